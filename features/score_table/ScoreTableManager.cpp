@@ -1,5 +1,6 @@
 #include "features/score_table/ScoreTableManager.h"
 
+#include "features/score_table/ScoreTableRuleWnd.h"
 #include "features/score_table/ScoreTableWnd.h"
 #include "ui/windows/WindowRegistration.h"
 
@@ -129,6 +130,7 @@ ScoreTableManager::ScoreTableManager() : m_packet(this) {
         };
         registerWindow<ScoreTableWnd>(W::SCORETABLEWND_WND_NAME, WindowLayer::Wnd, &ScoreTableManager::m_scoretablewnd,
                                       std::move(main));
+        registerWindow<ScoreTableRuleWnd>(W::SCORETABLE_RULE_WND_NAME, WindowLayer::Wnd, &ScoreTableManager::m_rulewnd);
     }
     m_tips += TipSources::add(MainUIDefine::SCORE_TABLE_TIP, [] { return scoreTableManager().getTipsVisiable(); });
     m_tips += TipSources::add(MainUITipKeys::button(MainUIDefine::SCORE_TABLE_TIP),

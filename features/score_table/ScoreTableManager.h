@@ -16,6 +16,7 @@ namespace kt {
 
 class ScoreTableManager;
 class ScoreTableWnd;
+class ScoreTableRuleWnd;
 
 class ScoreTablePacket {
 public:
@@ -145,6 +146,7 @@ public:
     int32_t openFromType() const { return m_scoreseqopen_fromtype; }
 
     engine::Ref<ScoreTableWnd> m_scoretablewnd;
+    engine::Ref<ScoreTableRuleWnd> m_rulewnd;
 
 private:
     void fullStateChanged();

@@ -80,5 +80,16 @@ def score_table_wnd():
     ])
 
 
+def rule_wnd():
+    return node("ScoreTableRuleWnd", None, [panel(0), widget(600, 480)], [
+        lb("titleLb", (0, 200), 26),
+        button("btnClose", "btn_close", 64, 64, (270, 200)),
+        node("rolenode", (0, 140), None, [
+            node("RuleCell", None, [widget(500, 26)], [lb("heroLb", (-120, 0), 18), lb("scoreLb", (120, 0), 18)],
+                 active=False),
+        ]),
+    ])
+
+
 def layouts(ui_root):
-    return {"ScoreTable/ScoreTableWnd": score_table_wnd()}
+    return {"ScoreTable/ScoreTableWnd": score_table_wnd(), "ScoreTable/ScoreTableRuleWnd": rule_wnd()}

@@ -3,6 +3,7 @@
 // centre prizes in rows of five and the reward window with one rare flag per turn.
 #include "features/player/tests/PlayerTestSupport.h"
 #include "features/score_table/ScoreTableManager.h"
+#include "features/score_table/ScoreTableRuleWnd.h"
 #include "features/score_table/ScoreTableWnd.h"
 
 #include "defs/AttrKeyDefine.h"
@@ -32,7 +33,7 @@ protected:
     void SetUp() override {
         PlayerTest::SetUp();
         useShippedLayouts();
-        for (const char* name : {"ScoreTable/ScoreTableWnd", "Item/itemCell"}) {
+        for (const char* name : {"ScoreTable/ScoreTableWnd", "ScoreTable/ScoreTableRuleWnd", "Item/itemCell"}) {
             const std::string path = std::string("Prefabs/UI/") + name + ".prefab";
             std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/" + path);
             std::stringstream ss;
@@ -125,6 +126,35 @@ TEST_F(ScoreTableWndTest, TenTurnsGatherInRowsOfFiveAndOpenTheRewardsWithTheirRa
     ASSERT_EQ(a.size(), 5u);
     EXPECT_EQ(std::any_cast<const std::vector<bool>&>(a[4]),
               (std::vector<bool>{false, false, true, false, false, false, false, false, true, false}));
+}
+
+TEST_F(ScoreTableWndTest, RulesListHeroGradesThenMountGradesAfterAGap) {
+    struct Case {
+        const char* what;
+        const char* rows;
+        std::vector<std::pair<int32_t, float>> lines; // key, y
+    };
+    const Case cases[] = {
+        {"mixed", R"({"20003": {"value": 30}, "30002": {"value": 20}, "20005": {"value": 50}, "10001": {"value": 10}})",
+         {{20003, 0}, {20005, -26}, {30002, -62}, {10001, -88}}},
+        {"mounts only", R"({"30002": {"value": 20}})", {{30002, -10}}},
+        {"the hero range's ends", R"({"19999": {"value": 1}, "20000": {"value": 2}, "29999": {"value": 3}, "30000": {"value": 4}})",
+         {{20000, 0}, {29999, -26}, {19999, -62}, {30000, -88}}},
+        {"an id that is no number is left out", R"({"x7": {"value": 1}, "20001": {"value": 2}})", {{20001, 0}}},
+    };
+    for (const Case& c : cases) {
+        tables.feed(std::string(R"({"score_chart_proto": )") + c.rows + "}");
+        auto* w = dynamic_cast<ScoreTableRuleWnd*>(openWnd("ScoreTableRuleWnd"));
+        ASSERT_TRUE(w) << c.what;
+        std::vector<std::pair<int32_t, float>> lines;
+        for (const auto& cell : w->cells()) {
+            lines.emplace_back(cell->key(), cell->gameObject()->transform()->localPosition().y);
+        }
+        EXPECT_EQ(lines, c.lines) << c.what;
+        pw->hide("ScoreTableRuleWnd", {});
+        frames(5);
+    }
+    EXPECT_NE(logText().find("score_chart_proto row \"x7\""), std::string::npos);
 }
 
 } // namespace
