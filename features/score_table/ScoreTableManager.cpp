@@ -249,8 +249,9 @@ void ScoreTableManager::onOpenScoreTableSeqWnd(int32_t openformtype) {
 void ScoreTableManager::onGoToBarToDraw() {
     const bool inCity = Global::sceneMgr && Global::sceneMgr->SceneId() == SceneDefine::SCENE_ID_MAINCITY;
     if (!inCity) {
-        PlayerHooks::call("scene change", &PlayerServices::addSceneChangedFunc, [] { openBarOnRecruit(); },
-                          SceneCallPriority::BACK_WND);
+        PlayerHooks::call(
+            "scene change", &PlayerServices::addSceneChangedFunc, [] { openBarOnRecruit(); },
+            SceneCallPriority::BACK_WND);
         PlayerHooks::call("main city", &PlayerServices::backToMainCity, true);
         return;
     }

@@ -61,10 +61,9 @@ public:
     void recv_score_table_refresh_seq_number_s2c(const qz_net::score_table_refresh_seq_number_s2c& msg);
     void recv_score_table_add_recved_seq_id_s2c(const qz_net::score_table_add_recved_seq_id_s2c& msg);
     void recv_score_table_recv_seq_rewards_success_s2c(const qz_net::score_table_recv_seq_rewards_success_s2c& msg);
-    void recv_score_table_add_recved_seq_number_box_s2c(
-        const qz_net::score_table_add_recved_seq_number_box_s2c& msg);
-    void recv_score_table_recv_seq_number_box_success_s2c(
-        const qz_net::score_table_recv_seq_number_box_success_s2c& msg);
+    void recv_score_table_add_recved_seq_number_box_s2c(const qz_net::score_table_add_recved_seq_number_box_s2c& msg);
+    void
+    recv_score_table_recv_seq_number_box_success_s2c(const qz_net::score_table_recv_seq_number_box_success_s2c& msg);
     void recv_score_table_turn_times_update_s2c(const qz_net::score_table_turn_times_update_s2c& msg);
     void recv_score_table_add_act_hero_horse_ids_s2c(const qz_net::score_table_add_act_hero_horse_ids_s2c& msg);
     void recv_score_table_seq_no_box_status_update_s2c(const qz_net::score_table_seq_no_box_status_update_s2c& msg);
@@ -78,9 +77,7 @@ public:
     void send_score_table_open_seq_panel_c2s() { m_packet.send_score_table_open_seq_panel_c2s(); }
     void send_score_table_refresh_seq_panel_c2s() { m_packet.send_score_table_refresh_seq_panel_c2s(); }
     void send_score_table_recv_seq_rewards_c2s(int32_t id) { m_packet.send_score_table_recv_seq_rewards_c2s(id); }
-    void send_score_table_recv_seq_number_box_c2s(int32_t id) {
-        m_packet.send_score_table_recv_seq_number_box_c2s(id);
-    }
+    void send_score_table_recv_seq_number_box_c2s(int32_t id) { m_packet.send_score_table_recv_seq_number_box_c2s(id); }
 
     // Navigation.
     void onOpenScoreTableWnd(std::shared_ptr<const qz_net::score_table_bought_records_s2c> data);

@@ -30,8 +30,9 @@ void ScoreTableRuleCell::setData(int32_t protokey) {
 void ScoreTableRuleCell::updateUI() {
     engine::GameObject* root = gameObject();
     const std::string stars = std::to_string(m_protokey % 10000);
-    widget::setText(widget::labelAt(root, "heroLb"),
-                    UIUtils::lanStr(isHeroKey(m_protokey) ? "COMMON_STAR_ASSISTANT_STR" : "COMMON_STAR_RIDET_STR", {stars}));
+    widget::setText(
+        widget::labelAt(root, "heroLb"),
+        UIUtils::lanStr(isHeroKey(m_protokey) ? "COMMON_STAR_ASSISTANT_STR" : "COMMON_STAR_RIDET_STR", {stars}));
     const auto* row = Proto::score_chart_proto::Instance().Find(std::to_string(m_protokey));
     widget::setText(widget::labelAt(root, "scoreLb"),
                     UIUtils::lanStr("SCORE_TABLE_SOME_SCORE_STR", {std::to_string(row ? row->value : 0)}));

@@ -54,8 +54,8 @@ void ScoreTableTurning::update(float now) {
     if (m_moving) {
         // A long frame must not carry the highlight past its stop and back down the ease.
         const float x = std::min(now - m_runStart, m_duration);
-        const int32_t p = easedPosition(x, static_cast<float>(m_startPos), static_cast<float>(m_endPos - m_startPos),
-                                        m_duration);
+        const int32_t p =
+            easedPosition(x, static_cast<float>(m_startPos), static_cast<float>(m_endPos - m_startPos), m_duration);
         int32_t slot = p % m_ring;
         if (slot <= 0) {
             slot += m_ring;

@@ -303,11 +303,11 @@ void ScoreTableWnd::updateCenter() {
 
 void ScoreTableWnd::updateCountdown() {
     const int32_t left = m_data && m_data->getIsInActivity() ? m_data->getActLeftTime() : 0;
-    const std::string time = HtmlUtils::getWidgetColorText(ServerDataTimeManager::getHaveDayInfoTime(left),
-                                                           ColorDefine::CONDITIONUNFINISH);
-    widget::setText(widget::labelAt(gameObject(), "left/center/normal/countdownLb"),
-                    HtmlUtils::getWidgetColorText(UIUtils::lanStr("COMMON_COUNT_TIME_STR", {time}),
-                                                  ColorDefine::NORMALDESCOLOR));
+    const std::string time =
+        HtmlUtils::getWidgetColorText(ServerDataTimeManager::getHaveDayInfoTime(left), ColorDefine::CONDITIONUNFINISH);
+    widget::setText(
+        widget::labelAt(gameObject(), "left/center/normal/countdownLb"),
+        HtmlUtils::getWidgetColorText(UIUtils::lanStr("COMMON_COUNT_TIME_STR", {time}), ColorDefine::NORMALDESCOLOR));
 }
 
 void ScoreTableWnd::onUpdateTurnTimes() {

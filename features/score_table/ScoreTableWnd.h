@@ -3,8 +3,8 @@
 // the ring of prizes that a turn runs round, the prizes won gathering in the centre, the turn
 // total, and the ways to the sequence window and to the tavern.
 #include "core/KetravoBehaviour.h"
-#include "engine/Ref.h"
 #include "defs/ScoreTableDefine.h"
+#include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/score_table/ScoreTableData.h"
 #include "features/score_table/ScoreTableSelectFrame.h"

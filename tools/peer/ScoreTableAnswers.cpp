@@ -32,7 +32,8 @@ constinit const PeerFamily ScoreTableAnswers::family{
 
 ScoreTableAnswers::ScoreTableAnswers(GameServerPeer& peer, PeerWorld* world) : m_peer(peer), m_peerWorld(world) {
     using P = std::vector<uint8_t>;
-    peer.onRequest(qz_net::score_table_open_panel_c2s::MSG_ID, [this](const PeerRequest&, const P&) { return onOpen(); });
+    peer.onRequest(qz_net::score_table_open_panel_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P&) { return onOpen(); });
     peer.onRequest(qz_net::score_table_turn_c2s::MSG_ID, [this](const PeerRequest&, const P& p) { return onTurn(p); });
     if (world) {
         std::lock_guard lock(world->mu);
@@ -105,7 +106,8 @@ ScoreTableAnswers::Replies ScoreTableAnswers::onTurn(const std::vector<uint8_t>&
     for (int32_t i = 0; i < m.times; ++i) {
         const int32_t slot = m_world.landings[m_world.nextLanding++ % m_world.landings.size()];
         result->index_list.push_back(slot);
-        auto it = std::find_if(m_world.pool.begin(), m_world.pool.end(), [&](const auto& p) { return p.index == slot; });
+        auto it =
+            std::find_if(m_world.pool.begin(), m_world.pool.end(), [&](const auto& p) { return p.index == slot; });
         if (it == m_world.pool.end()) {
             continue;
         }

@@ -76,7 +76,8 @@ TEST_F(ScoreTableEndToEndTest, OpenTurnOnceAndReceiveThePrize) {
     engine::GameObject* one = wnd.gameObject()->findChild("left/center/normal/one/turnBtn");
     ASSERT_NE(one, nullptr);
     engine::ui::UIEventListener::get(one)->onClick(one);
-    ASSERT_TRUE(runUntil([&] { return wnd.isPlaying(); })) << trace() << peerSays([](auto& w) { return !w.turns.empty(); });
+    ASSERT_TRUE(runUntil([&] { return wnd.isPlaying(); }))
+        << trace() << peerSays([](auto& w) { return !w.turns.empty(); });
     ASSERT_TRUE(runUntil([&] { return !opensOf("BoxSuccessWnd").empty(); }, 15000)) << trace();
     EXPECT_FALSE(wnd.isPlaying());
     const Args& shown = opensOf("BoxSuccessWnd").front();

@@ -41,9 +41,8 @@ TEST(ScoreTableSelectFrame, BlinkRunsFourPhasesAfterTheDelayAndStaysShown) {
     };
     // Phases of 0.075 s from 0.1 s: out, in, out, in.
     const Case cases[] = {
-        {0.05F, 1, true},       {0.1F, 1, true},          {0.175F, 0, true},
-        {0.25F, 1, true},       {0.325F, 0, true},        {0.41F, 1, false},
-        {0.6F, 1, false},
+        {0.05F, 1, true},  {0.1F, 1, true},   {0.175F, 0, true}, {0.25F, 1, true},
+        {0.325F, 0, true}, {0.41F, 1, false}, {0.6F, 1, false},
     };
     for (const Case& c : cases) {
         f.update(c.at);

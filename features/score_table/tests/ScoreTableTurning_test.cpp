@@ -129,10 +129,9 @@ TEST(ScoreTableTurning, EaseRoundsHalvesToEven) {
         int32_t p;
     };
     const Case cases[] = {
-        {0, 1, 26, 4.6F, 1}, {4.6F, 1, 26, 4.6F, 27}, {2.3F, 1, 26, 4.6F, 14},
-        {0.5F, 0, 1, 2, 0}, // 0.25 rounds down
-        {1, 0, 5, 2, 2},    // 2.5 rounds to 2
-        {1, 0, 7, 2, 4},    // 3.5 rounds to 4
+        {0, 1, 26, 4.6F, 1}, {4.6F, 1, 26, 4.6F, 27}, {2.3F, 1, 26, 4.6F, 14}, {0.5F, 0, 1, 2, 0}, // 0.25 rounds down
+        {1, 0, 5, 2, 2},                                                                           // 2.5 rounds to 2
+        {1, 0, 7, 2, 4},                                                                           // 3.5 rounds to 4
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ScoreTableTurning::easedPosition(c.x, c.b, c.c, c.d), c.p) << c.x << " " << c.c;

@@ -135,10 +135,12 @@ TEST_F(ScoreTableWndTest, RulesListHeroGradesThenMountGradesAfterAGap) {
         std::vector<std::pair<int32_t, float>> lines; // key, y
     };
     const Case cases[] = {
-        {"mixed", R"({"20003": {"value": 30}, "30002": {"value": 20}, "20005": {"value": 50}, "10001": {"value": 10}})",
+        {"mixed",
+         R"({"20003": {"value": 30}, "30002": {"value": 20}, "20005": {"value": 50}, "10001": {"value": 10}})",
          {{20003, 0}, {20005, -26}, {30002, -62}, {10001, -88}}},
         {"mounts only", R"({"30002": {"value": 20}})", {{30002, -10}}},
-        {"the hero range's ends", R"({"19999": {"value": 1}, "20000": {"value": 2}, "29999": {"value": 3}, "30000": {"value": 4}})",
+        {"the hero range's ends",
+         R"({"19999": {"value": 1}, "20000": {"value": 2}, "29999": {"value": 3}, "30000": {"value": 4}})",
          {{20000, 0}, {29999, -26}, {19999, -62}, {30000, -88}}},
         {"an id that is no number is left out", R"({"x7": {"value": 1}, "20001": {"value": 2}})", {{20001, 0}}},
     };

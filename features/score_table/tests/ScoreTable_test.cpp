@@ -128,9 +128,10 @@ TEST_F(ScoreTableTest, FullStatesRaiseTheirEventsInOrderButTheFirstDoesNot) {
     std::vector<int> raised;
     using E = EventCenterDefine::EventCenterType;
     engine::Connections subs;
-    subs += Global::eventcenterMgr->connect(E::SCORE_TABLE_INACTIVITY_CHANGE, [&](const Args&) { raised.push_back(62); });
+    subs +=
+        Global::eventcenterMgr->connect(E::SCORE_TABLE_INACTIVITY_CHANGE, [&](const Args&) { raised.push_back(62); });
     subs += Global::eventcenterMgr->connect(E::SCORE_TABLE_TEN_DRAW_TIMES_CHANGE,
-                                                [&](const Args&) { raised.push_back(63); });
+                                            [&](const Args&) { raised.push_back(63); });
     receive(running());
     EXPECT_TRUE(raised.empty());
     EXPECT_TRUE(st().getIsInActivity());
@@ -230,11 +231,16 @@ TEST_F(ScoreTableTest, RedDotFollowsReachedBoxesCompleteSequencesAndTheNumberBox
         {"a number box waiting", [&] { receive(qz_net::score_table_seq_no_box_status_update_s2c(1)); }, true},
         {"no number box waiting", [&] { receive(qz_net::score_table_seq_no_box_status_update_s2c(0)); }, false},
         {"an empty sequence is complete",
-         [&] { receive(qz_net::score_table_seq_proto_update_s2c({sequence(4, {100, 200}), sequence(5, {})})); }, true},
-        {"the turns pass box 1 once more", [&] {
+         [&] {
+             receive(qz_net::score_table_seq_proto_update_s2c({sequence(4, {100, 200}), sequence(5, {})}));
+         },
+         true},
+        {"the turns pass box 1 once more",
+         [&] {
              receive(qz_net::score_table_add_recved_seq_id_s2c(5));
              receive(qz_net::score_table_turn_times_update_s2c(10));
-         }, false},
+         },
+         false},
     };
     for (const Step& s : steps) {
         s.act();
