@@ -320,6 +320,9 @@ void ScoreTableManager::recv_score_table_pool_proto_update_s2c(const qz_net::sco
 void ScoreTableManager::recv_score_table_times_box_proto_update_s2c(
     const qz_net::score_table_times_box_proto_update_s2c& msg) {
     m_data.updateTimesBoxProto(msg.boxes);
+    if (m_scoretablewnd) {
+        m_scoretablewnd->onUpdateTimesBoxProto();
+    }
     updateTipsVisible(TipType::TIMESBOXREWARD);
 }
 
@@ -345,6 +348,9 @@ void ScoreTableManager::recv_score_table_result_s2c(const qz_net::score_table_re
 void ScoreTableManager::recv_score_table_add_recved_times_box_s2c(
     const qz_net::score_table_add_recved_times_box_s2c& msg) {
     m_data.addRecvedTimesBox(msg.box_id);
+    if (m_scoretablewnd) {
+        m_scoretablewnd->onAddRecvedTimesBox(msg.box_id);
+    }
     updateTipsVisible(TipType::TIMESBOXREWARD);
 }
 

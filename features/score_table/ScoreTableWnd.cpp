@@ -11,18 +11,21 @@
 #include "engine/Instantiate.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemVo.h"
 #include "features/login/ServerDataTimeManager.h"
 #include "features/player/MainCharManager.h"
 #include "features/score_table/ScoreTableManager.h"
+#include "tables/activity.h"
 #include "tables/score_sign_in.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 
+#include <cmath>
 #include <string>
 
 namespace kt {
@@ -167,6 +170,55 @@ bool ScoreTableShowGetCell::glowing() const {
     return glow && glow->activeSelf();
 }
 
+// ---------------------------------------------------------------- times box
+
+void ScoreTableBoxProgressCell::setData(const scoretable::ScoreTableTimesBoxVo& box) {
+    m_boxdata = box;
+    updateUI();
+}
+
+void ScoreTableBoxProgressCell::updateUI() {
+    if (!m_boxdata) {
+        return;
+    }
+    engine::GameObject* root = gameObject();
+    auto* num = widget::labelAt(root, "numLb");
+    widget::setText(num, std::to_string(m_boxdata->p_turn_times));
+    const auto progress = scoreTableManager().getBoxProgress(*m_boxdata);
+    if (auto* bar = widget::at<engine::ui::UIProgressBar>(root, "tiaosp")) {
+        bar->setValue(progress.value);
+    }
+    widget::show(widget::childAt(root, "finish"), progress.finished);
+    if (num) {
+        num->setColor(progress.finished ? ColorDefine::FinishConditionColor : ColorDefine::UnFinishConditionColor);
+    }
+    onUpdateRewardState();
+}
+
+void ScoreTableBoxProgressCell::onUpdateRewardState() {
+    if (!m_boxdata) {
+        return;
+    }
+    auto* box = widget::spriteAt(gameObject(), "boxBtn");
+    const auto* look = Proto::box_show_type::Instance().Find(std::to_string(m_boxdata->p_box_des_type));
+    if (!look) {
+        LoggerHelper::ErrorF("box_show_type has no row {}; the times box keeps its picture", m_boxdata->p_box_des_type);
+    }
+    const auto& mgr = scoreTableManager();
+    if (mgr.getBoxTurnTimesRewardIsGet(m_boxdata->p_id)) {
+        UIUtils::setSpGray(box);
+        if (look) {
+            widget::setSprite(box, look->hadgetpath.str());
+        }
+    } else {
+        UIUtils::setSpNormal(box);
+        if (look) {
+            widget::setSprite(
+                box, (mgr.getBoxTurnTimesRewardIsCanRecved(*m_boxdata) ? look->openpath : look->unopenpath).str());
+        }
+    }
+}
+
 // ---------------------------------------------------------------- window
 
 float ScoreTableWnd::now() {
@@ -237,6 +289,7 @@ void ScoreTableWnd::_init() {
                                                World::AttrListener::of(this, &ScoreTableWnd::onScoreChange));
         m_listening = true;
     }
+    buildBar();
     m_turning.onSelect = [this](int32_t slot, int32_t previous) { onSlot(slot, previous); };
     m_turning.onStop = [this](int32_t entry) { onStop(entry); };
     m_turning.onFinish = [this] { onFinish(); };
@@ -248,6 +301,7 @@ void ScoreTableWnd::initWnd(bool firstShow) {
     updatePool();
     updateCenter();
     onUpdateTurnTimes();
+    updateBoxes(firstShow);
     if (m_boughtrecords) {
         // The record list shows what came.
     } else if (firstShow) {
@@ -311,8 +365,71 @@ void ScoreTableWnd::updateCountdown() {
 }
 
 void ScoreTableWnd::onUpdateTurnTimes() {
+    if (m_ishavedata) {
+        updateBoxes(false);
+    }
     widget::setText(widget::labelAt(gameObject(), "right/turntimesLb"),
                     std::to_string(m_data ? m_data->getSelfTurnTimes() : 0));
+}
+
+void ScoreTableWnd::buildBar() {
+    engine::GameObject* root = gameObject();
+    engine::GameObject* end = root->findChildExact("right/bar/finishend");
+    engine::GameObject* middle = root->findChildExact("right/bar/finishmiddle");
+    engine::GameObject* start = root->findChildExact("right/bar/finishstart");
+    engine::GameObject* bar = root->findChildExact("right/bar");
+    if (!end || !middle || !start || !bar) {
+        LoggerHelper::Error("score table: the layout has no turns bar; the times boxes are not shown");
+        return;
+    }
+    const auto n = static_cast<int32_t>(m_data->p_boxes.size());
+    const engine::Vector3 at = end->transform()->localPosition();
+    const float d = middle->transform()->localPosition().y - at.y;
+    CELL_HEIGHT = static_cast<int32_t>(std::abs(d));
+    middle->SetActive(false);
+    m_progresscells.emplace_back(end->AddComponent<ScoreTableBoxProgressCell>());
+    for (int32_t j = 2; j <= n - 1; ++j) {
+        engine::GameObject* go = engine::Instantiate(middle, bar);
+        go->SetActive(true);
+        go->transform()->setLocalPosition({at.x, at.y + d * static_cast<float>(j - 1), 0});
+        m_progresscells.emplace_back(go->AddComponent<ScoreTableBoxProgressCell>());
+    }
+    start->transform()->setLocalPosition({at.x, at.y + d * static_cast<float>(n - 2) + 30, 0});
+    m_progresscells.emplace_back(start->AddComponent<ScoreTableBoxProgressCell>());
+    if (auto* bg = widget::spriteAt(bar, "bg")) {
+        bg->setWidth(n * CELL_HEIGHT - 17);
+    }
+}
+
+void ScoreTableWnd::updateBoxes(bool firstShow) {
+    const auto boxes = m_data->getOrderTurnTimesBoxData();
+    for (size_t i = 0; i < boxes.size() && i < m_progresscells.size(); ++i) {
+        if (m_progresscells[i]) {
+            m_progresscells[i]->setData(boxes[i]);
+        }
+    }
+    if (firstShow) {
+        // The bar is not a scroller here; the row is kept for where it would scroll to.
+        m_boxrow = scoreTableManager().getFirstShowBoxRow();
+    }
+}
+
+void ScoreTableWnd::onUpdateTimesBoxProto() {
+    if (m_ishavedata) {
+        updateBoxes(false);
+    }
+}
+
+void ScoreTableWnd::onAddRecvedTimesBox(int32_t boxId) {
+    if (!m_ishavedata) {
+        return;
+    }
+    for (auto& cell : m_progresscells) {
+        if (cell && cell->getData() && cell->getData()->p_id == boxId) {
+            cell->onUpdateRewardState();
+            return;
+        }
+    }
 }
 
 void ScoreTableWnd::onRecvScoreTableBoughtRecords(std::shared_ptr<const qz_net::score_table_bought_records_s2c> gg) {

@@ -59,12 +59,29 @@ private:
     bool is_init = false;
 };
 
+// One times box on the turns bar: its stretch, its turns, and its picture by state.
+class ScoreTableBoxProgressCell : public KetravoBehaviour {
+public:
+    void setData(const scoretable::ScoreTableTimesBoxVo& box);
+    const std::optional<scoretable::ScoreTableTimesBoxVo>& getData() const { return m_boxdata; }
+    void onUpdateRewardState();
+
+private:
+    void updateUI();
+    std::optional<scoretable::ScoreTableTimesBoxVo> m_boxdata;
+};
+
 class ScoreTableWnd : public BaseWnd {
 public:
     void setData(engine::GameObject* itemcellgo, scoretable::ScoreTableData* data,
                  std::shared_ptr<const qz_net::score_table_bought_records_s2c> records);
     void onUpdatePoolProto();
     void onUpdateTurnTimes();
+    void onUpdateTimesBoxProto();
+    void onAddRecvedTimesBox(int32_t boxId);
+    const std::vector<engine::Ref<ScoreTableBoxProgressCell>>& progressCells() const { return m_progresscells; }
+    // The bar row a first show scrolled to.
+    int32_t boxRow() const { return m_boxrow; }
     void onRecvScoreTableBoughtRecords(std::shared_ptr<const qz_net::score_table_bought_records_s2c> gg);
     void UpdateTipVisible(ScoreTableDefine::SCORETABLE_TIP_TYPE type);
     void onScoreTableTurnBack(const qz_net::score_table_result_s2c& gg);
@@ -85,6 +102,8 @@ private:
     void updatePool();
     void updateCenter();
     void updateCountdown();
+    void buildBar();
+    void updateBoxes(bool firstShow);
     void onSlot(int32_t slot, int32_t previous);
     void onStop(int32_t entry);
     void onFinish();
@@ -96,6 +115,9 @@ private:
     int32_t m_counttimelastTime = 0;
     std::vector<engine::Ref<ScoreTableRewardCell>> m_rewardcells;
     std::vector<engine::Ref<ScoreTableShowGetCell>> m_centershowrewards;
+    std::vector<engine::Ref<ScoreTableBoxProgressCell>> m_progresscells;
+    int32_t CELL_HEIGHT = 95;
+    int32_t m_boxrow = 0;
     std::vector<engine::Ref<ScoreTableShowGetCell>> m_centershowrewardRecycle;
     qz_net::score_table_result_s2c m_turntemdata;
     ScoreTableTurning m_turning;

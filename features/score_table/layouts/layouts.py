@@ -46,6 +46,16 @@ def turn_block(name, y):
     ])
 
 
+def box_cell(name, y, active=True):
+    return node(name, (0, y), [widget(120, 95)], [
+        node("tiaosp", None, [sprite("bar_fill", 20, 95), {"type": "UIProgressBar", "value": 0}]),
+        node("finish", (30, 0), [sprite("finish_mark", 30, 30)], active=False),
+        lb("numLb", (-50, 0), 16),
+        node("boxBtn", (40, 0), [sprite("box_closed", 60, 60), {"type": "BoxCollider", "center": [0, 0, 0],
+                                                                "size": [60, 60, 0]}]),
+    ], active)
+
+
 def score_table_wnd():
     return node("ScoreTableWnd", None, [panel(0), widget(1136, 640)], [
         node("top", (0, 280), None, [
@@ -75,6 +85,12 @@ def score_table_wnd():
         node("right", (330, -40), None, [
             lb("turntimesstrLb", (-60, 200), 18),
             lb("turntimesLb", (40, 200), 18),
+            node("bar", (0, 120), None, [
+                node("bg", None, [sprite("bar_bg", 24, 300)]),
+                box_cell("finishend", 0),
+                box_cell("finishmiddle", -95),
+                box_cell("finishstart", -190),
+            ]),
         ]),
         node("toppanel", None, [widget(1136, 640, depth=20)], active=False),
     ])

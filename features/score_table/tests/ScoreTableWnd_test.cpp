@@ -10,6 +10,8 @@
 #include "defs/ColorDefine.h"
 #include "engine/Prefab.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
 #include "features/player/MainCharManager.h"
 
 #include <fstream>
@@ -126,6 +128,44 @@ TEST_F(ScoreTableWndTest, TenTurnsGatherInRowsOfFiveAndOpenTheRewardsWithTheirRa
     ASSERT_EQ(a.size(), 5u);
     EXPECT_EQ(std::any_cast<const std::vector<bool>&>(a[4]),
               (std::vector<bool>{false, false, true, false, false, false, false, false, true, false}));
+}
+
+TEST_F(ScoreTableWndTest, TimesBoxesStandOnTheBarMostTurnsFirst) {
+    tables.feed(R"({"box_show_type": {"1": {"unopenpath": "shut", "openpath": "open", "hadgetpath": "taken"}}})");
+    qz_net::score_table_init_s2c m;
+    m.act_tag = 1;
+    m.turn_times = 25;
+    for (auto [id, turns] : {std::pair{1, 10}, std::pair{2, 30}, std::pair{3, 20}}) {
+        qz_net::score_table_times_box b;
+        b.id = static_cast<uint8_t>(id);
+        b.turn_times = turns;
+        b.box_des_type = 1;
+        m.boxes.push_back(b);
+    }
+    m.recved_times_boxes = {1};
+    receive(m);
+    ScoreTableWnd* w = open();
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->progressCells().size(), 3u);
+    EXPECT_EQ(w->boxRow(), 1) << "the 20-turn box waits";
+    struct Case {
+        int32_t turns;
+        float value;
+        bool finished;
+        const char* picture;
+    };
+    const Case cases[] = {{30, 0.5F, false, "shut"}, {20, 1, true, "open"}, {10, 1, true, "taken"}};
+    for (size_t i = 0; i < 3; ++i) {
+        engine::GameObject* go = w->progressCells()[i]->gameObject();
+        EXPECT_EQ(w->progressCells()[i]->getData()->p_turn_times, cases[i].turns);
+        EXPECT_FLOAT_EQ(go->findChild("tiaosp")->GetComponent<engine::ui::UIProgressBar>()->value(), cases[i].value);
+        EXPECT_EQ(go->findChild("finish")->activeSelf(), cases[i].finished) << i;
+        EXPECT_EQ(go->findChild("boxBtn")->GetComponent<engine::ui::UISprite>()->spriteName(), cases[i].picture) << i;
+    }
+    receive(qz_net::score_table_add_recved_times_box_s2c(3));
+    EXPECT_EQ(
+        w->progressCells()[1]->gameObject()->findChild("boxBtn")->GetComponent<engine::ui::UISprite>()->spriteName(),
+        "taken");
 }
 
 TEST_F(ScoreTableWndTest, RulesListHeroGradesThenMountGradesAfterAGap) {
