@@ -57,6 +57,7 @@
 #include "tools/peer/PeerFamily.h"
 #include "tools/peer/QuestAnswers.h"
 #include "tools/peer/RankAnswers.h"
+#include "tools/peer/ScoreTableAnswers.h"
 #include "tools/peer/SettingsAnswers.h"
 #include "tools/peer/ShopAnswers.h"
 #include "tools/peer/TavernAnswers.h"
@@ -124,6 +125,7 @@ constexpr const PeerFamily* kFamilies[] = {
     &ActivityAnswers::family,
     &VipAnswers::family,
     &RankAnswers::family,
+    &ScoreTableAnswers::family,
 };
 // clang-format on
 

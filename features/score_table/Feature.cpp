@@ -1,0 +1,38 @@
+#include "features/score_table/Feature.h"
+
+#include "core/FeatureSetup.h"
+#include "features/activity/ActivityServices.h"
+#include "features/mainui/BoxRewardServices.h"
+#include "features/mainui/MainUIServices.h"
+#include "features/recruiting/NewBarServices.h"
+#include "features/score_table/ScoreTableManager.h"
+
+namespace kt::features::score_table {
+
+void registerFeature(FeatureSetup& setup) {
+    setup.manager<ScoreTableManager>();
+    setup.provides([] {
+        auto& act = ActivityHooks::get();
+        act.scoreTableIsInActivity = [] { return scoreTableManager().getIsInActivity(); };
+        act.getActTenRecruitIshaveDisCount = [](int32_t type) {
+            return scoreTableManager().getActTenRecruitIshaveDisCountByType(type);
+        };
+        // The number-box window opens with the sequence's completeness worked out by the sequence
+        // window, so it is read from the record it was given.
+        auto& box = BoxRewardHooks::get();
+        box.getScoreTableSeqBoxRewardIsGot = [](int32_t id) {
+            return scoreTableManager().getScoreTableSeqBoxRewardIsGot(id);
+        };
+        box.getScoreTableSeqIsActive = [](const ScoreTableSeqprotoVo& seq) { return seq.p_isActive; };
+        box.send_score_table_recv_seq_number_box_c2s = [](int32_t id) {
+            scoreTableManager().send_score_table_recv_seq_number_box_c2s(id);
+        };
+        MainUIHooks::get().scoreTableOpenWnd = [] { scoreTableManager().onOpenScoreTableWnd(nullptr); };
+        auto& bar = NewBarHooks::get();
+        bar.getScoreTableInActivity = [] { return scoreTableManager().getIsInActivity(); };
+        bar.getScoreTableTipsVisible = [] { return scoreTableManager().getTipsVisiable(); };
+        bar.onOpenScoreTableSeqWnd = [](int32_t from) { scoreTableManager().onOpenScoreTableSeqWnd(from); };
+    });
+}
+
+} // namespace kt::features::score_table

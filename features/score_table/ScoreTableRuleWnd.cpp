@@ -1,0 +1,91 @@
+#include "features/score_table/ScoreTableRuleWnd.h"
+
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/WndNameDefine.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/UIEventListener.h"
+#include "tables/score_sign_in.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/PopWindowManager.h"
+
+#include <charconv>
+#include <string>
+
+namespace kt {
+
+namespace {
+
+constexpr float LINE_HEIGHT = 26;
+constexpr float MOUNT_GAP = 10;
+
+} // namespace
+
+void ScoreTableRuleCell::setData(int32_t protokey) {
+    m_protokey = protokey;
+    updateUI();
+}
+
+void ScoreTableRuleCell::updateUI() {
+    engine::GameObject* root = gameObject();
+    const std::string stars = std::to_string(m_protokey % 10000);
+    widget::setText(
+        widget::labelAt(root, "heroLb"),
+        UIUtils::lanStr(isHeroKey(m_protokey) ? "COMMON_STAR_ASSISTANT_STR" : "COMMON_STAR_RIDET_STR", {stars}));
+    const auto* row = Proto::score_chart_proto::Instance().Find(std::to_string(m_protokey));
+    widget::setText(widget::labelAt(root, "scoreLb"),
+                    UIUtils::lanStr("SCORE_TABLE_SOME_SCORE_STR", {std::to_string(row ? row->value : 0)}));
+}
+
+void ScoreTableRuleWnd::_Awake() {
+    BaseWnd::_Awake();
+    engine::GameObject* root = gameObject();
+    widget::setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("SCORE_TABLE_SEP_RULE_BTN_STR"));
+    if (engine::GameObject* close = widget::childAt(root, "btnClose")) {
+        engine::ui::UIEventListener::get(close)->onPress = [](engine::GameObject*, bool pressed) {
+            if (!pressed && Global::popWndMgr) {
+                popWindowManager().hide(WndNameDefine::SCORETABLE_RULE_WND_NAME, Args{});
+            }
+        };
+    }
+    initWnd();
+}
+
+void ScoreTableRuleWnd::initWnd() {
+    engine::GameObject* root = gameObject();
+    engine::GameObject* parent = widget::childAt(root, "rolenode");
+    engine::GameObject* line = widget::childAt(root, "rolenode/RuleCell");
+    if (!parent || !line) {
+        LoggerHelper::Error("score table rules: the layout has no \"rolenode/RuleCell\"; no rule is listed");
+        return;
+    }
+    std::vector<int32_t> heroes;
+    std::vector<int32_t> mounts;
+    for (const auto& row : Proto::score_chart_proto::Instance().table()) {
+        int32_t key = 0;
+        const std::string_view id = row.id;
+        const auto [end, ec] = std::from_chars(id.data(), id.data() + id.size(), key);
+        if (ec != std::errc() || end != id.data() + id.size()) {
+            LoggerHelper::ErrorF("score_chart_proto row \"{}\" is no number; the rule is left out", id);
+            continue;
+        }
+        (ScoreTableRuleCell::isHeroKey(key) ? heroes : mounts).push_back(key);
+    }
+    auto add = [&](int32_t key, float y) {
+        engine::GameObject* go = engine::Instantiate(line, parent);
+        go->SetActive(true);
+        go->transform()->setLocalPosition({0, y, 0});
+        auto* cell = go->AddComponent<ScoreTableRuleCell>();
+        cell->setData(key);
+        m_cells.emplace_back(cell);
+    };
+    for (size_t i = 0; i < heroes.size(); ++i) {
+        add(heroes[i], -LINE_HEIGHT * static_cast<float>(i));
+    }
+    for (size_t j = 0; j < mounts.size(); ++j) {
+        add(mounts[j], -LINE_HEIGHT * static_cast<float>(heroes.size() + j) - MOUNT_GAP);
+    }
+}
+
+} // namespace kt

@@ -1,0 +1,566 @@
+#include "features/score_table/ScoreTableWnd.h"
+
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "core/util/TimeUtils.h"
+#include "defs/AttrKeyDefine.h"
+#include "defs/ColorDefine.h"
+#include "defs/RewardGetDefine.h"
+#include "defs/ScoreTableDefine.h"
+#include "defs/WndNameDefine.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
+#include "features/items/BaseItem.h"
+#include "features/items/ItemVo.h"
+#include "features/login/ServerDataTimeManager.h"
+#include "features/player/MainCharManager.h"
+#include "features/score_table/ScoreTableManager.h"
+#include "tables/activity.h"
+#include "tables/score_sign_in.h"
+#include "ui/text/HtmlUtils.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/PopWindowManager.h"
+
+#include <cmath>
+#include <string>
+
+namespace kt {
+
+namespace {
+
+using W = WndNameDefine;
+
+struct Cost {
+    int32_t times = 0;
+    int32_t cost = 0;
+};
+
+Cost costOf(std::string_view key) {
+    const auto* row = Proto::score_cost_proto::Instance().Find(std::string(key));
+    if (!row) {
+        LoggerHelper::ErrorF("score_cost_proto has no row {}; the turn reads 0 turns for 0", key);
+        return {};
+    }
+    return {row->times, row->cost};
+}
+
+BaseItem* makeIcon(engine::GameObject* root, engine::GameObject* itemCellTemplate, bool showCount) {
+    engine::GameObject* pos = widget::childAt(root, "itempos");
+    if (!pos || !itemCellTemplate) {
+        LoggerHelper::Error("score table: a prize cell without its item template or \"itempos\"");
+        return nullptr;
+    }
+    engine::GameObject* go = engine::Instantiate(itemCellTemplate, pos);
+    go->SetActive(true);
+    auto* icon = go->AddComponent<BaseItem>();
+    icon->is_needShowName = false;
+    icon->is_needShowCount = showCount;
+    return icon;
+}
+
+void showPrize(BaseItem* icon, const scoretable::ScoreTablePoolVo& data) {
+    if (!icon) {
+        return;
+    }
+    auto item = std::make_shared<ItemVo>();
+    if (!item->initDataByProtoId(data.p_protoid, data.p_count, 0)) {
+        LoggerHelper::ErrorF("score table: prize {} is no known item; its cell stays empty", data.p_protoid);
+        return;
+    }
+    icon->SetData(item);
+}
+
+void onClickAt(engine::GameObject* root, std::string_view path, std::function<void()> fn) {
+    if (engine::GameObject* go = widget::childAt(root, path)) {
+        engine::ui::UIEventListener::get(go)->onClick = [fn = std::move(fn)](engine::GameObject*) { fn(); };
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- ring cell
+
+void ScoreTableRewardCell::init(engine::GameObject* itemCellTemplate) {
+    m_itemcell = makeIcon(gameObject(), itemCellTemplate, true);
+    m_selectSp = widget::childAt(gameObject(), "selectsp");
+    is_init = true;
+}
+
+void ScoreTableRewardCell::setItemCellGo(engine::GameObject* itemCellTemplate) {
+    is_cellready = true;
+    if (!is_init) {
+        init(itemCellTemplate);
+    }
+    updateUI();
+}
+
+void ScoreTableRewardCell::setData(const scoretable::ScoreTablePoolVo& data) {
+    m_data = data;
+    updateUI();
+}
+
+void ScoreTableRewardCell::updateUI() {
+    if (is_init && is_cellready && m_data) {
+        showPrize(m_itemcell.get(), *m_data);
+    }
+}
+
+namespace {
+float nowSeconds() {
+    return static_cast<float>(static_cast<double>(TimeUtils::GetTimeStampMS64(true)) / 1000.0);
+}
+} // namespace
+
+void ScoreTableRewardCell::setSelect(bool isselected, bool isdirect) {
+    m_frame.setSelect(isselected, isdirect, nowSeconds());
+    applyFrame();
+}
+
+void ScoreTableRewardCell::setChoose(float duration) {
+    m_frame.setChoose(duration, nowSeconds());
+    applyFrame();
+}
+
+void ScoreTableRewardCell::Update() {
+    if (is_init && is_cellready && m_data && (m_frame.isBlinking() || m_frame.isFading())) {
+        m_frame.update(nowSeconds());
+        applyFrame();
+    }
+}
+
+void ScoreTableRewardCell::applyFrame() {
+    if (!m_selectSp) {
+        return;
+    }
+    m_selectSp->SetActive(m_frame.visible());
+    if (auto* sp = m_selectSp->GetComponent<engine::ui::UISprite>()) {
+        sp->setAlpha(m_frame.alpha());
+    }
+}
+
+// ---------------------------------------------------------------- centre cell
+
+void ScoreTableShowGetCell::setItemCellGo(engine::GameObject* itemCellTemplate) {
+    if (!is_init) {
+        m_itemcell = makeIcon(gameObject(), itemCellTemplate, true);
+        is_init = true;
+    }
+    updateUI();
+}
+
+void ScoreTableShowGetCell::setData(const scoretable::ScoreTablePoolVo& data) {
+    m_data = data;
+    updateUI();
+}
+
+void ScoreTableShowGetCell::updateUI() {
+    if (!is_init || !m_data) {
+        return;
+    }
+    showPrize(m_itemcell.get(), *m_data);
+    widget::show(widget::childAt(gameObject(), "effect"), m_data->getIsRare());
+}
+
+bool ScoreTableShowGetCell::glowing() const {
+    engine::GameObject* glow = widget::childAt(gameObject(), "effect");
+    return glow && glow->activeSelf();
+}
+
+// ---------------------------------------------------------------- times box
+
+void ScoreTableBoxProgressCell::setData(const scoretable::ScoreTableTimesBoxVo& box) {
+    m_boxdata = box;
+    updateUI();
+}
+
+void ScoreTableBoxProgressCell::updateUI() {
+    if (!m_boxdata) {
+        return;
+    }
+    engine::GameObject* root = gameObject();
+    auto* num = widget::labelAt(root, "numLb");
+    widget::setText(num, std::to_string(m_boxdata->p_turn_times));
+    const auto progress = scoreTableManager().getBoxProgress(*m_boxdata);
+    if (auto* bar = widget::at<engine::ui::UIProgressBar>(root, "tiaosp")) {
+        bar->setValue(progress.value);
+    }
+    widget::show(widget::childAt(root, "finish"), progress.finished);
+    if (num) {
+        num->setColor(progress.finished ? ColorDefine::FinishConditionColor : ColorDefine::UnFinishConditionColor);
+    }
+    onUpdateRewardState();
+}
+
+void ScoreTableBoxProgressCell::onUpdateRewardState() {
+    if (!m_boxdata) {
+        return;
+    }
+    auto* box = widget::spriteAt(gameObject(), "boxBtn");
+    const auto* look = Proto::box_show_type::Instance().Find(std::to_string(m_boxdata->p_box_des_type));
+    if (!look) {
+        LoggerHelper::ErrorF("box_show_type has no row {}; the times box keeps its picture", m_boxdata->p_box_des_type);
+    }
+    const auto& mgr = scoreTableManager();
+    if (mgr.getBoxTurnTimesRewardIsGet(m_boxdata->p_id)) {
+        UIUtils::setSpGray(box);
+        if (look) {
+            widget::setSprite(box, look->hadgetpath.str());
+        }
+    } else {
+        UIUtils::setSpNormal(box);
+        if (look) {
+            widget::setSprite(
+                box, (mgr.getBoxTurnTimesRewardIsCanRecved(*m_boxdata) ? look->openpath : look->unopenpath).str());
+        }
+    }
+}
+
+// ---------------------------------------------------------------- window
+
+float ScoreTableWnd::now() {
+    return nowSeconds();
+}
+
+void ScoreTableWnd::setData(engine::GameObject* itemcellgo, scoretable::ScoreTableData* data,
+                            std::shared_ptr<const qz_net::score_table_bought_records_s2c> records) {
+    m_itemcellgo = itemcellgo;
+    m_data = data;
+    m_boughtrecords = std::move(records);
+    m_ishavedata = true;
+    if (!m_isinit) {
+        _init();
+    }
+    initWnd(true);
+}
+
+void ScoreTableWnd::_init() {
+    engine::GameObject* root = gameObject();
+    widget::setText(widget::labelAt(root, "top/titleLb"), UIUtils::lanStr("SCORE_TABLE_TITLE_STR"));
+    widget::setText(widget::labelAt(root, "top/info/detailBtn/btnLb"), UIUtils::lanStr("ROLE_LANGUAGE_INFO_BTN_STR"));
+    widget::setText(widget::labelAt(root, "top/info/goBtn/btnLb"), UIUtils::lanStr("BUY_LANGUAGE_SHONE_GO_BAR_STR"));
+    widget::setText(widget::labelAt(root, "top/info/explainLb"), UIUtils::lanStr("SCORE_TABLE_EXPLAIN_STR"));
+    widget::setText(widget::labelAt(root, "top/info/selfscorestrLb"), UIUtils::lanStr("COMMON_SELF_STR"));
+    widget::setText(widget::labelAt(root, "right/turntimesstrLb"), UIUtils::lanStr("SCORE_TABLE_TURNTIMES_STR"));
+    widget::setText(widget::labelAt(root, "left/center/normal/tipLb"),
+                    UIUtils::lanStr("SCORE_TABLE_ACTIVITY_END_CLEAR_TIP_STR"));
+
+    // The ring is sized once, by the pool at the first show.
+    engine::GameObject* cellTemplate = widget::childAt(root, "left/ring/rewardcell");
+    const auto pools = m_data->getOrderScoreTableRewardPools();
+    for (size_t k = 1; k <= pools.size(); ++k) {
+        // Probed without the loader's own miss report: a pool larger than the ring is ours to report.
+        engine::GameObject* pos = root->findChildExact("left/ring/rewardpos_" + std::to_string(k));
+        if (!pos || !cellTemplate) {
+            LoggerHelper::ErrorF("score table: the layout has no ring position {} for a pool of {}; the ring stops "
+                                 "at {}",
+                                 k, pools.size(), k - 1);
+            break;
+        }
+        engine::GameObject* go = engine::Instantiate(cellTemplate, pos);
+        go->SetActive(true);
+        auto* cell = go->AddComponent<ScoreTableRewardCell>();
+        cell->setItemCellGo(m_itemcellgo.get());
+        m_rewardcells.emplace_back(cell);
+    }
+
+    using From = ScoreTableDefine::SCORE_SEQ_OPEN_FROM_TYPE;
+    onClickAt(root, "top/info/detailBtn",
+              [] { scoreTableManager().onOpenScoreTableSeqWnd(static_cast<int32_t>(From::FROM_SCORETURN)); });
+    onClickAt(root, "top/info/goBtn", [] { scoreTableManager().onGoToBarToDraw(); });
+    onClickAt(root, "left/center/normal/one/turnBtn", [] {
+        scoreTableManager().send_score_table_turn_c2s(costOf(ScoreTableDefine::SCORETABLE_ONE_TIME_KEY).times);
+    });
+    onClickAt(root, "left/center/normal/ten/turnBtn", [] {
+        scoreTableManager().send_score_table_turn_c2s(costOf(ScoreTableDefine::SCORETABLE_TEN_TIME_KEY).times);
+    });
+    if (engine::GameObject* close = widget::childAt(root, "top/btnClose")) {
+        engine::ui::UIEventListener::get(close)->onPress = [](engine::GameObject*, bool pressed) {
+            if (!pressed && Global::popWndMgr) {
+                popWindowManager().hide(W::SCORETABLEWND_WND_NAME, Args{});
+            }
+        };
+    }
+    if (Global::mainCharMgr) {
+        mainCharManager().registerPropertyFunc(AttrKeyDefine::ATTR_SELF_SCORE,
+                                               World::AttrListener::of(this, &ScoreTableWnd::onScoreChange));
+        m_listening = true;
+    }
+    buildBar();
+    m_turning.onSelect = [this](int32_t slot, int32_t previous) { onSlot(slot, previous); };
+    m_turning.onStop = [this](int32_t entry) { onStop(entry); };
+    m_turning.onFinish = [this] { onFinish(); };
+    m_isinit = true;
+}
+
+void ScoreTableWnd::initWnd(bool firstShow) {
+    updateScore();
+    updatePool();
+    updateCenter();
+    onUpdateTurnTimes();
+    updateBoxes(firstShow);
+    if (m_boughtrecords) {
+        // The record list shows what came.
+    } else if (firstShow) {
+        scoreTableManager().send_score_table_open_panel_c2s();
+    }
+    UpdateTipVisible(ScoreTableDefine::SCORETABLE_TIP_TYPE::SEQBOXREWARD);
+}
+
+void ScoreTableWnd::onScoreChange(int32_t, const World::AttrValue&, const World::AttrValue&) {
+    updateScore();
+}
+
+void ScoreTableWnd::updateScore() {
+    const int64_t score = Global::mainCharMgr ? mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_SCORE) : 0;
+    engine::GameObject* root = gameObject();
+    widget::setText(widget::labelAt(root, "top/info/selfscoreLb"), std::to_string(score));
+    auto colour = [score](engine::ui::UILabel* lb, std::string_view key) {
+        if (lb) {
+            lb->setColor(score < costOf(key).cost ? ColorDefine::UnFinishConditionColor : ColorDefine::NORMALNUMCOLOR);
+        }
+    };
+    colour(widget::labelAt(root, "left/center/normal/one/costLb"), ScoreTableDefine::SCORETABLE_ONE_TIME_KEY);
+    colour(widget::labelAt(root, "left/center/normal/ten/costLb"), ScoreTableDefine::SCORETABLE_TEN_TIME_KEY);
+}
+
+void ScoreTableWnd::updatePool() {
+    const auto pools = m_data->getOrderScoreTableRewardPools();
+    for (size_t i = 0; i < pools.size() && i < m_rewardcells.size(); ++i) {
+        if (m_rewardcells[i]) {
+            m_rewardcells[i]->setData(pools[i]);
+        }
+    }
+}
+
+void ScoreTableWnd::onUpdatePoolProto() {
+    if (m_ishavedata) {
+        updatePool();
+    }
+}
+
+void ScoreTableWnd::updateCenter() {
+    updateCountdown();
+    engine::GameObject* root = gameObject();
+    for (auto [block, key] : {std::pair{"one", ScoreTableDefine::SCORETABLE_ONE_TIME_KEY},
+                              std::pair{"ten", ScoreTableDefine::SCORETABLE_TEN_TIME_KEY}}) {
+        const Cost c = costOf(key);
+        const std::string base = std::string("left/center/normal/") + block;
+        widget::setText(widget::labelAt(root, base + "/costLb"), std::to_string(c.cost));
+        widget::setText(widget::labelAt(root, base + "/turnBtn/btnLb"),
+                        UIUtils::lanStr("SCORE_TABLE_TURNBTN_STR", {std::to_string(c.times)}));
+    }
+}
+
+void ScoreTableWnd::updateCountdown() {
+    const int32_t left = m_data && m_data->getIsInActivity() ? m_data->getActLeftTime() : 0;
+    const std::string time =
+        HtmlUtils::getWidgetColorText(ServerDataTimeManager::getHaveDayInfoTime(left), ColorDefine::CONDITIONUNFINISH);
+    widget::setText(
+        widget::labelAt(gameObject(), "left/center/normal/countdownLb"),
+        HtmlUtils::getWidgetColorText(UIUtils::lanStr("COMMON_COUNT_TIME_STR", {time}), ColorDefine::NORMALDESCOLOR));
+}
+
+void ScoreTableWnd::onUpdateTurnTimes() {
+    if (m_ishavedata) {
+        updateBoxes(false);
+    }
+    widget::setText(widget::labelAt(gameObject(), "right/turntimesLb"),
+                    std::to_string(m_data ? m_data->getSelfTurnTimes() : 0));
+}
+
+void ScoreTableWnd::buildBar() {
+    engine::GameObject* root = gameObject();
+    engine::GameObject* end = root->findChildExact("right/bar/finishend");
+    engine::GameObject* middle = root->findChildExact("right/bar/finishmiddle");
+    engine::GameObject* start = root->findChildExact("right/bar/finishstart");
+    engine::GameObject* bar = root->findChildExact("right/bar");
+    if (!end || !middle || !start || !bar) {
+        LoggerHelper::Error("score table: the layout has no turns bar; the times boxes are not shown");
+        return;
+    }
+    const auto n = static_cast<int32_t>(m_data->p_boxes.size());
+    const engine::Vector3 at = end->transform()->localPosition();
+    const float d = middle->transform()->localPosition().y - at.y;
+    CELL_HEIGHT = static_cast<int32_t>(std::abs(d));
+    middle->SetActive(false);
+    m_progresscells.emplace_back(end->AddComponent<ScoreTableBoxProgressCell>());
+    for (int32_t j = 2; j <= n - 1; ++j) {
+        engine::GameObject* go = engine::Instantiate(middle, bar);
+        go->SetActive(true);
+        go->transform()->setLocalPosition({at.x, at.y + d * static_cast<float>(j - 1), 0});
+        m_progresscells.emplace_back(go->AddComponent<ScoreTableBoxProgressCell>());
+    }
+    start->transform()->setLocalPosition({at.x, at.y + d * static_cast<float>(n - 2) + 30, 0});
+    m_progresscells.emplace_back(start->AddComponent<ScoreTableBoxProgressCell>());
+    if (auto* bg = widget::spriteAt(bar, "bg")) {
+        bg->setWidth(n * CELL_HEIGHT - 17);
+    }
+}
+
+void ScoreTableWnd::updateBoxes(bool firstShow) {
+    const auto boxes = m_data->getOrderTurnTimesBoxData();
+    for (size_t i = 0; i < boxes.size() && i < m_progresscells.size(); ++i) {
+        if (m_progresscells[i]) {
+            m_progresscells[i]->setData(boxes[i]);
+        }
+    }
+    if (firstShow) {
+        // The bar is not a scroller here; the row is kept for where it would scroll to.
+        m_boxrow = scoreTableManager().getFirstShowBoxRow();
+    }
+}
+
+void ScoreTableWnd::onUpdateTimesBoxProto() {
+    if (m_ishavedata) {
+        updateBoxes(false);
+    }
+}
+
+void ScoreTableWnd::onAddRecvedTimesBox(int32_t boxId) {
+    if (!m_ishavedata) {
+        return;
+    }
+    for (auto& cell : m_progresscells) {
+        if (cell && cell->getData() && cell->getData()->p_id == boxId) {
+            cell->onUpdateRewardState();
+            return;
+        }
+    }
+}
+
+void ScoreTableWnd::onRecvScoreTableBoughtRecords(std::shared_ptr<const qz_net::score_table_bought_records_s2c> gg) {
+    m_boughtrecords = std::move(gg);
+}
+
+void ScoreTableWnd::UpdateTipVisible(ScoreTableDefine::SCORETABLE_TIP_TYPE type) {
+    using T = ScoreTableDefine::SCORETABLE_TIP_TYPE;
+    if (type != T::SEQREWARD && type != T::SEQBOXREWARD) {
+        return;
+    }
+    const auto& mgr = scoreTableManager();
+    widget::show(widget::childAt(gameObject(), "top/info/detailBtn/tipSp"),
+                 mgr.getIsHaveCanGetSeqReward() || mgr.getIsHaveunGetSeqBox());
+}
+
+void ScoreTableWnd::onScoreTableTurnBack(const qz_net::score_table_result_s2c& gg) {
+    m_turntemdata = gg;
+    engine::GameObject* root = gameObject();
+    widget::show(widget::childAt(root, "toppanel"), true);
+    widget::show(widget::childAt(root, "left/center/normal"), false);
+    widget::show(widget::childAt(root, "left/center/getreward"), true);
+    m_turning.start(static_cast<int32_t>(m_rewardcells.size()), gg.index_list, now());
+}
+
+void ScoreTableWnd::Update() {
+    const int32_t second = TimeUtils::GetTime();
+    if (m_isinit && second > m_counttimelastTime) {
+        m_counttimelastTime = second;
+        updateCountdown();
+    }
+    if (m_turning.isPlaying()) {
+        m_turning.update(now());
+    }
+}
+
+void ScoreTableWnd::onSlot(int32_t slot, int32_t previous) {
+    for (auto& cell : m_rewardcells) {
+        if (!cell || !cell->getData()) {
+            continue;
+        }
+        const int32_t index = cell->getData()->p_index;
+        if (index == slot) {
+            cell->setSelect(true, true);
+        } else if (index == previous) {
+            cell->setSelect(false, false);
+        } else {
+            cell->setSelect(false, true);
+        }
+    }
+}
+
+void ScoreTableWnd::onStop(int32_t entry) {
+    const auto& list = m_turntemdata.index_list;
+    const int32_t slot = list[static_cast<size_t>(entry)];
+    const auto* prize = m_data->getScoreTurnPoolProtoData(slot);
+    if (!prize) {
+        return;
+    }
+    engine::GameObject* root = gameObject();
+    engine::Ref<ScoreTableShowGetCell> cell;
+    if (!m_centershowrewardRecycle.empty()) {
+        cell = m_centershowrewardRecycle.front();
+        m_centershowrewardRecycle.erase(m_centershowrewardRecycle.begin());
+        cell->gameObject()->SetActive(true);
+    } else {
+        engine::GameObject* tpl = widget::childAt(root, "left/center/getreward/ShowRewardCell");
+        engine::GameObject* parent = widget::childAt(root, "left/center/getreward/rewardpos");
+        if (!tpl || !parent) {
+            LoggerHelper::Error("score table: the layout has no centre cell or \"rewardpos\"; the prize is not shown");
+            return;
+        }
+        engine::GameObject* go = engine::Instantiate(tpl, parent);
+        auto* show = go->AddComponent<ScoreTableShowGetCell>();
+        show->setItemCellGo(m_itemcellgo.get());
+        go->SetActive(true);
+        go->transform()->setLocalScale({0.8F, 0.8F, 0.8F});
+        cell = show;
+    }
+    cell->gameObject()->transform()->setLocalPosition(
+        {static_cast<float>(entry % 5 * 80), -static_cast<float>(entry / 5 * 100), 0});
+    cell->setData(*prize);
+    m_centershowrewards.push_back(cell);
+    for (auto& c : m_rewardcells) {
+        if (!c || !c->getData()) {
+            continue;
+        }
+        if (c->getData()->p_index == slot) {
+            c->setChoose(ScoreTableTurning::PAUSE);
+        } else {
+            c->setSelect(false, true);
+        }
+    }
+}
+
+void ScoreTableWnd::onFinish() {
+    engine::GameObject* root = gameObject();
+    widget::show(widget::childAt(root, "toppanel"), false);
+    widget::show(widget::childAt(root, "left/center/normal"), true);
+    widget::show(widget::childAt(root, "left/center/getreward"), false);
+    for (auto& cell : m_centershowrewards) {
+        if (cell) {
+            cell->gameObject()->SetActive(false);
+            m_centershowrewardRecycle.push_back(cell);
+        }
+    }
+    m_centershowrewards.clear();
+    for (auto& cell : m_rewardcells) {
+        if (cell) {
+            cell->setSelect(false, true);
+        }
+    }
+    std::vector<bool> rare;
+    for (int32_t slot : m_turntemdata.index_list) {
+        const auto* prize = m_data->getScoreTurnPoolProtoData(slot);
+        rare.push_back(prize && prize->p_is_rare == 1);
+    }
+    if (Global::popWndMgr) {
+        popWindowManager().open(W::BOX_REWARD_SUCCESS_WND,
+                                Args{static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_COMMON),
+                                     m_turntemdata.rewards, Args{}, std::any{}, rare});
+    }
+}
+
+void ScoreTableWnd::_OnDestroy() {
+    if (m_listening && Global::mainCharMgr) {
+        mainCharManager().unregisterPropertyFunc(AttrKeyDefine::ATTR_SELF_SCORE,
+                                                 World::AttrListener::of(this, &ScoreTableWnd::onScoreChange));
+    }
+    m_listening = false;
+    BaseWnd::_OnDestroy();
+}
+
+} // namespace kt

@@ -1,0 +1,111 @@
+"""The score table's main window under content/Prefabs/UI/ScoreTable/: the score and turn prices,
+the ring of prizes with its numbered positions, the centre where the prizes won gather, and the
+turn total. Written by tools/layouts/make_layouts.py.
+"""
+
+from prefab import label, node, panel, sprite, tap, widget
+
+RING = 12
+
+
+def lb(name, pos=None, size=20):
+    return node(name, pos, [label(size=size)])
+
+
+def button(name, spr, w, h, pos=None, children=None):
+    return node(name, pos, tap(w, h, spr), children)
+
+
+def reward_cell():
+    return node("rewardcell", None, [widget(90, 90)], [
+        node("itempos"),
+        node("selectsp", None, [sprite("select_frame", 96, 96, depth=6)], active=False),
+    ], active=False)
+
+
+def show_cell():
+    return node("ShowRewardCell", None, [widget(90, 90)], [
+        node("itempos"),
+        node("effect", None, [sprite("rare_glow", 110, 110, depth=5)], active=False),
+    ], active=False)
+
+
+def ring_positions():
+    out = []
+    for k in range(1, RING + 1):
+        col = (k - 1) % 4
+        row = (k - 1) // 4
+        out.append(node("rewardpos_%d" % k, (-180 + col * 120, 150 - row * 120)))
+    return out
+
+
+def turn_block(name, y):
+    return node(name, (0, y), None, [
+        lb("costLb", (-60, 0), 18),
+        button("turnBtn", "btn_yellow", 140, 52, (60, 0), [lb("btnLb")]),
+    ])
+
+
+def box_cell(name, y, active=True):
+    return node(name, (0, y), [widget(120, 95)], [
+        node("tiaosp", None, [sprite("bar_fill", 20, 95), {"type": "UIProgressBar", "value": 0}]),
+        node("finish", (30, 0), [sprite("finish_mark", 30, 30)], active=False),
+        lb("numLb", (-50, 0), 16),
+        node("boxBtn", (40, 0), [sprite("box_closed", 60, 60), {"type": "BoxCollider", "center": [0, 0, 0],
+                                                                "size": [60, 60, 0]}]),
+    ], active)
+
+
+def score_table_wnd():
+    return node("ScoreTableWnd", None, [panel(0), widget(1136, 640)], [
+        node("top", (0, 280), None, [
+            lb("titleLb", (0, 0), 28),
+            button("btnClose", "btn_close", 64, 64, (530, 0)),
+            node("info", (0, -50), None, [
+                lb("explainLb", (-300, 0), 18),
+                lb("selfscorestrLb", (100, 0), 18),
+                lb("selfscoreLb", (180, 0), 18),
+                button("detailBtn", "btn_yellow", 120, 44, (320, 0),
+                       [lb("btnLb"), node("tipSp", None, [sprite("red_dot", 20, 20)], active=False)]),
+                button("goBtn", "btn_yellow", 120, 44, (460, 0), [lb("btnLb")]),
+            ]),
+        ]),
+        node("left", (-200, -40), None, [
+            node("center", (0, 0), None, [
+                node("normal", None, None, [
+                    lb("tipLb", (0, 60), 16),
+                    lb("countdownLb", (0, 30), 16),
+                    turn_block("ten", -20),
+                    turn_block("one", -80),
+                ]),
+                node("getreward", None, None, [node("rewardpos", (-160, 40)), show_cell()], active=False),
+            ]),
+            node("ring", None, None, [reward_cell()] + ring_positions()),
+        ]),
+        node("right", (330, -40), None, [
+            lb("turntimesstrLb", (-60, 200), 18),
+            lb("turntimesLb", (40, 200), 18),
+            node("bar", (0, 120), None, [
+                node("bg", None, [sprite("bar_bg", 24, 300)]),
+                box_cell("finishend", 0),
+                box_cell("finishmiddle", -95),
+                box_cell("finishstart", -190),
+            ]),
+        ]),
+        node("toppanel", None, [widget(1136, 640, depth=20)], active=False),
+    ])
+
+
+def rule_wnd():
+    return node("ScoreTableRuleWnd", None, [panel(0), widget(600, 480)], [
+        lb("titleLb", (0, 200), 26),
+        button("btnClose", "btn_close", 64, 64, (270, 200)),
+        node("rolenode", (0, 140), None, [
+            node("RuleCell", None, [widget(500, 26)], [lb("heroLb", (-120, 0), 18), lb("scoreLb", (120, 0), 18)],
+                 active=False),
+        ]),
+    ])
+
+
+def layouts(ui_root):
+    return {"ScoreTable/ScoreTableWnd": score_table_wnd(), "ScoreTable/ScoreTableRuleWnd": rule_wnd()}

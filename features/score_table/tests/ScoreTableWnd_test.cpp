@@ -1,0 +1,203 @@
+// The score table's window on its shipped layout: the ring sized by the pool (a pool larger than
+// the ring's positions stops at the last one, logged), the price colours against the score, the
+// centre prizes in rows of five and the reward window with one rare flag per turn.
+#include "features/player/tests/PlayerTestSupport.h"
+#include "features/score_table/ScoreTableManager.h"
+#include "features/score_table/ScoreTableRuleWnd.h"
+#include "features/score_table/ScoreTableWnd.h"
+
+#include "defs/AttrKeyDefine.h"
+#include "defs/ColorDefine.h"
+#include "engine/Prefab.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
+#include "features/player/MainCharManager.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace kt {
+namespace {
+
+qz_net::score_table_pool prize(int32_t index, bool rare) {
+    qz_net::score_table_pool p;
+    p.index = static_cast<uint8_t>(index);
+    p.protoid = rare ? 5001 : 5002;
+    p.count = 1;
+    p.is_rare = rare ? 1 : 0;
+    return p;
+}
+
+class ScoreTableWndTest : public testing::PlayerTest {
+protected:
+    void SetUp() override {
+        PlayerTest::SetUp();
+        useShippedLayouts();
+        for (const char* name : {"ScoreTable/ScoreTableWnd", "ScoreTable/ScoreTableRuleWnd", "Item/itemCell"}) {
+            const std::string path = std::string("Prefabs/UI/") + name + ".prefab";
+            std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/" + path);
+            std::stringstream ss;
+            ss << in.rdbuf();
+            auto parsed = engine::PrefabIO::parse(path, ss.str());
+            ASSERT_TRUE(parsed) << path << ": " << parsed.error().message;
+            assets->templates[path] = *parsed;
+        }
+        tables.feed(R"({"score_cost_proto": {"1": {"times": 1, "cost": 10}, "2": {"times": 10, "cost": 90}},
+                        "item_proto": {"5001": {"name": "Ruby", "type": 4}, "5002": {"name": "Opal", "type": 4}}})");
+        Global::install<ScoreTableManager>();
+        registerWnd("BoxSuccessWnd");
+    }
+    void state(int32_t poolSize, std::vector<int32_t> rare = {}) {
+        qz_net::score_table_init_s2c m;
+        m.act_tag = 1;
+        m.left_sec = 600;
+        for (int32_t k = 1; k <= poolSize; ++k) {
+            m.pool.push_back(prize(k, std::find(rare.begin(), rare.end(), k) != rare.end()));
+        }
+        receive(m);
+    }
+    ScoreTableWnd* open() { return dynamic_cast<ScoreTableWnd*>(openWnd("ScoreTableWnd")); }
+    void setScore(int64_t score) {
+        mainCharManager().UpdateBaseData({qz_net::kvobject(AttrKeyDefine::ATTR_SELF_SCORE, qz_net::KvValue(score))});
+    }
+    static engine::ui::UILabel* label(ScoreTableWnd* w, std::string_view path) {
+        auto* go = w->gameObject()->findChild(path);
+        return go ? go->GetComponent<engine::ui::UILabel>() : nullptr;
+    }
+};
+
+TEST_F(ScoreTableWndTest, RingStopsAtTheLayoutsLastPosition) {
+    state(13);
+    ScoreTableWnd* w = open();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->rewardCells().size(), 12u);
+    EXPECT_NE(logText().find("no ring position 13"), std::string::npos);
+}
+
+TEST_F(ScoreTableWndTest, PricesTurnToTheWarningColourBelowTheirCost) {
+    state(8);
+    ScoreTableWnd* w = open();
+    ASSERT_TRUE(w);
+    struct Case {
+        int64_t score;
+        bool oneShort, tenShort;
+    };
+    const Case cases[] = {{9, true, true}, {10, false, true}, {90, false, false}};
+    for (const Case& c : cases) {
+        setScore(c.score);
+        auto colour = [](bool shortOf) {
+            return shortOf ? ColorDefine::UnFinishConditionColor : ColorDefine::NORMALNUMCOLOR;
+        };
+        EXPECT_EQ(label(w, "left/center/normal/one/costLb")->color(), colour(c.oneShort)) << c.score;
+        EXPECT_EQ(label(w, "left/center/normal/ten/costLb")->color(), colour(c.tenShort)) << c.score;
+    }
+    EXPECT_EQ(label(w, "left/center/normal/ten/costLb")->text(), "90");
+    EXPECT_EQ(label(w, "top/info/selfscoreLb")->text(), "90");
+}
+
+TEST_F(ScoreTableWndTest, TenTurnsGatherInRowsOfFiveAndOpenTheRewardsWithTheirRareFlags) {
+    state(8, {3});
+    ScoreTableWnd* w = open();
+    ASSERT_TRUE(w);
+    qz_net::score_table_result_s2c r;
+    r.index_list = {1, 2, 3, 4, 5, 6, 7, 8, 3, 9};
+    receive(r);
+    ASSERT_TRUE(w->isPlaying());
+    EXPECT_TRUE(w->gameObject()->findChild("toppanel")->activeSelf());
+    // Run until the ninth prize is in the centre (slot 9 has no prize and shows none).
+    for (int i = 0; i < 2000 && w->centreCells().size() < 9; ++i) {
+        frames(1, 10.0);
+    }
+    ASSERT_EQ(w->centreCells().size(), 9u);
+    const auto pos = w->centreCells()[7]->gameObject()->transform()->localPosition();
+    EXPECT_FLOAT_EQ(pos.x, 2 * 80);
+    EXPECT_FLOAT_EQ(pos.y, -100);
+    EXPECT_TRUE(w->centreCells()[2]->glowing());
+    EXPECT_FALSE(w->centreCells()[1]->glowing());
+    for (int i = 0; i < 2000 && w->isPlaying(); ++i) {
+        frames(1, 10.0);
+    }
+    ASSERT_FALSE(w->isPlaying());
+    frames(5);
+    EXPECT_TRUE(w->centreCells().empty());
+    EXPECT_FALSE(w->gameObject()->findChild("toppanel")->activeSelf());
+    ASSERT_EQ(openArgs["BoxSuccessWnd"].size(), 1u);
+    const Args& a = openArgs["BoxSuccessWnd"][0];
+    ASSERT_EQ(a.size(), 5u);
+    EXPECT_EQ(std::any_cast<const std::vector<bool>&>(a[4]),
+              (std::vector<bool>{false, false, true, false, false, false, false, false, true, false}));
+}
+
+TEST_F(ScoreTableWndTest, TimesBoxesStandOnTheBarMostTurnsFirst) {
+    tables.feed(R"({"box_show_type": {"1": {"unopenpath": "shut", "openpath": "open", "hadgetpath": "taken"}}})");
+    qz_net::score_table_init_s2c m;
+    m.act_tag = 1;
+    m.turn_times = 25;
+    for (auto [id, turns] : {std::pair{1, 10}, std::pair{2, 30}, std::pair{3, 20}}) {
+        qz_net::score_table_times_box b;
+        b.id = static_cast<uint8_t>(id);
+        b.turn_times = turns;
+        b.box_des_type = 1;
+        m.boxes.push_back(b);
+    }
+    m.recved_times_boxes = {1};
+    receive(m);
+    ScoreTableWnd* w = open();
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->progressCells().size(), 3u);
+    EXPECT_EQ(w->boxRow(), 1) << "the 20-turn box waits";
+    struct Case {
+        int32_t turns;
+        float value;
+        bool finished;
+        const char* picture;
+    };
+    const Case cases[] = {{30, 0.5F, false, "shut"}, {20, 1, true, "open"}, {10, 1, true, "taken"}};
+    for (size_t i = 0; i < 3; ++i) {
+        engine::GameObject* go = w->progressCells()[i]->gameObject();
+        EXPECT_EQ(w->progressCells()[i]->getData()->p_turn_times, cases[i].turns);
+        EXPECT_FLOAT_EQ(go->findChild("tiaosp")->GetComponent<engine::ui::UIProgressBar>()->value(), cases[i].value);
+        EXPECT_EQ(go->findChild("finish")->activeSelf(), cases[i].finished) << i;
+        EXPECT_EQ(go->findChild("boxBtn")->GetComponent<engine::ui::UISprite>()->spriteName(), cases[i].picture) << i;
+    }
+    receive(qz_net::score_table_add_recved_times_box_s2c(3));
+    EXPECT_EQ(
+        w->progressCells()[1]->gameObject()->findChild("boxBtn")->GetComponent<engine::ui::UISprite>()->spriteName(),
+        "taken");
+}
+
+TEST_F(ScoreTableWndTest, RulesListHeroGradesThenMountGradesAfterAGap) {
+    struct Case {
+        const char* what;
+        const char* rows;
+        std::vector<std::pair<int32_t, float>> lines; // key, y
+    };
+    const Case cases[] = {
+        {"mixed",
+         R"({"20003": {"value": 30}, "30002": {"value": 20}, "20005": {"value": 50}, "10001": {"value": 10}})",
+         {{20003, 0}, {20005, -26}, {30002, -62}, {10001, -88}}},
+        {"mounts only", R"({"30002": {"value": 20}})", {{30002, -10}}},
+        {"the hero range's ends",
+         R"({"19999": {"value": 1}, "20000": {"value": 2}, "29999": {"value": 3}, "30000": {"value": 4}})",
+         {{20000, 0}, {29999, -26}, {19999, -62}, {30000, -88}}},
+        {"an id that is no number is left out", R"({"x7": {"value": 1}, "20001": {"value": 2}})", {{20001, 0}}},
+    };
+    for (const Case& c : cases) {
+        tables.feed(std::string(R"({"score_chart_proto": )") + c.rows + "}");
+        auto* w = dynamic_cast<ScoreTableRuleWnd*>(openWnd("ScoreTableRuleWnd"));
+        ASSERT_TRUE(w) << c.what;
+        std::vector<std::pair<int32_t, float>> lines;
+        for (const auto& cell : w->cells()) {
+            lines.emplace_back(cell->key(), cell->gameObject()->transform()->localPosition().y);
+        }
+        EXPECT_EQ(lines, c.lines) << c.what;
+        pw->hide("ScoreTableRuleWnd", {});
+        frames(5);
+    }
+    EXPECT_NE(logText().find("score_chart_proto row \"x7\""), std::string::npos);
+}
+
+} // namespace
+} // namespace kt
