@@ -37,7 +37,14 @@ ScoreTableAnswers::ScoreTableAnswers(GameServerPeer& peer, PeerWorld* world) : m
     peer.onRequest(qz_net::score_table_turn_c2s::MSG_ID, [this](const PeerRequest&, const P& p) { return onTurn(p); });
     if (world) {
         std::lock_guard lock(world->mu);
-        world->setLoginPart(family.name, {.messages = [this](const PeerRole& role) { return initMessages(role); }});
+        // The score is one of the role's attributes, so it comes with the role's record; a later
+        // change is an update of it.
+        world->setLoginPart(family.name, {.messages = [this](const PeerRole& role) { return initMessages(role); },
+                                          .attrs = [this] {
+                                              std::lock_guard lock(m_mu);
+                                              return std::vector<qz_net::kvobject>{
+                                                  qz_net::kvobject(ATTR_SELF_SCORE, qz_net::KvValue(m_world.score))};
+                                          }});
     }
 }
 
@@ -65,7 +72,7 @@ std::vector<qz_net::MessagePtr> ScoreTableAnswers::initMessages(const PeerRole& 
     init->boxes = m_world.boxes;
     init->seq_proto = m_world.sequences;
     init->act_ten_recruit_times = {{1, 0}, {2, 0}};
-    return {init, scoreUpdate(m_world.score)};
+    return {init};
 }
 
 ScoreTableAnswers::Replies ScoreTableAnswers::error(int32_t code) {
