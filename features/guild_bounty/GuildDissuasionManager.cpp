@@ -49,6 +49,9 @@ int32_t setting(std::string_view key) {
 }
 
 void openRewards(const std::vector<qz_net::rw>& rewards) {
+    if (!Global::popWndMgr) {
+        return;
+    }
     popWindowManager().open("BoxSuccessWnd", Args{GuildDissuasionManager::REWARD_WND_KIND, rewards, Args{}});
 }
 

@@ -17,6 +17,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
+#include "features/chat/ChatUtils.h"
 #include "features/evaluate/EvaluateManager.h"
 #include "features/guild/GuildManager.h"
 #include "features/guild_bounty/GuildDissuasionManager.h"
@@ -537,7 +538,8 @@ void GuildDissuasionInfoPanel::updateRightPanel() {
         place(publisher);
         auto* name = widget::labelAt(publisher, "valueLb");
         if (const qz_net::display_role* role = m_selectData->getPublishRole()) {
-            widget::setText(name, HtmlUtils::getWidgetUnderLineText(role->rolename));
+            // A player chose the name: it goes into the markup inert.
+            widget::setText(name, HtmlUtils::getWidgetUnderLineText(ChatUtils::escapeText(role->rolename)));
             if (engine::GameObject* pos = widget::childAt(publisher, "evaluatePos"); pos && name) {
                 const engine::Vector3 at = name->transform()->localPosition();
                 const engine::Vector3 own = pos->transform()->localPosition();
