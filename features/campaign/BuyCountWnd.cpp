@@ -174,9 +174,9 @@ int32_t FiledBuyLeftCountWnd::guildWinCap() {
     return row->maxtimes - row->guildbattle_winlimit;
 }
 
-const LeagueNormalMallVo* FiledBuyLeftCountWnd::goods() const {
-    if (p_params.size() > 1 && argIs<LeagueNormalMallVo>(p_params, 1)) {
-        return std::any_cast<LeagueNormalMallVo>(&p_params[1]);
+const BuyCountGoods* FiledBuyLeftCountWnd::goods() const {
+    if (p_params.size() > 1 && argIs<BuyCountGoods>(p_params, 1)) {
+        return std::any_cast<BuyCountGoods>(&p_params[1]);
     }
     return nullptr;
 }
@@ -203,7 +203,7 @@ int64_t FiledBuyLeftCountWnd::unitPrice() const {
         return argOr<int32_t>(p_params, 0, 0);
     }
     if (isKind(p_buyType, K::LEAGUEMALL_NORMALSHOP)) {
-        const LeagueNormalMallVo* g = goods();
+        const BuyCountGoods* g = goods();
         return g && !g->p_cost_res.empty() ? g->p_cost_res.front().count : 0;
     }
     return 0;
@@ -222,7 +222,7 @@ int32_t FiledBuyLeftCountWnd::getMaxBuyCount(int32_t* resultType) const {
     const auto amount = [this](int32_t key) { return p_ctx.amount ? p_ctx.amount(key) : 0; };
     const int64_t gold = amount(A::ATTR_SELF_GOLD);
     if (isKind(p_buyType, K::LEAGUEMALL_NORMALSHOP)) {
-        const LeagueNormalMallVo* g = goods();
+        const BuyCountGoods* g = goods();
         if (!g || g->p_cost_res.empty()) {
             LoggerHelper::Error("buy count: league goods without a cost; nothing can be bought");
             return 0;
@@ -293,7 +293,7 @@ void FiledBuyLeftCountWnd::addExtentMax(int32_t resultType) {
         return;
     }
     if (isKind(p_buyType, K::LEAGUEMALL_NORMALSHOP)) {
-        const LeagueNormalMallVo* g = goods();
+        const BuyCountGoods* g = goods();
         if (g && g->p_day_limit > 0 && g->p_day_limit - g->p_today_bought < m_buycount + 1) {
             flyTip("ARENA_LANGUAGE_EXTENT_MAX_COUNT_STR");
         } else if (g && !g->p_cost_res.empty()) {
@@ -372,7 +372,7 @@ void FiledBuyLeftCountWnd::draw() {
         widget::setText(des, UIUtils::lanStr("FIELD_BUY_LEFT_DES_TYPE_1"));
         int32_t res = isKind(p_buyType, K::SOUL_CHIP) ? ResourceTypeDefine::SOUL : ResourceTypeDefine::GOLD;
         if (isKind(p_buyType, K::LEAGUEMALL_NORMALSHOP)) {
-            const LeagueNormalMallVo* g = goods();
+            const BuyCountGoods* g = goods();
             res = g && !g->p_cost_res.empty() ? g->p_cost_res.front().protoid : 0;
         }
         widget::setSprite(icon, ResourceTypeDefine::getRespath(res));
@@ -407,7 +407,7 @@ int32_t FiledBuyLeftCountWnd::priceAttr() const {
         return A::ATTR_SELF_SOUL_CHIP;
     }
     if (isKind(p_buyType, K::LEAGUEMALL_NORMALSHOP)) {
-        const LeagueNormalMallVo* g = goods();
+        const BuyCountGoods* g = goods();
         return g && !g->p_cost_res.empty() ? ResourceTypeDefine::getTabType(g->p_cost_res.front().protoid) : 0;
     }
     return A::ATTR_SELF_GOLD;

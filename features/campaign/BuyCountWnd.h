@@ -15,7 +15,7 @@ namespace kt {
 
 // League shop goods as the buy dialog reads them: the cost list (the first entry prices one
 // unit), the day's limit (0: none) and how many were bought today.
-struct LeagueNormalMallVo {
+struct BuyCountGoods {
     std::vector<qz_net::rw> p_cost_res;
     int32_t p_day_limit = 0;
     int32_t p_today_bought = 0;
@@ -82,7 +82,7 @@ private:
     int64_t unitPrice() const;
     int32_t priceAttr() const;
     int32_t pointCostType() const;
-    const LeagueNormalMallVo* goods() const;
+    const BuyCountGoods* goods() const;
 };
 
 } // namespace kt

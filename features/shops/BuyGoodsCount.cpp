@@ -1,5 +1,3 @@
-// Kept apart from the dialog: the count window's goods record shares its name with the league's
-// own goods record, so the two are never seen by one translation unit.
 #include "features/shops/BuyGoodsCount.h"
 
 #include "features/campaign/BuyCountWnd.h"
@@ -8,7 +6,7 @@ namespace kt {
 
 Args leagueNormalCountParams(int32_t price, const std::vector<qz_net::rw>& cost, int32_t dayLimit,
                              int32_t todayBought) {
-    LeagueNormalMallVo goods;
+    BuyCountGoods goods;
     goods.p_cost_res = cost;
     goods.p_day_limit = dayLimit;
     goods.p_today_bought = todayBought;

@@ -395,7 +395,7 @@ TEST_F(BuyCountWndTest, TheMaximumIsWhatTheGoldPaysRowByRowAndKindTwelveStopsAtI
         EXPECT_EQ(w->getMaxBuyCount(), 0) << kind;
         EXPECT_EQ(w->getMoneyByTimes(3), 0) << kind;
     }
-    LeagueNormalMallVo goods;
+    BuyCountGoods goods;
     goods.p_cost_res = {qz_net::rw(4, 10)};
     goods.p_day_limit = 3;
     goods.p_today_bought = 2;
