@@ -106,7 +106,7 @@ void registerGuildDissuasionWindows() {
     calls.opened = [](GuildDissuasionWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args& list) {
         wnd.setMyWndname(std::string(W::GUILDDISSUASION_WND_NAME));
         const int32_t first = argAt<int32_t>(list, 0, 0);
-        wnd.setData(&guildDissuasionManager().data(), objs.size() > 1 ? objs[1] : nullptr, first);
+        wnd.setData(objs.size() > 1 ? objs[1] : nullptr, first);
     };
     registerWindow<GuildDissuasionWnd>(W::GUILDDISSUASION_WND_NAME, WindowLayer::Wnd, &GuildDissuasionManager::m_wnd,
                                        std::move(calls));

@@ -690,8 +690,7 @@ void GuildDissuasionInfoPanel::onClickPublisher() {
 
 // Window.
 
-void GuildDissuasionWnd::setData(const GuildDissuasionData* data, engine::GameObject* evaluateGo, int32_t firstIndex) {
-    m_data = data;
+void GuildDissuasionWnd::setData(engine::GameObject* evaluateGo, int32_t firstIndex) {
     m_evaluateGo = evaluateGo;
     if (!m_isinit) {
         init();

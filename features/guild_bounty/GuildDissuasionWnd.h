@@ -194,7 +194,7 @@ private:
 class GuildDissuasionWnd : public BaseWnd {
 public:
     std::string_view typeName() const override { return "GuildDissuasionWnd"; }
-    void setData(const GuildDissuasionData* data, engine::GameObject* evaluateGo, int32_t firstIndex);
+    void setData(engine::GameObject* evaluateGo, int32_t firstIndex);
     void setDepth(int32_t depth) override;
     void updateTipVisible(int32_t type);
     void onCellClick(const GuildBountyCellDataPtr& record);
@@ -225,7 +225,6 @@ private:
     // The panel of the tab when it exists and is shown; none otherwise.
     template <class P> P* shownPanel(GuildDissuasionTag tag) const;
 
-    const GuildDissuasionData* m_data = nullptr;
     engine::Ref<engine::GameObject> m_evaluateGo;
     engine::Ref<engine::GameObject> m_taskCellGo;
     std::map<int32_t, engine::Ref<GuildDissuasionBasePanel>> m_panels;
