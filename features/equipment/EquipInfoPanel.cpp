@@ -63,11 +63,6 @@ bool isType(int32_t type, std::initializer_list<T> types) {
     return false;
 }
 
-void setPanelDepth(engine::GameObject* root, std::string_view path, int32_t depth) {
-    if (auto* p = root ? UIUtils::componentAt<engine::ui::UIPanel>(root, path) : nullptr) {
-        p->setDepth(depth);
-    }
-}
 
 // A shown copy of `tmpl` under `parent` at (x, y), unit scale.
 engine::GameObject* copyAt(engine::GameObject* tmpl, engine::GameObject* parent, float x, float y) {
@@ -285,11 +280,11 @@ void EquipInfoPanel::resetDepth(int32_t depth) {
         return;
     }
     engine::GameObject* root = gameObject();
-    setPanelDepth(root, "Left/hunnode/huninfo/contentview", depth);
-    setPanelDepth(root, "Right/info/contentview", depth + 1);
-    setPanelDepth(root, "Right/soulstrength/cosform/contentview", depth + 1);
-    setPanelDepth(root, "Right/gemstone/contentview", depth + 1);
-    setPanelDepth(root, "toppanel", depth + 2);
+    widget::setPanelDepth(root, "Left/hunnode/huninfo/contentview", depth);
+    widget::setPanelDepth(root, "Right/info/contentview", depth + 1);
+    widget::setPanelDepth(root, "Right/soulstrength/cosform/contentview", depth + 1);
+    widget::setPanelDepth(root, "Right/gemstone/contentview", depth + 1);
+    widget::setPanelDepth(root, "toppanel", depth + 2);
 }
 
 // ---- left side

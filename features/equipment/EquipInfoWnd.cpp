@@ -58,14 +58,6 @@ void guideNext() {
     Services<UIServices>::call("tutorial step", &UIServices::execuitNextGuide);
 }
 
-void setPanelDepth(engine::GameObject* root, std::string_view path, int32_t depth) {
-    auto* p = root ? (path.empty() ? root->GetComponent<engine::ui::UIPanel>()
-                                   : UIUtils::componentAt<engine::ui::UIPanel>(root, path))
-                   : nullptr;
-    if (p) {
-        p->setDepth(depth);
-    }
-}
 
 struct TitleKeys {
     const char* title;
@@ -352,8 +344,8 @@ void EquipInfoWnd::LoadFinFunc(const std::vector<engine::GameObject*>& objs, con
 
 void EquipInfoWnd::setDepth(int32_t depth) {
     m_baseDepth = depth;
-    setPanelDepth(gameObject(), "", depth);
-    setPanelDepth(m_root.get(), "toppanel", depth + 5);
+    widget::setPanelDepth(gameObject(), "", depth);
+    widget::setPanelDepth(m_root.get(), "toppanel", depth + 5);
     // Windows opened above start past the top panel.
     m_depth = depth + 6;
 }
@@ -367,13 +359,13 @@ void EquipInfoWnd::resetDepth() {
         p->resetDepth(b + 2);
     }
     if (engine::GameObject* change = panelObject(tagOf(Tag::CHANGE))) {
-        setPanelDepth(change, "contentview", b + 1);
-        setPanelDepth(change, "toppanel", b + 2);
-        setPanelDepth(change, "toppanel/bottom/preview", b + 3);
+        widget::setPanelDepth(change, "contentview", b + 1);
+        widget::setPanelDepth(change, "toppanel", b + 2);
+        widget::setPanelDepth(change, "toppanel/bottom/preview", b + 3);
     }
     for (Tag t : {Tag::GEMSTONECHANGE, Tag::SOURCE}) {
         if (engine::GameObject* go = panelObject(tagOf(t))) {
-            setPanelDepth(go, "contentview", b + 1);
+            widget::setPanelDepth(go, "contentview", b + 1);
         }
     }
 }

@@ -56,11 +56,6 @@ void keyText(engine::ui::UILabel* label, const char* key) {
     widget::setText(label, UIUtils::lanStr(key));
 }
 
-void setPanelDepth(engine::GameObject* go, int32_t depth) {
-    if (auto* p = go ? go->GetComponent<engine::ui::UIPanel>() : nullptr) {
-        p->setDepth(depth);
-    }
-}
 
 // A camp shown in a gathering row: its flag and name from the camp table.
 void showCamp(LeagueFlagCell* flag, engine::ui::UILabel* name, int32_t force) {
@@ -417,7 +412,7 @@ void LeagueWarMessagePanel::clear() {
 }
 
 void LeagueWarMessagePanel::resetDepth(int32_t depth) {
-    setPanelDepth(widget::childAt(gameObject(), "contentview"), depth);
+    widget::setPanelDepth(gameObject(), "contentview", depth);
 }
 
 // Gathering rows.
@@ -721,7 +716,7 @@ void LeagueWarGatherPanel::updateTipVisible() {
 }
 
 void LeagueWarGatherPanel::resetDepth(int32_t depth) {
-    setPanelDepth(widget::childAt(gameObject(), "contentview"), depth);
+    widget::setPanelDepth(gameObject(), "contentview", depth);
 }
 
 // Window.
@@ -837,25 +832,29 @@ void LeagueWarGatherWnd::updateTipVisible(int32_t type) {
     widget::show(m_gathertip.get(), leagueWarManager().data().p_gatherid != 0);
 }
 
-void LeagueWarGatherWnd::setDepth(int32_t depth) {
+void LeagueWarBoardTabsWnd::setDepth(int32_t depth) {
     // The framework's own pass first, so that the next window still goes above this one.
     BaseWnd::setDepth(depth);
     m_baseDepth = depth;
-    setPanelDepth(gameObject(), depth);
-    setPanelDepth(widget::childAt(m_node.get(), "toppanel"), depth + 5);
+    widget::setPanelDepth(gameObject(), "", depth);
+    widget::setPanelDepth(m_node.get(), "toppanel", depth + 5);
     m_depth = std::max(m_depth, depth + 6);
     resetDepth();
 }
 
-void LeagueWarGatherWnd::resetDepth() {
+void LeagueWarBoardTabsWnd::resetDepth() {
     if (!getIsReady()) {
         return;
     }
     if (auto* b = boardPanel()) {
         b->resetDepth(m_baseDepth + 1);
     }
+    resetTabPanelDepth(m_baseDepth + 1);
+}
+
+void LeagueWarGatherWnd::resetTabPanelDepth(int32_t depth) {
     if (auto* g = gatherPanel()) {
-        g->resetDepth(m_baseDepth + 1);
+        g->resetDepth(depth);
     }
 }
 

@@ -203,9 +203,14 @@ class LeagueWarBoardTabsWnd : public BaseWnd {
 public:
     int32_t currentTab() const { return m_currentTab; }
     LeagueWarMessagePanel* boardPanel() const;
-    virtual void resetDepth() = 0;
+    bool getIsReady() const { return m_isinit && m_ishavedata; }
+    void setDepth(int32_t depth) override;
+    // Puts the tab panels just above the window once it is ready.
+    void resetDepth();
 
 protected:
+    // The tab panel that shares the board's depth.
+    virtual void resetTabPanelDepth(int32_t depth) = 0;
     // Shows the current tab's panel and fills it; a board not loaded yet is asked for.
     void updateShowPanel();
     // Fills the shown panel of the tab key.
@@ -219,6 +224,9 @@ protected:
     std::map<int32_t, int32_t> m_tags{{0, 0}, {1, 1}};
     int32_t m_currentTab = -1;
     bool m_boardLoading = false;
+    bool m_isinit = false;
+    bool m_ishavedata = false;
+    int32_t m_baseDepth = 701;
 
 private:
     void LoadFinFunc(const std::vector<engine::GameObject*>& objects, const Args& args);
@@ -235,9 +243,6 @@ public:
     void onRecvBoardMessage(const std::shared_ptr<const qz_net::force_letter_board_message_s2c>& board);
     void onRecvAddBoardMessage(const qz_net::force_board& board);
     void updateTipVisible(int32_t type);
-    void setDepth(int32_t depth) override;
-    void resetDepth() override;
-    bool getIsReady() const { return m_isinit && m_ishavedata; }
 
     LeagueWarGatherPanel* gatherPanel() const;
     engine::GameObject* gatherTip() const { return m_gathertip.get(); }
@@ -246,17 +251,15 @@ public:
 protected:
     void fillPanel(int32_t key) override;
     std::string_view boardOwner() const override;
+    void resetTabPanelDepth(int32_t depth) override;
 
 private:
     void init();
 
     engine::Ref<engine::GameObject> m_gathertip;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
     std::shared_ptr<const qz_net::league_war_self_gather_list_s2c> m_data;
     std::shared_ptr<const qz_net::force_letter_board_message_s2c> m_boarddata;
     engine::Ref<engine::GameObject> m_flagGo;
-    int32_t m_baseDepth = 701;
     engine::Connections m_subs;
 };
 

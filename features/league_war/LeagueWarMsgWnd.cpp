@@ -31,11 +31,6 @@ void keyText(engine::ui::UILabel* label, const char* key) {
     widget::setText(label, UIUtils::lanStr(key));
 }
 
-void setPanelDepth(engine::GameObject* go, int32_t depth) {
-    if (auto* p = go ? go->GetComponent<engine::ui::UIPanel>() : nullptr) {
-        p->setDepth(depth);
-    }
-}
 
 } // namespace
 
@@ -138,7 +133,7 @@ void LeagueWarEventMsgPanel::setData(const std::vector<qz_net::l_war_event>& dat
 }
 
 void LeagueWarEventMsgPanel::resetDepth(int32_t depth) {
-    setPanelDepth(widget::childAt(gameObject(), "contentnode/contentview"), depth);
+    widget::setPanelDepth(gameObject(), "contentnode/contentview", depth);
 }
 
 void LeagueWarMsgWnd::init() {
@@ -238,24 +233,9 @@ void LeagueWarMsgWnd::updateTipVisible(Tip type) {
     }
 }
 
-void LeagueWarMsgWnd::setDepth(int32_t depth) {
-    BaseWnd::setDepth(depth);
-    m_baseDepth = depth;
-    setPanelDepth(gameObject(), depth);
-    setPanelDepth(widget::childAt(m_node.get(), "toppanel"), depth + 5);
-    m_depth = std::max(m_depth, depth + 6);
-    resetDepth();
-}
-
-void LeagueWarMsgWnd::resetDepth() {
-    if (!getIsReady()) {
-        return;
-    }
-    if (auto* b = boardPanel()) {
-        b->resetDepth(m_baseDepth + 1);
-    }
+void LeagueWarMsgWnd::resetTabPanelDepth(int32_t depth) {
     if (auto* e = eventPanel()) {
-        e->resetDepth(m_baseDepth + 1);
+        e->resetDepth(depth);
     }
 }
 

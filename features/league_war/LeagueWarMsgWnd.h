@@ -59,21 +59,16 @@ public:
     void onSelectTab(int32_t index);
     void onRecvAddBoardMessage(const qz_net::force_board& data);
     void updateTipVisible(LeagueDefine::LeagueWarLetterTipType type);
-    void setDepth(int32_t depth) override;
-    void resetDepth() override;
-    bool getIsReady() const { return m_isinit && m_ishavedata; }
     LeagueWarEventMsgPanel* eventPanel() const;
 
 protected:
     void fillPanel(int32_t key) override;
     std::string_view boardOwner() const override;
+    void resetTabPanelDepth(int32_t depth) override;
 
 private:
     void init();
 
-    bool m_isinit = false;
-    bool m_ishavedata = false;
-    int32_t m_baseDepth = 701;
     std::shared_ptr<const qz_net::force_letter_content_s2c> m_data;
     engine::Connections m_subs;
 };

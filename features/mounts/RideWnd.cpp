@@ -49,16 +49,6 @@ void skillAttr(RoleBasePanel& p, int32_t key, const World::AttrValue&, const Wor
     }
 }
 
-void setPanelDepth(engine::GameObject* root, std::string_view path, int32_t depth) {
-    engine::ui::UIPanel* p = nullptr;
-    if (root) {
-        p = path.empty() ? root->GetComponent<engine::ui::UIPanel>()
-                         : UIUtils::componentAt<engine::ui::UIPanel>(root, path);
-    }
-    if (p) {
-        p->setDepth(depth);
-    }
-}
 
 bool byRideOrder(const GridData& a, const GridData& b) {
     return RideManager::CompareFunc(a.as<World::BaseData>(), b.as<World::BaseData>()) < 0;
@@ -296,7 +286,7 @@ void RideRight::resetDepth() {
     }
     for (const RideTab& tab : tabs()) {
         if (RoleBasePanel* panel = panelOf(tab.type)) {
-            setPanelDepth(panel->gameObject(), tab.scrollPath, m_baseDepth + 1);
+            widget::setPanelDepth(panel->gameObject(), tab.scrollPath, m_baseDepth + 1);
         }
     }
 }
@@ -608,12 +598,12 @@ void RideWnd::onClose() {
 }
 
 void RideWnd::setDepth(int32_t depth) {
-    setPanelDepth(gameObject(), "", depth + 1);
+    widget::setPanelDepth(gameObject(), "", depth + 1);
     if (m_right) {
         m_right->setDepth(depth + 2);
     }
-    setPanelDepth(gameObject(), "Bottom/Bottomtoppanel", depth + 7);
-    setPanelDepth(gameObject(), "Bottom/Bottomtoppanel/hideform/roleview", depth + 8);
+    widget::setPanelDepth(gameObject(), "Bottom/Bottomtoppanel", depth + 7);
+    widget::setPanelDepth(gameObject(), "Bottom/Bottomtoppanel/hideform/roleview", depth + 8);
     // Windows opened above start past the row.
     m_depth = depth + 9;
 }

@@ -1,6 +1,7 @@
 #include "ui/utils/WidgetAccess.h"
 
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 
 #include <utility>
@@ -38,6 +39,15 @@ void setSprite(const engine::Ref<engine::ui::UISprite>& sprite, std::string name
 void show(engine::GameObject* go, bool on) {
     if (go) {
         go->SetActive(on);
+    }
+}
+
+void setPanelDepth(engine::GameObject* root, std::string_view path, int32_t depth) {
+    auto* panel = !root          ? nullptr
+                  : path.empty() ? root->GetComponent<engine::ui::UIPanel>()
+                                 : at<engine::ui::UIPanel>(root, path);
+    if (panel) {
+        panel->setDepth(depth);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/Ref.h"
 #include "ui/utils/UIUtils.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,8 @@ void setSprite(engine::ui::UISprite* sprite, std::string name);
 void setSprite(const engine::Ref<engine::ui::UISprite>& sprite, std::string name);
 
 void show(engine::GameObject* go, bool on);
+// The depth of the panel at `path` below `root`, or of `root`'s own panel when the path is empty.
+void setPanelDepth(engine::GameObject* root, std::string_view path, int32_t depth);
 // The object of a component (or of a held reference).
 template <class C> void show(C* component, bool on) {
     if (component) {
