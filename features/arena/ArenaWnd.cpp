@@ -3,10 +3,10 @@
 #include "battle/flow/lineup/BaseSkillCell.h"
 #include "battle/flow/lineup/EmBattleManager.h"
 #include "core/Global.h"
-#include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/EmBattleDefine.h"
 #include "defs/OutPostDefine.h"
+#include "defs/RankDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
@@ -17,6 +17,7 @@
 #include "features/arena/ArenaCells.h"
 #include "features/arena/ArenaData.h"
 #include "features/arena/ArenaManager.h"
+#include "features/arena/ArenaServices.h"
 #include "features/guide/GuideManager.h"
 #include "features/items/ItemTipWidgets.h"
 #include "features/mainui/UICenterManager.h"
@@ -125,8 +126,10 @@ void ArenaWnd::build() {
     onClick(widget::childAt(root, "buttons/ruleBtn"), [] { popWindowManager().open("ArenaExplainWnd", {}); });
     onClick(widget::childAt(root, "buttons/shopBtn"), [] { arenaManager().send_arena_mall_query_c2s(); });
     onClick(widget::childAt(root, "buttons/recordBtn"), [] { arenaManager().send_arena_records_list_c2s(); });
-    onClick(widget::childAt(root, "buttons/rankBtn"),
-            [] { LoggerHelper::Warning("arena: the ranking is not available; the ranking button does nothing"); });
+    onClick(widget::childAt(root, "buttons/rankBtn"), [] {
+        ArenaHooks::call("the arena ranking", &ArenaServices::send_rank_infos_c2s,
+                         static_cast<int32_t>(RankDefine::RankType::ARENA));
+    });
     onClick(widget::childAt(root, "buttons/topRankBtn"), [] { arenaManager().send_arena_query_top_records_c2s(); });
     onClick(widget::childAt(root, "skill/setBtn"),
             [] { popWindowManager().open(WndNameDefine::EMBATTLE_WND_NAME, Args{LINEUP_ARENA}); });

@@ -20,6 +20,7 @@
 #include "features/world_map/testing/WorldEntry.h"
 #include "tools/peer/ArenaAnswers.h"
 #include "tools/peer/BattleAnswers.h"
+#include "tools/peer/RankAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
 #include "ui/utils/UIUtils.h"
 
@@ -197,6 +198,27 @@ TEST_F(ArenaEndToEndTest, TheRecordButtonListsThePeersRecordsAndARowReplaysItsFi
     std::vector<int64_t> asked;
     arena->with([&](peer::PeerArenaWorld& w) { asked = w.videoRequests; });
     EXPECT_EQ(asked, std::vector<int64_t>{VIDEO});
+}
+
+TEST_F(ArenaEndToEndTest, TheRankingButtonOpensTheArenaRankingList) {
+    peer::RankAnswers ranks(*peer, &world);
+    qz_net::msg_rank_info first;
+    first.index = 1;
+    first.roleid = RIVAL;
+    first.role.roleid = RIVAL;
+    first.role.rolename = "Ann";
+    ranks.with([&](peer::PeerRankWorld& w) { w.lists[1] = {{first}, 0}; });
+    watchOpens("RankDetailWnd");
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    ArenaManager& mgr = arenaManager();
+    GuideHooks::get().arenaOpenWnd(false);
+    ASSERT_TRUE(runUntil([&] { return bool(mgr.m_wnd); })) << trace();
+
+    press(mgr.m_wnd->gameObject()->findChildExact("buttons/rankBtn"));
+    ASSERT_TRUE(runUntil([&] { return !opensOf("RankDetailWnd").empty(); })) << trace();
+    std::vector<int32_t> asked;
+    ranks.with([&](peer::PeerRankWorld& w) { asked = w.asked; });
+    EXPECT_EQ(asked, std::vector<int32_t>{1});
 }
 
 } // namespace
