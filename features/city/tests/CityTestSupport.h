@@ -57,6 +57,7 @@ protected:
 
     void SetUp() override {
         PlayerTest::SetUp();
+        useShippedLayouts();
         CityHooks::reset();
         // 2026-01-01 00:00:00 UTC.
         engine::Time::setWallClock(int64_t{1767225600} * 1000, 0);

@@ -34,7 +34,6 @@ protected:
 
     void SetUp() override {
         CityTest::SetUp();
-        useShippedLayouts();
         for (const char* name : {"BuildingLevelUpWnd", "BuildingLeftNode", "BuildingInfolNode", "BuildinglevelUpBar",
                                  "BuildingCreateChooseWnd", "BuildingAreaWnd", "BuildingDetailWnd"}) {
             const std::string path = std::string("Prefabs/UI/Buildings/") + name + ".prefab";

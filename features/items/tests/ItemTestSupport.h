@@ -46,6 +46,7 @@ class ItemTest : public PlayerTest {
 protected:
     void SetUp() override {
         PlayerTest::SetUp();
+        useShippedLayouts();
         Global::install<ItemManager>();
         Global::install<CheckOtherManager>();
         auto& h = ItemHooks::get();
