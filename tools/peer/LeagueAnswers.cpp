@@ -85,6 +85,8 @@ LeagueAnswers::LeagueAnswers(GameServerPeer& peer, PeerWorld* world, ItemAnswers
                    [this](const PeerRequest&, const P& packet) { return onCampAppoint(packet); });
     peer.onRequest(qz_net::mainland_position_list_c2s::MSG_ID,
                    [this](const PeerRequest&, const P&) { return onMainlandSeats(); });
+    peer.onRequest(qz_net::mainland_query_position_left_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P& packet) { return onMainlandPlacesLeft(packet); });
     peer.onRequest(qz_net::league_war_one_key_add_action_c2s::MSG_ID,
                    [this](const PeerRequest&, const P&) { return onOneKeyRefill(true); });
     peer.onRequest(qz_net::league_war_one_key_add_energy_c2s::MSG_ID,
@@ -126,7 +128,9 @@ std::vector<qz_net::MessagePtr> LeagueAnswers::initMessages(const PeerRole& role
         init->member_count = l->info.member_count;
         init->language = l->info.language;
     }
-    return {init, std::make_shared<qz_net::force_init_s2c>(m_world.force)};
+    auto mainland = std::make_shared<qz_net::mainland_init_s2c>();
+    mainland->position = static_cast<uint8_t>(m_world.mainlandPosition);
+    return {init, std::make_shared<qz_net::force_init_s2c>(m_world.force), mainland};
 }
 
 LeagueAnswers::Replies LeagueAnswers::error(int32_t code) {
@@ -678,6 +682,21 @@ LeagueAnswers::Replies LeagueAnswers::onMainlandSeats() {
     std::lock_guard lock(m_mu);
     auto reply = std::make_shared<qz_net::mainland_position_list_s2c>();
     reply->list = m_world.mainlandSeats;
+    return {reply};
+}
+
+LeagueAnswers::Replies LeagueAnswers::onMainlandPlacesLeft(const std::vector<uint8_t>& packet) {
+    qz_net::mainland_query_position_left_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    if (m_world.mainlandPosition != 1) {
+        return {std::make_shared<qz_net::mainland_error_s2c>(MAINLAND_NO_RIGHT)};
+    }
+    auto reply = std::make_shared<qz_net::mainland_position_left_s2c>();
+    reply->roleid = m.roleid;
+    reply->list = m_world.mainlandPlacesLeft;
     return {reply};
 }
 

@@ -97,6 +97,9 @@ struct PeerLeagueWorld {
     std::set<int32_t> forceAppointPositions{1, 2};
     std::vector<qz_net::force_position_appoint_c2s> forceAppointments;
     std::vector<qz_net::mainland_position> mainlandSeats;
+    // The player's mainland position (1: the king, who alone may appoint there) and its free places.
+    int32_t mainlandPosition = 0;
+    std::vector<qz_net::league_pos_left> mainlandPlacesLeft;
     // The league war action and energy with their caps, as the one-key refill sets them.
     int32_t action = 0;
     int32_t energy = 0;
@@ -132,6 +135,7 @@ public:
     static constexpr int32_t CAMP_NO_PLACE_LEFT = 13504;
     static constexpr int32_t NOT_IN_CAMP = 13505;
     static constexpr int32_t SUPPLY_FULL = 13701;
+    static constexpr int32_t MAINLAND_NO_RIGHT = 13901;
 
     explicit LeagueAnswers(GameServerPeer& peer, PeerWorld* world = nullptr, ItemAnswers* items = nullptr);
     ~LeagueAnswers();
@@ -166,6 +170,7 @@ private:
     Replies onCampPlacesLeft(const std::vector<uint8_t>& packet);
     Replies onCampAppoint(const std::vector<uint8_t>& packet);
     Replies onMainlandSeats();
+    Replies onMainlandPlacesLeft(const std::vector<uint8_t>& packet);
     Replies onOneKeyRefill(bool action);
     qz_net::league_member_info* member(int64_t roleId);
     void addLog(uint16_t subtype, std::vector<std::string> args);

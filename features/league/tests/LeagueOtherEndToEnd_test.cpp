@@ -149,6 +149,7 @@ TEST_F(LeagueOtherEndToEndTest, ALeagueLinkOpensThatLeaguesInspectionWithItsMemb
 }
 
 TEST_F(LeagueOtherEndToEndTest, AnInspectedCampMemberIsAppointedThroughThePositionChange) {
+    leagues->with([](peer::PeerLeagueWorld& w) { w.mainlandPosition = 1; });
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
     auto inspected = std::make_shared<qz_net::inspect_role_base_s2c>();
     inspected->d_role.roleid = 702;
@@ -160,6 +161,7 @@ TEST_F(LeagueOtherEndToEndTest, AnInspectedCampMemberIsAppointedThroughThePositi
     LeagueManager& mgr = leagueManager();
     ASSERT_TRUE(runUntil([&] { return bool(mgr.m_posactionwnd); })) << trace();
     EXPECT_TRUE(mgr.m_posactionwnd->campLooksNormal());
+    EXPECT_TRUE(mgr.m_posactionwnd->countryLooksNormal()) << "the log-in told the player they hold the throne";
     tap(mgr.m_posactionwnd->gameObject()->findChild("campBtn"));
     CampManager& camp = campManager();
     ASSERT_TRUE(runUntil([&] { return camp.m_campappointwnd && camp.m_campappointwnd->grid(); })) << trace();
