@@ -381,6 +381,7 @@ void CampSuppleunEnougthWnd::init() {
 
 void CampSuppleunEnougthWnd::setData(int32_t restype, engine::GameObject* itemcellGo) {
     m_itemtype = restype;
+    m_candidates = campSupplyItemIds(restype);
     m_itemcellGo = itemcellGo;
     m_ishavedata = true;
     init();
@@ -404,7 +405,7 @@ void CampSuppleunEnougthWnd::refreshTop() {
 
 void CampSuppleunEnougthWnd::initCells(bool isfirst) {
     std::vector<std::shared_ptr<CampSuppleunEnougthCellData>> rows;
-    for (int32_t id : campSupplyItemIds(m_itemtype)) {
+    for (int32_t id : m_candidates) {
         if (ItemVoPtr held = itemManager().getItemDataByProto(id)) {
             auto d = std::make_shared<CampSuppleunEnougthCellData>();
             d->p_restype = m_itemtype;

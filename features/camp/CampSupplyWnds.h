@@ -105,6 +105,9 @@ private:
     bool m_isinit = false;
     bool m_ishavedata = false;
     int32_t m_itemtype = 0;
+    // The supply items of the window's kind, walked from the item table once per window: the bag's
+    // events only decide which of them are held.
+    std::vector<int32_t> m_candidates;
     int32_t m_attrKey = 0;
     engine::Ref<engine::GameObject> m_itemcellGo;
     engine::Ref<QVGridList> m_grid;
