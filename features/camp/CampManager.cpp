@@ -304,7 +304,8 @@ void CampManager::recv_mainland_error_s2c(const qz_net::mainland_error_s2c& msg)
 }
 
 void CampManager::recv_mainland_position_left_s2c(const qz_net::mainland_position_left_s2c& msg) {
-    LoggerHelper::WarningF("camp: the mainland appointment window is not available; the free places for {} are not shown",
+    LoggerHelper::WarningF("camp: the mainland appointment window is not available; the free places for {} are "
+                           "not shown",
                            msg.roleid);
 }
 

@@ -472,7 +472,8 @@ void CampAppointCell::SetData(const GridData& data) {
     auto* left = widget::labelAt(go, "leftLb");
     widget::show(left, counted);
     if (counted) {
-        widget::setText(left, UIUtils::lanStr("GUILD_LANGUAGE_APPOINT_LEFT_STR", {std::to_string(m_data->p_left_count)}));
+        widget::setText(left,
+                        UIUtils::lanStr("GUILD_LANGUAGE_APPOINT_LEFT_STR", {std::to_string(m_data->p_left_count)}));
     }
 }
 

@@ -398,7 +398,8 @@ void CampSuppleunEnougthWnd::refreshTop() {
     engine::GameObject* node = widget::childAt(gameObject(), "Node");
     const int32_t v = CampUtil::value(m_itemtype);
     const int32_t c = CampUtil::cap(m_itemtype);
-    keyText(widget::labelAt(node, "titleLb"), isAction(m_itemtype) ? "ACTION_SUPPLE_TITLE_STR" : "ENERGY_SUPPLE_TITLE_STR");
+    keyText(widget::labelAt(node, "titleLb"),
+            isAction(m_itemtype) ? "ACTION_SUPPLE_TITLE_STR" : "ENERGY_SUPPLE_TITLE_STR");
     widget::setText(widget::labelAt(node, "top/SuppleParBg/SuppleLb"), std::to_string(v));
     setBar(widget::spriteAt(node, "top/SuppleParBg/SuppleParFore"), CampUtil::fill(v, c));
 }

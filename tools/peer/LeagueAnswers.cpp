@@ -72,7 +72,8 @@ LeagueAnswers::LeagueAnswers(GameServerPeer& peer, PeerWorld* world, ItemAnswers
                    [this](const PeerRequest&, const P& packet) { return onPersonalBuy(packet); });
     peer.onRequest(qz_net::force_donate_c2s::MSG_ID,
                    [this](const PeerRequest&, const P& packet) { return onDonate(packet); });
-    peer.onRequest(qz_net::league_query_rank_c2s::MSG_ID, [this](const PeerRequest&, const P&) { return onQueryRank(); });
+    peer.onRequest(qz_net::league_query_rank_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P&) { return onQueryRank(); });
     peer.onRequest(qz_net::league_query_members_c2s::MSG_ID,
                    [this](const PeerRequest&, const P& packet) { return onQueryOtherMembers(packet); });
     peer.onRequest(qz_net::league_query_league_info_c2s::MSG_ID,

@@ -73,7 +73,9 @@ protected:
         if (const GridDataList* data = grid ? grid->getDatas() : nullptr) {
             for (const auto& d : *data) {
                 auto r = d.as<CampSuppleunEnougthCellData>();
-                out.push_back(!r ? "?" : r->p_firstall ? "all" : std::to_string(r->p_itemdata->int32Or(ItemAttrKey::ITEM_ATTR_PROTO)));
+                out.push_back(!r              ? "?"
+                              : r->p_firstall ? "all"
+                                              : std::to_string(r->p_itemdata->int32Or(ItemAttrKey::ITEM_ATTR_PROTO)));
             }
         }
         return out;
