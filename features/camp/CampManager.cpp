@@ -1,8 +1,11 @@
 #include "features/camp/CampManager.h"
 
 #include "features/camp/CampDonateWnd.h"
+#include "features/camp/CampPositionWnds.h"
+#include "features/camp/CampSupplyWnds.h"
 
 #include "core/Global.h"
+#include "defs/ResourceTypeDefine.h"
 #include "core/log/LoggerHelper.h"
 #include "features/camp/CampServices.h"
 #include "features/camp/CampWindows.h"
@@ -26,10 +29,10 @@ namespace {
 
 using N = CampWndNames;
 
-// The camp windows come with the camp's window feature; until then a reply that would open one
-// says so and changes nothing else.
-void openCampWindow(std::string_view name, const Args&) {
-    LoggerHelper::WarningF("camp: the window {} is not available; the reply only changes the camp's data", name);
+void open(std::string_view name, const Args& args) {
+    if (Global::popWndMgr) {
+        popWindowManager().open(name, args);
+    }
 }
 
 void hide(std::string_view name) {
@@ -57,6 +60,12 @@ CampPacket::CampPacket(CampManager* mgr) : m_mgr(mgr) {
     m_subs += d->on(m_mgr, &M::recv_league_war_one_key_add_action_success_s2c);
     m_subs += d->on(m_mgr, &M::recv_league_war_one_key_add_energy_success_s2c);
     m_subs += d->on(m_mgr, &M::recv_force_donate_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_mainland_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_mainland_reinit_s2c);
+    m_subs += d->on(m_mgr, &M::recv_mainland_position_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_mainland_position_list_s2c);
+    m_subs += d->on(m_mgr, &M::recv_mainland_error_s2c);
+    m_subs += d->on(m_mgr, &M::recv_mainland_position_left_s2c);
 }
 
 namespace {
@@ -112,6 +121,14 @@ void CampPacket::send_league_war_one_key_add_energy_c2s() {
     sendRequest(qz_net::league_war_one_key_add_energy_c2s{}, true);
 }
 
+void CampPacket::send_mainland_position_list_c2s() {
+    sendRequest(qz_net::mainland_position_list_c2s{}, true);
+}
+
+void CampPacket::send_mainland_query_position_left_c2s(int64_t roleid) {
+    sendRequest(qz_net::mainland_query_position_left_c2s(roleid), true);
+}
+
 void CampManager::registerWindows() {
     // The window layout, then the item cell.
     LayoutWindowCalls<CampDonateWnd> donate;
@@ -146,6 +163,44 @@ void CampManager::registerWindows() {
         w.setData(argIs<Msg>(args, 0) ? std::any_cast<Msg>(args[0]) : nullptr);
     };
     registerWindow<CampInfoWnd>(N::INFO, WindowLayer::Wnd, &CampManager::m_campinfownd, std::move(info));
+    WindowCalls<CampPositionListWnd> list;
+    list.opened = [](CampPositionListWnd& w, const Args& args) {
+        w.setMyWndname(std::string(N::POSITION_LIST));
+        Args data;
+        if (args.size() > 1) {
+            data.push_back(args[1]);
+        }
+        w.setData(argAt<int32_t>(args, 0, CampPositionListWnd::CAMPPOSITION), data);
+    };
+    registerWindow<CampPositionListWnd>(N::POSITION_LIST, WindowLayer::Wnd, &CampManager::m_camplistwnd,
+                                        std::move(list));
+    WindowCalls<CampAppointWnd> appoint;
+    appoint.opened = [](CampAppointWnd& w, const Args& args) {
+        w.setMyWndname(std::string(N::APPOINT));
+        auto msg = argAt<std::shared_ptr<const qz_net::force_position_left_s2c>>(args, 0, nullptr);
+        if (!msg) {
+            LoggerHelper::Error("CampAppointWnd: opened without the free positions; nothing is listed");
+            return;
+        }
+        w.setData(*msg);
+    };
+    registerWindow<CampAppointWnd>(N::APPOINT, WindowLayer::PopWnd, &CampManager::m_campappointwnd,
+                                   std::move(appoint));
+    WindowCalls<CampSupplementWnd> supplement;
+    supplement.opened = [](CampSupplementWnd& w, const Args&) {
+        w.setMyWndname(std::string(N::SUPPLEMENT));
+        w.setData();
+    };
+    registerWindow<CampSupplementWnd>(N::SUPPLEMENT, WindowLayer::Wnd, &CampManager::m_campsupplementwnd,
+                                      std::move(supplement));
+    // The window layout, then the item cell.
+    LayoutWindowCalls<CampSuppleunEnougthWnd> supply;
+    supply.opened = [](CampSuppleunEnougthWnd& w, const std::vector<engine::GameObject*>& objs, const Args& args) {
+        w.setMyWndname(std::string(N::SUPPLE_UNENOUGH));
+        w.setData(argAt<int32_t>(args, 0, ResourceTypeDefine::ACTION), objs.size() > 1 ? objs[1] : nullptr);
+    };
+    registerWindow<CampSuppleunEnougthWnd>(N::SUPPLE_UNENOUGH, WindowLayer::Wnd,
+                                           &CampManager::m_campsuppleenougthwnd, std::move(supply));
 }
 
 CampManager::CampManager() : m_packet(this) {
@@ -175,11 +230,21 @@ void CampManager::recv_force_position_update_s2c(const qz_net::force_position_up
 }
 
 void CampManager::recv_force_position_list_s2c(const qz_net::force_position_list_s2c& msg) {
-    openCampWindow(N::POSITION_LIST, Args{0, msg});
+    auto list = std::make_shared<const qz_net::force_position_list_s2c>(msg);
+    if (m_camplistwnd) {
+        m_camplistwnd->onReceCampPositionList(list);
+    } else {
+        open(N::POSITION_LIST, Args{CampPositionListWnd::CAMPPOSITION, list});
+    }
 }
 
 void CampManager::onReceMainlandPositionList(const qz_net::mainland_position_list_s2c& msg) {
-    openCampWindow(N::POSITION_LIST, Args{1, msg});
+    auto list = std::make_shared<const qz_net::mainland_position_list_s2c>(msg);
+    if (m_camplistwnd) {
+        m_camplistwnd->onReceMainlandPositionList(list);
+    } else {
+        open(N::POSITION_LIST, Args{CampPositionListWnd::MAINLANDPOSITION, list});
+    }
 }
 
 void CampManager::recv_force_info_s2c(const qz_net::force_info_s2c& msg) {
@@ -214,7 +279,8 @@ void CampManager::recv_force_position_appoint_success_s2c(const qz_net::force_po
 }
 
 void CampManager::recv_force_position_left_s2c(const qz_net::force_position_left_s2c& msg) {
-    openCampWindow(N::APPOINT, Args{msg});
+    // An open appointment window keeps the player it was opened for.
+    open(N::APPOINT, Args{std::make_shared<const qz_net::force_position_left_s2c>(msg)});
 }
 
 void CampManager::recv_league_war_one_key_add_action_success_s2c(
@@ -231,6 +297,16 @@ void CampManager::recv_league_war_one_key_add_energy_success_s2c(
 
 void CampManager::recv_force_donate_success_s2c(const qz_net::force_donate_success_s2c&) {
     flyWordManager().showSystemTipsWithLanguageKey("FORCE_DONATE_SUCCESS_STR");
+}
+
+void CampManager::recv_mainland_error_s2c(const qz_net::mainland_error_s2c& msg) {
+    flyWordManager().showSystemError(msg.err_no);
+}
+
+void CampManager::recv_mainland_position_left_s2c(const qz_net::mainland_position_left_s2c& msg) {
+    LoggerHelper::WarningF("camp: the mainland appointment window is not available; the free places for {} are "
+                           "not shown",
+                           msg.roleid);
 }
 
 int32_t CampManager::getLeftCdJoinTime() const {

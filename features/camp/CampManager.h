@@ -22,6 +22,10 @@ class CampManager;
 class CampJoinWnd;
 class CampInfoWnd;
 class CampDonateWnd;
+class CampPositionListWnd;
+class CampAppointWnd;
+class CampSupplementWnd;
+class CampSuppleunEnougthWnd;
 
 class CampPacket {
 public:
@@ -35,6 +39,8 @@ public:
     void send_force_donate_c2s(int32_t id);
     void send_league_war_one_key_add_action_c2s();
     void send_league_war_one_key_add_energy_c2s();
+    void send_mainland_position_list_c2s();
+    void send_mainland_query_position_left_c2s(int64_t roleid);
 
 private:
     CampManager* m_mgr;
@@ -72,6 +78,18 @@ public:
     void recv_league_war_one_key_add_action_success_s2c(const qz_net::league_war_one_key_add_action_success_s2c&);
     void recv_league_war_one_key_add_energy_success_s2c(const qz_net::league_war_one_key_add_energy_success_s2c&);
     void recv_force_donate_success_s2c(const qz_net::force_donate_success_s2c& msg);
+    // The mainland throne's positions, kept here until the mainland has its own manager: the
+    // player's mainland position and the position list for the second tab of the position window.
+    void recv_mainland_init_s2c(const qz_net::mainland_init_s2c& msg) { m_mainlandPosition = msg.position; }
+    void recv_mainland_reinit_s2c(const qz_net::mainland_reinit_s2c& msg) { m_mainlandPosition = msg.position; }
+    void recv_mainland_position_update_s2c(const qz_net::mainland_position_update_s2c& msg) {
+        m_mainlandPosition = msg.position;
+    }
+    void recv_mainland_position_list_s2c(const qz_net::mainland_position_list_s2c& msg) {
+        onReceMainlandPositionList(msg);
+    }
+    void recv_mainland_error_s2c(const qz_net::mainland_error_s2c& msg);
+    void recv_mainland_position_left_s2c(const qz_net::mainland_position_left_s2c& msg);
 
     void send_force_query_info_c2s(int32_t force) { m_packet.send_force_query_info_c2s(force); }
     void send_force_join_c2s(int32_t force) { m_packet.send_force_join_c2s(force); }
@@ -84,6 +102,13 @@ public:
     void send_force_donate_c2s(int32_t id) { m_packet.send_force_donate_c2s(id); }
     void send_league_war_one_key_add_action_c2s() { m_packet.send_league_war_one_key_add_action_c2s(); }
     void send_league_war_one_key_add_energy_c2s() { m_packet.send_league_war_one_key_add_energy_c2s(); }
+    void send_mainland_position_list_c2s() { m_packet.send_mainland_position_list_c2s(); }
+    void send_mainland_query_position_left_c2s(int64_t roleid) {
+        m_packet.send_mainland_query_position_left_c2s(roleid);
+    }
+    int32_t getMainlandPosition() const { return m_mainlandPosition; }
+    // The mainland's king holds its position 1.
+    bool getIsMainlandKing() const { return m_mainlandPosition == 1; }
 
     bool getIsHaveForce() const { return m_data.getIsHaveForce(); }
     int32_t getMySelfForce() const { return m_data.getMySelfForce(); }
@@ -103,9 +128,14 @@ public:
     engine::Ref<CampJoinWnd> m_joinwnd;
     engine::Ref<CampInfoWnd> m_campinfownd;
     engine::Ref<CampDonateWnd> m_donatewnd;
+    engine::Ref<CampPositionListWnd> m_camplistwnd;
+    engine::Ref<CampAppointWnd> m_campappointwnd;
+    engine::Ref<CampSupplementWnd> m_campsupplementwnd;
+    engine::Ref<CampSuppleunEnougthWnd> m_campsuppleenougthwnd;
 
 private:
     void registerWindows();
+    int32_t m_mainlandPosition = 0;
 
     CampPacket m_packet;
     CampData m_data;

@@ -2,7 +2,7 @@
 // What the camps ask of the league war, which is built after them: whether the war's season is
 // about to end (the camp window then opens on its shops), and the entry to the war map after a
 // camp is joined. Installed by the league war's set-up as Services<CampServices>; the camp
-// window's shops are the league shops', installed by the league's set-up.
+// window's shops and the league ranking are the league's, installed by the league's set-up.
 #include "core/Services.h"
 
 #include <cstdint>
@@ -16,6 +16,8 @@ struct CampServices {
     std::function<void(int32_t focusCityId)> joinCampScene;
     // Asks for the list of a camp shop (CampDefine::CampShopType), which opens its window.
     std::function<void(int32_t shopType)> openShop;
+    // Asks for the league ranking, whose reply opens its window (an empty seat's tap).
+    std::function<void()> queryLeagueRank;
 };
 
 using CampHooks = Services<CampServices>;

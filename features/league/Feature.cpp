@@ -23,6 +23,7 @@ void registerFeature(FeatureSetup& setup) {
     setup.manager<LeagueManager>();
     setup.manager<LeagueMallManager>();
     setup.provides([] {
+        CampHooks::get().queryLeagueRank = [] { leagueManager().send_league_query_rank_c2s(); };
         CampHooks::get().openShop = [](int32_t shopType) {
             if (!leagueMallManager().openCampShop(shopType)) {
                 LoggerHelper::WarningF("league shops: {} is no camp shop; nothing is opened", shopType);

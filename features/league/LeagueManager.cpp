@@ -7,6 +7,7 @@
 #include "features/league/LeagueDialogs.h"
 #include "features/league/LeagueJoinWnd.h"
 #include "features/league/LeagueManagerWnd.h"
+#include "features/league/LeagueOtherWnds.h"
 #include "features/league/LeagueWarScene.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/TipSources.h"
@@ -48,11 +49,6 @@ void open(std::string_view name, const Args& args) {
     if (Global::popWndMgr) {
         popWindowManager().open(name, args);
     }
-}
-
-// The league windows not built here; a reply that would open one only changes the league's data.
-void notAvailable(std::string_view name) {
-    LoggerHelper::WarningF("league: the window {} is not available; the reply only changes the league's data", name);
 }
 
 } // namespace
@@ -227,6 +223,43 @@ void LeagueManager::registerWindows() {
         w.setData(*msg);
     };
     registerWindow<LeagueAppointWnd>(N::APPOINT, WindowLayer::PopWnd, &LeagueManager::m_appointwnd, std::move(appoint));
+    // The window layout, then the league cell and the flag cell.
+    LayoutWindowCalls<LeagueRankWnd> rank;
+    rank.opened = [layoutAt](LeagueRankWnd& w, const Layouts& objs, const Args& list) {
+        w.setMyWndname(std::string(N::RANK));
+        auto msg = argAt<std::shared_ptr<const qz_net::league_query_rank_s2c>>(list, 0, nullptr);
+        w.setData(msg ? *msg : qz_net::league_query_rank_s2c{}, layoutAt(objs, 1), layoutAt(objs, 2));
+    };
+    registerWindow<LeagueRankWnd>(N::RANK, WindowLayer::Wnd, &LeagueManager::m_leaguerankwnd, std::move(rank));
+    // The window layout, then the role head cell and the member panel cell.
+    LayoutWindowCalls<LeagueMemberWnd> members;
+    members.opened = [layoutAt](LeagueMemberWnd& w, const Layouts& objs, const Args& list) {
+        w.setMyWndname(std::string(N::MEMBER));
+        auto msg = argAt<std::shared_ptr<const qz_net::league_members_s2c>>(list, 0, nullptr);
+        if (!msg) {
+            LoggerHelper::Error("LeagueMemberWnd: opened without the members; nothing is listed");
+            return;
+        }
+        w.setData(*msg, layoutAt(objs, 1), layoutAt(objs, 2));
+    };
+    registerWindow<LeagueMemberWnd>(N::MEMBER, WindowLayer::Wnd, &LeagueManager::m_leaguememberwnd,
+                                    std::move(members));
+    // The management window's layout, then the flag cell, the role head cell and the member panel cell.
+    LayoutWindowCalls<LeagueCheckOtherWnd> other;
+    other.opened = [layoutAt](LeagueCheckOtherWnd& w, const Layouts& objs, const Args& list) {
+        w.setMyWndname(std::string(N::CHECK_OTHER));
+        w.setData(argAt<LeagueCheckOtherWnd::Reply>(list, 0, nullptr), layoutAt(objs, 1), layoutAt(objs, 2),
+                  layoutAt(objs, 3));
+    };
+    registerWindow<LeagueCheckOtherWnd>(N::CHECK_OTHER, WindowLayer::Wnd, &LeagueManager::m_checkotherwnd,
+                                        std::move(other));
+    WindowCalls<LeaguePositionActionWnd> posaction;
+    posaction.opened = [](LeaguePositionActionWnd& w, const Args& list) {
+        w.setMyWndname(std::string(N::POSITION_ACTION));
+        w.setData(argAt<LeaguePositionActionWnd::Reply>(list, 0, nullptr));
+    };
+    registerWindow<LeaguePositionActionWnd>(N::POSITION_ACTION, WindowLayer::PopWnd, &LeagueManager::m_posactionwnd,
+                                            std::move(posaction));
     registerDialogs();
 }
 
@@ -425,8 +458,8 @@ void LeagueManager::recv_league_modify_leaguename_success_s2c(const qz_net::leag
     hide(N::CHANGE_NAME);
 }
 
-void LeagueManager::recv_league_query_rank_s2c(const qz_net::league_query_rank_s2c&) {
-    notAvailable(N::RANK);
+void LeagueManager::recv_league_query_rank_s2c(const qz_net::league_query_rank_s2c& msg) {
+    open(N::RANK, Args{std::make_shared<const qz_net::league_query_rank_s2c>(msg)});
 }
 
 void LeagueManager::recv_league_kick_member_success_s2c(const qz_net::league_kick_member_success_s2c&) {
@@ -455,16 +488,16 @@ void LeagueManager::recv_league_transfer_leader_success_s2c(const qz_net::league
     hide(N::TRANSFER_TIP);
 }
 
-void LeagueManager::recv_league_members_s2c(const qz_net::league_members_s2c&) {
-    notAvailable(N::MEMBER);
+void LeagueManager::recv_league_members_s2c(const qz_net::league_members_s2c& msg) {
+    open(N::MEMBER, Args{std::make_shared<const qz_net::league_members_s2c>(msg)});
 }
 
 void LeagueManager::recv_league_accept_apply_success_s2c(const qz_net::league_accept_apply_success_s2c&) {
     tip("LEAGUE_ACCEPT_APPLY_SUCCESS_TIP");
 }
 
-void LeagueManager::recv_league_league_info_s2c(const qz_net::league_league_info_s2c&) {
-    notAvailable(N::CHECK_OTHER);
+void LeagueManager::recv_league_league_info_s2c(const qz_net::league_league_info_s2c& msg) {
+    open(N::CHECK_OTHER, Args{std::make_shared<const qz_net::league_league_info_s2c>(msg)});
 }
 
 void LeagueManager::recv_league_be_applied_count_update_s2c(const qz_net::league_be_applied_count_update_s2c& msg) {

@@ -24,6 +24,10 @@ class LeagueManagerWnd;
 class LeagueActionWnd;
 class LeagueAppointWnd;
 class LeagueDialogWnd;
+class LeagueRankWnd;
+class LeagueMemberWnd;
+class LeaguePositionActionWnd;
+class LeagueCheckOtherWnd;
 
 struct LeagueWndNames {
     static constexpr std::string_view JOIN = "LeagueJoinWnd";
@@ -202,6 +206,10 @@ public:
     engine::Ref<LeagueManagerWnd> m_managerwnd;
     engine::Ref<LeagueActionWnd> m_actionwnd;
     engine::Ref<LeagueAppointWnd> m_appointwnd;
+    engine::Ref<LeagueRankWnd> m_leaguerankwnd;
+    engine::Ref<LeagueMemberWnd> m_leaguememberwnd;
+    engine::Ref<LeaguePositionActionWnd> m_posactionwnd;
+    engine::Ref<LeagueCheckOtherWnd> m_checkotherwnd;
     // The rename, password, disband, quit and transfer dialogs, in that order.
     std::array<engine::Ref<LeagueDialogWnd>, 5> m_dialogs;
 

@@ -259,9 +259,10 @@ void LeagueManagerMemberPanel::init() {
                           .totaladd = false,
                           .cellPrefabObj = rowTmpl,
                           .dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f}});
-        grid->OnCreateCell.add([](engine::GameObject* cellGo) {
+        // The member action window acts on the own league; another league's rows only inspect.
+        grid->OnCreateCell.add([self](engine::GameObject* cellGo) {
             if (cellGo && !cellGo->GetComponent<LeagueNewMemberCell>()) {
-                cellGo->AddComponent<LeagueNewMemberCell>()->SetIsCanAction(true);
+                cellGo->AddComponent<LeagueNewMemberCell>()->SetIsCanAction(self && self->p_isself);
             }
         });
         grid->init();

@@ -1,6 +1,6 @@
 #pragma once
 // The member, application and log tabs of the league management window, with their header, row and
-// day cells, and the read-only member window of any league.
+// day cells (the member header and row serve the member list of another league too).
 #include "core/Args.h"
 #include "core/KetravoBehaviour.h"
 #include "engine/Ref.h"

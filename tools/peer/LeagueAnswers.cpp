@@ -1,5 +1,6 @@
 #include "tools/peer/LeagueAnswers.h"
 
+#include "protocol/league_war_map.h"
 #include "protocol/player_state.h"
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/ItemAnswers.h"
@@ -71,6 +72,26 @@ LeagueAnswers::LeagueAnswers(GameServerPeer& peer, PeerWorld* world, ItemAnswers
                    [this](const PeerRequest&, const P& packet) { return onPersonalBuy(packet); });
     peer.onRequest(qz_net::force_donate_c2s::MSG_ID,
                    [this](const PeerRequest&, const P& packet) { return onDonate(packet); });
+    peer.onRequest(qz_net::league_query_rank_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P&) { return onQueryRank(); });
+    peer.onRequest(qz_net::league_query_members_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P& packet) { return onQueryOtherMembers(packet); });
+    peer.onRequest(qz_net::league_query_league_info_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P& packet) { return onQueryLeagueInfo(packet); });
+    peer.onRequest(qz_net::force_query_position_list_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P&) { return onCampSeats(); });
+    peer.onRequest(qz_net::force_query_position_left_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P& packet) { return onCampPlacesLeft(packet); });
+    peer.onRequest(qz_net::force_position_appoint_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P& packet) { return onCampAppoint(packet); });
+    peer.onRequest(qz_net::mainland_position_list_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P&) { return onMainlandSeats(); });
+    peer.onRequest(qz_net::mainland_query_position_left_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P& packet) { return onMainlandPlacesLeft(packet); });
+    peer.onRequest(qz_net::league_war_one_key_add_action_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P&) { return onOneKeyRefill(true); });
+    peer.onRequest(qz_net::league_war_one_key_add_energy_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P&) { return onOneKeyRefill(false); });
     peer.onPoll(this, [this](const PeerRequest&) { return onPoll(); });
     if (world) {
         std::lock_guard lock(world->mu);
@@ -108,7 +129,9 @@ std::vector<qz_net::MessagePtr> LeagueAnswers::initMessages(const PeerRole& role
         init->member_count = l->info.member_count;
         init->language = l->info.language;
     }
-    return {init, std::make_shared<qz_net::force_init_s2c>(m_world.force)};
+    auto mainland = std::make_shared<qz_net::mainland_init_s2c>();
+    mainland->position = static_cast<uint8_t>(m_world.mainlandPosition);
+    return {init, std::make_shared<qz_net::force_init_s2c>(m_world.force), mainland};
 }
 
 LeagueAnswers::Replies LeagueAnswers::error(int32_t code) {
@@ -517,6 +540,183 @@ LeagueAnswers::Replies LeagueAnswers::onDonate(const std::vector<uint8_t>& packe
     auto done = std::make_shared<qz_net::force_donate_success_s2c>();
     done->id = m.id;
     return {attrs, done};
+}
+
+// Leagues from outside.
+
+LeagueAnswers::Replies LeagueAnswers::onQueryRank() {
+    std::lock_guard lock(m_mu);
+    auto reply = std::make_shared<qz_net::league_query_rank_s2c>();
+    for (const PeerLeague& l : m_world.leagues) {
+        reply->rank.push_back(l.info);
+    }
+    return {reply};
+}
+
+LeagueAnswers::Replies LeagueAnswers::onQueryOtherMembers(const std::vector<uint8_t>& packet) {
+    qz_net::league_query_members_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    if (!find(m.leagueid)) {
+        return error(NO_SUCH_LEAGUE);
+    }
+    auto reply = std::make_shared<qz_net::league_members_s2c>();
+    reply->leagueid = m.leagueid;
+    if (m.leagueid == m_world.leagueId) {
+        reply->members = m_world.members;
+    } else if (auto it = m_world.otherMembers.find(m.leagueid); it != m_world.otherMembers.end()) {
+        reply->members = it->second;
+    }
+    return {reply};
+}
+
+LeagueAnswers::Replies LeagueAnswers::onQueryLeagueInfo(const std::vector<uint8_t>& packet) {
+    qz_net::league_query_league_info_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    m_world.infoQueries.push_back(m.leagueid);
+    const PeerLeague* l = find(m.leagueid);
+    if (!l) {
+        return error(NO_SUCH_LEAGUE);
+    }
+    auto reply = std::make_shared<qz_net::league_league_info_s2c>();
+    const auto& b = l->info;
+    reply->league.id = b.leagueid;
+    reply->league.name = b.leaguename;
+    reply->league.flag = b.flag;
+    reply->league.force = b.force;
+    reply->leader.roleid = b.leaderid;
+    reply->leader.rolename = b.leadername;
+    reply->leader.role_title = b.leader_title;
+    reply->member_count = b.member_count;
+    reply->total_fightforce = b.total_fightforce;
+    reply->language = b.language;
+    reply->notice = b.notice;
+    for (size_t i = 0; i < m_world.leagues.size(); ++i) {
+        if (m_world.leagues[i].info.leagueid == b.leagueid) {
+            reply->rank_index = static_cast<int32_t>(i + 1);
+        }
+    }
+    if (m.leagueid == m_world.leagueId) {
+        reply->members = m_world.members;
+    } else if (auto it = m_world.otherMembers.find(m.leagueid); it != m_world.otherMembers.end()) {
+        reply->members = it->second;
+    }
+    return {reply};
+}
+
+// The camp's and the mainland's positions.
+
+LeagueAnswers::Replies LeagueAnswers::onCampSeats() {
+    std::lock_guard lock(m_mu);
+    if (m_world.force.force == 0) {
+        return {std::make_shared<qz_net::force_error_s2c>(NOT_IN_CAMP)};
+    }
+    auto reply = std::make_shared<qz_net::force_position_list_s2c>();
+    reply->list = m_world.forceSeats;
+    return {reply};
+}
+
+LeagueAnswers::Replies LeagueAnswers::onCampPlacesLeft(const std::vector<uint8_t>& packet) {
+    qz_net::force_query_position_left_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    if (m_world.force.force == 0) {
+        return {std::make_shared<qz_net::force_error_s2c>(NOT_IN_CAMP)};
+    }
+    if (!m_world.forceAppointPositions.count(m_world.force.force_position)) {
+        return {std::make_shared<qz_net::force_error_s2c>(CAMP_NO_RIGHT)};
+    }
+    auto seat = std::find_if(m_world.forceSeats.begin(), m_world.forceSeats.end(),
+                             [&](const qz_net::force_pos& p) { return p.role.roleid == m.roleid; });
+    if (seat == m_world.forceSeats.end()) {
+        return {std::make_shared<qz_net::force_error_s2c>(CAMP_NO_SUCH_ROLE)};
+    }
+    auto reply = std::make_shared<qz_net::force_position_left_s2c>();
+    reply->list = m_world.forcePlacesLeft;
+    reply->roleid = m.roleid;
+    return {reply};
+}
+
+LeagueAnswers::Replies LeagueAnswers::onCampAppoint(const std::vector<uint8_t>& packet) {
+    qz_net::force_position_appoint_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    m_world.forceAppointments.push_back(m);
+    auto refuse = [](int32_t code) -> Replies { return {std::make_shared<qz_net::force_error_s2c>(code)}; };
+    if (m_world.force.force == 0) {
+        return refuse(NOT_IN_CAMP);
+    }
+    if (!m_world.forceAppointPositions.count(m_world.force.force_position)) {
+        return refuse(CAMP_NO_RIGHT);
+    }
+    auto seat = std::find_if(m_world.forceSeats.begin(), m_world.forceSeats.end(),
+                             [&](const qz_net::force_pos& p) { return p.role.roleid == m.roleid; });
+    if (seat == m_world.forceSeats.end() || m.roleid == m_roleId) {
+        return refuse(CAMP_NO_SUCH_ROLE);
+    }
+    auto place = std::find_if(m_world.forcePlacesLeft.begin(), m_world.forcePlacesLeft.end(),
+                              [&](const qz_net::force_pos_left& p) { return p.position == m.target_position; });
+    if (place == m_world.forcePlacesLeft.end() || place->left_count == 0) {
+        return refuse(CAMP_NO_PLACE_LEFT);
+    }
+    // The seat the member leaves opens again.
+    auto old = std::find_if(m_world.forcePlacesLeft.begin(), m_world.forcePlacesLeft.end(),
+                            [&](const qz_net::force_pos_left& p) { return p.position == seat->position; });
+    if (old != m_world.forcePlacesLeft.end() && old->left_count < 255) {
+        ++old->left_count;
+    }
+    --place->left_count;
+    seat->position = m.target_position;
+    return {std::make_shared<qz_net::force_position_appoint_success_s2c>()};
+}
+
+LeagueAnswers::Replies LeagueAnswers::onMainlandSeats() {
+    std::lock_guard lock(m_mu);
+    auto reply = std::make_shared<qz_net::mainland_position_list_s2c>();
+    reply->list = m_world.mainlandSeats;
+    return {reply};
+}
+
+LeagueAnswers::Replies LeagueAnswers::onMainlandPlacesLeft(const std::vector<uint8_t>& packet) {
+    qz_net::mainland_query_position_left_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    if (m_world.mainlandPosition != 1) {
+        return {std::make_shared<qz_net::mainland_error_s2c>(MAINLAND_NO_RIGHT)};
+    }
+    auto reply = std::make_shared<qz_net::mainland_position_left_s2c>();
+    reply->roleid = m.roleid;
+    reply->list = m_world.mainlandPlacesLeft;
+    return {reply};
+}
+
+// The league war's action and energy.
+
+LeagueAnswers::Replies LeagueAnswers::onOneKeyRefill(bool action) {
+    std::lock_guard lock(m_mu);
+    int32_t& value = action ? m_world.action : m_world.energy;
+    const int32_t cap = action ? m_world.actionCap : m_world.energyCap;
+    if (value >= cap) {
+        return {std::make_shared<qz_net::league_war_error_s2c>(SUPPLY_FULL)};
+    }
+    value = cap;
+    auto attrs = std::make_shared<qz_net::object_update_s2c>();
+    attrs->attrs = {kv32(action ? 3031 : 3033, value)};
+    if (action) {
+        return {attrs, std::make_shared<qz_net::league_war_one_key_add_action_success_s2c>()};
+    }
+    return {attrs, std::make_shared<qz_net::league_war_one_key_add_energy_success_s2c>()};
 }
 
 } // namespace kt::peer

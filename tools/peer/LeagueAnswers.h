@@ -15,6 +15,11 @@
 // a purchase of goods sold out or beyond the player's gold is refused with the shop's error. A
 // donation to the player's camp takes its gold price and gives its medals (both pushed before the
 // success); one beyond the player's gold, or of no known donation, is refused with the camp's error.
+// The league ranking, another league's members and its public record on request (an unknown league
+// is refused). The camp's seats and the mainland's on request; the free camp positions for a camp
+// member and an appointment to one by a position that may appoint (the seats follow, and the
+// player's own new position is pushed); the one-key refill of the league war action or energy to
+// its cap (pushed before the success; refused when already full).
 //
 // The world is read and changed on the peer's HTTP thread; tests arrange and inspect it through
 // `with`.
@@ -24,6 +29,8 @@
 #include "protocol/league_membership.h"
 #include "protocol/league_shop.h"
 #include "protocol/league_state.h"
+#include "protocol/league_war_gathering.h"
+#include "protocol/mainland.h"
 
 #include <cstdint>
 #include <functional>
@@ -80,6 +87,24 @@ struct PeerLeagueWorld {
     std::map<int32_t, Donation> donations;
     int32_t medals = 0;
     std::vector<int32_t> donated;
+    // Other leagues from outside: their members by league id (their record is in `leagues`).
+    std::map<int32_t, std::vector<qz_net::league_member_info>> otherMembers;
+    std::vector<int32_t> infoQueries;
+    // The camp's seats (every camp member with the position held), the free places of each camp
+    // position, the positions that may appoint, and the appointments asked for.
+    std::vector<qz_net::force_pos> forceSeats;
+    std::vector<qz_net::force_pos_left> forcePlacesLeft;
+    std::set<int32_t> forceAppointPositions{1, 2};
+    std::vector<qz_net::force_position_appoint_c2s> forceAppointments;
+    std::vector<qz_net::mainland_position> mainlandSeats;
+    // The player's mainland position (1: the king, who alone may appoint there) and its free places.
+    int32_t mainlandPosition = 0;
+    std::vector<qz_net::league_pos_left> mainlandPlacesLeft;
+    // The league war action and energy with their caps, as the one-key refill sets them.
+    int32_t action = 0;
+    int32_t energy = 0;
+    int32_t actionCap = 100;
+    int32_t energyCap = 100;
     // What the client sent, in order.
     std::vector<qz_net::league_create_c2s> creates;
     std::vector<int32_t> applies;
@@ -105,6 +130,12 @@ public:
     static constexpr int32_t MALL_SOLD_OUT = 13801;
     static constexpr int32_t MALL_NO_GOLD = 13802;
     static constexpr int32_t DONATE_REFUSED = 13501;
+    static constexpr int32_t CAMP_NO_RIGHT = 13502;
+    static constexpr int32_t CAMP_NO_SUCH_ROLE = 13503;
+    static constexpr int32_t CAMP_NO_PLACE_LEFT = 13504;
+    static constexpr int32_t NOT_IN_CAMP = 13505;
+    static constexpr int32_t SUPPLY_FULL = 13701;
+    static constexpr int32_t MAINLAND_NO_RIGHT = 13901;
 
     explicit LeagueAnswers(GameServerPeer& peer, PeerWorld* world = nullptr, ItemAnswers* items = nullptr);
     ~LeagueAnswers();
@@ -132,6 +163,15 @@ private:
     Replies onPersonalShop();
     Replies onPersonalBuy(const std::vector<uint8_t>& packet);
     Replies onDonate(const std::vector<uint8_t>& packet);
+    Replies onQueryRank();
+    Replies onQueryOtherMembers(const std::vector<uint8_t>& packet);
+    Replies onQueryLeagueInfo(const std::vector<uint8_t>& packet);
+    Replies onCampSeats();
+    Replies onCampPlacesLeft(const std::vector<uint8_t>& packet);
+    Replies onCampAppoint(const std::vector<uint8_t>& packet);
+    Replies onMainlandSeats();
+    Replies onMainlandPlacesLeft(const std::vector<uint8_t>& packet);
+    Replies onOneKeyRefill(bool action);
     qz_net::league_member_info* member(int64_t roleId);
     void addLog(uint16_t subtype, std::vector<std::string> args);
     PeerLeague* find(int32_t leagueId);

@@ -1,5 +1,6 @@
 """The camp windows' layouts under content/Prefabs/UI/Camp/: the join window with its shop and
-ranking tabs, the camp information window and the donation window. Written by tools/layouts/make_layouts.py.
+ranking tabs, the camp information window, the position list and appointment windows, the donation
+window and the supplement and supply windows. Written by tools/layouts/make_layouts.py.
 """
 
 from prefab import collider, label, node, panel, sprite, tap, widget
@@ -111,9 +112,114 @@ def donate_wnd():
     ])
 
 
+def seat_cell(name, bonuses):
+    parts = [sp("tagsp", "pos_tag", 30, 30, (-360, 0)), lb("posLb", (-280, 0), 18),
+             node("nameLb", (-100, 0), [label(size=18), collider(160, 30)])]
+    if bonuses:
+        parts += [lb("buywintimesLb", (80, 0), 18), lb("buymagictimesLb", (220, 0), 18)]
+    return node(name, None, [widget(800, 40)], parts, active=False)
+
+
+def position_panel(name, cell, bonuses):
+    heads = [lb("posstrLb", (-280, 0)), lb("namestrLb", (-100, 0))]
+    if bonuses:
+        heads += [lb("buywintimesstrLb", (80, 0)), lb("buymagictimesstrLb", (220, 0))]
+    return node(name, None, None, [
+        lb("titleLb", (0, 240), 24),
+        node("TitleNode", (0, 200), None, heads),
+        node("contentview", None, [panel(2, clip=(450, 290))], [node("content", None, [widget(10, 10)])]),
+        seat_cell(cell, bonuses),
+    ], active=False)
+
+
+def position_list_wnd():
+    return window("CampPositionListWnd", [
+        node("node", None, None, [
+            node("toppanel", None, None, [
+                lb("titleLb", (0, 280), 28),
+                button("btnClose", "btn_close", 64, 64, (530, 280)),
+                node("lefttag", (-480, 150), None, [tab("btn1", (0, 0)), tab("btn2", (0, -70))]),
+            ]),
+            position_panel("CampPositionPanel", "CampPositionListCell", True),
+            position_panel("MainlandPositionPanel", "MainLandPositionListCell", False),
+        ]),
+    ])
+
+
+def appoint_wnd():
+    return window("CampAppointWnd", [
+        node("bode", None, None, [
+            node("titlesp", (0, 220), [sprite("title_bg", 300, 50)], [lb("titleLb", None, 28)]),
+            button("closeBtn", "btn_close", 64, 64, (200, 220)),
+            node("contentview", None, [panel(2, clip=(340, 340))], [node("content", None, [widget(10, 10)])]),
+            node("PositionCell", None, [widget(400, 80)], [
+                labelled("btn", "btn_normal", 200, 60, (-60, 0)),
+                lb("leftLb", (120, 0), 18),
+            ], active=False),
+        ]),
+    ])
+
+
+def supply_part(name, bar, pos):
+    """A part of the supplement window: the bar with its number, its caption, tip and button."""
+    return node(name, pos, None, [
+        sp(bar + "ParBg", "bar_bg", 300, 24, (0, 0), [
+            sp(bar + "ParFore", "jiugongge_dutiaohuang_tiao", 300, 24), lb(bar + "Lb", None, 18),
+        ]),
+        lb(bar + "strLb", (-220, 0)),
+        lb(bar + "tipLb", (0, -40), 16),
+        labelled("actionBtn", "btn_normal", 160, 56, (240, 0)),
+    ])
+
+
+def supplement_wnd():
+    return window("CampSupplementWnd", [
+        node("node", None, None, [
+            lb("titleLb", (0, 200), 28),
+            button("closeBtn", "btn_close", 64, 64, (360, 200)),
+            supply_part("reservenode", "reserve", (0, 60)),
+            supply_part("actionnode", "action", (0, -80)),
+        ]),
+    ])
+
+
+def supply_wnd():
+    return window("CampSuppleunEnougthWnd", [
+        node("Node", None, None, [
+            lb("titleLb", (0, 260), 28),
+            node("top", (0, 200), None, [
+                sp("SuppleParBg", "bar_bg", 300, 24, (0, 0), [
+                    sp("SuppleParFore", "jiugongge_dutiaohuang_tiao", 300, 24), lb("SuppleLb", None, 18),
+                ]),
+                lb("SupplestrLb", (-220, 0)),
+            ]),
+            button("closebtn", "btn_close", 64, 64, (440, 260)),
+            node("contentview", None, [panel(2, clip=(840, 430))], [node("content", None, [widget(10, 10)])]),
+            labelled("goshopBtn", "btn_normal", 160, 56, (0, -260)),
+            node("empty", None, None, [lb("emptyLb")], active=False),
+        ]),
+        node("Supplecell", None, [widget(420, 112)], [
+            node("onekeynode", None, None, [labelled("onekeyBtn", "btn_normal", 200, 60), lb("onekeyLb", (0, 40), 18)],
+                 active=False),
+            node("itemnode", None, None, [
+                node("itempos", (-160, 0)),
+                lb("nameLb", (-40, 30)),
+                lb("desLb", (-40, 0), 16),
+                lb("countLb", (-40, -30), 16),
+                labelled("useBtn", "btn_normal", 100, 44, (150, 20)),
+                labelled("batchBtn", "btn_normal", 100, 44, (150, -30)),
+            ], active=False),
+        ], active=False),
+    ])
+
+
 def layouts(ui_root):
     return {
         "Camp/CampJoinWnd": join_wnd(),
         "Camp/CampInfoWnd": info_wnd(),
         "Camp/CampDonateWnd": donate_wnd(),
+        "Camp/CampPositionListWnd": position_list_wnd(),
+        "Camp/CampAppointWnd": appoint_wnd(),
+        "Camp/CampSupplementWnd": supplement_wnd(),
+        "Camp/CampSuppleunEnougthWnd": supply_wnd(),
     }

@@ -1,6 +1,7 @@
 """The league windows' layouts under content/Prefabs/UI/League/: the join window with its three
 panels and their rows, the flag change window, the flag cell and the ranked league cell, the
-management window with its member templates and the member action windows; and the four league
+management window with its member templates and the member action windows, the ranking, another
+league's members and the position change of an inspected player; and the four league
 shop windows under content/Prefabs/UI/LeagueMall/. Written by tools/layouts/make_layouts.py.
 """
 
@@ -313,6 +314,35 @@ def appoint_wnd():
     ])
 
 
+# Leagues from outside: the ranking, another league's members and the camp and mainland position
+# change of an inspected player (the inspection itself is on the management window's layout).
+
+def rank_wnd():
+    return window("LeagueRankWnd", [
+        lb("titleLb", (0, 260), 28),
+        button("btnClose", "btn_close", 64, 64, (300, 260)),
+        node("contentnode", None, None, [list_view(450, 290)]),
+    ])
+
+
+def member_wnd():
+    return window("LeagueMemberWnd", [
+        node("titlesp", (0, 260), [sprite("title_bg", 300, 50)], [lb("titleLb", None, 28)]),
+        button("btnClose", "btn_close", 64, 64, (340, 260)),
+        node("titleform", (0, 200)),
+        node("contentnode", None, None, [list_view(600, 340)]),
+    ])
+
+
+def position_action_wnd():
+    return window("LeaguePositionActionWnd", [
+        lb("titleLb", (0, 160), 28),
+        button("btnClose", "btn_close", 64, 64, (200, 160)),
+        button("campBtn", "btn_normal", 200, 60, (0, 40), [lb("btnLb")]),
+        button("countryBtn", "btn_normal", 200, 60, (0, -60), [lb("btnLb")]),
+    ])
+
+
 # The league shops: one window per shop, with its resource bar, the goods grid and the group and
 # goods templates.
 
@@ -376,6 +406,9 @@ def layouts(ui_root):
         "League/LeagueMemberPanelCell": member_panel_cell(),
         "League/LeagueActionWnd": action_wnd(),
         "League/LeagueAppointWnd": appoint_wnd(),
+        "League/LeagueRankWnd": rank_wnd(),
+        "League/LeagueMemberWnd": member_wnd(),
+        "League/LeaguePositionActionWnd": position_action_wnd(),
         "League/LeagueChangeNameWnd": dialog("LeagueChangeNameWnd", [("nameLb", "nameInput")], [lb("costLb", (0, -60))]),
         "League/LeagueChangePasswordWnd": dialog("LeagueChangePasswordWnd",
                                                  [("oldLb", "oldInput"), ("newLb", "newInput")]),

@@ -1,0 +1,546 @@
+#include "features/camp/CampPositionWnds.h"
+
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/RoleUtil.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIText.h"
+#include "features/camp/CampManager.h"
+#include "features/camp/CampServices.h"
+#include "features/items/CheckOtherManager.h"
+#include "tables/camp.h"
+#include "tables/field_outpost.h"
+#include "ui/grid/GridSetup.h"
+#include "ui/grid/QVDragScrollView.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/text/HtmlUtils.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <string>
+
+namespace kt {
+
+namespace {
+
+using N = CampWndNames;
+using widget::onClick;
+
+void keyText(engine::ui::UILabel* label, const std::string& key) {
+    widget::setText(label, UIUtils::lanStr(key));
+}
+
+const Proto::force_pos_protoItem* campPosRow(int32_t position) {
+    return Proto::force_pos_proto::Instance().Find(int64_t{position});
+}
+
+int32_t campPosOrder(int32_t position) {
+    const auto* row = campPosRow(position);
+    return row ? row->order : INT32_MAX;
+}
+
+// Another player's name, underlined as a link; its own markup does nothing.
+std::string nameLink(const std::string& name) {
+    return HtmlUtils::getWidgetUnderLineText(engine::ui::text::escapeMarkup(name));
+}
+
+void inspect(int64_t roleId) {
+    if (roleId != 0 && Global::checkotherMgr) {
+        Global::checkotherMgr->send_inspect_role(roleId, 0);
+    }
+}
+
+void queryLeagueRank() {
+    CampHooks::call("the league ranking", &CampServices::queryLeagueRank);
+}
+
+} // namespace
+
+std::vector<ForcePosVo> campPositionSeats(const qz_net::force_position_list_s2c& msg) {
+    std::vector<ForcePosVo> holders;
+    for (const auto& r : msg.list) {
+        if (!campPosRow(r.position)) {
+            LoggerHelper::ErrorF("camp: force_pos_proto has no row {}; its holder is not listed", int32_t{r.position});
+            continue;
+        }
+        holders.emplace_back(r);
+    }
+    std::sort(holders.begin(), holders.end(), [](const ForcePosVo& a, const ForcePosVo& b) {
+        const int32_t oa = campPosOrder(a.p_position);
+        const int32_t ob = campPosOrder(b.p_position);
+        if (oa != ob) {
+            return oa < ob;
+        }
+        if (a.p_position != b.p_position) {
+            return a.p_position < b.p_position;
+        }
+        const bool ra = a.p_role.roleid != 0;
+        const bool rb = b.p_role.roleid != 0;
+        if (ra != rb) {
+            return ra;
+        }
+        return a.p_role.roleid < b.p_role.roleid;
+    });
+    std::vector<std::pair<int32_t, int32_t>> positions;
+    Proto::force_pos_proto::Instance().ListItem([&](const Proto::force_pos_protoItem& row) {
+        const std::string_view text = row.id;
+        int32_t id = 0;
+        const auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
+        if (ec != std::errc{} || p != text.data() + text.size()) {
+            LoggerHelper::ErrorF("force_pos_proto: row id {} is not a number; it is not listed", text);
+            return;
+        }
+        positions.emplace_back(row.order, id);
+    });
+    std::sort(positions.begin(), positions.end());
+    std::vector<ForcePosVo> seats;
+    for (const auto& [order, position] : positions) {
+        int32_t count = 0;
+        for (const auto& h : holders) {
+            if (h.p_position == position) {
+                seats.push_back(h);
+                ++count;
+            }
+        }
+        const auto* row = campPosRow(position);
+        for (int32_t i = count; row && i < row->max_num; ++i) {
+            seats.emplace_back(position);
+        }
+    }
+    return seats;
+}
+
+std::vector<ForcePosLeftVo> campAppointList(const std::vector<ForcePosLeftVo>& left) {
+    std::vector<ForcePosLeftVo> out = left;
+    std::stable_sort(out.begin(), out.end(), [](const ForcePosLeftVo& a, const ForcePosLeftVo& b) {
+        return campPosOrder(a.p_position) < campPosOrder(b.p_position);
+    });
+    return out;
+}
+
+std::vector<MainLandPosVo> mainlandPositionSeats(const qz_net::mainland_position_list_s2c& msg) {
+    std::vector<MainLandPosVo> out;
+    for (const auto& r : msg.list) {
+        out.emplace_back(r);
+    }
+    auto order = [](int32_t position) {
+        const auto* row = Proto::mainland_pos_proto::Instance().Find(int64_t{position});
+        return row ? row->order : INT32_MAX;
+    };
+    std::sort(out.begin(), out.end(), [&](const MainLandPosVo& a, const MainLandPosVo& b) {
+        const int32_t oa = order(a.p_position);
+        const int32_t ob = order(b.p_position);
+        if (oa != ob) {
+            return oa < ob;
+        }
+        if (a.p_position != b.p_position) {
+            return a.p_position < b.p_position;
+        }
+        return a.p_role.roleid < b.p_role.roleid;
+    });
+    return out;
+}
+
+// Camp seats.
+
+void CampPositionListCell::init() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    if (engine::GameObject* name = widget::childAt(gameObject(), "nameLb")) {
+        name->GetOrAddComponent<QVDragScrollView>();
+        onClick(name, this, [](CampPositionListCell& c) { c.onClickName(); });
+    }
+}
+
+void CampPositionListCell::SetData(const GridData& data) {
+    auto vo = data.as<ForcePosVo>();
+    if (!vo) {
+        LoggerHelper::Error("CampPositionListCell: a row that is not a camp seat is not shown");
+        return;
+    }
+    m_data = std::move(vo);
+    init();
+    engine::GameObject* go = gameObject();
+    const auto* row = campPosRow(m_data->p_position);
+    if (!row) {
+        LoggerHelper::ErrorF("camp: force_pos_proto has no row {}; the seat shows no position", m_data->p_position);
+    }
+    widget::setSprite(widget::spriteAt(go, "tagsp"), row ? row->tag_icon.str() : std::string());
+    widget::setText(widget::labelAt(go, "posLb"), row ? UIUtils::lanStr(row->name_key.str()) : std::string());
+    widget::setText(widget::labelAt(go, "buywintimesLb"),
+                    UIUtils::lanStr("COMMON_ADD_STR", {std::to_string(row ? row->buy_win_times : 0)}));
+    widget::setText(widget::labelAt(go, "buymagictimesLb"),
+                    UIUtils::lanStr("COMMON_ADD_STR", {std::to_string(row ? row->buy_magic_times : 0)}));
+    auto* name = widget::labelAt(go, "nameLb");
+    if (!m_data->p_isempty && m_data->p_role.roleid != 0) {
+        widget::setText(name, nameLink(m_data->p_role.rolename));
+        RoleUtil::setRoleNameByTitle(name, m_data->p_role.role_title);
+    } else {
+        const std::string empty = UIUtils::lanStr("CAMP_POSITION_EMPTY_STR");
+        const bool canAppoint = campManager().getIshaveCompetence(CampDefine::CampOptType::APPOINTMENT);
+        widget::setText(name, canAppoint ? HtmlUtils::getWidgetUnderLineText(empty) : empty);
+    }
+}
+
+void CampPositionListCell::onClickName() {
+    if (!m_data) {
+        return;
+    }
+    if (!m_data->p_isempty && m_data->p_role.roleid != 0) {
+        inspect(m_data->p_role.roleid);
+    } else if (campManager().getIshaveCompetence(CampDefine::CampOptType::APPOINTMENT)) {
+        queryLeagueRank();
+    }
+}
+
+// Mainland seats.
+
+void MainLandPositionListCell::init() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    if (engine::GameObject* name = widget::childAt(gameObject(), "nameLb")) {
+        name->GetOrAddComponent<QVDragScrollView>();
+        onClick(name, this, [](MainLandPositionListCell& c) { c.onClickName(); });
+    }
+}
+
+void MainLandPositionListCell::SetData(const GridData& data) {
+    auto vo = data.as<MainLandPosVo>();
+    if (!vo) {
+        LoggerHelper::Error("MainLandPositionListCell: a row that is not a mainland seat is not shown");
+        return;
+    }
+    m_data = std::move(vo);
+    init();
+    engine::GameObject* go = gameObject();
+    const auto* row = Proto::mainland_pos_proto::Instance().Find(int64_t{m_data->p_position});
+    if (!row) {
+        LoggerHelper::ErrorF("camp: mainland_pos_proto has no row {}; the seat shows no position",
+                             m_data->p_position);
+    }
+    widget::setSprite(widget::spriteAt(go, "tagsp"), row ? row->tag_icon.str() : std::string());
+    widget::setText(widget::labelAt(go, "posLb"), row ? UIUtils::lanStr(row->namekey.str()) : std::string());
+    auto* name = widget::labelAt(go, "nameLb");
+    if (!m_data->empty()) {
+        widget::setText(name, nameLink(m_data->p_role.rolename));
+        RoleUtil::setRoleNameByTitle(name, m_data->p_role.role_title);
+    } else {
+        const std::string empty = UIUtils::lanStr("CAMP_POSITION_EMPTY_STR");
+        widget::setText(name, campManager().getIsMainlandKing() ? HtmlUtils::getWidgetUnderLineText(empty) : empty);
+    }
+}
+
+void MainLandPositionListCell::onClickName() {
+    if (!m_data) {
+        return;
+    }
+    if (!m_data->empty()) {
+        inspect(m_data->p_role.roleid);
+    } else if (campManager().getIsMainlandKing()) {
+        queryLeagueRank();
+    }
+}
+
+// Panels.
+
+void CampPositionListPanel::init() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    engine::GameObject* go = gameObject();
+    keyText(widget::labelAt(go, "titleLb"), "CAMP_TITLE_NAME_STR");
+    keyText(widget::labelAt(go, "TitleNode/posstrLb"), "CAMP_POSITION_STR");
+    keyText(widget::labelAt(go, "TitleNode/namestrLb"), "CMOMOM_PLAYER_NAME_STR");
+    keyText(widget::labelAt(go, "TitleNode/buywintimesstrLb"), "CAMP_BUY_WIN_TIMES_LIMIT_STR");
+    keyText(widget::labelAt(go, "TitleNode/buymagictimesstrLb"), "CAMP_BUY_MAGIC_TIMES_LIMIT_STR");
+    engine::GameObject* content = widget::childAt(go, "contentview/content");
+    engine::GameObject* tmpl = widget::childAt(go, "CampPositionListCell");
+    if (!content || !tmpl) {
+        LoggerHelper::Error("CampPositionListPanel: no list or no row template; no seat is listed");
+        return;
+    }
+    auto* grid = addGrid(content, tmpl, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                                         .cellW = 800,
+                                         .cellH = 40,
+                                         .colNum = 1,
+                                         .rowNum = 1,
+                                         .startX = 42,
+                                         .startY = -27,
+                                         .riskDis = -10,
+                                         .width = 450.0f,
+                                         .height = 290.0f,
+                                         .totaladd = false});
+    grid->OnCreateCell.add([](engine::GameObject* cellGo) {
+        if (cellGo && !cellGo->GetComponent<CampPositionListCell>()) {
+            cellGo->AddComponent<CampPositionListCell>();
+        }
+    });
+    grid->init();
+    m_grid = grid;
+}
+
+void CampPositionListPanel::setData(const qz_net::force_position_list_s2c& msg) {
+    m_ishavedata = true;
+    init();
+    if (m_grid) {
+        std::vector<std::shared_ptr<ForcePosVo>> seats;
+        for (auto& s : campPositionSeats(msg)) {
+            seats.push_back(std::make_shared<ForcePosVo>(std::move(s)));
+        }
+        m_grid->SetData(toGridData(seats));
+    }
+}
+
+void MainLandPositionListPanel::init() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    engine::GameObject* go = gameObject();
+    keyText(widget::labelAt(go, "titleLb"), "MAINLAND_POSITION_TAG_NAME_STR");
+    keyText(widget::labelAt(go, "TitleNode/posstrLb"), "CAMP_POSITION_STR");
+    keyText(widget::labelAt(go, "TitleNode/namestrLb"), "CMOMOM_PLAYER_NAME_STR");
+    engine::GameObject* content = widget::childAt(go, "contentview/content");
+    engine::GameObject* tmpl = widget::childAt(go, "MainLandPositionListCell");
+    if (!content || !tmpl) {
+        LoggerHelper::Error("MainLandPositionListPanel: no list or no row template; no seat is listed");
+        return;
+    }
+    auto* grid = addGrid(content, tmpl, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                                         .cellW = 800,
+                                         .cellH = 40,
+                                         .colNum = 1,
+                                         .rowNum = 1,
+                                         .startX = 42,
+                                         .startY = -27,
+                                         .riskDis = -10,
+                                         .width = 450.0f,
+                                         .height = 290.0f,
+                                         .totaladd = false});
+    grid->OnCreateCell.add([](engine::GameObject* cellGo) {
+        if (cellGo && !cellGo->GetComponent<MainLandPositionListCell>()) {
+            cellGo->AddComponent<MainLandPositionListCell>();
+        }
+    });
+    grid->init();
+    m_grid = grid;
+}
+
+void MainLandPositionListPanel::setData(const qz_net::mainland_position_list_s2c& msg) {
+    init();
+    if (m_grid) {
+        std::vector<std::shared_ptr<MainLandPosVo>> seats;
+        for (auto& s : mainlandPositionSeats(msg)) {
+            seats.push_back(std::make_shared<MainLandPosVo>(std::move(s)));
+        }
+        m_grid->SetData(toGridData(seats));
+    }
+}
+
+// Position list window.
+
+void CampPositionListWnd::init() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    engine::GameObject* node = widget::childAt(gameObject(), "node");
+    keyText(widget::labelAt(node, "toppanel/titleLb"), "CAMP_TITLE_NAME_STR");
+    closeOnRelease(widget::childAt(node, "toppanel/btnClose"), N::POSITION_LIST);
+    engine::GameObject* tags = widget::childAt(node, "toppanel/lefttag");
+    static constexpr const char* TABS[2][2] = {{"btn1", "CAMP_POSITION_TAG_NAME_STR"},
+                                               {"btn2", "MAINLAND_POSITION_TAG_NAME_STR"}};
+    for (const auto& t : TABS) {
+        engine::GameObject* btnGo = widget::childAt(tags, t[0]);
+        auto* btn = btnGo ? btnGo->GetComponent<engine::ui::UIButton>() : nullptr;
+        auto* lb = widget::labelAt(btnGo, "btnLb");
+        keyText(lb, t[1]);
+        if (!btn) {
+            LoggerHelper::ErrorF("CampPositionListWnd: the layout has no tab {}", t[0]);
+            continue;
+        }
+        m_tabbar->addBtn(
+            QVIconButton(btn, lb, widget::spriteAt(btnGo, "iconsp"), "2ji_yeqian_di", "jiugongge_touming_di", 2));
+    }
+    m_tabbar->isSetEnabled = false;
+    m_subs += m_tabbar->OnTabChange.connect(*this, [this](int32_t i) { onSelectTab(i); });
+    if (engine::GameObject* p = widget::childAt(node, "CampPositionPanel")) {
+        m_camppositionpanel = p->AddComponent<CampPositionListPanel>();
+    }
+    if (engine::GameObject* p = widget::childAt(node, "MainlandPositionPanel")) {
+        m_mainlandpositionpanel = p->AddComponent<MainLandPositionListPanel>();
+    }
+}
+
+void CampPositionListWnd::setData(int32_t tab, const Args& data) {
+    init();
+    m_ishavedata = true;
+    if (tab == MAINLANDPOSITION) {
+        m_mainlanpositionlist = argAt<MainLandList>(data, 0, nullptr);
+    } else {
+        m_forcepositionlist = argAt<CampList>(data, 0, nullptr);
+    }
+    m_tabbar->SetCrtTabIndex(tab);
+}
+
+void CampPositionListWnd::onReceCampPositionList(const CampList& list) {
+    if (!getIsReady() || !list) {
+        return;
+    }
+    m_forcepositionlist = list;
+    m_tabbar->SetCrtTabIndex(CAMPPOSITION);
+}
+
+void CampPositionListWnd::onReceMainlandPositionList(const MainLandList& list) {
+    if (!getIsReady() || !list) {
+        return;
+    }
+    m_mainlanpositionlist = list;
+    m_tabbar->SetCrtTabIndex(MAINLANDPOSITION);
+}
+
+void CampPositionListWnd::onSelectTab(int32_t index) {
+    if (index == MAINLANDPOSITION && !m_mainlanpositionlist) {
+        campManager().send_mainland_position_list_c2s();
+        return;
+    }
+    if (index == CAMPPOSITION && !m_forcepositionlist) {
+        campManager().send_force_query_position_list_c2s();
+        return;
+    }
+    m_currentTab = index;
+    m_tabbar->OnSetSelected(index);
+    updateShowPanel(index);
+}
+
+void CampPositionListWnd::updateShowPanel(int32_t index) {
+    if (index == MAINLANDPOSITION) {
+        widget::show(m_camppositionpanel ? m_camppositionpanel->gameObject() : nullptr, false);
+        if (m_mainlandpositionpanel) {
+            m_mainlandpositionpanel->gameObject()->SetActive(true);
+            m_mainlandpositionpanel->setData(*m_mainlanpositionlist);
+        }
+    } else if (index == CAMPPOSITION) {
+        widget::show(m_mainlandpositionpanel ? m_mainlandpositionpanel->gameObject() : nullptr, false);
+        if (m_camppositionpanel) {
+            m_camppositionpanel->gameObject()->SetActive(true);
+            m_camppositionpanel->setData(*m_forcepositionlist);
+        }
+    }
+}
+
+// Appointment.
+
+void CampAppointCell::init() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    if (engine::GameObject* btn = widget::childAt(gameObject(), "btn")) {
+        btn->GetOrAddComponent<QVDragScrollView>();
+        widget::onClick(btn, this, [](CampAppointCell& c) { c.onClick(); });
+    }
+}
+
+void CampAppointCell::SetData(const GridData& data) {
+    auto vo = data.as<ForcePosLeftVo>();
+    if (!vo) {
+        LoggerHelper::Error("CampAppointCell: a row that is not a free position is not shown");
+        return;
+    }
+    m_data = std::move(vo);
+    init();
+    engine::GameObject* go = gameObject();
+    const auto* row = campPosRow(m_data->p_position);
+    if (!row) {
+        LoggerHelper::ErrorF("camp: force_pos_proto has no row {}; the position shows no name", m_data->p_position);
+    }
+    widget::setText(widget::labelAt(go, "btn/btnLb"), row ? UIUtils::lanStr(row->name_key.str()) : std::string());
+    // Everyone may be a plain member; its seats are not counted.
+    const bool counted = m_data->p_position != static_cast<int32_t>(CampDefine::Position::MEMBER);
+    auto* left = widget::labelAt(go, "leftLb");
+    widget::show(left, counted);
+    if (counted) {
+        widget::setText(left,
+                        UIUtils::lanStr("GUILD_LANGUAGE_APPOINT_LEFT_STR", {std::to_string(m_data->p_left_count)}));
+    }
+}
+
+void CampAppointCell::onClick() {
+    if (m_data && p_chooseFunc) {
+        p_chooseFunc(m_data->p_position);
+    }
+}
+
+void CampAppointWnd::init() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    engine::GameObject* go = gameObject();
+    keyText(widget::labelAt(go, "bode/titlesp/titleLb"), "GUILD_LANGUAGE_ACTION_TITLE_STR");
+    closeOnRelease(widget::childAt(go, "bode/closeBtn"), N::APPOINT);
+    engine::GameObject* content = widget::childAt(go, "bode/contentview/content");
+    engine::GameObject* tmpl = widget::childAt(go, "bode/PositionCell");
+    if (!content || !tmpl) {
+        LoggerHelper::Error("CampAppointWnd: no list or no row template; no position is listed");
+        return;
+    }
+    auto* grid = addGrid(content, tmpl, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                                         .cellW = 400,
+                                         .cellH = 80,
+                                         .colNum = 1,
+                                         .rowNum = 1,
+                                         .startX = 164,
+                                         .startY = -37,
+                                         .riskDis = -10,
+                                         .width = 340.0f,
+                                         .height = 340.0f,
+                                         .totaladd = false});
+    engine::Ref<CampAppointWnd> self(this);
+    grid->OnCreateCell.add([self](engine::GameObject* cellGo) {
+        if (cellGo && !cellGo->GetComponent<CampAppointCell>()) {
+            cellGo->AddComponent<CampAppointCell>()->p_chooseFunc = [self](int32_t position) {
+                if (self) {
+                    self->onChoosePosition(position);
+                }
+            };
+        }
+    });
+    grid->init();
+    m_grid = grid;
+}
+
+void CampAppointWnd::setData(const qz_net::force_position_left_s2c& msg) {
+    init();
+    m_roleId = msg.roleid;
+    m_data.clear();
+    for (const auto& r : msg.list) {
+        m_data.emplace_back(r);
+    }
+    m_ishavedata = true;
+    if (m_grid) {
+        std::vector<std::shared_ptr<ForcePosLeftVo>> rows;
+        for (auto& r : getCanAppointData()) {
+            rows.push_back(std::make_shared<ForcePosLeftVo>(r));
+        }
+        m_grid->SetData(toGridData(rows));
+    }
+}
+
+void CampAppointWnd::onChoosePosition(int32_t position) {
+    campManager().send_force_position_appoint_c2s(m_roleId, position);
+}
+
+} // namespace kt

@@ -1,0 +1,165 @@
+#pragma once
+// Who holds the positions of the player's camp and of the mainland throne (one window, two tabs),
+// and the appointment window that lists the camp positions one chosen player may be given.
+#include "core/Args.h"
+#include "core/KetravoBehaviour.h"
+#include "engine/Ref.h"
+#include "engine/Signal.h"
+#include "features/camp/CampData.h"
+#include "protocol/camp.h"
+#include "protocol/mainland.h"
+#include "ui/grid/QVBaseCell.h"
+#include "ui/widgets/QVIconTab.h"
+#include "ui/windows/BaseWnd.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace kt {
+
+class QVGridList;
+
+// Every seat of every camp position in the position table's order: a position's holders (those
+// with a role first, then by role id) followed by empty seats up to its `max_num`. A position with
+// more holders than seats keeps them all; a holder of a position without a row is left out (logged).
+std::vector<ForcePosVo> campPositionSeats(const qz_net::force_position_list_s2c& msg);
+
+// The free camp positions in the position table's order (ties keep the message's order).
+std::vector<ForcePosLeftVo> campAppointList(const std::vector<ForcePosLeftVo>& left);
+
+// A mainland seat: its position and holder (a role id of 0: empty).
+struct MainLandPosVo {
+    explicit MainLandPosVo(const qz_net::mainland_position& r) : p_position(r.position), p_role(r.role) {}
+    bool empty() const { return p_role.roleid == 0; }
+    int32_t p_position = 0;
+    qz_net::display_role p_role;
+};
+
+// The mainland positions in the order of mainland_pos_proto (ties by position); positions without
+// a row last.
+std::vector<MainLandPosVo> mainlandPositionSeats(const qz_net::mainland_position_list_s2c& msg);
+
+// A seat of the camp position list: the position's icon, name and purchase bonuses, and its
+// holder (a tap inspects them) or the empty mark (a tap, with the appointing right, asks for the
+// league ranking to pick a league from).
+class CampPositionListCell : public QVBaseCell {
+public:
+    std::string_view typeName() const override { return "CampPositionListCell"; }
+    void SetData(const GridData& data) override;
+    GridData GetData() override { return GridData(m_data); }
+    void onClickName();
+
+private:
+    void init();
+    bool m_isinit = false;
+    std::shared_ptr<ForcePosVo> m_data;
+};
+
+class MainLandPositionListCell : public QVBaseCell {
+public:
+    std::string_view typeName() const override { return "MainLandPositionListCell"; }
+    void SetData(const GridData& data) override;
+    GridData GetData() override { return GridData(m_data); }
+    void onClickName();
+
+private:
+    void init();
+    bool m_isinit = false;
+    std::shared_ptr<MainLandPosVo> m_data;
+};
+
+class CampPositionListPanel : public KetravoBehaviour {
+public:
+    std::string_view typeName() const override { return "CampPositionListPanel"; }
+    void setData(const qz_net::force_position_list_s2c& msg);
+    QVGridList* grid() const { return m_grid.get(); }
+
+private:
+    void init();
+    engine::Ref<QVGridList> m_grid;
+    bool m_isinit = false;
+    bool m_ishavedata = false;
+};
+
+class MainLandPositionListPanel : public KetravoBehaviour {
+public:
+    std::string_view typeName() const override { return "MainLandPositionListPanel"; }
+    void setData(const qz_net::mainland_position_list_s2c& msg);
+    QVGridList* grid() const { return m_grid.get(); }
+
+private:
+    void init();
+    engine::Ref<QVGridList> m_grid;
+    bool m_isinit = false;
+};
+
+class CampPositionListWnd : public BaseWnd {
+public:
+    static constexpr int32_t CAMPPOSITION = 0;
+    static constexpr int32_t MAINLANDPOSITION = 1;
+    using CampList = std::shared_ptr<const qz_net::force_position_list_s2c>;
+    using MainLandList = std::shared_ptr<const qz_net::mainland_position_list_s2c>;
+
+    std::string_view typeName() const override { return "CampPositionListWnd"; }
+    // The tab and its list (a CampList for tab 0, a MainLandList for tab 1).
+    void setData(int32_t tab, const Args& data);
+    void onReceCampPositionList(const CampList& list);
+    void onReceMainlandPositionList(const MainLandList& list);
+    void onSelectTab(int32_t index);
+    void updateShowPanel(int32_t index);
+    bool getIsReady() const { return m_isinit && m_ishavedata; }
+
+    int32_t currentTab() const { return m_currentTab; }
+    CampPositionListPanel* campPanel() const { return m_camppositionpanel.get(); }
+    MainLandPositionListPanel* mainlandPanel() const { return m_mainlandpositionpanel.get(); }
+
+private:
+    void init();
+    std::unique_ptr<QVIconTab> m_tabbar = std::make_unique<QVIconTab>();
+    int32_t m_currentTab = -1;
+    bool m_isinit = false;
+    bool m_ishavedata = false;
+    engine::Ref<CampPositionListPanel> m_camppositionpanel;
+    CampList m_forcepositionlist;
+    engine::Ref<MainLandPositionListPanel> m_mainlandpositionpanel;
+    MainLandList m_mainlanpositionlist;
+    engine::Connections m_subs;
+};
+
+// A position the chosen player may be given, with the seats left.
+class CampAppointCell : public QVBaseCell {
+public:
+    std::string_view typeName() const override { return "CampAppointCell"; }
+    void SetData(const GridData& data) override;
+    GridData GetData() override { return GridData(m_data); }
+    GridDataId GetDataId() override { return m_data ? GridDataId(int64_t{m_data->p_position}) : GridDataId{}; }
+    void onClick();
+    std::function<void(int32_t)> p_chooseFunc;
+
+private:
+    void init();
+    bool m_isinit = false;
+    std::shared_ptr<ForcePosLeftVo> m_data;
+};
+
+class CampAppointWnd : public BaseWnd {
+public:
+    std::string_view typeName() const override { return "CampAppointWnd"; }
+    void setData(const qz_net::force_position_left_s2c& msg);
+    std::vector<ForcePosLeftVo> getCanAppointData() const { return campAppointList(m_data); }
+    // The server decides whether a seat is left.
+    void onChoosePosition(int32_t position);
+    QVGridList* grid() const { return m_grid.get(); }
+
+private:
+    void init();
+    engine::Ref<QVGridList> m_grid;
+    bool m_isinit = false;
+    bool m_ishavedata = false;
+    std::vector<ForcePosLeftVo> m_data;
+    int64_t m_roleId = 0;
+};
+
+} // namespace kt

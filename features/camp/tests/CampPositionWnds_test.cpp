@@ -1,0 +1,206 @@
+// The camp position windows on their shipped layouts: the seats of every position in the table's
+// order, the two tabs that each ask for their list only while none is held, and the appointment
+// list in the table's order whose choice asks the server.
+#include "features/camp/CampManager.h"
+#include "features/camp/CampPositionWnds.h"
+#include "features/camp/CampServices.h"
+#include "features/player/tests/PlayerTestSupport.h"
+
+#include "engine/ui/UILabel.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/grid/QVGridList.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace kt {
+namespace {
+
+// Position 1 (order 1, one seat) and 2 (order 2, two seats) may appoint; 3 has order 4 and three
+// seats, 4 order 3 and two seats; 5, the plain member, has no counted seats.
+constexpr const char* POSITIONS = R"({"force_pos_proto": {
+  "1": {"name_key": "K", "max_num": 1, "authority": [1], "order": 1, "buy_win_times": 5},
+  "2": {"name_key": "A", "max_num": 2, "authority": [1], "order": 2},
+  "3": {"name_key": "S", "max_num": 3, "order": 4},
+  "4": {"name_key": "G", "max_num": 2, "order": 3},
+  "5": {"name_key": "M", "max_num": 0, "order": 5}
+}})";
+
+qz_net::force_pos holder(uint8_t position, int64_t role) {
+    qz_net::force_pos p;
+    p.position = position;
+    p.role.roleid = role;
+    p.role.rolename = "R" + std::to_string(role);
+    return p;
+}
+
+class CampPositionWndsTest : public testing::PlayerTest {
+protected:
+    void SetUp() override {
+        PlayerTest::SetUp();
+        useShippedLayouts();
+        tables.feed(POSITIONS);
+        Global::install<CampManager>();
+        CampHooks::get().queryLeagueRank = [this] { ++rankQueries; };
+    }
+    void TearDown() override {
+        CampHooks::reset();
+        PlayerTest::TearDown();
+    }
+    CampManager& camp() { return *Global::campMgr; }
+    void setCamp(uint8_t position) {
+        qz_net::force_init_s2c m;
+        m.force = 1;
+        m.force_position = position;
+        receive(m);
+    }
+    static std::vector<std::pair<int32_t, int64_t>> seats(const std::vector<ForcePosVo>& list) {
+        std::vector<std::pair<int32_t, int64_t>> out;
+        for (const auto& s : list) {
+            out.emplace_back(s.p_position, s.p_isempty ? 0 : s.p_role.roleid);
+        }
+        return out;
+    }
+    template <class W> W* waitFor(engine::Ref<W>& slot) {
+        for (int i = 0; i < 10 && !slot; ++i) {
+            frame();
+        }
+        return slot.get();
+    }
+    static int sends(const std::string& name) {
+        const std::string log = logText();
+        const std::string needle = name + " is not sent";
+        int n = 0;
+        for (size_t at = log.find(needle); at != std::string::npos; at = log.find(needle, at + 1)) {
+            ++n;
+        }
+        return n;
+    }
+    static std::string text(engine::GameObject* root, std::string_view path) {
+        auto* go = root ? root->findChild(path) : nullptr;
+        auto* lb = go ? go->GetComponent<engine::ui::UILabel>() : nullptr;
+        return lb ? lb->text() : "<none>";
+    }
+    int rankQueries = 0;
+};
+
+TEST_F(CampPositionWndsTest, SeatsFollowThePositionTableWithEmptySeatsAfterTheHolders) {
+    qz_net::force_position_list_s2c msg;
+    msg.list = {holder(3, 31), holder(2, 22), holder(2, 21), holder(1, 10), holder(4, 43), holder(4, 41),
+                holder(4, 42), holder(9, 90)};
+    using S = std::vector<std::pair<int32_t, int64_t>>;
+    // Order 1, 2, 3 (position 4), 4 (position 3); a holder of an unknown position is left out, and
+    // one position over its seats keeps all its holders.
+    EXPECT_EQ(seats(campPositionSeats(msg)),
+              (S{{1, 10}, {2, 21}, {2, 22}, {4, 41}, {4, 42}, {4, 43}, {3, 31}, {3, 0}, {3, 0}}));
+    EXPECT_EQ(seats(campPositionSeats({})), (S{{1, 0}, {2, 0}, {2, 0}, {4, 0}, {4, 0}, {3, 0}, {3, 0}, {3, 0}}));
+}
+
+TEST_F(CampPositionWndsTest, EachTabAsksForItsListOnceAndShowsItWhenItArrives) {
+    setCamp(1);
+    qz_net::mainland_position_list_s2c mainland;
+    qz_net::mainland_position king;
+    king.position = 1;
+    king.role.roleid = 5;
+    king.role.rolename = "King";
+    mainland.list = {king};
+    receive(mainland);
+    CampPositionListWnd* w = waitFor(camp().m_camplistwnd);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->currentTab(), CampPositionListWnd::MAINLANDPOSITION);
+    EXPECT_TRUE(w->mainlandPanel()->gameObject()->activeSelf());
+    EXPECT_FALSE(w->campPanel()->gameObject()->activeSelf());
+    ASSERT_TRUE(w->mainlandPanel()->grid() && w->mainlandPanel()->grid()->getDatas());
+    EXPECT_EQ(w->mainlandPanel()->grid()->getDatas()->size(), 1u);
+
+    engine::GameObject* tags = w->gameObject()->findChild("node/toppanel/lefttag");
+    click(tags->findChild("btn1"));
+    EXPECT_EQ(sends("force_query_position_list_c2s"), 1);
+    EXPECT_EQ(w->currentTab(), CampPositionListWnd::MAINLANDPOSITION) << "the shown tab stays until the reply";
+
+    qz_net::force_position_list_s2c list;
+    list.list = {holder(2, 21)};
+    receive(list);
+    EXPECT_EQ(camp().m_camplistwnd.get(), w) << "the open window takes the list";
+    EXPECT_EQ(w->currentTab(), CampPositionListWnd::CAMPPOSITION);
+    EXPECT_TRUE(w->campPanel()->gameObject()->activeSelf());
+    EXPECT_FALSE(w->mainlandPanel()->gameObject()->activeSelf());
+    QVGridList* grid = w->campPanel()->grid();
+    ASSERT_TRUE(grid && grid->getDatas());
+    EXPECT_EQ(grid->getDatas()->size(), 8u);
+
+    click(tags->findChild("btn2"));
+    click(tags->findChild("btn1"));
+    EXPECT_EQ(sends("force_query_position_list_c2s"), 1) << "a held list is not asked for again";
+    EXPECT_EQ(sends("mainland_position_list_c2s"), 0);
+
+    // The seat rows: a holder's name, and an empty seat that the appointing right may fill.
+    std::vector<CampPositionListCell*> cells;
+    for (QVBaseCell* c : grid->GetAllCells()) {
+        if (auto* cell = dynamic_cast<CampPositionListCell*>(c)) {
+            cells.push_back(cell);
+        }
+    }
+    ASSERT_GE(cells.size(), 2u);
+    EXPECT_EQ(text(cells[0]->gameObject(), "posLb"), "K");
+    EXPECT_EQ(text(cells[0]->gameObject(), "buywintimesLb"), "COMMON_ADD_STR(5)");
+    EXPECT_NE(text(cells[0]->gameObject(), "nameLb").find("CAMP_POSITION_EMPTY_STR"), std::string::npos);
+    EXPECT_NE(text(cells[1]->gameObject(), "nameLb").find("R21"), std::string::npos);
+    click(cells[0]->gameObject()->findChild("nameLb"));
+    EXPECT_EQ(rankQueries, 1) << "an empty seat with the appointing right asks for the league ranking";
+    setCamp(5);
+    click(cells[0]->gameObject()->findChild("nameLb"));
+    EXPECT_EQ(rankQueries, 1) << "without the right an empty seat does nothing";
+}
+
+TEST_F(CampPositionWndsTest, TheAppointmentListFollowsThePositionOrderAndItsChoiceAsksTheServer) {
+    setCamp(1);
+    qz_net::force_position_left_s2c left;
+    left.roleid = 500;
+    for (auto [pos, count] : std::vector<std::pair<uint8_t, uint8_t>>{{5, 0}, {3, 1}, {2, 0}, {4, 2}}) {
+        qz_net::force_pos_left l;
+        l.position = pos;
+        l.left_count = count;
+        left.list.push_back(l);
+    }
+    receive(left);
+    CampAppointWnd* w = waitFor(camp().m_campappointwnd);
+    ASSERT_TRUE(w && w->grid() && w->grid()->getDatas());
+    std::vector<int32_t> shown;
+    for (const auto& d : *w->grid()->getDatas()) {
+        shown.push_back(d.as<ForcePosLeftVo>()->p_position);
+    }
+    EXPECT_EQ(shown, (std::vector<int32_t>{2, 4, 3, 5})) << "by order, a position without seats still listed";
+
+    CampAppointCell* member = nullptr;
+    CampAppointCell* full = nullptr;
+    for (QVBaseCell* c : w->grid()->GetAllCells()) {
+        auto* cell = dynamic_cast<CampAppointCell*>(c);
+        const GridDataId id = cell ? cell->GetDataId() : GridDataId{};
+        if (id == GridDataId(int64_t{5})) {
+            member = cell;
+        } else if (id == GridDataId(int64_t{2})) {
+            full = cell;
+        }
+    }
+    ASSERT_TRUE(member && full);
+    EXPECT_FALSE(member->gameObject()->findChild("leftLb")->activeSelf()) << "plain members are not counted";
+    EXPECT_EQ(text(full->gameObject(), "leftLb"), "GUILD_LANGUAGE_APPOINT_LEFT_STR(0)");
+    click(full->gameObject()->findChild("btn"));
+    EXPECT_EQ(sends("force_position_appoint_c2s"), 1) << "the server decides whether a seat is left";
+
+    // A second list while the window is open does not reach it.
+    left.roleid = 600;
+    receive(left);
+    frame();
+    EXPECT_EQ(camp().m_campappointwnd.get(), w);
+
+    receive(qz_net::force_position_appoint_success_s2c{});
+    frame();
+    EXPECT_FALSE(camp().m_campappointwnd);
+    const auto& tips = flyWordManager().m_tipsList;
+    EXPECT_NE(std::find(tips.begin(), tips.end(), "FORCE_APPOINT_SUCCESS_TIP_STR"), tips.end());
+}
+
+} // namespace
+} // namespace kt
