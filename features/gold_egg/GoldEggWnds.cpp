@@ -242,21 +242,21 @@ void GoldEggProgressCell::updateRewardState() {
 }
 
 void GoldEggProgressCell::addEffect() {
-    if (m_pressFxKey != 0 || !Global::uiEffectMgr) {
+    if (m_pressFxKey != 0) {
         return;
     }
     GameObject* box = widget::childAt(gameObject(), "boxSp");
-    m_pressFxKey = Global::uiEffectMgr->addUIParticleFX(std::string(FX_OWNER), "", std::string(FX_NAME),
-                                                        box ? box : gameObject(), 0, 0.f, 0.f, 0.f, true, nullptr,
-                                                        nullptr, 1, 1.f, false, true);
+    m_pressFxKey = uiEffectManager().addUIParticleFX(std::string(FX_OWNER), "", std::string(FX_NAME),
+                                                box ? box : gameObject(), 0, 0.f, 0.f, 0.f, true, nullptr, nullptr, 1,
+                                                1.f, false, true);
 }
 
 void GoldEggProgressCell::removeEffect() {
     if (m_pressFxKey == 0) {
         return;
     }
-    if (Global::uiEffectMgr) {
-        Global::uiEffectMgr->removeFXByKey(m_pressFxKey);
+    if (UIParticleEffectManager::hasInstance()) {
+        uiEffectManager().removeFXByKey(m_pressFxKey);
     }
     m_pressFxKey = 0;
 }

@@ -25,7 +25,8 @@ def action(name, y):
         button("actionBtn", "btn_yellow", 160, 56, None, [lb("countLb")]),
         sp("costSp", "res_gold", 30, 30, (110, 0)),
         lb("costLb", (150, 0), 18),
-        lb("freeLb", (130, 0), 18),
+        # Only the first grade is ever free: the others keep the price.
+        node("freeLb", (130, 0), [label(size=18)], active=False),
     ])
 
 
