@@ -2,7 +2,8 @@
 // button opens the window (after the peer's answer with the player's rank), the free smash and
 // then a paid one go out from the window's buttons, the hammer falls, and the titled reward window
 // opens with the smash's rewards while the count and the gold follow the peer; a server gift is
-// taken from its pop-up and its reward window names the player it came from.
+// taken from its pop-up and its reward window names the player it came from; the rank button
+// brings the ranking.
 #include "defs/AttrKeyDefine.h"
 #include "engine/ui/UIEventListener.h"
 #include "features/campaign/CampaignWindows.h"
@@ -33,7 +34,7 @@ class GoldEggEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        for (const char* name : {"GoldEggWnd", "GoldEggOtherRewardTipWnd"}) {
+        for (const char* name : {"GoldEggWnd", "GoldEggOtherRewardTipWnd", "GoldEggRankWnd"}) {
             assets->fixtures[std::string("Prefabs/UI/GoldEgg/") + name + ".prefab"] =
                 std::string("../../../content/Prefabs/UI/GoldEgg/") + name + ".prefab";
         }
@@ -45,6 +46,12 @@ protected:
             w.gold = 200;
             w.selfIndex = 4;
             w.normalRewards = {reward(5001, 1)};
+            qz_net::msg_rank_info top;
+            top.index = 1;
+            top.rank_id = 1;
+            top.role.rolename = "Top";
+            top.rank_value = 99;
+            w.rank = {top};
         });
     }
     void TearDown() override {
@@ -116,6 +123,13 @@ TEST_F(GoldEggEndToEndTest, OpenSmashTheFreeEggThenAPaidOneAndReceiveTheRewards)
     EXPECT_EQ(mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD), 110);
     EXPECT_TRUE(mgr.getRewardIsCanRecved(1)) << "the count passed the first target";
     EXPECT_TRUE(peerSays([](auto& w) { return w.smashes == std::vector<int32_t>{1, 2} && w.gold == 110; }));
+
+    // The rank button asks for the ranking; its answer opens the ranking window.
+    click(wnd.gameObject()->findChild("righttop/rankBtn"));
+    ASSERT_TRUE(runUntil([&] { return bool(mgr.m_rankwnd); })) << trace();
+    ASSERT_EQ(mgr.m_rankwnd->rows().size(), 1u);
+    EXPECT_EQ(mgr.m_rankwnd->rows()[0]->p_rolename, "Top");
+    EXPECT_EQ(mgr.m_rankwnd->rows()[0]->p_rank_value, 99);
 }
 
 TEST_F(GoldEggEndToEndTest, ATakenServerGiftNamesItsGiverAndLeavesTheList) {
