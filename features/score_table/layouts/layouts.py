@@ -3,7 +3,7 @@ the ring of prizes with its numbered positions, the centre where the prizes won 
 turn total. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import label, node, panel, sprite, tap, widget
+from prefab import collider, label, node, panel, sprite, tap, widget
 
 RING = 12
 
@@ -42,6 +42,7 @@ def ring_positions():
 def turn_block(name, y):
     return node(name, (0, y), None, [
         lb("costLb", (-60, 0), 18),
+        node("scoreSp", (-100, 0), [sprite("res_score", 30, 30), collider(30, 30)]),
         button("turnBtn", "btn_yellow", 140, 52, (60, 0), [lb("btnLb")]),
     ])
 
@@ -59,9 +60,8 @@ def box_cell(name, y, active=True):
 def score_table_wnd():
     return node("ScoreTableWnd", None, [panel(0), widget(1136, 640)], [
         node("top", (0, 280), None, [
-            lb("titleLb", (0, 0), 28),
-            button("btnClose", "btn_close", 64, 64, (530, 0)),
             node("info", (0, -50), None, [
+                node("scoreSp", (140, 0), [sprite("res_score", 30, 30), collider(30, 30)]),
                 lb("explainLb", (-300, 0), 18),
                 lb("selfscorestrLb", (100, 0), 18),
                 lb("selfscoreLb", (180, 0), 18),
@@ -85,12 +85,17 @@ def score_table_wnd():
         node("right", (330, -40), None, [
             lb("turntimesstrLb", (-60, 200), 18),
             lb("turntimesLb", (40, 200), 18),
-            node("bar", (0, 120), None, [
-                node("bg", None, [sprite("bar_bg", 24, 300)]),
-                box_cell("finishend", 0),
-                box_cell("finishmiddle", -95),
-                box_cell("finishstart", -190),
+            node("scrollview", (0, 120), [panel(2, clip=(380, 410))], [
+                node("content", None, [widget(10, 10)], [
+                    node("bar", None, None, [
+                        node("bg", None, [sprite("bar_bg", 24, 300)]),
+                        box_cell("finishend", 0),
+                        box_cell("finishmiddle", -95),
+                        box_cell("finishstart", -190),
+                    ]),
+                ]),
             ]),
+            node("arrowSp", (0, 180), [sprite("arrow_up", 30, 30)], active=False),
         ]),
         node("toppanel", None, [widget(1136, 640, depth=20)], active=False),
     ])

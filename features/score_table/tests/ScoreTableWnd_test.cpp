@@ -12,6 +12,9 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
+#include "defs/WndNameDefine.h"
+#include "features/gold_egg/RewardWithGiftWnds.h"
+#include "features/items/ItemTipWidgets.h"
 #include "features/player/MainCharManager.h"
 
 #include <fstream>
@@ -78,6 +81,13 @@ TEST_F(ScoreTableWndTest, RingStopsAtTheLayoutsLastPosition) {
 
 TEST_F(ScoreTableWndTest, PricesTurnToTheWarningColourBelowTheirCost) {
     state(8);
+    {
+        ScoreTableWnd* w = open();
+        ASSERT_TRUE(w);
+        for (const char* icon : {"top/info/scoreSp", "left/center/normal/one/scoreSp", "left/center/normal/ten/scoreSp"}) {
+            EXPECT_TRUE(w->gameObject()->findChild(icon)->GetComponent<BaseResTips>()) << icon << " tells what score is";
+        }
+    }
     ScoreTableWnd* w = open();
     ASSERT_TRUE(w);
     struct Case {
@@ -115,7 +125,9 @@ TEST_F(ScoreTableWndTest, TenTurnsGatherInRowsOfFiveAndOpenTheRewardsWithTheirRa
     EXPECT_FLOAT_EQ(pos.x, 2 * 80);
     EXPECT_FLOAT_EQ(pos.y, -100);
     EXPECT_TRUE(w->centreCells()[2]->glowing());
+    EXPECT_TRUE(w->centreCells()[2]->glowPlaying()) << "a rare prize's glow plays";
     EXPECT_FALSE(w->centreCells()[1]->glowing());
+    EXPECT_FALSE(w->centreCells()[1]->glowPlaying());
     for (int i = 0; i < 2000 && w->isPlaying(); ++i) {
         frames(1, 10.0);
     }
@@ -162,10 +174,34 @@ TEST_F(ScoreTableWndTest, TimesBoxesStandOnTheBarMostTurnsFirst) {
         EXPECT_EQ(go->findChild("finish")->activeSelf(), cases[i].finished) << i;
         EXPECT_EQ(go->findChild("boxBtn")->GetComponent<engine::ui::UISprite>()->spriteName(), cases[i].picture) << i;
     }
+    EXPECT_NE(w->progressCells()[1]->m_pressFxKey, 0) << "the reached box glows";
+    const int32_t key = w->progressCells()[1]->m_pressFxKey;
+    receive(qz_net::score_table_turn_times_update_s2c(26));
+    EXPECT_EQ(w->progressCells()[1]->m_pressFxKey, key) << "a redraw adds no second effect";
+    EXPECT_EQ(w->progressCells()[0]->m_pressFxKey, 0);
+    EXPECT_EQ(w->progressCells()[2]->m_pressFxKey, 0) << "a received box does not glow though reached";
+    ASSERT_TRUE(w->barGrid()) << "the bar scrolls";
+
+    // A tap opens the box's reward window whatever its state.
+    const std::string gift(WndNameDefine::COMMON_REWARD_WITH_GIFT_WND_NAME);
+    registerWnd(gift);
+    for (size_t i : {size_t{0}, size_t{2}}) {
+        click(w->progressCells()[i]->gameObject()->findChild("boxBtn"));
+        frames(5);
+        pw->hide(gift, {});
+        frames(2);
+    }
+    ASSERT_EQ(openArgs[gift].size(), 2u);
+    using D = CommonRewardWithGIftWndDataPtr;
+    EXPECT_EQ(std::any_cast<D>(openArgs[gift][0][0])->p_rewardId, 2);
+    EXPECT_EQ(std::any_cast<D>(openArgs[gift][1][0])->p_rewardId, 1);
+    EXPECT_EQ(std::any_cast<D>(openArgs[gift][1][0])->p_fromtype, 2);
+
     receive(qz_net::score_table_add_recved_times_box_s2c(3));
     EXPECT_EQ(
         w->progressCells()[1]->gameObject()->findChild("boxBtn")->GetComponent<engine::ui::UISprite>()->spriteName(),
         "taken");
+    EXPECT_EQ(w->progressCells()[1]->m_pressFxKey, 0);
 }
 
 TEST_F(ScoreTableWndTest, RulesListHeroGradesThenMountGradesAfterAGap) {
