@@ -420,6 +420,10 @@ void ScoreTableManager::recv_score_table_ten_recruit_times_update_s2c(
     }
 }
 
-void ScoreTableManager::recv_score_table_add_bought_records_s2c(const qz_net::score_table_add_bought_records_s2c&) {}
+void ScoreTableManager::recv_score_table_add_bought_records_s2c(const qz_net::score_table_add_bought_records_s2c& msg) {
+    if (m_scoretablewnd) {
+        m_scoretablewnd->onAddBoughtRecords(msg.add_records);
+    }
+}
 
 } // namespace kt

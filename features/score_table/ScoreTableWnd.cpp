@@ -23,6 +23,7 @@
 #include "features/login/ServerDataTimeManager.h"
 #include "features/player/MainCharManager.h"
 #include "features/score_table/ScoreTableManager.h"
+#include "features/score_table/ScoreTableRecordPanel.h"
 #include "tables/activity.h"
 #include "tables/score_sign_in.h"
 #include "ui/effects/UIParticleEffectManager.h"
@@ -393,6 +394,9 @@ void ScoreTableWnd::_init() {
         m_listening = true;
     }
     buildBar();
+    if (engine::GameObject* record = widget::childAt(root, "right/record")) {
+        m_recordpanel = record->GetOrAddComponent<ScoreTableGetRewardRecordPanel>();
+    }
     m_turning.onSelect = [this](int32_t slot, int32_t previous) { onSlot(slot, previous); };
     m_turning.onStop = [this](int32_t entry) { onStop(entry); };
     m_turning.onFinish = [this] { onFinish(); };
@@ -406,7 +410,9 @@ void ScoreTableWnd::initWnd(bool firstShow) {
     onUpdateTurnTimes();
     updateBoxes(firstShow);
     if (m_boughtrecords) {
-        // The record list shows what came.
+        if (m_recordpanel) {
+            m_recordpanel->setData(m_boughtrecords);
+        }
     } else if (firstShow) {
         scoreTableManager().send_score_table_open_panel_c2s();
     }
@@ -562,6 +568,15 @@ void ScoreTableWnd::onAddRecvedTimesBox(int32_t boxId) {
 
 void ScoreTableWnd::onRecvScoreTableBoughtRecords(std::shared_ptr<const qz_net::score_table_bought_records_s2c> gg) {
     m_boughtrecords = std::move(gg);
+    if (m_recordpanel && m_boughtrecords) {
+        m_recordpanel->setData(m_boughtrecords);
+    }
+}
+
+void ScoreTableWnd::onAddBoughtRecords(const std::vector<qz_net::score_table_turn_record>& records) {
+    if (m_recordpanel) {
+        m_recordpanel->onAddBoughtRecords(records);
+    }
 }
 
 void ScoreTableWnd::UpdateTipVisible(ScoreTableDefine::SCORETABLE_TIP_TYPE type) {

@@ -21,6 +21,7 @@ namespace kt {
 
 class BaseItem;
 class QVGridList;
+class ScoreTableGetRewardRecordPanel;
 class QVSpriteAnimation;
 
 // One prize of the ring, with its selection frame.
@@ -99,6 +100,8 @@ public:
     int32_t boxRow() const { return m_boxrow; }
     QVGridList* barGrid() const { return m_bargrid.get(); }
     void onRecvScoreTableBoughtRecords(std::shared_ptr<const qz_net::score_table_bought_records_s2c> gg);
+    void onAddBoughtRecords(const std::vector<qz_net::score_table_turn_record>& records);
+    ScoreTableGetRewardRecordPanel* recordPanel() const { return m_recordpanel.get(); }
     void UpdateTipVisible(ScoreTableDefine::SCORETABLE_TIP_TYPE type);
     void onScoreTableTurnBack(const qz_net::score_table_result_s2c& gg);
     void Update() override;
@@ -135,6 +138,7 @@ private:
     int32_t CELL_HEIGHT = 95;
     int32_t m_boxrow = 0;
     engine::Ref<QVGridList> m_bargrid;
+    engine::Ref<ScoreTableGetRewardRecordPanel> m_recordpanel;
     std::vector<engine::Ref<ScoreTableShowGetCell>> m_centershowrewardRecycle;
     qz_net::score_table_result_s2c m_turntemdata;
     ScoreTableTurning m_turning;

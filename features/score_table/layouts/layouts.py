@@ -57,6 +57,24 @@ def box_cell(name, y, active=True):
     ], active)
 
 
+def record_panel():
+    return node("record", (0, -260), None, [
+        node("simpleform", None, None, [
+            node("bgSp", None, [sprite("record_bg", 380, 70), collider(380, 70)]),
+            node("contentview", None, [panel(3, clip=(380, 60))], [node("content", None, [widget(10, 10)])]),
+        ]),
+        node("detailform", (0, 200), [widget(400, 520)], [
+            node("bgSp", None, [sprite("record_bg", 400, 520)]),
+            button("closeBtn", "btn_close", 56, 56, (180, 240)),
+            node("contentview", None, [panel(4, clip=(380, 490))], [node("content", None, [widget(10, 10)])]),
+        ], active=False),
+        node("recordcell", None, [widget(380, 30)], [
+            node("MsgContent", None, [widget(380, 30)]),
+            node("ChatLabel", None, [label(size=16)], active=False),
+        ], active=False),
+    ])
+
+
 def score_table_wnd():
     return node("ScoreTableWnd", None, [panel(0), widget(1136, 640)], [
         node("top", (0, 280), None, [
@@ -96,6 +114,7 @@ def score_table_wnd():
                 ]),
             ]),
             node("arrowSp", (0, 180), [sprite("arrow_up", 30, 30)], active=False),
+            record_panel(),
         ]),
         node("toppanel", None, [widget(1136, 640, depth=20)], active=False),
     ])

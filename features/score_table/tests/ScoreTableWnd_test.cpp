@@ -3,12 +3,14 @@
 // centre prizes in rows of five and the reward window with one rare flag per turn.
 #include "features/player/tests/PlayerTestSupport.h"
 #include "features/score_table/ScoreTableManager.h"
+#include "features/score_table/ScoreTableRecordPanel.h"
 #include "features/score_table/ScoreTableRuleWnd.h"
 #include "features/score_table/ScoreTableWnd.h"
 
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
 #include "engine/Prefab.h"
+#include "engine/ui/UIText.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
@@ -233,6 +235,75 @@ TEST_F(ScoreTableWndTest, RulesListHeroGradesThenMountGradesAfterAGap) {
         frames(5);
     }
     EXPECT_NE(logText().find("score_chart_proto row \"x7\""), std::string::npos);
+}
+
+qz_net::score_table_turn_record turnRecord(int32_t time, std::string name = "Ann") {
+    qz_net::score_table_turn_record r;
+    r.timestamp = time;
+    r.server_name = "S1";
+    r.role.rolename = std::move(name);
+    r.item_protoid = 5001;
+    r.item_count = 2;
+    return r;
+}
+
+std::vector<int32_t> times(const std::vector<ScoreTableTurnRecordPtr>& list) {
+    std::vector<int32_t> out;
+    for (const auto& r : list) {
+        out.push_back(r->p_timestamp);
+    }
+    return out;
+}
+
+TEST_F(ScoreTableWndTest, RecordsShowOldestFirstWithTheNewestThreeInTheSummary) {
+    state(8);
+    auto records = std::make_shared<qz_net::score_table_bought_records_s2c>();
+    records->records = {turnRecord(30), turnRecord(10), turnRecord(20), turnRecord(40)};
+    auto* w = dynamic_cast<ScoreTableWnd*>(
+        openWnd("ScoreTableWnd", Args{std::shared_ptr<const qz_net::score_table_bought_records_s2c>(records)}));
+    ASSERT_TRUE(w);
+    ScoreTableGetRewardRecordPanel* panel = w->recordPanel();
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(panel->getIsReady());
+    EXPECT_EQ(times(panel->records()), (std::vector<int32_t>{10, 20, 30, 40}));
+    EXPECT_EQ(times(panel->summary()), (std::vector<int32_t>{20, 30, 40}));
+    engine::GameObject* root = panel->gameObject();
+    auto shown = [&](const char* path) { return root->findChild(path)->activeSelf(); };
+    EXPECT_TRUE(shown("simpleform"));
+    EXPECT_FALSE(shown("detailform"));
+
+    // The detail view opens 0.2 s after the tap, while its tweens play.
+    click(root->findChild("simpleform/bgSp"));
+    frames(10, 10.0);
+    EXPECT_TRUE(shown("simpleform"));
+    frames(15, 10.0);
+    EXPECT_FALSE(shown("simpleform"));
+    EXPECT_TRUE(shown("detailform"));
+
+    // New records go to the end as they come, and the panel is back on its summary at once.
+    qz_net::score_table_add_bought_records_s2c added;
+    added.add_records = {turnRecord(5)};
+    receive(added);
+    EXPECT_EQ(times(panel->records()), (std::vector<int32_t>{10, 20, 30, 40, 5}));
+    EXPECT_EQ(times(panel->summary()), (std::vector<int32_t>{30, 40, 5}));
+    EXPECT_TRUE(shown("simpleform"));
+    EXPECT_FALSE(shown("detailform"));
+}
+
+TEST_F(ScoreTableWndTest, ARecordLineEscapesTheNamesOfOthers) {
+    scoretable::ScoreTableTurnRecordVo vo(turnRecord(1, "[b]Eve"));
+    vo.p_server_name = "[S]";
+    const std::string line = ScoreTableGetRewardRecordCell::lineText(vo);
+    EXPECT_NE(line.find(engine::ui::text::escapeMarkup("[b]Eve")), std::string::npos) << line;
+    EXPECT_NE(line.find(engine::ui::text::escapeMarkup("[S]")), std::string::npos) << line;
+}
+
+TEST_F(ScoreTableWndTest, RecordsAddedBeforeThePanelIsBuiltAreIgnored) {
+    engine::GameObject* go = engine::GameObject::Create("record", wndLayer());
+    auto* panel = go->AddComponent<ScoreTableGetRewardRecordPanel>();
+    panel->onAddBoughtRecords({turnRecord(3)});
+    EXPECT_TRUE(panel->records().empty());
+    EXPECT_FALSE(panel->getIsReady());
 }
 
 } // namespace
