@@ -131,5 +131,43 @@ def rule_wnd():
     ])
 
 
+def seq_box(k):
+    return node("finish%d" % k, (-200 + 100 * (k - 1), 0), [widget(100, 60)], [
+        node("tiaosp", None, [sprite("bar_fill", 90, 12), {"type": "UIProgressBar", "value": 0}]),
+        node("finish", (30, 10), [sprite("finish_mark", 24, 24)], active=False),
+        lb("numLb", (0, -25), 14),
+        node("boxBtn", (0, 20), [sprite("box_closed", 50, 50), collider(50, 50)]),
+    ])
+
+
+def seq_cell():
+    return node("ScoreTableSeqCell", None, [widget(560, 266)], [
+        lb("nameLb", (0, 110), 22),
+        lb("conditionLb", (150, 110), 16),
+        node("seq", (0, 30), None, [
+            node("conditionnode", (-250, 30)),
+            node("rewardnode", (-250, -50)),
+            button("getBtn", "btn_yellow", 130, 50, (200, 0), [lb("btnLb")]),
+            node("hadget", (200, 0), None, [lb("hadLb", None, 18)], active=False),
+        ]),
+        node("progress", (0, -90), None, [lb("rewardstrLb", (-240, 40), 16)] + [seq_box(k) for k in range(1, 6)]),
+    ], active=False)
+
+
+def seq_wnd():
+    return node("ScoreTableSeqWnd", None, [panel(0), widget(800, 600)], [
+        lb("titleLb", (0, 270), 26),
+        button("btnClose", "btn_close", 64, 64, (370, 270)),
+        node("top", (0, 220), None, [
+            lb("explainLb", (-200, 0), 16),
+            button("detailBtn", "btn_yellow", 120, 44, (160, 0), [lb("btnLb")]),
+            button("goBtn", "btn_yellow", 120, 44, (300, 0), [lb("btnLb")]),
+        ]),
+        node("contentview", (0, -40), [panel(2, clip=(560, 400))], [node("content", None, [widget(10, 10)])]),
+        seq_cell(),
+    ])
+
+
 def layouts(ui_root):
-    return {"ScoreTable/ScoreTableWnd": score_table_wnd(), "ScoreTable/ScoreTableRuleWnd": rule_wnd()}
+    return {"ScoreTable/ScoreTableWnd": score_table_wnd(), "ScoreTable/ScoreTableRuleWnd": rule_wnd(),
+            "ScoreTable/ScoreTableSeqWnd": seq_wnd()}
