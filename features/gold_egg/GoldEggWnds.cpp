@@ -25,9 +25,9 @@
 #include "features/items/ItemVo.h"
 #include "features/login/LoadingManager.h"
 #include "features/login/ServerDataTimeManager.h"
+#include "tables/RowIds.h"
 #include "tables/exchange_explain.h"
 #include "tables/gold_egg.h"
-#include "tables/RowIds.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/effects/UIParticleEffectManager.h"
 #include "ui/fly/FlyWordManager.h"
@@ -246,9 +246,9 @@ void GoldEggProgressCell::addEffect() {
         return;
     }
     GameObject* box = widget::childAt(gameObject(), "boxSp");
-    m_pressFxKey = uiEffectManager().addUIParticleFX(std::string(FX_OWNER), "", std::string(FX_NAME),
-                                                box ? box : gameObject(), 0, 0.f, 0.f, 0.f, true, nullptr, nullptr, 1,
-                                                1.f, false, true);
+    m_pressFxKey =
+        uiEffectManager().addUIParticleFX(std::string(FX_OWNER), "", std::string(FX_NAME), box ? box : gameObject(), 0,
+                                          0.f, 0.f, 0.f, true, nullptr, nullptr, 1, 1.f, false, true);
 }
 
 void GoldEggProgressCell::removeEffect() {
@@ -386,7 +386,8 @@ void GoldEggWnd::buildBar() {
         return;
     }
     int32_t n = 0;
-    Proto::goldegg_target_reward_proto::Instance().ListItem([&](const Proto::goldegg_target_reward_protoItem&) { ++n; });
+    Proto::goldegg_target_reward_proto::Instance().ListItem(
+        [&](const Proto::goldegg_target_reward_protoItem&) { ++n; });
     const Vector3 at = end->transform()->localPosition();
     const float s = middle->transform()->localPosition().y - at.y;
     CELL_HEIGHT = static_cast<int32_t>(std::abs(s));
@@ -491,10 +492,10 @@ void GoldEggWnd::initRightInfo(bool isfirst) {
 }
 
 void GoldEggWnd::updateSelfRank() {
-    const std::string rank = m_selfIndex == 0
-                                 ? lan("ARENA_LANGUAGE_CHALLENGE_WEISHANGBANG_STR")
-                                 : lan("COMMON_SELF_RANK_STR",
-                                       {colored(std::to_string(m_selfIndex), ColorDefine::NUM_YELLOW_HTML)});
+    const std::string rank =
+        m_selfIndex == 0
+            ? lan("ARENA_LANGUAGE_CHALLENGE_WEISHANGBANG_STR")
+            : lan("COMMON_SELF_RANK_STR", {colored(std::to_string(m_selfIndex), ColorDefine::NUM_YELLOW_HTML)});
     widget::setText(widget::labelAt(gameObject(), "righttop/rankLb"),
                     colored(rank, ColorDefine::HINT_BLUE_TEXT_COLOR_STR));
 }
@@ -699,9 +700,10 @@ void GoldEggRankCell::updateUI() {
     widget::show(widget::childAt(go, "role"), true);
     if (auto* name = widget::labelAt(go, "nameLb")) {
         // Server and player names are other players' text: escaped before they go into markup.
-        widget::setText(name, colored(lan("GOLD_EGG_RANK_ROLE_INFO_STR", {engine::ui::text::escapeMarkup(vo.p_servername),
-                                                                          engine::ui::text::escapeMarkup(vo.p_rolename)}),
-                                      RoleUtil::getRoleNameColorByTitle(vo.p_title)));
+        widget::setText(name,
+                        colored(lan("GOLD_EGG_RANK_ROLE_INFO_STR", {engine::ui::text::escapeMarkup(vo.p_servername),
+                                                                    engine::ui::text::escapeMarkup(vo.p_rolename)}),
+                                RoleUtil::getRoleNameColorByTitle(vo.p_title)));
     }
     widget::setText(widget::labelAt(go, "countLb"),
                     colored(lan("GOLD_EGG_ZADAN_COUNT_STR",
@@ -813,8 +815,9 @@ void GoldEggRankWnd::initWnd() {
     GameObject* go = gameObject();
     const int32_t self = m_data->self_index;
     widget::setText(widget::labelAt(go, "selfrankLb"),
-                    self == 0 ? lan("ARENA_LANGUAGE_CHALLENGE_WEISHANGBANG_STR")
-                              : lan("COMMON_SELF_RANK_STR", {colored(std::to_string(self), ColorDefine::BROWNCOLOR_HTML)}));
+                    self == 0
+                        ? lan("ARENA_LANGUAGE_CHALLENGE_WEISHANGBANG_STR")
+                        : lan("COMMON_SELF_RANK_STR", {colored(std::to_string(self), ColorDefine::BROWNCOLOR_HTML)}));
     widget::setText(widget::labelAt(go, "countLb"),
                     lan("GOLD_EGG_ZADAN_COUNT_STR", {std::to_string(goldEggManager().getAccCount())}));
     m_rows.clear();
@@ -922,8 +925,10 @@ void GoldEggExplainWnd::init() {
     GameObject* go = gameObject();
     const char* c = "contentview/content/";
     widget::setText(widget::labelAt(go, "titleLb"), lan("ARENA_LANGUAGE_RANK_TITLE_STR"));
-    widget::setText(widget::labelAt(go, std::string(c) + "rankcaptionLb"), lan("ARENA_LANGUAGE_RULES_HELP_RANKING_STR"));
-    widget::setText(widget::labelAt(go, std::string(c) + "rewardcaptionLb"), lan("ARENA_LANGUAGE_RULES_HELP_REWARD_STR"));
+    widget::setText(widget::labelAt(go, std::string(c) + "rankcaptionLb"),
+                    lan("ARENA_LANGUAGE_RULES_HELP_RANKING_STR"));
+    widget::setText(widget::labelAt(go, std::string(c) + "rewardcaptionLb"),
+                    lan("ARENA_LANGUAGE_RULES_HELP_REWARD_STR"));
     widget::setText(widget::labelAt(go, std::string(c) + "norewardLb"), lan("ARENA_LANGUAGE_CHALLENGE_NO_REWARD_STR"));
     widget::setText(widget::labelAt(go, std::string(c) + "rankreward/captionLb"), lan("COMMON_RANK_REWARD_STR"));
     if (GameObject* btn = widget::childAt(go, "btnClose")) {

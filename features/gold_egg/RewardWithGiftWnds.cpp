@@ -27,8 +27,8 @@ std::vector<std::pair<int32_t, int32_t>> pairs(const Proto::IntegerListList& lis
     std::vector<std::pair<int32_t, int32_t>> out;
     for (const auto& entry : lists) {
         if (!entry || entry->size() < 2) {
-            LoggerHelper::ErrorF("goldegg_target_reward_proto row {}: a {} reward has no item and count; it is left out",
-                                 id, what);
+            LoggerHelper::ErrorF(
+                "goldegg_target_reward_proto row {}: a {} reward has no item and count; it is left out", id, what);
             continue;
         }
         out.emplace_back(entry->list[0], entry->list[1]);
@@ -100,8 +100,8 @@ RewardWithGiftContent rewardWithGiftContent(const CommonRewardWithGIftWndData& d
         if (!box) {
             return c;
         }
-        c.canGet = RewardWithGiftHooks::callOr("score-table boxes", &RewardWithGiftServices::getScoreTableBoxIsCanRecved,
-                                               false, data.p_rewardId);
+        c.canGet = RewardWithGiftHooks::callOr(
+            "score-table boxes", &RewardWithGiftServices::getScoreTableBoxIsCanRecved, false, data.p_rewardId);
         c.self = pairs(box->p_normal_rewards);
         c.gifts = pairs(box->p_gift_rewards);
         c.giftNum = box->p_gift_count;
@@ -306,8 +306,9 @@ void registerRewardWithGiftWindows() {
     LayoutWindowCalls<CommonRewardWithGIftWnd> target;
     target.opened = [](CommonRewardWithGIftWnd& w, const Layouts& objs, const Args& list) {
         w.setMyWndname(std::string(W::COMMON_REWARD_WITH_GIFT_WND_NAME));
-        w.setData(argIs<CommonRewardWithGIftWndDataPtr>(list, 0) ? std::any_cast<CommonRewardWithGIftWndDataPtr>(list[0])
-                                                                 : nullptr,
+        w.setData(argIs<CommonRewardWithGIftWndDataPtr>(list, 0)
+                      ? std::any_cast<CommonRewardWithGIftWndDataPtr>(list[0])
+                      : nullptr,
                   objs.size() > 1 ? objs[1] : nullptr);
     };
     registerWindow<CommonRewardWithGIftWnd>(W::COMMON_REWARD_WITH_GIFT_WND_NAME, WindowLayer::Wnd,
@@ -315,12 +316,13 @@ void registerRewardWithGiftWindows() {
     LayoutWindowCalls<CommonGiftRewardWnd> gifts;
     gifts.opened = [](CommonGiftRewardWnd& w, const Layouts& objs, const Args& list) {
         w.setMyWndname(std::string(W::COMMON_GIFT_WND_NAME_WND_NAME));
-        w.setData(argIs<CommonRewardWithGIftWndDataPtr>(list, 0) ? std::any_cast<CommonRewardWithGIftWndDataPtr>(list[0])
-                                                                 : nullptr,
+        w.setData(argIs<CommonRewardWithGIftWndDataPtr>(list, 0)
+                      ? std::any_cast<CommonRewardWithGIftWndDataPtr>(list[0])
+                      : nullptr,
                   objs.size() > 1 ? objs[1] : nullptr);
     };
-    registerWindow<CommonGiftRewardWnd>(W::COMMON_GIFT_WND_NAME_WND_NAME, WindowLayer::Wnd,
-                                        &M::m_targetotherrewardwnd, std::move(gifts));
+    registerWindow<CommonGiftRewardWnd>(W::COMMON_GIFT_WND_NAME_WND_NAME, WindowLayer::Wnd, &M::m_targetotherrewardwnd,
+                                        std::move(gifts));
 }
 
 } // namespace kt

@@ -58,7 +58,7 @@ void ServerGiftRobWnd::initWnd() {
 void ServerGiftRobWnd::initRewardLb() {
     widget::setText(widget::labelAt(gameObject(), "content/rewardBtn/btnLb"),
                     UIUtils::lanStr(m_giftdata.p_gift_type == GOLD_EGG_GIFT ? "GOLD_EGG_CHECK_GIFT_STR"
-                                                                              : "SCORE_TABLE_CHECK_GIFT_STR"));
+                                                                            : "SCORE_TABLE_CHECK_GIFT_STR"));
 }
 
 void ServerGiftRobWnd::playShowAction() {

@@ -26,7 +26,8 @@ constexpr int32_t DETAIL_INTERVAL = 5;
 constexpr int32_t SUMMARY_INTERVAL = -3;
 constexpr size_t SUMMARY_LINES = 3;
 
-QVGridList* makeList(GameObject* content, GameObject* cell, float height, bool drag, std::function<void(GameObject*)> made) {
+QVGridList* makeList(GameObject* content, GameObject* cell, float height, bool drag,
+                     std::function<void(GameObject*)> made) {
     if (!content || !cell) {
         return nullptr;
     }

@@ -72,8 +72,7 @@ bool ScoreTableSeqCellVo::getScoreTableBoxRewardIsActiveAndUnGot() const {
     const bool complete = getScoreTableSeqIsActive();
     const ScoreTableManager& mgr = scoreTableManager();
     return std::any_of(p_protodata.p_boxes.begin(), p_protodata.p_boxes.end(), [&](const auto& box) {
-        const bool open =
-            (p_number >= box.p_number && complete) || p_protodata.p_offer_no_number >= box.p_number;
+        const bool open = (p_number >= box.p_number && complete) || p_protodata.p_offer_no_number >= box.p_number;
         return open && !mgr.getScoreTableSeqBoxRewardIsGot(box.p_id);
     });
 }
@@ -177,9 +176,9 @@ void ScoreTableSeqProgressCell::addEffect() {
         return;
     }
     GameObject* box = widget::childAt(gameObject(), "boxBtn");
-    m_pressFxKey = uiEffectManager().addUIParticleFX(std::string(FX_OWNER), "", std::string(FX_NAME),
-                                                     box ? box : gameObject(), 0, 0.f, 0.f, 0.f, true, nullptr,
-                                                     nullptr, 1, 1.f, false, true);
+    m_pressFxKey =
+        uiEffectManager().addUIParticleFX(std::string(FX_OWNER), "", std::string(FX_NAME), box ? box : gameObject(), 0,
+                                          0.f, 0.f, 0.f, true, nullptr, nullptr, 1, 1.f, false, true);
 }
 
 void ScoreTableSeqProgressCell::removeEffect() {
@@ -226,13 +225,15 @@ void ScoreTableSeqCell::init(GameObject* rolecellgo, GameObject* itemcellgo) {
     GameObject* rewards = widget::childAt(go, "seq/rewardnode");
     for (int32_t i = 0; i < SHOWN; ++i) {
         if (roles) {
-            auto* cell = copyAt(rolecellgo, roles, static_cast<float>(100 * i), "role")->GetOrAddComponent<NewBarRoleCell>();
+            auto* cell =
+                copyAt(rolecellgo, roles, static_cast<float>(100 * i), "role")->GetOrAddComponent<NewBarRoleCell>();
             cell->p_isshowStar = false;
             cell->p_isshowLevel = false;
             m_newbarCells.emplace_back(cell);
         }
         if (rewards) {
-            auto* item = copyAt(itemcellgo, rewards, static_cast<float>(100 * i), "item")->GetOrAddComponent<BaseItem>();
+            auto* item =
+                copyAt(itemcellgo, rewards, static_cast<float>(100 * i), "item")->GetOrAddComponent<BaseItem>();
             item->is_needShowCount = true;
             m_rewarditemCells.emplace_back(item);
         }
@@ -488,9 +489,8 @@ void ScoreTableSeqWnd::setData(std::shared_ptr<const qz_net::score_table_seq_num
         }
         m_seqDatas.push_back(std::make_shared<ScoreTableSeqCellVo>(std::move(seq), number));
     }
-    std::stable_sort(m_seqDatas.begin(), m_seqDatas.end(), [](const auto& a, const auto& b) {
-        return a->p_protodata.p_seq_id < b->p_protodata.p_seq_id;
-    });
+    std::stable_sort(m_seqDatas.begin(), m_seqDatas.end(),
+                     [](const auto& a, const auto& b) { return a->p_protodata.p_seq_id < b->p_protodata.p_seq_id; });
     m_fromtype = fromtype;
     m_itemcellgo = itemcellgo;
     m_baseherocellgo = baseherocellgo;

@@ -5,6 +5,8 @@
 #include "core/util/TimeUtils.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
+#include "defs/EffectDefine.h"
+#include "defs/ResourceTypeDefine.h"
 #include "defs/RewardGetDefine.h"
 #include "defs/ScoreTableDefine.h"
 #include "defs/WndNameDefine.h"
@@ -14,8 +16,6 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
-#include "defs/EffectDefine.h"
-#include "defs/ResourceTypeDefine.h"
 #include "features/gold_egg/RewardWithGiftWnds.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemTipWidgets.h"
@@ -244,9 +244,9 @@ void ScoreTableBoxProgressCell::addEffect() {
         return;
     }
     engine::GameObject* box = widget::childAt(gameObject(), "boxBtn");
-    m_pressFxKey = uiEffectManager().addUIParticleFX(std::string(FX_OWNER), "", std::string(FX_NAME),
-                                                     box ? box : gameObject(), 0, 0.f, 0.f, 0.f, true, nullptr,
-                                                     nullptr, 1, 1.f, false, true);
+    m_pressFxKey =
+        uiEffectManager().addUIParticleFX(std::string(FX_OWNER), "", std::string(FX_NAME), box ? box : gameObject(), 0,
+                                          0.f, 0.f, 0.f, true, nullptr, nullptr, 1, 1.f, false, true);
 }
 
 void ScoreTableBoxProgressCell::removeEffect() {

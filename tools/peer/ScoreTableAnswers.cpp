@@ -44,11 +44,12 @@ ScoreTableAnswers::ScoreTableAnswers(GameServerPeer& peer, PeerWorld* world) : m
         // The score is one of the role's attributes, so it comes with the role's record; a later
         // change is an update of it.
         world->setLoginPart(family.name, {.messages = [this](const PeerRole& role) { return initMessages(role); },
-                                          .attrs = [this] {
-                                              std::lock_guard lock(m_mu);
-                                              return std::vector<qz_net::kvobject>{
-                                                  qz_net::kvobject(ATTR_SELF_SCORE, qz_net::KvValue(m_world.score))};
-                                          }});
+                                          .attrs =
+                                              [this] {
+                                                  std::lock_guard lock(m_mu);
+                                                  return std::vector<qz_net::kvobject>{qz_net::kvobject(
+                                                      ATTR_SELF_SCORE, qz_net::KvValue(m_world.score))};
+                                              }});
     }
 }
 

@@ -38,7 +38,8 @@ protected:
             assets->fixtures[std::string("Prefabs/UI/GoldEgg/") + name + ".prefab"] =
                 std::string("../../../content/Prefabs/UI/GoldEgg/") + name + ".prefab";
         }
-        tables.feed(R"({"goldegg_common_proto": {"1": {"action_1": [1, 10], "action_2": [10, 90], "action_3": [50, 400]}},
+        tables.feed(
+            R"({"goldegg_common_proto": {"1": {"action_1": [1, 10], "action_2": [10, 90], "action_3": [50, 400]}},
                         "goldegg_target_reward_proto": {"1": {"target": 5}, "2": {"target": 20}},
                         "item_proto": {"5001": {"name": "Ruby", "type": 4}}})");
         egg = std::make_unique<peer::GoldEggAnswers>(*peer, &world);
@@ -107,7 +108,8 @@ TEST_F(GoldEggEndToEndTest, OpenSmashTheFreeEggThenAPaidOneAndReceiveTheRewards)
     EXPECT_EQ(mgr.getLeftTimesToFree(), 2);
     EXPECT_GT(mgr.getFreeLeftTime(), 0) << "the free smash is used";
     EXPECT_FALSE(free->activeSelf());
-    EXPECT_EQ(mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD), 200) << "the free smash costs nothing";
+    EXPECT_EQ(mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD), 200)
+        << "the free smash costs nothing";
 
     engine::GameObject* broken = wnd.gameObject()->findChild("left/brokenSp");
     ASSERT_NE(broken, nullptr);

@@ -4,12 +4,12 @@
 // and own reward; the preview's tabs; the milestone reward windows' cell rows and bottom line; and
 // the server gift's pop-up and reward window.
 #include "features/gold_egg/Feature.h"
-#include "features/items/BaseItem.h"
 #include "features/gold_egg/GoldEggManager.h"
 #include "features/gold_egg/GoldEggWnds.h"
 #include "features/gold_egg/RewardWithGiftWnds.h"
 #include "features/gold_egg/ServerGiftManager.h"
 #include "features/gold_egg/ServerGiftWnds.h"
+#include "features/items/BaseItem.h"
 
 #include "core/FeatureSetup.h"
 #include "defs/WndNameDefine.h"
@@ -133,9 +133,9 @@ TEST_F(GoldEggWndTest, TheBarShowsTheLargestTargetFirstEachFilledOverItsOwnStret
         bool glow;
     };
     const Case cases[] = {
-        {0, 3, 0.0f, false, "box_c", false},  // 60: 20 is below the 30 before it
-        {1, 2, 0.5f, false, "box_c", false},  // 30: 20 is half way from 10
-        {2, 1, 1.0f, true, "box_o", true},    // 10: reached and not yet claimed
+        {0, 3, 0.0f, false, "box_c", false}, // 60: 20 is below the 30 before it
+        {1, 2, 0.5f, false, "box_c", false}, // 30: 20 is half way from 10
+        {2, 1, 1.0f, true, "box_o", true},   // 10: reached and not yet claimed
     };
     for (const Case& c : cases) {
         GoldEggProgressCell* cell = cells[c.box].get();
@@ -217,7 +217,8 @@ TEST_F(GoldEggWndTest, AWindowOpenedAfterTheEventShowsNoTimeAndDoesNotCount) {
     GoldEggWnd* w = openMain(0);
     ASSERT_TRUE(w);
     EXPECT_FALSE(w->countdownOn());
-    EXPECT_NE(text(w->gameObject(), "top/timeLb").find(ServerDataTimeManager::getHaveDayInfoTime(0)), std::string::npos);
+    EXPECT_NE(text(w->gameObject(), "top/timeLb").find(ServerDataTimeManager::getHaveDayInfoTime(0)),
+              std::string::npos);
     EXPECT_NE(text(w->gameObject(), "righttop/rankLb").find(lan("ARENA_LANGUAGE_CHALLENGE_WEISHANGBANG_STR")),
               std::string::npos)
         << "not ranked";
@@ -297,7 +298,8 @@ TEST_F(GoldEggWndTest, RankingRowsShowMedalsForTheTopThreeAndEscapedNames) {
 
     pw->hide(W::GOLDEGG_RANK_WND_NAME, {});
     frame();
-    ASSERT_TRUE(openWnd(W::GOLDEGG_RANK_WND_NAME, Args{GoldEggRankPtr(std::make_shared<qz_net::egg_return_rank_s2c>())}));
+    ASSERT_TRUE(
+        openWnd(W::GOLDEGG_RANK_WND_NAME, Args{GoldEggRankPtr(std::make_shared<qz_net::egg_return_rank_s2c>())}));
     ASSERT_TRUE(egg().m_rankwnd);
     EXPECT_TRUE(shown(egg().m_rankwnd->gameObject(), "emptyLb"));
 }
@@ -390,8 +392,8 @@ TEST_F(GoldEggWndTest, TargetRewardCellsFollowTheirRowAndTheBottomLineItsState) 
         {1, 1, 1, true, true, ""},
         {2, 1, 2, false, false, lan("FRIEND_LANGUAGE_REWARD_HAD_GET_STR")},
         {3, 1, 4, true, false, lan("GOLD_EGG_TARGET_REWARD_CONDITION_STR", {"60"})},
-        {9, 2, 0, false, false, ""},  // a score-table box nobody answers for
-        {1, 7, 0, false, false, ""},  // no such kind
+        {9, 2, 0, false, false, ""}, // a score-table box nobody answers for
+        {1, 7, 0, false, false, ""}, // no such kind
     };
     for (const Case& c : cases) {
         CommonRewardWithGIftWnd* w = open(c.id, c.kind);

@@ -123,11 +123,18 @@ TEST_F(ScoreTableSeqWndTest, TheListOpensAtTheSequenceMostWorthALook) {
     const Case cases[] = {
         {"nothing to do: the first", {sequence(1, {11}), sequence(2, {12})}, {}, {}, {}, 0},
         {"an open box before a complete, received one",
-         {sequence(1, {11}), sequence(2, {12}, {box(21, 2, 5)}, 5)}, {11}, {1}, {}, 1},
-        {"a reward to claim comes first",
-         {sequence(1, {11}, {box(11, 1, 5)}, 5), sequence(2, {12})}, {12}, {}, {}, 1},
+         {sequence(1, {11}), sequence(2, {12}, {box(21, 2, 5)}, 5)},
+         {11},
+         {1},
+         {},
+         1},
+        {"a reward to claim comes first", {sequence(1, {11}, {box(11, 1, 5)}, 5), sequence(2, {12})}, {12}, {}, {}, 1},
         {"a complete sequence before a received one",
-         {sequence(1, {11}), sequence(2, {12}), sequence(3, {13})}, {11, 13}, {1, 3}, {}, 0},
+         {sequence(1, {11}), sequence(2, {12}), sequence(3, {13})},
+         {11, 13},
+         {1, 3},
+         {},
+         0},
     };
     for (const Case& c : cases) {
         state(c.seqs, c.active, c.recvedSeqs);
@@ -140,8 +147,7 @@ TEST_F(ScoreTableSeqWndTest, TheListOpensAtTheSequenceMostWorthALook) {
 }
 
 TEST_F(ScoreTableSeqWndTest, ARowShowsAtMostFourHeroesAndItsClaimState) {
-    state({sequence(1, {11, 12, 13, 14, 15, 16}), sequence(2, {11, 12}), sequence(3, {16})}, {11, 12, 13, 14, 15},
-          {2});
+    state({sequence(1, {11, 12, 13, 14, 15, 16}), sequence(2, {11, 12}), sequence(3, {16})}, {11, 12, 13, 14, 15}, {2});
     ScoreTableSeqWnd* w = open({});
     ASSERT_TRUE(w);
     ASSERT_EQ(w->datas().size(), 3u);

@@ -9,12 +9,12 @@
 
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Prefab.h"
-#include "engine/ui/UIText.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
-#include "defs/WndNameDefine.h"
+#include "engine/ui/UIText.h"
 #include "features/gold_egg/RewardWithGiftWnds.h"
 #include "features/items/ItemTipWidgets.h"
 #include "features/player/MainCharManager.h"
@@ -86,8 +86,10 @@ TEST_F(ScoreTableWndTest, PricesTurnToTheWarningColourBelowTheirCost) {
     {
         ScoreTableWnd* w = open();
         ASSERT_TRUE(w);
-        for (const char* icon : {"top/info/scoreSp", "left/center/normal/one/scoreSp", "left/center/normal/ten/scoreSp"}) {
-            EXPECT_TRUE(w->gameObject()->findChild(icon)->GetComponent<BaseResTips>()) << icon << " tells what score is";
+        for (const char* icon :
+             {"top/info/scoreSp", "left/center/normal/one/scoreSp", "left/center/normal/ten/scoreSp"}) {
+            EXPECT_TRUE(w->gameObject()->findChild(icon)->GetComponent<BaseResTips>())
+                << icon << " tells what score is";
         }
     }
     ScoreTableWnd* w = open();
