@@ -2,13 +2,14 @@
 // button opens the window (after the peer's answer with the player's rank), the free smash and
 // then a paid one go out from the window's buttons, the hammer falls, and the titled reward window
 // opens with the smash's rewards while the count and the gold follow the peer; a server gift is
-// taken from its pop-up and its reward window names the player it came from; the rank button
-// brings the ranking.
+// taken from its pop-up and its reward window names the player it came from; a reached target is
+// claimed from its box; the rank button brings the ranking.
 #include "defs/AttrKeyDefine.h"
 #include "engine/ui/UIEventListener.h"
 #include "features/campaign/CampaignWindows.h"
 #include "features/gold_egg/GoldEggManager.h"
 #include "features/gold_egg/GoldEggWnds.h"
+#include "features/gold_egg/RewardWithGiftWnds.h"
 #include "features/gold_egg/ServerGiftManager.h"
 #include "features/gold_egg/ServerGiftWnds.h"
 #include "features/mainui/MainUIServices.h"
@@ -18,6 +19,7 @@
 #include "tools/peer/testing/ClientHarness.h"
 #include "ui/windows/PopWindowManager.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace kt {
@@ -34,7 +36,8 @@ class GoldEggEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        for (const char* name : {"GoldEggWnd", "GoldEggOtherRewardTipWnd", "GoldEggRankWnd"}) {
+        for (const char* name :
+             {"GoldEggWnd", "GoldEggOtherRewardTipWnd", "GoldEggRankWnd", "GoldEggTargetRewardWnd"}) {
             assets->fixtures[std::string("Prefabs/UI/GoldEgg/") + name + ".prefab"] =
                 std::string("../../../content/Prefabs/UI/GoldEgg/") + name + ".prefab";
         }
@@ -53,6 +56,8 @@ protected:
             top.role.rolename = "Top";
             top.rank_value = 99;
             w.rank = {top};
+            w.targets[1] = {5, {reward(5001, 7)}};
+            w.targets[2] = {20, {reward(5001, 9)}};
         });
     }
     void TearDown() override {
@@ -125,6 +130,23 @@ TEST_F(GoldEggEndToEndTest, OpenSmashTheFreeEggThenAPaidOneAndReceiveTheRewards)
     EXPECT_EQ(mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD), 110);
     EXPECT_TRUE(mgr.getRewardIsCanRecved(1)) << "the count passed the first target";
     EXPECT_TRUE(peerSays([](auto& w) { return w.smashes == std::vector<int32_t>{1, 2} && w.gold == 110; }));
+
+    // The reached target's box opens its reward window, whose claim the peer grants once.
+    watchOpens("BoxSuccessWnd");
+    const auto& boxes = wnd.cells();
+    auto target = std::find_if(boxes.begin(), boxes.end(), [](const auto& b) { return b && b->m_rewardId == 1; });
+    ASSERT_NE(target, boxes.end());
+    EXPECT_NE((*target)->m_pressFxKey, 0) << "a reached box glows";
+    click((*target)->gameObject()->findChild("boxSp"));
+    ASSERT_TRUE(runUntil([&] { return bool(mgr.m_targetrewardwnd); })) << trace();
+    engine::GameObject* claim = mgr.m_targetrewardwnd->gameObject()->findChild("content/getBtn");
+    ASSERT_NE(claim, nullptr);
+    ASSERT_TRUE(claim->activeSelf());
+    click(claim);
+    ASSERT_TRUE(runUntil([&] { return !opensOf("BoxSuccessWnd").empty(); })) << trace();
+    EXPECT_TRUE(mgr.getRewardIsGet(1));
+    EXPECT_EQ((*target)->m_pressFxKey, 0) << "a claimed box glows no more";
+    EXPECT_TRUE(peerSays([](auto& w) { return w.recved == std::vector<int32_t>{1}; }));
 
     // The rank button asks for the ranking; its answer opens the ranking window.
     click(wnd.gameObject()->findChild("righttop/rankBtn"));
