@@ -12,8 +12,10 @@
 #include "features/items/BaseItem.h"
 
 #include "core/FeatureSetup.h"
+#include "core/lang/GameLanguageManager.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Time.h"
+#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
@@ -495,6 +497,43 @@ TEST_F(GoldEggWndTest, ATakenGiftsRewardsRevealOneByOneAndItsClosingAnnouncesThe
     EXPECT_FALSE(gifts.m_rewardsuccesswnd);
     ASSERT_TRUE(gifts.m_rewardtipwnd) << "closing the reward window announces the waiting gift";
     EXPECT_EQ(gifts.m_rewardtipwnd->gift().p_gift_id, 12);
+}
+
+TEST_F(GoldEggWndTest, UnderArabicTheRulesAreMirrored) {
+    const ELanguage before = GameLanguageManager::Instance().Lan();
+    GameLanguageManager::Instance().setLan(ELanguage::AR);
+    state(1, 3, 0, 12);
+    const bool opened = openWnd(W::GOLDEGG_EXPLAIN_WND_NAME, Args{int32_t{7}}) != nullptr;
+    GoldEggExplainWnd* w = egg().m_explainwnd.get();
+    if (opened && w) {
+        engine::GameObject* content = w->gameObject()->findChild("contentview/content");
+        EXPECT_FLOAT_EQ(content->findChild("rankcaptionLb")->transform()->localPosition().x, 660.0f);
+        EXPECT_FLOAT_EQ(content->findChild("selfreward")->transform()->localPosition().x, -100.0f);
+        EXPECT_FLOAT_EQ(content->findChild("countLb")->transform()->localPosition().x, 500.0f);
+        ASSERT_EQ(w->bands().size(), 2u);
+        EXPECT_EQ(text(w->bands()[1]->gameObject(), "rankLb"), ": 10-4");
+        EXPECT_FLOAT_EQ(w->bands()[1]->gameObject()->findChild("rankLb")->transform()->localPosition().x, 250.0f);
+    }
+    GameLanguageManager::Instance().setLan(before);
+    ASSERT_TRUE(opened && w);
+}
+
+TEST_F(GoldEggWndTest, TheRewardWindowsCloseOnlyWhenTheirButtonIsReleased) {
+    state(1, 3, 0, 0);
+    auto data = std::make_shared<CommonRewardWithGIftWndData>();
+    data->p_rewardId = 1;
+    data->p_fromtype = 1;
+    ASSERT_TRUE(openWnd(W::COMMON_REWARD_WITH_GIFT_WND_NAME, Args{CommonRewardWithGIftWndDataPtr(data)}));
+    engine::GameObject* close = egg().m_targetrewardwnd->gameObject()->findChild("content/btnClose");
+    ASSERT_TRUE(close);
+    auto* listener = engine::ui::UIEventListener::get(close);
+    ASSERT_TRUE(listener->onPress);
+    listener->onPress(close, true);
+    frames(3);
+    EXPECT_TRUE(egg().m_targetrewardwnd) << "held down: still open";
+    listener->onPress(close, false);
+    frames(3);
+    EXPECT_FALSE(egg().m_targetrewardwnd);
 }
 
 } // namespace
