@@ -15,9 +15,11 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIText.h"
+#include "engine/ui/UIWidget.h"
 #include "features/gold_egg/RewardWithGiftWnds.h"
 #include "features/items/ItemTipWidgets.h"
 #include "features/player/MainCharManager.h"
+#include "ui/grid/QVGridList.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -273,6 +275,15 @@ TEST_F(ScoreTableWndTest, RecordsShowOldestFirstWithTheNewestThreeInTheSummary) 
     auto shown = [&](const char* path) { return root->findChild(path)->activeSelf(); };
     EXPECT_TRUE(shown("simpleform"));
     EXPECT_FALSE(shown("detailform"));
+    auto heights = [](QVGridList* grid, int32_t interval) {
+        ASSERT_TRUE(grid);
+        ASSERT_FALSE(grid->GetAllCells().empty());
+        for (QVBaseCell* cell : grid->GetAllCells()) {
+            auto* w = cell->gameObject()->findChild("MsgContent")->GetComponent<engine::ui::UIWidget>();
+            EXPECT_EQ(cell->GetContentHeight(), w->height() + interval);
+        }
+    };
+    heights(panel->smallGrid(), -3);
 
     // The detail view opens 0.2 s after the tap, while its tweens play.
     click(root->findChild("simpleform/bgSp"));
@@ -281,6 +292,8 @@ TEST_F(ScoreTableWndTest, RecordsShowOldestFirstWithTheNewestThreeInTheSummary) 
     frames(15, 10.0);
     EXPECT_FALSE(shown("simpleform"));
     EXPECT_TRUE(shown("detailform"));
+    frames(2);
+    heights(panel->grid(), 5);
 
     // New records go to the end as they come, and the panel is back on its summary at once.
     qz_net::score_table_add_bought_records_s2c added;
