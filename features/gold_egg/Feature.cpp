@@ -1,8 +1,12 @@
 #include "features/gold_egg/Feature.h"
 
 #include "core/FeatureSetup.h"
+#include "defs/RewardGetDefine.h"
+#include "features/campaign/CampaignServices.h"
 #include "features/gold_egg/GoldEggManager.h"
+#include "features/gold_egg/GoldEggWnds.h"
 #include "features/gold_egg/ServerGiftManager.h"
+#include "features/gold_egg/ServerGiftWnds.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/world_map/WorldMapServices.h"
 
@@ -11,11 +15,30 @@ namespace kt::features::gold_egg {
 void registerFeature(FeatureSetup& setup) {
     setup.manager<ServerGiftManager>();
     setup.manager<GoldEggManager>();
+    setup.windows([] {
+        registerServerGiftWindows();
+        registerGoldEggWindows();
+    });
     // The main screen's gold-egg button asks for the event's panel; a finished scene change lets a
     // waiting server gift be announced.
     setup.provides([] {
         MainUIHooks::get().goldEggOpenWnd = [] { goldEggManager().onOpenGoldEggWnd(); };
         WorldMapHooks::get().serverGiftOnChangeSceneFin = [] { serverGiftManager().OnChangeSceneFin(); };
+        // The shared reward windows tell their source when they close. A taken gift's window lets
+        // the next gift be announced, a smash's titled window shows the egg whole again; the other
+        // sources (the lucky wheel, the bought packs) keep whatever answered before.
+        auto& campaign = CampaignHooks::get();
+        campaign.onRewardWndClosed = [before = campaign.onRewardWndClosed](int32_t type) {
+            using T = RewardGetDefine::RewardGetType;
+            using TT = RewardGetDefine::RewardWithTitleGetType;
+            if (type == static_cast<int32_t>(T::FROM_SERVER_GIFT)) {
+                serverGiftManager().onCloseGiftRewardWnd();
+            } else if (type == static_cast<int32_t>(TT::FROME_TITLE_GOLDEGG)) {
+                goldEggManager().onCloseRewardWnd();
+            } else if (before) {
+                before(type);
+            }
+        };
     });
 }
 

@@ -7,6 +7,8 @@
 #include "defs/RewardGetDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/campaign/CampaignWindows.h"
+#include "features/gold_egg/GoldEggWnds.h"
+#include "features/gold_egg/RewardWithGiftWnds.h"
 #include "features/gold_egg/ServerGiftManager.h"
 #include "features/mainui/MainUITipKeys.h"
 #include "features/mainui/UICenterManager.h"
@@ -91,6 +93,7 @@ GoldEggPacket::GoldEggPacket(GoldEggManager* mgr) : m_mgr(mgr) {
     m_subs += d->on(m_mgr, &M::recv_egg_recv_gift_success_s2c);
     m_subs += d->on(m_mgr, &M::recv_egg_acc_count_update_s2c);
     m_subs += d->on(m_mgr, &M::recv_egg_self_rank_index_s2c);
+    m_subs += d->on(m_mgr, &M::recv_egg_self_rank_index_update_s2c);
     m_subs += d->on(m_mgr, &M::recv_egg_delete_gift_s2c);
 }
 
@@ -118,6 +121,8 @@ GoldEggManager::GoldEggManager() : m_packet(this) {
     m_tips += TipSources::add(key, [] { return goldEggManager().getTipsVisible(); });
     m_tips += TipSources::add(MainUITipKeys::button(key), [] { return goldEggManager().getIsInActivity(); });
 }
+
+GoldEggManager::~GoldEggManager() = default;
 
 int32_t GoldEggManager::getLastAccCount(int32_t currenttimes) {
     int32_t best = 0;
@@ -202,12 +207,18 @@ void GoldEggManager::recv_egg_init_s2c(const qz_net::egg_init_s2c& msg) {
 void GoldEggManager::recv_egg_reinit_s2c(const qz_net::egg_reinit_s2c& msg) {
     m_data.initData(msg);
     serverGiftManager().initData(msg.gift_list);
+    if (m_wnd) {
+        m_wnd->RefreshWnd();
+    }
     refreshButton();
     updateTips();
 }
 
 void GoldEggManager::recv_egg_update_s2c(const qz_net::egg_update_s2c& msg) {
     m_data.initData(msg);
+    if (m_wnd) {
+        m_wnd->RefreshWnd();
+    }
     refreshButton();
     updateTips();
 }
@@ -218,6 +229,15 @@ void GoldEggManager::recv_egg_update_free_s2c(const qz_net::egg_update_free_s2c&
 }
 
 void GoldEggManager::recv_egg_smash_rewards_s2c(const qz_net::egg_smash_rewards_s2c& msg) {
+    // The open window plays the hammer first; its end shows the rewards.
+    if (m_wnd && m_wnd->isInit()) {
+        m_wnd->onSmashSuccess(msg);
+        return;
+    }
+    showEggSmashReward(msg);
+}
+
+void GoldEggManager::showEggSmashReward(const qz_net::egg_smash_rewards_s2c& msg) {
     std::vector<BoxSuccessTitleData> groups;
     if (!msg.normal_rewards.empty()) {
         groups.emplace_back(GoldEggDefine::NORMAL, msg.normal_rewards);
@@ -231,6 +251,12 @@ void GoldEggManager::recv_egg_smash_rewards_s2c(const qz_net::egg_smash_rewards_
     }
 }
 
+void GoldEggManager::onCloseRewardWnd() {
+    if (m_wnd) {
+        m_wnd->onCloseRewardWnd();
+    }
+}
+
 void GoldEggManager::recv_egg_return_rank_s2c(const qz_net::egg_return_rank_s2c& msg) {
     if (Global::popWndMgr) {
         popWindowManager().open(W::GOLDEGG_RANK_WND_NAME,
@@ -240,6 +266,9 @@ void GoldEggManager::recv_egg_return_rank_s2c(const qz_net::egg_return_rank_s2c&
 
 void GoldEggManager::recv_egg_recv_acc_rewards_success_s2c(const qz_net::egg_recv_acc_rewards_success_s2c& msg) {
     m_data.addRecveId(msg.id);
+    if (m_wnd) {
+        m_wnd->onUpdateAccRewardState(msg.id);
+    }
     if (Global::popWndMgr) {
         popWindowManager().hide(W::COMMON_REWARD_WITH_GIFT_WND_NAME, Args{});
         popWindowManager().open(
@@ -270,8 +299,17 @@ void GoldEggManager::recv_egg_self_rank_index_s2c(const qz_net::egg_self_rank_in
     }
 }
 
+void GoldEggManager::recv_egg_self_rank_index_update_s2c(const qz_net::egg_self_rank_index_update_s2c& msg) {
+    if (m_wnd) {
+        m_wnd->onSelfRankIndexChange(msg.self_index);
+    }
+}
+
 void GoldEggManager::recv_egg_acc_count_update_s2c(const qz_net::egg_acc_count_update_s2c& msg) {
     m_data.updateAccCountData(msg.acc_count);
+    if (m_wnd) {
+        m_wnd->onAccCountChange();
+    }
     updateTips();
 }
 

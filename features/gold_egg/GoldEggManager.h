@@ -4,6 +4,7 @@
 // countdown, the player's accumulated smash count and the target rewards received. The times
 // count down on the device clock from the arrival of the state that carried them.
 #include "core/BaseManager.h"
+#include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "protocol/gold_egg.h"
 
@@ -13,6 +14,12 @@
 namespace kt {
 
 class GoldEggManager;
+class GoldEggWnd;
+class GoldEggRankWnd;
+class CommonRewardWithGIftWnd;
+class CommonGiftRewardWnd;
+class GoldEggRewardPreWnd;
+class GoldEggExplainWnd;
 
 struct GoldEggDefine {
     enum GoldEggType : int32_t { NORMAL = 1, SUPER = 2 };
@@ -76,6 +83,7 @@ private:
 class GoldEggManager : public BaseManager<GoldEggManager> {
 public:
     GoldEggManager();
+    ~GoldEggManager() override;
 
     bool getIsInActivity() const { return m_data.getIsInActivity(); }
     int32_t getActLeftTime() const { return m_data.getActLeftTime(); }
@@ -113,10 +121,23 @@ public:
     void recv_egg_new_gift_s2c(const qz_net::egg_new_gift_s2c& msg);
     void recv_egg_recv_gift_success_s2c(const qz_net::egg_recv_gift_success_s2c& msg);
     void recv_egg_self_rank_index_s2c(const qz_net::egg_self_rank_index_s2c& msg);
+    void recv_egg_self_rank_index_update_s2c(const qz_net::egg_self_rank_index_update_s2c& msg);
     void recv_egg_acc_count_update_s2c(const qz_net::egg_acc_count_update_s2c& msg);
     void recv_egg_delete_gift_s2c(const qz_net::egg_delete_gift_s2c& msg);
 
     const GoldEggData& data() const { return m_data; }
+
+    // A smash result in the titled reward window, normal rewards before super ones.
+    void showEggSmashReward(const qz_net::egg_smash_rewards_s2c& msg);
+    // The titled reward window of a smash closed: the egg shows whole again.
+    void onCloseRewardWnd();
+
+    engine::Ref<GoldEggWnd> m_wnd;
+    engine::Ref<GoldEggRankWnd> m_rankwnd;
+    engine::Ref<CommonRewardWithGIftWnd> m_targetrewardwnd;
+    engine::Ref<CommonGiftRewardWnd> m_targetotherrewardwnd;
+    engine::Ref<GoldEggRewardPreWnd> m_rewardprewnd;
+    engine::Ref<GoldEggExplainWnd> m_explainwnd;
 
 private:
     void updateTips();

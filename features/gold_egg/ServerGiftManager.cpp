@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "defs/WndNameDefine.h"
+#include "features/gold_egg/ServerGiftWnds.h"
 #include "features/world_map/WorldManager.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -39,6 +40,16 @@ std::optional<ServerGiftVo> ServerGiftData::getCurrentShowGift() const {
     return p_giftlist.front();
 }
 
+ServerGiftManager::ServerGiftManager() = default;
+ServerGiftManager::~ServerGiftManager() = default;
+
+void ServerGiftManager::removeGiftId(int32_t giftId) {
+    m_data.removeGiftId(giftId);
+    if (m_rewardtipwnd) {
+        m_rewardtipwnd->onFinishGiftId();
+    }
+}
+
 void ServerGiftManager::addNewGiftId(int32_t giftId, int32_t giftType) {
     m_data.addNewGiftId(giftId, giftType);
     ShowNewGiftTip();
@@ -69,8 +80,8 @@ void ServerGiftManager::TrueShowNewGiftTip() {
     if (!Global::popWndMgr || m_data.p_giftlist.empty()) {
         return;
     }
-    // An open take window stays on its gift.
-    if (popWindowManager().isOpen(WndNameDefine::SERVERGIFT_ROB_WND_NAME)) {
+    // An open (or opening) take window stays on its gift.
+    if (m_rewardtipwnd || popWindowManager().isOpen(WndNameDefine::SERVERGIFT_ROB_WND_NAME)) {
         return;
     }
     popWindowManager().open(WndNameDefine::SERVERGIFT_ROB_WND_NAME,

@@ -3,6 +3,7 @@
 // the server says one is gone. The oldest open gift is the one announced; a gift that arrives while
 // the player is busy (a battle, a scene load, a tutorial) waits for the next quiet moment.
 #include "core/BaseManager.h"
+#include "engine/Ref.h"
 #include "protocol/records.h"
 
 #include <cstdint>
@@ -10,6 +11,9 @@
 #include <vector>
 
 namespace kt {
+
+class ServerGiftRobWnd;
+class ServerGiftRobSuccessWnd;
 
 struct ServerGiftVo {
     int32_t p_gift_type = 0;
@@ -31,9 +35,12 @@ public:
 
 class ServerGiftManager : public BaseManager<ServerGiftManager> {
 public:
+    ServerGiftManager();
+    ~ServerGiftManager() override;
     void initData(const std::vector<qz_net::server_gift>& gifts) { m_data.initData(gifts); }
     void addNewGiftId(int32_t giftId, int32_t giftType);
-    void removeGiftId(int32_t giftId) { m_data.removeGiftId(giftId); }
+    // An open take window then moves on to the next gift, or closes when none is left.
+    void removeGiftId(int32_t giftId);
     bool getIsHaveCanGetGift() const { return m_data.getIsHaveCanGetGift(); }
     std::optional<ServerGiftVo> getCurrentShowGift() const { return m_data.getCurrentShowGift(); }
     int32_t getCurrentShowGiftId() const { return m_data.getCurrentShowGiftId(); }
@@ -47,6 +54,9 @@ public:
     void TrueShowNewGiftTip();
 
     const ServerGiftData& data() const { return m_data; }
+
+    engine::Ref<ServerGiftRobWnd> m_rewardtipwnd;
+    engine::Ref<ServerGiftRobSuccessWnd> m_rewardsuccesswnd;
 
 private:
     ServerGiftData m_data;

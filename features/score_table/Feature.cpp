@@ -2,6 +2,7 @@
 
 #include "core/FeatureSetup.h"
 #include "features/activity/ActivityServices.h"
+#include "features/gold_egg/RewardWithGiftWnds.h"
 #include "features/mainui/BoxRewardServices.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/recruiting/NewBarServices.h"
@@ -26,6 +27,23 @@ void registerFeature(FeatureSetup& setup) {
         box.getScoreTableSeqIsActive = [](const ScoreTableSeqprotoVo& seq) { return seq.p_isActive; };
         box.send_score_table_recv_seq_number_box_c2s = [](int32_t id) {
             scoreTableManager().send_score_table_recv_seq_number_box_c2s(id);
+        };
+        // The milestone reward windows show a turn-count box from the score table's own record.
+        auto& gifts = RewardWithGiftHooks::get();
+        gifts.getScoreTableBox = [](int32_t id) -> std::optional<ScoreTableGiftBox> {
+            const auto* box = scoreTableManager().getBoxTurnTimesProtoData(id);
+            if (!box) {
+                return std::nullopt;
+            }
+            return ScoreTableGiftBox{box->p_normal_rewards, box->p_gift_rewards, box->p_gift_count, box->p_turn_times};
+        };
+        gifts.getScoreTableBoxIsGet = [](int32_t id) { return scoreTableManager().getBoxTurnTimesRewardIsGet(id); };
+        gifts.getScoreTableBoxIsCanRecved = [](int32_t id) {
+            const auto* box = scoreTableManager().getBoxTurnTimesProtoData(id);
+            return box && scoreTableManager().getBoxTurnTimesRewardIsCanRecved(*box);
+        };
+        gifts.send_score_table_recv_times_box_c2s = [](int32_t id) {
+            scoreTableManager().send_score_table_recv_times_box_c2s(id);
         };
         MainUIHooks::get().scoreTableOpenWnd = [] { scoreTableManager().onOpenScoreTableWnd(nullptr); };
         auto& bar = NewBarHooks::get();

@@ -1,6 +1,7 @@
 #include "features/score_table/ScoreTableManager.h"
 
 #include "features/score_table/ScoreTableRuleWnd.h"
+#include "features/score_table/ScoreTableSeqWnd.h"
 #include "features/score_table/ScoreTableWnd.h"
 #include "ui/windows/WindowRegistration.h"
 
@@ -131,6 +132,15 @@ ScoreTableManager::ScoreTableManager() : m_packet(this) {
         registerWindow<ScoreTableWnd>(W::SCORETABLEWND_WND_NAME, WindowLayer::Wnd, &ScoreTableManager::m_scoretablewnd,
                                       std::move(main));
         registerWindow<ScoreTableRuleWnd>(W::SCORETABLE_RULE_WND_NAME, WindowLayer::Wnd, &ScoreTableManager::m_rulewnd);
+        LayoutWindowCalls<ScoreTableSeqWnd> seq;
+        seq.opened = [](ScoreTableSeqWnd& w, const Layouts& objs, const Args& list) {
+            using P = std::shared_ptr<const qz_net::score_table_seq_number_s2c>;
+            w.setMyWndname(std::string(W::SCORETABLESEQ_WND_NAME));
+            w.setData(argIs<P>(list, 0) ? std::any_cast<P>(list[0]) : nullptr, scoreTableManager().openFromType(),
+                      objs.size() > 1 ? objs[1] : nullptr, objs.size() > 2 ? objs[2] : nullptr);
+        };
+        registerWindow<ScoreTableSeqWnd>(W::SCORETABLESEQ_WND_NAME, WindowLayer::Wnd,
+                                         &ScoreTableManager::m_scoretableseqwnd, std::move(seq));
     }
     m_tips += TipSources::add(MainUIDefine::SCORE_TABLE_TIP, [] { return scoreTableManager().getTipsVisiable(); });
     m_tips += TipSources::add(MainUITipKeys::button(MainUIDefine::SCORE_TABLE_TIP),
@@ -328,6 +338,9 @@ void ScoreTableManager::recv_score_table_times_box_proto_update_s2c(
 
 void ScoreTableManager::recv_score_table_seq_proto_update_s2c(const qz_net::score_table_seq_proto_update_s2c& msg) {
     m_data.updateSeqproto(msg.seq_proto);
+    if (m_scoretableseqwnd) {
+        m_scoretableseqwnd->onUpdateSeqProto();
+    }
 }
 
 void ScoreTableManager::recv_score_table_bought_records_s2c(const qz_net::score_table_bought_records_s2c& msg) {
@@ -364,7 +377,11 @@ void ScoreTableManager::recv_score_table_seq_number_s2c(const qz_net::score_tabl
     openWnd(W::SCORETABLESEQ_WND_NAME, Args{std::make_shared<const qz_net::score_table_seq_number_s2c>(msg)});
 }
 
-void ScoreTableManager::recv_score_table_refresh_seq_number_s2c(const qz_net::score_table_refresh_seq_number_s2c&) {}
+void ScoreTableManager::recv_score_table_refresh_seq_number_s2c(const qz_net::score_table_refresh_seq_number_s2c&) {
+    if (m_scoretableseqwnd) {
+        m_scoretableseqwnd->onRefreshWnd();
+    }
+}
 
 void ScoreTableManager::recv_score_table_add_recved_seq_id_s2c(const qz_net::score_table_add_recved_seq_id_s2c& msg) {
     m_data.addRecvedSeqId(msg.seq_id);
@@ -373,6 +390,9 @@ void ScoreTableManager::recv_score_table_add_recved_seq_id_s2c(const qz_net::sco
 
 void ScoreTableManager::recv_score_table_recv_seq_rewards_success_s2c(
     const qz_net::score_table_recv_seq_rewards_success_s2c& msg) {
+    if (m_scoretableseqwnd) {
+        m_scoretableseqwnd->onRecvSeqRewardsSuccess(msg.seq_id);
+    }
     showRewards(msg.rewards);
 }
 
@@ -385,6 +405,9 @@ void ScoreTableManager::recv_score_table_add_recved_seq_number_box_s2c(
 void ScoreTableManager::recv_score_table_recv_seq_number_box_success_s2c(
     const qz_net::score_table_recv_seq_number_box_success_s2c& msg) {
     hideWnd(W::COMMON_BOX_REWARD_WND_NAME);
+    if (m_scoretableseqwnd) {
+        m_scoretableseqwnd->onRecvSeqBoxRewardSuccess(msg.box_id);
+    }
     showRewards(msg.rewards);
 }
 
@@ -420,6 +443,10 @@ void ScoreTableManager::recv_score_table_ten_recruit_times_update_s2c(
     }
 }
 
-void ScoreTableManager::recv_score_table_add_bought_records_s2c(const qz_net::score_table_add_bought_records_s2c&) {}
+void ScoreTableManager::recv_score_table_add_bought_records_s2c(const qz_net::score_table_add_bought_records_s2c& msg) {
+    if (m_scoretablewnd) {
+        m_scoretablewnd->onAddBoughtRecords(msg.add_records);
+    }
+}
 
 } // namespace kt

@@ -17,6 +17,7 @@ namespace kt {
 class ScoreTableManager;
 class ScoreTableWnd;
 class ScoreTableRuleWnd;
+class ScoreTableSeqWnd;
 
 class ScoreTablePacket {
 public:
@@ -144,6 +145,7 @@ public:
 
     engine::Ref<ScoreTableWnd> m_scoretablewnd;
     engine::Ref<ScoreTableRuleWnd> m_rulewnd;
+    engine::Ref<ScoreTableSeqWnd> m_scoretableseqwnd;
 
 private:
     void fullStateChanged();

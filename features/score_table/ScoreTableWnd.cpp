@@ -5,24 +5,36 @@
 #include "core/util/TimeUtils.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
+#include "defs/EffectDefine.h"
+#include "defs/ResourceTypeDefine.h"
 #include "defs/RewardGetDefine.h"
 #include "defs/ScoreTableDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
+#include "features/gold_egg/RewardWithGiftWnds.h"
 #include "features/items/BaseItem.h"
+#include "features/items/ItemTipWidgets.h"
 #include "features/items/ItemVo.h"
 #include "features/login/ServerDataTimeManager.h"
 #include "features/player/MainCharManager.h"
 #include "features/score_table/ScoreTableManager.h"
+#include "features/score_table/ScoreTableRecordPanel.h"
 #include "tables/activity.h"
 #include "tables/score_sign_in.h"
+#include "ui/effects/UIParticleEffectManager.h"
+#include "ui/grid/GridSetup.h"
+#include "ui/grid/QVDragScrollView.h"
+#include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
+#include "ui/text/QVSpriteAnimation.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <cmath>
@@ -147,6 +159,10 @@ void ScoreTableRewardCell::applyFrame() {
 void ScoreTableShowGetCell::setItemCellGo(engine::GameObject* itemCellTemplate) {
     if (!is_init) {
         m_itemcell = makeIcon(gameObject(), itemCellTemplate, true);
+        if (engine::GameObject* glow = widget::childAt(gameObject(), "effect")) {
+            glow->GetOrAddComponent<QVSpriteAnimation>()->setFramesFix(false);
+            glow->SetActive(false);
+        }
         is_init = true;
     }
     updateUI();
@@ -162,7 +178,25 @@ void ScoreTableShowGetCell::updateUI() {
         return;
     }
     showPrize(m_itemcell.get(), *m_data);
-    widget::show(widget::childAt(gameObject(), "effect"), m_data->getIsRare());
+    engine::GameObject* glow = widget::childAt(gameObject(), "effect");
+    auto* anim = glow ? glow->GetComponent<QVSpriteAnimation>() : nullptr;
+    widget::show(glow, m_data->getIsRare());
+    if (!anim) {
+        return;
+    }
+    if (m_data->getIsRare()) {
+        UIUtils::setUIEffectShow(anim, static_cast<int32_t>(EffectDefine::EffectUIEffectType::ICON), true);
+        anim->ResetToBeginning();
+        anim->Play();
+    } else {
+        anim->Pause();
+    }
+}
+
+bool ScoreTableShowGetCell::glowPlaying() const {
+    engine::GameObject* glow = widget::childAt(gameObject(), "effect");
+    auto* anim = glow ? glow->GetComponent<QVSpriteAnimation>() : nullptr;
+    return anim && anim->isPlaying();
 }
 
 bool ScoreTableShowGetCell::glowing() const {
@@ -172,9 +206,63 @@ bool ScoreTableShowGetCell::glowing() const {
 
 // ---------------------------------------------------------------- times box
 
+void ScoreTableBoxProgressCell::init() {
+    if (is_init) {
+        return;
+    }
+    is_init = true;
+    if (engine::GameObject* box = widget::childAt(gameObject(), "boxBtn")) {
+        // A drag that starts on the box moves the bar.
+        box->GetOrAddComponent<QVDragScrollView>();
+        engine::Ref<ScoreTableBoxProgressCell> self(this);
+        engine::ui::UIEventListener::get(box)->onClick = [self](engine::GameObject*) {
+            if (self) {
+                self->onClickBox();
+            }
+        };
+    }
+}
+
 void ScoreTableBoxProgressCell::setData(const scoretable::ScoreTableTimesBoxVo& box) {
     m_boxdata = box;
+    init();
     updateUI();
+}
+
+void ScoreTableBoxProgressCell::onClickBox() {
+    if (!m_boxdata || !Global::popWndMgr) {
+        return;
+    }
+    auto data = std::make_shared<CommonRewardWithGIftWndData>();
+    data->p_rewardId = m_boxdata->p_id;
+    data->p_fromtype = static_cast<int32_t>(RewardGetDefine::BoxWithGiftRewardType::FORM_SCORE_TABLE);
+    popWindowManager().open(W::COMMON_REWARD_WITH_GIFT_WND_NAME, Args{CommonRewardWithGIftWndDataPtr(data)});
+}
+
+void ScoreTableBoxProgressCell::addEffect() {
+    if (m_pressFxKey != 0) {
+        return;
+    }
+    engine::GameObject* box = widget::childAt(gameObject(), "boxBtn");
+    m_pressFxKey =
+        uiEffectManager().addUIParticleFX(std::string(FX_OWNER), "", std::string(FX_NAME), box ? box : gameObject(), 0,
+                                          0.f, 0.f, 0.f, true, nullptr, nullptr, 1, 1.f, false, true);
+}
+
+void ScoreTableBoxProgressCell::removeEffect() {
+    if (m_pressFxKey == 0) {
+        return;
+    }
+    if (UIParticleEffectManager::hasInstance()) {
+        uiEffectManager().removeFXByKey(m_pressFxKey);
+    }
+    m_pressFxKey = 0;
+}
+
+void ScoreTableBoxProgressCell::_OnDestroy() {
+    // The effect is the effect manager's, not the box's: it would outlive the window.
+    removeEffect();
+    KetravoBehaviour::_OnDestroy();
 }
 
 void ScoreTableBoxProgressCell::updateUI() {
@@ -210,11 +298,17 @@ void ScoreTableBoxProgressCell::onUpdateRewardState() {
         if (look) {
             widget::setSprite(box, look->hadgetpath.str());
         }
+        removeEffect();
     } else {
         UIUtils::setSpNormal(box);
+        const bool reached = mgr.getBoxTurnTimesRewardIsCanRecved(*m_boxdata);
         if (look) {
-            widget::setSprite(
-                box, (mgr.getBoxTurnTimesRewardIsCanRecved(*m_boxdata) ? look->openpath : look->unopenpath).str());
+            widget::setSprite(box, (reached ? look->openpath : look->unopenpath).str());
+        }
+        if (reached) {
+            addEffect();
+        } else {
+            removeEffect();
         }
     }
 }
@@ -239,7 +333,24 @@ void ScoreTableWnd::setData(engine::GameObject* itemcellgo, scoretable::ScoreTab
 
 void ScoreTableWnd::_init() {
     engine::GameObject* root = gameObject();
-    widget::setText(widget::labelAt(root, "top/titleLb"), UIUtils::lanStr("SCORE_TABLE_TITLE_STR"));
+    // The shared title bar, counting the money and the gold; its close button closes on release.
+    PopWindowManager& pw = popWindowManager();
+    if (engine::GameObject* top = widget::childAt(root, "top")) {
+        engine::GameObject* title = pw.p_wndtitleGo ? engine::Instantiate(pw.p_wndtitleGo.get(), top)
+                                                    : engine::GameObject::Create("title", top);
+        title->SetActive(true);
+        auto* bar = title->GetOrAddComponent<BaseWndTitle>();
+        bar->setResType(ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, 0);
+        widget::setText(bar->p_titleLb.get(), UIUtils::lanStr("SCORE_TABLE_TITLE_STR"));
+        if (bar->p_closeBtn) {
+            closeOnRelease(bar->p_closeBtn->gameObject(), W::SCORETABLEWND_WND_NAME);
+        }
+    }
+    for (const char* icon : {"top/info/scoreSp", "left/center/normal/one/scoreSp", "left/center/normal/ten/scoreSp"}) {
+        if (engine::GameObject* sp = widget::childAt(root, icon)) {
+            sp->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::SCORE, 80, true);
+        }
+    }
     widget::setText(widget::labelAt(root, "top/info/detailBtn/btnLb"), UIUtils::lanStr("ROLE_LANGUAGE_INFO_BTN_STR"));
     widget::setText(widget::labelAt(root, "top/info/goBtn/btnLb"), UIUtils::lanStr("BUY_LANGUAGE_SHONE_GO_BAR_STR"));
     widget::setText(widget::labelAt(root, "top/info/explainLb"), UIUtils::lanStr("SCORE_TABLE_EXPLAIN_STR"));
@@ -277,19 +388,15 @@ void ScoreTableWnd::_init() {
     onClickAt(root, "left/center/normal/ten/turnBtn", [] {
         scoreTableManager().send_score_table_turn_c2s(costOf(ScoreTableDefine::SCORETABLE_TEN_TIME_KEY).times);
     });
-    if (engine::GameObject* close = widget::childAt(root, "top/btnClose")) {
-        engine::ui::UIEventListener::get(close)->onPress = [](engine::GameObject*, bool pressed) {
-            if (!pressed && Global::popWndMgr) {
-                popWindowManager().hide(W::SCORETABLEWND_WND_NAME, Args{});
-            }
-        };
-    }
     if (Global::mainCharMgr) {
         mainCharManager().registerPropertyFunc(AttrKeyDefine::ATTR_SELF_SCORE,
                                                World::AttrListener::of(this, &ScoreTableWnd::onScoreChange));
         m_listening = true;
     }
     buildBar();
+    if (engine::GameObject* record = widget::childAt(root, "right/record")) {
+        m_recordpanel = record->GetOrAddComponent<ScoreTableGetRewardRecordPanel>();
+    }
     m_turning.onSelect = [this](int32_t slot, int32_t previous) { onSlot(slot, previous); };
     m_turning.onStop = [this](int32_t entry) { onStop(entry); };
     m_turning.onFinish = [this] { onFinish(); };
@@ -303,7 +410,9 @@ void ScoreTableWnd::initWnd(bool firstShow) {
     onUpdateTurnTimes();
     updateBoxes(firstShow);
     if (m_boughtrecords) {
-        // The record list shows what came.
+        if (m_recordpanel) {
+            m_recordpanel->setData(m_boughtrecords);
+        }
     } else if (firstShow) {
         scoreTableManager().send_score_table_open_panel_c2s();
     }
@@ -374,10 +483,10 @@ void ScoreTableWnd::onUpdateTurnTimes() {
 
 void ScoreTableWnd::buildBar() {
     engine::GameObject* root = gameObject();
-    engine::GameObject* end = root->findChildExact("right/bar/finishend");
-    engine::GameObject* middle = root->findChildExact("right/bar/finishmiddle");
-    engine::GameObject* start = root->findChildExact("right/bar/finishstart");
-    engine::GameObject* bar = root->findChildExact("right/bar");
+    engine::GameObject* end = root->findChildExact("right/scrollview/content/bar/finishend");
+    engine::GameObject* middle = root->findChildExact("right/scrollview/content/bar/finishmiddle");
+    engine::GameObject* start = root->findChildExact("right/scrollview/content/bar/finishstart");
+    engine::GameObject* bar = root->findChildExact("right/scrollview/content/bar");
     if (!end || !middle || !start || !bar) {
         LoggerHelper::Error("score table: the layout has no turns bar; the times boxes are not shown");
         return;
@@ -399,6 +508,29 @@ void ScoreTableWnd::buildBar() {
     if (auto* bg = widget::spriteAt(bar, "bg")) {
         bg->setWidth(n * CELL_HEIGHT - 17);
     }
+    if (engine::GameObject* content = root->findChildExact("right/scrollview/content")) {
+        // No data items: the grid only scrolls the bar.
+        auto* grid = content->GetOrAddComponent<QVGridList>();
+        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                          .startX = 0,
+                          .startY = 0,
+                          .riskDis = 0,
+                          .width = 380.0f,
+                          .height = 410.0f,
+                          .changePageDis = 150,
+                          .totaladd = true,
+                          .irregularity = true,
+                          .dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f}});
+        grid->init();
+        grid->setContainerSize(380, n * CELL_HEIGHT + 20);
+        engine::Ref<ScoreTableWnd> self(this);
+        grid->OnDragGrid.add([self](engine::Vector3 pos) {
+            if (self && self->m_isinit) {
+                widget::show(widget::childAt(self->gameObject(), "right/arrowSp"), pos.y > 30.0f);
+            }
+        });
+        m_bargrid = grid;
+    }
 }
 
 void ScoreTableWnd::updateBoxes(bool firstShow) {
@@ -409,8 +541,10 @@ void ScoreTableWnd::updateBoxes(bool firstShow) {
         }
     }
     if (firstShow) {
-        // The bar is not a scroller here; the row is kept for where it would scroll to.
         m_boxrow = scoreTableManager().getFirstShowBoxRow();
+        if (m_bargrid) {
+            m_bargrid->MoveRelative(static_cast<float>(CELL_HEIGHT * m_boxrow));
+        }
     }
 }
 
@@ -434,6 +568,15 @@ void ScoreTableWnd::onAddRecvedTimesBox(int32_t boxId) {
 
 void ScoreTableWnd::onRecvScoreTableBoughtRecords(std::shared_ptr<const qz_net::score_table_bought_records_s2c> gg) {
     m_boughtrecords = std::move(gg);
+    if (m_recordpanel && m_boughtrecords) {
+        m_recordpanel->setData(m_boughtrecords);
+    }
+}
+
+void ScoreTableWnd::onAddBoughtRecords(const std::vector<qz_net::score_table_turn_record>& records) {
+    if (m_recordpanel) {
+        m_recordpanel->onAddBoughtRecords(records);
+    }
 }
 
 void ScoreTableWnd::UpdateTipVisible(ScoreTableDefine::SCORETABLE_TIP_TYPE type) {

@@ -20,6 +20,9 @@
 namespace kt {
 
 class BaseItem;
+class QVGridList;
+class ScoreTableGetRewardRecordPanel;
+class QVSpriteAnimation;
 
 // One prize of the ring, with its selection frame.
 class ScoreTableRewardCell : public KetravoBehaviour {
@@ -51,6 +54,7 @@ public:
     void setItemCellGo(engine::GameObject* itemCellTemplate);
     void setData(const scoretable::ScoreTablePoolVo& data);
     bool glowing() const;
+    bool glowPlaying() const;
 
 private:
     void updateUI();
@@ -62,13 +66,25 @@ private:
 // One times box on the turns bar: its stretch, its turns, and its picture by state.
 class ScoreTableBoxProgressCell : public KetravoBehaviour {
 public:
+    static constexpr std::string_view FX_OWNER = "ScoreTableWnd";
+    static constexpr std::string_view FX_NAME = "qiandaojiangli_UI";
+
     void setData(const scoretable::ScoreTableTimesBoxVo& box);
     const std::optional<scoretable::ScoreTableTimesBoxVo>& getData() const { return m_boxdata; }
     void onUpdateRewardState();
+    // Opens the box's reward window whatever its state: receiving happens there.
+    void onClickBox();
+    void _OnDestroy() override;
+
+    int32_t m_pressFxKey = 0;
 
 private:
+    void init();
     void updateUI();
+    void addEffect();
+    void removeEffect();
     std::optional<scoretable::ScoreTableTimesBoxVo> m_boxdata;
+    bool is_init = false;
 };
 
 class ScoreTableWnd : public BaseWnd {
@@ -82,7 +98,10 @@ public:
     const std::vector<engine::Ref<ScoreTableBoxProgressCell>>& progressCells() const { return m_progresscells; }
     // The bar row a first show scrolled to.
     int32_t boxRow() const { return m_boxrow; }
+    QVGridList* barGrid() const { return m_bargrid.get(); }
     void onRecvScoreTableBoughtRecords(std::shared_ptr<const qz_net::score_table_bought_records_s2c> gg);
+    void onAddBoughtRecords(const std::vector<qz_net::score_table_turn_record>& records);
+    ScoreTableGetRewardRecordPanel* recordPanel() const { return m_recordpanel.get(); }
     void UpdateTipVisible(ScoreTableDefine::SCORETABLE_TIP_TYPE type);
     void onScoreTableTurnBack(const qz_net::score_table_result_s2c& gg);
     void Update() override;
@@ -118,6 +137,8 @@ private:
     std::vector<engine::Ref<ScoreTableBoxProgressCell>> m_progresscells;
     int32_t CELL_HEIGHT = 95;
     int32_t m_boxrow = 0;
+    engine::Ref<QVGridList> m_bargrid;
+    engine::Ref<ScoreTableGetRewardRecordPanel> m_recordpanel;
     std::vector<engine::Ref<ScoreTableShowGetCell>> m_centershowrewardRecycle;
     qz_net::score_table_result_s2c m_turntemdata;
     ScoreTableTurning m_turning;

@@ -39,7 +39,6 @@ const std::map<std::string, std::string, std::less<>>& awaitedHooks() {
         {"ActivityServices::limitPacketIsInActivity", "offers"},
         {"ActivityServices::monthActivityIsOpen", "offers"},
         {"ActivityServices::signTipVisible", "sign_in"},
-        {"CampaignServices::onRewardWndClosed", "activities"},
         {"GuideServices::newGiftCanReceive", "login_gifts"},
         {"GuideServices::newGiftReceived", "login_gifts"},
         {"LeagueServices::buyResByType", "shops: resource purchase prompts"},

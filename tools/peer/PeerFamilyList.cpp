@@ -31,6 +31,7 @@
 #include "tools/peer/EquipAnswers.h"
 #include "tools/peer/EquipStrengthAnswers.h"
 #include "tools/peer/FriendAnswers.h"
+#include "tools/peer/GoldEggAnswers.h"
 #include "tools/peer/GuildAnswers.h"
 #include "tools/peer/GuildBossAnswers.h"
 #include "tools/peer/GuildEscortAnswers.h"
@@ -125,6 +126,7 @@ constexpr const PeerFamily* kFamilies[] = {
     &ActivityAnswers::family,
     &VipAnswers::family,
     &RankAnswers::family,
+    &GoldEggAnswers::family,
     &ScoreTableAnswers::family,
 };
 // clang-format on

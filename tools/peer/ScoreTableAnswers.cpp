@@ -35,16 +35,21 @@ ScoreTableAnswers::ScoreTableAnswers(GameServerPeer& peer, PeerWorld* world) : m
     peer.onRequest(qz_net::score_table_open_panel_c2s::MSG_ID,
                    [this](const PeerRequest&, const P&) { return onOpen(); });
     peer.onRequest(qz_net::score_table_turn_c2s::MSG_ID, [this](const PeerRequest&, const P& p) { return onTurn(p); });
+    peer.onRequest(qz_net::score_table_recv_times_box_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P& p) { return onTimesBox(p); });
+    peer.onRequest(qz_net::score_table_open_seq_panel_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P&) { return onSeqPanel(); });
     if (world) {
         std::lock_guard lock(world->mu);
         // The score is one of the role's attributes, so it comes with the role's record; a later
         // change is an update of it.
         world->setLoginPart(family.name, {.messages = [this](const PeerRole& role) { return initMessages(role); },
-                                          .attrs = [this] {
-                                              std::lock_guard lock(m_mu);
-                                              return std::vector<qz_net::kvobject>{
-                                                  qz_net::kvobject(ATTR_SELF_SCORE, qz_net::KvValue(m_world.score))};
-                                          }});
+                                          .attrs =
+                                              [this] {
+                                                  std::lock_guard lock(m_mu);
+                                                  return std::vector<qz_net::kvobject>{qz_net::kvobject(
+                                                      ATTR_SELF_SCORE, qz_net::KvValue(m_world.score))};
+                                              }});
     }
 }
 
@@ -71,6 +76,7 @@ std::vector<qz_net::MessagePtr> ScoreTableAnswers::initMessages(const PeerRole& 
     init->pool = m_world.pool;
     init->boxes = m_world.boxes;
     init->seq_proto = m_world.sequences;
+    init->recved_times_boxes = m_world.recvedBoxes;
     init->act_ten_recruit_times = {{1, 0}, {2, 0}};
     return {init};
 }
@@ -136,6 +142,36 @@ ScoreTableAnswers::Replies ScoreTableAnswers::onTurn(const std::vector<uint8_t>&
     auto total = std::make_shared<qz_net::score_table_turn_times_update_s2c>();
     total->turn_times = m_world.turnTimes;
     return {score, result, total, added};
+}
+
+ScoreTableAnswers::Replies ScoreTableAnswers::onTimesBox(const std::vector<uint8_t>& packet) {
+    qz_net::score_table_recv_times_box_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    auto box = std::find_if(m_world.boxes.begin(), m_world.boxes.end(),
+                            [&](const qz_net::score_table_times_box& b) { return b.id == m.box_id; });
+    const bool received =
+        std::find(m_world.recvedBoxes.begin(), m_world.recvedBoxes.end(), m.box_id) != m_world.recvedBoxes.end();
+    if (box == m_world.boxes.end() || received || m_world.turnTimes < box->turn_times) {
+        return error(BOX_NOT_REACHED);
+    }
+    m_world.recvedBoxes.push_back(m.box_id);
+    auto added = std::make_shared<qz_net::score_table_add_recved_times_box_s2c>();
+    added->box_id = m.box_id;
+    auto ok = std::make_shared<qz_net::score_table_recv_times_box_success_s2c>();
+    ok->box_id = m.box_id;
+    ok->rewards = box->normal_rewards;
+    return {added, ok};
+}
+
+ScoreTableAnswers::Replies ScoreTableAnswers::onSeqPanel() {
+    std::lock_guard lock(m_mu);
+    ++m_world.seqPanels;
+    auto m = std::make_shared<qz_net::score_table_seq_number_s2c>();
+    m->number_data_list = m_world.seqNumbers;
+    return {m};
 }
 
 } // namespace kt::peer

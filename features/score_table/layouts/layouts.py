@@ -3,7 +3,7 @@ the ring of prizes with its numbered positions, the centre where the prizes won 
 turn total. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import label, node, panel, sprite, tap, widget
+from prefab import collider, label, node, panel, sprite, tap, widget
 
 RING = 12
 
@@ -42,6 +42,7 @@ def ring_positions():
 def turn_block(name, y):
     return node(name, (0, y), None, [
         lb("costLb", (-60, 0), 18),
+        node("scoreSp", (-100, 0), [sprite("res_score", 30, 30), collider(30, 30)]),
         button("turnBtn", "btn_yellow", 140, 52, (60, 0), [lb("btnLb")]),
     ])
 
@@ -56,12 +57,29 @@ def box_cell(name, y, active=True):
     ], active)
 
 
+def record_panel():
+    return node("record", (0, -260), None, [
+        node("simpleform", None, None, [
+            node("bgSp", None, [sprite("record_bg", 380, 70), collider(380, 70)]),
+            node("contentview", None, [panel(3, clip=(380, 60))], [node("content", None, [widget(10, 10)])]),
+        ]),
+        node("detailform", (0, 200), [widget(400, 520)], [
+            node("bgSp", None, [sprite("record_bg", 400, 520)]),
+            button("closeBtn", "btn_close", 56, 56, (180, 240)),
+            node("contentview", None, [panel(4, clip=(380, 490))], [node("content", None, [widget(10, 10)])]),
+        ], active=False),
+        node("recordcell", None, [widget(380, 30)], [
+            node("MsgContent", None, [widget(380, 30)]),
+            node("ChatLabel", None, [label(size=16)], active=False),
+        ], active=False),
+    ])
+
+
 def score_table_wnd():
     return node("ScoreTableWnd", None, [panel(0), widget(1136, 640)], [
         node("top", (0, 280), None, [
-            lb("titleLb", (0, 0), 28),
-            button("btnClose", "btn_close", 64, 64, (530, 0)),
             node("info", (0, -50), None, [
+                node("scoreSp", (140, 0), [sprite("res_score", 30, 30), collider(30, 30)]),
                 lb("explainLb", (-300, 0), 18),
                 lb("selfscorestrLb", (100, 0), 18),
                 lb("selfscoreLb", (180, 0), 18),
@@ -85,12 +103,18 @@ def score_table_wnd():
         node("right", (330, -40), None, [
             lb("turntimesstrLb", (-60, 200), 18),
             lb("turntimesLb", (40, 200), 18),
-            node("bar", (0, 120), None, [
-                node("bg", None, [sprite("bar_bg", 24, 300)]),
-                box_cell("finishend", 0),
-                box_cell("finishmiddle", -95),
-                box_cell("finishstart", -190),
+            node("scrollview", (0, 120), [panel(2, clip=(380, 410))], [
+                node("content", None, [widget(10, 10)], [
+                    node("bar", None, None, [
+                        node("bg", None, [sprite("bar_bg", 24, 300)]),
+                        box_cell("finishend", 0),
+                        box_cell("finishmiddle", -95),
+                        box_cell("finishstart", -190),
+                    ]),
+                ]),
             ]),
+            node("arrowSp", (0, 180), [sprite("arrow_up", 30, 30)], active=False),
+            record_panel(),
         ]),
         node("toppanel", None, [widget(1136, 640, depth=20)], active=False),
     ])
@@ -107,5 +131,43 @@ def rule_wnd():
     ])
 
 
+def seq_box(k):
+    return node("finish%d" % k, (-200 + 100 * (k - 1), 0), [widget(100, 60)], [
+        node("tiaosp", None, [sprite("bar_fill", 90, 12), {"type": "UIProgressBar", "value": 0}]),
+        node("finish", (30, 10), [sprite("finish_mark", 24, 24)], active=False),
+        lb("numLb", (0, -25), 14),
+        node("boxBtn", (0, 20), [sprite("box_closed", 50, 50), collider(50, 50)]),
+    ])
+
+
+def seq_cell():
+    return node("ScoreTableSeqCell", None, [widget(560, 266)], [
+        lb("nameLb", (0, 110), 22),
+        lb("conditionLb", (150, 110), 16),
+        node("seq", (0, 30), None, [
+            node("conditionnode", (-250, 30)),
+            node("rewardnode", (-250, -50)),
+            button("getBtn", "btn_yellow", 130, 50, (200, 0), [lb("btnLb")]),
+            node("hadget", (200, 0), None, [lb("hadLb", None, 18)], active=False),
+        ]),
+        node("progress", (0, -90), None, [lb("rewardstrLb", (-240, 40), 16)] + [seq_box(k) for k in range(1, 6)]),
+    ], active=False)
+
+
+def seq_wnd():
+    return node("ScoreTableSeqWnd", None, [panel(0), widget(800, 600)], [
+        lb("titleLb", (0, 270), 26),
+        button("btnClose", "btn_close", 64, 64, (370, 270)),
+        node("top", (0, 220), None, [
+            lb("explainLb", (-200, 0), 16),
+            button("detailBtn", "btn_yellow", 120, 44, (160, 0), [lb("btnLb")]),
+            button("goBtn", "btn_yellow", 120, 44, (300, 0), [lb("btnLb")]),
+        ]),
+        node("contentview", (0, -40), [panel(2, clip=(560, 400))], [node("content", None, [widget(10, 10)])]),
+        seq_cell(),
+    ])
+
+
 def layouts(ui_root):
-    return {"ScoreTable/ScoreTableWnd": score_table_wnd(), "ScoreTable/ScoreTableRuleWnd": rule_wnd()}
+    return {"ScoreTable/ScoreTableWnd": score_table_wnd(), "ScoreTable/ScoreTableRuleWnd": rule_wnd(),
+            "ScoreTable/ScoreTableSeqWnd": seq_wnd()}

@@ -1,11 +1,17 @@
 // The score table against the loopback peer: the event comes with the world, the main screen's
 // button opens the window (which asks for the turn records), one turn costs its score, the ring
-// turns to the prize the peer landed on, and the reward window opens with it, its rare flag set.
+// turns to the prize the peer landed on, and the reward window opens with it, its rare flag set; a
+// reached times box is received through its reward window, and the detail button brings the
+// sequence window with the peer's numbers.
 #include "defs/AttrKeyDefine.h"
 #include "engine/ui/UIEventListener.h"
+#include "engine/ui/UISprite.h"
+#include "features/gold_egg/GoldEggManager.h"
+#include "features/gold_egg/RewardWithGiftWnds.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/player/MainCharManager.h"
 #include "features/score_table/ScoreTableManager.h"
+#include "features/score_table/ScoreTableSeqWnd.h"
 #include "features/score_table/ScoreTableWnd.h"
 #include "features/world_map/testing/WorldEntry.h"
 #include "tools/peer/ScoreTableAnswers.h"
@@ -90,6 +96,68 @@ TEST_F(ScoreTableEndToEndTest, OpenTurnOnceAndReceiveThePrize) {
     EXPECT_EQ(mgr.getSelfTurnTimes(), 1);
     EXPECT_EQ(mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_SCORE), 15);
     EXPECT_TRUE(peerSays([](auto& w) { return w.turns == std::vector<int32_t>{1} && w.records.size() == 1u; }));
+}
+
+TEST_F(ScoreTableEndToEndTest, AReachedBoxIsReceivedThroughItsWindowAndTheSequencesOpenFromTheDetailButton) {
+    for (const char* name : {"GoldEgg/GoldEggTargetRewardWnd", "ScoreTable/ScoreTableSeqWnd"}) {
+        assets->fixtures[std::string("Prefabs/UI/") + name + ".prefab"] =
+            std::string("../../../content/Prefabs/UI/") + name + ".prefab";
+    }
+    tables.feed(R"({"box_show_type": {"1": {"unopenpath": "shut", "openpath": "open", "hadgetpath": "taken"}}})");
+    table->with([](peer::PeerScoreTableWorld& w) {
+        w.turnTimes = 3;
+        qz_net::score_table_times_box b;
+        b.id = 1;
+        b.turn_times = 2;
+        b.box_des_type = 1;
+        qz_net::rw r;
+        r.protoid = 5001;
+        r.count = 4;
+        b.normal_rewards = {r};
+        w.boxes = {b, b};
+        w.boxes[1].id = 2;
+        w.boxes[1].turn_times = 10;
+        qz_net::score_table_seq_proto s;
+        s.seq_id = 7;
+        s.hero_horse_ids = {};
+        w.sequences = {s};
+        qz_net::score_table_seq_no n;
+        n.seq_id = 7;
+        n.number = 3;
+        w.seqNumbers = {n};
+    });
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    ScoreTableManager& mgr = scoreTableManager();
+    ASSERT_TRUE(runUntil([&] { return mgr.getIsInActivity(); })) << trace();
+    MainUIHooks::get().scoreTableOpenWnd();
+    ASSERT_TRUE(runUntil([&] { return bool(mgr.m_scoretablewnd); })) << trace();
+    ScoreTableWnd& wnd = *mgr.m_scoretablewnd;
+    ASSERT_EQ(wnd.progressCells().size(), 2u);
+    ScoreTableBoxProgressCell& reached = *wnd.progressCells()[1];
+    ASSERT_EQ(reached.getData()->p_id, 1);
+
+    watchOpens("BoxSuccessWnd");
+    engine::GameObject* box = reached.gameObject()->findChild("boxBtn");
+    engine::ui::UIEventListener::get(box)->onClick(box);
+    GoldEggManager& egg = goldEggManager();
+    ASSERT_TRUE(runUntil([&] { return bool(egg.m_targetrewardwnd); })) << trace();
+    engine::GameObject* claim = egg.m_targetrewardwnd->gameObject()->findChild("content/getBtn");
+    ASSERT_NE(claim, nullptr);
+    ASSERT_TRUE(claim->activeSelf()) << "the box is reached and not received";
+    EXPECT_EQ(egg.m_targetrewardwnd->cells().size(), 1u);
+    engine::ui::UIEventListener::get(claim)->onClick(claim);
+    ASSERT_TRUE(runUntil([&] { return !opensOf("BoxSuccessWnd").empty(); })) << trace();
+    EXPECT_TRUE(runUntil([&] { return !egg.m_targetrewardwnd; })) << "the claim closes the box's window";
+    EXPECT_TRUE(mgr.getBoxTurnTimesRewardIsGet(1));
+    EXPECT_EQ(reached.gameObject()->findChild("boxBtn")->GetComponent<engine::ui::UISprite>()->spriteName(), "taken");
+    EXPECT_TRUE(peerSays([](auto& w) { return w.recvedBoxes == std::vector<int32_t>{1}; }));
+
+    engine::GameObject* detail = wnd.gameObject()->findChild("top/info/detailBtn");
+    engine::ui::UIEventListener::get(detail)->onClick(detail);
+    ASSERT_TRUE(runUntil([&] { return bool(mgr.m_scoretableseqwnd); })) << trace();
+    ASSERT_EQ(mgr.m_scoretableseqwnd->datas().size(), 1u);
+    EXPECT_EQ(mgr.m_scoretableseqwnd->datas()[0]->p_number, 3);
+    EXPECT_EQ(mgr.m_scoretableseqwnd->fromType(), 1);
 }
 
 } // namespace

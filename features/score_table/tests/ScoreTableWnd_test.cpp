@@ -3,16 +3,23 @@
 // centre prizes in rows of five and the reward window with one rare flag per turn.
 #include "features/player/tests/PlayerTestSupport.h"
 #include "features/score_table/ScoreTableManager.h"
+#include "features/score_table/ScoreTableRecordPanel.h"
 #include "features/score_table/ScoreTableRuleWnd.h"
 #include "features/score_table/ScoreTableWnd.h"
 
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Prefab.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UIText.h"
+#include "engine/ui/UIWidget.h"
+#include "features/gold_egg/RewardWithGiftWnds.h"
+#include "features/items/ItemTipWidgets.h"
 #include "features/player/MainCharManager.h"
+#include "ui/grid/QVGridList.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -78,6 +85,15 @@ TEST_F(ScoreTableWndTest, RingStopsAtTheLayoutsLastPosition) {
 
 TEST_F(ScoreTableWndTest, PricesTurnToTheWarningColourBelowTheirCost) {
     state(8);
+    {
+        ScoreTableWnd* w = open();
+        ASSERT_TRUE(w);
+        for (const char* icon :
+             {"top/info/scoreSp", "left/center/normal/one/scoreSp", "left/center/normal/ten/scoreSp"}) {
+            EXPECT_TRUE(w->gameObject()->findChild(icon)->GetComponent<BaseResTips>())
+                << icon << " tells what score is";
+        }
+    }
     ScoreTableWnd* w = open();
     ASSERT_TRUE(w);
     struct Case {
@@ -115,7 +131,9 @@ TEST_F(ScoreTableWndTest, TenTurnsGatherInRowsOfFiveAndOpenTheRewardsWithTheirRa
     EXPECT_FLOAT_EQ(pos.x, 2 * 80);
     EXPECT_FLOAT_EQ(pos.y, -100);
     EXPECT_TRUE(w->centreCells()[2]->glowing());
+    EXPECT_TRUE(w->centreCells()[2]->glowPlaying()) << "a rare prize's glow plays";
     EXPECT_FALSE(w->centreCells()[1]->glowing());
+    EXPECT_FALSE(w->centreCells()[1]->glowPlaying());
     for (int i = 0; i < 2000 && w->isPlaying(); ++i) {
         frames(1, 10.0);
     }
@@ -162,10 +180,34 @@ TEST_F(ScoreTableWndTest, TimesBoxesStandOnTheBarMostTurnsFirst) {
         EXPECT_EQ(go->findChild("finish")->activeSelf(), cases[i].finished) << i;
         EXPECT_EQ(go->findChild("boxBtn")->GetComponent<engine::ui::UISprite>()->spriteName(), cases[i].picture) << i;
     }
+    EXPECT_NE(w->progressCells()[1]->m_pressFxKey, 0) << "the reached box glows";
+    const int32_t key = w->progressCells()[1]->m_pressFxKey;
+    receive(qz_net::score_table_turn_times_update_s2c(26));
+    EXPECT_EQ(w->progressCells()[1]->m_pressFxKey, key) << "a redraw adds no second effect";
+    EXPECT_EQ(w->progressCells()[0]->m_pressFxKey, 0);
+    EXPECT_EQ(w->progressCells()[2]->m_pressFxKey, 0) << "a received box does not glow though reached";
+    ASSERT_TRUE(w->barGrid()) << "the bar scrolls";
+
+    // A tap opens the box's reward window whatever its state.
+    const std::string gift(WndNameDefine::COMMON_REWARD_WITH_GIFT_WND_NAME);
+    registerWnd(gift);
+    for (size_t i : {size_t{0}, size_t{2}}) {
+        click(w->progressCells()[i]->gameObject()->findChild("boxBtn"));
+        frames(5);
+        pw->hide(gift, {});
+        frames(2);
+    }
+    ASSERT_EQ(openArgs[gift].size(), 2u);
+    using D = CommonRewardWithGIftWndDataPtr;
+    EXPECT_EQ(std::any_cast<D>(openArgs[gift][0][0])->p_rewardId, 2);
+    EXPECT_EQ(std::any_cast<D>(openArgs[gift][1][0])->p_rewardId, 1);
+    EXPECT_EQ(std::any_cast<D>(openArgs[gift][1][0])->p_fromtype, 2);
+
     receive(qz_net::score_table_add_recved_times_box_s2c(3));
     EXPECT_EQ(
         w->progressCells()[1]->gameObject()->findChild("boxBtn")->GetComponent<engine::ui::UISprite>()->spriteName(),
         "taken");
+    EXPECT_EQ(w->progressCells()[1]->m_pressFxKey, 0);
 }
 
 TEST_F(ScoreTableWndTest, RulesListHeroGradesThenMountGradesAfterAGap) {
@@ -197,6 +239,86 @@ TEST_F(ScoreTableWndTest, RulesListHeroGradesThenMountGradesAfterAGap) {
         frames(5);
     }
     EXPECT_NE(logText().find("score_chart_proto row \"x7\""), std::string::npos);
+}
+
+qz_net::score_table_turn_record turnRecord(int32_t time, std::string name = "Ann") {
+    qz_net::score_table_turn_record r;
+    r.timestamp = time;
+    r.server_name = "S1";
+    r.role.rolename = std::move(name);
+    r.item_protoid = 5001;
+    r.item_count = 2;
+    return r;
+}
+
+std::vector<int32_t> times(const std::vector<ScoreTableTurnRecordPtr>& list) {
+    std::vector<int32_t> out;
+    for (const auto& r : list) {
+        out.push_back(r->p_timestamp);
+    }
+    return out;
+}
+
+TEST_F(ScoreTableWndTest, RecordsShowOldestFirstWithTheNewestThreeInTheSummary) {
+    state(8);
+    auto records = std::make_shared<qz_net::score_table_bought_records_s2c>();
+    records->records = {turnRecord(30), turnRecord(10), turnRecord(20), turnRecord(40)};
+    auto* w = dynamic_cast<ScoreTableWnd*>(
+        openWnd("ScoreTableWnd", Args{std::shared_ptr<const qz_net::score_table_bought_records_s2c>(records)}));
+    ASSERT_TRUE(w);
+    ScoreTableGetRewardRecordPanel* panel = w->recordPanel();
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(panel->getIsReady());
+    EXPECT_EQ(times(panel->records()), (std::vector<int32_t>{10, 20, 30, 40}));
+    EXPECT_EQ(times(panel->summary()), (std::vector<int32_t>{20, 30, 40}));
+    engine::GameObject* root = panel->gameObject();
+    auto shown = [&](const char* path) { return root->findChild(path)->activeSelf(); };
+    EXPECT_TRUE(shown("simpleform"));
+    EXPECT_FALSE(shown("detailform"));
+    auto heights = [](QVGridList* grid, int32_t interval) {
+        ASSERT_TRUE(grid);
+        ASSERT_FALSE(grid->GetAllCells().empty());
+        for (QVBaseCell* cell : grid->GetAllCells()) {
+            auto* w = cell->gameObject()->findChild("MsgContent")->GetComponent<engine::ui::UIWidget>();
+            EXPECT_EQ(cell->GetContentHeight(), w->height() + interval);
+        }
+    };
+    heights(panel->smallGrid(), -3);
+
+    // The detail view opens 0.2 s after the tap, while its tweens play.
+    click(root->findChild("simpleform/bgSp"));
+    frames(10, 10.0);
+    EXPECT_TRUE(shown("simpleform"));
+    frames(15, 10.0);
+    EXPECT_FALSE(shown("simpleform"));
+    EXPECT_TRUE(shown("detailform"));
+    frames(2);
+    heights(panel->grid(), 5);
+
+    // New records go to the end as they come, and the panel is back on its summary at once.
+    qz_net::score_table_add_bought_records_s2c added;
+    added.add_records = {turnRecord(5)};
+    receive(added);
+    EXPECT_EQ(times(panel->records()), (std::vector<int32_t>{10, 20, 30, 40, 5}));
+    EXPECT_EQ(times(panel->summary()), (std::vector<int32_t>{30, 40, 5}));
+    EXPECT_TRUE(shown("simpleform"));
+    EXPECT_FALSE(shown("detailform"));
+}
+
+TEST_F(ScoreTableWndTest, ARecordLineEscapesTheNamesOfOthers) {
+    scoretable::ScoreTableTurnRecordVo vo(turnRecord(1, "[b]Eve"));
+    vo.p_server_name = "[S]";
+    const std::string line = ScoreTableGetRewardRecordCell::lineText(vo);
+    EXPECT_NE(line.find(engine::ui::text::escapeMarkup("[b]Eve")), std::string::npos) << line;
+    EXPECT_NE(line.find(engine::ui::text::escapeMarkup("[S]")), std::string::npos) << line;
+}
+
+TEST_F(ScoreTableWndTest, RecordsAddedBeforeThePanelIsBuiltAreIgnored) {
+    engine::GameObject* go = engine::GameObject::Create("record", wndLayer());
+    auto* panel = go->AddComponent<ScoreTableGetRewardRecordPanel>();
+    panel->onAddBoughtRecords({turnRecord(3)});
+    EXPECT_TRUE(panel->records().empty());
+    EXPECT_FALSE(panel->getIsReady());
 }
 
 } // namespace

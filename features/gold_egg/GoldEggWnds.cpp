@@ -1,0 +1,1250 @@
+#include "features/gold_egg/GoldEggWnds.h"
+
+#include "core/Global.h"
+#include "core/lang/GameLanguageManager.h"
+#include "core/log/LoggerHelper.h"
+#include "core/util/TimeUtils.h"
+#include "defs/ColorDefine.h"
+#include "defs/EffectDefine.h"
+#include "defs/LoadingDefine.h"
+#include "defs/RankDefine.h"
+#include "defs/ResourceTypeDefine.h"
+#include "defs/RewardGetDefine.h"
+#include "defs/RoleUtil.h"
+#include "defs/WndNameDefine.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
+#include "features/gold_egg/RewardWithGiftWnds.h"
+#include "features/hero_window/BaseRoleCell.h"
+#include "features/items/BaseItem.h"
+#include "features/items/ItemTipWidgets.h"
+#include "features/items/ItemVo.h"
+#include "features/login/LoadingManager.h"
+#include "features/login/ServerDataTimeManager.h"
+#include "tables/RowIds.h"
+#include "tables/exchange_explain.h"
+#include "tables/gold_egg.h"
+#include "ui/effects/UIEffect.h"
+#include "ui/effects/UIParticleEffectManager.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/grid/GridSetup.h"
+#include "ui/grid/QVDragScrollView.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/text/HtmlUtils.h"
+#include "ui/text/QVSpriteAnimation.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/widgets/QVTab.h"
+#include "ui/windows/CloseButton.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
+#include "ui/windows/WindowRegistration.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kt {
+
+namespace {
+
+using W = WndNameDefine;
+using engine::GameObject;
+using engine::Vector3;
+
+constexpr int32_t TIP_OFFSET = 80;
+constexpr int32_t EXPLAIN_ID = 13;
+constexpr int32_t REWARD_SLOTS = 3;
+constexpr int32_t BAND_ROW = 42;
+constexpr int32_t GOLDEGG_RANK_TYPE = 7;
+// The single row of goldegg_common_proto.
+constexpr std::string_view GOLDEGG_COMMON_PROTO_KEY = "1";
+
+std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
+    return UIUtils::lanStr(key, params);
+}
+
+std::string colored(std::string_view text, std::string_view color) {
+    return HtmlUtils::getWidgetColorText(text, color);
+}
+
+void onClick(GameObject* go, std::function<void()> fn) {
+    if (go) {
+        engine::ui::UIEventListener::get(go)->onClick = [fn = std::move(fn)](GameObject*) { fn(); };
+    }
+}
+
+void playSound(const char* file) {
+    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string(file), false);
+}
+
+std::vector<std::vector<int32_t>> pairsOf(const Proto::IntegerListList& lists) {
+    std::vector<std::vector<int32_t>> out;
+    for (const auto& entry : lists) {
+        std::vector<int32_t> one;
+        if (entry) {
+            for (int32_t v : entry->list) {
+                one.push_back(v);
+            }
+        }
+        out.push_back(std::move(one));
+    }
+    return out;
+}
+
+std::vector<int32_t> listOf(const Proto::TableList<int32_t>& l) {
+    return std::vector<int32_t>(l.begin(), l.end());
+}
+
+const Proto::goldegg_target_reward_protoItem* targetRow(int32_t id) {
+    const auto* row = Proto::goldegg_target_reward_proto::Instance().Find(int64_t{id});
+    if (!row) {
+        LoggerHelper::ErrorF("goldegg_target_reward_proto has no row {}; its box is left as it is", id);
+    }
+    return row;
+}
+
+bool isArabic() {
+    return GameLanguageManager::Instance().isArabic();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- smash button
+
+void GoldActionCell::init() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    GameObject* go = gameObject();
+    if (GameObject* icon = widget::childAt(go, "costSp")) {
+        icon->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::GOLD, TIP_OFFSET, true);
+    }
+    widget::setText(widget::labelAt(go, "freeLb"), lan("COMMON_FREE_STR"));
+    engine::Ref<GoldActionCell> self(this);
+    onClick(widget::childAt(go, "actionBtn"), [self] {
+        // The gold is the server's to check: a shortfall comes back as the family's error.
+        if (self) {
+            goldEggManager().send_egg_smash_normal_c2s(self->m_grade);
+        }
+    });
+}
+
+void GoldActionCell::setData(int32_t grade, std::vector<int32_t> data) {
+    m_grade = grade;
+    m_data = std::move(data);
+    init();
+    GameObject* go = gameObject();
+    const int32_t count = m_data.size() > 0 ? m_data[0] : 0;
+    const int32_t cost = m_data.size() > 1 ? m_data[1] : 0;
+    if (m_data.size() < 2) {
+        LoggerHelper::ErrorF("goldegg_common_proto: the action of grade {} has no count and price", grade);
+    }
+    widget::setText(widget::labelAt(go, "actionBtn/countLb"), lan("COMMON_WITH_COUNT_STR", {std::to_string(count)}));
+    widget::setText(widget::labelAt(go, "costLb"), std::to_string(cost));
+}
+
+void GoldActionCell::setIsFree(bool isfree) {
+    GameObject* go = gameObject();
+    widget::show(widget::childAt(go, "freeLb"), isfree);
+    widget::show(widget::childAt(go, "costSp"), !isfree);
+    widget::show(widget::childAt(go, "costLb"), !isfree);
+}
+
+// ---------------------------------------------------------------- target box
+
+void GoldEggProgressCell::init() {
+    if (is_init) {
+        return;
+    }
+    is_init = true;
+    if (GameObject* box = widget::childAt(gameObject(), "boxSp")) {
+        box->GetOrAddComponent<QVDragScrollView>();
+        engine::Ref<GoldEggProgressCell> self(this);
+        onClick(box, [self] {
+            if (self) {
+                self->onClickBox();
+            }
+        });
+    }
+}
+
+void GoldEggProgressCell::setData(int32_t rewardid) {
+    m_rewardId = rewardid;
+    is_havedata = true;
+    init();
+    const auto* row = targetRow(m_rewardId);
+    if (!row) {
+        return;
+    }
+    widget::setText(widget::labelAt(gameObject(), "targetLb"), std::to_string(row->target));
+    updateProgress();
+    updateRewardState();
+}
+
+void GoldEggProgressCell::updateProgress() {
+    const auto* row = targetRow(m_rewardId);
+    if (!row) {
+        return;
+    }
+    GameObject* go = gameObject();
+    const int32_t a = goldEggManager().getAccCount();
+    const int32_t t = row->target;
+    auto* bar = widget::at<engine::ui::UIProgressBar>(go, "progress");
+    auto* label = widget::labelAt(go, "targetLb");
+    if (a < t) {
+        const int32_t l = GoldEggManager::getLastAccCount(t);
+        const float value =
+            l < t ? std::clamp(static_cast<float>(a - l) / static_cast<float>(t - l), 0.0f, 1.0f) : 0.0f;
+        if (bar) {
+            bar->setValue(value);
+        }
+        widget::show(widget::childAt(go, "finishSp"), false);
+        if (label) {
+            label->setColor(ColorDefine::UnFinishConditionColor);
+        }
+    } else {
+        if (bar) {
+            bar->setValue(1.0f);
+        }
+        widget::show(widget::childAt(go, "finishSp"), true);
+        if (label) {
+            label->setColor(ColorDefine::FinishConditionColor);
+        }
+    }
+}
+
+void GoldEggProgressCell::updateRewardState() {
+    const auto* row = targetRow(m_rewardId);
+    if (!row) {
+        return;
+    }
+    auto* box = widget::spriteAt(gameObject(), "boxSp");
+    const GoldEggManager& mgr = goldEggManager();
+    if (mgr.getRewardIsGet(m_rewardId)) {
+        UIUtils::setSpGray(box);
+        widget::setSprite(box, row->hadgetpath.str());
+        removeEffect();
+        return;
+    }
+    UIUtils::setSpNormal(box);
+    if (mgr.getRewardIsCanRecved(m_rewardId)) {
+        widget::setSprite(box, row->openpath.str());
+        addEffect();
+    } else {
+        widget::setSprite(box, row->unopenpath.str());
+        removeEffect();
+    }
+}
+
+void GoldEggProgressCell::addEffect() {
+    if (m_pressFxKey != 0) {
+        return;
+    }
+    GameObject* box = widget::childAt(gameObject(), "boxSp");
+    m_pressFxKey =
+        uiEffectManager().addUIParticleFX(std::string(FX_OWNER), "", std::string(FX_NAME), box ? box : gameObject(), 0,
+                                          0.f, 0.f, 0.f, true, nullptr, nullptr, 1, 1.f, false, true);
+}
+
+void GoldEggProgressCell::removeEffect() {
+    if (m_pressFxKey == 0) {
+        return;
+    }
+    if (UIParticleEffectManager::hasInstance()) {
+        uiEffectManager().removeFXByKey(m_pressFxKey);
+    }
+    m_pressFxKey = 0;
+}
+
+void GoldEggProgressCell::_OnDestroy() {
+    // The effect lives under the effect manager, not under the box: it goes with the box.
+    removeEffect();
+    KetravoBehaviour::_OnDestroy();
+}
+
+void GoldEggProgressCell::onUpdateAccRewardState() {
+    if (is_init && is_havedata) {
+        updateRewardState();
+    }
+}
+
+void GoldEggProgressCell::onClickBox() {
+    if (!is_havedata) {
+        return;
+    }
+    auto data = std::make_shared<CommonRewardWithGIftWndData>();
+    data->p_rewardId = m_rewardId;
+    data->p_fromtype = static_cast<int32_t>(RewardGetDefine::BoxWithGiftRewardType::FROM_GOLD_EGG);
+    popWindowManager().open(W::COMMON_REWARD_WITH_GIFT_WND_NAME, Args{CommonRewardWithGIftWndDataPtr(data)});
+}
+
+// ---------------------------------------------------------------- main window
+
+std::vector<int32_t> GoldEggWnd::barOrder() {
+    std::vector<std::pair<int32_t, int32_t>> rows;
+    Proto::goldegg_target_reward_proto::Instance().ListItem([&](const Proto::goldegg_target_reward_protoItem& row) {
+        if (auto id = Proto::decimalRowId("goldegg_target_reward_proto", row.id.str())) {
+            rows.emplace_back(*id, row.target);
+        }
+    });
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    std::vector<int32_t> ids;
+    for (const auto& r : rows) {
+        ids.push_back(r.first);
+    }
+    return ids;
+}
+
+int32_t GoldEggWnd::scrollPosition(const std::vector<int32_t>& ids) {
+    const GoldEggManager& mgr = goldEggManager();
+    for (size_t i = ids.size(); i-- > 0;) {
+        if (mgr.getRewardIsCanRecved(ids[i])) {
+            return static_cast<int32_t>(i);
+        }
+    }
+    for (size_t i = 0; i < ids.size(); ++i) {
+        if (mgr.getRewardIsGet(ids[i])) {
+            return static_cast<int32_t>(i);
+        }
+    }
+    return static_cast<int32_t>(ids.size());
+}
+
+void GoldEggWnd::setData(const GoldEggData* data, int32_t selfindex) {
+    if (!data) {
+        LoggerHelper::Error("GoldEggWnd: opened without the event's state; nothing is shown");
+        return;
+    }
+    m_data = data;
+    m_selfIndex = selfindex;
+    if (!m_isinit) {
+        _init();
+    }
+    initWnd(true);
+}
+
+void GoldEggWnd::_init() {
+    m_isinit = true;
+    GameObject* root = gameObject();
+    PopWindowManager& pw = popWindowManager();
+    if (GameObject* top = widget::childAt(root, "top")) {
+        GameObject* title =
+            pw.p_wndtitleGo ? engine::Instantiate(pw.p_wndtitleGo.get(), top) : GameObject::Create("title", top);
+        title->SetActive(true);
+        auto* bar = title->GetOrAddComponent<BaseWndTitle>();
+        bar->setResType(ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, 0);
+        widget::setText(bar->p_titleLb.get(), lan("GOLD_EGG_TITLE_STR"));
+        if (bar->p_closeBtn) {
+            closeOnRelease(bar->p_closeBtn->gameObject(), W::GOLDEGG_WND_NAME);
+        }
+    }
+    const auto* common = Proto::goldegg_common_proto::Instance().Find(GOLDEGG_COMMON_PROTO_KEY);
+    if (!common) {
+        LoggerHelper::ErrorF("goldegg_common_proto has no row {}; the smash buttons show no price",
+                             GOLDEGG_COMMON_PROTO_KEY);
+    }
+    const std::pair<const char*, int32_t> actions[] = {{"action_1", 1}, {"action_10", 2}, {"action_50", 3}};
+    for (const auto& [name, grade] : actions) {
+        GameObject* go = widget::childAt(root, std::string("left/normal/") + name);
+        if (!go) {
+            continue;
+        }
+        auto* cell = go->GetOrAddComponent<GoldActionCell>();
+        std::vector<int32_t> data;
+        if (common) {
+            data = listOf(grade == 1 ? common->action_1 : grade == 2 ? common->action_2 : common->action_3);
+        }
+        cell->setData(grade, std::move(data));
+        m_freeactioncells.emplace_back(cell);
+    }
+    buildBar();
+    onClick(widget::childAt(root, "top/previewBtn"),
+            [] { popWindowManager().open(W::GOLDEGG_REWARD_PRE_WND_NAME, Args{}); });
+    onClick(widget::childAt(root, "left/super/actionBtn"), [] { goldEggManager().send_egg_smash_super_c2s(); });
+    onClick(widget::childAt(root, "righttop/rankBtn"), [] { goldEggManager().send_egg_query_rank_c2s(); });
+    widget::setText(widget::labelAt(root, "top/timeTitleLb"), lan("COMMON_COUNT_TIME_WITH_OUT_MAOHAO_STR"));
+    widget::setText(widget::labelAt(root, "top/previewBtn/btnLb"), lan("Common_Reward_Preview_STR"));
+    widget::setText(widget::labelAt(root, "left/super/tipLb"), lan("GOLD_EGG_SUPER_NAME_STR"));
+    widget::setText(widget::labelAt(root, "left/super/actionBtn/btnLb"), lan("COMMON_WITH_COUNT_STR", {"1"}));
+    widget::setText(widget::labelAt(root, "left/super/freeLb"), lan("COMMON_FREE_STR"));
+    widget::setText(widget::labelAt(root, "righttop/rankBtn/btnLb"), lan("GOLD_EGG_RANK_STR"));
+}
+
+void GoldEggWnd::buildBar() {
+    GameObject* root = gameObject();
+    GameObject* bar = root->findChildExact("right/scrollview/content/bar");
+    GameObject* end = bar ? bar->findChildExact("finishend") : nullptr;
+    GameObject* middle = bar ? bar->findChildExact("finishmiddle") : nullptr;
+    GameObject* start = bar ? bar->findChildExact("finishstart") : nullptr;
+    if (!end || !middle || !start) {
+        LoggerHelper::Error("GoldEggWnd: the layout has no target bar; the target boxes are not shown");
+        return;
+    }
+    int32_t n = 0;
+    Proto::goldegg_target_reward_proto::Instance().ListItem(
+        [&](const Proto::goldegg_target_reward_protoItem&) { ++n; });
+    const Vector3 at = end->transform()->localPosition();
+    const float s = middle->transform()->localPosition().y - at.y;
+    CELL_HEIGHT = static_cast<int32_t>(std::abs(s));
+    middle->SetActive(false);
+    m_cells.emplace_back(end->GetOrAddComponent<GoldEggProgressCell>());
+    for (int32_t j = 2; j <= n - 1; ++j) {
+        GameObject* go = engine::Instantiate(middle, bar);
+        go->SetActive(true);
+        go->transform()->setLocalPosition({at.x, at.y + s * static_cast<float>(j - 1), 0.0f});
+        m_cells.emplace_back(go->GetOrAddComponent<GoldEggProgressCell>());
+    }
+    start->transform()->setLocalPosition({at.x, at.y + static_cast<float>(n - 2) * s + 30.0f, 0.0f});
+    m_cells.emplace_back(start->GetOrAddComponent<GoldEggProgressCell>());
+    if (auto* bg = widget::spriteAt(bar, "bgSp")) {
+        bg->setWidth(n * CELL_HEIGHT - 17);
+    }
+    if (GameObject* content = root->findChildExact("right/scrollview/content")) {
+        // No data items: the grid only lets the player drag the bar.
+        auto* grid = content->GetOrAddComponent<QVGridList>();
+        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                          .cellW = 560,
+                          .cellH = 152,
+                          .colNum = 1,
+                          .rowNum = 1,
+                          .width = 560.0f,
+                          .height = 400.0f,
+                          .changePageDis = 150,
+                          .totaladd = true,
+                          .irregularity = true,
+                          .dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f}});
+        grid->init();
+        grid->setContainerSize(560, n * CELL_HEIGHT);
+        engine::Ref<GoldEggWnd> self(this);
+        grid->OnDragGrid.add([self](Vector3 pos) {
+            if (self) {
+                widget::show(widget::childAt(self->gameObject(), "right/arrowSp"), pos.y > 30.0f);
+            }
+        });
+        m_grid = grid;
+    }
+}
+
+void GoldEggWnd::initWnd(bool isfirst) {
+    updateActLeftTime();
+    initLeftInfo();
+    initRightInfo(isfirst);
+}
+
+void GoldEggWnd::RefreshWnd() {
+    if (m_isinit && m_data) {
+        initWnd(false);
+    }
+}
+
+void GoldEggWnd::onAccCountChange() {
+    if (m_isinit && m_data) {
+        initRightInfo(false);
+    }
+}
+
+void GoldEggWnd::onSelfRankIndexChange(int32_t index) {
+    if (m_isinit) {
+        m_selfIndex = index;
+        updateSelfRank();
+    }
+}
+
+void GoldEggWnd::onUpdateAccRewardState(int32_t rewardId) {
+    if (!m_isinit) {
+        return;
+    }
+    for (auto& cell : m_cells) {
+        if (cell && cell->is_havedata && cell->m_rewardId == rewardId) {
+            cell->onUpdateAccRewardState();
+            return;
+        }
+    }
+}
+
+void GoldEggWnd::onCloseRewardWnd() {
+    if (m_isinit && m_data) {
+        initLeftInfo();
+    }
+}
+
+void GoldEggWnd::initRightInfo(bool isfirst) {
+    const std::vector<int32_t> ids = barOrder();
+    for (size_t i = 0; i < ids.size() && i < m_cells.size(); ++i) {
+        if (m_cells[i]) {
+            m_cells[i]->setData(ids[i]);
+        }
+    }
+    const int32_t p = scrollPosition(ids);
+    widget::setText(widget::labelAt(gameObject(), "righttop/countLb"),
+                    colored(lan("GOLD_EGG_ZADAN_COUNT_STR",
+                                {colored(std::to_string(m_data->getAccCount()), ColorDefine::NUM_YELLOW_HTML)}),
+                            ColorDefine::HINT_BLUE_TEXT_COLOR_STR));
+    updateSelfRank();
+    if (isfirst && m_grid) {
+        m_grid->MoveRelative(static_cast<float>(p * CELL_HEIGHT - 150));
+    }
+}
+
+void GoldEggWnd::updateSelfRank() {
+    const std::string rank =
+        m_selfIndex == 0
+            ? lan("ARENA_LANGUAGE_CHALLENGE_WEISHANGBANG_STR")
+            : lan("COMMON_SELF_RANK_STR", {colored(std::to_string(m_selfIndex), ColorDefine::NUM_YELLOW_HTML)});
+    widget::setText(widget::labelAt(gameObject(), "righttop/rankLb"),
+                    colored(rank, ColorDefine::HINT_BLUE_TEXT_COLOR_STR));
+}
+
+void GoldEggWnd::initLeftInfo() {
+    GameObject* root = gameObject();
+    widget::show(widget::childAt(root, "left/brokenSp"), false);
+    widget::show(widget::childAt(root, "left/eggSp"), true);
+    auto* egg = widget::spriteAt(root, "left/eggSp");
+    if (m_data->p_free_more != 0) {
+        widget::setSprite(egg, "putong_jindan");
+        widget::show(widget::childAt(root, "left/normal"), true);
+        widget::show(widget::childAt(root, "left/super"), false);
+        updateLeftCount();
+        updateFreeTime();
+        updateIsFree();
+    } else {
+        widget::setSprite(egg, "chaoji_jindan");
+        widget::show(widget::childAt(root, "left/normal"), false);
+        widget::show(widget::childAt(root, "left/super"), true);
+    }
+}
+
+void GoldEggWnd::updateLeftCount() {
+    widget::setText(widget::labelAt(gameObject(), "left/normal/lefttosuperLb"),
+                    lan("GOLD_EGG_LEFT_TO_SUPER_STR",
+                        {colored(std::to_string(m_data->p_free_more), ColorDefine::HINT_BLUE_TEXT_COLOR_STR)}));
+}
+
+void GoldEggWnd::updateActLeftTime() {
+    auto* label = widget::labelAt(gameObject(), "top/timeLb");
+    const int32_t left = m_data->getIsInActivity() ? m_data->getActLeftTime() : 0;
+    widget::setText(label, colored(ServerDataTimeManager::getHaveDayInfoTime(left), ColorDefine::COUNT_DOWN_HTML));
+    if (left != 0) {
+        m_timecount = true;
+    }
+}
+
+void GoldEggWnd::updateFreeTime() {
+    GameObject* root = gameObject();
+    const bool running = m_data->getIsInActivity();
+    const int32_t left = running ? m_data->getFreeLeftTime() : 0;
+    if (running) {
+        widget::setText(widget::labelAt(root, "left/normal/freetimeLb"),
+                        lan("GOLD_EGG_FREE_LEFT_TIME_STR", {ServerDataTimeManager::getHaveDayInfoTime(left)}));
+    }
+    if (running && left != 0) {
+        widget::show(widget::childAt(root, "left/normal/freetimeLb"), true);
+        widget::show(widget::childAt(root, "left/normal/lineSp"), true);
+        return;
+    }
+    widget::show(widget::childAt(root, "left/normal/freetimeLb"), false);
+    widget::show(widget::childAt(root, "left/normal/lineSp"), false);
+    updateIsFree();
+}
+
+void GoldEggWnd::updateIsFree() {
+    // Only the smallest smash is ever free.
+    if (!m_freeactioncells.empty() && m_freeactioncells[0]) {
+        m_freeactioncells[0]->setIsFree(m_data->getFreeLeftTime() == 0);
+    }
+}
+
+void GoldEggWnd::Update() {
+    BaseWnd::Update();
+    if (!m_timecount || !m_data) {
+        return;
+    }
+    const int32_t now = TimeUtils::GetTime();
+    if (now - m_lastTime < 1) {
+        return;
+    }
+    m_lastTime = now;
+    updateActLeftTime();
+    if (m_data->p_free_more != 0) {
+        updateFreeTime();
+    }
+}
+
+void GoldEggWnd::onSmashSuccess(const qz_net::egg_smash_rewards_s2c& gg) {
+    if (!m_isinit) {
+        return;
+    }
+    m_rewards = gg;
+    if (GameObject* bg = widget::childAt(gameObject(), "left/eggbgSp")) {
+        if (auto* fx = bg->GetComponent<UIEffect>()) {
+            fx->play();
+        }
+    }
+    playSound("hammerSuccess.mp3");
+    loadingManager().ShowLoading(LoadingType::WIAIACTION);
+    engine::Ref<GoldEggWnd> self(this);
+    DelayCall(0.2f, [self] {
+        if (!self) {
+            return;
+        }
+        self->onChuiZiLuoXia();
+        self->DelayCall(0.5f, [self] {
+            if (self) {
+                self->onSmashEnd();
+            }
+        });
+    });
+}
+
+void GoldEggWnd::onChuiZiLuoXia() {
+    GameObject* root = gameObject();
+    widget::show(widget::childAt(root, "left/eggSp"), false);
+    GameObject* broken = widget::childAt(root, "left/brokenSp");
+    widget::show(broken, true);
+    if (broken) {
+        if (auto* fx = broken->GetComponent<UIEffect>()) {
+            fx->play();
+        }
+    }
+    updateLeftCount();
+}
+
+void GoldEggWnd::onSmashEnd() {
+    loadingManager().HideLoading(LoadingType::WIAIACTION);
+    if (m_rewards) {
+        goldEggManager().showEggSmashReward(*m_rewards);
+    }
+}
+
+// ---------------------------------------------------------------- ranking
+
+QVSpriteAnimation* GoldEggRankCell::effect() const {
+    GameObject* fx = widget::childAt(const_cast<GoldEggRankCell*>(this)->gameObject(), "role/effectSp");
+    return fx ? fx->GetComponent<QVSpriteAnimation>() : nullptr;
+}
+
+bool GoldEggRankCell::effectShown() const {
+    GameObject* fx = widget::childAt(const_cast<GoldEggRankCell*>(this)->gameObject(), "role/effectSp");
+    return fx && fx->activeSelf();
+}
+
+void GoldEggRankCell::init() {
+    if (is_init) {
+        return;
+    }
+    is_init = true;
+    if (GameObject* fx = widget::childAt(gameObject(), "role/effectSp")) {
+        fx->GetOrAddComponent<QVSpriteAnimation>()->setFramesFix(false);
+        fx->SetActive(false);
+    }
+}
+
+void GoldEggRankCell::setRoleCellGo(GameObject* rolecellgo) {
+    init();
+    GameObject* holder = widget::childAt(gameObject(), "role/headpos");
+    if (holder && rolecellgo && !m_rolecell) {
+        GameObject* go = engine::Instantiate(rolecellgo, holder);
+        go->SetActive(true);
+        go->transform()->setLocalPosition(Vector3::zero());
+        auto* cell = go->GetOrAddComponent<BaseRoleCell>();
+        cell->p_ishowLevel = false;
+        engine::Ref<GoldEggRankCell> self(this);
+        cell->onClick = [self](const World::BaseDataPtr&) {
+            if (self) {
+                self->onClickRole();
+            }
+        };
+        m_rolecell = cell;
+    }
+    is_cellready = true;
+    if (is_havedata) {
+        updateUI();
+    }
+}
+
+void GoldEggRankCell::SetData(const GridData& data) {
+    m_data = data.as<RankVo>();
+    is_havedata = m_data != nullptr;
+    if (is_cellready && is_havedata) {
+        updateUI();
+    }
+}
+
+void GoldEggRankCell::updateUI() {
+    GameObject* go = gameObject();
+    const RankVo& vo = *m_data;
+    auto* top = widget::spriteAt(go, "topSp");
+    auto* rank = widget::labelAt(go, "rankLb");
+    const auto& medals = RankDefine::RANKTOPRANKPATH;
+    if (vo.p_index <= 0 || static_cast<size_t>(vo.p_index) > medals.size()) {
+        if (vo.p_index <= 0) {
+            // Places count from 1: a place at or below 0 reads no medal.
+            LoggerHelper::ErrorF("gold-egg ranking row {} has place {}; no medal is shown", vo.rank_id, vo.p_index);
+        }
+        removeEffect();
+        widget::show(rank, true);
+        widget::setText(rank, std::to_string(vo.p_index));
+        widget::show(top, false);
+    } else {
+        widget::show(top, true);
+        widget::setSprite(top, std::string(medals[static_cast<size_t>(vo.p_index - 1)]));
+        UIUtils::changeSpriteToFixNormal(top, 1.0f);
+        widget::show(rank, false);
+        addEffect();
+    }
+    widget::show(widget::childAt(go, "role"), true);
+    if (auto* name = widget::labelAt(go, "nameLb")) {
+        // Server and player names are other players' text: escaped before they go into markup.
+        widget::setText(name,
+                        colored(lan("GOLD_EGG_RANK_ROLE_INFO_STR", {engine::ui::text::escapeMarkup(vo.p_servername),
+                                                                    engine::ui::text::escapeMarkup(vo.p_rolename)}),
+                                RoleUtil::getRoleNameColorByTitle(vo.p_title)));
+    }
+    widget::setText(widget::labelAt(go, "countLb"),
+                    colored(lan("GOLD_EGG_ZADAN_COUNT_STR",
+                                {colored(std::to_string(vo.p_rank_value), ColorDefine::NUM_YELLOW_HTML)}),
+                            ColorDefine::HINT_BLUE_TEXT_COLOR_STR));
+    if (m_rolecell) {
+        m_rolecell->SetData(std::make_shared<World::BaseData>(vo.p_roleInfo));
+    }
+}
+
+void GoldEggRankCell::addEffect() {
+    GameObject* fx = widget::childAt(gameObject(), "role/effectSp");
+    if (!fx) {
+        return;
+    }
+    fx->SetActive(true);
+    if (auto* anim = effect()) {
+        UIUtils::setUIEffectShow(anim, static_cast<int32_t>(EffectDefine::EffectUIEffectType::BTN), false);
+        anim->ResetToBeginning();
+        anim->Play();
+    }
+    if (p_addeffect) {
+        p_addeffect();
+    }
+}
+
+void GoldEggRankCell::removeEffect() {
+    widget::show(widget::childAt(gameObject(), "role/effectSp"), false);
+    if (auto* anim = effect()) {
+        anim->Pause();
+    }
+}
+
+void GoldEggRankCell::onSynEffect() {
+    if (!m_data || m_data->p_index <= 0 || static_cast<size_t>(m_data->p_index) > RankDefine::RANKTOPRANKPATH.size()) {
+        return;
+    }
+    if (auto* anim = effect()) {
+        anim->ResetToBeginning();
+        anim->Play();
+    }
+}
+
+void GoldEggRankCell::onClickRole() {
+    flyWordManager().showSystemTips(lan("CHECK_CROSS_ROLE_TIP_STR"));
+}
+
+void GoldEggRankWnd::init() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    GameObject* go = gameObject();
+    widget::setText(widget::labelAt(go, "titleLb"), lan("GOLD_EGG_RANK_TITLE_STR"));
+    widget::setText(widget::labelAt(go, "ruleBtn/btnLb"), lan("GOLD_EGG_RANK_REWARD_STR"));
+    widget::setText(widget::labelAt(go, "emptyLb"), lan("GUILD_TASK_LANGUAGE_NO_OWNER_STR"));
+    closeOnRelease(widget::childAt(go, "btnClose"), W::GOLDEGG_RANK_WND_NAME);
+    engine::Ref<GoldEggRankWnd> self(this);
+    onClick(widget::childAt(go, "ruleBtn"), [self] {
+        if (self && self->m_data) {
+            popWindowManager().open(W::GOLDEGG_EXPLAIN_WND_NAME, Args{int32_t{self->m_data->self_index}});
+        }
+    });
+    GameObject* content = widget::childAt(go, "contentview/content");
+    GameObject* cell = widget::childAt(go, "Rankcell");
+    if (!content || !cell) {
+        LoggerHelper::Error("GoldEggRankWnd: the layout has no list or no row template");
+        return;
+    }
+    auto* grid = addGrid(content, cell,
+                         {.direction = QVGridList::ScrollDirection::VERTICAL,
+                          .cellW = 700,
+                          .cellH = 102,
+                          .colNum = 1,
+                          .rowNum = 1,
+                          .startX = 321,
+                          .startY = -67,
+                          .riskDis = -6,
+                          .totaladd = false,
+                          .dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f}});
+    grid->OnCreateCell.add([self](GameObject* c) {
+        if (!c || c->GetComponent<GoldEggRankCell>() || !self) {
+            return;
+        }
+        auto* rc = c->AddComponent<GoldEggRankCell>();
+        rc->p_addeffect = [self] {
+            if (self) {
+                self->onSynEffect();
+            }
+        };
+        rc->setRoleCellGo(self->m_roleGoCell.get());
+    });
+    grid->init();
+    m_grid = grid;
+}
+
+void GoldEggRankWnd::setData(GoldEggRankPtr msg, GameObject* rolecellgo) {
+    if (!msg) {
+        LoggerHelper::Error("GoldEggRankWnd: opened without a ranking; nothing is shown");
+        return;
+    }
+    m_data = std::move(msg);
+    m_roleGoCell = rolecellgo;
+    init();
+    initWnd();
+}
+
+void GoldEggRankWnd::initWnd() {
+    GameObject* go = gameObject();
+    const int32_t self = m_data->self_index;
+    widget::setText(widget::labelAt(go, "selfrankLb"),
+                    self == 0
+                        ? lan("ARENA_LANGUAGE_CHALLENGE_WEISHANGBANG_STR")
+                        : lan("COMMON_SELF_RANK_STR", {colored(std::to_string(self), ColorDefine::BROWNCOLOR_HTML)}));
+    widget::setText(widget::labelAt(go, "countLb"),
+                    lan("GOLD_EGG_ZADAN_COUNT_STR", {std::to_string(goldEggManager().getAccCount())}));
+    m_rows.clear();
+    for (const auto& info : m_data->rank) {
+        m_rows.push_back(std::make_shared<RankVo>(info, GOLDEGG_RANK_TYPE));
+    }
+    widget::show(widget::childAt(go, "emptyLb"), m_rows.empty());
+    if (m_grid) {
+        m_grid->SetData(toGridData(m_rows));
+    }
+}
+
+void GoldEggRankWnd::onSynEffect() {
+    if (!m_grid) {
+        return;
+    }
+    for (QVBaseCell* cell : m_grid->GetAllCells()) {
+        if (auto* rc = dynamic_cast<GoldEggRankCell*>(cell); rc && rc->data()) {
+            rc->onSynEffect();
+        }
+    }
+}
+
+// ---------------------------------------------------------------- rules
+
+std::string goldEggBandLabel(int32_t first, int32_t last, bool arabic) {
+    if (first == last) {
+        return lan("ARENA_LANGUAGE_EXPLAINT_RANK_STR", {std::to_string(first)});
+    }
+    if (arabic) {
+        return ": " + std::to_string(last) + "-" + std::to_string(first);
+    }
+    return std::to_string(first) + "-" + std::to_string(last) + "\xEF\xBC\x9A";
+}
+
+void fillGoldEggRewardSlots(GameObject* root, const std::vector<std::vector<int32_t>>& rewards) {
+    for (int32_t i = 0; i < REWARD_SLOTS; ++i) {
+        GameObject* slot = widget::childAt(root, "reward" + std::to_string(i + 1));
+        const bool has = static_cast<size_t>(i) < rewards.size();
+        widget::show(slot, has);
+        if (!has || !slot) {
+            continue;
+        }
+        const auto& r = rewards[static_cast<size_t>(i)];
+        if (r.size() < 2) {
+            LoggerHelper::ErrorF("goldegg_rank_reward_proto: reward {} has no resource and count", i + 1);
+            widget::show(slot, false);
+            continue;
+        }
+        if (GameObject* icon = widget::childAt(slot, "ressp")) {
+            icon->GetOrAddComponent<BaseResTips>()->setProtoId(r[0], TIP_OFFSET, true);
+        }
+        widget::setText(widget::labelAt(slot, "resLb"), std::to_string(r[1]));
+    }
+}
+
+void GoldEggExplainRewardCell::SetData(const GridData& data) {
+    if (auto id = data.asNumber()) {
+        setData(static_cast<int32_t>(*id));
+    }
+}
+
+void GoldEggExplainRewardCell::setData(int32_t rewardId) {
+    if (!is_init) {
+        is_init = true;
+        if (isArabic()) {
+            if (GameObject* lb = widget::childAt(gameObject(), "rankLb")) {
+                Vector3 p = lb->transform()->localPosition();
+                p.x = 250.0f;
+                lb->transform()->setLocalPosition(p);
+            }
+        }
+    }
+    m_rewardId = rewardId;
+    is_havedata = true;
+    updateUI();
+}
+
+void GoldEggExplainRewardCell::updateUI() {
+    const auto* row = Proto::goldegg_rank_reward_proto::Instance().Find(int64_t{m_rewardId});
+    if (!row) {
+        LoggerHelper::ErrorF("goldegg_rank_reward_proto has no row {}; its band is not shown", m_rewardId);
+        return;
+    }
+    GameObject* go = gameObject();
+    auto* label = widget::labelAt(go, "rankLb");
+    if (row->rankarea.size() < 2) {
+        LoggerHelper::ErrorF("goldegg_rank_reward_proto row {}: the band has no first and last place", m_rewardId);
+    } else {
+        widget::setText(label, goldEggBandLabel(row->rankarea[0], row->rankarea[1], isArabic()));
+    }
+    if (label) {
+        label->processText();
+        if (GameObject* node = widget::childAt(go, "rewardnode")) {
+            const Vector3 at = label->gameObject()->transform()->localPosition();
+            Vector3 p = node->transform()->localPosition();
+            node->transform()->setLocalPosition({at.x + static_cast<float>(label->width()) + 40.0f, p.y, 0.0f});
+        }
+    }
+    fillGoldEggRewardSlots(widget::childAt(go, "rewardnode"), pairsOf(row->rewards));
+}
+
+void GoldEggExplainWnd::init() {
+    m_isinit = true;
+    GameObject* go = gameObject();
+    const char* c = "contentview/content/";
+    widget::setText(widget::labelAt(go, "titleLb"), lan("ARENA_LANGUAGE_RANK_TITLE_STR"));
+    widget::setText(widget::labelAt(go, std::string(c) + "rankcaptionLb"),
+                    lan("ARENA_LANGUAGE_RULES_HELP_RANKING_STR"));
+    widget::setText(widget::labelAt(go, std::string(c) + "rewardcaptionLb"),
+                    lan("ARENA_LANGUAGE_RULES_HELP_REWARD_STR"));
+    widget::setText(widget::labelAt(go, std::string(c) + "norewardLb"), lan("ARENA_LANGUAGE_CHALLENGE_NO_REWARD_STR"));
+    widget::setText(widget::labelAt(go, std::string(c) + "rankreward/captionLb"), lan("COMMON_RANK_REWARD_STR"));
+    if (GameObject* btn = widget::childAt(go, "btnClose")) {
+        engine::ui::UIEventListener::get(btn)->onPress = [](GameObject*, bool pressed) {
+            if (!pressed) {
+                popWindowManager().hide(W::GOLDEGG_EXPLAIN_WND_NAME, Args{});
+            }
+        };
+    }
+    if (GameObject* content = widget::childAt(go, "contentview/content")) {
+        auto* grid = content->GetOrAddComponent<QVGridList>();
+        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                          .startX = 480,
+                          .startY = -106,
+                          .width = 380.0f,
+                          .height = 260.0f,
+                          .changePageDis = 50,
+                          .irregularity = true});
+        grid->init();
+        m_grid = grid;
+    }
+    if (!isArabic()) {
+        return;
+    }
+    auto right = [&](std::string_view path, std::optional<float> x, bool relayout = false) {
+        auto* lb = widget::labelAt(go, std::string(c) + std::string(path));
+        if (!lb) {
+            return;
+        }
+        UIUtils::ChangeLbToRight(lb);
+        if (relayout) {
+            lb->processText();
+        }
+        if (x) {
+            Vector3 p = lb->gameObject()->transform()->localPosition();
+            lb->gameObject()->transform()->setLocalPosition({*x, p.y, p.z});
+        }
+    };
+    right("rankcaptionLb", 660.0f);
+    right("rewardcaptionLb", 660.0f, true);
+    if (auto* caption = widget::labelAt(go, std::string(c) + "rewardcaptionLb")) {
+        const Vector3 at = caption->gameObject()->transform()->localPosition();
+        if (auto* none = widget::labelAt(go, std::string(c) + "norewardLb")) {
+            UIUtils::ChangeLbToRight(none);
+            Vector3 p = none->gameObject()->transform()->localPosition();
+            none->gameObject()->transform()->setLocalPosition(
+                {at.x - static_cast<float>(caption->width()) - 10.0f, p.y, 0.0f});
+        }
+    }
+    if (GameObject* own = widget::childAt(go, std::string(c) + "selfreward")) {
+        Vector3 p = own->transform()->localPosition();
+        own->transform()->setLocalPosition({-100.0f, p.y, p.z});
+    }
+    if (auto* ex = widget::labelAt(go, std::string(c) + "explainLb")) {
+        ex->setAlignment(engine::ui::UILabel::Alignment::Right);
+    }
+    right("rankreward/captionLb", 660.0f);
+    if (GameObject* count = widget::childAt(go, std::string(c) + "countLb")) {
+        Vector3 p = count->transform()->localPosition();
+        count->transform()->setLocalPosition({500.0f, p.y, 0.0f});
+    }
+}
+
+void GoldEggExplainWnd::setData(int32_t rankvalue) {
+    if (!m_isinit) {
+        init();
+    }
+    m_currentrank = rankvalue;
+    initWnd();
+}
+
+void GoldEggExplainWnd::initWnd() {
+    GameObject* go = gameObject();
+    const std::string c = "contentview/content/";
+    widget::setText(widget::labelAt(go, c + "rankLb"), m_currentrank == 0
+                                                           ? lan("ARENA_LANGUAGE_CHALLENGE_WEISHANGBANG_STR")
+                                                           : std::to_string(m_currentrank));
+    widget::setText(widget::labelAt(go, c + "countLb"),
+                    colored(lan("GOLD_EGG_ZADAN_COUNT_STR", {colored(std::to_string(goldEggManager().getAccCount()),
+                                                                     ColorDefine::NORMALNUMCOLOR_HTML)}),
+                            ColorDefine::HINT_BLUE_TEXT_COLOR_STR));
+    auto* explain = widget::labelAt(go, c + "explainLb");
+    const auto* text = Proto::explain_proto::Instance().Find(int64_t{EXPLAIN_ID});
+    if (!text) {
+        LoggerHelper::ErrorF("gold egg: explain_proto has no row {}; the rules show no explanation", EXPLAIN_ID);
+    }
+    widget::setText(explain, text ? std::string(text->des) : std::string());
+    int32_t explainH = 0;
+    if (explain) {
+        explain->processText();
+        explainH = explain->height();
+        if (GameObject* block = widget::childAt(go, c + "rankreward")) {
+            const Vector3 at = explain->gameObject()->transform()->localPosition();
+            Vector3 p = block->transform()->localPosition();
+            block->transform()->setLocalPosition({p.x, at.y - static_cast<float>(explainH) - 6.0f, 0});
+        }
+    }
+    initSelfReward();
+    initBands();
+    if (m_grid) {
+        m_grid->setContainerSize(540, explainH + BAND_ROW * static_cast<int32_t>(m_bands.size()) + 260);
+    }
+}
+
+void GoldEggExplainWnd::initSelfReward() {
+    GameObject* go = gameObject();
+    const std::string c = "contentview/content/";
+    const int32_t r = GoldEggManager::getMyDailyRewardId(m_currentrank);
+    const auto* row = r == -1 ? nullptr : Proto::goldegg_rank_reward_proto::Instance().Find(int64_t{r});
+    if (r != -1 && !row) {
+        LoggerHelper::ErrorF("goldegg_rank_reward_proto has no row {}; the own reward is not shown", r);
+    }
+    widget::show(widget::childAt(go, c + "norewardLb"), row == nullptr);
+    widget::show(widget::childAt(go, c + "selfreward"), row != nullptr);
+    if (row) {
+        fillGoldEggRewardSlots(widget::childAt(go, c + "selfreward"), pairsOf(row->rewards));
+    }
+}
+
+void GoldEggExplainWnd::initBands() {
+    GameObject* go = gameObject();
+    GameObject* node = widget::childAt(go, "contentview/content/rankreward/rewardnode");
+    GameObject* tmpl = node ? node->findChildExact("rewardcell") : nullptr;
+    for (auto& band : m_bands) {
+        if (band) {
+            engine::Object::Destroy(band->gameObject());
+        }
+    }
+    m_bands.clear();
+    if (!tmpl) {
+        return;
+    }
+    tmpl->SetActive(false);
+    int32_t j = 0;
+    Proto::goldegg_rank_reward_proto::Instance().ListItem([&](const Proto::goldegg_rank_reward_protoItem& row) {
+        auto id = Proto::decimalRowId("goldegg_rank_reward_proto", row.id.str());
+        if (!id) {
+            return;
+        }
+        GameObject* cell = engine::Instantiate(tmpl, node);
+        cell->transform()->setLocalScale(Vector3::one());
+        cell->transform()->setLocalPosition({0.0f, static_cast<float>(-BAND_ROW * j), 0.0f});
+        cell->SetActive(true);
+        auto* band = cell->GetOrAddComponent<GoldEggExplainRewardCell>();
+        band->setData(*id);
+        m_bands.emplace_back(band);
+        ++j;
+    });
+}
+
+// ---------------------------------------------------------------- reward preview
+
+std::vector<int32_t> GoldEggRewardPreWnd::poolOf(int32_t type) {
+    std::vector<std::pair<int32_t, int32_t>> rows;
+    Proto::goldegg_reward_proto::Instance().ListItem([&](const Proto::goldegg_reward_protoItem& row) {
+        if (row.type != type) {
+            return;
+        }
+        if (auto id = Proto::decimalRowId("goldegg_reward_proto", row.id.str())) {
+            rows.emplace_back(*id, row.order);
+        }
+    });
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    std::vector<int32_t> ids;
+    for (const auto& r : rows) {
+        ids.push_back(r.first);
+    }
+    return ids;
+}
+
+void GoldEggRewardPreWnd::init() {
+    m_isinit = true;
+    GameObject* go = gameObject();
+    widget::setText(widget::labelAt(go, "tabs/normalBtn/btnLb"), lan("GOLD_EGG_NORMAL_REWARD_STR"));
+    widget::setText(widget::labelAt(go, "tabs/superBtn/btnLb"), lan("GOLD_EGG_SUPER_REWARD_STR"));
+    widget::setText(widget::labelAt(go, "titleLb"), lan("Common_Reward_Preview_STR"));
+    widget::setText(widget::labelAt(go, "tipLb"), lan("GOLD_EGG_SUPER_REWARD_HIGH_TIP_STR"));
+    closeOnRelease(widget::childAt(go, "btnClose"), W::GOLDEGG_REWARD_PRE_WND_NAME);
+    if (GameObject* tabs = widget::childAt(go, "tabs")) {
+        m_tab = std::make_unique<QVTab>();
+        m_tab->isSetEnabled = false;
+        for (const char* name : {"normalBtn", "superBtn"}) {
+            if (auto* btn = widget::at<engine::ui::UIButton>(tabs, name)) {
+                m_tab->addBtn(btn);
+            }
+        }
+        engine::Ref<GoldEggRewardPreWnd> self(this);
+        m_tab->OnTabChange.add([self](int32_t index) {
+            if (self) {
+                self->onSelectTab(index);
+            }
+        });
+    }
+    GameObject* content = widget::childAt(go, "gridarea/content");
+    if (!content) {
+        return;
+    }
+    auto* grid = content->GetOrAddComponent<QVGridList>();
+    GridSetup setup{.direction = QVGridList::ScrollDirection::VERTICAL,
+                    .cellW = 117,
+                    .cellH = 116,
+                    .colNum = 7,
+                    .rowNum = 1,
+                    .startX = 58,
+                    .startY = -30,
+                    .riskDis = -10,
+                    .width = 700.0f,
+                    .height = 380.0f,
+                    .changePageDis = 100,
+                    .totaladd = false,
+                    .dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f}};
+    if (m_itemcellgo) {
+        setup.cellPrefabObj = m_itemcellgo;
+    }
+    setUpGrid(*grid, setup);
+    grid->OnCreateCell.add([](GameObject* c) {
+        if (c && !c->GetComponent<BaseItem>()) {
+            c->AddComponent<BaseItem>();
+        }
+    });
+    grid->init();
+    m_grid = grid;
+}
+
+void GoldEggRewardPreWnd::setData(GameObject* itemcellgo) {
+    m_itemcellgo = itemcellgo;
+    if (!m_isinit) {
+        init();
+    }
+    initWnd();
+}
+
+void GoldEggRewardPreWnd::onSelectTab(int32_t index) {
+    m_currentTab = index;
+    if (m_tab) {
+        m_tab->OnSetSelected(index, "jiugongge_shangyeqian_dq", "jiugongge_shangyeqian_ct");
+        const auto& btns = m_tab->getAllBtn();
+        for (size_t i = 0; i < btns.size(); ++i) {
+            if (!btns[i]) {
+                continue;
+            }
+            if (auto* lb = widget::labelAt(btns[i]->gameObject(), "btnLb")) {
+                lb->setColor(static_cast<int32_t>(i) == index ? ColorDefine::TopTabSelectColor
+                                                              : ColorDefine::TopTabNormalColor);
+            }
+        }
+    }
+    updateShowPanel(index);
+}
+
+void GoldEggRewardPreWnd::updateShowPanel(int32_t index) {
+    GameObject* go = gameObject();
+    const bool normal = index == NORMALINDEX;
+    const int32_t type = normal ? 1 : 2;
+    widget::show(widget::childAt(go, "tipLb"), !normal);
+    if (GameObject* area = widget::childAt(go, "gridarea")) {
+        Vector3 p = area->transform()->localPosition();
+        area->transform()->setLocalPosition({p.x, normal ? 135.0f : 95.0f, 0});
+    }
+    if (m_grid) {
+        m_grid->UpdateComponentSize(1000, normal ? 415 : 375);
+    }
+    m_shown = poolOf(type);
+    std::vector<std::shared_ptr<ItemVo>> items;
+    for (int32_t id : m_shown) {
+        const auto* row = Proto::goldegg_reward_proto::Instance().Find(int64_t{id});
+        if (!row) {
+            continue;
+        }
+        auto vo = std::make_shared<ItemVo>();
+        if (Status s = vo->initDataByProtoId(row->reward, row->count, 0); !s) {
+            LoggerHelper::ErrorF("gold-egg preview: item {} cannot be shown: {}", row->reward, s.error().message);
+        }
+        items.push_back(std::move(vo));
+    }
+    if (m_grid) {
+        m_grid->SetData(toGridData(items));
+    }
+}
+
+// ---------------------------------------------------------------- registration
+
+void registerGoldEggWindows() {
+    using Layouts = std::vector<GameObject*>;
+    using M = GoldEggManager;
+    WindowCalls<GoldEggWnd> main;
+    main.opened = [](GoldEggWnd& w, const Args& list) {
+        w.setMyWndname(std::string(W::GOLDEGG_WND_NAME));
+        w.setData(&goldEggManager().data(), argIs<int32_t>(list, 0) ? std::any_cast<int32_t>(list[0]) : 0);
+    };
+    registerWindow<GoldEggWnd>(W::GOLDEGG_WND_NAME, WindowLayer::Wnd, &M::m_wnd, std::move(main));
+
+    LayoutWindowCalls<GoldEggRankWnd> rank;
+    rank.opened = [](GoldEggRankWnd& w, const Layouts& objs, const Args& list) {
+        w.setMyWndname(std::string(W::GOLDEGG_RANK_WND_NAME));
+        w.setData(argIs<GoldEggRankPtr>(list, 0) ? std::any_cast<GoldEggRankPtr>(list[0]) : nullptr,
+                  objs.size() > 1 ? objs[1] : nullptr);
+    };
+    registerWindow<GoldEggRankWnd>(W::GOLDEGG_RANK_WND_NAME, WindowLayer::Wnd, &M::m_rankwnd, std::move(rank));
+
+    LayoutWindowCalls<GoldEggRewardPreWnd> pre;
+    pre.opened = [](GoldEggRewardPreWnd& w, const Layouts& objs, const Args&) {
+        w.setMyWndname(std::string(W::GOLDEGG_REWARD_PRE_WND_NAME));
+        w.setData(objs.size() > 1 ? objs[1] : nullptr);
+    };
+    registerWindow<GoldEggRewardPreWnd>(W::GOLDEGG_REWARD_PRE_WND_NAME, WindowLayer::Wnd, &M::m_rewardprewnd,
+                                        std::move(pre));
+
+    WindowCalls<GoldEggExplainWnd> explain;
+    explain.opened = [](GoldEggExplainWnd& w, const Args& list) {
+        w.setMyWndname(std::string(W::GOLDEGG_EXPLAIN_WND_NAME));
+        w.setData(argIs<int32_t>(list, 0) ? std::any_cast<int32_t>(list[0]) : 0);
+    };
+    registerWindow<GoldEggExplainWnd>(W::GOLDEGG_EXPLAIN_WND_NAME, WindowLayer::Wnd, &M::m_explainwnd,
+                                      std::move(explain));
+    registerRewardWithGiftWindows();
+}
+
+} // namespace kt

@@ -1,0 +1,236 @@
+#pragma once
+// The gold egg's windows: the event's main window (the egg with its smash buttons and free-smash
+// countdown, or the super egg; the smash count, own rank and the bar of target boxes), the ranking
+// with its rows, the rules with the player's own reward and every rank band, and the preview of
+// what the normal and the super egg can give.
+#include "core/KetravoBehaviour.h"
+#include "engine/Ref.h"
+#include "features/gold_egg/GoldEggManager.h"
+#include "features/rankings/RankManager.h"
+#include "ui/grid/QVBaseCell.h"
+#include "ui/widgets/QVTab.h"
+#include "ui/windows/BaseWnd.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kt {
+
+class BaseRoleCell;
+class QVGridList;
+class QVSpriteAnimation;
+
+using GoldEggRankPtr = std::shared_ptr<const qz_net::egg_return_rank_s2c>;
+
+// One normal-smash button: its grade, the smashes it gives and their gold price, or "free".
+class GoldActionCell : public KetravoBehaviour {
+public:
+    std::string_view typeName() const override { return "GoldActionCell"; }
+    void setData(int32_t grade, std::vector<int32_t> data);
+    void setIsFree(bool isfree);
+
+    int32_t m_grade = 0;
+    std::vector<int32_t> m_data;
+
+private:
+    void init();
+    bool m_isinit = false;
+};
+
+// One box of the target bar: its target, how far the count is towards it, and its picture by state.
+class GoldEggProgressCell : public KetravoBehaviour {
+public:
+    static constexpr std::string_view FX_OWNER = "ChangjingProgressWnd";
+    static constexpr std::string_view FX_NAME = "qiandaojiangli_UI";
+
+    std::string_view typeName() const override { return "GoldEggProgressCell"; }
+    void setData(int32_t rewardid);
+    void onUpdateAccRewardState();
+    void onClickBox();
+    void _OnDestroy() override;
+
+    int32_t m_rewardId = 0;
+    int32_t m_pressFxKey = 0;
+    bool is_havedata = false;
+
+private:
+    void init();
+    void updateProgress();
+    void updateRewardState();
+    void addEffect();
+    void removeEffect();
+    bool is_init = false;
+};
+
+class GoldEggWnd : public BaseWnd {
+public:
+    std::string_view typeName() const override { return "GoldEggWnd"; }
+    void setData(const GoldEggData* data, int32_t selfindex);
+    void RefreshWnd();
+    void initWnd(bool isfirst);
+    void onAccCountChange();
+    void onSelfRankIndexChange(int32_t index);
+    void onUpdateAccRewardState(int32_t rewardId);
+    void onSmashSuccess(const qz_net::egg_smash_rewards_s2c& gg);
+    void onCloseRewardWnd();
+    void Update() override;
+
+    // The first bar position whose reward waits to be claimed from the end, else the first claimed
+    // one, else past the last box; `ids` is the bar's order.
+    static int32_t scrollPosition(const std::vector<int32_t>& ids);
+    // The target reward ids, largest target first.
+    static std::vector<int32_t> barOrder();
+
+    bool isInit() const { return m_isinit; }
+    bool countdownOn() const { return m_timecount; }
+    int32_t selfIndex() const { return m_selfIndex; }
+    int32_t cellHeight() const { return CELL_HEIGHT; }
+    const std::vector<engine::Ref<GoldEggProgressCell>>& cells() const { return m_cells; }
+    const std::vector<engine::Ref<GoldActionCell>>& actionCells() const { return m_freeactioncells; }
+    QVGridList* barGrid() const { return m_grid.get(); }
+
+private:
+    void _init();
+    void buildBar();
+    void initLeftInfo();
+    void initRightInfo(bool isfirst);
+    void updateSelfRank();
+    void updateActLeftTime();
+    void updateLeftCount();
+    void updateFreeTime();
+    void updateIsFree();
+    void onChuiZiLuoXia();
+    void onSmashEnd();
+
+    bool m_isinit = false;
+    bool m_timecount = false;
+    int32_t m_lastTime = 0;
+    const GoldEggData* m_data = nullptr;
+    int32_t m_selfIndex = 0;
+    std::optional<qz_net::egg_smash_rewards_s2c> m_rewards;
+    int32_t CELL_HEIGHT = 95;
+    std::vector<engine::Ref<GoldActionCell>> m_freeactioncells;
+    std::vector<engine::Ref<GoldEggProgressCell>> m_cells;
+    engine::Ref<QVGridList> m_grid;
+};
+
+// One row of the gold-egg ranking.
+class GoldEggRankCell : public QVBaseCell {
+public:
+    std::string_view typeName() const override { return "GoldEggRankCell"; }
+    void setRoleCellGo(engine::GameObject* rolecellgo);
+    void SetData(const GridData& data) override;
+    GridData GetData() override { return GridData(m_data); }
+    GridDataId GetDataId() override { return m_data ? GridDataId(m_data->rank_id) : GridDataId{}; }
+    void onSynEffect();
+    void onClickRole();
+
+    std::function<void()> p_addeffect;
+    const std::shared_ptr<RankVo>& data() const { return m_data; }
+    bool effectShown() const;
+
+private:
+    void init();
+    void updateUI();
+    void addEffect();
+    void removeEffect();
+    QVSpriteAnimation* effect() const;
+    std::shared_ptr<RankVo> m_data;
+    engine::Ref<BaseRoleCell> m_rolecell;
+    bool is_init = false;
+    bool is_havedata = false;
+    bool is_cellready = false;
+};
+
+class GoldEggRankWnd : public BaseWnd {
+public:
+    std::string_view typeName() const override { return "GoldEggRankWnd"; }
+    // A missing ranking is refused (logged).
+    void setData(GoldEggRankPtr msg, engine::GameObject* rolecellgo);
+    void onSynEffect();
+
+    QVGridList* grid() const { return m_grid.get(); }
+    const std::vector<std::shared_ptr<RankVo>>& rows() const { return m_rows; }
+    engine::GameObject* roleCellGo() const { return m_roleGoCell.get(); }
+
+private:
+    void init();
+    void initWnd();
+    GoldEggRankPtr m_data;
+    std::vector<std::shared_ptr<RankVo>> m_rows;
+    engine::Ref<engine::GameObject> m_roleGoCell;
+    engine::Ref<QVGridList> m_grid;
+    bool m_isinit = false;
+};
+
+// The label of a rank band: "first-last" and a full-width colon, mirrored under right-to-left.
+std::string goldEggBandLabel(int32_t first, int32_t last, bool arabic);
+// Fills the "reward1".."reward3" slots under `root` from [resource id, count] pairs; the first
+// three are shown, the rest of the slots hidden.
+void fillGoldEggRewardSlots(engine::GameObject* root, const std::vector<std::vector<int32_t>>& rewards);
+
+class GoldEggExplainRewardCell : public QVBaseCell {
+public:
+    std::string_view typeName() const override { return "GoldEggExplainRewardCell"; }
+    void SetData(const GridData& data) override;
+    void setData(int32_t rewardId);
+    int32_t m_rewardId = 0;
+
+private:
+    void updateUI();
+    bool is_init = false;
+    bool is_havedata = false;
+};
+
+class GoldEggExplainWnd : public BaseWnd {
+public:
+    std::string_view typeName() const override { return "GoldEggExplainWnd"; }
+    void setData(int32_t rankvalue);
+    int32_t m_currentrank = 0;
+    const std::vector<engine::Ref<GoldEggExplainRewardCell>>& bands() const { return m_bands; }
+
+private:
+    void init();
+    void initWnd();
+    void initSelfReward();
+    void initBands();
+    bool m_isinit = false;
+    std::vector<engine::Ref<GoldEggExplainRewardCell>> m_bands;
+    engine::Ref<QVGridList> m_grid;
+};
+
+class GoldEggRewardPreWnd : public BaseWnd {
+public:
+    static constexpr int32_t NORMALINDEX = 0;
+    static constexpr int32_t SUPERINDEX = 1;
+    std::string_view typeName() const override { return "GoldEggRewardPreWnd"; }
+    void setData(engine::GameObject* itemcellgo);
+    void initWnd() { onSelectTab(NORMALINDEX); }
+    void onSelectTab(int32_t index);
+
+    // The pool's entries of a type (1 normal, 2 super), smallest display order first.
+    static std::vector<int32_t> poolOf(int32_t type);
+
+    int32_t m_currentTab = NORMALINDEX;
+    QVGridList* grid() const { return m_grid.get(); }
+    const std::vector<int32_t>& shown() const { return m_shown; }
+
+private:
+    void init();
+    void updateShowPanel(int32_t index);
+    engine::Ref<engine::GameObject> m_itemcellgo;
+    engine::Ref<QVGridList> m_grid;
+    std::unique_ptr<QVTab> m_tab;
+    std::vector<int32_t> m_shown;
+    bool m_isinit = false;
+};
+
+// The six windows the gold-egg manager registers, with each start's window manager.
+void registerGoldEggWindows();
+
+} // namespace kt

@@ -1,0 +1,163 @@
+#include "features/gold_egg/ServerGiftWnds.h"
+
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/WndNameDefine.h"
+#include "engine/ui/UIEventListener.h"
+#include "features/gold_egg/GoldEggManager.h"
+#include "features/guide/GuideManager.h"
+#include "ui/effects/UIEffect.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WindowRegistration.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace kt {
+
+namespace {
+
+using W = WndNameDefine;
+using engine::GameObject;
+constexpr int32_t GOLD_EGG_GIFT = 1;
+
+} // namespace
+
+void ServerGiftRobWnd::setData(std::optional<ServerGiftVo> giftdata) {
+    if (!giftdata) {
+        LoggerHelper::Error("ServerGiftRobWnd: opened without a gift; nothing is offered");
+        return;
+    }
+    m_giftdata = *giftdata;
+    m_ishavedata = true;
+    if (!m_isinit) {
+        _init();
+    }
+    initWnd();
+}
+
+void ServerGiftRobWnd::_init() {
+    m_isinit = true;
+    if (GameObject* btn = widget::childAt(gameObject(), "content/rewardBtn")) {
+        engine::Ref<ServerGiftRobWnd> self(this);
+        engine::ui::UIEventListener::get(btn)->onClick = [self](GameObject*) {
+            if (self) {
+                self->onClickReward();
+            }
+        };
+    }
+}
+
+void ServerGiftRobWnd::initWnd() {
+    initRewardLb();
+    playShowAction();
+}
+
+void ServerGiftRobWnd::initRewardLb() {
+    widget::setText(widget::labelAt(gameObject(), "content/rewardBtn/btnLb"),
+                    UIUtils::lanStr(m_giftdata.p_gift_type == GOLD_EGG_GIFT ? "GOLD_EGG_CHECK_GIFT_STR"
+                                                                            : "SCORE_TABLE_CHECK_GIFT_STR"));
+}
+
+void ServerGiftRobWnd::playShowAction() {
+    GameObject* content = widget::childAt(gameObject(), "content");
+    if (!content) {
+        return;
+    }
+    UIUtils::addScaleTween(content, 0, 0.1f, 0.0f, 0.8f, 1.3f, UIUtils::Method::Linear);
+    UIUtils::addScaleTween(content, 1, 0.1f, 0.1f, 1.3f, 1.0f, UIUtils::Method::Linear);
+    if (GameObject* pos = widget::childAt(content, "effectpos")) {
+        if (auto* fx = pos->GetComponent<UIEffect>()) {
+            fx->play();
+        }
+    }
+}
+
+void ServerGiftRobWnd::onClickReward() {
+    goldEggManager().send_egg_recv_gift_c2s(m_giftdata.p_gift_id);
+}
+
+void ServerGiftRobWnd::onFinishGiftId() {
+    if (!m_isinit) {
+        return;
+    }
+    if (auto next = serverGiftManager().getCurrentShowGift()) {
+        m_giftdata = *next;
+        initWnd();
+        return;
+    }
+    popWindowManager().hide(W::SERVERGIFT_ROB_WND_NAME, Args{});
+}
+
+void ServerGiftRobSuccessWnd::setData(engine::GameObject* itemCell, engine::GameObject* likeBtn,
+                                      engine::GameObject* heroCell, std::vector<BoxSucCellVo> rewards, int32_t type,
+                                      Args typeparams) {
+    BoxSuccessWnd::setData(itemCell, likeBtn, heroCell, std::move(rewards), type, std::move(typeparams));
+    if (GameObject* btn = widget::childAt(gameObject(), "node/surebtn")) {
+        engine::ui::UIEventListener::get(btn)->onClick = [](GameObject*) {
+            if (Global::popWndMgr) {
+                Global::popWndMgr->hide(W::SERVERGIFT_ROB_SUCCESS_WND, {});
+            }
+            if (Global::guideMgr) {
+                Global::guideMgr->execuitNextGuide();
+            }
+        };
+    }
+}
+
+std::vector<BoxSucCellVo> serverGiftRewardCells(const Args& list) {
+    std::vector<BoxSucCellVo> cells;
+    if (list.size() > 3 && argIs<std::vector<World::BaseDataPtr>>(list, 3)) {
+        for (const auto& bd : std::any_cast<const std::vector<World::BaseDataPtr>&>(list[3])) {
+            BoxSucCellVo vo;
+            vo.p_bd = bd;
+            cells.push_back(std::move(vo));
+        }
+    }
+    if (argIs<std::vector<qz_net::rw>>(list, 1)) {
+        for (const auto& r : std::any_cast<const std::vector<qz_net::rw>&>(list[1])) {
+            BoxSucCellVo vo;
+            vo.p_rw = r;
+            cells.push_back(std::move(vo));
+        }
+    }
+    if (list.size() > 4 && argIs<std::vector<bool>>(list, 4)) {
+        const auto& rare = std::any_cast<const std::vector<bool>&>(list[4]);
+        for (size_t i = 0; i < std::min(rare.size(), cells.size()); ++i) {
+            cells[i].p_israre = rare[i];
+        }
+    }
+    return cells;
+}
+
+void registerServerGiftWindows() {
+    WindowCalls<ServerGiftRobWnd> take;
+    take.opened = [](ServerGiftRobWnd& w, const Args& list) {
+        w.setMyWndname(std::string(W::SERVERGIFT_ROB_WND_NAME));
+        using P = std::shared_ptr<const ServerGiftVo>;
+        std::optional<ServerGiftVo> gift;
+        if (argIs<P>(list, 0) && std::any_cast<P>(list[0])) {
+            gift = *std::any_cast<P>(list[0]);
+        } else if (argIs<ServerGiftVo>(list, 0)) {
+            gift = std::any_cast<ServerGiftVo>(list[0]);
+        }
+        w.setData(gift);
+    };
+    // The gift offered is not the player's until the server says so: it stays in the list.
+    registerWindow<ServerGiftRobWnd>(W::SERVERGIFT_ROB_WND_NAME, WindowLayer::PopWnd,
+                                     &ServerGiftManager::m_rewardtipwnd, std::move(take));
+
+    LayoutWindowCalls<ServerGiftRobSuccessWnd> success;
+    success.opened = [](ServerGiftRobSuccessWnd& w, const std::vector<GameObject*>& objs, const Args& list) {
+        w.setMyWndname(std::string(W::SERVERGIFT_ROB_SUCCESS_WND));
+        w.keepLayouts(objs);
+        w.setData(w.layout(0), w.layout(1), w.layout(2), serverGiftRewardCells(list), argOr<int32_t>(list, 0, 0),
+                  argOr<Args>(list, 2, {}));
+    };
+    registerWindow<ServerGiftRobSuccessWnd>(W::SERVERGIFT_ROB_SUCCESS_WND, WindowLayer::Wnd,
+                                            &ServerGiftManager::m_rewardsuccesswnd, std::move(success));
+}
+
+} // namespace kt

@@ -1,0 +1,209 @@
+"""The gold egg's windows under content/Prefabs/UI/GoldEgg/: the event's main window with the egg,
+its smash buttons and the bar of target boxes; the ranking with its row template; the rules with
+the player's own reward and the rank bands; the reward preview in two tabs; the target reward and
+its gift rewards; and the pop-up that offers another player's server gift. Written by
+tools/layouts/make_layouts.py.
+"""
+
+from prefab import collider, label, node, panel, sprite, tap, widget
+
+
+def lb(name, pos=None, size=20):
+    return node(name, pos, [label(size=size)])
+
+
+def sp(name, spr, w, h, pos=None, children=None, active=True):
+    return node(name, pos, [sprite(spr, w, h)], children, active)
+
+
+def button(name, spr, w, h, pos=None, children=None, active=True):
+    return node(name, pos, tap(w, h, spr), children, active)
+
+
+def action(name, y):
+    return node(name, (-120, y), None, [
+        button("actionBtn", "btn_yellow", 160, 56, None, [lb("countLb")]),
+        sp("costSp", "res_gold", 30, 30, (110, 0)),
+        lb("costLb", (150, 0), 18),
+        # Only the first grade is ever free: the others keep the price.
+        node("freeLb", (130, 0), [label(size=18)], active=False),
+    ])
+
+
+def box(name, y, active=True):
+    return node(name, (0, y), [widget(120, 95)], [
+        node("progress", None, [sprite("bar_fill", 20, 95), {"type": "UIProgressBar", "value": 0}]),
+        sp("finishSp", "finish_mark", 30, 30, (30, 0), active=False),
+        lb("targetLb", (-50, 0), 16),
+        node("boxSp", (40, 0), [sprite("box_closed", 60, 60), collider(60, 60)]),
+    ], active)
+
+
+def gold_egg_wnd():
+    return node("GoldEggWnd", None, [panel(0), widget(1136, 640)], [
+        node("top", (0, 280), None, [
+            lb("timeTitleLb", (-400, -60), 18),
+            lb("timeLb", (-300, -60), 18),
+            button("previewBtn", "btn_yellow", 140, 50, (400, -60), [lb("btnLb")]),
+        ]),
+        node("left", (-250, -40), None, [
+            node("eggbgSp", None, [sprite("egg_bg", 300, 300)]),
+            sp("eggSp", "putong_jindan", 220, 260),
+            sp("brokenSp", "broken_jindan", 220, 260, active=False),
+            node("normal", None, None, [
+                lb("lefttosuperLb", (0, 170), 18),
+                lb("freetimeLb", (0, -150), 16),
+                sp("lineSp", "line", 200, 2, (0, -165)),
+                action("action_1", -190),
+                action("action_10", -250),
+                action("action_50", -310),
+            ]),
+            node("super", None, None, [
+                lb("tipLb", (0, 170), 20),
+                lb("freeLb", (0, -150), 18),
+                button("actionBtn", "btn_yellow", 160, 56, (0, -200), [lb("btnLb")]),
+            ], active=False),
+        ]),
+        node("righttop", (250, 200), None, [
+            lb("countLb", (-100, 0), 18),
+            lb("rankLb", (-100, -30), 18),
+            button("rankBtn", "btn_yellow", 120, 50, (150, -15), [lb("btnLb")]),
+        ]),
+        node("right", (250, -60), None, [
+            node("scrollview", None, [panel(2, clip=(560, 400))], [
+                node("content", None, [widget(10, 10)], [
+                    node("bar", (0, 150), None, [
+                        sp("bgSp", "bar_bg", 24, 300),
+                        box("finishend", 0),
+                        box("finishmiddle", -95),
+                        box("finishstart", -190),
+                    ]),
+                ]),
+            ]),
+            sp("arrowSp", "arrow_up", 30, 30, (0, 220), active=False),
+        ]),
+    ])
+
+
+def rank_cell():
+    return node("Rankcell", None, [widget(700, 102)], [
+        sp("topSp", "ph_haihang1", 70, 70, (-300, 0)),
+        lb("rankLb", (-300, 0), 28),
+        node("role", (-200, 0), None, [
+            node("headpos"),
+            sp("effectSp", "ph_effect", 100, 100, active=False),
+        ]),
+        lb("nameLb", (0, 20), 22),
+        lb("countLb", (0, -20), 20),
+    ], active=False)
+
+
+def rank_wnd():
+    return node("GoldEggRankWnd", None, [panel(0), widget(1000, 600)], [
+        lb("titleLb", (0, 260), 28),
+        button("btnClose", "btn_close", 64, 64, (460, 260)),
+        lb("selfrankLb", (-300, 200), 20),
+        lb("countLb", (0, 200), 20),
+        button("ruleBtn", "btn_yellow", 140, 50, (350, 200), [lb("btnLb")]),
+        node("contentview", None, [panel(2, clip=(720, 420))], [node("content", None, [widget(10, 10)])]),
+        lb("emptyLb", (0, 0), 22),
+        rank_cell(),
+    ])
+
+
+def slot(name, x):
+    return node(name, (x, 0), None, [sp("ressp", "res_gold", 40, 40), lb("resLb", (40, 0), 18)])
+
+
+def slots():
+    return [slot("reward1", 0), slot("reward2", 120), slot("reward3", 240)]
+
+
+def explain_wnd():
+    return node("GoldEggExplainWnd", None, [panel(0), widget(800, 560)], [
+        lb("titleLb", (0, 240), 26),
+        button("btnClose", "btn_close", 64, 64, (360, 240)),
+        node("contentview", None, [panel(2, clip=(380, 260))], [
+            node("content", None, [widget(10, 10)], [
+                lb("rankcaptionLb", (-300, 0), 18),
+                lb("rankLb", (-150, 0), 18),
+                lb("countLb", (100, 0), 18),
+                lb("rewardcaptionLb", (-300, -40), 18),
+                lb("norewardLb", (-150, -40), 18),
+                node("selfreward", (-150, -40), None, slots()),
+                lb("explainLb", (-300, -80), 16),
+                node("rankreward", (-300, -140), None, [
+                    lb("captionLb", None, 18),
+                    node("rewardnode", (0, -40), None, [
+                        node("rewardcell", None, [widget(500, 40)], [
+                            lb("rankLb", None, 18),
+                            node("rewardnode", (120, 0), None, slots()),
+                        ], active=False),
+                    ]),
+                ]),
+            ]),
+        ]),
+    ])
+
+
+def preview_wnd():
+    return node("GoldEggRewardPreWnd", None, [panel(0), widget(1000, 600)], [
+        lb("titleLb", (0, 260), 28),
+        button("btnClose", "btn_close", 64, 64, (460, 260)),
+        lb("tipLb", (0, 150), 18),
+        node("tabs", (0, 200), None, [
+            button("normalBtn", "jiugongge_shangyeqian_dq", 160, 50, (-90, 0), [lb("btnLb")]),
+            button("superBtn", "jiugongge_shangyeqian_ct", 160, 50, (90, 0), [lb("btnLb")]),
+        ]),
+        node("gridarea", (-500, 135), [panel(2, clip=(1000, 415))], [node("content", None, [widget(10, 10)])]),
+    ])
+
+
+def target_reward_wnd():
+    return node("GoldEggTargetRewardWnd", None, [panel(0), widget(700, 420)], [
+        node("content", None, None, [
+            lb("titleLb", (0, 170), 26),
+            button("btnClose", "btn_close", 64, 64, (320, 170)),
+            node("itempos", (-300, 60)),
+            node("otherreward", (200, 60), None, [
+                button("otherBtn", "gift_box", 90, 90),
+                lb("countLb", (30, -30), 18),
+            ], active=False),
+            lb("tipsLb", (0, -60), 16),
+            button("getBtn", "btn_yellow", 160, 56, (0, -140), [lb("btnLb")]),
+            lb("stateLb", (0, -140), 18),
+        ]),
+    ])
+
+
+def other_reward_wnd():
+    return node("GoldEggOtherRewardWnd", None, [panel(0), widget(800, 360)], [
+        node("content", None, None, [
+            lb("titleLb", (0, 140), 26),
+            button("btnClose", "btn_close", 64, 64, (370, 140)),
+            node("itempos", (0, 20)),
+            lb("tipsLb", (0, -110), 16),
+        ]),
+    ])
+
+
+def rob_wnd():
+    return node("GoldEggOtherRewardTipWnd", None, [panel(0), widget(500, 260)], [
+        node("content", None, None, [
+            sp("bgSp", "gift_bg", 480, 240),
+            node("effectpos", (0, 40)),
+            button("rewardBtn", "btn_yellow", 200, 60, (0, -70), [lb("btnLb")]),
+        ]),
+    ])
+
+
+def layouts(ui_root):
+    return {
+        "GoldEgg/GoldEggWnd": gold_egg_wnd(),
+        "GoldEgg/GoldEggRankWnd": rank_wnd(),
+        "GoldEgg/GoldEggExplainWnd": explain_wnd(),
+        "GoldEgg/GoldEggRewardPreWnd": preview_wnd(),
+        "GoldEgg/GoldEggTargetRewardWnd": target_reward_wnd(),
+        "GoldEgg/GoldEggOtherRewardWnd": other_reward_wnd(),
+        "GoldEgg/GoldEggOtherRewardTipWnd": rob_wnd(),
+    }

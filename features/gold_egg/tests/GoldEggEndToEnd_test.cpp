@@ -1,0 +1,189 @@
+// The gold egg against the loopback peer: the event comes with the world, the main screen's
+// button opens the window (after the peer's answer with the player's rank), the free smash and
+// then a paid one go out from the window's buttons, the hammer falls, and the titled reward window
+// opens with the smash's rewards while the count and the gold follow the peer; a server gift is
+// taken from its pop-up and its reward window names the player it came from; a reached target is
+// claimed from its box; the rank button brings the ranking.
+#include "defs/AttrKeyDefine.h"
+#include "engine/ui/UIEventListener.h"
+#include "features/campaign/CampaignWindows.h"
+#include "features/gold_egg/GoldEggManager.h"
+#include "features/gold_egg/GoldEggWnds.h"
+#include "features/gold_egg/RewardWithGiftWnds.h"
+#include "features/gold_egg/ServerGiftManager.h"
+#include "features/gold_egg/ServerGiftWnds.h"
+#include "features/mainui/MainUIServices.h"
+#include "features/player/MainCharManager.h"
+#include "features/world_map/testing/WorldEntry.h"
+#include "tools/peer/GoldEggAnswers.h"
+#include "tools/peer/testing/ClientHarness.h"
+#include "ui/windows/PopWindowManager.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace kt {
+namespace {
+
+qz_net::rw reward(int32_t protoId, int32_t count) {
+    qz_net::rw r;
+    r.protoid = protoId;
+    r.count = count;
+    return r;
+}
+
+class GoldEggEndToEndTest : public testing::ClientHarness {
+protected:
+    void SetUp() override {
+        ClientHarness::SetUp();
+        for (const char* name :
+             {"GoldEggWnd", "GoldEggOtherRewardTipWnd", "GoldEggRankWnd", "GoldEggTargetRewardWnd"}) {
+            assets->fixtures[std::string("Prefabs/UI/GoldEgg/") + name + ".prefab"] =
+                std::string("../../../content/Prefabs/UI/GoldEgg/") + name + ".prefab";
+        }
+        tables.feed(
+            R"({"goldegg_common_proto": {"1": {"action_1": [1, 10], "action_2": [10, 90], "action_3": [50, 400]}},
+                        "goldegg_target_reward_proto": {"1": {"target": 5}, "2": {"target": 20}},
+                        "item_proto": {"5001": {"name": "Ruby", "type": 4}}})");
+        egg = std::make_unique<peer::GoldEggAnswers>(*peer, &world);
+        egg->with([](peer::PeerGoldEggWorld& w) {
+            w.gold = 200;
+            w.selfIndex = 4;
+            w.normalRewards = {reward(5001, 1)};
+            qz_net::msg_rank_info top;
+            top.index = 1;
+            top.rank_id = 1;
+            top.role.rolename = "Top";
+            top.rank_value = 99;
+            w.rank = {top};
+            w.targets[1] = {5, {reward(5001, 7)}};
+            w.targets[2] = {20, {reward(5001, 9)}};
+        });
+    }
+    void TearDown() override {
+        ClientHarness::TearDown();
+        egg.reset();
+        if (PopWindowManager::hasInstance()) {
+            PopWindowManager::Instance()->doClean();
+        }
+    }
+    template <class Fn> bool peerSays(Fn fn) {
+        bool ok = false;
+        egg->with([&](peer::PeerGoldEggWorld& w) { ok = fn(w); });
+        return ok;
+    }
+    static void click(engine::GameObject* go) {
+        ASSERT_NE(go, nullptr);
+        engine::ui::UIEventListener::get(go)->onClick(go);
+    }
+    std::unique_ptr<peer::GoldEggAnswers> egg;
+};
+
+TEST_F(GoldEggEndToEndTest, OpenSmashTheFreeEggThenAPaidOneAndReceiveTheRewards) {
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    GoldEggManager& mgr = goldEggManager();
+    ASSERT_TRUE(runUntil([&] { return mgr.getIsInActivity(); })) << trace();
+    EXPECT_EQ(mgr.getLeftTimesToFree(), 3);
+    EXPECT_EQ(mgr.getFreeLeftTime(), 0);
+
+    watchOpens("BoxSuccesswithTitleWnd");
+    MainUIHooks::get().goldEggOpenWnd();
+    ASSERT_TRUE(runUntil([&] { return mgr.m_wnd && mgr.m_wnd->isInit(); })) << trace();
+    GoldEggWnd& wnd = *mgr.m_wnd;
+    EXPECT_EQ(wnd.selfIndex(), 4);
+    EXPECT_TRUE(peerSays([](auto& w) { return w.opens == 1; }));
+    ASSERT_EQ(wnd.actionCells().size(), 3u);
+    engine::GameObject* free = wnd.gameObject()->findChild("left/normal/action_1/freeLb");
+    ASSERT_NE(free, nullptr);
+    EXPECT_TRUE(free->activeSelf()) << "the smallest smash is free while the free countdown is out";
+
+    click(wnd.gameObject()->findChild("left/normal/action_1/actionBtn"));
+    ASSERT_TRUE(runUntil([&] { return !opensOf("BoxSuccesswithTitleWnd").empty(); }, 8000)) << trace();
+    {
+        const Args& shown = opensOf("BoxSuccesswithTitleWnd").front();
+        ASSERT_EQ(shown.size(), 3u);
+        EXPECT_EQ(std::any_cast<int32_t>(shown[0]), 102);
+        const auto& groups = std::any_cast<const std::vector<BoxSuccessTitleData>&>(shown[1]);
+        ASSERT_EQ(groups.size(), 1u);
+        EXPECT_EQ(groups[0].p_title, 1);
+        ASSERT_EQ(groups[0].p_rewards.size(), 1u);
+        EXPECT_EQ(groups[0].p_rewards[0].protoid, 5001);
+    }
+    EXPECT_EQ(mgr.getAccCount(), 1);
+    EXPECT_EQ(mgr.getLeftTimesToFree(), 2);
+    EXPECT_GT(mgr.getFreeLeftTime(), 0) << "the free smash is used";
+    EXPECT_FALSE(free->activeSelf());
+    EXPECT_EQ(mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD), 200)
+        << "the free smash costs nothing";
+
+    engine::GameObject* broken = wnd.gameObject()->findChild("left/brokenSp");
+    ASSERT_NE(broken, nullptr);
+    EXPECT_TRUE(broken->activeSelf()) << "the smashed egg stays until the reward window closes";
+    ASSERT_TRUE(runUntil([&] { return popWindowManager().getWndByname("BoxSuccesswithTitleWnd") != nullptr; }))
+        << trace();
+    popWindowManager().hide("BoxSuccesswithTitleWnd", Args{});
+    ASSERT_TRUE(runUntil([&] { return !broken->activeSelf(); })) << trace();
+
+    click(wnd.gameObject()->findChild("left/normal/action_10/actionBtn"));
+    ASSERT_TRUE(runUntil([&] { return opensOf("BoxSuccesswithTitleWnd").size() >= 2; }, 8000)) << trace();
+    EXPECT_EQ(mgr.getAccCount(), 11);
+    EXPECT_EQ(mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD), 110);
+    EXPECT_TRUE(mgr.getRewardIsCanRecved(1)) << "the count passed the first target";
+    EXPECT_TRUE(peerSays([](auto& w) { return w.smashes == std::vector<int32_t>{1, 2} && w.gold == 110; }));
+
+    // The reached target's box opens its reward window, whose claim the peer grants once.
+    watchOpens("BoxSuccessWnd");
+    const auto& boxes = wnd.cells();
+    auto target = std::find_if(boxes.begin(), boxes.end(), [](const auto& b) { return b && b->m_rewardId == 1; });
+    ASSERT_NE(target, boxes.end());
+    EXPECT_NE((*target)->m_pressFxKey, 0) << "a reached box glows";
+    click((*target)->gameObject()->findChild("boxSp"));
+    ASSERT_TRUE(runUntil([&] { return bool(mgr.m_targetrewardwnd); })) << trace();
+    engine::GameObject* claim = mgr.m_targetrewardwnd->gameObject()->findChild("content/getBtn");
+    ASSERT_NE(claim, nullptr);
+    ASSERT_TRUE(claim->activeSelf());
+    click(claim);
+    ASSERT_TRUE(runUntil([&] { return !opensOf("BoxSuccessWnd").empty(); })) << trace();
+    EXPECT_TRUE(mgr.getRewardIsGet(1));
+    EXPECT_EQ((*target)->m_pressFxKey, 0) << "a claimed box glows no more";
+    EXPECT_TRUE(peerSays([](auto& w) { return w.recved == std::vector<int32_t>{1}; }));
+
+    // The rank button asks for the ranking; its answer opens the ranking window.
+    click(wnd.gameObject()->findChild("righttop/rankBtn"));
+    ASSERT_TRUE(runUntil([&] { return bool(mgr.m_rankwnd); })) << trace();
+    ASSERT_EQ(mgr.m_rankwnd->rows().size(), 1u);
+    EXPECT_EQ(mgr.m_rankwnd->rows()[0]->p_rolename, "Top");
+    EXPECT_EQ(mgr.m_rankwnd->rows()[0]->p_rank_value, 99);
+}
+
+TEST_F(GoldEggEndToEndTest, ATakenServerGiftNamesItsGiverAndLeavesTheList) {
+    egg->with([](peer::PeerGoldEggWorld& w) {
+        peer::PeerGoldEggGift g;
+        g.id = 71;
+        g.type = 1;
+        g.rewards = {reward(5001, 3)};
+        g.from.roleid = 9001;
+        g.from.rolename = "Giver";
+        w.gifts = {g};
+    });
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    ServerGiftManager& gifts = serverGiftManager();
+    ASSERT_TRUE(runUntil([&] { return gifts.getCurrentShowGiftId() == 71; })) << trace();
+
+    watchOpens("ServerGiftRobSuccessWnd");
+    gifts.TrueShowNewGiftTip();
+    ASSERT_TRUE(runUntil([&] { return bool(gifts.m_rewardtipwnd); })) << trace();
+    click(gifts.m_rewardtipwnd->gameObject()->findChild("content/rewardBtn"));
+    ASSERT_TRUE(runUntil([&] { return !opensOf("ServerGiftRobSuccessWnd").empty(); }, 8000)) << trace();
+    const Args& shown = opensOf("ServerGiftRobSuccessWnd").front();
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(std::any_cast<int32_t>(shown[0]), 11);
+    const auto& params = std::any_cast<const Args&>(shown[2]);
+    ASSERT_FALSE(params.empty());
+    EXPECT_EQ(std::any_cast<const qz_net::display_role&>(params[0]).rolename, "Giver");
+    EXPECT_TRUE(runUntil([&] { return !gifts.getIsHaveCanGetGift() && !gifts.m_rewardtipwnd; })) << trace();
+    EXPECT_TRUE(peerSays([](auto& w) { return w.taken == std::vector<int32_t>{71} && w.gifts.empty(); }));
+}
+
+} // namespace
+} // namespace kt
