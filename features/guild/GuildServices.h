@@ -16,6 +16,8 @@ struct GuildServices {
     std::function<bool()> taskHaveMyAcceptFin;
     std::function<bool()> taskHaveMyDisFin;
     std::function<void(int32_t type)> taskUpdateTipVisible;
+    // The quests open to accept asked for; the quest window opens on the answer.
+    std::function<void()> taskOpenWnd;
 
     // --- The cargo escort: goods can still be taken, the guild's vans were attacked, a new result.
     std::function<bool()> escortHaveCanEscortGoods;

@@ -252,10 +252,11 @@ def func_entry(name, pos):
 
 def func_wnd():
     return window("GuildFuncWnd", [
-        button("btnClose", "btn_close", 64, 64, (300, 220)),
-        func_entry("task", (0, 140)),
-        func_entry("construction", (0, 0)),
-        func_entry("welfare", (0, -140)),
+        button("btnClose", "btn_close", 64, 64, (300, 270)),
+        func_entry("task", (0, 210)),
+        func_entry("construction", (0, 70)),
+        func_entry("welfare", (0, -70)),
+        func_entry("quest", (0, -210)),
     ])
 
 
