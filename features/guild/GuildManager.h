@@ -42,6 +42,9 @@ class GuildWelfareWnd;
 class GuildAppointWnd;
 class GuildMemberListWnd;
 class GuildExchangenoticeWnd;
+class GuildPositionWnd;
+class GuildAbdicateWnd;
+class GuildChangeFlagWnd;
 
 class GuildPacket {
 public:
@@ -260,6 +263,9 @@ public:
     engine::Ref<GuildMemberListWnd> m_memberlistwnd;
     engine::Ref<GuildWelfareWnd> m_welfarewnd;
     engine::Ref<GuildAppointWnd> m_appointwnd;
+    engine::Ref<GuildPositionWnd> m_changeposwnd;
+    engine::Ref<GuildAbdicateWnd> m_abdicatewnd;
+    engine::Ref<GuildChangeFlagWnd> m_changeflagwnd;
 
 private:
     void registerWindows();

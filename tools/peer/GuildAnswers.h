@@ -14,6 +14,10 @@
 // for each purchase (the purchase count and the contribution pushed before the success). The
 // player's contribution comes with the world initialisation, with the purchases of the period.
 //
+// The leader changes the guild's badge and name at once: a paid badge is paid in gold once and
+// stays the guild's, a new name costs its own price (the guild's new state pushed before the
+// success); the guild's bought badges are answered on request.
+//
 // The world is read and changed on the peer's HTTP thread; tests arrange and inspect it through
 // `with`.
 #include "protocol/base_message.h"
@@ -84,6 +88,14 @@ struct PeerGuildWorld {
     std::map<int32_t, PeerStoreGoods> store{{11, {3, {100, 200, 300}, {10, 20, 30}}}};
     std::map<int32_t, int32_t> bought;
     std::vector<int32_t> purchases;
+
+    // The badges the guild paid for, the gold price of the paid ones, the price of a new name and
+    // the player's gold that pays them; the changes the client asked for.
+    std::vector<int32_t> boughtBadges;
+    std::map<int32_t, int32_t> badgePrices{{2, 100}};
+    int32_t renameCost = 100;
+    int32_t gold = 1000;
+    std::vector<qz_net::guild_change_badge_c2s> badgeChanges;
 };
 
 class GuildAnswers {
@@ -101,6 +113,8 @@ public:
     static constexpr int32_t NO_SUCH_GOODS = 14009;
     static constexpr int32_t SOLD_OUT = 14010;
     static constexpr int32_t TOO_LITTLE_CONTRIBUTION = 14011;
+    static constexpr int32_t NO_RIGHT = 14012;
+    static constexpr int32_t NO_GOLD = 14013;
 
     static constexpr int32_t LEADER = 1;
     static constexpr int32_t MEMBER = 6;
@@ -126,6 +140,8 @@ private:
     Replies onDonate(const std::vector<uint8_t>& packet);
     Replies onQueryDonateInfo();
     Replies onStoreBuy(const std::vector<uint8_t>& packet);
+    Replies onQueryOwnPayBadge();
+    Replies onChangeBadge(const std::vector<uint8_t>& packet);
     qz_net::kvobject contributionAttr() const;
     qz_net::MessagePtr contributionUpdate() const;
     PeerGuild* find(int64_t guildId);
