@@ -8,6 +8,7 @@
 #include "defs/TaskDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/city/BuildingManager.h"
+#include "features/guild/GuildActivityWnd.h"
 #include "features/guild/GuildAppointWnd.h"
 #include "features/guild/GuildChangeFlagWnd.h"
 #include "features/guild/GuildConfirmWnd.h"
@@ -84,6 +85,7 @@ bool isGuildWindowBuilt(std::string_view name) {
         W::GUILD_LOG_NAME,          W::GUILD_MANAGER_WND_NAME,        W::GUILD_RANK_WND_NAME,
         W::GUILD_MEMBER_LIST_WND_NAME, W::GUILD_WELFARE_NAME,         W::GUILD_APPOINT_WND_NAME,
         W::GUILD_CHANGEPOS_WND_NAME,   W::GUILD_ABDICATE_WND_NAME,    W::GUILD_CHANGE_FLAG_NAME,
+        W::GUILD_ACTIVITY_WND_NAME,    W::GUILD_ACTION_WND_NAME,
     };
     return std::find(std::begin(BUILT), std::end(BUILT), name) != std::end(BUILT);
 }
@@ -491,6 +493,22 @@ void GuildManager::registerWindows() {
     };
     registerWindow<GuildChangeFlagWnd>(W::GUILD_CHANGE_FLAG_NAME, WindowLayer::Wnd, &GuildManager::m_changeflagwnd,
                                        std::move(flag));
+
+    WindowCalls<GuildActivityWnd> activity;
+    activity.opened = [](GuildActivityWnd& w, const Args&) {
+        w.setMyWndname(std::string(W::GUILD_ACTIVITY_WND_NAME));
+        w.show();
+    };
+    registerWindow<GuildActivityWnd>(W::GUILD_ACTIVITY_WND_NAME, WindowLayer::Wnd, &GuildManager::m_activitywnd,
+                                     std::move(activity));
+
+    WindowCalls<GuildActionWnd> action;
+    action.opened = [](GuildActionWnd& w, const Args& list) {
+        w.setMyWndname(std::string(W::GUILD_ACTION_WND_NAME));
+        w.setData(argAt<GuildMemberInfoVoPtr>(list, 0));
+    };
+    registerWindow<GuildActionWnd>(W::GUILD_ACTION_WND_NAME, WindowLayer::Wnd, &GuildManager::m_actionwnd,
+                                   std::move(action));
 }
 
 // Replies and pushes.
@@ -929,6 +947,9 @@ void GuildManager::updateTipVisible(TipType type) {
     }
     if (m_funcwnd) {
         m_funcwnd->updateTipVisible(t);
+    }
+    if (m_activitywnd) {
+        m_activitywnd->updateTipVisible(t);
     }
     if (m_mamgerwnd) {
         m_mamgerwnd->updateTipVisible(t);

@@ -45,6 +45,8 @@ class GuildExchangenoticeWnd;
 class GuildPositionWnd;
 class GuildAbdicateWnd;
 class GuildChangeFlagWnd;
+class GuildActivityWnd;
+class GuildActionWnd;
 
 class GuildPacket {
 public:
@@ -266,6 +268,8 @@ public:
     engine::Ref<GuildPositionWnd> m_changeposwnd;
     engine::Ref<GuildAbdicateWnd> m_abdicatewnd;
     engine::Ref<GuildChangeFlagWnd> m_changeflagwnd;
+    engine::Ref<GuildActivityWnd> m_activitywnd;
+    engine::Ref<GuildActionWnd> m_actionwnd;
 
 private:
     void registerWindows();

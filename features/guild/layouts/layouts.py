@@ -4,7 +4,8 @@ cell, the creation success window, the donation window and its record, the store
 window, the password and notice windows, the quit, disband and transfer
 confirmations, the log, the manage window with its member and
 application rows, the ranking, another guild's roster, the
-welfare, the appointment, the promotion and abdication, and the badge and name change. Written by tools/layouts/make_layouts.py.
+welfare, the appointment, the promotion and abdication, the badge and name change, the
+activities and the member actions. Written by tools/layouts/make_layouts.py.
 """
 
 from prefab import collider, label, node, panel, sprite, tap, widget
@@ -488,6 +489,29 @@ def change_flag_wnd():
     ])
 
 
+def activity_wnd():
+    boss = node("boss", (0, -80), [sprite("guild_func_bg", 300, 120)], [
+        lb("nameLb", (-60, 30), 22), lb("desLb", (-60, -10), 16), lb("levelLb", (100, -20), 16),
+        button("gobtn", "btn_yellow", 100, 50, (100, -20), [lb("btnLb"), tipsp()]),
+    ])
+    return window("GuildActivityWnd", [
+        button("btnClose", "btn_close", 64, 64, (300, 200)),
+        func_entry("business", (0, 80)),
+        boss,
+    ])
+
+
+def action_wnd():
+    return window("GuildActionWnd", [
+        lb("titleLb", (0, 190), 26),
+        button("btnClose", "btn_close", 64, 64, (160, 190)),
+        button("appointbtn", "btn_blue", 200, 70, (0, 109), [lb("btnLb")]),
+        button("friendbtn", "btn_blue", 200, 70, (0, 19), [lb("btnLb")]),
+        button("chatbtn", "btn_blue", 200, 70, (0, -71), [lb("btnLb")]),
+        button("kickbtn", "btn_red", 200, 70, (0, -161), [lb("btnLb")]),
+    ])
+
+
 def layouts(ui_root):
     return {
         "Guild/GuildWnd": guild_wnd(),
@@ -512,4 +536,6 @@ def layouts(ui_root):
         "Guild/GuildChangePositionWnd": change_pos_wnd(),
         "Guild/GuildAbdicatePositionWnd": abdicate_wnd(),
         "Guild/GuildChangeFlagWnd": change_flag_wnd(),
+        "Guild/GuildActivityWnd": activity_wnd(),
+        "Guild/GuildActionWnd": action_wnd(),
     }
