@@ -97,23 +97,23 @@ void setResTip(engine::GameObject* icon, int32_t protoId) {
     }
 }
 
-// Two reward slots from a pair of parallel columns; a slot the columns do not both fill hides.
-void showRewards(engine::GameObject* block, const IntList& types, const IntList& counts,
-                 int32_t times = 1) {
-    const size_t pairs = std::min(types.size(), counts.size());
-    if (types.size() != counts.size()) {
-        LoggerHelper::ErrorF("guild quests: a reward list has {} types and {} counts; only the pairs are shown",
+// Two reward slots from a pair of parallel columns: a slot for each type (two at most); a type
+// without its count reads 0 rather than reading past the column.
+void showRewards(engine::GameObject* block, const IntList& types, const IntList& counts, int32_t times = 1) {
+    if (types.size() > counts.size()) {
+        LoggerHelper::ErrorF("guild quests: a reward list has {} types and {} counts; the missing counts read 0",
                              types.size(), counts.size());
     }
     for (size_t i = 0; i < 2; ++i) {
         engine::GameObject* slot = widget::childAt(block, "reward" + std::to_string(i + 1));
-        const bool used = i < pairs;
+        const bool used = i < types.size();
         widget::show(slot, used);
         if (!used) {
             continue;
         }
         setResTip(widget::childAt(slot, "iconSp"), types[i]);
-        widget::setText(widget::labelAt(slot, "countLb"), std::to_string(int64_t{counts[i]} * times));
+        const int64_t each = i < counts.size() ? counts[i] : 0;
+        widget::setText(widget::labelAt(slot, "countLb"), std::to_string(each * times));
     }
 }
 

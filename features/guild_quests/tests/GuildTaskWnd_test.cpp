@@ -384,10 +384,13 @@ TEST_F(GuildTaskWndTest, TheDispatchWindowCountsWithinTheCopiesLeft) {
         frame();
     }
 
-    // A reward type without its count reads 0.
+    // A reward type without its count reads 0, in the window and in the panel; no rewards, no slots.
     d = openDis(7);
     ASSERT_TRUE(d);
     EXPECT_EQ(text(d->gameObject(), "reward/reward2/countLb"), "0");
+    engine::GameObject* panel = w->gameObject();
+    EXPECT_EQ(text(panel, "right/scroll/content/dis/myreward/reward2/countLb"), "0");
+    EXPECT_FALSE(shown(panel, "right/scroll/content/dis/toreward/reward1"));
 }
 
 TEST_F(GuildTaskWndTest, AnItemRewardIsNamedByTheItemRules) {
