@@ -11,6 +11,7 @@
 #include "engine/ui/UILabel.h"
 #include "features/chat/ChatServices.h"
 #include "features/guild/GuildActivityWnd.h"
+#include "features/guild/GuildFuncWnd.h"
 #include "features/league/LeagueServices.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/windows/PopWindowManager.h"
@@ -28,7 +29,7 @@ protected:
         ChatHooks::reset();
         LeagueHooks::reset();
         engine::Console::setCapture(true);
-        for (const char* n : {"GuildActivityWnd", "GuildActionWnd"}) {
+        for (const char* n : {"GuildActivityWnd", "GuildActionWnd", "GuildFuncWnd"}) {
             assets->fixtures[std::string("Prefabs/UI/Guild/") + n + ".prefab"] =
                 std::string("../../../content/Prefabs/UI/Guild/") + n + ".prefab";
         }
@@ -180,6 +181,26 @@ TEST_F(GuildActivityWndTest, AFriendOnlyTipsAndAChatIsOpenedWithTheMember) {
     click(w->gameObject()->findChild("chatbtn"));
     EXPECT_EQ(chatWith, 43);
     EXPECT_TRUE(online) << "no offline time: online";
+}
+
+TEST_F(GuildActivityWndTest, TheFunctionWindowsQuestEntryOpensTheQuestsWithTheirDot) {
+    joinGuild(70, 6);
+    int opened = 0;
+    bool finished = true;
+    auto& hooks = GuildHooks::get();
+    hooks.taskOpenWnd = [&] { ++opened; };
+    hooks.taskHaveMyAcceptFin = [&] { return finished; };
+    hooks.taskHaveMyDisFin = [] { return false; };
+    GuildFuncWnd* w = openShownWnd(WndNameDefine::GUILD_FUNC_NAME, &GuildManager::m_funcwnd);
+    ASSERT_TRUE(w);
+    engine::GameObject* go = w->gameObject();
+    EXPECT_EQ(text(go, "quest/nameLb"), "GUILD_LANGUAGE_FUNC_QUEST_TITLE_STR");
+    EXPECT_TRUE(shown(go, "quest/gobtn/tipsp")) << "an accepted quest waits to be delivered";
+    finished = false;
+    guild().updateTipVisible(GuildDefine::GuildTipUpdateType::MYACCEPTFIN);
+    EXPECT_FALSE(shown(go, "quest/gobtn/tipsp"));
+    click(go->findChild("quest/gobtn"));
+    EXPECT_EQ(opened, 1);
 }
 
 } // namespace
