@@ -195,7 +195,8 @@ void GuildPositionWnd::updateWnd(const qz_net::guild_promote_info_update_s2c& da
     }
 }
 
-void GuildPositionWnd::initData(int32_t cur, int32_t next, int32_t conTotal, const std::vector<qz_net::g_promote>& list) {
+void GuildPositionWnd::initData(int32_t cur, int32_t next, int32_t conTotal,
+                                const std::vector<qz_net::g_promote>& list) {
     m_cur_pos = cur;
     m_next_pos = next;
     m_con_total = conTotal;

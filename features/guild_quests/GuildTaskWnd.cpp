@@ -134,17 +134,16 @@ void GuildInfoPanel::init() {
     is_init = true;
     engine::GameObject* content = node("scroll/content");
     if (content) {
-        setUpGrid(*(m_grid = content->AddComponent<QVGridList>()),
-                  {.direction = QVGridList::ScrollDirection::VERTICAL,
-                   .colNum = 1,
-                   .rowNum = 1,
-                   .startX = 0,
-                   .startY = 0,
-                   .width = 520.0f,
-                   .height = 340.0f,
-                   .changePageDis = 150,
-                   .irregularity = true,
-                   .dampen = GridSetup::Dampen{10.0f, 30.0f, 40.0f}});
+        setUpGrid(*(m_grid = content->AddComponent<QVGridList>()), {.direction = QVGridList::ScrollDirection::VERTICAL,
+                                                                    .colNum = 1,
+                                                                    .rowNum = 1,
+                                                                    .startX = 0,
+                                                                    .startY = 0,
+                                                                    .width = 520.0f,
+                                                                    .height = 340.0f,
+                                                                    .changePageDis = 150,
+                                                                    .irregularity = true,
+                                                                    .dampen = GridSetup::Dampen{10.0f, 30.0f, 40.0f}});
         m_grid->init();
     }
     struct Fixed {
@@ -171,9 +170,9 @@ void GuildInfoPanel::init() {
         keyText(widget::labelAt(gameObject(), f.path), f.key);
     }
     const auto* common = commonRow();
-    widget::setText(widget::labelAt(gameObject(), "accept/timetipLb"),
-                    lan("GUILD_TASK_LANGUAGE_COMMIT_TIME_STR",
-                        {std::to_string(common ? common->commit_task_time / 3600 : 0)}));
+    widget::setText(
+        widget::labelAt(gameObject(), "accept/timetipLb"),
+        lan("GUILD_TASK_LANGUAGE_COMMIT_TIME_STR", {std::to_string(common ? common->commit_task_time / 3600 : 0)}));
     // The goal text follows its caption and wraps inside the panel; so does the fixed to-role text.
     auto follow = [](engine::ui::UILabel* caption, engine::ui::UILabel* value, bool wrap) {
         if (!caption || !value) {
@@ -403,8 +402,8 @@ void GuildInfoPanel::onClickQuit() {
         return;
     }
     dialogManager().showDialog(
-        lan("GUILD_TASK_LANGUAGE_QUIT_MYDISTASK_TIP"), [id](MessageResult) { guildTaskManager().send_guild_q_abandon_c2s(id); },
-        nullptr);
+        lan("GUILD_TASK_LANGUAGE_QUIT_MYDISTASK_TIP"),
+        [id](MessageResult) { guildTaskManager().send_guild_q_abandon_c2s(id); }, nullptr);
 }
 
 void GuildInfoPanel::onClickGetRewards() {
@@ -437,7 +436,8 @@ void GuildTaskWnd::setData(const GuildTaskData* data, engine::GameObject* cellTe
 
 void GuildTaskWnd::init() {
     engine::GameObject* go = gameObject();
-    if (engine::GameObject* top = widget::childAt(go, "top"); top && Global::popWndMgr && popWindowManager().p_wndtitleGo) {
+    if (engine::GameObject* top = widget::childAt(go, "top");
+        top && Global::popWndMgr && popWindowManager().p_wndtitleGo) {
         engine::GameObject* title = engine::Instantiate(popWindowManager().p_wndtitleGo.get(), top);
         title->SetActive(true);
         auto* bar = title->GetOrAddComponent<BaseWndTitle>();
@@ -804,8 +804,7 @@ void GuildTaskDisWnd::init() {
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "toptipLb"), "GUILD_TASK_DIS_LANGUAGE_TOP_TIP_STR");
     keyText(widget::labelAt(go, "disbtn/btnLb"), "GUILD_TASK_DIS_LANGUAGE_SURE_BTN_STR");
-    widget::setText(widget::labelAt(go, "pricestrLb"),
-                    lan("Common_Total_Price_Str") + lan("Common_ChineseMaohao_STR"));
+    widget::setText(widget::labelAt(go, "pricestrLb"), lan("Common_Total_Price_Str") + lan("Common_ChineseMaohao_STR"));
     keyText(widget::labelAt(go, "reward/titleLb"), "GUILD_TASK_DIS_LANGUAGE_REWARD_STR");
     widget::setText(widget::labelAt(go, "minusonebtn/btnLb"), "-1");
     widget::setText(widget::labelAt(go, "minustenbtn/btnLb"), "-10");

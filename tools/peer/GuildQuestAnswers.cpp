@@ -42,11 +42,15 @@ GuildQuestAnswers::GuildQuestAnswers(GameServerPeer& peer, PeerWorld* world, Ite
     using P = std::vector<uint8_t>;
     peer.onRequest(qz_net::guild_q_can_accept_list_c2s::MSG_ID,
                    [this](const PeerRequest&, const P&) { return onCanAcceptList(); });
-    peer.onRequest(qz_net::guild_q_refresh_dispatch_c2s::MSG_ID, [this](const PeerRequest&, const P&) { return onRefresh(); });
-    peer.onRequest(qz_net::guild_q_dispatch_c2s::MSG_ID, [this](const PeerRequest&, const P& p) { return onDispatch(p); });
+    peer.onRequest(qz_net::guild_q_refresh_dispatch_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P&) { return onRefresh(); });
+    peer.onRequest(qz_net::guild_q_dispatch_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P& p) { return onDispatch(p); });
     peer.onRequest(qz_net::guild_q_accept_c2s::MSG_ID, [this](const PeerRequest&, const P& p) { return onAccept(p); });
-    peer.onRequest(qz_net::guild_q_abandon_c2s::MSG_ID, [this](const PeerRequest&, const P& p) { return onAbandon(p); });
-    peer.onRequest(qz_net::guild_q_delivery_c2s::MSG_ID, [this](const PeerRequest&, const P& p) { return onDelivery(p); });
+    peer.onRequest(qz_net::guild_q_abandon_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P& p) { return onAbandon(p); });
+    peer.onRequest(qz_net::guild_q_delivery_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P& p) { return onDelivery(p); });
     peer.onRequest(qz_net::guild_q_recv_dispatched_rewards_c2s::MSG_ID,
                    [this](const PeerRequest&, const P& p) { return onClaim(p); });
     peer.onRequest(qz_net::guild_q_recv_all_dispatched_rewards_c2s::MSG_ID,

@@ -38,9 +38,18 @@ protected:
         hooks.bossEnterMap = [this] { ++bossEntries; };
         hooks.escortGoCargoMap = [this] { ++escortMaps; };
         hooks.bossCanBeat = [this] { return bossDot; };
-        hooks.escortInvadeTip = [this] { asked.push_back("invade"); return invade; };
-        hooks.escortResultTip = [this] { asked.push_back("result"); return false; };
-        hooks.escortHaveCanEscortGoods = [this] { asked.push_back("goods"); return goods; };
+        hooks.escortInvadeTip = [this] {
+            asked.push_back("invade");
+            return invade;
+        };
+        hooks.escortResultTip = [this] {
+            asked.push_back("result");
+            return false;
+        };
+        hooks.escortHaveCanEscortGoods = [this] {
+            asked.push_back("goods");
+            return goods;
+        };
     }
     void TearDown() override {
         for (const auto& e : engine::Console::captured()) {
@@ -136,7 +145,8 @@ TEST_F(GuildActivityWndTest, TheMemberActionsFollowThePlayersRights) {
         SCOPED_TRACE(c.own);
         joinGuild(70, c.own);
         auto member = std::make_shared<GuildMemberInfoVo>(testing::guildMember(42, 6));
-        GuildActionWnd* w = openShownWnd(WndNameDefine::GUILD_ACTION_WND_NAME, &GuildManager::m_actionwnd, Args{member});
+        GuildActionWnd* w =
+            openShownWnd(WndNameDefine::GUILD_ACTION_WND_NAME, &GuildManager::m_actionwnd, Args{member});
         ASSERT_TRUE(w);
         engine::GameObject* go = w->gameObject();
         EXPECT_TRUE(shown(go, "kickbtn")) << "shown, enabled or not";

@@ -45,7 +45,8 @@ protected:
             assets->fixtures[std::string("Prefabs/UI/Guild/") + n + ".prefab"] =
                 std::string("../../../content/Prefabs/UI/Guild/") + n + ".prefab";
         }
-        assets->fixtures["Prefabs/UI/Role/BaseRoleCell.prefab"] = "../../../content/Prefabs/UI/Role/BaseRoleCell.prefab";
+        assets->fixtures["Prefabs/UI/Role/BaseRoleCell.prefab"] =
+            "../../../content/Prefabs/UI/Role/BaseRoleCell.prefab";
         tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3", "maptype": 1}}})");
         guilds = std::make_unique<peer::GuildAnswers>(*peer, &world);
         guilds->with([](peer::PeerGuildWorld& w) {

@@ -45,7 +45,8 @@ protected:
             assets->fixtures[std::string("Prefabs/UI/Guild/") + n + ".prefab"] =
                 std::string("../../../content/Prefabs/UI/Guild/") + n + ".prefab";
         }
-        assets->fixtures["Prefabs/UI/Role/BaseRoleCell.prefab"] = "../../../content/Prefabs/UI/Role/BaseRoleCell.prefab";
+        assets->fixtures["Prefabs/UI/Role/BaseRoleCell.prefab"] =
+            "../../../content/Prefabs/UI/Role/BaseRoleCell.prefab";
     }
     void TearDown() override {
         for (const auto& e : engine::Console::captured()) {

@@ -150,7 +150,8 @@ TEST_F(GuildTaskWndTest, TheAnswerOpensTabZeroAndTabZeroIsAlwaysFetchedAfresh) {
     EXPECT_EQ(selectedId(w), 50) << "the first cell is selected";
     EXPECT_EQ(text(go, "tabs/tab2/btnLb"), "GUILD_TASK_LANGUAGE_TAG_STR_2");
     EXPECT_TRUE(shown(go, "right/accept"));
-    EXPECT_EQ(text(go, "right/accept/timetipLb"), "GUILD_TASK_LANGUAGE_COMMIT_TIME_STR(23)") << "86399 s is 23 whole hours";
+    EXPECT_EQ(text(go, "right/accept/timetipLb"), "GUILD_TASK_LANGUAGE_COMMIT_TIME_STR(23)")
+        << "86399 s is 23 whole hours";
 
     click(go->findChild("tabs/tab0"));
     EXPECT_EQ(sent("guild_q_can_accept_list_c2s"), 0u) << "the shown tab asks nothing";
@@ -298,8 +299,7 @@ TEST_F(GuildTaskWndTest, LeavingQuestsHandTheSelectionToTheirNeighbours) {
 }
 
 TEST_F(GuildTaskWndTest, TheNearestIndexWalksForwardThenBack) {
-    init({quest(10, 700, SELF, 2), quest(11, 700, SELF, 2), quest(12, 700, SELF, 2), quest(13, 700, SELF, 2)}, {},
-         {});
+    init({quest(10, 700, SELF, 2), quest(11, 700, SELF, 2), quest(12, 700, SELF, 2), quest(13, 700, SELF, 2)}, {}, {});
     GuildTaskWnd* w = open({});
     ASSERT_TRUE(w);
     w->onSelectTab(2, true);
@@ -315,11 +315,11 @@ TEST_F(GuildTaskWndTest, TheNearestIndexWalksForwardThenBack) {
         int64_t gone;
         int32_t index;
     } cases[] = {
-        {{10, 12, 13}, 12, 1},  // still there: its own index
-        {{10, 13}, 11, 1},      // the next one still there (12 gone too): 13
-        {{10, 11}, 13, 1},      // nothing after it: back to the nearest before it still there (11)
-        {{10, 11}, 99, 0},      // not shown at all
-        {{}, 12, 0},            // nothing left
+        {{10, 12, 13}, 12, 1}, // still there: its own index
+        {{10, 13}, 11, 1},     // the next one still there (12 gone too): 13
+        {{10, 11}, 13, 1},     // nothing after it: back to the nearest before it still there (11)
+        {{10, 11}, 99, 0},     // not shown at all
+        {{}, 12, 0},           // nothing left
     };
     for (const auto& c : cases) {
         EXPECT_EQ(w->getNearIndex(list(c.fresh), c.gone), c.index) << c.gone;
