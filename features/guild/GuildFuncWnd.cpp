@@ -24,10 +24,11 @@ struct Entry {
     const char* title;
     const char* des;
 };
-constexpr Entry ENTRIES[3] = {
+constexpr Entry ENTRIES[4] = {
     {"task", "GUILD_LANGUAGE_ACTIVITY_TASK_TITLE_STR", "GUILD_LANGUAGE_ACTIVITY_TASK_DES_STR"},
     {"construction", "GUILD_LANGUAGE_CONSTRUCTION_TITLE_STR", "GUILD_LANGUAGE_FUNC_CONSTRUCTION_TIP_STR"},
     {"welfare", "GUILD_LANGUAGE_WELFARE_TITLE_STR", "GUILD_LANGUAGE_FUNC_WELFARE_TIP_STR"},
+    {"quest", "GUILD_LANGUAGE_FUNC_QUEST_TITLE_STR", "GUILD_LANGUAGE_FUNC_QUEST_TIP_STR"},
 };
 
 template <class Fn> void onClick(engine::GameObject* go, Fn fn) {
@@ -54,9 +55,11 @@ void GuildFuncWnd::show() {
             [] { GuildHooks::call("guild bounties", &GuildServices::bountyOpenWnd); });
     onClick(widget::childAt(go, "construction/gobtn"), [] { openGuildWindow(W::GUILD_CONSTRUCTION_NAME, {}); });
     onClick(widget::childAt(go, "welfare/gobtn"), [] { guildManager().send_guild_query_welfare_info_c2s(); });
+    onClick(widget::childAt(go, "quest/gobtn"), [] { GuildHooks::call("guild quests", &GuildServices::taskOpenWnd); });
     closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_FUNC_NAME);
     updateTipVisible(static_cast<int32_t>(Tip::WELFARE));
     updateTipVisible(static_cast<int32_t>(Tip::GUILD_DIS_CAN_REWARD));
+    updateTipVisible(static_cast<int32_t>(Tip::MYACCEPTFIN));
 }
 
 void GuildFuncWnd::updateTipVisible(int32_t type) {
@@ -69,6 +72,11 @@ void GuildFuncWnd::updateTipVisible(int32_t type) {
     case Tip::GUILD_DIS_HAVE_GOING:
         widget::show(widget::childAt(gameObject(), "task/gobtn/tipsp"),
                      GuildHooks::callOr("guild bounties", &GuildServices::bountyHaveTips, false));
+        return;
+    case Tip::MYACCEPTFIN:
+    case Tip::MYDISFIN:
+        widget::show(widget::childAt(gameObject(), "quest/gobtn/tipsp"),
+                     guildManager().getIshaveMyAcceptFin() || guildManager().getIshaveMyDisFin());
         return;
     case Tip::WELFARE:
         widget::show(widget::childAt(gameObject(), "welfare/gobtn/tipsp"), guildManager().getIshaveCangetMelfare());

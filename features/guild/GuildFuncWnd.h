@@ -1,6 +1,6 @@
 #pragma once
-// The guild's functions: the bounties, the daily donation and the welfare, each an entry with a
-// go button; the bounty and welfare entries carry their red dots.
+// The guild's functions: the bounties, the daily donation, the welfare and the guild quests, each
+// an entry with a go button; the bounty, welfare and quest entries carry their red dots.
 #include "ui/windows/BaseWnd.h"
 
 #include <cstdint>

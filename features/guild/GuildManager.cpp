@@ -8,7 +8,9 @@
 #include "defs/TaskDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/city/BuildingManager.h"
+#include "features/guild/GuildActivityWnd.h"
 #include "features/guild/GuildAppointWnd.h"
+#include "features/guild/GuildChangeFlagWnd.h"
 #include "features/guild/GuildConfirmWnd.h"
 #include "features/guild/GuildConstructionWnd.h"
 #include "features/guild/GuildCreateSuccessWnd.h"
@@ -17,6 +19,7 @@
 #include "features/guild/GuildJoinWnd.h"
 #include "features/guild/GuildLogWnd.h"
 #include "features/guild/GuildMangerWnd.h"
+#include "features/guild/GuildPositionWnd.h"
 #include "features/guild/GuildRankWnd.h"
 #include "features/guild/GuildServices.h"
 #include "features/guild/GuildShopWnd.h"
@@ -81,6 +84,8 @@ bool isGuildWindowBuilt(std::string_view name) {
         W::GUILD_QUIT_NAME,         W::GUILD_DISBAND_NAME,            W::GUILD_TRANSFORM_NAME,
         W::GUILD_LOG_NAME,          W::GUILD_MANAGER_WND_NAME,        W::GUILD_RANK_WND_NAME,
         W::GUILD_MEMBER_LIST_WND_NAME, W::GUILD_WELFARE_NAME,         W::GUILD_APPOINT_WND_NAME,
+        W::GUILD_CHANGEPOS_WND_NAME,   W::GUILD_ABDICATE_WND_NAME,    W::GUILD_CHANGE_FLAG_NAME,
+        W::GUILD_ACTIVITY_WND_NAME,    W::GUILD_ACTION_WND_NAME,
     };
     return std::find(std::begin(BUILT), std::end(BUILT), name) != std::end(BUILT);
 }
@@ -454,6 +459,56 @@ void GuildManager::registerWindows() {
     };
     registerWindow<GuildAppointWnd>(W::GUILD_APPOINT_WND_NAME, WindowLayer::Wnd, &GuildManager::m_appointwnd,
                                     std::move(appoint));
+
+    LayoutWindowCalls<GuildPositionWnd> promote;
+    promote.opened = [layoutAt](GuildPositionWnd& w, const Layouts& objs, const Args& list) {
+        w.setMyWndname(std::string(W::GUILD_CHANGEPOS_WND_NAME));
+        using P = std::shared_ptr<const qz_net::guild_promote_info_s2c>;
+        if (!argIs<P>(list, 0)) {
+            LoggerHelper::Error("GuildChangePositionWnd: no promotion information; the window stays empty");
+            return;
+        }
+        w.setData(*std::any_cast<P>(list[0]), layoutAt(objs, 1));
+    };
+    registerWindow<GuildPositionWnd>(W::GUILD_CHANGEPOS_WND_NAME, WindowLayer::Wnd, &GuildManager::m_changeposwnd,
+                                     std::move(promote));
+
+    LayoutWindowCalls<GuildAbdicateWnd> abdicate;
+    abdicate.opened = [layoutAt](GuildAbdicateWnd& w, const Layouts& objs, const Args& list) {
+        w.setMyWndname(std::string(W::GUILD_ABDICATE_WND_NAME));
+        using P = std::shared_ptr<const qz_net::guild_abdicate_info_s2c>;
+        if (!argIs<P>(list, 0)) {
+            LoggerHelper::Error("GuildAbdicatePositionWnd: no abdication information; the window stays empty");
+            return;
+        }
+        w.setData(*std::any_cast<P>(list[0]), layoutAt(objs, 1));
+    };
+    registerWindow<GuildAbdicateWnd>(W::GUILD_ABDICATE_WND_NAME, WindowLayer::Wnd, &GuildManager::m_abdicatewnd,
+                                     std::move(abdicate));
+
+    LayoutWindowCalls<GuildChangeFlagWnd> flag;
+    flag.opened = [layoutAt](GuildChangeFlagWnd& w, const Layouts& objs, const Args&) {
+        w.setMyWndname(std::string(W::GUILD_CHANGE_FLAG_NAME));
+        w.setData(layoutAt(objs, 1));
+    };
+    registerWindow<GuildChangeFlagWnd>(W::GUILD_CHANGE_FLAG_NAME, WindowLayer::Wnd, &GuildManager::m_changeflagwnd,
+                                       std::move(flag));
+
+    WindowCalls<GuildActivityWnd> activity;
+    activity.opened = [](GuildActivityWnd& w, const Args&) {
+        w.setMyWndname(std::string(W::GUILD_ACTIVITY_WND_NAME));
+        w.show();
+    };
+    registerWindow<GuildActivityWnd>(W::GUILD_ACTIVITY_WND_NAME, WindowLayer::Wnd, &GuildManager::m_activitywnd,
+                                     std::move(activity));
+
+    WindowCalls<GuildActionWnd> action;
+    action.opened = [](GuildActionWnd& w, const Args& list) {
+        w.setMyWndname(std::string(W::GUILD_ACTION_WND_NAME));
+        w.setData(argAt<GuildMemberInfoVoPtr>(list, 0));
+    };
+    registerWindow<GuildActionWnd>(W::GUILD_ACTION_WND_NAME, WindowLayer::Wnd, &GuildManager::m_actionwnd,
+                                   std::move(action));
 }
 
 // Replies and pushes.
@@ -624,6 +679,9 @@ void GuildManager::recv_guild_own_pay_badge_s2c(const qz_net::guild_own_pay_badg
 
 void GuildManager::recv_guild_change_badge_success_s2c(const qz_net::guild_change_badge_success_s2c& msg) {
     m_data.addBoughtBadge(msg.badge);
+    if (m_changeflagwnd) {
+        m_changeflagwnd->onBadgesuccess(msg.badge);
+    }
     tip("GUILD_LANGUAGE_CHANGE_FLAG_SUCCESS_TIP_STR");
 }
 
@@ -753,7 +811,11 @@ void GuildManager::recv_guild_promote_up_success_s2c(const qz_net::guild_promote
     onShowRobResult(msg);
 }
 
-void GuildManager::recv_guild_promote_info_update_s2c(const qz_net::guild_promote_info_update_s2c&) {}
+void GuildManager::recv_guild_promote_info_update_s2c(const qz_net::guild_promote_info_update_s2c& msg) {
+    if (m_changeposwnd) {
+        m_changeposwnd->updateWnd(msg);
+    }
+}
 
 void GuildManager::recv_guild_promote_battle_data_s2c(const qz_net::guild_promote_battle_data_s2c& msg) {
     if (!Global::battleMgr) {
@@ -768,7 +830,11 @@ void GuildManager::recv_guild_abdicate_info_s2c(const qz_net::guild_abdicate_inf
     open(W::GUILD_ABDICATE_WND_NAME, withMessage(msg));
 }
 
-void GuildManager::recv_guild_abdicate_info_update_s2c(const qz_net::guild_abdicate_info_update_s2c&) {}
+void GuildManager::recv_guild_abdicate_info_update_s2c(const qz_net::guild_abdicate_info_update_s2c& msg) {
+    if (m_abdicatewnd) {
+        m_abdicatewnd->updatePromoteWnd(msg);
+    }
+}
 
 void GuildManager::recv_guild_abdicate_success_s2c(const qz_net::guild_abdicate_success_s2c&) {
     tip("GUILD_LANGUAGE_CHANGE_LEADER_POS_SUCCESS_STR");
@@ -881,6 +947,9 @@ void GuildManager::updateTipVisible(TipType type) {
     }
     if (m_funcwnd) {
         m_funcwnd->updateTipVisible(t);
+    }
+    if (m_activitywnd) {
+        m_activitywnd->updateTipVisible(t);
     }
     if (m_mamgerwnd) {
         m_mamgerwnd->updateTipVisible(t);

@@ -42,6 +42,11 @@ class GuildWelfareWnd;
 class GuildAppointWnd;
 class GuildMemberListWnd;
 class GuildExchangenoticeWnd;
+class GuildPositionWnd;
+class GuildAbdicateWnd;
+class GuildChangeFlagWnd;
+class GuildActivityWnd;
+class GuildActionWnd;
 
 class GuildPacket {
 public:
@@ -260,6 +265,11 @@ public:
     engine::Ref<GuildMemberListWnd> m_memberlistwnd;
     engine::Ref<GuildWelfareWnd> m_welfarewnd;
     engine::Ref<GuildAppointWnd> m_appointwnd;
+    engine::Ref<GuildPositionWnd> m_changeposwnd;
+    engine::Ref<GuildAbdicateWnd> m_abdicatewnd;
+    engine::Ref<GuildChangeFlagWnd> m_changeflagwnd;
+    engine::Ref<GuildActivityWnd> m_activitywnd;
+    engine::Ref<GuildActionWnd> m_actionwnd;
 
 private:
     void registerWindows();

@@ -16,12 +16,16 @@ struct GuildServices {
     std::function<bool()> taskHaveMyAcceptFin;
     std::function<bool()> taskHaveMyDisFin;
     std::function<void(int32_t type)> taskUpdateTipVisible;
+    // The quests open to accept asked for; the quest window opens on the answer.
+    std::function<void()> taskOpenWnd;
 
     // --- The cargo escort: goods can still be taken, the guild's vans were attacked, a new result.
     std::function<bool()> escortHaveCanEscortGoods;
     std::function<bool()> escortInvadeTip;
     std::function<bool()> escortResultTip;
     std::function<void(int32_t type)> escortUpdateTipVisible;
+    // The activity window's business entry: the escort map asked for, the view updated.
+    std::function<void()> escortGoCargoMap;
 
     // --- The guild war: a point can be applied for, a team can be joined, a new own report; the
     // map asked for by the guild window's war button.
@@ -31,8 +35,11 @@ struct GuildServices {
     std::function<void(int32_t type)> warUpdateTipVisible;
     std::function<void()> send_guild_war_query_map_c2s;
 
-    // --- The guild boss: challenges left.
+    // --- The guild boss: challenges left; the player's remaining challenges and the way into
+    // the boss map, for the activity window's boss entry.
     std::function<bool()> bossCanBeat;
+    std::function<int32_t()> bossLeftCount;
+    std::function<void()> bossEnterMap;
 
     // --- The bounties: something to reward, to decide or under way.
     std::function<bool()> bountyHaveTips;

@@ -8,10 +8,13 @@ namespace kt::features::guild_quests {
 
 void registerFeature(FeatureSetup& setup) {
     setup.manager<GuildTaskManager>();
-    // The guild's entry dot asks for finished accepted quests and rewards waiting for the player's
-    // dispatched ones, and passes its dot refreshes on to the quests.
+    setup.windows([] { registerGuildTaskWindows(); });
+    // The guild function window's quest entry opens the quests (the window opens on the answer);
+    // the guild's entry dot asks for finished accepted quests and rewards waiting for the
+    // player's dispatched ones, and passes its dot refreshes on to the quests.
     setup.provides([] {
         auto& guild = GuildHooks::get();
+        guild.taskOpenWnd = [] { guildTaskManager().openWnd(); };
         guild.taskHaveMyAcceptFin = [] { return guildTaskManager().getIshaveMyAcceptFin(); };
         guild.taskHaveMyDisFin = [] { return guildTaskManager().getIshaveMyDisFin(); };
         guild.taskUpdateTipVisible = [](int32_t type) { guildTaskManager().updateTipVisible(type); };

@@ -5,6 +5,7 @@
 #include "core/util/TimeUtils.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/TaskDefine.h"
+#include "features/items/ItemUtil.h"
 #include "features/player/MainCharManager.h"
 #include "features/player/MainLordManager.h"
 #include "tables/guild_boss_war.h"
@@ -145,11 +146,14 @@ std::string guildTaskRewardText(const std::vector<qz_net::rw>& rewards) {
             out += "\xEF\xBC\x8C"; // the full-width comma
         }
         const auto& r = rewards[i];
-        const auto* row = Proto::res_type_proto::Instance().Find(int64_t{r.protoid});
-        if (!row) {
+        // Quest rewards may be items as well as resources; an item is named by the item rules.
+        if (!ItemUtil::getIsResProto(r.protoid)) {
+            out += ItemUtil::getItemName(r.protoid);
+        } else if (const auto* row = Proto::res_type_proto::Instance().Find(int64_t{r.protoid})) {
+            out += std::string(row->des);
+        } else {
             LoggerHelper::ErrorF("guild quests: res_type_proto has no row {}; the reward has no name", r.protoid);
         }
-        out += row ? std::string(row->des) : std::string();
         out += "<" + std::to_string(r.protoid) + ">" + std::to_string(r.count);
     }
     return out;

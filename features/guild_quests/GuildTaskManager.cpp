@@ -2,12 +2,15 @@
 
 #include "core/Global.h"
 #include "defs/GuildDefine.h"
+#include "defs/WndNameDefine.h"
 #include "features/guild/GuildManager.h"
+#include "features/guild_quests/GuildTaskWnd.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WindowRegistration.h"
 
 #include <algorithm>
 
@@ -87,6 +90,31 @@ void GuildTaskPacket::send_guild_q_recv_all_dispatched_rewards_c2s() {
 
 GuildTaskManager::GuildTaskManager() : m_packet(this) {}
 
+void registerGuildTaskWindows() {
+    using W = WndNameDefine;
+    LayoutWindowCalls<GuildTaskWnd> quests;
+    quests.opened = [](GuildTaskWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args& list) {
+        wnd.setMyWndname(std::string(W::GUILD_TASK_WND_NAME));
+        const int32_t first = list.empty() ? 0 : argAt<int32_t>(list, 0, 0);
+        wnd.setData(&guildTaskManager().data(), objs.size() > 1 ? objs[1] : nullptr, first);
+    };
+    registerWindow<GuildTaskWnd>(W::GUILD_TASK_WND_NAME, WindowLayer::Wnd, &GuildTaskManager::m_wnd, std::move(quests));
+
+    WindowCalls<GuildTaskDisWnd> dispatch;
+    dispatch.opened = [](GuildTaskDisWnd& wnd, const Args& list) {
+        wnd.setMyWndname(std::string(W::GUILD_TASK_DIS_WND_NAME));
+        wnd.setData(argIs<GuildIssueVoPtr>(list, 0) ? std::any_cast<GuildIssueVoPtr>(list[0]) : nullptr);
+    };
+    registerWindow<GuildTaskDisWnd>(W::GUILD_TASK_DIS_WND_NAME, WindowLayer::Wnd, &GuildTaskManager::m_diswnd,
+                                    std::move(dispatch));
+}
+
+void GuildTaskManager::updateTipVisible(int32_t type) {
+    if (m_wnd) {
+        m_wnd->updateTipVisible(type);
+    }
+}
+
 bool GuildTaskManager::getIshaveMyAcceptFin() const {
     return std::any_of(m_data.m_acceptData.begin(), m_data.m_acceptData.end(),
                        [](const auto& e) { return e.second->getTaskState() == 1; });
@@ -107,21 +135,32 @@ void GuildTaskManager::recv_guild_q_init_s2c(const qz_net::guild_q_init_s2c& msg
 
 void GuildTaskManager::recv_guild_q_update_s2c(const qz_net::guild_q_update_s2c& msg) {
     m_data.initTaskData(msg.acc_list, msg.dis_list, msg.can_dis_list);
+    if (m_wnd && m_wnd->selectTab() >= 0) {
+        m_wnd->onSelectTab(m_wnd->selectTab(), true);
+    }
 }
 
 void GuildTaskManager::recv_guild_q_can_accept_list_s2c(const qz_net::guild_q_can_accept_list_s2c& msg) {
     m_data.initCanAcceptData(msg.list);
-    if (Global::popWndMgr) {
+    if (m_wnd) {
+        m_wnd->onSelectTab(0, true);
+    } else if (Global::popWndMgr) {
         popWindowManager().open(TASK_WND, Args{int32_t{0}});
     }
 }
 
 void GuildTaskManager::recv_guild_q_refresh_dispatch_s2c(const qz_net::guild_q_refresh_dispatch_s2c& msg) {
     m_data.refreshCandisTask(msg.list);
+    if (m_wnd) {
+        m_wnd->onSelectTab(1, true);
+    }
 }
 
 void GuildTaskManager::recv_guild_q_dispatch_success_s2c(const qz_net::guild_q_dispatch_success_s2c&) {
     tip("GUILD_TASK_LANGUAGE_DIS_TASK_SUCCESS_TIP_STR");
+    if (m_diswnd && Global::popWndMgr) {
+        popWindowManager().hide(WndNameDefine::GUILD_TASK_DIS_WND_NAME, {});
+    }
 }
 
 void GuildTaskManager::recv_guild_q_can_dispatch_update_s2c(const qz_net::guild_q_can_dispatch_update_s2c& msg) {
@@ -131,6 +170,9 @@ void GuildTaskManager::recv_guild_q_can_dispatch_update_s2c(const qz_net::guild_
 void GuildTaskManager::recv_guild_q_delete_add_can_dispatch_s2c(
     const qz_net::guild_q_delete_add_can_dispatch_s2c& msg) {
     m_data.deleteAndAdd(msg.id, msg.can_dispatch_q);
+    if (m_wnd && m_wnd->selectTab() == 1) {
+        m_wnd->onSelectTab(1, true);
+    }
 }
 
 void GuildTaskManager::recv_guild_q_accept_success_s2c(const qz_net::guild_q_accept_success_s2c&) {
@@ -139,6 +181,9 @@ void GuildTaskManager::recv_guild_q_accept_success_s2c(const qz_net::guild_q_acc
 
 void GuildTaskManager::recv_guild_q_delete_can_accept_s2c(const qz_net::guild_q_delete_can_accept_s2c& msg) {
     m_data.deleteCanAccept(msg.questid);
+    if (m_wnd) {
+        m_wnd->onDeleteCanAccept(msg.questid);
+    }
 }
 
 void GuildTaskManager::recv_guild_q_add_dispatched_s2c(const qz_net::guild_q_add_dispatched_s2c& msg) {
@@ -154,10 +199,16 @@ void GuildTaskManager::recv_guild_q_update_status_s2c(const qz_net::guild_q_upda
     if (kind != 0) {
         guildTips(static_cast<TipType>(kind));
     }
+    if (m_wnd) {
+        m_wnd->onUpdateTaskSate(msg.quest.questid);
+    }
 }
 
 void GuildTaskManager::recv_guild_q_delete_dispatched_s2c(const qz_net::guild_q_delete_dispatched_s2c& msg) {
     m_data.deleteDisTask(msg.questids);
+    if (m_wnd) {
+        m_wnd->onDeleteMyDisTask();
+    }
     guildTips(TipType::MYDISFIN);
 }
 
@@ -167,6 +218,9 @@ void GuildTaskManager::recv_guild_q_delivery_success_s2c(const qz_net::guild_q_d
 
 void GuildTaskManager::recv_guild_q_delete_accepted_s2c(const qz_net::guild_q_delete_accepted_s2c& msg) {
     m_data.deleteAcceptTask(msg.questid);
+    if (m_wnd) {
+        m_wnd->onDeleteMyAcceptTask(msg.questid);
+    }
     guildTips(TipType::MYACCEPTFIN);
 }
 

@@ -3,6 +3,7 @@
 // the two red dots the guild asks for (an accepted quest that may be delivered, a dispatched one
 // whose reward waits). The quest window opens on the answer to the can-accept query.
 #include "core/BaseManager.h"
+#include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/guild_quests/GuildTaskData.h"
 
@@ -11,6 +12,8 @@
 namespace kt {
 
 class GuildTaskManager;
+class GuildTaskWnd;
+class GuildTaskDisWnd;
 
 class GuildTaskPacket {
 public:
@@ -37,8 +40,8 @@ public:
 
     bool getIshaveMyAcceptFin() const;
     bool getIshaveMyDisFin() const;
-    // The guild's dot refreshes reach the open quest window (not built yet: nothing to pass on).
-    void updateTipVisible(int32_t type) { m_lastTipType = type; }
+    // The guild's dot refreshes reach the open quest window.
+    void updateTipVisible(int32_t type);
     void openWnd() { send_guild_q_can_accept_list_c2s(); }
 
     void send_guild_q_can_accept_list_c2s() { m_packet.send_guild_q_can_accept_list_c2s(); }
@@ -72,14 +75,17 @@ public:
     void recv_guild_q_all_dispatched_rewards_s2c(const qz_net::guild_q_all_dispatched_rewards_s2c& msg);
 
     const GuildTaskData& data() const { return m_data; }
-    int32_t lastTipType() const { return m_lastTipType; }
+
+    engine::Ref<GuildTaskWnd> m_wnd;
+    engine::Ref<GuildTaskDisWnd> m_diswnd;
 
 private:
     GuildTaskPacket m_packet;
     GuildTaskData m_data;
-    int32_t m_lastTipType = 0;
 };
 
 GuildTaskManager& guildTaskManager();
+// The quest window and the dispatch window by name, opened and closed by the window manager.
+void registerGuildTaskWindows();
 
 } // namespace kt

@@ -16,6 +16,11 @@ namespace {
 
 constexpr uint32_t ATTR_SELF_CONTRIBUTE = 3019;
 constexpr uint32_t GUILD_ATTR_EXP = 3005;
+constexpr uint32_t GUILD_ATTR_POSITION = 3002;
+constexpr uint32_t GUILD_ATTR_BADGE = 3006;
+constexpr uint32_t GUILD_ATTR_NAME = 5001;
+// The player's gold among the attributes.
+constexpr uint32_t ATTR_GOLD = 3005;
 
 int32_t clamp32(int64_t v) {
     return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
@@ -45,6 +50,14 @@ GuildAnswers::GuildAnswers(GameServerPeer& peer, PeerWorld* world) : m_peer(peer
     peer.onRequest(qz_net::guild_query_donate_info_c2s::MSG_ID,
                    [this](const PeerRequest&, const P&) { return onQueryDonateInfo(); });
     peer.onRequest(qz_net::guild_store_buy_c2s::MSG_ID, [this](const PeerRequest&, const P& p) { return onStoreBuy(p); });
+    peer.onRequest(qz_net::guild_query_own_pay_badge_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P&) { return onQueryOwnPayBadge(); });
+    peer.onRequest(qz_net::guild_change_badge_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P& p) { return onChangeBadge(p); });
+    peer.onRequest(qz_net::guild_query_promote_info_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P&) { return onQueryPromote(); });
+    peer.onRequest(qz_net::guild_promote_up_c2s::MSG_ID, [this](const PeerRequest&, const P&) { return onPromoteUp(); });
+    peer.onRequest(qz_net::guild_abdicate_c2s::MSG_ID, [this](const PeerRequest&, const P& p) { return onAbdicate(p); });
     if (world) {
         std::lock_guard lock(world->mu);
         world->setLoginPart(family.name, {.messages = [this](const PeerRole& role) { return initMessages(role); },
@@ -385,6 +398,203 @@ GuildAnswers::Replies GuildAnswers::onStoreBuy(const std::vector<uint8_t>& packe
     reward.count = g.amounts[n];
     done->rewards = {reward};
     return {contributionUpdate(), data, done};
+}
+
+GuildAnswers::Replies GuildAnswers::onQueryOwnPayBadge() {
+    std::lock_guard lock(m_mu);
+    if (!find(m_world.guildId)) {
+        return error(NOT_IN_GUILD);
+    }
+    auto reply = std::make_shared<qz_net::guild_own_pay_badge_s2c>();
+    reply->badges = m_world.boughtBadges;
+    return {reply};
+}
+
+GuildAnswers::Replies GuildAnswers::onChangeBadge(const std::vector<uint8_t>& packet) {
+    qz_net::guild_change_badge_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    m_world.badgeChanges.push_back(m);
+    PeerGuild* guild = find(m_world.guildId);
+    if (!guild) {
+        return error(NOT_IN_GUILD);
+    }
+    if (m_world.position != LEADER) {
+        return error(NO_RIGHT);
+    }
+    const bool taken = std::any_of(m_world.guilds.begin(), m_world.guilds.end(), [&](const PeerGuild& g) {
+        return g.info.guildid != guild->info.guildid && g.info.guildname == m.guildname;
+    });
+    if (m.guildname.empty() || taken || m.badge <= 0) {
+        return error(NAME_REFUSED);
+    }
+    const auto& bought = m_world.boughtBadges;
+    const bool owned = std::find(bought.begin(), bought.end(), m.badge) != bought.end();
+    auto price = m_world.badgePrices.find(m.badge);
+    const bool paysBadge = price != m_world.badgePrices.end() && !owned;
+    const bool rename = m.guildname != guild->info.guildname;
+    const int64_t cost = int64_t{paysBadge ? price->second : 0} + (rename ? m_world.renameCost : 0);
+    if (cost > m_world.gold) {
+        return error(NO_GOLD);
+    }
+    Replies out;
+    if (cost > 0) {
+        m_world.gold -= static_cast<int32_t>(cost);
+        auto gold = std::make_shared<qz_net::object_update_s2c>();
+        gold->attrs = {qz_net::kvobject(ATTR_GOLD, qz_net::KvValue(int32_t{m_world.gold}))};
+        out.push_back(gold);
+    }
+    if (paysBadge) {
+        m_world.boughtBadges.push_back(m.badge);
+    }
+    guild->info.badge = m.badge;
+    guild->info.guildname = m.guildname;
+    auto state = std::make_shared<qz_net::guild_update_info_s2c>();
+    state->key_value.emplace_back(GUILD_ATTR_BADGE, qz_net::KvValue(int32_t{m.badge}));
+    state->key_value.emplace_back(GUILD_ATTR_NAME, qz_net::KvValue(std::string(m.guildname)));
+    out.push_back(state);
+    auto done = std::make_shared<qz_net::guild_change_badge_success_s2c>();
+    done->badge = m.badge;
+    done->guildname = m.guildname;
+    out.push_back(done);
+    return out;
+}
+
+namespace {
+
+qz_net::g_promote promoteOf(const qz_net::guild_member_info& m) {
+    qz_net::g_promote p;
+    p.role = m.role;
+    p.con = m.contribute_total;
+    return p;
+}
+
+} // namespace
+
+GuildAnswers::Replies GuildAnswers::onQueryPromote() {
+    std::lock_guard lock(m_mu);
+    ++m_world.promoteQueries;
+    const PeerGuild* guild = find(m_world.guildId);
+    if (!guild) {
+        return error(NOT_IN_GUILD);
+    }
+    const int32_t con = clamp32(m_world.contribution);
+    if (m_world.position == LEADER) {
+        auto info = std::make_shared<qz_net::guild_abdicate_info_s2c>();
+        info->cur_pos = LEADER;
+        info->con_total = con;
+        std::vector<qz_net::guild_member_info> others;
+        for (const auto& m : guild->members) {
+            if (m.roleid != m_roleId) {
+                others.push_back(m);
+            }
+        }
+        // The one with the most contribution first.
+        std::stable_sort(others.begin(), others.end(),
+                         [](const auto& a, const auto& b) { return a.contribute_total > b.contribute_total; });
+        for (const auto& m : others) {
+            info->list.push_back(promoteOf(m));
+        }
+        return {info};
+    }
+    auto info = std::make_shared<qz_net::guild_promote_info_s2c>();
+    info->cur_pos = m_world.position;
+    auto next = m_world.promotesTo.find(m_world.position);
+    info->next_pos = next == m_world.promotesTo.end() ? 0 : next->second;
+    info->con_total = con;
+    for (const auto& m : guild->members) {
+        if (m.roleid != m_roleId && m.position == info->next_pos) {
+            info->list.push_back(promoteOf(m));
+        }
+    }
+    return {info};
+}
+
+void GuildAnswers::movePlayer(PeerGuild& guild, int32_t position, Replies& out) {
+    m_world.position = position;
+    for (auto& m : guild.members) {
+        if (m.roleid == m_roleId) {
+            m.position = position;
+        }
+    }
+    auto attr = std::make_shared<qz_net::guild_update_info_s2c>();
+    attr->key_value.emplace_back(GUILD_ATTR_POSITION, qz_net::KvValue(int32_t{position}));
+    out.push_back(attr);
+}
+
+GuildAnswers::Replies GuildAnswers::onPromoteUp() {
+    std::lock_guard lock(m_mu);
+    ++m_world.promotions;
+    PeerGuild* guild = find(m_world.guildId);
+    if (!guild) {
+        return error(NOT_IN_GUILD);
+    }
+    auto next = m_world.promotesTo.find(m_world.position);
+    if (next == m_world.promotesTo.end()) {
+        return error(NO_PLACE);
+    }
+    const int32_t target = next->second;
+    const auto held = std::count_if(guild->members.begin(), guild->members.end(), [&](const auto& m) {
+        return m.roleid != m_roleId && m.position == target;
+    });
+    auto places = m_world.places.find(target);
+    if (places == m_world.places.end() || held >= places->second) {
+        return error(NO_PLACE);
+    }
+    Replies out;
+    movePlayer(*guild, target, out);
+    auto roster = std::make_shared<qz_net::guild_update_member_position_s2c>();
+    qz_net::guild_mpos mine;
+    mine.roleid = m_roleId;
+    mine.position = target;
+    roster->pos_list = {mine};
+    out.push_back(roster);
+    auto done = std::make_shared<qz_net::guild_promote_up_success_s2c>();
+    done->new_pos = target;
+    out.push_back(done);
+    return out;
+}
+
+GuildAnswers::Replies GuildAnswers::onAbdicate(const std::vector<uint8_t>& packet) {
+    qz_net::guild_abdicate_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    m_world.abdications.push_back(m.roleid);
+    PeerGuild* guild = find(m_world.guildId);
+    if (!guild) {
+        return error(NOT_IN_GUILD);
+    }
+    if (m_world.position != LEADER) {
+        return error(NO_RIGHT);
+    }
+    auto heir = std::find_if(guild->members.begin(), guild->members.end(),
+                             [&](const auto& x) { return x.roleid == m.roleid && x.roleid != m_roleId; });
+    if (heir == guild->members.end()) {
+        return error(NO_SUCH_MEMBER);
+    }
+    const int32_t theirs = heir->position;
+    heir->position = LEADER;
+    guild->info.leaderid = heir->roleid;
+    guild->info.leadername = heir->role.rolename;
+    Replies out;
+    movePlayer(*guild, theirs, out);
+    auto roster = std::make_shared<qz_net::guild_update_member_position_s2c>();
+    qz_net::guild_mpos mine;
+    mine.roleid = m_roleId;
+    mine.position = theirs;
+    qz_net::guild_mpos leader;
+    leader.roleid = m.roleid;
+    leader.position = LEADER;
+    roster->pos_list = {mine, leader};
+    out.push_back(roster);
+    auto done = std::make_shared<qz_net::guild_abdicate_success_s2c>();
+    done->new_pos = theirs;
+    out.push_back(done);
+    return out;
 }
 
 } // namespace kt::peer

@@ -14,6 +14,12 @@
 // for each purchase (the purchase count and the contribution pushed before the success). The
 // player's contribution comes with the world initialisation, with the purchases of the period.
 //
+// The leader changes the guild's badge and name at once: a paid badge is paid in gold once and
+// stays the guild's, a new name costs its own price (the guild's new state pushed before the
+// success); the guild's bought badges are answered on request. A member asking for the next
+// position sees its holders and takes a free place of it; the leader sees the members the
+// leadership can pass to and hands it to one of them (the positions pushed before the success).
+//
 // The world is read and changed on the peer's HTTP thread; tests arrange and inspect it through
 // `with`.
 #include "protocol/base_message.h"
@@ -21,6 +27,7 @@
 #include "protocol/kvobject.h"
 #include "protocol/guild_info.h"
 #include "protocol/guild_membership.h"
+#include "protocol/guild_promotion.h"
 
 #include <cstdint>
 #include <functional>
@@ -84,6 +91,22 @@ struct PeerGuildWorld {
     std::map<int32_t, PeerStoreGoods> store{{11, {3, {100, 200, 300}, {10, 20, 30}}}};
     std::map<int32_t, int32_t> bought;
     std::vector<int32_t> purchases;
+
+    // The badges the guild paid for, the gold price of the paid ones, the price of a new name and
+    // the player's gold that pays them; the changes the client asked for.
+    std::vector<int32_t> boughtBadges;
+    std::map<int32_t, int32_t> badgePrices{{2, 100}};
+    int32_t renameCost = 100;
+    int32_t gold = 1000;
+    std::vector<qz_net::guild_change_badge_c2s> badgeChanges;
+
+    // Promotion: the position each rises to (none past the top) and the places of each position,
+    // as the packaged positions have them; the requests the client sent.
+    std::map<int32_t, int32_t> promotesTo{{6, 5}, {5, 4}, {4, 3}, {3, 2}, {2, 1}};
+    std::map<int32_t, int32_t> places{{1, 1}, {2, 2}, {3, 4}, {4, 6}, {5, 10}};
+    int promoteQueries = 0;
+    int promotions = 0;
+    std::vector<int64_t> abdications;
 };
 
 class GuildAnswers {
@@ -101,6 +124,10 @@ public:
     static constexpr int32_t NO_SUCH_GOODS = 14009;
     static constexpr int32_t SOLD_OUT = 14010;
     static constexpr int32_t TOO_LITTLE_CONTRIBUTION = 14011;
+    static constexpr int32_t NO_RIGHT = 14012;
+    static constexpr int32_t NO_GOLD = 14013;
+    static constexpr int32_t NO_PLACE = 14014;
+    static constexpr int32_t NO_SUCH_MEMBER = 14015;
 
     static constexpr int32_t LEADER = 1;
     static constexpr int32_t MEMBER = 6;
@@ -126,6 +153,13 @@ private:
     Replies onDonate(const std::vector<uint8_t>& packet);
     Replies onQueryDonateInfo();
     Replies onStoreBuy(const std::vector<uint8_t>& packet);
+    Replies onQueryOwnPayBadge();
+    Replies onChangeBadge(const std::vector<uint8_t>& packet);
+    Replies onQueryPromote();
+    Replies onPromoteUp();
+    Replies onAbdicate(const std::vector<uint8_t>& packet);
+    // The player's new position: the attribute, the member row and the roster's change.
+    void movePlayer(PeerGuild& guild, int32_t position, Replies& out);
     qz_net::kvobject contributionAttr() const;
     qz_net::MessagePtr contributionUpdate() const;
     PeerGuild* find(int64_t guildId);

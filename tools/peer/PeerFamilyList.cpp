@@ -37,6 +37,7 @@
 #include "tools/peer/GuildEscortAnswers.h"
 #include "tools/peer/GuildBountyAnswers.h"
 #include "tools/peer/GuildHelpAnswers.h"
+#include "tools/peer/GuildQuestAnswers.h"
 #include "tools/peer/GuildWarAnswers.h"
 #include "tools/peer/HeroAnswers.h"
 #include "tools/peer/HeroCollectionAnswers.h"
@@ -121,6 +122,7 @@ constexpr const PeerFamily* kFamilies[] = {
     &GuildEscortAnswers::family,
     &GuildHelpAnswers::family,
     &GuildBountyAnswers::family,    // after the bag: collected rewards reach it
+    &GuildQuestAnswers::family,     // after the bag: delivery and dispatcher rewards reach it
     &ShopAnswers::family,           // after the bag and the channel services: goods reach the bag, orders are credited
     &GuildWarAnswers::family,
     &ActivityAnswers::family,

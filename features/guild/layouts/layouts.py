@@ -4,7 +4,8 @@ cell, the creation success window, the donation window and its record, the store
 window, the password and notice windows, the quit, disband and transfer
 confirmations, the log, the manage window with its member and
 application rows, the ranking, another guild's roster, the
-welfare and the appointment. Written by tools/layouts/make_layouts.py.
+welfare, the appointment, the promotion and abdication, the badge and name change, the
+activities and the member actions. Written by tools/layouts/make_layouts.py.
 """
 
 from prefab import collider, label, node, panel, sprite, tap, widget
@@ -252,10 +253,11 @@ def func_entry(name, pos):
 
 def func_wnd():
     return window("GuildFuncWnd", [
-        button("btnClose", "btn_close", 64, 64, (300, 220)),
-        func_entry("task", (0, 140)),
-        func_entry("construction", (0, 0)),
-        func_entry("welfare", (0, -140)),
+        button("btnClose", "btn_close", 64, 64, (300, 270)),
+        func_entry("task", (0, 210)),
+        func_entry("construction", (0, 70)),
+        func_entry("welfare", (0, -70)),
+        func_entry("quest", (0, -210)),
     ])
 
 
@@ -430,6 +432,86 @@ def appoint_wnd():
     ])
 
 
+def change_pos_wnd():
+    slot = node("ChangeposCell", None, [widget(143, 80)], [
+        node("headpos", (0, 60)),
+        sp("bgSp", "guild_pos_slot", 140, 200),
+        lb("emptyLb", (0, 60), 18),
+        lb("constrLb", (-40, -20), 16), lb("conLb", (30, -20), 16),
+        button("actionbtn", "btn_yellow", 120, 48, (0, -70), [lb("btnLb")]),
+    ], active=False)
+    return window("GuildChangePositionWnd", [
+        lb("titleLb", (0, 240), 28),
+        button("btnClose", "btn_close", 64, 64, (300, 240)),
+        lb("tipLb", (0, 200), 18),
+        lb("contributestrLb", (-260, 160)), lb("contributeLb", (-120, 160)),
+        lb("leaderLb", (0, 40), 22),
+        node("posnode", None, None, [
+            lb("curstrLb", (-260, 120)), lb("curLb", (-150, 120)),
+            lb("nextstrLb", (20, 120)), lb("nextLb", (130, 120)),
+            lb("rolesstrLb", (-260, 80)),
+            scroll(clip=(340, 340)),
+        ]),
+        slot,
+    ])
+
+
+def abdicate_wnd():
+    return window("GuildAbdicatePositionWnd", [
+        lb("titleLb", (0, 200), 28),
+        button("btnClose", "btn_close", 64, 64, (260, 200)),
+        lb("tipLb", (0, 160), 18),
+        lb("contributestrLb", (-200, 120)), lb("contributeLb", (-80, 120)),
+        lb("leadertipLb", (0, 80), 18),
+        lb("emptyLb", (0, 0), 20),
+        node("abdicate", (0, -20), None, [
+            node("headpos", (0, 40)),
+            button("actionbtn", "btn_yellow", 180, 60, (0, -110), [lb("btnLb")]),
+        ]),
+    ])
+
+
+def change_flag_wnd():
+    section = lambda name, pos: node(name, pos, None, [lb("titleLb", (0, 40), 22), node("content")])
+    return window("GuildChangeFlagWnd", [
+        lb("titleLb", (0, 290), 28),
+        close_button(),
+        node("namenode", (-100, 230), None, [
+            text_input("ChatInput", (0, 0), 300, 50),
+            sp("costSp", "icon_gold", 30, 30, (190, 0)), lb("costLb", (230, 0), 18),
+        ]),
+        lb("flagtitleLb", (-400, 180), 22),
+        node("badgeview", (0, -30), [panel(4, clip=(960, 380))], [
+            node("content", None, [widget(10, 10)], [section("normalnode", (-400, 120)),
+                                                     section("highnode", (-400, -80))]),
+        ]),
+        button("surebtn", "btn_yellow", 180, 60, (0, -260), [lb("btnLb")]),
+    ])
+
+
+def activity_wnd():
+    boss = node("boss", (0, -80), [sprite("guild_func_bg", 300, 120)], [
+        lb("nameLb", (-60, 30), 22), lb("desLb", (-60, -10), 16), lb("levelLb", (100, -20), 16),
+        button("gobtn", "btn_yellow", 100, 50, (100, -20), [lb("btnLb"), tipsp()]),
+    ])
+    return window("GuildActivityWnd", [
+        button("btnClose", "btn_close", 64, 64, (300, 200)),
+        func_entry("business", (0, 80)),
+        boss,
+    ])
+
+
+def action_wnd():
+    return window("GuildActionWnd", [
+        lb("titleLb", (0, 190), 26),
+        button("btnClose", "btn_close", 64, 64, (160, 190)),
+        button("appointbtn", "btn_blue", 200, 70, (0, 109), [lb("btnLb")]),
+        button("friendbtn", "btn_blue", 200, 70, (0, 19), [lb("btnLb")]),
+        button("chatbtn", "btn_blue", 200, 70, (0, -71), [lb("btnLb")]),
+        button("kickbtn", "btn_red", 200, 70, (0, -161), [lb("btnLb")]),
+    ])
+
+
 def layouts(ui_root):
     return {
         "Guild/GuildWnd": guild_wnd(),
@@ -451,4 +533,9 @@ def layouts(ui_root):
         "Guild/GuildMemberListWnd": member_list_wnd(),
         "Guild/GuildWelfareWnd": welfare_wnd(),
         "Guild/GuildPositionWnd": appoint_wnd(),
+        "Guild/GuildChangePositionWnd": change_pos_wnd(),
+        "Guild/GuildAbdicatePositionWnd": abdicate_wnd(),
+        "Guild/GuildChangeFlagWnd": change_flag_wnd(),
+        "Guild/GuildActivityWnd": activity_wnd(),
+        "Guild/GuildActionWnd": action_wnd(),
     }

@@ -1,0 +1,123 @@
+// A guild leader against the loopback peer: from the manage window's change button (the badge
+// window opens on the guild's bought badges), takes the paid badge with a new name after the
+// question that names both prices in one amount; the peer takes the gold and pushes the guild's
+// new badge and name, and the badge shows as bought. A member without the right is refused by the
+// peer when asking anyway.
+#include "defs/AttrKeyDefine.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
+#include "features/guild/GuildChangeFlagWnd.h"
+#include "features/guild/GuildManager.h"
+#include "features/guild/GuildMangerWnd.h"
+#include "features/player/MainCharManager.h"
+#include "features/player/MessageBox.h"
+#include "features/world_map/testing/WorldEntry.h"
+#include "tools/peer/GuildAnswers.h"
+#include "tools/peer/testing/ClientHarness.h"
+#include "ui/windows/DialogManager.h"
+#include "ui/windows/PopWindowManager.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace kt {
+namespace {
+
+constexpr int64_t HARBOR = 8400;
+// The packaged badges: 1 free, 2 paid 100 gold; a new name costs 100.
+constexpr int32_t PAID_BADGE = 2;
+
+class GuildBadgeEndToEndTest : public testing::ClientHarness {
+protected:
+    void SetUp() override {
+        ClientHarness::SetUp();
+        for (const char* n : {"GuildManageWnd", "GuildChangeFlagWnd", "FlagCell"}) {
+            assets->fixtures[std::string("Prefabs/UI/Guild/") + n + ".prefab"] =
+                std::string("../../../content/Prefabs/UI/Guild/") + n + ".prefab";
+        }
+        tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3", "maptype": 1}}})");
+        guilds = std::make_unique<peer::GuildAnswers>(*peer, &world);
+        guilds->with([](peer::PeerGuildWorld& w) {
+            peer::PeerGuild harbor;
+            harbor.info.guildid = HARBOR;
+            harbor.info.guildname = "Harbor";
+            harbor.info.badge = 1;
+            harbor.info.guild_level = 1;
+            w.guilds = {harbor};
+            w.guildId = HARBOR;
+            w.position = peer::GuildAnswers::LEADER;
+            w.gold = 300;
+        });
+    }
+    void TearDown() override {
+        ClientHarness::TearDown();
+        guilds.reset();
+        if (PopWindowManager::hasInstance()) {
+            PopWindowManager::Instance()->doClean();
+        }
+    }
+    bool tipSeen(const std::string& key) {
+        const auto& tips = tipsShown();
+        return std::find(tips.begin(), tips.end(), key) != tips.end();
+    }
+    static void tap(engine::GameObject* go) {
+        ASSERT_TRUE(go);
+        engine::ui::UIEventListener::get(go)->onClick(go);
+    }
+
+    std::unique_ptr<peer::GuildAnswers> guilds;
+};
+
+TEST_F(GuildBadgeEndToEndTest, ALeaderTakesAPaidBadgeAndANewName) {
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    GuildManager& mgr = guildManager();
+    ASSERT_EQ(mgr.GetMyGuildName(), "Harbor");
+    mgr.send_guild_query_info_c2s();
+    ASSERT_TRUE(runUntil([&] { return bool(mgr.m_mamgerwnd); })) << trace();
+    tap(mgr.m_mamgerwnd->gameObject()->findChild("left/changebtn"));
+    ASSERT_TRUE(runUntil([&] { return bool(mgr.m_changeflagwnd); })) << trace();
+    GuildChangeFlagWnd& wnd = *mgr.m_changeflagwnd;
+    EXPECT_EQ(wnd.selected(), 1);
+    ASSERT_EQ(wnd.cells().size(), 2u);
+    GuildChangeFlagCell* paid = wnd.cells()[1].get();
+    ASSERT_EQ(paid->badgeId(), PAID_BADGE);
+    EXPECT_TRUE(paid->gameObject()->findChild("buynode/costSp")->activeSelf());
+
+    tap(paid->gameObject()->findChild("flagSp"));
+    wnd.input()->setValue("Lanterns");
+    tap(wnd.gameObject()->findChild("surebtn"));
+    ASSERT_TRUE(runUntil([] { return dialogManager().commonDialog() != nullptr; })) << trace();
+    auto* box = dynamic_cast<MessageBox*>(dialogManager().commonDialog());
+    ASSERT_TRUE(box && box->data());
+    EXPECT_NE(box->data()->info.find("GUILD_LANGUAGE_CHANGE_FLAG_HIGH_AND_NAME_TIP_STR"), std::string::npos);
+    EXPECT_NE(box->data()->info.find("200"), std::string::npos) << "the badge and the name in one amount";
+    box->onLeft();
+    ASSERT_TRUE(runUntil([&] { return tipSeen("GUILD_LANGUAGE_CHANGE_FLAG_SUCCESS_TIP_STR"); })) << trace();
+    EXPECT_TRUE(runUntil([&] { return mgr.GetMyGuildName() == "Lanterns" && mgr.GetGuildBagge() == PAID_BADGE; }))
+        << trace();
+    EXPECT_EQ(mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD), 100);
+    EXPECT_TRUE(mgr.getIsBoughtBadge(PAID_BADGE));
+    EXPECT_FALSE(paid->gameObject()->findChild("buynode/costSp")->activeSelf()) << "shown as bought";
+    EXPECT_EQ(wnd.input()->value(), "Lanterns");
+
+    // The same badge and name again: sent at once, and free now.
+    tap(wnd.gameObject()->findChild("surebtn"));
+    ASSERT_TRUE(runUntil([&] {
+        size_t n = 0;
+        guilds->with([&](peer::PeerGuildWorld& w) { n = w.badgeChanges.size(); });
+        return n == 2 && !Global::httpClietnMgr->inFlight();
+    })) << trace();
+    EXPECT_EQ(mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD), 100);
+
+    // Without the right the peer refuses, and nothing changes.
+    guilds->with([](peer::PeerGuildWorld& w) { w.position = peer::GuildAnswers::MEMBER; });
+    mgr.send_guild_change_badge_c2s(1, "Other");
+    ASSERT_TRUE(runUntil([&] {
+        return tipSeen("Error_" + std::to_string(peer::GuildAnswers::NO_RIGHT)) && !Global::httpClietnMgr->inFlight();
+    })) << trace();
+    EXPECT_EQ(mgr.GetMyGuildName(), "Lanterns");
+}
+
+} // namespace
+} // namespace kt

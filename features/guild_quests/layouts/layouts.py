@@ -1,0 +1,140 @@
+"""The guild quest windows' layouts under content/Prefabs/UI/Task/: the quest window with its four
+tabs, its list and the information panel on the right (the description, goal, dispatch and
+common blocks in a scroll view, and the four bottom rows), the quest cell the list is made of, and
+the dispatch window with its copy counter. Written by tools/layouts/make_layouts.py.
+"""
+
+from prefab import collider, label, node, panel, sprite, tap, widget
+
+
+def lb(name, pos=None, size=20):
+    return node(name, pos, [label(size=size)])
+
+
+def sp(name, spr, w, h, pos=None, children=None, active=True):
+    return node(name, pos, [sprite(spr, w, h)], children, active)
+
+
+def button(name, spr, w, h, pos=None, children=None, active=True):
+    return node(name, pos, tap(w, h, spr), children, active)
+
+
+def tab(i, red):
+    parts = [lb("btnLb", None, 20), sp("iconSp", "icon_tab", 30, 30, (-60, 0))]
+    if red:
+        parts.append(sp("redSp", "hongdian", 20, 20, (70, 20), active=False))
+    return button("tab%d" % i, "jiugongge_zuoyeqian_ct", 160, 56, (-420 + 170 * i, 230), parts)
+
+
+def reward(name, pos):
+    return node(name, pos, None, [sp("iconSp", "icon_gold", 32, 32), lb("countLb", (40, 0), 18)])
+
+
+def reward_pair(name, pos):
+    return node(name, pos, None, [lb("titleLb", (-230, 0), 18), reward("reward1", (-100, 0)),
+                                  reward("reward2", (40, 0))])
+
+
+def task_cell():
+    """A quest of a list: its name, VIP mark, stars, recommended level and finish mark."""
+    return node("TaskCell", None, [widget(500, 73)], [
+        node("cell", None, None, [
+            node("bgsp", None, tap(500, 70, "jiugongge_xuanfudi")),
+            lb("tasknameLb", (-120, 10), 20),
+            sp("finishtagsp", "rwb_yiwancheng_biao", 60, 30, (200, 0), active=False),
+            sp("vipbgsp", "vip_bg", 50, 24, (-220, 20), [lb("vipLb", None, 16)], active=False),
+            lb("starLb", (100, 10), 18),
+            sp("starSp", "xingxing", 24, 24, (150, 10)),
+            lb("recommentLb", (-120, -20), 16),
+        ]),
+    ])
+
+
+def info_panel():
+    return node("right", (280, -30), None, [
+        sp("bgSp", "jiugongge_di", 540, 500),
+        lb("nameLb", (0, 220), 24),
+        node("scroll", (0, 20), [panel(2, clip=(520, 340))], [
+            node("content", None, [widget(520, 350)], [
+                lb("maxtipLb", (-230, -7), 16),
+                lb("desLb", (-230, -7), 18),
+                node("goal", (-230, -78), None, [lb("captionLb", None, 18), lb("valueLb", (80, 0), 18)]),
+                node("dis", (-230, -110), None, [
+                    lb("torolecaptionLb", None, 18), lb("toroleLb", (80, 0), 18),
+                    reward_pair("myreward", (230, -40)),
+                    reward_pair("toreward", (230, -90)),
+                ]),
+                node("common", (-230, -110), None, [
+                    lb("rolecaptionLb", None, 18),
+                    node("roleLb", (80, 0), [label(size=18), collider(160, 30)]),
+                    reward_pair("reward", (230, -40)),
+                ]),
+            ]),
+        ]),
+        node("accept", (0, -210), None, [
+            button("acceptbtn", "btn_yellow", 160, 56, (120, 0), [lb("btnLb")]),
+            lb("timetipLb", (-100, 0), 16),
+        ], active=False),
+        node("dispatch", (0, -210), None, [
+            button("changebtn", "btn_blue", 150, 56, (-120, 0), [lb("btnLb")]),
+            sp("changecostSp", "icon_gold", 30, 30, (-150, 40)), lb("changecostLb", (-110, 40), 16),
+            button("disbtn", "btn_yellow", 150, 56, (120, 0), [lb("btnLb")]),
+            sp("priceSp", "icon_gold", 30, 30, (90, 40)), lb("priceLb", (130, 40), 16),
+        ], active=False),
+        node("accepted", (0, -210), None, [
+            button("submitbtn", "btn_yellow", 160, 56, (120, 0), [lb("btnLb")]),
+            lb("gotipLb", (120, 0), 16),
+            lb("countcaptionLb", (-180, 0), 16), lb("countLb", (-60, 0), 16),
+        ], active=False),
+        node("dispatched", (0, -210), None, [
+            button("quitbtn", "btn_red", 150, 56, (-120, 0), [lb("btnLb")]),
+            lb("goingtipLb", (-120, 0), 16),
+            button("getbtn", "btn_yellow", 150, 56, (120, 0), [lb("btnLb")]),
+            lb("gettipLb", (120, 40), 16),
+        ], active=False),
+    ])
+
+
+def task_wnd():
+    return node("GuildTaskWnd", None, [panel(0), widget(1136, 640)], [
+        node("top", (0, 290), [panel(4)], [button("explainbtn", "btn_explain", 60, 60, (460, 0), [lb("btnLb")])]),
+        button("btnClose", "btn_close", 64, 64, (530, 290)),
+        node("tabs", None, None, [tab(0, False), tab(1, False), tab(2, True), tab(3, True)]),
+        node("left", (-280, -30), None, [
+            sp("bgSp", "jiugongge_di", 540, 500),
+            lb("emptyLb", (0, 0), 18),
+            node("listpanel", None, [panel(3, clip=(480, 444))], [node("content", None, [widget(10, 10)])]),
+        ]),
+        info_panel(),
+    ])
+
+
+def count_button(name, spr, pos):
+    return button(name, spr, 60, 56, pos, [lb("btnLb", None, 18)])
+
+
+def dis_wnd():
+    return node("GuildTaskDisWnd", None, [panel(0), widget(700, 440)], [
+        button("btnClose", "btn_close", 64, 64, (320, 190)),
+        lb("toptipLb", (0, 150), 20),
+        lb("leftLb", (0, 110), 18),
+        count_button("minustenbtn", "btn_minus10", (-170, 50)),
+        count_button("minusonebtn", "btn_minus", (-100, 50)),
+        sp("countbg", "input_bg", 100, 50, (0, 50), [lb("countLb", None, 22)]),
+        count_button("plusonebtn", "btn_plus", (100, 50)),
+        count_button("plustenbtn", "btn_plus10", (170, 50)),
+        node("reward", (-60, -20), None, [lb("titleLb", (-160, 0), 18), reward("reward1", (-40, 0)),
+                                          reward("reward2", (100, 0))]),
+        lb("pricestrLb", (-120, -80), 18),
+        sp("priceSp", "icon_gold", 30, 30, (-40, -80)),
+        lb("priceLb", (0, -80), 18),
+        button("disbtn", "btn_yellow", 180, 60, (0, -150), [lb("btnLb")]),
+    ])
+
+
+def layouts(ui_root):
+    return {
+        "Task/GuildTaskWnd": task_wnd(),
+        "Task/TaskCell": task_cell(),
+        "Task/GuildTaskDisWnd": dis_wnd(),
+    }
