@@ -13,7 +13,9 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Physics.h"
 #include "features/guild/GuildManager.h"
+#include "features/guild_boss/GuildBossInfoWnd.h"
 #include "features/guild_boss/GuildBossRankWnd.h"
+#include "features/guild_boss/GuildBossSwapWnd.h"
 #include "features/guild_boss/GuildBossUIWnd.h"
 #include "features/login/LoadingManager.h"
 #include "features/mainui/UICenterManager.h"
@@ -241,6 +243,38 @@ void registerGuildBossWindows() {
     };
     registerWindow<GuildBossRankWnd>(W::GUILDBOSS_RANK_WND_NAME, WindowLayer::Wnd, &GuildBossManager::m_rankwnd,
                                      std::move(rank));
+    // The further layouts: the damage ranking's head and item cells, the item cell of the others.
+    auto layout = [](const std::vector<engine::GameObject*>& objs, size_t i) {
+        return i < objs.size() ? objs[i] : nullptr;
+    };
+    LayoutWindowCalls<GuildBossDamageRankWnd> damage;
+    damage.opened = [layout](GuildBossDamageRankWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args&) {
+        wnd.setData(&guildBossManager().getBossData(), layout(objs, 1), layout(objs, 2));
+    };
+    registerWindow<GuildBossDamageRankWnd>(W::GUILDBOSS_DAMAGE_RANK_WND_NAME, WindowLayer::Wnd,
+                                           &GuildBossManager::m_damagerankwnd, std::move(damage));
+    LayoutWindowCalls<GuildBossInfoWnd> info;
+    info.opened = [layout](GuildBossInfoWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args& a) {
+        if (!argIs<int32_t>(a, 0)) {
+            LoggerHelper::Error("guild boss window: opened without a boss id; nothing is shown");
+            return;
+        }
+        wnd.setData(argAt<int32_t>(a, 0), layout(objs, 1));
+    };
+    registerWindow<GuildBossInfoWnd>(W::GUILDBOSS_INFO_WND_NAME, WindowLayer::Wnd, &GuildBossManager::m_infownd,
+                                     std::move(info));
+    LayoutWindowCalls<GuildBossSwapWnd> swap;
+    swap.opened = [layout](GuildBossSwapWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args& a) {
+        std::optional<qz_net::guild_boss_sweep_success_s2c> msg;
+        if (!a.empty()) {
+            if (const auto* m = std::any_cast<qz_net::guild_boss_sweep_success_s2c>(&a[0])) {
+                msg = *m;
+            }
+        }
+        wnd.setData(layout(objs, 1), msg);
+    };
+    registerWindow<GuildBossSwapWnd>(W::GUILDBOSS_SWAP_WND_NAME, WindowLayer::Wnd, &GuildBossManager::m_swapwnd,
+                                     std::move(swap));
 }
 
 GuildBossManager::~GuildBossManager() {

@@ -29,6 +29,9 @@ class GuildBossHead;
 class GuildBossManager;
 class GuildBossUIWnd;
 class GuildBossRankWnd;
+class GuildBossDamageRankWnd;
+class GuildBossInfoWnd;
+class GuildBossSwapWnd;
 
 // One standing boss of the scene: its model taken from the model cache and its floating head.
 class GuildBossEntity {
@@ -151,6 +154,9 @@ public:
     std::optional<qz_net::guild_boss_battle_rewards_s2c> m_bossrewards;
     engine::Ref<GuildBossUIWnd> m_uiwnd;
     engine::Ref<GuildBossRankWnd> m_rankwnd;
+    engine::Ref<GuildBossDamageRankWnd> m_damagerankwnd;
+    engine::Ref<GuildBossInfoWnd> m_infownd;
+    engine::Ref<GuildBossSwapWnd> m_swapwnd;
 
 private:
     GuildBossPacket m_packet;
