@@ -12,6 +12,7 @@
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "features/guild/GuildManager.h"
+#include "features/guild_escort/GuildEscortPanels.h"
 #include "features/guild_escort/GuildEscortWnds.h"
 #include "features/login/LoadingManager.h"
 #include "features/mainui/UICenterManager.h"
@@ -277,11 +278,17 @@ void GuildEscortManager::recv_g_cargo_recved_s2c(const qz_net::g_cargo_recved_s2
 
 void GuildEscortManager::recv_g_cargo_update_recved_s2c(const qz_net::g_cargo_update_recved_s2c& msg) {
     m_data.p_goods_ids = msg.goods_ids;
+    if (m_goodswnd) {
+        m_goodswnd->initContent();
+    }
 }
 
 void GuildEscortManager::recv_g_cargo_add_recved_s2c(const qz_net::g_cargo_add_recved_s2c& msg) {
     if (!getGoodsIdIsSend(msg.goods_id)) {
         m_data.p_goods_ids.push_back(msg.goods_id);
+    }
+    if (m_goodswnd) {
+        m_goodswnd->onAddGoods(msg.goods_id);
     }
 }
 
@@ -302,11 +309,14 @@ void GuildEscortManager::recv_g_cargo_teams_info_s2c(const qz_net::g_cargo_teams
 template <class M> void GuildEscortManager::upsertTeam(const M& msg) {
     if (GuildEscortTeamVo* team = getTeamDataByIndex(msg.team.index)) {
         team->initData(msg.team);
-        return;
+    } else {
+        GuildEscortTeamVo vo;
+        vo.initData(msg.team);
+        m_data.p_teamDatas.push_back(vo);
     }
-    GuildEscortTeamVo vo;
-    vo.initData(msg.team);
-    m_data.p_teamDatas.push_back(vo);
+    if (m_teamwnd) {
+        m_teamwnd->onUpDateOneDataWnd(msg.team.index);
+    }
 }
 
 void GuildEscortManager::recv_g_cargo_update_team_s2c(const qz_net::g_cargo_update_team_s2c& msg) {
@@ -322,6 +332,9 @@ void GuildEscortManager::recv_g_cargo_delete_team_s2c(const qz_net::g_cargo_dele
     auto it = std::find_if(teams.begin(), teams.end(), [&](const auto& t) { return t.p_index == msg.index; });
     if (it != teams.end()) {
         teams.erase(it);
+    }
+    if (m_teamwnd) {
+        m_teamwnd->onUpDateOneDataWnd(msg.index);
     }
 }
 

@@ -25,6 +25,10 @@ class GuildEscortManager;
 class GuildEscortResultWnd;
 class GuildEscortUIWnd;
 class GuildEscortAcceptSuccessWnd;
+class GuildEscortGoodsWnd;
+class GuildEscortTeamWnd;
+class GuildEscortTeamInfoWnd;
+class GuildEscortRecordWnd;
 
 class GuildEscortPacket {
 public:
@@ -142,6 +146,10 @@ public:
     engine::Ref<GuildEscortResultWnd> m_resultwnd;
     engine::Ref<GuildEscortAcceptSuccessWnd> m_acceptsuccesswnd;
     engine::Ref<BaseWnd> m_battleReplyWait;
+    engine::Ref<GuildEscortGoodsWnd> m_goodswnd;
+    engine::Ref<GuildEscortTeamWnd> m_teamwnd;
+    engine::Ref<GuildEscortTeamInfoWnd> m_teaminfownd;
+    engine::Ref<GuildEscortRecordWnd> m_recordwnd;
 
 private:
     void setResultTip(int32_t value);

@@ -15,6 +15,7 @@
 #include "engine/ui/UIText.h"
 #include "features/chat/ChatServices.h"
 #include "features/guild_escort/GuildEscortManager.h"
+#include "features/guild_escort/GuildEscortPanels.h"
 #include "tables/guild_core.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -329,6 +330,7 @@ void registerGuildEscortWindows() {
                                                 &GuildEscortManager::m_acceptsuccesswnd, std::move(accept));
     registerWindow<BaseWnd>(W::GUILDESCORT_REPLY_WAIT_NAME, WindowLayer::PopWnd,
                             &GuildEscortManager::m_battleReplyWait);
+    registerGuildEscortPanelWindows();
 }
 
 } // namespace kt
