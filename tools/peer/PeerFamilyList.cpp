@@ -30,6 +30,7 @@
 #include "tools/peer/DungeonAnswers.h"
 #include "tools/peer/EquipAnswers.h"
 #include "tools/peer/EquipStrengthAnswers.h"
+#include "tools/peer/EvaluateAnswers.h"
 #include "tools/peer/FriendAnswers.h"
 #include "tools/peer/GuildAnswers.h"
 #include "tools/peer/GuildBossAnswers.h"
@@ -126,6 +127,7 @@ constexpr const PeerFamily* kFamilies[] = {
     &VipAnswers::family,
     &RankAnswers::family,
     &ScoreTableAnswers::family,
+    &EvaluateAnswers::family,
 };
 // clang-format on
 
