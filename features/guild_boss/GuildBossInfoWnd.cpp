@@ -69,13 +69,16 @@ void GuildBossInfoWnd::init() {
     widget::setText(widget::labelAt(go, "topTipLb"),
                     UIUtils::lanStr("GUILDBOSS_LANGUAGE_INFO_TOP_TIP_STR", {std::to_string(addPh)}));
     widget::setText(widget::labelAt(go, "right/swapTitleLb"), UIUtils::lanStr("FIELD_REWARD_SWAP_TITLE_STR"));
-    widget::setText(widget::labelAt(go, "right/rewardTitleLb"), UIUtils::lanStr("GUILDBOSS_LANGUAGE_INFO_DROP_TITLE_STR"));
+    widget::setText(widget::labelAt(go, "right/rewardTitleLb"),
+                    UIUtils::lanStr("GUILDBOSS_LANGUAGE_INFO_DROP_TITLE_STR"));
     widget::setText(widget::labelAt(go, "right/successTitleLb"),
                     UIUtils::lanStr("GUILDBOSS_LANGUAGE_INFO_SUCCESS_DROP_TITLE_STR"));
-    widget::setText(widget::labelAt(go, "right/successTipLb"), UIUtils::lanStr("GUILDBOSS_LANGUAGE_INFO_REWARD_TIP_STR"));
+    widget::setText(widget::labelAt(go, "right/successTipLb"),
+                    UIUtils::lanStr("GUILDBOSS_LANGUAGE_INFO_REWARD_TIP_STR"));
     widget::setText(widget::labelAt(go, "costStrLb"), UIUtils::lanStr("GUILDBOSS_LANGUAGE_INFO_COST_PHY_STR"));
     widget::setText(widget::labelAt(go, "highStrLb"), UIUtils::lanStr("GUILDBOSS_LANGUAGE_INFO_HIGH_DAMAGE_STR"));
-    widget::setText(widget::labelAt(go, "sweepOneBtn/btnLb"), UIUtils::lanStr("GUILDBOSS_LANGUAGE_INFO_SWIPONE_BTN_STR"));
+    widget::setText(widget::labelAt(go, "sweepOneBtn/btnLb"),
+                    UIUtils::lanStr("GUILDBOSS_LANGUAGE_INFO_SWIPONE_BTN_STR"));
     widget::setText(widget::labelAt(go, "sweepFiveBtn/btnLb"),
                     UIUtils::lanStr("GUILDBOSS_LANGUAGE_INFO_SWIPFIVE_BTN_STR"));
     // The values stand right after their captions.
@@ -132,8 +135,7 @@ void GuildBossInfoWnd::initWnd() {
                     UIUtils::lanStr("Common_LevelSymbol_Str", {std::to_string(data.p_boss_level)}));
     // The health bonus grows with the boss's level by the damage step; level 1 is plain.
     const int32_t addHurt = commonRow() ? commonRow()->addhurtpercent : 0;
-    widget::setText(widget::labelAt(go, "hpLb"),
-                    "+" + std::to_string(addHurt * (data.p_boss_level - 1) + 100) + "%");
+    widget::setText(widget::labelAt(go, "hpLb"), "+" + std::to_string(addHurt * (data.p_boss_level - 1) + 100) + "%");
     showResource(widget::childAt(go, "costSp"), PHYSICAL);
     widget::setText(widget::labelAt(go, "costLb"), std::to_string(boss->phy_cost));
     widget::setText(widget::labelAt(go, "highLb"), std::to_string(data.p_today_damage));

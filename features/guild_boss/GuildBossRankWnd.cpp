@@ -5,15 +5,15 @@
 #include "core/util/TimeUtils.h"
 #include "defs/RankDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/RoleUtil.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
+#include "engine/Instantiate.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIText.h"
-#include "defs/RoleUtil.h"
-#include "engine/Instantiate.h"
 #include "features/guild/GuildFalgCell.h"
 #include "features/hero_window/BaseRoleCell.h"
 #include "features/items/BaseItem.h"
@@ -227,7 +227,8 @@ void GuildBossDamegeRankCell::init() {
     auto* level = widget::labelAt(go, "levelLb");
     if (name && level) {
         const engine::Vector3 p = level->gameObject()->transform()->localPosition();
-        const float x = name->gameObject()->transform()->localPosition().x + static_cast<float>(name->width()) + LEVEL_GAP;
+        const float x =
+            name->gameObject()->transform()->localPosition().x + static_cast<float>(name->width()) + LEVEL_GAP;
         level->gameObject()->transform()->setLocalPosition({x, p.y, p.z});
     }
 }
@@ -260,7 +261,8 @@ void GuildBossDamegeRankCell::SetCellGo(engine::GameObject* roleCell, engine::Ga
 void GuildBossDamegeRankCell::SetData(const GridData& data) {
     auto vo = data.as<GuildBossDamageVo>();
     if (!vo) {
-        LoggerHelper::Error("guild boss damage ranking: a row was given something other than a player; it is left as it was");
+        LoggerHelper::Error(
+            "guild boss damage ranking: a row was given something other than a player; it is left as it was");
         return;
     }
     m_data = *vo;
@@ -321,7 +323,8 @@ void GuildBossDamageRankWnd::init() {
     m_isinit = true;
     engine::GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("GUILDBOSS_LANGUAGE_DAMAGERANK_TITLE_STR"));
-    widget::setText(widget::labelAt(go, "myDamageStrLb"), UIUtils::lanStr("GUILDBOSS_LANGUAGE_DAMAGERANK_MY_DAMAGE_STR"));
+    widget::setText(widget::labelAt(go, "myDamageStrLb"),
+                    UIUtils::lanStr("GUILDBOSS_LANGUAGE_DAMAGERANK_MY_DAMAGE_STR"));
     widget::setText(widget::labelAt(go, "myRankStrLb"), UIUtils::lanStr("GUILDBOSS_LANGUAGE_DAMAGERANK_MY_RANK_STR"));
     widget::setText(widget::labelAt(go, "emptyLb"), UIUtils::lanStr("GUILDBOSS_LANGUAGE_RANK_NONE_STR"));
     closeOnRelease(widget::childAt(go, "closeBtn"), W::GUILDBOSS_DAMAGE_RANK_WND_NAME);

@@ -78,8 +78,9 @@ void GuildBossSwapCell::initUI() {
     widget::show(finishNode, false);
     widget::setText(widget::labelAt(go, "reward/titleLb"),
                     UIUtils::lanStr("GUILDBOSS_LANGUAGE_SWAP_INDEX_STR", {std::to_string(m_data->index + 1)}));
-    widget::setText(widget::labelAt(go, "reward/damageLb"),
-                    UIUtils::lanStr("GUILDBOSS_LANGUAGE_SWAP_DAMAGE_STR", {std::to_string(m_data->swapresult->damage)}));
+    widget::setText(
+        widget::labelAt(go, "reward/damageLb"),
+        UIUtils::lanStr("GUILDBOSS_LANGUAGE_SWAP_DAMAGE_STR", {std::to_string(m_data->swapresult->damage)}));
     m_delaytime = 0.0f;
     m_step = 0;
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/UIText.h"
 #include "features/guild_boss/GuildBossData.h"
 #include "features/guild_boss/GuildBossManager.h"
+#include "features/guild_boss/GuildBossTouch.h"
 #include "tables/guild_boss_war.h"
 #include "tables/guild_core.h"
 #include "ui/fly/FlyWordManager.h"
@@ -66,6 +67,9 @@ void GuildBossUIWnd::init() {
     widget::setText(widget::labelAt(go, "damage/emptyLb"), UIUtils::lanStr("GUILDBOSS_LANGUAGE_RANK_NONE_STR"));
     widget::setText(widget::labelAt(go, "embattleBtn/btnLb"), UIUtils::lanStr("EMBATTLE_LANGUAGE_EXCHANGE_BTN_STR"));
 
+    if (engine::GameObject* area = widget::childAt(go, "TouchArea")) {
+        area->GetOrAddComponent<GuildBossTouch>();
+    }
     engine::Ref<GuildBossUIWnd> self(this);
     if (engine::GameObject* close = widget::childAt(go, "closeBtn")) {
         engine::ui::UIEventListener::get(close)->onPress = [self](engine::GameObject*, bool pressed) {

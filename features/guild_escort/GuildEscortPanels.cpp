@@ -152,9 +152,10 @@ void setRichText(RichTextView* view, const std::string& text) {
 std::string escortMyRecordText(const qz_net::g_c_role_record& r) {
     const bool mine = r.type == 1;
     const bool won = r.result == GuildEscortDefine::WIN;
-    const char* key = mine ? (won ? "GUILD_CAR_LANGUAGE_RECORD_MY_ROB_SUCCESS_STR" : "GUILD_CAR_LANGUAGE_RECORD_MY_ROB_FAIL_STR")
-                           : (won ? "GUILD_CAR_LANGUAGE_RECORD_OTHER_ROB_SUCCESS_STR"
-                                  : "GUILD_CAR_LANGUAGE_RECORD_OTHER_ROB_FAIL_STR");
+    const char* key =
+        mine ? (won ? "GUILD_CAR_LANGUAGE_RECORD_MY_ROB_SUCCESS_STR" : "GUILD_CAR_LANGUAGE_RECORD_MY_ROB_FAIL_STR")
+             : (won ? "GUILD_CAR_LANGUAGE_RECORD_OTHER_ROB_SUCCESS_STR"
+                    : "GUILD_CAR_LANGUAGE_RECORD_OTHER_ROB_FAIL_STR");
     return hinted(key, {ChatUtils::escapeLinkText(r.guildname), roleLinks(r.others, true)});
 }
 
@@ -165,7 +166,8 @@ std::string escortGuildRecordText(const qz_net::g_c_guild_record& r) {
     const std::string others = roleLinks(r.others, false);
     const std::string selfs = roleLinks(r.selfs, false);
     if (mine) {
-        return hinted(won ? "GUILD_CAR_LANGUAGE_RECORD_GUILD_MY_ROB_SUCCESS_STR" : "GUILD_CAR_LANGUAGE_RECORD_GUILD_MY_ROB_FAIL_STR",
+        return hinted(won ? "GUILD_CAR_LANGUAGE_RECORD_GUILD_MY_ROB_SUCCESS_STR"
+                          : "GUILD_CAR_LANGUAGE_RECORD_GUILD_MY_ROB_FAIL_STR",
                       {selfs, guild, others});
     }
     if (won) {
@@ -331,7 +333,8 @@ void GuildEscortTeamRoleCell::showEmpty(bool ownTeam) {
     widget::show(widget::childAt(go, "actionBtn"), true);
     widget::show(widget::childAt(go, "cost"), ownTeam);
     if (ownTeam) {
-        widget::setText(widget::labelAt(go, "actionBtn/btnLb"), lan("GUILD_CAR_LANGUAGE_WAIT_TEAM_FORCE_START_BTN_STR"));
+        widget::setText(widget::labelAt(go, "actionBtn/btnLb"),
+                        lan("GUILD_CAR_LANGUAGE_WAIT_TEAM_FORCE_START_BTN_STR"));
         showResource(widget::childAt(go, "cost/costSp"), GOLD);
         const auto* row = Proto::guild_common_proto::Instance().Find(GuildEscortDefine::GUILD_COMMON_DATA_TIME);
         widget::setText(widget::labelAt(go, "cost/costLb"), std::to_string(row ? row->send_goods_force_cost : 0));
@@ -565,7 +568,8 @@ void GuildEscortTeamInfoWnd::initWnd(const GuildEscortCarVo& car) {
     widget::setText(widget::labelAt(go, "cannotLb"), lan("GUILD_CAR_LANGUAGE_TEAMINFO_CANNOT_ROTBOT_TIP_STR"));
     if (own) {
         widget::setText(caption, lan("GUILD_CAR_LANGUAGE_TEAMINFO_MYREWARD_STR"));
-        const auto me = std::find_if(m_crew.begin(), m_crew.end(), [self](const auto& r) { return r.p_roleid == self; });
+        const auto me =
+            std::find_if(m_crew.begin(), m_crew.end(), [self](const auto& r) { return r.p_roleid == self; });
         const auto* goods =
             me != m_crew.end() ? Proto::guild_goods_proto::Instance().Find(int64_t{me->p_goods_id}) : nullptr;
         if (goods) {
@@ -591,7 +595,8 @@ void GuildEscortTeamInfoWnd::initWnd(const GuildEscortCarVo& car) {
     if (caption) {
         if (GameObject* slots = widget::childAt(go, "reward/slots")) {
             const engine::Vector3 p = slots->transform()->localPosition();
-            const float x = caption->gameObject()->transform()->localPosition().x + static_cast<float>(caption->width()) + 36.0f;
+            const float x =
+                caption->gameObject()->transform()->localPosition().x + static_cast<float>(caption->width()) + 36.0f;
             slots->transform()->setLocalPosition({x, p.y, p.z});
         }
     }
@@ -843,8 +848,8 @@ void GuildEscortRecordWnd::onTabChange(int32_t index) {
 void registerGuildEscortPanelWindows() {
     WindowCalls<GuildEscortGoodsWnd> goods;
     goods.opened = [](GuildEscortGoodsWnd& wnd, const Args&) { wnd.setData(&guildEscortManager().data()); };
-    registerWindow<GuildEscortGoodsWnd>(W::GUILDESCORT_GOODS_WND_NAME, WindowLayer::Wnd, &GuildEscortManager::m_goodswnd,
-                                        std::move(goods));
+    registerWindow<GuildEscortGoodsWnd>(W::GUILDESCORT_GOODS_WND_NAME, WindowLayer::Wnd,
+                                        &GuildEscortManager::m_goodswnd, std::move(goods));
     WindowCalls<GuildEscortTeamWnd> team;
     team.opened = [](GuildEscortTeamWnd& wnd, const Args&) { wnd.setData(&guildEscortManager().data()); };
     registerWindow<GuildEscortTeamWnd>(W::GUILDESCORT_TEAM_NAME, WindowLayer::Wnd, &GuildEscortManager::m_teamwnd,

@@ -16,6 +16,7 @@
 #include "features/chat/ChatServices.h"
 #include "features/guild_escort/GuildEscortManager.h"
 #include "features/guild_escort/GuildEscortPanels.h"
+#include "features/guild_escort/GuildEscortTouch.h"
 #include "tables/guild_core.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -200,6 +201,9 @@ void GuildEscortUIWnd::init() {
     widget::setText(widget::labelAt(go, "changeBtn/btnLb"), UIUtils::lanStr("EMBATTLE_LANGUAGE_EXCHANGE_BTN_STR"));
     widget::setText(widget::labelAt(go, "teamBtn/btnLb"), UIUtils::lanStr("GUILD_CAR_LANGUAGE_CHOOSE_TEAMBTN_STR"));
     widget::setText(widget::labelAt(go, "embattleBtn/btnLb"), UIUtils::lanStr("MAIN_UI_TEXT_EMBATTLE"));
+    if (engine::GameObject* area = widget::childAt(go, "TouchArea")) {
+        area->GetOrAddComponent<GuildEscortTouch>();
+    }
     // The escort window is the escort scene's own: closing it leaves the scene.
     closeOnRelease(widget::childAt(go, "closeBtn"), {}, [] { guildEscortManager().closeEscort(); });
     bindClick(widget::childAt(go, "explainBtn"),

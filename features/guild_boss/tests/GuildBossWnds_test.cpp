@@ -7,6 +7,9 @@
 #include "features/guild_boss/GuildBossManager.h"
 #include "features/guild_boss/GuildBossRankWnd.h"
 #include "features/guild_boss/GuildBossSwapWnd.h"
+#include "features/guild_boss/GuildBossTouch.h"
+#include "features/guild_boss/GuildBossUIWnd.h"
+#include "world/model/BaseModel.h"
 
 #include "defs/AttrKeyDefine.h"
 #include "defs/WndNameDefine.h"
@@ -146,6 +149,31 @@ TEST_F(GuildBossWndsTest, ALockedBossCannotBeChallengedAndTooLittleStaminaOpensT
     click(widget::childAt(w->gameObject(), "sweepFiveBtn"));
     EXPECT_EQ(sendsOf("guild_boss_sweep_c2s"), 2u);
     EXPECT_EQ(staminaAsked, 1);
+}
+
+TEST_F(GuildBossWndsTest, ATapOnABossOpensItsWindowAndATapElsewhereNothing) {
+    data().p_cur_protoid = 101;
+    openWnd(W::GUILDBOSS_UIWND_NAME);
+    ASSERT_TRUE(guildBossManager().m_uiwnd);
+    auto* touch =
+        widget::childAt(guildBossManager().m_uiwnd->gameObject(), "TouchArea")->GetComponent<GuildBossTouch>();
+    ASSERT_TRUE(touch) << "the main window carries the scene's touch area";
+    // A boss whose model stands in the scene (its character object is what a touch hits).
+    auto boss = std::make_unique<GuildBossEntity>();
+    boss->initData(101);
+    boss->p_bossModel = World::BaseModel::create(3001, 0, World::BaseModel::ModelType::NORMAL, 1.0f, 0, 0);
+    engine::GameObject* body = engine::GameObject::Create("body", wndLayer());
+    boss->p_bossModel->setModelNode(body);
+    guildBossManager().m_bosses.push_back(std::move(boss));
+
+    touch->onClickCollider(engine::GameObject::Create("ground", wndLayer()));
+    frames(3);
+    EXPECT_FALSE(guildBossManager().m_infownd);
+    touch->onClickCollider(body);
+    frames(3);
+    ASSERT_TRUE(guildBossManager().m_infownd);
+    EXPECT_EQ(guildBossManager().m_infownd->bossId(), 101);
+    guildBossManager().m_bosses.back()->p_bossModel.reset();
 }
 
 // ---------------------------------------------------------------- damage ranking

@@ -5,7 +5,9 @@
 #include "features/guild/tests/GuildTestSupport.h"
 #include "features/guild_escort/GuildEscortManager.h"
 #include "features/guild_escort/GuildEscortPanels.h"
+#include "features/guild_escort/GuildEscortTouch.h"
 #include "features/guild_escort/GuildEscortWnds.h"
+#include "world/model/BaseModel.h"
 
 #include "defs/AttrKeyDefine.h"
 #include "defs/WndNameDefine.h"
@@ -253,6 +255,27 @@ TEST_F(GuildEscortVanTest, AVanGoneFromTheMapShowsNothing) {
     openWnd(W::GUILDESCORT_TEAM_INFO_NAME, Args{int64_t{42}});
     ASSERT_TRUE(mgr().m_teaminfownd);
     EXPECT_EQ(mgr().m_teaminfownd->carId(), 0);
+}
+
+TEST_F(GuildEscortVanTest, ATapOnAVanOpensItsWindow) {
+    openWnd(W::GUILDESCORT_WND_NAME);
+    ASSERT_TRUE(mgr().m_wnd);
+    auto* touch = widget::childAt(mgr().m_wnd->gameObject(), "TouchArea")->GetComponent<GuildEscortTouch>();
+    ASSERT_TRUE(touch) << "the escort screen carries the map's touch area";
+    qz_net::g_cargo c;
+    c.id = 9;
+    c.guildid = 99;
+    c.roles = {crew(800, "Foe", 30, 1)};
+    mgr().data().rebuildCars({c}, false, 0);
+    GuildEscortCarVo* van = mgr().data().getCarById(9);
+    van->p_carModel = World::BaseModel::create(100010, 0, World::BaseModel::ModelType::NORMAL, 1.0f, 0, 0);
+    engine::GameObject* cart = engine::GameObject::Create("cart", wndLayer());
+    van->p_carModel->setModelNode(cart);
+    touch->onClickCollider(cart);
+    frames(3);
+    ASSERT_TRUE(mgr().m_teaminfownd);
+    EXPECT_EQ(mgr().m_teaminfownd->carId(), 9);
+    van->p_carModel.reset();
 }
 
 // ---------------------------------------------------------------- records
