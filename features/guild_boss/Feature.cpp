@@ -1,6 +1,7 @@
 #include "features/guild_boss/Feature.h"
 
 #include "battle/flow/BattleFlowServices.h"
+#include "battle/flow/lineup/LineupServices.h"
 #include "core/FeatureSetup.h"
 #include "features/guild/GuildServices.h"
 #include "features/guild_boss/GuildBossManager.h"
@@ -13,7 +14,8 @@ void registerFeature(FeatureSetup& setup) {
     setup.manager<GuildBossManager>();
     setup.windows([] { registerGuildBossWindows(); });
     // The guild's red dot (challenges left), the way back into the boss scene after a boss fight,
-    // the scene manager's teardown of the boss scene, and the current boss for its head.
+    // the scene manager's teardown of the boss scene, the current boss for its head, and the
+    // line-up's skill changes for the main window's slots.
     setup.provides([] {
         GuildHooks::get().bossCanBeat = [] { return guildBossManager().getIshaveCanBeatBoss(); };
         Services<BattleLeaveServices>::get().guildBossEnterMap = [] {
@@ -23,6 +25,13 @@ void registerFeature(FeatureSetup& setup) {
             guildBossManager().leaveGuildBossScene(isActive);
         };
         HeadHooks::get().guildBossCurrentBossId = [] { return guildBossManager().getCurrentBossId(); };
+        auto& lineup = LineupHooks::get();
+        lineup.changeEquipSkill = [before = lineup.changeEquipSkill](const qz_net::slot_skill& slot) {
+            if (before) {
+                before(slot);
+            }
+            guildBossManager().onChangeEquipSkill(slot);
+        };
     });
 }
 

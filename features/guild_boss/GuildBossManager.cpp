@@ -226,8 +226,8 @@ GuildBossManager::GuildBossManager() : m_packet(this) {}
 // start in one process) would otherwise leave the new one without the boss's windows.
 void registerGuildBossWindows() {
     LayoutWindowCalls<GuildBossUIWnd> main;
-    main.opened = [](GuildBossUIWnd& wnd, const std::vector<engine::GameObject*>&, const Args&) {
-        wnd.setData(&guildBossManager().getBossData());
+    main.opened = [](GuildBossUIWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args&) {
+        wnd.setData(&guildBossManager().getBossData(), objs.size() > 1 ? objs[1] : nullptr);
     };
     registerWindow<GuildBossUIWnd>(W::GUILDBOSS_UIWND_NAME, WindowLayer::WndBg, &GuildBossManager::m_uiwnd,
                                    std::move(main));
@@ -376,6 +376,12 @@ void GuildBossManager::challenge(int32_t bossId) {
         return;
     }
     send_guild_boss_challenge_c2s(bossId);
+}
+
+void GuildBossManager::onChangeEquipSkill(const qz_net::slot_skill& slot) {
+    if (m_uiwnd) {
+        m_uiwnd->onChangeEquipSkill(slot);
+    }
 }
 
 void GuildBossManager::onShowBossReward(const qz_net::guild_boss_battle_rewards_s2c& msg) const {

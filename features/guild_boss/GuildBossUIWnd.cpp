@@ -1,11 +1,15 @@
 #include "features/guild_boss/GuildBossUIWnd.h"
 
+#include "battle/flow/lineup/BaseSkillCell.h"
+#include "battle/flow/lineup/EmBattleManager.h"
+#include "core/Global.h"
 #include "core/Services.h"
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
+#include "engine/Instantiate.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -88,15 +92,55 @@ void GuildBossUIWnd::init() {
     onTap(widget::childAt(go, "embattleBtn"), [] { popWindowManager().open("EmBattleWnd", Args{GUILDBOSS_EMBATTLE}); });
 }
 
-void GuildBossUIWnd::setData(GuildBossData* data) {
+void GuildBossUIWnd::setData(GuildBossData* data, engine::GameObject* skillCell) {
     if (!data) {
         LoggerHelper::Error("guild boss window: no boss data; nothing is shown");
         return;
     }
     m_data = data;
+    m_skillGo = skillCell;
     init();
     initMapInfo();
     initInspire();
+    initSkill();
+}
+
+void GuildBossUIWnd::initSkill() {
+    engine::GameObject* content = widget::childAt(gameObject(), "skill/content");
+    if (!content) {
+        return;
+    }
+    const std::vector<EmBattleVo> slots =
+        Global::embattleMgr ? Global::embattleMgr->getEmBattleData(GUILDBOSS_EMBATTLE) : std::vector<EmBattleVo>{};
+    for (size_t i = m_skills.size(); i < slots.size(); ++i) {
+        engine::GameObject* go =
+            m_skillGo ? engine::Instantiate(m_skillGo.get(), content) : engine::GameObject::Create("skill", content);
+        go->SetActive(true);
+        go->transform()->setLocalPosition({SKILL_STEP * static_cast<float>(i), 0.0f, 0.0f});
+        auto* cell = go->GetOrAddComponent<BaseSkillCell>();
+        cell->SetIconScale(SKILL_ICON_SCALE);
+        m_skills.emplace_back(cell);
+    }
+    for (size_t i = 0; i < m_skills.size(); ++i) {
+        BaseSkillCell* cell = m_skills[i].get();
+        if (!cell) {
+            continue;
+        }
+        widget::show(cell->gameObject(), i < slots.size());
+        if (i < slots.size()) {
+            cell->SetData(GridData(std::make_shared<EmBattleVo>(slots[i])));
+        }
+    }
+}
+
+void GuildBossUIWnd::onChangeEquipSkill(const qz_net::slot_skill& slot) {
+    for (const auto& ref : m_skills) {
+        BaseSkillCell* cell = ref.get();
+        if (cell && cell->is_init && cell->m_data.p_slot == slot.slot) {
+            cell->updateSlot(slot, GUILDBOSS_EMBATTLE);
+            return;
+        }
+    }
 }
 
 void GuildBossUIWnd::completedOpen() {

@@ -63,6 +63,7 @@ def guild_boss_ui_wnd():
             lb("costLb", (-20, 0), 18),
             text_button("inspireBtn", "btn_yellow", (80, 0)),
         ]),
+        node("skill", (60, -260), [panel(2, clip=(390, 100))], [node("content", (-150, 0))]),
     ])
 
 
