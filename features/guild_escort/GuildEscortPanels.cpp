@@ -13,6 +13,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIText.h"
 #include "engine/ui/UIWidget.h"
@@ -822,6 +823,16 @@ void GuildEscortRecordWnd::setData(GuildEscortData* data, int32_t firstTab) {
     m_tabbar->SetCrtTabIndex(firstTab);
     onTabChange(firstTab);
     guildEscortManager().setRecordRead();
+}
+
+void GuildEscortRecordWnd::setDepth(int32_t depth) {
+    BaseWnd::setDepth(depth);
+    if (auto* mine = widget::at<engine::ui::UIPanel>(gameObject(), "myPanel")) {
+        mine->setDepth(depth + 2);
+    }
+    if (auto* guild = widget::at<engine::ui::UIPanel>(gameObject(), "guildPanel")) {
+        guild->setDepth(depth + 3);
+    }
 }
 
 void GuildEscortRecordWnd::onTabChange(int32_t index) {

@@ -202,6 +202,8 @@ public:
     std::string_view typeName() const override { return "GuildEscortRecordWnd"; }
     void setData(GuildEscortData* data, int32_t firstTab);
     void onTabChange(int32_t index);
+    // The two lists scroll in panels of their own above the window's.
+    void setDepth(int32_t depth) override;
     GuildEscortMyRecortPanel* myPanel() const { return m_mypanel.get(); }
     GuildEscortGuildRecordPanel* guildPanel() const { return m_guildpanel.get(); }
 

@@ -12,6 +12,7 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "features/chat/ChatUtils.h"
 #include "features/chat/RichTextView.h"
@@ -349,6 +350,9 @@ TEST_F(GuildEscortPanelsTest, TheRecordWindowShowsTheOwnTabFirstClearsTheDotAndS
     EXPECT_TRUE(shown(w->gameObject(), "myPanel"));
     EXPECT_FALSE(shown(w->gameObject(), "guildPanel"));
     EXPECT_EQ(w->myPanel()->rowCount(), 2u);
+    w->setDepth(40);
+    EXPECT_EQ(widget::at<engine::ui::UIPanel>(w->gameObject(), "myPanel")->depth(), 42);
+    EXPECT_EQ(widget::at<engine::ui::UIPanel>(w->gameObject(), "guildPanel")->depth(), 43);
     std::vector<GuildEscortMyRecortCell*> cells;
     w->gameObject()->GetComponentsInChildren(cells, true);
     ASSERT_FALSE(cells.empty());
