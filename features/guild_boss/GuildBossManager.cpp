@@ -10,12 +10,14 @@
 #include "defs/GuildDefine.h"
 #include "defs/LoadingDefine.h"
 #include "defs/WndNameDefine.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Physics.h"
 #include "features/guild/GuildManager.h"
 #include "features/guild_boss/GuildBossInfoWnd.h"
 #include "features/guild_boss/GuildBossRankWnd.h"
 #include "features/guild_boss/GuildBossSwapWnd.h"
+#include "features/guild_boss/GuildBossTouch.h"
 #include "features/guild_boss/GuildBossUIWnd.h"
 #include "features/login/LoadingManager.h"
 #include "features/mainui/UICenterManager.h"
@@ -32,6 +34,7 @@
 #include "tables/guild_boss_war.h"
 #include "ui/fly/FlyWordHooks.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 #include "world/camera/CameraManager.h"
@@ -55,6 +58,18 @@ engine::GameObject* sceneRoot() {
 
 bool hasLoading() {
     return bool(Global::loadingMgr);
+}
+
+// Where the middle of the camera's view meets the level ground at `groundY`; none when the camera
+// looks level or up.
+std::optional<engine::Vector3> screenCentreOnGround(const engine::Camera& camera, float groundY) {
+    const engine::Vector3 from = camera.transform()->position();
+    const engine::Vector3 dir = camera.forward();
+    if (dir.y > -1e-4f) {
+        return std::nullopt;
+    }
+    const float t = (groundY - from.y) / dir.y;
+    return from + dir * t;
 }
 
 } // namespace
@@ -602,7 +617,20 @@ void GuildBossManager::viewPortTo(GuildBossEntity* entity) {
     if (!entity || !entity->p_bossModel || !entity->p_bossModel->p_Node()) {
         return;
     }
-    // The camera pans with the main window's touch area; without it the view stays where it is.
+    engine::Camera* camera = Global::cameraMgr ? cameraManager().GetWorldCamera() : nullptr;
+    auto* touch = m_uiwnd ? widget::at<GuildBossTouch>(m_uiwnd->gameObject(), "TouchArea") : nullptr;
+    engine::GameObject* root = sceneRoot();
+    if (camera && touch) {
+        const float ground = root ? root->transform()->position().y : 0.0f;
+        if (const auto centre = screenCentreOnGround(*camera, ground)) {
+            // The boss comes to the screen's centre; the camera keeps its height.
+            touch->stopMove();
+            const engine::Vector3 v = entity->p_bossModel->p_Node()->transform()->position();
+            const engine::Vector3 c = camera->transform()->position();
+            camera->transform()->setPosition(
+                touch->restrictCameraPos(c + v - engine::Vector3{centre->x, v.y, centre->z}));
+        }
+    }
     if (Global::headMgr) {
         headManager().update();
     }

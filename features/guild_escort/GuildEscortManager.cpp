@@ -10,9 +10,11 @@
 #include "defs/LoadingDefine.h"
 #include "defs/SceneDefine.h"
 #include "defs/WndNameDefine.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "features/guild/GuildManager.h"
 #include "features/guild_escort/GuildEscortPanels.h"
+#include "features/guild_escort/GuildEscortTouch.h"
 #include "features/guild_escort/GuildEscortWnds.h"
 #include "features/login/LoadingManager.h"
 #include "features/mainui/UICenterManager.h"
@@ -23,7 +25,9 @@
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
+#include "world/camera/CameraManager.h"
 #include "world/model/BaseModel.h"
 #include "world/scene/SceneManager.h"
 
@@ -52,6 +56,18 @@ void guildTip(Tip type) {
 
 engine::GameObject* sceneRoot() {
     return sceneManager().prefabRoot() ? sceneManager().prefabRoot() : sceneManager().root();
+}
+
+// Where the middle of the camera's view meets the level ground at `groundY`; none when the camera
+// looks level or up.
+std::optional<engine::Vector3> screenCentreOnGround(const engine::Camera& camera, float groundY) {
+    const engine::Vector3 from = camera.transform()->position();
+    const engine::Vector3 dir = camera.forward();
+    if (dir.y > -1e-4f) {
+        return std::nullopt;
+    }
+    const float t = (groundY - from.y) / dir.y;
+    return from + dir * t;
 }
 
 } // namespace
@@ -634,8 +650,20 @@ void GuildEscortManager::viewPortTo(GuildEscortCarVo* car) {
     if (!car || !car->p_carModel || !car->p_carModel->p_Node()) {
         return;
     }
-    // The camera pans with the escort window's touch area; without it the view stays put and only
-    // the name plates follow.
+    engine::Camera* camera = Global::cameraMgr ? cameraManager().GetWorldCamera() : nullptr;
+    auto* touch = m_wnd ? widget::at<GuildEscortTouch>(m_wnd->gameObject(), "TouchArea") : nullptr;
+    engine::GameObject* root = sceneRoot();
+    if (camera && touch) {
+        const float ground = root ? root->transform()->position().y : 0.0f;
+        if (const auto centre = screenCentreOnGround(*camera, ground)) {
+            // The van comes to the screen's centre; the camera keeps its height.
+            touch->stopMove();
+            const engine::Vector3 v = car->p_carModel->p_Node()->transform()->position();
+            const engine::Vector3 c = camera->transform()->position();
+            camera->transform()->setPosition(
+                touch->restrictCameraPos(c + v - engine::Vector3{centre->x, v.y, centre->z}));
+        }
+    }
     if (Global::headMgr) {
         headManager().update();
     }

@@ -16,6 +16,10 @@
 
 namespace kt {
 
+namespace {
+constexpr float UNBOUNDED = 1.0e6f;
+} // namespace
+
 void GuildEscortTouch::initDrag() {
     BaseMapDrag::initDrag();
     engine::GameObject* root = sceneManager().prefabRoot() ? sceneManager().prefabRoot() : sceneManager().root();
@@ -27,6 +31,7 @@ void GuildEscortTouch::initDrag() {
         m_restrictRect = {std::min(a.x, b.x), std::min(a.z, b.z), std::fabs(a.x - b.x), std::fabs(a.z - b.z)};
     } else {
         LoggerHelper::Warning("escort touch: no corner markers in the scene; the camera pans without bounds");
+        m_restrictRect = {-UNBOUNDED, -UNBOUNDED, 2 * UNBOUNDED, 2 * UNBOUNDED};
     }
     p_multiTouch = true;
     m_rate = DRAG_RATE;

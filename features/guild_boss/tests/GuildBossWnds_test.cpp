@@ -2,6 +2,7 @@
 // the boss's level and health bonus, its rewards and the challenge (locked, too little stamina,
 // just enough); every ranked player with the rewards of the place; the sweep's entries played one
 // after another, shown all at once on a tap, and closed on a tap after the end.
+#include "engine/Camera.h"
 #include "features/guild/tests/GuildTestSupport.h"
 #include "features/guild_boss/GuildBossInfoWnd.h"
 #include "features/guild_boss/GuildBossManager.h"
@@ -9,6 +10,7 @@
 #include "features/guild_boss/GuildBossSwapWnd.h"
 #include "features/guild_boss/GuildBossTouch.h"
 #include "features/guild_boss/GuildBossUIWnd.h"
+#include "world/camera/CameraManager.h"
 #include "world/model/BaseModel.h"
 
 #include "defs/AttrKeyDefine.h"
@@ -174,6 +176,33 @@ TEST_F(GuildBossWndsTest, ATapOnABossOpensItsWindowAndATapElsewhereNothing) {
     ASSERT_TRUE(guildBossManager().m_infownd);
     EXPECT_EQ(guildBossManager().m_infownd->bossId(), 101);
     guildBossManager().m_bosses.back()->p_bossModel.reset();
+}
+
+TEST_F(GuildBossWndsTest, TheCameraTurnsToABossKeepingItsHeight) {
+    openWnd(W::GUILDBOSS_UIWND_NAME);
+    ASSERT_TRUE(guildBossManager().m_uiwnd);
+    frames(3);
+    engine::GameObject* camGo = engine::GameObject::Create("WorldCamera");
+    auto* camera = camGo->AddComponent<engine::Camera>();
+    camGo->transform()->setPosition({0.0f, 10.0f, -10.0f});
+    camGo->transform()->setEulerAngles({45.0f, 0.0f, 0.0f});
+    Global::cameraMgr = CameraManager::Instance();
+    Global::cameraMgr->setWorldCamera(camera);
+    // Looking down at 45 degrees the view's middle meets the ground at the origin.
+    GuildBossEntity boss;
+    boss.initData(101);
+    boss.p_bossModel = World::BaseModel::create(3001, 0, World::BaseModel::ModelType::NORMAL, 1.0f, 0, 0);
+    engine::GameObject* holder = engine::GameObject::Create("holder", wndLayer());
+    holder->transform()->setPosition({10.0f, 2.0f, 5.0f});
+    boss.p_bossModel->setNode(holder);
+    guildBossManager().viewPortTo(&boss);
+    const engine::Vector3 p = camGo->transform()->position();
+    EXPECT_NEAR(p.x, 10.0f, 1e-3f);
+    EXPECT_NEAR(p.y, 10.0f, 1e-3f);
+    EXPECT_NEAR(p.z, -5.0f, 1e-3f);
+    boss.p_bossModel.reset();
+    Global::cameraMgr->setWorldCamera(nullptr);
+    Global::cameraMgr = nullptr;
 }
 
 // ---------------------------------------------------------------- damage ranking
