@@ -20,6 +20,7 @@
 #include "tables/guild_boss_war.h"
 #include "tables/guild_core.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/grid/BaseResCell.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
@@ -32,6 +33,7 @@ namespace kt {
 namespace {
 
 using W = WndNameDefine;
+constexpr int32_t RES_TIP_OFFSET = 80;
 
 int32_t addHurtPercent() {
     if (const auto* row = Proto::guild_common_proto::Instance().Find("1")) {
@@ -223,6 +225,11 @@ void GuildBossUIWnd::initInspire() {
     if (const auto price = m_data->nextInspirePrice()) {
         widget::setText(widget::labelAt(go, "inspire/costLb"), std::to_string(price->second));
         widget::setSprite(widget::spriteAt(go, "inspire/costSp"), ResourceTypeDefine::getRespath(price->first));
+        if (engine::GameObject* icon = widget::childAt(go, "inspire/costSp"); icon && ResCellServices::addResTips) {
+            if (BaseResTipsBase* tip = ResCellServices::addResTips(*icon)) {
+                tip->setProtoId(price->first, RES_TIP_OFFSET, true);
+            }
+        }
     }
 }
 
@@ -232,6 +239,11 @@ void GuildBossUIWnd::onInspireSuccess() {
     }
     flyWordManager().showSystemTips(UIUtils::lanStr("GUILDBOSS_LANGUAGE_INSPIRE_SUCCESS_TIP_STR",
                                                     {std::to_string(addHurtPercent() * m_data->p_inspire)}));
+    // The effect plays again from its start.
+    if (engine::GameObject* effect = widget::childAt(gameObject(), "inspire/effect")) {
+        effect->SetActive(false);
+        effect->SetActive(true);
+    }
 }
 
 } // namespace kt

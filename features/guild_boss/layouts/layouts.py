@@ -62,6 +62,7 @@ def guild_boss_ui_wnd():
             sp("costSp", "icon_gold", 30, 30, (-60, 0)),
             lb("costLb", (-20, 0), 18),
             text_button("inspireBtn", "btn_yellow", (80, 0)),
+            node("effect", (80, 0), [widget(160, 60)], active=False),
         ]),
         node("skill", (60, -260), [panel(2, clip=(390, 100))], [node("content", (-150, 0))]),
     ])
