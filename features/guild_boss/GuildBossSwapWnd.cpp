@@ -17,6 +17,8 @@
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
+#include <algorithm>
+
 namespace kt {
 
 namespace {
@@ -176,6 +178,9 @@ void GuildBossSwapWnd::init() {
     engine::GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("FIELD_REWARD_SWAP_TITLE_STR"));
     widget::show(widget::childAt(go, "GuildBossSwapCell"), false);
+    if (engine::GameObject* content = widget::childAt(go, "list/content")) {
+        m_contentY = content->transform()->localPosition().y;
+    }
     closeOnRelease(widget::childAt(go, "closeBtn"), W::GUILDBOSS_SWAP_WND_NAME);
     engine::Ref<GuildBossSwapWnd> self(this);
     if (engine::GameObject* quick = widget::childAt(go, "quickArea")) {
@@ -219,6 +224,12 @@ GuildBossSwapCell* GuildBossSwapWnd::append(GuildBossSwapData data) {
     go->transform()->setLocalPosition({0.0f, -m_nextY, 0.0f});
     m_nextY += static_cast<float>(cell->GetContentHeight());
     p_cells.emplace_back(cell);
+    // The list follows its newest entry once the entries outgrow the view.
+    p_scroll = std::max(0.0f, m_nextY - VIEW_HEIGHT);
+    if (content) {
+        const engine::Vector3 p = content->transform()->localPosition();
+        content->transform()->setLocalPosition({p.x, m_contentY + p_scroll, p.z});
+    }
     return cell;
 }
 

@@ -68,6 +68,9 @@ public:
     bool m_quick = false;
     bool m_isfinish = false;
     std::vector<engine::Ref<GuildBossSwapCell>> p_cells;
+    // How far the list is scrolled to keep the newest entry in view (list units).
+    float p_scroll = 0.0f;
+    static constexpr float VIEW_HEIGHT = 440.0f;
 
 private:
     void init();
@@ -75,6 +78,7 @@ private:
 
     engine::Ref<engine::GameObject> m_itemcellgo;
     float m_nextY = 0.0f;
+    float m_contentY = 0.0f;
     bool m_isinit = false;
 };
 

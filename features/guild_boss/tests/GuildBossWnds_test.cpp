@@ -323,6 +323,8 @@ TEST_F(GuildBossSwapTest, FiveResultsComeInOrderThenTheClosingEntryWithItsSound)
     EXPECT_TRUE(shown(w->p_cells[5]->gameObject(), "finish"));
     EXPECT_FALSE(shown(w->p_cells[5]->gameObject(), "reward"));
     EXPECT_EQ(w->p_cells[5]->GetContentHeight(), 250);
+    // Five results and the closing entry outgrow the view: the list follows the last.
+    EXPECT_FLOAT_EQ(w->p_scroll, 5 * 175.0f + 250.0f - GuildBossSwapWnd::VIEW_HEIGHT);
     frames(50, 20);
     EXPECT_EQ(w->p_cells.size(), 6u);
 }
