@@ -453,6 +453,12 @@ void GuildEscortManager::setInvadeTip(int32_t value) {
     guildTip(Tip::GUILDESCORT_INVATE);
 }
 
+void GuildEscortManager::onChangeEquipSkill(const qz_net::slot_skill& slot) {
+    if (m_wnd) {
+        m_wnd->onChangeEquipSkill(slot);
+    }
+}
+
 void GuildEscortManager::updateTipVisible(int32_t type) {
     if (m_wnd) {
         m_wnd->updateTipVisible(type);

@@ -11,6 +11,7 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/guild_escort/GuildEscortData.h"
+#include "protocol/line_up.h"
 #include "protocol/records.h"
 
 #include <cstdint>
@@ -107,6 +108,8 @@ public:
     bool getIsInvadeTip() const;
     bool getIsHaveCanEscortGoods() const;
     void updateTipVisible(int32_t type);
+    // A lord skill slot changed in the line-up: the escort screen's slot follows.
+    void onChangeEquipSkill(const qz_net::slot_skill& slot);
     int32_t escortsLeft() const;
     int32_t robberiesLeft() const;
 

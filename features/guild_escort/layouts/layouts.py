@@ -53,6 +53,7 @@ def guild_bussiness_ui_wnd():
         text_button("refreshBtn", "btn_blue", (460, 60)),
         text_button("changeBtn", "btn_blue", (300, -260)),
         text_button("embattleBtn", "btn_blue", (460, -260)),
+        node("skill", (-300, -260), [panel(2, clip=(390, 100))], [node("content", (-150, 0))]),
     ])
 
 

@@ -2,6 +2,8 @@
 // with the level and the goods taken today; the fifty teams and what each seat's button does; a
 // van's crew with its rewards, the cannot-rob tip or the robbery estimate; and the record lines
 // with their links, whose player names cannot break the link data.
+#include "battle/flow/lineup/BaseSkillCell.h"
+#include "battle/flow/lineup/EmBattleManager.h"
 #include "features/guild/tests/GuildTestSupport.h"
 #include "features/guild_escort/GuildEscortManager.h"
 #include "features/guild_escort/GuildEscortPanels.h"
@@ -365,6 +367,28 @@ TEST_F(GuildEscortPanelsTest, TheRecordWindowShowsTheOwnTabFirstClearsTheDotAndS
     EXPECT_FALSE(shown(w->gameObject(), "myPanel"));
     EXPECT_TRUE(shown(w->gameObject(), "guildPanel"));
     EXPECT_EQ(w->guildPanel()->rowCount(), 3u);
+}
+
+TEST_F(GuildEscortPanelsTest, TheEscortScreenShowsTheEscortLineUpsSkillsAndFollowsItsChanges) {
+    tables.feed(R"({"skill_slot_proto": {"1": {}, "2": {}}})");
+    Global::install<EmBattleManager>();
+    auto& set = Global::embattleMgr->data().p_defenceSkills.put(GuildEscortUIWnd::GUILDESCORT_EMBATTLE, {});
+    set.put(1, lineupSlot(1, 301));
+    openWnd(W::GUILDESCORT_WND_NAME);
+    GuildEscortUIWnd* w = mgr().m_wnd.get();
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->skillCells().size(), 2u);
+    BaseSkillCell* first = nullptr;
+    for (const auto& c : w->skillCells()) {
+        if (c->m_data.p_slot == 1) {
+            first = c.get();
+        }
+    }
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->m_data.p_skillId, 301);
+    set.put(1, lineupSlot(1, 302));
+    mgr().onChangeEquipSkill(lineupSlot(1, 302));
+    EXPECT_EQ(first->m_data.p_skillId, 302);
 }
 
 } // namespace
