@@ -249,6 +249,17 @@ void EvaluateExplainWnd::init() {
     widget::setText(widget::labelAt(go, "scroll/content/table/captionLb"),
                     lan("ARENA_LANGUAGE_RULES_HELP_DAILY_REWARD_STR"));
     widget::show(widget::childAt(go, "scroll/content/table/RowCell"), false);
+    // The explanation scrolls as one page: the grid holds no cells, only the content's extent.
+    if (GameObject* content = widget::childAt(go, "scroll/content")) {
+        auto* grid = content->AddComponent<QVGridList>();
+        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                          .startX = 480,
+                          .startY = -106,
+                          .width = 380,
+                          .height = 260});
+        grid->init();
+        m_scroll = grid;
+    }
     closeOnRelease(widget::childAt(go, "closeBtn"), W::EVALUATE_EXPLAIN_WND_NAME);
 }
 
@@ -324,9 +335,8 @@ void EvaluateExplainWnd::initWnd() {
             moveX(widget::childAt(cell, fmt::format("reward{}", i + 1)), after + 120.0f * static_cast<float>(i));
         }
     });
-    if (auto* extent = content ? content->GetComponent<engine::ui::UIWidget>() : nullptr) {
-        extent->setWidth(540);
-        extent->setHeight(explainH + static_cast<int>(ROW_STEP) * static_cast<int>(m_rows.size()) + 260);
+    if (m_scroll) {
+        m_scroll->setContainerSize(540, explainH + static_cast<int>(ROW_STEP) * static_cast<int>(m_rows.size()) + 260);
     }
 }
 

@@ -75,6 +75,7 @@ private:
     void initWnd();
     int32_t m_rank = 0;
     std::vector<engine::Ref<engine::GameObject>> m_rows;
+    engine::Ref<QVGridList> m_scroll;
     bool m_isinit = false;
 };
 

@@ -17,6 +17,8 @@
 #include "tables/guild_boss_war.h"
 #include "tables/guild_core.h"
 #include "ui/grid/BaseResCell.h"
+#include "ui/grid/GridSetup.h"
+#include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/CloseButton.h"
@@ -31,6 +33,7 @@ namespace {
 using W = WndNameDefine;
 constexpr int32_t RES_TIP_OFFSET = 80;
 constexpr int32_t MODEL_RATE_TYPE = 2;
+constexpr int RIGHT_CONTENT_HEIGHT = 230;
 
 void onTap(engine::GameObject* go, std::function<void()> fn) {
     if (go) {
@@ -68,12 +71,12 @@ void GuildBossInfoWnd::init() {
     const int32_t addPh = commonRow() ? commonRow()->addphpercent : 0;
     widget::setText(widget::labelAt(go, "topTipLb"),
                     UIUtils::lanStr("GUILDBOSS_LANGUAGE_INFO_TOP_TIP_STR", {std::to_string(addPh)}));
-    widget::setText(widget::labelAt(go, "right/swapTitleLb"), UIUtils::lanStr("FIELD_REWARD_SWAP_TITLE_STR"));
-    widget::setText(widget::labelAt(go, "right/rewardTitleLb"),
+    widget::setText(widget::labelAt(go, "right/content/swapTitleLb"), UIUtils::lanStr("FIELD_REWARD_SWAP_TITLE_STR"));
+    widget::setText(widget::labelAt(go, "right/content/rewardTitleLb"),
                     UIUtils::lanStr("GUILDBOSS_LANGUAGE_INFO_DROP_TITLE_STR"));
-    widget::setText(widget::labelAt(go, "right/successTitleLb"),
+    widget::setText(widget::labelAt(go, "right/content/successTitleLb"),
                     UIUtils::lanStr("GUILDBOSS_LANGUAGE_INFO_SUCCESS_DROP_TITLE_STR"));
-    widget::setText(widget::labelAt(go, "right/successTipLb"),
+    widget::setText(widget::labelAt(go, "right/content/successTipLb"),
                     UIUtils::lanStr("GUILDBOSS_LANGUAGE_INFO_REWARD_TIP_STR"));
     widget::setText(widget::labelAt(go, "costStrLb"), UIUtils::lanStr("GUILDBOSS_LANGUAGE_INFO_COST_PHY_STR"));
     widget::setText(widget::labelAt(go, "highStrLb"), UIUtils::lanStr("GUILDBOSS_LANGUAGE_INFO_HIGH_DAMAGE_STR"));
@@ -86,6 +89,17 @@ void GuildBossInfoWnd::init() {
     UIUtils::SetNameLevelPos(widget::labelAt(go, "hpStrLb"), widget::labelAt(go, "hpLb"), 13);
     if (engine::GameObject* model = widget::childAt(go, "modelTex")) {
         model->GetOrAddComponent<RotateModel>()->p_needaction = false;
+    }
+    // The right-hand column only scrolls what it holds: no cells, no data.
+    if (engine::GameObject* content = widget::childAt(go, "right/content")) {
+        auto* grid = content->AddComponent<QVGridList>();
+        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                          .changePageDis = 100,
+                          .totaladd = true,
+                          .irregularity = true,
+                          .dampen = GridSetup::Dampen{15, 70, 50}});
+        grid->init();
+        grid->setContainerSize(1, RIGHT_CONTENT_HEIGHT);
     }
     engine::Ref<GuildBossInfoWnd> self(this);
     onTap(widget::childAt(go, "challengeBtn"), [self] {
@@ -169,7 +183,7 @@ void GuildBossInfoWnd::initTopReward() {
                                std::min(n, TOP_REWARD_SLOTS));
     }
     for (size_t i = 0; i < TOP_REWARD_SLOTS; ++i) {
-        engine::GameObject* slot = widget::childAt(go, fmt::format("right/top{}", i + 1));
+        engine::GameObject* slot = widget::childAt(go, fmt::format("right/content/top{}", i + 1));
         widget::show(slot, i < n);
         if (i < n) {
             showResource(slot, boss->attact_rewards[i]);
@@ -180,7 +194,7 @@ void GuildBossInfoWnd::initTopReward() {
 
 void GuildBossInfoWnd::initRewardCells() {
     const auto* boss = Proto::guild_boss_proto::Instance().Find(int64_t{m_bossId});
-    engine::GameObject* place = widget::childAt(gameObject(), "right/rewardPos");
+    engine::GameObject* place = widget::childAt(gameObject(), "right/content/rewardPos");
     for (auto& cell : m_rewardcells) {
         if (cell) {
             engine::GameObject::Destroy(cell.get());

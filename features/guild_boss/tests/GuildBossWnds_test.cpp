@@ -111,9 +111,9 @@ TEST_F(GuildBossWndsTest, TheBossWindowShowsLevelBonusCostRewardsAndTheHighestDa
         EXPECT_EQ(text(go, "costLb"), "5");
         EXPECT_EQ(text(go, "highLb"), "4321");
         // Two hit rewards of three places; two kill rewards side by side.
-        EXPECT_TRUE(shown(go, "right/top2"));
-        EXPECT_FALSE(shown(go, "right/top3"));
-        EXPECT_EQ(text(go, "right/top1/countLb"), "100");
+        EXPECT_TRUE(shown(go, "right/content/top2"));
+        EXPECT_FALSE(shown(go, "right/content/top3"));
+        EXPECT_EQ(text(go, "right/content/top1/countLb"), "100");
         ASSERT_EQ(w->killRewardCells().size(), 2u);
         EXPECT_EQ(w->killRewardCells()[1]->transform()->localPosition().x, 140.0f);
         EXPECT_TRUE(w->killRewardCells()[1]->GetComponent<BaseItem>());
