@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIButton.h"
@@ -15,6 +16,7 @@
 #include "tables/boss_activity.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
 #include <charconv>
@@ -44,6 +46,18 @@ EvaluateManager::EvaluateManager() {
     m_subs += d->on(this, &M::recv_like_hate_add_record_s2c);
     m_subs += d->on(this, &M::recv_like_hate_be_s2c);
     m_subs += d->on(this, &M::recv_like_hate_do_success_s2c);
+    m_subs += d->on(this, &M::recv_like_hate_query_self_rank_s2c);
+}
+
+void EvaluateManager::recv_like_hate_query_self_rank_s2c(const qz_net::like_hate_query_self_rank_s2c& msg) {
+    popWindowManager().open(WndNameDefine::EVALUATE_EXPLAIN_WND_NAME, Args{msg.rank});
+}
+
+void EvaluateManager::onOpenEvaluateExplainWnd(const std::shared_ptr<const qz_net::rank_infos_s2c>& likeRanking) {
+    if (!likeRanking) {
+        return;
+    }
+    popWindowManager().open(WndNameDefine::EVALUATE_EXPLAIN_WND_NAME, Args{likeRanking->self_index});
 }
 
 int32_t EvaluateManager::getLikeOrHideTimes(int32_t type) const {

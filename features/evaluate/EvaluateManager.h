@@ -8,8 +8,10 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "protocol/evaluation.h"
+#include "protocol/ranking_racing.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace kt {
@@ -58,6 +60,8 @@ struct EvaluateData {
 };
 
 class BaseEvaluateTip;
+class EvaluateRecordWnd;
+class EvaluateExplainWnd;
 
 class EvaluateManager : public BaseManager<EvaluateManager> {
 public:
@@ -83,6 +87,14 @@ public:
     void recv_like_hate_add_record_s2c(const qz_net::like_hate_add_record_s2c& msg) { m_data.addRecord(msg.record); }
     void recv_like_hate_be_s2c(const qz_net::like_hate_be_s2c& msg);
     void recv_like_hate_do_success_s2c(const qz_net::like_hate_do_success_s2c& msg);
+    void recv_like_hate_query_self_rank_s2c(const qz_net::like_hate_query_self_rank_s2c& msg);
+
+    // The ranking detail's explanation: opens with the player's place in the like ranking once
+    // that ranking has come (`likeRanking`, the ranking manager's list of the kind), else nothing.
+    void onOpenEvaluateExplainWnd(const std::shared_ptr<const qz_net::rank_infos_s2c>& likeRanking);
+
+    engine::Ref<EvaluateRecordWnd> m_recordwnd;
+    engine::Ref<EvaluateExplainWnd> m_explainwnd;
 
     EvaluateData& data() { return m_data; }
     const EvaluateData& data() const { return m_data; }

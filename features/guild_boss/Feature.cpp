@@ -1,6 +1,7 @@
 #include "features/guild_boss/Feature.h"
 
 #include "battle/flow/BattleFlowServices.h"
+#include "battle/flow/lineup/LineupServices.h"
 #include "core/FeatureSetup.h"
 #include "features/guild/GuildServices.h"
 #include "features/guild_boss/GuildBossManager.h"
@@ -12,10 +13,15 @@ namespace kt::features::guild_boss {
 void registerFeature(FeatureSetup& setup) {
     setup.manager<GuildBossManager>();
     setup.windows([] { registerGuildBossWindows(); });
-    // The guild's red dot (challenges left), the way back into the boss scene after a boss fight,
-    // the scene manager's teardown of the boss scene, and the current boss for its head.
+    // The guild's red dot and the activity window's boss entry (challenges left, the way in), the
+    // way back into the boss scene after a boss fight, the scene manager's teardown of the boss
+    // scene, the current boss for its head, and the line-up's skill changes for the main window's
+    // slots.
     setup.provides([] {
-        GuildHooks::get().bossCanBeat = [] { return guildBossManager().getIshaveCanBeatBoss(); };
+        auto& guild = GuildHooks::get();
+        guild.bossCanBeat = [] { return guildBossManager().getIshaveCanBeatBoss(); };
+        guild.bossLeftCount = [] { return guildBossManager().getBossLeftCount(); };
+        guild.bossEnterMap = [] { guildBossManager().send_guild_boss_enter_map_c2s(); };
         Services<BattleLeaveServices>::get().guildBossEnterMap = [] {
             guildBossManager().send_guild_boss_enter_map_c2s();
         };
@@ -23,6 +29,13 @@ void registerFeature(FeatureSetup& setup) {
             guildBossManager().leaveGuildBossScene(isActive);
         };
         HeadHooks::get().guildBossCurrentBossId = [] { return guildBossManager().getCurrentBossId(); };
+        auto& lineup = LineupHooks::get();
+        lineup.changeEquipSkill = [before = lineup.changeEquipSkill](const qz_net::slot_skill& slot) {
+            if (before) {
+                before(slot);
+            }
+            guildBossManager().onChangeEquipSkill(slot);
+        };
     });
 }
 

@@ -10,10 +10,14 @@
 #include "defs/GuildDefine.h"
 #include "defs/LoadingDefine.h"
 #include "defs/WndNameDefine.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Physics.h"
 #include "features/guild/GuildManager.h"
+#include "features/guild_boss/GuildBossInfoWnd.h"
 #include "features/guild_boss/GuildBossRankWnd.h"
+#include "features/guild_boss/GuildBossSwapWnd.h"
+#include "features/guild_boss/GuildBossTouch.h"
 #include "features/guild_boss/GuildBossUIWnd.h"
 #include "features/login/LoadingManager.h"
 #include "features/mainui/UICenterManager.h"
@@ -30,6 +34,7 @@
 #include "tables/guild_boss_war.h"
 #include "ui/fly/FlyWordHooks.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 #include "world/camera/CameraManager.h"
@@ -53,6 +58,18 @@ engine::GameObject* sceneRoot() {
 
 bool hasLoading() {
     return bool(Global::loadingMgr);
+}
+
+// Where the middle of the camera's view meets the level ground at `groundY`; none when the camera
+// looks level or up.
+std::optional<engine::Vector3> screenCentreOnGround(const engine::Camera& camera, float groundY) {
+    const engine::Vector3 from = camera.transform()->position();
+    const engine::Vector3 dir = camera.forward();
+    if (dir.y > -1e-4f) {
+        return std::nullopt;
+    }
+    const float t = (groundY - from.y) / dir.y;
+    return from + dir * t;
 }
 
 } // namespace
@@ -224,8 +241,8 @@ GuildBossManager::GuildBossManager() : m_packet(this) {}
 // start in one process) would otherwise leave the new one without the boss's windows.
 void registerGuildBossWindows() {
     LayoutWindowCalls<GuildBossUIWnd> main;
-    main.opened = [](GuildBossUIWnd& wnd, const std::vector<engine::GameObject*>&, const Args&) {
-        wnd.setData(&guildBossManager().getBossData());
+    main.opened = [](GuildBossUIWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args&) {
+        wnd.setData(&guildBossManager().getBossData(), objs.size() > 1 ? objs[1] : nullptr);
     };
     registerWindow<GuildBossUIWnd>(W::GUILDBOSS_UIWND_NAME, WindowLayer::WndBg, &GuildBossManager::m_uiwnd,
                                    std::move(main));
@@ -241,6 +258,38 @@ void registerGuildBossWindows() {
     };
     registerWindow<GuildBossRankWnd>(W::GUILDBOSS_RANK_WND_NAME, WindowLayer::Wnd, &GuildBossManager::m_rankwnd,
                                      std::move(rank));
+    // The further layouts: the damage ranking's head and item cells, the item cell of the others.
+    auto layout = [](const std::vector<engine::GameObject*>& objs, size_t i) {
+        return i < objs.size() ? objs[i] : nullptr;
+    };
+    LayoutWindowCalls<GuildBossDamageRankWnd> damage;
+    damage.opened = [layout](GuildBossDamageRankWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args&) {
+        wnd.setData(&guildBossManager().getBossData(), layout(objs, 1), layout(objs, 2));
+    };
+    registerWindow<GuildBossDamageRankWnd>(W::GUILDBOSS_DAMAGE_RANK_WND_NAME, WindowLayer::Wnd,
+                                           &GuildBossManager::m_damagerankwnd, std::move(damage));
+    LayoutWindowCalls<GuildBossInfoWnd> info;
+    info.opened = [layout](GuildBossInfoWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args& a) {
+        if (!argIs<int32_t>(a, 0)) {
+            LoggerHelper::Error("guild boss window: opened without a boss id; nothing is shown");
+            return;
+        }
+        wnd.setData(argAt<int32_t>(a, 0), layout(objs, 1));
+    };
+    registerWindow<GuildBossInfoWnd>(W::GUILDBOSS_INFO_WND_NAME, WindowLayer::Wnd, &GuildBossManager::m_infownd,
+                                     std::move(info));
+    LayoutWindowCalls<GuildBossSwapWnd> swap;
+    swap.opened = [layout](GuildBossSwapWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args& a) {
+        std::optional<qz_net::guild_boss_sweep_success_s2c> msg;
+        if (!a.empty()) {
+            if (const auto* m = std::any_cast<qz_net::guild_boss_sweep_success_s2c>(&a[0])) {
+                msg = *m;
+            }
+        }
+        wnd.setData(layout(objs, 1), msg);
+    };
+    registerWindow<GuildBossSwapWnd>(W::GUILDBOSS_SWAP_WND_NAME, WindowLayer::Wnd, &GuildBossManager::m_swapwnd,
+                                     std::move(swap));
 }
 
 GuildBossManager::~GuildBossManager() {
@@ -342,6 +391,12 @@ void GuildBossManager::challenge(int32_t bossId) {
         return;
     }
     send_guild_boss_challenge_c2s(bossId);
+}
+
+void GuildBossManager::onChangeEquipSkill(const qz_net::slot_skill& slot) {
+    if (m_uiwnd) {
+        m_uiwnd->onChangeEquipSkill(slot);
+    }
 }
 
 void GuildBossManager::onShowBossReward(const qz_net::guild_boss_battle_rewards_s2c& msg) const {
@@ -562,7 +617,20 @@ void GuildBossManager::viewPortTo(GuildBossEntity* entity) {
     if (!entity || !entity->p_bossModel || !entity->p_bossModel->p_Node()) {
         return;
     }
-    // The camera pans with the main window's touch area; without it the view stays where it is.
+    engine::Camera* camera = Global::cameraMgr ? cameraManager().GetWorldCamera() : nullptr;
+    auto* touch = m_uiwnd ? widget::at<GuildBossTouch>(m_uiwnd->gameObject(), "TouchArea") : nullptr;
+    engine::GameObject* root = sceneRoot();
+    if (camera && touch) {
+        const float ground = root ? root->transform()->position().y : 0.0f;
+        if (const auto centre = screenCentreOnGround(*camera, ground)) {
+            // The boss comes to the screen's centre; the camera keeps its height.
+            touch->stopMove();
+            const engine::Vector3 v = entity->p_bossModel->p_Node()->transform()->position();
+            const engine::Vector3 c = camera->transform()->position();
+            camera->transform()->setPosition(
+                touch->restrictCameraPos(c + v - engine::Vector3{centre->x, v.y, centre->z}));
+        }
+    }
     if (Global::headMgr) {
         headManager().update();
     }

@@ -9,6 +9,7 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/guild_boss/GuildBossData.h"
+#include "protocol/line_up.h"
 #include "world/model/RendererMaterialSetter.h"
 
 #include <cstdint>
@@ -29,6 +30,9 @@ class GuildBossHead;
 class GuildBossManager;
 class GuildBossUIWnd;
 class GuildBossRankWnd;
+class GuildBossDamageRankWnd;
+class GuildBossInfoWnd;
+class GuildBossSwapWnd;
 
 // One standing boss of the scene: its model taken from the model cache and its floating head.
 class GuildBossEntity {
@@ -127,6 +131,8 @@ public:
     void JoinGuildBossScene(const qz_net::guild_boss_enter_map_s2c& msg, std::function<void()> callback = {});
     void leaveGuildBossScene(bool isActive);
     void onShowBossReward(const qz_net::guild_boss_battle_rewards_s2c& msg) const;
+    // A lord skill slot changed in the line-up: the main window's slot follows.
+    void onChangeEquipSkill(const qz_net::slot_skill& slot);
 
     // The scene: set up once the main window has opened (or at once when it cannot open).
     void onOpenBossWndFin();
@@ -151,6 +157,9 @@ public:
     std::optional<qz_net::guild_boss_battle_rewards_s2c> m_bossrewards;
     engine::Ref<GuildBossUIWnd> m_uiwnd;
     engine::Ref<GuildBossRankWnd> m_rankwnd;
+    engine::Ref<GuildBossDamageRankWnd> m_damagerankwnd;
+    engine::Ref<GuildBossInfoWnd> m_infownd;
+    engine::Ref<GuildBossSwapWnd> m_swapwnd;
 
 private:
     GuildBossPacket m_packet;

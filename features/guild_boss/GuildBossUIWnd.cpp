@@ -1,20 +1,26 @@
 #include "features/guild_boss/GuildBossUIWnd.h"
 
+#include "battle/flow/lineup/BaseSkillCell.h"
+#include "battle/flow/lineup/EmBattleManager.h"
+#include "core/Global.h"
 #include "core/Services.h"
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
+#include "engine/Instantiate.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIText.h"
 #include "features/guild_boss/GuildBossData.h"
 #include "features/guild_boss/GuildBossManager.h"
+#include "features/guild_boss/GuildBossTouch.h"
 #include "tables/guild_boss_war.h"
 #include "tables/guild_core.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/grid/BaseResCell.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
@@ -27,6 +33,7 @@ namespace kt {
 namespace {
 
 using W = WndNameDefine;
+constexpr int32_t RES_TIP_OFFSET = 80;
 
 int32_t addHurtPercent() {
     if (const auto* row = Proto::guild_common_proto::Instance().Find("1")) {
@@ -66,6 +73,9 @@ void GuildBossUIWnd::init() {
     widget::setText(widget::labelAt(go, "damage/emptyLb"), UIUtils::lanStr("GUILDBOSS_LANGUAGE_RANK_NONE_STR"));
     widget::setText(widget::labelAt(go, "embattleBtn/btnLb"), UIUtils::lanStr("EMBATTLE_LANGUAGE_EXCHANGE_BTN_STR"));
 
+    if (engine::GameObject* area = widget::childAt(go, "TouchArea")) {
+        area->GetOrAddComponent<GuildBossTouch>();
+    }
     engine::Ref<GuildBossUIWnd> self(this);
     if (engine::GameObject* close = widget::childAt(go, "closeBtn")) {
         engine::ui::UIEventListener::get(close)->onPress = [self](engine::GameObject*, bool pressed) {
@@ -84,15 +94,55 @@ void GuildBossUIWnd::init() {
     onTap(widget::childAt(go, "embattleBtn"), [] { popWindowManager().open("EmBattleWnd", Args{GUILDBOSS_EMBATTLE}); });
 }
 
-void GuildBossUIWnd::setData(GuildBossData* data) {
+void GuildBossUIWnd::setData(GuildBossData* data, engine::GameObject* skillCell) {
     if (!data) {
         LoggerHelper::Error("guild boss window: no boss data; nothing is shown");
         return;
     }
     m_data = data;
+    m_skillGo = skillCell;
     init();
     initMapInfo();
     initInspire();
+    initSkill();
+}
+
+void GuildBossUIWnd::initSkill() {
+    engine::GameObject* content = widget::childAt(gameObject(), "skill/content");
+    if (!content) {
+        return;
+    }
+    const std::vector<EmBattleVo> slots =
+        Global::embattleMgr ? Global::embattleMgr->getEmBattleData(GUILDBOSS_EMBATTLE) : std::vector<EmBattleVo>{};
+    for (size_t i = m_skills.size(); i < slots.size(); ++i) {
+        engine::GameObject* go =
+            m_skillGo ? engine::Instantiate(m_skillGo.get(), content) : engine::GameObject::Create("skill", content);
+        go->SetActive(true);
+        go->transform()->setLocalPosition({SKILL_STEP * static_cast<float>(i), 0.0f, 0.0f});
+        auto* cell = go->GetOrAddComponent<BaseSkillCell>();
+        cell->SetIconScale(SKILL_ICON_SCALE);
+        m_skills.emplace_back(cell);
+    }
+    for (size_t i = 0; i < m_skills.size(); ++i) {
+        BaseSkillCell* cell = m_skills[i].get();
+        if (!cell) {
+            continue;
+        }
+        widget::show(cell->gameObject(), i < slots.size());
+        if (i < slots.size()) {
+            cell->SetData(GridData(std::make_shared<EmBattleVo>(slots[i])));
+        }
+    }
+}
+
+void GuildBossUIWnd::onChangeEquipSkill(const qz_net::slot_skill& slot) {
+    for (const auto& ref : m_skills) {
+        BaseSkillCell* cell = ref.get();
+        if (cell && cell->is_init && cell->m_data.p_slot == slot.slot) {
+            cell->updateSlot(slot, GUILDBOSS_EMBATTLE);
+            return;
+        }
+    }
 }
 
 void GuildBossUIWnd::completedOpen() {
@@ -175,6 +225,11 @@ void GuildBossUIWnd::initInspire() {
     if (const auto price = m_data->nextInspirePrice()) {
         widget::setText(widget::labelAt(go, "inspire/costLb"), std::to_string(price->second));
         widget::setSprite(widget::spriteAt(go, "inspire/costSp"), ResourceTypeDefine::getRespath(price->first));
+        if (engine::GameObject* icon = widget::childAt(go, "inspire/costSp"); icon && ResCellServices::addResTips) {
+            if (BaseResTipsBase* tip = ResCellServices::addResTips(*icon)) {
+                tip->setProtoId(price->first, RES_TIP_OFFSET, true);
+            }
+        }
     }
 }
 
@@ -184,6 +239,11 @@ void GuildBossUIWnd::onInspireSuccess() {
     }
     flyWordManager().showSystemTips(UIUtils::lanStr("GUILDBOSS_LANGUAGE_INSPIRE_SUCCESS_TIP_STR",
                                                     {std::to_string(addHurtPercent() * m_data->p_inspire)}));
+    // The effect plays again from its start.
+    if (engine::GameObject* effect = widget::childAt(gameObject(), "inspire/effect")) {
+        effect->SetActive(false);
+        effect->SetActive(true);
+    }
 }
 
 } // namespace kt

@@ -1,15 +1,23 @@
 #pragma once
 // The window over the boss scene: the bosses left, the current boss's health or the finish note,
 // the top of the damage ranking with the player's own place and damage, the inspire and its price,
-// and the ways to the guild ranking, the explanation and the line-up. While it is open it asks for
+// the lord skill slots of the boss line-up, and the ways to the guild ranking, the explanation
+// and the line-up. While it is open it asks for
 // fresh map data once a minute.
+#include "engine/Ref.h"
 #include "ui/windows/BaseWnd.h"
 
 #include <cstdint>
+#include <vector>
+
+namespace qz_net {
+struct slot_skill;
+}
 
 namespace kt {
 
 class GuildBossData;
+class BaseSkillCell;
 
 class GuildBossUIWnd : public BaseWnd {
 public:
@@ -18,7 +26,10 @@ public:
     static constexpr int32_t GUILDBOSS_EMBATTLE = 6;
 
     std::string_view typeName() const override { return "GuildBossUIWnd"; }
-    void setData(GuildBossData* data);
+    static constexpr float SKILL_STEP = 83.0f;
+    static constexpr float SKILL_ICON_SCALE = 0.8f;
+    // `skillCell`: the skill-slot layout the slots are copied from.
+    void setData(GuildBossData* data, engine::GameObject* skillCell = nullptr);
     void completedOpen() override;
     void Update() override;
 
@@ -26,6 +37,8 @@ public:
     void initLeftCount();
     void initInspire();
     void onInspireSuccess();
+    void onChangeEquipSkill(const qz_net::slot_skill& slot);
+    const std::vector<engine::Ref<BaseSkillCell>>& skillCells() const { return m_skills; }
 
     int32_t m_refreshmaplasttime = 0;
 
@@ -33,8 +46,11 @@ private:
     void init();
     void initSelfInfo();
     void initDamageRole();
+    void initSkill();
 
     GuildBossData* m_data = nullptr;
+    engine::Ref<engine::GameObject> m_skillGo;
+    std::vector<engine::Ref<BaseSkillCell>> m_skills;
     bool m_isinit = false;
 };
 

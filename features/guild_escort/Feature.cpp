@@ -1,6 +1,7 @@
 #include "features/guild_escort/Feature.h"
 
 #include "battle/flow/BattleFlowServices.h"
+#include "battle/flow/lineup/LineupServices.h"
 #include "core/FeatureSetup.h"
 #include "features/guild/GuildServices.h"
 #include "features/guild_escort/GuildEscortManager.h"
@@ -14,20 +15,28 @@ void registerFeature(FeatureSetup& setup) {
     setup.manager<GuildEscortManager>();
     setup.windows([] { registerGuildEscortWindows(); });
     // The guild's red dots and their refreshes, the way back to the escort map after an escort
-    // fight and the chaining of its replays, the scene manager's teardown of the escort map, and
-    // the replay a foe letter asks for.
+    // fight and the chaining of its replays, the scene manager's teardown of the escort map, the
+    // line-up's skill changes for the escort screen's slots, and the replay a foe letter asks for.
     setup.provides([] {
         auto& guild = GuildHooks::get();
         guild.escortHaveCanEscortGoods = [] { return guildEscortManager().getIsHaveCanEscortGoods(); };
         guild.escortInvadeTip = [] { return guildEscortManager().getIsInvadeTip(); };
         guild.escortResultTip = [] { return guildEscortManager().getIsResultTip(); };
         guild.escortUpdateTipVisible = [](int32_t type) { guildEscortManager().updateTipVisible(type); };
+        guild.escortGoCargoMap = [] { guildEscortManager().applyGoCargoMap(true); };
         auto& leave = Services<BattleLeaveServices>::get();
         leave.escortGoCargoMap = [](int32_t) { guildEscortManager().applyGoCargoMap(false); };
         leave.escortHasReplay = [] { return guildEscortManager().isStillHasReply(); };
         leave.escortShowNextReply = [] { guildEscortManager().showNextReply(); };
         World::WorldHooks::get().guildEscortSceneLeave = [](World::MapType next) {
             guildEscortManager().onSceneLeave(static_cast<int32_t>(next));
+        };
+        auto& lineup = LineupHooks::get();
+        lineup.changeEquipSkill = [before = lineup.changeEquipSkill](const qz_net::slot_skill& slot) {
+            if (before) {
+                before(slot);
+            }
+            guildEscortManager().onChangeEquipSkill(slot);
         };
         // A foe letter's check replays the robbed escort's battles.
         MailHooks::get().escortReplay = [](int64_t recordId) {

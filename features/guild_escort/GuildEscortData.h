@@ -105,6 +105,14 @@ private:
 
 struct GuildEscortTeamVo {
     void initData(const qz_net::g_c_team& team);
+    // The player sits in either seat.
+    bool getIsSelfTeam(int64_t selfRoleId) const {
+        return selfRoleId != 0 && (p_leftRole.p_roleid == selfRoleId || p_rightRole.p_roleid == selfRoleId);
+    }
+    // The left seat for LEFT, the right one for any other value.
+    const GuildEscortCarRoleVo& getRoleDataByPos(int32_t pos) const {
+        return pos == GuildEscortDefine::LEFT ? p_leftRole : p_rightRole;
+    }
     int32_t p_index = 0;
     int64_t p_guildid = 0;
     GuildEscortCarRoleVo p_leftRole;

@@ -10,8 +10,11 @@
 #include "defs/LoadingDefine.h"
 #include "defs/SceneDefine.h"
 #include "defs/WndNameDefine.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "features/guild/GuildManager.h"
+#include "features/guild_escort/GuildEscortPanels.h"
+#include "features/guild_escort/GuildEscortTouch.h"
 #include "features/guild_escort/GuildEscortWnds.h"
 #include "features/login/LoadingManager.h"
 #include "features/mainui/UICenterManager.h"
@@ -22,7 +25,9 @@
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
+#include "world/camera/CameraManager.h"
 #include "world/model/BaseModel.h"
 #include "world/scene/SceneManager.h"
 
@@ -51,6 +56,18 @@ void guildTip(Tip type) {
 
 engine::GameObject* sceneRoot() {
     return sceneManager().prefabRoot() ? sceneManager().prefabRoot() : sceneManager().root();
+}
+
+// Where the middle of the camera's view meets the level ground at `groundY`; none when the camera
+// looks level or up.
+std::optional<engine::Vector3> screenCentreOnGround(const engine::Camera& camera, float groundY) {
+    const engine::Vector3 from = camera.transform()->position();
+    const engine::Vector3 dir = camera.forward();
+    if (dir.y > -1e-4f) {
+        return std::nullopt;
+    }
+    const float t = (groundY - from.y) / dir.y;
+    return from + dir * t;
 }
 
 } // namespace
@@ -277,11 +294,17 @@ void GuildEscortManager::recv_g_cargo_recved_s2c(const qz_net::g_cargo_recved_s2
 
 void GuildEscortManager::recv_g_cargo_update_recved_s2c(const qz_net::g_cargo_update_recved_s2c& msg) {
     m_data.p_goods_ids = msg.goods_ids;
+    if (m_goodswnd) {
+        m_goodswnd->initContent();
+    }
 }
 
 void GuildEscortManager::recv_g_cargo_add_recved_s2c(const qz_net::g_cargo_add_recved_s2c& msg) {
     if (!getGoodsIdIsSend(msg.goods_id)) {
         m_data.p_goods_ids.push_back(msg.goods_id);
+    }
+    if (m_goodswnd) {
+        m_goodswnd->onAddGoods(msg.goods_id);
     }
 }
 
@@ -302,11 +325,14 @@ void GuildEscortManager::recv_g_cargo_teams_info_s2c(const qz_net::g_cargo_teams
 template <class M> void GuildEscortManager::upsertTeam(const M& msg) {
     if (GuildEscortTeamVo* team = getTeamDataByIndex(msg.team.index)) {
         team->initData(msg.team);
-        return;
+    } else {
+        GuildEscortTeamVo vo;
+        vo.initData(msg.team);
+        m_data.p_teamDatas.push_back(vo);
     }
-    GuildEscortTeamVo vo;
-    vo.initData(msg.team);
-    m_data.p_teamDatas.push_back(vo);
+    if (m_teamwnd) {
+        m_teamwnd->onUpDateOneDataWnd(msg.team.index);
+    }
 }
 
 void GuildEscortManager::recv_g_cargo_update_team_s2c(const qz_net::g_cargo_update_team_s2c& msg) {
@@ -322,6 +348,9 @@ void GuildEscortManager::recv_g_cargo_delete_team_s2c(const qz_net::g_cargo_dele
     auto it = std::find_if(teams.begin(), teams.end(), [&](const auto& t) { return t.p_index == msg.index; });
     if (it != teams.end()) {
         teams.erase(it);
+    }
+    if (m_teamwnd) {
+        m_teamwnd->onUpDateOneDataWnd(msg.index);
     }
 }
 
@@ -422,6 +451,12 @@ void GuildEscortManager::setInvadeTip(int32_t value) {
     }
     m_data.p_invade_tip = value;
     guildTip(Tip::GUILDESCORT_INVATE);
+}
+
+void GuildEscortManager::onChangeEquipSkill(const qz_net::slot_skill& slot) {
+    if (m_wnd) {
+        m_wnd->onChangeEquipSkill(slot);
+    }
 }
 
 void GuildEscortManager::updateTipVisible(int32_t type) {
@@ -621,8 +656,20 @@ void GuildEscortManager::viewPortTo(GuildEscortCarVo* car) {
     if (!car || !car->p_carModel || !car->p_carModel->p_Node()) {
         return;
     }
-    // The camera pans with the escort window's touch area; without it the view stays put and only
-    // the name plates follow.
+    engine::Camera* camera = Global::cameraMgr ? cameraManager().GetWorldCamera() : nullptr;
+    auto* touch = m_wnd ? widget::at<GuildEscortTouch>(m_wnd->gameObject(), "TouchArea") : nullptr;
+    engine::GameObject* root = sceneRoot();
+    if (camera && touch) {
+        const float ground = root ? root->transform()->position().y : 0.0f;
+        if (const auto centre = screenCentreOnGround(*camera, ground)) {
+            // The van comes to the screen's centre; the camera keeps its height.
+            touch->stopMove();
+            const engine::Vector3 v = car->p_carModel->p_Node()->transform()->position();
+            const engine::Vector3 c = camera->transform()->position();
+            camera->transform()->setPosition(
+                touch->restrictCameraPos(c + v - engine::Vector3{centre->x, v.y, centre->z}));
+        }
+    }
     if (Global::headMgr) {
         headManager().update();
     }

@@ -11,6 +11,7 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/guild_escort/GuildEscortData.h"
+#include "protocol/line_up.h"
 #include "protocol/records.h"
 
 #include <cstdint>
@@ -25,6 +26,10 @@ class GuildEscortManager;
 class GuildEscortResultWnd;
 class GuildEscortUIWnd;
 class GuildEscortAcceptSuccessWnd;
+class GuildEscortGoodsWnd;
+class GuildEscortTeamWnd;
+class GuildEscortTeamInfoWnd;
+class GuildEscortRecordWnd;
 
 class GuildEscortPacket {
 public:
@@ -103,6 +108,8 @@ public:
     bool getIsInvadeTip() const;
     bool getIsHaveCanEscortGoods() const;
     void updateTipVisible(int32_t type);
+    // A lord skill slot changed in the line-up: the escort screen's slot follows.
+    void onChangeEquipSkill(const qz_net::slot_skill& slot);
     int32_t escortsLeft() const;
     int32_t robberiesLeft() const;
 
@@ -142,6 +149,10 @@ public:
     engine::Ref<GuildEscortResultWnd> m_resultwnd;
     engine::Ref<GuildEscortAcceptSuccessWnd> m_acceptsuccesswnd;
     engine::Ref<BaseWnd> m_battleReplyWait;
+    engine::Ref<GuildEscortGoodsWnd> m_goodswnd;
+    engine::Ref<GuildEscortTeamWnd> m_teamwnd;
+    engine::Ref<GuildEscortTeamInfoWnd> m_teaminfownd;
+    engine::Ref<GuildEscortRecordWnd> m_recordwnd;
 
 private:
     void setResultTip(int32_t value);

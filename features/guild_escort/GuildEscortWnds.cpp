@@ -1,5 +1,7 @@
 #include "features/guild_escort/GuildEscortWnds.h"
 
+#include "battle/flow/lineup/BaseSkillCell.h"
+#include "battle/flow/lineup/EmBattleManager.h"
 #include "core/Global.h"
 #include "core/Services.h"
 #include "core/log/LoggerHelper.h"
@@ -15,6 +17,8 @@
 #include "engine/ui/UIText.h"
 #include "features/chat/ChatServices.h"
 #include "features/guild_escort/GuildEscortManager.h"
+#include "features/guild_escort/GuildEscortPanels.h"
+#include "features/guild_escort/GuildEscortTouch.h"
 #include "tables/guild_core.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -199,6 +203,9 @@ void GuildEscortUIWnd::init() {
     widget::setText(widget::labelAt(go, "changeBtn/btnLb"), UIUtils::lanStr("EMBATTLE_LANGUAGE_EXCHANGE_BTN_STR"));
     widget::setText(widget::labelAt(go, "teamBtn/btnLb"), UIUtils::lanStr("GUILD_CAR_LANGUAGE_CHOOSE_TEAMBTN_STR"));
     widget::setText(widget::labelAt(go, "embattleBtn/btnLb"), UIUtils::lanStr("MAIN_UI_TEXT_EMBATTLE"));
+    if (engine::GameObject* area = widget::childAt(go, "TouchArea")) {
+        area->GetOrAddComponent<GuildEscortTouch>();
+    }
     // The escort window is the escort scene's own: closing it leaves the scene.
     closeOnRelease(widget::childAt(go, "closeBtn"), {}, [] { guildEscortManager().closeEscort(); });
     bindClick(widget::childAt(go, "explainBtn"),
@@ -214,15 +221,55 @@ void GuildEscortUIWnd::init() {
     updateTipVisible(static_cast<int32_t>(GuildDefine::GuildTipUpdateType::GUILDESCORT_HADGOODS));
 }
 
-void GuildEscortUIWnd::setData(GuildEscortData* data) {
+void GuildEscortUIWnd::setData(GuildEscortData* data, engine::GameObject* skillCell) {
     if (!data) {
         LoggerHelper::Error("escort window: no escort data; nothing is shown");
         return;
     }
     m_data = data;
+    m_skillGo = skillCell;
     init();
     initTop();
     onUpdateState();
+    initSkill();
+}
+
+void GuildEscortUIWnd::initSkill() {
+    engine::GameObject* content = widget::childAt(gameObject(), "skill/content");
+    if (!content) {
+        return;
+    }
+    const std::vector<EmBattleVo> slots =
+        Global::embattleMgr ? Global::embattleMgr->getEmBattleData(GUILDESCORT_EMBATTLE) : std::vector<EmBattleVo>{};
+    for (size_t i = m_skills.size(); i < slots.size(); ++i) {
+        engine::GameObject* go =
+            m_skillGo ? engine::Instantiate(m_skillGo.get(), content) : engine::GameObject::Create("skill", content);
+        go->SetActive(true);
+        go->transform()->setLocalPosition({SKILL_STEP * static_cast<float>(i), 0.0f, 0.0f});
+        auto* cell = go->GetOrAddComponent<BaseSkillCell>();
+        cell->SetIconScale(SKILL_ICON_SCALE);
+        m_skills.emplace_back(cell);
+    }
+    for (size_t i = 0; i < m_skills.size(); ++i) {
+        BaseSkillCell* cell = m_skills[i].get();
+        if (!cell) {
+            continue;
+        }
+        widget::show(cell->gameObject(), i < slots.size());
+        if (i < slots.size()) {
+            cell->SetData(GridData(std::make_shared<EmBattleVo>(slots[i])));
+        }
+    }
+}
+
+void GuildEscortUIWnd::onChangeEquipSkill(const qz_net::slot_skill& slot) {
+    for (const auto& ref : m_skills) {
+        BaseSkillCell* cell = ref.get();
+        if (cell && cell->is_init && cell->m_data.p_slot == slot.slot) {
+            cell->updateSlot(slot, GUILDESCORT_EMBATTLE);
+            return;
+        }
+    }
 }
 
 void GuildEscortUIWnd::completedOpen() {
@@ -306,8 +353,8 @@ void GuildEscortUIWnd::Update() {
 
 void registerGuildEscortWindows() {
     LayoutWindowCalls<GuildEscortUIWnd> screen;
-    screen.opened = [](GuildEscortUIWnd& wnd, const std::vector<engine::GameObject*>&, const Args&) {
-        wnd.setData(&guildEscortManager().data());
+    screen.opened = [](GuildEscortUIWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args&) {
+        wnd.setData(&guildEscortManager().data(), objs.size() > 1 ? objs[1] : nullptr);
     };
     registerWindow<GuildEscortUIWnd>(W::GUILDESCORT_WND_NAME, WindowLayer::WndBg, &GuildEscortManager::m_wnd,
                                      std::move(screen));
@@ -329,6 +376,7 @@ void registerGuildEscortWindows() {
                                                 &GuildEscortManager::m_acceptsuccesswnd, std::move(accept));
     registerWindow<BaseWnd>(W::GUILDESCORT_REPLY_WAIT_NAME, WindowLayer::PopWnd,
                             &GuildEscortManager::m_battleReplyWait);
+    registerGuildEscortPanelWindows();
 }
 
 } // namespace kt

@@ -5,7 +5,10 @@
 #include "features/guild_escort/GuildEscortData.h"
 #include "ui/windows/BaseWnd.h"
 
+#include "protocol/line_up.h"
+
 #include <optional>
+#include <vector>
 
 namespace kt {
 
@@ -39,15 +42,22 @@ private:
     bool m_isinit = false;
 };
 
-// The screen over the escort map: the escorts and robberies left, the own van's progress, and the
-// buttons to the goods, teams, records, refresh and line-up; its red dots on the record and goods
-// buttons.
+class BaseSkillCell;
+
+// The screen over the escort map: the escorts and robberies left, the own van's progress, the lord
+// skill slots of the escort line-up, and the buttons to the goods, teams, records, refresh and
+// line-up; its red dots on the record and goods buttons.
 class GuildEscortUIWnd : public BaseWnd {
 public:
     static constexpr int32_t GUILDESCORT_EXPLAIN = 5;
     static constexpr int32_t GUILDESCORT_EMBATTLE = 3;
+    static constexpr float SKILL_STEP = 90.0f;
+    static constexpr float SKILL_ICON_SCALE = 0.8f;
     std::string_view typeName() const override { return "GuildEscortUIWnd"; }
-    void setData(GuildEscortData* data);
+    // `skillCell`: the skill-slot layout the slots are copied from.
+    void setData(GuildEscortData* data, engine::GameObject* skillCell = nullptr);
+    void onChangeEquipSkill(const qz_net::slot_skill& slot);
+    const std::vector<engine::Ref<BaseSkillCell>>& skillCells() const { return m_skills; }
     void completedOpen() override;
     void Update() override;
 
@@ -65,8 +75,11 @@ protected:
 
 private:
     void init();
+    void initSkill();
 
     GuildEscortData* m_data = nullptr;
+    engine::Ref<engine::GameObject> m_skillGo;
+    std::vector<engine::Ref<BaseSkillCell>> m_skills;
     bool m_isinit = false;
 };
 

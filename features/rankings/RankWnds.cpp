@@ -376,7 +376,10 @@ void RankDetailWnd::init() {
     widget::setText(widget::labelAt(go, "recordbtn/btnLb"), UIUtils::lanStr("EVALUATE_LANGUAGE_TITLE_STR"));
     widget::setText(widget::labelAt(go, "detailbtn/btnLb"), UIUtils::lanStr("ARENA_LANGUAGE_RULE_STR"));
     onClick(widget::childAt(go, "recordbtn"), [] { popWindowManager().open(W::EVALUATE_RECORD_WND_NAME, Args{}); });
-    onClick(widget::childAt(go, "detailbtn"), [] { popWindowManager().open(W::EVALUATE_EXPLAIN_WND_NAME, Args{}); });
+    onClick(widget::childAt(go, "detailbtn"), [] {
+        evaluateManager().onOpenEvaluateExplainWnd(
+            rankManager().GetRankData(static_cast<int32_t>(RankDefine::RankType::LIKE)));
+    });
     closeOnRelease(widget::childAt(go, "btnClose"), W::RANK_DEAILWND_NAME);
     if (auto* grid = makeGrid(go, "RankDetailWnd", 700, 110, 317, -67)) {
         engine::Ref<RankDetailWnd> self(this);

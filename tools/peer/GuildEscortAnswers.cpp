@@ -55,6 +55,7 @@ GuildEscortAnswers::GuildEscortAnswers(GameServerPeer& peer, PeerWorld* world) :
     peer.onRequest(qz_net::g_cargo_join_team_c2s::MSG_ID,
                    [this](const PeerRequest&, const P& packet) { return onJoin(packet); });
     peer.onRequest(qz_net::g_cargo_start_c2s::MSG_ID, [this](const PeerRequest&, const P&) { return onStart(); });
+    peer.onRequest(qz_net::g_cargo_leave_team_c2s::MSG_ID, [this](const PeerRequest&, const P&) { return onLeave(); });
     peer.onRequest(qz_net::g_cargo_client_over_c2s::MSG_ID, [this](const PeerRequest&, const P&) { return onOver(); });
     peer.onRequest(qz_net::g_cargo_rewards_c2s::MSG_ID, [this](const PeerRequest&, const P&) {
         std::lock_guard lock(m_mu);
@@ -78,7 +79,10 @@ GuildEscortAnswers::GuildEscortAnswers(GameServerPeer& peer, PeerWorld* world) :
         std::lock_guard lock(m_mu);
         auto m = std::make_shared<qz_net::g_cargo_return_self_records_s2c>();
         m->list = m_world.records;
-        return Replies{m};
+        // The guild's records follow: their arrival opens the record window.
+        auto guild = std::make_shared<qz_net::g_cargo_return_guild_records_s2c>();
+        guild->list = m_world.guildRecords;
+        return Replies{m, guild};
     });
     peer.onRequest(qz_net::g_cargo_battle_hint_c2s::MSG_ID,
                    [this](const PeerRequest&, const P& packet) { return onHint(packet); });
@@ -255,6 +259,30 @@ GuildEscortAnswers::Replies GuildEscortAnswers::onStart() {
     auto sync = std::make_shared<qz_net::g_cargo_sync_left_sec_s2c>();
     sync->left_sec = w.selfLeftSec;
     return {state(GOING), gone, map<qz_net::g_cargo_refresh_map_s2c>(), sync};
+}
+
+GuildEscortAnswers::Replies GuildEscortAnswers::onLeave() {
+    std::lock_guard lock(m_mu);
+    PeerGuildEscortWorld& w = m_world;
+    auto it = std::find_if(w.teams.begin(), w.teams.end(), [&](const auto& t) {
+        return t.left_role.roleid == m_roleId || t.right_role.roleid == m_roleId;
+    });
+    if (w.state != WAITINTTEAM || it == w.teams.end()) {
+        return error(NOT_NOW);
+    }
+    (it->left_role.roleid == m_roleId ? it->left_role : it->right_role) = qz_net::g_c_role{};
+    Replies out{state(HADGOOD_NOTEAM)};
+    if (it->left_role.roleid == 0 && it->right_role.roleid == 0) {
+        auto gone = std::make_shared<qz_net::g_cargo_delete_team_s2c>();
+        gone->index = it->index;
+        w.teams.erase(it);
+        out.push_back(gone);
+    } else {
+        auto update = std::make_shared<qz_net::g_cargo_update_team_s2c>();
+        update->team = *it;
+        out.push_back(update);
+    }
+    return out;
 }
 
 GuildEscortAnswers::Replies GuildEscortAnswers::onOver() {

@@ -2,11 +2,11 @@
 // The peer's cargo escort: the daily counts and red-dot flags sent with the world initialisation;
 // the map (the other guilds' vans, the player's own while it runs, its seconds left and the
 // player's state) answered for a query and a refresh; goods taken (counted, the state moved on),
-// teams listed and joined, a van started (the team gone, the van on the map for the whole run);
+// teams listed, joined and left, a van started (the team gone, the van on the map for the whole run);
 // the client's word that its van arrived answered with the van's removal and the result, whose
 // rewards are given to the player's stock when collected; a robbery of another guild's van won
-// (counted, a share of its goods given) or refused; the player's records listed and a record's
-// battles answered as held. Refusals answer the family's error. What the client sent is kept.
+// (counted, a share of its goods given) or refused; the player's and the guild's records listed
+// together and a record's battles answered as held. Refusals answer the family's error. What the client sent is kept.
 //
 // The world is read and changed on the peer's HTTP thread; tests arrange and inspect it through
 // `with`.
@@ -54,6 +54,7 @@ struct PeerGuildEscortWorld {
     int64_t money = 5000;
     // Records and the battles of each.
     std::vector<qz_net::g_c_role_record> records;
+    std::vector<qz_net::g_c_guild_record> guildRecords;
     std::map<int64_t, std::vector<qz_net::battle_data>> recordBattles;
     // What the client sent, in order.
     std::vector<uint8_t> mapQueries;
@@ -92,6 +93,7 @@ private:
     Replies onRecv(const std::vector<uint8_t>& packet);
     Replies onJoin(const std::vector<uint8_t>& packet);
     Replies onStart();
+    Replies onLeave();
     Replies onOver();
     Replies onRob(const std::vector<uint8_t>& packet);
     Replies onHint(const std::vector<uint8_t>& packet);

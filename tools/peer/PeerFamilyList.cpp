@@ -30,6 +30,7 @@
 #include "tools/peer/DungeonAnswers.h"
 #include "tools/peer/EquipAnswers.h"
 #include "tools/peer/EquipStrengthAnswers.h"
+#include "tools/peer/EvaluateAnswers.h"
 #include "tools/peer/FriendAnswers.h"
 #include "tools/peer/GoldEggAnswers.h"
 #include "tools/peer/GuildAnswers.h"
@@ -130,6 +131,7 @@ constexpr const PeerFamily* kFamilies[] = {
     &RankAnswers::family,
     &GoldEggAnswers::family,
     &ScoreTableAnswers::family,
+    &EvaluateAnswers::family,
 };
 // clang-format on
 

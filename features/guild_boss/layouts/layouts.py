@@ -1,6 +1,7 @@
 """The guild boss's windows under content/Prefabs/UI/GuildBoss/: the window over the boss scene
-with the bosses left, the boss's health, the top of the damage ranking and the inspire. Written by
-tools/layouts/make_layouts.py.
+with the bosses left, the boss's health, the top of the damage ranking and the inspire; the boss
+window with its model, rewards, challenge and sweeps; the guild and damage rankings; the sweep
+results. Written by tools/layouts/make_layouts.py.
 """
 
 from prefab import collider, label, node, panel, sprite, tap, widget
@@ -61,7 +62,9 @@ def guild_boss_ui_wnd():
             sp("costSp", "icon_gold", 30, 30, (-60, 0)),
             lb("costLb", (-20, 0), 18),
             text_button("inspireBtn", "btn_yellow", (80, 0)),
+            node("effect", (80, 0), [widget(160, 60)], active=False),
         ]),
+        node("skill", (60, -260), [panel(2, clip=(390, 100))], [node("content", (-150, 0))]),
     ])
 
 
@@ -99,8 +102,105 @@ def guild_boss_rank_wnd():
     ])
 
 
+def top_reward(i):
+    return sp("top%d" % i, "icon_gold", 50, 50, (-120 + 120 * (i - 1), 0), [lb("countLb", (0, -36), 18)])
+
+
+def guild_boss_info_wnd():
+    return node("GuildBossInfoWnd", None, [panel(0), widget(1000, 560)], [
+        button("closeBtn", "btn_close", 60, 60, (470, 250)),
+        lb("titleLb", (0, 250), 26),
+        lb("topTipLb", (-250, 200), 18),
+        lb("levelStrLb", (-420, 160), 20),
+        lb("levelLb", (-330, 160), 20),
+        lb("hpStrLb", (-420, 130), 20),
+        lb("hpLb", (-330, 130), 20),
+        node("modelTex", (-250, -20), [{"type": "UITexture", "depth": 2, "width": 360, "height": 300},
+                                       collider(360, 300)]),
+        node("right", (220, 0), [panel(2, clip=(440, 400))], [
+            node("content", None, [widget(440, 400)], [
+                lb("rewardTitleLb", (0, 170), 20),
+                top_reward(1),
+                top_reward(2),
+                top_reward(3),
+                lb("swapTitleLb", (0, 60), 20),
+                lb("successTitleLb", (0, 20), 20),
+                lb("successTipLb", (0, -10), 16),
+                node("rewardPos", (-140, -80)),
+            ]),
+        ]),
+        lb("costStrLb", (-420, -200), 18),
+        sp("costSp", "icon_physical", 30, 30, (-320, -200)),
+        lb("costLb", (-280, -200), 18),
+        lb("highStrLb", (-420, -230), 18),
+        lb("highLb", (-300, -230), 18),
+        text_button("sweepOneBtn", "btn_blue", (60, -230)),
+        text_button("sweepFiveBtn", "btn_blue", (220, -230)),
+        button("challengeBtn", "btn_yellow", 160, 60, (390, -230), [
+            lb("btnLb"),
+            node("effect", None, [widget(160, 60)]),
+        ]),
+    ])
+
+
+def damage_rank_cell():
+    return node("DamageRankCell", None, [widget(900, 124)], [
+        sp("rankSp", "ph_haihang1", 60, 60, (-400, 0)),
+        lb("rankLb", (-400, 0), 40),
+        node("rolePos", (-300, 0)),
+        lb("nameLb", (-200, 20), 20),
+        lb("levelLb", (-60, 20), 18),
+        lb("damageStrLb", (-200, -20), 18),
+        sp("damageSp", "guildboss_damage", 30, 30, (-110, -20)),
+        lb("damageLb", (-40, -20), 18),
+        node("itemPos", (380, 0)),
+    ])
+
+
+def guild_boss_damage_rank_wnd():
+    return node("GuildBossDamageRankWnd", None, [panel(0), widget(1000, 560)], [
+        button("closeBtn", "btn_close", 60, 60, (470, 250)),
+        lb("titleLb", (0, 250), 26),
+        lb("myDamageStrLb", (-380, 200), 20),
+        lb("myDamageLb", (-280, 200), 20),
+        lb("myRankStrLb", (200, 200), 20),
+        lb("myRankLb", (300, 200), 20),
+        lb("emptyLb", (0, 0), 20, active=False),
+        node("list", (0, -20), [panel(2, clip=(920, 340))], [node("content", (0, 170))]),
+        damage_rank_cell(),
+    ])
+
+
+def swap_cell():
+    return node("GuildBossSwapCell", None, [widget(600, 170)], [
+        node("reward", None, None, [
+            lb("titleLb", (0, 60), 20),
+            lb("damageLb", (0, 30), 18),
+            sp("bgSp", "swap_bg", 560, 110, (0, -40), [node("rewardPos", (-240, 0))]),
+        ]),
+        node("finish", None, None, [
+            sp("lightSp", "swap_light", 300, 120),
+            lb("finishLb", None, 24),
+        ], active=False),
+    ])
+
+
+def guild_boss_swap_wnd():
+    return node("GuildBossSwapWnd", None, [panel(0), widget(700, 560)], [
+        node("quickArea", None, [widget(700, 560), collider(700, 560)]),
+        button("closeBtn", "btn_close", 60, 60, (320, 250)),
+        lb("titleLb", (0, 250), 26),
+        node("list", (0, -20), [panel(2, clip=(640, 440))], [node("content", (0, 200))]),
+        node("blockArea", None, [widget(640, 440), collider(640, 440)]),
+        swap_cell(),
+    ])
+
+
 def layouts(ui_root):
     return {
         "GuildBoss/GuildBossUIWnd": guild_boss_ui_wnd(),
         "GuildBoss/GuildBossRankWnd": guild_boss_rank_wnd(),
+        "GuildBoss/GuildBossInfoWnd": guild_boss_info_wnd(),
+        "GuildBoss/GuildBossDamageRankWnd": guild_boss_damage_rank_wnd(),
+        "GuildBoss/GuildBossSwapWnd": guild_boss_swap_wnd(),
     }

@@ -5,6 +5,8 @@
 #include "features/guild_boss/GuildBossManager.h"
 #include "features/guild_boss/GuildBossUIWnd.h"
 
+#include "battle/flow/lineup/BaseSkillCell.h"
+#include "battle/flow/lineup/EmBattleManager.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "ui/utils/WidgetAccess.h"
@@ -111,6 +113,26 @@ TEST_F(GuildBossUIWndTest, TheMapIsAskedForOnlyAfterMoreThanAMinute) {
     setNow(1'000'000 + 61);
     w->Update();
     EXPECT_EQ(w->m_refreshmaplasttime, 1'000'061);
+}
+
+TEST_F(GuildBossUIWndTest, TheSkillSlotsShowTheBossLineUpAndFollowItsChanges) {
+    tables.feed(R"({"skill_slot_proto": {"1": {}, "2": {}, "3": {}}})");
+    Global::install<EmBattleManager>();
+    auto& set = Global::embattleMgr->data().p_defenceSkills.put(GuildBossUIWnd::GUILDBOSS_EMBATTLE, {});
+    set.put(1, lineupSlot(1, 101));
+    set.put(2, lineupSlot(2, 102));
+    GuildBossUIWnd* w = open();
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->skillCells().size(), 3u) << "one cell per slot, the closed one too";
+    std::map<int32_t, BaseSkillCell*> bySlot;
+    for (const auto& c : w->skillCells()) {
+        bySlot[c->m_data.p_slot] = c.get();
+    }
+    EXPECT_EQ(bySlot.at(1)->m_data.p_skillId, 101);
+    EXPECT_FALSE(bySlot.at(3)->m_data.p_isOpen);
+    set.put(2, lineupSlot(2, 555));
+    guildBossManager().onChangeEquipSkill(lineupSlot(2, 555));
+    EXPECT_EQ(bySlot.at(2)->m_data.p_skillId, 555);
 }
 
 } // namespace

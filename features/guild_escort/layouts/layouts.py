@@ -1,6 +1,7 @@
 """The cargo escort's windows under content/Prefabs/UI/GuildBusiness/: the screen over the escort
 map, the result of the player's
-run or robbery, the notice that goods were received, and the wait between two replayed battles.
+run or robbery, the notice that goods were received, the wait between two replayed battles, the
+choice of goods, the teams, a van's crew and the records.
 Written by tools/layouts/make_layouts.py.
 """
 
@@ -52,6 +53,7 @@ def guild_bussiness_ui_wnd():
         text_button("refreshBtn", "btn_blue", (460, 60)),
         text_button("changeBtn", "btn_blue", (300, -260)),
         text_button("embattleBtn", "btn_blue", (460, -260)),
+        node("skill", (-300, -260), [panel(2, clip=(390, 100))], [node("content", (-150, 0))]),
     ])
 
 
@@ -82,10 +84,133 @@ def guild_battle_wait_notice():
     return node("GuildBattleWaitNotice", None, [panel(0), widget(500, 120)], [lb("tipLb", None, 22)])
 
 
+def goods_cell():
+    return node("GoodsCell", None, [widget(190, 390)], [
+        lb("nameLb", (0, 170), 20),
+        sp("bgSp", "hero_bg_1", 110, 110, (0, 80)),
+        sp("iconSp", "goods_icon", 100, 100, (0, 80)),
+        node("reward1", (0, -10), None, [sp("iconSp", "icon_gold", 30, 30, (-40, 0)), lb("numLb", (20, 0), 18)]),
+        node("reward2", (0, -50), None, [sp("iconSp", "icon_gold", 30, 30, (-40, 0)), lb("numLb", (20, 0), 18)]),
+        node("reward3", (0, -90), None, [sp("iconSp", "icon_gold", 30, 30, (-40, 0)), lb("numLb", (20, 0), 18)]),
+        text_button("acceptBtn", "btn_yellow", (0, -160)),
+        sp("acceptedSp", "had_accept", 120, 50, (0, -160), [lb("acceptedLb", None, 18)], active=False),
+    ])
+
+
+def guild_escort_choose_wnd():
+    return node("GuildEscortChooseWnd", None, [panel(0), widget(1000, 560)], [
+        button("closeBtn", "btn_close", 60, 60, (470, 250)),
+        lb("titleLb", (0, 250), 26),
+        lb("tipLb", (0, 210), 18),
+        node("list", (0, -10), [panel(2, clip=(980, 400))], [node("content", (-390, 0))]),
+        text_button("teamBtn", "btn_blue", (400, -240)),
+        goods_cell(),
+    ])
+
+
+def seat(name, x):
+    return node(name, (x, 0), [widget(130, 240)], [
+        sp("bgSp", "putongkuang", 100, 100, (0, 50)),
+        node("member", None, None, [
+            sp("headSp", "head_1", 90, 90, (0, 50), [collider(90, 90)]),
+            lb("nameLb", (0, -10), 18),
+            sp("levelBg", "level_bg", 28, 28, (40, 10), [lb("levelLb", None, 16)]),
+            lb("goodsLb", (0, -40), 16),
+        ], active=False),
+        node("wait", (0, 0), None, [lb("waitLb", None, 18)]),
+        text_button("actionBtn", "btn_yellow", (0, -85)),
+        node("cost", (0, -50), None, [sp("costSp", "icon_gold", 26, 26, (-20, 0)), lb("costLb", (20, 0), 16)],
+             active=False),
+    ])
+
+
+def team_cell():
+    return node("TeamCell", None, [widget(260, 240)], [
+        lb("indexLb", (0, 110), 18),
+        seat("left", -65),
+        seat("right", 65),
+    ])
+
+
+def guild_make_team_wnd():
+    return node("GuildMakeTeamWnd", None, [panel(0), widget(1100, 620)], [
+        button("closeBtn", "btn_close", 60, 60, (520, 280)),
+        lb("titleLb", (0, 280), 26),
+        node("list", (0, -20), [panel(2, clip=(1000, 500))], [node("content", (-500, 250))]),
+        team_cell(),
+    ])
+
+
+def van_reward(i):
+    return node("reward%d" % i, (120 * (i - 1), 0), [widget(110, 40)], [
+        sp("iconSp", "icon_gold", 30, 30, (-30, 0)),
+        lb("numLb", (20, 0), 18),
+    ])
+
+
+def guild_robot_wnd():
+    return node("GuildRobotWnd", None, [panel(0), widget(700, 460)], [
+        button("closeBtn", "btn_close", 60, 60, (320, 200)),
+        lb("titleLb", (0, 200), 26),
+        lb("crewStrLb", (-280, 130), 20),
+        node("crewLb1", (-150, 130), [label(size=20), collider(120, 30)]),
+        node("crewLb2", (-20, 130), [label(size=20), collider(120, 30)]),
+        lb("guildStrLb", (-280, 90), 20),
+        lb("guildLb", (-150, 90), 20),
+        lb("goodsStrLb", (-280, 50), 20),
+        lb("goodsLb1", (-150, 50), 20),
+        lb("goodsLb2", (-150, 20), 20),
+        node("reward", (0, -50), None, [
+            lb("rewardStrLb", (-280, 0), 20),
+            node("slots", (-150, 0), None, [van_reward(1), van_reward(2), van_reward(3)]),
+        ]),
+        lb("cannotLb", (0, -50), 20, active=False),
+        text_button("actionBtn", "btn_yellow", (0, -170)),
+    ])
+
+
+def record_msg(w, h):
+    return node("msg", (-300, 0), None, [
+        node("content", None, [widget(w, h)]),
+        lb("ChatLabel", None, 18, active=False),
+    ])
+
+
+def my_record_cell():
+    return node("RecordCell", None, [widget(800, 108)], [
+        sp("resultSp", "record_win", 60, 60, (-360, 0)),
+        record_msg(560, 90),
+        text_button("watchBtn", "btn_blue", (320, 0)),
+    ])
+
+
+def guild_record_cell():
+    return node("RecordCell", None, [widget(800, 38)], [record_msg(740, 36)])
+
+
+def record_tab(name, pos):
+    return button(name, "jiugongge_touming_di", 160, 60, pos, [lb("btnLb"), sp("iconsp", "tab_icon", 40, 40, (-50, 0))])
+
+
+def guild_record_wnd():
+    return node("GuildRecordWnd", None, [panel(0), widget(1000, 560)], [
+        button("closeBtn", "btn_close", 60, 60, (470, 250)),
+        lb("titleLb", (0, 250), 26),
+        node("tabs", (-380, 190), None, [record_tab("tab0", (0, 0)), record_tab("tab1", (180, 0))]),
+        node("myPanel", (0, -40), [panel(2, clip=(820, 360))], [node("content", (-410, 180)), my_record_cell()]),
+        node("guildPanel", (0, -40), [panel(3, clip=(820, 360))], [node("content", (-410, 180)), guild_record_cell()],
+             active=False),
+    ])
+
+
 def layouts(ui_root):
     return {
         "GuildBusiness/GuildBussinessUIWnd": guild_bussiness_ui_wnd(),
         "GuildBusiness/GuildResultWnd": guild_result_wnd(),
         "GuildBusiness/GuildAcceptTipWnd": guild_accept_tip_wnd(),
         "GuildBusiness/GuildBattleWaitNotice": guild_battle_wait_notice(),
+        "GuildBusiness/GuildEscortChooseWnd": guild_escort_choose_wnd(),
+        "GuildBusiness/GuildMakeTeamWnd": guild_make_team_wnd(),
+        "GuildBusiness/GuildRobotWnd": guild_robot_wnd(),
+        "GuildBusiness/GuildRecordWnd": guild_record_wnd(),
     }

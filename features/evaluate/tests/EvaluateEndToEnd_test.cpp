@@ -1,0 +1,108 @@
+// Evaluations against the loopback peer: the counts and records of the world initialisation, a
+// thumb button's like counted by the server and flown as "+1", a like past the day's most refused
+// with the count left as it was, and the record window with the evaluations received.
+#include "defs/WndNameDefine.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "features/chat/ChatServices.h"
+#include "features/evaluate/EvaluateManager.h"
+#include "features/evaluate/EvaluateWnds.h"
+#include "features/world_map/testing/WorldEntry.h"
+#include "tools/peer/EvaluateAnswers.h"
+#include "tools/peer/testing/ClientHarness.h"
+#include "ui/root/UIManager.h"
+#include "ui/windows/PopWindowManager.h"
+
+#include <gtest/gtest.h>
+
+namespace kt {
+namespace {
+
+constexpr int64_t OTHER = 4242;
+
+class EvaluateEndToEndTest : public testing::ClientHarness {
+protected:
+    void SetUp() override {
+        ClientHarness::SetUp();
+        tables.feed(R"({
+          "like_hate_common_proto": {"1": {"value": 2}},
+          "funcopen_proto": {"31": {"level": 0}}
+        })");
+        answers = std::make_unique<peer::EvaluateAnswers>(*peer, &world);
+        answers->with([](peer::PeerEvaluateWorld& w) {
+            w.maxTimes = 2;
+            w.likeTimes = 1;
+            w.beLike = 3;
+            w.beHate = 1;
+            qz_net::like_hate_record r;
+            r.type = 1;
+            r.role.roleid = OTHER;
+            r.role.rolename = "Fan";
+            r.timestamp = 1000;
+            qz_net::like_hate_record later = r;
+            later.type = 2;
+            later.timestamp = 2000;
+            w.records = {r, later};
+        });
+    }
+    void TearDown() override {
+        ClientHarness::TearDown();
+        answers.reset();
+    }
+    peer::PeerEvaluateWorld peerWorld() {
+        peer::PeerEvaluateWorld copy;
+        answers->with([&](peer::PeerEvaluateWorld& w) { copy = w; });
+        return copy;
+    }
+    // A thumb button as a host makes it: a copy of the thumb layout given the evaluated player.
+    BaseEvaluateTip* thumb(int64_t role) {
+        engine::GameObject* go = engine::GameObject::Create("thumb", uiManager().wndLayer.get());
+        engine::GameObject* btn = engine::GameObject::Create("btn", go);
+        btn->AddComponent<engine::ui::UISprite>();
+        btn->AddComponent<engine::ui::UIButton>();
+        engine::GameObject::Create("numLb", go)->AddComponent<engine::ui::UILabel>();
+        engine::GameObject::Create("addLb", go)->AddComponent<engine::ui::UILabel>();
+        ChatHooks::call("the like button", &ChatServices::setEvaluateData, go, role, 1, 5, true);
+        return go->GetComponent<BaseEvaluateTip>();
+    }
+    static void tap(BaseEvaluateTip* tip) {
+        engine::GameObject* btn = tip->gameObject()->findChildExact("btn");
+        engine::ui::UIEventListener::get(btn)->onClick(btn);
+    }
+
+    std::unique_ptr<peer::EvaluateAnswers> answers;
+};
+
+TEST_F(EvaluateEndToEndTest, ALikeIsCountedOnceTheDaysMostIsRefusedAndTheRecordShowsWhatCame) {
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    EvaluateManager& mgr = evaluateManager();
+    EXPECT_EQ(mgr.getLikeOrHideTimes(1), 1);
+    EXPECT_EQ(mgr.getBeLikeOrHideTimes(2), 1);
+    EXPECT_EQ(mgr.getLeftLikeOrHideTimes(1), 1);
+
+    BaseEvaluateTip* tip = thumb(OTHER);
+    ASSERT_TRUE(tip);
+    tap(tip);
+    ASSERT_TRUE(runUntil([&] { return tip->num() == 6; })) << trace();
+    EXPECT_EQ(tip->flights(), 1);
+    EXPECT_EQ(mgr.getLikeOrHideTimes(1), 2);
+    EXPECT_EQ(mgr.getLeftLikeOrHideTimes(1), 0);
+
+    // Past the day's most: refused, nothing counted.
+    tap(tip);
+    ASSERT_TRUE(runUntil([&] { return peerWorld().evaluations.size() == 2u; })) << trace();
+    frames(20);
+    EXPECT_EQ(tip->num(), 6);
+    EXPECT_EQ(mgr.getLikeOrHideTimes(1), 2);
+
+    popWindowManager().open(WndNameDefine::EVALUATE_RECORD_WND_NAME, {});
+    ASSERT_TRUE(runUntil([&] { return bool(mgr.m_recordwnd); })) << trace();
+    EXPECT_EQ(mgr.m_recordwnd->rowCount(), 2u);
+    EXPECT_EQ(mgr.data().p_records.front().p_timestamp, 2000) << "the newest first";
+}
+
+} // namespace
+} // namespace kt

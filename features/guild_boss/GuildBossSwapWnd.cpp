@@ -1,0 +1,272 @@
+#include "features/guild_boss/GuildBossSwapWnd.h"
+
+#include "core/Services.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/WndNameDefine.h"
+#include "engine/GameObject.h"
+#include "engine/Instantiate.h"
+#include "engine/Time.h"
+#include "engine/ui/Tweens.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "features/items/BaseItem.h"
+#include "features/items/ItemVo.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
+
+#include <algorithm>
+
+namespace kt {
+
+namespace {
+using W = WndNameDefine;
+} // namespace
+
+// The entry.
+
+void GuildBossSwapCell::init() {
+    if (is_init) {
+        return;
+    }
+    is_init = true;
+    engine::GameObject* go = gameObject();
+    widget::setText(widget::labelAt(go, "finish/finishLb"), UIUtils::lanStr("FIELD_SWAPTEN_SUCCESS_STR"));
+    widget::show(widget::childAt(go, "reward/bgSp"), false);
+}
+
+void GuildBossSwapCell::SetItemCellGo(engine::GameObject* itemCell, std::function<void()> endCall) {
+    m_itemgo = itemCell;
+    m_endCall = std::move(endCall);
+    is_cellready = true;
+    init();
+    if (m_data && !m_drawn) {
+        initUI();
+    }
+}
+
+void GuildBossSwapCell::SetData(const GuildBossSwapData& data) {
+    m_data = data;
+    m_drawn = false;
+    init();
+    if (is_cellready) {
+        initUI();
+    }
+}
+
+int32_t GuildBossSwapCell::GetContentHeight() const {
+    if (!m_data) {
+        return 0;
+    }
+    return m_data->index < 0 ? FINISH_HEIGHT : RESULT_HEIGHT;
+}
+
+void GuildBossSwapCell::initUI() {
+    m_drawn = true;
+    engine::GameObject* go = gameObject();
+    engine::GameObject* reward = widget::childAt(go, "reward");
+    engine::GameObject* finishNode = widget::childAt(go, "finish");
+    if (m_data->index < 0 || !m_data->swapresult) {
+        widget::show(reward, false);
+        widget::show(finishNode, true);
+        if (finishNode) {
+            UIUtils::addScaleTween(finishNode, 0, 0.15f, 0.0f, 1.3f, 1.0f, UIUtils::Method::Linear);
+        }
+        return;
+    }
+    widget::show(reward, true);
+    widget::show(finishNode, false);
+    widget::setText(widget::labelAt(go, "reward/titleLb"),
+                    UIUtils::lanStr("GUILDBOSS_LANGUAGE_SWAP_INDEX_STR", {std::to_string(m_data->index + 1)}));
+    widget::setText(
+        widget::labelAt(go, "reward/damageLb"),
+        UIUtils::lanStr("GUILDBOSS_LANGUAGE_SWAP_DAMAGE_STR", {std::to_string(m_data->swapresult->damage)}));
+    m_delaytime = 0.0f;
+    m_step = 0;
+}
+
+void GuildBossSwapCell::Update() {
+    if (m_step < 0) {
+        return;
+    }
+    m_delaytime += static_cast<float>(engine::Time::deltaTime());
+    if (m_delaytime <= STEP_SEC) {
+        return;
+    }
+    switch (m_step) {
+    case 0: {
+        m_delaytime = 0.0f;
+        m_step = -1;
+        engine::GameObject* bg = widget::childAt(gameObject(), "reward/bgSp");
+        widget::show(bg, true);
+        engine::ui::TweenScale* pop =
+            bg ? UIUtils::addScaleTween(bg, 0, 0.1f, 0.0f, 1.15f, 1.0f, UIUtils::Method::Linear) : nullptr;
+        if (!pop) {
+            m_step = 1;
+            break;
+        }
+        engine::Ref<GuildBossSwapCell> self(this);
+        pop->setOnFinished([self] {
+            if (self) {
+                self->m_step = 1;
+            }
+        });
+        break;
+    }
+    case 1:
+        m_step = 2;
+        m_delaytime = 0.0f;
+        addNextReward();
+        break;
+    case 2:
+        m_delaytime = 0.0f;
+        addNextReward();
+        break;
+    default:
+        break;
+    }
+}
+
+void GuildBossSwapCell::addNextReward() {
+    const auto& rewards = m_data->swapresult->rewards;
+    const int32_t total = static_cast<int32_t>(rewards.size());
+    if (rewardnum >= total) {
+        finish();
+        return;
+    }
+    const qz_net::rw& r = rewards[static_cast<size_t>(rewardnum)];
+    engine::GameObject* place = widget::childAt(gameObject(), "reward/bgSp/rewardPos");
+    engine::GameObject* parent = place ? place : gameObject();
+    engine::GameObject* cell =
+        m_itemgo ? engine::Instantiate(m_itemgo.get(), parent) : engine::GameObject::Create("itemCell", parent);
+    cell->SetActive(true);
+    cell->transform()->setLocalPosition({static_cast<float>(rewardaddnum * innerwidth), 0.0f, 0.0f});
+    cell->transform()->setLocalScale(engine::Vector3::one());
+    auto* item = cell->GetOrAddComponent<BaseItem>();
+    auto vo = std::make_shared<ItemVo>();
+    if (Status s = vo->initDataByProtoId(r.protoid, r.count, 0); !s) {
+        LoggerHelper::ErrorF("guild boss sweep: reward {} cannot be shown: {}", r.protoid, s.error().message);
+    }
+    item->SetData(vo);
+    UIUtils::addScaleTween(cell, 0, 0.15f, 0.0f, 1.2f, 1.0f, UIUtils::Method::Linear);
+    p_items.emplace_back(cell);
+    ++rewardnum;
+    ++rewardaddnum;
+    if (rewardnum >= total) {
+        finish();
+    }
+}
+
+void GuildBossSwapCell::finish() {
+    m_step = -1;
+    if (m_endCall) {
+        // The window may go with the call: keep it out of this cell's state.
+        auto call = m_endCall;
+        call();
+    }
+}
+
+// The window.
+
+void GuildBossSwapWnd::init() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    engine::GameObject* go = gameObject();
+    widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("FIELD_REWARD_SWAP_TITLE_STR"));
+    widget::show(widget::childAt(go, "GuildBossSwapCell"), false);
+    if (engine::GameObject* content = widget::childAt(go, "list/content")) {
+        m_contentY = content->transform()->localPosition().y;
+    }
+    closeOnRelease(widget::childAt(go, "closeBtn"), W::GUILDBOSS_SWAP_WND_NAME);
+    engine::Ref<GuildBossSwapWnd> self(this);
+    if (engine::GameObject* quick = widget::childAt(go, "quickArea")) {
+        engine::ui::UIEventListener::get(quick)->onClick = [self](engine::GameObject*) {
+            if (self) {
+                self->onQuickShow();
+            }
+        };
+    }
+}
+
+void GuildBossSwapWnd::setData(engine::GameObject* itemCell,
+                               const std::optional<qz_net::guild_boss_sweep_success_s2c>& msg) {
+    if (!msg) {
+        LoggerHelper::Error("guild boss sweep: opened without the results; nothing is shown");
+        return;
+    }
+    m_itemcellgo = itemCell;
+    m_data = *msg;
+    init();
+    widget::show(widget::childAt(gameObject(), "blockArea"), true);
+    m_index = 0;
+    addNextCell();
+}
+
+GuildBossSwapCell* GuildBossSwapWnd::append(GuildBossSwapData data) {
+    engine::GameObject* root = gameObject();
+    engine::GameObject* content = widget::childAt(root, "list/content");
+    engine::GameObject* tmpl = widget::childAt(root, "GuildBossSwapCell");
+    engine::GameObject* parent = content ? content : root;
+    engine::GameObject* go = tmpl ? engine::Instantiate(tmpl, parent) : engine::GameObject::Create("cell", parent);
+    go->SetActive(true);
+    auto* cell = go->GetOrAddComponent<GuildBossSwapCell>();
+    engine::Ref<GuildBossSwapWnd> self(this);
+    cell->SetItemCellGo(m_itemcellgo.get(), [self] {
+        if (self) {
+            self->addNextCell();
+        }
+    });
+    cell->SetData(data);
+    go->transform()->setLocalPosition({0.0f, -m_nextY, 0.0f});
+    m_nextY += static_cast<float>(cell->GetContentHeight());
+    p_cells.emplace_back(cell);
+    // The list follows its newest entry once the entries outgrow the view.
+    p_scroll = std::max(0.0f, m_nextY - VIEW_HEIGHT);
+    if (content) {
+        const engine::Vector3 p = content->transform()->localPosition();
+        content->transform()->setLocalPosition({p.x, m_contentY + p_scroll, p.z});
+    }
+    return cell;
+}
+
+void GuildBossSwapWnd::addNextCell() {
+    if (m_quick || m_isfinish) {
+        return;
+    }
+    if (m_index >= static_cast<int32_t>(m_data.results.size())) {
+        stopPlay();
+        return;
+    }
+    append(GuildBossSwapData{m_index, m_data.results[static_cast<size_t>(m_index)]});
+    ++m_index;
+}
+
+void GuildBossSwapWnd::stopPlay() {
+    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "powerup.mp3", false);
+    addFinishCell();
+    m_isfinish = true;
+}
+
+void GuildBossSwapWnd::addFinishCell() {
+    append(GuildBossSwapData{-1, std::nullopt});
+    widget::show(widget::childAt(gameObject(), "blockArea"), false);
+}
+
+void GuildBossSwapWnd::onQuickShow() {
+    if (m_isfinish) {
+        popWindowManager().hide(W::GUILDBOSS_SWAP_WND_NAME, {});
+        return;
+    }
+    m_quick = true;
+    m_isfinish = true;
+    for (; m_index < static_cast<int32_t>(m_data.results.size()); ++m_index) {
+        append(GuildBossSwapData{m_index, m_data.results[static_cast<size_t>(m_index)]});
+    }
+    addFinishCell();
+}
+
+} // namespace kt
