@@ -11,6 +11,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UIText.h"
 #include "engine/ui/UIWidget.h"
 #include "features/chat/ChatUtils.h"
 #include "features/chat/RichTextView.h"
@@ -187,7 +188,8 @@ void LeagueNewMemberCell::SetData(const GridData& data) {
 void LeagueNewMemberCell::updateUI() {
     engine::GameObject* go = gameObject();
     auto* name = widget::labelAt(go, "rolenameLb");
-    widget::setText(name, m_data->p_role.rolename);
+    // Another player's name is shown as typed, never read as markup.
+    widget::setText(name, engine::ui::text::escapeMarkup(m_data->p_role.rolename));
     RoleUtil::setRoleNameByTitle(name, m_data->p_role.role_title);
     widget::setText(widget::labelAt(go, "levelLb"), std::to_string(m_data->p_role.rolelevel));
     widget::setText(widget::labelAt(go, "positionLb"), positionName(m_data->p_position));

@@ -9,6 +9,7 @@
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UIText.h"
 #include "features/league/LeagueActionWnd.h"
 #include "features/league/LeagueDialogs.h"
 #include "features/league/LeagueManagerPanels.h"
@@ -293,11 +294,16 @@ TEST_F(LeagueManagementTest, TheMemberHeaderChoosesTheSortAndThePushesKeepTheLis
 TEST_F(LeagueManagementTest, AMemberRowShowsTheOnlineStateAndOpensActionsOnOthersOnly) {
     LeagueManagerWnd* w = openManager(1);
     ASSERT_TRUE(w);
-    LeagueManagerMemberPanel* panel = showMembers(*w, {memberRec(77, 1), memberRec(8, 3, 10, 100, 0, 7200)});
+    qz_net::league_member_info marked = memberRec(8, 3, 10, 100, 0, 7200);
+    marked.role.rolename = "[ff0000]M8";
+    LeagueManagerMemberPanel* panel = showMembers(*w, {memberRec(77, 1), marked});
     ASSERT_TRUE(panel);
     auto* own = dynamic_cast<LeagueNewMemberCell*>(panel->grid()->GetCellById(GridDataId(int64_t{77})));
     auto* other = dynamic_cast<LeagueNewMemberCell*>(panel->grid()->GetCellById(GridDataId(int64_t{8})));
     ASSERT_TRUE(own && other);
+    EXPECT_EQ(text(other->gameObject(), "rolenameLb"), engine::ui::text::escapeMarkup("[ff0000]M8"))
+        << "another player's name is never read as markup";
+    EXPECT_NE(text(other->gameObject(), "rolenameLb"), "[ff0000]M8");
     EXPECT_TRUE(own->gameObject()->findChild("onlineLb")->activeSelf());
     EXPECT_FALSE(own->gameObject()->findChild("unonlineLb")->activeSelf());
     EXPECT_FALSE(other->gameObject()->findChild("onlineLb")->activeSelf());
