@@ -159,7 +159,8 @@ void ChatMiniPanel::_Awake() {
     GameObject* scroll = go->findChild("scroll");
     m_scrollView = scroll ? scroll->GetComponent<engine::ui::UIScrollView>() : nullptr;
     m_clippingPanel = scroll ? scroll->GetComponent<engine::ui::UIPanel>() : nullptr;
-    GameObject* bar = go->findChild("scrollbar");
+    // Only the main screen's mini chat has a scroll bar of its own.
+    GameObject* bar = go->findChildExact("scrollbar");
     m_scrollBar = bar ? bar->GetComponent<engine::ui::UIProgressBar>() : nullptr;
     if (GameObject* gridGo = go->findChild("scroll/grid")) {
         m_grid = gridGo->GetOrAddComponent<ChatGrid>();

@@ -27,6 +27,12 @@ engine::Vector2 px(float x, float y) {
 
 class BaseWndTest : public WndTest {
 protected:
+    // The framework's own windows are the test fixture's window, whatever name they open under:
+    // these tests place taps on its widgets.
+    void SetUp() override {
+        WndTest::SetUp();
+        assets->shipped = false;
+    }
     void tap(engine::Vector2 at) {
         engine::ui::TouchInput::touchDown(1, at);
         frame();

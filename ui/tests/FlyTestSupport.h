@@ -22,12 +22,6 @@
 
 namespace kt::testing {
 
-inline std::string readContent(const std::string& relative) {
-    std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/" + relative);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 class FlyTest : public WndTest {
 protected:

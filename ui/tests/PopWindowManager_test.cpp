@@ -28,6 +28,8 @@ class PopWindowManagerTest : public WndTest {
 protected:
     void SetUp() override {
         WndTest::SetUp();
+        // The manager's own windows are the test fixture's window, whatever name they open under.
+        assets->shipped = false;
         for (const char* n : {A, B, C, D}) {
             ASSERT_FALSE(WndNameDefine::WNDS_BLACK_SCRREN.contains(n) || WndNameDefine::WNDS_BLUR_SCRREN.contains(n) ||
                          WndNameDefine::WNDS_FIRST_LEVEL.contains(n) || WndNameDefine::WNDS_CLOSE_EFFECTS.contains(n))

@@ -44,6 +44,14 @@ inline std::string readFixture(const std::string& name) {
     return ss.str();
 }
 
+// A file content/ ships, by its path below content/.
+inline std::string readContent(const std::string& path) {
+    std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/" + path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
 // Every call the framework makes into its neighbours, as short texts.
 using CallLog = std::shared_ptr<std::vector<std::string>>;
 
@@ -330,7 +338,7 @@ protected:
         Global::schedulerMgr = scheduler;
         Global::m_managerList.emplace();
 
-        auto root = engine::PrefabIO::parse("Prefabs/UI/UIRoot.prefab", readFixture("UIRoot.prefab"));
+        auto root = engine::PrefabIO::parse("Prefabs/UI/UIRoot.prefab", readContent("Prefabs/UI/UIRoot.prefab"));
         ASSERT_TRUE(root) << root.error().message;
         rootTemplate = *root;
         rootGo = engine::Instantiate(rootTemplate.get());
@@ -346,6 +354,7 @@ protected:
         titleTemplate =
             engine::PrefabIO::parse("BaseWndTitleNode.prefab", readFixture("BaseWndTitleNode.prefab")).value();
         pw->createBaseWndGos(titleTemplate.get(), nullptr, nullptr);
+        useShippedLayouts();
     }
 
     void TearDown() override {

@@ -8,7 +8,7 @@ promotion show) and
 the field screen under content/Prefabs/UI/MainUI/. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, label, node, panel, sprite, tap, widget
+from prefab import collider, label, node, panel, prefab_children, sprite, tap, widget
 
 
 def lb(name, pos=None, size=20, active=True):
@@ -189,7 +189,7 @@ def box_slot(i):
     ])
 
 
-def field_ui():
+def field_ui(ui_root):
     return node("FieldUI", None, [panel(0), widget(1136, 640)], [
         sp("outpostPointer", "pointer_outpost", 60, 60, active=False),
         node("specialPointer", None, None, [
@@ -205,7 +205,7 @@ def field_ui():
             sp("flyStar", "star_big", 40, 40, (300, -300), active=False),
             node("tip", (0, 60), [widget(160, 40)], [lb("tipLb", None, 18)], active=False),
         ], active=False),
-        node("chat", (-350, -280)),
+        node("chat", (-350, -280), [widget(360, 60)], prefab_children(ui_root, "Chat", "ChatMiniPanel.prefab")),
         node("res", (300, 290), None, [node("res%d" % i, (150 * (i - 1), 0)) for i in range(1, 4)]),
     ])
 
@@ -422,5 +422,5 @@ def layouts(ui_root):
         "Field/StrategyWnd": strategy_wnd(),
         "ExChange/ExChangeRewardWnd": exchange_reward_wnd(),
         "ExChange/ExchangeBuildingWnd": exchange_building_wnd(),
-        "MainUI/FieldUI": field_ui(),
+        "MainUI/FieldUI": field_ui(ui_root),
     }

@@ -285,8 +285,9 @@ void BuildingLevelUpWnd::init(GameObject* infoNodeTemplate) {
             m_closeBtn = bar->p_closeBtn->gameObject();
         }
     }
-    if (!m_closeBtn) {
-        m_closeBtn = widget::childAt(root, "closeBtn");
+    if (!m_closeBtn && root) {
+        // A layout without the shared title bar carries its own close button.
+        m_closeBtn = root->findChildExact("closeBtn");
     }
     m_leftbuildform = widget::childAt(root, "leftbuildform");
     if (m_leftbuildNode && m_leftbuildform) {

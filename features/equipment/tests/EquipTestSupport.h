@@ -73,12 +73,6 @@ protected:
         HeroTest::TearDown();
     }
 
-    static std::string readContent(const std::string& name) {
-        std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/" + name);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
     engine::GameObject* itemCellTemplate() { return assets->templates["Prefabs/UI/Item/itemCell.prefab"].get(); }
     // A copy of a shipped layout, as a panel's host makes it.
     engine::GameObject* layout(const std::string& path) {

@@ -15,6 +15,7 @@ namespace {
 using E = RoleDefine::RoleEquipType;
 using K = ItemAttrKey;
 using testing::itemRec;
+using testing::readContent;
 
 // Hero 9 (prototype 101, attack type 1) stands on position 1 (slots 11..16), hero 7 on position 3.
 constexpr const char* TABLES = R"({"item_proto": {

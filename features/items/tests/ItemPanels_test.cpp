@@ -33,6 +33,8 @@
 namespace kt {
 namespace {
 
+using testing::readContent;
+
 using K = ItemAttrKey;
 using P = ItemPanelIndex;
 using testing::itemRec;
@@ -62,12 +64,6 @@ constexpr const char* TABLES = R"({
   "equip_suit_proto": {"203": {"suitId": 7}, "201": {"suitId": 7}, "202": {"suitId": 7}, "204": {"suitId": 7}}
 })";
 
-std::string readContent(const std::string& path) {
-    std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/" + path);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 class ItemPanelsTest : public testing::ItemTest {
 protected:

@@ -17,12 +17,6 @@
 
 namespace kt::testing {
 
-inline std::string readContent(const std::string& path) {
-    std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/" + path);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 // The main screen's own layouts from the content folder, served by the test's assets.
 template <class Assets> void loadMainScreenLayouts(Assets& assets) {

@@ -59,7 +59,8 @@ protected:
         popWindowManager().open(NewBarWndNames::RECYCLE, {});
         for (int i = 0; i < 10 && !(newBarManager().m_recyclewnd && newBarManager().m_recyclewnd->m_ishavedata); ++i) {
             for (const auto& names : assets->requests) {
-                if (!names.empty() && !assets->templates.count(names[0])) {
+                if (!names.empty() && names[0].find("BarRecycleWnd") != std::string::npos &&
+                    !assets->templates.count(names[0])) {
                     auto parsed = testing::barLayout("BarRecycleWnd");
                     EXPECT_TRUE(parsed) << parsed.error().message;
                     if (parsed) {
