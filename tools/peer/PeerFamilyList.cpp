@@ -54,6 +54,7 @@
 #include "tools/peer/MailAnswers.h"
 #include "tools/peer/MineAnswers.h"
 #include "tools/peer/MountAnswers.h"
+#include "tools/peer/OfferAnswers.h"
 #include "tools/peer/PeerFamily.h"
 #include "tools/peer/QuestAnswers.h"
 #include "tools/peer/RankAnswers.h"
@@ -126,6 +127,7 @@ constexpr const PeerFamily* kFamilies[] = {
     &VipAnswers::family,
     &RankAnswers::family,
     &ScoreTableAnswers::family,
+    &OfferAnswers::family,          // after the shops: a granted order credits the charge first, then the offer
 };
 // clang-format on
 
