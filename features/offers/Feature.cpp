@@ -21,8 +21,8 @@ namespace {
 // The day of a tutorial step's widget path: its last number ("getBtn/3" or "3").
 std::optional<int32_t> dayOf(const std::string& param) {
     const size_t slash = param.find_last_of('/');
-    const std::string_view text = slash == std::string::npos ? std::string_view(param)
-                                                             : std::string_view(param).substr(slash + 1);
+    const std::string_view text =
+        slash == std::string::npos ? std::string_view(param) : std::string_view(param).substr(slash + 1);
     int32_t day = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), day);
     if (ec != std::errc() || end != text.data() + text.size()) {
@@ -62,12 +62,12 @@ void registerFeature(FeatureSetup& setup) {
             }
         };
         static engine::Connection pointer;
-        pointer = GuideTargets::add(GuideTargets::AreaType::NEW_GIFT_TYPE,
-                                    [](const std::string& p) -> engine::GameObject* {
-                                        const auto day = dayOf(p);
-                                        auto& wnd = newGiftManager().m_wnd;
-                                        return day && wnd ? wnd->getGuideWidget(*day) : nullptr;
-                                    });
+        pointer =
+            GuideTargets::add(GuideTargets::AreaType::NEW_GIFT_TYPE, [](const std::string& p) -> engine::GameObject* {
+                const auto day = dayOf(p);
+                auto& wnd = newGiftManager().m_wnd;
+                return day && wnd ? wnd->getGuideWidget(*day) : nullptr;
+            });
     });
 }
 

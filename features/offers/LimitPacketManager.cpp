@@ -103,7 +103,8 @@ bool LimitPacketData::getLimitPacketIsCharged(int32_t chargeId) const {
 }
 
 bool LimitPacketData::getIsHaveUnBought() const {
-    return std::any_of(p_packinfos.begin(), p_packinfos.end(), [](const LimitPacketInfoPtr& p) { return p->p_tag != 1; });
+    return std::any_of(p_packinfos.begin(), p_packinfos.end(),
+                       [](const LimitPacketInfoPtr& p) { return p->p_tag != 1; });
 }
 
 LimitPacketPacket::LimitPacketPacket(LimitPacketManager* mgr) : m_mgr(mgr) {

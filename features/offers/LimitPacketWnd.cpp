@@ -104,9 +104,11 @@ void LimitPacketCell::init() {
             }
         };
     }
-    widget::setText(widget::labelAt(p, "counttime/captionLb"), UIUtils::lanStr("COMMON_COUNT_TIME_WITH_OUT_MAOHAO_STR"));
+    widget::setText(widget::labelAt(p, "counttime/captionLb"),
+                    UIUtils::lanStr("COMMON_COUNT_TIME_WITH_OUT_MAOHAO_STR"));
     widget::setText(widget::labelAt(p, "content/refundLb"), UIUtils::lanStr("LIMIT_PACKET_CANNOT_REBACK_STR"));
-    widget::setText(widget::labelAt(p, "content/hadbuy/label"), UIUtils::lanStr("ACTIVITY_LANGUAGE_GROWTHUP_HADBUY_STR"));
+    widget::setText(widget::labelAt(p, "content/hadbuy/label"),
+                    UIUtils::lanStr("ACTIVITY_LANGUAGE_GROWTHUP_HADBUY_STR"));
     widget::setText(widget::labelAt(p, "content/sale/captionLb"), UIUtils::lanStr("LIMIT_PACKET_SALE_STR_STR"));
 }
 
@@ -175,7 +177,8 @@ BaseItem* LimitPacketCell::createItemcell() {
     if (!anchor) {
         return nullptr;
     }
-    GameObject* go = m_itemcellGo ? engine::Instantiate(m_itemcellGo.get(), anchor) : GameObject::Create("item", anchor);
+    GameObject* go =
+        m_itemcellGo ? engine::Instantiate(m_itemcellGo.get(), anchor) : GameObject::Create("item", anchor);
     return go->GetOrAddComponent<BaseItem>();
 }
 
@@ -190,7 +193,8 @@ void LimitPacketCell::initItem() {
         if (entry && entry->size() >= 2) {
             gifts.emplace_back(entry->at(0), entry->at(1));
         } else {
-            LoggerHelper::ErrorF("time_limit_pack_proto {}: a reward without its count is left out", m_data->p_chargeid);
+            LoggerHelper::ErrorF("time_limit_pack_proto {}: a reward without its count is left out",
+                                 m_data->p_chargeid);
         }
     }
     GameObject* anchor = widget::childAt(gameObject(), std::string(PANEL) + "/content/Itempos");
@@ -219,7 +223,8 @@ void LimitPacketCell::updateLimitChargeState() {
     widget::show(widget::childAt(p, "content/hadbuy"), bought);
     widget::show(widget::childAt(p, "content/buyBtn"), !bought);
     if (!bought) {
-        widget::setText(widget::labelAt(p, "content/buyBtn/priceLb"), chargeManager().getChargeCost(m_data->p_chargeid));
+        widget::setText(widget::labelAt(p, "content/buyBtn/priceLb"),
+                        chargeManager().getChargeCost(m_data->p_chargeid));
     }
 }
 
@@ -227,7 +232,8 @@ void LimitPacketCell::initPosAndColor() {
     const auto* pack = Proto::time_limit_pack_proto::Instance().Find(int64_t{m_data->p_chargeid});
     const auto* type = pack ? Proto::time_limit_pack_type_proto::Instance().Find(int64_t{pack->type}) : nullptr;
     if (!type) {
-        LoggerHelper::ErrorF("limited pack {}: its pack type has no row; the page keeps its layout", m_data->p_chargeid);
+        LoggerHelper::ErrorF("limited pack {}: its pack type has no row; the page keeps its layout",
+                             m_data->p_chargeid);
         return;
     }
     GameObject* p = widget::childAt(gameObject(), PANEL);
@@ -398,7 +404,8 @@ void LimitPacketWnd::init() {
         return;
     }
     GameObject* go = gameObject();
-    if (GameObject* slot = widget::childAt(go, "top/resbar"); slot && Global::popWndMgr && popWindowManager().p_buytitleTwoGo) {
+    if (GameObject* slot = widget::childAt(go, "top/resbar");
+        slot && Global::popWndMgr && popWindowManager().p_buytitleTwoGo) {
         GameObject* bar = engine::Instantiate(popWindowManager().p_buytitleTwoGo.get(), slot);
         bar->AddComponent<TopTitle>()->setResType(ResourceTypeDefine::PHYSICAL, ResourceTypeDefine::MONEY,
                                                   ResourceTypeDefine::GOLD, false, 0);

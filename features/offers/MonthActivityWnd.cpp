@@ -143,7 +143,8 @@ void MonthActivityWnd::init() {
     }
     m_stars = makeStars(widget::childAt(go, "heroform/starnode"));
     if (GameObject* holder = widget::childAt(go, "sellform/heronode")) {
-        GameObject* cell = m_itemcellgo ? engine::Instantiate(m_itemcellgo.get(), holder) : GameObject::Create("item", holder);
+        GameObject* cell =
+            m_itemcellgo ? engine::Instantiate(m_itemcellgo.get(), holder) : GameObject::Create("item", holder);
         cell->SetActive(true);
         cell->transform()->setLocalScale({0.6f, 0.6f, 0.6f});
         auto* item = cell->GetOrAddComponent<BaseItem>();

@@ -171,7 +171,7 @@ TEST_F(OffersStateTest, HeroRewardPicks) {
     struct Case {
         const char* name;
         std::vector<qz_net::rw> rewards;
-        int32_t hero;  // proto id of the hero pick, 0 none
+        int32_t hero; // proto id of the hero pick, 0 none
         int32_t heroCount;
         int32_t nums;
         int32_t stone; // proto id of the resource pick, 0 none

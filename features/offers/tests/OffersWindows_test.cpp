@@ -272,8 +272,8 @@ TEST_F(OffersWindowsTest, TheBuyButtonComesBackWhenNoStoreAnswers) {
     struct Case {
         const char* name;
         PlatformChannelType channel;
-        bool answer;     // the store answers (with failure)
-        bool purchased;  // a purchase reached the store
+        bool answer;    // the store answers (with failure)
+        bool purchased; // a purchase reached the store
     };
     const Case cases[] = {
         {"the store refuses", PlatformChannelType::Android_GooglePlay, true, true},
