@@ -21,6 +21,19 @@ namespace {
 constexpr uint32_t ATTR_GOLD = 3005;
 // Proto ids up to this one name resources; above it, items.
 constexpr int32_t LAST_RESOURCE = 30;
+
+// The program's offers: the seven gift days of the packaged table, the first one reached, and the
+// packaged timed pack on sale for a week.
+void startingWorld(PeerFamilies& f) {
+    f.get<OfferAnswers>().with([](PeerOfferWorld& w) {
+        for (int32_t day = 1; day <= 7; ++day) {
+            w.giftRewards[day] = {qz_net::rw(OfferAnswers::GOLD, 10 * day), qz_net::rw(day == 7 ? 300044 : 300100, 1)};
+        }
+        w.loginDays = 1;
+        w.packActive = 1;
+        w.packs = {{8, "sample.gold.8", 0, 7 * 86400, {qz_net::rw(300044, 3), qz_net::rw(OfferAnswers::GOLD, 100)}}};
+    });
+}
 } // namespace
 
 constinit const PeerFamily OfferAnswers::family{
@@ -30,6 +43,7 @@ constinit const PeerFamily OfferAnswers::family{
             f.make<OfferAnswers>(f.peer(), &f.world(), f.find<ItemAnswers>(), f.find<ChannelServices>(),
                                  f.find<ShopAnswers>());
         },
+    .startingWorld = &startingWorld,
 };
 
 OfferAnswers::OfferAnswers(GameServerPeer& peer, PeerWorld* world, ItemAnswers* items, ChannelServices* channels,
