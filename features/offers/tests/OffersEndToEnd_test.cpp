@@ -6,6 +6,8 @@
 #include "features/charging/ChargeManager.h"
 #include "features/offers/LimitPacketManager.h"
 #include "features/offers/LimitPacketWnd.h"
+#include "features/offers/MonthActivityManager.h"
+#include "features/offers/MonthActivityWnd.h"
 #include "features/offers/NewGiftManager.h"
 #include "features/player/MainCharManager.h"
 #include "platform/AndroidBridge.h"
@@ -25,6 +27,7 @@ namespace kt {
 namespace {
 
 constexpr int32_t PACK = 8;
+constexpr int32_t OFFER = 21;
 
 class OffersEndToEndTest : public testing::ClientHarness {
 protected:
@@ -32,7 +35,9 @@ protected:
         ClientHarness::SetUp();
         tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3", "maptype": 1}},
           "recharge_proto": {"8": {"type": 20, "price": 6, "us_price": 0.99, "itemdes": "Pack 8", "vipexp": 60,
-                                   "goolgleplay_id": "pack_8"}},
+                                   "goolgleplay_id": "pack_8"},
+                             "21": {"type": 21, "price": 30, "us_price": 4.99, "itemdes": "Hero offer",
+                                    "vipexp": 300, "goolgleplay_id": "hero_21"}},
           "time_limit_pack_proto": {"8": {"type": 1, "percent": 300, "rewards": [[4, 100]], "order": 1}},
           "time_limit_pack_type_proto": {"1": {"direction": 1, "roletextpath": "tex_a", "isturn": 0,
                                                "rect": [400, 500], "texturepos": [0, 0], "color": [255, 0, 0],
@@ -40,13 +45,22 @@ protected:
         items = std::make_unique<peer::ItemAnswers>(*peer);
         shops = std::make_unique<peer::ShopAnswers>(*peer, &world, items.get(), channels.get());
         offers = std::make_unique<peer::OfferAnswers>(*peer, &world, items.get(), channels.get(), shops.get());
-        shops->with([](peer::PeerShopWorld& w) { w.packs[PACK] = {"pack_8", 0, 0}; });
+        shops->with([](peer::PeerShopWorld& w) {
+            w.packs[PACK] = {"pack_8", 0, 0};
+            w.packs[OFFER] = {"hero_21", 0, 0};
+        });
         offers->with([](peer::PeerOfferWorld& w) {
             w.loginDays = 2;
             w.received = {1};
             w.giftRewards[2] = {qz_net::rw(4, 20)};
             w.packActive = 1;
             w.packs = {{PACK, "pack_8", 0, 3600, {qz_net::rw(4, 100)}}};
+            w.monthStatus = 1;
+            w.monthLeftSec = 3600;
+            w.monthHero = 300100;
+            w.monthRewards = {qz_net::rw(4, 50)};
+            w.monthChargeId = OFFER;
+            w.monthSku = "hero_21";
         });
         {
             std::lock_guard lock(world.mu);
@@ -123,6 +137,33 @@ TEST_F(OffersEndToEndTest, APackBoughtInTheStoreIsMarkedBought) {
     engine::GameObject* mark = widget::childAt(shown->gameObject(), "node/rolepanel/content/hadbuy");
     ASSERT_TRUE(mark);
     EXPECT_TRUE(mark->activeSelf());
+}
+
+TEST_F(OffersEndToEndTest, TheMonthlyOfferBoughtInTheStoreShowsBought) {
+    watchOpens("BoxSuccessWnd");
+    ASSERT_TRUE(bootToWorld()) << trace();
+    ASSERT_TRUE(runUntil([this] { return peer->hasTcpClient(); })) << "no push connection";
+    MonthActivityManager& month = monthActivityManager();
+    ASSERT_TRUE(runUntil([&] { return month.getIsOpen(); }));
+    EXPECT_FALSE(month.getIsBought());
+    popWindowManager().open(MonthActivityManager::WND, {});
+    ASSERT_TRUE(runUntil([&] { return bool(month.m_wnd); })) << trace();
+    FakeActivity* activity = AndroidBridge::fakeActivity();
+    ASSERT_TRUE(activity);
+    month.m_wnd->onBuyClick();
+    const FakeActivity::Call* purchase = activity->last("purchase");
+    ASSERT_TRUE(purchase);
+    EXPECT_EQ(nativeString(purchase->args.at(0)), "hero_21");
+    EXPECT_TRUE(month.m_wnd->waitingStore());
+    store->charge_cb({R"({"productId":"hero_21","orderId":"GPA.21"})"});
+    ASSERT_TRUE(runUntil([&] { return month.getIsBought() && gold() == 150; })) << trace();
+    ASSERT_TRUE(runUntil([&] { return !opensOf("BoxSuccessWnd").empty(); }));
+    EXPECT_EQ(std::any_cast<int32_t>(opensOf("BoxSuccessWnd")[0][0]), MonthActivityManager::REWARD_TYPE);
+    ASSERT_TRUE(month.m_wnd);
+    engine::GameObject* mark = widget::childAt(month.m_wnd->gameObject(), "sellform/hadbuyform");
+    ASSERT_TRUE(mark);
+    EXPECT_TRUE(mark->activeSelf());
+    offers->with([](peer::PeerOfferWorld& w) { EXPECT_EQ(w.credited, std::vector<int32_t>{OFFER}); });
 }
 
 } // namespace
