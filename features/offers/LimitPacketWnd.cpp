@@ -264,6 +264,7 @@ void LimitPacketCell::initPosAndColor() {
         return;
     }
     widget::show(role->gameObject(), false);
+    m_materialRequested = true;
     engine::Ref<LimitPacketCell> self(this);
     AssetManager::Instance()->getResource(
         path,
@@ -378,7 +379,8 @@ void LimitPacketCell::OnBoughtSuccessPlayAction(int32_t lastchargeId) {
 
 void LimitPacketCell::_OnDestroy() {
     m_is_destroy = true;
-    if (!roletexturepath.empty() && AssetManager::Instance()) {
+    // Only a material that was asked for is given back.
+    if (m_materialRequested && AssetManager::Instance()) {
         AssetManager::Instance()->release(materialPath(roletexturepath));
     }
     QVBaseCell::_OnDestroy();

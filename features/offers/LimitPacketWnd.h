@@ -62,6 +62,7 @@ private:
     bool is_cellready = false;
     bool m_is_destroy = false;
     bool m_timecount = false;
+    bool m_materialRequested = false;
     int32_t m_lastTime = 0;
     std::string roletexturepath;
 };
