@@ -1,6 +1,7 @@
 #include "features/offers/Feature.h"
 
 #include "core/FeatureSetup.h"
+#include "core/log/LoggerHelper.h"
 #include "features/activity/ActivityServices.h"
 #include "features/campaign/CampaignServices.h"
 #include "features/guide/GuideServices.h"
@@ -59,6 +60,8 @@ void registerFeature(FeatureSetup& setup) {
                 limitPacketManager().onCloseRewardWnd();
             } else if (earlier) {
                 earlier(type);
+            } else {
+                LoggerHelper::DebugF("reward window {} closed: no source of that kind is waiting for it", type);
             }
         };
         static engine::Connection pointer;
