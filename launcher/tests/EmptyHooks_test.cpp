@@ -36,11 +36,7 @@ const std::map<std::string, std::string, std::less<>>& awaitedHooks() {
         {"ActivityServices::getIsInCollegeDisCountAct", "black_market"},
         {"ActivityServices::getIsInGTMAct", "shops: buy-money window"},
         {"ActivityServices::getIsInPhyAct", "shops: resource purchase prompts"},
-        {"ActivityServices::limitPacketIsInActivity", "offers"},
-        {"ActivityServices::monthActivityIsOpen", "offers"},
         {"ActivityServices::signTipVisible", "sign_in"},
-        {"GuideServices::newGiftCanReceive", "login_gifts"},
-        {"GuideServices::newGiftReceived", "login_gifts"},
         {"LeagueServices::buyResByType", "shops: resource purchase prompts"},
         {"InternalQuestServices::achieveHaveCanGetReward", "achievements"},
         {"InternalQuestServices::getDisplayAchieveTaskData", "achievements"},
@@ -73,7 +69,6 @@ const std::map<std::string, std::string, std::less<>>& awaitedHooks() {
         {"StoreFlowServices::myCardPrice", "charging: store flows"},
         {"StoreFlowServices::oneStoreBuy", "charging: store flows"},
         {"StoreFlowServices::oneStorePrice", "charging: store flows"},
-        {"WorldMapServices::monthActivityFirstJoin", "activities"},
     };
     return hooks;
 }

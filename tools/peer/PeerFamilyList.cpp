@@ -57,6 +57,7 @@
 #include "tools/peer/MailAnswers.h"
 #include "tools/peer/MineAnswers.h"
 #include "tools/peer/MountAnswers.h"
+#include "tools/peer/OfferAnswers.h"
 #include "tools/peer/PeerFamily.h"
 #include "tools/peer/QuestAnswers.h"
 #include "tools/peer/RankAnswers.h"
@@ -132,6 +133,7 @@ constexpr const PeerFamily* kFamilies[] = {
     &GoldEggAnswers::family,
     &ScoreTableAnswers::family,
     &EvaluateAnswers::family,
+    &OfferAnswers::family,          // after the shops: a granted order credits the charge first, then the offer
 };
 // clang-format on
 

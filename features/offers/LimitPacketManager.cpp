@@ -1,0 +1,192 @@
+#include "features/offers/LimitPacketManager.h"
+
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "core/util/TimeUtils.h"
+#include "defs/MainUIDefine.h"
+#include "defs/WndNameDefine.h"
+#include "features/login/LoadingManager.h"
+#include "features/mainui/MainUITipKeys.h"
+#include "features/mainui/UICenterManager.h"
+#include "features/offers/LimitPacketWnd.h"
+#include "features/player/TipSources.h"
+#include "net/NetMsgDispatch.h"
+#include "tables/pack_price_title.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WindowRegistration.h"
+
+#include <algorithm>
+#include <climits>
+#include <numeric>
+
+namespace kt {
+
+LimitPacketManager& limitPacketManager() {
+    if (Global::limitpacketMgr) {
+        return *Global::limitpacketMgr;
+    }
+    return *LimitPacketManager::Instance();
+}
+
+LimitPacketInfoVo::LimitPacketInfoVo(const qz_net::tl_pack_info& info)
+    : LimitPacketInfoVo(info.chargeid, info.tag, info.left_sec) {}
+
+LimitPacketInfoVo::LimitPacketInfoVo(int32_t chargeId, int32_t tag, int32_t leftSec)
+    : p_chargeid(chargeId), p_tag(tag), m_left_sec(leftSec), m_current_sec(TimeUtils::GetTime()) {}
+
+int32_t LimitPacketInfoVo::getLeftTime() const {
+    const int64_t left = int64_t{m_left_sec} + m_current_sec - TimeUtils::GetTime();
+    return static_cast<int32_t>(std::clamp<int64_t>(left, 0, INT32_MAX));
+}
+
+void LimitPacketData::_initData(int32_t acttag, const std::vector<qz_net::tl_pack_info>& packinfos) {
+    p_act_tag = acttag;
+    p_packinfos.clear();
+    for (const auto& p : packinfos) {
+        p_packinfos.push_back(std::make_shared<LimitPacketInfoVo>(p));
+    }
+}
+
+void LimitPacketData::initData(const qz_net::time_limit_pack_init_s2c& msg) {
+    _initData(msg.act_tag, msg.charge_list);
+    p_buy_tag = msg.buy_tag;
+}
+
+void LimitPacketData::reinitData(const qz_net::time_limit_pack_reinit_s2c& msg) {
+    _initData(msg.act_tag, msg.charge_list);
+    p_buy_tag = msg.buy_tag;
+}
+
+void LimitPacketData::updateData(const qz_net::time_limit_pack_update_s2c& msg) {
+    _initData(msg.act_tag, msg.charge_list);
+}
+
+int32_t LimitPacketData::tableOrder(int32_t chargeId) {
+    if (const auto* row = Proto::time_limit_pack_proto::Instance().Find(int64_t{chargeId})) {
+        return row->order;
+    }
+    LoggerHelper::ErrorF("time_limit_pack_proto has no row {}; the pack sorts last of its time", chargeId);
+    return INT32_MAX;
+}
+
+bool LimitPacketData::CompareChargeOrder(const SortKey& one, const SortKey& two) {
+    if (one.left != two.left) {
+        return one.left > two.left;
+    }
+    return one.order < two.order;
+}
+
+const std::vector<LimitPacketInfoPtr>& LimitPacketData::getOrderedPackInfos() {
+    // The clock is read once per pack before sorting: a second that passes during the sort must
+    // not change what a comparison answers.
+    struct Entry {
+        SortKey key;
+        LimitPacketInfoPtr pack;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(p_packinfos.size());
+    for (auto& p : p_packinfos) {
+        entries.push_back({{p->getLeftTime(), tableOrder(p->p_chargeid)}, p});
+    }
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return CompareChargeOrder(a.key, b.key); });
+    for (size_t i = 0; i < entries.size(); ++i) {
+        p_packinfos[i] = std::move(entries[i].pack);
+    }
+    return p_packinfos;
+}
+
+bool LimitPacketData::getLimitPacketIsCharged(int32_t chargeId) const {
+    auto it = std::find_if(p_packinfos.begin(), p_packinfos.end(),
+                           [&](const LimitPacketInfoPtr& p) { return p->p_chargeid == chargeId; });
+    return it != p_packinfos.end() && (*it)->p_tag == 1;
+}
+
+bool LimitPacketData::getIsHaveUnBought() const {
+    return std::any_of(p_packinfos.begin(), p_packinfos.end(),
+                       [](const LimitPacketInfoPtr& p) { return p->p_tag != 1; });
+}
+
+LimitPacketPacket::LimitPacketPacket(LimitPacketManager* mgr) : m_mgr(mgr) {
+    auto d = QZNetLib::NetMsgDispatch::Instance();
+    using M = LimitPacketManager;
+    m_subs += d->on(m_mgr, &M::recv_time_limit_pack_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_time_limit_pack_reinit_s2c);
+    m_subs += d->on(m_mgr, &M::recv_time_limit_pack_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_time_limit_pack_rewards_s2c);
+    m_subs += d->on(m_mgr, &M::recv_time_limit_pack_buy_s2c);
+}
+
+LimitPacketManager::LimitPacketManager() : m_packet(this) {
+    const std::string key(MainUIDefine::LIMITPACKETTIP);
+    m_tips += TipSources::add(key, [] { return limitPacketManager().getTipsVisible(); });
+    m_tips += TipSources::add(MainUITipKeys::button(key), [] { return limitPacketManager().getIsInActivity(); });
+}
+
+void LimitPacketManager::setOpenCheck() {
+    m_data.setOpenCheck();
+    if (Global::uiCenterMgr) {
+        uiCenterManager().UpdataTips(std::string(MainUIDefine::LIMITPACKETTIP), false);
+    }
+}
+
+void LimitPacketManager::onCloseRewardWnd() {
+    if (!m_msgdata) {
+        return;
+    }
+    const qz_net::time_limit_pack_buy_s2c msg = *m_msgdata;
+    m_msgdata.reset();
+    if (m_wnd) {
+        m_wnd->onBoughtSuccess(msg);
+    }
+}
+
+void LimitPacketManager::afterListChange() {
+    if (Global::loadingMgr) {
+        loadingManager().HideLoading(Module::LoadingDefine::LoadingType::CONNECT_SERVER);
+    }
+    if (m_wnd) {
+        m_wnd->onRefreshWnd();
+    }
+    if (Global::uiCenterMgr) {
+        const std::string key(MainUIDefine::LIMITPACKETTIP);
+        uiCenterManager().UpdateBtnVisible(key);
+        uiCenterManager().UpdataTips(key, false);
+    }
+}
+
+void LimitPacketManager::recv_time_limit_pack_init_s2c(const qz_net::time_limit_pack_init_s2c& msg) {
+    m_data.initData(msg);
+}
+
+void LimitPacketManager::recv_time_limit_pack_reinit_s2c(const qz_net::time_limit_pack_reinit_s2c& msg) {
+    m_data.reinitData(msg);
+    afterListChange();
+}
+
+void LimitPacketManager::recv_time_limit_pack_update_s2c(const qz_net::time_limit_pack_update_s2c& msg) {
+    m_data.updateData(msg);
+    afterListChange();
+}
+
+void LimitPacketManager::recv_time_limit_pack_rewards_s2c(const qz_net::time_limit_pack_rewards_s2c& msg) {
+    if (Global::popWndMgr) {
+        popWindowManager().open(WndNameDefine::BOX_REWARD_SUCCESS_WND, {REWARD_TYPE, msg.rewards, Args{}});
+    }
+}
+
+void LimitPacketManager::recv_time_limit_pack_buy_s2c(const qz_net::time_limit_pack_buy_s2c& msg) {
+    m_msgdata = msg;
+}
+
+void registerLimitPacketWindows() {
+    LayoutWindowCalls<LimitPacketWnd> calls;
+    calls.opened = [](LimitPacketWnd& w, const std::vector<engine::GameObject*>& objs, const Args&) {
+        w.setMyWndname(LimitPacketManager::WND);
+        w.setData(&limitPacketManager().data(), objs.size() > 1 ? objs[1] : nullptr);
+    };
+    registerWindow<LimitPacketWnd>(LimitPacketManager::WND, WindowLayer::Wnd, &LimitPacketManager::m_wnd,
+                                   std::move(calls));
+}
+
+} // namespace kt

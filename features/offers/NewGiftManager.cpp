@@ -1,0 +1,148 @@
+#include "features/offers/NewGiftManager.h"
+
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/MainUIDefine.h"
+#include "defs/WndNameDefine.h"
+#include "features/mainui/MainUITipKeys.h"
+#include "features/mainui/UICenterManager.h"
+#include "features/offers/NewGiftWnd.h"
+#include "features/player/TipSources.h"
+#include "net/NetMsgDispatch.h"
+#include "net/SendRequest.h"
+#include "tables/RowIds.h"
+#include "tables/first_charge.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WindowRegistration.h"
+
+#include <algorithm>
+
+namespace kt {
+
+NewGiftManager& newGiftManager() {
+    if (Global::newgiftMgr) {
+        return *Global::newgiftMgr;
+    }
+    return *NewGiftManager::Instance();
+}
+
+void NewGiftData::reinitData(int32_t loginDays, const std::vector<int32_t>& recved) {
+    p_login_days = loginDays;
+    p_recved_list.clear();
+    p_recved_list.insert(p_recved_list.end(), recved.begin(), recved.end());
+}
+
+bool NewGiftData::getIsHadGetReward(int32_t day) const {
+    return std::find(p_recved_list.begin(), p_recved_list.end(), day) != p_recved_list.end();
+}
+
+bool NewGiftData::getIsCanGetReward(int32_t day) const {
+    return !getIsHadGetReward(day) && p_login_days >= day;
+}
+
+NewGiftPacket::NewGiftPacket(NewGiftManager* mgr) : m_mgr(mgr) {
+    auto d = QZNetLib::NetMsgDispatch::Instance();
+    using M = NewGiftManager;
+    m_subs += d->on(m_mgr, &M::recv_fresh_gift_error_s2c);
+    m_subs += d->on(m_mgr, &M::recv_fresh_gift_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_fresh_gift_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_fresh_gift_login_days_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_fresh_gift_add_recved_s2c);
+    m_subs += d->on(m_mgr, &M::recv_fresh_gift_rewards_s2c);
+}
+
+void NewGiftPacket::send_fresh_gift_reward_c2s(int32_t day) {
+    qz_net::fresh_gift_reward_c2s msg;
+    msg.day = day;
+    sendRequest(msg, true);
+}
+
+NewGiftManager::NewGiftManager() : m_packet(this) {
+    const std::string key(MainUIDefine::NEWGIFTTIP);
+    m_tips += TipSources::add(key, [] { return newGiftManager().getTipVisible(); });
+    m_tips += TipSources::add(MainUITipKeys::button(key), [] { return !newGiftManager().getIsAllGet(); });
+}
+
+std::vector<int32_t> NewGiftManager::tableDays() {
+    std::vector<int32_t> days;
+    Proto::fresh_gift_proto::Instance().ListItem([&](const Proto::fresh_gift_protoItem& row) {
+        if (auto day = Proto::decimalRowId(Proto::fresh_gift_proto::kName, row.id)) {
+            days.push_back(*day);
+        }
+    });
+    return days;
+}
+
+bool NewGiftManager::getIsAllGet() const {
+    // Counts alone decide, as the server keeps the list: a day announced twice counts twice.
+    return static_cast<int64_t>(m_data.p_recved_list.size()) == Proto::fresh_gift_proto::Instance().Count();
+}
+
+bool NewGiftManager::getIsHaveCanGetReward() const {
+    bool any = false;
+    for (int32_t day : tableDays()) {
+        any = m_data.getIsCanGetReward(day) || any;
+    }
+    return any;
+}
+
+void NewGiftManager::updateTipVisible(int32_t) {
+    if (Global::uiCenterMgr) {
+        uiCenterManager().UpdataTips(std::string(MainUIDefine::NEWGIFTTIP), false);
+    }
+}
+
+void NewGiftManager::refreshButton() {
+    if (Global::uiCenterMgr) {
+        uiCenterManager().UpdateBtnVisible(std::string(MainUIDefine::NEWGIFTTIP));
+    }
+}
+
+void NewGiftManager::recv_fresh_gift_error_s2c(const qz_net::fresh_gift_error_s2c& msg) {
+    flyWordManager().showSystemError(msg.err_no);
+}
+
+void NewGiftManager::recv_fresh_gift_init_s2c(const qz_net::fresh_gift_init_s2c& msg) {
+    m_data.initData(msg);
+}
+
+void NewGiftManager::recv_fresh_gift_update_s2c(const qz_net::fresh_gift_update_s2c& msg) {
+    m_data.refreshData(msg);
+    updateTipVisible();
+    refreshButton();
+}
+
+void NewGiftManager::recv_fresh_gift_login_days_update_s2c(const qz_net::fresh_gift_login_days_update_s2c& msg) {
+    m_data.updateLoginDays(msg.login_days);
+    if (m_wnd) {
+        m_wnd->onDayChange();
+    }
+    updateTipVisible();
+}
+
+void NewGiftManager::recv_fresh_gift_add_recved_s2c(const qz_net::fresh_gift_add_recved_s2c& msg) {
+    m_data.addRevedGift(msg.day);
+    if (m_wnd) {
+        m_wnd->onGetGiftSuccess(msg.day);
+    }
+    updateTipVisible();
+    refreshButton();
+}
+
+void NewGiftManager::recv_fresh_gift_rewards_s2c(const qz_net::fresh_gift_rewards_s2c& msg) {
+    if (Global::popWndMgr) {
+        popWindowManager().open(WndNameDefine::BOX_REWARD_SUCCESS_WND, {REWARD_TYPE, msg.rewards, Args{}});
+    }
+}
+
+void registerNewGiftWindows() {
+    LayoutWindowCalls<NewGiftWnd> calls;
+    calls.opened = [](NewGiftWnd& w, const std::vector<engine::GameObject*>& objs, const Args&) {
+        w.setMyWndname(NewGiftManager::WND);
+        w.setData(&newGiftManager().data(), objs.size() > 1 ? objs[1] : nullptr);
+    };
+    registerWindow<NewGiftWnd>(NewGiftManager::WND, WindowLayer::Wnd, &NewGiftManager::m_wnd, std::move(calls));
+}
+
+} // namespace kt

@@ -1,0 +1,69 @@
+#pragma once
+// The login gift's window: one page per day of the gift table with the day's rewards and, by the
+// day's state, its claim button, its condition or the received mark. The list opens on the first
+// day not yet received.
+#include "engine/Ref.h"
+#include "ui/grid/QVBaseCell.h"
+#include "ui/windows/BaseWnd.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace kt {
+
+class BaseItem;
+class NewGiftData;
+class QVGridList;
+
+class NewGiftCell : public QVBaseCell {
+public:
+    static constexpr int32_t SLOTS = 5;
+    std::string_view typeName() const override { return "NewGiftCell"; }
+    void SetData(const GridData& data) override;
+    GridData GetData() override { return GridData(int64_t{m_day}); }
+    GridDataId GetDataId() override { return GridDataId(int64_t{m_day}); }
+    bool getIsReady() const { return is_init && is_havedata && is_cellready; }
+    void setCellsObject(engine::GameObject* itemTemplate);
+    void onStateUpdate() { updateRight(); }
+    void onGetReward();
+
+    int32_t day() const { return m_day; }
+    const std::vector<engine::Ref<BaseItem>>& slots() const { return m_itemcells; }
+
+private:
+    void init();
+    void updateUI();
+    void updateRight();
+
+    std::vector<engine::Ref<BaseItem>> m_itemcells;
+    int32_t m_day = 0;
+    bool is_init = false;
+    bool is_havedata = false;
+    bool is_cellready = false;
+};
+
+class NewGiftWnd : public BaseWnd {
+public:
+    std::string_view typeName() const override { return "NewGiftWnd"; }
+    void setData(const NewGiftData* data, engine::GameObject* itemTemplate);
+    void onDayChange();
+    void onGetGiftSuccess(int32_t day);
+    // The 1-based position of the first day not received, in table order; 0 when all are.
+    int32_t getFirstcangetData() const;
+    engine::GameObject* getGuideWidget(int32_t day) const;
+
+    QVGridList* grid() const { return m_grid.get(); }
+    NewGiftCell* cellOf(int32_t day) const;
+
+private:
+    void init();
+    void initWnd();
+
+    engine::Ref<QVGridList> m_grid;
+    engine::Ref<engine::GameObject> m_itemgo;
+    const NewGiftData* m_data = nullptr;
+    bool m_isinit = false;
+    bool m_ishavedata = false;
+};
+
+} // namespace kt

@@ -1,0 +1,150 @@
+"""The offers' windows: the login gift's day pages under content/Prefabs/UI/NewGift/, the
+time-limited pack pages under UI/LimitPacket/, and the monthly hero offer with its recommendation
+under UI/Activity/. Written by tools/layouts/make_layouts.py.
+"""
+
+from prefab import collider, label, node, panel, sprite, tap, widget
+
+
+def lb(name, pos=None, size=20, active=True):
+    return node(name, pos, [label(size=size)], active=active)
+
+
+def sp(name, spr, w, h, pos=None, children=None, active=True):
+    return node(name, pos, [sprite(spr, w, h)], children, active)
+
+
+def button(name, spr, w, h, pos=None, children=None, active=True):
+    return node(name, pos, tap(w, h, spr), children, active)
+
+
+def tex(name, w, h, pos=None, active=True, tapped=False):
+    comps = [{"type": "UITexture", "depth": 2, "width": w, "height": h}]
+    if tapped:
+        comps.append(collider(w, h))
+    return node(name, pos, comps, active=active)
+
+
+def gift_cell():
+    return node("NewGiftWndCell", None, [widget(560, 156)], [
+        sp("bgSp", "cell_bg", 560, 150),
+        lb("titleLb", (-200, 55), 22),
+        node("rewardPos", (-240, -10)),
+        button("getBtn", "btn_yellow", 130, 56, (210, -10), [
+            lb("label"),
+            sp("effectSp", "btn_effect", 150, 66, active=False),
+        ]),
+        node("hadget", (210, -10), [sprite("had_get", 120, 50)], [lb("label")], active=False),
+        lb("conditionLb", (210, -10), 18, active=False),
+    ], active=False)
+
+
+def gift_wnd():
+    return node("NewGiftWnd", None, [panel(0), widget(700, 560)], [
+        lb("titleLb", (0, 250), 28),
+        button("closeBtn", "btn_close", 64, 64, (320, 250)),
+        lb("tipOneLb", (0, 210), 18),
+        lb("tipTwoLb", (0, -240), 18),
+        node("contentview", (0, -10), [panel(2, clip=(560, 400))], [node("content")]),
+        gift_cell(),
+    ])
+
+
+def anchors():
+    return [node(n, p) for n, p in (
+        ("left", (-200, 0)), ("right", (200, 0)),
+        ("leftcounttime", (-200, 150)), ("rightcounttime", (200, 150)),
+        ("leftsmallicon", (-330, 120)), ("rightsmallicon", (330, 120)),
+        ("lefticon1", (-330, -120)), ("righticon1", (330, -120)),
+    )]
+
+
+def pack_cell():
+    return node("LimitPacketCell", None, [widget(920, 378)], [
+        node("clonenode"),
+        node("node", None, None, [
+            node("rolepanel", None, None, [
+                tex("roletexture", 400, 500, (-200, 0)),
+                node("counttime", (200, 150), None, [lb("captionLb", (-60, 0), 18), lb("timeLb", (60, 0), 18)]),
+                node("content", (200, 0), None, [
+                    sp("titleSp", "pack_title", 360, 60, (0, 110)),
+                    sp("titleRightSp", "pack_title_right", 60, 60, (190, 110)),
+                    tex("bgTex", 420, 300),
+                    lb("titleLb", (0, 110), 24),
+                    lb("vipLb", (0, 70), 18),
+                    lb("refundLb", (0, -160), 16),
+                    button("buyBtn", "btn_yellow", 200, 60, (0, -110), [lb("priceLb", size=22)]),
+                    node("hadbuy", (0, -110), [sprite("had_buy", 160, 60)], [lb("label")], active=False),
+                    node("sale", (150, 60), None, [lb("captionLb", (0, 12), 16), lb("percentLb", (0, -12), 20)]),
+                    node("Itempos", (0, -10)),
+                    sp("contenttex", "pack_icon", 60, 60),
+                    sp("contenttex1", "pack_icon1", 60, 60),
+                ]),
+            ] + anchors()),
+        ]),
+    ], active=False)
+
+
+def pack_wnd():
+    return node("LimitPacketWnd", None, [panel(0), widget(1136, 640)], [
+        node("top", (0, 290), None, [node("resbar")]),
+        button("closeBtn", "btn_close", 64, 64, (530, 270)),
+        lb("titleLb", (0, 270), 28),
+        node("gridview", (0, 0), [panel(2, clip=(920, 378))], [node("gridwd")]),
+        node("tagnode", (0, -220), None, [sp("tagSp", "zuoyouhuadong_changtai", 20, 20)]),
+        button("leftSp", "arrow_left", 60, 80, (-500, 0)),
+        button("rightSp", "arrow_right", 60, 80, (500, 0)),
+        node("slide", (0, -260), None, [sp("handSp", "slide_hand", 60, 60, (-120, 0)), lb("label")]),
+        lb("emptyLb", (0, 0), 24, active=False),
+        pack_cell(),
+    ])
+
+
+def star_node(pos):
+    return node("starnode", pos, None, [sp("starSp", "star", 26, 26)])
+
+
+def month_wnd():
+    return node("MonthActivityWnd", None, [panel(0), widget(1136, 640)], [
+        lb("titleLb", (0, 270), 28),
+        button("closeBtn", "btn_close", 64, 64, (530, 270)),
+        node("middleform", (0, 220), None, [
+            node("counttimeform", None, None, [lb("counttimestrLb", (-80, 0), 18), lb("counttimeLb", (80, 0), 18)]),
+        ]),
+        node("heroform", (-250, 0), None, [
+            star_node((-84, 180)),
+            lb("nameLb", (0, 150), 24),
+            tex("roleTexture", 400, 400, None, tapped=True),
+        ]),
+        node("sellform", (250, 0), None, [
+            node("heronode", (-80, 80)),
+            lb("numLb", (0, 80), 22),
+            sp("costSp", "icon_res", 40, 40, (-80, 0)),
+            lb("costLb", (0, 0), 22),
+            button("buyBtn", "btn_yellow", 200, 60, (0, -120), [lb("label", size=22)]),
+            node("hadbuyform", (0, -120), [sprite("had_buy", 160, 60)], [lb("hadbuyLb")], active=False),
+            lb("additionLb", (0, -180), 18),
+        ]),
+    ])
+
+
+def recommend_wnd():
+    return node("ActivityRecomendWnd", None, [panel(0), widget(900, 560)], [
+        lb("titleLb", (0, 240), 28),
+        button("closeBtn", "btn_close", 64, 64, (420, 240)),
+        lb("counttimeLb", (0, 200), 18),
+        star_node((-126, 150)),
+        lb("nameLb", (0, 110), 24),
+        tex("roleTexture", 420, 420, (-200, -40)),
+        tex("logtexture", 240, 120, (250, 150)),
+        button("goBtn", "btn_yellow", 200, 60, (250, -200), [lb("label", size=22)]),
+    ])
+
+
+def layouts(ui_root):
+    return {
+        "NewGift/NewGiftWnd": gift_wnd(),
+        "LimitPacket/LimitPacketWnd": pack_wnd(),
+        "Activity/MonthActivityWnd": month_wnd(),
+        "Activity/ActivityRecomendWnd": recommend_wnd(),
+    }

@@ -1,0 +1,334 @@
+// The offers' windows on their shipped layouts: the login gift's day pages with their states and
+// claims, the pack pages with arrows, slide hint, countdown, rewards and the bought animation, and
+// the monthly offer's stars, buy state and buy button through the store.
+#include "features/offers/tests/OffersTestSupport.h"
+
+#include "engine/GameObject.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "features/items/BaseItem.h"
+#include "features/offers/LimitPacketWnd.h"
+#include "features/offers/MonthActivityWnd.h"
+#include "features/offers/NewGiftWnd.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/utils/WidgetAccess.h"
+
+#include <gtest/gtest.h>
+
+namespace kt {
+namespace {
+
+using engine::GameObject;
+using testing::OffersTest;
+
+class OffersWindowsTest : public OffersTest {
+protected:
+    static bool shown(GameObject* root, const char* path) {
+        GameObject* go = widget::childAt(root, path);
+        return go && go->activeInHierarchy();
+    }
+    static std::string text(GameObject* root, const char* path) {
+        auto* l = widget::labelAt(root, path);
+        return l ? l->text() : "<none>";
+    }
+    NewGiftWnd* openGift() {
+        openWnd(NewGiftManager::WND);
+        frames(3);
+        return newGiftManager().m_wnd.get();
+    }
+    LimitPacketWnd* openPacks() {
+        openWnd(LimitPacketManager::WND);
+        frames(3);
+        return limitPacketManager().m_wnd.get();
+    }
+    MonthActivityWnd* openOffer() {
+        openWnd(MonthActivityManager::WND);
+        frames(2);
+        return monthActivityManager().m_wnd.get();
+    }
+};
+
+TEST_F(OffersWindowsTest, TheGiftWindowOpensOnTheFirstDayNotReceivedAndFollowsClaims) {
+    gifts(2, {1});
+    NewGiftWnd* w = openGift();
+    ASSERT_TRUE(w && w->grid());
+    EXPECT_EQ(w->getFirstcangetData(), 2);
+    EXPECT_EQ(w->grid()->m_firstSelectIndex, 2);
+    NewGiftCell* day2 = w->cellOf(2);
+    ASSERT_TRUE(day2);
+    GameObject* c = day2->gameObject();
+    EXPECT_EQ(text(c, "titleLb"), "NEWGIFT_LANGUAGE_CELL_TITLE_STR(2)");
+    EXPECT_TRUE(shown(c, "getBtn"));
+    EXPECT_TRUE(shown(c, "getBtn/effectSp"));
+    EXPECT_FALSE(shown(c, "hadget"));
+    // Day 2 has one reward: the other four slots hide.
+    ASSERT_EQ(day2->slots().size(), 5u);
+    EXPECT_TRUE(day2->slots()[0]->gameObject()->activeSelf());
+    for (size_t i = 1; i < 5; ++i) {
+        EXPECT_FALSE(day2->slots()[i]->gameObject()->activeSelf()) << i;
+    }
+    EXPECT_EQ(w->getGuideWidget(2), widget::childAt(c, "getBtn"));
+    EXPECT_EQ(GuideTargets::find(GuideTargets::AreaType::NEW_GIFT_TYPE, "2"), widget::childAt(c, "getBtn"));
+
+    const size_t mark = logMark();
+    click(widget::childAt(c, "getBtn"));
+    EXPECT_TRUE(sentFrom(mark, "fresh_gift_reward_c2s"));
+    EXPECT_TRUE(shown(c, "getBtn")) << "the cell waits for the server";
+    qz_net::fresh_gift_add_recved_s2c got;
+    got.day = 2;
+    receive(got);
+    EXPECT_FALSE(shown(c, "getBtn"));
+    EXPECT_FALSE(shown(c, "getBtn/effectSp"));
+    EXPECT_TRUE(shown(c, "hadget"));
+    EXPECT_EQ(text(c, "hadget/label"), "NEWGIFT_LANGUAGE_HAD_GET_STR");
+
+    // The list shows one day a page: scroll to day 3, locked until the login days reach it.
+    w->grid()->DirectToIndex(3);
+    frames(2);
+    NewGiftCell* day3 = w->cellOf(3);
+    ASSERT_TRUE(day3);
+    GameObject* c3 = day3->gameObject();
+    EXPECT_TRUE(shown(c3, "conditionLb"));
+    EXPECT_EQ(text(c3, "conditionLb"), "NEWGIFT_LANGUAGE_CONDITION_STR(3)");
+    qz_net::fresh_gift_login_days_update_s2c days;
+    days.login_days = 3;
+    receive(days);
+    EXPECT_TRUE(shown(c3, "getBtn")) << "a newly reached day shows its claim at once";
+    EXPECT_FALSE(shown(c3, "conditionLb"));
+
+    // A full update changes the data but not the cells.
+    qz_net::fresh_gift_update_s2c all;
+    all.login_days = 3;
+    all.recved_list = {1, 2, 3};
+    receive(all);
+    EXPECT_TRUE(shown(c3, "getBtn"));
+    EXPECT_TRUE(newGiftManager().getIsAllGet());
+    release(widget::childAt(w->gameObject(), "closeBtn"));
+    frames(3);
+    EXPECT_FALSE(newGiftManager().m_wnd);
+    ASSERT_TRUE(openGift());
+    EXPECT_EQ(newGiftManager().m_wnd->getFirstcangetData(), 0) << "all received: the list starts at the top";
+}
+
+TEST_F(OffersWindowsTest, OnePackShowsNoArrowsNorHint) {
+    packs({pack(8, 3600)});
+    LimitPacketWnd* w = openPacks();
+    ASSERT_TRUE(w && w->grid());
+    GameObject* root = w->gameObject();
+    EXPECT_FALSE(shown(root, "leftSp"));
+    EXPECT_FALSE(shown(root, "rightSp"));
+    EXPECT_FALSE(shown(root, "slide"));
+    EXPECT_TRUE(limitPacketManager().getIsOpenCheck());
+    LimitPacketCell* cell = w->cellOf(8);
+    ASSERT_TRUE(cell);
+    GameObject* p = widget::childAt(cell->gameObject(), "node/rolepanel");
+    EXPECT_EQ(text(p, "content/titleLb"), "Pack 8");
+    EXPECT_EQ(text(p, "content/vipLb"), "ACTIVITY_LANGUAGE_GROWTHUP_REWARD_VIP_EXP_STR(60)");
+    EXPECT_EQ(text(p, "content/sale/percentLb"), "COMMON_PERCENT_STR(300)");
+    EXPECT_EQ(text(p, "counttime/timeLb"), "01:00:00");
+    EXPECT_TRUE(shown(p, "content/buyBtn"));
+    EXPECT_FALSE(shown(p, "content/hadbuy"));
+    // Two rewards centred; pack type 1 takes the left anchors and mirrors the role picture.
+    ASSERT_EQ(cell->items().size(), 2u);
+    EXPECT_FLOAT_EQ(cell->items()[0]->gameObject()->transform()->localPosition().x, -100.0f);
+    EXPECT_FLOAT_EQ(cell->items()[1]->gameObject()->transform()->localPosition().x, 100.0f);
+    EXPECT_FLOAT_EQ(widget::childAt(p, "content")->transform()->localPosition().x,
+                    widget::childAt(p, "left")->transform()->localPosition().x);
+    EXPECT_FLOAT_EQ(widget::childAt(p, "roletexture")->transform()->localEulerAngles().y, 180.0f);
+    // The countdown runs to zero, shows zero and stops; the buy button stays.
+    advance(3599);
+    frames(2);
+    EXPECT_EQ(text(p, "counttime/timeLb"), "00:00:01");
+    advance(5);
+    frames(2);
+    EXPECT_EQ(text(p, "counttime/timeLb"), "00:00:00");
+    EXPECT_FALSE(cell->ticking());
+    EXPECT_TRUE(shown(p, "content/buyBtn"));
+}
+
+TEST_F(OffersWindowsTest, PacksOpenOnTheFirstUnboughtPageAndTheHintCountsAsSeen) {
+    packs({pack(8, 300, 1), pack(9, 200, 1), pack(10, 100, 0)});
+    LimitPacketWnd* w = openPacks();
+    ASSERT_TRUE(w && w->grid());
+    GameObject* root = w->gameObject();
+    EXPECT_EQ(w->grid()->CrtPage(), 3);
+    EXPECT_FALSE(shown(root, "slide")) << "opening on a later page hides the hint at once";
+    EXPECT_TRUE(limitPacketManager().data().getIsCheckedLimit());
+    EXPECT_TRUE(shown(root, "leftSp"));
+    EXPECT_FALSE(shown(root, "rightSp")) << "the last page";
+    LimitPacketCell* bought = w->cellOf(10);
+    ASSERT_TRUE(bought);
+    // Three rewards at -140, 0, 140.
+    ASSERT_EQ(bought->items().size(), 3u);
+    EXPECT_FLOAT_EQ(bought->items()[2]->gameObject()->transform()->localPosition().x, 140.0f);
+
+    // A refresh keeps the page and marks the pack bought by the manager's list.
+    qz_net::time_limit_pack_update_s2c up;
+    up.act_tag = 1;
+    up.charge_list = {pack(8, 300, 1), pack(9, 200, 1), pack(10, 100, 1)};
+    receive(up);
+    frames(2);
+    EXPECT_EQ(w->grid()->CrtPage(), 3);
+    LimitPacketCell* cell = w->cellOf(10);
+    ASSERT_TRUE(cell);
+    GameObject* p = widget::childAt(cell->gameObject(), "node/rolepanel");
+    EXPECT_TRUE(shown(p, "content/hadbuy"));
+    EXPECT_FALSE(shown(p, "content/buyBtn"));
+
+    // The purchase notice plays once its reward window closes: the bought pack slides out.
+    qz_net::time_limit_pack_buy_s2c buy;
+    buy.buy_id = 9;
+    buy.new_id = 10;
+    receive(buy);
+    CampaignHooks::get().onRewardWndClosed(LimitPacketManager::REWARD_TYPE);
+    ASSERT_TRUE(cell->m_copy);
+    auto* copyCell = cell->m_copy->GetComponent<LimitPacketCell>();
+    ASSERT_TRUE(copyCell);
+    EXPECT_EQ(copyCell->data()->p_chargeid, 9);
+    EXPECT_FLOAT_EQ(widget::childAt(cell->gameObject(), "node/rolepanel")->transform()->localPosition().y, 520.0f);
+    frames(30, 50.0);
+    EXPECT_FALSE(cell->m_copy) << "the copy goes when the slide ends";
+    EXPECT_FLOAT_EQ(widget::childAt(cell->gameObject(), "node/rolepanel")->transform()->localPosition().y, 0.0f);
+
+    // Activity off: every page's countdown shows zero without ticking.
+    up.act_tag = 0;
+    receive(up);
+    frames(2);
+    for (QVBaseCell* c : w->grid()->GetAllCells()) {
+        auto* pc = dynamic_cast<LimitPacketCell*>(c);
+        ASSERT_TRUE(pc);
+        EXPECT_FALSE(pc->ticking());
+        EXPECT_EQ(text(widget::childAt(pc->gameObject(), "node/rolepanel"), "counttime/timeLb"), "00:00:00");
+    }
+}
+
+TEST_F(OffersWindowsTest, TheSlideHintShowsOnPageOneUntilThePlayerPages) {
+    packs({pack(8, 300), pack(9, 200)});
+    LimitPacketWnd* w = openPacks();
+    ASSERT_TRUE(w && w->grid());
+    GameObject* root = w->gameObject();
+    EXPECT_EQ(w->grid()->CrtPage(), 1);
+    EXPECT_TRUE(shown(root, "slide"));
+    EXPECT_FALSE(shown(root, "leftSp"));
+    EXPECT_TRUE(shown(root, "rightSp"));
+    w->onClickRight();
+    frames(20, 50.0);
+    EXPECT_EQ(w->grid()->CrtPage(), 2);
+    EXPECT_FALSE(shown(root, "slide"));
+    EXPECT_TRUE(limitPacketManager().getIsCheckedLimit());
+    EXPECT_TRUE(shown(root, "leftSp"));
+    EXPECT_FALSE(shown(root, "rightSp"));
+}
+
+TEST_F(OffersWindowsTest, APackIsBoughtThroughTheChargeStore) {
+    auto channel = useChannel(PlatformChannelType::Android_GooglePlay);
+    packs({pack(8, 300)});
+    LimitPacketWnd* w = openPacks();
+    ASSERT_TRUE(w && w->grid());
+    LimitPacketCell* cell = w->cellOf(8);
+    ASSERT_TRUE(cell);
+    click(widget::childAt(cell->gameObject(), "node/rolepanel/content/buyBtn"));
+    ASSERT_EQ(channel->purchases.size(), 1u);
+    EXPECT_EQ(channel->purchases[0].goodsid, "pack_8");
+    EXPECT_EQ(channel->purchases[0].chargeid, "8");
+}
+
+TEST_F(OffersWindowsTest, TheOfferWindowShowsTheHeroAndItsBuyState) {
+    offer(1, 100, 300100, {rw(7, 300), rw(300100, 1), rw(300100, 2)}, 0);
+    MonthActivityWnd* w = openOffer();
+    ASSERT_TRUE(w);
+    GameObject* root = w->gameObject();
+    EXPECT_EQ(text(root, "sellform/numLb"), "X 3");
+    EXPECT_EQ(text(root, "sellform/costLb"), "300");
+    EXPECT_EQ(text(root, "sellform/additionLb"), "ACTIVITY_LANGUAGE_GROWTHUP_REWARD_VIP_EXP_STR(300)");
+    EXPECT_TRUE(shown(root, "sellform/buyBtn"));
+    EXPECT_FALSE(shown(root, "sellform/hadbuyform"));
+    // Four stars of six at 28, 56, 84, 112.
+    GameObject* stars = widget::childAt(root, "heroform/starnode");
+    ASSERT_EQ(stars->childCount(), 6u);
+    std::vector<float> xs;
+    for (size_t i = 0; i < stars->childCount(); ++i) {
+        if (stars->child(i)->activeSelf()) {
+            xs.push_back(stars->child(i)->transform()->localPosition().x);
+        }
+    }
+    EXPECT_EQ(xs, (std::vector<float>{28, 56, 84, 112}));
+    EXPECT_FLOAT_EQ(monthStarX(0, 1, MonthActivityWnd::START_WIDTH), 70.0f);
+    EXPECT_FLOAT_EQ(monthStarX(5, 6, MonthActivityWnd::START_WIDTH), 140.0f);
+    EXPECT_FLOAT_EQ(monthStarX(5, 6, MonthActivityNewRecomentWnd::START_WIDTH), 210.0f);
+    qz_net::month_act_buy_tag_update_s2c bt;
+    bt.buy_tag = 1;
+    receive(bt);
+    EXPECT_FALSE(shown(root, "sellform/buyBtn"));
+    EXPECT_TRUE(shown(root, "sellform/hadbuyform"));
+    // A status change alone leaves the window as it is.
+    qz_net::month_act_status_update_s2c st;
+    st.status = 0;
+    receive(st);
+    EXPECT_TRUE(shown(root, "sellform/hadbuyform"));
+}
+
+TEST_F(OffersWindowsTest, TheBuyButtonComesBackWhenNoStoreAnswers) {
+    struct Case {
+        const char* name;
+        PlatformChannelType channel;
+        bool answer;    // the store answers (with failure)
+        bool purchased; // a purchase reached the store
+    };
+    const Case cases[] = {
+        {"the store refuses", PlatformChannelType::Android_GooglePlay, true, true},
+        {"a channel without a store", PlatformChannelType::Test, false, false},
+    };
+    for (const Case& c : cases) {
+        auto channel = useChannel(c.channel);
+        offer(1, 100, 300100, {}, 0);
+        MonthActivityWnd* w = openOffer();
+        ASSERT_TRUE(w) << c.name;
+        auto* btn = widget::at<engine::ui::UIButton>(w->gameObject(), "sellform/buyBtn");
+        ASSERT_TRUE(btn);
+        click(btn->gameObject());
+        EXPECT_EQ(channel->purchases.size(), c.purchased ? 1u : 0u) << c.name;
+        if (c.answer) {
+            EXPECT_FALSE(btn->isEnabled()) << c.name << ": waits for the store";
+            channel->answer(false);
+        }
+        frames(2);
+        EXPECT_TRUE(btn->isEnabled()) << c.name;
+        EXPECT_FALSE(w->waitingStore()) << c.name;
+        pw->hide(MonthActivityManager::WND, {});
+        frames(3);
+    }
+}
+
+TEST_F(OffersWindowsTest, AnOfferRunOutEndsTheCountdownAndRefusesTheBuy) {
+    auto channel = useChannel(PlatformChannelType::Android_GooglePlay);
+    offer(1, 0, 300100, {}, 0);
+    MonthActivityWnd* w = openOffer();
+    ASSERT_TRUE(w);
+    frames(2);
+    EXPECT_TRUE(w->countdownEnded());
+    EXPECT_EQ(text(w->gameObject(), "middleform/counttimeform/counttimeLb"),
+              "ACTIVITY_LANGUAGE_LIMIT_TIME_COUNT_END_TIME_STR");
+    tips();
+    click(widget::childAt(w->gameObject(), "sellform/buyBtn"));
+    EXPECT_TRUE(channel->purchases.empty());
+    EXPECT_EQ(tips(), std::vector<std::string>{"ACTIVITY_LANGUAGE_LIMIT_TIME_COUNT_END_TIME_STR"});
+}
+
+TEST_F(OffersWindowsTest, TheRecommendationLeadsToTheOffer) {
+    offer(1, 100, 300101, {}, 0);
+    WorldMapHooks::get().monthActivityFirstJoin();
+    frames(3);
+    auto& rec = monthActivityManager().m_recomentwnd;
+    ASSERT_TRUE(rec);
+    GameObject* root = rec->gameObject();
+    EXPECT_EQ(text(root, "nameLb"), "Six");
+    EXPECT_FALSE(shown(root, "roleTexture")) << "no portrait resource: the portrait stays hidden";
+    click(widget::childAt(root, "goBtn"));
+    frames(3);
+    EXPECT_FALSE(monthActivityManager().m_recomentwnd);
+    EXPECT_TRUE(monthActivityManager().m_wnd);
+}
+
+} // namespace
+} // namespace kt
