@@ -338,7 +338,7 @@ protected:
         Global::schedulerMgr = scheduler;
         Global::m_managerList.emplace();
 
-        auto root = engine::PrefabIO::parse("Prefabs/UI/UIRoot.prefab", readContent("Prefabs/UI/UIRoot.prefab"));
+        auto root = engine::PrefabIO::parse("Prefabs/UI/UIRoot.prefab", readFixture("UIRoot.prefab"));
         ASSERT_TRUE(root) << root.error().message;
         rootTemplate = *root;
         rootGo = engine::Instantiate(rootTemplate.get());
