@@ -1,0 +1,105 @@
+"""The guild war windows' layouts under content/Prefabs/UI/GuildBattle/: the war map's HUD, a war
+point's information window and a point's war schedule. Written by tools/layouts/make_layouts.py.
+"""
+
+from prefab import collider, label, node, panel, sprite, tap, widget
+
+
+def lb(name, pos=None, size=20):
+    return node(name, pos, [label(size=size)])
+
+
+def sp(name, spr, w, h, pos=None, children=None, active=True):
+    return node(name, pos, [sprite(spr, w, h)], children, active)
+
+
+def button(name, spr, w, h, pos=None, children=None, active=True):
+    return node(name, pos, tap(w, h, spr), children, active)
+
+
+def labelled(name, spr, w, h, pos=None, extra=None, active=True):
+    return button(name, spr, w, h, pos, [lb("btnLb")] + (extra or []), active)
+
+
+def dot(pos):
+    return sp("tipsp", "red_dot", 20, 20, pos, active=False)
+
+
+def scroll(clip, children=None, depth=2):
+    return node("contentview", None, [panel(depth, clip=clip)], [node("content", None, [widget(10, 10)], children)])
+
+
+def window(name, children):
+    return node(name, None, [panel(0), widget(1136, 640)], children)
+
+
+def ui_wnd():
+    return window("GuildBattleUIWnd", [
+        node("touch", None, [widget(1136, 640), collider(1136, 640)]),
+        node("TopRight", (400, 290), None, [node("BuyTitle")]),
+        button("closeBtn", "btn_back", 80, 80, (-520, 270)),
+        node("LeftDown", (-400, -250), None, [
+            labelled("applyBtn", "btn_apply", 100, 100, (0, 100), [dot((40, 40))]),
+            labelled("reportBtn", "btn_report", 100, 100, (120, 100), [dot((40, 40))]),
+            labelled("explainBtn", "btn_explain", 100, 100, (240, 100)),
+        ]),
+    ])
+
+
+def pair(caption, value, pos):
+    return [lb(caption, pos), lb(value, (pos[0] + 120, pos[1]))]
+
+
+def point_info_wnd():
+    return window("GuildPointInfoWnd", [
+        lb("titleLb", (0, 250), 26),
+        button("closeBtn", "btn_close", 60, 60, (440, 250)),
+        node("top", (-300, 150), None, [
+            *pair("typestrLb", "typeLb", (0, 40)),
+            *pair("teamstrLb", "teamLb", (0, 0)),
+            *pair("ownerstrLb", "ownerLb", (300, 40)),
+            *pair("fightstrLb", "fightLb", (300, 0)),
+            labelled("checkteamBtn", "btn_small", 140, 50, (600, 20)),
+        ]),
+        node("reward", (-300, 40), None, [
+            lb("attackstrLb", (0, 0)), lb("attacktipLb", (0, -30), 16), node("attackpos", (150, 0)),
+            lb("holdstrLb", (0, -90)), lb("holdtipLb", (0, -120), 16), node("holdpos", (150, -90)),
+        ]),
+        node("time", (-300, -120), None, [
+            lb("fighttimestrLb", (0, 0)), lb("fighttimeLb", (120, 0)),
+            node("applytime", (0, -30), None, [lb("applytimestrLb"), lb("applytimeLb", (120, 0))]),
+            lb("applyendLb", (0, -30)),
+        ]),
+        lb("stateLb", (0, -190)),
+        node("bottom", (0, -250), None, [
+            labelled("checkapplyBtn", "btn_small", 160, 50, (-300, 0)),
+            labelled("actionBtn", "btn_big", 160, 50, (0, 0)),
+            labelled("lastrecordBtn", "btn_small", 160, 50, (300, 0)),
+        ]),
+    ])
+
+
+def schedule_wnd():
+    cell = node("CheckScheduleCell", None, [widget(900, 100)], [
+        lb("indexLb", (-380, 0)),
+        lb("timeLb", (-250, 0)),
+        lb("leftnameLb", (-60, 0)),
+        labelled("leftBtn", "btn_small", 120, 44, (80, 0)),
+        lb("rightnameLb", (220, 0)),
+        labelled("rightBtn", "btn_small", 120, 44, (360, 0)),
+    ], active=False)
+    return window("GuildCheckScheduleWnd", [
+        lb("titleLb", (0, 250), 26),
+        lb("tipLb", (0, -250), 18),
+        button("closeBtn", "btn_close", 60, 60, (440, 250)),
+        scroll((920, 340)),
+        cell,
+    ])
+
+
+def layouts(ui_root):
+    return {
+        "GuildBattle/GuildBattleUIWnd": ui_wnd(),
+        "GuildBattle/GuildPointInfoWnd": point_info_wnd(),
+        "GuildBattle/GuildCheckScheduleWnd": schedule_wnd(),
+    }
