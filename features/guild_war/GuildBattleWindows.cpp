@@ -15,6 +15,7 @@
 #include "defs/ChatDefine.h"
 #include "features/guild/GuildManager.h"
 #include "features/guild_war/GuildBattleManager.h"
+#include "features/guild_war/GuildCheckTeamWnd.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemVo.h"
 #include "features/mainui/ResourceBars.h"
@@ -670,6 +671,7 @@ void registerGuildBattleWindows() {
         popWindowManager(), N::SCHEDULE, WindowLayer::Wnd,
         std::function<engine::Ref<GuildBattleScheduleWnd>*()>(slot(&GuildBattleOpenWnds::schedule)),
         std::move(schedule));
+    registerGuildCheckTeamWnd();
 
     if (!GuildBattleManager::hasInstance()) {
         return;

@@ -97,9 +97,33 @@ def schedule_wnd():
     ])
 
 
+def check_team_wnd():
+    cell = node("TeamRoleCell", None, [widget(130, 200)], [
+        sp("bgsp", "team_slot_bg", 130, 200),
+        lb("indexLb", (-50, 85)),
+        node("rolenode", (0, 20)),
+        labelled("actionBtn", "jiugongge_xiaoanniu_lan", 110, 44, (0, -75)),
+    ], active=False)
+    return window("GuildCheckTeamWnd", [
+        lb("titleLb", (0, 270), 26),
+        button("closeBtn", "btn_close", 60, 60, (440, 270)),
+        lb("toptipLb", (0, 230), 18),
+        node("time", (-420, 200), None, [lb("timestrLb"), lb("timeLb", (120, 0))]),
+        lb("numstrLb", (200, 200)), lb("numLb", (320, 200)),
+        scroll((920, 340)),
+        cell,
+        node("okarea", (0, -250), None, [labelled("okBtn", "btn_big", 160, 50)]),
+        node("ownarea", (300, -250), None, [labelled("quitBtn", "btn_big", 160, 50)]),
+        node("winarea", (-300, -250), None, [
+            lb("winstrLb"), lb("winLb", (140, 0)), button("buyBtn", "btn_add", 40, 40, (220, 0)),
+        ]),
+    ])
+
+
 def layouts(ui_root):
     return {
         "GuildBattle/GuildBattleUIWnd": ui_wnd(),
         "GuildBattle/GuildPointInfoWnd": point_info_wnd(),
         "GuildBattle/GuildCheckScheduleWnd": schedule_wnd(),
+        "GuildBattle/GuildCheckTeamWnd": check_team_wnd(),
     }
