@@ -15,6 +15,7 @@
 #include "defs/ChatDefine.h"
 #include "features/guild/GuildManager.h"
 #include "features/guild_war/GuildBattleManager.h"
+#include "features/guild_war/GuildBattleReportWnds.h"
 #include "features/guild_war/GuildCheckTeamWnd.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemVo.h"
@@ -672,6 +673,7 @@ void registerGuildBattleWindows() {
         std::function<engine::Ref<GuildBattleScheduleWnd>*()>(slot(&GuildBattleOpenWnds::schedule)),
         std::move(schedule));
     registerGuildCheckTeamWnd();
+    registerGuildBattleRecordWnds();
 
     if (!GuildBattleManager::hasInstance()) {
         return;

@@ -120,10 +120,83 @@ def check_team_wnd():
     ])
 
 
+def tab(name, pos):
+    return labelled(name, "jiugongge_touming_di", 160, 60, pos,
+                    [sp("iconsp", "tab_icon", 40, 40, (-50, 0)), dot((70, 25))])
+
+
+def round_row(name, results):
+    kids = [
+        lb("titleLb", (-380, 0)),
+        lb("leftnameLb", (-200, 20)), sp("leftsp", "win_biao", 60, 40, (-200, -20)),
+        lb("rightnameLb", (100, 20)), sp("rightsp", "lost_biao", 60, 40, (100, -20)),
+        labelled("checkBtn", "btn_small", 120, 44, (260, 0)),
+        labelled("detailBtn", "btn_small", 120, 44, (390, 0)),
+    ]
+    if results:
+        kids += [lb("leftresultLb", (-120, -20)), lb("rightresultLb", (180, -20))]
+    return node(name, None, [widget(900, 130)], kids, active=False)
+
+
+def check_result_wnd():
+    big = node("ResultBigCell", None, [widget(900, 60)], [
+        button("bgsp", "report_bg", 900, 56),
+        sp("newsp", "new_tag", 40, 24, (-430, 20), active=False),
+        sp("arrowsp", "arrow", 24, 24, (420, 0)),
+        sp("tagsp", "jingong", 60, 40, (-380, 0), [lb("attackLb"), lb("defLb")]),
+        lb("resultLb", (-300, 0)),
+        lb("nameLb", (-150, 0)),
+        lb("timeLb", (250, 0)),
+        node("content", (0, -30), [widget(900, 10)], [node("form")], active=False),
+    ], active=False)
+    return window("GuildCheckBattleResultWnd", [
+        lb("titleLb", (0, 270), 26),
+        button("closeBtn", "btn_close", 60, 60, (440, 270)),
+        node("tabs", (-480, 150), None, [tab("btn1", (0, 0)), tab("btn2", (0, -70))]),
+        lb("emptyLb", (0, 0)),
+        scroll((920, 420)),
+        big,
+        round_row("RoundResultCell", True),
+    ])
+
+
+def last_record_wnd():
+    return window("GuildRoundResultWnd", [
+        lb("titleLb", (0, 250), 26),
+        button("closeBtn", "btn_close", 60, 60, (440, 250)),
+        scroll((920, 340)),
+        round_row("RoundResultCell", False),
+    ])
+
+
+def fighter(name, x):
+    return node(name, (x, 0), None, [
+        sp("resultsp", "win_biao", 60, 40, (0, 30)), lb("levelLb", (-60, -10)), lb("nameLb", (40, -10)),
+        node("evaluatepos", (60, -40)),
+    ])
+
+
+def detail_result_wnd():
+    cell = node("DetailResultCell", None, [widget(480, 120)], [
+        lb("titleLb", (0, 50)),
+        fighter("left", -150), fighter("right", 100),
+        labelled("checkBtn", "btn_small", 100, 40, (200, -40)),
+    ], active=False)
+    return window("GuildDetailResultWnd", [
+        lb("titleLb", (0, 250), 26),
+        button("closeBtn", "btn_close", 60, 60, (440, 250)),
+        scroll((920, 340)),
+        cell,
+    ])
+
+
 def layouts(ui_root):
     return {
         "GuildBattle/GuildBattleUIWnd": ui_wnd(),
         "GuildBattle/GuildPointInfoWnd": point_info_wnd(),
         "GuildBattle/GuildCheckScheduleWnd": schedule_wnd(),
         "GuildBattle/GuildCheckTeamWnd": check_team_wnd(),
+        "GuildBattle/GuildCheckBattleResultWnd": check_result_wnd(),
+        "GuildBattle/GuildRoundResultWnd": last_record_wnd(),
+        "GuildBattle/GuildDetailResultWnd": detail_result_wnd(),
     }
