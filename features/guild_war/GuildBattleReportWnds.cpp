@@ -161,7 +161,8 @@ void GuildBattleCheckResultCell::SetData(const GridData& data) {
     m_data = std::move(d);
     setUp();
     engine::GameObject* go = gameObject();
-    keyText(widget::labelAt(go, "titleLb"), "GUILDBATTLE_LANGUAGE_SCHEDULE_INDEX_STR", {std::to_string(m_data->p_index)});
+    keyText(widget::labelAt(go, "titleLb"), "GUILDBATTLE_LANGUAGE_SCHEDULE_INDEX_STR",
+            {std::to_string(m_data->p_index)});
     widget::setText(widget::labelAt(go, "leftnameLb"), m_data->p_attack_guildname);
     widget::setText(widget::labelAt(go, "rightnameLb"), m_data->p_defense_guildname);
     resultSprites(go, m_data->p_attack_result);
@@ -442,7 +443,8 @@ void GuildBattleLastRecordCell::SetData(const GridData& data) {
     m_data = std::move(d);
     setUp();
     engine::GameObject* go = gameObject();
-    keyText(widget::labelAt(go, "titleLb"), "GUILDBATTLE_LANGUAGE_SCHEDULE_INDEX_STR", {std::to_string(m_data->p_index)});
+    keyText(widget::labelAt(go, "titleLb"), "GUILDBATTLE_LANGUAGE_SCHEDULE_INDEX_STR",
+            {std::to_string(m_data->p_index)});
     widget::setText(widget::labelAt(go, "leftnameLb"), m_data->p_attack_guildname);
     widget::setText(widget::labelAt(go, "rightnameLb"), m_data->p_defense_guildname);
     resultSprites(go, m_data->p_attack_result);
@@ -550,12 +552,15 @@ void GuildBattleDetailResultCell::updateUI() {
         return;
     }
     engine::GameObject* go = gameObject();
-    keyText(widget::labelAt(go, "titleLb"), "GUILDBATTLE_LANGUAGE_SCHEDULE_INDEX_STR", {std::to_string(m_data->p_round)});
+    keyText(widget::labelAt(go, "titleLb"), "GUILDBATTLE_LANGUAGE_SCHEDULE_INDEX_STR",
+            {std::to_string(m_data->p_round)});
     const bool won = m_data->p_attack_result == 1;
     widget::setSprite(widget::spriteAt(go, "left/resultsp"), won ? "win_biao" : "lost_biao");
     widget::setSprite(widget::spriteAt(go, "right/resultsp"), won ? "lost_biao" : "win_biao");
-    keyText(widget::labelAt(go, "left/levelLb"), "Common_LevelSymbol_Str", {std::to_string(m_data->p_attack.rolelevel)});
-    keyText(widget::labelAt(go, "right/levelLb"), "Common_LevelSymbol_Str", {std::to_string(m_data->p_defense.rolelevel)});
+    keyText(widget::labelAt(go, "left/levelLb"), "Common_LevelSymbol_Str",
+            {std::to_string(m_data->p_attack.rolelevel)});
+    keyText(widget::labelAt(go, "right/levelLb"), "Common_LevelSymbol_Str",
+            {std::to_string(m_data->p_defense.rolelevel)});
     auto* leftName = widget::labelAt(go, "left/nameLb");
     widget::setText(leftName, m_data->p_attack.rolename);
     RoleUtil::setRoleNameByTitle(leftName, m_data->p_attack.role_title);

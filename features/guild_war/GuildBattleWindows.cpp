@@ -1,8 +1,10 @@
 #include "features/guild_war/GuildBattleWindows.h"
 
+#include "battle/flow/ui/BattleScreenView.h"
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
+#include "defs/ChatDefine.h"
 #include "defs/ExplainDefine.h"
 #include "defs/GuildBattleDefine.h"
 #include "defs/GuildDefine.h"
@@ -11,8 +13,6 @@
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
-#include "battle/flow/ui/BattleScreenView.h"
-#include "defs/ChatDefine.h"
 #include "features/guild/GuildManager.h"
 #include "features/guild_war/GuildBattleManager.h"
 #include "features/guild_war/GuildBattleReportWnds.h"
@@ -181,12 +181,10 @@ void GuildBattleUIWnd::setUp(engine::GameObject* chatGo) {
             guildBattleManager().leaveGuildBattleScene(true);
         }
     });
-    widget::onClick(widget::childAt(root, "LeftDown/applyBtn"), this, [](GuildBattleUIWnd&) {
-        guildBattleManager().send_guild_war_query_guild_applied_c2s();
-    });
-    widget::onClick(widget::childAt(root, "LeftDown/reportBtn"), this, [](GuildBattleUIWnd&) {
-        guildBattleManager().send_guild_war_query_self_report_c2s();
-    });
+    widget::onClick(widget::childAt(root, "LeftDown/applyBtn"), this,
+                    [](GuildBattleUIWnd&) { guildBattleManager().send_guild_war_query_guild_applied_c2s(); });
+    widget::onClick(widget::childAt(root, "LeftDown/reportBtn"), this,
+                    [](GuildBattleUIWnd&) { guildBattleManager().send_guild_war_query_self_report_c2s(); });
     widget::onClick(widget::childAt(root, "LeftDown/explainBtn"), this, [](GuildBattleUIWnd&) {
         if (Global::popWndMgr) {
             popWindowManager().open("ExplainWnd", Args{static_cast<int32_t>(ExplainDefine::ExplainType::GUILDBATTLE)});
@@ -397,8 +395,7 @@ void GuildPointInfoWnd::updateState() {
             for (int32_t pos : guildManager().getOptList(GuildDefine::GuildOptType::APPLYBATTLE)) {
                 const auto* row = Proto::guild_pos_proto::Instance().Find(int64_t{pos});
                 if (!row) {
-                    LoggerHelper::ErrorF("guild_pos_proto has no row {}; it is left out of the allowed positions",
-                                         pos);
+                    LoggerHelper::ErrorF("guild_pos_proto has no row {}; it is left out of the allowed positions", pos);
                     continue;
                 }
                 names += (names.empty() ? "" : "/") + row->name.str();
@@ -541,7 +538,8 @@ void GuildBattleScheduleCell::SetData(const GridData& data) {
 
 void GuildBattleScheduleCell::updateUI() {
     engine::GameObject* go = gameObject();
-    keyText(widget::labelAt(go, "indexLb"), "GUILDBATTLE_LANGUAGE_SCHEDULE_INDEX_STR", {std::to_string(m_data->p_index)});
+    keyText(widget::labelAt(go, "indexLb"), "GUILDBATTLE_LANGUAGE_SCHEDULE_INDEX_STR",
+            {std::to_string(m_data->p_index)});
     widget::setText(widget::labelAt(go, "leftnameLb"), m_data->p_attack_guildname);
     auto* right = widget::labelAt(go, "rightnameLb");
     const bool hasDefender = m_data->p_defense_guildid != 0;
@@ -642,10 +640,9 @@ void registerGuildBattleWindows() {
         w.setMyWndname(std::string(N::UI));
         w.setData(layoutAt(objs, 1));
     };
-    registerWindow<GuildBattleUIWnd, GuildBattleUIWnd>(popWindowManager(), N::UI, WindowLayer::WndBg,
-                                                       std::function<engine::Ref<GuildBattleUIWnd>*()>(
-                                                           slot(&GuildBattleOpenWnds::ui)),
-                                                       std::move(ui));
+    registerWindow<GuildBattleUIWnd, GuildBattleUIWnd>(
+        popWindowManager(), N::UI, WindowLayer::WndBg,
+        std::function<engine::Ref<GuildBattleUIWnd>*()>(slot(&GuildBattleOpenWnds::ui)), std::move(ui));
     LayoutWindowCalls<GuildPointInfoWnd> point;
     point.opened = [](GuildPointInfoWnd& w, const Layouts& objs, const Args& args) {
         w.setMyWndname(std::string(N::POINT_INFO));
@@ -655,10 +652,9 @@ void registerGuildBattleWindows() {
         }
         w.setData(std::any_cast<GuildDetailPointVo>(args[0]), layoutAt(objs, 1));
     };
-    registerWindow<GuildPointInfoWnd, GuildPointInfoWnd>(popWindowManager(), N::POINT_INFO, WindowLayer::Wnd,
-                                                         std::function<engine::Ref<GuildPointInfoWnd>*()>(
-                                                             slot(&GuildBattleOpenWnds::pointInfo)),
-                                                         std::move(point));
+    registerWindow<GuildPointInfoWnd, GuildPointInfoWnd>(
+        popWindowManager(), N::POINT_INFO, WindowLayer::Wnd,
+        std::function<engine::Ref<GuildPointInfoWnd>*()>(slot(&GuildBattleOpenWnds::pointInfo)), std::move(point));
     LayoutWindowCalls<GuildBattleScheduleWnd> schedule;
     schedule.opened = [](GuildBattleScheduleWnd& w, const Layouts&, const Args& args) {
         w.setMyWndname(std::string(N::SCHEDULE));

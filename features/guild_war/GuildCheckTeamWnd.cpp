@@ -452,9 +452,8 @@ void GuildCheckTeamWnd::updateWinTimes() {
     if (!common) {
         LoggerHelper::Error("guild_common_proto has no row 1; the win-streak line shows no cap");
     }
-    const int32_t bought = GuildBattleManager::hasInstance()
-                               ? guildBattleManager().getStraingtBoughtTimes(m_data.p_protoid)
-                               : 0;
+    const int32_t bought =
+        GuildBattleManager::hasInstance() ? guildBattleManager().getStraingtBoughtTimes(m_data.p_protoid) : 0;
     widget::setText(widget::labelAt(gameObject(), "winarea/winLb"),
                     std::to_string((common ? common->guildbattle_winlimit : 0) + bought) + "/" +
                         std::to_string(common ? common->maxtimes : 0));
@@ -493,8 +492,8 @@ void GuildCheckTeamWnd::onSelfTeamMemberUpdate(const qz_net::g_war_t_member& mem
     if (!m_grid) {
         return;
     }
-    if (auto* cell = dynamic_cast<GuildCheckTeamRoleIndexCell*>(
-            m_grid->GetCellById(GridDataId(int64_t{member.team_index})))) {
+    if (auto* cell =
+            dynamic_cast<GuildCheckTeamRoleIndexCell*>(m_grid->GetCellById(GridDataId(int64_t{member.team_index})))) {
         cell->onUpdateCell(member);
     }
 }
@@ -523,9 +522,9 @@ void registerGuildCheckTeamWnd() {
         w.setData(std::any_cast<const GuildBattleTeamVo&>(args[0]), objs.size() > 1 ? objs[1] : nullptr);
     };
     registerWindow<GuildCheckTeamWnd, GuildCheckTeamWnd>(
-        popWindowManager(), N::CHECK_TEAM, WindowLayer::Wnd,
-        std::function<engine::Ref<GuildCheckTeamWnd>*()>(
-            [] { return GuildBattleManager::hasInstance() ? &guildCheckTeamWnd() : nullptr; }),
+        popWindowManager(), N::CHECK_TEAM, WindowLayer::Wnd, std::function<engine::Ref<GuildCheckTeamWnd>*()>([] {
+            return GuildBattleManager::hasInstance() ? &guildCheckTeamWnd() : nullptr;
+        }),
         std::move(calls));
     if (!GuildBattleManager::hasInstance()) {
         return;

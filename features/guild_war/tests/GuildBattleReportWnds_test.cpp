@@ -51,7 +51,8 @@ protected:
     void SetUp() override {
         GuildTest::SetUp();
         useShippedLayouts();
-        tables.feed(R"({"guild_war_point_proto": {"101": {"type": 1, "name": "North"}, "102": {"type": 1, "name": "South"},
+        tables.feed(
+            R"({"guild_war_point_proto": {"101": {"type": 1, "name": "North"}, "102": {"type": 1, "name": "South"},
                                                   "103": {"type": 1, "name": "East"}}})");
         Global::install<GuildBattleManager>();
         registerGuildBattleWindows();
@@ -111,8 +112,8 @@ protected:
 };
 
 TEST_F(GuildBattleReportWndsTest, ReportsShowNewestFirstWithTheirSideAndTime) {
-    GuildBattleCheckResultWnd* w = openReports(
-        {report(101, 1, MAR1, {}), report(103, 2, MAR3, {}), report(102, 0, MAR2, {round(1, 2)}, 1)}, {});
+    GuildBattleCheckResultWnd* w =
+        openReports({report(101, 1, MAR1, {}), report(103, 2, MAR3, {}), report(102, 0, MAR2, {round(1, 2)}, 1)}, {});
     ASSERT_NE(w, nullptr);
     const auto* rows = w->grid()->getDatas();
     ASSERT_NE(rows, nullptr);
@@ -124,7 +125,7 @@ TEST_F(GuildBattleReportWndsTest, ReportsShowNewestFirstWithTheirSideAndTime) {
         const char* time;
     } cases[] = {
         {103, "fangshou", false, "27/03/03 12:00:00"},
-        {102, "jingong", true, "27/03/02 12:00:00"},  // faction 0 is an attack
+        {102, "jingong", true, "27/03/02 12:00:00"}, // faction 0 is an attack
         {101, "jingong", false, "27/03/01 12:00:00"},
     };
     for (int i = 0; i < 3; ++i) {
@@ -213,8 +214,8 @@ TEST_F(GuildBattleReportWndsTest, TabsDotsAndTheEmptyText) {
 }
 
 TEST_F(GuildBattleReportWndsTest, AReusedRowBuildsItsOwnReportsRounds) {
-    GuildBattleCheckResultWnd* w =
-        openReports({report(101, 1, MAR1, {round(1, 1), round(2, 1), round(3, 1)})}, {report(102, 1, MAR2, {round(1, 2)})});
+    GuildBattleCheckResultWnd* w = openReports({report(101, 1, MAR1, {round(1, 1), round(2, 1), round(3, 1)})},
+                                               {report(102, 1, MAR2, {round(1, 2)})});
     ASSERT_NE(w, nullptr);
     row(w, 0)->setExpanded(true);
     EXPECT_EQ(row(w, 0)->GetContentHeight(), 3 * 135 + 60);

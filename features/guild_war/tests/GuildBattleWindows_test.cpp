@@ -3,6 +3,8 @@
 // countdown texts around a day, the state line and action of each point state, the one new
 // details request when the application time ends, the go-to-battle offer, and the schedule's
 // order, placeholders and start times.
+#include "battle/flow/ui/BattleScreenView.h"
+#include "defs/ChatDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/UILabel.h"
@@ -12,8 +14,6 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/DialogManager.h"
-#include "battle/flow/ui/BattleScreenView.h"
-#include "defs/ChatDefine.h"
 
 #include <gtest/gtest.h>
 
@@ -114,11 +114,11 @@ TEST_F(GuildBattleWindowsTest, PinchingStaysBetweenSeventyPercentAndTheFirstView
     struct Case {
         float current, dis, result;
     } cases[] = {
-        {40, 100, 35},   // outward narrows the view
-        {35, 1000, 28},  // down to 0.7 of the first view and no further
-        {28, 10, 28},    //
-        {30, -400, 40},  // inward widens it up to the first view
-        {40, -10, 40},   //
+        {40, 100, 35},  // outward narrows the view
+        {35, 1000, 28}, // down to 0.7 of the first view and no further
+        {28, 10, 28},   //
+        {30, -400, 40}, // inward widens it up to the first view
+        {40, -10, 40},  //
     };
     for (const Case& c : cases) {
         EXPECT_FLOAT_EQ(GuildBattleTouch::zoomedFov(c.current, c.dis, 40), c.result) << c.current << " " << c.dis;
@@ -190,7 +190,10 @@ TEST_F(GuildBattleWindowsTest, CountdownsUpToADayAndAbove) {
         int64_t seconds;
         std::string text;
     } cases[] = {
-        {0, "00:00:00"}, {59, "00:00:59"}, {86400, "24:00:00"}, {86401, "1" + day + "00:00:01"},
+        {0, "00:00:00"},
+        {59, "00:00:59"},
+        {86400, "24:00:00"},
+        {86401, "1" + day + "00:00:01"},
         {2 * 86400 + 3661, "2" + day + "01:01:01"},
     };
     for (const Case& c : cases) {
@@ -234,7 +237,7 @@ TEST_F(GuildBattleWindowsTest, EachStateHasItsLineAndAction) {
         {3, "GUILDBATTLE_LANGUAGE_HAD_APPLY_TIP_STR", true, "guild_war_self_team_c2s"},
         {4, "GUILDBATTLE_LANGUAGE_GET_APPLY_TIP_STR", true, "guild_war_self_team_c2s"},
         {5, "GUILDBATTLE_LANGUAGE_UN_GET_APPLY_TIP_STR", false, nullptr},
-        {9, "GUILDBATTLE_LANGUAGE_UN_GET_APPLY_TIP_STR", false, nullptr},  // unknown: left as it was
+        {9, "GUILDBATTLE_LANGUAGE_UN_GET_APPLY_TIP_STR", false, nullptr}, // unknown: left as it was
     };
     for (const Case& c : cases) {
         receive(qz_net::guild_war_state_update_s2c(static_cast<uint8_t>(c.state)));
@@ -301,7 +304,7 @@ TEST_F(GuildBattleWindowsTest, ScheduleStartTimesRunPastMidnight) {
         int32_t hour, interval, index;
         const char* text;
     } cases[] = {
-        {9, 1800, 1, "09:00:00"}, {9, 1800, 3, "10:00:00"}, {9, 1900, 2, "09:31:40"},
+        {9, 1800, 1, "09:00:00"},  {9, 1800, 3, "10:00:00"},  {9, 1900, 2, "09:31:40"},
         {22, 7200, 2, "24:00:00"}, {22, 7200, 4, "28:00:00"},
     };
     for (const Case& c : cases) {

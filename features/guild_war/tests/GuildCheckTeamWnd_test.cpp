@@ -21,7 +21,7 @@ namespace {
 using N = GuildBattleWndNames;
 using A = GuildTeamSlotAction;
 constexpr int64_t SELF = 77;
-constexpr int32_t TEAM = 1010001;  // a team of point 101
+constexpr int32_t TEAM = 1010001; // a team of point 101
 
 qz_net::g_war_t_member member(int64_t role, int32_t position, int32_t slot) {
     qz_net::g_war_t_member m;
@@ -161,7 +161,7 @@ TEST_F(GuildCheckTeamWndTest, EverySlotOfThePointInOrderWithItsButton) {
     } cases[] = {
         {1, "MUTIL_TEAM_JOIN_STR", true, false},
         {2, "GUILD_CAR_LANGUAGE_WAIT_TEAM_LEVEL_BTN_STR", true, true},
-        {4, "MUTIL_TEAM_JOIN_STR", false, true},  // the leader's slot
+        {4, "MUTIL_TEAM_JOIN_STR", false, true}, // the leader's slot
         {5, "COMMON_KICK_OUT_STR", true, true},
     };
     for (const Case& c : cases) {

@@ -12,6 +12,7 @@
 #include "features/campaign/OutPostManager.h"
 #include "features/guild/GuildServices.h"
 #include "features/guild_war/GuildBattleManager.h"
+#include "features/guild_war/GuildBattleWindows.h"
 #include "features/world_map/HeadManager.h"
 #include "features/world_map/SceneHeads.h"
 #include "features/world_map/testing/WorldEntry.h"
@@ -117,8 +118,7 @@ protected:
             };
         });
         // The windows of the war, built elsewhere: what they are opened with.
-        for (std::string_view name :
-             {GuildBattleWndNames::RESULT, GuildBattleWndNames::POINT_INFO, GuildBattleWndNames::END}) {
+        for (std::string_view name : {GuildBattleWndNames::RESULT, GuildBattleWndNames::END}) {
             pw->registFunc(
                 name,
                 [this, name](const std::vector<engine::GameObject*>&, const Args& args) -> BaseWnd* {
@@ -259,17 +259,14 @@ TEST_F(GuildWarEndToEndTest, APointsDetailsInTheShowSceneLeadBackToTheMapAndOpen
     ASSERT_TRUE(play([&] { return inScene(GuildBattleManager::SHOW_SCENE) && mgr.schedulerHandle() != 0; })) << trace();
 
     mgr.send_guild_war_point_details_c2s(102);
-    auto& details = opened[std::string(GuildBattleWndNames::POINT_INFO)];
-    ASSERT_TRUE(play([&] { return inScene(GuildBattleManager::WAR_MAP_SCENE) && !details.empty(); })) << trace();
+    auto& info = guildBattleOpenWnds().pointInfo;
+    ASSERT_TRUE(play([&] { return inScene(GuildBattleManager::WAR_MAP_SCENE) && info && info->hasData(); })) << trace();
     EXPECT_EQ(mgr.lastProtoId(), 102);
     EXPECT_EQ(mgr.focusId(), 102);
     EXPECT_EQ(mgr.schedulerHandle(), 0) << "the show stopped with its scene";
     EXPECT_TRUE(mgr.showHandle().m_curshowBattle.empty());
-    ASSERT_FALSE(details[0].empty());
-    const auto* vo = std::any_cast<GuildDetailPointVo>(&details[0][0]);
-    ASSERT_NE(vo, nullptr);
-    EXPECT_EQ(vo->p_protoid, 102);
-    EXPECT_EQ(vo->p_state, 1) << "not applied for";
+    EXPECT_EQ(info->data().p_protoid, 102);
+    EXPECT_EQ(info->data().p_state, 1) << "not applied for";
 }
 
 TEST_F(GuildWarEndToEndTest, TheWarsEndTakesThePlayerToTheShowSceneAndItsWindow) {
