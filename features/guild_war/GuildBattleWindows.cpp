@@ -14,6 +14,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "features/guild/GuildManager.h"
+#include "features/guild_war/GuildBattleApplyWnds.h"
 #include "features/guild_war/GuildBattleManager.h"
 #include "features/guild_war/GuildBattleReportWnds.h"
 #include "features/guild_war/GuildCheckTeamWnd.h"
@@ -670,6 +671,7 @@ void registerGuildBattleWindows() {
         std::move(schedule));
     registerGuildCheckTeamWnd();
     registerGuildBattleRecordWnds();
+    registerGuildBattleApplyWnds();
 
     if (!GuildBattleManager::hasInstance()) {
         return;

@@ -190,6 +190,34 @@ def detail_result_wnd():
     ])
 
 
+def apply_list_wnd():
+    cell = node("CheckApplyCell", None, [widget(900, 56)], [
+        lb("rankLb", (-400, 0)), lb("nameLb", (-250, 0)), lb("levelLb", (-60, 0)),
+        sp("fightbgsp", "fight_bg", 160, 30, (120, 0), [lb("fightLb")]),
+        labelled("teamBtn", "btn_small", 120, 44, (360, 0)),
+    ], active=False)
+    return window("GuildBattleApplyListWnd", [
+        lb("titleLb", (0, 250), 26),
+        lb("tipLb", (0, -250), 18),
+        button("closeBtn", "btn_close", 60, 60, (440, 250)),
+        scroll((920, 340)),
+        cell,
+    ])
+
+
+def apply_explain_wnd():
+    kids = [lb("titleLb", (0, 30))]
+    for i in (1, 2, 3):
+        kids += [lb("nameLb%d" % i, (-200 + 160 * (i - 1), -20)), lb("numLb%d" % i, (-120 + 160 * (i - 1), -20))]
+    cell = node("ExplainCell", None, [widget(620, 105)], kids, active=False)
+    return window("GuildApplyExplainWnd", [
+        lb("titleLb", (0, 250), 26),
+        button("closeBtn", "btn_close", 60, 60, (300, 250)),
+        scroll((640, 340)),
+        cell,
+    ])
+
+
 def layouts(ui_root):
     return {
         "GuildBattle/GuildBattleUIWnd": ui_wnd(),
@@ -199,4 +227,6 @@ def layouts(ui_root):
         "GuildBattle/GuildCheckBattleResultWnd": check_result_wnd(),
         "GuildBattle/GuildRoundResultWnd": last_record_wnd(),
         "GuildBattle/GuildDetailResultWnd": detail_result_wnd(),
+        "GuildBattle/GuildBattleApplyListWnd": apply_list_wnd(),
+        "GuildBattle/GuildApplyExplainWnd": apply_explain_wnd(),
     }
