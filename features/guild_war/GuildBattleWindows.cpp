@@ -17,6 +17,7 @@
 #include "features/guild_war/GuildBattleApplyWnds.h"
 #include "features/guild_war/GuildBattleManager.h"
 #include "features/guild_war/GuildBattleReportWnds.h"
+#include "features/guild_war/GuildBattleSelfApplyWnd.h"
 #include "features/guild_war/GuildCheckTeamWnd.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemVo.h"
@@ -672,6 +673,7 @@ void registerGuildBattleWindows() {
     registerGuildCheckTeamWnd();
     registerGuildBattleRecordWnds();
     registerGuildBattleApplyWnds();
+    registerGuildBattleSelfApplyWnd();
 
     if (!GuildBattleManager::hasInstance()) {
         return;

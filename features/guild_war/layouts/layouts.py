@@ -218,6 +218,31 @@ def apply_explain_wnd():
     ])
 
 
+def self_apply_wnd():
+    member = node("RoleCell", None, [widget(130, 116)], [sp("bgsp", "head_bg", 120, 110), node("rolenode")], active=False)
+    row = node("SignUpCell", None, [widget(900, 144)], [
+        sp("tagsp", "jingong", 60, 40, (-420, 50), [lb("tagLb")]),
+        sp("ownsp", "own_team", 40, 40, (-360, 50), active=False),
+        lb("nameLb", (-250, 50)), lb("timeLb", (0, 50)), lb("numLb", (200, 50)),
+        labelled("joinBtn", "btn_small", 120, 44, (300, 50)),
+        labelled("goBtn", "btn_small", 120, 44, (420, 50)),
+        node("roleview", (0, -20), [panel(4, clip=(900, 120))], [node("content", None, [widget(10, 10)])]),
+        member,
+    ], active=False)
+    top = node("top", (-300, 200), None, [lb("captionLb", (-120, 0))] + [
+        n for i in (1, 2, 3) for n in (lb("nameLb%d" % i, (160 * (i - 1), 0)), lb("countLb%d" % i, (160 * (i - 1) + 80, 0)))
+    ])
+    return window("GuildSighUpWnd", [
+        lb("titleLb", (0, 270), 26),
+        button("closeBtn", "btn_close", 60, 60, (440, 270)),
+        top,
+        labelled("explainBtn", "btn_small", 140, 44, (380, 200)),
+        lb("emptyLb", (0, 0)),
+        scroll((920, 340)),
+        row,
+    ])
+
+
 def layouts(ui_root):
     return {
         "GuildBattle/GuildBattleUIWnd": ui_wnd(),
@@ -229,4 +254,5 @@ def layouts(ui_root):
         "GuildBattle/GuildDetailResultWnd": detail_result_wnd(),
         "GuildBattle/GuildBattleApplyListWnd": apply_list_wnd(),
         "GuildBattle/GuildApplyExplainWnd": apply_explain_wnd(),
+        "GuildBattle/GuildSighUpWnd": self_apply_wnd(),
     }
