@@ -15,6 +15,7 @@
 #include "engine/ui/UIPanel.h"
 #include "features/guild/GuildManager.h"
 #include "features/guild_war/GuildBattleApplyWnds.h"
+#include "features/guild_war/GuildBattleEndWnds.h"
 #include "features/guild_war/GuildBattleManager.h"
 #include "features/guild_war/GuildBattleReportWnds.h"
 #include "features/guild_war/GuildBattleSelfApplyWnd.h"
@@ -674,6 +675,7 @@ void registerGuildBattleWindows() {
     registerGuildBattleRecordWnds();
     registerGuildBattleApplyWnds();
     registerGuildBattleSelfApplyWnd();
+    registerGuildBattleEndWnds();
 
     if (!GuildBattleManager::hasInstance()) {
         return;

@@ -243,6 +243,28 @@ def self_apply_wnd():
     ])
 
 
+def result_wnd():
+    return window("GuildBattleResultWnd", [
+        lb("titleLb", (0, 200), 26),
+        button("closeBtn", "btn_close", 60, 60, (360, 200)),
+        lb("leftnameLb", (-200, 60)), sp("leftsp", "win_biao", 80, 50, (-200, 0)),
+        lb("rightnameLb", (200, 60)), sp("rightsp", "lost_biao", 80, 50, (200, 0)),
+        labelled("detailBtn", "btn_small", 140, 50, (-120, -150)),
+        labelled("replayBtn", "btn_small", 140, 50, (120, -150)),
+    ])
+
+
+def end_wnd():
+    return window("GuildBattleEndWnd", [
+        button("closeBtn", "btn_close", 60, 60, (360, 200)),
+        node("mid", None, None, [
+            lb("winstrLb", (0, 150)), node("flag", (0, 80), [sprite("badge", 80, 80)]), lb("nameLb", (0, 20)),
+            lb("finLb", (0, -30)), lb("timestrLb", (-80, -80)), lb("timeLb", (80, -80)),
+            labelled("lastBtn", "btn_small", 160, 50, (0, -150)),
+        ]),
+    ])
+
+
 def layouts(ui_root):
     return {
         "GuildBattle/GuildBattleUIWnd": ui_wnd(),
@@ -255,4 +277,6 @@ def layouts(ui_root):
         "GuildBattle/GuildBattleApplyListWnd": apply_list_wnd(),
         "GuildBattle/GuildApplyExplainWnd": apply_explain_wnd(),
         "GuildBattle/GuildSighUpWnd": self_apply_wnd(),
+        "GuildBattle/GuildBattleResultWnd": result_wnd(),
+        "GuildBattle/GuildBattleEndWnd": end_wnd(),
     }
