@@ -15,6 +15,7 @@
 #include "engine/ui/UIPanel.h"
 #include "features/guild/GuildManager.h"
 #include "features/guild_war/GuildBattleApplyWnds.h"
+#include "features/guild_war/GuildBattleBeginWnd.h"
 #include "features/guild_war/GuildBattleEndWnds.h"
 #include "features/guild_war/GuildBattleManager.h"
 #include "features/guild_war/GuildBattleReportWnds.h"
@@ -676,6 +677,7 @@ void registerGuildBattleWindows() {
     registerGuildBattleApplyWnds();
     registerGuildBattleSelfApplyWnd();
     registerGuildBattleEndWnds();
+    registerGuildBattleBeginWnd();
 
     if (!GuildBattleManager::hasInstance()) {
         return;

@@ -265,6 +265,42 @@ def end_wnd():
     ])
 
 
+def begin_side(name, x):
+    return node(name, (x, 230), None, [
+        lb("nameLb", (0, 20)), lb("levelLb", (120, 20)), lb("sideLb", (0, -20)), lb("numLb", (100, -20)),
+        node("badgesp", (-120, 0), [sprite("badge", 60, 60)]), node("flagnode", (-120, 0)),
+    ])
+
+
+def begin_list(name, x):
+    return node(name, (x, 0), [widget(260, 360)], [
+        scroll((260, 340)), labelled("putawayBtn", "btn_fold", 40, 40, (0, -190)),
+    ])
+
+
+def begin_wnd():
+    cell = node("BeginCell", None, [widget(250, 44)], [lb("nameLb", (-40, 0)), lb("levelLb", (80, 0))], active=False)
+    return window("GuildBattleWnd", [
+        labelled("quitBtn", "btn_small", 120, 44, (480, 280)),
+        begin_side("lefttop", -380), begin_side("righttop", 380),
+        begin_list("leftlist", -430), begin_list("rightlist", 430),
+        button("leftshowBtn", "btn_unfold", 40, 40, (-540, 0)),
+        button("rightshowBtn", "btn_unfold", 40, 40, (540, 0)),
+        node("mid", None, None, [
+            lb("indexLb", (0, 120)), lb("timeLb", (0, 60), 30), lb("leftnameLb", (-150, 0)), lb("rightnameLb", (150, 0)),
+            labelled("lastBtn", "btn_small", 160, 50, (0, -100)),
+        ]),
+        cell,
+    ])
+
+
+def win_fly_tips():
+    return node("WinFlyTips", None, [widget(120, 60)], [
+        sp("SeriseSp", "win_serise", 100, 40, None, [lb("SeriseLb")]),
+        sp("MaxSeriseTagSp", "max_serise", 60, 30, (0, 30)),
+    ])
+
+
 def layouts(ui_root):
     return {
         "GuildBattle/GuildBattleUIWnd": ui_wnd(),
@@ -279,4 +315,6 @@ def layouts(ui_root):
         "GuildBattle/GuildSighUpWnd": self_apply_wnd(),
         "GuildBattle/GuildBattleResultWnd": result_wnd(),
         "GuildBattle/GuildBattleEndWnd": end_wnd(),
+        "GuildBattle/GuildBattleWnd": begin_wnd(),
+        "GuildBattle/WinFlyTips": win_fly_tips(),
     }
