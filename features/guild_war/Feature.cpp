@@ -5,6 +5,7 @@
 #include "core/FeatureSetup.h"
 #include "features/guild/GuildServices.h"
 #include "features/guild_war/GuildBattleManager.h"
+#include "features/guild_war/GuildBattleWindows.h"
 #include "features/league_war/LeagueWarManager.h"
 #include "features/world_map/HeadServices.h"
 #include "world/WorldServices.h"
@@ -13,6 +14,7 @@ namespace kt::features::guild_war {
 
 void registerFeature(FeatureSetup& setup) {
     setup.manager<GuildBattleManager>();
+    setup.windows([] { registerGuildBattleWindows(); });
     // The guild's war red dots, tip refreshes and war button; the way back to the war map after a
     // replayed fight; the scene manager's teardown of the war map and the show scene; and what the
     // point heads read.

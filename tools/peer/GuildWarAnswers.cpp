@@ -119,7 +119,18 @@ GuildWarAnswers::GuildWarAnswers(GameServerPeer& peer, PeerWorld* world) : m_pee
     });
     if (world) {
         std::lock_guard lock(world->mu);
-        world->setLoginPart(family.name, {.messages = [this](const PeerRole&) { return initMessages(); }});
+        world->setLoginPart(family.name, {.messages = [this](const PeerRole& role) {
+                                {
+                                    std::lock_guard lock(m_mu);
+                                    m_world.self.roleid = role.roleid;
+                                    m_world.self.rolename = role.name;
+                                    m_world.self.rolelevel = role.level;
+                                    m_world.self.role_title = role.title;
+                                    m_world.self.icon = role.icon;
+                                    m_world.self.frame = role.frame;
+                                }
+                                return initMessages();
+                            }});
     }
 }
 
@@ -260,10 +271,16 @@ GuildWarAnswers::Replies GuildWarAnswers::onJoin(const P& packet) {
     if (point == w.teamIds.end()) {
         return error(NO_TEAM);
     }
+    auto& members = w.teams[point->first];
+    if (std::any_of(members.begin(), members.end(), [&](const auto& t) { return t.team_index == m.index; })) {
+        return error(SLOT_TAKEN);
+    }
     w.teamId = m.teamid;
     qz_net::g_war_t_member self;
+    self.role = w.self;
+    self.position = w.position;
     self.team_index = m.index;
-    w.teams[point->first].push_back(self);
+    members.push_back(self);
     auto id = std::make_shared<qz_net::guild_war_update_teamid_s2c>();
     id->teamid = m.teamid;
     auto update = std::make_shared<qz_net::guild_war_self_team_update_s2c>();

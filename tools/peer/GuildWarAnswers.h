@@ -8,7 +8,7 @@
 // checks an ongoing battle: its about-to-begin notice before it has begun, its fights once they
 // are under way, the war's end once it is over; the round of a report; a fight's replay; and the
 // own reports, which clear the new-report tag. Pushes a test asks for (an ongoing battle) go out
-// with the client's next poll. Refusals (an unknown point, no team, no round) answer the family's
+// with the client's next poll. Refusals (an unknown point, no team, a taken slot, no round) answer the family's
 // error. What the client sent is kept.
 //
 // The world is read and changed on the peer's HTTP thread; tests arrange and inspect it through
@@ -46,6 +46,10 @@ struct PeerGuildWarWorld {
     int64_t guildId = 0;
     std::vector<int32_t> applied;
     int32_t teamId = 0;
+    // The player's guild position, and the player as a team member shows (from the role that
+    // logged in).
+    int32_t position = 1;
+    qz_net::display_role self;
     int32_t newReportTag = 0;
     std::vector<qz_net::g_war_point_straight> straights;
     // The guilds that applied for each point.
@@ -76,6 +80,7 @@ public:
     static constexpr int32_t NO_POINT = 19501;
     static constexpr int32_t NO_TEAM = 19502;
     static constexpr int32_t NO_ROUND = 19503;
+    static constexpr int32_t SLOT_TAKEN = 19504;
 
     explicit GuildWarAnswers(GameServerPeer& peer, PeerWorld* world = nullptr);
     ~GuildWarAnswers();

@@ -11,7 +11,9 @@
 #include "features/campaign/FieldResultWnd.h"
 #include "features/campaign/OutPostManager.h"
 #include "features/guild/GuildServices.h"
+#include "features/guild_war/GuildBattleEndWnds.h"
 #include "features/guild_war/GuildBattleManager.h"
+#include "features/guild_war/GuildBattleWindows.h"
 #include "features/world_map/HeadManager.h"
 #include "features/world_map/SceneHeads.h"
 #include "features/world_map/testing/WorldEntry.h"
@@ -116,17 +118,6 @@ protected:
                 return go.AddComponent<BaseWnd>();
             };
         });
-        // The windows of the war, built elsewhere: what they are opened with.
-        for (std::string_view name :
-             {GuildBattleWndNames::RESULT, GuildBattleWndNames::POINT_INFO, GuildBattleWndNames::END}) {
-            pw->registFunc(
-                name,
-                [this, name](const std::vector<engine::GameObject*>&, const Args& args) -> BaseWnd* {
-                    opened[std::string(name)].push_back(args);
-                    return nullptr;
-                },
-                [](const Args&) {});
-        }
     }
     void TearDown() override {
         GuildBattleShowHandle::sceneRootSource() = nullptr;
@@ -168,8 +159,6 @@ protected:
 
     std::unique_ptr<peer::GuildWarAnswers> war;
     std::vector<std::shared_ptr<DialogVo>> dialogs;
-    std::map<std::string, std::vector<Args>> opened;
-    std::vector<Args>& results = opened[std::string(GuildBattleWndNames::RESULT)];
     engine::Ref<engine::GameObject> sceneContent;
 };
 
@@ -237,11 +226,10 @@ TEST_F(GuildWarEndToEndTest, TheWarMapIsEnteredAndARoundIsShownToItsResult) {
     EXPECT_TRUE(show.m_curshowBattle[1]->IsEmpty);
 
     // The last section played: the result window gets the round.
-    ASSERT_TRUE(play([&] { return !results.empty(); })) << trace();
+    auto& result = guildBattleEndWnds().result;
+    ASSERT_TRUE(play([&] { return bool(result); })) << trace();
     EXPECT_EQ(mgr.schedulerHandle(), 0);
-    const auto* round = std::any_cast<GuildBattleOverviewData>(&results[0][0]);
-    ASSERT_NE(round, nullptr);
-    EXPECT_EQ(round->p_winguildId, 77);
+    EXPECT_EQ(result->data().p_winguildId, 77);
 
     // Leaving the show goes back to the war map, focused on the point.
     mgr.leaveGuildBattleInBattleScene(true);
@@ -259,17 +247,14 @@ TEST_F(GuildWarEndToEndTest, APointsDetailsInTheShowSceneLeadBackToTheMapAndOpen
     ASSERT_TRUE(play([&] { return inScene(GuildBattleManager::SHOW_SCENE) && mgr.schedulerHandle() != 0; })) << trace();
 
     mgr.send_guild_war_point_details_c2s(102);
-    auto& details = opened[std::string(GuildBattleWndNames::POINT_INFO)];
-    ASSERT_TRUE(play([&] { return inScene(GuildBattleManager::WAR_MAP_SCENE) && !details.empty(); })) << trace();
+    auto& info = guildBattleOpenWnds().pointInfo;
+    ASSERT_TRUE(play([&] { return inScene(GuildBattleManager::WAR_MAP_SCENE) && info && info->hasData(); })) << trace();
     EXPECT_EQ(mgr.lastProtoId(), 102);
     EXPECT_EQ(mgr.focusId(), 102);
     EXPECT_EQ(mgr.schedulerHandle(), 0) << "the show stopped with its scene";
     EXPECT_TRUE(mgr.showHandle().m_curshowBattle.empty());
-    ASSERT_FALSE(details[0].empty());
-    const auto* vo = std::any_cast<GuildDetailPointVo>(&details[0][0]);
-    ASSERT_NE(vo, nullptr);
-    EXPECT_EQ(vo->p_protoid, 102);
-    EXPECT_EQ(vo->p_state, 1) << "not applied for";
+    EXPECT_EQ(info->data().p_protoid, 102);
+    EXPECT_EQ(info->data().p_state, 1) << "not applied for";
 }
 
 TEST_F(GuildWarEndToEndTest, TheWarsEndTakesThePlayerToTheShowSceneAndItsWindow) {
@@ -284,12 +269,11 @@ TEST_F(GuildWarEndToEndTest, TheWarsEndTakesThePlayerToTheShowSceneAndItsWindow)
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
     GuildBattleManager& mgr = guildBattleManager();
     mgr.send_guild_war_check_ongoing_battle_c2s(POINT);
-    auto& ends = opened[std::string(GuildBattleWndNames::END)];
-    ASSERT_TRUE(play([&] { return inScene(GuildBattleManager::SHOW_SCENE) && !ends.empty(); })) << trace();
+    auto& end = guildBattleEndWnds().end;
+    ASSERT_TRUE(play([&] { return inScene(GuildBattleManager::SHOW_SCENE) && end; })) << trace();
     EXPECT_EQ(mgr.groupBattleType(), 1);
-    const auto* end = std::any_cast<qz_net::guild_war_battle_end_s2c>(&ends[0][0]);
-    ASSERT_NE(end, nullptr);
-    EXPECT_EQ(end->final_win_guild.guildname, "Wolves");
+    EXPECT_EQ(end->data().final_win_guild.guildname, "Wolves");
+    EXPECT_TRUE(end->counting()) << "600 seconds to the next applications";
     EXPECT_EQ(mgr.schedulerHandle(), 0) << "no show runs for the war's end";
 }
 

@@ -1,0 +1,699 @@
+#include "features/guild_war/GuildBattleReportWnds.h"
+
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "core/util/TimeUtils.h"
+#include "defs/RoleUtil.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/Tweens.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "features/evaluate/EvaluateManager.h"
+#include "features/guild_war/GuildBattleManager.h"
+#include "tables/guild_boss_war.h"
+#include "ui/grid/GridSetup.h"
+#include "ui/grid/QVDragScrollView.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WindowRegistration.h"
+
+#include <algorithm>
+
+namespace kt {
+
+namespace {
+
+using N = GuildBattleWndNames;
+
+void keyText(engine::ui::UILabel* label, const char* key, const std::vector<std::string>& params = {}) {
+    widget::setText(label, UIUtils::lanStr(key, params));
+}
+
+void resultSprites(engine::GameObject* go, int32_t attackResult) {
+    const bool won = attackResult == 1;
+    widget::setSprite(widget::spriteAt(go, "leftsp"), won ? "win_biao" : "lost_biao");
+    widget::setSprite(widget::spriteAt(go, "rightsp"), won ? "lost_biao" : "win_biao");
+}
+
+void roundButtons(engine::GameObject* go, QVBaseCell* owner, std::function<const GuildBattleLastRecordVo*()> data) {
+    widget::onClick(widget::childAt(go, "checkBtn"), owner, [data](QVBaseCell&) {
+        if (const auto* d = data(); d && GuildBattleManager::hasInstance()) {
+            guildBattleManager().send_guild_war_battle_overview_c2s(d->p_protoId, d->p_index);
+        }
+    });
+    widget::onClick(widget::childAt(go, "detailBtn"), owner, [data](QVBaseCell&) {
+        if (const auto* d = data(); d && GuildBattleManager::hasInstance()) {
+            guildBattleManager().send_guild_war_battle_details_c2s(d->p_protoId, d->p_index);
+        }
+    });
+}
+
+void setRotationZ(engine::GameObject* go, float z) {
+    if (go) {
+        go->transform()->setLocalEulerAngles({0.0f, 0.0f, z});
+    }
+}
+
+} // namespace
+
+// --- Data ---
+
+void GuildBattleLastRecordVo::initData(const qz_net::g_war_report& msg, int32_t protoid) {
+    p_protoId = protoid;
+    p_index = msg.index;
+    p_attack_guildname = msg.attack_guildname;
+    p_defense_guildname = msg.defense_guildname;
+    p_attack_result = msg.attack_result;
+}
+
+void GuildBattleCheckResultVo::initData(const qz_net::g_war_self_report& msg) {
+    p_protoid = msg.protoid;
+    p_faction = msg.faction;
+    p_self_result = msg.self_result;
+    p_timestamp = msg.timestamp;
+    p_is_new = msg.is_new;
+    p_recorddatas.clear();
+    for (const auto& r : msg.reports) {
+        p_recorddatas.emplace_back().initData(r, msg.protoid);
+    }
+}
+
+std::vector<GuildBattleLastRecordVo>& GuildBattleCheckResultVo::getOrderData() {
+    std::stable_sort(p_recorddatas.begin(), p_recorddatas.end(),
+                     [](const auto& a, const auto& b) { return a.p_index < b.p_index; });
+    return p_recorddatas;
+}
+
+void GuildBattleCheckResultData::initData(const qz_net::guild_war_return_self_report_s2c& msg) {
+    p_recordguilddatas.clear();
+    p_recordselfdatas.clear();
+    for (const auto& r : msg.self_guild_reports) {
+        p_recordguilddatas.emplace_back(std::make_shared<GuildBattleCheckResultVo>())->initData(r);
+    }
+    for (const auto& r : msg.self_reports) {
+        p_recordselfdatas.emplace_back(std::make_shared<GuildBattleCheckResultVo>())->initData(r);
+    }
+}
+
+bool GuildBattleCheckResultData::getIsHaveNewReport(int32_t tag) {
+    const auto& list = getReportDataByTag(tag);
+    return std::any_of(list.begin(), list.end(), [](const auto& r) { return r->getIsNewReport(); });
+}
+
+void GuildBattleLastRecordData::initData(const qz_net::guild_war_query_last_report_s2c& msg) {
+    p_recorddatas.clear();
+    for (const auto& r : msg.reports) {
+        p_recorddatas.emplace_back().initData(r, msg.protoid);
+    }
+}
+
+std::vector<GuildBattleLastRecordVo>& GuildBattleLastRecordData::getOrderData() {
+    std::stable_sort(p_recorddatas.begin(), p_recorddatas.end(),
+                     [](const auto& a, const auto& b) { return a.p_index < b.p_index; });
+    return p_recorddatas;
+}
+
+void GuildBattleDetailRecordVo::initData(const qz_net::g_war_details& msg) {
+    p_round = msg.round;
+    p_attack = msg.attack;
+    p_defense = msg.defense;
+    p_attack_result = msg.attack_result;
+    p_videoid = msg.videoid;
+}
+
+void GuildBattleDetailRecordData::initData(const qz_net::guild_war_battle_details_s2c& msg) {
+    p_recorddatas.clear();
+    for (const auto& d : msg.details) {
+        p_recorddatas.emplace_back().initData(d);
+    }
+}
+
+std::vector<GuildBattleDetailRecordVo>& GuildBattleDetailRecordData::getOrderData() {
+    std::stable_sort(p_recorddatas.begin(), p_recorddatas.end(),
+                     [](const auto& a, const auto& b) { return a.p_round < b.p_round; });
+    return p_recorddatas;
+}
+
+// --- Round row of a report ---
+
+void GuildBattleCheckResultCell::setUp() {
+    if (is_init) {
+        return;
+    }
+    is_init = true;
+    engine::GameObject* go = gameObject();
+    keyText(widget::labelAt(go, "checkBtn/btnLb"), "GUILDBATTLE_RESULT_LANGUAGE_CHECK_BTN_STR");
+    keyText(widget::labelAt(go, "detailBtn/btnLb"), "GUILDBATTLE_APPLY_LANGUAGE_DETAIL_BTN_STR");
+    engine::Ref<GuildBattleCheckResultCell> self(this);
+    roundButtons(go, this, [self]() -> const GuildBattleLastRecordVo* { return self ? self->m_data.get() : nullptr; });
+}
+
+void GuildBattleCheckResultCell::SetData(const GridData& data) {
+    auto d = data.as<GuildBattleLastRecordVo>();
+    if (!d) {
+        LoggerHelper::Error("GuildBattleCheckResultCell: a row that is no round is not shown");
+        return;
+    }
+    m_data = std::move(d);
+    setUp();
+    engine::GameObject* go = gameObject();
+    keyText(widget::labelAt(go, "titleLb"), "GUILDBATTLE_LANGUAGE_SCHEDULE_INDEX_STR",
+            {std::to_string(m_data->p_index)});
+    widget::setText(widget::labelAt(go, "leftnameLb"), m_data->p_attack_guildname);
+    widget::setText(widget::labelAt(go, "rightnameLb"), m_data->p_defense_guildname);
+    resultSprites(go, m_data->p_attack_result);
+    GuildBattleManager::initResultLb(widget::labelAt(go, "leftresultLb"), m_data->p_attack_result);
+    GuildBattleManager::initResultLb(widget::labelAt(go, "rightresultLb"), m_data->p_attack_result % 2 + 1);
+}
+
+// --- Report row ---
+
+void GuildBattleCheckResultBigCell::setUp() {
+    if (is_init) {
+        return;
+    }
+    is_init = true;
+    engine::GameObject* go = gameObject();
+    keyText(widget::labelAt(go, "tagsp/defLb"), "GUILDBATTLE_APPLY_LANGUAGE_DEF_STR");
+    keyText(widget::labelAt(go, "tagsp/attackLb"), "GUILDBATTLE_APPLY_LANGUAGE_ATTACK_STR");
+    if (engine::GameObject* bg = widget::childAt(go, "bgsp")) {
+        bg->GetOrAddComponent<QVDragScrollView>();
+        widget::onClick(bg, this, [](GuildBattleCheckResultBigCell& c) { c.setExpanded(!c.m_isshow); });
+    }
+}
+
+void GuildBattleCheckResultBigCell::SetContentGo(engine::GameObject* resultcellGo, QVGridList* grid) {
+    m_resultcellGo = resultcellGo;
+    m_gridlist = grid;
+}
+
+void GuildBattleCheckResultBigCell::SetData(const GridData& data) {
+    auto d = data.as<GuildBattleCheckResultVo>();
+    if (!d) {
+        LoggerHelper::Error("GuildBattleCheckResultBigCell: a row that is no report is not shown");
+        return;
+    }
+    setUp();
+    m_isshow = false;
+    m_iscreate = false;
+    m_data = std::move(d);
+    updateUI();
+}
+
+int GuildBattleCheckResultBigCell::GetContentHeight() {
+    return m_isshow ? m_shownums * GuildBattleCheckResultCell::BASE_HEIGHT + BASE_HEIGHT : BASE_HEIGHT;
+}
+
+void GuildBattleCheckResultBigCell::updateUI() {
+    engine::GameObject* go = gameObject();
+    const bool defence = m_data->p_faction == 2;
+    widget::setSprite(widget::spriteAt(go, "tagsp"), defence ? "fangshou" : "jingong");
+    widget::show(widget::childAt(go, "tagsp/defLb"), defence);
+    widget::show(widget::childAt(go, "tagsp/attackLb"), !defence);
+    widget::show(widget::childAt(go, "newsp"), m_data->getIsNewReport());
+    setRotationZ(widget::childAt(go, "arrowsp"), 0.0f);
+    auto* result = widget::labelAt(go, "resultLb");
+    GuildBattleManager::initResultLb(result, m_data->p_self_result);
+    const auto* point = Proto::guild_war_point_proto::Instance().Find(int64_t{m_data->p_protoid});
+    if (!point) {
+        LoggerHelper::ErrorF("guild_war_point_proto has no row {}; the report names no point", m_data->p_protoid);
+    }
+    auto* name = widget::labelAt(go, "nameLb");
+    widget::setText(name, point ? point->name.str() : std::string());
+    widget::setText(widget::labelAt(go, "timeLb"), TimeUtils::formatTime("yy/MM/dd HH:mm:ss", m_data->p_timestamp));
+    if (result && name) {
+        engine::Vector3 at = name->transform()->localPosition();
+        at.x = result->transform()->localPosition().x + static_cast<float>(result->width()) + 40.0f;
+        name->transform()->setLocalPosition(at);
+    }
+    widget::show(widget::childAt(go, "content"), m_isshow);
+}
+
+void GuildBattleCheckResultBigCell::setExpanded(bool isshow) {
+    if (isshow == m_isshow) {
+        return;
+    }
+    m_isshow = isshow;
+    engine::GameObject* content = widget::childAt(gameObject(), "content");
+    engine::GameObject* arrow = widget::childAt(gameObject(), "arrowsp");
+    if (content) {
+        auto* scale = content->GetOrAddComponent<engine::ui::TweenScale>();
+        scale->onFinished.clear();
+        scale->from = {1.0f, isshow ? 0.0f : 1.0f, 1.0f};
+        scale->to = {1.0f, isshow ? 1.0f : 0.0f, 1.0f};
+        scale->duration = FOLD_TIME;
+        scale->delay = 0.0f;
+        scale->resetToBeginning();
+        scale->playForward();
+        if (!isshow) {
+            engine::Ref<GuildBattleCheckResultBigCell> self(this);
+            scale->setOnFinished([self] {
+                if (self && !self->m_isshow) {
+                    self->onTweenEnd();
+                }
+            });
+        }
+    }
+    if (arrow) {
+        auto* turn = arrow->GetOrAddComponent<engine::ui::TweenRotation>();
+        turn->from = {0.0f, 0.0f, isshow ? 0.0f : -90.0f};
+        turn->to = {0.0f, 0.0f, isshow ? -90.0f : 0.0f};
+        turn->duration = FOLD_TIME;
+        turn->delay = 0.0f;
+        turn->resetToBeginning();
+        turn->playForward();
+    }
+    if (isshow || !content) {
+        onTweenEnd();
+    }
+}
+
+void GuildBattleCheckResultBigCell::onTweenEnd() {
+    engine::GameObject* content = widget::childAt(gameObject(), "content");
+    widget::show(content, m_isshow);
+    if (m_isshow && !m_iscreate) {
+        updateResultContent();
+    }
+    if (m_gridlist) {
+        m_gridlist->UpdateCellPos();
+    }
+}
+
+void GuildBattleCheckResultBigCell::updateResultContent() {
+    if (!m_data) {
+        return;
+    }
+    m_iscreate = true;
+    auto& rounds = m_data->getOrderData();
+    m_shownums = static_cast<int32_t>(rounds.size());
+    engine::GameObject* form = widget::childAt(gameObject(), "content/form");
+    std::vector<engine::Ref<GuildBattleCheckResultCell>> rows;
+    for (size_t i = 0; i < rounds.size(); ++i) {
+        GuildBattleCheckResultCell* cell = i < m_resultcells.size() ? m_resultcells[i].get() : nullptr;
+        if (!cell && m_resultcellGo && form) {
+            engine::GameObject* go = engine::Instantiate(m_resultcellGo.get(), form);
+            go->SetActive(true);
+            cell = go->AddComponent<GuildBattleCheckResultCell>();
+        }
+        if (!cell) {
+            LoggerHelper::Error("GuildBattleCheckResultBigCell: no round row template; the rounds are not listed");
+            break;
+        }
+        cell->SetData(GridData(std::make_shared<GuildBattleLastRecordVo>(rounds[i])));
+        cell->gameObject()->transform()->setLocalPosition(
+            {-9.0f, 19.0f - static_cast<float>(GuildBattleCheckResultCell::BASE_HEIGHT) * static_cast<float>(i), 0.0f});
+        rows.emplace_back(cell);
+    }
+    for (size_t i = rows.size(); i < m_resultcells.size(); ++i) {
+        if (m_resultcells[i]) {
+            engine::Object::Destroy(m_resultcells[i]->gameObject());
+        }
+    }
+    m_resultcells = std::move(rows);
+}
+
+// --- Reports window ---
+
+void GuildBattleCheckResultWnd::setData(std::shared_ptr<GuildBattleCheckResultData> data) {
+    if (!data) {
+        LoggerHelper::Error("GuildBattleCheckResultWnd: opened without reports; nothing is shown");
+        return;
+    }
+    m_data = std::move(data);
+    if (!m_isinit) {
+        setUp();
+    }
+    initWnd();
+}
+
+void GuildBattleCheckResultWnd::setUp() {
+    m_isinit = true;
+    engine::GameObject* root = gameObject();
+    keyText(widget::labelAt(root, "titleLb"), "GUILDBATTLE_LANGUAGE_DETAIL_TITLE_STR");
+    static constexpr std::pair<const char*, const char*> TABS[] = {
+        {"tabs/btn1", "GUILD_CAR_LANGUAGE_RECORD_GUILD_BTN_STR"},
+        {"tabs/btn2", "GUILD_CAR_LANGUAGE_RECORD_MY_BTN_STR"},
+    };
+    for (const auto& [path, key] : TABS) {
+        engine::GameObject* btnGo = widget::childAt(root, path);
+        auto* btn = btnGo ? btnGo->GetComponent<engine::ui::UIButton>() : nullptr;
+        auto* lb = widget::labelAt(btnGo, "btnLb");
+        keyText(lb, key);
+        if (!btn) {
+            LoggerHelper::Error("GuildBattleCheckResultWnd: the layout lacks a tab");
+            continue;
+        }
+        m_tabbar->addBtn(
+            QVIconButton(btn, lb, widget::spriteAt(btnGo, "iconsp"), "2ji_yeqian_di", "jiugongge_touming_di", 2));
+    }
+    m_subs += m_tabbar->OnTabChange.connect(*this, [this](int32_t i) { onSelectTab(i); });
+    engine::GameObject* tmpl = widget::childAt(root, "ResultBigCell");
+    engine::GameObject* round = widget::childAt(root, "RoundResultCell");
+    engine::GameObject* content = widget::childAt(root, "contentview/content");
+    widget::show(round, false);
+    if (tmpl && content) {
+        tmpl->SetActive(false);
+        auto* grid = content->AddComponent<QVGridList>();
+        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                          .cellW = 180,
+                          .cellH = 177,
+                          .colNum = 1,
+                          .rowNum = 1,
+                          .startX = 446,
+                          .startY = -42,
+                          .riskDis = -10,
+                          .changePageDis = 100,
+                          .totaladd = true,
+                          .irregularity = true,
+                          .cellPrefabObj = tmpl});
+        engine::Ref<GuildBattleCheckResultWnd> self(this);
+        engine::Ref<engine::GameObject> roundRef(round);
+        grid->OnCreateCell.add([self, roundRef](engine::GameObject* cellGo) {
+            if (cellGo && self && !cellGo->GetComponent<GuildBattleCheckResultBigCell>()) {
+                cellGo->AddComponent<GuildBattleCheckResultBigCell>()->SetContentGo(roundRef.get(), self->m_grid.get());
+            }
+        });
+        grid->setDampenMove(15, 70, 50);
+        m_grid = grid;
+        grid->init();
+    } else {
+        LoggerHelper::Error("GuildBattleCheckResultWnd: the layout has no list or no report row; no report is listed");
+    }
+    closeOnRelease(widget::childAt(root, "closeBtn"), N::CHECK_RESULT);
+}
+
+void GuildBattleCheckResultWnd::initWnd() {
+    engine::GameObject* root = gameObject();
+    widget::show(widget::childAt(root, "tabs/btn1/tipsp"), m_data->getIsHaveNewReport(0));
+    widget::show(widget::childAt(root, "tabs/btn2/tipsp"), m_data->getIsHaveNewReport(1));
+    m_currentTab = -1;
+    m_tabbar->SetCrtTabIndex(0);
+    if (m_currentTab != 0) {
+        onSelectTab(0);
+    }
+}
+
+void GuildBattleCheckResultWnd::onSelectTab(int32_t index) {
+    if (!m_data) {
+        return;
+    }
+    m_currentTab = index;
+    m_tabbar->OnSetSelected(index);
+    auto& list = m_data->getReportDataByTag(index);
+    std::stable_sort(list.begin(), list.end(),
+                     [](const auto& a, const auto& b) { return a->p_timestamp > b->p_timestamp; });
+    GridDataList rows;
+    for (const auto& r : list) {
+        rows.emplace_back(r);
+    }
+    if (m_grid) {
+        m_grid->SetData(std::move(rows));
+    }
+    engine::GameObject* root = gameObject();
+    auto* empty = widget::labelAt(root, "emptyLb");
+    keyText(empty, "ROBMINE_LANGUAGE_RECORD_EMPTY_STR");
+    widget::show(empty, list.empty());
+    widget::show(widget::childAt(root, index == 0 ? "tabs/btn1/tipsp" : "tabs/btn2/tipsp"), false);
+}
+
+// --- Last war's rounds ---
+
+void GuildBattleLastRecordCell::setUp() {
+    if (is_init) {
+        return;
+    }
+    is_init = true;
+    engine::GameObject* go = gameObject();
+    keyText(widget::labelAt(go, "checkBtn/btnLb"), "GUILDBATTLE_RESULT_LANGUAGE_CHECK_BTN_STR");
+    keyText(widget::labelAt(go, "detailBtn/btnLb"), "GUILDBATTLE_APPLY_LANGUAGE_DETAIL_BTN_STR");
+    engine::Ref<GuildBattleLastRecordCell> self(this);
+    roundButtons(go, this, [self]() -> const GuildBattleLastRecordVo* { return self ? self->m_data.get() : nullptr; });
+}
+
+void GuildBattleLastRecordCell::SetData(const GridData& data) {
+    auto d = data.as<GuildBattleLastRecordVo>();
+    if (!d) {
+        LoggerHelper::Error("GuildBattleLastRecordCell: a row that is no round is not shown");
+        return;
+    }
+    m_data = std::move(d);
+    setUp();
+    engine::GameObject* go = gameObject();
+    keyText(widget::labelAt(go, "titleLb"), "GUILDBATTLE_LANGUAGE_SCHEDULE_INDEX_STR",
+            {std::to_string(m_data->p_index)});
+    widget::setText(widget::labelAt(go, "leftnameLb"), m_data->p_attack_guildname);
+    widget::setText(widget::labelAt(go, "rightnameLb"), m_data->p_defense_guildname);
+    resultSprites(go, m_data->p_attack_result);
+}
+
+void GuildBattleLastRecordWnd::setData(std::shared_ptr<GuildBattleLastRecordData> data) {
+    if (!data) {
+        LoggerHelper::Error("GuildBattleLastRecordWnd: opened without rounds; nothing is shown");
+        return;
+    }
+    m_data = std::move(data);
+    if (!m_isinit) {
+        setUp();
+    }
+    GridDataList rows;
+    for (const auto& r : m_data->getOrderData()) {
+        rows.emplace_back(std::make_shared<GuildBattleLastRecordVo>(r));
+    }
+    if (m_grid) {
+        m_grid->SetData(std::move(rows));
+    }
+}
+
+void GuildBattleLastRecordWnd::setUp() {
+    m_isinit = true;
+    engine::GameObject* root = gameObject();
+    keyText(widget::labelAt(root, "titleLb"), "GUILDBATTLE_LANGUAGE_LAST_RESULT_TITLE_STR");
+    closeOnRelease(widget::childAt(root, "closeBtn"), N::LAST_RECORD);
+    engine::GameObject* tmpl = widget::childAt(root, "RoundResultCell");
+    engine::GameObject* content = widget::childAt(root, "contentview/content");
+    if (!tmpl || !content) {
+        LoggerHelper::Error("GuildBattleLastRecordWnd: the layout has no list or no row; no round is listed");
+        return;
+    }
+    tmpl->SetActive(false);
+    auto* grid = content->AddComponent<QVGridList>();
+    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                      .cellW = 180,
+                      .cellH = 177,
+                      .colNum = 1,
+                      .rowNum = 1,
+                      .startX = 437,
+                      .startY = -13,
+                      .riskDis = 0,
+                      .width = 920.0f,
+                      .height = 340.0f,
+                      .changePageDis = 100,
+                      .totaladd = false,
+                      .cellPrefabObj = tmpl});
+    grid->OnCreateCell.add([](engine::GameObject* cellGo) {
+        if (cellGo && !cellGo->GetComponent<GuildBattleLastRecordCell>()) {
+            cellGo->AddComponent<GuildBattleLastRecordCell>();
+        }
+    });
+    grid->setDampenMove(15, 70, 50);
+    grid->init();
+    m_grid = grid;
+}
+
+// --- A round's single fights ---
+
+void GuildBattleDetailResultCell::setUp() {
+    if (is_init) {
+        return;
+    }
+    is_init = true;
+    engine::GameObject* go = gameObject();
+    keyText(widget::labelAt(go, "checkBtn/btnLb"), "GUILDBATTLE_RESULT_LANGUAGE_CHECK_BTN_STR");
+    widget::onClick(widget::childAt(go, "checkBtn"), this, [](GuildBattleDetailResultCell& c) { c.onClickCheck(); });
+}
+
+void GuildBattleDetailResultCell::setRoleCell(engine::GameObject* evaluateGo) {
+    setUp();
+    if (!is_cellready && evaluateGo) {
+        auto make = [evaluateGo](engine::GameObject* pos) -> BaseEvaluateTip* {
+            if (!pos) {
+                return nullptr;
+            }
+            engine::GameObject* go = engine::Instantiate(evaluateGo, pos);
+            go->SetActive(true);
+            auto* tip = go->AddComponent<BaseEvaluateTip>();
+            tip->setIconSize(58, 72);
+            return tip;
+        };
+        m_leftevaluateTip = make(widget::childAt(gameObject(), "left/evaluatepos"));
+        m_rightevaluateTip = make(widget::childAt(gameObject(), "right/evaluatepos"));
+    }
+    is_cellready = true;
+    updateUI();
+}
+
+void GuildBattleDetailResultCell::SetData(const GridData& data) {
+    auto d = data.as<GuildBattleDetailRecordVo>();
+    if (!d) {
+        LoggerHelper::Error("GuildBattleDetailResultCell: a row that is no fight is not shown");
+        return;
+    }
+    m_data = std::move(d);
+    setUp();
+    updateUI();
+}
+
+void GuildBattleDetailResultCell::updateUI() {
+    if (!m_data || !is_cellready || !is_init) {
+        return;
+    }
+    engine::GameObject* go = gameObject();
+    keyText(widget::labelAt(go, "titleLb"), "GUILDBATTLE_LANGUAGE_SCHEDULE_INDEX_STR",
+            {std::to_string(m_data->p_round)});
+    const bool won = m_data->p_attack_result == 1;
+    widget::setSprite(widget::spriteAt(go, "left/resultsp"), won ? "win_biao" : "lost_biao");
+    widget::setSprite(widget::spriteAt(go, "right/resultsp"), won ? "lost_biao" : "win_biao");
+    keyText(widget::labelAt(go, "left/levelLb"), "Common_LevelSymbol_Str",
+            {std::to_string(m_data->p_attack.rolelevel)});
+    keyText(widget::labelAt(go, "right/levelLb"), "Common_LevelSymbol_Str",
+            {std::to_string(m_data->p_defense.rolelevel)});
+    auto* leftName = widget::labelAt(go, "left/nameLb");
+    widget::setText(leftName, m_data->p_attack.rolename);
+    RoleUtil::setRoleNameByTitle(leftName, m_data->p_attack.role_title);
+    widget::setText(widget::labelAt(go, "right/nameLb"), m_data->p_defense.rolename);
+    if (m_leftevaluateTip) {
+        m_leftevaluateTip->setEvaluateData(m_data->p_attack.roleid, 1, 0, false);
+    }
+    if (m_rightevaluateTip) {
+        m_rightevaluateTip->setEvaluateData(m_data->p_defense.roleid, 1, 0, false);
+    }
+}
+
+void GuildBattleDetailResultCell::onClickCheck() {
+    if (m_data && GuildBattleManager::hasInstance()) {
+        guildBattleManager().send_guild_war_hint_c2s(m_data->p_videoid, m_data->p_attack.rolename,
+                                                     m_data->p_defense.rolename);
+    }
+}
+
+void GuildBattleDetailResultWnd::setData(std::shared_ptr<GuildBattleDetailRecordData> data,
+                                         engine::GameObject* evaluateGo) {
+    if (!data) {
+        LoggerHelper::Error("GuildBattleDetailResultWnd: opened without fights; nothing is shown");
+        return;
+    }
+    m_data = std::move(data);
+    m_evaluateGo = evaluateGo;
+    if (!m_isinit) {
+        setUp();
+    }
+    GridDataList rows;
+    for (const auto& r : m_data->getOrderData()) {
+        rows.emplace_back(std::make_shared<GuildBattleDetailRecordVo>(r));
+    }
+    if (m_grid) {
+        m_grid->SetData(std::move(rows));
+    }
+}
+
+void GuildBattleDetailResultWnd::setUp() {
+    m_isinit = true;
+    engine::GameObject* root = gameObject();
+    keyText(widget::labelAt(root, "titleLb"), "GUILDBATTLE_LANGUAGE_DETAIL_TITLE_STR");
+    closeOnRelease(widget::childAt(root, "closeBtn"), N::DETAIL_RESULT);
+    engine::GameObject* tmpl = widget::childAt(root, "DetailResultCell");
+    engine::GameObject* content = widget::childAt(root, "contentview/content");
+    if (!tmpl || !content) {
+        LoggerHelper::Error("GuildBattleDetailResultWnd: the layout has no list or no row; no fight is listed");
+        return;
+    }
+    tmpl->SetActive(false);
+    auto* grid = content->AddComponent<QVGridList>();
+    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                      .cellW = 494,
+                      .cellH = 127,
+                      .colNum = 2,
+                      .rowNum = 1,
+                      .startX = 358,
+                      .startY = -31,
+                      .riskDis = 16,
+                      .width = 920.0f,
+                      .height = 340.0f,
+                      .changePageDis = 100,
+                      .totaladd = false,
+                      .cellPrefabObj = tmpl});
+    engine::Ref<GuildBattleDetailResultWnd> self(this);
+    grid->OnCreateCell.add([self](engine::GameObject* cellGo) {
+        if (cellGo && !cellGo->GetComponent<GuildBattleDetailResultCell>()) {
+            cellGo->AddComponent<GuildBattleDetailResultCell>()->setRoleCell(self ? self->m_evaluateGo.get() : nullptr);
+        }
+    });
+    grid->setDampenMove(15, 70, 50);
+    grid->init();
+    m_grid = grid;
+}
+
+// --- Registration ---
+
+GuildBattleRecordWnds& guildBattleRecordWnds() {
+    static GuildBattleRecordWnds wnds;
+    return wnds;
+}
+
+void registerGuildBattleRecordWnds() {
+    using Layouts = std::vector<engine::GameObject*>;
+    auto slot = [](auto member) {
+        return [member]() { return GuildBattleManager::hasInstance() ? &(guildBattleRecordWnds().*member) : nullptr; };
+    };
+    LayoutWindowCalls<GuildBattleCheckResultWnd> reports;
+    reports.opened = [](GuildBattleCheckResultWnd& w, const Layouts&, const Args& args) {
+        w.setMyWndname(std::string(N::CHECK_RESULT));
+        if (!argIs<qz_net::guild_war_return_self_report_s2c>(args, 0)) {
+            LoggerHelper::Error("GuildBattleCheckResultWnd: opened without reports; nothing is shown");
+            return;
+        }
+        auto data = std::make_shared<GuildBattleCheckResultData>();
+        data->initData(std::any_cast<const qz_net::guild_war_return_self_report_s2c&>(args[0]));
+        w.setData(std::move(data));
+    };
+    registerWindow<GuildBattleCheckResultWnd, GuildBattleCheckResultWnd>(
+        popWindowManager(), N::CHECK_RESULT, WindowLayer::Wnd,
+        std::function<engine::Ref<GuildBattleCheckResultWnd>*()>(slot(&GuildBattleRecordWnds::reports)),
+        std::move(reports));
+    LayoutWindowCalls<GuildBattleLastRecordWnd> last;
+    last.opened = [](GuildBattleLastRecordWnd& w, const Layouts&, const Args& args) {
+        w.setMyWndname(std::string(N::LAST_RECORD));
+        if (!argIs<qz_net::guild_war_query_last_report_s2c>(args, 0)) {
+            LoggerHelper::Error("GuildBattleLastRecordWnd: opened without rounds; nothing is shown");
+            return;
+        }
+        auto data = std::make_shared<GuildBattleLastRecordData>();
+        data->initData(std::any_cast<const qz_net::guild_war_query_last_report_s2c&>(args[0]));
+        w.setData(std::move(data));
+    };
+    registerWindow<GuildBattleLastRecordWnd, GuildBattleLastRecordWnd>(
+        popWindowManager(), N::LAST_RECORD, WindowLayer::PopWnd,
+        std::function<engine::Ref<GuildBattleLastRecordWnd>*()>(slot(&GuildBattleRecordWnds::lastRecord)),
+        std::move(last));
+    LayoutWindowCalls<GuildBattleDetailResultWnd> detail;
+    detail.opened = [](GuildBattleDetailResultWnd& w, const Layouts& objs, const Args& args) {
+        w.setMyWndname(std::string(N::DETAIL_RESULT));
+        if (!argIs<qz_net::guild_war_battle_details_s2c>(args, 0)) {
+            LoggerHelper::Error("GuildBattleDetailResultWnd: opened without fights; nothing is shown");
+            return;
+        }
+        auto data = std::make_shared<GuildBattleDetailRecordData>();
+        data->initData(std::any_cast<const qz_net::guild_war_battle_details_s2c&>(args[0]));
+        w.setData(std::move(data), objs.size() > 1 ? objs[1] : nullptr);
+    };
+    registerWindow<GuildBattleDetailResultWnd, GuildBattleDetailResultWnd>(
+        popWindowManager(), N::DETAIL_RESULT, WindowLayer::PopWnd,
+        std::function<engine::Ref<GuildBattleDetailResultWnd>*()>(slot(&GuildBattleRecordWnds::detail)),
+        std::move(detail));
+}
+
+} // namespace kt

@@ -1,0 +1,212 @@
+#pragma once
+// The guild war's records: the reports window (the guild's and the player's own reports, each row
+// expanding in place to its rounds), the rounds of a point's last war, and the single fights of
+// one round with their replays and like buttons.
+#include "engine/Ref.h"
+#include "protocol/guild_war_battle.h"
+#include "ui/grid/QVBaseCell.h"
+#include "ui/widgets/QVIconTab.h"
+#include "ui/windows/BaseWnd.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kt {
+
+class BaseEvaluateTip;
+class QVGridList;
+
+struct GuildBattleLastRecordVo {
+    int32_t p_protoId = 0;
+    int32_t p_index = 0;
+    std::string p_attack_guildname;
+    std::string p_defense_guildname;
+    int32_t p_attack_result = 0;
+
+    void initData(const qz_net::g_war_report& msg, int32_t protoid);
+};
+
+struct GuildBattleCheckResultVo {
+    int32_t p_protoid = 0;
+    int32_t p_faction = 0;
+    int32_t p_self_result = 0;
+    int32_t p_timestamp = 0;
+    int32_t p_is_new = 0;
+    std::vector<GuildBattleLastRecordVo> p_recorddatas;
+
+    void initData(const qz_net::g_war_self_report& msg);
+    bool getIsNewReport() const { return p_is_new == 1; }
+    std::vector<GuildBattleLastRecordVo>& getOrderData();
+};
+
+struct GuildBattleCheckResultData {
+    static constexpr int32_t GUILD = 0;
+    static constexpr int32_t SELF = 1;
+    std::vector<std::shared_ptr<GuildBattleCheckResultVo>> p_recordguilddatas;
+    std::vector<std::shared_ptr<GuildBattleCheckResultVo>> p_recordselfdatas;
+
+    void initData(const qz_net::guild_war_return_self_report_s2c& msg);
+    std::vector<std::shared_ptr<GuildBattleCheckResultVo>>& getReportDataByTag(int32_t tag) {
+        return tag != 0 ? p_recordselfdatas : p_recordguilddatas;
+    }
+    bool getIsHaveNewReport(int32_t tag);
+};
+
+struct GuildBattleLastRecordData {
+    std::vector<GuildBattleLastRecordVo> p_recorddatas;
+    void initData(const qz_net::guild_war_query_last_report_s2c& msg);
+    std::vector<GuildBattleLastRecordVo>& getOrderData();
+};
+
+struct GuildBattleDetailRecordVo {
+    int32_t p_round = 0;
+    qz_net::display_role p_attack;
+    qz_net::display_role p_defense;
+    int32_t p_attack_result = 0;
+    int64_t p_videoid = 0;
+    void initData(const qz_net::g_war_details& msg);
+};
+
+struct GuildBattleDetailRecordData {
+    std::vector<GuildBattleDetailRecordVo> p_recorddatas;
+    void initData(const qz_net::guild_war_battle_details_s2c& msg);
+    std::vector<GuildBattleDetailRecordVo>& getOrderData();
+};
+
+// One round in a report: both guilds, who won, and the ways to watch it and list its fights.
+class GuildBattleCheckResultCell : public QVBaseCell {
+public:
+    static constexpr int32_t BASE_HEIGHT = 135;
+    std::string_view typeName() const override { return "GuildBattleCheckResultCell"; }
+    void SetData(const GridData& data) override;
+    GridData GetData() override { return GridData(m_data); }
+    GridDataId GetDataId() override { return GridDataId(int64_t{m_data ? m_data->p_index : 0}); }
+
+private:
+    void setUp();
+    bool is_init = false;
+    std::shared_ptr<GuildBattleLastRecordVo> m_data;
+};
+
+// One report: the side, the outcome, the point, the time and the new mark; expands to its rounds.
+class GuildBattleCheckResultBigCell : public QVBaseCell {
+public:
+    static constexpr int32_t BASE_HEIGHT = 60;
+    static constexpr float FOLD_TIME = 0.1f;
+    std::string_view typeName() const override { return "GuildBattleCheckResultBigCell"; }
+    void SetData(const GridData& data) override;
+    GridData GetData() override { return GridData(m_data); }
+    GridDataId GetDataId() override { return GridDataId(int64_t{m_data ? m_data->p_protoid : 0}); }
+    int GetContentHeight() override;
+    void SetContentGo(engine::GameObject* resultcellGo, QVGridList* grid);
+    void setExpanded(bool isshow);
+    bool expanded() const { return m_isshow; }
+    const std::vector<engine::Ref<GuildBattleCheckResultCell>>& roundCells() const { return m_resultcells; }
+
+private:
+    void setUp();
+    void updateUI();
+    void updateResultContent();
+    void onTweenEnd();
+    bool is_init = false;
+    bool m_isshow = false;
+    bool m_iscreate = false;
+    int32_t m_shownums = 0;
+    std::shared_ptr<GuildBattleCheckResultVo> m_data;
+    engine::Ref<engine::GameObject> m_resultcellGo;
+    std::vector<engine::Ref<GuildBattleCheckResultCell>> m_resultcells;
+    engine::Ref<QVGridList> m_gridlist;
+};
+
+class GuildBattleCheckResultWnd : public BaseWnd {
+public:
+    std::string_view typeName() const override { return "GuildBattleCheckResultWnd"; }
+    void setData(std::shared_ptr<GuildBattleCheckResultData> data);
+    void initWnd();
+    void onSelectTab(int32_t index);
+    QVGridList* grid() const { return m_grid.get(); }
+    int32_t currentTab() const { return m_currentTab; }
+
+private:
+    void setUp();
+    std::shared_ptr<GuildBattleCheckResultData> m_data;
+    std::unique_ptr<QVIconTab> m_tabbar = std::make_unique<QVIconTab>();
+    engine::Connections m_subs;
+    engine::Ref<QVGridList> m_grid;
+    int32_t m_currentTab = -1;
+    bool m_isinit = false;
+};
+
+class GuildBattleLastRecordCell : public QVBaseCell {
+public:
+    std::string_view typeName() const override { return "GuildBattleLastRecordCell"; }
+    void SetData(const GridData& data) override;
+    GridData GetData() override { return GridData(m_data); }
+    GridDataId GetDataId() override { return GridDataId(int64_t{m_data ? m_data->p_index : 0}); }
+
+private:
+    void setUp();
+    bool is_init = false;
+    std::shared_ptr<GuildBattleLastRecordVo> m_data;
+};
+
+class GuildBattleLastRecordWnd : public BaseWnd {
+public:
+    std::string_view typeName() const override { return "GuildBattleLastRecordWnd"; }
+    void setData(std::shared_ptr<GuildBattleLastRecordData> data);
+    QVGridList* grid() const { return m_grid.get(); }
+
+private:
+    void setUp();
+    std::shared_ptr<GuildBattleLastRecordData> m_data;
+    engine::Ref<QVGridList> m_grid;
+    bool m_isinit = false;
+};
+
+class GuildBattleDetailResultCell : public QVBaseCell {
+public:
+    std::string_view typeName() const override { return "GuildBattleDetailResultCell"; }
+    void SetData(const GridData& data) override;
+    GridData GetData() override { return GridData(m_data); }
+    GridDataId GetDataId() override { return GridDataId(int64_t{m_data ? m_data->p_round : 0}); }
+    void setRoleCell(engine::GameObject* evaluateGo);
+    void onClickCheck();
+
+private:
+    void setUp();
+    void updateUI();
+    bool is_init = false;
+    bool is_cellready = false;
+    engine::Ref<BaseEvaluateTip> m_leftevaluateTip;
+    engine::Ref<BaseEvaluateTip> m_rightevaluateTip;
+    std::shared_ptr<GuildBattleDetailRecordVo> m_data;
+};
+
+class GuildBattleDetailResultWnd : public BaseWnd {
+public:
+    std::string_view typeName() const override { return "GuildBattleDetailResultWnd"; }
+    void setData(std::shared_ptr<GuildBattleDetailRecordData> data, engine::GameObject* evaluateGo);
+    QVGridList* grid() const { return m_grid.get(); }
+
+private:
+    void setUp();
+    std::shared_ptr<GuildBattleDetailRecordData> m_data;
+    engine::Ref<engine::GameObject> m_evaluateGo;
+    engine::Ref<QVGridList> m_grid;
+    bool m_isinit = false;
+};
+
+struct GuildBattleRecordWnds {
+    engine::Ref<GuildBattleCheckResultWnd> reports;
+    engine::Ref<GuildBattleLastRecordWnd> lastRecord;
+    engine::Ref<GuildBattleDetailResultWnd> detail;
+};
+GuildBattleRecordWnds& guildBattleRecordWnds();
+
+// Registers the three record windows.
+void registerGuildBattleRecordWnds();
+
+} // namespace kt

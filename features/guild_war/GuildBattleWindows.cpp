@@ -1,0 +1,703 @@
+#include "features/guild_war/GuildBattleWindows.h"
+
+#include "battle/flow/ui/BattleScreenView.h"
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "core/util/TimeUtils.h"
+#include "defs/ChatDefine.h"
+#include "defs/ExplainDefine.h"
+#include "defs/GuildBattleDefine.h"
+#include "defs/GuildDefine.h"
+#include "defs/ResourceTypeDefine.h"
+#include "engine/Camera.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "features/guild/GuildManager.h"
+#include "features/guild_war/GuildBattleApplyWnds.h"
+#include "features/guild_war/GuildBattleBeginWnd.h"
+#include "features/guild_war/GuildBattleEndWnds.h"
+#include "features/guild_war/GuildBattleManager.h"
+#include "features/guild_war/GuildBattleReportWnds.h"
+#include "features/guild_war/GuildBattleSelfApplyWnd.h"
+#include "features/guild_war/GuildCheckTeamWnd.h"
+#include "features/items/BaseItem.h"
+#include "features/items/ItemVo.h"
+#include "features/mainui/ResourceBars.h"
+#include "features/world_map/HeadManager.h"
+#include "tables/guild_boss_war.h"
+#include "tables/guild_core.h"
+#include "ui/grid/GridSetup.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
+#include "ui/windows/DialogManager.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WindowRegistration.h"
+#include "world/camera/CameraManager.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace kt {
+
+namespace {
+
+using N = GuildBattleWndNames;
+using Tip = GuildDefine::GuildTipUpdateType;
+using State = GuildBattleDefine::GUILD_POINT_STATE;
+
+void keyText(engine::ui::UILabel* label, const char* key, const std::vector<std::string>& params = {}) {
+    widget::setText(label, UIUtils::lanStr(key, params));
+}
+
+engine::GameObject* layoutAt(const std::vector<engine::GameObject*>& objs, size_t i) {
+    return i < objs.size() ? objs[i] : nullptr;
+}
+
+} // namespace
+
+GuildBattleOpenWnds& guildBattleOpenWnds() {
+    static GuildBattleOpenWnds wnds;
+    return wnds;
+}
+
+// --- The touch area ---
+
+std::optional<int32_t> GuildBattleTouch::pointIdOf(std::string_view name) {
+    const std::string_view tag = GuildBattleDefine::GUILD_BATTLE_TAG_STR;
+    const size_t at = name.find(tag);
+    if (at == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view rest = name.substr(at + tag.size());
+    int32_t id = 0;
+    const auto [ptr, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), id);
+    if (ec != std::errc{} || ptr == rest.data()) {
+        return std::nullopt;
+    }
+    return id;
+}
+
+float GuildBattleTouch::zoomedFov(float current, float dis, float original) {
+    return std::min(original, std::max(ZOOM_MIN_FACTOR * original, current - ZOOM_RATE * dis));
+}
+
+void GuildBattleTouch::initDrag() {
+    BaseMapDrag::initDrag();
+    engine::GameObject* root = GuildBattleShowHandle::sceneRoot();
+    engine::GameObject* lb = root ? root->findChildExact("colliderLeftBottom") : nullptr;
+    engine::GameObject* ru = root ? root->findChildExact("colliderRightUp") : nullptr;
+    if (!lb || !ru) {
+        lb = engine::GameObject::Find("colliderLeftBottom");
+        ru = engine::GameObject::Find("colliderRightUp");
+    }
+    if (lb && ru) {
+        const engine::Vector3 a = lb->transform()->position();
+        const engine::Vector3 b = ru->transform()->position();
+        m_restrictRect = {std::min(a.x, b.x), std::min(a.z, b.z), std::fabs(a.x - b.x), std::fabs(a.z - b.z)};
+    } else {
+        LoggerHelper::Warning("guild war touch: the map has no corner objects; the camera pans without bounds");
+    }
+    p_multiTouch = true;
+    setDragRate(DRAG_RATE);
+}
+
+void GuildBattleTouch::onMultiZoom(float dis) {
+    if (!m_worldCamera || !Global::cameraMgr) {
+        return;
+    }
+    m_worldCamera->fieldOfView = zoomedFov(m_worldCamera->fieldOfView, dis, Global::cameraMgr->getOriFOV());
+    if (Global::headMgr) {
+        Global::headMgr->update();
+    }
+}
+
+void GuildBattleTouch::onClickCollider(engine::GameObject* go) {
+    if (!go || !GuildBattleManager::hasInstance()) {
+        return;
+    }
+    const auto id = pointIdOf(go->name());
+    if (!id) {
+        return;
+    }
+    if (guildBattleManager().getMapPointVoByProtoId(*id)) {
+        guildBattleManager().send_guild_war_point_details_c2s(*id);
+    }
+}
+
+void GuildBattleTouch::initCameraPosRestrictly(engine::Transform* cameraT, engine::Vector3 pos) {
+    if (cameraT) {
+        cameraT->setPosition(restrictCameraPos(pos));
+    }
+}
+
+// --- The war map's HUD ---
+
+void GuildBattleUIWnd::_Awake() {
+    BaseWnd::_Awake();
+    m_refreshmaplasttime = TimeUtils::GetTime();
+}
+
+void GuildBattleUIWnd::setData(engine::GameObject* chatGo) {
+    m_ishavedata = true;
+    if (!m_isinit) {
+        setUp(chatGo);
+    }
+    initWnd();
+}
+
+void GuildBattleUIWnd::setUp(engine::GameObject* chatGo) {
+    m_isinit = true;
+    engine::GameObject* root = gameObject();
+    if (engine::GameObject* slot = widget::childAt(root, "TopRight/BuyTitle");
+        slot && Global::popWndMgr && popWindowManager().p_buytitleTwoGo) {
+        engine::GameObject* bar = engine::Instantiate(popWindowManager().p_buytitleTwoGo.get(), slot);
+        bar->SetActive(true);
+        bar->AddComponent<TopTitle>()->setResType(ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, 0, false, 0);
+    }
+    if (engine::GameObject* touch = widget::childAt(root, "touch")) {
+        p_touch = touch->GetOrAddComponent<GuildBattleTouch>();
+    }
+    engine::GameObject* leftDown = widget::childAt(root, "LeftDown");
+    if (chatGo && leftDown) {
+        engine::GameObject* chat = engine::Instantiate(chatGo, leftDown);
+        chat->SetActive(true);
+        // The chat feature sets the strip up (world channel, background shown, layout size kept).
+        BattleScreenHooks::call("mini chat", &BattleScreenServices::attachMiniChat, *chat,
+                                static_cast<int32_t>(ChatChannelType::WORLD));
+        auto* own = root->GetComponent<engine::ui::UIPanel>();
+        if (auto* strip = chat->GetComponentInChildren<engine::ui::UIPanel>(); strip && own) {
+            strip->setDepth(own->depth() + 1);
+        }
+    } else {
+        LoggerHelper::Warning("GuildBattleUIWnd: no chat layout or no place for it; the map shows no chat");
+    }
+    keyText(widget::labelAt(root, "LeftDown/applyBtn/btnLb"), "GUILDBATTLE_LANGUAGE_APPLY_BTN_STR");
+    keyText(widget::labelAt(root, "LeftDown/reportBtn/btnLb"), "Common_Strategy_Str");
+    keyText(widget::labelAt(root, "LeftDown/explainBtn/btnLb"), "Common_Explain_STR");
+    closeOnRelease(widget::childAt(root, "closeBtn"), N::UI, [] {
+        if (GuildBattleManager::hasInstance()) {
+            guildBattleManager().leaveGuildBattleScene(true);
+        }
+    });
+    widget::onClick(widget::childAt(root, "LeftDown/applyBtn"), this,
+                    [](GuildBattleUIWnd&) { guildBattleManager().send_guild_war_query_guild_applied_c2s(); });
+    widget::onClick(widget::childAt(root, "LeftDown/reportBtn"), this,
+                    [](GuildBattleUIWnd&) { guildBattleManager().send_guild_war_query_self_report_c2s(); });
+    widget::onClick(widget::childAt(root, "LeftDown/explainBtn"), this, [](GuildBattleUIWnd&) {
+        if (Global::popWndMgr) {
+            popWindowManager().open("ExplainWnd", Args{static_cast<int32_t>(ExplainDefine::ExplainType::GUILDBATTLE)});
+        }
+    });
+}
+
+void GuildBattleUIWnd::initWnd() {
+    updateTipVisible(static_cast<int32_t>(Tip::GUILD_CAN_APPLY_BATTLE));
+    updateTipVisible(static_cast<int32_t>(Tip::GUILD_NEW_BATTLEREPORT));
+}
+
+void GuildBattleUIWnd::updateTipVisible(int32_t type) {
+    if (!m_isinit || !GuildBattleManager::hasInstance()) {
+        return;
+    }
+    const GuildBattleManager& war = guildBattleManager();
+    engine::GameObject* root = gameObject();
+    if (type == static_cast<int32_t>(Tip::GUILD_CAN_JOIN_BATTLE) ||
+        type == static_cast<int32_t>(Tip::GUILD_CAN_APPLY_BATTLE)) {
+        widget::show(widget::childAt(root, "LeftDown/applyBtn/tipsp"),
+                     war.getIsHavaCanJoinTeam() || war.getIsHavaCanApplyPoint());
+    } else if (type == static_cast<int32_t>(Tip::GUILD_NEW_BATTLEREPORT)) {
+        widget::show(widget::childAt(root, "LeftDown/reportBtn/tipsp"), war.getIsHavaNewReport());
+    }
+}
+
+void GuildBattleUIWnd::initCameraPosRestrictly(engine::Vector3 pos) {
+    engine::Camera* cam = Global::cameraMgr ? Global::cameraMgr->GetWorldCamera() : nullptr;
+    if (p_touch && cam) {
+        p_touch->initCameraPosRestrictly(cam->transform(), pos);
+    }
+}
+
+void GuildBattleUIWnd::Update() {
+    const int32_t now = TimeUtils::GetTime();
+    if (now - m_refreshmaplasttime > m_refreshmapInterval) {
+        m_refreshmaplasttime = now;
+        if (GuildBattleManager::hasInstance()) {
+            guildBattleManager().send_guild_war_refresh_map_c2s();
+        }
+    }
+}
+
+// --- The point information window ---
+
+std::string guildBattleLeftTimeText(int64_t seconds) {
+    constexpr int64_t DAY = 86400;
+    if (seconds <= DAY) {
+        return TimeUtils::formatTime(seconds);
+    }
+    return std::to_string(seconds / DAY) + UIUtils::lanStr("GUILDBATTLE_LANGUAGE_DAY_STR") +
+           TimeUtils::formatTime(seconds % DAY);
+}
+
+void GuildPointInfoWnd::setData(const GuildDetailPointVo& data, engine::GameObject* itemcellGo) {
+    m_data = data;
+    m_itemcellgo = itemcellGo;
+    m_ishavedata = true;
+    if (!m_isinit) {
+        setUp();
+    }
+    initWnd();
+}
+
+void GuildPointInfoWnd::setUp() {
+    m_isinit = true;
+    engine::GameObject* root = gameObject();
+    static constexpr std::pair<const char*, const char*> FIXED[] = {
+        {"top/typestrLb", "GUILDBATTLE_LANGUAGE_POINT_TYPE_STR"},
+        {"top/teamstrLb", "GUILDBATTLE_LANGUAGE_TEAM_MAX_STR"},
+        {"top/ownerstrLb", "GUILDBATTLE_LANGUAGE_OWN_GUILD_STR"},
+        {"top/fightstrLb", "GUILDBATTLE_DEFENCE_FIGHT_STR"},
+        {"top/checkteamBtn/btnLb", "GUILDBATTLE_LANGUAGE_CHECK_TEAM_BTN_STR"},
+        {"reward/attackstrLb", "GUILDBATTLE_LANGUAGE_ATTACK_REWARD_STR"},
+        {"reward/attacktipLb", "GUILDBATTLE_LANGUAGE_ATTACK_TIP_STR"},
+        {"reward/holdstrLb", "GUILDBATTLE_LANGUAGE_HOLD_REWARD_STR"},
+        {"reward/holdtipLb", "GUILDBATTLE_LANGUAGE_HOLD_TIP_STR"},
+        {"time/fighttimestrLb", "GUILDBATTLE_LANGUAGE_FIGHT_TIME_STR"},
+        {"time/applytime/applytimestrLb", "GUILDBATTLE_LANGUAGE_APPLY_TIME_STR"},
+        {"time/applyendLb", "GUILDBATTLE_LANGUAGE_APPLY_TIME_END_STR"},
+        {"bottom/checkapplyBtn/btnLb", "GUILDBATTLE_LANGUAGE_CHECK_APPLY_BTN_STR"},
+        {"bottom/lastrecordBtn/btnLb", "GUILDBATTLE_LANGUAGE_LAST_RECORD_BTN_STR"},
+    };
+    for (const auto& [path, key] : FIXED) {
+        keyText(widget::labelAt(root, path), key);
+    }
+    closeOnRelease(widget::childAt(root, "closeBtn"), N::POINT_INFO);
+    widget::onClick(widget::childAt(root, "top/checkteamBtn"), this, [](GuildPointInfoWnd& w) {
+        guildBattleManager().send_guild_war_check_team_c2s(w.m_data.p_protoid, w.m_data.p_own_guildid);
+    });
+    widget::onClick(widget::childAt(root, "bottom/checkapplyBtn"), this, [](GuildPointInfoWnd& w) {
+        guildBattleManager().send_guild_war_query_applied_c2s(w.m_data.p_protoid);
+    });
+    widget::onClick(widget::childAt(root, "bottom/actionBtn"), this, [](GuildPointInfoWnd& w) { w.onClickAction(); });
+    widget::onClick(widget::childAt(root, "bottom/lastrecordBtn"), this, [](GuildPointInfoWnd& w) {
+        guildBattleManager().send_guild_war_query_last_report_c2s(w.m_data.p_protoid);
+    });
+}
+
+void GuildPointInfoWnd::layoutValues() {
+    engine::GameObject* root = gameObject();
+    auto after = [](engine::ui::UILabel* caption, engine::ui::UILabel* value) {
+        if (!caption || !value) {
+            return;
+        }
+        engine::Vector3 at = value->transform()->localPosition();
+        at.x = caption->transform()->localPosition().x + static_cast<float>(caption->width()) + 6.0f;
+        value->transform()->setLocalPosition(at);
+    };
+    for (const char* name : {"type", "team", "owner", "fight"}) {
+        const std::string base = std::string("top/") + name;
+        after(widget::labelAt(root, base + "strLb"), widget::labelAt(root, base + "Lb"));
+    }
+    auto* fightCap = widget::labelAt(root, "time/fighttimestrLb");
+    auto* applyCap = widget::labelAt(root, "time/applytime/applytimestrLb");
+    auto right = [](engine::ui::UILabel* l) {
+        return l ? l->transform()->localPosition().x + static_cast<float>(l->width()) : 0.0f;
+    };
+    const float x = std::trunc(std::max(right(fightCap), right(applyCap))) + 6.0f;
+    for (const char* path : {"time/fighttimeLb", "time/applytime/applytimeLb"}) {
+        if (auto* l = widget::labelAt(root, path)) {
+            engine::Vector3 at = l->transform()->localPosition();
+            at.x = x;
+            l->transform()->setLocalPosition(at);
+        }
+    }
+}
+
+void GuildPointInfoWnd::addRewards(engine::GameObject* pos, const std::vector<int32_t>& ids,
+                                   const std::vector<int32_t>& counts) {
+    if (!pos) {
+        return;
+    }
+    if (!m_itemcellgo) {
+        LoggerHelper::Error("GuildPointInfoWnd: no item cell layout; the rewards are not shown");
+        return;
+    }
+    if (counts.size() < ids.size()) {
+        LoggerHelper::Error("guild_war_point_proto: fewer reward counts than rewards; the extra rewards are left out");
+    }
+    const size_t n = std::min(ids.size(), counts.size());
+    for (size_t i = 0; i < n; ++i) {
+        engine::GameObject* cell = engine::Instantiate(m_itemcellgo.get(), pos);
+        cell->SetActive(true);
+        cell->transform()->setLocalScale({0.8f, 0.8f, 0.8f});
+        cell->transform()->setLocalPosition({100.0f * static_cast<float>(i), 0, 0});
+        auto* item = cell->GetOrAddComponent<BaseItem>();
+        item->is_needShowCount = true;
+        item->is_needShowName = false;
+        auto vo = std::make_shared<ItemVo>();
+        if (vo->initDataByProtoId(ids[i], counts[i], 0)) {
+            item->SetData(vo);
+        }
+    }
+}
+
+void GuildPointInfoWnd::initWnd() {
+    engine::GameObject* root = gameObject();
+    const auto* point = Proto::guild_war_point_proto::Instance().Find(int64_t{m_data.p_protoid});
+    const auto* type = point ? Proto::guild_war_point_type_proto::Instance().Find(int64_t{point->type}) : nullptr;
+    if (!point || !type) {
+        LoggerHelper::ErrorF("guild_war_point_proto: no row {} or no row of its type; the point shows no name, "
+                             "size or rewards",
+                             m_data.p_protoid);
+    }
+    widget::setText(widget::labelAt(root, "titleLb"), point ? point->name.str() : std::string());
+    widget::setText(widget::labelAt(root, "top/typeLb"), type ? type->des.str() : std::string());
+    keyText(widget::labelAt(root, "top/teamLb"), "GUILDBATTLE_LANGUAGE_TEAM_MAX_ROLE_STR",
+            {std::to_string(type ? type->max_limit : 0)});
+    widget::setText(widget::labelAt(root, "top/ownerLb"),
+                    m_data.p_own_guildname + " LV." + std::to_string(m_data.p_own_guildlevel));
+    widget::setText(widget::labelAt(root, "top/fightLb"), std::to_string(m_data.p_own_guild_fightforce));
+    layoutValues();
+    if (point) {
+        addRewards(widget::childAt(root, "reward/attackpos"), point->attack_rewards, point->attack_reward_counts);
+        addRewards(widget::childAt(root, "reward/holdpos"), point->hold_rewards, point->hold_reward_counts);
+    }
+    updateCountDownTime();
+    updateState();
+}
+
+void GuildPointInfoWnd::onRefresh(const GuildDetailPointVo& data) {
+    m_data = data;
+    m_ishavedata = true;
+    if (m_isinit) {
+        updateState();
+    }
+}
+
+void GuildPointInfoWnd::onStateUpdate(int32_t state) {
+    if (!m_ishavedata) {
+        return;
+    }
+    m_data.p_state = state;
+    updateState();
+}
+
+void GuildPointInfoWnd::updateState() {
+    engine::GameObject* root = gameObject();
+    auto* line = widget::labelAt(root, "stateLb");
+    engine::GameObject* btn = widget::childAt(root, "bottom/actionBtn");
+    auto* btnLb = widget::labelAt(root, "bottom/actionBtn/btnLb");
+    switch (static_cast<State>(m_data.p_state)) {
+    case State::UNAPPLY: {
+        std::string names;
+        if (Global::guildMgr) {
+            for (int32_t pos : guildManager().getOptList(GuildDefine::GuildOptType::APPLYBATTLE)) {
+                const auto* row = Proto::guild_pos_proto::Instance().Find(int64_t{pos});
+                if (!row) {
+                    LoggerHelper::ErrorF("guild_pos_proto has no row {}; it is left out of the allowed positions", pos);
+                    continue;
+                }
+                names += (names.empty() ? "" : "/") + row->name.str();
+            }
+        }
+        keyText(line, "GUILDBATTLE_LANGUAGE_CAN_APPLY_TIP_STR", {names});
+        widget::show(btn, true);
+        keyText(btnLb, "GUILDBATTLE_LANGUAGE_APPLY_BTN_STR");
+        break;
+    }
+    case State::OWNGUILD:
+    case State::HADAPPLY:
+    case State::GETAPPLY: {
+        const State s = static_cast<State>(m_data.p_state);
+        keyText(line, s == State::OWNGUILD   ? "GUILDBATTLE_LANGUAGE_DEFENCE_TIP_STR"
+                      : s == State::HADAPPLY ? "GUILDBATTLE_LANGUAGE_HAD_APPLY_TIP_STR"
+                                             : "GUILDBATTLE_LANGUAGE_GET_APPLY_TIP_STR");
+        widget::show(btn, true);
+        keyText(btnLb, "GUILDBATTLE_LANGUAGE_JOIN_BTN_STR");
+        break;
+    }
+    case State::UNGETAPPLY:
+        keyText(line, "GUILDBATTLE_LANGUAGE_UN_GET_APPLY_TIP_STR");
+        widget::show(btn, false);
+        break;
+    default:
+        break;
+    }
+}
+
+void GuildPointInfoWnd::onClickAction() {
+    if (!m_ishavedata || !GuildBattleManager::hasInstance()) {
+        return;
+    }
+    if (m_data.p_state == static_cast<int32_t>(State::UNAPPLY)) {
+        guildBattleManager().send_guild_war_apply_c2s(m_data.p_protoid);
+    } else {
+        guildBattleManager().send_guild_war_self_team_c2s(m_data.p_protoid);
+    }
+}
+
+void GuildPointInfoWnd::updateCountDownTime() {
+    engine::GameObject* root = gameObject();
+    widget::setText(widget::labelAt(root, "time/fighttimeLb"), guildBattleLeftTimeText(m_data.getWarLeftTime()));
+    const int32_t applyLeft = m_data.getApplyLeftTime();
+    if (applyLeft < 1) {
+        widget::show(widget::childAt(root, "time/applytime"), false);
+        widget::show(widget::childAt(root, "time/applyendLb"), true);
+        if (!m_isreadycountdown) {
+            m_isreadycountdown = true;
+            if (m_data.p_state != static_cast<int32_t>(State::GETAPPLY) &&
+                m_data.p_state != static_cast<int32_t>(State::UNGETAPPLY) && GuildBattleManager::hasInstance()) {
+                guildBattleManager().send_guild_war_point_details_c2s(m_data.p_protoid);
+            }
+        }
+    } else {
+        m_isreadycountdown = false;
+        widget::show(widget::childAt(root, "time/applytime"), true);
+        widget::show(widget::childAt(root, "time/applyendLb"), false);
+        widget::setText(widget::labelAt(root, "time/applytime/applytimeLb"), guildBattleLeftTimeText(applyLeft));
+    }
+    if (!m_isgotobattle && m_data.getWarLeftTime() < GuildBattleDefine::TIME_TO_GOBATTLE) {
+        m_isgotobattle = true;
+        if (Global::dialogMgr) {
+            const int32_t protoid = m_data.p_protoid;
+            dialogManager().showDialog(
+                UIUtils::lanStr("GUILDBATTLE_LANGUAGE_GOTO_BATTLE_STR"),
+                [protoid](MessageResult) {
+                    if (GuildBattleManager::hasInstance()) {
+                        guildBattleManager().send_guild_war_check_ongoing_battle_c2s(protoid);
+                    }
+                },
+                [](MessageResult) {
+                    if (Global::popWndMgr) {
+                        popWindowManager().hide(N::POINT_INFO, {});
+                    }
+                });
+        }
+    }
+}
+
+void GuildPointInfoWnd::Update() {
+    if (!m_isinit || !m_ishavedata) {
+        return;
+    }
+    const int32_t now = TimeUtils::GetTime();
+    if (now > m_lastTime) {
+        m_lastTime = now;
+        updateCountDownTime();
+    }
+}
+
+// --- The war schedule ---
+
+void GuildBattleScheduleVo::initData(const qz_net::g_war_schedule_struct& msg, int32_t protoid) {
+    p_protoid = protoid;
+    p_index = msg.index;
+    p_attack_guildid = msg.attack_guildid;
+    p_attack_guildname = msg.attack_guildname;
+    p_defense_guildid = msg.defense_guildid;
+    p_defense_guildname = msg.defense_guildname;
+}
+
+std::string guildBattleScheduleTimeText(int32_t starthour, int32_t interval, int32_t index) {
+    const int64_t s = int64_t{interval} * (index - 1);
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%02lld:%02lld:%02lld", static_cast<long long>(starthour + s / 3600),
+                  static_cast<long long>(s % 3600 / 60), static_cast<long long>(s % 60));
+    return buf;
+}
+
+void GuildBattleScheduleCell::init() {
+    is_init = true;
+    engine::GameObject* go = gameObject();
+    keyText(widget::labelAt(go, "leftBtn/btnLb"), "GUILDBATTLE_LANGUAGE_TEAM_BTN_STR");
+    keyText(widget::labelAt(go, "rightBtn/btnLb"), "GUILDBATTLE_LANGUAGE_TEAM_BTN_STR");
+    widget::onClick(widget::childAt(go, "leftBtn"), this, [](GuildBattleScheduleCell& c) {
+        if (c.m_data) {
+            guildBattleManager().send_guild_war_check_team_c2s(c.m_data->p_protoid, c.m_data->p_attack_guildid);
+        }
+    });
+    widget::onClick(widget::childAt(go, "rightBtn"), this, [](GuildBattleScheduleCell& c) {
+        if (c.m_data && c.m_data->p_defense_guildid != 0) {
+            guildBattleManager().send_guild_war_check_team_c2s(c.m_data->p_protoid, c.m_data->p_defense_guildid);
+        }
+    });
+}
+
+void GuildBattleScheduleCell::SetData(const GridData& data) {
+    m_data = data.as<GuildBattleScheduleVo>();
+    if (!m_data) {
+        LoggerHelper::Error("GuildBattleScheduleCell: a row that is no war of the schedule is not shown");
+        return;
+    }
+    if (!is_init) {
+        init();
+    }
+    updateUI();
+}
+
+void GuildBattleScheduleCell::updateUI() {
+    engine::GameObject* go = gameObject();
+    keyText(widget::labelAt(go, "indexLb"), "GUILDBATTLE_LANGUAGE_SCHEDULE_INDEX_STR",
+            {std::to_string(m_data->p_index)});
+    widget::setText(widget::labelAt(go, "leftnameLb"), m_data->p_attack_guildname);
+    auto* right = widget::labelAt(go, "rightnameLb");
+    const bool hasDefender = m_data->p_defense_guildid != 0;
+    if (hasDefender) {
+        widget::setText(right, m_data->p_defense_guildname);
+    } else {
+        keyText(right, "GUILDBATTLE_LANGUAGE_SCHEDULEEMPTY_INDEX_STR", {std::to_string(m_data->p_index - 1)});
+    }
+    widget::show(widget::childAt(go, "rightBtn"), hasDefender);
+    if (right) {
+        const engine::Vector3 at = right->transform()->localPosition();
+        right->transform()->setLocalPosition({at.x, hasDefender ? 0.0f : -6.0f, 0.0f});
+    }
+    const auto* point = Proto::guild_war_point_proto::Instance().Find(int64_t{m_data->p_protoid});
+    const auto* type = point ? Proto::guild_war_point_type_proto::Instance().Find(int64_t{point->type}) : nullptr;
+    if (!point || !type) {
+        LoggerHelper::ErrorF("guild_war_point_proto: no row {} or no row of its type; the war shows no time",
+                             m_data->p_protoid);
+        widget::setText(widget::labelAt(go, "timeLb"), std::string());
+        return;
+    }
+    widget::setText(widget::labelAt(go, "timeLb"),
+                    guildBattleScheduleTimeText(point->starttime, type->interval_time, m_data->p_index));
+}
+
+void GuildBattleScheduleWnd::setData(const qz_net::guild_war_schedule_s2c& msg) {
+    m_data = msg;
+    m_ishavedata = true;
+    if (!m_isinit) {
+        setUp();
+    }
+    initWnd();
+}
+
+void GuildBattleScheduleWnd::setUp() {
+    m_isinit = true;
+    engine::GameObject* root = gameObject();
+    keyText(widget::labelAt(root, "titleLb"), "GUILDBATTLE_LANGUAGE_CHECK_APPLY_TITLE_STR");
+    keyText(widget::labelAt(root, "tipLb"), "GUILDBATTLE_LANGUAGE_CHECK_APPLY_TIP_STR");
+    closeOnRelease(widget::childAt(root, "closeBtn"), N::SCHEDULE);
+    engine::GameObject* tmpl = widget::childAt(root, "CheckScheduleCell");
+    engine::GameObject* content = widget::childAt(root, "contentview/content");
+    if (!tmpl || !content) {
+        LoggerHelper::Error("GuildBattleScheduleWnd: the layout has no list or no row; no war is listed");
+        return;
+    }
+    tmpl->SetActive(false);
+    auto* grid = content->AddComponent<QVGridList>();
+    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                      .cellW = 180,
+                      .cellH = 110,
+                      .colNum = 1,
+                      .rowNum = 1,
+                      .startX = 350,
+                      .startY = -54,
+                      .riskDis = 16,
+                      .width = 920.0f,
+                      .height = 340.0f,
+                      .changePageDis = 100,
+                      .totaladd = false,
+                      .cellPrefabObj = tmpl});
+    grid->OnCreateCell.add([](engine::GameObject* cellGo) {
+        if (cellGo) {
+            cellGo->GetOrAddComponent<GuildBattleScheduleCell>();
+        }
+    });
+    grid->setDampenMove(15, 70, 50);
+    grid->init();
+    m_grid = grid;
+}
+
+void GuildBattleScheduleWnd::initWnd() {
+    std::vector<std::shared_ptr<GuildBattleScheduleVo>> vos;
+    for (const auto& s : m_data.schedule) {
+        auto vo = std::make_shared<GuildBattleScheduleVo>();
+        vo->initData(s, m_data.protoid);
+        vos.push_back(std::move(vo));
+    }
+    std::stable_sort(vos.begin(), vos.end(), [](const auto& a, const auto& b) { return a->p_index < b->p_index; });
+    GridDataList rows;
+    for (auto& v : vos) {
+        rows.emplace_back(v);
+    }
+    if (m_grid) {
+        m_grid->SetData(std::move(rows));
+    }
+}
+
+// --- Registration ---
+
+void registerGuildBattleWindows() {
+    using Layouts = std::vector<engine::GameObject*>;
+    auto slot = [](auto member) {
+        return [member]() { return GuildBattleManager::hasInstance() ? &(guildBattleOpenWnds().*member) : nullptr; };
+    };
+    LayoutWindowCalls<GuildBattleUIWnd> ui;
+    ui.opened = [](GuildBattleUIWnd& w, const Layouts& objs, const Args&) {
+        w.setMyWndname(std::string(N::UI));
+        w.setData(layoutAt(objs, 1));
+    };
+    registerWindow<GuildBattleUIWnd, GuildBattleUIWnd>(
+        popWindowManager(), N::UI, WindowLayer::WndBg,
+        std::function<engine::Ref<GuildBattleUIWnd>*()>(slot(&GuildBattleOpenWnds::ui)), std::move(ui));
+    LayoutWindowCalls<GuildPointInfoWnd> point;
+    point.opened = [](GuildPointInfoWnd& w, const Layouts& objs, const Args& args) {
+        w.setMyWndname(std::string(N::POINT_INFO));
+        if (!argIs<GuildDetailPointVo>(args, 0)) {
+            LoggerHelper::Error("GuildPointInfoWnd: opened without a point's details; nothing is shown");
+            return;
+        }
+        w.setData(std::any_cast<GuildDetailPointVo>(args[0]), layoutAt(objs, 1));
+    };
+    registerWindow<GuildPointInfoWnd, GuildPointInfoWnd>(
+        popWindowManager(), N::POINT_INFO, WindowLayer::Wnd,
+        std::function<engine::Ref<GuildPointInfoWnd>*()>(slot(&GuildBattleOpenWnds::pointInfo)), std::move(point));
+    LayoutWindowCalls<GuildBattleScheduleWnd> schedule;
+    schedule.opened = [](GuildBattleScheduleWnd& w, const Layouts&, const Args& args) {
+        w.setMyWndname(std::string(N::SCHEDULE));
+        if (!argIs<qz_net::guild_war_schedule_s2c>(args, 0)) {
+            LoggerHelper::Error("GuildBattleScheduleWnd: opened without a schedule; nothing is shown");
+            return;
+        }
+        w.setData(std::any_cast<const qz_net::guild_war_schedule_s2c&>(args[0]));
+    };
+    registerWindow<GuildBattleScheduleWnd, GuildBattleScheduleWnd>(
+        popWindowManager(), N::SCHEDULE, WindowLayer::Wnd,
+        std::function<engine::Ref<GuildBattleScheduleWnd>*()>(slot(&GuildBattleOpenWnds::schedule)),
+        std::move(schedule));
+    registerGuildCheckTeamWnd();
+    registerGuildBattleRecordWnds();
+    registerGuildBattleApplyWnds();
+    registerGuildBattleSelfApplyWnd();
+    registerGuildBattleEndWnds();
+    registerGuildBattleBeginWnd();
+
+    if (!GuildBattleManager::hasInstance()) {
+        return;
+    }
+    auto& hooks = guildBattleManager().wndHooks();
+    hooks.uiUpdateTipVisible = [](int32_t type) {
+        if (auto& w = guildBattleOpenWnds().ui) {
+            w->updateTipVisible(type);
+        }
+    };
+    hooks.pointOnStateUpdate = [](int32_t state) {
+        if (auto& w = guildBattleOpenWnds().pointInfo) {
+            w->onStateUpdate(state);
+        }
+    };
+    hooks.pointOnRefresh = [](const GuildDetailPointVo& vo) {
+        if (auto& w = guildBattleOpenWnds().pointInfo) {
+            w->onRefresh(vo);
+        }
+    };
+}
+
+} // namespace kt

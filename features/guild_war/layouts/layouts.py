@@ -1,0 +1,320 @@
+"""The guild war windows' layouts under content/Prefabs/UI/GuildBattle/: the war map's HUD, a war
+point's information window and a point's war schedule. Written by tools/layouts/make_layouts.py.
+"""
+
+from prefab import collider, label, node, panel, sprite, tap, widget
+
+
+def lb(name, pos=None, size=20):
+    return node(name, pos, [label(size=size)])
+
+
+def sp(name, spr, w, h, pos=None, children=None, active=True):
+    return node(name, pos, [sprite(spr, w, h)], children, active)
+
+
+def button(name, spr, w, h, pos=None, children=None, active=True):
+    return node(name, pos, tap(w, h, spr), children, active)
+
+
+def labelled(name, spr, w, h, pos=None, extra=None, active=True):
+    return button(name, spr, w, h, pos, [lb("btnLb")] + (extra or []), active)
+
+
+def dot(pos):
+    return sp("tipsp", "red_dot", 20, 20, pos, active=False)
+
+
+def scroll(clip, children=None, depth=2):
+    return node("contentview", None, [panel(depth, clip=clip)], [node("content", None, [widget(10, 10)], children)])
+
+
+def window(name, children):
+    return node(name, None, [panel(0), widget(1136, 640)], children)
+
+
+def ui_wnd():
+    return window("GuildBattleUIWnd", [
+        node("touch", None, [widget(1136, 640), collider(1136, 640)]),
+        node("TopRight", (400, 290), None, [node("BuyTitle")]),
+        button("closeBtn", "btn_back", 80, 80, (-520, 270)),
+        node("LeftDown", (-400, -250), None, [
+            labelled("applyBtn", "btn_apply", 100, 100, (0, 100), [dot((40, 40))]),
+            labelled("reportBtn", "btn_report", 100, 100, (120, 100), [dot((40, 40))]),
+            labelled("explainBtn", "btn_explain", 100, 100, (240, 100)),
+        ]),
+    ])
+
+
+def pair(caption, value, pos):
+    return [lb(caption, pos), lb(value, (pos[0] + 120, pos[1]))]
+
+
+def point_info_wnd():
+    return window("GuildPointInfoWnd", [
+        lb("titleLb", (0, 250), 26),
+        button("closeBtn", "btn_close", 60, 60, (440, 250)),
+        node("top", (-300, 150), None, [
+            *pair("typestrLb", "typeLb", (0, 40)),
+            *pair("teamstrLb", "teamLb", (0, 0)),
+            *pair("ownerstrLb", "ownerLb", (300, 40)),
+            *pair("fightstrLb", "fightLb", (300, 0)),
+            labelled("checkteamBtn", "btn_small", 140, 50, (600, 20)),
+        ]),
+        node("reward", (-300, 40), None, [
+            lb("attackstrLb", (0, 0)), lb("attacktipLb", (0, -30), 16), node("attackpos", (150, 0)),
+            lb("holdstrLb", (0, -90)), lb("holdtipLb", (0, -120), 16), node("holdpos", (150, -90)),
+        ]),
+        node("time", (-300, -120), None, [
+            lb("fighttimestrLb", (0, 0)), lb("fighttimeLb", (120, 0)),
+            node("applytime", (0, -30), None, [lb("applytimestrLb"), lb("applytimeLb", (120, 0))]),
+            lb("applyendLb", (0, -30)),
+        ]),
+        lb("stateLb", (0, -190)),
+        node("bottom", (0, -250), None, [
+            labelled("checkapplyBtn", "btn_small", 160, 50, (-300, 0)),
+            labelled("actionBtn", "btn_big", 160, 50, (0, 0)),
+            labelled("lastrecordBtn", "btn_small", 160, 50, (300, 0)),
+        ]),
+    ])
+
+
+def schedule_wnd():
+    cell = node("CheckScheduleCell", None, [widget(900, 100)], [
+        lb("indexLb", (-380, 0)),
+        lb("timeLb", (-250, 0)),
+        lb("leftnameLb", (-60, 0)),
+        labelled("leftBtn", "btn_small", 120, 44, (80, 0)),
+        lb("rightnameLb", (220, 0)),
+        labelled("rightBtn", "btn_small", 120, 44, (360, 0)),
+    ], active=False)
+    return window("GuildCheckScheduleWnd", [
+        lb("titleLb", (0, 250), 26),
+        lb("tipLb", (0, -250), 18),
+        button("closeBtn", "btn_close", 60, 60, (440, 250)),
+        scroll((920, 340)),
+        cell,
+    ])
+
+
+def check_team_wnd():
+    cell = node("TeamRoleCell", None, [widget(130, 200)], [
+        sp("bgsp", "team_slot_bg", 130, 200),
+        lb("indexLb", (-50, 85)),
+        node("rolenode", (0, 20)),
+        labelled("actionBtn", "jiugongge_xiaoanniu_lan", 110, 44, (0, -75)),
+    ], active=False)
+    return window("GuildCheckTeamWnd", [
+        lb("titleLb", (0, 270), 26),
+        button("closeBtn", "btn_close", 60, 60, (440, 270)),
+        lb("toptipLb", (0, 230), 18),
+        node("time", (-420, 200), None, [lb("timestrLb"), lb("timeLb", (120, 0))]),
+        lb("numstrLb", (200, 200)), lb("numLb", (320, 200)),
+        scroll((920, 340)),
+        cell,
+        node("okarea", (0, -250), None, [labelled("okBtn", "btn_big", 160, 50)]),
+        node("ownarea", (300, -250), None, [labelled("quitBtn", "btn_big", 160, 50)]),
+        node("winarea", (-300, -250), None, [
+            lb("winstrLb"), lb("winLb", (140, 0)), button("buyBtn", "btn_add", 40, 40, (220, 0)),
+        ]),
+    ])
+
+
+def tab(name, pos):
+    return labelled(name, "jiugongge_touming_di", 160, 60, pos,
+                    [sp("iconsp", "tab_icon", 40, 40, (-50, 0)), dot((70, 25))])
+
+
+def round_row(name, results):
+    kids = [
+        lb("titleLb", (-380, 0)),
+        lb("leftnameLb", (-200, 20)), sp("leftsp", "win_biao", 60, 40, (-200, -20)),
+        lb("rightnameLb", (100, 20)), sp("rightsp", "lost_biao", 60, 40, (100, -20)),
+        labelled("checkBtn", "btn_small", 120, 44, (260, 0)),
+        labelled("detailBtn", "btn_small", 120, 44, (390, 0)),
+    ]
+    if results:
+        kids += [lb("leftresultLb", (-120, -20)), lb("rightresultLb", (180, -20))]
+    return node(name, None, [widget(900, 130)], kids, active=False)
+
+
+def check_result_wnd():
+    big = node("ResultBigCell", None, [widget(900, 60)], [
+        button("bgsp", "report_bg", 900, 56),
+        sp("newsp", "new_tag", 40, 24, (-430, 20), active=False),
+        sp("arrowsp", "arrow", 24, 24, (420, 0)),
+        sp("tagsp", "jingong", 60, 40, (-380, 0), [lb("attackLb"), lb("defLb")]),
+        lb("resultLb", (-300, 0)),
+        lb("nameLb", (-150, 0)),
+        lb("timeLb", (250, 0)),
+        node("content", (0, -30), [widget(900, 10)], [node("form")], active=False),
+    ], active=False)
+    return window("GuildCheckBattleResultWnd", [
+        lb("titleLb", (0, 270), 26),
+        button("closeBtn", "btn_close", 60, 60, (440, 270)),
+        node("tabs", (-480, 150), None, [tab("btn1", (0, 0)), tab("btn2", (0, -70))]),
+        lb("emptyLb", (0, 0)),
+        scroll((920, 420)),
+        big,
+        round_row("RoundResultCell", True),
+    ])
+
+
+def last_record_wnd():
+    return window("GuildRoundResultWnd", [
+        lb("titleLb", (0, 250), 26),
+        button("closeBtn", "btn_close", 60, 60, (440, 250)),
+        scroll((920, 340)),
+        round_row("RoundResultCell", False),
+    ])
+
+
+def fighter(name, x):
+    return node(name, (x, 0), None, [
+        sp("resultsp", "win_biao", 60, 40, (0, 30)), lb("levelLb", (-60, -10)), lb("nameLb", (40, -10)),
+        node("evaluatepos", (60, -40)),
+    ])
+
+
+def detail_result_wnd():
+    cell = node("DetailResultCell", None, [widget(480, 120)], [
+        lb("titleLb", (0, 50)),
+        fighter("left", -150), fighter("right", 100),
+        labelled("checkBtn", "btn_small", 100, 40, (200, -40)),
+    ], active=False)
+    return window("GuildDetailResultWnd", [
+        lb("titleLb", (0, 250), 26),
+        button("closeBtn", "btn_close", 60, 60, (440, 250)),
+        scroll((920, 340)),
+        cell,
+    ])
+
+
+def apply_list_wnd():
+    cell = node("CheckApplyCell", None, [widget(900, 56)], [
+        lb("rankLb", (-400, 0)), lb("nameLb", (-250, 0)), lb("levelLb", (-60, 0)),
+        sp("fightbgsp", "fight_bg", 160, 30, (120, 0), [lb("fightLb")]),
+        labelled("teamBtn", "btn_small", 120, 44, (360, 0)),
+    ], active=False)
+    return window("GuildBattleApplyListWnd", [
+        lb("titleLb", (0, 250), 26),
+        lb("tipLb", (0, -250), 18),
+        button("closeBtn", "btn_close", 60, 60, (440, 250)),
+        scroll((920, 340)),
+        cell,
+    ])
+
+
+def apply_explain_wnd():
+    kids = [lb("titleLb", (0, 30))]
+    for i in (1, 2, 3):
+        kids += [lb("nameLb%d" % i, (-200 + 160 * (i - 1), -20)), lb("numLb%d" % i, (-120 + 160 * (i - 1), -20))]
+    cell = node("ExplainCell", None, [widget(620, 105)], kids, active=False)
+    return window("GuildApplyExplainWnd", [
+        lb("titleLb", (0, 250), 26),
+        button("closeBtn", "btn_close", 60, 60, (300, 250)),
+        scroll((640, 340)),
+        cell,
+    ])
+
+
+def self_apply_wnd():
+    member = node("RoleCell", None, [widget(130, 116)], [sp("bgsp", "head_bg", 120, 110), node("rolenode")], active=False)
+    row = node("SignUpCell", None, [widget(900, 144)], [
+        sp("tagsp", "jingong", 60, 40, (-420, 50), [lb("tagLb")]),
+        sp("ownsp", "own_team", 40, 40, (-360, 50), active=False),
+        lb("nameLb", (-250, 50)), lb("timeLb", (0, 50)), lb("numLb", (200, 50)),
+        labelled("joinBtn", "btn_small", 120, 44, (300, 50)),
+        labelled("goBtn", "btn_small", 120, 44, (420, 50)),
+        node("roleview", (0, -20), [panel(4, clip=(900, 120))], [node("content", None, [widget(10, 10)])]),
+        member,
+    ], active=False)
+    top = node("top", (-300, 200), None, [lb("captionLb", (-120, 0))] + [
+        n for i in (1, 2, 3) for n in (lb("nameLb%d" % i, (160 * (i - 1), 0)), lb("countLb%d" % i, (160 * (i - 1) + 80, 0)))
+    ])
+    return window("GuildSighUpWnd", [
+        lb("titleLb", (0, 270), 26),
+        button("closeBtn", "btn_close", 60, 60, (440, 270)),
+        top,
+        labelled("explainBtn", "btn_small", 140, 44, (380, 200)),
+        lb("emptyLb", (0, 0)),
+        scroll((920, 340)),
+        row,
+    ])
+
+
+def result_wnd():
+    return window("GuildBattleResultWnd", [
+        lb("titleLb", (0, 200), 26),
+        button("closeBtn", "btn_close", 60, 60, (360, 200)),
+        lb("leftnameLb", (-200, 60)), sp("leftsp", "win_biao", 80, 50, (-200, 0)),
+        lb("rightnameLb", (200, 60)), sp("rightsp", "lost_biao", 80, 50, (200, 0)),
+        labelled("detailBtn", "btn_small", 140, 50, (-120, -150)),
+        labelled("replayBtn", "btn_small", 140, 50, (120, -150)),
+    ])
+
+
+def end_wnd():
+    return window("GuildBattleEndWnd", [
+        button("closeBtn", "btn_close", 60, 60, (360, 200)),
+        node("mid", None, None, [
+            lb("winstrLb", (0, 150)), node("flag", (0, 80), [sprite("badge", 80, 80)]), lb("nameLb", (0, 20)),
+            lb("finLb", (0, -30)), lb("timestrLb", (-80, -80)), lb("timeLb", (80, -80)),
+            labelled("lastBtn", "btn_small", 160, 50, (0, -150)),
+        ]),
+    ])
+
+
+def begin_side(name, x):
+    return node(name, (x, 230), None, [
+        lb("nameLb", (0, 20)), lb("levelLb", (120, 20)), lb("sideLb", (0, -20)), lb("numLb", (100, -20)),
+        node("badgesp", (-120, 0), [sprite("badge", 60, 60)]), node("flagnode", (-120, 0)),
+    ])
+
+
+def begin_list(name, x):
+    return node(name, (x, 0), [widget(260, 360)], [
+        scroll((260, 340)), labelled("putawayBtn", "btn_fold", 40, 40, (0, -190)),
+    ])
+
+
+def begin_wnd():
+    cell = node("BeginCell", None, [widget(250, 44)], [lb("nameLb", (-40, 0)), lb("levelLb", (80, 0))], active=False)
+    return window("GuildBattleWnd", [
+        labelled("quitBtn", "btn_small", 120, 44, (480, 280)),
+        begin_side("lefttop", -380), begin_side("righttop", 380),
+        begin_list("leftlist", -430), begin_list("rightlist", 430),
+        button("leftshowBtn", "btn_unfold", 40, 40, (-540, 0)),
+        button("rightshowBtn", "btn_unfold", 40, 40, (540, 0)),
+        node("mid", None, None, [
+            lb("indexLb", (0, 120)), lb("timeLb", (0, 60), 30), lb("leftnameLb", (-150, 0)), lb("rightnameLb", (150, 0)),
+            labelled("lastBtn", "btn_small", 160, 50, (0, -100)),
+        ]),
+        cell,
+    ])
+
+
+def win_fly_tips():
+    return node("WinFlyTips", None, [widget(120, 60)], [
+        sp("SeriseSp", "win_serise", 100, 40, None, [lb("SeriseLb")]),
+        sp("MaxSeriseTagSp", "max_serise", 60, 30, (0, 30)),
+    ])
+
+
+def layouts(ui_root):
+    return {
+        "GuildBattle/GuildBattleUIWnd": ui_wnd(),
+        "GuildBattle/GuildPointInfoWnd": point_info_wnd(),
+        "GuildBattle/GuildCheckScheduleWnd": schedule_wnd(),
+        "GuildBattle/GuildCheckTeamWnd": check_team_wnd(),
+        "GuildBattle/GuildCheckBattleResultWnd": check_result_wnd(),
+        "GuildBattle/GuildRoundResultWnd": last_record_wnd(),
+        "GuildBattle/GuildDetailResultWnd": detail_result_wnd(),
+        "GuildBattle/GuildBattleApplyListWnd": apply_list_wnd(),
+        "GuildBattle/GuildApplyExplainWnd": apply_explain_wnd(),
+        "GuildBattle/GuildSighUpWnd": self_apply_wnd(),
+        "GuildBattle/GuildBattleResultWnd": result_wnd(),
+        "GuildBattle/GuildBattleEndWnd": end_wnd(),
+        "GuildBattle/GuildBattleWnd": begin_wnd(),
+        "GuildBattle/WinFlyTips": win_fly_tips(),
+    }

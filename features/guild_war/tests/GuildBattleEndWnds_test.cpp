@@ -1,0 +1,142 @@
+// The round's result and the war's end on their shipped layouts: the winner's side, what the
+// buttons ask for by kind of war, and the leave notice only when the countdown ran out while open.
+#include "engine/GameObject.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "features/guild/tests/GuildTestSupport.h"
+#include "features/guild_war/GuildBattleEndWnds.h"
+#include "features/guild_war/GuildBattleManager.h"
+#include "features/guild_war/GuildBattleWindows.h"
+#include "features/league_war/LeagueWarManager.h"
+#include "ui/windows/DialogManager.h"
+
+#include <gtest/gtest.h>
+
+namespace kt {
+namespace {
+
+using N = GuildBattleWndNames;
+constexpr int64_t T0 = 1800000000;
+
+class GuildBattleEndWndsTest : public testing::GuildTest {
+protected:
+    void SetUp() override {
+        GuildTest::SetUp();
+        useShippedLayouts();
+        setNow(T0);
+        Global::install<GuildBattleManager>();
+        registerGuildBattleWindows();
+    }
+    void TearDown() override {
+        pw->hideAll();
+        for (int i = 0; i < 5; ++i) {
+            frame();
+        }
+        for (const auto& e : engine::Console::captured()) {
+            EXPECT_EQ(e.text.find("no child"), std::string::npos) << "a bound part is missing: " << e.text;
+        }
+        GuildTest::TearDown();
+    }
+    template <class W> W* waitFor(engine::Ref<W>& slot) {
+        for (int i = 0; i < 10 && !slot; ++i) {
+            frame();
+        }
+        frame();
+        return slot.get();
+    }
+    static int sends(const std::string& name) {
+        const std::string log = logText();
+        const std::string needle = name + " is not sent";
+        int n = 0;
+        for (size_t at = log.find(needle); at != std::string::npos; at = log.find(needle, at + 1)) {
+            ++n;
+        }
+        return n;
+    }
+    static std::string sprite(engine::GameObject* root, std::string_view path) {
+        auto* go = root ? root->findChild(path) : nullptr;
+        auto* sp = go ? go->GetComponent<engine::ui::UISprite>() : nullptr;
+        return sp ? sp->spriteName() : "<none>";
+    }
+    GuildBattleResultWnd* openResult(int32_t type, int64_t winner) {
+        GuildBattleOverviewData d;
+        d.p_type = type;
+        d.p_protoId = 101;
+        d.p_index = 2;
+        d.p_attackguild.p_guildId = 10;
+        d.p_defguild.p_guildId = 20;
+        d.p_winguildId = winner;
+        pw->open(N::RESULT, Args{d});
+        return waitFor(guildBattleEndWnds().result);
+    }
+};
+
+TEST_F(GuildBattleEndWndsTest, TheWinnersSideAndTheButtonsByKindOfWar) {
+    struct Case {
+        int32_t type;
+        int64_t winner;
+        const char* left;
+        const char* details;
+        const char* replay;
+        int ongoing;
+    } cases[] = {
+        {1, 10, "win_biao", "guild_war_battle_details_c2s", "guild_war_battle_overview_c2s", 1},
+        {1, 20, "lost_biao", "guild_war_battle_details_c2s", "guild_war_battle_overview_c2s", 1},
+        {1, 0, "lost_biao", "guild_war_battle_details_c2s", "guild_war_battle_overview_c2s", 1}, // no winner known
+        {2, 10, "win_biao", "league_war_battle_details_c2s", "league_war_battle_overview_c2s", 0},
+    };
+    Global::install<LeagueWarManager>();
+    for (const Case& c : cases) {
+        GuildBattleResultWnd* w = openResult(c.type, c.winner);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(sprite(w->gameObject(), "leftsp"), c.left) << c.type << " " << c.winner;
+        EXPECT_NE(sprite(w->gameObject(), "rightsp"), c.left);
+        const int d = sends(c.details), r = sends(c.replay), o = sends("guild_war_check_ongoing_battle_c2s");
+        w->onClickDetail();
+        w->onClickReplay();
+        EXPECT_EQ(sends(c.details), d + 1);
+        EXPECT_EQ(sends(c.replay), r + 1);
+        w->onClose();
+        EXPECT_EQ(sends("guild_war_check_ongoing_battle_c2s"), o + c.ongoing) << "a league war's close asks nothing";
+        for (int i = 0; i < 5 && guildBattleEndWnds().result; ++i) {
+            frame();
+        }
+        EXPECT_FALSE(guildBattleEndWnds().result);
+    }
+}
+
+TEST_F(GuildBattleEndWndsTest, TheLeaveNoticeComesOnlyWhenTheCountdownRunsOutWhileOpen) {
+    qz_net::guild_war_battle_end_s2c msg;
+    msg.protoid = 101;
+    msg.final_win_guild.guildname = "Wolves";
+    msg.apply_begin_sec = 0;
+    pw->open(N::END, Args{msg});
+    GuildBattleEndWnd* w = waitFor(guildBattleEndWnds().end);
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->counting());
+    for (int i = 0; i < 5; ++i) {
+        frame();
+    }
+    EXPECT_EQ(dialogManager().topDialog(), nullptr) << "filled with no time left: no notice";
+    pw->hide(N::END, {});
+    for (int i = 0; i < 5 && guildBattleEndWnds().end; ++i) {
+        frame();
+    }
+
+    msg.apply_begin_sec = 3;
+    pw->open(N::END, Args{msg});
+    w = waitFor(guildBattleEndWnds().end);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->counting());
+    EXPECT_EQ(w->gameObject()->findChild("mid/timeLb")->GetComponent<engine::ui::UILabel>()->text(), "00:00:03");
+    setNow(T0 + 4);
+    for (int i = 0; i < 5; ++i) {
+        frame();
+    }
+    EXPECT_FALSE(w->counting());
+    EXPECT_EQ(w->gameObject()->findChild("mid/timeLb")->GetComponent<engine::ui::UILabel>()->text(), "00:00:00");
+    EXPECT_NE(dialogManager().topDialog(), nullptr) << "the notice to leave";
+}
+
+} // namespace
+} // namespace kt

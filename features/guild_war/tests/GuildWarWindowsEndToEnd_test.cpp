@@ -1,0 +1,136 @@
+// From the main city against the loopback peer, through the war's windows: the war map opens its
+// HUD; a tap on a point brings the point's window with its state; its action opens the guild's
+// team of the point, where a free slot is taken and the team comes back with the player in it;
+// the HUD's report button lists the player's reports.
+#include "engine/GameObject.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "features/guild/GuildServices.h"
+#include "features/guild_war/GuildBattleManager.h"
+#include "features/guild_war/GuildBattleReportWnds.h"
+#include "features/guild_war/GuildBattleWindows.h"
+#include "features/guild_war/GuildCheckTeamWnd.h"
+#include "features/world_map/testing/WorldEntry.h"
+#include "tools/peer/GuildWarAnswers.h"
+#include "tools/peer/testing/ClientHarness.h"
+#include "ui/grid/QVGridList.h"
+#include "world/scene/SceneManager.h"
+
+#include <gtest/gtest.h>
+
+namespace kt {
+namespace {
+
+constexpr int32_t POINT = 101;
+constexpr int32_t TEAM = 1010001;
+
+class GuildWarWindowsEndToEndTest : public testing::ClientHarness {
+protected:
+    void SetUp() override {
+        ClientHarness::SetUp();
+        tables.feed(R"({
+          "map_proto": {"10002": {"music": "city.mp3", "maptype": 1},
+                        "11003": {"name": "GuildBattle", "path": "Scenes/GuildBattle", "maptype": 6}},
+          "guild_war_point_proto": {"101": {"type": 1, "name": "North"}},
+          "guild_war_point_type_proto": {"1": {"des": "Small", "max_limit": 4, "interval_time": 1800}}
+        })");
+        war = std::make_unique<peer::GuildWarAnswers>(*peer, &world);
+        war->with([](peer::PeerGuildWarWorld& w) {
+            qz_net::g_war_p_data p;
+            p.protoid = POINT;
+            p.own_guildid = 77;
+            p.own_guildname = "Wolves";
+            w.points = {p};
+            w.applied = {POINT};
+            w.teamIds[POINT] = TEAM;
+            qz_net::g_war_self_report r;
+            r.protoid = POINT;
+            r.faction = 2;
+            r.self_result = 1;
+            r.timestamp = 1800000000;
+            r.reports.resize(2);
+            r.reports[0].index = 2;
+            r.reports[1].index = 1;
+            w.selfReports = {r};
+        });
+        GuildBattleShowHandle::sceneRootSource() = [this] {
+            if (!sceneContent) {
+                sceneContent = engine::GameObject::Create("SceneContent");
+                engine::GameObject::Create("GuildBattle_" + std::to_string(POINT), sceneContent.get());
+                engine::GameObject::Create("colliderLeftBottom", sceneContent.get());
+                engine::GameObject::Create("colliderRightUp", sceneContent.get())
+                    ->transform()
+                    ->setPosition({40, 0, 40});
+            }
+            return sceneContent.get();
+        };
+    }
+    void TearDown() override {
+        GuildBattleShowHandle::sceneRootSource() = nullptr;
+        ClientHarness::TearDown();
+        war.reset();
+    }
+    bool play(const std::function<bool()>& pred) { return runUntil(pred, 20000, 30); }
+    peer::PeerGuildWarWorld peerWorld() {
+        peer::PeerGuildWarWorld copy;
+        war->with([&](peer::PeerGuildWarWorld& w) { copy = w; });
+        return copy;
+    }
+    static void tap(engine::GameObject* go) {
+        ASSERT_NE(go, nullptr);
+        engine::ui::UIEventListener::get(go)->onClick(go);
+    }
+
+    std::unique_ptr<peer::GuildWarAnswers> war;
+    engine::Ref<engine::GameObject> sceneContent;
+};
+
+TEST_F(GuildWarWindowsEndToEndTest, FromTheMapsHudToAPointItsTeamAndTheReports) {
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    GuildHooks::get().send_guild_war_query_map_c2s();
+    auto& ui = guildBattleOpenWnds().ui;
+    ASSERT_TRUE(play([&] {
+        return sceneManager().SceneId() == GuildBattleManager::WAR_MAP_SCENE && !sceneManager().isLoading() && ui;
+    })) << trace();
+    ASSERT_NE(ui->p_touch.get(), nullptr);
+
+    // A tap on the point's building.
+    ui->p_touch->onClickCollider(sceneContent->findChildExact("GuildBattle_101"));
+    auto& info = guildBattleOpenWnds().pointInfo;
+    ASSERT_TRUE(play([&] { return info && info->hasData(); })) << trace();
+    EXPECT_EQ(peerWorld().detailQueries, std::vector<int32_t>{POINT});
+    EXPECT_EQ(info->data().p_state, 3) << "applied for";
+    EXPECT_EQ(info->gameObject()->findChild("titleLb")->GetComponent<engine::ui::UILabel>()->text(), "North");
+
+    // The point's action opens the own team; a free slot is taken.
+    tap(info->gameObject()->findChild("bottom/actionBtn"));
+    auto& team = guildCheckTeamWnd();
+    ASSERT_TRUE(play([&] { return bool(team); })) << trace();
+    ASSERT_EQ(team->grid()->getDatas()->size(), 4u);
+    auto* slot = dynamic_cast<GuildCheckTeamRoleIndexCell*>(team->grid()->GetCellById(GridDataId(int64_t{3})));
+    ASSERT_NE(slot, nullptr);
+    slot->onClickAction();
+    ASSERT_TRUE(play([&] {
+        return guildBattleManager().getSelfTeamId() == TEAM && team->data().p_roledatas.size() == 1;
+    })) << trace();
+    const auto w = peerWorld();
+    ASSERT_EQ(w.teams.at(POINT).size(), 1u);
+    EXPECT_EQ(w.teams.at(POINT)[0].team_index, 3);
+    EXPECT_EQ(slot->GetData().as<GuildCheckTeamRoleIndexCellData>()->p_teamroleData.p_role.roleid, w.self.roleid);
+    EXPECT_EQ(guildTeamSlotAction(*slot->GetData().as<GuildCheckTeamRoleIndexCellData>()), GuildTeamSlotAction::Quit)
+        << "the player's own slot now offers to leave";
+
+    // The HUD's report button.
+    tap(ui->gameObject()->findChild("LeftDown/reportBtn"));
+    auto& reports = guildBattleRecordWnds().reports;
+    ASSERT_TRUE(play([&] { return bool(reports); })) << trace();
+    reports->onSelectTab(1);
+    ASSERT_EQ(reports->grid()->getDatas()->size(), 1u);
+    auto* row = dynamic_cast<GuildBattleCheckResultBigCell*>(reports->grid()->GetCellByIndex(0));
+    ASSERT_NE(row, nullptr);
+    row->setExpanded(true);
+    EXPECT_EQ(row->GetContentHeight(), 2 * 135 + 60);
+}
+
+} // namespace
+} // namespace kt
