@@ -9,6 +9,7 @@ struct State {
     std::mutex mu;
     StoreSdks::OneStoreFactory factory;
     std::weak_ptr<OneStoreAdapter> last;
+    std::vector<std::weak_ptr<StoreSdkReceiver>> receivers;
 };
 State& state() {
     static State s;
@@ -34,8 +35,32 @@ RecordingOneStoreAdapter* StoreSdks::recordingOneStore() {
     return dynamic_cast<RecordingOneStoreAdapter*>(state().last.lock().get());
 }
 
+void StoreSdks::addReceiver(std::weak_ptr<StoreSdkReceiver> receiver) {
+    std::lock_guard lock(state().mu);
+    state().receivers.push_back(std::move(receiver));
+}
+
+bool StoreSdks::deliver(const std::string& method, const std::string& payload) {
+    std::vector<std::shared_ptr<StoreSdkReceiver>> live;
+    {
+        std::lock_guard lock(state().mu);
+        for (const auto& r : state().receivers) {
+            if (auto p = r.lock()) {
+                live.push_back(std::move(p));
+            }
+        }
+    }
+    for (const auto& r : live) {
+        if (r->onStoreCallback(method, payload)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void StoreSdks::resetForTests() {
     std::lock_guard lock(state().mu);
+    state().receivers.clear();
     state().factory = nullptr;
     state().last.reset();
 }

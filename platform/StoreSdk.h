@@ -54,6 +54,12 @@ public:
     static void setOneStoreFactory(OneStoreFactory factory);
     // The adapter made last, when it is the recording one.
     static RecordingOneStoreAdapter* recordingOneStore();
+
+    // The flows carried by the bridge object take the SDK callbacks addressed to it; a receiver
+    // that is gone is skipped.
+    static void addReceiver(std::weak_ptr<StoreSdkReceiver> receiver);
+    // True when a receiver took the callback.
+    static bool deliver(const std::string& method, const std::string& payload);
     static void resetForTests();
 };
 

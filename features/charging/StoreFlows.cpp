@@ -29,6 +29,10 @@ namespace {
 using LT = Module::LoadingDefine::LoadingType;
 using engine::PlayerPrefs;
 
+// The order services' requests have no limit of their own; the loader needs one, long enough that
+// only a server that never answers reaches it (and the step then fails or repeats).
+constexpr float OPEN_WAIT = 120.0f;
+
 std::string setting(const char* key) {
     return ConfigFileParser::Instance().getValue(AppConfig::SECTION_SETTING, key);
 }
@@ -107,7 +111,7 @@ void StoreHttp::useDefaultInto(StoreHttp& h) {
         for (const auto& [k, v] : form) {
             f.AddField(k, v);
         }
-        ChannelHttp::post(url, f, 0.0f, std::move(ok), std::move(err));
+        ChannelHttp::post(url, f, OPEN_WAIT, std::move(ok), std::move(err));
     };
     h.after = [](float seconds, std::function<void()> action) { ChannelHttp::after(seconds, std::move(action)); };
 }
@@ -422,8 +426,9 @@ void IosStoreFlow::checkLastReceiptData() {
     }
     const std::optional<std::string> text = PasswordSeal::open(PlayerPrefs::GetString(LAST_RECEIPT_DATA_KEY));
     const std::optional<engine::JsonValue> last = text ? ChannelHttp::parseObject(*text) : std::nullopt;
-    const auto fields = last ? ChannelHttp::texts(*last, {"server_id", "uid", "roleid", "chargeid", "order_id", "receipt"})
-                             : std::nullopt;
+    const auto fields =
+        last ? ChannelHttp::texts(*last, {"server_id", "uid", "roleid", "chargeid", "order_id", "receipt"})
+             : std::nullopt;
     if (!fields) {
         LoggerHelper::Error("iap: the kept last receipt does not open; it is dropped");
         clearLastReceiptData();
@@ -546,7 +551,7 @@ void MyCardFlow::checkActivity() {
         return;
     }
     StoreHttp::current().get(
-        host() + "/activity/check", 0.0f,
+        host() + "/activity/check", OPEN_WAIT,
         [flow](const std::string& body) {
             const auto obj = ChannelHttp::parseObject(body);
             if (!obj) {
@@ -601,7 +606,7 @@ void MyCardFlow::getAuthCode(const std::string& chargeId, const std::string& goo
                                                 {"goodsname", goodsName},
                                                 {"type", std::to_string(type)}});
     StoreHttp::current().get(
-        url, 0.0f,
+        url, OPEN_WAIT,
         [this](const std::string& body) {
             const auto obj = ChannelHttp::parseObject(body);
             if (!obj || !ChannelHttp::isOk(*obj)) {
@@ -623,7 +628,10 @@ void MyCardFlow::getAuthCode(const std::string& chargeId, const std::string& goo
                 report(false);
             }
         },
-        [this](const std::string&) { report(false); });
+        [this](const std::string& error) {
+            LoggerHelper::WarningF("mycard: the auth request failed: {}", error);
+            report(false);
+        });
 }
 
 void MyCardFlow::PayCompleted(const std::string& result) {
@@ -658,7 +666,7 @@ void MyCardFlow::tryCheckOrder(const std::string& tradeSeq, int act, std::functi
         };
         auto keep = weak.lock();
         StoreHttp::current().get(
-            url, 0.0f,
+            url, OPEN_WAIT,
             [answered, again, keep](const std::string& body) {
                 const auto obj = ChannelHttp::parseObject(body);
                 if (!obj) {
@@ -762,7 +770,7 @@ void OneStoreFlow::Buy(int32_t chargeId, StoreResult cb) {
 
 void OneStoreFlow::genOrderId(const std::string& url, int32_t chargeId, int attempt) {
     StoreHttp::current().get(
-        url, 0.0f,
+        url, OPEN_WAIT,
         [this, chargeId](const std::string& body) {
             const auto obj = ChannelHttp::parseObject(body);
             if (!obj || !ChannelHttp::isOk(*obj)) {
@@ -786,8 +794,8 @@ void OneStoreFlow::genOrderId(const std::string& url, int32_t chargeId, int atte
                 chargeCB(false);
                 return;
             }
-            m_adapter->requestPayment({setting(APPID_KEY), std::string(row->onestore_id), std::string(row->itemdes),
-                                       m_orderid, ""});
+            m_adapter->requestPayment(
+                {setting(APPID_KEY), std::string(row->onestore_id), std::string(row->itemdes), m_orderid, ""});
         },
         [this, url, chargeId, attempt](const std::string&) {
             if (attempt == 1) {
@@ -823,11 +831,11 @@ void OneStoreFlow::updateOrder(int op) {
 
 void OneStoreFlow::updateOrderSend(const std::string& url, int op, std::shared_ptr<StoreBackoff> backoff) {
     auto again = [this, url, op, backoff] {
-        StoreHttp::current().after(backoff->next(),
-                                   [this, url, op, backoff] { updateOrderSend(HostUtil::switchUrl(url), op, backoff); });
+        StoreHttp::current().after(
+            backoff->next(), [this, url, op, backoff] { updateOrderSend(HostUtil::switchUrl(url), op, backoff); });
     };
     StoreHttp::current().get(
-        url, 0.0f,
+        url, OPEN_WAIT,
         [this, op, again](const std::string& body) {
             const auto obj = ChannelHttp::parseObject(body);
             if (!obj) {
@@ -878,8 +886,8 @@ void BluePayFlow::setInstance(std::shared_ptr<BluePayFlow> flow) {
 
 void BluePayFlow::getTid(const std::string& nativeMethod) {
     const std::string role = roleIdText();
-    const std::string url =
-        host() + "/api/bluepay/auth/do?" + StoreOrders::query({{"serverid", ChargeStore::serverId()}, {"roleid", role}});
+    const std::string url = host() + "/api/bluepay/auth/do?" +
+                            StoreOrders::query({{"serverid", ChargeStore::serverId()}, {"roleid", role}});
     if (Global::loadingMgr) {
         loadingManager().ShowLoading(LT::CONNECT_SERVER);
     }
@@ -901,7 +909,7 @@ void BluePayFlow::getTid(const std::string& nativeMethod) {
         }
     };
     StoreHttp::current().get(
-        url, 0.0f,
+        url, OPEN_WAIT,
         [done](const std::string& body) {
             const auto obj = ChannelHttp::parseObject(body);
             if (!obj || !ChannelHttp::isOk(*obj)) {
@@ -916,23 +924,32 @@ void BluePayFlow::getTid(const std::string& nativeMethod) {
             }
             done(tid);
         },
-        [done](const std::string&) { done(std::nullopt); });
+        [done](const std::string& error) {
+            LoggerHelper::WarningF("bluepay: the order request failed: {}", error);
+            done(std::nullopt);
+        });
 }
 
 // ---------------------------------------------------------------------------------------------
 
 void installStoreFlows() {
     if (!IosStoreFlow::instance()) {
-        IosStoreFlow::setInstance(std::make_shared<IosStoreFlow>());
+        auto flow = std::make_shared<IosStoreFlow>();
+        StoreSdks::addReceiver(flow);
+        IosStoreFlow::setInstance(flow);
     }
     if (AndroidBridge::instance()) {
         const std::string obj = AndroidBridge::str_ObjName;
         if (MyCardFlow::isSupport() && !MyCardFlow::instance()) {
-            MyCardFlow::setInstance(std::make_shared<MyCardFlow>(obj));
+            auto flow = std::make_shared<MyCardFlow>(obj);
+            StoreSdks::addReceiver(flow);
+            MyCardFlow::setInstance(flow);
         }
         if (OneStoreFlow::isSupport() && !OneStoreFlow::instance()) {
             // The bridge's activity is there from its first use on.
-            OneStoreFlow::setInstance(std::make_shared<OneStoreFlow>(obj, true));
+            auto flow = std::make_shared<OneStoreFlow>(obj, true);
+            StoreSdks::addReceiver(flow);
+            OneStoreFlow::setInstance(flow);
         }
         if (BluePayFlow::isSupport() && !BluePayFlow::instance()) {
             BluePayFlow::setInstance(std::make_shared<BluePayFlow>());

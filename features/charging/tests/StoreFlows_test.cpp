@@ -1,6 +1,7 @@
 // The four store flows against recorded order services and the recording SDK stand-ins: the
 // answers each step takes, the repeats (host switches, backoff), the paid rule of each flow, one
 // result per purchase, and what stays on the device.
+#include "defs/AttrKeyDefine.h"
 #include "engine/PlayerPrefs.h"
 #include "features/charging/StoreFlows.h"
 #include "features/charging/StoreOrders.h"
@@ -8,9 +9,8 @@
 #include "features/login/LoadingManager.h"
 #include "net/HostUtil.h"
 #include "net/NetSettings.h"
-#include "defs/AttrKeyDefine.h"
-#include "platform/ChannelHttp.h"
 #include "platform/AndroidBridge.h"
+#include "platform/ChannelHttp.h"
 #include "platform/FakeActivity.h"
 
 #include <gtest/gtest.h>
@@ -50,13 +50,15 @@ protected:
             requests.push_back({"GET", url, {}, std::move(ok), std::move(err)});
         };
         http.post = [this](const std::string& url, const StoreHttp::Form& form, StoreHttp::OnText ok,
-                           StoreHttp::OnError err) { requests.push_back({"POST", url, form, std::move(ok), std::move(err)}); };
+                           StoreHttp::OnError err) {
+            requests.push_back({"POST", url, form, std::move(ok), std::move(err)});
+        };
         http.after = [this](float s, std::function<void()> a) {
             delays.push_back(s);
             waiting.push_back(std::move(a));
         };
-        for (const char* key : {IosStoreFlow::SAVE_KEY_ORDER_INFO, IosStoreFlow::SAVE_KEY,
-                                IosStoreFlow::LAST_RECEIPT_DATA_KEY}) {
+        for (const char* key :
+             {IosStoreFlow::SAVE_KEY_ORDER_INFO, IosStoreFlow::SAVE_KEY, IosStoreFlow::LAST_RECEIPT_DATA_KEY}) {
             PlayerPrefs::DeleteKey(key);
         }
         AndroidBridge::resetForTests();
@@ -409,9 +411,12 @@ TEST_F(StoreFlowTest, MyCardActivityStateRefreshesOnlyOnAChange) {
 // --- ONE store -----------------------------------------------------------------------------
 
 TEST_F(StoreFlowTest, OneStorePaysOnlyAConfirmedPaidOrder) {
-    EXPECT_EQ(OneStoreFlow::price("1"), "\xE2\x82\xA9" "1,100");
-    EXPECT_EQ(OneStoreFlow::formatWon(0), "\xE2\x82\xA9" "0");
-    EXPECT_EQ(OneStoreFlow::formatWon(1234567), "\xE2\x82\xA9" "1,234,567");
+    EXPECT_EQ(OneStoreFlow::price("1"), "\xE2\x82\xA9"
+                                        "1,100");
+    EXPECT_EQ(OneStoreFlow::formatWon(0), "\xE2\x82\xA9"
+                                          "0");
+    EXPECT_EQ(OneStoreFlow::formatWon(1234567), "\xE2\x82\xA9"
+                                                "1,234,567");
     struct Case {
         const char* method;
         const char* sdk;
