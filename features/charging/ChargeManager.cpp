@@ -5,6 +5,7 @@
 #include "core/config/ConfigFileParser.h"
 #include "core/log/LoggerHelper.h"
 #include "features/charging/ChargeStore.h"
+#include "features/charging/ChargeSuccessWnd.h"
 #include "features/charging/NewChargeWnd.h"
 #include "features/login/LoadingManager.h"
 #include "features/mainui/UICenterManager.h"
@@ -137,6 +138,7 @@ void registerChargeWindows() {
         ChargeHooks::call("VIP panel", &ChargeServices::clearVipPanel);
     };
     registerWindow<NewChargeWnd>(ChargeManager::WND, WindowLayer::Wnd, &ChargeManager::m_chargewnd, std::move(charge));
+    registerChargeSuccessWnd();
 }
 
 void ChargeManager::onOpenChargeWnd(int32_t chooseChargeId, int32_t chooseTabIndex, int32_t additionparames) {

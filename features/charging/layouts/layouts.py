@@ -109,6 +109,16 @@ def charge_wnd(vip_page=None):
     ])
 
 
+def charge_success_wnd():
+    return node("ChargeSuccessWnd", None, [panel(0), widget(1136, 640)], [
+        sp("bg", "tc_di", 600, 400),
+        lb("titleLb", (0, 170), 24),
+        lb("contentLb", (0, 20), 20),
+        button("confirmBtn", "btn_yellow", 200, 60, (0, -150), [lb("label", size=22)]),
+    ])
+
+
 def layouts(ui_root):
     # The VIP page carries the VIP feature's panel, whose layout that feature writes.
-    return {"Charge/ChargeWnd": charge_wnd(prefab_children(ui_root, "Charge", "VipPanel.prefab"))}
+    return {"Charge/ChargeWnd": charge_wnd(prefab_children(ui_root, "Charge", "VipPanel.prefab")),
+            "Charge/ChargeSuccessWnd": charge_success_wnd()}
