@@ -552,5 +552,22 @@ TEST_F(StoreFlowTest, OnlyHttpsOrderHostsAreAcceptedOutsideADebugBuild) {
     EXPECT_EQ(MyCardFlow::host().rfind("https://", 0), 0u);
 }
 
+TEST_F(StoreFlowTest, ANewPurchaseAnswersTheOneItReplacesWithFailure) {
+    std::vector<bool> first;
+    auto firstCb = [&first](bool ok) { first.push_back(ok); };
+    IosStoreFlow ios;
+    ios.Buy("ios_6", "1", firstCb);
+    ios.Buy("ios_6", "1", recorder());
+    MyCardFlow myCard(AndroidBridge::str_ObjName);
+    myCard.Buy("1", firstCb);
+    myCard.Buy("1", recorder());
+    OneStoreFlow oneStore(AndroidBridge::str_ObjName, true);
+    oneStore.Buy(1, firstCb);
+    oneStore.Buy(1, recorder());
+    EXPECT_EQ(first, (std::vector<bool>{false, false, false}));
+    EXPECT_TRUE(results.empty());
+    EXPECT_TRUE(ios.waiting() && myCard.waiting() && oneStore.waiting());
+}
+
 } // namespace
 } // namespace kt
