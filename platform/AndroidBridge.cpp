@@ -4,6 +4,7 @@
 #include "core/log/LoggerHelper.h"
 #include "platform/PlatformAdapters.h"
 #include "platform/PlatformManager.h"
+#include "platform/StoreSdk.h"
 
 namespace kt {
 
@@ -65,6 +66,9 @@ void AndroidBridge::_OnDestroy() {
 bool AndroidBridge::onNativeMessage(const std::string& method, const std::string& payload) {
     // The adapter is looked up when the message arrives: the channel may have changed since the call.
     auto platform = PlatformManager::Instance().curPlatformPtr();
+    if (StoreSdks::deliver(method, payload)) {
+        return true;
+    }
     if (method == "sdk_init") {
         platform->initCb(payload);
     } else if (method == "login_callback") {

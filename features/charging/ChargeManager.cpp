@@ -5,6 +5,8 @@
 #include "core/config/ConfigFileParser.h"
 #include "core/log/LoggerHelper.h"
 #include "features/charging/ChargeStore.h"
+#include "features/charging/ChargeSuccessWnd.h"
+#include "features/charging/FirstChargeWnd.h"
 #include "features/charging/NewChargeWnd.h"
 #include "features/login/LoadingManager.h"
 #include "features/mainui/UICenterManager.h"
@@ -137,6 +139,8 @@ void registerChargeWindows() {
         ChargeHooks::call("VIP panel", &ChargeServices::clearVipPanel);
     };
     registerWindow<NewChargeWnd>(ChargeManager::WND, WindowLayer::Wnd, &ChargeManager::m_chargewnd, std::move(charge));
+    registerChargeSuccessWnd();
+    registerFirstChargeWnd();
 }
 
 void ChargeManager::onOpenChargeWnd(int32_t chooseChargeId, int32_t chooseTabIndex, int32_t additionparames) {
@@ -400,6 +404,12 @@ void ChargeManager::recv_charge_recharge_wnd_s2c(const qz_net::charge_recharge_w
 
 void ChargeManager::recv_charge_first_state_update_s2c(const qz_net::charge_first_state_update_s2c& msg) {
     m_data.updatefirstChargeState(msg.state);
+    if (FirstChargeWnd* wnd = FirstChargeWnd::current()) {
+        wnd->updateOnFirstStateChange();
+        if (msg.state == 2) {
+            popWindowManager().hide(FirstChargeWnd::NAME, {});
+        }
+    }
     hudButton();
     if (Global::uiCenterMgr) {
         uiCenterManager().UpdataTips(FIRST_CHARGE_TIP, false);

@@ -1,7 +1,10 @@
 #include "features/charging/Feature.h"
 
 #include "core/FeatureSetup.h"
+#include "features/activity/ActivityServices.h"
 #include "features/charging/ChargeManager.h"
+#include "features/charging/ChargeStore.h"
+#include "features/charging/StoreFlows.h"
 #include "features/city/CityServices.h"
 #include "features/items/TaskObtainWnd.h"
 #include "features/mainui/MainUIServices.h"
@@ -9,6 +12,64 @@
 #include "features/world_map/WorldMapServices.h"
 
 namespace kt::features::charging {
+
+namespace {
+
+// The store flows are made on first use, once the native bridge they ride on exists; a flow the
+// build's switches leave out answers as a refused purchase.
+void installStoreHooks() {
+    auto& flows = StoreFlowHooks::get();
+    flows.iosBuy = [](const std::string& productId, const std::string& chargeId, std::function<void(bool)> done) {
+        installStoreFlows();
+        IosStoreFlow::instance()->Buy(productId, chargeId, std::move(done));
+    };
+    flows.iosProductPrice = [](const std::string& productId) {
+        installStoreFlows();
+        return IosStoreFlow::instance()->getProductPrice(productId).value_or("");
+    };
+    auto myCard = [](const std::string& chargeId, std::function<void(bool)> done, bool own) {
+        installStoreFlows();
+        MyCardFlow* flow = MyCardFlow::instance();
+        if (!flow) {
+            if (done) {
+                done(false);
+            }
+            return;
+        }
+        own ? flow->BuyMyCard(chargeId, std::move(done)) : flow->Buy(chargeId, std::move(done));
+    };
+    flows.myCardBuy = [myCard](const std::string& id, std::function<void(bool)> done) { myCard(id, done, false); };
+    flows.myCardBuyMyCard = [myCard](const std::string& id, std::function<void(bool)> done) { myCard(id, done, true); };
+    flows.myCardPrice = [](int32_t chargeId) { return MyCardFlow::price(std::to_string(chargeId)); };
+    flows.myCardIsInActivity = [] { return MyCardFlow::isInActivity(); };
+    flows.myCardCheckActivity = [] {
+        installStoreFlows();
+        MyCardFlow::checkActivity();
+    };
+    flows.oneStoreBuy = [](int32_t chargeId, std::function<void(bool)> done) {
+        installStoreFlows();
+        OneStoreFlow* flow = OneStoreFlow::instance();
+        if (!flow) {
+            if (done) {
+                done(false);
+            }
+            return;
+        }
+        flow->Buy(chargeId, std::move(done));
+    };
+    flows.oneStorePrice = [](int32_t chargeId) { return OneStoreFlow::price(std::to_string(chargeId)); };
+    auto bluePay = [](bool coins) {
+        installStoreFlows();
+        if (BluePayFlow* flow = BluePayFlow::instance()) {
+            coins ? flow->blueCoins() : flow->pay();
+        }
+    };
+    flows.bluePay = [bluePay] { bluePay(false); };
+    flows.blueCoins = [bluePay] { bluePay(true); };
+    ActivityHooks::get().bluePayIsSupport = [] { return BluePayFlow::isSupport(); };
+}
+
+} // namespace
 
 void registerFeature(FeatureSetup& setup) {
     setup.manager<ChargeManager>();
@@ -27,6 +88,7 @@ void registerFeature(FeatureSetup& setup) {
         city.getIshaveCard = [](int32_t type) { return chargeManager().getIshaveCard(type); };
         // The store prices load when the main city shows.
         WorldMapHooks::get().initLocalItemPrice = [] { chargeManager().initLocalItemPrice(); };
+        installStoreHooks();
     });
 }
 

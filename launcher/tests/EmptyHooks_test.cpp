@@ -32,7 +32,6 @@ const std::map<std::string, std::string, std::less<>>& awaitedHooks() {
         {"ActivityPanelCalls::diceThrowFinish", "activity_panels: dice board"},
         {"ActivityPanelCalls::drawTenHeroActChange", "activity_panels: ten-hero draw"},
         {"ActivityPanelCalls::drawTenHeroProgressChange", "activity_panels: ten-hero draw"},
-        {"ActivityServices::bluePayIsSupport", "charging: store flows"},
         {"ActivityServices::getIsInCollegeDisCountAct", "black_market"},
         {"ActivityServices::getIsInGTMAct", "shops: buy-money window"},
         {"ActivityServices::getIsInPhyAct", "shops: resource purchase prompts"},
@@ -58,17 +57,6 @@ const std::map<std::string, std::string, std::less<>>& awaitedHooks() {
         {"QuestBoardServices::openBuyGoldWnd", "shops: resource purchase prompts"},
         {"QuestBoardServices::openBuyMoneyWnd", "shops: resource purchase prompts"},
         {"ServerTimeServices::onDayChange", "sign_in"},
-        {"StoreFlowServices::blueCoins", "charging: store flows"},
-        {"StoreFlowServices::bluePay", "charging: store flows"},
-        {"StoreFlowServices::iosBuy", "charging: store flows"},
-        {"StoreFlowServices::iosProductPrice", "charging: store flows"},
-        {"StoreFlowServices::myCardBuy", "charging: store flows"},
-        {"StoreFlowServices::myCardBuyMyCard", "charging: store flows"},
-        {"StoreFlowServices::myCardCheckActivity", "charging: store flows"},
-        {"StoreFlowServices::myCardIsInActivity", "charging: store flows"},
-        {"StoreFlowServices::myCardPrice", "charging: store flows"},
-        {"StoreFlowServices::oneStoreBuy", "charging: store flows"},
-        {"StoreFlowServices::oneStorePrice", "charging: store flows"},
     };
     return hooks;
 }

@@ -1,11 +1,16 @@
 #include "tools/peer/ChannelServices.h"
 
+#include <atomic>
+#include <cstdlib>
+
 #include "core/util/UtilsGame.h"
 #include "engine/Json.h"
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/PeerFamily.h"
 #include "tools/peer/PeerHttp.h"
 
+#include <atomic>
+#include <cstdlib>
 #include <fmt/format.h>
 #include <httplib.h>
 
@@ -334,6 +339,96 @@ void ChannelServices::install(GameServerPeer& peer) {
                         },
                         false);
                 });
+        // The store flows' order services. Order ids carry their charge id ("<kind>-<charge>-<n>"),
+        // so a paid order is credited without state kept here.
+        auto credit = [this](const std::string& id) {
+            const size_t a = id.find('-');
+            const size_t b = a == std::string::npos ? a : id.find('-', a + 1);
+            if (b == std::string::npos) {
+                return false;
+            }
+            std::function<void(const std::string&)> fn;
+            {
+                std::lock_guard lock(m_mu);
+                fn = m_credit;
+            }
+            if (fn) {
+                fn(R"({"chargeid":)" + std::to_string(std::atoi(id.substr(a + 1, b - a - 1).c_str())) + "}");
+            }
+            return true;
+        };
+        auto orderId = [](const char* kind, const std::string& chargeId) {
+            static std::atomic<int> next{1};
+            return std::string(kind) + "-" + chargeId + "-" + std::to_string(next++);
+        };
+        srv.Get("/api/order/record/do", [handle, orderId](const httplib::Request& req, httplib::Response& res) {
+            handle(
+                req, res,
+                [orderId](const ChannelRequest& r) {
+                    return R"({"result":"ok","orderid":")" + orderId("ios", param(r.params, "chargeid")) + R"("})";
+                },
+                false);
+        });
+        srv.Get("/api/order/record/update", [handle](const httplib::Request& req, httplib::Response& res) {
+            handle(
+                req, res, [](const ChannelRequest&) { return std::string(R"({"result":"ok"})"); }, false);
+        });
+        // A receipt is accepted when its sign holds over order id, store order id and receipt.
+        srv.Post(R"(/api/order/ios2\w*/sumbit)", [this, handle, credit](const httplib::Request& req,
+                                                                        httplib::Response& res) {
+            handle(
+                req, res,
+                [this, credit](const ChannelRequest& r) {
+                    const bool signOk =
+                        param(r.params, "sign") == signOf({param(r.params, "orderid"), param(r.params, "pf_orderid"),
+                                                           param(r.params, "receipt_data")});
+                    if (!signOk || param(r.params, "receipt_data").empty() || !credit(param(r.params, "orderid"))) {
+                        return std::string(R"({"result":"error","code":"1"})");
+                    }
+                    return std::string(R"({"result":"ok"})");
+                },
+                false);
+        });
+        srv.Get(R"(/api/onestore/order/(genOrder|update))", [handle, credit, orderId](const httplib::Request& req,
+                                                                                      httplib::Response& res) {
+            handle(
+                req, res,
+                [credit, orderId](const ChannelRequest& r) {
+                    if (r.path.ends_with("/genOrder")) {
+                        return R"({"result":"ok","tid":")" + orderId("os", param(r.params, "chargeid")) + R"("})";
+                    }
+                    if (param(r.params, "op") == "1") {
+                        credit(param(r.params, "orderid"));
+                    }
+                    return std::string(R"({"result":"ok"})");
+                },
+                false);
+        });
+        srv.Get(R"(/api/mycard/(activity/check|auth/show|check/client))",
+                [handle, credit, orderId](const httplib::Request& req, httplib::Response& res) {
+                    handle(
+                        req, res,
+                        [credit, orderId](const ChannelRequest& r) {
+                            if (r.path.ends_with("/auth/show")) {
+                                const std::string n = orderId("mc", param(r.params, "chargeid"));
+                                return R"({"result":"ok","tradeseq":")" + n + R"(","authcode":"auth-)" + n +
+                                       R"(","sandbox":"true"})";
+                            }
+                            if (r.path.ends_with("/check/client") && param(r.params, "act") == "1") {
+                                credit(param(r.params, "tradeseq"));
+                            }
+                            return std::string(R"({"result":"ok"})");
+                        },
+                        false);
+                });
+        srv.Get(R"((/api/bluepay)+/auth/do)", [handle, orderId](const httplib::Request& req, httplib::Response& res) {
+            handle(
+                req, res,
+                [orderId](const ChannelRequest& r) {
+                    return R"({"result":"ok","tid":")" + orderId("bp", param(r.params, "roleid")) + R"("})";
+                },
+                false);
+        });
         srv.Post("/google/advert/info", [this, handle](const httplib::Request& req, httplib::Response& res) {
             handle(
                 req, res,

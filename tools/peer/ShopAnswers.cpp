@@ -177,9 +177,11 @@ ShopAnswers::Replies ShopAnswers::onChargeWnd() {
 }
 
 void ShopAnswers::credit(const std::string& record) {
+    // A store's purchase record names its product; the other order services name the charge.
     auto rec = engine::parseJson(record);
     const engine::JsonValue* sku = rec && rec->isObject() ? rec->get("productId") : nullptr;
-    if (!sku || !sku->isString()) {
+    const engine::JsonValue* byId = rec && rec->isObject() ? rec->get("chargeid") : nullptr;
+    if ((!sku || !sku->isString()) && (!byId || !byId->isNumber())) {
         return;
     }
     int32_t chargeId = 0;
@@ -187,8 +189,10 @@ void ShopAnswers::credit(const std::string& record) {
     bool first = false;
     {
         std::lock_guard lock(m_mu);
-        auto it = std::find_if(m_world.packs.begin(), m_world.packs.end(),
-                               [&](const auto& p) { return p.second.sku == sku->asString(); });
+        auto it = std::find_if(m_world.packs.begin(), m_world.packs.end(), [&](const auto& p) {
+            return sku && sku->isString() ? p.second.sku == sku->asString()
+                                          : p.first == static_cast<int32_t>(byId->asInt());
+        });
         if (it == m_world.packs.end()) {
             return;
         }

@@ -109,6 +109,31 @@ def charge_wnd(vip_page=None):
     ])
 
 
+def charge_success_wnd():
+    return node("ChargeSuccessWnd", None, [panel(0), widget(1136, 640)], [
+        sp("bg", "tc_di", 600, 400),
+        lb("titleLb", (0, 170), 24),
+        lb("contentLb", (0, 20), 20),
+        button("confirmBtn", "btn_yellow", 200, 60, (0, -150), [lb("label", size=22)]),
+    ])
+
+
+def first_charge_wnd():
+    return node("FirstChargeWnd", None, [panel(0), widget(1136, 640)], [
+        sp("bg", "tc_di", 900, 500),
+        node("bottom", (0, 280)),
+        button("closeBtn", "btn_close", 60, 60, (420, 220)),
+        lb("titleLb", (0, 220), 24),
+        node("itemPos", (-240, -40)),
+        sp("talkSp", "sc_qipao", 300, 80, (260, 120), [lb("talkLb", size=18)]),
+        button("chargeBtn", "btn_yellow", 220, 64, (0, -180), [lb("label", size=22), node("effect", active=False)]),
+        sp("hadgetSp", "sc_yilingqu", 120, 60, (0, -180), active=False),
+        lb("contentLb", (0, 60), 20),
+    ])
+
+
 def layouts(ui_root):
     # The VIP page carries the VIP feature's panel, whose layout that feature writes.
-    return {"Charge/ChargeWnd": charge_wnd(prefab_children(ui_root, "Charge", "VipPanel.prefab"))}
+    return {"Charge/ChargeWnd": charge_wnd(prefab_children(ui_root, "Charge", "VipPanel.prefab")),
+            "Charge/ChargeSuccessWnd": charge_success_wnd(),
+            "Charge/FirstChargeWnd": first_charge_wnd()}

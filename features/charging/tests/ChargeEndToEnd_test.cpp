@@ -6,6 +6,7 @@
 // charge to the store side.
 #include "defs/AttrKeyDefine.h"
 #include "features/charging/ChargeManager.h"
+#include "features/charging/ChargeSuccessWnd.h"
 #include "features/charging/NewChargeCell.h"
 #include "features/charging/NewChargeWnd.h"
 #include "features/login/LoadingManager.h"
@@ -71,17 +72,11 @@ protected:
     std::unique_ptr<peer::ItemAnswers> items;
     std::unique_ptr<peer::ShopAnswers> shops;
     std::shared_ptr<PlatformAndroidGooglePlay> store;
-    engine::Ref<testing::TestWnd> successWnd;
-    std::vector<Args> successes;
 };
 
 TEST_F(ChargeEndToEndTest, APackBoughtInTheStoreIsCreditedWithItsGold) {
     ASSERT_TRUE(bootToWorld()) << trace();
     ASSERT_TRUE(runUntil([this] { return peer->hasTcpClient(); })) << "no push connection";
-    WindowCalls<testing::TestWnd> calls;
-    calls.opened = [this](testing::TestWnd&, const Args& list) { successes.push_back(list); };
-    registerWindow<testing::TestWnd, testing::TestWnd>(
-        popWindowManager(), "ChargeSuccessWnd", WindowLayer::Wnd, [this] { return &successWnd; }, std::move(calls));
     EXPECT_EQ(chargeManager().getFirstChargeState(), 0);
 
     ChargeManager& charge = chargeManager();
@@ -110,13 +105,11 @@ TEST_F(ChargeEndToEndTest, APackBoughtInTheStoreIsCreditedWithItsGold) {
     store->charge_cb({R"({"productId":"gem_6","orderId":"GPA.7"})"});
     ASSERT_TRUE(runUntil([&] { return tipShown("CHARGE_SUCCESS"); })) << trace();
     EXPECT_EQ(activity->count("consume"), consumes + 1);
-    ASSERT_TRUE(runUntil([&] { return gold() == 160 && !successes.empty(); })) << trace();
+    ASSERT_TRUE(runUntil([&] { return gold() == 160 && ChargeSuccessWnd::current(); })) << trace();
     EXPECT_EQ(chargeManager().getFirstChargeState(), 1);
-    ASSERT_EQ(successes.size(), 1u);
-    const auto* msg = std::any_cast<qz_net::charge_success_s2c>(&successes[0][0]);
-    ASSERT_TRUE(msg);
-    EXPECT_EQ(msg->chargeid, PACK);
-    EXPECT_EQ(msg->change_gold, 60);
+    const qz_net::charge_success_s2c& msg = ChargeSuccessWnd::current()->m_data;
+    EXPECT_EQ(msg.chargeid, PACK);
+    EXPECT_EQ(msg.change_gold, 60);
     EXPECT_FALSE(overlayUp());
     EXPECT_EQ(activity->count("consumeLog"), logs + 1);
     shops->with([](peer::PeerShopWorld& w) { EXPECT_EQ(w.credited, std::vector<int32_t>{PACK}); });

@@ -186,21 +186,21 @@ TEST_F(ChargeManagerTest, TheChargingStateAnswersItsQueries) {
 }
 
 TEST_F(ChargeManagerTest, AChargeSuccessOpensTheResultOnlyForGoldAndLogsTheCharge) {
-    registerWnd("ChargeSuccessWnd");
     FakeActivity* activity = AndroidBridge::fakeActivity();
     ASSERT_TRUE(activity);
     const size_t before = activity->count("consumeLog");
     struct Case {
         int32_t chargeid, gold;
-        size_t opened, logs;
+        bool opened;
+        size_t logs;
     };
-    for (const Case& c : {Case{1, 60, 1, 1}, Case{1, 0, 1, 2}, Case{0, 10, 2, 2}}) {
+    for (const Case& c : {Case{1, 60, true, 1}, Case{1, 0, false, 2}, Case{0, 10, true, 2}}) {
         qz_net::charge_success_s2c m;
         m.chargeid = c.chargeid;
         m.change_gold = c.gold;
         receive(m);
         frames(20);
-        EXPECT_EQ(openArgs["ChargeSuccessWnd"].size(), c.opened) << c.chargeid << "/" << c.gold;
+        EXPECT_EQ(pw->isOpen("ChargeSuccessWnd"), c.opened) << c.chargeid << "/" << c.gold;
         EXPECT_EQ(activity->count("consumeLog"), before + c.logs) << c.chargeid << "/" << c.gold;
         pw->hideAll();
         frames(20);

@@ -1,0 +1,173 @@
+#include "features/charging/FirstChargeWnd.h"
+
+#include "core/lang/GameLanguageManager.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/EffectDefine.h"
+#include "engine/GameObject.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "features/charging/ChargeManager.h"
+#include "features/items/BaseItem.h"
+#include "features/items/ItemVo.h"
+#include "features/recruiting/NewBarWidgets.h"
+#include "tables/first_charge.h"
+#include "ui/text/QVSpriteAnimation.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
+#include "ui/windows/WindowRegistration.h"
+
+namespace kt {
+
+namespace {
+
+std::string lan(const std::string& key) {
+    return UIUtils::lanStr(key);
+}
+
+engine::Ref<FirstChargeWnd>& slot() {
+    static engine::Ref<FirstChargeWnd> wnd;
+    return wnd;
+}
+
+constexpr float ITEM_STEP = 120.0f;
+
+} // namespace
+
+FirstChargeWnd* FirstChargeWnd::current() {
+    return slot().get();
+}
+
+void FirstChargeWnd::bind() {
+    m_isinit = true;
+    engine::GameObject* root = gameObject();
+    if (engine::GameObject* bottom = widget::childAt(root, "bottom"); bottom && popWindowManager().p_buytitleTwoGo) {
+        engine::GameObject* bar = engine::Instantiate(popWindowManager().p_buytitleTwoGo.get(), bottom);
+        if (auto* title = Services<UIFactories>::callOr("title bar", &UIFactories::topTitle,
+                                                        static_cast<TopTitleBase*>(nullptr), *bar)) {
+            title->setResType(6, 3, 4, false, 0);
+        }
+    }
+    auto* content = widget::labelAt(root, "contentLb");
+    widget::setText(content, lan("CHARGE_LANGUAGE_FIRST_CHARGE_FIRST_ANY_STR"));
+    widget::setText(widget::labelAt(root, "titleLb"), lan("CHARGE_LANGUAGE_FIRST_CHARGE_TITLE_STR"));
+    auto* talk = widget::labelAt(root, "talkSp/talkLb");
+    widget::setText(talk, lan("CHARGE_LANGUAGE_FIRST_CHARGE_TALK_STR"));
+    if (talk) {
+        // The label lays its text out whenever its size is read.
+        if (auto* bubble = widget::spriteAt(root, "talkSp")) {
+            bubble->setHeight(talk->height() + 30);
+        }
+    }
+    if (content && GameLanguageManager::Instance().isArabic()) {
+        content->setWidth(600);
+    }
+    if (engine::GameObject* effect = widget::childAt(root, "chargeBtn/effect")) {
+        m_btnEffect = engine::Ref<QVSpriteAnimation>(effect->GetComponent<QVSpriteAnimation>());
+        if (!m_btnEffect) {
+            m_btnEffect = engine::Ref<QVSpriteAnimation>(effect->AddComponent<QVSpriteAnimation>());
+        }
+    }
+    newbar::onRelease(widget::childAt(root, "closeBtn"), [] {
+        Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
+        popWindowManager().hide(NAME, {});
+    });
+    engine::Ref<FirstChargeWnd> self(this);
+    newbar::onClick(widget::childAt(root, "chargeBtn"), [self] {
+        if (self) {
+            self->onClickCharge();
+        }
+    });
+}
+
+void FirstChargeWnd::setItemCellGo(engine::GameObject* itemCell) {
+    if (!m_isinit) {
+        bind();
+    }
+    if (m_ishavedata) {
+        return;
+    }
+    m_ishavedata = true;
+    m_itemcellGo = engine::Ref<engine::GameObject>(itemCell);
+    buildItems();
+    updateOnFirstStateChange();
+}
+
+void FirstChargeWnd::buildItems() {
+    engine::GameObject* anchor = widget::childAt(gameObject(), "itemPos");
+    const auto* row = Proto::first_charge_proto::Instance().Find("1");
+    if (!row || !anchor || !m_itemcellGo) {
+        if (!row) {
+            LoggerHelper::Error("FirstChargeWnd: first_charge_proto has no row 1");
+        }
+        return;
+    }
+    float x = 0;
+    for (const auto& pair : row->rewards) {
+        if (!pair || pair->size() < 2) {
+            continue;
+        }
+        engine::GameObject* go = engine::Instantiate(m_itemcellGo.get(), anchor);
+        go->SetActive(true);
+        go->transform()->setLocalScale({1, 1, 1});
+        go->transform()->setLocalPosition({x, 0, 0});
+        x += ITEM_STEP;
+        auto vo = std::make_shared<ItemVo>();
+        if (!vo->initDataByProtoId(pair->at(0), pair->at(1), 0)) {
+            LoggerHelper::ErrorF("FirstChargeWnd: reward item {} is unknown", pair->at(0));
+            continue;
+        }
+        BaseItem* item = go->GetComponent<BaseItem>();
+        if (!item) {
+            item = go->AddComponent<BaseItem>();
+        }
+        item->is_needShowName = false;
+        item->SetData(vo);
+    }
+}
+
+void FirstChargeWnd::updateOnFirstStateChange() {
+    const int32_t state = chargeManager().getFirstChargeState();
+    engine::GameObject* root = gameObject();
+    widget::show(widget::childAt(root, "hadgetSp"), state == 2);
+    widget::show(widget::childAt(root, "chargeBtn"), state != 2);
+    if (state != 2) {
+        widget::setText(
+            widget::labelAt(root, "chargeBtn/label"),
+            lan(state == 0 ? "CHARGE_LANGUAGE_FIRST_CHARGE_GO_STR" : "CHARGE_LANGUAGE_FIRST_CHARGE_GET_STR"));
+    }
+    if (!m_btnEffect) {
+        return;
+    }
+    if (state != 2 && state != 0) {
+        m_btnEffect->gameObject()->SetActive(true);
+        UIUtils::setUIEffectShow(m_btnEffect.get(), static_cast<int32_t>(EffectDefine::EffectUIEffectType::BTN), false);
+        m_btnEffect->setFramesFix(false);
+        m_btnEffect->Play();
+    } else {
+        m_btnEffect->gameObject()->SetActive(false);
+        m_btnEffect->Pause();
+    }
+}
+
+void FirstChargeWnd::onClickCharge() {
+    if (chargeManager().getFirstChargeState() == 0) {
+        chargeManager().onOpenChargeWnd(-1, -1, -1);
+    } else {
+        chargeManager().send_charge_first_rewards_c2s();
+    }
+}
+
+void registerFirstChargeWnd() {
+    LayoutWindowCalls<FirstChargeWnd> calls;
+    calls.opened = [](FirstChargeWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args&) {
+        wnd.setItemCellGo(objs.size() > 1 ? objs[1] : nullptr);
+    };
+    registerWindow<FirstChargeWnd, FirstChargeWnd>(
+        popWindowManager(), FirstChargeWnd::NAME, WindowLayer::Wnd,
+        std::function<engine::Ref<FirstChargeWnd>*()>([] { return &slot(); }), std::move(calls));
+}
+
+} // namespace kt
