@@ -7,6 +7,7 @@
 #include "features/activity/ActivityServices.h"
 #include "features/campaign/TeamInstanceServices.h"
 #include "features/charging/ChargeManager.h"
+#include "features/charging/StoreFlows.h"
 #include "features/city/CityServices.h"
 #include "features/mainui/BoxRewardServices.h"
 #include "features/player/PlayerServices.h"
@@ -55,6 +56,7 @@ void registerFeature(FeatureSetup& setup) {
         hub.getIsInDoubleVipExpAct = [] { return chargeManager().getIsInDoubleVipExpAct(); };
         hub.getIsInChargeSendGoldAct = [] { return chargeManager().getIsInChargeSendGoldAct(); };
         hub.getIsHaveUnCharged = [] { return chargeManager().getIsHaveUnCharged(); };
+        hub.bluePayIsSupport = [] { return BluePayFlow::isSupport(); };
         static engine::Connection pointer;
         pointer = GuideTargets::add(GuideTargets::AreaType::ACTIVITY, [](const std::string& p) -> engine::GameObject* {
             int32_t id = 0;

@@ -1,7 +1,6 @@
 #include "features/charging/Feature.h"
 
 #include "core/FeatureSetup.h"
-#include "features/activity/ActivityServices.h"
 #include "features/charging/ChargeManager.h"
 #include "features/charging/ChargeStore.h"
 #include "features/charging/StoreFlows.h"
@@ -66,7 +65,6 @@ void installStoreHooks() {
     };
     flows.bluePay = [bluePay] { bluePay(false); };
     flows.blueCoins = [bluePay] { bluePay(true); };
-    ActivityHooks::get().bluePayIsSupport = [] { return BluePayFlow::isSupport(); };
 }
 
 } // namespace
