@@ -1,0 +1,52 @@
+#include "features/world_map/CornerMapTouch.h"
+
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "features/world_map/HeadManager.h"
+#include "world/camera/CameraManager.h"
+#include "world/scene/SceneManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace kt {
+
+namespace {
+constexpr float UNBOUNDED = 1.0e6f;
+} // namespace
+
+void CornerMapTouch::initDrag() {
+    BaseMapDrag::initDrag();
+    engine::GameObject* root = sceneManager().prefabRoot() ? sceneManager().prefabRoot() : sceneManager().root();
+    engine::GameObject* lb = root ? root->findChild("colliderLeftBottom") : nullptr;
+    engine::GameObject* ru = root ? root->findChild("colliderRightUp") : nullptr;
+    if (lb && ru) {
+        const engine::Vector3 a = lb->transform()->position();
+        const engine::Vector3 b = ru->transform()->position();
+        m_restrictRect = {std::min(a.x, b.x), std::min(a.z, b.z), std::fabs(a.x - b.x), std::fabs(a.z - b.z)};
+    } else {
+        // The empty rectangle would pin the camera to the origin.
+        LoggerHelper::Warning(std::string(sceneName()) +
+                              " touch: no corner markers in the scene; the camera pans without bounds");
+        m_restrictRect = {-UNBOUNDED, -UNBOUNDED, 2 * UNBOUNDED, 2 * UNBOUNDED};
+    }
+    p_multiTouch = true;
+    m_rate = DRAG_RATE;
+}
+
+void CornerMapTouch::onMultiZoom(float dis) {
+    if (!m_worldCamera) {
+        return;
+    }
+    const float base = Global::cameraMgr ? cameraManager().getOriFOV() : m_worldCamera->fieldOfView;
+    m_worldCamera->fieldOfView =
+        std::min(base, std::max(base * ZOOM_MIN_FACTOR, m_worldCamera->fieldOfView - ZOOM_RATE * dis));
+    if (Global::headMgr) {
+        headManager().update();
+    }
+}
+
+} // namespace kt
