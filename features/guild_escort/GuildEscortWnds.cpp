@@ -235,41 +235,12 @@ void GuildEscortUIWnd::setData(GuildEscortData* data, engine::GameObject* skillC
 }
 
 void GuildEscortUIWnd::initSkill() {
-    engine::GameObject* content = widget::childAt(gameObject(), "skill/content");
-    if (!content) {
-        return;
-    }
-    const std::vector<EmBattleVo> slots =
-        Global::embattleMgr ? Global::embattleMgr->getEmBattleData(GUILDESCORT_EMBATTLE) : std::vector<EmBattleVo>{};
-    for (size_t i = m_skills.size(); i < slots.size(); ++i) {
-        engine::GameObject* go =
-            m_skillGo ? engine::Instantiate(m_skillGo.get(), content) : engine::GameObject::Create("skill", content);
-        go->SetActive(true);
-        go->transform()->setLocalPosition({SKILL_STEP * static_cast<float>(i), 0.0f, 0.0f});
-        auto* cell = go->GetOrAddComponent<BaseSkillCell>();
-        cell->SetIconScale(SKILL_ICON_SCALE);
-        m_skills.emplace_back(cell);
-    }
-    for (size_t i = 0; i < m_skills.size(); ++i) {
-        BaseSkillCell* cell = m_skills[i].get();
-        if (!cell) {
-            continue;
-        }
-        widget::show(cell->gameObject(), i < slots.size());
-        if (i < slots.size()) {
-            cell->SetData(GridData(std::make_shared<EmBattleVo>(slots[i])));
-        }
-    }
+    fillSkillSlots(m_skills, widget::childAt(gameObject(), "skill/content"), m_skillGo.get(), GUILDESCORT_EMBATTLE,
+                   SKILL_STEP, SKILL_ICON_SCALE);
 }
 
 void GuildEscortUIWnd::onChangeEquipSkill(const qz_net::slot_skill& slot) {
-    for (const auto& ref : m_skills) {
-        BaseSkillCell* cell = ref.get();
-        if (cell && cell->is_init && cell->m_data.p_slot == slot.slot) {
-            cell->updateSlot(slot, GUILDESCORT_EMBATTLE);
-            return;
-        }
-    }
+    updateSkillSlot(m_skills, slot, GUILDESCORT_EMBATTLE);
 }
 
 void GuildEscortUIWnd::completedOpen() {

@@ -5,6 +5,7 @@
 #include "battle/flow/lineup/LineupUi.h"
 #include "core/Global.h"
 #include "engine/GameObject.h"
+#include "engine/Instantiate.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UISprite.h"
 #include "ui/grid/QVDragScrollView.h"
@@ -73,6 +74,45 @@ void BaseSkillCell::setFootStyle(bool needfoot) {
     if (m_skillSp) {
         m_skillSp->gameObject()->transform()->setLocalPosition(needfoot ? engine::Vector3{0, -4, 0}
                                                                         : engine::Vector3{0, 0, 0});
+    }
+}
+
+void fillSkillSlots(std::vector<engine::Ref<BaseSkillCell>>& cells, engine::GameObject* content,
+                    engine::GameObject* tmpl, int32_t lineupType, float step, float iconScale) {
+    if (!content) {
+        return;
+    }
+    const std::vector<EmBattleVo> slots =
+        Global::embattleMgr ? Global::embattleMgr->getEmBattleData(lineupType) : std::vector<EmBattleVo>{};
+    for (size_t i = cells.size(); i < slots.size(); ++i) {
+        engine::GameObject* go =
+            tmpl ? engine::Instantiate(tmpl, content) : engine::GameObject::Create("skill", content);
+        go->SetActive(true);
+        go->transform()->setLocalPosition({step * static_cast<float>(i), 0.0f, 0.0f});
+        auto* cell = go->GetOrAddComponent<BaseSkillCell>();
+        cell->SetIconScale(iconScale);
+        cells.emplace_back(cell);
+    }
+    for (size_t i = 0; i < cells.size(); ++i) {
+        BaseSkillCell* cell = cells[i].get();
+        if (!cell) {
+            continue;
+        }
+        cell->gameObject()->SetActive(i < slots.size());
+        if (i < slots.size()) {
+            cell->SetData(GridData(std::make_shared<EmBattleVo>(slots[i])));
+        }
+    }
+}
+
+void updateSkillSlot(const std::vector<engine::Ref<BaseSkillCell>>& cells, const qz_net::slot_skill& slot,
+                     int32_t lineupType) {
+    for (const auto& ref : cells) {
+        BaseSkillCell* cell = ref.get();
+        if (cell && cell->is_init && cell->m_data.p_slot == slot.slot) {
+            cell->updateSlot(slot, lineupType);
+            return;
+        }
     }
 }
 

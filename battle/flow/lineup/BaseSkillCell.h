@@ -6,6 +6,7 @@
 #include "ui/grid/QVBaseCell.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace kt {
 
@@ -41,5 +42,13 @@ private:
     void initUI();
     void showSkill(int32_t skillId);
 };
+
+// A screen's row of skill slots for one line-up mode: one cell per slot under `content`, `step`
+// apart (made from `tmpl` when there is one), the cells already made reused and the surplus hidden.
+void fillSkillSlots(std::vector<engine::Ref<BaseSkillCell>>& cells, engine::GameObject* content,
+                    engine::GameObject* tmpl, int32_t lineupType, float step, float iconScale);
+// The row's cell of the changed slot takes the line-up's new skill.
+void updateSkillSlot(const std::vector<engine::Ref<BaseSkillCell>>& cells, const qz_net::slot_skill& slot,
+                     int32_t lineupType);
 
 } // namespace kt
