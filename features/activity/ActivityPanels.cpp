@@ -113,6 +113,17 @@ void installActivityPanel(std::string_view name, void (*install)()) {
     installedPanels()[std::string(name)] = install;
 }
 
+std::vector<std::string_view> awaitedActivityPanels() {
+    std::vector<std::string_view> out;
+    for (const auto& p : activityPanels()) {
+        const auto it = installedPanels().find(p.name);
+        if (!p.install && (it == installedPanels().end() || !it->second)) {
+            out.push_back(p.name);
+        }
+    }
+    return out;
+}
+
 void registerActivityPanels() {
     for (const auto& p : activityPanels()) {
         const auto it = installedPanels().find(p.name);

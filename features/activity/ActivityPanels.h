@@ -20,5 +20,7 @@ void registerActivityPanels();
 // A panel's feature puts its registration in place of an awaited name's, at its set-up (before the
 // hub registers the names).
 void installActivityPanel(std::string_view name, void (*install)());
+// The names no feature has claimed: they open nothing.
+std::vector<std::string_view> awaitedActivityPanels();
 
 } // namespace kt

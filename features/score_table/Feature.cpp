@@ -50,6 +50,7 @@ void registerFeature(FeatureSetup& setup) {
         bar.getScoreTableInActivity = [] { return scoreTableManager().getIsInActivity(); };
         bar.getScoreTableTipsVisible = [] { return scoreTableManager().getTipsVisiable(); };
         bar.onOpenScoreTableSeqWnd = [](int32_t from) { scoreTableManager().onOpenScoreTableSeqWnd(from); };
+        bar.getTenRecruitDisCount = [](int32_t type) { return scoreTableManager().getTenRecruitDisCount(type); };
     });
 }
 

@@ -51,7 +51,6 @@ const std::map<std::string, std::string, std::less<>>& awaitedHooks() {
         {"MainUIServices::turnTableIsAllFinish", "lucky_wheel"},
         {"MainUIServices::turnTableLeftTimes", "lucky_wheel"},
         {"MainUIServices::turnTableNextOpenLevel", "lucky_wheel"},
-        {"NewBarServices::getTenRecruitDisCount", "activities"},
         {"PlayerServices::publisherLevelReport", "social"},
         {"PlayerServices::updateLeaderboards", "social"},
         {"QuestBoardServices::openBuyGoldWnd", "shops: resource purchase prompts"},

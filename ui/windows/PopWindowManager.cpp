@@ -153,6 +153,12 @@ std::vector<std::string> PopWindowManager::showingNames() const {
     return names;
 }
 
+std::vector<std::string> PopWindowManager::registeredNames() const {
+    std::vector<std::string> names;
+    m_openFuncDict.forEach([&](const std::string& name, const OpenWnd&) { names.push_back(name); });
+    return names;
+}
+
 void PopWindowManager::open(std::string_view wndName, const Args& list) {
     if (!isgosready) {
         LoggerHelper::Error("Goes Is not Ready ", true);

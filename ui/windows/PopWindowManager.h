@@ -84,6 +84,8 @@ public:
     int32_t orderOf(std::string_view wndName) const;
     const std::vector<std::string>& firstLevelStack() const { return m_openFirstWnds; }
     std::vector<std::string> showingNames() const;
+    // Every name with an open handler, in registration order.
+    std::vector<std::string> registeredNames() const;
     engine::GameObject* blurBackdrop() const { return m_blurGo.get(); }
     engine::GameObject* blackBackdrop() const { return m_blackGo.get(); }
     int32_t schedulerJob() const { return m_job.handle(); }

@@ -10,6 +10,7 @@
 #include "features/gold_egg/RewardWithGiftWnds.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/player/MainCharManager.h"
+#include "features/recruiting/NewBarServices.h"
 #include "features/score_table/ScoreTableManager.h"
 #include "features/score_table/ScoreTableSeqWnd.h"
 #include "features/score_table/ScoreTableWnd.h"
@@ -96,6 +97,14 @@ TEST_F(ScoreTableEndToEndTest, OpenTurnOnceAndReceiveThePrize) {
     EXPECT_EQ(mgr.getSelfTurnTimes(), 1);
     EXPECT_EQ(mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_SCORE), 15);
     EXPECT_TRUE(peerSays([](auto& w) { return w.turns == std::vector<int32_t>{1} && w.records.size() == 1u; }));
+}
+
+// The tavern's ten-draw price is the score table's to say while the event runs.
+TEST_F(ScoreTableEndToEndTest, TheTavernTakesItsTenDrawDiscountFromTheRunningEvent) {
+    tables.feed(R"({"score_act_ten_recruit_discount_proto": {"1": {"discount": 800}}})");
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    ASSERT_TRUE(runUntil([&] { return scoreTableManager().getIsInActivity(); })) << trace();
+    EXPECT_EQ(NewBarHooks::callOr("score table", &NewBarServices::getTenRecruitDisCount, 1000, 1), 800);
 }
 
 TEST_F(ScoreTableEndToEndTest, AReachedBoxIsReceivedThroughItsWindowAndTheSequencesOpenFromTheDetailButton) {
