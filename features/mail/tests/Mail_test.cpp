@@ -4,6 +4,8 @@
 // the attachments' rows, the long press that selects a content for translation, and the foe
 // letters shown newest first.
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UISprite.h"
 #include "features/chat/ChatServices.h"
 #include "features/guild/GuildManager.h"
 #include "features/items/ItemUtil.h"
@@ -11,6 +13,8 @@
 #include "features/mail/MailManager.h"
 #include "features/mail/MailWnd.h"
 #include "features/player/tests/PlayerTestSupport.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/text/QVSpriteAnimation.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -199,6 +203,70 @@ TEST_F(MailWndTest, RowsShowTheirReadMarksAndTheTutorialFindsAMailByItsKind) {
     EXPECT_EQ(w->selected()->p_mailId, 1);
     EXPECT_FALSE(first->findChild("newSp")->activeSelf());
     EXPECT_TRUE(first->findChild("readSp")->activeSelf());
+}
+
+TEST_F(MailWndTest, AGuildMailArrivingRefillsTheListAndTheSelectedMailKeepsItsLook) {
+    joinGuild();
+    init({mail(1, 2, 100), mail(2, 2, 300), mail(3, 1, 900)});
+    MailWnd* w = open(Args{1});
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(w->grid());
+    EXPECT_EQ(w->grid()->cellH, 67);
+    EXPECT_EQ(w->m_currentTab, 1);
+    w->onSelectMail(w->rows()[1]); // mail 1
+    qz_net::mail_arrived_s2c arrived;
+    arrived.mail_info = mail(4, 2, 500);
+    receive(arrived);
+    EXPECT_EQ(ids(w->rows()), (std::vector<int64_t>{4, 2, 1}));
+    ASSERT_TRUE(w->selected());
+    EXPECT_EQ(w->selected()->p_mailId, 1);
+    auto look = [&](size_t i) {
+        return w->rowObject(i)->findChild("selectBtn")->GetComponent<engine::ui::UISprite>()->spriteName();
+    };
+    EXPECT_EQ(look(2), MailCell::SELECTPATH);
+    EXPECT_EQ(look(0), MailCell::NORMALPATH);
+    // A system mail changes the red dots, not the guild list.
+    arrived.mail_info = mail(5, 1, 800);
+    receive(arrived);
+    EXPECT_EQ(w->rows().size(), 3u);
+    // Selecting another mail takes the look from the first.
+    click(w->rowObject(0)->findChild("selectBtn"));
+    EXPECT_EQ(look(0), MailCell::SELECTPATH);
+    EXPECT_EQ(look(2), MailCell::NORMALPATH);
+}
+
+TEST_F(MailWndTest, TheWindowsViewsTakeTheirDepthsAndTheStatusSpriteFollowsTheTranslation) {
+    init({mail(1, 1, 100)});
+    MailWnd* w = open();
+    ASSERT_TRUE(w);
+    w->setDepth(20);
+    auto depth = [&](std::string_view path) {
+        engine::GameObject* go = path.empty() ? w->gameObject() : w->gameObject()->findChild(path);
+        auto* p = go ? go->GetComponent<engine::ui::UIPanel>() : nullptr;
+        return p ? p->depth() : -1;
+    };
+    EXPECT_EQ(depth(""), 21);
+    EXPECT_EQ(depth("left/scroll"), 22);
+    EXPECT_EQ(depth("right/receive/scroll"), 23);
+
+    w->onSelectMail(w->rows()[0]);
+    engine::GameObject* status = w->gameObject()->findChild("right/receive/transSp");
+    ASSERT_TRUE(status);
+    EXPECT_FALSE(status->activeSelf());
+    MailVoPtr m = w->selected();
+    ASSERT_EQ(w->translatRecord(), m);
+    m->p_transStatu = TranslatStatu::TRANSLATING;
+    w->updateTranslatStatu();
+    EXPECT_TRUE(status->activeSelf());
+    EXPECT_TRUE(status->GetComponent<QVSpriteAnimation>()->isPlaying());
+    m->p_transStatu = TranslatStatu::NULL_;
+    m->p_isShowTranslated = true;
+    w->updateTranslatStatu();
+    EXPECT_TRUE(status->activeSelf());
+    EXPECT_FALSE(status->GetComponent<QVSpriteAnimation>()->isPlaying());
+    m->p_isShowTranslated = false;
+    w->updateTranslatStatu();
+    EXPECT_FALSE(status->activeSelf());
 }
 
 TEST_F(MailWndTest, FourAttachmentsTakeTwoRowsBelowTheLineAtItsLowestPlace) {
