@@ -82,7 +82,10 @@ def foe_letter_wnd():
     return node("FoeLetterWnd", None, [panel(0), widget(800, 500)], [
         lb("titleLb", (0, 220), 26),
         button("closeBtn", "btn_close", 60, 60, (370, 220)),
-        node("message", (0, 80), None, [lb("textLb", None, 20)]),
+        node("message", (-300, 120), None, [
+            node("content", None, [widget(600, 120)]),
+            lb("ChatLabel", None, 20, active=False),
+        ]),
         node("thumb", (-250, -100), None, [node("pos", (0, 0)), lb("thumbLb", (60, 0))]),
         lb("timeLb", (200, -100), 18),
         text_button("checkBtn", (-220, -200)),

@@ -7,6 +7,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "features/chat/ChatServices.h"
+#include "features/chat/RichTextView.h"
 #include "features/guild/GuildManager.h"
 #include "features/items/ItemUtil.h"
 #include "features/mail/FoeLetterManager.h"
@@ -349,6 +350,13 @@ TEST_F(MailWndTest, FoeLettersShowNewestFirstAndLeaveAsTheyAreShown) {
     };
     order.push_back(w->shown().p_id);
     next.push_back(nextText());
+    // The letter's line is laid out as rich text with the attacker's name as its own piece.
+    ASSERT_TRUE(w->richText());
+    const auto& placed = w->richText()->placedLabels();
+    EXPECT_GE(placed.size(), 2u);
+    EXPECT_TRUE(std::any_of(placed.begin(), placed.end(), [](const auto& lb) {
+        return lb && lb->text().find("Foe2") != std::string::npos;
+    }));
     for (int i = 0; i < 2; ++i) {
         w->onNext();
         order.push_back(w->shown().p_id);
