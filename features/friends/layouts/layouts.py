@@ -124,6 +124,7 @@ def friend_chat_wnd():
             header("enemy", [lb("countLb", (60, 0), 22)], False),
         ]),
         node("content", (0, 0), None, [
+            scroll((-490, 170), (980, 400), 1),
             node("time", (0, 190), None, [sp("timeBg", "liaotian_shijian", 200, 30), lb("timeLb", None, 18)],
                  active=False),
         ]),

@@ -6,6 +6,7 @@
 #include "defs/FriendDefine.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "features/chat/NewChatCell.h"
 #include "features/friends/FriendCells.h"
 #include "features/friends/FriendChatWnd.h"
 #include "features/friends/FriendWnd.h"
@@ -337,6 +338,14 @@ TEST_F(FriendWindowsTest, TheChatKeepsTwentyMessagesAndTheFirstOnesTime) {
     }
     ASSERT_EQ(w->shown().size(), FriendChatWnd::MAX_SHOWN);
     EXPECT_EQ(w->shown().front()->content, "m1");
+    // The messages are the grid's cells, one each, oldest first, without their channel.
+    ASSERT_TRUE(w->grid());
+    ASSERT_EQ(w->grid()->getCellsNum(), static_cast<int>(FriendChatWnd::MAX_SHOWN));
+    auto* first = dynamic_cast<NewChatCell*>(w->grid()->GetCellByIndex(0));
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(first->message());
+    EXPECT_EQ(first->message()->content, "m1");
+    EXPECT_FALSE(first->p_needshowChannel);
     EXPECT_TRUE(shown(w->gameObject(), "content/time"));
     EXPECT_EQ(text(w->gameObject(), "content/time/timeLb"), "01-01 00:16");
     // Another role's message is not this conversation's.
