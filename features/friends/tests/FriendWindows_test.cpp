@@ -70,6 +70,27 @@ TEST_F(FriendWindowsTest, TheAddTabShowsOnlyOnceItsRecommendationsArrive) {
     EXPECT_EQ(text(w->gameObject(), "panels/add/emptyLb"), "FRIEND_LANGUAGE_ONFRIEND_STR");
 }
 
+TEST_F(FriendWindowsTest, AConfirmationForARowScrolledOutOfViewShowsWhenTheRowComesBack) {
+    FriendWnd* w = friendWnd(Args{1, 0});
+    ASSERT_TRUE(w);
+    qz_net::friend_recommend_s2c rec;
+    rec.type = 1;
+    for (int i = 0; i < 12; ++i) {
+        rec.recommend_list.push_back(relation(200 + i, 0));
+    }
+    receive(rec);
+    QVGridList* grid = w->panelGrid(FriendWnd::TAB_ADD);
+    ASSERT_TRUE(grid);
+    ASSERT_FALSE(grid->GetCellById(GridDataId(int64_t{211}))) << "the last row starts out of view";
+    receive(qz_net::friend_add_success_s2c(1, 211));
+    EXPECT_TRUE(w->addRows()[11]->p_hadapply);
+    grid->DirectToIndex(11);
+    QVBaseCell* cell = grid->GetCellById(GridDataId(int64_t{211}));
+    ASSERT_TRUE(cell);
+    EXPECT_TRUE(shown(cell->gameObject(), "apply/doneLb"));
+    EXPECT_FALSE(shown(cell->gameObject(), "apply/applyBtn"));
+}
+
 TEST_F(FriendWindowsTest, TheListOpensOnItsSubTabInFriendOrderAndKeepsItAcrossTabs) {
     auto enemyOld = relation(41, 4, 10);
     auto enemyNew = relation(42, 4, 20);
