@@ -1,7 +1,9 @@
 // The friend windows on their shipped layouts: the friend window's tabs (the add tab only after
-// its recommendations), the relation list's sub-tabs and order, selecting a role (the private
-// chat opens, its messages are read), the private chat's header, its 20-message window and time
-// header, and the invitation gift window's states and reward rows.
+// its recommendations), the relation list's sub-tabs and order, rows added and removed in place
+// without scrolling, the rows' heads and gift animation, confirmations for rows out of view, the
+// panels' depths, selecting a role (the private chat opens, its messages are read), the private
+// chat's header, its 20-message grid and time header, and the invitation gift window's states and
+// reward rows.
 #include "defs/ColorDefine.h"
 #include "defs/FriendDefine.h"
 #include "engine/ui/UILabel.h"

@@ -1,8 +1,9 @@
 // The mailbox on the player state's test set-up: boxes by mail type, the guild box's red dot only
 // for a guild member, the mail order, server-built titles and contents (a zero time key reads as
-// 1970-01-01 00:00), deletes, the mailbox window's list with the reselection after a delete-all,
-// the attachments' rows, the long press that selects a content for translation, and the foe
-// letters shown newest first.
+// 1970-01-01 00:00), deletes, the mailbox window's list with the reselection after a delete-all
+// and the selection kept across a refill, its depths and translation mark, the attachments' rows,
+// the long press that selects a content for translation, and the foe letters shown newest first
+// as rich text.
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
