@@ -12,11 +12,14 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIText.h"
 #include "features/chat/ChatManager.h"
+#include "features/chat/NewChatCell.h"
 #include "features/friends/FriendManager.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemVo.h"
 #include "tables/friend.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/grid/GridSetup.h"
+#include "ui/grid/QVGridList.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -49,10 +52,16 @@ std::string countText(const std::vector<int32_t>& pair) {
 
 // ---------------------------------------------------------------- private chat
 
-void FriendChatWnd::setData(const FriendVoPtr& vo) {
+void FriendChatWnd::setData(const FriendVoPtr& vo, GameObject* chatCell, GameObject* evaluate) {
     if (!vo) {
         LoggerHelper::Error("friend chat: opened without a role; nothing shown");
         return;
+    }
+    if (chatCell) {
+        m_chatCellGo = chatCell;
+    }
+    if (evaluate) {
+        m_evaluateGo = evaluate;
     }
     m_selectData = vo;
     m_type = vo->p_type;
@@ -91,6 +100,46 @@ void FriendChatWnd::build() {
             self->onSend();
         }
     });
+    buildGrid();
+}
+
+void FriendChatWnd::buildGrid() {
+    GameObject* content = widget::childAt(gameObject(), "content/scroll/content");
+    if (!content || !m_chatCellGo) {
+        LoggerHelper::ErrorF("friend chat: no {}; the messages are not shown",
+                             content ? "message cell template" : "message list");
+        return;
+    }
+    // One cell per message, each as tall as its bubble.
+    QVGridList* grid = content->AddComponent<QVGridList>();
+    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                      .cellW = 980,
+                      .cellH = 100,
+                      .colNum = 1,
+                      .rowNum = 1,
+                      .startX = 75,
+                      .startY = -90,
+                      .riskDis = -40,
+                      .width = 400,
+                      .height = 980,
+                      .changePageDis = 250,
+                      .totaladd = true,
+                      .irregularity = true,
+                      .cellPrefabObj = m_chatCellGo,
+                      .dampen = GridSetup::Dampen{15.0f, 100.0f, 60.0f}});
+    engine::Ref<QVGridList> gridRef(grid);
+    engine::Ref<FriendChatWnd> self(this);
+    grid->OnCreateCell.add([gridRef, self](GameObject* go) {
+        if (!go) {
+            return;
+        }
+        auto* cell = go->GetOrAddComponent<NewChatCell>();
+        cell->p_needshowChannel = false;
+        cell->p_parent = gridRef;
+        cell->setCellGo(self ? self->m_evaluateGo.get() : nullptr);
+    });
+    grid->init();
+    m_contentgrid = grid;
 }
 
 void FriendChatWnd::initWnd() {
@@ -122,6 +171,12 @@ void FriendChatWnd::initWnd() {
     if (!m_shown.empty()) {
         setTime(m_shown.front());
     }
+    if (m_contentgrid) {
+        m_contentgrid->SetData(toGridData(m_shown));
+        if (!m_shown.empty()) {
+            m_contentgrid->DirectToIndex(static_cast<int>(m_shown.size()) - 1);
+        }
+    }
 }
 
 void FriendChatWnd::setTime(const ChatVoPtr& first) {
@@ -137,11 +192,17 @@ void FriendChatWnd::addChatCell(const ChatVoPtr& chat) {
     }
     if (m_shown.size() >= MAX_SHOWN) {
         m_shown.erase(m_shown.begin());
+        if (m_contentgrid) {
+            m_contentgrid->RemoveChildCellByIndex(0);
+        }
     }
     if (m_shown.empty()) {
         setTime(chat);
     }
     m_shown.push_back(chat);
+    if (m_contentgrid) {
+        m_contentgrid->AddData(GridData(chat), true);
+    }
 }
 
 void FriendChatWnd::onSend() {

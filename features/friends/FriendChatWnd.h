@@ -1,7 +1,8 @@
 #pragma once
 // The private conversation with one role: a header chosen by the relation when the window is
 // given its role (friends with their count, strangers with an add button, enemies with theirs),
-// the last messages of the chat's history with that role, the time of the first one shown, and a
+// the last messages of the chat's history with that role in a scrolling grid of the chat's message
+// cells (each with its like thumb and translation mark), the time of the first one shown, and a
 // one-line input whose text goes out through the chat as a private message. The window keeps at
 // most MAX_SHOWN messages: a new one pushes the oldest out.
 //
@@ -23,6 +24,7 @@ namespace engine::ui {
 class UIInput;
 class UILabel;
 } // namespace engine::ui
+class QVGridList;
 
 class FriendChatWnd : public NewBaseWnd {
 public:
@@ -32,22 +34,28 @@ public:
 
     std::string_view typeName() const override { return "FriendChatWnd"; }
     using NewBaseWnd::setData;
-    void setData(const FriendVoPtr& vo);
+    // `chatCell` and `evaluate` are the message cell and like thumb templates loaded with the window.
+    void setData(const FriendVoPtr& vo, engine::GameObject* chatCell = nullptr, engine::GameObject* evaluate = nullptr);
     void initWnd() override;
     void addChatCell(const ChatVoPtr& chat);
     void onSend();
 
     const std::vector<ChatVoPtr>& shown() const { return m_shown; }
+    QVGridList* grid() const { return m_contentgrid.get(); }
 
     int32_t m_type = 0;
     FriendVoPtr m_selectData;
 
 private:
     void build();
+    void buildGrid();
     void setTime(const ChatVoPtr& first);
 
     std::vector<ChatVoPtr> m_shown;
     engine::Ref<engine::ui::UIInput> m_input;
+    engine::Ref<engine::GameObject> m_chatCellGo;
+    engine::Ref<engine::GameObject> m_evaluateGo;
+    engine::Ref<QVGridList> m_contentgrid;
 };
 
 class FriendGiftWnd : public NewBaseWnd {

@@ -64,10 +64,6 @@ std::string memberText(const engine::JsonValue& obj, std::string_view key) {
     return {};
 }
 
-std::string tierPath(size_t i) {
-    return "rewards/tier" + std::to_string(i);
-}
-
 } // namespace
 
 std::string inviteCheckUrl(std::string_view configured, std::string_view code) {
@@ -125,8 +121,10 @@ void FriendInventPanel::setData() {
             LoggerHelper::Error("invitation: friend_common_proto has no row 1; no code reward shown");
         }
     } else {
-        for (size_t i = 0; i < m_tiers.size(); ++i) {
-            drawTier(i);
+        for (const auto& cell : m_rewards) {
+            if (cell) {
+                cell->undateState();
+            }
         }
     }
     widget::setText(widget::labelAt(root, "count/countLb"), std::to_string(mgr.getInventCount()));
@@ -160,35 +158,72 @@ void FriendInventPanel::build() {
             LoggerHelper::ErrorF("invitation: friend_invite_gift_proto row '{}' is not a number; skipped", text);
             return;
         }
-        const size_t i = m_tiers.size();
-        m_tiers.push_back(id);
-        if (!container) {
+        const size_t i = m_rewards.size();
+        if (!container || !tmpl) {
+            LoggerHelper::Error("invitation: the panel has no tier place or template; the tier is not shown");
             return;
         }
-        GameObject* go = tmpl ? engine::Instantiate(tmpl, container) : GameObject::Create("tier", container);
+        GameObject* go = engine::Instantiate(tmpl, container);
         go->setName("tier" + std::to_string(i));
         go->SetActive(true);
         go->transform()->setLocalScale(engine::Vector3::one());
         go->transform()->setLocalPosition(engine::Vector3(172.0f * static_cast<float>(i), 0, 0));
-        widget::setText(widget::labelAt(go, "getBtn/btnLb"), lan("FRIEND_LANGUAGE_CELL_GET_STR"));
-        widget::setText(widget::labelAt(go, "titleLb"), std::to_string(id));
-        widget::setSprite(widget::spriteAt(go, "icon"), std::string(row.giftIcon));
-        onRelease(widget::childAt(go, "icon"), [id] { popWindowManager().open(FriendManager::GIFT_WND, Args{id}); });
-        onRelease(widget::childAt(go, "getBtn"), [self, id] {
-            if (self) {
-                self->onTake(id);
-            }
-        });
-        drawTier(i);
+        auto* cell = go->AddComponent<FriendInventRewardCell>();
+        cell->setProtoId(id);
+        m_rewards.emplace_back(cell);
     });
 }
 
-void FriendInventPanel::drawTier(size_t index) {
-    if (index >= m_tiers.size()) {
+std::vector<int32_t> FriendInventPanel::tiers() const {
+    std::vector<int32_t> out;
+    for (const auto& cell : m_rewards) {
+        if (cell) {
+            out.push_back(cell->getProtoData());
+        }
+    }
+    return out;
+}
+
+void FriendInventRewardCell::init() {
+    if (is_init) {
         return;
     }
-    GameObject* go = widget::childAt(gameObject(), tierPath(index));
-    const TierState state = tierState(m_tiers[index]);
+    is_init = true;
+    GameObject* go = gameObject();
+    widget::setText(widget::labelAt(go, "getBtn/btnLb"), lan("FRIEND_LANGUAGE_CELL_GET_STR"));
+    engine::Ref<FriendInventRewardCell> self(this);
+    onRelease(widget::childAt(go, "icon"), [self] {
+        if (self) {
+            popWindowManager().open(FriendManager::GIFT_WND, Args{self->m_protoId});
+        }
+    });
+    onRelease(widget::childAt(go, "getBtn"), [self] {
+        if (!self) {
+            return;
+        }
+        FriendInventPanel::onTake(self->m_protoId);
+    });
+}
+
+void FriendInventRewardCell::setProtoId(int32_t tierId) {
+    m_protoId = tierId;
+    is_havedata = true;
+    init();
+    GameObject* go = gameObject();
+    widget::setText(widget::labelAt(go, "titleLb"), std::to_string(tierId));
+    if (const auto* row = Proto::friend_invite_gift_proto::Instance().Find(int64_t{tierId})) {
+        widget::setSprite(widget::spriteAt(go, "icon"), std::string(row->giftIcon));
+    }
+    undateState();
+}
+
+void FriendInventRewardCell::undateState() {
+    if (!is_havedata) {
+        return;
+    }
+    GameObject* go = gameObject();
+    const auto state = FriendInventPanel::tierState(m_protoId);
+    using TierState = FriendInventPanel::TierState;
     if (eui::UILabel* title = widget::labelAt(go, "titleLb")) {
         title->setColor(state == TierState::BelowCount ? ColorDefine::UnFinishConditionColor
                                                        : ColorDefine::FinishConditionColor);
@@ -222,15 +257,17 @@ void FriendInventPanel::drawSubmit() {
 
 void FriendInventPanel::onInvitecountChange() {
     widget::setText(widget::labelAt(gameObject(), "count/countLb"), std::to_string(friendManager().getInventCount()));
-    for (size_t i = 0; i < m_tiers.size(); ++i) {
-        drawTier(i);
+    for (const auto& cell : m_rewards) {
+        if (cell) {
+            cell->undateState();
+        }
     }
 }
 
 void FriendInventPanel::onInviteRewardChange(int32_t tierId) {
-    for (size_t i = 0; i < m_tiers.size(); ++i) {
-        if (m_tiers[i] == tierId) {
-            drawTier(i);
+    for (const auto& cell : m_rewards) {
+        if (cell && cell->getProtoData() == tierId) {
+            cell->undateState();
             return;
         }
     }

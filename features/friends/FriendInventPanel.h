@@ -6,6 +6,7 @@
 // panel yet: a host calls `setData` when it shows it and the redraws on the manager's notices.
 #include "core/KetravoBehaviour.h"
 #include "engine/Ref.h"
+#include "ui/grid/QVBaseCell.h"
 
 #include <cstdint>
 #include <string>
@@ -36,6 +37,23 @@ struct InviteCheckAnswer {
 std::string inviteCheckUrl(std::string_view configured, std::string_view code);
 InviteCheckAnswer readInviteCheckAnswer(std::string_view body);
 
+// One reward tier: its id (also the invitations it needs), icon and state; the icon opens the
+// tier's gift window, the take button claims it.
+class FriendInventRewardCell : public QVBaseCell {
+public:
+    std::string_view typeName() const override { return "FriendInventRewardCell"; }
+    void setProtoId(int32_t tierId);
+    int32_t getProtoData() const { return m_protoId; }
+    GridData GetData() override { return is_havedata ? GridData(m_protoId) : GridData(); }
+    void undateState();
+
+private:
+    void init();
+    int32_t m_protoId = 0;
+    bool is_init = false;
+    bool is_havedata = false;
+};
+
 class FriendInventPanel : public KetravoBehaviour {
 public:
     static constexpr const char* URL_SECTION = "SETTING";
@@ -56,19 +74,20 @@ public:
     // The confirm button: the typed code checked, then confirmed by the player.
     void onConfirm();
     // A tier's take button.
-    void onTake(int32_t tierId);
+    static void onTake(int32_t tierId);
 
-    const std::vector<int32_t>& tiers() const { return m_tiers; }
+    // The tier ids, in table order.
+    std::vector<int32_t> tiers() const;
+    const std::vector<engine::Ref<FriendInventRewardCell>>& rewardCells() const { return m_rewards; }
 
 private:
     void build();
     void drawSubmit();
-    void drawTier(size_t index);
     void onAnswer(const std::string& code, std::string_view body);
 
     bool m_isinit = false;
     bool m_isfirst = true;
-    std::vector<int32_t> m_tiers;
+    std::vector<engine::Ref<FriendInventRewardCell>> m_rewards;
     engine::Ref<engine::ui::UIInput> m_input;
 };
 

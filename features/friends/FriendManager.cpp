@@ -480,11 +480,16 @@ namespace kt {
 // Registered with each start's window manager.
 void registerFriendWindows() {
     LayoutWindowCalls<FriendWnd> main;
-    main.opened = [](FriendWnd& wnd, const std::vector<engine::GameObject*>&, const Args& list) { wnd.setData(list); };
+    // The window's further template is the shared head of its rows.
+    main.opened = [](FriendWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args& list) {
+        wnd.setData(objs.size() > 1 ? objs[1] : nullptr, list);
+    };
     registerWindow<FriendWnd>(FriendManager::WND, WindowLayer::Wnd, &FriendManager::m_wnd, std::move(main));
     LayoutWindowCalls<FriendChatWnd> chat;
-    chat.opened = [](FriendChatWnd& wnd, const std::vector<engine::GameObject*>&, const Args& list) {
-        wnd.setData(argAt<FriendVoPtr>(list, 0, nullptr));
+    // Its further templates: the message cell and the like thumb.
+    chat.opened = [](FriendChatWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args& list) {
+        wnd.setData(argAt<FriendVoPtr>(list, 0, nullptr), objs.size() > 1 ? objs[1] : nullptr,
+                    objs.size() > 2 ? objs[2] : nullptr);
     };
     registerWindow<FriendChatWnd>(FriendManager::CHAT_WND, WindowLayer::Wnd, &FriendManager::m_friendchatwnd,
                                   std::move(chat));

@@ -5,17 +5,20 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/ColorDefine.h"
 #include "defs/FriendDefine.h"
-#include "engine/Instantiate.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIText.h"
+#include "engine/ui/UIPanel.h"
 #include "features/chat/ChatManager.h"
+#include "features/friends/FriendCells.h"
 #include "features/friends/FriendManager.h"
 #include "features/items/CheckOtherManager.h"
 #include "features/login/ServerDataTimeManager.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/grid/GridSetup.h"
+#include "ui/grid/QVGridList.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -65,9 +68,45 @@ void markRead(int64_t roleId) {
     }
 }
 
+bool friendBefore(const GridData& a, const GridData& b) {
+    return FriendManager::CompareFunc(a.as<FriendVo>(), b.as<FriendVo>());
+}
+
+FriendList recordsOf(const QVGridList* grid) {
+    FriendList out;
+    if (const GridDataList* data = grid ? grid->getDatas() : nullptr) {
+        for (const GridData& d : *data) {
+            if (auto vo = d.as<FriendVo>()) {
+                out.push_back(std::move(vo));
+            }
+        }
+    }
+    return out;
+}
+
+// The grid's item of a role, or none.
+GridData itemOf(const QVGridList* grid, int64_t roleId) {
+    if (const GridDataList* data = grid ? grid->getDatas() : nullptr) {
+        for (const GridData& d : *data) {
+            if (auto vo = d.as<FriendVo>(); vo && vo->p_roleid == roleId) {
+                return d;
+            }
+        }
+    }
+    return {};
+}
+
+engine::GameObject* cellObject(const QVGridList* grid, size_t index) {
+    QVBaseCell* cell = grid ? grid->GetCellByIndex(static_cast<int>(index)) : nullptr;
+    return cell ? cell->gameObject() : nullptr;
+}
+
 } // namespace
 
-void FriendWnd::setData(const Args& args) {
+void FriendWnd::setData(GameObject* rolecell, const Args& args) {
+    if (rolecell) {
+        m_rolecellGo = rolecell;
+    }
     m_data = args;
     m_ishavedata = true;
     if (!m_isinit) {
@@ -85,9 +124,24 @@ void FriendWnd::reOpenWnd(const Args& args) {
     initWnd(args);
 }
 
+void FriendWnd::setDepth(int32_t depth) {
+    NewBaseWnd::setDepth(depth);
+    GameObject* root = gameObject();
+    if (auto* own = root->GetComponent<eui::UIPanel>()) {
+        own->setDepth(depth + 1);
+    }
+    widget::setPanelDepth(root, "panels/list/scroll", depth + 2);
+    widget::setPanelDepth(root, "panels/add", depth + 3);
+    widget::setPanelDepth(root, "panels/add/scroll", depth + 4);
+    widget::setPanelDepth(root, "panels/apply", depth + 5);
+    widget::setPanelDepth(root, "panels/apply/scroll", depth + 6);
+}
+
 void FriendWnd::build() {
     m_isinit = true;
     GameObject* root = gameObject();
+    m_basefriendCellGo = widget::childAt(root, "FriendBaseCell");
+    widget::show(m_basefriendCellGo.get(), false);
     widget::setText(widget::labelAt(root, "titleLb"), lan("FRIEND_LANGUAGE_TITLE_STR"));
     bind(this, "closeBtn", [](FriendWnd&) { popWindowManager().hide(NAME, {}); });
     const char* tabs[] = {"FRIEND_LANGUAGE_TAB_LIST_STR", "FRIEND_LANGUAGE_TAB_ADD_STR",
@@ -122,6 +176,76 @@ void FriendWnd::build() {
         input->setDefaultText(lan("CHAT_LANGUAGE_INPUT_DUFAULT_VALUE"));
         m_searchInput = input;
     }
+    buildGrids();
+}
+
+template <class Cell>
+QVGridList* FriendWnd::makeGrid(std::string_view panelPath, std::string_view cell, int height, int riskDis) {
+    const std::string base(panelPath);
+    QVGridList* grid = addGrid(widget::childAt(gameObject(), base + "/scroll/content"),
+                               widget::childAt(gameObject(), base + "/" + std::string(cell)),
+                               {.direction = QVGridList::ScrollDirection::VERTICAL,
+                                .cellW = 420,
+                                .cellH = 106,
+                                .colNum = 1,
+                                .rowNum = 1,
+                                .startX = 164,
+                                .startY = -56,
+                                .riskDis = riskDis,
+                                .totaladd = false});
+    if (!grid) {
+        LoggerHelper::ErrorF("friend window: {} has no list or no row template; it shows no rows", base);
+        return nullptr;
+    }
+    engine::Ref<FriendWnd> self(this);
+    grid->OnCreateCell.add([self](GameObject* go) {
+        if (!self || !go) {
+            return;
+        }
+        Cell* c = go->GetComponent<Cell>();
+        if (!c) {
+            c = go->AddComponent<Cell>();
+        }
+        c->p_parent = self;
+        c->setBaseCellGo(self->m_basefriendCellGo.get(), self->m_rolecellGo.get());
+    });
+    grid->init();
+    grid->UpdateComponentSize(980, height);
+    return grid;
+}
+
+void FriendWnd::buildGrids() {
+    m_listGrid = makeGrid<FriendCell>("panels/list", "FriendCell", 430, 2);
+    if (m_listGrid) {
+        m_listGrid->setDampenMove(15, 70, 50);
+    }
+    m_addGrid = makeGrid<FriendAddCell>("panels/add", "FriendAddCell", 516, -10);
+    m_applyGrid = makeGrid<FriendApplyCell>("panels/apply", "FriendApplyCell", 516, -10);
+}
+
+QVGridList* FriendWnd::panelGrid(int32_t tab) const {
+    switch (tab) {
+    case TAB_LIST:
+        return m_listGrid.get();
+    case TAB_ADD:
+        return m_addGrid.get();
+    case TAB_APPLY:
+        return m_applyGrid.get();
+    default:
+        return nullptr;
+    }
+}
+
+FriendList FriendWnd::listRows() const {
+    return recordsOf(m_listGrid.get());
+}
+
+FriendList FriendWnd::addRows() const {
+    return recordsOf(m_addGrid.get());
+}
+
+FriendList FriendWnd::applyRows() const {
+    return recordsOf(m_applyGrid.get());
 }
 
 void FriendWnd::initWnd(const Args& args) {
@@ -212,19 +336,29 @@ void FriendWnd::onSelectSubTab(int32_t index) {
     }
     m_subTab = index;
     for (int32_t i = 0; i < 3; ++i) {
-        widget::show(widget::childAt(gameObject(), "panels/list/subtabs/sub" + std::to_string(i) + "/selected"),
-                     i == index);
+        const std::string path = "panels/list/subtabs/sub" + std::to_string(i);
+        widget::show(widget::childAt(gameObject(), path + "/selected"), i == index);
+        widget::setSprite(widget::spriteAt(gameObject(), path),
+                          i == index ? "jiugongge_shangyeqian_dq" : "jiugongge_shangyeqian_ct");
+        if (eui::UILabel* lb = widget::labelAt(gameObject(), path + "/btnLb")) {
+            lb->setColor(i == index ? ColorDefine::TopTabSelectColor : ColorDefine::TopTabNormalColor);
+        }
+    }
+    if (m_listGrid) {
+        m_listGrid->UpdateComponentSize(980, index == 0 ? 430 : 500);
     }
     setGridData(subTabType());
 }
 
 void FriendWnd::setGridData(int32_t type) {
     m_selectRoleData = nullptr;
-    m_listRows = friendManager().getRealtionDataByType(type);
-    std::stable_sort(m_listRows.begin(), m_listRows.end(), &FriendManager::CompareFunc);
+    FriendList rows = friendManager().getRealtionDataByType(type);
+    std::stable_sort(rows.begin(), rows.end(), &FriendManager::CompareFunc);
     m_listFocus = 0;
-    drawListRows();
-    if (m_listRows.empty()) {
+    if (rows.empty()) {
+        if (m_listGrid) {
+            m_listGrid->SetData(GridDataList{});
+        }
         setIsNofriend(true);
         return;
     }
@@ -235,93 +369,37 @@ void FriendWnd::setGridData(int32_t type) {
     } else if (auto it = m_chanelSelectRoleDict.find(type); it != m_chanelSelectRoleDict.end() && it->second) {
         focus = it->second->p_roleid;
     }
-    for (size_t i = 0; focus != 0 && i < m_listRows.size(); ++i) {
-        if (m_listRows[i]->p_roleid == focus) {
+    for (size_t i = 0; focus != 0 && i < rows.size(); ++i) {
+        if (rows[i]->p_roleid == focus) {
             m_listFocus = static_cast<int32_t>(i) + 1;
             break;
+        }
+    }
+    if (m_listGrid) {
+        if (m_listFocus > 0) {
+            m_listGrid->SetData(toGridData(rows), m_listFocus, true, true);
+        } else {
+            m_listGrid->SetData(toGridData(rows));
         }
     }
     setIsNofriend(false);
 }
 
 engine::GameObject* FriendWnd::rowObject(size_t index) const {
-    return index < m_listRows.size() ? widget::childAt(gameObject(), "panels/list/rows/row" + std::to_string(index))
-                                     : nullptr;
+    return cellObject(m_listGrid.get(), index);
 }
 
-void FriendWnd::drawListRows() {
-    GameObject* list = widget::childAt(gameObject(), "panels/list/rows");
-    GameObject* tmpl = widget::childAt(gameObject(), "panels/list/rowTmpl");
-    widget::show(tmpl, false);
-    if (!list) {
+void FriendWnd::refreshListRow(int64_t roleId, int32_t key) {
+    if (!m_listGrid) {
         return;
     }
-    while (list->childCount() > 0) {
-        GameObject::DestroyImmediate(list->child(list->childCount() - 1));
-    }
-    engine::Ref<FriendWnd> self(this);
-    for (size_t i = 0; i < m_listRows.size(); ++i) {
-        GameObject* go = tmpl ? engine::Instantiate(tmpl, list) : GameObject::Create("row", list);
-        go->setName("row" + std::to_string(i));
-        go->SetActive(true);
-        go->transform()->setLocalPosition(engine::Vector3(0, -106.0f * static_cast<float>(i), 0));
-        const int64_t id = m_listRows[i]->p_roleid;
-        auto act = [self, id](void (FriendWnd::*fn)(const FriendVoPtr&)) {
-            return [self, id, fn](GameObject*) {
-                if (!self) {
-                    return;
-                }
-                for (const auto& r : self->m_listRows) {
-                    if (r->p_roleid == id) {
-                        (self.get()->*fn)(r);
-                        return;
-                    }
-                }
-            };
-        };
-        const std::pair<const char*, void (FriendWnd::*)(const FriendVoPtr&)> buttons[] = {
-            {"chatBtn", &FriendWnd::onSelectRole},
-            {"showBtn", &FriendWnd::onRowInspect},
-            {"giftBtn", &FriendWnd::onRowGift},
-            {"addBtn", &FriendWnd::onRowAdd},
-        };
-        for (const auto& [path, fn] : buttons) {
-            if (GameObject* btn = widget::childAt(go, path)) {
-                eui::UIEventListener::get(btn)->onClick = act(fn);
-            }
-        }
-        drawListRow(i);
-    }
-}
-
-void FriendWnd::drawListRow(size_t index) {
-    GameObject* go = rowObject(index);
-    if (!go) {
-        return;
-    }
-    const FriendVo& vo = *m_listRows[index];
-    const RowLook look = rowLook(vo, subTabType(), 0);
-    widget::setText(widget::labelAt(go, "nameLb"), vo.p_rolename);
-    widget::setText(widget::labelAt(go, "fightLb"), std::to_string(vo.p_fightforce));
-    if (eui::UILabel* online = widget::labelAt(go, "onlineLb")) {
-        online->setText(look.onlineText);
-        online->setColor(look.onlineColor);
-    }
-    GameObject* gift = widget::childAt(go, "giftBtn");
-    widget::show(gift, look.gift);
-    widget::show(widget::childAt(go, "giftBtn/effect"), look.giftLive);
-    if (eui::UISprite* sp = widget::spriteAt(go, "giftBtn")) {
-        sp->setColor(look.giftBlack ? engine::Color(0, 0, 0, 1) : engine::Color(1, 1, 1, 1));
-    }
-    widget::show(widget::childAt(go, "addBtn"), look.add);
-    for (const auto& [path, x] : {std::pair{"showBtn", look.inspectX}, std::pair{"chatBtn", look.chatX}}) {
-        if (GameObject* btn = widget::childAt(go, path)) {
-            const engine::Vector3 at = btn->transform()->localPosition();
-            btn->transform()->setLocalPosition(engine::Vector3(x, at.y, at.z));
+    if (auto* cell = dynamic_cast<FriendCell*>(m_listGrid->GetCellById(GridDataId(roleId)))) {
+        if (key == 0) {
+            cell->updateChatTip();
+        } else {
+            cell->onAttrChange(key);
         }
     }
-    widget::show(widget::childAt(go, "chatBtn/tipsp"),
-                 Global::chatMgr && Global::chatMgr->getFriendDataHadNewChat(vo.p_roleid));
 }
 
 void FriendWnd::setIsNofriend(bool empty) {
@@ -348,10 +426,8 @@ void FriendWnd::onSelectRole(const FriendVoPtr& vo) {
     m_chanelSelectRoleDict[subTabType()] = vo;
     popWindowManager().open(FriendManager::CHAT_WND, Args{vo});
     markRead(vo->p_roleid);
-    for (size_t i = 0; i < m_listRows.size(); ++i) {
-        if (m_listRows[i]->p_roleid == vo->p_roleid) {
-            widget::show(widget::childAt(rowObject(i), "chatBtn/tipsp"), false);
-        }
+    if (QVBaseCell* row = m_listGrid ? m_listGrid->GetCellById(GridDataId(vo->p_roleid)) : nullptr) {
+        widget::show(widget::childAt(row->gameObject(), "chatBtn/tipsp"), false);
     }
 }
 
@@ -363,11 +439,7 @@ void FriendWnd::addChatCell(const ChatVoPtr& chat) {
         markRead(chat->roleid);
         return;
     }
-    for (size_t i = 0; i < m_listRows.size(); ++i) {
-        if (m_listRows[i]->p_roleid == chat->roleid) {
-            drawListRow(i);
-        }
-    }
+    refreshListRow(chat->roleid, 0);
     undateTopTagTips();
 }
 
@@ -377,38 +449,38 @@ void FriendWnd::undateOnAttrChange(int64_t roleId, int32_t key) {
                          key != D::FRIEND_UPDATE_KEY_NAME && key != D::FRIEND_UPDATE_KEY_ONLINE)) {
         return;
     }
-    for (size_t i = 0; i < m_listRows.size(); ++i) {
-        if (m_listRows[i]->p_roleid == roleId) {
-            drawListRow(i);
-        }
-    }
+    refreshListRow(roleId, key);
 }
 
 void FriendWnd::addNewFirend(const FriendVoPtr& vo) {
-    if (!m_listBuilt || !vo || vo->p_type != subTabType() || m_currentTab != TAB_LIST) {
+    if (!m_listBuilt || !m_listGrid || !vo || vo->p_type != subTabType()) {
         return;
     }
-    auto at = std::find_if(m_listRows.begin(), m_listRows.end(),
-                           [&](const FriendVoPtr& r) { return r->p_roleid == vo->p_roleid; });
-    if (at != m_listRows.end()) {
-        *at = vo;
-    } else {
-        m_listRows.insert(std::upper_bound(m_listRows.begin(), m_listRows.end(), vo, &FriendManager::CompareFunc), vo);
+    // A role filed again under the same kind has one row: its new record takes the old one's place.
+    if (GridData old = itemOf(m_listGrid.get(), vo->p_roleid)) {
+        if (old.as<FriendVo>() == vo) {
+            return;
+        }
+        m_listGrid->RemoveCellByData(old);
     }
-    drawListRows();
+    m_listGrid->AddData(GridData(vo), false, &friendBefore);
     setIsNofriend(false);
 }
 
 void FriendWnd::onDeleteFriendData(const FriendVoPtr& vo) {
-    if (!m_listBuilt || !vo || vo->p_type != subTabType() || m_currentTab != TAB_LIST) {
+    if (!m_listBuilt || !m_listGrid || !vo || vo->p_type != subTabType() || m_currentTab != TAB_LIST) {
         return;
     }
-    std::erase_if(m_listRows, [&](const FriendVoPtr& r) { return r->p_roleid == vo->p_roleid; });
-    drawListRows();
+    GridData item = itemOf(m_listGrid.get(), vo->p_roleid);
+    if (!item) {
+        return;
+    }
+    m_listGrid->RemoveCellByData(item);
     if (m_selectRoleData && m_selectRoleData->p_roleid == vo->p_roleid) {
         m_selectRoleData = nullptr;
     }
-    if (m_listRows.empty()) {
+    const GridDataList* left = m_listGrid->getDatas();
+    if (!left || left->empty()) {
         setIsNofriend(true);
     }
 }
@@ -483,9 +555,9 @@ void FriendWnd::onChooseAddIndex(int32_t index) {
     eui::UILabel* empty = widget::labelAt(root, "panels/add/emptyLb");
     widget::show(empty, false);
     const FriendList* list = friendManager().getSearchFriendData(m_friendtype);
-    if (list) {
-        m_addRows = *list;
-        drawAddRows();
+    if (list && m_addGrid) {
+        // Fresh rows of the reply: the applied marks belong to the rows a list showed.
+        m_addGrid->SetData(toGridData(*list));
     }
     if (!list || list->empty()) {
         widget::setText(empty,
@@ -520,15 +592,17 @@ void FriendWnd::onAddRow(const FriendVoPtr& vo) {
 }
 
 void FriendWnd::onSendInviteBack(int64_t roleId) {
-    if (m_currentTab != TAB_ADD) {
+    if (m_currentTab != TAB_ADD || !m_addGrid) {
         return;
     }
-    for (auto& r : m_addRows) {
-        if (r->p_roleid == roleId) {
-            r->p_hadapply = true;
-        }
+    if (auto* cell = dynamic_cast<FriendAddCell*>(m_addGrid->GetCellById(GridDataId(roleId)))) {
+        cell->setHadApply();
+        return;
     }
-    drawAddRows();
+    // A row scrolled out of view has no cell: its record takes the mark and shows it when drawn.
+    if (auto vo = itemOf(m_addGrid.get(), roleId).as<FriendVo>()) {
+        vo->p_hadapply = true;
+    }
 }
 
 void FriendWnd::onAddEnemyBack(int64_t roleId) {
@@ -544,90 +618,7 @@ void FriendWnd::onReceiveSearch(int32_t type) {
 }
 
 GameObject* FriendWnd::panelRow(int32_t tab, size_t index) const {
-    const char* base = tab == TAB_ADD ? "panels/add/rows/row" : "panels/apply/rows/row";
-    return widget::childAt(gameObject(), base + std::to_string(index));
-}
-
-namespace {
-
-// Rows of a panel from its template, each with its record's role id for its buttons.
-void makeRows(GameObject* root, std::string_view panel, size_t count) {
-    GameObject* list = widget::childAt(root, std::string(panel) + "/rows");
-    GameObject* tmpl = widget::childAt(root, std::string(panel) + "/rowTmpl");
-    widget::show(tmpl, false);
-    if (!list) {
-        return;
-    }
-    while (list->childCount() > 0) {
-        GameObject::DestroyImmediate(list->child(list->childCount() - 1));
-    }
-    for (size_t i = 0; i < count; ++i) {
-        GameObject* go = tmpl ? engine::Instantiate(tmpl, list) : GameObject::Create("row", list);
-        go->setName("row" + std::to_string(i));
-        go->SetActive(true);
-        go->transform()->setLocalPosition(engine::Vector3(0, -106.0f * static_cast<float>(i), 0));
-    }
-}
-
-template <class F> void onRowButton(FriendWnd* wnd, GameObject* row, std::string_view path, int64_t id, F fn) {
-    GameObject* btn = widget::childAt(row, path);
-    if (!btn) {
-        return;
-    }
-    engine::Ref<FriendWnd> self(wnd);
-    eui::UIEventListener::get(btn)->onClick = [self, id, fn](GameObject*) {
-        if (self) {
-            fn(*self.get(), id);
-        }
-    };
-}
-
-} // namespace
-
-void FriendWnd::drawAddRows() {
-    makeRows(gameObject(), "panels/add", m_addRows.size());
-    const bool friends = m_friendtype == 1;
-    for (size_t i = 0; i < m_addRows.size(); ++i) {
-        GameObject* row = panelRow(TAB_ADD, i);
-        const FriendVoPtr& vo = m_addRows[i];
-        widget::setText(widget::labelAt(row, "nameLb"), vo->p_rolename);
-        widget::setText(widget::labelAt(row, "apply/applyBtn/btnLb"),
-                        lan(friends ? "FRIEND_LANGUAGE_TAB_APPLY_STR" : "FRIEND_LANGUAGE_ENEMY_ADD_STR"));
-        widget::setText(widget::labelAt(row, "apply/doneLb"),
-                        lan(friends ? "FRIEND_LANGUAGE_ALREADY_APPLY_STR" : "FRIEND_LANGUAGE_ENEMY_HADADD_STR"));
-        widget::show(widget::childAt(row, "apply/applyBtn"), !vo->p_hadapply);
-        widget::show(widget::childAt(row, "apply/doneLb"), vo->p_hadapply);
-        onRowButton(this, row, "apply/applyBtn", vo->p_roleid, [](FriendWnd& w, int64_t id) {
-            for (const auto& r : w.addRows()) {
-                if (r->p_roleid == id) {
-                    w.onAddRow(r);
-                    return;
-                }
-            }
-        });
-    }
-}
-
-void FriendWnd::drawApplyRows() {
-    makeRows(gameObject(), "panels/apply", m_applyRows.size());
-    for (size_t i = 0; i < m_applyRows.size(); ++i) {
-        GameObject* row = panelRow(TAB_APPLY, i);
-        const FriendVoPtr& vo = m_applyRows[i];
-        widget::setText(widget::labelAt(row, "nameLb"), vo->p_rolename);
-        widget::setText(widget::labelAt(row, "opt/agreeBtn/btnLb"), lan("Common_notice_text_0003"));
-        widget::setText(widget::labelAt(row, "opt/refuseBtn/btnLb"), lan("Common_notice_text_0004"));
-        for (const auto& button : {std::pair{"opt/agreeBtn", 1}, std::pair{"opt/refuseBtn", 2}}) {
-            const int opt = button.second;
-            onRowButton(this, row, button.first, vo->p_roleid, [opt](FriendWnd& w, int64_t id) {
-                for (const auto& r : w.applyRows()) {
-                    if (r->p_roleid == id) {
-                        w.onApplyOpt(r, opt);
-                        return;
-                    }
-                }
-            });
-        }
-    }
+    return tab == TAB_ADD || tab == TAB_APPLY ? cellObject(panelGrid(tab), index) : nullptr;
 }
 
 void FriendWnd::onApplyOpt(const FriendVoPtr& vo, int32_t opt) {
@@ -640,31 +631,39 @@ void FriendWnd::onApplyOpt(const FriendVoPtr& vo, int32_t opt) {
 // ---------------------------------------------------------------- applications
 
 void FriendWnd::fillApply() {
-    m_applyRows = friendManager().getApplyFriednData();
-    drawApplyRows();
     GameObject* root = gameObject();
-    widget::show(widget::childAt(root, "panels/apply/top"), false);
     eui::UILabel* empty = widget::labelAt(root, "panels/apply/emptyLb");
-    widget::show(empty, m_applyRows.empty());
+    widget::show(empty, false);
+    if (GameObject* list = widget::childAt(root, "panels/apply/scroll")) {
+        const engine::Vector3 at = list->transform()->localPosition();
+        list->transform()->setLocalPosition(engine::Vector3(at.x, 240, at.z));
+    }
+    widget::show(widget::childAt(root, "panels/apply/top"), false);
+    const FriendList rows = friendManager().getApplyFriednData();
+    if (m_applyGrid) {
+        m_applyGrid->UpdateComponentSize(1000, 540);
+        m_applyGrid->SetData(toGridData(rows));
+    }
+    if (rows.empty()) {
+        widget::setText(empty, lan("FRIEND_LANGUAGE_ONAPPLY_STR"));
+        widget::show(empty, true);
+    }
 }
 
 void FriendWnd::addApplyFriend(const FriendVoPtr& vo) {
-    if (m_currentTab == TAB_APPLY && vo) {
-        m_applyRows.push_back(vo);
-        drawApplyRows();
+    if (m_currentTab == TAB_APPLY && vo && m_applyGrid) {
+        m_applyGrid->AddData(GridData(vo));
         widget::show(widget::childAt(gameObject(), "panels/apply/emptyLb"), false);
     }
 }
 
 void FriendWnd::onDeleteApplyData(int64_t roleId) {
-    if (m_currentTab != TAB_APPLY) {
+    if (m_currentTab != TAB_APPLY || !m_applyGrid) {
         return;
     }
-    auto at = std::find_if(m_applyRows.begin(), m_applyRows.end(),
-                           [&](const FriendVoPtr& r) { return r->p_roleid == roleId; });
-    if (at != m_applyRows.end()) {
-        m_applyRows.erase(at);
-        drawApplyRows();
+    // The first row of the role goes; a later duplicate stays.
+    if (GridData item = itemOf(m_applyGrid.get(), roleId)) {
+        m_applyGrid->RemoveCellByData(item);
     }
 }
 

@@ -2,8 +2,9 @@
 // The friend window: three tabs, the relation list (friends, strangers and enemies as sub-tabs,
 // in friend-list order), adding friends (friend and enemy recommendations, search by name) and
 // the applications received. The add tab shows only once the recommendations it asked for have
-// arrived. Rows are the records of the relation stores; a row's chat action opens the private
-// chat and marks the role's messages read.
+// arrived. Each list is a scrolling grid whose reused rows show the records of the relation
+// stores (FriendCells.h); a row's chat button or head opens the private chat and marks the
+// role's messages read.
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "features/chat/ChatVo.h"
@@ -20,6 +21,8 @@ namespace kt {
 namespace engine::ui {
 class UIInput;
 }
+class QVGridList;
+class QVBaseCell;
 
 class FriendWnd : public NewBaseWnd {
 public:
@@ -31,8 +34,13 @@ public:
     std::string_view typeName() const override { return "FriendWnd"; }
     using NewBaseWnd::setData;
     // [0] tab, [1] list sub-tab (0 friends, 1 strangers, 2 enemies), [2] role to bring into view.
-    void setData(const Args& args) override;
+    // `rolecell` is the shared head template loaded with the window.
+    void setData(engine::GameObject* rolecell, const Args& args);
+    void setData(const Args& args) override { setData(nullptr, args); }
     void reOpenWnd(const Args& args) override;
+    // The window's panel d+1, the list's view d+2, the add panel d+3 and its view d+4, the
+    // application panel d+5 and its view d+6.
+    void setDepth(int32_t depth) override;
 
     void onSelectTab(int32_t index);
     void setChooseTab(int32_t index, int32_t second);
@@ -53,12 +61,15 @@ public:
     void onSelectSubTab(int32_t index);
     void onSelectRole(const FriendVoPtr& vo);
     int32_t subTabType() const;
-    const FriendList& listRows() const { return m_listRows; }
+    // The records the relation grid holds, in list order.
+    FriendList listRows() const;
     // 1-based place of the row brought into view, 0 for the top.
     int32_t listFocus() const { return m_listFocus; }
     FriendVoPtr selected() const { return m_selectRoleData; }
-    // A listed role's row object (in list order).
+    // The row object of a listed role (by its place in the list) while its row is made.
     engine::GameObject* rowObject(size_t index) const;
+    QVGridList* listGrid() const { return m_listGrid.get(); }
+    QVGridList* panelGrid(int32_t tab) const;
 
     // What a relation row shows under a sub-tab's kind.
     struct RowLook {
@@ -85,10 +96,10 @@ public:
     void onSearch();
     void onAddRow(const FriendVoPtr& vo);
     int32_t addType() const { return m_friendtype; }
-    const FriendList& addRows() const { return m_addRows; }
+    FriendList addRows() const;
 
     // The application panel, and a row's agree (1) or refuse (2).
-    const FriendList& applyRows() const { return m_applyRows; }
+    FriendList applyRows() const;
     void onApplyOpt(const FriendVoPtr& vo, int32_t opt);
     // A row object of the add (1) or application (2) panel, in list order.
     engine::GameObject* panelRow(int32_t tab, size_t index) const;
@@ -100,22 +111,25 @@ private:
     void initWnd(const Args& args);
     void setGridData(int32_t type);
     void setIsNofriend(bool empty);
-    void drawListRows();
-    void drawListRow(size_t index);
+    void buildGrids();
+    template <class Cell> QVGridList* makeGrid(std::string_view panel, std::string_view cell, int height, int riskDis);
+    void refreshListRow(int64_t roleId, int32_t key);
     void undateTopTagTips();
     void fillApply();
-    void drawAddRows();
-    void drawApplyRows();
     engine::GameObject* panel(int32_t tab) const;
 
     Args m_data;
     bool m_isfirstinit = true;
+    engine::Ref<engine::GameObject> m_rolecellGo;
+    engine::Ref<engine::GameObject> m_basefriendCellGo;
+    engine::Ref<QVGridList> m_listGrid;
+    engine::Ref<QVGridList> m_addGrid;
+    engine::Ref<QVGridList> m_applyGrid;
     // The relation list.
     int32_t m_subTab = 0;
     int64_t m_firstSelectRoleId = 0;
     bool m_firstFill = true;
     bool m_listBuilt = false;
-    FriendList m_listRows;
     int32_t m_listFocus = 0;
     FriendVoPtr m_selectRoleData;
     std::map<int32_t, FriendVoPtr> m_chanelSelectRoleDict;
@@ -123,10 +137,7 @@ private:
     bool m_addBuilt = false;
     int32_t m_addIndex = 0;
     int32_t m_friendtype = 1;
-    FriendList m_addRows;
     engine::Ref<engine::ui::UIInput> m_searchInput;
-    // The application panel.
-    FriendList m_applyRows;
 };
 
 } // namespace kt

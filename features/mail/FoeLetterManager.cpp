@@ -9,9 +9,11 @@
 #include "defs/RoleUtil.h"
 #include "engine/Json.h"
 #include "engine/ui/UIEventListener.h"
+#include "engine/ui/UIWidget.h"
 #include "features/campaign/MineManager.h"
 #include "features/chat/ChatServices.h"
 #include "features/chat/ChatUtils.h"
+#include "features/chat/RichTextView.h"
 #include "features/guild/GuildManager.h"
 #include "features/items/ItemUtil.h"
 #include "features/mainui/MainUITipKeys.h"
@@ -208,6 +210,16 @@ void FoeLetterWnd::build() {
     bind("checkBtn", &FoeLetterWnd::onCheck);
     bind("goBtn", &FoeLetterWnd::onGo);
     bind("nextBtn", &FoeLetterWnd::onNext);
+    if (GameObject* area = widget::childAt(root, "message/content")) {
+        m_richText = std::make_unique<RichTextView>(area, widget::childAt(root, "message/ChatLabel"), nullptr);
+        m_richText->setStartPos(0, 0);
+        if (auto* w = area->GetComponent<engine::ui::UIWidget>()) {
+            m_richText->cellWidth(w->width());
+        }
+        m_richText->p_minWidth = 100;
+    } else {
+        LoggerHelper::Error("foe letter: the layout has no message area; letters show no text");
+    }
     widget::setText(widget::labelAt(root, "titleLb"), lan("FOELETTER_LANGUAGE_TITLE_STR"));
     widget::setText(widget::labelAt(root, "checkBtn/btnLb"), lan("FOELETTER_LANGUAGE_CHECK_BTN_STR"));
     widget::setText(widget::labelAt(root, "thumb/thumbLb"), lan("EVALUATE_LANGUAGE_HATE_SOMEONE_STR"));
@@ -232,7 +244,12 @@ void FoeLetterWnd::showLetter() {
     if (go) {
         widget::setText(widget::labelAt(root, "goBtn/btnLb"), lan(go));
     }
-    widget::setText(widget::labelAt(root, "message/textLb"), foeLetterLine(m_foevo));
+    if (m_richText) {
+        // The attacker's name is a link; the rest is plain white text.
+        RichLine line;
+        HtmlUtils::getRichlineContent(foeLetterLine(m_foevo), line, "ffffff");
+        m_richText->setRichLine(line);
+    }
     mgr.send_foe_letter_read_c2s(m_foevo.p_id);
     mgr.deleteData(m_foevo.p_id);
     widget::setText(widget::labelAt(root, "timeLb"), m_foevo.getShowTime());
@@ -240,6 +257,14 @@ void FoeLetterWnd::showLetter() {
     if (GameObject* thumb = widget::childAt(root, "thumb/pos")) {
         ChatHooks::call("like and dislike", &ChatServices::setEvaluateData, thumb, m_foevo.p_foe.roleid, 2, 0, false);
     }
+}
+
+void FoeLetterWnd::_OnDestroy() {
+    if (m_richText) {
+        m_richText->destory();
+        m_richText.reset();
+    }
+    NewBaseWnd::_OnDestroy();
 }
 
 void FoeLetterWnd::onCheck() {

@@ -10,11 +10,14 @@
 #include "ui/windows/BaseWnd.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace kt {
+
+class RichTextView;
 
 struct FoeLetterVo {
     explicit FoeLetterVo(const qz_net::fl& letter);
@@ -81,9 +84,13 @@ public:
 
     bool hasLetter() const { return m_hasLetter; }
     const FoeLetterVo& shown() const { return m_foevo; }
+    RichTextView* richText() const { return m_richText.get(); }
+
+    void _OnDestroy() override;
 
 private:
     void build();
+    std::unique_ptr<RichTextView> m_richText;
     bool m_hasLetter = false;
     FoeLetterVo m_foevo{qz_net::fl{}};
 };

@@ -16,7 +16,13 @@
 #include "features/items/ItemVo.h"
 #include "platform/ElvaChat.h"
 #include "platform/PlatformBaseManager.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UISprite.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/grid/GridSetup.h"
+#include "ui/grid/QVDragScrollView.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/text/QVSpriteAnimation.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
@@ -97,6 +103,65 @@ void MailLongPress::cancel() {
     m_selected = false;
 }
 
+// ---------------------------------------------------------------- list cell
+
+GridDataId MailCell::GetDataId() {
+    return m_data ? GridDataId(m_data->p_mailId) : GridDataId();
+}
+
+void MailCell::init() {
+    if (is_init) {
+        return;
+    }
+    is_init = true;
+    if (GameObject* btn = widget::childAt(gameObject(), "selectBtn")) {
+        // Drags that start on the mail scroll the list.
+        btn->GetOrAddComponent<QVDragScrollView>();
+        engine::Ref<MailCell> self(this);
+        eui::UIEventListener::get(btn)->onClick = [self](GameObject*) {
+            if (self) {
+                self->OnCellClick();
+            }
+        };
+    }
+}
+
+void MailCell::SetData(const GridData& data) {
+    m_data = data.as<MailVo>();
+    is_havedata = m_data != nullptr;
+    init();
+    updateUI();
+}
+
+void MailCell::OnCellClick() {
+    if (p_parent && m_data) {
+        p_parent->onSelectMail(m_data);
+    }
+}
+
+void MailCell::updateUI() {
+    if (!m_data) {
+        return;
+    }
+    setReadTagVisible(m_data->p_has_read == 1);
+    widget::setText(widget::labelAt(gameObject(), "titleLb"), "\u3010" + m_data->getTitle() + "\u3011");
+    const MailVoPtr selection = p_parent ? p_parent->selected() : nullptr;
+    setSelected(selection && selection->p_mailId == m_data->p_mailId);
+}
+
+void MailCell::setSelected(bool selected) {
+    is_select = selected;
+    widget::setSprite(widget::spriteAt(gameObject(), "selectBtn"),
+                      std::string(selected ? SELECTPATH : NORMALPATH));
+}
+
+void MailCell::setReadTagVisible(bool read) {
+    GameObject* go = gameObject();
+    widget::show(widget::childAt(go, "newSp"), !read);
+    widget::show(widget::childAt(go, "unreadSp"), !read);
+    widget::show(widget::childAt(go, "readSp"), read);
+}
+
 // ---------------------------------------------------------------- window
 
 void MailWnd::setData(int32_t tab, GameObject* itemCell) {
@@ -152,7 +217,68 @@ void MailWnd::build() {
             }
         };
     }
+    m_grid = addGrid(widget::childAt(root, "left/scroll/content"), widget::childAt(root, "left/MailCell"),
+                     {.direction = QVGridList::ScrollDirection::VERTICAL,
+                      .cellW = 420,
+                      .cellH = 67,
+                      .colNum = 1,
+                      .startX = 162,
+                      .startY = -61});
+    if (m_grid) {
+        engine::Ref<MailWnd> self(this);
+        m_grid->OnCreateCell.add([self](GameObject* go) {
+            if (self && go) {
+                go->GetOrAddComponent<MailCell>()->p_parent = self;
+            }
+        });
+        m_grid->init();
+        m_grid->UpdateComponentSize(450, 290);
+    } else {
+        LoggerHelper::Error("mailbox: the layout has no list or no mail template; no mails are listed");
+    }
+    if ((m_transSp = widget::spriteAt(root, "right/receive/transSp"))) {
+        m_transFrame = m_transSp->spriteName();
+        m_transAnim = m_transSp->gameObject()->GetOrAddComponent<QVSpriteAnimation>();
+        m_transAnim->Pause();
+        m_transSp->gameObject()->SetActive(false);
+    }
     updateTipVisible();
+}
+
+void MailWnd::setDepth(int32_t depth) {
+    NewBaseWnd::setDepth(depth);
+    GameObject* root = gameObject();
+    if (auto* own = root->GetComponent<eui::UIPanel>()) {
+        own->setDepth(depth + 1);
+    }
+    widget::setPanelDepth(root, "left/scroll", depth + 2);
+    widget::setPanelDepth(root, "right/receive/scroll", depth + 3);
+}
+
+void MailWnd::updateTranslatStatu() {
+    if (!m_transSp) {
+        return;
+    }
+    const bool translating = m_select && m_select->p_transStatu == TranslatStatu::TRANSLATING;
+    const bool translated = m_select && m_select->p_isShowTranslated;
+    widget::show(m_transSp.get(), translating || translated);
+    if (!m_transAnim) {
+        return;
+    }
+    if (translating) {
+        m_transAnim->Play();
+    } else {
+        m_transAnim->Pause();
+        widget::setSprite(m_transSp.get(), m_transFrame);
+    }
+}
+
+void MailWnd::cancelSelect(bool fromTip) {
+    const bool selected = m_press.selected();
+    m_press.cancel();
+    if (selected && !fromTip) {
+        popWindowManager().hide("TranslateTip", {});
+    }
 }
 
 void MailWnd::updateTipVisible() {
@@ -190,77 +316,54 @@ void MailWnd::onSelectTab(int32_t index) {
     updateChanelPanel();
 }
 
-void MailWnd::sortRows() {
-    m_rows = mailManager().getMailDataByType(m_type);
-    std::stable_sort(m_rows.begin(), m_rows.end(), &MailManager::CompareFunc);
-    drawRows();
+MailList MailWnd::sortedBox() const {
+    MailList box = mailManager().getMailDataByType(m_type);
+    std::stable_sort(box.begin(), box.end(), &MailManager::CompareFunc);
+    return box;
 }
 
-void MailWnd::drawRows() {
-    GameObject* list = widget::childAt(gameObject(), "left/list");
-    GameObject* tmpl = widget::childAt(gameObject(), "left/cellTmpl");
-    widget::show(tmpl, false);
-    if (!list) {
-        return;
-    }
-    while (list->childCount() > 0) {
-        GameObject::DestroyImmediate(list->child(list->childCount() - 1));
-    }
-    engine::Ref<MailWnd> self(this);
-    for (size_t i = 0; i < m_rows.size(); ++i) {
-        GameObject* go = tmpl ? engine::Instantiate(tmpl, list) : GameObject::Create("row", list);
-        go->setName("row" + std::to_string(i));
-        go->SetActive(true);
-        go->transform()->setLocalPosition(engine::Vector3(0, -67.0f * static_cast<float>(i), 0));
-        if (GameObject* btn = widget::childAt(go, "selectBtn")) {
-            const int64_t id = m_rows[i]->p_mailId;
-            eui::UIEventListener::get(btn)->onClick = [self, id](GameObject*) {
-                if (!self) {
-                    return;
-                }
-                for (const auto& m : self->m_rows) {
-                    if (m->p_mailId == id) {
-                        self->onSelectMail(m);
-                        return;
-                    }
-                }
-            };
+MailList MailWnd::rows() const {
+    MailList out;
+    if (const GridDataList* data = m_grid ? m_grid->getDatas() : nullptr) {
+        for (const GridData& d : *data) {
+            if (auto m = d.as<MailVo>()) {
+                out.push_back(std::move(m));
+            }
         }
-        drawRow(i);
     }
+    return out;
 }
 
-void MailWnd::drawRow(size_t index) {
-    GameObject* go = rowObject(index);
-    if (!go) {
-        return;
-    }
-    const MailVoPtr& m = m_rows[index];
-    const bool unread = m->p_has_read != 1;
-    widget::show(widget::childAt(go, "newSp"), unread);
-    widget::show(widget::childAt(go, "unreadSp"), unread);
-    widget::show(widget::childAt(go, "readSp"), !unread);
-    widget::setText(widget::labelAt(go, "titleLb"), "\u3010" + m->getTitle() + "\u3011");
-    const bool selected = m_select && m_select->p_mailId == m->p_mailId;
-    widget::setSprite(widget::spriteAt(go, "selectBtn"), selected ? "jiugongge_xuanfuxuanzhong" : "jiugongge_xuanfudi");
+MailCell* MailWnd::cellOf(int64_t mailId) const {
+    return m_grid ? dynamic_cast<MailCell*>(m_grid->GetCellById(GridDataId(mailId))) : nullptr;
 }
 
 engine::GameObject* MailWnd::rowObject(size_t index) const {
-    return index < m_rows.size() ? widget::childAt(gameObject(), "left/list/row" + std::to_string(index)) : nullptr;
+    QVBaseCell* cell = m_grid ? m_grid->GetCellByIndex(static_cast<int>(index)) : nullptr;
+    return cell ? cell->gameObject() : nullptr;
 }
 
 engine::GameObject* MailWnd::getGuideWidget(int32_t detailType) {
-    for (size_t i = 0; i < m_rows.size(); ++i) {
-        if (m_rows[i]->p_detailtype == detailType) {
-            return widget::childAt(rowObject(i), "selectBtn");
+    const MailList box = sortedBox();
+    for (size_t i = 0; i < box.size(); ++i) {
+        if (box[i]->p_detailtype != detailType) {
+            continue;
         }
+        if (!m_grid) {
+            return nullptr;
+        }
+        m_grid->DirectToIndex(static_cast<int>(i));
+        MailCell* cell = cellOf(box[i]->p_mailId);
+        return cell ? widget::childAt(cell->gameObject(), "selectBtn") : nullptr;
     }
     return nullptr;
 }
 
 void MailWnd::updateChanelPanel() {
     m_select = nullptr;
-    sortRows();
+    if (m_grid) {
+        m_grid->SetData(toGridData(sortedBox()));
+    }
     setNoSelect();
     GameObject* root = gameObject();
     widget::show(widget::childAt(root, "left/allgetBtn"), m_type == 1);
@@ -269,27 +372,29 @@ void MailWnd::updateChanelPanel() {
 }
 
 void MailWnd::setNoSelect() {
-    m_press.cancel();
+    cancelSelect(false);
     m_rightMode = 0;
     GameObject* root = gameObject();
     widget::show(widget::childAt(root, "right/receive"), false);
     widget::show(widget::childAt(root, "right/send"), false);
     eui::UILabel* tipLb = widget::labelAt(root, "right/tipLb");
     widget::show(tipLb, true);
-    widget::setText(tipLb, lan(m_rows.empty() ? "FRIEND_LANGUAGE_NO_FRIEND" : "MAIL_LANGUAGE_NO_SELECT_MAIL"));
+    widget::setText(tipLb, lan(rows().empty() ? "FRIEND_LANGUAGE_NO_FRIEND" : "MAIL_LANGUAGE_NO_SELECT_MAIL"));
 }
 
 void MailWnd::onSelectMail(const MailVoPtr& mail) {
     if (!mail) {
         return;
     }
-    const MailVoPtr before = m_select;
-    m_select = mail;
-    m_press.cancel();
-    for (size_t i = 0; i < m_rows.size(); ++i) {
-        if ((before && m_rows[i]->p_mailId == before->p_mailId) || m_rows[i]->p_mailId == mail->p_mailId) {
-            drawRow(i);
+    if (m_select) {
+        if (MailCell* before = cellOf(m_select->p_mailId)) {
+            before->setSelected(false);
         }
+    }
+    cancelSelect(false);
+    m_select = mail;
+    if (MailCell* cell = cellOf(mail->p_mailId)) {
+        cell->setSelected(true);
     }
     drawMail();
     if (mail->p_has_read == 0) {
@@ -349,7 +454,26 @@ void MailWnd::drawMail() {
         widget::setText(widget::labelAt(root, "right/receive/from/captionLb"), lan("MAIL_LANGUAGE_MAIL_FROM_STR"));
         widget::setText(widget::labelAt(root, "right/receive/from/nameLb"),
                         lan("MAIL_LANGUAGE_MAIL_GUILD_FROM_STR", {eui::text::stripMarkup(m_select->p_from)}));
+        if (auto* caption = widget::labelAt(root, "right/receive/from/captionLb")) {
+            if (GameObject* name = widget::childAt(root, "right/receive/from/nameLb")) {
+                const engine::Vector3 at = caption->transform()->localPosition();
+                name->transform()->setLocalPosition(
+                    engine::Vector3(at.x + static_cast<float>(caption->width()), at.y, at.z));
+            }
+        }
     }
+    // The content's scroll: its extent, and the visible area the sender row leaves.
+    if (GameObject* scroll = widget::childAt(root, "right/receive/scroll")) {
+        if (auto* extent = scroll->GetComponent<eui::UIWidget>()) {
+            extent->setDimensions(380, static_cast<int>(height + 30));
+        }
+        if (auto* view = scroll->GetComponent<eui::UIPanel>()) {
+            const auto clip = view->baseClipRegion();
+            const float visible = guild ? 340.0f : 370.0f;
+            view->setBaseClipRegion({clip.x, clip.y, clip.z, visible});
+        }
+    }
+    updateTranslatStatu();
 }
 
 void MailWnd::initItems(float& height) {
@@ -376,16 +500,21 @@ void MailWnd::initItems(float& height) {
 }
 
 void MailWnd::undateReadTag(int64_t mailId) {
-    for (size_t i = 0; i < m_rows.size(); ++i) {
-        if (m_rows[i]->p_mailId == mailId) {
-            drawRow(i);
-        }
+    if (MailCell* cell = cellOf(mailId)) {
+        cell->setReadTagVisible(true);
     }
 }
 
 void MailWnd::updateOnDelete(int64_t mailId) {
-    std::erase_if(m_rows, [&](const MailVoPtr& m) { return m->p_mailId == mailId; });
-    drawRows();
+    if (!m_grid) {
+        return;
+    }
+    for (const MailVoPtr& m : rows()) {
+        if (m->p_mailId == mailId) {
+            m_grid->RemoveCellByData(GridData(m));
+            break;
+        }
+    }
     if (m_select && m_select->p_mailId == mailId) {
         m_select = nullptr;
         setNoSelect();
@@ -398,18 +527,30 @@ void MailWnd::updateOnDeleteAll() {
         return;
     }
     const int64_t keep = m_select->p_mailId;
-    sortRows();
-    auto it = std::find_if(m_rows.begin(), m_rows.end(), [&](const MailVoPtr& m) { return m->p_mailId == keep; });
-    if (it != m_rows.end()) {
-        onSelectMail(*it);
+    const MailList box = sortedBox();
+    auto it = std::find_if(box.begin(), box.end(), [&](const MailVoPtr& m) { return m->p_mailId == keep; });
+    if (!m_grid || it == box.end()) {
+        updateChanelPanel();
+        return;
     }
+    // The refilled list clicks the kept mail at its new place, which draws it again.
+    m_grid->SetData(toGridData(box), static_cast<int>(it - box.begin()) + 1, true, true);
 }
 
 void MailWnd::onMailArrived(const MailVoPtr& mail) {
-    if (!mail || mail->p_type != 2 || m_currentTab != 1) {
+    if (!mail || mail->p_type != 2 || m_currentTab != 1 || !m_grid) {
         return;
     }
-    sortRows();
+    const MailList box = sortedBox();
+    m_grid->SetData(toGridData(box));
+    if (m_select) {
+        for (size_t i = 0; i < box.size(); ++i) {
+            if (box[i]->p_mailId == m_select->p_mailId) {
+                m_grid->DirectToIndex(static_cast<int>(i));
+                break;
+            }
+        }
+    }
 }
 
 void MailWnd::onClickDelete() {
@@ -450,7 +591,7 @@ void MailWnd::onClickNewMail() {
         tip("MAIL_LANGUAGE_LIMIT_TO_SENG_MAIL_STR");
         return;
     }
-    m_press.cancel();
+    cancelSelect(false);
     m_rightMode = 2;
     GameObject* root = gameObject();
     widget::show(widget::childAt(root, "right/send"), true);
@@ -511,7 +652,8 @@ void MailWnd::onContentPress(bool pressed) {
 }
 
 void MailWnd::onContentDrag(float dy) {
-    if (m_press.drag(dy)) {
+    const bool selected = m_press.selected();
+    if (m_press.drag(dy) && selected) {
         popWindowManager().hide("TranslateTip", {});
     }
 }
@@ -521,9 +663,17 @@ void MailWnd::Update() {
         return;
     }
     if (m_press.tick(TimeUtils::GetTimeStampMS64(true))) {
-        GameObject* content = widget::childAt(gameObject(), "right/receive/scroll/contentLb");
-        popWindowManager().open("TranslateTip", Args{static_cast<int32_t>(TranslatTipsType::MAIL_CONTENT),
-                                                     engine::Ref<MailWnd>(this), content});
+        // The tip points at the middle of the content's top edge, a little above it.
+        eui::UILabel* content = widget::labelAt(gameObject(), "right/receive/scroll/contentLb");
+        engine::Vector3 world;
+        if (content) {
+            const engine::Vector3 p = content->transform()->localPosition();
+            const engine::Vector3 local(p.x + static_cast<float>(content->width()) / 2, p.y + 10, p.z);
+            engine::Transform* parent = content->transform()->parent();
+            world = parent ? parent->TransformPoint(local) : local;
+        }
+        popWindowManager().open("TranslateTip", Args{TranslatTipsType::MAIL_CONTENT,
+                                                     static_cast<KetravoBehaviour*>(this), world});
     }
 }
 

@@ -2,9 +2,12 @@
 // The mailbox window: tabs for the system and guild boxes (the third opens customer service),
 // the box's mails newest first with delete-all, take-all and new-mail buttons, the chosen mail
 // with its attachments and its take (or delete) button, and the guild-mail form. A long press on a
-// player-written content selects it for translation.
+// player-written content selects it for translation. The box's mails are a scrolling grid of
+// MailCell rows that find their mail again by id.
 #include "engine/Ref.h"
 #include "features/mail/MailManager.h"
+#include "features/settings/TranslatManager.h"
+#include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
 
 #include <cstdint>
@@ -14,7 +17,40 @@ namespace kt {
 
 namespace engine::ui {
 class UIInput;
-}
+class UISprite;
+} // namespace engine::ui
+class MailWnd;
+class QVGridList;
+class QVSpriteAnimation;
+
+// One mail of the list: the read marks, the title, and the selected look while it is the
+// window's selection. A click selects the mail.
+class MailCell : public QVBaseCell {
+public:
+    static constexpr std::string_view SELECTPATH = "jiugongge_xuanfuxuanzhong";
+    static constexpr std::string_view NORMALPATH = "jiugongge_xuanfudi";
+
+    engine::Ref<MailWnd> p_parent;
+
+    std::string_view typeName() const override { return "MailCell"; }
+    void SetData(const GridData& data) override;
+    GridData GetData() override { return GridData(m_data); }
+    GridDataId GetDataId() override;
+    void OnCellClick() override;
+    void setSelected(bool selected);
+    void setReadTagVisible(bool read);
+    bool isSelected() const { return is_select; }
+    const MailVoPtr& mail() const { return m_data; }
+
+private:
+    void init();
+    void updateUI();
+
+    MailVoPtr m_data;
+    bool is_init = false;
+    bool is_havedata = false;
+    bool is_select = false;
+};
 
 // The long press on a mail's content: a press held longer than HOLD_MS selects the text; a
 // vertical drag of more than DRAG_LIMIT in either direction (summed since the press) cancels it.
@@ -40,7 +76,7 @@ private:
     float m_dragy = 0;
 };
 
-class MailWnd : public NewBaseWnd {
+class MailWnd : public NewBaseWnd, public TranslatDisplay {
 public:
     static constexpr std::string_view NAME = "MailWnd";
     static constexpr float CONTENTMINHEIGHT = 160;
@@ -50,6 +86,8 @@ public:
     using NewBaseWnd::setData;
     void setData(int32_t tab, engine::GameObject* itemCell);
     void onSelectTab(int32_t index);
+    // The window's panel depth + 1, the list's view depth + 2, the content's view depth + 3.
+    void setDepth(int32_t depth) override;
 
     // The list.
     void updateChanelPanel();
@@ -74,11 +112,20 @@ public:
 
     // The tutorial's pointer: the select button of the first listed mail of a detail type.
     engine::GameObject* getGuideWidget(int32_t detailType);
-    // A listed mail's row object (in list order).
+    // The row object of a listed mail (by its place in the list).
     engine::GameObject* rowObject(size_t index) const;
+    QVGridList* grid() const { return m_grid.get(); }
+
+    // The translation service's view of the shown mail.
+    TranslatTipsType translatWidgetType() const override { return TranslatTipsType::MAIL_CONTENT; }
+    std::shared_ptr<BaseTranslatVo> translatRecord() const override { return m_select; }
+    void updateTranslatStatu() override;
+    void updateContent() override { drawMail(); }
+    void cancelSelect(bool fromTip) override;
 
     int32_t box() const { return m_type; }
-    const MailList& rows() const { return m_rows; }
+    // The mails the list holds, in list order.
+    MailList rows() const;
     MailVoPtr selected() const { return m_select; }
     // The right side: 0 no selection, 1 a mail, 2 the send form.
     int32_t rightMode() const { return m_rightMode; }
@@ -92,12 +139,15 @@ private:
     void setNoSelect();
     void drawMail();
     void initItems(float& height);
-    void sortRows();
-    void drawRows();
-    void drawRow(size_t index);
+    MailList sortedBox() const;
+    // The cell of a mail while it is made; none otherwise.
+    MailCell* cellOf(int64_t mailId) const;
 
     int32_t m_type = 1;
-    MailList m_rows;
+    engine::Ref<QVGridList> m_grid;
+    engine::Ref<engine::ui::UISprite> m_transSp;
+    engine::Ref<QVSpriteAnimation> m_transAnim;
+    std::string m_transFrame;
     MailVoPtr m_select;
     int32_t m_rightMode = 0;
     float m_height = 0;

@@ -34,11 +34,28 @@ def tab(name, pos):
     ])
 
 
+def scroll(pos, clip, depth):
+    """A clipped view with the grid's content under it."""
+    return node("scroll", pos, [panel(depth, clip=clip)], [node("content", None, [widget(10, 10)])])
+
+
+def base_cell():
+    """The role block every row embeds: its head place, title badge, name and fighting force."""
+    return node("FriendBaseCell", None, [widget(300, 100)], [
+        sp("bgSp", "haoyou_di", 300, 100),
+        node("headPos", (-100, 0)),
+        sp("nameBgSp", "haoyou_mingzidi", 180, 30, (40, 20)),
+        sp("titleSp", "1zjm_huizhang0", 30, 30, (-30, 20)),
+        lb("nameLb", (40, 20)),
+        sp("fightBgSp", "fight_bg", 160, 30, (40, -20)),
+        sp("fightIconSp", "icon_fight", 30, 30, (-30, -20)),
+        lb("fightLb", (40, -20), 18),
+    ], active=False)
+
+
 def friend_row():
-    return node("rowTmpl", None, [widget(420, 106)], [
-        node("head", (-160, 0)),
-        lb("nameLb", (-40, 20)),
-        lb("fightLb", (-40, -20), 18),
+    return node("FriendCell", None, [widget(420, 106)], [
+        node("pos", (-60, 0)),
         lb("onlineLb", (80, 20), 18),
         button("showBtn", "btn_chakan", 56, 56, (-72, -20)),
         button("chatBtn", "btn_liaotian", 56, 56, (-136, -20), [tip_dot()]),
@@ -48,20 +65,32 @@ def friend_row():
     ], active=False)
 
 
+def panel_row(name):
+    """A row of the add or the application panel: the block, then the apply or the agree and refuse
+    buttons."""
+    return node(name, None, [widget(420, 106)], [
+        node("pos", (-60, 0)),
+        node("apply", (150, 0), None, [text_button("applyBtn"), lb("doneLb", active=False)]),
+        node("opt", (120, 0), None, [text_button("agreeBtn", (-80, 0)), text_button("refuseBtn", (80, 0))],
+             active=False),
+    ], active=False)
+
+
 def friend_wnd():
     return node("FriendWnd", None, [panel(0), widget(1136, 640)], [
         lb("titleLb", (0, 290), 28),
         button("closeBtn", "btn_close", 60, 60, (520, 290)),
         node("tabs", (-500, 120), None, [tab("tab0", (0, 0)), tab("tab1", (0, -80)), tab("tab2", (0, -160))]),
+        base_cell(),
         node("panels", (60, -20), None, [
             node("list", None, None, [
                 node("subtabs", (0, 240), None, [tab("sub0", (-200, 0)), tab("sub1", (0, 0)), tab("sub2", (200, 0))]),
-                node("rows", (0, 180)),
+                scroll((-490, 200), (980, 430), 1),
                 friend_row(),
                 node("nofriend", (0, 0), None, [lb("tipLb"), text_button("addBtn", (0, -60))], active=False),
                 node("bottom", (0, -250), None, [text_button("allBtn", (300, 0), [tip_dot()])]),
             ]),
-            node("add", None, None, [
+            node("add", None, [panel(2)], [
                 node("inner", (0, 240), None, [tab("sub0", (-100, 0)), tab("sub1", (100, 0))]),
                 node("top", (0, 180), None, [
                     node("input", (-150, 0), [widget(300, 40)]),
@@ -69,20 +98,14 @@ def friend_wnd():
                     text_button("refreshBtn", (240, 0)),
                 ]),
                 lb("emptyLb", (0, 0), 22, active=False),
-                node("rows", (0, 120)),
-                node("rowTmpl", None, [widget(420, 106)], [
-                    lb("nameLb", (-40, 0)),
-                    node("apply", (150, 0), None, [text_button("applyBtn"), lb("doneLb", active=False)]),
-                ], active=False),
+                scroll((-490, 150), (980, 516), 3),
+                panel_row("FriendAddCell"),
             ], active=False),
-            node("apply", None, None, [
+            node("apply", None, [panel(4)], [
                 node("top", (0, 180), None, [node("input", (-150, 0), [widget(300, 40)])]),
                 lb("emptyLb", (0, 0), 22, active=False),
-                node("rows", (0, 120)),
-                node("rowTmpl", None, [widget(420, 106)], [
-                    lb("nameLb", (-40, 0)),
-                    node("opt", (120, 0), None, [text_button("agreeBtn", (-80, 0)), text_button("refuseBtn", (80, 0))]),
-                ], active=False),
+                scroll((-490, 240), (1000, 540), 5),
+                panel_row("FriendApplyCell"),
             ], active=False),
         ]),
     ])
@@ -101,6 +124,7 @@ def friend_chat_wnd():
             header("enemy", [lb("countLb", (60, 0), 22)], False),
         ]),
         node("content", (0, 0), None, [
+            scroll((-490, 170), (980, 400), 1),
             node("time", (0, 190), None, [sp("timeBg", "liaotian_shijian", 200, 30), lb("timeLb", None, 18)],
                  active=False),
         ]),

@@ -166,7 +166,15 @@ TEST_F(FriendInviteTest, TiersAreTakenCanBeTakenOrBelowTheCount) {
         ASSERT_TRUE(tier) << i;
         EXPECT_EQ(tier->findChild("getBtn")->activeSelf(), states[i] == S::CanTake) << i;
         EXPECT_EQ(tier->findChild("takenSp")->activeSelf(), states[i] == S::Taken) << i;
+        auto* cell = tier->GetComponent<FriendInventRewardCell>();
+        ASSERT_TRUE(cell) << i;
+        EXPECT_EQ(cell->getProtoData(), p->tiers()[i]);
     }
+    // A tier taken redraws that tier only.
+    friends().data().p_received_ids.push_back(3);
+    p->onInviteRewardChange(3);
+    EXPECT_TRUE(p->gameObject()->findChild("rewards/tier1/takenSp")->activeSelf());
+    EXPECT_FALSE(p->gameObject()->findChild("rewards/tier1/getBtn")->activeSelf());
     p->onTake(10);
     EXPECT_TRUE(tipShown("FRIEND_LANGUAGE_INVENT_NOT_ARRIVE_COUNT_STR"));
     p->onInviteRewardChange(99); // no such tier: nothing happens

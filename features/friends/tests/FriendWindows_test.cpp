@@ -1,14 +1,21 @@
 // The friend windows on their shipped layouts: the friend window's tabs (the add tab only after
-// its recommendations), the relation list's sub-tabs and order, selecting a role (the private
-// chat opens, its messages are read), the private chat's header, its 20-message window and time
-// header, and the invitation gift window's states and reward rows.
+// its recommendations), the relation list's sub-tabs and order, rows added and removed in place
+// without scrolling, the rows' heads and gift animation, confirmations for rows out of view, the
+// panels' depths, selecting a role (the private chat opens, its messages are read), the private
+// chat's header, its 20-message grid and time header, and the invitation gift window's states and
+// reward rows.
 #include "defs/ColorDefine.h"
 #include "defs/FriendDefine.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "features/chat/NewChatCell.h"
+#include "features/friends/FriendCells.h"
 #include "features/friends/FriendChatWnd.h"
 #include "features/friends/FriendWnd.h"
 #include "features/friends/tests/FriendTestSupport.h"
 #include "protocol/kvobject.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/text/QVSpriteAnimation.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +70,27 @@ TEST_F(FriendWindowsTest, TheAddTabShowsOnlyOnceItsRecommendationsArrive) {
     receive(rec);
     EXPECT_EQ(w->addType(), 1);
     EXPECT_EQ(text(w->gameObject(), "panels/add/emptyLb"), "FRIEND_LANGUAGE_ONFRIEND_STR");
+}
+
+TEST_F(FriendWindowsTest, AConfirmationForARowScrolledOutOfViewShowsWhenTheRowComesBack) {
+    FriendWnd* w = friendWnd(Args{1, 0});
+    ASSERT_TRUE(w);
+    qz_net::friend_recommend_s2c rec;
+    rec.type = 1;
+    for (int i = 0; i < 12; ++i) {
+        rec.recommend_list.push_back(relation(200 + i, 0));
+    }
+    receive(rec);
+    QVGridList* grid = w->panelGrid(FriendWnd::TAB_ADD);
+    ASSERT_TRUE(grid);
+    ASSERT_FALSE(grid->GetCellById(GridDataId(int64_t{211}))) << "the last row starts out of view";
+    receive(qz_net::friend_add_success_s2c(1, 211));
+    EXPECT_TRUE(w->addRows()[11]->p_hadapply);
+    grid->DirectToIndex(11);
+    QVBaseCell* cell = grid->GetCellById(GridDataId(int64_t{211}));
+    ASSERT_TRUE(cell);
+    EXPECT_TRUE(shown(cell->gameObject(), "apply/doneLb"));
+    EXPECT_FALSE(shown(cell->gameObject(), "apply/applyBtn"));
 }
 
 TEST_F(FriendWindowsTest, TheListOpensOnItsSubTabInFriendOrderAndKeepsItAcrossTabs) {
@@ -167,7 +195,7 @@ TEST_F(FriendWindowsTest, ListedRowsFollowTheirRecordsAndTheirChatButtonOpensThe
     ASSERT_TRUE(w);
     engine::GameObject* row = w->rowObject(0);
     ASSERT_TRUE(row);
-    EXPECT_EQ(text(row, "nameLb"), "r91");
+    EXPECT_EQ(text(row, "pos/FriendBaseCell/nameLb"), "r91");
     EXPECT_TRUE(shown(row, "giftBtn/effect"));
     EXPECT_FALSE(shown(row, "addBtn"));
     EXPECT_FLOAT_EQ(row->findChild("chatBtn")->transform()->localPosition().x, -136);
@@ -181,13 +209,122 @@ TEST_F(FriendWindowsTest, ListedRowsFollowTheirRecordsAndTheirChatButtonOpensThe
     m.f_attrs.push_back(o);
     receive(m);
     EXPECT_FALSE(shown(row, "giftBtn/effect"));
-    EXPECT_EQ(text(row, "nameLb"), "Ninety");
+    EXPECT_EQ(text(row, "pos/FriendBaseCell/nameLb"), "Ninety");
     // An unread message lights the row's chat dot; its chat button opens the conversation.
     chat().addChat(testing::chatVo(ChatChannelType::PRIVATE, 91), false);
     EXPECT_TRUE(shown(row, "chatBtn/tipsp"));
     click(row->findChild("chatBtn"));
     EXPECT_FALSE(shown(row, "chatBtn/tipsp"));
     EXPECT_EQ(w->selected()->p_roleid, 91);
+}
+
+std::vector<int64_t> roleIds(const FriendList& rows) {
+    std::vector<int64_t> out;
+    for (const auto& r : rows) {
+        out.push_back(r->p_roleid);
+    }
+    return out;
+}
+
+TEST_F(FriendWindowsTest, RowsComeAndGoInFriendOrderWithoutScrollingAndAGoneSelectionIsCleared) {
+    qz_net::init_friend_s2c init;
+    for (int i = 0; i < 8; ++i) {
+        auto f = relation(101 + i, 1);
+        f.role.rolelevel = 80 - 10 * i;
+        init.relation.push_back(f);
+    }
+    receive(init);
+    FriendWnd* w = friendWnd(Args{0, 0});
+    ASSERT_TRUE(w);
+    QVGridList* grid = w->listGrid();
+    ASSERT_TRUE(grid);
+    EXPECT_FALSE(grid->totaladd) << "relation rows are reused as the list scrolls";
+    EXPECT_LT(grid->getCellsNum(), 8);
+    grid->DirectToIndex(3);
+    const engine::Vector3 at = grid->getContainerPos();
+    ASSERT_GT(at.y, 0.0f) << "the list is scrolled down before the rows change";
+    w->onSelectRole(friends().getFriendVo(103));
+    ASSERT_TRUE(w->selected());
+
+    auto newcomer = relation(120, 1);
+    newcomer.role.rolelevel = 75;
+    add(newcomer);
+    EXPECT_EQ(roleIds(w->listRows()), (std::vector<int64_t>{101, 120, 102, 103, 104, 105, 106, 107, 108}));
+    EXPECT_FLOAT_EQ(grid->getContainerPos().y, at.y);
+    // The same role filed again keeps one row.
+    add(newcomer);
+    EXPECT_EQ(w->listRows().size(), 9u);
+    // A stranger is not a row of the friends sub-tab.
+    add(relation(130, 2));
+    EXPECT_EQ(w->listRows().size(), 9u);
+
+    receive(qz_net::delete_friend_s2c(104, 1));
+    EXPECT_EQ(roleIds(w->listRows()), (std::vector<int64_t>{101, 120, 102, 103, 105, 106, 107, 108}));
+    ASSERT_TRUE(w->selected());
+    EXPECT_EQ(w->selected()->p_roleid, 103);
+    receive(qz_net::delete_friend_s2c(103, 1));
+    EXPECT_FALSE(w->selected());
+    EXPECT_EQ(w->listRows().size(), 7u);
+    EXPECT_FLOAT_EQ(grid->getContainerPos().y, at.y);
+    for (int64_t id : {101, 120, 102, 105, 106, 107, 108}) {
+        receive(qz_net::delete_friend_s2c(id, 1));
+    }
+    EXPECT_TRUE(w->listRows().empty());
+    EXPECT_TRUE(shown(w->gameObject(), "panels/list/nofriend"));
+    EXPECT_FALSE(shown(w->gameObject(), "panels/list/bottom"));
+}
+
+TEST_F(FriendWindowsTest, ARowsHeadSelectsItsRoleAndItsGiftAnimatesOnlyWhileAGiftCanBeTaken) {
+    auto giver = relation(141, 1);
+    giver.phy_rec_tag = 1;
+    giver.online = 1;
+    add(giver);
+    FriendWnd* w = friendWnd(Args{0, 0});
+    ASSERT_TRUE(w);
+    engine::GameObject* row = w->rowObject(0);
+    ASSERT_TRUE(row);
+    auto* cell = row->GetComponent<FriendCell>();
+    ASSERT_TRUE(cell);
+    ASSERT_TRUE(cell->giftAnimation());
+    EXPECT_TRUE(cell->giftAnimation()->isPlaying());
+    EXPECT_TRUE(shown(row, "giftBtn/effect"));
+    engine::GameObject* head = row->findChild("pos/FriendBaseCell/headPos/BaseRoleCell/bgSp/iconSp");
+    ASSERT_TRUE(head) << "the row's block carries the shared head";
+    click(head);
+    ASSERT_TRUE(w->selected());
+    EXPECT_EQ(w->selected()->p_roleid, 141);
+
+    qz_net::update_friend_s2c m;
+    qz_net::o o;
+    o.objectid = 141;
+    o.attrs = {qz_net::kvobject(FriendDefine::FRIEND_UPDATE_KEY_PHY_REC_TAG, qz_net::KvValue(int32_t{2}))};
+    m.f_attrs.push_back(o);
+    receive(m);
+    EXPECT_FALSE(cell->giftAnimation()->isPlaying());
+    EXPECT_FALSE(shown(row, "giftBtn/effect"));
+    // Offline, the block goes grey.
+    o.attrs = {qz_net::kvobject(FriendDefine::FRIEND_UPDATE_KEY_ONLINE, qz_net::KvValue(int32_t{0}))};
+    m.f_attrs = {o};
+    receive(m);
+    auto* name = row->findChild("pos/FriendBaseCell/nameLb")->GetComponent<engine::ui::UILabel>();
+    EXPECT_TRUE(name->color() == ColorDefine::GREY);
+}
+
+TEST_F(FriendWindowsTest, PanelsAndTheirViewsTakeTheirDepthsAboveTheWindows) {
+    FriendWnd* w = friendWnd(Args{0, 0});
+    ASSERT_TRUE(w);
+    w->setDepth(10);
+    auto depth = [&](std::string_view path) {
+        engine::GameObject* go = path.empty() ? w->gameObject() : w->gameObject()->findChild(path);
+        auto* p = go ? go->GetComponent<engine::ui::UIPanel>() : nullptr;
+        return p ? p->depth() : -1;
+    };
+    EXPECT_EQ(depth(""), 11);
+    EXPECT_EQ(depth("panels/list/scroll"), 12);
+    EXPECT_EQ(depth("panels/add"), 13);
+    EXPECT_EQ(depth("panels/add/scroll"), 14);
+    EXPECT_EQ(depth("panels/apply"), 15);
+    EXPECT_EQ(depth("panels/apply/scroll"), 16);
 }
 
 TEST_F(FriendWindowsTest, ApplicationRowsStayUntilTheServerRemovesThem) {
@@ -202,7 +339,7 @@ TEST_F(FriendWindowsTest, ApplicationRowsStayUntilTheServerRemovesThem) {
     EXPECT_EQ(w->applyRows().size(), 2u);
     receive(qz_net::friend_delete_be_apply_s2c(21));
     ASSERT_EQ(w->applyRows().size(), 1u);
-    EXPECT_EQ(text(w->panelRow(FriendWnd::TAB_APPLY, 0), "nameLb"), "r22");
+    EXPECT_EQ(text(w->panelRow(FriendWnd::TAB_APPLY, 0), "pos/FriendBaseCell/nameLb"), "r22");
     qz_net::friend_be_apply_s2c more;
     more.friend_info = relation(23, 0);
     receive(more);
@@ -224,6 +361,14 @@ TEST_F(FriendWindowsTest, TheChatKeepsTwentyMessagesAndTheFirstOnesTime) {
     }
     ASSERT_EQ(w->shown().size(), FriendChatWnd::MAX_SHOWN);
     EXPECT_EQ(w->shown().front()->content, "m1");
+    // The messages are the grid's cells, one each, oldest first, without their channel.
+    ASSERT_TRUE(w->grid());
+    ASSERT_EQ(w->grid()->getCellsNum(), static_cast<int>(FriendChatWnd::MAX_SHOWN));
+    auto* first = dynamic_cast<NewChatCell*>(w->grid()->GetCellByIndex(0));
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(first->message());
+    EXPECT_EQ(first->message()->content, "m1");
+    EXPECT_FALSE(first->p_needshowChannel);
     EXPECT_TRUE(shown(w->gameObject(), "content/time"));
     EXPECT_EQ(text(w->gameObject(), "content/time/timeLb"), "01-01 00:16");
     // Another role's message is not this conversation's.

@@ -3,6 +3,7 @@
 // shows in the friend window's list; choosing the friend opens the private chat, whose message
 // goes through the chat to the peer, comes back as the conversation's echo and shows in the chat
 // window.
+#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIInput.h"
 #include "features/chat/ChatServices.h"
 #include "features/friends/FriendChatWnd.h"
@@ -12,6 +13,7 @@
 #include "tools/peer/ChatAnswers.h"
 #include "tools/peer/FriendAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
+#include "ui/grid/QVGridList.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +69,12 @@ TEST_F(FriendsEndToEndTest, AFriendIsAddedAndAPrivateMessageReachesTheirConversa
     ASSERT_EQ(wnd.listRows().size(), 1u);
     EXPECT_EQ(wnd.listRows()[0]->p_rolename, "Pal");
 
-    wnd.onSelectRole(wnd.listRows()[0]);
+    // The friend's row in the list; its chat button opens the conversation.
+    engine::GameObject* row = wnd.rowObject(0);
+    ASSERT_TRUE(row);
+    engine::GameObject* chatBtn = row->findChild("chatBtn");
+    ASSERT_TRUE(chatBtn);
+    engine::ui::UIEventListener::get(chatBtn)->onClick(chatBtn);
     ASSERT_TRUE(runUntil([&] { return bool(mgr.m_friendchatwnd); })) << trace();
     FriendChatWnd& talk = *mgr.m_friendchatwnd;
     talk.gameObject()->findChild("input/inputField")->GetComponent<engine::ui::UIInput>()->setValue("hello pal");
@@ -75,6 +82,8 @@ TEST_F(FriendsEndToEndTest, AFriendIsAddedAndAPrivateMessageReachesTheirConversa
     ASSERT_TRUE(runUntil([&] { return !talk.shown().empty(); })) << trace();
     EXPECT_EQ(talk.shown().back()->content, "hello pal");
     EXPECT_EQ(talk.shown().back()->roleid, PAL);
+    ASSERT_TRUE(talk.grid());
+    EXPECT_EQ(talk.grid()->getCellsNum(), 1);
     std::vector<qz_net::chat_c2s> received;
     chat->with([&](peer::PeerChatWorld& w) { received = w.received; });
     ASSERT_EQ(received.size(), 1u);

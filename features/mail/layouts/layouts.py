@@ -31,7 +31,7 @@ def tab(name, pos):
 
 
 def mail_cell():
-    return node("cellTmpl", None, [widget(420, 67)], [
+    return node("MailCell", None, [widget(420, 67)], [
         node("selectBtn", None, tap(420, 67, "jiugongge_xuanfudi")),
         sp("unreadSp", "youjian_weidu", 40, 30, (-170, 0)),
         sp("readSp", "youjian_yidu", 40, 30, (-170, 0), active=False),
@@ -46,7 +46,7 @@ def mail_wnd():
         button("closeBtn", "btn_close", 60, 60, (520, 290)),
         node("tabs", (-500, 120), None, [tab("tab0", (0, 0)), tab("tab1", (0, -80)), tab("tab2", (0, -160))]),
         node("left", (-200, 0), None, [
-            node("list", (0, 200)),
+            node("scroll", (-225, 200), [panel(1, clip=(450, 290))], [node("content", None, [widget(10, 10)])]),
             mail_cell(),
             text_button("deleteBtn", (-140, -250)),
             text_button("newMailBtn", (40, -250)),
@@ -58,7 +58,8 @@ def mail_wnd():
                 lb("titleLb", (0, 240), 24),
                 lb("timeLb", (150, 200), 18),
                 lb("dateLb", (-150, 200), 18),
-                node("scroll", (0, 60), None, [
+                sp("transSp", "fanyi_1", 30, 30, (180, 240), active=False),
+                node("scroll", (0, 60), [panel(2, clip=(380, 370)), widget(380, 190)], [
                     lb("contentLb", (0, 0), 20),
                     sp("line", "fengexian", 380, 2, (0, -191)),
                     node("items", (0, -251)),
@@ -81,7 +82,10 @@ def foe_letter_wnd():
     return node("FoeLetterWnd", None, [panel(0), widget(800, 500)], [
         lb("titleLb", (0, 220), 26),
         button("closeBtn", "btn_close", 60, 60, (370, 220)),
-        node("message", (0, 80), None, [lb("textLb", None, 20)]),
+        node("message", (-300, 120), None, [
+            node("content", None, [widget(600, 120)]),
+            lb("ChatLabel", None, 20, active=False),
+        ]),
         node("thumb", (-250, -100), None, [node("pos", (0, 0)), lb("thumbLb", (60, 0))]),
         lb("timeLb", (200, -100), 18),
         text_button("checkBtn", (-220, -200)),

@@ -2,6 +2,7 @@
 // player plays, lights the mail dot, and is read in the mailbox window (the peer records the read
 // mark); its take button gets the attachment into the bag, which the peer pushes, and the mail
 // keeps listing its attachment until it is deleted. The tutorial finds the mail by its kind.
+#include "engine/ui/UIEventListener.h"
 #include "features/guide/GuideServices.h"
 #include "features/items/ItemManager.h"
 #include "features/mail/MailManager.h"
@@ -61,7 +62,11 @@ TEST_F(MailEndToEndTest, AMailArrivesIsReadAndItsAttachmentReachesTheBag) {
     EXPECT_TRUE(GuideHooks::get().hasMailOfDetailType(1004));
     ASSERT_TRUE(wnd.rowObject(0));
     EXPECT_EQ(GuideTargets::find(GuideTargets::AreaType::EMAIL_TYPE, "1004"), wnd.rowObject(0)->findChild("selectBtn"));
-    wnd.onSelectMail(wnd.rows()[0]);
+    // The mail's row selects it.
+    engine::GameObject* select = wnd.rowObject(0)->findChild("selectBtn");
+    ASSERT_TRUE(select);
+    engine::ui::UIEventListener::get(select)->onClick(select);
+    ASSERT_TRUE(wnd.selected());
     EXPECT_FALSE(mgr.getTipVisible());
     ASSERT_TRUE(runUntil([&] {
         bool read = false;

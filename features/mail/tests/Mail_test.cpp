@@ -1,16 +1,22 @@
 // The mailbox on the player state's test set-up: boxes by mail type, the guild box's red dot only
 // for a guild member, the mail order, server-built titles and contents (a zero time key reads as
-// 1970-01-01 00:00), deletes, the mailbox window's list with the reselection after a delete-all,
-// the attachments' rows, the long press that selects a content for translation, and the foe
-// letters shown newest first.
+// 1970-01-01 00:00), deletes, the mailbox window's list with the reselection after a delete-all
+// and the selection kept across a refill, its depths and translation mark, the attachments' rows,
+// the long press that selects a content for translation, and the foe letters shown newest first
+// as rich text.
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UISprite.h"
 #include "features/chat/ChatServices.h"
+#include "features/chat/RichTextView.h"
 #include "features/guild/GuildManager.h"
 #include "features/items/ItemUtil.h"
 #include "features/mail/FoeLetterManager.h"
 #include "features/mail/MailManager.h"
 #include "features/mail/MailWnd.h"
 #include "features/player/tests/PlayerTestSupport.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/text/QVSpriteAnimation.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -201,6 +207,70 @@ TEST_F(MailWndTest, RowsShowTheirReadMarksAndTheTutorialFindsAMailByItsKind) {
     EXPECT_TRUE(first->findChild("readSp")->activeSelf());
 }
 
+TEST_F(MailWndTest, AGuildMailArrivingRefillsTheListAndTheSelectedMailKeepsItsLook) {
+    joinGuild();
+    init({mail(1, 2, 100), mail(2, 2, 300), mail(3, 1, 900)});
+    MailWnd* w = open(Args{1});
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(w->grid());
+    EXPECT_EQ(w->grid()->cellH, 67);
+    EXPECT_EQ(w->m_currentTab, 1);
+    w->onSelectMail(w->rows()[1]); // mail 1
+    qz_net::mail_arrived_s2c arrived;
+    arrived.mail_info = mail(4, 2, 500);
+    receive(arrived);
+    EXPECT_EQ(ids(w->rows()), (std::vector<int64_t>{4, 2, 1}));
+    ASSERT_TRUE(w->selected());
+    EXPECT_EQ(w->selected()->p_mailId, 1);
+    auto look = [&](size_t i) {
+        return w->rowObject(i)->findChild("selectBtn")->GetComponent<engine::ui::UISprite>()->spriteName();
+    };
+    EXPECT_EQ(look(2), MailCell::SELECTPATH);
+    EXPECT_EQ(look(0), MailCell::NORMALPATH);
+    // A system mail changes the red dots, not the guild list.
+    arrived.mail_info = mail(5, 1, 800);
+    receive(arrived);
+    EXPECT_EQ(w->rows().size(), 3u);
+    // Selecting another mail takes the look from the first.
+    click(w->rowObject(0)->findChild("selectBtn"));
+    EXPECT_EQ(look(0), MailCell::SELECTPATH);
+    EXPECT_EQ(look(2), MailCell::NORMALPATH);
+}
+
+TEST_F(MailWndTest, TheWindowsViewsTakeTheirDepthsAndTheStatusSpriteFollowsTheTranslation) {
+    init({mail(1, 1, 100)});
+    MailWnd* w = open();
+    ASSERT_TRUE(w);
+    w->setDepth(20);
+    auto depth = [&](std::string_view path) {
+        engine::GameObject* go = path.empty() ? w->gameObject() : w->gameObject()->findChild(path);
+        auto* p = go ? go->GetComponent<engine::ui::UIPanel>() : nullptr;
+        return p ? p->depth() : -1;
+    };
+    EXPECT_EQ(depth(""), 21);
+    EXPECT_EQ(depth("left/scroll"), 22);
+    EXPECT_EQ(depth("right/receive/scroll"), 23);
+
+    w->onSelectMail(w->rows()[0]);
+    engine::GameObject* status = w->gameObject()->findChild("right/receive/transSp");
+    ASSERT_TRUE(status);
+    EXPECT_FALSE(status->activeSelf());
+    MailVoPtr m = w->selected();
+    ASSERT_EQ(w->translatRecord(), m);
+    m->p_transStatu = TranslatStatu::TRANSLATING;
+    w->updateTranslatStatu();
+    EXPECT_TRUE(status->activeSelf());
+    EXPECT_TRUE(status->GetComponent<QVSpriteAnimation>()->isPlaying());
+    m->p_transStatu = TranslatStatu::NULL_;
+    m->p_isShowTranslated = true;
+    w->updateTranslatStatu();
+    EXPECT_TRUE(status->activeSelf());
+    EXPECT_FALSE(status->GetComponent<QVSpriteAnimation>()->isPlaying());
+    m->p_isShowTranslated = false;
+    w->updateTranslatStatu();
+    EXPECT_FALSE(status->activeSelf());
+}
+
 TEST_F(MailWndTest, FourAttachmentsTakeTwoRowsBelowTheLineAtItsLowestPlace) {
     std::vector<qz_net::rw> items{qz_net::rw(30001, 1), qz_net::rw(30002, 1), qz_net::rw(30003, 1),
                                   qz_net::rw(30004, 1)};
@@ -281,6 +351,13 @@ TEST_F(MailWndTest, FoeLettersShowNewestFirstAndLeaveAsTheyAreShown) {
     };
     order.push_back(w->shown().p_id);
     next.push_back(nextText());
+    // The letter's line is laid out as rich text with the attacker's name as its own piece.
+    ASSERT_TRUE(w->richText());
+    const auto& placed = w->richText()->placedLabels();
+    EXPECT_GE(placed.size(), 2u);
+    EXPECT_TRUE(std::any_of(placed.begin(), placed.end(), [](const auto& lb) {
+        return lb && lb->text().find("Foe2") != std::string::npos;
+    }));
     for (int i = 0; i < 2; ++i) {
         w->onNext();
         order.push_back(w->shown().p_id);
