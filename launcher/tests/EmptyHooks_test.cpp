@@ -35,7 +35,6 @@ const std::map<std::string, std::string, std::less<>>& awaitedHooks() {
         {"ActivityServices::getIsInCollegeDisCountAct", "black_market"},
         {"ActivityServices::getIsInGTMAct", "shops: buy-money window"},
         {"ActivityServices::getIsInPhyAct", "shops: resource purchase prompts"},
-        {"ActivityServices::signTipVisible", "sign_in"},
         {"LeagueServices::buyResByType", "shops: resource purchase prompts"},
         {"InternalQuestServices::achieveHaveCanGetReward", "achievements"},
         {"InternalQuestServices::getDisplayAchieveTaskData", "achievements"},
@@ -56,7 +55,6 @@ const std::map<std::string, std::string, std::less<>>& awaitedHooks() {
         {"PlayerServices::updateLeaderboards", "social"},
         {"QuestBoardServices::openBuyGoldWnd", "shops: resource purchase prompts"},
         {"QuestBoardServices::openBuyMoneyWnd", "shops: resource purchase prompts"},
-        {"ServerTimeServices::onDayChange", "sign_in"},
     };
     return hooks;
 }

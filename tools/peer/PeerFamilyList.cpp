@@ -63,6 +63,7 @@
 #include "tools/peer/RankAnswers.h"
 #include "tools/peer/ScoreTableAnswers.h"
 #include "tools/peer/SettingsAnswers.h"
+#include "tools/peer/SignInAnswers.h"
 #include "tools/peer/ShopAnswers.h"
 #include "tools/peer/TavernAnswers.h"
 #include "tools/peer/TeamAnswers.h"
@@ -134,6 +135,7 @@ constexpr const PeerFamily* kFamilies[] = {
     &ScoreTableAnswers::family,
     &EvaluateAnswers::family,
     &OfferAnswers::family,          // after the shops: a granted order credits the charge first, then the offer
+    &SignInAnswers::family,         // after the bag: item rewards reach it
 };
 // clang-format on
 
