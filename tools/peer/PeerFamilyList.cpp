@@ -54,6 +54,7 @@
 #include "tools/peer/LogUploadAnswers.h"
 #include "tools/peer/LoginServices.h"
 #include "tools/peer/LordAnswers.h"
+#include "tools/peer/LuckyWheelAnswers.h"
 #include "tools/peer/MailAnswers.h"
 #include "tools/peer/MineAnswers.h"
 #include "tools/peer/MountAnswers.h"
@@ -136,6 +137,7 @@ constexpr const PeerFamily* kFamilies[] = {
     &EvaluateAnswers::family,
     &OfferAnswers::family,          // after the shops: a granted order credits the charge first, then the offer
     &SignInAnswers::family,         // after the bag: item rewards reach it
+    &LuckyWheelAnswers::family,     // after the bag: item rewards reach it
 };
 // clang-format on
 
