@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/MainUIDefine.h"
 #include "features/lucky_wheel/TurnTableWnds.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/MainLordManager.h"
@@ -141,7 +142,7 @@ void TurnTableManager::recv_turntable_turn_s2c(const qz_net::turntable_turn_s2c&
         m_wnd->onTurnSuccess(msg);
     }
     if (Global::uiCenterMgr) {
-        Global::uiCenterMgr->UpdateBtnVisible(TIP_KEY);
+        Global::uiCenterMgr->UpdateBtnVisible(std::string(MainUIDefine::ZHUANPANTIP));
     }
 }
 

@@ -51,8 +51,6 @@ private:
 
 class TurnTableManager : public BaseManager<TurnTableManager> {
 public:
-    static constexpr const char* TIP_KEY = "ZhuanPanBtnTip";
-
     TurnTableManager();
     ~TurnTableManager() override;
 

@@ -167,8 +167,8 @@ void TurnTableWnd::updateLeftTimes() {
         widget::show(nextLb, true);
         widget::setText(
             widget::labelAt(go, "nextopenLb"),
-            colored(lan("ZHUANPAN_LEFT_NEXTOPEN_STR",
-                        {colored(lan("Common_LevelSymbol_Str", {std::to_string(next)}), ColorDefine::CONDITIONUNFINISH)}),
+            colored(lan("ZHUANPAN_LEFT_NEXTOPEN_STR", {colored(lan("Common_LevelSymbol_Str", {std::to_string(next)}),
+                                                               ColorDefine::CONDITIONUNFINISH)}),
                     ColorDefine::NORMALDESCOLOR));
     } else {
         widget::show(nextLb, false);
@@ -210,8 +210,8 @@ void TurnTableWnd::onTurnSuccess(const qz_net::turntable_turn_s2c& msg) {
     m_resultdata = msg;
     int32_t num = msg.num;
     if (num < 1 || num > SLOTS) {
-        LoggerHelper::ErrorF("lucky wheel: the spin hit slot {}, not one of 1..{}; the pointer stops at the first",
-                             num, SLOTS);
+        LoggerHelper::ErrorF("lucky wheel: the spin hit slot {}, not one of 1..{}; the pointer stops at the first", num,
+                             SLOTS);
         num = 1;
     }
     if (Global::loadingMgr) {
@@ -262,8 +262,9 @@ void TurnTableWnd::onTurnEnd() {
         }
         self->m_isdelaying = false;
         std::vector<qz_net::rw> rewards = self->m_resultdata ? self->m_resultdata->rewards : std::vector<qz_net::rw>{};
-        popWindowManager().open(W::BOX_REWARD_SUCCESS_WND,
-                                {static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_TURNTABLE), rewards, Args{}});
+        popWindowManager().open(
+            W::BOX_REWARD_SUCCESS_WND,
+            {static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_TURNTABLE), rewards, Args{}});
     });
 }
 

@@ -88,9 +88,9 @@ void ActivitySignWnd::_init() {
     widget::setText(widget::labelAt(go, "titleLb"), activity ? activity->name.str() : std::string());
     widget::setText(widget::labelAt(go, "tipsLb"), lan("SIGN_LANGUAGE_REPAIR_SIGN_TIP_STR"));
     static constexpr std::pair<const char*, const char*> WEEK[] = {
-        {"week/sundayLb", "SIGN_LANGUAGE_WEEK_STR_7"}, {"week/mondayLb", "SIGN_LANGUAGE_WEEK_STR_1"},
+        {"week/sundayLb", "SIGN_LANGUAGE_WEEK_STR_7"},  {"week/mondayLb", "SIGN_LANGUAGE_WEEK_STR_1"},
         {"week/tuesdayLb", "SIGN_LANGUAGE_WEEK_STR_2"}, {"week/wedLb", "SIGN_LANGUAGE_WEEK_STR_3"},
-        {"week/forLb", "SIGN_LANGUAGE_WEEK_STR_4"},    {"week/fiveLb", "SIGN_LANGUAGE_WEEK_STR_5"},
+        {"week/forLb", "SIGN_LANGUAGE_WEEK_STR_4"},     {"week/fiveLb", "SIGN_LANGUAGE_WEEK_STR_5"},
         {"week/sixLb", "SIGN_LANGUAGE_WEEK_STR_6"}};
     for (const auto& [path, key] : WEEK) {
         widget::setText(widget::labelAt(go, path), lan(key));

@@ -332,15 +332,24 @@ void SignAccCell::onUpdateState(bool /*isfirst*/) {
         break;
     case AccType::CANGET:
         widget::setSprite(m_boxSp, row->openpath.str());
+        restoreColour();
         addEffect();
         break;
     case AccType::CANNOTGET:
         widget::setSprite(m_boxSp, row->unopenpath.str());
+        restoreColour();
         removeEffect();
         break;
     }
     if (m_boxSp) {
         UIUtils::changeSpriteToFixNormal(m_boxSp.get(), 1.0f);
+    }
+}
+
+// A new month's state can turn a taken box back; it must not keep the taken box's black.
+void SignAccCell::restoreColour() {
+    if (m_boxSp) {
+        m_boxSp->setColor(engine::Color::white());
     }
 }
 

@@ -110,6 +110,7 @@ private:
     void updateUI();
     void addEffect();
     void removeEffect();
+    void restoreColour();
 
     engine::Ref<engine::ui::UISprite> m_boxSp;
     engine::Ref<engine::ui::UILabel> m_rewardLb;

@@ -1,6 +1,7 @@
 #include "features/sign_in/SignWnds.h"
 
 #include "core/Args.h"
+#include "core/lang/StringUtils.h"
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
 #include "defs/WndNameDefine.h"
@@ -12,7 +13,6 @@
 #include "features/login/ServerDataTimeManager.h"
 #include "features/sign_in/SignCells.h"
 #include "features/sign_in/SignManager.h"
-#include "core/lang/StringUtils.h"
 #include "tables/score_sign_in.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
@@ -110,9 +110,9 @@ void SignWnd::onLoadFin() {
     GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "top/tipsLb"), lan("SIGN_LANGUAGE_REPAIR_SIGN_TIP_STR"));
     static constexpr std::pair<const char*, const char*> WEEK[] = {
-        {"top/sundayLb", "SIGN_LANGUAGE_WEEK_STR_7"}, {"top/mondayLb", "SIGN_LANGUAGE_WEEK_STR_1"},
+        {"top/sundayLb", "SIGN_LANGUAGE_WEEK_STR_7"},  {"top/mondayLb", "SIGN_LANGUAGE_WEEK_STR_1"},
         {"top/tuesdayLb", "SIGN_LANGUAGE_WEEK_STR_2"}, {"top/wedLb", "SIGN_LANGUAGE_WEEK_STR_3"},
-        {"top/forLb", "SIGN_LANGUAGE_WEEK_STR_4"},    {"top/fiveLb", "SIGN_LANGUAGE_WEEK_STR_5"},
+        {"top/forLb", "SIGN_LANGUAGE_WEEK_STR_4"},     {"top/fiveLb", "SIGN_LANGUAGE_WEEK_STR_5"},
         {"top/sixLb", "SIGN_LANGUAGE_WEEK_STR_6"}};
     for (const auto& [path, key] : WEEK) {
         widget::setText(widget::labelAt(go, path), lan(key));
@@ -120,16 +120,17 @@ void SignWnd::onLoadFin() {
     widget::setText(widget::labelAt(go, "bottom/signstrLb"), lan("SIGN_LANGUAGE_SIGN_MONTH_ADD_STR"));
     widget::setText(widget::labelAt(go, "left/kuangsp/signrewardLb"), lan("SIGN_LANGUAGE_SIGN_TODAY_REWARD_STR"));
 
-    if (QVGridList* grid = addGrid(widget::childAt(go, "contentnode/contentview/content"), widget::childAt(go, "DataCell"),
-                                   {.direction = QVGridList::ScrollDirection::VERTICAL,
-                                    .cellW = 104,
-                                    .cellH = 50,
-                                    .colNum = col,
-                                    .rowNum = 1,
-                                    .startX = 70,
-                                    .startY = -33,
-                                    .riskDis = 2,
-                                    .canDrag = false})) {
+    if (QVGridList* grid =
+            addGrid(widget::childAt(go, "contentnode/contentview/content"), widget::childAt(go, "DataCell"),
+                    {.direction = QVGridList::ScrollDirection::VERTICAL,
+                     .cellW = 104,
+                     .cellH = 50,
+                     .colNum = col,
+                     .rowNum = 1,
+                     .startX = 70,
+                     .startY = -33,
+                     .riskDis = 2,
+                     .canDrag = false})) {
         grid->OnCreateCell.add([](GameObject* c) {
             if (c && !c->GetComponent<SignCell>()) {
                 c->AddComponent<SignCell>();
@@ -289,7 +290,8 @@ void SignRepairWnd::setData(int32_t day, GameObject* itemcellgo) {
                 signManager().send_sign_in_remedy_c2s(self->m_repairday);
             }
         });
-        onClick(widget::childAt(go, "bode/cancelBtn"), [] { popWindowManager().hide(W::SIGN_REPAIR_WND_NAME, Args{}); });
+        onClick(widget::childAt(go, "bode/cancelBtn"),
+                [] { popWindowManager().hide(W::SIGN_REPAIR_WND_NAME, Args{}); });
         closeOnRelease(widget::childAt(go, "bode/closeBtn"), W::SIGN_REPAIR_WND_NAME);
     }
     m_repairday = day;
@@ -405,9 +407,9 @@ void SignAccRewardWnd::fill() {
         break;
     case AccType::CANNOTGET:
         widget::show(tip, true);
-        widget::setText(widget::labelAt(go, "bode/tipLb"),
-                        lan("SIGN_LANGUAGE_ACC_REWARD_GET_STR",
-                            {std::to_string(SignManager::getAccNeedSignDay(m_accId))}));
+        widget::setText(
+            widget::labelAt(go, "bode/tipLb"),
+            lan("SIGN_LANGUAGE_ACC_REWARD_GET_STR", {std::to_string(SignManager::getAccNeedSignDay(m_accId))}));
         widget::show(take, false);
         break;
     case AccType::HADGET:
@@ -482,8 +484,7 @@ void registerSignWindows() {
         w.setMyWndname(std::string(W::SIGN_ACC_REWARD_WND_NAME));
         w.setData(argAt<int32_t>(list, 0, 0), itemCell(objs));
     };
-    registerWindow<SignAccRewardWnd>(W::SIGN_ACC_REWARD_WND_NAME, WindowLayer::Wnd, &M::m_accrewardwnd,
-                                     std::move(box));
+    registerWindow<SignAccRewardWnd>(W::SIGN_ACC_REWARD_WND_NAME, WindowLayer::Wnd, &M::m_accrewardwnd, std::move(box));
 }
 
 } // namespace kt

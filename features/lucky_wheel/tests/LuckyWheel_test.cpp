@@ -108,12 +108,9 @@ TEST_F(LuckyWheelTest, TheLevelQueriesFollowTheLordAndTheLevelsSpun) {
         bool finished;
     };
     const Case cases[] = {
-        {25, {10}, 20, 1, 30, false},
-        {5, {}, 10, 0, 10, false},
-        {40, {10, 20}, 30, 1, 30, false},
-        {40, {10, 20, 30}, 30, 0, 30, true},
-        {25, {20}, 30, 1, 30, false}, // 10 never spun still counts
-        {40, {20, 10}, 30, 1, 30, false}, // any order
+        {25, {10}, 20, 1, 30, false},        {5, {}, 10, 0, 10, false},    {40, {10, 20}, 30, 1, 30, false},
+        {40, {10, 20, 30}, 30, 0, 30, true}, {25, {20}, 30, 1, 30, false}, // 10 never spun still counts
+        {40, {20, 10}, 30, 1, 30, false},                                  // any order
     };
     auto& hooks = MainUIHooks::get();
     for (const auto& c : cases) {

@@ -5,6 +5,7 @@
 #include "engine/ui/UIEventListener.h"
 #include "features/activity/ActivityServices.h"
 #include "features/player/MainCharManager.h"
+#include "features/sign_in/ActivitySignWnd.h"
 #include "features/sign_in/SignCells.h"
 #include "features/sign_in/SignManager.h"
 #include "features/sign_in/SignWnds.h"
@@ -27,9 +28,12 @@ protected:
             assets->fixtures[std::string("Prefabs/UI/Sign/") + name + ".prefab"] =
                 std::string("../../../content/Prefabs/UI/Sign/") + name + ".prefab";
         }
+        assets->fixtures["Prefabs/UI/Activity/ActivitySignWnd.prefab"] =
+            "../../../content/Prefabs/UI/Activity/ActivitySignWnd.prefab";
         std::string days;
         for (int d = 1; d <= 31; ++d) {
-            days += (d > 1 ? "," : "") + ("\"" + std::to_string(d) + "\": {\"rewards\": [[4, 10]], \"remedy_cost\": 5}");
+            days +=
+                (d > 1 ? "," : "") + ("\"" + std::to_string(d) + "\": {\"rewards\": [[4, 10]], \"remedy_cost\": 5}");
         }
         tables.feed(R"({"sign_in_proto": {)" + days + R"(},
             "sign_in_acc_proto": {
@@ -59,7 +63,8 @@ protected:
 
 TEST_F(SignInEndToEndTest, SignTodayFromTheCalendarThenTakeTheBoxItOpened) {
     // Today by the clock the peer's server time comes from (UTC), and two other days signed already.
-    const auto ymd = std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()));
+    const auto ymd =
+        std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()));
     const auto today = static_cast<int32_t>(static_cast<unsigned>(ymd.day()));
     const std::vector<int32_t> before = today <= 2 ? std::vector<int32_t>{3, 4} : std::vector<int32_t>{1, 2};
     signIn->with([&](peer::PeerSignInWorld& w) {
@@ -123,6 +128,18 @@ TEST_F(SignInEndToEndTest, SignTodayFromTheCalendarThenTakeTheBoxItOpened) {
     ASSERT_TRUE(runUntil([&] { return bool(mgr.m_signrepairwnd); })) << trace();
     EXPECT_EQ(mgr.m_signrepairwnd->m_repairday, today);
     EXPECT_TRUE(peerSays([](auto& w) { return w.signs.size() == 1; }));
+
+    // The hub's sign-in window, opened by its name, shows the same month.
+    popWindowManager().open("ActivitySignWnd", Args{});
+    ASSERT_TRUE(runUntil([&] { return openActivitySignWnd() != nullptr; })) << trace();
+    ActivitySignWnd& hub = *openActivitySignWnd();
+    ASSERT_TRUE(runUntil([&] { return hub.grid()->GetCellById(GridDataId(int64_t{today})) != nullptr; }));
+    auto* hubToday = dynamic_cast<SignCell*>(hub.grid()->GetCellById(GridDataId(int64_t{today})));
+    ASSERT_TRUE(hubToday);
+    EXPECT_EQ(hubToday->fxKey(), 0) << "today is signed there too";
+    ASSERT_GE(hub.boxes().size(), 1u);
+    EXPECT_EQ(hub.boxes()[0]->getData(), 3);
+    EXPECT_EQ(hub.boxes()[0]->m_pressFxKey, 0);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "features/sign_in/SignWnds.h"
 
 #include "core/FeatureSetup.h"
+#include "core/lang/StringUtils.h"
 #include "defs/WndNameDefine.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventListener.h"
@@ -22,7 +23,6 @@
 #include "protocol/role_entry.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
-#include "core/lang/StringUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -136,12 +136,12 @@ TEST_F(SignInTest, AMonthIsAPageOfFortyTwoDaysFromTheSundayOnOrBeforeItsFirst) {
         int32_t prevMonth, nextMonth;
     };
     const Case cases[] = {
-        {2023, 10, 0, 31, 11, 0, 9, 11},   // the 1st is a Sunday
-        {2026, 2, 0, 28, 14, 0, 1, 3},     // a 28-day February from a Sunday: two whole weeks of March
-        {2022, 10, 6, 31, 5, 25, 9, 11},   // a 31-day month from a Saturday
-        {2024, 2, 4, 29, 9, 28, 1, 3},     // a leap February from a Thursday
-        {2022, 1, 6, 31, 5, 26, 0, 2},     // January: December's last days, numbered month 0
-        {2022, 12, 4, 31, 7, 27, 11, 13},  // December: January's first days, numbered month 13
+        {2023, 10, 0, 31, 11, 0, 9, 11},  // the 1st is a Sunday
+        {2026, 2, 0, 28, 14, 0, 1, 3},    // a 28-day February from a Sunday: two whole weeks of March
+        {2022, 10, 6, 31, 5, 25, 9, 11},  // a 31-day month from a Saturday
+        {2024, 2, 4, 29, 9, 28, 1, 3},    // a leap February from a Thursday
+        {2022, 1, 6, 31, 5, 26, 0, 2},    // January: December's last days, numbered month 0
+        {2022, 12, 4, 31, 7, 27, 11, 13}, // December: January's first days, numbered month 13
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month));
@@ -189,12 +189,12 @@ TEST_F(SignInTest, BoxStatesAndTheRedDotFollowTheSignedDaysAndTheServerMonth) {
         AccType three;
     };
     const Case cases[] = {
-        {{}, {}, true, AccType::CANNOTGET},                 // today unsigned: the dot shows without a box
-        {{10}, {}, false, AccType::CANNOTGET},              // today signed, nothing to take
-        {{1, 2, 10}, {}, true, AccType::CANGET},            // today signed and box 3 can be taken
-        {{1, 2, 10}, {3}, false, AccType::HADGET},          // taken
-        {{10}, {3}, false, AccType::HADGET},                // the taken list wins over the count
-        {{10, 10, 10}, {}, true, AccType::CANGET},          // a day sent thrice counts thrice
+        {{}, {}, true, AccType::CANNOTGET},        // today unsigned: the dot shows without a box
+        {{10}, {}, false, AccType::CANNOTGET},     // today signed, nothing to take
+        {{1, 2, 10}, {}, true, AccType::CANGET},   // today signed and box 3 can be taken
+        {{1, 2, 10}, {3}, false, AccType::HADGET}, // taken
+        {{10}, {3}, false, AccType::HADGET},       // the taken list wins over the count
+        {{10, 10, 10}, {}, true, AccType::CANGET}, // a day sent thrice counts thrice
     };
     for (const auto& c : cases) {
         state(c.days, c.boxes);
@@ -221,10 +221,10 @@ TEST_F(SignInTest, DayCellsShowTheirStateAndATapSignsTodayOrOpensTheDayDialog) {
         bool signedMark, repairMark, fx;
     };
     const Case cases[] = {
-        {1, SignCell::HADSIGNPATH, true, false, false},   // past, signed
-        {2, SignCell::UNSIGNPATH, false, true, false},    // past, missed
-        {10, SignCell::CURRENTPATH, false, false, true},  // today, unsigned
-        {11, SignCell::UNSIGNPATH, false, false, false},  // to come
+        {1, SignCell::HADSIGNPATH, true, false, false},  // past, signed
+        {2, SignCell::UNSIGNPATH, false, true, false},   // past, missed
+        {10, SignCell::CURRENTPATH, false, false, true}, // today, unsigned
+        {11, SignCell::UNSIGNPATH, false, false, false}, // to come
     };
     for (const auto& c : cases) {
         SignCell* cell = cellOf(grid, c.day);
@@ -419,6 +419,7 @@ TEST_F(SignInTest, TheCalendarFollowsTheDayChangeTheTakenBoxAndTheNewMonth) {
     EXPECT_EQ(bg(cellOf(w->grid(), 2)), SignCell::UNSIGNPATH);
     EXPECT_EQ(text(w->gameObject(), "bottom/signLb"), lan("SIGN_LANGUAGE_DAY_STR", {"0"}));
     EXPECT_EQ(boxes[2]->gameObject()->GetComponent<engine::ui::UISprite>()->spriteName(), "box_c");
+    EXPECT_EQ(sp->color().r, 1.0f) << "a box of the new month no longer looks taken";
 }
 
 TEST_F(SignInTest, TheHubsSignInWindowLaysOutTheMonthAndRedrawsOnTheSameChanges) {
