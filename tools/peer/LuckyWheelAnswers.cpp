@@ -19,11 +19,23 @@ constexpr int32_t LAST_RESOURCE = 30;
 constexpr int32_t RES_GOLD = 4;
 constexpr uint32_t ATTR_GOLD = 3005;
 
+// The program's wheels, as the packaged wheel table gives them.
+void startingWorld(PeerFamilies& f) {
+    f.get<LuckyWheelAnswers>().with([](PeerLuckyWheelWorld& w) {
+        for (int32_t level : {5, 10, 15}) {
+            const int32_t k = level / 5;
+            w.wheels[level] = {qz_net::rw(RES_GOLD, 50 * k), qz_net::rw(3, 5000 * k), qz_net::rw(300100, 1),
+                               qz_net::rw(300044, 1),        qz_net::rw(31, 1),       qz_net::rw(6, 20)};
+        }
+    });
+}
+
 } // namespace
 
 constinit const PeerFamily LuckyWheelAnswers::family{
     .name = "lucky_wheel",
     .install = [](PeerFamilies& f) { f.make<LuckyWheelAnswers>(f.peer(), &f.world(), f.find<ItemAnswers>()); },
+    .startingWorld = &startingWorld,
 };
 
 LuckyWheelAnswers::LuckyWheelAnswers(GameServerPeer& peer, PeerWorld* world, ItemAnswers* items)

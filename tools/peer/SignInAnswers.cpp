@@ -32,11 +32,25 @@ bool has(const std::vector<int32_t>& list, int32_t v) {
     return std::find(list.begin(), list.end(), v) != list.end();
 }
 
+// The program's month, as the packaged sign-in tables give it: a weekly item, gold on the other days,
+// and the boxes of three and seven days and of the whole month.
+void startingWorld(PeerFamilies& f) {
+    f.get<SignInAnswers>().with([](PeerSignInWorld& w) {
+        for (int32_t day : {7, 14, 21, 28}) {
+            w.dayRewards[day] = {qz_net::rw(300044, 1)};
+        }
+        w.boxes[3] = {3, {qz_net::rw(RES_GOLD, 20)}};
+        w.boxes[7] = {7, {qz_net::rw(RES_GOLD, 40)}};
+        w.boxes[0] = {0, {qz_net::rw(RES_GOLD, 60)}};
+    });
+}
+
 } // namespace
 
 constinit const PeerFamily SignInAnswers::family{
     .name = "sign_in",
     .install = [](PeerFamilies& f) { f.make<SignInAnswers>(f.peer(), &f.world(), f.find<ItemAnswers>()); },
+    .startingWorld = &startingWorld,
 };
 
 SignInAnswers::SignInAnswers(GameServerPeer& peer, PeerWorld* world, ItemAnswers* items)

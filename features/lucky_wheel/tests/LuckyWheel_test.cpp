@@ -202,6 +202,17 @@ TEST_F(LuckyWheelTest, ASpinTurnsSevenTimesOntoItsSlotAndTheNextStartsFromThere)
     spinReply(30, 2);
     EXPECT_EQ(tween->from.z, 180.0f) << "the last spin pointed half a turn from rest";
     EXPECT_EQ(tween->to.z, -2580.0f);
+    run(6700);
+
+    // A slot outside the wheel stops the pointer at the first one; the rewards still show.
+    pw->hide(W::BOX_REWARD_SUCCESS_WND, Args{});
+    frame();
+    const size_t shownBefore = opensOfReward();
+    spun({});
+    spinReply(10, 9);
+    EXPECT_EQ(tween->to.z, -2520.0f);
+    run(6700);
+    EXPECT_EQ(opensOfReward(), shownBefore + 1);
 }
 
 TEST_F(LuckyWheelTest, TheWindowIgnoresTapsWhileItMovesAndTurnsOverToTheNextWheel) {
