@@ -35,7 +35,6 @@ const std::map<std::string, std::string, std::less<>>& awaitedHooks() {
         {"ActivityServices::getIsInCollegeDisCountAct", "black_market"},
         {"ActivityServices::getIsInGTMAct", "shops: buy-money window"},
         {"ActivityServices::getIsInPhyAct", "shops: resource purchase prompts"},
-        {"ActivityServices::signTipVisible", "sign_in"},
         {"LeagueServices::buyResByType", "shops: resource purchase prompts"},
         {"InternalQuestServices::achieveHaveCanGetReward", "achievements"},
         {"InternalQuestServices::getDisplayAchieveTaskData", "achievements"},
@@ -48,14 +47,10 @@ const std::map<std::string, std::string, std::less<>>& awaitedHooks() {
         {"MainUIServices::openBuyStoneWnd", "shops: resource purchase prompts"},
         {"MainUIServices::send_speedup_gift_rank_c2s", "rank"},
         {"MainUIServices::showFeatureAchieveTask", "achievements"},
-        {"MainUIServices::turnTableIsAllFinish", "lucky_wheel"},
-        {"MainUIServices::turnTableLeftTimes", "lucky_wheel"},
-        {"MainUIServices::turnTableNextOpenLevel", "lucky_wheel"},
         {"PlayerServices::publisherLevelReport", "social"},
         {"PlayerServices::updateLeaderboards", "social"},
         {"QuestBoardServices::openBuyGoldWnd", "shops: resource purchase prompts"},
         {"QuestBoardServices::openBuyMoneyWnd", "shops: resource purchase prompts"},
-        {"ServerTimeServices::onDayChange", "sign_in"},
     };
     return hooks;
 }

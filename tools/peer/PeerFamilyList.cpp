@@ -54,6 +54,7 @@
 #include "tools/peer/LogUploadAnswers.h"
 #include "tools/peer/LoginServices.h"
 #include "tools/peer/LordAnswers.h"
+#include "tools/peer/LuckyWheelAnswers.h"
 #include "tools/peer/MailAnswers.h"
 #include "tools/peer/MineAnswers.h"
 #include "tools/peer/MountAnswers.h"
@@ -63,6 +64,7 @@
 #include "tools/peer/RankAnswers.h"
 #include "tools/peer/ScoreTableAnswers.h"
 #include "tools/peer/SettingsAnswers.h"
+#include "tools/peer/SignInAnswers.h"
 #include "tools/peer/ShopAnswers.h"
 #include "tools/peer/TavernAnswers.h"
 #include "tools/peer/TeamAnswers.h"
@@ -134,6 +136,8 @@ constexpr const PeerFamily* kFamilies[] = {
     &ScoreTableAnswers::family,
     &EvaluateAnswers::family,
     &OfferAnswers::family,          // after the shops: a granted order credits the charge first, then the offer
+    &SignInAnswers::family,         // after the bag: item rewards reach it
+    &LuckyWheelAnswers::family,     // after the bag: item rewards reach it
 };
 // clang-format on
 

@@ -1,0 +1,34 @@
+#include "features/lucky_wheel/Feature.h"
+
+#include "core/FeatureSetup.h"
+#include "defs/RewardGetDefine.h"
+#include "features/campaign/CampaignServices.h"
+#include "features/lucky_wheel/TurnTableManager.h"
+#include "features/lucky_wheel/TurnTableWnds.h"
+#include "features/mainui/MainUIServices.h"
+
+namespace kt::features::lucky_wheel {
+
+void registerFeature(FeatureSetup& setup) {
+    setup.manager<TurnTableManager>();
+    setup.windows([] { registerTurnTableWindows(); });
+    setup.provides([] {
+        // The main screen's wheel button reads the wheel's state.
+        auto& mainui = MainUIHooks::get();
+        mainui.turnTableIsAllFinish = [] { return turnTableManager().getIsAllFinish(); };
+        mainui.turnTableLeftTimes = [] { return turnTableManager().getLeftTimes(); };
+        mainui.turnTableNextOpenLevel = [] { return turnTableManager().getNextOpenLevel(); };
+        // A spin's reward window turns the wheel over to its next level when it closes; the other
+        // sources keep whatever answered before.
+        auto& campaign = CampaignHooks::get();
+        campaign.onRewardWndClosed = [before = campaign.onRewardWndClosed](int32_t type) {
+            if (type == static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_TURNTABLE)) {
+                turnTableManager().onCloseRewardWnd();
+            } else if (before) {
+                before(type);
+            }
+        };
+    });
+}
+
+} // namespace kt::features::lucky_wheel

@@ -1,0 +1,185 @@
+#include "features/sign_in/ActivitySignWnd.h"
+
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/ResourceTypeDefine.h"
+#include "engine/Instantiate.h"
+#include "features/login/ServerDataTimeManager.h"
+#include "features/mainui/ResourceBars.h"
+#include "features/sign_in/SignCells.h"
+#include "features/sign_in/SignManager.h"
+#include "tables/activity.h"
+#include "tables/score_sign_in.h"
+#include "ui/grid/GridSetup.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WindowRegistration.h"
+
+namespace kt {
+
+namespace {
+
+using engine::GameObject;
+
+std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
+    return UIUtils::lanStr(key, params);
+}
+
+engine::Ref<ActivitySignWnd>& slot() {
+    static engine::Ref<ActivitySignWnd> wnd;
+    return wnd;
+}
+
+DateTime serverDate() {
+    if (Global::servertimeMgr) {
+        return Global::servertimeMgr->getCurrentDateTime();
+    }
+    return ServerDataTimeManager::Instance()->getCurrentDateTime();
+}
+
+} // namespace
+
+void ActivitySignWnd::setData() {
+    if (!m_built) {
+        _init();
+    }
+    initWnd(true);
+}
+
+void ActivitySignWnd::_init() {
+    m_built = true;
+    GameObject* go = gameObject();
+    if (GameObject* holder = widget::childAt(go, "TopRight/BuyTitle"); holder && popWindowManager().p_buytitleTwoGo) {
+        GameObject* bar = engine::Instantiate(popWindowManager().p_buytitleTwoGo.get(), holder);
+        bar->AddComponent<TopTitle>()->setResType(ResourceTypeDefine::PHYSICAL, ResourceTypeDefine::MONEY,
+                                                  ResourceTypeDefine::GOLD, false, 0);
+    }
+    if (QVGridList* grid = addGrid(widget::childAt(go, "contentview/content"), widget::childAt(go, "DataCell"),
+                                   {.direction = QVGridList::ScrollDirection::VERTICAL,
+                                    .cellW = 98,
+                                    .cellH = 50,
+                                    .colNum = col,
+                                    .rowNum = 1,
+                                    .startX = 62,
+                                    .startY = -28,
+                                    .riskDis = 2,
+                                    .canDrag = false})) {
+        grid->OnCreateCell.add([](GameObject* c) {
+            if (c && !c->GetComponent<SignCell>()) {
+                c->AddComponent<SignCell>();
+            }
+        });
+        grid->init();
+        m_grid = grid;
+    }
+    for (const char* name : {"boxes/boxone", "boxes/boxtwo", "boxes/boxthree", "boxes/boxfore", "boxes/boxfive"}) {
+        if (GameObject* box = widget::childAt(go, name)) {
+            m_boxesCell.emplace_back(box->GetOrAddComponent<SignAccCell>());
+        }
+    }
+    closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
+    const auto* activity = Proto::activity_proto::Instance().Find(int64_t{ACTIVITY_TYPE});
+    if (!activity) {
+        LoggerHelper::ErrorF("activity_proto has no row {}; the sign-in window has no title", ACTIVITY_TYPE);
+    }
+    widget::setText(widget::labelAt(go, "titleLb"), activity ? activity->name.str() : std::string());
+    widget::setText(widget::labelAt(go, "tipsLb"), lan("SIGN_LANGUAGE_REPAIR_SIGN_TIP_STR"));
+    static constexpr std::pair<const char*, const char*> WEEK[] = {
+        {"week/sundayLb", "SIGN_LANGUAGE_WEEK_STR_7"},  {"week/mondayLb", "SIGN_LANGUAGE_WEEK_STR_1"},
+        {"week/tuesdayLb", "SIGN_LANGUAGE_WEEK_STR_2"}, {"week/wedLb", "SIGN_LANGUAGE_WEEK_STR_3"},
+        {"week/forLb", "SIGN_LANGUAGE_WEEK_STR_4"},     {"week/fiveLb", "SIGN_LANGUAGE_WEEK_STR_5"},
+        {"week/sixLb", "SIGN_LANGUAGE_WEEK_STR_6"}};
+    for (const auto& [path, key] : WEEK) {
+        widget::setText(widget::labelAt(go, path), lan(key));
+    }
+    widget::setText(widget::labelAt(go, "signstrLb"), lan("SIGN_LANGUAGE_SIGN_MONTH_ADD_STR"));
+}
+
+void ActivitySignWnd::initWnd(bool /*first*/) {
+    if (!m_built) {
+        return;
+    }
+    const DateTime d = serverDate();
+    GameObject* go = gameObject();
+    widget::setText(widget::labelAt(go, "monthLb"), lan("SIGN_LANGUAGE_MONTH_STR_" + std::to_string(d.month)));
+    initContent(d.year, d.month);
+    widget::setText(widget::labelAt(go, "signLb"),
+                    lan("SIGN_LANGUAGE_DAY_STR", {std::to_string(signManager().getAccSignNum())}));
+    // The box order of the sign-in calendar: smallest `order` first, ties in file order.
+    const std::vector<int32_t> ids = signBoxOrder();
+    if (ids.size() > m_boxesCell.size()) {
+        LoggerHelper::WarningF("sign_in_acc_proto has {} boxes; the sign-in window shows the first {}", ids.size(),
+                               m_boxesCell.size());
+    }
+    for (size_t i = 0; i < ids.size() && i < m_boxesCell.size(); ++i) {
+        if (m_boxesCell[i]) {
+            m_boxesCell[i]->setData(ids[i]);
+        }
+    }
+}
+
+void ActivitySignWnd::initContent(int32_t year, int32_t month) {
+    if (m_grid) {
+        m_grid->SetData(toGridData(signMonthPage(year, month, col, row)));
+    }
+}
+
+void ActivitySignWnd::redrawDay(int32_t day) {
+    if (!m_grid) {
+        return;
+    }
+    if (auto* cell = dynamic_cast<SignCell*>(m_grid->GetCellById(GridDataId(int64_t{day})))) {
+        cell->updateSignState();
+    }
+}
+
+void ActivitySignWnd::onSignUpdate(int32_t day) {
+    if (!m_built) {
+        return;
+    }
+    redrawDay(day);
+    widget::setText(widget::labelAt(gameObject(), "signLb"),
+                    lan("SIGN_LANGUAGE_DAY_STR", {std::to_string(signManager().getAccSignNum())}));
+    for (auto& box : m_boxesCell) {
+        if (box) {
+            box->onUpdateState(false);
+        }
+    }
+}
+
+void ActivitySignWnd::onDayChange() {
+    if (!m_built) {
+        return;
+    }
+    const int32_t today = signToday();
+    redrawDay(today - 1);
+    redrawDay(today);
+}
+
+void ActivitySignWnd::onSignAccUpdate(int32_t accId) {
+    for (auto& box : m_boxesCell) {
+        if (box && box->getIsReady() && box->getData() == accId) {
+            box->onUpdateState(false);
+            return;
+        }
+    }
+}
+
+void installActivitySignWnd() {
+    WindowCalls<ActivitySignWnd> calls;
+    calls.opened = [](ActivitySignWnd& wnd, const Args&) {
+        wnd.setMyWndname(std::string(ActivitySignWnd::NAME));
+        wnd.setData();
+    };
+    registerWindow<ActivitySignWnd, ActivitySignWnd>(
+        popWindowManager(), ActivitySignWnd::NAME, WindowLayer::Wnd, [] { return &slot(); }, std::move(calls));
+}
+
+ActivitySignWnd* openActivitySignWnd() {
+    return slot().get();
+}
+
+} // namespace kt

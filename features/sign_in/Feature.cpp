@@ -1,0 +1,25 @@
+#include "features/sign_in/Feature.h"
+
+#include "core/FeatureSetup.h"
+#include "features/activity/ActivityPanels.h"
+#include "features/activity/ActivityServices.h"
+#include "features/login/ServerDataTimeManager.h"
+#include "features/sign_in/ActivitySignWnd.h"
+#include "features/sign_in/SignManager.h"
+#include "features/sign_in/SignWnds.h"
+
+namespace kt::features::sign_in {
+
+void registerFeature(FeatureSetup& setup) {
+    setup.manager<SignManager>();
+    setup.windows([] { registerSignWindows(); });
+    // The hub asks for the sign-in's red dot and opens its sign-in window by name; the server
+    // clock's day change moves today on every sign-in view.
+    setup.provides([] {
+        ActivityHooks::get().signTipVisible = [] { return signManager().getTipVisible(); };
+        Services<ServerTimeServices>::get().onDayChange = [] { signManager().onDayChange(); };
+        installActivityPanel(ActivitySignWnd::NAME, &installActivitySignWnd);
+    });
+}
+
+} // namespace kt::features::sign_in

@@ -1,0 +1,490 @@
+#include "features/sign_in/SignWnds.h"
+
+#include "core/Args.h"
+#include "core/lang/StringUtils.h"
+#include "core/log/LoggerHelper.h"
+#include "core/util/TimeUtils.h"
+#include "defs/WndNameDefine.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "features/items/BaseItem.h"
+#include "features/items/ItemVo.h"
+#include "features/login/ServerDataTimeManager.h"
+#include "features/sign_in/SignCells.h"
+#include "features/sign_in/SignManager.h"
+#include "tables/score_sign_in.h"
+#include "ui/grid/GridSetup.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WindowRegistration.h"
+
+#include "core/Global.h"
+
+namespace kt {
+
+namespace {
+
+using W = WndNameDefine;
+using engine::GameObject;
+using engine::Vector3;
+using AccType = SignDefine::SignAccRewardType;
+using Pairs = std::vector<std::pair<int32_t, int32_t>>;
+
+std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
+    return UIUtils::lanStr(key, params);
+}
+
+Pairs rewardPairs(const Proto::IntegerListList& lists, std::string_view table, int64_t key) {
+    Pairs out;
+    for (const auto& entry : lists) {
+        if (!entry || entry->list.size() < 2) {
+            LoggerHelper::ErrorF("{} row {}: a reward without a proto id and a count is skipped", table, key);
+            continue;
+        }
+        out.emplace_back(entry->list[0], entry->list[1]);
+    }
+    return out;
+}
+
+void destroyChildren(GameObject* holder) {
+    if (!holder) {
+        return;
+    }
+    while (holder->childCount() > 0) {
+        engine::Object::DestroyImmediate(holder->child(holder->childCount() - 1));
+    }
+}
+
+void place(GameObject* go, float x, float y) {
+    if (go) {
+        go->transform()->setLocalPosition({x, y, 0.0f});
+    }
+}
+
+void onClick(GameObject* go, std::function<void()> fn) {
+    if (go) {
+        engine::ui::UIEventListener::get(go)->onClick = [fn = std::move(fn)](GameObject*) { fn(); };
+    }
+}
+
+// The current server month's number, 1..12.
+int32_t serverMonth() {
+    return signCurrentMonth();
+}
+
+DateTime serverDate() {
+    if (Global::servertimeMgr) {
+        return Global::servertimeMgr->getCurrentDateTime();
+    }
+    return ServerDataTimeManager::Instance()->getCurrentDateTime();
+}
+
+} // namespace
+
+GameObject* addSignRewardCell(GameObject* itemCell, GameObject* parent, int32_t protoId, int32_t count, float scale,
+                              float x, float y, bool showName) {
+    GameObject* go = itemCell ? engine::Instantiate(itemCell, parent) : GameObject::Create("itemCell", parent);
+    go->SetActive(true);
+    go->transform()->setLocalScale({scale, scale, scale});
+    go->transform()->setLocalPosition({x, y, 0.0f});
+    auto* item = go->GetOrAddComponent<BaseItem>();
+    item->is_needShowName = showName;
+    auto vo = std::make_shared<ItemVo>();
+    if (Status s = vo->initDataByProtoId(protoId, count, 0); !s) {
+        LoggerHelper::ErrorF("sign-in: item {} cannot be shown: {}", protoId, s.error().message);
+    }
+    item->SetData(vo);
+    return go;
+}
+
+// ---------------------------------------------------------------- calendar window
+
+void SignWnd::onLoadFin() {
+    if (m_built) {
+        return;
+    }
+    GameObject* go = gameObject();
+    widget::setText(widget::labelAt(go, "top/tipsLb"), lan("SIGN_LANGUAGE_REPAIR_SIGN_TIP_STR"));
+    static constexpr std::pair<const char*, const char*> WEEK[] = {
+        {"top/sundayLb", "SIGN_LANGUAGE_WEEK_STR_7"},  {"top/mondayLb", "SIGN_LANGUAGE_WEEK_STR_1"},
+        {"top/tuesdayLb", "SIGN_LANGUAGE_WEEK_STR_2"}, {"top/wedLb", "SIGN_LANGUAGE_WEEK_STR_3"},
+        {"top/forLb", "SIGN_LANGUAGE_WEEK_STR_4"},     {"top/fiveLb", "SIGN_LANGUAGE_WEEK_STR_5"},
+        {"top/sixLb", "SIGN_LANGUAGE_WEEK_STR_6"}};
+    for (const auto& [path, key] : WEEK) {
+        widget::setText(widget::labelAt(go, path), lan(key));
+    }
+    widget::setText(widget::labelAt(go, "bottom/signstrLb"), lan("SIGN_LANGUAGE_SIGN_MONTH_ADD_STR"));
+    widget::setText(widget::labelAt(go, "left/kuangsp/signrewardLb"), lan("SIGN_LANGUAGE_SIGN_TODAY_REWARD_STR"));
+
+    if (QVGridList* grid =
+            addGrid(widget::childAt(go, "contentnode/contentview/content"), widget::childAt(go, "DataCell"),
+                    {.direction = QVGridList::ScrollDirection::VERTICAL,
+                     .cellW = 104,
+                     .cellH = 50,
+                     .colNum = col,
+                     .rowNum = 1,
+                     .startX = 70,
+                     .startY = -33,
+                     .riskDis = 2,
+                     .canDrag = false})) {
+        grid->OnCreateCell.add([](GameObject* c) {
+            if (c && !c->GetComponent<SignCell>()) {
+                c->AddComponent<SignCell>();
+            }
+        });
+        grid->init();
+        m_grid = grid;
+    }
+    for (const char* name : {"bottom/boxone", "bottom/boxtwo", "bottom/boxthree", "bottom/boxfore", "bottom/boxfive"}) {
+        if (GameObject* box = widget::childAt(go, name)) {
+            m_boxesCell.emplace_back(box->GetOrAddComponent<SignAccCell>());
+        }
+    }
+    m_built = true;
+    if (m_iscellready) {
+        initWnd(false);
+    }
+}
+
+void SignWnd::setItemCell(GameObject* itemcellgo) {
+    if (!m_closeRegistered) {
+        m_closeRegistered = true;
+        closeOnRelease(widget::childAt(gameObject(), "closebtn"), W::SIGN_WND_NAME);
+    }
+    m_itemcellGo = itemcellgo;
+    m_iscellready = true;
+    if (m_built) {
+        initWnd(false);
+    }
+}
+
+void SignWnd::initWnd(bool /*first*/) {
+    if (!isFilled()) {
+        return;
+    }
+    const DateTime now = serverDate();
+    widget::setText(widget::labelAt(gameObject(), "top/monthLb"),
+                    lan("SIGN_LANGUAGE_MONTH_STR_" + std::to_string(now.month)));
+    if (m_grid) {
+        m_grid->SetData(toGridData(signMonthPage(now.year, now.month, col, row)));
+    }
+    initBottom();
+    initLeft(now.day);
+}
+
+void SignWnd::updateCount() {
+    widget::setText(widget::labelAt(gameObject(), "bottom/signLb"),
+                    lan("SIGN_LANGUAGE_DAY_STR", {std::to_string(signManager().getAccSignNum())}));
+}
+
+void SignWnd::initBottom() {
+    updateCount();
+    const std::vector<int32_t> ids = signBoxOrder();
+    if (ids.size() > m_boxesCell.size()) {
+        LoggerHelper::WarningF("sign_in_acc_proto has {} boxes; the calendar shows the first {}", ids.size(),
+                               m_boxesCell.size());
+    }
+    for (size_t k = 0; k < ids.size() && k < m_boxesCell.size(); ++k) {
+        if (m_boxesCell[k]) {
+            m_boxesCell[k]->setData(ids[k]);
+        }
+    }
+}
+
+void SignWnd::initLeft(int32_t today) {
+    GameObject* go = gameObject();
+    widget::show(widget::childAt(go, "left/kuangsp/hadgetsp"), signManager().getIsSignByDay(today));
+    GameObject* holder = widget::childAt(go, "left/kuangsp/itempos");
+    if (!holder) {
+        return;
+    }
+    destroyChildren(holder);
+    const auto* row = Proto::sign_in_proto::Instance().Find(int64_t{today});
+    if (!row) {
+        LoggerHelper::ErrorF("sign_in_proto has no row {}; today's rewards are not shown", today);
+        return;
+    }
+    const Pairs rewards = rewardPairs(row->rewards, "sign_in_proto", today);
+    place(holder, rewards.size() == 1 ? 0.0f : -53.0f, -10.0f);
+    for (size_t i = 0; i < rewards.size(); ++i) {
+        GameObject* cell = addSignRewardCell(m_itemcellGo.get(), holder, rewards[i].first, rewards[i].second, 0.8f,
+                                             107.0f * static_cast<float>(i), 6.0f, true);
+        if (auto* item = cell->GetComponent<BaseItem>()) {
+            item->setNamePos(0, -73);
+        }
+    }
+}
+
+void SignWnd::redrawDay(int32_t day) {
+    if (!m_grid) {
+        return;
+    }
+    if (auto* cell = dynamic_cast<SignCell*>(m_grid->GetCellById(GridDataId(int64_t{day})))) {
+        cell->updateSignState();
+    }
+}
+
+void SignWnd::onSignUpdate(int32_t day) {
+    if (!isFilled()) {
+        return;
+    }
+    redrawDay(day);
+    updateCount();
+    for (auto& box : m_boxesCell) {
+        if (box) {
+            box->onUpdateState(false);
+        }
+    }
+    if (day == signToday()) {
+        widget::show(widget::childAt(gameObject(), "left/kuangsp/hadgetsp"), true);
+    }
+}
+
+void SignWnd::onDayChange() {
+    if (!isFilled()) {
+        return;
+    }
+    const int32_t today = signToday();
+    redrawDay(today - 1);
+    redrawDay(today);
+    initLeft(today);
+}
+
+void SignWnd::onSignAccUpdate(int32_t accId) {
+    for (auto& box : m_boxesCell) {
+        if (box && box->getIsReady() && box->getData() == accId) {
+            box->onUpdateState(false);
+            return;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- make-up dialog
+
+void SignRepairWnd::onLoadFin() {
+    if (m_built) {
+        return;
+    }
+    GameObject* go = gameObject();
+    widget::setText(widget::labelAt(go, "bode/repairBtn/btnLb"), lan("SIGN_LANGUAGE_REPAIRE_STR"));
+    widget::setText(widget::labelAt(go, "bode/tipLb"), lan("SIGN_LANGUAGE_REPAIRE_TIP_STR"));
+    widget::setText(widget::labelAt(go, "bode/cancelBtn/btnLb"), lan("Common_notice_text_0002"));
+    m_built = true;
+    if (m_ishavedata) {
+        fill();
+    }
+}
+
+void SignRepairWnd::setData(int32_t day, GameObject* itemcellgo) {
+    GameObject* go = gameObject();
+    if (!m_registered) {
+        m_registered = true;
+        engine::Ref<SignRepairWnd> self(this);
+        onClick(widget::childAt(go, "bode/repairBtn"), [self] {
+            // The player's means are the server's to check: a shortfall comes back as its error.
+            if (self) {
+                signManager().send_sign_in_remedy_c2s(self->m_repairday);
+            }
+        });
+        onClick(widget::childAt(go, "bode/cancelBtn"),
+                [] { popWindowManager().hide(W::SIGN_REPAIR_WND_NAME, Args{}); });
+        closeOnRelease(widget::childAt(go, "bode/closeBtn"), W::SIGN_REPAIR_WND_NAME);
+    }
+    m_repairday = day;
+    m_itemcellGo = itemcellgo;
+    m_ishavedata = true;
+    if (m_built) {
+        fill();
+    }
+}
+
+void SignRepairWnd::fill() {
+    GameObject* go = gameObject();
+    const int32_t d = m_repairday;
+    const int32_t t = signToday();
+    const bool isSigned = signManager().getIsSignByDay(d);
+    const auto* row = Proto::sign_in_proto::Instance().Find(int64_t{d});
+    if (!row) {
+        LoggerHelper::ErrorF("sign_in_proto has no row {}; the day's dialog shows no rewards", d);
+    }
+    float y = 10.0f;
+    GameObject* repair = widget::childAt(go, "bode/repairBtn");
+    GameObject* cancel = widget::childAt(go, "bode/cancelBtn");
+    GameObject* preview = widget::childAt(go, "bode/previewLb");
+    GameObject* tip = widget::childAt(go, "bode/tipLb");
+    if (d < t && !isSigned) {
+        widget::setText(widget::labelAt(go, "bode/titlesp/titleLb"),
+                        lan("SIGN_LANGUAGE_REPAIRE_TITLE_STR", {StringUtils::getDayShortStr(d)}));
+        widget::setText(widget::labelAt(go, "bode/repairBtn/costLb"), row ? std::to_string(row->remedy_cost) : "");
+        widget::show(repair, true);
+        widget::show(cancel, true);
+        widget::show(preview, false);
+        y = -6.0f;
+    } else if (d <= t && isSigned) {
+        widget::setText(widget::labelAt(go, "bode/titlesp/titleLb"),
+                        lan("SIGN_LANGUAGE_HAD_SIGN_TITLE_STR", {StringUtils::getDayShortStr(d)}));
+        widget::show(preview, true);
+        widget::setText(widget::labelAt(go, "bode/previewLb"), lan("SIGN_LANGUAGE_HAD_SIGN_GET_BOTTOM_STR"));
+        widget::show(repair, false);
+        widget::show(cancel, false);
+        widget::show(tip, false);
+    } else {
+        widget::show(tip, false);
+        widget::setText(widget::labelAt(go, "bode/titlesp/titleLb"), lan("SIGN_LANGUAGE_PREVIEW_TITLE_STR"));
+        widget::show(preview, true);
+        widget::setText(widget::labelAt(go, "bode/previewLb"),
+                        lan("SIGN_LANGUAGE_PREVIEW_GET_DATE_STR",
+                            {StringUtils::getMonthShortStr(serverMonth()), StringUtils::getDayShortStr(d)}));
+        widget::show(repair, false);
+        widget::show(cancel, false);
+    }
+    GameObject* holder = widget::childAt(go, "bode/ItemPos");
+    if (!holder) {
+        return;
+    }
+    destroyChildren(holder);
+    if (!row) {
+        return;
+    }
+    const Pairs rewards = rewardPairs(row->rewards, "sign_in_proto", d);
+    place(holder, rewards.size() == 1 ? 0.0f : -95.0f, y);
+    for (size_t i = 0; i < rewards.size(); ++i) {
+        addSignRewardCell(m_itemcellGo.get(), holder, rewards[i].first, rewards[i].second, 1.0f,
+                          185.0f * static_cast<float>(i), 28.0f, true);
+    }
+}
+
+// ---------------------------------------------------------------- box dialog
+
+void SignAccRewardWnd::onLoadFin() {
+    if (m_built) {
+        return;
+    }
+    widget::setText(widget::labelAt(gameObject(), "bode/getBtn/btnLb"), lan("Common_Receive_Str"));
+    m_built = true;
+    if (m_ishavedata) {
+        fill();
+    }
+}
+
+void SignAccRewardWnd::setData(int32_t accId, GameObject* itemcellgo) {
+    GameObject* go = gameObject();
+    if (!m_registered) {
+        m_registered = true;
+        engine::Ref<SignAccRewardWnd> self(this);
+        onClick(widget::childAt(go, "bode/getBtn"), [self] {
+            if (self) {
+                signManager().send_sign_in_receive_acc_c2s(self->m_accId);
+            }
+        });
+        closeOnRelease(widget::childAt(go, "bode/closeBtn"), W::SIGN_ACC_REWARD_WND_NAME);
+    }
+    m_accId = accId;
+    m_itemcellGo = itemcellgo;
+    m_ishavedata = true;
+    if (m_built) {
+        fill();
+    }
+}
+
+void SignAccRewardWnd::fill() {
+    GameObject* go = gameObject();
+    const auto* row = Proto::sign_in_acc_proto::Instance().Find(int64_t{m_accId});
+    if (!row) {
+        LoggerHelper::ErrorF("sign_in_acc_proto has no row {}; the box dialog shows no rewards", m_accId);
+    }
+    widget::setText(widget::labelAt(go, "bode/titlesp/titleLb"), row ? row->des.str() : std::string());
+    GameObject* tip = widget::childAt(go, "bode/tipLb");
+    GameObject* take = widget::childAt(go, "bode/getBtn");
+    switch (signManager().getAccReceiveRewardType(m_accId)) {
+    case AccType::CANGET:
+        widget::show(tip, false);
+        widget::show(take, true);
+        break;
+    case AccType::CANNOTGET:
+        widget::show(tip, true);
+        widget::setText(
+            widget::labelAt(go, "bode/tipLb"),
+            lan("SIGN_LANGUAGE_ACC_REWARD_GET_STR", {std::to_string(SignManager::getAccNeedSignDay(m_accId))}));
+        widget::show(take, false);
+        break;
+    case AccType::HADGET:
+        widget::show(tip, true);
+        if (auto* lb = widget::labelAt(go, "bode/tipLb")) {
+            widget::setText(lb, lan("SIGN_LANGUAGE_ACC_REWARD_HAD_GET_STR"));
+            lb->setFontSize(30);
+            lb->setEffectStyle(engine::ui::UILabel::Effect::Outline8);
+            lb->setEffectDistance({2.0f, 2.0f});
+            lb->setEffectColor(engine::Color(0, 0, 0, 1));
+        }
+        widget::show(take, false);
+        break;
+    }
+    GameObject* holder = widget::childAt(go, "bode/ItemPos");
+    if (!holder) {
+        return;
+    }
+    destroyChildren(holder);
+    if (!row) {
+        return;
+    }
+    const Pairs rewards = rewardPairs(row->rewards, "sign_in_acc_proto", m_accId);
+    float step = 110.0f;
+    switch (rewards.size()) {
+    case 1:
+        place(holder, 0.0f, 38.0f);
+        break;
+    case 2:
+        place(holder, -95.0f, 38.0f);
+        step = 200.0f;
+        break;
+    case 3:
+        place(holder, -140.0f, 38.0f);
+        step = 140.0f;
+        break;
+    case 4:
+        place(holder, -180.0f, 38.0f);
+        step = 120.0f;
+        break;
+    default:
+        break;
+    }
+    for (size_t i = 0; i < rewards.size(); ++i) {
+        addSignRewardCell(m_itemcellGo.get(), holder, rewards[i].first, rewards[i].second, 1.0f,
+                          step * static_cast<float>(i), 0.0f, false);
+    }
+}
+
+// ---------------------------------------------------------------- registration
+
+void registerSignWindows() {
+    using Layouts = std::vector<GameObject*>;
+    using M = SignManager;
+    auto itemCell = [](const Layouts& objs) { return objs.size() > 1 ? objs[1] : nullptr; };
+    LayoutWindowCalls<SignWnd> main;
+    main.opened = [itemCell](SignWnd& w, const Layouts& objs, const Args&) {
+        w.setMyWndname(std::string(W::SIGN_WND_NAME));
+        w.setItemCell(itemCell(objs));
+    };
+    registerWindow<SignWnd>(W::SIGN_WND_NAME, WindowLayer::Wnd, &M::m_signwnd, std::move(main));
+
+    LayoutWindowCalls<SignRepairWnd> repair;
+    repair.opened = [itemCell](SignRepairWnd& w, const Layouts& objs, const Args& list) {
+        w.setMyWndname(std::string(W::SIGN_REPAIR_WND_NAME));
+        w.setData(argAt<int32_t>(list, 0, 0), itemCell(objs));
+    };
+    registerWindow<SignRepairWnd>(W::SIGN_REPAIR_WND_NAME, WindowLayer::Wnd, &M::m_signrepairwnd, std::move(repair));
+
+    LayoutWindowCalls<SignAccRewardWnd> box;
+    box.opened = [itemCell](SignAccRewardWnd& w, const Layouts& objs, const Args& list) {
+        w.setMyWndname(std::string(W::SIGN_ACC_REWARD_WND_NAME));
+        w.setData(argAt<int32_t>(list, 0, 0), itemCell(objs));
+    };
+    registerWindow<SignAccRewardWnd>(W::SIGN_ACC_REWARD_WND_NAME, WindowLayer::Wnd, &M::m_accrewardwnd, std::move(box));
+}
+
+} // namespace kt

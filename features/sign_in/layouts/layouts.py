@@ -1,0 +1,130 @@
+"""The monthly sign-in's windows: under content/Prefabs/UI/Sign/ the calendar with its day cell
+template, today's rewards and five boxes, the dialog of one day and the dialog of one box; under
+content/Prefabs/UI/Activity/ the activity hub's sign-in window with the same day cell and boxes.
+Written by tools/layouts/make_layouts.py.
+"""
+
+from prefab import collider, label, node, panel, sprite, tap, widget
+
+
+def lb(name, pos=None, size=20):
+    return node(name, pos, [label(size=size)])
+
+
+def sp(name, spr, w, h, pos=None, children=None, active=True):
+    return node(name, pos, [sprite(spr, w, h)], children, active)
+
+
+def button(name, spr, w, h, pos=None, children=None, active=True):
+    return node(name, pos, tap(w, h, spr), children, active)
+
+
+def day_cell(w):
+    return node("DataCell", None, [widget(w, 50)], [
+        button("bgsp", "jiugongge_liang_di", w, 50),
+        lb("dataLb", (0, 0), 20),
+        sp("repsirsp", "sign_repair_mark", 30, 30, (30, -12), active=False),
+        sp("signtagsp", "sign_done_mark", 40, 40, (0, 0), active=False),
+    ], active=False)
+
+
+def box(name, x):
+    return node(name, (x, 0), [sprite("box_wood_close", 70, 60), collider(70, 60)], [lb("rewardLb", (0, -45), 16)])
+
+
+def boxes(parent, pos):
+    return node(parent, pos, None, [
+        box("boxone", -240), box("boxtwo", -120), box("boxthree", 0), box("boxfore", 120), box("boxfive", 240),
+    ])
+
+
+WEEK = ("sundayLb", "mondayLb", "tuesdayLb", "wedLb", "forLb", "fiveLb", "sixLb")
+
+
+def week_labels(x0, step):
+    return [lb(name, (x0 + step * i, 0), 18) for i, name in enumerate(WEEK)]
+
+
+def sign_wnd():
+    return node("SignWnd", None, [panel(0), widget(1136, 640)], [
+        button("closebtn", "btn_close", 64, 64, (520, 280)),
+        node("top", (120, 250), None, [
+            lb("tipsLb", (0, 20), 16),
+            lb("monthLb", (-300, 20), 24),
+        ] + week_labels(-312, 104)),
+        node("contentnode", (-244, 210), None, [
+            node("contentview", None, [panel(2, clip=(728, 300))], [node("content", None, [widget(10, 10)])]),
+        ]),
+        node("bottom", (120, -220), None, [
+            lb("signstrLb", (-420, 0), 18),
+            lb("signLb", (-320, 0), 18),
+            box("boxone", -120),
+            box("boxtwo", 0),
+            box("boxthree", 120),
+            box("boxfore", 240),
+            box("boxfive", 360),
+        ]),
+        node("left", (-440, 0), None, [
+            sp("kuangsp", "sign_reward_frame", 200, 260, None, [
+                lb("signrewardLb", (0, 100), 18),
+                node("itempos", (-53, -10)),
+                sp("hadgetsp", "sign_had_get", 120, 60, (0, -90), active=False),
+            ]),
+        ]),
+        day_cell(104),
+    ])
+
+
+def repair_wnd():
+    return node("RepairSignWnd", None, [panel(0), widget(640, 420)], [
+        node("bode", None, None, [
+            button("closeBtn", "btn_close", 64, 64, (290, 180)),
+            sp("titlesp", "title_bg", 300, 50, (0, 180), [lb("titleLb", None, 24)]),
+            lb("tipLb", (0, 120), 18),
+            node("ItemPos", (0, 10)),
+            button("repairBtn", "btn_yellow", 180, 60, (110, -130), [
+                sp("ressp", "res_gold", 30, 30, (-60, 0)),
+                lb("costLb", (-30, 0), 18),
+                lb("btnLb", (30, 0), 20),
+            ]),
+            button("cancelBtn", "btn_blue", 180, 60, (-110, -130), [lb("btnLb")]),
+            lb("previewLb", (0, -130), 18),
+        ]),
+    ])
+
+
+def acc_wnd():
+    return node("SignAccWnd", None, [panel(0), widget(640, 420)], [
+        node("bode", None, None, [
+            button("closeBtn", "btn_close", 64, 64, (290, 180)),
+            sp("titlesp", "title_bg", 300, 50, (0, 180), [lb("titleLb", None, 24)]),
+            node("ItemPos", (0, 38)),
+            lb("tipLb", (0, -80), 18),
+            button("getBtn", "btn_yellow", 180, 60, (0, -140), [lb("btnLb")]),
+        ]),
+    ])
+
+
+def activity_sign_wnd():
+    return node("ActivitySignWnd", None, [panel(0), widget(1136, 640)], [
+        lb("titleLb", (0, 290), 28),
+        button("closeBtn", "btn_close", 64, 64, (520, 280)),
+        node("TopRight", (300, 290), None, [node("BuyTitle")]),
+        lb("tipsLb", (0, 240), 16),
+        lb("monthLb", (-420, 240), 24),
+        node("week", (-281, 205), None, week_labels(0, 98)),
+        node("contentview", (-343, 190), [panel(2, clip=(686, 300))], [node("content", None, [widget(10, 10)])]),
+        lb("signstrLb", (-420, -200), 18),
+        lb("signLb", (-320, -200), 18),
+        boxes("boxes", (120, -200)),
+        day_cell(98),
+    ])
+
+
+def layouts(ui_root):
+    return {
+        "Sign/SignWnd": sign_wnd(),
+        "Sign/RepairSignWnd": repair_wnd(),
+        "Sign/SignAccWnd": acc_wnd(),
+        "Activity/ActivitySignWnd": activity_sign_wnd(),
+    }
