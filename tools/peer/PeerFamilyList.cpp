@@ -17,6 +17,7 @@
 // The order is the families' build order, the order of their parts of the world initialisation
 // (the hero roster first, as the client expects it), of their poll answers and of their HTTP
 // routes; a message id answered by two families goes to the later one.
+#include "tools/peer/AchievementAnswers.h"
 #include "tools/peer/ActivityAnswers.h"
 #include "tools/peer/AlchemyAnswers.h"
 #include "tools/peer/ArenaAnswers.h"
@@ -134,6 +135,7 @@ constexpr const PeerFamily* kFamilies[] = {
     &ScoreTableAnswers::family,
     &EvaluateAnswers::family,
     &OfferAnswers::family,          // after the shops: a granted order credits the charge first, then the offer
+    &AchievementAnswers::family,    // after the bag: claimed items reach it
 };
 // clang-format on
 
