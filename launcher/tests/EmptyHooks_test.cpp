@@ -42,7 +42,6 @@ const std::map<std::string, std::string, std::less<>>& awaitedHooks() {
         {"MainUIServices::openBuyMoneyWnd", "shops: resource purchase prompts"},
         {"MainUIServices::openBuyPhysicalWnd", "shops: resource purchase prompts"},
         {"MainUIServices::openBuyStoneWnd", "shops: resource purchase prompts"},
-        {"MainUIServices::send_speedup_gift_rank_c2s", "rank"},
         {"MainUIServices::turnTableIsAllFinish", "lucky_wheel"},
         {"MainUIServices::turnTableLeftTimes", "lucky_wheel"},
         {"MainUIServices::turnTableNextOpenLevel", "lucky_wheel"},

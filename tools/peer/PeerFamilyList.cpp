@@ -65,6 +65,7 @@
 #include "tools/peer/ScoreTableAnswers.h"
 #include "tools/peer/SettingsAnswers.h"
 #include "tools/peer/ShopAnswers.h"
+#include "tools/peer/SpeedupGiftAnswers.h"
 #include "tools/peer/TavernAnswers.h"
 #include "tools/peer/TeamAnswers.h"
 #include "tools/peer/TechAnswers.h"
@@ -136,6 +137,7 @@ constexpr const PeerFamily* kFamilies[] = {
     &EvaluateAnswers::family,
     &OfferAnswers::family,          // after the shops: a granted order credits the charge first, then the offer
     &AchievementAnswers::family,    // after the bag: claimed items reach it
+    &SpeedupGiftAnswers::family,    // after the bag: claimed steps' items reach it
 };
 // clang-format on
 
