@@ -10,6 +10,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIText.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemVo.h"
 #include "features/login/ServerDataTimeManager.h"
@@ -231,7 +232,8 @@ void SpeedUpRankCell::initCell() {
     }
     GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "rankLb"), std::to_string(m_vo->p_rank));
-    widget::setText(widget::labelAt(go, "nameLb"), m_vo->p_name);
+    // Another player's name: the label reads markup, so the name cannot bring its own.
+    widget::setText(widget::labelAt(go, "nameLb"), engine::ui::text::escapeMarkup(m_vo->p_name));
     widget::setText(widget::labelAt(go, "timeLb"), ServerDataTimeManager::getDateTimeStr(m_vo->p_time));
 }
 

@@ -159,7 +159,7 @@ TEST_F(SpeedUpGiftTest, TheRankingOpensTheWindowOnceAndThenRedrawsOnlyTheRanking
 
     // A second reply while open: the same window, a new ranking; the steps are not rebuilt.
     const GridDataList stepsBefore = *w->stepGrid()->getDatas();
-    SpeedUpGiftWnd* again = openByRanking({ranked(1, "Ann", 4000), ranked(2, "Ben", 900)}, 2);
+    SpeedUpGiftWnd* again = openByRanking({ranked(1, "Ann", 4000), ranked(2, "[ff0000]Ben", 900)}, 2);
     EXPECT_EQ(again, w);
     EXPECT_EQ(*w->stepGrid()->getDatas(), stepsBefore);
     EXPECT_FALSE(shown(root, "rank/emptyLb"));
@@ -168,6 +168,8 @@ TEST_F(SpeedUpGiftTest, TheRankingOpensTheWindowOnceAndThenRedrawsOnlyTheRanking
     EXPECT_EQ(text(w->rankGrid()->GetAllCells()[0]->gameObject(), "nameLb"), "Ann");
     EXPECT_EQ(text(w->rankGrid()->GetAllCells()[0]->gameObject(), "timeLb"),
               ServerDataTimeManager::getDateTimeStr(4000));
+    EXPECT_EQ(text(w->rankGrid()->GetAllCells()[1]->gameObject(), "nameLb"), "[[]ff0000]Ben")
+        << "another player's name opens no markup";
 }
 
 TEST_F(SpeedUpGiftTest, AClaimRedrawsItsStepInPlace) {
