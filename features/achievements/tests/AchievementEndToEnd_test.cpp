@@ -6,6 +6,7 @@
 #include "features/achievements/AchievementManager.h"
 #include "features/achievements/AchievementWnd.h"
 #include "features/items/ItemManager.h"
+#include "features/player/TipSources.h"
 #include "tools/peer/AchievementAnswers.h"
 #include "tools/peer/ItemAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
@@ -17,7 +18,7 @@
 namespace kt {
 namespace {
 
-// The packaged achievements: 1001 of the main screen's group, 1002 of the quest board's.
+// 1001 of the main screen's group, 1002 of the quest board's.
 constexpr int32_t MAIN_ACHIEVEMENT = 1001;
 constexpr int32_t BOARD_ACHIEVEMENT = 1002;
 constexpr int32_t ITEM = 300044;
@@ -45,6 +46,14 @@ protected:
             w.rewards[BOARD_ACHIEVEMENT] = {r};
             w.successors[BOARD_ACHIEVEMENT] = ac(1003, 0, 0);
         });
+        // The packaged two and the quest board achievement that follows the second.
+        tables.feed(R"({"achieve_proto": {
+            "1001": {"des": "Reach lord level 5", "show_type": 1, "type": 2, "name_type": 1, "goal_value": 5,
+                     "rewards": [[4, 50]], "show_index": 1},
+            "1002": {"des": "Beat the Goblin Camp", "show_type": 3, "type": 8, "name_type": 2, "goal_value": 1,
+                     "rewards": [[31, 1]], "show_index": 2, "show_feature": 1},
+            "1003": {"des": "Beat the Wolf Den", "show_type": 3, "type": 8, "name_type": 2, "goal_value": 1,
+                     "rewards": [[31, 1]], "show_index": 3, "show_feature": 1}}})");
         watchOpens("BoxSuccessWnd");
     }
     void TearDown() override {
@@ -92,6 +101,9 @@ TEST_F(AchievementEndToEndTest, AnAchievementIsCompletedAndItsRewardClaimed) {
     })) << trace();
     auto* cell = dynamic_cast<AchievementCell*>(wnd->grid()->GetCellById(GridDataId(int64_t{MAIN_ACHIEVEMENT})));
     ASSERT_TRUE(cell);
+    // The tutorial points at the same button by the achievement's id.
+    EXPECT_EQ(GuideTargets::find(GuideTargets::AreaType::ACHIEVE, std::to_string(MAIN_ACHIEVEMENT)),
+              cell->gameObject()->findChild("goBtn"));
     const int32_t before = itemManager().getItemNumByProto(ITEM);
     engine::GameObject* btn = cell->gameObject()->findChild("goBtn");
     engine::ui::UIEventListener::get(btn)->onClick(btn);
@@ -124,6 +136,8 @@ TEST_F(AchievementEndToEndTest, AQuestBoardAchievementIsClaimedAndReplacedByItsS
     EXPECT_FALSE(stored(BOARD_ACHIEVEMENT));
     EXPECT_TRUE(opensOf("BoxSuccessWnd").empty()) << "the quest board's rewards fly to the bag instead";
     EXPECT_FALSE(mgr.getIsHavecangetReward(3));
+    ASSERT_TRUE(mgr.getFeatureAchieveTask(3));
+    EXPECT_EQ(mgr.getFeatureAchieveTask(3)->p_protoId, 1003) << "the successor is the board's feature now";
 
     // A claim the peer refuses changes nothing.
     InternalQuestHooks::get().sendAchieveRewards(1003, engine::Vector3{});
