@@ -7,6 +7,7 @@
 #include "defs/MainUIDefine.h"
 #include "defs/RewardGetDefine.h"
 #include "defs/WndNameDefine.h"
+#include "engine/Application.h"
 #include "features/achievements/AchievementWnd.h"
 #include "features/charging/StoreFlows.h"
 #include "features/dungeon/DunGeonManager.h"
@@ -17,7 +18,6 @@
 #include "features/player/TipSources.h"
 #include "features/quests/InternalQuestManager.h"
 #include "features/settings/TipsManager.h"
-#include "engine/Application.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
 #include "platform/BindAccountInfo.h"
@@ -403,9 +403,8 @@ void AchievementManager::autoLoginGoogle(bool needUI, std::function<void()> acti
             std::string googleId;
             if (self->isGoogleLogin() && BindAccountInfo::checkGoogleAccount(account, mail, googleId)) {
                 self->achievementUploadAll();
-                const int32_t level = Global::mainCharMgr
-                                          ? mainCharManager().getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL)
-                                          : 0;
+                const int32_t level =
+                    Global::mainCharMgr ? mainCharManager().getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL) : 0;
                 self->updateLeaderboards(level);
                 if (action) {
                     action();

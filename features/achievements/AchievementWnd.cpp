@@ -186,9 +186,9 @@ void AchievementCell::updateRight() {
                         std::to_string(m_achieveData->p_value) + "/" + std::to_string(row->goal_value));
         if (auto* bar = widget::at<engine::ui::UIProgressBar>(go, "progress")) {
             // A goal of 0 or less in the content reads as reached.
-            const float f = row->goal_value > 0 ? static_cast<float>(m_achieveData->p_value) /
-                                                      static_cast<float>(row->goal_value)
-                                                : 1.0f;
+            const float f = row->goal_value > 0
+                                ? static_cast<float>(m_achieveData->p_value) / static_cast<float>(row->goal_value)
+                                : 1.0f;
             bar->setValue(std::clamp(f, 0.0f, 1.0f));
         }
     }

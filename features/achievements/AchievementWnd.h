@@ -75,7 +75,7 @@ public:
 
     // Of the given entries, the fixed ones (tag 1: show index 0) or the scrolling ones (tag 0).
     static std::vector<AchievementVoPtr> getAchieveDatasByTag(const std::vector<AchievementVoPtr>& alldatas,
-                                                               int32_t tag);
+                                                              int32_t tag);
     static bool isHaveFixTag(const std::vector<qz_net::ac>& entries, int32_t tag);
     static bool isHaveFixTag(int32_t protoId, int32_t tag);
 

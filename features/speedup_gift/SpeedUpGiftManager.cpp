@@ -102,7 +102,7 @@ std::vector<std::shared_ptr<SpeedUpContentCellVo>> SpeedUpGiftData::getSpeedUpCe
         vo->p_id = *id;
         vo->p_time = row.time;
         vo->p_itemlist = rewardItems(row.reward, "speedup_gift_proto", row.id);
-        vo->p_status = static_cast<int32_t>(hasRewarded(*id)           ? GiftStatus::REWARDED
+        vo->p_status = static_cast<int32_t>(hasRewarded(*id)          ? GiftStatus::REWARDED
                                             : m_total_sec >= row.time ? GiftStatus::ACHIEVED
                                                                       : GiftStatus::NOT_ACHIEVE);
         out.push_back(std::move(vo));
@@ -223,9 +223,8 @@ void SpeedUpGiftManager::recv_speedup_gift_update_s2c(const qz_net::speedup_gift
 
 void SpeedUpGiftManager::recv_speedup_gift_reward_success_s2c(const qz_net::speedup_gift_reward_success_s2c& msg) {
     if (!msg.items.empty() && Global::popWndMgr) {
-        popWindowManager().open(
-            WndNameDefine::BOX_REWARD_SUCCESS_WND,
-            {static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_COMMON), msg.items, Args{}});
+        popWindowManager().open(WndNameDefine::BOX_REWARD_SUCCESS_WND,
+                                {static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_COMMON), msg.items, Args{}});
     }
     m_data->UpdateStatus(msg.already_list);
     refreshButton();

@@ -75,8 +75,7 @@ SpeedupGiftAnswers::Replies SpeedupGiftAnswers::onReward(const std::vector<uint8
     m_world.claims.push_back(rq.id);
     auto step = m_world.steps.find(rq.id);
     const bool claimed = std::find(m_world.claimed.begin(), m_world.claimed.end(), rq.id) != m_world.claimed.end();
-    if (m_world.actTag != 1 || step == m_world.steps.end() || claimed ||
-        m_world.totalSeconds < step->second.seconds) {
+    if (m_world.actTag != 1 || step == m_world.steps.end() || claimed || m_world.totalSeconds < step->second.seconds) {
         return {std::make_shared<qz_net::speedup_gift_error_s2c>(NOT_CLAIMABLE)};
     }
     m_world.claimed.push_back(rq.id);

@@ -96,9 +96,8 @@ TEST_F(AchievementEndToEndTest, AnAchievementIsCompletedAndItsRewardClaimed) {
     pw->open("AchievementWnd", {1});
     ASSERT_TRUE(runUntil([&] { return bool(mgr.m_wnd); })) << trace();
     AchievementWnd* wnd = mgr.m_wnd.get();
-    ASSERT_TRUE(runUntil([&] {
-        return wnd->grid()->GetCellById(GridDataId(int64_t{MAIN_ACHIEVEMENT})) != nullptr;
-    })) << trace();
+    ASSERT_TRUE(runUntil([&] { return wnd->grid()->GetCellById(GridDataId(int64_t{MAIN_ACHIEVEMENT})) != nullptr; }))
+        << trace();
     auto* cell = dynamic_cast<AchievementCell*>(wnd->grid()->GetCellById(GridDataId(int64_t{MAIN_ACHIEVEMENT})));
     ASSERT_TRUE(cell);
     // The tutorial points at the same button by the achievement's id.

@@ -73,8 +73,7 @@ TEST_F(SpeedUpGiftEndToEndTest, TheButtonOpensTheWindowAndAReachedStepIsClaimed)
     ASSERT_EQ(mgr.data().getSpeedUpRankData().size(), 1u);
     EXPECT_EQ(mgr.data().getSpeedUpRankData()[0]->p_name, "Ann");
 
-    ASSERT_TRUE(runUntil([&] { return w->stepGrid()->GetCellById(GridDataId(int64_t{STEP})) != nullptr; }))
-        << trace();
+    ASSERT_TRUE(runUntil([&] { return w->stepGrid()->GetCellById(GridDataId(int64_t{STEP})) != nullptr; })) << trace();
     auto* cell = dynamic_cast<SpeedUpContentCell*>(w->stepGrid()->GetCellById(GridDataId(int64_t{STEP})));
     ASSERT_TRUE(cell);
     const int32_t before = itemManager().getItemNumByProto(ITEM);
