@@ -17,6 +17,7 @@
 // The order is the families' build order, the order of their parts of the world initialisation
 // (the hero roster first, as the client expects it), of their poll answers and of their HTTP
 // routes; a message id answered by two families goes to the later one.
+#include "tools/peer/AchievementAnswers.h"
 #include "tools/peer/ActivityAnswers.h"
 #include "tools/peer/AlchemyAnswers.h"
 #include "tools/peer/ArenaAnswers.h"
@@ -66,6 +67,7 @@
 #include "tools/peer/SettingsAnswers.h"
 #include "tools/peer/SignInAnswers.h"
 #include "tools/peer/ShopAnswers.h"
+#include "tools/peer/SpeedupGiftAnswers.h"
 #include "tools/peer/TavernAnswers.h"
 #include "tools/peer/TeamAnswers.h"
 #include "tools/peer/TechAnswers.h"
@@ -138,6 +140,8 @@ constexpr const PeerFamily* kFamilies[] = {
     &OfferAnswers::family,          // after the shops: a granted order credits the charge first, then the offer
     &SignInAnswers::family,         // after the bag: item rewards reach it
     &LuckyWheelAnswers::family,     // after the bag: item rewards reach it
+    &AchievementAnswers::family,    // after the bag: claimed items reach it
+    &SpeedupGiftAnswers::family,    // after the bag: claimed steps' items reach it
 };
 // clang-format on
 

@@ -184,7 +184,7 @@ def bottom_left():
 
 def bottom_strip():
     return node("Bottom", (0, -280), None, [
-        node("BuildingTaskNodeGo", (0, 60), [widget(400, 40)], active=False),
+        node("BuildingTaskNodeGo", (0, 60), [widget(400, 40)], [node("desLb", (-60, 0), [label(size=18)]), node("handleBtn", (160, 0), tap(120, 40, "jiugongge_jz_duijianrenwu2"), [node("label", None, [label(size=18)]), node("glow", None, None, active=False)])], active=False),
         node("OneKeyClooect", (240, 60), None, [
             node("collectBtn", None, tap(120, 48, "btn_collect"), [
                 node("btnLb", None, [label(size=18)]),

@@ -1,0 +1,50 @@
+"""The achievement window's layout under content/Prefabs/UI/Achievement/: the fixed stack above
+the list, the scrolling list with its background, the cell template both use, the empty-list tip
+and the title. Written by tools/layouts/make_layouts.py.
+"""
+
+from prefab import label, node, panel, sprite, tap, widget
+
+
+def lb(name, pos=None, size=20):
+    return node(name, pos, [label(size=size)])
+
+
+def sp(name, spr, w, h, pos=None, children=None, active=True):
+    return node(name, pos, [sprite(spr, w, h)], children, active)
+
+
+def achieve_cell():
+    return node("achievecell", None, [widget(700, 108)], [
+        sp("bgSp", "cj_cell_bg", 700, 104),
+        sp("iconbgSp", "cj_icon_bg", 90, 90, (-290, 0)),
+        sp("iconSp", "cj_icon", 80, 80, (-290, 0)),
+        lb("nameLb", (-220, 28), 22),
+        lb("desLb", (-220, -4), 18),
+        node("progress", (-120, -34), [sprite("cj_progress_bg", 200, 20), {"type": "UIProgressBar", "value": 0}],
+             [sp("fgSp", "cj_progress_fg", 200, 20)]),
+        lb("progressLb", (-120, -34), 18),
+        node("itemposform", (120, 0)),
+        node("goBtn", (270, 0), tap(140, 56, "btn_yellow"), [
+            lb("goLb"),
+            sp("tipSp", "red_dot", 24, 24, (60, 24), None, active=False),
+            sp("effectSp", "btn_effect", 150, 66, None, None, active=False),
+        ]),
+    ], active=False)
+
+
+def achievement_wnd():
+    return node("AchievementWnd", None, [panel(0), widget(1136, 640)], [
+        lb("titleLb", (0, 280), 28),
+        node("closeBtn", (380, 280), tap(64, 64, "btn_close")),
+        node("topform", (0, 210), None, [node("topparent")], active=False),
+        sp("xianSp", "cj_line", 700, 4, (0, 160)),
+        sp("contentbgSp", "cj_list_bg", 710, 452, (0, -50)),
+        node("contentpanel", (0, 164), [panel(2, clip=(700, 420))], [node("contentwg", None, [widget(10, 10)])]),
+        lb("tipLb", (0, 0), 22),
+        achieve_cell(),
+    ])
+
+
+def layouts(ui_root):
+    return {"Achievement/AchievementWnd": achievement_wnd()}

@@ -1,0 +1,86 @@
+"""The speed-up gift windows' layouts under content/Prefabs/UI/SpeedUpGift/: the event window with
+its countdown, total, reward steps and ranking, and the rank-reward preview. Written by
+tools/layouts/make_layouts.py.
+"""
+
+from prefab import label, node, panel, sprite, tap, widget
+
+
+def lb(name, pos=None, size=20):
+    return node(name, pos, [label(size=size)])
+
+
+def sp(name, spr, w, h, pos=None, children=None, active=True):
+    return node(name, pos, [sprite(spr, w, h)], children, active)
+
+
+def scroll(clip, pos=None):
+    return node("view", pos, [panel(2, clip=clip)], [node("content", None, [widget(10, 10)])])
+
+
+def content_cell():
+    return node("contentcell", None, [widget(620, 148)], [
+        sp("bgSp", "jsl_cell_bg", 620, 144),
+        lb("titleLb", (-280, 50), 22),
+        node("itempos", (-280, -10)),
+        lb("desLb", (230, 0), 18),
+        node("getBtn", (230, 0), tap(130, 54, "btn_yellow"), [
+            lb("label"),
+            sp("effectSp", "btn_effect", 140, 64, None, None, active=False),
+        ], active=False),
+        sp("hadget", "had_get", 120, 50, (230, 0), [lb("label")], active=False),
+    ], active=False)
+
+
+def rank_cell():
+    return node("rankcell", None, [widget(400, 71)], [
+        lb("rankLb", (-160, 0), 22),
+        lb("nameLb", (-60, 0), 20),
+        lb("timeLb", (110, 0), 18),
+    ], active=False)
+
+
+def speedup_gift_wnd():
+    return node("SpeedUpGiftWnd", None, [panel(0), widget(1136, 640)], [
+        node("top", (0, 280), None, [
+            lb("titleLb", None, 28),
+            node("closeBtn", (530, 0), tap(64, 64, "btn_close")),
+        ]),
+        lb("cdCaptionLb", (-420, 220), 20),
+        lb("cdLb", (-300, 220), 20),
+        lb("tipsLb", (-200, 190), 18),
+        lb("totalLb", (-200, 160), 20),
+        node("content", (-520, 130), None, [scroll((620, 440))]),
+        content_cell(),
+        node("rank", (120, 130), None, [
+            lb("titleLb", (260, 30), 22),
+            scroll((400, 300)),
+            lb("emptyLb", (260, -150), 20),
+            lb("myCaptionLb", (200, -330), 20),
+            lb("myRankLb", (320, -330), 20),
+        ]),
+        rank_cell(),
+        node("previewBtn", (380, -260), tap(160, 56, "btn_yellow"), [lb("label")]),
+    ])
+
+
+def preview_cell():
+    return node("previewcell", None, [widget(560, 78)], [
+        lb("titleLb", (-220, 0), 20),
+        node("itempos", (-120, 0)),
+    ], active=False)
+
+
+def speedup_gift_preview_wnd():
+    return node("SpeedUpGiftPreviewWnd", None, [panel(0), widget(700, 560)], [
+        lb("titleLb", (0, 240), 26),
+        node("closeBtn", (320, 240), tap(64, 64, "btn_close")),
+        lb("tipsLb", (0, 200), 18),
+        scroll((560, 380), (-280, 170)),
+        preview_cell(),
+    ])
+
+
+def layouts(ui_root):
+    return {"SpeedUpGift/SpeedUpGiftWnd": speedup_gift_wnd(),
+            "SpeedUpGift/SpeedUpGiftPreviewWnd": speedup_gift_preview_wnd()}

@@ -1,0 +1,100 @@
+// The speed-up gift event against the loopback peer through the client harness: the event's state
+// comes with the world, the main screen's button asks for the ranking and its answer opens the
+// window, and a reached step is claimed: its items reach the bag and the step shows claimed.
+#include "engine/ui/UIEventListener.h"
+#include "features/items/ItemManager.h"
+#include "features/mainui/MainUIServices.h"
+#include "features/speedup_gift/SpeedUpGiftManager.h"
+#include "features/speedup_gift/SpeedUpGiftWnds.h"
+#include "tools/peer/ItemAnswers.h"
+#include "tools/peer/SpeedupGiftAnswers.h"
+#include "tools/peer/testing/ClientHarness.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/windows/PopWindowManager.h"
+
+#include <gtest/gtest.h>
+
+namespace kt {
+namespace {
+
+// The packaged first step: 3600 s for one of item 300100.
+constexpr int32_t STEP = 1;
+constexpr int32_t ITEM = 300100;
+
+class SpeedUpGiftEndToEndTest : public testing::ClientHarness {
+protected:
+    void SetUp() override {
+        ClientHarness::SetUp();
+        items = std::make_unique<peer::ItemAnswers>(*peer);
+        gifts = std::make_unique<peer::SpeedupGiftAnswers>(*peer, &world, items.get());
+        gifts->with([](peer::PeerSpeedupGiftWorld& w) {
+            w.totalSeconds = 4000;
+            qz_net::rw r;
+            r.protoid = ITEM;
+            r.count = 1;
+            w.steps[STEP] = {3600, {r}};
+            qz_net::msg_rank_info first;
+            first.index = 1;
+            first.rank_id = 9;
+            first.role.rolename = "Ann";
+            first.rank_value = 9000;
+            w.rank = {first};
+            w.selfIndex = 3;
+        });
+    }
+    void TearDown() override {
+        ClientHarness::TearDown();
+        gifts.reset();
+        items.reset();
+        if (PopWindowManager::hasInstance()) {
+            PopWindowManager::Instance()->doClean();
+        }
+    }
+    template <class Fn> bool peerSays(Fn fn) {
+        bool ok = false;
+        gifts->with([&](peer::PeerSpeedupGiftWorld& w) { ok = fn(w); });
+        return ok;
+    }
+    std::unique_ptr<peer::ItemAnswers> items;
+    std::unique_ptr<peer::SpeedupGiftAnswers> gifts;
+};
+
+TEST_F(SpeedUpGiftEndToEndTest, TheButtonOpensTheWindowAndAReachedStepIsClaimed) {
+    ASSERT_TRUE(bootToWorld()) << trace();
+    SpeedUpGiftManager& mgr = speedUpGiftManager();
+    ASSERT_TRUE(runUntil([&] { return mgr.checkSpeedUpGiftOpen(); })) << trace();
+    EXPECT_TRUE(mgr.getTipsVisiable());
+
+    ASSERT_TRUE(MainUIHooks::get().send_speedup_gift_rank_c2s);
+    MainUIHooks::get().send_speedup_gift_rank_c2s();
+    ASSERT_TRUE(runUntil([&] { return bool(mgr.m_wnd); })) << trace();
+    SpeedUpGiftWnd* w = mgr.m_wnd.get();
+    EXPECT_EQ(mgr.data().getMyRank(), 3);
+    ASSERT_EQ(mgr.data().getSpeedUpRankData().size(), 1u);
+    EXPECT_EQ(mgr.data().getSpeedUpRankData()[0]->p_name, "Ann");
+
+    ASSERT_TRUE(runUntil([&] { return w->stepGrid()->GetCellById(GridDataId(int64_t{STEP})) != nullptr; })) << trace();
+    auto* cell = dynamic_cast<SpeedUpContentCell*>(w->stepGrid()->GetCellById(GridDataId(int64_t{STEP})));
+    ASSERT_TRUE(cell);
+    const int32_t before = itemManager().getItemNumByProto(ITEM);
+    engine::GameObject* btn = cell->gameObject()->findChild("getBtn");
+    ASSERT_TRUE(btn->activeSelf());
+    engine::ui::UIEventListener::get(btn)->onClick(btn);
+
+    ASSERT_TRUE(runUntil([&] { return itemManager().getItemNumByProto(ITEM) == before + 1; })) << trace();
+    ASSERT_TRUE(runUntil([&] { return mgr.data().hasRewarded(STEP); })) << trace();
+    EXPECT_FALSE(mgr.getTipsVisiable());
+    auto* after = dynamic_cast<SpeedUpContentCell*>(w->stepGrid()->GetCellById(GridDataId(int64_t{STEP})));
+    ASSERT_TRUE(after);
+    EXPECT_TRUE(after->gameObject()->findChild("hadget")->activeSelf());
+
+    // Claimed once only: the peer refuses a second claim and nothing more arrives.
+    mgr.rewardGift(STEP);
+    ASSERT_TRUE(runUntil([&] { return peerSays([](auto& pw) { return pw.claims.size() == 2u; }); })) << trace();
+    runUntil([] { return false; }, 200);
+    EXPECT_EQ(itemManager().getItemNumByProto(ITEM), before + 1);
+    EXPECT_TRUE(peerSays([](auto& pw) { return pw.rankQueries == 1; }));
+}
+
+} // namespace
+} // namespace kt
