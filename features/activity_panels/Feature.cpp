@@ -3,7 +3,9 @@
 #include "core/FeatureSetup.h"
 #include "features/activity/ActivityPanels.h"
 #include "features/activity_panels/AccChargeBoxWnd.h"
+#include "features/activity_panels/AccChargeChooseWnd.h"
 #include "features/activity_panels/AccChargeWnd.h"
+#include "features/activity_panels/ActivityTaskWnd.h"
 
 namespace kt::features::activity_panels {
 
@@ -14,7 +16,10 @@ void registerFeature(FeatureSetup& setup) {
         installActivityPanel(ActivityAccChargeWnd::NAME, &installAccChargeWnd);
         installActivityPanel(ActivityAccChargeHorseWnd::NAME, &installAccChargeHorseWnd);
         installActivityPanel(AccChargeBoxPreviewWnd::NAME, &installAccChargeBoxWnd);
+        installActivityPanel(AccChargeChooseWnd::NAME, &installAccChargeChooseWnd);
+        installActivityPanel(ActivityTaskWnd::NAME, &installActivityTaskWnd);
         installAccChargeCalls();
+        installAccTaskCalls();
     });
 }
 

@@ -22,9 +22,6 @@ namespace {
 // Shrinks as features come: a feature's set-up installs its hooks, and its lines go.
 const std::map<std::string, std::string, std::less<>>& awaitedHooks() {
     static const std::map<std::string, std::string, std::less<>> hooks = {
-        {"ActivityPanelCalls::accTaskGetReward", "activity_panels: accumulated quests"},
-        {"ActivityPanelCalls::accTaskOpenCloseUpdate", "activity_panels: accumulated quests"},
-        {"ActivityPanelCalls::accTaskUpdateCount", "activity_panels: accumulated quests"},
         {"ActivityPanelCalls::beatBossActChange", "activity_panels: beat the boss"},
         {"ActivityPanelCalls::beatBossProgressChange", "activity_panels: beat the boss"},
         {"ActivityPanelCalls::diceReinit", "activity_panels: dice board"},

@@ -1,9 +1,9 @@
 """The activity panels under content/Prefabs/UI/Activity/: the accumulated-charge panels (hero and
-mount) with their day bar and two boxes, and
-the 3-day box window. Written by tools/layouts/make_layouts.py.
+mount) with their day bar and two boxes, the 3-day box window and the 7-day choose window. Written by
+tools/layouts/make_layouts.py.
 """
 
-from prefab import label, node, panel, sprite, tap, widget
+from prefab import collider, label, node, panel, sprite, tap, widget
 
 
 def lb(name, pos=None, size=20):
@@ -16,10 +16,87 @@ def day_bar():
     return node("daywg", (0, 40), [widget(700, 100)], marks + labels + [node("currentSp", None, [sprite("day_current", 50, 50)])])
 
 
+def top_bar():
+    return node("topbar", (200, 300), [widget(400, 40)])
+
+
+def scroll(name, clip, pos=None):
+    return node(name, pos, [panel(2, clip=clip)], [node("content", None, [widget(10, 10)])])
+
+
+def toggle(name, pos=None):
+    return node(name, pos, [sprite("gouxuan_di", 40, 40), collider(40, 40), {"type": "UIToggle"}],
+                [node("Checkmark", None, [sprite("gouxuan", 40, 40, depth=2)])])
+
+
+def acc_charge_choose_wnd():
+    cell = node("AccChargeChooseCell", None, [widget(160, 210)], [
+        node("bgSp", None, [sprite("kuang_di", 160, 210)]),
+        node("heropos", (0, 20), [widget(120, 120)]),
+        toggle("toggle", (0, -80)),
+    ], active=False)
+    return node("AccChargeChooseWnd", None, [panel(0), widget(800, 560)], [
+        lb("titleLb", (0, 240), 26),
+        node("closeBtn", (370, 240), tap(64, 64, "btn_close")),
+        scroll("listview", (700, 420), (0, 10)),
+        cell,
+        node("sureBtn", (0, -240), tap(160, 56, "btn_yellow"), [lb("btnLb")]),
+        lb("statusLb", (0, -240)),
+    ])
+
+
+def bar(name, pos, w=300, h=24, children=()):
+    return node(name, pos, [sprite("jindutiao_di", w, h), {"type": "UIProgressBar", "value": 0}], list(children))
+
+
+def panel_wnd(name, children, w=1136, h=640):
+    """An activity panel: its title, close button and resource bar, then its own parts."""
+    return node(name, None, [panel(0), widget(w, h)], [
+        lb("titleLb", (0, 280), 28),
+        node("closeBtn", (530, 280), tap(64, 64, "btn_close")),
+        top_bar(),
+    ] + list(children))
+
+
+def acc_task_wnd():
+    title = node("ActivityTaskTitleCell", None, [widget(640, 60)], [
+        node("bgSp", None, tap(640, 60, "title_di")),
+        node("arrowSp", (-290, 0), [sprite("jiantou", 24, 24, depth=2)]),
+        node("starSp", (-240, 0), [sprite("xingxing", 30, 30, depth=2)]),
+        lb("starLb", (-200, 0)),
+        node("tipSp", (300, 20), [sprite("red_dot", 24, 24, depth=6)], active=False),
+        bar("progress", (60, 0), children=[lb("progressLb")]),
+        node("contentwg", (0, -60), [widget(640, 10)], [
+            node("bgSp", None, [sprite("content_di", 640, 30)]),
+            node("holder", (0, -45), [widget(10, 10)]),
+        ], active=False),
+    ], active=False)
+    row = node("ActivityTaskContentCell", None, [widget(620, 90)], [
+        node("itempos", (-260, 0), [widget(90, 90)]),
+        node("starSp", (-160, 0), [sprite("xingxing", 30, 30, depth=2)]),
+        lb("starLb", (-120, 0)),
+        lb("targetLb", (-40, 0)),
+        node("getwg", (200, 0), [widget(200, 80)], [
+            node("getBtn", (40, 0), tap(120, 50, "btn_yellow"), [lb("btnLb")]),
+            lb("progressLb", (-70, 0)),
+        ]),
+        node("hadwg", (200, 0), [widget(200, 80)], [lb("hadLb")]),
+    ], active=False)
+    return panel_wnd("ActivityAccTaskWnd", [
+        lb("timeTitleLb", (-200, 220)),
+        lb("timeLb", (-60, 220)),
+        node("goBtn", (400, -260), tap(160, 56, "btn_yellow"), [lb("btnLb")]),
+        scroll("listview", (660, 420), (0, -10)),
+        title,
+        row,
+    ])
+
+
 def acc_charge_wnd(name="ActivityAccChargeWnd", extra=()):
     return node(name, None, [panel(0), widget(1136, 640)], list(extra) + [
         lb("titleLb", (0, 280), 28),
         node("closeBtn", (530, 280), tap(64, 64, "btn_close")),
+        top_bar(),
         lb("timeTitleLb", (-200, 220)),
         lb("timeLb", (-60, 220)),
         lb("rewardLb", (0, 160)),
@@ -45,4 +122,6 @@ def layouts(ui_root):
         "Activity/ActivityAccChargeWnd": acc_charge_wnd(),
         "Activity/ActivityAccChargeHorseWnd": acc_charge_wnd("ActivityAccChargeHorseWnd", [lb("vipExpLb", (0, 110))]),
         "Activity/AccChargeBoxWnd": acc_charge_box_wnd(),
+        "Activity/AccChargeChooseWnd": acc_charge_choose_wnd(),
+        "Activity/ActivityAccTaskWnd": acc_task_wnd(),
     }
