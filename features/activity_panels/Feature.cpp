@@ -6,6 +6,7 @@
 #include "features/activity_panels/AccChargeChooseWnd.h"
 #include "features/activity_panels/AccChargeWnd.h"
 #include "features/activity_panels/ActivityTaskWnd.h"
+#include "features/activity_panels/DiceBoardWnd.h"
 
 namespace kt::features::activity_panels {
 
@@ -18,8 +19,11 @@ void registerFeature(FeatureSetup& setup) {
         installActivityPanel(AccChargeBoxPreviewWnd::NAME, &installAccChargeBoxWnd);
         installActivityPanel(AccChargeChooseWnd::NAME, &installAccChargeChooseWnd);
         installActivityPanel(ActivityTaskWnd::NAME, &installActivityTaskWnd);
+        installActivityPanel(ActivityYaoShaiZiWnd::NAME, &installYaoShaiZiWnd);
+        installActivityPanel(YaoShaiziTipWnd::NAME, &installYaoShaiziTipWnd);
         installAccChargeCalls();
         installAccTaskCalls();
+        installDiceCalls();
     });
 }
 

@@ -24,9 +24,6 @@ const std::map<std::string, std::string, std::less<>>& awaitedHooks() {
     static const std::map<std::string, std::string, std::less<>> hooks = {
         {"ActivityPanelCalls::beatBossActChange", "activity_panels: beat the boss"},
         {"ActivityPanelCalls::beatBossProgressChange", "activity_panels: beat the boss"},
-        {"ActivityPanelCalls::diceReinit", "activity_panels: dice board"},
-        {"ActivityPanelCalls::diceSureGo", "activity_panels: dice board"},
-        {"ActivityPanelCalls::diceThrowFinish", "activity_panels: dice board"},
         {"ActivityPanelCalls::drawTenHeroActChange", "activity_panels: ten-hero draw"},
         {"ActivityPanelCalls::drawTenHeroProgressChange", "activity_panels: ten-hero draw"},
         {"ActivityServices::getIsInCollegeDisCountAct", "black_market"},

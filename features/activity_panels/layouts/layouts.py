@@ -1,6 +1,6 @@
 """The activity panels under content/Prefabs/UI/Activity/: the accumulated-charge panels (hero and
-mount) with their day bar and two boxes, the 3-day box window and the 7-day choose window. Written by
-tools/layouts/make_layouts.py.
+mount) with their day bar and two boxes, the 3-day box window and the 7-day choose window, the
+accumulated quests, the dice board and its result window. Written by tools/layouts/make_layouts.py.
 """
 
 from prefab import collider, label, node, panel, sprite, tap, widget
@@ -92,6 +92,55 @@ def acc_task_wnd():
     ])
 
 
+def dice_wnd():
+    roll = {"type": "TweenRotation", "enabled": False, "from": [0, 0, 0], "to": [0, 0, 720], "duration": 1.0}
+    square = node("squareTmpl", None, [widget(120, 120)], [
+        node("line", None, [widget(60, 8)], [
+            node("lineSp", None, [sprite("line_di", 60, 8)]),
+            node("lightSp", None, [sprite("line_liang", 60, 8, depth=2)]),
+        ]),
+        node("itempos", None, [widget(100, 100)]),
+        lb("indexLb", (30, -40)),
+        node("recvSp", (30, 30), [sprite("yilingqu", 50, 30, depth=6)]),
+    ], active=False)
+    board = node("boardview", (-100, 200), [panel(2, clip=(900, 440))], [
+        node("content", None, [widget(10, 10)], [
+            node("origin", (60, -60), [widget(10, 10)], [
+                node("startCell", None, [sprite("qidian", 120, 120)]),
+                lb("startLb"),
+                node("marker", None, [sprite("biaoji", 60, 60, depth=8)]),
+            ]),
+        ]),
+    ])
+    return panel_wnd("ActivityYaoShaiZiWnd", [
+        board,
+        square,
+        lb("tipLb", (-100, -260)),
+        node("dieSp", (440, 0), [sprite("shaizi1", 100, 100, depth=8), roll], active=False),
+        node("throwBtn", (440, -160), tap(160, 56, "btn_yellow"), [lb("btnLb")]),
+        node("explainBtn", (440, -240), tap(160, 56, "btn_blue"), [lb("btnLb")]),
+    ])
+
+
+def dice_tip_wnd():
+    face = node("tipCell", None, [widget(180, 120)], [
+        node("faceSp", (-50, 0), [sprite("shaizi1", 60, 60)]),
+        node("itempos", (40, 0), [widget(90, 90)]),
+    ], active=False)
+    return node("YaoShaiziTipWnd", None, [panel(0), widget(700, 520)], [
+        lb("titleLb", (0, 230), 26),
+        lb("resultLb", (0, 170)),
+        node("rewardwg", (-193, 80), [widget(580, 250)]),
+        face,
+        node("costwg", (120, -200), [widget(200, 40)], [
+            node("costSp", (-30, 0), [sprite("icon_gold", 36, 36), collider(36, 36)]),
+            lb("costLb", (20, 0)),
+        ]),
+        node("goBtn", (-150, -200), tap(160, 56, "btn_yellow"), [lb("btnLb")]),
+        node("resetBtn", (150, -200), tap(160, 56, "btn_blue"), [lb("btnLb")]),
+    ])
+
+
 def acc_charge_wnd(name="ActivityAccChargeWnd", extra=()):
     return node(name, None, [panel(0), widget(1136, 640)], list(extra) + [
         lb("titleLb", (0, 280), 28),
@@ -124,4 +173,6 @@ def layouts(ui_root):
         "Activity/AccChargeBoxWnd": acc_charge_box_wnd(),
         "Activity/AccChargeChooseWnd": acc_charge_choose_wnd(),
         "Activity/ActivityAccTaskWnd": acc_task_wnd(),
+        "Activity/ActivityYaoShaiZiWnd": dice_wnd(),
+        "Activity/YaoShaiziTipWnd": dice_tip_wnd(),
     }
