@@ -6,6 +6,7 @@
 #include "features/activity_panels/AccChargeChooseWnd.h"
 #include "features/activity_panels/AccChargeWnd.h"
 #include "features/activity_panels/ActivityTaskWnd.h"
+#include "features/activity_panels/BossAndDrawWnds.h"
 #include "features/activity_panels/DiceBoardWnd.h"
 
 namespace kt::features::activity_panels {
@@ -21,9 +22,12 @@ void registerFeature(FeatureSetup& setup) {
         installActivityPanel(ActivityTaskWnd::NAME, &installActivityTaskWnd);
         installActivityPanel(ActivityYaoShaiZiWnd::NAME, &installYaoShaiZiWnd);
         installActivityPanel(YaoShaiziTipWnd::NAME, &installYaoShaiziTipWnd);
+        installActivityPanel(ActivityBeatBossWnd::NAME, &installBeatBossWnd);
+        installActivityPanel(ActivityDrawTenHeroWnd::NAME, &installDrawTenHeroWnd);
         installAccChargeCalls();
         installAccTaskCalls();
         installDiceCalls();
+        installBossAndDrawCalls();
     });
 }
 

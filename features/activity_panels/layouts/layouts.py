@@ -1,6 +1,7 @@
 """The activity panels under content/Prefabs/UI/Activity/: the accumulated-charge panels (hero and
 mount) with their day bar and two boxes, the 3-day box window and the 7-day choose window, the
-accumulated quests, the dice board and its result window. Written by tools/layouts/make_layouts.py.
+accumulated quests, the dice board and its result window, beat the boss and the ten-hero draw.
+Written by tools/layouts/make_layouts.py.
 """
 
 from prefab import collider, label, node, panel, sprite, tap, widget
@@ -141,6 +142,36 @@ def dice_tip_wnd():
     ])
 
 
+def beat_boss_wnd():
+    boxes = [node("finish%d" % n, (-360 + 180 * (n - 1), 0), [widget(180, 120)], [
+        bar("bar", (-90, -50), 180, 16),
+        node("finishSp", (-90, -50), [sprite("jindu_wancheng", 24, 24, depth=3)]),
+        lb("numLb", (0, -80)),
+        node("boxSp", (0, 10), tap(90, 90, "xiangzi1")),
+    ]) for n in range(1, 6)]
+    return panel_wnd("ActivityAccBeatWnd", [
+        lb("timeTitleLb", (-200, 220)),
+        lb("timeLb", (-60, 220)),
+        lb("contentLb", (0, 150)),
+        node("progress", (0, 0), [widget(900, 160)], boxes),
+        lb("winLb", (0, -130)),
+        node("goBtn", (0, -240), tap(160, 56, "btn_yellow"), [lb("btnLb")]),
+    ])
+
+
+def draw_ten_hero_wnd():
+    return panel_wnd("ActivityAccTenDrawWnd", [
+        lb("timeTitleLb", (100, 220)),
+        lb("timeLb", (240, 220)),
+        lb("contentLb", (200, 150)),
+        lb("progressLb", (200, 60)),
+        lb("tipLb", (200, -20)),
+        node("roleTexture", (-250, -20), [{"type": "UITexture", "depth": 2, "width": 400, "height": 400},
+                                         collider(400, 400)]),
+        node("goBtn", (200, -240), tap(160, 56, "btn_yellow"), [lb("btnLb")]),
+    ])
+
+
 def acc_charge_wnd(name="ActivityAccChargeWnd", extra=()):
     return node(name, None, [panel(0), widget(1136, 640)], list(extra) + [
         lb("titleLb", (0, 280), 28),
@@ -175,4 +206,6 @@ def layouts(ui_root):
         "Activity/ActivityAccTaskWnd": acc_task_wnd(),
         "Activity/ActivityYaoShaiZiWnd": dice_wnd(),
         "Activity/YaoShaiziTipWnd": dice_tip_wnd(),
+        "Activity/ActivityAccBeatWnd": beat_boss_wnd(),
+        "Activity/ActivityAccTenDrawWnd": draw_ten_hero_wnd(),
     }

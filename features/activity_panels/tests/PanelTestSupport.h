@@ -28,9 +28,6 @@ protected:
                      std::initializer_list<const char*> recorded) {
         ActivityHooks::reset();
         ActivityPanelHooks::reset();
-        for (const char* n : recorded) {
-            registerWnd(n);
-        }
         for (const auto& [name, install] : panels) {
             installActivityPanel(name, install);
             m_installed.emplace_back(name);
@@ -50,6 +47,10 @@ protected:
         buyTitle = engine::PrefabIO::parse("Prefabs/UI/BuyTitleTwo.prefab", readContent("Prefabs/UI/BuyTitleTwo.prefab"))
                        .value();
         pw->createBaseWndGos(titleTemplate.get(), nullptr, buyTitle.get());
+        // Last, so that they stand in for the shared windows the set-up registered.
+        for (const char* n : recorded) {
+            registerWnd(n);
+        }
         // Requests are logged as not sent without a network: the log tells what was asked.
         engine::Application::setPlatform(engine::RuntimePlatform::WindowsEditor);
     }
