@@ -227,12 +227,12 @@ void AccChargeChooseWnd::init() {
             if (!self || !cellGo || cellGo->GetComponent<AccChargeChooseCell>()) {
                 return;
             }
-            cellGo->AddComponent<AccChargeChooseCell>()->setCellReady(
-                self->m_herogo.get(), [self](int32_t id, bool on) {
-                    if (self) {
-                        self->onChooseCell(id, on);
-                    }
-                });
+            cellGo->AddComponent<AccChargeChooseCell>()->setCellReady(self->m_herogo.get(),
+                                                                      [self](int32_t id, bool on) {
+                                                                          if (self) {
+                                                                              self->onChooseCell(id, on);
+                                                                          }
+                                                                      });
         });
         grid->init();
         m_grid = grid;

@@ -14,8 +14,8 @@
 #include "features/activity_panels/PanelRules.h"
 #include "features/items/BaseItem.h"
 #include "features/quests/QuestBoardManager.h"
-#include "tables/accumulated_reward.h"
 #include "tables/RowIds.h"
+#include "tables/accumulated_reward.h"
 #include "tables/activity.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
@@ -218,7 +218,8 @@ void ActivityTaskTitleCell::updateTip() {
     if (!is_init || !is_havedata) {
         return;
     }
-    widget::show(widget::childAt(gameObject(), "tipSp"), activityManager().getIsHaveCanGetAccTaskRewardByStar(m_starnum));
+    widget::show(widget::childAt(gameObject(), "tipSp"),
+                 activityManager().getIsHaveCanGetAccTaskRewardByStar(m_starnum));
 }
 
 void ActivityTaskTitleCell::_updateVisible(bool show) {

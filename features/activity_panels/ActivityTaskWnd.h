@@ -48,7 +48,9 @@ public:
     void SetData(const GridData& data) override;
     GridData GetData() override { return GridData(m_starnum); }
     GridDataId GetDataId() override { return GridDataId(int64_t{m_starnum}); }
-    int GetContentHeight() override { return m_isshow ? BASE_HEIGHT + ActivityTaskContentCell::BASE_HEIGHT * m_shownums : BASE_HEIGHT; }
+    int GetContentHeight() override {
+        return m_isshow ? BASE_HEIGHT + ActivityTaskContentCell::BASE_HEIGHT * m_shownums : BASE_HEIGHT;
+    }
 
     void onAccTaskGetReward(int32_t rewardId);
     void onAccTaskUpdateCount();

@@ -195,8 +195,9 @@ void ActivityBeatBossWnd::initWnd() {
     if (level) {
         boss = sceneName(fieldOfLevel(*level));
     }
-    widget::setText(widget::labelAt(gameObject(), "contentLb"),
-                    plain(UIUtils::lanStr("ACTIVITY_BEATBOSS_CONTENT_STR", {value(where), value(boss), value(levels)})));
+    widget::setText(
+        widget::labelAt(gameObject(), "contentLb"),
+        plain(UIUtils::lanStr("ACTIVITY_BEATBOSS_CONTENT_STR", {value(where), value(boss), value(levels)})));
 }
 
 void ActivityBeatBossWnd::updateProgress() {
@@ -397,8 +398,7 @@ void installBeatBossWnd() {
     WindowCalls<ActivityBeatBossWnd> calls;
     calls.opened = [](ActivityBeatBossWnd& wnd, const Args&) { wnd.setData(); };
     registerWindow<ActivityBeatBossWnd, ActivityBeatBossWnd>(
-        popWindowManager(), ActivityBeatBossWnd::NAME, WindowLayer::Wnd, [] { return &bossSlot(); },
-        std::move(calls));
+        popWindowManager(), ActivityBeatBossWnd::NAME, WindowLayer::Wnd, [] { return &bossSlot(); }, std::move(calls));
 }
 
 void installDrawTenHeroWnd() {

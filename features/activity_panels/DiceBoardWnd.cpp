@@ -314,8 +314,7 @@ void ActivityYaoShaiZiWnd::onSureGo(const qz_net::dice_rewards_s2c& msg) {
         die->SetActive(false);
         die->transform()->setLocalPosition(m_origionpos);
     }
-    const auto plan =
-        activity_panels::diceWalk(m_currentpos, msg.add_num, static_cast<int32_t>(m_cells.size()));
+    const auto plan = activity_panels::diceWalk(m_currentpos, msg.add_num, static_cast<int32_t>(m_cells.size()));
     if (!plan) {
         // A square behind the marker or off the board cannot be walked to: the board shows where
         // the data stands and the rewards still show.
@@ -367,9 +366,9 @@ void ActivityYaoShaiZiWnd::step() {
     if (m_finaltopos >= 1 && static_cast<size_t>(m_finaltopos) <= m_cells.size() && m_cells[m_finaltopos - 1]) {
         m_cells[m_finaltopos - 1]->updateIsPass();
     }
-    popWindowManager().open("BoxSuccessWnd",
-                            Args{REWARD_FROM_COMMON, m_rewarddata ? m_rewarddata->rewards : std::vector<qz_net::rw>{},
-                                 Args{}});
+    popWindowManager().open(
+        "BoxSuccessWnd",
+        Args{REWARD_FROM_COMMON, m_rewarddata ? m_rewarddata->rewards : std::vector<qz_net::rw>{}, Args{}});
 }
 
 void ActivityYaoShaiZiWnd::onThrowReinit() {

@@ -182,8 +182,8 @@ ActivityAnswers::Replies ActivityAnswers::onBossBox(const std::vector<uint8_t>& 
     }
     std::lock_guard lock(m_mu);
     const auto it = m_world.bossBoxes.find(m.recv_times);
-    const bool taken = std::find(m_world.bossTaken.begin(), m_world.bossTaken.end(), m.recv_times) !=
-                       m_world.bossTaken.end();
+    const bool taken =
+        std::find(m_world.bossTaken.begin(), m_world.bossTaken.end(), m.recv_times) != m_world.bossTaken.end();
     if (it == m_world.bossBoxes.end() || taken || m_world.bossWins < m.recv_times) {
         return {std::make_shared<qz_net::k_g_boss_act_error_s2c>(taken ? ERR_TAKEN : ERR_NOT_REACHED)};
     }

@@ -1,5 +1,7 @@
 // The accumulated-charge panel on its shipped layout: the day bar and the boxes by the charged
 // days and claims, the hub's replies redrawing it, its taps and its count-down.
+#include "defs/AttrKeyDefine.h"
+#include "engine/ui/UIToggle.h"
 #include "features/activity/ActivityManager.h"
 #include "features/activity/ActivityPanelCalls.h"
 #include "features/activity/ActivityPanels.h"
@@ -9,15 +11,13 @@
 #include "features/activity_panels/AccChargeChooseWnd.h"
 #include "features/activity_panels/AccChargeWnd.h"
 #include "features/login/ServerDataTimeManager.h"
+#include "features/mainui/ResourceBars.h"
 #include "features/player/tests/PlayerTestSupport.h"
+#include "features/recruiting/NewBarRoleCell.h"
 #include "protocol/acc_charge_activity.h"
 #include "ui/effects/UIParticleEffectManager.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
-#include "engine/ui/UIToggle.h"
-#include "features/mainui/ResourceBars.h"
-#include "features/recruiting/NewBarRoleCell.h"
-#include "defs/AttrKeyDefine.h"
 #include <algorithm>
 
 #include "core/log/LoggerHelper.h"

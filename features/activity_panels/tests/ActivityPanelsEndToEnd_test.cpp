@@ -3,14 +3,14 @@
 // board walks to the square the peer decided; and the boss and ten-hero draw panels drawn from
 // the peer's data, with a boss box taken.
 #include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "features/activity/ActivityManager.h"
 #include "features/activity/ActivityPanelCalls.h"
 #include "features/activity_panels/AccChargeWnd.h"
 #include "features/activity_panels/ActivityTaskWnd.h"
 #include "features/activity_panels/BossAndDrawWnds.h"
 #include "features/activity_panels/DiceBoardWnd.h"
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UISprite.h"
 #include "features/activity_panels/PanelRules.h"
 #include "features/world_map/testing/WorldEntry.h"
 #include "protocol/connection.h"
@@ -196,8 +196,7 @@ TEST_F(ActivityPanelsEndToEndTest, TheBoardRollsAndWalksToTheSquareThePeerDecide
 
     tap(board->gameObject()->findChild("throwBtn"));
     ASSERT_TRUE(runUntil([&] { return board->rolling(); })) << trace();
-    ASSERT_TRUE(runUntil([] { return popWindowManager().getWndByname(YaoShaiziTipWnd::NAME) != nullptr; }))
-        << trace();
+    ASSERT_TRUE(runUntil([] { return popWindowManager().getWndByname(YaoShaiziTipWnd::NAME) != nullptr; })) << trace();
     EXPECT_EQ(board->gameObject()->findChild("dieSp")->GetComponent<engine::ui::UISprite>()->spriteName(), "shaizi3");
     EXPECT_EQ(mgr.getCurrentDiceNum(), 4) << "a throw moves nothing";
     auto* tip = popWindowManager().getWndByname(YaoShaiziTipWnd::NAME);

@@ -54,9 +54,9 @@ TEST_F(ActivityTaskWndTest, LevelsShowProgressAndDotsAndAnEmptyLevelDividesByNot
         bool dot;
     };
     const Case cases[] = {
-        {3, "12/10", 1.f, true},  // above the largest target: full, reward 1 still to take
+        {3, "12/10", 1.f, true}, // above the largest target: full, reward 1 still to take
         {4, "2/4", 0.5f, false},
-        {5, "3/0", 0.f, false},   // no rewards: no target to divide by
+        {5, "3/0", 0.f, false}, // no rewards: no target to divide by
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.star);

@@ -22,9 +22,9 @@ class BossAndDrawWndsTest : public testing::PanelTest {
 protected:
     void SetUp() override {
         PanelTest::SetUp();
-        setUpPanels({{ActivityBeatBossWnd::NAME, &installBeatBossWnd},
-                     {ActivityDrawTenHeroWnd::NAME, &installDrawTenHeroWnd}},
-                    &installBossAndDrawCalls, {"BoxSuccessWnd", "BarRecuitWnd", "RideInfoWnd"});
+        setUpPanels(
+            {{ActivityBeatBossWnd::NAME, &installBeatBossWnd}, {ActivityDrawTenHeroWnd::NAME, &installDrawTenHeroWnd}},
+            &installBossAndDrawCalls, {"BoxSuccessWnd", "BarRecuitWnd", "RideInfoWnd"});
         tables.feed(R"({"activity_proto": {"26": {"name": "Boss", "icon": "i26", "show_type": 1, "order": 2},
                                            "27": {"name": "TenDraw", "icon": "i27", "show_type": 1, "order": 2}},
                         "k_g_boss_act_rewards_proto": {
@@ -98,9 +98,9 @@ TEST_F(BossAndDrawWndsTest, BoxesFollowTheCountsInNumberOrderTheWinsAndTheClaims
         EXPECT_FALSE(wnd->cells()[4]->gameObject()->activeSelf());
         EXPECT_EQ(text(wnd->gameObject(), "winLb"),
                   HtmlUtils::getWidgetColorText(
-                      UIUtils::lanStr("ACTIVITY_BEATBOSS_FINISH_TIMES_STR",
-                                      {HtmlUtils::getWidgetColorText(std::to_string(c.wins),
-                                                                     ColorDefine::RESOURCEVALUECOLOR)}),
+                      UIUtils::lanStr(
+                          "ACTIVITY_BEATBOSS_FINISH_TIMES_STR",
+                          {HtmlUtils::getWidgetColorText(std::to_string(c.wins), ColorDefine::RESOURCEVALUECOLOR)}),
                       ColorDefine::NORMALDESCOLOR));
         pw->hide(ActivityBeatBossWnd::NAME, {});
         runFrames();
@@ -111,7 +111,9 @@ TEST_F(BossAndDrawWndsTest, ABoxOpensItsRewardsAndTheRepliesRedrawTheBoxes) {
     boss(4, {}, 90000);
     auto* wnd = openPanel<ActivityBeatBossWnd>(ActivityBeatBossWnd::NAME);
     ASSERT_TRUE(wnd);
-    const auto v = [](const std::string& s) { return HtmlUtils::getWidgetColorText(s, ColorDefine::RESOURCEVALUECOLOR); };
+    const auto v = [](const std::string& s) {
+        return HtmlUtils::getWidgetColorText(s, ColorDefine::RESOURCEVALUECOLOR);
+    };
     EXPECT_EQ(text(wnd->gameObject(), "contentLb"),
               HtmlUtils::getWidgetColorText(
                   UIUtils::lanStr("ACTIVITY_BEATBOSS_CONTENT_STR", {v("Plains"), v("Lair"), v("20-30")}),

@@ -19,9 +19,9 @@ class DiceBoardWndTest : public testing::PanelTest {
 protected:
     void SetUp() override {
         PanelTest::SetUp();
-        setUpPanels({{ActivityYaoShaiZiWnd::NAME, &installYaoShaiZiWnd},
-                     {YaoShaiziTipWnd::NAME, &installYaoShaiziTipWnd}},
-                    &installDiceCalls, {"BoxSuccessWnd", "ExplainWnd"});
+        setUpPanels(
+            {{ActivityYaoShaiZiWnd::NAME, &installYaoShaiZiWnd}, {YaoShaiziTipWnd::NAME, &installYaoShaiziTipWnd}},
+            &installDiceCalls, {"BoxSuccessWnd", "ExplainWnd"});
         // Eight squares in a snake: row 1 columns 1-4, then down and back along row 2.
         tables.feed(R"({"activity_proto": {"25": {"name": "Dice", "icon": "i25", "show_type": 1, "order": 2}},
                         "shaizi_proto": {"1": {"pos": [1, 1]}, "2": {"pos": [1, 2]}, "3": {"pos": [1, 3]},
@@ -73,9 +73,9 @@ TEST_F(DiceBoardWndTest, SquaresStandOnTheirGridPlacesWithConnectorsFromTheirPre
         engine::Vector3 at, line, turn;
     };
     const Case cases[] = {
-        {1, {0, 0, 0}, {-32, 0, 0}, {0, 0, 0}},            // from the start cell at the origin
+        {1, {0, 0, 0}, {-32, 0, 0}, {0, 0, 0}}, // from the start cell at the origin
         {2, {132, 0, 0}, {-32, 0, 0}, {0, 0, 0}},
-        {5, {396, -132, 0}, {0, 32, 0}, {0, 0, 270}},     // straight below its predecessor
+        {5, {396, -132, 0}, {0, 32, 0}, {0, 0, 270}}, // straight below its predecessor
         {6, {264, -132, 0}, {32, 0, 0}, {0, 0, 180}},
         {7, {132, -264, 0}, {22.63f, 22.63f, 0}, {0, 0, 225}}, // row 3, column 2
     };
@@ -256,8 +256,8 @@ TEST_F(DiceBoardWndTest, TheResultWindowShowsTheThrowAndWhatEachFaceWouldGive) {
     for (int32_t k = 1; k <= 6; ++k) {
         SCOPED_TRACE(k);
         YaoShaiziTipCell* face = tip->faces()[static_cast<size_t>(k - 1)].get();
-        EXPECT_EQ(face->transform()->localPosition(),
-                  engine::Vector3(static_cast<float>(193 * ((k - 1) % 3)), static_cast<float>(-125 * ((k - 1) / 3)), 0));
+        EXPECT_EQ(face->transform()->localPosition(), engine::Vector3(static_cast<float>(193 * ((k - 1) % 3)),
+                                                                      static_cast<float>(-125 * ((k - 1) / 3)), 0));
         ASSERT_TRUE(face->item());
         EXPECT_EQ(face->item()->gameObject()->activeSelf(), k <= 4);
     }
@@ -278,6 +278,35 @@ TEST_F(DiceBoardWndTest, TheResultWindowShowsTheThrowAndWhatEachFaceWouldGive) {
     ASSERT_TRUE(tip);
     EXPECT_EQ(text(tip->gameObject(), "resultLb"), "");
     EXPECT_EQ(text(tip->gameObject(), "costwg/costLb"), "");
+}
+
+TEST_F(DiceBoardWndTest, AReinitRedrawsTheBoardAndPutsTheDieAway) {
+    dice(8, {4});
+    ActivityYaoShaiZiWnd* wnd = board();
+    ASSERT_TRUE(wnd);
+    qz_net::dice_throw_s2c thrown;
+    thrown.point = 2;
+    thrown.target_num = 6;
+    thrown.is_new = 1;
+    receive(thrown);
+    ASSERT_TRUE(die(*wnd)->activeSelf());
+    const size_t opened = requestsSent("dice_open_panel_c2s");
+
+    qz_net::dice_reinit_s2c again;
+    for (int32_t n = 1; n <= 8; ++n) {
+        qz_net::dice_data d;
+        d.num = n;
+        d.reward_index = 1;
+        again.reward_list.push_back(d);
+    }
+    again.recved_nums = {};
+    receive(again);
+    EXPECT_FALSE(die(*wnd)->activeSelf());
+    EXPECT_EQ(wnd->currentPos(), 0);
+    EXPECT_EQ(marker(*wnd)->transform()->localPosition(), engine::Vector3(0, 0, 0));
+    EXPECT_FALSE(wnd->cells()[0]->lit()) << "nothing is passed after a new start";
+    EXPECT_EQ(text(wnd->cells()[6]->gameObject(), "indexLb"), "7") << "square 7 now holds its first reward";
+    EXPECT_EQ(requestsSent("dice_open_panel_c2s"), opened + 1);
 }
 
 } // namespace

@@ -44,8 +44,9 @@ protected:
         Global::install<ActivityManager>();
         Global::install<ActivityTipManager>();
         useShippedLayouts();
-        buyTitle = engine::PrefabIO::parse("Prefabs/UI/BuyTitleTwo.prefab", readContent("Prefabs/UI/BuyTitleTwo.prefab"))
-                       .value();
+        buyTitle =
+            engine::PrefabIO::parse("Prefabs/UI/BuyTitleTwo.prefab", readContent("Prefabs/UI/BuyTitleTwo.prefab"))
+                .value();
         pw->createBaseWndGos(titleTemplate.get(), nullptr, buyTitle.get());
         // Last, so that they stand in for the shared windows the set-up registered.
         for (const char* n : recorded) {
