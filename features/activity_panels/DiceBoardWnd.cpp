@@ -228,10 +228,15 @@ void ActivityYaoShaiZiWnd::init() {
 
 void ActivityYaoShaiZiWnd::fill() {
     activityManager().send_dice_open_panel_c2s();
+    placeMarker();
+}
+
+void ActivityYaoShaiZiWnd::placeMarker() {
     m_currentpos = activityManager().getCurrentDiceNum();
     if (engine::GameObject* marker = widget::childAt(gameObject(), "boardview/content/origin/marker")) {
+        // A walk cut short stops where it is; its tween is reused by the next walk.
         if (auto* move = marker->GetComponent<engine::ui::TweenPosition>()) {
-            engine::Object::Destroy(move);
+            move->setEnabled(false);
         }
         marker->transform()->setLocalPosition(squarePosition(m_currentpos));
     }
@@ -318,7 +323,7 @@ void ActivityYaoShaiZiWnd::onSureGo(const qz_net::dice_rewards_s2c& msg) {
     if (!plan) {
         // A square behind the marker or off the board cannot be walked to: the board shows where
         // the data stands and the rewards still show.
-        fill();
+        placeMarker();
         popWindowManager().open("BoxSuccessWnd", Args{REWARD_FROM_COMMON, msg.rewards, Args{}});
         return;
     }

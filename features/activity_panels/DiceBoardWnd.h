@@ -66,6 +66,8 @@ public:
 private:
     void init();
     void fill();
+    // The marker on the current square, the board scrolled to it, the squares redrawn.
+    void placeMarker();
     void onRollFinished();
     void step();
     float markerViewY() const;

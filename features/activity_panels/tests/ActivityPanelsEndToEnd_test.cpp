@@ -217,6 +217,11 @@ TEST_F(ActivityPanelsEndToEndTest, TheBoardRollsAndWalksToTheSquareThePeerDecide
 }
 
 TEST_F(ActivityPanelsEndToEndTest, TheBossAndDrawPanelsShowThePeersDataAndABossBoxIsTaken) {
+    {
+        // The tavern the draw leads to opens at this level.
+        std::lock_guard lock(world.mu);
+        world.rolesOf("1001").front().level = 10;
+    }
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
     ActivityManager& mgr = activityManager();
     ASSERT_TRUE(runUntil([&] { return mgr.getBeatBossWinTimes() == 4 && mgr.getDrawTenHeroDrawTimes() == 7; }))
@@ -247,6 +252,17 @@ TEST_F(ActivityPanelsEndToEndTest, TheBossAndDrawPanelsShowThePeersDataAndABossB
     ASSERT_TRUE(draw) << trace();
     EXPECT_NE(label(draw->gameObject(), "progressLb").find("7"), std::string::npos);
     EXPECT_TRUE(draw->counting());
+
+    // In the city the go button closes every window and opens the tavern on its special draw.
+    watchOpens("BarWnd");
+    tap(draw->gameObject()->findChild("goBtn"));
+    ASSERT_TRUE(runUntil([this] { return !opensOf("BarWnd").empty(); })) << trace();
+    const Args& bar = opensOf("BarWnd").front();
+    EXPECT_EQ(argAt<int32_t>(bar, 0), 1);
+    EXPECT_FALSE(argAt<bool>(bar, 1, true));
+    EXPECT_EQ(argAt<int32_t>(bar, 2), 2);
+    EXPECT_FALSE(popWindowManager().isOpen(ActivityDrawTenHeroWnd::NAME));
+    EXPECT_FALSE(popWindowManager().isOpen(ActivityBeatBossWnd::NAME));
 }
 
 } // namespace
