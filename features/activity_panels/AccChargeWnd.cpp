@@ -13,6 +13,7 @@
 #include "features/activity/ActivityManager.h"
 #include "features/activity/ActivityPanelCalls.h"
 #include "features/activity_panels/PanelRules.h"
+#include "features/activity_panels/PanelSupport.h"
 #include "features/charging/ChargeManager.h"
 #include "features/login/ServerDataTimeManager.h"
 #include "tables/accumulated_reward.h"
@@ -124,6 +125,7 @@ void ActivityAccChargeWnd::init() {
         return;
     }
     engine::GameObject* go = gameObject();
+    activity_panels::addTopBar(widget::childAt(go, "topbar"), "ActivityAccChargeWnd");
     for (int32_t n = 1; n <= 7; ++n) {
         m_marks[n - 1] = widget::childAt(go, "daywg/finish" + std::to_string(n));
         m_dayLbs[n - 1] = widget::labelAt(go, "daywg/dayLb" + std::to_string(n));

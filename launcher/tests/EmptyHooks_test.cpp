@@ -22,16 +22,6 @@ namespace {
 // Shrinks as features come: a feature's set-up installs its hooks, and its lines go.
 const std::map<std::string, std::string, std::less<>>& awaitedHooks() {
     static const std::map<std::string, std::string, std::less<>> hooks = {
-        {"ActivityPanelCalls::accTaskGetReward", "activity_panels: accumulated quests"},
-        {"ActivityPanelCalls::accTaskOpenCloseUpdate", "activity_panels: accumulated quests"},
-        {"ActivityPanelCalls::accTaskUpdateCount", "activity_panels: accumulated quests"},
-        {"ActivityPanelCalls::beatBossActChange", "activity_panels: beat the boss"},
-        {"ActivityPanelCalls::beatBossProgressChange", "activity_panels: beat the boss"},
-        {"ActivityPanelCalls::diceReinit", "activity_panels: dice board"},
-        {"ActivityPanelCalls::diceSureGo", "activity_panels: dice board"},
-        {"ActivityPanelCalls::diceThrowFinish", "activity_panels: dice board"},
-        {"ActivityPanelCalls::drawTenHeroActChange", "activity_panels: ten-hero draw"},
-        {"ActivityPanelCalls::drawTenHeroProgressChange", "activity_panels: ten-hero draw"},
         {"ActivityServices::getIsInCollegeDisCountAct", "black_market"},
         {"ActivityServices::getIsInGTMAct", "shops: buy-money window"},
         {"ActivityServices::getIsInPhyAct", "shops: resource purchase prompts"},

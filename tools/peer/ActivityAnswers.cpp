@@ -24,6 +24,10 @@ ActivityAnswers::ActivityAnswers(GameServerPeer& peer, PeerWorld* world) : m_pee
                    [this](const PeerRequest&, const P&) { return onAccCharge3(); });
     peer.onRequest(qz_net::dice_throw_c2s::MSG_ID, [this](const PeerRequest&, const P&) { return onDiceThrow(); });
     peer.onRequest(qz_net::dice_forward_c2s::MSG_ID, [this](const PeerRequest&, const P&) { return onDiceForward(); });
+    peer.onRequest(qz_net::acc_quest_rewards_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P& p) { return onAccQuestReward(p); });
+    peer.onRequest(qz_net::k_g_boss_act_recv_reward_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P& p) { return onBossBox(p); });
     if (world) {
         std::lock_guard lock(world->mu);
         world->setLoginPart(family.name, {.messages = [this](const PeerRole& role) { return initMessages(role); }});
@@ -50,6 +54,10 @@ std::vector<qz_net::MessagePtr> ActivityAnswers::initMessages(const PeerRole&) {
     auto quests = std::make_shared<qz_net::acc_quest_init_s2c>();
     quests->activity_tag = m_world.accQuestTag;
     quests->left_sec = m_world.accQuestLeftSec;
+    quests->star_3_count = m_world.accQuestCounts[0];
+    quests->star_4_count = m_world.accQuestCounts[1];
+    quests->star_5_count = m_world.accQuestCounts[2];
+    quests->recved_reward_ids = m_world.accQuestTaken;
     auto charge = std::make_shared<qz_net::acc_charge_init_s2c>();
     charge->activity_tag = m_world.accChargeTag;
     charge->acc_charge_days = m_world.accChargeDays;
@@ -63,7 +71,11 @@ std::vector<qz_net::MessagePtr> ActivityAnswers::initMessages(const PeerRole&) {
     login->left_sec = m_world.loginGiftLeftSec;
     auto fans = std::make_shared<qz_net::fandom_init_s2c>();
     fans->activity_tag = m_world.fanPageTag;
-    return {reminders, quests, charge, login, fans, dice};
+    auto boss = std::make_shared<qz_net::k_g_boss_act_init_s2c>(m_world.bossWins, m_world.bossTaken, m_world.bossTag,
+                                                                m_world.bossLeftSec);
+    auto draw = std::make_shared<qz_net::luxury_ten_hero_free_act_init_s2c>(m_world.drawTag, m_world.drawLeftSec,
+                                                                            m_world.drawTimes);
+    return {reminders, quests, charge, login, fans, dice, boss, draw};
 }
 
 bool ActivityAnswers::pushOpenList(std::vector<int32_t> ids) {
@@ -143,6 +155,40 @@ ActivityAnswers::Replies ActivityAnswers::onDiceForward() {
     rewards->rewards = m_world.diceRewards;
     rewards->add_num = target;
     return {std::make_shared<qz_net::dice_forward_s2c>(), up, rewards};
+}
+
+ActivityAnswers::Replies ActivityAnswers::onAccQuestReward(const std::vector<uint8_t>& packet) {
+    qz_net::acc_quest_rewards_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    const auto it = m_world.accQuestRewards.find(m.reward_id);
+    const bool taken = std::find(m_world.accQuestTaken.begin(), m_world.accQuestTaken.end(), m.reward_id) !=
+                       m_world.accQuestTaken.end();
+    const int32_t star = it != m_world.accQuestRewards.end() ? it->second.star : 0;
+    const int32_t done = star >= 3 && star <= 5 ? m_world.accQuestCounts[star - 3] : 0;
+    if (it == m_world.accQuestRewards.end() || taken || done < it->second.target) {
+        return {std::make_shared<qz_net::acc_quest_error_s2c>(taken ? ERR_TAKEN : ERR_NOT_REACHED)};
+    }
+    m_world.accQuestTaken.push_back(m.reward_id);
+    return {std::make_shared<qz_net::acc_quest_rewards_s2c>(m.reward_id, it->second.rewards)};
+}
+
+ActivityAnswers::Replies ActivityAnswers::onBossBox(const std::vector<uint8_t>& packet) {
+    qz_net::k_g_boss_act_recv_reward_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    const auto it = m_world.bossBoxes.find(m.recv_times);
+    const bool taken =
+        std::find(m_world.bossTaken.begin(), m_world.bossTaken.end(), m.recv_times) != m_world.bossTaken.end();
+    if (it == m_world.bossBoxes.end() || taken || m_world.bossWins < m.recv_times) {
+        return {std::make_shared<qz_net::k_g_boss_act_error_s2c>(taken ? ERR_TAKEN : ERR_NOT_REACHED)};
+    }
+    m_world.bossTaken.push_back(m.recv_times);
+    return {std::make_shared<qz_net::k_g_boss_act_recv_reward_success_s2c>(m.recv_times, it->second)};
 }
 
 } // namespace kt::peer

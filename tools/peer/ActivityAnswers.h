@@ -2,19 +2,22 @@
 // The peer's activity hub: the activities open to the player and the reminders (sent with the world
 // initialisation, and pushed whole again when a test changes them), the running state of a few
 // activities, and the check of a reminder, which clears its state and pushes the change; the
-// accumulated charge's 3-day box, taken once its days are reached, and the dice board's throw and
-// move, which marks the square reached as received.
+// accumulated charge's 3-day box, taken once its days are reached, the dice board's throw and
+// move, which marks the square reached as received, the accumulated quests' rewards and the boss
+// boxes, each taken once its count is reached, and the ten-hero draw's count.
 //
 // The world is read and changed on the peer's HTTP thread; tests arrange and inspect it through
 // `with`, and push a changed open list with `pushOpenList`.
 #include "protocol/acc_charge_activity.h"
 #include "protocol/activity_gift.h"
 #include "protocol/base_message.h"
+#include "protocol/boss_win_count.h"
 #include "protocol/dice.h"
 #include "protocol/social_page.h"
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <vector>
 
@@ -47,6 +50,27 @@ struct PeerActivityWorld {
     int32_t diceNextPoint = 1;
     int32_t diceTarget = 0;
     std::vector<qz_net::rw> diceRewards;
+    // The accumulated quests: the finished counts of 3, 4 and 5 stars, the taken rewards, and each
+    // reward's star level, target and what it gives.
+    int32_t accQuestCounts[3] = {0, 0, 0};
+    std::vector<int32_t> accQuestTaken;
+    struct QuestReward {
+        int32_t star = 3;
+        int32_t target = 0;
+        std::vector<qz_net::rw> rewards;
+    };
+    std::map<int32_t, QuestReward> accQuestRewards;
+    // Beat the boss: running, seconds left, the wins, the counts whose box was taken, and each
+    // count's box.
+    uint8_t bossTag = 0;
+    int32_t bossLeftSec = 0;
+    int32_t bossWins = 0;
+    std::vector<int32_t> bossTaken;
+    std::map<int32_t, std::vector<qz_net::rw>> bossBoxes;
+    // The ten-hero draw: running, seconds left, and the luxury draws counted.
+    uint8_t drawTag = 0;
+    int32_t drawLeftSec = 0;
+    int32_t drawTimes = 0;
     // What the client sent, in order.
     std::vector<int32_t> checks;
 };
@@ -71,6 +95,8 @@ private:
     Replies onAccCharge3();
     Replies onDiceThrow();
     Replies onDiceForward();
+    Replies onAccQuestReward(const std::vector<uint8_t>& packet);
+    Replies onBossBox(const std::vector<uint8_t>& packet);
 
     GameServerPeer& m_peer;
     PeerWorld* m_peerWorld;

@@ -1,9 +1,10 @@
 """The activity panels under content/Prefabs/UI/Activity/: the accumulated-charge panels (hero and
-mount) with their day bar and two boxes, and
-the 3-day box window. Written by tools/layouts/make_layouts.py.
+mount) with their day bar and two boxes, the 3-day box window and the 7-day choose window, the
+accumulated quests, the dice board and its result window, beat the boss and the ten-hero draw.
+Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import label, node, panel, sprite, tap, widget
+from prefab import collider, label, node, panel, sprite, tap, widget
 
 
 def lb(name, pos=None, size=20):
@@ -16,10 +17,166 @@ def day_bar():
     return node("daywg", (0, 40), [widget(700, 100)], marks + labels + [node("currentSp", None, [sprite("day_current", 50, 50)])])
 
 
+def top_bar():
+    return node("topbar", (200, 300), [widget(400, 40)])
+
+
+def scroll(name, clip, pos=None):
+    return node(name, pos, [panel(2, clip=clip)], [node("content", None, [widget(10, 10)])])
+
+
+def toggle(name, pos=None):
+    return node(name, pos, [sprite("gouxuan_di", 40, 40), collider(40, 40), {"type": "UIToggle"}],
+                [node("Checkmark", None, [sprite("gouxuan", 40, 40, depth=2)])])
+
+
+def acc_charge_choose_wnd():
+    cell = node("AccChargeChooseCell", None, [widget(160, 210)], [
+        node("bgSp", None, [sprite("kuang_di", 160, 210)]),
+        node("heropos", (0, 20), [widget(120, 120)]),
+        toggle("toggle", (0, -80)),
+    ], active=False)
+    return node("AccChargeChooseWnd", None, [panel(0), widget(800, 560)], [
+        lb("titleLb", (0, 240), 26),
+        node("closeBtn", (370, 240), tap(64, 64, "btn_close")),
+        scroll("listview", (700, 420), (0, 10)),
+        cell,
+        node("sureBtn", (0, -240), tap(160, 56, "btn_yellow"), [lb("btnLb")]),
+        lb("statusLb", (0, -240)),
+    ])
+
+
+def bar(name, pos, w=300, h=24, children=()):
+    return node(name, pos, [sprite("jindutiao_di", w, h), {"type": "UIProgressBar", "value": 0}], list(children))
+
+
+def panel_wnd(name, children, w=1136, h=640):
+    """An activity panel: its title, close button and resource bar, then its own parts."""
+    return node(name, None, [panel(0), widget(w, h)], [
+        lb("titleLb", (0, 280), 28),
+        node("closeBtn", (530, 280), tap(64, 64, "btn_close")),
+        top_bar(),
+    ] + list(children))
+
+
+def acc_task_wnd():
+    title = node("ActivityTaskTitleCell", None, [widget(640, 60)], [
+        node("bgSp", None, tap(640, 60, "title_di")),
+        node("arrowSp", (-290, 0), [sprite("jiantou", 24, 24, depth=2)]),
+        node("starSp", (-240, 0), [sprite("xingxing", 30, 30, depth=2)]),
+        lb("starLb", (-200, 0)),
+        node("tipSp", (300, 20), [sprite("red_dot", 24, 24, depth=6)], active=False),
+        bar("progress", (60, 0), children=[lb("progressLb")]),
+        node("contentwg", (0, -60), [widget(640, 10)], [
+            node("bgSp", None, [sprite("content_di", 640, 30)]),
+            node("holder", (0, -45), [widget(10, 10)]),
+        ], active=False),
+    ], active=False)
+    row = node("ActivityTaskContentCell", None, [widget(620, 90)], [
+        node("itempos", (-260, 0), [widget(90, 90)]),
+        node("starSp", (-160, 0), [sprite("xingxing", 30, 30, depth=2)]),
+        lb("starLb", (-120, 0)),
+        lb("targetLb", (-40, 0)),
+        node("getwg", (200, 0), [widget(200, 80)], [
+            node("getBtn", (40, 0), tap(120, 50, "btn_yellow"), [lb("btnLb")]),
+            lb("progressLb", (-70, 0)),
+        ]),
+        node("hadwg", (200, 0), [widget(200, 80)], [lb("hadLb")]),
+    ], active=False)
+    return panel_wnd("ActivityAccTaskWnd", [
+        lb("timeTitleLb", (-200, 220)),
+        lb("timeLb", (-60, 220)),
+        node("goBtn", (400, -260), tap(160, 56, "btn_yellow"), [lb("btnLb")]),
+        scroll("listview", (660, 420), (0, -10)),
+        title,
+        row,
+    ])
+
+
+def dice_wnd():
+    roll = {"type": "TweenRotation", "enabled": False, "from": [0, 0, 0], "to": [0, 0, 720], "duration": 1.0}
+    square = node("squareTmpl", None, [widget(120, 120)], [
+        node("line", None, [widget(60, 8)], [
+            node("lineSp", None, [sprite("line_di", 60, 8)]),
+            node("lightSp", None, [sprite("line_liang", 60, 8, depth=2)]),
+        ]),
+        node("itempos", None, [widget(100, 100)]),
+        lb("indexLb", (30, -40)),
+        node("recvSp", (30, 30), [sprite("yilingqu", 50, 30, depth=6)]),
+    ], active=False)
+    board = node("boardview", (-100, 200), [panel(2, clip=(900, 440))], [
+        node("content", None, [widget(10, 10)], [
+            node("origin", (60, -60), [widget(10, 10)], [
+                node("startCell", None, [sprite("qidian", 120, 120)]),
+                lb("startLb"),
+                node("marker", None, [sprite("biaoji", 60, 60, depth=8)]),
+            ]),
+        ]),
+    ])
+    return panel_wnd("ActivityYaoShaiZiWnd", [
+        board,
+        square,
+        lb("tipLb", (-100, -260)),
+        node("dieSp", (440, 0), [sprite("shaizi1", 100, 100, depth=8), roll], active=False),
+        node("throwBtn", (440, -160), tap(160, 56, "btn_yellow"), [lb("btnLb")]),
+        node("explainBtn", (440, -240), tap(160, 56, "btn_blue"), [lb("btnLb")]),
+    ])
+
+
+def dice_tip_wnd():
+    face = node("tipCell", None, [widget(180, 120)], [
+        node("faceSp", (-50, 0), [sprite("shaizi1", 60, 60)]),
+        node("itempos", (40, 0), [widget(90, 90)]),
+    ], active=False)
+    return node("YaoShaiziTipWnd", None, [panel(0), widget(700, 520)], [
+        lb("titleLb", (0, 230), 26),
+        lb("resultLb", (0, 170)),
+        node("rewardwg", (-193, 80), [widget(580, 250)]),
+        face,
+        node("costwg", (120, -200), [widget(200, 40)], [
+            node("costSp", (-30, 0), [sprite("icon_gold", 36, 36), collider(36, 36)]),
+            lb("costLb", (20, 0)),
+        ]),
+        node("goBtn", (-150, -200), tap(160, 56, "btn_yellow"), [lb("btnLb")]),
+        node("resetBtn", (150, -200), tap(160, 56, "btn_blue"), [lb("btnLb")]),
+    ])
+
+
+def beat_boss_wnd():
+    boxes = [node("finish%d" % n, (-360 + 180 * (n - 1), 0), [widget(180, 120)], [
+        bar("bar", (-90, -50), 180, 16),
+        node("finishSp", (-90, -50), [sprite("jindu_wancheng", 24, 24, depth=3)]),
+        lb("numLb", (0, -80)),
+        node("boxSp", (0, 10), tap(90, 90, "xiangzi1")),
+    ]) for n in range(1, 6)]
+    return panel_wnd("ActivityAccBeatWnd", [
+        lb("timeTitleLb", (-200, 220)),
+        lb("timeLb", (-60, 220)),
+        lb("contentLb", (0, 150)),
+        node("progress", (0, 0), [widget(900, 160)], boxes),
+        lb("winLb", (0, -130)),
+        node("goBtn", (0, -240), tap(160, 56, "btn_yellow"), [lb("btnLb")]),
+    ])
+
+
+def draw_ten_hero_wnd():
+    return panel_wnd("ActivityAccTenDrawWnd", [
+        lb("timeTitleLb", (100, 220)),
+        lb("timeLb", (240, 220)),
+        lb("contentLb", (200, 150)),
+        lb("progressLb", (200, 60)),
+        lb("tipLb", (200, -20)),
+        node("roleTexture", (-250, -20), [{"type": "UITexture", "depth": 2, "width": 400, "height": 400},
+                                         collider(400, 400)]),
+        node("goBtn", (200, -240), tap(160, 56, "btn_yellow"), [lb("btnLb")]),
+    ])
+
+
 def acc_charge_wnd(name="ActivityAccChargeWnd", extra=()):
     return node(name, None, [panel(0), widget(1136, 640)], list(extra) + [
         lb("titleLb", (0, 280), 28),
         node("closeBtn", (530, 280), tap(64, 64, "btn_close")),
+        top_bar(),
         lb("timeTitleLb", (-200, 220)),
         lb("timeLb", (-60, 220)),
         lb("rewardLb", (0, 160)),
@@ -45,4 +202,10 @@ def layouts(ui_root):
         "Activity/ActivityAccChargeWnd": acc_charge_wnd(),
         "Activity/ActivityAccChargeHorseWnd": acc_charge_wnd("ActivityAccChargeHorseWnd", [lb("vipExpLb", (0, 110))]),
         "Activity/AccChargeBoxWnd": acc_charge_box_wnd(),
+        "Activity/AccChargeChooseWnd": acc_charge_choose_wnd(),
+        "Activity/ActivityAccTaskWnd": acc_task_wnd(),
+        "Activity/ActivityYaoShaiZiWnd": dice_wnd(),
+        "Activity/YaoShaiziTipWnd": dice_tip_wnd(),
+        "Activity/ActivityAccBeatWnd": beat_boss_wnd(),
+        "Activity/ActivityAccTenDrawWnd": draw_ten_hero_wnd(),
     }

@@ -1,16 +1,24 @@
 // The accumulated-charge panel on its shipped layout: the day bar and the boxes by the charged
 // days and claims, the hub's replies redrawing it, its taps and its count-down.
+#include "defs/AttrKeyDefine.h"
+#include "engine/ui/UIToggle.h"
 #include "features/activity/ActivityManager.h"
 #include "features/activity/ActivityPanelCalls.h"
 #include "features/activity/ActivityPanels.h"
 #include "features/activity/ActivityServices.h"
 #include "features/activity/ActivityTipManager.h"
 #include "features/activity_panels/AccChargeBoxWnd.h"
+#include "features/activity_panels/AccChargeChooseWnd.h"
 #include "features/activity_panels/AccChargeWnd.h"
 #include "features/login/ServerDataTimeManager.h"
+#include "features/mainui/ResourceBars.h"
 #include "features/player/tests/PlayerTestSupport.h"
+#include "features/recruiting/NewBarRoleCell.h"
 #include "protocol/acc_charge_activity.h"
 #include "ui/effects/UIParticleEffectManager.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/grid/QVGridList.h"
+#include <algorithm>
 
 #include "core/log/LoggerHelper.h"
 #include "defs/ColorDefine.h"
@@ -31,8 +39,13 @@ protected:
         ActivityHooks::reset();
         ActivityPanelHooks::reset();
         tables.feed(R"({"activity_proto": {"13": {"name": "AccCharge", "icon": "i13", "show_type": 1, "order": 3}}})");
-        for (const char* n : {"AccChargeChooseWnd", "BoxSuccessWnd", "BarRecruitSuccessWnd"}) {
+        for (const char* n : {"BoxSuccessWnd", "BarRecruitSuccessWnd", "RideInfoWnd", "BarRecuitWnd"}) {
             registerWnd(n);
+        }
+        if (realChoose) {
+            installActivityPanel(AccChargeChooseWnd::NAME, &installAccChargeChooseWnd);
+        } else {
+            registerWnd("AccChargeChooseWnd");
         }
         if (realBox) {
             installActivityPanel(AccChargeBoxPreviewWnd::NAME, &installAccChargeBoxWnd);
@@ -46,14 +59,21 @@ protected:
         Global::install<ActivityManager>();
         Global::install<ActivityTipManager>();
         useShippedLayouts();
+        buyTitle = engine::PrefabIO::parse("Prefabs/UI/BuyTitleTwo.prefab",
+                                           testing::readContent("Prefabs/UI/BuyTitleTwo.prefab"))
+                       .value();
+        pw->createBaseWndGos(titleTemplate.get(), nullptr, buyTitle.get());
     }
+    engine::AssetRef<engine::GameObject> buyTitle;
     void TearDown() override {
         installActivityPanel(AccChargeBoxPreviewWnd::NAME, nullptr);
+        installActivityPanel(AccChargeChooseWnd::NAME, nullptr);
         ActivityPanelHooks::reset();
         ActivityHooks::reset();
         PlayerTest::TearDown();
     }
     bool realBox = false;
+    bool realChoose = false;
     void runFrames(int n = 5) {
         for (int i = 0; i < n; ++i) {
             frame();
@@ -121,6 +141,16 @@ TEST_F(AccChargeWndTest, DayBarAndBoxesFollowTheDaysAndClaims) {
         runFrames();
         EXPECT_FALSE(openAccChargeWnd());
     }
+}
+
+TEST_F(AccChargeWndTest, ThePanelCarriesTheStaminaMoneyAndGoldBar) {
+    charge(1, 0, 0);
+    ActivityAccChargeWnd* wnd = open();
+    ASSERT_TRUE(wnd);
+    engine::GameObject* holder = wnd->gameObject()->findChild("topbar");
+    ASSERT_TRUE(holder);
+    ASSERT_EQ(holder->childCount(), 1u);
+    EXPECT_TRUE(holder->child(0)->GetComponent<TopTitle>());
 }
 
 TEST_F(AccChargeWndTest, RepliesRedrawTheOpenPanel) {
@@ -322,6 +352,127 @@ TEST_F(AccChargeBoxWndTest, AMissingRewardRowShowsAnEmptyBox) {
     ASSERT_TRUE(wnd);
     EXPECT_EQ(wnd->gameObject()->findChild("itemwg")->childCount(), 0u);
     EXPECT_TRUE(wnd->gameObject()->findChild("getBtn")->activeSelf());
+}
+
+class AccChargeChooseWndTest : public AccChargeBoxWndTest {
+protected:
+    AccChargeChooseWndTest() { realChoose = true; }
+    void SetUp() override {
+        AccChargeBoxWndTest::SetUp();
+        if (!Global::flyWordMgr) {
+            Global::install<FlyWordManager>();
+        }
+        tables.feed(R"({"servant_hero_proto": {"4101": {"name": "HeroA", "herotype": 2, "star": 3},
+                                               "4102": {"name": "HeroB", "herotype": 2, "star": 4},
+                                               "5101": {"name": "MountA", "herotype": 3, "star": 3}}})");
+    }
+    AccChargeChooseWnd* openChoose(int32_t type) {
+        auto* wnd = dynamic_cast<AccChargeChooseWnd*>(openWnd(AccChargeChooseWnd::NAME, Args{type}));
+        runFrames();
+        return wnd;
+    }
+    static AccChargeChooseCell* cell(AccChargeChooseWnd& w, int32_t id) {
+        return dynamic_cast<AccChargeChooseCell*>(w.grid()->GetCellById(GridDataId(int64_t{id})));
+    }
+    static void tick(AccChargeChooseCell& c, bool on) {
+        // As the player's tap does: the toggle changes and tells its listeners.
+        c.gameObject()->findChild("toggle")->GetComponent<engine::ui::UIToggle>()->set(on, true);
+    }
+    static bool tipQueued(const std::string& text) {
+        const auto& queued = flyWordManager().m_tipsList;
+        return std::find(queued.begin(), queued.end(), text) != queued.end();
+    }
+};
+
+TEST_F(AccChargeChooseWndTest, OffersAndConfirmRowByTypeDaysAndClaim) {
+    struct Case {
+        int32_t type, days;
+        uint8_t tag7;
+        std::vector<int32_t> offers;
+        bool confirm;
+        std::string status;
+    };
+    const Case cases[] = {
+        {13, 6, 0, {4101, 4102}, false, UIUtils::lanStr("ACTIVITY_ACCCHARGE_CONDITION_STR", {"7"})},
+        {13, 7, 0, {4101, 4102}, true, ""},
+        {13, 9, 1, {4101, 4102}, false, UIUtils::lanStr("FIELD_BOX_HAD_GET_STR")},
+        {20, 7, 0, {5101}, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type * 100 + c.days);
+        if (c.type == 13) {
+            charge(c.days, 0, c.tag7);
+        } else {
+            qz_net::acc_charge_horse_init_s2c m;
+            m.activity_tag = 1;
+            m.acc_charge_days = c.days;
+            m.recv_tag_7 = c.tag7;
+            receive(m);
+        }
+        AccChargeChooseWnd* wnd = openChoose(c.type);
+        ASSERT_TRUE(wnd);
+        ASSERT_TRUE(wnd->grid());
+        ASSERT_EQ(wnd->grid()->getCellsNum(), static_cast<int>(c.offers.size()));
+        for (int32_t id : c.offers) {
+            AccChargeChooseCell* one = cell(*wnd, id);
+            ASSERT_TRUE(one) << id;
+            ASSERT_TRUE(one->roleCell());
+            EXPECT_EQ(one->roleCell()->data()->getValueInt32(AttrKeyDefine::ATTR_PROTOID), id);
+        }
+        engine::GameObject* sure = wnd->gameObject()->findChild("sureBtn");
+        engine::GameObject* status = wnd->gameObject()->findChild("statusLb");
+        EXPECT_EQ(sure->activeSelf(), c.confirm);
+        EXPECT_EQ(status->activeSelf(), !c.status.empty());
+        if (!c.status.empty()) {
+            EXPECT_EQ(status->GetComponent<engine::ui::UILabel>()->text(), c.status);
+        }
+        release(wnd->gameObject()->findChild("closeBtn"));
+        runFrames();
+        EXPECT_FALSE(pw->isOpen(AccChargeChooseWnd::NAME));
+    }
+}
+
+TEST_F(AccChargeChooseWndTest, OneTickAtMostAndAnEmptyChoiceSendsNothing) {
+    charge(7, 0, 0);
+    AccChargeChooseWnd* wnd = openChoose(13);
+    ASSERT_TRUE(wnd);
+    AccChargeChooseCell* a = cell(*wnd, 4101);
+    AccChargeChooseCell* b = cell(*wnd, 4102);
+    ASSERT_TRUE(a && b);
+    tick(*a, true);
+    EXPECT_EQ(wnd->choice(), 4101);
+    tick(*b, true);
+    EXPECT_EQ(wnd->choice(), 4102);
+    EXPECT_FALSE(a->isChosen()) << "ticking B unticks A";
+    EXPECT_TRUE(b->isChosen());
+    tick(*b, false);
+    EXPECT_EQ(wnd->choice(), 0);
+
+    engine::GameObject* sure = wnd->gameObject()->findChild("sureBtn");
+    click(sure);
+    EXPECT_TRUE(tipQueued(UIUtils::lanStr("ACTIVITY_ACCCHARGE_CHOOSE_EMPTY_TIP_STR")));
+    EXPECT_EQ(requestsSent("acc_charge_7_day_rewards_c2s"), 0u);
+    tick(*a, true);
+    click(sure);
+    EXPECT_EQ(requestsSent("acc_charge_7_day_rewards_c2s"), 1u);
+}
+
+TEST_F(AccChargeChooseWndTest, TheMountOfferClaimsAsAMountAndItsPictureOpensTheMountWindow) {
+    qz_net::acc_charge_horse_init_s2c m;
+    m.activity_tag = 1;
+    m.acc_charge_days = 7;
+    receive(m);
+    AccChargeChooseWnd* wnd = openChoose(20);
+    ASSERT_TRUE(wnd);
+    AccChargeChooseCell* mount = cell(*wnd, 5101);
+    ASSERT_TRUE(mount && mount->roleCell());
+    mount->roleCell()->onTap();
+    runFrames();
+    EXPECT_EQ(openArgs["RideInfoWnd"].size(), 1u);
+    EXPECT_TRUE(openArgs["BarRecuitWnd"].empty());
+    tick(*mount, true);
+    click(wnd->gameObject()->findChild("sureBtn"));
+    EXPECT_EQ(requestsSent("acc_charge_horse_7_day_rewards_c2s"), 1u);
 }
 
 } // namespace

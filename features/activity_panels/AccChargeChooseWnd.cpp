@@ -1,0 +1,291 @@
+#include "features/activity_panels/AccChargeChooseWnd.h"
+
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/ActivityDefine.h"
+#include "defs/AttrKeyDefine.h"
+#include "defs/WndNameDefine.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/UIToggle.h"
+#include "features/activity/ActivityManager.h"
+#include "features/activity_panels/PanelSupport.h"
+#include "features/mounts/RideUtil.h"
+#include "features/recruiting/NewBarRoleCell.h"
+#include "tables/accumulated_reward.h"
+#include "tables/servant_hero.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/grid/QVDragScrollView.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WindowRegistration.h"
+
+#include <string>
+#include <utility>
+
+namespace kt {
+
+namespace {
+
+constexpr int32_t HORSE = static_cast<int32_t>(ActivityDefine::ActivityType::ACCCHARGEHORSE);
+constexpr int32_t BOX_DAYS = 7;
+constexpr int32_t HEROTYPE_RIDE = 3;
+
+engine::Ref<AccChargeChooseWnd>& slot() {
+    static engine::Ref<AccChargeChooseWnd> wnd;
+    return wnd;
+}
+
+// The proto ids the type's 7-day box offers; none (logged) without its row.
+GridDataList offered(int32_t type) {
+    const Proto::TableList<int32_t>* list = nullptr;
+    if (type == HORSE) {
+        if (const auto* row = Proto::acc_charge_horse_reward_proto::Instance().Find(int64_t{1})) {
+            list = &row->seven_rewards;
+        }
+    } else if (const auto* row = Proto::acc_charge_reward_proto::Instance().Find(int64_t{1})) {
+        list = &row->seven_rewards;
+    }
+    GridDataList out;
+    if (!list) {
+        LoggerHelper::ErrorF("AccChargeChooseWnd: the reward table of activity {} has no row 1; nothing to choose",
+                             type);
+        return out;
+    }
+    for (int32_t id : *list) {
+        out.emplace_back(id);
+    }
+    return out;
+}
+
+bool boxTaken(int32_t type) {
+    return type == HORSE ? activityManager().getAccChargeHorseIsGetbyType(BOX_DAYS)
+                         : activityManager().getAccChargeIsGetbyType(BOX_DAYS);
+}
+
+int32_t chargedDays(int32_t type) {
+    return type == HORSE ? activityManager().getAccChargeHorseDays() : activityManager().getAccChargeDays();
+}
+
+} // namespace
+
+// --- The cell.
+
+void AccChargeChooseCell::setCellReady(engine::GameObject* heroGo, std::function<void(int32_t, bool)> choosecall) {
+    m_baseHeroGo = heroGo;
+    m_choosecall = std::move(choosecall);
+}
+
+void AccChargeChooseCell::init() {
+    if (is_init) {
+        return;
+    }
+    is_init = true;
+    engine::GameObject* go = gameObject();
+    engine::GameObject* toggleGo = widget::childAt(go, "toggle");
+    m_toggle = widget::at<engine::ui::UIToggle>(go, "toggle");
+    if (m_toggle) {
+        m_toggle->instantTween = true;
+        engine::Ref<AccChargeChooseCell> self(this);
+        m_toggle->onChange.add([self] {
+            if (self && self->m_choosecall && self->is_havedata) {
+                self->m_choosecall(self->m_heroprotoId, self->m_toggle->value());
+            }
+        });
+    }
+    if (toggleGo) {
+        toggleGo->GetOrAddComponent<QVDragScrollView>();
+    }
+    engine::GameObject* anchor = widget::childAt(go, "heropos");
+    if (!m_baseHeroGo || !anchor) {
+        LoggerHelper::Error("AccChargeChooseCell: no hero cell template or no \"heropos\"; the hero is not shown");
+        return;
+    }
+    engine::GameObject* copy = engine::Instantiate(m_baseHeroGo.get(), anchor);
+    copy->SetActive(true);
+    copy->transform()->setLocalScale(engine::Vector3::one());
+    copy->transform()->setLocalPosition(engine::Vector3(0, 0, 0));
+    auto* cell = copy->AddComponent<NewBarRoleCell>();
+    cell->p_isshowName = true;
+    cell->p_isnameegde = false;
+    engine::Ref<AccChargeChooseCell> self(this);
+    cell->onClick = [self](const World::BaseDataPtr& d) {
+        if (self && d) {
+            self->onHeroTap(d->getValueInt32(AttrKeyDefine::ATTR_HERO_TYPE));
+        }
+    };
+    m_rolecell = cell;
+}
+
+void AccChargeChooseCell::SetData(const GridData& data) {
+    const auto id = data.asNumber();
+    if (!id) {
+        LoggerHelper::Error("AccChargeChooseCell: an offer that is not a proto id is not shown");
+        return;
+    }
+    m_heroprotoId = static_cast<int32_t>(*id);
+    init();
+    is_havedata = true;
+    if (!m_rolecell) {
+        return;
+    }
+    using A = AttrKeyDefine;
+    const auto* row = Proto::servant_hero_proto::Instance().Find(int64_t{m_heroprotoId});
+    if (!row) {
+        LoggerHelper::ErrorF("AccChargeChooseCell: servant_hero_proto has no row {}; the offer shows no name",
+                             m_heroprotoId);
+    }
+    auto record = std::make_shared<World::BaseData>();
+    record->init(A::ATTR_PROTOID, World::AttrValue(m_heroprotoId));
+    record->init(A::ATTR_ID, World::AttrValue(int64_t{m_heroprotoId}));
+    record->init(A::ATTR_LEVEL, World::AttrValue(int32_t{1}));
+    record->init(A::ATTR_NAME, World::AttrValue(row ? std::string(row->name) : std::string()));
+    record->init(A::ATTR_HERO_TYPE, World::AttrValue(row ? row->herotype : int32_t{0}));
+    m_rolecell->SetData(record);
+    m_rolecell->SetNamePos(0, 70);
+    m_rolecell->SetNameFont(19);
+    m_rolecell->SetBottomPos(0, -44);
+}
+
+void AccChargeChooseCell::UpdateIsChoose(bool ischoose) {
+    // The window sets the tick; only the player's own change calls it back.
+    if (is_havedata && m_toggle) {
+        m_toggle->set(ischoose, false);
+    }
+}
+
+bool AccChargeChooseCell::isChosen() const {
+    return m_toggle && m_toggle->value();
+}
+
+void AccChargeChooseCell::onHeroTap(int32_t heroType) {
+    if (heroType == HEROTYPE_RIDE) {
+        if (auto ride = RideUtil::getProtoRideVo(m_heroprotoId, 0, 0, 0, 0)) {
+            popWindowManager().open(WndNameDefine::RIDE_INFO_WND_NAME, Args{ride});
+        }
+        return;
+    }
+    popWindowManager().open(WndNameDefine::NEWBAR_INFO_WND_NAME, Args{m_heroprotoId});
+}
+
+// --- The window.
+
+void AccChargeChooseWnd::SetRoleGo(engine::GameObject* herogo, int32_t activitytype) {
+    m_herogo = herogo;
+    m_activitytype = activitytype;
+    init();
+    if (m_grid) {
+        m_grid->SetData(offered(m_activitytype));
+    }
+    engine::GameObject* go = gameObject();
+    engine::GameObject* sure = widget::childAt(go, "sureBtn");
+    auto* status = widget::labelAt(go, "statusLb");
+    if (boxTaken(m_activitytype)) {
+        widget::show(sure, false);
+        widget::show(status, true);
+        widget::setText(status, UIUtils::lanStr("FIELD_BOX_HAD_GET_STR"));
+    } else if (chargedDays(m_activitytype) < BOX_DAYS) {
+        widget::show(sure, false);
+        widget::show(status, true);
+        widget::setText(status, UIUtils::lanStr("ACTIVITY_ACCCHARGE_CONDITION_STR", {std::to_string(BOX_DAYS)}));
+    } else {
+        widget::show(sure, true);
+        widget::show(status, false);
+    }
+}
+
+void AccChargeChooseWnd::init() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    engine::GameObject* go = gameObject();
+    widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("ACTIVITY_ACCCHARGE_TITLE_STR"));
+    widget::setText(widget::labelAt(go, "sureBtn/btnLb"), UIUtils::lanStr("Common_Receive_Str"));
+    engine::GameObject* content = widget::childAt(go, "listview/content");
+    engine::GameObject* tmpl = widget::childAt(go, "AccChargeChooseCell");
+    if (content && tmpl) {
+        auto* grid = content->AddComponent<QVGridList>();
+        grid->m_startX = 92;
+        grid->m_startY = -132;
+        grid->cellW = 172;
+        grid->cellH = 226;
+        grid->colNum = 5;
+        grid->rowNum = 1;
+        grid->m_riskdis = -10;
+        grid->m_height = 420;
+        grid->m_width = 700;
+        grid->changePageDis = 150;
+        grid->totaladd = true;
+        grid->direction = QVGridList::ScrollDirection::VERTICAL;
+        grid->cellPrefabObj = engine::Ref<engine::GameObject>(tmpl);
+        grid->setDampenMove(15, 70, 50);
+        engine::Ref<AccChargeChooseWnd> self(this);
+        grid->OnCreateCell.add([self](engine::GameObject* cellGo) {
+            if (!self || !cellGo || cellGo->GetComponent<AccChargeChooseCell>()) {
+                return;
+            }
+            cellGo->AddComponent<AccChargeChooseCell>()->setCellReady(self->m_herogo.get(),
+                                                                      [self](int32_t id, bool on) {
+                                                                          if (self) {
+                                                                              self->onChooseCell(id, on);
+                                                                          }
+                                                                      });
+        });
+        grid->init();
+        m_grid = grid;
+    } else {
+        LoggerHelper::Error("AccChargeChooseWnd: the layout has no list or no cell template; nothing to choose");
+    }
+    closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
+    engine::Ref<AccChargeChooseWnd> self(this);
+    activity_panels::onTap(widget::childAt(go, "sureBtn"), [self] {
+        if (self) {
+            self->onSure();
+        }
+    });
+}
+
+void AccChargeChooseWnd::onChooseCell(int32_t heroprotoid, bool isselected) {
+    if (!m_grid) {
+        return;
+    }
+    if (auto* old = dynamic_cast<AccChargeChooseCell*>(m_grid->GetCellById(GridDataId(int64_t{m_selectprotoid})))) {
+        old->UpdateIsChoose(false);
+    }
+    m_selectprotoid = isselected ? heroprotoid : 0;
+    if (auto* now = dynamic_cast<AccChargeChooseCell*>(m_grid->GetCellById(GridDataId(int64_t{m_selectprotoid})))) {
+        now->UpdateIsChoose(true);
+    }
+}
+
+void AccChargeChooseWnd::onSure() {
+    if (m_selectprotoid == 0) {
+        if (Global::flyWordMgr) {
+            flyWordManager().showSystemTips(UIUtils::lanStr("ACTIVITY_ACCCHARGE_CHOOSE_EMPTY_TIP_STR"));
+        }
+        return;
+    }
+    if (m_activitytype == HORSE) {
+        activityManager().send_acc_charge_horse_7_day_rewards_c2s(m_selectprotoid);
+    } else {
+        activityManager().send_acc_charge_7_day_rewards_c2s(m_selectprotoid);
+    }
+}
+
+void installAccChargeChooseWnd() {
+    LayoutWindowCalls<AccChargeChooseWnd> calls;
+    calls.opened = [](AccChargeChooseWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args& list) {
+        engine::GameObject* hero = objs.size() > 1 ? objs[1] : nullptr;
+        if (!hero) {
+            LoggerHelper::Error("AccChargeChooseWnd: the hero cell template did not load; the offers show empty");
+        }
+        wnd.SetRoleGo(hero, argAt<int32_t>(list, 0, 0));
+    };
+    registerWindow<AccChargeChooseWnd, AccChargeChooseWnd>(
+        popWindowManager(), AccChargeChooseWnd::NAME, WindowLayer::Wnd, [] { return &slot(); }, std::move(calls));
+}
+
+} // namespace kt

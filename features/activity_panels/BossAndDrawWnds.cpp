@@ -1,0 +1,444 @@
+#include "features/activity_panels/BossAndDrawWnds.h"
+
+#include "core/log/LoggerHelper.h"
+#include "defs/ActivityDefine.h"
+#include "defs/ColorDefine.h"
+#include "defs/LoadingDefine.h"
+#include "defs/RoleUtil.h"
+#include "defs/SceneDefine.h"
+#include "defs/WndNameDefine.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
+#include "features/activity/ActivityManager.h"
+#include "features/activity/ActivityPanelCalls.h"
+#include "features/activity_panels/PanelRules.h"
+#include "features/campaign/FiledManager.h"
+#include "features/campaign/OutPostManager.h"
+#include "features/login/LoadingManager.h"
+#include "features/mounts/RideUtil.h"
+#include "features/world_map/WorldManager.h"
+#include "tables/RowIds.h"
+#include "tables/activity.h"
+#include "tables/boss_activity.h"
+#include "tables/charge_gift.h"
+#include "tables/field_outpost.h"
+#include "tables/servant_hero.h"
+#include "tables/wild_map.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/text/HtmlUtils.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WindowRegistration.h"
+#include "world/model/UIModelShow.h"
+#include "world/scene/SceneManager.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace kt {
+
+namespace {
+
+constexpr int32_t BOSS = static_cast<int32_t>(ActivityDefine::ActivityType::BEATBOSS);
+constexpr int32_t DRAW = static_cast<int32_t>(ActivityDefine::ActivityType::DRAWREWARD);
+// "CommonRewardBoxWnd" lists the rewards of a box of this kind.
+constexpr int32_t BOX_OF_BEAT_BOSS = 1;
+constexpr const char* BOSS_WND = "ActivityAccBeatWnd";
+constexpr const char* DRAW_WND = "ActivityAccTenDrawWnd";
+// The tavern opens on its recruiting waiter, without the tutorial, on the special draw.
+constexpr int32_t BAR_WAITER = 1;
+constexpr int32_t BAR_SPECIAL_DRAW = 2;
+constexpr int32_t MODEL_RATE_TYPE = 2;
+
+using Loading = Module::LoadingDefine::LoadingType;
+
+engine::Ref<ActivityBeatBossWnd>& bossSlot() {
+    static engine::Ref<ActivityBeatBossWnd> wnd;
+    return wnd;
+}
+engine::Ref<ActivityDrawTenHeroWnd>& drawSlot() {
+    static engine::Ref<ActivityDrawTenHeroWnd> wnd;
+    return wnd;
+}
+
+std::string value(const std::string& v) {
+    return HtmlUtils::getWidgetColorText(v, ColorDefine::RESOURCEVALUECOLOR);
+}
+std::string plain(const std::string& v) {
+    return HtmlUtils::getWidgetColorText(v, ColorDefine::NORMALDESCOLOR);
+}
+
+// The boss level: the first of row 1's levels; none (logged) without it.
+std::optional<int32_t> bossLevel(const Proto::k_g_boss_act_common_protoItem** common = nullptr) {
+    const auto* row = Proto::k_g_boss_act_common_proto::Instance().Find(int64_t{1});
+    if (common) {
+        *common = row;
+    }
+    if (!row || row->boss_levelids.empty()) {
+        LoggerHelper::ErrorF("{}: k_g_boss_act_common_proto row 1 names no boss level", BOSS_WND);
+        return std::nullopt;
+    }
+    return row->boss_levelids[0];
+}
+
+int32_t fieldOfLevel(int32_t level) {
+    const auto* row = Proto::wild_outpost_proto::Instance().Find(int64_t{level});
+    return row ? row->sceneId : 0;
+}
+
+std::string sceneName(int32_t scene) {
+    const auto* row = Proto::out_scene_proto::Instance().Find(int64_t{scene});
+    return row ? row->name.str() : std::string();
+}
+
+void openTavern() {
+    popWindowManager().open("BarWnd", Args{BAR_WAITER, false, BAR_SPECIAL_DRAW});
+}
+
+} // namespace
+
+// --- A boss box.
+
+void ActivityBeatBossProgressCell::init() {
+    if (is_init) {
+        return;
+    }
+    is_init = true;
+    engine::Ref<ActivityBeatBossProgressCell> self(this);
+    activity_panels::onTap(widget::childAt(gameObject(), "boxSp"), [self] {
+        // A cell the table gave no count to has no box to show.
+        if (self && self->is_havedata) {
+            popWindowManager().open(WndNameDefine::COMMON_BOX_REWARD_WND_NAME,
+                                    Args{BOX_OF_BEAT_BOSS, Args{self->m_accnum}});
+        }
+    });
+}
+
+void ActivityBeatBossProgressCell::setData(int32_t count) {
+    m_accnum = count;
+    init();
+    is_havedata = true;
+    updateUI();
+}
+
+void ActivityBeatBossProgressCell::updateUI() {
+    engine::GameObject* go = gameObject();
+    widget::setText(widget::labelAt(go, "numLb"), std::to_string(m_accnum));
+    ActivityManager& mgr = activityManager();
+    const int32_t wins = mgr.getBeatBossWinTimes();
+    const int32_t prev = ActivityManager::getBeatBossBeforeRecvedTimes(m_accnum);
+    if (auto* bar = widget::at<engine::ui::UIProgressBar>(go, "bar")) {
+        bar->setValue(activity_panels::bossBar(wins, m_accnum, prev));
+    }
+    widget::show(widget::childAt(go, "finishSp"), wins >= m_accnum);
+    const auto* row = Proto::k_g_boss_act_rewards_proto::Instance().Find(int64_t{m_accnum});
+    auto* box = widget::spriteAt(go, "boxSp");
+    if (!row || !box) {
+        return;
+    }
+    if (mgr.getBeatBossIsRecved(m_accnum)) {
+        box->setSpriteName(row->hadgetpath.str());
+        UIUtils::setSpGray(box);
+    } else {
+        box->setSpriteName(mgr.getBeatBossIsCanRecved(m_accnum) ? row->openpath.str() : row->unopenpath.str());
+        UIUtils::setSpNormal(box);
+    }
+}
+
+// --- Beat the boss.
+
+void ActivityBeatBossWnd::setData() {
+    init();
+    initWnd();
+}
+
+void ActivityBeatBossWnd::init() {
+    if (m_isinit) {
+        return;
+    }
+    engine::GameObject* go = gameObject();
+    activity_panels::addTopBar(widget::childAt(go, "topbar"), BOSS_WND);
+    for (size_t i = 0; i < BOXES; ++i) {
+        if (engine::GameObject* box = widget::childAt(go, "progress/finish" + std::to_string(i + 1))) {
+            m_cells[i] = box->GetOrAddComponent<ActivityBeatBossProgressCell>();
+        }
+    }
+    const auto* row = Proto::activity_proto::Instance().Find(int64_t{BOSS});
+    widget::setText(widget::labelAt(go, "titleLb"), row ? row->name.str() : std::string());
+    widget::setText(widget::labelAt(go, "timeTitleLb"), UIUtils::lanStr("COMMON_COUNT_TIME_WITH_OUT_MAOHAO_STR"));
+    widget::setText(widget::labelAt(go, "goBtn/btnLb"), UIUtils::lanStr("ACTIVITY_BEATBOSS_GOTO_BEAT_BTN_STR"));
+    closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
+    engine::Ref<ActivityBeatBossWnd> self(this);
+    activity_panels::onTap(widget::childAt(go, "goBtn"), [self] {
+        if (self) {
+            self->ongetGo();
+        }
+    });
+    m_isinit = true;
+}
+
+void ActivityBeatBossWnd::initWnd() {
+    updateProgress();
+    updateTime();
+    const Proto::k_g_boss_act_common_protoItem* common = nullptr;
+    const auto level = bossLevel(&common);
+    std::string where, boss, levels;
+    if (common) {
+        where = sceneName(common->bigsceneId);
+        if (const auto* big = Proto::out_scene_proto::Instance().Find(int64_t{common->bigsceneId})) {
+            levels = std::to_string(big->minlevel) + "-" + std::to_string(big->maxlevel);
+        }
+    }
+    if (level) {
+        boss = sceneName(fieldOfLevel(*level));
+    }
+    widget::setText(
+        widget::labelAt(gameObject(), "contentLb"),
+        plain(UIUtils::lanStr("ACTIVITY_BEATBOSS_CONTENT_STR", {value(where), value(boss), value(levels)})));
+}
+
+void ActivityBeatBossWnd::updateProgress() {
+    widget::setText(widget::labelAt(gameObject(), "winLb"),
+                    plain(UIUtils::lanStr("ACTIVITY_BEATBOSS_FINISH_TIMES_STR",
+                                          {value(std::to_string(activityManager().getBeatBossWinTimes()))})));
+    std::vector<int32_t> counts;
+    Proto::k_g_boss_act_rewards_proto::Instance().ListItem([&](const Proto::k_g_boss_act_rewards_protoItem& r) {
+        if (auto id = Proto::decimalRowId("k_g_boss_act_rewards_proto", r.id)) {
+            counts.push_back(*id);
+        }
+    });
+    std::sort(counts.begin(), counts.end());
+    if (counts.size() > BOXES) {
+        LoggerHelper::ErrorF("{}: {} reward rows for {} boxes; the rows past the fifth are not shown", BOSS_WND,
+                             counts.size(), BOXES);
+    }
+    for (size_t i = 0; i < BOXES; ++i) {
+        if (!m_cells[i]) {
+            continue;
+        }
+        // A box the table has no row for is not shown.
+        m_cells[i]->gameObject()->SetActive(i < counts.size());
+        if (i < counts.size()) {
+            m_cells[i]->setData(counts[i]);
+        }
+    }
+}
+
+void ActivityBeatBossWnd::updateTime() {
+    m_count.refresh(widget::labelAt(gameObject(), "timeLb"), activityManager().getIsInBeatBossAct(),
+                    activityManager().getBeatBossLeftTime());
+}
+
+void ActivityBeatBossWnd::onBeatBossActChange() {
+    if (m_isinit) {
+        updateProgress();
+        updateTime();
+    }
+}
+
+void ActivityBeatBossWnd::onProgressChange() {
+    if (m_isinit) {
+        updateProgress();
+    }
+}
+
+void ActivityBeatBossWnd::ongetGo() {
+    const auto level = bossLevel();
+    if (!level) {
+        return;
+    }
+    if (!outPostManager().getLevelIsUnlock(*level)) {
+        flyWordManager().showSystemTips(UIUtils::lanStr("FIELD_MAP_IS_NOT_OPEN"));
+        return;
+    }
+    const int32_t field = fieldOfLevel(*level);
+    FiledManager& fields = filedManager();
+    if (field != fields.FieldId()) {
+        fields.showField(field, 0);
+        return;
+    }
+    loadingManager().ShowLoading(Loading::LOAD_FIELD);
+    const bool moving = fields.setViewPortTo(*level, [] {
+        popWindowManager().hideAll();
+        loadingManager().HideLoading(Loading::LOAD_FIELD);
+    });
+    if (!moving) {
+        // No camera move, so no arrival: the wait would never be lifted.
+        loadingManager().HideLoading(Loading::LOAD_FIELD);
+    }
+}
+
+void ActivityBeatBossWnd::Update() {
+    if (m_count.due()) {
+        updateTime();
+    }
+}
+
+// --- The ten-hero draw.
+
+namespace {
+int32_t featuredHero() {
+    const auto* row = Proto::luxury_ten_hero_free_proto::Instance().Find(int64_t{1});
+    if (!row) {
+        LoggerHelper::ErrorF("{}: luxury_ten_hero_free_proto has no row 1; no hero is featured", DRAW_WND);
+        return 0;
+    }
+    return row->heroprotoid;
+}
+} // namespace
+
+void ActivityDrawTenHeroWnd::setData() {
+    init();
+    initWnd();
+}
+
+void ActivityDrawTenHeroWnd::init() {
+    if (m_isinit) {
+        return;
+    }
+    engine::GameObject* go = gameObject();
+    activity_panels::addTopBar(widget::childAt(go, "topbar"), DRAW_WND);
+    engine::Ref<ActivityDrawTenHeroWnd> self(this);
+    if (engine::GameObject* tex = widget::childAt(go, "roleTexture")) {
+        tex->GetOrAddComponent<RotateModel>()->p_needaction = false;
+        activity_panels::onTap(tex, [self] {
+            if (self) {
+                self->onClickRole();
+            }
+        });
+    }
+    const auto* row = Proto::activity_proto::Instance().Find(int64_t{DRAW});
+    widget::setText(widget::labelAt(go, "titleLb"), row ? row->name.str() : std::string());
+    widget::setText(widget::labelAt(go, "timeTitleLb"), UIUtils::lanStr("COMMON_COUNT_TIME_WITH_OUT_MAOHAO_STR"));
+    widget::setText(widget::labelAt(go, "goBtn/btnLb"), UIUtils::lanStr("ACTIVITY_DRAW_TEM_GODRAWBTN_STR"));
+    widget::setText(widget::labelAt(go, "tipLb"), UIUtils::lanStr("ACTIVITY_BEAT_BOSS_GET_REWARD_TIPS_STR"));
+    closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
+    activity_panels::onTap(widget::childAt(go, "goBtn"), [self] {
+        if (self) {
+            self->ongetGo();
+        }
+    });
+    m_isinit = true;
+}
+
+void ActivityDrawTenHeroWnd::initWnd() {
+    updateProgress();
+    updateTime();
+    const int32_t hero = featuredHero();
+    const auto* row = Proto::servant_hero_proto::Instance().Find(int64_t{hero});
+    const std::string name =
+        HtmlUtils::getWidgetColorText(row ? row->name.str() : std::string(), RoleUtil::getHeroNameColorByProto(hero));
+    widget::setText(widget::labelAt(gameObject(), "contentLb"),
+                    plain(UIUtils::lanStr("ACTIVITY_DRAW_TEM_CONDITION_STR", {name})));
+    if (auto* model = widget::at<RotateModel>(gameObject(), "roleTexture"); model && hero != 0) {
+        model->setData(RoleUtil::getHeroOrRideModelId(hero, 0), nullptr, 0, nullptr, MODEL_RATE_TYPE);
+    }
+}
+
+void ActivityDrawTenHeroWnd::updateProgress() {
+    widget::setText(widget::labelAt(gameObject(), "progressLb"),
+                    plain(UIUtils::lanStr("ACTIVITY_DRAW_TEM_PROGRESS_STR",
+                                          {value(std::to_string(activityManager().getDrawTenHeroDrawTimes()))})));
+}
+
+void ActivityDrawTenHeroWnd::updateTime() {
+    m_count.refresh(widget::labelAt(gameObject(), "timeLb"), activityManager().getIsInDrawTenHeroAct(),
+                    activityManager().getDrawTenHeroLeftTime());
+}
+
+void ActivityDrawTenHeroWnd::onDrawTenHeroActChange() {
+    if (m_isinit) {
+        updateProgress();
+        updateTime();
+    }
+}
+
+void ActivityDrawTenHeroWnd::onDrawTenHeroProgressChange() {
+    if (m_isinit) {
+        updateProgress();
+    }
+}
+
+void ActivityDrawTenHeroWnd::ongetGo() {
+    if (sceneManager().SceneId() == SceneDefine::SCENE_ID_MAINCITY) {
+        popWindowManager().hideAll();
+        openTavern();
+        return;
+    }
+    worldManager().addSceneChangedFunc([](const Args&) { openTavern(); }, Args{}, SceneCallPriority::BACK_WND);
+    worldManager().backToMainCity(true);
+}
+
+void ActivityDrawTenHeroWnd::onClickRole() {
+    const int32_t hero = featuredHero();
+    if (hero == 0) {
+        return;
+    }
+    if (RideUtil::getIsRideByProtoId(hero)) {
+        if (auto ride = RideUtil::getProtoRideVo(hero, 0, 0, 0, 0)) {
+            popWindowManager().open(WndNameDefine::RIDE_INFO_WND_NAME, Args{ride, true});
+        }
+        return;
+    }
+    popWindowManager().open(WndNameDefine::NEWBAR_INFO_WND_NAME, Args{hero, true});
+}
+
+void ActivityDrawTenHeroWnd::Update() {
+    if (m_count.due()) {
+        updateTime();
+    }
+}
+
+// --- Registration and the hub's replies.
+
+void installBeatBossWnd() {
+    WindowCalls<ActivityBeatBossWnd> calls;
+    calls.opened = [](ActivityBeatBossWnd& wnd, const Args&) { wnd.setData(); };
+    registerWindow<ActivityBeatBossWnd, ActivityBeatBossWnd>(
+        popWindowManager(), ActivityBeatBossWnd::NAME, WindowLayer::Wnd, [] { return &bossSlot(); }, std::move(calls));
+}
+
+void installDrawTenHeroWnd() {
+    WindowCalls<ActivityDrawTenHeroWnd> calls;
+    calls.opened = [](ActivityDrawTenHeroWnd& wnd, const Args&) { wnd.setData(); };
+    registerWindow<ActivityDrawTenHeroWnd, ActivityDrawTenHeroWnd>(
+        popWindowManager(), ActivityDrawTenHeroWnd::NAME, WindowLayer::Wnd, [] { return &drawSlot(); },
+        std::move(calls));
+}
+
+ActivityBeatBossWnd* openBeatBossWnd() {
+    return bossSlot().get();
+}
+
+ActivityDrawTenHeroWnd* openDrawTenHeroWnd() {
+    return drawSlot().get();
+}
+
+void installBossAndDrawCalls() {
+    auto& calls = ActivityPanelHooks::get();
+    calls.beatBossActChange = [] {
+        if (auto* wnd = openBeatBossWnd()) {
+            wnd->onBeatBossActChange();
+        }
+    };
+    calls.beatBossProgressChange = [] {
+        if (auto* wnd = openBeatBossWnd()) {
+            wnd->onProgressChange();
+        }
+    };
+    calls.drawTenHeroActChange = [] {
+        if (auto* wnd = openDrawTenHeroWnd()) {
+            wnd->onDrawTenHeroActChange();
+        }
+    };
+    calls.drawTenHeroProgressChange = [] {
+        if (auto* wnd = openDrawTenHeroWnd()) {
+            wnd->onDrawTenHeroProgressChange();
+        }
+    };
+}
+
+} // namespace kt

@@ -1,0 +1,46 @@
+#pragma once
+// What the activity panels share: taps, the stamina-money-gold bar along their top, and the
+// count-down that redraws once per device second until the activity's time is up.
+#include "engine/GameObject.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace kt {
+class BaseItem;
+namespace engine::ui {
+class UILabel;
+}
+} // namespace kt
+
+namespace kt::activity_panels {
+
+void onTap(engine::GameObject* go, std::function<void()> action);
+void onRelease(engine::GameObject* go, std::function<void()> action);
+
+// A copy of the window manager's title-bar template under `holder`, showing stamina, money and
+// gold. Nothing without a holder or a template (logged).
+void addTopBar(engine::GameObject* holder, const char* wnd);
+
+// A copy of the item-cell template (a blank cell without one) under `parent`, shown at scale 1,
+// with its item component.
+BaseItem* addItemCell(engine::GameObject* itemTemplate, engine::GameObject* parent);
+// Shows the table-only item of a prototype in the cell; a prototype that cannot be shown is
+// logged by `wnd`.
+void showItem(BaseItem* cell, int32_t protoId, int32_t count, const char* wnd);
+
+// The count-down of a panel: `refresh` shows the seconds left of a running activity, or the zero
+// time when it does not run or has none left, which also stops the count; `due` answers once
+// per new device second while it counts.
+class CountDown {
+public:
+    void refresh(engine::ui::UILabel* label, bool running, int32_t left);
+    bool due();
+    bool counting() const { return m_counting; }
+
+private:
+    bool m_counting = false;
+    int32_t m_lastTime = 0;
+};
+
+} // namespace kt::activity_panels
