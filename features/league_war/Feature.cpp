@@ -16,6 +16,7 @@
 #include "features/league_war/LeagueWarManager.h"
 #include "features/league_war/LeagueWarMsgManager.h"
 #include "features/league_war/LeagueWarTaskManager.h"
+#include "features/league_war/MainLandManager.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/player/MainCharManager.h"
 #include "features/world_map/HeadServices.h"
@@ -70,6 +71,7 @@ void registerFeature(FeatureSetup& setup) {
     setup.manager<LeagueWarManager>();
     setup.manager<LeagueWarMsgManager>();
     setup.manager<LeagueWarTaskManager>();
+    setup.manager<MainLandManager>();
     setup.provides([] {
         auto& chat = ChatHooks::get();
         // Gathering ids are 32-bit; a link that names another number is not followed.

@@ -1,6 +1,7 @@
 """The league war windows' layouts under content/Prefabs/UI/LeagueWar/: the city window with its
 information and sign-up panels, the reward rules window, the gathering window with its gathering
-list, and the camp letter board panel. Written by tools/layouts/make_layouts.py.
+list, the camp letter board panel, the king scene's window, and the throne's appointment and history
+windows under MainLand/. Written by tools/layouts/make_layouts.py.
 """
 
 from prefab import collider, label, node, panel, sprite, tap, widget
@@ -503,6 +504,55 @@ def msg_wnd():
     ])
 
 
+def king_ui_wnd():
+    return window("LeagueWarKingUIWnd", [
+        button("closeBtn", "btn_close", 64, 64, (530, 280)),
+        node("kingstand", (0, -40), [widget(200, 360), collider(200, 360)]),
+        lb("kingnameLb", (0, 180), 26),
+        node("left", (-420, 200), None, [
+            node("flagnode", (0, 60)),
+            lb("leaguestrLb", (-60, 0)), lb("leagueLb", (40, 0)),
+            lb("countrystrLb", (-60, -40)), lb("countryLb", (40, -40)),
+        ]),
+        node("right", (420, -240), None, [labelled("historyBtn", "btn_history", 160, 50)]),
+    ])
+
+
+def mainland_appoint_wnd():
+    return window("MainLandAppointWnd", [
+        lb("titleLb", (0, 200), 28),
+        button("closeBtn", "btn_close", 64, 64, (220, 200)),
+        node("contentview", (-170, 170), [panel(2, clip=(340, 340))], [node("content", None, [widget(10, 10)])]),
+        node("PositionCell", None, [widget(400, 80)], [
+            labelled("posBtn", "btn_position", 220, 60, (-60, 0)),
+            lb("leftLb", (120, 0), 18),
+        ], active=False),
+    ])
+
+
+def mainland_history_wnd():
+    return window("MainLandHistoryWnd", [
+        lb("titleLb", (0, 230), 28),
+        button("closeBtn", "btn_close", 64, 64, (360, 230)),
+        node("captions", (0, 180), None, [
+            lb("seasonLb", (-300, 0)), lb("kingLb", (-120, 0)),
+            node("medalsp", (50, 0), [sprite("icon_forcemedal", 30, 30), collider(30, 30)]), lb("medalLb", (110, 0)),
+            lb("timeLb", (280, 0)),
+        ]),
+        node("contentview", (-340, 160), [panel(2, clip=(680, 340))], [node("content", None, [widget(10, 10)])]),
+        node("HistoryCell", None, [widget(680, 52)], [
+            lb("seasonLb", (-300, 0), 18),
+            node("resultnode", None, None, [
+                lb("kingLb", (-120, 0), 18),
+                node("medalsp", (50, 0), [sprite("icon_forcemedal", 30, 30), collider(30, 30)]),
+                lb("medalLb", (110, 0), 18),
+                lb("timeLb", (280, 0), 18),
+            ]),
+            node("unresultnode", None, None, [lb("tipLb", (60, 0), 18)]),
+        ], active=False),
+    ])
+
+
 def layouts(ui_root):
     return {
         "LeagueWar/LeagueWarCityWnd": city_wnd(),
@@ -521,4 +571,7 @@ def layouts(ui_root):
         "LeagueWar/LeagueWarInviteListWnd": invite_list_wnd(),
         "LeagueWar/LeagueWarTaskWnd": task_wnd(),
         "LeagueWar/LeagueWarMsgWnd": msg_wnd(),
+        "LeagueWar/LeagueWarKingUIWnd": king_ui_wnd(),
+        "MainLand/MainLandAppointWnd": mainland_appoint_wnd(),
+        "MainLand/MainLandHistoryWnd": mainland_history_wnd(),
     }
