@@ -361,10 +361,11 @@ def self_report_wnd():
     ], active=False)
     big = node("ResultBigCell", None, [widget(900, 60)], [
         node("bgsp", None, [sprite("title_bg", 900, 60), collider(900, 60)], [
-            lb("tagLb", (-380, 0)), sp("newsp", "new_tag", 40, 20, (-320, 15)), sp("resultsp", "win_biao", 60, 30, (-250, 0)),
-            lb("citynameLb", (-100, 0)), lb("timeLb", (200, 0)),
+            sp("sidesp", "jingong", 60, 40, (-390, 0), [lb("attackLb", (0, -18), 16), lb("defendLb", (0, -18), 16)]),
+            sp("newsp", "new_tag", 40, 20, (-320, 15)), lb("resultLb", (-260, 0)),
+            lb("citynameLb", (-100, 0)), lb("timeLb", (200, 0)), sp("arrowsp", "arrow", 30, 30, (400, 0)),
         ]),
-        node("contentnode", (0, -100)),
+        node("contentnode", (0, -100), [widget(900, 10)], [node("form")]),
     ], active=False)
     return window("LeagueWarSelfReportWnd", [
         node("toppanel", None, [panel(5)], [
