@@ -264,6 +264,7 @@ def self_buy_node():
 def team_member_cell():
     return node("LeagueTeamMemberCell", None, [widget(136, 202)], [
         sp("bgsp", "slot_bg", 136, 202),
+        sp("otherbg", "slot_other_bg", 136, 202), sp("selfbg", "slot_self_bg", 136, 202, active=False),
         lb("indexLb", (0, 85)),
         node("rolenode", (0, 20)),
         sp("possp", "force_tag", 30, 30, (-45, 60)),
