@@ -19,6 +19,7 @@
 #include "tables/camp.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
+#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -203,6 +204,7 @@ void LeagueWarTaskCell::SetData(const GridData& data) {
         m_isinit = true;
         engine::Ref<LeagueWarTaskCell> self(this);
         if (engine::GameObject* bg = widget::childAt(gameObject(), "bgsp")) {
+            bg->GetOrAddComponent<QVDragScrollView>();
             engine::ui::UIEventListener::get(bg)->onClick = [self](engine::GameObject*) {
                 if (self && self->m_data && self->onClickCell) {
                     self->onClickCell(self->m_data);
@@ -218,7 +220,7 @@ GridDataId LeagueWarTaskCell::GetDataId() {
 }
 
 void LeagueWarTaskCell::setSelected(bool on) {
-    widget::show(widget::childAt(gameObject(), "selectsp"), on);
+    widget::setSprite(widget::spriteAt(gameObject(), "bgsp"), std::string(on ? SELECTPATH : NORMALPATH));
 }
 
 void LeagueWarTaskCell::onTaskUpdata() {
@@ -233,7 +235,8 @@ void LeagueWarTaskCell::updateUI() {
     widget::setText(widget::labelAt(go, "titleLb"), row ? UIUtils::lanStr(row->title.str()) : std::string());
     const bool complete = m_data->getTaskIsComplete();
     auto* progress = widget::labelAt(go, "progressLb");
-    widget::setText(progress, std::to_string(m_data->p_cur_value) + "/" + std::to_string(row ? row->target : 0));
+    widget::setText(progress, UIUtils::lanStr("COMMON_FENSHUWITHKUOHAO_STR", {std::to_string(m_data->p_cur_value),
+                                                                           std::to_string(row ? row->target : 0)}));
     if (progress) {
         progress->setColor(complete ? ColorDefine::FinishConditionColor : ColorDefine::UnFinishConditionColor);
     }
@@ -259,6 +262,8 @@ void LeagueWarTaskInfoPanel::setData(const std::shared_ptr<LeagueWarTaskVo>& dat
                 }
             };
         }
+        keyText(widget::labelAt(go, "namestrLb"), "LEAGUEWAR_TASK_NAME_STR");
+        keyText(widget::labelAt(go, "rewardstrLb"), "LEAGUEWAR_TASK_REWARD_STR");
         keyText(widget::labelAt(go, "getBtn/btnLb"), "Common_Receive_Str");
         keyText(widget::labelAt(go, "hadgetLb"), "FIELD_BOX_HAD_GET_STR");
     }
@@ -297,8 +302,13 @@ void LeagueWarTaskInfoPanel::setData(const std::shared_ptr<LeagueWarTaskVo>& dat
     widget::show(widget::childAt(go, "hadgetLb"), got);
     engine::GameObject* btn = widget::childAt(go, "getBtn");
     widget::show(btn, !got);
+    // Greyed until complete but still clickable: the server refuses an unfinished quest.
     if (auto* b = btn ? btn->GetComponent<engine::ui::UIButton>() : nullptr) {
-        b->setIsEnabled(data->getTaskIsComplete());
+        if (data->getTaskIsComplete()) {
+            UIUtils::setBtnNormalOnly(b);
+        } else {
+            UIUtils::setBtnGrayOnly(b);
+        }
     }
 }
 

@@ -101,6 +101,8 @@ LeagueWarTaskManager& leagueWarTaskManager();
 
 class LeagueWarTaskCell : public QVBaseCell {
 public:
+    static constexpr std::string_view SELECTPATH = "jiugongge_xuanfuxuanzhong";
+    static constexpr std::string_view NORMALPATH = "jiugongge_xuanfudi";
     std::string_view typeName() const override { return "LeagueWarTaskCell"; }
     void SetData(const GridData& data) override;
     GridData GetData() override { return GridData(m_data); }

@@ -468,6 +468,7 @@ def task_wnd():
                 lb("tipsLb", (0, 0)),
             ]),
             node("Right", (300, 0), None, [
+                lb("namestrLb", (0, 200)), lb("rewardstrLb", (0, 60)),
                 lb("explainLb", (0, 150)),
                 node("rewardnode", (-100, 0)),
                 labelled("getBtn", "btn_get", 160, 50, (0, -180)),
@@ -475,8 +476,7 @@ def task_wnd():
             ]),
         ]),
         node("TaskCell", None, [widget(500, 64)], [
-            node("bgsp", None, [sprite("cell_bg", 500, 64), collider(500, 64)]),
-            sp("selectsp", "cell_select", 500, 64, None, active=False),
+            node("bgsp", None, [sprite("jiugongge_xuanfudi", 500, 64), collider(500, 64)]),
             lb("titleLb", (-120, 0)), lb("progressLb", (150, 0), 18),
             sp("finishsp", "finish_tag", 60, 30, (220, 0), active=False),
         ], active=False),
