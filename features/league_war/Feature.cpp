@@ -76,6 +76,9 @@ void registerFeature(FeatureSetup& setup) {
         World::WorldHooks::get().leaveCampScene = [](bool isActive) { leagueWarManager().leaveCampScene(isActive); };
         CampHooks::get().isSeasonBeGoingToEnd = [] { return leagueWarManager().getIsBegoingtoend(); };
         CampHooks::get().joinCampScene = [](int32_t city) { leagueWarManager().JoinCampScene(city, nullptr, false); };
+        CampHooks::get().mainlandSeats = [](const qz_net::mainland_position_list_s2c& msg) {
+            return mainlandPositionList(msg);
+        };
         LeagueHooks::get().goToGathering = [](int32_t gatherId, int32_t cityId) {
             leagueWarManager().setFocusToPointId(cityId, true);
             leagueWarManager().send_league_war_query_gather_c2s(gatherId, cityId);

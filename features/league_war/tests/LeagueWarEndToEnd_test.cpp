@@ -16,6 +16,8 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
+#include "features/camp/CampManager.h"
+#include "features/camp/CampPositionWnds.h"
 #include "features/items/ItemManager.h"
 #include "features/league_war/LeagueWarCheckTeamWnd.h"
 #include "features/league_war/LeagueWarCityWnd.h"
@@ -641,6 +643,38 @@ TEST_F(LeagueWarEndToEndTest, TheKingGivesALeagueMemberAMainlandPositionUntilNoP
         ASSERT_EQ(w.mainlandSeats.size(), 1u);
         EXPECT_EQ(w.mainlandSeats[0].role.roleid, 77);
     });
+}
+
+TEST_F(LeagueWarEndToEndTest, TheMainlandTabListsEveryPlaceWithTheFreeOnesUpToEachPositionsMaximum) {
+    assets->fixtures["Prefabs/UI/Camp/CampPositionListWnd.prefab"] =
+        "../../../content/Prefabs/UI/Camp/CampPositionListWnd.prefab";
+    tables.feed(R"({"mainland_pos_proto": {"1": {"namekey": "POS_KING", "maxnum": 1, "order": 1},
+                                           "4": {"namekey": "POS_GENERAL", "maxnum": 3, "order": 2}}})");
+    leagues->with([](peer::PeerLeagueWorld& w) {
+        qz_net::mainland_position king;
+        king.position = 1;
+        king.role.roleid = 990;
+        king.role.rolename = "Rex";
+        qz_net::mainland_position general = king;
+        general.position = 4;
+        general.role.roleid = 991;
+        w.mainlandSeats = {general, king};
+    });
+    memberOf(LANTERNS, 1);
+    ASSERT_TRUE(enterCity()) << trace();
+    CampManager& camp = campManager();
+    camp.send_mainland_position_list_c2s();
+    ASSERT_TRUE(runUntil([&] {
+        return camp.m_camplistwnd && camp.m_camplistwnd->mainlandPanel() &&
+               camp.m_camplistwnd->mainlandPanel()->grid() && camp.m_camplistwnd->mainlandPanel()->grid()->getDatas();
+    })) << trace();
+    std::vector<std::pair<int32_t, int64_t>> seats;
+    for (const auto& d : *camp.m_camplistwnd->mainlandPanel()->grid()->getDatas()) {
+        auto s = d.as<MainLandPosVo>();
+        ASSERT_TRUE(s);
+        seats.emplace_back(s->p_position, s->p_role.roleid);
+    }
+    EXPECT_EQ(seats, (std::vector<std::pair<int32_t, int64_t>>{{1, 990}, {4, 991}, {4, 0}, {4, 0}}));
 }
 
 } // namespace
