@@ -470,7 +470,7 @@ def task_wnd():
             node("Right", (300, 0), None, [
                 lb("namestrLb", (0, 200)), lb("rewardstrLb", (0, 60)),
                 lb("explainLb", (0, 150)),
-                node("rewardnode", (-100, 0)),
+                node("rewardnode", (-280, 40), None, [scroll((560, 400))]),
                 labelled("getBtn", "btn_get", 160, 50, (0, -180)),
                 lb("hadgetLb", (0, -180)),
             ]),

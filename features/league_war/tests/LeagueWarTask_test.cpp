@@ -32,7 +32,7 @@ protected:
           "2": {"target": 3, "title": "Q2", "explain": "E2", "rewards": []},
           "3": {"target": 1, "title": "Q3", "explain": "E3", "rewards": [[5001, 1], [5002, 4]]},
           "4": {"target": 9, "title": "Q4", "explain": "E4", "rewards": []}
-        }})");
+        }, "item_proto": {"5001": {"name": "Horn"}, "5002": {"name": "Drum"}}})");
         Global::install<LeagueWarTaskManager>();
         assets->fixtures["Prefabs/UI/LeagueWar/LeagueWarTaskWnd.prefab"] =
             "../../../content/Prefabs/UI/LeagueWar/LeagueWarTaskWnd.prefab";
@@ -127,6 +127,9 @@ TEST_F(LeagueWarTaskTest, TheWindowSelectsTheFirstQuestAndOnlyFullListsReselect)
     ASSERT_TRUE(w->selected());
     EXPECT_EQ(w->selected()->p_id, 1) << "the claimable quest is first";
     EXPECT_EQ(text(go, "movenode/Right/explainLb"), "E1");
+    EXPECT_EQ(text(go, "movenode/Right/rewardstrLb"), "LEAGUEWAR_TASK_REWARD_STR");
+    ASSERT_TRUE(w->infoPanel()->grid() && w->infoPanel()->grid()->getDatas());
+    EXPECT_EQ(w->infoPanel()->grid()->getDatas()->size(), 1u) << "one reward pair";
     auto* getBtn = go->findChild("movenode/Right/getBtn")->GetComponent<engine::ui::UIButton>();
     const auto grey = [&] { return getBtn->defaultColor() == engine::Color(0, 0, 0, 1); };
     EXPECT_FALSE(grey());
