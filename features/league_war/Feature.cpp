@@ -3,8 +3,6 @@
 #include "battle/flow/BattleFlowServices.h"
 #include "core/FeatureSetup.h"
 #include "core/log/LoggerHelper.h"
-#include "defs/ItemAttrKey.h"
-#include "features/camp/CampData.h"
 #include "features/camp/CampServices.h"
 #include "features/camp/CampSupplyWnds.h"
 #include "features/chat/ChatServices.h"
@@ -20,14 +18,9 @@
 #include "features/league_war/LeagueWarTaskManager.h"
 #include "features/league_war/MainLandManager.h"
 #include "features/mainui/MainUIServices.h"
-#include "features/player/MainCharManager.h"
 #include "features/world_map/HeadServices.h"
-#include "tables/camp.h"
-#include "tables/item.h"
-#include "ui/utils/UIUtils.h"
 #include "world/WorldServices.h"
 
-#include <algorithm>
 #include <climits>
 
 namespace kt::features::league_war {

@@ -26,7 +26,6 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
-#include <map>
 
 namespace kt {
 
