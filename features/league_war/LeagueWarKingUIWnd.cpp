@@ -182,7 +182,8 @@ void LeagueWarKingUIWnd::_OnDestroy() {
     m_isDestroy = true;
     // Taken away while the king scene still shows (not by a load of the war map or of any other
     // scene, nor by a restart's clean-up): back to the war map.
-    if (LeagueWarManager::hasInstance() && LeagueWarManager::getIsInKingScene()) {
+    if (Global::gameState == GameState::GAMING && LeagueWarManager::hasInstance() &&
+        LeagueWarManager::getIsInKingScene()) {
         leagueWarManager().JoinLastCityCampScene(nullptr);
     }
     BaseWnd::_OnDestroy();

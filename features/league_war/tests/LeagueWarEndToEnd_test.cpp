@@ -134,6 +134,11 @@ protected:
         ASSERT_TRUE(go);
         engine::ui::UIEventListener::get(go)->onClick(go);
     }
+    static std::string labelText(engine::GameObject* go, std::string_view path) {
+        engine::GameObject* child = go ? go->findChild(path) : nullptr;
+        auto* lb = child ? child->GetComponent<engine::ui::UILabel>() : nullptr;
+        return lb ? lb->text() : std::string("<none>");
+    }
     bool tipSeen(const std::string& t) {
         const auto& tips = tipsShown();
         return std::find(tips.begin(), tips.end(), t) != tips.end();
@@ -675,6 +680,25 @@ TEST_F(LeagueWarEndToEndTest, TheMainlandTabListsEveryPlaceWithTheFreeOnesUpToEa
         seats.emplace_back(s->p_position, s->p_role.roleid);
     }
     EXPECT_EQ(seats, (std::vector<std::pair<int32_t, int64_t>>{{1, 990}, {4, 991}, {4, 0}, {4, 0}}));
+}
+
+TEST_F(LeagueWarEndToEndTest, TheKingsWindowTakenAwayInTheKingSceneLeadsBackToTheWarMap) {
+    assets->fixtures["Prefabs/UI/LeagueWar/LeagueWarKingUIWnd.prefab"] =
+        "../../../content/Prefabs/UI/LeagueWar/LeagueWarKingUIWnd.prefab";
+    tables.feed(R"({
+      "map_proto": {"10002": {"music": "city.mp3", "maptype": 1},
+                    "11009": {"name": "LeagueWar", "path": "Scenes/LeagueWar", "maptype": 11},
+                    "11010": {"name": "LeagueWarKing", "path": "Scenes/LeagueWarKing", "maptype": 12}}
+    })");
+    memberOf(LANTERNS, 1);
+    ASSERT_TRUE(enterCity()) << trace();
+    LeagueWarManager& mgr = leagueWarManager();
+    mainLandManager().send_mainland_query_god_c2s();
+    ASSERT_TRUE(runUntil([&] { return mgr.m_warkingUI && mgr.m_warkingUI->getIsReady(); }, 5000)) << trace();
+    EXPECT_EQ(labelText(mgr.m_warkingUI->gameObject(), "kingnameLb"), "MAIN_LAND_KING_EMPTY_STR");
+    popWindowManager().hide(LeagueWarWndNames::KING_UI, {});
+    ASSERT_TRUE(runUntil([&] { return sceneManager().SceneId() == LeagueWarManager::LEAGUE_WAR_SCENE_ID; }, 5000))
+        << trace();
 }
 
 } // namespace
