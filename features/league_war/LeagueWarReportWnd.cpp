@@ -760,7 +760,9 @@ void LeagueWarDetailResultCell::SetData(const GridData& data) {
         auto* name = widget::labelAt(side, "nameLb");
         widget::setText(name, r.rolename);
         // Only the attacker's name wears the colour of its title.
-        if (attack) {
+        if (attack && name) {
+            // A reused row starts white: a title of 0 leaves the colour as it is.
+            name->setColor(engine::Color::white());
             RoleUtil::setRoleNameByTitle(name, r.role_title);
         }
         widget::setText(widget::labelAt(side, "levelLb"),

@@ -383,5 +383,36 @@ TEST_F(LeagueWarReportsTest, ACityBattleWaitsForItsFlagLayoutBeforeDrawing) {
     engine::Object::DestroyImmediate(go);
 }
 
+TEST_F(LeagueWarReportsTest, ADuelNamesItsRoundAndLevelsAndColoursOnlyTheAttackerByTitle) {
+    tables.feed(R"({"title_contrast_proto": {"7": {"quality": 5}}})");
+    qz_net::league_war_battle_details_s2c m;
+    m.city = 101;
+    m.timestamp = 500;
+    qz_net::l_war_details d;
+    d.round = 4;
+    d.attack.rolename = "Att";
+    d.attack.rolelevel = 31;
+    d.attack.role_title = 7;
+    d.defense.rolename = "Def";
+    d.defense.rolelevel = 29;
+    d.defense.role_title = 7;
+    d.attack_result = 1;
+    m.details = {d};
+    receive(m);
+    LeagueWarDetailResultWnd* w = waitFor(war().m_detailresultwnd);
+    ASSERT_TRUE(w && w->getIsReady());
+    frame();
+    auto* cell = w->grid()->GetCellById(GridDataId(int64_t{4}));
+    ASSERT_TRUE(cell);
+    engine::GameObject* go = cell->gameObject();
+    EXPECT_EQ(text(go, "roundLb"), "GUILDBATTLE_LANGUAGE_SCHEDULE_INDEX_STR(4)");
+    EXPECT_EQ(text(go, "attacknode/levelLb"), "Common_LevelSymbol_Str(31)");
+    EXPECT_EQ(text(go, "defencenode/levelLb"), "Common_LevelSymbol_Str(29)");
+    EXPECT_EQ(text(go, "watchBtn/btnLb"), "GUILDBATTLE_RESULT_LANGUAGE_CHECK_BTN_STR");
+    auto colour = [&](const char* path) { return go->findChild(path)->GetComponent<engine::ui::UILabel>()->color(); };
+    EXPECT_NE(colour("attacknode/nameLb"), colour("defencenode/nameLb"));
+    EXPECT_EQ(colour("defencenode/nameLb"), engine::Color::white());
+}
+
 } // namespace
 } // namespace kt
