@@ -341,7 +341,8 @@ void MainLandPositionListPanel::setData(const qz_net::mainland_position_list_s2c
     init();
     if (m_grid) {
         std::vector<std::shared_ptr<MainLandPosVo>> seats;
-        for (auto& s : mainlandPositionSeats(msg)) {
+        for (auto& s :
+             CampHooks::callOr("the mainland's seats", &CampServices::mainlandSeats, mainlandPositionSeats(msg), msg)) {
             seats.push_back(std::make_shared<MainLandPosVo>(std::move(s)));
         }
         m_grid->SetData(toGridData(seats));

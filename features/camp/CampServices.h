@@ -4,6 +4,7 @@
 // camp is joined. Installed by the league war's set-up as Services<CampServices>; the camp
 // window's shops and the league ranking are the league's, installed by the league's set-up.
 #include "core/Services.h"
+#include "features/camp/CampPositionWnds.h"
 
 #include <cstdint>
 #include <functional>
@@ -18,6 +19,8 @@ struct CampServices {
     std::function<void(int32_t shopType)> openShop;
     // Asks for the league ranking, whose reply opens its window (an empty seat's tap).
     std::function<void()> queryLeagueRank;
+    // The mainland's seats with their free places, as the mainland (the league war's) lays them out.
+    std::function<std::vector<MainLandPosVo>(const qz_net::mainland_position_list_s2c&)> mainlandSeats;
 };
 
 using CampHooks = Services<CampServices>;

@@ -5,6 +5,7 @@
 #include "core/util/TimeUtils.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/CampDefine.h"
+#include "defs/ColorDefine.h"
 #include "defs/LeagueDefine.h"
 #include "defs/RoleUtil.h"
 #include "engine/Instantiate.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UIText.h"
 #include "features/camp/CampManager.h"
 #include "features/hero_window/BaseRoleCell.h"
 #include "features/league/LeagueChangeFlagWnd.h"
@@ -24,7 +26,9 @@
 #include "tables/league.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
+#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -324,10 +328,14 @@ void LeagueWarCheckTeamRoleCell::init() {
         return;
     }
     m_isinit = true;
-    onClick(widget::childAt(gameObject(), "actionBtn"), this, [](LeagueWarCheckTeamRoleCell& c) { c.onClickAction(); });
+    if (engine::GameObject* btn = widget::childAt(gameObject(), "actionBtn")) {
+        btn->GetOrAddComponent<QVDragScrollView>();
+        onClick(btn, this, [](LeagueWarCheckTeamRoleCell& c) { c.onClickAction(); });
+    }
 }
 
 void LeagueWarCheckTeamRoleCell::SetRoleCellGo(engine::GameObject* rolecellGo, QVGridList* grid) {
+    m_iscellready = true;
     init();
     if (!m_roleCell && rolecellGo) {
         engine::GameObject* head = engine::Instantiate(rolecellGo, widget::childAt(gameObject(), "rolenode"));
@@ -363,12 +371,17 @@ void LeagueWarCheckTeamRoleCell::onUpdateCell(const qz_net::l_war_t_member& memb
     updateUI();
 }
 
+bool LeagueWarCheckTeamRoleCell::hasMember() const {
+    const LeagueWarMemberVo& m = m_data->p_teamroleData;
+    return m.p_ishaverole && m.p_role.roleid != 0;
+}
+
 LeagueWarCheckTeamRoleCell::Action LeagueWarCheckTeamRoleCell::action() const {
     if (!m_data || !m_data->p_iscanjoin) {
         return Action::None;
     }
     const LeagueWarMemberVo& m = m_data->p_teamroleData;
-    if (!m.p_ishaverole) {
+    if (!hasMember()) {
         return Action::Join;
     }
     if (m.p_role.roleid == leaguewar::selfRoleId()) {
@@ -381,23 +394,23 @@ LeagueWarCheckTeamRoleCell::Action LeagueWarCheckTeamRoleCell::action() const {
 }
 
 void LeagueWarCheckTeamRoleCell::updateUI() {
-    if (!m_data) {
+    if (!getIsReady()) {
         return;
     }
     engine::GameObject* go = gameObject();
     const LeagueWarMemberVo& m = m_data->p_teamroleData;
+    const bool member = hasMember();
     widget::setText(widget::labelAt(go, "indexLb"), std::to_string(m.p_index));
-    widget::show(widget::childAt(go, "rolenode"), m.p_ishaverole);
+    widget::show(widget::childAt(go, "rolenode"), member);
     auto* name = widget::labelAt(go, "nameLb");
-    widget::show(name, m.p_ishaverole);
+    widget::show(name, member);
     auto* pos = widget::spriteAt(go, "possp");
-    const auto* posRow =
-        m.p_ishaverole ? Proto::force_pos_proto::Instance().Find(int64_t{m.p_force_position}) : nullptr;
+    const auto* posRow = member ? Proto::force_pos_proto::Instance().Find(int64_t{m.p_force_position}) : nullptr;
     widget::show(pos, posRow != nullptr);
     if (posRow) {
         widget::setSprite(pos, posRow->tag_icon.str());
     }
-    if (m.p_ishaverole) {
+    if (member) {
         widget::setText(name, m.p_role.rolename);
         RoleUtil::setRoleNameByTitle(name, m.p_role.role_title);
         if (m_roleCell) {
@@ -407,7 +420,22 @@ void LeagueWarCheckTeamRoleCell::updateUI() {
     engine::GameObject* btn = widget::childAt(go, "actionBtn");
     const Action a = action();
     widget::show(btn, a != Action::None);
+    // The player's own seat stands out: its own background and the yellow button.
+    const bool own = a == Action::Quit;
+    widget::show(widget::childAt(go, "otherbg"), !own);
+    widget::show(widget::childAt(go, "selfbg"), own);
+    const std::string style(own ? ColorDefine::YellowBtnSmallPath : ColorDefine::BlueBtnSmallPath);
+    if (auto* sp = btn ? btn->GetComponent<engine::ui::UISprite>() : nullptr) {
+        sp->setSpriteName(style);
+    }
+    if (auto* b = btn ? btn->GetComponent<engine::ui::UIButton>() : nullptr) {
+        b->setNormalSprite(style);
+        b->pressed = own ? ColorDefine::YellowBtnPressedColor : ColorDefine::BlueBtnPressedColor;
+    }
     auto* lb = widget::labelAt(btn, "btnLb");
+    if (lb) {
+        lb->setEffectColor(own ? ColorDefine::YellowBtnBandingColor : ColorDefine::BlueBtnBandingColor);
+    }
     switch (a) {
     case Action::Quit:
         keyText(lb, "GUILD_CAR_LANGUAGE_WAIT_TEAM_LEVEL_BTN_STR");
@@ -451,7 +479,10 @@ void LeagueWarCheckTeamRoleCell::onClickAction() {
                 [] { leagueWarManager().packet().send_league_war_quit_gather_c2s(); });
         break;
     case Action::Kick:
-        confirm(UIUtils::lanStr("GUILD_BATTLE_KICK_OTHER_TIP_STR"),
+        confirm(UIUtils::lanStr("GUILD_BATTLE_KICK_OTHER_TIP_STR",
+                                {HtmlUtils::getWidgetColorText(
+                                    engine::ui::text::escapeMarkup(m_data->p_teamroleData.p_role.rolename),
+                                    RoleUtil::getRoleNameColorByTitle(m_data->p_teamroleData.p_role.role_title))}),
                 [gather, role] { leagueWarManager().packet().send_league_war_kick_gather_member_c2s(gather, role); });
         break;
     case Action::Join: {
@@ -463,7 +494,9 @@ void LeagueWarCheckTeamRoleCell::onClickAction() {
         } else {
             const auto* city = leaguewar::cityRow(leagueWarManager().data().p_gathercity);
             confirm(UIUtils::lanStr("LEAGUEWAR_TEAM_CHANGE_TEAM_TIP_STR",
-                                    {city ? UIUtils::lanStr(city->namekey.str()) : std::string()}),
+                                    {HtmlUtils::getWidgetColorText(
+                                        city ? UIUtils::lanStr(city->namekey.str()) : std::string(),
+                                        ColorDefine::BROWNCOLOR_HTML)}),
                     [gather, slot] { leagueWarManager().packet().send_league_war_quit_and_join_gather_c2s(gather, slot); });
         }
         break;

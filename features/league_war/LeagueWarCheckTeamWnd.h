@@ -123,12 +123,16 @@ public:
     // What the action button offers: 0 none, 1 quit, 2 kick, 3 join (disabled: a held slot).
     enum class Action { None, Quit, Kick, Join, JoinDisabled };
     Action action() const;
+    // Built, given its seat and its owner's head layout: it draws only then.
+    bool getIsReady() const { return m_isinit && m_data && m_iscellready; }
 
 private:
     void init();
     void updateUI();
+    bool hasMember() const;
 
     bool m_isinit = false;
+    bool m_iscellready = false;
     std::shared_ptr<LeagueWarCheckTeamRoleCellData> m_data;
     engine::Ref<BaseRoleCell> m_roleCell;
 };

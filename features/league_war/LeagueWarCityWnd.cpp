@@ -20,6 +20,7 @@
 #include "features/league/LeagueUtil.h"
 #include "features/league_war/LeagueWarManager.h"
 #include "features/league_war/LeagueWarReportWnd.h"
+#include "features/league_war/MainLandManager.h"
 #include "features/login/ServerDataTimeManager.h"
 #include "features/settings/BaseSkillTips.h"
 #include "tables/league.h"
@@ -470,7 +471,7 @@ void LeagueWarCityInfoPanel::onClickJoin() {
 }
 
 void LeagueWarCityInfoPanel::onClickGoKing() {
-    LoggerHelper::Warning("league war: the throne of the map is not available; the king city is not entered");
+    mainLandManager().send_mainland_query_god_c2s();
 }
 
 void LeagueWarCityInfoPanel::onClickRule() {

@@ -8,6 +8,7 @@
 #include "features/league_war/LeagueWarCityWnd.h"
 #include "features/league_war/LeagueWarReportWnd.h"
 #include "features/league_war/LeagueWarInviteWnd.h"
+#include "features/league_war/LeagueWarKingUIWnd.h"
 #include "battle/flow/BattleManager.h"
 #include "features/league_war/LeagueWarGatherWnd.h"
 #include "features/league_war/LeagueWarMsgManager.h"
@@ -310,6 +311,14 @@ void LeagueWarManager::registerWindows() {
     };
     registerWindow<LeagueWarInviteListWnd>(N::INVITE_LIST, WindowLayer::PopWnd, &LeagueWarManager::m_invitelistwnd,
                                            std::move(candidates));
+    LayoutWindowCalls<LeagueWarKingUIWnd> king;
+    king.opened = [layoutAt](LeagueWarKingUIWnd& w, const Layouts& objs, const Args& args) {
+        using Msg = std::shared_ptr<const qz_net::mainland_god_s2c>;
+        w.setMyWndname(std::string(N::KING_UI));
+        w.setData(argIs<Msg>(args, 0) ? std::any_cast<Msg>(args[0]) : nullptr, layoutAt(objs, 1));
+    };
+    registerWindow<LeagueWarKingUIWnd>(N::KING_UI, WindowLayer::Wnd, &LeagueWarManager::m_warkingUI,
+                                       std::move(king));
 }
 
 LeagueWarManager::LeagueWarManager() : m_packet(this) {

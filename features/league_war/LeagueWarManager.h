@@ -39,6 +39,7 @@ class LeagueWarSeasonEndWnd;
 class LeagueWarAttackGatherListWnd;
 class LeagueWarInviteWnd;
 class LeagueWarInviteListWnd;
+class LeagueWarKingUIWnd;
 
 struct LeagueWarWndNames {
     static constexpr std::string_view CITY = "LeagueWarCityWnd";
@@ -255,6 +256,7 @@ public:
     engine::Ref<LeagueWarAttackGatherListWnd> m_attackgatherwnd;
     engine::Ref<LeagueWarInviteWnd> m_invitewnd;
     engine::Ref<LeagueWarInviteListWnd> m_invitelistwnd;
+    engine::Ref<LeagueWarKingUIWnd> m_warkingUI;
 
 private:
     void registerWindows();

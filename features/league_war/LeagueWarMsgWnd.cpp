@@ -2,6 +2,8 @@
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/ColorDefine.h"
+#include "ui/text/HtmlUtils.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventListener.h"
@@ -55,11 +57,21 @@ void LeagueWarEventMsgCell::SetData(const GridData& data) {
     }
     const auto* city = leaguewar::cityRow(m_data->p_city);
     const auto* type = leaguewar::cityTypeRow(m_data->p_city);
-    widget::setText(widget::labelAt(go, "citynameLb"), city ? UIUtils::lanStr(city->namekey.str()) : std::string());
-    keyText(widget::labelAt(go, "sideLb"), m_data->getIsAttack() ? "LEAGUE_MSG_ATTACK_TIP_STR" : "LEAGUE_MSG_DEFENT_TIP_STR");
+    if (!city) {
+        LoggerHelper::ErrorF("league_city_proto has no row {}; the war event names no city", m_data->p_city);
+    }
+    const std::string cityName = HtmlUtils::getWidgetColorText(city ? UIUtils::lanStr(city->namekey.str()) : std::string(),
+                                                               ColorDefine::NORMALNUMCOLOR_HTML);
+    widget::setText(widget::labelAt(go, "citynameLb"), cityName);
+    widget::setText(widget::labelAt(go, "sideLb"),
+                    UIUtils::lanStr(m_data->getIsAttack() ? "LEAGUE_MSG_ATTACK_TIP_STR" : "LEAGUE_MSG_DEFENT_TIP_STR",
+                                    {cityName}));
+    const std::string count = UIUtils::lanStr(
+        "COMMON_FENSHUWITHKUOHAO_STR",
+        {std::to_string(m_data->p_cur_member_count), std::to_string(type ? type->maxlimit : 0)});
     widget::setText(widget::labelAt(go, "numLb"),
-                    UIUtils::lanStr("LEAGUE_MSG_SELF_NUM_TIP_STR", {std::to_string(m_data->p_cur_member_count),
-                                                                     std::to_string(type ? type->maxlimit : 0)}));
+                    UIUtils::lanStr("LEAGUE_MSG_SELF_NUM_TIP_STR",
+                                    {HtmlUtils::getWidgetColorText(count, ColorDefine::NORMALNUMCOLOR_HTML)}));
     widget::setText(widget::labelAt(go, "timeLb"), Global::servertimeMgr
                                                        ? Global::servertimeMgr->getofflineTimeByTimeStamp(
                                                              m_data->p_timestamp)

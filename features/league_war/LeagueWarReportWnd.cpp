@@ -1,6 +1,8 @@
 #include "features/league_war/LeagueWarReportWnd.h"
 
 #include "core/log/LoggerHelper.h"
+#include "core/util/TimeUtils.h"
+#include "defs/RoleUtil.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/Tweens.h"
 #include "engine/ui/UIButton.h"
@@ -40,14 +42,21 @@ std::string cityName(int32_t city) {
     return row ? UIUtils::lanStr(row->namekey.str()) : std::string();
 }
 
-// "yy/MM/dd HH:mm:ss" in the device's time zone.
-std::string shortDateTime(int64_t seconds) {
-    const std::time_t t = static_cast<std::time_t>(seconds);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%y/%m/%d %H:%M:%S", &tm);
-    return buf;
+// The round's result in the look the guild war's reports give it.
+void setResultLabel(engine::ui::UILabel* label, int32_t result) {
+    if (!label) {
+        return;
+    }
+    const bool win = result == 1;
+    auto rgb = [](int r, int g, int b) { return engine::Color{r / 255.0f, g / 255.0f, b / 255.0f, 1.0f}; };
+    label->setText(
+        UIUtils::lanStr(win ? "GUILDBATTLE_RESULT_LANGUAGE_RESULT_WIN_STR" : "GUILDBATTLE_RESULT_LANGUAGE_RESULT_LOSE_STR"));
+    label->setApplyGradient(true);
+    label->setGradientTop(win ? rgb(255, 216, 216) : rgb(199, 227, 255));
+    label->setGradientBottom(win ? rgb(200, 19, 19) : rgb(122, 122, 122));
+    label->setEffectStyle(engine::ui::UILabel::Effect::Outline8);
+    label->setEffectDistance({2.0f, 2.0f});
+    label->setEffectColor(rgb(55, 15, 15));
 }
 
 void setRotationZ(engine::GameObject* go, float z) {
@@ -152,11 +161,12 @@ void LeagueWarCityReportCell::init() {
     m_isinit = true;
     onClick(widget::childAt(gameObject(), "checkBtn"), this, [](LeagueWarCityReportCell& c) { c.onClickCheck(); });
     onClick(widget::childAt(gameObject(), "detailBtn"), this, [](LeagueWarCityReportCell& c) { c.onClickDetail(); });
-    keyText(widget::labelAt(gameObject(), "checkBtn/btnLb"), "COMMON_CHECK_STR");
-    keyText(widget::labelAt(gameObject(), "detailBtn/btnLb"), "COMMON_DETAIL_STR");
+    keyText(widget::labelAt(gameObject(), "checkBtn/btnLb"), "GUILDBATTLE_RESULT_LANGUAGE_CHECK_BTN_STR");
+    keyText(widget::labelAt(gameObject(), "detailBtn/btnLb"), "GUILDBATTLE_APPLY_LANGUAGE_DETAIL_BTN_STR");
 }
 
 void LeagueWarCityReportCell::setFlagCellGo(engine::GameObject* flaggo) {
+    m_iscellready = true;
     init();
     if (!m_attackflag) {
         m_attackflag = makeLeagueFlagCell(flaggo, widget::childAt(gameObject(), "attacknode/flagnode"));
@@ -181,7 +191,7 @@ GridDataId LeagueWarCityReportCell::GetDataId() {
 }
 
 void LeagueWarCityReportCell::updateUI() {
-    if (!m_data) {
+    if (!getIsReady()) {
         return;
     }
     drawBattle(gameObject(), *m_data);
@@ -456,8 +466,8 @@ void LeagueWarSelfReportCell::SetData(const GridData& data) {
     }
     if (!m_isinit) {
         m_isinit = true;
-        keyText(widget::labelAt(gameObject(), "checkBtn/btnLb"), "COMMON_CHECK_STR");
-        keyText(widget::labelAt(gameObject(), "detailBtn/btnLb"), "COMMON_DETAIL_STR");
+        keyText(widget::labelAt(gameObject(), "checkBtn/btnLb"), "GUILDBATTLE_RESULT_LANGUAGE_CHECK_BTN_STR");
+        keyText(widget::labelAt(gameObject(), "detailBtn/btnLb"), "GUILDBATTLE_APPLY_LANGUAGE_DETAIL_BTN_STR");
     }
     drawBattle(gameObject(), *m_data);
     const LeagueWarReportVo r = *m_data;
@@ -466,19 +476,25 @@ void LeagueWarSelfReportCell::SetData(const GridData& data) {
 }
 
 void LeagueWarSelfReportTitleCell::init() {
-    if (m_isinit) {
+    if (is_init) {
         return;
     }
-    m_isinit = true;
-    if (engine::GameObject* bg = widget::childAt(gameObject(), "bgsp")) {
+    is_init = true;
+    engine::GameObject* go = gameObject();
+    if (engine::GameObject* bg = widget::childAt(go, "bgsp")) {
         bg->GetOrAddComponent<QVDragScrollView>();
         onClick(bg, this, [](LeagueWarSelfReportTitleCell& c) { c.onClickTitle(); });
     }
+    m_arrow = widget::childAt(go, "bgsp/arrowsp");
+    m_resultwidget = widget::childAt(go, "contentnode");
+    m_resultform = widget::childAt(m_resultwidget.get(), "form");
+    keyText(widget::labelAt(go, "bgsp/sidesp/defendLb"), "GUILDBATTLE_APPLY_LANGUAGE_DEF_STR");
+    keyText(widget::labelAt(go, "bgsp/sidesp/attackLb"), "GUILDBATTLE_APPLY_LANGUAGE_ATTACK_STR");
 }
 
 void LeagueWarSelfReportTitleCell::SetContentGo(engine::GameObject* rowTemplate, QVGridList* grid) {
-    m_rowTemplate = rowTemplate;
-    m_grid = grid;
+    m_resultcellGo = rowTemplate;
+    m_gridlist = grid;
     init();
 }
 
@@ -488,67 +504,129 @@ void LeagueWarSelfReportTitleCell::SetData(const GridData& data) {
         LoggerHelper::Error("LeagueWarSelfReportTitleCell: a row that is no round is not shown");
         return;
     }
-    const bool same = m_data == vo;
-    m_data = std::move(vo);
     init();
-    if (!same) {
-        m_isshow = false;
-    }
+    // Every record starts folded; its rows are built again on its first unfolding.
+    m_isshow = false;
+    m_iscreate = false;
+    m_data = std::move(vo);
+    is_havedata = true;
     updateUI();
 }
 
 GridDataId LeagueWarSelfReportTitleCell::GetDataId() {
-    return GridDataId(int64_t{m_data ? m_data->p_timestamp : 0});
+    return GridDataId(int64_t{m_data ? m_data->p_cityid : 0});
 }
 
 int LeagueWarSelfReportTitleCell::GetContentHeight() {
-    const int n = m_isshow && m_data ? static_cast<int>(m_data->p_recorddatas.size()) : 0;
-    return BASE_HEIGHT + ROW_HEIGHT * n;
+    return m_isshow ? BASE_HEIGHT + ROW_HEIGHT * m_shownums : BASE_HEIGHT;
 }
 
 void LeagueWarSelfReportTitleCell::updateUI() {
     engine::GameObject* go = gameObject();
     const bool defend = m_data->p_faction == static_cast<int32_t>(LeagueDefine::LeagueWarFactionState::DEFEND);
-    keyText(widget::labelAt(go, "bgsp/tagLb"), defend ? "COMMON_DEFENCE_STR" : "COMMON_ATTACK_STR");
+    widget::setSprite(widget::spriteAt(go, "bgsp/sidesp"), defend ? "fangshou" : "jingong");
+    widget::show(widget::childAt(go, "bgsp/sidesp/defendLb"), defend);
+    widget::show(widget::childAt(go, "bgsp/sidesp/attackLb"), !defend);
     widget::show(widget::childAt(go, "bgsp/newsp"), m_data->getIsNewReport());
-    widget::setSprite(widget::spriteAt(go, "bgsp/resultsp"), m_data->p_self_result == 1 ? "win_biao" : "lost_biao");
-    widget::setText(widget::labelAt(go, "bgsp/citynameLb"), cityName(m_data->p_cityid));
-    widget::setText(widget::labelAt(go, "bgsp/timeLb"), shortDateTime(m_data->p_timestamp));
-    buildRows();
-}
-
-void LeagueWarSelfReportTitleCell::buildRows() {
-    for (auto& row : m_rows) {
-        if (row) {
-            engine::Object::Destroy(row.get());
-        }
+    setRotationZ(m_arrow.get(), 0.0f);
+    auto* result = widget::labelAt(go, "bgsp/resultLb");
+    setResultLabel(result, m_data->p_self_result);
+    auto* name = widget::labelAt(go, "bgsp/citynameLb");
+    widget::setText(name, cityName(m_data->p_cityid));
+    widget::setText(widget::labelAt(go, "bgsp/timeLb"), TimeUtils::formatTime("yy/MM/dd HH:mm:ss", m_data->p_timestamp));
+    if (m_isshow) {
+        buildRows();
     }
-    m_rows.clear();
-    engine::GameObject* content = widget::childAt(gameObject(), "contentnode");
-    widget::show(content, m_isshow);
-    if (!m_isshow || !m_rowTemplate || !content) {
-        return;
-    }
-    int32_t i = 0;
-    for (const auto& r : m_data->getOrderData()) {
-        engine::GameObject* row = engine::Instantiate(m_rowTemplate.get(), content);
-        row->SetActive(true);
-        row->transform()->setLocalPosition({0.0f, -static_cast<float>(ROW_HEIGHT) * i, 0.0f});
-        row->AddComponent<LeagueWarSelfReportCell>()->SetData(GridData(std::make_shared<LeagueWarReportVo>(r)));
-        m_rows.emplace_back(row);
-        ++i;
+    widget::show(m_resultwidget.get(), m_isshow);
+    if (result && name) {
+        const engine::Vector3 at = name->gameObject()->transform()->localPosition();
+        const float x = result->gameObject()->transform()->localPosition().x + static_cast<float>(result->width()) + 40.0f;
+        name->gameObject()->transform()->setLocalPosition({x, at.y, at.z});
     }
 }
 
 void LeagueWarSelfReportTitleCell::onClickTitle() {
-    if (!m_data) {
+    if (is_havedata) {
+        _updateVisible(!m_isshow);
+    }
+}
+
+void LeagueWarSelfReportTitleCell::_updateVisible(bool show) {
+    if (show == m_isshow) {
         return;
     }
-    m_isshow = !m_isshow;
-    buildRows();
-    if (m_grid) {
-        m_grid->UpdateCellPos();
+    m_isshow = show;
+    if (m_resultwidget) {
+        auto* scale = m_resultwidget->GetOrAddComponent<engine::ui::TweenScale>();
+        scale->onFinished.clear();
+        scale->from = {1.0f, show ? 0.0f : 1.0f, 1.0f};
+        scale->to = {1.0f, show ? 1.0f : 0.0f, 1.0f};
+        scale->duration = FOLD_TIME;
+        scale->delay = 0.0f;
+        scale->resetToBeginning();
+        scale->playForward();
+        if (!show) {
+            engine::Ref<LeagueWarSelfReportTitleCell> self(this);
+            scale->setOnFinished([self] {
+                if (self && !self->m_isshow) {
+                    self->_OnTweenEnd();
+                }
+            });
+        }
     }
+    if (m_arrow) {
+        auto* turn = m_arrow->GetOrAddComponent<engine::ui::TweenRotation>();
+        turn->from = {0.0f, 0.0f, show ? 0.0f : -90.0f};
+        turn->to = {0.0f, 0.0f, show ? -90.0f : 0.0f};
+        turn->duration = FOLD_TIME;
+        turn->delay = 0.0f;
+        turn->resetToBeginning();
+        turn->playForward();
+    }
+    if (show || !m_resultwidget) {
+        _OnTweenEnd();
+    }
+}
+
+void LeagueWarSelfReportTitleCell::_OnTweenEnd() {
+    widget::show(m_resultwidget.get(), m_isshow);
+    if (m_isshow && !m_iscreate) {
+        buildRows();
+    }
+    if (m_gridlist) {
+        m_gridlist->UpdateCellPos();
+    }
+}
+
+void LeagueWarSelfReportTitleCell::buildRows() {
+    m_iscreate = true;
+    ++m_builds;
+    auto& reports = m_data->p_recorddatas;
+    m_shownums = static_cast<int32_t>(reports.size());
+    std::stable_sort(reports.begin(), reports.end(),
+                     [](const LeagueWarReportVo& a, const LeagueWarReportVo& b) { return a.p_index < b.p_index; });
+    std::vector<engine::Ref<LeagueWarSelfReportCell>> rows;
+    for (size_t i = 0; i < reports.size(); ++i) {
+        LeagueWarSelfReportCell* cell = i < m_resultcells.size() ? m_resultcells[i].get() : nullptr;
+        if (!cell && m_resultcellGo && m_resultform) {
+            engine::GameObject* row = engine::Instantiate(m_resultcellGo.get(), m_resultform.get());
+            row->SetActive(true);
+            cell = row->AddComponent<LeagueWarSelfReportCell>();
+        }
+        if (!cell) {
+            LoggerHelper::Error("LeagueWarSelfReportTitleCell: no row template; the round's battles are not shown");
+            break;
+        }
+        cell->SetData(GridData(std::make_shared<LeagueWarReportVo>(reports[i])));
+        cell->gameObject()->transform()->setLocalPosition({-9.0f, 19.0f - static_cast<float>(ROW_HEIGHT) * i, 0.0f});
+        rows.emplace_back(cell);
+    }
+    for (size_t i = rows.size(); i < m_resultcells.size(); ++i) {
+        if (m_resultcells[i]) {
+            engine::Object::Destroy(m_resultcells[i]->gameObject());
+        }
+    }
+    m_resultcells = std::move(rows);
 }
 
 // Report window.
@@ -671,14 +749,24 @@ void LeagueWarDetailResultCell::SetData(const GridData& data) {
     if (!m_isinit) {
         m_isinit = true;
         onClick(widget::childAt(go, "watchBtn"), this, [](LeagueWarDetailResultCell& c) { c.onClickWatch(); });
+        keyText(widget::labelAt(go, "watchBtn/btnLb"), "GUILDBATTLE_RESULT_LANGUAGE_CHECK_BTN_STR");
     }
-    widget::setText(widget::labelAt(go, "roundLb"), std::to_string(m_data->p_round));
+    widget::setText(widget::labelAt(go, "roundLb"),
+                    UIUtils::lanStr("GUILDBATTLE_LANGUAGE_SCHEDULE_INDEX_STR", {std::to_string(m_data->p_round)}));
     const bool won = m_data->p_attack_result == 1;
     for (const bool attack : {true, false}) {
         const qz_net::display_role& r = attack ? m_data->p_attack : m_data->p_defense;
         engine::GameObject* side = widget::childAt(go, attack ? "attacknode" : "defencenode");
-        widget::setText(widget::labelAt(side, "nameLb"), r.rolename);
-        widget::setText(widget::labelAt(side, "levelLb"), std::to_string(r.rolelevel));
+        auto* name = widget::labelAt(side, "nameLb");
+        widget::setText(name, r.rolename);
+        // Only the attacker's name wears the colour of its title.
+        if (attack && name) {
+            // A reused row starts white: a title of 0 leaves the colour as it is.
+            name->setColor(engine::Color::white());
+            RoleUtil::setRoleNameByTitle(name, r.role_title);
+        }
+        widget::setText(widget::labelAt(side, "levelLb"),
+                        UIUtils::lanStr("Common_LevelSymbol_Str", {std::to_string(r.rolelevel)}));
         widget::setSprite(widget::spriteAt(side, "resultsp"), won == attack ? "win_biao" : "lost_biao");
     }
 }

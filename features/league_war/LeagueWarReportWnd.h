@@ -76,11 +76,14 @@ public:
     GridDataId GetDataId() override;
     void onClickCheck();
     void onClickDetail();
+    // Built, given its battle and its owner's flag layout: it draws only then.
+    bool getIsReady() const { return m_isinit && m_data && m_iscellready; }
 
 private:
     void init();
     void updateUI();
     bool m_isinit = false;
+    bool m_iscellready = false;
     std::shared_ptr<LeagueWarReportVo> m_data;
     engine::Ref<LeagueFlagCell> m_attackflag, m_defenceflag;
 };
@@ -157,11 +160,13 @@ private:
     std::shared_ptr<LeagueWarReportVo> m_data;
 };
 
-// One round in the report window; a tap unfolds its battles by index.
+// One round in the report window: the side, the result, the city and the time; a tap unfolds its
+// battles by index (built once per round, on the first unfolding).
 class LeagueWarSelfReportTitleCell : public QVBaseCell {
 public:
     static constexpr int32_t BASE_HEIGHT = 60;
     static constexpr int32_t ROW_HEIGHT = 140;
+    static constexpr float FOLD_TIME = 0.1f;
     std::string_view typeName() const override { return "LeagueWarSelfReportTitleCell"; }
     void SetContentGo(engine::GameObject* rowTemplate, QVGridList* grid);
     void SetData(const GridData& data) override;
@@ -170,17 +175,25 @@ public:
     int GetContentHeight() override;
     void onClickTitle();
     bool isShown() const { return m_isshow; }
+    const std::vector<engine::Ref<LeagueWarSelfReportCell>>& rows() const { return m_resultcells; }
+    int32_t builds() const { return m_builds; }
 
 private:
     void init();
     void updateUI();
+    void _updateVisible(bool show);
+    void _OnTweenEnd();
     void buildRows();
-    bool m_isinit = false;
+    bool is_init = false;
+    bool is_havedata = false;
     bool m_isshow = false;
+    bool m_iscreate = false;
+    int32_t m_shownums = 0;
+    int32_t m_builds = 0;
     std::shared_ptr<LeagueWarSelfRecordVo> m_data;
-    engine::Ref<engine::GameObject> m_rowTemplate;
-    engine::Ref<QVGridList> m_grid;
-    std::vector<engine::Ref<engine::GameObject>> m_rows;
+    engine::Ref<engine::GameObject> m_resultcellGo, m_resultwidget, m_resultform, m_arrow;
+    std::vector<engine::Ref<LeagueWarSelfReportCell>> m_resultcells;
+    engine::Ref<QVGridList> m_gridlist;
 };
 
 class LeagueWarSelfReportWnd : public BaseWnd {

@@ -19,6 +19,7 @@
 #include "tables/camp.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
+#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -203,6 +204,7 @@ void LeagueWarTaskCell::SetData(const GridData& data) {
         m_isinit = true;
         engine::Ref<LeagueWarTaskCell> self(this);
         if (engine::GameObject* bg = widget::childAt(gameObject(), "bgsp")) {
+            bg->GetOrAddComponent<QVDragScrollView>();
             engine::ui::UIEventListener::get(bg)->onClick = [self](engine::GameObject*) {
                 if (self && self->m_data && self->onClickCell) {
                     self->onClickCell(self->m_data);
@@ -218,7 +220,7 @@ GridDataId LeagueWarTaskCell::GetDataId() {
 }
 
 void LeagueWarTaskCell::setSelected(bool on) {
-    widget::show(widget::childAt(gameObject(), "selectsp"), on);
+    widget::setSprite(widget::spriteAt(gameObject(), "bgsp"), std::string(on ? SELECTPATH : NORMALPATH));
 }
 
 void LeagueWarTaskCell::onTaskUpdata() {
@@ -233,7 +235,8 @@ void LeagueWarTaskCell::updateUI() {
     widget::setText(widget::labelAt(go, "titleLb"), row ? UIUtils::lanStr(row->title.str()) : std::string());
     const bool complete = m_data->getTaskIsComplete();
     auto* progress = widget::labelAt(go, "progressLb");
-    widget::setText(progress, std::to_string(m_data->p_cur_value) + "/" + std::to_string(row ? row->target : 0));
+    widget::setText(progress, UIUtils::lanStr("COMMON_FENSHUWITHKUOHAO_STR", {std::to_string(m_data->p_cur_value),
+                                                                           std::to_string(row ? row->target : 0)}));
     if (progress) {
         progress->setColor(complete ? ColorDefine::FinishConditionColor : ColorDefine::UnFinishConditionColor);
     }
@@ -243,62 +246,90 @@ void LeagueWarTaskCell::updateUI() {
 
 // Details.
 
+void LeagueWarTaskInfoPanel::init() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    engine::GameObject* go = gameObject();
+    engine::Ref<LeagueWarTaskInfoPanel> self(this);
+    if (engine::GameObject* btn = widget::childAt(go, "getBtn")) {
+        engine::ui::UIEventListener::get(btn)->onClick = [self](engine::GameObject*) {
+            if (self && self->m_data && LeagueWarTaskManager::hasInstance()) {
+                leagueWarTaskManager().send_force_member_quest_rewards_c2s(self->m_data->p_id);
+            }
+        };
+    }
+    keyText(widget::labelAt(go, "namestrLb"), "LEAGUEWAR_TASK_NAME_STR");
+    keyText(widget::labelAt(go, "rewardstrLb"), "LEAGUEWAR_TASK_REWARD_STR");
+    keyText(widget::labelAt(go, "getBtn/btnLb"), "Common_Receive_Str");
+    keyText(widget::labelAt(go, "hadgetLb"), "FIELD_BOX_HAD_GET_STR");
+    engine::GameObject* content = widget::childAt(go, "rewardnode/contentview/content");
+    if (!content || !p_itemcellgo) {
+        LoggerHelper::Error("LeagueWarTaskInfoPanel: no reward list or no item cell; the rewards are not shown");
+        return;
+    }
+    auto* grid = content->AddComponent<QVGridList>();
+    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                      .cellW = 128,
+                      .cellH = 132,
+                      .colNum = 3,
+                      .rowNum = 1,
+                      .startX = 84,
+                      .startY = -57,
+                      .riskDis = -10,
+                      .width = 560.0f,
+                      .height = 400.0f,
+                      .changePageDis = 150,
+                      .totaladd = false,
+                      .cellPrefabObj = p_itemcellgo,
+                      .dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f}});
+    grid->OnCreateCell.add([](engine::GameObject* cellGo) {
+        if (cellGo && !cellGo->GetComponent<BaseItem>()) {
+            cellGo->AddComponent<BaseItem>()->is_needShowName = false;
+        }
+    });
+    grid->init();
+    m_grid = grid;
+}
+
 void LeagueWarTaskInfoPanel::setData(const std::shared_ptr<LeagueWarTaskVo>& data) {
     if (!data) {
         return;
     }
     m_data = data;
+    init();
     engine::GameObject* go = gameObject();
-    if (!m_isinit) {
-        m_isinit = true;
-        engine::Ref<LeagueWarTaskInfoPanel> self(this);
-        if (engine::GameObject* btn = widget::childAt(go, "getBtn")) {
-            engine::ui::UIEventListener::get(btn)->onClick = [self](engine::GameObject*) {
-                if (self && self->m_data && LeagueWarTaskManager::hasInstance()) {
-                    leagueWarTaskManager().send_force_member_quest_rewards_c2s(self->m_data->p_id);
-                }
-            };
-        }
-        keyText(widget::labelAt(go, "getBtn/btnLb"), "Common_Receive_Str");
-        keyText(widget::labelAt(go, "hadgetLb"), "FIELD_BOX_HAD_GET_STR");
-    }
     const auto* row = questRow(data->p_id);
     widget::setText(widget::labelAt(go, "explainLb"), row ? UIUtils::lanStr(row->explain.str()) : std::string());
-    for (auto& item : m_items) {
-        if (item) {
-            engine::Object::Destroy(item.get());
-        }
-    }
-    m_items.clear();
-    engine::GameObject* rewards = widget::childAt(go, "rewardnode");
-    if (row && rewards) {
-        int32_t n = 0;
+    std::vector<ItemVoPtr> rewards;
+    if (row) {
         for (const auto& pair : row->rewards) {
             if (!pair || pair->size() < 2) {
                 LoggerHelper::ErrorF("force_member_quest_proto: a reward of quest {} is no [item, count] pair",
                                      data->p_id);
                 continue;
             }
-            engine::GameObject* cell = p_itemcellgo ? engine::Instantiate(p_itemcellgo.get(), rewards)
-                                                    : engine::GameObject::Create("item", rewards);
-            cell->SetActive(true);
-            cell->transform()->setLocalPosition({static_cast<float>(n * 110), 0.0f, 0.0f});
-            auto* item = cell->GetOrAddComponent<BaseItem>();
-            item->is_needShowName = false;
             auto vo = std::make_shared<ItemVo>();
             if (vo->initDataByProtoId(pair->at(0), pair->at(1), 0)) {
-                item->SetData(vo);
+                rewards.push_back(std::move(vo));
             }
-            m_items.emplace_back(cell);
-            ++n;
         }
+    }
+    if (m_grid) {
+        m_grid->SetData(toGridData(rewards));
     }
     const bool got = data->getIsHadGet();
     widget::show(widget::childAt(go, "hadgetLb"), got);
     engine::GameObject* btn = widget::childAt(go, "getBtn");
     widget::show(btn, !got);
+    // Greyed until complete but still clickable: the server refuses an unfinished quest.
     if (auto* b = btn ? btn->GetComponent<engine::ui::UIButton>() : nullptr) {
-        b->setIsEnabled(data->getTaskIsComplete());
+        if (data->getTaskIsComplete()) {
+            UIUtils::setBtnNormalOnly(b);
+        } else {
+            UIUtils::setBtnGrayOnly(b);
+        }
     }
 }
 

@@ -101,6 +101,8 @@ LeagueWarTaskManager& leagueWarTaskManager();
 
 class LeagueWarTaskCell : public QVBaseCell {
 public:
+    static constexpr std::string_view SELECTPATH = "jiugongge_xuanfuxuanzhong";
+    static constexpr std::string_view NORMALPATH = "jiugongge_xuanfudi";
     std::string_view typeName() const override { return "LeagueWarTaskCell"; }
     void SetData(const GridData& data) override;
     GridData GetData() override { return GridData(m_data); }
@@ -121,12 +123,14 @@ public:
     std::string_view typeName() const override { return "LeagueWarTaskInfoPanel"; }
     void setData(const std::shared_ptr<LeagueWarTaskVo>& data);
     const LeagueWarTaskVo* shown() const { return m_data.get(); }
+    QVGridList* grid() const { return m_grid.get(); }
     engine::Ref<engine::GameObject> p_itemcellgo;
 
 private:
+    void init();
     bool m_isinit = false;
     std::shared_ptr<LeagueWarTaskVo> m_data;
-    std::vector<engine::Ref<engine::GameObject>> m_items;
+    engine::Ref<QVGridList> m_grid;
 };
 
 class LeagueWarTaskWnd : public BaseWnd {

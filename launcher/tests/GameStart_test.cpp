@@ -27,6 +27,7 @@
 #include "features/league/LeagueManager.h"
 #include "features/league_war/LeagueWarManager.h"
 #include "features/league_war/LeagueWarMsgManager.h"
+#include "features/league_war/MainLandManager.h"
 #include "features/login/LoadingManager.h"
 #include "features/player/PlayerServices.h"
 #include "features/settings/SimpleWndManager.h"
@@ -154,7 +155,8 @@ TEST_F(GameStartTest, StartSetsUpTheSchedulerAndTheManagersInOrder) {
                                     at(as(Global::campMgr)),
                                     at(as(Global::leagueMgr)),
                                     at(as(Global::leaguewarMgr)),
-                                    at(as(Global::leaguemsgMgr))};
+                                    at(as(Global::leaguemsgMgr)),
+                                    at(as(Global::mainlandMgr))};
     EXPECT_EQ(order.front(), 0);
     EXPECT_TRUE(std::is_sorted(order.begin(), order.end())) << ::testing::PrintToString(order);
     EXPECT_EQ(order[7], order[6] + 1);

@@ -82,6 +82,9 @@ LeagueWarAnswers::LeagueWarAnswers(GameServerPeer& peer, PeerWorld* world, Leagu
                    [this](const PeerRequest&, const P&) { return onBoard(); });
     peer.onRequest(qz_net::force_letter_check_c2s::MSG_ID,
                    [this](const PeerRequest&, const P&) { return onLetters(); });
+    peer.onRequest(qz_net::mainland_query_god_c2s::MSG_ID, [this](const PeerRequest&, const P&) { return onGod(); });
+    peer.onRequest(qz_net::mainland_epic_c2s::MSG_ID, [this](const PeerRequest&, const P&) { return onEpic(); });
+    on(qz_net::mainland_position_appoint_c2s::MSG_ID, &LeagueWarAnswers::onMainlandAppoint);
     if (world) {
         std::lock_guard lock(world->mu);
         world->setLoginPart(family.name, {.messages = [this](const PeerRole& role) { return initMessages(role); }});
@@ -768,6 +771,84 @@ LeagueWarAnswers::Replies LeagueWarAnswers::onQuestClaim(const P& packet) {
     auto done = std::make_shared<qz_net::force_member_quest_rewards_success_s2c>();
     done->rewards = m_world.questRewards;
     return {std::make_shared<qz_net::force_member_quest_update_data_s2c>(*q), done};
+}
+
+// The throne.
+
+LeagueWarAnswers::Replies LeagueWarAnswers::onGod() {
+    std::lock_guard lock(m_mu);
+    auto m = std::make_shared<qz_net::mainland_god_s2c>();
+    m->god = m_world.god;
+    m->god_protoid = m_world.godProtoid;
+    m->league = m_world.godLeague;
+    m->force = static_cast<uint8_t>(m_world.godForce);
+    return {m};
+}
+
+LeagueWarAnswers::Replies LeagueWarAnswers::onEpic() {
+    std::lock_guard lock(m_mu);
+    auto m = std::make_shared<qz_net::mainland_epic_s2c>();
+    m->list = m_world.epics;
+    return {m};
+}
+
+LeagueWarAnswers::Replies LeagueWarAnswers::onMainlandAppoint(const P& packet) {
+    qz_net::mainland_position_appoint_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    int64_t self = 0;
+    {
+        std::lock_guard lock(m_mu);
+        m_world.mainlandAppoints.push_back(m);
+        self = m_role.roleid;
+    }
+    if (!m_leagues) {
+        return {std::make_shared<qz_net::mainland_error_s2c>(LeagueAnswers::MAINLAND_NO_RIGHT)};
+    }
+    constexpr int32_t MEMBER = 13;
+    Replies out;
+    m_leagues->with([&](PeerLeagueWorld& w) {
+        auto refuse = [&](int32_t code) { out = {std::make_shared<qz_net::mainland_error_s2c>(code)}; };
+        if (w.mainlandPosition != 1) {
+            return refuse(LeagueAnswers::MAINLAND_NO_RIGHT);
+        }
+        // Only a member of the king's own league, and never the king himself.
+        const auto member = std::find_if(w.members.begin(), w.members.end(),
+                                         [&](const qz_net::league_member_info& i) { return i.roleid == m.roleid; });
+        if (member == w.members.end() || m.roleid == self) {
+            return refuse(MAINLAND_NO_SUCH_ROLE);
+        }
+        auto placeOf = [&](int32_t position) {
+            return std::find_if(w.mainlandPlacesLeft.begin(), w.mainlandPlacesLeft.end(),
+                                [&](const qz_net::league_pos_left& p) { return p.position == position; });
+        };
+        auto seat = std::find_if(w.mainlandSeats.begin(), w.mainlandSeats.end(),
+                                 [&](const qz_net::mainland_position& p) { return p.role.roleid == m.roleid; });
+        if (m.position != MEMBER) {
+            auto place = placeOf(m.position);
+            if (m.position == 1 || place == w.mainlandPlacesLeft.end() || place->left_count <= 0) {
+                return refuse(MAINLAND_NO_PLACE_LEFT);
+            }
+            --place->left_count;
+        }
+        // The seat the member leaves opens again.
+        if (seat != w.mainlandSeats.end()) {
+            if (auto old = placeOf(seat->position); old != w.mainlandPlacesLeft.end()) {
+                ++old->left_count;
+            }
+            w.mainlandSeats.erase(seat);
+        }
+        if (m.position != MEMBER) {
+            qz_net::mainland_position held;
+            held.position = m.position;
+            held.role = member->role;
+            held.role.roleid = m.roleid;
+            w.mainlandSeats.push_back(held);
+        }
+        out = {std::make_shared<qz_net::mainland_position_appoint_success_s2c>()};
+    });
+    return out;
 }
 
 } // namespace kt::peer

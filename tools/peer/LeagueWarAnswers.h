@@ -12,7 +12,9 @@
 // invitations by a camp position that may invite (pushed before the success); the camp member
 // quests (sent at login; a complete, unclaimed quest's reward claimed, the quest pushed before the
 // rewards); and the camp's letter board
-// with posting by a camp position that may leave messages. A request that breaks the rules (no
+// with posting by a camp position that may leave messages. The throne: its holder for the king
+// scene, the seasons of its history, and the king's mainland appointments of the other members of
+// the king's league (the seats and free places are the league answers'). A request that breaks the rules (no
 // league or camp, a city that cannot be gathered at, already gathering, no gathering item, a taken
 // slot, no right) is refused with the family's error.
 //
@@ -23,6 +25,7 @@
 #include "protocol/league_war_gathering.h"
 #include "protocol/league_war_map.h"
 #include "protocol/league_war_report.h"
+#include "protocol/mainland.h"
 
 #include <cstdint>
 #include <functional>
@@ -122,6 +125,14 @@ struct PeerLeagueWarWorld {
     std::vector<qz_net::l_war_details> details;
     qz_net::battle_data replay;
     std::vector<int64_t> hints;
+    // The throne: its holder (role id 0: empty), the holder's lord figure, league and camp; the
+    // seasons of its history; the mainland appointments asked for.
+    qz_net::display_role god;
+    int32_t godProtoid = 0;
+    qz_net::league_base_data godLeague;
+    int32_t godForce = 0;
+    std::vector<qz_net::epic> epics;
+    std::vector<qz_net::mainland_position_appoint_c2s> mainlandAppoints;
     // What the client sent, in order.
     std::vector<int32_t> gathers;
     std::vector<qz_net::league_war_join_gather_c2s> joins;
@@ -152,6 +163,8 @@ public:
     static constexpr int32_t QUEST_NOT_CLAIMABLE = 13851;
     static constexpr int32_t LETTER_NO_RIGHT = 13871;
     static constexpr int32_t LETTER_EMPTY = 13872;
+    static constexpr int32_t MAINLAND_NO_PLACE_LEFT = 13902;
+    static constexpr int32_t MAINLAND_NO_SUCH_ROLE = 13903;
 
     LeagueWarAnswers(GameServerPeer& peer, PeerWorld* world, LeagueAnswers* leagues, ItemAnswers* items = nullptr);
     ~LeagueWarAnswers();
@@ -193,6 +206,9 @@ private:
     Replies onBoard();
     Replies onLetters();
     Replies onPost(const P& packet);
+    Replies onGod();
+    Replies onEpic();
+    Replies onMainlandAppoint(const P& packet);
     PeerWarCity* city(int32_t id);
     PeerGathering* gathering(int32_t id);
     qz_net::l_war_t_member self(int32_t index, int32_t forcePosition) const;

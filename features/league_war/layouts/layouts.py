@@ -1,6 +1,7 @@
 """The league war windows' layouts under content/Prefabs/UI/LeagueWar/: the city window with its
 information and sign-up panels, the reward rules window, the gathering window with its gathering
-list, and the camp letter board panel. Written by tools/layouts/make_layouts.py.
+list, the camp letter board panel, the king scene's window, and the throne's appointment and history
+windows under MainLand/. Written by tools/layouts/make_layouts.py.
 """
 
 from prefab import collider, label, node, panel, sprite, tap, widget
@@ -263,6 +264,7 @@ def self_buy_node():
 def team_member_cell():
     return node("LeagueTeamMemberCell", None, [widget(136, 202)], [
         sp("bgsp", "slot_bg", 136, 202),
+        sp("otherbg", "slot_other_bg", 136, 202), sp("selfbg", "slot_self_bg", 136, 202, active=False),
         lb("indexLb", (0, 85)),
         node("rolenode", (0, 20)),
         sp("possp", "force_tag", 30, 30, (-45, 60)),
@@ -360,10 +362,11 @@ def self_report_wnd():
     ], active=False)
     big = node("ResultBigCell", None, [widget(900, 60)], [
         node("bgsp", None, [sprite("title_bg", 900, 60), collider(900, 60)], [
-            lb("tagLb", (-380, 0)), sp("newsp", "new_tag", 40, 20, (-320, 15)), sp("resultsp", "win_biao", 60, 30, (-250, 0)),
-            lb("citynameLb", (-100, 0)), lb("timeLb", (200, 0)),
+            sp("sidesp", "jingong", 60, 40, (-390, 0), [lb("attackLb", (0, -18), 16), lb("defendLb", (0, -18), 16)]),
+            sp("newsp", "new_tag", 40, 20, (-320, 15)), lb("resultLb", (-260, 0)),
+            lb("citynameLb", (-100, 0)), lb("timeLb", (200, 0)), sp("arrowsp", "arrow", 30, 30, (400, 0)),
         ]),
-        node("contentnode", (0, -100)),
+        node("contentnode", (0, -100), [widget(900, 10)], [node("form")]),
     ], active=False)
     return window("LeagueWarSelfReportWnd", [
         node("toppanel", None, [panel(5)], [
@@ -465,15 +468,15 @@ def task_wnd():
                 lb("tipsLb", (0, 0)),
             ]),
             node("Right", (300, 0), None, [
+                lb("namestrLb", (0, 200)), lb("rewardstrLb", (0, 60)),
                 lb("explainLb", (0, 150)),
-                node("rewardnode", (-100, 0)),
+                node("rewardnode", (-280, 40), None, [scroll((560, 400))]),
                 labelled("getBtn", "btn_get", 160, 50, (0, -180)),
                 lb("hadgetLb", (0, -180)),
             ]),
         ]),
         node("TaskCell", None, [widget(500, 64)], [
-            node("bgsp", None, [sprite("cell_bg", 500, 64), collider(500, 64)]),
-            sp("selectsp", "cell_select", 500, 64, None, active=False),
+            node("bgsp", None, [sprite("jiugongge_xuanfudi", 500, 64), collider(500, 64)]),
             lb("titleLb", (-120, 0)), lb("progressLb", (150, 0), 18),
             sp("finishsp", "finish_tag", 60, 30, (220, 0), active=False),
         ], active=False),
@@ -503,6 +506,55 @@ def msg_wnd():
     ])
 
 
+def king_ui_wnd():
+    return window("LeagueWarKingUIWnd", [
+        button("closeBtn", "btn_close", 64, 64, (530, 280)),
+        node("kingstand", (0, -40), [widget(200, 360), collider(200, 360)]),
+        lb("kingnameLb", (0, 180), 26),
+        node("left", (-420, 200), None, [
+            node("flagnode", (0, 60)),
+            lb("leaguestrLb", (-60, 0)), lb("leagueLb", (40, 0)),
+            lb("countrystrLb", (-60, -40)), lb("countryLb", (40, -40)),
+        ]),
+        node("right", (420, -240), None, [labelled("historyBtn", "btn_history", 160, 50)]),
+    ])
+
+
+def mainland_appoint_wnd():
+    return window("MainLandAppointWnd", [
+        lb("titleLb", (0, 200), 28),
+        button("closeBtn", "btn_close", 64, 64, (220, 200)),
+        node("contentview", (-170, 170), [panel(2, clip=(340, 340))], [node("content", None, [widget(10, 10)])]),
+        node("PositionCell", None, [widget(400, 80)], [
+            labelled("posBtn", "btn_position", 220, 60, (-60, 0)),
+            lb("leftLb", (120, 0), 18),
+        ], active=False),
+    ])
+
+
+def mainland_history_wnd():
+    return window("MainLandHistoryWnd", [
+        lb("titleLb", (0, 230), 28),
+        button("closeBtn", "btn_close", 64, 64, (360, 230)),
+        node("captions", (0, 180), None, [
+            lb("seasonLb", (-300, 0)), lb("kingLb", (-120, 0)),
+            node("medalsp", (50, 0), [sprite("icon_forcemedal", 30, 30), collider(30, 30)]), lb("medalLb", (110, 0)),
+            lb("timeLb", (280, 0)),
+        ]),
+        node("contentview", (-340, 160), [panel(2, clip=(680, 340))], [node("content", None, [widget(10, 10)])]),
+        node("HistoryCell", None, [widget(680, 52)], [
+            lb("seasonLb", (-300, 0), 18),
+            node("resultnode", None, None, [
+                lb("kingLb", (-120, 0), 18),
+                node("medalsp", (50, 0), [sprite("icon_forcemedal", 30, 30), collider(30, 30)]),
+                lb("medalLb", (110, 0), 18),
+                lb("timeLb", (280, 0), 18),
+            ]),
+            node("unresultnode", None, None, [lb("tipLb", (60, 0), 18)]),
+        ], active=False),
+    ])
+
+
 def layouts(ui_root):
     return {
         "LeagueWar/LeagueWarCityWnd": city_wnd(),
@@ -521,4 +573,7 @@ def layouts(ui_root):
         "LeagueWar/LeagueWarInviteListWnd": invite_list_wnd(),
         "LeagueWar/LeagueWarTaskWnd": task_wnd(),
         "LeagueWar/LeagueWarMsgWnd": msg_wnd(),
+        "LeagueWar/LeagueWarKingUIWnd": king_ui_wnd(),
+        "MainLand/MainLandAppointWnd": mainland_appoint_wnd(),
+        "MainLand/MainLandHistoryWnd": mainland_history_wnd(),
     }

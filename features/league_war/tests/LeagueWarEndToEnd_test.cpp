@@ -7,18 +7,25 @@
 // gathering opens in detail, buys a win streak with gold and starts the battle early. A duel of a
 // battle's details replays the battle the client fought live, to the same digest. A camp chief
 // invites a league to help at the king city and withdraws it again. A member claims a camp quest's
-// reward from the quest window.
+// reward from the quest window. The king city's button enters the king scene, whose window shows
+// the throne's holder, opens the throne's history and, closed, leads back to the war map; while
+// there the chief invites a league to help. The king gives a member of the league a mainland
+// position and is refused a second one where no place is left.
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/tests/BattleFlowTestSupport.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
+#include "features/camp/CampManager.h"
+#include "features/camp/CampPositionWnds.h"
 #include "features/items/ItemManager.h"
 #include "features/league_war/LeagueWarCheckTeamWnd.h"
 #include "features/league_war/LeagueWarCityWnd.h"
 #include "features/league_war/LeagueWarGatherWnd.h"
 #include "features/league_war/LeagueWarManager.h"
 #include "features/league_war/LeagueWarInviteWnd.h"
+#include "features/league_war/LeagueWarKingUIWnd.h"
+#include "features/league_war/MainLandManager.h"
 #include "features/league_war/LeagueWarReportWnd.h"
 #include "features/league_war/LeagueWarTaskManager.h"
 #include "tools/peer/BattleAnswers.h"
@@ -32,6 +39,8 @@
 #include "tools/peer/testing/ClientHarness.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/windows/DialogManager.h"
+#include "world/model/BaseModel.h"
+#include "world/scene/SceneManager.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +133,11 @@ protected:
     static void tap(engine::GameObject* go) {
         ASSERT_TRUE(go);
         engine::ui::UIEventListener::get(go)->onClick(go);
+    }
+    static std::string labelText(engine::GameObject* go, std::string_view path) {
+        engine::GameObject* child = go ? go->findChild(path) : nullptr;
+        auto* lb = child ? child->GetComponent<engine::ui::UILabel>() : nullptr;
+        return lb ? lb->text() : std::string("<none>");
     }
     bool tipSeen(const std::string& t) {
         const auto& tips = tipsShown();
@@ -474,6 +488,217 @@ TEST_F(LeagueWarEndToEndTest, AMemberClaimsACompleteCampQuestFromTheQuestWindow)
         EXPECT_EQ(w.questClaims, std::vector<int32_t>{1});
         EXPECT_EQ(w.quests[1].recved, 1);
     });
+}
+
+TEST_F(LeagueWarEndToEndTest, TheKingCityLeadsToTheThroneWhoseWindowShowsItsHolderAndHistory) {
+    for (const char* n : {"LeagueWarKingUIWnd", "LeagueWarInviteWnd", "LeagueWarInviteListWnd"}) {
+        assets->fixtures[std::string("Prefabs/UI/LeagueWar/") + n + ".prefab"] =
+            std::string("../../../content/Prefabs/UI/LeagueWar/") + n + ".prefab";
+    }
+    assets->fixtures["Prefabs/UI/MainLand/MainLandHistoryWnd.prefab"] =
+        "../../../content/Prefabs/UI/MainLand/MainLandHistoryWnd.prefab";
+    assets->fixtures["Prefabs/UI/League/LeagueCell.prefab"] = "../../../content/Prefabs/UI/League/LeagueCell.prefab";
+    tables.feed(R"({
+      "map_proto": {"10002": {"music": "city.mp3", "maptype": 1},
+                    "11009": {"name": "LeagueWar", "path": "Scenes/LeagueWar", "maptype": 11},
+                    "11010": {"name": "LeagueWarKing", "path": "Scenes/LeagueWarKing", "maptype": 12}},
+      "league_city_proto": {"104": {"namekey": "CITY_104", "own_force": 0, "type": 3}},
+      "league_city_type_proto": {"3": {"explain": "TYPE_KING", "gathertime": 0, "maxlimit": 30}},
+      "league_war_common_proto": {"3": {"values": [5001]}, "13": {"values": [2]}},
+      "mainland_pos_proto": {"1": {"namekey": "POS_KING", "maxnum": 1, "order": 1}},
+      "lord_hero_proto": {"501": {"res_id": 9001}},
+      "force_proto": {"1": {"name_key": "FORCE_1"}}
+    })");
+    leagues->with([](peer::PeerLeagueWorld& w) { w.force.force_position = 1; });
+    war->with([](peer::PeerLeagueWarWorld& w) {
+        peer::PeerWarCity king;
+        king.city = 104;
+        king.type = 3;
+        w.cities.push_back(king);
+        w.god.roleid = 990;
+        w.god.rolename = "Rex";
+        w.godProtoid = 501;
+        w.godLeague.id = MARSH;
+        w.godLeague.name = "Marsh";
+        w.godLeague.flag = 10001;
+        w.godLeague.force = 1;
+        w.godForce = 1;
+        for (int32_t s : {1, 2}) {
+            qz_net::epic e;
+            e.season = s;
+            e.server_name = "S1";
+            e.god.roleid = 980 + s;
+            e.god.rolename = "Old" + std::to_string(s);
+            w.epics.push_back(e);
+        }
+        qz_net::league_base_data helper;
+        helper.id = 7003;
+        helper.name = "Oaks";
+        helper.flag = 10001;
+        helper.force = 1;
+        w.invitable = {helper};
+    });
+    memberOf(LANTERNS, 1);
+    ASSERT_TRUE(enterCity()) << trace();
+    LeagueWarManager& mgr = leagueWarManager();
+    mgr.send_league_war_city_details_c2s(104);
+    ASSERT_TRUE(runUntil([&] {
+        return mgr.m_leaguewarcitywnd && mgr.m_leaguewarcitywnd->infoPanel() &&
+               mgr.m_leaguewarcitywnd->infoPanel()->getIsReady();
+    })) << trace();
+    engine::GameObject* info = mgr.m_leaguewarcitywnd->infoPanel()->gameObject();
+    ASSERT_TRUE(info->findChild("left/gokingBtn")->activeSelf());
+    tap(info->findChild("left/gokingBtn"));
+
+    // Every window closes, the king scene loads, and its window shows the peer's holder.
+    ASSERT_TRUE(runUntil([&] { return mgr.m_warkingUI && mgr.m_warkingUI->getIsReady(); }, 5000)) << trace();
+    EXPECT_EQ(sceneManager().SceneId(), LeagueWarManager::KING_SCENE_ID);
+    EXPECT_FALSE(mgr.m_leaguewarcitywnd);
+    LeagueWarKingUIWnd& king = *mgr.m_warkingUI;
+    auto text = [](engine::GameObject* go, std::string_view path) {
+        auto* lb = go->findChild(path)->GetComponent<engine::ui::UILabel>();
+        return lb ? lb->text() : std::string("<none>");
+    };
+    EXPECT_EQ(text(king.gameObject(), "kingnameLb"), "Rex");
+    EXPECT_EQ(text(king.gameObject(), "left/leagueLb"), "Marsh");
+    EXPECT_EQ(text(king.gameObject(), "left/countryLb"), "FORCE_1");
+    ASSERT_TRUE(king.kingModel());
+    EXPECT_EQ(king.kingModel()->p_modelId, 9001);
+
+    // The history: the peer's two seasons and the running third.
+    MainLandManager& mainland = mainLandManager();
+    tap(king.gameObject()->findChild("right/historyBtn"));
+    ASSERT_TRUE(runUntil([&] { return mainland.m_historywnd && mainland.m_historywnd->getIsReady(); })) << trace();
+    ASSERT_EQ(mainland.m_historywnd->grid()->getDatas()->size(), 3u);
+    EXPECT_EQ(mainland.m_historywnd->grid()->getDatas()->back().as<MainLandEpicVo>()->p_season, 3);
+    popWindowManager().hide(MainLandWndNames::HISTORY, {});
+    ASSERT_TRUE(runUntil([&] { return !mainland.m_historywnd; }));
+
+    // The throne's help: a free place leads to the candidates, one is invited.
+    mgr.send_league_war_query_king_invited_leagues_c2s();
+    ASSERT_TRUE(runUntil([&] { return mgr.m_invitewnd && mgr.m_invitewnd->getIsReady(); })) << trace();
+    ASSERT_TRUE(runUntil([&] { return mgr.m_invitewnd->grid()->GetCellByIndex(0) != nullptr; }));
+    tap(mgr.m_invitewnd->grid()->GetCellByIndex(0)->gameObject()->findChild("actionBtn"));
+    ASSERT_TRUE(runUntil([&] { return mgr.m_invitelistwnd && mgr.m_invitelistwnd->getIsReady(); })) << trace();
+    ASSERT_TRUE(runUntil([&] { return mgr.m_invitelistwnd->grid()->GetCellById(GridDataId(int64_t{7003})) != nullptr; }));
+    tap(mgr.m_invitelistwnd->grid()->GetCellById(GridDataId(int64_t{7003}))->gameObject()->findChild("actionBtn"));
+    ASSERT_TRUE(runUntil([&] { return tipSeen("LEAGUEWAR_INIVTELEAGUE_TOHELP_SUCCESS_STR"); })) << trace();
+    war->with([](peer::PeerLeagueWarWorld& w) { EXPECT_EQ(w.invited, std::vector<int32_t>{7003}); });
+    EXPECT_EQ(mgr.m_invitewnd->grid()->getDatas()->at(0).as<LeagueWarLeagueBaseVo>()->p_leagueid, 7003);
+    popWindowManager().hide(LeagueWarWndNames::INVITE_LIST, {});
+    popWindowManager().hide(LeagueWarWndNames::INVITE, {});
+    ASSERT_TRUE(runUntil([&] { return !mgr.m_invitewnd && !mgr.m_invitelistwnd; }));
+    ASSERT_TRUE(mgr.m_warkingUI) << "the king's window outlives the windows over it";
+
+    // Closed, it leads back to the war map.
+    engine::GameObject* close = king.gameObject()->findChild("closeBtn");
+    engine::ui::UIEventListener::get(close)->onPress(close, false);
+    ASSERT_TRUE(runUntil([&] { return sceneManager().SceneId() == LeagueWarManager::LEAGUE_WAR_SCENE_ID; }, 5000))
+        << trace();
+    ASSERT_TRUE(runUntil([&] { return !mgr.m_warkingUI; })) << trace();
+    EXPECT_EQ(sceneManager().SceneId(), LeagueWarManager::LEAGUE_WAR_SCENE_ID) << "no second way back";
+}
+
+TEST_F(LeagueWarEndToEndTest, TheKingGivesALeagueMemberAMainlandPositionUntilNoPlaceIsLeft) {
+    assets->fixtures["Prefabs/UI/MainLand/MainLandAppointWnd.prefab"] =
+        "../../../content/Prefabs/UI/MainLand/MainLandAppointWnd.prefab";
+    tables.feed(R"({"mainland_pos_proto": {"1": {"namekey": "POS_KING", "maxnum": 1, "order": 1},
+                                           "4": {"namekey": "POS_GENERAL", "maxnum": 1, "order": 2}}})");
+    leagues->with([](peer::PeerLeagueWorld& w) {
+        w.mainlandPosition = 1;
+        qz_net::league_member_info m;
+        m.roleid = 77;
+        m.role.roleid = 77;
+        m.role.rolename = "Squire";
+        w.members.push_back(m);
+        w.mainlandPlacesLeft = {qz_net::league_pos_left(4, 1)};
+    });
+    memberOf(LANTERNS, 1);
+    ASSERT_TRUE(enterCity()) << trace();
+    MainLandManager& mainland = mainLandManager();
+    EXPECT_TRUE(mainland.getIsKing()) << "told at log-in";
+    mainland.send_mainland_query_position_left_c2s(77);
+    ASSERT_TRUE(runUntil([&] { return mainland.m_appointwnd && mainland.m_appointwnd->getIsReady(); })) << trace();
+    EXPECT_EQ(mainland.m_appointwnd->roleId(), 77);
+    ASSERT_TRUE(runUntil([&] { return mainland.m_appointwnd->grid()->GetCellById(GridDataId(int64_t{4})) != nullptr; }));
+    tap(mainland.m_appointwnd->grid()->GetCellById(GridDataId(int64_t{4}))->gameObject()->findChild("posBtn"));
+    ASSERT_TRUE(runUntil([&] { return tipSeen("MAINLAND_APPOOINT_SUCCESS_TIP_STR"); })) << trace();
+    ASSERT_TRUE(runUntil([&] { return !mainland.m_appointwnd; })) << "the success closes the window";
+    leagues->with([](peer::PeerLeagueWorld& w) {
+        ASSERT_EQ(w.mainlandSeats.size(), 1u);
+        EXPECT_EQ(w.mainlandSeats[0].position, 4);
+        EXPECT_EQ(w.mainlandSeats[0].role.rolename, "Squire");
+        EXPECT_EQ(w.mainlandPlacesLeft[0].left_count, 0);
+    });
+
+    // Another member for the position now full: the client asks, the peer refuses.
+    leagues->with([](peer::PeerLeagueWorld& w) {
+        qz_net::league_member_info m;
+        m.roleid = 78;
+        m.role.roleid = 78;
+        w.members.push_back(m);
+    });
+    mainland.send_mainland_query_position_left_c2s(78);
+    ASSERT_TRUE(runUntil([&] { return mainland.m_appointwnd && mainland.m_appointwnd->getIsReady(); })) << trace();
+    ASSERT_TRUE(runUntil([&] { return mainland.m_appointwnd->grid()->GetCellById(GridDataId(int64_t{4})) != nullptr; }));
+    tap(mainland.m_appointwnd->grid()->GetCellById(GridDataId(int64_t{4}))->gameObject()->findChild("posBtn"));
+    ASSERT_TRUE(runUntil([&] { return tipSeen("Error_13902"); })) << trace();
+    EXPECT_TRUE(mainland.m_appointwnd) << "a refusal leaves the window open";
+    leagues->with([](peer::PeerLeagueWorld& w) {
+        ASSERT_EQ(w.mainlandSeats.size(), 1u);
+        EXPECT_EQ(w.mainlandSeats[0].role.roleid, 77);
+    });
+}
+
+TEST_F(LeagueWarEndToEndTest, TheMainlandTabListsEveryPlaceWithTheFreeOnesUpToEachPositionsMaximum) {
+    assets->fixtures["Prefabs/UI/Camp/CampPositionListWnd.prefab"] =
+        "../../../content/Prefabs/UI/Camp/CampPositionListWnd.prefab";
+    tables.feed(R"({"mainland_pos_proto": {"1": {"namekey": "POS_KING", "maxnum": 1, "order": 1},
+                                           "4": {"namekey": "POS_GENERAL", "maxnum": 3, "order": 2}}})");
+    leagues->with([](peer::PeerLeagueWorld& w) {
+        qz_net::mainland_position king;
+        king.position = 1;
+        king.role.roleid = 990;
+        king.role.rolename = "Rex";
+        qz_net::mainland_position general = king;
+        general.position = 4;
+        general.role.roleid = 991;
+        w.mainlandSeats = {general, king};
+    });
+    memberOf(LANTERNS, 1);
+    ASSERT_TRUE(enterCity()) << trace();
+    CampManager& camp = campManager();
+    camp.send_mainland_position_list_c2s();
+    ASSERT_TRUE(runUntil([&] {
+        return camp.m_camplistwnd && camp.m_camplistwnd->mainlandPanel() &&
+               camp.m_camplistwnd->mainlandPanel()->grid() && camp.m_camplistwnd->mainlandPanel()->grid()->getDatas();
+    })) << trace();
+    std::vector<std::pair<int32_t, int64_t>> seats;
+    for (const auto& d : *camp.m_camplistwnd->mainlandPanel()->grid()->getDatas()) {
+        auto s = d.as<MainLandPosVo>();
+        ASSERT_TRUE(s);
+        seats.emplace_back(s->p_position, s->p_role.roleid);
+    }
+    EXPECT_EQ(seats, (std::vector<std::pair<int32_t, int64_t>>{{1, 990}, {4, 991}, {4, 0}, {4, 0}}));
+}
+
+TEST_F(LeagueWarEndToEndTest, TheKingsWindowTakenAwayInTheKingSceneLeadsBackToTheWarMap) {
+    assets->fixtures["Prefabs/UI/LeagueWar/LeagueWarKingUIWnd.prefab"] =
+        "../../../content/Prefabs/UI/LeagueWar/LeagueWarKingUIWnd.prefab";
+    tables.feed(R"({
+      "map_proto": {"10002": {"music": "city.mp3", "maptype": 1},
+                    "11009": {"name": "LeagueWar", "path": "Scenes/LeagueWar", "maptype": 11},
+                    "11010": {"name": "LeagueWarKing", "path": "Scenes/LeagueWarKing", "maptype": 12}}
+    })");
+    memberOf(LANTERNS, 1);
+    ASSERT_TRUE(enterCity()) << trace();
+    LeagueWarManager& mgr = leagueWarManager();
+    mainLandManager().send_mainland_query_god_c2s();
+    ASSERT_TRUE(runUntil([&] { return mgr.m_warkingUI && mgr.m_warkingUI->getIsReady(); }, 5000)) << trace();
+    EXPECT_EQ(labelText(mgr.m_warkingUI->gameObject(), "kingnameLb"), "MAIN_LAND_KING_EMPTY_STR");
+    popWindowManager().hide(LeagueWarWndNames::KING_UI, {});
+    ASSERT_TRUE(runUntil([&] { return sceneManager().SceneId() == LeagueWarManager::LEAGUE_WAR_SCENE_ID; }, 5000))
+        << trace();
 }
 
 } // namespace

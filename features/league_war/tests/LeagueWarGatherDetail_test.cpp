@@ -5,12 +5,17 @@
 
 #include "engine/Console.h"
 #include "engine/Time.h"
+#include "defs/ColorDefine.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "features/league_war/LeagueWarCheckTeamWnd.h"
 #include "features/player/MainCharManager.h"
+#include "features/player/MessageBox.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/widgets/WidgetRegistration.h"
+#include "ui/windows/DialogManager.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -378,6 +383,82 @@ TEST_F(LeagueWarGatherDetailTest, AttackingPurchaseShowsOnlyTheFirstRowAndSucces
         frame();
     }
     EXPECT_FALSE(war().m_buytimeswnd);
+}
+
+TEST_F(LeagueWarGatherDetailTest, EachSeatOffersTheOneActionThatFitsInItsStyle) {
+    setAttr(AttrKeyDefine::ATTR_ID, 77);
+    struct Case {
+        uint8_t campPosition;
+        int32_t seat;
+        const char* label;
+        bool yellow, enabled;
+    } cases[] = {
+        {5, 1, "GUILD_CAR_LANGUAGE_WAIT_TEAM_LEVEL_BTN_STR", true, true}, // the player's own seat
+        {5, 2, "MUTIL_TEAM_JOIN_STR", false, false},                      // a member the player may not remove
+        {1, 2, "COMMON_KICK_OUT_STR", false, true},                       // ... and one the chief may
+        {5, 3, "MUTIL_TEAM_JOIN_STR", false, true},                       // a free seat
+    };
+    for (const Case& c : cases) {
+        setCamp(1, c.campPosition);
+        auto msg = own(101, 1);
+        msg.members = {member(1, 77, 5), member(2, 300, 3)};
+        receive(msg);
+        LeagueWarCheckTeamWnd* w = waitTeam();
+        ASSERT_TRUE(w);
+        auto* cell = dynamic_cast<LeagueWarCheckTeamRoleCell*>(w->grid()->GetCellById(GridDataId(int64_t{c.seat})));
+        ASSERT_TRUE(cell && cell->getIsReady());
+        engine::GameObject* go = cell->gameObject();
+        EXPECT_EQ(text(go, "actionBtn/btnLb"), c.label) << c.seat;
+        EXPECT_EQ(go->findChild("actionBtn")->GetComponent<engine::ui::UISprite>()->spriteName(),
+                  c.yellow ? ColorDefine::YellowBtnSmallPath : ColorDefine::BlueBtnSmallPath)
+            << c.seat;
+        EXPECT_EQ(go->findChild("actionBtn")->GetComponent<engine::ui::UIButton>()->isEnabled(), c.enabled) << c.seat;
+        EXPECT_EQ(shown(go, "selfbg"), c.yellow);
+        EXPECT_EQ(shown(go, "otherbg"), !c.yellow);
+        pw->hide(N::CHECK_SINGLE_TEAM, {});
+        for (int i = 0; i < 30 && war().m_checkteamwnd; ++i) {
+            frame();
+        }
+    }
+}
+
+TEST_F(LeagueWarGatherDetailTest, AFreeSeatMovesThePlayerAtOnceWithinTheGatheringAndAsksFromAnother) {
+    setAttr(AttrKeyDefine::ATTR_ID, 77);
+    auto seat3 = [&] {
+        auto msg = own(101, 1);
+        msg.members = {member(1, 301, 5)};
+        receive(msg);
+        LeagueWarCheckTeamWnd* w = waitTeam();
+        return w ? dynamic_cast<LeagueWarCheckTeamRoleCell*>(w->grid()->GetCellById(GridDataId(int64_t{3}))) : nullptr;
+    };
+    auto sent = [](const char* name) {
+        const std::string log = logText();
+        const std::string needle = std::string(name) + " is not sent";
+        int n = 0;
+        for (size_t at = log.find(needle); at != std::string::npos; at = log.find(needle, at + 1)) {
+            ++n;
+        }
+        return n;
+    };
+    war().data().p_gatherid = 41; // this gathering
+    LeagueWarCheckTeamRoleCell* cell = seat3();
+    ASSERT_TRUE(cell);
+    cell->onClickAction();
+    EXPECT_EQ(sent("league_war_quit_and_join_gather_c2s"), 1);
+    EXPECT_FALSE(dialogManager().commonDialog());
+
+    war().data().p_gatherid = 99; // another gathering, at the big city
+    war().data().p_gathercity = 102;
+    cell->onClickAction();
+    EXPECT_EQ(sent("league_war_quit_and_join_gather_c2s"), 1) << "asks first";
+    MessageBox* box = nullptr;
+    for (int i = 0; i < 10 && !(box = dynamic_cast<MessageBox*>(dialogManager().commonDialog())); ++i) {
+        frame();
+    }
+    ASSERT_TRUE(box && box->data() && box->data()->btnLeftFunc);
+    EXPECT_EQ(box->data()->info, "LEAGUEWAR_TEAM_CHANGE_TEAM_TIP_STR([FFD800]CITY_102[-])");
+    box->data()->btnLeftFunc({});
+    EXPECT_EQ(sent("league_war_quit_and_join_gather_c2s"), 2);
 }
 
 } // namespace

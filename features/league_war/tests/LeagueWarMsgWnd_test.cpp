@@ -87,5 +87,31 @@ TEST_F(LeagueWarMsgWndTest, TheBoardTabLoadsFirstAndTheDotsFollowTheFlags) {
     EXPECT_TRUE(shown(tags, "btn2/tipsp")) << "showing a tab does not clear its dot";
 }
 
+TEST_F(LeagueWarMsgWndTest, AWarEventNamesTheCityAsAttackedOrDefendedWithTheMembersAgainstTheLimit) {
+    struct Case {
+        uint8_t faction;
+        const char* key;
+    } cases[] = {{1, "LEAGUE_MSG_ATTACK_TIP_STR"}, {2, "LEAGUE_MSG_DEFENT_TIP_STR"}};
+    for (const Case& c : cases) {
+        engine::GameObject* go = engine::GameObject::Create("event");
+        for (const char* n : {"citynameLb", "sideLb", "numLb", "timeLb"}) {
+            engine::GameObject::Create(n, go)->AddComponent<engine::ui::UILabel>();
+        }
+        engine::GameObject::Create("btnLb", engine::GameObject::Create("goBtn", go))->AddComponent<engine::ui::UILabel>();
+        auto* cell = go->AddComponent<LeagueWarEventMsgCell>();
+        qz_net::l_war_event e;
+        e.id = 3;
+        e.city = 101; // small: 10 members at most
+        e.faction = c.faction;
+        e.cur_member_count = 4;
+        cell->SetData(GridData(std::make_shared<LeagueWarMsgWarEventVo>(e)));
+        auto text = [&](const char* n) { return go->findChild(n)->GetComponent<engine::ui::UILabel>()->text(); };
+        EXPECT_EQ(text("sideLb"), std::string(c.key) + "([EEC47E]CITY_101[-])");
+        EXPECT_EQ(text("numLb"), "LEAGUE_MSG_SELF_NUM_TIP_STR([EEC47E]COMMON_FENSHUWITHKUOHAO_STR(4,10)[-])");
+        EXPECT_EQ(text("goBtn/btnLb"), "RACING_LANGUAGE_GOCHANGLE_STR");
+        engine::Object::DestroyImmediate(go);
+    }
+}
+
 } // namespace
 } // namespace kt

@@ -5,6 +5,7 @@
 
 #include "engine/Console.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "features/league_war/LeagueWarCityWnd.h"
 #include "features/league_war/LeagueWarReportWnd.h"
 #include "ui/grid/QVGridList.h"
@@ -194,12 +195,12 @@ TEST_F(LeagueWarReportsTest, TheReportWindowOpensOnTheLeagueTabAndListsEachTabNe
         EXPECT_EQ(times, (std::vector<int32_t>{300, 200, 100}));
     }
     frame();
-    auto* entry = dynamic_cast<LeagueWarSelfReportTitleCell*>(w->grid()->GetCellById(GridDataId(int64_t{300})));
+    auto* entry = dynamic_cast<LeagueWarSelfReportTitleCell*>(w->grid()->GetCellByIndex(0));
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->GetContentHeight(), 60);
     entry->onClickTitle();
     EXPECT_EQ(entry->GetContentHeight(), 340);
-    engine::GameObject* first = entry->gameObject()->findChild("contentnode")->child(0);
+    engine::GameObject* first = entry->gameObject()->findChild("contentnode/form")->child(0);
     EXPECT_EQ(text(first, "titleLb"), "GUILDBATTLE_LANGUAGE_SCHEDULE_INDEX_STR(1)") << "battles by index";
 }
 
@@ -293,6 +294,124 @@ TEST_F(LeagueWarReportsTest, TheSeasonEndNoticeLeavesTheMapOnlyByItsConfirmation
         EXPECT_FALSE(war().m_seasonendwnd);
         EXPECT_EQ(war().lastCityId(), confirm ? -1 : 101) << "only the confirmation leaves the map";
     }
+}
+
+TEST_F(LeagueWarReportsTest, ARoundUnfoldsItsBattlesByIndexOnceAndANewRecordStartsFolded) {
+    qz_net::league_war_return_self_report_s2c msg;
+    qz_net::l_war_self_report five;
+    five.city = 101;
+    five.faction = 2;
+    five.self_result = 0;
+    five.timestamp = 1700000000; // 23/11/14 22:13:20 UTC
+    for (uint8_t i : {5, 3, 1, 4, 2}) {
+        five.reports.push_back(battle(five.timestamp, i));
+    }
+    qz_net::l_war_self_report two = five;
+    two.city = 102;
+    two.faction = 1;
+    two.timestamp = 1700000100;
+    two.reports = {battle(two.timestamp, 2), battle(two.timestamp, 1)};
+    msg.self_league_reports = {five};
+    receive(msg);
+    LeagueWarSelfReportWnd* w = waitFor(war().m_selfreportwnd);
+    ASSERT_TRUE(w && w->getIsReady());
+    frame();
+    auto* cell = dynamic_cast<LeagueWarSelfReportTitleCell*>(w->grid()->GetCellByIndex(0));
+    ASSERT_TRUE(cell);
+    engine::GameObject* go = cell->gameObject();
+    EXPECT_EQ(cell->GetDataId(), GridDataId(int64_t{101}));
+    EXPECT_EQ(text(go, "bgsp/timeLb"), "23/11/14 22:13:20");
+    EXPECT_EQ(go->findChild("bgsp/sidesp")->GetComponent<engine::ui::UISprite>()->spriteName(), "fangshou");
+    EXPECT_TRUE(shown(go, "bgsp/sidesp/defendLb"));
+    EXPECT_FALSE(shown(go, "bgsp/sidesp/attackLb"));
+    EXPECT_EQ(text(go, "bgsp/resultLb"), "GUILDBATTLE_RESULT_LANGUAGE_RESULT_LOSE_STR");
+    EXPECT_FALSE(shown(go, "contentnode"));
+
+    cell->onClickTitle();
+    EXPECT_EQ(cell->GetContentHeight(), 60 + 5 * 140);
+    ASSERT_EQ(cell->rows().size(), 5u);
+    const float ys[] = {19, -121, -261, -401, -541};
+    for (size_t i = 0; i < 5; ++i) {
+        engine::GameObject* row = cell->rows()[i]->gameObject();
+        EXPECT_EQ(row->transform()->localPosition(), engine::Vector3(-9.0f, ys[i], 0.0f)) << i;
+        EXPECT_EQ(text(row, "titleLb"), "GUILDBATTLE_LANGUAGE_SCHEDULE_INDEX_STR(" + std::to_string(i + 1) + ")");
+    }
+    EXPECT_EQ(text(cell->rows()[0]->gameObject(), "checkBtn/btnLb"), "GUILDBATTLE_RESULT_LANGUAGE_CHECK_BTN_STR");
+
+    // Folding waits for its animation; unfolding again reuses the rows.
+    cell->onClickTitle();
+    EXPECT_TRUE(shown(go, "contentnode")) << "still folding";
+    for (int i = 0; i < 30 && shown(go, "contentnode"); ++i) {
+        frame();
+    }
+    EXPECT_FALSE(shown(go, "contentnode"));
+    EXPECT_EQ(cell->GetContentHeight(), 60);
+    cell->onClickTitle();
+    cell->onClickTitle();
+    for (int i = 0; i < 30 && shown(go, "contentnode"); ++i) {
+        frame();
+    }
+    cell->onClickTitle();
+    EXPECT_EQ(cell->builds(), 1);
+
+    // Another record folds the cell; its next unfolding shows the new battles.
+    cell->SetData(GridData(std::make_shared<LeagueWarSelfRecordVo>([&] {
+        LeagueWarSelfRecordVo vo;
+        vo.initData(two);
+        return vo;
+    }())));
+    EXPECT_FALSE(cell->isShown());
+    EXPECT_EQ(cell->GetContentHeight(), 60);
+    EXPECT_EQ(go->findChild("bgsp/sidesp")->GetComponent<engine::ui::UISprite>()->spriteName(), "jingong");
+    EXPECT_FALSE(shown(go, "bgsp/sidesp/defendLb"));
+    cell->onClickTitle();
+    EXPECT_EQ(cell->builds(), 2);
+    EXPECT_EQ(cell->GetContentHeight(), 60 + 2 * 140);
+    EXPECT_EQ(cell->rows().size(), 2u);
+}
+
+TEST_F(LeagueWarReportsTest, ACityBattleWaitsForItsFlagLayoutBeforeDrawing) {
+    engine::GameObject* go = engine::GameObject::Create("row");
+    engine::GameObject::Create("titleLb", go)->AddComponent<engine::ui::UILabel>();
+    auto* cell = go->AddComponent<LeagueWarCityReportCell>();
+    cell->SetData(GridData(std::make_shared<LeagueWarReportVo>(battle(100, 4), 101)));
+    EXPECT_FALSE(cell->getIsReady());
+    EXPECT_EQ(text(go, "titleLb"), "") << "blank until its layout comes";
+    cell->setFlagCellGo(nullptr);
+    EXPECT_TRUE(cell->getIsReady());
+    EXPECT_EQ(text(go, "titleLb"), "GUILDBATTLE_LANGUAGE_SCHEDULE_INDEX_STR(4)");
+    engine::Object::DestroyImmediate(go);
+}
+
+TEST_F(LeagueWarReportsTest, ADuelNamesItsRoundAndLevelsAndColoursOnlyTheAttackerByTitle) {
+    tables.feed(R"({"title_contrast_proto": {"7": {"quality": 5}}})");
+    qz_net::league_war_battle_details_s2c m;
+    m.city = 101;
+    m.timestamp = 500;
+    qz_net::l_war_details d;
+    d.round = 4;
+    d.attack.rolename = "Att";
+    d.attack.rolelevel = 31;
+    d.attack.role_title = 7;
+    d.defense.rolename = "Def";
+    d.defense.rolelevel = 29;
+    d.defense.role_title = 7;
+    d.attack_result = 1;
+    m.details = {d};
+    receive(m);
+    LeagueWarDetailResultWnd* w = waitFor(war().m_detailresultwnd);
+    ASSERT_TRUE(w && w->getIsReady());
+    frame();
+    auto* cell = w->grid()->GetCellById(GridDataId(int64_t{4}));
+    ASSERT_TRUE(cell);
+    engine::GameObject* go = cell->gameObject();
+    EXPECT_EQ(text(go, "roundLb"), "GUILDBATTLE_LANGUAGE_SCHEDULE_INDEX_STR(4)");
+    EXPECT_EQ(text(go, "attacknode/levelLb"), "Common_LevelSymbol_Str(31)");
+    EXPECT_EQ(text(go, "defencenode/levelLb"), "Common_LevelSymbol_Str(29)");
+    EXPECT_EQ(text(go, "watchBtn/btnLb"), "GUILDBATTLE_RESULT_LANGUAGE_CHECK_BTN_STR");
+    auto colour = [&](const char* path) { return go->findChild(path)->GetComponent<engine::ui::UILabel>()->color(); };
+    EXPECT_NE(colour("attacknode/nameLb"), colour("defencenode/nameLb"));
+    EXPECT_EQ(colour("defencenode/nameLb"), engine::Color::white());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/Time.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "features/league_war/LeagueWarTaskManager.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/widgets/WidgetRegistration.h"
@@ -31,7 +32,7 @@ protected:
           "2": {"target": 3, "title": "Q2", "explain": "E2", "rewards": []},
           "3": {"target": 1, "title": "Q3", "explain": "E3", "rewards": [[5001, 1], [5002, 4]]},
           "4": {"target": 9, "title": "Q4", "explain": "E4", "rewards": []}
-        }})");
+        }, "item_proto": {"5001": {"name": "Horn"}, "5002": {"name": "Drum"}}})");
         Global::install<LeagueWarTaskManager>();
         assets->fixtures["Prefabs/UI/LeagueWar/LeagueWarTaskWnd.prefab"] =
             "../../../content/Prefabs/UI/LeagueWar/LeagueWarTaskWnd.prefab";
@@ -126,19 +127,30 @@ TEST_F(LeagueWarTaskTest, TheWindowSelectsTheFirstQuestAndOnlyFullListsReselect)
     ASSERT_TRUE(w->selected());
     EXPECT_EQ(w->selected()->p_id, 1) << "the claimable quest is first";
     EXPECT_EQ(text(go, "movenode/Right/explainLb"), "E1");
+    EXPECT_EQ(text(go, "movenode/Right/rewardstrLb"), "LEAGUEWAR_TASK_REWARD_STR");
+    ASSERT_TRUE(w->infoPanel()->grid() && w->infoPanel()->grid()->getDatas());
+    EXPECT_EQ(w->infoPanel()->grid()->getDatas()->size(), 1u) << "one reward pair";
     auto* getBtn = go->findChild("movenode/Right/getBtn")->GetComponent<engine::ui::UIButton>();
-    EXPECT_TRUE(getBtn->isEnabled());
+    const auto grey = [&] { return getBtn->defaultColor() == engine::Color(0, 0, 0, 1); };
+    EXPECT_FALSE(grey());
+    auto* firstRow = w->grid()->GetCellById(GridDataId(int64_t{1}));
+    ASSERT_TRUE(firstRow);
+    EXPECT_EQ(firstRow->gameObject()->findChild("bgsp")->GetComponent<engine::ui::UISprite>()->spriteName(),
+              LeagueWarTaskCell::SELECTPATH);
 
     // Another quest chosen; a single update redraws its row but leaves the details.
     auto second = w->grid()->getDatas()->at(1).as<LeagueWarTaskVo>();
     w->onCellClick(second);
     EXPECT_EQ(w->selected()->p_id, 2);
-    EXPECT_FALSE(getBtn->isEnabled()) << "in progress";
+    EXPECT_TRUE(grey()) << "in progress";
+    EXPECT_TRUE(getBtn->isEnabled()) << "greyed, yet the server is asked";
+    EXPECT_EQ(firstRow->gameObject()->findChild("bgsp")->GetComponent<engine::ui::UISprite>()->spriteName(),
+              LeagueWarTaskCell::NORMALPATH);
     receive(qz_net::force_member_quest_update_data_s2c(quest(2, 3)));
     auto* row = w->grid()->GetCellById(GridDataId(int64_t{2}));
     ASSERT_TRUE(row);
-    EXPECT_EQ(text(row->gameObject(), "progressLb"), "3/3");
-    EXPECT_FALSE(getBtn->isEnabled()) << "the details wait for the next selection";
+    EXPECT_EQ(text(row->gameObject(), "progressLb"), "COMMON_FENSHUWITHKUOHAO_STR(3,3)");
+    EXPECT_TRUE(grey()) << "the details wait for the next selection";
     // A full list selects the first quest again.
     receive(list<qz_net::force_member_quest_update_s2c>({quest(2, 3), quest(1, 6)}, 90000));
     frame();

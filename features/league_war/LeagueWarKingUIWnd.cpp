@@ -1,0 +1,192 @@
+#include "features/league_war/LeagueWarKingUIWnd.h"
+
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/AttrKeyDefine.h"
+#include "defs/ModelDefine.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIText.h"
+#include "features/items/CheckOtherManager.h"
+#include "features/league/LeagueUtil.h"
+#include "features/league_war/LeagueWarManager.h"
+#include "features/league_war/MainLandManager.h"
+#include "tables/camp.h"
+#include "tables/lord_level.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
+#include "world/WorldServices.h"
+#include "world/data/BaseData.h"
+#include "world/model/BaseModel.h"
+#include "world/model/ModelCacheManager.h"
+#include "world/scene/SceneManager.h"
+
+namespace kt {
+
+namespace {
+
+// "caption:" of a language text.
+std::string caption(const char* key) {
+    return UIUtils::lanStr("COMMON_MAOHAO_STR", {UIUtils::lanStr(key)});
+}
+
+// The value sits 6 to the right of its caption, on the caption's line.
+void placeAfter(engine::ui::UILabel* value, engine::ui::UILabel* cap) {
+    if (!value || !cap) {
+        return;
+    }
+    engine::GameObject* v = value->gameObject();
+    const engine::Vector3 at = v->transform()->localPosition();
+    const float x = cap->gameObject()->transform()->localPosition().x + static_cast<float>(cap->width()) + 6.0f;
+    v->transform()->setLocalPosition({x, at.y, at.z});
+}
+
+} // namespace
+
+void LeagueWarKingUIWnd::init() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    engine::GameObject* go = gameObject();
+    engine::GameObject* left = widget::childAt(go, "left");
+    m_flagcell = makeLeagueFlagCell(m_flagcellGo.get(), widget::childAt(left, "flagnode"));
+    engine::GameObject* sceneRoot = Global::sceneMgr ? sceneManager().prefabRoot() : nullptr;
+    m_kingpos = sceneRoot ? sceneRoot->findChildExact("KingPos") : nullptr;
+    if (!m_kingpos) {
+        LoggerHelper::Error("LeagueWarKingUIWnd: the king scene has no KingPos; the king stands nowhere");
+    }
+    closeOnRelease(widget::childAt(go, "closeBtn"), "", [self = engine::Ref<LeagueWarKingUIWnd>(this)] {
+        if (self) {
+            self->onClickClose();
+        }
+    });
+    widget::onClick(widget::childAt(go, "kingstand"), this, [](LeagueWarKingUIWnd& w) { w.onClickKing(); });
+    engine::GameObject* right = widget::childAt(go, "right");
+    widget::onClick(widget::childAt(right, "historyBtn"), this, [](LeagueWarKingUIWnd& w) { w.onClickHistory(); });
+    widget::setText(widget::labelAt(right, "historyBtn/btnLb"), UIUtils::lanStr("MAIN_LAND_HISTORY_STR"));
+    auto* leagueCap = widget::labelAt(left, "leaguestrLb");
+    auto* countryCap = widget::labelAt(left, "countrystrLb");
+    widget::setText(leagueCap, caption("LEAGUE_LANGUAGE_STR"));
+    widget::setText(countryCap, caption("MAINLAND_COUNTRY_STR"));
+    placeAfter(widget::labelAt(left, "leagueLb"), leagueCap);
+    placeAfter(widget::labelAt(left, "countryLb"), countryCap);
+}
+
+void LeagueWarKingUIWnd::setData(std::shared_ptr<const qz_net::mainland_god_s2c> msg, engine::GameObject* flagcellgo) {
+    if (!msg) {
+        LoggerHelper::Error("LeagueWarKingUIWnd: opened without the throne's holder; nothing is shown");
+        return;
+    }
+    m_flagcellGo = flagcellgo;
+    m_data = std::move(msg);
+    m_ishavedata = true;
+    init();
+    initUI();
+}
+
+void LeagueWarKingUIWnd::initUI() {
+    if (!getIsReady()) {
+        return;
+    }
+    initLeague();
+    initKingModel();
+}
+
+void LeagueWarKingUIWnd::initLeague() {
+    engine::GameObject* left = widget::childAt(gameObject(), "left");
+    const qz_net::league_base_data& league = m_data->league;
+    if (m_flagcell) {
+        m_flagcell->setFlagData(LeagueFlagCellData(league.flag, league.force));
+    }
+    widget::setText(widget::labelAt(left, "leagueLb"), engine::ui::text::escapeMarkup(league.name));
+    const auto* force = Proto::force_proto::Instance().Find(int64_t{league.force});
+    if (!force) {
+        LoggerHelper::ErrorF("force_proto has no row {}; the throne's camp has no name", league.force);
+    }
+    widget::setText(widget::labelAt(left, "countryLb"), force ? UIUtils::lanStr(force->name_key.str()) : std::string());
+}
+
+void LeagueWarKingUIWnd::releaseModel() {
+    if (m_kingmodel) {
+        World::modelCache().release(m_kingmodel);
+        m_kingmodel.reset();
+    }
+}
+
+void LeagueWarKingUIWnd::initKingModel() {
+    auto* name = widget::labelAt(gameObject(), "kingnameLb");
+    const qz_net::display_role& god = m_data->god;
+    if (god.roleid == 0) {
+        widget::setText(name, UIUtils::lanStr("MAIN_LAND_KING_EMPTY_STR"));
+        releaseModel();
+        return;
+    }
+    widget::setText(name, engine::ui::text::escapeMarkup(god.rolename));
+    const auto* lord = Proto::lord_hero_proto::Instance().Find(int64_t{m_data->god_protoid});
+    if (!lord) {
+        LoggerHelper::ErrorF("lord_hero_proto has no row {}; the king has no model", m_data->god_protoid);
+        releaseModel();
+        return;
+    }
+    const int32_t modelId = lord->res_id;
+    if (m_kingmodel && m_kingmodel->p_modelId == modelId) {
+        return;
+    }
+    releaseModel();
+    const float scale = m_kingpos ? m_kingpos->transform()->localScale().x : 1.0f;
+    m_kingmodel = World::modelCache().loadFromCacheOrCreate(modelId, scale, World::BaseModel::ModelType::NORMAL, 0, 0);
+    if (!m_kingmodel) {
+        return;
+    }
+    auto bag = std::make_shared<World::BaseData>(god);
+    bag->init(AttrKeyDefine::ATTR_CLOTH_DISPLAYID, World::AttrValue(modelId));
+    bag->init(AttrKeyDefine::ATTR_ARM_DISPLAYID,
+              World::AttrValue(static_cast<int32_t>(ModelDefine::ModelFashionType::King_Arm)));
+    bag->init(AttrKeyDefine::ATTR_HAT_DISPLAYID,
+              World::AttrValue(static_cast<int32_t>(ModelDefine::ModelFashionType::King_Head)));
+    m_kingmodel->setData(bag, false);
+    std::weak_ptr<World::BaseModel> weak = m_kingmodel;
+    m_kingmodel->asyncCreateModel([self = engine::Ref<LeagueWarKingUIWnd>(this), weak] {
+        auto model = weak.lock();
+        // A window gone, or a king replaced, meanwhile: the model is not placed.
+        if (!model || !self || self->m_isDestroy || self->m_kingmodel != model) {
+            return;
+        }
+        engine::GameObject* holder = model->p_ModelNode();
+        if (holder && self->m_kingpos) {
+            holder->transform()->setPosition(self->m_kingpos->transform()->position());
+            holder->transform()->setLocalEulerAngles(self->m_kingpos->transform()->localEulerAngles());
+        }
+    });
+}
+
+void LeagueWarKingUIWnd::onClickClose() {
+    // The window stays until the war map starts loading, which closes every window.
+    leagueWarManager().JoinLastCityCampScene(nullptr);
+}
+
+void LeagueWarKingUIWnd::onClickHistory() {
+    mainLandManager().send_mainland_epic_c2s();
+}
+
+void LeagueWarKingUIWnd::onClickKing() {
+    if (m_data && m_data->god.roleid != 0 && Global::checkotherMgr) {
+        Global::checkotherMgr->send_inspect_role(m_data->god.roleid, 0);
+    }
+}
+
+void LeagueWarKingUIWnd::_OnDestroy() {
+    releaseModel();
+    m_isDestroy = true;
+    // Taken away while the king scene still shows (not by a load of the war map or of any other
+    // scene, nor by a restart's clean-up): back to the war map.
+    if (Global::gameState == GameState::GAMING && LeagueWarManager::hasInstance() &&
+        LeagueWarManager::getIsInKingScene()) {
+        leagueWarManager().JoinLastCityCampScene(nullptr);
+    }
+    BaseWnd::_OnDestroy();
+}
+
+} // namespace kt
