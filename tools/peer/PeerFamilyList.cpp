@@ -18,6 +18,7 @@
 // (the hero roster first, as the client expects it), of their poll answers and of their HTTP
 // routes; a message id answered by two families goes to the later one.
 #include "tools/peer/ActivityAnswers.h"
+#include "tools/peer/ActivityGiftAnswers.h"
 #include "tools/peer/AlchemyAnswers.h"
 #include "tools/peer/ArenaAnswers.h"
 #include "tools/peer/BattleAnswers.h"
@@ -134,6 +135,7 @@ constexpr const PeerFamily* kFamilies[] = {
     &ScoreTableAnswers::family,
     &EvaluateAnswers::family,
     &OfferAnswers::family,          // after the shops: a granted order credits the charge first, then the offer
+    &ActivityGiftAnswers::family,   // after the activity hub and the bag: its login gift state wins, rewards reach the bag
 };
 // clang-format on
 
