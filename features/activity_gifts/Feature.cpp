@@ -5,6 +5,7 @@
 #include "features/activity/ActivityPanels.h"
 #include "features/activity_gifts/AccCostWnd.h"
 #include "features/activity_gifts/CardWnd.h"
+#include "features/activity_gifts/DailyGiftWnds.h"
 #include "features/activity_gifts/GrowthFundWnd.h"
 #include "features/activity_gifts/LoginGiftWnd.h"
 #include "features/activity_gifts/OpenGiftWnd.h"
@@ -17,6 +18,16 @@ namespace {
 // The hub's replies and the owners' callbacks reach the gift windows while they are open.
 void installGiftCalls() {
     auto& calls = ActivityGiftHooks::get();
+    calls.foodTypeChange = [] {
+        if (auto* w = openFoodWnd()) {
+            w->onFoodTypeChange();
+        }
+    };
+    calls.foodEatSuccess = [] {
+        if (auto* w = openFoodWnd()) {
+            w->onFoodEatSuccess();
+        }
+    };
     calls.growthBuyChange = [] {
         if (auto* w = openGrowthFundWnd()) {
             w->onStateBuyChange();
@@ -83,6 +94,10 @@ void registerFeature(FeatureSetup& setup) {
         installActivityPanel(ActivityAccCostWnd::NAME, &installAccCostWnd);
         installActivityPanel(ActivityCardWnd::NAME, &installCardWnd);
         installActivityPanel(ActivitySendGoldWnd::NAME, &installSendGoldWnd);
+        installActivityPanel(ActivityFoodWnd::NAME, &installFoodWnd);
+        installActivityPanel(DownLoadGiftWnd::NAME, &installDownLoadGiftWnd);
+        installActivityPanel(ActivityFacepagePanel::NAME, &installFacePageWnd);
+        installActivityPanel(ActivityGooglePanel::NAME, &installGoogleWnd);
         installGiftCalls();
     });
 }

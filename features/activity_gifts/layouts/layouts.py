@@ -148,6 +148,52 @@ def send_gold_wnd():
     ])
 
 
+def food_wnd():
+    return frame("ActivityFoodShopWnd", [
+        node("bgSp", (0, 60), [sprite("food_bg", 600, 300, depth=0)]),
+        lb("everydayLb", (-250, -120)),
+        lb("timeLb", (-100, -120)),
+        lb("recoverLb", (0, -160)),
+        node("eatPart", (0, -220), [widget(200, 60)], [node("eatBtn", None, tap(160, 56, "btn_yellow"), [lb("btnLb")])]),
+        lb("tipLb", (0, -270)),
+    ])
+
+
+def download_gift_wnd():
+    return node("DownLoadGiftWnd", None, [panel(0), widget(600, 400)], [
+        lb("titleLb", (0, 170), 26),
+        node("closeBtn", (270, 170), tap(64, 64, "btn_close")),
+        lb("tipLb1", (0, 60)),
+        lb("tipLb2", (0, 10)),
+        node("getBtn", (0, -130), tap(160, 56, "btn_yellow"), [lb("btnLb")]),
+    ])
+
+
+def facepage_wnd():
+    return node("FacePageWnd", None, [panel(0), widget(1136, 640)], [
+        lb("titleLb", (0, 280), 28),
+        node("closeBtn", (530, 280), tap(64, 64, "btn_close")),
+        lb("tipLb", (0, 230)),
+        scroll("contentwg", (960, 440)),
+        node("facepageCell", None, [widget(700, 107)], [
+            sp("iconSp", "facepage_icon", (-280, 0), 80, 80),
+            lb("desLb", (-50, 0)),
+            node("goBtn", (250, 0), tap(140, 50, "btn_yellow"), [
+                lb("btnLb"), node("tipSp", (60, 20), [sprite("red_dot", 24, 24, depth=6)], active=False)]),
+        ]),
+    ])
+
+
+def google_wnd():
+    return node("ActivityGoogleWnd", None, [panel(0), widget(800, 500)], [
+        lb("titleLb", (0, 220), 28),
+        node("closeBtn", (370, 220), tap(64, 64, "btn_close")),
+        lb("tipLb", (0, 150)),
+        lb("contentLb", (0, 40)),
+        node("goBtn", (0, -160), tap(200, 56, "btn_yellow"), [lb("btnLb")]),
+    ])
+
+
 def layouts(ui_root):
     return {
         "Activity/ActivityGropupGiftWnd": growth_wnd(),
@@ -156,4 +202,8 @@ def layouts(ui_root):
         "Activity/ActivityAccCostGoldWnd": acc_cost_wnd(),
         "Activity/ActivityCardWnd": card_wnd(),
         "Activity/ActivitySendGoldWnd": send_gold_wnd(),
+        "Activity/ActivityFoodShopWnd": food_wnd(),
+        "Activity/DownLoadGiftWnd": download_gift_wnd(),
+        "Activity/DailyActivity/FacePageWnd": facepage_wnd(),
+        "Activity/DailyActivity/ActivityGoogleWnd": google_wnd(),
     }
