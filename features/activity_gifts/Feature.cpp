@@ -10,6 +10,10 @@
 #include "features/activity_gifts/LoginGiftWnd.h"
 #include "features/activity_gifts/OpenGiftWnd.h"
 #include "features/activity_gifts/SendGoldWnd.h"
+#include "features/activity_gifts/TeamRewardWnd.h"
+#include "features/player/TipSources.h"
+
+#include <charconv>
 
 namespace kt::features::activity_gifts {
 
@@ -76,6 +80,11 @@ void installGiftCalls() {
             w->onCardUpdate();
         }
     };
+    calls.teamBoxUpdate = [](int32_t boxId) {
+        if (auto* w = openTeamRewardWnd()) {
+            w->onGroupoutpostBoxUpdate(boxId);
+        }
+    };
     calls.vipExpChange = [] {
         if (auto* w = openSendGoldWnd()) {
             w->onVIPEXPStateChange();
@@ -98,7 +107,19 @@ void registerFeature(FeatureSetup& setup) {
         installActivityPanel(DownLoadGiftWnd::NAME, &installDownLoadGiftWnd);
         installActivityPanel(ActivityFacepagePanel::NAME, &installFacePageWnd);
         installActivityPanel(ActivityGooglePanel::NAME, &installGoogleWnd);
+        installActivityPanel(ActivityTeamWnd::NAME, &installTeamRewardWnd);
         installGiftCalls();
+        // The tutorial points at a team box's button by the box's id.
+        static engine::Connection teamPointer;
+        teamPointer = GuideTargets::add(GuideTargets::AreaType::ACTIVITY_TEAM,
+                                        [](const std::string& p) -> engine::GameObject* {
+                                            int32_t id = 0;
+                                            if (std::from_chars(p.data(), p.data() + p.size(), id).ec != std::errc()) {
+                                                return nullptr;
+                                            }
+                                            auto* w = openTeamRewardWnd();
+                                            return w ? w->getTeamWidgetByIndex(id) : nullptr;
+                                        });
     });
 }
 

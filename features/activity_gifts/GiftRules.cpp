@@ -38,3 +38,16 @@ std::string mealSpan(int32_t startHour, int32_t durationSec) {
 }
 
 } // namespace kt::gifts
+
+namespace kt::gifts {
+
+int32_t teamBoxStartPos(const std::vector<int32_t>& secondsLeft) {
+    for (size_t i = 0; i < secondsLeft.size(); ++i) {
+        if (secondsLeft[i] <= 0) {
+            return static_cast<int32_t>(i) + 1;
+        }
+    }
+    return 0;
+}
+
+} // namespace kt::gifts

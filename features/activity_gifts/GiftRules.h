@@ -24,3 +24,11 @@ int32_t openGiftNextStep(int32_t opened, int32_t steps);
 std::string mealSpan(int32_t startHour, int32_t durationSec);
 
 } // namespace kt::gifts
+
+namespace kt::gifts {
+
+// The team boxes' list opens at the 1-based position of the first box with no time left (a locked
+// box has none); 0, the top, when every box is cooling.
+int32_t teamBoxStartPos(const std::vector<int32_t>& secondsLeft);
+
+} // namespace kt::gifts

@@ -194,6 +194,31 @@ def google_wnd():
     ])
 
 
+def team_cell():
+    return node("TeamRewardCell", None, [widget(700, 105)], [
+        node("content", None, [widget(700, 105)], [
+            sp("boxSp", "team_box", (-290, 0), 80, 80),
+            lb("nameLb", (-180, 25)),
+            lb("rewardTitleLb", (-180, -20)),
+            sp("rewardSp1", "icon_gold", (-100, -20), 30, 30),
+            lb("rewardNumLb1", (-70, -20)),
+            sp("rewardSp2", "icon_gold", (0, -20), 30, 30),
+            lb("rewardNumLb2", (30, -20)),
+            take_button("getbtn", (250, 0), extra=[node("tipSp", (60, 20), [sprite("red_dot", 24, 24, depth=6)], active=False)]),
+            node("timeNode", (250, 0), [widget(200, 60)], [lb("timeTitleLb", (0, 15)), lb("timeLb", (0, -15))]),
+        ]),
+    ])
+
+
+def team_wnd():
+    return frame("ActivityTeamRewardtWnd", [
+        lb("tipLb", (0, 230)),
+        node("allGetBtn", (400, 230), tap(160, 56, "btn_yellow"), [lb("btnLb")]),
+        scroll("scroll", (700, 420)),
+        team_cell(),
+    ])
+
+
 def layouts(ui_root):
     return {
         "Activity/ActivityGropupGiftWnd": growth_wnd(),
@@ -203,6 +228,7 @@ def layouts(ui_root):
         "Activity/ActivityCardWnd": card_wnd(),
         "Activity/ActivitySendGoldWnd": send_gold_wnd(),
         "Activity/ActivityFoodShopWnd": food_wnd(),
+        "Activity/ActivityTeamRewardtWnd": team_wnd(),
         "Activity/DownLoadGiftWnd": download_gift_wnd(),
         "Activity/DailyActivity/FacePageWnd": facepage_wnd(),
         "Activity/DailyActivity/ActivityGoogleWnd": google_wnd(),
