@@ -4,12 +4,15 @@
 #include "features/activity/ActivityGiftCalls.h"
 #include "features/activity/ActivityPanels.h"
 #include "features/activity_gifts/AccCostWnd.h"
+#include "features/activity_gifts/BonusNoticeWnds.h"
 #include "features/activity_gifts/CardWnd.h"
 #include "features/activity_gifts/DailyGiftWnds.h"
 #include "features/activity_gifts/GrowthFundWnd.h"
 #include "features/activity_gifts/LoginGiftWnd.h"
 #include "features/activity_gifts/OpenGiftWnd.h"
+#include "features/activity_gifts/NewFuncNoticeWnd.h"
 #include "features/activity_gifts/SendGoldWnd.h"
+#include "features/activity_gifts/TavernTimeWnds.h"
 #include "features/activity_gifts/TeamRewardWnd.h"
 #include "features/player/TipSources.h"
 
@@ -108,6 +111,10 @@ void registerFeature(FeatureSetup& setup) {
         installActivityPanel(ActivityFacepagePanel::NAME, &installFacePageWnd);
         installActivityPanel(ActivityGooglePanel::NAME, &installGoogleWnd);
         installActivityPanel(ActivityTeamWnd::NAME, &installTeamRewardWnd);
+        installActivityPanel(ActivityFreetenDrawWnd::NAME, &installFreeTenDrawWnd);
+        installActivityPanel(ActivityLimitWnd::NAME, &installLimitWnd);
+        installActivityPanel(NewFuncOpenNoticeWnd::NAME, &installNewFuncNoticeWnd);
+        installBonusNoticePanels();
         installGiftCalls();
         // The tutorial points at a team box's button by the box's id.
         static engine::Connection teamPointer;

@@ -219,8 +219,46 @@ def team_wnd():
     ])
 
 
+def tavern_time_wnd(name):
+    return frame(name, [
+        node("limit", None, [widget(800, 400)], [
+            lb("tipsLb", (0, 120)),
+            lb("countTimeStrLb", (-60, 40)),
+            lb("countTimeLb", (80, 40)),
+            node("goBtn", (0, -120), tap(160, 56, "btn_yellow"), [lb("btnLb")]),
+        ]),
+    ])
+
+
+NOTICES = ("ActivityPhyDiscountWnd", "ActivityExprushDiscountWnd", "ActivityCollectDiscountWnd",
+           "ActivityBuyMoneyCritWnd", "ActivityDoubleVIPExpWnd", "ActivityHeroExpCritWnd", "ActivityBarDiscountActWnd",
+           "ActivityChargeSendGoldWnd", "ActivityScoreTableWnd")
+
+
+def notice_wnd(name):
+    content = [lb("textLb", (0, 40))]
+    if name != "ActivityDoubleVIPExpWnd":
+        content.append(node("goBtn", (0, -120), tap(160, 56, "btn_yellow"), [lb("btnLb")], active=False))
+    return frame(name, [
+        node("countTime", (0, 200), [widget(400, 40)], [lb("timeTitleLb", (-80, 0)), lb("timeLb", (60, 0))]),
+        node("content", None, [widget(800, 300)], content),
+    ])
+
+
+def new_func_wnd():
+    return node("NewfeatureNoticeWnd", None, [panel(0), widget(1136, 640)], [
+        lb("titleLb", (0, 280), 28),
+        node("closeBtn", (530, 280), tap(64, 64, "btn_close")),
+        scroll("contentwg", (700, 460)),
+        node("newfeatureCell", None, [widget(700, 107)], [
+            sp("iconSp", "func_icon", (-280, 0), 80, 80),
+            lb("desLb", (0, 0)),
+        ]),
+    ])
+
+
 def layouts(ui_root):
-    return {
+    out = {
         "Activity/ActivityGropupGiftWnd": growth_wnd(),
         "Activity/ActivityLoginRewardWnd": login_gift_wnd(),
         "Activity/ActivityOpenGiftWnd": open_gift_wnd(),
@@ -229,7 +267,13 @@ def layouts(ui_root):
         "Activity/ActivitySendGoldWnd": send_gold_wnd(),
         "Activity/ActivityFoodShopWnd": food_wnd(),
         "Activity/ActivityTeamRewardtWnd": team_wnd(),
+        "Activity/ActivityFreeTenDrawWnd": tavern_time_wnd("ActivityFreeTenDrawWnd"),
+        "Activity/ActivityBarDisLimitWnd": tavern_time_wnd("ActivityBarDisLimitWnd"),
+        "Activity/DailyActivity/NewfeatureNoticeWnd": new_func_wnd(),
         "Activity/DownLoadGiftWnd": download_gift_wnd(),
         "Activity/DailyActivity/FacePageWnd": facepage_wnd(),
         "Activity/DailyActivity/ActivityGoogleWnd": google_wnd(),
     }
+    for name in NOTICES:
+        out["Activity/" + name] = notice_wnd(name)
+    return out
