@@ -36,6 +36,8 @@ const std::map<std::string, std::string, std::less<>>& awaitedHooks() {
         {"ActivityServices::getIsInGTMAct", "shops: buy-money window"},
         {"ActivityServices::getIsInPhyAct", "shops: resource purchase prompts"},
         {"ActivityServices::signTipVisible", "sign_in"},
+        {"BonusOwnerServices::getGTMActLeftTime", "shops: buy-money window"},
+        {"BonusOwnerServices::getPhyActLeftTime", "shops: resource purchase prompts"},
         {"LeagueServices::buyResByType", "shops: resource purchase prompts"},
         {"InternalQuestServices::achieveHaveCanGetReward", "achievements"},
         {"InternalQuestServices::getDisplayAchieveTaskData", "achievements"},
