@@ -3,13 +3,13 @@
 // error message only shows its code.
 #include "features/activity/ActivityManager.h"
 
+#include "defs/MainUIDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/activity/ActivityGiftCalls.h"
 #include "features/activity/ActivityPanelCalls.h"
 #include "features/charging/ChargeManager.h"
 #include "features/login/LoadingManager.h"
 #include "features/mainui/UICenterManager.h"
-#include "defs/MainUIDefine.h"
 #include "ui/utils/UIUtils.h"
 
 #include "net/NetMsgDispatch.h"
@@ -206,7 +206,8 @@ void ActivityManager::recv_snack_update_s2c(const qz_net::snack_update_s2c& m) {
 }
 void ActivityManager::recv_snack_physical_update_s2c(const qz_net::snack_physical_update_s2c& m) {
     if (Global::flyWordMgr) {
-        flyWordManager().showSystemTips(UIUtils::lanStr("ACTIVITY_LANGUAGE_FOOD_GOT", {std::to_string(m.add_physical)}));
+        flyWordManager().showSystemTips(
+            UIUtils::lanStr("ACTIVITY_LANGUAGE_FOOD_GOT", {std::to_string(m.add_physical)}));
     }
     gifts("food window", &ActivityGiftCalls::foodEatSuccess);
 }
@@ -388,9 +389,9 @@ void ActivityManager::recv_wifi_download_reward_s2c(const qz_net::set_option_ret
     }
     m_isGotDownLoadGift = true;
     hideIfOpen("DownLoadGiftWnd");
-    popWindowManager().open("BoxSuccessWnd",
-                            Args{REWARD_FROM_COMMON,
-                                 std::vector<qz_net::rw>{qz_net::rw(RESOURCE_PROTO_GOLD, DOWNLOAD_GIFT_GOLD)}, Args{}});
+    popWindowManager().open(
+        "BoxSuccessWnd",
+        Args{REWARD_FROM_COMMON, std::vector<qz_net::rw>{qz_net::rw(RESOURCE_PROTO_GOLD, DOWNLOAD_GIFT_GOLD)}, Args{}});
     if (Global::uiCenterMgr) {
         uiCenterManager().UpdateBtnVisible(std::string(MainUIDefine::WIFIDOWN));
     }

@@ -1,9 +1,9 @@
-#include "engine/ui/UISprite.h"
-#include "engine/ui/UILabel.h"
-#include "features//activity_gifts/AccCostWnd.h"
+#include "features/activity_gifts/AccCostWnd.h"
 
 #include "core/log/LoggerHelper.h"
 #include "defs/ActivityDefine.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "features/activity/ActivityManager.h"
 #include "features/activity_gifts/GiftRules.h"
 #include "features/items/BaseItem.h"
@@ -104,8 +104,8 @@ void ActivityAccCostCell::draw() {
             continue;
         }
         if (shown >= m_itemcells.size()) {
-            LoggerHelper::WarningF("ActivityAccCostGoldWnd: grade {} has more than four rewards; the rest are not shown",
-                                   m_grade);
+            LoggerHelper::WarningF(
+                "ActivityAccCostGoldWnd: grade {} has more than four rewards; the rest are not shown", m_grade);
             break;
         }
         if (BaseItem* cell = m_itemcells[shown].get()) {
@@ -136,8 +136,8 @@ void ActivityAccCostCell::onStateUpdate() {
     widget::show(cond, !taken && !claimable);
     if (!taken && !claimable) {
         const auto* row = Proto::acccost_proto::Instance().Find(int64_t{m_grade});
-        widget::setText(cond, std::to_string(mgr.getAccCostConsumeGold()) + "/" +
-                                  std::to_string(row ? row->accgold : 0));
+        widget::setText(cond,
+                        std::to_string(mgr.getAccCostConsumeGold()) + "/" + std::to_string(row ? row->accgold : 0));
     }
     gifts::setButtonGlow(m_glow.get(), claimable);
 }

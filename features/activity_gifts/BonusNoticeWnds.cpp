@@ -1,9 +1,9 @@
 #include "features/activity_gifts/BonusNoticeWnds.h"
 
 #include "core/Global.h"
+#include "core/log/LoggerHelper.h"
 #include "defs/ActivityDefine.h"
 #include "defs/WndNameDefine.h"
-#include "core/log/LoggerHelper.h"
 #include "features/activity/ActivityManager.h"
 #include "features/activity/ActivityPanels.h"
 #include "features/activity/ActivityServices.h"
@@ -22,8 +22,8 @@
 #include "world/scene/SceneManager.h"
 
 #include <map>
-#include <utility>
 #include <string>
+#include <utility>
 
 namespace kt {
 
@@ -80,8 +80,9 @@ template <class W> engine::Ref<W>& slotFor(std::string_view name) {
 
 const std::vector<BonusNotice>& bonusNotices() {
     static const std::vector<BonusNotice> notices = {
-        {n(T::BUYPHYDISCOUNT), "ActivityPhyDiscountWnd", "ActivityDiscountPhyWnd", "DISCOUNT_ACTIVITY_BUY_PHY_STR", true,
-         GO_KEY, [] { return ActivityHooks::callOr("stamina discount", &ActivityServices::getIsInPhyAct, false); },
+        {n(T::BUYPHYDISCOUNT), "ActivityPhyDiscountWnd", "ActivityDiscountPhyWnd", "DISCOUNT_ACTIVITY_BUY_PHY_STR",
+         true, GO_KEY,
+         [] { return ActivityHooks::callOr("stamina discount", &ActivityServices::getIsInPhyAct, false); },
          [] { return BonusOwnerHooks::callOr("stamina discount time", &BonusOwnerServices::getPhyActLeftTime, 0); },
          [] { Services<FlyWordHooks>::call("stamina purchase", &FlyWordHooks::openBuyPhysicalWnd, true); }},
         {n(T::EXPRUSHDISCOUNT), "ActivityExprushDiscountWnd", "ActivityDiscountExpRushWnd",
@@ -145,7 +146,8 @@ void ActivityBonusNoticeWnd::init() {
     engine::GameObject* go = gameObject();
     gifts::addTopTitle(widget::childAt(go, "topTitle"));
     widget::setText(widget::labelAt(go, "titleLb"), gifts::activityTitle(m_notice->type));
-    widget::setText(widget::labelAt(go, "countTime/timeTitleLb"), UIUtils::lanStr("COMMON_COUNT_TIME_WITH_OUT_MAOHAO_STR"));
+    widget::setText(widget::labelAt(go, "countTime/timeTitleLb"),
+                    UIUtils::lanStr("COMMON_COUNT_TIME_WITH_OUT_MAOHAO_STR"));
     widget::setText(widget::labelAt(go, "content/textLb"), UIUtils::lanStr(m_notice->textKey));
     m_time.bind(widget::labelAt(go, "countTime/timeLb"));
     m_isinit = true;

@@ -1,11 +1,11 @@
-#include "engine/ui/UISprite.h"
-#include "engine/ui/UILabel.h"
-#include "features//activity_gifts/CardWnd.h"
+#include "features/activity_gifts/CardWnd.h"
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/ResourceTypeDefine.h"
 #include "engine/Instantiate.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "features/charging/ChargeManager.h"
 #include "features/items/ItemTipWidgets.h"
 #include "features/items/ItemUtil.h"
@@ -262,16 +262,17 @@ void ActivityCardWnd::updateLeftTime() {
     const bool on = Global::chargeMgr && chargeManager().getIsInDoubleCard();
     widget::show(node, on);
     if (on) {
-        widget::setText(widget::labelAt(node, "leftLb"),
-                        UIUtils::lanStr("CARD_DOUBLE_LEFT_STR", {std::to_string(chargeManager().getCardDoubleLeftday())}));
+        widget::setText(
+            widget::labelAt(node, "leftLb"),
+            UIUtils::lanStr("CARD_DOUBLE_LEFT_STR", {std::to_string(chargeManager().getCardDoubleLeftday())}));
     }
 }
 
 void installCardWnd() {
     WindowCalls<ActivityCardWnd> calls;
     calls.opened = [](ActivityCardWnd& wnd, const Args&) { wnd.setData(); };
-    registerWindow<ActivityCardWnd, ActivityCardWnd>(popWindowManager(), ActivityCardWnd::NAME, WindowLayer::Wnd,
-                                                     [] { return &slot(); }, std::move(calls));
+    registerWindow<ActivityCardWnd, ActivityCardWnd>(
+        popWindowManager(), ActivityCardWnd::NAME, WindowLayer::Wnd, [] { return &slot(); }, std::move(calls));
 }
 
 ActivityCardWnd* openCardWnd() {

@@ -51,8 +51,8 @@ template <class W> void install(std::function<void(W&)> opened) {
     if (opened) {
         calls.opened = [opened = std::move(opened)](W& wnd, const Args&) { opened(wnd); };
     }
-    registerWindow<W, W>(popWindowManager(), W::NAME, WindowLayer::Wnd, [] { return &slotOf<W>(); },
-                         std::move(calls));
+    registerWindow<W, W>(
+        popWindowManager(), W::NAME, WindowLayer::Wnd, [] { return &slotOf<W>(); }, std::move(calls));
 }
 
 } // namespace
@@ -104,8 +104,8 @@ void ActivityFoodWnd::init() {
     if (!stamina) {
         LoggerHelper::Error("ActivityFoodShopWnd: snack_physical_proto has no row 1; the tip shows 0");
     }
-    widget::setText(widget::labelAt(go, "tipLb"),
-                    UIUtils::lanStr("ACTIVITY_FOOD_LANGUAGE_GETPYH_TIP", {std::to_string(stamina ? stamina->physical : 0)}));
+    widget::setText(widget::labelAt(go, "tipLb"), UIUtils::lanStr("ACTIVITY_FOOD_LANGUAGE_GETPYH_TIP",
+                                                                  {std::to_string(stamina ? stamina->physical : 0)}));
 }
 
 void ActivityFoodWnd::updateWnd() {
@@ -260,7 +260,8 @@ void ActivityGooglePanel::setData() {
 void ActivityGooglePanel::onGoGoogle() {
     // Without a market service the store app itself opens; a configured one must be a web
     // address of the package's hosts.
-    const std::string market = ConfigFileParser::Instance().getValue(AppConfig::SECTION_SETTING, "CONFIG_OF_MARKET_URL");
+    const std::string market =
+        ConfigFileParser::Instance().getValue(AppConfig::SECTION_SETTING, "CONFIG_OF_MARKET_URL");
     if (market.empty() || gifts::linkAllowed(market)) {
         UtilsGame::openMarket();
     } else {

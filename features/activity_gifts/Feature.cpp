@@ -9,8 +9,8 @@
 #include "features/activity_gifts/DailyGiftWnds.h"
 #include "features/activity_gifts/GrowthFundWnd.h"
 #include "features/activity_gifts/LoginGiftWnd.h"
-#include "features/activity_gifts/OpenGiftWnd.h"
 #include "features/activity_gifts/NewFuncNoticeWnd.h"
+#include "features/activity_gifts/OpenGiftWnd.h"
 #include "features/activity_gifts/SendGoldWnd.h"
 #include "features/activity_gifts/TavernTimeWnds.h"
 #include "features/activity_gifts/TeamRewardWnd.h"
@@ -118,15 +118,15 @@ void registerFeature(FeatureSetup& setup) {
         installGiftCalls();
         // The tutorial points at a team box's button by the box's id.
         static engine::Connection teamPointer;
-        teamPointer = GuideTargets::add(GuideTargets::AreaType::ACTIVITY_TEAM,
-                                        [](const std::string& p) -> engine::GameObject* {
-                                            int32_t id = 0;
-                                            if (std::from_chars(p.data(), p.data() + p.size(), id).ec != std::errc()) {
-                                                return nullptr;
-                                            }
-                                            auto* w = openTeamRewardWnd();
-                                            return w ? w->getTeamWidgetByIndex(id) : nullptr;
-                                        });
+        teamPointer =
+            GuideTargets::add(GuideTargets::AreaType::ACTIVITY_TEAM, [](const std::string& p) -> engine::GameObject* {
+                int32_t id = 0;
+                if (std::from_chars(p.data(), p.data() + p.size(), id).ec != std::errc()) {
+                    return nullptr;
+                }
+                auto* w = openTeamRewardWnd();
+                return w ? w->getTeamWidgetByIndex(id) : nullptr;
+            });
     });
 }
 

@@ -1,6 +1,4 @@
-#include "engine/ui/UISprite.h"
-#include "engine/ui/UILabel.h"
-#include "features//activity_gifts/GiftWidgets.h"
+#include "features/activity_gifts/GiftWidgets.h"
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
@@ -10,6 +8,8 @@
 #include "defs/ResourceTypeDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemVo.h"
 #include "features/login/ServerDataTimeManager.h"
@@ -35,7 +35,7 @@ void closeOnRelease(engine::GameObject* go, std::string_view wndName, bool sound
         return;
     }
     engine::ui::UIEventListener::get(go)->onPress = [name = std::string(wndName), sound](engine::GameObject*,
-                                                                                        bool pressed) {
+                                                                                         bool pressed) {
         if (pressed) {
             return;
         }
@@ -70,8 +70,8 @@ BaseItem* makeItemCell(engine::GameObject* itemTemplate, engine::GameObject* par
     if (!parent) {
         return nullptr;
     }
-    engine::GameObject* cell = itemTemplate ? engine::Instantiate(itemTemplate, parent)
-                                            : engine::GameObject::Create("itemCell", parent);
+    engine::GameObject* cell =
+        itemTemplate ? engine::Instantiate(itemTemplate, parent) : engine::GameObject::Create("itemCell", parent);
     cell->SetActive(true);
     cell->transform()->setLocalScale(engine::Vector3::one());
     cell->transform()->setLocalPosition({x, 0.f, 0.f});

@@ -188,7 +188,8 @@ void ActivityGropUpCell::init() {
     widget::setText(widget::labelAt(go, "rewardTitleLb"), UIUtils::lanStr("ACTIVITY_LANGUAGE_GROWTHUP_CAN_GET_STR"));
     widget::setText(widget::labelAt(go, "getBtn/btnLb"), UIUtils::lanStr("Common_Receive_Str"));
     layOutCaption(go, "rewardTitleLb", "rewardSp", "rewardNumLb");
-    gifts::onTap(widget::childAt(go, "getBtn"), [this] { activityManager().send_growth_fund_reward_c2s(m_levelpackId); });
+    gifts::onTap(widget::childAt(go, "getBtn"),
+                 [this] { activityManager().send_growth_fund_reward_c2s(m_levelpackId); });
 }
 
 void ActivityGropUpCell::setCellsObject(engine::GameObject* itemTemplate) {
@@ -253,8 +254,8 @@ void ActivityGropUpCell::onStateChange() {
         if (cond) {
             cond->setFontSize(24);
         }
-        widget::setText(cond, UIUtils::lanStr("ACTIVITY_LANGUAGE_GROWTHUP_CAN_GET_AT_LEVEL_STR",
-                                              {std::to_string(m_levelpackId)}));
+        widget::setText(
+            cond, UIUtils::lanStr("ACTIVITY_LANGUAGE_GROWTHUP_CAN_GET_AT_LEVEL_STR", {std::to_string(m_levelpackId)}));
     } else {
         widget::show(cond, false);
     }
@@ -267,9 +268,8 @@ void ActivityGropUpWnd::setData(engine::GameObject* itemcellgo) {
     init();
     engine::GameObject* go = gameObject();
     const auto* charge = fundCharge();
-    widget::setText(widget::labelAt(go, "vipTipLb"),
-                    UIUtils::lanStr("ACTIVITY_LANGUAGE_GROWTHUP_REWARD_VIP_EXP_STR",
-                                    {std::to_string(charge ? charge->vipexp : 0)}));
+    widget::setText(widget::labelAt(go, "vipTipLb"), UIUtils::lanStr("ACTIVITY_LANGUAGE_GROWTHUP_REWARD_VIP_EXP_STR",
+                                                                     {std::to_string(charge ? charge->vipexp : 0)}));
     int64_t total = 0;
     Proto::growth_fund_proto::Instance().ListItem(
         [&](const Proto::growth_fund_protoItem& row) { total += row.reward_count; });
@@ -405,8 +405,8 @@ void installGrowthFundWnd() {
     calls.opened = [](ActivityGropUpWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args&) {
         wnd.setData(objs.size() > 1 ? objs[1] : nullptr);
     };
-    registerWindow<ActivityGropUpWnd, ActivityGropUpWnd>(popWindowManager(), ActivityGropUpWnd::NAME,
-                                                         WindowLayer::Wnd, [] { return &slot(); }, std::move(calls));
+    registerWindow<ActivityGropUpWnd, ActivityGropUpWnd>(
+        popWindowManager(), ActivityGropUpWnd::NAME, WindowLayer::Wnd, [] { return &slot(); }, std::move(calls));
 }
 
 ActivityGropUpWnd* openGrowthFundWnd() {

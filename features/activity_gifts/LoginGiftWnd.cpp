@@ -1,9 +1,9 @@
-#include "engine/ui/UISprite.h"
-#include "engine/ui/UILabel.h"
-#include "features//activity_gifts/LoginGiftWnd.h"
+#include "features/activity_gifts/LoginGiftWnd.h"
 
 #include "core/log/LoggerHelper.h"
 #include "defs/ActivityDefine.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "features/activity/ActivityManager.h"
 #include "tables/charge_gift.h"
 #include "ui/utils/UIUtils.h"

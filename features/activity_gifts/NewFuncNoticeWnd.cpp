@@ -107,9 +107,8 @@ void NewFuncOpenNoticeWnd::initWnd() {
 void installNewFuncNoticeWnd() {
     WindowCalls<NewFuncOpenNoticeWnd> calls;
     calls.opened = [](NewFuncOpenNoticeWnd& wnd, const Args&) { wnd.setData(); };
-    registerWindow<NewFuncOpenNoticeWnd, NewFuncOpenNoticeWnd>(popWindowManager(), NewFuncOpenNoticeWnd::NAME,
-                                                               WindowLayer::Wnd, [] { return &slot(); },
-                                                               std::move(calls));
+    registerWindow<NewFuncOpenNoticeWnd, NewFuncOpenNoticeWnd>(
+        popWindowManager(), NewFuncOpenNoticeWnd::NAME, WindowLayer::Wnd, [] { return &slot(); }, std::move(calls));
 }
 
 } // namespace kt

@@ -1,13 +1,12 @@
-#include "engine/ui/UISprite.h"
-#include "engine/ui/UILabel.h"
-#include "features//activity_gifts/OpenGiftWnd.h"
+#include "features/activity_gifts/OpenGiftWnd.h"
 
 #include "core/Global.h"
 #include "core/KetravoBehaviour.h"
-#include "ui/windows/UIServices.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/ActivityDefine.h"
 #include "engine/ui/Tweens.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "features/activity/ActivityManager.h"
 #include "features/activity_gifts/GiftRules.h"
 #include "features/login/LoadingManager.h"
@@ -16,6 +15,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
 #include "ui/windows/WindowRegistration.h"
 
 #include <string>
@@ -179,8 +179,7 @@ void installOpenGiftWnd() {
     WindowCalls<ActivityChristmasGiftWnd> calls;
     calls.opened = [](ActivityChristmasGiftWnd& wnd, const Args&) { wnd.setData(); };
     registerWindow<ActivityChristmasGiftWnd, ActivityChristmasGiftWnd>(
-        popWindowManager(), ActivityChristmasGiftWnd::NAME, WindowLayer::Wnd, [] { return &slot(); },
-        std::move(calls));
+        popWindowManager(), ActivityChristmasGiftWnd::NAME, WindowLayer::Wnd, [] { return &slot(); }, std::move(calls));
 }
 
 ActivityChristmasGiftWnd* openOpenGiftWnd() {

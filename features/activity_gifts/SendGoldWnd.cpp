@@ -1,9 +1,9 @@
-#include "engine/ui/UISprite.h"
-#include "engine/ui/UILabel.h"
-#include "features//activity_gifts/SendGoldWnd.h"
+#include "features/activity_gifts/SendGoldWnd.h"
 
 #include "core/Global.h"
 #include "defs/ResourceTypeDefine.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "features/activity_gifts/GiftWidgets.h"
 #include "features/charging/ChargeManager.h"
 #include "features/items/ItemTipWidgets.h"

@@ -31,8 +31,8 @@ template <class W> engine::Ref<W>& slotOf() {
 template <class W> void install() {
     WindowCalls<W> calls;
     calls.opened = [](W& wnd, const Args&) { wnd.setData(); };
-    registerWindow<W, W>(popWindowManager(), W::NAME, WindowLayer::Wnd, [] { return &slotOf<W>(); },
-                         std::move(calls));
+    registerWindow<W, W>(
+        popWindowManager(), W::NAME, WindowLayer::Wnd, [] { return &slotOf<W>(); }, std::move(calls));
 }
 
 NewBarManager* bar() {
@@ -67,7 +67,8 @@ void ActivityTavernTimeWnd::init() {
     gifts::addTopTitle(widget::childAt(go, "topTitle"));
     widget::setText(widget::labelAt(go, "titleLb"), gifts::activityTitle(activityType()));
     widget::setText(widget::labelAt(go, "limit/tipsLb"), UIUtils::lanStr(tipKey()));
-    widget::setText(widget::labelAt(go, "limit/goBtn/btnLb"), UIUtils::lanStr("ACTIVITY_LANGUAGE_LIMIT_TIME_GO_BTN_STR"));
+    widget::setText(widget::labelAt(go, "limit/goBtn/btnLb"),
+                    UIUtils::lanStr("ACTIVITY_LANGUAGE_LIMIT_TIME_GO_BTN_STR"));
     m_isinit = true;
     gifts::closeOnRelease(widget::childAt(go, "closeBtn"), wndName());
     gifts::onTap(widget::childAt(go, "limit/goBtn"), [] { goToTavern(); });

@@ -221,7 +221,8 @@ void ActivityTeamCell::updateTimeNode() {
     } else {
         widget::show(widget::childAt(go, "content/timeNode"), false);
         widget::show(widget::childAt(go, "content/getbtn"), true);
-        widget::setText(widget::labelAt(go, "content/getbtn/btnLb"), UIUtils::lanStr("ACTIVITY_LANGUAGE_TEAN_OPEN_STR"));
+        widget::setText(widget::labelAt(go, "content/getbtn/btnLb"),
+                        UIUtils::lanStr("ACTIVITY_LANGUAGE_TEAN_OPEN_STR"));
         m_timecount = false;
         setGlow(true);
     }
@@ -355,8 +356,8 @@ engine::GameObject* ActivityTeamWnd::getTeamWidgetByIndex(int32_t boxId) const {
 void installTeamRewardWnd() {
     WindowCalls<ActivityTeamWnd> calls;
     calls.opened = [](ActivityTeamWnd& wnd, const Args&) { wnd.setData(); };
-    registerWindow<ActivityTeamWnd, ActivityTeamWnd>(popWindowManager(), ActivityTeamWnd::NAME, WindowLayer::Wnd,
-                                                     [] { return &slot(); }, std::move(calls));
+    registerWindow<ActivityTeamWnd, ActivityTeamWnd>(
+        popWindowManager(), ActivityTeamWnd::NAME, WindowLayer::Wnd, [] { return &slot(); }, std::move(calls));
 }
 
 ActivityTeamWnd* openTeamRewardWnd() {

@@ -134,9 +134,9 @@ TEST_F(DailyGiftWndsTest, LinksOpenOnlyWebPagesOfThePackagesHosts) {
     const std::pair<const char*, bool> cases[] = {
         {"https://fans.ketravo.example/vk", true},
         {"HTTPS://CDN.ketravo.example:8443/a?b", true},
-        {"https://fb.example/other", true},          // the fan page setting's host
-        {"http://fans.ketravo.example/vk", false},   // plain http leaves the device
-        {"http://127.0.0.1:18480/x", false},         // the device, but not a host of the package
+        {"https://fb.example/other", true},        // the fan page setting's host
+        {"http://fans.ketravo.example/vk", false}, // plain http leaves the device
+        {"http://127.0.0.1:18480/x", false},       // the device, but not a host of the package
         {"https://elsewhere.example/x", false},
         {"https://fans.ketravo.example@elsewhere.example/x", false},
         {"https://elsewhere.example/?fans.ketravo.example", false},

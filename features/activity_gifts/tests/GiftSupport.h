@@ -1,6 +1,7 @@
 #pragma once
 // The gift windows on their shipped layouts: the hub and the windows' own set-up as the feature
 // installs them, the reward window recorded, and small readers of what a window shows.
+#include "core/FeatureSetup.h"
 #include "engine/Time.h"
 #include "engine/ui/UILabel.h"
 #include "features/activity/ActivityGiftCalls.h"
@@ -15,7 +16,6 @@
 #include "features/activity_gifts/LoginGiftWnd.h"
 #include "features/activity_gifts/OpenGiftWnd.h"
 #include "features/activity_gifts/SendGoldWnd.h"
-#include "core/FeatureSetup.h"
 #include "features/player/tests/PlayerTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -88,7 +88,8 @@ protected:
     }
     size_t rewardWindows() {
         runFrames(2);
-        return openArgs.count("BoxSuccessWnd") ? openArgs["BoxSuccessWnd"].size() : 0; }
+        return openArgs.count("BoxSuccessWnd") ? openArgs["BoxSuccessWnd"].size() : 0;
+    }
     void advanceSeconds(int64_t s) {
         clockMs += s * 1000;
         engine::Time::setWallClock(clockMs, 0);
