@@ -43,7 +43,7 @@ qz_net::MessagePtr attrUpdate(uint32_t key, int32_t value) {
 } // namespace
 
 constinit const PeerFamily ActivityGiftAnswers::family{
-    .name = "activity gifts",
+    .name = "activity_gifts",
     .install = [](PeerFamilies& f) { f.make<ActivityGiftAnswers>(f.peer(), &f.world(), f.find<ItemAnswers>()); },
 };
 
