@@ -6,7 +6,12 @@
 #include "engine/Application.h"
 #include "engine/Console.h"
 #include "engine/ui/Tweens.h"
+#include "features/charging/ChargeManager.h"
 #include "features/items/BaseItem.h"
+#include "features/login/LoadingManager.h"
+#include "platform/PlatformBaseManager.h"
+#include "platform/PlatformManager.h"
+#include "ui/fly/FlyWordManager.h"
 #include "features/login/ServerDataTimeManager.h"
 #include "protocol/acc_charge_activity.h"
 #include "protocol/activity_gift.h"
@@ -130,6 +135,76 @@ TEST_F(GiftWindowsTest, AnUnboughtFundShowsItsPriceUntilThePurchaseArrives) {
     // Closed, an update changes only the stored state.
     receive(qz_net::growth_fund_add_recved_s2c(10));
     EXPECT_TRUE(activityManager().getIsGetGrowthReward(10));
+}
+
+// A store channel that records the purchase it is handed and answers when the test says.
+struct RecordingStore : PlatformBase {
+    std::string goods, chargeId;
+    std::function<void(bool)> answer;
+    void charge(const std::string& g, const std::string& c, std::function<void(bool)> cb, const Args&) override {
+        goods = g;
+        chargeId = c;
+        answer = std::move(cb);
+    }
+};
+
+TEST_F(GiftWindowsTest, BuyingTheFundGoesToTheStoreWithTheOverlayUpUntilTheFundArrives) {
+    tables.feed(R"({"recharge_proto": {"101": {"type": 3, "vipexp": 300, "price": 6, "itemdes": "Fund",
+                                               "goolgleplay_id": "fund_6", "us_price": 5.99}}})");
+    Global::install<LoadingManager>();
+    Global::install<ChargeManager>();
+    auto store = std::make_shared<RecordingStore>();
+    store->channelType = PlatformChannelType::Android_GooglePlay;
+    PlatformManager::Instance().install(store);
+    fund(0, {});
+    auto* wnd = open<ActivityGropUpWnd>(ActivityGropUpWnd::NAME);
+    ASSERT_TRUE(wnd);
+    EXPECT_EQ(text(wnd, "buyBtn/priceLb"), "$5.99") << "no local store price: the default one";
+    auto overlay = [] {
+        for (const auto& job : loadingManager().getLoading()) {
+            if (job.p_type == Module::LoadingDefine::LoadingType::CONNECT_SERVER) {
+                return true;
+            }
+        }
+        return false;
+    };
+    click(child(wnd, "buyBtn"));
+    EXPECT_EQ(store->goods, "fund_6");
+    EXPECT_EQ(store->chargeId, "101");
+    ASSERT_TRUE(store->answer);
+    EXPECT_TRUE(overlay());
+    const auto& tips = flyWordManager().m_tipsList;
+    // A failed purchase takes the overlay down.
+    store->answer(false);
+    EXPECT_FALSE(overlay());
+    EXPECT_NE(std::find(tips.begin(), tips.end(), "ACTIVITY_LANGUAGE_RESTRICT_FAILD_STR"), tips.end());
+    // A successful one keeps it until the fund's update.
+    click(child(wnd, "buyBtn"));
+    store->answer(true);
+    EXPECT_NE(std::find(tips.begin(), tips.end(), "ACTIVITY_LANGUAGE_RESTRICT_SUCCESS_STR"), tips.end());
+    EXPECT_TRUE(overlay()) << "bought, but the fund's update has not arrived";
+    EXPECT_TRUE(shown(wnd, "buyBtn"));
+    qz_net::growth_fund_update_s2c bought;
+    bought.tag = 1;
+    receive(bought);
+    EXPECT_FALSE(overlay());
+    EXPECT_FALSE(shown(wnd, "buyBtn"));
+    PlatformManager::Instance().resetForTests();
+}
+
+TEST_F(GiftWindowsTest, AChannelWithoutAStoreBuysNothing) {
+    Global::install<LoadingManager>();
+    fund(0, {});
+    auto* wnd = open<ActivityGropUpWnd>(ActivityGropUpWnd::NAME);
+    ASSERT_TRUE(wnd);
+    auto& channel = PlatformManager::Instance().curPlatform().channelType;
+    const PlatformChannelType before = channel;
+    channel = PlatformChannelType::BrenvoGame;
+    click(child(wnd, "buyBtn"));
+    channel = before;
+    const auto& tips = flyWordManager().m_tipsList;
+    EXPECT_NE(std::find(tips.begin(), tips.end(), "FIELD_SWAPTEN_IS_NOT_OPEN"), tips.end());
+    EXPECT_TRUE(loadingManager().getLoading().empty());
 }
 
 TEST_F(GiftWindowsTest, TheLoginGiftShowsItsItemsAndItsTakenState) {
