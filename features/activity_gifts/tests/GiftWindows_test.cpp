@@ -9,13 +9,13 @@
 #include "features/charging/ChargeManager.h"
 #include "features/items/BaseItem.h"
 #include "features/login/LoadingManager.h"
+#include "features/login/ServerDataTimeManager.h"
 #include "platform/PlatformBaseManager.h"
 #include "platform/PlatformManager.h"
-#include "ui/fly/FlyWordManager.h"
-#include "features/login/ServerDataTimeManager.h"
 #include "protocol/acc_charge_activity.h"
 #include "protocol/activity_gift.h"
 #include "protocol/offer_fund_giftcard.h"
+#include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
 
 namespace kt {

@@ -4,6 +4,8 @@
 #include "defs/AttrKeyDefine.h"
 #include "engine/ui/UIEventListener.h"
 #include "features/activity/ActivityManager.h"
+#include "features/activity_gifts/AccCostWnd.h"
+#include "features/activity_gifts/DailyGiftWnds.h"
 #include "features/activity_gifts/GrowthFundWnd.h"
 #include "features/activity_gifts/LoginGiftWnd.h"
 #include "features/activity_gifts/OpenGiftWnd.h"
@@ -36,13 +38,17 @@ class GiftsEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        for (const char* p : {"ActivityGropupGiftWnd", "ActivityLoginRewardWnd", "ActivityOpenGiftWnd"}) {
+        for (const char* p : {"ActivityGropupGiftWnd", "ActivityLoginRewardWnd", "ActivityOpenGiftWnd",
+                              "ActivityAccCostGoldWnd", "ActivityFoodShopWnd"}) {
             const std::string rel = std::string("Prefabs/UI/Activity/") + p + ".prefab";
             assets->fixtures[rel] = "../../../content/" + rel;
         }
         tables.feed(R"({"growth_fund_proto": {"10": {"reward_type": 4, "reward_count": 100},
                                               "30": {"reward_type": 4, "reward_count": 300}},
                         "login_gift_proto": {"1": {"rewards": [[4, 50]]}},
+                        "acccost_proto": {"1": {"accgold": 100, "rewards": [[4, 25]]},
+                                          "2": {"accgold": 900, "rewards": [[4, 90]]}},
+                        "snack_physical_proto": {"1": {"physical": 40}},
                         "christmas_gift_proto": {"1": {"cost_gold": 20, "return_gold": [30, 40]},
                                                  "2": {"cost_gold": 40, "return_gold": [60, 80]}}})");
         heroes = std::make_unique<peer::HeroAnswers>(*peer, &world);
@@ -57,6 +63,13 @@ protected:
             w.openGiftTag = 1;
             w.openGiftLeftSec = 3600;
             w.openGiftSteps = {{20, {qz_net::rw(4, 30)}}, {40, {qz_net::rw(4, 60)}}};
+            w.accCostTag = 1;
+            w.accCostLeftSec = 3600;
+            w.accCostGold = 150;
+            w.accCostGrades[1] = {100, {qz_net::rw(4, 25)}};
+            w.accCostGrades[2] = {900, {qz_net::rw(4, 90)}};
+            w.foodType = 2;
+            w.foodStamina = 40;
         });
         {
             std::lock_guard lock(world.mu);
@@ -158,6 +171,40 @@ TEST_F(GiftsEndToEndTest, AnOpenGiftStepCostsItsGoldAndCountsOn) {
     int32_t count = 0;
     gifts->with([&](peer::PeerGiftWorld& w) { count = w.openGiftCount; });
     EXPECT_EQ(count, 1);
+}
+
+TEST_F(GiftsEndToEndTest, AReachedSpendingGradeIsTakenAndAMealRestoresStamina) {
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    ActivityManager& mgr = activityManager();
+    ASSERT_TRUE(mgr.getIsInAccCostAct()) << trace();
+    ASSERT_TRUE(runUntil([] { return gold() == 100; })) << trace();
+    popWindowManager().open(ActivityAccCostWnd::NAME, {});
+    ASSERT_TRUE(runUntil([] { return openAccCostWnd() != nullptr; })) << trace();
+    ActivityAccCostWnd* cost = openAccCostWnd();
+    QVBaseCell* reached = cost->grid()->GetCellById(int64_t{1});
+    QVBaseCell* far = cost->grid()->GetCellById(int64_t{2});
+    ASSERT_TRUE(reached && far);
+    EXPECT_EQ(far->gameObject()->findChild("conditionLb")->GetComponent<engine::ui::UILabel>()->text(), "150/900");
+    tap(reached->gameObject()->findChild("getBtn"));
+    ASSERT_TRUE(runUntil([&] { return mgr.getAccCostIsReceved(1); })) << trace();
+    EXPECT_TRUE(reached->gameObject()->findChild("hadGet")->activeSelf());
+    ASSERT_TRUE(rewardShown()) << trace();
+    ASSERT_TRUE(runUntil([] { return gold() == 125; })) << trace();
+    popWindowManager().hideAll();
+    runUntil([] { return openAccCostWnd() == nullptr; });
+
+    ASSERT_EQ(mgr.getEatFoodType(), 2);
+    const int32_t before = mainCharManager().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_PHYSICAL);
+    popWindowManager().open(ActivityFoodWnd::NAME, {});
+    ASSERT_TRUE(runUntil([] { return openFoodWnd() != nullptr; })) << trace();
+    engine::GameObject* eat = openFoodWnd()->gameObject()->findChild("eatPart/eatBtn");
+    ASSERT_TRUE(openFoodWnd()->gameObject()->findChild("eatPart")->activeSelf());
+    tap(eat);
+    ASSERT_TRUE(runUntil([&] { return mgr.getEatFoodType() == 0; })) << trace();
+    EXPECT_FALSE(openFoodWnd()->gameObject()->findChild("eatPart")->activeSelf()) << "the meal is eaten";
+    ASSERT_TRUE(runUntil([&] {
+        return mainCharManager().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_PHYSICAL) == before + 40;
+    })) << trace();
 }
 
 } // namespace
