@@ -3,6 +3,7 @@
 #include "protocol/acc_charge_activity.h"
 #include "protocol/activity.h"
 #include "protocol/activity_gift.h"
+#include "protocol/heartbeat_world_init.h"
 #include "protocol/offer_fund_giftcard.h"
 #include "protocol/player_state.h"
 #include "tools/peer/GameServerPeer.h"
@@ -28,6 +29,7 @@ constexpr int32_t ERR_NOT_REACHED = 1;
 constexpr int32_t ERR_TAKEN = 2;
 constexpr int32_t ERR_NO_GOLD = 3;
 constexpr int32_t ERR_NOT_OPEN = 4;
+constexpr uint32_t DOWNLOAD_GIFT_OPTION = 105;
 
 template <class E> qz_net::MessagePtr refused(int32_t code) {
     auto e = std::make_shared<E>();
@@ -57,6 +59,7 @@ ActivityGiftAnswers::ActivityGiftAnswers(GameServerPeer& peer, PeerWorld* world,
     peer.onRequest(qz_net::acc_consume_gold_reward_c2s::MSG_ID,
                    [this](const PeerRequest&, const P& p) { return onAccCostReward(p); });
     peer.onRequest(qz_net::snack_eat_c2s::MSG_ID, [this](const PeerRequest&, const P&) { return onEat(); });
+    peer.onRequest(qz_net::set_option_c2s::MSG_ID, [this](const PeerRequest&, const P& p) { return onSetOption(p); });
     if (world) {
         std::lock_guard lock(world->mu);
         world->setLoginPart(family.name, {.messages = [this](const PeerRole& role) { return initMessages(role); }});
@@ -95,7 +98,9 @@ std::vector<qz_net::MessagePtr> ActivityGiftAnswers::initMessages(const PeerRole
     cost->reced_grade_list = m_world.accCostTaken;
     auto food = std::make_shared<qz_net::snack_init_s2c>();
     food->can_eat_type = m_world.foodType;
-    return {growth, login, open, cost, food};
+    auto options = std::make_shared<qz_net::init_option_s2c>();
+    options->kv.emplace_back(DOWNLOAD_GIFT_OPTION, qz_net::KvValue(m_world.downloadGiftTaken));
+    return {growth, login, open, cost, food, options};
 }
 
 ActivityGiftAnswers::Replies ActivityGiftAnswers::onGrowthReward(const std::vector<uint8_t>& packet) {
@@ -217,6 +222,30 @@ ActivityGiftAnswers::Replies ActivityGiftAnswers::onEat() {
     auto up = std::make_shared<qz_net::snack_update_s2c>();
     up->can_eat_type = 0;
     out.push_back(up);
+    return out;
+}
+
+ActivityGiftAnswers::Replies ActivityGiftAnswers::onSetOption(const std::vector<uint8_t>& packet) {
+    qz_net::set_option_c2s m;
+    if (!decodeInto(m, packet)) {
+        return {};
+    }
+    std::lock_guard lock(m_mu);
+    Replies out;
+    for (const auto& kv : m.kv) {
+        const bool* on = kv.value.get_if<bool>();
+        if (kv.key != DOWNLOAD_GIFT_OPTION || !on || !*on) {
+            continue;
+        }
+        if (m_world.downloadGiftTaken) {
+            return {std::make_shared<qz_net::set_option_return_s2c>(ERR_TAKEN)};
+        }
+        m_world.downloadGiftTaken = true;
+        if (const int32_t gold = changeGold(m_world.downloadGiftGold, false); gold >= 0) {
+            out.push_back(attrUpdate(ATTR_GOLD, gold));
+        }
+    }
+    out.push_back(std::make_shared<qz_net::set_option_return_s2c>(0));
     return out;
 }
 

@@ -52,6 +52,9 @@ struct PeerGiftWorld {
     // The meals: the one that can be eaten now (0 none) and the stamina a meal gives.
     uint8_t foodType = 0;
     int32_t foodStamina = 0;
+    // The download gift (player option 105): taken, and the gold it gives.
+    bool downloadGiftTaken = true;
+    int32_t downloadGiftGold = 500;
 };
 
 class ActivityGiftAnswers {
@@ -73,6 +76,7 @@ private:
     Replies onOpenGift();
     Replies onAccCostReward(const std::vector<uint8_t>& packet);
     Replies onEat();
+    Replies onSetOption(const std::vector<uint8_t>& packet);
     // The rewards reach the role's gold and stamina and the bag; the pushes that tell the client.
     Replies give(const std::vector<qz_net::rw>& rewards);
     // Changes the joined role's gold (none when it has too little and `onlyIfEnough`); the new

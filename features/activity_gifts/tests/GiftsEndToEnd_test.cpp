@@ -39,7 +39,7 @@ protected:
     void SetUp() override {
         ClientHarness::SetUp();
         for (const char* p : {"ActivityGropupGiftWnd", "ActivityLoginRewardWnd", "ActivityOpenGiftWnd",
-                              "ActivityAccCostGoldWnd", "ActivityFoodShopWnd"}) {
+                              "ActivityAccCostGoldWnd", "ActivityFoodShopWnd", "DownLoadGiftWnd"}) {
             const std::string rel = std::string("Prefabs/UI/Activity/") + p + ".prefab";
             assets->fixtures[rel] = "../../../content/" + rel;
         }
@@ -205,6 +205,24 @@ TEST_F(GiftsEndToEndTest, AReachedSpendingGradeIsTakenAndAMealRestoresStamina) {
     ASSERT_TRUE(runUntil([&] {
         return mainCharManager().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_PHYSICAL) == before + 40;
     })) << trace();
+}
+
+TEST_F(GiftsEndToEndTest, TheDownloadGiftIsTakenOnceAndPaysItsGold) {
+    gifts->with([](peer::PeerGiftWorld& w) { w.downloadGiftTaken = false; });
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    ActivityManager& mgr = activityManager();
+    ASSERT_TRUE(runUntil([&] { return !mgr.IsGotDownLoadGift(); })) << trace();
+    ASSERT_TRUE(runUntil([] { return gold() == 100; })) << trace();
+    popWindowManager().open(DownLoadGiftWnd::NAME, {});
+    ASSERT_TRUE(runUntil([] { return popWindowManager().getWndByname(DownLoadGiftWnd::NAME) != nullptr; })) << trace();
+    tap(popWindowManager().getWndByname(DownLoadGiftWnd::NAME)->gameObject()->findChild("getBtn"));
+    ASSERT_TRUE(runUntil([&] { return mgr.IsGotDownLoadGift(); })) << trace();
+    ASSERT_TRUE(runUntil([] { return !popWindowManager().isOpen(DownLoadGiftWnd::NAME); })) << trace();
+    ASSERT_TRUE(rewardShown()) << trace();
+    ASSERT_TRUE(runUntil([] { return gold() == 600; })) << "the peer pays what the client shows; " << trace();
+    bool taken = false;
+    gifts->with([&](peer::PeerGiftWorld& w) { taken = w.downloadGiftTaken; });
+    EXPECT_TRUE(taken);
 }
 
 } // namespace
