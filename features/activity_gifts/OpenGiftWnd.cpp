@@ -148,6 +148,10 @@ void ActivityChristmasGiftWnd::playAction() {
     const engine::Ref<ActivityChristmasGiftWnd> self(this);
     later(*this, SHAKE_SEC, [self] {
         if (!self) {
+            // Closed during its opening: nothing more to show, but the wait must end.
+            if (Global::loadingMgr) {
+                loadingManager().HideLoading(LT::WIAIACTION);
+            }
             return;
         }
         if (engine::GameObject* g = widget::childAt(self->gameObject(), "rewardtagSp")) {

@@ -9,6 +9,7 @@
 #include "features/activity_gifts/GrowthFundWnd.h"
 #include "features/activity_gifts/LoginGiftWnd.h"
 #include "features/activity_gifts/OpenGiftWnd.h"
+#include "features/login/LoadingManager.h"
 #include "features/player/MainCharManager.h"
 #include "features/world_map/testing/WorldEntry.h"
 #include "protocol/connection.h"
@@ -223,6 +224,26 @@ TEST_F(GiftsEndToEndTest, TheDownloadGiftIsTakenOnceAndPaysItsGold) {
     bool taken = false;
     gifts->with([&](peer::PeerGiftWorld& w) { taken = w.downloadGiftTaken; });
     EXPECT_TRUE(taken);
+}
+
+TEST_F(GiftsEndToEndTest, ClosingTheOpenGiftDuringItsOpeningLeavesNoWaitOverlay) {
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    ActivityManager& mgr = activityManager();
+    popWindowManager().open(ActivityChristmasGiftWnd::NAME, {});
+    ASSERT_TRUE(runUntil([] { return openOpenGiftWnd() != nullptr; })) << trace();
+    auto waiting = [] {
+        for (const auto& job : loadingManager().getLoading()) {
+            if (job.p_type == Module::LoadingDefine::LoadingType::WIAIACTION) {
+                return true;
+            }
+        }
+        return false;
+    };
+    tap(openOpenGiftWnd()->gameObject()->findChild("getBtn"));
+    ASSERT_TRUE(runUntil(waiting)) << "the opening plays; " << trace();
+    EXPECT_EQ(mgr.getOpenGiftCount(), 1);
+    popWindowManager().hide(ActivityChristmasGiftWnd::NAME, {});
+    EXPECT_TRUE(runUntil([&] { return !waiting(); })) << "the overlay comes down with the window gone";
 }
 
 } // namespace
