@@ -9,6 +9,7 @@
 #include "features/activity_gifts/GrowthFundWnd.h"
 #include "features/activity_gifts/LoginGiftWnd.h"
 #include "features/activity_gifts/OpenGiftWnd.h"
+#include "features/activity_gifts/TavernTimeWnds.h"
 #include "features/login/LoadingManager.h"
 #include "features/player/MainCharManager.h"
 #include "features/world_map/testing/WorldEntry.h"
@@ -18,6 +19,7 @@
 #include "tools/peer/testing/ClientHarness.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/windows/PopWindowManager.h"
+#include "world/scene/SceneManager.h"
 
 #include <gtest/gtest.h>
 
@@ -244,6 +246,16 @@ TEST_F(GiftsEndToEndTest, ClosingTheOpenGiftDuringItsOpeningLeavesNoWaitOverlay)
     EXPECT_EQ(mgr.getOpenGiftCount(), 1);
     popWindowManager().hide(ActivityChristmasGiftWnd::NAME, {});
     EXPECT_TRUE(runUntil([&] { return !waiting(); })) << "the overlay comes down with the window gone";
+}
+
+TEST_F(GiftsEndToEndTest, TheWayToTheTavernFromTheCityClosesEveryWindowFirst) {
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    popWindowManager().open(ActivityLimitWnd::NAME, {});
+    ASSERT_TRUE(runUntil([] { return popWindowManager().getWndByname(ActivityLimitWnd::NAME) != nullptr; })) << trace();
+    ASSERT_EQ(sceneManager().SceneId(), 10002) << "in the main city";
+    goToTavern();
+    ASSERT_TRUE(runUntil([] { return popWindowManager().isOpen("BarWnd"); })) << trace();
+    EXPECT_FALSE(popWindowManager().isOpen(ActivityLimitWnd::NAME));
 }
 
 } // namespace
