@@ -3,8 +3,14 @@
 // error message only shows its code.
 #include "features/activity/ActivityManager.h"
 
+#include "defs/MainUIDefine.h"
 #include "defs/WndNameDefine.h"
+#include "features/activity/ActivityGiftCalls.h"
 #include "features/activity/ActivityPanelCalls.h"
+#include "features/charging/ChargeManager.h"
+#include "features/login/LoadingManager.h"
+#include "features/mainui/UICenterManager.h"
+#include "ui/utils/UIUtils.h"
 
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
@@ -48,6 +54,26 @@ template <class... P, class... A>
 void panels(const char* what, std::function<void(P...)> ActivityPanelCalls::*call, A&&... args) {
     ActivityPanelHooks::call(what, call, std::forward<A>(args)...);
 }
+
+template <class... P, class... A>
+void gifts(const char* what, std::function<void(P...)> ActivityGiftCalls::*call, A&&... args) {
+    ActivityGiftHooks::call(what, call, std::forward<A>(args)...);
+}
+
+// The main screen's button of the accumulated gold spending: its dot, then whether it shows.
+void refreshFeedBackButton() {
+    if (!Global::uiCenterMgr) {
+        return;
+    }
+    const std::string key(MainUIDefine::FEEDBACKTIP);
+    uiCenterManager().UpdataTips(key, false);
+    uiCenterManager().UpdateBtnVisible(key);
+}
+
+// The download gift's reward is the client's own: the option message carries none.
+constexpr int32_t DOWNLOAD_GIFT_GOLD = 500;
+constexpr int32_t RESOURCE_PROTO_GOLD = 4;
+constexpr int32_t REWARD_FROM_LEVEL_PACK = 5;
 
 void hideIfOpen(std::string_view wnd) {
     if (popWindowManager().isOpen(wnd)) {
@@ -156,10 +182,14 @@ void ActivityManager::recv_level_pack_init_s2c(const qz_net::level_pack_init_s2c
 }
 void ActivityManager::recv_level_pack_add_s2c(const qz_net::level_pack_add_s2c& m) {
     m_data.addLevelGiftData(m.data);
+    updateTipVisible(TipType::LEVELGIFT);
 }
-void ActivityManager::recv_level_pack_rewards_s2c(const qz_net::level_pack_rewards_s2c&) {}
+void ActivityManager::recv_level_pack_rewards_s2c(const qz_net::level_pack_rewards_s2c& m) {
+    popWindowManager().open("BoxSuccessWnd", Args{REWARD_FROM_LEVEL_PACK, m.rewards, Args{}});
+}
 void ActivityManager::recv_level_pack_update_s2c(const qz_net::level_pack_update_s2c& m) {
     m_data.updateLevelGiftData(m.data);
+    updateTipVisible(TipType::LEVELGIFT);
 }
 
 // Food.
@@ -171,11 +201,21 @@ void ActivityManager::recv_snack_init_s2c(const qz_net::snack_init_s2c& m) {
 }
 void ActivityManager::recv_snack_update_s2c(const qz_net::snack_update_s2c& m) {
     m_data.updateFoodType(m.can_eat_type);
+    gifts("food window", &ActivityGiftCalls::foodTypeChange);
+    updateTipVisible(TipType::FOOD);
 }
-void ActivityManager::recv_snack_physical_update_s2c(const qz_net::snack_physical_update_s2c&) {}
+void ActivityManager::recv_snack_physical_update_s2c(const qz_net::snack_physical_update_s2c& m) {
+    if (Global::flyWordMgr) {
+        flyWordManager().showSystemTips(
+            UIUtils::lanStr("ACTIVITY_LANGUAGE_FOOD_GOT", {std::to_string(m.add_physical)}));
+    }
+    gifts("food window", &ActivityGiftCalls::foodEatSuccess);
+}
 
 // Store-page favour.
-void ActivityManager::recv_socially_google_favor_rewards_s2c(const qz_net::socially_google_favor_rewards_s2c&) {}
+void ActivityManager::recv_socially_google_favor_rewards_s2c(const qz_net::socially_google_favor_rewards_s2c& m) {
+    showRewards(m.rewards);
+}
 void ActivityManager::recv_socially_google_rmder_status_init_s2c(
     const qz_net::socially_google_rmder_status_init_s2c& m) {
     m_data.initGoogleState(m.status);
@@ -183,6 +223,7 @@ void ActivityManager::recv_socially_google_rmder_status_init_s2c(
 void ActivityManager::recv_socially_google_rmder_status_update_s2c(
     const qz_net::socially_google_rmder_status_update_s2c& m) {
     m_data.updateGoogleState(m.status);
+    updateTipVisible(TipType::GOOGLE);
 }
 
 // Growth fund.
@@ -194,11 +235,17 @@ void ActivityManager::recv_growth_fund_init_s2c(const qz_net::growth_fund_init_s
 }
 void ActivityManager::recv_growth_fund_update_s2c(const qz_net::growth_fund_update_s2c& m) {
     m_data.reinitGrowthData(m.tag, m.recved_list);
+    gifts("growth fund", &ActivityGiftCalls::growthBuyChange);
+    updateTipVisible(TipType::GROWTHCANGE);
 }
 void ActivityManager::recv_growth_fund_add_recved_s2c(const qz_net::growth_fund_add_recved_s2c& m) {
     m_data.addGrowthRecved(m.level);
+    gifts("growth fund", &ActivityGiftCalls::growthLevelTaken, m.level);
+    updateTipVisible(TipType::GROWTHCANGE);
 }
-void ActivityManager::recv_growth_fund_rewards_s2c(const qz_net::growth_fund_rewards_s2c&) {}
+void ActivityManager::recv_growth_fund_rewards_s2c(const qz_net::growth_fund_rewards_s2c& m) {
+    showRewards(m.rewards);
+}
 
 // Group purchase.
 void ActivityManager::recv_group_purchase_error_s2c(const qz_net::group_purchase_error_s2c& m) {
@@ -212,8 +259,16 @@ void ActivityManager::recv_group_purchase_update_s2c(const qz_net::group_purchas
 }
 void ActivityManager::recv_group_purchase_package_update_s2c(const qz_net::group_purchase_package_update_s2c& m) {
     m_data.updateoneGrouppurchaseData(m.data);
+    if (Global::chargeMgr) {
+        chargeManager().onGrouppurchaseUpdate(m.data.id);
+    }
 }
-void ActivityManager::recv_group_purchase_rewards_s2c(const qz_net::group_purchase_rewards_s2c&) {}
+void ActivityManager::recv_group_purchase_rewards_s2c(const qz_net::group_purchase_rewards_s2c& m) {
+    if (Global::loadingMgr) {
+        loadingManager().HideLoading(Module::LoadingDefine::LoadingType::CONNECT_SERVER);
+    }
+    showRewards(m.rewards);
+}
 
 // Accumulated charge.
 void ActivityManager::recv_acc_charge_error_s2c(const qz_net::acc_charge_error_s2c& m) {
@@ -333,6 +388,13 @@ void ActivityManager::recv_wifi_download_reward_s2c(const qz_net::set_option_ret
         return;
     }
     m_isGotDownLoadGift = true;
+    hideIfOpen("DownLoadGiftWnd");
+    popWindowManager().open(
+        "BoxSuccessWnd",
+        Args{REWARD_FROM_COMMON, std::vector<qz_net::rw>{qz_net::rw(RESOURCE_PROTO_GOLD, DOWNLOAD_GIFT_GOLD)}, Args{}});
+    if (Global::uiCenterMgr) {
+        uiCenterManager().UpdateBtnVisible(std::string(MainUIDefine::WIFIDOWN));
+    }
 }
 void ActivityManager::recv_wifi_download_init_s2c(const qz_net::init_option_s2c& m) {
     for (const auto& kv : m.kv) {
@@ -442,12 +504,23 @@ void ActivityManager::recv_acc_consume_gold_reinit_s2c(const qz_net::acc_consume
 }
 void ActivityManager::recv_acc_consume_gold_update_s2c(const qz_net::acc_consume_gold_update_s2c& m) {
     m_data._initAccCostData(m.act_tag, m.left_sec, m.acc_consume_gold, m.reced_grade_list);
+    gifts("gold spending", &ActivityGiftCalls::accCostActChange);
+    updateTipVisible(TipType::ACCCOST);
+    refreshFeedBackButton();
 }
 void ActivityManager::recv_acc_consume_gold_update_acc_s2c(const qz_net::acc_consume_gold_update_acc_s2c& m) {
     m_data.updateAccConsumeGold(m.acc_consume_gold);
+    gifts("gold spending", &ActivityGiftCalls::accCostGoldChange);
+    updateTipVisible(TipType::ACCCOST);
+    refreshFeedBackButton();
 }
 void ActivityManager::recv_acc_consume_gold_reward_s2c(const qz_net::acc_consume_gold_reward_s2c& m) {
+    // Taken before the windows hear of it, so they draw the grade as taken.
     m_data.addAccCostGrade(m.grade);
+    gifts("gold spending", &ActivityGiftCalls::accCostGradeTaken, static_cast<int32_t>(m.grade));
+    updateTipVisible(TipType::ACCCOST);
+    refreshFeedBackButton();
+    showRewards(m.rewards);
 }
 
 // Open gift.
@@ -459,16 +532,27 @@ void ActivityManager::recv_open_gift_init_s2c(const qz_net::open_gift_init_s2c& 
 }
 void ActivityManager::recv_open_gift_reinit_s2c(const qz_net::open_gift_reinit_s2c& m) {
     m_data._initOpenGiftData(m.act_tag, m.left_sec, m.count);
+    updateTipVisible(TipType::CHRISTMAS_GIFT);
 }
 void ActivityManager::recv_open_gift_update_s2c(const qz_net::open_gift_update_s2c& m) {
     m_data._initOpenGiftData(m.act_tag, m.left_sec, m.count);
+    updateTipVisible(TipType::CHRISTMAS_GIFT);
+    gifts("open gift", &ActivityGiftCalls::openGiftChange);
 }
 void ActivityManager::recv_open_gift_update_count_s2c(const qz_net::open_gift_update_count_s2c& m) {
     m_data.updateOpenGiftCount(m.count);
+    updateTipVisible(TipType::CHRISTMAS_GIFT);
 }
-void ActivityManager::recv_open_gift_open_success_s2c(const qz_net::open_gift_open_success_s2c&) {}
+void ActivityManager::recv_open_gift_open_success_s2c(const qz_net::open_gift_open_success_s2c& m) {
+    // An open window keeps the rewards for the end of its opening; otherwise they show at once.
+    if (!ActivityGiftHooks::callOr("open gift", &ActivityGiftCalls::openGiftOpened, false, m)) {
+        showRewards(m.rewards);
+    }
+}
 void ActivityManager::recv_open_gift_update_count_day_s2c(const qz_net::open_gift_update_count_day_s2c& m) {
     m_data.updateOpenGiftCount(m.count);
+    updateTipVisible(TipType::CHRISTMAS_GIFT);
+    gifts("open gift", &ActivityGiftCalls::openGiftChange);
 }
 
 // Login gift.
@@ -480,13 +564,31 @@ void ActivityManager::recv_login_gift_init_s2c(const qz_net::login_gift_init_s2c
 }
 void ActivityManager::recv_login_gift_reinit_s2c(const qz_net::login_gift_reinit_s2c& m) {
     m_data._initLoginGiftData(m.act_tag, m.left_sec, m.recv_tag);
+    updateTipVisible(TipType::CHRISTMAS_LOGIN);
 }
 void ActivityManager::recv_login_gift_update_s2c(const qz_net::login_gift_update_s2c& m) {
     m_data._initLoginGiftData(m.act_tag, m.left_sec, m.recv_tag);
+    updateTipVisible(TipType::CHRISTMAS_LOGIN);
+    gifts("login gift", &ActivityGiftCalls::loginGiftChange);
 }
 void ActivityManager::recv_login_gift_recv_tag_update_s2c(const qz_net::login_gift_recv_tag_update_s2c& m) {
     m_data.updateLoginGiftRecvTag(m.recv_tag);
+    updateTipVisible(TipType::CHRISTMAS_LOGIN);
+    gifts("login gift", &ActivityGiftCalls::loginGiftChange);
 }
-void ActivityManager::recv_login_gift_recv_success_s2c(const qz_net::login_gift_recv_success_s2c&) {}
+void ActivityManager::recv_login_gift_recv_success_s2c(const qz_net::login_gift_recv_success_s2c& m) {
+    showRewards(m.rewards);
+}
+
+// The callbacks of the features that own what a gift window shows.
+void ActivityManager::onCardUpdate() {
+    gifts("charge cards", &ActivityGiftCalls::cardUpdate);
+}
+void ActivityManager::onVIPEXPStateChange() {
+    gifts("VIP experience gift", &ActivityGiftCalls::vipExpChange);
+}
+void ActivityManager::onGroupoutpostBoxUpdate(int32_t boxId) {
+    gifts("team reward boxes", &ActivityGiftCalls::teamBoxUpdate, boxId);
+}
 
 } // namespace kt

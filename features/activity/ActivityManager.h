@@ -401,9 +401,9 @@ public:
     bool passesListingRule(int32_t type) const;
 
     // --- Callbacks of the features that own what an activity window shows.
-    void onCardUpdate() {}
-    void onVIPEXPStateChange() {}
-    void onGroupoutpostBoxUpdate(int32_t /*boxId*/) {}
+    void onCardUpdate();
+    void onVIPEXPStateChange();
+    void onGroupoutpostBoxUpdate(int32_t boxId);
     void onRestrictStateChange() {}
     void onSignUpdate(int32_t /*newaddacc*/) {}
     void onDayChange() {}

@@ -25,6 +25,8 @@ const std::map<std::string, std::string, std::less<>>& awaitedHooks() {
         {"ActivityServices::getIsInCollegeDisCountAct", "black_market"},
         {"ActivityServices::getIsInGTMAct", "shops: buy-money window"},
         {"ActivityServices::getIsInPhyAct", "shops: resource purchase prompts"},
+        {"BonusOwnerServices::getGTMActLeftTime", "shops: buy-money window"},
+        {"BonusOwnerServices::getPhyActLeftTime", "shops: resource purchase prompts"},
         {"LeagueServices::buyResByType", "shops: resource purchase prompts"},
         {"LordServices::openBuyStoneWnd", "shops: resource purchase prompts"},
         {"MainUIServices::crossLimitOpenWnd", "activities"},

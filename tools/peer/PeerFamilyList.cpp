@@ -19,6 +19,7 @@
 // routes; a message id answered by two families goes to the later one.
 #include "tools/peer/AchievementAnswers.h"
 #include "tools/peer/ActivityAnswers.h"
+#include "tools/peer/ActivityGiftAnswers.h"
 #include "tools/peer/AlchemyAnswers.h"
 #include "tools/peer/ArenaAnswers.h"
 #include "tools/peer/BattleAnswers.h"
@@ -142,6 +143,7 @@ constexpr const PeerFamily* kFamilies[] = {
     &LuckyWheelAnswers::family,     // after the bag: item rewards reach it
     &AchievementAnswers::family,    // after the bag: claimed items reach it
     &SpeedupGiftAnswers::family,    // after the bag: claimed steps' items reach it
+    &ActivityGiftAnswers::family,   // after the activity hub and the bag: its login gift state wins, rewards reach the bag
 };
 // clang-format on
 

@@ -1,0 +1,37 @@
+#pragma once
+// What the hub's message handlers and callbacks tell the gift and fund windows, installed by their
+// feature at set-up as Services<ActivityGiftCalls>. Each call reaches a window only while it is
+// open; the windows' feature makes that check, since it keeps the open windows.
+#include "core/Services.h"
+#include "protocol/activity_gift.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace kt {
+
+struct ActivityGiftCalls {
+    // The food window.
+    std::function<void()> foodTypeChange;
+    std::function<void()> foodEatSuccess;
+    // The growth fund: bought, and a level taken.
+    std::function<void()> growthBuyChange;
+    std::function<void(int32_t level)> growthLevelTaken;
+    // The accumulated gold spending.
+    std::function<void()> accCostActChange;
+    std::function<void()> accCostGoldChange;
+    std::function<void(int32_t grade)> accCostGradeTaken;
+    // The open gift: a changed counter or state; an opening, true when an open window shows it.
+    std::function<void()> openGiftChange;
+    std::function<bool(const qz_net::open_gift_open_success_s2c&)> openGiftOpened;
+    // The login gift, once its window is built.
+    std::function<void()> loginGiftChange;
+    // The callbacks of charging, VIP and the team instances.
+    std::function<void()> cardUpdate;
+    std::function<void()> vipExpChange;
+    std::function<void(int32_t boxId)> teamBoxUpdate;
+};
+
+using ActivityGiftHooks = Services<ActivityGiftCalls>;
+
+} // namespace kt

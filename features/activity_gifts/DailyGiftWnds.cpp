@@ -1,0 +1,290 @@
+#include "features/activity_gifts/DailyGiftWnds.h"
+
+#include "core/Global.h"
+#include "core/config/AppConfig.h"
+#include "core/config/ConfigFileParser.h"
+#include "core/log/LoggerHelper.h"
+#include "core/util/UtilsGame.h"
+#include "defs/ActivityDefine.h"
+#include "engine/Files.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "features/activity/ActivityManager.h"
+#include "features/activity_gifts/GiftLinks.h"
+#include "features/activity_gifts/GiftRules.h"
+#include "features/activity_gifts/GiftWidgets.h"
+#include "net/SendRequest.h"
+#include "protocol/activity.h"
+#include "tables/RowIds.h"
+#include "tables/activity.h"
+#include "tables/shop_stamina.h"
+#include "tables/social_share.h"
+#include "ui/effects/UIEffect.h"
+#include "ui/grid/GridSetup.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WindowRegistration.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace kt {
+
+namespace {
+
+constexpr int32_t FOOD = static_cast<int32_t>(ActivityDefine::ActivityType::FOOD);
+// Option 105: the download gift has been taken.
+constexpr uint32_t DOWNLOAD_GIFT_OPTION = 105;
+constexpr int32_t PAGE_FACEBOOK = 1;
+constexpr int32_t PAGE_APPS = 2;
+
+template <class W> engine::Ref<W>& slotOf() {
+    static engine::Ref<W> wnd;
+    return wnd;
+}
+
+template <class W> void install(std::function<void(W&)> opened) {
+    WindowCalls<W> calls;
+    if (opened) {
+        calls.opened = [opened = std::move(opened)](W& wnd, const Args&) { opened(wnd); };
+    }
+    registerWindow<W, W>(
+        popWindowManager(), W::NAME, WindowLayer::Wnd, [] { return &slotOf<W>(); }, std::move(calls));
+}
+
+} // namespace
+
+// --- Meals.
+
+void ActivityFoodWnd::setData() {
+    if (!m_isinit) {
+        init();
+    }
+    updateWnd();
+}
+
+void ActivityFoodWnd::init() {
+    m_isinit = true;
+    engine::GameObject* go = gameObject();
+    gifts::addTopTitle(widget::childAt(go, "topTitle"));
+    widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("ACTIVITY_FOOD_SHOP_WND_TITLE_STR"));
+    auto* everyday = widget::labelAt(go, "everydayLb");
+    widget::setText(everyday, UIUtils::lanStr("ACTIVITY_LANGUAGE_FOOD_EVERYDAY_STR"));
+    widget::setText(widget::labelAt(go, "recoverLb"), UIUtils::lanStr("ACTIVITY_LANGUAGE_FOOD_RECOVER_STR"));
+    widget::setText(widget::labelAt(go, "eatPart/eatBtn/btnLb"), UIUtils::lanStr("ACTIVITY_LANGUAGE_FOOD_EAT_BTN_STR"));
+    auto* times = widget::labelAt(go, "timeLb");
+    if (everyday && times) {
+        const auto ep = everyday->transform()->localPosition();
+        auto tp = times->transform()->localPosition();
+        tp.x = ep.x + everyday->printedSize().x + 4.f;
+        tp.z = 0.f;
+        times->transform()->setLocalPosition(tp);
+    }
+    gifts::onTap(widget::childAt(go, "eatPart/eatBtn"), [] { activityManager().send_snack_eat_c2s(); });
+    gifts::closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
+
+    const auto* row = Proto::activity_proto::Instance().Find(int64_t{FOOD});
+    std::vector<std::string> spans;
+    if (row) {
+        for (size_t i = 0; i < 3; ++i) {
+            if (i < row->time.size() && row->time[i] && row->time[i]->size() >= 1) {
+                spans.push_back(gifts::mealSpan(row->time[i]->list[0], row->duration));
+            }
+        }
+    }
+    if (spans.size() == 3) {
+        widget::setText(times, UIUtils::lanStr("ACTIVITY_LANGUAGE_FOOD_TIME_STR", spans));
+    } else {
+        LoggerHelper::Error("ActivityFoodShopWnd: activity_proto row 3 does not give three meal times; none shown");
+    }
+    const auto* stamina = Proto::snack_physical_proto::Instance().Find(int64_t{1});
+    if (!stamina) {
+        LoggerHelper::Error("ActivityFoodShopWnd: snack_physical_proto has no row 1; the tip shows 0");
+    }
+    widget::setText(widget::labelAt(go, "tipLb"), UIUtils::lanStr("ACTIVITY_FOOD_LANGUAGE_GETPYH_TIP",
+                                                                  {std::to_string(stamina ? stamina->physical : 0)}));
+}
+
+void ActivityFoodWnd::updateWnd() {
+    widget::show(widget::childAt(gameObject(), "eatPart"), activityManager().getEatFoodType() != 0);
+}
+
+void ActivityFoodWnd::onFoodTypeChange() {
+    if (m_isinit) {
+        updateWnd();
+    }
+}
+
+void ActivityFoodWnd::onFoodEatSuccess() {
+    if (engine::GameObject* bg = widget::childAt(gameObject(), "bgSp")) {
+        if (auto* fx = bg->GetComponent<UIEffect>()) {
+            fx->play();
+        }
+    }
+}
+
+// --- The download gift.
+
+void DownLoadGiftWnd::onLoadFin() {
+    engine::GameObject* go = gameObject();
+    widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("Common_notice_text_0007"));
+    widget::setText(widget::labelAt(go, "getBtn/btnLb"), UIUtils::lanStr("Common_notice_text_0001"));
+    widget::setText(widget::labelAt(go, "tipLb1"), UIUtils::lanStr("FIRST_DOWN_LOAD_TIP_STR"));
+    widget::setText(widget::labelAt(go, "tipLb2"), UIUtils::lanStr("FIRST_DOWN_LOAD_REWARD_TIP_STR"));
+    gifts::onTap(widget::childAt(go, "getBtn"), [this] { onGetReward(); });
+    gifts::closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
+}
+
+void DownLoadGiftWnd::onGetReward() {
+    qz_net::set_option_c2s m;
+    m.kv.emplace_back(DOWNLOAD_GIFT_OPTION, qz_net::KvValue(true));
+    sendRequest(m);
+}
+
+// --- The fans pages.
+
+void ActivityFacepageCell::SetData(const GridData& data) {
+    engine::GameObject* go = gameObject();
+    if (!is_init) {
+        is_init = true;
+        widget::setText(widget::labelAt(go, "goBtn/btnLb"), UIUtils::lanStr("ACTIVITY_LANGUAGE_FACEBOOK_BTN_STR"));
+        gifts::onTap(widget::childAt(go, "goBtn"), [this] { onGotoFacePage(); });
+    }
+    m_facepageId = static_cast<int32_t>(data.asNumber().value_or(0));
+    is_havedata = true;
+    const auto* row = Proto::facepage_proto::Instance().Find(int64_t{m_facepageId});
+    if (!row) {
+        LoggerHelper::ErrorF("FacePageWnd: facepage_proto has no row {}; the page shows empty", m_facepageId);
+        return;
+    }
+    widget::setSprite(widget::spriteAt(go, "iconSp"), row->icon.str());
+    widget::setText(widget::labelAt(go, "desLb"), UIUtils::lanStr(row->des.str()));
+}
+
+void ActivityFacepageCell::onGotoFacePage() {
+    auto& mgr = activityManager();
+    if (m_facepageId == PAGE_FACEBOOK) {
+        mgr.gotoFaceBook();
+        return;
+    }
+    if (m_facepageId == PAGE_APPS) {
+        mgr.gotoApps();
+        return;
+    }
+    const auto* row = Proto::facepage_proto::Instance().Find(int64_t{m_facepageId});
+    const std::string url = row ? row->webpath.str() : std::string();
+    if (!gifts::linkAllowed(url)) {
+        LoggerHelper::ErrorF("FacePageWnd: page {} links outside the package's web hosts ({}); not opened: {}",
+                             m_facepageId, gifts::allowedLinkHosts(), engine::redactUrl(url));
+        return;
+    }
+    mgr.gotoAppsByWebPath(url);
+}
+
+void ActivityFacepagePanel::setData() {
+    init();
+    initWnd();
+}
+
+void ActivityFacepagePanel::init() {
+    if (m_isinit) {
+        return;
+    }
+    engine::GameObject* go = gameObject();
+    engine::GameObject* row = widget::childAt(go, "facepageCell");
+    if (auto* content = widget::childAt(go, "contentwg/content"); content && row) {
+        auto* grid = addGrid(content, row,
+                             {.direction = QVGridList::ScrollDirection::VERTICAL,
+                              .cellW = 700,
+                              .cellH = 107,
+                              .colNum = 1,
+                              .rowNum = 1,
+                              .startX = 478,
+                              .startY = -60,
+                              .riskDis = -8,
+                              .totaladd = true,
+                              .dampen = GridSetup::Dampen{15, 70, 50}});
+        if (grid) {
+            grid->OnCreateCell.add([](engine::GameObject* cell) {
+                if (!cell->GetComponent<ActivityFacepageCell>()) {
+                    cell->AddComponent<ActivityFacepageCell>();
+                }
+            });
+            grid->init();
+            m_grid = grid;
+        }
+    }
+    gifts::closeOnRelease(widget::childAt(go, "closeBtn"), NAME, false);
+    widget::setText(widget::labelAt(go, "tipLb"), UIUtils::lanStr("ACTIVITY_FACEPAGE_TITLE_STR"));
+    widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("ACTIVITY_FANSPAGE_WND_TITLE_STR"));
+    m_isinit = true;
+}
+
+void ActivityFacepagePanel::initWnd() {
+    std::vector<std::pair<int32_t, int32_t>> pages; // id, order
+    Proto::facepage_proto::Instance().ListItem([&](const Proto::facepage_protoItem& row) {
+        if (auto id = Proto::decimalRowId(Proto::facepage_proto::kName, row.id)) {
+            pages.emplace_back(static_cast<int32_t>(*id), row.order);
+        }
+    });
+    // Pages of the same order keep their file order.
+    std::stable_sort(pages.begin(), pages.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    std::vector<int32_t> ids;
+    for (const auto& p : pages) {
+        ids.push_back(p.first);
+    }
+    if (m_grid) {
+        m_grid->SetData(toGridData(ids), 0, true, true);
+    }
+}
+
+// --- The store page favour.
+
+void ActivityGooglePanel::setData() {
+    if (m_isinit) {
+        return;
+    }
+    engine::GameObject* go = gameObject();
+    widget::setText(widget::labelAt(go, "tipLb"), UIUtils::lanStr("ACTIVITY_LANGUAGE_GOOGLE_TITLE_STR"));
+    widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("ACTIVITY_GOOGLE_WND_TITLE_STR"));
+    widget::setText(widget::labelAt(go, "contentLb"), UIUtils::lanStr("ACTIVITY_LANGUAGE_GOOGLE_CONTENT_STR"));
+    widget::setText(widget::labelAt(go, "goBtn/btnLb"), UIUtils::lanStr("ACTIVITY_LANGUAGE_GOOGLE_GO_BTN_STR"));
+    m_isinit = true;
+    gifts::closeOnRelease(widget::childAt(go, "closeBtn"), NAME, false);
+    gifts::onTap(widget::childAt(go, "goBtn"), [this] { onGoGoogle(); });
+}
+
+void ActivityGooglePanel::onGoGoogle() {
+    // Without a market service the store app itself opens; a configured one must be a web
+    // address of the package's hosts.
+    const std::string market =
+        ConfigFileParser::Instance().getValue(AppConfig::SECTION_SETTING, "CONFIG_OF_MARKET_URL");
+    if (market.empty() || gifts::linkAllowed(market)) {
+        UtilsGame::openMarket();
+    } else {
+        LoggerHelper::Error("ActivityGoogleWnd: the store page is not a web address; not opened: " +
+                            engine::redactUrl(market));
+    }
+    activityManager().send_socially_google_favor_c2s();
+}
+
+void installFoodWnd() {
+    install<ActivityFoodWnd>([](ActivityFoodWnd& w) { w.setData(); });
+}
+void installDownLoadGiftWnd() {
+    install<DownLoadGiftWnd>({});
+}
+void installFacePageWnd() {
+    install<ActivityFacepagePanel>([](ActivityFacepagePanel& w) { w.setData(); });
+}
+void installGoogleWnd() {
+    install<ActivityGooglePanel>([](ActivityGooglePanel& w) { w.setData(); });
+}
+ActivityFoodWnd* openFoodWnd() {
+    return slotOf<ActivityFoodWnd>().get();
+}
+
+} // namespace kt

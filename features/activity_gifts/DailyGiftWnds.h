@@ -1,0 +1,87 @@
+#pragma once
+// The small windows of the daily list: the meals that restore stamina, the one-time download gift,
+// the fans pages and the store page favour. The last two send the player out of the game, to web
+// addresses only (see GiftLinks).
+#include "ui/grid/QVBaseCell.h"
+#include "ui/windows/BaseWnd.h"
+
+#include <string>
+#include <string_view>
+
+namespace kt {
+
+class QVGridList;
+
+class ActivityFoodWnd : public BaseWnd {
+public:
+    static constexpr std::string_view NAME = "ActivityFoodShopWnd";
+    std::string_view typeName() const override { return "ActivityFoodWnd"; }
+
+    void setData();
+    void onFoodTypeChange();
+    void onFoodEatSuccess();
+
+private:
+    void init();
+    void updateWnd();
+
+    bool m_isinit = false;
+};
+
+class DownLoadGiftWnd : public BaseWnd {
+public:
+    static constexpr std::string_view NAME = "DownLoadGiftWnd";
+    std::string_view typeName() const override { return "DownLoadGiftWnd"; }
+    void onLoadFin() override;
+    void onGetReward();
+};
+
+class ActivityFacepageCell : public QVBaseCell {
+public:
+    std::string_view typeName() const override { return "ActivityFacepageCell"; }
+    void SetData(const GridData& data) override;
+    GridData GetData() override { return GridData(m_facepageId); }
+    GridDataId GetDataId() override { return int64_t{m_facepageId}; }
+    void onGotoFacePage();
+
+private:
+    int32_t m_facepageId = 0;
+    bool is_init = false;
+    bool is_havedata = false;
+};
+
+class ActivityFacepagePanel : public BaseWnd {
+public:
+    static constexpr std::string_view NAME = "FacePageWnd";
+    std::string_view typeName() const override { return "ActivityFacepagePanel"; }
+
+    void setData();
+    QVGridList* grid() const { return m_grid.get(); }
+
+private:
+    void init();
+    void initWnd();
+
+    engine::Ref<QVGridList> m_grid;
+    bool m_isinit = false;
+};
+
+class ActivityGooglePanel : public BaseWnd {
+public:
+    static constexpr std::string_view NAME = "ActivityGoogleWnd";
+    std::string_view typeName() const override { return "ActivityGooglePanel"; }
+
+    void setData();
+    void onGoGoogle();
+
+private:
+    bool m_isinit = false;
+};
+
+void installFoodWnd();
+void installDownLoadGiftWnd();
+void installFacePageWnd();
+void installGoogleWnd();
+ActivityFoodWnd* openFoodWnd();
+
+} // namespace kt

@@ -1,0 +1,416 @@
+#include "features/activity_gifts/GrowthFundWnd.h"
+
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/ActivityDefine.h"
+#include "defs/AttrKeyDefine.h"
+#include "defs/ResourceTypeDefine.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "features/activity/ActivityManager.h"
+#include "features/activity_gifts/GiftRules.h"
+#include "features/activity_gifts/GiftWidgets.h"
+#include "features/charging/ChargeManager.h"
+#include "features/charging/ChargeStore.h"
+#include "features/items/BaseItem.h"
+#include "features/items/ItemTipWidgets.h"
+#include "features/login/LoadingManager.h"
+#include "features/player/MainLordManager.h"
+#include "platform/PlatformBaseManager.h"
+#include "platform/PlatformManager.h"
+#include "tables/RowIds.h"
+#include "tables/charge_gift.h"
+#include "tables/growth_misc.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/grid/GridSetup.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/text/QVSpriteAnimation.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WindowRegistration.h"
+
+#include <string>
+#include <vector>
+
+namespace kt {
+
+namespace {
+
+constexpr int32_t TYPE = static_cast<int32_t>(ActivityDefine::ActivityType::GROWTHUP);
+using LT = Module::LoadingDefine::LoadingType;
+
+engine::Ref<ActivityGropUpWnd>& slot() {
+    static engine::Ref<ActivityGropUpWnd> wnd;
+    return wnd;
+}
+
+void tip(const char* key) {
+    if (Global::flyWordMgr) {
+        flyWordManager().showSystemTips(UIUtils::lanStr(key));
+    }
+}
+
+void hideOverlay() {
+    if (Global::loadingMgr) {
+        loadingManager().HideLoading(LT::CONNECT_SERVER);
+    }
+}
+
+const Proto::recharge_protoItem* fundCharge() {
+    const auto* common = Proto::growth_up_common_proto::Instance().Find(int64_t{1});
+    if (!common) {
+        LoggerHelper::Error("growth fund: growth_up_common_proto has no row 1; the fund cannot be bought");
+        return nullptr;
+    }
+    const auto* row = Proto::recharge_proto::Instance().Find(int64_t{common->chargeId});
+    if (!row) {
+        LoggerHelper::ErrorF("growth fund: recharge_proto has no row {}; the fund cannot be bought", common->chargeId);
+    }
+    return row;
+}
+
+int32_t lordLevel() {
+    return Global::mainLordMgr ? mainLordManager().getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL) : 0;
+}
+
+// The caption, then the icon and the count right after its text.
+void layOutCaption(engine::GameObject* root, std::string_view caption, std::string_view icon, std::string_view count) {
+    auto* cap = widget::labelAt(root, caption);
+    auto* sp = widget::spriteAt(root, icon);
+    auto* num = widget::labelAt(root, count);
+    if (!cap || !sp || !num) {
+        return;
+    }
+    const auto cp = cap->transform()->localPosition();
+    const int32_t capW = static_cast<int32_t>(cap->printedSize().x);
+    const int32_t iconW = sp->width();
+    auto ip = sp->transform()->localPosition();
+    ip.x = cp.x + static_cast<float>(capW + iconW / 2 + 2);
+    sp->transform()->setLocalPosition(ip);
+    auto np = num->transform()->localPosition();
+    np.x = ip.x + static_cast<float>(iconW / 2);
+    num->transform()->setLocalPosition(np);
+}
+
+std::vector<int32_t> fundLevels() {
+    std::vector<int32_t> levels;
+    Proto::growth_fund_proto::Instance().ListItem([&](const Proto::growth_fund_protoItem& row) {
+        if (auto id = Proto::decimalRowId(Proto::growth_fund_proto::kName, row.id)) {
+            levels.push_back(static_cast<int32_t>(*id));
+        }
+    });
+    return levels;
+}
+
+} // namespace
+
+void activityPurchase(int32_t chargeId) {
+    const auto* row = Proto::recharge_proto::Instance().Find(int64_t{chargeId});
+    if (!row) {
+        LoggerHelper::ErrorF("activity purchase: recharge_proto has no row {}; nothing is bought", chargeId);
+        return;
+    }
+    auto result = [](bool ok) {
+        if (ok) {
+            tip("ACTIVITY_LANGUAGE_RESTRICT_SUCCESS_STR");
+            if (Global::chargeMgr) {
+                chargeManager().force_heartbeat();
+            }
+            return;
+        }
+        hideOverlay();
+        tip("ACTIVITY_LANGUAGE_RESTRICT_FAILD_STR");
+    };
+    PlatformBase& platform = PlatformManager::Instance().curPlatform();
+    PlatformBaseManager::IPlatform* publisher = PlatformBaseManager::Instance().PF();
+    const ChargePath path = chargePathFor(platform.channelType, StoreSwitches::fromConfig(), publisher != nullptr);
+    if (path == ChargePath::NotOpen) {
+        tip("FIELD_SWAPTEN_IS_NOT_OPEN");
+        return;
+    }
+    if (Global::loadingMgr) {
+        loadingManager().ShowLoading(LT::CONNECT_SERVER);
+    }
+    const std::string idText = std::to_string(chargeId);
+    auto& flows = StoreFlowHooks::get();
+    auto missing = [result](const char* flow) {
+        LoggerHelper::ErrorF("activity purchase: the {} purchase is not available in this client", flow);
+        result(false);
+    };
+    switch (path) {
+    case ChargePath::IosStore:
+        if (!flows.iosBuy) {
+            return missing("iOS store");
+        }
+        flows.iosBuy(std::string(row->applestore_id), idText, result);
+        return;
+    case ChargePath::MyCard:
+        if (!flows.myCardBuy) {
+            return missing("MyCard");
+        }
+        flows.myCardBuy(idText, result);
+        return;
+    case ChargePath::OneStore:
+        if (!flows.oneStoreBuy) {
+            return missing("ONE store");
+        }
+        flows.oneStoreBuy(chargeId, result);
+        return;
+    case ChargePath::ChannelCharge:
+        platform.charge(std::string(row->goolgleplay_id), idText, result,
+                        Args{ChargeStore::serverId(), ChargeStore::account(), ChargeStore::roleId()});
+        return;
+    case ChargePath::PublisherPay:
+        publisher->pay(idText, std::string(row->itemdes), row->price, result);
+        return;
+    case ChargePath::NotOpen:
+        return;
+    }
+}
+
+// --- The level cell.
+
+void ActivityGropUpCell::init() {
+    if (is_init) {
+        return;
+    }
+    is_init = true;
+    engine::GameObject* go = gameObject();
+    if (auto* sp = widget::childAt(go, "rewardSp")) {
+        m_rewardTip = sp->GetOrAddComponent<BaseResTips>();
+    }
+    if (auto* glow = widget::childAt(go, "getBtn/glowSp")) {
+        m_glow = glow->GetOrAddComponent<QVSpriteAnimation>();
+        widget::show(glow, false);
+    }
+    widget::setText(widget::labelAt(go, "hadGet/hadGetLb"), UIUtils::lanStr("COMMON_HAD_CLAMINED_STR"));
+    widget::setText(widget::labelAt(go, "rewardTitleLb"), UIUtils::lanStr("ACTIVITY_LANGUAGE_GROWTHUP_CAN_GET_STR"));
+    widget::setText(widget::labelAt(go, "getBtn/btnLb"), UIUtils::lanStr("Common_Receive_Str"));
+    layOutCaption(go, "rewardTitleLb", "rewardSp", "rewardNumLb");
+    gifts::onTap(widget::childAt(go, "getBtn"),
+                 [this] { activityManager().send_growth_fund_reward_c2s(m_levelpackId); });
+}
+
+void ActivityGropUpCell::setCellsObject(engine::GameObject* itemTemplate) {
+    init();
+    if (!is_cellready) {
+        m_itemcell = gifts::makeItemCell(itemTemplate, widget::childAt(gameObject(), "itemPos"), 0.f);
+        is_cellready = true;
+    }
+    if (is_havedata) {
+        draw();
+    }
+}
+
+void ActivityGropUpCell::SetData(const GridData& data) {
+    init();
+    m_levelpackId = static_cast<int32_t>(data.asNumber().value_or(0));
+    is_havedata = true;
+    if (is_cellready) {
+        draw();
+    }
+}
+
+void ActivityGropUpCell::draw() {
+    engine::GameObject* go = gameObject();
+    const auto* row = Proto::growth_fund_proto::Instance().Find(int64_t{m_levelpackId});
+    if (!row) {
+        LoggerHelper::ErrorF("growth fund: growth_fund_proto has no row {}; the level shows empty", m_levelpackId);
+        return;
+    }
+    widget::setText(widget::labelAt(go, "levelLb"),
+                    UIUtils::lanStr("ACTIVITY_LANGUAGE_GROWTHUP_ARRIVE_LEVEL_STR", {std::to_string(m_levelpackId)}));
+    widget::setSprite(widget::spriteAt(go, "rewardSp"), ResourceTypeDefine::getRespath(row->reward_type));
+    if (m_rewardTip) {
+        m_rewardTip->setProtoId(row->reward_type, 80, true);
+    }
+    widget::setText(widget::labelAt(go, "rewardNumLb"), std::to_string(row->reward_count));
+    gifts::showItem(m_itemcell.get(), row->reward_type, row->reward_count);
+    onStateChange();
+}
+
+void ActivityGropUpCell::onStateChange() {
+    engine::GameObject* go = gameObject();
+    auto& mgr = activityManager();
+    auto* had = widget::childAt(go, "hadGet");
+    auto* get = widget::childAt(go, "getBtn");
+    auto* cond = widget::labelAt(go, "conditionLb");
+    const bool bought = mgr.getIsChargeGrowth();
+    const bool taken = mgr.getIsGetGrowthReward(m_levelpackId);
+    const bool reached = lordLevel() >= m_levelpackId;
+    widget::show(had, bought && taken);
+    const bool claimable = bought && !taken && reached;
+    widget::show(get, claimable);
+    gifts::setButtonGlow(m_glow.get(), claimable);
+    if (!bought) {
+        widget::show(cond, true);
+        if (cond) {
+            cond->setFontSize(20);
+        }
+        widget::setText(cond, UIUtils::lanStr("ACTIVITY_LANGUAGE_GROWTHUP_UN_CHARGE_STR"));
+    } else if (!taken && !reached) {
+        widget::show(cond, true);
+        if (cond) {
+            cond->setFontSize(24);
+        }
+        widget::setText(
+            cond, UIUtils::lanStr("ACTIVITY_LANGUAGE_GROWTHUP_CAN_GET_AT_LEVEL_STR", {std::to_string(m_levelpackId)}));
+    } else {
+        widget::show(cond, false);
+    }
+}
+
+// --- The window.
+
+void ActivityGropUpWnd::setData(engine::GameObject* itemcellgo) {
+    m_itemGo = itemcellgo;
+    init();
+    engine::GameObject* go = gameObject();
+    const auto* charge = fundCharge();
+    widget::setText(widget::labelAt(go, "vipTipLb"), UIUtils::lanStr("ACTIVITY_LANGUAGE_GROWTHUP_REWARD_VIP_EXP_STR",
+                                                                     {std::to_string(charge ? charge->vipexp : 0)}));
+    int64_t total = 0;
+    Proto::growth_fund_proto::Instance().ListItem(
+        [&](const Proto::growth_fund_protoItem& row) { total += row.reward_count; });
+    widget::setText(widget::labelAt(go, "rewardNumLb"), std::to_string(total));
+    drawBuyState();
+    if (m_grid) {
+        const auto levels = fundLevels();
+        std::vector<int32_t> taken;
+        for (int32_t l : levels) {
+            if (activityManager().getIsGetGrowthReward(l)) {
+                taken.push_back(l);
+            }
+        }
+        m_startPos = gifts::growthStartPos(levels, taken);
+        m_grid->SetData(toGridData(levels), m_startPos, true, true);
+    }
+}
+
+void ActivityGropUpWnd::init() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    engine::GameObject* go = gameObject();
+    gifts::addTopTitle(widget::childAt(go, "topTitle"));
+    if (auto* sp = widget::childAt(go, "rewardSp")) {
+        sp->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::GOLD, 80, true);
+    }
+    m_growthGo = widget::childAt(go, "growthCell");
+    if (auto* content = widget::childAt(go, "scroll/content"); content && m_growthGo) {
+        auto* grid = addGrid(content, m_growthGo.get(),
+                             {.direction = QVGridList::ScrollDirection::VERTICAL,
+                              .cellW = 700,
+                              .cellH = 110,
+                              .colNum = 1,
+                              .rowNum = 1,
+                              .startX = 174,
+                              .startY = -122,
+                              .riskDis = 2,
+                              .totaladd = false,
+                              .dampen = GridSetup::Dampen{15, 70, 50}});
+        if (grid) {
+            grid->OnCreateCell.add([this](engine::GameObject* cell) {
+                if (!cell->GetComponent<ActivityGropUpCell>()) {
+                    cell->AddComponent<ActivityGropUpCell>()->setCellsObject(m_itemGo.get());
+                }
+            });
+            grid->init();
+            m_grid = grid;
+        }
+    }
+    widget::setText(widget::labelAt(go, "fundTitleLb"), UIUtils::lanStr("ACTIVITY_LANGUAGE_GROWTHUP_TITLE_STR"));
+    widget::setText(widget::labelAt(go, "rewardTitleLb"),
+                    UIUtils::lanStr("ACTIVITY_LANGUAGE_GROWTHUP_REWARD_TITLE_STR"));
+    widget::setText(widget::labelAt(go, "hadBuy/hadBuyLb"), UIUtils::lanStr("ACTIVITY_LANGUAGE_GROWTHUP_HADBUY_STR"));
+    widget::setText(widget::labelAt(go, "titleLb"), gifts::activityTitle(TYPE));
+    layOutCaption(go, "rewardTitleLb", "rewardSp", "rewardNumLb");
+    gifts::closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
+    gifts::onTap(widget::childAt(go, "buyBtn"), [this] { buy(); });
+}
+
+void ActivityGropUpWnd::buy() {
+    const auto* common = Proto::growth_up_common_proto::Instance().Find(int64_t{1});
+    if (!common) {
+        LoggerHelper::Error("growth fund: growth_up_common_proto has no row 1; the fund cannot be bought");
+        return;
+    }
+    activityPurchase(common->chargeId);
+}
+
+void ActivityGropUpWnd::drawBuyState() {
+    engine::GameObject* go = gameObject();
+    if (Global::chargeMgr) {
+        chargeManager().initLocalItemPrice();
+    }
+    const bool bought = activityManager().getIsChargeGrowth();
+    widget::show(widget::childAt(go, "buyBtn"), !bought);
+    widget::show(widget::childAt(go, "hadBuy"), bought);
+    if (bought) {
+        return;
+    }
+    const auto* row = fundCharge();
+    if (!row || !Global::chargeMgr) {
+        return;
+    }
+    auto& charge = chargeManager();
+    std::string price = charge.getDefaultPrice(*row);
+    std::string local;
+    switch (PlatformManager::Instance().curPlatform().channelType) {
+    case PlatformChannelType::IOS:
+    case PlatformChannelType::IOS_Dastor:
+        local = charge.getAppleStoreLocalPrice(std::string(row->applestore_id));
+        break;
+    case PlatformChannelType::Android_GooglePlay:
+    case PlatformChannelType::Android_Oblin:
+        local = charge.getGooglePlayItemLocalPrice(std::string(row->goolgleplay_id), row->id.str());
+        break;
+    default:
+        break;
+    }
+    if (!local.empty()) {
+        price = local;
+    }
+    widget::setText(widget::labelAt(go, "buyBtn/priceLb"), price);
+}
+
+void ActivityGropUpWnd::onStateBuyChange() {
+    if (!m_isinit) {
+        return;
+    }
+    drawBuyState();
+    if (m_grid) {
+        for (QVBaseCell* cell : m_grid->GetAllCells()) {
+            if (auto* c = dynamic_cast<ActivityGropUpCell*>(cell)) {
+                c->onStateChange();
+            }
+        }
+    }
+    hideOverlay();
+}
+
+void ActivityGropUpWnd::onGrowthUpStateChange(int32_t level) {
+    if (!m_isinit || !m_grid) {
+        return;
+    }
+    if (auto* c = dynamic_cast<ActivityGropUpCell*>(m_grid->GetCellById(int64_t{level}))) {
+        c->onStateChange();
+    }
+}
+
+void installGrowthFundWnd() {
+    LayoutWindowCalls<ActivityGropUpWnd> calls;
+    calls.opened = [](ActivityGropUpWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args&) {
+        wnd.setData(objs.size() > 1 ? objs[1] : nullptr);
+    };
+    registerWindow<ActivityGropUpWnd, ActivityGropUpWnd>(
+        popWindowManager(), ActivityGropUpWnd::NAME, WindowLayer::Wnd, [] { return &slot(); }, std::move(calls));
+}
+
+ActivityGropUpWnd* openGrowthFundWnd() {
+    return slot().get();
+}
+
+} // namespace kt

@@ -1,0 +1,101 @@
+#include "features/activity_gifts/LoginGiftWnd.h"
+
+#include "core/log/LoggerHelper.h"
+#include "defs/ActivityDefine.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "features/activity/ActivityManager.h"
+#include "tables/charge_gift.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WindowRegistration.h"
+
+namespace kt {
+
+namespace {
+
+constexpr int32_t TYPE = static_cast<int32_t>(ActivityDefine::ActivityType::CHRISTMAS_LOGIN);
+constexpr float ITEM_STEP = 122.f;
+
+engine::Ref<ActivityLoginGiftWnd>& slot() {
+    static engine::Ref<ActivityLoginGiftWnd> wnd;
+    return wnd;
+}
+
+} // namespace
+
+void ActivityLoginGiftWnd::setData(engine::GameObject* itemTemplate) {
+    m_itemGo = itemTemplate;
+    init();
+    updateGetState();
+    updateTime();
+}
+
+void ActivityLoginGiftWnd::init() {
+    if (m_isinit) {
+        return;
+    }
+    engine::GameObject* go = gameObject();
+    gifts::addTopTitle(widget::childAt(go, "topTitle"));
+    engine::GameObject* items = widget::childAt(go, "itemPos");
+    if (const auto* row = Proto::login_gift_proto::Instance().Find(int64_t{1})) {
+        int32_t i = 0;
+        for (const auto& pair : row->rewards) {
+            if (!pair || pair->size() < 2) {
+                LoggerHelper::Error("ActivityLoginRewardWnd: a gift of login_gift_proto is not an [id, count] pair");
+                continue;
+            }
+            gifts::showItem(gifts::makeItemCell(m_itemGo.get(), items, ITEM_STEP * static_cast<float>(i)),
+                            pair->list[0], pair->list[1]);
+            ++i;
+        }
+    } else {
+        LoggerHelper::Error("ActivityLoginRewardWnd: login_gift_proto has no row 1; the gift shows empty");
+    }
+    widget::setText(widget::labelAt(go, "titleLb"), gifts::activityTitle(TYPE));
+    widget::setText(widget::labelAt(go, "timeTitleLb"), UIUtils::lanStr("COMMON_COUNT_TIME_WITH_OUT_MAOHAO_STR"));
+    widget::setText(widget::labelAt(go, "giftTitleLb"), UIUtils::lanStr("ACTIVITY_LOGINGIFT_TITLE_STR"));
+    widget::setText(widget::labelAt(go, "tipLb"), UIUtils::lanStr("ACTIVITY_LOGINGIFT_TIP_STR"));
+    widget::setText(widget::labelAt(go, "getBtn/btnLb"), UIUtils::lanStr("Common_Receive_Str"));
+    widget::setText(widget::labelAt(go, "hadGet/hadGetLb"), UIUtils::lanStr("FRIEND_LANGUAGE_REWARD_HAD_GET_STR"));
+    m_time.bind(widget::labelAt(go, "timeLb"));
+    gifts::onTap(widget::childAt(go, "getBtn"), [] { activityManager().send_login_gift_recv_c2s(); });
+    gifts::closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
+    m_isinit = true;
+}
+
+void ActivityLoginGiftWnd::OnGetRewardChange() {
+    if (m_isinit) {
+        updateGetState();
+    }
+}
+
+void ActivityLoginGiftWnd::updateGetState() {
+    const bool taken = activityManager().getLoginGiftIsHadGet();
+    widget::show(widget::childAt(gameObject(), "getBtn"), !taken);
+    widget::show(widget::childAt(gameObject(), "hadGet"), taken);
+}
+
+void ActivityLoginGiftWnd::updateTime() {
+    m_time.update(activityManager().getIsInLoginGiftAct(), activityManager().getLoginGiftLeftTime());
+}
+
+void ActivityLoginGiftWnd::Update() {
+    m_time.tick([this] { updateTime(); });
+}
+
+void installLoginGiftWnd() {
+    LayoutWindowCalls<ActivityLoginGiftWnd> calls;
+    calls.opened = [](ActivityLoginGiftWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args&) {
+        wnd.setData(objs.size() > 1 ? objs[1] : nullptr);
+    };
+    registerWindow<ActivityLoginGiftWnd, ActivityLoginGiftWnd>(
+        popWindowManager(), ActivityLoginGiftWnd::NAME, WindowLayer::Wnd, [] { return &slot(); }, std::move(calls));
+}
+
+ActivityLoginGiftWnd* openLoginGiftWnd() {
+    return slot().get();
+}
+
+} // namespace kt

@@ -1,0 +1,35 @@
+#pragma once
+// The login gift: one fixed gift to take once while the event runs, with its time left.
+#include "features/activity_gifts/GiftWidgets.h"
+#include "ui/windows/BaseWnd.h"
+
+#include <string_view>
+
+namespace kt {
+
+class ActivityLoginGiftWnd : public BaseWnd {
+public:
+    static constexpr std::string_view NAME = "ActivityLoginRewardWnd";
+    std::string_view typeName() const override { return "ActivityLoginGiftWnd"; }
+
+    void setData(engine::GameObject* itemTemplate);
+    void OnGetRewardChange();
+    void updateGetState();
+    bool built() const { return m_isinit; }
+    bool counting() const { return m_time.counting(); }
+
+    void Update() override;
+
+private:
+    void init();
+    void updateTime();
+
+    engine::Ref<engine::GameObject> m_itemGo;
+    gifts::Countdown m_time;
+    bool m_isinit = false;
+};
+
+void installLoginGiftWnd();
+ActivityLoginGiftWnd* openLoginGiftWnd();
+
+} // namespace kt

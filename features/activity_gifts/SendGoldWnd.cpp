@@ -1,0 +1,86 @@
+#include "features/activity_gifts/SendGoldWnd.h"
+
+#include "core/Global.h"
+#include "defs/ResourceTypeDefine.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "features/activity_gifts/GiftWidgets.h"
+#include "features/charging/ChargeManager.h"
+#include "features/items/ItemTipWidgets.h"
+#include "features/vip/VIPManager.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WindowRegistration.h"
+
+#include <string>
+
+namespace kt {
+
+namespace {
+
+// The experience the fixed text names, and the least amount the row shows.
+constexpr int32_t TEXT_EXP = 10;
+constexpr int32_t VIP_TAB = 2;
+
+engine::Ref<ActivitySendGoldWnd>& slot() {
+    static engine::Ref<ActivitySendGoldWnd> wnd;
+    return wnd;
+}
+
+} // namespace
+
+void ActivitySendGoldWnd::setData() {
+    init();
+    widget::setText(widget::labelAt(gameObject(), "sendgold/tipLb"),
+                    UIUtils::lanStr("VIP_LANGUAGE_ACTIVITY_VIPEXP_ADD_STR", {std::to_string(TEXT_EXP)}));
+    updateWnd();
+}
+
+void ActivitySendGoldWnd::init() {
+    if (m_isinit) {
+        return;
+    }
+    engine::GameObject* go = gameObject();
+    gifts::addTopTitle(widget::childAt(go, "topTitle"));
+    if (auto* sp = widget::childAt(go, "sendgold/price/priceSp")) {
+        sp->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::GOLD, 80, true);
+    }
+    widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("ACTIVITY_SEND_GOLD_WND_TITLE_STR"));
+    widget::setText(widget::labelAt(go, "sendgold/price/priceStrLb"),
+                    UIUtils::lanStr("ACTIVITY_LANGUAGE_SEND_GOLD_ADD_STR"));
+    widget::setText(widget::labelAt(go, "sendgold/getBtn/btnLb"),
+                    UIUtils::lanStr("ACTIVITY_LANGUAGE_SEND_GOLD_GO_GET_STR"));
+    m_isinit = true;
+    gifts::closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
+    gifts::onTap(widget::childAt(go, "sendgold/getBtn"), [] {
+        if (Global::chargeMgr) {
+            chargeManager().onOpenChargeWnd(-1, VIP_TAB, -1);
+        }
+    });
+}
+
+void ActivitySendGoldWnd::updateWnd() {
+    if (!m_isinit) {
+        return;
+    }
+    const int32_t exp = VIPManager::hasInstance() ? vipManager().getVipCanGetExp() : 0;
+    engine::GameObject* row = widget::childAt(gameObject(), "sendgold/price");
+    widget::show(row, exp > TEXT_EXP);
+    if (exp > TEXT_EXP) {
+        widget::setText(widget::labelAt(row, "priceLb"), std::to_string(exp));
+    }
+}
+
+void installSendGoldWnd() {
+    WindowCalls<ActivitySendGoldWnd> calls;
+    calls.opened = [](ActivitySendGoldWnd& wnd, const Args&) { wnd.setData(); };
+    registerWindow<ActivitySendGoldWnd, ActivitySendGoldWnd>(
+        popWindowManager(), ActivitySendGoldWnd::NAME, WindowLayer::Wnd, [] { return &slot(); }, std::move(calls));
+}
+
+ActivitySendGoldWnd* openSendGoldWnd() {
+    return slot().get();
+}
+
+} // namespace kt

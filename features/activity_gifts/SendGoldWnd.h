@@ -1,0 +1,28 @@
+#pragma once
+// The VIP experience gift: the experience that can be taken now, and the way to the charge
+// window's VIP tab where it is taken.
+#include "ui/windows/BaseWnd.h"
+
+#include <string_view>
+
+namespace kt {
+
+class ActivitySendGoldWnd : public BaseWnd {
+public:
+    static constexpr std::string_view NAME = "ActivitySendGoldWnd";
+    std::string_view typeName() const override { return "ActivitySendGoldWnd"; }
+
+    void setData();
+    void updateWnd();
+    void onVIPEXPStateChange() { updateWnd(); }
+
+private:
+    void init();
+
+    bool m_isinit = false;
+};
+
+void installSendGoldWnd();
+ActivitySendGoldWnd* openSendGoldWnd();
+
+} // namespace kt

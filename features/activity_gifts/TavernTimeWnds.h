@@ -1,0 +1,70 @@
+#pragma once
+// The tavern's timed events: the free ten-draw and the limited recruiting. Each shows the time the
+// tavern reports left and leads to the tavern, from the main city at once, from elsewhere after
+// the return to it; at zero, the way goes and the end caption shows.
+#include "ui/windows/BaseWnd.h"
+
+#include <string_view>
+
+namespace kt {
+
+class ActivityTavernTimeWnd : public BaseWnd {
+public:
+    void setData();
+    void Update() override;
+    bool counting() const { return m_iscounttime; }
+
+protected:
+    virtual int32_t activityType() const = 0;
+    virtual std::string_view wndName() const = 0;
+    virtual const char* tipKey() const = 0;
+    virtual bool running() const = 0;
+    virtual int32_t leftTime() const = 0;
+    // The free ten-draw centres its end caption.
+    virtual void placeEndCaption() {}
+
+private:
+    void init();
+    void initWnd();
+    void onActivityFin();
+    void updateLefttime();
+
+    bool m_iscounttime = false;
+    int32_t m_lasttimeLb = 0;
+    bool m_isinit = false;
+};
+
+class ActivityFreetenDrawWnd : public ActivityTavernTimeWnd {
+public:
+    static constexpr std::string_view NAME = "ActivityFreeTenDrawWnd";
+    std::string_view typeName() const override { return "ActivityFreetenDrawWnd"; }
+
+protected:
+    int32_t activityType() const override;
+    std::string_view wndName() const override { return NAME; }
+    const char* tipKey() const override { return "ACTIVITY_FREE_TEN_TITLE_STR"; }
+    bool running() const override;
+    int32_t leftTime() const override;
+    void placeEndCaption() override;
+};
+
+class ActivityLimitWnd : public ActivityTavernTimeWnd {
+public:
+    static constexpr std::string_view NAME = "ActivityBarDisLimitWnd";
+    std::string_view typeName() const override { return "ActivityLimitWnd"; }
+
+protected:
+    int32_t activityType() const override;
+    std::string_view wndName() const override { return NAME; }
+    const char* tipKey() const override { return "ACTIVITY_LANGUAGE_LIMIT_TIME_TIPS_STR"; }
+    bool running() const override;
+    int32_t leftTime() const override;
+};
+
+// To the tavern: from the main city at once (every window closing first), else after returning.
+void goToTavern();
+
+void installFreeTenDrawWnd();
+void installLimitWnd();
+
+} // namespace kt

@@ -1,0 +1,279 @@
+"""The gift and fund windows under content/Prefabs/UI/Activity/: the growth fund with its level
+cell, the login gift, the open gift, the gold spending with its grade cell, the charge cards with
+their card cell and the VIP experience gift. Written by tools/layouts/make_layouts.py.
+"""
+
+from prefab import label, node, panel, sprite, tap, widget
+
+
+def lb(name, pos=None, size=20):
+    return node(name, pos, [label(size=size)])
+
+
+def sp(name, spr, pos=None, w=40, h=40):
+    return node(name, pos, [sprite(spr, w, h)])
+
+
+def frame(name, children):
+    """A window: its title, close button and resource bar slot, then its own children."""
+    return node(name, None, [panel(0), widget(1136, 640)], [
+        lb("titleLb", (0, 280), 28),
+        node("closeBtn", (530, 280), tap(64, 64, "btn_close")),
+        node("topTitle", (0, 300), [widget(600, 40)]),
+    ] + children)
+
+
+def take_button(name="getBtn", pos=None, extra=()):
+    return node(name, pos, tap(140, 50, "btn_yellow"), [
+        lb("btnLb"), node("glowSp", None, [sprite("btn_fx_1", 150, 60, depth=6)], active=False)] + list(extra))
+
+
+def scroll(name, clip):
+    return node(name, None, [panel(2, clip=clip)], [node("content", None, [widget(10, 10)])])
+
+
+def growth_cell():
+    return node("growthCell", None, [widget(700, 110)], [
+        lb("levelLb", (-250, 20)),
+        lb("rewardTitleLb", (-250, -20)),
+        sp("rewardSp", "icon_gold", (-150, -20)),
+        lb("rewardNumLb", (-120, -20)),
+        node("itemPos", (0, 0), [widget(100, 100)]),
+        node("hadGet", (250, 0), [sprite("had_get", 100, 50)], [lb("hadGetLb")]),
+        take_button(pos=(250, 0)),
+        lb("conditionLb", (250, 0)),
+    ])
+
+
+def growth_wnd():
+    return frame("ActivityGropupGiftWnd", [
+        lb("fundTitleLb", (-300, 220), 24),
+        lb("rewardTitleLb", (-300, 180)),
+        sp("rewardSp", "icon_gold", (-200, 180)),
+        lb("rewardNumLb", (-160, 180)),
+        lb("vipTipLb", (200, 220)),
+        node("buyBtn", (350, 180), tap(160, 56, "btn_yellow"), [lb("priceLb")]),
+        node("hadBuy", (350, 180), [sprite("had_buy", 120, 50)], [lb("hadBuyLb")]),
+        scroll("scroll", (700, 400)),
+        growth_cell(),
+    ])
+
+
+def login_gift_wnd():
+    return frame("ActivityLoginRewardWnd", [
+        lb("timeTitleLb", (-200, 220)),
+        lb("timeLb", (-60, 220)),
+        lb("giftTitleLb", (0, 160), 24),
+        lb("tipLb", (0, 120)),
+        node("itemPos", (-200, 0), [widget(500, 120)]),
+        node("getBtn", (0, -200), tap(160, 56, "btn_yellow"), [lb("btnLb")]),
+        node("hadGet", (0, -200), [sprite("had_get", 120, 50)], [lb("hadGetLb")]),
+    ])
+
+
+def open_gift_wnd():
+    return frame("ActivityOpenGiftWnd", [
+        lb("timeTitleLb", (-200, 220)),
+        lb("timeLb", (-60, 220)),
+        lb("tipsLb", (0, 160)),
+        lb("rewardLb", (0, 120)),
+        node("rewardtagSp", (0, 0), [sprite("christmas_gift", 160, 160)]),
+        lb("leftTimesLb", (0, -120)),
+        node("getBtn", (0, -200), tap(160, 56, "btn_yellow"), [sp("goldSp", "icon_gold", (-40, 0), 30, 30), lb("costLb")]),
+    ])
+
+
+def cost_cell():
+    return node("CostRewardCell", None, [widget(560, 145)], [
+        lb("titleLb", (-200, 50)),
+        node("itemPos", (-220, -20), [widget(480, 100)]),
+        take_button(pos=(200, -20)),
+        node("hadGet", (200, -20), [sprite("had_get", 100, 50)], [lb("hadGetLb")]),
+        lb("conditionLb", (200, -20)),
+    ])
+
+
+def acc_cost_wnd():
+    return frame("ActivityAccCostGoldWnd", [
+        lb("timeTitleLb", (-200, 220)),
+        lb("timeLb", (-60, 220)),
+        lb("contentLb", (0, 180)),
+        lb("hadCostTitleLb", (-200, 140)),
+        sp("goldSp", "icon_gold", (-100, 140)),
+        lb("hadCostLb", (-60, 140)),
+        scroll("scroll", (560, 400)),
+        cost_cell(),
+    ])
+
+
+def card_cell():
+    return node("cardCell", None, [widget(300, 460)], [
+        node("bgSp", None, [sprite("card_bg", 300, 460, depth=0)]),
+        lb("nameLb", (0, 200), 24),
+        sp("iconSp", "card_icon", (0, 80), 120, 120),
+        node("cardNode", (0, -40), [widget(280, 160)], [
+            node("tipNode", (0, 60), [widget(200, 40)], [sp("goldSp", "icon_gold", (-40, 0), 30, 30), lb("goldLb", (10, 0))]),
+            sp("resSp", "icon_gold", (-80, 10), 40, 40),
+            sp("itemSp", "item_icon", (-80, 10), 40, 40),
+            lb("dayRewardLb", (20, 10)),
+            lb("effectLb", (0, -40)),
+        ]),
+        lb("tipLb", (0, -130)),
+        node("doubleNode", (110, 200), [sprite("double_tag", 60, 60)]),
+        take_button(pos=(0, -190), extra=[node("tipSp", (60, 20), [sprite("red_dot", 24, 24, depth=6)], active=False)]),
+        node("hadGet", (0, -190), [sprite("had_get", 100, 50)], [lb("hadGetLb")]),
+    ])
+
+
+def card_wnd():
+    return frame("ActivityCardWnd", [
+        lb("tipLb", (0, 230)),
+        node("cardPos", (-310, -20), [widget(10, 10)]),
+        card_cell(),
+        node("doubleNode", (0, -280), [widget(400, 40)], [lb("leftLb")]),
+    ])
+
+
+def send_gold_wnd():
+    return frame("ActivitySendGoldWnd", [
+        node("sendgold", None, [widget(800, 400)], [
+            lb("tipLb", (0, 120)),
+            node("price", (0, 20), [widget(300, 50)], [
+                lb("priceStrLb", (-100, 0)),
+                sp("priceSp", "icon_gold", (0, 0)),
+                lb("priceLb", (60, 0)),
+            ]),
+            node("getBtn", (0, -150), tap(200, 56, "btn_yellow"), [lb("btnLb")]),
+        ]),
+    ])
+
+
+def food_wnd():
+    return frame("ActivityFoodShopWnd", [
+        node("bgSp", (0, 60), [sprite("food_bg", 600, 300, depth=0)]),
+        lb("everydayLb", (-250, -120)),
+        lb("timeLb", (-100, -120)),
+        lb("recoverLb", (0, -160)),
+        node("eatPart", (0, -220), [widget(200, 60)], [node("eatBtn", None, tap(160, 56, "btn_yellow"), [lb("btnLb")])]),
+        lb("tipLb", (0, -270)),
+    ])
+
+
+def download_gift_wnd():
+    return node("DownLoadGiftWnd", None, [panel(0), widget(600, 400)], [
+        lb("titleLb", (0, 170), 26),
+        node("closeBtn", (270, 170), tap(64, 64, "btn_close")),
+        lb("tipLb1", (0, 60)),
+        lb("tipLb2", (0, 10)),
+        node("getBtn", (0, -130), tap(160, 56, "btn_yellow"), [lb("btnLb")]),
+    ])
+
+
+def facepage_wnd():
+    return node("FacePageWnd", None, [panel(0), widget(1136, 640)], [
+        lb("titleLb", (0, 280), 28),
+        node("closeBtn", (530, 280), tap(64, 64, "btn_close")),
+        lb("tipLb", (0, 230)),
+        scroll("contentwg", (960, 440)),
+        node("facepageCell", None, [widget(700, 107)], [
+            sp("iconSp", "facepage_icon", (-280, 0), 80, 80),
+            lb("desLb", (-50, 0)),
+            node("goBtn", (250, 0), tap(140, 50, "btn_yellow"), [
+                lb("btnLb"), node("tipSp", (60, 20), [sprite("red_dot", 24, 24, depth=6)], active=False)]),
+        ]),
+    ])
+
+
+def google_wnd():
+    return node("ActivityGoogleWnd", None, [panel(0), widget(800, 500)], [
+        lb("titleLb", (0, 220), 28),
+        node("closeBtn", (370, 220), tap(64, 64, "btn_close")),
+        lb("tipLb", (0, 150)),
+        lb("contentLb", (0, 40)),
+        node("goBtn", (0, -160), tap(200, 56, "btn_yellow"), [lb("btnLb")]),
+    ])
+
+
+def team_cell():
+    return node("TeamRewardCell", None, [widget(700, 105)], [
+        node("content", None, [widget(700, 105)], [
+            sp("boxSp", "team_box", (-290, 0), 80, 80),
+            lb("nameLb", (-180, 25)),
+            lb("rewardTitleLb", (-180, -20)),
+            sp("rewardSp1", "icon_gold", (-100, -20), 30, 30),
+            lb("rewardNumLb1", (-70, -20)),
+            sp("rewardSp2", "icon_gold", (0, -20), 30, 30),
+            lb("rewardNumLb2", (30, -20)),
+            take_button("getbtn", (250, 0), extra=[node("tipSp", (60, 20), [sprite("red_dot", 24, 24, depth=6)], active=False)]),
+            node("timeNode", (250, 0), [widget(200, 60)], [lb("timeTitleLb", (0, 15)), lb("timeLb", (0, -15))]),
+        ]),
+    ])
+
+
+def team_wnd():
+    return frame("ActivityTeamRewardtWnd", [
+        lb("tipLb", (0, 230)),
+        node("allGetBtn", (400, 230), tap(160, 56, "btn_yellow"), [lb("btnLb")]),
+        scroll("scroll", (700, 420)),
+        team_cell(),
+    ])
+
+
+def tavern_time_wnd(name):
+    return frame(name, [
+        node("limit", None, [widget(800, 400)], [
+            lb("tipsLb", (0, 120)),
+            lb("countTimeStrLb", (-60, 40)),
+            lb("countTimeLb", (80, 40)),
+            node("goBtn", (0, -120), tap(160, 56, "btn_yellow"), [lb("btnLb")]),
+        ]),
+    ])
+
+
+NOTICES = ("ActivityPhyDiscountWnd", "ActivityExprushDiscountWnd", "ActivityCollectDiscountWnd",
+           "ActivityBuyMoneyCritWnd", "ActivityDoubleVIPExpWnd", "ActivityHeroExpCritWnd", "ActivityBarDiscountActWnd",
+           "ActivityChargeSendGoldWnd", "ActivityScoreTableWnd")
+
+
+def notice_wnd(name):
+    content = [lb("textLb", (0, 40))]
+    if name != "ActivityDoubleVIPExpWnd":
+        content.append(node("goBtn", (0, -120), tap(160, 56, "btn_yellow"), [lb("btnLb")], active=False))
+    return frame(name, [
+        node("countTime", (0, 200), [widget(400, 40)], [lb("timeTitleLb", (-80, 0)), lb("timeLb", (60, 0))]),
+        node("content", None, [widget(800, 300)], content),
+    ])
+
+
+def new_func_wnd():
+    return node("NewfeatureNoticeWnd", None, [panel(0), widget(1136, 640)], [
+        lb("titleLb", (0, 280), 28),
+        node("closeBtn", (530, 280), tap(64, 64, "btn_close")),
+        scroll("contentwg", (700, 460)),
+        node("newfeatureCell", None, [widget(700, 107)], [
+            sp("iconSp", "func_icon", (-280, 0), 80, 80),
+            lb("desLb", (0, 0)),
+        ]),
+    ])
+
+
+def layouts(ui_root):
+    out = {
+        "Activity/ActivityGropupGiftWnd": growth_wnd(),
+        "Activity/ActivityLoginRewardWnd": login_gift_wnd(),
+        "Activity/ActivityOpenGiftWnd": open_gift_wnd(),
+        "Activity/ActivityAccCostGoldWnd": acc_cost_wnd(),
+        "Activity/ActivityCardWnd": card_wnd(),
+        "Activity/ActivitySendGoldWnd": send_gold_wnd(),
+        "Activity/ActivityFoodShopWnd": food_wnd(),
+        "Activity/ActivityTeamRewardtWnd": team_wnd(),
+        "Activity/ActivityFreeTenDrawWnd": tavern_time_wnd("ActivityFreeTenDrawWnd"),
+        "Activity/ActivityBarDisLimitWnd": tavern_time_wnd("ActivityBarDisLimitWnd"),
+        "Activity/DailyActivity/NewfeatureNoticeWnd": new_func_wnd(),
+        "Activity/DownLoadGiftWnd": download_gift_wnd(),
+        "Activity/DailyActivity/FacePageWnd": facepage_wnd(),
+        "Activity/DailyActivity/ActivityGoogleWnd": google_wnd(),
+    }
+    for name in NOTICES:
+        out["Activity/" + name] = notice_wnd(name)
+    return out

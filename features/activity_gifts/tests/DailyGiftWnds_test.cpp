@@ -1,0 +1,209 @@
+// The meal, download gift, fans page and store favour windows on their shipped layouts, and the
+// links they may open.
+#include "features/activity_gifts/DailyGiftWnds.h"
+#include "features/activity_gifts/GiftLinks.h"
+#include "features/activity_gifts/tests/GiftSupport.h"
+
+#include "core/config/ConfigFileParser.h"
+#include "engine/Application.h"
+#include "engine/Console.h"
+#include "protocol/activity.h"
+#include "protocol/heartbeat_world_init.h"
+#include "ui/grid/QVGridList.h"
+
+namespace kt {
+namespace {
+
+using testing::GiftTest;
+
+class DailyGiftWndsTest : public GiftTest {
+protected:
+    void SetUp() override {
+        GiftTest::SetUp();
+        tables.feed(R"({"activity_proto": {"3": {"name": "Food", "icon": "i3", "show_type": 3, "order": 2,
+                                                 "time": [[12, 0], [18, 0], [21, 0]], "duration": 7200}},
+                        "snack_physical_proto": {"1": {"physical": 60}, "2": {"physical": 70}},
+                        "facepage_proto": {"1": {"icon": "fb", "des": "FB_DES", "order": 2, "webpath": ""},
+                                           "2": {"icon": "apps", "des": "APPS_DES", "order": 1, "webpath": ""},
+                                           "5": {"icon": "vk", "des": "VK_DES", "order": 3,
+                                                 "webpath": "https://fans.ketravo.example/vk"},
+                                           "6": {"icon": "x", "des": "X_DES", "order": 3,
+                                                 "webpath": "https://elsewhere.example/x"}}})");
+        ConfigFileParser::Instance().parseWithFileContent(
+            "[SETTING]\nCONFIG_OF_FACEBOOK_LINK_URL = https://fb.example/page;\n"
+            "CONFIG_OF_LINK_HOSTS = fans.ketravo.example, cdn.ketravo.example;\n",
+            "test.ini");
+        engine::Console::setCapture(true);
+        engine::Application::setPlatform(engine::RuntimePlatform::WindowsEditor);
+        engine::Application::reset();
+        engine::Application::setPlatform(engine::RuntimePlatform::WindowsEditor);
+    }
+    void TearDown() override {
+        ConfigFileParser::Instance().clear();
+        engine::Application::reset();
+        GiftTest::TearDown();
+    }
+    static size_t sent(std::string_view name) {
+        size_t n = 0;
+        for (const auto& e : engine::Console::captured()) {
+            n += e.text.find(std::string(name) + " is not sent") != std::string::npos ? 1 : 0;
+        }
+        return n;
+    }
+    void food(uint8_t type) {
+        qz_net::snack_update_s2c m;
+        m.can_eat_type = type;
+        receive(m);
+    }
+};
+
+TEST_F(DailyGiftWndsTest, TheMealWindowShowsTheMealHoursAndTheEatButtonOnlyAtAMeal) {
+    food(0);
+    auto* wnd = open<ActivityFoodWnd>(ActivityFoodWnd::NAME);
+    ASSERT_TRUE(wnd);
+    EXPECT_EQ(text(wnd, "timeLb"), "ACTIVITY_LANGUAGE_FOOD_TIME_STR(12-14,18-20,21-23)");
+    EXPECT_EQ(text(wnd, "tipLb"), "ACTIVITY_FOOD_LANGUAGE_GETPYH_TIP(60)");
+    EXPECT_EQ(text(wnd, "titleLb"), "ACTIVITY_FOOD_SHOP_WND_TITLE_STR");
+    EXPECT_FALSE(shown(wnd, "eatPart"));
+    for (uint8_t t : {1, 2, 3}) {
+        food(t);
+        EXPECT_TRUE(shown(wnd, "eatPart")) << int(t);
+    }
+    click(child(wnd, "eatPart/eatBtn"));
+    EXPECT_EQ(sent("snack_eat_c2s"), 1u);
+    // The stamina message tips and plays; only the meal message changes the meal.
+    qz_net::snack_physical_update_s2c got;
+    got.add_physical = 60;
+    receive(got);
+    EXPECT_EQ(activityManager().getEatFoodType(), 3);
+    food(0);
+    EXPECT_FALSE(shown(wnd, "eatPart"));
+}
+
+TEST_F(DailyGiftWndsTest, AnHourAndAHalfMealCountsAsOneHour) {
+    tables.feed(R"({"activity_proto": {"3": {"name": "Food", "icon": "i3", "show_type": 3, "order": 2,
+                                             "time": [[12, 0], [18, 0], [21, 0]], "duration": 5400}}})");
+    auto* wnd = open<ActivityFoodWnd>(ActivityFoodWnd::NAME);
+    ASSERT_TRUE(wnd);
+    EXPECT_EQ(text(wnd, "timeLb"), "ACTIVITY_LANGUAGE_FOOD_TIME_STR(12-13,18-19,21-22)");
+}
+
+TEST_F(DailyGiftWndsTest, TheDownloadGiftIsTakenOnlyByASuccessfulOptionChange) {
+    qz_net::init_option_s2c init;
+    init.kv.emplace_back(105u, qz_net::KvValue(false));
+    receive(init);
+    ASSERT_FALSE(activityManager().IsGotDownLoadGift());
+    auto* wnd = open<DownLoadGiftWnd>(DownLoadGiftWnd::NAME);
+    ASSERT_TRUE(wnd);
+    EXPECT_EQ(text(wnd, "getBtn/btnLb"), "Common_notice_text_0001");
+    click(child(wnd, "getBtn"));
+    EXPECT_EQ(sent("set_option_c2s"), 1u);
+    qz_net::set_option_return_s2c refused;
+    refused.errcode = 7;
+    receive(refused);
+    runFrames();
+    EXPECT_TRUE(pw->isOpen(DownLoadGiftWnd::NAME)) << "a refusal leaves the window open";
+    EXPECT_FALSE(activityManager().IsGotDownLoadGift());
+    EXPECT_EQ(rewardWindows(), 0u);
+    click(child(wnd, "getBtn"));
+    EXPECT_EQ(sent("set_option_c2s"), 2u) << "and the button asks again";
+    receive(qz_net::set_option_return_s2c{});
+    runFrames();
+    EXPECT_TRUE(activityManager().IsGotDownLoadGift());
+    EXPECT_FALSE(pw->isOpen(DownLoadGiftWnd::NAME));
+    ASSERT_EQ(rewardWindows(), 1u);
+    const auto rewards = argAt<std::vector<qz_net::rw>>(openArgs["BoxSuccessWnd"][0], 1);
+    ASSERT_EQ(rewards.size(), 1u);
+    EXPECT_EQ(rewards[0].protoid, 4);
+    EXPECT_EQ(rewards[0].count, 500);
+}
+
+TEST_F(DailyGiftWndsTest, ClosingTheDownloadGiftTakesNothing) {
+    qz_net::init_option_s2c init;
+    init.kv.emplace_back(105u, qz_net::KvValue(false));
+    receive(init);
+    auto* wnd = open<DownLoadGiftWnd>(DownLoadGiftWnd::NAME);
+    ASSERT_TRUE(wnd);
+    release(child(wnd, "closeBtn"));
+    runFrames();
+    EXPECT_FALSE(pw->isOpen(DownLoadGiftWnd::NAME));
+    EXPECT_FALSE(activityManager().IsGotDownLoadGift());
+}
+
+TEST_F(DailyGiftWndsTest, LinksOpenOnlyWebPagesOfThePackagesHosts) {
+    const std::pair<const char*, bool> cases[] = {
+        {"https://fans.ketravo.example/vk", true},
+        {"HTTPS://CDN.ketravo.example:8443/a?b", true},
+        {"https://fb.example/other", true},        // the fan page setting's host
+        {"http://fans.ketravo.example/vk", false}, // plain http leaves the device
+        {"http://127.0.0.1:18480/x", false},       // the device, but not a host of the package
+        {"https://elsewhere.example/x", false},
+        {"https://fans.ketravo.example@elsewhere.example/x", false},
+        {"https://elsewhere.example/?fans.ketravo.example", false},
+        {"javascript:alert(1)", false},
+        {"intent://fans.ketravo.example/#Intent;end", false},
+        {"file:///data/data/app/settings.db", false},
+        {"", false},
+    };
+    for (auto [url, ok] : cases) {
+        EXPECT_EQ(gifts::linkAllowed(url), ok) << url;
+    }
+}
+
+TEST_F(DailyGiftWndsTest, TheFansPagesListByOrderAndOpenOnlyAllowedAddresses) {
+    auto* wnd = open<ActivityFacepagePanel>(ActivityFacepagePanel::NAME);
+    ASSERT_TRUE(wnd);
+    ASSERT_TRUE(wnd->grid());
+    const auto* data = wnd->grid()->getDatas();
+    ASSERT_TRUE(data);
+    std::vector<int64_t> ids;
+    for (const auto& d : *data) {
+        ids.push_back(d.asNumber().value_or(0));
+    }
+    EXPECT_EQ(ids, (std::vector<int64_t>{2, 1, 5, 6})) << "by order; equal orders keep file order";
+    auto go = [&](int64_t id) {
+        QVBaseCell* cell = wnd->grid()->GetCellById(id);
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(text(cell->gameObject()->findChild("goBtn/btnLb")), "ACTIVITY_LANGUAGE_FACEBOOK_BTN_STR");
+        click(cell->gameObject()->findChild("goBtn"));
+        runFrames();
+    };
+    go(5);
+    EXPECT_EQ(engine::Application::lastOpenedUrl(), "https://fans.ketravo.example/vk");
+    engine::Application::reset();
+    engine::Application::setPlatform(engine::RuntimePlatform::WindowsEditor);
+    go(6);
+    EXPECT_EQ(engine::Application::lastOpenedUrl(), "") << "a host the package does not name";
+    bool logged = false;
+    for (const auto& e : engine::Console::captured()) {
+        logged = logged || e.text.find("not opened") != std::string::npos;
+    }
+    EXPECT_TRUE(logged);
+    go(1);
+    EXPECT_EQ(sent("socially_upvote_c2s"), 1u);
+    release(child(wnd, "closeBtn"));
+    runFrames();
+    EXPECT_FALSE(pw->isOpen(ActivityFacepagePanel::NAME));
+}
+
+TEST_F(DailyGiftWndsTest, AnEmptyPageTableGivesAnEmptyList) {
+    tables.clear();
+    tables.feed(R"({"facepage_proto": {}})");
+    auto* wnd = open<ActivityFacepagePanel>(ActivityFacepagePanel::NAME);
+    ASSERT_TRUE(wnd && wnd->grid());
+    ASSERT_TRUE(wnd->grid()->getDatas());
+    EXPECT_TRUE(wnd->grid()->getDatas()->empty());
+}
+
+TEST_F(DailyGiftWndsTest, EveryStoreFavourTapSendsOneRequest) {
+    auto* wnd = open<ActivityGooglePanel>(ActivityGooglePanel::NAME);
+    ASSERT_TRUE(wnd);
+    EXPECT_EQ(text(wnd, "goBtn/btnLb"), "ACTIVITY_LANGUAGE_GOOGLE_GO_BTN_STR");
+    click(child(wnd, "goBtn"));
+    click(child(wnd, "goBtn"));
+    EXPECT_EQ(sent("socially_google_favor_c2s"), 2u);
+    EXPECT_TRUE(pw->isOpen(ActivityGooglePanel::NAME));
+}
+
+} // namespace
+} // namespace kt
