@@ -15,6 +15,7 @@
 #include "engine/ui/UITexture.h"
 #include "features/camp/CampManager.h"
 #include "features/camp/CampServices.h"
+#include "features/camp/CampTabs.h"
 #include "features/items/CheckOtherManager.h"
 #include "features/login/ServerDataTimeManager.h"
 #include "tables/camp.h"
@@ -130,17 +131,18 @@ void CampListPanel::init() {
         LoggerHelper::Error("CampListPanel: the layout has no list or no row; no camp is listed");
         return;
     }
-    auto* grid = addGrid(content, cellTmpl, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                                             .cellW = 420,
-                                             .cellH = 60,
-                                             .colNum = 1,
-                                             .rowNum = 1,
-                                             .startX = 557,
-                                             .startY = -125,
-                                             .riskDis = -10,
-                                             .width = 450.0f,
-                                             .height = 290.0f,
-                                             .totaladd = false});
+    auto* grid = addGrid(content, cellTmpl,
+                         {.direction = QVGridList::ScrollDirection::VERTICAL,
+                          .cellW = 420,
+                          .cellH = 60,
+                          .colNum = 1,
+                          .rowNum = 1,
+                          .startX = 557,
+                          .startY = -125,
+                          .riskDis = -10,
+                          .width = 450.0f,
+                          .height = 290.0f,
+                          .totaladd = false});
     grid->OnCreateCell.add([](engine::GameObject* cellGo) {
         if (cellGo && !cellGo->GetComponent<CampListCell>()) {
             cellGo->AddComponent<CampListCell>();
@@ -227,20 +229,7 @@ void CampJoinWnd::init() {
     engine::GameObject* node = widget::childAt(gameObject(), "node");
     keyText(widget::labelAt(node, "toppanel/titleLb"), "CAMP_LANGUAGE_STR");
     engine::GameObject* tags = widget::childAt(node, "toppanel/lefttag");
-    static constexpr const char* TABS[2][2] = {{"btn1", "CAMP_SHOP_TAG_STR"}, {"btn2", "CAMP_LANGUAGE_STR"}};
-    for (const auto& t : TABS) {
-        engine::GameObject* btnGo = widget::childAt(tags, t[0]);
-        auto* btn = btnGo ? btnGo->GetComponent<engine::ui::UIButton>() : nullptr;
-        auto* lb = widget::labelAt(btnGo, "btnLb");
-        keyText(lb, t[1]);
-        if (!btn) {
-            LoggerHelper::ErrorF("CampJoinWnd: the layout has no tab {}", t[0]);
-            continue;
-        }
-        m_tabbar->addBtn(
-            QVIconButton(btn, lb, widget::spriteAt(btnGo, "iconsp"), "2ji_yeqian_di", "jiugongge_touming_di", 2));
-    }
-    m_tabbar->isSetEnabled = false;
+    addCampTabs(*m_tabbar, tags, {"CAMP_SHOP_TAG_STR", "CAMP_LANGUAGE_STR"}, "CampJoinWnd");
     m_subs += m_tabbar->OnTabChange.connect(*this, [this](int32_t i) { onSelectTab(i); });
     if (engine::GameObject* list = widget::childAt(node, "CampListPanel")) {
         m_listpanel = list->AddComponent<CampListPanel>();
