@@ -276,18 +276,17 @@ template <class Seat, class Msg> void PositionListPanel<Seat, Msg>::init() {
         LoggerHelper::ErrorF("{}: no list or no row template; no seat is listed", K::PANEL);
         return;
     }
-    auto* grid = addGrid(content, tmpl,
-                         {.direction = QVGridList::ScrollDirection::VERTICAL,
-                          .cellW = 800,
-                          .cellH = 40,
-                          .colNum = 1,
-                          .rowNum = 1,
-                          .startX = 42,
-                          .startY = -27,
-                          .riskDis = -10,
-                          .width = 450.0f,
-                          .height = 290.0f,
-                          .totaladd = false});
+    auto* grid = addGrid(content, tmpl, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                                         .cellW = 800,
+                                         .cellH = 40,
+                                         .colNum = 1,
+                                         .rowNum = 1,
+                                         .startX = 42,
+                                         .startY = -27,
+                                         .riskDis = -10,
+                                         .width = 450.0f,
+                                         .height = 290.0f,
+                                         .totaladd = false});
     grid->OnCreateCell.add([](engine::GameObject* cellGo) {
         if (cellGo && !cellGo->GetComponent<PositionListCell<Seat>>()) {
             cellGo->AddComponent<PositionListCell<Seat>>();
@@ -447,18 +446,17 @@ void CampAppointWnd::init() {
         LoggerHelper::Error("CampAppointWnd: no list or no row template; no position is listed");
         return;
     }
-    auto* grid = addGrid(content, tmpl,
-                         {.direction = QVGridList::ScrollDirection::VERTICAL,
-                          .cellW = 400,
-                          .cellH = 80,
-                          .colNum = 1,
-                          .rowNum = 1,
-                          .startX = 164,
-                          .startY = -37,
-                          .riskDis = -10,
-                          .width = 340.0f,
-                          .height = 340.0f,
-                          .totaladd = false});
+    auto* grid = addGrid(content, tmpl, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                                         .cellW = 400,
+                                         .cellH = 80,
+                                         .colNum = 1,
+                                         .rowNum = 1,
+                                         .startX = 164,
+                                         .startY = -37,
+                                         .riskDis = -10,
+                                         .width = 340.0f,
+                                         .height = 340.0f,
+                                         .totaladd = false});
     engine::Ref<CampAppointWnd> self(this);
     grid->OnCreateCell.add([self](engine::GameObject* cellGo) {
         if (cellGo && !cellGo->GetComponent<CampAppointCell>()) {

@@ -131,18 +131,17 @@ void CampListPanel::init() {
         LoggerHelper::Error("CampListPanel: the layout has no list or no row; no camp is listed");
         return;
     }
-    auto* grid = addGrid(content, cellTmpl,
-                         {.direction = QVGridList::ScrollDirection::VERTICAL,
-                          .cellW = 420,
-                          .cellH = 60,
-                          .colNum = 1,
-                          .rowNum = 1,
-                          .startX = 557,
-                          .startY = -125,
-                          .riskDis = -10,
-                          .width = 450.0f,
-                          .height = 290.0f,
-                          .totaladd = false});
+    auto* grid = addGrid(content, cellTmpl, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                                             .cellW = 420,
+                                             .cellH = 60,
+                                             .colNum = 1,
+                                             .rowNum = 1,
+                                             .startX = 557,
+                                             .startY = -125,
+                                             .riskDis = -10,
+                                             .width = 450.0f,
+                                             .height = 290.0f,
+                                             .totaladd = false});
     grid->OnCreateCell.add([](engine::GameObject* cellGo) {
         if (cellGo && !cellGo->GetComponent<CampListCell>()) {
             cellGo->AddComponent<CampListCell>();

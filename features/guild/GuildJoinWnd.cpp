@@ -55,18 +55,17 @@ QVGridList* makeListGrid(engine::GameObject* content, engine::GameObject* cellTm
     if (!content || !cellTmpl) {
         return nullptr;
     }
-    auto* grid = addGrid(content, cellTmpl,
-                         {.direction = QVGridList::ScrollDirection::VERTICAL,
-                          .cellW = 420,
-                          .cellH = cellH,
-                          .colNum = 1,
-                          .rowNum = 1,
-                          .startX = 446,
-                          .startY = startY,
-                          .riskDis = -10,
-                          .width = 450.0f,
-                          .height = 290.0f,
-                          .totaladd = false});
+    auto* grid = addGrid(content, cellTmpl, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                                             .cellW = 420,
+                                             .cellH = cellH,
+                                             .colNum = 1,
+                                             .rowNum = 1,
+                                             .startX = 446,
+                                             .startY = startY,
+                                             .riskDis = -10,
+                                             .width = 450.0f,
+                                             .height = 290.0f,
+                                             .totaladd = false});
     return grid;
 }
 
@@ -138,7 +137,7 @@ void GuildRowCell::initRow() {
     });
     tapOf("noticebtn", [](const GuildinfoVo& g) {
         openGuildWindow(W::GUILD_CHANGE_NOTICE_NAME,
-                        Args{g.p_notice, static_cast<int32_t>(D::GuildNoticeFromType::CHECKOTHER)});
+                                Args{g.p_notice, static_cast<int32_t>(D::GuildNoticeFromType::CHECKOTHER)});
     });
     initExtra();
 }
@@ -187,8 +186,8 @@ void GuildRowCell::drawRow() {
     widget::setText(fightLb, std::to_string(d.p_total_fightforce));
     UIUtils::adjustFightLbBg(fightLb, widget::spriteAt(go, "fightbgsp"));
     widget::setText(widget::labelAt(go, "noticebtn/noticeLb"), engine::ui::text::escapeMarkup(d.p_notice));
-    widget::setText(widget::labelAt(go, "numLb"),
-                    "(" + std::to_string(d.p_member_count) + "/" + std::to_string(maxMembers(d.p_guild_level)) + ")");
+    widget::setText(widget::labelAt(go, "numLb"), "(" + std::to_string(d.p_member_count) + "/" +
+                                                      std::to_string(maxMembers(d.p_guild_level)) + ")");
     drawExtra();
 }
 
