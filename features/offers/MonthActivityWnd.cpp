@@ -93,6 +93,15 @@ std::string timeText(int32_t left) {
     return ServerDataTimeManager::getHaveDayInfoTime(left);
 }
 
+// A frame of either window's countdown: the time left, or once it has run out the end text;
+// true when it has run out.
+bool tickCountdown(GameObject* root, std::string_view path) {
+    const int32_t left = offer().getLeftTime();
+    widget::setText(widget::labelAt(root, path),
+                    left < 1 ? UIUtils::lanStr("ACTIVITY_LANGUAGE_LIMIT_TIME_COUNT_END_TIME_STR") : timeText(left));
+    return left < 1;
+}
+
 } // namespace
 
 float monthStarX(int32_t i, int32_t shown, int32_t width) {
@@ -271,16 +280,9 @@ void MonthActivityWnd::Update() {
             setBuyEnabled(true);
         }
     }
-    if (!m_isinit || !m_ishavedata || m_iscountdown) {
-        return;
+    if (m_isinit && m_ishavedata && !m_iscountdown) {
+        m_iscountdown = tickCountdown(gameObject(), "middleform/counttimeform/counttimeLb");
     }
-    if (offer().getLeftTime() < 1) {
-        m_iscountdown = true;
-        widget::setText(widget::labelAt(gameObject(), "middleform/counttimeform/counttimeLb"),
-                        UIUtils::lanStr("ACTIVITY_LANGUAGE_LIMIT_TIME_COUNT_END_TIME_STR"));
-        return;
-    }
-    updateCountTime();
 }
 
 // Recommendation window.
@@ -370,16 +372,9 @@ void MonthActivityNewRecomentWnd::onGoClick() {
 
 void MonthActivityNewRecomentWnd::Update() {
     BaseWnd::Update();
-    if (!m_isinit || !m_ishavedata || m_iscountdown) {
-        return;
+    if (m_isinit && m_ishavedata && !m_iscountdown) {
+        m_iscountdown = tickCountdown(gameObject(), "counttimeLb");
     }
-    if (offer().getLeftTime() < 1) {
-        m_iscountdown = true;
-        widget::setText(widget::labelAt(gameObject(), "counttimeLb"),
-                        UIUtils::lanStr("ACTIVITY_LANGUAGE_LIMIT_TIME_COUNT_END_TIME_STR"));
-        return;
-    }
-    updateCountTime();
 }
 
 void MonthActivityNewRecomentWnd::_OnDestroy() {
