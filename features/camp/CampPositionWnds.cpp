@@ -8,6 +8,7 @@
 #include "engine/ui/UIText.h"
 #include "features/camp/CampManager.h"
 #include "features/camp/CampServices.h"
+#include "features/camp/CampTabs.h"
 #include "features/items/CheckOtherManager.h"
 #include "tables/camp.h"
 #include "tables/field_outpost.h"
@@ -147,127 +148,133 @@ std::vector<MainLandPosVo> mainlandPositionSeats(const qz_net::mainland_position
     return out;
 }
 
-// Camp seats.
+namespace {
 
-void CampPositionListCell::init() {
+// The two position lists differ only in what is named here.
+template <class Seat> struct SeatKind;
+
+template <> struct SeatKind<ForcePosVo> {
+    static constexpr std::string_view CELL = "CampPositionListCell";
+    static constexpr std::string_view PANEL = "CampPositionListPanel";
+    static constexpr const char* TABLE = "force_pos_proto";
+    static constexpr const char* TITLE = "CAMP_TITLE_NAME_STR";
+    static const Proto::force_pos_protoItem* row(int32_t position) { return campPosRow(position); }
+    static std::string nameKey(const Proto::force_pos_protoItem& row) { return row.name_key.str(); }
+    static bool held(const ForcePosVo& seat) { return !seat.p_isempty && seat.p_role.roleid != 0; }
+    static bool mayFill() { return campManager().getIshaveCompetence(CampDefine::CampOptType::APPOINTMENT); }
+    static std::vector<ForcePosVo> seats(const qz_net::force_position_list_s2c& msg) { return campPositionSeats(msg); }
+    static void titles(engine::GameObject* go) {
+        keyText(widget::labelAt(go, "TitleNode/buywintimesstrLb"), "CAMP_BUY_WIN_TIMES_LIMIT_STR");
+        keyText(widget::labelAt(go, "TitleNode/buymagictimesstrLb"), "CAMP_BUY_MAGIC_TIMES_LIMIT_STR");
+    }
+    static void bonuses(engine::GameObject* go, const Proto::force_pos_protoItem* row) {
+        widget::setText(widget::labelAt(go, "buywintimesLb"),
+                        UIUtils::lanStr("COMMON_ADD_STR", {std::to_string(row ? row->buy_win_times : 0)}));
+        widget::setText(widget::labelAt(go, "buymagictimesLb"),
+                        UIUtils::lanStr("COMMON_ADD_STR", {std::to_string(row ? row->buy_magic_times : 0)}));
+    }
+};
+
+template <> struct SeatKind<MainLandPosVo> {
+    static constexpr std::string_view CELL = "MainLandPositionListCell";
+    static constexpr std::string_view PANEL = "MainLandPositionListPanel";
+    static constexpr const char* TABLE = "mainland_pos_proto";
+    static constexpr const char* TITLE = "MAINLAND_POSITION_TAG_NAME_STR";
+    static const Proto::mainland_pos_protoItem* row(int32_t position) {
+        return Proto::mainland_pos_proto::Instance().Find(int64_t{position});
+    }
+    static std::string nameKey(const Proto::mainland_pos_protoItem& row) { return row.namekey.str(); }
+    static bool held(const MainLandPosVo& seat) { return !seat.empty(); }
+    static bool mayFill() { return campManager().getIsMainlandKing(); }
+    // The league war keeps the mainland's places; the message alone is the fallback.
+    static std::vector<MainLandPosVo> seats(const qz_net::mainland_position_list_s2c& msg) {
+        return CampHooks::callOr("the mainland's seats", &CampServices::mainlandSeats, mainlandPositionSeats(msg), msg);
+    }
+    static void titles(engine::GameObject*) {}
+    static void bonuses(engine::GameObject*, const Proto::mainland_pos_protoItem*) {}
+};
+
+} // namespace
+
+// Seats.
+
+template <class Seat> std::string_view PositionListCell<Seat>::typeName() const {
+    return SeatKind<Seat>::CELL;
+}
+
+template <class Seat> void PositionListCell<Seat>::init() {
     if (m_isinit) {
         return;
     }
     m_isinit = true;
     if (engine::GameObject* name = widget::childAt(gameObject(), "nameLb")) {
         name->GetOrAddComponent<QVDragScrollView>();
-        onClick(name, this, [](CampPositionListCell& c) { c.onClickName(); });
+        onClick(name, this, [](PositionListCell& c) { c.onClickName(); });
     }
 }
 
-void CampPositionListCell::SetData(const GridData& data) {
-    auto vo = data.as<ForcePosVo>();
+template <class Seat> void PositionListCell<Seat>::SetData(const GridData& data) {
+    using K = SeatKind<Seat>;
+    auto vo = data.as<Seat>();
     if (!vo) {
-        LoggerHelper::Error("CampPositionListCell: a row that is not a camp seat is not shown");
+        LoggerHelper::ErrorF("{}: a row that is not a seat is not shown", K::CELL);
         return;
     }
     m_data = std::move(vo);
     init();
     engine::GameObject* go = gameObject();
-    const auto* row = campPosRow(m_data->p_position);
+    const auto* row = K::row(m_data->p_position);
     if (!row) {
-        LoggerHelper::ErrorF("camp: force_pos_proto has no row {}; the seat shows no position", m_data->p_position);
+        LoggerHelper::ErrorF("camp: {} has no row {}; the seat shows no position", K::TABLE, m_data->p_position);
     }
     widget::setSprite(widget::spriteAt(go, "tagsp"), row ? row->tag_icon.str() : std::string());
-    widget::setText(widget::labelAt(go, "posLb"), row ? UIUtils::lanStr(row->name_key.str()) : std::string());
-    widget::setText(widget::labelAt(go, "buywintimesLb"),
-                    UIUtils::lanStr("COMMON_ADD_STR", {std::to_string(row ? row->buy_win_times : 0)}));
-    widget::setText(widget::labelAt(go, "buymagictimesLb"),
-                    UIUtils::lanStr("COMMON_ADD_STR", {std::to_string(row ? row->buy_magic_times : 0)}));
+    widget::setText(widget::labelAt(go, "posLb"), row ? UIUtils::lanStr(K::nameKey(*row)) : std::string());
+    K::bonuses(go, row);
     auto* name = widget::labelAt(go, "nameLb");
-    if (!m_data->p_isempty && m_data->p_role.roleid != 0) {
+    if (K::held(*m_data)) {
         widget::setText(name, nameLink(m_data->p_role.rolename));
         RoleUtil::setRoleNameByTitle(name, m_data->p_role.role_title);
     } else {
         const std::string empty = UIUtils::lanStr("CAMP_POSITION_EMPTY_STR");
-        const bool canAppoint = campManager().getIshaveCompetence(CampDefine::CampOptType::APPOINTMENT);
-        widget::setText(name, canAppoint ? HtmlUtils::getWidgetUnderLineText(empty) : empty);
+        widget::setText(name, K::mayFill() ? HtmlUtils::getWidgetUnderLineText(empty) : empty);
     }
 }
 
-void CampPositionListCell::onClickName() {
+template <class Seat> void PositionListCell<Seat>::onClickName() {
     if (!m_data) {
         return;
     }
-    if (!m_data->p_isempty && m_data->p_role.roleid != 0) {
+    if (SeatKind<Seat>::held(*m_data)) {
         inspect(m_data->p_role.roleid);
-    } else if (campManager().getIshaveCompetence(CampDefine::CampOptType::APPOINTMENT)) {
+    } else if (SeatKind<Seat>::mayFill()) {
         queryLeagueRank();
     }
 }
 
-// Mainland seats.
-
-void MainLandPositionListCell::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
-    if (engine::GameObject* name = widget::childAt(gameObject(), "nameLb")) {
-        name->GetOrAddComponent<QVDragScrollView>();
-        onClick(name, this, [](MainLandPositionListCell& c) { c.onClickName(); });
-    }
-}
-
-void MainLandPositionListCell::SetData(const GridData& data) {
-    auto vo = data.as<MainLandPosVo>();
-    if (!vo) {
-        LoggerHelper::Error("MainLandPositionListCell: a row that is not a mainland seat is not shown");
-        return;
-    }
-    m_data = std::move(vo);
-    init();
-    engine::GameObject* go = gameObject();
-    const auto* row = Proto::mainland_pos_proto::Instance().Find(int64_t{m_data->p_position});
-    if (!row) {
-        LoggerHelper::ErrorF("camp: mainland_pos_proto has no row {}; the seat shows no position",
-                             m_data->p_position);
-    }
-    widget::setSprite(widget::spriteAt(go, "tagsp"), row ? row->tag_icon.str() : std::string());
-    widget::setText(widget::labelAt(go, "posLb"), row ? UIUtils::lanStr(row->namekey.str()) : std::string());
-    auto* name = widget::labelAt(go, "nameLb");
-    if (!m_data->empty()) {
-        widget::setText(name, nameLink(m_data->p_role.rolename));
-        RoleUtil::setRoleNameByTitle(name, m_data->p_role.role_title);
-    } else {
-        const std::string empty = UIUtils::lanStr("CAMP_POSITION_EMPTY_STR");
-        widget::setText(name, campManager().getIsMainlandKing() ? HtmlUtils::getWidgetUnderLineText(empty) : empty);
-    }
-}
-
-void MainLandPositionListCell::onClickName() {
-    if (!m_data) {
-        return;
-    }
-    if (!m_data->empty()) {
-        inspect(m_data->p_role.roleid);
-    } else if (campManager().getIsMainlandKing()) {
-        queryLeagueRank();
-    }
-}
+template class PositionListCell<ForcePosVo>;
+template class PositionListCell<MainLandPosVo>;
 
 // Panels.
 
-void CampPositionListPanel::init() {
+template <class Seat, class Msg> std::string_view PositionListPanel<Seat, Msg>::typeName() const {
+    return SeatKind<Seat>::PANEL;
+}
+
+template <class Seat, class Msg> void PositionListPanel<Seat, Msg>::init() {
+    using K = SeatKind<Seat>;
     if (m_isinit) {
         return;
     }
     m_isinit = true;
     engine::GameObject* go = gameObject();
-    keyText(widget::labelAt(go, "titleLb"), "CAMP_TITLE_NAME_STR");
+    keyText(widget::labelAt(go, "titleLb"), K::TITLE);
     keyText(widget::labelAt(go, "TitleNode/posstrLb"), "CAMP_POSITION_STR");
     keyText(widget::labelAt(go, "TitleNode/namestrLb"), "CMOMOM_PLAYER_NAME_STR");
-    keyText(widget::labelAt(go, "TitleNode/buywintimesstrLb"), "CAMP_BUY_WIN_TIMES_LIMIT_STR");
-    keyText(widget::labelAt(go, "TitleNode/buymagictimesstrLb"), "CAMP_BUY_MAGIC_TIMES_LIMIT_STR");
+    K::titles(go);
     engine::GameObject* content = widget::childAt(go, "contentview/content");
-    engine::GameObject* tmpl = widget::childAt(go, "CampPositionListCell");
+    engine::GameObject* tmpl = widget::childAt(go, K::CELL);
     if (!content || !tmpl) {
-        LoggerHelper::Error("CampPositionListPanel: no list or no row template; no seat is listed");
+        LoggerHelper::ErrorF("{}: no list or no row template; no seat is listed", K::PANEL);
         return;
     }
     auto* grid = addGrid(content, tmpl, {.direction = QVGridList::ScrollDirection::VERTICAL,
@@ -282,72 +289,27 @@ void CampPositionListPanel::init() {
                                          .height = 290.0f,
                                          .totaladd = false});
     grid->OnCreateCell.add([](engine::GameObject* cellGo) {
-        if (cellGo && !cellGo->GetComponent<CampPositionListCell>()) {
-            cellGo->AddComponent<CampPositionListCell>();
+        if (cellGo && !cellGo->GetComponent<PositionListCell<Seat>>()) {
+            cellGo->AddComponent<PositionListCell<Seat>>();
         }
     });
     grid->init();
     m_grid = grid;
 }
 
-void CampPositionListPanel::setData(const qz_net::force_position_list_s2c& msg) {
-    m_ishavedata = true;
+template <class Seat, class Msg> void PositionListPanel<Seat, Msg>::setData(const Msg& msg) {
     init();
     if (m_grid) {
-        std::vector<std::shared_ptr<ForcePosVo>> seats;
-        for (auto& s : campPositionSeats(msg)) {
-            seats.push_back(std::make_shared<ForcePosVo>(std::move(s)));
+        std::vector<std::shared_ptr<Seat>> seats;
+        for (auto& s : SeatKind<Seat>::seats(msg)) {
+            seats.push_back(std::make_shared<Seat>(std::move(s)));
         }
         m_grid->SetData(toGridData(seats));
     }
 }
 
-void MainLandPositionListPanel::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
-    engine::GameObject* go = gameObject();
-    keyText(widget::labelAt(go, "titleLb"), "MAINLAND_POSITION_TAG_NAME_STR");
-    keyText(widget::labelAt(go, "TitleNode/posstrLb"), "CAMP_POSITION_STR");
-    keyText(widget::labelAt(go, "TitleNode/namestrLb"), "CMOMOM_PLAYER_NAME_STR");
-    engine::GameObject* content = widget::childAt(go, "contentview/content");
-    engine::GameObject* tmpl = widget::childAt(go, "MainLandPositionListCell");
-    if (!content || !tmpl) {
-        LoggerHelper::Error("MainLandPositionListPanel: no list or no row template; no seat is listed");
-        return;
-    }
-    auto* grid = addGrid(content, tmpl, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                                         .cellW = 800,
-                                         .cellH = 40,
-                                         .colNum = 1,
-                                         .rowNum = 1,
-                                         .startX = 42,
-                                         .startY = -27,
-                                         .riskDis = -10,
-                                         .width = 450.0f,
-                                         .height = 290.0f,
-                                         .totaladd = false});
-    grid->OnCreateCell.add([](engine::GameObject* cellGo) {
-        if (cellGo && !cellGo->GetComponent<MainLandPositionListCell>()) {
-            cellGo->AddComponent<MainLandPositionListCell>();
-        }
-    });
-    grid->init();
-    m_grid = grid;
-}
-
-void MainLandPositionListPanel::setData(const qz_net::mainland_position_list_s2c& msg) {
-    init();
-    if (m_grid) {
-        std::vector<std::shared_ptr<MainLandPosVo>> seats;
-        for (auto& s :
-             CampHooks::callOr("the mainland's seats", &CampServices::mainlandSeats, mainlandPositionSeats(msg), msg)) {
-            seats.push_back(std::make_shared<MainLandPosVo>(std::move(s)));
-        }
-        m_grid->SetData(toGridData(seats));
-    }
-}
+template class PositionListPanel<ForcePosVo, qz_net::force_position_list_s2c>;
+template class PositionListPanel<MainLandPosVo, qz_net::mainland_position_list_s2c>;
 
 // Position list window.
 
@@ -360,21 +322,8 @@ void CampPositionListWnd::init() {
     keyText(widget::labelAt(node, "toppanel/titleLb"), "CAMP_TITLE_NAME_STR");
     closeOnRelease(widget::childAt(node, "toppanel/btnClose"), N::POSITION_LIST);
     engine::GameObject* tags = widget::childAt(node, "toppanel/lefttag");
-    static constexpr const char* TABS[2][2] = {{"btn1", "CAMP_POSITION_TAG_NAME_STR"},
-                                               {"btn2", "MAINLAND_POSITION_TAG_NAME_STR"}};
-    for (const auto& t : TABS) {
-        engine::GameObject* btnGo = widget::childAt(tags, t[0]);
-        auto* btn = btnGo ? btnGo->GetComponent<engine::ui::UIButton>() : nullptr;
-        auto* lb = widget::labelAt(btnGo, "btnLb");
-        keyText(lb, t[1]);
-        if (!btn) {
-            LoggerHelper::ErrorF("CampPositionListWnd: the layout has no tab {}", t[0]);
-            continue;
-        }
-        m_tabbar->addBtn(
-            QVIconButton(btn, lb, widget::spriteAt(btnGo, "iconsp"), "2ji_yeqian_di", "jiugongge_touming_di", 2));
-    }
-    m_tabbar->isSetEnabled = false;
+    addCampTabs(*m_tabbar, tags, {"CAMP_POSITION_TAG_NAME_STR", "MAINLAND_POSITION_TAG_NAME_STR"},
+                "CampPositionListWnd");
     m_subs += m_tabbar->OnTabChange.connect(*this, [this](int32_t i) { onSelectTab(i); });
     if (engine::GameObject* p = widget::childAt(node, "CampPositionPanel")) {
         m_camppositionpanel = p->AddComponent<CampPositionListPanel>();

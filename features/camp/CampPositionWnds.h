@@ -41,12 +41,13 @@ struct MainLandPosVo {
 // a row last.
 std::vector<MainLandPosVo> mainlandPositionSeats(const qz_net::mainland_position_list_s2c& msg);
 
-// A seat of the camp position list: the position's icon, name and purchase bonuses, and its
-// holder (a tap inspects them) or the empty mark (a tap, with the appointing right, asks for the
-// league ranking to pick a league from).
-class CampPositionListCell : public QVBaseCell {
+// A seat of a position list (`Seat`: ForcePosVo for the camp, MainLandPosVo for the mainland):
+// the position's icon and name (the camp's also its purchase bonuses), and its holder (a tap
+// inspects them) or the empty mark (a tap, with the right to fill the seat, asks for the league
+// ranking to pick a league from).
+template <class Seat> class PositionListCell : public QVBaseCell {
 public:
-    std::string_view typeName() const override { return "CampPositionListCell"; }
+    std::string_view typeName() const override;
     void SetData(const GridData& data) override;
     GridData GetData() override { return GridData(m_data); }
     void onClickName();
@@ -54,39 +55,17 @@ public:
 private:
     void init();
     bool m_isinit = false;
-    std::shared_ptr<ForcePosVo> m_data;
+    std::shared_ptr<Seat> m_data;
 };
 
-class MainLandPositionListCell : public QVBaseCell {
+using CampPositionListCell = PositionListCell<ForcePosVo>;
+using MainLandPositionListCell = PositionListCell<MainLandPosVo>;
+
+// One tab's position list: its column titles and a grid of its seats.
+template <class Seat, class Msg> class PositionListPanel : public KetravoBehaviour {
 public:
-    std::string_view typeName() const override { return "MainLandPositionListCell"; }
-    void SetData(const GridData& data) override;
-    GridData GetData() override { return GridData(m_data); }
-    void onClickName();
-
-private:
-    void init();
-    bool m_isinit = false;
-    std::shared_ptr<MainLandPosVo> m_data;
-};
-
-class CampPositionListPanel : public KetravoBehaviour {
-public:
-    std::string_view typeName() const override { return "CampPositionListPanel"; }
-    void setData(const qz_net::force_position_list_s2c& msg);
-    QVGridList* grid() const { return m_grid.get(); }
-
-private:
-    void init();
-    engine::Ref<QVGridList> m_grid;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
-};
-
-class MainLandPositionListPanel : public KetravoBehaviour {
-public:
-    std::string_view typeName() const override { return "MainLandPositionListPanel"; }
-    void setData(const qz_net::mainland_position_list_s2c& msg);
+    std::string_view typeName() const override;
+    void setData(const Msg& msg);
     QVGridList* grid() const { return m_grid.get(); }
 
 private:
@@ -94,6 +73,9 @@ private:
     engine::Ref<QVGridList> m_grid;
     bool m_isinit = false;
 };
+
+using CampPositionListPanel = PositionListPanel<ForcePosVo, qz_net::force_position_list_s2c>;
+using MainLandPositionListPanel = PositionListPanel<MainLandPosVo, qz_net::mainland_position_list_s2c>;
 
 class CampPositionListWnd : public BaseWnd {
 public:

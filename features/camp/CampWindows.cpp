@@ -15,6 +15,7 @@
 #include "engine/ui/UITexture.h"
 #include "features/camp/CampManager.h"
 #include "features/camp/CampServices.h"
+#include "features/camp/CampTabs.h"
 #include "features/items/CheckOtherManager.h"
 #include "features/login/ServerDataTimeManager.h"
 #include "tables/camp.h"
@@ -227,20 +228,7 @@ void CampJoinWnd::init() {
     engine::GameObject* node = widget::childAt(gameObject(), "node");
     keyText(widget::labelAt(node, "toppanel/titleLb"), "CAMP_LANGUAGE_STR");
     engine::GameObject* tags = widget::childAt(node, "toppanel/lefttag");
-    static constexpr const char* TABS[2][2] = {{"btn1", "CAMP_SHOP_TAG_STR"}, {"btn2", "CAMP_LANGUAGE_STR"}};
-    for (const auto& t : TABS) {
-        engine::GameObject* btnGo = widget::childAt(tags, t[0]);
-        auto* btn = btnGo ? btnGo->GetComponent<engine::ui::UIButton>() : nullptr;
-        auto* lb = widget::labelAt(btnGo, "btnLb");
-        keyText(lb, t[1]);
-        if (!btn) {
-            LoggerHelper::ErrorF("CampJoinWnd: the layout has no tab {}", t[0]);
-            continue;
-        }
-        m_tabbar->addBtn(
-            QVIconButton(btn, lb, widget::spriteAt(btnGo, "iconsp"), "2ji_yeqian_di", "jiugongge_touming_di", 2));
-    }
-    m_tabbar->isSetEnabled = false;
+    addCampTabs(*m_tabbar, tags, {"CAMP_SHOP_TAG_STR", "CAMP_LANGUAGE_STR"}, "CampJoinWnd");
     m_subs += m_tabbar->OnTabChange.connect(*this, [this](int32_t i) { onSelectTab(i); });
     if (engine::GameObject* list = widget::childAt(node, "CampListPanel")) {
         m_listpanel = list->AddComponent<CampListPanel>();

@@ -315,12 +315,7 @@ int32_t GoldEggWnd::scrollPosition(const std::vector<int32_t>& ids) {
     return static_cast<int32_t>(ids.size());
 }
 
-void GoldEggWnd::setData(const GoldEggData* data, int32_t selfindex) {
-    if (!data) {
-        LoggerHelper::Error("GoldEggWnd: opened without the event's state; nothing is shown");
-        return;
-    }
-    m_data = data;
+void GoldEggWnd::setData(int32_t selfindex) {
     m_selfIndex = selfindex;
     if (!m_isinit) {
         _init();
@@ -437,13 +432,13 @@ void GoldEggWnd::initWnd(bool isfirst) {
 }
 
 void GoldEggWnd::RefreshWnd() {
-    if (m_isinit && m_data) {
+    if (m_isinit) {
         initWnd(false);
     }
 }
 
 void GoldEggWnd::onAccCountChange() {
-    if (m_isinit && m_data) {
+    if (m_isinit) {
         initRightInfo(false);
     }
 }
@@ -468,7 +463,7 @@ void GoldEggWnd::onUpdateAccRewardState(int32_t rewardId) {
 }
 
 void GoldEggWnd::onCloseRewardWnd() {
-    if (m_isinit && m_data) {
+    if (m_isinit) {
         initLeftInfo();
     }
 }
@@ -483,7 +478,7 @@ void GoldEggWnd::initRightInfo(bool isfirst) {
     const int32_t p = scrollPosition(ids);
     widget::setText(widget::labelAt(gameObject(), "righttop/countLb"),
                     colored(lan("GOLD_EGG_ZADAN_COUNT_STR",
-                                {colored(std::to_string(m_data->getAccCount()), ColorDefine::NUM_YELLOW_HTML)}),
+                                {colored(std::to_string(state().getAccCount()), ColorDefine::NUM_YELLOW_HTML)}),
                             ColorDefine::HINT_BLUE_TEXT_COLOR_STR));
     updateSelfRank();
     if (isfirst && m_grid) {
@@ -505,7 +500,7 @@ void GoldEggWnd::initLeftInfo() {
     widget::show(widget::childAt(root, "left/brokenSp"), false);
     widget::show(widget::childAt(root, "left/eggSp"), true);
     auto* egg = widget::spriteAt(root, "left/eggSp");
-    if (m_data->p_free_more != 0) {
+    if (state().p_free_more != 0) {
         widget::setSprite(egg, "putong_jindan");
         widget::show(widget::childAt(root, "left/normal"), true);
         widget::show(widget::childAt(root, "left/super"), false);
@@ -522,12 +517,12 @@ void GoldEggWnd::initLeftInfo() {
 void GoldEggWnd::updateLeftCount() {
     widget::setText(widget::labelAt(gameObject(), "left/normal/lefttosuperLb"),
                     lan("GOLD_EGG_LEFT_TO_SUPER_STR",
-                        {colored(std::to_string(m_data->p_free_more), ColorDefine::HINT_BLUE_TEXT_COLOR_STR)}));
+                        {colored(std::to_string(state().p_free_more), ColorDefine::HINT_BLUE_TEXT_COLOR_STR)}));
 }
 
 void GoldEggWnd::updateActLeftTime() {
     auto* label = widget::labelAt(gameObject(), "top/timeLb");
-    const int32_t left = m_data->getIsInActivity() ? m_data->getActLeftTime() : 0;
+    const int32_t left = state().getIsInActivity() ? state().getActLeftTime() : 0;
     widget::setText(label, colored(ServerDataTimeManager::getHaveDayInfoTime(left), ColorDefine::COUNT_DOWN_HTML));
     if (left != 0) {
         m_timecount = true;
@@ -536,8 +531,8 @@ void GoldEggWnd::updateActLeftTime() {
 
 void GoldEggWnd::updateFreeTime() {
     GameObject* root = gameObject();
-    const bool running = m_data->getIsInActivity();
-    const int32_t left = running ? m_data->getFreeLeftTime() : 0;
+    const bool running = state().getIsInActivity();
+    const int32_t left = running ? state().getFreeLeftTime() : 0;
     if (running) {
         widget::setText(widget::labelAt(root, "left/normal/freetimeLb"),
                         lan("GOLD_EGG_FREE_LEFT_TIME_STR", {ServerDataTimeManager::getHaveDayInfoTime(left)}));
@@ -555,13 +550,13 @@ void GoldEggWnd::updateFreeTime() {
 void GoldEggWnd::updateIsFree() {
     // Only the smallest smash is ever free.
     if (!m_freeactioncells.empty() && m_freeactioncells[0]) {
-        m_freeactioncells[0]->setIsFree(m_data->getFreeLeftTime() == 0);
+        m_freeactioncells[0]->setIsFree(state().getFreeLeftTime() == 0);
     }
 }
 
 void GoldEggWnd::Update() {
     BaseWnd::Update();
-    if (!m_timecount || !m_data) {
+    if (!m_timecount) {
         return;
     }
     const int32_t now = TimeUtils::GetTime();
@@ -570,7 +565,7 @@ void GoldEggWnd::Update() {
     }
     m_lastTime = now;
     updateActLeftTime();
-    if (m_data->p_free_more != 0) {
+    if (state().p_free_more != 0) {
         updateFreeTime();
     }
 }
@@ -1217,7 +1212,7 @@ void registerGoldEggWindows() {
     WindowCalls<GoldEggWnd> main;
     main.opened = [](GoldEggWnd& w, const Args& list) {
         w.setMyWndname(std::string(W::GOLDEGG_WND_NAME));
-        w.setData(&goldEggManager().data(), argIs<int32_t>(list, 0) ? std::any_cast<int32_t>(list[0]) : 0);
+        w.setData(argIs<int32_t>(list, 0) ? std::any_cast<int32_t>(list[0]) : 0);
     };
     registerWindow<GoldEggWnd>(W::GOLDEGG_WND_NAME, WindowLayer::Wnd, &M::m_wnd, std::move(main));
 

@@ -70,7 +70,7 @@ private:
 class GoldEggWnd : public BaseWnd {
 public:
     std::string_view typeName() const override { return "GoldEggWnd"; }
-    void setData(const GoldEggData* data, int32_t selfindex);
+    void setData(int32_t selfindex);
     void RefreshWnd();
     void initWnd(bool isfirst);
     void onAccCountChange();
@@ -106,11 +106,12 @@ private:
     void updateIsFree();
     void onChuiZiLuoXia();
     void onSmashEnd();
+    // Read at each redraw: the manager may have replaced its state since the window opened.
+    static const GoldEggData& state() { return goldEggManager().data(); }
 
     bool m_isinit = false;
     bool m_timecount = false;
     int32_t m_lastTime = 0;
-    const GoldEggData* m_data = nullptr;
     int32_t m_selfIndex = 0;
     std::optional<qz_net::egg_smash_rewards_s2c> m_rewards;
     int32_t CELL_HEIGHT = 95;

@@ -141,9 +141,9 @@ int32_t CommonRewardWithGIftWnd::getItemCellWidth(int32_t num, bool hasGifts) {
     }
 }
 
-void CommonRewardWithGIftWnd::setData(CommonRewardWithGIftWndDataPtr data, GameObject* itemcellgo) {
+void RewardWithGiftWndBase::setData(CommonRewardWithGIftWndDataPtr data, GameObject* itemcellgo) {
     if (!data) {
-        LoggerHelper::Error("CommonRewardWithGIftWnd: opened without its reward; nothing is shown");
+        LoggerHelper::ErrorF("{}: opened without its reward; nothing is shown", typeName());
         return;
     }
     m_data = std::move(data);
@@ -263,20 +263,6 @@ int32_t CommonGiftRewardWnd::getItemCellWidth(int32_t num) {
     default:
         return 146;
     }
-}
-
-void CommonGiftRewardWnd::setData(CommonRewardWithGIftWndDataPtr data, GameObject* itemcellgo) {
-    if (!data) {
-        LoggerHelper::Error("CommonGiftRewardWnd: opened without its reward; nothing is shown");
-        return;
-    }
-    m_data = std::move(data);
-    m_itemcellGo = itemcellgo;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        _init();
-    }
-    initWnd();
 }
 
 void CommonGiftRewardWnd::_init() {

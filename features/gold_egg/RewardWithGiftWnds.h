@@ -58,11 +58,29 @@ struct RewardWithGiftContent {
 };
 RewardWithGiftContent rewardWithGiftContent(const CommonRewardWithGIftWndData& data);
 
-class CommonRewardWithGIftWnd : public BaseWnd {
+// What both milestone reward windows hold: the milestone, the item cell they copy and the copies.
+class RewardWithGiftWndBase : public BaseWnd {
 public:
-    std::string_view typeName() const override { return "CommonRewardWithGIftWnd"; }
     // A missing data object is refused (logged).
     void setData(CommonRewardWithGIftWndDataPtr data, engine::GameObject* itemcellgo);
+    const std::vector<engine::Ref<BaseItem>>& cells() const { return m_cells; }
+    const CommonRewardWithGIftWndDataPtr& data() const { return m_data; }
+
+protected:
+    // Once, before the first drawing.
+    virtual void _init() = 0;
+    virtual void initWnd() = 0;
+
+    bool m_isinit = false;
+    bool m_ishavedata = false;
+    engine::Ref<engine::GameObject> m_itemcellGo;
+    CommonRewardWithGIftWndDataPtr m_data;
+    std::vector<engine::Ref<BaseItem>> m_cells;
+};
+
+class CommonRewardWithGIftWnd : public RewardWithGiftWndBase {
+public:
+    std::string_view typeName() const override { return "CommonRewardWithGIftWnd"; }
     // The claim of this milestone went through: the bottom row is drawn again.
     void onGetRewardSuccess(int32_t rewardId, int32_t fromtype);
     void onClickGetReward();
@@ -71,36 +89,21 @@ public:
     static int32_t getItemCellStartX(int32_t num, bool hasGifts);
     static int32_t getItemCellWidth(int32_t num, bool hasGifts);
 
-    const std::vector<engine::Ref<BaseItem>>& cells() const { return m_cells; }
-    const CommonRewardWithGIftWndDataPtr& data() const { return m_data; }
-
 private:
-    void _init();
-    void initWnd();
+    void _init() override;
+    void initWnd() override;
     void updateBottom();
-    bool m_isinit = false;
-    bool m_ishavedata = false;
-    engine::Ref<engine::GameObject> m_itemcellGo;
-    CommonRewardWithGIftWndDataPtr m_data;
-    std::vector<engine::Ref<BaseItem>> m_cells;
 };
 
-class CommonGiftRewardWnd : public BaseWnd {
+class CommonGiftRewardWnd : public RewardWithGiftWndBase {
 public:
     std::string_view typeName() const override { return "CommonGiftRewardWnd"; }
-    void setData(CommonRewardWithGIftWndDataPtr data, engine::GameObject* itemcellgo);
     static int32_t getItemCellStartX(int32_t num);
     static int32_t getItemCellWidth(int32_t num);
-    const std::vector<engine::Ref<BaseItem>>& cells() const { return m_cells; }
 
 private:
-    void _init();
-    void initWnd();
-    bool m_isinit = false;
-    bool m_ishavedata = false;
-    engine::Ref<engine::GameObject> m_itemcellGo;
-    CommonRewardWithGIftWndDataPtr m_data;
-    std::vector<engine::Ref<BaseItem>> m_cells;
+    void _init() override;
+    void initWnd() override;
 };
 
 // Both windows, registered by the gold egg with each start's window manager.

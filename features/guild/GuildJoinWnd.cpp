@@ -533,49 +533,9 @@ GuildInvitePanel* GuildJoinWnd::invitePanel() const {
 
 // Creation.
 
-void GuildCreateIconCell::init() {
-    if (is_init) {
-        return;
-    }
-    is_init = true;
+void GuildCreateIconCell::showPaid(int32_t costType, int32_t costCount) {
     engine::GameObject* go = gameObject();
-    if (engine::GameObject* flag = widget::childAt(go, "flagSp")) {
-        m_flagcell = flag->GetOrAddComponent<GuildFalgCell>();
-        flag->GetOrAddComponent<QVDragScrollView>();
-        onClick(flag, this, [](GuildCreateIconCell& c) {
-            if (c.p_panel) {
-                c.p_panel->OnChooseFlag(c.m_badgeId);
-            }
-        });
-    }
-    m_selectSp = widget::childAt(go, "selectSp");
-    m_buynode = widget::childAt(go, "buynode");
-    m_costSp = widget::spriteAt(go, "buynode/costSp");
-    m_costLb = widget::labelAt(go, "buynode/costLb");
-}
-
-void GuildCreateIconCell::setData(int32_t badgeId) {
-    init();
-    m_badgeId = badgeId;
-    if (m_flagcell) {
-        m_flagcell->setBadgeId(badgeId, true);
-    }
-    const auto* row = Proto::guild_badge_proto::Instance().Find(int64_t{badgeId});
-    if (!row || row->cost_type == 0) {
-        widget::show(m_buynode.get(), false);
-        return;
-    }
-    widget::show(m_buynode.get(), true);
-    showCost(m_costSp.get(), m_costLb.get(), row->cost_type, row->cost_count);
-}
-
-void GuildCreateIconCell::setSelect(bool on) {
-    init();
-    widget::show(m_selectSp.get(), on);
-}
-
-bool GuildCreateIconCell::isSelected() const {
-    return m_selectSp && m_selectSp->activeSelf();
+    showCost(widget::spriteAt(go, "buynode/costSp"), widget::labelAt(go, "buynode/costLb"), costType, costCount);
 }
 
 void GuildCreatePanel::init() {
@@ -585,8 +545,6 @@ void GuildCreatePanel::init() {
     m_isinit = true;
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "nameLb"), "GUILD_LANGUAGE_NAME_SHOW_STR");
-    keyText(widget::labelAt(go, "badgeview/content/normalnode/titleLb"), "GUILD_LANGUAGE_NORMAL_FLAG_STR");
-    keyText(widget::labelAt(go, "badgeview/content/highnode/titleLb"), "GUILD_LANGUAGE_HIGH_FLAG_STR");
     keyText(widget::labelAt(go, "createbtn/btnLb"), "GUILD_LANGUAGE_CREATE_BTN_STR");
     m_input = widget::at<engine::ui::UIInput>(go, "ChatInput");
     if (m_input) {
@@ -594,17 +552,7 @@ void GuildCreatePanel::init() {
     }
     m_costSp = widget::spriteAt(go, "costnode/costSp");
     m_costLb = widget::labelAt(go, "costnode/costLb");
-    if (engine::GameObject* content = widget::childAt(go, "badgeview/content")) {
-        auto* grid = content->AddComponent<QVGridList>();
-        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                          .startX = 176,
-                          .startY = -62,
-                          .riskDis = -10,
-                          .changePageDis = 100,
-                          .irregularity = true});
-        grid->init();
-        m_grid = grid;
-    }
+    m_picker.init(go);
     onClick(widget::childAt(go, "createbtn"), this, [](GuildCreatePanel& p) { p.onClickCreateBtn(); });
 }
 
@@ -617,70 +565,9 @@ void GuildCreatePanel::initPanel() {
     }
     if (!m_built) {
         m_built = true;
-        buildCells();
+        m_picker.build(*this, p_flagCellGo.get(), LAYOUT);
     }
-    OnChooseFlag(m_cells.empty() || !m_cells.front() ? 0 : m_cells.front()->badgeId());
-}
-
-void GuildCreatePanel::buildCells() {
-    std::vector<int32_t> free;
-    std::vector<int32_t> paid;
-    Proto::guild_badge_proto::Instance().ListItem([&](const Proto::guild_badge_protoItem& row) {
-        int32_t id = 0;
-        const std::string_view text = row.id;
-        const auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
-        if (ec != std::errc{} || p != text.data() + text.size()) {
-            LoggerHelper::ErrorF("guild_badge_proto: row id {} is not a number; that badge is left out", text);
-            return;
-        }
-        (row.cost_type == 0 ? free : paid).push_back(id);
-    });
-    engine::GameObject* go = gameObject();
-    engine::GameObject* freeNode = widget::childAt(go, "badgeview/content/normalnode");
-    engine::GameObject* paidNode = widget::childAt(go, "badgeview/content/highnode");
-    engine::GameObject* freeContent = widget::childAt(freeNode, "content");
-    engine::GameObject* paidContent = widget::childAt(paidNode, "content");
-    if (!p_flagCellGo || !freeContent || !paidContent) {
-        LoggerHelper::Error("GuildCreatePanel: no badge cell template or no badge sections; no badge is offered");
-        return;
-    }
-    engine::Ref<GuildCreatePanel> self(this);
-    auto place = [&](engine::GameObject* parent, int32_t id, engine::Vector3 at) {
-        engine::GameObject* cellGo = engine::Instantiate(p_flagCellGo.get(), parent);
-        cellGo->SetActive(true);
-        cellGo->transform()->setLocalScale(engine::Vector3::one());
-        cellGo->transform()->setLocalPosition(at);
-        auto* cell = cellGo->AddComponent<GuildCreateIconCell>();
-        cell->p_panel = self;
-        cell->setData(id);
-        m_cells.emplace_back(cell);
-    };
-    for (size_t i = 0; i < free.size(); ++i) {
-        const int n = static_cast<int>(i);
-        place(freeContent, free[i],
-              {static_cast<float>(CELL_W * (n % PER_ROW)), static_cast<float>(-FREE_ROW_H * (n / PER_ROW)), 0.0f});
-    }
-    const int freeH = freeHeight(static_cast<int>(free.size()));
-    engine::Vector3 paidAt = paidNode->transform()->localPosition();
-    paidAt.y = freeNode->transform()->localPosition().y - static_cast<float>(freeH + 56);
-    paidNode->transform()->setLocalPosition(paidAt);
-    for (size_t i = 0; i < paid.size(); ++i) {
-        const int n = static_cast<int>(i);
-        place(paidContent, paid[i],
-              {static_cast<float>(CELL_W * (n % PER_ROW)), static_cast<float>(-PAID_ROW_H * (n / PER_ROW) - 10), 0.0f});
-    }
-    if (m_grid) {
-        m_grid->setContainerSize(600, freeH + paidHeight(static_cast<int>(paid.size())) + 112);
-    }
-}
-
-void GuildCreatePanel::OnChooseFlag(int32_t badgeId) {
-    for (const auto& cell : m_cells) {
-        if (cell) {
-            cell->setSelect(cell->badgeId() == badgeId);
-        }
-    }
-    m_selectflagId = badgeId;
+    OnChooseFlag(cells().empty() || !cells().front() ? 0 : cells().front()->badgeId());
 }
 
 std::string GuildCreatePanel::typedName() const {
@@ -693,11 +580,10 @@ void GuildCreatePanel::onClickCreateBtn() {
         flyWordManager().showSystemTips(UIUtils::lanStr("GUILD_LANGUAGE_NO_INPUT_NAME_TIP_STR"));
         return;
     }
-    LoggerHelper::Debug("-------m_selectflagId-- :" + std::to_string(m_selectflagId));
-    if (m_selectflagId == 0) {
+    const int32_t badge = selectedBadge();
+    if (badge == 0) {
         return;
     }
-    const int32_t badge = m_selectflagId;
     const auto* row = Proto::guild_badge_proto::Instance().Find(int64_t{badge});
     if (!row) {
         LoggerHelper::ErrorF("guild_badge_proto has no row {}; the guild is not founded with it", badge);

@@ -5,6 +5,7 @@
 #include "core/KetravoBehaviour.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "features/guild/GuildBadgePicker.h"
 #include "features/guild/GuildData.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/widgets/QVIconTab.h"
@@ -169,61 +170,44 @@ private:
 };
 
 // The guild's creation: a name, a badge among the free and the paid ones, and the request.
-class GuildCreateIconCell : public KetravoBehaviour {
+class GuildCreateIconCell : public GuildBadgeCell {
 public:
     std::string_view typeName() const override { return "GuildCreateIconCell"; }
-    void setData(int32_t badgeId);
-    void setSelect(bool on);
-    int32_t badgeId() const { return m_badgeId; }
-    bool isSelected() const;
-    engine::Ref<GuildCreatePanel> p_panel;
 
-private:
-    void init();
-    engine::Ref<GuildFalgCell> m_flagcell;
-    engine::Ref<engine::GameObject> m_selectSp;
-    engine::Ref<engine::GameObject> m_buynode;
-    engine::Ref<engine::ui::UISprite> m_costSp;
-    engine::Ref<engine::ui::UILabel> m_costLb;
-    bool is_init = false;
-    int32_t m_badgeId = 0;
+protected:
+    void showPaid(int32_t costType, int32_t costCount) override;
 };
 
 class GuildCreatePanel : public GuildJoinBasePanel {
 public:
-    static constexpr int CELL_W = 160;
-    static constexpr int FREE_ROW_H = 200;
-    static constexpr int PAID_ROW_H = 260;
-    static constexpr int PER_ROW = 6;
+    static constexpr GuildBadgeLayout LAYOUT{.perRow = 6, .tail = 112, .owner = "GuildCreatePanel"};
 
     std::string_view typeName() const override { return "GuildCreatePanel"; }
     void initPanel() override;
-    void OnChooseFlag(int32_t badgeId);
+    void OnChooseFlag(int32_t badgeId) { m_picker.select(badgeId); }
     void onClickCreateBtn();
     // The typed name as it is sent: markup stripped, Arabic shaped; empty when nothing is left.
     std::string typedName() const;
 
     engine::Ref<engine::GameObject> p_flagCellGo;
-    int32_t selectedBadge() const { return m_selectflagId; }
-    const std::vector<engine::Ref<GuildCreateIconCell>>& cells() const { return m_cells; }
+    int32_t selectedBadge() const { return m_picker.selected(); }
+    const std::vector<engine::Ref<GuildCreateIconCell>>& cells() const { return m_picker.cells(); }
     engine::ui::UIInput* input() const { return m_input.get(); }
     engine::ui::UILabel* costLb() const { return m_costLb.get(); }
-    QVGridList* grid() const { return m_grid.get(); }
+    QVGridList* grid() const { return m_picker.grid(); }
 
     // The free section's height: whole rows of 200, one row even with no free badge.
-    static int freeHeight(int freeCount) { return FREE_ROW_H * ((freeCount - 1) / PER_ROW + 1); }
-    static int paidHeight(int paidCount) { return PAID_ROW_H * ((paidCount - 1) / PER_ROW + 1); }
+    static int freeHeight(int freeCount) {
+        return GuildBadgePickerBase::sectionHeight(freeCount, LAYOUT.perRow, GuildBadgePickerBase::FREE_ROW_H);
+    }
 
 private:
     void init();
-    void buildCells();
 
     engine::Ref<engine::ui::UIInput> m_input;
     engine::Ref<engine::ui::UISprite> m_costSp;
     engine::Ref<engine::ui::UILabel> m_costLb;
-    engine::Ref<QVGridList> m_grid;
-    std::vector<engine::Ref<GuildCreateIconCell>> m_cells;
-    int32_t m_selectflagId = 0;
+    GuildBadgePicker<GuildCreateIconCell> m_picker;
     bool m_isinit = false;
     bool m_built = false;
 };

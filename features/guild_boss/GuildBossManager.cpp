@@ -264,7 +264,7 @@ void registerGuildBossWindows() {
     };
     LayoutWindowCalls<GuildBossDamageRankWnd> damage;
     damage.opened = [layout](GuildBossDamageRankWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args&) {
-        wnd.setData(&guildBossManager().getBossData(), layout(objs, 1), layout(objs, 2));
+        wnd.setData(layout(objs, 1), layout(objs, 2));
     };
     registerWindow<GuildBossDamageRankWnd>(W::GUILDBOSS_DAMAGE_RANK_WND_NAME, WindowLayer::Wnd,
                                            &GuildBossManager::m_damagerankwnd, std::move(damage));

@@ -15,6 +15,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIText.h"
 #include "features/guild/GuildFalgCell.h"
+#include "features/guild_boss/GuildBossManager.h"
 #include "features/hero_window/BaseRoleCell.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemVo.h"
@@ -359,13 +360,7 @@ void GuildBossDamageRankWnd::init() {
     }
 }
 
-void GuildBossDamageRankWnd::setData(const GuildBossData* data, engine::GameObject* roleCell,
-                                     engine::GameObject* itemCell) {
-    if (!data) {
-        LoggerHelper::Error("guild boss damage ranking: opened without the boss data; nothing is shown");
-        return;
-    }
-    m_data = data;
+void GuildBossDamageRankWnd::setData(engine::GameObject* roleCell, engine::GameObject* itemCell) {
     m_rolecellgo = roleCell;
     m_itemcellgo = itemCell;
     init();
@@ -373,12 +368,13 @@ void GuildBossDamageRankWnd::setData(const GuildBossData* data, engine::GameObje
 }
 
 void GuildBossDamageRankWnd::initWnd() {
+    const GuildBossData& data = guildBossManager().getBossData();
     engine::GameObject* go = gameObject();
-    widget::setText(widget::labelAt(go, "myDamageLb"), std::to_string(m_data->p_self_damage));
-    widget::setText(widget::labelAt(go, "myRankLb"), unrankedOr(m_data->p_index));
+    widget::setText(widget::labelAt(go, "myDamageLb"), std::to_string(data.p_self_damage));
+    widget::setText(widget::labelAt(go, "myRankLb"), unrankedOr(data.p_index));
     std::vector<std::shared_ptr<GuildBossDamageVo>> rows;
-    rows.reserve(m_data->p_g_boss_d_rank.size());
-    for (const auto& r : m_data->p_g_boss_d_rank) {
+    rows.reserve(data.p_g_boss_d_rank.size());
+    for (const auto& r : data.p_g_boss_d_rank) {
         rows.push_back(std::make_shared<GuildBossDamageVo>(r));
     }
     m_rowCount = rows.size();

@@ -89,15 +89,15 @@ private:
 class GuildBossDamageRankWnd : public BaseWnd {
 public:
     std::string_view typeName() const override { return "GuildBossDamageRankWnd"; }
-    void setData(const GuildBossData* data, engine::GameObject* roleCell, engine::GameObject* itemCell);
+    void setData(engine::GameObject* roleCell, engine::GameObject* itemCell);
+    // Shows the manager's boss data as it is now: the manager may have replaced it since.
+    void initWnd();
     // The players the list holds (its cells are those in view).
     size_t rowCount() const { return m_rowCount; }
 
 private:
     void init();
-    void initWnd();
 
-    const GuildBossData* m_data = nullptr;
     size_t m_rowCount = 0;
     engine::Ref<engine::GameObject> m_rolecellgo;
     engine::Ref<engine::GameObject> m_itemcellgo;

@@ -183,7 +183,7 @@ void registerLimitPacketWindows() {
     LayoutWindowCalls<LimitPacketWnd> calls;
     calls.opened = [](LimitPacketWnd& w, const std::vector<engine::GameObject*>& objs, const Args&) {
         w.setMyWndname(LimitPacketManager::WND);
-        w.setData(&limitPacketManager().data(), objs.size() > 1 ? objs[1] : nullptr);
+        w.setData(objs.size() > 1 ? objs[1] : nullptr);
     };
     registerWindow<LimitPacketWnd>(LimitPacketManager::WND, WindowLayer::Wnd, &LimitPacketManager::m_wnd,
                                    std::move(calls));

@@ -388,12 +388,7 @@ void LimitPacketCell::_OnDestroy() {
 
 // Window.
 
-void LimitPacketWnd::setData(LimitPacketData* data, GameObject* itemTemplate) {
-    if (!data) {
-        LoggerHelper::Error("LimitPacketWnd: opened without the packs' data; nothing is shown");
-        return;
-    }
-    m_data = data;
+void LimitPacketWnd::setData(GameObject* itemTemplate) {
     m_itemcellGo = itemTemplate;
     init();
     m_ishavedata = true;
@@ -477,7 +472,8 @@ void LimitPacketWnd::initGrid() {
 
 void LimitPacketWnd::initWnd() {
     GameObject* go = gameObject();
-    const auto& packs = m_data->getOrderedPackInfos();
+    // The manager's packs as they are now: it may have replaced them since the window opened.
+    const auto& packs = limitPacketManager().data().getOrderedPackInfos();
     if (m_grid) {
         m_grid->SetData(toGridData(packs), 0, true, true);
     }
@@ -496,7 +492,7 @@ void LimitPacketWnd::initWnd() {
 
 void LimitPacketWnd::updateRow() {
     GameObject* go = gameObject();
-    const size_t count = m_data ? m_data->p_packinfos.size() : 0;
+    const size_t count = m_ishavedata ? limitPacketManager().data().p_packinfos.size() : 0;
     const int page = m_grid ? m_grid->CrtPage() : 1;
     const int last = m_grid ? m_grid->MaxPage() : 1;
     bool left = false;
@@ -534,10 +530,10 @@ void LimitPacketWnd::onPageChanged() {
 }
 
 void LimitPacketWnd::onRefreshWnd() {
-    if (!m_data) {
+    if (!m_ishavedata) {
         return;
     }
-    const auto& packs = m_data->getOrderedPackInfos();
+    const auto& packs = limitPacketManager().data().getOrderedPackInfos();
     if (m_grid) {
         m_grid->SetData(toGridData(packs), m_grid->CrtPage(), false, false);
     }

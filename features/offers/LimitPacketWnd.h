@@ -70,7 +70,7 @@ private:
 class LimitPacketWnd : public BaseWnd {
 public:
     std::string_view typeName() const override { return "LimitPacketWnd"; }
-    void setData(LimitPacketData* data, engine::GameObject* itemTemplate);
+    void setData(engine::GameObject* itemTemplate);
     void onRefreshWnd();
     void onBoughtSuccess(const qz_net::time_limit_pack_buy_s2c& msg);
     void onClickLeft();
@@ -89,7 +89,6 @@ private:
     engine::Ref<QVGridList> m_grid;
     engine::Ref<QVGridTag> m_tag;
     engine::Ref<engine::GameObject> m_itemcellGo;
-    LimitPacketData* m_data = nullptr;
     bool m_isinit = false;
     bool m_ishavedata = false;
 };

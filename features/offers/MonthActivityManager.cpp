@@ -180,14 +180,14 @@ void registerMonthActivityWindows() {
     LayoutWindowCalls<MonthActivityWnd> offer;
     offer.opened = [](MonthActivityWnd& w, const std::vector<engine::GameObject*>& objs, const Args&) {
         w.setMyWndname(MonthActivityManager::WND);
-        w.setData(&monthActivityManager().data(), objs.size() > 1 ? objs[1] : nullptr);
+        w.setData(objs.size() > 1 ? objs[1] : nullptr);
     };
     registerWindow<MonthActivityWnd>(MonthActivityManager::WND, WindowLayer::Wnd, &MonthActivityManager::m_wnd,
                                      std::move(offer));
     WindowCalls<MonthActivityNewRecomentWnd> recommend;
     recommend.opened = [](MonthActivityNewRecomentWnd& w, const Args&) {
         w.setMyWndname(MonthActivityManager::RECOMMEND_WND);
-        w.setData(&monthActivityManager().data());
+        w.setData();
     };
     registerWindow<MonthActivityNewRecomentWnd>(MonthActivityManager::RECOMMEND_WND, WindowLayer::Wnd,
                                                 &MonthActivityManager::m_recomentwnd, std::move(recommend));

@@ -41,6 +41,10 @@ namespace {
 
 constexpr int32_t STARS = 6;
 
+const MonthActivityData& offer() {
+    return monthActivityManager().data();
+}
+
 void onTap(GameObject* go, std::function<void()> fn) {
     if (go) {
         engine::ui::UIEventListener::get(go)->onClick = [fn = std::move(fn)](GameObject*) { fn(); };
@@ -89,6 +93,15 @@ std::string timeText(int32_t left) {
     return ServerDataTimeManager::getHaveDayInfoTime(left);
 }
 
+// A frame of either window's countdown: the time left, or once it has run out the end text;
+// true when it has run out.
+bool tickCountdown(GameObject* root, std::string_view path) {
+    const int32_t left = offer().getLeftTime();
+    widget::setText(widget::labelAt(root, path),
+                    left < 1 ? UIUtils::lanStr("ACTIVITY_LANGUAGE_LIMIT_TIME_COUNT_END_TIME_STR") : timeText(left));
+    return left < 1;
+}
+
 } // namespace
 
 float monthStarX(int32_t i, int32_t shown, int32_t width) {
@@ -98,12 +111,7 @@ float monthStarX(int32_t i, int32_t shown, int32_t width) {
 
 // Offer window.
 
-void MonthActivityWnd::setData(const MonthActivityData* data, GameObject* itemcellgo) {
-    if (!data) {
-        LoggerHelper::Error("MonthActivityWnd: opened without the offer; nothing is shown");
-        return;
-    }
-    m_data = data;
+void MonthActivityWnd::setData(GameObject* itemcellgo) {
     m_itemcellgo = itemcellgo;
     m_ishavedata = true;
     init();
@@ -111,7 +119,7 @@ void MonthActivityWnd::setData(const MonthActivityData* data, GameObject* itemce
 }
 
 void MonthActivityWnd::initWnd() {
-    if (!m_data) {
+    if (!m_ishavedata) {
         return;
     }
     initModeInfo();
@@ -166,7 +174,7 @@ void MonthActivityWnd::init() {
 
 void MonthActivityWnd::initModeInfo() {
     GameObject* go = gameObject();
-    const int32_t hero = m_data->p_hero_item_protoid;
+    const int32_t hero = offer().p_hero_item_protoid;
     if (auto* model = widget::at<RotateModel>(go, "heroform/roleTexture")) {
         model->setData(RoleUtil::getHeroOrRideModelId(hero, 0), nullptr, 0, nullptr, 2);
     }
@@ -181,14 +189,14 @@ void MonthActivityWnd::initModeInfo() {
 
 void MonthActivityWnd::initBuyInfo() {
     GameObject* go = gameObject();
-    widget::setText(widget::labelAt(go, "sellform/numLb"), "X " + std::to_string(m_data->getRoleNums()));
-    if (auto hero = m_data->getHeroReward(); hero && m_itemcell) {
+    widget::setText(widget::labelAt(go, "sellform/numLb"), "X " + std::to_string(offer().getRoleNums()));
+    if (auto hero = offer().getHeroReward(); hero && m_itemcell) {
         auto vo = std::make_shared<ItemVo>();
-        if (vo->initDataByProtoId(hero->protoid, m_data->getRoleNums(), 0)) {
+        if (vo->initDataByProtoId(hero->protoid, offer().getRoleNums(), 0)) {
             m_itemcell->SetData(vo);
         }
     }
-    if (auto stone = m_data->getStoneReward()) {
+    if (auto stone = offer().getStoneReward()) {
         if (GameObject* cost = widget::childAt(go, "sellform/costSp")) {
             if (auto* tip = cost->GetComponent<BaseResTipsBase>()) {
                 tip->setProtoId(stone->protoid, 80, true);
@@ -196,8 +204,8 @@ void MonthActivityWnd::initBuyInfo() {
         }
         widget::setText(widget::labelAt(go, "sellform/costLb"), std::to_string(stone->count));
     }
-    widget::setText(widget::labelAt(go, "sellform/buyBtn/label"), chargeManager().getChargeCost(m_data->p_chargeid));
-    const auto* charge = Proto::recharge_proto::Instance().Find(int64_t{m_data->p_chargeid});
+    widget::setText(widget::labelAt(go, "sellform/buyBtn/label"), chargeManager().getChargeCost(offer().p_chargeid));
+    const auto* charge = Proto::recharge_proto::Instance().Find(int64_t{offer().p_chargeid});
     widget::setText(widget::labelAt(go, "sellform/additionLb"),
                     UIUtils::lanStr("ACTIVITY_LANGUAGE_GROWTHUP_REWARD_VIP_EXP_STR",
                                     {std::to_string(charge ? charge->vipexp : 0)}));
@@ -206,7 +214,7 @@ void MonthActivityWnd::initBuyInfo() {
 
 void MonthActivityWnd::updateBuyState() {
     GameObject* go = gameObject();
-    const bool bought = m_data && m_data->p_buy_tag == 1;
+    const bool bought = m_ishavedata && offer().p_buy_tag == 1;
     widget::show(widget::childAt(go, "sellform/hadbuyform"), bought);
     widget::show(widget::childAt(go, "sellform/buyBtn"), !bought);
     if (Global::loadingMgr) {
@@ -216,7 +224,7 @@ void MonthActivityWnd::updateBuyState() {
 
 void MonthActivityWnd::updateCountTime() {
     widget::setText(widget::labelAt(gameObject(), "middleform/counttimeform/counttimeLb"),
-                    timeText(m_data ? m_data->getLeftTime() : 0));
+                    timeText(m_ishavedata ? offer().getLeftTime() : 0));
 }
 
 void MonthActivityWnd::setBuyEnabled(bool on) {
@@ -226,10 +234,10 @@ void MonthActivityWnd::setBuyEnabled(bool on) {
 }
 
 void MonthActivityWnd::onRoleClick() {
-    if (!m_data || !Global::popWndMgr) {
+    if (!m_ishavedata || !Global::popWndMgr) {
         return;
     }
-    const int32_t hero = m_data->p_hero_item_protoid;
+    const int32_t hero = offer().p_hero_item_protoid;
     if (RideUtil::getIsRideByProtoId(hero)) {
         if (auto ride = RideUtil::getProtoRideVo(hero, 0, 0, 0, 0)) {
             popWindowManager().open(WndNameDefine::RIDE_INFO_WND_NAME, {ride, true});
@@ -240,17 +248,17 @@ void MonthActivityWnd::onRoleClick() {
 }
 
 void MonthActivityWnd::onBuyClick() {
-    if (!m_data) {
+    if (!m_ishavedata) {
         return;
     }
-    if (m_data->getLeftTime() < 1) {
+    if (offer().getLeftTime() < 1) {
         flyWordManager().showSystemTips(UIUtils::lanStr("ACTIVITY_LANGUAGE_LIMIT_TIME_COUNT_END_TIME_STR"));
         return;
     }
     setBuyEnabled(false);
     m_waitingStore = true;
     engine::Ref<MonthActivityWnd> self(this);
-    chargeManager().doCharge(m_data->p_chargeid, [self](bool ok) {
+    chargeManager().doCharge(offer().p_chargeid, [self](bool ok) {
         if (self && !ok) {
             self->m_waitingStore = false;
             self->setBuyEnabled(true);
@@ -272,26 +280,14 @@ void MonthActivityWnd::Update() {
             setBuyEnabled(true);
         }
     }
-    if (!m_isinit || !m_ishavedata || m_iscountdown) {
-        return;
+    if (m_isinit && m_ishavedata && !m_iscountdown) {
+        m_iscountdown = tickCountdown(gameObject(), "middleform/counttimeform/counttimeLb");
     }
-    if (m_data->getLeftTime() < 1) {
-        m_iscountdown = true;
-        widget::setText(widget::labelAt(gameObject(), "middleform/counttimeform/counttimeLb"),
-                        UIUtils::lanStr("ACTIVITY_LANGUAGE_LIMIT_TIME_COUNT_END_TIME_STR"));
-        return;
-    }
-    updateCountTime();
 }
 
 // Recommendation window.
 
-void MonthActivityNewRecomentWnd::setData(const MonthActivityData* data) {
-    if (!data) {
-        LoggerHelper::Error("ActivityRecomendWnd: opened without the offer; nothing is shown");
-        return;
-    }
-    m_data = data;
+void MonthActivityNewRecomentWnd::setData() {
     m_ishavedata = true;
     init();
     initWnd();
@@ -336,7 +332,7 @@ void MonthActivityNewRecomentWnd::initWnd() {
 
 void MonthActivityNewRecomentWnd::initModeInfo() {
     GameObject* go = gameObject();
-    const int32_t hero = m_data->p_hero_item_protoid;
+    const int32_t hero = offer().p_hero_item_protoid;
     const auto* row = heroRow(hero);
     widget::setText(widget::labelAt(go, "nameLb"), row ? UIUtils::lanStr(std::string(row->name)) : std::string());
     showStars(m_stars, row ? row->star : 0, START_WIDTH);
@@ -363,7 +359,7 @@ void MonthActivityNewRecomentWnd::initModeInfo() {
 }
 
 void MonthActivityNewRecomentWnd::updateCountTime() {
-    widget::setText(widget::labelAt(gameObject(), "counttimeLb"), timeText(m_data ? m_data->getLeftTime() : 0));
+    widget::setText(widget::labelAt(gameObject(), "counttimeLb"), timeText(m_ishavedata ? offer().getLeftTime() : 0));
 }
 
 void MonthActivityNewRecomentWnd::onGoClick() {
@@ -376,16 +372,9 @@ void MonthActivityNewRecomentWnd::onGoClick() {
 
 void MonthActivityNewRecomentWnd::Update() {
     BaseWnd::Update();
-    if (!m_isinit || !m_ishavedata || m_iscountdown) {
-        return;
+    if (m_isinit && m_ishavedata && !m_iscountdown) {
+        m_iscountdown = tickCountdown(gameObject(), "counttimeLb");
     }
-    if (m_data->getLeftTime() < 1) {
-        m_iscountdown = true;
-        widget::setText(widget::labelAt(gameObject(), "counttimeLb"),
-                        UIUtils::lanStr("ACTIVITY_LANGUAGE_LIMIT_TIME_COUNT_END_TIME_STR"));
-        return;
-    }
-    updateCountTime();
 }
 
 void MonthActivityNewRecomentWnd::_OnDestroy() {

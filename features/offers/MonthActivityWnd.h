@@ -3,7 +3,8 @@
 // in its model view, its stars, the rewards, the time left, the store price with the VIP experience
 // it adds and the buy button or the bought mark; and the recommendation shown once on the first
 // entry into the city, with the hero's name, stars, portrait and the game logo, leading to the
-// offer window.
+// offer window. Both read the offer from its manager at each redraw, which may have replaced it
+// since the window opened.
 #include "engine/Ref.h"
 #include "ui/windows/BaseWnd.h"
 
@@ -13,7 +14,6 @@
 namespace kt {
 
 class BaseItem;
-class MonthActivityData;
 
 namespace engine::ui {
 class UISprite;
@@ -26,7 +26,7 @@ class MonthActivityWnd : public BaseWnd {
 public:
     static constexpr int32_t START_WIDTH = 28;
     std::string_view typeName() const override { return "MonthActivityWnd"; }
-    void setData(const MonthActivityData* data, engine::GameObject* itemcellgo);
+    void setData(engine::GameObject* itemcellgo);
     void initWnd();
     void updateBuyState();
     void updateCountTime();
@@ -45,7 +45,6 @@ private:
     void initBuyInfo();
     void setBuyEnabled(bool on);
 
-    const MonthActivityData* m_data = nullptr;
     engine::Ref<engine::GameObject> m_itemcellgo;
     engine::Ref<BaseItem> m_itemcell;
     std::vector<engine::Ref<engine::ui::UISprite>> m_stars;
@@ -61,7 +60,7 @@ public:
     static constexpr int32_t START_WIDTH = 42;
     std::string_view typeName() const override { return "MonthActivityNewRecomentWnd"; }
     void _OnDestroy() override;
-    void setData(const MonthActivityData* data);
+    void setData();
     void initWnd();
     void updateCountTime();
     void onGoClick();
@@ -75,7 +74,6 @@ private:
     void init();
     void initModeInfo();
 
-    const MonthActivityData* m_data = nullptr;
     std::vector<engine::Ref<engine::ui::UISprite>> m_stars;
     bool m_ishavedata = false;
     bool m_isinit = false;

@@ -140,7 +140,7 @@ void registerNewGiftWindows() {
     LayoutWindowCalls<NewGiftWnd> calls;
     calls.opened = [](NewGiftWnd& w, const std::vector<engine::GameObject*>& objs, const Args&) {
         w.setMyWndname(NewGiftManager::WND);
-        w.setData(&newGiftManager().data(), objs.size() > 1 ? objs[1] : nullptr);
+        w.setData(objs.size() > 1 ? objs[1] : nullptr);
     };
     registerWindow<NewGiftWnd>(NewGiftManager::WND, WindowLayer::Wnd, &NewGiftManager::m_wnd, std::move(calls));
 }

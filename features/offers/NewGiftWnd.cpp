@@ -145,12 +145,7 @@ void NewGiftCell::onGetReward() {
 
 // Window.
 
-void NewGiftWnd::setData(const NewGiftData* data, GameObject* itemTemplate) {
-    if (!data) {
-        LoggerHelper::Error("NewGiftWnd: opened without the gift's data; nothing is shown");
-        return;
-    }
-    m_data = data;
+void NewGiftWnd::setData(GameObject* itemTemplate) {
     m_itemgo = itemTemplate;
     m_ishavedata = true;
     init();
@@ -216,7 +211,8 @@ int32_t NewGiftWnd::getFirstcangetData() const {
     int32_t pos = 0;
     for (int32_t day : NewGiftManager::tableDays()) {
         ++pos;
-        if (!m_data || !m_data->getIsHadGetReward(day)) {
+        // The manager's data as it is now: it may have been replaced since the window opened.
+        if (!m_ishavedata || !newGiftManager().getIsHadGetReward(day)) {
             return pos;
         }
     }

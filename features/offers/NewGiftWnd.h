@@ -12,7 +12,6 @@
 namespace kt {
 
 class BaseItem;
-class NewGiftData;
 class QVGridList;
 
 class NewGiftCell : public QVBaseCell {
@@ -45,7 +44,7 @@ private:
 class NewGiftWnd : public BaseWnd {
 public:
     std::string_view typeName() const override { return "NewGiftWnd"; }
-    void setData(const NewGiftData* data, engine::GameObject* itemTemplate);
+    void setData(engine::GameObject* itemTemplate);
     void onDayChange();
     void onGetGiftSuccess(int32_t day);
     // The 1-based position of the first day not received, in table order; 0 when all are.
@@ -61,7 +60,6 @@ private:
 
     engine::Ref<QVGridList> m_grid;
     engine::Ref<engine::GameObject> m_itemgo;
-    const NewGiftData* m_data = nullptr;
     bool m_isinit = false;
     bool m_ishavedata = false;
 };

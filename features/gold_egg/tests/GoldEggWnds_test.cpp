@@ -214,6 +214,28 @@ TEST_F(GoldEggWndTest, TheFreeSmashAndTheSuperEggFollowTheState) {
     EXPECT_EQ(root->findChild("left/eggSp")->GetComponent<engine::ui::UISprite>()->spriteName(), "chaoji_jindan");
 }
 
+TEST_F(GoldEggWndTest, AnOpenMainWindowRedrawsFromTheManagerThatHoldsTheStateNow) {
+    state(1, 3, 0, 0);
+    GoldEggWnd* w = openMain();
+    ASSERT_TRUE(w);
+    engine::GameObject* root = w->gameObject();
+    EXPECT_TRUE(shown(root, "left/normal"));
+
+    // A new manager (a new game start) replaces the one whose state the window showed.
+    auto fresh = Global::install(std::make_shared<GoldEggManager>());
+    qz_net::egg_init_s2c m;
+    m.act_tag = 1;
+    m.left_sec = 500;
+    m.free_more = 0;
+    m.acc_count = 7;
+    fresh->recv_egg_init_s2c(m);
+    w->RefreshWnd();
+    frame();
+    EXPECT_FALSE(shown(root, "left/normal"));
+    EXPECT_TRUE(shown(root, "left/super"));
+    EXPECT_NE(text(root, "righttop/countLb").find("7"), std::string::npos);
+}
+
 TEST_F(GoldEggWndTest, AWindowOpenedAfterTheEventShowsNoTimeAndDoesNotCount) {
     state(0, 3, 100, 0);
     GoldEggWnd* w = openMain(0);

@@ -269,6 +269,29 @@ TEST_F(GuildBossWndsTest, AnEmptyDamageRankingShowsTheEmptyTextAndTheUnrankedPla
     EXPECT_EQ(text(w->gameObject(), "myRankLb"), "GUILDBOSS_LANGUAGE_DAMAGERANK_MY_RANK_UNRANK_STR");
 }
 
+TEST_F(GuildBossWndsTest, AnOpenDamageRankingRedrawsFromTheManagerThatHoldsTheDataNow) {
+    qz_net::guild_boss_refresh_map_s2c map;
+    map.rank = {ranked(1, "A", 50), ranked(2, "B", 40)};
+    map.self_damage = 40;
+    map.index = 2;
+    data().takeMapData(map, 0);
+    openWnd(W::GUILDBOSS_DAMAGE_RANK_WND_NAME);
+    GuildBossDamageRankWnd* w = guildBossManager().m_damagerankwnd.get();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->rowCount(), 2u);
+
+    // A new manager (a new game start) replaces the one whose data the window showed.
+    Global::install(std::make_shared<GuildBossManager>());
+    map.rank = {ranked(3, "C", 7)};
+    map.self_damage = 7;
+    map.index = 1;
+    data().takeMapData(map, 0);
+    w->initWnd();
+    EXPECT_EQ(text(w->gameObject(), "myDamageLb"), "7");
+    EXPECT_EQ(text(w->gameObject(), "myRankLb"), "1");
+    EXPECT_EQ(w->rowCount(), 1u);
+}
+
 // ---------------------------------------------------------------- sweep results
 
 class GuildBossSwapTest : public GuildBossWndsTest {

@@ -268,6 +268,45 @@ TEST_F(OffersWindowsTest, TheOfferWindowShowsTheHeroAndItsBuyState) {
     EXPECT_TRUE(shown(root, "sellform/hadbuyform"));
 }
 
+TEST_F(OffersWindowsTest, OpenWindowsRedrawFromTheManagersThatHoldTheDataNow) {
+    offer(1, 100, 300100, {rw(300100, 1), rw(300100, 2)}, 0);
+    gifts(3, {});
+    packs({pack(8, 100), pack(9, 100)});
+    MonthActivityWnd* w = openOffer();
+    NewGiftWnd* g = openGift();
+    LimitPacketWnd* p = openPacks();
+    ASSERT_TRUE(w && g && p);
+    EXPECT_EQ(g->getFirstcangetData(), 1);
+
+    // New managers (a new game start) replace the ones whose data the windows showed.
+    qz_net::month_act_init_s2c bought;
+    bought.status = 1;
+    bought.left_sec = 100;
+    bought.hero_item_protoid = 300100;
+    bought.rewards = {rw(300100, 5)};
+    bought.buy_tag = 1;
+    bought.chargeid = 21;
+    Global::install(std::make_shared<MonthActivityManager>())->recv_month_act_init_s2c(bought);
+    qz_net::fresh_gift_init_s2c received;
+    received.login_days = 3;
+    received.recved_list = {1, 2};
+    Global::install(std::make_shared<NewGiftManager>())->recv_fresh_gift_init_s2c(received);
+    qz_net::time_limit_pack_init_s2c one;
+    one.act_tag = 1;
+    one.charge_list = {pack(10, 100)};
+    one.buy_tag = 1;
+    Global::install(std::make_shared<LimitPacketManager>())->recv_time_limit_pack_init_s2c(one);
+    w->initWnd();
+    w->updateBuyState();
+    p->onRefreshWnd();
+    frames(2);
+    EXPECT_EQ(text(w->gameObject(), "sellform/numLb"), "X 5");
+    EXPECT_TRUE(shown(w->gameObject(), "sellform/hadbuyform"));
+    EXPECT_EQ(g->getFirstcangetData(), 3);
+    ASSERT_TRUE(p->grid() && p->grid()->getDatas());
+    EXPECT_EQ(p->grid()->getDatas()->size(), 1u);
+}
+
 TEST_F(OffersWindowsTest, TheBuyButtonComesBackWhenNoStoreAnswers) {
     struct Case {
         const char* name;
