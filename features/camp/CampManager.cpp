@@ -65,7 +65,6 @@ CampPacket::CampPacket(CampManager* mgr) : m_mgr(mgr) {
     m_subs += d->on(m_mgr, &M::recv_mainland_position_update_s2c);
     m_subs += d->on(m_mgr, &M::recv_mainland_position_list_s2c);
     m_subs += d->on(m_mgr, &M::recv_mainland_error_s2c);
-    m_subs += d->on(m_mgr, &M::recv_mainland_position_left_s2c);
 }
 
 namespace {
@@ -301,12 +300,6 @@ void CampManager::recv_force_donate_success_s2c(const qz_net::force_donate_succe
 
 void CampManager::recv_mainland_error_s2c(const qz_net::mainland_error_s2c& msg) {
     flyWordManager().showSystemError(msg.err_no);
-}
-
-void CampManager::recv_mainland_position_left_s2c(const qz_net::mainland_position_left_s2c& msg) {
-    LoggerHelper::WarningF("camp: the mainland appointment window is not available; the free places for {} are "
-                           "not shown",
-                           msg.roleid);
 }
 
 int32_t CampManager::getLeftCdJoinTime() const {

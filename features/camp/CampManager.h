@@ -89,7 +89,6 @@ public:
         onReceMainlandPositionList(msg);
     }
     void recv_mainland_error_s2c(const qz_net::mainland_error_s2c& msg);
-    void recv_mainland_position_left_s2c(const qz_net::mainland_position_left_s2c& msg);
 
     void send_force_query_info_c2s(int32_t force) { m_packet.send_force_query_info_c2s(force); }
     void send_force_join_c2s(int32_t force) { m_packet.send_force_join_c2s(force); }
