@@ -21,7 +21,7 @@ sys.path.insert(0, HERE)
 import prefab  # noqa: E402
 
 # The features with a layout description.
-FEATURES = ("mainui", "chat", "tech", "world_map", "campaign", "login", "arena", "league", "treasures", "league_war", "camp", "dungeon", "guild", "guild_boss", "guild_escort", "evaluate", "lord", "heroes", "hero_window", "mounts", "equipment", "friends", "mail", "social_rewards", "guild_help", "guild_bounty", "shops", "charging", "activity", "activity_panels", "vip", "account_binding", "rankings", "racing", "score_table", "gold_egg", "guild_quests", "offers", "guild_war", "sign_in", "lucky_wheel", "achievements", "speedup_gift", "activity_gifts")
+FEATURES = ("mainui", "chat", "tech", "world_map", "campaign", "login", "arena", "league", "treasures", "league_war", "camp", "dungeon", "guild", "guild_boss", "guild_escort", "evaluate", "lord", "heroes", "hero_window", "mounts", "equipment", "friends", "mail", "social_rewards", "guild_help", "guild_bounty", "shops", "charging", "activity", "activity_panels", "vip", "account_binding", "rankings", "racing", "score_table", "gold_egg", "guild_quests", "offers", "guild_war", "sign_in", "lucky_wheel", "achievements", "speedup_gift", "activity_gifts", "settings", "city", "player")
 
 
 def description(feature):

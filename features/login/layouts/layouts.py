@@ -1,7 +1,10 @@
 """The login feature's window layouts: the server list (content/Prefabs/UI/ServerList/
 NewServerList.prefab), the announcements (content/Prefabs/UI/Notice/NoticeWnd.prefab) and the
 account window (content/Prefabs/UI/Login/Login_main.prefab), the login background
-(content/Prefabs/UI/Login/LoginBg.prefab) and the login window (content/Prefabs/UI/Login/Login.prefab).
+(content/Prefabs/UI/Login/LoginBg.prefab), the login window (content/Prefabs/UI/Login/Login.prefab),
+the visitor box (content/Prefabs/UI/Login/LoginVisitMsgBox.prefab), the registration gift
+(content/Prefabs/UI/LoginRegistGift/LoginGiftWnd.prefab) and the scene change sheet
+(content/Prefabs/UI/Loading/LoadingTransferWnd.prefab).
 Written by tools/layouts/make_layouts.py.
 """
 
@@ -181,6 +184,47 @@ def login_wnd():
     return node("Login", None, [panel(1), widget(1136, 640)], [main])
 
 
+def login_visit_msg_box():
+    return node("LoginVisitMsgBox", None, [panel(3), widget(600, 340)], [
+        node("bgsp", None, [sprite("common_popup_bg", 600, 340), collider(600, 340)], [
+            node("desLb", (0, 60), [label(size=22, w=520, h=120)]),
+            node("Bottom", (0, -110), None, [
+                node("BtnOk", (120, 0), tap(160, 60, "btn_yellow"), [node("SureLabel", None, [label()])]),
+                node("BtnCancel", (-120, 0), tap(160, 60, "btn_blue"), [node("CancelLabel", None, [label()])]),
+            ]),
+        ]),
+    ])
+
+
+def login_gift_wnd():
+    def field(name, y):
+        return node(name, (0, y), None, [
+            node("Editor", None, [label(size=22, w=360, h=50), {"type": "UIInput", "characterLimit": 0},
+                                  collider(360, 50)]),
+        ])
+
+    def res(i):
+        # The slot's sprite shows the resource, "count" how much of it.
+        return node("res%d" % i, (-240 + 120 * i, -150), [sprite("icon_res", 50, 50, 3)],
+                    [node("count", (0, -40), [label(size=18)])])
+    return node("LoginGiftWnd", None, [panel(1), widget(800, 560)], [
+        node("bg", None, [sprite("common_popup_bg", 800, 560), collider(800, 560)]),
+        node("btnClose", (370, 250), tap(60, 60, "btn_close")),
+        field("account", 150), field("password", 80), field("password_confirm", 10), field("mobile", -60),
+        res(1), res(2), res(3),
+        node("btnRegist", (0, -230), tap(200, 64, "btn_yellow"), [node("btnLb", None, [label()])]),
+    ])
+
+
+def loading_transfer_wnd():
+    # The black sheet slides in over the screen and out again.
+    return node("LoadingTransferWnd", None, [panel(10), widget(1136, 640)], [
+        node("Node", None, None, [node("BlackSp", None, [sprite("jiugongge_hei", 1136, 640)])]),
+    ])
+
+
 def layouts(_ui_root):
     return {"ServerList/NewServerList": server_list_wnd(), "Notice/NoticeWnd": notice_wnd(),
-            "Login/Login_main": login_main(), "Login/LoginBg": login_bg(), "Login/Login": login_wnd()}
+            "Login/Login_main": login_main(), "Login/LoginBg": login_bg(), "Login/Login": login_wnd(),
+            "Login/LoginVisitMsgBox": login_visit_msg_box(), "LoginRegistGift/LoginGiftWnd": login_gift_wnd(),
+            "Loading/LoadingTransferWnd": loading_transfer_wnd()}

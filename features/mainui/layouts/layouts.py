@@ -1,9 +1,10 @@
 """The main screen's layouts under content/Prefabs/UI/MainUI/: the main screen ("MainUI"), its
 mini-chat placeholder ("MiniChat") and the city panel with the name-plate template ("MainPanel");
-the main screen also carries the quest tip's node. Written by tools/layouts/make_layouts.py.
+the main screen also carries the quest tip's node. The two shared reward box previews under
+content/Prefabs/UI/MessageBox/. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, label, node, prefab_children, sprite, tap, widget
+from prefab import collider, label, node, panel, prefab_children, sprite, tap, widget
 
 
 def mini_chat_children(ui_root):
@@ -218,9 +219,41 @@ def main_panel():
     return node("MainPanel", None, [widget(1136, 640)], [plate])
 
 
+# ---------------------------------------------------------------- reward box previews
+
+def box_reward_bode(extra):
+    """The shared body of the two box previews: title, close and take buttons and the item row
+    ("itemform", where copies of the item cell are laid out)."""
+    return node("bode", None, None, [
+        node("bgsp", None, [sprite("jiugongge_di", 760, 480)]),
+        node("titleLb", (0, 210), [label(size=26)]),
+        node("closeBtn", (360, 210), tap(64, 64, "btn_close")),
+        node("itemform", (0, 60)),
+        node("getBtn", (0, -180), tap(160, 60, "btn_yellow"), [node("btnLb", None, [label()])]),
+    ] + extra)
+
+
+def common_reward_box_wnd():
+    return node("CommonRewardBoxWnd", None, [panel(0), widget(1136, 640)], [box_reward_bode([
+        node("conditionLb", (0, -110), [label(size=18, w=600)]),
+        # More items than a row holds scroll in a list.
+        node("contentview", (-350, 170), [widget(700, 420)], active=False),
+    ])])
+
+
+def common_reward_box_with_random_wnd():
+    return node("CommonRewardBoxWithRandomWnd", None, [panel(0), widget(1136, 640)], [box_reward_bode([
+        node("random", (250, 60), None, [node("randombtn", None, tap(100, 100, "btn_round"))], active=False),
+        node("tipsLb", (0, -110), [label(size=18, w=600)]),
+        node("hadgetLb", (0, -180), [label(size=20)], active=False),
+    ])])
+
+
 def layouts(ui_root):
     return {
         "MainUI/MainUI": main_ui(ui_root),
         "MainUI/MiniChat": mini_chat(ui_root),
         "MainUI/MainPanel": main_panel(),
+        "MessageBox/CommonRewardBoxWnd": common_reward_box_wnd(),
+        "MessageBox/CommonRewardBoxWithRandomWnd": common_reward_box_with_random_wnd(),
     }

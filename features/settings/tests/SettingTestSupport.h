@@ -1,7 +1,7 @@
 #pragma once
-// The settings feature on the window framework's blank layouts: the player state's managers and
-// the settings manager in the registry, its set-up installed, a fresh device store, and the
-// settings hooks recorded.
+// The settings feature on the window framework with the layouts content/ ships (a missing child
+// fails the test): the player state's managers and the settings manager in the registry, its
+// set-up installed, a fresh device store, and the settings hooks recorded.
 #include "features/player/tests/PlayerTestSupport.h"
 
 #include "engine/PlayerPrefs.h"

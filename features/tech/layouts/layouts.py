@@ -1,4 +1,5 @@
-"""The technology windows' layouts under content/Prefabs/UI/Tech/ and the alchemy windows' under
+"""The technology windows' layouts under content/Prefabs/UI/Tech/ (and their running research's bar
+under content/Prefabs/UI/Buildings/Construct/) and the alchemy windows' under
 content/Prefabs/UI/Alchemy/. Written by tools/layouts/make_layouts.py.
 """
 
@@ -209,6 +210,24 @@ def alchemy_multi_use_wnd():
     ])
 
 
+def construct_queue():
+    """The running research's bar under a technology window: its give-up and action buttons sit at
+    the first or the second pair of places, as the window shows it."""
+    return node("Constructqueue", None, [widget(500, 80)], [
+        node("Bar", None, None, [
+            node("barsp", None, [sprite("jiugongge_dadutiao_tiaohuang", 300, 24),
+                                 {"type": "UIProgressBar", "value": 0}]),
+            lb("nameLb", (-100, 24), 18),
+            lb("lefttimeLb", (100, 24), 18),
+        ]),
+        button("quitBtn", "jiugongge_anniu_hong", 60, 60, (-200, 0)),
+        button("actionBtn", "jiugongge_anniu_huang", 120, 60, (200, 0), [sp("iconsp", "jiasu", 30, 30, (-40, 0)),
+                                                                          lb("btnLb", (10, 0))]),
+        node("quitpos_1", (-200, 0)), node("actionpos_1", (200, 0)),
+        node("quitpos_2", (-180, -40)), node("actionpos_2", (180, -40)),
+    ])
+
+
 def layouts(_ui_root):
     return {
         "Tech/TechHeroListWnd": tech_hero_list_wnd(),
@@ -219,6 +238,7 @@ def layouts(_ui_root):
         "Tech/TechInfoWnd": tech_info_wnd(),
         "Tech/TechDetailWnd": tech_detail_wnd(),
         "Tech/TechBuildingWnd": tech_building_wnd(),
+        "Buildings/Construct/Constructqueue": construct_queue(),
         "Alchemy/AlchemyDrugWnd": alchemy_drug_wnd(),
         "Alchemy/BuildingAlchemyWnd": alchemy_wnd(),
         "Alchemy/AlchemyMultiUseWnd": alchemy_multi_use_wnd(),

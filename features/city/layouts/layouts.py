@@ -1,0 +1,63 @@
+"""The city's windows: the new area window under content/Prefabs/UI/AreaUnlock/ and the attribute
+boost list under content/Prefabs/UI/AttrAdd/. Written by tools/layouts/make_layouts.py.
+"""
+
+from prefab import collider, label, node, panel, sprite, tap, widget
+
+
+def lb(name, pos=None, size=20, w=100, h=30):
+    return node(name, pos, [label(size=size, w=w, h=h)])
+
+
+def sp(name, spr, w, h, pos=None, children=None):
+    return node(name, pos, [sprite(spr, w, h)], children)
+
+
+def button(name, spr, w, h, pos=None, children=None):
+    return node(name, pos, tap(w, h, spr), children)
+
+
+def scroll(w, h, pos=None, name="contentview", children=None):
+    """A clipped list: the grid's content node under its panel."""
+    return node(name, pos, [panel(2, (w, h)), {"type": "UIScrollView", "movement": "Vertical"}],
+                [node("content", (-w // 2, h // 2), [widget(w, 10)], children)])
+
+
+def window(name, children, w=1136, h=640):
+    return node(name, None, [panel(0), widget(w, h)], children)
+
+
+def area_unlock_new_area_open_wnd():
+    # The background and content heights grow by a row for each further row of buildings.
+    return window("AreaUnlockNewAreaOpenWnd", [
+        node("Node", None, None, [
+            node("bgtexture", None, [{"type": "UITexture", "depth": 1, "width": 700, "height": 420}]),
+            sp("contentsp", "jiugongge_di2", 640, 200, (0, -20)),
+            lb("titleLb", (0, 180), 26),
+            button("closebtn", "jiugongge_guanbi", 64, 64, (330, 180)),
+            lb("opentipsLb", (0, 120), 22, w=600),
+            lb("tipsLb", (0, -170), 18, w=600),
+            node("buildingpos", (-240, 40)),
+            node("buildingcell", None, [widget(120, 140)], [
+                sp("buildsp", "jianzhu_1", 100, 100),
+                lb("nameLb", (0, -60), 18),
+            ], active=False),
+        ]),
+    ])
+
+
+def attr_add_show_wnd():
+    return window("AttrAddShowWnd", [
+        sp("bgsp", "jiugongge_di", 640, 420),
+        lb("titleLb", (0, 180), 26),
+        button("closeBtn", "jiugongge_guanbi", 64, 64, (300, 180)),
+        scroll(560, 320, (0, -20)),
+        node("showcell", None, [widget(110, 110), collider(110, 110)], [node("itempos")], active=False),
+    ])
+
+
+def layouts(ui_root):
+    return {
+        "AreaUnlock/AreaUnlockNewAreaOpenWnd": area_unlock_new_area_open_wnd(),
+        "AttrAdd/AttrAddShowWnd": attr_add_show_wnd(),
+    }

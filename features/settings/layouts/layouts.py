@@ -1,0 +1,240 @@
+"""The settings feature's windows: the settings, renaming, gift-code and language windows under
+content/Prefabs/UI/Setting/, the main tower and lord information windows under
+content/Prefabs/UI/Buildings/MainTower/, the tips (explanation, mount skill, translation, game
+services, items, skills) and the developer's test window. Written by tools/layouts/make_layouts.py.
+"""
+
+from prefab import collider, label, node, panel, sprite, tap, widget
+
+
+def lb(name, pos=None, size=20, w=100, h=30, active=True):
+    return node(name, pos, [label(size=size, w=w, h=h)], active=active)
+
+
+def sp(name, spr, w, h, pos=None, children=None, active=True):
+    return node(name, pos, [sprite(spr, w, h)], children, active)
+
+
+def button(name, spr, w, h, pos=None, children=None, active=True):
+    return node(name, pos, tap(w, h, spr), children, active)
+
+
+def text_button(name, pos=None, label_name="btnLb", spr="jiugongge_anniu_huang"):
+    return button(name, spr, 160, 60, pos, [lb(label_name)])
+
+
+def close_button(name="closebtn", pos=(420, 250)):
+    return button(name, "jiugongge_guanbi", 64, 64, pos)
+
+
+def text_input(name, w, h, pos=None):
+    return node(name, pos, [label(w=w, h=h), {"type": "UIInput", "characterLimit": 0}, collider(w, h)])
+
+
+def scroll(w, h, pos=None, name="contentview", children=None):
+    """A clipped list: the grid's content node under its panel."""
+    return node(name, pos, [panel(2, (w, h)), {"type": "UIScrollView", "movement": "Vertical"}],
+                [node("content", (-w // 2, h // 2), [widget(w, 10)], children)])
+
+
+def window(name, children, w=1136, h=640):
+    return node(name, None, [panel(0), widget(w, h)], children)
+
+
+def slip(name, pos):
+    """A sliding on/off switch: its sprite shows the state."""
+    return node(name, pos, tap(120, 50, "shezhi_kai"))
+
+
+# ---------------------------------------------------------------- settings
+
+def setting_wnd():
+    return window("SettingWnd", [
+        sp("bgsp", "jiugongge_di", 900, 560),
+        lb("titleLb", (0, 250), 26),
+        close_button(),
+        node("sound", (0, 110), [widget(800, 200)], [
+            lb("soundtitleLb", (0, 80), 22),
+            lb("effectsoundstrLb", (-300, 20)), slip("effectsoundbtn", (-120, 20)),
+            lb("bgsoundstrLb", (100, 20)), slip("bgsoundbtn", (280, 20)),
+            lb("performanceLb", (-300, -50)), slip("performancebtn", (-120, -50)),
+        ]),
+        node("send", (0, -120), [widget(800, 200)], [
+            lb("sendtitleLb", (0, 80), 22),
+            lb("phyfillstrLb", (-300, 20)), slip("phyfillbtn", (-120, 20)),
+            lb("phygetstrLb", (100, 20)), slip("phygetbtn", (280, 20)),
+        ]),
+    ])
+
+
+def change_name_wnd():
+    return window("ChangeNameWnd", [
+        sp("bgsp", "jiugongge_di", 600, 400),
+        lb("titleLb", (0, 170), 26),
+        close_button(pos=(280, 170)),
+        lb("curnamestrLb", (-150, 90)), lb("curnameLb", (40, 90)),
+        lb("newnamestrLb", (-150, 20)), text_input("Input", 300, 50, (60, 20)),
+        lb("cardStrLb", (-150, -50)), lb("numLb", (40, -50)),
+        text_button("sureBtn", (0, -140)),
+    ])
+
+
+def change_name_tip_wnd():
+    return window("ChangeNameTipWnd", [
+        sp("bgsp", "jiugongge_di", 560, 340),
+        lb("titleLb", (0, 140), 26),
+        close_button(pos=(260, 140)),
+        lb("tipLb", (0, 50), w=460, h=60),
+        node("cost", (0, -20), None, [sp("costSp", "jinbi", 30, 30, (-40, 0)), lb("costLb", (10, 0))]),
+        text_button("sureBtn", (120, -110)),
+        text_button("cancleBtn", (-120, -110), "CancelLabel"),
+    ])
+
+
+def gift_code_wnd():
+    return window("GiftCodeWnd", [
+        sp("bgsp", "jiugongge_di", 600, 360),
+        sp("titlesp", "jiugongge_biaoti", 300, 50, (0, 150), [lb("titleLb", size=26)]),
+        close_button(pos=(280, 150)),
+        node("content", None, None, [
+            text_input("Input", 400, 50, (0, 30)),
+            text_button("surebtn", (0, -90)),
+        ]),
+    ])
+
+
+def language_cell():
+    return node("Languagecell", None, [widget(412, 62)], [
+        node("bgsp", None, [sprite("yuyan_weixuanzhong", 400, 56), collider(400, 56)]),
+        lb("nameLb", size=22),
+    ], active=False)
+
+
+def language_setting_wnd():
+    return window("LanguageSettingWnd", [
+        node("node", None, None, [
+            sp("bgsp", "jiugongge_di", 900, 600),
+            lb("titleLb", (0, 270), 26),
+            close_button("closeBtn", (430, 270)),
+            scroll(840, 490, (0, -20)),
+        ]),
+        language_cell(),
+    ])
+
+
+# ---------------------------------------------------------------- main tower
+
+def main_tower_wnd():
+    return window("MainTowerWnd", [
+        node("topTitleGo", (0, 290), [widget(1136, 60)]),
+        node("infoNodePosGo", (240, 60), [widget(400, 300)]),
+        lb("tipsLb", (240, -150), 18, w=400, h=60),
+        button("lordInfoBtn", "jiugongge_anniu_lan", 160, 60, (60, -240), [lb("btnLb")]),
+        button("magicHouseBtn", "jiugongge_anniu_lan", 160, 60, (240, -240), [lb("magicHoseBtnLb")]),
+        button("libraryBtn", "jiugongge_anniu_lan", 160, 60, (420, -240), [lb("libraryBtnLb")]),
+    ])
+
+
+def lord_info_cell():
+    return node("LordInfoCell", None, [widget(153, 91)], [
+        sp("infoSp", "ziyuan_1", 60, 60, (-50, 0)),
+        lb("curHaveHintLb", (30, 30), 16), lb("curHaveLb", (100, 30), 16),
+        lb("perHourEarnHintLb", (30, 0), 16), lb("perHourEarnLb", (100, 0), 16),
+        lb("totalHintLb", (30, -30), 16), lb("totalLb", (100, -30), 16),
+    ], active=False)
+
+
+def lord_info_wnd():
+    return window("LordInfoWnd", [
+        sp("bgsp", "jiugongge_di", 900, 560),
+        lb("titleLb", (0, 250), 26),
+        close_button(pos=(430, 250)),
+        sp("rolebgsp", "jiugongge_di2", 360, 460, (-220, -20), [
+            sp("roleiconbg", "touxiangkuang", 110, 110, (0, 140), [
+                sp("roleicon", "touxiang_1", 100, 100),
+                sp("levelLbBgSp", "dengjidi", 40, 24, (-40, -40)),
+                lb("levelLb", (-40, -40), 16),
+            ]),
+            lb("rolenameLb", (0, 60), 22),
+            button("changenameBtn", "gaiming", 50, 50, (130, 60)),
+            button("changeiconBtn", "genghuan", 50, 50, (60, 160)),
+            sp("titleSp", "1zjm_huizhang0", 40, 40, (-100, 10)),
+            lb("roletitleLb", (-40, 10)),
+            lb("vipLevelLb", (60, 10)),
+            lb("guildstrLb", (-120, -40)),
+            lb("guildLb", (0, -40)),
+        ]),
+        scroll(240, 180, (200, -20)),
+        lord_info_cell(),
+    ])
+
+
+# ---------------------------------------------------------------- tips
+
+def explain_wnd():
+    return window("ExplainWnd", [
+        sp("bgsp", "jiugongge_di", 640, 520),
+        lb("titleLb", (0, 230), 26),
+        button("btnClose", "jiugongge_guanbi", 64, 64, (300, 230)),
+        scroll(560, 400, (0, -20), children=[lb("explainLb", (280, -20), 20, w=540, h=30)]),
+    ])
+
+
+def ride_skill_info_tip():
+    def level(name, pos, active=True):
+        return node(name, pos, None, [lb("skilllevelLb", (-150, 0)), lb("skillleffectLb", (-150, -30), 18, w=300)],
+                    active=active)
+    return window("RideSkillInfoTip", [
+        sp("bgsp", "jiugongge_tips", 360, 120, children=[level("current", (0, -20)), level("next", (0, -80))]),
+    ], w=360, h=120)
+
+
+def text_tip(name, labels):
+    """A tip: its background grows with the text below the first label."""
+    kids = [lb(n, (-150, -20 - 30 * i), 18 if i else 22, w=300) for i, n in enumerate(labels)]
+    return window(name, [sp("bgsp", "jiugongge_tips", 360, 120, children=kids)], w=360, h=120)
+
+
+def translat_tips():
+    return window("TranslatTips", [
+        node("OpText", None, [widget(240, 60)], [
+            button("TransBtn", "jiugongge_anniu_lan", 110, 50, (-60, 0), [lb("Label")]),
+            button("CopyBtn", "jiugongge_anniu_lan", 110, 50, (60, 0), [lb("Label")]),
+        ]),
+    ])
+
+
+def google_tip():
+    return window("GoogleTip", [
+        node("posform", None, [widget(240, 220)], [
+            sp("bgsp", "jiugongge_tips", 240, 220),
+            text_button("loginBtn", (0, 70)),
+            text_button("achieveBtn", (0, 0)),
+            text_button("rankBtn", (0, -70)),
+        ]),
+    ])
+
+
+def test_wnd():
+    return window("WorldPanel", [button("closeBtn", "jiugongge_guanbi", 64, 64, (520, 280))])
+
+
+def layouts(ui_root):
+    return {
+        "Setting/SettingWnd": setting_wnd(),
+        "Setting/ChangeNameWnd": change_name_wnd(),
+        "Setting/ChangeNameTipWnd": change_name_tip_wnd(),
+        "Setting/GiftCodeWnd": gift_code_wnd(),
+        "Setting/LanguageSettingWnd": language_setting_wnd(),
+        "Buildings/MainTower/MainTowerWnd": main_tower_wnd(),
+        "Buildings/MainTower/LordInfoWnd": lord_info_wnd(),
+        "MessageBox/ExplainWnd": explain_wnd(),
+        "MessageBox/GoogleTip": google_tip(),
+        "Ride/RideSkillInfoTip": ride_skill_info_tip(),
+        "MessageBox/ExplainTip": text_tip("ExplainTip", ["explaintitleLb", "explainLb"]),
+        "Item/ItemInfoTip": text_tip("ItemInfoTip", ["itemnameLb", "itemcountLb", "itemdesLb"]),
+        # The lord's skills and the library's books share this tip.
+        "EmBattle/EmBattleSkillInfoTip": text_tip("EmBattleSkillInfoTip", ["skillnameLb", "skillleffectLb"]),
+        "Chat/TranslatTips": translat_tips(),
+        "College/WorldPanel": test_wnd(),
+    }
