@@ -1,4 +1,4 @@
-"""The charge window under content/Prefabs/UI/Charge/ (title, close and VIP effect buttons, the four
+"""The charge window under content/Prefabs/UI/Charge/ (NewChargeWnd: title, close and VIP effect buttons, the four
 tab buttons with the sale badge, the four pages, the charge cell with its front and back faces and
 the gem-shop page with its tag buttons and goods cell). Written by tools/layouts/make_layouts.py.
 """
@@ -134,6 +134,6 @@ def first_charge_wnd():
 
 def layouts(ui_root):
     # The VIP page carries the VIP feature's panel, whose layout that feature writes.
-    return {"Charge/ChargeWnd": charge_wnd(prefab_children(ui_root, "Charge", "VipPanel.prefab")),
+    return {"Charge/NewChargeWnd": charge_wnd(prefab_children(ui_root, "Charge", "VipPanel.prefab")),
             "Charge/ChargeSuccessWnd": charge_success_wnd(),
             "Charge/FirstChargeWnd": first_charge_wnd()}
