@@ -9,6 +9,7 @@
 #include "features/items/ItemVo.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/shops/BlackBuyWnd.h"
+#include "features/shops/CollegeShop.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
 #include "protocol/activity_gift.h"
@@ -84,6 +85,15 @@ void registerBlackMarketWindows() {
                     argAt<int32_t>(list, 0, 0), kind, std::move(goods));
     };
     registerWindow<BlackBuyWnd>(BUY_WND, WindowLayer::Wnd, &BlackMarketManager::m_buywnd, std::move(buy));
+
+    LayoutWindowCalls<CollegeShopWnd> college;
+    college.opened = [](CollegeShopWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args&) {
+        wnd.setData(objs.size() > 1 ? objs[1] : nullptr);
+    };
+    // The server keeps the purchase feed coming while the window is open; closing stops it.
+    college.closed = [](const Args&) { blackMarketManager().send_bm_college_close_wnd_c2s(); };
+    registerWindow<CollegeShopWnd>(CollegeShopWnd::NAME, WindowLayer::Wnd, &BlackMarketManager::m_collegetshopwnd,
+                                   std::move(college));
 }
 
 void BlackMarketManager::send_bm_college_query_item_c2s() {
@@ -191,6 +201,9 @@ int64_t BlackMarketManager::getCollegeShopGoodPrice(int32_t protoid) const {
 }
 
 void BlackMarketManager::onDisCountActChange() {
+    if (m_collegetshopwnd) {
+        m_collegetshopwnd->onDisCountActUpdate();
+    }
     if (Global::uiCenterMgr) {
         uiCenterManager().UpdataTips("BlackActivity", false);
     }
@@ -224,7 +237,9 @@ void BlackMarketManager::recv_bm_college_item_details_s2c(const qz_net::bm_colle
     for (const auto& d : msg.deal_list) {
         m_data.m_collegeshopDeals.push_back({d.roleid, d.rolename, d.protoid});
     }
-    openShopWnd(COLLEGE_SHOP);
+    if (!m_collegetshopwnd) {
+        openShopWnd(COLLEGE_SHOP);
+    }
 }
 
 void BlackMarketManager::recv_bm_college_item_details_update_s2c(
@@ -235,10 +250,16 @@ void BlackMarketManager::recv_bm_college_item_details_update_s2c(
             vo->setLeftTime(g.left_sec);
         }
     }
+    if (m_collegetshopwnd) {
+        m_collegetshopwnd->refreshWnd();
+    }
 }
 
 void BlackMarketManager::recv_bm_college_add_buy_detail_s2c(const qz_net::bm_college_add_buy_detail_s2c& msg) {
     m_data.m_collegeshopDeals.push_back({msg.deal_detail.roleid, msg.deal_detail.rolename, msg.deal_detail.protoid});
+    if (m_collegetshopwnd) {
+        m_collegetshopwnd->addNewDeal(m_data.m_collegeshopDeals.back());
+    }
 }
 
 void BlackMarketManager::recv_bm_stone_item_details_s2c(const qz_net::bm_stone_item_details_s2c& msg) {
@@ -267,8 +288,13 @@ void BlackMarketManager::recv_bm_sundry_item_update_s2c(const qz_net::bm_sundry_
 }
 
 void BlackMarketManager::recv_bm_buy_success_s2c(const qz_net::bm_buy_success_s2c& msg) {
-    if (msg.bm_type == COLLEGE_SHOP && popWindowManager().isOpen(COUNT_WND)) {
-        popWindowManager().hide(COUNT_WND, {});
+    if (msg.bm_type == COLLEGE_SHOP) {
+        if (m_collegetshopwnd) {
+            m_collegetshopwnd->onBuySuccess();
+        }
+        if (popWindowManager().isOpen(COUNT_WND)) {
+            popWindowManager().hide(COUNT_WND, {});
+        }
     }
     if (msg.bm_type == RES_SHOP) {
         popWindowManager().hide(BUY_WND, {});

@@ -35,6 +35,7 @@ namespace kt {
 
 class BlackMarketManager;
 class BlackBuyWnd;
+class CollegeShopWnd;
 class ItemVo;
 
 class BlackMarketPacket {
@@ -126,6 +127,7 @@ public:
     const BlackMarketData& data() const { return m_data; }
 
     engine::Ref<BlackBuyWnd> m_buywnd;
+    engine::Ref<CollegeShopWnd> m_collegetshopwnd;
 
 private:
     void hideBuyWnd();

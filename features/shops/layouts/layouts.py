@@ -51,6 +51,63 @@ def buy_money_wnd():
     ])
 
 
+def list_node(name, w, h, pos=None):
+    return node(name, pos, [panel(2, clip=(w, h))], [node("content")])
+
+
+def feed():
+    return node("left", (-400, 0), [panel(4)], [
+        node("ContentCell", None, [widget(380, 30)], [
+            node("content", None, [widget(380, 30)]),
+            lb("textLb", size=18),
+        ], active=False),
+        node("allform", None, None, [
+            node("top", (0, 260), [panel(7)], [node("closeBtn", (170, 0), tap(50, 50, "btn_close"))]),
+            list_node("list", 380, 490, (0, 0)),
+        ], active=False),
+        node("smallform", (0, -250), None, [
+            node("bgBtn", None, tap(380, 60, "xueyuan_di")),
+            list_node("list", 380, 60),
+        ]),
+    ])
+
+
+def college_goods_cell():
+    return node("GoodsCell", None, [widget(130, 120)], [
+        node("itemPos"),
+        node("sellout", (0, 0), [sprite("sc_shouqing", 100, 40)], [lb("Label", size=16)], active=False),
+    ], active=False)
+
+
+def college_shop_wnd():
+    return node("CollegeShopWnd", None, [panel(0), widget(1136, 640)], [
+        node("top", (0, 290)),
+        node("title", (-300, 240), None, [lb("Label", size=24)]),
+        node("closeBtn", (530, 290), tap(60, 60, "btn_close")),
+        feed(),
+        list_node("strip", 620, 120, (120, -220)),
+        college_goods_cell(),
+        lb("refreshLb", (120, -290), 18),
+        node("info", (120, 40), None, [
+            node("itemPos", (-220, 120)),
+            lb("nameLb", (-60, 160), 22),
+            lb("typeLb", (100, 160), 18),
+            node("attrform", (-60, 100), None, [lb("attrLb", size=18)]),
+            node("introform", (-60, 60), [panel(3, clip=(586, 120)), widget(586, 100)], [lb("introLb", size=18)]),
+            node("leftform", (-60, -40), None, [lb("captionLb", (0, 0), 18), lb("countLb", (100, 0), 18)]),
+            lb("onceLb", (-60, -40), 18),
+            node("priceSp", (-40, -90), [sprite("icon_gold", 30, 30)]),
+            lb("priceLb", (10, -90), 20),
+            node("buyBtn", (200, -90), tap(160, 60, "btn_yellow"), [lb("btnLb")]),
+            lb("timeLb", (200, -90), 20, active=False),
+            lb("selloutLb", (200, -90), 20, active=False),
+            node("previewBtn", (200, 0), tap(140, 50, "btn_blue"), [lb("btnLb")], active=False),
+            lb("saleLb", (-220, 200), 18, active=False),
+        ]),
+    ])
+
+
 def layouts(ui_root):
     return {"BlackMarket/BuyGoodsWnd": buy_goods_wnd(),
+            "BlackMarket/CollegeShopWnd": college_shop_wnd(),
             "MessageBox/BuyMoneyWnd": buy_money_wnd()}
