@@ -10,6 +10,7 @@
 #include "features/mainui/UICenterManager.h"
 #include "features/shops/BlackBuyWnd.h"
 #include "features/shops/CollegeShop.h"
+#include "features/shops/MallShopWnd.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
 #include "protocol/activity_gift.h"
@@ -94,6 +95,13 @@ void registerBlackMarketWindows() {
     college.closed = [](const Args&) { blackMarketManager().send_bm_college_close_wnd_c2s(); };
     registerWindow<CollegeShopWnd>(CollegeShopWnd::NAME, WindowLayer::Wnd, &BlackMarketManager::m_collegetshopwnd,
                                    std::move(college));
+
+    LayoutWindowCalls<MallShopWnd> mall;
+    mall.opened = [](MallShopWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args&) {
+        wnd.setData(objs.size() > 1 ? objs[1] : nullptr);
+    };
+    registerWindow<MallShopWnd>(MallShopWnd::NAME, WindowLayer::Wnd, &BlackMarketManager::m_mallshopwnd,
+                                std::move(mall));
 }
 
 void BlackMarketManager::send_bm_college_query_item_c2s() {
@@ -276,13 +284,20 @@ void BlackMarketManager::recv_bm_sundry_item_details_s2c(const qz_net::bm_sundry
     for (const auto& i : msg.items) {
         m_data.m_mallshopgoods.push_back({i.id, i.can_buy});
     }
-    openShopWnd(MALL_SHOP);
+    if (m_mallshopwnd) {
+        m_mallshopwnd->refreshWnd();
+    } else {
+        openShopWnd(MALL_SHOP);
+    }
 }
 
 void BlackMarketManager::recv_bm_sundry_item_update_s2c(const qz_net::bm_sundry_item_update_s2c& msg) {
     m_data.m_mall_left.set(msg.left_sec);
     if (MallShopVo* vo = m_data.mallGood(msg.item.id)) {
         vo->p_canbuy = msg.item.can_buy;
+    }
+    if (m_mallshopwnd) {
+        m_mallshopwnd->refreshoneItemWnd(msg.item.id);
     }
     hideBuyWnd();
 }
@@ -295,6 +310,9 @@ void BlackMarketManager::recv_bm_buy_success_s2c(const qz_net::bm_buy_success_s2
         if (popWindowManager().isOpen(COUNT_WND)) {
             popWindowManager().hide(COUNT_WND, {});
         }
+    }
+    if (msg.bm_type == MALL_SHOP && m_mallshopwnd) {
+        m_mallshopwnd->onBuySuccess();
     }
     if (msg.bm_type == RES_SHOP) {
         popWindowManager().hide(BUY_WND, {});

@@ -36,6 +36,7 @@ namespace kt {
 class BlackMarketManager;
 class BlackBuyWnd;
 class CollegeShopWnd;
+class MallShopWnd;
 class ItemVo;
 
 class BlackMarketPacket {
@@ -128,6 +129,7 @@ public:
 
     engine::Ref<BlackBuyWnd> m_buywnd;
     engine::Ref<CollegeShopWnd> m_collegetshopwnd;
+    engine::Ref<MallShopWnd> m_mallshopwnd;
 
 private:
     void hideBuyWnd();

@@ -107,7 +107,39 @@ def college_shop_wnd():
     ])
 
 
+def mall_cell():
+    return node("MallCell", None, [widget(234, 244)], [
+        node("bgBtn", None, tap(220, 230, "shop_cell_bg")),
+        node("itemPos", (0, 30)),
+        lb("nameLb", (0, -50), 18),
+        node("priceSp", (-30, -90), [sprite("icon_gold", 30, 30)]),
+        lb("priceLb", (10, -90), 18),
+        node("sellout", None, [sprite("sc_shouqing", 120, 50)], [lb("Label", size=18)], active=False),
+    ], active=False)
+
+
+def mall_shop_wnd():
+    return node("MallShopWnd", None, [panel(0), widget(1136, 640)], [
+        node("buytitleform", (300, 290)),
+        node("title", (-300, 240), None, [lb("Label", size=24)]),
+        node("closeBtn", (530, 290), tap(60, 60, "btn_close")),
+        list_node("grid", 680, 430, (120, 20)),
+        mall_cell(),
+        node("refresh", (120, -250), None, [
+            lb("tipLb", (-250, 0), 18),
+            lb("timeLb", (-120, 0), 18),
+            lb("freecountLb", (60, 0), 18),
+            node("costform", (60, 0), None, [
+                node("priceSp", (-20, 0), [sprite("icon_gold", 30, 30)]),
+                lb("priceLb", (20, 0), 18),
+            ], active=False),
+            node("refreshBtn", (220, 0), tap(160, 60, "btn_yellow"), [lb("btnLb")]),
+        ]),
+    ])
+
+
 def layouts(ui_root):
     return {"BlackMarket/BuyGoodsWnd": buy_goods_wnd(),
             "BlackMarket/CollegeShopWnd": college_shop_wnd(),
+            "BlackMarket/MallShopWnd": mall_shop_wnd(),
             "MessageBox/BuyMoneyWnd": buy_money_wnd()}
