@@ -9,6 +9,7 @@
 #include "features/items/ItemVo.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/shops/BlackBuyWnd.h"
+#include "features/shops/BlackMarketUIWnd.h"
 #include "features/shops/CollegeShop.h"
 #include "features/shops/MallShopWnd.h"
 #include "net/NetMsgDispatch.h"
@@ -78,6 +79,13 @@ BlackMarketPacket::BlackMarketPacket(BlackMarketManager* mgr) : m_mgr(mgr) {
 BlackMarketManager::BlackMarketManager() : m_packet(this) {}
 
 void registerBlackMarketWindows() {
+    WindowCalls<BlackMarketUIWnd> hall;
+    hall.opened = [](BlackMarketUIWnd& wnd, const Args& list) {
+        wnd.setPreOpenDetail(list.empty() ? -1 : argAt<int32_t>(list, 0, -1));
+    };
+    registerWindow<BlackMarketUIWnd>(BlackMarketUIWnd::NAME, WindowLayer::Wnd, &BlackMarketManager::m_uiwnd,
+                                     std::move(hall));
+
     LayoutWindowCalls<BlackBuyWnd> buy;
     buy.opened = [](BlackBuyWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args& list) {
         const int32_t kind = argAt<int32_t>(list, 1, 0);
@@ -92,7 +100,10 @@ void registerBlackMarketWindows() {
         wnd.setData(objs.size() > 1 ? objs[1] : nullptr);
     };
     // The server keeps the purchase feed coming while the window is open; closing stops it.
-    college.closed = [](const Args&) { blackMarketManager().send_bm_college_close_wnd_c2s(); };
+    college.closed = [](const Args&) {
+        blackMarketManager().send_bm_college_close_wnd_c2s();
+        blackMarketManager().onShopWndClosed();
+    };
     registerWindow<CollegeShopWnd>(CollegeShopWnd::NAME, WindowLayer::Wnd, &BlackMarketManager::m_collegetshopwnd,
                                    std::move(college));
 
@@ -100,6 +111,7 @@ void registerBlackMarketWindows() {
     mall.opened = [](MallShopWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args&) {
         wnd.setData(objs.size() > 1 ? objs[1] : nullptr);
     };
+    mall.closed = [](const Args&) { blackMarketManager().onShopWndClosed(); };
     registerWindow<MallShopWnd>(MallShopWnd::NAME, WindowLayer::Wnd, &BlackMarketManager::m_mallshopwnd,
                                 std::move(mall));
 }
@@ -195,7 +207,15 @@ void BlackMarketManager::onBmResbuy(int32_t goodId) {
 }
 
 void BlackMarketManager::openShopWnd(int32_t type) {
-    LoggerHelper::DebugF("market: shop {} filled; its window opens from the market hall", type);
+    if (m_uiwnd) {
+        m_uiwnd->onOpenShoper(type);
+    }
+}
+
+void BlackMarketManager::onShopWndClosed() {
+    if (m_uiwnd) {
+        m_uiwnd->onCloseDetailWnd();
+    }
 }
 
 int64_t BlackMarketManager::getCollegeShopGoodPrice(int32_t protoid) const {
@@ -211,6 +231,9 @@ int64_t BlackMarketManager::getCollegeShopGoodPrice(int32_t protoid) const {
 void BlackMarketManager::onDisCountActChange() {
     if (m_collegetshopwnd) {
         m_collegetshopwnd->onDisCountActUpdate();
+    }
+    if (m_uiwnd) {
+        m_uiwnd->updateTipsVisible();
     }
     if (Global::uiCenterMgr) {
         uiCenterManager().UpdataTips("BlackActivity", false);

@@ -1,6 +1,7 @@
 #include "features/shops/Feature.h"
 
 #include "core/FeatureSetup.h"
+#include "core/Global.h"
 #include "features/city/CityServices.h"
 #include "features/items/ItemPopupServices.h"
 #include "features/league/LeagueServices.h"
@@ -8,6 +9,9 @@
 #include "features/mainui/MainUIServices.h"
 #include "features/quests/QuestBoardServices.h"
 #include "features/shops/BlackMarketManager.h"
+#include "features/shops/BlackMarketUIWnd.h"
+#include "features/world_map/WorldCityBuilding.h"
+#include "features/world_map/WorldManager.h"
 #include "features/shops/BuyresMananger.h"
 #include "ui/fly/FlyWordHooks.h"
 
@@ -36,6 +40,16 @@ void registerFeature(FeatureSetup& setup) {
             blackMarketManager().send_bm_res_buy_c2s(id, slot);
         };
         CityHooks::get().collegeDiscountTag = [] { return blackMarketManager().data().m_college_discount_act_tag; };
+        // The market hall stands in the city's market building.
+        auto& hall = MarketHallHooks::get();
+        hall.showMarketBuilding = [](std::function<void()> ready) {
+            worldManager().setShowBuilding(MainCityCameraType::BLACKMARKET, std::move(ready), false);
+        };
+        hall.marketBuilding = []() -> engine::GameObject* {
+            WorldCityBuilding* b = Global::worldMgr ? worldManager().getBuilding(MainCityCameraType::BLACKMARKET)
+                                                    : nullptr;
+            return b ? b->CityGo.get() : nullptr;
+        };
     });
     // The ways to get more of a resource: the server's shortfall errors, the main screen's resource
     // bar, the quest board's deposit, the college's stone and the league shops' resource bar.

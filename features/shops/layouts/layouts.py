@@ -138,8 +138,28 @@ def mall_shop_wnd():
     ])
 
 
+def keeper_title(name, pos, sale=False):
+    children = [lb("Label", size=20)]
+    if sale:
+        children.append(node("sale", (0, 40), [sprite("cz_zhekou_di", 80, 36)], [lb("Label", size=16)],
+                             active=False))
+    return node(name, pos, tap(200, 50, "shop_title_bg"), children)
+
+
+def black_market_wnd():
+    return node("BlackMarketUI", None, [panel(0), widget(1136, 640)], [
+        node("toprightform", (300, 290)),
+        node("closeform", (530, 290), None, [node("closeBtn", None, tap(60, 60, "btn_close"))]),
+        keeper_title("CollegeShop", (-360, 120), sale=True),
+        keeper_title("MallShop", (-120, 120)),
+        keeper_title("StoneShop", (120, 120)),
+        keeper_title("ResShop", (360, 120)),
+    ])
+
+
 def layouts(ui_root):
-    return {"BlackMarket/BuyGoodsWnd": buy_goods_wnd(),
+    return {"BlackMarket/BlackMarketUI": black_market_wnd(),
+            "BlackMarket/BuyGoodsWnd": buy_goods_wnd(),
             "BlackMarket/CollegeShopWnd": college_shop_wnd(),
             "BlackMarket/MallShopWnd": mall_shop_wnd(),
             "MessageBox/BuyMoneyWnd": buy_money_wnd()}
