@@ -2,6 +2,7 @@
 // buttons do, the dispatch by resource type, the shortfall errors, and the purchase and activity
 // reports.
 #include "defs/SceneDefine.h"
+#include "features/shops/BlackMarketUIWnd.h"
 #include "features/shops/BuyMoneyWnd.h"
 #include "features/shops/tests/ShopTestSupport.h"
 #include "protocol/offer_fund_giftcard.h"
@@ -28,7 +29,7 @@ protected:
     void SetUp() override {
         ShopTest::SetUp();
         tables.feed(PROMPT_TABLES);
-        for (const char* name : {"BlackMarketWnd", "BarWnd", "StoneShopWnd", "ResUseAddWnd", "CampSupplementWnd",
+        for (const char* name : {"BarWnd", "StoneShopWnd", "ResUseAddWnd", "CampSupplementWnd",
                                  "BarRecycleWnd"}) {
             registerWnd(name);
         }
@@ -223,13 +224,13 @@ TEST_F(BuyresTest, TheStoneRoutesDependOnTheSceneAndWhatIsOpen) {
     };
     pick(true);
     EXPECT_EQ(tips(), std::vector<std::string>{"BUY_LANGUAGE_STONE_GOMAINCITY_TIP_STR"});
-    EXPECT_TRUE(openArgs["BlackMarketWnd"].empty());
+    EXPECT_FALSE(market().m_uiwnd);
 
     enterScene(SceneDefine::SCENE_ID_MAINCITY);
     openShown("StoneShopWnd");
     pick(true);
     EXPECT_TRUE(pw->isOpen("StoneShopWnd"));
-    EXPECT_TRUE(openArgs["BlackMarketWnd"].empty());
+    EXPECT_FALSE(market().m_uiwnd);
 
     pick(false);
     for (int i = 0; i < 5; ++i) {
@@ -242,8 +243,8 @@ TEST_F(BuyresTest, TheStoneRoutesDependOnTheSceneAndWhatIsOpen) {
     for (int i = 0; i < 5; ++i) {
         frame();
     }
-    ASSERT_EQ(openArgs["BlackMarketWnd"].size(), 1u);
-    EXPECT_EQ(argAt<int32_t>(openArgs["BlackMarketWnd"][0], 0, 0), 2);
+    ASSERT_TRUE(market().m_uiwnd);
+    EXPECT_EQ(market().m_uiwnd->m_preOpenDetail, 2) << "the hall goes to the stone keeper";
 }
 
 TEST_F(BuyresTest, RefusalsShowTheServersError) {
