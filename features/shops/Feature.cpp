@@ -13,6 +13,7 @@
 #include "features/world_map/WorldCityBuilding.h"
 #include "features/world_map/WorldManager.h"
 #include "features/shops/BuyresMananger.h"
+#include "features/shops/CrossLimit.h"
 #include "ui/fly/FlyWordHooks.h"
 
 namespace kt::features::shops {
@@ -20,9 +21,11 @@ namespace kt::features::shops {
 void registerFeature(FeatureSetup& setup) {
     setup.manager<BlackMarketManager>();
     setup.manager<BuyresMananger>();
+    setup.manager<CrossLimitManager>();
     setup.windows([] {
         registerBlackMarketWindows();
         registerBuyResWindows();
+        registerCrossLimitWindows();
     });
     // The card window's prices and the purchases it pays for, and the city's discount tip over the
     // market building.
@@ -64,6 +67,7 @@ void registerFeature(FeatureSetup& setup) {
         main.openBuyMoneyWnd = [](bool isauto) { buyResManager().openBuyMoneyWnd(isauto); };
         main.openBuyPhysicalWnd = [](bool isauto) { buyResManager().openBuyPhysicalWnd(isauto); };
         main.openBuyStoneWnd = [](bool self) { buyResManager().openBuyStoneWnd(self); };
+        main.crossLimitOpenWnd = [] { crossLimitManager().openWnd(); };
         auto& quests = QuestBoardHooks::get();
         quests.openBuyGoldWnd = [](bool self) { buyResManager().openBuyGoldWnd(self); };
         quests.openBuyMoneyWnd = [](bool isauto) { buyResManager().openBuyMoneyWnd(isauto); };

@@ -36,7 +36,6 @@ const std::map<std::string, std::string, std::less<>>& awaitedHooks() {
         {"InternalQuestServices::achieveHaveCanGetReward", "achievements"},
         {"InternalQuestServices::getDisplayAchieveTaskData", "achievements"},
         {"InternalQuestServices::sendAchieveRewards", "achievements"},
-        {"MainUIServices::crossLimitOpenWnd", "activities"},
         {"MainUIServices::googleAchievementSupport", "achievements"},
         {"MainUIServices::send_speedup_gift_rank_c2s", "rank"},
         {"MainUIServices::showFeatureAchieveTask", "achievements"},

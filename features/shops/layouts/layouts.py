@@ -157,9 +157,36 @@ def black_market_wnd():
     ])
 
 
+def rush_row():
+    return node("RewardCell", None, [widget(560, 153)], [
+        node("itemPos", (-260, 20)),
+        lb("leftcountLb", (-150, -50), 18),
+        node("costSp", (150, 30), [sprite("icon_gold", 30, 30)]),
+        lb("costLb", (190, 30), 18),
+        node("getBtn", (200, -30), tap(140, 56, "btn_yellow"), [lb("btnLb")]),
+        node("hadgetform", (200, -30), None, [lb("Label", size=20)], active=False),
+    ], active=False)
+
+
+def cross_limit_wnd():
+    return node("CrossLimitWnd", None, [panel(0), widget(700, 600)], [
+        lb("titleLb", (0, 270), 24),
+        node("closeBtn", (320, 270), tap(60, 60, "btn_close")),
+        lb("tipsLb", (0, 230), 18),
+        node("lefttime", (0, 200), None, [lb("captionLb", (-80, 0), 18), lb("timeLb", (80, 0), 18)]),
+        node("refresh", (0, 170), None, [
+            node("normal", None, None, [lb("captionLb", (-80, 0), 18), lb("timeLb", (80, 0), 18)]),
+            node("special", None, None, [lb("numLb", size=40)], active=False),
+        ]),
+        list_node("list", 560, 400, (0, -60)),
+        rush_row(),
+    ])
+
+
 def layouts(ui_root):
     return {"BlackMarket/BlackMarketUI": black_market_wnd(),
             "BlackMarket/BuyGoodsWnd": buy_goods_wnd(),
             "BlackMarket/CollegeShopWnd": college_shop_wnd(),
             "BlackMarket/MallShopWnd": mall_shop_wnd(),
+            "CrossLimit/CrossLimitWnd": cross_limit_wnd(),
             "MessageBox/BuyMoneyWnd": buy_money_wnd()}
