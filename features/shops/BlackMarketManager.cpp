@@ -12,6 +12,7 @@
 #include "features/shops/BlackMarketUIWnd.h"
 #include "features/shops/CollegeShop.h"
 #include "features/shops/MallShopWnd.h"
+#include "features/shops/StoneShopWnd.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
 #include "protocol/activity_gift.h"
@@ -114,6 +115,14 @@ void registerBlackMarketWindows() {
     mall.closed = [](const Args&) { blackMarketManager().onShopWndClosed(); };
     registerWindow<MallShopWnd>(MallShopWnd::NAME, WindowLayer::Wnd, &BlackMarketManager::m_mallshopwnd,
                                 std::move(mall));
+
+    LayoutWindowCalls<StoneShopWnd> stone;
+    stone.opened = [](StoneShopWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args&) {
+        wnd.setData(objs.size() > 1 ? objs[1] : nullptr);
+    };
+    stone.closed = [](const Args&) { blackMarketManager().onShopWndClosed(); };
+    registerWindow<StoneShopWnd>(StoneShopWnd::NAME, WindowLayer::Wnd, &BlackMarketManager::m_stonewnd,
+                                 std::move(stone));
 }
 
 void BlackMarketManager::send_bm_college_query_item_c2s() {
@@ -297,7 +306,11 @@ void BlackMarketManager::recv_bm_stone_item_details_s2c(const qz_net::bm_stone_i
     m_data.m_copper_buy_times = msg.copper_buy_times;
     m_data.m_credit_buy_times = msg.credit_buy_times;
     m_data.m_gold_buy_times = msg.gold_buy_times;
-    openShopWnd(STONE_SHOP);
+    if (m_stonewnd) {
+        m_stonewnd->refreshWnd();
+    } else {
+        openShopWnd(STONE_SHOP);
+    }
 }
 
 void BlackMarketManager::recv_bm_sundry_item_details_s2c(const qz_net::bm_sundry_item_details_s2c& msg) {
@@ -333,6 +346,9 @@ void BlackMarketManager::recv_bm_buy_success_s2c(const qz_net::bm_buy_success_s2
         if (popWindowManager().isOpen(COUNT_WND)) {
             popWindowManager().hide(COUNT_WND, {});
         }
+    }
+    if (msg.bm_type == STONE_SHOP && m_stonewnd) {
+        m_stonewnd->onBuySuccess();
     }
     if (msg.bm_type == MALL_SHOP && m_mallshopwnd) {
         m_mallshopwnd->onBuySuccess();

@@ -38,6 +38,7 @@ class BlackBuyWnd;
 class BlackMarketUIWnd;
 class CollegeShopWnd;
 class MallShopWnd;
+class StoneShopWnd;
 class ItemVo;
 
 class BlackMarketPacket {
@@ -135,6 +136,7 @@ public:
     engine::Ref<BlackBuyWnd> m_buywnd;
     engine::Ref<CollegeShopWnd> m_collegetshopwnd;
     engine::Ref<MallShopWnd> m_mallshopwnd;
+    engine::Ref<StoneShopWnd> m_stonewnd;
 
 private:
     void hideBuyWnd();

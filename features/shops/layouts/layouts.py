@@ -183,10 +183,40 @@ def cross_limit_wnd():
     ])
 
 
+def stone_cell():
+    return node("StoneCell", None, [widget(240, 220)], [
+        node("itemPos", (0, 50)),
+        lb("nameLb", (0, -10), 18),
+        lb("pricestrLb", (-60, -45), 16),
+        node("resSp", (0, -45), [sprite("icon_gold", 30, 30)]),
+        lb("priceLb", (20, -45), 16),
+        lb("hadbuystrLb", (-40, -70), 16),
+        lb("hadbuytimeLb", (40, -70), 16),
+        node("buyBtn", (0, -100), tap(140, 50, "btn_yellow"), [lb("btnLb")]),
+    ], active=False)
+
+
+def stone_shop_wnd():
+    return node("StoneShopWnd", None, [panel(0), widget(1136, 640)], [
+        node("buytitleform", (300, 290)),
+        node("title", (-300, 240), None, [lb("Label", size=24)]),
+        node("closeBtn", (530, 290), tap(60, 60, "btn_close")),
+        lb("refreshTimeLb", (120, 230), 18),
+        node("credit", (120, -250), None, [
+            lb("captionLb", (-60, 0), 18),
+            node("creditSp", (0, 0), [sprite("icon_credit", 30, 30)]),
+            lb("amountLb", (50, 0), 18),
+        ]),
+        list_node("grid", 680, 430, (120, 20)),
+        stone_cell(),
+    ])
+
+
 def layouts(ui_root):
     return {"BlackMarket/BlackMarketUI": black_market_wnd(),
             "BlackMarket/BuyGoodsWnd": buy_goods_wnd(),
             "BlackMarket/CollegeShopWnd": college_shop_wnd(),
             "BlackMarket/MallShopWnd": mall_shop_wnd(),
+            "BlackMarket/StoneShopWnd": stone_shop_wnd(),
             "CrossLimit/CrossLimitWnd": cross_limit_wnd(),
             "MessageBox/BuyMoneyWnd": buy_money_wnd()}
