@@ -3,6 +3,7 @@
 // ignored; the way back shows the hall again; the discount sign; closing.
 #include "engine/ui/UILabel.h"
 #include "features/shops/BlackMarketUIWnd.h"
+#include "features/shops/StoneShopWnd.h"
 #include "features/shops/tests/ShopTestSupport.h"
 #include "protocol/black_market.h"
 #include "ui/utils/WidgetAccess.h"
@@ -16,7 +17,7 @@ class HallTest : public ShopTest {
 protected:
     void SetUp() override {
         ShopTest::SetUp();
-        for (const char* name : {"StoneShopWnd", "ResShopWnd"}) {
+        for (const char* name : {"ResShopWnd"}) {
             registerWnd(name);
         }
         building = engine::GameObject::Create("blackmarket");
@@ -104,12 +105,16 @@ TEST_F(HallTest, AShopsGoodsOpenItsWindowAndItsClosingBringsTheHallBack) {
     for (int i = 0; i < 5; ++i) {
         frame();
     }
-    EXPECT_EQ(openArgs["StoneShopWnd"].size(), 1u);
+    EXPECT_TRUE(market().m_stonewnd);
     EXPECT_TRUE(openArgs["ResShopWnd"].empty()) << "a second shop while one is shown is ignored";
     EXPECT_EQ(w->m_chooseIndex, 2);
     EXPECT_FALSE(callsLike("sound fushishangren.mp3").empty());
 
-    w->onCloseDetailWnd();
+    // The stone window's closing brings the hall back.
+    pw->hide("StoneShopWnd", {});
+    for (int i = 0; i < 30 && market().m_stonewnd; ++i) {
+        frame();
+    }
     EXPECT_FALSE(w->m_isDetail);
     EXPECT_TRUE(w->m_closeform->activeSelf());
     EXPECT_TRUE(w->m_shopTitle[3]->activeSelf());
