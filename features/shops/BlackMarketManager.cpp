@@ -13,6 +13,7 @@
 #include "features/shops/CollegeShop.h"
 #include "features/shops/MallShopWnd.h"
 #include "features/shops/StoneShopWnd.h"
+#include "features/shops/ResShopWnd.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
 #include "protocol/activity_gift.h"
@@ -123,6 +124,13 @@ void registerBlackMarketWindows() {
     stone.closed = [](const Args&) { blackMarketManager().onShopWndClosed(); };
     registerWindow<StoneShopWnd>(StoneShopWnd::NAME, WindowLayer::Wnd, &BlackMarketManager::m_stonewnd,
                                  std::move(stone));
+
+    LayoutWindowCalls<ResShopWnd> res;
+    res.opened = [](ResShopWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args&) {
+        wnd.setData(objs.size() > 1 ? objs[1] : nullptr);
+    };
+    res.closed = [](const Args&) { blackMarketManager().onShopWndClosed(); };
+    registerWindow<ResShopWnd>(ResShopWnd::NAME, WindowLayer::Wnd, &BlackMarketManager::m_resshopwnd, std::move(res));
 }
 
 void BlackMarketManager::send_bm_college_query_item_c2s() {
@@ -354,6 +362,9 @@ void BlackMarketManager::recv_bm_buy_success_s2c(const qz_net::bm_buy_success_s2
         m_mallshopwnd->onBuySuccess();
     }
     if (msg.bm_type == RES_SHOP) {
+        if (m_resshopwnd) {
+            m_resshopwnd->onBuySuccess();
+        }
         popWindowManager().hide(BUY_WND, {});
     }
     popWindowManager().hide(CARD_WND, {});
@@ -387,7 +398,11 @@ void BlackMarketManager::recv_bm_res_item_details_s2c(const qz_net::bm_res_item_
     for (const auto& i : msg.items) {
         m_data.m_resshopgoods.push_back({i.id, i.bought_times});
     }
-    openShopWnd(RES_SHOP);
+    if (m_resshopwnd) {
+        m_resshopwnd->refreshWnd();
+    } else {
+        openShopWnd(RES_SHOP);
+    }
 }
 
 void BlackMarketManager::recv_bm_res_item_update_s2c(const qz_net::bm_res_item_update_s2c& msg) {
@@ -395,11 +410,17 @@ void BlackMarketManager::recv_bm_res_item_update_s2c(const qz_net::bm_res_item_u
     if (ResShopVo* vo = m_data.resGood(msg.item.id)) {
         vo->p_bought_times = msg.item.bought_times;
     }
+    if (m_resshopwnd) {
+        m_resshopwnd->refreshItemWnd(msg.item.id);
+    }
 }
 
 void BlackMarketManager::recv_bm_res_update_bought_times_today_s2c(
     const qz_net::bm_res_update_bought_times_today_s2c& msg) {
     m_data.m_res_bought_times_today = msg.bought_times_today;
+    if (m_resshopwnd) {
+        m_resshopwnd->onBoughtTimesChange();
+    }
 }
 
 void BlackMarketManager::storeDiscount(uint8_t tag, int32_t leftSec) {

@@ -39,6 +39,7 @@ class BlackMarketUIWnd;
 class CollegeShopWnd;
 class MallShopWnd;
 class StoneShopWnd;
+class ResShopWnd;
 class ItemVo;
 
 class BlackMarketPacket {
@@ -137,6 +138,7 @@ public:
     engine::Ref<CollegeShopWnd> m_collegetshopwnd;
     engine::Ref<MallShopWnd> m_mallshopwnd;
     engine::Ref<StoneShopWnd> m_stonewnd;
+    engine::Ref<ResShopWnd> m_resshopwnd;
 
 private:
     void hideBuyWnd();

@@ -183,6 +183,16 @@ def cross_limit_wnd():
     ])
 
 
+def res_shop_wnd():
+    wnd = mall_shop_wnd()
+    wnd["name"] = "ResShopWnd"
+    for child in wnd["children"]:
+        if child["name"] == "MallCell":
+            child["name"] = "ResCell"
+    wnd["children"].append(node("leftform", (-400, 0), None, [lb("totalleftLb", size=18)]))
+    return wnd
+
+
 def stone_cell():
     return node("StoneCell", None, [widget(240, 220)], [
         node("itemPos", (0, 50)),
@@ -218,5 +228,6 @@ def layouts(ui_root):
             "BlackMarket/CollegeShopWnd": college_shop_wnd(),
             "BlackMarket/MallShopWnd": mall_shop_wnd(),
             "BlackMarket/StoneShopWnd": stone_shop_wnd(),
+            "BlackMarket/ResShopWnd": res_shop_wnd(),
             "CrossLimit/CrossLimitWnd": cross_limit_wnd(),
             "MessageBox/BuyMoneyWnd": buy_money_wnd()}
