@@ -14,6 +14,7 @@
 #include "features/shops/MallShopWnd.h"
 #include "features/shops/StoneShopWnd.h"
 #include "features/shops/ResShopWnd.h"
+#include "features/shops/LimitShopWnd.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
 #include "protocol/activity_gift.h"
@@ -131,6 +132,14 @@ void registerBlackMarketWindows() {
     };
     res.closed = [](const Args&) { blackMarketManager().onShopWndClosed(); };
     registerWindow<ResShopWnd>(ResShopWnd::NAME, WindowLayer::Wnd, &BlackMarketManager::m_resshopwnd, std::move(res));
+
+    // The limit merchant stands in the campaign field; it does not touch the hall.
+    LayoutWindowCalls<LimitShopWnd> limit;
+    limit.opened = [](LimitShopWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args& list) {
+        wnd.setData(argAt<int32_t>(list, 0, 0), objs.size() > 1 ? objs[1] : nullptr);
+    };
+    registerWindow<LimitShopWnd>(LimitShopWnd::NAME, WindowLayer::Wnd, &BlackMarketManager::m_limitwnd,
+                                 std::move(limit));
 }
 
 void BlackMarketManager::send_bm_college_query_item_c2s() {
@@ -385,7 +394,11 @@ void BlackMarketManager::recv_limit_merchant_add_bought_s2c(const qz_net::limit_
     m_data.p_limit_bought_ids.push_back(msg.goods_id);
 }
 
-void BlackMarketManager::recv_limit_merchant_purchase_success_s2c(const qz_net::limit_merchant_purchase_success_s2c&) {
+void BlackMarketManager::recv_limit_merchant_purchase_success_s2c(
+    const qz_net::limit_merchant_purchase_success_s2c& msg) {
+    if (m_limitwnd) {
+        m_limitwnd->onBuySuccess(msg.goods_id);
+    }
     hideBuyWnd();
     flyTip(BUY_SUCCESS);
 }

@@ -40,6 +40,7 @@ class CollegeShopWnd;
 class MallShopWnd;
 class StoneShopWnd;
 class ResShopWnd;
+class LimitShopWnd;
 class ItemVo;
 
 class BlackMarketPacket {
@@ -139,6 +140,7 @@ public:
     engine::Ref<MallShopWnd> m_mallshopwnd;
     engine::Ref<StoneShopWnd> m_stonewnd;
     engine::Ref<ResShopWnd> m_resshopwnd;
+    engine::Ref<LimitShopWnd> m_limitwnd;
 
 private:
     void hideBuyWnd();

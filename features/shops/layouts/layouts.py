@@ -193,6 +193,35 @@ def res_shop_wnd():
     return wnd
 
 
+def price_line(name, pos):
+    return node(name, pos, None, [
+        lb("captionLb", (-60, 0), 16),
+        node("priceSp", (0, 0), [sprite("icon_gold", 26, 26)]),
+        lb("priceLb", (40, 0), 16),
+    ])
+
+
+def limit_cell():
+    return node("LimitCell", None, [widget(234, 244)], [
+        node("bgBtn", None, tap(220, 230, "shop_cell_bg")),
+        node("itemPos", (0, 30)),
+        price_line("origion", (0, -60)),
+        price_line("now", (0, -90)),
+        node("sellout", None, [sprite("sc_shouqing", 120, 50)], [lb("Label", size=18)], active=False),
+    ], active=False)
+
+
+def limit_shop_wnd():
+    return node("LimitShopWnd", None, [panel(0), widget(1136, 640)], [
+        node("buytitleform", (300, 290)),
+        node("title", (-300, 240), None, [lb("Label", size=24)]),
+        node("closeBtn", (530, 290), tap(60, 60, "btn_close")),
+        lb("toptipLb", (120, 230), 18),
+        list_node("grid", 680, 430, (120, 0)),
+        limit_cell(),
+    ])
+
+
 def stone_cell():
     return node("StoneCell", None, [widget(240, 220)], [
         node("itemPos", (0, 50)),
@@ -229,5 +258,6 @@ def layouts(ui_root):
             "BlackMarket/MallShopWnd": mall_shop_wnd(),
             "BlackMarket/StoneShopWnd": stone_shop_wnd(),
             "BlackMarket/ResShopWnd": res_shop_wnd(),
+            "BlackMarket/LimitShopWnd": limit_shop_wnd(),
             "CrossLimit/CrossLimitWnd": cross_limit_wnd(),
             "MessageBox/BuyMoneyWnd": buy_money_wnd()}
