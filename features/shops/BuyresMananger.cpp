@@ -8,6 +8,8 @@
 #include "features/mainui/MainUIServices.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/PlayerServices.h"
+#include "features/player/TipSources.h"
+#include "defs/MainUIDefine.h"
 #include "features/shops/BuyMoneyWnd.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
@@ -41,9 +43,9 @@ void playSound(const char* file) {
     Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string(file), false);
 }
 
-void refreshMainTip(const char* tip) {
+void refreshMainTip(std::string_view tip) {
     if (Global::uiCenterMgr) {
-        uiCenterManager().UpdataTips(tip, false);
+        uiCenterManager().UpdataTips(std::string(tip), false);
     }
 }
 
@@ -89,7 +91,11 @@ void BuyresPacket::send_money_buy_c2s(int32_t addtimes) {
 
 // Manager.
 
-BuyresMananger::BuyresMananger() : m_packet(this) {}
+BuyresMananger::BuyresMananger() : m_packet(this) {
+    // The main screen's sale marks over stamina and money show while their activities run.
+    m_tips += TipSources::add(MainUIDefine::BUYPHYTIP, [] { return buyResManager().getIsInPhyAct(); });
+    m_tips += TipSources::add(MainUIDefine::MONEYCRITTIP, [] { return buyResManager().getIsInGTMAct(); });
+}
 
 void registerBuyResWindows() {
     WindowCalls<BuyMoneyWnd> money;
@@ -271,13 +277,13 @@ void BuyresMananger::recv_physical_act_init_s2c(const qz_net::physical_act_init_
 void BuyresMananger::recv_physical_act_reinit_s2c(const qz_net::physical_act_reinit_s2c& msg) {
     m_data.m_phy_act_tag = msg.act_tag;
     m_data.m_phy_act.set(msg.left_sec);
-    refreshMainTip("BuyPhyTip");
+    refreshMainTip(MainUIDefine::BUYPHYTIP);
 }
 
 void BuyresMananger::recv_physical_act_update_s2c(const qz_net::physical_act_update_s2c& msg) {
     m_data.m_phy_act_tag = msg.act_tag;
     m_data.m_phy_act.set(msg.left_sec);
-    refreshMainTip("BuyPhyTip");
+    refreshMainTip(MainUIDefine::BUYPHYTIP);
 }
 
 void BuyresMananger::recv_gold_to_money_error_s2c(const qz_net::gold_to_money_error_s2c& msg) {
@@ -319,7 +325,7 @@ void BuyresMananger::recv_gold_to_money_activity_update_s2c(const qz_net::gold_t
     if (m_buymoneyWnd) {
         m_buymoneyWnd->updateIsInAct();
     }
-    refreshMainTip("MoneyCritTip");
+    refreshMainTip(MainUIDefine::MONEYCRITTIP);
 }
 
 } // namespace kt

@@ -127,6 +127,7 @@ private:
 
     BuyresPacket m_packet;
     BuyresData m_data;
+    engine::Connections m_tips;
 };
 
 // The registry's prompt manager when set, else the singleton.

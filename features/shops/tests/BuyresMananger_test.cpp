@@ -8,6 +8,7 @@
 #include "protocol/offer_fund_giftcard.h"
 #include "protocol/role_stamina.h"
 #include "engine/Time.h"
+#include "features/player/TipSources.h"
 #include "features/mainui/MainUIServices.h"
 #include "world/scene/SceneManager.h"
 
@@ -145,6 +146,9 @@ TEST_F(BuyresTest, ActivitiesRunByTheirTagAndCountDownFromTheirReport) {
     setClock(1100);
     EXPECT_EQ(prompts().getGTMActLeftTime(), 0);
     EXPECT_TRUE(prompts().getIsInGTMAct());
+    // The main screen's sale marks follow the two activities.
+    EXPECT_FALSE(TipSources::getTipVisible("BuyPhyTip"));
+    EXPECT_TRUE(TipSources::getTipVisible("MoneyCritTip"));
 }
 
 TEST_F(BuyresTest, EachResourceTypeHasItsWay) {
