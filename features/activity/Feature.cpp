@@ -13,6 +13,7 @@
 #include "features/player/PlayerServices.h"
 #include "features/player/TipSources.h"
 #include "features/recruiting/NewBarServices.h"
+#include "features/shops/BuyresMananger.h"
 
 #include <charconv>
 
@@ -51,6 +52,7 @@ void registerFeature(FeatureSetup& setup) {
         charge.getIsGrouppurchaseCanBuy = [](int32_t id) { return activityManager().getIsGrouppurchaseCanBuy(id); };
         charge.getGrouppurchaseLeftTime = [](int32_t id) { return activityManager().getGrouppurchaseLeftTime(id); };
         auto& hub = ActivityHooks::get();
+        answerShopActivityQueries(hub);
         hub.getIshaveUngetCard = [] { return chargeManager().getIshaveUngetCard(); };
         hub.getRestrictGiftState = [] { return chargeManager().getRestrictGiftState(); };
         hub.getIsInDoubleVipExpAct = [] { return chargeManager().getIsInDoubleVipExpAct(); };

@@ -7,6 +7,7 @@
 #include "features/charging/ChargeStore.h"
 #include "features/charging/ChargeSuccessWnd.h"
 #include "features/charging/FirstChargeWnd.h"
+#include "features/charging/NewLimitChargeWnd.h"
 #include "features/charging/NewChargeWnd.h"
 #include "features/login/LoadingManager.h"
 #include "features/mainui/UICenterManager.h"
@@ -141,6 +142,7 @@ void registerChargeWindows() {
     registerWindow<NewChargeWnd>(ChargeManager::WND, WindowLayer::Wnd, &ChargeManager::m_chargewnd, std::move(charge));
     registerChargeSuccessWnd();
     registerFirstChargeWnd();
+    registerNewLimitChargeWnd();
 }
 
 void ChargeManager::onOpenChargeWnd(int32_t chooseChargeId, int32_t chooseTabIndex, int32_t additionparames) {
@@ -404,6 +406,9 @@ void ChargeManager::recv_charge_recharge_wnd_s2c(const qz_net::charge_recharge_w
 
 void ChargeManager::recv_charge_first_state_update_s2c(const qz_net::charge_first_state_update_s2c& msg) {
     m_data.updatefirstChargeState(msg.state);
+    if (NewLimitChargeWnd* limit = NewLimitChargeWnd::current()) {
+        limit->updateOnFirstStateChange();
+    }
     if (FirstChargeWnd* wnd = FirstChargeWnd::current()) {
         wnd->updateOnFirstStateChange();
         if (msg.state == 2) {
@@ -506,12 +511,18 @@ void ChargeManager::recv_fresh_restrict_reinit_s2c(const qz_net::fresh_restrict_
 
 void ChargeManager::recv_fresh_restrict_update_s2c(const qz_net::fresh_restrict_update_s2c& msg) {
     m_data.initLimitChargeData(msg.chargeids);
+    if (NewLimitChargeWnd* wnd = NewLimitChargeWnd::current()) {
+        wnd->onRefreshWnd();
+    }
     hideOverlay();
     hudButton();
 }
 
 void ChargeManager::recv_fresh_restrict_add_bought_id_s2c(const qz_net::fresh_restrict_add_bought_id_s2c& msg) {
     m_data.addLimitChargeData(msg.chargeid);
+    if (NewLimitChargeWnd* wnd = NewLimitChargeWnd::current()) {
+        wnd->onAddBoughtId(msg.chargeid);
+    }
     hideOverlay();
     hudButton();
 }

@@ -7,6 +7,7 @@
 #include "features/mainui/MainUIServices.h"
 #include "features/recruiting/NewBarServices.h"
 #include "features/score_table/ScoreTableManager.h"
+#include "features/shops/BuyresMananger.h"
 
 namespace kt::features::score_table {
 
@@ -45,6 +46,7 @@ void registerFeature(FeatureSetup& setup) {
         gifts.send_score_table_recv_times_box_c2s = [](int32_t id) {
             scoreTableManager().send_score_table_recv_times_box_c2s(id);
         };
+        BuyResHooks::get().onGoToBarToDraw = [] { scoreTableManager().onGoToBarToDraw(); };
         MainUIHooks::get().scoreTableOpenWnd = [] { scoreTableManager().onOpenScoreTableWnd(nullptr); };
         auto& bar = NewBarHooks::get();
         bar.getScoreTableInActivity = [] { return scoreTableManager().getIsInActivity(); };

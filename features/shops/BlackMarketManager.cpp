@@ -9,6 +9,12 @@
 #include "features/items/ItemVo.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/shops/BlackBuyWnd.h"
+#include "features/shops/BlackMarketUIWnd.h"
+#include "features/shops/CollegeShop.h"
+#include "features/shops/MallShopWnd.h"
+#include "features/shops/StoneShopWnd.h"
+#include "features/shops/ResShopWnd.h"
+#include "features/shops/LimitShopWnd.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
 #include "protocol/activity_gift.h"
@@ -76,6 +82,13 @@ BlackMarketPacket::BlackMarketPacket(BlackMarketManager* mgr) : m_mgr(mgr) {
 BlackMarketManager::BlackMarketManager() : m_packet(this) {}
 
 void registerBlackMarketWindows() {
+    WindowCalls<BlackMarketUIWnd> hall;
+    hall.opened = [](BlackMarketUIWnd& wnd, const Args& list) {
+        wnd.setPreOpenDetail(list.empty() ? -1 : argAt<int32_t>(list, 0, -1));
+    };
+    registerWindow<BlackMarketUIWnd>(BlackMarketUIWnd::NAME, WindowLayer::Wnd, &BlackMarketManager::m_uiwnd,
+                                     std::move(hall));
+
     LayoutWindowCalls<BlackBuyWnd> buy;
     buy.opened = [](BlackBuyWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args& list) {
         const int32_t kind = argAt<int32_t>(list, 1, 0);
@@ -84,6 +97,49 @@ void registerBlackMarketWindows() {
                     argAt<int32_t>(list, 0, 0), kind, std::move(goods));
     };
     registerWindow<BlackBuyWnd>(BUY_WND, WindowLayer::Wnd, &BlackMarketManager::m_buywnd, std::move(buy));
+
+    LayoutWindowCalls<CollegeShopWnd> college;
+    college.opened = [](CollegeShopWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args&) {
+        wnd.setData(objs.size() > 1 ? objs[1] : nullptr);
+    };
+    // The server keeps the purchase feed coming while the window is open; closing stops it.
+    college.closed = [](const Args&) {
+        blackMarketManager().send_bm_college_close_wnd_c2s();
+        blackMarketManager().onShopWndClosed();
+    };
+    registerWindow<CollegeShopWnd>(CollegeShopWnd::NAME, WindowLayer::Wnd, &BlackMarketManager::m_collegetshopwnd,
+                                   std::move(college));
+
+    LayoutWindowCalls<MallShopWnd> mall;
+    mall.opened = [](MallShopWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args&) {
+        wnd.setData(objs.size() > 1 ? objs[1] : nullptr);
+    };
+    mall.closed = [](const Args&) { blackMarketManager().onShopWndClosed(); };
+    registerWindow<MallShopWnd>(MallShopWnd::NAME, WindowLayer::Wnd, &BlackMarketManager::m_mallshopwnd,
+                                std::move(mall));
+
+    LayoutWindowCalls<StoneShopWnd> stone;
+    stone.opened = [](StoneShopWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args&) {
+        wnd.setData(objs.size() > 1 ? objs[1] : nullptr);
+    };
+    stone.closed = [](const Args&) { blackMarketManager().onShopWndClosed(); };
+    registerWindow<StoneShopWnd>(StoneShopWnd::NAME, WindowLayer::Wnd, &BlackMarketManager::m_stonewnd,
+                                 std::move(stone));
+
+    LayoutWindowCalls<ResShopWnd> res;
+    res.opened = [](ResShopWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args&) {
+        wnd.setData(objs.size() > 1 ? objs[1] : nullptr);
+    };
+    res.closed = [](const Args&) { blackMarketManager().onShopWndClosed(); };
+    registerWindow<ResShopWnd>(ResShopWnd::NAME, WindowLayer::Wnd, &BlackMarketManager::m_resshopwnd, std::move(res));
+
+    // The limit merchant stands in the campaign field; it does not touch the hall.
+    LayoutWindowCalls<LimitShopWnd> limit;
+    limit.opened = [](LimitShopWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args& list) {
+        wnd.setData(argAt<int32_t>(list, 0, 0), objs.size() > 1 ? objs[1] : nullptr);
+    };
+    registerWindow<LimitShopWnd>(LimitShopWnd::NAME, WindowLayer::Wnd, &BlackMarketManager::m_limitwnd,
+                                 std::move(limit));
 }
 
 void BlackMarketManager::send_bm_college_query_item_c2s() {
@@ -177,7 +233,15 @@ void BlackMarketManager::onBmResbuy(int32_t goodId) {
 }
 
 void BlackMarketManager::openShopWnd(int32_t type) {
-    LoggerHelper::DebugF("market: shop {} filled; its window opens from the market hall", type);
+    if (m_uiwnd) {
+        m_uiwnd->onOpenShoper(type);
+    }
+}
+
+void BlackMarketManager::onShopWndClosed() {
+    if (m_uiwnd) {
+        m_uiwnd->onCloseDetailWnd();
+    }
 }
 
 int64_t BlackMarketManager::getCollegeShopGoodPrice(int32_t protoid) const {
@@ -191,6 +255,12 @@ int64_t BlackMarketManager::getCollegeShopGoodPrice(int32_t protoid) const {
 }
 
 void BlackMarketManager::onDisCountActChange() {
+    if (m_collegetshopwnd) {
+        m_collegetshopwnd->onDisCountActUpdate();
+    }
+    if (m_uiwnd) {
+        m_uiwnd->updateTipsVisible();
+    }
     if (Global::uiCenterMgr) {
         uiCenterManager().UpdataTips("BlackActivity", false);
     }
@@ -224,7 +294,9 @@ void BlackMarketManager::recv_bm_college_item_details_s2c(const qz_net::bm_colle
     for (const auto& d : msg.deal_list) {
         m_data.m_collegeshopDeals.push_back({d.roleid, d.rolename, d.protoid});
     }
-    openShopWnd(COLLEGE_SHOP);
+    if (!m_collegetshopwnd) {
+        openShopWnd(COLLEGE_SHOP);
+    }
 }
 
 void BlackMarketManager::recv_bm_college_item_details_update_s2c(
@@ -235,17 +307,27 @@ void BlackMarketManager::recv_bm_college_item_details_update_s2c(
             vo->setLeftTime(g.left_sec);
         }
     }
+    if (m_collegetshopwnd) {
+        m_collegetshopwnd->refreshWnd();
+    }
 }
 
 void BlackMarketManager::recv_bm_college_add_buy_detail_s2c(const qz_net::bm_college_add_buy_detail_s2c& msg) {
     m_data.m_collegeshopDeals.push_back({msg.deal_detail.roleid, msg.deal_detail.rolename, msg.deal_detail.protoid});
+    if (m_collegetshopwnd) {
+        m_collegetshopwnd->addNewDeal(m_data.m_collegeshopDeals.back());
+    }
 }
 
 void BlackMarketManager::recv_bm_stone_item_details_s2c(const qz_net::bm_stone_item_details_s2c& msg) {
     m_data.m_copper_buy_times = msg.copper_buy_times;
     m_data.m_credit_buy_times = msg.credit_buy_times;
     m_data.m_gold_buy_times = msg.gold_buy_times;
-    openShopWnd(STONE_SHOP);
+    if (m_stonewnd) {
+        m_stonewnd->refreshWnd();
+    } else {
+        openShopWnd(STONE_SHOP);
+    }
 }
 
 void BlackMarketManager::recv_bm_sundry_item_details_s2c(const qz_net::bm_sundry_item_details_s2c& msg) {
@@ -255,7 +337,11 @@ void BlackMarketManager::recv_bm_sundry_item_details_s2c(const qz_net::bm_sundry
     for (const auto& i : msg.items) {
         m_data.m_mallshopgoods.push_back({i.id, i.can_buy});
     }
-    openShopWnd(MALL_SHOP);
+    if (m_mallshopwnd) {
+        m_mallshopwnd->refreshWnd();
+    } else {
+        openShopWnd(MALL_SHOP);
+    }
 }
 
 void BlackMarketManager::recv_bm_sundry_item_update_s2c(const qz_net::bm_sundry_item_update_s2c& msg) {
@@ -263,14 +349,31 @@ void BlackMarketManager::recv_bm_sundry_item_update_s2c(const qz_net::bm_sundry_
     if (MallShopVo* vo = m_data.mallGood(msg.item.id)) {
         vo->p_canbuy = msg.item.can_buy;
     }
+    if (m_mallshopwnd) {
+        m_mallshopwnd->refreshoneItemWnd(msg.item.id);
+    }
     hideBuyWnd();
 }
 
 void BlackMarketManager::recv_bm_buy_success_s2c(const qz_net::bm_buy_success_s2c& msg) {
-    if (msg.bm_type == COLLEGE_SHOP && popWindowManager().isOpen(COUNT_WND)) {
-        popWindowManager().hide(COUNT_WND, {});
+    if (msg.bm_type == COLLEGE_SHOP) {
+        if (m_collegetshopwnd) {
+            m_collegetshopwnd->onBuySuccess();
+        }
+        if (popWindowManager().isOpen(COUNT_WND)) {
+            popWindowManager().hide(COUNT_WND, {});
+        }
+    }
+    if (msg.bm_type == STONE_SHOP && m_stonewnd) {
+        m_stonewnd->onBuySuccess();
+    }
+    if (msg.bm_type == MALL_SHOP && m_mallshopwnd) {
+        m_mallshopwnd->onBuySuccess();
     }
     if (msg.bm_type == RES_SHOP) {
+        if (m_resshopwnd) {
+            m_resshopwnd->onBuySuccess();
+        }
         popWindowManager().hide(BUY_WND, {});
     }
     popWindowManager().hide(CARD_WND, {});
@@ -291,7 +394,11 @@ void BlackMarketManager::recv_limit_merchant_add_bought_s2c(const qz_net::limit_
     m_data.p_limit_bought_ids.push_back(msg.goods_id);
 }
 
-void BlackMarketManager::recv_limit_merchant_purchase_success_s2c(const qz_net::limit_merchant_purchase_success_s2c&) {
+void BlackMarketManager::recv_limit_merchant_purchase_success_s2c(
+    const qz_net::limit_merchant_purchase_success_s2c& msg) {
+    if (m_limitwnd) {
+        m_limitwnd->onBuySuccess(msg.goods_id);
+    }
     hideBuyWnd();
     flyTip(BUY_SUCCESS);
 }
@@ -304,7 +411,11 @@ void BlackMarketManager::recv_bm_res_item_details_s2c(const qz_net::bm_res_item_
     for (const auto& i : msg.items) {
         m_data.m_resshopgoods.push_back({i.id, i.bought_times});
     }
-    openShopWnd(RES_SHOP);
+    if (m_resshopwnd) {
+        m_resshopwnd->refreshWnd();
+    } else {
+        openShopWnd(RES_SHOP);
+    }
 }
 
 void BlackMarketManager::recv_bm_res_item_update_s2c(const qz_net::bm_res_item_update_s2c& msg) {
@@ -312,11 +423,17 @@ void BlackMarketManager::recv_bm_res_item_update_s2c(const qz_net::bm_res_item_u
     if (ResShopVo* vo = m_data.resGood(msg.item.id)) {
         vo->p_bought_times = msg.item.bought_times;
     }
+    if (m_resshopwnd) {
+        m_resshopwnd->refreshItemWnd(msg.item.id);
+    }
 }
 
 void BlackMarketManager::recv_bm_res_update_bought_times_today_s2c(
     const qz_net::bm_res_update_bought_times_today_s2c& msg) {
     m_data.m_res_bought_times_today = msg.bought_times_today;
+    if (m_resshopwnd) {
+        m_resshopwnd->onBoughtTimesChange();
+    }
 }
 
 void BlackMarketManager::storeDiscount(uint8_t tag, int32_t leftSec) {

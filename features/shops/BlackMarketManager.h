@@ -35,6 +35,12 @@ namespace kt {
 
 class BlackMarketManager;
 class BlackBuyWnd;
+class BlackMarketUIWnd;
+class CollegeShopWnd;
+class MallShopWnd;
+class StoneShopWnd;
+class ResShopWnd;
+class LimitShopWnd;
 class ItemVo;
 
 class BlackMarketPacket {
@@ -77,8 +83,11 @@ public:
     // The first bag card of the detail type; none without one.
     static std::shared_ptr<ItemVo> findCard(int32_t detailType);
 
-    // The hall is not part of this client yet, so a details reply only fills the data.
+    // With the hall open, it flies to the shop's keeper and opens the shop's window; otherwise a
+    // details reply only fills the data.
     void openShopWnd(int32_t type);
+    // A shop window of the hall closed: the hall flies back.
+    void onShopWndClosed();
     void onDisCountActChange();
 
     std::vector<CollegeShopGoodVo>& getAllCollegeShopGoodsData() { return m_data.sortedCollegeGoods(); }
@@ -125,7 +134,13 @@ public:
     BlackMarketData& data() { return m_data; }
     const BlackMarketData& data() const { return m_data; }
 
+    engine::Ref<BlackMarketUIWnd> m_uiwnd;
     engine::Ref<BlackBuyWnd> m_buywnd;
+    engine::Ref<CollegeShopWnd> m_collegetshopwnd;
+    engine::Ref<MallShopWnd> m_mallshopwnd;
+    engine::Ref<StoneShopWnd> m_stonewnd;
+    engine::Ref<ResShopWnd> m_resshopwnd;
+    engine::Ref<LimitShopWnd> m_limitwnd;
 
 private:
     void hideBuyWnd();

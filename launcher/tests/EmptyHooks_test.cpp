@@ -22,20 +22,9 @@ namespace {
 // Shrinks as features come: a feature's set-up installs its hooks, and its lines go.
 const std::map<std::string, std::string, std::less<>>& awaitedHooks() {
     static const std::map<std::string, std::string, std::less<>> hooks = {
-        {"ActivityServices::getIsInCollegeDisCountAct", "black_market"},
-        {"ActivityServices::getIsInGTMAct", "shops: buy-money window"},
-        {"ActivityServices::getIsInPhyAct", "shops: resource purchase prompts"},
         {"BonusOwnerServices::getGTMActLeftTime", "shops: buy-money window"},
         {"BonusOwnerServices::getPhyActLeftTime", "shops: resource purchase prompts"},
-        {"LeagueServices::buyResByType", "shops: resource purchase prompts"},
-        {"LordServices::openBuyStoneWnd", "shops: resource purchase prompts"},
-        {"MainUIServices::crossLimitOpenWnd", "activities"},
-        {"MainUIServices::openBuyMoneyWnd", "shops: resource purchase prompts"},
-        {"MainUIServices::openBuyPhysicalWnd", "shops: resource purchase prompts"},
-        {"MainUIServices::openBuyStoneWnd", "shops: resource purchase prompts"},
         {"PlayerServices::publisherLevelReport", "social"},
-        {"QuestBoardServices::openBuyGoldWnd", "shops: resource purchase prompts"},
-        {"QuestBoardServices::openBuyMoneyWnd", "shops: resource purchase prompts"},
     };
     return hooks;
 }

@@ -3,7 +3,9 @@
 #include "engine/Json.h"
 #include "protocol/black_market.h"
 #include "protocol/charge_card.h"
+#include "protocol/offer_fund_giftcard.h"
 #include "protocol/player_state.h"
+#include "protocol/role_stamina.h"
 #include "tools/peer/ChannelServices.h"
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/ItemAnswers.h"
@@ -12,12 +14,31 @@
 #include "tools/peer/PeerWorld.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace kt::peer {
 
 namespace {
 constexpr uint32_t ATTR_GOLD = 3005;
+constexpr uint32_t ATTR_STAMINA = 3009;
+constexpr uint32_t ATTR_MONEY = 4005;
 constexpr uint8_t MALL_SHOP = 3;
+
+// The role that joined last; none before a join. Under the world's lock.
+PeerRole* joinedRole(PeerWorld& world) {
+    if (world.joinedRoles.empty()) {
+        return nullptr;
+    }
+    const int64_t id = world.joinedRoles.back();
+    for (auto& [uid, roles] : world.roles) {
+        for (PeerRole& r : roles) {
+            if (r.roleid == id) {
+                return &r;
+            }
+        }
+    }
+    return nullptr;
+}
 
 qz_net::MessagePtr goldUpdate(int32_t gold) {
     auto up = make<qz_net::object_update_s2c>();
@@ -43,6 +64,9 @@ ShopAnswers::ShopAnswers(GameServerPeer& peer, PeerWorld* world, ItemAnswers* it
                    [this](const PeerRequest&, const P& packet) { return onSundryBuy(packet); });
     peer.onRequest(qz_net::charge_recharge_wnd_c2s::MSG_ID,
                    [this](const PeerRequest&, const P&) { return onChargeWnd(); });
+    peer.onRequest(qz_net::physical_buy_c2s::MSG_ID, [this](const PeerRequest&, const P&) { return onStaminaBuy(); });
+    peer.onRequest(qz_net::gold_to_money_buy_c2s::MSG_ID,
+                   [this](const PeerRequest&, const P& packet) { return onMoneyBuy(packet); });
     if (channels) {
         channels->onOrderGranted([this](const std::string& record) { credit(record); });
     }
@@ -75,7 +99,17 @@ std::vector<qz_net::MessagePtr> ShopAnswers::initMessages() {
     cards->card_double_left_day = -1;
     auto discount = make<qz_net::bm_discount_init_s2c>();
     discount->college_discount_act_tag = m_world.collegeDiscountTag;
-    return {first, cards, discount};
+    auto stamina = make<qz_net::physical_buy_times_s2c>();
+    stamina->buy_times = static_cast<uint16_t>(m_world.staminaBought);
+    auto staminaAct = make<qz_net::physical_act_init_s2c>();
+    staminaAct->act_tag = m_world.staminaActTag;
+    staminaAct->left_sec = 3600;
+    auto money = make<qz_net::gold_to_money_init_s2c>();
+    money->buy_times = static_cast<uint16_t>(m_world.moneyBought);
+    auto moneyAct = make<qz_net::gold_to_money_activity_init_s2c>();
+    moneyAct->act_tag = m_world.moneyActTag;
+    moneyAct->left_sec = 3600;
+    return {first, cards, discount, stamina, staminaAct, money, moneyAct};
 }
 
 ShopAnswers::Gold ShopAnswers::changeGold(int32_t delta, bool onlyIfEnough) {
@@ -104,6 +138,101 @@ ShopAnswers::Gold ShopAnswers::changeGold(int32_t delta, bool onlyIfEnough) {
         }
     }
     return g;
+}
+
+int32_t ShopAnswers::addStamina(int32_t delta) {
+    if (!m_peerWorld) {
+        return 0;
+    }
+    std::lock_guard lock(m_peerWorld->mu);
+    if (PeerRole* r = joinedRole(*m_peerWorld)) {
+        r->stamina += delta;
+        return r->stamina;
+    }
+    return 0;
+}
+
+int64_t ShopAnswers::addMoney(int64_t delta) {
+    if (!m_peerWorld) {
+        return 0;
+    }
+    std::lock_guard lock(m_peerWorld->mu);
+    if (PeerRole* r = joinedRole(*m_peerWorld)) {
+        r->copper += delta;
+        return r->copper;
+    }
+    return 0;
+}
+
+ShopAnswers::Replies ShopAnswers::onStaminaBuy() {
+    int32_t price = 0;
+    int32_t amount = 0;
+    {
+        std::lock_guard lock(m_mu);
+        m_world.answered.push_back(qz_net::physical_buy_c2s::MSG_ID);
+        const auto& prices = m_world.staminaPrices;
+        if (!prices.empty()) {
+            price = prices[std::min(static_cast<size_t>(m_world.staminaBought), prices.size() - 1)];
+        }
+        amount = m_world.staminaPerBuy;
+    }
+    const Gold gold = changeGold(-price, true);
+    if (!gold.found) {
+        auto e = make<qz_net::physical_error_s2c>();
+        e->err_no = NOT_ENOUGH_GOLD;
+        return {e};
+    }
+    auto up = make<qz_net::object_update_s2c>();
+    up->attrs = {qz_net::kvobject(ATTR_GOLD, qz_net::KvValue(gold.value)),
+                 qz_net::kvobject(ATTR_STAMINA, qz_net::KvValue(addStamina(amount)))};
+    auto times = make<qz_net::physical_buy_times_s2c>();
+    std::lock_guard lock(m_mu);
+    times->buy_times = static_cast<uint16_t>(++m_world.staminaBought);
+    return {up, times};
+}
+
+ShopAnswers::Replies ShopAnswers::onMoneyBuy(const std::vector<uint8_t>& packet) {
+    qz_net::gold_to_money_buy_c2s m;
+    auto refuse = [](int32_t code) {
+        auto e = make<qz_net::gold_to_money_error_s2c>();
+        e->err_no = code;
+        return Replies{e};
+    };
+    int64_t cost = 0;
+    int64_t money = 0;
+    std::vector<uint8_t> crits;
+    {
+        std::lock_guard lock(m_mu);
+        m_world.answered.push_back(qz_net::gold_to_money_buy_c2s::MSG_ID);
+        const auto& rows = m_world.moneyRows;
+        if (!decodeInto(m, packet) || m.add_times < 1 || m.add_times > 1000 || rows.empty()) {
+            return refuse(NO_SUCH_GOODS);
+        }
+        for (int32_t k = m_world.moneyBought; k < m_world.moneyBought + m.add_times; ++k) {
+            const PeerMoneyRow& row = rows[std::min(static_cast<size_t>(k), rows.size() - 1)];
+            cost += row.gold;
+            money += row.money;
+        }
+        crits = m_world.crits;
+    }
+    if (cost > std::numeric_limits<int32_t>::max()) {
+        return refuse(NOT_ENOUGH_GOLD);
+    }
+    const Gold gold = changeGold(-static_cast<int32_t>(cost), true);
+    if (!gold.found) {
+        return refuse(NOT_ENOUGH_GOLD);
+    }
+    auto up = make<qz_net::object_update_s2c>();
+    up->attrs = {qz_net::kvobject(ATTR_GOLD, qz_net::KvValue(gold.value)),
+                 qz_net::kvobject(ATTR_MONEY, qz_net::KvValue(addMoney(money)))};
+    auto times = make<qz_net::gold_to_money_update_s2c>();
+    auto done = make<qz_net::gold_to_money_buy_success_s2c>();
+    std::lock_guard lock(m_mu);
+    m_world.moneyBought += m.add_times;
+    times->buy_times = static_cast<uint16_t>(m_world.moneyBought);
+    done->add_times = m.add_times;
+    done->crit_multiple_list = std::move(crits);
+    return {up, times, done};
 }
 
 ShopAnswers::Replies ShopAnswers::onSundryQuery() {

@@ -132,8 +132,45 @@ def first_charge_wnd():
     ])
 
 
+def texture(name, w, h, pos=None, active=True):
+    return node(name, pos, [{"type": "UITexture", "depth": 2, "width": w, "height": h}], active=active)
+
+
+def limit_page():
+    return node("ChargeCell", None, [widget(1000, 378)], [
+        texture("roletexture", 400, 378, (-300, 0)),
+        node("left", (-200, 0)),
+        node("right", (200, 0)),
+        node("content", (200, 0), None, [
+            sp("titleSp", "xs_biaoti_di", 300, 50, (0, 150)),
+            sp("titleSp2", "xs_biaoti_di2", 300, 50, (0, 150)),
+            texture("bgTex", 500, 100, (0, -140)),
+            lb("titleLb", (0, 150), 24),
+            node("talk", (0, 100), None, [lb("talkLb", size=18)]),
+            lb("vipexpLb", (0, -60), 18),
+            node("itemPos", (0, 20)),
+            button("chargeBtn", "btn_yellow", 200, 60, (0, -130), [lb("btnLb", size=22), node("effect", active=False)]),
+            node("hadget", (0, -130), None, [lb("Label", size=22)], active=False),
+        ]),
+    ], active=False)
+
+
+def new_limit_charge_wnd():
+    return node("NewLimitChargeWnd", None, [panel(0), widget(1136, 640)], [
+        node("top", (0, 290), None, [
+            node("titleform", (300, 0)),
+            lb("titleLb", (0, 0), 26),
+            button("closeBtn", "btn_close", 60, 60, (530, 0)),
+        ]),
+        list_node("list", 1000, 378, (0, -20)),
+        node("slip", (0, -260), None, [lb("Label", size=18)], active=False),
+        limit_page(),
+    ])
+
+
 def layouts(ui_root):
     # The VIP page carries the VIP feature's panel, whose layout that feature writes.
     return {"Charge/NewChargeWnd": charge_wnd(prefab_children(ui_root, "Charge", "VipPanel.prefab")),
             "Charge/ChargeSuccessWnd": charge_success_wnd(),
-            "Charge/FirstChargeWnd": first_charge_wnd()}
+            "Charge/FirstChargeWnd": first_charge_wnd(),
+            "Charge/NewLimitChargeWnd": new_limit_charge_wnd()}

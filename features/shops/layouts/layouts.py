@@ -1,13 +1,15 @@
-"""The buy-goods dialog under content/Prefabs/UI/BlackMarket/ (title, close button, the holder of the
-item information, the price with its resource icon, and the Buy button). Written by
+"""The market's windows under content/Prefabs/UI/BlackMarket/ (the buy-goods dialog: title, close
+button, the holder of the item information, the price with its resource icon, and the Buy button)
+and the buy-money window under content/Prefabs/UI/MessageBox/ (the three choices, the gold and money
+sums, the critical activity's line and the parent of the rising critical labels). Written by
 tools/layouts/make_layouts.py.
 """
 
 from prefab import label, node, panel, sprite, tap, widget
 
 
-def lb(name, pos=None, size=20):
-    return node(name, pos, [label(size=size)])
+def lb(name, pos=None, size=20, active=True):
+    return node(name, pos, [label(size=size)], active=active)
 
 
 def buy_goods_wnd():
@@ -23,5 +25,239 @@ def buy_goods_wnd():
     ])
 
 
+def choice(i):
+    return node("tog%d" % i, (-200 + 200 * (i - 1), 80), None, [
+        node("bgSp", None, tap(160, 60, "btn_tog")),
+        node("checkSp", (-60, 0), [sprite("tog_check", 30, 30)], active=False),
+        lb("nameLb", (10, 0)),
+    ])
+
+
+def buy_money_wnd():
+    return node("BuymoneyWnd", None, [panel(0), widget(640, 480)], [
+        lb("titleLb", (0, 210), 24),
+        node("cancelBtn", (290, 210), tap(60, 60, "btn_close")),
+        lb("unenoughLb", (0, 160), active=False),
+        lb("desLb", (0, 130)),
+        choice(1), choice(2), choice(3),
+        node("goldSp", (-150, 0), [sprite("icon_gold", 36, 36)]),
+        lb("goldLb", (-100, 0), 22),
+        node("moneySp", (60, 0), [sprite("icon_money", 36, 36)]),
+        lb("moneyLb", (110, 0), 22),
+        lb("tipsLb", (0, -60), 18),
+        node("baojiactform", (0, -100), None, [lb("baojiactLb", size=18)], active=False),
+        node("sureBtn", (0, -180), tap(180, 60, "btn_yellow"), [lb("btnLb")]),
+        node("flypos", (0, 40), None, [lb("flyLb", size=26, active=False)]),
+    ])
+
+
+def list_node(name, w, h, pos=None):
+    return node(name, pos, [panel(2, clip=(w, h))], [node("content")])
+
+
+def feed():
+    return node("left", (-400, 0), [panel(4)], [
+        node("ContentCell", None, [widget(380, 30)], [
+            node("content", None, [widget(380, 30)]),
+            lb("textLb", size=18),
+        ], active=False),
+        node("allform", None, None, [
+            node("top", (0, 260), [panel(7)], [node("closeBtn", (170, 0), tap(50, 50, "btn_close"))]),
+            list_node("list", 380, 490, (0, 0)),
+        ], active=False),
+        node("smallform", (0, -250), None, [
+            node("bgBtn", None, tap(380, 60, "xueyuan_di")),
+            list_node("list", 380, 60),
+        ]),
+    ])
+
+
+def college_goods_cell():
+    return node("GoodsCell", None, [widget(130, 120)], [
+        node("itemPos"),
+        node("sellout", (0, 0), [sprite("sc_shouqing", 100, 40)], [lb("Label", size=16)], active=False),
+    ], active=False)
+
+
+def college_shop_wnd():
+    return node("CollegeShopWnd", None, [panel(0), widget(1136, 640)], [
+        node("top", (0, 290)),
+        node("title", (-300, 240), None, [lb("Label", size=24)]),
+        node("closeBtn", (530, 290), tap(60, 60, "btn_close")),
+        feed(),
+        list_node("strip", 620, 120, (120, -220)),
+        college_goods_cell(),
+        lb("refreshLb", (120, -290), 18),
+        node("info", (120, 40), None, [
+            node("itemPos", (-220, 120)),
+            lb("nameLb", (-60, 160), 22),
+            lb("typeLb", (100, 160), 18),
+            node("attrform", (-60, 100), None, [lb("attrLb", size=18)]),
+            node("introform", (-60, 60), [panel(3, clip=(586, 120)), widget(586, 100)], [lb("introLb", size=18)]),
+            node("leftform", (-60, -40), None, [lb("captionLb", (0, 0), 18), lb("countLb", (100, 0), 18)]),
+            lb("onceLb", (-60, -40), 18),
+            node("priceSp", (-40, -90), [sprite("icon_gold", 30, 30)]),
+            lb("priceLb", (10, -90), 20),
+            node("buyBtn", (200, -90), tap(160, 60, "btn_yellow"), [lb("btnLb")]),
+            lb("timeLb", (200, -90), 20, active=False),
+            lb("selloutLb", (200, -90), 20, active=False),
+            node("previewBtn", (200, 0), tap(140, 50, "btn_blue"), [lb("btnLb")], active=False),
+            lb("saleLb", (-220, 200), 18, active=False),
+        ]),
+    ])
+
+
+def mall_cell():
+    return node("MallCell", None, [widget(234, 244)], [
+        node("bgBtn", None, tap(220, 230, "shop_cell_bg")),
+        node("itemPos", (0, 30)),
+        lb("nameLb", (0, -50), 18),
+        node("priceSp", (-30, -90), [sprite("icon_gold", 30, 30)]),
+        lb("priceLb", (10, -90), 18),
+        node("sellout", None, [sprite("sc_shouqing", 120, 50)], [lb("Label", size=18)], active=False),
+    ], active=False)
+
+
+def mall_shop_wnd():
+    return node("MallShopWnd", None, [panel(0), widget(1136, 640)], [
+        node("buytitleform", (300, 290)),
+        node("title", (-300, 240), None, [lb("Label", size=24)]),
+        node("closeBtn", (530, 290), tap(60, 60, "btn_close")),
+        list_node("grid", 680, 430, (120, 20)),
+        mall_cell(),
+        node("refresh", (120, -250), None, [
+            lb("tipLb", (-250, 0), 18),
+            lb("timeLb", (-120, 0), 18),
+            lb("freecountLb", (60, 0), 18),
+            node("costform", (60, 0), None, [
+                node("priceSp", (-20, 0), [sprite("icon_gold", 30, 30)]),
+                lb("priceLb", (20, 0), 18),
+            ], active=False),
+            node("refreshBtn", (220, 0), tap(160, 60, "btn_yellow"), [lb("btnLb")]),
+        ]),
+    ])
+
+
+def keeper_title(name, pos, sale=False):
+    children = [lb("Label", size=20)]
+    if sale:
+        children.append(node("sale", (0, 40), [sprite("cz_zhekou_di", 80, 36)], [lb("Label", size=16)],
+                             active=False))
+    return node(name, pos, tap(200, 50, "shop_title_bg"), children)
+
+
+def black_market_wnd():
+    return node("BlackMarketUI", None, [panel(0), widget(1136, 640)], [
+        node("toprightform", (300, 290)),
+        node("closeform", (530, 290), None, [node("closeBtn", None, tap(60, 60, "btn_close"))]),
+        keeper_title("CollegeShop", (-360, 120), sale=True),
+        keeper_title("MallShop", (-120, 120)),
+        keeper_title("StoneShop", (120, 120)),
+        keeper_title("ResShop", (360, 120)),
+    ])
+
+
+def rush_row():
+    return node("RewardCell", None, [widget(560, 153)], [
+        node("itemPos", (-260, 20)),
+        lb("leftcountLb", (-150, -50), 18),
+        node("costSp", (150, 30), [sprite("icon_gold", 30, 30)]),
+        lb("costLb", (190, 30), 18),
+        node("getBtn", (200, -30), tap(140, 56, "btn_yellow"), [lb("btnLb")]),
+        node("hadgetform", (200, -30), None, [lb("Label", size=20)], active=False),
+    ], active=False)
+
+
+def cross_limit_wnd():
+    return node("CrossLimitWnd", None, [panel(0), widget(700, 600)], [
+        lb("titleLb", (0, 270), 24),
+        node("closeBtn", (320, 270), tap(60, 60, "btn_close")),
+        lb("tipsLb", (0, 230), 18),
+        node("lefttime", (0, 200), None, [lb("captionLb", (-80, 0), 18), lb("timeLb", (80, 0), 18)]),
+        node("refresh", (0, 170), None, [
+            node("normal", None, None, [lb("captionLb", (-80, 0), 18), lb("timeLb", (80, 0), 18)]),
+            node("special", None, None, [lb("numLb", size=40)], active=False),
+        ]),
+        list_node("list", 560, 400, (0, -60)),
+        rush_row(),
+    ])
+
+
+def res_shop_wnd():
+    wnd = mall_shop_wnd()
+    wnd["name"] = "ResShopWnd"
+    for child in wnd["children"]:
+        if child["name"] == "MallCell":
+            child["name"] = "ResCell"
+    wnd["children"].append(node("leftform", (-400, 0), None, [lb("totalleftLb", size=18)]))
+    return wnd
+
+
+def price_line(name, pos):
+    return node(name, pos, None, [
+        lb("captionLb", (-60, 0), 16),
+        node("priceSp", (0, 0), [sprite("icon_gold", 26, 26)]),
+        lb("priceLb", (40, 0), 16),
+    ])
+
+
+def limit_cell():
+    return node("LimitCell", None, [widget(234, 244)], [
+        node("bgBtn", None, tap(220, 230, "shop_cell_bg")),
+        node("itemPos", (0, 30)),
+        price_line("origion", (0, -60)),
+        price_line("now", (0, -90)),
+        node("sellout", None, [sprite("sc_shouqing", 120, 50)], [lb("Label", size=18)], active=False),
+    ], active=False)
+
+
+def limit_shop_wnd():
+    return node("LimitShopWnd", None, [panel(0), widget(1136, 640)], [
+        node("buytitleform", (300, 290)),
+        node("title", (-300, 240), None, [lb("Label", size=24)]),
+        node("closeBtn", (530, 290), tap(60, 60, "btn_close")),
+        lb("toptipLb", (120, 230), 18),
+        list_node("grid", 680, 430, (120, 0)),
+        limit_cell(),
+    ])
+
+
+def stone_cell():
+    return node("StoneCell", None, [widget(240, 220)], [
+        node("itemPos", (0, 50)),
+        lb("nameLb", (0, -10), 18),
+        lb("pricestrLb", (-60, -45), 16),
+        node("resSp", (0, -45), [sprite("icon_gold", 30, 30)]),
+        lb("priceLb", (20, -45), 16),
+        lb("hadbuystrLb", (-40, -70), 16),
+        lb("hadbuytimeLb", (40, -70), 16),
+        node("buyBtn", (0, -100), tap(140, 50, "btn_yellow"), [lb("btnLb")]),
+    ], active=False)
+
+
+def stone_shop_wnd():
+    return node("StoneShopWnd", None, [panel(0), widget(1136, 640)], [
+        node("buytitleform", (300, 290)),
+        node("title", (-300, 240), None, [lb("Label", size=24)]),
+        node("closeBtn", (530, 290), tap(60, 60, "btn_close")),
+        lb("refreshTimeLb", (120, 230), 18),
+        node("credit", (120, -250), None, [
+            lb("captionLb", (-60, 0), 18),
+            node("creditSp", (0, 0), [sprite("icon_credit", 30, 30)]),
+            lb("amountLb", (50, 0), 18),
+        ]),
+        list_node("grid", 680, 430, (120, 20)),
+        stone_cell(),
+    ])
+
+
 def layouts(ui_root):
-    return {"BlackMarket/BuyGoodsWnd": buy_goods_wnd()}
+    return {"BlackMarket/BlackMarketUI": black_market_wnd(),
+            "BlackMarket/BuyGoodsWnd": buy_goods_wnd(),
+            "BlackMarket/CollegeShopWnd": college_shop_wnd(),
+            "BlackMarket/MallShopWnd": mall_shop_wnd(),
+            "BlackMarket/StoneShopWnd": stone_shop_wnd(),
+            "BlackMarket/ResShopWnd": res_shop_wnd(),
+            "BlackMarket/LimitShopWnd": limit_shop_wnd(),
+            "CrossLimit/CrossLimitWnd": cross_limit_wnd(),
+            "MessageBox/BuyMoneyWnd": buy_money_wnd()}

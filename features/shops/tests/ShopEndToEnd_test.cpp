@@ -9,7 +9,11 @@
 #include "features/player/MainCharManager.h"
 #include "features/shops/BlackBuyWnd.h"
 #include "features/shops/BlackMarketManager.h"
+#include "features/shops/BlackMarketUIWnd.h"
+#include "features/shops/MallShopWnd.h"
+#include "ui/grid/QVGridList.h"
 #include "tools/peer/ItemAnswers.h"
+#include "protocol/black_market.h"
 #include "tools/peer/ShopAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
 #include "ui/windows/PopWindowManager.h"
@@ -28,7 +32,8 @@ class ShopEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3", "maptype": 1}},
+        tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3", "maptype": 1},
+                                      "10004": {"path": "Scenes/BlackMarket", "music": "market.mp3", "maptype": 1}},
                         "sundry_mall_goods_proto": {"11": {"protoId": 300044, "count": 2, "needres_type": 4,
                                                            "needres_count": 30}}})");
         items = std::make_unique<peer::ItemAnswers>(*peer);
@@ -38,7 +43,15 @@ protected:
         world.rolesOf("1001").front().gold = 100;
     }
     void TearDown() override {
+        if (Global::popWndMgr) {
+            Global::popWndMgr->hideAll();
+            frames(5);
+        }
+        if (building) {
+            engine::Object::DestroyImmediate(building.get());
+        }
         ClientHarness::TearDown();
+        MarketHallHooks::reset();
         shops.reset();
         items.reset();
     }
@@ -54,6 +67,7 @@ protected:
     }
     std::unique_ptr<peer::ItemAnswers> items;
     std::unique_ptr<peer::ShopAnswers> shops;
+    engine::Ref<engine::GameObject> building;
 };
 
 TEST_F(ShopEndToEndTest, AGoodsIsBoughtWithGoldAndReachesTheBag) {
@@ -88,6 +102,53 @@ TEST_F(ShopEndToEndTest, AGoodsIsBoughtWithGoldAndReachesTheBag) {
     ASSERT_TRUE(runUntil([&] { return !popWindowManager().isOpen(BlackBuyWnd::NAME); })) << trace();
     EXPECT_EQ(gold(), 70);
     EXPECT_EQ(itemManager().getItemNumByProto(ITEM), before + 2);
+}
+
+// The market hall's sundry keeper: the hall asks for the set once the market building shows, the
+// camera flies to the keeper and the sundry window opens; a cell's dialog buys the goods, the cell
+// turns sold out, and closing the window flies the camera back to the hall.
+TEST_F(ShopEndToEndTest, TheSundryKeeperOfTheMarketHallSellsAGoods) {
+    // The packaged city has no market building to load over it: the building is a bare stand-in
+    // with the keepers' nodes and camera targets, shown at once.
+    addSetUp([this] {
+        auto& hall = MarketHallHooks::get();
+        hall.showMarketBuilding = [this](std::function<void()> ready) {
+            building = engine::GameObject::Create("blackmarket");
+            engine::GameObject::Create("zahuocamerapos", building.get())->transform()->setPosition({5, 2, -3});
+            engine::GameObject* keeper =
+                engine::GameObject::Create("keeper", engine::GameObject::Create("zahuo", building.get()));
+            engine::GameObject::Create("HeadPos", keeper);
+            ready();
+        };
+        hall.marketBuilding = [this] { return building.get(); };
+    });
+    ASSERT_TRUE(bootToWorld()) << trace();
+    BlackMarketManager& market = blackMarketManager();
+    popWindowManager().open(BlackMarketUIWnd::NAME, Args{int32_t{1}});
+    ASSERT_TRUE(runUntil([&] { return bool(market.m_mallshopwnd) && market.m_mallshopwnd->m_itemgrid; }, 5000))
+        << trace();
+    ASSERT_TRUE(market.m_uiwnd);
+    EXPECT_TRUE(market.m_uiwnd->m_isDetail);
+    shops->with([](peer::PeerShopWorld& w) {
+        EXPECT_EQ(std::count(w.answered.begin(), w.answered.end(), qz_net::bm_sundry_query_item_c2s::MSG_ID), 1);
+    });
+    MallShopWnd* mall = market.m_mallshopwnd.get();
+    auto* cell = dynamic_cast<MallShopCell*>(mall->m_itemgrid->GetCellById(GridDataId(int64_t{GOODS})));
+    ASSERT_TRUE(cell) << trace();
+    EXPECT_EQ(cell->m_priceLb->text(), "30");
+    cell->onSelectCell();
+    ASSERT_TRUE(runUntil([&] { return bool(market.m_buywnd); })) << trace();
+    const int32_t before = itemManager().getItemNumByProto(ITEM);
+    market.m_buywnd->onClickBuy();
+    ASSERT_TRUE(runUntil([&] {
+        return !popWindowManager().isOpen(BlackBuyWnd::NAME) && gold() == 70 &&
+               itemManager().getItemNumByProto(ITEM) == before + 2;
+    })) << trace();
+    EXPECT_TRUE(cell->m_selloutform->activeSelf());
+
+    popWindowManager().hide(MallShopWnd::NAME, {});
+    ASSERT_TRUE(runUntil([&] { return market.m_uiwnd && !market.m_uiwnd->m_isDetail; }, 3000)) << trace();
+    EXPECT_FALSE(market.m_mallshopwnd);
 }
 
 } // namespace

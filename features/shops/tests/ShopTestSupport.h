@@ -8,6 +8,9 @@
 #include "features/items/tests/ItemTestSupport.h"
 #include "features/login/testing/KeyTexts.h"
 #include "features/shops/BlackMarketManager.h"
+#include "features/shops/BuyresMananger.h"
+#include "features/player/MessageBox.h"
+#include "ui/windows/DialogManager.h"
 #include "protocol/player_state.h"
 #include "ui/fly/FlyWordManager.h"
 
@@ -39,7 +42,9 @@ protected:
         showKeysAsTexts();
         tables.feed(SHOP_TABLES);
         Global::install<BlackMarketManager>();
+        Global::install<BuyresMananger>();
         registerBlackMarketWindows();
+        registerBuyResWindows();
         // The count window stands in as a recorder on a blank layout.
         for (const char* name : {"FieldBuyLeftCountWnd"}) {
             registerWnd(name);
@@ -48,7 +53,25 @@ protected:
             }
         }
     }
+    void TearDown() override {
+        BuyResHooks::reset();
+        ItemTest::TearDown();
+    }
     BlackMarketManager& market() { return blackMarketManager(); }
+    BuyresMananger& prompts() { return buyResManager(); }
+    // The common dialog shown, after a few frames; none when nothing was asked.
+    MessageBox* shownDialog() {
+        for (int i = 0; i < 10 && !dialogManager().commonDialog(); ++i) {
+            frame();
+        }
+        return dynamic_cast<MessageBox*>(dialogManager().commonDialog());
+    }
+    MessageBox* shownTopDialog() {
+        for (int i = 0; i < 10 && !dialogManager().topDialog(); ++i) {
+            frame();
+        }
+        return dynamic_cast<MessageBox*>(dialogManager().topDialog());
+    }
     void setAttr(int32_t key, int32_t value) {
         qz_net::object_update_s2c m;
         m.attrs = {kv(key, value)};

@@ -1,0 +1,486 @@
+#include "features/charging/NewLimitChargeWnd.h"
+
+#include "core/Global.h"
+#include "core/assets/AssetManager.h"
+#include "core/assets/PathManager.h"
+#include "core/assets/ResourceManager.h"
+#include "core/log/LoggerHelper.h"
+#include "engine/GameObject.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UITexture.h"
+#include "engine/ui/UIWidget.h"
+#include "features/charging/ChargeManager.h"
+#include "features/items/BaseItem.h"
+#include "features/items/ItemVo.h"
+#include "features/mainui/ResourceBars.h"
+#include "tables/charge_gift.h"
+#include "tables/first_charge.h"
+#include "ui/grid/GridSetup.h"
+#include "ui/grid/QVDragScrollView.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
+#include "ui/windows/WindowRegistration.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace kt {
+
+namespace {
+using engine::GameObject;
+using D = NewLimitChargeCellData;
+
+engine::Ref<NewLimitChargeWnd>& slot() {
+    static engine::Ref<NewLimitChargeWnd> wnd;
+    return wnd;
+}
+
+engine::Color colorOf(const Proto::TableList<int32_t>& rgb) {
+    if (rgb.size() < 3) {
+        return engine::Color::white();
+    }
+    return {static_cast<float>(rgb[0]) / 255.0f, static_cast<float>(rgb[1]) / 255.0f,
+            static_cast<float>(rgb[2]) / 255.0f, 1.0f};
+}
+
+void tint(GameObject* root, const char* path, engine::Color c) {
+    if (auto* w = widget::at<engine::ui::UIWidget>(root, path)) {
+        w->setColor(c);
+    }
+}
+
+void takeFrom(GameObject* root, const char* target, const char* from) {
+    GameObject* t = widget::childAt(root, target);
+    GameObject* a = widget::childAt(root, from);
+    if (t && a) {
+        t->transform()->setLocalPosition(a->transform()->localPosition());
+    }
+}
+
+// What a page shows of its row: first_charge_proto row "1", or the pack's fresh_restrict_proto row.
+struct PageLook {
+    const Proto::IntegerListList* rewards = nullptr;
+    int32_t direction = 0;
+    std::string roletextpath;
+    int32_t isturn = 0;
+    const Proto::TableList<int32_t>* rect = nullptr;
+    const Proto::TableList<int32_t>* texturepos = nullptr;
+    const Proto::TableList<int32_t>* color = nullptr;
+    const Proto::TableList<int32_t>* bgcolor = nullptr;
+};
+
+template <class Row> PageLook lookOf(const Row& r) {
+    return {&r.rewards, r.direction, std::string(r.roletextpath), r.isturn, &r.rect, &r.texturepos, &r.color, &r.bgcolor};
+}
+
+std::optional<PageLook> pageLook(const D& d) {
+    if (d.p_type == D::FIRSTCHARGE) {
+        if (const auto* r = Proto::first_charge_proto::Instance().Find("1")) {
+            return lookOf(*r);
+        }
+        LoggerHelper::Error("limited charge: first_charge_proto has no row 1; the first-charge page stays empty");
+        return std::nullopt;
+    }
+    if (const auto* r = Proto::fresh_restrict_proto::Instance().Find(int64_t{d.p_chargeId})) {
+        return lookOf(*r);
+    }
+    LoggerHelper::ErrorF("limited charge: fresh_restrict_proto has no row {}; its page stays empty", d.p_chargeId);
+    return std::nullopt;
+}
+} // namespace
+
+std::vector<NewLimitChargeCellData> newLimitChargePages() {
+    struct Pack {
+        int32_t id;
+        int32_t order;
+    };
+    std::vector<Pack> packs;
+    Proto::fresh_restrict_proto::Instance().ListItem([&](const Proto::fresh_restrict_protoItem& r) {
+        int32_t id = 0;
+        const auto [end, ec] = std::from_chars(r.id.data(), r.id.data() + r.id.size(), id);
+        if (ec != std::errc() || end != r.id.data() + r.id.size()) {
+            LoggerHelper::ErrorF("limited charge: fresh_restrict_proto key '{}' is not a number; skipped", r.id.str());
+            return;
+        }
+        if (!chargeManager().getNewLimitIsCharged(id)) {
+            packs.push_back({id, r.order});
+        }
+    });
+    // Equal orders keep the table's order.
+    std::stable_sort(packs.begin(), packs.end(), [](const Pack& a, const Pack& b) { return a.order < b.order; });
+    std::vector<NewLimitChargeCellData> out;
+    if (!chargeManager().getFirstChargeIsGet()) {
+        out.push_back({D::FIRSTCHARGE, 0});
+    }
+    for (const Pack& p : packs) {
+        out.push_back({D::LIMITTYPE, p.id});
+    }
+    return out;
+}
+
+float newLimitGiftX(int32_t index, int32_t total, float anchorX) {
+    const float i = static_cast<float>(index - 1);
+    switch (total) {
+    case 1:
+        return anchorX;
+    case 2:
+        return 200.0f * i - 100.0f;
+    case 3:
+        return 140.0f * i - 140.0f;
+    case 4:
+        return 126.666664f * i - 190.0f;
+    default:
+        return 110.0f * i - 220.0f;
+    }
+}
+
+// Page.
+
+void NewLimitChargeCell::init() {
+    if (is_init) {
+        return;
+    }
+    is_init = true;
+    GameObject* root = gameObject();
+    m_chargeBtn = widget::childAt(root, "content/chargeBtn");
+    m_hadgetform = widget::childAt(root, "content/hadget");
+    m_talkform = widget::childAt(root, "content/talk");
+    if (m_chargeBtn) {
+        m_chargeBtn->GetOrAddComponent<QVDragScrollView>();
+    }
+    widget::setText(widget::labelAt(root, "content/talk/talkLb"), UIUtils::lanStr("LIMIT_CHARGE_LIMIT_TIP_STR"));
+    widget::setText(widget::labelAt(root, "content/hadget/Label"), UIUtils::lanStr("LIMIT_CHARGE_HADGET_STR"));
+    widget::onClick(m_chargeBtn.get(), this, [](NewLimitChargeCell& c) { c.onCharge(); });
+}
+
+void NewLimitChargeCell::setCellGo(GameObject* itemgo) {
+    m_itemgo = itemgo;
+    is_cellready = true;
+    init();
+    updateUI();
+}
+
+void NewLimitChargeCell::SetData(const GridData& data) {
+    auto vo = data.as<NewLimitChargeCellData>();
+    if (!vo) {
+        LoggerHelper::Error("limited charge: a page was given something other than an offer; it is left as it was");
+        return;
+    }
+    m_grid = data;
+    m_data = *vo;
+    init();
+    updateUI();
+}
+
+GridDataId NewLimitChargeCell::GetDataId() {
+    return m_data ? GridDataId(int64_t{m_data->p_type * 1'000'000 + m_data->p_chargeId}) : GridDataId();
+}
+
+void NewLimitChargeCell::updateUI() {
+    if (!is_init || !is_cellready || !m_data) {
+        return;
+    }
+    GameObject* root = gameObject();
+    updateItems();
+    auto* vip = widget::labelAt(root, "content/vipexpLb");
+    if (m_data->p_type == D::FIRSTCHARGE) {
+        widget::setText(widget::labelAt(root, "content/titleLb"), UIUtils::lanStr("LIMIT_CHARGE_FIRST_TITLE_STR"));
+        widget::show(m_talkform.get(), false);
+        widget::show(vip, true);
+        widget::setText(vip, UIUtils::lanStr("CHARGE_LANGUAGE_FIRST_CHARGE_FIRST_ANY_STR"));
+    } else {
+        widget::show(m_talkform.get(), true);
+        widget::show(vip, true);
+        const auto* recharge = Proto::recharge_proto::Instance().Find(int64_t{m_data->p_chargeId});
+        if (!recharge) {
+            LoggerHelper::ErrorF("limited charge: recharge_proto has no row {}; its page has no title",
+                                 m_data->p_chargeId);
+        }
+        widget::setText(widget::labelAt(root, "content/titleLb"), recharge ? std::string(recharge->itemdes) : "");
+        widget::setText(vip, UIUtils::lanStr("ACTIVITY_LANGUAGE_GROWTHUP_REWARD_VIP_EXP_STR",
+                                             {std::to_string(recharge ? recharge->vipexp : 0)}));
+    }
+    updateButton();
+    initPosAndColor();
+}
+
+void NewLimitChargeCell::updateButton() {
+    if (!m_data) {
+        return;
+    }
+    GameObject* root = gameObject();
+    auto* label = widget::labelAt(root, "content/chargeBtn/btnLb");
+    GameObject* effect = widget::childAt(root, "content/chargeBtn/effect");
+    bool taken = false;
+    bool glow = false;
+    if (m_data->p_type == D::FIRSTCHARGE) {
+        const int32_t state = chargeManager().getFirstChargeState();
+        taken = state == 2;
+        glow = state != 0 && !taken;
+        widget::setText(label, UIUtils::lanStr(state == 0 ? "CHARGE_LANGUAGE_FIRST_CHARGE_GO_STR"
+                                                          : "CHARGE_LANGUAGE_FIRST_CHARGE_GET_STR"));
+    } else {
+        taken = chargeManager().getNewLimitIsCharged(m_data->p_chargeId);
+        if (!taken) {
+            widget::setText(label, chargeManager().getChargeCost(m_data->p_chargeId));
+        }
+    }
+    widget::show(m_hadgetform.get(), taken);
+    widget::show(m_chargeBtn.get(), !taken);
+    widget::show(effect, glow);
+}
+
+void NewLimitChargeCell::updateItems() {
+    for (auto& c : m_itemcells) {
+        if (c) {
+            c->gameObject()->SetActive(false);
+            m_recycleitemcells.push_back(c);
+        }
+    }
+    m_itemcells.clear();
+    const auto look = pageLook(*m_data);
+    GameObject* anchor = widget::childAt(gameObject(), "content/itemPos");
+    if (!look || !anchor || !m_itemgo) {
+        return;
+    }
+    std::vector<std::pair<int32_t, int32_t>> gifts;
+    for (const auto& r : *look->rewards) {
+        if (r && r->size() >= 2) {
+            gifts.emplace_back(r->list[0], r->list[1]);
+        }
+    }
+    const auto n = static_cast<int32_t>(gifts.size());
+    for (int32_t i = 1; i <= n; ++i) {
+        BaseItem* cell = nullptr;
+        while (!m_recycleitemcells.empty() && !cell) {
+            cell = m_recycleitemcells.back().get();
+            m_recycleitemcells.pop_back();
+        }
+        if (cell) {
+            cell->gameObject()->SetActive(true);
+        } else {
+            GameObject* go = engine::Instantiate(m_itemgo.get(), anchor);
+            go->SetActive(true);
+            cell = go->GetOrAddComponent<BaseItem>();
+        }
+        cell->gameObject()->transform()->setLocalPosition(
+            engine::Vector3(newLimitGiftX(i, n, anchor->transform()->localPosition().x), 0, 0));
+        auto item = std::make_shared<ItemVo>();
+        const auto& [id, count] = gifts[static_cast<size_t>(i - 1)];
+        if (!item->initDataByProtoId(id, count, 0)) {
+            LoggerHelper::ErrorF("limited charge: item {} is unknown; an empty item is shown", id);
+        }
+        cell->SetData(item);
+        m_itemcells.emplace_back(cell);
+    }
+}
+
+void NewLimitChargeCell::initPosAndColor() {
+    const auto look = pageLook(*m_data);
+    if (!look) {
+        return;
+    }
+    GameObject* root = gameObject();
+    takeFrom(root, "content", look->direction == 1 ? "left" : "right");
+    auto* role = widget::at<engine::ui::UITexture>(root, "roletexture");
+    if (role) {
+        GameObject* rg = role->gameObject();
+        rg->transform()->setLocalEulerAngles({0.0f, look->isturn == 1 ? 180.0f : 0.0f, 0.0f});
+        if (look->texturepos->size() >= 2) {
+            rg->transform()->setLocalPosition({static_cast<float>((*look->texturepos)[0]),
+                                               static_cast<float>((*look->texturepos)[1]), 0.0f});
+        }
+        if (look->rect->size() >= 2) {
+            role->setDimensions((*look->rect)[0], (*look->rect)[1]);
+        }
+    }
+    tint(root, "content/titleSp", colorOf(*look->color));
+    tint(root, "content/titleSp2", colorOf(*look->color));
+    tint(root, "content/bgTex", colorOf(*look->bgcolor));
+    if (m_materialRequested || look->roletextpath == roletexturepath) {
+        return;
+    }
+    roletexturepath = look->roletextpath;
+    const std::string path = PathManager::getTextureMaterialPath(roletexturepath);
+    const auto& resources = ResourceManager::Instance();
+    if (!role || !resources || !resources->checkBundleExistByResName(path) || !AssetManager::Instance()) {
+        return;
+    }
+    m_materialRequested = true;
+    const engine::Ref<NewLimitChargeCell> self(this);
+    AssetManager::Instance()->getResource(
+        path,
+        [self](const AssetObject&) {
+            if (!self || self->m_is_destroy) {
+                return;
+            }
+            if (auto* r = widget::at<engine::ui::UITexture>(self->gameObject(), "roletexture")) {
+                widget::show(r->gameObject(), true);
+                // The material carries the picture; the widget's own texture would hide it.
+                r->setMainTexture(nullptr);
+            }
+        },
+        nullptr, true);
+}
+
+void NewLimitChargeCell::updateOnFirstStateChange() {
+    if (m_data && m_data->p_type == D::FIRSTCHARGE) {
+        updateButton();
+    }
+}
+
+void NewLimitChargeCell::updateOnAddNewBoughtLimit(int32_t chargeId) {
+    if (m_data && m_data->p_type == D::LIMITTYPE && m_data->p_chargeId == chargeId) {
+        updateButton();
+    }
+}
+
+void NewLimitChargeCell::onCharge() {
+    if (!m_data) {
+        return;
+    }
+    if (m_data->p_type == D::FIRSTCHARGE) {
+        if (chargeManager().getFirstChargeState() == 0) {
+            chargeManager().onOpenChargeWnd(-1, -1, -1);
+        } else {
+            chargeManager().send_charge_first_rewards_c2s();
+        }
+        return;
+    }
+    const engine::Ref<NewLimitChargeCell> self(this);
+    chargeManager().doCharge(m_data->p_chargeId, [self](bool ok) {
+        if (!ok && self && self->m_chargeBtn) {
+            self->m_chargeBtn->SetActive(true);
+        }
+    });
+}
+
+void NewLimitChargeCell::_OnDestroy() {
+    m_is_destroy = true;
+    if (m_materialRequested && AssetManager::Instance()) {
+        AssetManager::Instance()->release(PathManager::getTextureMaterialPath(roletexturepath));
+    }
+    QVBaseCell::_OnDestroy();
+}
+
+// Window.
+
+NewLimitChargeWnd* NewLimitChargeWnd::current() {
+    return slot().get();
+}
+
+void NewLimitChargeWnd::init() {
+    m_isinit = true;
+    GameObject* root = gameObject();
+    if (GameObject* holder = widget::childAt(root, "top/titleform"); holder && popWindowManager().p_buytitleTwoGo) {
+        GameObject* bar = engine::Instantiate(popWindowManager().p_buytitleTwoGo.get(), holder);
+        bar->SetActive(true);
+        bar->AddComponent<TopTitle>()->setResType(6, 3, 4, false, 0);
+    }
+    widget::setText(widget::labelAt(root, "top/titleLb"), UIUtils::lanStr("LIMIT_CHARGE_TITLE_STR"));
+    m_slipform = widget::childAt(root, "slip");
+    widget::setText(widget::labelAt(root, "slip/Label"), UIUtils::lanStr("LIMIT_CHARGE_SLIP_MOVE_TIP_STR"));
+    widget::onRelease(widget::childAt(root, "top/closeBtn"), this, [](NewLimitChargeWnd&) {
+        Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
+        popWindowManager().hide(NAME, {});
+    });
+    QVGridList* grid = addGrid(widget::childAt(root, "list/content"), widget::childAt(root, "ChargeCell"),
+                               {.direction = QVGridList::ScrollDirection::VERTICAL,
+                                .cellW = 1000,
+                                .cellH = 378,
+                                .colNum = 1,
+                                .rowNum = 1,
+                                .startX = 490,
+                                .startY = -163,
+                                .riskDis = 2,
+                                .changePageDis = 200,
+                                .totaladd = true,
+                                .dampen = GridSetup::Dampen{15.0f, 150.0f, 80.0f}});
+    if (!grid) {
+        return;
+    }
+    grid->minMomentum = 0.15f;
+    const engine::Ref<NewLimitChargeWnd> self(this);
+    m_subs += grid->OnCreateCell.connect(*this, [self](GameObject* go) {
+        if (!go || !self || go->GetComponent<NewLimitChargeCell>()) {
+            return;
+        }
+        go->AddComponent<NewLimitChargeCell>()->setCellGo(self->m_itemcellGo.get());
+    });
+    m_subs += grid->OnDragGrid.connect(*this, [self](engine::Vector3 pos) {
+        if (self && self->m_isinit && pos.y > HINT_DRAG) {
+            widget::show(self->m_slipform.get(), false);
+            chargeManager().setCheckedLimit();
+        }
+    });
+    grid->init(nullptr, nullptr);
+    m_grid = grid;
+}
+
+void NewLimitChargeWnd::setItemCellGo(GameObject* itemcellgo) {
+    m_itemcellGo = itemcellgo;
+    m_ishavedata = true;
+    if (!m_isinit) {
+        init();
+    }
+    fill(true);
+}
+
+void NewLimitChargeWnd::fill(bool withHint) {
+    const auto pages = newLimitChargePages();
+    if (m_grid) {
+        GridDataList list;
+        for (const auto& p : pages) {
+            list.emplace_back(std::make_shared<NewLimitChargeCellData>(p));
+        }
+        m_grid->SetData(list);
+    }
+    if (withHint) {
+        widget::show(m_slipform.get(), pages.size() >= 2 && !chargeManager().getIsCheckedLimit());
+    }
+}
+
+void NewLimitChargeWnd::onRefreshWnd() {
+    if (m_isinit) {
+        fill(false);
+    }
+}
+
+void NewLimitChargeWnd::onAddBoughtId(int32_t chargeId) {
+    if (!m_isinit || !m_grid) {
+        return;
+    }
+    for (QVBaseCell* c : m_grid->GetAllCells()) {
+        if (auto* cell = dynamic_cast<NewLimitChargeCell*>(c)) {
+            cell->updateOnAddNewBoughtLimit(chargeId);
+        }
+    }
+}
+
+void NewLimitChargeWnd::updateOnFirstStateChange() {
+    if (!m_isinit || !m_grid) {
+        return;
+    }
+    for (QVBaseCell* c : m_grid->GetAllCells()) {
+        if (auto* cell = dynamic_cast<NewLimitChargeCell*>(c)) {
+            cell->updateOnFirstStateChange();
+        }
+    }
+}
+
+void registerNewLimitChargeWnd() {
+    LayoutWindowCalls<NewLimitChargeWnd> calls;
+    calls.opened = [](NewLimitChargeWnd& wnd, const std::vector<GameObject*>& objs, const Args&) {
+        wnd.setItemCellGo(objs.size() > 1 ? objs[1] : nullptr);
+    };
+    registerWindow<NewLimitChargeWnd, NewLimitChargeWnd>(
+        popWindowManager(), NewLimitChargeWnd::NAME, WindowLayer::Wnd,
+        std::function<engine::Ref<NewLimitChargeWnd>*()>([] { return &slot(); }), std::move(calls));
+}
+
+} // namespace kt

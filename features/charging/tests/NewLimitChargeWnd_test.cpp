@@ -1,0 +1,122 @@
+// The limited charge window: the first-charge page while its reward waits, then the unbought packs
+// by order; the gifts' places by their number; the swipe hint for two pages or more until the list is
+// dragged; a bought pack marked at once; the first-charge button by its state.
+#include "engine/GameObject.h"
+#include "engine/ui/UILabel.h"
+#include "features/charging/NewLimitChargeWnd.h"
+#include "features/charging/tests/ChargeTestSupport.h"
+#include "features/items/BaseItem.h"
+#include "protocol/charge_card.h"
+#include "protocol/offer_fund_giftcard.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/PopWindowManager.h"
+
+#include <gtest/gtest.h>
+
+namespace kt {
+namespace {
+
+class NewLimitChargeTest : public testing::ChargeTest {
+protected:
+    void SetUp() override {
+        ChargeTest::SetUp();
+        tables.feed(R"({"fresh_restrict_proto": {"7002": {"order": 2, "rewards": [[100, 1], [100, 2]], "direction": 1},
+                                                  "7001": {"order": 1, "rewards": [[100, 1]]},
+                                                  "7003": {"order": 3, "rewards": [[100, 1]]}},
+                        "first_charge_proto": {"1": {"rewards": [[100, 1], [100, 2], [100, 3], [100, 4], [100, 5]]}},
+                        "recharge_proto": {"7001": {"itemdes": "Pack A", "vipexp": 10, "price": 6},
+                                           "7002": {"itemdes": "Pack B", "vipexp": 20, "price": 12},
+                                           "7003": {"itemdes": "Pack C", "vipexp": 30, "price": 18}}})");
+    }
+    void bought(std::vector<int32_t> ids) {
+        qz_net::fresh_restrict_init_s2c m;
+        m.chargeids = std::move(ids);
+        receive(m);
+    }
+    void firstState(uint8_t state) {
+        qz_net::charge_first_state_update_s2c m;
+        m.state = state;
+        receive(m);
+    }
+    NewLimitChargeWnd* open() {
+        popWindowManager().open(NewLimitChargeWnd::NAME, {});
+        frames(5);
+        return NewLimitChargeWnd::current();
+    }
+    static NewLimitChargeCell* page(NewLimitChargeWnd& w, size_t i) {
+        auto cells = w.m_grid->GetAllCells();
+        std::vector<NewLimitChargeCell*> pages;
+        for (QVBaseCell* c : cells) {
+            if (auto* p = dynamic_cast<NewLimitChargeCell*>(c); p && p->m_data) {
+                pages.push_back(p);
+            }
+        }
+        return i < pages.size() ? pages[i] : nullptr;
+    }
+};
+
+TEST_F(NewLimitChargeTest, ThePagesAreTheWaitingFirstChargeThenTheUnboughtPacksByOrder) {
+    bought({7001});
+    firstState(1);
+    auto pages = newLimitChargePages();
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(pages[0].p_type, NewLimitChargeCellData::FIRSTCHARGE);
+    EXPECT_EQ(pages[1].p_chargeId, 7002);
+    EXPECT_EQ(pages[2].p_chargeId, 7003);
+    firstState(2);
+    bought({7001, 7002, 7003});
+    EXPECT_TRUE(newLimitChargePages().empty());
+
+    const struct {
+        int32_t i, n;
+        float x;
+    } places[] = {{1, 1, 7}, {1, 2, -100}, {2, 2, 100}, {3, 3, 140}, {4, 4, 190}, {1, 5, -220}, {5, 5, 220}, {6, 6, 330}};
+    for (const auto& p : places) {
+        EXPECT_NEAR(newLimitGiftX(p.i, p.n, 7), p.x, 0.01) << p.i << " of " << p.n;
+    }
+}
+
+TEST_F(NewLimitChargeTest, TheWindowShowsTheHintTheGiftsAndMarksABoughtPack) {
+    bought({});
+    firstState(1);
+    NewLimitChargeWnd* w = open();
+    ASSERT_TRUE(w && w->m_grid);
+    EXPECT_TRUE(w->m_slipform->activeSelf()) << "four pages";
+    NewLimitChargeCell* first = page(*w, 0);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->m_itemcells.size(), 5u);
+    EXPECT_EQ(widget::labelAt(first->gameObject(), "content/chargeBtn/btnLb")->text(),
+              "CHARGE_LANGUAGE_FIRST_CHARGE_GET_STR");
+    firstState(2);
+    EXPECT_TRUE(first->m_hadgetform->activeSelf());
+    EXPECT_FALSE(first->m_chargeBtn->activeSelf());
+
+    NewLimitChargeCell* packA = page(*w, 1);
+    ASSERT_TRUE(packA && packA->m_data);
+    EXPECT_EQ(packA->m_data->p_chargeId, 7001);
+    EXPECT_EQ(widget::labelAt(packA->gameObject(), "content/titleLb")->text(), "Pack A");
+    EXPECT_EQ(widget::labelAt(packA->gameObject(), "content/vipexpLb")->text(),
+              "ACTIVITY_LANGUAGE_GROWTHUP_REWARD_VIP_EXP_STR(10)");
+    qz_net::fresh_restrict_add_bought_id_s2c add;
+    add.chargeid = 7001;
+    receive(add);
+    EXPECT_TRUE(packA->m_hadgetform->activeSelf());
+    EXPECT_FALSE(page(*w, 2)->m_hadgetform->activeSelf());
+
+    // A drag far enough hides the hint for good.
+    w->m_grid->OnDragGrid.emit(engine::Vector3(0, 250, 0));
+    EXPECT_FALSE(w->m_slipform->activeSelf());
+    EXPECT_TRUE(chargeManager().getIsCheckedLimit());
+}
+
+TEST_F(NewLimitChargeTest, ASinglePageShowsNoHint) {
+    bought({7001, 7002});
+    firstState(2);
+    NewLimitChargeWnd* w = open();
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(w->m_slipform->activeSelf());
+}
+
+} // namespace
+} // namespace kt

@@ -1,0 +1,292 @@
+#include "features/shops/LimitShopWnd.h"
+
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/ColorDefine.h"
+#include "defs/ResourceTypeDefine.h"
+#include "engine/GameObject.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "features/items/BaseItem.h"
+#include "features/items/ItemTipWidgets.h"
+#include "features/items/ItemVo.h"
+#include "features/mainui/MainUIWnd.h"
+#include "features/mainui/ResourceBars.h"
+#include "features/mainui/UICenterManager.h"
+#include "features/player/MainCharManager.h"
+#include "features/shops/BlackBuyWnd.h"
+#include "features/shops/BlackMarketManager.h"
+#include "features/shops/LeftTip.h"
+#include "tables/charge_gift.h"
+#include "tables/resource_model.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/grid/GridSetup.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
+#include "world/camera/BaseMapDrag.h"
+
+#include <charconv>
+
+namespace kt {
+
+namespace {
+using engine::GameObject;
+constexpr int32_t TIP_OFFSET = 80;
+constexpr int32_t LIMIT_SHOP_TITLE = 6;
+
+const Proto::limit_merchant_goods_protoItem* goodsRow(int32_t id) {
+    return Proto::limit_merchant_goods_proto::Instance().Find(int64_t{id});
+}
+
+std::string smallIcon(int32_t resType) {
+    const auto* res = Proto::res_type_proto::Instance().Find(int64_t{resType});
+    return res ? res->smallicon : std::string();
+}
+} // namespace
+
+std::vector<int32_t> limitMerchantGoods(int32_t sceneId) {
+    std::vector<int32_t> out;
+    Proto::limit_merchant_goods_proto::Instance().ListItem([&](const Proto::limit_merchant_goods_protoItem& r) {
+        if (r.own_scene != sceneId) {
+            return;
+        }
+        int32_t id = 0;
+        const auto [end, ec] = std::from_chars(r.id.data(), r.id.data() + r.id.size(), id);
+        if (ec != std::errc() || end != r.id.data() + r.id.size()) {
+            LoggerHelper::ErrorF("limit merchant: limit_merchant_goods_proto key '{}' is not a number; skipped",
+                                 r.id.str());
+            return;
+        }
+        out.push_back(id);
+    });
+    return out;
+}
+
+// Cell.
+
+void LimitShopCell::init() {
+    if (is_init) {
+        return;
+    }
+    is_init = true;
+    GameObject* root = gameObject();
+    m_bgBtn = widget::childAt(root, "bgBtn");
+    m_itempos = widget::childAt(root, "itemPos");
+    m_selloutform = widget::childAt(root, "sellout");
+    m_origionpriceSp = widget::spriteAt(root, "origion/priceSp");
+    m_origionpriceLb = widget::labelAt(root, "origion/priceLb");
+    m_nowpriceSp = widget::spriteAt(root, "now/priceSp");
+    m_nowpriceLb = widget::labelAt(root, "now/priceLb");
+    widget::setText(widget::labelAt(root, "sellout/Label"), UIUtils::lanStr("ARENA_LANGUAGE_HONOUR_SELLOUT_STR"));
+    widget::setText(widget::labelAt(root, "origion/captionLb"), UIUtils::lanStr("BLACKMARKET_LANGUAGE_SHOP_ORIGION_STR"));
+    widget::setText(widget::labelAt(root, "now/captionLb"), UIUtils::lanStr("BLACKMARKET_LANGUAGE_SHOP_NOW_STR"));
+    widget::onClick(m_bgBtn.get(), this, [](LimitShopCell& c) { c.onSelectCell(); });
+}
+
+void LimitShopCell::setCellsObject(GameObject* cellgo) {
+    init();
+    if (m_itempos && cellgo && !m_itemcell) {
+        GameObject* go = engine::Instantiate(cellgo, m_itempos.get());
+        go->SetActive(true);
+        go->transform()->setLocalPosition(engine::Vector3::zero());
+        go->transform()->setLocalScale(engine::Vector3::one());
+        auto* item = go->GetOrAddComponent<BaseItem>();
+        item->is_needAction = false;
+        item->is_needShowName = true;
+        const engine::Ref<LimitShopCell> self(this);
+        item->onClick = [self](const ItemVoPtr&) {
+            if (self) {
+                self->onSelectCell();
+            }
+        };
+        m_itemcell = item;
+    }
+    is_cellsready = true;
+    updateUI();
+}
+
+void LimitShopCell::listen(bool on) {
+    if (!Global::mainCharMgr) {
+        return;
+    }
+    if (m_listening) {
+        mainCharManager().unregisterPropertyFunc(m_listenKey, World::AttrListener::of(this, &LimitShopCell::onPriceChange));
+        m_listening = false;
+    }
+    const auto* row = on && m_goods_Id != 0 ? goodsRow(m_goods_Id) : nullptr;
+    if (!row) {
+        return;
+    }
+    m_listenKey = ResourceTypeDefine::getTabType(row->price_type);
+    mainCharManager().registerPropertyFunc(m_listenKey, World::AttrListener::of(this, &LimitShopCell::onPriceChange));
+    m_listening = true;
+}
+
+void LimitShopCell::onPriceChange(int32_t, const World::AttrValue&, const World::AttrValue&) {
+    updatePriceColor();
+}
+
+void LimitShopCell::SetData(const GridData& data) {
+    listen(false);
+    m_goods_Id = static_cast<int32_t>(data.asNumber().value_or(0));
+    listen(true);
+    is_havedata = true;
+    init();
+    updateUI();
+}
+
+void LimitShopCell::updateUI() {
+    if (!is_init || !is_havedata || !is_cellsready || m_goods_Id == 0) {
+        return;
+    }
+    const auto* row = goodsRow(m_goods_Id);
+    if (!row) {
+        LoggerHelper::ErrorF("limit merchant: limit_merchant_goods_proto has no row {}; its cell stays empty", m_goods_Id);
+        return;
+    }
+    auto item = std::make_shared<ItemVo>();
+    if (!item->initDataByProtoId(row->goods_id, row->goods_num, 0)) {
+        LoggerHelper::ErrorF("limit merchant: item {} is unknown; an empty item is shown", row->goods_id);
+        item = std::make_shared<ItemVo>();
+    }
+    if (m_itemcell) {
+        m_itemcell->SetData(item);
+        m_itemcell->setNameFontSize(22);
+        m_itemcell->setNamePos(0, 78);
+    }
+    for (auto* sp : {m_origionpriceSp.get(), m_nowpriceSp.get()}) {
+        if (sp) {
+            widget::setSprite(sp, smallIcon(row->price_type));
+            sp->gameObject()->GetOrAddComponent<BaseResTips>()->setProtoId(row->price_type, TIP_OFFSET, false);
+        }
+    }
+    widget::setText(m_origionpriceLb, std::to_string(row->price_origion));
+    widget::setText(m_nowpriceLb, std::to_string(row->price_now));
+    updatePriceColor();
+    updateSellout();
+}
+
+void LimitShopCell::updatePriceColor() {
+    const auto* row = m_goods_Id != 0 ? goodsRow(m_goods_Id) : nullptr;
+    if (!row || !m_nowpriceLb) {
+        return;
+    }
+    const int64_t held =
+        Global::mainCharMgr ? mainCharManager().getAttrValueInt64(ResourceTypeDefine::getTabType(row->price_type)) : 0;
+    m_nowpriceLb->setColor(held < row->price_now ? ColorDefine::UnFinishConditionColor
+                                                 : ColorDefine::FinishConditionColor);
+}
+
+void LimitShopCell::updateSellout() {
+    widget::show(m_selloutform.get(), blackMarketManager().getLimitDataIsBought(m_goods_Id));
+}
+
+void LimitShopCell::onSelectCell() {
+    if (m_goods_Id == 0) {
+        return;
+    }
+    if (blackMarketManager().getLimitDataIsBought(m_goods_Id)) {
+        flyWordManager().showSystemTips(UIUtils::lanStr("BLACKMARKET_LANGUAGE_MALL_HADBUY_STR"));
+        return;
+    }
+    popWindowManager().open(BlackBuyWnd::NAME, Args{m_goods_Id, int32_t{BuyGoodsKind::LIMIT}});
+}
+
+void LimitShopCell::_OnDestroy() {
+    listen(false);
+    QVBaseCell::_OnDestroy();
+}
+
+// Window.
+
+void LimitShopWnd::setData(int32_t sceneid, GameObject* itemcellgo) {
+    m_itemcellGo = itemcellgo;
+    m_ownsceneId = sceneid;
+    m_ishavedata = true;
+    if (!m_isinit) {
+        init();
+    }
+    if (m_itemgrid) {
+        GridDataList goods;
+        for (int32_t id : limitMerchantGoods(m_ownsceneId)) {
+            goods.emplace_back(id);
+        }
+        m_itemgrid->SetData(goods);
+    }
+}
+
+void LimitShopWnd::init() {
+    GameObject* root = gameObject();
+    m_buytitleform = widget::childAt(root, "buytitleform");
+    if (m_buytitleform && popWindowManager().p_buytitleTwoGo) {
+        GameObject* bar = engine::Instantiate(popWindowManager().p_buytitleTwoGo.get(), m_buytitleform.get());
+        bar->SetActive(true);
+        bar->AddComponent<TopTitle>()->setResType(ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD,
+                                                  ResourceTypeDefine::FUSHI, false, 0);
+    }
+    if (GameObject* title = widget::childAt(root, "title")) {
+        m_leftTitle = title->GetOrAddComponent<LeftTip>();
+        m_leftTitle->setData(LIMIT_SHOP_TITLE);
+    }
+    m_closeBtn = widget::childAt(root, "closeBtn");
+    m_toptipLb = widget::labelAt(root, "toptipLb");
+    m_limitcellGo = widget::childAt(root, "LimitCell");
+    widget::setText(m_toptipLb, UIUtils::lanStr("LIMIT_SHOP_LANGUAGE_TOP_TIP_STR"));
+    QVGridList* grid = addGrid(widget::childAt(root, "grid/content"), m_limitcellGo.get(),
+                               {.direction = QVGridList::ScrollDirection::VERTICAL,
+                                .cellW = 234,
+                                .cellH = 244,
+                                .colNum = 3,
+                                .rowNum = 1,
+                                .startX = 126,
+                                .startY = -172,
+                                .width = 680,
+                                .height = 430,
+                                .changePageDis = 150,
+                                .totaladd = true,
+                                .canDrag = false,
+                                .dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f}});
+    if (grid) {
+        const engine::Ref<LimitShopWnd> self(this);
+        m_subs += grid->OnCreateCell.connect(*this, [self](GameObject* go) {
+            if (!go || !self || go->GetComponent<LimitShopCell>()) {
+                return;
+            }
+            go->AddComponent<LimitShopCell>()->setCellsObject(self->m_itemcellGo.get());
+        });
+        grid->init(nullptr, nullptr);
+        m_itemgrid = grid;
+    }
+    widget::onRelease(m_closeBtn.get(), this, [](LimitShopWnd& w) { w.onClickClose(); });
+    m_isinit = true;
+}
+
+void LimitShopWnd::onBuySuccess(int32_t goodsId) {
+    if (m_itemgrid) {
+        if (auto* cell = dynamic_cast<LimitShopCell*>(m_itemgrid->GetCellById(GridDataId(int64_t{goodsId})))) {
+            cell->updateSellout();
+        }
+    }
+    if (m_leftTitle) {
+        m_leftTitle->onBuyGood();
+    }
+}
+
+void LimitShopWnd::onClickClose() {
+    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
+    popWindowManager().hide(NAME, {});
+    // The field camera comes back from the merchant.
+    MainUIWnd* main = Global::uiCenterMgr ? uiCenterManager().getMainWnd() : nullptr;
+    if (main) {
+        if (auto* drag = dynamic_cast<Module::BaseMapDrag*>(main->getFieldTouch())) {
+            drag->returnPull();
+        }
+    }
+}
+
+} // namespace kt

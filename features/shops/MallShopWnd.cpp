@@ -1,0 +1,423 @@
+#include "features/shops/MallShopWnd.h"
+
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "core/util/TimeUtils.h"
+#include "defs/ColorDefine.h"
+#include "defs/ItemAttrKey.h"
+#include "defs/ResourceTypeDefine.h"
+#include "engine/GameObject.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "features/items/BaseItem.h"
+#include "features/items/ItemTipWidgets.h"
+#include "features/items/ItemUtil.h"
+#include "features/items/ItemVo.h"
+#include "features/mainui/ResourceBars.h"
+#include "features/player/MainCharManager.h"
+#include "features/shops/BlackBuyWnd.h"
+#include "features/shops/BlackMarketManager.h"
+#include "features/shops/LeftTip.h"
+#include "tables/pack_price_title.h"
+#include "tables/resource_model.h"
+#include "tables/shop_stamina.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/grid/GridSetup.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
+
+namespace kt {
+
+namespace {
+
+using engine::GameObject;
+constexpr engine::Color REFRESH_SHORT{240 / 255.0f, 72 / 255.0f, 72 / 255.0f, 1};
+constexpr engine::Color REFRESH_ENOUGH{26 / 255.0f, 221 / 255.0f, 21 / 255.0f, 1};
+constexpr int32_t TIP_OFFSET = 80;
+constexpr int32_t MALL_SHOP_TITLE = 3;
+
+int64_t held(int32_t resType) {
+    return Global::mainCharMgr ? mainCharManager().getAttrValueInt64(ResourceTypeDefine::getTabType(resType)) : 0;
+}
+
+std::string smallIcon(int32_t resType) {
+    const auto* res = Proto::res_type_proto::Instance().Find(int64_t{resType});
+    return res ? res->smallicon : std::string();
+}
+
+int32_t freeRefreshes() {
+    const auto* common = Proto::sundry_mall_common_proto::Instance().Find("1");
+    if (!common) {
+        LoggerHelper::Error("sundry shop: sundry_mall_common_proto has no row 1; no refresh is free");
+        return 0;
+    }
+    return common->free_time;
+}
+
+} // namespace
+
+MallRefreshOffer mallRefreshOffer(int32_t done, int32_t free) {
+    MallRefreshOffer offer;
+    if (done < free) {
+        offer.freeText = std::to_string(free - done) + "/" + std::to_string(free);
+        return offer;
+    }
+    offer.free = false;
+    const auto& prices = Proto::times_price_proto::Instance();
+    const auto* row = prices.Find(int64_t{done} - free + 1);
+    if (!row) {
+        row = prices.Find(int64_t{0});
+    }
+    if (!row || row->mallrefresh_price.size() < 2) {
+        LoggerHelper::ErrorF("sundry shop: times_price_proto has no refresh price for paid refresh {} nor in row 0",
+                             int64_t{done} - free + 1);
+        return offer;
+    }
+    offer.resType = row->mallrefresh_price[0];
+    offer.price = row->mallrefresh_price[1];
+    return offer;
+}
+
+// Cell.
+
+void MallShopCell::init() {
+    if (is_init) {
+        return;
+    }
+    is_init = true;
+    GameObject* root = gameObject();
+    m_itempos = widget::childAt(root, "itemPos");
+    m_selloutform = widget::childAt(root, "sellout");
+    m_selloutLb = widget::labelAt(root, "sellout/Label");
+    m_bgBtn = widget::childAt(root, "bgBtn");
+    m_nameLb = widget::labelAt(root, "nameLb");
+    m_priceSp = widget::spriteAt(root, "priceSp");
+    m_priceLb = widget::labelAt(root, "priceLb");
+    if (m_priceSp) {
+        m_restip = m_priceSp->gameObject()->GetOrAddComponent<BaseResTips>();
+    }
+    widget::onClick(m_bgBtn.get(), this, [](MallShopCell& c) { c.onSelectCell(); });
+    widget::setText(m_selloutLb, UIUtils::lanStr("ARENA_LANGUAGE_HONOUR_SELLOUT_STR"));
+}
+
+void MallShopCell::setCellsObject(GameObject* cellgo, GameObject*) {
+    init();
+    if (m_itempos && cellgo && !m_itemcell) {
+        GameObject* go = engine::Instantiate(cellgo, m_itempos.get());
+        go->SetActive(true);
+        go->transform()->setLocalPosition(engine::Vector3::zero());
+        go->transform()->setLocalScale(engine::Vector3::one());
+        auto* item = go->GetOrAddComponent<BaseItem>();
+        item->is_needAction = false;
+        const engine::Ref<MallShopCell> self(this);
+        item->onClick = [self](const ItemVoPtr&) {
+            if (self) {
+                self->onSelectCell();
+            }
+        };
+        m_itemcell = item;
+    }
+    is_cellsready = true;
+    updateUI();
+}
+
+void MallShopCell::listen(bool on) {
+    if (!Global::mainCharMgr) {
+        return;
+    }
+    if (m_listening) {
+        mainCharManager().unregisterPropertyFunc(m_listenKey, World::AttrListener::of(this, &MallShopCell::onPriceChange));
+        m_listening = false;
+    }
+    if (!on || !m_goodId) {
+        return;
+    }
+    const auto* row = Proto::sundry_mall_goods_proto::Instance().Find(int64_t{*m_goodId});
+    if (!row) {
+        return;
+    }
+    m_listenKey = ResourceTypeDefine::getTabType(row->needres_type);
+    mainCharManager().registerPropertyFunc(m_listenKey, World::AttrListener::of(this, &MallShopCell::onPriceChange));
+    m_listening = true;
+}
+
+void MallShopCell::onPriceChange(int32_t, const World::AttrValue&, const World::AttrValue&) {
+    updatePriceColor();
+}
+
+void MallShopCell::SetData(const GridData& data) {
+    listen(false);
+    auto vo = data.as<MallShopVo>();
+    m_grid = vo ? data : GridData();
+    m_goodId = vo ? std::optional<int32_t>(vo->p_goodId) : std::nullopt;
+    if (!vo) {
+        LoggerHelper::Error("sundry shop: a cell was given something other than a goods entry; it shows none");
+    }
+    listen(true);
+    is_havedata = true;
+    init();
+    updateUI();
+}
+
+GridDataId MallShopCell::GetDataId() {
+    return m_goodId ? GridDataId(int64_t{*m_goodId}) : GridDataId();
+}
+
+void MallShopCell::updateUI() {
+    if (!is_init || !is_havedata || !is_cellsready || !m_goodId) {
+        return;
+    }
+    const auto* row = Proto::sundry_mall_goods_proto::Instance().Find(int64_t{*m_goodId});
+    if (!row) {
+        LoggerHelper::ErrorF("sundry shop: sundry_mall_goods_proto has no row {}; its cell stays empty", *m_goodId);
+        return;
+    }
+    auto item = std::make_shared<ItemVo>();
+    if (!item->initDataByProtoId(row->protoId, row->count, 0)) {
+        LoggerHelper::ErrorF("sundry shop: item {} is unknown; an empty item is shown", row->protoId);
+        item = std::make_shared<ItemVo>();
+    }
+    if (m_itemcell) {
+        m_itemcell->SetData(item);
+    }
+    if (m_nameLb) {
+        m_nameLb->setText(item->stringOr(ItemAttrKey::ITEM_ATTR_NAME));
+        ItemUtil::setEquipQualityCorol(m_nameLb.get(), item->int32Or(ItemAttrKey::ITEM_ATTR_QUALITY));
+    }
+    widget::setSprite(m_priceSp, smallIcon(row->needres_type));
+    if (m_restip) {
+        m_restip->setProtoId(row->needres_type, TIP_OFFSET, false);
+    }
+    widget::setText(m_priceLb, std::to_string(row->needres_count));
+    updatePriceColor();
+    updateCanBuy();
+}
+
+void MallShopCell::updatePriceColor() {
+    const auto* row = m_goodId ? Proto::sundry_mall_goods_proto::Instance().Find(int64_t{*m_goodId}) : nullptr;
+    if (!row || !m_priceLb) {
+        return;
+    }
+    m_priceLb->setColor(held(row->needres_type) < row->needres_count ? ColorDefine::UnFinishConditionColor
+                                                                      : ColorDefine::FinishConditionColor);
+}
+
+void MallShopCell::updateCanBuy() {
+    if (!m_goodId) {
+        return;
+    }
+    widget::show(m_selloutform.get(), !blackMarketManager().getMallIsCanBuy(*m_goodId));
+}
+
+void MallShopCell::onSelectCell() {
+    if (!m_goodId) {
+        return;
+    }
+    if (!blackMarketManager().getMallIsCanBuy(*m_goodId)) {
+        flyWordManager().showSystemTips(UIUtils::lanStr("BLACKMARKET_LANGUAGE_MALL_HADBUY_STR"));
+        return;
+    }
+    popWindowManager().open(BlackBuyWnd::NAME, Args{*m_goodId, int32_t{BuyGoodsKind::SUNDRY}});
+}
+
+void MallShopCell::_OnDestroy() {
+    listen(false);
+    QVBaseCell::_OnDestroy();
+}
+
+// Window.
+
+void MallShopWnd::setData(GameObject* itemcellgo) {
+    m_itemcellGo = itemcellgo;
+    m_ishavedata = true;
+    if (!m_isinit) {
+        bind();
+    }
+    if (!m_built) {
+        m_built = true;
+        initWnd();
+    }
+}
+
+void MallShopWnd::bind() {
+    m_isinit = true;
+    GameObject* root = gameObject();
+    m_buytitleform = widget::childAt(root, "buytitleform");
+    if (m_buytitleform && popWindowManager().p_buytitleTwoGo) {
+        GameObject* bar = engine::Instantiate(popWindowManager().p_buytitleTwoGo.get(), m_buytitleform.get());
+        bar->SetActive(true);
+        bar->AddComponent<TopTitle>()->setResType(ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD,
+                                                  ResourceTypeDefine::FUSHI, false, 0);
+    }
+    if (GameObject* title = widget::childAt(root, "title")) {
+        m_leftTitle = title->GetOrAddComponent<LeftTip>();
+        m_leftTitle->setData(MALL_SHOP_TITLE);
+    }
+    m_closeBtn = widget::childAt(root, "closeBtn");
+    m_costform = widget::childAt(root, "refresh/costform");
+    m_priceSp = widget::spriteAt(root, "refresh/costform/priceSp");
+    m_priceLb = widget::labelAt(root, "refresh/costform/priceLb");
+    m_refreshtipLb = widget::labelAt(root, "refresh/tipLb");
+    m_refreshTimeLb = widget::labelAt(root, "refresh/timeLb");
+    m_refreshBtn = widget::childAt(root, "refresh/refreshBtn");
+    m_refreshBtnLb = widget::labelAt(root, "refresh/refreshBtn/btnLb");
+    m_freecountLb = widget::labelAt(root, "refresh/freecountLb");
+    m_mallcellGo = widget::childAt(root, "MallCell");
+    if (m_priceSp) {
+        m_pricetip = m_priceSp->gameObject()->GetOrAddComponent<BaseResTips>();
+    }
+    widget::setText(m_refreshtipLb, UIUtils::lanStr("BLACKMARKET_LANGUAGE_NEXT_REFRESH_STR"));
+    widget::setText(m_refreshBtnLb, UIUtils::lanStr("Common_Refresh_Str"));
+}
+
+void MallShopWnd::initWnd() {
+    GameObject* root = gameObject();
+    QVGridList* grid = addGrid(widget::childAt(root, "grid/content"), m_mallcellGo.get(),
+                               {.direction = QVGridList::ScrollDirection::VERTICAL,
+                                .cellW = 234,
+                                .cellH = 244,
+                                .colNum = 3,
+                                .rowNum = 1,
+                                .startX = 126,
+                                .startY = -189,
+                                .width = 680,
+                                .height = 430,
+                                .changePageDis = 150,
+                                .totaladd = true,
+                                .canDrag = false,
+                                .dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f}});
+    if (grid) {
+        const engine::Ref<MallShopWnd> self(this);
+        m_subs += grid->OnCreateCell.connect(*this, [self](GameObject* go) {
+            if (!go || !self || go->GetComponent<MallShopCell>()) {
+                return;
+            }
+            go->AddComponent<MallShopCell>()->setCellsObject(self->m_itemcellGo.get(), self->gameObject());
+        });
+        grid->init(nullptr, nullptr);
+        m_itemgrid = grid;
+    }
+    widget::onRelease(m_closeBtn.get(), this, [](MallShopWnd&) {
+        Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
+        popWindowManager().hide(NAME, {});
+    });
+    widget::onClick(m_refreshBtn.get(), this, [](MallShopWnd& w) { w.onClickRefresh(); });
+    // The refresh price's colour follows the resource of row "0".
+    if (Global::mainCharMgr) {
+        const auto* row0 = Proto::times_price_proto::Instance().Find(int64_t{0});
+        if (!row0 || row0->mallrefresh_price.empty()) {
+            LoggerHelper::Error("sundry shop: times_price_proto row 0 names no refresh resource; gold is watched");
+        }
+        const int32_t resType =
+            row0 && !row0->mallrefresh_price.empty() ? row0->mallrefresh_price[0] : ResourceTypeDefine::GOLD;
+        m_listenKey = ResourceTypeDefine::getTabType(resType);
+        mainCharManager().registerPropertyFunc(m_listenKey, World::AttrListener::of(this, &MallShopWnd::onResChange));
+        m_listening = true;
+    }
+    updateTopRefresh();
+    initGoods();
+}
+
+void MallShopWnd::onResChange(int32_t, const World::AttrValue&, const World::AttrValue&) {
+    updateIsPriceEnough();
+}
+
+void MallShopWnd::updateTopRefresh() {
+    const MallRefreshOffer offer = mallRefreshOffer(blackMarketManager().getMallRefreshtimes(), freeRefreshes());
+    widget::show(m_costform.get(), !offer.free);
+    widget::show(m_freecountLb, offer.free);
+    if (offer.free) {
+        widget::setText(m_freecountLb, UIUtils::lanStr("BLACKMARKET_LANGUAGE_MALL_BUYFREE_STR", {offer.freeText}));
+    } else {
+        widget::setSprite(m_priceSp, smallIcon(offer.resType));
+        if (m_pricetip) {
+            m_pricetip->setProtoId(offer.resType, TIP_OFFSET, false);
+        }
+        widget::setText(m_priceLb, std::to_string(offer.price));
+    }
+    updateRefreshTime();
+    updateIsPriceEnough();
+}
+
+void MallShopWnd::updateRefreshTime() {
+    const int32_t left = blackMarketManager().getMallLeftTime();
+    m_iscounttime = left != 0;
+    m_shownLeft = left;
+    widget::setText(m_refreshTimeLb, TimeUtils::formatTime(int64_t{left}));
+}
+
+void MallShopWnd::updateIsPriceEnough() {
+    const MallRefreshOffer offer = mallRefreshOffer(blackMarketManager().getMallRefreshtimes(), freeRefreshes());
+    if (offer.free || !m_priceLb) {
+        return;
+    }
+    m_priceLb->setColor(held(offer.resType) < offer.price ? REFRESH_SHORT : REFRESH_ENOUGH);
+}
+
+void MallShopWnd::initGoods() {
+    if (!m_itemgrid) {
+        return;
+    }
+    GridDataList goods;
+    for (const MallShopVo& g : blackMarketManager().getAllMallShopData()) {
+        goods.emplace_back(std::make_shared<MallShopVo>(g));
+    }
+    m_itemgrid->SetData(goods);
+}
+
+void MallShopWnd::refreshWnd() {
+    if (!m_built) {
+        return;
+    }
+    updateTopRefresh();
+    initGoods();
+}
+
+void MallShopWnd::refreshoneItemWnd(int32_t goodId) {
+    if (!m_itemgrid) {
+        return;
+    }
+    if (auto* cell = dynamic_cast<MallShopCell*>(m_itemgrid->GetCellById(GridDataId(int64_t{goodId})))) {
+        cell->updateCanBuy();
+    }
+}
+
+void MallShopWnd::onBuySuccess() {
+    if (m_leftTitle) {
+        m_leftTitle->onBuyGood();
+    }
+}
+
+void MallShopWnd::onClickRefresh() {
+    blackMarketManager().send_bm_sundry_refresh_c2s();
+}
+
+void MallShopWnd::Update() {
+    if (!m_iscounttime) {
+        return;
+    }
+    const int32_t left = blackMarketManager().getMallLeftTime();
+    if (left >= 1) {
+        if (left != m_shownLeft) {
+            m_shownLeft = left;
+            widget::setText(m_refreshTimeLb, TimeUtils::formatTime(int64_t{left}));
+        }
+    } else {
+        updateRefreshTime();
+    }
+}
+
+void MallShopWnd::_OnDestroy() {
+    if (m_listening && Global::mainCharMgr) {
+        mainCharManager().unregisterPropertyFunc(m_listenKey, World::AttrListener::of(this, &MallShopWnd::onResChange));
+        m_listening = false;
+    }
+    BaseWnd::_OnDestroy();
+}
+
+} // namespace kt

@@ -1,0 +1,441 @@
+#include "features/shops/ResShopWnd.h"
+#include "features/shops/MallShopWnd.h"
+#include "ui/text/HtmlUtils.h"
+#include "tables/market_shop.h"
+
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "core/util/TimeUtils.h"
+#include "defs/ColorDefine.h"
+#include "defs/ItemAttrKey.h"
+#include "defs/ResourceTypeDefine.h"
+#include "engine/GameObject.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "features/items/BaseItem.h"
+#include "features/items/ItemTipWidgets.h"
+#include "features/items/ItemUtil.h"
+#include "features/items/ItemVo.h"
+#include "features/mainui/ResourceBars.h"
+#include "features/player/MainCharManager.h"
+#include "features/shops/BlackBuyWnd.h"
+#include "features/shops/BlackMarketManager.h"
+#include "features/shops/LeftTip.h"
+#include "tables/pack_price_title.h"
+#include "tables/resource_model.h"
+#include "tables/shop_stamina.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/grid/GridSetup.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
+
+namespace kt {
+
+namespace {
+
+using engine::GameObject;
+constexpr engine::Color REFRESH_SHORT{240 / 255.0f, 72 / 255.0f, 72 / 255.0f, 1};
+constexpr engine::Color REFRESH_ENOUGH{26 / 255.0f, 221 / 255.0f, 21 / 255.0f, 1};
+constexpr int32_t TIP_OFFSET = 80;
+constexpr int32_t RES_SHOP_TITLE = 4;
+
+int64_t held(int32_t resType) {
+    return Global::mainCharMgr ? mainCharManager().getAttrValueInt64(ResourceTypeDefine::getTabType(resType)) : 0;
+}
+
+std::string smallIcon(int32_t resType) {
+    const auto* res = Proto::res_type_proto::Instance().Find(int64_t{resType});
+    return res ? res->smallicon : std::string();
+}
+
+int32_t freeRefreshes() {
+    const auto* common = Proto::bm_res_mall_common_proto::Instance().Find("1");
+    if (!common) {
+        LoggerHelper::Error("resource shop: bm_res_mall_common_proto has no row 1; no refresh is free");
+        return 0;
+    }
+    return common->free_time;
+}
+
+} // namespace
+
+int32_t resShopTier(int32_t bought, size_t tiers) {
+    if (tiers == 0) {
+        return -1;
+    }
+    return static_cast<int32_t>(std::min(static_cast<size_t>(std::max(bought, 0)), tiers - 1));
+}
+
+// Cell.
+
+void ResShopCell::init() {
+    if (is_init) {
+        return;
+    }
+    is_init = true;
+    GameObject* root = gameObject();
+    m_itempos = widget::childAt(root, "itemPos");
+    m_selloutform = widget::childAt(root, "sellout");
+    m_selloutLb = widget::labelAt(root, "sellout/Label");
+    m_bgBtn = widget::childAt(root, "bgBtn");
+    m_nameLb = widget::labelAt(root, "nameLb");
+    m_priceSp = widget::spriteAt(root, "priceSp");
+    m_priceLb = widget::labelAt(root, "priceLb");
+    if (m_priceSp) {
+        m_restip = m_priceSp->gameObject()->GetOrAddComponent<BaseResTips>();
+    }
+    widget::onClick(m_bgBtn.get(), this, [](ResShopCell& c) { c.onSelectCell(); });
+    widget::setText(m_selloutLb, UIUtils::lanStr("ARENA_LANGUAGE_HONOUR_SELLOUT_STR"));
+}
+
+void ResShopCell::setCellsObject(GameObject* cellgo, GameObject*) {
+    init();
+    if (m_itempos && cellgo && !m_itemcell) {
+        GameObject* go = engine::Instantiate(cellgo, m_itempos.get());
+        go->SetActive(true);
+        go->transform()->setLocalPosition(engine::Vector3::zero());
+        go->transform()->setLocalScale(engine::Vector3::one());
+        auto* item = go->GetOrAddComponent<BaseItem>();
+        item->is_needAction = false;
+        const engine::Ref<ResShopCell> self(this);
+        item->onClick = [self](const ItemVoPtr&) {
+            if (self) {
+                self->onSelectCell();
+            }
+        };
+        m_itemcell = item;
+    }
+    is_cellsready = true;
+    updateUI();
+}
+
+void ResShopCell::listen(bool on) {
+    if (!Global::mainCharMgr) {
+        return;
+    }
+    if (m_listening) {
+        mainCharManager().unregisterPropertyFunc(m_listenKey, World::AttrListener::of(this, &ResShopCell::onPriceChange));
+        m_listening = false;
+    }
+    if (!on || !m_goodId) {
+        return;
+    }
+    const auto* row = Proto::bm_res_mall_goods_proto::Instance().Find(int64_t{*m_goodId});
+    if (!row) {
+        return;
+    }
+    m_listenKey = ResourceTypeDefine::getTabType(row->need_restype);
+    mainCharManager().registerPropertyFunc(m_listenKey, World::AttrListener::of(this, &ResShopCell::onPriceChange));
+    m_listening = true;
+}
+
+void ResShopCell::onPriceChange(int32_t, const World::AttrValue&, const World::AttrValue&) {
+    updatePriceColor();
+}
+
+void ResShopCell::SetData(const GridData& data) {
+    listen(false);
+    auto vo = data.as<ResShopVo>();
+    m_grid = vo ? data : GridData();
+    m_goodId = vo ? std::optional<int32_t>(vo->p_goodId) : std::nullopt;
+    m_bought = vo ? vo->p_bought_times : 0;
+    if (!vo) {
+        LoggerHelper::Error("resource shop: a cell was given something other than a goods entry; it shows none");
+    }
+    listen(true);
+    is_havedata = true;
+    init();
+    updateUI();
+}
+
+GridDataId ResShopCell::GetDataId() {
+    return m_goodId ? GridDataId(int64_t{*m_goodId}) : GridDataId();
+}
+
+void ResShopCell::updateUI() {
+    if (!is_init || !is_havedata || !is_cellsready || !m_goodId) {
+        return;
+    }
+    const auto* row = Proto::bm_res_mall_goods_proto::Instance().Find(int64_t{*m_goodId});
+    const int32_t t = row ? resShopTier(m_bought, std::min(row->item_count.size(), row->need_rescount.size())) : -1;
+    if (!row || t < 0) {
+        LoggerHelper::ErrorF("resource shop: bm_res_mall_goods_proto row {} is missing or has no tiers; its cell "
+                             "stays empty",
+                             *m_goodId);
+        return;
+    }
+    const auto tier = static_cast<size_t>(t);
+    auto item = std::make_shared<ItemVo>();
+    if (!item->initDataByProtoId(row->protoId, row->item_count[tier], 0)) {
+        LoggerHelper::ErrorF("resource shop: item {} is unknown; an empty item is shown", row->protoId);
+        item = std::make_shared<ItemVo>();
+    }
+    if (m_itemcell) {
+        m_itemcell->SetData(item);
+    }
+    if (m_nameLb) {
+        m_nameLb->setText(item->stringOr(ItemAttrKey::ITEM_ATTR_NAME));
+        ItemUtil::setEquipQualityCorol(m_nameLb.get(), item->int32Or(ItemAttrKey::ITEM_ATTR_QUALITY));
+    }
+    widget::setSprite(m_priceSp, smallIcon(row->need_restype));
+    if (m_restip) {
+        m_restip->setProtoId(row->need_restype, TIP_OFFSET, false);
+    }
+    widget::setText(m_priceLb, UIUtils::getBigNumFormatByType(row->need_restype, row->need_rescount[tier]));
+    updatePriceColor();
+    updateCanBuy();
+}
+
+void ResShopCell::updatePriceColor() {
+    const auto* row = m_goodId ? Proto::bm_res_mall_goods_proto::Instance().Find(int64_t{*m_goodId}) : nullptr;
+    if (!row || !m_priceLb) {
+        return;
+    }
+    const int32_t t = resShopTier(m_bought, row->need_rescount.size());
+    if (t < 0) {
+        return;
+    }
+    m_priceLb->setColor(held(row->need_restype) < row->need_rescount[static_cast<size_t>(t)]
+                            ? ColorDefine::UnFinishConditionColor
+                            : ColorDefine::FinishConditionColor);
+}
+
+void ResShopCell::updateCanBuy() {
+    if (!m_goodId) {
+        return;
+    }
+    // The data's entry, which the update messages change, rather than the copy the grid was given.
+    if (const ResShopVo* now = blackMarketManager().data().resGood(*m_goodId)) {
+        m_bought = now->p_bought_times;
+    }
+    widget::show(m_selloutform.get(), !blackMarketManager().getResIsCanBuy(*m_goodId));
+}
+
+void ResShopCell::onSelectCell() {
+    if (!m_goodId) {
+        return;
+    }
+    if (!blackMarketManager().getResIsCanBuy(*m_goodId)) {
+        flyWordManager().showSystemTips(UIUtils::lanStr("BLACKMARKET_LANGUAGE_RES_HADBUY_STR"));
+        return;
+    }
+    popWindowManager().open(BlackBuyWnd::NAME, Args{*m_goodId, int32_t{BuyGoodsKind::RES}});
+}
+
+void ResShopCell::_OnDestroy() {
+    listen(false);
+    QVBaseCell::_OnDestroy();
+}
+
+// Window.
+
+void ResShopWnd::setData(GameObject* itemcellgo) {
+    m_itemcellGo = itemcellgo;
+    m_ishavedata = true;
+    if (!m_isinit) {
+        bind();
+    }
+    if (!m_built) {
+        m_built = true;
+        initWnd();
+    } else {
+        refreshWnd();
+    }
+}
+
+void ResShopWnd::bind() {
+    m_isinit = true;
+    GameObject* root = gameObject();
+    m_buytitleform = widget::childAt(root, "buytitleform");
+    if (m_buytitleform && popWindowManager().p_buytitleTwoGo) {
+        GameObject* bar = engine::Instantiate(popWindowManager().p_buytitleTwoGo.get(), m_buytitleform.get());
+        bar->SetActive(true);
+        bar->AddComponent<TopTitle>()->setResType(ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD,
+                                                  ResourceTypeDefine::FUSHI, false, 0);
+    }
+    if (GameObject* title = widget::childAt(root, "title")) {
+        m_leftTitle = title->GetOrAddComponent<LeftTip>();
+        m_leftTitle->setData(RES_SHOP_TITLE);
+    }
+    m_closeBtn = widget::childAt(root, "closeBtn");
+    m_costform = widget::childAt(root, "refresh/costform");
+    m_priceSp = widget::spriteAt(root, "refresh/costform/priceSp");
+    m_priceLb = widget::labelAt(root, "refresh/costform/priceLb");
+    m_refreshtipLb = widget::labelAt(root, "refresh/tipLb");
+    m_refreshTimeLb = widget::labelAt(root, "refresh/timeLb");
+    m_refreshBtn = widget::childAt(root, "refresh/refreshBtn");
+    m_refreshBtnLb = widget::labelAt(root, "refresh/refreshBtn/btnLb");
+    m_freecountLb = widget::labelAt(root, "refresh/freecountLb");
+    m_mallcellGo = widget::childAt(root, "ResCell");
+    m_totalleftLb = widget::labelAt(root, "leftform/totalleftLb");
+    if (m_priceSp) {
+        m_pricetip = m_priceSp->gameObject()->GetOrAddComponent<BaseResTips>();
+    }
+    widget::setText(m_refreshtipLb, UIUtils::lanStr("BLACKMARKET_LANGUAGE_NEXT_REFRESH_STR"));
+    widget::setText(m_refreshBtnLb, UIUtils::lanStr("Common_Refresh_Str"));
+}
+
+void ResShopWnd::initWnd() {
+    GameObject* root = gameObject();
+    QVGridList* grid = addGrid(widget::childAt(root, "grid/content"), m_mallcellGo.get(),
+                               {.direction = QVGridList::ScrollDirection::VERTICAL,
+                                .cellW = 234,
+                                .cellH = 244,
+                                .colNum = 3,
+                                .rowNum = 1,
+                                .startX = 126,
+                                .startY = -189,
+                                .width = 680,
+                                .height = 430,
+                                .changePageDis = 150,
+                                .totaladd = true,
+                                .canDrag = false,
+                                .dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f}});
+    if (grid) {
+        const engine::Ref<ResShopWnd> self(this);
+        m_subs += grid->OnCreateCell.connect(*this, [self](GameObject* go) {
+            if (!go || !self || go->GetComponent<ResShopCell>()) {
+                return;
+            }
+            go->AddComponent<ResShopCell>()->setCellsObject(self->m_itemcellGo.get(), self->gameObject());
+        });
+        grid->init(nullptr, nullptr);
+        m_itemgrid = grid;
+    }
+    widget::onRelease(m_closeBtn.get(), this, [](ResShopWnd&) {
+        Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
+        popWindowManager().hide(NAME, {});
+    });
+    widget::onClick(m_refreshBtn.get(), this, [](ResShopWnd& w) { w.onClickRefresh(); });
+    // The refresh price's colour follows the resource of row "0".
+    if (Global::mainCharMgr) {
+        const auto* row0 = Proto::times_price_proto::Instance().Find(int64_t{0});
+        if (!row0 || row0->mallrefresh_price.empty()) {
+            LoggerHelper::Error("resource shop: times_price_proto row 0 names no refresh resource; gold is watched");
+        }
+        const int32_t resType =
+            row0 && !row0->mallrefresh_price.empty() ? row0->mallrefresh_price[0] : ResourceTypeDefine::GOLD;
+        m_listenKey = ResourceTypeDefine::getTabType(resType);
+        mainCharManager().registerPropertyFunc(m_listenKey, World::AttrListener::of(this, &ResShopWnd::onResChange));
+        m_listening = true;
+    }
+    initTotalLeft();
+    updateTopRefresh();
+    initGoods();
+}
+
+void ResShopWnd::initTotalLeft() {
+    const std::string n = HtmlUtils::getWidgetColorText(std::to_string(blackMarketManager().getTodayBoughtLefttimes()),
+                                                        "85BB5A");
+    widget::setText(m_totalleftLb, HtmlUtils::getWidgetColorText(UIUtils::lanStr("BLACK_RES_TOTAL_LEFT_STR", {n}),
+                                                                 "F7B528"));
+}
+
+void ResShopWnd::onBoughtTimesChange() {
+    initTotalLeft();
+}
+
+void ResShopWnd::onResChange(int32_t, const World::AttrValue&, const World::AttrValue&) {
+    updateIsPriceEnough();
+}
+
+void ResShopWnd::updateTopRefresh() {
+    const MallRefreshOffer offer = mallRefreshOffer(blackMarketManager().getResShopRefreshtimes(), freeRefreshes());
+    widget::show(m_costform.get(), !offer.free);
+    widget::show(m_freecountLb, offer.free);
+    if (offer.free) {
+        widget::setText(m_freecountLb, UIUtils::lanStr("BLACKMARKET_LANGUAGE_MALL_BUYFREE_STR", {offer.freeText}));
+    } else {
+        widget::setSprite(m_priceSp, smallIcon(offer.resType));
+        if (m_pricetip) {
+            m_pricetip->setProtoId(offer.resType, TIP_OFFSET, false);
+        }
+        widget::setText(m_priceLb, std::to_string(offer.price));
+    }
+    updateRefreshTime();
+    updateIsPriceEnough();
+}
+
+void ResShopWnd::updateRefreshTime() {
+    const int32_t left = blackMarketManager().getResShopLeftTime();
+    m_iscounttime = left != 0;
+    m_shownLeft = left;
+    widget::setText(m_refreshTimeLb, TimeUtils::formatTime(int64_t{left}));
+}
+
+void ResShopWnd::updateIsPriceEnough() {
+    const MallRefreshOffer offer = mallRefreshOffer(blackMarketManager().getResShopRefreshtimes(), freeRefreshes());
+    if (offer.free || !m_priceLb) {
+        return;
+    }
+    m_priceLb->setColor(held(offer.resType) < offer.price ? REFRESH_SHORT : REFRESH_ENOUGH);
+}
+
+void ResShopWnd::initGoods() {
+    if (!m_itemgrid) {
+        return;
+    }
+    GridDataList goods;
+    for (const ResShopVo& g : blackMarketManager().getAllResShopData()) {
+        goods.emplace_back(std::make_shared<ResShopVo>(g));
+    }
+    m_itemgrid->SetData(goods);
+}
+
+void ResShopWnd::refreshWnd() {
+    if (!m_built) {
+        return;
+    }
+    initTotalLeft();
+    updateTopRefresh();
+    initGoods();
+}
+
+void ResShopWnd::refreshItemWnd(int32_t goodId) {
+    if (!m_itemgrid) {
+        return;
+    }
+    if (auto* cell = dynamic_cast<ResShopCell*>(m_itemgrid->GetCellById(GridDataId(int64_t{goodId})))) {
+        cell->updateCanBuy();
+    }
+}
+
+void ResShopWnd::onBuySuccess() {
+    if (m_leftTitle) {
+        m_leftTitle->onBuyGood();
+    }
+}
+
+void ResShopWnd::onClickRefresh() {
+    blackMarketManager().send_bm_res_refresh_c2s();
+}
+
+void ResShopWnd::Update() {
+    if (!m_iscounttime) {
+        return;
+    }
+    const int32_t left = blackMarketManager().getResShopLeftTime();
+    if (left >= 1) {
+        if (left != m_shownLeft) {
+            m_shownLeft = left;
+            widget::setText(m_refreshTimeLb, TimeUtils::formatTime(int64_t{left}));
+        }
+    } else {
+        updateRefreshTime();
+    }
+}
+
+void ResShopWnd::_OnDestroy() {
+    if (m_listening && Global::mainCharMgr) {
+        mainCharManager().unregisterPropertyFunc(m_listenKey, World::AttrListener::of(this, &ResShopWnd::onResChange));
+        m_listening = false;
+    }
+    BaseWnd::_OnDestroy();
+}
+
+} // namespace kt

@@ -1,0 +1,109 @@
+#pragma once
+// "ResShopWnd": the resource shop of the market hall, the sundry shop's twin. Each goods entry is sold
+// in tiers (every purchase moves it to its next quantity and price until the tiers run out), and the
+// window shows the purchases left today over all entries.
+#include "engine/Ref.h"
+#include "engine/Signal.h"
+#include "ui/grid/QVBaseCell.h"
+#include "ui/windows/BaseWnd.h"
+#include "world/data/BaseData.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kt {
+
+namespace engine::ui {
+class UILabel;
+class UISprite;
+} // namespace engine::ui
+
+class BaseItem;
+class BaseResTips;
+class LeftTip;
+class QVGridList;
+struct ResShopVo;
+
+// The tier a resource-shop entry is at after `bought` purchases of `tiers`: the next one, or the last
+// once they run out; -1 without tiers.
+int32_t resShopTier(int32_t bought, size_t tiers);
+
+class ResShopCell : public QVBaseCell {
+public:
+    std::string_view typeName() const override { return "ResShopCell"; }
+    void setCellsObject(engine::GameObject* cellgo, engine::GameObject* parent);
+    void SetData(const GridData& data) override;
+    GridData GetData() override { return m_grid; }
+    GridDataId GetDataId() override;
+    void OnCellClick() override { onSelectCell(); }
+    void updateCanBuy();
+    void onSelectCell();
+    void _OnDestroy() override;
+
+    engine::Ref<engine::GameObject> m_itempos, m_selloutform, m_bgBtn;
+    engine::Ref<engine::ui::UILabel> m_selloutLb, m_nameLb, m_priceLb;
+    engine::Ref<engine::ui::UISprite> m_priceSp;
+    engine::Ref<BaseResTips> m_restip;
+    engine::Ref<BaseItem> m_itemcell;
+    std::optional<int32_t> m_goodId;
+    bool is_init = false;
+    bool is_havedata = false;
+    bool is_cellsready = false;
+
+private:
+    void init();
+    void updateUI();
+    void updatePriceColor();
+    void listen(bool on);
+    void onPriceChange(int32_t key, const World::AttrValue& oldValue, const World::AttrValue& newValue);
+    GridData m_grid;
+    int32_t m_bought = 0;
+    int32_t m_listenKey = 0;
+    bool m_listening = false;
+};
+
+class ResShopWnd : public BaseWnd {
+public:
+    static constexpr std::string_view NAME = "ResShopWnd";
+
+    std::string_view typeName() const override { return "ResShopWnd"; }
+
+    void setData(engine::GameObject* itemcellgo);
+    void refreshWnd();
+    void refreshItemWnd(int32_t goodId);
+    void onBoughtTimesChange();
+    void onBuySuccess();
+    void onClickRefresh();
+    void Update() override;
+    void _OnDestroy() override;
+
+    engine::Ref<engine::GameObject> m_buytitleform, m_closeBtn, m_costform, m_refreshBtn, m_itemcellGo, m_mallcellGo;
+    engine::Ref<engine::ui::UISprite> m_priceSp;
+    engine::Ref<BaseResTips> m_pricetip;
+    engine::Ref<engine::ui::UILabel> m_priceLb, m_refreshtipLb, m_refreshTimeLb, m_refreshBtnLb, m_freecountLb, m_totalleftLb;
+    engine::Ref<LeftTip> m_leftTitle;
+    engine::Ref<QVGridList> m_itemgrid;
+    bool m_iscounttime = false;
+    bool m_isinit = false;
+    bool m_ishavedata = false;
+
+private:
+    void bind();
+    void initWnd();
+    void updateTopRefresh();
+    void updateRefreshTime();
+    void updateIsPriceEnough();
+    void initGoods();
+    void initTotalLeft();
+    void onResChange(int32_t key, const World::AttrValue& oldValue, const World::AttrValue& newValue);
+    bool m_built = false;
+    int32_t m_shownLeft = -1;
+    int32_t m_listenKey = 0;
+    bool m_listening = false;
+    engine::Connections m_subs;
+};
+
+} // namespace kt

@@ -1,0 +1,273 @@
+#include "features/shops/StoneShopWnd.h"
+
+#include "core/Global.h"
+#include "core/config/AppConfig.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/AttrKeyDefine.h"
+#include "defs/ItemAttrKey.h"
+#include "defs/ResourceTypeDefine.h"
+#include "engine/GameObject.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "features/items/BaseItem.h"
+#include "features/items/ItemTipWidgets.h"
+#include "features/items/ItemUtil.h"
+#include "features/items/ItemVo.h"
+#include "features/mainui/ResourceBars.h"
+#include "features/player/MainCharManager.h"
+#include "features/shops/BlackMarketManager.h"
+#include "features/shops/LeftTip.h"
+#include "tables/charge_gift.h"
+#include "tables/pack_price_title.h"
+#include "tables/resource_model.h"
+#include "tables/shop_stamina.h"
+#include "ui/grid/GridSetup.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
+
+namespace kt {
+
+namespace {
+using engine::GameObject;
+using R = ResourceTypeDefine;
+constexpr int32_t TIP_OFFSET = 80;
+constexpr int32_t STONE_SHOP_TITLE = 2;
+
+int32_t credit() {
+    return Global::mainCharMgr ? mainCharManager().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_CREDIT) : 0;
+}
+} // namespace
+
+int32_t stoneBuyCount(int32_t resId) {
+    const auto* row = Proto::stone_mall_common_proto::Instance().Find("1");
+    if (!row) {
+        LoggerHelper::Error("stone shop: stone_mall_common_proto has no row 1; a purchase shows no stones");
+        return 0;
+    }
+    return resId == R::MONEY ? row->money_count : resId == R::GOLD ? row->gold_count : row->credit_count;
+}
+
+int32_t stoneBuyCost(int32_t resId, int32_t bought) {
+    const auto& prices = Proto::times_price_proto::Instance();
+    const auto* row = prices.Find(int64_t{bought} + 1);
+    if (!row) {
+        row = prices.Find(int64_t{0});
+    }
+    if (!row) {
+        LoggerHelper::ErrorF("stone shop: times_price_proto has neither row {} nor row 0", int64_t{bought} + 1);
+        return 0;
+    }
+    const auto& list = resId == R::MONEY ? row->money_to_stone : resId == R::GOLD ? row->gold_to_stone
+                                                                                  : row->creidt_to_stone;
+    if (list.size() < 2) {
+        LoggerHelper::ErrorF("stone shop: times_price_proto has no stone price for currency {}", resId);
+        return 0;
+    }
+    return list[1];
+}
+
+// Cell.
+
+void StoneShopCell::init() {
+    if (is_init) {
+        return;
+    }
+    is_init = true;
+    GameObject* root = gameObject();
+    m_itempos = widget::childAt(root, "itemPos");
+    m_nameLb = widget::labelAt(root, "nameLb");
+    m_resSp = widget::spriteAt(root, "resSp");
+    m_pricestrLb = widget::labelAt(root, "pricestrLb");
+    m_priceLb = widget::labelAt(root, "priceLb");
+    m_hadbuystrLb = widget::labelAt(root, "hadbuystrLb");
+    m_hadbuytimeLb = widget::labelAt(root, "hadbuytimeLb");
+    m_buyBtn = widget::childAt(root, "buyBtn");
+    m_buyBtnLb = widget::labelAt(root, "buyBtn/btnLb");
+    if (m_resSp) {
+        m_resTip = m_resSp->gameObject()->GetOrAddComponent<BaseResTips>();
+    }
+    widget::setText(m_hadbuystrLb, UIUtils::lanStr("BLACKMARKET_LANGUAGE_HAD_BUY_STR"));
+    widget::setText(m_buyBtnLb, UIUtils::lanStr("Common_Buy_Str"));
+    const std::string price = UIUtils::lanStr("Common_Price_STR");
+    const std::string colon = UIUtils::lanStr("Common_ChineseMaohao_STR");
+    widget::setText(m_pricestrLb, AppConfig::Language == ELanguage::AR ? colon + price : price + colon);
+    widget::onClick(m_buyBtn.get(), this,
+                    [](StoneShopCell& c) { blackMarketManager().send_bm_stone_buy_c2s(c.m_resId); });
+}
+
+void StoneShopCell::setCellsObject(GameObject* cellgo, GameObject*) {
+    init();
+    if (m_itempos && cellgo && !m_itemcell) {
+        GameObject* go = engine::Instantiate(cellgo, m_itempos.get());
+        go->SetActive(true);
+        go->transform()->setLocalPosition(engine::Vector3::zero());
+        go->transform()->setLocalScale(engine::Vector3::one());
+        m_itemcell = go->GetOrAddComponent<BaseItem>();
+    }
+    is_cellsready = true;
+    updateUI();
+}
+
+void StoneShopCell::SetData(const GridData& data) {
+    m_resId = static_cast<int32_t>(data.asNumber().value_or(0));
+    is_havedata = true;
+    init();
+    updateUI();
+}
+
+void StoneShopCell::updateUI() {
+    if (!is_init || !is_havedata || !is_cellsready) {
+        return;
+    }
+    auto item = std::make_shared<ItemVo>();
+    if (!item->initDataByProtoId(R::FUSHI, stoneBuyCount(m_resId), 0)) {
+        LoggerHelper::Error("stone shop: the stone resource is unknown; an empty item is shown");
+    }
+    if (m_itemcell) {
+        m_itemcell->SetData(item);
+    }
+    if (m_nameLb) {
+        m_nameLb->setText(item->stringOr(ItemAttrKey::ITEM_ATTR_NAME));
+        ItemUtil::setEquipQualityCorol(m_nameLb.get(), item->int32Or(ItemAttrKey::ITEM_ATTR_QUALITY));
+    }
+    const auto* res = Proto::res_type_proto::Instance().Find(int64_t{m_resId});
+    widget::setSprite(m_resSp, res ? res->smallicon : std::string());
+    if (m_resTip) {
+        m_resTip->setProtoId(m_resId, TIP_OFFSET, false);
+    }
+    updateOnBuy();
+    if (m_resSp && m_priceLb) {
+        auto* t = m_priceLb->gameObject()->transform();
+        const float x = m_resSp->gameObject()->transform()->localPosition().x + static_cast<float>(m_resSp->width() / 2);
+        t->setLocalPosition(engine::Vector3(x, t->localPosition().y, 0));
+    }
+}
+
+void StoneShopCell::updateOnBuy() {
+    const int32_t n = blackMarketManager().getHadBuyCount(m_resId);
+    widget::setText(m_priceLb, std::to_string(stoneBuyCost(m_resId, n)));
+    widget::setText(m_hadbuytimeLb, UIUtils::lanStr("BLACKMARKET_LANGUAGE_SHOP_BUY_COUTN_STR", {std::to_string(n)}));
+}
+
+// Window.
+
+void StoneShopWnd::setData(GameObject* itemcellgo) {
+    m_itemcellGo = itemcellgo;
+    m_ishavedata = true;
+    if (!m_isinit) {
+        bind();
+    }
+    if (!m_built) {
+        m_built = true;
+        initWnd();
+    }
+}
+
+void StoneShopWnd::bind() {
+    m_isinit = true;
+    GameObject* root = gameObject();
+    m_buytitleform = widget::childAt(root, "buytitleform");
+    if (m_buytitleform && popWindowManager().p_buytitleTwoGo) {
+        GameObject* bar = engine::Instantiate(popWindowManager().p_buytitleTwoGo.get(), m_buytitleform.get());
+        bar->SetActive(true);
+        bar->AddComponent<TopTitle>()->setResType(R::MONEY, R::GOLD, R::FUSHI, false, 0);
+    }
+    if (GameObject* title = widget::childAt(root, "title")) {
+        m_leftTitle = title->GetOrAddComponent<LeftTip>();
+        m_leftTitle->setData(STONE_SHOP_TITLE);
+    }
+    m_closeBtn = widget::childAt(root, "closeBtn");
+    m_stonestrLb = widget::labelAt(root, "credit/captionLb");
+    m_stoneSp = widget::spriteAt(root, "credit/creditSp");
+    m_stoneLb = widget::labelAt(root, "credit/amountLb");
+    m_refreshTimeLb = widget::labelAt(root, "refreshTimeLb");
+    m_stonecellGo = widget::childAt(root, "StoneCell");
+    if (m_stoneSp) {
+        m_restip = m_stoneSp->gameObject()->GetOrAddComponent<BaseResTips>();
+        m_restip->setProtoId(R::CREDIT, TIP_OFFSET, true);
+    }
+}
+
+void StoneShopWnd::initWnd() {
+    widget::setText(m_stonestrLb, UIUtils::lanStr("COMMON_MAOHAO_STR", {ItemUtil::getItemName(R::CREDIT)}));
+    QVGridList* grid = addGrid(widget::childAt(gameObject(), "grid/content"), m_stonecellGo.get(),
+                               {.direction = QVGridList::ScrollDirection::HORIZONTAL,
+                                .cellW = 240,
+                                .cellH = 220,
+                                .colNum = 3,
+                                .rowNum = 1,
+                                .startX = 124,
+                                .startY = -194,
+                                .width = 680,
+                                .height = 430,
+                                .changePageDis = 150,
+                                .canDrag = false,
+                                .dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f}});
+    if (grid) {
+        const engine::Ref<StoneShopWnd> self(this);
+        m_subs += grid->OnCreateCell.connect(*this, [self](GameObject* go) {
+            if (!go || !self || go->GetComponent<StoneShopCell>()) {
+                return;
+            }
+            go->AddComponent<StoneShopCell>()->setCellsObject(self->m_itemcellGo.get(), self->gameObject());
+        });
+        grid->init(nullptr, nullptr);
+        m_itemgrid = grid;
+    }
+    widget::onRelease(m_closeBtn.get(), this, [](StoneShopWnd&) {
+        Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
+        popWindowManager().hide(NAME, {});
+    });
+    if (Global::mainCharMgr) {
+        mainCharManager().registerPropertyFunc(AttrKeyDefine::ATTR_SELF_CREDIT,
+                                               World::AttrListener::of(this, &StoneShopWnd::onCreditChange));
+        m_listening = true;
+    }
+    const auto* refresh = Proto::refresh_time_proto::Instance().Find(int64_t{5});
+    if (!refresh) {
+        LoggerHelper::Error("stone shop: refresh_time_proto has no row 5; the renewal time is not shown");
+    }
+    widget::setText(m_refreshTimeLb, UIUtils::lanStr("BLACKMARKET_LANGUAGE_STONE_REFRESHTIME",
+                                                     {std::to_string(refresh ? refresh->time : 0)}));
+    widget::setText(m_stoneLb, std::to_string(credit()));
+    if (m_itemgrid) {
+        m_itemgrid->SetData(GridDataList{GridData(R::MONEY), GridData(R::CREDIT), GridData(R::GOLD)});
+    }
+}
+
+void StoneShopWnd::onCreditChange(int32_t, const World::AttrValue&, const World::AttrValue&) {
+    widget::setText(m_stoneLb, std::to_string(credit()));
+}
+
+void StoneShopWnd::refreshWnd() {
+    if (!m_itemgrid) {
+        return;
+    }
+    for (QVBaseCell* c : m_itemgrid->GetAllCells()) {
+        if (auto* cell = dynamic_cast<StoneShopCell*>(c)) {
+            cell->updateOnBuy();
+        }
+    }
+}
+
+void StoneShopWnd::onBuySuccess() {
+    if (m_leftTitle) {
+        m_leftTitle->onBuyGood();
+    }
+}
+
+void StoneShopWnd::_OnDestroy() {
+    if (m_listening && Global::mainCharMgr) {
+        mainCharManager().unregisterPropertyFunc(AttrKeyDefine::ATTR_SELF_CREDIT,
+                                                 World::AttrListener::of(this, &StoneShopWnd::onCreditChange));
+        m_listening = false;
+    }
+    BaseWnd::_OnDestroy();
+}
+
+} // namespace kt

@@ -1,0 +1,83 @@
+#pragma once
+// "StoneShopWnd": stones for money, credit or gold, one cell per currency; each purchase in a
+// currency gives a fixed number of stones at a price that follows the purchases made in it.
+#include "engine/Ref.h"
+#include "engine/Signal.h"
+#include "ui/grid/QVBaseCell.h"
+#include "ui/windows/BaseWnd.h"
+#include "world/data/BaseData.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace kt {
+
+namespace engine::ui {
+class UILabel;
+class UISprite;
+} // namespace engine::ui
+class BaseItem;
+class BaseResTips;
+class LeftTip;
+class QVGridList;
+
+// Stones per purchase in a currency (money 3, gold 4, credit otherwise), and the price of the
+// purchase after `bought` of them (its times_price_proto row, else row "0"); 0 (logged) without rows.
+int32_t stoneBuyCount(int32_t resId);
+int32_t stoneBuyCost(int32_t resId, int32_t bought);
+
+class StoneShopCell : public QVBaseCell {
+public:
+    std::string_view typeName() const override { return "StoneShopCell"; }
+    void setCellsObject(engine::GameObject* cellgo, engine::GameObject* parent);
+    void SetData(const GridData& data) override;
+    GridData GetData() override { return GridData(m_resId); }
+    GridDataId GetDataId() override { return GridDataId(int64_t{m_resId}); }
+    void OnCellClick() override {}
+    void updateOnBuy();
+
+    engine::Ref<engine::GameObject> m_itempos, m_buyBtn;
+    engine::Ref<BaseItem> m_itemcell;
+    engine::Ref<engine::ui::UILabel> m_nameLb, m_pricestrLb, m_priceLb, m_hadbuystrLb, m_hadbuytimeLb, m_buyBtnLb;
+    engine::Ref<engine::ui::UISprite> m_resSp;
+    engine::Ref<BaseResTips> m_resTip;
+    int32_t m_resId = 0;
+    bool is_init = false;
+    bool is_havedata = false;
+    bool is_cellsready = false;
+
+private:
+    void init();
+    void updateUI();
+};
+
+class StoneShopWnd : public BaseWnd {
+public:
+    static constexpr std::string_view NAME = "StoneShopWnd";
+
+    std::string_view typeName() const override { return "StoneShopWnd"; }
+
+    void setData(engine::GameObject* itemcellgo);
+    void refreshWnd();
+    void onBuySuccess();
+    void _OnDestroy() override;
+
+    engine::Ref<engine::GameObject> m_buytitleform, m_closeBtn, m_itemcellGo, m_stonecellGo;
+    engine::Ref<engine::ui::UILabel> m_stonestrLb, m_refreshTimeLb, m_stoneLb;
+    engine::Ref<engine::ui::UISprite> m_stoneSp;
+    engine::Ref<BaseResTips> m_restip;
+    engine::Ref<LeftTip> m_leftTitle;
+    engine::Ref<QVGridList> m_itemgrid;
+    bool m_isinit = false;
+    bool m_ishavedata = false;
+
+private:
+    void bind();
+    void initWnd();
+    void onCreditChange(int32_t key, const World::AttrValue& oldValue, const World::AttrValue& newValue);
+    bool m_built = false;
+    bool m_listening = false;
+    engine::Connections m_subs;
+};
+
+} // namespace kt

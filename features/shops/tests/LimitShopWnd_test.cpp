@@ -1,0 +1,79 @@
+// The limit merchant window: the goods of the merchant's scene in table order, each sold once (the
+// sold-out mark after the bought id arrives), the current price coloured by the player's amount,
+// and a tap that opens the buy dialog as a limit-merchant purchase.
+#include "engine/ui/UILabel.h"
+#include "features/shops/BlackBuyWnd.h"
+#include "features/shops/LimitShopWnd.h"
+#include "features/shops/tests/ShopTestSupport.h"
+#include "protocol/activity_gift.h"
+#include "protocol/black_market.h"
+#include "ui/grid/QVGridList.h"
+
+#include <gtest/gtest.h>
+
+namespace kt::testing {
+namespace {
+
+constexpr const char* LIMIT_TABLES = R"({
+  "limit_merchant_goods_proto": {
+    "7": {"goods_id": 100, "goods_num": 1, "price_type": 4, "price_origion": 50, "price_now": 20, "own_scene": 1},
+    "3": {"goods_id": 100, "goods_num": 2, "price_type": 4, "price_origion": 90, "price_now": 40, "own_scene": 3},
+    "9": {"goods_id": 100, "goods_num": 3, "price_type": 4, "price_origion": 10, "price_now": 5, "own_scene": 1},
+    "5": {"goods_id": 100, "goods_num": 4, "price_type": 4, "price_origion": 70, "price_now": 30, "own_scene": 3}}
+})";
+
+class LimitShopTest : public ShopTest {
+protected:
+    void SetUp() override {
+        ShopTest::SetUp();
+        tables.feed(LIMIT_TABLES);
+    }
+};
+
+TEST_F(LimitShopTest, AScenesGoodsAreItsRowsInTableOrder) {
+    EXPECT_EQ(limitMerchantGoods(3), (std::vector<int32_t>{3, 5}));
+    EXPECT_EQ(limitMerchantGoods(1), (std::vector<int32_t>{7, 9}));
+    EXPECT_TRUE(limitMerchantGoods(4).empty());
+}
+
+TEST_F(LimitShopTest, AGoodsIsSoldOnceAndItsCurrentPriceFollowsTheGold) {
+    setAttr(3005, 100);
+    openWnd(LimitShopWnd::NAME, Args{int32_t{3}});
+    LimitShopWnd* w = market().m_limitwnd.get();
+    ASSERT_TRUE(w && w->m_itemgrid);
+    auto* cell = dynamic_cast<LimitShopCell*>(w->m_itemgrid->GetCellById(GridDataId(int64_t{5})));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->m_origionpriceLb->text(), "70");
+    EXPECT_EQ(cell->m_nowpriceLb->text(), "30");
+    const engine::Color enough = cell->m_nowpriceLb->color();
+    const engine::Color full = cell->m_origionpriceLb->color();
+    setAttr(3005, 10);
+    EXPECT_NE(cell->m_nowpriceLb->color(), enough);
+    EXPECT_EQ(cell->m_origionpriceLb->color(), full);
+
+    cell->onSelectCell();
+    for (int i = 0; i < 5 && !market().m_buywnd; ++i) {
+        frame();
+    }
+    ASSERT_TRUE(market().m_buywnd);
+    EXPECT_EQ(market().m_buywnd->m_shoptype, BuyGoodsKind::LIMIT);
+    EXPECT_EQ(market().m_buywnd->m_goodsId, 5);
+
+    qz_net::limit_merchant_add_bought_s2c bought;
+    bought.goods_id = 5;
+    receive(bought);
+    qz_net::limit_merchant_purchase_success_s2c ok;
+    ok.goods_id = 5;
+    receive(ok);
+    EXPECT_TRUE(cell->m_selloutform->activeSelf());
+    for (int i = 0; i < 30 && market().m_buywnd; ++i) {
+        frame();
+    }
+    EXPECT_FALSE(market().m_buywnd);
+    tips();
+    cell->onSelectCell();
+    EXPECT_EQ(tips(), std::vector<std::string>{"BLACKMARKET_LANGUAGE_MALL_HADBUY_STR"});
+}
+
+} // namespace
+} // namespace kt::testing

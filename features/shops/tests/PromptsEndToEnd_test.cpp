@@ -1,0 +1,111 @@
+// Against the loopback peer: the stamina prompt's confirm buys stamina, which the peer pays from
+// the role's gold and adds to its stamina, then reports the new count, so the next prompt is priced
+// by the next row; the buy-money window's ten exchanges are paid in gold and give money, and the
+// critical multiples the peer answers with rise from the window. Short of gold, the peer refuses and
+// the client opens the gold dialog.
+#include "defs/AttrKeyDefine.h"
+#include "defs/WndNameDefine.h"
+#include "engine/ui/UILabel.h"
+#include "features/player/MainCharManager.h"
+#include "features/player/MessageBox.h"
+#include "features/shops/BuyMoneyWnd.h"
+#include "features/shops/BuyresMananger.h"
+#include "tools/peer/ShopAnswers.h"
+#include "tools/peer/testing/ClientHarness.h"
+#include "ui/windows/DialogManager.h"
+#include "ui/windows/PopWindowManager.h"
+
+#include <gtest/gtest.h>
+
+namespace kt {
+namespace {
+
+class PromptsEndToEndTest : public testing::ClientHarness {
+protected:
+    void SetUp() override {
+        ClientHarness::SetUp();
+        tables.feed(R"({"times_price_proto": {"0": {"physical_price": [0, 50]}, "1": {"physical_price": [0, 10]},
+                                              "2": {"physical_price": [0, 20]}},
+                        "misc_common_proto": {"1": {"buyphy_num": 120}},
+                        "gold_to_money_proto": {"1": {"goldnum": 2, "ratio": 1, "basenum": 100},
+                                                "2": {"goldnum": 3, "ratio": 1, "basenum": 100}}})");
+        shops = std::make_unique<peer::ShopAnswers>(*peer, &world, nullptr, channels.get());
+        shops->with([](peer::PeerShopWorld& w) {
+            w.staminaPrices = {10, 20};
+            w.staminaPerBuy = 120;
+            // The client's table at level 1: row 1 costs 2 and gives 200, row 2 costs 3 and gives 300.
+            w.moneyRows = {{2, 200}, {3, 300}};
+            w.crits = {2, 3};
+        });
+        std::lock_guard lock(world.mu);
+        world.rolesOf("1001").front().gold = 100;
+    }
+    void TearDown() override {
+        ClientHarness::TearDown();
+        shops.reset();
+    }
+    static int64_t attr(int32_t key) { return mainCharManager().getAttrValueInt64(key); }
+    MessageBox* dialog() {
+        runUntil([] { return dialogManager().commonDialog() != nullptr; });
+        return dynamic_cast<MessageBox*>(dialogManager().commonDialog());
+    }
+    std::unique_ptr<peer::ShopAnswers> shops;
+};
+
+TEST_F(PromptsEndToEndTest, StaminaIsBoughtFromThePromptAndTheNextIsPricedByTheNextRow) {
+    ASSERT_TRUE(bootToWorld()) << trace();
+    BuyresMananger& prompts = buyResManager();
+    ASSERT_TRUE(runUntil([&] { return prompts.getBuyData().p_physicalBuyTime == 0; })) << trace();
+    const int64_t stamina = attr(AttrKeyDefine::ATTR_SELF_PHYSICAL);
+
+    prompts.openBuyPhysicalWnd(true);
+    MessageBox* box = dialog();
+    ASSERT_TRUE(box && box->data()) << trace();
+    EXPECT_EQ(box->data()->info.find("BUY_PHYSICAL"), 0u);
+    box->onLeft();
+    ASSERT_TRUE(runUntil([&] {
+        return attr(AttrKeyDefine::ATTR_SELF_GOLD) == 90 && attr(AttrKeyDefine::ATTR_SELF_PHYSICAL) == stamina + 120 &&
+               prompts.getBuyData().p_physicalBuyTime == 1;
+    })) << trace();
+    {
+        std::lock_guard lock(world.mu);
+        EXPECT_EQ(world.rolesOf("1001").front().gold, 90);
+        EXPECT_EQ(world.rolesOf("1001").front().stamina, stamina + 120);
+    }
+    auto offer = prompts.physicalOffer();
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->price, 20);
+    EXPECT_EQ(offer->counter, "1/20");
+}
+
+TEST_F(PromptsEndToEndTest, MoneyIsBoughtFromTheBuyMoneyWindow) {
+    ASSERT_TRUE(bootToWorld()) << trace();
+    const int64_t money = attr(AttrKeyDefine::ATTR_SELF_COPPER);
+    buyResManager().openBuyMoneyWnd(false);
+    ASSERT_TRUE(runUntil([] { return bool(buyResManager().m_buymoneyWnd); })) << trace();
+    BuyMoneyWnd* w = buyResManager().m_buymoneyWnd.get();
+    w->onChooseTog(10);
+    // Row 1, then row 2 nine times: the last row repeats.
+    EXPECT_EQ(w->m_glodLb->text(), std::to_string(2 + 9 * 3));
+    EXPECT_EQ(w->m_moneyLb->text(), std::to_string(200 + 9 * 300));
+    w->onOk();
+    ASSERT_TRUE(runUntil([&] {
+        return attr(AttrKeyDefine::ATTR_SELF_GOLD) == 100 - 29 && attr(AttrKeyDefine::ATTR_SELF_COPPER) == money + 2900 &&
+               buyResManager().getBuyData().p_goldBuyTime == 10;
+    })) << trace();
+    EXPECT_EQ(w->m_glodLb->text(), std::to_string(10 * 3));
+    // The two critical multiples rise one after the other.
+    ASSERT_TRUE(runUntil([&] { return w->m_critnums.empty() && w->m_flypos->childCount() == 3; })) << trace();
+    shops->with([](peer::PeerShopWorld& s) { EXPECT_EQ(s.moneyBought, 10); });
+
+    // Short of gold: the peer refuses and the gold dialog opens.
+    w->onChooseTog(100);
+    w->onOk();
+    MessageBox* box = dialog();
+    ASSERT_TRUE(box && box->data()) << trace();
+    EXPECT_EQ(box->data()->info, "BUY_LANGUAGE_GOLD_FORMSERVER_STR");
+    EXPECT_EQ(attr(AttrKeyDefine::ATTR_SELF_COPPER), money + 2900);
+}
+
+} // namespace
+} // namespace kt
