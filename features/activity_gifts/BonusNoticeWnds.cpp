@@ -13,6 +13,7 @@
 #include "features/recruiting/NewBarManager.h"
 #include "features/score_table/ScoreTableManager.h"
 #include "features/shops/BlackMarketManager.h"
+#include "features/shops/BuyresMananger.h"
 #include "features/world_map/WorldManager.h"
 #include "ui/fly/FlyWordHooks.h"
 #include "ui/utils/UIUtils.h"
@@ -83,7 +84,7 @@ const std::vector<BonusNotice>& bonusNotices() {
         {n(T::BUYPHYDISCOUNT), "ActivityPhyDiscountWnd", "ActivityDiscountPhyWnd", "DISCOUNT_ACTIVITY_BUY_PHY_STR",
          true, GO_KEY,
          [] { return ActivityHooks::callOr("stamina discount", &ActivityServices::getIsInPhyAct, false); },
-         [] { return BonusOwnerHooks::callOr("stamina discount time", &BonusOwnerServices::getPhyActLeftTime, 0); },
+         [] { return buyResManager().getPhyActLeftTime(); },
          [] { Services<FlyWordHooks>::call("stamina purchase", &FlyWordHooks::openBuyPhysicalWnd, true); }},
         {n(T::EXPRUSHDISCOUNT), "ActivityExprushDiscountWnd", "ActivityDiscountExpRushWnd",
          "DISCOUNT_ACTIVITY_EXP_RUSH_STR", true, GO_KEY, [] { return heroes() && heroes()->getIsInExpRushAct(); },
@@ -98,7 +99,7 @@ const std::vector<BonusNotice>& bonusNotices() {
          }},
         {n(T::BUY_MONEY), "ActivityBuyMoneyCritWnd", "ActivityBuyMoneyWnd", "ACTIVITY_BUY_MONEY_TIP_STR", false, GO_KEY,
          [] { return ActivityHooks::callOr("gold-to-money activity", &ActivityServices::getIsInGTMAct, false); },
-         [] { return BonusOwnerHooks::callOr("gold-to-money time", &BonusOwnerServices::getGTMActLeftTime, 0); },
+         [] { return buyResManager().getGTMActLeftTime(); },
          [] { Services<FlyWordHooks>::call("money purchase", &FlyWordHooks::openBuyMoneyWnd, false); }},
         {n(T::VIPEXP_DOUBLE), "ActivityDoubleVIPExpWnd", "ActivityDoubleVipExpWnd", "ACTIVITY_VIP_EXP_DOUBLE_TIP_STR",
          false, nullptr, [] { return charge() && charge()->getIsInDoubleVipExpAct(); },

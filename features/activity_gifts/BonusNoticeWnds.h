@@ -12,14 +12,6 @@
 
 namespace kt {
 
-// What the notices ask of owners not built in this client: the seconds left of the stamina and
-// money purchase bonuses.
-struct BonusOwnerServices {
-    std::function<int32_t()> getPhyActLeftTime;
-    std::function<int32_t()> getGTMActLeftTime;
-};
-using BonusOwnerHooks = Services<BonusOwnerServices>;
-
 // One notice: its activity, name, owner's queries, text and way.
 struct BonusNotice {
     int32_t type = 0;
