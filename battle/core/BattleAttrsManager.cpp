@@ -168,10 +168,10 @@ BattleAttrsManager::BattleAttrsManager(World::BaseDataPtr bag, const std::vector
     }
 }
 
-int32_t BattleAttrsManager::getAttrKeyByAttrEffectKey(uint32_t effectKey) {
-    if (effectKey >= 1001) {
-        effectKey -= FINNAL_INDEX;
-    }
+namespace {
+
+// The attribute id of an effect key below the final values' offset; 0 for a key of none.
+constexpr int32_t attrIdOfEffectKey(uint32_t effectKey) {
     switch (effectKey) {
     case 1:
         return A::ATTR_FORCE_POWER;
@@ -236,6 +236,30 @@ int32_t BattleAttrsManager::getAttrKeyByAttrEffectKey(uint32_t effectKey) {
     }
 }
 
+// The same answers as a table: every attribute computation maps each of its keys.
+constexpr uint32_t EFFECT_KEY_TABLE_SIZE = 107;
+constexpr std::array<int32_t, EFFECT_KEY_TABLE_SIZE> EFFECT_KEY_IDS = [] {
+    std::array<int32_t, EFFECT_KEY_TABLE_SIZE> ids{};
+    for (uint32_t k = 0; k < EFFECT_KEY_TABLE_SIZE; ++k) {
+        ids[k] = attrIdOfEffectKey(k);
+    }
+    return ids;
+}();
+static_assert(attrIdOfEffectKey(EFFECT_KEY_TABLE_SIZE) == 0 && attrIdOfEffectKey(999) == 0);
+
+inline int32_t attrIdOf(uint32_t effectKey) {
+    if (effectKey >= 1001) {
+        effectKey -= FINNAL_INDEX;
+    }
+    return effectKey < EFFECT_KEY_TABLE_SIZE ? EFFECT_KEY_IDS[effectKey] : 0;
+}
+
+} // namespace
+
+int32_t BattleAttrsManager::getAttrKeyByAttrEffectKey(uint32_t effectKey) {
+    return attrIdOf(effectKey);
+}
+
 BattleAttrsManager::AttrList BattleAttrsManager::compute_get_all_attrs() const {
     AttrList result;
     compute_into(result);
@@ -285,7 +309,7 @@ void BattleAttrsManager::compute_into(AttrList& result) const {
     for (const Attr& a : combined) {
         const uint32_t k = a.key;
         const double v = a.value;
-        const int32_t id = getAttrKeyByAttrEffectKey(k);
+        const int32_t id = attrIdOf(k);
         if (k == KEY_ALL_BASIC || id == 0) {
             continue;
         }

@@ -75,19 +75,12 @@ battlepool::String BattleBuff::makeBuffKey(int64_t casterId, int32_t buffId) {
     return battlepool::String(text.data(), end);
 }
 
-void BattleBuff::onUpdate(int32_t interval) {
-    if (IsRubbish) {
-        return;
-    }
-    m_accInterval = N::wrapAdd(m_accInterval, interval);
-    m_accDurationTime = N::wrapAdd(m_accDurationTime, interval);
-    if (m_accInterval >= p_interval) {
-        m_accInterval = 0;
-        m_ticks = N::wrapAdd(m_ticks, 1);
-        applyEffects();
-        if (!m_data->fly_name.empty()) {
-            p_creature.showFly(FLY_KIND_BUFF, p_buffid, 1);
-        }
+void BattleBuff::tick() {
+    m_accInterval = 0;
+    m_ticks = N::wrapAdd(m_ticks, 1);
+    applyEffects();
+    if (!m_data->fly_name.empty()) {
+        p_creature.showFly(FLY_KIND_BUFF, p_buffid, 1);
     }
 }
 
@@ -143,16 +136,6 @@ int64_t BattleBuff::resumeDurationValue(int64_t value) {
     const int64_t took = m_decDurationValue;
     m_decDurationValue = 0;
     return took;
-}
-
-bool BattleBuff::isTimeout() const {
-    if (IsRubbish) {
-        return true;
-    }
-    if (p_durationType == 1) {
-        return m_accDurationTime >= p_durationTime;
-    }
-    return m_accDurationTime >= p_durationTime || m_decDurationValue < 1;
 }
 
 void BattleBuff::addBuffDuration(int32_t time, int32_t content) {

@@ -44,7 +44,18 @@ public:
     static battlepool::String makeBuffKey(int64_t casterId, int32_t buffId);
     std::string_view getKey() const override { return p_key; }
 
-    void onUpdate(int32_t interval);
+    // Every buff of every unit steps each frame; its effects act only once per interval.
+    void onUpdate(int32_t interval) {
+        if (IsRubbish) {
+            return;
+        }
+        m_accInterval = static_cast<int32_t>(static_cast<uint32_t>(m_accInterval) + static_cast<uint32_t>(interval));
+        m_accDurationTime =
+            static_cast<int32_t>(static_cast<uint32_t>(m_accDurationTime) + static_cast<uint32_t>(interval));
+        if (m_accInterval >= p_interval) {
+            tick();
+        }
+    }
     void applyEffects();
     void initApply();
     void addDisplayEffect();
@@ -64,7 +75,15 @@ public:
     int64_t getCostDecDurationValue() const;
     // The buff's effects, one place per type of its record; null when the record has none.
     const BattleEffectPlaces* effects() const { return p_effects ? &*p_effects : nullptr; }
-    bool isTimeout() const;
+    bool isTimeout() const {
+        if (IsRubbish) {
+            return true;
+        }
+        if (p_durationType == 1) {
+            return m_accDurationTime >= p_durationTime;
+        }
+        return m_accDurationTime >= p_durationTime || m_decDurationValue < 1;
+    }
     void addBuffDuration(int32_t time, int32_t content);
     void disposeEffect(bool isReuseEffect);
     // Whether the buff has effects (its record lists effect types), and whether one is of the type.
@@ -95,6 +114,9 @@ public:
     int32_t m_displayType = 0;
 
 private:
+    // An interval has passed: the effects act once.
+    void tick();
+
     std::shared_ptr<const SkillBuffData> m_data;
     std::optional<BattleEffectPlaces> p_effects;
     bool m_hasEffects = false;

@@ -69,18 +69,6 @@ int64_t attr64Of(const BattleBaseController& unit, int32_t key) {
     }
 }
 
-int64_t hpMaxOf(const BattleBaseController& unit) {
-    return unit.hpMax();
-}
-
-int64_t hpPerMille(const BattleBaseController& unit) {
-    return N::divOrZero(N::wrapMul64(unit.hp(), 1000), hpMaxOf(unit));
-}
-
-int64_t lostHpPerMille(const BattleBaseController& unit) {
-    return N::divOrZero(N::wrapMul64(N::wrapSub64(hpMaxOf(unit), unit.hp()), 1000), hpMaxOf(unit));
-}
-
 void queueAddBuff(BattleBaseController& receiver, int32_t buffId, BattleBaseController* from, int32_t duration) {
     SpellReflect r;
     r.p_type = duration == -1 ? SpellReflectType::ADD_BUFF : SpellReflectType::ADD_BUFF_WITH_DURATION;

@@ -2,7 +2,9 @@
 // Damage and rate modifiers: effects that only change numbers the unit reads while it resolves a
 // hit or changes HP or AP (attribute changes, damage bonuses, critical bonuses, unmissable hits,
 // the healing rate, the skill damage rate). None of them acts on an event of its own.
+#include "battle/core/BattleBaseController.h"
 #include "battle/core/BattleEffect.h"
+#include "battle/core/BattleNumbers.h"
 
 #include <string>
 
@@ -18,10 +20,18 @@ int32_t effectCarrierLevel(const EffectCarrier* carrier);
 // A unit's attributes as its bag holds them, 0 when absent.
 int32_t attrOf(const BattleBaseController& unit, int32_t key);
 int64_t attr64Of(const BattleBaseController& unit, int32_t key);
-int64_t hpMaxOf(const BattleBaseController& unit);
+// Inline: effects that watch HP read them for every unit on every step.
+inline int64_t hpMaxOf(const BattleBaseController& unit) {
+    return unit.hpMax();
+}
 // A unit's HP per mille of its maximum, and the per mille it has lost; 0 without maximum HP.
-int64_t hpPerMille(const BattleBaseController& unit);
-int64_t lostHpPerMille(const BattleBaseController& unit);
+inline int64_t hpPerMille(const BattleBaseController& unit) {
+    return BattleNumbers::divOrZero(BattleNumbers::wrapMul64(unit.hp(), 1000), unit.hpMax());
+}
+inline int64_t lostHpPerMille(const BattleBaseController& unit) {
+    return BattleNumbers::divOrZero(
+        BattleNumbers::wrapMul64(BattleNumbers::wrapSub64(unit.hpMax(), unit.hp()), 1000), unit.hpMax());
+}
 // Queues a buff reaction on `receiver` from `from` (a duration of -1 keeps the buff's own); it
 // lands in the receiver's next step without immunity or resistance test.
 void queueAddBuff(BattleBaseController& receiver, int32_t buffId, BattleBaseController* from, int32_t duration = -1);
