@@ -4,6 +4,7 @@
 #include "engine/Console.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Time.h"
+#include "engine/WebRequest.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -46,6 +47,8 @@ void EngineTest::SetUp() {
 
 void EngineTest::TearDown() {
     engine::Engine::instance().reset();
+    // A scripted transport a test put in place answers nothing the next test asks.
+    engine::WebRequests::setTransport(nullptr);
     engine::PlayerPrefs::close();
     engine::Console::setCapture(false);
     std::error_code ec;

@@ -19,6 +19,7 @@
 #include "features/mainui/MainUITipKeys.h"
 #include "features/player/TipSources.h"
 #include "features/player/tests/PlayerTestSupport.h"
+#include "platform/Facebook.h"
 #include "net/NetMsgDispatch.h"
 #include "protocol/acc_charge_activity.h"
 #include "protocol/boss_win_count.h"
@@ -67,6 +68,7 @@ protected:
     void SetUp() override {
         PlayerTest::SetUp();
         ActivityHooks::reset();
+        FaceBookUtil::resetForTests(); // the open state is read once, maybe by an earlier test's configuration
         tables.feed(ACTIVITY_ROWS);
         for (const auto& n : awaitedNames()) {
             registerWnd(n);
