@@ -8,6 +8,7 @@
 #include "features/player/PlayerServices.h"
 #include "net/NetMsgDispatch.h"
 #include "platform/AnalyticsEvents.h"
+#include "platform/PlatformBaseManager.h"
 #include "protocol/role_entry.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -111,8 +112,8 @@ void MainLordManager::recv_role_levelup_s2c(const qz_net::role_levelup_s2c& msg)
     // The attribution event, the tutorial and level marks of the activity (a failing bridge call
     // is dropped there) and the analytics level event.
     reportLordLevelUp(newLevel);
-    if (PlayerHooks::has(&PlayerServices::publisherLevelReport)) {
-        PlayerHooks::call("publisher level report", &PlayerServices::publisherLevelReport, newLevel);
+    if (auto* publisher = PlatformBaseManager::Instance().PF()) {
+        publisher->levelup(newLevel);
     }
 }
 

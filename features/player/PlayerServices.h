@@ -46,8 +46,6 @@ struct PlayerServices {
 
     // Achievements: the lord level as a leaderboard score.
     std::function<void(int32_t level)> updateLeaderboards;
-    // The publisher channel's level report; unset while no publisher channel is active.
-    std::function<void(int32_t level)> publisherLevelReport;
 
     // The tutorial: a trigger with its text parameter.
     std::function<void(GuideTriggerType type, const std::string& param)> TriggerEvent;

@@ -2,6 +2,10 @@
 #include "features/player/tests/PlayerTestSupport.h"
 
 #include "defs/WndNameDefine.h"
+#include "platform/AndroidBridge.h"
+#include "platform/FakeActivity.h"
+#include "platform/PlatformBaseManager.h"
+#include "platform/PlatformManager.h"
 #include "protocol/heartbeat_world_init.h"
 #include "protocol/player_state.h"
 #include "protocol/records.h"
@@ -168,6 +172,28 @@ TEST_F(PlayerStoresTest, ALevelUpOpensTheWindowOutsideBattleAndRunsTheUnlockChec
     frames(3);
     EXPECT_EQ(openArgs[std::string(WndNameDefine::ROLE_LEVEL_UP_WND)].size(), 1u);
     EXPECT_EQ(opened, std::vector<int32_t>{40});
+}
+
+// An edition with a publisher channel hears of each level the lord reaches.
+TEST_F(PlayerStoresTest, ALevelUpReachesThePublisherChannel) {
+    registerWnd(std::string(WndNameDefine::ROLE_LEVEL_UP_WND));
+    engine::GameObject* bridge = engine::GameObject::Create(AndroidBridge::str_ObjName);
+    bridge->AddComponent<AndroidBridge>();
+    PlatformManager::Instance().install(PlatformManager::makeAdapter("zenra_android"));
+    PlatformBaseManager::Instance().initPF(bridge);
+    ASSERT_NE(PlatformBaseManager::Instance().PF(), nullptr);
+    AndroidBridge::fakeActivity()->clearCalls();
+    qz_net::role_levelup_s2c m;
+    m.a_attrs = {qz_net::kvobject(A::ATTR_LEVEL, int16_t(12))};
+    receive(m);
+    frames(2);
+    FakeActivity& activity = *AndroidBridge::fakeActivity();
+    EXPECT_EQ(activity.count("zenra_levelup"), 1u);
+    const auto* report = activity.last("zenra_levelup");
+    ASSERT_TRUE(report && report->args.size() > 2);
+    EXPECT_EQ(std::get<std::string>(report->args[2]), "12");
+    PlatformBaseManager::Instance().resetForTests();
+    PlatformManager::Instance().resetForTests();
 }
 
 } // namespace
