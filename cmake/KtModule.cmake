@@ -114,6 +114,43 @@ std::string kt::testing::fixturesDir() { return sourcePath("@fixtures@"); }
   else()
     target_compile_options(${target} PRIVATE -include engine/testing/SourcePaths.h)
   endif()
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "KT_TEST_TMP=${PROJECT_BINARY_DIR}/testtmp")
+  if(KT_TEST_SHARD_SIZE GREATER 0)
+    kt_add_test_shards(${target} ${tests})
+  else()
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                         PROPERTIES ENVIRONMENT "KT_TEST_TMP=${PROJECT_BINARY_DIR}/testtmp")
+  endif()
+endfunction()
+
+# A test program under ctest as a few processes that each run a share of its tests (GoogleTest's
+# sharding), about KT_TEST_SHARD_SIZE tests apiece: starting a sanitizer-built program that loads
+# the module libraries takes longer than most of its tests, and one process per test spent most of
+# the test phase starting programs. Every program passes run whole, so a share runs like a run of
+# the whole program. The count of tests is read from the sources (a parameterised or typed test
+# counts once; only the shares' sizes depend on it). Shares of programs that start the client
+# end to end are costlier, so that ctest starts them first.
+function(kt_add_test_shards target)
+  set(count 0)
+  set(weight 0)
+  foreach(src IN LISTS ARGN)
+    file(STRINGS ${src} found REGEX "^[ \t]*(TEST|TEST_F|TEST_P|TYPED_TEST|TYPED_TEST_P)[ \t]*\\(")
+    list(LENGTH found n)
+    math(EXPR count "${count} + ${n}")
+    if(src MATCHES "(EndToEnd|MainJob|AppMain)[^/]*_test\\.cpp$")
+      math(EXPR weight "${weight} + 5 * ${n}")
+    else()
+      math(EXPR weight "${weight} + ${n}")
+    endif()
+  endforeach()
+  math(EXPR shards "(${count} + ${KT_TEST_SHARD_SIZE} - 1) / ${KT_TEST_SHARD_SIZE}")
+  if(shards LESS 1)
+    set(shards 1)
+  endif()
+  math(EXPR cost "${weight} / ${shards} + 1")
+  math(EXPR last "${shards} - 1")
+  foreach(index RANGE ${last})
+    add_test(NAME ${target}.${index} COMMAND ${target} --gtest_brief=1)
+    set_tests_properties(${target}.${index} PROPERTIES COST ${cost}
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index};KT_TEST_TMP=${PROJECT_BINARY_DIR}/testtmp")
+  endforeach()
 endfunction()

@@ -3,6 +3,7 @@
 #include "engine/testing/EngineFixture.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -37,6 +38,10 @@ TEST(AppOptions, CommandLine) {
     EXPECT_NE(usage().find(findContentDir()), std::string::npos);
 }
 
+// A run of the client stops the way the program does (the game's quit, the engine and the registry
+// torn down), which leaves singletons that a later game start in the same process cannot take up
+// again; so each run happens in a child process, as the program runs once per process, and the
+// later tests of this program start from a clean process state.
 class AppRun : public kt::testing::EngineTest {
 protected:
     // The packaged configuration asks the loopback peer for the review flag; a scripted answer
@@ -66,7 +71,7 @@ TEST_F(AppRun, StartsThroughTheLauncherAndLogsEachState) {
     // Real seconds: enough for the launcher's states on a loaded machine too.
     o.seconds = 6.0;
     // No game server answers here, so the road never reaches a screen that waits for the player.
-    EXPECT_EQ(run(o), EXIT_FAULT);
+    EXPECT_EXIT(std::exit(run(o)), ::testing::ExitedWithCode(EXIT_FAULT), "");
     std::string log = logOf(dir);
     EXPECT_NE(log.find("starting; data folder " + dir), std::string::npos) << log;
     size_t at = 0;
@@ -86,13 +91,17 @@ TEST_F(AppRun, StopsCleanlyOnSigterm) {
     std::string dir = (tempDir() / "app").string();
     Options o;
     o.dataDir = dir;
-    std::thread killer([] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        std::raise(SIGTERM);
-    });
-    int code = run(o);
-    killer.join();
-    EXPECT_EQ(code, EXIT_FAULT); // stopped on the way: nothing waits for the player yet
+    auto stopped = [&o] {
+        std::thread killer([] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            std::raise(SIGTERM);
+        });
+        int code = run(o);
+        killer.join();
+        std::exit(code);
+    };
+    // Stopped on the way: nothing waits for the player yet.
+    EXPECT_EXIT(stopped(), ::testing::ExitedWithCode(EXIT_FAULT), "");
     EXPECT_NE(logOf(dir).find("stopping after"), std::string::npos);
 }
 

@@ -20,6 +20,9 @@ class QuestTipOnMainScreenTest : public testing::QuestTest {
 protected:
     void SetUp() override {
         QuestTest::SetUp();
+        // The client's own wiring, run by an earlier test of this program, fills the tip's hooks
+        // for the rest of the process: each test here starts without the board.
+        QuestTipHooks::reset();
         testing::loadMainScreenLayouts(*assets);
         Global::install<UICenterManager>();
         installMainUIServices();
