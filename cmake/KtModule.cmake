@@ -122,13 +122,14 @@ std::string kt::testing::fixturesDir() { return sourcePath("@fixtures@"); }
   endif()
 endfunction()
 
-# A test program under ctest as a few processes that each run a share of its tests (GoogleTest's
-# sharding), about KT_TEST_SHARD_SIZE tests apiece: starting a sanitizer-built program that loads
-# the module libraries takes longer than most of its tests, and one process per test spent most of
-# the test phase starting programs. Every program passes run whole, so a share runs like a run of
-# the whole program. The count of tests is read from the sources (a parameterised or typed test
-# counts once; only the shares' sizes depend on it). Shares of programs that start the client
-# end to end are costlier, so that ctest starts them first.
+# A test program under ctest as a few processes that each run a share of its tests, about
+# KT_TEST_SHARD_SIZE apiece: starting a sanitizer-built program that loads the module libraries
+# takes longer than most of its tests, and one process per test spent most of the test phase
+# starting programs. A share is a run of consecutive tests of the program's own order, so each test
+# follows the tests it follows in a run of the whole program (and every program passes run whole).
+# The list of tests is written when the program is linked; the number of shares is counted from
+# the sources (a parameterised or typed test counts once: only the shares' sizes depend on it).
+# Shares of programs that start the client end to end cost more, so that ctest starts them first.
 function(kt_add_test_shards target)
   set(count 0)
   set(weight 0)
@@ -148,9 +149,16 @@ function(kt_add_test_shards target)
   endif()
   math(EXPR cost "${weight} / ${shards} + 1")
   math(EXPR last "${shards} - 1")
+  set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}.tests)
+  add_custom_command(TARGET ${target} POST_BUILD
+                     COMMAND sh -c "\"$1\" --gtest_list_tests > \"$2.new\" && mv \"$2.new\" \"$2\"" list
+                             $<TARGET_FILE:${target}> ${list_file}
+                     VERBATIM)
   foreach(index RANGE ${last})
-    add_test(NAME ${target}.${index} COMMAND ${target} --gtest_brief=1)
+    add_test(NAME ${target}.${index}
+             COMMAND sh ${PROJECT_SOURCE_DIR}/tools/testing/run_share.sh $<TARGET_FILE:${target}> ${list_file}
+                     ${index} ${shards})
     set_tests_properties(${target}.${index} PROPERTIES COST ${cost}
-      ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index};KT_TEST_TMP=${PROJECT_BINARY_DIR}/testtmp")
+                         ENVIRONMENT "KT_TEST_TMP=${PROJECT_BINARY_DIR}/testtmp")
   endforeach()
 endfunction()

@@ -1,6 +1,9 @@
 // The main job as a user runs it: the real executable in a fresh data folder, with broken content,
 // folders it cannot use and a damaged settings store. Each run is judged by its exit status, what
 // it says on stderr and what its log says, and nothing the user had may be lost.
+// These are the slowest tests of the suite, and cannot be made faster without ceasing to test what
+// the user runs: each run is the real program, which paces its frames by the wall clock, and each
+// road to the city takes its few seconds of launcher states, patching and login.
 #include "engine/testing/EngineFixture.h"
 #include "net/NetSettings.h"
 #include "tools/peer/ChannelServices.h"

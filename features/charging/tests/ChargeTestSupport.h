@@ -60,6 +60,10 @@ class ChargeTest : public ShopTest {
 protected:
     void SetUp() override {
         ShopTest::SetUp();
+        // The client's own wiring, run by an earlier test of this program, fills the store flows
+        // for the rest of the process: each charge test starts from none.
+        StoreFlowHooks::reset();
+        ChargeHooks::reset();
         tables.feed(CHARGE_TABLES);
         setSwitches({});
         Global::install<ChargeManager>();
