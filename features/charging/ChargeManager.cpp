@@ -131,8 +131,7 @@ void registerChargeWindows() {
         if (StoreSwitches::fromConfig().myCard) {
             StoreFlowHooks::call("MyCard activity", &StoreFlowServices::myCardCheckActivity);
         }
-        wnd.setData(m.data(), m.m_chooseChargeId, m.m_chooseTabIndex, m.m_additionparams,
-                    objs.size() > 1 ? objs[1] : nullptr);
+        wnd.setData(m.m_chooseChargeId, m.m_chooseTabIndex, m.m_additionparams, objs.size() > 1 ? objs[1] : nullptr);
         popWindowManager().hide(SHORTFALL_WND, {});
     };
     charge.closed = [](const Args&) {

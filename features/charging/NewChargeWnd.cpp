@@ -102,9 +102,7 @@ int32_t preselectIndex(const std::vector<ChargeCellKey>& keys, int32_t chargeId)
     return 0;
 }
 
-void NewChargeWnd::setData(ChargeData& data, int32_t choosechargeId, int32_t chooseTabindex, int32_t additionparams,
-                           GameObject* itemgo) {
-    m_data = &data;
+void NewChargeWnd::setData(int32_t choosechargeId, int32_t chooseTabindex, int32_t additionparams, GameObject* itemgo) {
     m_firstchooseId = choosechargeId;
     m_firstchooseTab = chooseTabindex;
     m_additionparams = additionparams;
@@ -236,10 +234,13 @@ QVGridList* NewChargeWnd::gridOf(bool isChest) {
 
 void NewChargeWnd::initChestOrChargeCells(bool isChest) {
     QVGridList* grid = gridOf(isChest);
-    if (!grid || !m_data) {
+    if (!grid || !Global::chargeMgr) {
         return;
     }
-    std::vector<ChargeCellKey> keys = chargeListKeys(*m_data->getChargeIds(), isChest, StoreSwitches::fromConfig());
+    // Read through the manager at each fill: a manager made anew leaves no window reading the data
+    // of the one it replaced.
+    std::vector<ChargeCellKey> keys =
+        chargeListKeys(*chargeManager().data().getChargeIds(), isChest, StoreSwitches::fromConfig());
     const int32_t jump = preselectIndex(keys, m_firstchooseId);
     std::vector<std::shared_ptr<ChargeCellKey>> data;
     data.reserve(keys.size());

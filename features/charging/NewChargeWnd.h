@@ -35,7 +35,7 @@ public:
 
     std::string_view typeName() const override { return "NewChargeWnd"; }
 
-    void setData(ChargeData& data, int32_t choosechargeId, int32_t chooseTabindex, int32_t additionparams,
+    void setData(int32_t choosechargeId, int32_t chooseTabindex, int32_t additionparams,
                  engine::GameObject* itemgo);
     void onSelectTab(int32_t index);
     void updateWnd();
@@ -46,7 +46,6 @@ public:
 
     std::vector<NewChargeCell*> cellsOf(bool chest) const;
 
-    ChargeData* m_data = nullptr;
     engine::Ref<engine::GameObject> m_itemgo, m_chargeCellGo;
     engine::Ref<QVGridList> m_chargegrid, m_chestgrid;
     engine::Ref<SlgShopPanel> m_slgshopPanel;

@@ -92,6 +92,20 @@ TEST_F(ChargeWndTest, APreselectedGroupPurchaseOpensTheChestTab) {
     EXPECT_EQ(preselectIndex(w->m_chargeKeys, 3), 3);
 }
 
+TEST_F(ChargeWndTest, AnOpenWindowRefillsFromTheManagerThatHoldsThePacksNow) {
+    NewChargeWnd* w = openWith({1, 2, 3, 5});
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->m_currentTab, NewChargeWnd::CHARGE_TAB_INDEX);
+    EXPECT_EQ(w->m_chargeKeys, (std::vector<K>{{0, 2}, {0, 1}, {0, 3}}));
+
+    // A new manager (a new game start) replaces the one whose packs the window showed.
+    auto fresh = Global::install(std::make_shared<ChargeManager>());
+    fresh->data().initChargeIds({1, 2});
+    w->updateWnd();
+    frame();
+    EXPECT_EQ(w->m_chargeKeys, (std::vector<K>{{0, 2}, {0, 1}}));
+}
+
 TEST_F(ChargeWndTest, CellsShowTheFirstChargeTagAndRefuseAHeldCard) {
     auto store = useChannel(PlatformChannelType::Android_GooglePlay);
     NewChargeWnd* w = openWith({1, 2, 3, 5});
