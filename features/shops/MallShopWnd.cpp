@@ -50,14 +50,6 @@ std::string smallIcon(int32_t resType) {
     return res ? res->smallicon : std::string();
 }
 
-int32_t freeRefreshes() {
-    const auto* common = Proto::sundry_mall_common_proto::Instance().Find("1");
-    if (!common) {
-        LoggerHelper::Error("sundry shop: sundry_mall_common_proto has no row 1; no refresh is free");
-        return 0;
-    }
-    return common->free_time;
-}
 
 } // namespace
 
@@ -232,192 +224,47 @@ void MallShopCell::_OnDestroy() {
 
 // Window.
 
-void MallShopWnd::setData(GameObject* itemcellgo) {
-    m_itemcellGo = itemcellgo;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        bind();
-    }
-    if (!m_built) {
-        m_built = true;
-        initWnd();
-    }
+MallShopWnd::MallShopWnd() : RefreshedShopWnd({NAME, "sundry shop", MALL_SHOP_TITLE, "MallCell", false}) {}
+
+int32_t MallShopWnd::refreshesDone() const {
+    return blackMarketManager().getMallRefreshtimes();
 }
 
-void MallShopWnd::bind() {
-    m_isinit = true;
-    GameObject* root = gameObject();
-    m_buytitleform = widget::childAt(root, "buytitleform");
-    if (m_buytitleform && popWindowManager().p_buytitleTwoGo) {
-        GameObject* bar = engine::Instantiate(popWindowManager().p_buytitleTwoGo.get(), m_buytitleform.get());
-        bar->SetActive(true);
-        bar->AddComponent<TopTitle>()->setResType(ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD,
-                                                  ResourceTypeDefine::FUSHI, false, 0);
+int32_t MallShopWnd::freeRefreshes() const {
+    const auto* common = Proto::sundry_mall_common_proto::Instance().Find("1");
+    if (!common) {
+        LoggerHelper::Error("sundry shop: sundry_mall_common_proto has no row 1; no refresh is free");
+        return 0;
     }
-    if (GameObject* title = widget::childAt(root, "title")) {
-        m_leftTitle = title->GetOrAddComponent<LeftTip>();
-        m_leftTitle->setData(MALL_SHOP_TITLE);
-    }
-    m_closeBtn = widget::childAt(root, "closeBtn");
-    m_costform = widget::childAt(root, "refresh/costform");
-    m_priceSp = widget::spriteAt(root, "refresh/costform/priceSp");
-    m_priceLb = widget::labelAt(root, "refresh/costform/priceLb");
-    m_refreshtipLb = widget::labelAt(root, "refresh/tipLb");
-    m_refreshTimeLb = widget::labelAt(root, "refresh/timeLb");
-    m_refreshBtn = widget::childAt(root, "refresh/refreshBtn");
-    m_refreshBtnLb = widget::labelAt(root, "refresh/refreshBtn/btnLb");
-    m_freecountLb = widget::labelAt(root, "refresh/freecountLb");
-    m_mallcellGo = widget::childAt(root, "MallCell");
-    if (m_priceSp) {
-        m_pricetip = m_priceSp->gameObject()->GetOrAddComponent<BaseResTips>();
-    }
-    widget::setText(m_refreshtipLb, UIUtils::lanStr("BLACKMARKET_LANGUAGE_NEXT_REFRESH_STR"));
-    widget::setText(m_refreshBtnLb, UIUtils::lanStr("Common_Refresh_Str"));
+    return common->free_time;
 }
 
-void MallShopWnd::initWnd() {
-    GameObject* root = gameObject();
-    QVGridList* grid = addGrid(widget::childAt(root, "grid/content"), m_mallcellGo.get(),
-                               {.direction = QVGridList::ScrollDirection::VERTICAL,
-                                .cellW = 234,
-                                .cellH = 244,
-                                .colNum = 3,
-                                .rowNum = 1,
-                                .startX = 126,
-                                .startY = -189,
-                                .width = 680,
-                                .height = 430,
-                                .changePageDis = 150,
-                                .totaladd = true,
-                                .canDrag = false,
-                                .dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f}});
-    if (grid) {
-        const engine::Ref<MallShopWnd> self(this);
-        m_subs += grid->OnCreateCell.connect(*this, [self](GameObject* go) {
-            if (!go || !self || go->GetComponent<MallShopCell>()) {
-                return;
-            }
-            go->AddComponent<MallShopCell>()->setCellsObject(self->m_itemcellGo.get(), self->gameObject());
-        });
-        grid->init(nullptr, nullptr);
-        m_itemgrid = grid;
-    }
-    widget::onRelease(m_closeBtn.get(), this, [](MallShopWnd&) {
-        Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
-        popWindowManager().hide(NAME, {});
-    });
-    widget::onClick(m_refreshBtn.get(), this, [](MallShopWnd& w) { w.onClickRefresh(); });
-    // The refresh price's colour follows the resource of row "0".
-    if (Global::mainCharMgr) {
-        const auto* row0 = Proto::times_price_proto::Instance().Find(int64_t{0});
-        if (!row0 || row0->mallrefresh_price.empty()) {
-            LoggerHelper::Error("sundry shop: times_price_proto row 0 names no refresh resource; gold is watched");
-        }
-        const int32_t resType =
-            row0 && !row0->mallrefresh_price.empty() ? row0->mallrefresh_price[0] : ResourceTypeDefine::GOLD;
-        m_listenKey = ResourceTypeDefine::getTabType(resType);
-        mainCharManager().registerPropertyFunc(m_listenKey, World::AttrListener::of(this, &MallShopWnd::onResChange));
-        m_listening = true;
-    }
-    updateTopRefresh();
-    initGoods();
+int32_t MallShopWnd::secondsLeft() const {
+    return blackMarketManager().getMallLeftTime();
 }
 
-void MallShopWnd::onResChange(int32_t, const World::AttrValue&, const World::AttrValue&) {
-    updateIsPriceEnough();
+void MallShopWnd::sendRefresh() {
+    blackMarketManager().send_bm_sundry_refresh_c2s();
 }
 
-void MallShopWnd::updateTopRefresh() {
-    const MallRefreshOffer offer = mallRefreshOffer(blackMarketManager().getMallRefreshtimes(), freeRefreshes());
-    widget::show(m_costform.get(), !offer.free);
-    widget::show(m_freecountLb, offer.free);
-    if (offer.free) {
-        widget::setText(m_freecountLb, UIUtils::lanStr("BLACKMARKET_LANGUAGE_MALL_BUYFREE_STR", {offer.freeText}));
-    } else {
-        widget::setSprite(m_priceSp, smallIcon(offer.resType));
-        if (m_pricetip) {
-            m_pricetip->setProtoId(offer.resType, TIP_OFFSET, false);
-        }
-        widget::setText(m_priceLb, std::to_string(offer.price));
-    }
-    updateRefreshTime();
-    updateIsPriceEnough();
-}
-
-void MallShopWnd::updateRefreshTime() {
-    const int32_t left = blackMarketManager().getMallLeftTime();
-    m_iscounttime = left != 0;
-    m_shownLeft = left;
-    widget::setText(m_refreshTimeLb, TimeUtils::formatTime(int64_t{left}));
-}
-
-void MallShopWnd::updateIsPriceEnough() {
-    const MallRefreshOffer offer = mallRefreshOffer(blackMarketManager().getMallRefreshtimes(), freeRefreshes());
-    if (offer.free || !m_priceLb) {
-        return;
-    }
-    m_priceLb->setColor(held(offer.resType) < offer.price ? REFRESH_SHORT : REFRESH_ENOUGH);
-}
-
-void MallShopWnd::initGoods() {
-    if (!m_itemgrid) {
-        return;
-    }
+GridDataList MallShopWnd::goods() const {
     GridDataList goods;
     for (const MallShopVo& g : blackMarketManager().getAllMallShopData()) {
         goods.emplace_back(std::make_shared<MallShopVo>(g));
     }
-    m_itemgrid->SetData(goods);
+    return goods;
 }
 
-void MallShopWnd::refreshWnd() {
-    if (!m_built) {
-        return;
-    }
-    updateTopRefresh();
-    initGoods();
-}
-
-void MallShopWnd::refreshoneItemWnd(int32_t goodId) {
-    if (!m_itemgrid) {
-        return;
-    }
-    if (auto* cell = dynamic_cast<MallShopCell*>(m_itemgrid->GetCellById(GridDataId(int64_t{goodId})))) {
-        cell->updateCanBuy();
+void MallShopWnd::addCell(GameObject* go) {
+    if (!go->GetComponent<MallShopCell>()) {
+        go->AddComponent<MallShopCell>()->setCellsObject(m_itemcellGo.get(), gameObject());
     }
 }
 
-void MallShopWnd::onBuySuccess() {
-    if (m_leftTitle) {
-        m_leftTitle->onBuyGood();
+void MallShopWnd::updateCell(QVBaseCell* cell) {
+    if (auto* c = dynamic_cast<MallShopCell*>(cell)) {
+        c->updateCanBuy();
     }
-}
-
-void MallShopWnd::onClickRefresh() {
-    blackMarketManager().send_bm_sundry_refresh_c2s();
-}
-
-void MallShopWnd::Update() {
-    if (!m_iscounttime) {
-        return;
-    }
-    const int32_t left = blackMarketManager().getMallLeftTime();
-    if (left >= 1) {
-        if (left != m_shownLeft) {
-            m_shownLeft = left;
-            widget::setText(m_refreshTimeLb, TimeUtils::formatTime(int64_t{left}));
-        }
-    } else {
-        updateRefreshTime();
-    }
-}
-
-void MallShopWnd::_OnDestroy() {
-    if (m_listening && Global::mainCharMgr) {
-        mainCharManager().unregisterPropertyFunc(m_listenKey, World::AttrListener::of(this, &MallShopWnd::onResChange));
-        m_listening = false;
-    }
-    BaseWnd::_OnDestroy();
 }
 
 } // namespace kt

@@ -5,6 +5,7 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "ui/grid/QVBaseCell.h"
+#include "features/shops/RefreshedShopWnd.h"
 #include "ui/windows/BaseWnd.h"
 #include "world/data/BaseData.h"
 
@@ -69,43 +70,22 @@ private:
     bool m_listening = false;
 };
 
-class MallShopWnd : public BaseWnd {
+class MallShopWnd : public RefreshedShopWnd {
 public:
     static constexpr std::string_view NAME = "MallShopWnd";
 
+    MallShopWnd();
     std::string_view typeName() const override { return "MallShopWnd"; }
+    void refreshoneItemWnd(int32_t goodId) { refreshCell(goodId); }
 
-    void setData(engine::GameObject* itemcellgo);
-    void refreshWnd();
-    void refreshoneItemWnd(int32_t goodId);
-    void onBuySuccess();
-    void onClickRefresh();
-    void Update() override;
-    void _OnDestroy() override;
-
-    engine::Ref<engine::GameObject> m_buytitleform, m_closeBtn, m_costform, m_refreshBtn, m_itemcellGo, m_mallcellGo;
-    engine::Ref<engine::ui::UISprite> m_priceSp;
-    engine::Ref<BaseResTips> m_pricetip;
-    engine::Ref<engine::ui::UILabel> m_priceLb, m_refreshtipLb, m_refreshTimeLb, m_refreshBtnLb, m_freecountLb;
-    engine::Ref<LeftTip> m_leftTitle;
-    engine::Ref<QVGridList> m_itemgrid;
-    bool m_iscounttime = false;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
-
-private:
-    void bind();
-    void initWnd();
-    void updateTopRefresh();
-    void updateRefreshTime();
-    void updateIsPriceEnough();
-    void initGoods();
-    void onResChange(int32_t key, const World::AttrValue& oldValue, const World::AttrValue& newValue);
-    bool m_built = false;
-    int32_t m_shownLeft = -1;
-    int32_t m_listenKey = 0;
-    bool m_listening = false;
-    engine::Connections m_subs;
+protected:
+    int32_t refreshesDone() const override;
+    int32_t freeRefreshes() const override;
+    int32_t secondsLeft() const override;
+    void sendRefresh() override;
+    GridDataList goods() const override;
+    void addCell(engine::GameObject* go) override;
+    void updateCell(QVBaseCell* cell) override;
 };
 
 } // namespace kt

@@ -53,14 +53,6 @@ std::string smallIcon(int32_t resType) {
     return res ? res->smallicon : std::string();
 }
 
-int32_t freeRefreshes() {
-    const auto* common = Proto::bm_res_mall_common_proto::Instance().Find("1");
-    if (!common) {
-        LoggerHelper::Error("resource shop: bm_res_mall_common_proto has no row 1; no refresh is free");
-        return 0;
-    }
-    return common->free_time;
-}
 
 } // namespace
 
@@ -234,102 +226,55 @@ void ResShopCell::_OnDestroy() {
 
 // Window.
 
-void ResShopWnd::setData(GameObject* itemcellgo) {
-    m_itemcellGo = itemcellgo;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        bind();
+ResShopWnd::ResShopWnd() : RefreshedShopWnd({NAME, "resource shop", RES_SHOP_TITLE, "ResCell", true}) {}
+
+int32_t ResShopWnd::refreshesDone() const {
+    return blackMarketManager().getResShopRefreshtimes();
+}
+
+int32_t ResShopWnd::freeRefreshes() const {
+    const auto* common = Proto::bm_res_mall_common_proto::Instance().Find("1");
+    if (!common) {
+        LoggerHelper::Error("resource shop: bm_res_mall_common_proto has no row 1; no refresh is free");
+        return 0;
     }
-    if (!m_built) {
-        m_built = true;
-        initWnd();
-    } else {
-        refreshWnd();
+    return common->free_time;
+}
+
+int32_t ResShopWnd::secondsLeft() const {
+    return blackMarketManager().getResShopLeftTime();
+}
+
+void ResShopWnd::sendRefresh() {
+    blackMarketManager().send_bm_res_refresh_c2s();
+}
+
+GridDataList ResShopWnd::goods() const {
+    GridDataList goods;
+    for (const ResShopVo& g : blackMarketManager().getAllResShopData()) {
+        goods.emplace_back(std::make_shared<ResShopVo>(g));
+    }
+    return goods;
+}
+
+void ResShopWnd::addCell(GameObject* go) {
+    if (!go->GetComponent<ResShopCell>()) {
+        go->AddComponent<ResShopCell>()->setCellsObject(m_itemcellGo.get(), gameObject());
     }
 }
 
-void ResShopWnd::bind() {
-    m_isinit = true;
-    GameObject* root = gameObject();
-    m_buytitleform = widget::childAt(root, "buytitleform");
-    if (m_buytitleform && popWindowManager().p_buytitleTwoGo) {
-        GameObject* bar = engine::Instantiate(popWindowManager().p_buytitleTwoGo.get(), m_buytitleform.get());
-        bar->SetActive(true);
-        bar->AddComponent<TopTitle>()->setResType(ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD,
-                                                  ResourceTypeDefine::FUSHI, false, 0);
+void ResShopWnd::updateCell(QVBaseCell* cell) {
+    if (auto* c = dynamic_cast<ResShopCell*>(cell)) {
+        c->updateCanBuy();
     }
-    if (GameObject* title = widget::childAt(root, "title")) {
-        m_leftTitle = title->GetOrAddComponent<LeftTip>();
-        m_leftTitle->setData(RES_SHOP_TITLE);
-    }
-    m_closeBtn = widget::childAt(root, "closeBtn");
-    m_costform = widget::childAt(root, "refresh/costform");
-    m_priceSp = widget::spriteAt(root, "refresh/costform/priceSp");
-    m_priceLb = widget::labelAt(root, "refresh/costform/priceLb");
-    m_refreshtipLb = widget::labelAt(root, "refresh/tipLb");
-    m_refreshTimeLb = widget::labelAt(root, "refresh/timeLb");
-    m_refreshBtn = widget::childAt(root, "refresh/refreshBtn");
-    m_refreshBtnLb = widget::labelAt(root, "refresh/refreshBtn/btnLb");
-    m_freecountLb = widget::labelAt(root, "refresh/freecountLb");
-    m_mallcellGo = widget::childAt(root, "ResCell");
+}
+
+void ResShopWnd::bindMore(GameObject* root) {
     m_totalleftLb = widget::labelAt(root, "leftform/totalleftLb");
-    if (m_priceSp) {
-        m_pricetip = m_priceSp->gameObject()->GetOrAddComponent<BaseResTips>();
-    }
-    widget::setText(m_refreshtipLb, UIUtils::lanStr("BLACKMARKET_LANGUAGE_NEXT_REFRESH_STR"));
-    widget::setText(m_refreshBtnLb, UIUtils::lanStr("Common_Refresh_Str"));
 }
 
-void ResShopWnd::initWnd() {
-    GameObject* root = gameObject();
-    QVGridList* grid = addGrid(widget::childAt(root, "grid/content"), m_mallcellGo.get(),
-                               {.direction = QVGridList::ScrollDirection::VERTICAL,
-                                .cellW = 234,
-                                .cellH = 244,
-                                .colNum = 3,
-                                .rowNum = 1,
-                                .startX = 126,
-                                .startY = -189,
-                                .width = 680,
-                                .height = 430,
-                                .changePageDis = 150,
-                                .totaladd = true,
-                                .canDrag = false,
-                                .dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f}});
-    if (grid) {
-        const engine::Ref<ResShopWnd> self(this);
-        m_subs += grid->OnCreateCell.connect(*this, [self](GameObject* go) {
-            if (!go || !self || go->GetComponent<ResShopCell>()) {
-                return;
-            }
-            go->AddComponent<ResShopCell>()->setCellsObject(self->m_itemcellGo.get(), self->gameObject());
-        });
-        grid->init(nullptr, nullptr);
-        m_itemgrid = grid;
-    }
-    widget::onRelease(m_closeBtn.get(), this, [](ResShopWnd&) {
-        Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
-        popWindowManager().hide(NAME, {});
-    });
-    widget::onClick(m_refreshBtn.get(), this, [](ResShopWnd& w) { w.onClickRefresh(); });
-    // The refresh price's colour follows the resource of row "0".
-    if (Global::mainCharMgr) {
-        const auto* row0 = Proto::times_price_proto::Instance().Find(int64_t{0});
-        if (!row0 || row0->mallrefresh_price.empty()) {
-            LoggerHelper::Error("resource shop: times_price_proto row 0 names no refresh resource; gold is watched");
-        }
-        const int32_t resType =
-            row0 && !row0->mallrefresh_price.empty() ? row0->mallrefresh_price[0] : ResourceTypeDefine::GOLD;
-        m_listenKey = ResourceTypeDefine::getTabType(resType);
-        mainCharManager().registerPropertyFunc(m_listenKey, World::AttrListener::of(this, &ResShopWnd::onResChange));
-        m_listening = true;
-    }
-    initTotalLeft();
-    updateTopRefresh();
-    initGoods();
-}
-
-void ResShopWnd::initTotalLeft() {
+// The purchases left today over all entries.
+void ResShopWnd::drawMore() {
     const std::string n = HtmlUtils::getWidgetColorText(std::to_string(blackMarketManager().getTodayBoughtLefttimes()),
                                                         "85BB5A");
     widget::setText(m_totalleftLb, HtmlUtils::getWidgetColorText(UIUtils::lanStr("BLACK_RES_TOTAL_LEFT_STR", {n}),
@@ -337,105 +282,7 @@ void ResShopWnd::initTotalLeft() {
 }
 
 void ResShopWnd::onBoughtTimesChange() {
-    initTotalLeft();
-}
-
-void ResShopWnd::onResChange(int32_t, const World::AttrValue&, const World::AttrValue&) {
-    updateIsPriceEnough();
-}
-
-void ResShopWnd::updateTopRefresh() {
-    const MallRefreshOffer offer = mallRefreshOffer(blackMarketManager().getResShopRefreshtimes(), freeRefreshes());
-    widget::show(m_costform.get(), !offer.free);
-    widget::show(m_freecountLb, offer.free);
-    if (offer.free) {
-        widget::setText(m_freecountLb, UIUtils::lanStr("BLACKMARKET_LANGUAGE_MALL_BUYFREE_STR", {offer.freeText}));
-    } else {
-        widget::setSprite(m_priceSp, smallIcon(offer.resType));
-        if (m_pricetip) {
-            m_pricetip->setProtoId(offer.resType, TIP_OFFSET, false);
-        }
-        widget::setText(m_priceLb, std::to_string(offer.price));
-    }
-    updateRefreshTime();
-    updateIsPriceEnough();
-}
-
-void ResShopWnd::updateRefreshTime() {
-    const int32_t left = blackMarketManager().getResShopLeftTime();
-    m_iscounttime = left != 0;
-    m_shownLeft = left;
-    widget::setText(m_refreshTimeLb, TimeUtils::formatTime(int64_t{left}));
-}
-
-void ResShopWnd::updateIsPriceEnough() {
-    const MallRefreshOffer offer = mallRefreshOffer(blackMarketManager().getResShopRefreshtimes(), freeRefreshes());
-    if (offer.free || !m_priceLb) {
-        return;
-    }
-    m_priceLb->setColor(held(offer.resType) < offer.price ? REFRESH_SHORT : REFRESH_ENOUGH);
-}
-
-void ResShopWnd::initGoods() {
-    if (!m_itemgrid) {
-        return;
-    }
-    GridDataList goods;
-    for (const ResShopVo& g : blackMarketManager().getAllResShopData()) {
-        goods.emplace_back(std::make_shared<ResShopVo>(g));
-    }
-    m_itemgrid->SetData(goods);
-}
-
-void ResShopWnd::refreshWnd() {
-    if (!m_built) {
-        return;
-    }
-    initTotalLeft();
-    updateTopRefresh();
-    initGoods();
-}
-
-void ResShopWnd::refreshItemWnd(int32_t goodId) {
-    if (!m_itemgrid) {
-        return;
-    }
-    if (auto* cell = dynamic_cast<ResShopCell*>(m_itemgrid->GetCellById(GridDataId(int64_t{goodId})))) {
-        cell->updateCanBuy();
-    }
-}
-
-void ResShopWnd::onBuySuccess() {
-    if (m_leftTitle) {
-        m_leftTitle->onBuyGood();
-    }
-}
-
-void ResShopWnd::onClickRefresh() {
-    blackMarketManager().send_bm_res_refresh_c2s();
-}
-
-void ResShopWnd::Update() {
-    if (!m_iscounttime) {
-        return;
-    }
-    const int32_t left = blackMarketManager().getResShopLeftTime();
-    if (left >= 1) {
-        if (left != m_shownLeft) {
-            m_shownLeft = left;
-            widget::setText(m_refreshTimeLb, TimeUtils::formatTime(int64_t{left}));
-        }
-    } else {
-        updateRefreshTime();
-    }
-}
-
-void ResShopWnd::_OnDestroy() {
-    if (m_listening && Global::mainCharMgr) {
-        mainCharManager().unregisterPropertyFunc(m_listenKey, World::AttrListener::of(this, &ResShopWnd::onResChange));
-        m_listening = false;
-    }
-    BaseWnd::_OnDestroy();
+    drawMore();
 }
 
 } // namespace kt

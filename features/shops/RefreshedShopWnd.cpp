@@ -1,0 +1,244 @@
+#include "features/shops/RefreshedShopWnd.h"
+
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "core/util/TimeUtils.h"
+#include "defs/ColorDefine.h"
+#include "defs/ItemAttrKey.h"
+#include "defs/ResourceTypeDefine.h"
+#include "engine/GameObject.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "features/items/BaseItem.h"
+#include "features/items/ItemTipWidgets.h"
+#include "features/items/ItemUtil.h"
+#include "features/items/ItemVo.h"
+#include "features/mainui/ResourceBars.h"
+#include "features/player/MainCharManager.h"
+#include "features/shops/BlackBuyWnd.h"
+#include "features/shops/BlackMarketManager.h"
+#include "features/shops/LeftTip.h"
+#include "tables/pack_price_title.h"
+#include "tables/resource_model.h"
+#include "tables/shop_stamina.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/grid/GridSetup.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
+#include "features/shops/MallShopWnd.h"
+
+namespace kt {
+
+namespace {
+
+using engine::GameObject;
+constexpr engine::Color REFRESH_SHORT{240 / 255.0f, 72 / 255.0f, 72 / 255.0f, 1};
+constexpr engine::Color REFRESH_ENOUGH{26 / 255.0f, 221 / 255.0f, 21 / 255.0f, 1};
+constexpr int32_t TIP_OFFSET = 80;
+
+int64_t held(int32_t resType) {
+    return Global::mainCharMgr ? mainCharManager().getAttrValueInt64(ResourceTypeDefine::getTabType(resType)) : 0;
+}
+
+std::string smallIcon(int32_t resType) {
+    const auto* res = Proto::res_type_proto::Instance().Find(int64_t{resType});
+    return res ? res->smallicon : std::string();
+}
+
+} // namespace
+
+void RefreshedShopWnd::setData(GameObject* itemcellgo) {
+    m_itemcellGo = itemcellgo;
+    m_ishavedata = true;
+    if (!m_isinit) {
+        bind();
+    }
+    if (!m_built) {
+        m_built = true;
+        initWnd();
+    } else if (m_kind.redrawOnSetData) {
+        refreshWnd();
+    }
+}
+
+void RefreshedShopWnd::bind() {
+    m_isinit = true;
+    GameObject* root = gameObject();
+    m_buytitleform = widget::childAt(root, "buytitleform");
+    if (m_buytitleform && popWindowManager().p_buytitleTwoGo) {
+        GameObject* bar = engine::Instantiate(popWindowManager().p_buytitleTwoGo.get(), m_buytitleform.get());
+        bar->SetActive(true);
+        bar->AddComponent<TopTitle>()->setResType(ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD,
+                                                  ResourceTypeDefine::FUSHI, false, 0);
+    }
+    if (GameObject* title = widget::childAt(root, "title")) {
+        m_leftTitle = title->GetOrAddComponent<LeftTip>();
+        m_leftTitle->setData(m_kind.title);
+    }
+    m_closeBtn = widget::childAt(root, "closeBtn");
+    m_costform = widget::childAt(root, "refresh/costform");
+    m_priceSp = widget::spriteAt(root, "refresh/costform/priceSp");
+    m_priceLb = widget::labelAt(root, "refresh/costform/priceLb");
+    m_refreshtipLb = widget::labelAt(root, "refresh/tipLb");
+    m_refreshTimeLb = widget::labelAt(root, "refresh/timeLb");
+    m_refreshBtn = widget::childAt(root, "refresh/refreshBtn");
+    m_refreshBtnLb = widget::labelAt(root, "refresh/refreshBtn/btnLb");
+    m_freecountLb = widget::labelAt(root, "refresh/freecountLb");
+    m_mallcellGo = widget::childAt(root, m_kind.cellNode);
+    bindMore(root);
+    if (m_priceSp) {
+        m_pricetip = m_priceSp->gameObject()->GetOrAddComponent<BaseResTips>();
+    }
+    widget::setText(m_refreshtipLb, UIUtils::lanStr("BLACKMARKET_LANGUAGE_NEXT_REFRESH_STR"));
+    widget::setText(m_refreshBtnLb, UIUtils::lanStr("Common_Refresh_Str"));
+}
+
+void RefreshedShopWnd::initWnd() {
+    GameObject* root = gameObject();
+    QVGridList* grid = addGrid(widget::childAt(root, "grid/content"), m_mallcellGo.get(),
+                               {.direction = QVGridList::ScrollDirection::VERTICAL,
+                                .cellW = 234,
+                                .cellH = 244,
+                                .colNum = 3,
+                                .rowNum = 1,
+                                .startX = 126,
+                                .startY = -189,
+                                .width = 680,
+                                .height = 430,
+                                .changePageDis = 150,
+                                .totaladd = true,
+                                .canDrag = false,
+                                .dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f}});
+    if (grid) {
+        const engine::Ref<RefreshedShopWnd> self(this);
+        m_subs += grid->OnCreateCell.connect(*this, [self](GameObject* go) {
+            if (go && self) {
+                self->addCell(go);
+            }
+        });
+        grid->init(nullptr, nullptr);
+        m_itemgrid = grid;
+    }
+    widget::onRelease(m_closeBtn.get(), this, [](RefreshedShopWnd& w) {
+        Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
+        popWindowManager().hide(w.m_kind.name, {});
+    });
+    widget::onClick(m_refreshBtn.get(), this, [](RefreshedShopWnd& w) { w.onClickRefresh(); });
+    // The refresh price's colour follows the resource of row "0".
+    if (Global::mainCharMgr) {
+        const auto* row0 = Proto::times_price_proto::Instance().Find(int64_t{0});
+        if (!row0 || row0->mallrefresh_price.empty()) {
+            LoggerHelper::ErrorF("{}: times_price_proto row 0 names no refresh resource; gold is watched", m_kind.what);
+        }
+        const int32_t resType =
+            row0 && !row0->mallrefresh_price.empty() ? row0->mallrefresh_price[0] : ResourceTypeDefine::GOLD;
+        m_listenKey = ResourceTypeDefine::getTabType(resType);
+        mainCharManager().registerPropertyFunc(m_listenKey,
+                                               World::AttrListener::of(this, &RefreshedShopWnd::onResChange));
+        m_listening = true;
+    }
+    drawMore();
+    updateTopRefresh();
+    initGoods();
+}
+
+void RefreshedShopWnd::onResChange(int32_t, const World::AttrValue&, const World::AttrValue&) {
+    updateIsPriceEnough();
+}
+
+void RefreshedShopWnd::updateTopRefresh() {
+    const MallRefreshOffer offer = mallRefreshOffer(refreshesDone(), freeRefreshes());
+    widget::show(m_costform.get(), !offer.free);
+    widget::show(m_freecountLb, offer.free);
+    if (offer.free) {
+        widget::setText(m_freecountLb, UIUtils::lanStr("BLACKMARKET_LANGUAGE_MALL_BUYFREE_STR", {offer.freeText}));
+    } else {
+        widget::setSprite(m_priceSp, smallIcon(offer.resType));
+        if (m_pricetip) {
+            m_pricetip->setProtoId(offer.resType, TIP_OFFSET, false);
+        }
+        widget::setText(m_priceLb, std::to_string(offer.price));
+    }
+    updateRefreshTime();
+    updateIsPriceEnough();
+}
+
+void RefreshedShopWnd::updateRefreshTime() {
+    const int32_t left = secondsLeft();
+    m_iscounttime = left != 0;
+    m_shownLeft = left;
+    widget::setText(m_refreshTimeLb, TimeUtils::formatTime(int64_t{left}));
+}
+
+void RefreshedShopWnd::updateIsPriceEnough() {
+    const MallRefreshOffer offer = mallRefreshOffer(refreshesDone(), freeRefreshes());
+    if (offer.free || !m_priceLb) {
+        return;
+    }
+    m_priceLb->setColor(held(offer.resType) < offer.price ? REFRESH_SHORT : REFRESH_ENOUGH);
+}
+
+void RefreshedShopWnd::initGoods() {
+    if (m_itemgrid) {
+        m_itemgrid->SetData(goods());
+    }
+}
+
+void RefreshedShopWnd::refreshWnd() {
+    if (!m_built) {
+        return;
+    }
+    updateTopRefresh();
+    initGoods();
+    drawMore();
+}
+
+void RefreshedShopWnd::refreshCell(int32_t goodId) {
+    if (!m_itemgrid) {
+        return;
+    }
+    if (QVBaseCell* cell = m_itemgrid->GetCellById(GridDataId(int64_t{goodId}))) {
+        updateCell(cell);
+    }
+}
+
+void RefreshedShopWnd::onBuySuccess() {
+    if (m_leftTitle) {
+        m_leftTitle->onBuyGood();
+    }
+}
+
+void RefreshedShopWnd::onClickRefresh() {
+    sendRefresh();
+}
+
+void RefreshedShopWnd::Update() {
+    if (!m_iscounttime) {
+        return;
+    }
+    const int32_t left = secondsLeft();
+    if (left >= 1) {
+        if (left != m_shownLeft) {
+            m_shownLeft = left;
+            widget::setText(m_refreshTimeLb, TimeUtils::formatTime(int64_t{left}));
+        }
+    } else {
+        updateRefreshTime();
+    }
+}
+
+void RefreshedShopWnd::_OnDestroy() {
+    if (m_listening && Global::mainCharMgr) {
+        mainCharManager().unregisterPropertyFunc(m_listenKey,
+                                                 World::AttrListener::of(this, &RefreshedShopWnd::onResChange));
+        m_listening = false;
+    }
+    BaseWnd::_OnDestroy();
+}
+
+} // namespace kt
