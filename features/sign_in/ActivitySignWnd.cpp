@@ -1,4 +1,5 @@
 #include "features/sign_in/ActivitySignWnd.h"
+#include "features/sign_in/SignCalendar.h"
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
@@ -57,29 +58,17 @@ void ActivitySignWnd::_init() {
         bar->AddComponent<TopTitle>()->setResType(ResourceTypeDefine::PHYSICAL, ResourceTypeDefine::MONEY,
                                                   ResourceTypeDefine::GOLD, false, 0);
     }
-    if (QVGridList* grid = addGrid(widget::childAt(go, "contentview/content"), widget::childAt(go, "DataCell"),
-                                   {.direction = QVGridList::ScrollDirection::VERTICAL,
-                                    .cellW = 98,
-                                    .cellH = 50,
-                                    .colNum = col,
-                                    .rowNum = 1,
-                                    .startX = 62,
-                                    .startY = -28,
-                                    .riskDis = 2,
-                                    .canDrag = false})) {
-        grid->OnCreateCell.add([](GameObject* c) {
-            if (c && !c->GetComponent<SignCell>()) {
-                c->AddComponent<SignCell>();
-            }
-        });
-        grid->init();
-        m_grid = grid;
-    }
-    for (const char* name : {"boxes/boxone", "boxes/boxtwo", "boxes/boxthree", "boxes/boxfore", "boxes/boxfive"}) {
-        if (GameObject* box = widget::childAt(go, name)) {
-            m_boxesCell.emplace_back(box->GetOrAddComponent<SignAccCell>());
-        }
-    }
+    m_grid = addSignDayGrid(widget::childAt(go, "contentview/content"), widget::childAt(go, "DataCell"),
+                            {.direction = QVGridList::ScrollDirection::VERTICAL,
+                             .cellW = 98,
+                             .cellH = 50,
+                             .colNum = col,
+                             .rowNum = 1,
+                             .startX = 62,
+                             .startY = -28,
+                             .riskDis = 2,
+                             .canDrag = false});
+    m_boxesCell = takeSignBoxes(go, "boxes/");
     closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
     const auto* activity = Proto::activity_proto::Instance().Find(int64_t{ACTIVITY_TYPE});
     if (!activity) {
@@ -87,14 +76,7 @@ void ActivitySignWnd::_init() {
     }
     widget::setText(widget::labelAt(go, "titleLb"), activity ? activity->name.str() : std::string());
     widget::setText(widget::labelAt(go, "tipsLb"), lan("SIGN_LANGUAGE_REPAIR_SIGN_TIP_STR"));
-    static constexpr std::pair<const char*, const char*> WEEK[] = {
-        {"week/sundayLb", "SIGN_LANGUAGE_WEEK_STR_7"},  {"week/mondayLb", "SIGN_LANGUAGE_WEEK_STR_1"},
-        {"week/tuesdayLb", "SIGN_LANGUAGE_WEEK_STR_2"}, {"week/wedLb", "SIGN_LANGUAGE_WEEK_STR_3"},
-        {"week/forLb", "SIGN_LANGUAGE_WEEK_STR_4"},     {"week/fiveLb", "SIGN_LANGUAGE_WEEK_STR_5"},
-        {"week/sixLb", "SIGN_LANGUAGE_WEEK_STR_6"}};
-    for (const auto& [path, key] : WEEK) {
-        widget::setText(widget::labelAt(go, path), lan(key));
-    }
+    setSignWeekLabels(go, "week/");
     widget::setText(widget::labelAt(go, "signstrLb"), lan("SIGN_LANGUAGE_SIGN_MONTH_ADD_STR"));
 }
 
@@ -108,17 +90,7 @@ void ActivitySignWnd::initWnd(bool /*first*/) {
     initContent(d.year, d.month);
     widget::setText(widget::labelAt(go, "signLb"),
                     lan("SIGN_LANGUAGE_DAY_STR", {std::to_string(signManager().getAccSignNum())}));
-    // The box order of the sign-in calendar: smallest `order` first, ties in file order.
-    const std::vector<int32_t> ids = signBoxOrder();
-    if (ids.size() > m_boxesCell.size()) {
-        LoggerHelper::WarningF("sign_in_acc_proto has {} boxes; the sign-in window shows the first {}", ids.size(),
-                               m_boxesCell.size());
-    }
-    for (size_t i = 0; i < ids.size() && i < m_boxesCell.size(); ++i) {
-        if (m_boxesCell[i]) {
-            m_boxesCell[i]->setData(ids[i]);
-        }
-    }
+    fillSignBoxes(m_boxesCell, "the sign-in window");
 }
 
 void ActivitySignWnd::initContent(int32_t year, int32_t month) {

@@ -1,4 +1,5 @@
 #include "features/sign_in/SignWnds.h"
+#include "features/sign_in/SignCalendar.h"
 
 #include "core/Args.h"
 #include "core/lang/StringUtils.h"
@@ -109,41 +110,21 @@ void SignWnd::onLoadFin() {
     }
     GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "top/tipsLb"), lan("SIGN_LANGUAGE_REPAIR_SIGN_TIP_STR"));
-    static constexpr std::pair<const char*, const char*> WEEK[] = {
-        {"top/sundayLb", "SIGN_LANGUAGE_WEEK_STR_7"},  {"top/mondayLb", "SIGN_LANGUAGE_WEEK_STR_1"},
-        {"top/tuesdayLb", "SIGN_LANGUAGE_WEEK_STR_2"}, {"top/wedLb", "SIGN_LANGUAGE_WEEK_STR_3"},
-        {"top/forLb", "SIGN_LANGUAGE_WEEK_STR_4"},     {"top/fiveLb", "SIGN_LANGUAGE_WEEK_STR_5"},
-        {"top/sixLb", "SIGN_LANGUAGE_WEEK_STR_6"}};
-    for (const auto& [path, key] : WEEK) {
-        widget::setText(widget::labelAt(go, path), lan(key));
-    }
+    setSignWeekLabels(go, "top/");
     widget::setText(widget::labelAt(go, "bottom/signstrLb"), lan("SIGN_LANGUAGE_SIGN_MONTH_ADD_STR"));
     widget::setText(widget::labelAt(go, "left/kuangsp/signrewardLb"), lan("SIGN_LANGUAGE_SIGN_TODAY_REWARD_STR"));
 
-    if (QVGridList* grid =
-            addGrid(widget::childAt(go, "contentnode/contentview/content"), widget::childAt(go, "DataCell"),
-                    {.direction = QVGridList::ScrollDirection::VERTICAL,
-                     .cellW = 104,
-                     .cellH = 50,
-                     .colNum = col,
-                     .rowNum = 1,
-                     .startX = 70,
-                     .startY = -33,
-                     .riskDis = 2,
-                     .canDrag = false})) {
-        grid->OnCreateCell.add([](GameObject* c) {
-            if (c && !c->GetComponent<SignCell>()) {
-                c->AddComponent<SignCell>();
-            }
-        });
-        grid->init();
-        m_grid = grid;
-    }
-    for (const char* name : {"bottom/boxone", "bottom/boxtwo", "bottom/boxthree", "bottom/boxfore", "bottom/boxfive"}) {
-        if (GameObject* box = widget::childAt(go, name)) {
-            m_boxesCell.emplace_back(box->GetOrAddComponent<SignAccCell>());
-        }
-    }
+    m_grid = addSignDayGrid(widget::childAt(go, "contentnode/contentview/content"), widget::childAt(go, "DataCell"),
+                            {.direction = QVGridList::ScrollDirection::VERTICAL,
+                             .cellW = 104,
+                             .cellH = 50,
+                             .colNum = col,
+                             .rowNum = 1,
+                             .startX = 70,
+                             .startY = -33,
+                             .riskDis = 2,
+                             .canDrag = false});
+    m_boxesCell = takeSignBoxes(go, "bottom/");
     m_built = true;
     if (m_iscellready) {
         initWnd(false);
@@ -183,16 +164,7 @@ void SignWnd::updateCount() {
 
 void SignWnd::initBottom() {
     updateCount();
-    const std::vector<int32_t> ids = signBoxOrder();
-    if (ids.size() > m_boxesCell.size()) {
-        LoggerHelper::WarningF("sign_in_acc_proto has {} boxes; the calendar shows the first {}", ids.size(),
-                               m_boxesCell.size());
-    }
-    for (size_t k = 0; k < ids.size() && k < m_boxesCell.size(); ++k) {
-        if (m_boxesCell[k]) {
-            m_boxesCell[k]->setData(ids[k]);
-        }
-    }
+    fillSignBoxes(m_boxesCell, "the calendar");
 }
 
 void SignWnd::initLeft(int32_t today) {
