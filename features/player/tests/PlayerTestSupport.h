@@ -1,5 +1,5 @@
 #pragma once
-// The window framework on blank layouts, the player state's managers in the registry, the upward
+// The window framework on the shipped layouts, the player state's managers in the registry, the upward
 // calls of the player state recorded, and tables written in the test.
 #include "core/Global.h"
 #include "defs/AttrKeyDefine.h"
@@ -26,7 +26,9 @@ class PlayerTest : public WndTest {
 protected:
     void SetUp() override {
         WndTest::SetUp();
-        assets->defaultFixture.clear(); // every layout a blank: nodes appear as the code asks for them
+        // A path without a layout of its own (in content/ or given by the test) loads a blank, not the
+        // framework's fixture window.
+        assets->defaultFixture.clear();
         Global::install<FlyWordManager>();
         Global::install<DialogManager>();
         Global::install<MainCharManager>();
