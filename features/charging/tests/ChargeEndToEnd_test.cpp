@@ -5,6 +5,7 @@
 // the first charge and the charge success, which opens the result, hides the overlay and logs the
 // charge to the store side.
 #include "defs/AttrKeyDefine.h"
+#include "features/charging/tests/ChargeHarness.h"
 #include "features/charging/ChargeManager.h"
 #include "features/charging/ChargeSuccessWnd.h"
 #include "features/charging/NewChargeCell.h"
@@ -16,9 +17,6 @@
 #include "platform/PlatformAdapters.h"
 #include "protocol/charge_card.h"
 #include "protocol/connection.h"
-#include "tools/peer/ItemAnswers.h"
-#include "tools/peer/ShopAnswers.h"
-#include "tools/peer/testing/ClientHarness.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 
@@ -29,48 +27,15 @@
 namespace kt {
 namespace {
 
-constexpr int32_t PACK = 1;
-
-class ChargeEndToEndTest : public testing::ClientHarness {
+class ChargeEndToEndTest : public testing::ChargeHarness {
 protected:
     void SetUp() override {
-        ClientHarness::SetUp();
-        tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3", "maptype": 1}},
-          "recharge_proto": {"1": {"type": 0, "price": 6, "us_price": 0.99, "itemdes": "Gold 60", "getgoldnum": 60,
-                                   "vipexp": 60, "limit": 1, "order": 1, "goolgleplay_id": "gem_6"}}})");
-        items = std::make_unique<peer::ItemAnswers>(*peer);
-        shops = std::make_unique<peer::ShopAnswers>(*peer, &world, items.get(), channels.get());
-        shops->with([](peer::PeerShopWorld& w) {
-            w.chargeIds = {PACK};
-            w.packs[PACK] = {"gem_6", 60, 1};
-        });
-        {
-            std::lock_guard lock(world.mu);
-            world.rolesOf("1001").front().gold = 100;
-        }
+        ChargeHarness::SetUp();
+        sellOnePack(R"({"type": 0, "price": 6, "us_price": 0.99, "itemdes": "Gold 60", "getgoldnum": 60,
+                        "vipexp": 60, "limit": 1, "order": 1, "goolgleplay_id": "gem_6"})");
         store = std::make_shared<PlatformAndroidGooglePlay>();
         useChannel(store);
-        // The push connection's address rides in the first answer of the game server.
-        peer->addToNextReply(std::make_shared<qz_net::tcp_connect_s2c>(peer::GameServerPeer::HOST, peer->tcpPort(), 1));
     }
-    void TearDown() override {
-        ClientHarness::TearDown();
-        shops.reset();
-        items.reset();
-    }
-    static int64_t gold() { return mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD); }
-    bool tipShown(const std::string& text) {
-        const auto& t = tipsShown();
-        return std::find(t.begin(), t.end(), text) != t.end();
-    }
-    static bool overlayUp() {
-        const auto& jobs = loadingManager().getLoading();
-        return std::any_of(jobs.begin(), jobs.end(), [](const LoadingManager::LoadJob& j) {
-            return j.p_type == Module::LoadingDefine::LoadingType::CONNECT_SERVER;
-        });
-    }
-    std::unique_ptr<peer::ItemAnswers> items;
-    std::unique_ptr<peer::ShopAnswers> shops;
     std::shared_ptr<PlatformAndroidGooglePlay> store;
 };
 

@@ -10,6 +10,7 @@
 #include "features/charging/ChargeStore.h"
 #include "features/charging/StoreFlows.h"
 #include "features/charging/StoreOrders.h"
+#include "features/charging/tests/ChargeHarness.h"
 #include "features/login/LoadingManager.h"
 #include "features/player/MainCharManager.h"
 #include "net/NetSettings.h"
@@ -20,9 +21,6 @@
 #include "platform/StoreSdk.h"
 #include "protocol/connection.h"
 #include "tools/peer/ChannelServices.h"
-#include "tools/peer/ItemAnswers.h"
-#include "tools/peer/ShopAnswers.h"
-#include "tools/peer/testing/ClientHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -33,35 +31,20 @@
 namespace kt {
 namespace {
 
-constexpr int32_t PACK = 1;
-
 class IosChannel : public PlatformBase {
 public:
     IosChannel() { channelType = PlatformChannelType::IOS; }
 };
 
-class StoreFlowEndToEndTest : public testing::ClientHarness {
+class StoreFlowEndToEndTest : public testing::ChargeHarness {
 protected:
     void SetUp() override {
-        ClientHarness::SetUp();
-        tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3", "maptype": 1}},
-          "recharge_proto": {"1": {"type": 0, "price": 6, "us_price": 0.99, "itemdes": "Gold 60", "getgoldnum": 60,
-                                   "vipexp": 60, "limit": 1, "order": 1, "goolgleplay_id": "gem_6",
-                                   "applestore_id": "ios_6", "onestore_id": "os_6", "tw_price": 150,
-                                   "kr_price": 1100}}})");
-        items = std::make_unique<peer::ItemAnswers>(*peer);
-        shops = std::make_unique<peer::ShopAnswers>(*peer, &world, items.get(), channels.get());
-        shops->with([](peer::PeerShopWorld& w) {
-            w.chargeIds = {PACK};
-            w.packs[PACK] = {"gem_6", 60, 1};
-        });
-        {
-            std::lock_guard lock(world.mu);
-            world.rolesOf("1001").front().gold = 100;
-        }
+        ChargeHarness::SetUp();
+        sellOnePack(R"({"type": 0, "price": 6, "us_price": 0.99, "itemdes": "Gold 60", "getgoldnum": 60,
+                        "vipexp": 60, "limit": 1, "order": 1, "goolgleplay_id": "gem_6",
+                        "applestore_id": "ios_6", "onestore_id": "os_6", "tw_price": 150, "kr_price": 1100})");
         // The order server and the client share the order-signing salt.
         StoreOrders::setSignSalt(NetSettings::signSalt());
-        peer->addToNextReply(std::make_shared<qz_net::tcp_connect_s2c>(peer::GameServerPeer::HOST, peer->tcpPort(), 1));
     }
     void TearDown() override {
         if (HasFailure()) {
@@ -81,24 +64,11 @@ protected:
         BluePayFlow::setInstance(nullptr);
         StoreSdks::resetForTests();
         StoreOrders::setSignSalt("");
-        ClientHarness::TearDown();
+        ChargeHarness::TearDown();
         AndroidBridge::resetForTests();
-        shops.reset();
-        items.reset();
     }
     static void switchOn(const char* key) {
         ConfigFileParser::Instance().addValue(AppConfig::SECTION_SETTING, key, "1");
-    }
-    static int64_t gold() { return mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD); }
-    bool tipShown(const std::string& text) {
-        const auto& t = tipsShown();
-        return std::find(t.begin(), t.end(), text) != t.end();
-    }
-    static bool overlayUp() {
-        const auto& jobs = loadingManager().getLoading();
-        return std::any_of(jobs.begin(), jobs.end(), [](const LoadingManager::LoadJob& j) {
-            return j.p_type == Module::LoadingDefine::LoadingType::CONNECT_SERVER;
-        });
     }
     void boot() {
         ASSERT_TRUE(bootToWorld()) << trace();
@@ -115,8 +85,6 @@ protected:
         shops->with([](peer::PeerShopWorld& w) { EXPECT_EQ(w.credited, std::vector<int32_t>{PACK}); });
     }
     std::vector<bool> results;
-    std::unique_ptr<peer::ItemAnswers> items;
-    std::unique_ptr<peer::ShopAnswers> shops;
 };
 
 TEST_F(StoreFlowEndToEndTest, AnIosStoreReceiptIsSubmittedAndCredited) {
