@@ -77,87 +77,16 @@ MallRefreshOffer mallRefreshOffer(int32_t done, int32_t free) {
 
 // Cell.
 
-void MallShopCell::init() {
-    if (is_init) {
-        return;
-    }
-    is_init = true;
-    GameObject* root = gameObject();
-    m_itempos = widget::childAt(root, "itemPos");
-    m_selloutform = widget::childAt(root, "sellout");
-    m_selloutLb = widget::labelAt(root, "sellout/Label");
-    m_bgBtn = widget::childAt(root, "bgBtn");
-    m_nameLb = widget::labelAt(root, "nameLb");
-    m_priceSp = widget::spriteAt(root, "priceSp");
-    m_priceLb = widget::labelAt(root, "priceLb");
-    if (m_priceSp) {
-        m_restip = m_priceSp->gameObject()->GetOrAddComponent<BaseResTips>();
-    }
-    widget::onClick(m_bgBtn.get(), this, [](MallShopCell& c) { c.onSelectCell(); });
-    widget::setText(m_selloutLb, UIUtils::lanStr("ARENA_LANGUAGE_HONOUR_SELLOUT_STR"));
-}
+MallShopCell::MallShopCell() : RefreshedShopCell("sundry shop") {}
 
-void MallShopCell::setCellsObject(GameObject* cellgo, GameObject*) {
-    init();
-    if (m_itempos && cellgo && !m_itemcell) {
-        GameObject* go = engine::Instantiate(cellgo, m_itempos.get());
-        go->SetActive(true);
-        go->transform()->setLocalPosition(engine::Vector3::zero());
-        go->transform()->setLocalScale(engine::Vector3::one());
-        auto* item = go->GetOrAddComponent<BaseItem>();
-        item->is_needAction = false;
-        const engine::Ref<MallShopCell> self(this);
-        item->onClick = [self](const ItemVoPtr&) {
-            if (self) {
-                self->onSelectCell();
-            }
-        };
-        m_itemcell = item;
-    }
-    is_cellsready = true;
-    updateUI();
-}
-
-void MallShopCell::listen(bool on) {
-    if (!Global::mainCharMgr) {
-        return;
-    }
-    if (m_listening) {
-        mainCharManager().unregisterPropertyFunc(m_listenKey, World::AttrListener::of(this, &MallShopCell::onPriceChange));
-        m_listening = false;
-    }
-    if (!on || !m_goodId) {
-        return;
-    }
-    const auto* row = Proto::sundry_mall_goods_proto::Instance().Find(int64_t{*m_goodId});
-    if (!row) {
-        return;
-    }
-    m_listenKey = ResourceTypeDefine::getTabType(row->needres_type);
-    mainCharManager().registerPropertyFunc(m_listenKey, World::AttrListener::of(this, &MallShopCell::onPriceChange));
-    m_listening = true;
-}
-
-void MallShopCell::onPriceChange(int32_t, const World::AttrValue&, const World::AttrValue&) {
-    updatePriceColor();
-}
-
-void MallShopCell::SetData(const GridData& data) {
-    listen(false);
+std::optional<int32_t> MallShopCell::takeEntry(const GridData& data) {
     auto vo = data.as<MallShopVo>();
-    m_grid = vo ? data : GridData();
-    m_goodId = vo ? std::optional<int32_t>(vo->p_goodId) : std::nullopt;
-    if (!vo) {
-        LoggerHelper::Error("sundry shop: a cell was given something other than a goods entry; it shows none");
-    }
-    listen(true);
-    is_havedata = true;
-    init();
-    updateUI();
+    return vo ? std::optional<int32_t>(vo->p_goodId) : std::nullopt;
 }
 
-GridDataId MallShopCell::GetDataId() {
-    return m_goodId ? GridDataId(int64_t{*m_goodId}) : GridDataId();
+std::optional<int32_t> MallShopCell::priceResource() const {
+    const auto* row = m_goodId ? Proto::sundry_mall_goods_proto::Instance().Find(int64_t{*m_goodId}) : nullptr;
+    return row ? std::optional<int32_t>(row->needres_type) : std::nullopt;
 }
 
 void MallShopCell::updateUI() {
@@ -215,11 +144,6 @@ void MallShopCell::onSelectCell() {
         return;
     }
     popWindowManager().open(BlackBuyWnd::NAME, Args{*m_goodId, int32_t{BuyGoodsKind::SUNDRY}});
-}
-
-void MallShopCell::_OnDestroy() {
-    listen(false);
-    QVBaseCell::_OnDestroy();
 }
 
 // Window.

@@ -37,37 +37,18 @@ struct MallRefreshOffer {
 };
 MallRefreshOffer mallRefreshOffer(int32_t done, int32_t free);
 
-class MallShopCell : public QVBaseCell {
+class MallShopCell : public RefreshedShopCell {
 public:
+    MallShopCell();
     std::string_view typeName() const override { return "MallShopCell"; }
-    void setCellsObject(engine::GameObject* cellgo, engine::GameObject* parent);
-    void SetData(const GridData& data) override;
-    GridData GetData() override { return m_grid; }
-    GridDataId GetDataId() override;
-    void OnCellClick() override { onSelectCell(); }
-    void updateCanBuy();
-    void onSelectCell();
-    void _OnDestroy() override;
+    void updateCanBuy() override;
+    void onSelectCell() override;
 
-    engine::Ref<engine::GameObject> m_itempos, m_selloutform, m_bgBtn;
-    engine::Ref<engine::ui::UILabel> m_selloutLb, m_nameLb, m_priceLb;
-    engine::Ref<engine::ui::UISprite> m_priceSp;
-    engine::Ref<BaseResTips> m_restip;
-    engine::Ref<BaseItem> m_itemcell;
-    std::optional<int32_t> m_goodId;
-    bool is_init = false;
-    bool is_havedata = false;
-    bool is_cellsready = false;
-
-private:
-    void init();
-    void updateUI();
-    void updatePriceColor();
-    void listen(bool on);
-    void onPriceChange(int32_t key, const World::AttrValue& oldValue, const World::AttrValue& newValue);
-    GridData m_grid;
-    int32_t m_listenKey = 0;
-    bool m_listening = false;
+protected:
+    std::optional<int32_t> takeEntry(const GridData& data) override;
+    std::optional<int32_t> priceResource() const override;
+    void updateUI() override;
+    void updatePriceColor() override;
 };
 
 class MallShopWnd : public RefreshedShopWnd {

@@ -52,6 +52,94 @@ std::string smallIcon(int32_t resType) {
 
 } // namespace
 
+void RefreshedShopCell::init() {
+    if (is_init) {
+        return;
+    }
+    is_init = true;
+    GameObject* root = gameObject();
+    m_itempos = widget::childAt(root, "itemPos");
+    m_selloutform = widget::childAt(root, "sellout");
+    m_selloutLb = widget::labelAt(root, "sellout/Label");
+    m_bgBtn = widget::childAt(root, "bgBtn");
+    m_nameLb = widget::labelAt(root, "nameLb");
+    m_priceSp = widget::spriteAt(root, "priceSp");
+    m_priceLb = widget::labelAt(root, "priceLb");
+    if (m_priceSp) {
+        m_restip = m_priceSp->gameObject()->GetOrAddComponent<BaseResTips>();
+    }
+    widget::onClick(m_bgBtn.get(), this, [](RefreshedShopCell& c) { c.onSelectCell(); });
+    widget::setText(m_selloutLb, UIUtils::lanStr("ARENA_LANGUAGE_HONOUR_SELLOUT_STR"));
+}
+
+void RefreshedShopCell::setCellsObject(GameObject* cellgo, GameObject*) {
+    init();
+    if (m_itempos && cellgo && !m_itemcell) {
+        GameObject* go = engine::Instantiate(cellgo, m_itempos.get());
+        go->SetActive(true);
+        go->transform()->setLocalPosition(engine::Vector3::zero());
+        go->transform()->setLocalScale(engine::Vector3::one());
+        auto* item = go->GetOrAddComponent<BaseItem>();
+        item->is_needAction = false;
+        const engine::Ref<RefreshedShopCell> self(this);
+        item->onClick = [self](const ItemVoPtr&) {
+            if (self) {
+                self->onSelectCell();
+            }
+        };
+        m_itemcell = item;
+    }
+    is_cellsready = true;
+    updateUI();
+}
+
+void RefreshedShopCell::listen(bool on) {
+    if (!Global::mainCharMgr) {
+        return;
+    }
+    if (m_listening) {
+        mainCharManager().unregisterPropertyFunc(m_listenKey,
+                                                 World::AttrListener::of(this, &RefreshedShopCell::onPriceChange));
+        m_listening = false;
+    }
+    if (!on || !m_goodId) {
+        return;
+    }
+    const std::optional<int32_t> resType = priceResource();
+    if (!resType) {
+        return;
+    }
+    m_listenKey = ResourceTypeDefine::getTabType(*resType);
+    mainCharManager().registerPropertyFunc(m_listenKey, World::AttrListener::of(this, &RefreshedShopCell::onPriceChange));
+    m_listening = true;
+}
+
+void RefreshedShopCell::onPriceChange(int32_t, const World::AttrValue&, const World::AttrValue&) {
+    updatePriceColor();
+}
+
+void RefreshedShopCell::SetData(const GridData& data) {
+    listen(false);
+    m_goodId = takeEntry(data);
+    m_grid = m_goodId ? data : GridData();
+    if (!m_goodId) {
+        LoggerHelper::ErrorF("{}: a cell was given something other than a goods entry; it shows none", m_what);
+    }
+    listen(true);
+    is_havedata = true;
+    init();
+    updateUI();
+}
+
+GridDataId RefreshedShopCell::GetDataId() {
+    return m_goodId ? GridDataId(int64_t{*m_goodId}) : GridDataId();
+}
+
+void RefreshedShopCell::_OnDestroy() {
+    listen(false);
+    QVBaseCell::_OnDestroy();
+}
+
 void RefreshedShopWnd::setData(GameObject* itemcellgo) {
     m_itemcellGo = itemcellgo;
     m_ishavedata = true;

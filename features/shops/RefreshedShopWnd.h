@@ -10,6 +10,7 @@
 #include "world/data/BaseData.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace kt {
@@ -19,9 +20,54 @@ class UILabel;
 class UISprite;
 } // namespace engine::ui
 
+class BaseItem;
 class BaseResTips;
 class LeftTip;
 class QVGridList;
+
+// A goods entry of a refreshed shop: its item, its name in its quality's colour, its price in the
+// resource it costs (red while the player holds too little, kept current as the holding changes)
+// and its sold-out mark; a tap on it or its item buys it.
+class RefreshedShopCell : public QVBaseCell {
+public:
+    void setCellsObject(engine::GameObject* cellgo, engine::GameObject* parent);
+    void SetData(const GridData& data) override;
+    GridData GetData() override { return m_grid; }
+    GridDataId GetDataId() override;
+    void OnCellClick() override { onSelectCell(); }
+    virtual void updateCanBuy() = 0;
+    virtual void onSelectCell() = 0;
+    void _OnDestroy() override;
+
+    engine::Ref<engine::GameObject> m_itempos, m_selloutform, m_bgBtn;
+    engine::Ref<engine::ui::UILabel> m_selloutLb, m_nameLb, m_priceLb;
+    engine::Ref<engine::ui::UISprite> m_priceSp;
+    engine::Ref<BaseResTips> m_restip;
+    engine::Ref<BaseItem> m_itemcell;
+    std::optional<int32_t> m_goodId;
+    bool is_init = false;
+    bool is_havedata = false;
+    bool is_cellsready = false;
+
+protected:
+    // `what` names the shop in log lines.
+    explicit RefreshedShopCell(std::string_view what) : m_what(what) {}
+    // The id of the goods entry `data` holds, else none; the shop keeps what else it reads of it.
+    virtual std::optional<int32_t> takeEntry(const GridData& data) = 0;
+    // The resource the shown entry's price is in, while its row is there.
+    virtual std::optional<int32_t> priceResource() const = 0;
+    virtual void updateUI() = 0;
+    virtual void updatePriceColor() = 0;
+    void init();
+
+private:
+    void listen(bool on);
+    void onPriceChange(int32_t key, const World::AttrValue& oldValue, const World::AttrValue& newValue);
+    std::string_view m_what;
+    GridData m_grid;
+    int32_t m_listenKey = 0;
+    bool m_listening = false;
+};
 
 class RefreshedShopWnd : public BaseWnd {
 public:

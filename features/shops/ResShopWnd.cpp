@@ -65,88 +65,17 @@ int32_t resShopTier(int32_t bought, size_t tiers) {
 
 // Cell.
 
-void ResShopCell::init() {
-    if (is_init) {
-        return;
-    }
-    is_init = true;
-    GameObject* root = gameObject();
-    m_itempos = widget::childAt(root, "itemPos");
-    m_selloutform = widget::childAt(root, "sellout");
-    m_selloutLb = widget::labelAt(root, "sellout/Label");
-    m_bgBtn = widget::childAt(root, "bgBtn");
-    m_nameLb = widget::labelAt(root, "nameLb");
-    m_priceSp = widget::spriteAt(root, "priceSp");
-    m_priceLb = widget::labelAt(root, "priceLb");
-    if (m_priceSp) {
-        m_restip = m_priceSp->gameObject()->GetOrAddComponent<BaseResTips>();
-    }
-    widget::onClick(m_bgBtn.get(), this, [](ResShopCell& c) { c.onSelectCell(); });
-    widget::setText(m_selloutLb, UIUtils::lanStr("ARENA_LANGUAGE_HONOUR_SELLOUT_STR"));
-}
+ResShopCell::ResShopCell() : RefreshedShopCell("resource shop") {}
 
-void ResShopCell::setCellsObject(GameObject* cellgo, GameObject*) {
-    init();
-    if (m_itempos && cellgo && !m_itemcell) {
-        GameObject* go = engine::Instantiate(cellgo, m_itempos.get());
-        go->SetActive(true);
-        go->transform()->setLocalPosition(engine::Vector3::zero());
-        go->transform()->setLocalScale(engine::Vector3::one());
-        auto* item = go->GetOrAddComponent<BaseItem>();
-        item->is_needAction = false;
-        const engine::Ref<ResShopCell> self(this);
-        item->onClick = [self](const ItemVoPtr&) {
-            if (self) {
-                self->onSelectCell();
-            }
-        };
-        m_itemcell = item;
-    }
-    is_cellsready = true;
-    updateUI();
-}
-
-void ResShopCell::listen(bool on) {
-    if (!Global::mainCharMgr) {
-        return;
-    }
-    if (m_listening) {
-        mainCharManager().unregisterPropertyFunc(m_listenKey, World::AttrListener::of(this, &ResShopCell::onPriceChange));
-        m_listening = false;
-    }
-    if (!on || !m_goodId) {
-        return;
-    }
-    const auto* row = Proto::bm_res_mall_goods_proto::Instance().Find(int64_t{*m_goodId});
-    if (!row) {
-        return;
-    }
-    m_listenKey = ResourceTypeDefine::getTabType(row->need_restype);
-    mainCharManager().registerPropertyFunc(m_listenKey, World::AttrListener::of(this, &ResShopCell::onPriceChange));
-    m_listening = true;
-}
-
-void ResShopCell::onPriceChange(int32_t, const World::AttrValue&, const World::AttrValue&) {
-    updatePriceColor();
-}
-
-void ResShopCell::SetData(const GridData& data) {
-    listen(false);
+std::optional<int32_t> ResShopCell::takeEntry(const GridData& data) {
     auto vo = data.as<ResShopVo>();
-    m_grid = vo ? data : GridData();
-    m_goodId = vo ? std::optional<int32_t>(vo->p_goodId) : std::nullopt;
     m_bought = vo ? vo->p_bought_times : 0;
-    if (!vo) {
-        LoggerHelper::Error("resource shop: a cell was given something other than a goods entry; it shows none");
-    }
-    listen(true);
-    is_havedata = true;
-    init();
-    updateUI();
+    return vo ? std::optional<int32_t>(vo->p_goodId) : std::nullopt;
 }
 
-GridDataId ResShopCell::GetDataId() {
-    return m_goodId ? GridDataId(int64_t{*m_goodId}) : GridDataId();
+std::optional<int32_t> ResShopCell::priceResource() const {
+    const auto* row = m_goodId ? Proto::bm_res_mall_goods_proto::Instance().Find(int64_t{*m_goodId}) : nullptr;
+    return row ? std::optional<int32_t>(row->need_restype) : std::nullopt;
 }
 
 void ResShopCell::updateUI() {
@@ -217,11 +146,6 @@ void ResShopCell::onSelectCell() {
         return;
     }
     popWindowManager().open(BlackBuyWnd::NAME, Args{*m_goodId, int32_t{BuyGoodsKind::RES}});
-}
-
-void ResShopCell::_OnDestroy() {
-    listen(false);
-    QVBaseCell::_OnDestroy();
 }
 
 // Window.

@@ -32,38 +32,21 @@ struct ResShopVo;
 // once they run out; -1 without tiers.
 int32_t resShopTier(int32_t bought, size_t tiers);
 
-class ResShopCell : public QVBaseCell {
+class ResShopCell : public RefreshedShopCell {
 public:
+    ResShopCell();
     std::string_view typeName() const override { return "ResShopCell"; }
-    void setCellsObject(engine::GameObject* cellgo, engine::GameObject* parent);
-    void SetData(const GridData& data) override;
-    GridData GetData() override { return m_grid; }
-    GridDataId GetDataId() override;
-    void OnCellClick() override { onSelectCell(); }
-    void updateCanBuy();
-    void onSelectCell();
-    void _OnDestroy() override;
+    void updateCanBuy() override;
+    void onSelectCell() override;
 
-    engine::Ref<engine::GameObject> m_itempos, m_selloutform, m_bgBtn;
-    engine::Ref<engine::ui::UILabel> m_selloutLb, m_nameLb, m_priceLb;
-    engine::Ref<engine::ui::UISprite> m_priceSp;
-    engine::Ref<BaseResTips> m_restip;
-    engine::Ref<BaseItem> m_itemcell;
-    std::optional<int32_t> m_goodId;
-    bool is_init = false;
-    bool is_havedata = false;
-    bool is_cellsready = false;
+protected:
+    std::optional<int32_t> takeEntry(const GridData& data) override;
+    std::optional<int32_t> priceResource() const override;
+    void updateUI() override;
+    void updatePriceColor() override;
 
 private:
-    void init();
-    void updateUI();
-    void updatePriceColor();
-    void listen(bool on);
-    void onPriceChange(int32_t key, const World::AttrValue& oldValue, const World::AttrValue& newValue);
-    GridData m_grid;
     int32_t m_bought = 0;
-    int32_t m_listenKey = 0;
-    bool m_listening = false;
 };
 
 class ResShopWnd : public RefreshedShopWnd {
