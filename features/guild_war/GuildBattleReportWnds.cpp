@@ -14,6 +14,7 @@
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/tween/FoldTween.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -240,32 +241,13 @@ void GuildBattleCheckResultBigCell::setExpanded(bool isshow) {
     m_isshow = isshow;
     engine::GameObject* content = widget::childAt(gameObject(), "content");
     engine::GameObject* arrow = widget::childAt(gameObject(), "arrowsp");
-    if (content) {
-        auto* scale = content->GetOrAddComponent<engine::ui::TweenScale>();
-        scale->onFinished.clear();
-        scale->from = {1.0f, isshow ? 0.0f : 1.0f, 1.0f};
-        scale->to = {1.0f, isshow ? 1.0f : 0.0f, 1.0f};
-        scale->duration = FOLD_TIME;
-        scale->delay = 0.0f;
-        scale->resetToBeginning();
-        scale->playForward();
-        if (!isshow) {
-            engine::Ref<GuildBattleCheckResultBigCell> self(this);
-            scale->setOnFinished([self] {
-                if (self && !self->m_isshow) {
-                    self->onTweenEnd();
-                }
-            });
-        }
-    }
-    if (arrow) {
-        auto* turn = arrow->GetOrAddComponent<engine::ui::TweenRotation>();
-        turn->from = {0.0f, 0.0f, isshow ? 0.0f : -90.0f};
-        turn->to = {0.0f, 0.0f, isshow ? -90.0f : 0.0f};
-        turn->duration = FOLD_TIME;
-        turn->delay = 0.0f;
-        turn->resetToBeginning();
-        turn->playForward();
+    if (engine::ui::TweenScale* scale = playFold(content, arrow, isshow, FOLD_TIME); scale && !isshow) {
+        engine::Ref<GuildBattleCheckResultBigCell> self(this);
+        scale->setOnFinished([self] {
+            if (self && !self->m_isshow) {
+                self->onTweenEnd();
+            }
+        });
     }
     if (isshow || !content) {
         onTweenEnd();

@@ -17,6 +17,7 @@
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/tween/FoldTween.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -305,23 +306,7 @@ void LeagueWarCityReportTitleCell::_updateVisible(bool isshow, bool isdirection)
         _OnTweenEnd();
         return;
     }
-    auto* scale = m_contentform->GetOrAddComponent<engine::ui::TweenScale>();
-    scale->onFinished.clear();
-    scale->from = {1.0f, isshow ? 0.0f : 1.0f, 1.0f};
-    scale->to = {1.0f, isshow ? 1.0f : 0.0f, 1.0f};
-    scale->duration = FOLD_TIME;
-    scale->delay = 0.0f;
-    scale->resetToBeginning();
-    scale->playForward();
-    if (m_rowsp) {
-        auto* turn = m_rowsp->GetOrAddComponent<engine::ui::TweenRotation>();
-        turn->from = {0.0f, 0.0f, isshow ? 0.0f : -90.0f};
-        turn->to = {0.0f, 0.0f, isshow ? -90.0f : 0.0f};
-        turn->duration = FOLD_TIME;
-        turn->delay = 0.0f;
-        turn->resetToBeginning();
-        turn->playForward();
-    }
+    engine::ui::TweenScale* scale = playFold(m_contentform.get(), m_rowsp.get(), isshow, FOLD_TIME);
     if (isshow) {
         _OnTweenEnd();
         return;
@@ -556,32 +541,13 @@ void LeagueWarSelfReportTitleCell::_updateVisible(bool show) {
         return;
     }
     m_isshow = show;
-    if (m_resultwidget) {
-        auto* scale = m_resultwidget->GetOrAddComponent<engine::ui::TweenScale>();
-        scale->onFinished.clear();
-        scale->from = {1.0f, show ? 0.0f : 1.0f, 1.0f};
-        scale->to = {1.0f, show ? 1.0f : 0.0f, 1.0f};
-        scale->duration = FOLD_TIME;
-        scale->delay = 0.0f;
-        scale->resetToBeginning();
-        scale->playForward();
-        if (!show) {
-            engine::Ref<LeagueWarSelfReportTitleCell> self(this);
-            scale->setOnFinished([self] {
-                if (self && !self->m_isshow) {
-                    self->_OnTweenEnd();
-                }
-            });
-        }
-    }
-    if (m_arrow) {
-        auto* turn = m_arrow->GetOrAddComponent<engine::ui::TweenRotation>();
-        turn->from = {0.0f, 0.0f, show ? 0.0f : -90.0f};
-        turn->to = {0.0f, 0.0f, show ? -90.0f : 0.0f};
-        turn->duration = FOLD_TIME;
-        turn->delay = 0.0f;
-        turn->resetToBeginning();
-        turn->playForward();
+    if (engine::ui::TweenScale* scale = playFold(m_resultwidget.get(), m_arrow.get(), show, FOLD_TIME); scale && !show) {
+        engine::Ref<LeagueWarSelfReportTitleCell> self(this);
+        scale->setOnFinished([self] {
+            if (self && !self->m_isshow) {
+                self->_OnTweenEnd();
+            }
+        });
     }
     if (show || !m_resultwidget) {
         _OnTweenEnd();
