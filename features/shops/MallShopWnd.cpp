@@ -36,20 +36,7 @@ namespace kt {
 namespace {
 
 using engine::GameObject;
-constexpr engine::Color REFRESH_SHORT{240 / 255.0f, 72 / 255.0f, 72 / 255.0f, 1};
-constexpr engine::Color REFRESH_ENOUGH{26 / 255.0f, 221 / 255.0f, 21 / 255.0f, 1};
-constexpr int32_t TIP_OFFSET = 80;
 constexpr int32_t MALL_SHOP_TITLE = 3;
-
-int64_t held(int32_t resType) {
-    return Global::mainCharMgr ? mainCharManager().getAttrValueInt64(ResourceTypeDefine::getTabType(resType)) : 0;
-}
-
-std::string smallIcon(int32_t resType) {
-    const auto* res = Proto::res_type_proto::Instance().Find(int64_t{resType});
-    return res ? res->smallicon : std::string();
-}
-
 
 } // namespace
 
@@ -110,9 +97,9 @@ void MallShopCell::updateUI() {
         m_nameLb->setText(item->stringOr(ItemAttrKey::ITEM_ATTR_NAME));
         ItemUtil::setEquipQualityCorol(m_nameLb.get(), item->int32Or(ItemAttrKey::ITEM_ATTR_QUALITY));
     }
-    widget::setSprite(m_priceSp, smallIcon(row->needres_type));
+    widget::setSprite(m_priceSp, shopResIcon(row->needres_type));
     if (m_restip) {
-        m_restip->setProtoId(row->needres_type, TIP_OFFSET, false);
+        m_restip->setProtoId(row->needres_type, SHOP_PRICE_TIP_OFFSET, false);
     }
     widget::setText(m_priceLb, std::to_string(row->needres_count));
     updatePriceColor();
@@ -124,7 +111,7 @@ void MallShopCell::updatePriceColor() {
     if (!row || !m_priceLb) {
         return;
     }
-    m_priceLb->setColor(held(row->needres_type) < row->needres_count ? ColorDefine::UnFinishConditionColor
+    m_priceLb->setColor(shopHeld(row->needres_type) < row->needres_count ? ColorDefine::UnFinishConditionColor
                                                                       : ColorDefine::FinishConditionColor);
 }
 

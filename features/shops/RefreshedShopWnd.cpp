@@ -39,18 +39,17 @@ namespace {
 using engine::GameObject;
 constexpr engine::Color REFRESH_SHORT{240 / 255.0f, 72 / 255.0f, 72 / 255.0f, 1};
 constexpr engine::Color REFRESH_ENOUGH{26 / 255.0f, 221 / 255.0f, 21 / 255.0f, 1};
-constexpr int32_t TIP_OFFSET = 80;
 
-int64_t held(int32_t resType) {
+} // namespace
+
+int64_t shopHeld(int32_t resType) {
     return Global::mainCharMgr ? mainCharManager().getAttrValueInt64(ResourceTypeDefine::getTabType(resType)) : 0;
 }
 
-std::string smallIcon(int32_t resType) {
+std::string shopResIcon(int32_t resType) {
     const auto* res = Proto::res_type_proto::Instance().Find(int64_t{resType});
     return res ? res->smallicon : std::string();
 }
-
-} // namespace
 
 void RefreshedShopCell::init() {
     if (is_init) {
@@ -246,9 +245,9 @@ void RefreshedShopWnd::updateTopRefresh() {
     if (offer.free) {
         widget::setText(m_freecountLb, UIUtils::lanStr("BLACKMARKET_LANGUAGE_MALL_BUYFREE_STR", {offer.freeText}));
     } else {
-        widget::setSprite(m_priceSp, smallIcon(offer.resType));
+        widget::setSprite(m_priceSp, shopResIcon(offer.resType));
         if (m_pricetip) {
-            m_pricetip->setProtoId(offer.resType, TIP_OFFSET, false);
+            m_pricetip->setProtoId(offer.resType, SHOP_PRICE_TIP_OFFSET, false);
         }
         widget::setText(m_priceLb, std::to_string(offer.price));
     }
@@ -268,7 +267,7 @@ void RefreshedShopWnd::updateIsPriceEnough() {
     if (offer.free || !m_priceLb) {
         return;
     }
-    m_priceLb->setColor(held(offer.resType) < offer.price ? REFRESH_SHORT : REFRESH_ENOUGH);
+    m_priceLb->setColor(shopHeld(offer.resType) < offer.price ? REFRESH_SHORT : REFRESH_ENOUGH);
 }
 
 void RefreshedShopWnd::initGoods() {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace kt {
@@ -24,6 +25,12 @@ class BaseItem;
 class BaseResTips;
 class LeftTip;
 class QVGridList;
+
+// What the player holds of a resource type, and the type's small icon (empty when the table knows
+// none); a price's resource tip sits this far beside its icon.
+int64_t shopHeld(int32_t resType);
+std::string shopResIcon(int32_t resType);
+constexpr int32_t SHOP_PRICE_TIP_OFFSET = 80;
 
 // A goods entry of a refreshed shop: its item, its name in its quality's colour, its price in the
 // resource it costs (red while the player holds too little, kept current as the holding changes)

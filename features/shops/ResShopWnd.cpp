@@ -39,20 +39,7 @@ namespace kt {
 namespace {
 
 using engine::GameObject;
-constexpr engine::Color REFRESH_SHORT{240 / 255.0f, 72 / 255.0f, 72 / 255.0f, 1};
-constexpr engine::Color REFRESH_ENOUGH{26 / 255.0f, 221 / 255.0f, 21 / 255.0f, 1};
-constexpr int32_t TIP_OFFSET = 80;
 constexpr int32_t RES_SHOP_TITLE = 4;
-
-int64_t held(int32_t resType) {
-    return Global::mainCharMgr ? mainCharManager().getAttrValueInt64(ResourceTypeDefine::getTabType(resType)) : 0;
-}
-
-std::string smallIcon(int32_t resType) {
-    const auto* res = Proto::res_type_proto::Instance().Find(int64_t{resType});
-    return res ? res->smallicon : std::string();
-}
-
 
 } // namespace
 
@@ -103,9 +90,9 @@ void ResShopCell::updateUI() {
         m_nameLb->setText(item->stringOr(ItemAttrKey::ITEM_ATTR_NAME));
         ItemUtil::setEquipQualityCorol(m_nameLb.get(), item->int32Or(ItemAttrKey::ITEM_ATTR_QUALITY));
     }
-    widget::setSprite(m_priceSp, smallIcon(row->need_restype));
+    widget::setSprite(m_priceSp, shopResIcon(row->need_restype));
     if (m_restip) {
-        m_restip->setProtoId(row->need_restype, TIP_OFFSET, false);
+        m_restip->setProtoId(row->need_restype, SHOP_PRICE_TIP_OFFSET, false);
     }
     widget::setText(m_priceLb, UIUtils::getBigNumFormatByType(row->need_restype, row->need_rescount[tier]));
     updatePriceColor();
@@ -121,7 +108,7 @@ void ResShopCell::updatePriceColor() {
     if (t < 0) {
         return;
     }
-    m_priceLb->setColor(held(row->need_restype) < row->need_rescount[static_cast<size_t>(t)]
+    m_priceLb->setColor(shopHeld(row->need_restype) < row->need_rescount[static_cast<size_t>(t)]
                             ? ColorDefine::UnFinishConditionColor
                             : ColorDefine::FinishConditionColor);
 }
