@@ -1,11 +1,13 @@
 #include "tools/peer/CampaignAnswers.h"
-#include "tools/peer/ItemAnswers.h"
 
 #include "protocol/hero_roster.h"
 #include "protocol/player_state.h"
 #include "protocol/role_entry.h"
 #include "tools/peer/BattleAnswers.h"
 #include "tools/peer/GameServerPeer.h"
+#include "tools/peer/HeroAnswers.h"
+#include "tools/peer/ItemAnswers.h"
+#include "tools/peer/LineupAnswers.h"
 #include "tools/peer/PeerDecode.h"
 #include "tools/peer/PeerFamily.h"
 #include "tools/peer/PeerWorld.h"
@@ -17,8 +19,10 @@ namespace kt::peer {
 
 namespace {
 
-// The program's campaign: the first level of the first field to play.
+// The program's campaign: the first level of the first field to play. Its item rewards go to the
+// bag, whose family is made after this one.
 void startingWorld(PeerFamilies& f) {
+    f.get<CampaignAnswers>().giveItemsTo(f.find<ItemAnswers>());
     f.get<CampaignAnswers>().with([](PeerCampaignWorld& w) {
         w.progress.next_outpostid = 101;
         w.sceneOf = {{101, 2}, {102, 2}};
@@ -30,7 +34,11 @@ void startingWorld(PeerFamilies& f) {
 
 constinit const PeerFamily CampaignAnswers::family{
     .name = "campaign",
-    .install = [](PeerFamilies& f) { f.make<CampaignAnswers>(f.peer(), &f.world(), f.find<BattleAnswers>()); },
+    .install =
+        [](PeerFamilies& f) {
+            f.make<CampaignAnswers>(f.peer(), &f.world(), f.find<BattleAnswers>())
+                .giveHeroExpTo(f.find<HeroAnswers>(), f.find<LineupAnswers>());
+        },
     .startingWorld = &startingWorld,
 };
 
@@ -84,6 +92,12 @@ CampaignAnswers::~CampaignAnswers() {
 void CampaignAnswers::giveItemsTo(ItemAnswers* items) {
     std::lock_guard lock(m_mu);
     m_items = items;
+}
+
+void CampaignAnswers::giveHeroExpTo(HeroAnswers* heroes, LineupAnswers* lineup) {
+    std::lock_guard lock(m_mu);
+    m_heroes = heroes;
+    m_lineup = lineup;
 }
 
 void CampaignAnswers::with(const std::function<void(PeerCampaignWorld&)>& fn) {
@@ -167,6 +181,7 @@ int64_t CampaignAnswers::lordId() {
 
 CampaignAnswers::Replies CampaignAnswers::giveRewards(const std::vector<qz_net::rw>& rewards) {
     constexpr int32_t EXPRES = 1;
+    constexpr int32_t FOLLOWER_EXPRES = 2;
     constexpr int32_t MONEY = 3;
     constexpr int32_t MAIN_EXP = 9;
     constexpr uint32_t ATTR_LEVEL = 2002;
@@ -176,13 +191,20 @@ CampaignAnswers::Replies CampaignAnswers::giveRewards(const std::vector<qz_net::
     constexpr uint32_t ATTR_SELF_UPEXP = 4003;
     auto& w = m_world;
     int64_t exp = 0;
+    int64_t heroExp = 0;
     int64_t money = 0;
     // Resource types run up to 30; a larger id is an item's.
     constexpr int32_t LAST_RESOURCE = 30;
     Replies out;
     for (const auto& r : rewards) {
-        if (r.protoid == EXPRES || r.protoid == MAIN_EXP) {
+        // Shared experience goes to the lord and the heroes alike, the other two to one side.
+        if (r.protoid == EXPRES) {
             exp += r.count;
+            heroExp += r.count;
+        } else if (r.protoid == MAIN_EXP) {
+            exp += r.count;
+        } else if (r.protoid == FOLLOWER_EXPRES) {
+            heroExp += r.count;
         } else if (r.protoid == MONEY) {
             money += r.count;
         } else if (r.protoid > LAST_RESOURCE && m_items) {
@@ -215,6 +237,19 @@ CampaignAnswers::Replies CampaignAnswers::giveRewards(const std::vector<qz_net::
             up->a_attrs = {{ATTR_LEVEL, qz_net::KvValue(static_cast<int16_t>(w.lordLevel))},
                            {ATTR_SELF_PHYSICAL, qz_net::KvValue(w.stamina)}};
             out.push_back(up);
+        }
+    }
+    if (heroExp > 0 && m_heroes && m_lineup) {
+        std::vector<int64_t> fielded;
+        m_lineup->with([&](PeerLineupWorld& l) {
+            for (const auto& [position, hero] : l.fields) {
+                if (hero != 0) {
+                    fielded.push_back(hero);
+                }
+            }
+        });
+        for (auto& push : m_heroes->giveExp(fielded, heroExp)) {
+            out.push_back(std::move(push));
         }
     }
     if (money > 0) {

@@ -2,7 +2,8 @@
 // The peer's campaign: the progress and today's records sent with the world initialisation, and,
 // after the battle answers' outpost result, (for a win) the scene's progress with the chain moved
 // on, then the level's record with one more try used, then the rewards given: experience to the
-// lord (levelling up when a level's worth is reached) and money to the player. A sweep is answered
+// lord (levelling up when a level's worth is reached), experience to the heroes of the line-up,
+// money to the player and items to the bag. A sweep is answered
 // with one reward list per fight after the same pushes. Buying tries, opening a box and the list of
 // recorded battles of a level are answered from the same world; the challenge, the result and a
 // recorded battle itself are the battle answers'. The exchange ladder's beaten colleges and
@@ -25,7 +26,9 @@
 
 namespace kt::peer {
 
+class HeroAnswers;
 class ItemAnswers;
+class LineupAnswers;
 
 struct PeerFamily;
 class BattleAnswers;
@@ -83,6 +86,9 @@ public:
     void with(const std::function<void(PeerCampaignWorld&)>& fn);
     // The bag that item rewards go to; none: they reach only the battle's reward list.
     void giveItemsTo(ItemAnswers* items);
+    // The heroes whose experience the rewards raise: those standing in `lineup`'s positions;
+    // none: heroes take no experience.
+    void giveHeroExpTo(HeroAnswers* heroes, LineupAnswers* lineup);
     std::vector<qz_net::MessagePtr> initMessages();
 
 private:
@@ -106,6 +112,8 @@ private:
     PeerWorld* m_peerWorld;
     BattleAnswers* m_battle;
     ItemAnswers* m_items = nullptr;
+    HeroAnswers* m_heroes = nullptr;
+    LineupAnswers* m_lineup = nullptr;
     std::mutex m_mu;
     PeerCampaignWorld m_world;
 };

@@ -1,7 +1,10 @@
 #include "tools/peer/CityUnlockAnswers.h"
 
+#include "protocol/battle_team_live.h"
 #include "protocol/city_area.h"
 #include "protocol/frame_function_ctrl.h"
+#include "protocol/hero_roster.h"
+#include "protocol/kvobject.h"
 #include "tools/peer/BattleAnswers.h"
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/PeerDecode.h"
@@ -10,9 +13,69 @@
 
 namespace kt::peer {
 
+namespace {
+
+// An attribute with the value type its key's kind names, as the server encodes it.
+qz_net::kvobject attr(uint32_t key, int64_t v) {
+    using K = qz_net::KvConst;
+    switch (K::kindOf(key)) {
+    case K::KV_INT8:
+        return {key, qz_net::KvValue(static_cast<uint8_t>(v))};
+    case K::KV_INT16:
+        return {key, qz_net::KvValue(static_cast<int16_t>(v))};
+    case K::KV_INT32:
+        return {key, qz_net::KvValue(static_cast<int32_t>(v))};
+    default:
+        return {key, qz_net::KvValue(v)};
+    }
+}
+
+// One fighter: a player's (type 11) or a creature of the content's creature table (type 1).
+qz_net::hero_bdata fighter(int64_t id, uint8_t location, bool player, int64_t hp, int64_t attack, int32_t creature) {
+    qz_net::hero_bdata m;
+    m.location = location;
+    m.main_skillid = 1;
+    m.hero_info.objectid = id;
+    m.hero_info.attrs = {attr(1010, player ? 11 : 1), attr(1006, 1), attr(4004, hp), attr(3006, 1)};
+    if (!player) {
+        m.hero_info.attrs.push_back(attr(3014, creature));
+    }
+    m.hero_info.effect_attrs = {attr(3001, attack), attr(3003, 50),   attr(3006, 10),  attr(3011, 1600),
+                                attr(3012, 150),    attr(3013, 950),  attr(3014, 80),  attr(3017, 1500),
+                                attr(3018, 3000),   attr(3010, 6000), attr(3024, 0),   attr(3028, 5),
+                                attr(3029, 3),      attr(4005, hp)};
+    return m;
+}
+
+// The program's guard of every unlock outpost: two of the player's fighters against one weak
+// creature, a fight the player wins. The player's side carries the role that challenges.
+qz_net::battle_data_init_s2c guardBattle() {
+    qz_net::battle_data_init_s2c b;
+    qz_net::team_bdata own;
+    own.index = 1;
+    own.sn = 1;
+    own.members = {fighter(101, 1, true, 9000, 210, 0), fighter(102, 2, true, 9000, 200, 0)};
+    qz_net::team_bdata guard;
+    guard.index = 2;
+    guard.sn = 1;
+    guard.members = {fighter(201, 1, false, 600, 60, 1001)};
+    b.attack = {own};
+    b.defense = {guard};
+    b.random_key = {1, 2, 3};
+    b.instance_protoid = 1;
+    return b;
+}
+
+void startingWorld(PeerFamilies& f) {
+    f.get<CityUnlockAnswers>().with([](PeerCityUnlockWorld& w) { w.live = guardBattle(); });
+}
+
+} // namespace
+
 constinit const PeerFamily CityUnlockAnswers::family{
     .name = "cityUnlock",
     .install = [](PeerFamilies& f) { f.make<CityUnlockAnswers>(f.peer(), &f.world(), f.find<BattleAnswers>()); },
+    .startingWorld = &startingWorld,
 };
 
 CityUnlockAnswers::CityUnlockAnswers(GameServerPeer& peer, PeerWorld* world, BattleAnswers* battle)
@@ -84,6 +147,9 @@ CityUnlockAnswers::Replies CityUnlockAnswers::onChallenge(const std::vector<uint
         }
         outpost = req.outpostid;
     }
+    // Taken before this world's lock: the login holds the world's lock while it asks for the
+    // world initialisation's part.
+    const int64_t role = challengerRole();
     std::shared_ptr<qz_net::battle_data_init_s2c> battle;
     {
         std::lock_guard lock(m_mu);
@@ -103,6 +169,10 @@ CityUnlockAnswers::Replies CityUnlockAnswers::onChallenge(const std::vector<uint
         m_world.pendingGrid = grid;
         battle = std::make_shared<qz_net::battle_data_init_s2c>(m_world.live);
         battle->battle_type = grid ? BATTLE_GRID : BATTLE_AREA;
+        // The challenger's own side is the first attacking team.
+        if (!battle->attack.empty() && battle->attack.front().roleid == 0) {
+            battle->attack.front().roleid = role;
+        }
         // The battle's map is the outpost's instance row, never the outpost id itself.
         if (auto it = m_world.instanceOf.find(outpost); it != m_world.instanceOf.end()) {
             battle->instance_protoid = it->second;
@@ -113,6 +183,14 @@ CityUnlockAnswers::Replies CityUnlockAnswers::onChallenge(const std::vector<uint
         m_battle->with([this](PeerBattleWorld& w) { w.nextResult = [this](bool won) { return settle(won); }; });
     }
     return {battle};
+}
+
+int64_t CityUnlockAnswers::challengerRole() {
+    if (!m_peerWorld) {
+        return 0;
+    }
+    std::lock_guard lock(m_peerWorld->mu);
+    return m_peerWorld->joinedRoles.empty() ? 0 : m_peerWorld->joinedRoles.back();
 }
 
 std::vector<qz_net::MessagePtr> CityUnlockAnswers::settle(bool win) {

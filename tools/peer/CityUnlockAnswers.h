@@ -38,8 +38,9 @@ struct PeerCityUnlockWorld {
     PeerUnlockChain areas{{7001, 7002}, 0};
     PeerUnlockChain grids{{8001}, 0};
     int32_t lastClick = 0;
-    // The battle a challenge starts; its battle type is set per kind, and its instance is the
-    // outpost's (the battle's own when the outpost has none here).
+    // The battle a challenge starts (the program's guard, empty unless a test sets one); its battle
+    // type is set per kind, its first attacking team without a role is the challenger's, and its
+    // instance is the outpost's (the battle's own when the outpost has none here).
     qz_net::battle_data_init_s2c live;
     std::map<int32_t, int32_t> instanceOf{{7001, 1}, {7002, 1}, {8001, 1}};
     // The challenge waiting for its end: the outpost and whether it is a grid's.
@@ -75,6 +76,8 @@ private:
     using Replies = std::vector<qz_net::MessagePtr>;
     Replies onClick(const std::vector<uint8_t>& packet);
     Replies onChallenge(const std::vector<uint8_t>& packet, bool grid);
+    // The role the session joined with (0 without the login's world).
+    int64_t challengerRole();
 
     PeerWorld* m_peerWorld;
     BattleAnswers* m_battle;

@@ -112,6 +112,28 @@ std::vector<qz_net::MessagePtr> HeroAnswers::lordLevelUp(int16_t level, std::vec
     return {update, popup};
 }
 
+std::vector<qz_net::MessagePtr> HeroAnswers::giveExp(const std::vector<int64_t>& heroes, int64_t exp) {
+    std::lock_guard lock(m_mu);
+    std::vector<qz_net::MessagePtr> out;
+    if (exp <= 0) {
+        return out;
+    }
+    for (int64_t id : heroes) {
+        auto held = std::find_if(m_world.heroes.begin(), m_world.heroes.end(),
+                                 [id](const qz_net::ho& h) { return h.objectid == id; });
+        if (id == 0 || held == m_world.heroes.end()) {
+            continue;
+        }
+        const int64_t total = attrOf(*held, 4001) + exp;
+        setAttr(*held, kv<int64_t>(4001, total));
+        auto m = make<qz_net::hero_update_statu_s2c>();
+        m->heroid = id;
+        m->kvs = {kv<int64_t>(4001, total)};
+        out.push_back(m);
+    }
+    return out;
+}
+
 bool HeroAnswers::knows(int64_t hero) const {
     if (hero == m_world.lordId && hero != 0) {
         return true;

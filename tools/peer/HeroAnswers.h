@@ -65,6 +65,9 @@ public:
     std::vector<qz_net::MessagePtr> initMessages(const PeerRole& role);
     // A lord level-up as the server pushes it: the lord's new level, then the level-up popup.
     std::vector<qz_net::MessagePtr> lordLevelUp(int16_t level, std::vector<qz_net::kvobject> changes);
+    // Experience another family's reward gives each of `heroes` (the lord and unknown ids take
+    // none): added to the hero's whole experience, one attribute push per hero.
+    std::vector<qz_net::MessagePtr> giveExp(const std::vector<int64_t>& heroes, int64_t exp);
 
     // The lord alone, as the world initialisation has it without the hero answers.
     static qz_net::MessagePtr lordOnlyRoster(const PeerRole& role);

@@ -4,6 +4,7 @@
 #include "protocol/hero_roster.h"
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/HeroAnswers.h"
+#include "tools/peer/MountAnswers.h"
 #include "tools/peer/PeerDecode.h"
 #include "tools/peer/PeerFamily.h"
 #include "tools/peer/PeerWorld.h"
@@ -48,11 +49,14 @@ std::shared_ptr<qz_net::hero_update_statu_s2c> pushOf(qz_net::ho& h, std::vector
 
 constinit const PeerFamily HeroRebornAnswers::family{
     .name = "heroReborn",
-    .install = [](PeerFamilies& f) { f.make<HeroRebornAnswers>(f.peer(), &f.world(), f.get<HeroAnswers>()); },
+    .install =
+        [](PeerFamilies& f) {
+            f.make<HeroRebornAnswers>(f.peer(), &f.world(), f.get<HeroAnswers>(), f.find<MountAnswers>());
+        },
 };
 
-HeroRebornAnswers::HeroRebornAnswers(GameServerPeer& peer, PeerWorld* world, HeroAnswers& heroes)
-    : m_peerWorld(world), m_heroes(heroes) {
+HeroRebornAnswers::HeroRebornAnswers(GameServerPeer& peer, PeerWorld* world, HeroAnswers& heroes, MountAnswers* mounts)
+    : m_peerWorld(world), m_heroes(heroes), m_mounts(mounts) {
     peer.onRequest(qz_net::hero_unpack_c2s::MSG_ID, [this](const PeerRequest&, const std::vector<uint8_t>& p) {
         std::lock_guard lock(m_mu);
         m_world.answered.push_back(qz_net::hero_unpack_c2s::MSG_ID);
@@ -67,6 +71,11 @@ HeroRebornAnswers::HeroRebornAnswers(GameServerPeer& peer, PeerWorld* world, Her
         std::lock_guard lock(m_mu);
         m_world.answered.push_back(qz_net::hero_transfer_hero_c2s::MSG_ID);
         return transferByCard(p);
+    });
+    peer.onRequest(qz_net::hero_transfer_horse_c2s::MSG_ID, [this](const PeerRequest&, const std::vector<uint8_t>& p) {
+        std::lock_guard lock(m_mu);
+        m_world.answered.push_back(qz_net::hero_transfer_horse_c2s::MSG_ID);
+        return transferMountByCard(p);
     });
     peer.onRequest(qz_net::hero_reborn_clearcd_c2s::MSG_ID, [this](const PeerRequest&, const std::vector<uint8_t>& p) {
         std::lock_guard lock(m_mu);
@@ -201,6 +210,22 @@ std::vector<qz_net::MessagePtr> HeroRebornAnswers::transferByCard(const std::vec
     }
     auto done = std::make_shared<qz_net::hero_transfer_hero_success_s2c>();
     done->heroid = m.heroid;
+    done->target_protoid = m.target_protoid;
+    out.push_back(done);
+    return out;
+}
+
+std::vector<qz_net::MessagePtr> HeroRebornAnswers::transferMountByCard(const std::vector<uint8_t>& packet) {
+    qz_net::hero_transfer_horse_c2s m;
+    if (!decodeInto(m, packet) || !m_mounts) {
+        return refuseTransfer();
+    }
+    std::vector<qz_net::MessagePtr> out = m_mounts->changeProto(m.horseid, m.target_protoid);
+    if (out.empty()) {
+        return refuseTransfer();
+    }
+    auto done = std::make_shared<qz_net::hero_transfer_horse_success_s2c>();
+    done->horseid = m.horseid;
     done->target_protoid = m.target_protoid;
     out.push_back(done);
     return out;

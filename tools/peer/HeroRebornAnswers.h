@@ -5,8 +5,9 @@
 // Unpacking a hero the peer does not know is refused with `unpackErrno`. A transfer between two
 // heroes swaps their level and advance level, pushes both heroes' new values and starts the
 // transfer cooldown; a transfer card turns one hero into another prototype, pushed before the
-// success reply. Heroes the peer does not know, or a transfer of a hero onto itself, are refused
-// with `transferErrno`.
+// success reply; a mount's transfer card turns one of the mount answers' mounts into another mount
+// of the table the same way. Heroes or mounts the peer does not know, or a transfer of one onto
+// itself, are refused with `transferErrno`.
 //
 // The world is read and changed on the peer's HTTP thread; tests arrange and inspect it through
 // `with`.
@@ -23,6 +24,7 @@ namespace kt::peer {
 struct PeerFamily;
 class GameServerPeer;
 class HeroAnswers;
+class MountAnswers;
 struct PeerWorld;
 
 struct PeerHeroRebornWorld {
@@ -47,7 +49,8 @@ public:
     // The family's entry in the peer's list (PeerFamilyList.cpp).
     static const PeerFamily family;
 
-    HeroRebornAnswers(GameServerPeer& peer, PeerWorld* world, HeroAnswers& heroes);
+    // Mount transfer cards are refused without `mounts`.
+    HeroRebornAnswers(GameServerPeer& peer, PeerWorld* world, HeroAnswers& heroes, MountAnswers* mounts = nullptr);
     ~HeroRebornAnswers();
     HeroRebornAnswers(const HeroRebornAnswers&) = delete;
     HeroRebornAnswers& operator=(const HeroRebornAnswers&) = delete;
@@ -60,10 +63,12 @@ private:
     std::vector<qz_net::MessagePtr> clear(const std::vector<uint8_t>& packet);
     std::vector<qz_net::MessagePtr> transfer(const std::vector<uint8_t>& packet);
     std::vector<qz_net::MessagePtr> transferByCard(const std::vector<uint8_t>& packet);
+    std::vector<qz_net::MessagePtr> transferMountByCard(const std::vector<uint8_t>& packet);
     std::vector<qz_net::MessagePtr> refuseTransfer() const;
 
     PeerWorld* m_peerWorld;
     HeroAnswers& m_heroes;
+    MountAnswers* m_mounts;
     std::mutex m_mu;
     PeerHeroRebornWorld m_world;
 };

@@ -66,8 +66,9 @@ int32_t startSlot(int32_t field) {
 
 constinit const PeerFamily ItemAnswers::family{
     .name = "item",
+    // The program serves the bag so that the rewards other families give reach it; the bag starts
+    // empty, as the world initialisation has it.
     .install = [](PeerFamilies& f) { f.make<ItemAnswers>(f.peer()); },
-    .inProgram = false,
 };
 
 ItemAnswers::ItemAnswers(GameServerPeer& peer) {

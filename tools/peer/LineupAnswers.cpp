@@ -35,8 +35,8 @@ template <class E> std::shared_ptr<qz_net::base_message> errorOf(int32_t code) {
 
 constinit const PeerFamily LineupAnswers::family{
     .name = "lineup",
+    // The program serves the line-up: a battle's hero experience goes to the heroes standing in it.
     .install = [](PeerFamilies& f) { f.make<LineupAnswers>(f.peer(), &f.world()); },
-    .inProgram = false,
 };
 
 LineupAnswers::LineupAnswers(GameServerPeer& peer, PeerWorld* world) : m_peerWorld(world) {

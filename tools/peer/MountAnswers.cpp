@@ -158,6 +158,19 @@ std::vector<qz_net::MessagePtr> MountAnswers::initMessages() {
     return {init, collect};
 }
 
+std::vector<qz_net::MessagePtr> MountAnswers::changeProto(int64_t horseid, int32_t proto) {
+    std::lock_guard lock(m_mu);
+    qz_net::horse* h = find(horseid);
+    if (!h || proto == 0 || numberOf(*h, PROTO_KEY) == proto) {
+        return {};
+    }
+    setNumber(*h, PROTO_KEY, qz_net::KvValue(proto));
+    auto update = make<qz_net::horse_update_s2c>();
+    update->horseid = horseid;
+    update->changed_attrs.emplace_back(PROTO_KEY, qz_net::KvValue(proto));
+    return {update};
+}
+
 qz_net::horse* MountAnswers::find(int64_t id) {
     auto it = std::find_if(m_world.horses.begin(), m_world.horses.end(),
                            [id](const qz_net::horse& h) { return h.horseid == id; });

@@ -51,6 +51,10 @@ public:
     // The same with its experience and the experience one level needs.
     static qz_net::horse horse(int64_t id, int32_t proto, int32_t level, int32_t exp, int32_t upexp);
     std::vector<qz_net::MessagePtr> initMessages();
+    // Another family's change of a mount into another mount of the table (a transfer card): the
+    // mount's push, or nothing for a mount the player does not own or one that is that mount
+    // already.
+    std::vector<qz_net::MessagePtr> changeProto(int64_t horseid, int32_t proto);
 
 private:
     using Replies = std::vector<qz_net::MessagePtr>;

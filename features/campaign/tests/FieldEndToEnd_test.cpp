@@ -2,7 +2,8 @@
 // shows its stars, the lord's experience and the rewards, the lord levels up (the peer applied the
 // experience and pushed the new level) and the level-up window opens over the result; closing it
 // leaves the battle back to the field. And a sweep of the outpost: the peer answers one reward list
-// per fight after the record and the rewards, and the results window lists them one after another.
+// per fight after the record and the rewards, and the results window lists them one after another;
+// the rewards reach the lord, the heroes of the line-up, the money and the bag.
 // And the battle as the player sees it: its screen with the lord's skill buttons, a tapped skill
 // cast by the lord and reported to the peer with the result.
 #include "battle/flow/BattleManager.h"
@@ -15,6 +16,7 @@
 #include "features/campaign/FieldUI.h"
 #include "features/campaign/FiledManager.h"
 #include "features/campaign/OutPostManager.h"
+#include "features/heroes/HeroInfoManager.h"
 #include "features/items/ItemManager.h"
 #include "features/login/LoadingManager.h"
 #include "features/mainui/MainUIPanels.h"
@@ -27,7 +29,10 @@
 #include "tables/tests/FedTables.h"
 #include "tools/peer/BattleAnswers.h"
 #include "tools/peer/CampaignAnswers.h"
+#include "tools/peer/HeroAnswers.h"
 #include "tools/peer/ItemAnswers.h"
+#include "tools/peer/LineupAnswers.h"
+#include "tools/peer/PeerFamily.h"
 #include "tools/peer/testing/ClientHarness.h"
 #include "world/scene/SceneManager.h"
 
@@ -41,6 +46,12 @@ constexpr int32_t FIELD = 2;
 constexpr int32_t LEVEL = 101;
 constexpr int32_t NEXT = 102;
 constexpr int32_t ITEM = 300044; // an item of the package's tables
+constexpr int64_t HERO = 5001;
+
+// The families these battles use, made by their own set-up as the program makes them.
+constexpr const peer::PeerFamily* kFamilies[] = {&peer::HeroAnswers::family, &peer::LineupAnswers::family,
+                                                 &peer::BattleAnswers::family, &peer::CampaignAnswers::family,
+                                                 &peer::ItemAnswers::family};
 
 class FieldEndToEndTest : public testing::ClientHarness {
 protected:
@@ -62,10 +73,12 @@ protected:
           "level_proto": {"1": {"max_phy": 80}, "2": {"max_phy": 90}},
           "levelattr_growup_proto": {"1": {"addphy": 3}}
         })");
-        battle = std::make_unique<peer::BattleAnswers>(*peer);
-        campaign = std::make_unique<peer::CampaignAnswers>(*peer, &world, battle.get());
-        items = std::make_unique<peer::ItemAnswers>(*peer);
-        campaign->giveItemsTo(items.get());
+        families = std::make_unique<peer::PeerFamilies>(*peer, world, peer::PeerKeys{},
+                                                        peer::PeerFamilies::Scope::Program, kFamilies);
+        battle = &families->get<peer::BattleAnswers>();
+        campaign = &families->get<peer::CampaignAnswers>();
+        heroes = &families->get<peer::HeroAnswers>();
+        lineup = &families->get<peer::LineupAnswers>();
         const auto input = testing::battleInput("battle_normal5v5.json");
         battle->with([&](peer::PeerBattleWorld& w) {
             w.live = testing::initMessage(input);
@@ -88,9 +101,7 @@ protected:
         WorldMapHooks::reset();
         PlayerHooks::reset();
         ClientHarness::TearDown();
-        campaign.reset();
-        items.reset();
-        battle.reset();
+        families.reset();
     }
     bool enterCity() {
         return bootToCity({}, testing::cityShown);
@@ -100,9 +111,11 @@ protected:
         return runUntil([] { return filedManager().IsInField() && !filedManager().isLoading(); });
     }
 
-    std::unique_ptr<peer::BattleAnswers> battle;
-    std::unique_ptr<peer::CampaignAnswers> campaign;
-    std::unique_ptr<peer::ItemAnswers> items;
+    std::unique_ptr<peer::PeerFamilies> families;
+    peer::BattleAnswers* battle = nullptr;
+    peer::CampaignAnswers* campaign = nullptr;
+    peer::HeroAnswers* heroes = nullptr;
+    peer::LineupAnswers* lineup = nullptr;
 };
 
 TEST_F(FieldEndToEndTest, AWonOutpostShowsItsStarsExperienceAndRewardsAndTheLordLevelsUp) {
@@ -215,7 +228,20 @@ TEST_F(FieldEndToEndTest, TheOutpostBattlePlaysOnItsScreenAndATappedSkillIsCastA
 }
 
 TEST_F(FieldEndToEndTest, ASweepListsEachFightsRewardsAndTheRewardsReachThePlayer) {
+    // A hero in the line-up takes the shared and the heroes' experience of every fight.
+    heroes->with([](peer::PeerHeroWorld& w) {
+        qz_net::ho hero;
+        hero.objectid = HERO;
+        hero.attrs = {{1004, qz_net::KvValue(uint8_t(2))}, {2002, qz_net::KvValue(int16_t(3))},
+                      {3014, qz_net::KvValue(int32_t(601))}, {4001, qz_net::KvValue(int64_t(7))}};
+        w.heroes = {hero};
+    });
+    lineup->with([](peer::PeerLineupWorld& w) { w.fields[1] = HERO; });
+    campaign->with([](peer::PeerCampaignWorld& w) {
+        w.sweepRewards = {qz_net::rw(1, 10), qz_net::rw(2, 5), qz_net::rw(3, 20), qz_net::rw(ITEM, 1)};
+    });
     ASSERT_TRUE(enterCity()) << trace();
+    ASSERT_TRUE(heroInfoManager().getHeroDataById(HERO));
     OutPostManager& outposts = outPostManager();
     filedManager().showField(FIELD, LEVEL);
     ASSERT_TRUE(inField()) << trace();
@@ -237,6 +263,7 @@ TEST_F(FieldEndToEndTest, ASweepListsEachFightsRewardsAndTheRewardsReachThePlaye
     EXPECT_EQ(mainLordManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_EXP), 30);
     EXPECT_EQ(mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_COPPER), 5060);
     EXPECT_EQ(itemManager().getItemNumByProto(ITEM), 3) << "one item of each fight is in the bag";
+    EXPECT_EQ(heroInfoManager().getHeroDataById(HERO)->getValueInt64(AttrKeyDefine::ATTR_SELF_EXP), 7 + 3 * 15);
     std::vector<std::pair<int32_t, int32_t>> sweeps;
     campaign->with([&](peer::PeerCampaignWorld& w) { sweeps = w.sweeps; });
     EXPECT_EQ(sweeps, (std::vector<std::pair<int32_t, int32_t>>{{LEVEL, 3}}));

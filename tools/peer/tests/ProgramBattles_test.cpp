@@ -1,0 +1,222 @@
+// The program's families (ketravo-peer) on what their battles and cards give: a won outpost's
+// rewards reach the lord, the heroes of the line-up, the money and the bag, each pushed; a city
+// unlock challenge starts the program's guard battle and its result moves the chain on; a mount's
+// transfer card changes the mount and is refused for a mount the peer does not know.
+#include "tools/peer/PeerFamily.h"
+
+#include "protocol/bag_equipment.h"
+#include "protocol/battle_duel.h"
+#include "protocol/campaign_outpost.h"
+#include "protocol/city_area.h"
+#include "protocol/frame_function_ctrl.h"
+#include "protocol/hero_exchange.h"
+#include "protocol/hero_roster.h"
+#include "protocol/login_request_info.h"
+#include "protocol/mount.h"
+#include "tools/peer/BattleAnswers.h"
+#include "tools/peer/CityUnlockAnswers.h"
+#include "tools/peer/GameServerPeer.h"
+#include "tools/peer/HeroAnswers.h"
+#include "tools/peer/HeroRebornAnswers.h"
+#include "tools/peer/ItemAnswers.h"
+#include "tools/peer/LineupAnswers.h"
+#include "tools/peer/MountAnswers.h"
+#include "tools/peer/PeerWorld.h"
+
+#include "engine/testing/EngineFixture.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+using namespace kt::peer;
+
+namespace {
+
+const std::string CMD_KEY = "abcdefghijklmnopqrstuvwxyz";
+constexpr uint32_t ACK = qz_net::user_request_info_s2c::MSG_ID;
+
+// The ids of a request's replies, the acknowledgement left out.
+std::vector<uint32_t> post(GameServerPeer& peer, uint32_t sn, const std::vector<uint8_t>& packet) {
+    auto body = GameServerPeer::body({packet, GameServerPeer::frame(qz_net::user_request_info_c2s("uid", "", "", sn))});
+    httplib::Client client(GameServerPeer::HOST, peer.httpPort());
+    auto r = client.Post("/web_cmd", std::string(body.begin(), body.end()), "application/octet-stream");
+    std::vector<uint32_t> ids;
+    if (!r || r->status != 200) {
+        return ids;
+    }
+    const std::string& b = r->body;
+    size_t pos = 2;
+    while (pos + 7 <= b.size()) {
+        size_t len = (static_cast<uint8_t>(b[pos + 2]) << 8) | static_cast<uint8_t>(b[pos + 3]);
+        const uint32_t id = (static_cast<uint8_t>(b[pos + 5]) << 8) | static_cast<uint8_t>(b[pos + 6]);
+        if (id != ACK) {
+            ids.push_back(id);
+        }
+        pos += 4 + len;
+    }
+    return ids;
+}
+
+template <class M> std::vector<uint8_t> pack(const M& m) {
+    return GameServerPeer::frame(m);
+}
+
+std::vector<uint8_t> result(uint8_t winFaction) {
+    qz_net::battle_result_c2s m;
+    m.win_faction = winFaction;
+    return pack(m);
+}
+
+size_t count(const std::vector<uint32_t>& ids, uint32_t id) {
+    return static_cast<size_t>(std::count(ids.begin(), ids.end(), id));
+}
+
+struct Program {
+    explicit Program(PeerFamilies::Scope scope = PeerFamilies::Scope::Program)
+        : families(peer, world, PeerKeys{"sign-salt", "login-sign-salt"}, scope) {
+        started = peer.start();
+    }
+    ~Program() { peer.stop(); }
+    GameServerPeer peer{CMD_KEY};
+    PeerWorld world;
+    PeerFamilies families;
+    bool started = false;
+    uint32_t sn = 0;
+    std::vector<uint32_t> send(const std::vector<uint8_t>& packet) { return post(peer, ++sn, packet); }
+};
+
+int64_t expOf(HeroAnswers& heroes, int64_t id) {
+    int64_t exp = -1;
+    heroes.with([&](PeerHeroWorld& w) {
+        for (const auto& h : w.heroes) {
+            if (h.objectid == id) {
+                exp = HeroAnswers::attrOf(h, 4001);
+            }
+        }
+    });
+    return exp;
+}
+
+class ProgramBattlesTest : public kt::testing::EngineTest {};
+
+TEST_F(ProgramBattlesTest, AWonOutpostsRewardsReachTheLordTheLineUpsHeroesTheMoneyAndTheBag) {
+    Program p;
+    ASSERT_TRUE(p.started);
+    constexpr int32_t ITEM = 300044;
+    constexpr int64_t FIELDED = 501, BENCHED = 502;
+    auto& heroes = p.families.get<HeroAnswers>();
+    heroes.with([](PeerHeroWorld& w) {
+        for (int64_t id : {FIELDED, BENCHED}) {
+            qz_net::ho h;
+            h.objectid = id;
+            h.attrs = {{4001, qz_net::KvValue(int64_t{7})}};
+            w.heroes.push_back(h);
+        }
+    });
+    p.families.get<LineupAnswers>().with([](PeerLineupWorld& w) { w.fields[2] = FIELDED; });
+    p.families.get<BattleAnswers>().with([](PeerBattleWorld& w) {
+        // Shared experience 10, the lord's 30, the heroes' 40, money and two of an item.
+        w.rewards = {qz_net::rw(1, 10), qz_net::rw(9, 30), qz_net::rw(2, 40), qz_net::rw(3, 50), qz_net::rw(ITEM, 2)};
+    });
+
+    EXPECT_EQ(p.send(pack(qz_net::outpost_challenge_c2s(101))),
+              std::vector<uint32_t>{qz_net::battle_data_init_s2c::MSG_ID});
+    const auto ids = p.send(result(1));
+    ASSERT_FALSE(ids.empty());
+    EXPECT_EQ(ids.front(), qz_net::outpost_result_s2c::MSG_ID);
+    EXPECT_EQ(count(ids, qz_net::add_item_s2c::MSG_ID), 1u) << "the item's push";
+    EXPECT_EQ(count(ids, qz_net::hero_update_statu_s2c::MSG_ID), 2u) << "the lord's and the fielded hero's";
+
+    EXPECT_EQ(expOf(heroes, FIELDED), 7 + 10 + 40);
+    EXPECT_EQ(expOf(heroes, BENCHED), 7) << "a hero off the line-up takes nothing";
+    int32_t items = 0;
+    p.families.get<ItemAnswers>().with([&](PeerItemWorld& w) {
+        for (const auto& it : w.items) {
+            items += it.rec.protoid == ITEM ? it.rec.count : 0;
+        }
+    });
+    EXPECT_EQ(items, 2);
+
+    // A lost battle gives nothing.
+    EXPECT_EQ(p.send(pack(qz_net::outpost_challenge_c2s(101))),
+              std::vector<uint32_t>{qz_net::battle_data_init_s2c::MSG_ID});
+    const auto lost = p.send(result(2));
+    EXPECT_EQ(count(lost, qz_net::hero_update_statu_s2c::MSG_ID) + count(lost, qz_net::add_item_s2c::MSG_ID), 0u);
+    EXPECT_EQ(expOf(heroes, FIELDED), 57);
+}
+
+TEST_F(ProgramBattlesTest, AnUnlockChallengeStartsTheGuardBattleAndItsResultMovesTheChainOn) {
+    struct Case {
+        const char* name;
+        bool grid;
+        std::vector<uint8_t> challenge;
+        uint32_t resultId, updateId;
+    } cases[] = {
+        {"area", false, pack(qz_net::area_unlock_challenge_c2s(7001)), qz_net::area_unlock_result_s2c::MSG_ID,
+         qz_net::area_unlock_update_s2c::MSG_ID},
+        {"grid", true, pack(qz_net::grid_unlock_challenge_c2s(8001)), qz_net::grid_unlock_result_s2c::MSG_ID,
+         qz_net::grid_unlock_update_s2c::MSG_ID},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Program p;
+        ASSERT_TRUE(p.started);
+        auto& unlock = p.families.get<CityUnlockAnswers>();
+        size_t attackers = 0, defenders = 0;
+        unlock.with([&](PeerCityUnlockWorld& w) {
+            for (const auto& t : w.live.attack) {
+                attackers += t.members.size();
+            }
+            for (const auto& t : w.live.defense) {
+                defenders += t.members.size();
+            }
+        });
+        EXPECT_GT(attackers, 0u);
+        EXPECT_GT(defenders, 0u);
+
+        // A lost fight first: the result without progress; then the win moves the chain.
+        EXPECT_EQ(p.send(c.challenge), std::vector<uint32_t>{qz_net::battle_data_init_s2c::MSG_ID});
+        EXPECT_EQ(p.send(result(2)), std::vector<uint32_t>{c.resultId});
+        EXPECT_EQ(p.send(c.challenge), std::vector<uint32_t>{qz_net::battle_data_init_s2c::MSG_ID});
+        EXPECT_EQ(p.send(result(1)), (std::vector<uint32_t>{c.resultId, c.updateId}));
+        size_t beaten = 0;
+        unlock.with([&](PeerCityUnlockWorld& w) { beaten = c.grid ? w.grids.beaten : w.areas.beaten; });
+        EXPECT_EQ(beaten, 1u);
+        // The next battle result is an outpost's again.
+        EXPECT_EQ(p.send(pack(qz_net::outpost_challenge_c2s(101))),
+                  std::vector<uint32_t>{qz_net::battle_data_init_s2c::MSG_ID});
+        EXPECT_EQ(p.send(result(1)).front(), qz_net::outpost_result_s2c::MSG_ID);
+    }
+}
+
+TEST_F(ProgramBattlesTest, AMountsTransferCardChangesTheMountAndRefusesAnUnknownOne) {
+    Program p(PeerFamilies::Scope::Every);
+    ASSERT_TRUE(p.started);
+    auto& mounts = p.families.get<MountAnswers>();
+    mounts.with([](PeerMountWorld& w) { w.horses = {MountAnswers::horse(11, 951, 3)}; });
+    auto protoOf = [&](int64_t id) {
+        int32_t proto = -1;
+        mounts.with([&](PeerMountWorld& w) {
+            for (const auto& h : w.horses) {
+                for (const auto& kv : h.attrs) {
+                    if (h.horseid == id && kv.key == 3014 && kv.value.get_if<int32_t>()) {
+                        proto = *kv.value.get_if<int32_t>();
+                    }
+                }
+            }
+        });
+        return proto;
+    };
+    EXPECT_EQ(p.send(pack(qz_net::hero_transfer_horse_c2s(11, 952))),
+              (std::vector<uint32_t>{qz_net::horse_update_s2c::MSG_ID, qz_net::hero_transfer_horse_success_s2c::MSG_ID}));
+    EXPECT_EQ(protoOf(11), 952);
+    for (const auto& [horse, proto] : {std::pair<int64_t, int32_t>{12, 952}, {11, 952}}) {
+        SCOPED_TRACE(horse);
+        EXPECT_EQ(p.send(pack(qz_net::hero_transfer_horse_c2s(horse, proto))),
+                  std::vector<uint32_t>{qz_net::hero_transfer_error_s2c::MSG_ID});
+    }
+    EXPECT_EQ(protoOf(11), 952);
+}
+
+} // namespace
