@@ -7,6 +7,7 @@
 #include "features/gold_egg/GoldEggWnds.h"
 #include "features/gold_egg/ServerGiftManager.h"
 #include "features/gold_egg/ServerGiftWnds.h"
+#include "features/login/NoticeServices.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/world_map/WorldMapServices.h"
 
@@ -19,11 +20,12 @@ void registerFeature(FeatureSetup& setup) {
         registerServerGiftWindows();
         registerGoldEggWindows();
     });
-    // The main screen's gold-egg button asks for the event's panel; a finished scene change lets a
-    // waiting server gift be announced.
+    // The main screen's gold-egg button asks for the event's panel; a finished scene change, and
+    // the announcements closing, let a waiting server gift be announced.
     setup.provides([] {
         MainUIHooks::get().goldEggOpenWnd = [] { goldEggManager().onOpenGoldEggWnd(); };
         WorldMapHooks::get().serverGiftOnChangeSceneFin = [] { serverGiftManager().OnChangeSceneFin(); };
+        NoticeHooks::get().showNewGiftTip = [] { serverGiftManager().ShowNewGiftTip(); };
         // The shared reward windows tell their source when they close. A taken gift's window lets
         // the next gift be announced, a smash's titled window shows the egg whole again; the other
         // sources (the lucky wheel, the bought packs) keep whatever answered before.

@@ -9,6 +9,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIScrollView.h"
+#include "features/login/NoticeServices.h"
 #include "ui/grid/ChatGrid.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/utils/UIUtils.h"
@@ -269,6 +270,7 @@ void NoticeWnd::onClean() {
             engine::Object::Destroy(l);
         }
     }
+    NoticeHooks::call("the server gifts' announcement", &NoticeServices::showNewGiftTip);
 }
 
 } // namespace kt

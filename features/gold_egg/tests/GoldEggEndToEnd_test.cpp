@@ -5,6 +5,7 @@
 // taken from its pop-up and its reward window names the player it came from; a reached target is
 // claimed from its box; the rank button brings the ranking.
 #include "defs/AttrKeyDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/ui/UIEventListener.h"
 #include "features/campaign/CampaignWindows.h"
 #include "features/gold_egg/GoldEggManager.h"
@@ -12,6 +13,7 @@
 #include "features/gold_egg/RewardWithGiftWnds.h"
 #include "features/gold_egg/ServerGiftManager.h"
 #include "features/gold_egg/ServerGiftWnds.h"
+#include "features/login/NoticeWnd.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/player/MainCharManager.h"
 #include "features/world_map/testing/WorldEntry.h"
@@ -183,6 +185,29 @@ TEST_F(GoldEggEndToEndTest, ATakenServerGiftNamesItsGiverAndLeavesTheList) {
     EXPECT_EQ(std::any_cast<const qz_net::display_role&>(params[0]).rolename, "Giver");
     EXPECT_TRUE(runUntil([&] { return !gifts.getIsHaveCanGetGift() && !gifts.m_rewardtipwnd; })) << trace();
     EXPECT_TRUE(peerSays([](auto& w) { return w.taken == std::vector<int32_t>{71} && w.gifts.empty(); }));
+}
+
+// A gift that comes with the world waits behind the announcements the first entry opens, and is
+// offered when the player closes them.
+TEST_F(GoldEggEndToEndTest, AGiftThatComesWithTheWorldIsOfferedOnceTheAnnouncementsClose) {
+    egg->with([](peer::PeerGoldEggWorld& w) {
+        peer::PeerGoldEggGift g;
+        g.id = 72;
+        g.type = 1;
+        g.rewards = {reward(5001, 2)};
+        w.gifts = {g};
+    });
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    ServerGiftManager& gifts = serverGiftManager();
+    ASSERT_TRUE(runUntil([&] { return gifts.getCurrentShowGiftId() == 72 && Global::noticeMgr->m_wnd; })) << trace();
+    runUntil([] { return false; }, 300);
+    EXPECT_FALSE(gifts.m_rewardtipwnd);
+    EXPECT_FALSE(popWindowManager().isOpen(WndNameDefine::SERVERGIFT_ROB_WND_NAME));
+
+    click(Global::noticeMgr->m_wnd->m_btnOk.get());
+    ASSERT_TRUE(runUntil([&] { return bool(gifts.m_rewardtipwnd); })) << trace();
+    EXPECT_FALSE(popWindowManager().isOpen(WndNameDefine::NOTICE));
+    EXPECT_EQ(gifts.getCurrentShowGiftId(), 72);
 }
 
 } // namespace

@@ -3,8 +3,9 @@ NewServerList.prefab), the announcements (content/Prefabs/UI/Notice/NoticeWnd.pr
 account window (content/Prefabs/UI/Login/Login_main.prefab), the login background
 (content/Prefabs/UI/Login/LoginBg.prefab), the login window (content/Prefabs/UI/Login/Login.prefab),
 the visitor box (content/Prefabs/UI/Login/LoginVisitMsgBox.prefab), the registration gift
-(content/Prefabs/UI/LoginRegistGift/LoginGiftWnd.prefab) and the scene change sheet
-(content/Prefabs/UI/Loading/LoadingTransferWnd.prefab).
+(content/Prefabs/UI/LoginRegistGift/LoginGiftWnd.prefab), the scene change sheet
+(content/Prefabs/UI/Loading/LoadingTransferWnd.prefab) and the team battle's loading panel
+(content/Prefabs/UI/MutilPlayerIntance/MutilLoadingPrefab.prefab).
 Written by tools/layouts/make_layouts.py.
 """
 
@@ -223,8 +224,25 @@ def loading_transfer_wnd():
     ])
 
 
+def multi_loading_panel():
+    """The leaders of a team battle side by side under the loading overlay, each with its progress."""
+    def leader(i, x):
+        return node("Icon%d" % i, (x, 0), [sprite("role_icon_default", 90, 90, 3)], [
+            node("iconBg", None, [sprite("role_icon_frame", 100, 100, 4)]),
+            node("LevelLabel", (-36, -36), [label(size=18, depth=6)]),
+            node("NameLabel", (0, -64), [label(size=20, depth=6, w=180)]),
+            node("fightLb", (0, -92), [label(size=18, depth=6, w=180)]),
+            node("par", (0, -122), [widget(180, 20)], [
+                node("parSp", None, [sprite("jindutiao_di", 180, 16, 5), {"type": "UIProgressBar", "value": 0}]),
+                node("parTf", None, [label(size=16, depth=7)]),
+            ]),
+        ], active=False)
+    return node("MutilLoadingPrefab", (0, -120), [widget(900, 300)], [leader(1, -300), leader(2, 0), leader(3, 300)])
+
+
 def layouts(_ui_root):
     return {"ServerList/NewServerList": server_list_wnd(), "Notice/NoticeWnd": notice_wnd(),
             "Login/Login_main": login_main(), "Login/LoginBg": login_bg(), "Login/Login": login_wnd(),
             "Login/LoginVisitMsgBox": login_visit_msg_box(), "LoginRegistGift/LoginGiftWnd": login_gift_wnd(),
-            "Loading/LoadingTransferWnd": loading_transfer_wnd()}
+            "Loading/LoadingTransferWnd": loading_transfer_wnd(),
+            "MutilPlayerIntance/MutilLoadingPrefab": multi_loading_panel()}

@@ -9,12 +9,14 @@
 #include "features/login/LoginRegistGiftManager.h"
 #include "features/login/LoginRegistWnd.h"
 #include "features/login/LoginWnd.h"
+#include "features/login/PasswordSeal.h"
 #include "protocol/heartbeat_world_init.h"
 #include "protocol/login_request_info.h"
 #include "protocol/registration_gift.h"
 #include "protocol/role_entry.h"
 
 #include <algorithm>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace kt {
@@ -186,6 +188,53 @@ TEST_F(LoginRoadTest, AccountCentreLoginWithAWrongPasswordIsRefusedThenTheRightO
     EXPECT_EQ(LoginData::Instance().serverID, "0");
     // The password never reaches the store in the clear.
     EXPECT_EQ(engine::PlayerPrefs::GetString(LoginData::savehistorykey).find("secret77"), std::string::npos);
+}
+
+// A device key that was lost or replaced leaves the remembered account without its password: the
+// enter asks for it on the account window, with the name filled in, and the typed one enters.
+TEST_F(LoginRoadTest, ARememberedPasswordSealedUnderALostKeyIsAskedForAgainAndTheTypedOneEnters) {
+    useAccountCentreChannel();
+    addAccount("player01", "secret77", "31001");
+    {
+        LoginData& ld = LoginData::Instance();
+        AccountData rec;
+        rec.account = "player01";
+        rec.password = "secret77";
+        rec.uid = "31001";
+        ld.addAccountToHistoryData(rec);
+        ld.setCurAccount("player01");
+    }
+    ASSERT_NE(engine::PlayerPrefs::GetString(LoginData::savehistorykey).find("player01#"), std::string::npos);
+    {
+        std::ofstream key(PasswordSeal::keyPath(), std::ios::binary | std::ios::trunc);
+        key << std::string(32, 'k');
+    }
+    PasswordSeal::reset();
+    LoginData::reloadForTests();
+    ASSERT_TRUE(LoginData::Instance().findHistoryData("player01"));
+    ASSERT_EQ(LoginData::Instance().findHistoryData("player01")->password, "");
+
+    boot();
+    ASSERT_TRUE(runUntil([this] { return loginManager().m_loginWnd.get() != nullptr; }, 1000));
+    EXPECT_FALSE(loginManager().m_loginRegistWnd.get());
+    loginManager().m_loginWnd->onEnterGame();
+    LoginRegistWnd* w = accountWindow();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->mLoginAccountLabel->value(), "player01");
+    EXPECT_EQ(w->mLoginPasswordLabel->value(), "");
+    EXPECT_EQ(requestsTo("/login/client"), 0);
+    EXPECT_FALSE(sawRequest(qz_net::user_auth_c2s::MSG_ID));
+
+    w->mLoginPasswordLabel->setValue("secret77");
+    w->onLogin();
+    ASSERT_TRUE(runUntil([] {
+        const AccountData* rec = LoginData::Instance().findHistoryData("player01");
+        return rec && rec->password == "secret77";
+    }));
+    ASSERT_TRUE(runUntil([this] { return loginManager().m_loginWnd.get() != nullptr; }));
+    loginManager().m_loginWnd->onEnterGame();
+    ASSERT_TRUE(runUntil([this] { return loggedIn(); }));
+    EXPECT_EQ(world.authUids.back(), "31001");
 }
 
 TEST_F(LoginRoadTest, AVisitorAccountIsCreatedKeptAsTheTemporaryAccountAndEnters) {

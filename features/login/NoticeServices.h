@@ -1,0 +1,16 @@
+#pragma once
+// What the announcement window asks of features built after it, filled at set-up.
+#include "core/Services.h"
+
+#include <functional>
+
+namespace kt {
+
+struct NoticeServices {
+    // The server gifts' pop-up, held back while the announcements show, announced once they close.
+    std::function<void()> showNewGiftTip;
+};
+
+using NoticeHooks = Services<NoticeServices>;
+
+} // namespace kt
