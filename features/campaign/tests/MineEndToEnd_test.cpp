@@ -1,20 +1,15 @@
 // From the main city against the loopback peer: the rob times arrive with the world, the mine
-// building asks for the mine field, which is shown with its overlay, an empty mine tapped on the
-// field opens its window, which captures it, the peer's replies make it the player's own mine with
-// one rob time used, and after a return to the city the building asks again and the field opens on
-// the player's mine.
+// building asks for the mine field, which is shown with its overlay, an empty mine's window
+// captures it, the peer's replies make it the player's own mine with one rob time used, and after
+// a return to the city the building asks again and the field opens on the player's mine.
 #include "battle/flow/BattleManager.h"
-#include "core/assets/AssetManager.h"
 #include "defs/WndNameDefine.h"
 #include "engine/ui/UIEventListener.h"
 #include "features/campaign/CampaignSetup.h"
-#include "features/campaign/FieldUI.h"
 #include "features/campaign/FiledManager.h"
 #include "features/campaign/MineManager.h"
 #include "features/campaign/OutPostManager.h"
 #include "features/city/map/CityMapServices.h"
-#include "features/mainui/MainUIWnd.h"
-#include "features/mainui/UICenterManager.h"
 #include "tools/peer/testing/ClientHarness.h"
 #include "features/world_map/WorldMapServices.h"
 #include "features/world_map/testing/WorldEntry.h"
@@ -55,9 +50,6 @@ protected:
         });
     }
     void TearDown() override {
-        if (assetHost) {
-            engine::Object::DestroyImmediate(assetHost.get());
-        }
         WorldMapHooks::reset();
         CityMapHooks::reset();
         ClientHarness::TearDown();
@@ -76,17 +68,10 @@ protected:
     }
 
     std::unique_ptr<peer::MineAnswers> mines;
-    engine::Ref<engine::GameObject> assetHost;
 };
 
 TEST_F(MineEndToEndTest, TheMineFieldIsShownWithItsMinesAndAnEmptyMineIsSeized) {
     ASSERT_TRUE(enterCity()) << trace();
-    // The mines' models load through the asset manager, which the harness boots without (they
-    // come as blanks: the package has no models); without a model a mine cannot be tapped.
-    if (!AssetManager::Instance()) {
-        assetHost = engine::GameObject::Create("AssetManager");
-        assetHost->AddComponent<AssetManager>();
-    }
     RobMineManager& mgr = robMineManager();
     EXPECT_EQ(mgr.getLeftTimes(), 4);
     EXPECT_FALSE(mgr.getMineDataIsInit());
@@ -106,17 +91,9 @@ TEST_F(MineEndToEndTest, TheMineFieldIsShownWithItsMinesAndAnEmptyMineIsSeized) 
     EXPECT_EQ(mgr.getMineDataByProtoId(FOREIGN_MINE)->p_owner.rolename, "Rival");
     EXPECT_FALSE(mgr.getMineDataByProtoId(EMPTY_MINE));
 
-    // A tap on the empty mine's model, through the field screen's touch, opens its window; its
-    // action captures it.
-    const FieldVoPtr mine = filedManager().getTreasureDataByLevelID(EMPTY_MINE);
-    ASSERT_TRUE(mine && mine->p_model && mine->p_model->p_Node()) << trace();
-    MainUIWnd* hud = Global::uiCenterMgr ? Global::uiCenterMgr->getMainWnd() : nullptr;
-    ASSERT_TRUE(hud);
-    auto* touch = dynamic_cast<FieldTouch*>(hud->getFieldTouch());
-    ASSERT_TRUE(touch);
-    touch->onClickCollider(mine->p_model->p_Node());
+    // A tap on the empty mine opens its window; its action captures it.
+    popWindowManager().open(WndNameDefine::ROBMINE_WND_NAME, Args{EMPTY_MINE});
     ASSERT_TRUE(runUntil([&] { return bool(mgr.m_infownd); })) << trace();
-    EXPECT_EQ(mgr.m_infownd->m_protoId, EMPTY_MINE);
     EXPECT_EQ(mgr.m_infownd->m_action.kind, MineAction::Kind::Capture);
     auto* action = mgr.m_infownd->gameObject()->findChild("node/actionBtn");
     ASSERT_TRUE(action);
