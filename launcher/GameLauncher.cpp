@@ -25,7 +25,6 @@
 #include "launcher/GameStart.h"
 #include "launcher/LauncherSetup.h"
 #include "launcher/StringRes.h"
-#include "launcher/update/ObbDownloader.h"
 #include "launcher/update/VersionUpdateWnd.h"
 #include "net/HostUtil.h"
 #include "net/NetSettings.h"
@@ -535,12 +534,6 @@ void GameLauncher::stepState() {
     case LauncherState::ECfgFileParser:
         setState(LauncherState::EWaitCfgParser);
         startConfigRead();
-        break;
-    case LauncherState::EDownLoadObb:
-        setState(ObbDownloader::CheckObbExist() ? LauncherState::ECfgFileParser : LauncherState::EDownLoadObbIng);
-        break;
-    case LauncherState::EDownLoadObbIng:
-        ObbDownloader::DownLoadLoop();
         break;
     case LauncherState::ESdkInit:
         sdkInit();
