@@ -259,7 +259,9 @@ TEST_F(MainJobTest, TheContentCheckReportsEachBadFileWithItsPlace) {
 TEST_F(MainJobTest, FoldersItCannotUseAreReportedAndTheRunGoesOn) {
     // A file where the log folder should be: no log file, said with the path and the reason.
     writeFile(data / "files" / "log", "the user's own file");
-    JobRun r = ketravo({"--content-dir", content.string(), "--seconds", "4"});
+    // Without a log there is nothing to watch for the city: the run gets time enough to reach it on
+    // a machine busy with the rest of the suite.
+    JobRun r = ketravo({"--content-dir", content.string(), "--seconds", "12"});
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(has(r.out, "running; no log file")) << r.out;
     EXPECT_FALSE(has(r.out, "log in"));
