@@ -5,11 +5,25 @@
 
 namespace QZNetLib {
 
+struct NetMsgHandler::FnTarget final : Target {
+    explicit FnTarget(Fn f) : fn(std::move(f)) {}
+    void call(const qz_net::base_message& msg) const override { fn(msg); }
+    bool callable() const override { return static_cast<bool>(fn); }
+    Fn fn;
+};
+
+NetMsgHandler::NetMsgHandler(Fn fn) : m_target(static_cast<const Target*>(new FnTarget(std::move(fn)))) {}
+
+void NetMsgHandler::reportOtherClass(const qz_net::base_message& msg) {
+    kt::LoggerHelper::ErrorF("message {} ({}) reached a handler of another message class", msg.messageName(),
+                             msg.msgid);
+}
+
 bool NetMsgHandler::sameAs(const NetMsgHandler& other) const {
-    if (m_identity || other.m_identity) {
-        return m_identity && other.m_identity && m_identity->equals(*other.m_identity);
+    if (!m_target || !other.m_target) {
+        return false;
     }
-    return m_fn && m_fn == other.m_fn;
+    return m_target == other.m_target || m_target->equals(*other.m_target);
 }
 
 kt::engine::Connection NetMsgDispatch::connect(uint32_t msgId, NetMsgHandler handler,

@@ -19,62 +19,90 @@ namespace QZNetLib {
 // One registered handler: a callable taking the received message, plus an identity so that the
 // same handler can later be removed. A handler bound to a manager's method is equal to every other
 // binding of that method on that object; any other handler equals only its own copies.
+//
+// Every manager binds dozens of handlers, so each binding is one small class (call, identity and
+// the message-class check together) behind one shared control block type: the code each handler
+// adds to its manager is a few functions, not a std::function and two shared_ptr types per message.
 class NetMsgHandler {
 public:
     using Fn = std::function<void(const qz_net::base_message&)>;
 
     NetMsgHandler() = default;
     // A free-standing handler with an identity of its own.
-    explicit NetMsgHandler(Fn fn) : m_fn(std::make_shared<const Fn>(std::move(fn))) {}
+    explicit NetMsgHandler(Fn fn);
 
     // Binds `obj->method`; the method takes the concrete message class (or the base). A message of
     // another class under that id is logged and not passed on.
     template <class Obj, class Msg> static NetMsgHandler bind(Obj* obj, void (Obj::*method)(const Msg&)) {
-        NetMsgHandler h(typed<Msg>([obj, method](const Msg& m) { (obj->*method)(m); }));
-        h.m_identity = std::make_shared<const BoundMethod<Obj, Msg>>(obj, method);
-        return h;
+        return NetMsgHandler(new BoundMethod<Obj, Msg>(obj, method));
     }
 
     // `fn` takes the concrete message class; a message of another class is logged and not passed on.
-    template <class Msg, class F> static Fn typed(F fn) {
-        return [fn = std::move(fn)](const qz_net::base_message& m) {
-            if (const auto* msg = dynamic_cast<const Msg*>(&m)) {
-                fn(*msg);
-            } else {
-                kt::LoggerHelper::ErrorF("message {} ({}) reached a handler of another message class", m.messageName(),
-                                         m.msgid);
-            }
-        };
+    template <class Msg, class F> static NetMsgHandler typed(F fn) {
+        return NetMsgHandler(new TypedFn<Msg, F>(std::move(fn)));
     }
 
     void operator()(const qz_net::base_message& msg) const {
-        if (m_fn && *m_fn) {
-            (*m_fn)(msg);
+        if (m_target) {
+            m_target->call(msg);
         }
     }
-    explicit operator bool() const { return m_fn && *m_fn; }
+    explicit operator bool() const { return m_target && m_target->callable(); }
     bool sameAs(const NetMsgHandler& other) const;
 
 private:
-    struct Identity {
-        virtual ~Identity() = default;
-        virtual bool equals(const Identity& other) const = 0;
+    struct Target {
+        virtual ~Target() = default;
+        virtual void call(const qz_net::base_message& msg) const = 0;
+        virtual bool callable() const { return true; }
+        // Beyond being the same object: only bound methods compare by what they bind.
+        virtual bool equals(const Target& /*other*/) const { return false; }
     };
+    struct FnTarget;
     // Owner and method compared as what they are, never as bytes.
-    template <class Obj, class Msg> struct BoundMethod final : Identity {
+    template <class Obj, class Msg> struct BoundMethod final : Target {
         BoundMethod(Obj* o, void (Obj::*m)(const Msg&)) : obj(o), method(m) {}
-        bool equals(const Identity& other) const override {
+        void call(const qz_net::base_message& msg) const override {
+            if (const Msg* m = as<Msg>(msg)) {
+                (obj->*method)(*m);
+            }
+        }
+        bool equals(const Target& other) const override {
             const auto* b = dynamic_cast<const BoundMethod*>(&other);
             return b != nullptr && b->obj == obj && b->method == method;
         }
         Obj* obj;
         void (Obj::*method)(const Msg&);
     };
+    template <class Msg, class F> struct TypedFn final : Target {
+        explicit TypedFn(F f) : fn(std::move(f)) {}
+        void call(const qz_net::base_message& msg) const override {
+            if (const Msg* m = as<Msg>(msg)) {
+                fn(*m);
+            }
+        }
+        // Called through a const target, as a std::function would be.
+        mutable F fn;
+    };
+
+    template <class Msg> static const Msg* as(const qz_net::base_message& msg) {
+        if constexpr (std::is_same_v<Msg, qz_net::base_message>) {
+            return &msg;
+        } else {
+            const auto* m = dynamic_cast<const Msg*>(&msg);
+            if (m == nullptr) {
+                reportOtherClass(msg);
+            }
+            return m;
+        }
+    }
+    static void reportOtherClass(const qz_net::base_message& msg);
+
+    // Takes ownership. Converted to the base first, so that every handler shares one control block type.
+    explicit NetMsgHandler(const Target* target) : m_target(target) {}
 
     // Shared, so that copies cost no allocation and a free-standing handler is known by it.
-    std::shared_ptr<const Fn> m_fn;
-    // Set for a bound method; without it a handler equals only its copies.
-    std::shared_ptr<const Identity> m_identity;
+    std::shared_ptr<const Target> m_target;
 };
 
 class NetMsgDispatch : public kt::BaseManager<NetMsgDispatch> {
@@ -104,7 +132,7 @@ public:
     // `fn(const Msg&)` as the handler of the message class's id, held by the connection.
     template <class Msg, class Owner, class F>
     requires std::is_invocable_v<F&, const Msg&> kt::engine::Connection on(Owner* owner, F fn) {
-        return connect(Msg::MSG_ID, NetMsgHandler(NetMsgHandler::typed<Msg>(std::move(fn))), anchorOf(owner));
+        return connect(Msg::MSG_ID, NetMsgHandler::typed<Msg>(std::move(fn)), anchorOf(owner));
     }
 
 private:
