@@ -20,6 +20,37 @@ function(kt_drop_submodules out_var)
   set(${out_var} ${files} PARENT_SCOPE)
 endfunction()
 
+# The features' sources spend more than half their compile time parsing the same window, engine
+# and logging headers; one precompiled header of those, made by the first feature and reused by
+# the others (same flags), takes that away. Only with g++: clang's fuzz build is unoptimised and
+# compiles fast already.
+function(kt_module_pch name target)
+  if(NOT KT_PCH OR NOT name MATCHES "^feature_" OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    return()
+  endif()
+  get_property(donor GLOBAL PROPERTY KT_MODULE_PCH_DONOR)
+  if(donor)
+    target_precompile_headers(${target} REUSE_FROM ${donor})
+    # The reuse orders the targets, not the objects: without this an object may compile against
+    # the donor's header while it is being remade.
+    get_property(donor_pch GLOBAL PROPERTY KT_MODULE_PCH_FILE)
+    get_target_property(srcs ${target} SOURCES)
+    set_property(SOURCE ${srcs} APPEND PROPERTY OBJECT_DEPENDS ${donor_pch})
+  else()
+    target_precompile_headers(${target} PRIVATE
+      <algorithm> <functional> <memory> <string> <vector>
+      [["core/Global.h"]] [["core/log/LoggerHelper.h"]]
+      [["engine/GameObject.h"]] [["engine/Instantiate.h"]]
+      [["engine/ui/UIEventListener.h"]] [["engine/ui/UILabel.h"]] [["engine/ui/UISprite.h"]]
+      [["net/NetMsgDispatch.h"]]
+      [["ui/fly/FlyWordManager.h"]] [["ui/grid/QVGridList.h"]] [["ui/utils/UIUtils.h"]]
+      [["ui/utils/WidgetAccess.h"]] [["ui/windows/PopWindowManager.h"]] [["ui/windows/WindowRegistration.h"]])
+    set_property(GLOBAL PROPERTY KT_MODULE_PCH_DONOR ${target})
+    set_property(GLOBAL PROPERTY KT_MODULE_PCH_FILE
+                 ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir/cmake_pch.hxx.gch)
+  endif()
+endfunction()
+
 function(kt_module name)
   cmake_parse_arguments(KM "" "" "DEPS;SOURCES;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -34,6 +65,10 @@ function(kt_module name)
     add_library(${target} ${KT_MODULE_LIBRARY_TYPE} ${srcs})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/gen)
     target_link_libraries(${target} PUBLIC ${KM_DEPS})
+    # No module exports by macro; without the per-library define every module compiles with the
+    # same definitions, so that one precompiled header serves them all.
+    set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
+    kt_module_pch(${name} ${target})
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/gen)
