@@ -94,13 +94,17 @@ TEST_F(TableLoadingTest, ArabicStartUpOverlaysAndShapes) {
 TEST_F(TableLoadingTest, RestartDropsTheCachesAndANewLoaderFeedsNewTables) {
     auto mgr = std::make_shared<kt::GameProtoManager>();
     load(*mgr);
-    const auto* before = &item_proto::Instance();
+    // The first loader's table is marked by a row taken out of it: the table after the restart
+    // may well be given the same address, so only its rows tell the two apart.
+    item_proto::Instance().Del("31");
+    ASSERT_EQ(item_proto::Instance().Find(31), nullptr);
     mgr->doDestory();
     mgr.reset();
     kt::GameProtoManager next;
     load(next);
-    EXPECT_NE(&item_proto::Instance(), before);
-    EXPECT_EQ(item_proto::Instance().Find(31)->name, "Wooden Sword");
+    const auto* sword = item_proto::Instance().Find(31);
+    ASSERT_NE(sword, nullptr);
+    EXPECT_EQ(sword->name, "Wooden Sword");
 }
 
 } // namespace
