@@ -409,10 +409,11 @@ void BattleAttrsManager::remove_effect_attr_and_apply(std::string_view key) {
 }
 
 void BattleAttrsManager::apply_changed(bool isInit) {
-    if (!isInit && m_isServerControl && m_isServerControl()) {
+    // Both checks only return; the cheap one goes first, as most calls find nothing changed.
+    if (!isInit && !m_dirty && m_lastAttrs) {
         return;
     }
-    if (!isInit && !m_dirty && m_lastAttrs) {
+    if (!isInit && m_isServerControl && m_isServerControl()) {
         return;
     }
     m_dirty = false;
