@@ -158,6 +158,7 @@ BattleAttrsManager::BattleAttrsManager(World::BaseDataPtr bag, const std::vector
     m_derived.reserve(8);
     m_next.reserve(room);
     m_changed.reserve(room);
+    m_filedAtLast.reserve(32);
     m_buffEffectAttrs.reserve(8);
     m_deActiveSkillAttrs.reserve(8);
     m_deActiveEffectAttrs.reserve(8);
@@ -403,6 +404,27 @@ void BattleAttrsManager::set_effect_attr(std::string_view key, Attr attr) {
     m_dirty = true;
 }
 
+bool BattleAttrsManager::filedAsLastComputed() const {
+    const AttrList& last = m_filedAtLast;
+    size_t i = 0;
+    bool same = true;
+    forEachFiled([&](const SetList& l) {
+        for (const Attr& a : l) {
+            if (!same || i >= last.size() || !sameAttr(last[i], a)) {
+                same = false;
+                return;
+            }
+            ++i;
+        }
+    });
+    return same && i == last.size();
+}
+
+void BattleAttrsManager::keepFiledAsComputed() {
+    m_filedAtLast.clear();
+    forEachFiled([this](const SetList& l) { m_filedAtLast.insert(m_filedAtLast.end(), l.begin(), l.end()); });
+}
+
 void BattleAttrsManager::remove_effect_attr_and_apply(std::string_view key) {
     remove_effect_attr(key);
     apply_changed(false);
@@ -417,6 +439,11 @@ void BattleAttrsManager::apply_changed(bool isInit) {
         return;
     }
     m_dirty = false;
+    if (!isInit && m_lastAttrs && filedAsLastComputed()) {
+        // The same list again: nothing would change or be written.
+        return;
+    }
+    keepFiledAsComputed();
     AttrList& attrs = m_next;
     compute_into(attrs);
     auto trunc = [](double v) { return BattleNumbers::doubleToInt64(v); };
