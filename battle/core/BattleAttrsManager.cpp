@@ -71,21 +71,21 @@ public:
     }
 
     // The first entry of the key; null when the list has none.
-    Attr* find(uint32_t key) {
+    [[gnu::always_inline]] Attr* find(uint32_t key) {
         if (key >= SIZE) {
             return search(key);
         }
         const int32_t place = m_places[key];
         return place == NONE ? nullptr : &m_list[static_cast<size_t>(place)];
     }
-    void append(Attr a) {
+    [[gnu::always_inline]] void append(Attr a) {
         if (a.key < SIZE && m_places[a.key] == NONE) {
             m_places[a.key] = static_cast<int32_t>(m_list.size());
         }
         m_list.push_back(a);
     }
     // Adds the value to the entry of the same key, or appends a new entry.
-    void combine(uint32_t key, double value) {
+    [[gnu::always_inline]] void combine(uint32_t key, double value) {
         if (Attr* a = find(key)) {
             a->value = BattleAttrsManager::combin_effect(key, a->value, value);
         } else {
@@ -457,6 +457,11 @@ void BattleAttrsManager::apply_changed(bool isInit) {
             // (a carrier brought a base key of its own) is compared by id instead.
             const Attr* before = i < old.size() && old[i].key == attrs[i].key ? &old[i] : findById(old, attrs[i].key);
             if (!before) {
+                continue;
+            }
+            // The same bits truncate the same: most values did not move.
+            if (std::memcmp(&before->value, &attrs[i].value, sizeof(double)) == 0) {
+                changed[i] = 0;
                 continue;
             }
             changed[i] = trunc(before->value) != trunc(attrs[i].value) ? 1 : 0;
