@@ -405,7 +405,7 @@ void BattleAttrsManager::set_effect_attr(std::string_view key, Attr attr) {
 }
 
 bool BattleAttrsManager::filedAsLastComputed() const {
-    const AttrList& last = m_filedAtLast;
+    const SetList& last = m_filedAtLast;
     size_t i = 0;
     bool same = true;
     forEachFiled([&](const SetList& l) {

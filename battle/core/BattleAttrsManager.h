@@ -135,8 +135,9 @@ private:
     mutable AttrList m_combined;
     mutable AttrList m_derived;
     AttrList m_next;
-    // The merged sequence of filed changes the last list was computed from.
-    AttrList m_filedAtLast;
+    // The merged sequence of filed changes the last list was computed from; from the pool, as a
+    // unit that joins the fight takes the storage of one that went.
+    SetList m_filedAtLast;
     std::vector<uint8_t> m_changed;
     bool m_dirty = true;
 };
