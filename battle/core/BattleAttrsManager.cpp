@@ -71,21 +71,21 @@ public:
     }
 
     // The first entry of the key; null when the list has none.
-    Attr* find(uint32_t key) {
+    [[gnu::always_inline]] Attr* find(uint32_t key) {
         if (key >= SIZE) {
             return search(key);
         }
         const int32_t place = m_places[key];
         return place == NONE ? nullptr : &m_list[static_cast<size_t>(place)];
     }
-    void append(Attr a) {
+    [[gnu::always_inline]] void append(Attr a) {
         if (a.key < SIZE && m_places[a.key] == NONE) {
             m_places[a.key] = static_cast<int32_t>(m_list.size());
         }
         m_list.push_back(a);
     }
     // Adds the value to the entry of the same key, or appends a new entry.
-    void combine(uint32_t key, double value) {
+    [[gnu::always_inline]] void combine(uint32_t key, double value) {
         if (Attr* a = find(key)) {
             a->value = BattleAttrsManager::combin_effect(key, a->value, value);
         } else {
@@ -158,6 +158,7 @@ BattleAttrsManager::BattleAttrsManager(World::BaseDataPtr bag, const std::vector
     m_derived.reserve(8);
     m_next.reserve(room);
     m_changed.reserve(room);
+    m_filedAtLast.reserve(32);
     m_buffEffectAttrs.reserve(8);
     m_deActiveSkillAttrs.reserve(8);
     m_deActiveEffectAttrs.reserve(8);
@@ -403,19 +404,46 @@ void BattleAttrsManager::set_effect_attr(std::string_view key, Attr attr) {
     m_dirty = true;
 }
 
+bool BattleAttrsManager::filedAsLastComputed() const {
+    const SetList& last = m_filedAtLast;
+    size_t i = 0;
+    bool same = true;
+    forEachFiled([&](const SetList& l) {
+        for (const Attr& a : l) {
+            if (!same || i >= last.size() || !sameAttr(last[i], a)) {
+                same = false;
+                return;
+            }
+            ++i;
+        }
+    });
+    return same && i == last.size();
+}
+
+void BattleAttrsManager::keepFiledAsComputed() {
+    m_filedAtLast.clear();
+    forEachFiled([this](const SetList& l) { m_filedAtLast.insert(m_filedAtLast.end(), l.begin(), l.end()); });
+}
+
 void BattleAttrsManager::remove_effect_attr_and_apply(std::string_view key) {
     remove_effect_attr(key);
     apply_changed(false);
 }
 
 void BattleAttrsManager::apply_changed(bool isInit) {
-    if (!isInit && m_isServerControl && m_isServerControl()) {
-        return;
-    }
+    // Both checks only return; the cheap one goes first, as most calls find nothing changed.
     if (!isInit && !m_dirty && m_lastAttrs) {
         return;
     }
+    if (!isInit && m_isServerControl && m_isServerControl()) {
+        return;
+    }
     m_dirty = false;
+    if (!isInit && m_lastAttrs && filedAsLastComputed()) {
+        // The same list again: nothing would change or be written.
+        return;
+    }
+    keepFiledAsComputed();
     AttrList& attrs = m_next;
     compute_into(attrs);
     auto trunc = [](double v) { return BattleNumbers::doubleToInt64(v); };
@@ -429,6 +457,11 @@ void BattleAttrsManager::apply_changed(bool isInit) {
             // (a carrier brought a base key of its own) is compared by id instead.
             const Attr* before = i < old.size() && old[i].key == attrs[i].key ? &old[i] : findById(old, attrs[i].key);
             if (!before) {
+                continue;
+            }
+            // The same bits truncate the same: most values did not move.
+            if (std::memcmp(&before->value, &attrs[i].value, sizeof(double)) == 0) {
+                changed[i] = 0;
                 continue;
             }
             changed[i] = trunc(before->value) != trunc(attrs[i].value) ? 1 : 0;

@@ -111,6 +111,17 @@ private:
             m_dirty = true;
         }
     }
+    // The computed list depends on the filed changes only as the one sequence the computation
+    // merges (the sets in enumeration order, each list in its order). A buff replaced by one of
+    // the same key and changes unfiles and files them again: the sequence is what it was at the
+    // last computation, and so would the result be.
+    template <class F> void forEachFiled(F&& f) const {
+        m_deActiveSkillAttrs.forEach([&f](std::string_view, const SetList& l) { f(l); });
+        m_buffEffectAttrs.forEach([&f](std::string_view, const SetList& l) { f(l); });
+        m_deActiveEffectAttrs.forEach([&f](std::string_view, const SetList& l) { f(l); });
+    }
+    bool filedAsLastComputed() const;
+    void keepFiledAsComputed();
 
     World::BaseDataPtr m_bag;
     std::function<bool()> m_isServerControl;
@@ -124,6 +135,9 @@ private:
     mutable AttrList m_combined;
     mutable AttrList m_derived;
     AttrList m_next;
+    // The merged sequence of filed changes the last list was computed from; from the pool, as a
+    // unit that joins the fight takes the storage of one that went.
+    SetList m_filedAtLast;
     std::vector<uint8_t> m_changed;
     bool m_dirty = true;
 };

@@ -41,6 +41,13 @@ BattleBuff::BattleBuff(BattleBaseController& holder, BattleBaseController* caste
     m_hasEffects = !data.m_skilleffectData.checkNull();
     m_decDurationValue = p_durationValue;
     p_effects = BattleEffectManager::get_effects(*this, data.m_skilleffectData, caster, holder);
+    // A buff's places never change after this, and most buffs tick every step: whether a tick
+    // reaches any effect at all is known now.
+    m_ticksEffects = m_hasEffects && p_effects &&
+                     std::any_of(p_effects->begin(), p_effects->end(), [](const BattleEffectPtr& e) {
+                         return e && e->takesPartIn(BattleBaseEffect::WALK_APPLY);
+                     });
+    m_showsTickFly = !data.fly_name.empty();
 }
 
 BattleBuff::~BattleBuff() {
@@ -79,13 +86,14 @@ void BattleBuff::tick() {
     m_accInterval = 0;
     m_ticks = N::wrapAdd(m_ticks, 1);
     applyEffects();
-    if (!m_data->fly_name.empty()) {
+    if (m_showsTickFly) {
         p_creature.showFly(FLY_KIND_BUFF, p_buffid, 1);
     }
 }
 
 void BattleBuff::applyEffects() {
-    if (m_hasEffects) {
+    // Effects that leave the hook empty would do nothing there.
+    if (m_ticksEffects) {
         p_creature.effectList().apply_effected(*this);
     }
 }

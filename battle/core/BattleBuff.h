@@ -94,6 +94,19 @@ public:
     int32_t accInterval() const { return m_accInterval; }
     int32_t ticks() const { return m_ticks; }
 
+    // What every step of the buff reads and writes comes first and together (the update walk
+    // visits every buff of every unit), so that a visit touches as few cache lines as it can.
+    int32_t p_durationType = 0;
+    int32_t p_durationTime = 0;
+    int32_t p_interval = 0;
+    bool IsRubbish = false;
+
+private:
+    int32_t m_accInterval = 0;
+    int32_t m_accDurationTime = 0;
+    int64_t m_decDurationValue = 0;
+
+public:
     BattleBaseController* p_caster;
     BattleBaseController& p_creature;
     battlepool::String p_key;
@@ -103,12 +116,8 @@ public:
     int32_t p_level = 1;
     int32_t p_maxLevel = 0;
     int32_t p_combintype = 0;
-    int32_t p_durationType = 0;
-    int32_t p_durationTime = 0;
     int32_t p_durationValue = 0;
-    int32_t p_interval = 0;
     int32_t p_displayid = 0;
-    bool IsRubbish = false;
     bool IsCanDeleteBatch = true;
     bool m_isMain = false;
     int32_t m_displayType = 0;
@@ -120,9 +129,9 @@ private:
     std::shared_ptr<const SkillBuffData> m_data;
     std::optional<BattleEffectPlaces> p_effects;
     bool m_hasEffects = false;
-    int32_t m_accInterval = 0;
-    int32_t m_accDurationTime = 0;
-    int64_t m_decDurationValue = 0;
+    // Whether a tick reaches an effect that acts on it, and whether it shows the buff's fly text.
+    bool m_ticksEffects = false;
+    bool m_showsTickFly = false;
     int32_t m_ticks = 0;
     std::vector<BattleDisPlayEffectPtr> p_displayEffectList;
 };

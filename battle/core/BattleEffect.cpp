@@ -143,6 +143,21 @@ const std::vector<EffectTypeInfo>& effectTypeTable() {
 }
 
 const EffectTypeInfo* effectTypeInfo(int32_t id) {
+    // Every effect a buff brings is made through here: the ids of the table, all small, are
+    // indexed once, and only an id past them is searched for.
+    constexpr int32_t INDEXED = 512;
+    static const std::vector<const EffectTypeInfo*> byId = [] {
+        std::vector<const EffectTypeInfo*> v(INDEXED, nullptr);
+        for (const EffectTypeInfo& t : kTypes) {
+            if (t.id >= 0 && t.id < INDEXED) {
+                v[static_cast<size_t>(t.id)] = &t;
+            }
+        }
+        return v;
+    }();
+    if (id >= 0 && id < INDEXED) {
+        return byId[static_cast<size_t>(id)];
+    }
     auto it =
         std::lower_bound(kTypes.begin(), kTypes.end(), id, [](const EffectTypeInfo& t, int32_t v) { return t.id < v; });
     return it != kTypes.end() && it->id == id ? &*it : nullptr;

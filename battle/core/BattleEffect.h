@@ -104,7 +104,9 @@ public:
         WALK_SUFFER = 8,
         WALK_START_BATTLE = 16,
         WALK_SOMEONE_DEAD = 32,
-        WALK_ALL = 63,
+        // A buff's interval tick (apply_effected), asked of a buff's own effects.
+        WALK_APPLY = 64,
+        WALK_ALL = 127,
     };
     template <class T> static constexpr uint8_t walkHooksOf();
     bool takesPartIn(WalkHook hook) const { return (p_walkHooks & hook) != 0; }
@@ -128,6 +130,7 @@ template <class T> constexpr uint8_t BattleBaseEffect::walkHooksOf() {
     hooks |= std::is_same_v<decltype(&T::suffer_damage_effect), decltype(&B::suffer_damage_effect)> ? 0 : WALK_SUFFER;
     hooks |= std::is_same_v<decltype(&T::on_start_battle), decltype(&B::on_start_battle)> ? 0 : WALK_START_BATTLE;
     hooks |= std::is_same_v<decltype(&T::on_someone_dead), decltype(&B::on_someone_dead)> ? 0 : WALK_SOMEONE_DEAD;
+    hooks |= std::is_same_v<decltype(&T::apply_effected), decltype(&B::apply_effected)> ? 0 : WALK_APPLY;
     return hooks;
 }
 

@@ -121,12 +121,6 @@ private:
     // The type of each entry of the list, in its order: queries by type scan these packed numbers
     // instead of visiting every effect.
     std::vector<int32_t> m_types;
-    // How many entries of each type below TYPE_SLOTS the list holds: most questions by type find
-    // none, and answer so without a scan. Other types are scanned for.
-    static constexpr int32_t TYPE_SLOTS = 512;
-    std::array<uint32_t, TYPE_SLOTS> m_typeCounts{};
-    static bool counted(int32_t type) { return type >= 0 && type < TYPE_SLOTS; }
-    bool hasUncountedEffect(int32_t type) const;
     // The entries that take part in the step's walk, in the list's order: most effects do not,
     // and the walk runs for every unit on every step.
     std::vector<BattleBaseEffect*> m_updating;
@@ -138,6 +132,13 @@ private:
     // need no reference of their own per entry, which costs two atomic counts per visit.
     std::vector<BattleEffectPtr> m_leftDuringWalk;
     int32_t m_walkDepth = 0;
+    // How many entries of each type below TYPE_SLOTS the list holds: most questions by type find
+    // none, and answer so without a scan. Other types are scanned for. Last, so that the fields
+    // every step reads stay near the start of the list and of the unit that holds it.
+    static constexpr int32_t TYPE_SLOTS = 512;
+    std::array<uint32_t, TYPE_SLOTS> m_typeCounts{};
+    static bool counted(int32_t type) { return type >= 0 && type < TYPE_SLOTS; }
+    bool hasUncountedEffect(int32_t type) const;
 };
 
 // The name the unit's rules use for it.
