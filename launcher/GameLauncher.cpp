@@ -25,6 +25,7 @@
 #include "launcher/GameStart.h"
 #include "launcher/LauncherSetup.h"
 #include "launcher/StringRes.h"
+#include "launcher/update/ObbDownloader.h"
 #include "launcher/update/VersionUpdateWnd.h"
 #include "net/HostUtil.h"
 #include "net/NetSettings.h"
@@ -535,6 +536,12 @@ void GameLauncher::stepState() {
         setState(LauncherState::EWaitCfgParser);
         startConfigRead();
         break;
+    case LauncherState::EDownLoadObb:
+        setState(ObbDownloader::CheckObbExist() ? LauncherState::ECfgFileParser : LauncherState::EDownLoadObbIng);
+        break;
+    case LauncherState::EDownLoadObbIng:
+        ObbDownloader::DownLoadLoop();
+        break;
     case LauncherState::ESdkInit:
         sdkInit();
         break;
@@ -822,6 +829,7 @@ void GameLauncher::resetForTests() {
     isIOSReview = false;
     isBundleDownload = false;
     Services<LauncherServices>::reset();
+    rewireLauncherHooks();
 }
 
 } // namespace kt

@@ -146,6 +146,8 @@ public:
 
     // The class-wide values back to their start (tests).
     static void resetForTests();
+    // Puts the launcher in a state the start-up sequence does not enter (the expansion-file states).
+    void enterStateForTests(LauncherState s) { setState(s); }
 
 private:
     void setState(LauncherState s);

@@ -44,12 +44,30 @@ void registerLauncherComponents() {
                                 std::make_shared<const ScriptLoad::GameCode>(ScriptLoad::GameCode{"GameStart"}));
 }
 
+namespace {
+
+bool platformWired = false;
+
+void fillLauncherHooks(LauncherServices& launcher) {
+    launcher.initAdvertising = [] { GoogleAdMob::initAdmob(); };
+    launcher.initFacebook = [] { FacebookHelper::instance().initFB(nullptr); };
+    launcher.applicationPause = [](bool paused) { FacebookHelper::instance().onPause(paused); };
+    launcher.showObbExitQuestion = [] { ObbDownloader::showExitGame(); };
+}
+
+} // namespace
+
+void rewireLauncherHooks() {
+    if (platformWired) {
+        fillLauncherHooks(Services<LauncherServices>::get());
+    }
+}
+
 void wirePlatformServices() {
-    static bool wired = false;
-    if (wired) {
+    if (platformWired) {
         return;
     }
-    wired = true;
+    platformWired = true;
 
     auto& lan = Services<GameLanguageServices>::get();
     lan.iso3Language = [] { return AndroidBridge::activity().defaultLocaleISO3(); };
@@ -69,11 +87,7 @@ void wirePlatformServices() {
         return nativeString(*answer);
     };
 
-    auto& launcher = Services<LauncherServices>::get();
-    launcher.initAdvertising = [] { GoogleAdMob::initAdmob(); };
-    launcher.initFacebook = [] { FacebookHelper::instance().initFB(nullptr); };
-    launcher.applicationPause = [](bool paused) { FacebookHelper::instance().onPause(paused); };
-    launcher.showObbExitQuestion = [] { ObbDownloader::showExitGame(); };
+    fillLauncherHooks(Services<LauncherServices>::get());
 
     auto& start = Services<GameStartServices>::get();
     start.exitgameHook = [] {

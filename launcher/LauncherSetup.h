@@ -11,6 +11,9 @@ void registerLauncherComponents();
 // record for the language service, the activity's id for the device id, the activity's store and
 // fan-page links and the channel test for the store links. Runs once.
 void wirePlatformServices();
+// Fills the launcher's own hooks that the platform wiring gave it again, once that wiring has run:
+// the wiring runs once a process, and a reset of the launcher's hooks must not leave them empty.
+void rewireLauncherHooks();
 
 // Loads the first scene "StartScene" (the loading screen and the launcher); without that scene,
 // a bare launcher object starts without a loading screen. The launcher runs from the next frames.

@@ -10,7 +10,9 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISystem.h"
 #include "launcher/GameStart.h"
+#include "launcher/StringRes.h"
 #include "launcher/tests/LauncherTestSupport.h"
+#include "launcher/update/ObbDownloader.h"
 #include "tools/peer/GameServerPeer.h"
 
 #include <chrono>
@@ -302,6 +304,46 @@ TEST_F(GameLauncherTest, TheBackKeyByState) {
     engine::Application::setPlatform(engine::RuntimePlatform::IPhonePlayer);
     pressBack();
     EXPECT_FALSE(launcher()->isAlertShow());
+}
+
+// While the expansion file downloads, the back key asks the downloader's own question, and the
+// download does not step on the frames the key is pressed.
+TEST_F(GameLauncherTest, TheBackKeyWhileTheExpansionFileDownloadsAsksTheDownloadersQuestion) {
+    ObbDownloader::resetForTests();
+    configure("CONFIG_OF_PLATFORM_NAME = Test;\n");
+    holdVersionCheck();
+    boot();
+    ASSERT_TRUE(runUntilState(LauncherState::EVersionUpdate));
+    launcher()->enterStateForTests(LauncherState::EDownLoadObb);
+    frame(); // no expansion file on the device
+    ASSERT_EQ(state(), LauncherState::EDownLoadObbIng);
+    frame();
+    ASSERT_EQ(ObbDownloader::state(), ObbDownLoadState::EStart);
+
+    pressBack();
+    ASSERT_TRUE(launcher()->isAlertShow());
+    EXPECT_FALSE(launcher()->isExitShow()); // not the launcher's own prompt
+    EXPECT_EQ(alertText(), StringRes::getStr(StringRes::ExitTips_Key));
+    EXPECT_EQ(labelText("Alert/okBtn/Label"), StringRes::getStr(StringRes::ExitBtnStr_Key));
+    EXPECT_EQ(labelText("Alert/cancelBtn/Label"), StringRes::getStr(StringRes::CancelBtnStr_Key));
+    EXPECT_EQ(ObbDownloader::state(), ObbDownLoadState::EStart);
+    pressBack(); // the question already shows
+    EXPECT_EQ(ObbDownloader::state(), ObbDownLoadState::EStart);
+    EXPECT_EQ(activity().count("StartDownLoadObb"), 0u);
+
+    // "Cancel" only closes it; the download goes on.
+    launcher()->onClickCancel();
+    EXPECT_FALSE(launcher()->isAlertShow());
+    frame();
+    EXPECT_EQ(ObbDownloader::state(), ObbDownLoadState::ERuning);
+    EXPECT_EQ(activity().count("StartDownLoadObb"), 1u);
+    EXPECT_EQ(engine::Application::quitCount(), 0);
+
+    pressBack();
+    ASSERT_TRUE(launcher()->isAlertShow());
+    launcher()->onClickOk();
+    EXPECT_EQ(engine::Application::quitCount(), 1);
+    ObbDownloader::resetForTests();
 }
 
 // A channel whose SDK has a quit dialog of its own.

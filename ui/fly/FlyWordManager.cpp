@@ -106,7 +106,9 @@ FlyWordManager::FlyWordManager()
 FlyWordManager::~FlyWordManager() = default;
 
 void FlyWordManager::start() {
-    if (m_handle.handle() != 0) {
+    // A job whose scheduler went (a start over) keeps its handle but runs no more: this start
+    // registers it again with the current scheduler and loads the templates anew.
+    if (m_handle.running()) {
         return;
     }
     m_handle.start([this](int32_t elapsed, int32_t now) { update(elapsed, now); }, 0, false, "floating texts");

@@ -57,6 +57,25 @@ TEST_F(FlyWordManagerTest, TipsQueuedBeforeTheTemplateArrivesShowTogetherWithThe
     EXPECT_EQ(shown[0]->transform()->localPosition(), shown[1]->transform()->localPosition());
 }
 
+TEST_F(FlyWordManagerTest, AManagerThatOutlivedItsSchedulerStartsAgainOnTheNextOne) {
+    FlyWordManager& fly = startedFly();
+    // The scheduler goes with its game start, and a new one comes; the templates of the old
+    // session are gone with it.
+    engine::Object::DestroyImmediate(scheduler->gameObject());
+    scheduler = engine::GameObject::Create("GameStart")->AddComponent<SchedulerManager>();
+    Global::schedulerMgr = scheduler;
+    fly.m_tipsPrefab = AssetObject();
+    ASSERT_FALSE(fly.m_handle.running());
+
+    fly.start();
+    EXPECT_TRUE(fly.m_handle.running());
+    frame(); // the template arrives again
+    fly.showSystemTips("again");
+    auto shown = childrenNamed(msgLayer(), "SysgoTips");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(rowTexts(shown[0]), std::vector<std::string>{"again"});
+}
+
 TEST_F(FlyWordManagerTest, ATipRowSplitsIntoTextAndResourceIconsAndIsCentred) {
     FlyWordManager& fly = startedFly();
     struct Case {

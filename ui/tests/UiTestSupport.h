@@ -52,6 +52,29 @@ inline std::string readContent(const std::string& path) {
     return ss.str();
 }
 
+// Whether content/ ships a file at this path below it.
+inline bool contentShips(const std::string& path) {
+    return std::ifstream(std::string(KT_SOURCE_DIR) + "/content/" + path).good();
+}
+
+// The interface templates content/ does not ship on purpose (ui/tests/unshipped_layouts.txt, one
+// path a line, each with its reason after it; "#" starts a comment).
+inline const std::set<std::string>& unshippedOnPurpose() {
+    static const std::set<std::string> paths = [] {
+        std::set<std::string> out;
+        std::ifstream in(std::string(KT_SOURCE_DIR) + "/ui/tests/unshipped_layouts.txt");
+        for (std::string line; std::getline(in, line);) {
+            std::istringstream words(line);
+            std::string path;
+            if (words >> path && path[0] != '#') {
+                out.insert(path);
+            }
+        }
+        return out;
+    }();
+    return paths;
+}
+
 // Every call the framework makes into its neighbours, as short texts.
 using CallLog = std::shared_ptr<std::vector<std::string>>;
 
@@ -119,6 +142,9 @@ public:
             }
         }
         auto f = fixtures.find(path);
+        if (shipped && f == fixtures.end()) {
+            standIns.insert(path); // content/ has no such template: a stand-in serves it
+        }
         std::string file = f != fixtures.end() ? f->second : defaultFixture;
         engine::AssetRef<engine::GameObject> t;
         if (!file.empty()) {
@@ -163,6 +189,8 @@ public:
     std::vector<std::string> releasedNames;
     int unloads = 0;
     std::map<std::string, engine::AssetRef<engine::GameObject>> templates;
+    // The paths served by the default fixture or a blank because content/ lacks them.
+    std::set<std::string> standIns;
 
 private:
     void deliver(Request& r) {
@@ -361,9 +389,21 @@ protected:
         dropManagers();
         windows.clear();
         if (m_strictLayouts) {
+            // The interface templates asked for that content/ lacks: through this double, or
+            // through an asset manager, which loads them as blanks.
+            std::set<std::string> unshipped = assets->standIns;
+            static const std::string blankWarning = "prefab missing from the content, loading a blank: ";
             for (const auto& e : engine::Console::captured()) {
                 EXPECT_EQ(e.text.find(": no child '"), std::string::npos) << "a child the window reads is missing: "
                                                                           << e.text;
+                if (const size_t at = e.text.find(blankWarning); at != std::string::npos) {
+                    unshipped.insert(e.text.substr(at + blankWarning.size()));
+                }
+            }
+            for (const std::string& path : unshipped) {
+                if (path.rfind("Prefabs/UI/", 0) == 0 && !contentShips(path) && !unshippedOnPurpose().count(path)) {
+                    ADD_FAILURE() << "a template a window or cell asks for is not in content/: " << path;
+                }
             }
             engine::Console::clearCaptured();
             engine::Console::setCapture(false);

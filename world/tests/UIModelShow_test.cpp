@@ -48,8 +48,7 @@ protected:
         World3DTest::TearDown();
     }
     std::map<std::string, std::string> sceneAssets() override {
-        return {{CAMERA_TEMPLATE, R"({"name": "3DModelCamera", "components": [{"type": "Camera"},
-                   {"type": "ModelViewCamera"}], "children": [{"name": "ModelPosition"}]})"}};
+        return {{CAMERA_TEMPLATE, shippedContent(CAMERA_TEMPLATE)}};
     }
 
     // A window's texture widget with a RotateModel on it.

@@ -64,7 +64,7 @@ protected:
             {"Prefabs/Creature/sheep01/sheep01.prefab", worldFixture("sheep01.prefab")},
             {"Prefabs/Creature/sheep01/battle.controller", worldFixture("sheep01.controller")},
             {"Prefabs/Creature/sheep01/normal.controller", worldFixture("sheep01.controller")},
-            {"Prefabs/UI/BlackEffect.prefab", R"({"name": "BlackEffect"})"},
+            {"Prefabs/UI/BlackEffect.prefab", shippedContent("Prefabs/UI/BlackEffect.prefab")},
             {"Sound/Skill/hit01.mp3", "ID3-hit"},
             {"Sound/Skill/loop01.mp3", "ID3-loop"},
         };

@@ -34,6 +34,15 @@ inline std::string worldFixture(const std::string& name) {
     return ss.str();
 }
 
+// A file the package ships, by its resource path under content/.
+inline std::string shippedContent(const std::string& path) {
+    std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/" + path);
+    EXPECT_TRUE(in) << path << " is not in the package";
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
 // An effect of a model: what was asked of it, and a load percentage the test sets.
 class FakeEffect final : public World::IBaseEffect {
 public:

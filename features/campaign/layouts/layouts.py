@@ -2,7 +2,7 @@
 dialog, the sweep results, the lord's level-up, an outpost's challenge window, the recorded fights,
 the daily team box, the world's scene chooser with its scene button), under
 content/Prefabs/UI/Progress/ (a field's progress), under content/Prefabs/UI/MutilPlayerIntance/
-(a field's entrance),
+(a field's entrance and the teams' panel of a three-against-one battle),
 under content/Prefabs/UI/ExChange/ (one college of the exchange ladder, the exchange building, the
 promotion show) and
 the field screen under content/Prefabs/UI/MainUI/. Written by tools/layouts/make_layouts.py.
@@ -406,8 +406,26 @@ def exchange_show_wnd():
     ])
 
 
+
+def mutil_container():
+    # The three teams' leaders over a three-against-one battle: icon, frame, level, name, health.
+    def leader(i):
+        return node("Icon%d" % i, (0, -90 * (i - 1)), [sprite("touxiang_di", 72, 72)], [
+            sp("iconBg", "touxiang_kuang", 80, 80),
+            lb("LevelLabel", (-26, -26), 16),
+            lb("NameLabel", (90, 16), 18),
+            node("par", (90, -14), None, [
+                node("parSp", None, [sprite("xuetiao_di", 120, 14), {"type": "UIProgressBar", "value": 1}],
+                     [sp("foreground", "xuetiao_lv", 120, 14)]),
+                lb("parTf", None, 14),
+            ]),
+        ])
+    return node("MutilContainer", None, [widget(260, 280)], [leader(i) for i in (1, 2, 3)])
+
+
 def layouts(ui_root):
     return {
+        "MutilPlayerIntance/MutilContainer": mutil_container(),
         "ExChange/ExChangeShowWnd": exchange_show_wnd(),
         "Field/WorldPanel": world_panel(),
         "Field/WorldSceneCell": world_scene_cell(),

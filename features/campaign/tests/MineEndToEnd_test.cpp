@@ -1,12 +1,16 @@
 // From the main city against the loopback peer: the rob times arrive with the world, the mine
-// building asks for the mine field, which is shown with its overlay, an empty mine's window
-// captures it, the peer's replies make it the player's own mine with one rob time used, and after
-// a return to the city the building asks again and the field opens on the player's mine.
+// building asks for the mine field, which is shown with its overlay, an empty mine tapped on the
+// field opens its window, which captures it, the peer's replies make it the player's own mine with
+// one rob time used, and after a return to the city the building asks again and the field opens on
+// the player's mine.
 #include "battle/flow/BattleManager.h"
+#include "core/assets/AssetManager.h"
 #include "defs/WndNameDefine.h"
 #include "engine/ui/UIEventListener.h"
 #include "features/campaign/CampaignSetup.h"
+#include "features/campaign/FieldUI.h"
 #include "features/campaign/FiledManager.h"
+#include "features/campaign/MineWindows.h"
 #include "features/campaign/MineManager.h"
 #include "features/campaign/OutPostManager.h"
 #include "features/city/map/CityMapServices.h"
@@ -32,10 +36,12 @@ protected:
         ClientHarness::SetUp();
         tables.feed(R"({
           "map_proto": {"10002": {"music": "city.mp3", "maptype": 1},
-                        "12009": {"path": "Scenes/Mine_1", "maptype": 2, "cameraP": [0, 20, -20], "cameraR": [45, 0, 0]}},
+                        "12009": {"path": "Scenes/Mine_1", "maptype": 2, "cameraP": [0, 20, -20], "cameraR": [45, 0, 0],
+                                  "cameraFOV": 40}},
           "out_scene_proto": {"100001": {"fieldtype": 3, "mapid": 12009, "rolelevel_restrict": 1, "name": "Mines"}},
           "mine_common_proto": {"1": {"times": 5}},
           "wild_treasure_entity": {"5001": {"fieldid": 100001, "t_type": 1}, "5002": {"fieldid": 100001, "t_type": 1}},
+          "map_cloud_proto": {"5001": {"posx": 0, "posz": 0, "scax": 1}, "5002": {"posx": 4, "posz": 2, "scax": 1}},
           "wild_treasure_proto": {"1": {"modelid": 1, "name": "Iron", "res_type": 7, "sigle_time": 60, "total_time": 3600, "total_res": 60, "star": 2}}
         })");
         mines = std::make_unique<peer::MineAnswers>(*peer, &world);
@@ -50,6 +56,9 @@ protected:
         });
     }
     void TearDown() override {
+        if (assetHost) {
+            engine::Object::DestroyImmediate(assetHost.get());
+        }
         WorldMapHooks::reset();
         CityMapHooks::reset();
         ClientHarness::TearDown();
@@ -68,10 +77,17 @@ protected:
     }
 
     std::unique_ptr<peer::MineAnswers> mines;
+    engine::Ref<engine::GameObject> assetHost;
 };
 
 TEST_F(MineEndToEndTest, TheMineFieldIsShownWithItsMinesAndAnEmptyMineIsSeized) {
     ASSERT_TRUE(enterCity()) << trace();
+    // The mines' models load through the asset manager, which the harness boots without (they
+    // come as blanks: the package has no models); without a model a mine cannot be tapped.
+    if (!AssetManager::Instance()) {
+        assetHost = engine::GameObject::Create("AssetManager");
+        assetHost->AddComponent<AssetManager>();
+    }
     RobMineManager& mgr = robMineManager();
     EXPECT_EQ(mgr.getLeftTimes(), 4);
     EXPECT_FALSE(mgr.getMineDataIsInit());
@@ -91,9 +107,15 @@ TEST_F(MineEndToEndTest, TheMineFieldIsShownWithItsMinesAndAnEmptyMineIsSeized) 
     EXPECT_EQ(mgr.getMineDataByProtoId(FOREIGN_MINE)->p_owner.rolename, "Rival");
     EXPECT_FALSE(mgr.getMineDataByProtoId(EMPTY_MINE));
 
-    // A tap on the empty mine opens its window; its action captures it.
-    popWindowManager().open(WndNameDefine::ROBMINE_WND_NAME, Args{EMPTY_MINE});
+    // Both mines lie in view and have their models. A tap on the empty mine's model, through the
+    // touch area of the field's overlay, opens that mine's window; its action captures it.
+    const FieldVoPtr mine = filedManager().getTreasureDataByLevelID(EMPTY_MINE);
+    ASSERT_TRUE(mine && mine->p_model && mine->p_model->p_Node()) << trace();
+    auto* touch = dynamic_cast<FieldTouch*>(mgr.m_uiwnd->m_touch.get());
+    ASSERT_TRUE(touch);
+    touch->onClickCollider(mine->p_model->p_Node());
     ASSERT_TRUE(runUntil([&] { return bool(mgr.m_infownd); })) << trace();
+    EXPECT_EQ(mgr.m_infownd->m_protoId, EMPTY_MINE);
     EXPECT_EQ(mgr.m_infownd->m_action.kind, MineAction::Kind::Capture);
     auto* action = mgr.m_infownd->gameObject()->findChild("node/actionBtn");
     ASSERT_TRUE(action);

@@ -1,5 +1,6 @@
-"""The city's windows: the new area window under content/Prefabs/UI/AreaUnlock/ and the attribute
-boost list under content/Prefabs/UI/AttrAdd/. Written by tools/layouts/make_layouts.py.
+"""The city's windows: the new area window under content/Prefabs/UI/AreaUnlock/, the attribute
+boost list under content/Prefabs/UI/AttrAdd/ and the building cell under content/Prefabs/UI/Buildings/.
+Written by tools/layouts/make_layouts.py.
 """
 
 from prefab import collider, label, node, panel, sprite, tap, widget
@@ -56,8 +57,23 @@ def attr_add_show_wnd():
     ])
 
 
+def building_cell():
+    # A building record in a list: its picture, the level bar with its label, the explain button.
+    return node("BuildingCell", None, [widget(240, 120)], [
+        sp("buildingSp", "jianzhu_di", 100, 100, (-60, 0)),
+        node("levelform", (50, -30), None, [
+            node("levelbar", None, [sprite("jindutiao_di", 120, 16), {"type": "UIProgressBar", "value": 0}], [
+                sp("foreground", "jindutiao_lv", 120, 16),
+            ]),
+            lb("levelLb", (0, 20), 18),
+        ]),
+        button("explainBtn", "anniu_wenhao", 40, 40, (95, 35)),
+    ])
+
+
 def layouts(ui_root):
     return {
+        "Buildings/BuildingCell": building_cell(),
         "AreaUnlock/AreaUnlockNewAreaOpenWnd": area_unlock_new_area_open_wnd(),
         "AttrAdd/AttrAddShowWnd": attr_add_show_wnd(),
     }

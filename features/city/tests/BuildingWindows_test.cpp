@@ -185,8 +185,9 @@ TEST_F(BuildingWindowsTest, TheAreaWindowChallengesItsGuardAndItsCloseLeavesTheA
 
 TEST_F(BuildingWindowsTest, TheBuildingCellShowsTheLevelAgainstTheMaximum) {
     setBuildings({buildingRec(12, FARM, 4)});
-    // No list uses the cell yet: it draws on a blank layout.
-    auto tmpl = engine::PrefabIO::blank("Prefabs/UI/Buildings/BuildingCell.prefab");
+    // No list uses the cell yet: it draws on its shipped layout.
+    const std::string path = "Prefabs/UI/Buildings/BuildingCell.prefab";
+    auto tmpl = engine::PrefabIO::parse(path, testing::readContent(path)).value();
     auto* cell = engine::Instantiate(tmpl.get())->AddComponent<BuildingCell>();
     cell->SetData(GridData(record(12)));
     EXPECT_FLOAT_EQ(cell->m_levelbar->value(), 0.4f);

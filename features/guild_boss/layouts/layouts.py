@@ -1,7 +1,7 @@
 """The guild boss's windows under content/Prefabs/UI/GuildBoss/: the window over the boss scene
 with the bosses left, the boss's health, the top of the damage ranking and the inspire; the boss
 window with its model, rewards, challenge and sweeps; the guild and damage rankings; the sweep
-results. Written by tools/layouts/make_layouts.py.
+results; the damage panel in the boss battle. Written by tools/layouts/make_layouts.py.
 """
 
 from prefab import collider, label, node, panel, sprite, tap, widget
@@ -196,8 +196,20 @@ def guild_boss_swap_wnd():
     ])
 
 
+
+def battle_ui_wnd():
+    # The damage panel over a boss battle.
+    return node("GuildBossBattleUIWnd", None, [widget(300, 80)], [
+        node("lefttop", None, None, [
+            lb("damagestrLb", (0, 16)),
+            lb("mydamageLb", (0, -16)),
+        ]),
+    ])
+
+
 def layouts(ui_root):
     return {
+        "GuildBoss/GuildBossBattleUIWnd": battle_ui_wnd(),
         "GuildBoss/GuildBossUIWnd": guild_boss_ui_wnd(),
         "GuildBoss/GuildBossRankWnd": guild_boss_rank_wnd(),
         "GuildBoss/GuildBossInfoWnd": guild_boss_info_wnd(),

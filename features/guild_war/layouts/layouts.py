@@ -1,5 +1,5 @@
 """The guild war windows' layouts under content/Prefabs/UI/GuildBattle/: the war map's HUD, a war
-point's information window and a point's war schedule. Written by tools/layouts/make_layouts.py.
+point's information window and a point's war schedule, and the duel's names panel in battle. Written by tools/layouts/make_layouts.py.
 """
 
 from prefab import collider, label, node, panel, sprite, tap, widget
@@ -301,8 +301,20 @@ def win_fly_tips():
     ])
 
 
+
+def single_battle_wnd():
+    # The duel's names panel over a guild-war or league-war battle.
+    return node("GuildBattleSingleBattleWnd", None, [widget(400, 60)], [
+        sp("Bg", "zhandou_mingzi_di", 400, 60, None, [
+            lb("attackerLb", (-100, 0)),
+            lb("defenceLb", (100, 0)),
+        ]),
+    ])
+
+
 def layouts(ui_root):
     return {
+        "GuildBattle/GuildBattleSingleBattleWnd": single_battle_wnd(),
         "GuildBattle/GuildBattleUIWnd": ui_wnd(),
         "GuildBattle/GuildPointInfoWnd": point_info_wnd(),
         "GuildBattle/GuildCheckScheduleWnd": schedule_wnd(),

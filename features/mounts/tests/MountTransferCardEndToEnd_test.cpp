@@ -16,6 +16,7 @@
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace kt {
@@ -125,6 +126,12 @@ TEST_F(MountTransferCardEndToEndTest, TheCardTurnsTheChosenMountIntoTheTarget) {
     ASSERT_TRUE(runUntil([] { return protoOf(MOUNT) == TO; })) << trace();
     EXPECT_EQ(peerProtoOf(MOUNT), TO);
     ASSERT_TRUE(runUntil([] { return !heroRebornManager().m_itemtransfercardWnd; })) << "the success closes it";
+    // The success tip is shown in the packaged language's words.
+    const std::string key = "HERO_TRANSFER_HORSE_SUCCESS_TIP";
+    const auto text = Services<UIServices>::call("language texts", &UIServices::getLanStr, key, {});
+    ASSERT_TRUE(text);
+    const auto& tips = tipsShown();
+    EXPECT_NE(std::find(tips.begin(), tips.end(), *text), tips.end()) << *text;
     std::vector<uint32_t> answered;
     reborn->with([&](peer::PeerHeroRebornWorld& t) { answered = t.answered; });
     EXPECT_EQ(answered, (std::vector<uint32_t>{qz_net::hero_transfer_horse_c2s::MSG_ID}));
