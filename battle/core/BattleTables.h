@@ -21,7 +21,7 @@
 
 namespace kt {
 
-class SkillBuffData;
+struct SkillBuffData;
 
 class BattleTables {
 public:
