@@ -100,6 +100,10 @@ FlyWordManager& flyWordManager() {
     return *FlyWordManager::Instance();
 }
 
+void systemTip(const std::string& key, const std::vector<std::string>& params) {
+    flyWordManager().showSystemTips(UIUtils::lanStr(key, params));
+}
+
 FlyWordManager::FlyWordManager()
     : m_StartEvaluatePos(engine::ui::Screen::height() * 3 / 8), p_broadcastword(std::make_unique<FlyBroadCastWord>()) {}
 

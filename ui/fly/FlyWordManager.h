@@ -166,6 +166,8 @@ private:
 FlyWordManager* flyWordManagerIfAny();
 // The registry's floating-text service when set, else the singleton.
 FlyWordManager& flyWordManager();
+// The translated text of `key`, with its parameters, as a system tip.
+void systemTip(const std::string& key, const std::vector<std::string>& params = {});
 // The window framework's floating-text hook, served by whichever service is current.
 void installFlyWordServices();
 

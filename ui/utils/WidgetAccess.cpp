@@ -1,5 +1,6 @@
 #include "ui/utils/WidgetAccess.h"
 
+#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
@@ -24,6 +25,29 @@ void setText(engine::ui::UILabel* label, std::string text) {
 
 void setText(const engine::Ref<engine::ui::UILabel>& label, std::string text) {
     setText(label.get(), std::move(text));
+}
+
+void keyText(engine::ui::UILabel* label, const std::string& key, const std::vector<std::string>& params) {
+    if (label) {
+        label->setText(UIUtils::lanStr(key, params));
+    }
+}
+
+void onTap(engine::GameObject* go, std::function<void()> action) {
+    if (go) {
+        engine::ui::UIEventListener::get(go)->onClick = [action = std::move(action)](engine::GameObject*) { action(); };
+    }
+}
+
+void onRelease(engine::GameObject* go, std::function<void()> action) {
+    if (go) {
+        engine::ui::UIEventListener::get(go)->onPress = [action = std::move(action)](engine::GameObject*,
+                                                                                     bool pressed) {
+            if (!pressed) {
+                action();
+            }
+        };
+    }
 }
 
 void setSprite(engine::ui::UISprite* sprite, std::string name) {

@@ -8,8 +8,10 @@
 #include "ui/utils/UIUtils.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kt {
 
@@ -35,6 +37,13 @@ void setText(engine::ui::UILabel* label, std::string text);
 void setText(const engine::Ref<engine::ui::UILabel>& label, std::string text);
 void setSprite(engine::ui::UISprite* sprite, std::string name);
 void setSprite(const engine::Ref<engine::ui::UISprite>& sprite, std::string name);
+
+// The translated text of `key`, with its parameters, on `label`.
+void keyText(engine::ui::UILabel* label, const std::string& key, const std::vector<std::string>& params = {});
+
+// `action` on a tap of `go`, or on its release (the press let go), in place of any before.
+void onTap(engine::GameObject* go, std::function<void()> action);
+void onRelease(engine::GameObject* go, std::function<void()> action);
 
 void show(engine::GameObject* go, bool on);
 // The depth of the panel at `path` below `root`, or of `root`'s own panel when the path is empty.
