@@ -1,6 +1,7 @@
 #include "features/chat/ChatUtils.h"
 
 #include "engine/ui/UIText.h"
+#include "features/player/PlayerServices.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/windows/UIServices.h"
 
@@ -8,6 +9,10 @@ namespace kt {
 
 std::string ChatUtils::lan(const std::string& key, const std::vector<std::string>& params) {
     return Services<UIServices>::call("language texts", &UIServices::getLanStr, key, params).value_or(key);
+}
+
+bool ChatUtils::inBattle() {
+    return PlayerHooks::callOr("battle scene", &PlayerServices::isInbattleScene, false);
 }
 
 std::string ChatUtils::escapeText(std::string_view text) {

@@ -30,6 +30,9 @@ struct ChatUtils {
     // The language text of a key (the key itself while no language is loaded).
     static std::string lan(const std::string& key, const std::vector<std::string>& params = {});
 
+    // Whether the player is in a battle scene, where chat's links and inspections are refused.
+    static bool inBattle();
+
     // Player-written text (a name, a message, a parameter) made inert inside colour markup: every
     // "[" becomes the toolkit's literal escape, so no player can open a colour or a style.
     static std::string escapeText(std::string_view text);

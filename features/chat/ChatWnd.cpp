@@ -44,7 +44,6 @@ const engine::Color kTabNormal(239.0f / 255.0f, 196.0f / 255.0f, 127.0f / 255.0f
 const engine::Color kTabChosen(255.0f / 255.0f, 241.0f / 255.0f, 218.0f / 255.0f);
 
 using widget::at;
-constexpr auto node = widget::childAt;
 
 void tip(const std::string& key) {
     flyWordManager().showSystemTips(ChatUtils::lan(key));
@@ -74,8 +73,8 @@ engine::Ref<ChatWnd>& chatWndSlot() {
 
 ChatInput::ChatInput(ChatWnd* wnd) : chatMgr(&chatManager()), m_chatWnd(wnd) {
     GameObject* root = wnd ? wnd->gameObject() : nullptr;
-    m_inputNode = node(root, "input");
-    if (GameObject* field = node(root, "input/inputField")) {
+    m_inputNode = widget::childAt(root, "input");
+    if (GameObject* field = widget::childAt(root, "input/inputField")) {
         m_input = field->GetOrAddComponent<eui::UIInput>();
         m_input->setCharacterLimit(INPUT_LIMIT);
         m_input->setHideInput(false);
@@ -83,21 +82,21 @@ ChatInput::ChatInput(ChatWnd* wnd) : chatMgr(&chatManager()), m_chatWnd(wnd) {
         m_inputCollider = field->GetComponent<eui::BoxCollider>();
         setting_ui::onClick(field, this, [](ChatInput& in) { in.onClickInput(); });
     }
-    if (GameObject* bg = node(root, "input/inputBg")) {
+    if (GameObject* bg = widget::childAt(root, "input/inputBg")) {
         m_inputBgCollider = bg->GetComponent<eui::BoxCollider>();
         setting_ui::onClick(bg, this, [](ChatInput& in) { in.onClickInputBg(); });
     }
     m_privateLb = at<eui::UILabel>(root, "input/privateLb");
-    m_sendBtn = node(root, "input/sendBtn");
-    m_sendIcon = node(root, "input/sendBtn/sendIcon");
-    m_freeTimes = node(root, "input/sendBtn/freeTimes");
+    m_sendBtn = widget::childAt(root, "input/sendBtn");
+    m_sendIcon = widget::childAt(root, "input/sendBtn/sendIcon");
+    m_freeTimes = widget::childAt(root, "input/sendBtn/freeTimes");
     m_freeTimesLb = at<eui::UILabel>(root, "input/sendBtn/freeTimes/freeLb");
-    m_cost = node(root, "input/sendBtn/cost");
+    m_cost = widget::childAt(root, "input/sendBtn/cost");
     m_costSp = at<eui::UISprite>(root, "input/sendBtn/cost/costSp");
     m_costLb = at<eui::UILabel>(root, "input/sendBtn/cost/costLb");
     setting_ui::onClick(m_sendBtn.get(), this, [](ChatInput& in) { in.onSubmit(); });
-    setting_ui::onClick(node(root, "input/faceBtn"), this, [](ChatInput& in) { in.onBtnFaceClick(); });
-    if (GameObject* voice = node(root, "input/voiceBtn")) {
+    setting_ui::onClick(widget::childAt(root, "input/faceBtn"), this, [](ChatInput& in) { in.onBtnFaceClick(); });
+    if (GameObject* voice = widget::childAt(root, "input/voiceBtn")) {
         engine::Ref<ChatInput> self(this);
         eui::UIEventListener::get(voice)->onPress = [self](GameObject*, bool pressed) {
             if (ChatInput* in = self.get()) {
@@ -223,7 +222,7 @@ void ChatInput::onBtnSoundPressed(bool pressed) {
 void ChatChoosePrivatePanel::_Awake() {
     KetravoBehaviour::_Awake();
     GameObject* root = gameObject();
-    if (GameObject* field = node(root, "inputField")) {
+    if (GameObject* field = widget::childAt(root, "inputField")) {
         m_input = field->GetOrAddComponent<eui::UIInput>();
         m_input->setCharacterLimit(NAME_LIMIT);
         m_input->setHideInput(false);
@@ -236,8 +235,8 @@ void ChatChoosePrivatePanel::_Awake() {
     if (auto* sure = at<eui::UILabel>(root, "sureBtn/btnLb")) {
         sure->setText(ChatUtils::lan("Common_notice_text_0001"));
     }
-    setting_ui::onRelease(node(root, "closeBtn"), this, [](ChatChoosePrivatePanel& p) { p.onClickCancel(); });
-    setting_ui::onClick(node(root, "sureBtn"), this, [](ChatChoosePrivatePanel& p) { p.onClickSure(); });
+    setting_ui::onRelease(widget::childAt(root, "closeBtn"), this, [](ChatChoosePrivatePanel& p) { p.onClickCancel(); });
+    setting_ui::onClick(widget::childAt(root, "sureBtn"), this, [](ChatChoosePrivatePanel& p) { p.onClickSure(); });
 }
 
 void ChatChoosePrivatePanel::_OnEnable() {
@@ -323,7 +322,7 @@ void ChatWnd::init() {
         return;
     }
     GameObject* root = gameObject();
-    if (GameObject* panel = node(root, "privatePanel")) {
+    if (GameObject* panel = widget::childAt(root, "privatePanel")) {
         m_chatChoosePrivatePanel = panel->GetOrAddComponent<ChatChoosePrivatePanel>();
         m_chatChoosePrivatePanel->p_parent = this;
         panel->SetActive(false);
@@ -331,13 +330,13 @@ void ChatWnd::init() {
     m_chatInput = std::make_unique<ChatInput>(this);
     initTabs();
     initGrid();
-    m_closeBtn = node(root, "closeBtn");
+    m_closeBtn = widget::childAt(root, "closeBtn");
     setting_ui::onRelease(m_closeBtn.get(), this, [](ChatWnd& w) { w.onClickClose(); });
-    m_chanelBtn = node(root, "chanelBtn");
-    m_chanelList = node(root, "chanelList");
+    m_chanelBtn = widget::childAt(root, "chanelBtn");
+    m_chanelList = widget::childAt(root, "chanelList");
     setting_ui::onClick(m_chanelBtn.get(), this, [](ChatWnd& w) { w.onClickChanelBtn(); });
-    setting_ui::onClick(node(root, "chanelList/item0"), this, [](ChatWnd& w) { w.onClickChanelItem(0); });
-    setting_ui::onClick(node(root, "chanelList/item1"), this, [](ChatWnd& w) { w.onClickChanelItem(1); });
+    setting_ui::onClick(widget::childAt(root, "chanelList/item0"), this, [](ChatWnd& w) { w.onClickChanelItem(0); });
+    setting_ui::onClick(widget::childAt(root, "chanelList/item1"), this, [](ChatWnd& w) { w.onClickChanelItem(1); });
     m_inited = true;
     initTip();
 }
@@ -345,7 +344,7 @@ void ChatWnd::init() {
 void ChatWnd::initTabs() {
     GameObject* root = gameObject();
     for (const auto& [index, type] : m_tabDict) {
-        GameObject* btnGo = node(root, fmt::format("tabs/tab{}", index));
+        GameObject* btnGo = widget::childAt(root, fmt::format("tabs/tab{}", index));
         eui::UIButton* btn = btnGo ? btnGo->GetOrAddComponent<eui::UIButton>() : nullptr;
         m_tabBar.addBtn(btn);
         if (!btnGo) {
@@ -356,7 +355,7 @@ void ChatWnd::initTabs() {
         }
         btnGo->SetActive(isMainlandChannel(type) == m_isinmainland);
         if (type == C::GUILD) {
-            m_guildBtnTipSp = node(btnGo, "tipsp");
+            m_guildBtnTipSp = widget::childAt(btnGo, "tipsp");
         }
     }
     m_tabSub = m_tabBar.OnTabChange.connect(*this, [this](int32_t index) { onSelectTab(index); });
@@ -364,7 +363,7 @@ void ChatWnd::initTabs() {
 
 void ChatWnd::initGrid() {
     // The grid's holder carries the clipping panel of the list.
-    GameObject* content = node(gameObject(), "scroll/content");
+    GameObject* content = widget::childAt(gameObject(), "scroll/content");
     if (!content || !m_chatCellGo) {
         LoggerHelper::ErrorF("chat window: no {}; the messages are not shown",
                              content ? "message cell template" : "content node");
@@ -449,7 +448,7 @@ void ChatWnd::changeMyBtn(int32_t index) {
         if (auto* lb = at<eui::UILabel>(btn->gameObject(), "label")) {
             lb->setColor(chosen ? kTabChosen : kTabNormal);
         }
-        show(node(btn->gameObject(), "selected"), chosen);
+        show(widget::childAt(btn->gameObject(), "selected"), chosen);
     }
 }
 
@@ -606,13 +605,13 @@ void ChatWnd::setDepth(int32_t depth) {
     if (auto* p = panelAt(root)) {
         p->setDepth(depth + 1);
     }
-    if (auto* p = panelAt(node(root, "scroll"))) {
+    if (auto* p = panelAt(widget::childAt(root, "scroll"))) {
         p->setDepth(depth + 2);
     }
     if (auto* p = panelAt(m_chanelList.get())) {
         p->setDepth(depth + 3);
     }
-    if (auto* p = panelAt(node(root, "privatePanel"))) {
+    if (auto* p = panelAt(widget::childAt(root, "privatePanel"))) {
         p->setDepth(depth + 4);
     }
     m_depth = depth + 5;

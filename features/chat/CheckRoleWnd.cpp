@@ -54,7 +54,6 @@ engine::Ref<CheckRoleWnd>& slot() {
 }
 
 using widget::at;
-constexpr auto node = widget::childAt;
 
 using widget::show;
 
@@ -125,8 +124,8 @@ void CheckRoleWnd::_init() {
         go->SetActive(true);
         return go;
     };
-    m_likeGo = place(node(root, "likeAnchor"));
-    m_hateGo = place(node(root, "hateAnchor"));
+    m_likeGo = place(widget::childAt(root, "likeAnchor"));
+    m_hateGo = place(widget::childAt(root, "hateAnchor"));
     auto button = [root](std::string_view path) { return engine::Ref<eui::UIButton>(at<eui::UIButton>(root, path)); };
     m_inviteBtn = button("inviteBtn");
     m_chatBtn = button("chatBtn");
@@ -134,14 +133,14 @@ void CheckRoleWnd::_init() {
     m_friendBtn = button("bottomNormal/friendBtn");
     m_enemyBtn = button("bottomNormal/enemyBtn");
     m_changePosBtn = button("bottomCamp/changePosBtn");
-    setting_ui::onRelease(node(root, "closeBtn"), this, [](CheckRoleWnd& w) { w.onClickClose(); });
-    setting_ui::onClick(node(root, "headBtn"), this, [](CheckRoleWnd& w) { w.onClickProfile(); });
-    setting_ui::onClick(node(root, "chatBtn"), this, [](CheckRoleWnd& w) { w.onClickChat(); });
-    setting_ui::onClick(node(root, "bottomNormal/friendBtn"), this, [](CheckRoleWnd& w) { w.onClickFriend(); });
-    setting_ui::onClick(node(root, "bottomNormal/enemyBtn"), this, [](CheckRoleWnd& w) { w.onClickEnemy(); });
-    setting_ui::onClick(node(root, "bottomNormal/blackBtn"), this, [](CheckRoleWnd& w) { w.onClickBlack(); });
-    setting_ui::onClick(node(root, "inviteBtn"), this, [](CheckRoleWnd& w) { w.onClickInvite(); });
-    setting_ui::onClick(node(root, "bottomCamp/changePosBtn"), this,
+    setting_ui::onRelease(widget::childAt(root, "closeBtn"), this, [](CheckRoleWnd& w) { w.onClickClose(); });
+    setting_ui::onClick(widget::childAt(root, "headBtn"), this, [](CheckRoleWnd& w) { w.onClickProfile(); });
+    setting_ui::onClick(widget::childAt(root, "chatBtn"), this, [](CheckRoleWnd& w) { w.onClickChat(); });
+    setting_ui::onClick(widget::childAt(root, "bottomNormal/friendBtn"), this, [](CheckRoleWnd& w) { w.onClickFriend(); });
+    setting_ui::onClick(widget::childAt(root, "bottomNormal/enemyBtn"), this, [](CheckRoleWnd& w) { w.onClickEnemy(); });
+    setting_ui::onClick(widget::childAt(root, "bottomNormal/blackBtn"), this, [](CheckRoleWnd& w) { w.onClickBlack(); });
+    setting_ui::onClick(widget::childAt(root, "inviteBtn"), this, [](CheckRoleWnd& w) { w.onClickInvite(); });
+    setting_ui::onClick(widget::childAt(root, "bottomCamp/changePosBtn"), this,
                         [](CheckRoleWnd& w) { w.onClickChangePosition(); });
     initFixLb();
 }
@@ -245,14 +244,14 @@ void CheckRoleWnd::initWnd() {
             m_data->arena_rank == 0 ? lan("FRIEND_LANGUAGE_RANK_EMPTY") : std::to_string(m_data->arena_rank));
     const bool own = role.roleid == selfRoleId();
     const bool camp = isCampView();
-    show(node(root, "camp"), camp);
-    show(node(root, "bottomCamp"), camp);
-    show(node(root, "normal"), !camp);
-    show(node(root, "bottomNormal"), !camp);
+    show(widget::childAt(root, "camp"), camp);
+    show(widget::childAt(root, "bottomCamp"), camp);
+    show(widget::childAt(root, "normal"), !camp);
+    show(widget::childAt(root, "bottomNormal"), !camp);
     if (camp) {
         setText(root, "camp/medalLb", std::to_string(m_data->medal));
         setText(root, "camp/leagueLb", m_data->leaguename);
-        show(node(root, "camp/leagueKingSp"), false);
+        show(widget::childAt(root, "camp/leagueKingSp"), false);
         setText(root, "camp/campLb",
                 ChatHooks::callOr("camp name", &ChatServices::getCampName, std::string(),
                                   static_cast<int32_t>(m_data->force)));
@@ -278,8 +277,8 @@ void CheckRoleWnd::initWnd() {
         } else {
             setText(root, "bottomCamp/changePosBtn/btnLb", lan("CAMP_CHANGE_POSITION_STR"));
         }
-        show(node(root, "likeAnchor"), false);
-        show(node(root, "hateAnchor"), false);
+        show(widget::childAt(root, "likeAnchor"), false);
+        show(widget::childAt(root, "hateAnchor"), false);
         if (m_chatBtn) {
             show(m_chatBtn->gameObject(), false);
         }
@@ -291,7 +290,7 @@ void CheckRoleWnd::initWnd() {
         setText(root, "normal/guildLb",
                 m_data->guildname.empty() ? lan("FRIEND_LANGUAGE_GUILD_EMPTY") : m_data->guildname);
         setText(root, "normal/roleIdLb", std::to_string(role.roleid));
-        show(node(root, "normal/kingTagSp"), m_data->king_guild_tag == 1);
+        show(widget::childAt(root, "normal/kingTagSp"), m_data->king_guild_tag == 1);
         if (isOwnOrForeign()) {
             for (const auto* b : {&m_inviteBtn, &m_blackBtn, &m_friendBtn, &m_enemyBtn, &m_chatBtn}) {
                 setButtonEnabled(*b, false);
@@ -318,8 +317,8 @@ void CheckRoleWnd::updateAddOrDeleteBtnStr() {
 
 void CheckRoleWnd::initServant() {
     GameObject* root = gameObject();
-    GameObject* row = node(root, "heroRow");
-    GameObject* tmpl = node(root, "heroTmpl");
+    GameObject* row = widget::childAt(root, "heroRow");
+    GameObject* tmpl = widget::childAt(root, "heroTmpl");
     for (auto& icon : m_heroIcons) {
         if (icon) {
             engine::Object::Destroy(icon.get());
@@ -350,7 +349,7 @@ void CheckRoleWnd::initServant() {
             head->setSpriteName(hero->headicon);
         }
         RoleUtil::setHeroIconBgSp(at<eui::UISprite>(icon, "frameSp"), hero ? hero->star : 0);
-        show(node(icon, "rideSp"), kind == 3);
+        show(widget::childAt(icon, "rideSp"), kind == 3);
         const int32_t advance = attr(d, A::ATTR_UPGRADE_LEVEL);
         if (auto* lb = at<eui::UILabel>(icon, "advanceLb")) {
             lb->setText("+" + std::to_string(advance));

@@ -17,7 +17,6 @@
 #include "features/chat/ChatUtils.h"
 #include "features/chat/VoiceChatInput.h"
 #include "features/player/MainCharManager.h"
-#include "features/player/PlayerServices.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
@@ -48,10 +47,6 @@ template <class C> bool shown(const engine::Ref<C>& c) {
 engine::Color rgb(int r, int g, int b) {
     return engine::Color(static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
                          1.0f);
-}
-
-bool inBattle() {
-    return PlayerHooks::callOr("battle scene", &PlayerServices::isInbattleScene, false);
 }
 
 } // namespace
@@ -407,7 +402,7 @@ void NewChatCell::Update() {
 }
 
 void NewChatCell::onNameClick() {
-    if (inBattle()) {
+    if (ChatUtils::inBattle()) {
         flyWordManager().showSystemTipsWithLanguageKey("CHAT_LANGUAGE_CANNOT_CHECK_INBATTLE_STR");
         return;
     }

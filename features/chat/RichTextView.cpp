@@ -10,7 +10,7 @@
 #include "engine/ui/UIText.h"
 #include "features/chat/ChatItemServices.h"
 #include "features/chat/ChatServices.h"
-#include "features/player/PlayerServices.h"
+#include "features/chat/ChatUtils.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVDragScrollView.h"
 
@@ -74,10 +74,6 @@ Pivot mirrored(Pivot p) {
     }
 }
 
-bool inBattle() {
-    return PlayerHooks::callOr("battle scene", &PlayerServices::isInbattleScene, false);
-}
-
 } // namespace
 
 std::vector<LineItem> splitFaces(const LineItem& icon) {
@@ -123,7 +119,7 @@ std::optional<int64_t> linkNumber(const JsonValue& data, std::string_view key) {
 }
 
 void runLinkAction(const JsonValue& data) {
-    if (inBattle()) {
+    if (ChatUtils::inBattle()) {
         flyWordManager().showSystemTipsWithLanguageKey("CHAT_LANGUAGE_CANNOT_DOACTION_STR");
         return;
     }

@@ -19,7 +19,7 @@
 namespace kt {
 namespace {
 
-using Args = std::span<const int64_t>;
+using ConditionArgs = std::span<const int64_t>;
 using R = std::optional<bool>;
 
 bool flag(bool fact, int64_t f) {
@@ -122,100 +122,100 @@ constexpr auto none = std::nullopt;
 
 // clang-format off
 const GuideCondition::Kind KINDS[] = {
-    {1, "Level", 2, none, [](Args a) -> R { return within(lordLevel(), a[0], a[1]); }},
-    {2, "IsLearnSkill", 2, none, [](Args a) -> R {
+    {1, "Level", 2, none, [](ConditionArgs a) -> R { return within(lordLevel(), a[0], a[1]); }},
+    {2, "IsLearnSkill", 2, none, [](ConditionArgs a) -> R {
         return flag(ask("skills", &GuideServices::IsLearnSkill, lordId(), i32(a[0])), a[1]); }},
-    {3, "IsEquipSkill", 2, none, [](Args a) -> R {
+    {3, "IsEquipSkill", 2, none, [](ConditionArgs a) -> R {
         return flag(ask("line-up skills", &GuideServices::getSlotBySkillID, i32(a[0]), 0) != 0, a[1]); }},
-    {4, "FollowerNum", 2, none, [](Args a) -> R {
+    {4, "FollowerNum", 2, none, [](ConditionArgs a) -> R {
         return within(ask("heroes", &GuideServices::followerNum), a[0], a[1]); }},
-    {5, "FieldNum", 2, none, [](Args a) -> R {
+    {5, "FieldNum", 2, none, [](ConditionArgs a) -> R {
         return within(ask("line-up", &GuideServices::getFieldFollowerNum), a[0], a[1]); }},
-    {6, "IsPassFieldId", 2, none, [](Args a) -> R {
+    {6, "IsPassFieldId", 2, none, [](ConditionArgs a) -> R {
         return flag(ask("campaign", &GuideServices::getLevelIsOpen, i32(a[0])), a[1]); }},
-    {7, "IsHaveEquip", 2, none, [](Args a) -> R {
+    {7, "IsHaveEquip", 2, none, [](ConditionArgs a) -> R {
         return flag(itemNum(i32(a[0])) > 0, a[1]); }},
-    {8, "FirstKill", 2, none, [](Args a) -> R {
+    {8, "FirstKill", 2, none, [](ConditionArgs a) -> R {
         return within(ask("campaign", &GuideServices::firstKillNum), a[0], a[1]); }},
-    {9, "EquipEnhance", 3, none, [](Args a) -> R { return enhanceWithin(lordId(), a[0], a[1], a[2]); }},
-    {10, "IsHaveEquiped", 2, none, [](Args a) -> R {
+    {9, "EquipEnhance", 3, none, [](ConditionArgs a) -> R { return enhanceWithin(lordId(), a[0], a[1], a[2]); }},
+    {10, "IsHaveEquiped", 2, none, [](ConditionArgs a) -> R {
         return flag(isEquiped(lordId(), i32(a[0])), a[1]); }},
-    {11, "IsHaveFollower", 3, none, [](Args a) -> R {
+    {11, "IsHaveFollower", 3, none, [](ConditionArgs a) -> R {
         return within(ask("heroes", &GuideServices::heroCountByProto, i32(a[0])), a[1], a[2]); }},
-    {12, "ResNum", 2, size_t{1}, [](Args a) -> R {
+    {12, "ResNum", 2, size_t{1}, [](ConditionArgs a) -> R {
         return mainCharManager().getAttrValueInt64(ResourceTypeDefine::getTabType(i32(a[0]))) >= a[1]; }},
-    {13, "IsHaveTask", 2, none, [](Args a) -> R { return flag(ask("quests", &GuideServices::hasTask, i32(a[0])), a[1]); }},
-    {14, "ItemNum", 3, none, [](Args a) -> R {
+    {13, "IsHaveTask", 2, none, [](ConditionArgs a) -> R { return flag(ask("quests", &GuideServices::hasTask, i32(a[0])), a[1]); }},
+    {14, "ItemNum", 3, none, [](ConditionArgs a) -> R {
         return within(itemNum(i32(a[0])), a[1], a[2]); }},
-    {15, "IsHaveListTask", 2, none, [](Args a) -> R {
+    {15, "IsHaveListTask", 2, none, [](ConditionArgs a) -> R {
         return flag(ask("quest board", &GuideServices::hasListTask, i32(a[0])), a[1]); }},
-    {16, "IsAssisWear", 3, none, [](Args a) -> R {
+    {16, "IsAssisWear", 3, none, [](ConditionArgs a) -> R {
         auto hero = heroAt(a[0]);
         return hero && flag(isEquiped(*hero, i32(a[1])), a[2]); }},
-    {17, "AssisEquipEnhance", 4, none, [](Args a) -> R {
+    {17, "AssisEquipEnhance", 4, none, [](ConditionArgs a) -> R {
         auto hero = heroAt(a[0]);
         if (!hero) {
             return false;
         }
         return enhanceWithin(*hero, a[1], a[2], a[3]); }},
-    {18, "BoxIsCanGet", 2, none, [](Args a) -> R {
+    {18, "BoxIsCanGet", 2, none, [](ConditionArgs a) -> R {
         return flag(ask("campaign boxes", &GuideServices::fieldBoxCanGet, i32(a[0])), a[1]); }},
-    {19, "IsPassMulFieldId", 2, none, [](Args a) -> R {
+    {19, "IsPassMulFieldId", 2, none, [](ConditionArgs a) -> R {
         return flag(ask("team instances", &GuideServices::mulLevelIsPass, i32(a[0])), a[1]); }},
-    {20, "MulBoxIsCanGet", 2, none, [](Args a) -> R {
+    {20, "MulBoxIsCanGet", 2, none, [](ConditionArgs a) -> R {
         return flag(ask("team boxes", &GuideServices::mulBoxCanGet, i32(a[0])), a[1]); }},
-    {21, "IsHaveSubmitTask", 1, none, [](Args a) -> R { return flag(ask("quests", &GuideServices::getIsSubmit), a[0]); }},
-    {22, "IsHaveReadBook", 2, none, [](Args a) -> R {
+    {21, "IsHaveSubmitTask", 1, none, [](ConditionArgs a) -> R { return flag(ask("quests", &GuideServices::getIsSubmit), a[0]); }},
+    {22, "IsHaveReadBook", 2, none, [](ConditionArgs a) -> R {
         return flag(ask("library", &GuideServices::isBookRead, i32(a[0])), a[1]); }},
-    {23, "IsHaveRankBreak", 1, none, [](Args a) -> R {
+    {23, "IsHaveRankBreak", 1, none, [](ConditionArgs a) -> R {
         return flag(ask("mail", &GuideServices::hasMailOfDetailType, 1004), a[0]); }},
-    {24, "IsPassExchange", 2, none, [](Args a) -> R {
+    {24, "IsPassExchange", 2, none, [](ConditionArgs a) -> R {
         return flag(ask("exchange", &GuideServices::exchangeFinished, i32(a[0])), a[1]); }},
-    {25, "IsMagicTitle", 2, none, [](Args a) -> R {
+    {25, "IsMagicTitle", 2, none, [](ConditionArgs a) -> R {
         return flag(mainCharManager().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_TITLE) == a[0], a[1]); }},
-    {26, "IsGetRaceReward", 2, none, [](Args a) -> R {
+    {26, "IsGetRaceReward", 2, none, [](ConditionArgs a) -> R {
         const int32_t type = ask("racing", &GuideServices::raceRewardType, i32(a[0]));
         return (a[1] == 1 && type == 1) || (a[1] == 0 && type == 2); }},
-    {27, "IsBeatArena", 1, none, [](Args a) -> R { return flag(ask("arena", &GuideServices::isBeatArena), a[0]); }},
-    {28, "IsInRacIng", 1, none, [](Args a) -> R { return flag(ask("racing", &GuideServices::isInRacing), a[0]); }},
-    {29, "IsGetNewGift", 2, none, [](Args a) -> R {
+    {27, "IsBeatArena", 1, none, [](ConditionArgs a) -> R { return flag(ask("arena", &GuideServices::isBeatArena), a[0]); }},
+    {28, "IsInRacIng", 1, none, [](ConditionArgs a) -> R { return flag(ask("racing", &GuideServices::isInRacing), a[0]); }},
+    {29, "IsGetNewGift", 2, none, [](ConditionArgs a) -> R {
         const bool got = ask("login gifts", &GuideServices::newGiftReceived, i32(a[0]));
         if (a[1] == 1) {
             return got;
         }
         return a[1] == 0 && !got && ask("login gifts", &GuideServices::newGiftCanReceive, i32(a[0])); }},
-    {30, "IsLeftPoint", 3, none, [](Args a) -> R {
+    {30, "IsLeftPoint", 3, none, [](ConditionArgs a) -> R {
         return flag(ask("hero points", &GuideServices::getLeftPointByType, i32(a[0])) == a[2], a[1]); }},
-    {31, "IsFirstChangeName", 1, none, [](Args a) -> R {
+    {31, "IsFirstChangeName", 1, none, [](ConditionArgs a) -> R {
         return flag(ask("lord profile", &GuideServices::isFirstChangeName), a[0]); }},
-    {32, "IsHaveHeroAtFieldId", 2, none, [](Args a) -> R {
+    {32, "IsHaveHeroAtFieldId", 2, none, [](ConditionArgs a) -> R {
         return flag(ask("line-up", &GuideServices::getHeroIdByfieldId, i32(a[0])) != 0, a[1]); }},
-    {33, "IsHavePassPataLevel", 2, none, [](Args a) -> R {
+    {33, "IsHavePassPataLevel", 2, none, [](ConditionArgs a) -> R {
         return flag(ask("tower", &GuideServices::pataLevelIsPass, i32(a[0])), a[1]); }},
-    {34, "BuildingTypeNums", 2, none, [](Args a) -> R {
+    {34, "BuildingTypeNums", 2, none, [](ConditionArgs a) -> R {
         return ask("buildings", &GuideServices::buildingCountByType, i32(a[0])) == a[1]; }},
-    {35, "IsHaveFreeConstructType", 2, none, [](Args a) -> R {
+    {35, "IsHaveFreeConstructType", 2, none, [](ConditionArgs a) -> R {
         return flag(ask("queues", &GuideServices::hasFreeConstruct, i32(a[0])), a[1]); }},
-    {36, "IsTechLevelEqualTo", 2, none, [](Args a) -> R {
+    {36, "IsTechLevelEqualTo", 2, none, [](ConditionArgs a) -> R {
         return ask("technology", &GuideServices::techLevel, i32(a[0])).value_or(0) == a[1]; }},
-    {37, "IsCommonPassOutpostId", 2, none, [](Args a) -> R { return commonPass(a[0], a[1]); }},
-    {38, "IsResCanGain", 2, none, [](Args a) -> R {
+    {37, "IsCommonPassOutpostId", 2, none, [](ConditionArgs a) -> R { return commonPass(a[0], a[1]); }},
+    {38, "IsResCanGain", 2, none, [](ConditionArgs a) -> R {
         return flag(ask("building output", &GuideServices::resCanGain, i32(a[0])), a[1]); }},
-    {39, "AssisLevelRange", 3, none, [](Args a) -> R {
+    {39, "AssisLevelRange", 3, none, [](ConditionArgs a) -> R {
         auto hero = heroAt(a[0]);
         return hero && within(ask("hero level", &GuideServices::heroLevel, *hero), a[1], a[2]); }},
-    {40, "BuilingMaxLevel", 2, none, [](Args a) -> R {
+    {40, "BuilingMaxLevel", 2, none, [](ConditionArgs a) -> R {
         return PlayerHooks::call("building levels", &PlayerServices::getMaxLevelByType, i32(a[0])) == a[1]; }},
-    {41, "IsAlchemyCanGain", 1, none, [](Args a) -> R {
+    {41, "IsAlchemyCanGain", 1, none, [](ConditionArgs a) -> R {
         return flag(ask("alchemy", &GuideServices::alchemyCanGain), a[0]); }},
-    {42, "IsAreaCheck", 2, none, [](Args a) -> R {
+    {42, "IsAreaCheck", 2, none, [](ConditionArgs a) -> R {
         return flag(ask("area unlocks", &GuideServices::areaIsChecked, i32(a[0])), a[1]); }},
-    {43, "IsInArea", 2, none, [](Args a) -> R {
+    {43, "IsInArea", 2, none, [](ConditionArgs a) -> R {
         if (!ask("city map", &GuideServices::getIsInMapBuildingScene)) {
             return a[1] != 1;
         }
         return flag(ask("city map", &GuideServices::mapBuildingState) == 2, a[1]); }},
-    {44, "IsCheckDunGeon", 1, none, [](Args a) -> R { return flag(ask("dungeon", &GuideServices::dungeonIsChecked), a[0]); }},
+    {44, "IsCheckDunGeon", 1, none, [](ConditionArgs a) -> R { return flag(ask("dungeon", &GuideServices::dungeonIsChecked), a[0]); }},
 };
 // clang-format on
 

@@ -8,8 +8,10 @@
 #include "features/login/ServerDataTimeManager.h"
 #include "features/player/MainCharManager.h"
 #include "features/player/MainLordManager.h"
+#include "ui/root/UIManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
 
 namespace kt::hud {
 
@@ -28,6 +30,17 @@ void onClick(engine::GameObject* go, std::function<void(engine::GameObject*)> fn
     if (go) {
         engine::ui::UIEventListener::get(go)->onClick = std::move(fn);
     }
+}
+
+engine::GameObject* mainLayer() {
+    return Global::uiMgr ? Global::uiMgr->mainUILayer.get() : nullptr;
+}
+
+void releaseAsset(AssetObject& obj) {
+    if (obj) {
+        Services<UIAssets>::call("assets", &UIAssets::releaseObject, obj.get());
+    }
+    obj = AssetObject();
 }
 
 void openWnd(std::string_view name, const Args& args) {

@@ -2,6 +2,7 @@
 // Small helpers the main screen's widgets share: node and component look-ups that tolerate a
 // missing node, switching, click handlers, opening a window by name and language texts.
 #include "core/Args.h"
+#include "core/assets/AssetType.h"
 #include "engine/GameObject.h"
 #include "features/player/MainCharManager.h"
 #include "features/player/MainLordManager.h"
@@ -71,6 +72,10 @@ inline void setActive(engine::GameObject* go, bool active) {
 void onClick(engine::GameObject* go, std::function<void(engine::GameObject*)> fn);
 using widget::setSprite;
 using widget::setText;
+// The main interface layer the screen's panels hang under; none before the interface is up.
+engine::GameObject* mainLayer();
+// Hands a loaded template back to the assets and empties the holder.
+void releaseAsset(AssetObject& obj);
 // Opens a window by name (the framework refuses a locked feature's window).
 void openWnd(std::string_view name, const Args& args = {});
 // The language text of a key, with arguments.

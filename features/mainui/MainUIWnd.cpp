@@ -83,17 +83,6 @@ constexpr std::string_view NODE_PATHS[] = {
 };
 static_assert(std::size(NODE_PATHS) == static_cast<size_t>(HudNode::Count));
 
-GameObject* mainLayer() {
-    return Global::uiMgr ? Global::uiMgr->mainUILayer.get() : nullptr;
-}
-
-void release(AssetObject& obj) {
-    if (obj) {
-        Services<UIAssets>::call("assets", &UIAssets::releaseObject, obj.get());
-    }
-    obj = AssetObject();
-}
-
 std::string decimal(const World::AttrValue& v) {
     try {
         return std::to_string(v.toInt64());
@@ -302,12 +291,12 @@ void MainUIWnd::removeModeParts(int32_t keep) {
             m_mapUI->toDestory();
         }
         m_mapUI = {};
-        release(m_mapPrefab);
+        hud::releaseAsset(m_mapPrefab);
         removeTouch(WORLD_MAP);
     }
     if (keep != CITY) {
         removeTouch(CITY);
-        release(m_cityPrefab);
+        hud::releaseAsset(m_cityPrefab);
         if (m_cityUI) {
             m_cityUI->toDestory();
         }
@@ -316,7 +305,7 @@ void MainUIWnd::removeModeParts(int32_t keep) {
     if (keep != FIELD) {
         hud::setActive(button(HudNode::Left, "backBtn"), false);
         removeTouch(FIELD);
-        release(m_fieldPrefab);
+        hud::releaseAsset(m_fieldPrefab);
         if (m_fieldUI) {
             m_fieldUI->toDestory();
         }
@@ -394,7 +383,7 @@ void MainUIWnd::loadWndPrefabCompleted(int32_t mode, const AssetObject& prefab, 
 }
 
 GameObject* MainUIWnd::placePanel(const AssetObject& prefab) {
-    GameObject* layer = mainLayer();
+    GameObject* layer = hud::mainLayer();
     auto* tmpl = dynamic_cast<GameObject*>(prefab.get());
     if (!layer || !tmpl) {
         LoggerHelper::Error("main screen: a panel template is not a layout, or there is no main interface layer");

@@ -27,17 +27,6 @@ constexpr int32_t GUILDBATTLE_SINGLE = 10;
 constexpr int32_t GUILDBOSS = 12;
 constexpr int32_t LEAGUE_WAR = 19;
 
-GameObject* mainLayer() {
-    return Global::uiMgr ? Global::uiMgr->mainUILayer.get() : nullptr;
-}
-
-void releaseObject(AssetObject& obj) {
-    if (obj) {
-        Services<UIAssets>::call("assets", &UIAssets::releaseObject, obj.get());
-    }
-    obj = AssetObject();
-}
-
 void releaseAll(const std::vector<AssetObject>& objs) {
     for (const auto& o : objs) {
         if (o) {
@@ -160,7 +149,7 @@ void UICenterManager::battleLoaded(uint64_t request, const std::vector<AssetObje
 GameObject* UICenterManager::placeLoaded(bool wanted, const std::vector<AssetObject>& objs, std::string_view name,
                                          Done& done) {
     GameObject* tmpl = objs.empty() ? nullptr : asGo(objs[0]);
-    GameObject* layer = mainLayer();
+    GameObject* layer = hud::mainLayer();
     if (wanted && (!tmpl || !layer)) {
         LoggerHelper::ErrorF("{}: its template did not load or there is no main interface layer", name);
     }
@@ -181,7 +170,7 @@ void UICenterManager::closeMainWnd() {
         w->toDestory();
     }
     p_mainWnd = {};
-    releaseObject(m_mainWndPrefab);
+    hud::releaseAsset(m_mainWndPrefab);
 }
 
 void UICenterManager::closeBattleWnd() {
@@ -189,7 +178,7 @@ void UICenterManager::closeBattleWnd() {
         b->toDestory();
     }
     m_battleWnd = {};
-    releaseObject(m_battleWndPrefab);
+    hud::releaseAsset(m_battleWndPrefab);
 }
 
 MainUIWnd* UICenterManager::getMainWnd() const {
@@ -356,7 +345,7 @@ GameObject* UICenterManager::getSkillWidgetByIndex(int32_t index) const {
 }
 
 void UICenterManager::setMainUILayerActive(bool visible) {
-    hud::setActive(mainLayer(), visible);
+    hud::setActive(hud::mainLayer(), visible);
 }
 
 void UICenterManager::TestChangeBuildings() {

@@ -16,7 +16,7 @@ namespace kt {
 namespace {
 
 using FS = Services<BattleFlowServices>;
-constexpr const char* LAYOUT = "Prefabs/UI/MutilPlayerIntance/MutilLoadingPrefab.prefab";
+constexpr const char* MULTI_LOADING_LAYOUT = "Prefabs/UI/MutilPlayerIntance/MutilLoadingPrefab.prefab";
 
 // The login's hooks alone: its managers and start steps are not needed here.
 class HooksOnly final : public FeatureSetup {
@@ -62,7 +62,7 @@ TEST_F(BattleMultiLoadingTest, ThePanelShowsTheLeadersAndTheirProgressUntilTaken
     leaders[0].level = 31;
     leaders[1].name = "Bo";
     FS::call("panel", &BattleFlowServices::createMultiLoading, leaders);
-    ASSERT_EQ(assets->requests.back(), std::vector<std::string>{LAYOUT});
+    ASSERT_EQ(assets->requests.back(), std::vector<std::string>{MULTI_LOADING_LAYOUT});
     EXPECT_EQ(panel(), nullptr); // the layout comes later
     frames(2);
     ASSERT_NE(panel(), nullptr);

@@ -17,13 +17,13 @@ namespace {
 
 using testing::ClientHarness;
 
-constexpr const char* LAYOUT = "Prefabs/UI/Login/LoginBg.prefab";
+constexpr const char* LOGIN_BG_LAYOUT = "Prefabs/UI/Login/LoginBg.prefab";
 
 class LoginBgTest : public ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        assets->fixtures[LAYOUT] = "../../../content/Prefabs/UI/Login/LoginBg.prefab";
+        assets->fixtures[LOGIN_BG_LAYOUT] = "../../../content/Prefabs/UI/Login/LoginBg.prefab";
         useChannel(std::make_shared<PlatformBase>()); // the account window follows: the login screens stay
     }
     LoginBgAnimationWnd* background() {
@@ -33,10 +33,10 @@ protected:
     }
     // The shipped layout with its background made `height` high.
     void backgroundHeight(int height) {
-        auto t = engine::PrefabIO::parse(LAYOUT, testing::readFixture(assets->fixtures[LAYOUT])).valueOr(nullptr);
+        auto t = engine::PrefabIO::parse(LOGIN_BG_LAYOUT, testing::readFixture(assets->fixtures[LOGIN_BG_LAYOUT])).valueOr(nullptr);
         ASSERT_TRUE(t);
         t->findChild("bgsp")->template GetComponent<engine::ui::UITexture>()->setHeight(height);
-        assets->templates[LAYOUT] = t;
+        assets->templates[LOGIN_BG_LAYOUT] = t;
     }
     engine::GameObject* coverEffect(LoginBgAnimationWnd* w) {
         auto fx = uiEffectManager().getFXByKey(w->m_autoButtonFx);
