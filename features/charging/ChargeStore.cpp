@@ -1,4 +1,5 @@
 #include "features/charging/ChargeStore.h"
+#include "features/charging/ChargingSupport.h"
 
 #include "core/Global.h"
 #include "core/config/AppConfig.h"
@@ -22,12 +23,6 @@ namespace kt {
 namespace {
 
 using LT = Module::LoadingDefine::LoadingType;
-
-void tip(const char* key) {
-    if (Global::flyWordMgr) {
-        flyWordManager().showSystemTips(UIUtils::lanStr(key));
-    }
-}
 
 void showOverlay() {
     if (Global::loadingMgr) {
@@ -90,14 +85,14 @@ int64_t ChargeStore::roleId() {
 void ChargeStore::onStoreResult(bool ok) {
     if (ok) {
         // The overlay stays until the server's charging messages hide it.
-        tip("CHARGE_SUCCESS");
+        guardedSystemTip("CHARGE_SUCCESS");
         if (Global::netWorkMgr) {
             Global::netWorkMgr->ForceHeartBeat();
         }
         return;
     }
     hideOverlay();
-    tip("CHARGE_FAILD");
+    guardedSystemTip("CHARGE_FAILD");
 }
 
 void ChargeStore::dispatch(int32_t chargeId, std::function<void(bool)> done) {
@@ -118,7 +113,7 @@ void ChargeStore::dispatch(int32_t chargeId, std::function<void(bool)> done) {
     PlatformBaseManager::IPlatform* publisher = PlatformBaseManager::Instance().PF();
     const ChargePath path = chargePathFor(platform.channelType, StoreSwitches::fromConfig(), publisher != nullptr);
     if (path == ChargePath::NotOpen) {
-        tip("FIELD_SWAPTEN_IS_NOT_OPEN");
+        guardedSystemTip("FIELD_SWAPTEN_IS_NOT_OPEN");
         return;
     }
     showOverlay();

@@ -15,10 +15,6 @@ namespace kt {
 
 namespace {
 
-std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
-    return UIUtils::lanStr(key, params);
-}
-
 const char* cardLine(int32_t type) {
     switch (type) {
     case 13:
@@ -32,7 +28,7 @@ const char* cardLine(int32_t type) {
     }
 }
 
-engine::Ref<ChargeSuccessWnd>& slot() {
+engine::Ref<ChargeSuccessWnd>& successWndSlot() {
     static engine::Ref<ChargeSuccessWnd> wnd;
     return wnd;
 }
@@ -41,31 +37,31 @@ engine::Ref<ChargeSuccessWnd>& slot() {
 
 std::string chargeSuccessText(const qz_net::charge_success_s2c& msg) {
     const auto* row = Proto::recharge_proto::Instance().Find(int64_t{msg.chargeid});
-    std::string text = lan("CHARGE_LANGUAGE_CHARGE_SUCCESS_START_STR") + "\n";
+    std::string text = UIUtils::lanStr("CHARGE_LANGUAGE_CHARGE_SUCCESS_START_STR") + "\n";
     if (!row) {
-        text += lan("CHARGE_LANGUAGE_CHARGE_SUCCESS_NOLIMIT_STR", {std::to_string(msg.change_gold)});
+        text += UIUtils::lanStr("CHARGE_LANGUAGE_CHARGE_SUCCESS_NOLIMIT_STR", {std::to_string(msg.change_gold)});
     } else if (row->limit != 0) {
-        text += lan("CHARGE_LANGUAGE_CHARGE_SUCCESS_LIMIT_STR",
-                    {std::to_string(row->getgoldnum), std::to_string(row->givegoldnum),
-                     std::to_string(int64_t{row->getgoldnum} + row->givegoldnum)});
+        text += UIUtils::lanStr("CHARGE_LANGUAGE_CHARGE_SUCCESS_LIMIT_STR",
+                                {std::to_string(row->getgoldnum), std::to_string(row->givegoldnum),
+                                 std::to_string(int64_t{row->getgoldnum} + row->givegoldnum)});
     } else {
-        text += lan("CHARGE_LANGUAGE_CHARGE_SUCCESS_NOLIMIT_STR", {std::to_string(row->getgoldnum)});
+        text += UIUtils::lanStr("CHARGE_LANGUAGE_CHARGE_SUCCESS_NOLIMIT_STR", {std::to_string(row->getgoldnum)});
     }
     if (msg.ori_vip_level != msg.new_vip_level) {
-        text += "\n" + lan("CHARGE_LANGUAGE_CHARGE_SUCCESS_VIP_STR", {std::to_string(msg.new_vip_level)});
+        text += "\n" + UIUtils::lanStr("CHARGE_LANGUAGE_CHARGE_SUCCESS_VIP_STR", {std::to_string(msg.new_vip_level)});
     }
     text += "\n";
     if (const char* card = row ? cardLine(row->type) : nullptr) {
-        text += lan(card) + "\n";
+        text += UIUtils::lanStr(card) + "\n";
     }
-    return text + lan("CHARGE_LANGUAGE_CHARGE_SUCCESS_FINISH_STR");
+    return text + UIUtils::lanStr("CHARGE_LANGUAGE_CHARGE_SUCCESS_FINISH_STR");
 }
 
 void ChargeSuccessWnd::bind() {
     m_isinit = true;
     engine::GameObject* root = gameObject();
-    widget::setText(widget::labelAt(root, "confirmBtn/label"), lan("Common_notice_text_0001"));
-    widget::setText(widget::labelAt(root, "titleLb"), lan("CHARGE_LANGUAGE_WND_TITLE_STR"));
+    widget::setText(widget::labelAt(root, "confirmBtn/label"), UIUtils::lanStr("Common_notice_text_0001"));
+    widget::setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("CHARGE_LANGUAGE_WND_TITLE_STR"));
     newbar::onClick(widget::childAt(root, "confirmBtn"), [] { popWindowManager().hide(NAME, {}); });
 }
 
@@ -83,7 +79,7 @@ void ChargeSuccessWnd::setData(const qz_net::charge_success_s2c& msg) {
 }
 
 ChargeSuccessWnd* ChargeSuccessWnd::current() {
-    return slot().get();
+    return successWndSlot().get();
 }
 
 void registerChargeSuccessWnd() {
@@ -98,7 +94,7 @@ void registerChargeSuccessWnd() {
     };
     registerWindow<ChargeSuccessWnd, ChargeSuccessWnd>(
         popWindowManager(), ChargeSuccessWnd::NAME, WindowLayer::Wnd,
-        std::function<engine::Ref<ChargeSuccessWnd>*()>([] { return &slot(); }), std::move(calls));
+        std::function<engine::Ref<ChargeSuccessWnd>*()>([] { return &successWndSlot(); }), std::move(calls));
 }
 
 } // namespace kt

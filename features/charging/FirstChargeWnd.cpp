@@ -23,11 +23,7 @@ namespace kt {
 
 namespace {
 
-std::string lan(const std::string& key) {
-    return UIUtils::lanStr(key);
-}
-
-engine::Ref<FirstChargeWnd>& slot() {
+engine::Ref<FirstChargeWnd>& firstChargeWndSlot() {
     static engine::Ref<FirstChargeWnd> wnd;
     return wnd;
 }
@@ -37,7 +33,7 @@ constexpr float ITEM_STEP = 120.0f;
 } // namespace
 
 FirstChargeWnd* FirstChargeWnd::current() {
-    return slot().get();
+    return firstChargeWndSlot().get();
 }
 
 void FirstChargeWnd::bind() {
@@ -51,10 +47,10 @@ void FirstChargeWnd::bind() {
         }
     }
     auto* content = widget::labelAt(root, "contentLb");
-    widget::setText(content, lan("CHARGE_LANGUAGE_FIRST_CHARGE_FIRST_ANY_STR"));
-    widget::setText(widget::labelAt(root, "titleLb"), lan("CHARGE_LANGUAGE_FIRST_CHARGE_TITLE_STR"));
+    widget::setText(content, UIUtils::lanStr("CHARGE_LANGUAGE_FIRST_CHARGE_FIRST_ANY_STR"));
+    widget::setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("CHARGE_LANGUAGE_FIRST_CHARGE_TITLE_STR"));
     auto* talk = widget::labelAt(root, "talkSp/talkLb");
-    widget::setText(talk, lan("CHARGE_LANGUAGE_FIRST_CHARGE_TALK_STR"));
+    widget::setText(talk, UIUtils::lanStr("CHARGE_LANGUAGE_FIRST_CHARGE_TALK_STR"));
     if (talk) {
         // The label lays its text out whenever its size is read.
         if (auto* bubble = widget::spriteAt(root, "talkSp")) {
@@ -134,9 +130,9 @@ void FirstChargeWnd::updateOnFirstStateChange() {
     widget::show(widget::childAt(root, "hadgetSp"), state == 2);
     widget::show(widget::childAt(root, "chargeBtn"), state != 2);
     if (state != 2) {
-        widget::setText(
-            widget::labelAt(root, "chargeBtn/label"),
-            lan(state == 0 ? "CHARGE_LANGUAGE_FIRST_CHARGE_GO_STR" : "CHARGE_LANGUAGE_FIRST_CHARGE_GET_STR"));
+        widget::setText(widget::labelAt(root, "chargeBtn/label"),
+                        UIUtils::lanStr(state == 0 ? "CHARGE_LANGUAGE_FIRST_CHARGE_GO_STR"
+                                                   : "CHARGE_LANGUAGE_FIRST_CHARGE_GET_STR"));
     }
     if (!m_btnEffect) {
         return;
@@ -167,7 +163,7 @@ void registerFirstChargeWnd() {
     };
     registerWindow<FirstChargeWnd, FirstChargeWnd>(
         popWindowManager(), FirstChargeWnd::NAME, WindowLayer::Wnd,
-        std::function<engine::Ref<FirstChargeWnd>*()>([] { return &slot(); }), std::move(calls));
+        std::function<engine::Ref<FirstChargeWnd>*()>([] { return &firstChargeWndSlot(); }), std::move(calls));
 }
 
 } // namespace kt

@@ -6,7 +6,6 @@
 #include "defs/ResourceTypeDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
-#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/charging/ChargeManager.h"
@@ -34,33 +33,17 @@ namespace kt {
 
 namespace {
 
+using charge_cell::BLUEPAY;
+using charge_cell::MYCARD;
+using charge_cell::NORMAL;
 using engine::GameObject;
 using engine::Vector3;
 using engine::ui::UILabel;
 using engine::ui::UISprite;
-using Kind = ChargeDefine::ChargePlatFromType;
-
-constexpr int32_t NORMAL = static_cast<int32_t>(Kind::NORMAL);
-constexpr int32_t MYCARD = static_cast<int32_t>(Kind::MYCARD);
-constexpr int32_t BLUEPAY = static_cast<int32_t>(Kind::BLUEPAY);
-
-std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
-    return UIUtils::lanStr(key, params);
-}
-
-void tip(const char* key) {
-    flyWordManager().showSystemTips(lan(key));
-}
 
 void place(GameObject* go, Vector3 at) {
     if (go) {
         go->transform()->setLocalPosition(at);
-    }
-}
-
-void onTap(GameObject* go, std::function<void()> fn) {
-    if (go) {
-        engine::ui::UIEventListener::get(go)->onClick = [fn = std::move(fn)](GameObject*) { fn(); };
     }
 }
 
@@ -125,13 +108,13 @@ void NewChargeCell::init() {
     if (GameObject* bg = at("front/bgSp")) {
         // The cells scroll with the list when dragged.
         bg->GetOrAddComponent<QVDragScrollView>();
-        onTap(bg, guarded(&NewChargeCell::onClickBg));
+        widget::onTap(bg, guarded(&NewChargeCell::onClickBg));
     }
-    onTap(at("front/buyBtn"), guarded(&NewChargeCell::onClickBuy));
-    onTap(at("front/box/checkBtn"), guarded(&NewChargeCell::onClickCheck));
-    onTap(at("back/backBtn"), guarded(&NewChargeCell::onClickBack));
-    widget::setText(label("front/tag/tagLb"), lan("NEW_CHARGE_LANGUAGE_FIRST_CHARTGE_TAG_STR"));
-    widget::setText(label("front/box/time/captionLb"), lan("CHARGE_LANGUAGE_GROUP_BUY_COUNTTIME_STR"));
+    widget::onTap(at("front/buyBtn"), guarded(&NewChargeCell::onClickBuy));
+    widget::onTap(at("front/box/checkBtn"), guarded(&NewChargeCell::onClickCheck));
+    widget::onTap(at("back/backBtn"), guarded(&NewChargeCell::onClickBack));
+    widget::setText(label("front/tag/tagLb"), UIUtils::lanStr("NEW_CHARGE_LANGUAGE_FIRST_CHARTGE_TAG_STR"));
+    widget::setText(label("front/box/time/captionLb"), UIUtils::lanStr("CHARGE_LANGUAGE_GROUP_BUY_COUNTTIME_STR"));
     widget::setText(label("front/get/doubleLb"), "X2");
 }
 
@@ -253,21 +236,23 @@ void NewChargeCell::updateUINormal() {
                 widget::setSprite(widget::spriteAt(gameObject(), "front/card/itembgSp"),
                                   ItemUtil::getIconPath(reward->protoId));
             }
-            widget::setText(label("front/card/goldLb"), lan(row->type == 13 ? "NEW_CHARGE_LANGUAGE_PHY_DAYLYREWARD_STR"
-                                                                            : "NEW_CHARGE_LANGUAGE_DAYLYREWARD_STR",
-                                                            {std::to_string(reward->count)}));
+            widget::setText(label("front/card/goldLb"),
+                            UIUtils::lanStr(row->type == 13 ? "NEW_CHARGE_LANGUAGE_PHY_DAYLYREWARD_STR"
+                                                            : "NEW_CHARGE_LANGUAGE_DAYLYREWARD_STR",
+                                            {std::to_string(reward->count)}));
         }
         ChargeManager& m = chargeManager();
         std::string effect;
         if (row->type == 1) {
-            effect = m.getIshaveCard(1) ? lan("MONTH_CARD_EFFECT_STR", {std::to_string(m.getMonthLeftDay())})
-                                        : lan("CHARGE_LANGUAGE_NEWCARD_MONTH_EFFECT_STR");
+            effect = m.getIshaveCard(1)
+                         ? UIUtils::lanStr("MONTH_CARD_EFFECT_STR", {std::to_string(m.getMonthLeftDay())})
+                         : UIUtils::lanStr("CHARGE_LANGUAGE_NEWCARD_MONTH_EFFECT_STR");
         } else {
-            effect = lan("CHARGE_LANGUAGE_NEWCARD_SUPER_EFFECT_STR");
+            effect = UIUtils::lanStr("CHARGE_LANGUAGE_NEWCARD_SUPER_EFFECT_STR");
         }
         widget::setText(label("front/card/effectLb"), effect);
     }
-    const std::string exp = lan("CHARGE_LANGUAGE_ADDEXP_STR", {std::to_string(row->vipexp)});
+    const std::string exp = UIUtils::lanStr("CHARGE_LANGUAGE_ADDEXP_STR", {std::to_string(row->vipexp)});
     widget::setText(label("front/vipexpLb"), exp);
     widget::setText(label("back/vipexpLb"), exp);
     initPalt(chargeManager().getDefaultPrice(*row));
@@ -329,9 +314,9 @@ void NewChargeCell::updateUIMycard() {
         place(at("front/card/goldLb"), Vector3(50, 100, 0));
         place(at("front/card/effectLb"), Vector3(-40, 100, 0));
         widget::setText(label("front/card/goldLb"), std::to_string(row->add_gold));
-        widget::setText(label("front/card/effectLb"), lan("MYCARD_CHARGE_GIFT_STR"));
+        widget::setText(label("front/card/effectLb"), UIUtils::lanStr("MYCARD_CHARGE_GIFT_STR"));
     }
-    const std::string text = lan("CHARGE_LANGUAGE_ADDEXP_STR", {std::to_string(exp)});
+    const std::string text = UIUtils::lanStr("CHARGE_LANGUAGE_ADDEXP_STR", {std::to_string(exp)});
     widget::setText(label("front/vipexpLb"), text);
     widget::setText(label("back/vipexpLb"), text);
 }
@@ -518,9 +503,9 @@ void NewChargeCell::onClickBuy() {
 void NewChargeCell::doCharge() {
     const auto* row = Proto::recharge_proto::Instance().Find(int64_t{key.chargeid});
     if (row && chargeManager().getIshaveCard(row->type)) {
-        tip(row->type == 1   ? "CARD_LANGUAGE_MONTH_HAD_HAVE_STR"
-            : row->type == 2 ? "CARD_LANGUAGE_SUPER_HAD_HAVE_STR"
-                             : "CARD_LANGUAGE_PHY_HAD_HAVE_STR");
+        systemTip(row->type == 1   ? "CARD_LANGUAGE_MONTH_HAD_HAVE_STR"
+                  : row->type == 2 ? "CARD_LANGUAGE_SUPER_HAD_HAVE_STR"
+                                   : "CARD_LANGUAGE_PHY_HAD_HAVE_STR");
         return;
     }
     ChargeStore::dispatch(key.chargeid, {});

@@ -3,6 +3,7 @@
 // game's own table (a gold pack, a card, or a group purchase that turns over to show its rewards),
 // a MyCard pack or one of the two BluePay entries. A tap buys through the channel's store, after
 // refusing a card the player holds; every result is told by a floating tip.
+#include "defs/ChargeDefine.h"
 #include "engine/Ref.h"
 #include "features/charging/ChargeData.h"
 #include "ui/grid/QVBaseCell.h"
@@ -20,6 +21,13 @@ class UILabel;
 class UISprite;
 } // namespace engine::ui
 class BaseItem;
+
+// The store kinds a ChargeCellKey holds, as the key spells them.
+namespace charge_cell {
+inline constexpr int32_t NORMAL = static_cast<int32_t>(ChargeDefine::ChargePlatFromType::NORMAL);
+inline constexpr int32_t MYCARD = static_cast<int32_t>(ChargeDefine::ChargePlatFromType::MYCARD);
+inline constexpr int32_t BLUEPAY = static_cast<int32_t>(ChargeDefine::ChargePlatFromType::BLUEPAY);
+} // namespace charge_cell
 
 // The card block's daily reward of a card type: its first reward pair; none without a row or pair.
 struct CardReward {

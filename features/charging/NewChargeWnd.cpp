@@ -26,20 +26,15 @@ namespace kt {
 
 namespace {
 
+using charge_cell::BLUEPAY;
+using charge_cell::MYCARD;
+using charge_cell::NORMAL;
 using engine::GameObject;
-using Kind = ChargeDefine::ChargePlatFromType;
-constexpr int32_t NORMAL = static_cast<int32_t>(Kind::NORMAL);
-constexpr int32_t MYCARD = static_cast<int32_t>(Kind::MYCARD);
-constexpr int32_t BLUEPAY = static_cast<int32_t>(Kind::BLUEPAY);
 
 constexpr const char* TAB_KEYS[4] = {"CHARGE_LANGUAGE_WND_TITLE_STR", "CHARGE_LANGUAGE_NEWWND_TITLE_STR",
                                      "ITEM_LANGUAGE_FORM_VIP_STR", "SLG_SHOP_TAG_BTN_STR"};
 constexpr const char* TAB_SELECTED = "zuoyeqian_dangqian";
 constexpr const char* TAB_NORMAL = "zuoyeqian_changtai";
-
-std::string lan(const std::string& key) {
-    return UIUtils::lanStr(key);
-}
 
 // The list order: table order in steps of 10^8 for the game's packs, MyCard packs at 3x10^8 plus
 // their price, BluePay first.
@@ -114,7 +109,7 @@ void NewChargeWnd::setData(int32_t choosechargeId, int32_t chooseTabindex, int32
         bind();
     }
     m_ishavedata = true;
-    widget::setText(widget::labelAt(gameObject(), "vipeffectBtn/btnLb"), lan("VIP_EFFECT_BTN_STR"));
+    widget::setText(widget::labelAt(gameObject(), "vipeffectBtn/btnLb"), UIUtils::lanStr("VIP_EFFECT_BTN_STR"));
     buildTabs();
     widget::show(widget::childAt(gameObject(), "tabForm/btn2"), !StoreSwitches::fromConfig().bluePay);
     updateSendGoldAct();
@@ -132,7 +127,7 @@ void NewChargeWnd::bind() {
             title->setResType(3, 4, 0, false, 0);
         }
     }
-    widget::setText(widget::labelAt(root, "titleLb"), lan("CHARGE_LANGUAGE_WND_TITLE_STR"));
+    widget::setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("CHARGE_LANGUAGE_WND_TITLE_STR"));
     engine::Ref<NewChargeWnd> self(this);
     newbar::onRelease(widget::childAt(root, "closeBtn"), [self] {
         if (self) {
@@ -147,7 +142,7 @@ void NewChargeWnd::buildTabs() {
     engine::Ref<NewChargeWnd> self(this);
     for (int32_t i = 0; i < 4; ++i) {
         GameObject* btn = widget::childAt(root, "tabForm/btn" + std::to_string(i + 1));
-        widget::setText(widget::labelAt(btn, "label"), lan(TAB_KEYS[i]));
+        widget::setText(widget::labelAt(btn, "label"), UIUtils::lanStr(TAB_KEYS[i]));
         newbar::onClick(btn, [self, i] {
             if (self) {
                 self->onSelectTab(i);
@@ -306,7 +301,7 @@ void NewChargeWnd::updateSendGoldAct() {
     widget::show(badge, on);
     if (on && badge) {
         newbar::bob(badge, badge->transform()->localPosition(), 10.0f);
-        widget::setText(widget::labelAt(badge, "discountLb"), lan("COMMON_DISCOUNT_SALE_STR"));
+        widget::setText(widget::labelAt(badge, "discountLb"), UIUtils::lanStr("COMMON_DISCOUNT_SALE_STR"));
     }
 }
 

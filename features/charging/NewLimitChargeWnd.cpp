@@ -35,7 +35,7 @@ namespace {
 using engine::GameObject;
 using D = NewLimitChargeCellData;
 
-engine::Ref<NewLimitChargeWnd>& slot() {
+engine::Ref<NewLimitChargeWnd>& limitChargeWndSlot() {
     static engine::Ref<NewLimitChargeWnd> wnd;
     return wnd;
 }
@@ -75,7 +75,8 @@ struct PageLook {
 };
 
 template <class Row> PageLook lookOf(const Row& r) {
-    return {&r.rewards, r.direction, std::string(r.roletextpath), r.isturn, &r.rect, &r.texturepos, &r.color, &r.bgcolor};
+    return {&r.rewards, r.direction, std::string(r.roletextpath), r.isturn, &r.rect, &r.texturepos,
+            &r.color,   &r.bgcolor};
 }
 
 std::optional<PageLook> pageLook(const D& d) {
@@ -292,8 +293,8 @@ void NewLimitChargeCell::initPosAndColor() {
         GameObject* rg = role->gameObject();
         rg->transform()->setLocalEulerAngles({0.0f, look->isturn == 1 ? 180.0f : 0.0f, 0.0f});
         if (look->texturepos->size() >= 2) {
-            rg->transform()->setLocalPosition({static_cast<float>((*look->texturepos)[0]),
-                                               static_cast<float>((*look->texturepos)[1]), 0.0f});
+            rg->transform()->setLocalPosition(
+                {static_cast<float>((*look->texturepos)[0]), static_cast<float>((*look->texturepos)[1]), 0.0f});
         }
         if (look->rect->size() >= 2) {
             role->setDimensions((*look->rect)[0], (*look->rect)[1]);
@@ -371,7 +372,7 @@ void NewLimitChargeCell::_OnDestroy() {
 // Window.
 
 NewLimitChargeWnd* NewLimitChargeWnd::current() {
-    return slot().get();
+    return limitChargeWndSlot().get();
 }
 
 void NewLimitChargeWnd::init() {
@@ -480,7 +481,7 @@ void registerNewLimitChargeWnd() {
     };
     registerWindow<NewLimitChargeWnd, NewLimitChargeWnd>(
         popWindowManager(), NewLimitChargeWnd::NAME, WindowLayer::Wnd,
-        std::function<engine::Ref<NewLimitChargeWnd>*()>([] { return &slot(); }), std::move(calls));
+        std::function<engine::Ref<NewLimitChargeWnd>*()>([] { return &limitChargeWndSlot(); }), std::move(calls));
 }
 
 } // namespace kt

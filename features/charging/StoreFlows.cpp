@@ -10,6 +10,7 @@
 #include "engine/WebRequest.h"
 #include "features/charging/ChargeManager.h"
 #include "features/charging/ChargeStore.h"
+#include "features/charging/ChargingSupport.h"
 #include "features/charging/StoreOrders.h"
 #include "features/login/LoadingManager.h"
 #include "features/login/PasswordSeal.h"
@@ -76,13 +77,7 @@ bool hasNonNull(const std::optional<engine::JsonValue>& obj, const char* key) {
     return v && !v->isNull();
 }
 
-void tip(const char* key) {
-    if (Global::flyWordMgr) {
-        flyWordManager().showSystemTips(UIUtils::lanStr(key));
-    }
-}
-
-template <class T> std::shared_ptr<T>& slot() {
+template <class T> std::shared_ptr<T>& currentFlow() {
     static std::shared_ptr<T> s;
     return s;
 }
@@ -120,10 +115,10 @@ void StoreHttp::useDefaultInto(StoreHttp& h) {
 // iOS store
 
 IosStoreFlow* IosStoreFlow::instance() {
-    return slot<IosStoreFlow>().get();
+    return currentFlow<IosStoreFlow>().get();
 }
 void IosStoreFlow::setInstance(std::shared_ptr<IosStoreFlow> flow) {
-    slot<IosStoreFlow>() = std::move(flow);
+    currentFlow<IosStoreFlow>() = std::move(flow);
 }
 
 IosStoreFlow::IosStoreFlow() {
@@ -537,10 +532,10 @@ std::string MyCardFlow::price(const std::string& chargeId) {
 }
 
 MyCardFlow* MyCardFlow::instance() {
-    return slot<MyCardFlow>().get();
+    return currentFlow<MyCardFlow>().get();
 }
 void MyCardFlow::setInstance(std::shared_ptr<MyCardFlow> flow) {
-    slot<MyCardFlow>() = std::move(flow);
+    currentFlow<MyCardFlow>() = std::move(flow);
 }
 
 MyCardFlow::MyCardFlow(std::string objName) : m_objName(std::move(objName)) {}
@@ -722,10 +717,10 @@ std::string OneStoreFlow::price(const std::string& chargeId) {
 }
 
 OneStoreFlow* OneStoreFlow::instance() {
-    return slot<OneStoreFlow>().get();
+    return currentFlow<OneStoreFlow>().get();
 }
 void OneStoreFlow::setInstance(std::shared_ptr<OneStoreFlow> flow) {
-    slot<OneStoreFlow>() = std::move(flow);
+    currentFlow<OneStoreFlow>() = std::move(flow);
 }
 
 OneStoreFlow::OneStoreFlow(std::string objName, bool haveActivity) : m_objName(std::move(objName)) {
@@ -878,10 +873,10 @@ std::string BluePayFlow::host() {
 }
 
 BluePayFlow* BluePayFlow::instance() {
-    return slot<BluePayFlow>().get();
+    return currentFlow<BluePayFlow>().get();
 }
 void BluePayFlow::setInstance(std::shared_ptr<BluePayFlow> flow) {
-    slot<BluePayFlow>() = std::move(flow);
+    currentFlow<BluePayFlow>() = std::move(flow);
 }
 
 void BluePayFlow::getTid(const std::string& nativeMethod) {
@@ -905,7 +900,7 @@ void BluePayFlow::getTid(const std::string& nativeMethod) {
             LoggerHelper::ErrorF("bluepay: the payment did not start: {}", e.what());
         }
         if (!ok) {
-            tip("CHARGE_FAILD");
+            guardedSystemTip("CHARGE_FAILD");
         }
     };
     StoreHttp::current().get(
