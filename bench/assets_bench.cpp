@@ -19,7 +19,7 @@ using namespace kt;
 
 namespace {
 
-void freshEngine() {
+void freshEngineAndAssets() {
     engine::Engine::instance().reset();
     engine::Application::setPersistentDataPath(
         (std::filesystem::temp_directory_path() / "ketravo-bench/files").string());
@@ -56,7 +56,7 @@ std::string bigBundleXml(int resources, int bundles) {
 }
 
 void BM_ResourceIndexBuild(benchmark::State& state) {
-    freshEngine();
+    freshEngineAndAssets();
     const std::string xml = bigBundleXml(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state) {
         state.PauseTiming();
@@ -77,7 +77,7 @@ struct LoaderSetup {
 };
 
 LoaderSetup loaderSetup(int records, int pending, int perRequest) {
-    freshEngine();
+    freshEngineAndAssets();
     engine::PrefabIO::setBlankMode(true);
     engine::Console::setQuiet(true);
     auto fake = std::make_shared<engine::FakeWebTransport>();

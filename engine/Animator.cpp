@@ -62,7 +62,7 @@ void leave(Animator* a) {
     }
 }
 
-const bool kRegistered = [] {
+const bool kAnimatorRegistered = [] {
     Animator::registerType();
     return true;
 }();
@@ -131,7 +131,7 @@ Animator::~Animator() {
 }
 
 void Animator::OnEnable() {
-    (void)kRegistered;
+    (void)kAnimatorRegistered;
     join(this);
     VisualRecorder::record("animator.enabled", this, "true");
 }

@@ -11,7 +11,7 @@ namespace {
 // The version code of this build's package.
 constexpr int32_t kDefaultVersionCode = 62;
 
-struct State {
+struct AppState {
     std::mutex mu;
     std::string persistent;
     std::string streaming;
@@ -25,8 +25,8 @@ struct State {
     std::string lastUrl;
 };
 
-State& st() {
-    static State s;
+AppState& appState() {
+    static AppState s;
     return s;
 }
 
@@ -47,16 +47,16 @@ std::string stripSlash(std::string p) {
 } // namespace
 
 std::string Application::persistentDataPath() {
-    std::lock_guard lock(st().mu);
-    if (st().persistent.empty()) {
-        st().persistent = defaultBase() + "/files";
+    std::lock_guard lock(appState().mu);
+    if (appState().persistent.empty()) {
+        appState().persistent = defaultBase() + "/files";
     }
-    return st().persistent;
+    return appState().persistent;
 }
 
 void Application::setPersistentDataPath(std::string path) {
-    std::lock_guard lock(st().mu);
-    st().persistent = stripSlash(std::move(path));
+    std::lock_guard lock(appState().mu);
+    appState().persistent = stripSlash(std::move(path));
 }
 
 std::string Application::settingsPath() {
@@ -69,23 +69,23 @@ std::string Application::settingsPath() {
 }
 
 std::string Application::streamingAssetsPath() {
-    std::lock_guard lock(st().mu);
-    return st().streaming;
+    std::lock_guard lock(appState().mu);
+    return appState().streaming;
 }
 
 void Application::setStreamingAssetsPath(std::string path) {
-    std::lock_guard lock(st().mu);
-    st().streaming = stripSlash(std::move(path));
+    std::lock_guard lock(appState().mu);
+    appState().streaming = stripSlash(std::move(path));
 }
 
 std::string Application::resourcesPath() {
-    std::lock_guard lock(st().mu);
-    return st().resources;
+    std::lock_guard lock(appState().mu);
+    return appState().resources;
 }
 
 void Application::setResourcesPath(std::string path) {
-    std::lock_guard lock(st().mu);
-    st().resources = stripSlash(std::move(path));
+    std::lock_guard lock(appState().mu);
+    appState().resources = stripSlash(std::move(path));
 }
 
 std::string Application::temporaryCachePath() {
@@ -94,13 +94,13 @@ std::string Application::temporaryCachePath() {
 }
 
 RuntimePlatform Application::platform() {
-    std::lock_guard lock(st().mu);
-    return st().platform;
+    std::lock_guard lock(appState().mu);
+    return appState().platform;
 }
 
 void Application::setPlatform(RuntimePlatform p) {
-    std::lock_guard lock(st().mu);
-    st().platform = p;
+    std::lock_guard lock(appState().mu);
+    appState().platform = p;
 }
 
 bool Application::isEditor() {
@@ -114,38 +114,38 @@ bool Application::isMobilePlatform() {
 }
 
 std::string Application::version() {
-    std::lock_guard lock(st().mu);
-    return st().version;
+    std::lock_guard lock(appState().mu);
+    return appState().version;
 }
 
 void Application::setVersion(std::string v) {
-    std::lock_guard lock(st().mu);
-    st().version = std::move(v);
+    std::lock_guard lock(appState().mu);
+    appState().version = std::move(v);
 }
 
 int32_t Application::versionCode() {
-    std::lock_guard lock(st().mu);
-    return st().versionCode;
+    std::lock_guard lock(appState().mu);
+    return appState().versionCode;
 }
 
 void Application::setVersionCode(int32_t code) {
-    std::lock_guard lock(st().mu);
-    st().versionCode = code;
+    std::lock_guard lock(appState().mu);
+    appState().versionCode = code;
 }
 
 std::string Application::systemLanguage() {
-    std::lock_guard lock(st().mu);
-    return st().systemLanguage;
+    std::lock_guard lock(appState().mu);
+    return appState().systemLanguage;
 }
 
 void Application::setSystemLanguage(std::string lang) {
-    std::lock_guard lock(st().mu);
-    st().systemLanguage = std::move(lang);
+    std::lock_guard lock(appState().mu);
+    appState().systemLanguage = std::move(lang);
 }
 
 void Application::Quit() {
-    std::lock_guard lock(st().mu);
-    st().quits++;
+    std::lock_guard lock(appState().mu);
+    appState().quits++;
 }
 
 Signal<bool>& Application::pauseChanged() {
@@ -155,18 +155,18 @@ Signal<bool>& Application::pauseChanged() {
 
 void Application::setPaused(bool paused) {
     {
-        std::lock_guard lock(st().mu);
-        if (st().paused == paused) {
+        std::lock_guard lock(appState().mu);
+        if (appState().paused == paused) {
             return;
         }
-        st().paused = paused;
+        appState().paused = paused;
     }
     pauseChanged().emit(paused);
 }
 
 bool Application::isPaused() {
-    std::lock_guard lock(st().mu);
-    return st().paused;
+    std::lock_guard lock(appState().mu);
+    return appState().paused;
 }
 
 bool Application::quitRequested() {
@@ -174,23 +174,23 @@ bool Application::quitRequested() {
 }
 
 int Application::quitCount() {
-    std::lock_guard lock(st().mu);
-    return st().quits;
+    std::lock_guard lock(appState().mu);
+    return appState().quits;
 }
 
 void Application::OpenURL(const std::string& url) {
-    std::lock_guard lock(st().mu);
-    st().lastUrl = url;
+    std::lock_guard lock(appState().mu);
+    appState().lastUrl = url;
 }
 
 std::string Application::lastOpenedUrl() {
-    std::lock_guard lock(st().mu);
-    return st().lastUrl;
+    std::lock_guard lock(appState().mu);
+    return appState().lastUrl;
 }
 
 void Application::reset() {
-    std::lock_guard lock(st().mu);
-    State& s = st();
+    std::lock_guard lock(appState().mu);
+    AppState& s = appState();
     s.persistent.clear();
     s.streaming.clear();
     s.resources.clear();

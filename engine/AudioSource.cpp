@@ -14,7 +14,7 @@ namespace kt::engine {
 
 namespace {
 // Registers on first use of the type's code, so prefabs read after any audio code ran know it.
-const bool kRegistered = [] {
+const bool kAudioSourceRegistered = [] {
     AudioSource::registerType();
     return true;
 }();
@@ -30,7 +30,7 @@ void AudioSource::registerType() {
 }
 
 void AudioSource::setClip(AudioClip* clip) {
-    (void)kRegistered;
+    (void)kAudioSourceRegistered;
     if (clip != m_clip.get()) {
         Stop();
     }

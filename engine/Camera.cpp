@@ -14,7 +14,7 @@ std::vector<Camera*>& cameras() {
     return list;
 }
 
-const bool kRegistered = [] {
+const bool kCameraRegistered = [] {
     Camera::registerTypes();
     return true;
 }();
@@ -39,7 +39,7 @@ Camera::~Camera() {
 }
 
 void Camera::onAttached() {
-    (void)kRegistered;
+    (void)kCameraRegistered;
     Behaviour::onAttached();
     cameras().push_back(this);
 }

@@ -5,14 +5,14 @@
 
 namespace kt::engine {
 namespace {
-struct State {
+struct ConsoleState {
     std::mutex mu;
     bool capture = false;
     bool quiet = false;
     std::vector<Console::Entry> entries;
 };
-State& st() {
-    static State s;
+ConsoleState& consoleState() {
+    static ConsoleState s;
     return s;
 }
 const char* typeName(LogType t) {
@@ -31,7 +31,7 @@ const char* typeName(LogType t) {
 } // namespace
 
 void Console::log(LogType type, std::string_view text) {
-    State& s = st();
+    ConsoleState& s = consoleState();
     std::lock_guard lock(s.mu);
     if (s.capture) {
         s.entries.push_back({type, std::string(text)});
@@ -43,23 +43,23 @@ void Console::log(LogType type, std::string_view text) {
 }
 
 void Console::setCapture(bool capture) {
-    std::lock_guard lock(st().mu);
-    st().capture = capture;
+    std::lock_guard lock(consoleState().mu);
+    consoleState().capture = capture;
 }
 
 std::vector<Console::Entry> Console::captured() {
-    std::lock_guard lock(st().mu);
-    return st().entries;
+    std::lock_guard lock(consoleState().mu);
+    return consoleState().entries;
 }
 
 void Console::clearCaptured() {
-    std::lock_guard lock(st().mu);
-    st().entries.clear();
+    std::lock_guard lock(consoleState().mu);
+    consoleState().entries.clear();
 }
 
 bool Console::contains(std::string_view needle) {
-    std::lock_guard lock(st().mu);
-    for (auto& e : st().entries) {
+    std::lock_guard lock(consoleState().mu);
+    for (auto& e : consoleState().entries) {
         if (e.text.find(needle) != std::string::npos) {
             return true;
         }
@@ -68,8 +68,8 @@ bool Console::contains(std::string_view needle) {
 }
 
 void Console::setQuiet(bool quiet) {
-    std::lock_guard lock(st().mu);
-    st().quiet = quiet;
+    std::lock_guard lock(consoleState().mu);
+    consoleState().quiet = quiet;
 }
 
 } // namespace kt::engine

@@ -2,7 +2,7 @@
 
 namespace kt::engine {
 namespace {
-struct State {
+struct DeviceState {
     int targetFrameRate = -1;
     bool runInBackground = true;
     int sleepTimeout = DeviceSettings::SYSTEM_SETTING;
@@ -10,7 +10,7 @@ struct State {
     int globalMaximumLOD = -1;
     bool fullScreen = true;
 };
-State g_state;
+DeviceState g_state;
 } // namespace
 
 int DeviceSettings::targetFrameRate() {
@@ -50,7 +50,7 @@ void DeviceSettings::setFullScreen(bool full) {
     g_state.fullScreen = full;
 }
 void DeviceSettings::reset() {
-    g_state = State{};
+    g_state = DeviceState{};
 }
 
 } // namespace kt::engine

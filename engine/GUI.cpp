@@ -12,22 +12,22 @@ struct GuiState {
     bool any = false;
 };
 
-GuiState& st() {
+GuiState& guiState() {
     static GuiState s;
     return s;
 }
 } // namespace
 
 Color GUI::color() {
-    return st().color;
+    return guiState().color;
 }
 
 void GUI::setColor(Color c) {
-    st().color = c;
+    guiState().color = c;
 }
 
 void GUI::Label(Rect position, std::string_view text) {
-    GuiState& s = st();
+    GuiState& s = guiState();
     const uint64_t frame = Engine::instance().frameCount();
     if (!s.any || s.listFrame != frame) {
         s.list.clear();
@@ -38,11 +38,11 @@ void GUI::Label(Rect position, std::string_view text) {
 }
 
 const std::vector<GUIDrawCommand>& GUI::drawList() {
-    return st().list;
+    return guiState().list;
 }
 
 void GUI::reset() {
-    st() = GuiState{};
+    guiState() = GuiState{};
 }
 
 } // namespace kt::engine

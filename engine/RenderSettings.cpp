@@ -21,13 +21,13 @@ struct Settings {
     LightmapsMode lightmapsMode = LightmapsMode::NonDirectional;
 };
 
-Settings& st() {
+Settings& renderSettings() {
     static Settings s;
     return s;
 }
 
 void recordFog() {
-    const Settings& s = st();
+    const Settings& s = renderSettings();
     VisualRecorder::record("render.fog", nullptr,
                            fmt::format("{} mode {} colour ({}, {}, {}, {}) {} to {} density {}", s.fog ? "on" : "off",
                                        static_cast<int32_t>(s.mode), s.fogColor.r, s.fogColor.g, s.fogColor.b,
@@ -35,7 +35,7 @@ void recordFog() {
 }
 
 void recordAmbient() {
-    const Settings& s = st();
+    const Settings& s = renderSettings();
     VisualRecorder::record("render.ambient", nullptr,
                            fmt::format("({}, {}, {}, {}) intensity {}", s.ambient.r, s.ambient.g, s.ambient.b,
                                        s.ambient.a, s.ambientIntensity));
@@ -44,74 +44,74 @@ void recordAmbient() {
 } // namespace
 
 bool RenderSettings::fog() {
-    return st().fog;
+    return renderSettings().fog;
 }
 void RenderSettings::setFog(bool on) {
-    st().fog = on;
+    renderSettings().fog = on;
     recordFog();
 }
 FogMode RenderSettings::fogMode() {
-    return st().mode;
+    return renderSettings().mode;
 }
 void RenderSettings::setFogMode(FogMode mode) {
-    st().mode = mode;
+    renderSettings().mode = mode;
     recordFog();
 }
 Color RenderSettings::fogColor() {
-    return st().fogColor;
+    return renderSettings().fogColor;
 }
 void RenderSettings::setFogColor(Color c) {
-    st().fogColor = c;
+    renderSettings().fogColor = c;
     recordFog();
 }
 float RenderSettings::fogStartDistance() {
-    return st().fogStart;
+    return renderSettings().fogStart;
 }
 void RenderSettings::setFogStartDistance(float d) {
-    st().fogStart = d;
+    renderSettings().fogStart = d;
     recordFog();
 }
 float RenderSettings::fogEndDistance() {
-    return st().fogEnd;
+    return renderSettings().fogEnd;
 }
 void RenderSettings::setFogEndDistance(float d) {
-    st().fogEnd = d;
+    renderSettings().fogEnd = d;
     recordFog();
 }
 float RenderSettings::fogDensity() {
-    return st().fogDensity;
+    return renderSettings().fogDensity;
 }
 void RenderSettings::setFogDensity(float d) {
-    st().fogDensity = d;
+    renderSettings().fogDensity = d;
     recordFog();
 }
 Color RenderSettings::ambientLight() {
-    return st().ambient;
+    return renderSettings().ambient;
 }
 void RenderSettings::setAmbientLight(Color c) {
-    st().ambient = c;
+    renderSettings().ambient = c;
     recordAmbient();
 }
 float RenderSettings::ambientIntensity() {
-    return st().ambientIntensity;
+    return renderSettings().ambientIntensity;
 }
 void RenderSettings::setAmbientIntensity(float i) {
-    st().ambientIntensity = i;
+    renderSettings().ambientIntensity = i;
     recordAmbient();
 }
 
 void RenderSettings::reset() {
-    st() = Settings{};
+    renderSettings() = Settings{};
 }
 
 const std::vector<LightmapData>& LightmapSettings::lightmaps() {
-    return st().lightmaps;
+    return renderSettings().lightmaps;
 }
 
 void LightmapSettings::setLightmaps(std::vector<LightmapData> maps) {
-    st().lightmaps = std::move(maps);
+    renderSettings().lightmaps = std::move(maps);
     std::string names;
-    for (const LightmapData& d : st().lightmaps) {
+    for (const LightmapData& d : renderSettings().lightmaps) {
         names += names.empty() ? "" : " ";
         names += d.lightmapColor ? d.lightmapColor->assetPath() : std::string("-");
     }
@@ -119,16 +119,16 @@ void LightmapSettings::setLightmaps(std::vector<LightmapData> maps) {
 }
 
 LightmapsMode LightmapSettings::lightmapsMode() {
-    return st().lightmapsMode;
+    return renderSettings().lightmapsMode;
 }
 
 void LightmapSettings::setLightmapsMode(LightmapsMode mode) {
-    st().lightmapsMode = mode;
+    renderSettings().lightmapsMode = mode;
 }
 
 void LightmapSettings::reset() {
-    st().lightmaps.clear();
-    st().lightmapsMode = LightmapsMode::NonDirectional;
+    renderSettings().lightmaps.clear();
+    renderSettings().lightmapsMode = LightmapsMode::NonDirectional;
 }
 
 void StaticBatchingUtility::Combine(GameObject* root) {

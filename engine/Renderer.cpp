@@ -11,7 +11,7 @@
 namespace kt::engine {
 namespace {
 
-const bool kRegistered = [] {
+const bool kRendererRegistered = [] {
     registerRendererTypes();
     return true;
 }();
@@ -115,7 +115,7 @@ void Bounds::Encapsulate(const Bounds& other) {
 }
 
 Material* CreateMaterial(const Shader* shader, const Material* base, bool copyProperties) {
-    (void)kRegistered;
+    (void)kRendererRegistered;
     std::string shaderName = shader ? shader->shaderName() : std::string("Unlit/Texture");
     auto mat = std::make_unique<Material>("(Material)", shaderName);
     if (base) {

@@ -27,7 +27,7 @@ struct LoaderState {
     int nextBuildIndex = 1;
 };
 
-LoaderState& st() {
+LoaderState& loaderState() {
     static auto* s = new LoaderState();
     return *s;
 }
@@ -51,22 +51,22 @@ std::optional<std::string> findSceneFile(std::string_view name) {
 } // namespace
 
 bool SceneLoader::sceneExists(std::string_view name) {
-    return st().registered.count(std::string(name)) != 0 || findSceneFile(name).has_value();
+    return loaderState().registered.count(std::string(name)) != 0 || findSceneFile(name).has_value();
 }
 
 void SceneLoader::registerScene(std::string name, std::string jsonText) {
-    st().registered[std::move(name)] = std::move(jsonText);
+    loaderState().registered[std::move(name)] = std::move(jsonText);
 }
 
 void SceneLoader::setLoadFrames(int frames) {
-    st().frames = std::max(1, frames);
+    loaderState().frames = std::max(1, frames);
 }
 
 std::shared_ptr<AsyncOperation> SceneLoader::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
     auto op = std::make_shared<AsyncOperation>();
     op->m_name = std::string(name);
     op->m_additive = mode == LoadSceneMode::Additive;
-    LoaderState& s = st();
+    LoaderState& s = loaderState();
     s.pending.push_back(op);
     if (!s.poller.connected()) {
         s.poller = Engine::instance().onFrame(FramePhase::Systems, [] { poll(); });
@@ -75,7 +75,7 @@ std::shared_ptr<AsyncOperation> SceneLoader::LoadSceneAsync(std::string_view nam
 }
 
 void SceneLoader::poll() {
-    LoaderState& s = st();
+    LoaderState& s = loaderState();
     auto ops = s.pending; // completion callbacks may start more loads
     for (auto& op : ops) {
         if (op->m_done) {
@@ -96,7 +96,7 @@ void SceneLoader::poll() {
 }
 
 void SceneLoader::finish(AsyncOperation& op) {
-    LoaderState& s = st();
+    LoaderState& s = loaderState();
     op.m_done = true;
     op.m_progress = 1.0f;
     std::string text;
@@ -163,7 +163,7 @@ void SceneLoader::finish(AsyncOperation& op) {
 }
 
 void SceneLoader::reset() {
-    LoaderState& s = st();
+    LoaderState& s = loaderState();
     s.registered.clear();
     s.pending.clear();
     s.warnedBlank.clear();

@@ -8,7 +8,7 @@
 namespace kt::engine {
 namespace {
 
-struct State {
+struct TimeState {
     // Read from other threads (the log stamps its entries with the wall clock).
     std::atomic<int64_t> realMicros{0};
     std::atomic<bool> systemWallClock{true};
@@ -25,8 +25,8 @@ struct State {
     double fixedDelta = 0.02;
 };
 
-State& st() {
-    static State s;
+TimeState& timeState() {
+    static TimeState s;
     return s;
 }
 
@@ -40,49 +40,49 @@ int32_t systemLocalOffset() {
 } // namespace
 
 double Time::time() {
-    return static_cast<double>(st().scaledMicros) / 1e6;
+    return static_cast<double>(timeState().scaledMicros) / 1e6;
 }
 int64_t Time::timeMicros() {
-    return st().scaledMicros;
+    return timeState().scaledMicros;
 }
 double Time::deltaTime() {
-    return static_cast<double>(st().deltaScaledMicros) / 1e6;
+    return static_cast<double>(timeState().deltaScaledMicros) / 1e6;
 }
 int64_t Time::deltaTimeMicros() {
-    return st().deltaScaledMicros;
+    return timeState().deltaScaledMicros;
 }
 double Time::realtimeSinceStartup() {
-    return static_cast<double>(st().realMicros.load()) / 1e6;
+    return static_cast<double>(timeState().realMicros.load()) / 1e6;
 }
 int64_t Time::realtimeMicros() {
-    return st().realMicros.load();
+    return timeState().realMicros.load();
 }
 double Time::unscaledDeltaTime() {
-    return static_cast<double>(st().deltaRealMicros) / 1e6;
+    return static_cast<double>(timeState().deltaRealMicros) / 1e6;
 }
 double Time::smoothDeltaTime() {
-    return st().smoothDelta;
+    return timeState().smoothDelta;
 }
 uint64_t Time::frameCount() {
-    return st().frames;
+    return timeState().frames;
 }
 double Time::timeScale() {
-    return st().scale;
+    return timeState().scale;
 }
 void Time::setTimeScale(double scale) {
-    st().scale = (std::isfinite(scale) && scale > 0) ? scale : 0.0;
+    timeState().scale = (std::isfinite(scale) && scale > 0) ? scale : 0.0;
 }
 double Time::fixedDeltaTime() {
-    return st().fixedDelta;
+    return timeState().fixedDelta;
 }
 void Time::setFixedDeltaTime(double seconds) {
     if (std::isfinite(seconds) && seconds > 0.0001) {
-        st().fixedDelta = seconds;
+        timeState().fixedDelta = seconds;
     }
 }
 
 int64_t Time::utcNowMs() {
-    State& s = st();
+    TimeState& s = timeState();
     if (s.systemWallClock.load()) {
         return std::chrono::duration_cast<std::chrono::milliseconds>(
                    std::chrono::system_clock::now().time_since_epoch())
@@ -92,12 +92,12 @@ int64_t Time::utcNowMs() {
 }
 
 int32_t Time::localOffsetSeconds() {
-    State& s = st();
+    TimeState& s = timeState();
     return s.systemWallClock.load() ? systemLocalOffset() : s.wallOffset.load();
 }
 
 void Time::setWallClock(int64_t utcMs, int32_t localOffsetSeconds) {
-    State& s = st();
+    TimeState& s = timeState();
     s.wallBaseMs = utcMs;
     s.wallBaseReal = s.realMicros.load();
     s.wallOffset = localOffsetSeconds;
@@ -105,11 +105,11 @@ void Time::setWallClock(int64_t utcMs, int32_t localOffsetSeconds) {
 }
 
 void Time::useSystemWallClock() {
-    st().systemWallClock = true;
+    timeState().systemWallClock = true;
 }
 
 void Time::advanceFrame(int64_t realMicros) {
-    State& s = st();
+    TimeState& s = timeState();
     if (realMicros < 0) {
         realMicros = 0;
     }
@@ -123,7 +123,7 @@ void Time::advanceFrame(int64_t realMicros) {
 }
 
 void Time::reset() {
-    State& s = st();
+    TimeState& s = timeState();
     s.realMicros = 0;
     s.scaledMicros = 0;
     s.deltaScaledMicros = 0;

@@ -8,15 +8,14 @@
 #include "platform/PlatformBaseManager.h"
 #include "platform/PlatformManager.h"
 #include "platform/PlatformServices.h"
+#include "platform/PlatformSupport.h"
 #include "platform/Sdks.h"
 
 namespace kt {
 
 namespace {
 
-std::string setting(const char* key) {
-    return ConfigFileParser::Instance().getValue(AppConfig::SECTION_SETTING, key);
-}
+using platform_detail::setting;
 
 CsCustomData customData(const std::string& account, const std::string& deviceId, const std::string& serverId,
                         const std::string& vipLevel, const std::string& level) {

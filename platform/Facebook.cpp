@@ -9,6 +9,7 @@
 #include "platform/AndroidBridge.h"
 #include "platform/PlatformManager.h"
 #include "platform/PlatformServices.h"
+#include "platform/PlatformSupport.h"
 #include "platform/Sdks.h"
 
 namespace kt {
@@ -27,9 +28,7 @@ bool onWeb() {
     return engine::Application::platform() == RuntimePlatform::WebGLPlayer;
 }
 
-std::string setting(const char* key) {
-    return ConfigFileParser::Instance().getValue(AppConfig::SECTION_SETTING, key);
-}
+using platform_detail::setting;
 
 } // namespace
 

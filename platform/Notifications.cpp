@@ -12,15 +12,14 @@
 #include "platform/AndroidBridge.h"
 #include "platform/PlatformManager.h"
 #include "platform/PlatformServices.h"
+#include "platform/PlatformSupport.h"
 #include "platform/SignedRequests.h"
 
 namespace kt {
 
 namespace {
 
-std::string setting(const char* key) {
-    return ConfigFileParser::Instance().getValue(AppConfig::SECTION_SETTING, key);
-}
+using platform_detail::setting;
 
 bool gaming() {
     return Global::gameState == GameState::GAMING;

@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "platform/AndroidBridge.h"
 #include "platform/PlatformServices.h"
+#include "platform/PlatformSupport.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -16,9 +17,8 @@ namespace kt {
 
 namespace {
 
-std::string setting(const char* key) {
-    return ConfigFileParser::Instance().getValue(AppConfig::SECTION_SETTING, key);
-}
+using platform_detail::setting;
+using platform_detail::restartGame;
 
 std::string chargeSuffix() {
     std::string s = setting(AppConfig::CONFIG_OF_CHARGE_SUFFIX);
@@ -34,9 +34,6 @@ std::string member(const engine::JsonValue& obj, std::string_view key) {
     return ChannelHttp::text(obj, key).value_or("");
 }
 
-void restartGame() {
-    PlatformHooks::call("game restart", &PlatformServices::restartGame, false);
-}
 
 void quitGame() {
     PlatformHooks::call("game exit", &PlatformServices::exitGame, true);

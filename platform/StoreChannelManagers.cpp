@@ -11,14 +11,14 @@
 #include "platform/AndroidBridge.h"
 #include "platform/PlatformManager.h"
 #include "platform/PlatformServices.h"
+#include "platform/PlatformSupport.h"
 
 namespace kt {
 
 namespace {
 
-std::string setting(const char* key) {
-    return ConfigFileParser::Instance().getValue(AppConfig::SECTION_SETTING, key);
-}
+using platform_detail::setting;
+using platform_detail::restartGame;
 
 std::string message(const char* key) {
     return ConfigFileParser::Instance().getValue(AppConfig::SECTION_MESSAGE, key);
@@ -32,9 +32,6 @@ void tip(const char* messageKey) {
     PlatformHooks::call("floating tips", &PlatformServices::showSystemTips, message(messageKey));
 }
 
-void restartGame() {
-    PlatformHooks::call("game restart", &PlatformServices::restartGame, false);
-}
 
 std::string replaceFirstArg(std::string text, const std::string& value) {
     if (size_t at = text.find("{0}"); at != std::string::npos) {

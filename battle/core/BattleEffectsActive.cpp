@@ -4,6 +4,7 @@
 #include "battle/core/BattleBaseController.h"
 #include "battle/core/BattleCore.h"
 #include "battle/core/BattleEffectList.h"
+#include "battle/core/BattleEffectTypes.h"
 #include "battle/core/BattleEffectsControl.h"
 #include "battle/core/BattleEffectsDamage.h"
 #include "battle/core/BattleEffectsShield.h"
@@ -26,14 +27,9 @@ using D = BattleDefine;
 namespace {
 
 constexpr int32_t E_RESIST = 18;
-constexpr int32_t E_IMMUNIZATION = 41;
 constexpr int32_t E_SHARED_DAMAGE = 50;
-constexpr int32_t E_IMMUNEFFECT = 70;
-constexpr int32_t E_ACCSUCKAP = 72;
-constexpr int32_t E_ACTIVE_HP = 101;
 constexpr int32_t E_ACTIVE_BURST = 107;
 
-constexpr int32_t FLY_CUSTOM = 3;
 constexpr int32_t FLY_CUSTOM_BUFF_RAND_DURATION = 2;
 
 void queueSuckAp(BattleBaseController& receiver, int32_t take) {

@@ -4,6 +4,7 @@
 #include "battle/core/BattleBaseController.h"
 #include "battle/core/BattleCore.h"
 #include "battle/core/BattleEffectList.h"
+#include "battle/core/BattleEffectTypes.h"
 #include "battle/core/BattleEffectsActive.h"
 #include "battle/core/BattleEffectsShield.h"
 #include "battle/core/BattleNumbers.h"
@@ -21,9 +22,6 @@ using R = EffectRules;
 
 namespace {
 
-constexpr int32_t E_STUN = 11;
-constexpr int32_t E_PARALYSIS = 12;
-constexpr int32_t E_KICKDOWN = 24;
 constexpr uint32_t KEY_ATTACK_CD_SHARE = 106;
 constexpr int32_t NO_DURATION = -1;
 

@@ -2,6 +2,7 @@
 
 #include "battle/core/BattleBaseController.h"
 #include "battle/core/BattleCore.h"
+#include "battle/core/BattleEffectTypes.h"
 #include "battle/core/BattleEffectsDamage.h"
 #include "battle/core/BattleNumbers.h"
 #include "battle/core/BattleSkillData.h"
@@ -18,16 +19,12 @@ using N = BattleNumbers;
 
 namespace {
 
-constexpr int32_t FLY_DAMAGE = 1;
 constexpr int32_t E_SUCKHP = 2;
 constexpr int32_t E_REFLECT = 7;
 constexpr int32_t E_SUPER_SUCKHP = 39;
 constexpr int32_t E_NEAR_DEATH = 46;
-constexpr int32_t E_IMMUNEFFECT = 70;
-constexpr int32_t E_ACCSUCKAP = 72;
 constexpr int32_t E_NEAR_DEATH_APTOHP = 79;
 constexpr int32_t E_REVIVE = 84;
-constexpr int32_t E_KILL_SPUTTER = 64;
 
 template <class T> T* firstEffect(const BattleBaseController& unit, int32_t type) {
     return dynamic_cast<T*>(unit.effectList().getEffect(type).get());

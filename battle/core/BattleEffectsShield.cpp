@@ -32,10 +32,6 @@ BattleBaseController* carrierCaster(EffectCarrier* carrier) {
     return b ? b->p_caster : nullptr;
 }
 
-bool isDeathBlow(const SpellResult& r) {
-    return r.p_damageType == BattleDefine::HP_EFFECT_TYPE_DEATHBLOW;
-}
-
 } // namespace
 
 void queueHpChange(BattleBaseController& unit, int64_t value, BattleBaseController* source) {
@@ -188,7 +184,7 @@ std::string BattleEffectShield::getEffectDesc(const std::vector<int32_t>& args, 
 // Block.
 
 void BattleEffectBlock::suffer_damage_effect(SpellResult& r) {
-    if (isDeathBlow(r) || !r.p_skillData || r.p_skillData->m_effect_type != 1) {
+    if (r.isDeathBlow() || !r.p_skillData || r.p_skillData->m_effect_type != 1) {
         return;
     }
     const int32_t draw = p_creature->core().random().uniform(1000, DrawSite::BLOCK);
@@ -227,7 +223,7 @@ std::string BattleEffectBlockAddAp::getEffectDesc(const std::vector<int32_t>& ar
 
 void BattleEffectGuard::suffer_damage_effect(SpellResult& r) {
     BattleBaseController* guardian = carrierCaster(p_carrier);
-    if (!guardian || guardian->isDead() || isDeathBlow(r)) {
+    if (!guardian || guardian->isDead() || r.isDeathBlow()) {
         return;
     }
     const int64_t total = r.p_damage + r.p_specialDamage;
@@ -240,7 +236,7 @@ void BattleEffectGuard::suffer_damage_effect(SpellResult& r) {
 // Shared damage.
 
 void BattleEffectSharedDamage::suffer_damage_effect(SpellResult& r) {
-    if (r.p_damage < 1 || isDeathBlow(r)) {
+    if (r.p_damage < 1 || r.isDeathBlow()) {
         return;
     }
     const auto others = livingMembers(*p_creature, p_creature->p_teamIndex, p_creature);

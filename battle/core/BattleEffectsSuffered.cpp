@@ -35,10 +35,6 @@ bool isFirstHit(const SpellResult& r) {
     return r.p_DispatchTimes == 1;
 }
 
-bool isDeathBlow(const SpellResult& r) {
-    return r.p_damageType == BattleDefine::HP_EFFECT_TYPE_DEATHBLOW;
-}
-
 int64_t scale(int64_t x, int32_t perMille) {
     return MathUtil::GetCalFinalValue(x, perMille, 1000);
 }
@@ -135,7 +131,7 @@ std::string BattleEffectAbsolulyMiss::getEffectDesc(const std::vector<int32_t>& 
 // Damage changes.
 
 void BattleEffectDeActiveFinalDmgChange::suffer_damage_effect(SpellResult& r) {
-    if (isDeathBlow(r) || r.p_damage < 1) {
+    if (r.isDeathBlow() || r.p_damage < 1) {
         return;
     }
     int32_t factor = arg(0);
@@ -146,7 +142,7 @@ void BattleEffectDeActiveFinalDmgChange::suffer_damage_effect(SpellResult& r) {
 }
 
 void BattleEffectHpLessThanXBeDmgDec::suffer_damage_effect(SpellResult& r) {
-    if (isDeathBlow(r) || hpShare(*p_creature) >= arg(0)) {
+    if (r.isDeathBlow() || hpShare(*p_creature) >= arg(0)) {
         return;
     }
     // Never more than the whole hit.

@@ -2,6 +2,7 @@
 
 #include "battle/core/BattleBaseController.h"
 #include "battle/core/BattleCore.h"
+#include "battle/core/BattleEffectTypes.h"
 #include "battle/core/BattleEffectsDamage.h"
 #include "battle/core/BattleNumbers.h"
 #include "core/util/Vector3Ext.h"
@@ -13,7 +14,6 @@ using N = BattleNumbers;
 
 namespace {
 
-constexpr int32_t E_KILL_SPUTTER = 64;
 constexpr int32_t E_WUSHENG = 87;
 
 // Every member of a team that is not marked dead.

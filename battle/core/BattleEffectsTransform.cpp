@@ -2,6 +2,7 @@
 
 #include "battle/core/BattleBaseController.h"
 #include "battle/core/BattleCore.h"
+#include "battle/core/BattleEffectTypes.h"
 #include "battle/core/BattleEffectsControl.h"
 #include "battle/core/BattleEffectsDamage.h"
 #include "battle/core/BattleNumbers.h"
@@ -20,7 +21,6 @@ using N = BattleNumbers;
 namespace {
 
 constexpr int32_t E_MAGIC_CAST_ADDBUFF = 20;
-constexpr int32_t E_IMMUNIZATION = 41;
 constexpr int32_t E_LORD_ADD_BUFF = 44;
 constexpr int32_t E_LORD_ADD_ENEMY_BUFF = 63;
 

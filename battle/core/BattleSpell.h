@@ -46,6 +46,8 @@ struct SpellResult {
     // A new result for the same caster, target, skill and main-target flag with this one's damage,
     // special damage, their types, dispatch count and delay; everything else as a new result has it.
     SpellResult bareCopy() const;
+    // A death blow, which the effects that soften or answer a hit leave alone.
+    bool isDeathBlow() const { return p_damageType == BattleDefine::HP_EFFECT_TYPE_DEATHBLOW; }
 
     BattleBaseController* p_caster = nullptr;
     BattleBaseController* p_target = nullptr;

@@ -4,6 +4,7 @@
 #include "battle/core/BattleBag.h"
 #include "battle/core/BattleBaseController.h"
 #include "battle/core/BattleCore.h"
+#include "battle/core/BattleEffectTypes.h"
 #include "battle/core/BattleEffectsActive.h"
 #include "battle/core/BattleEffectsControl.h"
 #include "battle/core/BattleEffectsDamage.h"
@@ -39,8 +40,6 @@ constexpr int32_t E_BEDAMAGEADD = 4;
 constexpr int32_t E_SHIELD = 5;
 constexpr int32_t E_SHEEP = 6;
 constexpr int32_t E_FROZEN = 10;
-constexpr int32_t E_STUN = 11;
-constexpr int32_t E_PARALYSIS = 12;
 constexpr int32_t E_DISMAGIC = 13;
 constexpr int32_t E_DISNORMALSKILL = 14;
 constexpr int32_t E_DAMAGEVALUEADD = 16;
@@ -48,9 +47,7 @@ constexpr int32_t E_DAMAGEVALUEDEC = 17;
 constexpr int32_t E_EFFECT_RESIST = 18;
 constexpr int32_t E_MAGICNUM_ADD = 19;
 constexpr int32_t E_BLOCKADDAP = 23;
-constexpr int32_t E_KICKDOWN = 24;
 constexpr int32_t E_ADD_CRT = 31;
-constexpr int32_t E_IMMUNIZATION = 41;
 constexpr int32_t E_DIRECT_HIT = 45;
 constexpr int32_t E_INVINCIBLE = 49;
 constexpr int32_t E_HP_RECOVER_RATE = 57;
@@ -59,13 +56,10 @@ constexpr int32_t E_LOSE_DEFENCE = 88;
 constexpr int32_t E_CANNOT_GET_AP = 89;
 constexpr int32_t E_DISREGARD_DEFENCE = 90;
 constexpr int32_t E_BEWITCH = 91;
-constexpr int32_t E_ACTIVE_HP = 101;
 constexpr int32_t E_ACTIVE_CLEAR = 104;
 constexpr int32_t E_DISMAGIC_IMMUNIZATION = 305;
 
-constexpr int32_t FLY_DAMAGE = 1;
 constexpr int32_t FLY_BUFF = 2;
-constexpr int32_t FLY_CUSTOM = 3;
 
 constexpr int32_t STATUS_DEAD = 10101;
 constexpr int32_t STATUS_SHEEP = 10102;

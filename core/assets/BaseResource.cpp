@@ -12,7 +12,7 @@
 
 namespace kt {
 namespace {
-ResourceManager& index() {
+ResourceManager& resourceIndex() {
     return *ResourceManager::Instance();
 }
 
@@ -50,7 +50,7 @@ AssetObject blankAssetFor(const std::string& path) {
 BaseResource::BaseResource(std::string path, AssetType type) : m_path(std::move(path)), m_type(type) {
     if (auto deps = ResourceManager::getDependencies(m_path)) {
         for (auto& d : *deps) {
-            m_dependencies.push_back(index().obtainResource(d, AssetType::NORMAL_ASSET));
+            m_dependencies.push_back(resourceIndex().obtainResource(d, AssetType::NORMAL_ASSET));
         }
     }
 }
@@ -71,7 +71,7 @@ void BaseResource::release(bool isAssetRelase) {
         // One release too many: logged; the count stays at 0, and a resource still standing in the
         // table at 0 (which only an earlier slip can leave) goes now.
         LoggerHelper::Error(m_path + " reference count should greater than 0", true);
-        if (!m_isDisposed && ResourceManager::isDisposable(m_path) && index().findResource(m_path) == this) {
+        if (!m_isDisposed && ResourceManager::isDisposable(m_path) && resourceIndex().findResource(m_path) == this) {
             dispose(isAssetRelase);
         }
         return;
@@ -97,7 +97,7 @@ void BaseResource::dispose(bool isAssetRelase) {
     for (auto& d : m_dependencies) {
         d->release(isAssetRelase);
     }
-    index().removeResouce(*this);
+    resourceIndex().removeResouce(*this);
     m_isDisposed = true;
 }
 
@@ -143,8 +143,8 @@ void AssetBundleResource::startLoad() {
     BaseResource::startLoad();
     if (!m_isHoldBundle) {
         m_bundles.clear();
-        if (!index().servesLooseFiles()) {
-            index().getBundleByResName(m_path, m_bundles);
+        if (!resourceIndex().servesLooseFiles()) {
+            resourceIndex().getBundleByResName(m_path, m_bundles);
         }
         m_hasBundleList = !m_bundles.empty();
         for (BundleInfo* b : m_bundles) {
@@ -164,7 +164,7 @@ void AssetBundleResource::Update() {
         // A path with no bundle list ends its load at once (the loose file of a package without
         // bundles, else a blank stand-in in blank mode, else no object), so the request finishes
         // instead of waiting for ever.
-        const bool loose = index().servesLooseFiles();
+        const bool loose = resourceIndex().servesLooseFiles();
         AssetObject obj = loose && !m_isSelfDone ? ResourceManager::loadLoose(m_path) : AssetObject();
         if (!obj) {
             // A blank prefab says so itself; for other kinds the missing file is told here.

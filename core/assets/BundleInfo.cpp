@@ -24,7 +24,7 @@ namespace {
 
 constexpr size_t COPY_BUFFER = 1048576;
 
-ResourceManager& index() {
+ResourceManager& bundleIndex() {
     return *ResourceManager::Instance();
 }
 
@@ -107,7 +107,7 @@ void BundleInfo::setErrorTag(int32_t errorNumber) {
 }
 
 bool BundleInfo::onUpdate() {
-    ResourceManager& rm = index();
+    ResourceManager& rm = bundleIndex();
     switch (m_statu) {
     case ResStatu::NULL_: {
         std::string inner = rm.getInnerFileVersion(bundleName);
@@ -198,7 +198,7 @@ bool BundleInfo::onUpdate() {
 void BundleInfo::startFetch() {
     std::shared_ptr<engine::WWW> request = m_www;
     bool first = true;
-    engine::Behaviour* host = index().routineHost();
+    engine::Behaviour* host = bundleIndex().routineHost();
     m_fetch = host->StartCoroutine([this, self = engine::weakSelf(this), request, first]() mutable -> engine::Yield {
         if (!self || m_www != request || request->isDisposed()) {
             return engine::Yield::done();
@@ -223,7 +223,7 @@ void BundleInfo::loadFileWWW() {
     std::shared_ptr<engine::WWW> keep = m_www;
     if (auto err = keep->error()) {
         if (m_unverified && keep->tooLarge()) {
-            refuse("the download is larger than " + std::to_string(index().getFileReleaseSize(bundleName)) + " bytes");
+            refuse("the download is larger than " + std::to_string(bundleIndex().getFileReleaseSize(bundleName)) + " bytes");
             return;
         }
         onDownLoadError(*err);
@@ -290,7 +290,7 @@ void BundleInfo::saveDownLoadDatas(const std::vector<uint8_t>& bytes) {
 }
 
 Status BundleInfo::unZipAndSave(const std::vector<uint8_t>& bytes) {
-    ResourceManager& rm = index();
+    ResourceManager& rm = bundleIndex();
     const Version::VersionFile* entry = rm.getFileVerionInfo(bundleName);
     if (entry && entry->size > 0 && bytes.size() != entry->size) {
         return fail(ErrorKind::Format, "the download has " + std::to_string(bytes.size()) +
@@ -441,7 +441,7 @@ void BundleInfo::loadFileFromCache(std::shared_ptr<engine::WWW> request) {
     }
     m_www = std::move(request);
     std::shared_ptr<engine::WWW> req = m_www;
-    index().routineHost()->StartCoroutine([this, self = engine::weakSelf(this), req]() -> engine::Yield {
+    bundleIndex().routineHost()->StartCoroutine([this, self = engine::weakSelf(this), req]() -> engine::Yield {
         if (!self || m_www != req || req->isDisposed()) {
             return engine::Yield::done();
         }

@@ -7,7 +7,7 @@ namespace {
 
 constexpr std::string_view PREFABS = "Prefabs/";
 
-std::string trim(std::string_view s) {
+std::string trimSpaces(std::string_view s) {
     size_t a = s.find_first_not_of(' ');
     size_t b = s.find_last_not_of(' ');
     return a == std::string_view::npos ? std::string() : std::string(s.substr(a, b - a + 1));
@@ -29,7 +29,7 @@ void PathManager::fill(const FolderLine* lines, size_t count, Table& table, std:
             size_t comma = rest.find(',');
             std::string_view entry = rest.substr(0, comma);
             rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
-            std::string text = trim(entry);
+            std::string text = trimSpaces(entry);
             // "Name (File) +T1 +T2"
             size_t space = text.find(' ');
             std::string name = text.substr(0, space);

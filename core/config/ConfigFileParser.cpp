@@ -8,7 +8,7 @@
 namespace kt {
 namespace {
 
-std::string_view trim(std::string_view s) {
+std::string_view trimWhitespace(std::string_view s) {
     auto ws = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; };
     while (!s.empty() && ws(s.front())) {
         s.remove_prefix(1);
@@ -80,8 +80,8 @@ size_t ConfigFileParser::parseLines(const std::vector<std::string_view>& lines) 
         auto eq = line.find('=');
         if (current && eq != std::string_view::npos && endsWith(line, m_recordEMark) &&
             eq < line.size() - m_recordEMark.size()) {
-            std::string key(trim(line.substr(0, eq)));
-            std::string value(trim(line.substr(eq + 1, line.size() - m_recordEMark.size() - eq - 1)));
+            std::string key(trimWhitespace(line.substr(0, eq)));
+            std::string value(trimWhitespace(line.substr(eq + 1, line.size() - m_recordEMark.size() - eq - 1)));
             current->Add(key, value);
             continue;
         }
@@ -120,7 +120,7 @@ bool ConfigFileParser::parseWithFilePath(const std::string& filePath) {
     std::vector<std::string> owned;
     std::string line;
     while (std::getline(in, line)) {
-        owned.emplace_back(trim(line));
+        owned.emplace_back(trimWhitespace(line));
     }
     std::vector<std::string_view> lines(owned.begin(), owned.end());
     parseLines(lines);

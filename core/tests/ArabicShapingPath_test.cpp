@@ -4,6 +4,7 @@
 // random from the pieces that change the algorithm's answer.
 #include "core/lang/ArabicShapingPath.h"
 #include "core/lang/ArabicSupport.h"
+#include "core/tests/Utf32Text.h"
 
 #include <filesystem>
 #include <fstream>
@@ -21,11 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string u8(std::u32string_view s) {
-    std::string out;
-    utf8::utf32to8(s.begin(), s.end(), std::back_inserter(out));
-    return out;
-}
+using testing::u8;
 
 std::string readFile(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);

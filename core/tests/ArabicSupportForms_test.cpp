@@ -1,4 +1,5 @@
 #include "core/lang/ArabicSupport.h"
+#include "core/tests/Utf32Text.h"
 
 #include <gtest/gtest.h>
 #include <iterator>
@@ -7,11 +8,7 @@
 namespace kt {
 namespace {
 
-std::string u8(std::u32string_view s) {
-    std::string out;
-    utf8::utf32to8(s.begin(), s.end(), std::back_inserter(out));
-    return out;
-}
+using testing::u8;
 
 // "marhaba" in logical order, and its display form: joined presentation forms, right to left.
 const std::string kHello = u8(U"\u0645\u0631\u062D\u0628\u0627");

@@ -7,7 +7,7 @@
 namespace kt::engine::ui {
 
 namespace {
-struct State {
+struct TouchState {
     std::vector<TouchInput::Event> queued;
     std::vector<TouchInput::Event> frame;
     std::vector<Touch> touches;
@@ -17,14 +17,14 @@ struct State {
     bool up[3] = {false, false, false};
 };
 
-State& st() {
-    static State s;
+TouchState& touchState() {
+    static TouchState s;
     return s;
 }
 
 void post(TouchInput::Event e) {
     UISystem::ensure();
-    st().queued.push_back(e);
+    touchState().queued.push_back(e);
 }
 
 bool validButton(int b) {
@@ -45,12 +45,12 @@ void TouchInput::touchUp(int id, Vector2 px) {
 void TouchInput::touchUp(int id) {
     // Up where the finger last was (or where it was last posted to go).
     Vector2 at;
-    for (auto& t : st().touches) {
+    for (auto& t : touchState().touches) {
         if (t.fingerId == id) {
             at = t.position;
         }
     }
-    for (auto& e : st().queued) {
+    for (auto& e : touchState().queued) {
         if (e.id == id && (e.kind == Event::Kind::Down || e.kind == Event::Kind::Move)) {
             at = e.position;
         }
@@ -72,35 +72,35 @@ void TouchInput::mouseUp(int b, Vector2 px) {
 }
 
 int TouchInput::touchCount() {
-    return static_cast<int>(st().touches.size());
+    return static_cast<int>(touchState().touches.size());
 }
 
 Touch TouchInput::getTouch(int index) {
-    auto& t = st().touches;
+    auto& t = touchState().touches;
     return index >= 0 && static_cast<size_t>(index) < t.size() ? t[static_cast<size_t>(index)] : Touch{};
 }
 
 const std::vector<Touch>& TouchInput::touches() {
-    return st().touches;
+    return touchState().touches;
 }
 Vector2 TouchInput::mousePosition() {
-    return st().mouse;
+    return touchState().mouse;
 }
 bool TouchInput::getMouseButton(int b) {
-    return validButton(b) && st().buttons[b];
+    return validButton(b) && touchState().buttons[b];
 }
 bool TouchInput::getMouseButtonDown(int b) {
-    return validButton(b) && st().down[b];
+    return validButton(b) && touchState().down[b];
 }
 bool TouchInput::getMouseButtonUp(int b) {
-    return validButton(b) && st().up[b];
+    return validButton(b) && touchState().up[b];
 }
 const std::vector<TouchInput::Event>& TouchInput::frameEvents() {
-    return st().frame;
+    return touchState().frame;
 }
 
 void TouchInput::advance() {
-    State& s = st();
+    TouchState& s = touchState();
     std::erase_if(s.touches,
                   [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (auto& t : s.touches) {
@@ -170,7 +170,7 @@ void TouchInput::advance() {
 }
 
 void TouchInput::clear() {
-    st() = State{};
+    touchState() = TouchState{};
 }
 
 } // namespace kt::engine::ui

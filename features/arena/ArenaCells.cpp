@@ -10,6 +10,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIText.h"
 #include "features/arena/ArenaManager.h"
+#include "features/arena/ArenaSupport.h"
 #include "features/guide/GuideManager.h"
 #include "features/hero_window/BaseRoleCell.h"
 #include "features/items/ItemTipWidgets.h"
@@ -31,14 +32,8 @@ using newbar::onClick;
 using newbar::setActive;
 using newbar::setText;
 
-constexpr int32_t TIP_OFFSET = 80;
 constexpr engine::Color GREY{189 / 255.0f, 189 / 255.0f, 189 / 255.0f, 1};
-constexpr engine::Color GREEN{83 / 255.0f, 210 / 255.0f, 0, 1};
-constexpr const char* OFF_LADDER = "ARENA_LANGUAGE_CHALLENGE_WEISHANGBANG_STR";
-
-std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
-    return UIUtils::lanStr(key, params);
-}
+constexpr engine::Color ROSE_GREEN{83 / 255.0f, 210 / 255.0f, 0, 1};
 
 // The head copied from the template under the cell's head node, with a role cell on it.
 BaseRoleCell* makeHead(GameObject* root, GameObject* tmpl, bool showLevel) {
@@ -55,15 +50,6 @@ BaseRoleCell* makeHead(GameObject* root, GameObject* tmpl, bool showLevel) {
     return cell;
 }
 
-void tipIcon(GameObject* root, std::string_view path, int32_t resType) {
-    GameObject* icon = widget::childAt(root, path);
-    if (!icon) {
-        return;
-    }
-    icon->GetOrAddComponent<QVDragScrollView>();
-    icon->GetOrAddComponent<BaseResTips>()->setProtoId(resType, TIP_OFFSET, true);
-}
-
 } // namespace
 
 ArenaRankChange arenaRankChange(int32_t before, int32_t after) {
@@ -74,7 +60,7 @@ ArenaRankChange arenaRankChange(int32_t before, int32_t after) {
     }
     c.shown = true;
     c.rose = d < 0 || before == 0;
-    c.beforeText = before == 0 ? lan(OFF_LADDER) : std::to_string(before);
+    c.beforeText = before == 0 ? UIUtils::lanStr(ARENA_OFF_LADDER) : std::to_string(before);
     c.afterText = std::to_string(after);
     return c;
 }
@@ -94,7 +80,7 @@ std::string arenaRewardRankText(const std::vector<int32_t>& rankarea) {
         return {};
     }
     if (rankarea[0] == rankarea[1]) {
-        return lan("ARENA_LANGUAGE_EXPLAINT_RANK_STR", {std::to_string(rankarea[0])});
+        return UIUtils::lanStr("ARENA_LANGUAGE_EXPLAINT_RANK_STR", {std::to_string(rankarea[0])});
     }
     return std::to_string(rankarea[0]) + "-" + std::to_string(rankarea[1]) + "\xEF\xBC\x9A";
 }
@@ -107,8 +93,9 @@ void ArenaChallengeCell::init() {
     if (GameObject* icon = widget::childAt(root, "fightIcon")) {
         m_startX = icon->transform()->localPosition().x;
     }
-    setText(widget::labelAt(root, "rankCaptionLb"), lan("ARENA_LANGUAGE_RANKING_STR"));
-    setText(widget::labelAt(root, std::string(CHALLENGE_BTN) + "/btnLb"), lan("ARENA_LANGUAGE_CHALLENGE_STR"));
+    setText(widget::labelAt(root, "rankCaptionLb"), UIUtils::lanStr("ARENA_LANGUAGE_RANKING_STR"));
+    setText(widget::labelAt(root, std::string(CHALLENGE_BTN) + "/btnLb"),
+            UIUtils::lanStr("ARENA_LANGUAGE_CHALLENGE_STR"));
     engine::Ref<ArenaChallengeCell> self(this);
     onClick(widget::childAt(root, CHALLENGE_BTN), [self] {
         if (self) {
@@ -184,7 +171,7 @@ void ArenaChallengeCell::onClickChallenge() {
 void ArenaRecordCell::init() {
     is_init = true;
     GameObject* root = gameObject();
-    setText(widget::labelAt(root, "replayBtn/btnLb"), lan("ARENA_LANGUAGE_WATCH_REPLAY_BTN_STR"));
+    setText(widget::labelAt(root, "replayBtn/btnLb"), UIUtils::lanStr("ARENA_LANGUAGE_WATCH_REPLAY_BTN_STR"));
     if (GameObject* btn = widget::childAt(root, "replayBtn")) {
         btn->GetOrAddComponent<QVDragScrollView>();
         engine::Ref<ArenaRecordCell> self(this);
@@ -256,7 +243,7 @@ void ArenaRecordCell::draw() {
         setText(after, change.afterText);
         for (UILabel* lb : {before, after}) {
             if (lb) {
-                lb->setColor(change.rose ? GREEN : GREY);
+                lb->setColor(change.rose ? ROSE_GREEN : GREY);
             }
         }
     }
@@ -268,7 +255,7 @@ void ArenaRecordCell::draw() {
             engine::ui::text::escapeMarkup(r.p_roleInfo.rolename) + " Lv " + std::to_string(r.p_roleInfo.rolelevel));
     RoleUtil::setRoleNameByTitle(name, r.p_roleInfo.role_title);
     const auto [key, count] = arenaTimeAgo(r.p_time);
-    setText(widget::labelAt(root, "timeLb"), lan(key, {std::to_string(count)}));
+    setText(widget::labelAt(root, "timeLb"), UIUtils::lanStr(key, {std::to_string(count)}));
 }
 
 void ArenaRecordCell::onClickReplay() {
@@ -282,9 +269,9 @@ void ArenaRecordCell::onClickReplay() {
 void ArenaExplainRewardCell::init() {
     is_init = true;
     GameObject* root = gameObject();
-    tipIcon(root, "goldIcon", ResourceTypeDefine::FUSHI);
-    tipIcon(root, "honourIcon", ResourceTypeDefine::HONOR);
-    tipIcon(root, "moneyIcon", ResourceTypeDefine::MONEY);
+    arenaScrollingTipIcon(root, "goldIcon", ResourceTypeDefine::FUSHI);
+    arenaScrollingTipIcon(root, "honourIcon", ResourceTypeDefine::HONOR);
+    arenaScrollingTipIcon(root, "moneyIcon", ResourceTypeDefine::MONEY);
 }
 
 void ArenaExplainRewardCell::setData(int32_t rewardId) {

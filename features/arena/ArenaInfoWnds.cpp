@@ -11,6 +11,7 @@
 #include "features/arena/ArenaCells.h"
 #include "features/arena/ArenaData.h"
 #include "features/arena/ArenaManager.h"
+#include "features/arena/ArenaSupport.h"
 #include "features/campaign/RowId.h"
 #include "features/items/ItemTipWidgets.h"
 #include "features/player/MainLordManager.h"
@@ -34,19 +35,6 @@ using newbar::onClick;
 using newbar::onRelease;
 using newbar::setActive;
 using newbar::setText;
-
-constexpr int32_t TIP_OFFSET = 80;
-constexpr const char* OFF_LADDER = "ARENA_LANGUAGE_CHALLENGE_WEISHANGBANG_STR";
-
-std::string lan(const std::string& key) {
-    return UIUtils::lanStr(key);
-}
-
-void tipIcon(GameObject* root, std::string_view path, int32_t resType) {
-    if (GameObject* icon = widget::childAt(root, path)) {
-        icon->GetOrAddComponent<BaseResTips>()->setProtoId(resType, TIP_OFFSET, true);
-    }
-}
 
 void moveX(GameObject* go, float x) {
     if (go) {
@@ -76,14 +64,18 @@ void ArenaExplainWnd::setData(ArenaData& data) {
 void ArenaExplainWnd::build() {
     m_isinit = true;
     GameObject* root = gameObject();
-    setText(widget::labelAt(root, "titleLb"), lan("ARENA_LANGUAGE_RANK_TITLE_STR"));
-    setText(widget::labelAt(root, "page/content/rankCaptionLb"), lan("ARENA_LANGUAGE_RULES_HELP_RANKING_STR"));
-    setText(widget::labelAt(root, "page/content/rewardCaptionLb"), lan("ARENA_LANGUAGE_RULES_HELP_REWARD_STR"));
-    setText(widget::labelAt(root, "page/content/noRewardLb"), lan("ARENA_LANGUAGE_CHALLENGE_NO_REWARD_STR"));
-    setText(widget::labelAt(root, "page/content/bands/captionLb"), lan("ARENA_LANGUAGE_RULES_HELP_DAILY_REWARD_STR"));
-    tipIcon(root, "page/content/reward/stoneIcon", ResourceTypeDefine::FUSHI);
-    tipIcon(root, "page/content/reward/honourIcon", ResourceTypeDefine::HONOR);
-    tipIcon(root, "page/content/reward/moneyIcon", ResourceTypeDefine::MONEY);
+    setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("ARENA_LANGUAGE_RANK_TITLE_STR"));
+    setText(widget::labelAt(root, "page/content/rankCaptionLb"),
+            UIUtils::lanStr("ARENA_LANGUAGE_RULES_HELP_RANKING_STR"));
+    setText(widget::labelAt(root, "page/content/rewardCaptionLb"),
+            UIUtils::lanStr("ARENA_LANGUAGE_RULES_HELP_REWARD_STR"));
+    setText(widget::labelAt(root, "page/content/noRewardLb"),
+            UIUtils::lanStr("ARENA_LANGUAGE_CHALLENGE_NO_REWARD_STR"));
+    setText(widget::labelAt(root, "page/content/bands/captionLb"),
+            UIUtils::lanStr("ARENA_LANGUAGE_RULES_HELP_DAILY_REWARD_STR"));
+    arenaTipIcon(root, "page/content/reward/stoneIcon", ResourceTypeDefine::FUSHI);
+    arenaTipIcon(root, "page/content/reward/honourIcon", ResourceTypeDefine::HONOR);
+    arenaTipIcon(root, "page/content/reward/moneyIcon", ResourceTypeDefine::MONEY);
     setActive(widget::childAt(root, "rewardCellTmpl"), false);
     if (GameObject* content = widget::childAt(root, "page/content")) {
         auto* grid = content->AddComponent<QVGridList>();
@@ -106,7 +98,8 @@ void ArenaExplainWnd::initWnd() {
     }
     GameObject* root = gameObject();
     const int32_t rank = m_data->p_cur_rank;
-    setText(widget::labelAt(root, "page/content/rankLb"), rank == 0 ? lan(OFF_LADDER) : std::to_string(rank));
+    setText(widget::labelAt(root, "page/content/rankLb"),
+            rank == 0 ? UIUtils::lanStr(ARENA_OFF_LADDER) : std::to_string(rank));
 
     UILabel* explain = widget::labelAt(root, "page/content/explainLb");
     const auto* text = Proto::explain_proto::Instance().Find(int64_t{EXPLAIN_ID});
@@ -174,11 +167,11 @@ void ArenaBreakWnd::setData(const qz_net::arena_break_best_rank_s2c& msg) {
 void ArenaBreakWnd::build() {
     m_isinit = true;
     GameObject* root = gameObject();
-    setText(widget::labelAt(root, "historyCaptionLb"), lan("ARENA_LANGUAGE_HISTORY_TOP_STR"));
-    setText(widget::labelAt(root, "curCaptionLb"), lan("ARENA_LANGUAGE_CUR_RANK_STR"));
-    setText(widget::labelAt(root, "rewardCaptionLb"), lan("ARENA_LANGUAGE_RANK_REWARD_STR"));
-    setText(widget::labelAt(root, "mailLb"), lan("ARENA_LANGUAGE_RANK_REWARD_BY_MAIL_STR"));
-    setText(widget::labelAt(root, "sureBtn/btnLb"), lan("Common_notice_text_0001"));
+    setText(widget::labelAt(root, "historyCaptionLb"), UIUtils::lanStr("ARENA_LANGUAGE_HISTORY_TOP_STR"));
+    setText(widget::labelAt(root, "curCaptionLb"), UIUtils::lanStr("ARENA_LANGUAGE_CUR_RANK_STR"));
+    setText(widget::labelAt(root, "rewardCaptionLb"), UIUtils::lanStr("ARENA_LANGUAGE_RANK_REWARD_STR"));
+    setText(widget::labelAt(root, "mailLb"), UIUtils::lanStr("ARENA_LANGUAGE_RANK_REWARD_BY_MAIL_STR"));
+    setText(widget::labelAt(root, "sureBtn/btnLb"), UIUtils::lanStr("Common_notice_text_0001"));
     onClick(widget::childAt(root, "sureBtn"), [] { popWindowManager().hide(NAME, {}); });
 }
 
@@ -193,7 +186,7 @@ void ArenaBreakWnd::initWnd() {
     if (hadBest) {
         setText(widget::labelAt(root, "historyLb"), std::to_string(m_data.ori_best_rank));
     } else {
-        setText(widget::labelAt(root, "offLb"), lan(OFF_LADDER));
+        setText(widget::labelAt(root, "offLb"), UIUtils::lanStr(ARENA_OFF_LADDER));
     }
     UILabel* cur = widget::labelAt(root, "curLb");
     setText(cur, std::to_string(m_data.best_rank));
@@ -216,7 +209,7 @@ void ArenaBreakWnd::initWnd() {
             continue;
         }
         if (GameObject* go = widget::childAt(root, icon)) {
-            go->GetOrAddComponent<BaseResTips>()->setProtoId(rewards[k].protoid, TIP_OFFSET, true);
+            go->GetOrAddComponent<BaseResTips>()->setProtoId(rewards[k].protoid, ARENA_TIP_OFFSET, true);
         }
         UILabel* lb = widget::labelAt(root, amount);
         setText(lb, std::to_string(rewards[k].count));

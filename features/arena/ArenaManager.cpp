@@ -10,6 +10,7 @@
 #include "features/arena/ArenaInfoWnds.h"
 #include "features/arena/ArenaRecordWnds.h"
 #include "features/arena/ArenaShop.h"
+#include "features/arena/ArenaSupport.h"
 #include "features/arena/ArenaWnd.h"
 #include "features/city/BuildingManager.h"
 #include "features/mainui/UICenterManager.h"
@@ -35,11 +36,6 @@ constexpr std::string_view BUY_WND = "FieldBuyLeftCountWnd";
 constexpr std::string_view RECORD_WND = "ArenaRecordWnd";
 constexpr std::string_view SHOP_WND = "ArenaShopWnd";
 constexpr std::string_view TOP_RECORD_WND = "ArenaTopRecordWnd";
-constexpr std::string_view BUY_GOODS_WND = "BuyGoodsWnd";
-
-void flyTip(const char* key) {
-    flyWordManager().showSystemTips(UIUtils::lanStr(key));
-}
 
 BattleManager* battle() {
     if (!Global::battleMgr) {
@@ -297,7 +293,7 @@ void ArenaManager::recv_arena_battle_result_s2c(const qz_net::arena_battle_resul
 }
 
 void ArenaManager::recv_arena_buy_times_success_s2c(const qz_net::arena_buy_times_success_s2c&) {
-    flyTip(BUY_SUCCESS_TIP);
+    systemTip(BUY_SUCCESS_TIP);
     popWindowManager().hide(BUY_WND, {});
 }
 
@@ -339,8 +335,8 @@ void ArenaManager::recv_arena_mall_add_bought_s2c(const qz_net::arena_mall_add_b
     if (m_shopWnd) {
         m_shopWnd->onBoughtGoods(msg.bought_goodsid);
     }
-    popWindowManager().hide(BUY_GOODS_WND, {});
-    flyTip(HONOUR_BUY_TIP);
+    popWindowManager().hide(ARENA_BUY_GOODS_WND, {});
+    systemTip(HONOUR_BUY_TIP);
 }
 
 void ArenaManager::recv_arena_return_top_records_s2c(const qz_net::arena_return_top_records_s2c& msg) {

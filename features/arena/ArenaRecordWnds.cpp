@@ -33,17 +33,13 @@ using newbar::setText;
 
 constexpr GridSetup::Dampen DAMPEN{15, 70, 50};
 
-std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
-    return UIUtils::lanStr(key, params);
-}
-
 // A player's name (with the rank before the fight) as a link that asks for the player's profile.
 std::string roleLink(const qz_net::display_role& role, int32_t rankBefore) {
     engine::JsonValue param = engine::JsonValue::object();
     param.set(std::string(ChatUtils::JSON_DATE_TYPE), 1);
     param.set(std::string(ChatUtils::ROLEID), role.roleid);
     param.set(std::string(ChatUtils::ROLENAME), role.rolename);
-    const std::string shown = lan("AREAN_TOP_RECORD_ROLE_STR", {role.rolename, std::to_string(rankBefore)});
+    const std::string shown = UIUtils::lanStr("AREAN_TOP_RECORD_ROLE_STR", {role.rolename, std::to_string(rankBefore)});
     return ChatUtils::makeLink(param, shown, RoleUtil::getRoleNameColorByTitle(role.role_title));
 }
 
@@ -53,9 +49,10 @@ std::string arenaTopRecordText(const ArenaTopRecordVo& r) {
     const std::string attack = roleLink(r.p_attack, r.p_attack_before_rank);
     const std::string defense = roleLink(r.p_defense, r.p_defense_before_rank);
     if (r.p_attack_result == 1) {
-        return lan("AREAN_TOP_RECORD_CHALLENGE_SUCCESS_STR", {attack, defense, std::to_string(r.p_attack_after_rank)});
+        return UIUtils::lanStr("AREAN_TOP_RECORD_CHALLENGE_SUCCESS_STR",
+                               {attack, defense, std::to_string(r.p_attack_after_rank)});
     }
-    return lan("AREAN_TOP_RECORD_CHALLENGE_FAIL_STR", {attack, defense});
+    return UIUtils::lanStr("AREAN_TOP_RECORD_CHALLENGE_FAIL_STR", {attack, defense});
 }
 
 // The top-record row.
@@ -81,8 +78,8 @@ void ArenaRecordWnd::setData(GameObject* rolecellGo, std::vector<ArenaRecordVo> 
 void ArenaRecordWnd::build() {
     m_isinit = true;
     GameObject* root = gameObject();
-    setText(widget::labelAt(root, "emptyLb"), lan("ARENA_LANGUAGE_NO_RECORD_STR"));
-    setText(widget::labelAt(root, "titleLb"), lan("ARENA_LANGUAGE_RECORD_STR"));
+    setText(widget::labelAt(root, "emptyLb"), UIUtils::lanStr("ARENA_LANGUAGE_NO_RECORD_STR"));
+    setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("ARENA_LANGUAGE_RECORD_STR"));
     GameObject* tmpl = widget::childAt(root, "recordCellTmpl");
     setActive(tmpl, false);
     if (GameObject* content = widget::childAt(root, "list/content")) {
@@ -139,7 +136,7 @@ void ArenaTopRecordWnd::setData(const qz_net::arena_return_top_records_s2c& msg)
 void ArenaTopRecordWnd::build() {
     m_isinit = true;
     GameObject* root = gameObject();
-    setText(widget::labelAt(root, "titleLb"), lan("AREAN_TOP_RECORD_TITLE_STR"));
+    setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("AREAN_TOP_RECORD_TITLE_STR"));
     GameObject* tmpl = widget::childAt(root, "recordCellTmpl");
     setActive(tmpl, false);
     if (GameObject* content = widget::childAt(root, "list/content")) {
@@ -184,7 +181,7 @@ void ArenaTopRecordWnd::initWnd() {
     GameObject* empty = widget::childAt(root, "emptyLb");
     setActive(empty, rows.empty());
     if (rows.empty()) {
-        setText(widget::labelAt(root, "emptyLb"), lan("ROBMINE_LANGUAGE_RECORD_EMPTY_STR"));
+        setText(widget::labelAt(root, "emptyLb"), UIUtils::lanStr("ROBMINE_LANGUAGE_RECORD_EMPTY_STR"));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/UILabel.h"
 #include "features/arena/ArenaData.h"
 #include "features/arena/ArenaManager.h"
+#include "features/arena/ArenaSupport.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemTipWidgets.h"
 #include "features/items/ItemVo.h"
@@ -42,15 +43,9 @@ using newbar::onRelease;
 using newbar::setActive;
 using newbar::setText;
 
-constexpr int32_t TIP_OFFSET = 80;
 constexpr engine::Color RED{240 / 255.0f, 72 / 255.0f, 72 / 255.0f, 1};
-constexpr engine::Color GREEN{26 / 255.0f, 221 / 255.0f, 21 / 255.0f, 1};
+constexpr engine::Color AFFORDABLE_GREEN{26 / 255.0f, 221 / 255.0f, 21 / 255.0f, 1};
 constexpr engine::Color GOLD{253 / 255.0f, 203 / 255.0f, 104 / 255.0f, 1};
-constexpr std::string_view BUY_GOODS_WND = "BuyGoodsWnd";
-
-std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
-    return UIUtils::lanStr(key, params);
-}
 
 int64_t held(int32_t resType) {
     return Global::mainCharMgr ? mainCharManager().getAttrValueInt64(ResourceTypeDefine::getTabType(resType)) : 0;
@@ -92,7 +87,7 @@ int32_t arenaShopSectionHeight(size_t goods) {
 // A goods.
 
 void ArenaHonourCell::initGoods() {
-    setText(widget::labelAt(gameObject(), "sold/soldLb"), lan("ARENA_LANGUAGE_HONOUR_SELLOUT_STR"));
+    setText(widget::labelAt(gameObject(), "sold/soldLb"), UIUtils::lanStr("ARENA_LANGUAGE_HONOUR_SELLOUT_STR"));
 }
 
 void ArenaHonourCell::drawGoods() {
@@ -116,10 +111,10 @@ void ArenaHonourCell::onClickBg() {
         return;
     }
     if (arenaManager().getIsBought(m_goodsId)) {
-        flyWordManager().showSystemTips(lan("BLACKMARKET_LANGUAGE_MALL_HADBUY_STR"));
+        flyWordManager().showSystemTips(UIUtils::lanStr("BLACKMARKET_LANGUAGE_MALL_HADBUY_STR"));
         return;
     }
-    popWindowManager().open(BUY_GOODS_WND,
+    popWindowManager().open(ARENA_BUY_GOODS_WND,
                             Args{m_goodsId, static_cast<int32_t>(ShopDefine::SHOP_TYPE::ARENAHONOUR)});
 }
 
@@ -135,8 +130,8 @@ void ArenaShopBigCell::init() {
             self->onClickRefresh();
         }
     });
-    setText(widget::labelAt(root, "normal/maxLb"), lan("ARENA_LANGUAGE_HONOUR_SHOP_REFRESH_TOMAX_STR"));
-    setText(widget::labelAt(root, "normal/refreshBtn/btnLb"), lan("ARENA_LANGUAGE_HONOUR_REFRESH_BTN_STR"));
+    setText(widget::labelAt(root, "normal/maxLb"), UIUtils::lanStr("ARENA_LANGUAGE_HONOUR_SHOP_REFRESH_TOMAX_STR"));
+    setText(widget::labelAt(root, "normal/refreshBtn/btnLb"), UIUtils::lanStr("ARENA_LANGUAGE_HONOUR_REFRESH_BTN_STR"));
 }
 
 void ArenaShopBigCell::setItemGo(GameObject* cellgo, GameObject* itemgo) {
@@ -173,20 +168,22 @@ void ArenaShopBigCell::draw() {
     case ArenaShopType::NORMAL:
         setActive(countdown, false);
         setActive(normal, true);
-        setText(title, lan("AREAN_SHOP_NORMAL_TITLE_STR"));
+        setText(title, UIUtils::lanStr("AREAN_SHOP_NORMAL_TITLE_STR"));
         setText(widget::labelAt(root, "normal/nextLb"),
-                lan("AREAN_SHOP_REFRESH_NEXT_TIME_STR", {arenaRefreshHourText(arenaManager().getNormalRefreshTime())}));
+                UIUtils::lanStr("AREAN_SHOP_REFRESH_NEXT_TIME_STR",
+                                {arenaRefreshHourText(arenaManager().getNormalRefreshTime())}));
         RefreshTimes();
         break;
     case ArenaShopType::ONCE:
         setActive(countdown, false);
         setActive(normal, false);
-        setText(title, lan("AREAN_SHOP_ONCE_TITLE_STR"));
+        setText(title, UIUtils::lanStr("AREAN_SHOP_ONCE_TITLE_STR"));
         break;
     default:
         setActive(normal, false);
         setActive(countdown, true);
-        setText(title, lan(m_type == ArenaShopType::MONTH ? "AREAN_SHOP_MONTH_TITLE_STR" : "AREAN_SHOP_WEEK_TITLE_STR"));
+        setText(title, UIUtils::lanStr(m_type == ArenaShopType::MONTH ? "AREAN_SHOP_MONTH_TITLE_STR"
+                                                                      : "AREAN_SHOP_WEEK_TITLE_STR"));
         drawCountdown();
         break;
     }
@@ -222,7 +219,7 @@ void ArenaShopBigCell::drawCountdown() {
     const int32_t left =
         m_type == ArenaShopType::WEEK ? arenaManager().getWeekRefreshTime() : arenaManager().getMonthRefreshTime();
     setText(widget::labelAt(gameObject(), "countdownLb"),
-            lan("AREAN_SHOP_REFRESH_COUNT_TIME_STR", {ServerDataTimeManager::getHaveDayInfoTime(left)}));
+            UIUtils::lanStr("AREAN_SHOP_REFRESH_COUNT_TIME_STR", {ServerDataTimeManager::getHaveDayInfoTime(left)}));
 }
 
 void ArenaShopBigCell::Update() {
@@ -255,7 +252,8 @@ void ArenaShopBigCell::RefreshTimes() {
         button->setIsEnabled(s.kind != K::Max);
     }
     if (s.kind == K::Free) {
-        setText(widget::labelAt(root, "normal/freeLb"), lan("ARENA_LANGUAGE_HONOUR_SHOP_FREE_REFRESH_STR", {s.freeText}));
+        setText(widget::labelAt(root, "normal/freeLb"),
+                UIUtils::lanStr("ARENA_LANGUAGE_HONOUR_SHOP_FREE_REFRESH_STR", {s.freeText}));
     }
     if (s.kind != K::Paid) {
         return;
@@ -272,10 +270,10 @@ void ArenaShopBigCell::RefreshTimes() {
     UILabel* cost = widget::labelAt(root, "normal/cost/costLb");
     setText(cost, std::to_string(amount));
     if (GameObject* icon = widget::childAt(root, "normal/cost/costIcon")) {
-        icon->GetOrAddComponent<BaseResTips>()->setProtoId(kind, TIP_OFFSET, true);
+        icon->GetOrAddComponent<BaseResTips>()->setProtoId(kind, ARENA_TIP_OFFSET, true);
     }
     if (cost) {
-        cost->setColor(held(kind) < amount ? RED : GREEN);
+        cost->setColor(held(kind) < amount ? RED : AFFORDABLE_GREEN);
     }
 }
 
@@ -307,8 +305,8 @@ void ArenaShopWnd::setData(GameObject* itemgo, ArenaData& data) {
 void ArenaShopWnd::build() {
     m_isinit = true;
     GameObject* root = gameObject();
-    setText(widget::labelAt(root, "titleLb"), lan("ARENA_LANGUAGE_SHOP_STR"));
-    setText(widget::labelAt(root, "honourCaptionLb"), lan("ARENA_LANGUAGE_HONOUR_CURRENT_HONOUR_STR"));
+    setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("ARENA_LANGUAGE_SHOP_STR"));
+    setText(widget::labelAt(root, "honourCaptionLb"), UIUtils::lanStr("ARENA_LANGUAGE_HONOUR_CURRENT_HONOUR_STR"));
     m_bigcellgo = widget::childAt(root, "bigCellTmpl");
     m_shopcellgo = widget::childAt(root, "shopCellTmpl");
     setActive(m_bigcellgo.get(), false);

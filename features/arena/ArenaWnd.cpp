@@ -18,6 +18,7 @@
 #include "features/arena/ArenaData.h"
 #include "features/arena/ArenaManager.h"
 #include "features/arena/ArenaServices.h"
+#include "features/arena/ArenaSupport.h"
 #include "features/guide/GuideManager.h"
 #include "features/items/ItemTipWidgets.h"
 #include "features/mainui/UICenterManager.h"
@@ -42,19 +43,7 @@ using newbar::onRelease;
 using newbar::setActive;
 using newbar::setText;
 
-constexpr int32_t TIP_OFFSET = 80;
 constexpr int32_t LINEUP_ARENA = static_cast<int32_t>(EmBattleDefine::EMBATTLE_WND_TYPE::ARENA);
-
-std::string lan(const std::string& key) {
-    return UIUtils::lanStr(key);
-}
-
-void tipIcon(GameObject* root, std::string_view path, int32_t resType) {
-    if (GameObject* icon = widget::childAt(root, path)) {
-        icon->GetOrAddComponent<QVDragScrollView>();
-        icon->GetOrAddComponent<BaseResTips>()->setProtoId(resType, TIP_OFFSET, true);
-    }
-}
 
 } // namespace
 
@@ -80,7 +69,7 @@ void ArenaWnd::build() {
         title->SetActive(true);
         auto* bar = title->GetOrAddComponent<BaseWndTitle>();
         bar->setResType(ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, 0);
-        setText(bar->p_titleLb.get(), lan("CITY_MAIN_BUILDING_jingjichang"));
+        setText(bar->p_titleLb.get(), UIUtils::lanStr("CITY_MAIN_BUILDING_jingjichang"));
         if (bar->p_closeBtn) {
             engine::Ref<ArenaWnd> self(this);
             onRelease(bar->p_closeBtn->gameObject(), [self] {
@@ -90,9 +79,9 @@ void ArenaWnd::build() {
             });
         }
     }
-    tipIcon(root, "reward/stoneIcon", ResourceTypeDefine::FUSHI);
-    tipIcon(root, "reward/honourIcon", ResourceTypeDefine::HONOR);
-    tipIcon(root, "reward/moneyIcon", ResourceTypeDefine::MONEY);
+    arenaScrollingTipIcon(root, "reward/stoneIcon", ResourceTypeDefine::FUSHI);
+    arenaScrollingTipIcon(root, "reward/honourIcon", ResourceTypeDefine::HONOR);
+    arenaScrollingTipIcon(root, "reward/moneyIcon", ResourceTypeDefine::MONEY);
 
     // The skill slots: one copy of the skill cell template per slot place.
     if (GameObject* content = widget::childAt(root, "skill/content")) {
@@ -148,16 +137,16 @@ void ArenaWnd::build() {
         m_listening = true;
     }
 
-    setText(widget::labelAt(root, "bottom/leftCaptionLb"), lan("ARENA_LANGUAGE_LEFT_TIME_STR"));
-    setText(widget::labelAt(root, "rank/captionLb"), lan("ARENA_LANGUAGE_MY_RANK_SHORT_STR"));
-    setText(widget::labelAt(root, "bottom/buyBtn/btnLb"), lan("ARENA_LANGUAGE_Purchase_BTN_STR"));
-    setText(widget::labelAt(root, "reward/captionLb"), lan("ARENA_LANGUAGE_DAILY_REWARD_STR"));
-    setText(widget::labelAt(root, "skill/tipLb"), lan("ARENA_LANGUAGE_CAST_SKILL_TIPS_STR"));
-    setText(widget::labelAt(root, "skill/setBtn/btnLb"), lan("ARENA_LANGUAGE_CAST_SKILL_BTN_STR"));
-    setText(widget::labelAt(root, "buttons/ruleBtn/btnLb"), lan("ARENA_LANGUAGE_RULE_STR"));
-    setText(widget::labelAt(root, "buttons/shopBtn/btnLb"), lan("ARENA_LANGUAGE_SHOP_STR"));
-    setText(widget::labelAt(root, "buttons/recordBtn/btnLb"), lan("Common_Strategy_Str"));
-    setText(widget::labelAt(root, "buttons/rankBtn/btnLb"), lan("ARENA_LANGUAGE_RANK_STR"));
+    setText(widget::labelAt(root, "bottom/leftCaptionLb"), UIUtils::lanStr("ARENA_LANGUAGE_LEFT_TIME_STR"));
+    setText(widget::labelAt(root, "rank/captionLb"), UIUtils::lanStr("ARENA_LANGUAGE_MY_RANK_SHORT_STR"));
+    setText(widget::labelAt(root, "bottom/buyBtn/btnLb"), UIUtils::lanStr("ARENA_LANGUAGE_Purchase_BTN_STR"));
+    setText(widget::labelAt(root, "reward/captionLb"), UIUtils::lanStr("ARENA_LANGUAGE_DAILY_REWARD_STR"));
+    setText(widget::labelAt(root, "skill/tipLb"), UIUtils::lanStr("ARENA_LANGUAGE_CAST_SKILL_TIPS_STR"));
+    setText(widget::labelAt(root, "skill/setBtn/btnLb"), UIUtils::lanStr("ARENA_LANGUAGE_CAST_SKILL_BTN_STR"));
+    setText(widget::labelAt(root, "buttons/ruleBtn/btnLb"), UIUtils::lanStr("ARENA_LANGUAGE_RULE_STR"));
+    setText(widget::labelAt(root, "buttons/shopBtn/btnLb"), UIUtils::lanStr("ARENA_LANGUAGE_SHOP_STR"));
+    setText(widget::labelAt(root, "buttons/recordBtn/btnLb"), UIUtils::lanStr("Common_Strategy_Str"));
+    setText(widget::labelAt(root, "buttons/rankBtn/btnLb"), UIUtils::lanStr("ARENA_LANGUAGE_RANK_STR"));
 }
 
 void ArenaWnd::initWnd() {
@@ -200,7 +189,7 @@ void ArenaWnd::initRankValue() {
     if (onLadder) {
         setText(number, std::to_string(m_data->p_cur_rank));
     } else {
-        setText(off, lan("ARENA_LANGUAGE_CHALLENGE_WEISHANGBANG_STR"));
+        setText(off, UIUtils::lanStr("ARENA_LANGUAGE_CHALLENGE_WEISHANGBANG_STR"));
     }
     const int32_t rewardId = arenaManager().getMyArenaDailyRewardId();
     GameObject* reward = widget::childAt(root, "reward");

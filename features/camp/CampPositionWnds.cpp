@@ -33,10 +33,6 @@ namespace {
 using N = CampWndNames;
 using widget::onClick;
 
-void keyText(engine::ui::UILabel* label, const std::string& key) {
-    widget::setText(label, UIUtils::lanStr(key));
-}
-
 const Proto::force_pos_protoItem* campPosRow(int32_t position) {
     return Proto::force_pos_proto::Instance().Find(int64_t{position});
 }
@@ -164,8 +160,8 @@ template <> struct SeatKind<ForcePosVo> {
     static bool mayFill() { return campManager().getIshaveCompetence(CampDefine::CampOptType::APPOINTMENT); }
     static std::vector<ForcePosVo> seats(const qz_net::force_position_list_s2c& msg) { return campPositionSeats(msg); }
     static void titles(engine::GameObject* go) {
-        keyText(widget::labelAt(go, "TitleNode/buywintimesstrLb"), "CAMP_BUY_WIN_TIMES_LIMIT_STR");
-        keyText(widget::labelAt(go, "TitleNode/buymagictimesstrLb"), "CAMP_BUY_MAGIC_TIMES_LIMIT_STR");
+        widget::keyText(widget::labelAt(go, "TitleNode/buywintimesstrLb"), "CAMP_BUY_WIN_TIMES_LIMIT_STR");
+        widget::keyText(widget::labelAt(go, "TitleNode/buymagictimesstrLb"), "CAMP_BUY_MAGIC_TIMES_LIMIT_STR");
     }
     static void bonuses(engine::GameObject* go, const Proto::force_pos_protoItem* row) {
         widget::setText(widget::labelAt(go, "buywintimesLb"),
@@ -267,9 +263,9 @@ template <class Seat, class Msg> void PositionListPanel<Seat, Msg>::init() {
     }
     m_isinit = true;
     engine::GameObject* go = gameObject();
-    keyText(widget::labelAt(go, "titleLb"), K::TITLE);
-    keyText(widget::labelAt(go, "TitleNode/posstrLb"), "CAMP_POSITION_STR");
-    keyText(widget::labelAt(go, "TitleNode/namestrLb"), "CMOMOM_PLAYER_NAME_STR");
+    widget::keyText(widget::labelAt(go, "titleLb"), K::TITLE);
+    widget::keyText(widget::labelAt(go, "TitleNode/posstrLb"), "CAMP_POSITION_STR");
+    widget::keyText(widget::labelAt(go, "TitleNode/namestrLb"), "CMOMOM_PLAYER_NAME_STR");
     K::titles(go);
     engine::GameObject* content = widget::childAt(go, "contentview/content");
     engine::GameObject* tmpl = widget::childAt(go, K::CELL);
@@ -319,7 +315,7 @@ void CampPositionListWnd::init() {
     }
     m_isinit = true;
     engine::GameObject* node = widget::childAt(gameObject(), "node");
-    keyText(widget::labelAt(node, "toppanel/titleLb"), "CAMP_TITLE_NAME_STR");
+    widget::keyText(widget::labelAt(node, "toppanel/titleLb"), "CAMP_TITLE_NAME_STR");
     closeOnRelease(widget::childAt(node, "toppanel/btnClose"), N::POSITION_LIST);
     engine::GameObject* tags = widget::childAt(node, "toppanel/lefttag");
     addCampTabs(*m_tabbar, tags, {"CAMP_POSITION_TAG_NAME_STR", "MAINLAND_POSITION_TAG_NAME_STR"},
@@ -439,7 +435,7 @@ void CampAppointWnd::init() {
     }
     m_isinit = true;
     engine::GameObject* go = gameObject();
-    keyText(widget::labelAt(go, "bode/titlesp/titleLb"), "GUILD_LANGUAGE_ACTION_TITLE_STR");
+    widget::keyText(widget::labelAt(go, "bode/titlesp/titleLb"), "GUILD_LANGUAGE_ACTION_TITLE_STR");
     closeOnRelease(widget::childAt(go, "bode/closeBtn"), N::APPOINT);
     engine::GameObject* content = widget::childAt(go, "bode/contentview/content");
     engine::GameObject* tmpl = widget::childAt(go, "bode/PositionCell");

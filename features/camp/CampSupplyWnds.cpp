@@ -43,10 +43,6 @@ constexpr int32_t COST_ITEM_TYPE = 0;
 constexpr int32_t ACTION_ITEM = 271;
 constexpr int32_t ENERGY_ITEM = 272;
 
-void keyText(engine::ui::UILabel* label, const std::string& key) {
-    widget::setText(label, UIUtils::lanStr(key));
-}
-
 bool isAction(int32_t restype) {
     return restype == ResourceTypeDefine::ACTION;
 }
@@ -168,13 +164,13 @@ void CampSupplementWnd::init() {
                 fillReserve();
             }));
     }
-    keyText(widget::labelAt(node, "titleLb"), "CAMP_SUPPLEMENT_TITLE_STR");
-    keyText(widget::labelAt(m_reservenode.get(), "actionBtn/btnLb"), "CAMP_SUPPLEMENT_TITLE_STR");
-    keyText(widget::labelAt(m_actionnode.get(), "actionBtn/btnLb"), "CAMP_SUPPLEMENT_TITLE_STR");
-    keyText(widget::labelAt(m_reservenode.get(), "reservestrLb"), "CAMP_SUPPLEMENT_RESERVE_STR");
-    keyText(widget::labelAt(m_reservenode.get(), "reservetipLb"), "CAMP_SUPPLEMENT_RESERVE_TIP_STR");
-    keyText(widget::labelAt(m_actionnode.get(), "actionstrLb"), "CAMP_SUPPLEMENT_ACTION_STR");
-    keyText(widget::labelAt(m_actionnode.get(), "actiontipLb"), "CAMP_SUPPLEMENT_ACTION_TIP_STR");
+    widget::keyText(widget::labelAt(node, "titleLb"), "CAMP_SUPPLEMENT_TITLE_STR");
+    widget::keyText(widget::labelAt(m_reservenode.get(), "actionBtn/btnLb"), "CAMP_SUPPLEMENT_TITLE_STR");
+    widget::keyText(widget::labelAt(m_actionnode.get(), "actionBtn/btnLb"), "CAMP_SUPPLEMENT_TITLE_STR");
+    widget::keyText(widget::labelAt(m_reservenode.get(), "reservestrLb"), "CAMP_SUPPLEMENT_RESERVE_STR");
+    widget::keyText(widget::labelAt(m_reservenode.get(), "reservetipLb"), "CAMP_SUPPLEMENT_RESERVE_TIP_STR");
+    widget::keyText(widget::labelAt(m_actionnode.get(), "actionstrLb"), "CAMP_SUPPLEMENT_ACTION_STR");
+    widget::keyText(widget::labelAt(m_actionnode.get(), "actiontipLb"), "CAMP_SUPPLEMENT_ACTION_TIP_STR");
 }
 
 void CampSupplementWnd::setData() {
@@ -326,9 +322,9 @@ void CampSuppleunEnougthWnd::init() {
         popWindowManager().open(N::JOIN, Args{int32_t{0}, int32_t{static_cast<int32_t>(
                                                              CampDefine::CampShopType::NORMAL_SHOP)}});
     });
-    keyText(widget::labelAt(node, "goshopBtn/btnLb"), "COMMON_GO_SHOP_STR");
+    widget::keyText(widget::labelAt(node, "goshopBtn/btnLb"), "COMMON_GO_SHOP_STR");
     m_emptyform = widget::childAt(node, "empty");
-    keyText(widget::labelAt(m_emptyform.get(), "emptyLb"), "CAMP_SUPPLE_UNUSEFUL_ITEM_STR");
+    widget::keyText(widget::labelAt(m_emptyform.get(), "emptyLb"), "CAMP_SUPPLE_UNUSEFUL_ITEM_STR");
     m_attrKey = ResourceTypeDefine::getTabType(m_itemtype);
     if (m_attrKey != 0 && Global::mainCharMgr) {
         mainCharManager().registerPropertyFunc(
@@ -386,8 +382,8 @@ void CampSuppleunEnougthWnd::setData(int32_t restype, engine::GameObject* itemce
     m_ishavedata = true;
     init();
     engine::GameObject* top = widget::childAt(gameObject(), "Node/top");
-    keyText(widget::labelAt(top, "SupplestrLb"),
-            isAction(m_itemtype) ? "CAMP_SUPPLEMENT_ACTION_STR" : "CAMP_SUPPLEMENT_RESERVE_STR");
+    widget::keyText(widget::labelAt(top, "SupplestrLb"),
+                    isAction(m_itemtype) ? "CAMP_SUPPLEMENT_ACTION_STR" : "CAMP_SUPPLEMENT_RESERVE_STR");
     widget::setSprite(widget::spriteAt(top, "SuppleParBg/SuppleParFore"),
                       isAction(m_itemtype) ? "jiugongge_dutiaohuang_tiao" : "jiugongge_dadutiao_tiaolan");
     refreshTop();
@@ -398,8 +394,8 @@ void CampSuppleunEnougthWnd::refreshTop() {
     engine::GameObject* node = widget::childAt(gameObject(), "Node");
     const int32_t v = CampUtil::value(m_itemtype);
     const int32_t c = CampUtil::cap(m_itemtype);
-    keyText(widget::labelAt(node, "titleLb"),
-            isAction(m_itemtype) ? "ACTION_SUPPLE_TITLE_STR" : "ENERGY_SUPPLE_TITLE_STR");
+    widget::keyText(widget::labelAt(node, "titleLb"),
+                    isAction(m_itemtype) ? "ACTION_SUPPLE_TITLE_STR" : "ENERGY_SUPPLE_TITLE_STR");
     widget::setText(widget::labelAt(node, "top/SuppleParBg/SuppleLb"), std::to_string(v));
     setBar(widget::spriteAt(node, "top/SuppleParBg/SuppleParFore"), CampUtil::fill(v, c));
 }

@@ -40,10 +40,6 @@ namespace {
 using N = CampWndNames;
 
 using widget::onClick;
-void keyText(engine::ui::UILabel* label, const std::string& key) {
-    widget::setText(label, UIUtils::lanStr(key));
-}
-
 std::string campName(int32_t force) {
     const auto* row = Proto::force_proto::Instance().Find(int64_t{force});
     if (!row) {
@@ -91,7 +87,7 @@ void CampListCell::SetData(const GridData& data) {
         widget::setText(king,
                         HtmlUtils::getWidgetUnderLineText(engine::ui::text::escapeMarkup(m_data->p_king.rolename)));
     } else {
-        keyText(king, "GUILD_LANGUAGE_CHANGE_ROLE_EMPTY_STR");
+        widget::keyText(king, "GUILD_LANGUAGE_CHANGE_ROLE_EMPTY_STR");
     }
     const bool inCamp = campManager().getIsHaveForce();
     auto* medal = widget::labelAt(go, "medalLb");
@@ -114,15 +110,15 @@ void CampListPanel::init() {
     m_isinit = true;
     engine::GameObject* go = gameObject();
     engine::GameObject* title = widget::childAt(go, "TitleNode");
-    keyText(widget::labelAt(title, "rankstrLb"), "CAMP_RANK_STR");
-    keyText(widget::labelAt(title, "namestrLb"), "CAMP_NAME_STR");
-    keyText(widget::labelAt(title, "kingstrLb"), "FORCE_POS_NAME_1");
-    keyText(widget::labelAt(title, "honorstrLb"), "CAMP_MEDLE_STR");
-    keyText(widget::labelAt(title, "owncitystrLb"), "CAMP_OWNCITY_STR");
+    widget::keyText(widget::labelAt(title, "rankstrLb"), "CAMP_RANK_STR");
+    widget::keyText(widget::labelAt(title, "namestrLb"), "CAMP_NAME_STR");
+    widget::keyText(widget::labelAt(title, "kingstrLb"), "FORCE_POS_NAME_1");
+    widget::keyText(widget::labelAt(title, "honorstrLb"), "CAMP_MEDLE_STR");
+    widget::keyText(widget::labelAt(title, "owncitystrLb"), "CAMP_OWNCITY_STR");
     m_emptytipLb = widget::childAt(go, "emptytipLb");
-    keyText(widget::labelAt(go, "emptytipLb"), "COMMON_EMPTY_STR");
+    widget::keyText(widget::labelAt(go, "emptytipLb"), "COMMON_EMPTY_STR");
     engine::GameObject* join = widget::childAt(go, "actionBtn");
-    keyText(widget::labelAt(join, "btnLb"), "CAMP_JOIN_STR");
+    widget::keyText(widget::labelAt(join, "btnLb"), "CAMP_JOIN_STR");
     // The join button always starts the information window on the first camp.
     onClick(join, this, [](CampListPanel&) { campManager().send_force_query_info_c2s(1); });
     engine::GameObject* content = widget::childAt(go, "contentview/content");
@@ -226,7 +222,7 @@ void CampJoinWnd::init() {
     }
     m_isinit = true;
     engine::GameObject* node = widget::childAt(gameObject(), "node");
-    keyText(widget::labelAt(node, "toppanel/titleLb"), "CAMP_LANGUAGE_STR");
+    widget::keyText(widget::labelAt(node, "toppanel/titleLb"), "CAMP_LANGUAGE_STR");
     engine::GameObject* tags = widget::childAt(node, "toppanel/lefttag");
     addCampTabs(*m_tabbar, tags, {"CAMP_SHOP_TAG_STR", "CAMP_LANGUAGE_STR"}, "CampJoinWnd");
     m_subs += m_tabbar->OnTabChange.connect(*this, [this](int32_t i) { onSelectTab(i); });
@@ -378,15 +374,15 @@ void CampInfoWnd::updateAction() {
         widget::show(tip, false);
     } else if (camp.getIsHaveForce()) {
         widget::show(btn, true);
-        keyText(widget::labelAt(btn, "btnLb"), "CAMP_CHANGE_STR");
+        widget::keyText(widget::labelAt(btn, "btnLb"), "CAMP_CHANGE_STR");
         widget::show(tip, true);
-        keyText(tipLb, full ? "CAMP_CHANGE_FULL_TIP_STR" : "CAMP_CHANGE_TIP_STR");
+        widget::keyText(tipLb, full ? "CAMP_CHANGE_FULL_TIP_STR" : "CAMP_CHANGE_TIP_STR");
     } else {
         widget::show(btn, true);
-        keyText(widget::labelAt(btn, "btnLb"), "CAMP_JOIN_STR");
+        widget::keyText(widget::labelAt(btn, "btnLb"), "CAMP_JOIN_STR");
         widget::show(tip, full);
         if (full) {
-            keyText(tipLb, "CAMP_CHANGE_FULL_TIP_STR");
+            widget::keyText(tipLb, "CAMP_CHANGE_FULL_TIP_STR");
         }
     }
 }

@@ -78,10 +78,6 @@ int32_t toCount(int64_t v) {
     return static_cast<int32_t>(std::clamp<int64_t>(v, 0, INT32_MAX));
 }
 
-void flyTip(const std::string& key, const std::vector<std::string>& params = {}) {
-    flyWordManager().showSystemTips(UIUtils::lanStr(key, params));
-}
-
 void bind(engine::GameObject* root, std::string_view path, std::function<void()> fn) {
     if (engine::GameObject* go = widget::childAt(root, path)) {
         engine::ui::UIEventListener::get(go)->onClick = [fn = std::move(fn)](engine::GameObject*) { fn(); };
@@ -269,20 +265,20 @@ void FiledBuyLeftCountWnd::addExtentMax(int32_t resultType) {
                 Services<FlyWordHooks>::call("gold purchase", &FlyWordHooks::openBuyGoldWnd, true);
             }
         } else if (resultType == 1) {
-            flyTip("MAX_ADD_POINT_LIMIT_TIPS", {std::to_string(POINT_LIMIT_TIP_NUM)});
+            systemTip("MAX_ADD_POINT_LIMIT_TIPS", {std::to_string(POINT_LIMIT_TIP_NUM)});
         } else {
-            flyTip("ROLE_LANGUAGE_POINT_EXTENT_BUY_TIP_STR");
+            systemTip("ROLE_LANGUAGE_POINT_EXTENT_BUY_TIP_STR");
         }
         return;
     }
     if (isKind(p_buyType, K::BUY_GUILD_MAX_WIN_TIMES)) {
-        flyTip(m_buycount >= guildWinCap() - p_bought ? "GUILDBATTLE_BUY_MAX_WIN_OVER_TIP_STR"
+        systemTip(m_buycount >= guildWinCap() - p_bought ? "GUILDBATTLE_BUY_MAX_WIN_OVER_TIP_STR"
                                                       : "FIELD_BUY_LEFT_COUNT_TIPS");
         return;
     }
     if (isKind(p_buyType, K::SOUL_CHIP)) {
         if (unitsFor(amount(A::ATTR_SELF_SOUL_CHIP), unitPrice()) <= m_buycount) {
-            flyTip("Error_10061");
+            systemTip("Error_10061");
         }
         return;
     }
@@ -295,7 +291,7 @@ void FiledBuyLeftCountWnd::addExtentMax(int32_t resultType) {
     if (isKind(p_buyType, K::LEAGUEMALL_NORMALSHOP)) {
         const BuyCountGoods* g = goods();
         if (g && g->p_day_limit > 0 && g->p_day_limit - g->p_today_bought < m_buycount + 1) {
-            flyTip("ARENA_LANGUAGE_EXTENT_MAX_COUNT_STR");
+            systemTip("ARENA_LANGUAGE_EXTENT_MAX_COUNT_STR");
         } else if (g && !g->p_cost_res.empty()) {
             const int32_t res = g->p_cost_res.front().protoid;
             if (res == ResourceTypeDefine::GOLD) {
@@ -308,7 +304,7 @@ void FiledBuyLeftCountWnd::addExtentMax(int32_t resultType) {
         }
         return;
     }
-    flyTip("FIELD_BUY_LEFT_COUNT_TIPS");
+    systemTip("FIELD_BUY_LEFT_COUNT_TIPS");
 }
 
 void FiledBuyLeftCountWnd::setData(int32_t bought, int32_t buyKind, int32_t buyTimesType,

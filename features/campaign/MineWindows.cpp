@@ -62,10 +62,6 @@ constexpr int32_t LINEUP_MINE = static_cast<int32_t>(EmBattleDefine::EMBATTLE_WN
 constexpr int32_t RECORD_RESOURCE = ResourceTypeDefine::FUSHI;
 constexpr const char* RECORD_TEXT_COLOR = "ffffff";
 
-std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
-    return UIUtils::lanStr(key, params);
-}
-
 UILabel* labelAt(GameObject* root, std::string_view path) {
     return item_popup::labelAt(root, path);
 }
@@ -159,11 +155,11 @@ std::string mineRecordText(const RobMineRecordVo& record) {
     const std::string count = std::to_string(record.p_res_count);
     const std::string resource = ItemUtil::getItemName(RECORD_RESOURCE);
     if (record.attackedByPlayer()) {
-        return record.won() ? lan("ROBMINE_LANGUAGE_RECORD_MY_ROB_SUCCESS_STR", {link, count, resource})
-                            : lan("ROBMINE_LANGUAGE_RECORD_MY_ROB_FAIL_STR", {link});
+        return record.won() ? UIUtils::lanStr("ROBMINE_LANGUAGE_RECORD_MY_ROB_SUCCESS_STR", {link, count, resource})
+                            : UIUtils::lanStr("ROBMINE_LANGUAGE_RECORD_MY_ROB_FAIL_STR", {link});
     }
-    return record.won() ? lan("ROBMINE_LANGUAGE_RECORD_OTHER_ROB_FAIL_STR", {link})
-                        : lan("ROBMINE_LANGUAGE_RECORD_OTHER_ROB_SUCCESS_STR", {link, count, resource});
+    return record.won() ? UIUtils::lanStr("ROBMINE_LANGUAGE_RECORD_OTHER_ROB_FAIL_STR", {link})
+                        : UIUtils::lanStr("ROBMINE_LANGUAGE_RECORD_OTHER_ROB_SUCCESS_STR", {link, count, resource});
 }
 
 // The overlay.
@@ -208,11 +204,11 @@ void RobMineUIWnd::bind() {
     m_skillcontent = root->findChild("bottom/skill/equipskillview");
     updateTipVisible(RobMineDefine::RobMineTipUpdateType::BEROBFAIL);
 
-    setText(labelAt(root, "righttop/explainBtn/btnLb"), lan("Common_Explain_STR"));
-    setText(labelAt(root, "bottom/chooseguoqiBtn/btnLb"), lan("ROBMINE_LANGUAGE_BUY_GUOQI_BNT_STR"));
-    setText(labelAt(root, "righttop/recordBtn/btnLb"), lan("Common_Strategy_Str"));
-    setText(labelAt(root, "righttop/buyBtn/btnLb"), lan("ROBMINE_LANGUAGE_BUY_TIMES_BNT_STR"));
-    setText(labelAt(root, "bottom/changeBtn/btnLb"), lan("EMBATTLE_LANGUAGE_EXCHANGE_BTN_STR"));
+    setText(labelAt(root, "righttop/explainBtn/btnLb"), UIUtils::lanStr("Common_Explain_STR"));
+    setText(labelAt(root, "bottom/chooseguoqiBtn/btnLb"), UIUtils::lanStr("ROBMINE_LANGUAGE_BUY_GUOQI_BNT_STR"));
+    setText(labelAt(root, "righttop/recordBtn/btnLb"), UIUtils::lanStr("Common_Strategy_Str"));
+    setText(labelAt(root, "righttop/buyBtn/btnLb"), UIUtils::lanStr("ROBMINE_LANGUAGE_BUY_TIMES_BNT_STR"));
+    setText(labelAt(root, "bottom/changeBtn/btnLb"), UIUtils::lanStr("EMBATTLE_LANGUAGE_EXCHANGE_BTN_STR"));
 
     onRelease(root->findChild("closebgsp/btnClose"), [] {
         playBack();
@@ -235,7 +231,8 @@ void RobMineUIWnd::bind() {
 
 void RobMineUIWnd::initTop() {
     if (m_data) {
-        setText(m_lefttimeLb.get(), lan("ROBMINE_LANGUAGE_LEFT_TIMES_STR", {std::to_string(m_data->getLeftTimes())}));
+        setText(m_lefttimeLb.get(),
+                UIUtils::lanStr("ROBMINE_LANGUAGE_LEFT_TIMES_STR", {std::to_string(m_data->getLeftTimes())}));
     }
 }
 
@@ -381,13 +378,13 @@ void RobMineWnd::bind() {
     UILabel* current = labelAt(owner, "currentstrLb");
     UILabel* leftCap = labelAt(owner, "lefttimestrLb");
     UILabel* guild = labelAt(owner, "guildstrLb");
-    setText(total, lan("ROBMINE_LANGUAGE_TOTAL_STR"));
-    setText(ownerCap, lan("ROBMINE_LANGUAGE_OWNER_STR"));
-    setText(current, lan("ROBMINE_LANGUAGE_CURRENT_STR"));
-    setText(leftCap, lan("ROBMINE_LANGUAGE_LEFTTIME_STR"));
-    setText(labelAt(info, "emptyLb"), lan("ROBMINE_LANGUAGE_EMPTY_TIP_STR"));
-    const std::string guildKey = lan("MAIL_LANGUAGE_TYPE_GUILD_STR");
-    const std::string colon = lan("Common_ChineseMaohao_STR");
+    setText(total, UIUtils::lanStr("ROBMINE_LANGUAGE_TOTAL_STR"));
+    setText(ownerCap, UIUtils::lanStr("ROBMINE_LANGUAGE_OWNER_STR"));
+    setText(current, UIUtils::lanStr("ROBMINE_LANGUAGE_CURRENT_STR"));
+    setText(leftCap, UIUtils::lanStr("ROBMINE_LANGUAGE_LEFTTIME_STR"));
+    setText(labelAt(info, "emptyLb"), UIUtils::lanStr("ROBMINE_LANGUAGE_EMPTY_TIP_STR"));
+    const std::string guildKey = UIUtils::lanStr("MAIL_LANGUAGE_TYPE_GUILD_STR");
+    const std::string colon = UIUtils::lanStr("Common_ChineseMaohao_STR");
     setText(guild, arabic() ? colon + guildKey : guildKey + colon);
 
     placeAfter(ownerCap, owner ? owner->findChild("ownerLb") : nullptr, 4.0f, false);
@@ -476,7 +473,7 @@ void RobMineWnd::initownerInfo() {
     setText(fight, std::to_string(m_robminevo->p_owner_fightforce));
     UIUtils::adjustFightLbBg(fight, spriteAt(owner, "fightbgsp"));
     setText(labelAt(owner, "guildLb"), m_robminevo->p_owner_guildname.empty()
-                                           ? lan("FRIEND_LANGUAGE_GUILD_EMPTY")
+                                           ? UIUtils::lanStr("FRIEND_LANGUAGE_GUILD_EMPTY")
                                            : engine::ui::text::escapeMarkup(m_robminevo->p_owner_guildname));
     if (m_minedata) {
         showResource(owner, "currentresbgSp/currentresSp", m_minedata->res_type);
@@ -527,8 +524,8 @@ void RobMineWnd::initBottom(int32_t left) {
         args.push_back(std::to_string(*m_action.minutes));
     }
     GameObject* root = m_root.get();
-    setText(labelAt(root, "node/tipLb"), lan(m_action.tipKey, args));
-    setText(labelAt(root, "node/actionBtn/btnLb"), lan(m_action.buttonKey));
+    setText(labelAt(root, "node/tipLb"), UIUtils::lanStr(m_action.tipKey, args));
+    setText(labelAt(root, "node/actionBtn/btnLb"), UIUtils::lanStr(m_action.buttonKey));
 }
 
 void RobMineWnd::onAction() {
@@ -582,7 +579,7 @@ void RobMineRecordCell::bind() {
         }
         m_richText->p_minWidth = 100;
     }
-    setText(labelAt(root, "watchBtn/btnLb"), lan("GUILD_CAR_LANGUAGE_RECORD_WATCH_BTN_STR"));
+    setText(labelAt(root, "watchBtn/btnLb"), UIUtils::lanStr("GUILD_CAR_LANGUAGE_RECORD_WATCH_BTN_STR"));
     engine::Ref<RobMineRecordCell> self(this);
     onClick(root->findChild("watchBtn"), [self] {
         if (self) {
@@ -627,9 +624,9 @@ void RobMineRecordWnd::setData(const qz_net::seize_record_list_s2c& msg) {
 void RobMineRecordWnd::bind() {
     m_isinit = true;
     GameObject* root = gameObject();
-    setText(labelAt(root, "titlesp/titleLb"), lan("ROBMINE_LANGUAGE_RECORD_TITLE_STR"));
+    setText(labelAt(root, "titlesp/titleLb"), UIUtils::lanStr("ROBMINE_LANGUAGE_RECORD_TITLE_STR"));
     m_emptyLb = root->findChild("emptyLb");
-    setText(labelAt(root, "emptyLb"), lan("ROBMINE_LANGUAGE_RECORD_EMPTY_STR"));
+    setText(labelAt(root, "emptyLb"), UIUtils::lanStr("ROBMINE_LANGUAGE_RECORD_EMPTY_STR"));
     onRelease(root->findChild("btnClose"), [] { closeWindow(N::ROBMINE_RECORD_WND_NAME); });
     GameObject* content = root->findChild("contentnode/contentview/content");
     if (!content) {

@@ -52,10 +52,6 @@ const char* trueFalse(bool b) {
     return b ? "True" : "False";
 }
 
-void systemTip(const std::string& key, const std::vector<std::string>& params = {}) {
-    flyWordManager().showSystemTips(UIUtils::lanStr(key, params));
-}
-
 void hideWnd(std::string_view name) {
     if (Global::popWndMgr) {
         Global::popWndMgr->hide(name, {});

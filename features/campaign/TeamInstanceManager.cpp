@@ -47,10 +47,6 @@ namespace {
 using M = MutilPlayerInstanceManager;
 using Names = WndNameDefine;
 
-void tip(const std::string& key, const std::vector<std::string>& params = {}) {
-    flyWordManager().showSystemTips(UIUtils::lanStr(key, params));
-}
-
 void openWnd(std::string_view name, const Args& args) {
     if (Global::popWndMgr) {
         Global::popWndMgr->open(name, args);
@@ -222,14 +218,14 @@ bool MutilPlayerInstanceManager::getLevelCanChanllenge(int32_t levelId, bool isE
         Global::mainLordMgr ? Global::mainLordMgr->getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL) : 0;
     if (lordLevel < scene->rolelevel_restrict) {
         if (isErrorFly) {
-            tip("MULTI_FILED_JOIN_LEVEL_RESTRICT", {std::to_string(scene->rolelevel_restrict)});
+            systemTip("MULTI_FILED_JOIN_LEVEL_RESTRICT", {std::to_string(scene->rolelevel_restrict)});
         }
         return false;
     }
     const bool unlocked = Global::outputMgr && Global::outputMgr->getSceneIsUnlock(row->sceneId);
     const bool ok = unlocked && getLevelIsPass(row->per_levelid);
     if (!ok && isErrorFly) {
-        tip("GROUP_LANGUAGE_CONDITION_ISUOPEN");
+        systemTip("GROUP_LANGUAGE_CONDITION_ISUOPEN");
     }
     return ok;
 }
@@ -239,7 +235,7 @@ void MutilPlayerInstanceManager::GoinTeam(int32_t levelId, int64_t groupId) {
         return;
     }
     if (m_data.hasTeam()) {
-        tip("GROUP_LANGUAGE_ALREADY_HAD_TEAM");
+        systemTip("GROUP_LANGUAGE_ALREADY_HAD_TEAM");
         return;
     }
     if (inBattle()) {

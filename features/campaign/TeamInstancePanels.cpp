@@ -26,10 +26,6 @@ using Names = WndNameDefine;
 
 namespace {
 
-void tip(const std::string& key) {
-    flyWordManager().showSystemTips(UIUtils::lanStr(key));
-}
-
 void hideDialog() {
     if (Global::popWndMgr) {
         Global::popWndMgr->hide(Names::COMMON_DIALOG, {});
@@ -95,7 +91,7 @@ void TeamListCell::onClickJoin() {
         return;
     }
     if (m_data->MemberNum >= Module::MutilPlayerIntanceDefine::MaxMemberNum) {
-        tip("GROUP_MEMBER_ENOUGH");
+        systemTip("GROUP_MEMBER_ENOUGH");
         return;
     }
     mutilPlayerMgr().send_join_group(m_data->ID);
@@ -303,7 +299,7 @@ void TeamInfoPanel::onClickStart() {
         return entry.second.IsReady || entry.second.RoleId == entry.second.LeaderId;
     });
     if (!allReady) {
-        tip("GROUP_MEMBER_NO_ALL_READY");
+        systemTip("GROUP_MEMBER_NO_ALL_READY");
         return;
     }
     if (static_cast<int32_t>(m_members.size()) >= Module::MutilPlayerIntanceDefine::MaxMemberNum) {

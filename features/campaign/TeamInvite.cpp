@@ -33,10 +33,6 @@ constexpr int32_t SINGLE_BOX_REWARD = 4;
 constexpr int32_t ALL_BOXES_REWARD = 8;
 constexpr int32_t TEAM_ACTIVITY = 5;
 
-void tip(const std::string& key, const std::vector<std::string>& params = {}) {
-    flyWordManager().showSystemTips(UIUtils::lanStr(key, params));
-}
-
 void openWnd(std::string_view name, const Args& args) {
     if (Global::popWndMgr) {
         Global::popWndMgr->open(name, args);
@@ -50,22 +46,22 @@ bool MutilPlayerInstanceManager::sendInvitToChat(bool isWorld) {
     const float last = isWorld ? m_timeInvitWorld : m_timeInvitGroup;
     const float remaining = last + INVIT_TO_CHAT_TIME_INTERVAL - now;
     if (remaining >= 0) {
-        tip("MULTI_INVIT_TOO_QUICK", {std::to_string(static_cast<int32_t>(std::ceil(remaining)))});
+        systemTip("MULTI_INVIT_TOO_QUICK", {std::to_string(static_cast<int32_t>(std::ceil(remaining)))});
         return false;
     }
     if (isWorld) {
         m_timeInvitWorld = now;
         send_group_invite_broadcast(WORLD_CHAT);
-        tip("MULTI_INVIT_CHAT_WORLD");
+        systemTip("MULTI_INVIT_CHAT_WORLD");
         return true;
     }
     if (!ChatHooks::callOr("guild membership", &ChatServices::isHaveGuild, false)) {
-        tip("CHAT_LANGUAGE_GUILD_IS_UNOPEN");
+        systemTip("CHAT_LANGUAGE_GUILD_IS_UNOPEN");
         return false;
     }
     m_timeInvitGroup = now;
     send_group_invite_broadcast(GUILD_CHAT);
-    tip("MULTI_INVIT_CHAT_GUILD");
+    systemTip("MULTI_INVIT_CHAT_GUILD");
     return true;
 }
 

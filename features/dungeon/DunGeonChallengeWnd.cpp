@@ -29,10 +29,6 @@ using newbar::setText;
 
 constexpr int32_t FRAMING = 2;
 
-std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
-    return UIUtils::lanStr(key, params);
-}
-
 } // namespace
 
 void DunGeonChallengeWnd::setData(const std::optional<qz_net::dungeon_rival_info_s2c>& data, GameObject* rolecellgo) {
@@ -64,13 +60,13 @@ void DunGeonChallengeWnd::build() {
         cell->p_ishowLevel = true;
         m_baserolecell = cell;
     }
-    setText(widget::labelAt(root, "info/titleLb"), lan("DUNGEON_CHALLENGE_PLAYER_INFO_TITLE_STR"));
-    setText(widget::labelAt(root, "info/highCaptionLb"), lan("DUNGEON_CHALLENGE_HIGHT_FIGHT_STR"));
-    setText(widget::labelAt(root, "info/curCaptionLb"), lan("DUNGEON_CHALLENGE_CURRENT_FIGHT_STR"));
-    setText(widget::labelAt(root, "info/defendCaptionLb"), lan("DUNGEON_CHALLENGE_DEFAULT_ROLE_STR"));
-    setText(widget::labelAt(root, "info/winCaptionLb"), lan("DUNGEON_CHALLENGE_WIN_RATE_STR"));
-    setText(widget::labelAt(root, "sign/captionLb"), lan("DUNGEON_CHALLENGE_SING_STR"));
-    setText(widget::labelAt(root, "challengeBtn/btnLb"), lan("ARENA_LANGUAGE_CHALLENGE_STR"));
+    setText(widget::labelAt(root, "info/titleLb"), UIUtils::lanStr("DUNGEON_CHALLENGE_PLAYER_INFO_TITLE_STR"));
+    setText(widget::labelAt(root, "info/highCaptionLb"), UIUtils::lanStr("DUNGEON_CHALLENGE_HIGHT_FIGHT_STR"));
+    setText(widget::labelAt(root, "info/curCaptionLb"), UIUtils::lanStr("DUNGEON_CHALLENGE_CURRENT_FIGHT_STR"));
+    setText(widget::labelAt(root, "info/defendCaptionLb"), UIUtils::lanStr("DUNGEON_CHALLENGE_DEFAULT_ROLE_STR"));
+    setText(widget::labelAt(root, "info/winCaptionLb"), UIUtils::lanStr("DUNGEON_CHALLENGE_WIN_RATE_STR"));
+    setText(widget::labelAt(root, "sign/captionLb"), UIUtils::lanStr("DUNGEON_CHALLENGE_SING_STR"));
+    setText(widget::labelAt(root, "challengeBtn/btnLb"), UIUtils::lanStr("ARENA_LANGUAGE_CHALLENGE_STR"));
     engine::Ref<DunGeonChallengeWnd> self(this);
     onClick(widget::childAt(root, "challengeBtn"), [self] {
         if (self) {
@@ -92,7 +88,8 @@ void DunGeonChallengeWnd::build() {
 
 void DunGeonChallengeWnd::initWnd() {
     GameObject* root = gameObject();
-    setText(widget::labelAt(root, "titleLb"), lan("DUNGEON_LEVEL_INDEX_STR", {std::to_string(m_data.index)}));
+    setText(widget::labelAt(root, "titleLb"),
+            UIUtils::lanStr("DUNGEON_LEVEL_INDEX_STR", {std::to_string(m_data.index)}));
     if (m_roteModel) {
         m_roteModel->setDataWithRateType(dungeon::levelModelId(m_data.index), FRAMING, nullptr, 0, nullptr);
     }

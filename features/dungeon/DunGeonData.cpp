@@ -14,10 +14,6 @@ namespace kt {
 
 namespace {
 
-std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
-    return UIUtils::lanStr(key, params);
-}
-
 std::string coloured(std::string_view colour, const std::string& text) {
     return "[" + std::string(colour) + "]" + text + "[-]";
 }
@@ -31,8 +27,8 @@ DunGeonBaseInfoVo::DunGeonBaseInfoVo(const qz_net::dungeon_base_info& info)
       p_former_enemy_tag(info.former_enemy_tag) {}
 
 std::string DunGeonBaseInfoVo::getShowName() const {
-    return lan("GOLD_EGG_RANK_ROLE_INFO_STR",
-               {engine::ui::text::escapeMarkup(p_servername), engine::ui::text::escapeMarkup(p_role.rolename)});
+    return UIUtils::lanStr("GOLD_EGG_RANK_ROLE_INFO_STR", {engine::ui::text::escapeMarkup(p_servername),
+                                                           engine::ui::text::escapeMarkup(p_role.rolename)});
 }
 
 DungeonResultVo::DungeonResultVo(const qz_net::dungeon_result_data& d)
@@ -146,13 +142,13 @@ std::string fateText(int32_t fateId) {
     }
     std::string effect;
     if (row->type == 0) {
-        effect = lan("DUNGEON_TYPE_NULL_EFFECT_STR");
+        effect = UIUtils::lanStr("DUNGEON_TYPE_NULL_EFFECT_STR");
     } else if (row->type == 1) {
-        effect = lan("DUNGEON_TYPE_ADD_EFFECT_STR", {std::to_string(row->percent)});
+        effect = UIUtils::lanStr("DUNGEON_TYPE_ADD_EFFECT_STR", {std::to_string(row->percent)});
     } else {
-        effect = lan("DUNGEON_TYPE_DELETE_EFFECT_STR", {std::to_string(row->percent)});
+        effect = UIUtils::lanStr("DUNGEON_TYPE_DELETE_EFFECT_STR", {std::to_string(row->percent)});
     }
-    return coloured(ColorDefine::NORMALDESCOLOR, lan(row->name)) + " " +
+    return coloured(ColorDefine::NORMALDESCOLOR, UIUtils::lanStr(row->name)) + " " +
            coloured(ColorDefine::NORMALNUMCOLOR_HTML, effect);
 }
 

@@ -57,11 +57,7 @@ constexpr Vector3 TARGET_EULER{-48.0f, -136.0f, 0.0f};
 constexpr Vector3 START_EULER{-48.0f, -136.0f, 180.0f};
 constexpr float TURN_SECONDS = 0.3f;
 constexpr int32_t FATE_CARD_KIND = 10;
-constexpr int32_t TIP_OFFSET = 80;
-
-std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
-    return UIUtils::lanStr(key, params);
-}
+constexpr int32_t CARD_TIP_OFFSET = 80;
 
 bool arabic() {
     return GameLanguageManager::Instance().isArabic();
@@ -105,7 +101,7 @@ void DunGeonFatePanel::init() {
                           Pair{"right/desCaptionLb", "right/desLb", "DUNGEON_FATE_DES_STR"}}) {
         auto* caption = widget::labelAt(root, p.caption);
         auto* value = widget::labelAt(root, p.value);
-        setText(caption, lan(p.key));
+        setText(caption, UIUtils::lanStr(p.key));
         if (caption && value) {
             const Vector3 at = caption->gameObject()->transform()->localPosition();
             value->gameObject()->transform()->setLocalPosition(
@@ -152,12 +148,12 @@ void DunGeonFatePanel::SetData(int32_t fateid, GameObject* platgo) {
         LoggerHelper::ErrorF("dungeon: dungeon_fate_proto has no fate {}; the card shows no text", fateid);
         return;
     }
-    setText(widget::labelAt(root, "right/typeLb"), lan(row->name));
-    setText(widget::labelAt(root, "right/desLb"), lan(row->des));
+    setText(widget::labelAt(root, "right/typeLb"), UIUtils::lanStr(row->name));
+    setText(widget::labelAt(root, "right/desLb"), UIUtils::lanStr(row->des));
     const bool add = row->type == 1 || row->type == 0;
     setText(widget::labelAt(root, "right/effectLb"),
-            lan(add ? "DUNGEON_TYPE_ADD_EFFECT_STR" : "DUNGEON_TYPE_DELETE_EFFECT_STR",
-                {std::to_string(row->type == 0 ? 0 : row->percent)}));
+            UIUtils::lanStr(add ? "DUNGEON_TYPE_ADD_EFFECT_STR" : "DUNGEON_TYPE_DELETE_EFFECT_STR",
+                            {std::to_string(row->type == 0 ? 0 : row->percent)}));
 }
 
 void DunGeonFatePanel::PlayShowAction(bool immediate) {
@@ -260,15 +256,15 @@ void DunGeonFateWnd::build() {
         bar->AddComponent<TopTitle>()->setResType(6, 13, 4, false, 0);
     }
     if (GameObject* icon = widget::childAt(root, "fate/cost/costIcon")) {
-        icon->GetOrAddComponent<BaseResTips>()->setProtoId(4, TIP_OFFSET, true);
+        icon->GetOrAddComponent<BaseResTips>()->setProtoId(4, CARD_TIP_OFFSET, true);
     }
     setActive(widget::childAt(root, "choose"), false);
     setActive(widget::childAt(root, "fate"), false);
     initCrads();
-    setText(widget::labelAt(root, "detailBtn/btnLb"), lan("Common_Explain_STR"));
-    setText(widget::labelAt(root, "choose/tipLb"), lan("DUNGEON_FATE_CHOOSE_TIP_STR"));
-    setText(widget::labelAt(root, "fate/changeBtn/btnLb"), lan("DUNGEON_FATE_CHANGE_BTN_STR"));
-    setText(widget::labelAt(root, "fate/enterBtn/btnLb"), lan("DUNGEON_FATE_ENTER_BTN_STR"));
+    setText(widget::labelAt(root, "detailBtn/btnLb"), UIUtils::lanStr("Common_Explain_STR"));
+    setText(widget::labelAt(root, "choose/tipLb"), UIUtils::lanStr("DUNGEON_FATE_CHOOSE_TIP_STR"));
+    setText(widget::labelAt(root, "fate/changeBtn/btnLb"), UIUtils::lanStr("DUNGEON_FATE_CHANGE_BTN_STR"));
+    setText(widget::labelAt(root, "fate/enterBtn/btnLb"), UIUtils::lanStr("DUNGEON_FATE_ENTER_BTN_STR"));
     engine::Ref<DunGeonFateWnd> self(this);
     for (int32_t i = 0; i < CARDS; ++i) {
         onClick(widget::childAt(root, "choose/card" + std::to_string(i + 1)), [self, i] {
@@ -544,7 +540,7 @@ void DunGeonFateWnd::onClickCard(int32_t index) {
 void DunGeonFateWnd::onClickChange() {
     if (m_fateId != 0 && getIsBaseFate(m_fateId)) {
         DialogArgs args;
-        args.info = lan("DUNGEON_CHANGE_BEST_TIP_STR");
+        args.info = UIUtils::lanStr("DUNGEON_CHANGE_BEST_TIP_STR");
         args.btnLeftFunc = redrawConfirmed();
         dialogManager().ShowCommonDialog(args);
         return;

@@ -15,6 +15,7 @@
 #include "features/dungeon/DunGeonScene.h"
 #include "features/dungeon/DunGeonShopWnd.h"
 #include "features/dungeon/DunGeonStatisticsWnd.h"
+#include "features/dungeon/DunGeonSupport.h"
 #include "features/dungeon/DunGeonTopRecordWnd.h"
 #include "features/dungeon/DunGeonUIWnd.h"
 #include "features/items/ItemServices.h"
@@ -61,10 +62,6 @@ BattleManager* battle() {
         LoggerHelper::Error("dungeon: no battle manager; the fight is not shown");
     }
     return Global::battleMgr.get();
-}
-
-engine::Camera* worldCamera() {
-    return Global::cameraMgr ? Global::cameraMgr->GetWorldCamera() : cameraManager().GetWorldCamera();
 }
 
 template <class M> std::optional<M> messageAt(const Args& list) {
@@ -359,7 +356,7 @@ engine::GameObject* DunGeonManager::sceneAnchor(std::string_view name) const {
 }
 
 void DunGeonManager::playCameraEnterAction() {
-    engine::Camera* cam = worldCamera();
+    engine::Camera* cam = dunGeonWorldCamera();
     engine::GameObject* start = sceneAnchor("camerastart");
     engine::GameObject* end = sceneAnchor("cameraend");
     const uint64_t serial = ++m_cameraSerial;

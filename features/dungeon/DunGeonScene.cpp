@@ -10,6 +10,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/dungeon/DunGeonManager.h"
+#include "features/dungeon/DunGeonSupport.h"
 #include "features/recruiting/NewBarWidgets.h"
 #include "features/world_map/HeadManager.h"
 #include "ui/effects/UIEffect.h"
@@ -33,17 +34,9 @@ using engine::ui::UILabel;
 constexpr float SUCCESS_TIP_DELAY = 0.5f;
 constexpr int32_t GAP = 6;
 
-std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
-    return UIUtils::lanStr(key, params);
-}
-
 MaterRenderJob::Args clickArgs() {
     return std::vector<MaterRenderJob::RenderArg>{
         MaterRenderJob::makeArgColor("_RimColor", engine::Color(0.55f, 0.55f, 0.23f, 1.0f))};
-}
-
-engine::Camera* worldCamera() {
-    return Global::cameraMgr ? Global::cameraMgr->GetWorldCamera() : cameraManager().GetWorldCamera();
 }
 
 // Shared by every head: they capture no head, so a head gone before the dialog's answer or the
@@ -68,7 +61,7 @@ DunGeonRivalHead::DunGeonRivalHead(std::shared_ptr<World::BaseModel> owner, qz_n
 
 void DunGeonRivalHead::onTemplate() {
     GameObject* head = m_head.get();
-    newbar::setText(widget::labelAt(head, "footdown/ChangeBtn/BtnLb"), lan("DUNGEON_CHANGE_ROLE_BTN_STR"));
+    newbar::setText(widget::labelAt(head, "footdown/ChangeBtn/BtnLb"), UIUtils::lanStr("DUNGEON_CHANGE_ROLE_BTN_STR"));
     auto self = weakSelf(this);
     newbar::onClick(widget::childAt(head, "footdown/ChangeBtn"), [self] {
         if (self) {
@@ -88,7 +81,7 @@ void DunGeonRivalHead::updateInfo() {
     newbar::setText(name, info.getShowName());
     RoleUtil::setRoleNameByTitle(name, info.p_role.role_title);
     UILabel* level = widget::labelAt(head, "footdown/LevelLb");
-    newbar::setText(level, lan("DUNGEON_LEVEL_INDEX_STR", {std::to_string(m_data.index)}));
+    newbar::setText(level, UIUtils::lanStr("DUNGEON_LEVEL_INDEX_STR", {std::to_string(m_data.index)}));
     GameObject* enemy = widget::childAt(head, "headtop/EnemySp");
     GameObject* change = widget::childAt(head, "footdown/ChangeBtn");
     if (enemy && name) {
@@ -106,8 +99,8 @@ void DunGeonRivalHead::updateInfo() {
         change->transform()->setLocalPosition({at.x + static_cast<float>(level->width() + GAP), own.y, own.z});
     }
     newbar::setText(widget::labelAt(head, "footdown/ChangeBtn/LeftLb"),
-                    lan("COMMON_FENSHUWITHKUOHAO_STR", {std::to_string(mgr.getChangeRivalLeftTimes()),
-                                                        std::to_string(mgr.getChangeRivalTotalTimes())}));
+                    UIUtils::lanStr("COMMON_FENSHUWITHKUOHAO_STR", {std::to_string(mgr.getChangeRivalLeftTimes()),
+                                                                    std::to_string(mgr.getChangeRivalTotalTimes())}));
     newbar::setActive(widget::childAt(head, "headtop/GuildNode"), info.getIshaveGuild());
     if (info.getIshaveGuild()) {
         newbar::setText(widget::labelAt(head, "headtop/GuildNode/GuildLb"),
@@ -119,8 +112,8 @@ void DunGeonRivalHead::updateInfo() {
 void DunGeonRivalHead::onClickChange() {
     DunGeonManager& mgr = dunGeonManager();
     DialogArgs args;
-    args.info = lan("DUNGEON_CHANGE_ROLE_TIP_STR",
-                    {std::to_string(mgr.getChangeRivalTotalTimes()), std::to_string(mgr.getChangeRivalLeftTimes())});
+    args.info = UIUtils::lanStr("DUNGEON_CHANGE_ROLE_TIP_STR", {std::to_string(mgr.getChangeRivalTotalTimes()),
+                                                                std::to_string(mgr.getChangeRivalLeftTimes())});
     args.btnLeftFunc = changeConfirmed();
     dialogManager().ShowCommonDialog(args);
 }
@@ -264,7 +257,7 @@ void DunGeonTouch::onInit() {
 }
 
 void DunGeonTouch::onTouchBegin() {
-    engine::Camera* cam = worldCamera();
+    engine::Camera* cam = dunGeonWorldCamera();
     if (!cam) {
         return;
     }

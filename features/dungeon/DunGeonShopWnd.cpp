@@ -38,11 +38,7 @@ using newbar::setActive;
 using newbar::setText;
 
 constexpr int32_t SOUL = 13;
-constexpr int32_t TIP_OFFSET = 80;
-
-std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
-    return UIUtils::lanStr(key, params);
-}
+constexpr int32_t GOODS_TIP_OFFSET = 80;
 
 int64_t soulChips() {
     return Global::mainCharMgr ? mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_SOUL_CHIP) : 0;
@@ -143,8 +139,8 @@ void DunGeonShopWnd::build() {
                                                World::AttrListener::of(this, &DunGeonShopWnd::soulChange));
         m_listening = true;
     }
-    setText(widget::labelAt(root, "titleLb"), lan("DUNGEON_SHOP_BTN_STR"));
-    setText(widget::labelAt(root, "soulCaptionLb"), lan("DUNGEON_CURRENT_SOUL_STR"));
+    setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("DUNGEON_SHOP_BTN_STR"));
+    setText(widget::labelAt(root, "soulCaptionLb"), UIUtils::lanStr("DUNGEON_CURRENT_SOUL_STR"));
     m_isinit = true;
 }
 
@@ -168,7 +164,7 @@ std::vector<int32_t> DunGeonShopWnd::goodsIds() {
 void DunGeonShopWnd::initWnd() {
     GameObject* root = gameObject();
     if (GameObject* icon = widget::childAt(root, "soulIcon")) {
-        icon->GetOrAddComponent<BaseResTips>()->setProtoId(SOUL, TIP_OFFSET, true);
+        icon->GetOrAddComponent<BaseResTips>()->setProtoId(SOUL, GOODS_TIP_OFFSET, true);
     }
     setText(widget::labelAt(root, "soulLb"), std::to_string(soulChips()));
     if (m_grid) {

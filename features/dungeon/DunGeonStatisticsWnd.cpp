@@ -28,10 +28,6 @@ using newbar::onRelease;
 using newbar::setActive;
 using newbar::setText;
 
-std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
-    return UIUtils::lanStr(key, params);
-}
-
 } // namespace
 
 // A row.
@@ -71,7 +67,8 @@ GridDataId DunGeonStatisticsCell::GetDataId() {
 void DunGeonStatisticsCell::draw() {
     GameObject* root = gameObject();
     const DungeonResultVo& r = *m_data;
-    setText(widget::labelAt(root, "levelLb"), lan("DUNGEON_LEVEL_INDEX_F_SHOW_STR", {std::to_string(r.p_index)}));
+    setText(widget::labelAt(root, "levelLb"),
+            UIUtils::lanStr("DUNGEON_LEVEL_INDEX_F_SHOW_STR", {std::to_string(r.p_index)}));
     setText(widget::labelAt(root, "serverLb"), engine::ui::text::escapeMarkup(r.p_servername));
     auto* player = widget::labelAt(root, "playerLb");
     setText(player, "[u]" + engine::ui::text::escapeMarkup(r.p_role.rolename) + "[/u]");
@@ -127,16 +124,16 @@ void DunGeonStatisticsWnd::build() {
         grid->init(nullptr, nullptr);
         m_grid = grid;
     }
-    setText(widget::labelAt(root, "titleLb"), lan("DUNGEON_STATISTICS_BTN_STR"));
-    setText(widget::labelAt(root, "head/levelLb"), lan("DUNGEON_LEVEL_TILTE_STR"));
-    setText(widget::labelAt(root, "head/serverLb"), lan("COMMON_SERVER_TILTE_STR"));
-    setText(widget::labelAt(root, "head/playerLb"), lan("COMMON_PLAYER_TILTE_STR"));
-    setText(widget::labelAt(root, "head/timesLb"), lan("COMMON_CHALENGLL_TILTE_STR"));
+    setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("DUNGEON_STATISTICS_BTN_STR"));
+    setText(widget::labelAt(root, "head/levelLb"), UIUtils::lanStr("DUNGEON_LEVEL_TILTE_STR"));
+    setText(widget::labelAt(root, "head/serverLb"), UIUtils::lanStr("COMMON_SERVER_TILTE_STR"));
+    setText(widget::labelAt(root, "head/playerLb"), UIUtils::lanStr("COMMON_PLAYER_TILTE_STR"));
+    setText(widget::labelAt(root, "head/timesLb"), UIUtils::lanStr("COMMON_CHALENGLL_TILTE_STR"));
     if (auto* input = UIUtils::componentAt<engine::ui::UIInput>(root, "signInput")) {
         if (!input->label()) {
             input->setLabel(widget::labelAt(root, "signInput/signLb"));
         }
-        input->setDefaultText(lan("DUNGEON_SIGN_DEFAULT_VALUE_STR"));
+        input->setDefaultText(UIUtils::lanStr("DUNGEON_SIGN_DEFAULT_VALUE_STR"));
         m_input = input;
         engine::Ref<DunGeonStatisticsWnd> self(this);
         m_subs += input->onSubmit.connect(*this, [self] {
@@ -166,7 +163,7 @@ std::vector<DungeonResultVo> DunGeonStatisticsWnd::rows() const {
 void DunGeonStatisticsWnd::initWnd() {
     GameObject* root = gameObject();
     setText(widget::labelAt(root, "progressLb"),
-            lan("DUNGEON_HAD_PASS_TIP_STR", {std::to_string(dunGeonManager().getLastBeatIndex())}));
+            UIUtils::lanStr("DUNGEON_HAD_PASS_TIP_STR", {std::to_string(dunGeonManager().getLastBeatIndex())}));
     if (m_input) {
         // The player's own text, shown as the input holds it.
         m_input->setValue(m_data.declaration);
@@ -182,7 +179,7 @@ void DunGeonStatisticsWnd::initWnd() {
     }
     setActive(widget::childAt(root, "emptyLb"), list.empty());
     if (list.empty()) {
-        setText(widget::labelAt(root, "emptyLb"), lan("DUNGEON_PASS_EMPTY_TIP_STR"));
+        setText(widget::labelAt(root, "emptyLb"), UIUtils::lanStr("DUNGEON_PASS_EMPTY_TIP_STR"));
     }
 }
 

@@ -30,11 +30,6 @@ using newbar::onRelease;
 using newbar::setActive;
 using newbar::setText;
 
-
-std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
-    return UIUtils::lanStr(key, params);
-}
-
 std::string roleLink(const qz_net::display_role& role) {
     engine::JsonValue param = engine::JsonValue::object();
     param.set(std::string(ChatUtils::JSON_DATE_TYPE), 1);
@@ -46,7 +41,7 @@ std::string roleLink(const qz_net::display_role& role) {
 } // namespace
 
 std::string dunGeonTopRecordText(const DunGeonTopRecordVo& r) {
-    return lan("DUNGEON_TOP_RECORD_CHALLENGE_SUCCESS_STR", {roleLink(r.p_attack), roleLink(r.p_defense)});
+    return UIUtils::lanStr("DUNGEON_TOP_RECORD_CHALLENGE_SUCCESS_STR", {roleLink(r.p_attack), roleLink(r.p_defense)});
 }
 
 // A row.
@@ -106,7 +101,7 @@ void DunGeonTopRecordWnd::build() {
             self->onClickClose();
         }
     });
-    setText(widget::labelAt(root, "titleLb"), lan("AREAN_TOP_RECORD_TITLE_STR"));
+    setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("AREAN_TOP_RECORD_TITLE_STR"));
 }
 
 std::vector<DunGeonTopRecordVo> DunGeonTopRecordWnd::rows() const {
@@ -134,7 +129,7 @@ void DunGeonTopRecordWnd::initWnd() {
     GameObject* root = gameObject();
     setActive(widget::childAt(root, "emptyLb"), list.empty());
     if (list.empty()) {
-        setText(widget::labelAt(root, "emptyLb"), lan("ROBMINE_LANGUAGE_RECORD_EMPTY_STR"));
+        setText(widget::labelAt(root, "emptyLb"), UIUtils::lanStr("ROBMINE_LANGUAGE_RECORD_EMPTY_STR"));
     }
 }
 

@@ -39,10 +39,6 @@ using newbar::setText;
 constexpr int32_t ACHIEVE_TYPE = 2;
 constexpr int32_t CELLS = 3;
 
-std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
-    return UIUtils::lanStr(key, params);
-}
-
 void playBack() {
     Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
 }
@@ -183,14 +179,14 @@ void DunGeonUIWnd::build() {
             m_progresscells.emplace_back(go->GetOrAddComponent<DunGeonProgressCell>());
         }
     }
-    setText(widget::labelAt(root, "finish/finishLb"), lan("DUNGEON_TODAY_FIONISH_TIP_STR"));
-    setText(widget::labelAt(root, "buttons/explainBtn/btnLb"), lan("Common_Explain_STR"));
-    setText(widget::labelAt(root, "buttons/achieveBtn/btnLb"), lan("ACHIEVEMENT_LANGUAGE_WNDTITLE_STR"));
-    setText(widget::labelAt(root, "buttons/shopBtn/btnLb"), lan("DUNGEON_SHOP_BTN_STR"));
-    setText(widget::labelAt(root, "buttons/statisticBtn/btnLb"), lan("DUNGEON_STATISTICS_BTN_STR"));
-    setText(widget::labelAt(root, "buttons/embattleBtn/btnLb"), lan("MAIN_UI_TEXT_EMBATTLE"));
-    setText(widget::labelAt(root, "canGetTipLb"), lan("FIELD_BOX_CAN_GET_TIPS"));
-    setText(widget::labelAt(root, "resetBtn/resetLb"), lan("ROLE_LANGUAGE_POINT_RESET_TITLE_STR"));
+    setText(widget::labelAt(root, "finish/finishLb"), UIUtils::lanStr("DUNGEON_TODAY_FIONISH_TIP_STR"));
+    setText(widget::labelAt(root, "buttons/explainBtn/btnLb"), UIUtils::lanStr("Common_Explain_STR"));
+    setText(widget::labelAt(root, "buttons/achieveBtn/btnLb"), UIUtils::lanStr("ACHIEVEMENT_LANGUAGE_WNDTITLE_STR"));
+    setText(widget::labelAt(root, "buttons/shopBtn/btnLb"), UIUtils::lanStr("DUNGEON_SHOP_BTN_STR"));
+    setText(widget::labelAt(root, "buttons/statisticBtn/btnLb"), UIUtils::lanStr("DUNGEON_STATISTICS_BTN_STR"));
+    setText(widget::labelAt(root, "buttons/embattleBtn/btnLb"), UIUtils::lanStr("MAIN_UI_TEXT_EMBATTLE"));
+    setText(widget::labelAt(root, "canGetTipLb"), UIUtils::lanStr("FIELD_BOX_CAN_GET_TIPS"));
+    setText(widget::labelAt(root, "resetBtn/resetLb"), UIUtils::lanStr("ROLE_LANGUAGE_POINT_RESET_TITLE_STR"));
     if (GameObject* touch = widget::childAt(root, "touch")) {
         m_touch = touch->GetOrAddComponent<DunGeonTouch>();
     }
@@ -340,8 +336,8 @@ void DunGeonUIWnd::onClickReset() {
         return;
     }
     DialogArgs args;
-    args.info = lan("DUNGEON_RESET_TIP_STR",
-                    {std::to_string(dungeon::commonValue(DunGeonDefine::COMMON_PROTO_RESET_COST_KEY))});
+    args.info = UIUtils::lanStr("DUNGEON_RESET_TIP_STR",
+                                {std::to_string(dungeon::commonValue(DunGeonDefine::COMMON_PROTO_RESET_COST_KEY))});
     args.btnLeftFunc = resetConfirmed();
     dialogManager().ShowCommonDialog(args);
 }

@@ -41,9 +41,6 @@ constexpr int32_t RES_TIP_OFFSET = 80;
 constexpr size_t REWARD_SLOTS = 3;
 constexpr const char* EXPLAIN_ROW = "12";
 
-std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
-    return UIUtils::lanStr(key, params);
-}
 
 const char* thumbSprite(int32_t type) {
     return type == EvaluateDefine::LIKE ? EvaluateDefine::LIKE_SP_NAME : EvaluateDefine::HATE_SP_NAME;
@@ -102,7 +99,7 @@ std::string evaluateRecordText(const EvaluateRecordVo& record) {
     param.set(std::string(ChatUtils::ROLENAME), record.p_role.rolename);
     const std::string link =
         ChatUtils::makeLink(param, record.p_role.rolename, RoleUtil::getRoleNameColorByTitle(record.p_role.role_title));
-    return lan(record.p_type == EvaluateDefine::LIKE ? "EVALUATE_LANGUAGE_LIKE_STR" : "EVALUATE_LANGUAGE_HATE_STR",
+    return UIUtils::lanStr(record.p_type == EvaluateDefine::LIKE ? "EVALUATE_LANGUAGE_LIKE_STR" : "EVALUATE_LANGUAGE_HATE_STR",
                {link});
 }
 
@@ -158,9 +155,9 @@ void EvaluateRecordWnd::init() {
     }
     m_isinit = true;
     GameObject* go = gameObject();
-    widget::setText(widget::labelAt(go, "titleLb"), lan("EVALUATE_LANGUAGE_TITLE_STR"));
-    widget::setText(widget::labelAt(go, "beStrLb"), lan("EVALUATE_LANGUAGE_BE_EV_STR"));
-    widget::setText(widget::labelAt(go, "emptyLb"), lan("EVALUATE_LANGUAGE_EMPTY_STR"));
+    widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("EVALUATE_LANGUAGE_TITLE_STR"));
+    widget::setText(widget::labelAt(go, "beStrLb"), UIUtils::lanStr("EVALUATE_LANGUAGE_BE_EV_STR"));
+    widget::setText(widget::labelAt(go, "emptyLb"), UIUtils::lanStr("EVALUATE_LANGUAGE_EMPTY_STR"));
     // The like sprite and count follow the caption; the dislike keeps its place.
     GameObject* caption = widget::childAt(go, "beStrLb");
     GameObject* likeSp = widget::childAt(go, "likeSp");
@@ -227,7 +224,7 @@ void EvaluateRecordWnd::initWnd() {
 
 std::string evaluateRankRangeText(int32_t from, int32_t to, bool arabic) {
     if (from == to) {
-        return lan("ARENA_LANGUAGE_EXPLAINT_RANK_STR", {std::to_string(from)});
+        return UIUtils::lanStr("ARENA_LANGUAGE_EXPLAINT_RANK_STR", {std::to_string(from)});
     }
     if (arabic) {
         return ": " + std::to_string(to) + "-" + std::to_string(from);
@@ -241,13 +238,13 @@ void EvaluateExplainWnd::init() {
     }
     m_isinit = true;
     GameObject* go = gameObject();
-    widget::setText(widget::labelAt(go, "titleLb"), lan("ARENA_LANGUAGE_RANK_TITLE_STR"));
-    widget::setText(widget::labelAt(go, "scroll/content/rankStrLb"), lan("ARENA_LANGUAGE_RULES_HELP_RANKING_STR"));
-    widget::setText(widget::labelAt(go, "scroll/content/leftStrLb"), lan("EVALUATE_LANGUAGE_LEFT_EVALUATE_TIMES_STR"));
-    widget::setText(widget::labelAt(go, "scroll/content/rewardStrLb"), lan("ARENA_LANGUAGE_RULES_HELP_REWARD_STR"));
-    widget::setText(widget::labelAt(go, "scroll/content/noRewardLb"), lan("ARENA_LANGUAGE_CHALLENGE_NO_REWARD_STR"));
+    widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("ARENA_LANGUAGE_RANK_TITLE_STR"));
+    widget::setText(widget::labelAt(go, "scroll/content/rankStrLb"), UIUtils::lanStr("ARENA_LANGUAGE_RULES_HELP_RANKING_STR"));
+    widget::setText(widget::labelAt(go, "scroll/content/leftStrLb"), UIUtils::lanStr("EVALUATE_LANGUAGE_LEFT_EVALUATE_TIMES_STR"));
+    widget::setText(widget::labelAt(go, "scroll/content/rewardStrLb"), UIUtils::lanStr("ARENA_LANGUAGE_RULES_HELP_REWARD_STR"));
+    widget::setText(widget::labelAt(go, "scroll/content/noRewardLb"), UIUtils::lanStr("ARENA_LANGUAGE_CHALLENGE_NO_REWARD_STR"));
     widget::setText(widget::labelAt(go, "scroll/content/table/captionLb"),
-                    lan("ARENA_LANGUAGE_RULES_HELP_DAILY_REWARD_STR"));
+                    UIUtils::lanStr("ARENA_LANGUAGE_RULES_HELP_DAILY_REWARD_STR"));
     widget::show(widget::childAt(go, "scroll/content/table/RowCell"), false);
     // The explanation scrolls as one page: the grid holds no cells, only the content's extent.
     if (GameObject* content = widget::childAt(go, "scroll/content")) {
@@ -274,7 +271,7 @@ void EvaluateExplainWnd::initWnd() {
     GameObject* content = widget::childAt(go, "scroll/content");
     const EvaluateManager& mgr = evaluateManager();
     widget::setText(widget::labelAt(content, "rankLb"),
-                    m_rank == 0 ? lan("ARENA_LANGUAGE_CHALLENGE_WEISHANGBANG_STR") : std::to_string(m_rank));
+                    m_rank == 0 ? UIUtils::lanStr("ARENA_LANGUAGE_CHALLENGE_WEISHANGBANG_STR") : std::to_string(m_rank));
     widget::setText(widget::labelAt(content, "likeLb"),
                     std::to_string(mgr.getLeftLikeOrHideTimes(EvaluateDefine::LIKE)));
     widget::setText(widget::labelAt(content, "hateLb"),

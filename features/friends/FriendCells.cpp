@@ -32,9 +32,6 @@ using D = FriendDefine;
 const engine::Color BLACK(0, 0, 0, 1);
 const engine::Color WHITE(1, 1, 1, 1);
 
-std::string lan(const std::string& key) {
-    return UIUtils::lanStr(key);
-}
 
 void tint(eui::UISprite* sp, const engine::Color& c) {
     if (sp) {
@@ -342,9 +339,9 @@ void FriendAddCell::drawSide() {
     GameObject* go = gameObject();
     const bool friends = p_parent->addType() == static_cast<int32_t>(D::FriendType::FRIEND);
     widget::setText(widget::labelAt(go, "apply/applyBtn/btnLb"),
-                    lan(friends ? "FRIEND_LANGUAGE_TAB_APPLY_STR" : "FRIEND_LANGUAGE_ENEMY_ADD_STR"));
+                    UIUtils::lanStr(friends ? "FRIEND_LANGUAGE_TAB_APPLY_STR" : "FRIEND_LANGUAGE_ENEMY_ADD_STR"));
     widget::setText(widget::labelAt(go, "apply/doneLb"),
-                    lan(friends ? "FRIEND_LANGUAGE_ALREADY_APPLY_STR" : "FRIEND_LANGUAGE_ENEMY_HADADD_STR"));
+                    UIUtils::lanStr(friends ? "FRIEND_LANGUAGE_ALREADY_APPLY_STR" : "FRIEND_LANGUAGE_ENEMY_HADADD_STR"));
     widget::show(widget::childAt(go, "apply"), true);
     widget::show(widget::childAt(go, "opt"), false);
     widget::show(widget::childAt(go, "apply/applyBtn"), !m_data->p_hadapply);
@@ -360,8 +357,8 @@ void FriendAddCell::setHadApply() {
 
 void FriendApplyCell::setUp() {
     GameObject* go = gameObject();
-    widget::setText(widget::labelAt(go, "opt/agreeBtn/btnLb"), lan("Common_notice_text_0003"));
-    widget::setText(widget::labelAt(go, "opt/refuseBtn/btnLb"), lan("Common_notice_text_0004"));
+    widget::setText(widget::labelAt(go, "opt/agreeBtn/btnLb"), UIUtils::lanStr("Common_notice_text_0003"));
+    widget::setText(widget::labelAt(go, "opt/refuseBtn/btnLb"), UIUtils::lanStr("Common_notice_text_0004"));
     onRowClick(this, "opt/agreeBtn", [](FriendWnd& w, const FriendVoPtr& vo) {
         w.onApplyOpt(vo, static_cast<int32_t>(D::FriendOptType::AGREE));
     });

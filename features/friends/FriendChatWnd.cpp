@@ -30,19 +30,8 @@ namespace {
 using engine::GameObject;
 namespace eui = engine::ui;
 
-std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
-    return UIUtils::lanStr(key, params);
-}
 
-void onRelease(GameObject* go, std::function<void()> fn) {
-    if (go) {
-        eui::UIEventListener::get(go)->onPress = [fn = std::move(fn)](GameObject*, bool pressed) {
-            if (!pressed) {
-                fn();
-            }
-        };
-    }
-}
+using widget::onRelease;
 
 std::string countText(const std::vector<int32_t>& pair) {
     return pair.size() < 2 ? std::string() : std::to_string(pair[0]) + "/" + std::to_string(pair[1]);
@@ -76,11 +65,11 @@ void FriendChatWnd::build() {
     m_isinit = true;
     GameObject* root = gameObject();
     onRelease(widget::childAt(root, "closeBtn"), [] { popWindowManager().hide(NAME, {}); });
-    widget::setText(widget::labelAt(root, "top/friend/titleLb"), lan("FRIEND_LANGUAGE_FRIENDS_NUMS_STR"));
-    widget::setText(widget::labelAt(root, "top/stranger/titleLb"), lan("FRIEND_LANGUAGE_STRANGER_TIPS_STR"));
+    widget::setText(widget::labelAt(root, "top/friend/titleLb"), UIUtils::lanStr("FRIEND_LANGUAGE_FRIENDS_NUMS_STR"));
+    widget::setText(widget::labelAt(root, "top/stranger/titleLb"), UIUtils::lanStr("FRIEND_LANGUAGE_STRANGER_TIPS_STR"));
     widget::setText(widget::labelAt(root, "top/stranger/addBtn/btnLb"),
-                    lan("FRIEND_LANGUAGE_ADD_FRIEND_FROM_STRANGER_STR"));
-    widget::setText(widget::labelAt(root, "top/enemy/titleLb"), lan("FRIEND_LANGUAGE_REMOVE_BLACK_STR"));
+                    UIUtils::lanStr("FRIEND_LANGUAGE_ADD_FRIEND_FROM_STRANGER_STR"));
+    widget::setText(widget::labelAt(root, "top/enemy/titleLb"), UIUtils::lanStr("FRIEND_LANGUAGE_REMOVE_BLACK_STR"));
     engine::Ref<FriendChatWnd> self(this);
     onRelease(widget::childAt(root, "top/stranger/addBtn"), [self] {
         if (self && self->m_selectData) {
@@ -91,10 +80,10 @@ void FriendChatWnd::build() {
     if (GameObject* field = widget::childAt(root, "input/inputField")) {
         auto* input = field->GetOrAddComponent<eui::UIInput>();
         input->setCharacterLimit(INPUT_LIMIT);
-        input->setDefaultText(lan("CHAT_LANGUAGE_INPUT_DUFAULT_VALUE"));
+        input->setDefaultText(UIUtils::lanStr("CHAT_LANGUAGE_INPUT_DUFAULT_VALUE"));
         m_input = input;
     }
-    widget::setText(widget::labelAt(root, "input/sendBtn/btnLb"), lan("CHAT_LANGUAGE_SEND"));
+    widget::setText(widget::labelAt(root, "input/sendBtn/btnLb"), UIUtils::lanStr("CHAT_LANGUAGE_SEND"));
     onRelease(widget::childAt(root, "input/sendBtn"), [self] {
         if (self) {
             self->onSend();
@@ -208,7 +197,7 @@ void FriendChatWnd::addChatCell(const ChatVoPtr& chat) {
 void FriendChatWnd::onSend() {
     std::string text = eui::text::stripMarkup(m_input ? m_input->value() : std::string());
     if (text.empty() || !m_selectData) {
-        flyWordManager().showSystemTips(lan("CHAT_LANGUAGE_PLEASE_INPUT_ROLENAME"));
+        flyWordManager().showSystemTips(UIUtils::lanStr("CHAT_LANGUAGE_PLEASE_INPUT_ROLENAME"));
         return;
     }
     if (ArabicSupport::hasArabicLetters(text)) {
@@ -265,8 +254,8 @@ void FriendGiftWnd::build() {
             friendManager().send_friend_invite_reward_c2s(self->m_protoId);
         }
     });
-    widget::setText(widget::labelAt(root, "getBtn/btnLb"), lan("FRIEND_LANGUAGE_CELL_GET_STR"));
-    widget::setText(widget::labelAt(root, "titleLb"), lan("FRIEND_LANGUAGE_GIFT_TITLE_STR"));
+    widget::setText(widget::labelAt(root, "getBtn/btnLb"), UIUtils::lanStr("FRIEND_LANGUAGE_CELL_GET_STR"));
+    widget::setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("FRIEND_LANGUAGE_GIFT_TITLE_STR"));
 }
 
 void FriendGiftWnd::initWnd() {
@@ -277,14 +266,14 @@ void FriendGiftWnd::initWnd() {
     auto& mgr = friendManager();
     eui::UILabel* tipLb = widget::labelAt(root, "tipLb");
     if (mgr.getGiftIsHadGet(m_protoId)) {
-        widget::setText(tipLb, lan("FRIEND_LANGUAGE_REWARD_HAD_GET_STR"));
+        widget::setText(tipLb, UIUtils::lanStr("FRIEND_LANGUAGE_REWARD_HAD_GET_STR"));
         if (tipLb) {
             tipLb->setFontSize(30);
         }
         widget::show(tipLb, true);
         widget::show(widget::childAt(root, "getBtn"), false);
     } else if (!mgr.getGiftIsCanget(m_protoId)) {
-        widget::setText(tipLb, lan("FRIEND_LANGUAGE_GET_CONDITION_STR", {std::to_string(m_protoId)}));
+        widget::setText(tipLb, UIUtils::lanStr("FRIEND_LANGUAGE_GET_CONDITION_STR", {std::to_string(m_protoId)}));
         widget::show(tipLb, true);
         widget::show(widget::childAt(root, "getBtn"), false);
     } else {

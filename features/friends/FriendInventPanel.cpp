@@ -35,19 +35,8 @@ using engine::GameObject;
 namespace eui = engine::ui;
 using LoadingType = Module::LoadingDefine::LoadingType;
 
-std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
-    return UIUtils::lanStr(key, params);
-}
 
-void onRelease(GameObject* go, std::function<void()> fn) {
-    if (go) {
-        eui::UIEventListener::get(go)->onPress = [fn = std::move(fn)](GameObject*, bool pressed) {
-            if (!pressed) {
-                fn();
-            }
-        };
-    }
-}
+using widget::onRelease;
 
 // A member shown as text whether the service sent it as a number or a string.
 std::string memberText(const engine::JsonValue& obj, std::string_view key) {
@@ -110,10 +99,10 @@ void FriendInventPanel::setData() {
     GameObject* root = gameObject();
     auto& mgr = friendManager();
     if (m_isfirst) {
-        widget::setText(widget::labelAt(root, "code/titleLb"), lan("FRIEND_LANGUAGE_MY_INVENT_STR"));
-        widget::setText(widget::labelAt(root, "count/titleLb"), lan("FRIEND_LANGUAGE_HAD_INVENT_STR"));
-        widget::setText(widget::labelAt(root, "tipLb"), lan("FRIEND_LANGUAGE_INVENT_TIP_STR"));
-        widget::setText(widget::labelAt(root, "submit/rewardTitleLb"), lan("FRIEND_LANGUAGE_INVENT_REWARD_STR"));
+        widget::setText(widget::labelAt(root, "code/titleLb"), UIUtils::lanStr("FRIEND_LANGUAGE_MY_INVENT_STR"));
+        widget::setText(widget::labelAt(root, "count/titleLb"), UIUtils::lanStr("FRIEND_LANGUAGE_HAD_INVENT_STR"));
+        widget::setText(widget::labelAt(root, "tipLb"), UIUtils::lanStr("FRIEND_LANGUAGE_INVENT_TIP_STR"));
+        widget::setText(widget::labelAt(root, "submit/rewardTitleLb"), UIUtils::lanStr("FRIEND_LANGUAGE_INVENT_REWARD_STR"));
         widget::setText(widget::labelAt(root, "code/codeLb"), mgr.getInventCode());
         if (const auto* common = Proto::friend_common_proto::Instance().Find(std::string_view("1"))) {
             widget::setText(widget::labelAt(root, "submit/rewardNumLb"), std::to_string(common->reward_num));
@@ -137,10 +126,10 @@ void FriendInventPanel::build() {
     GameObject* root = gameObject();
     if (GameObject* field = widget::childAt(root, "submit/input/inputField")) {
         auto* input = field->GetOrAddComponent<eui::UIInput>();
-        input->setDefaultText(lan("FRIEND_LANGUAGE_INVENT_DEFAULT_STR"));
+        input->setDefaultText(UIUtils::lanStr("FRIEND_LANGUAGE_INVENT_DEFAULT_STR"));
         m_input = input;
     }
-    widget::setText(widget::labelAt(root, "submit/done/titleLb"), lan("FRIEND_LANGUAGE_INVENT_YOU_INVENT_STR"));
+    widget::setText(widget::labelAt(root, "submit/done/titleLb"), UIUtils::lanStr("FRIEND_LANGUAGE_INVENT_YOU_INVENT_STR"));
     engine::Ref<FriendInventPanel> self(this);
     onRelease(widget::childAt(root, "submit/input/confirmBtn"), [self] {
         if (self) {
@@ -190,7 +179,7 @@ void FriendInventRewardCell::init() {
     }
     is_init = true;
     GameObject* go = gameObject();
-    widget::setText(widget::labelAt(go, "getBtn/btnLb"), lan("FRIEND_LANGUAGE_CELL_GET_STR"));
+    widget::setText(widget::labelAt(go, "getBtn/btnLb"), UIUtils::lanStr("FRIEND_LANGUAGE_CELL_GET_STR"));
     engine::Ref<FriendInventRewardCell> self(this);
     onRelease(widget::childAt(go, "icon"), [self] {
         if (self) {
@@ -251,8 +240,8 @@ void FriendInventPanel::drawSubmit() {
     }
     widget::setText(
         widget::labelAt(root, "submit/input/confirmBtn/btnLb"),
-        open ? lan("FRIEND_LANGUAGE_INVENT_SURE_STR")
-             : lan("FRIEND_LANGUAGE_INVENT_OPEN_STR", {std::to_string(functionOpenManager().getFuncopenLevel(func))}));
+        open ? UIUtils::lanStr("FRIEND_LANGUAGE_INVENT_SURE_STR")
+             : UIUtils::lanStr("FRIEND_LANGUAGE_INVENT_OPEN_STR", {std::to_string(functionOpenManager().getFuncopenLevel(func))}));
 }
 
 void FriendInventPanel::onInvitecountChange() {
@@ -277,14 +266,14 @@ void FriendInventPanel::onTake(int32_t tierId) {
     if (friendManager().getGiftIsCanget(tierId)) {
         friendManager().send_friend_invite_reward_c2s(tierId);
     } else {
-        flyWordManager().showSystemTips(lan("FRIEND_LANGUAGE_INVENT_NOT_ARRIVE_COUNT_STR"));
+        flyWordManager().showSystemTips(UIUtils::lanStr("FRIEND_LANGUAGE_INVENT_NOT_ARRIVE_COUNT_STR"));
     }
 }
 
 void FriendInventPanel::onConfirm() {
     const std::string code = eui::text::stripMarkup(m_input ? m_input->value() : std::string());
     if (code.empty()) {
-        flyWordManager().showSystemTips(lan("FRIEND_LANGUAGE_PLEASE_INPUT_STR"));
+        flyWordManager().showSystemTips(UIUtils::lanStr("FRIEND_LANGUAGE_PLEASE_INPUT_STR"));
         return;
     }
     WWWLoader* loader = WWWLoader::Instance();
@@ -311,7 +300,7 @@ void FriendInventPanel::onConfirm() {
         },
         [](const std::string&) {
             loadingManager().HideLoading(LoadingType::MSG);
-            flyWordManager().showSystemTips(lan("Login_server_error_tips"));
+            flyWordManager().showSystemTips(UIUtils::lanStr("Login_server_error_tips"));
         },
         CHECK_WAIT_SECONDS);
 }
@@ -326,14 +315,14 @@ void FriendInventPanel::onAnswer(const std::string& code, std::string_view body)
     case InviteCheckAnswer::Kind::Nothing:
         return;
     case InviteCheckAnswer::Kind::NotFound:
-        flyWordManager().showSystemTips(lan("FRIEND_LANGUAGE_INVENT_NOFFIND_TIP_STR"));
+        flyWordManager().showSystemTips(UIUtils::lanStr("FRIEND_LANGUAGE_INVENT_NOFFIND_TIP_STR"));
         return;
     case InviteCheckAnswer::Kind::Malformed:
         LoggerHelper::Except(std::runtime_error("invitation check: the answer is not an object with a result"));
         return;
     case InviteCheckAnswer::Kind::Found:
         dialogManager().showDialog(
-            lan("FRIEND_LANGUAGE_INVENT_SURE_TIP_STR", {answer.serverid, answer.rolename}),
+            UIUtils::lanStr("FRIEND_LANGUAGE_INVENT_SURE_TIP_STR", {answer.serverid, answer.rolename}),
             [code](MessageResult) { friendManager().send_friend_invite_submit_c2s(code); }, nullptr);
         return;
     }

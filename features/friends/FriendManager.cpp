@@ -31,9 +31,6 @@ using Tip = FriendDefine::FriendTipUpdateType;
 
 constexpr int32_t REWARD_FROM_INVITE = 8;
 
-void tip(const char* key, const std::vector<std::string>& params = {}) {
-    flyWordManager().showSystemTips(UIUtils::lanStr(key, params));
-}
 
 int32_t kind(Tip t) {
     return static_cast<int32_t>(t);
@@ -160,7 +157,7 @@ void FriendManager::onGiftButton(const FriendVo& vo) {
     } else if (vo.p_phy_send_tag == static_cast<int32_t>(FriendDefine::FriendSendGiftTag::HADNOTSEND)) {
         send_friend_send_physical_c2s(vo.p_roleid);
     } else {
-        tip("FRIEND_LANGUAGE_GIFT_HAD_SEND_STR");
+        systemTip("FRIEND_LANGUAGE_GIFT_HAD_SEND_STR");
     }
 }
 
@@ -330,7 +327,7 @@ void FriendManager::recv_add_friend_s2c(const qz_net::add_friend_s2c& msg) {
     }
     updateTipVisible(kind(Tip::CHAT));
     if (f.type == static_cast<int32_t>(FT::BLACK)) {
-        tip("FRIEND_LANGUAGE_ADD_BLACK_SUCCESS_TIP_STR");
+        systemTip("FRIEND_LANGUAGE_ADD_BLACK_SUCCESS_TIP_STR");
     }
     if (f.type == static_cast<int32_t>(FT::ENEMY)) {
         checkRoleOnAddEnemySuccess(f.roleid);
@@ -351,7 +348,7 @@ void FriendManager::recv_friend_invite_be_sent_s2c(const qz_net::friend_invite_b
     if (m_wnd) {
         m_wnd->onSendInviteBack(msg.roleid);
     }
-    tip("FRIEND_LANGUAGE_APPLY_SEND_SUCCESS");
+    systemTip("FRIEND_LANGUAGE_APPLY_SEND_SUCCESS");
 }
 
 void FriendManager::recv_friend_be_apply_s2c(const qz_net::friend_be_apply_s2c& msg) {
@@ -401,15 +398,15 @@ void FriendManager::recv_friend_update_phy_left_times_s2c(const qz_net::friend_u
 }
 
 void FriendManager::recv_friend_receive_phy_success_s2c(const qz_net::friend_receive_phy_success_s2c& msg) {
-    tip("FRIEND_LANGUAGE_GET_PHY_STR", {std::to_string(msg.obtain_phy)});
+    systemTip("FRIEND_LANGUAGE_GET_PHY_STR", {std::to_string(msg.obtain_phy)});
 }
 
 void FriendManager::recv_friend_send_all_and_rec_phy_success_s2c(
     const qz_net::friend_send_all_and_rec_phy_success_s2c& msg) {
     if (msg.add_physical == 0) {
-        tip("FRIEND_LANGUAGE_ONLY_SEND_ALL_STR");
+        systemTip("FRIEND_LANGUAGE_ONLY_SEND_ALL_STR");
     } else {
-        tip("FRIEND_LANGUAGE_SEND_ALL_STR", {std::to_string(msg.add_physical)});
+        systemTip("FRIEND_LANGUAGE_SEND_ALL_STR", {std::to_string(msg.add_physical)});
     }
 }
 
@@ -417,19 +414,19 @@ void FriendManager::recv_friend_add_success_s2c(const qz_net::friend_add_success
     if (m_wnd) {
         m_wnd->onAddEnemyBack(msg.roleid);
     }
-    tip("FRIEND_ADD_ENEMY_SUCCESS_TIP_STR");
+    systemTip("FRIEND_ADD_ENEMY_SUCCESS_TIP_STR");
 }
 
 void FriendManager::recv_friend_delete_success_s2c(const qz_net::friend_delete_success_s2c& msg) {
     switch (static_cast<FT>(msg.type)) {
     case FT::FRIEND:
-        tip("FRIEND_DELETE_FRIEND_SUCCESS");
+        systemTip("FRIEND_DELETE_FRIEND_SUCCESS");
         break;
     case FT::BLACK:
-        tip("FRIEND_LANGUAGE_REMOVEFROM_BLACK_SUCCESS_TIP_STR");
+        systemTip("FRIEND_LANGUAGE_REMOVEFROM_BLACK_SUCCESS_TIP_STR");
         break;
     case FT::ENEMY:
-        tip("FRIEND_DELETE_ENEMY_SUCCESS");
+        systemTip("FRIEND_DELETE_ENEMY_SUCCESS");
         break;
     default:
         break;
@@ -437,7 +434,7 @@ void FriendManager::recv_friend_delete_success_s2c(const qz_net::friend_delete_s
 }
 
 void FriendManager::recv_friend_send_physical_success_s2c(const qz_net::friend_send_physical_success_s2c&) {
-    tip("FRIEND_SEND_PHY_SUCCESS_STR");
+    systemTip("FRIEND_SEND_PHY_SUCCESS_STR");
 }
 
 void FriendManager::recv_friend_invite_error_s2c(const qz_net::friend_invite_error_s2c& msg) {
@@ -455,7 +452,7 @@ void FriendManager::recv_friend_invite_init_s2c(const qz_net::friend_invite_init
 void FriendManager::recv_friend_invite_submit_success_s2c(const qz_net::friend_invite_submit_success_s2c& msg) {
     m_data.p_submit_tag = msg.submit_tag;
     m_data.p_invite_rolename = msg.invite_rolename;
-    tip("FRIEND_LANGUAGE_INVENT_SUCCESS_STR", {friendInviteRewardText()});
+    systemTip("FRIEND_LANGUAGE_INVENT_SUCCESS_STR", {friendInviteRewardText()});
 }
 
 void FriendManager::recv_friend_invite_update_s2c(const qz_net::friend_invite_update_s2c& msg) {

@@ -35,19 +35,8 @@ using Tip = FriendDefine::FriendTipUpdateType;
 
 constexpr int32_t SUB_TYPES[] = {1, 2, 4};
 
-std::string lan(const std::string& key) {
-    return UIUtils::lanStr(key);
-}
 
-void onRelease(GameObject* go, std::function<void()> fn) {
-    if (go) {
-        eui::UIEventListener::get(go)->onPress = [fn = std::move(fn)](GameObject*, bool pressed) {
-            if (!pressed) {
-                fn();
-            }
-        };
-    }
-}
+using widget::onRelease;
 
 template <class F> void bind(FriendWnd* wnd, std::string_view path, F fn) {
     engine::Ref<FriendWnd> self(wnd);
@@ -142,12 +131,12 @@ void FriendWnd::build() {
     GameObject* root = gameObject();
     m_basefriendCellGo = widget::childAt(root, "FriendBaseCell");
     widget::show(m_basefriendCellGo.get(), false);
-    widget::setText(widget::labelAt(root, "titleLb"), lan("FRIEND_LANGUAGE_TITLE_STR"));
+    widget::setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("FRIEND_LANGUAGE_TITLE_STR"));
     bind(this, "closeBtn", [](FriendWnd&) { popWindowManager().hide(NAME, {}); });
     const char* tabs[] = {"FRIEND_LANGUAGE_TAB_LIST_STR", "FRIEND_LANGUAGE_TAB_ADD_STR",
                           "FRIEND_LANGUAGE_TAB_APPLY_STR"};
     for (int32_t i = 0; i < 3; ++i) {
-        widget::setText(widget::labelAt(root, tabPath(i) + "/btnLb"), lan(tabs[i]));
+        widget::setText(widget::labelAt(root, tabPath(i) + "/btnLb"), UIUtils::lanStr(tabs[i]));
         bind(this, tabPath(i), [i](FriendWnd& w) { w.onSelectTab(i); });
     }
     // The relation list.
@@ -155,25 +144,25 @@ void FriendWnd::build() {
                           "FRIEND_LANGUAGE_TAB_BLACK_STR"};
     for (int32_t i = 0; i < 3; ++i) {
         const std::string path = "panels/list/subtabs/sub" + std::to_string(i);
-        widget::setText(widget::labelAt(root, path + "/btnLb"), lan(subs[i]));
+        widget::setText(widget::labelAt(root, path + "/btnLb"), UIUtils::lanStr(subs[i]));
         bind(this, path, [i](FriendWnd& w) { w.onSelectSubTab(i); });
     }
-    widget::setText(widget::labelAt(root, "panels/list/nofriend/addBtn/btnLb"), lan("FRIEND_LANGUAGE_TAB_ADD_STR"));
-    widget::setText(widget::labelAt(root, "panels/list/nofriend/tipLb"), lan("FRIEND_LANGUAGE_NO_FRIEND_TIPS_STR"));
+    widget::setText(widget::labelAt(root, "panels/list/nofriend/addBtn/btnLb"), UIUtils::lanStr("FRIEND_LANGUAGE_TAB_ADD_STR"));
+    widget::setText(widget::labelAt(root, "panels/list/nofriend/tipLb"), UIUtils::lanStr("FRIEND_LANGUAGE_NO_FRIEND_TIPS_STR"));
     bind(this, "panels/list/nofriend/addBtn", [](FriendWnd&) { friendManager().send_friend_recommend_c2s(1); });
-    widget::setText(widget::labelAt(root, "panels/list/bottom/allBtn/btnLb"), lan("FRIEND_LANGUAGE_BTN_GIFT_STR"));
+    widget::setText(widget::labelAt(root, "panels/list/bottom/allBtn/btnLb"), UIUtils::lanStr("FRIEND_LANGUAGE_BTN_GIFT_STR"));
     bind(this, "panels/list/bottom/allBtn", [](FriendWnd&) { friendManager().send_friend_send_all_and_rec_phy_c2s(); });
     // The add panel.
-    widget::setText(widget::labelAt(root, "panels/add/inner/sub0/btnLb"), lan("FRIEND_LANGUAGE_TAB_FRIEND_STR"));
-    widget::setText(widget::labelAt(root, "panels/add/inner/sub1/btnLb"), lan("FRIEND_LANGUAGE_TAB_BLACK_STR"));
+    widget::setText(widget::labelAt(root, "panels/add/inner/sub0/btnLb"), UIUtils::lanStr("FRIEND_LANGUAGE_TAB_FRIEND_STR"));
+    widget::setText(widget::labelAt(root, "panels/add/inner/sub1/btnLb"), UIUtils::lanStr("FRIEND_LANGUAGE_TAB_BLACK_STR"));
     bind(this, "panels/add/inner/sub0", [](FriendWnd& w) { w.onAddInnerTab(0); });
     bind(this, "panels/add/inner/sub1", [](FriendWnd& w) { w.onAddInnerTab(1); });
-    widget::setText(widget::labelAt(root, "panels/add/top/refreshBtn/btnLb"), lan("FRIEND_LANGUAGE_REFRESH_BTN_STR"));
+    widget::setText(widget::labelAt(root, "panels/add/top/refreshBtn/btnLb"), UIUtils::lanStr("FRIEND_LANGUAGE_REFRESH_BTN_STR"));
     bind(this, "panels/add/top/refreshBtn", [](FriendWnd& w) { w.onRefresh(); });
     bind(this, "panels/add/top/searchBtn", [](FriendWnd& w) { w.onSearch(); });
     if (GameObject* field = widget::childAt(root, "panels/add/top/input")) {
         auto* input = field->GetOrAddComponent<eui::UIInput>();
-        input->setDefaultText(lan("CHAT_LANGUAGE_INPUT_DUFAULT_VALUE"));
+        input->setDefaultText(UIUtils::lanStr("CHAT_LANGUAGE_INPUT_DUFAULT_VALUE"));
         m_searchInput = input;
     }
     buildGrids();
@@ -505,10 +494,10 @@ FriendWnd::RowLook FriendWnd::rowLook(const FriendVo& vo, int32_t subType, int64
     const bool enemy = vo.p_type == static_cast<int32_t>(FT::ENEMY);
     look.grey = vo.p_online != 1;
     if (enemy) {
-        look.onlineText = lan("FRIEND_LANGUAGE_ENEMY_TYPE_" + std::to_string(vo.p_sub_type));
+        look.onlineText = UIUtils::lanStr("FRIEND_LANGUAGE_ENEMY_TYPE_" + std::to_string(vo.p_sub_type));
         look.onlineColor = ColorDefine::RED;
     } else if (vo.p_online == 1) {
-        look.onlineText = lan("GUILD_LANGUAGE_GUILDMANAGER_ONLINE_STR");
+        look.onlineText = UIUtils::lanStr("GUILD_LANGUAGE_GUILDMANAGER_ONLINE_STR");
         look.onlineColor = ColorDefine::GREEN;
     } else {
         look.onlineText = Global::servertimeMgr ? Global::servertimeMgr->getofflineTimeByTimeStamp(vo.p_offline_time)
@@ -561,7 +550,7 @@ void FriendWnd::onChooseAddIndex(int32_t index) {
     }
     if (!list || list->empty()) {
         widget::setText(empty,
-                        lan(m_friendtype == 1 ? "FRIEND_LANGUAGE_ONFRIEND_STR" : "FRIEND_RECOMEND_NO_ENEMY_TIP_STR"));
+                        UIUtils::lanStr(m_friendtype == 1 ? "FRIEND_LANGUAGE_ONFRIEND_STR" : "FRIEND_RECOMEND_NO_ENEMY_TIP_STR"));
         widget::show(empty, true);
     }
     for (int32_t i = 0; i < 2; ++i) {
@@ -576,7 +565,7 @@ void FriendWnd::onRefresh() {
 void FriendWnd::onSearch() {
     std::string text = eui::text::stripMarkup(m_searchInput ? m_searchInput->value() : std::string());
     if (text.empty()) {
-        flyWordManager().showSystemTips(lan("CHAT_LANGUAGE_INPUT_DUFAULT_VALUE"));
+        flyWordManager().showSystemTips(UIUtils::lanStr("CHAT_LANGUAGE_INPUT_DUFAULT_VALUE"));
         return;
     }
     if (ArabicSupport::hasArabicLetters(text)) {
@@ -645,7 +634,7 @@ void FriendWnd::fillApply() {
         m_applyGrid->SetData(toGridData(rows));
     }
     if (rows.empty()) {
-        widget::setText(empty, lan("FRIEND_LANGUAGE_ONAPPLY_STR"));
+        widget::setText(empty, UIUtils::lanStr("FRIEND_LANGUAGE_ONAPPLY_STR"));
         widget::show(empty, true);
     }
 }

@@ -26,9 +26,7 @@ using S = GuildServices;
 
 constexpr int32_t BOSS_FUNC = static_cast<int32_t>(GuildDefine::GuildFuncOpenType::GUILDBOSS);
 
-void keyText(engine::ui::UILabel* label, const char* key) {
-    widget::setText(label, UIUtils::lanStr(key));
-}
+using widget::keyText;
 
 } // namespace
 

@@ -27,9 +27,7 @@ using W = WndNameDefine;
 constexpr engine::Color BOUGHT{125 / 255.0f, 255 / 255.0f, 29 / 255.0f, 1.0f};
 constexpr engine::Color PRICE{239 / 255.0f, 218 / 255.0f, 172 / 255.0f, 1.0f};
 
-void keyText(engine::ui::UILabel* label, const char* key) {
-    widget::setText(label, UIUtils::lanStr(key));
-}
+using widget::keyText;
 
 int64_t renameCost() {
     const auto* common = Proto::guild_common_proto::Instance().Find("1");

@@ -22,9 +22,7 @@ namespace {
 
 using W = WndNameDefine;
 
-void keyText(engine::ui::UILabel* label, const char* key, const std::vector<std::string>& args = {}) {
-    widget::setText(label, UIUtils::lanStr(key, args));
-}
+using widget::keyText;
 
 template <class Wnd> void onSure(engine::GameObject* root, Wnd* wnd) {
     engine::GameObject* go = widget::childAt(root, "surebtn");

@@ -40,9 +40,7 @@ constexpr engine::Color rgb(int r, int g, int b) {
     return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f, 1.0f};
 }
 
-void keyText(engine::ui::UILabel* label, const char* key, const std::vector<std::string>& args = {}) {
-    widget::setText(label, UIUtils::lanStr(key, args));
-}
+using widget::keyText;
 
 void resTip(engine::GameObject* go, int32_t type) {
     if (go) {

@@ -31,11 +31,7 @@ constexpr Entry ENTRIES[4] = {
     {"quest", "GUILD_LANGUAGE_FUNC_QUEST_TITLE_STR", "GUILD_LANGUAGE_FUNC_QUEST_TIP_STR"},
 };
 
-template <class Fn> void onClick(engine::GameObject* go, Fn fn) {
-    if (go) {
-        engine::ui::UIEventListener::get(go)->onClick = [fn](engine::GameObject*) { fn(); };
-    }
-}
+using widget::onTap;
 
 } // namespace
 
@@ -51,11 +47,11 @@ void GuildFuncWnd::show() {
         widget::setText(widget::labelAt(node, "desLb"), UIUtils::lanStr(e.des));
         widget::setText(widget::labelAt(node, "gobtn/btnLb"), UIUtils::lanStr("GUILD_LANGUAGE_FUNC_GO_BTN_STR"));
     }
-    onClick(widget::childAt(go, "task/gobtn"),
+    onTap(widget::childAt(go, "task/gobtn"),
             [] { GuildHooks::call("guild bounties", &GuildServices::bountyOpenWnd); });
-    onClick(widget::childAt(go, "construction/gobtn"), [] { openGuildWindow(W::GUILD_CONSTRUCTION_NAME, {}); });
-    onClick(widget::childAt(go, "welfare/gobtn"), [] { guildManager().send_guild_query_welfare_info_c2s(); });
-    onClick(widget::childAt(go, "quest/gobtn"), [] { GuildHooks::call("guild quests", &GuildServices::taskOpenWnd); });
+    onTap(widget::childAt(go, "construction/gobtn"), [] { openGuildWindow(W::GUILD_CONSTRUCTION_NAME, {}); });
+    onTap(widget::childAt(go, "welfare/gobtn"), [] { guildManager().send_guild_query_welfare_info_c2s(); });
+    onTap(widget::childAt(go, "quest/gobtn"), [] { GuildHooks::call("guild quests", &GuildServices::taskOpenWnd); });
     closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_FUNC_NAME);
     updateTipVisible(static_cast<int32_t>(Tip::WELFARE));
     updateTipVisible(static_cast<int32_t>(Tip::GUILD_DIS_CAN_REWARD));

@@ -47,9 +47,7 @@ using D = GuildDefine;
 using W = WndNameDefine;
 
 using widget::onClick;
-void keyText(engine::ui::UILabel* label, const char* key) {
-    widget::setText(label, UIUtils::lanStr(key));
-}
+using widget::keyText;
 
 QVGridList* makeListGrid(engine::GameObject* content, engine::GameObject* cellTmpl, int cellH, int startY) {
     if (!content || !cellTmpl) {

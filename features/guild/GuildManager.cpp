@@ -61,9 +61,6 @@ namespace {
 using W = WndNameDefine;
 using D = GuildDefine;
 
-void tip(const char* key) {
-    flyWordManager().showSystemTips(UIUtils::lanStr(key));
-}
 
 // Only an open window is closed: the windows not built yet are never open.
 void hide(std::string_view name) {
@@ -553,7 +550,7 @@ void GuildManager::recv_guild_be_invited_guildids_add_s2c(const qz_net::guild_be
 }
 
 void GuildManager::recv_guild_invite_other_success_s2c(const qz_net::guild_invite_other_success_s2c&) {
-    tip("CHECK_LANGUAGE_INVENT_SUCCESS_TIP_STR");
+    systemTip("CHECK_LANGUAGE_INVENT_SUCCESS_TIP_STR");
 }
 
 void GuildManager::recv_guild_be_invited_guildids_delete_s2c(
@@ -566,7 +563,7 @@ void GuildManager::recv_guild_be_invited_guildids_delete_s2c(
 }
 
 void GuildManager::recv_guild_accept_invite_success_s2c(const qz_net::guild_accept_invite_success_s2c&) {
-    tip("GUILD_ACCEPT_JOIN_SUCCESS_STR");
+    systemTip("GUILD_ACCEPT_JOIN_SUCCESS_STR");
     if (Global::popWndMgr) {
         popWindowManager().hideAll();
     }
@@ -579,14 +576,14 @@ void GuildManager::recv_guild_enter_building_ok_s2c(const qz_net::guild_enter_bu
 }
 
 void GuildManager::recv_guild_send_apply_success_s2c(const qz_net::guild_send_apply_success_s2c& msg) {
-    tip("GUILD_LANGUAGE_APPLY_SUCCESS_TIP_STR");
+    systemTip("GUILD_LANGUAGE_APPLY_SUCCESS_TIP_STR");
     if (m_jionwnd) {
         m_jionwnd->onApplySuccess(msg.guildid);
     }
 }
 
 void GuildManager::recv_guild_delete_apply_s2c(const qz_net::guild_delete_apply_s2c& msg) {
-    tip("GUILD_LANGUAGE_DELETE_APPLY_SUCCESS_TIP_STR");
+    systemTip("GUILD_LANGUAGE_DELETE_APPLY_SUCCESS_TIP_STR");
     if (m_jionwnd) {
         m_jionwnd->onDeleteApplySuccess(msg.guildid);
     }
@@ -630,7 +627,7 @@ void GuildManager::recv_guild_be_applied_count_update_s2c(const qz_net::guild_be
 }
 
 void GuildManager::recv_guild_accept_apply_success_s2c(const qz_net::guild_accept_apply_success_s2c&) {
-    tip("GUILD_LANGUAGE_GUILDMANAGER_APPROVE_SUCCESS_TIP_STR");
+    systemTip("GUILD_LANGUAGE_GUILDMANAGER_APPROVE_SUCCESS_TIP_STR");
 }
 
 void GuildManager::recv_guild_info_add_member_s2c(const qz_net::guild_info_add_member_s2c& msg) {
@@ -656,19 +653,19 @@ void GuildManager::recv_guild_rank_s2c(const qz_net::guild_rank_s2c& msg) {
 }
 
 void GuildManager::recv_guild_quit_success_s2c(const qz_net::guild_quit_success_s2c&) {
-    tip("GUILD_LANGUAGE_QUIT_SUCCESS_TIP_STR");
+    systemTip("GUILD_LANGUAGE_QUIT_SUCCESS_TIP_STR");
     hide(W::GUILD_MANAGER_WND_NAME);
 }
 
 void GuildManager::recv_guild_modify_claim_success_s2c(const qz_net::guild_modify_claim_success_s2c&) {}
 
 void GuildManager::recv_guild_modify_pw_success_s2c(const qz_net::guild_modify_pw_success_s2c&) {
-    tip("GUILD_LANGUAGE_CHANGEPASSWORD_SUCCESS_TIP_STR");
+    systemTip("GUILD_LANGUAGE_CHANGEPASSWORD_SUCCESS_TIP_STR");
     hide(W::GUILD_CHANGEPASSWORD_NAME);
 }
 
 void GuildManager::recv_guild_disband_success_s2c(const qz_net::guild_disband_success_s2c&) {
-    tip("GUILD_LANGUAGE_DISBAND_SUCCESS_TIP_STR");
+    systemTip("GUILD_LANGUAGE_DISBAND_SUCCESS_TIP_STR");
     hide(W::GUILD_MANAGER_WND_NAME);
 }
 
@@ -682,7 +679,7 @@ void GuildManager::recv_guild_change_badge_success_s2c(const qz_net::guild_chang
     if (m_changeflagwnd) {
         m_changeflagwnd->onBadgesuccess(msg.badge);
     }
-    tip("GUILD_LANGUAGE_CHANGE_FLAG_SUCCESS_TIP_STR");
+    systemTip("GUILD_LANGUAGE_CHANGE_FLAG_SUCCESS_TIP_STR");
 }
 
 void GuildManager::recv_guild_delete_member_data_s2c(const qz_net::guild_delete_member_data_s2c& msg) {
@@ -706,23 +703,23 @@ void GuildManager::recv_guild_update_member_position_s2c(const qz_net::guild_upd
 }
 
 void GuildManager::recv_guild_appoint_success_s2c(const qz_net::guild_appoint_success_s2c&) {
-    tip("GUILD_LANGUAGE_APPOINT_SUCCESS_STR");
+    systemTip("GUILD_LANGUAGE_APPOINT_SUCCESS_STR");
     hide(W::GUILD_APPOINT_WND_NAME);
     hide(W::GUILD_ACTION_WND_NAME);
 }
 
 void GuildManager::recv_guild_transfer_leader_success_s2c(const qz_net::guild_transfer_leader_success_s2c&) {
-    tip("GUILD_LANGUAGE_TRANSFORM_SUCCESS_TIP_STR");
+    systemTip("GUILD_LANGUAGE_TRANSFORM_SUCCESS_TIP_STR");
     hide(W::GUILD_APPOINT_WND_NAME);
 }
 
 void GuildManager::recv_guild_modify_notice_success_s2c(const qz_net::guild_modify_notice_success_s2c&) {
-    tip("GUILD_LANGUAGE_CHANGE_NOTICE_CHANGE_SUCCESS_STR");
+    systemTip("GUILD_LANGUAGE_CHANGE_NOTICE_CHANGE_SUCCESS_STR");
     hide(W::GUILD_CHANGE_NOTICE_NAME);
 }
 
 void GuildManager::recv_guild_kick_member_success_s2c(const qz_net::guild_kick_member_success_s2c&) {
-    tip("GUILD_LANGUAGE_EXIP_SUCCESS_TIP_STR");
+    systemTip("GUILD_LANGUAGE_EXIP_SUCCESS_TIP_STR");
 }
 
 void GuildManager::recv_guild_donate_info_s2c(const qz_net::guild_donate_info_s2c& msg) {
@@ -837,7 +834,7 @@ void GuildManager::recv_guild_abdicate_info_update_s2c(const qz_net::guild_abdic
 }
 
 void GuildManager::recv_guild_abdicate_success_s2c(const qz_net::guild_abdicate_success_s2c&) {
-    tip("GUILD_LANGUAGE_CHANGE_LEADER_POS_SUCCESS_STR");
+    systemTip("GUILD_LANGUAGE_CHANGE_LEADER_POS_SUCCESS_STR");
     hide(W::GUILD_ABDICATE_WND_NAME);
 }
 

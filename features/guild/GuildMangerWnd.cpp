@@ -40,15 +40,9 @@ using W = WndNameDefine;
 using D = GuildDefine;
 using Tab = GuildDefine::GuildManagerWndTab;
 
-void keyText(engine::ui::UILabel* label, const char* key, const std::vector<std::string>& args = {}) {
-    widget::setText(label, UIUtils::lanStr(key, args));
-}
+using widget::keyText;
 
-template <class Fn> void onClick(engine::GameObject* go, Fn fn) {
-    if (go) {
-        engine::ui::UIEventListener::get(go)->onClick = [fn](engine::GameObject*) { fn(); };
-    }
-}
+using widget::onTap;
 
 void inspect(const std::string& name) {
     if (Global::checkotherMgr) {
@@ -109,12 +103,12 @@ void GuildMemberCell::init() {
     keyText(widget::labelAt(go, "online/Label"), "GUILD_LANGUAGE_GUILDMANAGER_ONLINE_STR");
     keyText(widget::labelAt(go, "offline/strLb"), "GUILD_LANGUAGE_GUILDMANAGER_LAST_LOGIN_STR");
     engine::Ref<GuildMemberCell> self(this);
-    onClick(widget::childAt(go, "actionbtn"), [self] {
+    onTap(widget::childAt(go, "actionbtn"), [self] {
         if (self && self->m_data) {
             openGuildWindow(W::GUILD_ACTION_WND_NAME, Args{self->m_data});
         }
     });
-    onClick(widget::childAt(go, "headnode"), [self] {
+    onTap(widget::childAt(go, "headnode"), [self] {
         if (self && self->m_data) {
             inspect(self->m_data->p_roleInfo.rolename);
         }
@@ -161,17 +155,17 @@ void GuildApplyCell::init() {
     keyText(widget::labelAt(go, "agreebtn/btnLb"), "GUILD_LANGUAGE_GUILDMANAGER_BTN_AGREE_STR");
     keyText(widget::labelAt(go, "refusebtn/btnLb"), "GUILD_LANGUAGE_GUILDMANAGER_BTN_REFUSE_STR");
     engine::Ref<GuildApplyCell> self(this);
-    onClick(widget::childAt(go, "agreebtn"), [self] {
+    onTap(widget::childAt(go, "agreebtn"), [self] {
         if (self && self->m_data) {
             guildManager().send_guild_accept_apply_c2s(self->m_data->p_roleid);
         }
     });
-    onClick(widget::childAt(go, "refusebtn"), [self] {
+    onTap(widget::childAt(go, "refusebtn"), [self] {
         if (self && self->m_data) {
             guildManager().send_guild_refuse_apply_c2s(self->m_data->p_roleid);
         }
     });
-    onClick(widget::childAt(go, "headnode"), [self] {
+    onTap(widget::childAt(go, "headnode"), [self] {
         if (self && self->m_data) {
             inspect(self->m_data->p_roleInfo.rolename);
         }
@@ -312,22 +306,22 @@ void GuildMangerWnd::init() {
     }
     closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_MANAGER_WND_NAME);
     engine::Ref<GuildMangerWnd> self(this);
-    onClick(widget::childAt(go, "right/memberbtn"), [self] {
+    onTap(widget::childAt(go, "right/memberbtn"), [self] {
         if (self) {
             self->onSelectTab(static_cast<int32_t>(Tab::Member));
         }
     });
-    onClick(widget::childAt(go, "right/applybtn"), [self] {
+    onTap(widget::childAt(go, "right/applybtn"), [self] {
         if (self) {
             self->onSelectTab(static_cast<int32_t>(Tab::Apply));
         }
     });
-    onClick(widget::childAt(go, "left/leaderLb"), [self] {
+    onTap(widget::childAt(go, "left/leaderLb"), [self] {
         if (self && self->m_data) {
             inspect(self->m_data->p_leadername);
         }
     });
-    onClick(widget::childAt(go, "left/changebtn"), [] {
+    onTap(widget::childAt(go, "left/changebtn"), [] {
         GuildManager& mgr = guildManager();
         if (mgr.getIshaveCompetence(D::GuildOptType::CHANGEBADGE)) {
             mgr.send_guild_query_own_pay_badge_c2s();
@@ -335,13 +329,13 @@ void GuildMangerWnd::init() {
             flyWordManager().showSystemTips(UIUtils::lanStr("GUILD_LANGUAGE_CHANGE_FLAG_LIMIT_TIP_STR"));
         }
     });
-    onClick(widget::childAt(go, "left/rankbtn"), [] { guildManager().send_guild_query_rank_c2s(); });
-    onClick(widget::childAt(go, "bottom/logbtn"), [] { guildManager().send_guild_query_log_c2s(); });
-    onClick(widget::childAt(go, "bottom/posbtn"), [] { guildManager().send_guild_query_promote_info_c2s(); });
-    onClick(widget::childAt(go, "bottom/quitbtn"), [] {
+    onTap(widget::childAt(go, "left/rankbtn"), [] { guildManager().send_guild_query_rank_c2s(); });
+    onTap(widget::childAt(go, "bottom/logbtn"), [] { guildManager().send_guild_query_log_c2s(); });
+    onTap(widget::childAt(go, "bottom/posbtn"), [] { guildManager().send_guild_query_promote_info_c2s(); });
+    onTap(widget::childAt(go, "bottom/quitbtn"), [] {
         openGuildWindow(guildManager().IsGuildLeader() ? W::GUILD_DISBAND_NAME : W::GUILD_QUIT_NAME, {});
     });
-    onClick(widget::childAt(go, "bottom/passwordbtn"), [] { openGuildWindow(W::GUILD_CHANGEPASSWORD_NAME, {}); });
+    onTap(widget::childAt(go, "bottom/passwordbtn"), [] { openGuildWindow(W::GUILD_CHANGEPASSWORD_NAME, {}); });
     updateTipVisible(static_cast<int32_t>(D::GuildTipUpdateType::APPLY));
 }
 

@@ -14,9 +14,12 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
+
+#include <functional>
 
 namespace kt {
 
@@ -25,25 +28,10 @@ namespace {
 using W = WndNameDefine;
 using D = GuildDefine;
 
-void keyText(engine::ui::UILabel* label, const char* key) {
-    widget::setText(label, UIUtils::lanStr(key));
-}
+using widget::keyText;
 
-void tip(const char* key) {
-    flyWordManager().showSystemTips(UIUtils::lanStr(key));
-}
 
-template <class Wnd> void onClick(engine::GameObject* go, Wnd* wnd, void (Wnd::*fn)()) {
-    if (!go) {
-        return;
-    }
-    engine::Ref<Wnd> self(wnd);
-    engine::ui::UIEventListener::get(go)->onClick = [self, fn](engine::GameObject*) {
-        if (Wnd* w = self.get()) {
-            (w->*fn)();
-        }
-    };
-}
+using widget::onClick;
 
 } // namespace
 
@@ -83,18 +71,18 @@ void GuildChangePasswordWnd::show() {
         m_new->setDefaultText(UIUtils::lanStr("GUILD_LANGUAGE_CHANGEPASSWORD_DEFAULT_NEW_STR"));
     }
     closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_CHANGEPASSWORD_NAME);
-    onClick(widget::childAt(go, "surebtn"), this, &GuildChangePasswordWnd::onClickSure);
+    onClick(widget::childAt(go, "surebtn"), this, std::mem_fn(&GuildChangePasswordWnd::onClickSure));
 }
 
 void GuildChangePasswordWnd::onClickSure() {
     const auto current = guildTypedText(m_origin ? m_origin->value() : std::string());
     if (!current) {
-        tip("GUILD_LANGUAGE_CHANGEPASSWORD_INPUT_ORIGION_TIP_STR");
+        systemTip("GUILD_LANGUAGE_CHANGEPASSWORD_INPUT_ORIGION_TIP_STR");
         return;
     }
     const auto next = guildTypedText(m_new ? m_new->value() : std::string());
     if (!next) {
-        tip("GUILD_LANGUAGE_CHANGEPASSWORD_INPUT_NEW_TIP_STR");
+        systemTip("GUILD_LANGUAGE_CHANGEPASSWORD_INPUT_NEW_TIP_STR");
         return;
     }
     guildManager().send_guild_modify_pw_c2s(*current, *next);
@@ -110,7 +98,7 @@ void GuildExchangenoticeWnd::init() {
     engine::GameObject* go = gameObject();
     m_input = widget::at<engine::ui::UIInput>(go, "noticeInput");
     closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_CHANGE_NOTICE_NAME);
-    onClick(widget::childAt(go, "surebtn"), this, &GuildExchangenoticeWnd::onClickSure);
+    onClick(widget::childAt(go, "surebtn"), this, std::mem_fn(&GuildExchangenoticeWnd::onClickSure));
 }
 
 bool GuildExchangenoticeWnd::readOnly() const {
@@ -144,7 +132,7 @@ void GuildExchangenoticeWnd::onClickSure() {
     }
     const auto notice = guildTypedText(m_input ? m_input->value() : std::string());
     if (!notice) {
-        tip("GUILD_LANGUAGE_CHANGE_NOTICE_EMPTY_TIP_STR");
+        systemTip("GUILD_LANGUAGE_CHANGE_NOTICE_EMPTY_TIP_STR");
         return;
     }
     guildManager().send_guild_modify_notice_c2s(*notice);

@@ -28,9 +28,7 @@ using W = WndNameDefine;
 constexpr engine::Color CAN_CHALLENGE{77 / 255.0f, 213 / 255.0f, 23 / 255.0f, 1.0f};
 constexpr engine::Color CANNOT_CHALLENGE{239 / 255.0f, 17 / 255.0f, 17 / 255.0f, 1.0f};
 
-void keyText(engine::ui::UILabel* label, const char* key) {
-    widget::setText(label, UIUtils::lanStr(key));
-}
+using widget::keyText;
 
 // A value label just after its caption, on its own line.
 void follow(engine::ui::UILabel* caption, engine::ui::UILabel* value) {

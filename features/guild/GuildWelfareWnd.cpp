@@ -26,9 +26,7 @@ namespace {
 
 using W = WndNameDefine;
 
-void keyText(engine::ui::UILabel* label, const char* key) {
-    widget::setText(label, UIUtils::lanStr(key));
-}
+using widget::keyText;
 
 } // namespace
 

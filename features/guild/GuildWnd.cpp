@@ -29,6 +29,7 @@
 #include "ui/tween/TransformTween.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
@@ -70,17 +71,7 @@ void placeAtWorld(engine::GameObject* widgetGo, engine::Vector3 world) {
     widgetGo->transform()->setLocalPosition(local);
 }
 
-template <class Fn> void onTap(engine::GameObject* go, GuildWnd* wnd, Fn fn) {
-    if (!go) {
-        return;
-    }
-    engine::Ref<GuildWnd> self(wnd);
-    engine::ui::UIEventListener::get(go)->onClick = [self, fn](engine::GameObject*) {
-        if (GuildWnd* w = self.get()) {
-            fn(*w);
-        }
-    };
-}
+using widget::onClick;
 
 // Back to the main city and its normal camera; needs nothing of the window.
 void returnToCity() {
@@ -203,7 +194,7 @@ void GuildWnd::placeCharacters() {
         }
         m_roleTitle.emplace_back(title);
         widget::setText(widget::labelAt(title, "Label"), UIUtils::lanStr("GUILD_LANGUAGE_TITLE_STR_" + std::to_string(entry)));
-        onTap(title, this, [entry](GuildWnd& w) { w.requestOpenDetail(entry); });
+        onClick(title, this, [entry](GuildWnd& w) { w.requestOpenDetail(entry); });
         m_titleTips[entry] = title->findChild("tipsp");
         if (!hall) {
             continue;
@@ -239,15 +230,15 @@ void GuildWnd::placeCharacters() {
 
 void GuildWnd::hookControls() {
     auto query = [](GuildWnd&) { guildManager().send_guild_query_info_c2s(); };
-    onTap(node("memberbtn"), this, query);
-    onTap(node("top/flagbgSp"), this, query);
-    onTap(node("top/noticebtn"), this, [](GuildWnd& w) {
+    onClick(node("memberbtn"), this, query);
+    onClick(node("top/flagbgSp"), this, query);
+    onClick(node("top/noticebtn"), this, [](GuildWnd& w) {
         if (w.m_data) {
             openGuildWindow(W::GUILD_CHANGE_NOTICE_NAME,
                                     Args{w.m_data->p_notice, static_cast<int32_t>(D::GuildNoticeFromType::SELFGUILD)});
         }
     });
-    onTap(node("battlebtn"), this, [](GuildWnd&) {
+    onClick(node("battlebtn"), this, [](GuildWnd&) {
         if (guildManager().checkandFlyTip(static_cast<int32_t>(D::GuildFuncOpenType::GUILDBATTLE))) {
             GuildHooks::call("guild war", &GuildServices::send_guild_war_query_map_c2s);
         }

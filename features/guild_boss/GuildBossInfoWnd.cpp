@@ -11,6 +11,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/guild_boss/GuildBossManager.h"
+#include "features/guild_boss/GuildBossSupport.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemVo.h"
 #include "tables/creature_skill.h"
@@ -31,15 +32,10 @@ namespace kt {
 namespace {
 
 using W = WndNameDefine;
-constexpr int32_t RES_TIP_OFFSET = 80;
 constexpr int32_t MODEL_RATE_TYPE = 2;
 constexpr int RIGHT_CONTENT_HEIGHT = 230;
 
-void onTap(engine::GameObject* go, std::function<void()> fn) {
-    if (go) {
-        engine::ui::UIEventListener::get(go)->onClick = [fn = std::move(fn)](engine::GameObject*) { fn(); };
-    }
-}
+using widget::onTap;
 
 // The resource's icon on the sprite, with the press tip of the resource when items are running.
 void showResource(engine::GameObject* go, int32_t resType) {
@@ -49,7 +45,7 @@ void showResource(engine::GameObject* go, int32_t resType) {
     widget::setSprite(go->GetComponent<engine::ui::UISprite>(), ResourceTypeDefine::getRespath(resType));
     if (ResCellServices::addResTips) {
         if (BaseResTipsBase* tip = ResCellServices::addResTips(*go)) {
-            tip->setProtoId(resType, RES_TIP_OFFSET, true);
+            tip->setProtoId(resType, GUILD_BOSS_RES_TIP_OFFSET, true);
         }
     }
 }

@@ -16,6 +16,7 @@
 #include "engine/ui/UIText.h"
 #include "features/guild_boss/GuildBossData.h"
 #include "features/guild_boss/GuildBossManager.h"
+#include "features/guild_boss/GuildBossSupport.h"
 #include "features/guild_boss/GuildBossTouch.h"
 #include "tables/guild_boss_war.h"
 #include "tables/guild_core.h"
@@ -33,7 +34,6 @@ namespace kt {
 namespace {
 
 using W = WndNameDefine;
-constexpr int32_t RES_TIP_OFFSET = 80;
 
 int32_t addHurtPercent() {
     if (const auto* row = Proto::guild_common_proto::Instance().Find("1")) {
@@ -43,11 +43,7 @@ int32_t addHurtPercent() {
     return 0;
 }
 
-void onTap(engine::GameObject* go, std::function<void()> fn) {
-    if (go) {
-        engine::ui::UIEventListener::get(go)->onClick = [fn = std::move(fn)](engine::GameObject*) { fn(); };
-    }
-}
+using widget::onTap;
 
 } // namespace
 
@@ -198,7 +194,7 @@ void GuildBossUIWnd::initInspire() {
         widget::setSprite(widget::spriteAt(go, "inspire/costSp"), ResourceTypeDefine::getRespath(price->first));
         if (engine::GameObject* icon = widget::childAt(go, "inspire/costSp"); icon && ResCellServices::addResTips) {
             if (BaseResTipsBase* tip = ResCellServices::addResTips(*icon)) {
-                tip->setProtoId(price->first, RES_TIP_OFFSET, true);
+                tip->setProtoId(price->first, GUILD_BOSS_RES_TIP_OFFSET, true);
             }
         }
     }

@@ -28,9 +28,6 @@ namespace {
 using W = WndNameDefine;
 using TipType = GuildDefine::GuildTipUpdateType;
 
-void tip(const char* key) {
-    flyWordManager().showSystemTips(UIUtils::lanStr(key));
-}
 
 // The guild refreshes its own dots and then passes the type on to this feature's window.
 void guildTips(TipType type) {
@@ -145,7 +142,7 @@ void GuildDissuasionManager::recv_guild_bounty_error_s2c(const qz_net::guild_bou
 }
 
 void GuildDissuasionManager::recv_guild_bounty_publish_success_s2c(const qz_net::guild_bounty_publish_success_s2c&) {
-    tip("GUILD_BOUNTY_PUBLISH_SUCCESS_STR");
+    systemTip("GUILD_BOUNTY_PUBLISH_SUCCESS_STR");
 }
 
 void GuildDissuasionManager::recv_guild_bounty_delete_publish_data_s2c(
@@ -211,7 +208,7 @@ void GuildDissuasionManager::recv_guild_bounty_add_pending_s2c(const qz_net::gui
 }
 
 void GuildDissuasionManager::recv_guild_bounty_verify_success_s2c(const qz_net::guild_bounty_verify_success_s2c& msg) {
-    tip(msg.verify_type == 1 ? "GUILD_BOUNTY_PENDING_PASS_SUCCESS_STR" : "GUILD_BOUNTY_PENDING_REFUSE_SUCCESS_STR");
+    systemTip(msg.verify_type == 1 ? "GUILD_BOUNTY_PENDING_PASS_SUCCESS_STR" : "GUILD_BOUNTY_PENDING_REFUSE_SUCCESS_STR");
 }
 
 void GuildDissuasionManager::recv_guild_bounty_can_reward_list_update_s2c(

@@ -52,19 +52,14 @@ constexpr int32_t RES_TIP_OFFSET = 80;
 // The list areas of the four tabs, by tab index.
 constexpr std::array<const char*, 4> PANEL_PATHS = {"left/going", "left/publish", "left/pending", "left/reward"};
 
-std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
-    return UIUtils::lanStr(key, params);
-}
 
-void keyText(engine::ui::UILabel* label, const char* key) {
-    widget::setText(label, lan(key));
-}
+using widget::keyText;
 
 // A countdown text: the time in the highlight green inside the caption's plain colour.
 std::string countdownText(const char* key, int64_t seconds) {
     const std::string time =
         HtmlUtils::getWidgetColorText(ServerDataTimeManager::getHaveDayInfoTime(seconds), ColorDefine::HIGHGREEN_HTML);
-    return HtmlUtils::getWidgetColorText(lan(key, {time}), ColorDefine::NORMALDESCOLOR);
+    return HtmlUtils::getWidgetColorText(UIUtils::lanStr(key, {time}), ColorDefine::NORMALDESCOLOR);
 }
 
 // The [id, count] pairs of a reward column; an entry that is no pair is left out (logged).
@@ -156,7 +151,7 @@ void GuildDissuasionCell::setStarText(int32_t count) {
         break;
     }
     if (auto* lb = widget::labelAt(go, "cell/starLb")) {
-        lb->setText(lan("TASK_LANGUAGE_STR_COUNT_STR", {std::to_string(count)}));
+        lb->setText(UIUtils::lanStr("TASK_LANGUAGE_STR_COUNT_STR", {std::to_string(count)}));
         lb->setColor(colour);
     }
     widget::setSprite(widget::spriteAt(go, "cell/starSp"), sprite);
@@ -233,7 +228,7 @@ bool GuildDissuasionBasePanel::fillGrid() {
 void GuildDissuasionBasePanel::showEmpty(bool empty) {
     widget::show(m_emptyLb, empty);
     if (empty) {
-        widget::setText(m_emptyLb, lan(emptyKey()));
+        widget::setText(m_emptyLb, UIUtils::lanStr(emptyKey()));
     }
 }
 
@@ -290,7 +285,7 @@ void GuildDissuasionPublishPanel::initUI() {
     updateleftTime();
     widget::setText(m_costLb, std::to_string(GuildDissuasionManager::getBountyPublishCost()));
     widget::setText(m_conditionLb,
-                    lan("GUILD_PUBLISH_NEED_VIP_LEVEL", {std::to_string(GuildDissuasionManager::getBountyPublishNeedVipLevel())}));
+                    UIUtils::lanStr("GUILD_PUBLISH_NEED_VIP_LEVEL", {std::to_string(GuildDissuasionManager::getBountyPublishNeedVipLevel())}));
 }
 
 void GuildDissuasionPublishPanel::updateleftTime() {
@@ -324,7 +319,7 @@ void GuildDissuasionPublishPanel::onClickRefresh() {
         return;
     }
     DialogArgs args;
-    args.info = lan("EVALUATE_LANGUAGE_REFRESH_TIP_STR");
+    args.info = UIUtils::lanStr("EVALUATE_LANGUAGE_REFRESH_TIP_STR");
     args.btnLeftFunc = [](MessageResult) { guildDissuasionManager().send_guild_bounty_refresh_publish_list_c2s(); };
     dialogManager().ShowTopDialog(args);
 }

@@ -48,15 +48,8 @@ constexpr int32_t RES_TIP_OFFSET = 80;
 constexpr int32_t GOLD = 4;
 constexpr GridSetup::Dampen DAMPEN{15, 70, 50};
 
-std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
-    return UIUtils::lanStr(key, params);
-}
 
-void onTap(GameObject* go, std::function<void()> fn) {
-    if (go) {
-        engine::ui::UIEventListener::get(go)->onClick = [fn = std::move(fn)](GameObject*) { fn(); };
-    }
-}
+using widget::onTap;
 
 // The resource's icon with its press tip.
 void showResource(GameObject* go, int32_t resType) {
@@ -105,7 +98,7 @@ std::string roleLinks(const std::vector<qz_net::display_role>& roles, bool space
     for (size_t i = 0; i < roles.size(); ++i) {
         const qz_net::display_role& role = roles[i];
         if (i > 0) {
-            const std::string sep = lan("GUILD_CAR_LANGUAGE_RECORD_ROB_AND_STR");
+            const std::string sep = UIUtils::lanStr("GUILD_CAR_LANGUAGE_RECORD_ROB_AND_STR");
             out += spaced ? " " + sep + " " : sep;
         }
         engine::JsonValue param = engine::JsonValue::object();
@@ -119,7 +112,7 @@ std::string roleLinks(const std::vector<qz_net::display_role>& roles, bool space
 
 std::string hinted(const std::string& key, const std::vector<std::string>& params) {
     // The record's text in the hint colour; the links inside keep their own.
-    return HtmlUtils::getWidgetColorText(lan(key, params), ColorDefine::HINT_BLUE_TEXT_COLOR_STR);
+    return HtmlUtils::getWidgetColorText(UIUtils::lanStr(key, params), ColorDefine::HINT_BLUE_TEXT_COLOR_STR);
 }
 
 // A rich text view on the cell's message area.
@@ -185,8 +178,8 @@ void GuildEscortGoodsCell::init() {
     }
     m_isinit = true;
     GameObject* go = gameObject();
-    widget::setText(widget::labelAt(go, "acceptBtn/btnLb"), lan("GUILD_CAR_LANGUAGE_ACCEPT_GOODS_BTN_STR"));
-    widget::setText(widget::labelAt(go, "acceptedSp/acceptedLb"), lan("GUILD_CAR_LANGUAGE_HAD_ACCEPT_STR"));
+    widget::setText(widget::labelAt(go, "acceptBtn/btnLb"), UIUtils::lanStr("GUILD_CAR_LANGUAGE_ACCEPT_GOODS_BTN_STR"));
+    widget::setText(widget::labelAt(go, "acceptedSp/acceptedLb"), UIUtils::lanStr("GUILD_CAR_LANGUAGE_HAD_ACCEPT_STR"));
     engine::Ref<GuildEscortGoodsCell> self(this);
     // The server counts the goods taken: the client sends at once.
     onTap(widget::childAt(go, "acceptBtn"), [self] {
@@ -248,9 +241,9 @@ void GuildEscortGoodsWnd::init() {
     }
     m_isinit = true;
     GameObject* go = gameObject();
-    widget::setText(widget::labelAt(go, "titleLb"), lan("GUILD_CAR_LANGUAGE_GOODSWND_TITLE_STR"));
-    widget::setText(widget::labelAt(go, "tipLb"), lan("GUILD_CAR_LANGUAGE_GOODSWND_TIP_STR"));
-    widget::setText(widget::labelAt(go, "teamBtn/btnLb"), lan("GUILD_CAR_LANGUAGE_CHOOSE_TEAMBTN_STR"));
+    widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("GUILD_CAR_LANGUAGE_GOODSWND_TITLE_STR"));
+    widget::setText(widget::labelAt(go, "tipLb"), UIUtils::lanStr("GUILD_CAR_LANGUAGE_GOODSWND_TIP_STR"));
+    widget::setText(widget::labelAt(go, "teamBtn/btnLb"), UIUtils::lanStr("GUILD_CAR_LANGUAGE_CHOOSE_TEAMBTN_STR"));
     widget::show(widget::childAt(go, "GoodsCell"), false);
     onTap(widget::childAt(go, "teamBtn"), [] { guildEscortManager().send_g_cargo_goto_team_c2s(); });
     closeOnRelease(widget::childAt(go, "closeBtn"), W::GUILDESCORT_GOODS_WND_NAME);
@@ -305,7 +298,7 @@ void GuildEscortTeamRoleCell::init() {
     }
     m_isinit = true;
     GameObject* go = gameObject();
-    widget::setText(widget::labelAt(go, "wait/waitLb"), lan("GUILD_CAR_LANGUAGE_WAIT_TEAM_STR"));
+    widget::setText(widget::labelAt(go, "wait/waitLb"), UIUtils::lanStr("GUILD_CAR_LANGUAGE_WAIT_TEAM_STR"));
     engine::Ref<GuildEscortTeamRoleCell> self(this);
     onTap(widget::childAt(go, "actionBtn"), [self] {
         if (self) {
@@ -335,12 +328,12 @@ void GuildEscortTeamRoleCell::showEmpty(bool ownTeam) {
     widget::show(widget::childAt(go, "cost"), ownTeam);
     if (ownTeam) {
         widget::setText(widget::labelAt(go, "actionBtn/btnLb"),
-                        lan("GUILD_CAR_LANGUAGE_WAIT_TEAM_FORCE_START_BTN_STR"));
+                        UIUtils::lanStr("GUILD_CAR_LANGUAGE_WAIT_TEAM_FORCE_START_BTN_STR"));
         showResource(widget::childAt(go, "cost/costSp"), GOLD);
         const auto* row = Proto::guild_common_proto::Instance().Find(GuildEscortDefine::GUILD_COMMON_DATA_TIME);
         widget::setText(widget::labelAt(go, "cost/costLb"), std::to_string(row ? row->send_goods_force_cost : 0));
     } else {
-        widget::setText(widget::labelAt(go, "actionBtn/btnLb"), lan("GUILD_CAR_LANGUAGE_WAIT_TEAM_JOIN_BTN_STR"));
+        widget::setText(widget::labelAt(go, "actionBtn/btnLb"), UIUtils::lanStr("GUILD_CAR_LANGUAGE_WAIT_TEAM_JOIN_BTN_STR"));
     }
 }
 
@@ -373,7 +366,7 @@ void GuildEscortTeamRoleCell::draw() {
     const bool mine = role.p_roleid == self;
     widget::show(widget::childAt(go, "actionBtn"), mine);
     if (mine) {
-        widget::setText(widget::labelAt(go, "actionBtn/btnLb"), lan("GUILD_CAR_LANGUAGE_WAIT_TEAM_LEVEL_BTN_STR"));
+        widget::setText(widget::labelAt(go, "actionBtn/btnLb"), UIUtils::lanStr("GUILD_CAR_LANGUAGE_WAIT_TEAM_LEVEL_BTN_STR"));
     }
 }
 
@@ -439,7 +432,7 @@ void GuildEscortTeamWnd::init() {
     }
     m_isinit = true;
     GameObject* go = gameObject();
-    widget::setText(widget::labelAt(go, "titleLb"), lan("GUILD_CAR_LANGUAGE_GOODSWND_TITLE_STR"));
+    widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("GUILD_CAR_LANGUAGE_GOODSWND_TITLE_STR"));
     closeOnRelease(widget::childAt(go, "closeBtn"), W::GUILDESCORT_TEAM_NAME);
     GameObject* tmpl = widget::childAt(go, "TeamCell");
     widget::show(tmpl, false);
@@ -500,13 +493,13 @@ void GuildEscortTeamInfoWnd::init() {
     }
     m_isinit = true;
     GameObject* go = gameObject();
-    widget::setText(widget::labelAt(go, "titleLb"), lan("GUILD_CAR_LANGUAGE_GOODSWND_TITLE_STR"));
+    widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("GUILD_CAR_LANGUAGE_GOODSWND_TITLE_STR"));
     auto* crewCap = widget::labelAt(go, "crewStrLb");
     auto* guildCap = widget::labelAt(go, "guildStrLb");
     auto* goodsCap = widget::labelAt(go, "goodsStrLb");
-    widget::setText(crewCap, lan("GUILD_CAR_LANGUAGE_TEAMINFO_OENER_STR"));
-    widget::setText(guildCap, lan("GUILD_CAR_LANGUAGE_TEAMINFO_OENER_GUILD_STR"));
-    widget::setText(goodsCap, lan("GUILD_CAR_LANGUAGE_TEAMINFO_GOODS_STR"));
+    widget::setText(crewCap, UIUtils::lanStr("GUILD_CAR_LANGUAGE_TEAMINFO_OENER_STR"));
+    widget::setText(guildCap, UIUtils::lanStr("GUILD_CAR_LANGUAGE_TEAMINFO_OENER_GUILD_STR"));
+    widget::setText(goodsCap, UIUtils::lanStr("GUILD_CAR_LANGUAGE_TEAMINFO_GOODS_STR"));
     // The values stand after the widest caption.
     if (crewCap && guildCap && goodsCap) {
         const int widest = std::max({crewCap->width(), guildCap->width(), goodsCap->width()});
@@ -566,9 +559,9 @@ void GuildEscortTeamInfoWnd::initWnd(const GuildEscortCarVo& car) {
     auto* caption = widget::labelAt(go, "reward/rewardStrLb");
     widget::show(widget::childAt(go, "reward"), own || !sameGuild);
     widget::show(widget::childAt(go, "cannotLb"), sameGuild && !own);
-    widget::setText(widget::labelAt(go, "cannotLb"), lan("GUILD_CAR_LANGUAGE_TEAMINFO_CANNOT_ROTBOT_TIP_STR"));
+    widget::setText(widget::labelAt(go, "cannotLb"), UIUtils::lanStr("GUILD_CAR_LANGUAGE_TEAMINFO_CANNOT_ROTBOT_TIP_STR"));
     if (own) {
-        widget::setText(caption, lan("GUILD_CAR_LANGUAGE_TEAMINFO_MYREWARD_STR"));
+        widget::setText(caption, UIUtils::lanStr("GUILD_CAR_LANGUAGE_TEAMINFO_MYREWARD_STR"));
         const auto me =
             std::find_if(m_crew.begin(), m_crew.end(), [self](const auto& r) { return r.p_roleid == self; });
         const auto* goods =
@@ -588,7 +581,7 @@ void GuildEscortTeamInfoWnd::initWnd(const GuildEscortCarVo& car) {
             LoggerHelper::Error("escort van window: the player's goods has no row; its rewards are not shown");
         }
     } else if (!sameGuild) {
-        widget::setText(caption, lan("GUILD_CAR_LANGUAGE_TEAMINFO_ROBOT_STR"));
+        widget::setText(caption, UIUtils::lanStr("GUILD_CAR_LANGUAGE_TEAMINFO_ROBOT_STR"));
         const auto estimate = car.getRobReward(escortSettings().robot_goods_rate);
         showSlots({estimate.begin(), estimate.end()});
     }
@@ -602,7 +595,7 @@ void GuildEscortTeamInfoWnd::initWnd(const GuildEscortCarVo& car) {
         }
     }
     widget::setText(widget::labelAt(go, "actionBtn/btnLb"),
-                    lan(sameGuild ? "Common_notice_text_0001" : "GUILD_CAR_LANGUAGE_TEAMINFO_ROBOT_BTN_STR"));
+                    UIUtils::lanStr(sameGuild ? "Common_notice_text_0001" : "GUILD_CAR_LANGUAGE_TEAMINFO_ROBOT_BTN_STR"));
 }
 
 void GuildEscortTeamInfoWnd::showSlots(const std::vector<std::pair<int32_t, int64_t>>& rewards) {
@@ -637,7 +630,7 @@ void GuildEscortMyRecortCell::init() {
     m_isinit = true;
     GameObject* go = gameObject();
     m_richText = makeRichText(go);
-    widget::setText(widget::labelAt(go, "watchBtn/btnLb"), lan("GUILD_CAR_LANGUAGE_RECORD_WATCH_BTN_STR"));
+    widget::setText(widget::labelAt(go, "watchBtn/btnLb"), UIUtils::lanStr("GUILD_CAR_LANGUAGE_RECORD_WATCH_BTN_STR"));
     engine::Ref<GuildEscortMyRecortCell> self(this);
     onTap(widget::childAt(go, "watchBtn"), [self] {
         if (self) {
@@ -790,14 +783,14 @@ void GuildEscortRecordWnd::init() {
     }
     m_isinit = true;
     GameObject* go = gameObject();
-    widget::setText(widget::labelAt(go, "titleLb"), lan("GUILDBATTLE_LANGUAGE_DETAIL_TITLE_STR"));
+    widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("GUILDBATTLE_LANGUAGE_DETAIL_TITLE_STR"));
     static constexpr const char* TABS[2][2] = {{"tabs/tab0", "GUILD_CAR_LANGUAGE_RECORD_MY_BTN_STR"},
                                                {"tabs/tab1", "GUILD_CAR_LANGUAGE_RECORD_GUILD_BTN_STR"}};
     for (const auto& t : TABS) {
         GameObject* btnGo = widget::childAt(go, t[0]);
         auto* btn = btnGo ? btnGo->GetComponent<engine::ui::UIButton>() : nullptr;
         auto* lb = widget::labelAt(btnGo, "btnLb");
-        widget::setText(lb, lan(t[1]));
+        widget::setText(lb, UIUtils::lanStr(t[1]));
         if (btn) {
             m_tabbar->addBtn(
                 QVIconButton(btn, lb, widget::spriteAt(btnGo, "iconsp"), "2ji_yeqian_di", "jiugongge_touming_di", 2));

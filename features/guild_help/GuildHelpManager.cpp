@@ -32,9 +32,6 @@ namespace {
 
 using W = WndNameDefine;
 
-void tip(const char* key, const std::vector<std::string>& args = {}) {
-    flyWordManager().showSystemTips(UIUtils::lanStr(key, args));
-}
 
 } // namespace
 
@@ -140,7 +137,7 @@ void GuildHelpManager::recv_guild_queue_help_update_s2c(const qz_net::guild_queu
 }
 
 void GuildHelpManager::recv_guild_queue_help_be_s2c(const qz_net::guild_queue_help_be_s2c& msg) {
-    tip("GUILD_HELP_HELP_BE_SOMEONE_STR", {msg.other_rolename});
+    systemTip("GUILD_HELP_HELP_BE_SOMEONE_STR", {msg.other_rolename});
 }
 
 void GuildHelpManager::recv_guild_queue_help_clear_other_s2c(const qz_net::guild_queue_help_clear_other_s2c&) {
@@ -197,11 +194,11 @@ void GuildHelpManager::recv_guild_queue_help_pool_size_s2c(const qz_net::guild_q
 }
 
 void GuildHelpManager::recv_guild_queue_help_do_success_s2c(const qz_net::guild_queue_help_do_success_s2c&) {
-    tip("GUILD_QUEUE_HELP_DO_SUCCESS_TIP");
+    systemTip("GUILD_QUEUE_HELP_DO_SUCCESS_TIP");
 }
 
 void GuildHelpManager::recv_guild_queue_help_do_all_success_s2c(const qz_net::guild_queue_help_do_all_success_s2c&) {
-    tip("GUILD_QUEUE_HELP_DO_ALL_SUCCESS_TIP");
+    systemTip("GUILD_QUEUE_HELP_DO_ALL_SUCCESS_TIP");
 }
 
 } // namespace kt

@@ -18,8 +18,6 @@ namespace kt {
 
 namespace {
 
-constexpr int32_t FINISHED = static_cast<int32_t>(TaskDefine::TaskState::FINISE);
-constexpr int32_t SUBMITTED = static_cast<int32_t>(TaskDefine::TaskState::HAD_SUBMIT);
 
 std::string rowName(int32_t protoId) {
     const auto* row = guildQuestRow(protoId);
@@ -83,7 +81,7 @@ int32_t GuildTaskVo::getRecomentLevel() const {
 bool GuildTaskVo::getTaskIsComplete() const {
     const bool mine =
         Global::mainCharMgr && p_dispatcher.roleid == mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_ID);
-    return mine ? p_state == SUBMITTED : p_state == FINISHED;
+    return mine ? p_state == GUILD_TASK_SUBMITTED : p_state == GUILD_TASK_FINISHED;
 }
 
 bool GuildTaskVo::getIsOverLevel() const {

@@ -3,6 +3,7 @@
 // dispatched, the dispatch entries offered to the player, and the other members' quests open to
 // accept. The server moves every quest; the client only adds, updates and removes what it is told,
 // one record per id.
+#include "defs/TaskDefine.h"
 #include "features/quests/QuestBoardData.h"
 #include "protocol/guild_quest.h"
 
@@ -17,6 +18,10 @@ struct guild_quest_protoItem;
 }
 
 namespace kt {
+
+// The two states a guild quest's record ends in: finished and waiting to be handed in, and handed in.
+inline constexpr int32_t GUILD_TASK_FINISHED = static_cast<int32_t>(TaskDefine::TaskState::FINISE);
+inline constexpr int32_t GUILD_TASK_SUBMITTED = static_cast<int32_t>(TaskDefine::TaskState::HAD_SUBMIT);
 
 // One quest copy: accepted, dispatched, or open to accept.
 class GuildTaskVo : public TaskBaseVo {

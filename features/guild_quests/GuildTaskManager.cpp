@@ -27,9 +27,6 @@ namespace {
 
 using TipType = GuildDefine::GuildTipUpdateType;
 
-void tip(const char* key, const std::vector<std::string>& args = {}) {
-    flyWordManager().showSystemTips(UIUtils::lanStr(key, args));
-}
 
 // The guild refreshes its own dots and passes the kind back to the quests.
 void guildTips(TipType type) {
@@ -157,7 +154,7 @@ void GuildTaskManager::recv_guild_q_refresh_dispatch_s2c(const qz_net::guild_q_r
 }
 
 void GuildTaskManager::recv_guild_q_dispatch_success_s2c(const qz_net::guild_q_dispatch_success_s2c&) {
-    tip("GUILD_TASK_LANGUAGE_DIS_TASK_SUCCESS_TIP_STR");
+    systemTip("GUILD_TASK_LANGUAGE_DIS_TASK_SUCCESS_TIP_STR");
     if (m_diswnd && Global::popWndMgr) {
         popWindowManager().hide(WndNameDefine::GUILD_TASK_DIS_WND_NAME, {});
     }
@@ -176,7 +173,7 @@ void GuildTaskManager::recv_guild_q_delete_add_can_dispatch_s2c(
 }
 
 void GuildTaskManager::recv_guild_q_accept_success_s2c(const qz_net::guild_q_accept_success_s2c&) {
-    tip("GUILD_TASK_LANGUAGE_ACCEPT_TASK_SUCCESS_TIP_STR");
+    systemTip("GUILD_TASK_LANGUAGE_ACCEPT_TASK_SUCCESS_TIP_STR");
 }
 
 void GuildTaskManager::recv_guild_q_delete_can_accept_s2c(const qz_net::guild_q_delete_can_accept_s2c& msg) {
@@ -213,7 +210,7 @@ void GuildTaskManager::recv_guild_q_delete_dispatched_s2c(const qz_net::guild_q_
 }
 
 void GuildTaskManager::recv_guild_q_delivery_success_s2c(const qz_net::guild_q_delivery_success_s2c& msg) {
-    tip("GUILD_TASK_LANGUAGE_DELIVE_SUCCESS_TIP_STR", {guildTaskRewardText(msg.rewards)});
+    systemTip("GUILD_TASK_LANGUAGE_DELIVE_SUCCESS_TIP_STR", {guildTaskRewardText(msg.rewards)});
 }
 
 void GuildTaskManager::recv_guild_q_delete_accepted_s2c(const qz_net::guild_q_delete_accepted_s2c& msg) {
@@ -225,11 +222,11 @@ void GuildTaskManager::recv_guild_q_delete_accepted_s2c(const qz_net::guild_q_de
 }
 
 void GuildTaskManager::recv_guild_q_dispatched_rewards_s2c(const qz_net::guild_q_dispatched_rewards_s2c& msg) {
-    tip("GUILD_TASK_LANGUAGE_GET_DISREWARD_TIP_STR", {"1", guildTaskRewardText(msg.rewards)});
+    systemTip("GUILD_TASK_LANGUAGE_GET_DISREWARD_TIP_STR", {"1", guildTaskRewardText(msg.rewards)});
 }
 
 void GuildTaskManager::recv_guild_q_all_dispatched_rewards_s2c(const qz_net::guild_q_all_dispatched_rewards_s2c& msg) {
-    tip("GUILD_TASK_LANGUAGE_GET_DISREWARD_TIP_STR",
+    systemTip("GUILD_TASK_LANGUAGE_GET_DISREWARD_TIP_STR",
         {std::to_string(msg.reward_count), guildTaskRewardText(msg.rewards)});
 }
 

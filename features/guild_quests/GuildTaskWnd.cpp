@@ -53,19 +53,12 @@ constexpr int32_t CANACCEPT = 0;
 constexpr int32_t CANDIS = 1;
 constexpr int32_t MYACCEPT = 2;
 constexpr int32_t MYDIS = 3;
-constexpr int32_t FINISHED = static_cast<int32_t>(TaskDefine::TaskState::FINISE);
-constexpr int32_t SUBMITTED = static_cast<int32_t>(TaskDefine::TaskState::HAD_SUBMIT);
 constexpr int32_t RES_TIP_OFFSET = 80;
 
 using IntList = Proto::TableList<int32_t>;
 
-std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
-    return UIUtils::lanStr(key, params);
-}
 
-void keyText(engine::ui::UILabel* label, const char* key) {
-    widget::setText(label, lan(key));
-}
+using widget::keyText;
 
 const Proto::guild_common_protoItem* commonRow() {
     const auto* row = Proto::guild_common_proto::Instance().Find("1");
@@ -172,7 +165,7 @@ void GuildInfoPanel::init() {
     const auto* common = commonRow();
     widget::setText(
         widget::labelAt(gameObject(), "accept/timetipLb"),
-        lan("GUILD_TASK_LANGUAGE_COMMIT_TIME_STR", {std::to_string(common ? common->commit_task_time / 3600 : 0)}));
+        UIUtils::lanStr("GUILD_TASK_LANGUAGE_COMMIT_TIME_STR", {std::to_string(common ? common->commit_task_time / 3600 : 0)}));
     // The goal text follows its caption and wraps inside the panel; so does the fixed to-role text.
     auto follow = [](engine::ui::UILabel* caption, engine::ui::UILabel* value, bool wrap) {
         if (!caption || !value) {
@@ -228,7 +221,7 @@ void GuildInfoPanel::updateRightPanel() {
     widget::show(tip, isDis);
     widget::show(common, !isDis);
     if (isDis) {
-        widget::setText(tip, lan("GUILD_TASK_LANGUAGE_MAX_DIS_TIP_STR", {std::to_string(row ? row->dis_maxnum : 0)}));
+        widget::setText(tip, UIUtils::lanStr("GUILD_TASK_LANGUAGE_MAX_DIS_TIP_STR", {std::to_string(row ? row->dis_maxnum : 0)}));
         setY(des ? des->gameObject() : nullptr, yOf(tip ? tip->gameObject() : nullptr) - heightOf(tip) - 6);
         widget::setText(goalLb, row ? std::string(row->goal_des) : std::string());
     } else {
@@ -319,13 +312,13 @@ void GuildInfoPanel::initBottom() {
         break;
     }
     case MYACCEPT:
-        widget::show(node("accepted/submitbtn"), state == FINISHED);
-        widget::show(node("accepted/gotipLb"), state != FINISHED);
+        widget::show(node("accepted/submitbtn"), state == GUILD_TASK_FINISHED);
+        widget::show(node("accepted/gotipLb"), state != GUILD_TASK_FINISHED);
         break;
     case MYDIS: {
         const auto* quest = dynamic_cast<const GuildTaskVo*>(m_selectData.get());
         auto* quitLb = widget::labelAt(gameObject(), "dispatched/quitbtn/btnLb");
-        if (state == SUBMITTED) {
+        if (state == GUILD_TASK_SUBMITTED) {
             widget::show(node("dispatched/quitbtn"), true);
             keyText(quitLb, "GUILD_TASK_LANGUAGE_REWARD_TASK_BTN_STR");
             widget::show(node("dispatched/goingtipLb"), false);
@@ -397,12 +390,12 @@ void GuildInfoPanel::onClickQuit() {
         return;
     }
     const int64_t id = m_selectData->getTaskId();
-    if (m_selectData->getTaskState() == SUBMITTED) {
+    if (m_selectData->getTaskState() == GUILD_TASK_SUBMITTED) {
         guildTaskManager().send_guild_q_recv_dispatched_rewards_c2s(id);
         return;
     }
     dialogManager().showDialog(
-        lan("GUILD_TASK_LANGUAGE_QUIT_MYDISTASK_TIP"),
+        UIUtils::lanStr("GUILD_TASK_LANGUAGE_QUIT_MYDISTASK_TIP"),
         [id](MessageResult) { guildTaskManager().send_guild_q_abandon_c2s(id); }, nullptr);
 }
 
@@ -451,7 +444,7 @@ void GuildTaskWnd::init() {
     }
     for (int32_t i = 0; i < 4; ++i) {
         widget::setText(widget::labelAt(go, "tabs/tab" + std::to_string(i) + "/btnLb"),
-                        lan("GUILD_TASK_LANGUAGE_TAG_STR_" + std::to_string(i)));
+                        UIUtils::lanStr("GUILD_TASK_LANGUAGE_TAG_STR_" + std::to_string(i)));
     }
     keyText(widget::labelAt(go, "top/explainbtn/btnLb"), "Common_Explain_STR");
     closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_TASK_WND_NAME);
@@ -582,7 +575,7 @@ void GuildTaskWnd::onLeftEmpty() {
     widget::show(widget::childAt(go, "left/bgSp"), false);
     auto* empty = widget::labelAt(go, "left/emptyLb");
     widget::show(empty, true);
-    widget::setText(empty, lan("GUILD_TASK_LANGUAGE_EMPTY_TIP_" + std::to_string(m_selectTab)));
+    widget::setText(empty, UIUtils::lanStr("GUILD_TASK_LANGUAGE_EMPTY_TIP_" + std::to_string(m_selectTab)));
     p_selectData.reset();
     widget::show(widget::childAt(go, "right"), false);
 }
@@ -804,7 +797,7 @@ void GuildTaskDisWnd::init() {
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "toptipLb"), "GUILD_TASK_DIS_LANGUAGE_TOP_TIP_STR");
     keyText(widget::labelAt(go, "disbtn/btnLb"), "GUILD_TASK_DIS_LANGUAGE_SURE_BTN_STR");
-    widget::setText(widget::labelAt(go, "pricestrLb"), lan("Common_Total_Price_Str") + lan("Common_ChineseMaohao_STR"));
+    widget::setText(widget::labelAt(go, "pricestrLb"), UIUtils::lanStr("Common_Total_Price_Str") + UIUtils::lanStr("Common_ChineseMaohao_STR"));
     keyText(widget::labelAt(go, "reward/titleLb"), "GUILD_TASK_DIS_LANGUAGE_REWARD_STR");
     widget::setText(widget::labelAt(go, "minusonebtn/btnLb"), "-1");
     widget::setText(widget::labelAt(go, "minustenbtn/btnLb"), "-10");
@@ -830,7 +823,7 @@ void GuildTaskDisWnd::initWnd() {
     m_buycount = m_defaultnum;
     engine::GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "leftLb"),
-                    lan("GUILD_TASK_DIS_LANGUAGE_LEFT_TIP_STR", {std::to_string(maxCount())}));
+                    UIUtils::lanStr("GUILD_TASK_DIS_LANGUAGE_LEFT_TIP_STR", {std::to_string(maxCount())}));
     const auto* row = guildQuestRow(m_data->p_protoId);
     const auto& types = row ? row->dis_reward_type : noList();
     for (size_t i = 0; i < 2; ++i) {
@@ -860,7 +853,7 @@ void GuildTaskDisWnd::updatePrice() {
 }
 
 void GuildTaskDisWnd::tipMax() {
-    flyWordManager().showSystemTips(lan("GUILD_TASK_DIS_LANGUAGE_EXTEND_MAX_DIS_TIP_STR"));
+    flyWordManager().showSystemTips(UIUtils::lanStr("GUILD_TASK_DIS_LANGUAGE_EXTEND_MAX_DIS_TIP_STR"));
 }
 
 void GuildTaskDisWnd::onMinusOne() {

@@ -24,9 +24,7 @@ namespace {
 
 using N = GuildBattleWndNames;
 
-void keyText(engine::ui::UILabel* label, const char* key, const std::vector<std::string>& params = {}) {
-    widget::setText(label, UIUtils::lanStr(key, params));
-}
+using widget::keyText;
 
 QVGridList* makeGrid(engine::GameObject* root, const char* cell, int32_t cellH, int32_t startX, int32_t startY,
                      float width, std::function<void(engine::GameObject*)> onCreate) {

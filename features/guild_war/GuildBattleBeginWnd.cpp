@@ -30,9 +30,7 @@ constexpr int32_t GUILD_WAR = 1;
 constexpr float FOLD_X = 252.0f;
 constexpr float FOLD_TIME = 0.2f;
 
-void keyText(engine::ui::UILabel* label, const char* key, const std::vector<std::string>& params = {}) {
-    widget::setText(label, UIUtils::lanStr(key, params));
-}
+using widget::keyText;
 
 const char* sideRoot(bool left) {
     return left ? "lefttop" : "righttop";

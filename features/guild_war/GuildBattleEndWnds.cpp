@@ -25,9 +25,7 @@ namespace {
 using N = GuildBattleWndNames;
 constexpr int32_t LEAGUE_WAR = 2;
 
-void keyText(engine::ui::UILabel* label, const char* key) {
-    widget::setText(label, UIUtils::lanStr(key));
-}
+using widget::keyText;
 
 void leaveShow() {
     if (GuildBattleManager::hasInstance()) {

@@ -43,7 +43,8 @@ using N = GuildBattleWndNames;
 using LT = Module::LoadingDefine::LoadingType;
 using Tip = GuildDefine::GuildTipUpdateType;
 
-void showTip(const char* key) {
+// Unlike kt::systemTip, nothing while no floating-text manager is installed.
+void tipWhileTipsRun(const char* key) {
     if (Global::flyWordMgr) {
         flyWordManager().showSystemTips(UIUtils::lanStr(key));
     }
@@ -346,12 +347,12 @@ void GuildBattleManager::recv_guild_war_schedule_s2c(const qz_net::guild_war_sch
 }
 
 void GuildBattleManager::recv_guild_war_apply_success_s2c(const qz_net::guild_war_apply_success_s2c&) {
-    showTip("GUILDBATTLE_LANGUAGE_APPLY_SUCCESS_TIP_STR");
+    tipWhileTipsRun("GUILDBATTLE_LANGUAGE_APPLY_SUCCESS_TIP_STR");
 }
 
 void GuildBattleManager::recv_guild_war_cancel_apply_success_s2c(
     const qz_net::guild_war_cancel_apply_success_s2c& msg) {
-    showTip("GUILDBATTLE_LANGUAGE_QUIT_APPLY_SUCCESS_TIP_STR");
+    tipWhileTipsRun("GUILDBATTLE_LANGUAGE_QUIT_APPLY_SUCCESS_TIP_STR");
     if (isOpen(N::CHECK_TEAM)) {
         hideWnd(N::CHECK_TEAM);
     }
@@ -381,7 +382,7 @@ void GuildBattleManager::recv_guild_war_self_team_update_s2c(const qz_net::guild
 }
 
 void GuildBattleManager::recv_guild_war_kick_in_team_success_s2c(const qz_net::guild_war_kick_in_team_success_s2c&) {
-    showTip("GUILD_BATTLE_KICK_OTHER_SUCCESS_STR");
+    tipWhileTipsRun("GUILD_BATTLE_KICK_OTHER_SUCCESS_STR");
 }
 
 void GuildBattleManager::recv_guild_war_be_kick_from_team_s2c(const qz_net::guild_war_be_kick_from_team_s2c& msg) {
@@ -411,11 +412,11 @@ void GuildBattleManager::recv_guild_war_team_member_update_s2c(const qz_net::gui
 }
 
 void GuildBattleManager::recv_guild_war_join_team_success_s2c(const qz_net::guild_war_join_team_success_s2c&) {
-    showTip("GUILDBATTLE_LANGUAGE_TEAM_JOIN_SUCCESS_TIP_STR");
+    tipWhileTipsRun("GUILDBATTLE_LANGUAGE_TEAM_JOIN_SUCCESS_TIP_STR");
 }
 
 void GuildBattleManager::recv_guild_war_quit_team_success_s2c(const qz_net::guild_war_quit_team_success_s2c&) {
-    showTip("GUILDBATTLE_LANGUAGE_TEAM_QUIT_SUCCESS_TIP_STR");
+    tipWhileTipsRun("GUILDBATTLE_LANGUAGE_TEAM_QUIT_SUCCESS_TIP_STR");
 }
 
 void GuildBattleManager::recv_guild_war_guild_applied_list_s2c(const qz_net::guild_war_guild_applied_list_s2c& msg) {
@@ -517,7 +518,7 @@ void GuildBattleManager::recv_guild_war_straight_add_s2c(const qz_net::guild_war
         m_wndHooks.teamOnMaxWinTimesUpdate();
     }
     hideWnd(N::BUY_TIMES);
-    showTip("GUILDBATTLE_BUY_MAX_WIN_BUY_SUCCESS_TIP_STR");
+    tipWhileTipsRun("GUILDBATTLE_BUY_MAX_WIN_BUY_SUCCESS_TIP_STR");
 }
 
 void GuildBattleManager::recv_guild_war_straight_update_one_data_s2c(
@@ -527,7 +528,7 @@ void GuildBattleManager::recv_guild_war_straight_update_one_data_s2c(
         m_wndHooks.teamOnMaxWinTimesUpdate();
     }
     hideWnd(N::BUY_TIMES);
-    showTip("GUILDBATTLE_BUY_MAX_WIN_BUY_SUCCESS_TIP_STR");
+    tipWhileTipsRun("GUILDBATTLE_BUY_MAX_WIN_BUY_SUCCESS_TIP_STR");
 }
 
 void GuildBattleManager::recv_guild_war_straight_delete_one_data_s2c(

@@ -30,9 +30,7 @@ namespace {
 
 using N = GuildBattleWndNames;
 
-void keyText(engine::ui::UILabel* label, const char* key, const std::vector<std::string>& params = {}) {
-    widget::setText(label, UIUtils::lanStr(key, params));
-}
+using widget::keyText;
 
 void resultSprites(engine::GameObject* go, int32_t attackResult) {
     const bool won = attackResult == 1;

@@ -33,9 +33,7 @@ constexpr std::string_view ATKPATH = "jingong";
 const engine::Color BELOW_CAP{251 / 255.0f, 54 / 255.0f, 54 / 255.0f, 1.0f};
 const engine::Color AT_CAP{71 / 255.0f, 229 / 255.0f, 9 / 255.0f, 1.0f};
 
-void keyText(engine::ui::UILabel* label, const char* key, const std::vector<std::string>& params = {}) {
-    widget::setText(label, UIUtils::lanStr(key, params));
-}
+using widget::keyText;
 
 int32_t pointType(int32_t protoid) {
     const auto* row = Proto::guild_war_point_proto::Instance().Find(int64_t{protoid});

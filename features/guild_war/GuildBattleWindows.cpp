@@ -51,9 +51,7 @@ using N = GuildBattleWndNames;
 using Tip = GuildDefine::GuildTipUpdateType;
 using State = GuildBattleDefine::GUILD_POINT_STATE;
 
-void keyText(engine::ui::UILabel* label, const char* key, const std::vector<std::string>& params = {}) {
-    widget::setText(label, UIUtils::lanStr(key, params));
-}
+using widget::keyText;
 
 engine::GameObject* layoutAt(const std::vector<engine::GameObject*>& objs, size_t i) {
     return i < objs.size() ? objs[i] : nullptr;

@@ -42,9 +42,7 @@ using A = GuildTeamSlotAction;
 constexpr int32_t LEADER = 1;
 constexpr int32_t TEAM_PER_POINT = 10000;
 
-void keyText(engine::ui::UILabel* label, const char* key, const std::vector<std::string>& params = {}) {
-    widget::setText(label, UIUtils::lanStr(key, params));
-}
+using widget::keyText;
 
 int64_t selfRoleId() {
     return Global::mainCharMgr ? Global::mainCharMgr->getAttrValueInt64(AttrKeyDefine::ATTR_ID) : 0;

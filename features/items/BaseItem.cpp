@@ -9,6 +9,7 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UISprite.h"
 #include "features/items/ItemServices.h"
+#include "features/items/ItemSupport.h"
 #include "features/items/ItemTables.h"
 #include "features/items/ItemUtil.h"
 #include "tables/servant_hero.h"
@@ -22,10 +23,6 @@ namespace kt {
 using K = ItemAttrKey;
 
 namespace {
-
-constexpr int32_t T(ItemType t) {
-    return static_cast<int32_t>(t);
-}
 
 void playClick() {
     if (IBaseSoundManager* s = IBaseSoundManager::p_soundmgr) {
@@ -147,7 +144,7 @@ void BaseItem::updateUI() {
     const ItemVo& it = *m_itemdata;
     const int32_t type = it.int32Or(K::ITEM_ATTR_TYPE, -1);
     const int32_t proto = it.int32Or(K::ITEM_ATTR_PROTO);
-    if (type == T(ItemType::HERO) || type == T(ItemType::RIDE)) {
+    if (type == itemTypeCode(ItemType::HERO) || type == itemTypeCode(ItemType::RIDE)) {
         widget::show(m_enchantSp, false);
         widget::show(m_itemGroup.get(), false);
         widget::show(m_heroGroup.get(), true);
@@ -168,7 +165,7 @@ void BaseItem::updateUI() {
         } else {
             widget::show(m_nameLb, false);
         }
-        widget::show(m_rideTagSp, type == T(ItemType::RIDE));
+        widget::show(m_rideTagSp, type == itemTypeCode(ItemType::RIDE));
         if (m_advanceLb) {
             widget::show(m_advanceLb, advance >= 1);
             if (advance >= 1) {
@@ -198,21 +195,21 @@ void BaseItem::updateUI() {
     // The count label: a level for owned gear, a gem's level, else the count.
     std::string count;
     const bool owned = !it.getIsProtoData();
-    if (owned && (type == T(ItemType::EQUIP) || type == T(ItemType::TREASURE) || type == T(ItemType::SOUL))) {
+    if (owned && (type == itemTypeCode(ItemType::EQUIP) || type == itemTypeCode(ItemType::TREASURE) || type == itemTypeCode(ItemType::SOUL))) {
         count = UIUtils::lanStr("COMMON_SMALL_LEVEL_STR", {std::to_string(it.int32Or(K::ITEM_ATTR_ENHANCE))});
         widget::show(m_fragSp, false);
-    } else if (type == T(ItemType::GEMSTONE)) {
+    } else if (type == itemTypeCode(ItemType::GEMSTONE)) {
         count = UIUtils::lanStr("COMMON_SMALL_LEVEL_STR", {std::to_string(ItemUtil::getEquipGemStoneLevel(proto))});
         widget::show(m_fragSp, false);
     } else {
         count = std::to_string(it.int32Or(K::ITEM_ATTR_COUNT));
-        if (type == T(ItemType::EQUIPFRAGMENT) || type == T(ItemType::ENCHANT_STONE_FRAGMENT)) {
+        if (type == itemTypeCode(ItemType::EQUIPFRAGMENT) || type == itemTypeCode(ItemType::ENCHANT_STONE_FRAGMENT)) {
             widget::show(m_fragSp, true);
             if (m_fragSp) {
                 m_fragSp->setDimensions(35, 36);
             }
             widget::show(m_fragNumLb, false);
-        } else if (type == T(ItemType::TREASUREFRAGMENT)) {
+        } else if (type == itemTypeCode(ItemType::TREASUREFRAGMENT)) {
             widget::show(m_fragSp, true);
             if (m_fragSp) {
                 m_fragSp->setDimensions(38, 39);
@@ -240,7 +237,7 @@ void BaseItem::updateUI() {
 }
 
 bool BaseItem::hasClickWindow(int32_t type, int32_t proto) const {
-    return type == T(ItemType::HERO) || type == T(ItemType::RIDE) || ItemUtil::getIsNeedOpenWnd(proto) ||
+    return type == itemTypeCode(ItemType::HERO) || type == itemTypeCode(ItemType::RIDE) || ItemUtil::getIsNeedOpenWnd(proto) ||
            ItemUtil::getIsNeedOpenPropoWnd(proto);
 }
 
@@ -254,7 +251,7 @@ void BaseItem::onCheck() {
     }
     const int32_t type = m_itemdata->int32Or(K::ITEM_ATTR_TYPE, -1);
     const int32_t proto = m_itemdata->int32Or(K::ITEM_ATTR_PROTO);
-    if (type == T(ItemType::HERO) || type == T(ItemType::RIDE)) {
+    if (type == itemTypeCode(ItemType::HERO) || type == itemTypeCode(ItemType::RIDE)) {
         auto [heroId, advance] = heroOfCard(proto);
         if (ItemHooks::callOr("mounts", &ItemServices::isRideProto, false, heroId)) {
             std::any ride = ItemHooks::callOr("mounts", &ItemServices::protoRide, std::any(), heroId, advance);
@@ -266,7 +263,7 @@ void BaseItem::onCheck() {
         popWindowManager().open("BarRecuitWnd", {heroId, true, advance});
         return;
     }
-    if (type == T(ItemType::SKILL_COST)) {
+    if (type == itemTypeCode(ItemType::SKILL_COST)) {
         return;
     }
     if (ItemUtil::getIsNeedOpenWnd(proto)) {
@@ -291,7 +288,7 @@ void BaseItem::onPressItem(bool pressed) {
     }
     const int32_t type = m_itemdata->int32Or(K::ITEM_ATTR_TYPE, -1);
     const int32_t proto = m_itemdata->int32Or(K::ITEM_ATTR_PROTO);
-    if (type == T(ItemType::SKILL_COST)) {
+    if (type == itemTypeCode(ItemType::SKILL_COST)) {
         if (pressed) {
             const auto* row = Proto::item_proto::Instance().Find(int64_t{proto});
             const auto* first = row ? items_detail::listAt(row->use_param, 0) : nullptr;

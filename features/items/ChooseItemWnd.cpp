@@ -2,6 +2,7 @@
 
 #include "core/log/LoggerHelper.h"
 #include "defs/ItemAttrKey.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
@@ -18,7 +19,6 @@ using namespace item_popup;
 using K = ItemAttrKey;
 
 namespace {
-constexpr const char* WND = "ChooseItemWnd";
 }
 
 void ChooseItemWnd::onOpened() {
@@ -139,11 +139,11 @@ void ChooseItemWnd::onUseItem() {
         return;
     }
     itemManager().attachEnchantStone(m_useItemSlot, m_desSlot);
-    popWindowManager().hide(WND, {});
+    popWindowManager().hide(WndNameDefine::CHOOSE_ITEM_WND, {});
 }
 
 void ChooseItemWnd::CloseWnd(const std::string&) {
-    NewBaseWnd::CloseWnd(WND);
+    NewBaseWnd::CloseWnd(std::string(WndNameDefine::CHOOSE_ITEM_WND));
 }
 
 } // namespace kt

@@ -2,6 +2,7 @@
 
 #include "core/log/LoggerHelper.h"
 #include "defs/ItemAttrKey.h"
+#include "defs/WndNameDefine.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemPopupSupport.h"
 #include "features/items/ItemTables.h"
@@ -16,7 +17,6 @@ using namespace item_popup;
 using K = ItemAttrKey;
 
 namespace {
-constexpr const char* WND = "BoxPreviewWnd";
 constexpr int32_t BOX_TO_OBTAIN_ALL = 282;
 } // namespace
 
@@ -51,7 +51,7 @@ void ItemBoxPreviewWnd::build() {
     setText(m_titleLb.get(), lan("ITEM_LANGUAGE_BOX_PREVIEW_TITLE_STR"));
     m_grid = makeVerticalGrid(m_content.get(), {5, 1, 110, 105, 110, -60, true}, m_itemcellgo.get(),
                               [](engine::GameObject* go) { go->AddComponent<BaseItem>(); });
-    onRelease<ItemBoxPreviewWnd>(root->findChild("closeBtn"), this, [](ItemBoxPreviewWnd&) { closeWindow(WND); });
+    onRelease<ItemBoxPreviewWnd>(root->findChild("closeBtn"), this, [](ItemBoxPreviewWnd&) { closeWindow(WndNameDefine::ITEM_BOXPREVIEW_WND); });
     is_init = true;
 }
 

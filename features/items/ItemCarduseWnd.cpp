@@ -7,6 +7,7 @@
 #include "defs/ResourceTypeDefine.h"
 #include "defs/RoleDefine.h"
 #include "defs/RoleUtil.h"
+#include "defs/WndNameDefine.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UILabel.h"
 #include "features/items/ItemManager.h"
@@ -40,7 +41,6 @@ using Node = CardUsePrices::CardNode;
 
 namespace {
 
-constexpr const char* WND = "CarduseWnd";
 constexpr int32_t SUPER_MAGIC_REBATE_7 = 26;
 constexpr int32_t STONE = 7; // FUSHI
 constexpr int32_t GOLD = 4;
@@ -472,7 +472,7 @@ void ItemCarduseWnd::openPointChooser() {
     const int32_t attrKey = m_usetoparamas.has_value() ? anyInt32(m_usetoparamas) : 0;
     const int32_t slot = cardSlot();
     const int32_t cardProto = m_itemdata ? m_itemdata->int32Or(K::ITEM_ATTR_PROTO) : 0;
-    popWindowManager().hide(WND, {});
+    popWindowManager().hide(WndNameDefine::ITEM_CARD_USE_WND, {});
     std::function<void(int32_t)> chosen = [kind, hero, attrKey, slot](int32_t n) {
         sendPointCard(kind, hero, attrKey, slot, n);
     };
@@ -495,7 +495,7 @@ void ItemCarduseWnd::onNOUseCard() {
     if (m_type == CardKind::POINT_ATTR || m_type == CardKind::POINT_POTENTIAL) {
         const int64_t hero = heroId();
         const bool attr = m_type == CardKind::POINT_ATTR;
-        popWindowManager().hide(WND, {});
+        popWindowManager().hide(WndNameDefine::ITEM_CARD_USE_WND, {});
         using BT = OutPostDefine::BUY_TIMES_TYPE;
         const int32_t buyType = static_cast<int32_t>(attr ? BT::BUY_ATTR_POINT : BT::BUY_POTENTIAL_POINT);
         std::function<void(int32_t)> bought = [hero, attr](int32_t n) { buyPoints(hero, attr ? 1 : 2, n); };
@@ -513,7 +513,7 @@ void ItemCarduseWnd::onBuySuccess() {
     }
     if (isPointKind(m_type) &&
         (!m_itemdata || itemManager().getItemNumByProto(m_itemdata->int32Or(K::ITEM_ATTR_PROTO)) <= 0)) {
-        popWindowManager().hide(WND, {});
+        popWindowManager().hide(WndNameDefine::ITEM_CARD_USE_WND, {});
         return;
     }
     initWnd();
@@ -521,7 +521,7 @@ void ItemCarduseWnd::onBuySuccess() {
 
 void ItemCarduseWnd::onAllCloseWnd(bool pressed) {
     if (!pressed) {
-        closeWindow(WND);
+        closeWindow(WndNameDefine::ITEM_CARD_USE_WND);
     }
 }
 

@@ -20,11 +20,8 @@
 
 namespace kt {
 
-namespace {
 using K = ItemAttrKey;
 using T = ItemDefine::ItemType;
-
-} // namespace
 
 bool itemSlotIsWorn(int32_t slot) {
     return (slot >= 1 && slot <= 100) || (slot >= 10001 && slot <= 10100) || (slot >= 11001 && slot <= 11100);

@@ -2,6 +2,7 @@
 
 #include "core/log/LoggerHelper.h"
 #include "defs/ItemAttrKey.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIToggle.h"
@@ -25,7 +26,6 @@ using K = ItemAttrKey;
 
 namespace {
 
-constexpr const char* WND = "ItemChooseWnd";
 constexpr int32_t HERO = 2;
 constexpr int32_t MOUNT = 3;
 
@@ -296,7 +296,7 @@ void ItemChooseWnd::onClickChoose() {
     if (m_chooseCall) {
         auto call = m_chooseCall;
         const int32_t chosen = m_selectprotoid;
-        popWindowManager().hide(WND, {});
+        popWindowManager().hide(WndNameDefine::ITEM_CHOOSE_WND, {});
         call(chosen);
         return;
     }
@@ -320,7 +320,7 @@ void ItemChooseWnd::onClickChoose() {
 }
 
 void ItemChooseWnd::onCloseWnd() {
-    closeWindow(WND);
+    closeWindow(WndNameDefine::ITEM_CHOOSE_WND);
 }
 
 } // namespace kt

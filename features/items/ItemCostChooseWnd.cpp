@@ -1,7 +1,10 @@
 #include "features/items/ItemCostChooseWnd.h"
 
 #include "core/log/LoggerHelper.h"
+#include "defs/FunctionOpenDefine.h"
 #include "defs/ItemAttrKey.h"
+#include "defs/SceneDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
 #include "features/items/BaseItem.h"
@@ -21,9 +24,6 @@ using namespace item_popup;
 using K = ItemAttrKey;
 
 namespace {
-constexpr const char* WND = "ItemCostChooseWnd";
-constexpr int32_t DUNGEON_FUNCTION = 32;
-constexpr int32_t MAIN_CITY_SCENE = 10002;
 
 void checkDungeon() {
     ItemPopupHooks::call("dungeon", &ItemPopupServices::send_dungeon_check_status_c2s);
@@ -192,19 +192,19 @@ void ItemCostChooseWnd::onClickSure() {
     if (m_data && m_data->p_chooseCall) {
         m_data->p_chooseCall(m_chooseItems);
     }
-    popWindowManager().hide(WND, {});
+    popWindowManager().hide(WndNameDefine::ITEM_COST_CHOOSE_WND, {});
 }
 
 void ItemCostChooseWnd::onCloseWnd() {
-    popWindowManager().hide(WND, {});
+    popWindowManager().hide(WndNameDefine::ITEM_COST_CHOOSE_WND, {});
     Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
 }
 
 void ItemCostChooseWnd::onGoShop() {
-    if (!functionOpenManager().checkandFlyTip(DUNGEON_FUNCTION)) {
+    if (!functionOpenManager().checkandFlyTip(FunctionOpenDefine::FUNCTION_OPEN_ID_DUNGEON)) {
         return;
     }
-    if (ItemSourceHooks::callOr("current scene", &ItemSourceServices::currentSceneId, 0) == MAIN_CITY_SCENE) {
+    if (ItemSourceHooks::callOr("current scene", &ItemSourceServices::currentSceneId, 0) == SceneDefine::SCENE_ID_MAINCITY) {
         popWindowManager().hideAll();
         checkDungeon();
         return;

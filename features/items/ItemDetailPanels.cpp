@@ -7,6 +7,7 @@
 #include "defs/ItemAttrKey.h"
 #include "defs/ItemDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/SceneDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
@@ -32,15 +33,6 @@ using T = ItemDefine::ItemType;
 
 namespace {
 
-constexpr int32_t MAIN_CITY_SCENE = 10002;
-
-std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
-    return UIUtils::lanStr(key, params);
-}
-
-void tip(const std::string& key) {
-    flyWordManager().showSystemTips(lan(key));
-}
 
 void open(std::string_view name, const Args& args = {}) {
     popWindowManager().open(name, args);
@@ -80,7 +72,7 @@ bool detailBetween(const ItemVo& item, int32_t lo, int32_t hi) {
 // Opens a window in the main city: at once when there, else once the city has loaded.
 void goToCityWnd(const std::string& name, Args args, bool keepInterface) {
     const int32_t scene = ItemPanelHooks::callOr("current scene", &ItemPanelServices::currentSceneId, 0);
-    if (scene == MAIN_CITY_SCENE) {
+    if (scene == SceneDefine::SCENE_ID_MAINCITY) {
         if (keepInterface) {
             popWindowManager().hideAllWithOutUIWnd();
         }
@@ -162,7 +154,7 @@ bool ItemDetailPanel::refusedWhileWorn(const std::string& tipKey) {
     if (!ItemUtil::getIsEquipedBySlot(p_data->int32Or(K::ITEM_ATTR_SLOT))) {
         return false;
     }
-    tip(tipKey);
+    systemTip(tipKey);
     return true;
 }
 
@@ -221,7 +213,7 @@ void ItemPropoPanel::fill() {
 void ItemPropoPanel::updatePanel() {
     if (is_init && p_data) {
         widget::setText(m_countLb.get(),
-                        lan("ITEM_LANGUAGE_CURRENT_NUM", {std::to_string(p_data->int32Or(K::ITEM_ATTR_COUNT))}));
+                        UIUtils::lanStr("ITEM_LANGUAGE_CURRENT_NUM", {std::to_string(p_data->int32Or(K::ITEM_ATTR_COUNT))}));
     }
 }
 
@@ -331,7 +323,7 @@ void ItemPropoPanel::onClickUse() {
         return;
     }
     if (!s.tip.empty()) {
-        tip(s.tip);
+        systemTip(s.tip);
     }
     if (s.use) {
         itemManager().send_use_item_c2s(p_data->int32Or(K::ITEM_ATTR_SLOT), 0);
@@ -391,7 +383,7 @@ void ItemEquipPanel::updatePanel() {
 void ItemEquipPanel::fillVariable() {
     const ItemVo& item = *p_data;
     const int32_t enhance = item.int32Or(K::ITEM_ATTR_ENHANCE);
-    widget::setText(m_levelLb.get(), lan("Common_LevelSymbol_Str", {std::to_string(enhance)}));
+    widget::setText(m_levelLb.get(), UIUtils::lanStr("Common_LevelSymbol_Str", {std::to_string(enhance)}));
     widget::setText(m_strengthLb.get(), ItemUtil::getEnhanceShowString(enhance, true));
     const std::vector<int32_t> raised =
         ItemUtil::getEnhanveEffectKeys(item.int32Or(K::ITEM_ATTR_EQUIPSLOT), item.int32Or(K::ITEM_ATTR_HEROTYPE));
@@ -534,7 +526,7 @@ void ItemFashionPanel::updatePanel() {
     }
     const bool worn = ItemUtil::getIsEquipedBySlot(p_data->int32Or(K::ITEM_ATTR_SLOT));
     widget::setText(widget::labelAt(gameObject(), "equipBtn/label"),
-                    lan(worn ? "ITEM_LANGUAGE_EQUIP_UNEQUIP_STR" : "ITEM_LANGUAGE_ITEM_SELECT_EQUIP_STR"));
+                    UIUtils::lanStr(worn ? "ITEM_LANGUAGE_EQUIP_UNEQUIP_STR" : "ITEM_LANGUAGE_ITEM_SELECT_EQUIP_STR"));
 }
 
 void ItemFashionPanel::onClickEquip() {
@@ -556,7 +548,7 @@ void ItemComposePanel::fillCompose() {
     }
     const int32_t count = p_data->int32Or(K::ITEM_ATTR_COUNT);
     const int32_t need = needCount();
-    widget::setText(m_composeCountLb.get(), lan("ITEM_LANGUAGE_CURRENT_NUM", {std::to_string(count)}));
+    widget::setText(m_composeCountLb.get(), UIUtils::lanStr("ITEM_LANGUAGE_CURRENT_NUM", {std::to_string(count)}));
     widget::setText(m_progressLb.get(), std::to_string(count) + "/" + std::to_string(need));
     if (m_progressLb) {
         m_progressLb->setColor(count < need ? ColorDefine::UnFinishConditionColor : ColorDefine::FinishConditionColor);
@@ -570,7 +562,7 @@ void ItemComposePanel::onClickCompose() {
     if (ItemUtil::getIsCanCompose(*p_data)) {
         itemManager().send_equip_compose_c2s(p_protoId);
     } else {
-        tip("ITEM_LANGUAGE_COUNT_UNENOUGH");
+        systemTip("ITEM_LANGUAGE_COUNT_UNENOUGH");
     }
 }
 
@@ -697,13 +689,13 @@ void ItemGemStonePanel::fill() {
     fillHeader(item, m_frameSp.get(), m_iconSp.get(), m_nameLb.get());
     placeStarsUnder(m_stars.get(), m_nameLb.get(), item.int32Or(K::ITEM_ATTR_STARLEVEL));
     const int32_t level = ItemUtil::getEquipGemStoneLevel(proto());
-    widget::setText(m_levelLb.get(), lan("Common_LevelSymbol_Str", {std::to_string(level)}));
+    widget::setText(m_levelLb.get(), UIUtils::lanStr("Common_LevelSymbol_Str", {std::to_string(level)}));
     const bool attrs = ItemUtil::getIsNeedShowAttr(item);
     widget::show(m_strengthform.get(), attrs);
     widget::show(m_attrform.get(), attrs);
     if (attrs) {
         widget::setText(m_strengthLb.get(),
-                        lan("COMMON_FENSHUWITHKUOHAO_STR",
+                        UIUtils::lanStr("COMMON_FENSHUWITHKUOHAO_STR",
                             {std::to_string(level), std::to_string(ItemUtil::getEquipGemStoneMaxLevel(proto()))}));
         buildAttrLines(m_attrform.get(), m_attrItem.get(), ItemUtil::getFinalAttrKV(item), [](int32_t t, int32_t v) {
             return std::pair{ItemUtil::getAttrOnlyStr(t), addText(t, v)};
@@ -749,14 +741,14 @@ void ItemSoulPanel::updateIU() {
     }
     const ItemVo& item = *p_data;
     const int32_t enhance = item.int32Or(K::ITEM_ATTR_ENHANCE);
-    widget::setText(m_levelLb.get(), lan("Common_LevelSymbol_Str", {std::to_string(enhance)}));
+    widget::setText(m_levelLb.get(), UIUtils::lanStr("Common_LevelSymbol_Str", {std::to_string(enhance)}));
     const bool attrs = ItemUtil::getIsNeedShowAttr(item);
     widget::show(m_strengthform.get(), attrs);
     widget::show(m_attrform.get(), attrs);
     widget::show(m_simpleDesLb.get(), !attrs);
     if (attrs) {
         widget::setText(m_strengthLb.get(),
-                        lan("COMMON_FENSHUWITHKUOHAO_STR",
+                        UIUtils::lanStr("COMMON_FENSHUWITHKUOHAO_STR",
                             {std::to_string(enhance), std::to_string(ItemUtil::getMaxEnhanceLevel())}));
         const std::vector<int32_t> raised = ItemUtil::getEnhanveEffectKeysByProtoId(proto());
         const int32_t n = buildAttrLines(m_attrform.get(), m_attrItem.get(), ItemUtil::getFinalAttrKV(item),
@@ -800,7 +792,7 @@ void ItemSoulPanel::onClickEquip() {
         return;
     }
     if (ItemUtil::getIsExpSoul(proto())) {
-        tip("SOUL_ENHANCE_TIP_STR");
+        systemTip("SOUL_ENHANCE_TIP_STR");
     } else {
         openEquipTips(proto(), p_data, false, 1);
     }
@@ -821,7 +813,7 @@ void ItemTaskPanel::fill() {
     const ItemVo& item = *p_data;
     fillHeader(item, m_frameSp.get(), m_iconSp.get(), m_nameLb.get());
     widget::setText(m_countLb.get(),
-                    lan("ITEM_LANGUAGE_CURRENT_NUM", {std::to_string(item.int32Or(K::ITEM_ATTR_COUNT))}));
+                    UIUtils::lanStr("ITEM_LANGUAGE_CURRENT_NUM", {std::to_string(item.int32Or(K::ITEM_ATTR_COUNT))}));
     widget::setText(m_simpleDesLb.get(), item.stringOr(K::ITEM_ATTR_SIMPLEDES));
 }
 
@@ -852,7 +844,7 @@ void ItemTreasurePanel::updateIU() {
     }
     const ItemVo& item = *p_data;
     const std::string level = std::to_string(item.int32Or(K::ITEM_ATTR_ENHANCE));
-    widget::setText(m_levelLb.get(), lan("Common_LevelSymbol_Str", {level}));
+    widget::setText(m_levelLb.get(), UIUtils::lanStr("Common_LevelSymbol_Str", {level}));
     widget::setText(m_strengthLb.get(), level);
     std::vector<int32_t> raised;
     for (const auto& [type, value] : ItemUtil::getEnhanveEffectKeys(proto())) {

@@ -35,10 +35,6 @@ constexpr std::string_view DROPPED = "item request {}: no network manager";
 
 constexpr const char* BAG_TIP = "PacketBtnTip";
 
-void tip(const std::string& key, const std::vector<std::string>& params = {}) {
-    flyWordManager().showSystemTips(UIUtils::lanStr(key, params));
-}
-
 void event(ET type, std::any value) {
     EventCenterManager::Instance()->disPatch(type, Args{std::move(value)});
 }
@@ -187,7 +183,7 @@ void ItemManager::recv_use_item_result_s2c(const qz_net::use_item_result_s2c& ms
         m_wnd->onItemUseSuccess(msg.itemid);
     }
     ItemHooks::call("boost items", &ItemServices::attrAddOnItemUseSuccess, msg.protoid);
-    tip("ITEM_USE_SUCCESS_TIP_STR");
+    systemTip("ITEM_USE_SUCCESS_TIP_STR");
 }
 
 void ItemManager::recv_init_onhands_item_s2c(const qz_net::init_onhands_item_s2c& msg) {
@@ -355,7 +351,7 @@ void ItemManager::recv_one_key_wear_success_s2c(const qz_net::one_key_wear_succe
 }
 
 void ItemManager::recv_batch_sell_item_success_s2c(const qz_net::batch_sell_item_success_s2c&) {
-    tip("ITEM_LANGUAGE_ONEKEY_SELL_SUCCESS_STR");
+    systemTip("ITEM_LANGUAGE_ONEKEY_SELL_SUCCESS_STR");
 }
 
 void ItemManager::recv_obtain_res_by_using_item_s2c(const qz_net::obtain_res_by_using_item_s2c& msg) {
@@ -363,7 +359,7 @@ void ItemManager::recv_obtain_res_by_using_item_s2c(const qz_net::obtain_res_by_
     for (const qz_net::rw& r : msg.resource) {
         text += "<" + std::to_string(r.protoid) + ">" + std::to_string(r.count);
     }
-    tip("ITEM_LANGUAGE_OBTAIN_RES_STR", {text});
+    systemTip("ITEM_LANGUAGE_OBTAIN_RES_STR", {text});
 }
 
 void ItemManager::recv_obtain_item_by_using_item_s2c(const qz_net::obtain_item_by_using_item_s2c& msg) {
@@ -395,11 +391,11 @@ void ItemManager::recv_enchant_detach_success_s2c(const qz_net::enchant_detach_s
 }
 
 void ItemManager::recv_equip_gem_stone_to_package_s2c(const qz_net::equip_gem_stone_to_package_s2c&) {
-    tip("GEMSTONE_UNEQUIP_FORMEQUIP_TIP_STR");
+    systemTip("GEMSTONE_UNEQUIP_FORMEQUIP_TIP_STR");
 }
 
 void ItemManager::recv_league_mall_box_to_specify_success_s2c(const qz_net::league_mall_box_to_specify_success_s2c&) {
-    tip("BOX_TO_SPECIFY_SUCCESS_TIP_STR");
+    systemTip("BOX_TO_SPECIFY_SUCCESS_TIP_STR");
     popWindowManager().hide("ItemChooseWnd", {});
 }
 

@@ -1,6 +1,7 @@
 #include "features/items/ItemOneKeySellWnd.h"
 
 #include "defs/ItemAttrKey.h"
+#include "defs/WndNameDefine.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIToggle.h"
 #include "features/items/ItemManager.h"
@@ -15,7 +16,6 @@ using namespace item_popup;
 using K = ItemAttrKey;
 
 namespace {
-constexpr const char* WND = "OneKeySellWnd";
 constexpr int32_t EQUIP = 1;
 } // namespace
 
@@ -132,7 +132,7 @@ void ItemOneKeySellWnd::onClickSell() {
 
 void ItemOneKeySellWnd::onCloseWnd(bool pressed) {
     if (!pressed) {
-        closeWindow(WND);
+        closeWindow(WndNameDefine::ITEM_ONEKEY_SELL_WND);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/log/LoggerHelper.h"
 #include "defs/ItemAttrKey.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
 #include "features/items/BaseItem.h"
@@ -16,7 +17,6 @@ using namespace item_popup;
 using K = ItemAttrKey;
 
 namespace {
-constexpr const char* WND = "ItemSellWnd";
 
 BaseResTips* resTipAt(engine::GameObject* root, std::string_view path) {
     engine::GameObject* go = root->findChild(path);
@@ -148,7 +148,7 @@ void ItemSellWnd::onSellItem() {
 
 void ItemSellWnd::onAllCloseWnd(bool pressed) {
     if (!pressed) {
-        closeWindow(WND);
+        closeWindow(WndNameDefine::ITEM_SELL_WND_NAME);
     }
 }
 

@@ -1,5 +1,6 @@
 // Item attributes and attribute texts; enhancement levels and costs; soul experience and levels.
 #include "features/items/CheckOtherManager.h"
+#include "features/items/ItemSupport.h"
 #include "features/items/ItemTables.h"
 #include "features/items/ItemUtil.h"
 
@@ -38,10 +39,6 @@ int32_t lordInt32(const World::BaseDataPtr& lord, int32_t key) {
 } // namespace items_detail
 
 namespace {
-
-constexpr int32_t T(ItemType t) {
-    return static_cast<int32_t>(t);
-}
 
 using items_detail::pairsOf;
 
@@ -247,7 +244,7 @@ AttrList ItemUtil::getFinalAttrKV(const ItemVo& data) {
             list.emplace_back(type, v);
         }
     }
-    if (data.int32Or(K::ITEM_ATTR_TYPE, -1) == T(ItemType::TREASURE)) {
+    if (data.int32Or(K::ITEM_ATTR_TYPE, -1) == itemTypeCode(ItemType::TREASURE)) {
         for (const auto& [type, u] : getTreasureLevelUnLockAttrsByLevel(proto, level)) {
             bool any = false;
             for (auto& e : list) {
@@ -277,7 +274,7 @@ AttrList enhanced(const ItemVo& data, bool next) {
             out.emplace_back(type, it->second + L * v);
         }
     }
-    if (data.int32Or(K::ITEM_ATTR_TYPE, -1) == T(ItemType::TREASURE)) {
+    if (data.int32Or(K::ITEM_ATTR_TYPE, -1) == itemTypeCode(ItemType::TREASURE)) {
         // Both levels add the unlocks of the current level.
         for (const auto& [type, u] : ItemUtil::getTreasureLevelUnLockAttrsByLevel(proto, enhance)) {
             for (auto& e : out) {

@@ -1,6 +1,7 @@
 // Display rules, type and slot predicates; sale prices, treasure values, fragment targets and
 // reward lists.
 #include "features/items/ItemTables.h"
+#include "features/items/ItemSupport.h"
 #include "features/items/ItemUtil.h"
 
 #include "core/log/LoggerHelper.h"
@@ -29,10 +30,6 @@ using items_detail::itemRow;
 using items_detail::missing;
 
 namespace {
-
-constexpr int32_t T(ItemType t) {
-    return static_cast<int32_t>(t);
-}
 
 const Proto::res_type_protoItem* resRow(int32_t id) {
     const auto* r = Proto::res_type_proto::Instance().Find(int64_t{id});
@@ -102,7 +99,7 @@ std::string ItemUtil::getItemNameWithHtml(int32_t protoid) {
 std::string ItemUtil::getItemBgSpName(int32_t protoId) {
     if (protoId >= 30) {
         const auto* r = itemRow(protoId);
-        if (r && r->type == T(ItemType::SOUL)) {
+        if (r && r->type == itemTypeCode(ItemType::SOUL)) {
             return std::string(ItemDefine::ITEMSOUL_KUANG);
         }
     }
@@ -154,7 +151,7 @@ bool ItemUtil::getIsNeedShowItemEffectLb(int32_t protoId) {
         return false;
     }
     const auto* r = itemRow(protoId);
-    if (!r || r->type != T(ItemType::COST)) {
+    if (!r || r->type != itemTypeCode(ItemType::COST)) {
         return false;
     }
     const auto& types = ItemDefine::ITEM_COST_NEED_EFFECT_TYPE;
@@ -167,7 +164,7 @@ std::string ItemUtil::getShowItemEffectStr(int32_t protoId) {
     }
     const auto* r = itemRow(protoId);
     const auto* first = r ? items_detail::listAt(r->use_param, 0) : nullptr;
-    if (!r || r->type != T(ItemType::COST) || !first || first->size() < 2) {
+    if (!r || r->type != itemTypeCode(ItemType::COST) || !first || first->size() < 2) {
         return {};
     }
     const int32_t a = (*first)[0];
@@ -182,7 +179,7 @@ bool ItemUtil::getIsCanSell(int32_t protoId) {
 
 bool ItemUtil::getIsAttrAddItem(int32_t protoId) {
     const auto* r = Proto::item_proto::Instance().Find(int64_t{protoId});
-    return r && r->type == T(ItemType::COST) && r->detailtype == 221;
+    return r && r->type == itemTypeCode(ItemType::COST) && r->detailtype == 221;
 }
 
 bool ItemUtil::getIsHeroOrRideItem(int32_t protoId) {
@@ -200,7 +197,7 @@ bool ItemUtil::getIsNeedOpenPropoWnd(int32_t protoId) {
 
 bool ItemUtil::getIsExpSoul(int32_t protoid) {
     const auto* r = itemRow(protoid);
-    return r && r->type == T(ItemType::SOUL) && r->equipslot == 0;
+    return r && r->type == itemTypeCode(ItemType::SOUL) && r->equipslot == 0;
 }
 
 bool ItemUtil::getIsCanCompose(const ItemVo& data) {
@@ -210,7 +207,7 @@ bool ItemUtil::getIsCanCompose(const ItemVo& data) {
 
 namespace {
 bool fragmentWithTarget(const ItemVo& data) {
-    if (data.int32Or(K::ITEM_ATTR_TYPE, -1) != T(ItemType::EQUIPFRAGMENT)) {
+    if (data.int32Or(K::ITEM_ATTR_TYPE, -1) != itemTypeCode(ItemType::EQUIPFRAGMENT)) {
         return false;
     }
     const auto* r = Proto::equip_compose_proto::Instance().Find(int64_t{data.int32Or(K::ITEM_ATTR_PROTO)});
@@ -223,15 +220,15 @@ bool ItemUtil::getIsNeedShowAttr(const ItemVo& data) {
         return true;
     }
     const int32_t type = data.int32Or(K::ITEM_ATTR_TYPE, -1);
-    if (type == T(ItemType::EQUIP) || type == T(ItemType::TREASURE) || type == T(ItemType::TREASUREFRAGMENT) ||
-        type == T(ItemType::GEMSTONE)) {
+    if (type == itemTypeCode(ItemType::EQUIP) || type == itemTypeCode(ItemType::TREASURE) || type == itemTypeCode(ItemType::TREASUREFRAGMENT) ||
+        type == itemTypeCode(ItemType::GEMSTONE)) {
         return true;
     }
-    return type == T(ItemType::SOUL) && !getIsExpSoul(data.int32Or(K::ITEM_ATTR_PROTO));
+    return type == itemTypeCode(ItemType::SOUL) && !getIsExpSoul(data.int32Or(K::ITEM_ATTR_PROTO));
 }
 
 bool ItemUtil::getIsNeedShowEquipType(const ItemVo& data) {
-    return fragmentWithTarget(data) || data.int32Or(K::ITEM_ATTR_TYPE, -1) == T(ItemType::EQUIP);
+    return fragmentWithTarget(data) || data.int32Or(K::ITEM_ATTR_TYPE, -1) == itemTypeCode(ItemType::EQUIP);
 }
 
 bool ItemUtil::getIsEquipedBySlot(int32_t slot) {
@@ -265,12 +262,12 @@ std::vector<std::pair<int32_t, int64_t>> ItemUtil::getSellRes(const ItemVo& data
         return out;
     }
     const int32_t type = data.int32Or(K::ITEM_ATTR_TYPE, -1);
-    if (type == T(ItemType::TREASURE)) {
+    if (type == itemTypeCode(ItemType::TREASURE)) {
         out.emplace_back(r->price_type, int64_t{getTreasureSellStoneNum(data)});
         return out;
     }
     out.emplace_back(r->price_type, int64_t{r->price});
-    if (type == T(ItemType::EQUIP)) {
+    if (type == itemTypeCode(ItemType::EQUIP)) {
         constexpr int32_t MONEY = 3;
         const int64_t spent = getSthengthHadCost(data);
         auto it = std::find_if(out.begin(), out.end(), [](const auto& e) { return e.first == MONEY; });
@@ -379,7 +376,7 @@ int32_t ItemUtil::getTargetId(int32_t protoId) {
     if (!r) {
         return protoId;
     }
-    if (r->type == T(ItemType::EQUIPFRAGMENT) || r->type == T(ItemType::ENCHANT_STONE_FRAGMENT)) {
+    if (r->type == itemTypeCode(ItemType::EQUIPFRAGMENT) || r->type == itemTypeCode(ItemType::ENCHANT_STONE_FRAGMENT)) {
         const auto* c = Proto::equip_compose_proto::Instance().Find(int64_t{protoId});
         if (!c) {
             missing("equip_compose_proto", protoId);
@@ -390,7 +387,7 @@ int32_t ItemUtil::getTargetId(int32_t protoId) {
         }
         return c->goldtargets.empty() ? 0 : c->goldtargets.front();
     }
-    if (r->type == T(ItemType::TREASUREFRAGMENT)) {
+    if (r->type == itemTypeCode(ItemType::TREASUREFRAGMENT)) {
         return getTreasureClipTargetId(protoId);
     }
     return protoId;

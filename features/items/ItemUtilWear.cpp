@@ -2,6 +2,7 @@
 #include "features/items/CheckOtherManager.h"
 #include "features/items/ItemManager.h"
 #include "features/items/ItemServices.h"
+#include "features/items/ItemSupport.h"
 #include "features/items/ItemTables.h"
 #include "features/items/ItemUtil.h"
 
@@ -31,10 +32,6 @@ int32_t lordInt32(const World::BaseDataPtr& lord, int32_t key);
 } // namespace items_detail
 
 namespace {
-
-constexpr int32_t T(ItemType t) {
-    return static_cast<int32_t>(t);
-}
 
 int32_t heroIndex(int64_t roleId) {
     return ItemHooks::callOr("line-up", &ItemServices::getHeroIndex, 0, roleId);
@@ -179,11 +176,11 @@ bool ItemUtil::getIsSuit(int32_t protoId) {
     if (!r) {
         return false;
     }
-    if (r->type == T(ItemType::SOUL)) {
+    if (r->type == itemTypeCode(ItemType::SOUL)) {
         const auto* s = Proto::soul_base_proto::Instance().Find(int64_t{protoId});
         return s && s->suitid != 0;
     }
-    if (r->type == T(ItemType::EQUIP)) {
+    if (r->type == itemTypeCode(ItemType::EQUIP)) {
         return Proto::equip_suit_proto::Instance().Find(int64_t{protoId}) != nullptr;
     }
     return false;
@@ -194,10 +191,10 @@ int32_t ItemUtil::getSuitId(int32_t protoId) {
     if (!r) {
         return 0;
     }
-    if (r->type == T(ItemType::SOUL)) {
+    if (r->type == itemTypeCode(ItemType::SOUL)) {
         return suitIdOfPiece(protoId, true);
     }
-    if (r->type == T(ItemType::EQUIP)) {
+    if (r->type == itemTypeCode(ItemType::EQUIP)) {
         return suitIdOfPiece(protoId, false);
     }
     return 0;
@@ -208,7 +205,7 @@ int32_t ItemUtil::getRoleSuitNumByProtoId(int64_t roleId, int32_t protoid, bool 
     if (!r) {
         return 0;
     }
-    const bool soul = r->type == T(ItemType::SOUL);
+    const bool soul = r->type == itemTypeCode(ItemType::SOUL);
     const int32_t suit = suitIdOfPiece(protoid, soul);
     if (suit == 0) {
         return 0;
@@ -260,7 +257,7 @@ std::map<int32_t, std::string> ItemUtil::getSuitEffectStrs(int32_t protoId) {
     if (!r) {
         return out;
     }
-    if (r->type == T(ItemType::SOUL)) {
+    if (r->type == itemTypeCode(ItemType::SOUL)) {
         const auto* s = Proto::soul_base_proto::Instance().Find(int64_t{protoId});
         if (!s || s->suitid == 0) {
             return out;
@@ -331,10 +328,10 @@ int32_t ItemUtil::getSoulEquipSlotbySlot(int32_t slot) {
 
 RoleEquipType ItemUtil::getEquipTypeByProtoId(int32_t protoId) {
     const auto* r = itemRow(protoId);
-    if (r && r->type == T(ItemType::TREASURE)) {
+    if (r && r->type == itemTypeCode(ItemType::TREASURE)) {
         return RoleEquipType::TREASURE;
     }
-    if (r && r->type == T(ItemType::SOUL)) {
+    if (r && r->type == itemTypeCode(ItemType::SOUL)) {
         return RoleEquipType::SOUL;
     }
     return RoleEquipType::EQUIP;
@@ -395,13 +392,13 @@ ItemList ItemUtil::getAllCanEquipItemWithEquiped(int64_t roleId, int32_t slot) {
 }
 
 ItemList ItemUtil::getAllCanEquipEquipWithEquipedAtSlot(int64_t roleId, int32_t slot) {
-    return bagByKeys({{K::ITEM_ATTR_TYPE, T(ItemType::EQUIP)},
+    return bagByKeys({{K::ITEM_ATTR_TYPE, itemTypeCode(ItemType::EQUIP)},
                       {K::ITEM_ATTR_EQUIPSLOT, slot % 10},
                       {K::ITEM_ATTR_HEROTYPE, attackType(roleId)}});
 }
 
 ItemList ItemUtil::getAllCanEquipSoulWithEquipedAtSlot(int64_t /*roleId*/, int32_t slot) {
-    return bagByKeys({{K::ITEM_ATTR_TYPE, T(ItemType::SOUL)}, {K::ITEM_ATTR_EQUIPSLOT, slot % 10}});
+    return bagByKeys({{K::ITEM_ATTR_TYPE, itemTypeCode(ItemType::SOUL)}, {K::ITEM_ATTR_EQUIPSLOT, slot % 10}});
 }
 
 ItemList ItemUtil::getAllCanEquipTreasureWithEquipedAtSlot(int64_t roleId, int32_t slot) {
@@ -418,7 +415,7 @@ ItemList ItemUtil::getAllCanEquipTreasureWithEquipedAtSlot(int64_t roleId, int32
             source = w;
         }
     }
-    for (const auto& it : bagByKeys({{K::ITEM_ATTR_TYPE, T(ItemType::TREASURE)}})) {
+    for (const auto& it : bagByKeys({{K::ITEM_ATTR_TYPE, itemTypeCode(ItemType::TREASURE)}})) {
         const bool known = std::find(protos.begin(), protos.end(), it->int32Or(K::ITEM_ATTR_PROTO)) != protos.end();
         if (!known || (source && getIsBatterTreasureDataFromSelfEquiped(*source, *it))) {
             out.push_back(it);
@@ -464,14 +461,14 @@ bool ItemUtil::getIsHaveBatterEquipAtSlot(int64_t roleId, int32_t equipslot, Rol
 bool ItemUtil::getIshaveBatterEquipItems(const ItemVo& data, int64_t roleId, RoleEquipType /*equiptype*/) {
     const int32_t type = data.int32Or(K::ITEM_ATTR_TYPE, -1);
     const int32_t enhance = data.int32Or(K::ITEM_ATTR_ENHANCE);
-    if (type == T(ItemType::TREASURE)) {
+    if (type == itemTypeCode(ItemType::TREASURE)) {
         std::vector<int32_t> others = getAllHadEquipedTreasureProtoId(roleId);
         auto own = std::find(others.begin(), others.end(), data.int32Or(K::ITEM_ATTR_PROTO));
         if (own != others.end()) {
             others.erase(own);
         }
         const int32_t star = data.int32Or(K::ITEM_ATTR_STARLEVEL);
-        for (const auto& it : bagByKeys({{K::ITEM_ATTR_TYPE, T(ItemType::TREASURE)}})) {
+        for (const auto& it : bagByKeys({{K::ITEM_ATTR_TYPE, itemTypeCode(ItemType::TREASURE)}})) {
             if (std::find(others.begin(), others.end(), it->int32Or(K::ITEM_ATTR_PROTO)) != others.end() || worn(*it)) {
                 continue;
             }
@@ -488,10 +485,10 @@ bool ItemUtil::getIshaveBatterEquipItems(const ItemVo& data, int64_t roleId, Rol
         }
         return false;
     }
-    ItemList candidates = type == T(ItemType::SOUL)
-                              ? bagByKeys({{K::ITEM_ATTR_TYPE, T(ItemType::SOUL)},
+    ItemList candidates = type == itemTypeCode(ItemType::SOUL)
+                              ? bagByKeys({{K::ITEM_ATTR_TYPE, itemTypeCode(ItemType::SOUL)},
                                            {K::ITEM_ATTR_EQUIPSLOT, data.int32Or(K::ITEM_ATTR_EQUIPSLOT)}})
-                              : bagByKeys({{K::ITEM_ATTR_TYPE, T(ItemType::EQUIP)},
+                              : bagByKeys({{K::ITEM_ATTR_TYPE, itemTypeCode(ItemType::EQUIP)},
                                            {K::ITEM_ATTR_HEROTYPE, data.int32Or(K::ITEM_ATTR_HEROTYPE)},
                                            {K::ITEM_ATTR_EQUIPSLOT, data.int32Or(K::ITEM_ATTR_EQUIPSLOT)}});
     const int32_t quality = data.int32Or(K::ITEM_ATTR_QUALITY);
@@ -525,7 +522,7 @@ bool ItemUtil::getIsHaveCanEquipTreasureAtSlot(int64_t roleId, int32_t slot) {
             source = w;
         }
     }
-    for (const auto& it : bagByKeys({{K::ITEM_ATTR_TYPE, T(ItemType::TREASURE)}})) {
+    for (const auto& it : bagByKeys({{K::ITEM_ATTR_TYPE, itemTypeCode(ItemType::TREASURE)}})) {
         if (worn(*it)) {
             continue;
         }
@@ -540,7 +537,7 @@ bool ItemUtil::getIsHaveCanEquipTreasureAtSlot(int64_t roleId, int32_t slot) {
 }
 
 bool ItemUtil::getIsHaveCanEquipSoulAtSlot(int64_t /*roleId*/, int32_t equipslot) {
-    for (const auto& it : bagByKeys({{K::ITEM_ATTR_TYPE, T(ItemType::SOUL)}, {K::ITEM_ATTR_EQUIPSLOT, equipslot}})) {
+    for (const auto& it : bagByKeys({{K::ITEM_ATTR_TYPE, itemTypeCode(ItemType::SOUL)}, {K::ITEM_ATTR_EQUIPSLOT, equipslot}})) {
         if (!worn(*it)) {
             return true;
         }
@@ -549,7 +546,7 @@ bool ItemUtil::getIsHaveCanEquipSoulAtSlot(int64_t /*roleId*/, int32_t equipslot
 }
 
 bool ItemUtil::getIsHaveCanEquipEquipAtSlot(int64_t roleId, int32_t equipslot) {
-    for (const auto& it : bagByKeys({{K::ITEM_ATTR_TYPE, T(ItemType::EQUIP)},
+    for (const auto& it : bagByKeys({{K::ITEM_ATTR_TYPE, itemTypeCode(ItemType::EQUIP)},
                                      {K::ITEM_ATTR_HEROTYPE, attackType(roleId)},
                                      {K::ITEM_ATTR_EQUIPSLOT, equipslot}})) {
         if (!worn(*it)) {
@@ -650,8 +647,8 @@ ItemList ItemUtil::getOrderedGemStoneItem() {
 ItemList ItemUtil::getOrderedEnchantStoneItem(int32_t detailtype) {
     ItemList l =
         detailtype == -1
-            ? bagByKeys({{K::ITEM_ATTR_TYPE, T(ItemType::ENCHANT_STONE)}})
-            : bagByKeys({{K::ITEM_ATTR_TYPE, T(ItemType::ENCHANT_STONE)}, {K::ITEM_ATTR_DETAILTYPE, detailtype}});
+            ? bagByKeys({{K::ITEM_ATTR_TYPE, itemTypeCode(ItemType::ENCHANT_STONE)}})
+            : bagByKeys({{K::ITEM_ATTR_TYPE, itemTypeCode(ItemType::ENCHANT_STONE)}, {K::ITEM_ATTR_DETAILTYPE, detailtype}});
     sortItems(l, &compareEnchantStone);
     return l;
 }

@@ -1,6 +1,7 @@
 #include "features/items/PropoTipWnd.h"
 
 #include "defs/ItemAttrKey.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
 #include "features/items/ItemManager.h"
@@ -15,7 +16,6 @@ using namespace item_popup;
 using K = ItemAttrKey;
 
 namespace {
-constexpr const char* WND = "PropoTipsWnd";
 }
 
 void PropoTipWnd::onOpened() {
@@ -56,7 +56,7 @@ void PropoTipWnd::build() {
         ItemPopupHooks::call("item info panel", &ItemPopupServices::attachInfoPanel, m_basepanel.get(),
                              m_itemcellGo.get());
     }
-    onRelease<PropoTipWnd>(root->findChild("closeBtn"), this, [](PropoTipWnd&) { closeWindow(WND); });
+    onRelease<PropoTipWnd>(root->findChild("closeBtn"), this, [](PropoTipWnd&) { closeWindow(WndNameDefine::PROPO_TIP_WND_NAME); });
     onClick<PropoTipWnd>(m_sureBtn.get(), this, [](PropoTipWnd& w) { w.onClickSure(); });
     setText(m_titleLb.get(), lan("GUILD_LANGUAGE_TRANSFORM_TITLE_STR"));
     is_init = true;
@@ -79,13 +79,13 @@ bool PropoTipWnd::getIsCanUse() const {
 
 void PropoTipWnd::onClickSure() {
     if (!getIsCanUse()) {
-        popWindowManager().hide(WND, {});
+        popWindowManager().hide(WndNameDefine::PROPO_TIP_WND_NAME, {});
         return;
     }
     const int32_t proto = m_itemdata->int32Or(K::ITEM_ATTR_PROTO);
     auto found = itemManager().getItemByKeys({ItemFindCondition{K::ITEM_ATTR_PROTO, ItemValue(proto)}});
     if (!found || found->empty()) {
-        popWindowManager().hide(WND, {});
+        popWindowManager().hide(WndNameDefine::PROPO_TIP_WND_NAME, {});
         return;
     }
     // The window stays open: the boost feature closes it once the use succeeded.

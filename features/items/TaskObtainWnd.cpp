@@ -2,7 +2,9 @@
 
 #include "core/log/LoggerHelper.h"
 #include "defs/ColorDefine.h"
+#include "defs/FunctionOpenDefine.h"
 #include "defs/LoadingDefine.h"
+#include "defs/SceneDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
@@ -24,15 +26,9 @@ namespace {
 
 using From = ItemDefine::ItemFromType;
 
-constexpr int32_t MAIN_CITY_SCENE = 10002;
 constexpr int32_t TREASURE_OUTPOST_SCENE = 11006;
 constexpr int32_t FIELD_GROUP = 2;
 constexpr int32_t TREASURE_PLAYER_TYPE = 6;
-constexpr int32_t DUNGEON_FUNCTION = 32;
-
-std::string lan(const std::string& key) {
-    return UIUtils::lanStr(key);
-}
 
 const Proto::wild_outpost_protoItem* outpostRow(int32_t levelId) {
     const auto* r = Proto::wild_outpost_proto::Instance().Find(int64_t{levelId});
@@ -77,9 +73,9 @@ void levelLine(const TaskObtainVo& vo, bool withArea, TaskObtainLine& line) {
     }
     line.tagOpen = open;
     line.goShown = open && vo.p_canshowgo;
-    line.goText = line.goShown ? lan("ITEM_LANGUAGE_FORM_OUTPOST_STR") : std::string();
+    line.goText = line.goShown ? UIUtils::lanStr("ITEM_LANGUAGE_FORM_OUTPOST_STR") : std::string();
     line.tagShown = !line.goShown;
-    line.tagText = lan(open ? "TASK_LANGUAGE_LEVEL_STATE_OPEN" : "TASK_LANGUAGE_LEVEL_STATE_UNOPEN");
+    line.tagText = UIUtils::lanStr(open ? "TASK_LANGUAGE_LEVEL_STATE_OPEN" : "TASK_LANGUAGE_LEVEL_STATE_UNOPEN");
     line.tagTop = open ? byte(255, 240, 0) : byte(255, 255, 255);
     line.tagBottom = open ? byte(90, 225, 0) : byte(199, 199, 199);
 }
@@ -88,18 +84,18 @@ void simpleLine(TaskObtainLine& line, const char* part, std::string text, const 
     line.part = part;
     line.text = std::move(text);
     line.goShown = goKey != nullptr;
-    line.goText = goKey ? lan(goKey) : std::string();
+    line.goText = goKey ? UIUtils::lanStr(goKey) : std::string();
 }
 
 std::string fieldBoxText(int32_t sceneId) {
     std::string text;
     if (const auto* row = sceneRow(sceneId)) {
         if (row->difficulty == 1) {
-            text = UIUtils::lanStr("Common_Brackets_Str", {lan("WORLD_MAP_DIFFICULT_BTN_STR")});
+            text = UIUtils::lanStr("Common_Brackets_Str", {UIUtils::lanStr("WORLD_MAP_DIFFICULT_BTN_STR")});
         }
         text += row->name;
     }
-    return text + lan("BLACKMARKET_LANGUAGE_FROM_FIELDBOX_STR");
+    return text + UIUtils::lanStr("BLACKMARKET_LANGUAGE_FROM_FIELDBOX_STR");
 }
 
 int32_t currentScene() {
@@ -117,7 +113,7 @@ void waitForScene(std::function<void()> fn) {
 // The black market (or the box shop, tab 0) opens in the main city; elsewhere after going back.
 void openInCity(int32_t shop) {
     auto open = [shop] { popWindowManager().open("BlackMarketWnd", {shop}); };
-    if (currentScene() == MAIN_CITY_SCENE) {
+    if (currentScene() == SceneDefine::SCENE_ID_MAINCITY) {
         popWindowManager().hideAll();
         open();
         return;
@@ -128,7 +124,7 @@ void openInCity(int32_t shop) {
 
 void toFieldShop(int32_t sceneId) {
     if (!ItemSourceHooks::callOr("world map", &ItemSourceServices::getWorldMapIsOpen, false, sceneId)) {
-        flyWordManager().showSystemTips(lan("FIELD_MAP_IS_NOT_OPEN"));
+        flyWordManager().showSystemTips(UIUtils::lanStr("FIELD_MAP_IS_NOT_OPEN"));
         return;
     }
     auto atShop = [sceneId] {
@@ -181,34 +177,34 @@ std::optional<TaskObtainLine> describeTaskObtain(const TaskObtainVo& vo) {
         break;
     case From::FROMBLACKMARKET:
         simpleLine(line, "blackLb",
-                   lan("BLACKMARKET_LANGUAGE_BLACK_MARKET_STR") +
-                       lan("BLACKMARKET_LANGUAGE_SHOP_TITLE_" + std::to_string(vo.p_levelId - 1)),
+                   UIUtils::lanStr("BLACKMARKET_LANGUAGE_BLACK_MARKET_STR") +
+                       UIUtils::lanStr("BLACKMARKET_LANGUAGE_SHOP_TITLE_" + std::to_string(vo.p_levelId - 1)),
                    "ITEM_LANGUAGE_FORM_BLACKMARKET_STR");
         break;
     case From::FROMVIPGIFT:
-        simpleLine(line, "vipgiftLb", lan("ITEM_LANGUAGE_FORM_VIP_STR"), "ITEM_LANGUAGE_FORM_VIP_GO_BTN_STR");
+        simpleLine(line, "vipgiftLb", UIUtils::lanStr("ITEM_LANGUAGE_FORM_VIP_STR"), "ITEM_LANGUAGE_FORM_VIP_GO_BTN_STR");
         break;
     case From::FROMBOX:
-        simpleLine(line, "boxLb", lan("ITEM_LANGUAGE_FORM_BOX_STR"), "ITEM_LANGUAGE_FORM_VIP_GO_BTN_STR");
+        simpleLine(line, "boxLb", UIUtils::lanStr("ITEM_LANGUAGE_FORM_BOX_STR"), "ITEM_LANGUAGE_FORM_VIP_GO_BTN_STR");
         break;
     case From::FROMSHOP:
-        simpleLine(line, "fiedlshopLb", lan("FIELD_SHOP_NAME_" + std::to_string(vo.p_levelId)),
+        simpleLine(line, "fiedlshopLb", UIUtils::lanStr("FIELD_SHOP_NAME_" + std::to_string(vo.p_levelId)),
                    "ITEM_LANGUAGE_FORM_FIELDSHOP_GO_BTN_STR");
         break;
     case From::FORMACTIVITY:
-        simpleLine(line, "activityLb", lan("BLACKMARKET_LANGUAGE_FROM_ACTIVITY_STR"), nullptr);
+        simpleLine(line, "activityLb", UIUtils::lanStr("BLACKMARKET_LANGUAGE_FROM_ACTIVITY_STR"), nullptr);
         break;
     case From::FORMTREASURE:
-        simpleLine(line, "treasureLb", lan("BLACKMARKET_LANGUAGE_FROM_TREASURE_STR"), nullptr);
+        simpleLine(line, "treasureLb", UIUtils::lanStr("BLACKMARKET_LANGUAGE_FROM_TREASURE_STR"), nullptr);
         break;
     case From::FORMFIELDBOX:
         simpleLine(line, "fieldboxLb", fieldBoxText(vo.p_levelId), "SOUL_FORM_GO_TO_DUNGEON_BTN_STR");
         break;
     case From::FROMDUNGEON:
-        simpleLine(line, "dungeonLb", lan("SOUL_FORM_GO_TO_DUNGEON_STR"), "SOUL_FORM_GO_TO_DUNGEON_BTN_STR");
+        simpleLine(line, "dungeonLb", UIUtils::lanStr("SOUL_FORM_GO_TO_DUNGEON_STR"), "SOUL_FORM_GO_TO_DUNGEON_BTN_STR");
         break;
     case From::FROMVIPSHOP:
-        simpleLine(line, "vipshopLb", lan("GEMSTONE_GOSHOP_GET_STR"), "SOUL_FORM_GO_TO_DUNGEON_BTN_STR");
+        simpleLine(line, "vipshopLb", UIUtils::lanStr("GEMSTONE_GOSHOP_GET_STR"), "SOUL_FORM_GO_TO_DUNGEON_BTN_STR");
         break;
     default:
         return std::nullopt;
@@ -251,7 +247,7 @@ void goToTaskObtain(const TaskObtainVo& vo) {
         toFieldShop(vo.p_levelId);
         break;
     case From::FROMDUNGEON:
-        if (functionOpenManager().checkandFlyTip(DUNGEON_FUNCTION)) {
+        if (functionOpenManager().checkandFlyTip(FunctionOpenDefine::FUNCTION_OPEN_ID_DUNGEON)) {
             ItemSourceHooks::call("dungeon", &ItemSourceServices::onGoToDunGeon);
         }
         break;
@@ -297,15 +293,15 @@ void TaskObtainCell::init() {
     auto* areaStr = widget::labelAt(root, "outpostform/areastrLb");
     auto* fightStr = widget::labelAt(root, "outpostform/fightstrLb");
     if (areaStr) {
-        areaStr->setText(lan("TASK_LANGUAGE_ITEM_AREA_STR"));
+        areaStr->setText(UIUtils::lanStr("TASK_LANGUAGE_ITEM_AREA_STR"));
         placeAfter(areaStr, widget::labelAt(root, "outpostform/areaLb"));
     }
     if (fightStr) {
-        fightStr->setText(lan("Common_Fight_Value_Str") + lan("Common_ChineseMaohao_STR"));
+        fightStr->setText(UIUtils::lanStr("Common_Fight_Value_Str") + UIUtils::lanStr("Common_ChineseMaohao_STR"));
         placeAfter(fightStr, widget::labelAt(root, "outpostform/fightLb"));
     }
     if (auto* dungeon = widget::labelAt(root, "dungeonLb")) {
-        dungeon->setText(lan("SOUL_FORM_GO_TO_DUNGEON_STR"));
+        dungeon->setText(UIUtils::lanStr("SOUL_FORM_GO_TO_DUNGEON_STR"));
     }
     if (engine::GameObject* go = root->findChild("gobtn")) {
         engine::Ref<TaskObtainCell> self(this);
@@ -397,7 +393,7 @@ void TaskObtainWnd::_init() {
     m_closeBtnGo = root->findChild("closeBtn");
     m_infoform = root->findChild("infoform");
     if (m_wndtitleLb) {
-        m_wndtitleLb->setText(lan("TASK_LANGUAGE_FROM_STR"));
+        m_wndtitleLb->setText(UIUtils::lanStr("TASK_LANGUAGE_FROM_STR"));
     }
     if (m_closeBtnGo) {
         engine::Ref<TaskObtainWnd> self(this);

@@ -35,11 +35,8 @@ using namespace leaguewnd;
 
 namespace {
 
-std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
-    return UIUtils::lanStr(key, params);
-}
 
-int64_t attr(int32_t key) {
+int64_t ownAttr64(int32_t key) {
     return Global::mainCharMgr ? Global::mainCharMgr->getAttrValueInt64(key) : 0;
 }
 
@@ -50,7 +47,7 @@ std::string positionKey(int32_t position, const char* table, Col Row::*col) {
         LoggerHelper::ErrorF("league shops: {} has no row {}; the group names no position", table, position);
         return {};
     }
-    return lan(std::string(row->*col));
+    return UIUtils::lanStr(std::string(row->*col));
 }
 
 const std::vector<int32_t>& resourceBar(ShopDefine::SHOP_TYPE kind) {
@@ -65,21 +62,21 @@ const std::vector<int32_t>& resourceBar(ShopDefine::SHOP_TYPE kind) {
 // Texts by shop.
 
 std::string mallGroupTitle(const LeagueMallGroup<LeagueNormalMallVo>& g) {
-    return lan(g.key == LeagueMallDefine::LIMIT ? "LEAGUEMALL_NORMAL_SHOP_LIMIT_STR"
+    return UIUtils::lanStr(g.key == LeagueMallDefine::LIMIT ? "LEAGUEMALL_NORMAL_SHOP_LIMIT_STR"
                                                 : "LEAGUEMALL_NORMAL_SHOP_UNLIMIT_STR");
 }
 std::string mallGroupTitle(const LeagueMallGroup<LeaguePersonalMallVo>& g) {
-    return lan("LEAGUEMALL_PERSONAL_BUY_CONDITION_STR", {std::to_string(g.key)});
+    return UIUtils::lanStr("LEAGUEMALL_PERSONAL_BUY_CONDITION_STR", {std::to_string(g.key)});
 }
 std::string mallGroupTitle(const LeagueMallGroup<LeagueForceMallVo>& g) {
-    return lan("LEAGUEMALL_FORCE_CONDITION_STR",
+    return UIUtils::lanStr("LEAGUEMALL_FORCE_CONDITION_STR",
                {positionKey<Proto::force_pos_proto>(g.key, "force_pos_proto", &Proto::force_pos_protoItem::name_key)});
 }
 std::string mallGroupTitle(const LeagueMallGroup<LeagueMainLandMallVo>& g) {
     if (g.key == 0) {
-        return lan("LEAGUEMALL_MAINLAND_ALL_CANBUY_STR");
+        return UIUtils::lanStr("LEAGUEMALL_MAINLAND_ALL_CANBUY_STR");
     }
-    return lan(
+    return UIUtils::lanStr(
         "LEAGUEMALL_FORCE_CONDITION_STR",
         {positionKey<Proto::mainland_pos_proto>(g.key, "mainland_pos_proto", &Proto::mainland_pos_protoItem::namekey)});
 }
@@ -245,7 +242,7 @@ template <class Shop> void LeagueMallShopCell<Shop>::showMark() {
     if (line) {
         widget::setText(
             widget::labelAt(limit, "limitLb"),
-            lan("LEAGUEMALL_NORMAL_BUY_LIMIT_SHOW_TIP", {std::to_string(line->first), std::to_string(line->second)}));
+            UIUtils::lanStr("LEAGUEMALL_NORMAL_BUY_LIMIT_SHOW_TIP", {std::to_string(line->first), std::to_string(line->second)}));
     }
 }
 
@@ -278,11 +275,11 @@ template <class Shop> void LeagueMallShopCell<Shop>::onClickView() {
         return;
     }
     if (m_good->getIsSellOut()) {
-        flyWordManager().showSystemTips(lan("BLACKMARKET_LANGUAGE_MALL_HADBUY_STR"));
+        flyWordManager().showSystemTips(UIUtils::lanStr("BLACKMARKET_LANGUAGE_MALL_HADBUY_STR"));
         return;
     }
     if (m_good->getIsBought()) {
-        flyWordManager().showSystemTips(lan("ACTIVITY_LANGUAGE_GROWTHUP_HADBUY_STR"));
+        flyWordManager().showSystemTips(UIUtils::lanStr("ACTIVITY_LANGUAGE_GROWTHUP_HADBUY_STR"));
         return;
     }
     popWindowManager().open(WndNameDefine::BLACKMARKET_MALLSHOP_BUY_WND,
@@ -441,7 +438,7 @@ void LeagueMallShopWnd<Shop>::setData(const std::shared_ptr<const typename Shop:
             icon->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::MEDAL, 80, true);
         }
         auto showMedal = [](engine::GameObject* r) {
-            widget::setText(widget::labelAt(r, "resLb"), std::to_string(attr(AttrKeyDefine::ATTR_SELF_MEDAL)));
+            widget::setText(widget::labelAt(r, "resLb"), std::to_string(ownAttr64(AttrKeyDefine::ATTR_SELF_MEDAL)));
         };
         showMedal(res);
         if (Global::mainCharMgr && !m_medalListening) {
@@ -498,7 +495,7 @@ template <class Shop> void LeagueMallShopWnd<Shop>::refreshCountdown() {
     const std::string time =
         HtmlUtils::getWidgetColorText(ServerDataTimeManager::getHaveDayInfoTime(left), ColorDefine::CONDITIONUNFINISH);
     widget::setText(m_lefttimeLb,
-                    HtmlUtils::getWidgetColorText(lan("COMMON_COUNT_TIME_STR", {time}), ColorDefine::NORMALDESCOLOR));
+                    HtmlUtils::getWidgetColorText(UIUtils::lanStr("COMMON_COUNT_TIME_STR", {time}), ColorDefine::NORMALDESCOLOR));
 }
 
 template <class Shop> void LeagueMallShopWnd<Shop>::Update() {

@@ -9,6 +9,7 @@
 #include "features/league/LeagueManagerWnd.h"
 #include "features/league/LeagueOtherWnds.h"
 #include "features/league/LeagueWarScene.h"
+#include "features/league/LeagueWndSupport.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/TipSources.h"
 #include "net/NetMsgDispatch.h"
@@ -35,21 +36,11 @@ namespace {
 
 using N = LeagueWndNames;
 
-void tip(const char* key) {
-    flyWordManager().showSystemTipsWithLanguageKey(key);
-}
+using leaguewnd::translatedTip;
 
-void hide(std::string_view name) {
-    if (Global::popWndMgr) {
-        popWindowManager().hide(name, {});
-    }
-}
+using leaguewnd::hideWindow;
 
-void open(std::string_view name, const Args& args) {
-    if (Global::popWndMgr) {
-        popWindowManager().open(name, args);
-    }
-}
+using leaguewnd::openWindow;
 
 } // namespace
 
@@ -314,13 +305,13 @@ void LeagueManager::recv_league_reinit_s2c(const qz_net::league_reinit_s2c& msg)
 }
 
 void LeagueManager::recv_league_create_success_s2c(const qz_net::league_create_success_s2c&) {
-    hide(N::JOIN);
-    tip("LEAGUE_CREATE_SUCCESS_TIP_STR");
+    hideWindow(N::JOIN);
+    translatedTip("LEAGUE_CREATE_SUCCESS_TIP_STR");
     send_league_enter_c2s();
 }
 
 void LeagueManager::recv_league_apply_success_s2c(const qz_net::league_apply_success_s2c&) {
-    tip("LEAGUE_APPLY_SUCCESS_TIP");
+    translatedTip("LEAGUE_APPLY_SUCCESS_TIP");
 }
 
 void LeagueManager::recv_league_update_info_s2c(const qz_net::league_update_info_s2c& msg) {
@@ -333,13 +324,13 @@ void LeagueManager::recv_league_update_info_s2c(const qz_net::league_update_info
 }
 
 void LeagueManager::recv_league_enter_ok_s2c(const qz_net::league_enter_ok_s2c&) {
-    open(N::MANAGER, {});
+    openWindow(N::MANAGER, {});
     m_data.setIsUnJoinLeagueCheck(true);
     updateTipVisible(TipType::UnJoinLeague);
 }
 
 void LeagueManager::recv_league_list_s2c(const qz_net::league_list_s2c& msg) {
-    open(N::JOIN, Args{std::make_shared<const qz_net::league_list_s2c>(msg)});
+    openWindow(N::JOIN, Args{std::make_shared<const qz_net::league_list_s2c>(msg)});
     m_data.setIsUnJoinLeagueCheck(true);
     updateTipVisible(TipType::UnJoinLeague);
 }
@@ -361,7 +352,7 @@ void LeagueManager::recv_league_delete_applied_s2c(const qz_net::league_delete_a
 }
 
 void LeagueManager::recv_league_cancel_apply_success_s2c(const qz_net::league_cancel_apply_success_s2c&) {
-    tip("LEAGUE_CANCEL_APPLY_SUCCESS_TIP");
+    translatedTip("LEAGUE_CANCEL_APPLY_SUCCESS_TIP");
 }
 
 void LeagueManager::recv_league_be_invited_delete_s2c(const qz_net::league_be_invited_delete_s2c& msg) {
@@ -372,7 +363,7 @@ void LeagueManager::recv_league_be_invited_delete_s2c(const qz_net::league_be_in
 }
 
 void LeagueManager::recv_league_accept_invite_success_s2c(const qz_net::league_accept_invite_success_s2c&) {
-    tip("LEAGUE_ACCEPT_INVITE_SUCCESS_STR");
+    translatedTip("LEAGUE_ACCEPT_INVITE_SUCCESS_STR");
     if (Global::popWndMgr) {
         popWindowManager().hideAllWithOutUIWnd();
     }
@@ -384,7 +375,7 @@ void LeagueManager::recv_league_be_invited_clear_s2c(const qz_net::league_be_inv
 }
 
 void LeagueManager::recv_league_invite_other_success_s2c(const qz_net::league_invite_other_success_s2c&) {
-    tip("LEAGUE_INVITE_OTHER_SUCCESS_STR");
+    translatedTip("LEAGUE_INVITE_OTHER_SUCCESS_STR");
 }
 
 // The management window's lists arrive for its tabs; without the window they are dropped.
@@ -420,84 +411,84 @@ void LeagueManager::recv_league_delete_apply_data_s2c(const qz_net::league_delet
 }
 
 void LeagueManager::recv_league_quit_success_s2c(const qz_net::league_quit_success_s2c&) {
-    tip("LEAGUE_QUIT_SUCCESS_STR");
-    hide(N::QUIT_TIP);
+    translatedTip("LEAGUE_QUIT_SUCCESS_STR");
+    hideWindow(N::QUIT_TIP);
 }
 
 void LeagueManager::recv_league_modify_notice_success_s2c(const qz_net::league_modify_notice_success_s2c&) {
-    tip("LEAGUE_MODIFY_NOTICE_SUCCESS_TIP");
+    translatedTip("LEAGUE_MODIFY_NOTICE_SUCCESS_TIP");
     if (m_managerwnd) {
         m_managerwnd->onReceiveModifyNoticeSuccess();
     }
 }
 
 void LeagueManager::recv_league_modify_pw_success_s2c(const qz_net::league_modify_pw_success_s2c&) {
-    tip("LEAGUE_MODIFY_PW_SUCCESS_TIP");
-    hide(N::CHANGE_PASSWORD);
+    translatedTip("LEAGUE_MODIFY_PW_SUCCESS_TIP");
+    hideWindow(N::CHANGE_PASSWORD);
 }
 
 void LeagueManager::recv_league_disband_success_s2c(const qz_net::league_disband_success_s2c&) {
-    tip("LEAGUE_DISBAND_SUCCESS_TIP");
-    hide(N::DISBAND_TIP);
+    translatedTip("LEAGUE_DISBAND_SUCCESS_TIP");
+    hideWindow(N::DISBAND_TIP);
 }
 
 void LeagueManager::recv_league_change_flag_success_s2c(const qz_net::league_change_flag_success_s2c&) {
-    tip("LEAGUE_CHANGE_FLAG_SUCCESS_TIP");
-    hide(N::CHANGE_FLAG);
+    translatedTip("LEAGUE_CHANGE_FLAG_SUCCESS_TIP");
+    hideWindow(N::CHANGE_FLAG);
 }
 
 void LeagueManager::recv_league_change_language_success_s2c(const qz_net::league_change_language_success_s2c&) {
-    tip("LEAGUE_CHANGE_LANGUAGE_SUCCESS_TIP");
+    translatedTip("LEAGUE_CHANGE_LANGUAGE_SUCCESS_TIP");
     if (m_managerwnd) {
         m_managerwnd->onReceiveChangeLanguageSuccess();
     }
 }
 
 void LeagueManager::recv_league_modify_leaguename_success_s2c(const qz_net::league_modify_leaguename_success_s2c&) {
-    tip("LEAGUE_CHANGE_LEAGUENAME_SUCCESS_TIP");
-    hide(N::CHANGE_NAME);
+    translatedTip("LEAGUE_CHANGE_LEAGUENAME_SUCCESS_TIP");
+    hideWindow(N::CHANGE_NAME);
 }
 
 void LeagueManager::recv_league_query_rank_s2c(const qz_net::league_query_rank_s2c& msg) {
-    open(N::RANK, Args{std::make_shared<const qz_net::league_query_rank_s2c>(msg)});
+    openWindow(N::RANK, Args{std::make_shared<const qz_net::league_query_rank_s2c>(msg)});
 }
 
 void LeagueManager::recv_league_kick_member_success_s2c(const qz_net::league_kick_member_success_s2c&) {
-    tip("LEAGUE_KICK_MEMBER_SUCCESS_STR");
-    hide(N::ACTION);
+    translatedTip("LEAGUE_KICK_MEMBER_SUCCESS_STR");
+    hideWindow(N::ACTION);
 }
 
 void LeagueManager::recv_league_position_left_s2c(const qz_net::league_position_left_s2c& msg) {
-    open(N::APPOINT, Args{std::make_shared<const qz_net::league_position_left_s2c>(msg)});
+    openWindow(N::APPOINT, Args{std::make_shared<const qz_net::league_position_left_s2c>(msg)});
 }
 
 void LeagueManager::recv_league_update_member_position_s2c(const qz_net::league_update_member_position_s2c& msg) {
     if (m_managerwnd) {
         m_managerwnd->onReceiveUpdateMemberPositin(msg.pos_list);
     }
-    hide(N::ACTION);
-    hide(N::APPOINT);
+    hideWindow(N::ACTION);
+    hideWindow(N::APPOINT);
 }
 
 void LeagueManager::recv_league_appoint_success_s2c(const qz_net::league_appoint_success_s2c&) {
-    tip("LEAGUE_APPOINT_SUCCESS_TIP");
+    translatedTip("LEAGUE_APPOINT_SUCCESS_TIP");
 }
 
 void LeagueManager::recv_league_transfer_leader_success_s2c(const qz_net::league_transfer_leader_success_s2c&) {
-    tip("LEAGUE_TRANSFER_LEADER_SUCCESS_TIP");
-    hide(N::TRANSFER_TIP);
+    translatedTip("LEAGUE_TRANSFER_LEADER_SUCCESS_TIP");
+    hideWindow(N::TRANSFER_TIP);
 }
 
 void LeagueManager::recv_league_members_s2c(const qz_net::league_members_s2c& msg) {
-    open(N::MEMBER, Args{std::make_shared<const qz_net::league_members_s2c>(msg)});
+    openWindow(N::MEMBER, Args{std::make_shared<const qz_net::league_members_s2c>(msg)});
 }
 
 void LeagueManager::recv_league_accept_apply_success_s2c(const qz_net::league_accept_apply_success_s2c&) {
-    tip("LEAGUE_ACCEPT_APPLY_SUCCESS_TIP");
+    translatedTip("LEAGUE_ACCEPT_APPLY_SUCCESS_TIP");
 }
 
 void LeagueManager::recv_league_league_info_s2c(const qz_net::league_league_info_s2c& msg) {
-    open(N::CHECK_OTHER, Args{std::make_shared<const qz_net::league_league_info_s2c>(msg)});
+    openWindow(N::CHECK_OTHER, Args{std::make_shared<const qz_net::league_league_info_s2c>(msg)});
 }
 
 void LeagueManager::recv_league_be_applied_count_update_s2c(const qz_net::league_be_applied_count_update_s2c& msg) {

@@ -52,7 +52,7 @@ int32_t divOrZero(int32_t a, int32_t b) {
     return a / b;
 }
 
-int32_t attr(int32_t key) {
+int32_t ownAttr32(int32_t key) {
     return Global::mainCharMgr ? Global::mainCharMgr->getAttrValueInt32(key) : 0;
 }
 
@@ -195,15 +195,15 @@ int32_t LeagueUtil::getLeagueMaxMagicTimes() {
 }
 
 int32_t LeagueUtil::getLeagueMaxActionSaveTimes() {
-    return divOrZero(attr(AttrKeyDefine::ATTR_SELF_ACTION),
+    return divOrZero(ownAttr32(AttrKeyDefine::ATTR_SELF_ACTION),
                      getLeagueWarConstValue(D::LEAGUEWAR_CONST_VALUE_ACTION_COST));
 }
 
 int32_t LeagueUtil::getLeagueMaxMagicSaveTimes() {
     const int32_t byAction =
-        divOrZero(attr(AttrKeyDefine::ATTR_SELF_ACTION), getLeagueWarConstValue(D::LEAGUEWAR_CONST_VALUE_ACTION_COST));
+        divOrZero(ownAttr32(AttrKeyDefine::ATTR_SELF_ACTION), getLeagueWarConstValue(D::LEAGUEWAR_CONST_VALUE_ACTION_COST));
     const int32_t byEnergy =
-        divOrZero(attr(AttrKeyDefine::ATTR_SELF_ENERGY), getLeagueWarConstValue(D::LEAGUEWAR_CONST_VALUE_ENERGY_COST));
+        divOrZero(ownAttr32(AttrKeyDefine::ATTR_SELF_ENERGY), getLeagueWarConstValue(D::LEAGUEWAR_CONST_VALUE_ENERGY_COST));
     return std::min(byAction, byEnergy);
 }
 

@@ -1,25 +1,47 @@
 #pragma once
-// Small helpers the league's management windows share: a click bound to a window part that does
-// nothing once its owner is gone, a label given a language text, a league attribute read as a
-// number or a text whatever width it came in, and a position's name.
+// Small helpers the league's windows share: a click bound to a window part that does nothing once
+// its owner is gone, a label given a language text, a tip of a language key, a window opened or hidden by
+// name, a league attribute read as a number or a text whatever width it came in, and a
+// position's name.
+#include "core/Args.h"
+#include "core/Global.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/ui/UIEventListener.h"
 #include "features/league/LeagueData.h"
+#include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/PopWindowManager.h"
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace kt::leaguewnd {
 
+using widget::keyText;
 using widget::onClick;
 using widget::onRelease;
 
-inline void keyText(engine::ui::UILabel* label, const char* key) {
-    widget::setText(label, UIUtils::lanStr(key));
+// A window opened or hidden by name; nothing before the window manager is up (a manager's
+// handler can run in a test or a start-up without one).
+inline void openWindow(std::string_view name, const Args& args) {
+    if (Global::popWndMgr) {
+        popWindowManager().open(name, args);
+    }
+}
+inline void hideWindow(std::string_view name) {
+    if (Global::popWndMgr) {
+        popWindowManager().hide(name, {});
+    }
+}
+
+// A system tip of `key`'s text; unlike kt::systemTip, none at all when the key is empty or the
+// language texts have nothing for it, so a missing text never flies up as an empty tip.
+inline void translatedTip(const std::string& key) {
+    flyWordManager().showSystemTipsWithLanguageKey(key);
 }
 
 inline int64_t attrNumber(const LeagueAttr& a) {

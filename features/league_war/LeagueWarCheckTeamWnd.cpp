@@ -19,6 +19,7 @@
 #include "features/hero_window/BaseRoleCell.h"
 #include "features/league/LeagueChangeFlagWnd.h"
 #include "features/league/LeagueUtil.h"
+#include "features/league/LeagueWndSupport.h"
 #include "features/league_war/LeagueWarManager.h"
 #include "features/login/ServerDataTimeManager.h"
 #include "features/player/MainCharManager.h"
@@ -46,18 +47,14 @@ namespace {
 using D = LeagueDefine;
 using N = LeagueWarWndNames;
 
-constexpr int32_t GATHER_EXPLAIN = 23;
+constexpr int32_t TEAM_GATHER_EXPLAIN = 23;
 constexpr int32_t KING_LINE_STEP = 36;
 
 using widget::onClick;
 
-void keyText(engine::ui::UILabel* label, const char* key) {
-    widget::setText(label, UIUtils::lanStr(key));
-}
+using widget::keyText;
 
-void tip(const char* key) {
-    flyWordManager().showSystemTipsWithLanguageKey(key);
-}
+using leaguewnd::translatedTip;
 
 int32_t setting(std::string_view key) {
     return LeagueUtil::getLeagueWarConstValue(key);
@@ -157,7 +154,7 @@ void LeagueSelfBuyNode::onReveiveSkillRecoverTimesUpdata(int32_t skill_recovers,
 
 void LeagueSelfBuyNode::onClickAdd(const char* tag) {
     if (!leagueWarManager().getIsSelfGatherId(m_gatherid)) {
-        tip("LEAGUEWAR_UNJOINED_BUY_TIP_STR");
+        translatedTip("LEAGUEWAR_UNJOINED_BUY_TIP_STR");
         return;
     }
     const bool win = std::string_view(tag) == "14" || std::string_view(tag) == "15";
@@ -273,17 +270,17 @@ void LeagueWarBuyTimesWnd::onAdd(bool first, int32_t by) {
     const int32_t limit = first ? getFirstMaxCanBuyCount() : getSecondMaxBuyCount();
     if (count >= limit) {
         if (first) {
-            tip(getIsWinTimes() ? "LEAGUEWAR_EXTENT_BUYWINTIMES_STR" : "LEAGUEWAR_EXTENT_BUYMAGICTIMES_STR");
+            translatedTip(getIsWinTimes() ? "LEAGUEWAR_EXTENT_BUYWINTIMES_STR" : "LEAGUEWAR_EXTENT_BUYMAGICTIMES_STR");
         } else if (!getIsWinTimes() && int64_t{m_secondbuytimes} < LeagueUtil::getLeagueMaxActionSaveTimes()) {
             // Below the action points' share the energy is what ran out.
-            tip("LEAGUEWAR_EXTENT_BUYWINTIMES_ENERGY_STR");
+            translatedTip("LEAGUEWAR_EXTENT_BUYWINTIMES_ENERGY_STR");
         } else {
-            tip("LEAGUEWAR_EXTENT_BUYWINTIMES_ACTION_STR");
+            translatedTip("LEAGUEWAR_EXTENT_BUYWINTIMES_ACTION_STR");
         }
         return;
     }
     if (goldShort(first)) {
-        tip("LEAGUEWAR_EXTENT_BUYTIMES_GOLD_STR");
+        translatedTip("LEAGUEWAR_EXTENT_BUYTIMES_GOLD_STR");
         return;
     }
     if (by > 1 && limit < count + by) {
@@ -299,17 +296,17 @@ void LeagueWarBuyTimesWnd::onClickBuy() {
         return;
     }
     if (m_firstbuytimes == 0 && m_secondbuytimes == 0) {
-        tip("LEAGUEWAR_BUY_TIMES_CHOOSE_TIP_STR");
+        translatedTip("LEAGUEWAR_BUY_TIMES_CHOOSE_TIP_STR");
         return;
     }
     const bool win = getIsWinTimes();
     if (m_firstbuytimes == 0) {
         if (win && m_data->p_currenttimes == setting(D::LEAGUEWAR_CONST_VALUE_MAGIC_WIN_DEFAULT)) {
-            tip("LEAGUEWAR_BUY_TIMES_FIRST_STRAIGHT_STR");
+            translatedTip("LEAGUEWAR_BUY_TIMES_FIRST_STRAIGHT_STR");
             return;
         }
         if (!win && m_data->p_currenttimes == 0) {
-            tip("LEAGUEWAR_BUY_TIMES_FIRST_MAGIC_STR");
+            translatedTip("LEAGUEWAR_BUY_TIMES_FIRST_MAGIC_STR");
             return;
         }
     }
@@ -576,7 +573,7 @@ void LeagueWarCheckTeamWnd::init() {
     closeOnRelease(widget::childAt(go, "btnClose"), N::CHECK_SINGLE_TEAM);
     onClick(widget::childAt(go, "bottom/selfbottom/startBtn"), this, [](LeagueWarCheckTeamWnd& w) { w.onClickStart(); });
     onClick(widget::childAt(go, "explainBtn"), this,
-            [](LeagueWarCheckTeamWnd&) { popWindowManager().open("ExplainWnd", Args{GATHER_EXPLAIN}); });
+            [](LeagueWarCheckTeamWnd&) { popWindowManager().open("ExplainWnd", Args{TEAM_GATHER_EXPLAIN}); });
     keyText(widget::labelAt(go, "titleLb"), "LEAGUEWAR_SELF_GATHER_WND_TITLE_STR");
     keyText(widget::labelAt(go, "top/titlenode/singlenode/memberstrLb"), "GUILDBATTLE_LANGUAGE_APPLY_NUM_STR");
     keyText(widget::labelAt(go, "bottom/timenode/timestrLb"), "LEAGUEWAR_GATHER_TIME_STR");

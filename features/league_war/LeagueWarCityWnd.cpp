@@ -45,13 +45,11 @@ using S = D::LeagueWarCityState;
 using N = LeagueWarWndNames;
 
 // The explanation of the king city's gathering condition.
-constexpr int32_t GATHER_EXPLAIN = 22;
+constexpr int32_t CITY_GATHER_EXPLAIN = 22;
 
 using widget::onClick;
 
-void keyText(engine::ui::UILabel* label, const char* key) {
-    widget::setText(label, UIUtils::lanStr(key));
-}
+using widget::keyText;
 
 // "caption:" in the order of the language.
 std::string withColon(const char* key) {
@@ -125,7 +123,7 @@ void LeagueWarCityInfoPanel::init() {
         medal->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::FORCEMEDAL, 80, true);
     }
     if (engine::GameObject* explain = widget::childAt(m_conditionnode.get(), "explainBtn")) {
-        explain->GetOrAddComponent<BaseExplainTips>()->setExplainId(GATHER_EXPLAIN, 80);
+        explain->GetOrAddComponent<BaseExplainTips>()->setExplainId(CITY_GATHER_EXPLAIN, 80);
     }
     m_hadgathersp = widget::childAt(left, "hadgathersp");
     keyText(widget::labelAt(m_hadgathersp.get(), "hadgatherLb"), "LEAGUEWAR_CITY_HAD_GETHER_STR");

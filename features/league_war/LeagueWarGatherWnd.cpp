@@ -52,9 +52,7 @@ using N = LeagueWarWndNames;
 
 using widget::onClick;
 
-void keyText(engine::ui::UILabel* label, const char* key) {
-    widget::setText(label, UIUtils::lanStr(key));
-}
+using widget::keyText;
 
 
 // A camp shown in a gathering row: its flag and name from the camp table.

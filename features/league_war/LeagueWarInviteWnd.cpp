@@ -29,9 +29,7 @@ using N = LeagueWarWndNames;
 
 using widget::onClick;
 
-void keyText(engine::ui::UILabel* label, const char* key) {
-    widget::setText(label, UIUtils::lanStr(key));
-}
+using widget::keyText;
 
 } // namespace
 

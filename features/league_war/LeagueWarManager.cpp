@@ -4,6 +4,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/LoadingDefine.h"
 #include "features/camp/CampManager.h"
+#include "features/league/LeagueWndSupport.h"
 #include "features/league_war/LeagueWarCheckTeamWnd.h"
 #include "features/league_war/LeagueWarCityWnd.h"
 #include "features/league_war/LeagueWarReportWnd.h"
@@ -51,21 +52,11 @@ using N = LeagueWarWndNames;
 using D = LeagueDefine;
 using LoadType = Module::LoadingDefine::LoadingType;
 
-void tip(const char* key) {
-    flyWordManager().showSystemTipsWithLanguageKey(key);
-}
+using leaguewnd::translatedTip;
 
-void hide(std::string_view name) {
-    if (Global::popWndMgr) {
-        popWindowManager().hide(name, {});
-    }
-}
+using leaguewnd::hideWindow;
 
-void open(std::string_view name, const Args& args) {
-    if (Global::popWndMgr) {
-        popWindowManager().open(name, args);
-    }
-}
+using leaguewnd::openWindow;
 
 
 // Request fields that travel narrower than the caller's integers: a value that does not fit is
@@ -336,7 +327,7 @@ void LeagueWarManager::recv_league_war_error_s2c(const qz_net::league_war_error_
     if (msg.err_no == D::LEAGUEWAR_ERROR_NO_GATHERITEM) {
         DialogArgs args;
         args.info = UIUtils::lanStr("LEAGUEWAR_NOGATHER_GOBUY_TIP_STR");
-        args.btnLeftFunc = [](MessageResult) { open("CampJoinWnd", Args{0, 4}); };
+        args.btnLeftFunc = [](MessageResult) { openWindow("CampJoinWnd", Args{0, 4}); };
         dialogManager().ShowCommonDialog(args);
         return;
     }
@@ -384,7 +375,7 @@ void LeagueWarManager::recv_league_war_city_details_s2c(const qz_net::league_war
     if (m_leaguewarcitywnd) {
         m_leaguewarcitywnd->onReceiveCityDetails(data);
     } else {
-        open(N::CITY, Args{data->p_city, 0, data});
+        openWindow(N::CITY, Args{data->p_city, 0, data});
     }
 }
 
@@ -395,11 +386,11 @@ void LeagueWarManager::recv_league_war_city_details_update_s2c(const qz_net::lea
 }
 
 void LeagueWarManager::recv_league_war_gather_success_s2c(const qz_net::league_war_gather_success_s2c&) {
-    tip("LEAGUE_WAR_GATHER_SUCCESS_STR");
+    translatedTip("LEAGUE_WAR_GATHER_SUCCESS_STR");
 }
 
 void LeagueWarManager::recv_league_war_self_gather_s2c(const qz_net::league_war_self_gather_s2c& msg) {
-    open(N::CHECK_SINGLE_TEAM, Args{std::make_shared<LeagueWarGatherData>(msg)});
+    openWindow(N::CHECK_SINGLE_TEAM, Args{std::make_shared<LeagueWarGatherData>(msg)});
 }
 
 void LeagueWarManager::recv_league_war_self_gather_update_s2c(const qz_net::league_war_self_gather_update_s2c& msg) {
@@ -409,12 +400,12 @@ void LeagueWarManager::recv_league_war_self_gather_update_s2c(const qz_net::leag
 }
 
 void LeagueWarManager::recv_league_war_join_gather_success_s2c(const qz_net::league_war_join_gather_success_s2c&) {
-    tip("LEAGUEWAR_JOINGATHER_SUCCESS_STR");
+    translatedTip("LEAGUEWAR_JOINGATHER_SUCCESS_STR");
 }
 
 void LeagueWarManager::recv_league_war_kick_gather_member_success_s2c(
     const qz_net::league_war_kick_gather_member_success_s2c&) {
-    tip("LEAGUEWAR_KICKOUT_SUCCESS_STR");
+    translatedTip("LEAGUEWAR_KICKOUT_SUCCESS_STR");
 }
 
 void LeagueWarManager::recv_league_war_gather_list_s2c(const qz_net::league_war_gather_list_s2c& msg) {
@@ -422,16 +413,16 @@ void LeagueWarManager::recv_league_war_gather_list_s2c(const qz_net::league_war_
     if (m_leaguewarcitywnd) {
         m_leaguewarcitywnd->onReceiveWarGatherList(list);
     } else {
-        open(N::CITY, Args{msg.city, 1, list});
+        openWindow(N::CITY, Args{msg.city, 1, list});
     }
 }
 
 void LeagueWarManager::recv_league_war_gather_s2c(const qz_net::league_war_gather_s2c& msg) {
-    open(N::CHECK_SINGLE_TEAM, Args{std::make_shared<LeagueWarGatherData>(msg)});
+    openWindow(N::CHECK_SINGLE_TEAM, Args{std::make_shared<LeagueWarGatherData>(msg)});
 }
 
 void LeagueWarManager::recv_league_war_quit_gather_success_s2c(const qz_net::league_war_quit_gather_success_s2c&) {
-    tip("LEAGUEWAR_QUITGATHER_SUCCESS_STR");
+    translatedTip("LEAGUEWAR_QUITGATHER_SUCCESS_STR");
 }
 
 void LeagueWarManager::recv_league_war_update_gatherid_s2c(const qz_net::league_war_update_gatherid_s2c& msg) {
@@ -447,7 +438,7 @@ void LeagueWarManager::recv_league_war_report_s2c(const qz_net::league_war_repor
     if (m_leaguewarcitywnd) {
         m_leaguewarcitywnd->onReceiveWarRepostList(report);
     } else {
-        open(N::CITY, Args{msg.city, 2, report});
+        openWindow(N::CITY, Args{msg.city, 2, report});
     }
 }
 
@@ -466,14 +457,14 @@ void LeagueWarManager::recv_league_war_battle_details_s2c(const qz_net::league_w
     if (m_lastcheckData) {
         const int32_t round = m_lastcheckData->p_round;
         m_lastcheckData.reset();
-        open(N::DETAIL_RESULT, Args{data, round});
+        openWindow(N::DETAIL_RESULT, Args{data, round});
     } else {
-        open(N::DETAIL_RESULT, Args{data});
+        openWindow(N::DETAIL_RESULT, Args{data});
     }
 }
 
 void LeagueWarManager::recv_league_war_battle_start_s2c(const qz_net::league_war_battle_start_s2c& msg) {
-    hide(N::CHECK_SINGLE_TEAM);
+    hideWindow(N::CHECK_SINGLE_TEAM);
     DialogArgs args;
     args.info = UIUtils::lanStr("LEAGUEWAR_BATTLE_STATT_TIP_STR");
     args.btnMidstr = UIUtils::lanStr("LEAGUEWAR_BATTLE_STATT_CHECK_LOG_STR");
@@ -490,19 +481,19 @@ void LeagueWarManager::recv_league_war_battle_start_s2c(const qz_net::league_war
 }
 
 void LeagueWarManager::onBattleStartDialog(int32_t city) {
-    hide("common_dialog");
+    hideWindow("common_dialog");
     if (m_leaguewarcitywnd && m_leaguewarcitywnd->getCityId() == city) {
         m_leaguewarcitywnd->onChooseTab(static_cast<int32_t>(D::LeagueWarCityWndTab::LeagueLastReport));
         return;
     }
-    hide(N::CITY);
+    hideWindow(N::CITY);
     send_league_war_query_report_c2s(city);
 }
 
 void LeagueWarManager::recv_league_war_return_self_report_s2c(const qz_net::league_war_return_self_report_s2c& msg) {
     auto data = std::make_shared<LeagueWarSelfRecordData>();
     data->initData(msg);
-    open(N::SELF_REPORT, Args{data});
+    openWindow(N::SELF_REPORT, Args{data});
 }
 
 void LeagueWarManager::recv_league_war_self_gather_list_s2c(const qz_net::league_war_self_gather_list_s2c& msg) {
@@ -510,16 +501,16 @@ void LeagueWarManager::recv_league_war_self_gather_list_s2c(const qz_net::league
     if (m_gatherwnd) {
         m_gatherwnd->onUpdateGather(list);
     } else {
-        open(N::GATHER, Args{list});
+        openWindow(N::GATHER, Args{list});
     }
 }
 
 void LeagueWarManager::recv_league_war_gather_attack_list_s2c(const qz_net::league_war_gather_attack_list_s2c& msg) {
-    open(N::ATTACK_GATHER_LIST, Args{std::make_shared<const qz_net::league_war_gather_attack_list_s2c>(msg)});
+    openWindow(N::ATTACK_GATHER_LIST, Args{std::make_shared<const qz_net::league_war_gather_attack_list_s2c>(msg)});
 }
 
 void LeagueWarManager::recv_league_war_season_end_s2c(const qz_net::league_war_season_end_s2c&) {
-    open(N::SEASON_END, {});
+    openWindow(N::SEASON_END, {});
 }
 
 void LeagueWarManager::recv_league_war_season_day_update_s2c(const qz_net::league_war_season_day_update_s2c& msg) {
@@ -538,8 +529,8 @@ void LeagueWarManager::recv_league_war_update_straight_s2c(const qz_net::league_
 }
 
 void LeagueWarManager::recv_league_war_buy_straight_success_s2c(const qz_net::league_war_buy_straight_success_s2c&) {
-    tip("LEAGUEWAR_BUYSTRAIGHT_SUCCESS_STR");
-    hide(N::BUY_TIMES);
+    translatedTip("LEAGUEWAR_BUYSTRAIGHT_SUCCESS_STR");
+    hideWindow(N::BUY_TIMES);
 }
 
 void LeagueWarManager::recv_league_war_update_skill_recover_s2c(const qz_net::league_war_update_skill_recover_s2c& msg) {
@@ -550,18 +541,18 @@ void LeagueWarManager::recv_league_war_update_skill_recover_s2c(const qz_net::le
 
 void LeagueWarManager::recv_league_war_buy_skill_recover_success_s2c(
     const qz_net::league_war_buy_skill_recover_success_s2c&) {
-    tip("LEAGUEWAR_BUYSKILLRECOVER_SUCCESS_STR");
-    hide(N::BUY_TIMES);
+    translatedTip("LEAGUEWAR_BUYSKILLRECOVER_SUCCESS_STR");
+    hideWindow(N::BUY_TIMES);
 }
 
 void LeagueWarManager::recv_league_war_king_invited_leagues_s2c(const qz_net::league_war_king_invited_leagues_s2c& msg) {
     auto data = std::make_shared<LeagueWarInvitedData>();
     data->initData(msg);
-    open(N::INVITE, Args{data});
+    openWindow(N::INVITE, Args{data});
 }
 
 void LeagueWarManager::recv_league_war_can_invite_leagues_s2c(const qz_net::league_war_can_invite_leagues_s2c& msg) {
-    open(N::INVITE_LIST, Args{std::make_shared<const qz_net::league_war_can_invite_leagues_s2c>(msg)});
+    openWindow(N::INVITE_LIST, Args{std::make_shared<const qz_net::league_war_can_invite_leagues_s2c>(msg)});
 }
 
 void LeagueWarManager::recv_league_war_add_invited_league_s2c(const qz_net::league_war_add_invited_league_s2c& msg) {
@@ -585,16 +576,16 @@ void LeagueWarManager::recv_league_war_delete_invited_league_s2c(
 
 void LeagueWarManager::recv_league_war_invite_league_to_help_success_s2c(
     const qz_net::league_war_invite_league_to_help_success_s2c&) {
-    tip("LEAGUEWAR_INIVTELEAGUE_TOHELP_SUCCESS_STR");
+    translatedTip("LEAGUEWAR_INIVTELEAGUE_TOHELP_SUCCESS_STR");
 }
 
 void LeagueWarManager::recv_league_war_delete_invited_league_success_s2c(
     const qz_net::league_war_delete_invited_league_success_s2c&) {
-    tip("LEAGUEWAR_DELETE_INVITED_SUCCESS_STR");
+    translatedTip("LEAGUEWAR_DELETE_INVITED_SUCCESS_STR");
 }
 
 void LeagueWarManager::recv_league_war_call_league_success_s2c(const qz_net::league_war_call_league_success_s2c&) {
-    tip("LEAGUEWAR_CALL_LEAGUE_SUCCESS_STR");
+    translatedTip("LEAGUEWAR_CALL_LEAGUE_SUCCESS_STR");
 }
 
 void LeagueWarManager::recv_leaguw_war_self_report_tag_update_s2c(
@@ -661,10 +652,10 @@ void LeagueWarManager::onGoToHelpLeagueGather() {
 }
 
 void LeagueWarManager::onGatherDisBand() {
-    hide(N::CHECK_SINGLE_TEAM);
-    hide(N::BUY_TIMES);
-    hide(N::INVITE);
-    hide(N::ATTACK_GATHER_LIST);
+    hideWindow(N::CHECK_SINGLE_TEAM);
+    hideWindow(N::BUY_TIMES);
+    hideWindow(N::INVITE);
+    hideWindow(N::ATTACK_GATHER_LIST);
 }
 
 void LeagueWarManager::onRecvBoardMessage(const std::shared_ptr<const qz_net::force_letter_board_message_s2c>& msg) {
@@ -837,7 +828,7 @@ void LeagueWarManager::JoinKingScene(const qz_net::mainland_god_s2c& gg, std::fu
                 if (Global::worldMgr) {
                     Global::worldMgr->callSceneChangedFunc();
                 }
-                open(N::KING_UI, Args{god});
+                openWindow(N::KING_UI, Args{god});
             };
             if (!loaded) {
                 LoggerHelper::ErrorF("league war: scene {} did not load; the king scene is not shown", KING_SCENE_ID);

@@ -29,9 +29,7 @@ namespace {
 using N = LeagueWarWndNames;
 using Tip = LeagueDefine::LeagueWarLetterTipType;
 
-void keyText(engine::ui::UILabel* label, const char* key) {
-    widget::setText(label, UIUtils::lanStr(key));
-}
+using widget::keyText;
 
 
 } // namespace

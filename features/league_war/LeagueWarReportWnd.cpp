@@ -34,9 +34,7 @@ using N = LeagueWarWndNames;
 
 using widget::onClick;
 
-void keyText(engine::ui::UILabel* label, const char* key) {
-    widget::setText(label, UIUtils::lanStr(key));
-}
+using widget::keyText;
 
 std::string cityName(int32_t city) {
     const auto* row = leaguewar::cityRow(city);

@@ -48,9 +48,7 @@ const Proto::force_member_quest_protoItem* questRow(int32_t id) {
     return row;
 }
 
-void keyText(engine::ui::UILabel* label, const char* key) {
-    widget::setText(label, UIUtils::lanStr(key));
-}
+using widget::keyText;
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIText.h"
 #include "features/items/ItemTipWidgets.h"
+#include "features/league/LeagueWndSupport.h"
 #include "features/league_war/LeagueWarManager.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
@@ -38,7 +39,6 @@ MainLandManager& mainLandManager() {
 
 namespace {
 
-using N = MainLandWndNames;
 constexpr int32_t KING = static_cast<int32_t>(MainLandDefine::Position::KING);
 constexpr int32_t MEMBER = static_cast<int32_t>(MainLandDefine::Position::MEMBER);
 
@@ -61,21 +61,11 @@ std::string posName(int32_t position) {
     return UIUtils::lanStr(row->namekey.str());
 }
 
-void keyText(engine::ui::UILabel* label, const char* key) {
-    widget::setText(label, UIUtils::lanStr(key));
-}
+using widget::keyText;
 
-void hide(std::string_view name) {
-    if (Global::popWndMgr) {
-        popWindowManager().hide(name, {});
-    }
-}
+using leaguewnd::hideWindow;
 
-void open(std::string_view name, const Args& args) {
-    if (Global::popWndMgr) {
-        popWindowManager().open(name, args);
-    }
-}
+using leaguewnd::openWindow;
 
 void forceMedalTip(engine::GameObject* go) {
     if (go) {
@@ -202,18 +192,18 @@ MainLandManager::MainLandManager() : m_packet(this) {
     WindowCalls<MainLandAppointWnd> appoint;
     appoint.opened = [](MainLandAppointWnd& w, const Args& args) {
         using Msg = std::shared_ptr<const qz_net::mainland_position_left_s2c>;
-        w.setMyWndname(std::string(N::APPOINT));
+        w.setMyWndname(std::string(MainLandWndNames::APPOINT));
         w.setData(argIs<Msg>(args, 0) ? std::any_cast<Msg>(args[0]) : nullptr);
     };
-    registerWindow<MainLandAppointWnd>(N::APPOINT, WindowLayer::Wnd, &MainLandManager::m_appointwnd,
+    registerWindow<MainLandAppointWnd>(MainLandWndNames::APPOINT, WindowLayer::Wnd, &MainLandManager::m_appointwnd,
                                        std::move(appoint));
     WindowCalls<MainLandHistoryWnd> history;
     history.opened = [](MainLandHistoryWnd& w, const Args& args) {
         using Msg = std::shared_ptr<const qz_net::mainland_epic_s2c>;
-        w.setMyWndname(std::string(N::HISTORY));
+        w.setMyWndname(std::string(MainLandWndNames::HISTORY));
         w.setData(argIs<Msg>(args, 0) ? std::any_cast<Msg>(args[0]) : nullptr);
     };
-    registerWindow<MainLandHistoryWnd>(N::HISTORY, WindowLayer::Wnd, &MainLandManager::m_historywnd,
+    registerWindow<MainLandHistoryWnd>(MainLandWndNames::HISTORY, WindowLayer::Wnd, &MainLandManager::m_historywnd,
                                        std::move(history));
 }
 
@@ -235,15 +225,15 @@ void MainLandManager::recv_mainland_reinit_s2c(const qz_net::mainland_reinit_s2c
 
 void MainLandManager::recv_mainland_position_left_s2c(const qz_net::mainland_position_left_s2c& msg) {
     // An open window keeps the member it was opened for.
-    open(N::APPOINT, Args{std::make_shared<const qz_net::mainland_position_left_s2c>(msg)});
+    openWindow(MainLandWndNames::APPOINT, Args{std::make_shared<const qz_net::mainland_position_left_s2c>(msg)});
 }
 
 void MainLandManager::recv_mainland_position_appoint_success_s2c(const qz_net::mainland_position_appoint_success_s2c&) {
     flyWordManager().showSystemTipsWithLanguageKey("MAINLAND_APPOOINT_SUCCESS_TIP_STR");
-    hide(N::APPOINT);
-    hide("LeaguePositionActionWnd");
-    hide("CampPositionListWnd");
-    hide("CheckRoleWnd");
+    hideWindow(MainLandWndNames::APPOINT);
+    hideWindow("LeaguePositionActionWnd");
+    hideWindow("CampPositionListWnd");
+    hideWindow("CheckRoleWnd");
 }
 
 void MainLandManager::recv_mainland_position_update_s2c(const qz_net::mainland_position_update_s2c& msg) {
@@ -255,7 +245,7 @@ void MainLandManager::recv_mainland_god_force_update_s2c(const qz_net::mainland_
 }
 
 void MainLandManager::recv_mainland_epic_s2c(const qz_net::mainland_epic_s2c& msg) {
-    open(N::HISTORY, Args{std::make_shared<const qz_net::mainland_epic_s2c>(msg)});
+    openWindow(MainLandWndNames::HISTORY, Args{std::make_shared<const qz_net::mainland_epic_s2c>(msg)});
 }
 
 void MainLandManager::recv_mainland_god_s2c(const qz_net::mainland_god_s2c& msg) {
@@ -305,7 +295,7 @@ void MainLandAppointWnd::init() {
     m_isinit = true;
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "titleLb"), "MAINLAND_APPOOINT_TITLE_STR");
-    closeOnRelease(widget::childAt(go, "closeBtn"), N::APPOINT);
+    closeOnRelease(widget::childAt(go, "closeBtn"), MainLandWndNames::APPOINT);
     QVGridList* grid = addGrid(widget::childAt(go, "contentview/content"), widget::childAt(go, "PositionCell"),
                                {.direction = QVGridList::ScrollDirection::VERTICAL,
                                 .cellW = 400,
@@ -404,7 +394,7 @@ void MainLandHistoryWnd::init() {
     }
     m_isinit = true;
     engine::GameObject* go = gameObject();
-    closeOnRelease(widget::childAt(go, "closeBtn"), N::HISTORY);
+    closeOnRelease(widget::childAt(go, "closeBtn"), MainLandWndNames::HISTORY);
     keyText(widget::labelAt(go, "titleLb"), "MAIN_LAND_HISTORY_STR");
     keyText(widget::labelAt(go, "captions/seasonLb"), "MAIN_LAND_SEASON_STR");
     widget::setText(widget::labelAt(go, "captions/kingLb"), MainLandManager::getKingStr());

@@ -39,9 +39,6 @@ namespace {
 using engine::GameObject;
 constexpr int32_t MAIN_CITY = 10002;
 
-std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
-    return UIUtils::lanStr(key, params);
-}
 
 std::string lostGoods(const FoeLetterVo& vo) {
     std::string out;
@@ -85,11 +82,11 @@ std::string foeLetterLine(const FoeLetterVo& vo) {
         ChatUtils::makeLink(data, vo.p_foe.rolename, RoleUtil::getRoleNameColorByTitle(vo.p_foe.role_title));
     switch (vo.p_type) {
     case 1:
-        return lan("FOELETTER_LANGUAGE_FOE_MINE_INFO_STR", {link, lostGoods(vo)});
+        return UIUtils::lanStr("FOELETTER_LANGUAGE_FOE_MINE_INFO_STR", {link, lostGoods(vo)});
     case 2:
-        return lan("FOELETTER_LANGUAGE_FOE_ESCORT_INFO_STR", {link, std::to_string(vo.p_lost_res_percent)});
+        return UIUtils::lanStr("FOELETTER_LANGUAGE_FOE_ESCORT_INFO_STR", {link, std::to_string(vo.p_lost_res_percent)});
     case 3:
-        return lan("FOE_TREASURE_ROB_TIP_STR", {link, lostGoods(vo)});
+        return UIUtils::lanStr("FOE_TREASURE_ROB_TIP_STR", {link, lostGoods(vo)});
     default:
         return {};
     }
@@ -220,9 +217,9 @@ void FoeLetterWnd::build() {
     } else {
         LoggerHelper::Error("foe letter: the layout has no message area; letters show no text");
     }
-    widget::setText(widget::labelAt(root, "titleLb"), lan("FOELETTER_LANGUAGE_TITLE_STR"));
-    widget::setText(widget::labelAt(root, "checkBtn/btnLb"), lan("FOELETTER_LANGUAGE_CHECK_BTN_STR"));
-    widget::setText(widget::labelAt(root, "thumb/thumbLb"), lan("EVALUATE_LANGUAGE_HATE_SOMEONE_STR"));
+    widget::setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("FOELETTER_LANGUAGE_TITLE_STR"));
+    widget::setText(widget::labelAt(root, "checkBtn/btnLb"), UIUtils::lanStr("FOELETTER_LANGUAGE_CHECK_BTN_STR"));
+    widget::setText(widget::labelAt(root, "thumb/thumbLb"), UIUtils::lanStr("EVALUATE_LANGUAGE_HATE_SOMEONE_STR"));
 }
 
 void FoeLetterWnd::showLetter() {
@@ -230,7 +227,7 @@ void FoeLetterWnd::showLetter() {
     GameObject* root = gameObject();
     widget::setText(
         widget::labelAt(root, "nextBtn/btnLb"),
-        lan(mgr.getFoeDataCount() < 2 ? "FOELETTER_LANGUAGE_NEXT_CLOSE_BTN_STR" : "FOELETTER_LANGUAGE_NEXT_BTN_STR"));
+        UIUtils::lanStr(mgr.getFoeDataCount() < 2 ? "FOELETTER_LANGUAGE_NEXT_CLOSE_BTN_STR" : "FOELETTER_LANGUAGE_NEXT_BTN_STR"));
     const FoeLetterVo* vo = mgr.getCurrentData();
     if (!vo) {
         return;
@@ -242,7 +239,7 @@ void FoeLetterWnd::showLetter() {
                      : m_foevo.p_type == 1 ? "FOELETTER_LANGUAGE_GOMINE_BTN_STR"
                                            : nullptr;
     if (go) {
-        widget::setText(widget::labelAt(root, "goBtn/btnLb"), lan(go));
+        widget::setText(widget::labelAt(root, "goBtn/btnLb"), UIUtils::lanStr(go));
     }
     if (m_richText) {
         // The attacker's name is a link; the rest is plain white text.

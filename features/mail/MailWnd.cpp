@@ -36,13 +36,7 @@ namespace {
 using engine::GameObject;
 namespace eui = engine::ui;
 
-std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
-    return UIUtils::lanStr(key, params);
-}
 
-void tip(const std::string& key) {
-    flyWordManager().showSystemTips(lan(key));
-}
 
 template <class F> void bind(MailWnd* wnd, std::string_view path, F fn) {
     GameObject* go = widget::childAt(wnd->gameObject(), path);
@@ -176,9 +170,9 @@ void MailWnd::setData(int32_t tab, GameObject* itemCell) {
 void MailWnd::build() {
     m_isinit = true;
     GameObject* root = gameObject();
-    widget::setText(widget::labelAt(root, "titleLb"), lan("CITY_MAIN_BUILDING_youxiang"));
-    widget::setText(widget::labelAt(root, "tabs/tab0/btnLb"), lan("MAIL_LANGUAGE_TYPE_SYSTEM_STR"));
-    widget::setText(widget::labelAt(root, "tabs/tab1/btnLb"), lan("MAIL_LANGUAGE_TYPE_GUILD_STR"));
+    widget::setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("CITY_MAIN_BUILDING_youxiang"));
+    widget::setText(widget::labelAt(root, "tabs/tab0/btnLb"), UIUtils::lanStr("MAIL_LANGUAGE_TYPE_SYSTEM_STR"));
+    widget::setText(widget::labelAt(root, "tabs/tab1/btnLb"), UIUtils::lanStr("MAIL_LANGUAGE_TYPE_GUILD_STR"));
     for (int32_t i = 0; i < 3; ++i) {
         bind(this, "tabs/tab" + std::to_string(i), [i](MailWnd& w) { w.onSelectTab(i); });
     }
@@ -188,15 +182,15 @@ void MailWnd::build() {
             guideManager().execuitNextGuide();
         }
     });
-    widget::setText(widget::labelAt(root, "left/deleteBtn/btnLb"), lan("MAIL_LANGUAGE_DELETE_ALL_BTN_STR"));
-    widget::setText(widget::labelAt(root, "left/newMailBtn/btnLb"), lan("MAIL_LANGUAGE_NEW_MAIL_BTN_STR"));
-    widget::setText(widget::labelAt(root, "left/allgetBtn/btnLb"), lan("MAIL_LANGUAGE_ALL_GET_BTN_STR"));
+    widget::setText(widget::labelAt(root, "left/deleteBtn/btnLb"), UIUtils::lanStr("MAIL_LANGUAGE_DELETE_ALL_BTN_STR"));
+    widget::setText(widget::labelAt(root, "left/newMailBtn/btnLb"), UIUtils::lanStr("MAIL_LANGUAGE_NEW_MAIL_BTN_STR"));
+    widget::setText(widget::labelAt(root, "left/allgetBtn/btnLb"), UIUtils::lanStr("MAIL_LANGUAGE_ALL_GET_BTN_STR"));
     bind(this, "left/deleteBtn", [](MailWnd& w) { w.onClickDelete(); });
     bind(this, "left/newMailBtn", [](MailWnd& w) { w.onClickNewMail(); });
     bind(this, "left/allgetBtn", [](MailWnd& w) { w.onClickAllGet(); });
     bind(this, "right/receive/getBtn", [](MailWnd& w) { w.onClickGet(); });
     bind(this, "right/send/sendBtn", [](MailWnd& w) { w.onSendMail(); });
-    widget::setText(widget::labelAt(root, "right/send/toCaptionLb"), lan("MAIL_LANGUAGE_Recipient_STR"));
+    widget::setText(widget::labelAt(root, "right/send/toCaptionLb"), UIUtils::lanStr("MAIL_LANGUAGE_Recipient_STR"));
     if (GameObject* go = widget::childAt(root, "right/send/contentInput")) {
         m_contentInput = go->GetOrAddComponent<eui::UIInput>();
     }
@@ -305,7 +299,7 @@ void MailWnd::onSelectTab(int32_t index) {
         return;
     }
     if (index == 1 && !inGuild()) {
-        tip("Chat_0007");
+        systemTip("Chat_0007");
         return;
     }
     m_currentTab = index;
@@ -379,7 +373,7 @@ void MailWnd::setNoSelect() {
     widget::show(widget::childAt(root, "right/send"), false);
     eui::UILabel* tipLb = widget::labelAt(root, "right/tipLb");
     widget::show(tipLb, true);
-    widget::setText(tipLb, lan(rows().empty() ? "FRIEND_LANGUAGE_NO_FRIEND" : "MAIL_LANGUAGE_NO_SELECT_MAIL"));
+    widget::setText(tipLb, UIUtils::lanStr(rows().empty() ? "FRIEND_LANGUAGE_NO_FRIEND" : "MAIL_LANGUAGE_NO_SELECT_MAIL"));
 }
 
 void MailWnd::onSelectMail(const MailVoPtr& mail) {
@@ -439,10 +433,10 @@ void MailWnd::drawMail() {
         height = std::max(labelH, CONTENTMINHEIGHT);
         widget::show(line, true);
         widget::show(anchor, true);
-        widget::setText(widget::labelAt(root, "right/receive/getBtn/btnLb"), lan("MAIL_LANGUAGE_MAIL_GETBTNLB_STR"));
+        widget::setText(widget::labelAt(root, "right/receive/getBtn/btnLb"), UIUtils::lanStr("MAIL_LANGUAGE_MAIL_GETBTNLB_STR"));
         initItems(height);
     } else {
-        widget::setText(widget::labelAt(root, "right/receive/getBtn/btnLb"), lan("MAIL_LANGUAGE_MAIL_DELETEBTNLB_STR"));
+        widget::setText(widget::labelAt(root, "right/receive/getBtn/btnLb"), UIUtils::lanStr("MAIL_LANGUAGE_MAIL_DELETEBTNLB_STR"));
         widget::show(line, false);
         widget::show(anchor, false);
         height = std::max(labelH, CONTENTMINHEIGHT);
@@ -451,9 +445,9 @@ void MailWnd::drawMail() {
     const bool guild = m_select->p_type == 2;
     widget::show(widget::childAt(root, "right/receive/from"), guild);
     if (guild) {
-        widget::setText(widget::labelAt(root, "right/receive/from/captionLb"), lan("MAIL_LANGUAGE_MAIL_FROM_STR"));
+        widget::setText(widget::labelAt(root, "right/receive/from/captionLb"), UIUtils::lanStr("MAIL_LANGUAGE_MAIL_FROM_STR"));
         widget::setText(widget::labelAt(root, "right/receive/from/nameLb"),
-                        lan("MAIL_LANGUAGE_MAIL_GUILD_FROM_STR", {eui::text::stripMarkup(m_select->p_from)}));
+                        UIUtils::lanStr("MAIL_LANGUAGE_MAIL_GUILD_FROM_STR", {eui::text::stripMarkup(m_select->p_from)}));
         if (auto* caption = widget::labelAt(root, "right/receive/from/captionLb")) {
             if (GameObject* name = widget::childAt(root, "right/receive/from/nameLb")) {
                 const engine::Vector3 at = caption->transform()->localPosition();
@@ -558,7 +552,7 @@ void MailWnd::onClickDelete() {
     if (mgr.getMailHaveRewardByType(m_type)) {
         const int32_t type = m_type;
         dialogManager().showDialog(
-            lan("MAIL_LANGUAGE_DELETE_ALL_TIP_STR"),
+            UIUtils::lanStr("MAIL_LANGUAGE_DELETE_ALL_TIP_STR"),
             [type](MessageResult) {
                 mailManager().send_mail_delete_all_c2s(type);
                 popWindowManager().hide("common_dialog", {});
@@ -567,7 +561,7 @@ void MailWnd::onClickDelete() {
     } else if (mgr.getMailHaveCandeleteByType(m_type)) {
         mgr.send_mail_delete_all_c2s(m_type);
     } else {
-        tip("MAIL_LANGUAGE_DELETE_NO_MAIL");
+        systemTip("MAIL_LANGUAGE_DELETE_NO_MAIL");
     }
 }
 
@@ -575,7 +569,7 @@ void MailWnd::onClickAllGet() {
     if (mailManager().getMailHaveRewardByType(m_type)) {
         mailManager().send_mail_obtain_all_c2s(m_type);
     } else {
-        tip("MAIL_LANGUAGE_NO_CAN_GET_REWARD_STR");
+        systemTip("MAIL_LANGUAGE_NO_CAN_GET_REWARD_STR");
     }
 }
 
@@ -584,11 +578,11 @@ void MailWnd::onClickNewMail() {
         return;
     }
     if (!inGuild()) {
-        tip("Chat_0007");
+        systemTip("Chat_0007");
         return;
     }
     if (!Global::guildMgr->getIshaveCompetence(GuildDefine::GuildOptType::SEND_EMAIL)) {
-        tip("MAIL_LANGUAGE_LIMIT_TO_SENG_MAIL_STR");
+        systemTip("MAIL_LANGUAGE_LIMIT_TO_SENG_MAIL_STR");
         return;
     }
     cancelSelect(false);
@@ -598,7 +592,7 @@ void MailWnd::onClickNewMail() {
     widget::show(widget::childAt(root, "right/receive"), false);
     widget::show(widget::labelAt(root, "right/tipLb"), false);
     onMailSendSuccess();
-    widget::setText(widget::labelAt(root, "right/send/sendBtn/btnLb"), lan("MAIL_LANGUAGE_MAIL_SENDBTNLB_STR"));
+    widget::setText(widget::labelAt(root, "right/send/sendBtn/btnLb"), UIUtils::lanStr("MAIL_LANGUAGE_MAIL_SENDBTNLB_STR"));
     const std::string& guildName = Global::guildMgr->GetMyGuildName();
     widget::setText(widget::labelAt(root, "right/send/toLb"), guildName);
     if (m_toInput) {
@@ -609,14 +603,14 @@ void MailWnd::onClickNewMail() {
 void MailWnd::onMailSendSuccess() {
     if (m_contentInput) {
         m_contentInput->setValue("");
-        m_contentInput->setDefaultText(lan("MAIL_LANGUAGE_INPUT_GUILD_DEFAULT_STR"));
+        m_contentInput->setDefaultText(UIUtils::lanStr("MAIL_LANGUAGE_INPUT_GUILD_DEFAULT_STR"));
     }
 }
 
 void MailWnd::onSendMail() {
     const std::string content = m_contentInput ? m_contentInput->value() : std::string();
     if (content.empty()) {
-        tip("MAIL_SEND_CONTEXT_NULL");
+        systemTip("MAIL_SEND_CONTEXT_NULL");
         return;
     }
     if (m_currentTab != 1) {
@@ -624,10 +618,10 @@ void MailWnd::onSendMail() {
     }
     const std::string to = m_toInput ? m_toInput->value() : std::string();
     if (to.empty()) {
-        tip("MAIL_LANGUAGE_SEND_NO_GUILD_TILE_STR");
+        systemTip("MAIL_LANGUAGE_SEND_NO_GUILD_TILE_STR");
         return;
     }
-    mailManager().send_mail_send_c2s(shapedIfArabic(to), lan("MAIL_LANGUAGE_GUILD_TITLE_STR"), shapedIfArabic(content));
+    mailManager().send_mail_send_c2s(shapedIfArabic(to), UIUtils::lanStr("MAIL_LANGUAGE_GUILD_TITLE_STR"), shapedIfArabic(content));
 }
 
 void MailWnd::onClickGet() {

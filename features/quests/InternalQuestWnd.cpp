@@ -36,16 +36,13 @@ using TaskStatus = CommonTaskDefine::Status;
 
 namespace {
 
-constexpr int32_t BUILDING_TASK_SHOW_TYPE = static_cast<int32_t>(AchievementDefine::AchievementShowType::BUILDING_TASK);
+constexpr int32_t BUILDING_TASK_ACHIEVE_TYPE =
+    static_cast<int32_t>(AchievementDefine::AchievementShowType::BUILDING_TASK);
 constexpr const char* COLLECT_KEY = "MAIL_LANGUAGE_MAIL_GETBTNLB_STR";
 constexpr const char* START_KEY = "BUILDING_INTERNAL_TASK_START";
 constexpr const char* GO_KEY = "GUIDE_LANGUAGE_TOUCH_GO_STR";
 constexpr const char* TAB_ON = "zuoyeqian_dangqian";
 constexpr const char* TAB_OFF = "zuoyeqian_changtai";
-
-std::string lan(const char* key) {
-    return UIUtils::lanStr(key);
-}
 
 } // namespace
 
@@ -126,7 +123,7 @@ void CommonTaskCell::findParts() {
     m_selectGo = widget::childAt(root, "select");
     m_speedBtn = widget::childAt(root, "task/speedBtn");
     widget::show(m_speedBtn.get(), false);
-    widget::setText(m_emptyLb.get(), lan("BUILDING_INTERNAL_TASK_NO_TASK"));
+    widget::setText(m_emptyLb.get(), UIUtils::lanStr("BUILDING_INTERNAL_TASK_NO_TASK"));
     if (GameObject* bg = widget::childAt(root, "bg")) {
         bg->GetOrAddComponent<QVDragScrollView>(); // dragging a row scrolls the list
         item_popup::onClick<CommonTaskCell>(bg, this, [](CommonTaskCell& c) {
@@ -164,7 +161,7 @@ void CommonTaskCell::initCell() {
     if (!m_vo) {
         return;
     }
-    widget::setText(m_nameLb.get(), lan(m_vo->p_name.c_str()));
+    widget::setText(m_nameLb.get(), UIUtils::lanStr(m_vo->p_name.c_str()));
     setStarText(m_vo->p_star);
     UpdateCDUI();
 }
@@ -195,7 +192,7 @@ void CommonTaskCell::UpdateCDUI() {
         m_bar->setValue(0.0f);
     }
     if (m_timeLb) {
-        m_timeLb->setText(look.finishedText ? lan("BUILDING_INTERNAL_TASK_FINISHED")
+        m_timeLb->setText(look.finishedText ? UIUtils::lanStr("BUILDING_INTERNAL_TASK_FINISHED")
                                             : ServerDataTimeManager::getHaveDayInfoTime(m_vo->p_totalTime));
         m_timeLb->setColor(look.colour);
     }
@@ -353,7 +350,7 @@ void MainUIAchieveTaskCell::redraw() {
     if (m_btnSp) {
         m_btnSp->setSpriteName(finished ? "jiugongge_jz_duijianrenwu" : "jiugongge_jz_duijianrenwu2");
     }
-    widget::setText(m_btnLb.get(), lan(finished ? COLLECT_KEY : GO_KEY));
+    widget::setText(m_btnLb.get(), UIUtils::lanStr(finished ? COLLECT_KEY : GO_KEY));
     widget::show(m_glow.get(), finished);
 }
 
@@ -383,16 +380,17 @@ void CommonTaskWnd::findParts() {
     m_glowGo = widget::childAt(root, "right/acceptBtn/glow");
     m_noRewardGo = widget::childAt(root, "right/noRewardLb");
     m_noRewardLb = widget::at<engine::ui::UILabel>(root, "right/noRewardLb");
-    widget::setText(m_titleLb.get(), lan("NEW_MAINUI_TASK_BTN_STR"));
+    widget::setText(m_titleLb.get(), UIUtils::lanStr("NEW_MAINUI_TASK_BTN_STR"));
     widget::setText(widget::at<engine::ui::UILabel>(root, "right/specialTitleLb"),
-                    lan("PATA_LANGUAGE_BOX_REWARD_TITLE_STR"));
+                    UIUtils::lanStr("PATA_LANGUAGE_BOX_REWARD_TITLE_STR"));
     widget::setText(widget::at<engine::ui::UILabel>(root, "right/normalTitleLb"),
-                    lan("BUILDING_INTERNAL_TASK_NORMAL_REWARD"));
-    widget::setText(widget::at<engine::ui::UILabel>(root, "tabs/btn1/label"), lan("TASK_LANGUAGE_MY_TAG_STR_4"));
-    widget::setText(widget::at<engine::ui::UILabel>(root, "tabs/btn2/label"), lan("BUILDING_TASK_NAME"));
-    widget::setText(m_countdownCaption.get(), lan("BUILDING_INTERNAL_NEXT_TASK_NOTICE"));
-    widget::setText(widget::at<engine::ui::UILabel>(root, "left/hint"), lan("BUILDING_TASK_FEATURE_TASK"));
-    widget::setText(m_noRewardLb.get(), lan("COMMON_TASK_NO_REWARD_TIPS"));
+                    UIUtils::lanStr("BUILDING_INTERNAL_TASK_NORMAL_REWARD"));
+    widget::setText(widget::at<engine::ui::UILabel>(root, "tabs/btn1/label"),
+                    UIUtils::lanStr("TASK_LANGUAGE_MY_TAG_STR_4"));
+    widget::setText(widget::at<engine::ui::UILabel>(root, "tabs/btn2/label"), UIUtils::lanStr("BUILDING_TASK_NAME"));
+    widget::setText(m_countdownCaption.get(), UIUtils::lanStr("BUILDING_INTERNAL_NEXT_TASK_NOTICE"));
+    widget::setText(widget::at<engine::ui::UILabel>(root, "left/hint"), UIUtils::lanStr("BUILDING_TASK_FEATURE_TASK"));
+    widget::setText(m_noRewardLb.get(), UIUtils::lanStr("COMMON_TASK_NO_REWARD_TIPS"));
 }
 
 void CommonTaskWnd::initTitle() {
@@ -525,7 +523,7 @@ void CommonTaskWnd::updateTabTips() {
     widget::show(m_tab0Dot.get(), m_data && m_data->CanRewardTask());
     widget::show(m_tab1Dot.get(),
                  InternalQuestHooks::callOr("achievements", &InternalQuestServices::achieveHaveCanGetReward, false,
-                                            BUILDING_TASK_SHOW_TYPE));
+                                            BUILDING_TASK_ACHIEVE_TYPE));
 }
 
 void CommonTaskWnd::fillTaskList() {
@@ -592,7 +590,7 @@ void CommonTaskWnd::updateSelectedTaskInfo() {
     widget::show(m_acceptBtn.get(), look.has_value());
     widget::show(m_glowGo.get(), look && look->glow);
     if (look) {
-        widget::setText(m_acceptLb.get(), lan(look->labelKey));
+        widget::setText(m_acceptLb.get(), UIUtils::lanStr(look->labelKey));
     }
 }
 
@@ -626,7 +624,7 @@ void CommonTaskWnd::fillAchieveList() {
         return;
     }
     const std::vector<AchievementVo> data = InternalQuestHooks::callOr(
-        "achievements", &InternalQuestServices::getDisplayAchieveTaskData, {}, BUILDING_TASK_SHOW_TYPE);
+        "achievements", &InternalQuestServices::getDisplayAchieveTaskData, {}, BUILDING_TASK_ACHIEVE_TYPE);
     if (data.empty()) {
         m_achieveGrid->SetData(GridDataList{});
         return;
@@ -677,7 +675,7 @@ void CommonTaskWnd::updateAchieveAction() {
     const bool finished = p_achieveTaskSelectData->p_state == AchievementVo::FINISH;
     widget::show(m_acceptBtn.get(), true);
     widget::show(m_glowGo.get(), finished);
-    widget::setText(m_acceptLb.get(), lan(finished ? COLLECT_KEY : GO_KEY));
+    widget::setText(m_acceptLb.get(), UIUtils::lanStr(finished ? COLLECT_KEY : GO_KEY));
 }
 
 void CommonTaskWnd::onClickAccept() {

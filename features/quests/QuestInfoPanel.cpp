@@ -41,8 +41,8 @@ using item_popup::show;
 
 namespace {
 
-constexpr int32_t MINE = static_cast<int32_t>(TaskDefine::TaskTabType::MINE);
-constexpr int32_t GUIDE = static_cast<int32_t>(TaskDefine::TaskGlobalType::GUIDE);
+constexpr int32_t MINE_TAB = static_cast<int32_t>(TaskDefine::TaskTabType::MINE);
+constexpr int32_t GUIDE_QUEST = static_cast<int32_t>(TaskDefine::TaskGlobalType::GUIDE);
 
 void placeAt(GameObject* go, float x, float y) {
     if (go) {
@@ -64,7 +64,7 @@ std::string leftTimeText(const TaskVo& quest) {
 
 bool isGuideQuest(const TaskVo& quest) {
     const Proto::quest_protoItem* row = quest.row();
-    return row && row->type == GUIDE;
+    return row && row->type == GUIDE_QUEST;
 }
 
 } // namespace
@@ -128,7 +128,7 @@ void TaskGoalCell::updateUI() {
         if (m_countLb) {
             m_countLb->setColor({222.0f / 255.0f, 247.0f / 255.0f, 247.0f / 255.0f, 1.0f});
         }
-        setHighlight(m_tasktype == MINE);
+        setHighlight(m_tasktype == MINE_TAB);
     } else {
         if (m_countLb) {
             m_countLb->setColor({0.0f, 253.0f / 255.0f, 0.0f, 1.0f});
@@ -155,7 +155,7 @@ void TaskGoalCell::setHighlight(bool on) {
 
 void TaskGoalCell::onClickItemCell() {
     // The obtain window offers its go-to buttons only for the player's own quests.
-    popWindowManager().open(QuestBoardNames::OBTAIN_WND, {m_taskrewardId, m_tasktype == MINE});
+    popWindowManager().open(QuestBoardNames::OBTAIN_WND, {m_taskrewardId, m_tasktype == MINE_TAB});
 }
 
 // ---------------------------------------------------------------- panel
@@ -366,7 +366,7 @@ void TaskInfoPanel::updateRightPanel(const TaskVoPtr& quest) {
         }
         cell->gameObject()->SetActive(i < goals.size());
         if (i < goals.size()) {
-            const int32_t current = tab == MINE && i < quest->p_values.size() ? quest->p_values[i] : 0;
+            const int32_t current = tab == MINE_TAB && i < quest->p_values.size() ? quest->p_values[i] : 0;
             cell->setData(tab, goals[i].first, goals[i].second, current);
         }
     }
@@ -383,7 +383,7 @@ void TaskInfoPanel::updateRightPanel(const TaskVoPtr& quest) {
     setBottom();
     if (m_grid) {
         m_grid->setContainerSize(320, static_cast<int>(80 - h));
-        if (tab == MINE) {
+        if (tab == MINE_TAB) {
             m_grid->MoveRelative(-h);
         }
     }
@@ -392,7 +392,7 @@ void TaskInfoPanel::updateRightPanel(const TaskVoPtr& quest) {
 void TaskInfoPanel::setBottom() {
     istimeDown = false;
     const int32_t tab = currentTab();
-    if (tab != MINE) {
+    if (tab != MINE_TAB) {
         show(m_mytaskNode.get(), false);
         show(m_unacceptNode.get(), false);
         show(m_acceptNode.get(), true);
@@ -433,7 +433,7 @@ void TaskInfoPanel::Update() {
     }
     delteTime = 0;
     TaskVoPtr quest = selected();
-    if (currentTab() != MINE || !quest || isGuideQuest(*quest)) {
+    if (currentTab() != MINE_TAB || !quest || isGuideQuest(*quest)) {
         return;
     }
     setText(m_lefttimeLb.get(), leftTimeText(*quest));

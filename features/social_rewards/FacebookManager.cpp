@@ -32,13 +32,7 @@ namespace {
 using engine::GameObject;
 constexpr int32_t REWARD_FROM_COMMON = 8;
 
-std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
-    return UIUtils::lanStr(key, params);
-}
 
-void tip(const std::string& key) {
-    flyWordManager().showSystemTips(lan(key));
-}
 
 int32_t rowId(std::string_view text) {
     int32_t id = 0;
@@ -157,7 +151,7 @@ void FacebookManager::recv_facebook_like_result_s2c(const qz_net::facebook_like_
     m_data.m_likeVo.m_isLike = true;
     refresh(FacebookWnd::LIKE_TAB_INDEX);
     updateTips();
-    tip("FACEBOOK_LIKE_SUCCESS");
+    systemTip("FACEBOOK_LIKE_SUCCESS");
 }
 
 void FacebookManager::recv_facebook_share_init_s2c(const qz_net::facebook_share_init_s2c& msg) {
@@ -170,7 +164,7 @@ void FacebookManager::recv_facebook_share_s2c(const qz_net::facebook_share_s2c&)
     m_data.m_isShared = true;
     refresh(FacebookWnd::SHARE_TAB_INDEX);
     updateTips();
-    tip("FACEBOOK_SHARE_SUCCESS");
+    systemTip("FACEBOOK_SHARE_SUCCESS");
 }
 
 void FacebookManager::recv_facebook_invite_init_s2c(const qz_net::facebook_invite_init_s2c& msg) {
@@ -183,12 +177,12 @@ void FacebookManager::recv_facebook_invite_result_s2c(const qz_net::facebook_inv
     m_data.m_inviteList = msg.invite_list;
     refresh(FacebookWnd::INVITE_TAB_INDEX);
     if (m_data.m_inviteList.size() > before) {
-        tip("FACEBOOK_INVITE_SUCCESS");
+        systemTip("FACEBOOK_INVITE_SUCCESS");
     }
 }
 
 void FacebookManager::recv_facebook_invite_reward_s2c(const qz_net::facebook_invite_reward_s2c&) {
-    tip("FACEBOOK_INVITE_REWARD");
+    systemTip("FACEBOOK_INVITE_REWARD");
     updateTips();
 }
 
@@ -237,17 +231,17 @@ void FacebookWnd::build() {
     bind("like/likeBtn", [](FacebookWnd& w) { w.onLike(); });
     bind("share/shareBtn", [](FacebookWnd& w) { w.onShare(); });
     bind("invite/inviteBtn", [](FacebookWnd& w) { w.onInvite(); });
-    widget::setText(widget::labelAt(root, "top/likeBtn/btnLb"), lan("FACEBOOK_LIKE_STR"));
-    widget::setText(widget::labelAt(root, "top/shareBtn/btnLb"), lan("FACEBOOK_SHARE_STR"));
-    widget::setText(widget::labelAt(root, "top/inviteBtn/btnLb"), lan("FACEBOOK_INVITE_STR"));
-    widget::setText(widget::labelAt(root, "titleLb"), lan("GUILD_LANGUAGE_FUNC_WELFARE_TIP_STR"));
-    widget::setText(widget::labelAt(root, "like/tipLb"), lan("FACEBOOK_LIKE_TIPS_STR"));
+    widget::setText(widget::labelAt(root, "top/likeBtn/btnLb"), UIUtils::lanStr("FACEBOOK_LIKE_STR"));
+    widget::setText(widget::labelAt(root, "top/shareBtn/btnLb"), UIUtils::lanStr("FACEBOOK_SHARE_STR"));
+    widget::setText(widget::labelAt(root, "top/inviteBtn/btnLb"), UIUtils::lanStr("FACEBOOK_INVITE_STR"));
+    widget::setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("GUILD_LANGUAGE_FUNC_WELFARE_TIP_STR"));
+    widget::setText(widget::labelAt(root, "like/tipLb"), UIUtils::lanStr("FACEBOOK_LIKE_TIPS_STR"));
     widget::show(widget::labelAt(root, "like/fansLb"), false);
-    widget::setText(widget::labelAt(root, "share/tipLb"), lan("FACEBOOK_SHARE_TIPS1_STR"));
-    widget::setText(widget::labelAt(root, "share/shareBtn/btnLb"), lan("FACEBOOK_SHARE_BTN_STR"));
-    widget::setText(widget::labelAt(root, "invite/tipLb"), lan("FACEBOOK_INVITR_TIPS_STR"));
-    widget::setText(widget::labelAt(root, "invite/tip1Lb"), lan("FACEBOOK_INVITR_TIPS1_STR"));
-    widget::setText(widget::labelAt(root, "invite/inviteBtn/btnLb"), lan("FACEBOOK_INVITE_STR"));
+    widget::setText(widget::labelAt(root, "share/tipLb"), UIUtils::lanStr("FACEBOOK_SHARE_TIPS1_STR"));
+    widget::setText(widget::labelAt(root, "share/shareBtn/btnLb"), UIUtils::lanStr("FACEBOOK_SHARE_BTN_STR"));
+    widget::setText(widget::labelAt(root, "invite/tipLb"), UIUtils::lanStr("FACEBOOK_INVITR_TIPS_STR"));
+    widget::setText(widget::labelAt(root, "invite/tip1Lb"), UIUtils::lanStr("FACEBOOK_INVITR_TIPS1_STR"));
+    widget::setText(widget::labelAt(root, "invite/inviteBtn/btnLb"), UIUtils::lanStr("FACEBOOK_INVITE_STR"));
     for (const char* dot : {"top/likeBtn/tipsp", "top/shareBtn/tipsp", "top/inviteBtn/tipsp"}) {
         widget::show(widget::childAt(root, dot), false);
     }
@@ -287,7 +281,7 @@ void FacebookWnd::fillLike() {
         go->setName("ad" + std::to_string(i));
         go->SetActive(true);
         go->transform()->setLocalPosition(engine::Vector3(0, -152.0f * static_cast<float>(i), 0));
-        widget::setText(widget::labelAt(go, "watchBtn/btnLb"), lan("WATCH_AD_BUTTON"));
+        widget::setText(widget::labelAt(go, "watchBtn/btnLb"), UIUtils::lanStr("WATCH_AD_BUTTON"));
         if (GameObject* watch = widget::childAt(go, "watchBtn")) {
             engine::ui::UIEventListener::get(watch)->onClick = [self, id](GameObject*) {
                 if (self) {
@@ -320,7 +314,7 @@ void FacebookWnd::fillLike() {
     });
     if (m_data && m_data->m_likeVo.m_fansCount > 0) {
         widget::setText(widget::labelAt(gameObject(), "like/fansLb"),
-                        lan("FACEBOOK_LIKE_INFO_STR", {std::to_string(m_data->m_likeVo.m_fansCount)}));
+                        UIUtils::lanStr("FACEBOOK_LIKE_INFO_STR", {std::to_string(m_data->m_likeVo.m_fansCount)}));
     }
 }
 
@@ -333,7 +327,7 @@ void FacebookWnd::drawAd(size_t index) {
     if (!row || !go) {
         return;
     }
-    widget::setText(widget::labelAt(go, "titleLb"), lan(std::string(row->Desc)));
+    widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr(std::string(row->Desc)));
     // Before the ad service knows the placement, no play is counted.
     int32_t played = 0;
     if (ADManager* ads = ADManager::instance()) {
@@ -413,27 +407,27 @@ void FacebookWnd::onShare() {
     std::vector<const Proto::facebook_share_content_protoItem*> rows;
     Proto::facebook_share_content_proto::Instance().ListItem(
         [&](const Proto::facebook_share_content_protoItem& row) { rows.push_back(&row); });
-    std::string title = lan("FACEBOOK_SHARE_MSG_TITLE_STR");
-    std::string text = lan("FACEBOOK_SHARE_MSG_CONTENT_STR");
+    std::string title = UIUtils::lanStr("FACEBOOK_SHARE_MSG_TITLE_STR");
+    std::string text = UIUtils::lanStr("FACEBOOK_SHARE_MSG_CONTENT_STR");
     std::string image = FaceBookUtil::imgurl();
     if (!rows.empty()) {
         static std::mt19937 gen{std::random_device{}()};
         const auto* row = rows[std::uniform_int_distribution<size_t>(0, rows.size() - 1)(gen)];
-        title = lan(std::string(row->title));
-        text = lan(std::string(row->text));
+        title = UIUtils::lanStr(std::string(row->title));
+        text = UIUtils::lanStr(std::string(row->text));
         image = std::string(row->img);
     }
     FaceBookUtil::share(image, title, text, [](bool ok) {
         if (ok) {
             facebookManager().send_facebook_share_c2s();
         } else {
-            tip("FACEBOOK_SHARE_FAILD");
+            systemTip("FACEBOOK_SHARE_FAILD");
         }
     });
 }
 
 void FacebookWnd::onInvite() {
-    FaceBookUtil::invite(lan("FACEBOOK_INVITE_MSG_STR"), [](const std::string& ids) {
+    FaceBookUtil::invite(UIUtils::lanStr("FACEBOOK_INVITE_MSG_STR"), [](const std::string& ids) {
         const std::vector<std::string> parts = splitInviteIds(ids);
         if (!parts.empty()) {
             facebookManager().send_facebook_invite_c2s(parts);

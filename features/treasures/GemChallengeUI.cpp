@@ -33,12 +33,8 @@ using newbar::setText;
 constexpr const char* PLAIN_SP = "zuoyeqian_changtai";
 constexpr const char* CHOSEN_SP = "zuoyeqian_dangqian";
 
-const Proto::wild_outpost_protoItem* row(int32_t id) {
+const Proto::wild_outpost_protoItem* positiveOutpostRow(int32_t id) {
     return id <= 0 ? nullptr : Proto::wild_outpost_proto::Instance().Find(int64_t{id});
-}
-
-std::string lan(const std::string& key) {
-    return UIUtils::lanStr(key);
 }
 
 } // namespace
@@ -56,7 +52,7 @@ void GemChallengeCell::SetData(const GridData& data) {
         build();
     }
     GameObject* root = gameObject();
-    const auto* r = row(m_outpostId);
+    const auto* r = positiveOutpostRow(m_outpostId);
     setText(widget::labelAt(root, "nameLb"), r ? r->name.str() : std::string());
     setActive(widget::childAt(root, "lockSp"), !gemManager().getOutPostIsOpen(m_outpostId));
     updateSelect();
@@ -115,9 +111,9 @@ void GemChallengeUI::build() {
         GameObject* bar = engine::Instantiate(popWindowManager().p_buytitleTwoGo.get(), slot);
         bar->AddComponent<TopTitle>()->setResType(ResourceTypeDefine::PHYSICAL, ResourceTypeDefine::GOLD, 0, false, 0);
     }
-    setText(widget::labelAt(root, "embattleBtn/btnLb"), lan("MAIN_UI_TEXT_EMBATTLE"));
-    setText(widget::labelAt(root, "rewardBtn/btnLb"), lan("Common_Reward_Preview_STR"));
-    setText(widget::labelAt(root, "treasureBtn/btnLb"), lan("TREASURE_TITLE_STR"));
+    setText(widget::labelAt(root, "embattleBtn/btnLb"), UIUtils::lanStr("MAIN_UI_TEXT_EMBATTLE"));
+    setText(widget::labelAt(root, "rewardBtn/btnLb"), UIUtils::lanStr("Common_Reward_Preview_STR"));
+    setText(widget::labelAt(root, "treasureBtn/btnLb"), UIUtils::lanStr("TREASURE_TITLE_STR"));
     setActive(widget::childAt(root, "bagBtn"), false);
 
     GameObject* content = widget::childAt(root, "list/content");
@@ -166,7 +162,7 @@ void GemChallengeUI::build() {
 }
 
 void GemChallengeUI::showOutposts(int32_t outpostId) {
-    const auto* x = row(outpostId);
+    const auto* x = positiveOutpostRow(outpostId);
     std::vector<int32_t> ids;
     if (x) {
         Proto::wild_outpost_proto::Instance().ListItem([&](const Proto::wild_outpost_protoItem& r) {
@@ -217,8 +213,8 @@ void GemChallengeUI::onChoose(int32_t outpostId) {
     }
     gemManager().initModelsAfterChooseOutPost(outpostId);
     setText(widget::labelAt(gameObject(), "changeBtn/btnLb"),
-            lan(gemManager().getIsGemNormaloutPostId(outpostId) ? "GEM_CHALLENGE_GOTO_DIFFICULTY_STR"
-                                                                : "GEM_CHALLENGE_GOTO_NORMAL_STR"));
+            UIUtils::lanStr(gemManager().getIsGemNormaloutPostId(outpostId) ? "GEM_CHALLENGE_GOTO_DIFFICULTY_STR"
+                                                                            : "GEM_CHALLENGE_GOTO_NORMAL_STR"));
 }
 
 void GemChallengeUI::onClickChange() {
@@ -227,7 +223,7 @@ void GemChallengeUI::onClickChange() {
 }
 
 void GemChallengeUI::onClickRewardPreview() {
-    if (const auto* r = m_chooseId > 0 ? row(m_chooseId) : nullptr) {
+    if (const auto* r = m_chooseId > 0 ? positiveOutpostRow(m_chooseId) : nullptr) {
         popWindowManager().open("PataRewardWnd", Args{GemManager::TREASURE_PLAYER_TYPE, r->sceneId});
     }
 }

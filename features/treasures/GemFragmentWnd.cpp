@@ -50,10 +50,6 @@ constexpr int32_t EXPLAIN_TREASURECOMPOSE = 10;
 constexpr const char* OWN_BG = "jiugongge_shuaizidikuang1";
 constexpr const char* ENEMY_BG = "jiugongge_shuaizidikuang";
 
-std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
-    return UIUtils::lanStr(key, params);
-}
-
 // An item of a prototype for the window's icons; a prototype without a row shows an empty icon.
 ItemVoPtr itemOf(int32_t protoId, int32_t count) {
     auto vo = std::make_shared<ItemVo>();
@@ -293,7 +289,7 @@ void GemFragmentWnd::build() {
         m_tabDict[i] = star;
         const std::string tab = "tabs/tab_" + std::to_string(i);
         m_tipSps[i] = widget::spriteAt(root, tab + "/tipSp");
-        setText(widget::labelAt(root, tab + "/btnLb"), lan("COMMON_STAR_STR", {std::to_string(star)}));
+        setText(widget::labelAt(root, tab + "/btnLb"), UIUtils::lanStr("COMMON_STAR_STR", {std::to_string(star)}));
         onClick(widget::childAt(root, tab), [self, i] {
             if (self && i != self->m_currentTab) {
                 self->showTab(i);
@@ -301,13 +297,13 @@ void GemFragmentWnd::build() {
         });
     }
 
-    setText(widget::labelAt(root, "titleLb"), lan("TREASURE_TITLE_STR"));
-    setText(widget::labelAt(root, "middle/goBtn/btnLb"), lan("TREASURE_GOOUTPOST_BTN_STR"));
-    setText(widget::labelAt(root, "middle/composeBtn/btnLb"), lan("TREASURE_COMPOSE_BTN_STR"));
-    setText(widget::labelAt(root, "middle/recordBtn/btnLb"), lan("Common_Strategy_Str"));
-    setText(widget::labelAt(root, "middle/explainBtn/btnLb"), lan("Common_Explain_STR"));
-    setText(widget::labelAt(root, "right/enemy/titleLb"), lan("TREASURE_ENEMY_TITLE_STR"));
-    setText(widget::labelAt(root, "right/self/titleLb"), lan("TREASURE_SELF_TITLE_STR"));
+    setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("TREASURE_TITLE_STR"));
+    setText(widget::labelAt(root, "middle/goBtn/btnLb"), UIUtils::lanStr("TREASURE_GOOUTPOST_BTN_STR"));
+    setText(widget::labelAt(root, "middle/composeBtn/btnLb"), UIUtils::lanStr("TREASURE_COMPOSE_BTN_STR"));
+    setText(widget::labelAt(root, "middle/recordBtn/btnLb"), UIUtils::lanStr("Common_Strategy_Str"));
+    setText(widget::labelAt(root, "middle/explainBtn/btnLb"), UIUtils::lanStr("Common_Explain_STR"));
+    setText(widget::labelAt(root, "right/enemy/titleLb"), UIUtils::lanStr("TREASURE_ENEMY_TITLE_STR"));
+    setText(widget::labelAt(root, "right/self/titleLb"), UIUtils::lanStr("TREASURE_SELF_TITLE_STR"));
 
     m_centerItem = iconUnder(widget::childAt(root, "middle/centerItem"), m_itemCellGo.get(), true);
     for (int32_t i = 1; i <= MAX_COMPOSE_NEEDNUM; ++i) {
@@ -341,14 +337,15 @@ void GemFragmentWnd::openSteps() {
         const MainCharManager& me = mainCharManager();
         setText(widget::labelAt(root, "right/self/nameLb"), me.getAttrValue(AttrKeyDefine::ATTR_NAME).toString());
         setText(widget::labelAt(root, "right/self/levelLb"),
-                lan("Common_LevelSymbol_Str", {std::to_string(me.getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL))}));
+                UIUtils::lanStr("Common_LevelSymbol_Str",
+                                {std::to_string(me.getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL))}));
         setText(widget::labelAt(root, "right/self/fightLb"),
                 std::to_string(me.getAttrValueInt64(AttrKeyDefine::ATTR_FIGHTFORCE)));
     }
     // The player's enemy list comes from the friends' data, which this client does not keep yet:
     // the list is empty, and an enemy asked for at opening is not on it.
     setActive(widget::childAt(root, "right/enemy/emptyLb"), true);
-    setText(widget::labelAt(root, "right/enemy/emptyLb"), lan("TREASURE_ENEMY_EMPTY_TIP_STR"));
+    setText(widget::labelAt(root, "right/enemy/emptyLb"), UIUtils::lanStr("TREASURE_ENEMY_EMPTY_TIP_STR"));
     if (m_firstchooseenemyId == 0) {
         chooseFirstTreasure();
     }
@@ -499,8 +496,8 @@ void GemFragmentWnd::updateComposeView() {
         }
     }
     const bool own = isOwnView();
-    setText(widget::labelAt(root, "titleLb"),
-            own ? lan("TREASURE_TITLE_STR") : lan("TREASURE_OF_OTHER_STR", {m_chooseenemyname}));
+    setText(widget::labelAt(root, "titleLb"), own ? UIUtils::lanStr("TREASURE_TITLE_STR")
+                                                  : UIUtils::lanStr("TREASURE_OF_OTHER_STR", {m_chooseenemyname}));
     widget::setSprite(widget::spriteAt(root, "right/self/bg"), own ? OWN_BG : ENEMY_BG);
     setActive(widget::childAt(root, "middle/composeBtn"), own);
     setActive(widget::childAt(root, "middle/recordBtn"), own);
@@ -567,7 +564,7 @@ void GemFragmentWnd::onCheckOtherBack(const qz_net::treasure_chip_return_other_i
     gemManager().setChooseEnemy(m_chooseenemyId);
     chooseFirstTreasure();
     updateTreasureTips();
-    flyWordManager().showSystemTips(lan("TREASURE_HAD_GOIN_TREASUREBG_STR", {m_chooseenemyname}));
+    flyWordManager().showSystemTips(UIUtils::lanStr("TREASURE_HAD_GOIN_TREASUREBG_STR", {m_chooseenemyname}));
 }
 
 void GemFragmentWnd::backToOwnView() {
@@ -663,12 +660,12 @@ void GemFragmentWnd::onClickFragment(const ItemVoPtr& fragment) {
     const int32_t count = countOf(fragment);
     if (!isOwnView()) {
         if (count < 1) {
-            flyWordManager().showSystemTips(lan("TREASURE_OTHER_NOHAVE_CLIP_STR"));
+            flyWordManager().showSystemTips(UIUtils::lanStr("TREASURE_OTHER_NOHAVE_CLIP_STR"));
             return;
         }
         const int64_t enemy = m_chooseenemyId;
         DialogArgs d;
-        d.info = lan("TREASURE_OTHER_ROB_THIS_CLIP_STR", {colouredName(id)});
+        d.info = UIUtils::lanStr("TREASURE_OTHER_ROB_THIS_CLIP_STR", {colouredName(id)});
         d.btnLeftFunc = [enemy, id](MessageResult) { gemManager().send_treasure_chip_rob_c2s(enemy, id); };
         dialogManager().ShowCommonDialog(d);
         return;
@@ -681,13 +678,13 @@ void GemFragmentWnd::onClickFragment(const ItemVoPtr& fragment) {
     };
     DialogArgs d;
     if (count < 1 && !gemManager().getTreasureIsHaveCostbyProtoId(ItemUtil::getTreasureClipTargetId(id))) {
-        d.info = lan("TREASURE_GOTOUNLOCK_TIP_STR");
+        d.info = UIUtils::lanStr("TREASURE_GOTOUNLOCK_TIP_STR");
         d.btnLeftFunc = goOutpost;
     } else {
-        d.info = lan("TREASURE_ROB_EMPTY_CILP_TIP_STR", {colouredName(id)});
+        d.info = UIUtils::lanStr("TREASURE_ROB_EMPTY_CILP_TIP_STR", {colouredName(id)});
         d.IsShowcloseBtn = true;
-        d.btnLeftstr = lan("TREASURE_GO_TO_TOB_BTN_STR");
-        d.btnRightstr = lan("COMMON_GO_TO_OUTPOST_STR");
+        d.btnLeftstr = UIUtils::lanStr("TREASURE_GO_TO_TOB_BTN_STR");
+        d.btnRightstr = UIUtils::lanStr("COMMON_GO_TO_OUTPOST_STR");
         d.btnLeftFunc = [id](MessageResult) {
             gemManager().send_treasure_chip_query_owner_c2s(
                 id, static_cast<int32_t>(GemDefine::GemRobIsBattleBack::UNBACK));

@@ -6,6 +6,7 @@
 #include "features/treasures/GemFragmentWnd.h"
 #include "features/treasures/GemRecordWnd.h"
 #include "features/treasures/GemRobWnd.h"
+#include "features/treasures/GemSupport.h"
 
 #include "battle/flow/BattleManager.h"
 #include "core/Global.h"
@@ -65,15 +66,6 @@ int32_t kindOf(Kind k) {
     return static_cast<int32_t>(k);
 }
 
-const Proto::wild_outpost_protoItem* outpostRow(int32_t id) {
-    return id == 0 ? nullptr : Proto::wild_outpost_proto::Instance().Find(int64_t{id});
-}
-
-// The most links a walk may follow: one per row, so a walk that goes on is in a loop.
-int32_t walkLimit() {
-    return Proto::wild_outpost_proto::Instance().Count() + 1;
-}
-
 void loopFound(const char* walk, int32_t from) {
     LoggerHelper::ErrorF("treasures: the outpost chain loops ({} from outpost {}); the walk stops", walk, from);
 }
@@ -93,10 +85,6 @@ void openWnd(std::string_view name, const Args& args) {
 
 void hideWnd(std::string_view name) {
     popWindowManager().hide(name, {});
-}
-
-void flyTip(const char* key) {
-    flyWordManager().showSystemTips(UIUtils::lanStr(key));
 }
 
 BattleManager* battle() {
@@ -288,8 +276,8 @@ bool GemManager::getOutPostIsChallenged(int32_t outpostId) const {
         return true;
     }
     int32_t cur = m_data.p_next_outpostid;
-    for (int32_t step = 0, limit = walkLimit(); step < limit; ++step) {
-        const auto* row = outpostRow(cur);
+    for (int32_t step = 0, limit = gemOutpostWalkLimit(); step < limit; ++step) {
+        const auto* row = gemOutpostRow(cur);
         if (!row || row->per_levelid == 0) {
             return false;
         }
@@ -326,7 +314,7 @@ int32_t GemManager::getEndoutpostIdBySceneId(int32_t sceneId) const {
         if (end != 0 || !isTreasureOutpost(row) || row.sceneId != sceneId) {
             return;
         }
-        const auto* next = outpostRow(row.next_levelid);
+        const auto* next = gemOutpostRow(row.next_levelid);
         if (row.next_levelid != 0 && !next) {
             LoggerHelper::ErrorF("treasures: outpost {} leads to outpost {}, which has no row; its run ends there",
                                  rowIdOf(row.id), row.next_levelid);
@@ -339,23 +327,23 @@ int32_t GemManager::getEndoutpostIdBySceneId(int32_t sceneId) const {
 }
 
 int32_t GemManager::getEndoutpostIdByCurrentChooseId(int32_t chooseId) const {
-    const auto* row = outpostRow(chooseId);
+    const auto* row = gemOutpostRow(chooseId);
     return row ? getEndoutpostIdBySceneId(row->sceneId) : 0;
 }
 
 int32_t GemManager::getStartoutpostIdByCurrentChooseId(int32_t chooseId) const {
-    const auto* chosen = outpostRow(chooseId);
+    const auto* chosen = gemOutpostRow(chooseId);
     if (!chosen) {
         return chooseId;
     }
     const int32_t scene = chosen->sceneId;
     int32_t cur = chooseId;
-    for (int32_t step = 0, limit = walkLimit(); step < limit; ++step) {
-        const auto* row = outpostRow(cur);
+    for (int32_t step = 0, limit = gemOutpostWalkLimit(); step < limit; ++step) {
+        const auto* row = gemOutpostRow(cur);
         if (!row || row->per_levelid == 0) {
             return cur;
         }
-        const auto* prev = outpostRow(row->per_levelid);
+        const auto* prev = gemOutpostRow(row->per_levelid);
         if (!prev) {
             return cur;
         }
@@ -370,15 +358,15 @@ int32_t GemManager::getStartoutpostIdByCurrentChooseId(int32_t chooseId) const {
 
 int32_t GemManager::getMaxOutPostIdBySceneId(int32_t sceneId) const {
     int32_t cur = getEndoutpostIdBySceneId(sceneId);
-    for (int32_t step = 0, limit = walkLimit(); step < limit; ++step) {
+    for (int32_t step = 0, limit = gemOutpostWalkLimit(); step < limit; ++step) {
         if (getOutPostIsOpen(cur)) {
             return cur;
         }
-        const auto* row = outpostRow(cur);
+        const auto* row = gemOutpostRow(cur);
         if (!row || row->per_levelid == 0) {
             return cur;
         }
-        const auto* prev = outpostRow(row->per_levelid);
+        const auto* prev = gemOutpostRow(row->per_levelid);
         if (!prev || prev->sceneId != sceneId) {
             return cur;
         }
@@ -392,11 +380,11 @@ int32_t GemManager::getLevelByOutpostId(int32_t outpostId) const {
     const int32_t wanted = outpostId == 0 ? getEndoutpostId() : outpostId;
     int32_t cur = getStartoutpostIdByCurrentChooseId(m_chooseoutpostId);
     int32_t floor = 1;
-    for (int32_t step = 0, limit = walkLimit(); step < limit; ++step) {
+    for (int32_t step = 0, limit = gemOutpostWalkLimit(); step < limit; ++step) {
         if (cur == wanted) {
             return floor;
         }
-        const auto* row = outpostRow(cur);
+        const auto* row = gemOutpostRow(cur);
         if (!row || row->next_levelid == 0) {
             return floor + 1;
         }
@@ -412,13 +400,13 @@ int32_t GemManager::getOutpostIdByLevel(int32_t level) const {
     if (level <= 1) {
         return cur;
     }
-    const int32_t limit = walkLimit();
+    const int32_t limit = gemOutpostWalkLimit();
     for (int32_t step = 1; step < level; ++step) {
         if (step > limit) {
             loopFound("along a run to a floor", m_chooseoutpostId);
             return 0;
         }
-        const auto* row = outpostRow(cur);
+        const auto* row = gemOutpostRow(cur);
         if (!row || row->next_levelid == 0) {
             return 0;
         }
@@ -432,7 +420,7 @@ int32_t GemManager::getCurrentLevel() const {
 }
 
 bool GemManager::getIsGemNormaloutPostId(int32_t outpostId) const {
-    const auto* row = outpostRow(outpostId);
+    const auto* row = gemOutpostRow(outpostId);
     return row && row->sceneId == NORMAL_SCENE;
 }
 
@@ -449,7 +437,7 @@ int32_t GemManager::getBoughtTimesByOutPostId(int32_t outpostId) const {
 }
 
 int32_t GemManager::getLeftChallengeTimes(int32_t outpostId) const {
-    const auto* row = outpostRow(outpostId);
+    const auto* row = gemOutpostRow(outpostId);
     if (!row) {
         LoggerHelper::ErrorF("treasures: wild_outpost_proto has no row {}; it has no challenges left", outpostId);
         return 0;
@@ -515,7 +503,7 @@ std::vector<int32_t> GemManager::getAllLevelIdsCanGetTreasureId(int32_t treasure
         if (r.rewardId != treasureId || std::find(out.begin(), out.end(), r.outpostId) != out.end()) {
             return;
         }
-        const auto* row = outpostRow(r.outpostId);
+        const auto* row = gemOutpostRow(r.outpostId);
         if (row && row->is_effect == 1 && isTreasureOutpost(*row)) {
             out.push_back(r.outpostId);
         }
@@ -684,7 +672,7 @@ void GemManager::recv_treasure_outpost_sweep_success_s2c(const qz_net::treasure_
 }
 
 void GemManager::recv_treasure_outpost_buy_times_success_s2c(const qz_net::treasure_outpost_buy_times_success_s2c&) {
-    flyTip(BUY_SUCCESS_TIP);
+    systemTip(BUY_SUCCESS_TIP);
     hideWnd(BUY_WND);
 }
 
@@ -793,7 +781,7 @@ void GemManager::recv_treasure_chip_bought_times_update_s2c(const qz_net::treasu
 
 void GemManager::recv_treasure_chip_buy_rob_times_success_s2c(const qz_net::treasure_chip_buy_rob_times_success_s2c&) {
     hideWnd(BUY_WND);
-    flyTip(BUY_SUCCESS_TIP);
+    systemTip(BUY_SUCCESS_TIP);
 }
 
 void GemManager::recv_treasure_chip_return_records_s2c(const qz_net::treasure_chip_return_records_s2c& msg) {

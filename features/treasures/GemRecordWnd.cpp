@@ -34,10 +34,6 @@ using newbar::setText;
 
 constexpr std::string_view RECORD_TEXT_COLOR = "ffffff";
 
-std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
-    return UIUtils::lanStr(key, params);
-}
-
 } // namespace
 
 // Row.
@@ -53,8 +49,8 @@ std::string GemFragmentRecordCell::recordText(const GemCilpRobRecordVo& record) 
     const int32_t chip = record.p_chip_protoid;
     const std::string fragment = HtmlUtils::getWidgetColorText(
         ItemUtil::getItemName(chip), ColorDefine::getQualityColor(ItemUtil::getItemQuality(chip)));
-    return lan(record.getIsWin() ? "TREASURE_ROB_RECORD_SUCCESS_STR" : "TREASURE_ROB_RECORD_FAIL_STR",
-               {link, fragment});
+    return UIUtils::lanStr(record.getIsWin() ? "TREASURE_ROB_RECORD_SUCCESS_STR" : "TREASURE_ROB_RECORD_FAIL_STR",
+                           {link, fragment});
 }
 
 void GemFragmentRecordCell::SetData(const GridData& data) {
@@ -99,8 +95,8 @@ void GemFragmentRecordCell::build() {
         }
         m_richText->p_minWidth = 100;
     }
-    setText(widget::labelAt(root, "watchBtn/btnLb"), lan("ARENA_LANGUAGE_WATCH_REPLAY_BTN_STR"));
-    setText(widget::labelAt(root, "revengeBtn/btnLb"), lan("TREASURE_REVENGE_BTN_STR"));
+    setText(widget::labelAt(root, "watchBtn/btnLb"), UIUtils::lanStr("ARENA_LANGUAGE_WATCH_REPLAY_BTN_STR"));
+    setText(widget::labelAt(root, "revengeBtn/btnLb"), UIUtils::lanStr("TREASURE_REVENGE_BTN_STR"));
     engine::Ref<GemFragmentRecordCell> self(this);
     onClick(widget::childAt(root, "watchBtn"), [self] {
         if (self && self->m_vo) {
@@ -168,8 +164,8 @@ void GemRecordWnd::setData(const qz_net::treasure_chip_return_records_s2c& msg) 
 void GemRecordWnd::build() {
     m_isinit = true;
     GameObject* root = gameObject();
-    setText(widget::labelAt(root, "titleLb"), lan("TREASURE_BEROB_RECORD_TITLE_STR"));
-    setText(widget::labelAt(root, "emptyLb"), lan("TREASURE_BEROB_RECORD_EMPTY_STR_STR"));
+    setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("TREASURE_BEROB_RECORD_TITLE_STR"));
+    setText(widget::labelAt(root, "emptyLb"), UIUtils::lanStr("TREASURE_BEROB_RECORD_EMPTY_STR_STR"));
     engine::Ref<GemRecordWnd> self(this);
     onRelease(widget::childAt(root, "closeBtn"), [self] {
         if (self) {

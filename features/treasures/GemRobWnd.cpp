@@ -25,10 +25,6 @@ using newbar::onRelease;
 using newbar::setActive;
 using newbar::setText;
 
-std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
-    return UIUtils::lanStr(key, params);
-}
-
 } // namespace
 
 // Row.
@@ -44,8 +40,8 @@ void GemFragmentRobCell::setTemplate(GameObject* headCellTemplate) {
         go->transform()->setLocalPosition(engine::Vector3::zero());
         m_head = go->GetOrAddComponent<BaseRoleCell>();
     }
-    setText(widget::labelAt(root, "robBtn/btnLb"), lan("ROBMINE_LANGUAGE_ROB_BTN_STR"));
-    setText(widget::labelAt(root, "foe/foeLb"), lan("COMMON_EMENY_STR"));
+    setText(widget::labelAt(root, "robBtn/btnLb"), UIUtils::lanStr("ROBMINE_LANGUAGE_ROB_BTN_STR"));
+    setText(widget::labelAt(root, "foe/foeLb"), UIUtils::lanStr("COMMON_EMENY_STR"));
     engine::Ref<GemFragmentRobCell> self(this);
     onClick(widget::childAt(root, "robBtn"), [self] {
         if (self && self->m_choose && self->m_vo) {
@@ -75,7 +71,7 @@ void GemFragmentRobCell::draw() {
     GameObject* root = gameObject();
     const qz_net::display_role& r = m_vo->p_role;
     engine::ui::UILabel* name = widget::labelAt(root, "nameLb");
-    setText(name, r.rolename + " " + lan("Common_LevelSymbol_Str", {std::to_string(r.rolelevel)}));
+    setText(name, r.rolename + " " + UIUtils::lanStr("Common_LevelSymbol_Str", {std::to_string(r.rolelevel)}));
     RoleUtil::setRoleNameByTitle(name, r.role_title);
     setText(widget::labelAt(root, "fightLb"), std::to_string(m_vo->p_fightforce));
     setActive(widget::childAt(root, "foe"), m_vo->getIsFoe());
@@ -100,10 +96,10 @@ void GemRobWnd::setData(const qz_net::treasure_chip_owner_list_s2c& msg, GameObj
 void GemRobWnd::build() {
     m_isinit = true;
     GameObject* root = gameObject();
-    setText(widget::labelAt(root, "titleLb"), lan("TREASURE_ROB_TITLE_STR"));
-    setText(widget::labelAt(root, "left/captionLb"), lan("TREASURE_ROB_LEFT_TIMES_STR"));
-    setText(widget::labelAt(root, "refreshBtn/btnLb"), lan("Common_Refresh_Str"));
-    setText(widget::labelAt(root, "emptyLb"), lan("TREASURE_NO_CAN_ROB_STR"));
+    setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("TREASURE_ROB_TITLE_STR"));
+    setText(widget::labelAt(root, "left/captionLb"), UIUtils::lanStr("TREASURE_ROB_LEFT_TIMES_STR"));
+    setText(widget::labelAt(root, "refreshBtn/btnLb"), UIUtils::lanStr("Common_Refresh_Str"));
+    setText(widget::labelAt(root, "emptyLb"), UIUtils::lanStr("TREASURE_NO_CAN_ROB_STR"));
     engine::Ref<GemRobWnd> self(this);
     auto act = [self](void (GemRobWnd::*step)()) {
         return [self, step] {

@@ -2,6 +2,7 @@
 // floor models between layouts, the plates over the floors, the chosen floor's effect and the
 // camera anchors.
 #include "features/treasures/GemManager.h"
+#include "features/treasures/GemSupport.h"
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
@@ -40,18 +41,6 @@ constexpr std::string_view CHALLENGE_UI = WndNameDefine::GEM_CHALLENGE_UI_NAME;
 constexpr const char* CPT = "CameraPos/CPT";
 constexpr int32_t BOTTOM_1_FLOORS = 3;
 constexpr int32_t BOTTOM_2_FLOORS = 6;
-
-const Proto::wild_outpost_protoItem* row(int32_t id) {
-    return id == 0 ? nullptr : Proto::wild_outpost_proto::Instance().Find(int64_t{id});
-}
-
-int32_t walkLimit() {
-    return Proto::wild_outpost_proto::Instance().Count() + 1;
-}
-
-engine::Camera* worldCamera() {
-    return Global::cameraMgr ? Global::cameraMgr->GetWorldCamera() : cameraManager().GetWorldCamera();
-}
 
 void releaseModel(const std::shared_ptr<World::BaseModel>& model) {
     if (model) {
@@ -109,9 +98,9 @@ void GemManager::JoinTowerScene(int32_t outpostId) {
 void GemManager::JoinLastTowerScene() {
     if (m_lastoutpostId != 0) {
         // The fight just won made the next outpost the one to beat: come back at it.
-        if (const auto* last = row(m_lastoutpostId); last && last->next_levelid != 0 &&
-                                                     getOutPostIsOpen(last->next_levelid) &&
-                                                     !getOutPostIsChallenged(last->next_levelid)) {
+        if (const auto* last = gemOutpostRow(m_lastoutpostId); last && last->next_levelid != 0 &&
+                                                               getOutPostIsOpen(last->next_levelid) &&
+                                                               !getOutPostIsChallenged(last->next_levelid)) {
             m_lastoutpostId = last->next_levelid;
         }
     }
@@ -155,14 +144,14 @@ GemShowPlan GemManager::getShowPlan(int32_t chooseLevel, int32_t levelMax) const
         // Groups of three floors start at floors 1, 4, 7, ...
         const int32_t start = c <= 1 ? m_chooseoutpostId : getOutpostIdByLevel(c - ((c - 1) % 3));
         int32_t id = start;
-        for (int32_t steps = walkLimit(); id != 0 && static_cast<int32_t>(ids.size()) < SHOWN_FLOORS && steps > 0;
-             --steps) {
+        for (int32_t steps = gemOutpostWalkLimit();
+             id != 0 && static_cast<int32_t>(ids.size()) < SHOWN_FLOORS && steps > 0; --steps) {
             ids.push_back(id);
             // The run ends here: what follows is the other section's.
             if (id == last) {
                 break;
             }
-            const auto* r = row(id);
+            const auto* r = gemOutpostRow(id);
             id = r ? r->next_levelid : 0;
         }
     } else {
@@ -173,9 +162,9 @@ GemShowPlan GemManager::getShowPlan(int32_t chooseLevel, int32_t levelMax) const
         const int32_t want = two ? BOTTOM_2_FLOORS : BOTTOM_1_FLOORS;
         // Back along the run only: the run may start earlier than the floors wanted.
         int32_t cur = last;
-        for (int32_t steps = walkLimit(); static_cast<int32_t>(ids.size()) < want && steps > 0; --steps) {
-            const auto* r = row(cur);
-            const auto* prev = r ? row(r->per_levelid) : nullptr;
+        for (int32_t steps = gemOutpostWalkLimit(); static_cast<int32_t>(ids.size()) < want && steps > 0; --steps) {
+            const auto* r = gemOutpostRow(cur);
+            const auto* prev = r ? gemOutpostRow(r->per_levelid) : nullptr;
             if (!prev || prev->sceneId != r->sceneId) {
                 break;
             }
@@ -192,11 +181,11 @@ GemShowPlan GemManager::getShowPlan(int32_t chooseLevel, int32_t levelMax) const
 
 int32_t GemManager::getLevelInOwnRun(int32_t outpostId) const {
     int32_t cur = getStartoutpostIdByCurrentChooseId(outpostId);
-    for (int32_t floor = 1, limit = walkLimit(); floor <= limit; ++floor) {
+    for (int32_t floor = 1, limit = gemOutpostWalkLimit(); floor <= limit; ++floor) {
         if (cur == outpostId) {
             return floor;
         }
-        const auto* r = row(cur);
+        const auto* r = gemOutpostRow(cur);
         if (!r || r->next_levelid == 0) {
             return 0;
         }
@@ -306,7 +295,7 @@ void GemManager::buildFloors(bool firstBuild) {
             m_showLevels.push_back(std::move(level));
             reused.push_back(true);
         } else {
-            const auto* r = row(floor.outpostId);
+            const auto* r = gemOutpostRow(floor.outpostId);
             auto model = ModelCacheManager::Instance()->loadFromCacheOrCreate(
                 r ? r->model_id : 0, World::BaseModel::NO_SCALE, World::BaseModel::ModelType::NORMAL, 0, 0);
             m_showLevels.push_back({floor.outpostId, floor.level, model});
@@ -400,7 +389,7 @@ void GemManager::onLayoutFinished() {
                 shown.head->setActive(true);
             }
         } else {
-            const auto* r = row(level.p_outpostid);
+            const auto* r = gemOutpostRow(level.p_outpostid);
             shown = {level.p_outpostid, level.p_model,
                      headManager().createTreasureHeader(level.p_model, level.p_level, r ? r->battlelevel : int64_t{0},
                                                         level.p_outpostid)};
@@ -479,7 +468,7 @@ void GemManager::moveCameraTo(const std::string& anchor) {
     }
     engine::GameObject* root = sceneRoot();
     engine::Transform* t = root ? root->transform()->Find(anchor) : nullptr;
-    engine::Camera* cam = worldCamera();
+    engine::Camera* cam = gemWorldCamera();
     if (!t || !cam) {
         if (!t) {
             LoggerHelper::ErrorF("treasures: the scene has no camera anchor {}", anchor);

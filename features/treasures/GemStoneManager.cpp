@@ -30,10 +30,6 @@ constexpr std::string_view SHORTFALL_WND = WndNameDefine::GEMSTONE_UNENOUGTH_WND
 constexpr std::string_view INFO_WND = "EquipGemStoneInfoWnd";
 constexpr std::string_view BATCH_BUY_WND = "ItemBatchBuyWnd";
 
-void flyTip(const char* key, const std::vector<std::string>& args = {}) {
-    flyWordManager().showSystemTips(UIUtils::lanStr(key, args));
-}
-
 void hideWnd(std::string_view name) {
     popWindowManager().hide(name, {});
 }
@@ -143,39 +139,39 @@ void GemStoneManager::recv_gem_stone_punch_fail_s2c(const qz_net::gem_stone_punc
 }
 
 void GemStoneManager::recv_gem_stone_inlay_success_s2c(const qz_net::gem_stone_inlay_success_s2c& msg) {
-    flyTip("GEM_STONE_INLAY_SUCCESS_TIP");
+    systemTip("GEM_STONE_INLAY_SUCCESS_TIP");
     itemManager().onGemStoneInlaySuccess(msg.equip_slot, msg.hole_index);
     hideWnd(SELECT_WND);
     hideWnd(INFO_WND);
 }
 
 void GemStoneManager::recv_gem_stone_remove_success_s2c(const qz_net::gem_stone_remove_success_s2c& msg) {
-    flyTip("GEM_STONE_REMOVE_SUCCESS_TIP");
+    systemTip("GEM_STONE_REMOVE_SUCCESS_TIP");
     hideWnd(INFO_WND);
     itemManager().onGemStoneRemoveSuccess(msg.equip_slot, msg.hole_index);
 }
 
 void GemStoneManager::recv_gem_stone_compose_in_bag_success_s2c(
     const qz_net::gem_stone_compose_in_bag_success_s2c& msg) {
-    flyTip("GEMSTONE_COMPOSE_SUCCESS_TIP");
+    systemTip("GEMSTONE_COMPOSE_SUCCESS_TIP");
     itemManager().onGemStoneComposeInBagSuccess(msg.itemid);
 }
 
 void GemStoneManager::recv_gem_stone_compose_in_equip_success_s2c(
     const qz_net::gem_stone_compose_in_equip_success_s2c& msg) {
-    flyTip("GEMSTONE_COMPOSE_SUCCESS_TIP");
+    systemTip("GEMSTONE_COMPOSE_SUCCESS_TIP");
     itemManager().onGemStoneComposeInEquipSuccess(msg.equip_slot, msg.hole_index);
 }
 
 void GemStoneManager::recv_gem_stone_buy_drill_success_s2c(const qz_net::gem_stone_buy_drill_success_s2c& msg) {
-    flyTip("GEMSTONE_BUY_DRILL_SUCCESS_TIP");
+    systemTip("GEMSTONE_BUY_DRILL_SUCCESS_TIP");
     hideWnd(BATCH_BUY_WND);
     itemManager().onItemBuySuccess(msg.count);
 }
 
 void GemStoneManager::recv_gem_stone_auto_compose_success_s2c(const qz_net::gem_stone_auto_compose_success_s2c& msg) {
-    flyTip("GEMSTONE_AUTO_COMPOSE_SUCCESS_TIP",
-           {std::to_string(msg.target_count), ItemUtil::getItemNameWithHtml(msg.target_protoid)});
+    systemTip("GEMSTONE_AUTO_COMPOSE_SUCCESS_TIP",
+              {std::to_string(msg.target_count), ItemUtil::getItemNameWithHtml(msg.target_protoid)});
     itemManager().onGemStoneAutoComposeSuccess(msg.target_protoid, msg.target_count);
     hideWnd(SHORTFALL_WND);
 }

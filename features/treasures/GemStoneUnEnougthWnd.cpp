@@ -22,10 +22,6 @@ using newbar::onRelease;
 using newbar::setActive;
 using newbar::setText;
 
-std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
-    return UIUtils::lanStr(key, params);
-}
-
 std::string green(const std::string& text) {
     return HtmlUtils::getWidgetColorText(text, ColorDefine::HIGHLIGHTGREEN_HTML);
 }
@@ -45,12 +41,12 @@ void GemStoneUnEnougthWnd::setData(int32_t protoId, int32_t needcount) {
 void GemStoneUnEnougthWnd::init() {
     m_isinit = true;
     GameObject* root = gameObject();
-    setText(widget::labelAt(root, "titleLb"), lan("GEMSTONE_LEVELUP_UNENOUGTH_TITLE_STR"));
-    setText(widget::labelAt(root, "unable/tipLb"), lan("GEMSTONE_LEVELUP_UNENOUGTH_TIP_STR"));
-    setText(widget::labelAt(root, "unable/fieldBtn/btnLb"), lan("GEMSTONE_GOFIELD_GET_STR"));
-    setText(widget::labelAt(root, "unable/shopBtn/btnLb"), lan("GEMSTONE_GOSHOP_GET_STR"));
-    setText(widget::labelAt(root, "compose/sureBtn/btnLb"), lan("Common_notice_text_0001"));
-    setText(widget::labelAt(root, "compose/cancelBtn/btnLb"), lan("Common_notice_text_0002"));
+    setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("GEMSTONE_LEVELUP_UNENOUGTH_TITLE_STR"));
+    setText(widget::labelAt(root, "unable/tipLb"), UIUtils::lanStr("GEMSTONE_LEVELUP_UNENOUGTH_TIP_STR"));
+    setText(widget::labelAt(root, "unable/fieldBtn/btnLb"), UIUtils::lanStr("GEMSTONE_GOFIELD_GET_STR"));
+    setText(widget::labelAt(root, "unable/shopBtn/btnLb"), UIUtils::lanStr("GEMSTONE_GOSHOP_GET_STR"));
+    setText(widget::labelAt(root, "compose/sureBtn/btnLb"), UIUtils::lanStr("Common_notice_text_0001"));
+    setText(widget::labelAt(root, "compose/cancelBtn/btnLb"), UIUtils::lanStr("Common_notice_text_0002"));
     engine::Ref<GemStoneUnEnougthWnd> self(this);
     auto act = [self](void (GemStoneUnEnougthWnd::*step)()) {
         return [self, step] {
@@ -81,16 +77,16 @@ void GemStoneUnEnougthWnd::fill() {
     const std::string name = ItemUtil::getItemNameWithHtml(m_protoId);
     setText(widget::labelAt(root, "compose/countLb"),
             HtmlUtils::getWidgetColorText(
-                lan("CURRENT_CAN_COMPOSEGEM_STONE_NUM", {green(std::to_string(m_cancomposecount)), name}),
+                UIUtils::lanStr("CURRENT_CAN_COMPOSEGEM_STONE_NUM", {green(std::to_string(m_cancomposecount)), name}),
                 ColorDefine::NORMALDESCOLOR));
     // A map keeps the consumed stones in ascending prototype order.
     std::string lines;
     for (const auto& [proto, count] : needs) {
-        lines += lan("GEMSTONE_COMPOSE_COST_MATERIAL_TIP",
-                     {green(std::to_string(count)), ItemUtil::getItemNameWithHtml(proto)}) +
+        lines += UIUtils::lanStr("GEMSTONE_COMPOSE_COST_MATERIAL_TIP",
+                                 {green(std::to_string(count)), ItemUtil::getItemNameWithHtml(proto)}) +
                  "\n";
     }
-    lines += lan("GEMSTONE_COMPOSE_TIP");
+    lines += UIUtils::lanStr("GEMSTONE_COMPOSE_TIP");
     setText(widget::labelAt(root, "compose/materialLb"),
             HtmlUtils::getWidgetColorText(lines, ColorDefine::NORMALDESCOLOR));
 }

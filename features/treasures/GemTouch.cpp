@@ -6,18 +6,11 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Physics.h"
 #include "features/treasures/GemManager.h"
+#include "features/treasures/GemSupport.h"
 #include "world/camera/CameraManager.h"
 #include "world/model/BaseModel.h"
 
 namespace kt {
-
-namespace {
-
-engine::Camera* worldCamera() {
-    return Global::cameraMgr ? Global::cameraMgr->GetWorldCamera() : cameraManager().GetWorldCamera();
-}
-
-} // namespace
 
 void GemTouch::onInit() {
     m_clickRenderArgs = std::vector<MaterRenderJob::RenderArg>{
@@ -25,7 +18,7 @@ void GemTouch::onInit() {
 }
 
 void GemTouch::onTouchBegin() {
-    engine::Camera* cam = worldCamera();
+    engine::Camera* cam = gemWorldCamera();
     if (!cam) {
         return;
     }

@@ -4,6 +4,7 @@
 #include "tools/peer/ItemAnswers.h"
 #include "tools/peer/PeerDecode.h"
 #include "tools/peer/PeerFamily.h"
+#include "tools/peer/PeerShared.h"
 #include "tools/peer/PeerWorld.h"
 
 #include <algorithm>
@@ -14,8 +15,6 @@ namespace kt::peer {
 namespace {
 
 constexpr int32_t REACHED = 1;
-// Ids up to this are resources, which the player's record carries; the rest are items.
-constexpr int32_t LAST_RESOURCE = 30;
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "tools/peer/ItemAnswers.h"
 #include "tools/peer/PeerDecode.h"
 #include "tools/peer/PeerFamily.h"
+#include "tools/peer/PeerShared.h"
 #include "tools/peer/PeerWorld.h"
 
 #include <algorithm>
@@ -18,15 +19,10 @@
 namespace kt::peer {
 
 namespace {
-constexpr uint32_t ATTR_GOLD = 3005;
-constexpr uint32_t ATTR_SELF_PHYSICAL = 3009;
 constexpr int32_t RES_PHYSICAL = 6;
-constexpr int32_t RES_GOLD = 4;
-// Resource types run up to 30; a larger id is an item's.
-constexpr int32_t LAST_RESOURCE = 30;
 // The error codes the peer answers a refused claim with.
-constexpr int32_t ERR_NOT_REACHED = 1;
-constexpr int32_t ERR_TAKEN = 2;
+constexpr int32_t GIFT_ERR_NOT_REACHED = 1;
+constexpr int32_t GIFT_ERR_TAKEN = 2;
 constexpr int32_t ERR_NO_GOLD = 3;
 constexpr int32_t ERR_NOT_OPEN = 4;
 constexpr uint32_t DOWNLOAD_GIFT_OPTION = 105;
@@ -116,10 +112,10 @@ ActivityGiftAnswers::Replies ActivityGiftAnswers::onGrowthReward(const std::vect
         return {refused<qz_net::growth_fund_error_s2c>(ERR_NOT_OPEN)};
     }
     if (std::find(w.growthTaken.begin(), w.growthTaken.end(), m.level) != w.growthTaken.end()) {
-        return {refused<qz_net::growth_fund_error_s2c>(ERR_TAKEN)};
+        return {refused<qz_net::growth_fund_error_s2c>(GIFT_ERR_TAKEN)};
     }
     if (level < m.level) {
-        return {refused<qz_net::growth_fund_error_s2c>(ERR_NOT_REACHED)};
+        return {refused<qz_net::growth_fund_error_s2c>(GIFT_ERR_NOT_REACHED)};
     }
     w.growthTaken.push_back(m.level);
     Replies out = give(rewards->second);
@@ -137,7 +133,7 @@ ActivityGiftAnswers::Replies ActivityGiftAnswers::onLoginGift() {
         return {refused<qz_net::login_gift_error_s2c>(ERR_NOT_OPEN)};
     }
     if (w.loginGiftTaken) {
-        return {refused<qz_net::login_gift_error_s2c>(ERR_TAKEN)};
+        return {refused<qz_net::login_gift_error_s2c>(GIFT_ERR_TAKEN)};
     }
     w.loginGiftTaken = true;
     Replies out = give(w.loginGiftRewards);
@@ -157,7 +153,7 @@ ActivityGiftAnswers::Replies ActivityGiftAnswers::onOpenGift() {
         return {refused<qz_net::open_gift_error_s2c>(ERR_NOT_OPEN)};
     }
     if (w.openGiftCount < 0 || w.openGiftCount >= static_cast<int32_t>(w.openGiftSteps.size())) {
-        return {refused<qz_net::open_gift_error_s2c>(ERR_TAKEN)};
+        return {refused<qz_net::open_gift_error_s2c>(GIFT_ERR_TAKEN)};
     }
     const PeerGiftWorld::Step step = w.openGiftSteps[static_cast<size_t>(w.openGiftCount)];
     const int32_t gold = changeGold(-step.cost, true);
@@ -190,10 +186,10 @@ ActivityGiftAnswers::Replies ActivityGiftAnswers::onAccCostReward(const std::vec
         return {refused<qz_net::acc_consume_gold_error_s2c>(ERR_NOT_OPEN)};
     }
     if (std::find(w.accCostTaken.begin(), w.accCostTaken.end(), m.grade) != w.accCostTaken.end()) {
-        return {refused<qz_net::acc_consume_gold_error_s2c>(ERR_TAKEN)};
+        return {refused<qz_net::acc_consume_gold_error_s2c>(GIFT_ERR_TAKEN)};
     }
     if (w.accCostGold < grade->second.first) {
-        return {refused<qz_net::acc_consume_gold_error_s2c>(ERR_NOT_REACHED)};
+        return {refused<qz_net::acc_consume_gold_error_s2c>(GIFT_ERR_NOT_REACHED)};
     }
     w.accCostTaken.push_back(m.grade);
     Replies out = give(grade->second.second);
@@ -238,7 +234,7 @@ ActivityGiftAnswers::Replies ActivityGiftAnswers::onSetOption(const std::vector<
             continue;
         }
         if (m_world.downloadGiftTaken) {
-            return {std::make_shared<qz_net::set_option_return_s2c>(ERR_TAKEN)};
+            return {std::make_shared<qz_net::set_option_return_s2c>(GIFT_ERR_TAKEN)};
         }
         m_world.downloadGiftTaken = true;
         if (const int32_t gold = changeGold(m_world.downloadGiftGold, false); gold >= 0) {
@@ -276,23 +272,6 @@ ActivityGiftAnswers::Replies ActivityGiftAnswers::give(const std::vector<qz_net:
     }
     return out;
 }
-
-namespace {
-PeerRole* joinedRole(PeerWorld& world) {
-    if (world.joinedRoles.empty()) {
-        return nullptr;
-    }
-    const int64_t id = world.joinedRoles.back();
-    for (auto& [uid, roles] : world.roles) {
-        for (PeerRole& r : roles) {
-            if (r.roleid == id) {
-                return &r;
-            }
-        }
-    }
-    return nullptr;
-}
-} // namespace
 
 int32_t ActivityGiftAnswers::changeGold(int32_t delta, bool onlyIfEnough) {
     if (!m_peerWorld) {

@@ -12,8 +12,8 @@
 namespace kt::peer {
 
 namespace {
-constexpr uint8_t WON = 1;
-constexpr uint8_t LOST = 0;
+constexpr uint8_t ARENA_WON = 1;
+constexpr uint8_t ARENA_LOST = 0;
 
 template <class M> std::shared_ptr<M> rivalsOf(const std::array<std::vector<qz_net::arena_rival>, 4>& r) {
     auto m = std::make_shared<M>();
@@ -166,7 +166,7 @@ ArenaAnswers::Replies ArenaAnswers::onResult(int64_t rivalId, bool won) {
         }
     }
     auto result = std::make_shared<qz_net::arena_battle_result_s2c>();
-    result->result = won ? WON : LOST;
+    result->result = won ? ARENA_WON : ARENA_LOST;
     result->roleid = static_cast<int32_t>(rivalId);
     if (won) {
         result->rewards = m_world.rewards;

@@ -21,7 +21,7 @@ namespace {
 
 // The program's campaign: the first level of the first field to play. Its item rewards go to the
 // bag, whose family is made after this one.
-void startingWorld(PeerFamilies& f) {
+void campaignStartingWorld(PeerFamilies& f) {
     f.get<CampaignAnswers>().giveItemsTo(f.find<ItemAnswers>());
     f.get<CampaignAnswers>().with([](PeerCampaignWorld& w) {
         w.progress.next_outpostid = 101;
@@ -39,7 +39,7 @@ constinit const PeerFamily CampaignAnswers::family{
             f.make<CampaignAnswers>(f.peer(), &f.world(), f.find<BattleAnswers>())
                 .giveHeroExpTo(f.find<HeroAnswers>(), f.find<LineupAnswers>());
         },
-    .startingWorld = &startingWorld,
+    .startingWorld = &campaignStartingWorld,
 };
 
 CampaignAnswers::CampaignAnswers(GameServerPeer& peer, PeerWorld* world, BattleAnswers* battle)

@@ -4,6 +4,7 @@
 #include "tools/peer/PeerDecode.h"
 #include "tools/peer/PeerFamily.h"
 #include "tools/peer/PeerHttp.h"
+#include "tools/peer/PeerShared.h"
 
 #include <httplib.h>
 
@@ -13,11 +14,6 @@ namespace {
 constexpr uint8_t PRIVATE_CHANNEL = 3;
 constexpr uint8_t YOU_SPEAK_TO = 1;
 
-std::shared_ptr<qz_net::base_message> refusal(int32_t code) {
-    auto m = std::make_shared<qz_net::chat_failed_s2c>();
-    m->err_no = code;
-    return m;
-}
 } // namespace
 
 constinit const PeerFamily ChatAnswers::family{
@@ -101,7 +97,7 @@ ChatAnswers::Replies ChatAnswers::onChat(const std::vector<uint8_t>& packet) {
     m_world.received.push_back(m);
     for (const std::string& word : m_world.refusedWords) {
         if (!word.empty() && m.msginfo.find(word) != std::string::npos) {
-            return {refusal(m_world.refuseCode)};
+            return {errorOf<qz_net::chat_failed_s2c>(m_world.refuseCode)};
         }
     }
     auto echo = std::make_shared<qz_net::chat_s2c>();
@@ -111,7 +107,7 @@ ChatAnswers::Replies ChatAnswers::onChat(const std::vector<uint8_t>& packet) {
     if (m.type == PRIVATE_CHANNEL) {
         auto it = m_world.roles.find(m.rolename);
         if (it == m_world.roles.end()) {
-            return {refusal(m_world.unknownRoleCode)};
+            return {errorOf<qz_net::chat_failed_s2c>(m_world.unknownRoleCode)};
         }
         info.role = it->second;
         info.privateflag = YOU_SPEAK_TO;

@@ -5,6 +5,7 @@
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/PeerDecode.h"
 #include "tools/peer/PeerFamily.h"
+#include "tools/peer/PeerShared.h"
 #include "tools/peer/PeerWorld.h"
 
 #include <algorithm>
@@ -15,7 +16,7 @@ namespace kt::peer {
 namespace {
 
 constexpr int32_t BUILD_QUEUE = 1;
-constexpr uint8_t NORMAL = 1;
+constexpr uint8_t BUILDING_NORMAL = 1;
 constexpr uint8_t BUILDING = 2;
 constexpr uint8_t UPGRADING = 3;
 
@@ -25,20 +26,14 @@ qz_net::MessagePtr buildingError(int32_t code) {
     return m;
 }
 
-qz_net::MessagePtr queueError(int32_t code) {
-    auto m = make<qz_net::construct_queue_error_s2c>();
-    m->err_no = code;
-    return m;
-}
-
-qz_net::MessagePtr updateOf(const qz_net::building_data& d) {
+qz_net::MessagePtr buildingUpdate(const qz_net::building_data& d) {
     auto m = make<qz_net::building_update_data_s2c>();
     m->data = d;
     return m;
 }
 
 // The program's city: a new role owns the two buildings every city starts with.
-void startingWorld(PeerFamilies& f) {
+void cityStartingWorld(PeerFamilies& f) {
     f.get<CityAnswers>().with([](PeerCityWorld& w) { w.buildings = CityAnswers::starterBuildings(); });
 }
 
@@ -47,7 +42,7 @@ void startingWorld(PeerFamilies& f) {
 constinit const PeerFamily CityAnswers::family{
     .name = "city",
     .install = [](PeerFamilies& f) { f.make<CityAnswers>(f.peer(), &f.world()); },
-    .startingWorld = &startingWorld,
+    .startingWorld = &cityStartingWorld,
 };
 
 CityAnswers::CityAnswers(GameServerPeer& peer, PeerWorld* world) : m_peerWorld(world), m_peer(peer) {
@@ -145,8 +140,8 @@ void CityAnswers::finish(Replies& out, size_t index) {
         return;
     }
     b->level += 1;
-    b->status = NORMAL;
-    out.push_back(updateOf(*b));
+    b->status = BUILDING_NORMAL;
+    out.push_back(buildingUpdate(*b));
     if (q.construct) {
         auto ok = make<qz_net::building_construct_success_s2c>();
         ok->location = location;
@@ -166,13 +161,13 @@ CityAnswers::Replies CityAnswers::onUpgrade(const std::vector<uint8_t>& packet) 
     }
     m_world.answered.push_back(qz_net::building_upgrade_c2s::MSG_ID);
     qz_net::building_data* b = building(m.location);
-    if (!b || b->status != NORMAL) {
+    if (!b || b->status != BUILDING_NORMAL) {
         return {buildingError(ERR_NO_BUILDING)};
     }
     Replies out;
     if (m.is_immediately == 1) {
         b->level += 1;
-        out.push_back(updateOf(*b));
+        out.push_back(buildingUpdate(*b));
         auto ok = make<qz_net::building_upgrade_success_s2c>();
         ok->location = m.location;
         ok->is_immediately = 1;
@@ -183,7 +178,7 @@ CityAnswers::Replies CityAnswers::onUpgrade(const std::vector<uint8_t>& packet) 
     start->location = m.location;
     out.push_back(start);
     b->status = UPGRADING;
-    out.push_back(updateOf(*b));
+    out.push_back(buildingUpdate(*b));
     startQueue(out, m.location, false);
     return out;
 }
@@ -205,7 +200,7 @@ CityAnswers::Replies CityAnswers::onConstruct(const std::vector<uint8_t>& packet
     auto add = make<qz_net::building_add_data_s2c>();
     if (m.is_immediately == 1) {
         d.level = 1;
-        d.status = NORMAL;
+        d.status = BUILDING_NORMAL;
         m_world.buildings.push_back(d);
         add->data = d;
         out.push_back(add);
@@ -246,7 +241,7 @@ CityAnswers::Replies CityAnswers::onClearCd(const std::vector<uint8_t>& packet, 
         m_world.answered.push_back(qz_net::construct_queue_clear_cd_c2s::MSG_ID);
     }
     if (!queue(id)) {
-        return {queueError(ERR_NO_QUEUE)};
+        return {errorOf<qz_net::construct_queue_error_s2c>(ERR_NO_QUEUE)};
     }
     Replies out;
     if (!free) {
@@ -272,7 +267,7 @@ CityAnswers::Replies CityAnswers::onSpeedUp(const std::vector<uint8_t>& packet) 
     m_world.answered.push_back(qz_net::construct_queue_speedup_c2s::MSG_ID);
     PeerCityQueue* q = queue(m.id);
     if (!q || m.card_count <= 0) {
-        return {queueError(ERR_NO_QUEUE)};
+        return {errorOf<qz_net::construct_queue_error_s2c>(ERR_NO_QUEUE)};
     }
     const int64_t cut = int64_t{m_world.itemSeconds} * m.card_count;
     q->end -= cut;

@@ -8,6 +8,7 @@
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/PeerDecode.h"
 #include "tools/peer/PeerFamily.h"
+#include "tools/peer/PeerShared.h"
 #include "tools/peer/PeerWorld.h"
 
 #include <algorithm>
@@ -17,23 +18,10 @@ namespace kt::peer {
 
 namespace {
 
-qz_net::MessagePtr queueError(int32_t code) {
-    auto m = make<qz_net::construct_queue_error_s2c>();
-    m->err_no = code;
-    return m;
-}
-
 qz_net::MessagePtr resError(int32_t code) {
     auto m = make<qz_net::building_res_error_s2c>();
     m->err_no = code;
     return m;
-}
-
-qz_net::KvValue amountOf(uint32_t key, int64_t amount) {
-    if (key >= qz_net::KvConst::INT64_KEY_BEGIN && key <= qz_net::KvConst::INT64_KEY_END) {
-        return qz_net::KvValue(amount);
-    }
-    return qz_net::KvValue(static_cast<int32_t>(std::clamp<int64_t>(amount, INT32_MIN, INT32_MAX)));
 }
 
 int64_t cityNow(const PeerCityWorld& w) {
@@ -96,14 +84,14 @@ CityQueueAnswers::Replies CityQueueAnswers::onBuyAndUse(const std::vector<uint8_
     m_world.answered.push_back(qz_net::construct_queue_cd_buy_use_c2s::MSG_ID);
     auto good = m_world.goods.find(m.goods_id);
     if (good == m_world.goods.end() || good->second.seconds <= 0 || m.goods_count <= 0 || !m_city) {
-        return {queueError(ERR_NO_GOOD)};
+        return {errorOf<qz_net::construct_queue_error_s2c>(ERR_NO_GOOD)};
     }
     const int64_t cut = int64_t{good->second.seconds} * m.goods_count;
     Replies out;
     m_city->with([&](PeerCityWorld& w) {
         auto q = std::find_if(w.queues.begin(), w.queues.end(), [&](const PeerCityQueue& e) { return e.q.id == m.id; });
         if (q == w.queues.end()) {
-            out.push_back(queueError(CityAnswers::ERR_NO_QUEUE));
+            out.push_back(errorOf<qz_net::construct_queue_error_s2c>(CityAnswers::ERR_NO_QUEUE));
             return;
         }
         q->end -= cut;
@@ -179,7 +167,7 @@ CityQueueAnswers::Replies CityQueueAnswers::onResBuyAndUse(const std::vector<uin
     m_world.answered.push_back(qz_net::construct_queue_slg_res_buy_use_c2s::MSG_ID);
     auto good = m_world.goods.find(m.goods_id);
     if (good == m_world.goods.end() || good->second.resAttr == 0 || m.goods_count <= 0) {
-        return {queueError(ERR_NO_GOOD)};
+        return {errorOf<qz_net::construct_queue_error_s2c>(ERR_NO_GOOD)};
     }
     const PeerCityGood& g = good->second;
     const int64_t added = g.resAmount * m.goods_count;

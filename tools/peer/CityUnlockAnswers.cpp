@@ -66,7 +66,7 @@ qz_net::battle_data_init_s2c guardBattle() {
     return b;
 }
 
-void startingWorld(PeerFamilies& f) {
+void cityUnlockStartingWorld(PeerFamilies& f) {
     f.get<CityUnlockAnswers>().with([](PeerCityUnlockWorld& w) { w.live = guardBattle(); });
 }
 
@@ -75,7 +75,7 @@ void startingWorld(PeerFamilies& f) {
 constinit const PeerFamily CityUnlockAnswers::family{
     .name = "cityUnlock",
     .install = [](PeerFamilies& f) { f.make<CityUnlockAnswers>(f.peer(), &f.world(), f.find<BattleAnswers>()); },
-    .startingWorld = &startingWorld,
+    .startingWorld = &cityUnlockStartingWorld,
 };
 
 CityUnlockAnswers::CityUnlockAnswers(GameServerPeer& peer, PeerWorld* world, BattleAnswers* battle)

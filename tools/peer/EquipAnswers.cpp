@@ -10,6 +10,7 @@
 #include "tools/peer/ItemAnswers.h"
 #include "tools/peer/PeerDecode.h"
 #include "tools/peer/PeerFamily.h"
+#include "tools/peer/PeerShared.h"
 
 #include <algorithm>
 
@@ -17,15 +18,7 @@ namespace kt::peer {
 
 namespace {
 
-constexpr int32_t SLOT_KEY = 3002;
-constexpr int32_t ENHANCE_KEY = 3007;
 constexpr int32_t MAX_HOLES = 255;
-
-template <class E> qz_net::MessagePtr errorOf(int32_t code) {
-    auto m = make<E>();
-    m->err_no = code;
-    return m;
-}
 
 PeerItem* bySlot(PeerItemWorld& w, int32_t slot) {
     for (auto& it : w.items) {

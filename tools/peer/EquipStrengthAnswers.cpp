@@ -10,6 +10,7 @@
 #include "tools/peer/ItemAnswers.h"
 #include "tools/peer/PeerDecode.h"
 #include "tools/peer/PeerFamily.h"
+#include "tools/peer/PeerShared.h"
 
 #include <algorithm>
 
@@ -18,14 +19,7 @@ namespace kt::peer {
 namespace {
 
 constexpr uint32_t ENHANCE = 932;
-constexpr int32_t ENHANCE_KEY = 3007;
 constexpr int32_t COPPER_KEY = 4005;
-
-qz_net::MessagePtr errorOf(int32_t code) {
-    auto e = std::make_shared<qz_net::equip_enhance_error_s2c>();
-    e->err_no = code;
-    return e;
-}
 
 // The hero who wears a slot: the lord for 1..6, the hero at the slot's line-up position for
 // 11..100 (as the item world's line-up says), none otherwise.
@@ -70,7 +64,7 @@ EquipStrengthAnswers::Replies EquipStrengthAnswers::enhance(const std::vector<ui
     m_items.with([&](PeerItemWorld& items) {
         items.answered.push_back(ENHANCE);
         if (!decoded) {
-            out = {errorOf(ERR_NO_PIECE)};
+            out = {errorOf<qz_net::equip_enhance_error_s2c>(ERR_NO_PIECE)};
             return;
         }
         PeerEquipStrengthWorld& w = m_world;
@@ -78,13 +72,13 @@ EquipStrengthAnswers::Replies EquipStrengthAnswers::enhance(const std::vector<ui
         auto piece = std::find_if(items.items.begin(), items.items.end(),
                                   [&](const PeerItem& p) { return p.rec.slot == m.slot; });
         if (piece == items.items.end()) {
-            out = {errorOf(ERR_NO_PIECE)};
+            out = {errorOf<qz_net::equip_enhance_error_s2c>(ERR_NO_PIECE)};
             return;
         }
         const int32_t times = std::max<int32_t>(m.times, 1);
         const int64_t price = w.pricePerLevel * times;
         if (w.copper < price) {
-            out = {errorOf(ERR_NO_MONEY)};
+            out = {errorOf<qz_net::equip_enhance_error_s2c>(ERR_NO_MONEY)};
             return;
         }
         w.copper -= price;

@@ -5,6 +5,7 @@
 #include "tools/peer/PeerDecode.h"
 #include "tools/peer/PeerFamily.h"
 #include "tools/peer/PeerHttp.h"
+#include "tools/peer/PeerShared.h"
 #include "tools/peer/PeerWorld.h"
 
 #include <algorithm>
@@ -23,13 +24,7 @@ template <class M> std::shared_ptr<M> reply() {
     return std::make_shared<M>();
 }
 
-std::shared_ptr<qz_net::base_message> error(int32_t code) {
-    auto m = reply<qz_net::friend_error_s2c>();
-    m->err_no = code;
-    return m;
-}
-
-std::shared_ptr<qz_net::base_message> update(int64_t roleid, uint32_t key, int32_t value) {
+std::shared_ptr<qz_net::base_message> friendUpdate(int64_t roleid, uint32_t key, int32_t value) {
     auto m = reply<qz_net::update_friend_s2c>();
     qz_net::o o;
     o.objectid = roleid;
@@ -145,7 +140,7 @@ FriendAnswers::Replies FriendAnswers::onAdd(const std::vector<uint8_t>& packet) 
     m_world.adds.push_back(m);
     auto it = m_world.known.find(m.name);
     if (it == m_world.known.end() || m.type < 1 || m.type > 4) {
-        return {error(m_world.unknownRoleCode)};
+        return {errorOf<qz_net::friend_error_s2c>(m_world.unknownRoleCode)};
     }
     if (m.type == FRIEND && m_world.applyFirst) {
         auto sent = reply<qz_net::friend_invite_be_sent_s2c>();
@@ -182,7 +177,7 @@ FriendAnswers::Replies FriendAnswers::onDelete(const std::vector<uint8_t>& packe
     auto it = std::find_if(rels.begin(), rels.end(),
                            [&](const qz_net::f& r) { return r.roleid == m.roleid && r.type == m.type; });
     if (it == rels.end()) {
-        return {error(m_world.unknownRoleCode)};
+        return {errorOf<qz_net::friend_error_s2c>(m_world.unknownRoleCode)};
     }
     rels.erase(it);
     auto gone = reply<qz_net::delete_friend_s2c>();
@@ -203,7 +198,7 @@ FriendAnswers::Replies FriendAnswers::onOpt(const std::vector<uint8_t>& packet) 
     auto& apps = m_world.applications;
     auto it = std::find_if(apps.begin(), apps.end(), [&](const qz_net::f& r) { return r.roleid == m.roleid; });
     if (it == apps.end()) {
-        return {error(m_world.unknownRoleCode)};
+        return {errorOf<qz_net::friend_error_s2c>(m_world.unknownRoleCode)};
     }
     qz_net::f rel = *it;
     apps.erase(it);
@@ -231,12 +226,12 @@ FriendAnswers::Replies FriendAnswers::onSendPhy(const std::vector<uint8_t>& pack
     m_world.sentGifts.push_back(m.roleid);
     qz_net::f* rel = relation(m.roleid, FRIEND);
     if (!rel || rel->phy_send_tag != 0) {
-        return {error(m_world.unknownRoleCode)};
+        return {errorOf<qz_net::friend_error_s2c>(m_world.unknownRoleCode)};
     }
     rel->phy_send_tag = 1;
     auto ok = reply<qz_net::friend_send_physical_success_s2c>();
     ok->roleid = m.roleid;
-    return {update(m.roleid, KEY_PHY_SEND_TAG, 1), ok};
+    return {friendUpdate(m.roleid, KEY_PHY_SEND_TAG, 1), ok};
 }
 
 FriendAnswers::Replies FriendAnswers::onTakePhy(const std::vector<uint8_t>& packet) {
@@ -248,7 +243,7 @@ FriendAnswers::Replies FriendAnswers::onTakePhy(const std::vector<uint8_t>& pack
     m_world.takenGifts.push_back(m.roleid);
     qz_net::f* rel = relation(m.roleid, FRIEND);
     if (!rel || rel->phy_rec_tag != 1 || m_world.phyLeftTimes <= 0) {
-        return {error(m_world.unknownRoleCode)};
+        return {errorOf<qz_net::friend_error_s2c>(m_world.unknownRoleCode)};
     }
     rel->phy_rec_tag = 2;
     --m_world.phyLeftTimes;
@@ -256,7 +251,7 @@ FriendAnswers::Replies FriendAnswers::onTakePhy(const std::vector<uint8_t>& pack
     ok->obtain_phy = m_world.phyPerGift;
     auto left = reply<qz_net::friend_update_phy_left_times_s2c>();
     left->phy_left_times = m_world.phyLeftTimes;
-    return {update(m.roleid, KEY_PHY_REC_TAG, 2), left, ok};
+    return {friendUpdate(m.roleid, KEY_PHY_REC_TAG, 2), left, ok};
 }
 
 FriendAnswers::Replies FriendAnswers::onRecommend(const std::vector<uint8_t>& packet) {

@@ -4,18 +4,13 @@
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/PeerDecode.h"
 #include "tools/peer/PeerFamily.h"
+#include "tools/peer/PeerShared.h"
 #include "tools/peer/PeerWorld.h"
 
 #include <algorithm>
 #include <memory>
 
 namespace kt::peer {
-
-namespace {
-
-constexpr uint32_t ATTR_GOLD = 3005;
-
-} // namespace
 
 constinit const PeerFamily GoldEggAnswers::family{
     .name = "gold_egg",

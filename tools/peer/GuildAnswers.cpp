@@ -4,6 +4,7 @@
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/PeerDecode.h"
 #include "tools/peer/PeerFamily.h"
+#include "tools/peer/PeerShared.h"
 #include "tools/peer/PeerWorld.h"
 
 #include <algorithm>
@@ -19,8 +20,6 @@ constexpr uint32_t GUILD_ATTR_EXP = 3005;
 constexpr uint32_t GUILD_ATTR_POSITION = 3002;
 constexpr uint32_t GUILD_ATTR_BADGE = 3006;
 constexpr uint32_t GUILD_ATTR_NAME = 5001;
-// The player's gold among the attributes.
-constexpr uint32_t ATTR_GOLD = 3005;
 
 int32_t clamp32(int64_t v) {
     return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));

@@ -4,18 +4,13 @@
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/PeerDecode.h"
 #include "tools/peer/PeerFamily.h"
+#include "tools/peer/PeerShared.h"
 #include "tools/peer/PeerWorld.h"
 
 #include <algorithm>
 #include <memory>
 
 namespace kt::peer {
-
-namespace {
-constexpr uint32_t ATTR_SELF_PHYSICAL = 3009;
-constexpr uint32_t ATTR_SELF_COPPER = 4005;
-constexpr int32_t MONEY = 3;
-} // namespace
 
 constinit const PeerFamily GuildBossAnswers::family{
     .name = "guild_boss",

@@ -5,25 +5,13 @@
 #include "tools/peer/ItemAnswers.h"
 #include "tools/peer/PeerDecode.h"
 #include "tools/peer/PeerFamily.h"
+#include "tools/peer/PeerShared.h"
 #include "tools/peer/PeerWorld.h"
 
 #include <algorithm>
 #include <memory>
 
 namespace kt::peer {
-
-namespace {
-
-// Resource types run up to 30; a larger id is an item's.
-constexpr int32_t LAST_RESOURCE = 30;
-// The player's gold among the attributes.
-constexpr uint32_t ATTR_GOLD = 3005;
-
-template <class List, class Pred> auto findIn(List& list, Pred pred) {
-    return std::find_if(list.begin(), list.end(), pred);
-}
-
-} // namespace
 
 constinit const PeerFamily GuildBountyAnswers::family{
     .name = "guild_bounty",

@@ -4,6 +4,7 @@
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/PeerDecode.h"
 #include "tools/peer/PeerFamily.h"
+#include "tools/peer/PeerShared.h"
 #include "tools/peer/PeerWorld.h"
 
 #include <algorithm>
@@ -12,8 +13,6 @@
 namespace kt::peer {
 
 namespace {
-constexpr uint32_t ATTR_SELF_COPPER = 4005;
-constexpr int32_t MONEY = 3;
 enum State : uint8_t { NOGOOD = 1, HADGOOD_NOTEAM = 2, WAITINTTEAM = 3, GOING = 4, FINISH_NOGET = 5 };
 constexpr uint8_t WIN = 1;
 } // namespace

@@ -5,6 +5,7 @@
 #include "tools/peer/ItemAnswers.h"
 #include "tools/peer/PeerDecode.h"
 #include "tools/peer/PeerFamily.h"
+#include "tools/peer/PeerShared.h"
 #include "tools/peer/PeerWorld.h"
 
 #include <algorithm>
@@ -14,17 +15,9 @@ namespace kt::peer {
 
 namespace {
 
-// Resource types run up to 30; a larger id is an item's.
-constexpr int32_t LAST_RESOURCE = 30;
-// The player's gold among the attributes.
-constexpr uint32_t ATTR_GOLD = 3005;
-constexpr uint8_t UNFINISHED = 2;
-constexpr uint8_t FINISHED = 1;
+constexpr uint8_t GUILD_QUEST_UNFINISHED = 2;
+constexpr uint8_t GUILD_QUEST_FINISHED = 1;
 constexpr uint8_t DELIVERED = 4;
-
-template <class List, class Pred> auto findIn(List& list, Pred pred) {
-    return std::find_if(list.begin(), list.end(), pred);
-}
 
 auto byId(int64_t id) {
     return [id](const qz_net::g_q& q) { return q.questid == id; };
@@ -122,13 +115,13 @@ void GuildQuestAnswers::give(const std::vector<qz_net::rw>& rewards, std::vector
 bool GuildQuestAnswers::progress(int64_t questid, int32_t amount) {
     std::lock_guard lock(m_mu);
     auto it = findIn(m_world.accepted, byId(questid));
-    if (it == m_world.accepted.end() || it->state != UNFINISHED) {
+    if (it == m_world.accepted.end() || it->state != GUILD_QUEST_UNFINISHED) {
         return false;
     }
     const int32_t goal = proto(it->protoid).goal;
     it->value = std::min(goal, it->value + amount);
     if (it->value >= goal) {
-        it->state = FINISHED;
+        it->state = GUILD_QUEST_FINISHED;
     }
     m_peer.addToNextReply(std::make_shared<qz_net::guild_q_update_status_s2c>(*it));
     return true;
@@ -198,7 +191,7 @@ GuildQuestAnswers::Replies GuildQuestAnswers::onDispatch(const std::vector<uint8
         q.protoid = entry->protoid;
         q.dispatcher = m_self;
         q.leftsec = m_world.acceptSeconds;
-        q.state = UNFINISHED;
+        q.state = GUILD_QUEST_UNFINISHED;
         m_world.dispatched.push_back(q);
         // The other members see the copies open to accept.
         m_world.canAccept.push_back(q);
@@ -234,7 +227,7 @@ GuildQuestAnswers::Replies GuildQuestAnswers::onAccept(const std::vector<uint8_t
     qz_net::g_q q = *it;
     m_world.canAccept.erase(it);
     q.owner = m_self;
-    q.state = UNFINISHED;
+    q.state = GUILD_QUEST_UNFINISHED;
     q.value = 0;
     q.leftsec = m_world.acceptSeconds;
     m_world.accepted.push_back(q);
@@ -276,7 +269,7 @@ GuildQuestAnswers::Replies GuildQuestAnswers::onDelivery(const std::vector<uint8
     if (it == m_world.accepted.end()) {
         return error(NO_SUCH_QUEST);
     }
-    if (it->state != FINISHED) {
+    if (it->state != GUILD_QUEST_FINISHED) {
         return error(NOT_FINISHED);
     }
     Replies out;

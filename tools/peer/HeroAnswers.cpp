@@ -7,6 +7,7 @@
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/PeerDecode.h"
 #include "tools/peer/PeerFamily.h"
+#include "tools/peer/PeerShared.h"
 #include "tools/peer/PeerWorld.h"
 
 #include <algorithm>
@@ -14,10 +15,6 @@
 namespace kt::peer {
 
 namespace {
-
-template <class T> qz_net::kvobject kv(uint32_t key, T v) {
-    return qz_net::kvobject(key, qz_net::KvValue(v));
-}
 
 qz_net::ho lordRecord(const PeerRole& role) {
     qz_net::ho lord;

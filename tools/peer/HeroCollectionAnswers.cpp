@@ -8,6 +8,7 @@
 #include "tools/peer/HeroAnswers.h"
 #include "tools/peer/PeerDecode.h"
 #include "tools/peer/PeerFamily.h"
+#include "tools/peer/PeerShared.h"
 
 #include <algorithm>
 
@@ -16,7 +17,6 @@ namespace kt::peer {
 namespace {
 
 constexpr uint32_t STONE_KEY = 3011;
-constexpr int32_t STONE_RES = 7;
 
 } // namespace
 

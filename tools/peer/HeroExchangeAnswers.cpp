@@ -6,6 +6,7 @@
 #include "tools/peer/HeroAnswers.h"
 #include "tools/peer/PeerDecode.h"
 #include "tools/peer/PeerFamily.h"
+#include "tools/peer/PeerShared.h"
 #include "tools/peer/PeerWorld.h"
 
 #include <algorithm>
@@ -15,7 +16,6 @@ namespace kt::peer {
 
 namespace {
 constexpr uint32_t KEY_HERO_TYPE = 1004;
-constexpr uint32_t KEY_LEVEL = 2002;
 constexpr uint32_t KEY_PROTOID = 3014;
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "tools/peer/HeroAnswers.h"
 #include "tools/peer/PeerDecode.h"
 #include "tools/peer/PeerFamily.h"
+#include "tools/peer/PeerShared.h"
 
 #include <algorithm>
 
@@ -12,8 +13,6 @@ namespace kt::peer {
 
 namespace {
 
-constexpr uint32_t KEY_PROTO = 3014;
-constexpr uint32_t KEY_ADVANCE = 3022;
 
 using HA = HeroAnswers;
 

@@ -7,6 +7,7 @@
 #include "tools/peer/MountAnswers.h"
 #include "tools/peer/PeerDecode.h"
 #include "tools/peer/PeerFamily.h"
+#include "tools/peer/PeerShared.h"
 #include "tools/peer/PeerWorld.h"
 
 #include <algorithm>
@@ -16,9 +17,6 @@ namespace kt::peer {
 
 namespace {
 
-constexpr uint32_t KEY_LEVEL = 2002;
-constexpr uint32_t KEY_PROTO = 3014;
-constexpr uint32_t KEY_ADVANCE = 3022;
 
 using HA = HeroAnswers;
 

@@ -12,6 +12,7 @@
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/PeerDecode.h"
 #include "tools/peer/PeerFamily.h"
+#include "tools/peer/PeerShared.h"
 
 #include <algorithm>
 
@@ -20,12 +21,9 @@ namespace kt::peer {
 namespace {
 
 constexpr int32_t ERR_NO_ITEM = 1;
-constexpr int32_t SLOT_KEY = 3002;
-constexpr int32_t COUNT_KEY = 3001;
-constexpr int32_t ENHANCE_KEY = 3007;
 constexpr int32_t ENCHANT_KEY = 3009;
 
-std::shared_ptr<qz_net::update_item_s2c> updateOf(int64_t id, int32_t key, int32_t value) {
+std::shared_ptr<qz_net::update_item_s2c> itemUpdate(int64_t id, int32_t key, int32_t value) {
     auto m = make<qz_net::update_item_s2c>();
     m->itemid = id;
     m->attrs.emplace_back(static_cast<uint32_t>(key), qz_net::KvValue(value));
@@ -37,10 +35,6 @@ qz_net::item_attr slotChange(int64_t id, int32_t slot) {
     a.itemid = id;
     a.attrs.emplace_back(static_cast<uint32_t>(SLOT_KEY), qz_net::KvValue(slot));
     return a;
-}
-
-qz_net::MessagePtr errorOf(int32_t code) {
-    return ItemAnswers::refusal(code);
 }
 
 bool isWorn(int32_t slot) {
@@ -156,7 +150,7 @@ ItemAnswers::Replies ItemAnswers::answer(uint32_t id, const std::vector<uint8_t>
     auto take = [&](PeerItem* it, int32_t n, bool batchDelete, std::vector<int64_t>* deleted) {
         if (it->rec.count > n) {
             it->rec.count -= n;
-            bag.push_back(updateOf(it->rec.itemid, COUNT_KEY, it->rec.count));
+            bag.push_back(itemUpdate(it->rec.itemid, COUNT_KEY, it->rec.count));
             return;
         }
         const int64_t gone = it->rec.itemid;
@@ -187,7 +181,7 @@ ItemAnswers::Replies ItemAnswers::answer(uint32_t id, const std::vector<uint8_t>
         qz_net::use_item_c2s m;
         PeerItem* it = decodeInto(m, packet) ? bySlot(m.slot) : nullptr;
         if (!it) {
-            return {errorOf(ERR_NO_ITEM)};
+            return {ItemAnswers::refusal(ERR_NO_ITEM)};
         }
         auto r = make<qz_net::use_item_result_s2c>();
         r->itemid = it->rec.itemid;
@@ -199,7 +193,7 @@ ItemAnswers::Replies ItemAnswers::answer(uint32_t id, const std::vector<uint8_t>
     case 163: {
         qz_net::batch_item_c2s m;
         if (!decodeInto(m, packet)) {
-            return {errorOf(ERR_NO_ITEM)};
+            return {ItemAnswers::refusal(ERR_NO_ITEM)};
         }
         std::vector<int64_t> deleted;
         for (const auto& s : m.itmes) {
@@ -219,7 +213,7 @@ ItemAnswers::Replies ItemAnswers::answer(uint32_t id, const std::vector<uint8_t>
         qz_net::sell_item_c2s m;
         PeerItem* it = decodeInto(m, packet) ? bySlot(m.slot) : nullptr;
         if (!it || m.count < 1) {
-            return {errorOf(ERR_NO_ITEM)};
+            return {ItemAnswers::refusal(ERR_NO_ITEM)};
         }
         take(it, std::min(m.count, it->rec.count), false, nullptr);
         auto r = make<qz_net::sell_success_s2c>();
@@ -230,7 +224,7 @@ ItemAnswers::Replies ItemAnswers::answer(uint32_t id, const std::vector<uint8_t>
     case 175: {
         qz_net::batch_sell_item_c2s m;
         if (!decodeInto(m, packet)) {
-            return {errorOf(ERR_NO_ITEM)};
+            return {ItemAnswers::refusal(ERR_NO_ITEM)};
         }
         auto d = make<qz_net::batch_delete_item_s2c>();
         auto r = make<qz_net::batch_sell_item_success_s2c>();
@@ -252,7 +246,7 @@ ItemAnswers::Replies ItemAnswers::answer(uint32_t id, const std::vector<uint8_t>
         qz_net::item_equip_c2s m;
         PeerItem* it = decodeInto(m, packet) ? bySlot(m.slot) : nullptr;
         if (!it || it->equipslot < 1) {
-            return {errorOf(ERR_NO_ITEM)};
+            return {ItemAnswers::refusal(ERR_NO_ITEM)};
         }
         const int32_t target = startSlot(m.field) + it->equipslot - 1;
         auto list = make<qz_net::update_item_list_s2c>();
@@ -278,7 +272,7 @@ ItemAnswers::Replies ItemAnswers::answer(uint32_t id, const std::vector<uint8_t>
     case 169: {
         qz_net::one_key_wear_c2s m;
         if (!decodeInto(m, packet)) {
-            return {errorOf(ERR_NO_ITEM)};
+            return {ItemAnswers::refusal(ERR_NO_ITEM)};
         }
         auto f = w.heroField.find(m.heroid);
         const int32_t first = startSlot(f == w.heroField.end() ? 5 : f->second);
@@ -321,7 +315,7 @@ ItemAnswers::Replies ItemAnswers::answer(uint32_t id, const std::vector<uint8_t>
         }
         const int32_t times = std::max<int32_t>(m.times, 1);
         it->rec.enhance += times;
-        bag.push_back(updateOf(it->rec.itemid, ENHANCE_KEY, it->rec.enhance));
+        bag.push_back(itemUpdate(it->rec.itemid, ENHANCE_KEY, it->rec.enhance));
         auto r = make<qz_net::equip_enhance_success_s2c>();
         r->add_enhance = times;
         reply.push_back(r);
@@ -330,13 +324,13 @@ ItemAnswers::Replies ItemAnswers::answer(uint32_t id, const std::vector<uint8_t>
     case 171: {
         qz_net::equip_compose_c2s m;
         if (!decodeInto(m, packet)) {
-            return {errorOf(ERR_NO_ITEM)};
+            return {ItemAnswers::refusal(ERR_NO_ITEM)};
         }
         auto rule = w.compose.find(m.protoid);
         auto it =
             std::find_if(w.items.begin(), w.items.end(), [&](const PeerItem& p) { return p.rec.protoid == m.protoid; });
         if (rule == w.compose.end() || it == w.items.end() || it->rec.count < rule->second.first) {
-            return {errorOf(ERR_NO_ITEM)};
+            return {ItemAnswers::refusal(ERR_NO_ITEM)};
         }
         take(&*it, rule->second.first, false, nullptr);
         addNew(rule->second.second, 1);
@@ -357,7 +351,7 @@ ItemAnswers::Replies ItemAnswers::answer(uint32_t id, const std::vector<uint8_t>
         const int32_t stoneProto = stone->rec.protoid;
         target->rec.enchant_stone = stoneProto;
         const int64_t targetId = target->rec.itemid;
-        bag.push_back(updateOf(targetId, ENCHANT_KEY, stoneProto));
+        bag.push_back(itemUpdate(targetId, ENCHANT_KEY, stoneProto));
         take(stone, 1, false, nullptr);
         auto r = make<qz_net::enchant_attach_success_s2c>();
         r->des_slot = m.des_slot;
@@ -375,7 +369,7 @@ ItemAnswers::Replies ItemAnswers::answer(uint32_t id, const std::vector<uint8_t>
         }
         const int32_t stoneProto = target->rec.enchant_stone;
         target->rec.enchant_stone = 0;
-        bag.push_back(updateOf(target->rec.itemid, ENCHANT_KEY, 0));
+        bag.push_back(itemUpdate(target->rec.itemid, ENCHANT_KEY, 0));
         addNew(stoneProto, 1);
         auto r = make<qz_net::enchant_detach_success_s2c>();
         r->des_slot = m.des_slot;
@@ -387,7 +381,7 @@ ItemAnswers::Replies ItemAnswers::answer(uint32_t id, const std::vector<uint8_t>
         qz_net::league_mall_box_to_specify_c2s m;
         PeerItem* box = decodeInto(m, packet) ? bySlot(m.slot) : nullptr;
         if (!box) {
-            return {errorOf(ERR_NO_ITEM)};
+            return {ItemAnswers::refusal(ERR_NO_ITEM)};
         }
         take(box, 1, false, nullptr);
         addNew(m.item_protoid, 1);

@@ -11,6 +11,7 @@
 #include "tools/peer/ItemAnswers.h"
 #include "tools/peer/PeerDecode.h"
 #include "tools/peer/PeerFamily.h"
+#include "tools/peer/PeerShared.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -21,11 +22,10 @@ namespace {
 
 constexpr uint32_t SELL = 165;
 constexpr uint32_t BATCH_SELL = 175;
-constexpr int32_t ERR_NO_ITEM = 1;
-constexpr int32_t COUNT_KEY = 3001;
+constexpr int32_t SELL_ERR_NO_ITEM = 1;
 
-qz_net::MessagePtr refusal() {
-    return ItemAnswers::refusal(ERR_NO_ITEM);
+qz_net::MessagePtr noItemRefusal() {
+    return ItemAnswers::refusal(SELL_ERR_NO_ITEM);
 }
 
 // The bag messages and the money first (as the world now stands), or the reply first.
@@ -60,13 +60,6 @@ int64_t ItemSellAnswers::purse(int32_t attrKey) {
 
 namespace {
 // The value in the width its key's range gives it.
-qz_net::KvValue amountOf(uint32_t key, int64_t amount) {
-    if (key >= qz_net::KvConst::INT64_KEY_BEGIN && key <= qz_net::KvConst::INT64_KEY_END) {
-        return qz_net::KvValue(amount);
-    }
-    return qz_net::KvValue(static_cast<int32_t>(std::clamp<int64_t>(amount, INT32_MIN, INT32_MAX)));
-}
-
 // Pays `pieces` of a prototype into the purse; the attribute update of the keys paid, or none.
 qz_net::MessagePtr pay(const std::map<int32_t, std::vector<std::pair<int32_t, int64_t>>>& prices,
                        std::vector<std::pair<int32_t, int64_t>>& purse,
@@ -111,7 +104,7 @@ std::vector<qz_net::MessagePtr> answerLocked(ItemAnswers& items, std::mutex& mu,
     std::lock_guard lock(mu);
     items.with([&](PeerItemWorld& w) {
         w.answered.push_back(id);
-        out = decoded ? fn(m, w) : std::vector<qz_net::MessagePtr>{refusal()};
+        out = decoded ? fn(m, w) : std::vector<qz_net::MessagePtr>{noItemRefusal()};
     });
     return out;
 }
@@ -121,7 +114,7 @@ ItemSellAnswers::Replies ItemSellAnswers::sell(const std::vector<uint8_t>& packe
     return answerLocked<qz_net::sell_item_c2s>(m_items, m_mu, SELL, packet, [this](const auto& m, PeerItemWorld& w) {
         auto it = std::find_if(w.items.begin(), w.items.end(), [&](const PeerItem& p) { return p.rec.slot == m.slot; });
         if (m.count < 1 || it == w.items.end()) {
-            return Replies{refusal()};
+            return Replies{noItemRefusal()};
         }
         const int32_t pieces = std::min(m.count, it->rec.count);
         const int32_t proto = it->rec.protoid;

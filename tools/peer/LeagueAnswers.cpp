@@ -6,17 +6,13 @@
 #include "tools/peer/ItemAnswers.h"
 #include "tools/peer/PeerDecode.h"
 #include "tools/peer/PeerFamily.h"
+#include "tools/peer/PeerShared.h"
 #include "tools/peer/PeerWorld.h"
 
 #include <algorithm>
 #include <memory>
 
 namespace kt::peer {
-
-namespace {
-// Resource types run up to 30; a larger id is an item's.
-constexpr int32_t LAST_RESOURCE = 30;
-} // namespace
 
 namespace {
 

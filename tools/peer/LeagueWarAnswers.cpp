@@ -5,6 +5,7 @@
 #include "tools/peer/LeagueAnswers.h"
 #include "tools/peer/PeerDecode.h"
 #include "tools/peer/PeerFamily.h"
+#include "tools/peer/PeerShared.h"
 #include "tools/peer/PeerWorld.h"
 
 #include "protocol/bag_equipment.h"
@@ -25,7 +26,6 @@ constexpr int32_t BELONG_OTHERLEAGUE = 4;
 constexpr int32_t BIG = 2;
 constexpr int32_t SMALL = 1;
 constexpr int32_t KING = 3;
-constexpr int32_t COUNT_KEY = 3001;
 
 int32_t nowSeconds() {
     using namespace std::chrono;

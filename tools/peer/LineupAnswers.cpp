@@ -3,6 +3,7 @@
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/PeerDecode.h"
 #include "tools/peer/PeerFamily.h"
+#include "tools/peer/PeerShared.h"
 #include "tools/peer/PeerWorld.h"
 
 #include <memory>
@@ -23,12 +24,6 @@ qz_net::slot_skill slotOf(int32_t slot, int32_t skill) {
     s.slot = static_cast<uint16_t>(slot);
     s.skillid = skill;
     return s;
-}
-
-template <class E> std::shared_ptr<qz_net::base_message> errorOf(int32_t code) {
-    auto m = make<E>();
-    m->err_no = code;
-    return m;
 }
 
 } // namespace

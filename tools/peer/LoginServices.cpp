@@ -14,6 +14,7 @@
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/PeerFamily.h"
 #include "tools/peer/PeerHttp.h"
+#include "tools/peer/PeerShared.h"
 
 #include <charconv>
 #include <chrono>
@@ -45,10 +46,6 @@ std::string textAttr(const qz_net::user_auth_c2s& m, uint32_t key) {
         }
     }
     return {};
-}
-
-template <class T> qz_net::kvobject kv(uint32_t key, T v) {
-    return qz_net::kvobject(key, qz_net::KvValue(std::move(v)));
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "tools/peer/HeroAnswers.h"
 #include "tools/peer/PeerDecode.h"
 #include "tools/peer/PeerFamily.h"
+#include "tools/peer/PeerShared.h"
 #include "tools/peer/PeerWorld.h"
 
 #include <algorithm>
@@ -23,21 +24,13 @@ namespace kt::peer {
 namespace {
 
 constexpr uint32_t ATTR_GENDER = 1012;
-constexpr uint32_t ATTR_GOLD = 3005;
 constexpr uint32_t ATTR_CREDIT = 3007;
 constexpr uint32_t ATTR_ICON = 3020;
 constexpr uint32_t ATTR_FRAME = 3024;
-constexpr uint32_t ATTR_NAME = 5002;
 constexpr uint32_t ATTR_FORCE = 3001;
 constexpr int32_t FORCE_PER_BOOK = 10;
 
-template <class M> std::shared_ptr<M> errorOf(int32_t code) {
-    auto m = make<M>();
-    m->err_no = code;
-    return m;
-}
-
-template <class T> std::shared_ptr<qz_net::object_update_s2c> update(uint32_t key, T value) {
+template <class T> std::shared_ptr<qz_net::object_update_s2c> objectUpdate(uint32_t key, T value) {
     auto m = make<qz_net::object_update_s2c>();
     m->attrs.emplace_back(key, qz_net::KvValue(value));
     return m;
@@ -196,7 +189,7 @@ LordAnswers::Replies LordAnswers::answer(uint32_t id, const std::vector<uint8_t>
         }
         auto done = make<qz_net::icon_change_success_s2c>();
         done->icon = m.icon;
-        return {update(ATTR_ICON, m.icon), done};
+        return {objectUpdate(ATTR_ICON, m.icon), done};
     }
     if (id == qz_net::icon_buy_c2s::MSG_ID) {
         qz_net::icon_buy_c2s m;
@@ -214,7 +207,7 @@ LordAnswers::Replies LordAnswers::answer(uint32_t id, const std::vector<uint8_t>
         add->charge_icon = m.charge_icon;
         auto done = make<qz_net::icon_buy_success_s2c>();
         done->icon = m.charge_icon;
-        return {update(ATTR_GOLD, w.gold), add, done};
+        return {objectUpdate(ATTR_GOLD, w.gold), add, done};
     }
     if (id == qz_net::frame_update_c2s::MSG_ID) {
         qz_net::frame_update_c2s m;
@@ -224,7 +217,7 @@ LordAnswers::Replies LordAnswers::answer(uint32_t id, const std::vector<uint8_t>
         }
         auto done = make<qz_net::frame_update_s2c>();
         done->cur_frameid = m.frameid;
-        return {update(ATTR_FRAME, m.frameid), done};
+        return {objectUpdate(ATTR_FRAME, m.frameid), done};
     }
     if (id == qz_net::school_study_c2s::MSG_ID) {
         qz_net::school_study_c2s m;
@@ -237,7 +230,7 @@ LordAnswers::Replies LordAnswers::answer(uint32_t id, const std::vector<uint8_t>
         w.learnt.push_back(m.skillid);
         auto done = make<qz_net::school_study_success_s2c>();
         done->skillid = m.skillid;
-        return {update(ATTR_CREDIT, w.credit), lordSkills(), done};
+        return {objectUpdate(ATTR_CREDIT, w.credit), lordSkills(), done};
     }
     if (id == qz_net::school_graduate_c2s::MSG_ID) {
         return {errorOf<qz_net::school_error_s2c>(ERR_SCHOOL)};
@@ -254,7 +247,7 @@ LordAnswers::Replies LordAnswers::answer(uint32_t id, const std::vector<uint8_t>
         auto done = make<qz_net::library_read_success_s2c>();
         done->bookid = m.bookid;
         done->change_attrs.emplace_back(ATTR_FORCE, qz_net::KvValue(FORCE_PER_BOOK));
-        return {update(ATTR_CREDIT, w.credit), done};
+        return {objectUpdate(ATTR_CREDIT, w.credit), done};
     }
     return {};
 }

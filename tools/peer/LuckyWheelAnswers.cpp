@@ -5,6 +5,7 @@
 #include "tools/peer/ItemAnswers.h"
 #include "tools/peer/PeerDecode.h"
 #include "tools/peer/PeerFamily.h"
+#include "tools/peer/PeerShared.h"
 #include "tools/peer/PeerWorld.h"
 
 #include <algorithm>
@@ -14,13 +15,9 @@ namespace kt::peer {
 
 namespace {
 
-// Resource types run up to 30; a larger id is an item's.
-constexpr int32_t LAST_RESOURCE = 30;
-constexpr int32_t RES_GOLD = 4;
-constexpr uint32_t ATTR_GOLD = 3005;
 
 // The program's wheels, as the packaged wheel table gives them.
-void startingWorld(PeerFamilies& f) {
+void luckyWheelStartingWorld(PeerFamilies& f) {
     f.get<LuckyWheelAnswers>().with([](PeerLuckyWheelWorld& w) {
         for (int32_t level : {5, 10, 15}) {
             const int32_t k = level / 5;
@@ -35,7 +32,7 @@ void startingWorld(PeerFamilies& f) {
 constinit const PeerFamily LuckyWheelAnswers::family{
     .name = "lucky_wheel",
     .install = [](PeerFamilies& f) { f.make<LuckyWheelAnswers>(f.peer(), &f.world(), f.find<ItemAnswers>()); },
-    .startingWorld = &startingWorld,
+    .startingWorld = &luckyWheelStartingWorld,
 };
 
 LuckyWheelAnswers::LuckyWheelAnswers(GameServerPeer& peer, PeerWorld* world, ItemAnswers* items)

@@ -4,6 +4,7 @@
 #include "tools/peer/ItemAnswers.h"
 #include "tools/peer/PeerDecode.h"
 #include "tools/peer/PeerFamily.h"
+#include "tools/peer/PeerShared.h"
 #include "tools/peer/PeerWorld.h"
 
 #include <algorithm>
@@ -15,12 +16,6 @@ namespace {
 
 int32_t boxOf(int32_t type) {
     return type == 2 ? 2 : type == 1 ? 1 : 3;
-}
-
-std::shared_ptr<qz_net::base_message> error(int32_t code) {
-    auto m = std::make_shared<qz_net::mail_error_s2c>();
-    m->err_no = code;
-    return m;
 }
 
 } // namespace
@@ -154,10 +149,10 @@ MailAnswers::Replies MailAnswers::onTake(const std::vector<uint8_t>& packet) {
     auto it = std::find_if(m_world.mails.begin(), m_world.mails.end(),
                            [&](const qz_net::mi& mail) { return mail.mailid == m.mailid; });
     if (it == m_world.mails.end()) {
-        return {error(m_world.noSuchMailCode)};
+        return {errorOf<qz_net::mail_error_s2c>(m_world.noSuchMailCode)};
     }
     if (it->systemitems.empty()) {
-        return {error(m_world.nothingToTakeCode)};
+        return {errorOf<qz_net::mail_error_s2c>(m_world.nothingToTakeCode)};
     }
     const std::vector<qz_net::rw> rewards = std::move(it->systemitems);
     it->systemitems.clear();
@@ -178,7 +173,7 @@ MailAnswers::Replies MailAnswers::onDelete(const std::vector<uint8_t>& packet) {
     const size_t before = m_world.mails.size();
     std::erase_if(m_world.mails, [&](const qz_net::mi& mail) { return mail.mailid == m.mailid; });
     if (m_world.mails.size() == before) {
-        return {error(m_world.noSuchMailCode)};
+        return {errorOf<qz_net::mail_error_s2c>(m_world.noSuchMailCode)};
     }
     auto ok = std::make_shared<qz_net::mail_delete_s2c>();
     ok->mailid = m.mailid;

@@ -13,8 +13,8 @@ namespace kt::peer {
 
 namespace {
 constexpr uint8_t ATTACKED = 1;
-constexpr uint8_t WON = 1;
-constexpr uint8_t SERVER_CHALLENGE = 1;
+constexpr uint8_t MINE_WON = 1;
+constexpr uint8_t MINE_SERVER_CHALLENGE = 1;
 constexpr uint8_t SERVER_REPLAY = 0;
 } // namespace
 
@@ -164,14 +164,14 @@ MineAnswers::Replies MineAnswers::onRob(const std::vector<uint8_t>& packet) {
     record.recordid = static_cast<int64_t>(m_world.records.size()) + 1;
     record.type = ATTACKED;
     record.other = it->owner;
-    record.result = WON;
+    record.result = MINE_WON;
     for (const auto& r : m_world.robRewards) {
         record.res_count += r.count;
     }
     m_world.records.insert(m_world.records.begin(), record);
     auto replay = std::make_shared<qz_net::seize_hint_s2c>();
     replay->replay_data = {m_world.replay};
-    replay->replay_type = SERVER_CHALLENGE;
+    replay->replay_type = MINE_SERVER_CHALLENGE;
     auto won = std::make_shared<qz_net::seize_rob_success_s2c>();
     won->id = m.id;
     won->rewards = m_world.robRewards;

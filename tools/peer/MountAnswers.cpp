@@ -5,6 +5,7 @@
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/PeerDecode.h"
 #include "tools/peer/PeerFamily.h"
+#include "tools/peer/PeerShared.h"
 #include "tools/peer/PeerWorld.h"
 
 #include <algorithm>
@@ -18,13 +19,6 @@ constexpr uint32_t PROTO_KEY = 3014;
 constexpr uint32_t LEVEL_KEY = 2002;
 constexpr uint32_t EXP_KEY = 4001;
 constexpr uint32_t UPEXP_KEY = 4003;
-constexpr int32_t STONE_RES = 7;
-
-std::shared_ptr<qz_net::base_message> errorOf(int32_t code) {
-    auto m = make<qz_net::horse_error_s2c>();
-    m->err_no = code;
-    return m;
-}
 
 void setFlag(qz_net::horse& h, uint8_t value) {
     for (auto& kv : h.attrs) {
@@ -197,7 +191,7 @@ MountAnswers::Replies MountAnswers::onRide(const std::vector<uint8_t>& packet, b
     }
     qz_net::horse* h = find(id);
     if (!h) {
-        return {errorOf(ERR_NO_HORSE)};
+        return {errorOf<qz_net::horse_error_s2c>(ERR_NO_HORSE)};
     }
     Replies out;
     if (!ride) {
@@ -232,7 +226,7 @@ MountAnswers::Replies MountAnswers::onSell(const std::vector<uint8_t>& packet) {
     m_world.answered.push_back(qz_net::horse_sell_c2s::MSG_ID);
     for (int64_t id : m.horseids) {
         if (!find(id)) {
-            return {errorOf(ERR_NO_HORSE)};
+            return {errorOf<qz_net::horse_error_s2c>(ERR_NO_HORSE)};
         }
     }
     auto del = make<qz_net::horse_delete_s2c>();
@@ -266,7 +260,7 @@ MountAnswers::Replies MountAnswers::onSkillUp(const std::vector<uint8_t>& packet
     m_world.answered.push_back(qz_net::horse_skill_up_c2s::MSG_ID);
     qz_net::horse* h = find(m.horseid);
     if (!h) {
-        return {errorOf(ERR_NO_HORSE)};
+        return {errorOf<qz_net::horse_error_s2c>(ERR_NO_HORSE)};
     }
     auto it = std::find_if(h->skills.begin(), h->skills.end(),
                            [&m](const qz_net::horse_skill& s) { return s.index == m.index; });
@@ -292,7 +286,7 @@ MountAnswers::Replies MountAnswers::onLevelUp(const std::vector<uint8_t>& packet
     m_world.answered.push_back(qz_net::horse_levelup_c2s::MSG_ID);
     qz_net::horse* h = find(m.horseid);
     if (!h || m.heroids.empty()) {
-        return {errorOf(ERR_NO_HORSE)};
+        return {errorOf<qz_net::horse_error_s2c>(ERR_NO_HORSE)};
     }
     // Every hero eaten is one unit of experience; the need per level stays as it is.
     const int64_t before = numberOf(*h, LEVEL_KEY);
@@ -344,7 +338,7 @@ MountAnswers::Replies MountAnswers::onAwaken(const std::vector<uint8_t>& packet,
     const bool repeated = std::adjacent_find(costs.begin(), costs.end()) != costs.end();
     const bool known = std::all_of(costs.begin(), costs.end(), [&](int64_t id) { return id != m.horseid && find(id); });
     if (!find(m.horseid) || repeated || !known || costs.size() != (super ? 5u : 2u)) {
-        return {errorOf(ERR_NO_HORSE)};
+        return {errorOf<qz_net::horse_error_s2c>(ERR_NO_HORSE)};
     }
     std::erase_if(m_world.horses, [&costs](const qz_net::horse& h) {
         return std::binary_search(costs.begin(), costs.end(), h.horseid);
@@ -375,7 +369,7 @@ MountAnswers::Replies MountAnswers::onAdvance(const std::vector<uint8_t>& packet
     m_world.answered.push_back(qz_net::horse_upgrade_c2s::MSG_ID);
     qz_net::horse* h = find(m.horseid);
     if (!h || m.cost_horseid == m.horseid || !find(m.cost_horseid)) {
-        return {errorOf(ERR_NO_HORSE)};
+        return {errorOf<qz_net::horse_error_s2c>(ERR_NO_HORSE)};
     }
     const int64_t grade = numberOf(*h, UPGRADE_KEY) + 1;
     setNumber(*h, UPGRADE_KEY, qz_net::KvValue(static_cast<int32_t>(grade)));

@@ -10,6 +10,7 @@
 #include "tools/peer/ItemAnswers.h"
 #include "tools/peer/PeerDecode.h"
 #include "tools/peer/PeerFamily.h"
+#include "tools/peer/PeerShared.h"
 #include "tools/peer/PeerWorld.h"
 #include "tools/peer/ShopAnswers.h"
 
@@ -18,13 +19,10 @@
 namespace kt::peer {
 
 namespace {
-constexpr uint32_t ATTR_GOLD = 3005;
-// Proto ids up to this one name resources; above it, items.
-constexpr int32_t LAST_RESOURCE = 30;
 
 // The program's offers: the seven gift days of the packaged table, the first one reached, and the
 // packaged timed pack on sale for a week.
-void startingWorld(PeerFamilies& f) {
+void offerStartingWorld(PeerFamilies& f) {
     f.get<OfferAnswers>().with([](PeerOfferWorld& w) {
         for (int32_t day = 1; day <= 7; ++day) {
             w.giftRewards[day] = {qz_net::rw(OfferAnswers::GOLD, 10 * day), qz_net::rw(day == 7 ? 300044 : 300100, 1)};
@@ -43,7 +41,7 @@ constinit const PeerFamily OfferAnswers::family{
             f.make<OfferAnswers>(f.peer(), &f.world(), f.find<ItemAnswers>(), f.find<ChannelServices>(),
                                  f.find<ShopAnswers>());
         },
-    .startingWorld = &startingWorld,
+    .startingWorld = &offerStartingWorld,
 };
 
 OfferAnswers::OfferAnswers(GameServerPeer& peer, PeerWorld* world, ItemAnswers* items, ChannelServices* channels,

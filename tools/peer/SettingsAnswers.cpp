@@ -1,3 +1,4 @@
+#include "tools/peer/PeerShared.h"
 #include "tools/peer/SettingsAnswers.h"
 
 #include "protocol/offer_fund_giftcard.h"
@@ -9,18 +10,6 @@
 #include "tools/peer/PeerFamily.h"
 
 namespace kt::peer {
-
-namespace {
-
-constexpr uint32_t ATTR_NAME = 5002;
-
-qz_net::MessagePtr refusal(int32_t code) {
-    auto m = std::make_shared<qz_net::giftcard_errno_s2c>();
-    m->err_no = code;
-    return m;
-}
-
-} // namespace
 
 constinit const PeerFamily SettingsAnswers::family{
     .name = "settings",
@@ -58,7 +47,7 @@ SettingsAnswers::Replies SettingsAnswers::onGiftCode(const std::vector<uint8_t>&
     }
     if (refused != 0) {
         m_world.refusals.push_back(refused);
-        return {refusal(refused)};
+        return {errorOf<qz_net::giftcard_errno_s2c>(refused)};
     }
     auto rewards = std::make_shared<qz_net::giftcard_rewards_s2c>();
     rewards->rewards = it->second;

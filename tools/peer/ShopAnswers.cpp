@@ -1,3 +1,4 @@
+#include "tools/peer/PeerShared.h"
 #include "tools/peer/ShopAnswers.h"
 
 #include "engine/Json.h"
@@ -19,27 +20,11 @@
 namespace kt::peer {
 
 namespace {
-constexpr uint32_t ATTR_GOLD = 3005;
 constexpr uint32_t ATTR_STAMINA = 3009;
 constexpr uint32_t ATTR_MONEY = 4005;
 constexpr uint8_t MALL_SHOP = 3;
 
 // The role that joined last; none before a join. Under the world's lock.
-PeerRole* joinedRole(PeerWorld& world) {
-    if (world.joinedRoles.empty()) {
-        return nullptr;
-    }
-    const int64_t id = world.joinedRoles.back();
-    for (auto& [uid, roles] : world.roles) {
-        for (PeerRole& r : roles) {
-            if (r.roleid == id) {
-                return &r;
-            }
-        }
-    }
-    return nullptr;
-}
-
 qz_net::MessagePtr goldUpdate(int32_t gold) {
     auto up = make<qz_net::object_update_s2c>();
     up->attrs = {qz_net::kvobject(ATTR_GOLD, qz_net::KvValue(gold))};

@@ -1,3 +1,4 @@
+#include "tools/peer/PeerShared.h"
 #include "tools/peer/SignInAnswers.h"
 
 #include "protocol/player_state.h"
@@ -15,10 +16,6 @@ namespace kt::peer {
 
 namespace {
 
-// Resource types run up to 30; a larger id is an item's.
-constexpr int32_t LAST_RESOURCE = 30;
-constexpr int32_t RES_GOLD = 4;
-constexpr uint32_t ATTR_GOLD = 3005;
 
 constexpr int32_t SIGN = 1;
 constexpr int32_t REPAIRSIGN = 2;
@@ -28,13 +25,9 @@ std::chrono::year_month_day utcToday() {
     return std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()));
 }
 
-bool has(const std::vector<int32_t>& list, int32_t v) {
-    return std::find(list.begin(), list.end(), v) != list.end();
-}
-
 // The program's month, as the packaged sign-in tables give it: a weekly item, gold on the other days,
 // and the boxes of three and seven days and of the whole month.
-void startingWorld(PeerFamilies& f) {
+void signInStartingWorld(PeerFamilies& f) {
     f.get<SignInAnswers>().with([](PeerSignInWorld& w) {
         for (int32_t day : {7, 14, 21, 28}) {
             w.dayRewards[day] = {qz_net::rw(300044, 1)};
@@ -50,7 +43,7 @@ void startingWorld(PeerFamilies& f) {
 constinit const PeerFamily SignInAnswers::family{
     .name = "sign_in",
     .install = [](PeerFamilies& f) { f.make<SignInAnswers>(f.peer(), &f.world(), f.find<ItemAnswers>()); },
-    .startingWorld = &startingWorld,
+    .startingWorld = &signInStartingWorld,
 };
 
 SignInAnswers::SignInAnswers(GameServerPeer& peer, PeerWorld* world, ItemAnswers* items)

@@ -1,3 +1,4 @@
+#include "tools/peer/PeerShared.h"
 #include "tools/peer/SpeedupGiftAnswers.h"
 
 #include "tools/peer/GameServerPeer.h"
@@ -10,13 +11,6 @@
 #include <memory>
 
 namespace kt::peer {
-
-namespace {
-
-// Ids up to this are resources, which the player's record carries; the rest are items.
-constexpr int32_t LAST_RESOURCE = 30;
-
-} // namespace
 
 constinit const PeerFamily SpeedupGiftAnswers::family{
     .name = "speedup_gift",

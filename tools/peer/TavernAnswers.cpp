@@ -1,3 +1,4 @@
+#include "tools/peer/PeerShared.h"
 #include "tools/peer/TavernAnswers.h"
 
 #include "protocol/shared_records.h"
@@ -13,10 +14,6 @@ namespace kt::peer {
 namespace {
 
 constexpr int32_t ERR_NO_OFFER = 2;
-
-bool has(const std::vector<int32_t>& list, int32_t id) {
-    return std::find(list.begin(), list.end(), id) != list.end();
-}
 
 int32_t typeKey(int32_t type) {
     return type == 1 ? 1 : 2;

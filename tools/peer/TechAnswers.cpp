@@ -11,7 +11,7 @@ namespace kt::peer {
 
 namespace {
 
-constexpr uint8_t NORMAL = 1;
+constexpr uint8_t TECH_NORMAL = 1;
 constexpr uint8_t RESEARCHING = 2;
 constexpr int32_t RESEARCH_QUEUE = 3;
 
@@ -66,7 +66,7 @@ std::vector<qz_net::MessagePtr> TechAnswers::onPoll() {
         for (auto& rec : m_world.techs) {
             if (rec.id == id) {
                 rec.level += 1;
-                rec.status = NORMAL;
+                rec.status = TECH_NORMAL;
                 out.push_back(std::make_shared<qz_net::tech_update_s2c>(rec));
                 out.push_back(std::make_shared<qz_net::tech_upgrade_success_s2c>(id, uint8_t(0)));
             }
@@ -114,7 +114,7 @@ std::vector<qz_net::MessagePtr> TechAnswers::onUpgrade(const std::vector<uint8_t
     }
     if (rq.is_immediately == 1) {
         rec->level += 1;
-        rec->status = NORMAL;
+        rec->status = TECH_NORMAL;
     } else {
         rec->status = RESEARCHING;
         out.push_back(std::make_shared<qz_net::tech_start_upgrade_s2c>(rq.id));

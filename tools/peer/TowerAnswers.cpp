@@ -12,8 +12,8 @@
 namespace kt::peer {
 
 namespace {
-constexpr uint8_t WON = 1;
-constexpr uint8_t LOST = 2;
+constexpr uint8_t TOWER_WON = 1;
+constexpr uint8_t TOWER_LOST = 2;
 } // namespace
 
 constinit const PeerFamily TowerAnswers::family{
@@ -86,7 +86,7 @@ std::vector<qz_net::MessagePtr> TowerAnswers::onResult(int32_t outpostId, bool w
     std::lock_guard lock(m_mu);
     auto r = std::make_shared<qz_net::tower_result_s2c>();
     r->outpostid = outpostId;
-    r->result = won ? WON : LOST;
+    r->result = won ? TOWER_WON : TOWER_LOST;
     m_world.results.push_back(r->result);
     std::vector<qz_net::MessagePtr> out{r};
     if (!won) {

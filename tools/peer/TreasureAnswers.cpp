@@ -16,9 +16,9 @@
 namespace kt::peer {
 
 namespace {
-constexpr uint8_t WON = 1;
-constexpr uint8_t LOST = 2;
-constexpr uint8_t SERVER_CHALLENGE = 1;
+constexpr uint8_t TREASURE_WON = 1;
+constexpr uint8_t TREASURE_LOST = 2;
+constexpr uint8_t TREASURE_SERVER_CHALLENGE = 1;
 
 std::shared_ptr<qz_net::treasure_chip_error_s2c> chipError(int32_t code) {
     auto e = std::make_shared<qz_net::treasure_chip_error_s2c>();
@@ -159,11 +159,11 @@ TreasureAnswers::Replies TreasureAnswers::onRob(const std::vector<uint8_t>& pack
     auto result = std::make_shared<qz_net::treasure_chip_rob_result_s2c>();
     result->roleid = m.roleid;
     result->chip_protoid = m.chip_protoid;
-    result->result = m_world.robWins ? WON : LOST;
+    result->result = m_world.robWins ? TREASURE_WON : TREASURE_LOST;
     out.push_back(result);
     auto fight = std::make_shared<qz_net::treasure_chip_hint_s2c>();
     fight->battle_data = m_world.robBattle;
-    fight->replay_type = SERVER_CHALLENGE;
+    fight->replay_type = TREASURE_SERVER_CHALLENGE;
     out.push_back(fight);
     return out;
 }
@@ -273,7 +273,7 @@ TreasureAnswers::Replies TreasureAnswers::onOutpostResult(int32_t outpost, bool 
     std::lock_guard lock(m_mu);
     auto result = std::make_shared<qz_net::treasure_outpost_challenge_result_s2c>();
     result->outpostid = outpost;
-    result->result = won ? WON : LOST;
+    result->result = won ? TREASURE_WON : TREASURE_LOST;
     Replies out{result};
     if (won) {
         result->rewards = m_world.outpostRewards;

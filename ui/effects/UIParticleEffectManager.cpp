@@ -1,5 +1,6 @@
 #include "ui/effects/UIParticleEffectManager.h"
 
+#include "core/Guarded.h"
 #include "core/assets/PathManager.h"
 #include "core/log/LoggerHelper.h"
 #include "core/util/UtilsGame.h"
@@ -15,14 +16,6 @@
 
 namespace kt {
 namespace {
-
-template <class F> void guardedCall(const char* where, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        LoggerHelper::Except(e, where);
-    }
-}
 
 using EffectHooks = Services<UIEffectHooks>;
 

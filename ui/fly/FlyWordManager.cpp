@@ -1,5 +1,6 @@
 #include "ui/fly/FlyWordManager.h"
 
+#include "core/Guarded.h"
 #include "core/SchedulerManager.h"
 #include "core/assets/PathManager.h"
 #include "core/log/LoggerHelper.h"
@@ -40,14 +41,6 @@ constexpr const char* RES_TEMPLATE = "FlyResTips";
 constexpr const char* EFFECT_TEMPLATE = "UIEffectContainer";
 constexpr const char* FLY_EFFECT = "jianzhao_chuxian_UI";
 constexpr float ICON_FLY_TIME = 2.0f;
-
-template <class F> void guardedCall(const char* where, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        LoggerHelper::Except(e, where);
-    }
-}
 
 void destroyAll(std::vector<engine::Ref<GameObject>>& list) {
     for (auto& ref : list) {

@@ -17,11 +17,7 @@ inline void PrintTo(const Fixture& f, std::ostream* os) {
 
 namespace kt::testing {
 
-namespace {
-
 class BenchFixtureTest : public ::testing::TestWithParam<benchdata::Fixture> {};
-
-} // namespace
 
 TEST_P(BenchFixtureTest, ItsKeySetMatchesItsGoldenFile) {
     const benchdata::Fixture& f = GetParam();

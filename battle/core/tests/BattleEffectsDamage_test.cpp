@@ -11,9 +11,7 @@ namespace kt::testing {
 
 namespace {
 
-constexpr int64_t HERO = 101;
 constexpr int64_t LORD = 105;
-constexpr int64_t ENEMY = 201;
 
 } // namespace
 

@@ -9,8 +9,6 @@ namespace kt::testing {
 
 namespace {
 
-constexpr int64_t HERO = 101;
-constexpr int64_t ENEMY = 201;
 
 int64_t attrValue(BattleBaseController& u, int32_t key) {
     return u.p_creature->p_Data->get(key).toInt64();

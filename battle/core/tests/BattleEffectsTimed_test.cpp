@@ -8,13 +8,6 @@
 
 namespace kt::testing {
 
-namespace {
-
-constexpr int64_t HERO = 101;
-constexpr int64_t ENEMY = 201;
-
-} // namespace
-
 TEST(BattleTimedEffects, DeathsGiveBuffsByWhoDiedAndWhoKilled) {
     struct Case {
         const char* what;

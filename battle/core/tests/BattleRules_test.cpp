@@ -12,10 +12,6 @@ using S = BattleStatu;
 
 namespace {
 
-struct Fight : TestBattle {
-    Fight() : TestBattle(input({heroes(1, 100)}, {monsters(2, 200)})) { startFight(); }
-};
-
 void set(BattleBaseController& u, int32_t key, int32_t v) {
     u.p_creature->p_Data->update(key, World::AttrValue(v));
 }
@@ -48,7 +44,7 @@ struct FlyDisplay final : IBattleDisplay {
 } // namespace
 
 TEST(BattleRules, AttackSpeedScalesTimes) {
-    Fight f;
+    StartedFight f;
     BattleBaseController& u = f.unit(101);
     set(u, A::ATTR_ATTACK_CD, 1000);
     struct Case {
@@ -71,7 +67,7 @@ TEST(BattleRules, AttackSpeedScalesTimes) {
 }
 
 TEST(BattleRules, TheNextSkillWaitsForTheTimerAndNeedsAHundredAp) {
-    Fight f;
+    StartedFight f;
     BattleBaseController& u = f.unit(101);
     set(u, A::ATTR_FIRST_ATTACK_CD, 1500);
     set(u, A::ATTR_ATTACK_CD, 1000);
@@ -100,7 +96,7 @@ TEST(BattleRules, TheNextSkillWaitsForTheTimerAndNeedsAHundredAp) {
 }
 
 TEST(BattleRules, ManualCastsCheckUsesUnlessForced) {
-    Fight f;
+    StartedFight f;
     BattleBaseController& lord = f.unit(105);
     set(lord, A::ATTR_ATTACK_INITCD, 0);
     auto skill = lord.getSkill(2);
@@ -119,7 +115,7 @@ TEST(BattleRules, ManualCastsCheckUsesUnlessForced) {
 }
 
 TEST(BattleRules, CorePhasesOfTheFormula) {
-    Fight f;
+    StartedFight f;
     BattleBaseController& c = f.unit(101);
     BattleBaseController& t = f.unit(201);
     int32_t base = 0;
@@ -157,7 +153,7 @@ TEST(BattleRules, CorePhasesOfTheFormula) {
 }
 
 TEST(BattleRules, OneTargetDrawsInTheFixedOrder) {
-    Fight f;
+    StartedFight f;
     BattleBaseController& c = f.unit(101);
     BattleBaseController& t = f.unit(201);
     std::vector<DrawRecord> trace;
@@ -209,7 +205,7 @@ TEST(BattleRules, OneTargetDrawsInTheFixedOrder) {
 }
 
 TEST(BattleRules, HpChangesHealsAndDeath) {
-    Fight f;
+    StartedFight f;
     BattleBaseController& u = f.unit(201);
     set64(u, A::ATTR_HPMAX, 1000);
     set64(u, A::ATTR_HP, 200);
@@ -225,7 +221,7 @@ TEST(BattleRules, HpChangesHealsAndDeath) {
 }
 
 TEST(BattleRules, ApGainsAndCosts) {
-    Fight f;
+    StartedFight f;
     BattleBaseController& u = f.unit(101);
     set(u, A::ATTR_AP, 30);
     u.procApChange(-100);
@@ -271,7 +267,7 @@ TEST(BattleRules, ApGainsAndCosts) {
 }
 
 TEST(BattleRules, DelayedHitsWaitTheirTime) {
-    Fight f;
+    StartedFight f;
     BattleBaseController& u = f.unit(101);
     BattleBaseController& t = f.unit(201);
     set64(t, A::ATTR_HPMAX, 100000);
@@ -321,7 +317,7 @@ TEST(BattleRules, ReactionsAreSummedAndAppliedInOrder) {
 }
 
 TEST(BattleRules, CastPhasesScaleWithAttackSpeed) {
-    Fight f;
+    StartedFight f;
     BattleBaseController& u = f.unit(101);
     // Skill 2: wind-up 600 ms, channel 2000 ms with a hit every 500 ms.
     set(u, A::ATTR_ATTACK_CD, 1000);
@@ -348,7 +344,7 @@ TEST(BattleRules, CastPhasesScaleWithAttackSpeed) {
 }
 
 TEST(BattleRules, AChannelSplitsItsDamageOverItsHits) {
-    Fight f;
+    StartedFight f;
     BattleBaseController& u = f.unit(101);
     BattleBaseController& lord = f.unit(205);
     // No miss, no critical: skill 2 deals (1000 x 150 %) + 10 = 1510, in 2000 / 500 + 1 = 5 parts.
@@ -378,7 +374,7 @@ TEST(BattleRules, AChannelSplitsItsDamageOverItsHits) {
 }
 
 TEST(BattleRules, BuffsComeThroughReactionsAndFromTheServer) {
-    Fight f;
+    StartedFight f;
     BattleBaseController& u = f.unit(201);
     BattleBaseController& caster = f.unit(101);
     // Buff 7 (content): rate 1000 without resistance always lands; it is queued, not added at once.

@@ -336,6 +336,12 @@ struct TestBattle {
     std::unique_ptr<TestDisplay> display;
 };
 
+// The 5-against-5 battle of heroes 101-105 and monsters 201-205, started, before its first
+// fighting step.
+struct StartedFight : TestBattle {
+    StartedFight() : TestBattle(input({heroes(1, 100)}, {monsters(2, 200)})) { startFight(); }
+};
+
 // A buff of one effect on a unit, from `caster`, lasting far longer than any test.
 inline BattleBuffPtr giveBuff(TestBattle& b, int64_t holder, int64_t caster, int32_t buffId, int32_t effectType,
                               std::vector<int32_t> args, int32_t combine = 5, int32_t maxLevel = 0) {

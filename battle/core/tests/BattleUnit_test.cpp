@@ -18,11 +18,6 @@ using Faction = BattleCoreEnums::Faction;
 
 namespace {
 
-// A started 1v1 battle on the content map, before its first fighting step.
-struct Fight : TestBattle {
-    Fight() : TestBattle(input({heroes(1, 100)}, {monsters(2, 200)})) { startFight(); }
-};
-
 std::vector<int64_t> ids(const std::vector<BattleUnitPtr>& units) {
     std::vector<int64_t> out;
     out.reserve(units.size());
@@ -39,7 +34,7 @@ void setAp(BattleBaseController& u, int32_t ap) {
 } // namespace
 
 TEST(BattleUnit, PositionsGiveTypesAndTargetRanks) {
-    Fight f;
+    StartedFight f;
     using T = BattleDefine::TEAM_POS_TYPE;
     EXPECT_EQ(f.unit(105).p_posType, T::LEADER);
     EXPECT_TRUE(f.unit(105).p_isLeader);
@@ -55,7 +50,7 @@ TEST(BattleUnit, PositionsGiveTypesAndTargetRanks) {
 }
 
 TEST(BattleUnit, DefaultTargetsFollowThePositionOrders) {
-    Fight f;
+    StartedFight f;
     // Enemy 1 and 2 down: the unit at 2 tries 6, 2, 1, 4, 3 and finds 4; the unit at 1 finds 3.
     f.kill(201);
     f.kill(202);
@@ -87,7 +82,7 @@ TEST(BattleUnit, NoEnemyAtAllEndsTheUnitsBattle) {
 }
 
 TEST(BattleUnit, TargetTypes) {
-    Fight f;
+    StartedFight f;
     BattleBaseController& me = f.unit(101);
     EXPECT_EQ(me.getTargetByType(0, false, false).get(), &me);
     EXPECT_EQ(me.getTargetByType(5, false, false).get(), &f.unit(205));
@@ -139,7 +134,7 @@ TEST(BattleUnit, RandomTargetsDrawOnlyWhenThereAreCandidates) {
 }
 
 TEST(BattleUnit, SkillAreasWidenTheMainTarget) {
-    Fight f;
+    StartedFight f;
     BattleActiveSkillData s(7, {}, nullptr);
     s.m_effect_type = 1;
     s.m_target_type = 1;
@@ -172,7 +167,7 @@ TEST(BattleUnit, SkillAreasWidenTheMainTarget) {
 }
 
 TEST(BattleUnit, DistanceAlongTheAxisIgnoresHeightAndCrossings) {
-    Fight f;
+    StartedFight f;
     BattleBaseController& u = f.unit(101);
     ASSERT_EQ(u.p_movedir, (Vector3Ext{0, 0, 1000}));
     Vector3Ext a{0, 500, 0};
@@ -186,7 +181,7 @@ TEST(BattleUnit, DistanceAlongTheAxisIgnoresHeightAndCrossings) {
 }
 
 TEST(BattleUnit, AWalkOf1200MillimetresTakes200Milliseconds) {
-    Fight f;
+    StartedFight f;
     BattleBaseController& u = f.unit(101);
     BattleBaseController& t = f.unit(201);
     ASSERT_EQ(u.m_defaultTarget.get(), &t);
@@ -216,7 +211,7 @@ TEST(BattleUnit, AWalkOf1200MillimetresTakes200Milliseconds) {
 }
 
 TEST(BattleUnit, AWalkEndsWhenTheTargetComesIntoRange) {
-    Fight f;
+    StartedFight f;
     BattleBaseController& u = f.unit(101);
     BattleBaseController& t = f.unit(201);
     const Vector3Ext target = *t.p_creature->getLogicLocation();
@@ -232,7 +227,7 @@ TEST(BattleUnit, AWalkEndsWhenTheTargetComesIntoRange) {
 }
 
 TEST(BattleUnit, TurningTakesTheShortWayRound) {
-    Fight f;
+    StartedFight f;
     BattleBaseController& u = f.unit(101);
     u.p_creature->setRotationY(350.0f);
     u.m_moveTrunAngle = 10.0f;
@@ -274,7 +269,7 @@ TEST(BattleUnit, TheDefenceOfThreeAgainstOneTurnsToTheBestPlacedAttackers) {
 }
 
 TEST(BattleUnit, TeamQueries) {
-    Fight f;
+    StartedFight f;
     BattleCore& c = f.core();
     f.kill(105);
     EXPECT_EQ(c.getLiveLeader(1).get(), &f.unit(104)); // a dead lord: the highest of 4 to 1
@@ -290,7 +285,7 @@ TEST(BattleUnit, TeamQueries) {
 }
 
 TEST(BattleUnit, AttributeChoiceByApAvoidsLeadersAndTheFetcher) {
-    Fight f;
+    StartedFight f;
     BattleCore& c = f.core();
     setAp(f.unit(102), 10);
     setAp(f.unit(103), 30);

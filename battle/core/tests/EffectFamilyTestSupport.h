@@ -16,6 +16,10 @@ inline std::shared_ptr<const BattleTables> zooTables() {
     return benchdata::zooTables();
 }
 
+// The first hero and the first monster of a family fight.
+inline constexpr int64_t HERO = 101;
+inline constexpr int64_t ENEMY = 201;
+
 // A started 5-against-5 battle (heroes 101-105, monsters 201-205, leaders at position 5) on the
 // zoo's tables.
 struct FamilyFight : TestBattle {

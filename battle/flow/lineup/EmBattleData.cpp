@@ -18,10 +18,6 @@ using PosType = EmBattleDefine::EMBATTLE_POS_TYPE;
 constexpr int32_t FIRST_HERO_FIELD = 1;
 constexpr int32_t LAST_HERO_FIELD = 4;
 
-World::BaseDataPtr heroData(int64_t heroId) {
-    return LineupHooks::callOr("hero store", &LineupServices::heroData, nullptr, heroId);
-}
-
 } // namespace
 
 qz_net::field lineupField(int32_t index, int64_t heroId) {
@@ -75,7 +71,7 @@ std::optional<std::string> EmBattleData::getHeronameByfieldId(int32_t fieldId) c
     if (heroId == 0) {
         return std::nullopt;
     }
-    auto hero = heroData(heroId);
+    auto hero = lineupHeroData(heroId);
     return hero ? hero->getValueString(A::ATTR_NAME) : std::nullopt;
 }
 
@@ -111,7 +107,7 @@ int32_t EmBattleData::getFieldFollowerNum() const {
 
 World::BaseDataPtr EmBattleData::getOneHeroDataInField() const {
     auto placed = getAllEmRoleData();
-    return placed.empty() ? nullptr : heroData(placed.front().heroid);
+    return placed.empty() ? nullptr : lineupHeroData(placed.front().heroid);
 }
 
 bool EmBattleData::getIshaveEmptyField() const {
@@ -121,7 +117,7 @@ bool EmBattleData::getIshaveEmptyField() const {
 }
 
 std::optional<std::pair<int32_t, int32_t>> EmBattleData::getFieldStartToEnd(int64_t heroId) {
-    auto hero = heroData(heroId);
+    auto hero = lineupHeroData(heroId);
     if (!hero) {
         LoggerHelper::WarningF(" NOT HAVE THIS HERO{}", heroId);
         return std::nullopt;

@@ -18,7 +18,6 @@ namespace kt {
 namespace {
 
 constexpr const char* COMMON_DIALOG = "common_dialog";
-constexpr int32_t MODE_EMBATTLE = EmBattleData::MODE_EMBATTLE;
 
 } // namespace
 
@@ -128,7 +127,7 @@ BaseWnd* EmBattleManager::OpenEmBattleWnd(const std::vector<engine::GameObject*>
         return nullptr;
     }
     auto* wnd = go->AddComponent<EmBattleWnd>();
-    const int32_t mode = args.empty() ? MODE_EMBATTLE : argAt<int32_t>(args, 0, MODE_EMBATTLE);
+    const int32_t mode = args.empty() ? EmBattleData::MODE_EMBATTLE : argAt<int32_t>(args, 0, EmBattleData::MODE_EMBATTLE);
     engine::GameObject* title = layouts.size() > 1 ? layouts[1] : nullptr;
     m_wnd = wnd;
     wnd->setData(title, &m_data, mode);
@@ -218,7 +217,7 @@ void EmBattleManager::unequipSkill(int32_t slot, int32_t skillId, int32_t type) 
 }
 
 void EmBattleManager::sendSkillChange(const qz_net::slot_skill& r, int32_t type) {
-    const bool defence = type != MODE_EMBATTLE;
+    const bool defence = type != EmBattleData::MODE_EMBATTLE;
     Waiting waiting{
         defence ? qz_net::defense_skill_update_c2s::MSG_ID : qz_net::skill_update_battle_skillids_c2s::MSG_ID, {}};
     if (auto before = m_data.updateEmskill(r, type)) {

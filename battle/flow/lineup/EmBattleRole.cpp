@@ -27,14 +27,6 @@ namespace {
 using A = AttrKeyDefine;
 using engine::Vector3;
 
-EmBattleManager* lineup() {
-    return Global::embattleMgr.get();
-}
-
-World::BaseDataPtr heroData(int64_t heroId) {
-    return LineupHooks::callOr("hero store", &LineupServices::heroData, nullptr, heroId);
-}
-
 std::string protoOf(const World::BaseData& data) {
     return data.getValueString(A::ATTR_PROTOID).value_or(std::string());
 }
@@ -75,7 +67,7 @@ void EmBattleCell::initUI() {
         m_fieldData.index = static_cast<uint8_t>(EmBattleData::LORD_FIELD_ID);
         m_fieldData.heroid = lord ? lord->getValueInt64(A::ATTR_ID) : 0;
     } else {
-        auto f = lineup() ? lineup()->data().getFieldDataByIndex(m_index) : std::nullopt;
+        auto f = lineup_ui::manager() ? lineup_ui::manager()->data().getFieldDataByIndex(m_index) : std::nullopt;
         m_fieldData = f ? *f : qz_net::field{};
         if (!f) {
             m_fieldData.index = static_cast<uint8_t>(m_index);
@@ -92,7 +84,7 @@ void EmBattleCell::initUI() {
             LoggerHelper::ErrorF("line-up: lord_hero_proto has no row {}", proto);
         }
         shown = true;
-    } else if (auto data = hero != 0 ? heroData(hero) : nullptr) {
+    } else if (auto data = hero != 0 ? lineupHeroData(hero) : nullptr) {
         const std::string proto = protoOf(*data);
         if (const auto* row = Proto::servant_hero_proto::Instance().Find(std::string_view(proto))) {
             if (m_iconSp) {
@@ -179,7 +171,7 @@ void EmBattleIconContral::clearIcon() {
 void EmBattleIconContral::InitUI() {
     // Icons already shown are let go, so a second fill never leaves a stale icon behind.
     clearIcon();
-    EmBattleManager* mgr = lineup();
+    EmBattleManager* mgr = lineup_ui::manager();
     for (int32_t p = 1; p < EmBattleData::LORD_FIELD_ID; ++p) {
         if (int64_t hero = mgr ? mgr->getHeroIdByfieldId(p) : 0; hero != 0) {
             initRoleIcon(hero, p);
@@ -309,11 +301,11 @@ void EmBattleRoleModel::initAllModle() {
         return;
     }
     clearModel();
-    EmBattleManager* mgr = lineup();
+    EmBattleManager* mgr = lineup_ui::manager();
     std::vector<std::pair<int64_t, World::BaseDataPtr>> heroes;
     for (int32_t p = 1; p < EmBattleData::LORD_FIELD_ID; ++p) {
         const int64_t hero = mgr ? mgr->getHeroIdByfieldId(p) : 0;
-        if (auto data = hero != 0 ? heroData(hero) : nullptr) {
+        if (auto data = hero != 0 ? lineupHeroData(hero) : nullptr) {
             heroes.emplace_back(hero, std::move(data));
         }
     }

@@ -44,13 +44,9 @@ using A = AttrKeyDefine;
 using engine::Vector3;
 constexpr int32_t GUIDE_FIX_SHOW_POSITION = 1;
 
-EmBattleManager* lineup() {
-    return Global::embattleMgr.get();
-}
-
 // The hero's prototype row; none for a hero the store does not hold or a prototype not in the table.
 const Proto::servant_hero_protoItem* heroRow(int64_t heroId) {
-    auto hero = LineupHooks::callOr("hero store", &LineupServices::heroData, nullptr, heroId);
+    auto hero = lineupHeroData(heroId);
     if (!hero) {
         return nullptr;
     }
@@ -87,7 +83,7 @@ int32_t EmBattleRoleDrag::nearMoveTarget(int32_t own, Vector3 d) {
 
 void EmBattleRoleDrag::onDragDropStart() {
     origionpos = gameObject()->transform()->localPosition();
-    engine::GameObject* root = lineup() ? lineup()->getDragform() : nullptr;
+    engine::GameObject* root = lineup_ui::manager() ? lineup_ui::manager()->getDragform() : nullptr;
     if (!root && Global::uiMgr) {
         root = Global::uiMgr->msgLayer.get();
     }
@@ -124,7 +120,7 @@ void EmBattleRoleDrag::putBack() {
 }
 
 void EmBattleRoleDrag::doDragToFieldIndex(int32_t target) {
-    EmBattleManager* mgr = lineup();
+    EmBattleManager* mgr = lineup_ui::manager();
     if (!mgr || static_cast<uint8_t>(target) == m_data.index) {
         putBack();
         return;
@@ -236,7 +232,7 @@ void EmbattleModelViewCamera::place(int64_t heroId, int32_t position) {
 }
 
 void EmbattleModelViewCamera::initPosition() {
-    EmBattleManager* mgr = lineup();
+    EmBattleManager* mgr = lineup_ui::manager();
     if (!mgr) {
         return;
     }
@@ -358,7 +354,7 @@ void EmBattleSkillCell::initUI() {
 }
 
 void EmBattleSkillCell::updateSlot(const qz_net::slot_skill& slotskill, int32_t type) {
-    m_data.p_skillId = lineup() ? lineup()->getSkillIdBySlot(slotskill.slot, type) : 0;
+    m_data.p_skillId = lineup_ui::manager() ? lineup_ui::manager()->getSkillIdBySlot(slotskill.slot, type) : 0;
     lineup_ui::setActive(m_skillSp.get(), m_data.p_skillId != 0);
     if (m_data.p_skillId != 0) {
         lineup_ui::setSkillIcon(m_skillSp.get(), m_data.p_skillId);
@@ -390,7 +386,7 @@ void EmBattleSkillCell::onCheck() {
     }
     if (m_data.p_skillId != 0) {
         wnd->onClickSkillCell(m_data);
-    } else if (lineup() && lineup()->getSkillSlotIsOpen(m_data.p_slot)) {
+    } else if (lineup_ui::manager() && lineup_ui::manager()->getSkillSlotIsOpen(m_data.p_slot)) {
         wnd->onShowAllSkill();
     } else {
         const std::string text = lineup_ui::lan("EMBATTLE_SKILL_JOIN_GUILD_OPEN_STR");
@@ -450,7 +446,7 @@ void EmBattleLearnSkillCell::SetData(const GridData& data) {
 
 void EmBattleLearnSkillCell::updateUI() {
     lineup_ui::setSkillIcon(m_skillSp.get(), m_skillid);
-    const bool equipped = lineup() && lineup()->getSlotBySkillID(m_skillid, p_type) != 0;
+    const bool equipped = lineup_ui::manager() && lineup_ui::manager()->getSlotBySkillID(m_skillid, p_type) != 0;
     lineup_ui::setActive(m_isequipSp.get(), equipped);
     lineup_ui::setActive(m_maskSp.get(), equipped);
     lineup_ui::setSkillTip(m_checkBtn ? m_checkBtn->transform() : nullptr, m_skillid, TIP_OFFSET);
@@ -462,7 +458,7 @@ void EmBattleLearnSkillCell::updateIsEquip(const qz_net::slot_skill& slotskill) 
 }
 
 void EmBattleLearnSkillCell::onCheck() {
-    EmBattleManager* mgr = lineup();
+    EmBattleManager* mgr = lineup_ui::manager();
     if (!mgr || m_skillid == 0 || mgr->getIsFlyingSkillId(m_skillid)) {
         return;
     }
@@ -565,8 +561,8 @@ EmBattleLearnSkillCell* EmbattleLearnBigCell::getLearnSkillCellById(int32_t skil
 }
 
 void EmbattleFlyAnim::FlyFinished() {
-    if (lineup()) {
-        lineup()->flyFinish(p_slotskill);
+    if (lineup_ui::manager()) {
+        lineup_ui::manager()->flyFinish(p_slotskill);
     }
 }
 

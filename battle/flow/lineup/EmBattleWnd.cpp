@@ -29,13 +29,8 @@ namespace kt {
 namespace {
 
 using engine::Vector3;
-constexpr int32_t MODE_EMBATTLE = EmBattleData::MODE_EMBATTLE;
 constexpr int32_t RES_MONEY = 3;
 constexpr int32_t RES_GOLD = 4;
-
-EmBattleManager* lineup() {
-    return Global::embattleMgr.get();
-}
 
 void nextGuide() {
     LineupHooks::call("tutorial", &LineupServices::nextGuide);
@@ -247,7 +242,7 @@ void EmBattleWnd::initWnd() {
         g->SetData(std::move(levels), 0, true, true);
     }
     updateAttrAddInfo();
-    if (m_type == MODE_EMBATTLE) {
+    if (m_type == EmBattleData::MODE_EMBATTLE) {
         if (EmBattleRole* role = m_embattlerole.get()) {
             role->initRole();
         }
@@ -295,7 +290,7 @@ void EmBattleWnd::hideWnd() {
         return;
     }
     nextGuide();
-    EmBattleManager* mgr = lineup();
+    EmBattleManager* mgr = lineup_ui::manager();
     if (!mgr || !mgr->getIshaveEmptyAndcanequipSkill(m_type)) {
         hideskillwnd();
         return;
@@ -313,7 +308,7 @@ void EmBattleWnd::hideWnd() {
 }
 
 void EmBattleWnd::hideskillwnd() {
-    if (m_type != MODE_EMBATTLE) {
+    if (m_type != EmBattleData::MODE_EMBATTLE) {
         popWindowManager().hide(EmBattleManager::WND_NAME, {});
         return;
     }
@@ -324,7 +319,7 @@ void EmBattleWnd::hideskillwnd() {
 }
 
 void EmBattleWnd::onClickSkillCell(const EmBattleVo& data) {
-    EmBattleManager* mgr = lineup();
+    EmBattleManager* mgr = lineup_ui::manager();
     if (mgr && getIsShowAllSkill() && !getIsFlyingSkillId(data.p_skillId)) {
         mgr->unequipSkill(data.p_slot, data.p_skillId, m_type);
     }
@@ -474,7 +469,7 @@ void EmBattleWnd::onChangeEquipSkill(const qz_net::slot_skill& slotskill) {
 
 void EmBattleWnd::onSkillRestored(const qz_net::slot_skill& restored, int32_t refusedSkill) {
     onChangeEquipSkill(restored);
-    EmBattleManager* mgr = lineup();
+    EmBattleManager* mgr = lineup_ui::manager();
     for (int32_t id : {restored.skillid, refusedSkill}) {
         EmBattleLearnSkillCell* cell = id != 0 ? getLearnSkillCellBySkillId(id) : nullptr;
         if (cell && mgr) {
@@ -490,7 +485,7 @@ void EmBattleWnd::updateOnOpenSkillSlot(const qz_net::slot_skill& slotskill) {
 }
 
 void EmBattleWnd::updateRoleUI(const std::vector<qz_net::field>& updatefield) {
-    if (m_type != MODE_EMBATTLE) {
+    if (m_type != EmBattleData::MODE_EMBATTLE) {
         return;
     }
     if (EmBattleRole* role = m_embattlerole.get()) {
@@ -502,8 +497,8 @@ void EmBattleWnd::updateTipVisible(UpdateType type) {
     if (type != UpdateType::HADCANEMBATTLENORMALSKILL) {
         return;
     }
-    EmBattleManager* mgr = lineup();
-    lineup_ui::setActive(m_tipSp.get(), mgr && mgr->getIshaveEmptyAndcanequipSkill(MODE_EMBATTLE));
+    EmBattleManager* mgr = lineup_ui::manager();
+    lineup_ui::setActive(m_tipSp.get(), mgr && mgr->getIshaveEmptyAndcanequipSkill(EmBattleData::MODE_EMBATTLE));
 }
 
 void EmBattleWnd::updateAttrAddInfo() {

@@ -63,4 +63,9 @@ struct LineupServices {
 
 using LineupHooks = Services<LineupServices>;
 
+// The hero store's record of a hero; none for a hero it does not hold or before it is installed.
+inline World::BaseDataPtr lineupHeroData(int64_t heroId) {
+    return LineupHooks::callOr("hero store", &LineupServices::heroData, nullptr, heroId);
+}
+
 } // namespace kt

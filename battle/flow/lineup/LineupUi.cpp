@@ -14,6 +14,10 @@
 
 namespace kt::lineup_ui {
 
+EmBattleManager* manager() {
+    return Global::embattleMgr.get();
+}
+
 std::string lan(const std::string& key, const std::vector<std::string>& params) {
     return UIUtils::lanStr(key, params);
 }

@@ -9,6 +9,10 @@
 #include <string_view>
 #include <vector>
 
+namespace kt {
+class EmBattleManager;
+}
+
 namespace kt::engine::ui {
 class UILabel;
 class UISprite;
@@ -27,6 +31,8 @@ inline void setActive(engine::GameObject* go, bool active) {
 inline void setActive(engine::Component* c, bool active) {
     widget::show(c, active);
 }
+// The line-up manager in force; none before the launcher made it.
+EmBattleManager* manager();
 // The language text of a key.
 std::string lan(const std::string& key, const std::vector<std::string>& params = {});
 // The icon of the skill's skill_proto row; left as it is when the table has no row.

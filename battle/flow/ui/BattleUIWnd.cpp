@@ -32,7 +32,6 @@ using engine::ui::UIButton;
 using engine::ui::UILabel;
 using engine::ui::UISprite;
 
-const std::string& WND_NAME = battle_screen::wndName();
 constexpr const char* SKILL_CELL = "Battle/SkillGo";
 
 bool isDuel(BattleType t) {
@@ -439,7 +438,7 @@ void BattleUIWnd::addGuildBossDamage(int64_t damage) {
 }
 
 void BattleUIWnd::hideAllBattleUIEffect() {
-    uiEffectManager().removeAllByWndName(WND_NAME, "");
+    uiEffectManager().removeAllByWndName(battle_screen::wndName(), "");
 }
 
 void BattleUIWnd::toDestory() {
@@ -480,7 +479,7 @@ void BattleUIWnd::setSkillAuto(bool isAuto) {
     if (isAuto) {
         if (m_autoButtonFx == 0) {
             m_autoButtonFx =
-                uiEffectManager().addUIParticleFX(WND_NAME, "", AUTO_FX, btn ? btn->gameObject() : nullptr, 0, -4.0f,
+                uiEffectManager().addUIParticleFX(battle_screen::wndName(), "", AUTO_FX, btn ? btn->gameObject() : nullptr, 0, -4.0f,
                                                   -27.0f, 0.0f, true, nullptr, nullptr, 1, 1.0f, false, false);
         } else {
             uiEffectManager().showByKey(m_autoButtonFx);

@@ -29,7 +29,6 @@ using engine::ui::UIButton;
 using engine::ui::UILabel;
 using engine::ui::UISprite;
 
-const std::string& WND_NAME = battle_screen::wndName();
 
 void guideShow() {
     Services<UIServices>::call("tutorial", &UIServices::ShowCurGuideShow);
@@ -265,7 +264,7 @@ void KeyBoard::clearWaitCast() {
 
 void KeyBoard::onCastSkill() {
     m_isCasting = true;
-    uiEffectManager().addUIParticleFX(WND_NAME, std::to_string(m_skillId), CAST_FX, m_skillbg.get(), CAST_FX_MS, 0, 0,
+    uiEffectManager().addUIParticleFX(battle_screen::wndName(), std::to_string(m_skillId), CAST_FX, m_skillbg.get(), CAST_FX_MS, 0, 0,
                                       0, true, nullptr, nullptr, 1, 1.0f, false, false);
 }
 
@@ -301,7 +300,7 @@ void KeyBoard::onDrag(engine::Vector2 delta) {
 
 void KeyBoard::showHighlight() {
     if (m_pressFxKey == 0) {
-        m_pressFxKey = uiEffectManager().addUIParticleFX(WND_NAME, std::to_string(m_skillId), PRESS_FX, m_skillbg.get(),
+        m_pressFxKey = uiEffectManager().addUIParticleFX(battle_screen::wndName(), std::to_string(m_skillId), PRESS_FX, m_skillbg.get(),
                                                          0, 0, 0, 0, true, nullptr, nullptr, 1, 1.0f, false, false);
     }
     widget::show(m_selectSp, true);

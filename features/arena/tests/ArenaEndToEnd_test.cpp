@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
+namespace arena_end_to_end_test {
 namespace {
 
 constexpr int64_t RIVAL = 7001;
@@ -222,4 +223,5 @@ TEST_F(ArenaEndToEndTest, TheRankingButtonOpensTheArenaRankingList) {
 }
 
 } // namespace
+} // namespace arena_end_to_end_test
 } // namespace kt

@@ -17,6 +17,7 @@
 #include <vector>
 
 namespace kt {
+namespace arena_manager_test {
 namespace {
 
 constexpr const char* TABLES = R"({
@@ -250,4 +251,5 @@ TEST_F(ArenaManagerTest, RecordRowsShowTheRankChangeAndHowLongAgo) {
 }
 
 } // namespace
+} // namespace arena_manager_test
 } // namespace kt

@@ -21,6 +21,7 @@
 #include <vector>
 
 namespace kt {
+namespace arena_record_wnds_test {
 namespace {
 
 size_t count(const std::string& s, const std::string& what) {
@@ -204,4 +205,5 @@ TEST_F(ArenaRecordWndsTest, TopFightsAreListedInTheMessagesOrderAndTheWatchButto
 }
 
 } // namespace
+} // namespace arena_record_wnds_test
 } // namespace kt

@@ -19,6 +19,7 @@
 #include <vector>
 
 namespace kt {
+namespace arena_shop_test {
 namespace {
 
 constexpr const char* TABLES = R"({
@@ -240,4 +241,5 @@ TEST_F(ArenaShopTest, AnHonourChangeShowsAtOnce) {
 }
 
 } // namespace
+} // namespace arena_shop_test
 } // namespace kt

@@ -20,6 +20,7 @@
 #include <vector>
 
 namespace kt {
+namespace arena_wnd_test {
 namespace {
 
 constexpr const char* TABLES = R"({
@@ -208,4 +209,5 @@ TEST_F(ArenaWndTest, AnEmptyRivalReplyOpensTheWindowWithNoCard) {
 }
 
 } // namespace
+} // namespace arena_wnd_test
 } // namespace kt

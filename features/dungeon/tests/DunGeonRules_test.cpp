@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
+namespace dungeon_rules_test {
 namespace {
 
 constexpr const char* TABLES = R"({
@@ -124,4 +125,5 @@ TEST_F(DunGeonRulesTest, TheFateTextNamesTheFateThenItsEffect) {
 }
 
 } // namespace
+} // namespace dungeon_rules_test
 } // namespace kt

@@ -35,6 +35,7 @@
 #include <vector>
 
 namespace kt {
+namespace dungeon_windows_test {
 namespace {
 
 constexpr const char* TABLES = R"({
@@ -558,4 +559,5 @@ TEST_F(DunGeonWindowsTest, TheRivalHeadShowsEnemyGuildAndTheChangesLeft) {
 }
 
 } // namespace
+} // namespace dungeon_windows_test
 } // namespace kt

@@ -19,7 +19,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace evaluate_end_to_end_test {
 
 constexpr int64_t OTHER = 4242;
 
@@ -104,5 +104,5 @@ TEST_F(EvaluateEndToEndTest, ALikeIsCountedOnceTheDaysMostIsRefusedAndTheRecordS
     EXPECT_EQ(mgr.data().p_records.front().p_timestamp, 2000) << "the newest first";
 }
 
-} // namespace
+} // namespace evaluate_end_to_end_test
 } // namespace kt

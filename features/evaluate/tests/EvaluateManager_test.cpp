@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace evaluate_manager_test {
 
 class EvaluateManagerTest : public testing::PlayerTest {
 protected:
@@ -146,5 +146,5 @@ TEST_F(EvaluateManagerTest, ASuccessReachesOnlyTheButtonTappedLastWhenItNamesIts
     EXPECT_EQ(mgr().chosenTip(), nullptr);
 }
 
-} // namespace
+} // namespace evaluate_manager_test
 } // namespace kt

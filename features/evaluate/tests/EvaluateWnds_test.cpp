@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace evaluate_wnds_test {
 
 using W = WndNameDefine;
 
@@ -175,5 +175,5 @@ TEST_F(EvaluateWndsTest, TheExplanationOpensWithTheLikeRankingsPlaceOnlyOnceItCa
     EXPECT_EQ(mgr().m_explainwnd->rank(), 4);
 }
 
-} // namespace
+} // namespace evaluate_wnds_test
 } // namespace kt

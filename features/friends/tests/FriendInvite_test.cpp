@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace friend_invite_test {
 
 using Kind = InviteCheckAnswer::Kind;
 
@@ -180,5 +180,5 @@ TEST_F(FriendInviteTest, TiersAreTakenCanBeTakenOrBelowTheCount) {
     p->onInviteRewardChange(99); // no such tier: nothing happens
 }
 
-} // namespace
+} // namespace friend_invite_test
 } // namespace kt

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace friend_manager_test {
 
 using testing::relation;
 
@@ -177,5 +177,5 @@ TEST_F(FriendManagerTest, FriendOrderPutsUnreadChatThenOnlineThenLevelThenIdAndE
     EXPECT_FALSE(FriendManager::CompareFunc(nullptr, vo(1, 1, 1)));
 }
 
-} // namespace
+} // namespace friend_manager_test
 } // namespace kt

@@ -20,7 +20,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace friend_windows_test {
 
 using testing::relation;
 
@@ -417,5 +417,5 @@ TEST_F(FriendWindowsTest, TheGiftWindowShowsItsStateAndLaysOutItsRewards) {
     EXPECT_TRUE(shown(w->gameObject(), "getBtn"));
 }
 
-} // namespace
+} // namespace friend_windows_test
 } // namespace kt

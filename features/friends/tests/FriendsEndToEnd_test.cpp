@@ -18,7 +18,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace friends_end_to_end_test {
 
 constexpr int64_t PAL = 880077;
 
@@ -91,5 +91,5 @@ TEST_F(FriendsEndToEndTest, AFriendIsAddedAndAPrivateMessageReachesTheirConversa
     EXPECT_EQ(received[0].type, 3);
 }
 
-} // namespace
+} // namespace friends_end_to_end_test
 } // namespace kt

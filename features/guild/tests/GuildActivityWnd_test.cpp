@@ -20,7 +20,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace guild_activity_wnd_test {
 
 class GuildActivityWndTest : public testing::GuildTest {
 protected:
@@ -213,5 +213,5 @@ TEST_F(GuildActivityWndTest, TheFunctionWindowsQuestEntryOpensTheQuestsWithTheir
     EXPECT_EQ(opened, 1);
 }
 
-} // namespace
+} // namespace guild_activity_wnd_test
 } // namespace kt

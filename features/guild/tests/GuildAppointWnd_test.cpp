@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace guild_appoint_wnd_test {
 
 qz_net::guild_position_left_s2c reply(int64_t roleId) {
     qz_net::guild_position_left_s2c msg;
@@ -71,5 +71,5 @@ TEST_F(GuildAppointWndTest, EachTapAppointsTheMember) {
     }
 }
 
-} // namespace
+} // namespace guild_appoint_wnd_test
 } // namespace kt

@@ -22,7 +22,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace guild_badge_end_to_end_test {
 
 constexpr int64_t HARBOR = 8400;
 // The packaged badges: 1 free, 2 paid 100 gold; a new name costs 100.
@@ -119,5 +119,5 @@ TEST_F(GuildBadgeEndToEndTest, ALeaderTakesAPaidBadgeAndANewName) {
     EXPECT_EQ(mgr.GetMyGuildName(), "Lanterns");
 }
 
-} // namespace
+} // namespace guild_badge_end_to_end_test
 } // namespace kt

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace guild_data_test {
 
 using testing::guildMember;
 using D = GuildDefine;
@@ -167,5 +167,5 @@ TEST_F(GuildDataTest, RightsFollowTheTablesOrderNotThePositionNumber) {
     EXPECT_FALSE(GuildRights::positionHas(77, Opt::KICKOUT));
 }
 
-} // namespace
+} // namespace guild_data_test
 } // namespace kt

@@ -23,7 +23,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace guild_end_to_end_test {
 
 constexpr int64_t HARBOR = 8100;
 constexpr int64_t CAPTAIN = 900;
@@ -222,5 +222,5 @@ TEST_F(GuildEndToEndTest, ASecondPlayerAcceptsAnInvitationAndSeesTheGuildWindow)
     EXPECT_EQ(mgr.getGuildMemberInfos().front()->p_roleid, CAPTAIN) << "the leader first";
 }
 
-} // namespace
+} // namespace guild_end_to_end_test
 } // namespace kt

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace guild_log_test {
 
 constexpr int32_t MAY3_MORNING = 1777802400; // 2026-05-03 10:00 UTC
 constexpr int32_t MAY3_EVENING = 1777838400; // 2026-05-03 20:00 UTC
@@ -119,5 +119,5 @@ TEST_F(GuildLogTest, WindowShowsADayCellForEachRun) {
     }
 }
 
-} // namespace
+} // namespace guild_log_test
 } // namespace kt

@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace guild_manage_wnd_test {
 
 constexpr int64_t ME = 700;
 
@@ -157,5 +157,5 @@ TEST_F(GuildManageWndTest, ApplicationsByTimeThenRoleAndTheirRemoval) {
     EXPECT_EQ(rows(grid), (std::vector<int64_t>{7, 9}));
 }
 
-} // namespace
+} // namespace guild_manage_wnd_test
 } // namespace kt

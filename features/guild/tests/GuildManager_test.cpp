@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace guild_manager_test {
 
 using testing::guildMember;
 using D = GuildDefine;
@@ -202,5 +202,5 @@ TEST_F(GuildManagerTest, MemberPushesChangeTheListAndUnknownRolesChangeNothing) 
     EXPECT_EQ(guild().data().m_memberInfo.size(), 1u);
 }
 
-} // namespace
+} // namespace guild_manager_test
 } // namespace kt

@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace guild_password_notice_test {
 
 using Kind = GuildDefine::GuildNoticeFromType;
 
@@ -183,5 +183,5 @@ TEST_F(GuildPasswordNoticeTest, DisbandAndTransferAskForThePasswordEachTime) {
     EXPECT_EQ(sent("guild_quit_c2s"), 1u);
 }
 
-} // namespace
+} // namespace guild_password_notice_test
 } // namespace kt

@@ -20,7 +20,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace guild_promotion_end_to_end_test {
 
 constexpr int64_t HARBOR = 8500;
 // The packaged positions: 5 (Elite, ten places) is the next up from 6 (Member).
@@ -113,5 +113,5 @@ TEST_F(GuildPromotionEndToEndTest, AMemberTakesAFreePlaceAndALeaderHandsOver) {
     EXPECT_EQ(mgr.GetMySelfPosition(), 2) << "the heir's old place";
 }
 
-} // namespace
+} // namespace guild_promotion_end_to_end_test
 } // namespace kt

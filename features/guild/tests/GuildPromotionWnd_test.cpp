@@ -18,7 +18,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace guild_promotion_wnd_test {
 
 qz_net::g_promote holder(int64_t roleId, int32_t con) {
     qz_net::g_promote p;
@@ -240,5 +240,5 @@ TEST_F(GuildPromotionWndTest, TheBadgeChangeAsksForWhatItCosts) {
     EXPECT_EQ(box->data()->info, "GUILD_LANGUAGE_CHANGE_FLAG_HIGH_TIP_STR(Gold50)");
 }
 
-} // namespace
+} // namespace guild_promotion_wnd_test
 } // namespace kt

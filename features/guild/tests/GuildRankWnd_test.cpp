@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace guild_rank_wnd_test {
 
 class GuildRankWndTest : public testing::GuildTest {
 protected:
@@ -90,5 +90,5 @@ TEST_F(GuildRankWndTest, AnotherGuildsRosterByPositionNumberThenRoleId) {
     EXPECT_EQ(text(w->gameObject(), "numLb"), "(4/25)");
 }
 
-} // namespace
+} // namespace guild_rank_wnd_test
 } // namespace kt

@@ -24,7 +24,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace guild_store_end_to_end_test {
 
 constexpr int64_t HARBOR = 8100;
 
@@ -186,5 +186,5 @@ TEST_F(GuildStoreEndToEndTest, AMemberDonatesAndBuysInTheGuildStore) {
     EXPECT_TRUE(mgr.m_wnd->node("memberbtn")->activeSelf());
 }
 
-} // namespace
+} // namespace guild_store_end_to_end_test
 } // namespace kt

@@ -18,7 +18,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace guild_store_windows_test {
 
 constexpr const char* STORE_TABLES = R"({
   "guild_donate_proto": {
@@ -260,5 +260,5 @@ TEST_F(GuildStoreWindowsTest, FunctionWindowLeadsToTheDonationAndShowsTheWelfare
     EXPECT_TRUE(logged("guild_query_welfare_info_c2s"));
 }
 
-} // namespace
+} // namespace guild_store_windows_test
 } // namespace kt

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace guild_welfare_wnd_test {
 
 std::vector<qz_net::rw> rewards(int n) {
     std::vector<qz_net::rw> out;
@@ -97,5 +97,5 @@ TEST_F(GuildWelfareWndTest, ClaimStateRewardCellsAndPointCounts) {
     EXPECT_FLOAT_EQ(w->baseCells()[2]->gameObject()->transform()->localPosition().x, 2 * GuildWelfareWnd::ITEM_STEP);
 }
 
-} // namespace
+} // namespace guild_welfare_wnd_test
 } // namespace kt

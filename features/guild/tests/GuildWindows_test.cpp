@@ -21,7 +21,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace guild_windows_test {
 
 using testing::guildRec;
 using Tab = GuildDefine::GuildJoinWndTab;
@@ -320,5 +320,5 @@ TEST_F(GuildBadgeTest, TheEffectScalesByTheFittedOverTheNaturalWidthAndAZeroWidt
     EXPECT_NE(cell->effectKey(), 0);
 }
 
-} // namespace
+} // namespace guild_windows_test
 } // namespace kt

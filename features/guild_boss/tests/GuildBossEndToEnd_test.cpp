@@ -23,7 +23,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace guild_boss_end_to_end_test {
 
 class GuildBossEndToEndTest : public testing::ClientHarness {
 protected:
@@ -166,5 +166,5 @@ TEST_F(GuildBossEndToEndTest, AFightIsPlayedItsRewardsShowBackInTheSceneAndTheRa
     EXPECT_EQ(mgr.m_timer.handle(), 0);
 }
 
-} // namespace
+} // namespace guild_boss_end_to_end_test
 } // namespace kt

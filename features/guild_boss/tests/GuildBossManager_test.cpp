@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace guild_boss_manager_test {
 
 constexpr const char* BOSS_TABLES = R"({
   "guild_boss_proto": {
@@ -180,5 +180,5 @@ TEST_F(GuildBossManagerTest, RewardsDuringABattleAreHeldTheLaterReplacingTheEarl
     EXPECT_FALSE(boss().m_bossrewards);
 }
 
-} // namespace
+} // namespace guild_boss_manager_test
 } // namespace kt

@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace guild_boss_rank_wnd_test {
 
 qz_net::g_boss_k_rank killer(int64_t id, int32_t kills, int32_t lastKill = 0) {
     qz_net::g_boss_k_rank g;
@@ -112,5 +112,5 @@ TEST_F(GuildBossRankWndTest, AnEmptyRankingShowsTheEmptyText) {
     EXPECT_TRUE(rows(w).empty());
 }
 
-} // namespace
+} // namespace guild_boss_rank_wnd_test
 } // namespace kt

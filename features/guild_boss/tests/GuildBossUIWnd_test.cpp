@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace guild_boss_ui_wnd_test {
 
 qz_net::g_boss_d_rank damage(const std::string& name, int64_t amount) {
     qz_net::g_boss_d_rank r;
@@ -135,5 +135,5 @@ TEST_F(GuildBossUIWndTest, TheSkillSlotsShowTheBossLineUpAndFollowItsChanges) {
     EXPECT_EQ(bySlot.at(2)->m_data.p_skillId, 555);
 }
 
-} // namespace
+} // namespace guild_boss_ui_wnd_test
 } // namespace kt

@@ -23,7 +23,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace guild_boss_windows_end_to_end_test {
 
 using W = WndNameDefine;
 
@@ -125,5 +125,5 @@ TEST_F(GuildBossWindowsEndToEndTest, ABossIsSweptFiveTimesAndTheDamageRankingSho
     EXPECT_EQ(mgr.m_damagerankwnd->rowCount(), 2u);
 }
 
-} // namespace
+} // namespace guild_boss_windows_end_to_end_test
 } // namespace kt

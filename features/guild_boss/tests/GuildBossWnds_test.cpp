@@ -27,7 +27,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace guild_boss_wnds_test {
 
 using W = WndNameDefine;
 
@@ -380,5 +380,5 @@ TEST_F(GuildBossSwapTest, TheQuickAreaShowsTheRestWithoutSoundAndThenCloses) {
     EXPECT_FALSE(guildBossManager().m_swapwnd);
 }
 
-} // namespace
+} // namespace guild_boss_wnds_test
 } // namespace kt

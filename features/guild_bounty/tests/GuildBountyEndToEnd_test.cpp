@@ -23,7 +23,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace guild_bounty_end_to_end_test {
 
 constexpr int64_t HARBOR = 8200;
 // The packaged bounty: three stars, 5 to reach.
@@ -154,5 +154,5 @@ TEST_F(GuildBountyEndToEndTest, ALeaderPublishesPassesAndCollectsBounties) {
     ASSERT_TRUE(runUntil([&] { return !mgr.m_wnd; })) << trace();
 }
 
-} // namespace
+} // namespace guild_bounty_end_to_end_test
 } // namespace kt

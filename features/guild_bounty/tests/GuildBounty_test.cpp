@@ -18,7 +18,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace guild_bounty_test {
 
 constexpr const char* BOUNTY_TABLES = R"({
   "guild_bounty_proto": {
@@ -336,5 +336,5 @@ TEST_F(GuildBountyWndTest, APendingBountyThatLeavesHandsTheSelectionToItsNeighbo
     EXPECT_FALSE(w->infoPanel()->gameObject()->activeSelf()) << "no detail without a bounty";
 }
 
-} // namespace
+} // namespace guild_bounty_test
 } // namespace kt

@@ -21,7 +21,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace guild_escort_end_to_end_test {
 
 constexpr int64_t OTHER_VAN = 501;
 constexpr int64_t RECORD = 7001;
@@ -146,5 +146,5 @@ TEST_F(GuildEscortEndToEndTest, AVanRunsItsTimeOutItsRewardsArriveAndARecordsBat
     EXPECT_EQ(mgr.getRecommondCar(), mgr.data().getCarById(OTHER_VAN)) << "the robbed van is kept across the battle";
 }
 
-} // namespace
+} // namespace guild_escort_end_to_end_test
 } // namespace kt

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace guild_escort_manager_test {
 
 constexpr const char* ESCORT_TABLES = R"({
   "guild_common_proto": {"1": {"send_goods_times": 3, "robot_goods_times": 4, "robot_goods_rate": 25,
@@ -268,5 +268,5 @@ TEST_F(GuildEscortManagerTest, RedDotFlagsRefreshTheGuildOnlyWhenTheyChange) {
     EXPECT_FALSE(escort().getIsHaveCanEscortGoods());
 }
 
-} // namespace
+} // namespace guild_escort_manager_test
 } // namespace kt

@@ -25,7 +25,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace guild_escort_panels_test {
 
 using W = WndNameDefine;
 constexpr int64_t SELF = 7001;
@@ -391,5 +391,5 @@ TEST_F(GuildEscortPanelsTest, TheEscortScreenShowsTheEscortLineUpsSkillsAndFollo
     EXPECT_EQ(first->m_data.p_skillId, 302);
 }
 
-} // namespace
+} // namespace guild_escort_panels_test
 } // namespace kt

@@ -19,7 +19,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace guild_escort_windows_end_to_end_test {
 
 constexpr int64_t OTHER_VAN = 501;
 constexpr int64_t RECORD = 7001;
@@ -177,5 +177,5 @@ TEST_F(GuildEscortWindowsEndToEndTest, GoodsTeamsAVanAndTheRecordsThroughTheirBu
     EXPECT_EQ(mgr.m_recordwnd->guildPanel()->rowCount(), 2u);
 }
 
-} // namespace
+} // namespace guild_escort_windows_end_to_end_test
 } // namespace kt

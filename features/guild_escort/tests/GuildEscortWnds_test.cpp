@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace guild_escort_wnds_test {
 
 qz_net::display_role role(int64_t id, std::string name) {
     qz_net::display_role r;
@@ -172,5 +172,5 @@ TEST_F(GuildEscortWndsTest, TheAcceptNoticeNamesItselfAndLeadsOn) {
     EXPECT_FALSE(pw->isOpen(WndNameDefine::GUILDESCORT_ACCEPT_SUCCESS_NAME));
 }
 
-} // namespace
+} // namespace guild_escort_wnds_test
 } // namespace kt

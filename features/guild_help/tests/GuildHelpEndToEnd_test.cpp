@@ -20,7 +20,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace guild_help_end_to_end_test {
 
 constexpr int64_t HARBOR = 8100;
 constexpr int32_t QUEUE = 31;
@@ -137,5 +137,5 @@ TEST_F(GuildHelpEndToEndTest, AMemberAsksForHelpAndHelpsTheOthers) {
         << trace();
 }
 
-} // namespace
+} // namespace guild_help_end_to_end_test
 } // namespace kt

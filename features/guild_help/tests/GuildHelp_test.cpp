@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace guild_help_test {
 
 qz_net::guild_q_help request(int32_t id, int32_t type, int32_t cur, int32_t max) {
     qz_net::guild_q_help h;
@@ -149,5 +149,5 @@ TEST_F(GuildHelpTest, WindowListsFollowThePushes) {
     }
 }
 
-} // namespace
+} // namespace guild_help_test
 } // namespace kt

@@ -21,7 +21,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace guild_quests_end_to_end_test {
 
 constexpr int64_t HARBOR = 8300;
 // The packaged quest: goal 1, 10 gold a copy, three copies an entry.
@@ -166,5 +166,5 @@ TEST_F(GuildQuestsEndToEndTest, AMemberAcceptsDeliversDispatchesAndCollectsQuest
     ASSERT_TRUE(runUntil([&] { return !mgr.m_wnd; })) << trace();
 }
 
-} // namespace
+} // namespace guild_quests_end_to_end_test
 } // namespace kt

@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace guild_quests_test {
 
 constexpr int64_t SELF = 9001;
 
@@ -137,5 +137,5 @@ TEST_F(GuildQuestsTest, TheRewardTipNamesEachRewardWithItsIcon) {
     EXPECT_TRUE(queuedTip("GUILD_TASK_LANGUAGE_GET_DISREWARD_TIP_STR(1,Gold<4>20)"));
 }
 
-} // namespace
+} // namespace guild_quests_test
 } // namespace kt

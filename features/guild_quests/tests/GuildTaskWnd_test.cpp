@@ -25,7 +25,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace guild_task_wnd_test {
 
 constexpr int64_t SELF = 9001;
 
@@ -406,5 +406,5 @@ TEST_F(GuildTaskWndTest, AnItemRewardIsNamedByTheItemRules) {
     EXPECT_FALSE(flyWordManager().m_tipsList.empty()) << "the tip shows for an item reward";
 }
 
-} // namespace
+} // namespace guild_task_wnd_test
 } // namespace kt

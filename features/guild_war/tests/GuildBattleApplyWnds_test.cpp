@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace guild_battle_apply_wnds_test {
 
 using N = GuildBattleWndNames;
 
@@ -121,5 +121,5 @@ TEST_F(GuildBattleApplyWndsTest, LimitsGroupConsecutiveLevelsWithEqualLimits) {
     EXPECT_EQ(text(cell->gameObject(), "nameLb1").rfind("Small", 0), 0u);
 }
 
-} // namespace
+} // namespace guild_battle_apply_wnds_test
 } // namespace kt

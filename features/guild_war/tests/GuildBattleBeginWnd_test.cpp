@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace guild_battle_begin_wnd_test {
 
 using N = GuildBattleWndNames;
 constexpr int64_t T0 = 1800000000;
@@ -126,5 +126,5 @@ TEST_F(GuildBattleBeginWndTest, CountsNeverFallBelowZeroAndFightersLeaveTheWaiti
     w->playWinFly(7, 2, {}, true, 3); // no such room: logged, nothing flown
 }
 
-} // namespace
+} // namespace guild_battle_begin_wnd_test
 } // namespace kt

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace guild_battle_data_test {
 
 qz_net::g_war_battle_m side(int64_t role, int64_t before, int64_t fullBefore, int64_t after, int64_t fullAfter,
                             uint8_t result = 1, uint8_t straight = 0, uint8_t straightMax = 3) {
@@ -257,5 +257,5 @@ TEST_F(GuildBattleDataTest, MemberOrdersOfTheApplicationsWindow) {
     EXPECT_EQ(ids, (std::vector<int64_t>{5, 5, 2, 3, 4, 0}));
 }
 
-} // namespace
+} // namespace guild_battle_data_test
 } // namespace kt

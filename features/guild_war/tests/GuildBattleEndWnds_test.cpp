@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace guild_battle_end_wnds_test {
 
 using N = GuildBattleWndNames;
 constexpr int64_t T0 = 1800000000;
@@ -138,5 +138,5 @@ TEST_F(GuildBattleEndWndsTest, TheLeaveNoticeComesOnlyWhenTheCountdownRunsOutWhi
     EXPECT_NE(dialogManager().topDialog(), nullptr) << "the notice to leave";
 }
 
-} // namespace
+} // namespace guild_battle_end_wnds_test
 } // namespace kt

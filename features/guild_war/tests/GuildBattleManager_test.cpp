@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace guild_battle_manager_test {
 
 using N = GuildBattleWndNames;
 
@@ -189,5 +189,5 @@ TEST_F(GuildBattleManagerTest, TheResultLabelReadsAWinOrALoss) {
     GuildBattleManager::initResultLb(nullptr, 1);
 }
 
-} // namespace
+} // namespace guild_battle_manager_test
 } // namespace kt

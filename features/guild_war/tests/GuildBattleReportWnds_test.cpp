@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace guild_battle_report_wnds_test {
 
 using N = GuildBattleWndNames;
 
@@ -276,5 +276,5 @@ TEST_F(GuildBattleReportWndsTest, TheLastWarsRoundsAndARoundsFightsInOrder) {
     EXPECT_EQ(war().getHintDefencer(), "D1");
 }
 
-} // namespace
+} // namespace guild_battle_report_wnds_test
 } // namespace kt

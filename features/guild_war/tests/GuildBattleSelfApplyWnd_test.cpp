@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace guild_battle_self_apply_wnd_test {
 
 using N = GuildBattleWndNames;
 
@@ -141,5 +141,5 @@ TEST_F(GuildBattleSelfApplyWndTest, APassedFightCountsDownToZeroAndNoApplication
     EXPECT_TRUE(empty && empty->activeInHierarchy());
 }
 
-} // namespace
+} // namespace guild_battle_self_apply_wnd_test
 } // namespace kt

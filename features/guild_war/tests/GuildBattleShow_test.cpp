@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace guild_battle_show_test {
 
 using S = GuildBattleShowHandle;
 
@@ -188,5 +188,5 @@ TEST_F(GuildBattleShowTest, TheWinStreakLabelReadsTheStreakAndMarksTheCap) {
     EXPECT_FALSE(root->activeSelf());
 }
 
-} // namespace
+} // namespace guild_battle_show_test
 } // namespace kt

@@ -18,7 +18,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace guild_battle_windows_test {
 
 using N = GuildBattleWndNames;
 constexpr int64_t T0 = 1800000000;
@@ -357,5 +357,5 @@ TEST_F(GuildBattleWindowsTest, TheScheduleListsWarsInOrderWithPlaceholders) {
     EXPECT_EQ(placeholders, 2);
 }
 
-} // namespace
+} // namespace guild_battle_windows_test
 } // namespace kt

@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace guild_check_team_wnd_test {
 
 using N = GuildBattleWndNames;
 using A = GuildTeamSlotAction;
@@ -270,5 +270,5 @@ TEST_F(GuildCheckTeamWndTest, AMemberUpdateRedrawsItsSlotOnly) {
     EXPECT_EQ(text(w->gameObject(), "time/timeLb"), "00:00:00");
 }
 
-} // namespace
+} // namespace guild_check_team_wnd_test
 } // namespace kt

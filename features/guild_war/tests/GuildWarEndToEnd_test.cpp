@@ -30,7 +30,7 @@
 #include <map>
 
 namespace kt {
-namespace {
+namespace guild_war_end_to_end_test {
 
 using S = GuildBattleShowHandle;
 constexpr int32_t POINT = 101;
@@ -369,5 +369,5 @@ TEST_F(GuildWarEndToEndTest, ARefusedCheckShowsTheServersError) {
     EXPECT_NE(sceneManager().SceneId(), GuildBattleManager::SHOW_SCENE);
 }
 
-} // namespace
+} // namespace guild_war_end_to_end_test
 } // namespace kt

@@ -19,7 +19,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace guild_war_windows_end_to_end_test {
 
 constexpr int32_t POINT = 101;
 constexpr int32_t TEAM = 1010001;
@@ -132,5 +132,5 @@ TEST_F(GuildWarWindowsEndToEndTest, FromTheMapsHudToAPointItsTeamAndTheReports) 
     EXPECT_EQ(row->GetContentHeight(), 2 * 135 + 60);
 }
 
-} // namespace
+} // namespace guild_war_windows_end_to_end_test
 } // namespace kt

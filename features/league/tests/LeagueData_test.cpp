@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace league_data_test {
 
 using Opt = LeagueDefine::LeagueOptType;
 using D = LeagueDefine;
@@ -172,5 +172,5 @@ TEST_F(LeagueDataTest, ALogCountsTheWholeSecondsSinceItArrived) {
     EXPECT_EQ(log.getDay(), 14);
 }
 
-} // namespace
+} // namespace league_data_test
 } // namespace kt

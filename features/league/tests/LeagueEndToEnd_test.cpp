@@ -20,7 +20,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace league_end_to_end_test {
 
 constexpr int32_t HARBOR = 4100;
 
@@ -181,5 +181,5 @@ TEST_F(LeagueEndToEndTest, APlayerAppliesInTheJoinWindowAndTheLeaguesLeaderTakes
     EXPECT_TRUE(mgr.data().p_isCheckLeague);
 }
 
-} // namespace
+} // namespace league_end_to_end_test
 } // namespace kt

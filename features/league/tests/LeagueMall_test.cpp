@@ -14,7 +14,7 @@
 #include <algorithm>
 
 namespace kt {
-namespace {
+namespace league_mall_test {
 
 qz_net::rw rwOf(int32_t id, int32_t count) {
     qz_net::rw r;
@@ -260,5 +260,5 @@ TEST_F(LeagueMallTest, TheCampShopCountdownOrItsCondition) {
     }
 }
 
-} // namespace
+} // namespace league_mall_test
 } // namespace kt

@@ -28,7 +28,7 @@
 #include <algorithm>
 
 namespace kt {
-namespace {
+namespace league_management_end_to_end_test {
 
 constexpr int32_t HARBOR = 4100;
 
@@ -262,5 +262,5 @@ TEST_F(LeagueManagementEndToEndTest, APlayerBuysInThePersonalShop) {
     runUntil([] { return false; }, 300);
 }
 
-} // namespace
+} // namespace league_management_end_to_end_test
 } // namespace kt

@@ -22,7 +22,7 @@
 #include <algorithm>
 
 namespace kt {
-namespace {
+namespace league_management_test {
 
 constexpr int32_t MAY_2_NOON = 1714651200; // 2024-05-02 12:00 UTC
 constexpr int32_t MAY_1_NOON = MAY_2_NOON - 86400;
@@ -582,5 +582,5 @@ TEST_F(LeagueManagementTest, TheDialogsSendTheirTypedValuesAndRefuseEmptyOnes) {
     EXPECT_EQ(sends("league_transfer_leader_c2s"), 1);
 }
 
-} // namespace
+} // namespace league_management_test
 } // namespace kt

@@ -21,7 +21,7 @@
 #include <algorithm>
 
 namespace kt {
-namespace {
+namespace league_other_end_to_end_test {
 
 constexpr int32_t HARBOR = 4100;
 constexpr int32_t RIVER = 4200;
@@ -183,5 +183,5 @@ TEST_F(LeagueOtherEndToEndTest, AnInspectedCampMemberIsAppointedThroughThePositi
     runUntil([] { return false; }, 300);
 }
 
-} // namespace
+} // namespace league_other_end_to_end_test
 } // namespace kt

@@ -20,7 +20,7 @@
 #include <algorithm>
 
 namespace kt {
-namespace {
+namespace league_other_wnds_test {
 
 qz_net::league_member_info memberRec(int64_t id, int32_t position, int64_t fight = 100) {
     qz_net::league_member_info m;
@@ -255,5 +255,5 @@ TEST_F(LeagueOtherWndsTest, ThePositionChangeFollowsTheCampRightAndTheThrone) {
     EXPECT_EQ(sends("mainland_query_position_left_c2s"), 1);
 }
 
-} // namespace
+} // namespace league_other_wnds_test
 } // namespace kt

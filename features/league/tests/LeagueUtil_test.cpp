@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace league_util_test {
 
 class LeagueUtilTest : public testing::LeagueTest {
 protected:
@@ -75,5 +75,5 @@ TEST_F(LeagueUtilTest, WarCapsDivideThePlayersPointsByTheCostsAndAddTheCampPosit
     EXPECT_EQ(LeagueUtil::getLeagueMaxWinTimes(), 3) << "a position without a row adds nothing";
 }
 
-} // namespace
+} // namespace league_util_test
 } // namespace kt

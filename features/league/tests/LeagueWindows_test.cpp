@@ -21,7 +21,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace league_windows_test {
 
 using testing::leagueRec;
 
@@ -314,11 +314,11 @@ TEST_F(LeagueWindowsTest, AFlagWhosePartsHaveNoRowsLeavesThemUnchosen) {
     EXPECT_EQ(league().m_changeflagwnd->pickers().m_chooseflagId, 0);
 }
 
-} // namespace
+} // namespace league_windows_test
 } // namespace kt
 
 namespace kt {
-namespace {
+namespace league_windows_test {
 
 class LeagueCellTest : public testing::LeagueTest {
 protected:
@@ -386,5 +386,5 @@ TEST_F(LeagueCellTest, ARankedRowDrawsOnceItHasBothItsDataAndItsFlagWhicheverCom
     EXPECT_EQ(b->league(), fourth);
 }
 
-} // namespace
+} // namespace league_windows_test
 } // namespace kt

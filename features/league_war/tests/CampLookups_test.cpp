@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace camp_lookups_test {
 
 using testing::LeagueWarTest;
 
@@ -95,5 +95,5 @@ TEST_F(CampLookupsTest, ASupplyItemIsUsedOnlyAsFarAsWholeItemsFitUnderTheCap) {
     }
 }
 
-} // namespace
+} // namespace camp_lookups_test
 } // namespace kt

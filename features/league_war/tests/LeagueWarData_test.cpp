@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace league_war_data_test {
 
 using testing::LeagueWarTest;
 using S = LeagueDefine::LeagueWarCityState;
@@ -301,5 +301,5 @@ TEST_F(LeagueWarDataTest, TheLetterFlagsCountOnlyTheValueOne) {
     EXPECT_TRUE(war().getGatherTip());
 }
 
-} // namespace
+} // namespace league_war_data_test
 } // namespace kt

@@ -45,7 +45,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace league_war_end_to_end_test {
 
 constexpr int32_t LANTERNS = 7001;
 constexpr int32_t MARSH = 7002;
@@ -701,5 +701,5 @@ TEST_F(LeagueWarEndToEndTest, TheKingsWindowTakenAwayInTheKingSceneLeadsBackToTh
         << trace();
 }
 
-} // namespace
+} // namespace league_war_end_to_end_test
 } // namespace kt

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace league_war_errors_test {
 
 using testing::LeagueWarTest;
 
@@ -48,5 +48,5 @@ TEST_F(LeagueWarErrorsTest, DissolvedGatheringMissingItemAndOtherCodes) {
     }
 }
 
-} // namespace
+} // namespace league_war_errors_test
 } // namespace kt

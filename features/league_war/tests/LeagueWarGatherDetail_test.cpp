@@ -21,7 +21,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace league_war_gather_detail_test {
 
 using testing::LeagueWarTest;
 using N = LeagueWarWndNames;
@@ -461,5 +461,5 @@ TEST_F(LeagueWarGatherDetailTest, AFreeSeatMovesThePlayerAtOnceWithinTheGatherin
     EXPECT_EQ(sent("league_war_quit_and_join_gather_c2s"), 2);
 }
 
-} // namespace
+} // namespace league_war_gather_detail_test
 } // namespace kt

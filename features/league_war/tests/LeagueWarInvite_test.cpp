@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace league_war_invite_test {
 
 using testing::LeagueWarTest;
 using N = LeagueWarWndNames;
@@ -223,5 +223,5 @@ TEST_F(LeagueWarInviteTest, CandidatesSkipTheOwnLeagueKeepRanksAndFollowThePushe
     EXPECT_EQ(sends("league_war_invite_league_to_help_c2s"), 1);
 }
 
-} // namespace
+} // namespace league_war_invite_test
 } // namespace kt

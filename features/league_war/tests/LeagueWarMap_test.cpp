@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace league_war_map_test {
 
 using testing::LeagueWarTest;
 
@@ -150,5 +150,5 @@ TEST_F(LeagueWarMapTest, FocusOnACityWithoutItsObjectKeepsTheMarkAndLogs) {
     EXPECT_EQ(war().focusedCity(), -1);
 }
 
-} // namespace
+} // namespace league_war_map_test
 } // namespace kt

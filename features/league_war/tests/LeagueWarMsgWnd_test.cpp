@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace league_war_msg_wnd_test {
 
 using testing::LeagueWarTest;
 
@@ -113,5 +113,5 @@ TEST_F(LeagueWarMsgWndTest, AWarEventNamesTheCityAsAttackedOrDefendedWithTheMemb
     }
 }
 
-} // namespace
+} // namespace league_war_msg_wnd_test
 } // namespace kt

@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace league_war_reports_test {
 
 using testing::LeagueWarTest;
 using N = LeagueWarWndNames;
@@ -414,5 +414,5 @@ TEST_F(LeagueWarReportsTest, ADuelNamesItsRoundAndLevelsAndColoursOnlyTheAttacke
     EXPECT_EQ(colour("defencenode/nameLb"), engine::Color::white());
 }
 
-} // namespace
+} // namespace league_war_reports_test
 } // namespace kt

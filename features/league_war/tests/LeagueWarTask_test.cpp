@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace league_war_task_test {
 
 using testing::LeagueWarTest;
 
@@ -180,5 +180,5 @@ TEST_F(LeagueWarTaskTest, TheCountdownShowsHoursBeyondADay) {
     EXPECT_EQ(text(w->gameObject(), "movenode/Left/timenode/lefttiemLb"), "25:00:00");
 }
 
-} // namespace
+} // namespace league_war_task_test
 } // namespace kt

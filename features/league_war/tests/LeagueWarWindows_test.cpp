@@ -26,7 +26,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace league_war_windows_test {
 
 using testing::LeagueWarTest;
 using S = LeagueDefine::LeagueWarCityState;
@@ -521,5 +521,5 @@ TEST_F(LeagueWarGatherWindowTest, AnEmptyBoardShowsTheEmptyTextAndThePostingBarB
     }
 }
 
-} // namespace
+} // namespace league_war_windows_test
 } // namespace kt

@@ -16,10 +16,9 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace main_land_test {
 
 using testing::LeagueWarTest;
-using N = MainLandWndNames;
 
 constexpr const char* MAINLAND_TABLES = R"({
   "mainland_pos_proto": {
@@ -144,7 +143,7 @@ TEST_F(MainLandTest, TheAppointmentListGoesByOrderEndsWithMemberAndAsksTheServer
             shownPositions.push_back(d.as<MainLandLeftPosLeftVo>()->p_position);
         }
         EXPECT_EQ(shownPositions, c.positions);
-        closeAndWait(N::APPOINT, mainland().m_appointwnd);
+        closeAndWait(MainLandWndNames::APPOINT, mainland().m_appointwnd);
     }
 
     // The last list: a full position is asked for too, MEMBER shows no free places.
@@ -296,5 +295,5 @@ TEST_F(KingWindowTest, TheKingsModelStaysForTheSameFigureAndGoesForAnotherOrAnEm
     EXPECT_EQ(sends("mainland_epic_c2s"), 1);
 }
 
-} // namespace
+} // namespace main_land_test
 } // namespace kt

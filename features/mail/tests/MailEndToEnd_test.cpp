@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace mail_end_to_end_test {
 
 constexpr int64_t MAIL_ID = 90001;
 constexpr int32_t ITEM = 300044;
@@ -83,5 +83,5 @@ TEST_F(MailEndToEndTest, AMailArrivesIsReadAndItsAttachmentReachesTheBag) {
     EXPECT_EQ(taken, std::vector<int64_t>{MAIL_ID});
 }
 
-} // namespace
+} // namespace mail_end_to_end_test
 } // namespace kt

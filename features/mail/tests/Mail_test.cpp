@@ -22,7 +22,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace mail_test {
 
 qz_net::mi mail(int64_t id, int32_t type, int32_t sent = 100, std::vector<qz_net::rw> items = {}) {
     qz_net::mi m;
@@ -388,5 +388,5 @@ TEST_F(MailTest, ALetterLineNamesTheAttackerAndWhatWasLost) {
     EXPECT_EQ(foeLetterLine(FoeLetterVo(letter(3, 9, 0))), "");
 }
 
-} // namespace
+} // namespace mail_test
 } // namespace kt

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
+namespace internal_quest_end_to_end_test {
 namespace {
 
 constexpr int64_t T0 = 1767225600;
@@ -125,4 +126,5 @@ TEST_F(InternalQuestEndToEndTest, AQuestThatCannotStartIsRefusedAndNothingChange
 }
 
 } // namespace
+} // namespace internal_quest_end_to_end_test
 } // namespace kt

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
+namespace internal_quest_goto_test {
 namespace {
 
 constexpr int32_t CITY = 10002;
@@ -193,4 +194,5 @@ TEST_F(InternalQuestGotoTest, OnlyTheKindsThatActAnywhereStayOutsideTheCity) {
 }
 
 } // namespace
+} // namespace internal_quest_goto_test
 } // namespace kt

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
+namespace internal_quest_manager_test {
 namespace {
 
 constexpr int64_t T0 = 1767225600;
@@ -164,4 +165,5 @@ TEST_F(InternalQuestManagerTest, LevelUpGoTosHoldTheGuideFlagsUntilReset) {
 }
 
 } // namespace
+} // namespace internal_quest_manager_test
 } // namespace kt

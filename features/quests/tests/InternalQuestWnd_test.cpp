@@ -18,6 +18,7 @@
 #include <sstream>
 
 namespace kt {
+namespace internal_quest_wnd_test {
 namespace {
 
 using S = CommonTaskDefine::Status;
@@ -247,4 +248,5 @@ TEST_F(InternalQuestWndTest, TheAchievementTabClearsTheGuideAndOffersGoOrCollect
 }
 
 } // namespace
+} // namespace internal_quest_wnd_test
 } // namespace kt

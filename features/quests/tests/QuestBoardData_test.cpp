@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
+namespace quest_board_data_test {
 namespace {
 
 using testing::questRec;
@@ -145,4 +146,5 @@ TEST_F(QuestBoardDataTest, OwnQuestChangesTellTheOwner) {
 }
 
 } // namespace
+} // namespace quest_board_data_test
 } // namespace kt

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
+namespace quest_board_end_to_end_test {
 namespace {
 
 qz_net::q boardQuest(int64_t id, int32_t proto) {
@@ -137,4 +138,5 @@ TEST_F(QuestBoardEndToEndTest, ABoardQuestIsAcceptedFinishedAndDelivered) {
 }
 
 } // namespace
+} // namespace quest_board_end_to_end_test
 } // namespace kt

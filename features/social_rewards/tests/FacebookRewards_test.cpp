@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace {
+namespace facebook_rewards_test {
 
 TEST(FacebookInvite, TheDialogsIdsAreTrimmedOfCommasAndSplit) {
     struct Case {
@@ -129,5 +129,5 @@ TEST_F(FacebookRewardsTest, ShareRewardsOpenTheRewardWindowWithTheWindowClosed) 
     EXPECT_EQ(argAt<int32_t>(openArgs["BoxSuccessWnd"][0], 0, 0), 8);
 }
 
-} // namespace
+} // namespace facebook_rewards_test
 } // namespace kt

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
+namespace tech_end_to_end_test {
 namespace {
 
 constexpr int64_t T0 = 1767225600;
@@ -118,4 +119,5 @@ TEST_F(TechEndToEndTest, AResearchRunsOnTheResearchQueueToItsNewLevel) {
 }
 
 } // namespace
+} // namespace tech_end_to_end_test
 } // namespace kt

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
+namespace tech_utils_test {
 namespace {
 
 using A = AttrKeyDefine;
@@ -151,4 +152,5 @@ TEST_F(TechUtilsTest, WhatTheNextLevelAddsAndTheTotalsOfAType) {
 }
 
 } // namespace
+} // namespace tech_utils_test
 } // namespace kt

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
+namespace tech_windows_test {
 namespace {
 
 using EventCenterType = EventCenterDefine::EventCenterType;
@@ -329,4 +330,5 @@ TEST_F(TechWindowsTest, BuildingWindowShowsTheFirstResearchAndOpensOnlyTheHeroTr
 }
 
 } // namespace
+} // namespace tech_windows_test
 } // namespace kt

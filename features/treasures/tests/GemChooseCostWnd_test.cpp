@@ -17,6 +17,7 @@
 #include <vector>
 
 namespace kt {
+namespace gem_choose_cost_wnd_test {
 namespace {
 
 ItemVoPtr item(int64_t id) {
@@ -122,4 +123,5 @@ TEST_F(GemChooseCostWndTest, WithNoCandidateItShowsTheWayToTheTavern) {
 }
 
 } // namespace
+} // namespace gem_choose_cost_wnd_test
 } // namespace kt

@@ -20,6 +20,7 @@
 #include <vector>
 
 namespace kt {
+namespace gem_fragment_wnd_test {
 namespace {
 
 // Six-star treasures 9004 (four fragments) and 9001 (two); a five-star one; a two-star treasure
@@ -225,4 +226,5 @@ TEST_F(GemFragmentWndTest, ACompositionLongerThanThePlacesShowsTheFirstSix) {
 }
 
 } // namespace
+} // namespace gem_fragment_wnd_test
 } // namespace kt

@@ -16,6 +16,7 @@
 #include <vector>
 
 namespace kt {
+namespace gem_manager_test {
 namespace {
 
 // Two runs of one chain: 1 -> 2 -> 3 in the normal scene, 4 -> 5 in the difficult one; and a
@@ -328,4 +329,5 @@ TEST_F(GemManagerTest, AfterARobFightTheRightWindowsComeBackInOrder) {
 }
 
 } // namespace
+} // namespace gem_manager_test
 } // namespace kt

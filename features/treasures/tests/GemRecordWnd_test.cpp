@@ -13,6 +13,7 @@
 #include <vector>
 
 namespace kt {
+namespace gem_record_wnd_test {
 namespace {
 
 qz_net::t_chip_rob_data robRecord(int32_t id, int32_t time, uint8_t revenge, const std::string& robber = "Rob") {
@@ -103,4 +104,5 @@ TEST_F(GemRecordWndTest, ARobbersNameCannotCloseTheLinkOrOpenMarkup) {
 }
 
 } // namespace
+} // namespace gem_record_wnd_test
 } // namespace kt

@@ -15,6 +15,7 @@
 #include <vector>
 
 namespace kt {
+namespace gem_rob_wnd_test {
 namespace {
 
 qz_net::t_chip_owner owner(int64_t id, const std::string& name, uint8_t foe) {
@@ -99,4 +100,5 @@ TEST_F(GemRobWndTest, OwnersShowInOrderWithTheRobsLeftAndAnEmptyRefreshClearsThe
 }
 
 } // namespace
+} // namespace gem_rob_wnd_test
 } // namespace kt

@@ -36,6 +36,7 @@
 #include <vector>
 
 namespace kt {
+namespace gem_scene_test {
 namespace {
 
 // Floors 1..12 of the normal section, then the difficult section's first outpost.
@@ -437,4 +438,5 @@ TEST_F(GemChallengeUITest, EnteredForADifficultOutpostItShowsTheMarkAndAPreviewW
 }
 
 } // namespace
+} // namespace gem_scene_test
 } // namespace kt

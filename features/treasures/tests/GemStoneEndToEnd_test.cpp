@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
+namespace gem_stone_end_to_end_test {
 namespace {
 
 constexpr int32_t BLADE = 2001;
@@ -107,4 +108,5 @@ TEST_F(GemStoneEndToEndTest, AStoneIsSetIntoASocketAndTakenOutAgain) {
 }
 
 } // namespace
+} // namespace gem_stone_end_to_end_test
 } // namespace kt

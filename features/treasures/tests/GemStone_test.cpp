@@ -17,6 +17,7 @@
 #include <vector>
 
 namespace kt {
+namespace gem_stone_test {
 namespace {
 
 using K = ItemAttrKey;
@@ -180,4 +181,5 @@ TEST_F(GemStoneTest, EachSuccessFliesItsTipEvenWithNoItemWindowOpen) {
 }
 
 } // namespace
+} // namespace gem_stone_test
 } // namespace kt

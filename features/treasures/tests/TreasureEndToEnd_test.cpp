@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 namespace kt {
+namespace treasure_end_to_end_test {
 namespace {
 
 constexpr int32_t FRAGMENT = 801;
@@ -174,9 +175,11 @@ TEST_F(TreasureEndToEndTest, AWonTreasureOutpostMovesTheChainOnAndUsesATry) {
 }
 
 } // namespace
+} // namespace treasure_end_to_end_test
 } // namespace kt
 
 namespace kt {
+namespace treasure_end_to_end_test {
 namespace {
 
 std::string labelText(engine::GameObject* root, std::string_view path) {
@@ -246,4 +249,5 @@ TEST_F(TreasureEndToEndTest, ATreasureIsComposedFromItsFragmentsInTheFragmentWin
 }
 
 } // namespace
+} // namespace treasure_end_to_end_test
 } // namespace kt

@@ -4,6 +4,7 @@
 #include "protocol/connection.h"
 #include "protocol/heartbeat_world_init.h"
 #include "protocol/login_request_info.h"
+#include "tools/peer/tests/PeerTestKeys.h"
 
 #include "core/util/UtilsGame.h"
 #include "engine/testing/EngineFixture.h"
@@ -21,7 +22,7 @@ using kt::peer::GameServerPeer;
 
 namespace {
 
-const std::string CMD_KEY = "abcdefghijklmnopqrstuvwxyz";
+using peer_test::CMD_KEY;
 
 std::string batch(const std::vector<std::vector<uint8_t>>& packets) {
     auto b = GameServerPeer::body(packets);

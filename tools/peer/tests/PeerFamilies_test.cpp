@@ -11,6 +11,7 @@
 #include "tools/peer/PeerWorld.h"
 #include "tools/peer/TavernAnswers.h"
 #include "tools/peer/TechAnswers.h"
+#include "tools/peer/tests/PeerTestKeys.h"
 
 #include "engine/testing/EngineFixture.h"
 
@@ -24,9 +25,9 @@ using namespace kt::peer;
 
 namespace {
 
-const std::string CMD_KEY = "abcdefghijklmnopqrstuvwxyz";
+using peer_test::CMD_KEY;
 const PeerKeys KEYS{"sign-salt", "login-sign-salt"};
-constexpr uint32_t ACK = qz_net::user_request_info_s2c::MSG_ID;
+using peer_test::ACK;
 
 // The ids of a batch's replies, the acknowledgement last.
 std::vector<uint32_t> post(GameServerPeer& peer, uint32_t sn, const std::vector<std::vector<uint8_t>>& packets) {

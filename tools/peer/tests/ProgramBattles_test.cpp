@@ -22,6 +22,7 @@
 #include "tools/peer/LineupAnswers.h"
 #include "tools/peer/MountAnswers.h"
 #include "tools/peer/PeerWorld.h"
+#include "tools/peer/tests/PeerTestKeys.h"
 
 #include "engine/testing/EngineFixture.h"
 
@@ -33,8 +34,8 @@ using namespace kt::peer;
 
 namespace {
 
-const std::string CMD_KEY = "abcdefghijklmnopqrstuvwxyz";
-constexpr uint32_t ACK = qz_net::user_request_info_s2c::MSG_ID;
+using peer_test::CMD_KEY;
+using peer_test::ACK;
 
 // The ids of a request's replies, the acknowledgement left out.
 std::vector<uint32_t> post(GameServerPeer& peer, uint32_t sn, const std::vector<uint8_t>& packet) {

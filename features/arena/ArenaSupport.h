@@ -1,0 +1,36 @@
+#pragma once
+// What the arena's windows and cells share: the resource tip on an icon and the texts and window
+// names more than one of them uses.
+#include "engine/GameObject.h"
+#include "features/items/ItemTipWidgets.h"
+#include "ui/grid/QVDragScrollView.h"
+#include "ui/utils/WidgetAccess.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace kt {
+
+// How far above its icon a resource tip opens.
+inline constexpr int32_t ARENA_TIP_OFFSET = 80;
+// The rank text of a player off the ladder.
+inline constexpr const char* ARENA_OFF_LADDER = "ARENA_LANGUAGE_CHALLENGE_WEISHANGBANG_STR";
+// The shared confirmation step for buying one goods entry.
+inline constexpr std::string_view ARENA_BUY_GOODS_WND = "BuyGoodsWnd";
+
+// The tip of resource `resType` on the icon at `path` below `root`; nothing when the icon is missing.
+inline void arenaTipIcon(engine::GameObject* root, std::string_view path, int32_t resType) {
+    if (engine::GameObject* icon = widget::childAt(root, path)) {
+        icon->GetOrAddComponent<BaseResTips>()->setProtoId(resType, ARENA_TIP_OFFSET, true);
+    }
+}
+
+// The same on an icon inside a scrolling list, which also hands a drag that starts on it to the list.
+inline void arenaScrollingTipIcon(engine::GameObject* root, std::string_view path, int32_t resType) {
+    if (engine::GameObject* icon = widget::childAt(root, path)) {
+        icon->GetOrAddComponent<QVDragScrollView>();
+        icon->GetOrAddComponent<BaseResTips>()->setProtoId(resType, ARENA_TIP_OFFSET, true);
+    }
+}
+
+} // namespace kt

@@ -1,0 +1,15 @@
+#pragma once
+// Small lookups the dungeon's scene and manager share.
+#include "core/Global.h"
+#include "engine/Camera.h"
+#include "world/camera/CameraManager.h"
+
+namespace kt {
+
+// The camera the dungeon's heads and cards are seen through: the installed manager's, else the
+// process-wide one's (tests and the start run without an installed manager).
+inline engine::Camera* dunGeonWorldCamera() {
+    return Global::cameraMgr ? Global::cameraMgr->GetWorldCamera() : cameraManager().GetWorldCamera();
+}
+
+} // namespace kt
