@@ -21,7 +21,7 @@ struct Store {
     Ref<Shader> unlitTexture;
 };
 
-Store& store() {
+Store& assetStore() {
     static Store* s = new Store(); // outlives every static that may still hold a handle
     return *s;
 }
@@ -84,7 +84,7 @@ Shader* Shader::Find(std::string_view name) {
     if (name != "Unlit/Texture") {
         return nullptr;
     }
-    Store& s = store();
+    Store& s = assetStore();
     if (!s.unlitTexture) {
         auto sh = std::make_unique<Shader>("builtin/Unlit/Texture", "Unlit/Texture");
         sh->markBuiltIn();
@@ -152,11 +152,11 @@ void AssetHold::drop() {
 
 void AssetStore::adoptAsset(std::unique_ptr<Asset> asset) {
     Asset* raw = asset.get();
-    store().assets.emplace(raw, std::move(asset));
+    assetStore().assets.emplace(raw, std::move(asset));
 }
 
 void AssetStore::forget(Asset* asset) {
-    auto& m = store().assets;
+    auto& m = assetStore().assets;
     auto it = m.find(asset);
     if (it != m.end()) {
         auto owned = std::move(it->second);
@@ -166,7 +166,7 @@ void AssetStore::forget(Asset* asset) {
 }
 
 size_t AssetStore::UnloadUnusedAssets() {
-    Store& s = store();
+    Store& s = assetStore();
     ++s.unloadCount;
     size_t total = 0;
     // Dropping a prefab may let go of what its template held; go round until nothing more goes.
@@ -189,11 +189,11 @@ size_t AssetStore::UnloadUnusedAssets() {
 }
 
 int AssetStore::unloadUnusedCount() {
-    return store().unloadCount;
+    return assetStore().unloadCount;
 }
 
 size_t AssetStore::loadedCount() {
-    return store().assets.size();
+    return assetStore().assets.size();
 }
 
 Asset* AssetStore::owningAsset(Object* obj) {
@@ -216,7 +216,7 @@ Asset* AssetStore::owningAsset(Object* obj) {
 }
 
 void AssetStore::clear() {
-    Store& s = store();
+    Store& s = assetStore();
     for (int round = 0; round < 16 && !s.assets.empty(); ++round) {
         std::vector<Asset*> all;
         all.reserve(s.assets.size());

@@ -5,7 +5,7 @@
 
 namespace kt::engine {
 namespace {
-std::vector<VisualCall>& store() {
+std::vector<VisualCall>& recordedCalls() {
     static std::vector<VisualCall> calls;
     return calls;
 }
@@ -36,16 +36,16 @@ void VisualRecorder::record(std::string_view kind, const Object* target, std::st
     c.target = pathOf(target);
     c.targetId = target ? target->GetInstanceID() : 0;
     c.detail = std::move(detail);
-    store().push_back(std::move(c));
+    recordedCalls().push_back(std::move(c));
 }
 
 const std::vector<VisualCall>& VisualRecorder::calls() {
-    return store();
+    return recordedCalls();
 }
 
 std::vector<VisualCall> VisualRecorder::callsOf(std::string_view kind, int32_t targetId) {
     std::vector<VisualCall> out;
-    for (const VisualCall& c : store()) {
+    for (const VisualCall& c : recordedCalls()) {
         if (c.kind == kind && (targetId == 0 || c.targetId == targetId)) {
             out.push_back(c);
         }
@@ -55,7 +55,7 @@ std::vector<VisualCall> VisualRecorder::callsOf(std::string_view kind, int32_t t
 
 std::vector<std::string> VisualRecorder::detailsOf(std::string_view kind, int32_t targetId) {
     std::vector<std::string> out;
-    for (const VisualCall& c : store()) {
+    for (const VisualCall& c : recordedCalls()) {
         if (c.kind == kind && (targetId == 0 || c.targetId == targetId)) {
             out.push_back(c.detail);
         }
@@ -64,7 +64,7 @@ std::vector<std::string> VisualRecorder::detailsOf(std::string_view kind, int32_
 }
 
 void VisualRecorder::clear() {
-    store().clear();
+    recordedCalls().clear();
 }
 
 } // namespace kt::engine

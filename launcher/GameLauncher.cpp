@@ -23,6 +23,7 @@
 #include "launcher/GameLanguageInternal.h"
 #include "launcher/GamePerformance.h"
 #include "launcher/GameStart.h"
+#include "launcher/LauncherSetting.h"
 #include "launcher/LauncherSetup.h"
 #include "launcher/StringRes.h"
 #include "launcher/update/ObbDownloader.h"
@@ -56,9 +57,7 @@ std::map<std::string, std::shared_ptr<const ScriptLoad::GameCode>>& codeModules(
     return modules;
 }
 
-std::string setting(const char* key) {
-    return ConfigFileParser::Instance().getValue(AppConfig::SECTION_SETTING, key);
-}
+using launch_config::detail::setting;
 
 // Addresses are logged without their query, which may carry identifiers.
 std::string withoutQuery(const std::string& url) {

@@ -253,58 +253,58 @@ struct Installed {
     std::shared_ptr<CustomerServiceSdk> cs = std::make_shared<FakeCustomerService>();
     std::shared_ptr<WebPage> page = std::make_shared<FakeWebPage>();
 };
-Installed& installed() {
+Installed& installedSdks() {
     static Installed i;
     return i;
 }
 } // namespace
 
 FacebookSdk& PlatformSdks::facebook() {
-    return *installed().facebook;
+    return *installedSdks().facebook;
 }
 MobileAdsSdk& PlatformSdks::ads() {
-    return *installed().ads;
+    return *installedSdks().ads;
 }
 CustomerServiceSdk& PlatformSdks::customerService() {
-    return *installed().cs;
+    return *installedSdks().cs;
 }
 WebPage& PlatformSdks::webPage() {
-    return *installed().page;
+    return *installedSdks().page;
 }
 void PlatformSdks::install(std::shared_ptr<FacebookSdk> sdk) {
     if (sdk) {
-        installed().facebook = std::move(sdk);
+        installedSdks().facebook = std::move(sdk);
     }
 }
 void PlatformSdks::install(std::shared_ptr<MobileAdsSdk> sdk) {
     if (sdk) {
-        installed().ads = std::move(sdk);
+        installedSdks().ads = std::move(sdk);
     }
 }
 void PlatformSdks::install(std::shared_ptr<CustomerServiceSdk> sdk) {
     if (sdk) {
-        installed().cs = std::move(sdk);
+        installedSdks().cs = std::move(sdk);
     }
 }
 void PlatformSdks::install(std::shared_ptr<WebPage> page) {
     if (page) {
-        installed().page = std::move(page);
+        installedSdks().page = std::move(page);
     }
 }
 FakeFacebookSdk* PlatformSdks::fakeFacebook() {
-    return dynamic_cast<FakeFacebookSdk*>(installed().facebook.get());
+    return dynamic_cast<FakeFacebookSdk*>(installedSdks().facebook.get());
 }
 FakeMobileAds* PlatformSdks::fakeAds() {
-    return dynamic_cast<FakeMobileAds*>(installed().ads.get());
+    return dynamic_cast<FakeMobileAds*>(installedSdks().ads.get());
 }
 FakeCustomerService* PlatformSdks::fakeCustomerService() {
-    return dynamic_cast<FakeCustomerService*>(installed().cs.get());
+    return dynamic_cast<FakeCustomerService*>(installedSdks().cs.get());
 }
 FakeWebPage* PlatformSdks::fakeWebPage() {
-    return dynamic_cast<FakeWebPage*>(installed().page.get());
+    return dynamic_cast<FakeWebPage*>(installedSdks().page.get());
 }
 void PlatformSdks::resetForTests() {
-    installed() = Installed{};
+    installedSdks() = Installed{};
 }
 
 } // namespace kt

@@ -15,6 +15,7 @@
 #include "tools/peer/TechAnswers.h"
 #include "tools/peer/WorldAnswers.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
@@ -49,6 +50,8 @@ bool has(const std::string& text, const std::string& part) {
 }
 
 constexpr const char* IN_CITY = "world: in the main city";
+// Either screen at which the road waits for the player: a run stopped there has nothing left to do.
+const std::vector<std::string> A_WAITING_SCREEN = {IN_CITY, ": login screen"};
 
 struct JobRun {
     int status = -1;
@@ -89,6 +92,10 @@ protected:
     // Runs the client; with `until`, it is sent SIGTERM as a user would once that text is in its
     // log (the --seconds given are then only the limit).
     JobRun ketravo(std::vector<std::string> args, const std::string& until = {}) {
+        return ketravo(std::move(args), until.empty() ? std::vector<std::string>{} : std::vector<std::string>{until});
+    }
+    // The same, sent SIGTERM once any of those texts is in its log.
+    JobRun ketravo(std::vector<std::string> args, const std::vector<std::string>& untilAny) {
         args.insert(args.begin(), {KT_KETRAVO_EXE, "--data-dir", data.string()});
         const fs::path out = tempDir() / "stdout.txt";
         const fs::path err = tempDir() / "stderr.txt";
@@ -107,9 +114,10 @@ protected:
             ::_exit(127);
         }
         int wstatus = 0;
-        if (!until.empty()) {
+        if (!untilAny.empty()) {
             while (::waitpid(pid, &wstatus, WNOHANG) == 0) {
-                if (has(logOf(), until)) {
+                const std::string log = logOf();
+                if (std::any_of(untilAny.begin(), untilAny.end(), [&](const std::string& t) { return has(log, t); })) {
                     ::kill(pid, SIGTERM);
                     break;
                 }
@@ -260,7 +268,9 @@ TEST_F(MainJobTest, FoldersItCannotUseAreReportedAndTheRunGoesOn) {
     // A file where the log folder should be: no log file, said with the path and the reason.
     writeFile(data / "files" / "log", "the user's own file");
     // Without a log there is nothing to watch for the city: the run gets time enough to reach it on
-    // a machine busy with the rest of the suite.
+    // a machine busy with the rest of the suite, which makes this the slowest test of the program
+    // (about fifteen seconds in all); the log's absence is the case under test, so it cannot be
+    // shortened by watching the log.
     JobRun r = ketravo({"--content-dir", content.string(), "--seconds", "12"});
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(has(r.out, "running; no log file")) << r.out;
@@ -276,10 +286,11 @@ TEST_F(MainJobTest, FoldersItCannotUseAreReportedAndTheRunGoesOn) {
     EXPECT_EQ(readFile(data / "files" / "log"), "the user's own file");
     fs::remove(data / "files" / "log");
 
-    // A file where the settings folder should be: the values stay in memory for the run.
+    // A file where the settings folder should be: the values stay in memory for the run. The run
+    // is stopped at the first screen that waits for the player, the city or the login screen.
     fs::remove_all(data / "shared_prefs");
     writeFile(data / "shared_prefs", "also the user's");
-    r = ketravo({"--content-dir", content.string(), "--seconds", "20"}, IN_CITY);
+    r = ketravo({"--content-dir", content.string(), "--seconds", "20"}, A_WAITING_SCREEN);
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(has(r.out, "log in " + (data / "files" / "log").string()));
     EXPECT_TRUE(has(r.err, "key-value store: cannot create the settings folder " + (data / "shared_prefs").string() +

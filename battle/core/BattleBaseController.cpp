@@ -1,5 +1,6 @@
 #include "battle/core/BattleBaseController.h"
 
+#include "battle/core/BattleActionNames.h"
 #include "battle/core/BattleBag.h"
 #include "battle/core/BattleCore.h"
 #include "battle/core/BattleNumbers.h"
@@ -24,8 +25,8 @@ using World::AttrValue;
 
 namespace {
 
-const std::string IDLE(ActionNameDefine::ACTION_IDLE);
-const std::string RUN(ActionNameDefine::ACTION_MOVE);
+using battle_actions::IDLE;
+using battle_actions::RUN;
 const std::string HANG(ActionNameDefine::ACTION_HANG);
 const std::string STANDUP(ActionNameDefine::ACTION_STANDUP);
 const std::string DEAD(ActionNameDefine::ACTION_DEAD);

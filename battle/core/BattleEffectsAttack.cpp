@@ -25,10 +25,6 @@ namespace {
 constexpr uint32_t KEY_ATTACK_CD_SHARE = 106;
 constexpr int32_t NO_DURATION = -1;
 
-bool isFirstHit(const SpellResult& r) {
-    return r.p_DispatchTimes == 1;
-}
-
 int32_t roll(BattleBaseController& anyone, DrawSite site) {
     return anyone.core().random().uniform(1000, site);
 }
@@ -88,7 +84,7 @@ void BattleEffectAddBuffToTargetByHp::apply_damage_effect(SpellResult& r) {
 // 40: a buff on the holder from its first hit on the main target.
 
 void BattleEffectAttackMainTargetAddSelfBuff::apply_damage_effect(SpellResult& r) {
-    if (r.p_damage == 0 || !isFirstHit(r) || !r.p_isMainTarget || !r.p_caster || !R::passesMode(arg(0), r)) {
+    if (r.p_damage == 0 || !r.isFirstHit() || !r.p_isMainTarget || !r.p_caster || !R::passesMode(arg(0), r)) {
         return;
     }
     if (arg(1) >= roll(*p_creature, DrawSite::ATTACK_EFFECT)) {
@@ -108,7 +104,7 @@ std::string BattleEffectAttackMainTargetAddSelfBuff::getEffectDesc(const std::ve
 // 54: a buff on the holder from its first critical hit.
 
 void BattleEffectAddBuffAfterCrt::apply_damage_effect(SpellResult& r) {
-    if (r.p_damageType == D::HP_EFFECT_TYPE_CRITICAL && isFirstHit(r)) {
+    if (r.p_damageType == D::HP_EFFECT_TYPE_CRITICAL && r.isFirstHit()) {
         R::queueBuff(*p_creature, arg(0), p_creature);
     }
 }
@@ -141,7 +137,7 @@ void BattleEffectDeActiveAttackAddBuff::apply_damage_effect(SpellResult& r) {
 // 37: the leader's team buff.
 
 void BattleEffectLordAddBuffAfterAttack::apply_damage_effect(SpellResult& r) {
-    if (r.p_damage == 0 || !isFirstHit(r) || !r.p_skillData || r.p_skillData->m_skilltype != 2 || !r.p_caster ||
+    if (r.p_damage == 0 || !r.isFirstHit() || !r.p_skillData || r.p_skillData->m_skilltype != 2 || !r.p_caster ||
         !r.p_caster->p_isLeader || !r.p_isMainTarget) {
         return;
     }
@@ -192,7 +188,7 @@ BattleEffectDeActiveTriggerOtherSkillEffect::BattleEffectDeActiveTriggerOtherSki
 }
 
 void BattleEffectDeActiveTriggerOtherSkillEffect::apply_damage_effect(SpellResult& r) {
-    if (!r.p_skillData || r.p_skillData->m_skilltype != 2 || r.p_damage <= 0 || !r.p_isMainTarget || !isFirstHit(r)) {
+    if (!r.p_skillData || r.p_skillData->m_skilltype != 2 || r.p_damage <= 0 || !r.p_isMainTarget || !r.isFirstHit()) {
         return;
     }
     BattleBaseController& holder = *p_creature;
@@ -244,13 +240,13 @@ void BattleEffectDeActiveBewitchTrigger::apply_damage_effect(SpellResult& r) {
 // 71: a trigger buff on attacking or being hit.
 
 void BattleEffectAttackOrBeDmgAddBuffCanBeEffect::apply_damage_effect(SpellResult& r) {
-    if (isFirstHit(r) && r.p_caster && r.p_target && r.p_caster->p_teamFaction != r.p_target->p_teamFaction) {
+    if (r.isFirstHit() && r.p_caster && r.p_target && r.p_caster->p_teamFaction != r.p_target->p_teamFaction) {
         addTriggerBuff(*r.p_target);
     }
 }
 
 void BattleEffectAttackOrBeDmgAddBuffCanBeEffect::suffer_damage_effect(SpellResult& r) {
-    if (isFirstHit(r) && r.p_caster && r.p_target && r.p_caster->p_teamFaction != r.p_target->p_teamFaction &&
+    if (r.isFirstHit() && r.p_caster && r.p_target && r.p_caster->p_teamFaction != r.p_target->p_teamFaction &&
         r.p_caster->p_position != D::TEAM_POSITION_CALL_BACK) {
         addTriggerBuff(*r.p_caster);
     }
@@ -363,7 +359,7 @@ const std::vector<int32_t>* BattleEffectBloodthirsty::get_effectother_values() {
 // 66: attribute theft.
 
 void BattleEffectAttackWithAttrChange::apply_damage_effect(SpellResult& r) {
-    if (r.p_damage == 0 || !isFirstHit(r) || !r.p_target) {
+    if (r.p_damage == 0 || !r.isFirstHit() || !r.p_target) {
         return;
     }
     if (m_hadchangevelue >= arg(3) || arg(2) != 1) {

@@ -27,12 +27,8 @@ using Faction = BattleCoreEnums::Faction;
 
 namespace {
 
-int32_t roll(BattleBaseController& holder) {
+int32_t sufferedRoll(BattleBaseController& holder) {
     return holder.core().random().uniform(1000, DrawSite::SUFFERED_EFFECT);
-}
-
-bool isFirstHit(const SpellResult& r) {
-    return r.p_DispatchTimes == 1;
 }
 
 int64_t scale(int64_t x, int32_t perMille) {
@@ -99,7 +95,7 @@ void reflectBuff(BattleBaseController& holder, SpellResult& r, int32_t chance, i
     }
     const int32_t type = *landing;
     const int32_t resistance = resistanceTo(*caster, type);
-    if (N::wrapSub(chance, resistance) >= roll(holder)) {
+    if (N::wrapSub(chance, resistance) >= sufferedRoll(holder)) {
         queueBuff(*caster, buffId, &holder);
     } else {
         caster->showResistFly(type, resistance);
@@ -114,7 +110,7 @@ void BattleEffectAbsolulyMiss::suffer_damage_effect(SpellResult& r) {
     if (!r.p_skillData || r.p_skillData->m_effect_type != 1) {
         return;
     }
-    if (arg(0) >= roll(*p_creature)) {
+    if (arg(0) >= sufferedRoll(*p_creature)) {
         onEffectTrigger();
         r.setNoEffect(BattleDefine::HP_EFFECT_TYPE_ABSOLULYMISS);
     }
@@ -152,7 +148,7 @@ void BattleEffectHpLessThanXBeDmgDec::suffer_damage_effect(SpellResult& r) {
 // Buffs for the holder.
 
 void BattleEffectAddBuffAfterBeCrt::suffer_damage_effect(SpellResult& r) {
-    if (r.p_damageType == BattleDefine::HP_EFFECT_TYPE_CRITICAL && isFirstHit(r)) {
+    if (r.p_damageType == BattleDefine::HP_EFFECT_TYPE_CRITICAL && r.isFirstHit()) {
         queueBuff(*p_creature, arg(0), p_creature);
     }
 }
@@ -179,7 +175,7 @@ void BattleEffectBeDamageAddSelfBuff::suffer_damage_effect(SpellResult& r) {
     default:
         break;
     }
-    if (counts && arg(1) >= roll(*p_creature)) {
+    if (counts && arg(1) >= sufferedRoll(*p_creature)) {
         queueBuff(*p_creature, arg(2), p_creature);
     }
 }
@@ -204,7 +200,7 @@ void BattleEffectBeDamageAddSelfBuffWithCD::suffer_damage_effect(SpellResult& r)
 }
 
 void BattleEffectAddTargetBuffAfterMissOrResist::suffer_damage_effect(SpellResult& r) {
-    if (!isFirstHit(r) ||
+    if (!r.isFirstHit() ||
         (r.p_damageType != BattleDefine::HP_EFFECT_TYPE_IMMU && r.p_damageType != BattleDefine::HP_EFFECT_TYPE_MISS)) {
         return;
     }
@@ -213,7 +209,7 @@ void BattleEffectAddTargetBuffAfterMissOrResist::suffer_damage_effect(SpellResul
     if (!type) {
         return;
     }
-    if (N::wrapSub(arg(0), resistanceTo(holder, *type)) >= roll(holder)) {
+    if (N::wrapSub(arg(0), resistanceTo(holder, *type)) >= sufferedRoll(holder)) {
         queueBuff(holder, arg(1), &holder);
     }
 }

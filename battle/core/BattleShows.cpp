@@ -1,5 +1,6 @@
 #include "battle/core/BattleShows.h"
 
+#include "battle/core/BattleActionNames.h"
 #include "battle/core/BattleCore.h"
 #include "defs/ActionNameDefine.h"
 
@@ -12,8 +13,8 @@ using engine::Vector3;
 
 namespace {
 
-const std::string IDLE(ActionNameDefine::ACTION_IDLE);
-const std::string RUN(ActionNameDefine::ACTION_MOVE);
+using battle_actions::IDLE;
+using battle_actions::RUN;
 const std::string WALK("walk");
 constexpr std::array<int32_t, 5> LEADER_SEARCH = {5, 4, 3, 2, 1};
 

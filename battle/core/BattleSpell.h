@@ -48,6 +48,8 @@ struct SpellResult {
     SpellResult bareCopy() const;
     // A death blow, which the effects that soften or answer a hit leave alone.
     bool isDeathBlow() const { return p_damageType == BattleDefine::HP_EFFECT_TYPE_DEATHBLOW; }
+    // The first dispatch of a hit: effects that answer a hit once look at that one only.
+    bool isFirstHit() const { return p_DispatchTimes == 1; }
 
     BattleBaseController* p_caster = nullptr;
     BattleBaseController* p_target = nullptr;

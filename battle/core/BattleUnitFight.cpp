@@ -1,6 +1,7 @@
 // The fighting rules of a battle unit: the choice of what to cast, the cast with its phases, the
 // resolution of every hit with its exact order of draws, the application of hits with HP, AP and
 // death, and the reactions and server changes applied in the unit's step.
+#include "battle/core/BattleActionNames.h"
 #include "battle/core/BattleBag.h"
 #include "battle/core/BattleBaseController.h"
 #include "battle/core/BattleCore.h"
@@ -71,7 +72,7 @@ constexpr int32_t AP_SKILL = 100;
 constexpr int32_t AP_GAIN = 25;
 constexpr int32_t AURA_CREATURE = 6018;
 
-const std::string IDLE(ActionNameDefine::ACTION_IDLE);
+using battle_actions::IDLE;
 const std::string ATTACK(ActionNameDefine::ACTION_ATTACK);
 const std::string HURT(ActionNameDefine::ACTION_HURT_NORMAL);
 

@@ -28,10 +28,6 @@ void defaultLauncherInit() {
         engine::PlayerPrefs::GetInt(GameLanguageManager::LanguageSettingKey, static_cast<int32_t>(ELanguage::EN)));
 }
 
-bool startsWith(std::string_view s, std::string_view prefix) {
-    return s.substr(0, prefix.size()) == prefix;
-}
-
 ELanguage mapSystemLanguage(std::string_view sys, const GameLanguageManager& mgr) {
     struct Entry {
         std::string_view name;
@@ -126,10 +122,10 @@ std::string GameLanguageManager::getSystemLanguage() const {
     std::string sys = engine::Application::systemLanguage();
     if (sys == "Unknown" && engine::Application::platform() == engine::RuntimePlatform::Android) {
         const std::string iso3 = getISO3Language();
-        if (startsWith(iso3, "ind")) {
+        if (iso3.starts_with("ind")) {
             return "Indonesian";
         }
-        if (startsWith(iso3, "heb")) {
+        if (iso3.starts_with("heb")) {
             return "Hebrew";
         }
     }
@@ -142,7 +138,7 @@ ELanguage GameLanguageManager::languageOfDevice() const {
 
 ELanguage GameLanguageManager::getUnknownLanguage() const {
     const std::string iso3 = getISO3Language();
-    return startsWith(iso3, "may") || startsWith(iso3, "msa") ? ELanguage::MA : ELanguage::EN;
+    return iso3.starts_with("may") || iso3.starts_with("msa") ? ELanguage::MA : ELanguage::EN;
 }
 
 void GameLanguageManager::setLan(ELanguage lan) {

@@ -14,7 +14,7 @@ constexpr std::array<std::string_view, 4> MOVEMENT_NAMES = {"Horizontal", "Verti
 constexpr std::array<std::string_view, 3> EFFECT_NAMES = {"None", "Momentum", "MomentumAndSpring"};
 constexpr float MIN_SPEED = 1.0f;
 
-float lerp(float a, float b, float t) {
+float alongSpan(float a, float b, float t) {
     return a + (b - a) * t;
 }
 } // namespace
@@ -122,8 +122,8 @@ void UIScrollView::setDragAmount(float x, float y, bool bars) {
     disableSpring();
     Vector4 r = p->finalClipRegion();
     float hx = r.z * 0.5f, hy = r.w * 0.5f;
-    float ox = lerp(min.x + hx, max.x - hx, x);
-    float oy = lerp(max.y - hy, min.y + hy, y);
+    float ox = alongSpan(min.x + hx, max.x - hx, x);
+    float oy = alongSpan(max.y - hy, min.y + hy, y);
     if (!canMoveHorizontally()) {
         ox = r.x;
     }

@@ -2,6 +2,7 @@
 // activity data, then closes or shows the windows its reply concerns and tells an open panel; an
 // error message only shows its code.
 #include "features/activity/ActivityManager.h"
+#include "features/activity/ActivitySupport.h"
 
 #include "defs/MainUIDefine.h"
 #include "defs/WndNameDefine.h"
@@ -40,9 +41,7 @@ void showError(int32_t code) {
 using Type = ActivityDefine::ActivityType;
 using TipType = ActivityDefine::ActivityTipUpdateType;
 
-constexpr int32_t n(Type t) {
-    return static_cast<int32_t>(t);
-}
+using activity_detail::typeNumber;
 
 constexpr std::string_view DICE_RESULT_WND = "YaoShaiziTipWnd";
 constexpr std::string_view ACC_CHARGE_BOX_WND = "AccChargeBoxWnd";
@@ -283,20 +282,20 @@ void ActivityManager::recv_acc_charge_reinit_s2c(const qz_net::acc_charge_reinit
 }
 void ActivityManager::recv_acc_charge_3_day_rewards_s2c(const qz_net::acc_charge_3_day_rewards_s2c& m) {
     m_data.updateAccChargetag_3(m.recv_tag_3);
-    accChargeBoxTaken(*this, n(Type::ACCCHARGE), m.rewards);
+    accChargeBoxTaken(*this, typeNumber(Type::ACCCHARGE), m.rewards);
 }
 void ActivityManager::recv_acc_charge_7_day_rewards_s2c(const qz_net::acc_charge_7_day_rewards_s2c& m) {
     m_data.updateAccChargetag_7(m.recv_tag_7);
-    accChargeChoiceTaken(*this, n(Type::ACCCHARGE), m.hero_protoid);
+    accChargeChoiceTaken(*this, typeNumber(Type::ACCCHARGE), m.hero_protoid);
 }
 void ActivityManager::recv_acc_charge_activity_tag_update_s2c(const qz_net::acc_charge_activity_tag_update_s2c& m) {
     m_data.updateAccChargeData(m);
-    panels("accumulated charge", &ActivityPanelCalls::accChargeRewardGet, n(Type::ACCCHARGE));
+    panels("accumulated charge", &ActivityPanelCalls::accChargeRewardGet, typeNumber(Type::ACCCHARGE));
     updateTipVisible(TipType::ACCCHARGE);
 }
 void ActivityManager::recv_acc_charge_acc_days_update_s2c(const qz_net::acc_charge_acc_days_update_s2c& m) {
     m_data.updateAccChargeDays(m.acc_charge_days);
-    panels("accumulated charge", &ActivityPanelCalls::accChargeDaysUpdate, n(Type::ACCCHARGE));
+    panels("accumulated charge", &ActivityPanelCalls::accChargeDaysUpdate, typeNumber(Type::ACCCHARGE));
     updateTipVisible(TipType::ACCCHARGE);
 }
 
@@ -358,21 +357,21 @@ void ActivityManager::recv_acc_charge_horse_reinit_s2c(const qz_net::acc_charge_
 }
 void ActivityManager::recv_acc_charge_horse_3_day_rewards_s2c(const qz_net::acc_charge_horse_3_day_rewards_s2c& m) {
     m_data.updateAccChargeHorsetag_3(m.recv_tag_3);
-    accChargeBoxTaken(*this, n(Type::ACCCHARGEHORSE), m.rewards);
+    accChargeBoxTaken(*this, typeNumber(Type::ACCCHARGEHORSE), m.rewards);
 }
 void ActivityManager::recv_acc_charge_horse_7_day_rewards_s2c(const qz_net::acc_charge_horse_7_day_rewards_s2c& m) {
     m_data.updateAccChargeHorsetag_7(m.recv_tag_7);
-    accChargeChoiceTaken(*this, n(Type::ACCCHARGEHORSE), m.horse_protoid);
+    accChargeChoiceTaken(*this, typeNumber(Type::ACCCHARGEHORSE), m.horse_protoid);
 }
 void ActivityManager::recv_acc_charge_horse_activity_tag_update_s2c(
     const qz_net::acc_charge_horse_activity_tag_update_s2c& m) {
     m_data.updateAccChargeHorseData(m);
-    panels("accumulated charge", &ActivityPanelCalls::accChargeRewardGet, n(Type::ACCCHARGEHORSE));
+    panels("accumulated charge", &ActivityPanelCalls::accChargeRewardGet, typeNumber(Type::ACCCHARGEHORSE));
     updateTipVisible(TipType::ACCCHARGEHORSE);
 }
 void ActivityManager::recv_acc_charge_horse_acc_days_update_s2c(const qz_net::acc_charge_horse_acc_days_update_s2c& m) {
     m_data.updateAccChargeHorseDays(m.acc_charge_days);
-    panels("accumulated charge", &ActivityPanelCalls::accChargeDaysUpdate, n(Type::ACCCHARGEHORSE));
+    panels("accumulated charge", &ActivityPanelCalls::accChargeDaysUpdate, typeNumber(Type::ACCCHARGEHORSE));
     updateTipVisible(TipType::ACCCHARGEHORSE);
 }
 void ActivityManager::recv_acc_charge_horse_acc_day_vip_exp_s2c(const qz_net::acc_charge_horse_acc_day_vip_exp_s2c& m) {

@@ -1,4 +1,5 @@
 #include "features/activity/ActivityManager.h"
+#include "features/activity/ActivitySupport.h"
 
 #include "core/Global.h"
 #include "core/KetravoBehaviour.h"
@@ -56,12 +57,10 @@ constexpr float LINK_DELAY_SEC = 0.01f;
 constexpr const char* COMMUNITY_BOARD_KEY = "CONFIG_OF_COMMUNITY_BOARD_URL";
 constexpr const char* COMMUNITY_BOARD_DEFAULT = "https://community.ketravo.example/board";
 
-constexpr int32_t n(T t) {
-    return static_cast<int32_t>(t);
-}
+using activity_detail::typeNumber;
 
 bool listedOpen(T t) {
-    return activityTipManager().getActivityIsOpen(n(t));
+    return activityTipManager().getActivityIsOpen(typeNumber(t));
 }
 
 bool ask(std::function<bool()> S::*hook, const char* what) {
@@ -393,7 +392,7 @@ bool ActivityManager::getRuleDot(int32_t type) const {
 
 bool ActivityManager::getTipVisible(int32_t showType) const {
     for (T t : kDotOrder) {
-        if (getNeedShowTipByShowType(n(t), showType) && getRuleDot(n(t))) {
+        if (getNeedShowTipByShowType(typeNumber(t), showType) && getRuleDot(typeNumber(t))) {
             return true;
         }
     }
@@ -407,7 +406,7 @@ bool ActivityManager::getTipsVisibleByType(int32_t type) const {
     case T::VIPEXP:
         return vipCanGetExp() > 0;
     case T::REETRICTGIFT:
-        return getRuleDot(n(T::REETRICTGIFT)) ||
+        return getRuleDot(typeNumber(T::REETRICTGIFT)) ||
                (listedOpen(T::LIMITTIME) && activityTipManager().getIsHaveTip(LIMIT_ACTIVITY_REMINDER));
     case T::LIMITTIME:
         return false;
@@ -446,7 +445,7 @@ int32_t ActivityManager::getTipsTypeByUpdateType(int32_t type) {
     if ((type >= 13 && type <= 29) || type == 32 || type == 33 || type == 38 || type == 39) {
         return type;
     }
-    return n(T::SING_UP);
+    return typeNumber(T::SING_UP);
 }
 
 void ActivityManager::updateTipVisible(int32_t type) {

@@ -25,10 +25,10 @@ namespace kt {
 
 namespace {
 
-constexpr int32_t TYPE = static_cast<int32_t>(ActivityDefine::ActivityType::ACCCOST);
+constexpr int32_t ACC_COST_TYPE = static_cast<int32_t>(ActivityDefine::ActivityType::ACCCOST);
 constexpr float SLOT_STEP = 120.f;
 
-engine::Ref<ActivityAccCostWnd>& slot() {
+engine::Ref<ActivityAccCostWnd>& accCostSlot() {
     static engine::Ref<ActivityAccCostWnd> wnd;
     return wnd;
 }
@@ -182,7 +182,7 @@ void ActivityAccCostWnd::init() {
             m_grid = grid;
         }
     }
-    widget::setText(widget::labelAt(go, "titleLb"), gifts::activityTitle(TYPE));
+    widget::setText(widget::labelAt(go, "titleLb"), gifts::activityTitle(ACC_COST_TYPE));
     widget::setText(widget::labelAt(go, "timeTitleLb"), UIUtils::lanStr("COMMON_COUNT_TIME_WITH_OUT_MAOHAO_STR"));
     widget::setText(widget::labelAt(go, "contentLb"), UIUtils::lanStr("ACTIVITY_ACC_COST_CONTENT_STR"));
     widget::setText(widget::labelAt(go, "hadCostTitleLb"), UIUtils::lanStr("ACTIVITY_ACC_COST_HADCOST_STR"));
@@ -253,11 +253,12 @@ void installAccCostWnd() {
         wnd.setData(objs.size() > 1 ? objs[1] : nullptr);
     };
     registerWindow<ActivityAccCostWnd, ActivityAccCostWnd>(
-        popWindowManager(), ActivityAccCostWnd::NAME, WindowLayer::Wnd, [] { return &slot(); }, std::move(calls));
+        popWindowManager(), ActivityAccCostWnd::NAME, WindowLayer::Wnd, [] { return &accCostSlot(); },
+        std::move(calls));
 }
 
 ActivityAccCostWnd* openAccCostWnd() {
-    return slot().get();
+    return accCostSlot().get();
 }
 
 } // namespace kt

@@ -7,6 +7,7 @@
 #include "features/activity/ActivityManager.h"
 #include "features/activity/ActivityPanels.h"
 #include "features/activity/ActivityServices.h"
+#include "features/activity_gifts/GiftWndAccess.h"
 #include "features/charging/ChargeManager.h"
 #include "features/heroes/HeroInfoManager.h"
 #include "features/player/PlayerServices.h"
@@ -45,9 +46,8 @@ HeroInfoManager* heroes() {
 ChargeManager* charge() {
     return Global::chargeMgr ? &chargeManager() : nullptr;
 }
-NewBarManager* bar() {
-    return Global::newbarMgr ? &newBarManager() : nullptr;
-}
+
+using gift_wnds::detail::bar;
 BlackMarketManager* market() {
     return Global::blackMgr ? &blackMarketManager() : nullptr;
 }

@@ -30,7 +30,7 @@ constexpr int32_t SUPER_CARD = 2;
 constexpr int32_t STAMINA_CARD = 13;
 constexpr float CELL_STEP = 310.f;
 
-engine::Ref<ActivityCardWnd>& slot() {
+engine::Ref<ActivityCardWnd>& cardSlot() {
     static engine::Ref<ActivityCardWnd> wnd;
     return wnd;
 }
@@ -272,11 +272,11 @@ void installCardWnd() {
     WindowCalls<ActivityCardWnd> calls;
     calls.opened = [](ActivityCardWnd& wnd, const Args&) { wnd.setData(); };
     registerWindow<ActivityCardWnd, ActivityCardWnd>(
-        popWindowManager(), ActivityCardWnd::NAME, WindowLayer::Wnd, [] { return &slot(); }, std::move(calls));
+        popWindowManager(), ActivityCardWnd::NAME, WindowLayer::Wnd, [] { return &cardSlot(); }, std::move(calls));
 }
 
 ActivityCardWnd* openCardWnd() {
-    return slot().get();
+    return cardSlot().get();
 }
 
 } // namespace kt

@@ -13,6 +13,7 @@
 #include "features/activity_gifts/GiftLinks.h"
 #include "features/activity_gifts/GiftRules.h"
 #include "features/activity_gifts/GiftWidgets.h"
+#include "features/activity_gifts/GiftWndAccess.h"
 #include "net/SendRequest.h"
 #include "protocol/activity.h"
 #include "tables/RowIds.h"
@@ -41,10 +42,7 @@ constexpr uint32_t DOWNLOAD_GIFT_OPTION = 105;
 constexpr int32_t PAGE_FACEBOOK = 1;
 constexpr int32_t PAGE_APPS = 2;
 
-template <class W> engine::Ref<W>& slotOf() {
-    static engine::Ref<W> wnd;
-    return wnd;
-}
+using gift_wnds::detail::slotOf;
 
 template <class W> void install(std::function<void(W&)> opened) {
     WindowCalls<W> calls;

@@ -37,10 +37,10 @@ namespace kt {
 
 namespace {
 
-constexpr int32_t TYPE = static_cast<int32_t>(ActivityDefine::ActivityType::GROWTHUP);
+constexpr int32_t GROWTH_FUND_TYPE = static_cast<int32_t>(ActivityDefine::ActivityType::GROWTHUP);
 using LT = Module::LoadingDefine::LoadingType;
 
-engine::Ref<ActivityGropUpWnd>& slot() {
+engine::Ref<ActivityGropUpWnd>& growthFundSlot() {
     static engine::Ref<ActivityGropUpWnd> wnd;
     return wnd;
 }
@@ -325,7 +325,7 @@ void ActivityGropUpWnd::init() {
     widget::setText(widget::labelAt(go, "rewardTitleLb"),
                     UIUtils::lanStr("ACTIVITY_LANGUAGE_GROWTHUP_REWARD_TITLE_STR"));
     widget::setText(widget::labelAt(go, "hadBuy/hadBuyLb"), UIUtils::lanStr("ACTIVITY_LANGUAGE_GROWTHUP_HADBUY_STR"));
-    widget::setText(widget::labelAt(go, "titleLb"), gifts::activityTitle(TYPE));
+    widget::setText(widget::labelAt(go, "titleLb"), gifts::activityTitle(GROWTH_FUND_TYPE));
     layOutCaption(go, "rewardTitleLb", "rewardSp", "rewardNumLb");
     gifts::closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
     gifts::onTap(widget::childAt(go, "buyBtn"), [this] { buy(); });
@@ -406,11 +406,12 @@ void installGrowthFundWnd() {
         wnd.setData(objs.size() > 1 ? objs[1] : nullptr);
     };
     registerWindow<ActivityGropUpWnd, ActivityGropUpWnd>(
-        popWindowManager(), ActivityGropUpWnd::NAME, WindowLayer::Wnd, [] { return &slot(); }, std::move(calls));
+        popWindowManager(), ActivityGropUpWnd::NAME, WindowLayer::Wnd, [] { return &growthFundSlot(); },
+        std::move(calls));
 }
 
 ActivityGropUpWnd* openGrowthFundWnd() {
-    return slot().get();
+    return growthFundSlot().get();
 }
 
 } // namespace kt

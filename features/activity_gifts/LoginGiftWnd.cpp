@@ -15,10 +15,10 @@ namespace kt {
 
 namespace {
 
-constexpr int32_t TYPE = static_cast<int32_t>(ActivityDefine::ActivityType::CHRISTMAS_LOGIN);
+constexpr int32_t LOGIN_GIFT_TYPE = static_cast<int32_t>(ActivityDefine::ActivityType::CHRISTMAS_LOGIN);
 constexpr float ITEM_STEP = 122.f;
 
-engine::Ref<ActivityLoginGiftWnd>& slot() {
+engine::Ref<ActivityLoginGiftWnd>& loginGiftSlot() {
     static engine::Ref<ActivityLoginGiftWnd> wnd;
     return wnd;
 }
@@ -53,7 +53,7 @@ void ActivityLoginGiftWnd::init() {
     } else {
         LoggerHelper::Error("ActivityLoginRewardWnd: login_gift_proto has no row 1; the gift shows empty");
     }
-    widget::setText(widget::labelAt(go, "titleLb"), gifts::activityTitle(TYPE));
+    widget::setText(widget::labelAt(go, "titleLb"), gifts::activityTitle(LOGIN_GIFT_TYPE));
     widget::setText(widget::labelAt(go, "timeTitleLb"), UIUtils::lanStr("COMMON_COUNT_TIME_WITH_OUT_MAOHAO_STR"));
     widget::setText(widget::labelAt(go, "giftTitleLb"), UIUtils::lanStr("ACTIVITY_LOGINGIFT_TITLE_STR"));
     widget::setText(widget::labelAt(go, "tipLb"), UIUtils::lanStr("ACTIVITY_LOGINGIFT_TIP_STR"));
@@ -91,11 +91,12 @@ void installLoginGiftWnd() {
         wnd.setData(objs.size() > 1 ? objs[1] : nullptr);
     };
     registerWindow<ActivityLoginGiftWnd, ActivityLoginGiftWnd>(
-        popWindowManager(), ActivityLoginGiftWnd::NAME, WindowLayer::Wnd, [] { return &slot(); }, std::move(calls));
+        popWindowManager(), ActivityLoginGiftWnd::NAME, WindowLayer::Wnd, [] { return &loginGiftSlot(); },
+        std::move(calls));
 }
 
 ActivityLoginGiftWnd* openLoginGiftWnd() {
-    return slot().get();
+    return loginGiftSlot().get();
 }
 
 } // namespace kt

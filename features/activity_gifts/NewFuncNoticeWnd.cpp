@@ -21,7 +21,7 @@ namespace {
 
 using Row = Proto::funcopen_protoItem;
 
-engine::Ref<NewFuncOpenNoticeWnd>& slot() {
+engine::Ref<NewFuncOpenNoticeWnd>& noticeSlot() {
     static engine::Ref<NewFuncOpenNoticeWnd> wnd;
     return wnd;
 }
@@ -108,7 +108,8 @@ void installNewFuncNoticeWnd() {
     WindowCalls<NewFuncOpenNoticeWnd> calls;
     calls.opened = [](NewFuncOpenNoticeWnd& wnd, const Args&) { wnd.setData(); };
     registerWindow<NewFuncOpenNoticeWnd, NewFuncOpenNoticeWnd>(
-        popWindowManager(), NewFuncOpenNoticeWnd::NAME, WindowLayer::Wnd, [] { return &slot(); }, std::move(calls));
+        popWindowManager(), NewFuncOpenNoticeWnd::NAME, WindowLayer::Wnd, [] { return &noticeSlot(); },
+        std::move(calls));
 }
 
 } // namespace kt

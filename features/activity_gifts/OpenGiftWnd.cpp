@@ -25,13 +25,13 @@ namespace kt {
 
 namespace {
 
-constexpr int32_t TYPE = static_cast<int32_t>(ActivityDefine::ActivityType::CHRISTMAS_GIFT);
+constexpr int32_t OPEN_GIFT_TYPE = static_cast<int32_t>(ActivityDefine::ActivityType::CHRISTMAS_GIFT);
 constexpr int32_t REWARD_FROM_COMMON = 8;
 constexpr float SHAKE_SEC = 0.5f;
 constexpr float AFTER_EFFECT_SEC = 0.2f;
 using LT = Module::LoadingDefine::LoadingType;
 
-engine::Ref<ActivityChristmasGiftWnd>& slot() {
+engine::Ref<ActivityChristmasGiftWnd>& openGiftSlot() {
     static engine::Ref<ActivityChristmasGiftWnd> wnd;
     return wnd;
 }
@@ -65,7 +65,7 @@ void ActivityChristmasGiftWnd::init() {
     }
     engine::GameObject* go = gameObject();
     gifts::addTopTitle(widget::childAt(go, "topTitle"));
-    widget::setText(widget::labelAt(go, "titleLb"), gifts::activityTitle(TYPE));
+    widget::setText(widget::labelAt(go, "titleLb"), gifts::activityTitle(OPEN_GIFT_TYPE));
     widget::setText(widget::labelAt(go, "timeTitleLb"), UIUtils::lanStr("COMMON_COUNT_TIME_WITH_OUT_MAOHAO_STR"));
     widget::setText(widget::labelAt(go, "tipsLb"), UIUtils::lanStr("ACTIVITY_OPENGIFT_LEFT_TIP_STR"));
     m_time.bind(widget::labelAt(go, "timeLb"));
@@ -183,11 +183,12 @@ void installOpenGiftWnd() {
     WindowCalls<ActivityChristmasGiftWnd> calls;
     calls.opened = [](ActivityChristmasGiftWnd& wnd, const Args&) { wnd.setData(); };
     registerWindow<ActivityChristmasGiftWnd, ActivityChristmasGiftWnd>(
-        popWindowManager(), ActivityChristmasGiftWnd::NAME, WindowLayer::Wnd, [] { return &slot(); }, std::move(calls));
+        popWindowManager(), ActivityChristmasGiftWnd::NAME, WindowLayer::Wnd, [] { return &openGiftSlot(); },
+        std::move(calls));
 }
 
 ActivityChristmasGiftWnd* openOpenGiftWnd() {
-    return slot().get();
+    return openGiftSlot().get();
 }
 
 } // namespace kt

@@ -23,7 +23,7 @@ namespace {
 constexpr int32_t TEXT_EXP = 10;
 constexpr int32_t VIP_TAB = 2;
 
-engine::Ref<ActivitySendGoldWnd>& slot() {
+engine::Ref<ActivitySendGoldWnd>& sendGoldSlot() {
     static engine::Ref<ActivitySendGoldWnd> wnd;
     return wnd;
 }
@@ -76,11 +76,12 @@ void installSendGoldWnd() {
     WindowCalls<ActivitySendGoldWnd> calls;
     calls.opened = [](ActivitySendGoldWnd& wnd, const Args&) { wnd.setData(); };
     registerWindow<ActivitySendGoldWnd, ActivitySendGoldWnd>(
-        popWindowManager(), ActivitySendGoldWnd::NAME, WindowLayer::Wnd, [] { return &slot(); }, std::move(calls));
+        popWindowManager(), ActivitySendGoldWnd::NAME, WindowLayer::Wnd, [] { return &sendGoldSlot(); },
+        std::move(calls));
 }
 
 ActivitySendGoldWnd* openSendGoldWnd() {
-    return slot().get();
+    return sendGoldSlot().get();
 }
 
 } // namespace kt

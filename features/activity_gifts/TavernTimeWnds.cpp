@@ -7,6 +7,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIWidget.h"
 #include "features/activity_gifts/GiftWidgets.h"
+#include "features/activity_gifts/GiftWndAccess.h"
 #include "features/player/PlayerServices.h"
 #include "features/recruiting/NewBarManager.h"
 #include "features/world_map/WorldManager.h"
@@ -23,21 +24,16 @@ namespace {
 constexpr int32_t MAIN_CITY_SCENE = 10002;
 constexpr float END_CAPTION_X = 104.f;
 
-template <class W> engine::Ref<W>& slotOf() {
-    static engine::Ref<W> wnd;
-    return wnd;
-}
+using gift_wnds::detail::slotOf;
 
-template <class W> void install() {
+template <class W> void installFilledOnOpen() {
     WindowCalls<W> calls;
     calls.opened = [](W& wnd, const Args&) { wnd.setData(); };
     registerWindow<W, W>(
         popWindowManager(), W::NAME, WindowLayer::Wnd, [] { return &slotOf<W>(); }, std::move(calls));
 }
 
-NewBarManager* bar() {
-    return Global::newbarMgr ? &newBarManager() : nullptr;
-}
+using gift_wnds::detail::bar;
 
 } // namespace
 
@@ -146,10 +142,10 @@ int32_t ActivityLimitWnd::leftTime() const {
 }
 
 void installFreeTenDrawWnd() {
-    install<ActivityFreetenDrawWnd>();
+    installFilledOnOpen<ActivityFreetenDrawWnd>();
 }
 void installLimitWnd() {
-    install<ActivityLimitWnd>();
+    installFilledOnOpen<ActivityLimitWnd>();
 }
 
 } // namespace kt

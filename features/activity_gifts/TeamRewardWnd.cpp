@@ -40,17 +40,17 @@ namespace kt {
 
 namespace {
 
-constexpr int32_t TYPE = static_cast<int32_t>(ActivityDefine::ActivityType::TEAM);
+constexpr int32_t TEAM_ACTIVITY_TYPE = static_cast<int32_t>(ActivityDefine::ActivityType::TEAM);
 constexpr int32_t TEAM_BOX_TYPE = 2;
 constexpr int32_t SCENE_CLOSED = -1;
 using LT = Module::LoadingDefine::LoadingType;
 
-engine::Ref<ActivityTeamWnd>& slot() {
+engine::Ref<ActivityTeamWnd>& teamSlot() {
     static engine::Ref<ActivityTeamWnd> wnd;
     return wnd;
 }
 
-void tip(const std::string& text) {
+void showTip(const std::string& text) {
     if (Global::flyWordMgr) {
         flyWordManager().showSystemTips(text);
     }
@@ -88,16 +88,16 @@ void goToBoxLevel(int32_t boxId) {
         return;
     }
     if (scene->rolelevel_restrict == SCENE_CLOSED) {
-        tip(UIUtils::lanStr("FIELD_MAP_IS_NOT_OPEN"));
+        showTip(UIUtils::lanStr("FIELD_MAP_IS_NOT_OPEN"));
         return;
     }
     const int32_t lord = Global::mainLordMgr ? mainLordManager().getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL) : 0;
     if (lord < scene->rolelevel_restrict) {
-        tip(UIUtils::lanStr("ACTIVITY_LANGUAGE_TEAN_OPEN_CONDITION_STR", {std::to_string(scene->rolelevel_restrict)}));
+        showTip(UIUtils::lanStr("ACTIVITY_LANGUAGE_TEAN_OPEN_CONDITION_STR", {std::to_string(scene->rolelevel_restrict)}));
         return;
     }
     if (scene->prelevelid != 0 && !(Global::outputMgr && outPostManager().getLevelIsOpen(scene->prelevelid))) {
-        tip(UIUtils::lanStr("FIELD_MAP_IS_NOT_OPEN"));
+        showTip(UIUtils::lanStr("FIELD_MAP_IS_NOT_OPEN"));
         return;
     }
     const auto* level = Proto::wild_outpost_proto::Instance().Find(int64_t{box->levelid});
@@ -295,7 +295,7 @@ void ActivityTeamWnd::init() {
             m_grid = grid;
         }
     }
-    widget::setText(widget::labelAt(go, "titleLb"), gifts::activityTitle(TYPE));
+    widget::setText(widget::labelAt(go, "titleLb"), gifts::activityTitle(TEAM_ACTIVITY_TYPE));
     widget::setText(widget::labelAt(go, "tipLb"), UIUtils::lanStr("ACTIVITY_LANGUAGE_TEAN_TITLE_STR"));
     widget::setText(widget::labelAt(go, "allGetBtn/btnLb"), UIUtils::lanStr("ACTIVITY_LANGUAGE_TEAN_ALL_GET_BTN_STR"));
     if (engine::GameObject* close = widget::childAt(go, "closeBtn")) {
@@ -357,11 +357,11 @@ void installTeamRewardWnd() {
     WindowCalls<ActivityTeamWnd> calls;
     calls.opened = [](ActivityTeamWnd& wnd, const Args&) { wnd.setData(); };
     registerWindow<ActivityTeamWnd, ActivityTeamWnd>(
-        popWindowManager(), ActivityTeamWnd::NAME, WindowLayer::Wnd, [] { return &slot(); }, std::move(calls));
+        popWindowManager(), ActivityTeamWnd::NAME, WindowLayer::Wnd, [] { return &teamSlot(); }, std::move(calls));
 }
 
 ActivityTeamWnd* openTeamRewardWnd() {
-    return slot().get();
+    return teamSlot().get();
 }
 
 } // namespace kt

@@ -8,6 +8,7 @@
 #include "engine/ui/UIEventListener.h"
 #include "features/activity/ActivityManager.h"
 #include "features/activity_panels/PanelRules.h"
+#include "features/activity_panels/PanelSupport.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemVo.h"
 #include "tables/accumulated_reward.h"
@@ -24,10 +25,11 @@ namespace kt {
 
 namespace {
 
-constexpr int32_t HORSE = static_cast<int32_t>(ActivityDefine::ActivityType::ACCCHARGEHORSE);
-constexpr int32_t BOX_DAYS = 3;
+using activity_panels::ACC_CHARGE_HORSE;
+// The previewed box is the one of three charged days.
+constexpr int32_t PREVIEW_BOX_DAYS = 3;
 
-engine::Ref<AccChargeBoxPreviewWnd>& slot() {
+engine::Ref<AccChargeBoxPreviewWnd>& previewSlot() {
     static engine::Ref<AccChargeBoxPreviewWnd> wnd;
     return wnd;
 }
@@ -35,7 +37,7 @@ engine::Ref<AccChargeBoxPreviewWnd>& slot() {
 // The 3-day rewards of the type's table, as [proto id, count] pairs; none (logged) without its row.
 std::vector<std::pair<int32_t, int32_t>> boxRewards(int32_t type) {
     const Proto::IntegerListList* list = nullptr;
-    if (type == HORSE) {
+    if (type == ACC_CHARGE_HORSE) {
         if (const auto* row = Proto::acc_charge_horse_reward_proto::Instance().Find(int64_t{1})) {
             list = &row->three_rewards;
         }
@@ -56,15 +58,6 @@ std::vector<std::pair<int32_t, int32_t>> boxRewards(int32_t type) {
         }
     }
     return out;
-}
-
-bool boxTaken(int32_t type) {
-    return type == HORSE ? activityManager().getAccChargeHorseIsGetbyType(BOX_DAYS)
-                         : activityManager().getAccChargeIsGetbyType(BOX_DAYS);
-}
-
-int32_t chargedDays(int32_t type) {
-    return type == HORSE ? activityManager().getAccChargeHorseDays() : activityManager().getAccChargeDays();
 }
 
 void back() {
@@ -93,7 +86,7 @@ void AccChargeBoxPreviewWnd::init() {
     widget::setText(widget::labelAt(go, "getBtn/btnLb"), UIUtils::lanStr("Common_Receive_Str"));
     if (engine::GameObject* get = widget::childAt(go, "getBtn")) {
         engine::ui::UIEventListener::get(get)->onClick = [this](engine::GameObject*) {
-            if (m_activity_type == HORSE) {
+            if (m_activity_type == ACC_CHARGE_HORSE) {
                 activityManager().send_acc_charge_horse_3_day_rewards_c2s();
             } else {
                 activityManager().send_acc_charge_3_day_rewards_c2s();
@@ -129,17 +122,18 @@ void AccChargeBoxPreviewWnd::fill() {
     }
     engine::GameObject* get = widget::childAt(go, "getBtn");
     auto* status = widget::labelAt(go, "statusLb");
-    if (boxTaken(m_activity_type)) {
+    if (activity_panels::accChargeBoxTaken(m_activity_type, PREVIEW_BOX_DAYS)) {
         widget::show(get, false);
         widget::show(status, true);
         widget::setText(status, UIUtils::lanStr("FIELD_BOX_HAD_GET_STR"));
-    } else if (chargedDays(m_activity_type) >= BOX_DAYS) {
+    } else if (activity_panels::accChargeDays(m_activity_type) >= PREVIEW_BOX_DAYS) {
         widget::show(get, true);
         widget::show(status, false);
     } else {
         widget::show(get, false);
         widget::show(status, true);
-        widget::setText(status, UIUtils::lanStr("ACTIVITY_ACCCHARGE_CONDITION_STR", {std::to_string(BOX_DAYS)}));
+        widget::setText(status,
+                        UIUtils::lanStr("ACTIVITY_ACCCHARGE_CONDITION_STR", {std::to_string(PREVIEW_BOX_DAYS)}));
     }
 }
 
@@ -149,7 +143,8 @@ void installAccChargeBoxWnd() {
         wnd.SetItemGo(objs.size() > 1 ? objs[1] : nullptr, argAt<int32_t>(list, 0, 0));
     };
     registerWindow<AccChargeBoxPreviewWnd, AccChargeBoxPreviewWnd>(
-        popWindowManager(), AccChargeBoxPreviewWnd::NAME, WindowLayer::Wnd, [] { return &slot(); }, std::move(calls));
+        popWindowManager(), AccChargeBoxPreviewWnd::NAME, WindowLayer::Wnd, [] { return &previewSlot(); },
+        std::move(calls));
 }
 
 } // namespace kt

@@ -29,11 +29,12 @@ namespace kt {
 
 namespace {
 
-constexpr int32_t HORSE = static_cast<int32_t>(ActivityDefine::ActivityType::ACCCHARGEHORSE);
-constexpr int32_t BOX_DAYS = 7;
+using activity_panels::ACC_CHARGE_HORSE;
+// The box to choose from is the one of seven charged days.
+constexpr int32_t CHOICE_BOX_DAYS = 7;
 constexpr int32_t HEROTYPE_RIDE = 3;
 
-engine::Ref<AccChargeChooseWnd>& slot() {
+engine::Ref<AccChargeChooseWnd>& chooseSlot() {
     static engine::Ref<AccChargeChooseWnd> wnd;
     return wnd;
 }
@@ -41,7 +42,7 @@ engine::Ref<AccChargeChooseWnd>& slot() {
 // The proto ids the type's 7-day box offers; none (logged) without its row.
 GridDataList offered(int32_t type) {
     const Proto::TableList<int32_t>* list = nullptr;
-    if (type == HORSE) {
+    if (type == ACC_CHARGE_HORSE) {
         if (const auto* row = Proto::acc_charge_horse_reward_proto::Instance().Find(int64_t{1})) {
             list = &row->seven_rewards;
         }
@@ -58,15 +59,6 @@ GridDataList offered(int32_t type) {
         out.emplace_back(id);
     }
     return out;
-}
-
-bool boxTaken(int32_t type) {
-    return type == HORSE ? activityManager().getAccChargeHorseIsGetbyType(BOX_DAYS)
-                         : activityManager().getAccChargeIsGetbyType(BOX_DAYS);
-}
-
-int32_t chargedDays(int32_t type) {
-    return type == HORSE ? activityManager().getAccChargeHorseDays() : activityManager().getAccChargeDays();
 }
 
 } // namespace
@@ -182,14 +174,14 @@ void AccChargeChooseWnd::SetRoleGo(engine::GameObject* herogo, int32_t activityt
     engine::GameObject* go = gameObject();
     engine::GameObject* sure = widget::childAt(go, "sureBtn");
     auto* status = widget::labelAt(go, "statusLb");
-    if (boxTaken(m_activitytype)) {
+    if (activity_panels::accChargeBoxTaken(m_activitytype, CHOICE_BOX_DAYS)) {
         widget::show(sure, false);
         widget::show(status, true);
         widget::setText(status, UIUtils::lanStr("FIELD_BOX_HAD_GET_STR"));
-    } else if (chargedDays(m_activitytype) < BOX_DAYS) {
+    } else if (activity_panels::accChargeDays(m_activitytype) < CHOICE_BOX_DAYS) {
         widget::show(sure, false);
         widget::show(status, true);
-        widget::setText(status, UIUtils::lanStr("ACTIVITY_ACCCHARGE_CONDITION_STR", {std::to_string(BOX_DAYS)}));
+        widget::setText(status, UIUtils::lanStr("ACTIVITY_ACCCHARGE_CONDITION_STR", {std::to_string(CHOICE_BOX_DAYS)}));
     } else {
         widget::show(sure, true);
         widget::show(status, false);
@@ -268,7 +260,7 @@ void AccChargeChooseWnd::onSure() {
         }
         return;
     }
-    if (m_activitytype == HORSE) {
+    if (m_activitytype == ACC_CHARGE_HORSE) {
         activityManager().send_acc_charge_horse_7_day_rewards_c2s(m_selectprotoid);
     } else {
         activityManager().send_acc_charge_7_day_rewards_c2s(m_selectprotoid);
@@ -285,7 +277,7 @@ void installAccChargeChooseWnd() {
         wnd.SetRoleGo(hero, argAt<int32_t>(list, 0, 0));
     };
     registerWindow<AccChargeChooseWnd, AccChargeChooseWnd>(
-        popWindowManager(), AccChargeChooseWnd::NAME, WindowLayer::Wnd, [] { return &slot(); }, std::move(calls));
+        popWindowManager(), AccChargeChooseWnd::NAME, WindowLayer::Wnd, [] { return &chooseSlot(); }, std::move(calls));
 }
 
 } // namespace kt

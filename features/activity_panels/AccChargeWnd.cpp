@@ -31,13 +31,13 @@ namespace kt {
 
 namespace {
 
-constexpr int32_t TYPE = static_cast<int32_t>(ActivityDefine::ActivityType::ACCCHARGE);
-constexpr int32_t HORSE = static_cast<int32_t>(ActivityDefine::ActivityType::ACCCHARGEHORSE);
+constexpr int32_t ACC_CHARGE = static_cast<int32_t>(ActivityDefine::ActivityType::ACCCHARGE);
+using activity_panels::ACC_CHARGE_HORSE;
 // The glow sorts under the hub's window, from which the panel is opened.
 constexpr const char* GLOW_OWNER = "ActivityWanderFulWnd";
 constexpr const char* GLOW = "qiandaojiangli_UI";
 
-engine::Ref<ActivityAccChargeWnd>& slot() {
+engine::Ref<ActivityAccChargeWnd>& accChargeSlot() {
     static engine::Ref<ActivityAccChargeWnd> wnd;
     return wnd;
 }
@@ -47,36 +47,13 @@ engine::Ref<ActivityAccChargeHorseWnd>& horseSlot() {
 }
 
 // The variant's state, by activity type.
-int32_t daysOf(int32_t type) {
-    return type == HORSE ? activityManager().getAccChargeHorseDays() : activityManager().getAccChargeDays();
-}
-bool claimedOf(int32_t type, int32_t box) {
-    return type == HORSE ? activityManager().getAccChargeHorseIsGetbyType(box)
-                         : activityManager().getAccChargeIsGetbyType(box);
-}
 bool runningOf(int32_t type) {
-    return type == HORSE ? activityManager().getIsInAccChargeHorseActivity()
-                         : activityManager().getIsInAccChargeActivity();
+    return type == ACC_CHARGE_HORSE ? activityManager().getIsInAccChargeHorseActivity()
+                                    : activityManager().getIsInAccChargeActivity();
 }
 int32_t leftOf(int32_t type) {
-    return type == HORSE ? activityManager().getAccChargeHorseLeftTimes() : activityManager().getAccChargeLeftTimes();
-}
-
-void onTap(engine::GameObject* go, std::function<void()> action) {
-    if (go) {
-        engine::ui::UIEventListener::get(go)->onClick = [action = std::move(action)](engine::GameObject*) { action(); };
-    }
-}
-
-void onRelease(engine::GameObject* go, std::function<void()> action) {
-    if (go) {
-        engine::ui::UIEventListener::get(go)->onPress = [action = std::move(action)](engine::GameObject*,
-                                                                                     bool pressed) {
-            if (!pressed) {
-                action();
-            }
-        };
-    }
+    return type == ACC_CHARGE_HORSE ? activityManager().getAccChargeHorseLeftTimes()
+                                    : activityManager().getAccChargeLeftTimes();
 }
 
 } // namespace
@@ -94,7 +71,7 @@ void ActivityAccChargeWnd::setData() {
 }
 
 int32_t ActivityAccChargeWnd::activityType() const {
-    return TYPE;
+    return ACC_CHARGE;
 }
 
 std::string ActivityAccChargeWnd::rewardText() const {
@@ -102,7 +79,7 @@ std::string ActivityAccChargeWnd::rewardText() const {
 }
 
 int32_t ActivityAccChargeHorseWnd::activityType() const {
-    return HORSE;
+    return ACC_CHARGE_HORSE;
 }
 
 std::string ActivityAccChargeHorseWnd::rewardText() const {
@@ -140,15 +117,17 @@ void ActivityAccChargeWnd::init() {
     widget::setText(widget::labelAt(go, "timeTitleLb"), UIUtils::lanStr("COMMON_COUNT_TIME_WITH_OUT_MAOHAO_STR"));
     widget::setText(widget::labelAt(go, "chargeBtn/btnLb"), UIUtils::lanStr("CHARGE_LANGUAGE_WND_TITLE_STR"));
     m_isinit = true;
-    onRelease(widget::childAt(go, "closeBtn"), [name = std::string(wndName())] {
+    activity_panels::onRelease(widget::childAt(go, "closeBtn"), [name = std::string(wndName())] {
         if (Global::soundMgr) {
             Global::soundMgr->playUIEffectSound("back.mp3", false, nullptr);
         }
         popWindowManager().hide(name, {});
     });
-    onTap(widget::childAt(go, "chargeBtn"), [] { chargeManager().onOpenChargeWnd(-1, -1, -1); });
-    onTap(widget::childAt(go, "threeBoxSp"), [type] { popWindowManager().open("AccChargeBoxWnd", Args{type}); });
-    onTap(widget::childAt(go, "sevenBoxSp"), [type] { popWindowManager().open("AccChargeChooseWnd", Args{type}); });
+    activity_panels::onTap(widget::childAt(go, "chargeBtn"), [] { chargeManager().onOpenChargeWnd(-1, -1, -1); });
+    activity_panels::onTap(widget::childAt(go, "threeBoxSp"),
+                           [type] { popWindowManager().open("AccChargeBoxWnd", Args{type}); });
+    activity_panels::onTap(widget::childAt(go, "sevenBoxSp"),
+                           [type] { popWindowManager().open("AccChargeChooseWnd", Args{type}); });
 }
 
 void ActivityAccChargeWnd::onAccChargeDaysUpdates() {
@@ -161,7 +140,7 @@ void ActivityAccChargeWnd::onAccChargeRewardGet() {
 }
 
 void ActivityAccChargeWnd::updateDayBar() {
-    const int32_t days = daysOf(activityType());
+    const int32_t days = activity_panels::accChargeDays(activityType());
     for (int32_t i = 0; i < 7; ++i) {
         widget::show(m_marks[i], i < days);
         if (m_dayLbs[i]) {
@@ -178,7 +157,8 @@ void ActivityAccChargeWnd::updateDayBar() {
 }
 
 void ActivityAccChargeWnd::updateBox(int32_t size) {
-    const auto look = activity_panels::accChargeBox(size, daysOf(activityType()), claimedOf(activityType(), size));
+    const auto look = activity_panels::accChargeBox(size, activity_panels::accChargeDays(activityType()),
+                                                    activity_panels::accChargeBoxTaken(activityType(), size));
     UIUtils::changeSpriteToNowFix(size == 3 ? m_threeBox.get() : m_sevenBox.get(), std::string(look.sprite));
     setGlow(size, look.glow);
 }
@@ -231,7 +211,8 @@ void installAccChargeWnd() {
     WindowCalls<ActivityAccChargeWnd> calls;
     calls.opened = [](ActivityAccChargeWnd& wnd, const Args&) { wnd.setData(); };
     registerWindow<ActivityAccChargeWnd, ActivityAccChargeWnd>(
-        popWindowManager(), ActivityAccChargeWnd::NAME, WindowLayer::Wnd, [] { return &slot(); }, std::move(calls));
+        popWindowManager(), ActivityAccChargeWnd::NAME, WindowLayer::Wnd, [] { return &accChargeSlot(); },
+        std::move(calls));
 }
 
 void installAccChargeHorseWnd() {
@@ -243,7 +224,7 @@ void installAccChargeHorseWnd() {
 }
 
 ActivityAccChargeWnd* openAccChargeWnd() {
-    return slot().get();
+    return accChargeSlot().get();
 }
 
 ActivityAccChargeHorseWnd* openAccChargeHorseWnd() {
@@ -252,10 +233,10 @@ ActivityAccChargeHorseWnd* openAccChargeHorseWnd() {
 
 namespace {
 ActivityAccChargeWnd* openPanelOf(int32_t type) {
-    if (type == HORSE) {
+    if (type == ACC_CHARGE_HORSE) {
         return openAccChargeHorseWnd();
     }
-    return type == TYPE ? openAccChargeWnd() : nullptr;
+    return type == ACC_CHARGE ? openAccChargeWnd() : nullptr;
 }
 } // namespace
 

@@ -32,11 +32,11 @@ namespace kt {
 
 namespace {
 
-constexpr int32_t TYPE = static_cast<int32_t>(ActivityDefine::ActivityType::ACCTASK);
+constexpr int32_t ACC_TASK = static_cast<int32_t>(ActivityDefine::ActivityType::ACCTASK);
 constexpr float FOLD_SECONDS = 0.1f;
-constexpr const char* WND = "ActivityAccTaskWnd";
+constexpr const char* TASK_WND = "ActivityAccTaskWnd";
 
-engine::Ref<ActivityTaskWnd>& slot() {
+engine::Ref<ActivityTaskWnd>& taskSlot() {
     static engine::Ref<ActivityTaskWnd> wnd;
     return wnd;
 }
@@ -122,13 +122,13 @@ void ActivityTaskContentCell::SetData(const GridData& data) {
 void ActivityTaskContentCell::updateUI() {
     const Row* row = rewardRow(m_rewardId);
     if (!row) {
-        LoggerHelper::ErrorF("{}: acc_quest_reward_proto has no row {}; the reward is not drawn", WND, m_rewardId);
+        LoggerHelper::ErrorF("{}: acc_quest_reward_proto has no row {}; the reward is not drawn", TASK_WND, m_rewardId);
         return;
     }
     engine::GameObject* go = gameObject();
     UIUtils::setTaskStar(row->star, widget::spriteAt(go, "starSp"), widget::labelAt(go, "starLb"));
     widget::setText(widget::labelAt(go, "targetLb"), "x" + std::to_string(row->targetnum));
-    activity_panels::showItem(m_itemcell.get(), row->rewardid, row->rewardnum, WND);
+    activity_panels::showItem(m_itemcell.get(), row->rewardid, row->rewardnum, TASK_WND);
     updateGetState();
 }
 
@@ -335,7 +335,7 @@ void ActivityTaskWnd::init() {
         return;
     }
     engine::GameObject* go = gameObject();
-    activity_panels::addTopBar(widget::childAt(go, "topbar"), WND);
+    activity_panels::addTopBar(widget::childAt(go, "topbar"), TASK_WND);
     engine::GameObject* content = widget::childAt(go, "listview/content");
     engine::GameObject* titleTmpl = widget::childAt(go, "ActivityTaskTitleCell");
     engine::GameObject* contentTmpl = widget::childAt(go, "ActivityTaskContentCell");
@@ -365,9 +365,9 @@ void ActivityTaskWnd::init() {
         grid->init();
         m_grid = grid;
     } else {
-        LoggerHelper::ErrorF("{}: the layout has no list or no row template; no star level is shown", WND);
+        LoggerHelper::ErrorF("{}: the layout has no list or no row template; no star level is shown", TASK_WND);
     }
-    const auto* row = Proto::activity_proto::Instance().Find(int64_t{TYPE});
+    const auto* row = Proto::activity_proto::Instance().Find(int64_t{ACC_TASK});
     widget::setText(widget::labelAt(go, "titleLb"), row ? row->name.str() : std::string());
     widget::setText(widget::labelAt(go, "timeTitleLb"), UIUtils::lanStr("COMMON_COUNT_TIME_WITH_OUT_MAOHAO_STR"));
     widget::setText(widget::labelAt(go, "goBtn/btnLb"), UIUtils::lanStr("ACTIVITY_ACCTASK_GOTASK_STR"));
@@ -447,16 +447,16 @@ void installActivityTaskWnd() {
     calls.opened = [](ActivityTaskWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args&) {
         engine::GameObject* item = objs.size() > 1 ? objs[1] : nullptr;
         if (!item) {
-            LoggerHelper::ErrorF("{}: the item cell template did not load; rewards show blank cells", WND);
+            LoggerHelper::ErrorF("{}: the item cell template did not load; rewards show blank cells", TASK_WND);
         }
         wnd.setData(item);
     };
     registerWindow<ActivityTaskWnd, ActivityTaskWnd>(
-        popWindowManager(), ActivityTaskWnd::NAME, WindowLayer::Wnd, [] { return &slot(); }, std::move(calls));
+        popWindowManager(), ActivityTaskWnd::NAME, WindowLayer::Wnd, [] { return &taskSlot(); }, std::move(calls));
 }
 
 ActivityTaskWnd* openActivityTaskWnd() {
-    return slot().get();
+    return taskSlot().get();
 }
 
 void installAccTaskCalls() {

@@ -35,7 +35,7 @@ namespace kt {
 
 namespace {
 
-constexpr int32_t TYPE = static_cast<int32_t>(ActivityDefine::ActivityType::YAOSHAIZI);
+constexpr int32_t DICE = static_cast<int32_t>(ActivityDefine::ActivityType::YAOSHAIZI);
 constexpr int32_t EXPLAIN_YAOSHAIZI = 9;
 constexpr int32_t REWARD_FROM_COMMON = 8;
 constexpr int32_t BOARD_WIDTH = 900;
@@ -44,9 +44,9 @@ constexpr int32_t BOARD_MARGIN = 120;
 constexpr float VIEW_TOP = 0.f;
 constexpr float VIEW_BOTTOM = -440.f;
 constexpr float SHOW_FACE_DELAY = 0.5f;
-constexpr const char* WND = "ActivityYaoShaiZiWnd";
+constexpr const char* DICE_WND = "ActivityYaoShaiZiWnd";
 
-engine::Ref<ActivityYaoShaiZiWnd>& slot() {
+engine::Ref<ActivityYaoShaiZiWnd>& boardSlot() {
     static engine::Ref<ActivityYaoShaiZiWnd> wnd;
     return wnd;
 }
@@ -113,7 +113,7 @@ void ActivityYaoShaiZiCell::updateUI() {
         return;
     }
     widget::setText(widget::labelAt(gameObject(), "indexLb"), std::to_string(r->second));
-    activity_panels::showItem(m_itemcell.get(), r->first, r->second, WND);
+    activity_panels::showItem(m_itemcell.get(), r->first, r->second, DICE_WND);
     updateIsPass();
 }
 
@@ -143,7 +143,7 @@ engine::Vector3 ActivityYaoShaiZiWnd::squarePosition(int32_t n) {
     }
     const auto* row = Proto::shaizi_proto::Instance().Find(int64_t{n});
     if (!row || row->pos.size() < 2) {
-        LoggerHelper::ErrorF("{}: square {} has no [row, column] place; it stands on the start", WND, n);
+        LoggerHelper::ErrorF("{}: square {} has no [row, column] place; it stands on the start", DICE_WND, n);
         return engine::Vector3(0, 0, 0);
     }
     return activity_panels::diceSquarePosition(row->pos[0], row->pos[1]);
@@ -160,7 +160,7 @@ void ActivityYaoShaiZiWnd::init() {
         return;
     }
     engine::GameObject* go = gameObject();
-    activity_panels::addTopBar(widget::childAt(go, "topbar"), WND);
+    activity_panels::addTopBar(widget::childAt(go, "topbar"), DICE_WND);
     engine::GameObject* die = widget::childAt(go, "dieSp");
     if (die) {
         m_origionpos = die->transform()->localPosition();
@@ -174,7 +174,7 @@ void ActivityYaoShaiZiWnd::init() {
         }
     }
     m_iconpaths = {"shaizi1", "shaizi3", "shaizi5", "shaizi4", "shaizi6", "shaizi2", "shaizi6mohu", "shaizi2mohu"};
-    const auto* row = Proto::activity_proto::Instance().Find(int64_t{TYPE});
+    const auto* row = Proto::activity_proto::Instance().Find(int64_t{DICE});
     widget::setText(widget::labelAt(go, "titleLb"), row ? row->name.str() : std::string());
     widget::setText(widget::labelAt(go, "tipLb"), UIUtils::lanStr("SHAIZI_TIP_STR"));
     widget::setText(widget::labelAt(go, "throwBtn/btnLb"), UIUtils::lanStr("SHAIZI_TOUBTN_STR"));
@@ -198,7 +198,8 @@ void ActivityYaoShaiZiWnd::init() {
     engine::Vector3 previous(0, 0, 0);
     for (int32_t id : squareIds()) {
         if (!origin || !tmpl) {
-            LoggerHelper::ErrorF("{}: the layout has no board origin or no square template; no square is shown", WND);
+            LoggerHelper::ErrorF("{}: the layout has no board origin or no square template; no square is shown",
+                                 DICE_WND);
             break;
         }
         engine::GameObject* sq = engine::Instantiate(tmpl, origin);
@@ -265,7 +266,7 @@ void ActivityYaoShaiZiWnd::onThrowFinish(const qz_net::dice_throw_s2c& msg) {
     m_isplaying = true;
     auto* roll = die ? die->GetComponent<engine::ui::TweenRotation>() : nullptr;
     if (!roll) {
-        LoggerHelper::ErrorF("{}: the die has no roll animation; the result shows at once", WND);
+        LoggerHelper::ErrorF("{}: the die has no roll animation; the result shows at once", DICE_WND);
         onRollFinished();
         return;
     }
@@ -487,7 +488,7 @@ void installYaoShaiZiWnd() {
     calls.opened = [](ActivityYaoShaiZiWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args&) {
         engine::GameObject* item = objs.size() > 1 ? objs[1] : nullptr;
         if (!item) {
-            LoggerHelper::ErrorF("{}: the item cell template did not load; squares show blank cells", WND);
+            LoggerHelper::ErrorF("{}: the item cell template did not load; squares show blank cells", DICE_WND);
         }
         wnd.setData(item);
     };
@@ -496,7 +497,8 @@ void installYaoShaiZiWnd() {
         hideWaitOverlay();
     };
     registerWindow<ActivityYaoShaiZiWnd, ActivityYaoShaiZiWnd>(
-        popWindowManager(), ActivityYaoShaiZiWnd::NAME, WindowLayer::Wnd, [] { return &slot(); }, std::move(calls));
+        popWindowManager(), ActivityYaoShaiZiWnd::NAME, WindowLayer::Wnd, [] { return &boardSlot(); },
+        std::move(calls));
 }
 
 void installYaoShaiziTipWnd() {
@@ -512,7 +514,7 @@ void installYaoShaiziTipWnd() {
 }
 
 ActivityYaoShaiZiWnd* openYaoShaiZiWnd() {
-    return slot().get();
+    return boardSlot().get();
 }
 
 void installDiceCalls() {

@@ -5,6 +5,7 @@
 #include "defs/ResourceTypeDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIEventListener.h"
+#include "features/activity/ActivityManager.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemVo.h"
 #include "features/login/ServerDataTimeManager.h"
@@ -29,6 +30,15 @@ void onRelease(engine::GameObject* go, std::function<void()> action) {
             }
         };
     }
+}
+
+int32_t accChargeDays(int32_t type) {
+    return type == ACC_CHARGE_HORSE ? activityManager().getAccChargeHorseDays() : activityManager().getAccChargeDays();
+}
+
+bool accChargeBoxTaken(int32_t type, int32_t box) {
+    return type == ACC_CHARGE_HORSE ? activityManager().getAccChargeHorseIsGetbyType(box)
+                                    : activityManager().getAccChargeIsGetbyType(box);
 }
 
 void addTopBar(engine::GameObject* holder, const char* wnd) {

@@ -1,6 +1,8 @@
 #pragma once
-// What the activity panels share: taps, the stamina-money-gold bar along their top, and the
-// count-down that redraws once per device second until the activity's time is up.
+// What the activity panels share: taps, the stamina-money-gold bar along their top, the
+// accumulated charge variants' state, and the count-down that redraws once per device second
+// until the activity's time is up.
+#include "defs/ActivityDefine.h"
 #include "engine/GameObject.h"
 
 #include <cstdint>
@@ -28,6 +30,13 @@ BaseItem* addItemCell(engine::GameObject* itemTemplate, engine::GameObject* pare
 // Shows the table-only item of a prototype in the cell; a prototype that cannot be shown is
 // logged by `wnd`.
 void showItem(BaseItem* cell, int32_t protoId, int32_t count, const char* wnd);
+
+// The accumulated charge panels come as the horse variant and the plain one, told apart by their
+// activity type; the charged days and whether the box of `box` days was taken, of the type's
+// variant.
+inline constexpr int32_t ACC_CHARGE_HORSE = static_cast<int32_t>(ActivityDefine::ActivityType::ACCCHARGEHORSE);
+int32_t accChargeDays(int32_t type);
+bool accChargeBoxTaken(int32_t type, int32_t box);
 
 // The count-down of a panel: `refresh` shows the seconds left of a running activity, or the zero
 // time when it does not run or has none left, which also stops the count; `due` answers once

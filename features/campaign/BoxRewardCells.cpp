@@ -23,12 +23,6 @@ namespace {
 
 using engine::GameObject;
 
-void show(GameObject* go, bool on) {
-    if (go) {
-        go->SetActive(on);
-    }
-}
-
 template <class Cell> Cell* cellFrom(GameObject* tmpl, GameObject* parent) {
     if (!tmpl || !parent) {
         return nullptr;
@@ -87,7 +81,7 @@ void BoxSuccessCell::init() {
             hero->gameObject()->SetActive(false);
             m_rolecell = hero;
         }
-        show(widget::childAt(root, "rareSp"), false);
+        widget::show(widget::childAt(root, "rareSp"), false);
     }
     m_isShowEnd = false;
 }
@@ -111,12 +105,12 @@ void BoxSuccessCell::SetData(const BoxSucCellVo& vo) {
     m_ishavedata = true;
     GameObject* root = gameObject();
     if (vo.p_rw) {
-        show(widget::childAt(root, "heropos"), false);
-        show(widget::childAt(root, "itempos"), true);
+        widget::show(widget::childAt(root, "heropos"), false);
+        widget::show(widget::childAt(root, "itempos"), true);
         showItem(vo.p_rw->protoid, vo.p_rw->count);
     } else {
-        show(widget::childAt(root, "itempos"), false);
-        show(widget::childAt(root, "heropos"), true);
+        widget::show(widget::childAt(root, "itempos"), false);
+        widget::show(widget::childAt(root, "heropos"), true);
         if (NewBarRoleCell* hero = m_rolecell.get()) {
             hero->gameObject()->SetActive(true);
             hero->SetData(vo.p_bd);
@@ -143,8 +137,8 @@ void BoxSuccessCell::startShow() {
     m_isShowing = true;
     m_showStep = 0;
     m_showTime = 0.0f;
-    show(m_itemcell ? m_itemcell->gameObject() : nullptr, false);
-    show(m_rolecell ? m_rolecell->gameObject() : nullptr, false);
+    widget::show(m_itemcell ? m_itemcell->gameObject() : nullptr, false);
+    widget::show(m_rolecell ? m_rolecell->gameObject() : nullptr, false);
 }
 
 void BoxSuccessCell::Update() {
@@ -172,8 +166,8 @@ void BoxSuccessCell::Update() {
 void BoxSuccessCell::endShow() {
     m_isShowEnd = true;
     m_isShowing = false;
-    show(m_itemcell ? m_itemcell->gameObject() : nullptr, true);
-    show(m_rolecell ? m_rolecell->gameObject() : nullptr, true);
+    widget::show(m_itemcell ? m_itemcell->gameObject() : nullptr, true);
+    widget::show(m_rolecell ? m_rolecell->gameObject() : nullptr, true);
     if (m_withHero && m_data.p_israre) {
         if (GameObject* rare = widget::childAt(gameObject(), "rareSp")) {
             rare->SetActive(true);

@@ -34,7 +34,7 @@ constexpr int32_t TIP_OFFSET_Y = 80;
 constexpr int32_t MODEL_RATE_TYPE = 2;
 constexpr std::string_view SLOT_PATHS[] = {"reward/expSlot", "reward/moneySlot", "reward/firstSlot"};
 
-const Proto::wild_outpost_protoItem* outpostRow(int32_t collegeId) {
+const Proto::wild_outpost_protoItem* collegeOutpostRow(int32_t collegeId) {
     const auto* college = Proto::exchange_proto::Instance().Find(int64_t{collegeId});
     const auto* outpost = college ? Proto::wild_outpost_proto::Instance().Find(int64_t{college->outpostid}) : nullptr;
     if (!outpost) {
@@ -102,7 +102,7 @@ void ExChangeRewardWnd::initWnd() {
         click("costnode/addBtn", &ExChangeRewardWnd::onBuyChallenge);
         onReleaseOf(this, "closeBtn", [](ExChangeRewardWnd& w) { w.onCloseWnd(); });
     }
-    const auto* outpost = outpostRow(m_collegeId);
+    const auto* outpost = collegeOutpostRow(m_collegeId);
     const auto* college = Proto::exchange_proto::Instance().Find(int64_t{m_collegeId});
     if (!outpost || !college) {
         return;
@@ -148,7 +148,7 @@ void ExChangeRewardWnd::updateRecord() {
 }
 
 void ExChangeRewardWnd::onChallenge() {
-    const auto* outpost = outpostRow(m_collegeId);
+    const auto* outpost = collegeOutpostRow(m_collegeId);
     if (!outpost) {
         return;
     }

@@ -51,15 +51,9 @@ engine::ui::UILabel* labelOf(GameObject* go) {
     return go ? go->GetComponent<engine::ui::UILabel>() : nullptr;
 }
 
-void setText(GameObject* go, const std::string& text) {
+void setNodeText(GameObject* go, const std::string& text) {
     if (auto* lb = labelOf(go)) {
         lb->setText(text);
-    }
-}
-
-void onClick(GameObject* go, std::function<void()> fn) {
-    if (go) {
-        engine::ui::UIEventListener::get(go)->onClick = [fn = std::move(fn)](GameObject*) { fn(); };
     }
 }
 
@@ -397,12 +391,12 @@ void NewExChangeWnd::initCells() {
 
 void NewExChangeWnd::initFixLb() {
     const std::string colon = UIUtils::lanStr("Common_EnglishMaohao_STR");
-    setText(widget::childAt(gameObject(), "titlesp/titleLb"), UIUtils::lanStr("EXCHANGE_LANGUAGE_TITLE_STR"));
-    setText(bottom("strategybtn/btnLb"), UIUtils::lanStr("Common_Strategy_Str"));
-    setText(bottom("challengeBtn/btnLb"), UIUtils::lanStr("Common_Fight_Str"));
-    setText(bottom("costnode/costphystrLb"), UIUtils::lanStr("Common_CostPhy_Str") + colon);
-    setText(bottom("costnode/leftcountstrLb"), UIUtils::lanStr("Common_LeftTimes_Str") + colon);
-    setText(bottom("reward/rewardstrLb"), UIUtils::lanStr("Common_Reward_Str") + colon);
+    setNodeText(widget::childAt(gameObject(), "titlesp/titleLb"), UIUtils::lanStr("EXCHANGE_LANGUAGE_TITLE_STR"));
+    setNodeText(bottom("strategybtn/btnLb"), UIUtils::lanStr("Common_Strategy_Str"));
+    setNodeText(bottom("challengeBtn/btnLb"), UIUtils::lanStr("Common_Fight_Str"));
+    setNodeText(bottom("costnode/costphystrLb"), UIUtils::lanStr("Common_CostPhy_Str") + colon);
+    setNodeText(bottom("costnode/leftcountstrLb"), UIUtils::lanStr("Common_LeftTimes_Str") + colon);
+    setNodeText(bottom("reward/rewardstrLb"), UIUtils::lanStr("Common_Reward_Str") + colon);
 }
 
 void NewExChangeWnd::registEvent() {
@@ -415,7 +409,7 @@ void NewExChangeWnd::registEvent() {
         };
     }
     auto bind = [&self](GameObject* go, void (NewExChangeWnd::*fn)()) {
-        onClick(go, [self, fn] {
+        widget::onTap(go, [self, fn] {
             if (self) {
                 (self.get()->*fn)();
             }
@@ -543,7 +537,7 @@ void NewExChangeWnd::initBottom(int32_t collegeId) {
         LoggerHelper::ErrorF("exchange: college {} lacks its exchange_proto or outpost row", collegeId);
         return;
     }
-    setText(bottom("nameLb"), std::string(college->finishdes));
+    setNodeText(bottom("nameLb"), std::string(college->finishdes));
     if (auto* sp = widget::childAt(m_bottom.get(), "icon")) {
         if (auto* s = sp->GetComponent<engine::ui::UISprite>()) {
             s->setSpriteName(numbered("1zjm_huizhang", collegeId + 1));
@@ -556,13 +550,13 @@ void NewExChangeWnd::initBottom(int32_t collegeId) {
     }
     GameObject* fightBg = bottom("fightbgsp");
     UIUtils::adjustFightLbBg(fight, fightBg ? fightBg->GetComponent<engine::ui::UISprite>() : nullptr);
-    setText(bottom("costnode/costphyLb"), std::to_string(outpost->cost));
+    setNodeText(bottom("costnode/costphyLb"), std::to_string(outpost->cost));
     initReward(college->outpostid);
 }
 
 void NewExChangeWnd::updateRecord() {
     if (m_selectcollegeId >= 0) {
-        setText(bottom("costnode/leftcountLb"), std::to_string(exChangeManager().getLeftCount(m_selectcollegeId)));
+        setNodeText(bottom("costnode/leftcountLb"), std::to_string(exChangeManager().getLeftCount(m_selectcollegeId)));
     }
 }
 
@@ -588,7 +582,7 @@ void NewExChangeWnd::initReward(int32_t outpostId) {
                 }
             }
         }
-        setText(slot->findChild("rewardLb"), std::to_string(rewards[i].resvalue));
+        setNodeText(slot->findChild("rewardLb"), std::to_string(rewards[i].resvalue));
     }
 }
 

@@ -14,6 +14,7 @@
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "features/campaign/CampaignLookups.h"
 #include "features/campaign/OutPostManager.h"
 #include "features/campaign/TeamInstanceWidgets.h"
 #include "features/campaign/TowerServices.h"
@@ -60,7 +61,7 @@ bool isRow(int32_t type, RT t) {
     return type == static_cast<int32_t>(t);
 }
 
-const Proto::wild_outpost_protoItem* levelRow(int32_t levelId) {
+const Proto::wild_outpost_protoItem* checkedLevelRow(int32_t levelId) {
     const auto* row = Proto::wild_outpost_proto::Instance().Find(int64_t{levelId});
     if (!row) {
         LoggerHelper::ErrorF("FieldRewardWnd: wild_outpost_proto has no row {}", levelId);
@@ -68,19 +69,8 @@ const Proto::wild_outpost_protoItem* levelRow(int32_t levelId) {
     return row;
 }
 
-void placeX(engine::GameObject* go, float x) {
-    if (go) {
-        engine::Vector3 p = go->transform()->localPosition();
-        p.x = x;
-        go->transform()->setLocalPosition(p);
-    }
-}
-
-void nextGuide() {
-    if (Global::guideMgr) {
-        Global::guideMgr->execuitNextGuide();
-    }
-}
+using campaign::detail::placeX;
+using campaign::detail::nextGuide;
 
 } // namespace
 
@@ -327,7 +317,7 @@ void FieldRewardWnd::onPhysicalChanged(int32_t, const World::AttrValue&, const W
 }
 
 void FieldRewardWnd::initWnd() {
-    const auto* row = levelRow(m_levelId);
+    const auto* row = checkedLevelRow(m_levelId);
     if (!row) {
         return;
     }
@@ -481,7 +471,7 @@ void FieldRewardWnd::openBuyChallenge(int32_t buyLeftType) {
 }
 
 void FieldRewardWnd::onChallenge() {
-    const auto* row = levelRow(m_levelId);
+    const auto* row = checkedLevelRow(m_levelId);
     if (!row) {
         return;
     }

@@ -8,6 +8,7 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
+#include "features/campaign/CampaignLookups.h"
 #include "features/campaign/FieldUI.h"
 #include "features/campaign/FiledManager.h"
 #include "features/campaign/OutPostManager.h"
@@ -32,17 +33,8 @@ using engine::GameObject;
 
 constexpr const char* BOX_FX = "qiandaojiangli_UI";
 
-OutPostManager* outposts() {
-    return Global::outputMgr ? Global::outputMgr.get() : nullptr;
-}
-
-const Proto::wild_box_protoItem* boxRow(int32_t boxId) {
-    const auto* row = Proto::wild_box_proto::Instance().Find(int64_t{boxId});
-    if (!row) {
-        LoggerHelper::ErrorF("field: wild_box_proto has no row {}", boxId);
-    }
-    return row;
-}
+using campaign::detail::outposts;
+using campaign::detail::boxRow;
 
 void onReleaseOf(GameObject* go, std::function<void()> fn) {
     newbar::onRelease(go, std::move(fn));

@@ -10,6 +10,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
+#include "features/campaign/CampaignLookups.h"
 #include "features/campaign/FieldData.h"
 #include "features/campaign/FiledManager.h"
 #include "features/campaign/OutPostManager.h"
@@ -34,17 +35,8 @@ namespace {
 constexpr const char* PROGRESS_WND = "ChangjingProgressWnd";
 constexpr const char* BOX_FX = "qiandaojiangli_UI";
 
-const Proto::wild_box_protoItem* boxRow(int32_t boxId) {
-    const auto* row = Proto::wild_box_proto::Instance().Find(int64_t{boxId});
-    if (!row) {
-        LoggerHelper::ErrorF("field: wild_box_proto has no row {}", boxId);
-    }
-    return row;
-}
-
-OutPostManager* outposts() {
-    return Global::outputMgr ? Global::outputMgr.get() : nullptr;
-}
+using campaign::detail::boxRow;
+using campaign::detail::outposts;
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "features/campaign/FiledManager.h"
+#include "features/campaign/CampaignLookups.h"
 #include "features/campaign/RowId.h"
 
 #include "core/Global.h"
@@ -63,9 +64,7 @@ engine::Vector3 flat(engine::Vector3 v) {
     return {v.x, 0.0f, v.z};
 }
 
-engine::Camera* worldCamera() {
-    return Global::cameraMgr ? Global::cameraMgr->GetWorldCamera() : cameraManager().GetWorldCamera();
-}
+using campaign::detail::worldCamera;
 
 void setLoadingPercent(int32_t p) {
     loadingManager().setPercent(p);

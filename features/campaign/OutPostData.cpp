@@ -29,7 +29,7 @@ constexpr int32_t ITEM_EQUIP = 1;
 constexpr int32_t ITEM_TREASURE = 8;
 constexpr int32_t ITEM_ENCHANT_STONE = 13;
 
-bool contains(const std::vector<int32_t>& list, int32_t v) {
+bool hasLevel(const std::vector<int32_t>& list, int32_t v) {
     return std::find(list.begin(), list.end(), v) != list.end();
 }
 
@@ -115,7 +115,7 @@ void OutPostData::addNewBeatInfo(const qz_net::outpost_update_scene_process_s2c&
 }
 
 bool OutPostData::addBeatInfo(int32_t levelId) {
-    if (contains(m_beatInfo, levelId)) {
+    if (hasLevel(m_beatInfo, levelId)) {
         return false;
     }
     m_beatInfo.push_back(levelId);
@@ -123,7 +123,7 @@ bool OutPostData::addBeatInfo(int32_t levelId) {
 }
 
 void OutPostData::addBoxInfo(int32_t boxId) {
-    if (!contains(m_boxInfo, boxId)) {
+    if (!hasLevel(m_boxInfo, boxId)) {
         m_boxInfo.push_back(boxId);
     }
 }
@@ -175,11 +175,11 @@ std::vector<int32_t> OutPostData::getAllBeatInfoBySceneId(int32_t sceneId) const
 }
 
 bool OutPostData::getLevelIsOpen(int32_t levelId) const {
-    return contains(m_beatInfo, levelId);
+    return hasLevel(m_beatInfo, levelId);
 }
 
 bool OutPostData::getBoxIsHadGet(int32_t boxId) const {
-    return contains(m_boxInfo, boxId);
+    return hasLevel(m_boxInfo, boxId);
 }
 
 bool OutPostData::getBoxIsCanGet(int32_t boxId) const {
@@ -238,7 +238,7 @@ std::vector<int32_t> OutPostData::getAllLevelIdscanGetTaskId(int32_t taskrewardI
         if (row.is_effect == 1 && row.taskgoodsId == taskrewardId &&
             row.player_type == static_cast<int32_t>(PlayerType::FIELD_SINGLE)) {
             const int32_t id = rowIdOf(row.id);
-            if (!contains(out, id)) {
+            if (!hasLevel(out, id)) {
                 out.push_back(id);
             }
         }
@@ -248,7 +248,7 @@ std::vector<int32_t> OutPostData::getAllLevelIdscanGetTaskId(int32_t taskrewardI
 
 void OutPostData::addLevelId(int32_t protoId, std::vector<int32_t>& levelIds) const {
     Proto::wild_outpost_rewards_proto::Instance().ListItem([&](const Proto::wild_outpost_rewards_protoItem& r) {
-        if (r.rewardId != protoId || contains(levelIds, r.outpostId)) {
+        if (r.rewardId != protoId || hasLevel(levelIds, r.outpostId)) {
             return;
         }
         const auto* level = levelRow(r.outpostId);
@@ -291,7 +291,7 @@ std::vector<int32_t> OutPostData::getAllLevelIdscanGetTreasureClip(int32_t treas
     wanted.push_back(treasureId);
     std::vector<int32_t> out;
     Proto::wild_outpost_rewards_proto::Instance().ListItem([&](const Proto::wild_outpost_rewards_protoItem& r) {
-        if (!contains(wanted, r.rewardId) || contains(out, r.outpostId) ||
+        if (!hasLevel(wanted, r.rewardId) || hasLevel(out, r.outpostId) ||
             r.outposttype == static_cast<int32_t>(OutPostDefine::OutPostRewardType::FIRST)) {
             return;
         }

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Physics.h"
+#include "features/campaign/CampaignLookups.h"
 #include "features/world_map/HeadManager.h"
 #include "ui/tween/TransformTween.h"
 #include "world/camera/CameraManager.h"
@@ -16,9 +17,7 @@ namespace kt {
 
 namespace {
 
-engine::Camera* worldCamera() {
-    return Global::cameraMgr ? Global::cameraMgr->GetWorldCamera() : cameraManager().GetWorldCamera();
-}
+using campaign::detail::worldCamera;
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "features/campaign/CampaignLookups.h"
 #include "features/campaign/ExChangeManager.h"
 #include "features/campaign/OutPostManager.h"
 #include "features/campaign/TeamInstanceWidgets.h"
@@ -27,13 +28,8 @@ namespace {
 constexpr float ARABIC_LEVEL_CAPTION_X = -50.0f;
 constexpr float ARABIC_LEVEL_X = -150.0f;
 
-void placeX(engine::GameObject* go, float x) {
-    if (go) {
-        engine::Vector3 p = go->transform()->localPosition();
-        p.x = x;
-        go->transform()->setLocalPosition(p);
-    }
-}
+using campaign::detail::placeX;
+
 } // namespace
 
 // The cell.

@@ -6,6 +6,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/WndNameDefine.h"
+#include "features/campaign/CampaignLookups.h"
 #include "features/campaign/CampaignServices.h"
 #include "features/campaign/FiledManager.h"
 #include "features/campaign/OutPostManager.h"
@@ -45,9 +46,9 @@ MutilPlayerInstanceManager& mutilPlayerMgr() {
 namespace {
 
 using M = MutilPlayerInstanceManager;
-using Names = WndNameDefine;
+using WndNames = WndNameDefine;
 
-void openWnd(std::string_view name, const Args& args) {
+void openTeamWnd(std::string_view name, const Args& args) {
     if (Global::popWndMgr) {
         Global::popWndMgr->open(name, args);
     } else {
@@ -55,17 +56,13 @@ void openWnd(std::string_view name, const Args& args) {
     }
 }
 
-void hideWnd(std::string_view name) {
+void hideTeamWnd(std::string_view name) {
     if (Global::popWndMgr) {
         Global::popWndMgr->hide(name, {});
     }
 }
 
-void nextGuide() {
-    if (Global::guideMgr) {
-        guideManager().execuitNextGuide();
-    }
-}
+using campaign::detail::nextGuide;
 
 void setChatTeam(int64_t teamId) {
     if (Global::chatMgr) {
@@ -160,7 +157,8 @@ void MutilPlayerInstancePacket::send(const qz_net::base_message& msg, bool lock)
 MutilPlayerInstanceManager::MutilPlayerInstanceManager() : m_Packet(this) {
     realSecondsSinceStart = secondsSinceStart;
     registerTeamWnd<MutilPlayerInstanceWnd>(
-        Names::MUTILPLAYER_INSTANCE_WND_NAME, &M::m_wnd, [](MutilPlayerInstanceWnd& w, const auto&, const Args& list) {
+        WndNames::MUTILPLAYER_INSTANCE_WND_NAME, &M::m_wnd,
+        [](MutilPlayerInstanceWnd& w, const auto&, const Args& list) {
             auto& mgr = mutilPlayerMgr();
             mgr.clearInvTime();
             const int32_t level = levelArg(list);
@@ -176,15 +174,15 @@ MutilPlayerInstanceManager::MutilPlayerInstanceManager() : m_Packet(this) {
             w.setGo(level, w.layout(0));
         });
     registerTeamWnd<MutilPlayerJoinWnd>(
-        Names::MUTILPLAYER_INSTANCE_SHOW_WND_NAME, &M::m_showWnd,
+        WndNames::MUTILPLAYER_INSTANCE_SHOW_WND_NAME, &M::m_showWnd,
         [](MutilPlayerJoinWnd& w, const auto&, const Args& list) { w.setField(levelArg(list), w.layout(0)); });
-    registerTeamWnd<MutilPlayerInstanceInvFriendWnd>(Names::MUTILPLAYER_INSTANCE_INV_WND_NAME, &M::m_invWnd,
+    registerTeamWnd<MutilPlayerInstanceInvFriendWnd>(WndNames::MUTILPLAYER_INSTANCE_INV_WND_NAME, &M::m_invWnd,
                                                      [](MutilPlayerInstanceInvFriendWnd&, const auto&, const Args&) {
                                                          mutilPlayerMgr().m_Packet.send(
                                                              qz_net::group_can_invite_friends_c2s{}, true);
                                                      });
     registerTeamWnd<EveryDayBoxRewardWnd>(
-        Names::EVERYDAY_BOX_REWARD_WND, &M::m_boxWnd,
+        WndNames::EVERYDAY_BOX_REWARD_WND, &M::m_boxWnd,
         [](EveryDayBoxRewardWnd& w, const auto&, const Args& list) { w.setBoxId(levelArg(list), w.layout(0)); });
 }
 
@@ -193,7 +191,7 @@ int64_t MutilPlayerInstanceManager::selfId() const {
 }
 
 void MutilPlayerInstanceManager::Open_MutilPlayerWnd(int32_t levelId, bool) {
-    openWnd(Names::MUTILPLAYER_INSTANCE_WND_NAME, Args{levelId});
+    openTeamWnd(WndNames::MUTILPLAYER_INSTANCE_WND_NAME, Args{levelId});
 }
 
 bool MutilPlayerInstanceManager::getLevelIsPass(int32_t levelId) const {
@@ -314,7 +312,7 @@ void MutilPlayerInstanceManager::requestCloseWnd() {
         dialogManager().showDialog(
             info,
             [anchor](MessageResult) {
-                hideWnd(Names::COMMON_DIALOG);
+                hideTeamWnd(WndNames::COMMON_DIALOG);
                 if (anchor) {
                     anchor->sendCloseRequest();
                 }
@@ -344,7 +342,7 @@ void MutilPlayerInstanceManager::RegistSceneChangedCallBack() {
     const std::string held = m_lastTips.value_or(std::string());
     m_lastTips.reset();
     auto back = [levelId, held](const Args&) {
-        openWnd(Names::MUTILPLAYER_INSTANCE_WND_NAME, Args{levelId});
+        openTeamWnd(WndNames::MUTILPLAYER_INSTANCE_WND_NAME, Args{levelId});
         if (!held.empty()) {
             flyWordManager().showSystemTips(held);
         }
@@ -416,7 +414,7 @@ void MutilPlayerInstanceManager::recv_group_inner_info_s2c(const qz_net::group_i
         nextGuide();
     } else {
         m_keepTeamOnOpen = true;
-        openWnd(Names::MUTILPLAYER_INSTANCE_WND_NAME, Args{msg.outpostid});
+        openTeamWnd(WndNames::MUTILPLAYER_INSTANCE_WND_NAME, Args{msg.outpostid});
     }
     setChatTeam(msg.groupid);
 }
@@ -476,11 +474,11 @@ void MutilPlayerInstanceManager::recv_group_enquire_s2c(const qz_net::group_enqu
     dialogManager().showDialog(
         UIUtils::lanStr("GROUP_ONLINE_ENQUIRE"),
         [level](MessageResult) {
-            hideWnd(Names::COMMON_DIALOG);
-            openWnd(Names::MUTILPLAYER_INSTANCE_WND_NAME, Args{level});
+            hideTeamWnd(WndNames::COMMON_DIALOG);
+            openTeamWnd(WndNames::MUTILPLAYER_INSTANCE_WND_NAME, Args{level});
         },
         [](MessageResult) {
-            hideWnd(Names::COMMON_DIALOG);
+            hideTeamWnd(WndNames::COMMON_DIALOG);
             mutilPlayerMgr().send_quit_group();
         },
         Args{UIUtils::lanStr("GROUP_BACK_TEAM"), UIUtils::lanStr("GROUP_LEAVE")});
@@ -491,7 +489,7 @@ void MutilPlayerInstanceManager::recv_group_click_exit_wnd_s2c(const qz_net::gro
 }
 
 void MutilPlayerInstanceManager::trulyCloseWnd() {
-    hideWnd(Names::MUTILPLAYER_INSTANCE_WND_NAME);
+    hideTeamWnd(WndNames::MUTILPLAYER_INSTANCE_WND_NAME);
     nextGuide();
     setChatTeam(0);
     const auto* row = Proto::wild_outpost_proto::Instance().Find(int64_t{m_data.LevelId()});

@@ -33,7 +33,7 @@ constexpr int32_t SINGLE_BOX_REWARD = 4;
 constexpr int32_t ALL_BOXES_REWARD = 8;
 constexpr int32_t TEAM_ACTIVITY = 5;
 
-void openWnd(std::string_view name, const Args& args) {
+void openIfManaged(std::string_view name, const Args& args) {
     if (Global::popWndMgr) {
         Global::popWndMgr->open(name, args);
     }
@@ -151,7 +151,7 @@ void MutilPlayerInstanceManager::recv_group_outpost_box_status_s2c(const qz_net:
 
 void MutilPlayerInstanceManager::recv_group_outpost_open_box_success_s2c(
     const qz_net::group_outpost_open_box_success_s2c& msg) {
-    openWnd(CampaignWndNames::BOX_SUCCESS, Args{SINGLE_BOX_REWARD, msg.rewards, Args{msg.box_id}});
+    openIfManaged(CampaignWndNames::BOX_SUCCESS, Args{SINGLE_BOX_REWARD, msg.rewards, Args{msg.box_id}});
     if (m_boxWnd) {
         m_boxWnd->openSueccess();
     }
@@ -159,7 +159,7 @@ void MutilPlayerInstanceManager::recv_group_outpost_open_box_success_s2c(
 
 void MutilPlayerInstanceManager::recv_group_outpost_one_open_boxs_success_s2c(
     const qz_net::group_outpost_one_open_boxs_success_s2c& msg) {
-    openWnd(CampaignWndNames::BOX_SUCCESS, Args{ALL_BOXES_REWARD, msg.rewards, Args{}});
+    openIfManaged(CampaignWndNames::BOX_SUCCESS, Args{ALL_BOXES_REWARD, msg.rewards, Args{}});
 }
 
 } // namespace kt

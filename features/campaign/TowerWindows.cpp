@@ -26,6 +26,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 #include "ui/windows/WindowRegistration.h"
@@ -68,34 +69,6 @@ engine::ui::UISprite* sprite(GameObject* root, std::string_view path) {
     }
     auto* sp = go->GetComponent<engine::ui::UISprite>();
     return sp ? sp : go->AddComponent<engine::ui::UISprite>();
-}
-
-void setText(engine::ui::UILabel* lb, const std::string& text) {
-    if (lb) {
-        lb->setText(text);
-    }
-}
-
-void show(GameObject* go, bool on) {
-    if (go) {
-        go->SetActive(on);
-    }
-}
-
-void onClick(GameObject* go, std::function<void()> fn) {
-    if (go) {
-        engine::ui::UIEventListener::get(go)->onClick = [fn = std::move(fn)](GameObject*) { fn(); };
-    }
-}
-
-void onRelease(GameObject* go, std::function<void()> fn) {
-    if (go) {
-        engine::ui::UIEventListener::get(go)->onPress = [fn = std::move(fn)](GameObject*, bool pressed) {
-            if (!pressed) {
-                fn();
-            }
-        };
-    }
 }
 
 BaseResTips* addTips(GameObject* go) {
@@ -184,37 +157,37 @@ void PataUIWnd::bind() {
         m_touch = area->AddComponent<PataTouch>();
     }
     m_packBtn = root->findChild("rightbottom/packBtn");
-    show(m_packBtn.get(), false);
+    widget::show(m_packBtn.get(), false);
 
     GameObject* close = root->findChild("closebgsp/btnClose");
-    onRelease(close, [] {
+    widget::onRelease(close, [] {
         Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
         popWindowManager().hide(N::PATA_UI_WND_NAME, {});
         pataManager().leaveTowerScene(true);
     });
-    onClick(root->findChild("righttop/rewardBtn"), [] {
+    widget::onTap(root->findChild("righttop/rewardBtn"), [] {
         popWindowManager().open(N::PATA_REWARD_WND_NAME,
                                 Args{TOWER_PLAYER_TYPE, pataManager().getCurrentTowerSceneId()});
     });
-    onClick(root->findChild("righttop/embattleBtn"), [] { popWindowManager().open(N::EMBATTLE_WND_NAME, {}); });
+    widget::onTap(root->findChild("righttop/embattleBtn"), [] { popWindowManager().open(N::EMBATTLE_WND_NAME, {}); });
     engine::Ref<PataUIWnd> self(this);
-    onClick(root->findChild("righttop/strategybtn"), [self] {
+    widget::onTap(root->findChild("righttop/strategybtn"), [self] {
         if (!self) {
             return;
         }
         const int32_t cur = self->currentOutpost();
         outPostManager().send_outpost_hint_list_c2s(cur != 0 ? cur : pataManager().getEndoutpostId());
     });
-    onClick(m_packBtn.get(), [] { popWindowManager().open(N::ITEM_WND_NAME, {}); });
+    widget::onTap(m_packBtn.get(), [] { popWindowManager().open(N::ITEM_WND_NAME, {}); });
 
     auto lan = [](const char* key) { return UIUtils::lanStr(key); };
-    setText(label(root, "righttop/rewardBtn/btnLb"), lan("Common_Reward_Preview_STR"));
-    setText(label(root, "righttop/embattleBtn/btnLb"), lan("MAIN_UI_TEXT_EMBATTLE"));
-    setText(label(root, "righttop/strategybtn/btnLb"), lan("Common_Strategy_Str"));
-    setText(label(form, "coststrLb"), lan("Common_CostOther_STR"));
-    setText(label(form, "rewardstrLb"), lan("Common_TITLE_Reward_Str") + lan("Common_ChineseMaohao_STR"));
-    setText(label(root, "leftbottom/hadfinishedLb"), lan("EXCHANGE_LANGUAGE_HAD_PASS_STR"));
-    setText(label(root, "rightbottom/packBtn/btnLb"), lan("NEW_MAINUI_PACKET_BTN_STR"));
+    widget::setText(label(root, "righttop/rewardBtn/btnLb"), lan("Common_Reward_Preview_STR"));
+    widget::setText(label(root, "righttop/embattleBtn/btnLb"), lan("MAIN_UI_TEXT_EMBATTLE"));
+    widget::setText(label(root, "righttop/strategybtn/btnLb"), lan("Common_Strategy_Str"));
+    widget::setText(label(form, "coststrLb"), lan("Common_CostOther_STR"));
+    widget::setText(label(form, "rewardstrLb"), lan("Common_TITLE_Reward_Str") + lan("Common_ChineseMaohao_STR"));
+    widget::setText(label(root, "leftbottom/hadfinishedLb"), lan("EXCHANGE_LANGUAGE_HAD_PASS_STR"));
+    widget::setText(label(root, "rightbottom/packBtn/btnLb"), lan("NEW_MAINUI_PACKET_BTN_STR"));
 }
 
 int32_t PataUIWnd::currentOutpost() const {
@@ -228,12 +201,12 @@ void PataUIWnd::initWnd() {
     }
     const int32_t cur = currentOutpost();
     if (cur == 0) {
-        show(m_hadfinishedLb.get(), true);
-        show(m_rewardform.get(), false);
+        widget::show(m_hadfinishedLb.get(), true);
+        widget::show(m_rewardform.get(), false);
         return;
     }
-    show(m_hadfinishedLb.get(), false);
-    show(m_rewardform.get(), true);
+    widget::show(m_hadfinishedLb.get(), false);
+    widget::show(m_rewardform.get(), true);
     if (m_costSp) {
         m_costSp->setSpriteName(ResourceTypeDefine::getRespath(ResourceTypeDefine::PHYSICAL));
     }
@@ -241,7 +214,7 @@ void PataUIWnd::initWnd() {
         m_costTip->setProtoId(ResourceTypeDefine::PHYSICAL, TIP_OFFSET, true);
     }
     const auto* row = outpostRow(cur);
-    setText(m_costLb.get(), std::to_string(row ? row->cost : 0));
+    widget::setText(m_costLb.get(), std::to_string(row ? row->cost : 0));
     initReward(cur);
 }
 
@@ -250,18 +223,18 @@ void PataUIWnd::initReward(int32_t cur) {
     for (size_t k = 0; k < static_cast<size_t>(REWARD_SLOTS) && k < m_rewardSps.size(); ++k) {
         engine::ui::UISprite* sp = m_rewardSps[k].get();
         if (k >= rewards.size()) {
-            show(sp ? sp->gameObject() : nullptr, false);
+            widget::show(sp ? sp->gameObject() : nullptr, false);
             continue;
         }
         const FieldResReward& r = rewards[k];
-        show(sp ? sp->gameObject() : nullptr, true);
+        widget::show(sp ? sp->gameObject() : nullptr, true);
         if (sp) {
             sp->setSpriteName(ResourceTypeDefine::getRespath(r.restype));
         }
         if (m_resTips[k]) {
             m_resTips[k]->setProtoId(r.restype, TIP_OFFSET, true);
         }
-        setText(m_rewardLbs[k].get(), HtmlUtils::getWidgetColorText(std::to_string(r.resvalue), REWARD_COLOR));
+        widget::setText(m_rewardLbs[k].get(), HtmlUtils::getWidgetColorText(std::to_string(r.resvalue), REWARD_COLOR));
     }
 }
 
@@ -293,10 +266,10 @@ void PataBoxWnd::bind() {
     m_unopenLb = label(root, "bode/unopenLb");
     m_hadgetLb = root->findChild("bode/hadgetLb");
     m_rewardContent = root->findChild("bode/rewardGrid");
-    setText(label(root, "bode/titlesp/titleLb"), UIUtils::lanStr("PATA_LANGUAGE_BOX_REWARD_TITLE_STR"));
-    setText(label(root, "bode/hadgetLb"), UIUtils::lanStr("PATA_LANGUAGE_HAD_GET_STR"));
+    widget::setText(label(root, "bode/titlesp/titleLb"), UIUtils::lanStr("PATA_LANGUAGE_BOX_REWARD_TITLE_STR"));
+    widget::setText(label(root, "bode/hadgetLb"), UIUtils::lanStr("PATA_LANGUAGE_HAD_GET_STR"));
     engine::Ref<PataBoxWnd> self(this);
-    onRelease(root->findChild("bode/closeBtn"), [self] {
+    widget::onRelease(root->findChild("bode/closeBtn"), [self] {
         if (self) {
             self->CloseWnd(std::string(N::PATA_REWARD_BOX_WND_NAME));
         }
@@ -360,13 +333,13 @@ void PataBoxWnd::initBottom() {
     }
     engine::ui::UILabel* unopen = m_unopenLb.get();
     if (!earned) {
-        show(unopen ? unopen->gameObject() : nullptr, true);
-        setText(unopen, notYet);
+        widget::show(unopen ? unopen->gameObject() : nullptr, true);
+        widget::setText(unopen, notYet);
         return;
     }
     // The earned label starts hidden in the layout; nothing here hides it again.
-    show(unopen ? unopen->gameObject() : nullptr, false);
-    show(m_hadgetLb.get(), true);
+    widget::show(unopen ? unopen->gameObject() : nullptr, false);
+    widget::show(m_hadgetLb.get(), true);
 }
 
 // The reward preview cell.
@@ -409,7 +382,7 @@ void PataRewardCell::draw() {
     GameObject* root = gameObject();
     const auto* row = outpostRow(m_outpostId);
     if (row) {
-        setText(label(root, "nameLb"),
+        widget::setText(label(root, "nameLb"),
                 HtmlUtils::getWidgetColorText(std::string(row->name), ColorDefine::getFieldNameColor(row->color_type)));
     }
     const auto rewards = listedRewards(m_outpostId);
@@ -433,9 +406,9 @@ void PataRewardCell::draw() {
         treasure ? TowerHooks::callOr("treasure outposts", &TowerServices::getOutPostIsChallenged, false, m_outpostId)
                  : pataManager().getoutpostIdIsPass(m_outpostId);
     engine::ui::UILabel* gotLb = label(root, "hadgetLb");
-    show(gotLb ? gotLb->gameObject() : nullptr, got);
+    widget::show(gotLb ? gotLb->gameObject() : nullptr, got);
     if (got) {
-        setText(gotLb, UIUtils::lanStr("PATA_LANGUAGE_HAD_GET_STR"));
+        widget::setText(gotLb, UIUtils::lanStr("PATA_LANGUAGE_HAD_GET_STR"));
     }
 }
 
@@ -455,9 +428,9 @@ void PataRewardPreWnd::setItemCellGo(int32_t playertype, int32_t towersceneId, G
 void PataRewardPreWnd::bind() {
     m_isinit = true;
     GameObject* root = gameObject();
-    setText(label(root, "bode/titlesp/titleLb"), UIUtils::lanStr("Common_Reward_Preview_STR"));
+    widget::setText(label(root, "bode/titlesp/titleLb"), UIUtils::lanStr("Common_Reward_Preview_STR"));
     engine::Ref<PataRewardPreWnd> self(this);
-    onRelease(root->findChild("bode/closeBtn"), [self] {
+    widget::onRelease(root->findChild("bode/closeBtn"), [self] {
         if (self) {
             self->CloseWnd(std::string(N::PATA_REWARD_WND_NAME));
         }

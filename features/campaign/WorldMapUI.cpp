@@ -13,6 +13,7 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "features/campaign/CampaignLookups.h"
 #include "features/campaign/OutPostManager.h"
 #include "features/guide/GuideManager.h"
 #include "features/login/ServerDataTimeManager.h"
@@ -60,11 +61,7 @@ engine::GameObject* childOf(engine::GameObject* root, std::string_view path) {
     return t ? t->gameObject() : nullptr;
 }
 
-void nextGuide() {
-    if (Global::guideMgr) {
-        Global::guideMgr->execuitNextGuide();
-    }
-}
+using campaign::detail::nextGuide;
 
 const char* TAB_BUTTONS[] = {"toppanel/leftbottom/simpleBtn", "toppanel/leftbottom/difficultyBtn",
                              "toppanel/leftbottom/nightmareBtn", "toppanel/leftbottom/realBtn"};

@@ -20,7 +20,7 @@ namespace {
 using CT = ConstructQueueDefine::ConstructType;
 
 // The live record behind a main-screen copy.
-ConstructQueueVoPtr recordOf(const ConstructQueueView& v) {
+ConstructQueueVoPtr liveQueueRecord(const ConstructQueueView& v) {
     for (const auto& q : constructQueueManager().getAllQueue()) {
         if (q->p_id == v.p_id) {
             return q;
@@ -68,11 +68,11 @@ void installCityServices() {
         return constructQueueManager().getIsHaveFreeQueueByType(static_cast<CT>(type));
     };
     mainui.getConstructName = [](const ConstructQueueView& v) {
-        ConstructQueueVoPtr q = recordOf(v);
+        ConstructQueueVoPtr q = liveQueueRecord(v);
         return q ? q->getConstructName() : std::string();
     };
     mainui.getConstructGoingName = [](const ConstructQueueView& v) {
-        ConstructQueueVoPtr q = recordOf(v);
+        ConstructQueueVoPtr q = liveQueueRecord(v);
         return q ? q->getConstructGoingName() : std::string();
     };
     mainui.send_construct_queue_free_clear_c2s = [](int32_t id) {

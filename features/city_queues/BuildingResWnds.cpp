@@ -85,7 +85,7 @@ void BuildingWarehouseCell::SetData(const GridData& data) {
 
 // ---------------------------------------------------------------- the shared frame
 
-void BuildingFrameWnd::buildFrame(engine::GameObject* levelUpNodeGo, engine::GameObject* leftNodeGo,
+void BuildingResFrameWnd::buildFrame(engine::GameObject* levelUpNodeGo, engine::GameObject* leftNodeGo,
                                   engine::GameObject* infoNodeGo, const char* wndName,
                                   std::function<void(engine::GameObject*)> addCell) {
     engine::GameObject* root = gameObject();
@@ -109,8 +109,8 @@ void BuildingFrameWnd::buildFrame(engine::GameObject* levelUpNodeGo, engine::Gam
     m_infoNode = node(infoNodeGo, root->findChild("infoNodePosGo"), Node::INFO);
 
     std::string name(wndName);
-    onRelease<BuildingFrameWnd>(m_closeBtn.get(), this, [name](BuildingFrameWnd&) { closeWindow(name); });
-    engine::Ref<BuildingFrameWnd> self(this);
+    onRelease<BuildingResFrameWnd>(m_closeBtn.get(), this, [name](BuildingResFrameWnd&) { closeWindow(name); });
+    engine::Ref<BuildingResFrameWnd> self(this);
     auto refreshOn = [self](const Args& a) {
         if (self && self->m_buildingVo && argAt<int32_t>(a, 0, 0) == self->m_buildingVo->p_locationId) {
             self->UpdateInfo();
@@ -137,7 +137,7 @@ void BuildingFrameWnd::buildFrame(engine::GameObject* levelUpNodeGo, engine::Gam
     m_isinit = true;
 }
 
-void BuildingFrameWnd::_OnDestroy() {
+void BuildingResFrameWnd::_OnDestroy() {
     m_events.clear();
     BaseWnd::_OnDestroy();
 }
@@ -211,7 +211,7 @@ void BuildingResWnd::UpdateInfo() {
 
 void BuildingResWnd::_OnDestroy() {
     uiEffectManager().removeAllByWndName(BuildingResManager::RES_WND, "");
-    BuildingFrameWnd::_OnDestroy();
+    BuildingResFrameWnd::_OnDestroy();
 }
 
 // ---------------------------------------------------------------- the warehouse window

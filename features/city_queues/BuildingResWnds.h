@@ -46,8 +46,9 @@ public:
     int32_t m_restype = 0;
 };
 
-// The frame both windows share.
-class BuildingFrameWnd : public BaseWnd {
+// The frame both windows share. Not the city's BuildingFrameWnd: this one owns the row list and
+// the level-up events, so it keeps a name of its own.
+class BuildingResFrameWnd : public BaseWnd {
 public:
     virtual void UpdateInfo() = 0;
     void _OnDestroy() override;
@@ -68,7 +69,7 @@ private:
     engine::Connections m_events; // building level-up and construction finished
 };
 
-class BuildingResWnd : public BuildingFrameWnd {
+class BuildingResWnd : public BuildingResFrameWnd {
 public:
     void SetData(BuildingResData* data, const BaseBuildingVoPtr& vo, engine::GameObject* levelUpNode,
                  engine::GameObject* leftNode, engine::GameObject* infoNode);
@@ -84,7 +85,7 @@ protected:
     void onFrameBuilt() override;
 };
 
-class BuildingWarehouseWnd : public BuildingFrameWnd {
+class BuildingWarehouseWnd : public BuildingResFrameWnd {
 public:
     void SetData(const BaseBuildingVoPtr& vo, engine::GameObject* levelUpNode, engine::GameObject* leftNode,
                  engine::GameObject* infoNode);

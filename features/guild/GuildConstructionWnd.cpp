@@ -16,6 +16,7 @@
 #include "features/guild/GuildData.h"
 #include "features/guild/GuildFalgCell.h"
 #include "features/guild/GuildManager.h"
+#include "features/guild/GuildRowText.h"
 #include "features/items/ItemTipWidgets.h"
 #include "tables/RowIds.h"
 #include "tables/guild_core.h"
@@ -36,10 +37,7 @@ namespace {
 using W = WndNameDefine;
 using Tag = GuildDefine::GuildConstructionType;
 
-constexpr engine::Color rgb(int r, int g, int b) {
-    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f, 1.0f};
-}
-
+using guild::detail::rgb;
 using widget::keyText;
 
 void resTip(engine::GameObject* go, int32_t type) {

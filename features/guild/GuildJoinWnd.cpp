@@ -18,6 +18,7 @@
 #include "engine/ui/UIText.h"
 #include "features/guild/GuildFalgCell.h"
 #include "features/guild/GuildManager.h"
+#include "features/guild/GuildRowText.h"
 #include "features/items/CheckOtherManager.h"
 #include "features/items/ItemTipWidgets.h"
 #include "features/items/ItemUtil.h"
@@ -67,14 +68,7 @@ QVGridList* makeListGrid(engine::GameObject* content, engine::GameObject* cellTm
     return grid;
 }
 
-int32_t maxMembers(int32_t level) {
-    const auto* row = Proto::guild_level_proto::Instance().Find(int64_t{level});
-    if (!row) {
-        LoggerHelper::ErrorF("guild_level_proto has no row {}; the member limit reads 0", level);
-        return 0;
-    }
-    return row->maxnum;
-}
+using guild::detail::maxMembers;
 
 std::string stripped(const std::string& typed) {
     std::string text = engine::ui::text::stripMarkup(typed);

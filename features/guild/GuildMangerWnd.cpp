@@ -17,6 +17,7 @@
 #include "engine/ui/UIText.h"
 #include "features/guild/GuildFalgCell.h"
 #include "features/guild/GuildManager.h"
+#include "features/guild/GuildRowText.h"
 #include "features/items/CheckOtherManager.h"
 #include "features/items/ItemTipWidgets.h"
 #include "features/player/MainCharManager.h"
@@ -50,14 +51,7 @@ void inspect(const std::string& name) {
     }
 }
 
-std::string positionName(int32_t position) {
-    const auto* row = Proto::guild_pos_proto::Instance().Find(int64_t{position});
-    if (!row) {
-        LoggerHelper::ErrorF("guild_pos_proto has no row {}; the position is not named", position);
-        return {};
-    }
-    return std::string(row->name);
-}
+using guild::detail::positionName;
 
 void drawRole(engine::GameObject* go, const qz_net::display_role& role, int64_t fight) {
     RoleUtil::setRoleIconFrameSp(widget::spriteAt(go, "headnode/frameSp"), role.frame);

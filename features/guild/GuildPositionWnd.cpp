@@ -7,6 +7,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "features/guild/GuildManager.h"
+#include "features/guild/GuildRowText.h"
 #include "features/hero_window/BaseRoleCell.h"
 #include "tables/guild_core.h"
 #include "ui/grid/GridSetup.h"
@@ -40,14 +41,7 @@ void follow(engine::ui::UILabel* caption, engine::ui::UILabel* value) {
     value->transform()->setLocalPosition({x, own.y, own.z});
 }
 
-std::string positionName(int32_t position) {
-    const auto* row = Proto::guild_pos_proto::Instance().Find(int64_t{position});
-    if (!row) {
-        LoggerHelper::ErrorF("guild_pos_proto has no row {}; the position is not named", position);
-        return {};
-    }
-    return std::string(row->name);
-}
+using guild::detail::positionName;
 
 // A head made from the shared template under `holder`, its name shown.
 BaseRoleCell* makeHead(engine::GameObject* holder, engine::GameObject* rolecellGo, float scale) {

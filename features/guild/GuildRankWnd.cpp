@@ -9,6 +9,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIText.h"
 #include "features/guild/GuildManager.h"
+#include "features/guild/GuildRowText.h"
 #include "features/items/CheckOtherManager.h"
 #include "tables/guild_core.h"
 #include "ui/grid/GridSetup.h"
@@ -27,14 +28,7 @@ namespace {
 
 using W = WndNameDefine;
 
-int32_t maxMembers(int32_t level) {
-    const auto* row = Proto::guild_level_proto::Instance().Find(int64_t{level});
-    if (!row) {
-        LoggerHelper::ErrorF("guild_level_proto has no row {}; the member limit reads 0", level);
-        return 0;
-    }
-    return row->maxnum;
-}
+using guild::detail::maxMembers;
 
 } // namespace
 

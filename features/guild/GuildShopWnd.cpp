@@ -10,6 +10,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/guild/GuildManager.h"
+#include "features/guild/GuildRowText.h"
 #include "features/items/ItemTipWidgets.h"
 #include "features/items/ItemUtil.h"
 #include "features/mainui/ResourceBars.h"
@@ -31,9 +32,7 @@ namespace {
 
 using W = WndNameDefine;
 
-constexpr engine::Color rgb(int r, int g, int b) {
-    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f, 1.0f};
-}
+using guild::detail::rgb;
 
 void showRes(engine::ui::UISprite* sp, int32_t type) {
     widget::setSprite(sp, ResourceTypeDefine::getRespath(type));

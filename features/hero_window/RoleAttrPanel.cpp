@@ -8,6 +8,7 @@
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "features/hero_window/LabelHeight.h"
 #include "features/hero_window/RoleSkillText.h"
 #include "features/heroes/HeroOrder.h"
 #include "features/heroes/SkillData.h"
@@ -44,9 +45,7 @@ float posX(GameObject* go) {
     return go ? go->transform()->localPosition().x : 0.0f;
 }
 
-int32_t heightOf(const engine::Ref<engine::ui::UILabel>& label) {
-    return label ? label->height() : 0;
-}
+using hero_window::detail::heightOf;
 
 GameObject* goOf(const engine::Ref<engine::ui::UILabel>& label) {
     return label ? label->gameObject() : nullptr;

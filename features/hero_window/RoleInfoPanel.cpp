@@ -9,6 +9,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIText.h"
+#include "features/hero_window/HeroWindowSupport.h"
 #include "features/hero_window/RoleWnd.h"
 #include "features/items/ItemManager.h"
 #include "features/items/ItemPopupSupport.h"
@@ -34,8 +35,8 @@ using engine::ui::UISprite;
 
 namespace {
 
-constexpr int32_t KIND_LORD = 1;
-constexpr int32_t KIND_RIDE = 3;
+using hero_window_detail::KIND_LORD;
+using hero_window_detail::KIND_RIDE;
 constexpr int32_t LORD_ATTACK_TYPE = 2;
 
 void relayout(const engine::Ref<UILabel>& l) {

@@ -12,6 +12,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/guide/GuideManager.h"
+#include "features/hero_window/HeroWindowSupport.h"
 #include "features/hero_window/RoleWnd.h"
 #include "features/heroes/HeroInfoManager.h"
 #include "features/items/ItemPopupSupport.h"
@@ -39,8 +40,8 @@ using E = RoleDefine::RoleEquipType;
 
 namespace {
 
-constexpr int32_t KIND_LORD = 1;
-constexpr int32_t KIND_RIDE = 3;
+using hero_window_detail::KIND_LORD;
+using hero_window_detail::KIND_RIDE;
 constexpr const char* LORD_FRAME = "zhujiaotouxiangkuang";
 
 bool inLineUp(int64_t heroId) {

@@ -5,6 +5,7 @@
 #include "defs/AttrKeyDefine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UILabel.h"
+#include "features/hero_window/LabelHeight.h"
 #include "features/hero_window/RoleSkillText.h"
 #include "features/heroes/SkillData.h"
 #include "features/heroes/SkillManager.h"
@@ -52,9 +53,7 @@ void setY(engine::GameObject* go, float y) {
     }
 }
 
-int32_t heightOf(const engine::Ref<UILabel>& l) {
-    return l ? l->height() : 0;
-}
+using hero_window::detail::heightOf;
 
 // Right-to-left text puts the colon before the name.
 std::string namePart(const skills::BaseSkillData* skill, bool arabic) {

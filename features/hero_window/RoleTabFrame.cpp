@@ -10,6 +10,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "features/guide/GuideManager.h"
+#include "features/hero_window/HeroWindowSupport.h"
 #include "features/hero_window/RoleWnd.h"
 #include "features/items/ItemPopupSupport.h"
 #include "ui/widgets/QVIconTab.h"
@@ -23,8 +24,8 @@ using engine::GameObject;
 
 namespace {
 
-constexpr int32_t KIND_LORD = 1;
-constexpr int32_t KIND_RIDE = 3;
+using hero_window_detail::KIND_LORD;
+using hero_window_detail::KIND_RIDE;
 constexpr int32_t TAB_ATTR = 0;
 constexpr int32_t TAB_POINT = 1;
 constexpr int32_t TAB_TREASURE = 2;

@@ -14,6 +14,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "features/guide/GuideManager.h"
+#include "features/hero_window/HeroWindowSupport.h"
 #include "features/hero_window/RoleAddPointPanel.h"
 #include "features/hero_window/RoleAdvancePanel.h"
 #include "features/hero_window/RoleAttrPanel.h"
@@ -52,8 +53,8 @@ using item_popup::show;
 
 namespace {
 
-constexpr int32_t KIND_LORD = 1;
-constexpr int32_t KIND_RIDE = 3;
+using hero_window_detail::KIND_LORD;
+using hero_window_detail::KIND_RIDE;
 
 template <class C> C* ref(const engine::Ref<C>& r) {
     return r.get();

@@ -10,6 +10,7 @@
 #include "features/heroes/HeroAdvanceWnd.h"
 #include "features/heroes/HeroInfoManager.h"
 #include "features/heroes/HeroOrder.h"
+#include "features/heroes/HeroSupport.h"
 #include "features/items/ItemManager.h"
 #include "features/items/ItemPopupServices.h"
 #include "net/NetMsgDispatch.h"
@@ -23,13 +24,6 @@
 #include "ui/windows/WindowRegistration.h"
 
 namespace kt {
-
-namespace {
-
-// The line a request without a network manager leaves in the log.
-constexpr std::string_view DROPPED = "hero request {}: no network manager";
-
-} // namespace
 
 using W = WndNameDefine;
 
@@ -47,7 +41,7 @@ HeroAdvancePacket::HeroAdvancePacket(HeroAdvanceManager* mgr) : m_mgr(mgr) {
 }
 
 void HeroAdvancePacket::send_hero_upgrade_exe_c2s(int64_t heroid, int32_t card_slot) {
-    sendRequest(qz_net::hero_upgrade_exe_c2s(heroid, card_slot), true, DROPPED);
+    sendRequest(qz_net::hero_upgrade_exe_c2s(heroid, card_slot), true, heroes_detail::HERO_REQUEST_DROPPED);
 }
 
 HeroAdvanceManager::HeroAdvanceManager() : m_packet(this) {

@@ -4,6 +4,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/WndNameDefine.h"
 #include "features/heroes/HeroServices.h"
+#include "features/heroes/HeroSupport.h"
 #include "features/heroes/ReturnPointWnd.h"
 #include "features/items/ItemManager.h"
 #include "net/NetMsgDispatch.h"
@@ -18,13 +19,6 @@
 #include "ui/windows/WindowRegistration.h"
 
 namespace kt {
-
-namespace {
-
-// The line a request without a network manager leaves in the log.
-constexpr std::string_view DROPPED = "hero request {}: no network manager";
-
-} // namespace
 
 using W = WndNameDefine;
 
@@ -69,19 +63,20 @@ HeroInfoPacket::HeroInfoPacket(HeroInfoManager* mgr) : m_mgr(mgr) {
 
 void HeroInfoPacket::send_point_dispatch_c2s(int64_t heroId, int32_t distype,
                                              const std::vector<qz_net::point_data>& datas, int32_t card_slot) {
-    sendRequest(qz_net::point_dispatch_c2s(heroId, distype, datas, card_slot), true, DROPPED);
+    sendRequest(qz_net::point_dispatch_c2s(heroId, distype, datas, card_slot), true,
+                heroes_detail::HERO_REQUEST_DROPPED);
 }
 
 void HeroInfoPacket::send_point_reset_c2s(int64_t heroId, const std::vector<uint8_t>& types) {
-    sendRequest(qz_net::point_reset_c2s(heroId, types), true, DROPPED);
+    sendRequest(qz_net::point_reset_c2s(heroId, types), true, heroes_detail::HERO_REQUEST_DROPPED);
 }
 
 void HeroInfoPacket::send_point_buy_c2s(int64_t heroId, uint8_t distype, int32_t count, int32_t card_slot) {
-    sendRequest(qz_net::point_buy_c2s(heroId, distype, count, card_slot), true, DROPPED);
+    sendRequest(qz_net::point_buy_c2s(heroId, distype, count, card_slot), true, heroes_detail::HERO_REQUEST_DROPPED);
 }
 
 void HeroInfoPacket::send_exp_rush_use_c2s(int64_t heroId, int32_t addtimes) {
-    sendRequest(qz_net::exp_rush_use_c2s(heroId, addtimes), true, DROPPED);
+    sendRequest(qz_net::exp_rush_use_c2s(heroId, addtimes), true, heroes_detail::HERO_REQUEST_DROPPED);
 }
 
 HeroInfoManager::HeroInfoManager() : m_packet(this) {

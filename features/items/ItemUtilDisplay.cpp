@@ -44,7 +44,7 @@ bool rowTypeIn(int32_t protoId, std::initializer_list<ItemType> types) {
     if (!r) {
         return false;
     }
-    return std::any_of(types.begin(), types.end(), [&](ItemType t) { return r->type == T(t); });
+    return std::any_of(types.begin(), types.end(), [&](ItemType t) { return r->type == itemTypeCode(t); });
 }
 
 } // namespace

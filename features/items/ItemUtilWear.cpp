@@ -596,7 +596,7 @@ void ItemUtil::sortItems(ItemList& list, Compare cmp) {
 
 namespace {
 ItemList sortedOfType(ItemType t, ItemUtil::Compare cmp) {
-    ItemList l = ItemUtil::bagByKeys({{K::ITEM_ATTR_TYPE, T(t)}});
+    ItemList l = ItemUtil::bagByKeys({{K::ITEM_ATTR_TYPE, itemTypeCode(t)}});
     ItemUtil::sortItems(l, cmp);
     return l;
 }

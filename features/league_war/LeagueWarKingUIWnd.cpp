@@ -32,7 +32,7 @@ std::string caption(const char* key) {
 }
 
 // The value sits 6 to the right of its caption, on the caption's line.
-void placeAfter(engine::ui::UILabel* value, engine::ui::UILabel* cap) {
+void placeRightOf(engine::ui::UILabel* value, engine::ui::UILabel* cap) {
     if (!value || !cap) {
         return;
     }
@@ -70,8 +70,8 @@ void LeagueWarKingUIWnd::init() {
     auto* countryCap = widget::labelAt(left, "countrystrLb");
     widget::setText(leagueCap, caption("LEAGUE_LANGUAGE_STR"));
     widget::setText(countryCap, caption("MAINLAND_COUNTRY_STR"));
-    placeAfter(widget::labelAt(left, "leagueLb"), leagueCap);
-    placeAfter(widget::labelAt(left, "countryLb"), countryCap);
+    placeRightOf(widget::labelAt(left, "leagueLb"), leagueCap);
+    placeRightOf(widget::labelAt(left, "countryLb"), countryCap);
 }
 
 void LeagueWarKingUIWnd::setData(std::shared_ptr<const qz_net::mainland_god_s2c> msg, engine::GameObject* flagcellgo) {

@@ -11,6 +11,7 @@
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "features/login/ClickBinding.h"
 #include "features/login/LoadingManager.h"
 #include "features/login/LoginData.h"
 #include "features/login/LoginManager.h"
@@ -56,17 +57,7 @@ void clear(std::initializer_list<UIInput*> inputs) {
     }
 }
 
-template <class W> void bindClick(GameObject* go, W* wnd, void (W::*fn)()) {
-    if (!go) {
-        return;
-    }
-    engine::Ref<W> self(wnd);
-    engine::ui::UIEventListener::get(go)->onClick = [self, fn](GameObject*) {
-        if (self) {
-            (self.get()->*fn)();
-        }
-    };
-}
+using login::detail::bindClick;
 
 UIInput* inputAt(GameObject* root, const std::string& path, const char* hint, bool password) {
     GameObject* go = root ? root->findChild(path) : nullptr;

@@ -12,7 +12,7 @@
 namespace kt::login {
 namespace {
 
-WWWLoader::OnSuccess textOf(OnText onText) {
+WWWLoader::OnSuccess deliverText(OnText onText) {
     return [onText = std::move(onText)](const std::shared_ptr<engine::WWW>& www) {
         const std::string text = www ? www->text() : std::string();
         if (WWWLoader* l = WWWLoader::Instance(); l && www) {
@@ -40,7 +40,7 @@ void webGet(const std::string& url, float waitSeconds, OnText onText, OnError on
         LoggerHelper::ErrorF("no web loader for {}", forLog(url));
         return;
     }
-    l->load(url, textOf(std::move(onText)), errorOf(std::move(onError)), waitSeconds);
+    l->load(url, deliverText(std::move(onText)), errorOf(std::move(onError)), waitSeconds);
 }
 
 void webPost(const std::string& url, const engine::WWWForm& form, float waitSeconds, OnText onText, OnError onError) {
@@ -49,7 +49,7 @@ void webPost(const std::string& url, const engine::WWWForm& form, float waitSeco
         LoggerHelper::ErrorF("no web loader for {}", forLog(url));
         return;
     }
-    l->post(url, form, textOf(std::move(onText)), errorOf(std::move(onError)), waitSeconds);
+    l->post(url, form, deliverText(std::move(onText)), errorOf(std::move(onError)), waitSeconds);
 }
 
 std::string appendQuery(std::string base, const std::vector<std::pair<std::string_view, std::string>>& params) {

@@ -8,6 +8,7 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "features/login/ClickBinding.h"
 #include "features/login/LoadingManager.h"
 #include "features/login/LoginData.h"
 #include "features/login/LoginManager.h"
@@ -30,17 +31,7 @@ namespace {
 using engine::GameObject;
 using engine::ui::UILabel;
 
-void bindClick(GameObject* go, LoginWnd* wnd, void (LoginWnd::*fn)()) {
-    if (!go) {
-        return;
-    }
-    engine::Ref<LoginWnd> self(wnd);
-    engine::ui::UIEventListener::get(go)->onClick = [self, fn](GameObject*) {
-        if (self) {
-            (self.get()->*fn)();
-        }
-    };
-}
+using login::detail::bindClick;
 
 bool curIsVisit() {
     const AccountData* d = LoginData::Instance().getCurAccountData();

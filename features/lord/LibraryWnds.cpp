@@ -5,6 +5,7 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/CollegeDefine.h"
 #include "defs/LibraryDefine.h"
+#include "defs/ResourceTypeDefine.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/ui/BoxCollider.h"
@@ -42,8 +43,6 @@ using A = AttrKeyDefine;
 
 namespace {
 
-constexpr int32_t CREDIT = 5;
-constexpr int32_t FUSHI = 7;
 constexpr int32_t READ = 1;
 constexpr int32_t MET = 2;
 constexpr int32_t NOT_MET = 3;
@@ -133,7 +132,7 @@ void LibraryWnd::onLoadFin() {
         rotate->setData(FIGURE_MODEL, nullptr, 0, nullptr, 0);
         rotate->setModelPosition({-0.01f, -1.4f, 5.49f});
     }
-    lord::showResources(go, FUSHI, CREDIT, 0);
+    lord::showResources(go, ResourceTypeDefine::FUSHI, ResourceTypeDefine::CREDIT, 0);
     lord::setLan(lord::at<eui::UILabel>(go, "titleLb"), "CITY_MAIN_BUILDING_tushuguan");
     widget::setText(lord::at<eui::UILabel>(go, "top/captionLb"),
                     lord::lan("Common_Title_Str") + lord::lan("Common_ChineseMaohao_STR"));
@@ -313,8 +312,10 @@ void LibraryInfoWnd::initWnd() {
     lord::setLan(lord::at<eui::UILabel>(m_tabs[1].get(), "btnLb"), "LIBRARY_LANGUAGE_BEAUTOBTN_STR");
     lord::setLan(lord::at<eui::UILabel>(m_readMark.get(), "lb"), "LIBRARY_LANGUAGE_BTN_IS_READED");
     const std::string colon = lord::lan("Common_EnglishMaohao_STR");
-    widget::setText(lord::at<eui::UILabel>(go, "top/fushiCaption"), ItemUtil::getItemName(FUSHI) + colon);
-    widget::setText(lord::at<eui::UILabel>(go, "top/creditCaption"), ItemUtil::getItemName(CREDIT) + colon);
+    widget::setText(lord::at<eui::UILabel>(go, "top/fushiCaption"),
+                    ItemUtil::getItemName(ResourceTypeDefine::FUSHI) + colon);
+    widget::setText(lord::at<eui::UILabel>(go, "top/creditCaption"),
+                    ItemUtil::getItemName(ResourceTypeDefine::CREDIT) + colon);
     auto self = engine::Ref<LibraryInfoWnd>(this);
     for (int32_t i = 0; i < 2; ++i) {
         lord::onClick(m_tabs[static_cast<size_t>(i)].get(), [self, i] {
@@ -518,7 +519,7 @@ std::shared_ptr<ItemVo> LibraryInfoWnd::getCard(int32_t bookId) {
     if (!types) {
         return nullptr;
     }
-    if (row->costtype == CREDIT) {
+    if (row->costtype == ResourceTypeDefine::CREDIT) {
         auto normal = lord::costItems(types->first);
         if (!normal.empty()) {
             return normal.front();

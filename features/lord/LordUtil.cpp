@@ -116,6 +116,14 @@ void unregisterPlayerAttr(int32_t key, const World::AttrListener& listener) {
     }
 }
 
+void setLocalY(engine::GameObject* go, float y) {
+    if (go) {
+        auto p = go->transform()->localPosition();
+        p.y = y;
+        go->transform()->setLocalPosition(p);
+    }
+}
+
 void showResources(engine::GameObject* wndRoot, int32_t one, int32_t two, int32_t three) {
     if (engine::GameObject* bar = wndRoot ? wndRoot->findChild("toptitle") : nullptr) {
         bar->GetOrAddComponent<BaseWndTitle>()->setResType(one, two, three);

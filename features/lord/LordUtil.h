@@ -1,7 +1,7 @@
 #pragma once
 // Small helpers the lord profile, college and library windows share: locking requests, texts,
-// showing nodes, interface sounds, tutorial steps, table-row look-ups that log a missing row, and
-// reading an attribute change's value.
+// showing and placing nodes, interface sounds, tutorial steps, table-row look-ups that log a
+// missing row, and reading an attribute change's value.
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "world/data/BaseData.h"
@@ -57,6 +57,8 @@ std::vector<std::shared_ptr<ItemVo>> costItems(int32_t detailType);
 // Removes a listener of a player attribute; nothing once the player store is gone (a window
 // destroyed after the managers were dropped must not make a new store).
 void unregisterPlayerAttr(int32_t key, const World::AttrListener& listener);
+// Moves a node to height `y` in its parent, keeping its other coordinates; nothing for no node.
+void setLocalY(engine::GameObject* go, float y);
 // The shared title bar on the child "toptitle" of a window shows up to three resource types.
 void showResources(engine::GameObject* wndRoot, int32_t one, int32_t two, int32_t three);
 // Sets the click, press or drag listener of a node.

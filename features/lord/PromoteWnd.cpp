@@ -60,14 +60,6 @@ void setColor(eui::UILabel* l, engine::Color c) {
     }
 }
 
-void setY(GameObject* go, float y) {
-    if (go) {
-        auto p = go->transform()->localPosition();
-        p.y = y;
-        go->transform()->setLocalPosition(p);
-    }
-}
-
 const Proto::lord_hero_protoItem* lordRow(int32_t id) {
     const auto* r = Proto::lord_hero_proto::Instance().Find(id);
     if (!r) {
@@ -250,11 +242,11 @@ void PromoteWnd::setText(int32_t protoId) {
     setColor(condLb, beaten ? ColorDefine::NORMALDESCOLORVEC : ColorDefine::UnFinishConditionColor);
     if (g->cost < 1) {
         widget::show(cost, false);
-        setY(condLb ? condLb->gameObject() : nullptr, -211.0f);
+        lord::setLocalY(condLb ? condLb->gameObject() : nullptr, -211.0f);
         return;
     }
     widget::show(cost, true);
-    setY(condLb ? condLb->gameObject() : nullptr, -228.0f);
+    lord::setLocalY(condLb ? condLb->gameObject() : nullptr, -228.0f);
     setColor(numLb,
              lord::playerResource(g->cost_type) < g->cost ? ColorDefine::UnFinishConditionColor : ColorDefine::ORANGE);
 }

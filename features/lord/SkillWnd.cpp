@@ -34,8 +34,6 @@ namespace {
 // The layout of the skill sections: cells per line and the height of a line.
 constexpr int32_t CELLS_PER_LINE = 4;
 constexpr int32_t CELL_HEIGHT = 110;
-constexpr int32_t FUSHI = 7;
-constexpr int32_t CREDIT = 5;
 
 int32_t rows(size_t n) {
     return static_cast<int32_t>((n + CELLS_PER_LINE - 1) / CELLS_PER_LINE);
@@ -43,14 +41,6 @@ int32_t rows(size_t n) {
 
 int32_t title() {
     return mainCharManager().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_TITLE);
-}
-
-void setY(GameObject* go, float y) {
-    if (go) {
-        auto p = go->transform()->localPosition();
-        p.y = y;
-        go->transform()->setLocalPosition(p);
-    }
 }
 
 void setX(eui::UIWidget* w, float x) {
@@ -177,7 +167,7 @@ void SkillWnd::build() {
         }
     });
     widget::setText(m_titleLb.get(), m_school->SchoolName);
-    lord::showResources(gameObject(), CREDIT, FUSHI, 0);
+    lord::showResources(gameObject(), ResourceTypeDefine::CREDIT, ResourceTypeDefine::FUSHI, 0);
     if (GameLanguageManager::Instance().isArabic()) {
         setX(lord::at<eui::UILabel>(gameObject(), "right/kindCaption"), -49);
         setX(m_kindLb.get(), -107);
@@ -221,9 +211,9 @@ void SkillWnd::initCells(const SchoolVo& school) {
     const float beautoTitleH = beautoTitle ? static_cast<float>(beautoTitle->height()) : 0.0f;
     const float autoGridH = static_cast<float>(CELL_HEIGHT * rows(activeCount));
     if (autoTitle && beautoTitle) {
-        setY(beautoTitle->gameObject(),
-             autoTitle->gameObject()->transform()->localPosition().y - (autoTitleH + autoGridH - 6.0f));
-        setY(beautoGrid, beautoTitle->gameObject()->transform()->localPosition().y - beautoTitleH - 61.0f);
+        lord::setLocalY(beautoTitle->gameObject(),
+                        autoTitle->gameObject()->transform()->localPosition().y - (autoTitleH + autoGridH - 6.0f));
+        lord::setLocalY(beautoGrid, beautoTitle->gameObject()->transform()->localPosition().y - beautoTitleH - 61.0f);
     }
     const auto& passive = data.getLordCollegeSkillData(school.SchoolID, CollegeDefine::SkillType::BEAUTO);
     for (const auto& vo : passive) {
@@ -344,7 +334,7 @@ GameObject* SkillWnd::getWidgetByIndex(int32_t skillId) {
 }
 
 std::vector<int32_t> SkillWnd::cardDetailTypes(int32_t school, int32_t costType, int32_t cost) {
-    const bool credit = costType == CREDIT;
+    const bool credit = costType == ResourceTypeDefine::CREDIT;
     switch (school) {
     case 1:
         return credit ? std::vector<int32_t>{11, 21} : std::vector<int32_t>{21};
@@ -353,7 +343,7 @@ std::vector<int32_t> SkillWnd::cardDetailTypes(int32_t school, int32_t costType,
     case 3:
         return credit ? std::vector<int32_t>{13, 23} : std::vector<int32_t>{23};
     case 5: {
-        if (costType != FUSHI) {
+        if (costType != ResourceTypeDefine::FUSHI) {
             return {27};
         }
         std::vector<int32_t> out;
@@ -412,7 +402,7 @@ void SkillWnd::onLearnSkill() {
         collegeManager().send_school_study_c2s(vo.SkillID, 0);
         return;
     }
-    if (vo.NeedRestype == FUSHI) {
+    if (vo.NeedRestype == ResourceTypeDefine::FUSHI) {
         LordHooks::call("shops", &LordServices::openBuyStoneWnd, false);
     } else {
         const auto* res = Proto::res_type_proto::Instance().Find(vo.NeedRestype);

@@ -37,11 +37,11 @@ namespace {
 constexpr int32_t SUPER_ROW = 5;
 constexpr float SUPER_PITCH = 135.0f;
 
-int64_t idOf(const World::BaseData& d) {
+int64_t awakeTargetId(const World::BaseData& d) {
     return d.getValueInt64(A::ATTR_ID);
 }
 
-const Proto::servant_hero_protoItem* protoRow(const World::BaseData& d) {
+const Proto::servant_hero_protoItem* protoRowOrLog(const World::BaseData& d) {
     const int32_t proto = d.getValueInt32(A::ATTR_PROTOID);
     const auto* row = Proto::servant_hero_proto::Instance().Find(int64_t{proto});
     if (!row) {
@@ -55,7 +55,7 @@ const Proto::servant_hero_protoItem* protoRow(const World::BaseData& d) {
 // ---------------------------------------------------------------- a candidate
 
 GridDataId RideAwakeCell::GetDataId() {
-    return m_heroData ? GridDataId(idOf(*m_heroData)) : GridDataId();
+    return m_heroData ? GridDataId(awakeTargetId(*m_heroData)) : GridDataId();
 }
 
 void RideAwakeCell::init() {
@@ -149,7 +149,7 @@ void RideAwakeCostCell::setCostData(const World::BaseData& data) {
         return;
     }
     m_costroleSp->gameObject()->SetActive(true);
-    if (const auto* row = protoRow(data)) {
+    if (const auto* row = protoRowOrLog(data)) {
         m_costroleSp->setSpriteName(row->headicon);
     }
 }
@@ -305,7 +305,7 @@ void RideAwakeWnd::setUp() {
 
 void RideAwakeWnd::fill() {
     const World::BaseData& ride = *m_data->p_horseData;
-    const auto* row = protoRow(ride);
+    const auto* row = protoRowOrLog(ride);
     const int32_t star = row ? row->star : 0;
     for (const auto& cell : m_costCells) {
         if (cell) {
@@ -340,18 +340,18 @@ void RideAwakeWnd::fill() {
 }
 
 bool RideAwakeWnd::onCheckIsSelected(const World::BaseData& data) const {
-    const int64_t id = idOf(data);
+    const int64_t id = awakeTargetId(data);
     return std::any_of(m_chooseDatas.begin(), m_chooseDatas.end(),
-                       [id](const auto& slot) { return slot.second && idOf(*slot.second) == id; });
+                       [id](const auto& slot) { return slot.second && awakeTargetId(*slot.second) == id; });
 }
 
 void RideAwakeWnd::onChooseRide(const World::BaseDataPtr& data) {
     if (!data || !is_havedata) {
         return;
     }
-    const int64_t id = idOf(*data);
+    const int64_t id = awakeTargetId(*data);
     auto chosen = std::find_if(m_chooseDatas.begin(), m_chooseDatas.end(),
-                               [id](const auto& slot) { return slot.second && idOf(*slot.second) == id; });
+                               [id](const auto& slot) { return slot.second && awakeTargetId(*slot.second) == id; });
     if (chosen != m_chooseDatas.end()) {
         m_chooseDatas.erase(chosen);
     } else {
@@ -390,7 +390,7 @@ std::map<int32_t, int64_t> RideAwakeWnd::chosenIds() const {
     std::map<int32_t, int64_t> out;
     for (const auto& [slot, data] : m_chooseDatas) {
         if (data) {
-            out[slot] = idOf(*data);
+            out[slot] = awakeTargetId(*data);
         }
     }
     return out;
@@ -407,7 +407,7 @@ void RideAwakeWnd::onAwake() {
         if (data) {
             // A mount worth less than its sell price returns nothing rather than cancel another's stones.
             stones += std::max(0, RideUtil::getRideAsCostTurnBackStone(*data));
-            ids.push_back(idOf(*data));
+            ids.push_back(awakeTargetId(*data));
         }
     }
     if (stones < 1) {

@@ -40,13 +40,7 @@ const TypeTexts TYPE_TEXTS[] = {
      "EXCHANGE_CHOOSE_HERO_EMPTY_NOTICE"},
 };
 
-void setText(const engine::Ref<UILabel>& l, const std::string& key) {
-    if (l) {
-        l->setText(UIUtils::lanStr(key));
-    }
-}
-
-int64_t idOf(const World::BaseDataPtr& d) {
+int64_t chosenIdOf(const World::BaseDataPtr& d) {
     return d ? d->getValueInt64(A::ATTR_ID) : 0;
 }
 
@@ -55,7 +49,7 @@ int64_t idOf(const World::BaseDataPtr& d) {
 // ---------------------------------------------------------------- the cell
 
 GridDataId RideChooseCell::GetDataId() {
-    return m_basedata ? GridDataId(idOf(m_basedata)) : GridDataId();
+    return m_basedata ? GridDataId(chosenIdOf(m_basedata)) : GridDataId();
 }
 
 void RideChooseCell::init() {
@@ -76,7 +70,7 @@ void RideChooseCell::init() {
         engine::Ref<RideChooseCell> self(this);
         cell->onClick = [self](const World::BaseDataPtr& d) {
             if (self && self->p_parent) {
-                self->p_parent->onClickRoleCell(idOf(d));
+                self->p_parent->onClickRoleCell(chosenIdOf(d));
             }
         };
         m_herocell = cell;
@@ -103,7 +97,7 @@ void RideChooseCell::SetData(const GridData& data) {
 
 void RideChooseCell::updateSelect() {
     if (m_selectSp) {
-        m_selectSp->SetActive(m_basedata && p_parent && p_parent->getIsSelectRideId(idOf(m_basedata)));
+        m_selectSp->SetActive(m_basedata && p_parent && p_parent->getIsSelectRideId(chosenIdOf(m_basedata)));
     }
 }
 
@@ -150,11 +144,11 @@ void RideChooseWnd::setUp() {
         grid->UpdateComponentSize(980, 290);
         m_grid = grid;
     }
-    setText(m_titleLb, "RIDE_LANGUAGE_CHOOSEWND_TITLE_STR");
-    setText(m_toptipLb, "RIDE_LANGUAGE_CHOOSEWND_TIP_STR");
-    setText(m_surebtnLb, "Common_notice_text_0001");
-    setText(m_emptytipLb, "RIDE_LANGUAGE_GO_TOBAR_DRAW_HERO_TIP_STR");
-    setText(m_gobtnLb, "RIDE_LANGUAGE_GO_TOBAR_BTN_STR");
+    widget::keyText(m_titleLb.get(), "RIDE_LANGUAGE_CHOOSEWND_TITLE_STR");
+    widget::keyText(m_toptipLb.get(), "RIDE_LANGUAGE_CHOOSEWND_TIP_STR");
+    widget::keyText(m_surebtnLb.get(), "Common_notice_text_0001");
+    widget::keyText(m_emptytipLb.get(), "RIDE_LANGUAGE_GO_TOBAR_DRAW_HERO_TIP_STR");
+    widget::keyText(m_gobtnLb.get(), "RIDE_LANGUAGE_GO_TOBAR_BTN_STR");
     item_popup::onRelease<RideChooseWnd>(m_closeGo.get(), this, [](RideChooseWnd& w) { w.onClose(); });
     item_popup::onClick<RideChooseWnd>(m_sureBtn.get(), this, [](RideChooseWnd& w) { w.onSure(); });
     item_popup::onClick<RideChooseWnd>(m_goBtn.get(), this, [](RideChooseWnd& w) { w.onGoBar(); });
@@ -190,9 +184,9 @@ void RideChooseWnd::SetData(const std::shared_ptr<RideChooseWndData>& data, engi
     widget::show(m_empty, none);
     if (data->p_type >= 1 && data->p_type <= 5) {
         const TypeTexts& t = TYPE_TEXTS[data->p_type - 1];
-        setText(m_titleLb, t.title);
-        setText(m_toptipLb, t.tip);
-        setText(m_commonEmptyLb, t.empty);
+        widget::keyText(m_titleLb.get(), t.title);
+        widget::keyText(m_toptipLb.get(), t.tip);
+        widget::keyText(m_commonEmptyLb.get(), t.empty);
         widget::show(m_commonEmpty, none);
         widget::show(m_empty, false);
     }

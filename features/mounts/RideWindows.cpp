@@ -44,7 +44,7 @@ bool RideWindow::readOpenArgs(std::string_view wndName, const Args& list, RideOp
 
 namespace {
 
-using M = RideManager;
+using RideMgr = RideManager;
 
 void openTavern() {
     popWindowManager().open(NewBarWndNames::BAR, {int32_t{1}});
@@ -65,10 +65,10 @@ void rideGoToTavern() {
 
 void registerRideWindows() {
     using N = RideWndNames;
-    registerCheckedWindowAs<RideWnd>(N::RIDE, &M::m_wnd);
-    registerCheckedWindowAs<RideAwakeWnd>(N::AWAKE, &M::m_awakewnd);
-    registerCheckedWindowAs<RideInfoWnd>(N::INFO, &M::m_infownd);
-    registerCheckedWindowAs<RideAdvancePreWnd>(N::PRE, &M::m_prewnd);
+    registerCheckedWindowAs<RideWnd>(N::RIDE, &RideMgr::m_wnd);
+    registerCheckedWindowAs<RideAwakeWnd>(N::AWAKE, &RideMgr::m_awakewnd);
+    registerCheckedWindowAs<RideInfoWnd>(N::INFO, &RideMgr::m_infownd);
+    registerCheckedWindowAs<RideAdvancePreWnd>(N::PRE, &RideMgr::m_prewnd);
     LayoutWindowCalls<RideChooseWnd> choose;
     choose.opened = [](RideChooseWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args& list) {
         // Anything but the request record is handed on as none, which the window refuses.
@@ -78,13 +78,13 @@ void registerRideWindows() {
         }
         wnd.SetData(data, objs.size() > 1 ? objs[1] : nullptr);
     };
-    registerWindow<RideChooseWnd>(N::CHOOSE, WindowLayer::Wnd, &M::m_choosewnd, std::move(choose));
-    registerCheckedWindowAs<RideCollectWnd>(N::COLLECT, &M::m_collectwnd, [](const Args&) {
+    registerWindow<RideChooseWnd>(N::CHOOSE, WindowLayer::Wnd, &RideMgr::m_choosewnd, std::move(choose));
+    registerCheckedWindowAs<RideCollectWnd>(N::COLLECT, &RideMgr::m_collectwnd, [](const Args&) {
         if (NewBarManager::hasInstance()) {
             newBarManager().onBackShowTitle();
         }
     });
-    registerCheckedWindowAs<RideWithRolePreWnd>(N::WITH_ROLE, &M::m_ridewithroleprewnd);
+    registerCheckedWindowAs<RideWithRolePreWnd>(N::WITH_ROLE, &RideMgr::m_ridewithroleprewnd);
 }
 
 } // namespace kt

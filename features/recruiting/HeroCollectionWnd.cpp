@@ -6,6 +6,7 @@
 #include "features/recruiting/HeroCollectionParts.h"
 #include "features/recruiting/NewBarManager.h"
 #include "features/recruiting/NewBarServices.h"
+#include "features/recruiting/RecruitingSupport.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
@@ -14,7 +15,7 @@ namespace kt {
 
 namespace {
 
-constexpr int32_t HERO_TYPE = 2;
+using recruiting_detail::HERO_TYPE;
 
 } // namespace
 

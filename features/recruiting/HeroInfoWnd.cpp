@@ -12,6 +12,7 @@
 #include "features/items/ItemPopupSupport.h"
 #include "features/recruiting/HeroCollectionParts.h"
 #include "features/recruiting/NewBarManager.h"
+#include "features/recruiting/RecruitingSupport.h"
 #include "features/settings/TipsManager.h"
 #include "tables/hero_growth.h"
 #include "tables/servant_hero.h"
@@ -36,7 +37,7 @@ using engine::ui::UISprite;
 
 namespace {
 
-constexpr int32_t HERO_TYPE = 2;
+using recruiting_detail::HERO_TYPE;
 constexpr float GRID_W = 680.0f;
 constexpr float GRID_H = 410.0f;
 

@@ -21,7 +21,7 @@ int32_t NewBarCountdown::value() const {
 }
 
 namespace {
-bool contains(const std::vector<int32_t>& list, int32_t id) {
+bool hasId(const std::vector<int32_t>& list, int32_t id) {
     return std::find(list.begin(), list.end(), id) != list.end();
 }
 } // namespace
@@ -56,7 +56,7 @@ int32_t NewBarData::GetfreeTime(int32_t type) const {
 void NewBarData::AddNewProto(const qz_net::recruit_add_collect_protoids_s2c& msg) {
     for (int32_t id : msg.collect_protoids) {
         m_collect_protoids.push_back(id);
-        if (!contains(m_prompt_protoids, id)) {
+        if (!hasId(m_prompt_protoids, id)) {
             m_prompt_protoids.push_back(id);
         }
     }
@@ -72,11 +72,11 @@ void NewBarData::DeletePromptProtos(const std::vector<int32_t>& protoids) {
 }
 
 bool NewBarData::GetIsHadCollected(int32_t protoId) const {
-    return contains(m_collect_protoids, protoId);
+    return hasId(m_collect_protoids, protoId);
 }
 
 bool NewBarData::GetIsNewHeroProto(int32_t protoId) const {
-    return contains(m_prompt_protoids, protoId);
+    return hasId(m_prompt_protoids, protoId);
 }
 
 bool NewBarData::GetIsHaveNewProtoByStar(int32_t star) const {

@@ -12,6 +12,7 @@
 #include "features/player/PlayerServices.h"
 #include "features/player/TipSources.h"
 #include "features/recruiting/NewBarServices.h"
+#include "features/recruiting/RecruitingSupport.h"
 #include "net/NetMsgDispatch.h"
 #include "net/NetWorkManager.h"
 #include "net/SendRequest.h"
@@ -41,7 +42,7 @@ constexpr std::string_view CARDUSE_WND = "CarduseWnd";
 constexpr int32_t ITEM_TYPE_COST = 0;
 constexpr int32_t CARD_LUXURY_TEN_HALF_PRICE = 53;
 constexpr int32_t CARD_USE_KIND_BAR = 3;
-constexpr int32_t HERO_TYPE = 2;
+using recruiting_detail::HERO_TYPE;
 constexpr int32_t TAVERN_LOCATION = 0;
 
 } // namespace

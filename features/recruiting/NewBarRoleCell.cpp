@@ -48,7 +48,7 @@ constexpr int32_t WIDE_PLATE = 36;
 // The grey of a greyed name: 175 of 255.
 constexpr float GREY = 0.6862745f;
 
-const Proto::servant_hero_protoItem* heroRow(const World::BaseData& d) {
+const Proto::servant_hero_protoItem* cellHeroRow(const World::BaseData& d) {
     const int32_t proto = d.getValueInt32(A::ATTR_PROTOID);
     const auto* row = Proto::servant_hero_proto::Instance().Find(int64_t{proto});
     if (!row) {
@@ -202,7 +202,7 @@ void NewBarRoleCell::refresh() {
         }
         widget::show(m_ridetagSp, false);
     } else {
-        const auto* row = heroRow(d);
+        const auto* row = cellHeroRow(d);
         if (row) {
             if (m_iconSp) {
                 m_iconSp->setSpriteName(std::string(row->headicon));
@@ -274,7 +274,7 @@ void NewBarRoleCell::SetGray() {
 void NewBarRoleCell::SetNormal() {
     init();
     if (p_isshowName && m_nameLb && m_heroData) {
-        const auto* row = heroRow(*m_heroData);
+        const auto* row = cellHeroRow(*m_heroData);
         colourName(row ? row->quality : 0);
     }
     for (UISprite* sp : {m_bgSp.get(), m_iconSp.get(), m_bottomSp.get()}) {

@@ -42,7 +42,7 @@ const Proto::mutil_language_settingItem* row(int32_t id) {
     return Proto::mutil_language_setting::Instance().Find(static_cast<int64_t>(id));
 }
 
-std::optional<int32_t> idOf(std::string_view text) {
+std::optional<int32_t> parsedId(std::string_view text) {
     int32_t v = 0;
     auto r = std::from_chars(text.data(), text.data() + text.size(), v);
     if (r.ec != std::errc() || r.ptr != text.data() + text.size()) {
@@ -180,7 +180,7 @@ int32_t LanguageSettingWnd::ComPareOrder(int32_t a, int32_t b) {
 std::vector<int32_t> LanguageSettingWnd::languageIds(LanguageSettingType type) {
     std::vector<int32_t> ids;
     Proto::mutil_language_setting::Instance().ListItem([&](const Proto::mutil_language_settingItem& r) {
-        if (auto id = idOf(r.id)) {
+        if (auto id = parsedId(r.id)) {
             ids.push_back(*id);
         } else {
             LoggerHelper::ErrorF("mutil_language_setting: row id {} is not a number", std::string(r.id));

@@ -22,6 +22,7 @@
 #include "features/player/MainCharManager.h"
 #include "features/shops/BlackMarketManager.h"
 #include "features/shops/BuyGoodsCount.h"
+#include "features/shops/ShopSupport.h"
 #include "tables/arena.h"
 #include "tables/charge_gift.h"
 #include "tables/market_shop.h"
@@ -42,12 +43,6 @@ namespace {
 using engine::GameObject;
 using K = BuyGoodsKind;
 using BuyType = OutPostDefine::BUY_TIMES_TYPE;
-
-constexpr engine::Color SHORT{240 / 255.0f, 72 / 255.0f, 72 / 255.0f, 1};
-constexpr engine::Color ENOUGH{253 / 255.0f, 203 / 255.0f, 104 / 255.0f, 1};
-constexpr std::string_view COUNT_WND = "FieldBuyLeftCountWnd";
-// How far above the price icon its resource tip stands.
-constexpr int32_t TIP_OFFSET = 80;
 
 template <class Table> const auto* rowOf(int32_t id) {
     const auto* row = Table::Instance().Find(int64_t{id});
@@ -222,7 +217,7 @@ void BlackBuyWnd::initBottom() {
         return;
     }
     if (m_buyresTip) {
-        m_buyresTip->setProtoId(m_terms->priceType, TIP_OFFSET, true);
+        m_buyresTip->setProtoId(m_terms->priceType, SHOP_PRICE_TIP_OFFSET, true);
     }
     widget::setText(m_buyLb, m_shoptype == K::SLG ? UIUtils::getBigNumFormatByType(m_terms->priceType, m_terms->price)
                                                   : std::to_string(m_terms->price));
@@ -247,10 +242,10 @@ void BlackBuyWnd::updateIsPriceEnough() {
     const int64_t balance = m_terms ? balanceOf(m_terms->priceType) : 0;
     const int64_t amount = m_terms ? m_terms->price : 0;
     if (m_buyLb) {
-        m_buyLb->setColor(balance < amount ? SHORT : ENOUGH);
+        m_buyLb->setColor(balance < amount ? SHOP_PRICE_SHORT : SHOP_PRICE_ENOUGH);
     }
     if (m_terms && m_shoptype == K::RES && m_buyresTip) {
-        m_buyresTip->setProtoId(m_terms->priceType, TIP_OFFSET, true);
+        m_buyresTip->setProtoId(m_terms->priceType, SHOP_PRICE_TIP_OFFSET, true);
     }
 }
 
@@ -259,7 +254,8 @@ void BlackBuyWnd::onPriceChange(int32_t, const World::AttrValue&, const World::A
 }
 
 void BlackBuyWnd::openCountWnd(int32_t buyType, std::function<void(int32_t)> buy, Args params) {
-    popWindowManager().open(COUNT_WND, Args{m_goodsId, int32_t{1}, buyType, std::move(buy), std::move(params)});
+    popWindowManager().open(SHOP_BUY_COUNT_WND,
+                            Args{m_goodsId, int32_t{1}, buyType, std::move(buy), std::move(params)});
 }
 
 void BlackBuyWnd::onClickBuy() {
@@ -328,21 +324,21 @@ void BlackBuyWnd::onClickBuy() {
 void BlackBuyWnd::callbackBuySoul(int32_t count) {
     const int32_t id = m_goodsId;
     popWindowManager().hide(NAME, {});
-    popWindowManager().hide(COUNT_WND, {});
+    popWindowManager().hide(SHOP_BUY_COUNT_WND, {});
     dunGeonManager().send_soul_mall_buy_c2s(id, std::max(count, 1));
 }
 
 void BlackBuyWnd::callbackBuySlg(int32_t count) {
     const int32_t id = m_goodsId;
     popWindowManager().hide(NAME, {});
-    popWindowManager().hide(COUNT_WND, {});
+    popWindowManager().hide(SHOP_BUY_COUNT_WND, {});
     slgEffectManager().send_slg_mall_buy_c2s(id, std::max(count, 1));
 }
 
 void BlackBuyWnd::callbackBuyLeagueWarNormal(int32_t count) {
     const int32_t id = m_goodsId;
     popWindowManager().hide(NAME, {});
-    popWindowManager().hide(COUNT_WND, {});
+    popWindowManager().hide(SHOP_BUY_COUNT_WND, {});
     leagueMallManager().send_league_mall_normal_buy_c2s(id, std::max(count, 1));
 }
 

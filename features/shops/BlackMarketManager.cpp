@@ -15,6 +15,7 @@
 #include "features/shops/StoneShopWnd.h"
 #include "features/shops/ResShopWnd.h"
 #include "features/shops/LimitShopWnd.h"
+#include "features/shops/ShopSupport.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
 #include "protocol/activity_gift.h"
@@ -32,7 +33,6 @@ namespace {
 
 constexpr std::string_view BUY_WND = "BuyGoodsWnd";
 constexpr std::string_view CARD_WND = "CarduseWnd";
-constexpr std::string_view COUNT_WND = "FieldBuyLeftCountWnd";
 constexpr const char* BUY_SUCCESS = "BLACKMARKET_LANGUAGE_SHOP_BUY_SUCCESS";
 // The market building's type, whose tips show the discount.
 constexpr int32_t MARKET_BUILDING = 5;
@@ -360,8 +360,8 @@ void BlackMarketManager::recv_bm_buy_success_s2c(const qz_net::bm_buy_success_s2
         if (m_collegetshopwnd) {
             m_collegetshopwnd->onBuySuccess();
         }
-        if (popWindowManager().isOpen(COUNT_WND)) {
-            popWindowManager().hide(COUNT_WND, {});
+        if (popWindowManager().isOpen(SHOP_BUY_COUNT_WND)) {
+            popWindowManager().hide(SHOP_BUY_COUNT_WND, {});
         }
     }
     if (msg.bm_type == STONE_SHOP && m_stonewnd) {

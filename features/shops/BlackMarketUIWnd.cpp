@@ -15,6 +15,7 @@
 #include "features/mainui/UICenterManager.h"
 #include "features/player/FunctionOpenManager.h"
 #include "features/shops/BlackMarketManager.h"
+#include "features/shops/ShopSupport.h"
 #include "features/world_map/WorldManager.h"
 #include "ui/tween/TransformTween.h"
 #include "ui/utils/UIUtils.h"
@@ -44,7 +45,6 @@ constexpr std::array<Keeper, BlackMarketUIWnd::KEEPERS> KEEPER{{
     {"StoneShop", "BLACKMARKET_LANGUAGE_SHOP_TITLE_2", "fushi", "fushicamerapos", "fushishangren.mp3"},
     {"ResShop", "BLACKMARKET_LANGUAGE_RES_SHOP_TITLE", "ziyuan", "ziyuancamerepos", "fushishangren.mp3"},
 }};
-constexpr int32_t STONE_KEEPER = 2;
 // How far above the keeper's head its title stands, in world units.
 constexpr float HEAD_RAISE = 0.4f;
 
@@ -244,7 +244,7 @@ void BlackMarketUIWnd::play(int32_t j, std::vector<std::string> chain) {
 }
 
 void BlackMarketUIWnd::waiterPlayFun(int32_t j) {
-    if (j == STONE_KEEPER) {
+    if (j == SHOP_STONE_KEEPER) {
         play(j, {"play", "fun", "idle_02"});
     } else {
         play(j, {"fun", "idle_02"});
@@ -286,8 +286,8 @@ void BlackMarketUIWnd::onOpenShoper(int32_t type) {
 }
 
 void BlackMarketUIWnd::onCloseDetailWnd() {
-    if (m_chooseIndex == STONE_KEEPER) {
-        play(STONE_KEEPER, {"back", "idle_03"});
+    if (m_chooseIndex == SHOP_STONE_KEEPER) {
+        play(SHOP_STONE_KEEPER, {"back", "idle_03"});
     }
     const engine::Ref<BlackMarketUIWnd> self(this);
     auto back = [self] {

@@ -11,6 +11,7 @@
 #include "features/player/TipSources.h"
 #include "defs/MainUIDefine.h"
 #include "features/shops/BuyMoneyWnd.h"
+#include "features/shops/ShopSupport.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
 #include "protocol/offer_fund_giftcard.h"
@@ -33,8 +34,7 @@ using R = ResourceTypeDefine;
 constexpr std::string_view DIALOG = WndNameDefine::COMMON_DIALOG;
 constexpr std::string_view STONE_SHOP_WND = "StoneShopWnd";
 constexpr std::string_view BAR_SELL_WND = "BarRecycleWnd";
-// The market hall's stone keeper, and the tavern's page where heroes are given up for stone.
-constexpr int32_t STONE_KEEPER = 2;
+// The tavern's page where heroes are given up for stone.
 constexpr int32_t BAR_SELL_PAGE = 2;
 // The money activity's tip type in the activity hub's red dots.
 constexpr int32_t TIP_BUY_MONEY = 22;
@@ -170,7 +170,7 @@ void BuyresMananger::goForStone(bool toShop) {
     }
     popWindowManager().hideAll();
     if (toShop) {
-        popWindowManager().open("BlackMarketWnd", Args{STONE_KEEPER});
+        popWindowManager().open("BlackMarketWnd", Args{SHOP_STONE_KEEPER});
     } else {
         popWindowManager().open("BarWnd", Args{BAR_SELL_PAGE});
     }

@@ -26,6 +26,7 @@
 #include "features/player/MainCharManager.h"
 #include "features/shops/BlackMarketManager.h"
 #include "features/shops/LeftTip.h"
+#include "features/shops/ShopSupport.h"
 #include "tables/charge_gift.h"
 #include "tables/enchant_stone.h"
 #include "tables/equip_attr.h"
@@ -48,11 +49,7 @@ namespace kt {
 namespace {
 
 using engine::GameObject;
-constexpr engine::Color SHORT{240 / 255.0f, 72 / 255.0f, 72 / 255.0f, 1};
-constexpr engine::Color ENOUGH{253 / 255.0f, 203 / 255.0f, 104 / 255.0f, 1};
 constexpr const char* SELLOUT = "ARENA_LANGUAGE_HONOUR_SELLOUT_STR";
-constexpr std::string_view COUNT_WND = "FieldBuyLeftCountWnd";
-constexpr int32_t TIP_OFFSET = 80;
 // The widths of the feed's views and of the description area, and the attribute labels' spacing.
 constexpr int32_t FEED_W = 380;
 constexpr int32_t INTRO_W = 586;
@@ -612,7 +609,7 @@ void CollegeShopWnd::updateInfo() {
         const auto* res = Proto::res_type_proto::Instance().Find(int64_t{row->pricetype});
         widget::setSprite(m_priceSp, res ? res->smallicon : std::string());
         if (m_restip) {
-            m_restip->setProtoId(row->pricetype, TIP_OFFSET, true);
+            m_restip->setProtoId(row->pricetype, SHOP_PRICE_TIP_OFFSET, true);
         }
         widget::setText(m_priceLb, std::to_string(collegeCostPrice(row->price)));
     }
@@ -628,7 +625,7 @@ void CollegeShopWnd::updatePriceColor() {
     }
     const int64_t held =
         Global::mainCharMgr ? mainCharManager().getAttrValueInt64(ResourceTypeDefine::getTabType(row->pricetype)) : 0;
-    m_priceLb->setColor(held < collegeCostPrice(row->price) ? SHORT : ENOUGH);
+    m_priceLb->setColor(held < collegeCostPrice(row->price) ? SHOP_PRICE_SHORT : SHOP_PRICE_ENOUGH);
 }
 
 void CollegeShopWnd::updateLeftTime() {
@@ -721,9 +718,9 @@ void CollegeShopWnd::onClickBuy() {
             blackMarketManager().onBmcollegebuy(protoId, count);
         }
     };
-    popWindowManager().open(COUNT_WND, Args{protoId, int32_t{1},
-                                            static_cast<int32_t>(OutPostDefine::BUY_TIMES_TYPE::BLACKCOLLEGE),
-                                            std::move(buy)});
+    popWindowManager().open(
+        SHOP_BUY_COUNT_WND,
+        Args{protoId, int32_t{1}, static_cast<int32_t>(OutPostDefine::BUY_TIMES_TYPE::BLACKCOLLEGE), std::move(buy)});
 }
 
 void CollegeShopWnd::onClickPreview() {

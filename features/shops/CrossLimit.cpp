@@ -15,6 +15,7 @@
 #include "features/mainui/MainUITipKeys.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/TipSources.h"
+#include "features/shops/ShopSupport.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
 #include "tables/cross_limit.h"
@@ -38,7 +39,6 @@ namespace {
 using engine::GameObject;
 constexpr int32_t REWARD_WND_KIND = 8;
 constexpr float REWARD_STEP = 130.0f;
-constexpr int32_t TIP_OFFSET = 80;
 
 std::string dayTime(int64_t seconds) {
     return ServerDataTimeManager::getHaveDayInfoTime(seconds);
@@ -195,7 +195,7 @@ void CrossLimitRewardCell::init() {
     m_leftcountLb = widget::labelAt(root, "leftcountLb");
     m_costLb = widget::labelAt(root, "costLb");
     if (GameObject* gold = widget::childAt(root, "costSp")) {
-        gold->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::GOLD, TIP_OFFSET, true);
+        gold->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::GOLD, SHOP_PRICE_TIP_OFFSET, true);
     }
     m_getBtn = widget::childAt(root, "getBtn");
     m_getBtnLb = widget::labelAt(root, "getBtn/btnLb");

@@ -18,6 +18,7 @@
 #include "features/shops/BlackBuyWnd.h"
 #include "features/shops/BlackMarketManager.h"
 #include "features/shops/LeftTip.h"
+#include "features/shops/ShopSupport.h"
 #include "tables/charge_gift.h"
 #include "tables/resource_model.h"
 #include "ui/fly/FlyWordManager.h"
@@ -36,10 +37,9 @@ namespace kt {
 
 namespace {
 using engine::GameObject;
-constexpr int32_t TIP_OFFSET = 80;
 constexpr int32_t LIMIT_SHOP_TITLE = 6;
 
-const Proto::limit_merchant_goods_protoItem* goodsRow(int32_t id) {
+const Proto::limit_merchant_goods_protoItem* merchantGoodsRow(int32_t id) {
     return Proto::limit_merchant_goods_proto::Instance().Find(int64_t{id});
 }
 
@@ -118,7 +118,7 @@ void LimitShopCell::listen(bool on) {
         mainCharManager().unregisterPropertyFunc(m_listenKey, World::AttrListener::of(this, &LimitShopCell::onPriceChange));
         m_listening = false;
     }
-    const auto* row = on && m_goods_Id != 0 ? goodsRow(m_goods_Id) : nullptr;
+    const auto* row = on && m_goods_Id != 0 ? merchantGoodsRow(m_goods_Id) : nullptr;
     if (!row) {
         return;
     }
@@ -144,7 +144,7 @@ void LimitShopCell::updateUI() {
     if (!is_init || !is_havedata || !is_cellsready || m_goods_Id == 0) {
         return;
     }
-    const auto* row = goodsRow(m_goods_Id);
+    const auto* row = merchantGoodsRow(m_goods_Id);
     if (!row) {
         LoggerHelper::ErrorF("limit merchant: limit_merchant_goods_proto has no row {}; its cell stays empty", m_goods_Id);
         return;
@@ -162,7 +162,8 @@ void LimitShopCell::updateUI() {
     for (auto* sp : {m_origionpriceSp.get(), m_nowpriceSp.get()}) {
         if (sp) {
             widget::setSprite(sp, smallIcon(row->price_type));
-            sp->gameObject()->GetOrAddComponent<BaseResTips>()->setProtoId(row->price_type, TIP_OFFSET, false);
+            sp->gameObject()->GetOrAddComponent<BaseResTips>()->setProtoId(row->price_type, SHOP_PRICE_TIP_OFFSET,
+                                                                           false);
         }
     }
     widget::setText(m_origionpriceLb, std::to_string(row->price_origion));
@@ -172,7 +173,7 @@ void LimitShopCell::updateUI() {
 }
 
 void LimitShopCell::updatePriceColor() {
-    const auto* row = m_goods_Id != 0 ? goodsRow(m_goods_Id) : nullptr;
+    const auto* row = m_goods_Id != 0 ? merchantGoodsRow(m_goods_Id) : nullptr;
     if (!row || !m_nowpriceLb) {
         return;
     }

@@ -5,6 +5,7 @@
 // which cell shows a goods entry.
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "features/shops/ShopSupport.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
 #include "world/data/BaseData.h"
@@ -27,10 +28,9 @@ class LeftTip;
 class QVGridList;
 
 // What the player holds of a resource type, and the type's small icon (empty when the table knows
-// none); a price's resource tip sits this far beside its icon.
+// none).
 int64_t shopHeld(int32_t resType);
 std::string shopResIcon(int32_t resType);
-constexpr int32_t SHOP_PRICE_TIP_OFFSET = 80;
 
 // A goods entry of a refreshed shop: its item, its name in its quality's colour, its price in the
 // resource it costs (red while the player holds too little, kept current as the holding changes)

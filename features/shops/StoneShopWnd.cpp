@@ -18,6 +18,7 @@
 #include "features/player/MainCharManager.h"
 #include "features/shops/BlackMarketManager.h"
 #include "features/shops/LeftTip.h"
+#include "features/shops/ShopSupport.h"
 #include "tables/charge_gift.h"
 #include "tables/pack_price_title.h"
 #include "tables/resource_model.h"
@@ -35,7 +36,6 @@ namespace kt {
 namespace {
 using engine::GameObject;
 using R = ResourceTypeDefine;
-constexpr int32_t TIP_OFFSET = 80;
 constexpr int32_t STONE_SHOP_TITLE = 2;
 
 int32_t credit() {
@@ -138,7 +138,7 @@ void StoneShopCell::updateUI() {
     const auto* res = Proto::res_type_proto::Instance().Find(int64_t{m_resId});
     widget::setSprite(m_resSp, res ? res->smallicon : std::string());
     if (m_resTip) {
-        m_resTip->setProtoId(m_resId, TIP_OFFSET, false);
+        m_resTip->setProtoId(m_resId, SHOP_PRICE_TIP_OFFSET, false);
     }
     updateOnBuy();
     if (m_resSp && m_priceLb) {
@@ -189,7 +189,7 @@ void StoneShopWnd::bind() {
     m_stonecellGo = widget::childAt(root, "StoneCell");
     if (m_stoneSp) {
         m_restip = m_stoneSp->gameObject()->GetOrAddComponent<BaseResTips>();
-        m_restip->setProtoId(R::CREDIT, TIP_OFFSET, true);
+        m_restip->setProtoId(R::CREDIT, SHOP_PRICE_TIP_OFFSET, true);
     }
 }
 

@@ -25,20 +25,9 @@ namespace {
 
 using engine::GameObject;
 
-std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
-    return UIUtils::lanStr(key, params);
-}
-
 engine::Ref<ActivitySignWnd>& slot() {
     static engine::Ref<ActivitySignWnd> wnd;
     return wnd;
-}
-
-DateTime serverDate() {
-    if (Global::servertimeMgr) {
-        return Global::servertimeMgr->getCurrentDateTime();
-    }
-    return ServerDataTimeManager::Instance()->getCurrentDateTime();
 }
 
 } // namespace
@@ -75,21 +64,22 @@ void ActivitySignWnd::_init() {
         LoggerHelper::ErrorF("activity_proto has no row {}; the sign-in window has no title", ACTIVITY_TYPE);
     }
     widget::setText(widget::labelAt(go, "titleLb"), activity ? activity->name.str() : std::string());
-    widget::setText(widget::labelAt(go, "tipsLb"), lan("SIGN_LANGUAGE_REPAIR_SIGN_TIP_STR"));
+    widget::setText(widget::labelAt(go, "tipsLb"), UIUtils::lanStr("SIGN_LANGUAGE_REPAIR_SIGN_TIP_STR"));
     setSignWeekLabels(go, "week/");
-    widget::setText(widget::labelAt(go, "signstrLb"), lan("SIGN_LANGUAGE_SIGN_MONTH_ADD_STR"));
+    widget::setText(widget::labelAt(go, "signstrLb"), UIUtils::lanStr("SIGN_LANGUAGE_SIGN_MONTH_ADD_STR"));
 }
 
 void ActivitySignWnd::initWnd(bool /*first*/) {
     if (!m_built) {
         return;
     }
-    const DateTime d = serverDate();
+    const DateTime d = signServerDate();
     GameObject* go = gameObject();
-    widget::setText(widget::labelAt(go, "monthLb"), lan("SIGN_LANGUAGE_MONTH_STR_" + std::to_string(d.month)));
+    widget::setText(widget::labelAt(go, "monthLb"),
+                    UIUtils::lanStr("SIGN_LANGUAGE_MONTH_STR_" + std::to_string(d.month)));
     initContent(d.year, d.month);
     widget::setText(widget::labelAt(go, "signLb"),
-                    lan("SIGN_LANGUAGE_DAY_STR", {std::to_string(signManager().getAccSignNum())}));
+                    UIUtils::lanStr("SIGN_LANGUAGE_DAY_STR", {std::to_string(signManager().getAccSignNum())}));
     fillSignBoxes(m_boxesCell, "the sign-in window");
 }
 
@@ -114,7 +104,7 @@ void ActivitySignWnd::onSignUpdate(int32_t day) {
     }
     redrawDay(day);
     widget::setText(widget::labelAt(gameObject(), "signLb"),
-                    lan("SIGN_LANGUAGE_DAY_STR", {std::to_string(signManager().getAccSignNum())}));
+                    UIUtils::lanStr("SIGN_LANGUAGE_DAY_STR", {std::to_string(signManager().getAccSignNum())}));
     for (auto& box : m_boxesCell) {
         if (box) {
             box->onUpdateState(false);

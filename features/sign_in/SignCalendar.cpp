@@ -1,7 +1,9 @@
 #include "features/sign_in/SignCalendar.h"
 
+#include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "engine/GameObject.h"
+#include "features/login/ServerDataTimeManager.h"
 #include "features/sign_in/SignCells.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
@@ -57,6 +59,13 @@ void fillSignBoxes(const std::vector<engine::Ref<SignAccCell>>& boxes, std::stri
             boxes[i]->setData(ids[i]);
         }
     }
+}
+
+DateTime signServerDate() {
+    if (Global::servertimeMgr) {
+        return Global::servertimeMgr->getCurrentDateTime();
+    }
+    return ServerDataTimeManager::Instance()->getCurrentDateTime();
 }
 
 } // namespace kt

@@ -2,6 +2,7 @@
 // The month calendar both sign-in windows show (the hub's activity page and the calendar window),
 // each under its own node paths and cell sizes: the weekday heads, the day grid of sign cells and
 // the accumulated-sign boxes.
+#include "core/util/TimeUtils.h"
 #include "engine/Ref.h"
 #include "ui/grid/GridSetup.h"
 
@@ -24,5 +25,7 @@ QVGridList* addSignDayGrid(engine::GameObject* content, engine::GameObject* dayC
 std::vector<engine::Ref<SignAccCell>> takeSignBoxes(engine::GameObject* root, std::string_view folder);
 // The boxes in the table's box order; `where` names the window in the warning for boxes left over.
 void fillSignBoxes(const std::vector<engine::Ref<SignAccCell>>& boxes, std::string_view where);
+// Today on the server's clock, which picks the calendar's month and its current day.
+DateTime signServerDate();
 
 } // namespace kt

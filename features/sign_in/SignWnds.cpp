@@ -77,13 +77,6 @@ int32_t serverMonth() {
     return signCurrentMonth();
 }
 
-DateTime serverDate() {
-    if (Global::servertimeMgr) {
-        return Global::servertimeMgr->getCurrentDateTime();
-    }
-    return ServerDataTimeManager::Instance()->getCurrentDateTime();
-}
-
 } // namespace
 
 GameObject* addSignRewardCell(GameObject* itemCell, GameObject* parent, int32_t protoId, int32_t count, float scale,
@@ -147,7 +140,7 @@ void SignWnd::initWnd(bool /*first*/) {
     if (!isFilled()) {
         return;
     }
-    const DateTime now = serverDate();
+    const DateTime now = signServerDate();
     widget::setText(widget::labelAt(gameObject(), "top/monthLb"),
                     lan("SIGN_LANGUAGE_MONTH_STR_" + std::to_string(now.month)));
     if (m_grid) {

@@ -27,6 +27,7 @@
 #include "features/mainui/UICenterManager.h"
 #include "features/player/PlayerServices.h"
 #include "features/player/TipSources.h"
+#include "features/treasures/GemWndHide.h"
 #include "features/world_map/WorldManager.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
@@ -83,9 +84,7 @@ void openWnd(std::string_view name, const Args& args) {
     popWindowManager().open(name, args);
 }
 
-void hideWnd(std::string_view name) {
-    popWindowManager().hide(name, {});
-}
+using treasures::detail::hideWnd;
 
 BattleManager* battle() {
     if (!Global::battleMgr) {

@@ -10,6 +10,7 @@
 #include "features/campaign/OutPostManager.h"
 #include "features/items/ItemManager.h"
 #include "features/items/TaskObtainWnd.h"
+#include "features/treasures/GemWndHide.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
 #include "protocol/gem_stone.h"
@@ -30,9 +31,7 @@ constexpr std::string_view SHORTFALL_WND = WndNameDefine::GEMSTONE_UNENOUGTH_WND
 constexpr std::string_view INFO_WND = "EquipGemStoneInfoWnd";
 constexpr std::string_view BATCH_BUY_WND = "ItemBatchBuyWnd";
 
-void hideWnd(std::string_view name) {
-    popWindowManager().hide(name, {});
-}
+using treasures::detail::hideWnd;
 
 const GemStoneList* socketsOf(const GemStoneVo& socket) {
     if (!socket.p_owenitemdata) {

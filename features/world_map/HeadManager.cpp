@@ -34,13 +34,9 @@ engine::GameObject* heads::uiLayer() {
     return uiManager().mainUILayer.get();
 }
 
-namespace {
-
-const CameraManager& cameras() {
+const CameraManager& heads::cameras() {
     return Global::cameraMgr ? *Global::cameraMgr : cameraManager();
 }
-
-} // namespace
 
 bool worldToViewport(engine::Vector3 world, engine::Vector3& out) {
     engine::Camera* cam = cameras().GetWorldCamera();

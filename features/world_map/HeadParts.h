@@ -8,12 +8,17 @@
 
 namespace kt {
 
+class CameraManager;
+
 bool worldToUiPosition(engine::Vector3 world, float lowered, engine::Vector3& out);
 
 namespace heads {
 
 // The interface layer the plates live on.
 engine::GameObject* uiLayer();
+
+// The installed camera manager, or the default one when none is installed.
+const CameraManager& cameras();
 
 inline engine::GameObject* child(engine::GameObject* root, std::string_view path) {
     if (!root) {

@@ -46,10 +46,6 @@ const engine::Color NAME_COLOR_NORMAL_OTHER{1.0f, 0.451f, 0.129f, 1.0f};
 const engine::Color NAME_COLOR_NORMAL{1.0f, 1.0f, 1.0f, 1.0f};
 const engine::Color& NAME_COLOR_OTHER = NAME_COLOR_NORMAL_OTHER;
 
-const CameraManager& cameras() {
-    return Global::cameraMgr ? *Global::cameraMgr : cameraManager();
-}
-
 void setText(GameObject* root, std::string_view path, const std::string& text) {
     if (auto* lb = part<UILabel>(root, path)) {
         lb->setText(text);

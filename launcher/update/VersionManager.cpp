@@ -13,6 +13,7 @@
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "launcher/GameLauncher.h"
+#include "launcher/LauncherSetting.h"
 #include "launcher/update/BundleDownloader.h"
 #include "platform/AnalyticsEvents.h"
 
@@ -50,9 +51,7 @@ bool exists(const std::string& path) {
     return fs::is_regular_file(path, ec);
 }
 
-std::string setting(const char* key) {
-    return ConfigFileParser::Instance().getValue(AppConfig::SECTION_SETTING, key);
-}
+using launch_config::detail::setting;
 
 // The MESSAGE text of a key, or the key itself when the configuration has none.
 std::string messageText(const std::string& key) {

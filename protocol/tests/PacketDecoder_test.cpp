@@ -13,7 +13,7 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-Bytes bodyOf(const qz_net::base_message& m) {
+Bytes messageBodyOf(const qz_net::base_message& m) {
     auto p = QZNetLib::NetMsgWriter().MakeStream(m);
     EXPECT_TRUE(p);
     return Bytes(p->begin() + 2, p->end());
@@ -31,7 +31,7 @@ Bytes compressed(const Bytes& plainBody, int level = 6) {
 
 TEST(PacketDecoder, PlainAndCompressedBodiesDecodeAlike) {
     qz_net::tcp_connect_s2c push("127.0.0.1", 4400, 1);
-    Bytes plain = bodyOf(push);
+    Bytes plain = messageBodyOf(push);
     PacketDecoder dec;
     auto a = dec.decode(plain);
     ASSERT_TRUE(a) << a.error().message;
@@ -42,7 +42,7 @@ TEST(PacketDecoder, PlainAndCompressedBodiesDecodeAlike) {
     EXPECT_EQ(dynamic_cast<qz_net::tcp_connect_s2c&>(**b).server_port, 4400);
 
     // Any non-zero flag means compressed; the decoder's state carries over between packets.
-    Bytes other = compressed(bodyOf(qz_net::user_request_info_s2c(77)), 9);
+    Bytes other = compressed(messageBodyOf(qz_net::user_request_info_s2c(77)), 9);
     other[0] = 0x80;
     auto c = dec.decode(other);
     ASSERT_TRUE(c) << c.error().message;
@@ -51,7 +51,7 @@ TEST(PacketDecoder, PlainAndCompressedBodiesDecodeAlike) {
 
 TEST(PacketDecoder, BadBodiesAreFailuresTheCallerSees) {
     PacketDecoder dec(4096);
-    Bytes good = bodyOf(qz_net::user_request_info_s2c(5));
+    Bytes good = messageBodyOf(qz_net::user_request_info_s2c(5));
     struct Case {
         const char* what;
         Bytes body;
@@ -61,7 +61,7 @@ TEST(PacketDecoder, BadBodiesAreFailuresTheCallerSees) {
     };
     using kt::ErrorKind;
     const uint32_t infoId = qz_net::user_request_info_s2c::MSG_ID;
-    Bytes requestId = bodyOf(qz_net::heart_beat_c2s(1000));
+    Bytes requestId = messageBodyOf(qz_net::heart_beat_c2s(1000));
     Bytes shortField(good.begin(), good.end() - 1);
     Bytes broken = compressed(good);
     broken[3] ^= 0xFF;

@@ -45,11 +45,12 @@ template <class Fn> void eachPart(std::vector<std::pair<std::string, PeerLoginPa
         auto it = std::find_if(parts.begin(), parts.end(), [&](const auto& p) { return p.first == family->name; });
         fn(family, it == parts.end() ? nullptr : &it->second);
     }
-    for (auto& [name, part] : parts) {
+    for (auto& entry : parts) {
+        const std::string& name = entry.first;
         const bool listed =
             std::any_of(list.begin(), list.end(), [&](const PeerFamily* family) { return family->name == name; });
         if (!listed) {
-            fn(nullptr, &part);
+            fn(nullptr, &entry.second);
         }
     }
 }

@@ -12,7 +12,7 @@ namespace kt {
 using engine::Color;
 
 namespace {
-Color lerp(Color a, Color b, float t) {
+Color blendColor(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 } // namespace
@@ -90,7 +90,7 @@ void QVTweenColor::Update() {
     const auto m = static_cast<int64_t>(ms);
     const auto i = static_cast<int64_t>(is);
     float t = 1.0f - static_cast<float>(m % i) / static_cast<float>(i);
-    setValue(lerp(from, backcolor, t));
+    setValue(blendColor(from, backcolor, t));
 }
 
 void QVTweenColor::_OnDisable() {

@@ -26,7 +26,7 @@ using Method = UIUtils::Method;
 using B = BattleDefine;
 using Fly = Services<FlyWordHooks>;
 
-int64_t argOr(const std::vector<int64_t>& args, size_t i) {
+int64_t argOrZero(const std::vector<int64_t>& args, size_t i) {
     if (i < args.size()) {
         return args[i];
     }
@@ -284,12 +284,12 @@ engine::ui::UILabel* FlyWordManager::setBattleFlyLabel(GameObject* go, const Bat
         setShown(blood, true);
         setShown(buff, false);
         picked = blood;
-        const int64_t kind = argOr(fly.args, 0);
+        const int64_t kind = argOrZero(fly.args, 0);
         if (kind == B::HP_EFFECT_TYPE_MISS || kind == B::HP_EFFECT_TYPE_IMMU) {
             UIUtils::addpositionTween(go, 0, 0.0f, Method::Linear, BLOOD_ALPHA_TIME, BLOOD_POSITION_TARGET, 0.0f);
             fade = UIUtils::addAlphaTween(go, 0, 0.0f, BLOOD_ALPHA_TIME, 1.0f, 0.0f);
         } else {
-            const bool fromLord = argOr(fly.args, 2) == 1;
+            const bool fromLord = argOrZero(fly.args, 2) == 1;
             if ((kind == B::HP_EFFECT_TYPE_CRITICAL || kind == B::HP_EFFECT_TYPE_CRITICAL_WITHOUT_NO) && !fromLord) {
                 // A critical hit of another unit stays big.
                 UIUtils::addScaleTween(go, 0, 0.1f, 0.0f, 1.0f, BLOOD_SCALE_BIG_VALUE, Method::Linear);
@@ -315,9 +315,9 @@ engine::ui::UILabel* FlyWordManager::setBattleFlyLabel(GameObject* go, const Bat
 }
 
 void FlyWordManager::setLaberByBlood(engine::ui::UILabel* label, const BattleFly& fly) {
-    const int64_t kind = argOr(fly.args, 0);
-    const int64_t value = argOr(fly.args, 1);
-    const bool fromLord = argOr(fly.args, 2) == 1;
+    const int64_t kind = argOrZero(fly.args, 0);
+    const int64_t value = argOrZero(fly.args, 1);
+    const bool fromLord = argOrZero(fly.args, 2) == 1;
     const std::string number = std::to_string(value);
     std::string text;
     if (const char* key = wordKey(kind)) {
@@ -348,24 +348,24 @@ void FlyWordManager::setLaberByBlood(engine::ui::UILabel* label, const BattleFly
 }
 
 void FlyWordManager::setLaberByBuff(engine::ui::UILabel* label, const BattleFly& fly) {
-    const auto* row = Proto::buff_proto::Instance().Find(argOr(fly.args, 0));
+    const auto* row = Proto::buff_proto::Instance().Find(argOrZero(fly.args, 0));
     if (!row) {
         return;
     }
-    label->setText(argOr(fly.args, 1) != 0 ? row->fly_name : row->caster_fly_name);
+    label->setText(argOrZero(fly.args, 1) != 0 ? row->fly_name : row->caster_fly_name);
 }
 
 void FlyWordManager::setLaberByEffect(engine::ui::UILabel* label, const BattleFly& fly) {
-    const auto* row = Proto::effect_show_proto::Instance().Find(argOr(fly.args, 0));
+    const auto* row = Proto::effect_show_proto::Instance().Find(argOrZero(fly.args, 0));
     if (!row) {
         return;
     }
-    label->setText(lanStr(argOr(fly.args, 1) != 0 ? row->target_fly_name : row->caster_fly_name));
+    label->setText(lanStr(argOrZero(fly.args, 1) != 0 ? row->target_fly_name : row->caster_fly_name));
 }
 
 void FlyWordManager::setCustomlabel(engine::ui::UILabel* label, const BattleFly& fly) {
-    const int64_t kind = argOr(fly.args, 0);
-    const std::string number = std::to_string(argOr(fly.args, 1));
+    const int64_t kind = argOrZero(fly.args, 0);
+    const std::string number = std::to_string(argOrZero(fly.args, 1));
     if (kind == static_cast<int64_t>(BattleFly::BattleFlyCustomType::BUFF_RAND_DURATION)) {
         label->setText(number + "s");
     } else if (kind == static_cast<int64_t>(BattleFly::BattleFlyCustomType::MUTIL_ATTACK)) {

@@ -5,15 +5,14 @@
 #include "ui/grid/GridList.h"
 #include "ui/grid/GridSlider.h"
 #include "ui/grid/QVDragScrollView.h"
+#include "ui/utils/ComponentByName.h"
 
 namespace kt {
 
 namespace {
-template <class T> void byName(const char* name) {
-    if (!engine::ComponentRegistry::has(name)) {
-        engine::ComponentRegistry::registerType<T>(name);
-    }
-}
+
+using ui_registration::detail::byName;
+
 } // namespace
 
 void registerGridComponents() {

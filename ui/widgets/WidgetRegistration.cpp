@@ -10,6 +10,7 @@
 #include "ui/anim/TwoLabelChangeTween.h"
 #include "ui/text/QVSpriteAnimation.h"
 #include "ui/text/QVWordSprite.h"
+#include "ui/utils/ComponentByName.h"
 #include "ui/widgets/QVBar.h"
 #include "ui/widgets/QVButton.h"
 #include "ui/widgets/QVTabbar.h"
@@ -17,11 +18,9 @@
 namespace kt {
 
 namespace {
-template <class T> void byName(const char* name) {
-    if (!engine::ComponentRegistry::has(name)) {
-        engine::ComponentRegistry::registerType<T>(name);
-    }
-}
+
+using ui_registration::detail::byName;
+
 } // namespace
 
 void registerWidgetComponents() {

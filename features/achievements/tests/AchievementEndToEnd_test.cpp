@@ -5,6 +5,7 @@
 #include "engine/ui/UIEventListener.h"
 #include "features/achievements/AchievementManager.h"
 #include "features/achievements/AchievementWnd.h"
+#include "features/achievements/tests/AchievementTestSupport.h"
 #include "features/items/ItemManager.h"
 #include "features/player/TipSources.h"
 #include "tools/peer/AchievementAnswers.h"
@@ -23,13 +24,7 @@ constexpr int32_t MAIN_ACHIEVEMENT = 1001;
 constexpr int32_t BOARD_ACHIEVEMENT = 1002;
 constexpr int32_t ITEM = 300044;
 
-qz_net::ac ac(int32_t id, int32_t state, int32_t value) {
-    qz_net::ac a;
-    a.protoid = id;
-    a.state = state;
-    a.value = value;
-    return a;
-}
+using testing::ac;
 
 class AchievementEndToEndTest : public testing::ClientHarness {
 protected:

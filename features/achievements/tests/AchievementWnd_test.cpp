@@ -8,6 +8,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "features/achievements/tests/AchievementTestSupport.h"
 #include "features/player/tests/PlayerTestSupport.h"
 #include "ui/grid/QVGridList.h"
 
@@ -18,13 +19,7 @@ namespace {
 
 using engine::GameObject;
 
-qz_net::ac ac(int32_t id, int32_t state = 0, int32_t value = 0) {
-    qz_net::ac a;
-    a.protoid = id;
-    a.state = state;
-    a.value = value;
-    return a;
-}
+using testing::ac;
 
 class AchievementWndTest : public testing::PlayerTest {
 protected:

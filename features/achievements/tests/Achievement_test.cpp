@@ -8,6 +8,7 @@
 #include "defs/MainUIDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Application.h"
+#include "features/achievements/tests/AchievementTestSupport.h"
 #include "features/mainui/MainUITipKeys.h"
 #include "features/player/TipSources.h"
 #include "features/player/tests/PlayerTestSupport.h"
@@ -21,13 +22,7 @@
 namespace kt {
 namespace {
 
-qz_net::ac ac(int32_t id, int32_t state = 0, int32_t value = 0) {
-    qz_net::ac a;
-    a.protoid = id;
-    a.state = state;
-    a.value = value;
-    return a;
-}
+using testing::ac;
 
 std::vector<int32_t> ids(const std::vector<AchievementVoPtr>& list) {
     std::vector<int32_t> out;

@@ -20,7 +20,7 @@ namespace kt {
 namespace arena_manager_test {
 namespace {
 
-constexpr const char* TABLES = R"({
+constexpr const char* ARENA_MANAGER_TABLES = R"({
   "arena_common_proto": {"1": {"freetimes": 5, "buylimit": 10}},
   "arena_day_reward_proto": {"1": {"rankarea": [1, 10], "goldnum": 50, "honornum": 20, "moneynum": 100},
                              "2": {"rankarea": [5, 20], "goldnum": 30, "honornum": 10, "moneynum": 80},
@@ -28,7 +28,7 @@ constexpr const char* TABLES = R"({
   "arena_mall_proto": {"1": {"type": 1}, "2": {"type": 2}, "3": {"type": 1}}
 })";
 
-qz_net::arena_rival rival(int64_t id, int32_t rank) {
+qz_net::arena_rival managerRival(int64_t id, int32_t rank) {
     qz_net::arena_rival r;
     r.roleid = id;
     r.rank = rank;
@@ -40,7 +40,7 @@ qz_net::arena_rival rival(int64_t id, int32_t rank) {
 std::vector<qz_net::arena_rival> rivals(int64_t base, size_t n) {
     std::vector<qz_net::arena_rival> out;
     for (size_t i = 0; i < n; ++i) {
-        out.push_back(rival(base + static_cast<int64_t>(i), static_cast<int32_t>(base + i)));
+        out.push_back(managerRival(base + static_cast<int64_t>(i), static_cast<int32_t>(base + i)));
     }
     return out;
 }
@@ -49,7 +49,7 @@ class ArenaManagerTest : public testing::PlayerTest {
 protected:
     void SetUp() override {
         PlayerTest::SetUp();
-        tables.feed(TABLES);
+        tables.feed(ARENA_MANAGER_TABLES);
         Global::install<ArenaManager>();
         registerArenaWindows();
     }

@@ -22,7 +22,7 @@ namespace kt {
 namespace arena_shop_test {
 namespace {
 
-constexpr const char* TABLES = R"({
+constexpr const char* ARENA_SHOP_TABLES = R"({
   "arena_common_proto": {"1": {"freetimes": 5, "shopfreetimes": 2, "shopcosttimes": 3}},
   "times_price_proto": {"0": {"arena_mall_count_price": [4, 500]}, "1": {"arena_mall_count_price": [4, 20]},
                         "2": {"arena_mall_count_price": [4, 40]}, "3": {"arena_mall_count_price": [4, 80]},
@@ -71,7 +71,7 @@ class ArenaShopTest : public testing::PlayerTest {
 protected:
     void SetUp() override {
         PlayerTest::SetUp();
-        tables.feed(TABLES);
+        tables.feed(ARENA_SHOP_TABLES);
         Global::install<ArenaManager>();
         registerArenaWindows();
         const std::vector<std::string> paths = pathManager().getWndPrefabPath("ArenaShopWnd");

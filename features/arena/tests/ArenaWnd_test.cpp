@@ -23,12 +23,12 @@ namespace kt {
 namespace arena_wnd_test {
 namespace {
 
-constexpr const char* TABLES = R"({
+constexpr const char* ARENA_WND_TABLES = R"({
   "arena_common_proto": {"1": {"freetimes": 5}},
   "arena_day_reward_proto": {"1": {"rankarea": [1, 10], "goldnum": 50, "honornum": 20, "moneynum": 100}}
 })";
 
-qz_net::arena_rival rival(int64_t id, int32_t rank, const std::string& name) {
+qz_net::arena_rival groupRival(int64_t id, int32_t rank, const std::string& name) {
     qz_net::arena_rival r;
     r.roleid = id;
     r.rank = rank;
@@ -42,7 +42,7 @@ class ArenaWndTest : public testing::PlayerTest {
 protected:
     void SetUp() override {
         PlayerTest::SetUp();
-        tables.feed(TABLES);
+        tables.feed(ARENA_WND_TABLES);
         Global::install<ArenaManager>();
         registerArenaWindows();
         const std::vector<std::string> paths = pathManager().getWndPrefabPath(ArenaManager::WND);
@@ -127,7 +127,7 @@ TEST(ArenaLayoutTest, TheLayoutHoldsWhatTheWindowFinds) {
 
 TEST_F(ArenaWndTest, OffTheLadderTheWindowShowsTheOffText_TheRivalsOfTheGroupAndASignedCount) {
     arena().data().updatetimes(0, 6);
-    ArenaWnd* w = openWith({rival(1, 3, "[ff0000]Red[-]"), rival(2, 4, "Two")}, {rival(3, 5, "Three")});
+    ArenaWnd* w = openWith({groupRival(1, 3, "[ff0000]Red[-]"), groupRival(2, 4, "Two")}, {groupRival(3, 5, "Three")});
     ASSERT_TRUE(w);
     engine::GameObject* root = w->gameObject();
     EXPECT_FALSE(shown(root, "rank/rankLb"));
@@ -155,7 +155,7 @@ TEST_F(ArenaWndTest, OffTheLadderTheWindowShowsTheOffText_TheRivalsOfTheGroupAnd
 TEST_F(ArenaWndTest, RankRewardAndFightForceRefillAsTheyChange) {
     setLordLevel(35);
     mainCharManager().getMainCharData()->init(AttrKeyDefine::ATTR_FIGHTFORCE, int64_t{4200});
-    ArenaWnd* w = openWith({rival(1, 3, "One")});
+    ArenaWnd* w = openWith({groupRival(1, 3, "One")});
     ASSERT_TRUE(w);
     engine::GameObject* root = w->gameObject();
     EXPECT_EQ(text(root, "fight/fightLb"), "4200");
@@ -184,7 +184,7 @@ TEST_F(ArenaWndTest, RankRewardAndFightForceRefillAsTheyChange) {
 }
 
 TEST_F(ArenaWndTest, ChangingRivalsShowsTheNextGroupOrKeepsTheLastUntilNewOnesCome) {
-    ArenaWnd* w = openWith({rival(1, 3, "One"), rival(2, 4, "Two")});
+    ArenaWnd* w = openWith({groupRival(1, 3, "One"), groupRival(2, 4, "Two")});
     ASSERT_TRUE(w);
     auto* changeBtn = w->gameObject()->findChildExact("bottom/changeBtn");
     click(changeBtn);
@@ -196,7 +196,7 @@ TEST_F(ArenaWndTest, ChangingRivalsShowsTheNextGroupOrKeepsTheLastUntilNewOnesCo
     EXPECT_EQ(cardsShown(*w), (std::vector<bool>{true, false, false, false}));
     EXPECT_EQ(text(w->m_challengeCells[0]->gameObject(), "nameLb"), "Two");
     qz_net::arena_rivals_update_s2c fresh;
-    fresh.first_rival = {rival(8, 1, "Eight")};
+    fresh.first_rival = {groupRival(8, 1, "Eight")};
     receive(fresh);
     EXPECT_EQ(text(w->m_challengeCells[0]->gameObject(), "nameLb"), "Eight");
 }

@@ -35,7 +35,7 @@
 namespace kt {
 namespace {
 
-constexpr const char* TABLES = R"({
+constexpr const char* CAMPAIGN_SMALL_WNDS_TABLES = R"({
   "item_proto": {"9001": {"name": "Shard", "type": 3, "icon": "shard", "quality": 2},
                  "9002": {"name": "Potion", "type": 2, "icon": "potion", "quality": 1},
                  "9003": {"name": "Ore", "type": 2, "icon": "ore"}, "9004": {"name": "Gem", "type": 4},
@@ -53,7 +53,7 @@ protected:
     void SetUp() override {
         TeamTest::SetUp();
         engine::Console::setCapture(true);
-        tables.feed(TABLES);
+        tables.feed(CAMPAIGN_SMALL_WNDS_TABLES);
     }
     void TearDown() override {
         // The layouts these windows and cells ship hold every child they ask for.

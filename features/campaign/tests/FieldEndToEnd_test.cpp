@@ -42,16 +42,16 @@
 namespace kt {
 namespace {
 
-constexpr int32_t FIELD = 2;
-constexpr int32_t LEVEL = 101;
-constexpr int32_t NEXT = 102;
+constexpr int32_t MEADOW_FIELD = 2;
+constexpr int32_t MEADOW_LEVEL = 101;
+constexpr int32_t MEADOW_NEXT = 102;
 constexpr int32_t ITEM = 300044; // an item of the package's tables
 constexpr int64_t HERO = 5001;
 
 // The families these battles use, made by their own set-up as the program makes them.
-constexpr const peer::PeerFamily* kFamilies[] = {&peer::HeroAnswers::family, &peer::LineupAnswers::family,
-                                                 &peer::BattleAnswers::family, &peer::CampaignAnswers::family,
-                                                 &peer::ItemAnswers::family};
+constexpr const peer::PeerFamily* kFieldBattleFamilies[] = {&peer::HeroAnswers::family, &peer::LineupAnswers::family,
+                                                            &peer::BattleAnswers::family,
+                                                            &peer::CampaignAnswers::family, &peer::ItemAnswers::family};
 
 class FieldEndToEndTest : public testing::ClientHarness {
 protected:
@@ -74,7 +74,7 @@ protected:
           "levelattr_growup_proto": {"1": {"addphy": 3}}
         })");
         families = std::make_unique<peer::PeerFamilies>(*peer, world, peer::PeerKeys{},
-                                                        peer::PeerFamilies::Scope::Program, kFamilies);
+                                                        peer::PeerFamilies::Scope::Program, kFieldBattleFamilies);
         battle = &families->get<peer::BattleAnswers>();
         campaign = &families->get<peer::CampaignAnswers>();
         heroes = &families->get<peer::HeroAnswers>();
@@ -88,9 +88,9 @@ protected:
                          qz_net::rw(3, 50)};
         });
         campaign->with([&](peer::PeerCampaignWorld& w) {
-            w.progress.next_outpostid = LEVEL;
-            w.sceneOf = {{LEVEL, FIELD}, {NEXT, FIELD}};
-            w.nextOf = {{LEVEL, NEXT}};
+            w.progress.next_outpostid = MEADOW_LEVEL;
+            w.sceneOf = {{MEADOW_LEVEL, MEADOW_FIELD}, {MEADOW_NEXT, MEADOW_FIELD}};
+            w.nextOf = {{MEADOW_LEVEL, MEADOW_NEXT}};
             w.expPerLevel = 100;
             w.stamina = 50;
             w.sweepRewards = {qz_net::rw(1, 10), qz_net::rw(3, 20), qz_net::rw(ITEM, 1)};
@@ -122,9 +122,9 @@ TEST_F(FieldEndToEndTest, AWonOutpostShowsItsStarsExperienceAndRewardsAndTheLord
     ASSERT_TRUE(enterCity()) << trace();
     OutPostManager& outposts = outPostManager();
     EXPECT_EQ(mainLordManager().getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL), 1);
-    filedManager().showField(FIELD, LEVEL);
+    filedManager().showField(MEADOW_FIELD, MEADOW_LEVEL);
     ASSERT_TRUE(inField()) << trace();
-    outposts.send_outpost_challenge_c2s(LEVEL);
+    outposts.send_outpost_challenge_c2s(MEADOW_LEVEL);
 
     BattleManager& flow = *Global::battleMgr;
     ASSERT_TRUE(play([&] { return bool(outposts.m_resultWnd); })) << trace();
@@ -163,16 +163,16 @@ TEST_F(FieldEndToEndTest, AWonOutpostShowsItsStarsExperienceAndRewardsAndTheLord
     EXPECT_EQ(Four(n.phyBefore, n.phyNow, n.maxBefore, n.maxNow), Four(50, 53, 80, 90));
     up.onCloseWnd();
     ASSERT_TRUE(play([&] {
-        return flow.m_statu == BattleMgrStatu::NULL_STATU && filedManager().FieldId() == FIELD &&
+        return flow.m_statu == BattleMgrStatu::NULL_STATU && filedManager().FieldId() == MEADOW_FIELD &&
                !filedManager().isLoading();
     })) << trace();
     EXPECT_FALSE(outposts.m_roleLevelUpWnd);
-    EXPECT_EQ(outposts.getFieldProgress(FIELD), 3);
+    EXPECT_EQ(outposts.getFieldProgress(MEADOW_FIELD), 3);
 
     // Back on the field, the win's three stars fly onto the bar, and the first box can be claimed.
     ASSERT_TRUE(runUntil([] { return FieldUI::current() && FieldUI::current()->is_data; })) << trace();
     FieldUI& screen = *FieldUI::current();
-    EXPECT_EQ(screen.m_needFlyOutPostId, LEVEL);
+    EXPECT_EQ(screen.m_needFlyOutPostId, MEADOW_LEVEL);
     EXPECT_EQ(screen.m_needFlyStar, 3);
     ASSERT_TRUE(play([&] { return screen.m_hasFlyStar == 3 && screen.m_leftFlyStar == 0; })) << trace();
     EXPECT_EQ(screen.m_partStars, (std::vector<int32_t>{3, 9}));
@@ -189,9 +189,9 @@ TEST_F(FieldEndToEndTest, TheOutpostBattlePlaysOnItsScreenAndATappedSkillIsCastA
     });
     ASSERT_TRUE(enterCity()) << trace();
     OutPostManager& outposts = outPostManager();
-    filedManager().showField(FIELD, LEVEL);
+    filedManager().showField(MEADOW_FIELD, MEADOW_LEVEL);
     ASSERT_TRUE(inField()) << trace();
-    outposts.send_outpost_challenge_c2s(LEVEL);
+    outposts.send_outpost_challenge_c2s(MEADOW_LEVEL);
 
     BattleManager& flow = *Global::battleMgr;
     BattleUIWnd* hud = nullptr;
@@ -243,14 +243,14 @@ TEST_F(FieldEndToEndTest, ASweepListsEachFightsRewardsAndTheRewardsReachThePlaye
     ASSERT_TRUE(enterCity()) << trace();
     ASSERT_TRUE(heroInfoManager().getHeroDataById(HERO));
     OutPostManager& outposts = outPostManager();
-    filedManager().showField(FIELD, LEVEL);
+    filedManager().showField(MEADOW_FIELD, MEADOW_LEVEL);
     ASSERT_TRUE(inField()) << trace();
-    outposts.data().m_chooseOutPostId = LEVEL;
+    outposts.data().m_chooseOutPostId = MEADOW_LEVEL;
     outposts.send_outpost_sweep_c2s(3);
     ASSERT_TRUE(play([&] { return bool(outposts.m_swapWnd); })) << trace();
     FieldSwapResultWnd& swap = *outposts.m_swapWnd;
     ASSERT_EQ(swap.p_rewards.size(), 3u);
-    EXPECT_EQ(swap.p_rewards[0].outpost_id, LEVEL);
+    EXPECT_EQ(swap.p_rewards[0].outpost_id, MEADOW_LEVEL);
     // The entries come one after another; the closing entry ends the list.
     ASSERT_TRUE(play([&] { return swap.m_isfinish; })) << trace();
     ASSERT_EQ(swap.p_cells.size(), 4u);
@@ -259,14 +259,14 @@ TEST_F(FieldEndToEndTest, ASweepListsEachFightsRewardsAndTheRewardsReachThePlaye
         EXPECT_EQ(swap.p_cells[i]->rewardaddnum, 1) << i;
     }
     EXPECT_EQ(swap.p_cells[3]->m_data.index, -1);
-    EXPECT_EQ(outposts.data().getLeftCountByLevelId(LEVEL), 2);
+    EXPECT_EQ(outposts.data().getLeftCountByLevelId(MEADOW_LEVEL), 2);
     EXPECT_EQ(mainLordManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_EXP), 30);
     EXPECT_EQ(mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_COPPER), 5060);
     EXPECT_EQ(itemManager().getItemNumByProto(ITEM), 3) << "one item of each fight is in the bag";
     EXPECT_EQ(heroInfoManager().getHeroDataById(HERO)->getValueInt64(AttrKeyDefine::ATTR_SELF_EXP), 7 + 3 * 15);
     std::vector<std::pair<int32_t, int32_t>> sweeps;
     campaign->with([&](peer::PeerCampaignWorld& w) { sweeps = w.sweeps; });
-    EXPECT_EQ(sweeps, (std::vector<std::pair<int32_t, int32_t>>{{LEVEL, 3}}));
+    EXPECT_EQ(sweeps, (std::vector<std::pair<int32_t, int32_t>>{{MEADOW_LEVEL, 3}}));
 
     // A tap on the finished list closes it.
     swap.onClickTap();

@@ -26,8 +26,8 @@ namespace kt {
 namespace {
 
 constexpr int32_t MINE_FIELD = 100001;
-constexpr int32_t EMPTY_MINE = 5001;
-constexpr int32_t FOREIGN_MINE = 5002;
+constexpr int32_t UNCLAIMED_MINE = 5001;
+constexpr int32_t RIVAL_MINE = 5002;
 constexpr int32_t MINE_BUILDING = 107;
 
 class MineEndToEndTest : public testing::ClientHarness {
@@ -48,7 +48,7 @@ protected:
         mines->with([](peer::PeerMineWorld& w) {
             w.counters.used_times = 1;
             qz_net::s_mine held;
-            held.id = FOREIGN_MINE;
+            held.id = RIVAL_MINE;
             held.owner.roleid = 900;
             held.owner.rolename = "Rival";
             held.left_sec = 600;
@@ -103,27 +103,27 @@ TEST_F(MineEndToEndTest, TheMineFieldIsShownWithItsMinesAndAnEmptyMineIsSeized) 
     })) << trace();
     EXPECT_TRUE(mgr.getMineDataIsInit());
     EXPECT_EQ(filedManager().targetLevelId(), 0);
-    ASSERT_TRUE(mgr.getMineDataByProtoId(FOREIGN_MINE));
-    EXPECT_EQ(mgr.getMineDataByProtoId(FOREIGN_MINE)->p_owner.rolename, "Rival");
-    EXPECT_FALSE(mgr.getMineDataByProtoId(EMPTY_MINE));
+    ASSERT_TRUE(mgr.getMineDataByProtoId(RIVAL_MINE));
+    EXPECT_EQ(mgr.getMineDataByProtoId(RIVAL_MINE)->p_owner.rolename, "Rival");
+    EXPECT_FALSE(mgr.getMineDataByProtoId(UNCLAIMED_MINE));
 
     // Both mines lie in view and have their models. A tap on the empty mine's model, through the
     // touch area of the field's overlay, opens that mine's window; its action captures it.
-    const FieldVoPtr mine = filedManager().getTreasureDataByLevelID(EMPTY_MINE);
+    const FieldVoPtr mine = filedManager().getTreasureDataByLevelID(UNCLAIMED_MINE);
     ASSERT_TRUE(mine && mine->p_model && mine->p_model->p_Node()) << trace();
     auto* touch = dynamic_cast<FieldTouch*>(mgr.m_uiwnd->m_touch.get());
     ASSERT_TRUE(touch);
     touch->onClickCollider(mine->p_model->p_Node());
     ASSERT_TRUE(runUntil([&] { return bool(mgr.m_infownd); })) << trace();
-    EXPECT_EQ(mgr.m_infownd->m_protoId, EMPTY_MINE);
+    EXPECT_EQ(mgr.m_infownd->m_protoId, UNCLAIMED_MINE);
     EXPECT_EQ(mgr.m_infownd->m_action.kind, MineAction::Kind::Capture);
     auto* action = mgr.m_infownd->gameObject()->findChild("node/actionBtn");
     ASSERT_TRUE(action);
     engine::ui::UIEventListener::get(action)->onClick(action);
-    ASSERT_TRUE(runUntil([&] { return mgr.getIsSelfMine(EMPTY_MINE) && mgr.getLeftTimes() == 3; })) << trace();
+    ASSERT_TRUE(runUntil([&] { return mgr.getIsSelfMine(UNCLAIMED_MINE) && mgr.getLeftTimes() == 3; })) << trace();
     std::vector<int32_t> captures;
     mines->with([&](peer::PeerMineWorld& w) { captures = w.captures; });
-    EXPECT_EQ(captures, std::vector<int32_t>{EMPTY_MINE});
+    EXPECT_EQ(captures, std::vector<int32_t>{UNCLAIMED_MINE});
 
     // The overlay's close goes back to the city, which lets the list go; the building then asks
     // again, and the field comes back focused on the player's own mine.
@@ -137,8 +137,8 @@ TEST_F(MineEndToEndTest, TheMineFieldIsShownWithItsMinesAndAnEmptyMineIsSeized) 
     ASSERT_TRUE(runUntil([&] {
         return filedManager().FieldId() == MINE_FIELD && !filedManager().isLoading() && mgr.m_uiwnd;
     })) << trace();
-    EXPECT_EQ(filedManager().targetLevelId(), EMPTY_MINE);
-    EXPECT_TRUE(mgr.getIsSelfMine(EMPTY_MINE));
+    EXPECT_EQ(filedManager().targetLevelId(), UNCLAIMED_MINE);
+    EXPECT_TRUE(mgr.getIsSelfMine(UNCLAIMED_MINE));
 }
 
 } // namespace

@@ -16,11 +16,11 @@
 namespace kt {
 namespace {
 
-constexpr int64_t SELF = testing::MINE_SELF;
 constexpr int32_t EMPTY_MINE = 5001;
 constexpr int32_t FOREIGN_MINE = 5002;
 constexpr int32_t OWN_MINE = 5003;
 
+using testing::MINE_SELF;
 using testing::ownedMine;
 
 size_t count(const std::string& s, std::string_view what) {
@@ -42,7 +42,7 @@ protected:
             "1": {"modelid": 1, "name": "Iron", "res_type": 7, "sigle_time": 60, "total_time": 5399, "total_res": 89, "star": 3},
             "2": {"modelid": 1, "name": "Gold", "res_type": 7, "sigle_time": 0, "total_time": 600, "total_res": 10, "star": 6}}
         })");
-        mapInfo({ownedMine(FOREIGN_MINE, 88, 100), ownedMine(OWN_MINE, SELF, 2)});
+        mapInfo({ownedMine(FOREIGN_MINE, 88, 100), ownedMine(OWN_MINE, MINE_SELF, 2)});
         // The windows run on the layouts the game ships.
         for (const char* name : {"RobMineUIWnd", "RobMineWnd", "RobMineRecordWnd"}) {
             auto parsed = testing::uiLayout("RobMine", name);

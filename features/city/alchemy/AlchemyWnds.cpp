@@ -42,7 +42,7 @@ int32_t clamp32(int64_t v) {
     return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
 }
 
-std::optional<int32_t> rowId(std::string_view id) {
+std::optional<int32_t> parsedRowId(std::string_view id) {
     return Proto::decimalId(id);
 }
 
@@ -370,7 +370,7 @@ void AlchemyBatchUseWnd::onUse() {
     if (!m_data) {
         return;
     }
-    const auto id = rowId(m_data->p_alchemySpeedUpData->id);
+    const auto id = parsedRowId(m_data->p_alchemySpeedUpData->id);
     if (!id) {
         LoggerHelper::ErrorF("building_alchemy_speedup_proto: row id '{}' is no number; nothing is sent",
                              std::string_view(m_data->p_alchemySpeedUpData->id));

@@ -56,7 +56,7 @@ int64_t realMs() {
     return TimeUtils::GetTimeStampMS64(true);
 }
 
-const Proto::build_protoItem* typeRow(int32_t type) {
+const Proto::build_protoItem* buildingTypeRow(int32_t type) {
     const auto* row = Proto::build_proto::Instance().Find(int64_t{type});
     if (!row) {
         LoggerHelper::ErrorF("table build_proto has no row {}", type);
@@ -320,7 +320,7 @@ void BaseBuildingObject::updateBuildingTag() {
         widget::show(m_functagSp, false);
         return;
     }
-    const auto* row = typeRow(rec->type);
+    const auto* row = buildingTypeRow(rec->type);
     if (!row) {
         return;
     }
@@ -354,7 +354,7 @@ void BaseBuildingObject::updateFuncVisible(bool functipvisible) {
         return;
     }
     const auto rec = record();
-    const auto* row = rec ? typeRow(rec->type) : nullptr;
+    const auto* row = rec ? buildingTypeRow(rec->type) : nullptr;
     const bool wanted = row && beaten() && row->needfunctip == 1 && featureOpen(row->funcopenId);
     if (!functipvisible || !wanted) {
         widget::show(m_functagSp, false);
@@ -391,7 +391,7 @@ void BaseBuildingObject::initBuildingSelfEffect() {
     if (!rec || isRuin()) {
         return;
     }
-    const auto* row = typeRow(rec->type);
+    const auto* row = buildingTypeRow(rec->type);
     if (!row) {
         return;
     }
@@ -493,7 +493,7 @@ void BaseBuildingObject::onChooseBuildingData(int32_t locationid) {
         return;
     }
     CityMapHooks::call("building records", &CityMapServices::setChooseBuildingLocation, locationid);
-    const auto* row = typeRow(rec->type);
+    const auto* row = buildingTypeRow(rec->type);
     if (row && row->funcopenId != 0 && !checkFeature(row->funcopenId)) {
         return;
     }

@@ -16,7 +16,7 @@ namespace kt {
 namespace {
 
 // Drug 5 from level 1, drug 6 from level 3; level 4 names drug 6 without its item.
-constexpr const char* TABLES = R"({
+constexpr const char* ALCHEMY_TABLES = R"({
   "build_proto": {"4": {"namekey": "B4", "max_level": 10}},
   "building_effect_proto": {"40001": {"effect": [[5, 9001]]}, "40002": {"effect": [[5, 9001]]},
                             "40003": {"effect": [[5, 9001], [6, 9002]]}, "40004": {"effect": [[5, 9001], [6]]}},
@@ -39,7 +39,7 @@ protected:
                 std::string("../../../content/Prefabs/UI/Alchemy/") + n + ".prefab";
         }
         Global::install<AlchemyManager>();
-        tables.feed(TABLES);
+        tables.feed(ALCHEMY_TABLES);
     }
     void init(std::vector<qz_net::alchemy_output> list) {
         qz_net::building_alchemy_collect_init_s2c m;

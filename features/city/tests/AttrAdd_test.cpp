@@ -15,7 +15,7 @@ namespace kt {
 namespace {
 
 // Effects 71 and 73 are granted by item 9201, 72 by 9202; the window lists by order.
-constexpr const char* TABLES = R"({
+constexpr const char* ATTR_ADD_TABLES = R"({
   "item_attradd_proto": {"71": {"protoid": 9201, "order": 3}, "72": {"protoid": 9202, "order": 1},
                          "73": {"protoid": 9201, "order": 2}},
   "item_proto": {"9201": {"name": "BOOST_A", "type": 0, "detailtype": 221},
@@ -35,7 +35,7 @@ protected:
     void SetUp() override {
         CityTest::SetUp();
         Global::install<AttrAddManager>();
-        tables.feed(TABLES);
+        tables.feed(ATTR_ADD_TABLES);
     }
     AttrAddManager& boosts() { return *Global::attraddMgr; }
     static bool grey(const AttrAddShowCell* c) {

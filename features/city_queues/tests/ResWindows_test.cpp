@@ -15,7 +15,7 @@ namespace {
 
 using testing::bagRec;
 
-std::vector<std::string> offersOf(const std::vector<ResUnenougthCellDataPtr>& offers) {
+std::vector<std::string> resOffersOf(const std::vector<ResUnenougthCellDataPtr>& offers) {
     std::vector<std::string> out;
     for (const auto& o : offers) {
         out.push_back((o->p_ishaveitem ? "use " : "buy ") + std::to_string(o->p_goodsId));
@@ -36,11 +36,11 @@ protected:
 };
 
 TEST_F(ResWindowsTest, HeldItemsSmallestFirstThenShopGoodsOfTheItemsNotHeldInShopOrder) {
-    EXPECT_EQ(offersOf(buildResOffers(17)), (std::vector<std::string>{"buy 3", "buy 4"}));
+    EXPECT_EQ(resOffersOf(buildResOffers(17)), (std::vector<std::string>{"buy 3", "buy 4"}));
     addToBag({bagRec(100, 601, 2, 1)});
-    EXPECT_EQ(offersOf(buildResOffers(17)), (std::vector<std::string>{"use 601", "buy 4"}));
+    EXPECT_EQ(resOffersOf(buildResOffers(17)), (std::vector<std::string>{"use 601", "buy 4"}));
     addToBag({bagRec(101, 602, 1, 2)});
-    EXPECT_EQ(offersOf(buildResOffers(17)), (std::vector<std::string>{"use 602", "use 601"}));
+    EXPECT_EQ(resOffersOf(buildResOffers(17)), (std::vector<std::string>{"use 602", "use 601"}));
     EXPECT_TRUE(buildResOffers(16).empty());
 }
 

@@ -11,7 +11,7 @@ namespace kt {
 namespace dungeon_rules_test {
 namespace {
 
-constexpr const char* TABLES = R"({
+constexpr const char* DUN_GEON_RULES_TABLES = R"({
   "dungeon_common_proto": {"1": {"value": 20}, "2": {"value": 15}, "7": {"value": 50}},
   "dungeon_fate_proto": {"1": {"type": 1, "percent": 10, "name": "F1"}, "2": {"type": 1, "percent": 20, "name": "F2"},
                          "3": {"type": 1, "percent": 20, "name": "F3"}, "4": {"type": 2, "percent": 90, "name": "F4"},
@@ -25,7 +25,7 @@ class DunGeonRulesTest : public testing::PlayerTest {
 protected:
     void SetUp() override {
         PlayerTest::SetUp();
-        tables.feed(TABLES);
+        tables.feed(DUN_GEON_RULES_TABLES);
     }
 };
 

@@ -38,7 +38,7 @@ namespace kt {
 namespace dungeon_windows_test {
 namespace {
 
-constexpr const char* TABLES = R"({
+constexpr const char* DUN_GEON_WINDOWS_TABLES = R"({
   "dungeon_common_proto": {"1": {"value": 20}, "2": {"value": 15}, "7": {"value": 50}},
   "dungeon_fate_proto": {"1": {"type": 1, "percent": 10, "name": "F1", "des": "D1"},
                          "2": {"type": 1, "percent": 20, "name": "F2", "des": "D2"},
@@ -77,7 +77,7 @@ class DunGeonWindowsTest : public testing::PlayerTest {
 protected:
     void SetUp() override {
         PlayerTest::SetUp();
-        tables.feed(TABLES);
+        tables.feed(DUN_GEON_WINDOWS_TABLES);
         Global::install<DunGeonManager>();
         registerDunGeonWindows();
         for (const char* wnd : {"DunGeonWnd", "DunGeonFateWnd", "DunGeonLevelWnd", "DunGeonStatisticsWnd",

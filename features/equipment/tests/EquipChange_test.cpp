@@ -21,7 +21,7 @@ using testing::itemRec;
 
 // Heroes: 9 (prototype 101, attack type 1) on position 1, 8 (prototype 102, attack type 2) on
 // position 2, 7 (prototype 103, attack type 1) on position 3.
-constexpr const char* TABLES = R"({"item_proto": {
+constexpr const char* EQUIP_CHANGE_TABLES = R"({"item_proto": {
   "2001": {"name": "Blade", "type": 1, "equipslot": 1, "herotype": 1, "quality": 3, "baseattrtype_1": 11,
            "baseattrvalue_1": 40},
   "2002": {"name": "Sabre", "type": 1, "equipslot": 1, "herotype": 1, "quality": 4},
@@ -42,7 +42,7 @@ class EquipChangeTest : public testing::EquipTest {
 protected:
     void SetUp() override {
         EquipTest::SetUp();
-        tables.feed(TABLES);
+        tables.feed(EQUIP_CHANGE_TABLES);
         placeHeroes({{{9, 2, 101}, 1}, {{8, 2, 102}, 2}, {{7, 2, 103}, 3}});
         attackTypes = {{9, 1}, {8, 2}, {7, 1}, {LORD, 2}};
     }

@@ -20,7 +20,7 @@ namespace {
 using E = RoleDefine::RoleEquipType;
 using K = ItemAttrKey;
 
-constexpr const char* TABLES = R"({"item_proto": {
+constexpr const char* EQUIP_END_TO_END_TABLES = R"({"item_proto": {
   "2001": {"name": "Blade", "type": 1, "equipslot": 1, "herotype": 1, "quality": 3},
   "3002": {"name": "Charm", "type": 8, "quality": 3},
   "4001": {"name": "Wisp", "type": 12, "equipslot": 3, "quality": 4},
@@ -31,7 +31,7 @@ class EquipEndToEndTest : public testing::EquipTest {
 protected:
     void SetUp() override {
         EquipTest::SetUp();
-        tables.feed(TABLES);
+        tables.feed(EQUIP_END_TO_END_TABLES);
         session.wire(scheduler->gameObject());
         ASSERT_TRUE(session.startPeer());
         items = std::make_unique<peer::ItemAnswers>(*session.peer);

@@ -20,7 +20,7 @@ using K = ItemAttrKey;
 using testing::itemRec;
 
 // Gem stones of kind 1 (5001 level 1, 5002 level 2) and kind 2 (5011, 5012); drills 9001.
-constexpr const char* TABLES = R"({
+constexpr const char* EQUIP_GEM_STONE_TABLES = R"({
   "item_proto": {
     "2001": {"name": "Blade", "type": 1, "equipslot": 1, "herotype": 1, "quality": 3},
     "5001": {"name": "Ruby I", "type": 4, "detailtype": 1, "quality": 2},
@@ -58,7 +58,7 @@ class EquipGemStoneTest : public testing::EquipTest {
 protected:
     void SetUp() override {
         EquipTest::SetUp();
-        tables.feed(TABLES);
+        tables.feed(EQUIP_GEM_STONE_TABLES);
     }
     EquipGemStoneCell* holeCell(int32_t index, const ItemVoPtr& owner, bool tips = true, bool self = true) {
         auto* cell = layout("Equip/GemStonecell")->AddComponent<EquipGemStoneCell>();

@@ -22,7 +22,7 @@ using K = ItemAttrKey;
 using FromType = ItemDefine::ItemFromType;
 using testing::itemRec;
 
-constexpr const char* TABLES = R"({
+constexpr const char* EQUIP_PANELS_TABLES = R"({
   "item_proto": {
     "2001": {"name": "Blade", "type": 1, "equipslot": 1, "herotype": 1, "quality": 3, "otherfrom": [[1, 3], [5, 2]]},
     "2002": {"name": "Helm", "type": 1, "equipslot": 2, "herotype": 1, "quality": 3},
@@ -71,7 +71,7 @@ class EquipPanelsTest : public testing::EquipTest {
 protected:
     void SetUp() override {
         EquipTest::SetUp();
-        tables.feed(TABLES);
+        tables.feed(EQUIP_PANELS_TABLES);
     }
     template <class P> P* blankPanel(const char* name) {
         engine::GameObject* go = engine::GameObject::Create(name, wndLayer());

@@ -14,7 +14,7 @@ namespace kt {
 namespace {
 
 using K = ItemAttrKey;
-using E = EquipDefine;
+using Equip = EquipDefine;
 
 class NewItemTipsWndTest : public testing::EquipInfoTest {
 protected:
@@ -52,12 +52,12 @@ TEST_F(NewItemTipsWndTest, TheTabBarComesForEquipmentFromTheBagHeroOrSelectionAn
         bool tabs;
     };
     const Case cases[] = {
-        {{int32_t{1234}, sword, false, E::MYEQUIP_TIPS_TYPE_FROMBAG}, true},
-        {{int32_t{1234}, sword, true, E::MYEQUIP_TIPS_TYPE_FROM_ROLE}, true},
-        {{int32_t{1234}, sword, true, E::MYEQUIP_TIPS_TYPE_FROM_OTHERROLE}, false},
-        {{int32_t{1234}, sword, true, E::MYEQUIP_TIPS_TYPE_FROM_OTHER}, false},
-        {{int32_t{1234}, ItemVoPtr(), false, E::MYEQUIP_TIPS_TYPE_FROMBAG}, false},
-        {{int32_t{8001}, seal, false, E::MYEQUIP_TIPS_TYPE_FROMBAG}, false},
+        {{int32_t{1234}, sword, false, Equip::MYEQUIP_TIPS_TYPE_FROMBAG}, true},
+        {{int32_t{1234}, sword, true, Equip::MYEQUIP_TIPS_TYPE_FROM_ROLE}, true},
+        {{int32_t{1234}, sword, true, Equip::MYEQUIP_TIPS_TYPE_FROM_OTHERROLE}, false},
+        {{int32_t{1234}, sword, true, Equip::MYEQUIP_TIPS_TYPE_FROM_OTHER}, false},
+        {{int32_t{1234}, ItemVoPtr(), false, Equip::MYEQUIP_TIPS_TYPE_FROMBAG}, false},
+        {{int32_t{8001}, seal, false, Equip::MYEQUIP_TIPS_TYPE_FROMBAG}, false},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(i);
@@ -68,7 +68,7 @@ TEST_F(NewItemTipsWndTest, TheTabBarComesForEquipmentFromTheBagHeroOrSelectionAn
         frames(2);
     }
 
-    NewItemTipsWnd* w = openTip({int32_t{1234}, sword, false, E::MYEQUIP_TIPS_TYPE_FROMBAG});
+    NewItemTipsWnd* w = openTip({int32_t{1234}, sword, false, Equip::MYEQUIP_TIPS_TYPE_FROMBAG});
     ASSERT_TRUE(w);
     EXPECT_EQ(w->m_tabbar->Crtindex(), 0);
     EXPECT_FALSE(w->m_infopanel->m_isEnchant);
@@ -77,9 +77,9 @@ TEST_F(NewItemTipsWndTest, TheTabBarComesForEquipmentFromTheBagHeroOrSelectionAn
     EXPECT_FALSE(w->m_infopanel->m_strengthnode->activeSelf());
 
     // Reopening with another item keeps the bar and the enchant tab.
-    pw->open("EquipTipsWnd", {int32_t{1235}, mail, false, E::MYEQUIP_TIPS_TYPE_FROM_OTHER});
+    pw->open("EquipTipsWnd", {int32_t{1235}, mail, false, Equip::MYEQUIP_TIPS_TYPE_FROM_OTHER});
     EXPECT_EQ(w->m_itemshowdata, mail);
-    EXPECT_EQ(w->m_onlyshow, E::MYEQUIP_TIPS_TYPE_FROM_OTHER);
+    EXPECT_EQ(w->m_onlyshow, Equip::MYEQUIP_TIPS_TYPE_FROM_OTHER);
     EXPECT_TRUE(w->m_leftform->activeSelf());
     EXPECT_EQ(w->m_currentTab, 1);
     EXPECT_TRUE(w->m_infopanel->m_isEnchant);
@@ -97,7 +97,7 @@ TEST_F(NewItemTipsWndTest, TheShownStonesHoleEmptiedClosesTheWindowAndOtherUpdat
     set.stones = {g};
     receive(set);
     auto hole = std::make_shared<GemStoneVo>(GemStoneVo{1, sword});
-    NewItemTipsWnd* w = openTip({int32_t{4001}, ItemVoPtr(), true, E::MYEQUIP_TIPS_TYPE_FROM_OTHER, hole});
+    NewItemTipsWnd* w = openTip({int32_t{4001}, ItemVoPtr(), true, Equip::MYEQUIP_TIPS_TYPE_FROM_OTHER, hole});
     ASSERT_TRUE(w);
 
     qz_net::update_item_s2c other;

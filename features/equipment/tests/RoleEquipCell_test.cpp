@@ -18,7 +18,7 @@ using testing::itemRec;
 using testing::readContent;
 
 // Hero 9 (prototype 101, attack type 1) stands on position 1 (slots 11..16), hero 7 on position 3.
-constexpr const char* TABLES = R"({"item_proto": {
+constexpr const char* ROLE_EQUIP_CELL_TABLES = R"({"item_proto": {
   "2001": {"name": "Blade", "type": 1, "equipslot": 1, "herotype": 1, "quality": 3, "icon": "blade"},
   "2002": {"name": "Sabre", "type": 1, "equipslot": 1, "herotype": 1, "quality": 4, "icon": "sabre"},
   "2006": {"name": "Helm", "type": 1, "equipslot": 2, "herotype": 1, "quality": 5},
@@ -58,7 +58,7 @@ class RoleEquipCellTest : public testing::EquipTest {
 protected:
     void SetUp() override {
         EquipTest::SetUp();
-        tables.feed(TABLES);
+        tables.feed(ROLE_EQUIP_CELL_TABLES);
         placeHeroes({{{9, 2, 101}, 1}, {{7, 2, 101}, 3}});
         mainLordManager().getMainLordData()->init(AttrKeyDefine::ATTR_LEVEL, 10);
         wnd = engine::GameObject::Create("RoleWnd")->AddComponent<KitWnd>();

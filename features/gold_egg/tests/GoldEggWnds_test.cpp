@@ -35,7 +35,7 @@ namespace {
 
 using W = WndNameDefine;
 
-constexpr const char* TABLES = R"({
+constexpr const char* GOLD_EGG_WNDS_TABLES = R"({
   "goldegg_common_proto": {"1": {"action_1": [1, 10], "action_2": [10, 90], "action_3": [50, 400]}},
   "goldegg_target_reward_proto": {
     "1": {"target": 10, "self_rewards": [[5001, 1]], "other_rewards": [[5002, 1], [5002, 2]], "otherreward_num": 3,
@@ -64,7 +64,7 @@ protected:
     void SetUp() override {
         PlayerTest::SetUp();
         useShippedLayouts();
-        tables.feed(TABLES);
+        tables.feed(GOLD_EGG_WNDS_TABLES);
         setNow(2'000'000);
         NowSetup setup;
         features::gold_egg::registerFeature(setup);

@@ -19,7 +19,7 @@ namespace {
 using engine::GameObject;
 using A = AttrKeyDefine;
 
-constexpr const char* LAYOUT = "Prefabs/UI/Role/RoleAddPointPanel.prefab";
+constexpr const char* ADD_POINT_PANEL_LAYOUT = "Prefabs/UI/Role/RoleAddPointPanel.prefab";
 
 class RoleAddPointPanelTest : public HeroWindowTest {
 protected:
@@ -32,7 +32,7 @@ protected:
                              "8": {"detail": "Endurance", "addvalue": 2, "type": 1},
                              "21": {"desc": "Crit", "detail": "Critical", "tips": "crit tip", "addvalue": 5, "type": 2},
                              "22": {"desc": "Dodge", "detail": "Dodge", "addvalue": 5, "type": 3}}})");
-        root = contentLayout(LAYOUT);
+        root = contentLayout(ADD_POINT_PANEL_LAYOUT);
         ASSERT_TRUE(root);
         view = viewWindow();
         panel = root->AddComponent<RoleAddPointPanel>();

@@ -19,7 +19,7 @@ namespace {
 using engine::GameObject;
 using A = AttrKeyDefine;
 
-constexpr const char* LAYOUT = "Prefabs/UI/Role/RoleAdvancePanel.prefab";
+constexpr const char* ADVANCE_PANEL_LAYOUT = "Prefabs/UI/Role/RoleAdvancePanel.prefab";
 
 class RoleAdvancePanelTest : public HeroWindowTest {
 protected:
@@ -33,7 +33,7 @@ protected:
         }
         rows += R"(}, "map_proto": {"10002": {"maptype": 2}, "20001": {"maptype": 5}}})";
         tables.feed(rows);
-        root = contentLayout(LAYOUT);
+        root = contentLayout(ADVANCE_PANEL_LAYOUT);
         ASSERT_TRUE(root);
         view = viewWindow();
         panel = root->AddComponent<RoleAdvancePanel>();

@@ -19,9 +19,9 @@ namespace {
 using engine::GameObject;
 using A = AttrKeyDefine;
 
-constexpr const char* LAYOUT = "Prefabs/UI/Role/RoleAttrPanel.prefab";
+constexpr const char* ATTR_PANEL_LAYOUT = "Prefabs/UI/Role/RoleAttrPanel.prefab";
 
-constexpr const char* TABLES = R"({
+constexpr const char* ROLE_ATTR_PANEL_TABLES = R"({
   "skill_proto": {
     "11": {"name": "Cut", "type": 1, "effect_desc": "cuts once"},
     "12": {"name": "Storm", "type": 1, "effect_desc": "strikes all"},
@@ -42,8 +42,8 @@ protected:
         tables.feed(R"({"servant_hero_proto": {
             "101": {"name": "Aria", "star": 5, "attack_type": 1, "normal_skill": 11, "anger_skill": 12},
             "102": {"name": "Bors", "star": 3, "attack_type": 2, "normal_skill": 11, "anger_skill": 13}}})");
-        tables.feed(TABLES);
-        root = contentLayout(LAYOUT);
+        tables.feed(ROLE_ATTR_PANEL_TABLES);
+        root = contentLayout(ATTR_PANEL_LAYOUT);
         ASSERT_TRUE(root);
         viewWindow();
     }
@@ -70,7 +70,7 @@ protected:
     }
     // A panel on a fresh copy of the layout.
     RoleAttrPanel* panel(bool isself = true) {
-        GameObject* r = contentLayout(LAYOUT);
+        GameObject* r = contentLayout(ATTR_PANEL_LAYOUT);
         auto* p = r->AddComponent<RoleAttrPanel>();
         p->setFromHeroWindow(nullptr, isself);
         return p;

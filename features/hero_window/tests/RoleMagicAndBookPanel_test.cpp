@@ -30,7 +30,7 @@ namespace {
 using engine::GameObject;
 using A = AttrKeyDefine;
 
-const std::string LAYOUT = "Prefabs/UI/Role/" + std::string(RoleMagicAndBookPanel::PANEL) + ".prefab";
+const std::string MAGIC_AND_BOOK_LAYOUT = "Prefabs/UI/Role/" + std::string(RoleMagicAndBookPanel::PANEL) + ".prefab";
 constexpr int64_t LORD = 900;
 
 class RoleMagicAndBookPanelTest : public HeroWindowTest {
@@ -69,7 +69,7 @@ protected:
         receive(init);
         RoleBookHooks::get().getBookIsRead = [this](int32_t id) { return readBooks.count(id) > 0; };
 
-        root = contentLayout(LAYOUT);
+        root = contentLayout(MAGIC_AND_BOOK_LAYOUT);
         ASSERT_TRUE(root);
         viewWindow();
         panel = root->AddComponent<RoleMagicAndBookPanel>();

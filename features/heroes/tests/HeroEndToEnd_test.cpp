@@ -22,6 +22,7 @@
 #include "protocol/connection.h"
 #include "protocol/hero_roster.h"
 #include "tools/peer/HeroAnswers.h"
+#include "tools/peer/PeerShared.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -32,9 +33,7 @@ namespace {
 
 using A = AttrKeyDefine;
 
-template <class T> qz_net::kvobject kv(uint32_t key, T v) {
-    return qz_net::kvobject(key, qz_net::KvValue(v));
-}
+using peer::kv;
 
 class HeroEndToEndTest : public testing::ClientHarness {
 protected:

@@ -18,6 +18,7 @@
 #include "tables/tests/FedTables.h"
 #include "tools/peer/HeroAnswers.h"
 #include "tools/peer/HeroExchangeAnswers.h"
+#include "tools/peer/PeerShared.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -28,9 +29,7 @@ namespace {
 
 using A = AttrKeyDefine;
 
-template <class T> qz_net::kvobject kv(uint32_t key, T v) {
-    return qz_net::kvobject(key, qz_net::KvValue(v));
-}
+using peer::kv;
 
 class HeroExchangeEndToEndTest : public testing::ClientHarness {
 protected:

@@ -16,6 +16,7 @@
 #include "tables/tests/FedTables.h"
 #include "tools/peer/HeroAnswers.h"
 #include "tools/peer/HeroRebornAnswers.h"
+#include "tools/peer/PeerShared.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -26,9 +27,7 @@ namespace {
 
 using A = AttrKeyDefine;
 
-template <class T> qz_net::kvobject kv(uint32_t key, T v) {
-    return qz_net::kvobject(key, qz_net::KvValue(v));
-}
+using peer::kv;
 
 class HeroRebornEndToEndTest : public testing::ClientHarness {
 protected:

@@ -16,7 +16,7 @@ namespace {
 
 using K = ItemAttrKey;
 
-constexpr const char* TABLES = R"({
+constexpr const char* BASE_ITEM_TABLES = R"({
   "item_proto": {
     "100": {"name": "Sword", "type": 1, "quality": 4, "icon": "sword"},
     "405": {"name": "Clip", "type": 9, "quality": 3, "icon": "clip"},
@@ -32,7 +32,7 @@ class BaseItemTest : public testing::ItemTest {
 protected:
     void SetUp() override {
         ItemTest::SetUp();
-        tables.feed(TABLES);
+        tables.feed(BASE_ITEM_TABLES);
         testing::showKeysAsTexts();
         std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/Prefabs/UI/Item/itemCell.prefab");
         std::stringstream ss;

@@ -11,7 +11,7 @@
 namespace kt {
 namespace {
 
-constexpr const char* TABLES = R"({
+constexpr const char* ITEM_BAG_WND_TABLES = R"({
   "item_proto": {
     "100": {"type": 0}, "101": {"type": 13}, "102": {"type": 1}, "103": {"type": 3}, "104": {"type": 3},
     "105": {"type": 14}, "106": {"type": 5}, "107": {"type": 8}, "108": {"type": 11}, "109": {"type": 12},
@@ -26,7 +26,7 @@ class ItemBagPanelTest : public testing::ItemTest {
 protected:
     void SetUp() override {
         ItemTest::SetUp();
-        tables.feed(TABLES);
+        tables.feed(ITEM_BAG_WND_TABLES);
     }
     ItemVo item(int32_t proto) {
         ItemVo v;

@@ -9,7 +9,7 @@ namespace {
 
 using K = ItemAttrKey;
 
-constexpr const char* TABLES = R"({
+constexpr const char* ITEM_BAG_TABLES = R"({
   "item_proto": {
     "30": {"name": "Thirty", "type": 0, "quality": 2, "icon": "i30"},
     "31": {"name": "Potion", "type": 0, "detailtype": 101, "quality": 1, "icon": "i31", "price": 5},
@@ -29,7 +29,7 @@ class ItemBagTest : public testing::ItemTest {
 protected:
     void SetUp() override {
         ItemTest::SetUp();
-        tables.feed(TABLES);
+        tables.feed(ITEM_BAG_TABLES);
     }
 };
 

@@ -18,7 +18,7 @@ namespace {
 using K = ItemAttrKey;
 using Node = CardUsePrices::CardNode;
 
-constexpr const char* TABLES = R"({
+constexpr const char* ITEM_CARDUSE_WND_TABLES = R"({
   "res_type_proto": {"4": {"des": "Gold", "smallicon": "gold_s"}, "7": {"des": "Stone"}},
   "item_proto": {
     "2011": {"name": "Magic card", "type": 0, "detailtype": 11},
@@ -51,7 +51,7 @@ class CarduseTest : public testing::ItemPopupTest {
 protected:
     void SetUp() override {
         ItemPopupTest::SetUp();
-        tables.feed(TABLES);
+        tables.feed(ITEM_CARDUSE_WND_TABLES);
         auto& h = ItemPopupHooks::get();
         h.getTenDrawCost = [](int32_t) { return int64_t{2501}; };
         h.getCollegeShopGoodPrice = [](int32_t) { return int64_t{50}; };

@@ -16,7 +16,7 @@ namespace {
 
 using K = ItemAttrKey;
 
-constexpr const char* TABLES = R"({
+constexpr const char* ITEM_COUNT_WNDS_TABLES = R"({
   "item_proto": {
     "31": {"name": "Potion", "type": 0, "quality": 1, "price_type": 4, "price": 10},
     "32": {"name": "Ration", "type": 0, "detailtype": 271, "quality": 1},
@@ -38,7 +38,7 @@ class ItemCountWndsTest : public testing::ItemPopupTest {
 protected:
     void SetUp() override {
         ItemPopupTest::SetUp();
-        tables.feed(TABLES);
+        tables.feed(ITEM_COUNT_WNDS_TABLES);
     }
     void setGold(int32_t gold) { mainCharManager().getMainCharData()->init(AttrKeyDefine::ATTR_SELF_GOLD, gold); }
     ItemVoPtr ownedRec(qz_net::i rec) {

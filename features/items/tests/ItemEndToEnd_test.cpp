@@ -16,7 +16,7 @@ namespace {
 
 using K = ItemAttrKey;
 
-constexpr const char* TABLES = R"({
+constexpr const char* ITEM_END_TO_END_TABLES = R"({
   "item_proto": {
     "31": {"name": "Potion", "type": 0, "quality": 1},
     "1234": {"name": "Sword", "type": 1, "quality": 4, "equipslot": 2, "herotype": 1},
@@ -46,7 +46,7 @@ class ItemEndToEndTest : public testing::ItemTest {
 protected:
     void SetUp() override {
         ItemTest::SetUp();
-        tables.feed(TABLES);
+        tables.feed(ITEM_END_TO_END_TABLES);
         g_log = &seen;
         Services<ItemWindowFactories>::get().make = [](std::string_view name, engine::GameObject& go) -> ItemWindow* {
             return name == "ItemWnd" ? go.AddComponent<BagWnd>() : nullptr;

@@ -14,7 +14,7 @@ namespace {
 
 using K = ItemAttrKey;
 
-constexpr const char* TABLES = R"({
+constexpr const char* ITEM_MANAGER_TABLES = R"({
   "item_proto": {
     "1234": {"name": "Sword", "type": 1, "quality": 4, "equipslot": 1, "herotype": 1},
     "2001": {"name": "Exp book", "type": 0, "detailtype": 2},
@@ -24,14 +24,14 @@ constexpr const char* TABLES = R"({
   }
 })";
 
-std::vector<std::string>* g_log = nullptr;
+std::vector<std::string>* g_managerLog = nullptr;
 
 // An item window that writes what reaches it.
 class RecordingWnd : public ItemWindow {
 public:
     void note(const std::string& s) {
-        if (g_log) {
-            g_log->push_back(m_wndName + " " + s);
+        if (g_managerLog) {
+            g_managerLog->push_back(m_wndName + " " + s);
         }
     }
     void onItemAdd(const ItemVoPtr& item) override {
@@ -52,14 +52,14 @@ class ItemManagerTest : public testing::ItemTest {
 protected:
     void SetUp() override {
         ItemTest::SetUp();
-        tables.feed(TABLES);
-        g_log = &seen;
+        tables.feed(ITEM_MANAGER_TABLES);
+        g_managerLog = &seen;
         Services<ItemWindowFactories>::get().make = [](std::string_view, engine::GameObject& go) -> ItemWindow* {
             return go.AddComponent<RecordingWnd>();
         };
     }
     void TearDown() override {
-        g_log = nullptr;
+        g_managerLog = nullptr;
         ItemTest::TearDown();
     }
 };

@@ -23,7 +23,7 @@ namespace {
 using K = ItemAttrKey;
 using P = ItemPanelIndex;
 
-constexpr const char* TABLES = R"({
+constexpr const char* ITEM_PANEL_END_TO_END_TABLES = R"({
   "item_proto": {
     "31": {"name": "Potion", "type": 0, "quality": 1, "iscanuse": 1},
     "201": {"name": "Sword", "type": 1, "quality": 4, "equipslot": 2, "herotype": 1},
@@ -37,7 +37,7 @@ class ItemPanelEndToEndTest : public testing::ItemTest {
 protected:
     void SetUp() override {
         ItemTest::SetUp();
-        tables.feed(TABLES);
+        tables.feed(ITEM_PANEL_END_TO_END_TABLES);
         for (const char* path : {"Prefabs/UI/Item/NewItemWnd.prefab", "Prefabs/UI/Base/BaseWndTitleNode.prefab",
                                  "Prefabs/UI/Item/itemCell.prefab"}) {
             std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/" + path);

@@ -39,7 +39,7 @@ using K = ItemAttrKey;
 using P = ItemPanelIndex;
 using testing::itemRec;
 
-constexpr const char* TABLES = R"({
+constexpr const char* ITEM_PANELS_TABLES = R"({
   "item_proto": {
     "31": {"name": "Potion", "type": 0, "quality": 1, "iscanuse": 1, "price": 50, "price_type": 3,
            "simple_des": "Heals", "des": "A potion"},
@@ -69,7 +69,7 @@ class ItemPanelsTest : public testing::ItemTest {
 protected:
     void SetUp() override {
         ItemTest::SetUp();
-        tables.feed(TABLES);
+        tables.feed(ITEM_PANELS_TABLES);
         for (const char* path : {"Prefabs/UI/Item/NewItemWnd.prefab", "Prefabs/UI/Base/BaseWndTitleNode.prefab",
                                  "Prefabs/UI/Item/itemCell.prefab", "Prefabs/UI/Item/SuitWnd.prefab"}) {
             auto parsed = engine::PrefabIO::parse(path, readContent(path));

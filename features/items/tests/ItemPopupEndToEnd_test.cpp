@@ -25,7 +25,7 @@ namespace {
 using K = ItemAttrKey;
 using A = AttrKeyDefine;
 
-constexpr const char* TABLES = R"({
+constexpr const char* ITEM_POPUP_END_TO_END_TABLES = R"({
   "item_proto": {
     "31": {"name": "Potion", "type": 0, "quality": 1, "price_type": 4, "price": 10},
     "703": {"name": "Cap", "type": 1, "quality": 4},
@@ -40,19 +40,19 @@ constexpr const char* TABLES = R"({
   "equip_enhance_cost_ratio_quality_proto": {"0": {"costrate": 1000}}
 })";
 
-std::vector<std::string>* g_log = nullptr;
+std::vector<std::string>* g_bagWndLog = nullptr;
 
 // The bag window as far as these requests concern it: what the bag holds when it hears the news.
 class BagWnd : public ItemWindow {
 public:
     void onEquipSellSuccess() override {
         auto potion = itemManager().getItemDataByProto(31);
-        g_log->push_back("sold, potions " + (potion ? std::to_string(potion->int32Or(K::ITEM_ATTR_COUNT)) : "0") +
-                         ", gold " + std::to_string(mainCharManager().getAttrValueInt64(A::ATTR_SELF_GOLD)));
+        g_bagWndLog->push_back("sold, potions " + (potion ? std::to_string(potion->int32Or(K::ITEM_ATTR_COUNT)) : "0") +
+                               ", gold " + std::to_string(mainCharManager().getAttrValueInt64(A::ATTR_SELF_GOLD)));
     }
     void onItemsDelete(const ItemList& items) override {
-        g_log->push_back("removed " + std::to_string(items.size()) + ", tips " +
-                         std::to_string(flyWordManager().m_tipsList.size()));
+        g_bagWndLog->push_back("removed " + std::to_string(items.size()) + ", tips " +
+                               std::to_string(flyWordManager().m_tipsList.size()));
     }
 };
 
@@ -60,8 +60,8 @@ class ItemPopupEndToEndTest : public testing::ItemPopupTest {
 protected:
     void SetUp() override {
         ItemPopupTest::SetUp();
-        tables.feed(TABLES);
-        g_log = &seen;
+        tables.feed(ITEM_POPUP_END_TO_END_TABLES);
+        g_bagWndLog = &seen;
         Services<ItemWindowFactories>::get().make = [](std::string_view name, engine::GameObject& go) -> ItemWindow* {
             return name == "ItemWnd" ? go.AddComponent<BagWnd>() : nullptr;
         };
@@ -73,7 +73,7 @@ protected:
     }
     void TearDown() override {
         session.tearDown();
-        g_log = nullptr;
+        g_bagWndLog = nullptr;
         ItemPopupTest::TearDown();
     }
     bool runRealTime(const std::function<bool()>& pred) {

@@ -22,7 +22,7 @@ namespace {
 
 using K = ItemAttrKey;
 
-constexpr const char* TABLES = R"({
+constexpr const char* ITEM_POPUP_WNDS_TABLES = R"({
   "res_type_proto": {"4": {"des": "Gold", "quality": 5}},
   "item_proto": {
     "701": {"name": "Axe", "type": 1, "quality": 3},
@@ -66,7 +66,7 @@ class ItemPopupWndsTest : public testing::ItemPopupTest {
 protected:
     void SetUp() override {
         ItemPopupTest::SetUp();
-        tables.feed(TABLES);
+        tables.feed(ITEM_POPUP_WNDS_TABLES);
         setLordLevel(10);
     }
     static std::vector<std::pair<int32_t, int32_t>> protoCounts(const ItemList& items) {

@@ -13,7 +13,7 @@ namespace kt {
 namespace {
 
 using K = ItemAttrKey;
-using P = std::pair<int32_t, int32_t>;
+using ExpAndLevel = std::pair<int32_t, int32_t>;
 
 class ItemRulesTest : public testing::ItemTest {
 protected:
@@ -229,7 +229,8 @@ TEST_F(ItemRulesTest, SoulExperienceLevelsBoughtAndTheFeedValue) {
     qz_net::i food2 = testing::itemRec(5, 800, 1, 0, 2);
     addToBag({soul, top, white, food, food2});
     const ItemVo& s = *bagItem(1);
-    for (auto [exp, levels] : {P{59, 0}, P{60, 1}, P{260, 2}, P{560, 3}, P{10000, 3}}) {
+    for (auto [exp, levels] :
+         {ExpAndLevel{59, 0}, ExpAndLevel{60, 1}, ExpAndLevel{260, 2}, ExpAndLevel{560, 3}, ExpAndLevel{10000, 3}}) {
         EXPECT_EQ(ItemUtil::getExpCanAddLevelToSoul(s, exp), levels) << exp;
     }
     EXPECT_EQ(ItemUtil::getSoulMaxLevelCostExp(s), 560);

@@ -8,7 +8,7 @@
 namespace kt {
 namespace {
 
-constexpr const char* TABLES = R"({
+constexpr const char* ITEM_SUIT_WND_TABLES = R"({
   "item_proto": {"201": {"type": 1}, "202": {"type": 1}, "203": {"type": 1}, "204": {"type": 1},
                  "205": {"type": 1}, "206": {"type": 1}, "301": {"type": 12}, "302": {"type": 12},
                  "303": {"type": 12}},
@@ -21,7 +21,7 @@ class ItemSuitWndTest : public testing::ItemTest {
 protected:
     void SetUp() override {
         ItemTest::SetUp();
-        tables.feed(TABLES);
+        tables.feed(ITEM_SUIT_WND_TABLES);
     }
 };
 

@@ -11,7 +11,7 @@
 namespace kt {
 namespace {
 
-constexpr const char* TABLES = R"({
+constexpr const char* TASK_OBTAIN_TABLES = R"({
   "wild_outpost_proto": {
     "501": {"sceneId": 2001, "show_level": 12, "name": "Ridge", "color_type": 1, "battlelevel": 3400,
             "player_type": 1},
@@ -34,7 +34,7 @@ class TaskObtainTest : public testing::ItemTest {
 protected:
     void SetUp() override {
         ItemTest::SetUp();
-        tables.feed(TABLES);
+        tables.feed(TASK_OBTAIN_TABLES);
         auto& h = ItemSourceHooks::get();
         h.getLevelIsUnlock = [this](int32_t l) { return unlocked.count(l) != 0; };
         h.getIsSingleFieldType = [](int32_t type) { return type == 1; };

@@ -23,7 +23,7 @@ using testing::LordTest;
 
 // Three schools in the file order 3, 1, 2. School 1 holds: 11 (active, order 2), 12 (active,
 // order 1), 13 (passive), 14 (not offered), 15 (shown but not learnable), 16 (neither kind).
-constexpr const char* TABLES = R"({
+constexpr const char* COLLEGE_TABLES = R"({
   "school_level_proto": {"3": {"name": "Third"}, "1": {"name": "First"}, "2": {"name": "Second"}},
   "skill_school_proto": {
     "11": {"level": 1, "is_open": 1, "order": 2, "grade": 3, "resource_type": 5, "resource_count": 100},
@@ -44,7 +44,7 @@ class CollegeTest : public LordTest {
 protected:
     void SetUp() override {
         LordTest::SetUp();
-        tables.feed(TABLES);
+        tables.feed(COLLEGE_TABLES);
     }
     static std::vector<int32_t> ids(const std::vector<CollegeSkillVoPtr>& list) {
         std::vector<int32_t> out;

@@ -17,7 +17,7 @@ using testing::LordTest;
 
 // Shelf 1: 101 (active, order 2, credit 100), 102 (active, order 1, needs 101 and title 2),
 // 103 (passive, needs skill 55). Shelf 2: 201 (stone-priced). Shelf 6: 601.
-constexpr const char* TABLES = R"({
+constexpr const char* LIBRARY_TABLES = R"({
   "library_proto": {
     "101": {"name": "Tides", "book_race": 1, "tagtype": 0, "order": 2, "costtype": 5, "costnum": 100},
     "102": {"name": "Stars", "book_race": 1, "tagtype": 0, "order": 1, "costtype": 5, "costnum": 10,
@@ -36,7 +36,7 @@ class LibraryTest : public LordTest {
 protected:
     void SetUp() override {
         LordTest::SetUp();
-        tables.feed(TABLES);
+        tables.feed(LIBRARY_TABLES);
     }
     void setCredit(int32_t v) { setAttrs({qz_net::kvobject(AttrKeyDefine::ATTR_SELF_CREDIT, qz_net::KvValue(v))}); }
     void readBooks(std::vector<int32_t> ids) {

@@ -32,7 +32,7 @@ namespace {
 
 using A = AttrKeyDefine;
 
-constexpr const char* TABLES = R"({
+constexpr const char* LORD_END_TO_END_TABLES = R"({
   "skill_school_proto": {"11": {"level": 1, "is_open": 1, "order": 1, "resource_type": 5, "resource_count": 100}},
   "skill_proto": {"11": {"type": 1, "name": "Spark"}},
   "library_proto": {"101": {"name": "Tides", "book_race": 1, "tagtype": 0, "costtype": 5, "costnum": 100}}
@@ -42,7 +42,7 @@ class LordEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        tables.feed(TABLES);
+        tables.feed(LORD_END_TO_END_TABLES);
         lord = std::make_unique<peer::LordAnswers>(*peer, &world);
         lord->with([](peer::PeerLordWorld& w) {
             w.skillCosts = {{11, 100}};

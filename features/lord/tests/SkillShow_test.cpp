@@ -25,7 +25,7 @@ using engine::GameObject;
 using testing::kv;
 using testing::LordTest;
 
-constexpr const char* TABLES = R"({
+constexpr const char* SKILL_SHOW_TABLES = R"({
   "lord_hero_proto": {"7": {"res_id": 1001}},
   "skill_proto": {"12": {"type": 1, "name": "Frost"}}
 })";
@@ -34,7 +34,7 @@ class SkillShowTest : public LordTest {
 protected:
     void SetUp() override {
         LordTest::SetUp();
-        tables.feed(TABLES);
+        tables.feed(SKILL_SHOW_TABLES);
         ModelCacheManager::resetInstance();
         World::modelCache().start();
         cameraPath = PathManager::getUIPrefabPath(RotateModel::MODEL_CAMERA_NAME);

@@ -28,7 +28,7 @@ namespace {
 using W = WndNameDefine;
 
 // Levels in the file out of order: 30, 10, 20.
-constexpr const char* TABLES = R"({
+constexpr const char* LUCKY_WHEEL_TABLES = R"({
   "turntable_proto": {
     "30": {"rewards": [5031, 5032, 5033, 5034, 5035, 5036], "rewardcounts": [1, 2, 3, 4, 5, 6]},
     "10": {"rewards": [5011, 5012, 5013, 5014, 5015, 5016], "rewardcounts": [1, 2, 3, 4, 5, 6]},
@@ -50,7 +50,7 @@ protected:
     void SetUp() override {
         PlayerTest::SetUp();
         useShippedLayouts();
-        tables.feed(TABLES);
+        tables.feed(LUCKY_WHEEL_TABLES);
         NowSetup setup;
         features::lucky_wheel::registerFeature(setup);
         registerWnd(std::string(W::BOX_REWARD_SUCCESS_WND));

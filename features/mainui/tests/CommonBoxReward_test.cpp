@@ -32,7 +32,7 @@ public:
     std::shared_ptr<RewardItem> item;
 };
 
-constexpr const char* TABLES = R"({
+constexpr const char* COMMON_BOX_REWARD_TABLES = R"({
   "item_proto": {
     "31": {"name": "Potion", "type": 0, "quality": 1},
     "32": {"name": "Elixir", "type": 0, "quality": 2}
@@ -52,7 +52,7 @@ class CommonBoxRewardTest : public testing::PlayerTest {
 protected:
     void SetUp() override {
         PlayerTest::SetUp();
-        tables.feed(TABLES);
+        tables.feed(COMMON_BOX_REWARD_TABLES);
         installBoxRewardWindows();
         auto& items = MainUIItemHooks::get();
         // The item feature makes no item of a prototype without its row.

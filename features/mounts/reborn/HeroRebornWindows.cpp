@@ -18,34 +18,35 @@ namespace kt {
 
 namespace {
 
-using M = HeroRebornManager;
+using RebornMgr = HeroRebornManager;
 
 engine::GameObject* layoutAt(const std::vector<engine::GameObject*>& objs, size_t i) {
     return objs.size() > i ? objs[i] : nullptr;
 }
 
 // The window in a slot, when one is open there; the slots only ever hold their own window kind.
-template <class W> W* openIn(engine::Ref<BaseWnd> M::*slot) {
-    if (!M::hasInstance()) {
+template <class W> W* openIn(engine::Ref<BaseWnd> RebornMgr::*slot) {
+    if (!RebornMgr::hasInstance()) {
         return nullptr;
     }
-    return static_cast<W*>(((*M::Instance()).*slot).get());
+    return static_cast<W*>(((*RebornMgr::Instance()).*slot).get());
 }
 
 void registerHeroRebornWindows() {
-    registerWindow<HeroRebornWnd>(WndNameDefine::HERO_REBORN_WND, WindowLayer::Wnd, &M::m_uiwnd);
+    registerWindow<HeroRebornWnd>(WndNameDefine::HERO_REBORN_WND, WindowLayer::Wnd, &RebornMgr::m_uiwnd);
 
     LayoutWindowCalls<HeroUnPackWnd> unpack;
     unpack.opened = [](HeroUnPackWnd& w, const std::vector<engine::GameObject*>& objs, const Args&) {
         w.setData(layoutAt(objs, 1), layoutAt(objs, 2));
     };
-    registerWindow<HeroUnPackWnd>(WndNameDefine::HERO_UNPACK_WND, WindowLayer::Wnd, &M::m_unpackWnd, std::move(unpack));
+    registerWindow<HeroUnPackWnd>(WndNameDefine::HERO_UNPACK_WND, WindowLayer::Wnd, &RebornMgr::m_unpackWnd,
+                                  std::move(unpack));
 
     LayoutWindowCalls<HeroTransferWnd> transfer;
     transfer.opened = [](HeroTransferWnd& w, const std::vector<engine::GameObject*>& objs, const Args&) {
         w.setData(layoutAt(objs, 1), layoutAt(objs, 2));
     };
-    registerWindow<HeroTransferWnd>(WndNameDefine::HERO_TRANSFER_WND, WindowLayer::Wnd, &M::m_transferWnd,
+    registerWindow<HeroTransferWnd>(WndNameDefine::HERO_TRANSFER_WND, WindowLayer::Wnd, &RebornMgr::m_transferWnd,
                                     std::move(transfer));
 
     LayoutWindowCalls<ItemTransferCardWnd> card;
@@ -55,7 +56,7 @@ void registerHeroRebornWindows() {
         w.setData(vo, layoutAt(objs, 1));
     };
     registerWindow<ItemTransferCardWnd>(WndNameDefine::ITEM_TRANSFER_CARD_WND, WindowLayer::Wnd,
-                                        &M::m_itemtransfercardWnd, std::move(card));
+                                        &RebornMgr::m_itemtransfercardWnd, std::move(card));
 }
 
 } // namespace
@@ -83,33 +84,33 @@ void installHeroRebornWindows() {
     };
 
     h.unpackChosenId = []() -> std::optional<int64_t> {
-        if (auto* w = openIn<HeroUnPackWnd>(&M::m_unpackWnd)) {
+        if (auto* w = openIn<HeroUnPackWnd>(&RebornMgr::m_unpackWnd)) {
             return w->getUnpackHeroID();
         }
         return std::nullopt;
     };
     h.unpackUpdateResultUI = [] {
-        if (auto* w = openIn<HeroUnPackWnd>(&M::m_unpackWnd)) {
+        if (auto* w = openIn<HeroUnPackWnd>(&RebornMgr::m_unpackWnd)) {
             w->UpdateResultUI();
         }
     };
     h.unpackUpdateCDUI = [] {
-        if (auto* w = openIn<HeroUnPackWnd>(&M::m_unpackWnd)) {
+        if (auto* w = openIn<HeroUnPackWnd>(&RebornMgr::m_unpackWnd)) {
             w->UpdateCDUI();
         }
     };
     h.transferUpdateCDUI = [] {
-        if (auto* w = openIn<HeroTransferWnd>(&M::m_transferWnd)) {
+        if (auto* w = openIn<HeroTransferWnd>(&RebornMgr::m_transferWnd)) {
             w->UpdateCDUI();
         }
     };
     h.transferCallBack = [] {
-        if (auto* w = openIn<HeroTransferWnd>(&M::m_transferWnd)) {
+        if (auto* w = openIn<HeroTransferWnd>(&RebornMgr::m_transferWnd)) {
             w->HeroTransferCallBack();
         }
     };
     // A manager made before this set-up registers nothing itself.
-    if (M::hasInstance()) {
+    if (RebornMgr::hasInstance()) {
         registerHeroRebornWindows();
     }
 }

@@ -19,6 +19,7 @@
 #include "features/mounts/RideUtil.h"
 #include "features/mounts/RideWindows.h"
 #include "features/mounts/reborn/HeroRebornRules.h"
+#include "features/mounts/reborn/RebornDataId.h"
 #include "features/recruiting/NewBarRoleCell.h"
 #include "features/settings/BaseSkillTips.h"
 #include "tables/skill_college.h"
@@ -43,11 +44,9 @@ namespace {
 
 constexpr int32_t ROW_HEIGHT = 140;
 
-int64_t idOf(const World::BaseDataPtr& d) {
-    return d ? d->getValueInt64(A::ATTR_ID) : 0;
-}
+using reborn::detail::idOf;
 
-bool isRide(const World::BaseDataPtr& d) {
+bool isRideData(const World::BaseDataPtr& d) {
     return d && d->getValueInt32(A::ATTR_HERO_TYPE) == CreatureDefine::HEROTYPE_RIDE;
 }
 
@@ -379,7 +378,7 @@ void HeroTransferWnd::UpdateTransferData() {
     if (m_rightransfercell) {
         m_rightransfercell->SetData(m_chooseRightData, m_chooseLeftData, true);
     }
-    const bool rides = isRide(m_chooseLeftData) || isRide(m_chooseRightData);
+    const bool rides = isRideData(m_chooseLeftData) || isRideData(m_chooseRightData);
     if (!rides && m_ridegrid) {
         m_ridegrid->MoveRelative(0);
     }

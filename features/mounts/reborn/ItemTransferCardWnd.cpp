@@ -11,6 +11,7 @@
 #include "features/mounts/RideChooseWnd.h"
 #include "features/mounts/RideWindows.h"
 #include "features/mounts/reborn/HeroRebornRules.h"
+#include "features/mounts/reborn/RebornDataId.h"
 #include "features/mounts/reborn/RebornWidgets.h"
 #include "features/recruiting/NewBarRoleCell.h"
 #include "ui/fly/FlyWordManager.h"
@@ -55,9 +56,7 @@ void showRecord(const engine::Ref<NewBarRoleCell>& cell, const World::BaseDataPt
     }
 }
 
-int64_t idOf(const World::BaseDataPtr& d) {
-    return d ? d->getValueInt64(A::ATTR_ID) : 0;
-}
+using reborn::detail::idOf;
 
 } // namespace
 

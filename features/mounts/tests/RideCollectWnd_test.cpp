@@ -18,7 +18,7 @@ namespace {
 using engine::ui::UILabel;
 
 // Five shown mounts; 931 is not shown and 601 is a hero.
-constexpr const char* TABLES = R"({
+constexpr const char* RIDE_COLLECT_WND_TABLES = R"({
   "servant_hero_proto": {
     "961": {"name": "Six", "star": 6, "herotype": 3, "isshow": 1, "attr_type": 1, "attr_value": 30, "fromtype": 1},
     "962": {"name": "Six too", "star": 6, "herotype": 3, "isshow": 1, "attr_type": 1, "attr_value": 20},
@@ -33,7 +33,7 @@ class RideCollectWndTest : public testing::RideWindowsTest {
 protected:
     void SetUp() override {
         RideWindowsTest::SetUp();
-        tables.feed(TABLES);
+        tables.feed(RIDE_COLLECT_WND_TABLES);
         serve(RideWndNames::COLLECT, {"Ride/RideCollectWnd", "Bar/BaseRoleCell", ""});
     }
     void collection(std::vector<int32_t> collected, std::vector<int32_t> prompted) {

@@ -11,7 +11,7 @@ namespace {
 using A = AttrKeyDefine;
 using testing::horseRec;
 
-constexpr const char* TABLES = R"({
+constexpr const char* RIDE_DATA_TABLES = R"({
   "servant_hero_proto": {"951": {"star": 5, "herotype": 3, "sell_price": 10, "attr_type": 3902, "attr_value": 4},
                          "952": {"star": 5, "herotype": 3, "sell_price": 10},
                          "961": {"star": 6, "herotype": 3, "sell_price": 10}},
@@ -23,7 +23,7 @@ class RideDataTest : public testing::MountsTest {
 protected:
     void SetUp() override {
         MountsTest::SetUp();
-        tables.feed(TABLES);
+        tables.feed(RIDE_DATA_TABLES);
     }
     RideData& store() { return ride().data(); }
 };

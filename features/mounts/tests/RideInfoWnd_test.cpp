@@ -19,7 +19,7 @@ using A = AttrKeyDefine;
 using engine::ui::UILabel;
 using testing::horseOf;
 
-constexpr const char* TABLES = R"({
+constexpr const char* RIDE_INFO_WND_TABLES = R"({
   "servant_hero_proto": {
     "961": {"star": 6, "herotype": 3, "isshow": 1, "name": "Roan", "attr_type": 2, "attr_value": 30},
     "951": {"star": 5, "herotype": 3, "isshow": 1, "name": "Bay", "attr_type": 1, "attr_value": 20, "force": 80},
@@ -37,7 +37,7 @@ class RideInfoWndTest : public testing::MountsTest {
 protected:
     void SetUp() override {
         MountsTest::SetUp();
-        tables.feed(TABLES);
+        tables.feed(RIDE_INFO_WND_TABLES);
         auto parsed = testing::uiLayout("Ride", "RideInfoWnd");
         ASSERT_TRUE(parsed) << parsed.error().message;
         assets->templates["Prefabs/UI/Ride/RideInfoWnd.prefab"] = *parsed;

@@ -26,7 +26,7 @@ using testing::horseOf;
 
 // Mount 951 and heroes 601 have five stars; 10 levels for five stars. Level 6 adds power, magic and
 // endurance but no armour; level 7 adds 1 of each.
-constexpr const char* TABLES = R"({
+constexpr const char* RIDE_LEVELUP_PANEL_TABLES = R"({
   "servant_hero_proto": {"951": {"star": 5, "herotype": 3}, "601": {"star": 5, "herotype": 2, "headicon": "h601"},
                          "9001": {"star": 1, "herotype": 1}},
   "horse_level_proto": {"5_1": {}, "5_2": {}, "5_3": {}, "5_4": {}, "5_5": {},
@@ -48,7 +48,7 @@ class RideLevelupPanelTest : public testing::MountsTest {
 protected:
     void SetUp() override {
         MountsTest::SetUp();
-        tables.feed(TABLES);
+        tables.feed(RIDE_LEVELUP_PANEL_TABLES);
         Global::install<HeroInfoManager>();
         qz_net::hero_init_s2c init;
         auto ho = [](int64_t id, int32_t kind, int32_t proto) {

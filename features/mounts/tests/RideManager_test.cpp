@@ -14,7 +14,7 @@ namespace {
 
 using A = AttrKeyDefine;
 
-constexpr const char* TABLES = R"({
+constexpr const char* RIDE_MANAGER_TABLES = R"({
   "servant_hero_proto": {"931": {"star": 3, "herotype": 3, "isshow": 1},
                          "951": {"star": 5, "herotype": 3, "isshow": 1},
                          "961": {"star": 6, "herotype": 3, "isshow": 1, "special_weight": 2},
@@ -38,7 +38,7 @@ class RideManagerTest : public testing::MountsTest {
 protected:
     void SetUp() override {
         MountsTest::SetUp();
-        tables.feed(TABLES);
+        tables.feed(RIDE_MANAGER_TABLES);
         RecordingRideWnd::log = &seen;
         initHorses({
             testing::horseOf(1, 951).lv(5).rid(1),

@@ -25,7 +25,7 @@ using engine::ui::UISprite;
 using testing::horseOf;
 
 // Ten cost rows: row r costs 100 × r + slot.
-std::string tablesJson() {
+std::string skillCostTablesJson() {
     std::string costs;
     for (int r = 1; r <= 10; ++r) {
         costs += (r > 1 ? "," : "") + fmt::format(R"("{0}": {{"cost_1": {1}, "cost_2": {2}, "cost_3": {3},)"
@@ -53,7 +53,7 @@ class RideSkillPanelTest : public testing::MountsTest {
 protected:
     void SetUp() override {
         MountsTest::SetUp();
-        tables.feed(tablesJson());
+        tables.feed(skillCostTablesJson());
         auto parsed = testing::uiLayout("Ride", "RideSkillPanel");
         ASSERT_TRUE(parsed) << parsed.error().message;
         layout = *parsed;

@@ -10,7 +10,7 @@ namespace {
 using A = AttrKeyDefine;
 using testing::heroRecord;
 
-constexpr const char* TABLES = R"({
+constexpr const char* RIDE_UTIL_TABLES = R"({
   "servant_hero_proto": {"951": {"star": 5, "herotype": 3, "resId": 300, "force": 10, "magic": 7, "endurance": 100},
                          "601": {"star": 6, "herotype": 2}},
   "horse_to_skill_proto": {"951": {"skill_1": 11, "skill_2": 0, "skill_3": 13, "skill_4": 14, "skill_5": 15}},
@@ -25,7 +25,7 @@ class RideUtilTest : public testing::MountsTest {
 protected:
     void SetUp() override {
         MountsTest::SetUp();
-        tables.feed(TABLES);
+        tables.feed(RIDE_UTIL_TABLES);
     }
     static World::BaseDataPtr mount(int32_t proto, int32_t level, int32_t exp, int32_t perLevel) {
         auto d = heroRecord(1, proto, level, 0, 3);

@@ -26,7 +26,7 @@ namespace {
 using A = AttrKeyDefine;
 using testing::horseOf;
 
-constexpr const char* TABLES = R"({
+constexpr const char* RIDE_WND_TABLES = R"({
   "servant_hero_proto": {
     "951": {"star": 5, "herotype": 3, "name": "Bay", "headicon": "h951", "attack_type": 1, "resId": 0},
     "961": {"star": 6, "herotype": 3, "name": "Roan", "headicon": "h961", "attack_type": 2, "resId": 0},
@@ -39,7 +39,7 @@ class RideWndTest : public testing::MountsTest {
 protected:
     void SetUp() override {
         MountsTest::SetUp();
-        tables.feed(TABLES);
+        tables.feed(RIDE_WND_TABLES);
         Global::install<HeroInfoManager>();
         qz_net::hero_init_s2c heroes;
         qz_net::ho h;

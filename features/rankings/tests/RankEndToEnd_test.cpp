@@ -17,7 +17,7 @@
 namespace kt {
 namespace {
 
-qz_net::msg_rank_info row(int32_t index, int64_t roleId, const char* name) {
+qz_net::msg_rank_info servedRow(int32_t index, int64_t roleId, const char* name) {
     qz_net::msg_rank_info r;
     r.index = index;
     r.rank_id = 500 + index;
@@ -39,8 +39,8 @@ protected:
         tables.feed(R"({"funcopen_proto": {"30": {"level": 0}}})");
         ranks = std::make_unique<peer::RankAnswers>(*peer, &world);
         ranks->with([](peer::PeerRankWorld& w) {
-            w.lists[1] = {{row(1, 71, "Ann"), row(2, 72, "Ben")}, 0};
-            w.lists[5] = {{row(1, 73, "Cid"), row(2, 74, "Dee"), row(3, 75, "Eve")}, 2};
+            w.lists[1] = {{servedRow(1, 71, "Ann"), servedRow(2, 72, "Ben")}, 0};
+            w.lists[5] = {{servedRow(1, 73, "Cid"), servedRow(2, 74, "Dee"), servedRow(3, 75, "Eve")}, 2};
         });
     }
     void TearDown() override {

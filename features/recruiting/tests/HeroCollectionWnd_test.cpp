@@ -20,7 +20,7 @@ namespace kt {
 namespace {
 
 // Five shown heroes; 301 is not shown and 941 is a mount.
-constexpr const char* TABLES = R"({
+constexpr const char* HERO_COLLECTION_WND_TABLES = R"({
   "servant_hero_proto": {
     "601": {"name": "Six", "star": 6, "herotype": 2, "isshow": 1, "attr_type": 1, "attr_value": 30, "fromtype": 1},
     "602": {"name": "Six too", "star": 6, "herotype": 2, "isshow": 1, "attr_type": 1, "attr_value": 20},
@@ -35,7 +35,7 @@ class HeroCollectionWndTest : public testing::HeroCollectionTest {
 protected:
     void SetUp() override {
         HeroCollectionTest::SetUp();
-        tables.feed(TABLES);
+        tables.feed(HERO_COLLECTION_WND_TABLES);
         auto& h = NewBarHooks::get();
         h.getIsRideByProtoId = [](int32_t proto) { return proto == 941; };
         h.openRideInfoOfProto = [this](int32_t proto) {

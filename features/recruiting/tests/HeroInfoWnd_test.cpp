@@ -14,7 +14,7 @@ namespace kt {
 namespace {
 
 // Shown heroes in browsing order: 602, 601, 501, 401. 601 and 602 share a model; 301 is not shown.
-constexpr const char* TABLES = R"({
+constexpr const char* HERO_INFO_WND_TABLES = R"({
   "servant_hero_proto": {
     "602": {"name": "Ardent", "star": 6, "herotype": 2, "isshow": 1, "resId": 11, "talent": 1, "attack_type": 1,
             "force": 100, "magic": 50, "endurance": 70, "attack_cd": 1500, "anger_skill": 7002, "normal_skill": 7001},
@@ -36,7 +36,7 @@ class HeroInfoWndTest : public testing::HeroCollectionTest {
 protected:
     void SetUp() override {
         HeroCollectionTest::SetUp();
-        tables.feed(TABLES);
+        tables.feed(HERO_INFO_WND_TABLES);
     }
     NewBarInfoWnd* open(Args args) {
         return openWith<NewBarInfoWnd>(NewBarWndNames::INFO, args, {"BarRecuitWnd", "", ""}, &NewBarManager::m_infownd);

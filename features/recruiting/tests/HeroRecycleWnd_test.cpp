@@ -21,7 +21,7 @@ namespace {
 
 // Stones: a hero returns its sell price (no advance cost below five stars); a mount its price
 // times (advance + 1).
-constexpr const char* TABLES = R"({
+constexpr const char* HERO_RECYCLE_WND_TABLES = R"({
   "servant_hero_proto": {"201": {"name": "Two", "star": 2, "herotype": 2, "sell_price": 2, "sell_cost_type": 7},
                          "301": {"name": "Three", "star": 3, "herotype": 2, "sell_price": 3, "sell_cost_type": 7},
                          "401": {"name": "Four", "star": 4, "herotype": 2, "sell_price": 4, "sell_cost_type": 7},
@@ -34,7 +34,7 @@ class HeroRecycleWndTest : public testing::HeroCollectionTest {
 protected:
     void SetUp() override {
         HeroCollectionTest::SetUp();
-        tables.feed(TABLES);
+        tables.feed(HERO_RECYCLE_WND_TABLES);
         auto& h = HeroRecycleHooks::get();
         h.getAllCansellRide = [this] { return rides; };
         h.getOneRideData = [this](int64_t id) -> World::BaseDataPtr {

@@ -17,7 +17,7 @@
 namespace kt {
 namespace {
 
-constexpr const char* TABLES = R"({
+constexpr const char* NEW_BAR_DISCOUNT_WND_TABLES = R"({
   "servant_hero_proto": {"601": {"name": "Six", "star": 6, "quality": 5, "herotype": 2, "resId": 11},
                          "401": {"name": "Four", "star": 4, "quality": 3, "herotype": 2, "resId": 12},
                          "951": {"name": "Steed", "star": 5, "quality": 4, "herotype": 3}},
@@ -37,7 +37,7 @@ class NewBarDiscountWndTest : public testing::RecruitingTest {
 protected:
     void SetUp() override {
         RecruitingTest::SetUp();
-        tables.feed(TABLES);
+        tables.feed(NEW_BAR_DISCOUNT_WND_TABLES);
         auto parsed = testing::barLayout("BarTeHuiWnd");
         ASSERT_TRUE(parsed) << parsed.error().message;
         layout = *parsed;

@@ -15,7 +15,7 @@ namespace {
 
 using testing::heroRecord;
 
-constexpr const char* TABLES = R"({
+constexpr const char* NEW_BAR_HERO_LISTS_TABLES = R"({
   "servant_hero_proto": {
     "601": {"star": 6, "herotype": 2, "isshow": 1, "special_weight": 5},
     "602": {"star": 6, "herotype": 2, "isshow": 1, "fromtype": 1, "special_weight": 5},
@@ -32,7 +32,7 @@ class HeroListsTest : public testing::RecruitingTest {
 protected:
     void SetUp() override {
         RecruitingTest::SetUp();
-        tables.feed(TABLES);
+        tables.feed(NEW_BAR_HERO_LISTS_TABLES);
         src.inLineUp = [this](int64_t id) { return lineUp.count(id) != 0; };
         src.hadBoughtAttr = [this](int64_t id) { return bought.count(id) != 0; };
     }

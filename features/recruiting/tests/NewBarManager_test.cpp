@@ -16,7 +16,7 @@
 namespace kt {
 namespace {
 
-constexpr const char* TABLES = R"({
+constexpr const char* NEW_BAR_MANAGER_TABLES = R"({
   "bar_draw_proto": {"1": {"ten_cost": 2800, "activity_price": 2000},
                      "2": {"ten_cost": 1999, "activity_price": 1500, "cost_type": 4}},
   "item_proto": {"2053": {"name": "Half draw", "type": 0, "detailtype": 53},
@@ -30,7 +30,7 @@ class NewBarManagerTest : public testing::RecruitingTest {
 protected:
     void SetUp() override {
         RecruitingTest::SetUp();
-        tables.feed(TABLES);
+        tables.feed(NEW_BAR_MANAGER_TABLES);
         recordItemWindows();
         // Nothing free, nothing new: every red dot starts off.
         qz_net::recruit_init_s2c init;

@@ -17,7 +17,7 @@ namespace {
 using testing::heroRecord;
 using A = AttrKeyDefine;
 
-constexpr const char* TABLES = R"({
+constexpr const char* NEW_BAR_ROLE_CELL_TABLES = R"({
   "servant_hero_proto": {"601": {"name": "Six", "star": 6, "quality": 5, "headicon": "six", "herotype": 2},
                          "101": {"name": "One", "star": 1, "quality": 1, "headicon": "one", "herotype": 2},
                          "951": {"name": "Steed", "star": 5, "quality": 4, "headicon": "steed", "herotype": 3}},
@@ -30,7 +30,7 @@ class NewBarRoleCellTest : public testing::RecruitingTest {
 protected:
     void SetUp() override {
         RecruitingTest::SetUp();
-        tables.feed(TABLES);
+        tables.feed(NEW_BAR_ROLE_CELL_TABLES);
         auto parsed = testing::barLayout("BaseRoleCell");
         ASSERT_TRUE(parsed) << parsed.error().message;
         tmpl = *parsed;

@@ -24,7 +24,7 @@
 namespace kt {
 namespace {
 
-qz_net::score_table_pool prize(int32_t index, int32_t protoId, bool rare) {
+qz_net::score_table_pool servedPrize(int32_t index, int32_t protoId, bool rare) {
     qz_net::score_table_pool p;
     p.index = static_cast<uint8_t>(index);
     p.protoid = protoId;
@@ -46,7 +46,7 @@ protected:
             w.score = 25;
             w.pool.clear();
             for (int32_t k = 1; k <= 8; ++k) {
-                w.pool.push_back(prize(k, k == 3 ? 5001 : 5002, k == 3));
+                w.pool.push_back(servedPrize(k, k == 3 ? 5001 : 5002, k == 3));
             }
             w.landings = {3};
         });

@@ -32,8 +32,9 @@ qz_net::score_table_seq_no_box box(int32_t id, int32_t seq, int32_t number) {
     return b;
 }
 
-qz_net::score_table_seq_proto sequence(int32_t id, std::vector<int32_t> ids,
-                                       std::vector<qz_net::score_table_seq_no_box> boxes = {}, uint16_t offered = 0) {
+qz_net::score_table_seq_proto shownSequence(int32_t id, std::vector<int32_t> ids,
+                                            std::vector<qz_net::score_table_seq_no_box> boxes = {},
+                                            uint16_t offered = 0) {
     qz_net::score_table_seq_proto s;
     s.seq_id = id;
     s.seq_word_key = "SEQ_" + std::to_string(id);
@@ -100,7 +101,7 @@ protected:
 };
 
 TEST_F(ScoreTableSeqWndTest, SequencesAreListedByIdEachWithItsNumberFromTheReply) {
-    state({sequence(3, {11}), sequence(1, {12}), sequence(2, {13})}, {});
+    state({shownSequence(3, {11}), shownSequence(1, {12}), shownSequence(2, {13})}, {});
     ScoreTableSeqWnd* w = open({number(2, 7), number(3, 4)});
     ASSERT_TRUE(w);
     std::vector<std::pair<int32_t, int32_t>> listed;
@@ -121,16 +122,21 @@ TEST_F(ScoreTableSeqWndTest, TheListOpensAtTheSequenceMostWorthALook) {
         int32_t first;
     };
     const Case cases[] = {
-        {"nothing to do: the first", {sequence(1, {11}), sequence(2, {12})}, {}, {}, {}, 0},
+        {"nothing to do: the first", {shownSequence(1, {11}), shownSequence(2, {12})}, {}, {}, {}, 0},
         {"an open box before a complete, received one",
-         {sequence(1, {11}), sequence(2, {12}, {box(21, 2, 5)}, 5)},
+         {shownSequence(1, {11}), shownSequence(2, {12}, {box(21, 2, 5)}, 5)},
          {11},
          {1},
          {},
          1},
-        {"a reward to claim comes first", {sequence(1, {11}, {box(11, 1, 5)}, 5), sequence(2, {12})}, {12}, {}, {}, 1},
+        {"a reward to claim comes first",
+         {shownSequence(1, {11}, {box(11, 1, 5)}, 5), shownSequence(2, {12})},
+         {12},
+         {},
+         {},
+         1},
         {"a complete sequence before a received one",
-         {sequence(1, {11}), sequence(2, {12}), sequence(3, {13})},
+         {shownSequence(1, {11}), shownSequence(2, {12}), shownSequence(3, {13})},
          {11, 13},
          {1, 3},
          {},
@@ -147,7 +153,8 @@ TEST_F(ScoreTableSeqWndTest, TheListOpensAtTheSequenceMostWorthALook) {
 }
 
 TEST_F(ScoreTableSeqWndTest, ARowShowsAtMostFourHeroesAndItsClaimState) {
-    state({sequence(1, {11, 12, 13, 14, 15, 16}), sequence(2, {11, 12}), sequence(3, {16})}, {11, 12, 13, 14, 15}, {2});
+    state({shownSequence(1, {11, 12, 13, 14, 15, 16}), shownSequence(2, {11, 12}), shownSequence(3, {16})},
+          {11, 12, 13, 14, 15}, {2});
     ScoreTableSeqWnd* w = open({});
     ASSERT_TRUE(w);
     ASSERT_EQ(w->datas().size(), 3u);
@@ -179,7 +186,7 @@ TEST_F(ScoreTableSeqWndTest, ARowShowsAtMostFourHeroesAndItsClaimState) {
 TEST_F(ScoreTableSeqWndTest, NumberBoxesFillFromTheNextLowerBoxAndGlowOnlyWhenTheyMayBeClaimed) {
     // Sequence 1 is incomplete and offers boxes up to 20: the 10 box may be claimed, the 50 box is
     // reached but not claimable; the 100 box is out of reach.
-    state({sequence(1, {11, 12}, {box(3, 1, 100), box(1, 1, 10), box(2, 1, 50)}, 20)}, {11});
+    state({shownSequence(1, {11, 12}, {box(3, 1, 100), box(1, 1, 10), box(2, 1, 50)}, 20)}, {11});
     ScoreTableSeqWnd* w = open({number(1, 60)});
     ASSERT_TRUE(w);
     ScoreTableSeqCell* cell = row(w, w->datas()[0]);
@@ -209,7 +216,7 @@ TEST_F(ScoreTableSeqWndTest, NumberBoxesFillFromTheNextLowerBoxAndGlowOnlyWhenTh
 }
 
 TEST_F(ScoreTableSeqWndTest, FromTheTavernTheGoButtonLeadsToTheScoreTable) {
-    state({sequence(1, {11})}, {});
+    state({shownSequence(1, {11})}, {});
     ScoreTableSeqWnd* w = open({}, 2);
     ASSERT_TRUE(w);
     engine::GameObject* go = w->gameObject()->findChild("top/goBtn");

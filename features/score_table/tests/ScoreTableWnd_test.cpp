@@ -28,7 +28,7 @@
 namespace kt {
 namespace {
 
-qz_net::score_table_pool prize(int32_t index, bool rare) {
+qz_net::score_table_pool shownPrize(int32_t index, bool rare) {
     qz_net::score_table_pool p;
     p.index = static_cast<uint8_t>(index);
     p.protoid = rare ? 5001 : 5002;
@@ -61,7 +61,7 @@ protected:
         m.act_tag = 1;
         m.left_sec = 600;
         for (int32_t k = 1; k <= poolSize; ++k) {
-            m.pool.push_back(prize(k, std::find(rare.begin(), rare.end(), k) != rare.end()));
+            m.pool.push_back(shownPrize(k, std::find(rare.begin(), rare.end(), k) != rare.end()));
         }
         receive(m);
     }

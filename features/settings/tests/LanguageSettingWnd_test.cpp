@@ -16,7 +16,7 @@ namespace {
 
 using Kind = LanguageSettingType;
 
-constexpr const char* TABLES = R"({
+constexpr const char* LANGUAGE_SETTING_WND_TABLES = R"({
   "mutil_language_setting": {
     "1": {"name": "English", "img": "lan_1", "order": 2, "isopen": 1},
     "2": {"name": "Arabic", "img": "lan_2", "order": 1, "isopen": 1},
@@ -29,7 +29,7 @@ protected:
     void SetUp() override {
         SettingTest::SetUp();
         GameLanguageManager::resetForTests();
-        tables.feed(TABLES);
+        tables.feed(LANGUAGE_SETTING_WND_TABLES);
     }
     void TearDown() override {
         GameLanguageManager::resetForTests();

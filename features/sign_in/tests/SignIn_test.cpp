@@ -32,7 +32,7 @@ namespace {
 using W = WndNameDefine;
 using AccType = SignDefine::SignAccRewardType;
 
-constexpr const char* TABLES = R"({
+constexpr const char* SIGN_IN_TABLES = R"({
   "sign_in_proto": {"1": {"rewards": [[4, 10]], "remedy_cost": 5}, "2": {"rewards": [[4, 10], [5001, 1]], "remedy_cost": 6},
                     "3": {"rewards": [[4, 10]], "remedy_cost": 7}, "4": {"rewards": [[5001, 2]], "remedy_cost": 8},
                     "5": {"rewards": [[4, 10]], "remedy_cost": 9}, "10": {"rewards": [[4, 10]], "remedy_cost": 9},
@@ -64,7 +64,7 @@ protected:
     void SetUp() override {
         PlayerTest::SetUp();
         useShippedLayouts();
-        tables.feed(TABLES);
+        tables.feed(SIGN_IN_TABLES);
         Global::install<ServerDataTimeManager>();
         setDay(2023, 3, 10);
         NowSetup setup;

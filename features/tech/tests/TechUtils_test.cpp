@@ -14,7 +14,7 @@ namespace {
 using A = AttrKeyDefine;
 
 // 201: levels 1, 2, 3 and 5 (a gap at 4); 202 needs 201 at level 2; 203 has no level rows.
-constexpr const char* TABLES = R"({
+constexpr const char* TECH_UTILS_TABLES = R"({
   "tech_proto": {"201": {"type": 1}, "202": {"type": 1, "preids": [201], "prelevels": [2]}, "203": {"type": 2}},
   "tech_level_proto": {
     "2010001": {"needtime": 3600, "needlevel": 1, "needres": [[4, 100], [14, 500]], "effects": [[15, 1, 50]]},
@@ -29,7 +29,7 @@ class TechUtilsTest : public testing::TechTest {
 protected:
     void SetUp() override {
         TechTest::SetUp();
-        tables.feed(TABLES);
+        tables.feed(TECH_UTILS_TABLES);
     }
     using U = TechUtils;
 };

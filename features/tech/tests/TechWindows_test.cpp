@@ -30,7 +30,7 @@ using EventCenterType = EventCenterDefine::EventCenterType;
 using Cond = TechDefine::TechLevelUpConditionType;
 
 // 101 → 102 in the tree; 103 has one level; 104 is no hero technology; 105 has no place.
-constexpr const char* TABLES = R"({
+constexpr const char* TECH_WINDOWS_TABLES = R"({
   "tech_type_proto": {"1": {"name": "TECH_TYPE_HERO", "icon": "hero", "isopen": 0},
                       "2": {"name": "TECH_TYPE_CITY", "icon": "city", "isopen": 1}},
   "tech_proto": {
@@ -61,7 +61,7 @@ protected:
         Global::install<ConstructQueueManager>();
         // The rules read the city's real queues, as in the game.
         installTechServices();
-        tables.feed(TABLES);
+        tables.feed(TECH_WINDOWS_TABLES);
     }
     void addResearch(int32_t queueId, int32_t techId, int32_t left = 600) {
         qz_net::construct_queue_add_data_s2c m;

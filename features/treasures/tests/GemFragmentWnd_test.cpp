@@ -25,7 +25,7 @@ namespace {
 
 // Six-star treasures 9004 (four fragments) and 9001 (two); a five-star one; a two-star treasure
 // with seven fragments; and an item of type 8 with no compose row.
-constexpr const char* TABLES = R"({
+constexpr const char* GEM_FRAGMENT_WND_TABLES = R"({
   "treasure_common_proto": {"1": {"value": 3}},
   "treasure_compose_proto": {"9001": {"fragmentlist": [801, 802]},
                              "9004": {"fragmentlist": [811, 812, 813, 814]},
@@ -38,7 +38,7 @@ constexpr const char* TABLES = R"({
                  "813": {"type": 9}, "814": {"type": 9}, "821": {"type": 9}}
 })";
 
-qz_net::treasure_chip chip(int32_t proto, int32_t count) {
+qz_net::treasure_chip fragmentChip(int32_t proto, int32_t count) {
     qz_net::treasure_chip c;
     c.protoid = proto;
     c.count = count;
@@ -58,7 +58,7 @@ protected:
     void SetUp() override {
         PlayerTest::SetUp();
         engine::Console::setCapture(true);
-        tables.feed(TABLES);
+        tables.feed(GEM_FRAGMENT_WND_TABLES);
         Global::install<GemManager>();
         registerTreasureWindows();
         for (const char* n : {"Gem/GemFragmentWnd", "Item/itemCell"}) {
@@ -130,7 +130,7 @@ TEST_F(GemFragmentWndTest, AFragmentCountsOnceWhenHeldAtLeastOnce) {
 }
 
 TEST_F(GemFragmentWndTest, OpenedPlainItShowsTheSixStarsWithTheHighestTreasureAndItsFragmentsInPlace) {
-    hold({chip(811, 5)});
+    hold({fragmentChip(811, 5)});
     GemFragmentWnd* w = open();
     ASSERT_TRUE(w);
     engine::GameObject* root = w->gameObject();
@@ -159,7 +159,7 @@ TEST_F(GemFragmentWndTest, OpenedPlainItShowsTheSixStarsWithTheHighestTreasureAn
 
     // The last missing fragments arrive: the view is redrawn, the treasure can be composed.
     qz_net::treasure_chip_add_s2c add;
-    add.add_list = {chip(812, 1), chip(813, 1), chip(814, 1)};
+    add.add_list = {fragmentChip(812, 1), fragmentChip(813, 1), fragmentChip(814, 1)};
     receive(add);
     EXPECT_EQ(text(root, "middle/countLb"), "4/4");
     EXPECT_EQ(widget::labelAt(root, "middle/countLb")->color(), ColorDefine::FinishConditionColor);
@@ -182,7 +182,7 @@ TEST_F(GemFragmentWndTest, OpenedOnATreasureItShowsItsStarAndAnEmptyTabKeepsTheC
 }
 
 TEST_F(GemFragmentWndTest, TheEnemyViewCountsTheEnemysFragmentsAndHidesComposing) {
-    hold({chip(801, 1), chip(802, 1)});
+    hold({fragmentChip(801, 1), fragmentChip(802, 1)});
     GemFragmentWnd* w = open(Args{9001});
     ASSERT_TRUE(w);
     engine::GameObject* root = w->gameObject();
@@ -190,7 +190,7 @@ TEST_F(GemFragmentWndTest, TheEnemyViewCountsTheEnemysFragmentsAndHidesComposing
     qz_net::treasure_chip_return_other_info_s2c other;
     other.other_roleid = 77;
     other.other_rolename = "Rival";
-    other.list = {chip(811, 2)};
+    other.list = {fragmentChip(811, 2)};
     receive(other);
     EXPECT_FALSE(w->isOwnView());
     EXPECT_EQ(gemManager().robBattleData().p_enemyRoleId, 77);

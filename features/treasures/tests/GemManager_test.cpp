@@ -21,7 +21,7 @@ namespace {
 
 // Two runs of one chain: 1 -> 2 -> 3 in the normal scene, 4 -> 5 in the difficult one; and a
 // treasure outpost pair 11 <-> 12 that links back to itself.
-constexpr const char* TABLES = R"({
+constexpr const char* GEM_MANAGER_TABLES = R"({
   "wild_outpost_proto": {
     "1": {"sceneId": 4001, "player_type": 6, "totalcount": 5, "per_levelid": 0, "next_levelid": 2, "is_effect": 1},
     "2": {"sceneId": 4001, "player_type": 6, "totalcount": 5, "per_levelid": 1, "next_levelid": 3, "is_effect": 1},
@@ -62,7 +62,7 @@ class GemManagerTest : public testing::PlayerTest {
 protected:
     void SetUp() override {
         PlayerTest::SetUp();
-        tables.feed(TABLES);
+        tables.feed(GEM_MANAGER_TABLES);
         Global::install<GemManager>();
     }
     GemManager& gems() { return gemManager(); }

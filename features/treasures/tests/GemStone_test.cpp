@@ -23,7 +23,7 @@ namespace {
 using K = ItemAttrKey;
 
 // Stones 11 -> 12 -> 13, three of one level making one of the next.
-constexpr const char* TABLES = R"({
+constexpr const char* GEM_STONE_TABLES = R"({
   "item_proto": {"11": {"name": "Chip", "type": 4, "detailtype": 1, "quality": 1},
                  "12": {"name": "Shard", "type": 4, "detailtype": 1, "quality": 2},
                  "13": {"name": "Gem", "type": 4, "detailtype": 1, "quality": 3}},
@@ -44,7 +44,7 @@ protected:
     void SetUp() override {
         ItemTest::SetUp();
         engine::Console::setCapture(true);
-        tables.feed(TABLES);
+        tables.feed(GEM_STONE_TABLES);
         Global::install<GemStoneManager>();
         registerGemStoneWindows();
         assets->fixtures["Prefabs/UI/GemStone/GemStoneUnEnougthWnd.prefab"] =

@@ -38,7 +38,7 @@ using peer_test::CMD_KEY;
 using peer_test::ACK;
 
 // The ids of a request's replies, the acknowledgement left out.
-std::vector<uint32_t> post(GameServerPeer& peer, uint32_t sn, const std::vector<uint8_t>& packet) {
+std::vector<uint32_t> postPacket(GameServerPeer& peer, uint32_t sn, const std::vector<uint8_t>& packet) {
     auto body = GameServerPeer::body({packet, GameServerPeer::frame(qz_net::user_request_info_c2s("uid", "", "", sn))});
     httplib::Client client(GameServerPeer::HOST, peer.httpPort());
     auto r = client.Post("/web_cmd", std::string(body.begin(), body.end()), "application/octet-stream");
@@ -84,7 +84,7 @@ struct Program {
     PeerFamilies families;
     bool started = false;
     uint32_t sn = 0;
-    std::vector<uint32_t> send(const std::vector<uint8_t>& packet) { return post(peer, ++sn, packet); }
+    std::vector<uint32_t> send(const std::vector<uint8_t>& packet) { return postPacket(peer, ++sn, packet); }
 };
 
 int64_t expOf(HeroAnswers& heroes, int64_t id) {

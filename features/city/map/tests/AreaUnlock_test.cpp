@@ -10,7 +10,7 @@ namespace {
 
 // Chain 1 -> 2 -> 3 -> 4; 10 and 11 link to each other; 20 leads to an outpost without a row.
 // Areas 5 and 6 both open by outpost 2; area 7 by 3.
-constexpr const char* TABLES = R"({
+constexpr const char* AREA_UNLOCK_TABLES = R"({
   "wild_outpost_proto": {"1": {"next_levelid": 2}, "2": {"next_levelid": 3}, "3": {"next_levelid": 4},
                          "4": {"next_levelid": 0}, "10": {"next_levelid": 11}, "11": {"next_levelid": 10},
                          "20": {"next_levelid": 99}},
@@ -27,7 +27,7 @@ protected:
     void SetUp() override {
         CityMapFixture::SetUp();
         tables.clear();
-        tables.feed(TABLES);
+        tables.feed(AREA_UNLOCK_TABLES);
     }
     AreaUnlockManager& mgr() { return areaUnlockManager(); }
 };

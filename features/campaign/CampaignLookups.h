@@ -1,0 +1,50 @@
+#pragma once
+// Lookups several campaign windows and scenes share: table rows, the outpost manager, the world
+// camera, the guide step and an x placement.
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "features/campaign/OutPostManager.h"
+#include "features/guide/GuideManager.h"
+#include "tables/wild_map.h"
+#include "world/camera/CameraManager.h"
+
+#include <cstdint>
+
+namespace kt::campaign::detail {
+
+// The wild_box_proto row of a box, logged when the table lacks it.
+inline const Proto::wild_box_protoItem* boxRow(int32_t boxId) {
+    const auto* row = Proto::wild_box_proto::Instance().Find(int64_t{boxId});
+    if (!row) {
+        LoggerHelper::ErrorF("field: wild_box_proto has no row {}", boxId);
+    }
+    return row;
+}
+
+inline OutPostManager* outposts() {
+    return Global::outputMgr ? Global::outputMgr.get() : nullptr;
+}
+
+// Moves `go` to `x` on its own line, leaving y and z.
+inline void placeX(engine::GameObject* go, float x) {
+    if (go) {
+        engine::Vector3 p = go->transform()->localPosition();
+        p.x = x;
+        go->transform()->setLocalPosition(p);
+    }
+}
+
+// The guide goes on to its next step when there is a guide running.
+inline void nextGuide() {
+    if (Global::guideMgr) {
+        Global::guideMgr->execuitNextGuide();
+    }
+}
+
+inline engine::Camera* worldCamera() {
+    return Global::cameraMgr ? Global::cameraMgr->GetWorldCamera() : cameraManager().GetWorldCamera();
+}
+
+} // namespace kt::campaign::detail
