@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <fmt/format.h>
@@ -354,6 +355,7 @@ BattleAttrsManager::SetList* BattleAttrsManager::ChangeSets::find(std::string_vi
 }
 
 void BattleAttrsManager::ChangeSets::put(std::string_view key, const Attr* attrs, size_t count) {
+    touch();
     if (SetList* now = find(key)) {
         now->assign(attrs, attrs + count);
         return;
@@ -370,9 +372,17 @@ void BattleAttrsManager::ChangeSets::put(std::string_view key, const Attr* attrs
     slot->live = true;
 }
 
+void BattleAttrsManager::ChangeSets::touch() {
+    // One count for all sets of all units: a stamp never comes back, not even on sets made later
+    // in the place of others.
+    static std::atomic<uint64_t> stamps{0};
+    m_stamp = stamps.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 bool BattleAttrsManager::ChangeSets::erase(std::string_view key) {
     for (size_t i = 0; i < m_slots.size(); ++i) {
         if (m_slots[i].live && m_slots[i].key == key) {
+            touch();
             m_slots[i].live = false;
             m_free.push_back(i);
             return true;
@@ -397,6 +407,7 @@ void BattleAttrsManager::set_effect_attr(std::string_view key, Attr attr) {
             return;
         }
         // Replaced in place, in its own storage: the entry keeps its place, as a put would.
+        m_deActiveEffectAttrs.touch();
         now->assign(1, attr);
     } else {
         m_deActiveEffectAttrs.put(key, &attr, 1);
@@ -430,11 +441,7 @@ void BattleAttrsManager::remove_effect_attr_and_apply(std::string_view key) {
     apply_changed(false);
 }
 
-void BattleAttrsManager::apply_changed(bool isInit) {
-    // Both checks only return; the cheap one goes first, as most calls find nothing changed.
-    if (!isInit && !m_dirty && m_lastAttrs) {
-        return;
-    }
+void BattleAttrsManager::recompute(bool isInit) {
     if (!isInit && m_isServerControl && m_isServerControl()) {
         return;
     }

@@ -1468,6 +1468,16 @@ void BattleBaseController::procAttrChangeByBattleEffect(int32_t attreffecttype, 
     p_battleAttrsMgr.apply_changed(false);
 }
 
+void BattleBaseController::procAttrChangeByBattleEffect(int32_t attreffecttype, int64_t attrchangevelue,
+                                                        const BattleBaseEffect* battleeffect,
+                                                        BattleAttrsManager::EffectAttrMemo& memo) {
+    const Attr attr{static_cast<uint32_t>(attreffecttype), static_cast<double>(attrchangevelue)};
+    if (!p_battleAttrsMgr.stillFiled(memo, attr)) {
+        p_battleAttrsMgr.set_effect_attr(battleeffect ? battleeffect->carrierKey() : std::string_view(), attr, memo);
+    }
+    p_battleAttrsMgr.apply_changed(false);
+}
+
 void BattleBaseController::procFlyFromServer(uint8_t flytype, const std::vector<int64_t>& args) {
     auto at = [&args](size_t i) { return i < args.size() ? args[i] : 0; };
     showFly(flytype == 1 ? FLY_DAMAGE : FLY_BUFF, at(0), at(1), at(2));
