@@ -82,13 +82,8 @@ battlepool::String BattleBuff::makeBuffKey(int64_t casterId, int32_t buffId) {
     return battlepool::String(text.data(), end);
 }
 
-void BattleBuff::tick() {
-    m_accInterval = 0;
-    m_ticks = N::wrapAdd(m_ticks, 1);
-    applyEffects();
-    if (m_showsTickFly) {
-        p_creature.showFly(FLY_KIND_BUFF, p_buffid, 1);
-    }
+void BattleBuff::showTickFly() {
+    p_creature.showFly(FLY_KIND_BUFF, p_buffid, 1);
 }
 
 void BattleBuff::applyEffects() {

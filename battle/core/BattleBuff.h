@@ -53,7 +53,16 @@ public:
         m_accDurationTime =
             static_cast<int32_t>(static_cast<uint32_t>(m_accDurationTime) + static_cast<uint32_t>(interval));
         if (m_accInterval >= p_interval) {
-            tick();
+            // Most buffs tick on every step; their ticks mostly reach no effect, so the tick's
+            // checks are made here and only its work is called.
+            m_accInterval = 0;
+            m_ticks = static_cast<int32_t>(static_cast<uint32_t>(m_ticks) + 1u);
+            if (m_ticksEffects) {
+                applyEffects();
+            }
+            if (m_showsTickFly) {
+                showTickFly();
+            }
         }
     }
     void applyEffects();
@@ -123,8 +132,7 @@ public:
     int32_t m_displayType = 0;
 
 private:
-    // An interval has passed: the effects act once.
-    void tick();
+    void showTickFly();
 
     std::shared_ptr<const SkillBuffData> m_data;
     std::optional<BattleEffectPlaces> p_effects;
