@@ -712,6 +712,14 @@ BattleEffectPtr BattleEffectManager::getEffect(int32_t type) const {
     return it == m_types.end() ? nullptr : m_effectList[static_cast<size_t>(it - m_types.begin())];
 }
 
+BattleBaseEffect* BattleEffectManager::findEffect(int32_t type) const {
+    if (counted(type) && m_typeCounts[static_cast<size_t>(type)] == 0) {
+        return nullptr;
+    }
+    auto it = std::find(m_types.begin(), m_types.end(), type);
+    return it == m_types.end() ? nullptr : m_effectList[static_cast<size_t>(it - m_types.begin())].get();
+}
+
 BattleEffectPtr BattleEffectManager::getEffect(int32_t type, const BattleEffectPlaces& list) {
     for (const BattleEffectPtr& e : list) {
         if (e && e->EffectType == type) {

@@ -88,6 +88,8 @@ public:
     bool hasEffectType(int32_t type) const { return hasEffect(type); }
     static bool hasEffect(int32_t type, const BattleEffectPlaces& list);
     BattleEffectPtr getEffect(int32_t type) const;
+    // The same without a reference of its own, for a look that keeps nothing.
+    BattleBaseEffect* findEffect(int32_t type) const;
     static BattleEffectPtr getEffect(int32_t type, const BattleEffectPlaces& list);
     BattleEffectPlaces getAllEffect(int32_t type) const;
     static BattleEffectPlaces getAddEffect(int32_t type, const BattleEffectPlaces& list);

@@ -93,6 +93,18 @@ void actionName(std::string& out, const char* prefix, int32_t n) {
 }
 
 int32_t effectIdOf(const std::string& text) {
+    // Every hit reads its skill's id: the plain digits of the tables are read here, anything
+    // else as the C library reads it.
+    if (!text.empty() && text.size() <= 9) {
+        int32_t id = 0;
+        for (const char c : text) {
+            if (c < '0' || c > '9') {
+                return static_cast<int32_t>(std::strtol(text.c_str(), nullptr, 10));
+            }
+            id = id * 10 + (c - '0');
+        }
+        return id;
+    }
     return static_cast<int32_t>(std::strtol(text.c_str(), nullptr, 10));
 }
 
@@ -1155,7 +1167,7 @@ void BattleBaseController::procSpellResultBeforeUsed(SpellResult& r) {
 }
 
 BattleEffectShield* BattleBaseController::firstShield() const {
-    return dynamic_cast<BattleEffectShield*>(m_effects.getEffect(E_SHIELD).get());
+    return dynamic_cast<BattleEffectShield*>(m_effects.findEffect(E_SHIELD));
 }
 
 void BattleBaseController::shiledUsed(SpellResult& r) {
@@ -1166,9 +1178,10 @@ void BattleBaseController::shiledUsed(SpellResult& r) {
             if (u.isDead()) {
                 return;
             }
-            BattleEffectPtr e = u.effectList().getEffect(E_SHIELD);
-            if (auto* s = dynamic_cast<BattleEffectShield*>(e.get()); s && s->isSharedShield()) {
-                shields.push_back(e);
+            // Most members hold no shield: the look takes no reference.
+            BattleBaseEffect* e = u.effectList().findEffect(E_SHIELD);
+            if (auto* s = dynamic_cast<BattleEffectShield*>(e); s && s->isSharedShield()) {
+                shields.push_back(u.effectList().getEffect(E_SHIELD));
             }
         },
         p_teamIndex);
@@ -1197,8 +1210,9 @@ int64_t BattleBaseController::procHpChange(int32_t changeType, int64_t value, Ba
         value = N::wrapMul64(value, rate) / 1000;
     }
     World::BaseData& bag = *p_creature->p_Data;
-    const int64_t old = BattleBag::int64Of(bag, A::ATTR_HP);
-    const int64_t max = BattleBag::int64Of(bag, A::ATTR_HPMAX);
+    // Read through the places the unit keeps in its bag: every hit reads both.
+    const int64_t old = hp();
+    const int64_t max = hpMax();
     const int64_t next = std::min(std::max<int64_t>(0, N::wrapAdd64(old, value)), max);
     const int64_t delta = next - old;
     showFly(FLY_DAMAGE, changeType, delta, isFromLeader ? 1 : 0);
