@@ -264,13 +264,14 @@ void BattleBaseController::procClearToNext() {
 
 // The step.
 
-void BattleBaseController::creatureUpdate(int32_t FrameTime) {
+[[gnu::always_inline]] inline void BattleBaseController::creatureUpdate(int32_t FrameTime) {
     if (!p_creature->isDesTroyed()) {
         p_creature->onUpdate(FrameTime);
     }
 }
 
-bool BattleBaseController::stepQueuedWork(int32_t FrameTime) {
+// Inline in the step: every living unit runs it on every step, and mostly finds nothing queued.
+[[gnu::always_inline]] inline bool BattleBaseController::stepQueuedWork(int32_t FrameTime) {
     // Reactions, delayed hits, extra hits of random-target skills, buffs and the effect list, each
     // followed by a stop when the unit has died.
     // Each list is mostly empty, and its step does nothing then: the calls are skipped.
@@ -300,7 +301,10 @@ bool BattleBaseController::stepQueuedWork(int32_t FrameTime) {
     if (m_isDead) {
         return false;
     }
-    applyReplayCast();
+    // Only the lord a player controls replays casts.
+    if (p_isPlayerControll) {
+        applyReplayCast();
+    }
     return true;
 }
 

@@ -200,7 +200,10 @@ std::string Attr::ToString() const {
 // Display helpers.
 
 void BattleBaseController::showFly(int32_t kind, int64_t v1, int64_t v2, int64_t v3) {
-    m_core.context().display().showBattleFly(*p_creature, kind, v1, v2, v3);
+    BattleContext& ctx = m_core.context();
+    if (ctx.watched()) {
+        ctx.display().showBattleFly(*p_creature, kind, v1, v2, v3);
+    }
 }
 
 // Attacks and skill choice.
