@@ -74,6 +74,8 @@ public:
     struct EffectAttrMemo {
         uint64_t stamp = 0;
         Attr attr{};
+        // The caller's key held no set at the stamp.
+        bool absent = false;
     };
 
     // `bag` is the unit's attribute bag; `isServerControl` tells whether the battle is under the
@@ -100,12 +102,21 @@ public:
     // The same, remembered in `memo` for a caller that files under one key again and again.
     void set_effect_attr(std::string_view key, Attr attr, EffectAttrMemo& memo) {
         set_effect_attr(key, attr);
-        memo = EffectAttrMemo{m_deActiveEffectAttrs.stamp(), attr};
+        memo = EffectAttrMemo{m_deActiveEffectAttrs.stamp(), attr, false};
     }
     // Whether `memo`'s filing is in place and is `attr`, bit for bit.
     bool stillFiled(const EffectAttrMemo& memo, Attr attr) const {
-        return memo.stamp != 0 && memo.stamp == m_deActiveEffectAttrs.stamp() && memo.attr.key == attr.key &&
-               std::memcmp(&memo.attr.value, &attr.value, sizeof(double)) == 0;
+        return !memo.absent && memo.stamp != 0 && memo.stamp == m_deActiveEffectAttrs.stamp() &&
+               memo.attr.key == attr.key && std::memcmp(&memo.attr.value, &attr.value, sizeof(double)) == 0;
+    }
+    // Unfiles the caller's set, when it holds one, and notes in `memo` that it holds none.
+    void remove_effect_attr(std::string_view key, EffectAttrMemo& memo) {
+        remove_effect_attr(key);
+        memo = EffectAttrMemo{m_deActiveEffectAttrs.stamp(), Attr{}, true};
+    }
+    // Whether the caller's key is known to hold no set: nothing changed the sets since `memo` said so.
+    bool knownAbsent(const EffectAttrMemo& memo) const {
+        return memo.absent && memo.stamp != 0 && memo.stamp == m_deActiveEffectAttrs.stamp();
     }
     void remove_effect_attr(std::string_view key) { unfile(m_deActiveEffectAttrs, key); }
     const SetList* get_effect_attr(std::string_view key) const { return m_deActiveEffectAttrs.find(key); }

@@ -451,9 +451,15 @@ void BattleEffectAttackRobSpeed::onUpdate() {
         p_creature->procAttrChangeByBattleEffect(KEY_ATTACK_CD_SHARE,
                                                  N::wrapMul64(arg(1), static_cast<int64_t>(m_target.size())), this,
                                                  m_filed);
-    } else if (const std::string_view key = carrierKey(); p_creature->attrsMgr().get_effect_attr(key)) {
-        // Removing what is not filed would change nothing.
-        p_creature->attrsMgr().remove_effect_attr_and_apply(key);
+    } else if (BattleAttrsManager& attrs = p_creature->attrsMgr(); !attrs.knownAbsent(m_filed)) {
+        // Removing what is not filed would change nothing; once it is known to be gone, it is
+        // looked for again only after the holder's sets changed.
+        const std::string_view key = carrierKey();
+        const bool filed = attrs.get_effect_attr(key) != nullptr;
+        attrs.remove_effect_attr(key, m_filed);
+        if (filed) {
+            attrs.apply_changed(false);
+        }
     }
 }
 
