@@ -39,49 +39,55 @@ void combin2ListNodup(std::vector<Attr>& list, uint32_t key, double value) {
 }
 
 // The place of each key in a list while the list is built (emptied first), so that a key is
-// found without a search; keys past the table are searched for. The list gives its keys back
-// when it is built, so the table is all empty again for the next list.
+// found without a search; keys past the table are searched for. Each list built takes a new round
+// of the table, and a place counts only in its own round: nothing is given back when a list is
+// done, and the next list finds the table as good as empty.
 class KeyPlaces {
 public:
     static constexpr uint32_t SIZE = 8192;
-    using Table = std::vector<int32_t>;
+    struct Place {
+        uint32_t round = 0;
+        int32_t at = 0;
+    };
+    struct Table {
+        std::vector<Place> places = std::vector<Place>(SIZE);
+        uint32_t round = 0;
+    };
     // One table per list under construction at a time, on each thread.
     static Table& table(size_t which) {
-        thread_local std::array<Table, 2> tables{Table(SIZE, NONE), Table(SIZE, NONE)};
+        thread_local std::array<Table, 2> tables;
         return tables[which];
     }
 
-    KeyPlaces(std::vector<Attr>& list, Table& places) : m_list(list), m_places(places) { m_list.clear(); }
+    KeyPlaces(std::vector<Attr>& list, Table& places) : m_list(list), m_places(places.places.data()) {
+        m_list.clear();
+        m_round = nextRound(places);
+    }
     // Starting from a list whose keys are all different, as a list built by these places is.
-    KeyPlaces(std::vector<Attr>& list, Table& places, const std::vector<Attr>& start) : m_list(list), m_places(places) {
+    KeyPlaces(std::vector<Attr>& list, Table& places, const std::vector<Attr>& start)
+        : m_list(list), m_places(places.places.data()) {
+        m_round = nextRound(places);
         m_list.assign(start.begin(), start.end());
         for (size_t i = 0; i < m_list.size(); ++i) {
             if (m_list[i].key < SIZE) {
-                m_places[m_list[i].key] = static_cast<int32_t>(i);
+                m_places[m_list[i].key] = Place{m_round, static_cast<int32_t>(i)};
             }
         }
     }
     KeyPlaces(const KeyPlaces&) = delete;
     KeyPlaces& operator=(const KeyPlaces&) = delete;
-    ~KeyPlaces() {
-        for (const Attr& a : m_list) {
-            if (a.key < SIZE) {
-                m_places[a.key] = NONE;
-            }
-        }
-    }
 
     // The first entry of the key; null when the list has none.
     [[gnu::always_inline]] Attr* find(uint32_t key) {
         if (key >= SIZE) {
             return search(key);
         }
-        const int32_t place = m_places[key];
-        return place == NONE ? nullptr : &m_list[static_cast<size_t>(place)];
+        const Place p = m_places[key];
+        return p.round != m_round ? nullptr : &m_list[static_cast<size_t>(p.at)];
     }
     [[gnu::always_inline]] void append(Attr a) {
-        if (a.key < SIZE && m_places[a.key] == NONE) {
-            m_places[a.key] = static_cast<int32_t>(m_list.size());
+        if (a.key < SIZE && m_places[a.key].round != m_round) {
+            m_places[a.key] = Place{m_round, static_cast<int32_t>(m_list.size())};
         }
         m_list.push_back(a);
     }
@@ -95,7 +101,14 @@ public:
     }
 
 private:
-    static constexpr int32_t NONE = -1;
+    static uint32_t nextRound(Table& t) {
+        if (++t.round == 0) {
+            // The count came round: the places of old rounds would count again.
+            std::fill(t.places.begin(), t.places.end(), Place{});
+            t.round = 1;
+        }
+        return t.round;
+    }
     Attr* search(uint32_t key) {
         for (Attr& a : m_list) {
             if (a.key == key) {
@@ -106,7 +119,8 @@ private:
     }
 
     std::vector<Attr>& m_list;
-    Table& m_places;
+    Place* m_places;
+    uint32_t m_round = 0;
 };
 
 const Attr* findById(const std::vector<Attr>& list, uint32_t id) {
@@ -295,7 +309,22 @@ void BattleAttrsManager::compute_into(AttrList& result) const {
             combin2ListNodup(derived, 5, 40.0 * v);
         }
     };
-    for (const Attr& a : combined) {
+    // Only the basic keys derive, in the order they stand in the combined list: they are found
+    // by their places, not by a walk over every key.
+    std::array<const Attr*, 4> basics{};
+    size_t basicCount = 0;
+    for (const uint32_t key : {KEY_FORCE, KEY_MAGIC, KEY_ENDURANCE, KEY_ALL_BASIC}) {
+        if (const Attr* a = combinedPlaces.find(key)) {
+            // Into its place by list order among the ones found so far.
+            size_t at = basicCount++;
+            for (; at > 0 && basics[at - 1] > a; --at) {
+                basics[at] = basics[at - 1];
+            }
+            basics[at] = a;
+        }
+    }
+    for (size_t i = 0; i < basicCount; ++i) {
+        const Attr& a = *basics[i];
         if (a.key == KEY_ALL_BASIC) {
             derive(KEY_FORCE, a.value);
             derive(KEY_MAGIC, a.value);
