@@ -45,25 +45,33 @@ public:
     std::string_view getKey() const override { return p_key; }
 
     // Every buff of every unit steps each frame; its effects act only once per interval.
-    void onUpdate(int32_t interval) {
+    void onUpdate(int32_t interval) { step(interval, true); }
+    // The same, its fly text shown only with `flies` (no display shows it otherwise). True when
+    // the step called out of the buff (an effect or the fly text), where lists may have changed.
+    bool step(int32_t interval, bool flies) {
         if (IsRubbish) {
-            return;
+            return false;
         }
         m_accInterval = static_cast<int32_t>(static_cast<uint32_t>(m_accInterval) + static_cast<uint32_t>(interval));
         m_accDurationTime =
             static_cast<int32_t>(static_cast<uint32_t>(m_accDurationTime) + static_cast<uint32_t>(interval));
-        if (m_accInterval >= p_interval) {
-            // Most buffs tick on every step; their ticks mostly reach no effect, so the tick's
-            // checks are made here and only its work is called.
-            m_accInterval = 0;
-            m_ticks = static_cast<int32_t>(static_cast<uint32_t>(m_ticks) + 1u);
-            if (m_ticksEffects) {
-                applyEffects();
-            }
-            if (m_showsTickFly) {
-                showTickFly();
-            }
+        if (m_accInterval < p_interval) {
+            return false;
         }
+        // Most buffs tick on every step; their ticks mostly reach no effect, so the tick's
+        // checks are made here and only its work is called.
+        m_accInterval = 0;
+        m_ticks = static_cast<int32_t>(static_cast<uint32_t>(m_ticks) + 1u);
+        bool calledOut = false;
+        if (m_ticksEffects) {
+            applyEffects();
+            calledOut = true;
+        }
+        if (m_showsTickFly && flies) {
+            showTickFly();
+            calledOut = true;
+        }
+        return calledOut;
     }
     void applyEffects();
     void initApply();
