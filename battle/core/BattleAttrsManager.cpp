@@ -174,6 +174,8 @@ BattleAttrsManager::BattleAttrsManager(World::BaseDataPtr bag, const std::vector
     m_next.reserve(room);
     m_changed.reserve(room);
     m_filedAtLast.reserve(32);
+    m_filedBefore.reserve(32);
+    m_attrsBefore.reserve(room);
     m_buffEffectAttrs.reserve(8);
     m_deActiveSkillAttrs.reserve(8);
     m_deActiveEffectAttrs.reserve(8);
@@ -445,7 +447,10 @@ void BattleAttrsManager::set_effect_attr(std::string_view key, Attr attr) {
 }
 
 bool BattleAttrsManager::filedAsLastComputed() const {
-    const SetList& last = m_filedAtLast;
+    return filedAs(m_filedAtLast);
+}
+
+bool BattleAttrsManager::filedAs(const SetList& last) const {
     size_t i = 0;
     bool same = true;
     forEachFiled([&](const SetList& l) {
@@ -479,9 +484,20 @@ void BattleAttrsManager::recompute(bool isInit) {
         // The same list again: nothing would change or be written.
         return;
     }
-    keepFiledAsComputed();
+    // A change undone (a buff gone again, a theft ended) files what the computation before the
+    // last one saw, and the list computed then is the one this computation would make.
+    const bool again = m_hasBefore && filedAs(m_filedBefore);
+    const bool hadLast = m_lastAttrs.has_value();
+    std::swap(m_filedAtLast, m_filedBefore);
+    if (!again) {
+        keepFiledAsComputed();
+    }
     AttrList& attrs = m_next;
-    compute_into(attrs);
+    if (again) {
+        attrs.assign(m_attrsBefore.begin(), m_attrsBefore.end());
+    } else {
+        compute_into(attrs);
+    }
     auto trunc = [](double v) { return BattleNumbers::doubleToInt64(v); };
     std::vector<uint8_t>& changed = m_changed;
     changed.assign(attrs.size(), 1);
@@ -510,8 +526,13 @@ void BattleAttrsManager::recompute(bool isInit) {
         m_lastAttrs.emplace();
         m_lastAttrs->reserve(m_next.capacity());
     }
-    // The new list becomes the last one; the old one's storage serves the next computation.
+    // The new list becomes the last one, the last one the one before; the storage of the one
+    // before serves the next computation.
     std::swap(*m_lastAttrs, m_next);
+    if (hadLast) {
+        std::swap(m_next, m_attrsBefore);
+    }
+    m_hasBefore = hadLast;
     const AttrList& written = *m_lastAttrs;
     World::BaseData& bag = *m_bag;
     for (size_t i = 0; i < written.size(); ++i) {

@@ -162,6 +162,7 @@ private:
         m_deActiveEffectAttrs.forEach([&f](std::string_view, const SetList& l) { f(l); });
     }
     bool filedAsLastComputed() const;
+    bool filedAs(const SetList& filed) const;
     void keepFiledAsComputed();
 
     World::BaseDataPtr m_bag;
@@ -179,6 +180,11 @@ private:
     // The merged sequence of filed changes the last list was computed from; from the pool, as a
     // unit that joins the fight takes the storage of one that went.
     SetList m_filedAtLast;
+    // The computation before the last one: what was filed then and the list it made. Changes come
+    // and go again (a buff that ends, a theft given back), and the list of before serves again.
+    SetList m_filedBefore;
+    AttrList m_attrsBefore;
+    bool m_hasBefore = false;
     std::vector<uint8_t> m_changed;
     bool m_dirty = true;
 };
