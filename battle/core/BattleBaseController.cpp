@@ -265,7 +265,7 @@ void BattleBaseController::procClearToNext() {
 // The step.
 
 [[gnu::always_inline]] inline void BattleBaseController::creatureUpdate(int32_t FrameTime) {
-    if (!p_creature->isDesTroyed()) {
+    if (p_creature->hasStepWork()) {
         p_creature->onUpdate(FrameTime);
     }
 }
