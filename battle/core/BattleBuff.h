@@ -122,6 +122,10 @@ private:
     int32_t m_accInterval = 0;
     int32_t m_accDurationTime = 0;
     int64_t m_decDurationValue = 0;
+    int32_t m_ticks = 0;
+    // Whether a tick reaches an effect that acts on it, and whether it shows the buff's fly text.
+    bool m_ticksEffects = false;
+    bool m_showsTickFly = false;
 
 public:
     BattleBaseController* p_caster;
@@ -145,10 +149,6 @@ private:
     std::shared_ptr<const SkillBuffData> m_data;
     std::optional<BattleEffectPlaces> p_effects;
     bool m_hasEffects = false;
-    // Whether a tick reaches an effect that acts on it, and whether it shows the buff's fly text.
-    bool m_ticksEffects = false;
-    bool m_showsTickFly = false;
-    int32_t m_ticks = 0;
     std::vector<BattleDisPlayEffectPtr> p_displayEffectList;
 };
 
