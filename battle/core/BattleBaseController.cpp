@@ -817,8 +817,9 @@ std::span<const int32_t> BattleBaseController::getTargetsBackFirst(int32_t pos) 
 BattleUnitPtr BattleBaseController::getTargetDefault(bool isFrontFirst, bool isSelf, bool isExceptSelf) const {
     const auto order = isFrontFirst ? getTargetsFrontFirst(p_position) : getTargetsBackFirst(p_position);
     const int32_t team = isSelf ? p_teamIndex : p_enemyTeamIndex;
+    // Looked at in place: only the unit chosen is handed out with a reference.
     for (int32_t pos : order) {
-        BattleUnitPtr u = unitAt(team, pos);
+        const BattleUnitPtr& u = m_core.getCreatureRef(team, pos);
         if (u && !u->isDead() && !(isExceptSelf && u.get() == this)) {
             return u;
         }

@@ -1176,7 +1176,7 @@ BattleEffectShield* BattleBaseController::firstShield() const {
 void BattleBaseController::shiledUsed(SpellResult& r) {
     // Gathered first: a shield's use may not change which shields take part in this hit.
     std::vector<BattleEffectPtr> shields;
-    m_core.teamMembersForeach(
+    m_core.teamMembersForeachUnheld(
         [&](BattleBaseController& u) {
             if (u.isDead()) {
                 return;
