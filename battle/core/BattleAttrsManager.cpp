@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <fmt/format.h>
@@ -38,49 +39,55 @@ void combin2ListNodup(std::vector<Attr>& list, uint32_t key, double value) {
 }
 
 // The place of each key in a list while the list is built (emptied first), so that a key is
-// found without a search; keys past the table are searched for. The list gives its keys back
-// when it is built, so the table is all empty again for the next list.
+// found without a search; keys past the table are searched for. Each list built takes a new round
+// of the table, and a place counts only in its own round: nothing is given back when a list is
+// done, and the next list finds the table as good as empty.
 class KeyPlaces {
 public:
     static constexpr uint32_t SIZE = 8192;
-    using Table = std::vector<int32_t>;
+    struct Place {
+        uint32_t round = 0;
+        int32_t at = 0;
+    };
+    struct Table {
+        std::vector<Place> places = std::vector<Place>(SIZE);
+        uint32_t round = 0;
+    };
     // One table per list under construction at a time, on each thread.
     static Table& table(size_t which) {
-        thread_local std::array<Table, 2> tables{Table(SIZE, NONE), Table(SIZE, NONE)};
+        thread_local std::array<Table, 2> tables;
         return tables[which];
     }
 
-    KeyPlaces(std::vector<Attr>& list, Table& places) : m_list(list), m_places(places) { m_list.clear(); }
+    KeyPlaces(std::vector<Attr>& list, Table& places) : m_list(list), m_places(places.places.data()) {
+        m_list.clear();
+        m_round = nextRound(places);
+    }
     // Starting from a list whose keys are all different, as a list built by these places is.
-    KeyPlaces(std::vector<Attr>& list, Table& places, const std::vector<Attr>& start) : m_list(list), m_places(places) {
+    KeyPlaces(std::vector<Attr>& list, Table& places, const std::vector<Attr>& start)
+        : m_list(list), m_places(places.places.data()) {
+        m_round = nextRound(places);
         m_list.assign(start.begin(), start.end());
         for (size_t i = 0; i < m_list.size(); ++i) {
             if (m_list[i].key < SIZE) {
-                m_places[m_list[i].key] = static_cast<int32_t>(i);
+                m_places[m_list[i].key] = Place{m_round, static_cast<int32_t>(i)};
             }
         }
     }
     KeyPlaces(const KeyPlaces&) = delete;
     KeyPlaces& operator=(const KeyPlaces&) = delete;
-    ~KeyPlaces() {
-        for (const Attr& a : m_list) {
-            if (a.key < SIZE) {
-                m_places[a.key] = NONE;
-            }
-        }
-    }
 
     // The first entry of the key; null when the list has none.
     [[gnu::always_inline]] Attr* find(uint32_t key) {
         if (key >= SIZE) {
             return search(key);
         }
-        const int32_t place = m_places[key];
-        return place == NONE ? nullptr : &m_list[static_cast<size_t>(place)];
+        const Place p = m_places[key];
+        return p.round != m_round ? nullptr : &m_list[static_cast<size_t>(p.at)];
     }
     [[gnu::always_inline]] void append(Attr a) {
-        if (a.key < SIZE && m_places[a.key] == NONE) {
-            m_places[a.key] = static_cast<int32_t>(m_list.size());
+        if (a.key < SIZE && m_places[a.key].round != m_round) {
+            m_places[a.key] = Place{m_round, static_cast<int32_t>(m_list.size())};
         }
         m_list.push_back(a);
     }
@@ -94,7 +101,14 @@ public:
     }
 
 private:
-    static constexpr int32_t NONE = -1;
+    static uint32_t nextRound(Table& t) {
+        if (++t.round == 0) {
+            // The count came round: the places of old rounds would count again.
+            std::fill(t.places.begin(), t.places.end(), Place{});
+            t.round = 1;
+        }
+        return t.round;
+    }
     Attr* search(uint32_t key) {
         for (Attr& a : m_list) {
             if (a.key == key) {
@@ -105,7 +119,8 @@ private:
     }
 
     std::vector<Attr>& m_list;
-    Table& m_places;
+    Place* m_places;
+    uint32_t m_round = 0;
 };
 
 const Attr* findById(const std::vector<Attr>& list, uint32_t id) {
@@ -159,6 +174,8 @@ BattleAttrsManager::BattleAttrsManager(World::BaseDataPtr bag, const std::vector
     m_next.reserve(room);
     m_changed.reserve(room);
     m_filedAtLast.reserve(32);
+    m_filedBefore.reserve(32);
+    m_attrsBefore.reserve(room);
     m_buffEffectAttrs.reserve(8);
     m_deActiveSkillAttrs.reserve(8);
     m_deActiveEffectAttrs.reserve(8);
@@ -294,7 +311,22 @@ void BattleAttrsManager::compute_into(AttrList& result) const {
             combin2ListNodup(derived, 5, 40.0 * v);
         }
     };
-    for (const Attr& a : combined) {
+    // Only the basic keys derive, in the order they stand in the combined list: they are found
+    // by their places, not by a walk over every key.
+    std::array<const Attr*, 4> basics{};
+    size_t basicCount = 0;
+    for (const uint32_t key : {KEY_FORCE, KEY_MAGIC, KEY_ENDURANCE, KEY_ALL_BASIC}) {
+        if (const Attr* a = combinedPlaces.find(key)) {
+            // Into its place by list order among the ones found so far.
+            size_t at = basicCount++;
+            for (; at > 0 && basics[at - 1] > a; --at) {
+                basics[at] = basics[at - 1];
+            }
+            basics[at] = a;
+        }
+    }
+    for (size_t i = 0; i < basicCount; ++i) {
+        const Attr& a = *basics[i];
         if (a.key == KEY_ALL_BASIC) {
             derive(KEY_FORCE, a.value);
             derive(KEY_MAGIC, a.value);
@@ -354,6 +386,7 @@ BattleAttrsManager::SetList* BattleAttrsManager::ChangeSets::find(std::string_vi
 }
 
 void BattleAttrsManager::ChangeSets::put(std::string_view key, const Attr* attrs, size_t count) {
+    touch();
     if (SetList* now = find(key)) {
         now->assign(attrs, attrs + count);
         return;
@@ -370,9 +403,17 @@ void BattleAttrsManager::ChangeSets::put(std::string_view key, const Attr* attrs
     slot->live = true;
 }
 
+void BattleAttrsManager::ChangeSets::touch() {
+    // One count for all sets of all units: a stamp never comes back, not even on sets made later
+    // in the place of others.
+    static std::atomic<uint64_t> stamps{0};
+    m_stamp = stamps.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 bool BattleAttrsManager::ChangeSets::erase(std::string_view key) {
     for (size_t i = 0; i < m_slots.size(); ++i) {
         if (m_slots[i].live && m_slots[i].key == key) {
+            touch();
             m_slots[i].live = false;
             m_free.push_back(i);
             return true;
@@ -397,6 +438,7 @@ void BattleAttrsManager::set_effect_attr(std::string_view key, Attr attr) {
             return;
         }
         // Replaced in place, in its own storage: the entry keeps its place, as a put would.
+        m_deActiveEffectAttrs.touch();
         now->assign(1, attr);
     } else {
         m_deActiveEffectAttrs.put(key, &attr, 1);
@@ -405,7 +447,10 @@ void BattleAttrsManager::set_effect_attr(std::string_view key, Attr attr) {
 }
 
 bool BattleAttrsManager::filedAsLastComputed() const {
-    const SetList& last = m_filedAtLast;
+    return filedAs(m_filedAtLast);
+}
+
+bool BattleAttrsManager::filedAs(const SetList& last) const {
     size_t i = 0;
     bool same = true;
     forEachFiled([&](const SetList& l) {
@@ -430,11 +475,7 @@ void BattleAttrsManager::remove_effect_attr_and_apply(std::string_view key) {
     apply_changed(false);
 }
 
-void BattleAttrsManager::apply_changed(bool isInit) {
-    // Both checks only return; the cheap one goes first, as most calls find nothing changed.
-    if (!isInit && !m_dirty && m_lastAttrs) {
-        return;
-    }
+void BattleAttrsManager::recompute(bool isInit) {
     if (!isInit && m_isServerControl && m_isServerControl()) {
         return;
     }
@@ -443,9 +484,20 @@ void BattleAttrsManager::apply_changed(bool isInit) {
         // The same list again: nothing would change or be written.
         return;
     }
-    keepFiledAsComputed();
+    // A change undone (a buff gone again, a theft ended) files what the computation before the
+    // last one saw, and the list computed then is the one this computation would make.
+    const bool again = m_hasBefore && filedAs(m_filedBefore);
+    const bool hadLast = m_lastAttrs.has_value();
+    std::swap(m_filedAtLast, m_filedBefore);
+    if (!again) {
+        keepFiledAsComputed();
+    }
     AttrList& attrs = m_next;
-    compute_into(attrs);
+    if (again) {
+        attrs.assign(m_attrsBefore.begin(), m_attrsBefore.end());
+    } else {
+        compute_into(attrs);
+    }
     auto trunc = [](double v) { return BattleNumbers::doubleToInt64(v); };
     std::vector<uint8_t>& changed = m_changed;
     changed.assign(attrs.size(), 1);
@@ -474,8 +526,13 @@ void BattleAttrsManager::apply_changed(bool isInit) {
         m_lastAttrs.emplace();
         m_lastAttrs->reserve(m_next.capacity());
     }
-    // The new list becomes the last one; the old one's storage serves the next computation.
+    // The new list becomes the last one, the last one the one before; the storage of the one
+    // before serves the next computation.
     std::swap(*m_lastAttrs, m_next);
+    if (hadLast) {
+        std::swap(m_next, m_attrsBefore);
+    }
+    m_hasBefore = hadLast;
     const AttrList& written = *m_lastAttrs;
     World::BaseData& bag = *m_bag;
     for (size_t i = 0; i < written.size(); ++i) {

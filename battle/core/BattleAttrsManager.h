@@ -10,6 +10,7 @@
 #include "world/data/BaseData.h"
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
@@ -40,6 +41,10 @@ public:
         void put(std::string_view key, const AttrList& attrs) { put(key, attrs.data(), attrs.size()); }
         void put(std::string_view key, const Attr* attrs, size_t count);
         bool erase(std::string_view key);
+        // Marks a change made through find's answer.
+        void touch();
+        // Changes with every change of the sets; never the same for two changes of any sets.
+        uint64_t stamp() const { return m_stamp; }
         void reserve(size_t sets) {
             m_slots.reserve(sets);
             m_free.reserve(sets);
@@ -61,6 +66,16 @@ public:
         };
         std::vector<Slot> m_slots;
         std::vector<size_t> m_free;
+        uint64_t m_stamp = 0;
+    };
+
+    // What one caller filed last with set_effect_attr, and when: while the effect sets have not
+    // changed since, its set holds that attribute alone, and filing it again would change nothing.
+    struct EffectAttrMemo {
+        uint64_t stamp = 0;
+        Attr attr{};
+        // The caller's key held no set at the stamp.
+        bool absent = false;
     };
 
     // `bag` is the unit's attribute bag; `isServerControl` tells whether the battle is under the
@@ -84,6 +99,25 @@ public:
     }
     // Files one attribute; filing again what is filed already costs no allocation.
     void set_effect_attr(std::string_view key, Attr attr);
+    // The same, remembered in `memo` for a caller that files under one key again and again.
+    void set_effect_attr(std::string_view key, Attr attr, EffectAttrMemo& memo) {
+        set_effect_attr(key, attr);
+        memo = EffectAttrMemo{m_deActiveEffectAttrs.stamp(), attr, false};
+    }
+    // Whether `memo`'s filing is in place and is `attr`, bit for bit.
+    bool stillFiled(const EffectAttrMemo& memo, Attr attr) const {
+        return !memo.absent && memo.stamp != 0 && memo.stamp == m_deActiveEffectAttrs.stamp() &&
+               memo.attr.key == attr.key && std::memcmp(&memo.attr.value, &attr.value, sizeof(double)) == 0;
+    }
+    // Unfiles the caller's set, when it holds one, and notes in `memo` that it holds none.
+    void remove_effect_attr(std::string_view key, EffectAttrMemo& memo) {
+        remove_effect_attr(key);
+        memo = EffectAttrMemo{m_deActiveEffectAttrs.stamp(), Attr{}, true};
+    }
+    // Whether the caller's key is known to hold no set: nothing changed the sets since `memo` said so.
+    bool knownAbsent(const EffectAttrMemo& memo) const {
+        return memo.absent && memo.stamp != 0 && memo.stamp == m_deActiveEffectAttrs.stamp();
+    }
     void remove_effect_attr(std::string_view key) { unfile(m_deActiveEffectAttrs, key); }
     const SetList* get_effect_attr(std::string_view key) const { return m_deActiveEffectAttrs.find(key); }
     void remove_effect_attr_and_apply(std::string_view key);
@@ -93,7 +127,13 @@ public:
     // The same into `result`, with the manager's own working lists (no allocation once they grew).
     void compute_into(AttrList& result) const;
     // Recomputes and writes what changed (`init` at set-up, `update` afterwards).
-    void apply_changed(bool isInit);
+    void apply_changed(bool isInit) {
+        // Most calls come after nothing changed: they return here, without a call.
+        if (!isInit && !m_dirty && m_lastAttrs) {
+            return;
+        }
+        recompute(isInit);
+    }
 
     // The attribute id an attribute-effect key maps to; 0 for none.
     static int32_t getAttrKeyByAttrEffectKey(uint32_t effectKey);
@@ -103,6 +143,7 @@ public:
     const std::optional<AttrList>& lastAttrs() const { return m_lastAttrs; }
 
 private:
+    void recompute(bool isInit);
     // The computed list depends on nothing but the base values and the change sets, so a
     // recomputation after no real change would write nothing; `m_dirty` lets it be skipped.
     void file(ChangeSets& sets, std::string_view key, const Attr* attrs, size_t count);
@@ -121,6 +162,7 @@ private:
         m_deActiveEffectAttrs.forEach([&f](std::string_view, const SetList& l) { f(l); });
     }
     bool filedAsLastComputed() const;
+    bool filedAs(const SetList& filed) const;
     void keepFiledAsComputed();
 
     World::BaseDataPtr m_bag;
@@ -138,6 +180,11 @@ private:
     // The merged sequence of filed changes the last list was computed from; from the pool, as a
     // unit that joins the fight takes the storage of one that went.
     SetList m_filedAtLast;
+    // The computation before the last one: what was filed then and the list it made. Changes come
+    // and go again (a buff that ends, a theft given back), and the list of before serves again.
+    SetList m_filedBefore;
+    AttrList m_attrsBefore;
+    bool m_hasBefore = false;
     std::vector<uint8_t> m_changed;
     bool m_dirty = true;
 };

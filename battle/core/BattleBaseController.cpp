@@ -265,13 +265,14 @@ void BattleBaseController::procClearToNext() {
 
 // The step.
 
-void BattleBaseController::creatureUpdate(int32_t FrameTime) {
-    if (!p_creature->isDesTroyed()) {
+[[gnu::always_inline]] inline void BattleBaseController::creatureUpdate(int32_t FrameTime) {
+    if (p_creature->hasStepWork()) {
         p_creature->onUpdate(FrameTime);
     }
 }
 
-bool BattleBaseController::stepQueuedWork(int32_t FrameTime) {
+// Inline in the step: every living unit runs it on every step, and mostly finds nothing queued.
+[[gnu::always_inline]] inline bool BattleBaseController::stepQueuedWork(int32_t FrameTime) {
     // Reactions, delayed hits, extra hits of random-target skills, buffs and the effect list, each
     // followed by a stop when the unit has died.
     // Each list is mostly empty, and its step does nothing then: the calls are skipped.
@@ -301,7 +302,10 @@ bool BattleBaseController::stepQueuedWork(int32_t FrameTime) {
     if (m_isDead) {
         return false;
     }
-    applyReplayCast();
+    // Only the lord a player controls replays casts.
+    if (p_isPlayerControll) {
+        applyReplayCast();
+    }
     return true;
 }
 
@@ -814,8 +818,9 @@ std::span<const int32_t> BattleBaseController::getTargetsBackFirst(int32_t pos) 
 BattleUnitPtr BattleBaseController::getTargetDefault(bool isFrontFirst, bool isSelf, bool isExceptSelf) const {
     const auto order = isFrontFirst ? getTargetsFrontFirst(p_position) : getTargetsBackFirst(p_position);
     const int32_t team = isSelf ? p_teamIndex : p_enemyTeamIndex;
+    // Looked at in place: only the unit chosen is handed out with a reference.
     for (int32_t pos : order) {
-        BattleUnitPtr u = unitAt(team, pos);
+        const BattleUnitPtr& u = m_core.getCreatureRef(team, pos);
         if (u && !u->isDead() && !(isExceptSelf && u.get() == this)) {
             return u;
         }

@@ -240,6 +240,10 @@ public:
     void removeBuffByEffectWithReflect(int32_t effecttype);
     void procAttrChangeByBattleEffect(int32_t attreffecttype, int64_t attrchangevelue,
                                       const BattleBaseEffect* battleeffect);
+    // The same for an effect that files again every step: `memo` (the effect's, for this unit)
+    // spares the search of its set while the filing stands as it was.
+    void procAttrChangeByBattleEffect(int32_t attreffecttype, int64_t attrchangevelue,
+                                      const BattleBaseEffect* battleeffect, BattleAttrsManager::EffectAttrMemo& memo);
     void procFlyFromServer(uint8_t flytype, const std::vector<int64_t>& args);
     void procAddBuffFromServer(int64_t casterId, int32_t skillid, int32_t buffid);
     void procRemoveBuffFromServer(int64_t casterId, int32_t skillid, int32_t buffid);

@@ -1,6 +1,7 @@
 #include "battle/core/BattleBuff.h"
 
 #include "battle/core/BattleBaseController.h"
+#include "battle/core/BattleCore.h"
 #include "battle/core/BattleNumbers.h"
 #include "battle/core/BattlePool.h"
 #include "battle/core/WalkKeepAlive.h"
@@ -82,13 +83,8 @@ battlepool::String BattleBuff::makeBuffKey(int64_t casterId, int32_t buffId) {
     return battlepool::String(text.data(), end);
 }
 
-void BattleBuff::tick() {
-    m_accInterval = 0;
-    m_ticks = N::wrapAdd(m_ticks, 1);
-    applyEffects();
-    if (m_showsTickFly) {
-        p_creature.showFly(FLY_KIND_BUFF, p_buffid, 1);
-    }
+void BattleBuff::showTickFly() {
+    p_creature.showFly(FLY_KIND_BUFF, p_buffid, 1);
 }
 
 void BattleBuff::applyEffects() {
@@ -398,11 +394,17 @@ void BattleBuffManager::updateWalk(int32_t interval) {
         // An index walk that stops with the simulation's error when the list changed under it,
         // where an enumerator over the list would.
         const uint64_t version = m_version;
+        // Fly texts go to a display that shows them, and no step changes the display.
+        const bool flies = m_creature.core().context().watched();
         for (size_t i = 0; i < m_buffs.size(); ++i) {
             BattleBuff* buff = m_buffs[i].get();
-            buff->onUpdate(interval);
+            // Only a buff's call out of itself can change the list or stop the walk.
+            const bool calledOut = buff->step(interval, flies);
             if (buff->IsRubbish || buff->isTimeout()) {
                 m_delBuffs.push_back(owning(buff, i, version));
+            }
+            if (!calledOut) {
+                continue;
             }
             if (!m_isUpdating) {
                 m_delBuffs.clear();

@@ -45,16 +45,33 @@ public:
     std::string_view getKey() const override { return p_key; }
 
     // Every buff of every unit steps each frame; its effects act only once per interval.
-    void onUpdate(int32_t interval) {
+    void onUpdate(int32_t interval) { step(interval, true); }
+    // The same, its fly text shown only with `flies` (no display shows it otherwise). True when
+    // the step called out of the buff (an effect or the fly text), where lists may have changed.
+    bool step(int32_t interval, bool flies) {
         if (IsRubbish) {
-            return;
+            return false;
         }
         m_accInterval = static_cast<int32_t>(static_cast<uint32_t>(m_accInterval) + static_cast<uint32_t>(interval));
         m_accDurationTime =
             static_cast<int32_t>(static_cast<uint32_t>(m_accDurationTime) + static_cast<uint32_t>(interval));
-        if (m_accInterval >= p_interval) {
-            tick();
+        if (m_accInterval < p_interval) {
+            return false;
         }
+        // Most buffs tick on every step; their ticks mostly reach no effect, so the tick's
+        // checks are made here and only its work is called.
+        m_accInterval = 0;
+        m_ticks = static_cast<int32_t>(static_cast<uint32_t>(m_ticks) + 1u);
+        bool calledOut = false;
+        if (m_ticksEffects) {
+            applyEffects();
+            calledOut = true;
+        }
+        if (m_showsTickFly && flies) {
+            showTickFly();
+            calledOut = true;
+        }
+        return calledOut;
     }
     void applyEffects();
     void initApply();
@@ -105,6 +122,10 @@ private:
     int32_t m_accInterval = 0;
     int32_t m_accDurationTime = 0;
     int64_t m_decDurationValue = 0;
+    int32_t m_ticks = 0;
+    // Whether a tick reaches an effect that acts on it, and whether it shows the buff's fly text.
+    bool m_ticksEffects = false;
+    bool m_showsTickFly = false;
 
 public:
     BattleBaseController* p_caster;
@@ -123,16 +144,11 @@ public:
     int32_t m_displayType = 0;
 
 private:
-    // An interval has passed: the effects act once.
-    void tick();
+    void showTickFly();
 
     std::shared_ptr<const SkillBuffData> m_data;
     std::optional<BattleEffectPlaces> p_effects;
     bool m_hasEffects = false;
-    // Whether a tick reaches an effect that acts on it, and whether it shows the buff's fly text.
-    bool m_ticksEffects = false;
-    bool m_showsTickFly = false;
-    int32_t m_ticks = 0;
     std::vector<BattleDisPlayEffectPtr> p_displayEffectList;
 };
 

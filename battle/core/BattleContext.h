@@ -53,6 +53,9 @@ public:
     void setEffectTrace(std::vector<int32_t>* trace) { m_effectTrace = trace; }
     std::vector<int32_t>* effectTrace() const { return m_effectTrace; }
     IBattleDisplay& display() { return *m_display; }
+    // Whether a display other than the headless one shows the battle: the headless one shows no
+    // fly texts, and a step that would make many can skip the calls.
+    bool watched() const { return m_display != &m_nullDisplay; }
     IBattleFlow& flow() { return *m_flow; }
     // Replace the display or the flow; none puts the headless one back. The caller keeps what it
     // passes alive for as long as the battle runs.

@@ -178,6 +178,20 @@ public:
             }
         });
     }
+    // The same walk, each member unheld: for an action that changes no team's slots, as the
+    // looks of every hit, which would take and drop a reference per member.
+    template <class F> void teamMembersForeachUnheld(F&& action, int32_t teamIndex = TEAM_INDEX_NULL) {
+        m_teams.forEach([&](const int32_t& index, std::unique_ptr<TeamInfo>& team) {
+            if (teamIndex != TEAM_INDEX_NULL && index != teamIndex) {
+                return;
+            }
+            for (int32_t p = 7; p >= 1; --p) {
+                if (BattleBaseController* u = team->getMember(p).get()) {
+                    action(*u);
+                }
+            }
+        });
+    }
     template <class F> void teamMembersForeachByFaction(F&& action, Faction faction = Faction::NULL_FACTION) {
         m_teams.forEach([&](const int32_t&, std::unique_ptr<TeamInfo>& team) {
             if (faction != Faction::NULL_FACTION && team->p_faction != faction) {

@@ -39,6 +39,9 @@ public:
 
     // One battle step of the object: an action that has ended calls back, and the death fade runs.
     void onUpdate(int32_t FrameTime);
+    // Whether a step has anything to do: a fade runs or an ended action waits to be reported.
+    // Most steps of most units have neither.
+    bool hasStepWork() const { return !m_isDestroyed && (m_fade.has_value() || (m_actionEnded && !m_paused)); }
     void onDestroy();
 
     // Positions; every setter does nothing once the object is destroyed.

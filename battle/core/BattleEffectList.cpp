@@ -548,11 +548,31 @@ void BattleEffectManager::forwardWalk(BattleBaseEffect::WalkHook hook, const cha
     }
 }
 
+void BattleEffectManager::countWalkers(const BattleBaseEffect& e, int32_t by) {
+    const auto add = [by](uint32_t& n) { n = static_cast<uint32_t>(static_cast<int64_t>(n) + by); };
+    if (e.takesPartIn(BattleBaseEffect::WALK_DAMAGE)) {
+        add(m_damageWalkers);
+    }
+    if (e.takesPartIn(BattleBaseEffect::WALK_SUFFER)) {
+        add(m_sufferWalkers);
+    }
+    if (e.takesPartIn(BattleBaseEffect::WALK_SOMEONE_DEAD)) {
+        add(m_deadWalkers);
+    }
+}
+
 void BattleEffectManager::apply_damage_effect(SpellResult& r) {
+    // A walk in which no entry takes part calls nothing and keeps nothing.
+    if (m_damageWalkers == 0) {
+        return;
+    }
     reverseWalk(BattleBaseEffect::WALK_DAMAGE, [&](BattleBaseEffect& e) { e.apply_damage_effect(r); });
 }
 
 void BattleEffectManager::suffer_damage_effect(SpellResult& r) {
+    if (m_sufferWalkers == 0) {
+        return;
+    }
     reverseWalk(BattleBaseEffect::WALK_SUFFER, [&](BattleBaseEffect& e) { e.suffer_damage_effect(r); });
 }
 
@@ -568,6 +588,9 @@ void BattleEffectManager::apply_start_battle() {
 }
 
 void BattleEffectManager::apply_on_some_dead(BattleBaseController& deader, BattleBaseController* attacker) {
+    if (m_deadWalkers == 0) {
+        return;
+    }
     reverseWalk(BattleBaseEffect::WALK_SOMEONE_DEAD, [&](BattleBaseEffect& e) { e.on_someone_dead(deader, attacker); });
 }
 
@@ -631,6 +654,7 @@ bool BattleEffectManager::insert_effect_into(const BattleEffectPtr& addEffect, s
         return addEffect->append_passtive_attrs(out);
     }
     m_effectList.push_back(addEffect);
+    countWalkers(*addEffect, 1);
     m_types.push_back(addEffect->EffectType);
     if (counted(addEffect->EffectType)) {
         ++m_typeCounts[static_cast<size_t>(addEffect->EffectType)];
@@ -668,6 +692,7 @@ void BattleEffectManager::delete_effect(const BattleEffectPtr& delEffect) {
             --m_typeCounts[static_cast<size_t>(m_types[static_cast<size_t>(at)])];
         }
         m_types.erase(m_types.begin() + at);
+        countWalkers(**it, -1);
         m_effectList.erase(it);
         ++m_version;
     }
@@ -710,6 +735,14 @@ BattleEffectPtr BattleEffectManager::getEffect(int32_t type) const {
     }
     auto it = std::find(m_types.begin(), m_types.end(), type);
     return it == m_types.end() ? nullptr : m_effectList[static_cast<size_t>(it - m_types.begin())];
+}
+
+BattleBaseEffect* BattleEffectManager::findEffect(int32_t type) const {
+    if (counted(type) && m_typeCounts[static_cast<size_t>(type)] == 0) {
+        return nullptr;
+    }
+    auto it = std::find(m_types.begin(), m_types.end(), type);
+    return it == m_types.end() ? nullptr : m_effectList[static_cast<size_t>(it - m_types.begin())].get();
 }
 
 BattleEffectPtr BattleEffectManager::getEffect(int32_t type, const BattleEffectPlaces& list) {

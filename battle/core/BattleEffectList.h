@@ -88,6 +88,8 @@ public:
     bool hasEffectType(int32_t type) const { return hasEffect(type); }
     static bool hasEffect(int32_t type, const BattleEffectPlaces& list);
     BattleEffectPtr getEffect(int32_t type) const;
+    // The same without a reference of its own, for a look that keeps nothing.
+    BattleBaseEffect* findEffect(int32_t type) const;
     static BattleEffectPtr getEffect(int32_t type, const BattleEffectPlaces& list);
     BattleEffectPlaces getAllEffect(int32_t type) const;
     static BattleEffectPlaces getAddEffect(int32_t type, const BattleEffectPlaces& list);
@@ -132,6 +134,12 @@ private:
     // need no reference of their own per entry, which costs two atomic counts per visit.
     std::vector<BattleEffectPtr> m_leftDuringWalk;
     int32_t m_walkDepth = 0;
+    // How many entries take part in the walks of a hit and of a death: most units hold none
+    // that does, and such a walk would visit every entry to call nothing.
+    uint32_t m_damageWalkers = 0;
+    uint32_t m_sufferWalkers = 0;
+    uint32_t m_deadWalkers = 0;
+    void countWalkers(const BattleBaseEffect& e, int32_t by);
     // How many entries of each type below TYPE_SLOTS the list holds: most questions by type find
     // none, and answer so without a scan. Other types are scanned for. Last, so that the fields
     // every step reads stay near the start of the list and of the unit that holds it.

@@ -59,7 +59,15 @@ int32_t EffectRules::attr32(const BattleBaseController& u, int32_t key) {
 }
 
 int64_t EffectRules::attr64(const BattleBaseController& u, int32_t key) {
-    return attr64Of(u, key);
+    // As attr64Of reads, without its call: the rules read HP on most hits.
+    switch (key) {
+    case AttrKeyDefine::ATTR_HP:
+        return u.hp();
+    case AttrKeyDefine::ATTR_HPMAX:
+        return u.hpMax();
+    default:
+        return BattleBag::int64At(u.attrPlace(key), key);
+    }
 }
 
 int64_t EffectRules::scale(int64_t x, int32_t p) {
@@ -67,7 +75,8 @@ int64_t EffectRules::scale(int64_t x, int32_t p) {
 }
 
 int64_t EffectRules::hpShare(const BattleBaseController& u) {
-    return N::divOrZero(N::wrapMul64(attr64(u, A::ATTR_HP), 1000), attr64(u, A::ATTR_HPMAX));
+    // Watching effects ask on every step: both values are read through the unit's kept places.
+    return N::divOrZero(N::wrapMul64(u.hp(), 1000), u.hpMax());
 }
 
 bool EffectRules::isMissedHit(const SpellResult& r) {

@@ -420,27 +420,40 @@ void BattleEffectAttackRobSpeed::apply_damage_effect(SpellResult& r) {
     m_target.push_back(Target{&target, p_creature->core().BattleTime()});
     target.procAttrChangeByBattleEffect(KEY_ATTACK_CD_SHARE, N::wrapSub(0, arg(1)), this);
     p_creature->procAttrChangeByBattleEffect(KEY_ATTACK_CD_SHARE,
-                                             N::wrapMul64(arg(1), static_cast<int64_t>(m_target.size())), this);
+                                             N::wrapMul64(arg(1), static_cast<int64_t>(m_target.size())), this,
+                                             m_filed);
 }
 
 void BattleEffectAttackRobSpeed::onUpdate() {
     const int32_t now = p_creature->core().BattleTime();
-    const std::string_view key = carrierKey();
-    std::erase_if(m_target, [&](const Target& t) {
-        if (N::wrapSub(now, t.p_begintime) <= arg(2)) {
-            return false;
-        }
-        if (!t.p_target->isDead()) {
-            t.p_target->attrsMgr().remove_effect_attr_and_apply(key);
-        }
-        return true;
-    });
+    const int32_t holdTime = arg(2);
+    // Most steps no theft ends: the list is left as it is, without looking up the key.
+    const auto ends = [&](const Target& t) { return N::wrapSub(now, t.p_begintime) > holdTime; };
+    if (std::any_of(m_target.begin(), m_target.end(), ends)) {
+        const std::string_view key = carrierKey();
+        std::erase_if(m_target, [&](const Target& t) {
+            if (!ends(t)) {
+                return false;
+            }
+            if (!t.p_target->isDead()) {
+                t.p_target->attrsMgr().remove_effect_attr_and_apply(key);
+            }
+            return true;
+        });
+    }
     if (!m_target.empty()) {
         p_creature->procAttrChangeByBattleEffect(KEY_ATTACK_CD_SHARE,
-                                                 N::wrapMul64(arg(1), static_cast<int64_t>(m_target.size())), this);
-    } else if (p_creature->attrsMgr().get_effect_attr(key)) {
-        // Removing what is not filed would change nothing.
-        p_creature->attrsMgr().remove_effect_attr_and_apply(key);
+                                                 N::wrapMul64(arg(1), static_cast<int64_t>(m_target.size())), this,
+                                                 m_filed);
+    } else if (BattleAttrsManager& attrs = p_creature->attrsMgr(); !attrs.knownAbsent(m_filed)) {
+        // Removing what is not filed would change nothing; once it is known to be gone, it is
+        // looked for again only after the holder's sets changed.
+        const std::string_view key = carrierKey();
+        const bool filed = attrs.get_effect_attr(key) != nullptr;
+        attrs.remove_effect_attr(key, m_filed);
+        if (filed) {
+            attrs.apply_changed(false);
+        }
     }
 }
 

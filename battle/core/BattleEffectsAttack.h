@@ -3,6 +3,7 @@
 // is hit). They land buffs on the target, on the holder, on its team or on the enemy team; they
 // change the hit itself (more damage, a finishing blow, healing the holder's side on a critical
 // hit); or they move attributes from the target to the holder for a while.
+#include "battle/core/BattleAttrsManager.h"
 #include "battle/core/BattleEffect.h"
 
 #include <cstdint>
@@ -226,6 +227,8 @@ private:
         int32_t p_begintime;
     };
     std::vector<Target, battlepool::Allocator<Target>> m_target;
+    // The holder's share as last filed: the holder files it again on every step it robs.
+    BattleAttrsManager::EffectAttrMemo m_filed;
 };
 
 } // namespace kt

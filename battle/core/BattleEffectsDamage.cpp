@@ -206,7 +206,7 @@ BattleSkillRateParts BattleSkillRateParts::of(const BattleBaseController& caster
         }
     }
     for (int32_t type : {95, 68, 69, 83}) {
-        if (auto* e = dynamic_cast<BattleEffectSkillDamageRateMul*>(caster.effectList().getEffect(type).get())) {
+        if (auto* e = dynamic_cast<BattleEffectSkillDamageRateMul*>(caster.effectList().findEffect(type))) {
             p.mul = N::wrapAdd(p.mul, e->getSkillDamageRateMulAdd(&target));
         }
     }

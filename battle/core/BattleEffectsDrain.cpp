@@ -27,7 +27,7 @@ constexpr int32_t E_NEAR_DEATH_APTOHP = 79;
 constexpr int32_t E_REVIVE = 84;
 
 template <class T> T* firstEffect(const BattleBaseController& unit, int32_t type) {
-    return dynamic_cast<T*>(unit.effectList().getEffect(type).get());
+    return dynamic_cast<T*>(unit.effectList().findEffect(type));
 }
 
 // The first effect of a type, held: a save heals, and the heal may change the holder's list.

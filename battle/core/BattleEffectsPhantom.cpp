@@ -55,6 +55,11 @@ void BattleEffectDeActivePhanttom::onUpdate() {
     }
     BattleCore& core = p_creature->core();
     const int32_t now = core.BattleTime();
+    // Copies wait for several steps: most steps none is due, and nothing is sent or removed.
+    if (std::none_of(m_spellresults.begin(), m_spellresults.end(),
+                     [now](const BattleEffectDeActivePhanttomResult& copy) { return copy.p_affecttime <= now; })) {
+        return;
+    }
     for (const BattleEffectDeActivePhanttomResult& copy : m_spellresults) {
         if (copy.p_affecttime <= now) {
             std::vector<SpellResult> one = BattleBaseVitro::takeResultList();

@@ -142,14 +142,14 @@ void BattleCastRules::onSpelledActiveSkill(BattleBaseController& caster) {
         return;
     }
     BattleEffectList& list = caster.effectList();
-    if (auto* e = dynamic_cast<BattleEffectMagicCastAddBuff*>(list.getEffect(E_MAGIC_CAST_ADDBUFF).get())) {
+    if (auto* e = dynamic_cast<BattleEffectMagicCastAddBuff*>(list.findEffect(E_MAGIC_CAST_ADDBUFF))) {
         e->onSpell();
     }
     if (!caster.p_isLeader) {
         return;
     }
     for (int32_t type : {E_LORD_ADD_BUFF, E_LORD_ADD_ENEMY_BUFF}) {
-        if (auto* e = dynamic_cast<BattleEffectLordMagicCastAddBuff*>(list.getEffect(type).get())) {
+        if (auto* e = dynamic_cast<BattleEffectLordMagicCastAddBuff*>(list.findEffect(type))) {
             e->onSpell();
         }
     }

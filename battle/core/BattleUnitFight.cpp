@@ -88,6 +88,18 @@ void actionName(std::string& out, const char* prefix, int32_t n) {
 }
 
 int32_t effectIdOf(const std::string& text) {
+    // Every hit reads its skill's id: the plain digits of the tables are read here, anything
+    // else as the C library reads it.
+    if (!text.empty() && text.size() <= 9) {
+        int32_t id = 0;
+        for (const char c : text) {
+            if (c < '0' || c > '9') {
+                return static_cast<int32_t>(std::strtol(text.c_str(), nullptr, 10));
+            }
+            id = id * 10 + (c - '0');
+        }
+        return id;
+    }
     return static_cast<int32_t>(std::strtol(text.c_str(), nullptr, 10));
 }
 
@@ -183,7 +195,10 @@ std::string Attr::ToString() const {
 // Display helpers.
 
 void BattleBaseController::showFly(int32_t kind, int64_t v1, int64_t v2, int64_t v3) {
-    m_core.context().display().showBattleFly(*p_creature, kind, v1, v2, v3);
+    BattleContext& ctx = m_core.context();
+    if (ctx.watched()) {
+        ctx.display().showBattleFly(*p_creature, kind, v1, v2, v3);
+    }
 }
 
 // Attacks and skill choice.
@@ -1150,20 +1165,21 @@ void BattleBaseController::procSpellResultBeforeUsed(SpellResult& r) {
 }
 
 BattleEffectShield* BattleBaseController::firstShield() const {
-    return dynamic_cast<BattleEffectShield*>(m_effects.getEffect(E_SHIELD).get());
+    return dynamic_cast<BattleEffectShield*>(m_effects.findEffect(E_SHIELD));
 }
 
 void BattleBaseController::shiledUsed(SpellResult& r) {
     // Gathered first: a shield's use may not change which shields take part in this hit.
     std::vector<BattleEffectPtr> shields;
-    m_core.teamMembersForeach(
+    m_core.teamMembersForeachUnheld(
         [&](BattleBaseController& u) {
             if (u.isDead()) {
                 return;
             }
-            BattleEffectPtr e = u.effectList().getEffect(E_SHIELD);
-            if (auto* s = dynamic_cast<BattleEffectShield*>(e.get()); s && s->isSharedShield()) {
-                shields.push_back(e);
+            // Most members hold no shield: the look takes no reference.
+            BattleBaseEffect* e = u.effectList().findEffect(E_SHIELD);
+            if (auto* s = dynamic_cast<BattleEffectShield*>(e); s && s->isSharedShield()) {
+                shields.push_back(u.effectList().getEffect(E_SHIELD));
             }
         },
         p_teamIndex);
@@ -1192,8 +1208,9 @@ int64_t BattleBaseController::procHpChange(int32_t changeType, int64_t value, Ba
         value = N::wrapMul64(value, rate) / 1000;
     }
     World::BaseData& bag = *p_creature->p_Data;
-    const int64_t old = BattleBag::int64Of(bag, A::ATTR_HP);
-    const int64_t max = BattleBag::int64Of(bag, A::ATTR_HPMAX);
+    // Read through the places the unit keeps in its bag: every hit reads both.
+    const int64_t old = hp();
+    const int64_t max = hpMax();
     const int64_t next = std::min(std::max<int64_t>(0, N::wrapAdd64(old, value)), max);
     const int64_t delta = next - old;
     showFly(FLY_DAMAGE, changeType, delta, isFromLeader ? 1 : 0);
@@ -1460,6 +1477,16 @@ void BattleBaseController::procAttrChangeByBattleEffect(int32_t attreffecttype, 
     const std::string_view key = battleeffect ? battleeffect->carrierKey() : std::string_view();
     p_battleAttrsMgr.set_effect_attr(key,
                                      Attr{static_cast<uint32_t>(attreffecttype), static_cast<double>(attrchangevelue)});
+    p_battleAttrsMgr.apply_changed(false);
+}
+
+void BattleBaseController::procAttrChangeByBattleEffect(int32_t attreffecttype, int64_t attrchangevelue,
+                                                        const BattleBaseEffect* battleeffect,
+                                                        BattleAttrsManager::EffectAttrMemo& memo) {
+    const Attr attr{static_cast<uint32_t>(attreffecttype), static_cast<double>(attrchangevelue)};
+    if (!p_battleAttrsMgr.stillFiled(memo, attr)) {
+        p_battleAttrsMgr.set_effect_attr(battleeffect ? battleeffect->carrierKey() : std::string_view(), attr, memo);
+    }
     p_battleAttrsMgr.apply_changed(false);
 }
 

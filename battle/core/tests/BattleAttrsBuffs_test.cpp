@@ -179,6 +179,108 @@ TEST(BattleAttrs, RefilingTheSameChangeWritesNothingAndEveryRealChangeStillAppli
     EXPECT_EQ(writes, 7);
 }
 
+TEST(BattleAttrs, ARememberedFilingStandsOnlyUntilTheEffectSetsChange) {
+    Calc c({kv32(3001, 1000)});
+    c.mgr.apply_changed(true);
+    const std::string key = "e";
+    const Attr share{1001, 100};
+    BattleAttrsManager::EffectAttrMemo memo;
+    // What a step of an effect that files every step does with its memo.
+    auto fileAgain = [&] {
+        if (!c.mgr.stillFiled(memo, share)) {
+            c.mgr.set_effect_attr(key, share, memo);
+        }
+        c.mgr.apply_changed(false);
+    };
+    fileAgain();
+    EXPECT_TRUE(c.mgr.stillFiled(memo, share));
+    EXPECT_FALSE(c.mgr.stillFiled(memo, Attr{1001, 101}));
+    EXPECT_EQ(c.get(A::ATTR_FORCE_POWER), 1100);
+    // Each row changes the effect sets behind the memo's back; the next filing must stand again.
+    struct Row {
+        const char* what;
+        std::function<void()> change;
+        int64_t powerBefore;
+        int64_t powerAfter;
+    };
+    const std::vector<Row> rows = {
+        {"its own key unfiled", [&] { c.mgr.remove_effect_attr_and_apply(key); }, 1000, 1100},
+        {"its own key filed anew", [&] {
+             c.mgr.set_effect_attr(key, Attr{1001, 40});
+             c.mgr.apply_changed(false);
+         },
+         1040, 1100},
+        {"another key filed", [&] {
+             c.mgr.add_effect_attr("other", {Attr{1001, 7}});
+             c.mgr.apply_changed(false);
+         },
+         1107, 1107},
+        {"another key unfiled", [&] { c.mgr.remove_effect_attr_and_apply("other"); }, 1100, 1100},
+    };
+    for (const Row& row : rows) {
+        row.change();
+        EXPECT_EQ(c.get(A::ATTR_FORCE_POWER), row.powerBefore) << row.what;
+        EXPECT_FALSE(c.mgr.stillFiled(memo, share)) << row.what;
+        fileAgain();
+        EXPECT_EQ(c.get(A::ATTR_FORCE_POWER), row.powerAfter) << row.what;
+        EXPECT_TRUE(c.mgr.stillFiled(memo, share)) << row.what;
+    }
+    // A buff's change is no effect set: the filing stands.
+    c.mgr.add_buff_effects("b", {Attr{1001, 5}});
+    c.mgr.apply_changed(false);
+    EXPECT_TRUE(c.mgr.stillFiled(memo, share));
+    EXPECT_EQ(c.get(A::ATTR_FORCE_POWER), 1105);
+
+    // Known to hold nothing until the sets change; a memo of another manager tells nothing.
+    c.mgr.remove_effect_attr(key, memo);
+    c.mgr.apply_changed(false);
+    EXPECT_TRUE(c.mgr.knownAbsent(memo));
+    EXPECT_FALSE(c.mgr.stillFiled(memo, share));
+    EXPECT_EQ(c.get(A::ATTR_FORCE_POWER), 1005);
+    Calc other({kv32(3001, 1000)});
+    EXPECT_FALSE(other.mgr.knownAbsent(memo));
+    c.mgr.set_effect_attr(key, share);
+    EXPECT_FALSE(c.mgr.knownAbsent(memo));
+    BattleAttrsManager::EffectAttrMemo fresh;
+    EXPECT_FALSE(c.mgr.knownAbsent(fresh));
+    EXPECT_FALSE(c.mgr.stillFiled(fresh, share));
+}
+
+TEST(BattleAttrs, AChangeUndoneAndRedoneWritesWhatAFreshComputationWould) {
+    // Changes that come and go (a buff ending, a theft given back) bring the filed changes back to
+    // what they were two computations ago; each state must read as a manager computing it afresh.
+    const std::vector<std::vector<std::pair<std::string, Attr>>> states = {
+        {},
+        {{"b", Attr{101, 200}}},
+        {},
+        {{"b", Attr{101, 200}}},
+        {{"b", Attr{101, 200}}, {"c", Attr{1001, 30}}},
+        {{"b", Attr{101, 200}}},
+        {{"b", Attr{101, 200}}, {"c", Attr{1001, 30}}},
+        {{"c", Attr{1001, 30}}},
+        {},
+    };
+    const std::vector<qz_net::kvobject> base = {kv32(3001, 1000), kv32(3006, 10), kv64(4005, 5000)};
+    Calc running(base);
+    running.mgr.apply_changed(true);
+    for (size_t i = 0; i < states.size(); ++i) {
+        running.mgr.remove_buff_effects("b");
+        running.mgr.remove_buff_effects("c");
+        Calc fresh(base);
+        for (const auto& [key, attr] : states[i]) {
+            running.mgr.add_buff_effects(key, {attr});
+            fresh.mgr.add_buff_effects(key, {attr});
+        }
+        running.mgr.apply_changed(false);
+        fresh.mgr.apply_changed(true);
+        for (int32_t id : {A::ATTR_FORCE_POWER, A::ATTR_FORCE_DEFENSE, A::ATTR_HPMAX}) {
+            EXPECT_EQ(running.get(id), fresh.get(id)) << "state " << i << ", attribute " << id;
+        }
+        ASSERT_TRUE(running.mgr.lastAttrs() && fresh.mgr.lastAttrs());
+        EXPECT_EQ(running.mgr.lastAttrs()->size(), fresh.mgr.lastAttrs()->size()) << "state " << i;
+    }
+}
+
 TEST(BattleAttrs, ChangeSetsKeepInsertionOrderAndItDecidesTheChain) {
     // A final addition filed before a per-mille change acts first.
     Calc a({kv32(3001, 1000)});
