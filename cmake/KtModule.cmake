@@ -164,7 +164,9 @@ endfunction()
 # follows the tests it follows in a run of the whole program (and every program passes run whole).
 # The list of tests is written when the program is linked; the number of shares is counted from
 # the sources (a parameterised or typed test counts once: only the shares' sizes depend on it).
-# Shares of programs that start the client end to end cost more, so that ctest starts them first.
+# A test that starts the client end to end weighs as five, and a share holds about
+# KT_TEST_SHARD_SIZE of weight: the slow programs spread over more processes, so that the test
+# phase is not as long as their one longest share; their shares cost more, so ctest starts them first.
 function(kt_add_test_shards target)
   set(count 0)
   set(weight 0)
@@ -181,7 +183,10 @@ function(kt_add_test_shards target)
       math(EXPR weight "${weight} + ${n}")
     endif()
   endforeach()
-  math(EXPR shards "(${count} + ${KT_TEST_SHARD_SIZE} - 1) / ${KT_TEST_SHARD_SIZE}")
+  math(EXPR shards "(${weight} + ${KT_TEST_SHARD_SIZE} - 1) / ${KT_TEST_SHARD_SIZE}")
+  if(shards GREATER count)
+    set(shards ${count})
+  endif()
   if(shards LESS 1)
     set(shards 1)
   endif()

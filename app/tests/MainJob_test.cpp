@@ -303,6 +303,8 @@ TEST_F(MainJobTest, FoldersItCannotUseAreReportedAndTheRunGoesOn) {
     EXPECT_EQ(readFile(data / "shared_prefs"), "also the user's");
 }
 
+// Two runs of the shipped client, each to the screen where it waits for the player: a few seconds
+// each under the sanitizers, which is what this test is about, so it is among the slower ones.
 TEST_F(MainJobTest, ADamagedSettingsStoreIsMovedAsideAndSettingsPersistAgain) {
     const std::string damaged = "not a database, but the user's bytes all the same";
     writeFile(store(), damaged);
@@ -364,6 +366,8 @@ TEST_F(MainJobTest, TemporaryFilesACrashLeftAreRemovedAtTheNextStart) {
     EXPECT_TRUE(has(r.log, "removed 2 temporary file(s) left by an earlier run")) << r.log;
 }
 
+// Two runs of the shipped client, each to the screen where it waits for the player: a few seconds
+// each under the sanitizers, which is what this test is about, so it is among the slower ones.
 TEST_F(MainJobTest, ARunLogsInWithTheTestChannelPicksTheDefaultServerAndEntersWithItsRole) {
     JobRun r = ketravo({"--content-dir", content.string(), "--seconds", "20"}, IN_CITY);
     EXPECT_EQ(r.status, 0) << r.err;

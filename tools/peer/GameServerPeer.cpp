@@ -130,7 +130,10 @@ bool GameServerPeer::start(uint16_t httpPort) {
 
     auto& srv = m_http->server;
     // One request per connection: nothing waits on a kept-alive connection when the peer stops.
+    // A connection that sends nothing holds a worker until this time-out, and
+    // stop() waits for the workers: one second, not the library's five.
     srv.set_keep_alive_max_count(1);
+    srv.set_keep_alive_timeout(1);
     m_content.mount(srv, "/cdn");
     srv.Post("/web_cmd", [this](const httplib::Request& req, httplib::Response& res) {
         HttpFaults f = httpFaults();

@@ -66,7 +66,7 @@ protected:
         return runUntil([&] { return net().records().empty(); }, 8000, 30);
     }
     // Battle frames of 30 ms, with the peer answering on its own thread.
-    bool play(const std::function<bool()>& pred) { return runUntil(pred, 60000, 30); }
+    bool play(const std::function<bool()>& pred) { return playBattle(pred); }
     void challenge() {
         qz_net::outpost_challenge_c2s m;
         m.outpost_id = OUTPOST;

@@ -71,6 +71,22 @@ protected:
         return true;
     }
 
+    // Frames of one battle step each until `pred` holds or `realMs` of real time have passed; the
+    // real pause for loopback answers only while a request is out, as a battle is thousands of frames.
+    bool playBattle(const std::function<bool()>& pred, int realMs = 60000) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(realMs);
+        while (!pred()) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                return false;
+            }
+            frame(30);
+            if (http && http->inFlight()) {
+                std::this_thread::sleep_for(std::chrono::microseconds(500));
+            }
+        }
+        return true;
+    }
+
     engine::GameObject* startObject = nullptr;
     SchedulerManager* scheduler = nullptr;
     HttpClientManager* http = nullptr;

@@ -106,7 +106,7 @@ protected:
     bool enterCity() {
         return bootToCity({}, testing::cityShown);
     }
-    bool play(const std::function<bool()>& pred) { return runUntil(pred, 60000, 30); }
+    bool play(const std::function<bool()>& pred) { return playBattle(pred); }
     bool inField() {
         return runUntil([] { return filedManager().IsInField() && !filedManager().isLoading(); });
     }

@@ -66,7 +66,7 @@ protected:
         ClientHarness::TearDown();
         boss.reset();
     }
-    bool play(const std::function<bool()>& pred) { return runUntil(pred, 60000, 30); }
+    bool play(const std::function<bool()>& pred) { return playBattle(pred); }
     peer::PeerGuildBossWorld peerWorld() {
         peer::PeerGuildBossWorld copy;
         boss->with([&](peer::PeerGuildBossWorld& w) { copy = w; });

@@ -64,7 +64,7 @@ protected:
         ClientHarness::TearDown();
         escort.reset();
     }
-    bool play(const std::function<bool()>& pred) { return runUntil(pred, 60000, 30); }
+    bool play(const std::function<bool()>& pred) { return playBattle(pred); }
     peer::PeerGuildEscortWorld peerWorld() {
         peer::PeerGuildEscortWorld copy;
         escort->with([&](peer::PeerGuildEscortWorld& w) { copy = w; });

@@ -387,7 +387,7 @@ TEST_F(LeagueWarEndToEndTest, ADuelWatchedFromABattlesDetailsReplaysItsLiveRun) 
     memberOf(LANTERNS, 3);
     ASSERT_TRUE(enterCity()) << trace();
     BattleManager& flow = *Global::battleMgr;
-    auto play = [&](const std::function<bool()>& pred) { return runUntil(pred, 60000, 30); };
+    auto play = [&](const std::function<bool()>& pred) { return playBattle(pred); };
 
     // The battle as it was fought.
     flow.createBattle(testing::initMessage(input));

@@ -278,6 +278,29 @@ protected:
         return true;
     }
 
+    // Frames of one battle step each until `pred` holds or `realMs` of wall time pass. The battle
+    // runs on the client, so the real pause that lets loopback answers arrive is taken only while
+    // a request is out: a whole battle is thousands of frames.
+    bool playBattle(const std::function<bool()>& pred, int realMs = 60000) {
+        const auto start = std::chrono::steady_clock::now();
+        while (!pred()) {
+            if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(realMs)) {
+                return false;
+            }
+            frame(BATTLE_STEP_MS);
+            observeOpens();
+            observeTips();
+            if (requestOut()) {
+                std::this_thread::sleep_for(std::chrono::microseconds(300));
+            }
+        }
+        return true;
+    }
+    static constexpr double BATTLE_STEP_MS = 30.0;
+    bool requestOut() const {
+        return (Global::httpClietnMgr && Global::httpClietnMgr->inFlight()) || (loader && loader->inFlight() > 0);
+    }
+
     bool loggedIn() {
         std::lock_guard lock(world.mu);
         return Global::gameState == GameState::GAMING && world.worldInits > 0;
