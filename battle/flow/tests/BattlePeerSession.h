@@ -60,27 +60,22 @@ protected:
     }
     // Frames of `frameMs` of virtual time until `pred` holds or `realMs` of real time have passed.
     bool runUntil(const std::function<bool()>& pred, int realMs = 5000, double frameMs = 10) {
+        return framesUntil(pred, realMs, frameMs, false);
+    }
+
+    // Frames of one battle step each until `pred` holds or `realMs` of real time have passed; the
+    // real pause for loopback answers only while a request is out, as a battle is thousands of frames.
+    bool playBattle(const std::function<bool()>& pred, int realMs = 60000) {
+        return framesUntil(pred, realMs, 30, true);
+    }
+    bool framesUntil(const std::function<bool()>& pred, int realMs, double frameMs, bool pauseOnlyForRequests) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(realMs);
         while (!pred()) {
             if (std::chrono::steady_clock::now() > deadline) {
                 return false;
             }
             frame(frameMs);
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
-        }
-        return true;
-    }
-
-    // Frames of one battle step each until `pred` holds or `realMs` of real time have passed; the
-    // real pause for loopback answers only while a request is out, as a battle is thousands of frames.
-    bool playBattle(const std::function<bool()>& pred, int realMs = 60000) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(realMs);
-        while (!pred()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            frame(30);
-            if (http && http->inFlight()) {
+            if (!pauseOnlyForRequests || (http && http->inFlight())) {
                 std::this_thread::sleep_for(std::chrono::microseconds(500));
             }
         }

@@ -265,6 +265,16 @@ protected:
     // Frames of virtual time (`stepMs` each), with a short real pause so that loopback answers
     // arrive, until `pred` holds or `realMs` of wall time pass.
     bool runUntil(const std::function<bool()>& pred, int realMs = 3000, double stepMs = 50.0) {
+        return framesUntil(pred, realMs, stepMs, false);
+    }
+
+    // Frames of one battle step each until `pred` holds or `realMs` of wall time pass. The battle
+    // runs on the client, so the real pause that lets loopback answers arrive is taken only while
+    // a request is out: a whole battle is thousands of frames.
+    bool playBattle(const std::function<bool()>& pred, int realMs = 60000) {
+        return framesUntil(pred, realMs, BATTLE_STEP_MS, true);
+    }
+    bool framesUntil(const std::function<bool()>& pred, int realMs, double stepMs, bool pauseOnlyForRequests) {
         const auto start = std::chrono::steady_clock::now();
         while (!pred()) {
             if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(realMs)) {
@@ -273,24 +283,7 @@ protected:
             frame(stepMs);
             observeOpens();
             observeTips();
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
-        }
-        return true;
-    }
-
-    // Frames of one battle step each until `pred` holds or `realMs` of wall time pass. The battle
-    // runs on the client, so the real pause that lets loopback answers arrive is taken only while
-    // a request is out: a whole battle is thousands of frames.
-    bool playBattle(const std::function<bool()>& pred, int realMs = 60000) {
-        const auto start = std::chrono::steady_clock::now();
-        while (!pred()) {
-            if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(realMs)) {
-                return false;
-            }
-            frame(BATTLE_STEP_MS);
-            observeOpens();
-            observeTips();
-            if (requestOut()) {
+            if (!pauseOnlyForRequests || requestOut()) {
                 std::this_thread::sleep_for(std::chrono::microseconds(300));
             }
         }
