@@ -20,12 +20,20 @@ function(kt_drop_submodules out_var)
   set(${out_var} ${files} PARENT_SCOPE)
 endfunction()
 
+# The file a precompiled header compiles to: CMake names it for the compiler.
+function(kt_pch_suffix out_var)
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    set(${out_var} pch PARENT_SCOPE)
+  else()
+    set(${out_var} gch PARENT_SCOPE)
+  endif()
+endfunction()
+
 # The features' sources spend more than half their compile time parsing the same window, engine
 # and logging headers; one precompiled header of those, made by the first feature and reused by
-# the others (same flags), takes that away. Only with g++: clang's fuzz build is unoptimised and
-# compiles fast already.
+# the others (same flags), takes that away.
 function(kt_module_pch name target)
-  if(NOT KT_PCH OR NOT name MATCHES "^feature_" OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  if(NOT KT_PCH OR NOT name MATCHES "^feature_")
     return()
   endif()
   get_property(donor GLOBAL PROPERTY KT_MODULE_PCH_DONOR)
@@ -46,8 +54,9 @@ function(kt_module_pch name target)
       [["ui/fly/FlyWordManager.h"]] [["ui/grid/QVGridList.h"]] [["ui/utils/UIUtils.h"]]
       [["ui/utils/WidgetAccess.h"]] [["ui/windows/PopWindowManager.h"]] [["ui/windows/WindowRegistration.h"]])
     set_property(GLOBAL PROPERTY KT_MODULE_PCH_DONOR ${target})
+    kt_pch_suffix(pch_suffix)
     set_property(GLOBAL PROPERTY KT_MODULE_PCH_FILE
-                 ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir/cmake_pch.hxx.gch)
+                 ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir/cmake_pch.hxx.${pch_suffix})
   endif()
 endfunction()
 
@@ -137,11 +146,7 @@ std::string kt::testing::fixturesDir() { return sourcePath("@fixtures@"); }
       set_property(SOURCE ${tests} APPEND PROPERTY OBJECT_DEPENDS ${donor_pch})
     else()
       target_precompile_headers(${target} PRIVATE ${pch})
-      if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-        set(pch_suffix pch)
-      else()
-        set(pch_suffix gch)
-      endif()
+      kt_pch_suffix(pch_suffix)
       set_property(GLOBAL PROPERTY KT_TEST_PCH_${kind} ${target})
       set_property(GLOBAL PROPERTY KT_TEST_PCH_FILE_${kind}
                    ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir/cmake_pch.hxx.${pch_suffix})

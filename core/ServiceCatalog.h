@@ -185,6 +185,11 @@ template <class T, class Fn> constexpr decltype(auto) withFields(T& t, Fn&& fn) 
 #undef KT_FIELD_NAME
 // clang-format on
 
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wundefined-var-template" // named, never read
+#pragma clang diagnostic ignored "-Wundefined-internal"     // so too for a test's local types
+#endif
 // An object of T that is only named in constant expressions, never defined: the template
 // argument that points at one of its fields spells the field's name.
 template <class T> struct Named {
@@ -208,10 +213,6 @@ template <auto A> std::string_view spelledAddress() {
 }
 std::string_view fieldNameIn(std::string_view spelled);
 
-#if defined(__clang__)
-#pragma clang diagnostic push
-#pragma clang diagnostic ignored "-Wundefined-var-template" // named, never read
-#endif
 // Evaluated only while compiling: an unoptimised build would otherwise keep a table of these
 // addresses, and with it a reference to the object that is never defined.
 template <class T, std::size_t I> consteval const void* fieldAddress() {

@@ -113,8 +113,15 @@ const char* levelName(LogLevel l) {
 
 } // namespace
 
-std::string LoggerHelper::callerText(std::string_view sig) {
-    // g++ writes "ret ns::Class::method(args) [with ...]"; keep "Class.method(): ".
+std::string LoggerHelper::callerText(std::string_view signature) {
+    // The compiler writes "ret ns::Class::method(args) [with ...]"; keep "Class.method(): ".
+    // clang spells an unnamed namespace with parentheses, which would read as the argument list.
+    std::string spelled(signature);
+    static constexpr std::string_view kClangAnonymous = "(anonymous namespace)";
+    for (size_t at = spelled.find(kClangAnonymous); at != std::string::npos; at = spelled.find(kClangAnonymous, at)) {
+        spelled.replace(at, kClangAnonymous.size(), "{anonymous}");
+    }
+    const std::string_view sig = spelled;
     size_t paren = std::string_view::npos;
     int angle = 0;
     for (size_t i = 0; i < sig.size(); ++i) {

@@ -8,6 +8,7 @@
 #include "engine/WebRequest.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 
 using kt::DebugUtil;
@@ -31,11 +32,13 @@ protected:
         CoreTest::TearDown();
     }
     // What `result` received after the frames, or none when it was not called.
+    // The answer lives on the heap: a check that is still out when this returns answers later,
+    // into a call that is over.
     std::optional<bool> ask(int frameCount) {
-        std::optional<bool> got;
-        DebugUtil::openDebugWnd([&](bool ok) { got = ok; });
+        auto got = std::make_shared<std::optional<bool>>();
+        DebugUtil::openDebugWnd([got](bool ok) { *got = ok; });
         frames(frameCount, 100);
-        return got;
+        return *got;
     }
     std::shared_ptr<kt::engine::FakeWebTransport> fake;
 };

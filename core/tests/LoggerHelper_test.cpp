@@ -179,6 +179,12 @@ TEST_F(LoggerTest, CallerTextOfSignatures) {
     EXPECT_EQ(LoggerHelper::callerText("std::vector<int> kt::A<std::map<int, int> >::get(int) const"),
               "A<std::map<int, int> >.get(): ");
     EXPECT_EQ(LoggerHelper::callerText("int main()"), "Global.main(): ");
+    // An unnamed namespace as each compiler spells it, inside a lambda too.
+    EXPECT_EQ(LoggerHelper::callerText("virtual void (anonymous namespace)::Wnd::init()"), "Wnd.init(): ");
+    EXPECT_EQ(LoggerHelper::callerText("virtual void kt::{anonymous}::Wnd::init()"), "Wnd.init(): ");
+    EXPECT_EQ(
+        LoggerHelper::callerText("auto kt::(anonymous namespace)::Wnd::open()::(anonymous class)::operator()() const"),
+        "Wnd.open(): ");
 }
 
 } // namespace

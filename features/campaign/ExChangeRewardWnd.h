@@ -36,7 +36,7 @@ public:
     engine::Ref<RotateModel> m_model;
 
 private:
-    void initWnd();
+    void initWnd() override;
     void initReward();
     void openBuyWnd(int32_t buyLeftType);
     bool m_bound = false;

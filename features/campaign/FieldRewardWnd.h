@@ -94,7 +94,7 @@ public:
 
 private:
     void bind();
-    void initWnd();
+    void initWnd() override;
     void initLeftCount();
     void updateSwapLabel();
     void initResReward();

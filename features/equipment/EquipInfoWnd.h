@@ -95,7 +95,7 @@ protected:
 private:
     void _init();
     void initUIByType();
-    void initWnd();
+    void initWnd() override;
     void LoadFinFunc(const std::vector<engine::GameObject*>& objs, const Args& list);
     void resetDepth();
     KetravoBehaviour* panelOf(int32_t tag) const;

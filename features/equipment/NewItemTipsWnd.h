@@ -72,7 +72,7 @@ protected:
     void _OnDestroy() override;
 
 private:
-    void init();
+    void init() override;
     void initTabBar();
     void showItem();
     bool wantsTabs() const;

@@ -153,7 +153,7 @@ private:
         int32_t pos = 0;
     };
 
-    void init();
+    void init() override;
     void initWnd() override;
     void initRoleData();
     void buildStrip();

@@ -70,9 +70,9 @@ public:
     engine::Ref<BaseResTips> m_cardpriceTip, m_fullpriceTip;
 
 private:
-    void init();
-    void registEvent();
-    void initWnd();
+    void init() override;
+    void registEvent() override;
+    void initWnd() override;
     void initEngPos();
     int32_t cardSlot() const;
     int64_t heroId() const;

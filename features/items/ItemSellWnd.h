@@ -43,7 +43,7 @@ public:
 
 private:
     void _init();
-    void initWnd();
+    void initWnd() override;
     void updatePrice();
 };
 

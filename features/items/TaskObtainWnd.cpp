@@ -154,7 +154,7 @@ void toLevel(int32_t levelId, int32_t sceneId) {
     }
     const auto kind = LoadingType::LOAD_FIELD;
     loadingManager().ShowLoading(kind);
-    ItemSourceHooks::call("field view", &ItemSourceServices::setViewPortTo, levelId, [kind] {
+    ItemSourceHooks::call("field view", &ItemSourceServices::setViewPortTo, levelId, [] {
         popWindowManager().hideAll();
         loadingManager().HideLoading(kind);
     });

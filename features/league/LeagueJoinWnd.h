@@ -120,7 +120,6 @@ private:
     engine::Ref<engine::ui::UILabel> m_costLb;
     engine::Ref<engine::ui::UILabel> m_langugaeLb;
     bool m_isinit = false;
-    bool m_picked = false;
 };
 
 class LeagueInvitePanel : public LeagueJoinBasePanel {

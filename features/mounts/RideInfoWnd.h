@@ -81,7 +81,7 @@ public:
     engine::Ref<engine::ui::UILabel> m_nameLb, m_fromLb, m_addlevelLb, m_activeLb, m_bonusLb;
 
 private:
-    void init();
+    void init() override;
     void prepareStage(engine::GameObject* stage);
     void fillTitle();
     void setModel();

@@ -155,7 +155,7 @@ protected:
     void _OnDestroy() override;
 
 private:
-    void init();
+    void init() override;
     void initRow();
     void showEmpty(bool empty);
     void flyChangeAttrs(const std::vector<qz_net::kvobject>& attrs);

@@ -94,7 +94,7 @@ public:
 
 private:
     void build();
-    void initWnd();
+    void initWnd() override;
     void writeCountdown();
 
     const NewBarData* m_data = nullptr;

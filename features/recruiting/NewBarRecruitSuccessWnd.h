@@ -97,9 +97,9 @@ public:
     std::array<engine::Ref<engine::ui::UISprite>, STAR_PLACES> m_stars;
 
 private:
-    void init();
+    void init() override;
     bool readResult(const Args& list);
-    void initWnd();
+    void initWnd() override;
     void updateFree10LeftTimes();
     void initModelView();
     void initModel();

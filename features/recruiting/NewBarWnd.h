@@ -108,7 +108,7 @@ private:
     void onCameraArrived();
     void trigger();
     void build();
-    void initHero();
+    void initHero() override;
     void placeTitle(engine::GameObject* title, engine::GameObject* character, float raise, float drop);
     void flyTo(engine::GameObject* point, float time, std::function<void()> arrived);
     void flyBack();

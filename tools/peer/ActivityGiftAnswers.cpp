@@ -46,7 +46,7 @@ constinit const PeerFamily ActivityGiftAnswers::family{
 };
 
 ActivityGiftAnswers::ActivityGiftAnswers(GameServerPeer& peer, PeerWorld* world, ItemAnswers* items)
-    : m_peer(peer), m_peerWorld(world), m_items(items) {
+    : m_peerWorld(world), m_items(items) {
     using P = std::vector<uint8_t>;
     peer.onRequest(qz_net::growth_fund_reward_c2s::MSG_ID,
                    [this](const PeerRequest&, const P& p) { return onGrowthReward(p); });

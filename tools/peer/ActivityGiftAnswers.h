@@ -85,7 +85,6 @@ private:
     int32_t changeStamina(int32_t delta);
     int32_t lordLevel();
 
-    GameServerPeer& m_peer;
     PeerWorld* m_peerWorld;
     ItemAnswers* m_items;
     std::mutex m_mu;

@@ -52,7 +52,7 @@ FriendAnswers::FriendAnswers(GameServerPeer& peer, PeerWorld* world, ItemAnswers
                    [this](const PeerRequest&, const P& p) { return onTakePhy(p); });
     peer.onRequest(qz_net::friend_recommend_c2s::MSG_ID,
                    [this](const PeerRequest&, const P& p) { return onRecommend(p); });
-    peer.onRequest(qz_net::friend_send_all_and_rec_phy_c2s::MSG_ID, [this](const PeerRequest&, const P&) {
+    peer.onRequest(qz_net::friend_send_all_and_rec_phy_c2s::MSG_ID, [](const PeerRequest&, const P&) {
         auto m = reply<qz_net::friend_send_all_and_rec_phy_success_s2c>();
         return Replies{m};
     });

@@ -32,7 +32,7 @@ constinit const PeerFamily GuildAnswers::family{
     .install = [](PeerFamilies& f) { f.make<GuildAnswers>(f.peer(), &f.world()); },
 };
 
-GuildAnswers::GuildAnswers(GameServerPeer& peer, PeerWorld* world) : m_peer(peer), m_peerWorld(world) {
+GuildAnswers::GuildAnswers(GameServerPeer& peer, PeerWorld* world) : m_peerWorld(world) {
     using P = std::vector<uint8_t>;
     peer.onRequest(qz_net::guild_enter_building_c2s::MSG_ID, [this](const PeerRequest&, const P&) { return onEnter(); });
     peer.onRequest(qz_net::guild_create_c2s::MSG_ID, [this](const PeerRequest&, const P& p) { return onCreate(p); });

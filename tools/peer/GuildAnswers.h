@@ -169,7 +169,6 @@ private:
     qz_net::MessagePtr initOf(const PeerGuild* guild) const;
     static Replies error(int32_t code);
 
-    GameServerPeer& m_peer;
     PeerWorld* m_peerWorld;
     std::mutex m_mu;
     PeerGuildWorld m_world;

@@ -15,7 +15,7 @@ constinit const PeerFamily GuildHelpAnswers::family{
     .install = [](PeerFamilies& f) { f.make<GuildHelpAnswers>(f.peer(), &f.world()); },
 };
 
-GuildHelpAnswers::GuildHelpAnswers(GameServerPeer& peer, PeerWorld* world) : m_peer(peer), m_peerWorld(world) {
+GuildHelpAnswers::GuildHelpAnswers(GameServerPeer& peer, PeerWorld* world) : m_peerWorld(world) {
     using P = std::vector<uint8_t>;
     peer.onRequest(qz_net::guild_queue_help_query_c2s::MSG_ID, [this](const PeerRequest&, const P&) { return onQuery(); });
     peer.onRequest(qz_net::guild_queue_help_apply_c2s::MSG_ID,

@@ -64,7 +64,6 @@ private:
     void helpOne(size_t index, Replies& out);
     static Replies error(int32_t code);
 
-    GameServerPeer& m_peer;
     PeerWorld* m_peerWorld;
     std::mutex m_mu;
     PeerGuildHelpWorld m_world;

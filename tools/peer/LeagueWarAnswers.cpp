@@ -43,7 +43,7 @@ constinit const PeerFamily LeagueWarAnswers::family{
 };
 
 LeagueWarAnswers::LeagueWarAnswers(GameServerPeer& peer, PeerWorld* world, LeagueAnswers* leagues, ItemAnswers* items)
-    : m_peer(peer), m_peerWorld(world), m_leagues(leagues), m_items(items) {
+    : m_peerWorld(world), m_leagues(leagues), m_items(items) {
     auto on = [&](uint32_t id, Replies (LeagueWarAnswers::*fn)(const P&)) {
         peer.onRequest(id, [this, fn](const PeerRequest&, const P& packet) { return (this->*fn)(packet); });
     };

@@ -218,7 +218,6 @@ private:
     bool spendGatherItem(Replies& out);
     static Replies error(int32_t code);
 
-    GameServerPeer& m_peer;
     PeerWorld* m_peerWorld;
     LeagueAnswers* m_leagues;
     ItemAnswers* m_items;

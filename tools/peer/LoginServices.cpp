@@ -244,7 +244,7 @@ void LoginServices::install(GameServerPeer& peer) {
             res.set_content(engine::toJsonText(list), "application/json");
         });
         // The game server takes only posts: a GET proves that it is there.
-        srv.Get("/web_cmd", [this, &peer](const httplib::Request&, httplib::Response& res) {
+        srv.Get("/web_cmd", [this](const httplib::Request&, httplib::Response& res) {
             std::unique_lock lock(m_world.mu);
             const int mine = ++m_world.probes;
             m_world.probeCame.notify_all();

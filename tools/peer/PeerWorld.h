@@ -20,7 +20,7 @@
 #include <vector>
 
 namespace qz_net {
-struct base_message;
+class base_message;
 }
 
 namespace kt::peer {

@@ -111,7 +111,7 @@ TEST_F(BuildingResTest, ACollectionShowsEachRewardAndFliesItsIcon) {
 }
 
 TEST_F(BuildingResTest, TheResourceWindowShowsItsRowsAndGlowsAtTheLimit) {
-    auto texts = [this](BuildingResWnd* w) {
+    auto texts = [](BuildingResWnd* w) {
         std::vector<std::string> out;
         for (auto* c : cellsOf<BuildingResInfoCell>(w->m_grid.get())) {
             engine::GameObject* go = c->gameObject();

@@ -34,11 +34,11 @@ protected:
     }
     LoginRegistWnd* accountWindow() {
         boot();
-        runUntil([this] { return loginManager().m_loginRegistWnd || loginManager().m_loginWnd; });
+        runUntil([] { return loginManager().m_loginRegistWnd || loginManager().m_loginWnd; });
         if (!loginManager().m_loginRegistWnd && loginManager().m_loginWnd) {
             loginManager().m_loginWnd->onAccount();
         }
-        runUntil([this] { return loginManager().m_loginRegistWnd.get() != nullptr; });
+        runUntil([] { return loginManager().m_loginRegistWnd.get() != nullptr; });
         return loginManager().m_loginRegistWnd.get();
     }
     static std::vector<AccountCell*> lines(LoginRegistWnd* w) {

@@ -28,7 +28,7 @@ protected:
     }
     LoginBgAnimationWnd* background() {
         boot();
-        runUntil([this] { return loginManager().m_loginRegistWnd.get() != nullptr; });
+        runUntil([] { return loginManager().m_loginRegistWnd.get() != nullptr; });
         return loginManager().m_loginbgWnd.get();
     }
     // The shipped layout with its background made `height` high.

@@ -33,7 +33,7 @@ protected:
     // An adapter of a channel that uses the account centre and has no automatic login.
     void useAccountCentreChannel() { useChannel(std::make_shared<PlatformBase>()); }
     LoginRegistWnd* accountWindow() {
-        runUntil([this] { return loginManager().m_loginRegistWnd.get() != nullptr; }, 1000);
+        runUntil([] { return loginManager().m_loginRegistWnd.get() != nullptr; }, 1000);
         return loginManager().m_loginRegistWnd.get();
     }
     void addAccount(const std::string& name, const std::string& password, const std::string& uid) {
@@ -170,14 +170,13 @@ TEST_F(LoginRoadTest, AccountCentreLoginWithAWrongPasswordIsRefusedThenTheRightO
     w->mLoginAccountLabel->setValue("player01");
     w->mLoginPasswordLabel->setValue("wrong-one");
     w->onLogin();
-    ASSERT_TRUE(
-        runUntil([this] { return logText().find("account centre: Login_password_error") != std::string::npos; }));
+    ASSERT_TRUE(runUntil([] { return logText().find("account centre: Login_password_error") != std::string::npos; }));
     EXPECT_FALSE(sawRequest(qz_net::user_auth_c2s::MSG_ID));
     EXPECT_FALSE(LoginData::Instance().findHistoryData("player01"));
 
     w->mLoginPasswordLabel->setValue("secret77");
     w->onLogin();
-    ASSERT_TRUE(runUntil([this] { return loginManager().m_loginWnd.get() != nullptr; }));
+    ASSERT_TRUE(runUntil([] { return loginManager().m_loginWnd.get() != nullptr; }));
     const AccountData* rec = LoginData::Instance().findHistoryData("player01");
     ASSERT_TRUE(rec);
     EXPECT_EQ(rec->uid, "31001");
@@ -215,7 +214,7 @@ TEST_F(LoginRoadTest, ARememberedPasswordSealedUnderALostKeyIsAskedForAgainAndTh
     ASSERT_EQ(LoginData::Instance().findHistoryData("player01")->password, "");
 
     boot();
-    ASSERT_TRUE(runUntil([this] { return loginManager().m_loginWnd.get() != nullptr; }, 1000));
+    ASSERT_TRUE(runUntil([] { return loginManager().m_loginWnd.get() != nullptr; }, 1000));
     EXPECT_FALSE(loginManager().m_loginRegistWnd.get());
     loginManager().m_loginWnd->onEnterGame();
     LoginRegistWnd* w = accountWindow();
@@ -231,7 +230,7 @@ TEST_F(LoginRoadTest, ARememberedPasswordSealedUnderALostKeyIsAskedForAgainAndTh
         const AccountData* rec = LoginData::Instance().findHistoryData("player01");
         return rec && rec->password == "secret77";
     }));
-    ASSERT_TRUE(runUntil([this] { return loginManager().m_loginWnd.get() != nullptr; }));
+    ASSERT_TRUE(runUntil([] { return loginManager().m_loginWnd.get() != nullptr; }));
     loginManager().m_loginWnd->onEnterGame();
     ASSERT_TRUE(runUntil([this] { return loggedIn(); }));
     EXPECT_EQ(world.authUids.back(), "31001");

@@ -44,11 +44,11 @@ protected:
     }
     LoginWnd* loginWindow() {
         boot();
-        runUntil([this] { return loginManager().m_loginWnd || loginManager().m_loginRegistWnd; });
+        runUntil([] { return loginManager().m_loginWnd || loginManager().m_loginRegistWnd; });
         if (!loginManager().m_loginWnd && loginManager().m_loginRegistWnd) {
             loginManager().m_loginRegistWnd->jump_to_login_wnd();
         }
-        runUntil([this] { return loginManager().m_loginWnd.get() != nullptr; });
+        runUntil([] { return loginManager().m_loginWnd.get() != nullptr; });
         return loginManager().m_loginWnd.get();
     }
     static void tap(engine::GameObject* go) {

@@ -59,14 +59,14 @@ protected:
     // Logs in through the account window and opens the list from the login window.
     ServerListWnd* openList(const std::function<void()>& beforeOpen = nullptr) {
         boot();
-        if (!runUntil([this] { return loginManager().m_loginRegistWnd.get() != nullptr; })) {
+        if (!runUntil([] { return loginManager().m_loginRegistWnd.get() != nullptr; })) {
             return nullptr;
         }
         LoginRegistWnd* w = loginManager().m_loginRegistWnd.get();
         w->mLoginAccountLabel->setValue("player01");
         w->mLoginPasswordLabel->setValue("secret77");
         w->onLogin();
-        if (!runUntil([this] { return loginManager().m_loginWnd.get() != nullptr; })) {
+        if (!runUntil([] { return loginManager().m_loginWnd.get() != nullptr; })) {
             return nullptr;
         }
         if (beforeOpen) {

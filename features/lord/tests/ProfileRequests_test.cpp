@@ -52,7 +52,7 @@ protected:
         return out;
     }
     void settle() {
-        runRealTime([this] { return !Global::httpClietnMgr->inFlight() && Global::httpClietnMgr->queue().empty(); });
+        runRealTime([] { return !Global::httpClietnMgr->inFlight() && Global::httpClietnMgr->queue().empty(); });
     }
 
     testing::PeerSession session;

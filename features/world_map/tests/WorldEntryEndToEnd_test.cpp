@@ -77,7 +77,7 @@ TEST_F(WorldEntryEndToEndTest, ACallThatTakesOverTheOverlayKeepsItUpAfterTheShow
                                                SceneCallPriority::CLICK_WND, {}, true);
         },
         1500));
-    ASSERT_TRUE(runUntil([this] { return testing::cityShown() && sceneManager().SceneId() == 10002; }));
+    ASSERT_TRUE(runUntil([] { return testing::cityShown() && sceneManager().SceneId() == 10002; }));
     EXPECT_TRUE(loadingManager().isInSceneLoading());
     EXPECT_EQ(std::count(seen.begin(), seen.end(), "call ran"), 1);
     // The call's own chain ends the overlay.
