@@ -1,12 +1,29 @@
 #pragma once
 // A fresh engine, registry and log for each core test; the log writes into the test's folder.
 #include "core/Global.h"
+#include "core/ServiceCatalog.h"
 #include "core/log/LoggerHelper.h"
 #include "engine/testing/EngineFixture.h"
 
 #include <string>
 
 namespace kt::testing {
+
+// Every hook struct as it stands when made, put back whole by `restore`. The client's wiring runs
+// once a program, so a fixture that resets or stands in for hooks the wiring installed must hand
+// them back, or the tests after it find them empty.
+class SavedServices {
+public:
+    SavedServices() : m_saved(ServiceCatalog::snapshot()) {}
+    void restore() const {
+        for (const auto& s : m_saved) {
+            s.put();
+        }
+    }
+
+private:
+    ServiceCatalog::Snapshot m_saved;
+};
 
 class CoreTest : public EngineTest {
 protected:

@@ -112,6 +112,8 @@ protected:
         World::WorldHooks::reset();
         tables.clear();
         AssetsTest::TearDown();
+        // The resets above emptied what the launcher's wiring had installed for the later tests.
+        wiredServices.restore();
     }
     bool runUntil(const std::function<bool()>& pred, int maxFrames = 20000) {
         for (int i = 0; i < maxFrames; ++i) {
@@ -126,6 +128,7 @@ protected:
         return std::dynamic_pointer_cast<World::GOBaseCreature>(Global::worldObjectsMgr->getObjectInWorld(u.id()));
     }
 
+    SavedServices wiredServices; // before the set-up's resets
     Proto::testing::FedTables tables;
     SchedulerManager* scheduler = nullptr;
     engine::GameObject* cameraObject = nullptr;

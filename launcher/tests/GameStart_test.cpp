@@ -33,6 +33,7 @@
 #include "features/settings/SimpleWndManager.h"
 #include "features/settings/Testmanager.h"
 #include "features/tech/TechManager.h"
+#include "launcher/ClientWiring.h"
 #include "launcher/CoreWiring.h"
 #include "launcher/GameHook.h"
 #include "launcher/GameStart.h"
@@ -97,7 +98,10 @@ protected:
     }
     void SetUp() override {
         CoreTest::SetUp();
-        wireCoreServices(); // before the stub below replaces the sound manager's filler
+        // The whole client's fillers, not only the core's: the tests read the features' managers
+        // too, and must not rely on an earlier test of the program having wired them. Before the
+        // stub below replaces the sound manager's filler.
+        wireClient();
         dropSingletons();
         g_cleaned.clear();
         GameHook::setFiller(GlobalField::soundMgr, [] { m_sound = SoundStub::Instance(); });

@@ -39,6 +39,19 @@ protected:
         engine::GameObject::Create("GameStart")->AddComponent<GameStart>(); // wires the rest
     }
     void TearDown() override {
+        // The stores the tests fill are single instances the next game start takes up again.
+        if (MainCharManager::hasInstance()) {
+            MainCharManager::Instance()->doClean();
+        }
+        if (LoginManager::hasInstance()) {
+            LoginManager::Instance()->doClean();
+        }
+        if (BuildingManager::hasInstance()) {
+            BuildingManager::Instance()->doClean();
+        }
+        if (TechManager::hasInstance()) {
+            TechManager::Instance()->doClean();
+        }
         if (GameProtoManager::hasInstance()) {
             GameProtoManager::Instance()->doDestory();
             GameProtoManager::Instance()->doClean();

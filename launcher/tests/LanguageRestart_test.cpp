@@ -45,9 +45,12 @@ protected:
         }
         AppConfig::IS_NEED_UPDATE = true;
         GameLanguageManager::resetForTests();
+        // The reset dropped the launcher's language hooks, which its wiring installs once a program.
+        Services<GameLanguageServices>::install(wiredLanguage);
         engine::PlayerPrefs::DeleteAll();
         CoreTest::TearDown();
     }
+    const GameLanguageServices wiredLanguage = Services<GameLanguageServices>::get();
     static std::string receiveText() {
         return Global::languageMgr ? Global::languageMgr->getLanStr("Common_Receive_Str") : std::string();
     }
