@@ -4,8 +4,8 @@
 #include "protocol/player_state.h"
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/ItemAnswers.h"
-#include "tools/peer/PeerDecode.h"
 #include "tools/peer/PeerFamily.h"
+#include "tools/peer/PeerHandlers.h"
 #include "tools/peer/PeerShared.h"
 #include "tools/peer/PeerWorld.h"
 
@@ -38,56 +38,24 @@ constinit const PeerFamily LeagueAnswers::family{
 
 LeagueAnswers::LeagueAnswers(GameServerPeer& peer, PeerWorld* world, ItemAnswers* items)
     : m_peer(peer), m_peerWorld(world), m_items(items) {
-    using P = std::vector<uint8_t>;
-    peer.onRequest(qz_net::league_enter_c2s::MSG_ID, [this](const PeerRequest&, const P&) { return onEnter(); });
-    peer.onRequest(qz_net::league_create_c2s::MSG_ID,
-                   [this](const PeerRequest&, const P& packet) { return onCreate(packet); });
-    peer.onRequest(qz_net::league_apply_c2s::MSG_ID,
-                   [this](const PeerRequest&, const P& packet) { return onApply(packet); });
-    peer.onRequest(qz_net::league_cancel_apply_c2s::MSG_ID,
-                   [this](const PeerRequest&, const P& packet) { return onCancelApply(packet); });
-    peer.onRequest(qz_net::league_change_flag_c2s::MSG_ID,
-                   [this](const PeerRequest&, const P& packet) { return onChangeFlag(packet); });
-    peer.onRequest(qz_net::league_query_info_c2s::MSG_ID,
-                   [this](const PeerRequest&, const P&) { return onQueryMembers(); });
-    peer.onRequest(qz_net::league_query_apply_list_c2s::MSG_ID,
-                   [this](const PeerRequest&, const P&) { return onQueryApplications(); });
-    peer.onRequest(qz_net::league_query_log_c2s::MSG_ID,
-                   [this](const PeerRequest&, const P&) { return onQueryLogs(); });
-    peer.onRequest(qz_net::league_accept_apply_c2s::MSG_ID,
-                   [this](const PeerRequest&, const P& packet) { return onAcceptApply(packet); });
-    peer.onRequest(qz_net::league_refuse_apply_c2s::MSG_ID,
-                   [this](const PeerRequest&, const P& packet) { return onRefuseApply(packet); });
-    peer.onRequest(qz_net::league_query_position_left_c2s::MSG_ID,
-                   [this](const PeerRequest&, const P& packet) { return onQueryPlacesLeft(packet); });
-    peer.onRequest(qz_net::league_appoint_c2s::MSG_ID,
-                   [this](const PeerRequest&, const P& packet) { return onAppoint(packet); });
-    peer.onRequest(qz_net::league_mall_person_c2s::MSG_ID,
-                   [this](const PeerRequest&, const P&) { return onPersonalShop(); });
-    peer.onRequest(qz_net::league_mall_person_buy_c2s::MSG_ID,
-                   [this](const PeerRequest&, const P& packet) { return onPersonalBuy(packet); });
-    peer.onRequest(qz_net::force_donate_c2s::MSG_ID,
-                   [this](const PeerRequest&, const P& packet) { return onDonate(packet); });
-    peer.onRequest(qz_net::league_query_rank_c2s::MSG_ID,
-                   [this](const PeerRequest&, const P&) { return onQueryRank(); });
-    peer.onRequest(qz_net::league_query_members_c2s::MSG_ID,
-                   [this](const PeerRequest&, const P& packet) { return onQueryOtherMembers(packet); });
-    peer.onRequest(qz_net::league_query_league_info_c2s::MSG_ID,
-                   [this](const PeerRequest&, const P& packet) { return onQueryLeagueInfo(packet); });
-    peer.onRequest(qz_net::force_query_position_list_c2s::MSG_ID,
-                   [this](const PeerRequest&, const P&) { return onCampSeats(); });
-    peer.onRequest(qz_net::force_query_position_left_c2s::MSG_ID,
-                   [this](const PeerRequest&, const P& packet) { return onCampPlacesLeft(packet); });
-    peer.onRequest(qz_net::force_position_appoint_c2s::MSG_ID,
-                   [this](const PeerRequest&, const P& packet) { return onCampAppoint(packet); });
-    peer.onRequest(qz_net::mainland_position_list_c2s::MSG_ID,
-                   [this](const PeerRequest&, const P&) { return onMainlandSeats(); });
-    peer.onRequest(qz_net::mainland_query_position_left_c2s::MSG_ID,
-                   [this](const PeerRequest&, const P& packet) { return onMainlandPlacesLeft(packet); });
-    peer.onRequest(qz_net::league_war_one_key_add_action_c2s::MSG_ID,
-                   [this](const PeerRequest&, const P&) { return onOneKeyRefill(true); });
-    peer.onRequest(qz_net::league_war_one_key_add_energy_c2s::MSG_ID,
-                   [this](const PeerRequest&, const P&) { return onOneKeyRefill(false); });
+    LockedHandlers<LeagueAnswers> on(peer, this, m_mu);
+    on(&LeagueAnswers::onCreate, &LeagueAnswers::onApply, &LeagueAnswers::onCancelApply, &LeagueAnswers::onChangeFlag,
+       &LeagueAnswers::onAcceptApply, &LeagueAnswers::onRefuseApply, &LeagueAnswers::onQueryPlacesLeft,
+       &LeagueAnswers::onAppoint, &LeagueAnswers::onPersonalBuy, &LeagueAnswers::onDonate,
+       &LeagueAnswers::onQueryOtherMembers, &LeagueAnswers::onQueryLeagueInfo, &LeagueAnswers::onCampPlacesLeft,
+       &LeagueAnswers::onCampAppoint, &LeagueAnswers::onMainlandPlacesLeft);
+    on({
+        {qz_net::league_enter_c2s::MSG_ID, &LeagueAnswers::onEnter},
+        {qz_net::league_query_info_c2s::MSG_ID, &LeagueAnswers::onQueryMembers},
+        {qz_net::league_query_apply_list_c2s::MSG_ID, &LeagueAnswers::onQueryApplications},
+        {qz_net::league_query_log_c2s::MSG_ID, &LeagueAnswers::onQueryLogs},
+        {qz_net::league_mall_person_c2s::MSG_ID, &LeagueAnswers::onPersonalShop},
+        {qz_net::league_query_rank_c2s::MSG_ID, &LeagueAnswers::onQueryRank},
+        {qz_net::force_query_position_list_c2s::MSG_ID, &LeagueAnswers::onCampSeats},
+        {qz_net::mainland_position_list_c2s::MSG_ID, &LeagueAnswers::onMainlandSeats},
+    });
+    on(qz_net::league_war_one_key_add_action_c2s::MSG_ID, [this] { return onOneKeyRefill(true); });
+    on(qz_net::league_war_one_key_add_energy_c2s::MSG_ID, [this] { return onOneKeyRefill(false); });
     peer.onPoll(this, [this](const PeerRequest&) { return onPoll(); });
     if (world) {
         std::lock_guard lock(world->mu);
@@ -151,7 +119,6 @@ qz_net::MessagePtr LeagueAnswers::joined(const PeerLeague& league, int32_t posit
 }
 
 LeagueAnswers::Replies LeagueAnswers::onEnter() {
-    std::lock_guard lock(m_mu);
     ++m_world.entries;
     if (m_world.leagueId != 0) {
         return {std::make_shared<qz_net::league_enter_ok_s2c>()};
@@ -164,12 +131,7 @@ LeagueAnswers::Replies LeagueAnswers::onEnter() {
     return {list};
 }
 
-LeagueAnswers::Replies LeagueAnswers::onCreate(const std::vector<uint8_t>& packet) {
-    qz_net::league_create_c2s m;
-    if (!decodeInto(m, packet)) {
-        return {};
-    }
-    std::lock_guard lock(m_mu);
+LeagueAnswers::Replies LeagueAnswers::onCreate(const qz_net::league_create_c2s& m) {
     m_world.creates.push_back(m);
     if (m_world.leagueId != 0) {
         return error(ALREADY_IN_LEAGUE);
@@ -199,12 +161,7 @@ LeagueAnswers::Replies LeagueAnswers::onCreate(const std::vector<uint8_t>& packe
     return {joined(league, CHIEF), done};
 }
 
-LeagueAnswers::Replies LeagueAnswers::onApply(const std::vector<uint8_t>& packet) {
-    qz_net::league_apply_c2s m;
-    if (!decodeInto(m, packet)) {
-        return {};
-    }
-    std::lock_guard lock(m_mu);
+LeagueAnswers::Replies LeagueAnswers::onApply(const qz_net::league_apply_c2s& m) {
     m_world.applies.push_back(m.leagueid);
     if (m_world.leagueId != 0) {
         return error(ALREADY_IN_LEAGUE);
@@ -223,12 +180,7 @@ LeagueAnswers::Replies LeagueAnswers::onApply(const std::vector<uint8_t>& packet
     return {added, done};
 }
 
-LeagueAnswers::Replies LeagueAnswers::onCancelApply(const std::vector<uint8_t>& packet) {
-    qz_net::league_cancel_apply_c2s m;
-    if (!decodeInto(m, packet)) {
-        return {};
-    }
-    std::lock_guard lock(m_mu);
+LeagueAnswers::Replies LeagueAnswers::onCancelApply(const qz_net::league_cancel_apply_c2s& m) {
     auto it = std::find(m_world.applied.begin(), m_world.applied.end(), m.leagueid);
     if (it == m_world.applied.end()) {
         return error(NO_SUCH_LEAGUE);
@@ -239,12 +191,7 @@ LeagueAnswers::Replies LeagueAnswers::onCancelApply(const std::vector<uint8_t>& 
     return {removed, std::make_shared<qz_net::league_cancel_apply_success_s2c>()};
 }
 
-LeagueAnswers::Replies LeagueAnswers::onChangeFlag(const std::vector<uint8_t>& packet) {
-    qz_net::league_change_flag_c2s m;
-    if (!decodeInto(m, packet)) {
-        return {};
-    }
-    std::lock_guard lock(m_mu);
+LeagueAnswers::Replies LeagueAnswers::onChangeFlag(const qz_net::league_change_flag_c2s& m) {
     m_world.flagChanges.push_back(m.flag);
     PeerLeague* league = find(m_world.leagueId);
     if (!league) {
@@ -306,43 +253,30 @@ void LeagueAnswers::addLog(uint16_t subtype, std::vector<std::string> args) {
     m_world.logs.push_back(std::move(log));
 }
 
-LeagueAnswers::Replies LeagueAnswers::onQueryMembers() {
-    std::lock_guard lock(m_mu);
+template <class M, class F> LeagueAnswers::Replies LeagueAnswers::insideLeague(F fill) {
     if (!find(m_world.leagueId)) {
         return error(NOT_IN_LEAGUE);
     }
-    auto reply = std::make_shared<qz_net::league_info_s2c>();
-    reply->members = m_world.members;
+    auto reply = std::make_shared<M>();
+    fill(*reply);
     return {reply};
 }
 
+LeagueAnswers::Replies LeagueAnswers::onQueryMembers() {
+    return insideLeague<qz_net::league_info_s2c>([&](auto& r) { r.members = m_world.members; });
+}
+
 LeagueAnswers::Replies LeagueAnswers::onQueryApplications() {
-    std::lock_guard lock(m_mu);
-    if (!find(m_world.leagueId)) {
-        return error(NOT_IN_LEAGUE);
-    }
-    auto reply = std::make_shared<qz_net::league_apply_list_s2c>();
-    reply->be_apply_list = m_world.applicants;
-    return {reply};
+    return insideLeague<qz_net::league_apply_list_s2c>([&](auto& r) { r.be_apply_list = m_world.applicants; });
 }
 
 // The newest logs first, as the league's board lists them.
 LeagueAnswers::Replies LeagueAnswers::onQueryLogs() {
-    std::lock_guard lock(m_mu);
-    if (!find(m_world.leagueId)) {
-        return error(NOT_IN_LEAGUE);
-    }
-    auto reply = std::make_shared<qz_net::league_log_list_s2c>();
-    reply->logs.assign(m_world.logs.rbegin(), m_world.logs.rend());
-    return {reply};
+    return insideLeague<qz_net::league_log_list_s2c>(
+        [&](auto& r) { r.logs.assign(m_world.logs.rbegin(), m_world.logs.rend()); });
 }
 
-LeagueAnswers::Replies LeagueAnswers::onAcceptApply(const std::vector<uint8_t>& packet) {
-    qz_net::league_accept_apply_c2s m;
-    if (!decodeInto(m, packet)) {
-        return {};
-    }
-    std::lock_guard lock(m_mu);
+template <class F> LeagueAnswers::Replies LeagueAnswers::answerApplication(int64_t roleId, F answer) {
     PeerLeague* league = find(m_world.leagueId);
     if (!league) {
         return error(NOT_IN_LEAGUE);
@@ -351,66 +285,51 @@ LeagueAnswers::Replies LeagueAnswers::onAcceptApply(const std::vector<uint8_t>& 
         return error(NO_RIGHT);
     }
     auto it = std::find_if(m_world.applicants.begin(), m_world.applicants.end(),
-                           [&](const qz_net::league_apply_data& a) { return a.roleid == m.roleid; });
+                           [&](const qz_net::league_apply_data& a) { return a.roleid == roleId; });
     if (it == m_world.applicants.end()) {
         return error(NO_SUCH_ROLE);
     }
-    qz_net::league_member_info joinedMember;
-    joinedMember.roleid = it->roleid;
-    joinedMember.role = it->role;
-    joinedMember.fightforce = it->fightforce;
-    joinedMember.position = MEMBER;
+    const qz_net::league_apply_data application = *it;
     m_world.applicants.erase(it);
-    m_world.members.push_back(joinedMember);
-    m_world.accepted.push_back(m.roleid);
-    ++league->info.member_count;
-    addLog(3, {std::to_string(joinedMember.roleid), joinedMember.role.rolename,
-               std::to_string(joinedMember.role.role_title)});
     auto removed = std::make_shared<qz_net::league_delete_apply_data_s2c>();
-    removed->roleid = m.roleid;
-    auto added = std::make_shared<qz_net::league_add_memeber_s2c>();
-    added->member = joinedMember;
-    auto count = std::make_shared<qz_net::league_update_info_s2c>();
-    count->keyvalues = {kv32(3005, league->info.member_count)};
+    removed->roleid = roleId;
     auto pending = std::make_shared<qz_net::league_be_applied_count_update_s2c>();
     pending->be_applied_count = static_cast<int32_t>(m_world.applicants.size());
-    auto done = std::make_shared<qz_net::league_accept_apply_success_s2c>();
-    done->roleid = m.roleid;
-    return {removed, added, count, pending, done};
+    return answer(*league, application, removed, pending);
 }
 
-LeagueAnswers::Replies LeagueAnswers::onRefuseApply(const std::vector<uint8_t>& packet) {
-    qz_net::league_refuse_apply_c2s m;
-    if (!decodeInto(m, packet)) {
-        return {};
-    }
-    std::lock_guard lock(m_mu);
-    if (!find(m_world.leagueId)) {
-        return error(NOT_IN_LEAGUE);
-    }
-    if (!m_world.acceptPositions.count(m_world.position)) {
-        return error(NO_RIGHT);
-    }
-    auto it = std::find_if(m_world.applicants.begin(), m_world.applicants.end(),
-                           [&](const qz_net::league_apply_data& a) { return a.roleid == m.roleid; });
-    if (it == m_world.applicants.end()) {
-        return error(NO_SUCH_ROLE);
-    }
-    m_world.applicants.erase(it);
-    m_world.refused.push_back(m.roleid);
-    auto removed = std::make_shared<qz_net::league_delete_apply_data_s2c>();
-    removed->roleid = m.roleid;
-    auto pending = std::make_shared<qz_net::league_be_applied_count_update_s2c>();
-    pending->be_applied_count = static_cast<int32_t>(m_world.applicants.size());
-    return {pending, removed};
+LeagueAnswers::Replies LeagueAnswers::onAcceptApply(const qz_net::league_accept_apply_c2s& m) {
+    return answerApplication(m.roleid, [&](PeerLeague& league, const qz_net::league_apply_data& application,
+                                           const qz_net::MessagePtr& removed, const qz_net::MessagePtr& pending) {
+        qz_net::league_member_info joinedMember;
+        joinedMember.roleid = application.roleid;
+        joinedMember.role = application.role;
+        joinedMember.fightforce = application.fightforce;
+        joinedMember.position = MEMBER;
+        m_world.members.push_back(joinedMember);
+        m_world.accepted.push_back(m.roleid);
+        ++league.info.member_count;
+        addLog(3, {std::to_string(joinedMember.roleid), joinedMember.role.rolename,
+                   std::to_string(joinedMember.role.role_title)});
+        auto added = std::make_shared<qz_net::league_add_memeber_s2c>();
+        added->member = joinedMember;
+        auto count = std::make_shared<qz_net::league_update_info_s2c>();
+        count->keyvalues = {kv32(3005, league.info.member_count)};
+        auto done = std::make_shared<qz_net::league_accept_apply_success_s2c>();
+        done->roleid = m.roleid;
+        return Replies{removed, added, count, pending, done};
+    });
 }
 
-LeagueAnswers::Replies LeagueAnswers::onQueryPlacesLeft(const std::vector<uint8_t>& packet) {
-    qz_net::league_query_position_left_c2s m;
-    if (!decodeInto(m, packet)) {
-        return {};
-    }
-    std::lock_guard lock(m_mu);
+LeagueAnswers::Replies LeagueAnswers::onRefuseApply(const qz_net::league_refuse_apply_c2s& m) {
+    return answerApplication(m.roleid, [&](PeerLeague&, const qz_net::league_apply_data&,
+                                           const qz_net::MessagePtr& removed, const qz_net::MessagePtr& pending) {
+        m_world.refused.push_back(m.roleid);
+        return Replies{pending, removed};
+    });
+}
+
+LeagueAnswers::Replies LeagueAnswers::onQueryPlacesLeft(const qz_net::league_query_position_left_c2s& m) {
     if (!find(m_world.leagueId)) {
         return error(NOT_IN_LEAGUE);
     }
@@ -423,12 +342,7 @@ LeagueAnswers::Replies LeagueAnswers::onQueryPlacesLeft(const std::vector<uint8_
     return {reply};
 }
 
-LeagueAnswers::Replies LeagueAnswers::onAppoint(const std::vector<uint8_t>& packet) {
-    qz_net::league_appoint_c2s m;
-    if (!decodeInto(m, packet)) {
-        return {};
-    }
-    std::lock_guard lock(m_mu);
+LeagueAnswers::Replies LeagueAnswers::onAppoint(const qz_net::league_appoint_c2s& m) {
     m_world.appointments.push_back(m);
     if (!find(m_world.leagueId)) {
         return error(NOT_IN_LEAGUE);
@@ -469,19 +383,13 @@ LeagueAnswers::Replies LeagueAnswers::onAppoint(const std::vector<uint8_t>& pack
 // The personal shop.
 
 LeagueAnswers::Replies LeagueAnswers::onPersonalShop() {
-    std::lock_guard lock(m_mu);
     auto reply = std::make_shared<qz_net::league_mall_person_s2c>();
     reply->list = m_world.personalGoods;
     reply->end_left_sec = m_world.personalEndLeft;
     return {reply};
 }
 
-LeagueAnswers::Replies LeagueAnswers::onPersonalBuy(const std::vector<uint8_t>& packet) {
-    qz_net::league_mall_person_buy_c2s m;
-    if (!decodeInto(m, packet)) {
-        return {};
-    }
-    std::lock_guard lock(m_mu);
+LeagueAnswers::Replies LeagueAnswers::onPersonalBuy(const qz_net::league_mall_person_buy_c2s& m) {
     m_world.personalBuys.push_back(m.id);
     auto goods = std::find_if(m_world.personalGoods.begin(), m_world.personalGoods.end(),
                               [&](const qz_net::l_person_mall& g) { return g.id == m.id; });
@@ -518,12 +426,7 @@ LeagueAnswers::Replies LeagueAnswers::onPersonalBuy(const std::vector<uint8_t>& 
 
 // The camp's donations.
 
-LeagueAnswers::Replies LeagueAnswers::onDonate(const std::vector<uint8_t>& packet) {
-    qz_net::force_donate_c2s m;
-    if (!decodeInto(m, packet)) {
-        return {};
-    }
-    std::lock_guard lock(m_mu);
+LeagueAnswers::Replies LeagueAnswers::onDonate(const qz_net::force_donate_c2s& m) {
     m_world.donated.push_back(m.id);
     auto it = m_world.donations.find(m.id);
     if (m_world.force.force == 0 || it == m_world.donations.end() || it->second.gold > m_world.gold) {
@@ -541,7 +444,6 @@ LeagueAnswers::Replies LeagueAnswers::onDonate(const std::vector<uint8_t>& packe
 // Leagues from outside.
 
 LeagueAnswers::Replies LeagueAnswers::onQueryRank() {
-    std::lock_guard lock(m_mu);
     auto reply = std::make_shared<qz_net::league_query_rank_s2c>();
     for (const PeerLeague& l : m_world.leagues) {
         reply->rank.push_back(l.info);
@@ -549,31 +451,25 @@ LeagueAnswers::Replies LeagueAnswers::onQueryRank() {
     return {reply};
 }
 
-LeagueAnswers::Replies LeagueAnswers::onQueryOtherMembers(const std::vector<uint8_t>& packet) {
-    qz_net::league_query_members_c2s m;
-    if (!decodeInto(m, packet)) {
-        return {};
+std::vector<qz_net::league_member_info> LeagueAnswers::membersOf(int32_t leagueId) const {
+    if (leagueId == m_world.leagueId) {
+        return m_world.members;
     }
-    std::lock_guard lock(m_mu);
+    auto it = m_world.otherMembers.find(leagueId);
+    return it == m_world.otherMembers.end() ? std::vector<qz_net::league_member_info>{} : it->second;
+}
+
+LeagueAnswers::Replies LeagueAnswers::onQueryOtherMembers(const qz_net::league_query_members_c2s& m) {
     if (!find(m.leagueid)) {
         return error(NO_SUCH_LEAGUE);
     }
     auto reply = std::make_shared<qz_net::league_members_s2c>();
     reply->leagueid = m.leagueid;
-    if (m.leagueid == m_world.leagueId) {
-        reply->members = m_world.members;
-    } else if (auto it = m_world.otherMembers.find(m.leagueid); it != m_world.otherMembers.end()) {
-        reply->members = it->second;
-    }
+    reply->members = membersOf(m.leagueid);
     return {reply};
 }
 
-LeagueAnswers::Replies LeagueAnswers::onQueryLeagueInfo(const std::vector<uint8_t>& packet) {
-    qz_net::league_query_league_info_c2s m;
-    if (!decodeInto(m, packet)) {
-        return {};
-    }
-    std::lock_guard lock(m_mu);
+LeagueAnswers::Replies LeagueAnswers::onQueryLeagueInfo(const qz_net::league_query_league_info_c2s& m) {
     m_world.infoQueries.push_back(m.leagueid);
     const PeerLeague* l = find(m.leagueid);
     if (!l) {
@@ -597,18 +493,13 @@ LeagueAnswers::Replies LeagueAnswers::onQueryLeagueInfo(const std::vector<uint8_
             reply->rank_index = static_cast<int32_t>(i + 1);
         }
     }
-    if (m.leagueid == m_world.leagueId) {
-        reply->members = m_world.members;
-    } else if (auto it = m_world.otherMembers.find(m.leagueid); it != m_world.otherMembers.end()) {
-        reply->members = it->second;
-    }
+    reply->members = membersOf(m.leagueid);
     return {reply};
 }
 
 // The camp's and the mainland's positions.
 
 LeagueAnswers::Replies LeagueAnswers::onCampSeats() {
-    std::lock_guard lock(m_mu);
     if (m_world.force.force == 0) {
         return {std::make_shared<qz_net::force_error_s2c>(NOT_IN_CAMP)};
     }
@@ -617,22 +508,28 @@ LeagueAnswers::Replies LeagueAnswers::onCampSeats() {
     return {reply};
 }
 
-LeagueAnswers::Replies LeagueAnswers::onCampPlacesLeft(const std::vector<uint8_t>& packet) {
-    qz_net::force_query_position_left_c2s m;
-    if (!decodeInto(m, packet)) {
-        return {};
-    }
-    std::lock_guard lock(m_mu);
+qz_net::force_pos* LeagueAnswers::appointableSeat(int64_t roleId, int32_t& refusal) {
     if (m_world.force.force == 0) {
-        return {std::make_shared<qz_net::force_error_s2c>(NOT_IN_CAMP)};
+        refusal = NOT_IN_CAMP;
+        return nullptr;
     }
     if (!m_world.forceAppointPositions.count(m_world.force.force_position)) {
-        return {std::make_shared<qz_net::force_error_s2c>(CAMP_NO_RIGHT)};
+        refusal = CAMP_NO_RIGHT;
+        return nullptr;
     }
     auto seat = std::find_if(m_world.forceSeats.begin(), m_world.forceSeats.end(),
-                             [&](const qz_net::force_pos& p) { return p.role.roleid == m.roleid; });
+                             [&](const qz_net::force_pos& p) { return p.role.roleid == roleId; });
     if (seat == m_world.forceSeats.end()) {
-        return {std::make_shared<qz_net::force_error_s2c>(CAMP_NO_SUCH_ROLE)};
+        refusal = CAMP_NO_SUCH_ROLE;
+        return nullptr;
+    }
+    return &*seat;
+}
+
+LeagueAnswers::Replies LeagueAnswers::onCampPlacesLeft(const qz_net::force_query_position_left_c2s& m) {
+    int32_t refusal = 0;
+    if (!appointableSeat(m.roleid, refusal)) {
+        return {std::make_shared<qz_net::force_error_s2c>(refusal)};
     }
     auto reply = std::make_shared<qz_net::force_position_left_s2c>();
     reply->list = m_world.forcePlacesLeft;
@@ -640,23 +537,15 @@ LeagueAnswers::Replies LeagueAnswers::onCampPlacesLeft(const std::vector<uint8_t
     return {reply};
 }
 
-LeagueAnswers::Replies LeagueAnswers::onCampAppoint(const std::vector<uint8_t>& packet) {
-    qz_net::force_position_appoint_c2s m;
-    if (!decodeInto(m, packet)) {
-        return {};
-    }
-    std::lock_guard lock(m_mu);
+LeagueAnswers::Replies LeagueAnswers::onCampAppoint(const qz_net::force_position_appoint_c2s& m) {
     m_world.forceAppointments.push_back(m);
     auto refuse = [](int32_t code) -> Replies { return {std::make_shared<qz_net::force_error_s2c>(code)}; };
-    if (m_world.force.force == 0) {
-        return refuse(NOT_IN_CAMP);
+    int32_t refusal = 0;
+    qz_net::force_pos* seat = appointableSeat(m.roleid, refusal);
+    if (!seat) {
+        return refuse(refusal);
     }
-    if (!m_world.forceAppointPositions.count(m_world.force.force_position)) {
-        return refuse(CAMP_NO_RIGHT);
-    }
-    auto seat = std::find_if(m_world.forceSeats.begin(), m_world.forceSeats.end(),
-                             [&](const qz_net::force_pos& p) { return p.role.roleid == m.roleid; });
-    if (seat == m_world.forceSeats.end() || m.roleid == m_roleId) {
+    if (m.roleid == m_roleId) {
         return refuse(CAMP_NO_SUCH_ROLE);
     }
     auto place = std::find_if(m_world.forcePlacesLeft.begin(), m_world.forcePlacesLeft.end(),
@@ -676,18 +565,12 @@ LeagueAnswers::Replies LeagueAnswers::onCampAppoint(const std::vector<uint8_t>& 
 }
 
 LeagueAnswers::Replies LeagueAnswers::onMainlandSeats() {
-    std::lock_guard lock(m_mu);
     auto reply = std::make_shared<qz_net::mainland_position_list_s2c>();
     reply->list = m_world.mainlandSeats;
     return {reply};
 }
 
-LeagueAnswers::Replies LeagueAnswers::onMainlandPlacesLeft(const std::vector<uint8_t>& packet) {
-    qz_net::mainland_query_position_left_c2s m;
-    if (!decodeInto(m, packet)) {
-        return {};
-    }
-    std::lock_guard lock(m_mu);
+LeagueAnswers::Replies LeagueAnswers::onMainlandPlacesLeft(const qz_net::mainland_query_position_left_c2s& m) {
     if (m_world.mainlandPosition != 1) {
         return {std::make_shared<qz_net::mainland_error_s2c>(MAINLAND_NO_RIGHT)};
     }
@@ -700,7 +583,6 @@ LeagueAnswers::Replies LeagueAnswers::onMainlandPlacesLeft(const std::vector<uin
 // The league war's action and energy.
 
 LeagueAnswers::Replies LeagueAnswers::onOneKeyRefill(bool action) {
-    std::lock_guard lock(m_mu);
     int32_t& value = action ? m_world.action : m_world.energy;
     const int32_t cap = action ? m_world.actionCap : m_world.energyCap;
     if (value >= cap) {

@@ -147,30 +147,31 @@ public:
 
 private:
     using Replies = std::vector<qz_net::MessagePtr>;
-    Replies onEnter();
-    Replies onCreate(const std::vector<uint8_t>& packet);
-    Replies onApply(const std::vector<uint8_t>& packet);
-    Replies onCancelApply(const std::vector<uint8_t>& packet);
-    Replies onChangeFlag(const std::vector<uint8_t>& packet);
     Replies onPoll();
+    // The request handlers, each called with the world locked and the request decoded.
+    Replies onEnter();
+    Replies onCreate(const qz_net::league_create_c2s& m);
+    Replies onApply(const qz_net::league_apply_c2s& m);
+    Replies onCancelApply(const qz_net::league_cancel_apply_c2s& m);
+    Replies onChangeFlag(const qz_net::league_change_flag_c2s& m);
     Replies onQueryMembers();
     Replies onQueryApplications();
     Replies onQueryLogs();
-    Replies onAcceptApply(const std::vector<uint8_t>& packet);
-    Replies onRefuseApply(const std::vector<uint8_t>& packet);
-    Replies onQueryPlacesLeft(const std::vector<uint8_t>& packet);
-    Replies onAppoint(const std::vector<uint8_t>& packet);
+    Replies onAcceptApply(const qz_net::league_accept_apply_c2s& m);
+    Replies onRefuseApply(const qz_net::league_refuse_apply_c2s& m);
+    Replies onQueryPlacesLeft(const qz_net::league_query_position_left_c2s& m);
+    Replies onAppoint(const qz_net::league_appoint_c2s& m);
     Replies onPersonalShop();
-    Replies onPersonalBuy(const std::vector<uint8_t>& packet);
-    Replies onDonate(const std::vector<uint8_t>& packet);
+    Replies onPersonalBuy(const qz_net::league_mall_person_buy_c2s& m);
+    Replies onDonate(const qz_net::force_donate_c2s& m);
     Replies onQueryRank();
-    Replies onQueryOtherMembers(const std::vector<uint8_t>& packet);
-    Replies onQueryLeagueInfo(const std::vector<uint8_t>& packet);
+    Replies onQueryOtherMembers(const qz_net::league_query_members_c2s& m);
+    Replies onQueryLeagueInfo(const qz_net::league_query_league_info_c2s& m);
     Replies onCampSeats();
-    Replies onCampPlacesLeft(const std::vector<uint8_t>& packet);
-    Replies onCampAppoint(const std::vector<uint8_t>& packet);
+    Replies onCampPlacesLeft(const qz_net::force_query_position_left_c2s& m);
+    Replies onCampAppoint(const qz_net::force_position_appoint_c2s& m);
     Replies onMainlandSeats();
-    Replies onMainlandPlacesLeft(const std::vector<uint8_t>& packet);
+    Replies onMainlandPlacesLeft(const qz_net::mainland_query_position_left_c2s& m);
     Replies onOneKeyRefill(bool action);
     qz_net::league_member_info* member(int64_t roleId);
     void addLog(uint16_t subtype, std::vector<std::string> args);
@@ -178,6 +179,17 @@ private:
     // The player made a member of the league at the position: the whole league state as one update.
     qz_net::MessagePtr joined(const PeerLeague& league, int32_t position);
     static Replies error(int32_t code);
+    // An M filled by `fill` for a member of a league; refused outside one.
+    template <class M, class F> Replies insideLeague(F fill);
+    // Takes the application from `roleId` off the list and has `answer` answer it, given the
+    // player's league, the application, and the pushes of its removal and of the count left; refused
+    // outside a league, without the right to accept, or with no such application.
+    template <class F> Replies answerApplication(int64_t roleId, F answer);
+    // The camp seat of `roleId` when the player's camp position may appoint to it; null, with the
+    // error in `refusal`, outside a camp, without the right, or with no such seat.
+    qz_net::force_pos* appointableSeat(int64_t roleId, int32_t& refusal);
+    // A league's members as its records list them: the player's own league from inside.
+    std::vector<qz_net::league_member_info> membersOf(int32_t leagueId) const;
 
     GameServerPeer& m_peer;
     PeerWorld* m_peerWorld;

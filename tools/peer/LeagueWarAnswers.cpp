@@ -3,8 +3,8 @@
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/ItemAnswers.h"
 #include "tools/peer/LeagueAnswers.h"
-#include "tools/peer/PeerDecode.h"
 #include "tools/peer/PeerFamily.h"
+#include "tools/peer/PeerHandlers.h"
 #include "tools/peer/PeerShared.h"
 #include "tools/peer/PeerWorld.h"
 
@@ -32,6 +32,35 @@ int32_t nowSeconds() {
     return static_cast<int32_t>(duration_cast<seconds>(system_clock::now().time_since_epoch()).count());
 }
 
+// A gathering as the lists of gatherings show it: where, of what kind, the attacking league and
+// its numbers, and the time left.
+template <class T> T listedGathering(const PeerGathering& g) {
+    T t;
+    t.gatherid = g.gatherId;
+    t.city = g.city;
+    t.type = static_cast<uint8_t>(g.type);
+    t.attack.id = g.leagueId;
+    t.attack.name = g.leagueName;
+    t.attack.flag = g.leagueFlag;
+    t.attack.force = static_cast<uint8_t>(g.force);
+    t.attack_member_count = static_cast<int32_t>(g.members.size());
+    t.gather_left_sec = g.gatherLeftSec;
+    return t;
+}
+
+// A gathering as its window shows it: where, the league gathering there with its camp, and the
+// members in their slots.
+template <class M> std::shared_ptr<M> shownGathering(const PeerGathering& g) {
+    auto m = std::make_shared<M>();
+    m->city = g.city;
+    m->gatherid = g.gatherId;
+    m->leagueid = g.leagueId;
+    m->leaguename = g.leagueName;
+    m->force = static_cast<uint8_t>(g.force);
+    m->members = g.members;
+    return m;
+}
+
 } // namespace
 
 constinit const PeerFamily LeagueWarAnswers::family{
@@ -44,47 +73,48 @@ constinit const PeerFamily LeagueWarAnswers::family{
 
 LeagueWarAnswers::LeagueWarAnswers(GameServerPeer& peer, PeerWorld* world, LeagueAnswers* leagues, ItemAnswers* items)
     : m_peerWorld(world), m_leagues(leagues), m_items(items) {
-    auto on = [&](uint32_t id, Replies (LeagueWarAnswers::*fn)(const P&)) {
-        peer.onRequest(id, [this, fn](const PeerRequest&, const P& packet) { return (this->*fn)(packet); });
+    LockedHandlers<LeagueWarAnswers> on(peer, this, m_mu);
+    // The player's league and camp are the league answers', read before this world is locked so
+    // that the two families' locks are never held together.
+    auto asPlayer = [&]<class M>(Replies (LeagueWarAnswers::*fn)(const M&, const Player&)) {
+        onDecoded<M>(peer, [this, fn](const M& m) {
+            const Player me = player();
+            std::lock_guard lock(m_mu);
+            return (this->*fn)(m, me);
+        });
     };
-    peer.onRequest(qz_net::league_war_query_map_c2s::MSG_ID,
-                   [this](const PeerRequest&, const P&) { return onMap(false); });
-    peer.onRequest(qz_net::league_war_refresh_map_c2s::MSG_ID,
-                   [this](const PeerRequest&, const P&) { return onMap(true); });
-    on(qz_net::league_war_city_details_c2s::MSG_ID, &LeagueWarAnswers::onDetails);
-    on(qz_net::league_war_gather_c2s::MSG_ID, &LeagueWarAnswers::onGather);
-    on(qz_net::league_war_join_gather_c2s::MSG_ID, &LeagueWarAnswers::onJoin);
-    on(qz_net::league_war_query_gather_c2s::MSG_ID, &LeagueWarAnswers::onQueryGather);
-    on(qz_net::league_war_query_gather_list_c2s::MSG_ID, &LeagueWarAnswers::onGatherList);
-    on(qz_net::league_war_query_report_c2s::MSG_ID, &LeagueWarAnswers::onReport);
-    on(qz_net::league_war_call_league_c2s::MSG_ID, &LeagueWarAnswers::onCall);
-    on(qz_net::league_war_start_battle_c2s::MSG_ID, &LeagueWarAnswers::onStart);
-    on(qz_net::league_war_battle_details_c2s::MSG_ID, &LeagueWarAnswers::onBattleDetails);
-    on(qz_net::league_war_hint_c2s::MSG_ID, &LeagueWarAnswers::onHint);
-    on(qz_net::league_war_query_gather_attack_list_c2s::MSG_ID, &LeagueWarAnswers::onAttackList);
-    on(qz_net::force_member_quest_rewards_c2s::MSG_ID, &LeagueWarAnswers::onQuestClaim);
-    peer.onRequest(qz_net::league_war_query_king_invited_leagues_c2s::MSG_ID,
-                   [this](const PeerRequest&, const P&) { return onInvited(false); });
-    peer.onRequest(qz_net::league_war_query_can_invite_leagues_c2s::MSG_ID,
-                   [this](const PeerRequest&, const P&) { return onInvited(true); });
-    peer.onRequest(qz_net::league_war_invite_league_to_help_c2s::MSG_ID,
-                   [this](const PeerRequest&, const P& packet) { return onInvite(packet, true); });
-    peer.onRequest(qz_net::league_war_delete_invited_league_c2s::MSG_ID,
-                   [this](const PeerRequest&, const P& packet) { return onInvite(packet, false); });
-    peer.onRequest(qz_net::league_war_buy_straight_c2s::MSG_ID,
-                   [this](const PeerRequest&, const P& packet) { return onBuy(packet, false); });
-    peer.onRequest(qz_net::league_war_buy_skill_recover_c2s::MSG_ID,
-                   [this](const PeerRequest&, const P& packet) { return onBuy(packet, true); });
-    on(qz_net::force_letter_add_board_message_c2s::MSG_ID, &LeagueWarAnswers::onPost);
+    on(&LeagueWarAnswers::onDetails, &LeagueWarAnswers::onQueryGather, &LeagueWarAnswers::onGatherList,
+       &LeagueWarAnswers::onCall, &LeagueWarAnswers::onStart, &LeagueWarAnswers::onBattleDetails,
+       &LeagueWarAnswers::onHint, &LeagueWarAnswers::onAttackList, &LeagueWarAnswers::onQuestClaim);
+    asPlayer(&LeagueWarAnswers::onGather);
+    asPlayer(&LeagueWarAnswers::onJoin);
+    asPlayer(&LeagueWarAnswers::onInvite);
+    asPlayer(&LeagueWarAnswers::onUninvite);
+    asPlayer(&LeagueWarAnswers::onPost);
+    on(qz_net::league_war_query_map_c2s::MSG_ID, [this] { return onMap(false); });
+    on(qz_net::league_war_refresh_map_c2s::MSG_ID, [this] { return onMap(true); });
+    on(qz_net::league_war_query_king_invited_leagues_c2s::MSG_ID, [this] { return onInvited(false); });
+    on(qz_net::league_war_query_can_invite_leagues_c2s::MSG_ID, [this] { return onInvited(true); });
+    on({
+        {qz_net::force_letter_check_board_c2s::MSG_ID, &LeagueWarAnswers::onBoard},
+        {qz_net::force_letter_check_c2s::MSG_ID, &LeagueWarAnswers::onLetters},
+        {qz_net::mainland_query_god_c2s::MSG_ID, &LeagueWarAnswers::onGod},
+        {qz_net::mainland_epic_c2s::MSG_ID, &LeagueWarAnswers::onEpic},
+    });
+    // These read nothing of the world, or lock it only around their own steps.
+    onDecoded<qz_net::league_war_query_report_c2s>(peer, [this](const auto& m) { return onReport(m); });
     peer.onRequest(qz_net::league_war_query_self_gather_list_c2s::MSG_ID,
                    [this](const PeerRequest&, const P&) { return onSelfGatherList(); });
-    peer.onRequest(qz_net::force_letter_check_board_c2s::MSG_ID,
-                   [this](const PeerRequest&, const P&) { return onBoard(); });
-    peer.onRequest(qz_net::force_letter_check_c2s::MSG_ID,
-                   [this](const PeerRequest&, const P&) { return onLetters(); });
-    peer.onRequest(qz_net::mainland_query_god_c2s::MSG_ID, [this](const PeerRequest&, const P&) { return onGod(); });
-    peer.onRequest(qz_net::mainland_epic_c2s::MSG_ID, [this](const PeerRequest&, const P&) { return onEpic(); });
-    on(qz_net::mainland_position_appoint_c2s::MSG_ID, &LeagueWarAnswers::onMainlandAppoint);
+    onDecoded<qz_net::mainland_position_appoint_c2s>(peer, [this](const auto& m) { return onMainlandAppoint(m); });
+    // A purchase charges the league answers' gold.
+    onDecoded<qz_net::league_war_buy_straight_c2s>(peer, [this](const auto& m) {
+        with([&](PeerLeagueWarWorld& w) { w.straightBuys.push_back(m); });
+        return onBuy(m.gatherid, m.straights, m.straight_times, false);
+    });
+    onDecoded<qz_net::league_war_buy_skill_recover_c2s>(peer, [this](const auto& m) {
+        with([&](PeerLeagueWarWorld& w) { w.magicBuys.push_back(m); });
+        return onBuy(m.gatherid, m.skill_recovers, m.skill_recover_times, true);
+    });
     if (world) {
         std::lock_guard lock(world->mu);
         world->setLoginPart(family.name, {.messages = [this](const PeerRole& role) { return initMessages(role); }});
@@ -191,13 +221,7 @@ template <class M> std::shared_ptr<M> LeagueWarAnswers::details(const PeerWarCit
 }
 
 qz_net::MessagePtr LeagueWarAnswers::selfGather(const PeerGathering& g) const {
-    auto s = std::make_shared<qz_net::league_war_self_gather_s2c>();
-    s->city = g.city;
-    s->gatherid = g.gatherId;
-    s->leagueid = g.leagueId;
-    s->leaguename = g.leagueName;
-    s->force = static_cast<uint8_t>(g.force);
-    s->members = g.members;
+    auto s = shownGathering<qz_net::league_war_self_gather_s2c>(g);
     s->gather_left_sec = g.gatherLeftSec;
     s->straights = m_world.straights;
     s->straight_times = m_world.straightTimes;
@@ -240,7 +264,6 @@ bool LeagueWarAnswers::spendGatherItem(Replies& out) {
 }
 
 LeagueWarAnswers::Replies LeagueWarAnswers::onMap(bool refresh) {
-    std::lock_guard lock(m_mu);
     std::vector<qz_net::l_war_city> citys;
     for (const auto& c : m_world.cities) {
         qz_net::l_war_city r;
@@ -261,12 +284,7 @@ LeagueWarAnswers::Replies LeagueWarAnswers::onMap(bool refresh) {
     return {m};
 }
 
-LeagueWarAnswers::Replies LeagueWarAnswers::onDetails(const P& packet) {
-    qz_net::league_war_city_details_c2s m;
-    if (!decodeInto(m, packet)) {
-        return {};
-    }
-    std::lock_guard lock(m_mu);
+LeagueWarAnswers::Replies LeagueWarAnswers::onDetails(const qz_net::league_war_city_details_c2s& m) {
     ++m_world.detailsAsked;
     const PeerWarCity* c = city(m.city);
     if (!c) {
@@ -275,13 +293,7 @@ LeagueWarAnswers::Replies LeagueWarAnswers::onDetails(const P& packet) {
     return {details<qz_net::league_war_city_details_s2c>(*c)};
 }
 
-LeagueWarAnswers::Replies LeagueWarAnswers::onGather(const P& packet) {
-    qz_net::league_war_gather_c2s m;
-    if (!decodeInto(m, packet)) {
-        return {};
-    }
-    const Player me = player();
-    std::lock_guard lock(m_mu);
+LeagueWarAnswers::Replies LeagueWarAnswers::onGather(const qz_net::league_war_gather_c2s& m, const Player& me) {
     m_world.gathers.push_back(m.city);
     if (me.leagueId == 0 || me.force == 0) {
         return error(NOT_IN_LEAGUE);
@@ -328,13 +340,7 @@ LeagueWarAnswers::Replies LeagueWarAnswers::onGather(const P& packet) {
     return out;
 }
 
-LeagueWarAnswers::Replies LeagueWarAnswers::onJoin(const P& packet) {
-    qz_net::league_war_join_gather_c2s m;
-    if (!decodeInto(m, packet)) {
-        return {};
-    }
-    const Player me = player();
-    std::lock_guard lock(m_mu);
+LeagueWarAnswers::Replies LeagueWarAnswers::onJoin(const qz_net::league_war_join_gather_c2s& m, const Player& me) {
     m_world.joins.push_back(m);
     PeerGathering* g = gathering(m.gatherid);
     if (!g) {
@@ -366,12 +372,7 @@ LeagueWarAnswers::Replies LeagueWarAnswers::onJoin(const P& packet) {
             std::make_shared<qz_net::league_war_join_gather_success_s2c>(g->gatherId)};
 }
 
-LeagueWarAnswers::Replies LeagueWarAnswers::onQueryGather(const P& packet) {
-    qz_net::league_war_query_gather_c2s m;
-    if (!decodeInto(m, packet)) {
-        return {};
-    }
-    std::lock_guard lock(m_mu);
+LeagueWarAnswers::Replies LeagueWarAnswers::onQueryGather(const qz_net::league_war_query_gather_c2s& m) {
     const PeerGathering* g = gathering(m.gatherid);
     if (!g) {
         return error(NO_SUCH_GATHER);
@@ -379,22 +380,10 @@ LeagueWarAnswers::Replies LeagueWarAnswers::onQueryGather(const P& packet) {
     if (g->gatherId == m_world.gatherId) {
         return {selfGather(*g)};
     }
-    auto out = std::make_shared<qz_net::league_war_gather_s2c>();
-    out->city = g->city;
-    out->gatherid = g->gatherId;
-    out->members = g->members;
-    out->leagueid = g->leagueId;
-    out->leaguename = g->leagueName;
-    out->force = static_cast<uint8_t>(g->force);
-    return {out};
+    return {shownGathering<qz_net::league_war_gather_s2c>(*g)};
 }
 
-LeagueWarAnswers::Replies LeagueWarAnswers::onGatherList(const P& packet) {
-    qz_net::league_war_query_gather_list_c2s m;
-    if (!decodeInto(m, packet)) {
-        return {};
-    }
-    std::lock_guard lock(m_mu);
+LeagueWarAnswers::Replies LeagueWarAnswers::onGatherList(const qz_net::league_war_query_gather_list_c2s& m) {
     auto out = std::make_shared<qz_net::league_war_gather_list_s2c>();
     out->city = m.city;
     for (const auto& g : m_world.gatherings) {
@@ -415,11 +404,7 @@ LeagueWarAnswers::Replies LeagueWarAnswers::onGatherList(const P& packet) {
     return {out};
 }
 
-LeagueWarAnswers::Replies LeagueWarAnswers::onReport(const P& packet) {
-    qz_net::league_war_query_report_c2s m;
-    if (!decodeInto(m, packet)) {
-        return {};
-    }
+LeagueWarAnswers::Replies LeagueWarAnswers::onReport(const qz_net::league_war_query_report_c2s& m) {
     auto out = std::make_shared<qz_net::league_war_report_s2c>();
     out->city = m.city;
     return {out};
@@ -434,15 +419,7 @@ LeagueWarAnswers::Replies LeagueWarAnswers::onSelfGatherList() {
             continue;
         }
         const PeerWarCity* c = city(g.city);
-        qz_net::l_gather_data d;
-        d.gatherid = g.gatherId;
-        d.city = g.city;
-        d.type = static_cast<uint8_t>(g.type);
-        d.attack.id = g.leagueId;
-        d.attack.name = g.leagueName;
-        d.attack.flag = g.leagueFlag;
-        d.attack.force = static_cast<uint8_t>(g.force);
-        d.attack_member_count = static_cast<int32_t>(g.members.size());
+        auto d = listedGathering<qz_net::l_gather_data>(g);
         if (c) {
             d.defense.id = c->ownLeagueId;
             d.defense.name = c->ownLeagueName;
@@ -450,18 +427,12 @@ LeagueWarAnswers::Replies LeagueWarAnswers::onSelfGatherList() {
             d.defense.force = static_cast<uint8_t>(c->ownLeagueForce);
         }
         d.self_faction = static_cast<uint8_t>(g.faction);
-        d.gather_left_sec = g.gatherLeftSec;
         out->gather_data_list.push_back(d);
     }
     return {out};
 }
 
-LeagueWarAnswers::Replies LeagueWarAnswers::onCall(const P& packet) {
-    qz_net::league_war_call_league_c2s m;
-    if (!decodeInto(m, packet)) {
-        return {};
-    }
-    std::lock_guard lock(m_mu);
+LeagueWarAnswers::Replies LeagueWarAnswers::onCall(const qz_net::league_war_call_league_c2s& m) {
     m_world.calls.push_back(m);
     if (!gathering(m.gatherid)) {
         return error(NO_SUCH_GATHER);
@@ -470,7 +441,6 @@ LeagueWarAnswers::Replies LeagueWarAnswers::onCall(const P& packet) {
 }
 
 LeagueWarAnswers::Replies LeagueWarAnswers::onBoard() {
-    std::lock_guard lock(m_mu);
     ++m_world.boardsAsked;
     auto out = std::make_shared<qz_net::force_letter_board_message_s2c>();
     out->boards = m_world.boards;
@@ -479,19 +449,13 @@ LeagueWarAnswers::Replies LeagueWarAnswers::onBoard() {
 }
 
 LeagueWarAnswers::Replies LeagueWarAnswers::onLetters() {
-    std::lock_guard lock(m_mu);
     auto out = std::make_shared<qz_net::force_letter_content_s2c>();
     out->boards = m_world.boards;
     return {out};
 }
 
-LeagueWarAnswers::Replies LeagueWarAnswers::onPost(const P& packet) {
-    qz_net::force_letter_add_board_message_c2s m;
-    if (!decodeInto(m, packet)) {
-        return {};
-    }
-    const Player me = player();
-    std::lock_guard lock(m_mu);
+LeagueWarAnswers::Replies LeagueWarAnswers::onPost(const qz_net::force_letter_add_board_message_c2s& m,
+                                                   const Player& me) {
     m_world.posts.push_back(m.content);
     if (me.force == 0 || !m_world.postPositions.count(me.forcePosition)) {
         return {std::make_shared<qz_net::force_letter_error_s2c>(LETTER_NO_RIGHT)};
@@ -512,31 +476,7 @@ LeagueWarAnswers::Replies LeagueWarAnswers::onPost(const P& packet) {
     return {added, std::make_shared<qz_net::force_letter_add_board_message_success_s2c>()};
 }
 
-LeagueWarAnswers::Replies LeagueWarAnswers::onBuy(const P& packet, bool magic) {
-    int32_t gatherid = 0;
-    int64_t first = 0;
-    int64_t second = 0;
-    if (magic) {
-        qz_net::league_war_buy_skill_recover_c2s m;
-        if (!decodeInto(m, packet)) {
-            return {};
-        }
-        std::lock_guard lock(m_mu);
-        m_world.magicBuys.push_back(m);
-        gatherid = m.gatherid;
-        first = m.skill_recovers;
-        second = m.skill_recover_times;
-    } else {
-        qz_net::league_war_buy_straight_c2s m;
-        if (!decodeInto(m, packet)) {
-            return {};
-        }
-        std::lock_guard lock(m_mu);
-        m_world.straightBuys.push_back(m);
-        gatherid = m.gatherid;
-        first = m.straights;
-        second = m.straight_times;
-    }
+LeagueWarAnswers::Replies LeagueWarAnswers::onBuy(int32_t gatherid, int64_t first, int64_t second, bool magic) {
     std::unique_lock lock(m_mu);
     if (gatherid == 0 || gatherid != m_world.gatherId) {
         return error(NOT_IN_GATHER);
@@ -594,12 +534,7 @@ LeagueWarAnswers::Replies LeagueWarAnswers::onBuy(const P& packet, bool magic) {
             std::make_shared<qz_net::league_war_buy_straight_success_s2c>()};
 }
 
-LeagueWarAnswers::Replies LeagueWarAnswers::onStart(const P& packet) {
-    qz_net::league_war_start_battle_c2s m;
-    if (!decodeInto(m, packet)) {
-        return {};
-    }
-    std::lock_guard lock(m_mu);
+LeagueWarAnswers::Replies LeagueWarAnswers::onStart(const qz_net::league_war_start_battle_c2s& m) {
     m_world.starts.push_back(m.gatherid);
     PeerGathering* g = gathering(m.gatherid);
     const PeerWarCity* c = g ? city(g->city) : nullptr;
@@ -623,12 +558,7 @@ LeagueWarAnswers::Replies LeagueWarAnswers::onStart(const P& packet) {
     return out;
 }
 
-LeagueWarAnswers::Replies LeagueWarAnswers::onBattleDetails(const P& packet) {
-    qz_net::league_war_battle_details_c2s m;
-    if (!decodeInto(m, packet)) {
-        return {};
-    }
-    std::lock_guard lock(m_mu);
+LeagueWarAnswers::Replies LeagueWarAnswers::onBattleDetails(const qz_net::league_war_battle_details_c2s& m) {
     auto d = std::make_shared<qz_net::league_war_battle_details_s2c>();
     d->city = m.city;
     d->timestamp = m.timestamp;
@@ -637,12 +567,7 @@ LeagueWarAnswers::Replies LeagueWarAnswers::onBattleDetails(const P& packet) {
     return {d};
 }
 
-LeagueWarAnswers::Replies LeagueWarAnswers::onHint(const P& packet) {
-    qz_net::league_war_hint_c2s m;
-    if (!decodeInto(m, packet)) {
-        return {};
-    }
-    std::lock_guard lock(m_mu);
+LeagueWarAnswers::Replies LeagueWarAnswers::onHint(const qz_net::league_war_hint_c2s& m) {
     m_world.hints.push_back(m.videoid);
     const bool known = std::any_of(m_world.details.begin(), m_world.details.end(),
                                    [&](const qz_net::l_war_details& d) { return d.videoid == m.videoid; });
@@ -655,7 +580,6 @@ LeagueWarAnswers::Replies LeagueWarAnswers::onHint(const P& packet) {
 }
 
 LeagueWarAnswers::Replies LeagueWarAnswers::onInvited(bool candidates) {
-    std::lock_guard lock(m_mu);
     auto isInvited = [&](int32_t id) {
         return std::find(m_world.invited.begin(), m_world.invited.end(), id) != m_world.invited.end();
     };
@@ -681,23 +605,17 @@ LeagueWarAnswers::Replies LeagueWarAnswers::onInvited(bool candidates) {
     return {m};
 }
 
-LeagueWarAnswers::Replies LeagueWarAnswers::onInvite(const P& packet, bool add) {
-    int32_t league = 0;
-    if (add) {
-        qz_net::league_war_invite_league_to_help_c2s m;
-        if (!decodeInto(m, packet)) {
-            return {};
-        }
-        league = m.leagueid;
-    } else {
-        qz_net::league_war_delete_invited_league_c2s m;
-        if (!decodeInto(m, packet)) {
-            return {};
-        }
-        league = m.leagueid;
-    }
-    const Player me = player();
-    std::lock_guard lock(m_mu);
+LeagueWarAnswers::Replies LeagueWarAnswers::onInvite(const qz_net::league_war_invite_league_to_help_c2s& m,
+                                                     const Player& me) {
+    return invite(m.leagueid, true, me);
+}
+
+LeagueWarAnswers::Replies LeagueWarAnswers::onUninvite(const qz_net::league_war_delete_invited_league_c2s& m,
+                                                       const Player& me) {
+    return invite(m.leagueid, false, me);
+}
+
+LeagueWarAnswers::Replies LeagueWarAnswers::invite(int32_t league, bool add, const Player& me) {
     if (!m_world.invitePositions.count(me.forcePosition)) {
         return error(CANNOT_GATHER);
     }
@@ -723,12 +641,7 @@ LeagueWarAnswers::Replies LeagueWarAnswers::onInvite(const P& packet, bool add) 
             std::make_shared<qz_net::league_war_delete_invited_league_success_s2c>()};
 }
 
-LeagueWarAnswers::Replies LeagueWarAnswers::onAttackList(const P& packet) {
-    qz_net::league_war_query_gather_attack_list_c2s m;
-    if (!decodeInto(m, packet)) {
-        return {};
-    }
-    std::lock_guard lock(m_mu);
+LeagueWarAnswers::Replies LeagueWarAnswers::onAttackList(const qz_net::league_war_query_gather_attack_list_c2s& m) {
     const PeerGathering* g = gathering(m.gatherid);
     if (!g) {
         return error(NO_SUCH_GATHER);
@@ -738,27 +651,12 @@ LeagueWarAnswers::Replies LeagueWarAnswers::onAttackList(const P& packet) {
         if (other.city != g->city || other.faction != 1 || other.gatherId == g->gatherId) {
             continue;
         }
-        qz_net::l_war_gather a;
-        a.gatherid = other.gatherId;
-        a.city = other.city;
-        a.type = static_cast<uint8_t>(other.type);
-        a.attack.id = other.leagueId;
-        a.attack.name = other.leagueName;
-        a.attack.flag = other.leagueFlag;
-        a.attack.force = static_cast<uint8_t>(other.force);
-        a.attack_member_count = static_cast<int32_t>(other.members.size());
-        a.gather_left_sec = other.gatherLeftSec;
-        list->list.push_back(a);
+        list->list.push_back(listedGathering<qz_net::l_war_gather>(other));
     }
     return {list};
 }
 
-LeagueWarAnswers::Replies LeagueWarAnswers::onQuestClaim(const P& packet) {
-    qz_net::force_member_quest_rewards_c2s m;
-    if (!decodeInto(m, packet)) {
-        return {};
-    }
-    std::lock_guard lock(m_mu);
+LeagueWarAnswers::Replies LeagueWarAnswers::onQuestClaim(const qz_net::force_member_quest_rewards_c2s& m) {
     m_world.questClaims.push_back(m.id);
     auto q = std::find_if(m_world.quests.begin(), m_world.quests.end(),
                           [&](const qz_net::f_quest& x) { return x.id == m.id; });
@@ -776,7 +674,6 @@ LeagueWarAnswers::Replies LeagueWarAnswers::onQuestClaim(const P& packet) {
 // The throne.
 
 LeagueWarAnswers::Replies LeagueWarAnswers::onGod() {
-    std::lock_guard lock(m_mu);
     auto m = std::make_shared<qz_net::mainland_god_s2c>();
     m->god = m_world.god;
     m->god_protoid = m_world.godProtoid;
@@ -786,17 +683,12 @@ LeagueWarAnswers::Replies LeagueWarAnswers::onGod() {
 }
 
 LeagueWarAnswers::Replies LeagueWarAnswers::onEpic() {
-    std::lock_guard lock(m_mu);
     auto m = std::make_shared<qz_net::mainland_epic_s2c>();
     m->list = m_world.epics;
     return {m};
 }
 
-LeagueWarAnswers::Replies LeagueWarAnswers::onMainlandAppoint(const P& packet) {
-    qz_net::mainland_position_appoint_c2s m;
-    if (!decodeInto(m, packet)) {
-        return {};
-    }
+LeagueWarAnswers::Replies LeagueWarAnswers::onMainlandAppoint(const qz_net::mainland_position_appoint_c2s& m) {
     int64_t self = 0;
     {
         std::lock_guard lock(m_mu);
