@@ -3,6 +3,7 @@
 #include "core/config/AppConfig.h"
 #include "core/log/LoggerHelper.h"
 #include "engine/ui/UILabel.h"
+#include "features/guild_war/GuildBattleList.h"
 #include "features/guild_war/GuildBattleManager.h"
 #include "tables/guild_boss_war.h"
 #include "tables/guild_core.h"
@@ -26,33 +27,15 @@ using N = GuildBattleWndNames;
 
 using widget::keyText;
 
-QVGridList* makeGrid(engine::GameObject* root, const char* cell, int32_t cellH, int32_t startX, int32_t startY,
-                     float width, std::function<void(engine::GameObject*)> onCreate) {
-    engine::GameObject* tmpl = widget::childAt(root, cell);
-    engine::GameObject* content = widget::childAt(root, "contentview/content");
-    if (!tmpl || !content) {
+// The applications and the limits are both a titled pop-up list; they differ in their row and its place.
+void setUpApplyList(engine::Ref<QVGridList>& slot, engine::GameObject* root, const std::string& titleKey,
+                    std::string_view wndName, const char* cell, int32_t cellH, int32_t startX, int32_t startY,
+                    float width, std::function<void(engine::GameObject*)> onCreate) {
+    const GridSetup rows = guildBattleFixedRows(
+        {.cellW = 180, .cellH = cellH, .startX = startX, .startY = startY, .riskDis = 16, .width = width});
+    if (!setUpGuildBattleListWnd(slot, root, titleKey, wndName, cell, rows, std::move(onCreate))) {
         LoggerHelper::ErrorF("{}: the layout has no list or no row; nothing is listed", root->name());
-        return nullptr;
     }
-    tmpl->SetActive(false);
-    auto* grid = content->AddComponent<QVGridList>();
-    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                      .cellW = 180,
-                      .cellH = cellH,
-                      .colNum = 1,
-                      .rowNum = 1,
-                      .startX = startX,
-                      .startY = startY,
-                      .riskDis = 16,
-                      .width = width,
-                      .height = 340.0f,
-                      .changePageDis = 100,
-                      .totaladd = false,
-                      .cellPrefabObj = tmpl});
-    grid->OnCreateCell.add(std::move(onCreate));
-    grid->setDampenMove(15, 70, 50);
-    grid->init();
-    return grid;
 }
 
 } // namespace
@@ -149,14 +132,13 @@ void GuildBattleApplyListWnd::setData(const qz_net::guild_war_applied_guilds_s2c
 void GuildBattleApplyListWnd::setUp() {
     m_isinit = true;
     engine::GameObject* root = gameObject();
-    keyText(widget::labelAt(root, "titleLb"), "GUILDBATTLE_LANGUAGE_CHECK_APPLY_TITLE_STR");
     keyText(widget::labelAt(root, "tipLb"), "GUILDBATTLE_LANGUAGE_CHECK_APPLY_TIP_STR");
-    closeOnRelease(widget::childAt(root, "closeBtn"), N::APPLY_LIST);
-    m_grid = makeGrid(root, "CheckApplyCell", 59, 316, -90, 920.0f, [](engine::GameObject* go) {
-        if (go && !go->GetComponent<GuildBattleApplyListCell>()) {
-            go->AddComponent<GuildBattleApplyListCell>();
-        }
-    });
+    setUpApplyList(m_grid, root, "GUILDBATTLE_LANGUAGE_CHECK_APPLY_TITLE_STR", N::APPLY_LIST, "CheckApplyCell", 59, 316,
+                   -90, 920.0f, [](engine::GameObject* go) {
+                       if (go && !go->GetComponent<GuildBattleApplyListCell>()) {
+                           go->AddComponent<GuildBattleApplyListCell>();
+                       }
+                   });
 }
 
 // --- Limits ---
@@ -199,13 +181,12 @@ void GuildBattleApplyExplainWnd::fill() {
     engine::GameObject* root = gameObject();
     if (!m_isinit) {
         m_isinit = true;
-        keyText(widget::labelAt(root, "titleLb"), "GUILDBATTLE_APPLY_LANGUAGE_DETAIL_BTN_STR");
-        closeOnRelease(widget::childAt(root, "closeBtn"), N::APPLY_EXPLAIN);
-        m_grid = makeGrid(root, "ExplainCell", 111, 324, -1, 640.0f, [](engine::GameObject* go) {
-            if (go && !go->GetComponent<GuildBattleApplyExplainCell>()) {
-                go->AddComponent<GuildBattleApplyExplainCell>();
-            }
-        });
+        setUpApplyList(m_grid, root, "GUILDBATTLE_APPLY_LANGUAGE_DETAIL_BTN_STR", N::APPLY_EXPLAIN, "ExplainCell", 111,
+                       324, -1, 640.0f, [](engine::GameObject* go) {
+                           if (go && !go->GetComponent<GuildBattleApplyExplainCell>()) {
+                               go->AddComponent<GuildBattleApplyExplainCell>();
+                           }
+                       });
     }
     GridDataList rows;
     for (auto& g : guildBattleApplyLimitGroups()) {

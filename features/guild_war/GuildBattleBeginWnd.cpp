@@ -8,6 +8,7 @@
 #include "engine/ui/Tweens.h"
 #include "engine/ui/UILabel.h"
 #include "features/guild/GuildFalgCell.h"
+#include "features/guild_war/GuildBattleList.h"
 #include "features/guild_war/GuildBattleManager.h"
 #include "features/guild_war/GuildBattleShowHandle.h"
 #include "features/league/LeagueUtil.h"
@@ -98,35 +99,17 @@ void GuildBattleBeginWnd::setUp(engine::GameObject* leaguecellgo) {
             cell->SetActive(true);
             cell->GetOrAddComponent<LeagueFlagCell>();
         }
-        engine::GameObject* tmpl = widget::childAt(root, "BeginCell");
-        engine::GameObject* content = widget::childAt(root, std::string(sideList(left)) + "/contentview/content");
-        if (!tmpl || !content) {
-            LoggerHelper::Error("GuildBattleBeginWnd: the layout has no member list or no row; no member is listed");
-            continue;
-        }
-        tmpl->SetActive(false);
-        auto* grid = content->AddComponent<QVGridList>();
-        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                          .cellW = 126,
-                          .cellH = 48,
-                          .colNum = 1,
-                          .rowNum = 1,
-                          .startX = 148,
-                          .startY = -34,
-                          .riskDis = -10,
-                          .width = 920.0f,
-                          .height = 340.0f,
-                          .changePageDis = 100,
-                          .totaladd = false,
-                          .cellPrefabObj = tmpl});
-        grid->OnCreateCell.add([](engine::GameObject* go) {
+        auto onCreate = [](engine::GameObject* go) {
             if (go && !go->GetComponent<GuildBattleBeginCell>()) {
                 go->AddComponent<GuildBattleBeginCell>();
             }
-        });
-        grid->setDampenMove(15, 70, 50);
-        grid->init();
-        (left ? m_leftgrid : m_rightgrid) = grid;
+        };
+        const GridSetup rows =
+            guildBattleFixedRows({.cellW = 126, .cellH = 48, .startX = 148, .startY = -34, .riskDis = -10});
+        if (!addGuildBattleList(left ? m_leftgrid : m_rightgrid, root, "BeginCell",
+                                std::string(sideList(left)) + "/contentview/content", rows, onCreate)) {
+            LoggerHelper::Error("GuildBattleBeginWnd: the layout has no member list or no row; no member is listed");
+        }
     }
     widget::onClick(widget::childAt(root, "quitBtn"), this, [](GuildBattleBeginWnd&) {
         if (Global::popWndMgr) {

@@ -9,6 +9,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "features/evaluate/EvaluateManager.h"
+#include "features/guild_war/GuildBattleList.h"
 #include "features/guild_war/GuildBattleManager.h"
 #include "tables/guild_boss_war.h"
 #include "ui/grid/GridSetup.h"
@@ -32,28 +33,20 @@ using N = GuildBattleWndNames;
 
 using widget::keyText;
 
-void resultSprites(engine::GameObject* go, int32_t attackResult) {
-    const bool won = attackResult == 1;
-    widget::setSprite(widget::spriteAt(go, "leftsp"), won ? "win_biao" : "lost_biao");
-    widget::setSprite(widget::spriteAt(go, "rightsp"), won ? "lost_biao" : "win_biao");
-}
-
-void roundButtons(engine::GameObject* go, QVBaseCell* owner, std::function<const GuildBattleLastRecordVo*()> data) {
-    widget::onClick(widget::childAt(go, "checkBtn"), owner, [data](QVBaseCell&) {
-        if (const auto* d = data(); d && GuildBattleManager::hasInstance()) {
-            guildBattleManager().send_guild_war_battle_overview_c2s(d->p_protoId, d->p_index);
-        }
-    });
-    widget::onClick(widget::childAt(go, "detailBtn"), owner, [data](QVBaseCell&) {
-        if (const auto* d = data(); d && GuildBattleManager::hasInstance()) {
-            guildBattleManager().send_guild_war_battle_details_c2s(d->p_protoId, d->p_index);
-        }
-    });
-}
-
 void setRotationZ(engine::GameObject* go, float z) {
     if (go) {
         go->transform()->setLocalEulerAngles({0.0f, 0.0f, z});
+    }
+}
+
+// A list window's rows: copies of its records, in their order.
+template <class Vo> void showRecordRows(QVGridList* grid, const std::vector<Vo>& records) {
+    GridDataList rows;
+    for (const auto& r : records) {
+        rows.emplace_back(std::make_shared<Vo>(r));
+    }
+    if (grid) {
+        grid->SetData(std::move(rows));
     }
 }
 
@@ -137,9 +130,9 @@ std::vector<GuildBattleDetailRecordVo>& GuildBattleDetailRecordData::getOrderDat
     return p_recorddatas;
 }
 
-// --- Round row of a report ---
+// --- Round rows ---
 
-void GuildBattleCheckResultCell::setUp() {
+void GuildBattleRoundCell::setUp() {
     if (is_init) {
         return;
     }
@@ -147,14 +140,22 @@ void GuildBattleCheckResultCell::setUp() {
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "checkBtn/btnLb"), "GUILDBATTLE_RESULT_LANGUAGE_CHECK_BTN_STR");
     keyText(widget::labelAt(go, "detailBtn/btnLb"), "GUILDBATTLE_APPLY_LANGUAGE_DETAIL_BTN_STR");
-    engine::Ref<GuildBattleCheckResultCell> self(this);
-    roundButtons(go, this, [self]() -> const GuildBattleLastRecordVo* { return self ? self->m_data.get() : nullptr; });
+    widget::onClick(widget::childAt(go, "checkBtn"), this, [](GuildBattleRoundCell& c) {
+        if (c.m_data && GuildBattleManager::hasInstance()) {
+            guildBattleManager().send_guild_war_battle_overview_c2s(c.m_data->p_protoId, c.m_data->p_index);
+        }
+    });
+    widget::onClick(widget::childAt(go, "detailBtn"), this, [](GuildBattleRoundCell& c) {
+        if (c.m_data && GuildBattleManager::hasInstance()) {
+            guildBattleManager().send_guild_war_battle_details_c2s(c.m_data->p_protoId, c.m_data->p_index);
+        }
+    });
 }
 
-void GuildBattleCheckResultCell::SetData(const GridData& data) {
+void GuildBattleRoundCell::SetData(const GridData& data) {
     auto d = data.as<GuildBattleLastRecordVo>();
     if (!d) {
-        LoggerHelper::Error("GuildBattleCheckResultCell: a row that is no round is not shown");
+        LoggerHelper::ErrorF("{}: a row that is no round is not shown", typeName());
         return;
     }
     m_data = std::move(d);
@@ -164,9 +165,15 @@ void GuildBattleCheckResultCell::SetData(const GridData& data) {
             {std::to_string(m_data->p_index)});
     widget::setText(widget::labelAt(go, "leftnameLb"), m_data->p_attack_guildname);
     widget::setText(widget::labelAt(go, "rightnameLb"), m_data->p_defense_guildname);
-    resultSprites(go, m_data->p_attack_result);
-    GuildBattleManager::initResultLb(widget::labelAt(go, "leftresultLb"), m_data->p_attack_result);
-    GuildBattleManager::initResultLb(widget::labelAt(go, "rightresultLb"), m_data->p_attack_result % 2 + 1);
+    const bool won = m_data->p_attack_result == 1;
+    widget::setSprite(widget::spriteAt(go, "leftsp"), won ? "win_biao" : "lost_biao");
+    widget::setSprite(widget::spriteAt(go, "rightsp"), won ? "lost_biao" : "win_biao");
+    showOutcome(go, *m_data);
+}
+
+void GuildBattleCheckResultCell::showOutcome(engine::GameObject* go, const GuildBattleLastRecordVo& round) {
+    GuildBattleManager::initResultLb(widget::labelAt(go, "leftresultLb"), round.p_attack_result);
+    GuildBattleManager::initResultLb(widget::labelAt(go, "rightresultLb"), round.p_attack_result % 2 + 1);
 }
 
 // --- Report row ---
@@ -331,36 +338,29 @@ void GuildBattleCheckResultWnd::setUp() {
             QVIconButton(btn, lb, widget::spriteAt(btnGo, "iconsp"), "2ji_yeqian_di", "jiugongge_touming_di", 2));
     }
     m_subs += m_tabbar->OnTabChange.connect(*this, [this](int32_t i) { onSelectTab(i); });
-    engine::GameObject* tmpl = widget::childAt(root, "ResultBigCell");
     engine::GameObject* round = widget::childAt(root, "RoundResultCell");
-    engine::GameObject* content = widget::childAt(root, "contentview/content");
     widget::show(round, false);
-    if (tmpl && content) {
-        tmpl->SetActive(false);
-        auto* grid = content->AddComponent<QVGridList>();
-        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                          .cellW = 180,
-                          .cellH = 177,
-                          .colNum = 1,
-                          .rowNum = 1,
-                          .startX = 446,
-                          .startY = -42,
-                          .riskDis = -10,
-                          .changePageDis = 100,
-                          .totaladd = true,
-                          .irregularity = true,
-                          .cellPrefabObj = tmpl});
-        engine::Ref<GuildBattleCheckResultWnd> self(this);
-        engine::Ref<engine::GameObject> roundRef(round);
-        grid->OnCreateCell.add([self, roundRef](engine::GameObject* cellGo) {
-            if (cellGo && self && !cellGo->GetComponent<GuildBattleCheckResultBigCell>()) {
-                cellGo->AddComponent<GuildBattleCheckResultBigCell>()->SetContentGo(roundRef.get(), self->m_grid.get());
-            }
-        });
-        grid->setDampenMove(15, 70, 50);
-        m_grid = grid;
-        grid->init();
-    } else {
+    engine::Ref<GuildBattleCheckResultWnd> self(this);
+    engine::Ref<engine::GameObject> roundRef(round);
+    auto onCreate = [self, roundRef](engine::GameObject* cellGo) {
+        if (cellGo && self && !cellGo->GetComponent<GuildBattleCheckResultBigCell>()) {
+            cellGo->AddComponent<GuildBattleCheckResultBigCell>()->SetContentGo(roundRef.get(), self->m_grid.get());
+        }
+    };
+    // The reports fold open in place, so each row is its own cell of its own height.
+    if (!addGuildBattleList(m_grid, root, "ResultBigCell", "contentview/content",
+                            {.direction = QVGridList::ScrollDirection::VERTICAL,
+                             .cellW = 180,
+                             .cellH = 177,
+                             .colNum = 1,
+                             .rowNum = 1,
+                             .startX = 446,
+                             .startY = -42,
+                             .riskDis = -10,
+                             .changePageDis = 100,
+                             .totaladd = true,
+                             .irregularity = true},
+                            onCreate)) {
         LoggerHelper::Error("GuildBattleCheckResultWnd: the layout has no list or no report row; no report is listed");
     }
     closeOnRelease(widget::childAt(root, "closeBtn"), N::CHECK_RESULT);
@@ -402,34 +402,6 @@ void GuildBattleCheckResultWnd::onSelectTab(int32_t index) {
 
 // --- Last war's rounds ---
 
-void GuildBattleLastRecordCell::setUp() {
-    if (is_init) {
-        return;
-    }
-    is_init = true;
-    engine::GameObject* go = gameObject();
-    keyText(widget::labelAt(go, "checkBtn/btnLb"), "GUILDBATTLE_RESULT_LANGUAGE_CHECK_BTN_STR");
-    keyText(widget::labelAt(go, "detailBtn/btnLb"), "GUILDBATTLE_APPLY_LANGUAGE_DETAIL_BTN_STR");
-    engine::Ref<GuildBattleLastRecordCell> self(this);
-    roundButtons(go, this, [self]() -> const GuildBattleLastRecordVo* { return self ? self->m_data.get() : nullptr; });
-}
-
-void GuildBattleLastRecordCell::SetData(const GridData& data) {
-    auto d = data.as<GuildBattleLastRecordVo>();
-    if (!d) {
-        LoggerHelper::Error("GuildBattleLastRecordCell: a row that is no round is not shown");
-        return;
-    }
-    m_data = std::move(d);
-    setUp();
-    engine::GameObject* go = gameObject();
-    keyText(widget::labelAt(go, "titleLb"), "GUILDBATTLE_LANGUAGE_SCHEDULE_INDEX_STR",
-            {std::to_string(m_data->p_index)});
-    widget::setText(widget::labelAt(go, "leftnameLb"), m_data->p_attack_guildname);
-    widget::setText(widget::labelAt(go, "rightnameLb"), m_data->p_defense_guildname);
-    resultSprites(go, m_data->p_attack_result);
-}
-
 void GuildBattleLastRecordWnd::setData(std::shared_ptr<GuildBattleLastRecordData> data) {
     if (!data) {
         LoggerHelper::Error("GuildBattleLastRecordWnd: opened without rounds; nothing is shown");
@@ -439,49 +411,22 @@ void GuildBattleLastRecordWnd::setData(std::shared_ptr<GuildBattleLastRecordData
     if (!m_isinit) {
         setUp();
     }
-    GridDataList rows;
-    for (const auto& r : m_data->getOrderData()) {
-        rows.emplace_back(std::make_shared<GuildBattleLastRecordVo>(r));
-    }
-    if (m_grid) {
-        m_grid->SetData(std::move(rows));
-    }
+    showRecordRows(m_grid.get(), m_data->getOrderData());
 }
 
 void GuildBattleLastRecordWnd::setUp() {
     m_isinit = true;
-    engine::GameObject* root = gameObject();
-    keyText(widget::labelAt(root, "titleLb"), "GUILDBATTLE_LANGUAGE_LAST_RESULT_TITLE_STR");
-    closeOnRelease(widget::childAt(root, "closeBtn"), N::LAST_RECORD);
-    engine::GameObject* tmpl = widget::childAt(root, "RoundResultCell");
-    engine::GameObject* content = widget::childAt(root, "contentview/content");
-    if (!tmpl || !content) {
-        LoggerHelper::Error("GuildBattleLastRecordWnd: the layout has no list or no row; no round is listed");
-        return;
-    }
-    tmpl->SetActive(false);
-    auto* grid = content->AddComponent<QVGridList>();
-    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                      .cellW = 180,
-                      .cellH = 177,
-                      .colNum = 1,
-                      .rowNum = 1,
-                      .startX = 437,
-                      .startY = -13,
-                      .riskDis = 0,
-                      .width = 920.0f,
-                      .height = 340.0f,
-                      .changePageDis = 100,
-                      .totaladd = false,
-                      .cellPrefabObj = tmpl});
-    grid->OnCreateCell.add([](engine::GameObject* cellGo) {
+    auto onCreate = [](engine::GameObject* cellGo) {
         if (cellGo && !cellGo->GetComponent<GuildBattleLastRecordCell>()) {
             cellGo->AddComponent<GuildBattleLastRecordCell>();
         }
-    });
-    grid->setDampenMove(15, 70, 50);
-    grid->init();
-    m_grid = grid;
+    };
+    const GridSetup rows =
+        guildBattleFixedRows({.cellW = 180, .cellH = 177, .startX = 437, .startY = -13, .riskDis = 0});
+    if (!setUpGuildBattleListWnd(m_grid, gameObject(), "GUILDBATTLE_LANGUAGE_LAST_RESULT_TITLE_STR", N::LAST_RECORD,
+                                 "RoundResultCell", rows, onCreate)) {
+        LoggerHelper::Error("GuildBattleLastRecordWnd: the layout has no list or no row; no round is listed");
+    }
 }
 
 // --- A round's single fights ---
@@ -571,50 +516,23 @@ void GuildBattleDetailResultWnd::setData(std::shared_ptr<GuildBattleDetailRecord
     if (!m_isinit) {
         setUp();
     }
-    GridDataList rows;
-    for (const auto& r : m_data->getOrderData()) {
-        rows.emplace_back(std::make_shared<GuildBattleDetailRecordVo>(r));
-    }
-    if (m_grid) {
-        m_grid->SetData(std::move(rows));
-    }
+    showRecordRows(m_grid.get(), m_data->getOrderData());
 }
 
 void GuildBattleDetailResultWnd::setUp() {
     m_isinit = true;
-    engine::GameObject* root = gameObject();
-    keyText(widget::labelAt(root, "titleLb"), "GUILDBATTLE_LANGUAGE_DETAIL_TITLE_STR");
-    closeOnRelease(widget::childAt(root, "closeBtn"), N::DETAIL_RESULT);
-    engine::GameObject* tmpl = widget::childAt(root, "DetailResultCell");
-    engine::GameObject* content = widget::childAt(root, "contentview/content");
-    if (!tmpl || !content) {
-        LoggerHelper::Error("GuildBattleDetailResultWnd: the layout has no list or no row; no fight is listed");
-        return;
-    }
-    tmpl->SetActive(false);
-    auto* grid = content->AddComponent<QVGridList>();
-    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                      .cellW = 494,
-                      .cellH = 127,
-                      .colNum = 2,
-                      .rowNum = 1,
-                      .startX = 358,
-                      .startY = -31,
-                      .riskDis = 16,
-                      .width = 920.0f,
-                      .height = 340.0f,
-                      .changePageDis = 100,
-                      .totaladd = false,
-                      .cellPrefabObj = tmpl});
     engine::Ref<GuildBattleDetailResultWnd> self(this);
-    grid->OnCreateCell.add([self](engine::GameObject* cellGo) {
+    auto onCreate = [self](engine::GameObject* cellGo) {
         if (cellGo && !cellGo->GetComponent<GuildBattleDetailResultCell>()) {
             cellGo->AddComponent<GuildBattleDetailResultCell>()->setRoleCell(self ? self->m_evaluateGo.get() : nullptr);
         }
-    });
-    grid->setDampenMove(15, 70, 50);
-    grid->init();
-    m_grid = grid;
+    };
+    const GridSetup rows =
+        guildBattleFixedRows({.cellW = 494, .cellH = 127, .colNum = 2, .startX = 358, .startY = -31, .riskDis = 16});
+    if (!setUpGuildBattleListWnd(m_grid, gameObject(), "GUILDBATTLE_LANGUAGE_DETAIL_TITLE_STR", N::DETAIL_RESULT,
+                                 "DetailResultCell", rows, onCreate)) {
+        LoggerHelper::Error("GuildBattleDetailResultWnd: the layout has no list or no row; no fight is listed");
+    }
 }
 
 // --- Registration ---
@@ -624,56 +542,46 @@ GuildBattleRecordWnds& guildBattleRecordWnds() {
     return wnds;
 }
 
+namespace {
+
+// The record windows all open on the server's answer, read into the window's data; `show` hands
+// the data (and the layouts, for a window that makes more from them) to the window.
+template <class Wnd, class Data, class Msg, class Show>
+void registerRecordWnd(std::string_view name, WindowLayer layer, engine::Ref<Wnd> GuildBattleRecordWnds::*member,
+                       std::string_view missing, Show show) {
+    LayoutWindowCalls<Wnd> calls;
+    calls.opened = [name, missing, show](Wnd& w, const std::vector<engine::GameObject*>& objs, const Args& args) {
+        w.setMyWndname(std::string(name));
+        if (!argIs<Msg>(args, 0)) {
+            LoggerHelper::Error(missing);
+            return;
+        }
+        auto data = std::make_shared<Data>();
+        data->initData(std::any_cast<const Msg&>(args[0]));
+        show(w, std::move(data), objs);
+    };
+    registerWindow<Wnd, Wnd>(popWindowManager(), name, layer, std::function<engine::Ref<Wnd>*()>([member] {
+                                 return GuildBattleManager::hasInstance() ? &(guildBattleRecordWnds().*member)
+                                                                          : nullptr;
+                             }),
+                             std::move(calls));
+}
+
+} // namespace
+
 void registerGuildBattleRecordWnds() {
-    using Layouts = std::vector<engine::GameObject*>;
-    auto slot = [](auto member) {
-        return [member]() { return GuildBattleManager::hasInstance() ? &(guildBattleRecordWnds().*member) : nullptr; };
-    };
-    LayoutWindowCalls<GuildBattleCheckResultWnd> reports;
-    reports.opened = [](GuildBattleCheckResultWnd& w, const Layouts&, const Args& args) {
-        w.setMyWndname(std::string(N::CHECK_RESULT));
-        if (!argIs<qz_net::guild_war_return_self_report_s2c>(args, 0)) {
-            LoggerHelper::Error("GuildBattleCheckResultWnd: opened without reports; nothing is shown");
-            return;
-        }
-        auto data = std::make_shared<GuildBattleCheckResultData>();
-        data->initData(std::any_cast<const qz_net::guild_war_return_self_report_s2c&>(args[0]));
-        w.setData(std::move(data));
-    };
-    registerWindow<GuildBattleCheckResultWnd, GuildBattleCheckResultWnd>(
-        popWindowManager(), N::CHECK_RESULT, WindowLayer::Wnd,
-        std::function<engine::Ref<GuildBattleCheckResultWnd>*()>(slot(&GuildBattleRecordWnds::reports)),
-        std::move(reports));
-    LayoutWindowCalls<GuildBattleLastRecordWnd> last;
-    last.opened = [](GuildBattleLastRecordWnd& w, const Layouts&, const Args& args) {
-        w.setMyWndname(std::string(N::LAST_RECORD));
-        if (!argIs<qz_net::guild_war_query_last_report_s2c>(args, 0)) {
-            LoggerHelper::Error("GuildBattleLastRecordWnd: opened without rounds; nothing is shown");
-            return;
-        }
-        auto data = std::make_shared<GuildBattleLastRecordData>();
-        data->initData(std::any_cast<const qz_net::guild_war_query_last_report_s2c&>(args[0]));
-        w.setData(std::move(data));
-    };
-    registerWindow<GuildBattleLastRecordWnd, GuildBattleLastRecordWnd>(
-        popWindowManager(), N::LAST_RECORD, WindowLayer::PopWnd,
-        std::function<engine::Ref<GuildBattleLastRecordWnd>*()>(slot(&GuildBattleRecordWnds::lastRecord)),
-        std::move(last));
-    LayoutWindowCalls<GuildBattleDetailResultWnd> detail;
-    detail.opened = [](GuildBattleDetailResultWnd& w, const Layouts& objs, const Args& args) {
-        w.setMyWndname(std::string(N::DETAIL_RESULT));
-        if (!argIs<qz_net::guild_war_battle_details_s2c>(args, 0)) {
-            LoggerHelper::Error("GuildBattleDetailResultWnd: opened without fights; nothing is shown");
-            return;
-        }
-        auto data = std::make_shared<GuildBattleDetailRecordData>();
-        data->initData(std::any_cast<const qz_net::guild_war_battle_details_s2c&>(args[0]));
-        w.setData(std::move(data), objs.size() > 1 ? objs[1] : nullptr);
-    };
-    registerWindow<GuildBattleDetailResultWnd, GuildBattleDetailResultWnd>(
-        popWindowManager(), N::DETAIL_RESULT, WindowLayer::PopWnd,
-        std::function<engine::Ref<GuildBattleDetailResultWnd>*()>(slot(&GuildBattleRecordWnds::detail)),
-        std::move(detail));
+    registerRecordWnd<GuildBattleCheckResultWnd, GuildBattleCheckResultData, qz_net::guild_war_return_self_report_s2c>(
+        N::CHECK_RESULT, WindowLayer::Wnd, &GuildBattleRecordWnds::reports,
+        "GuildBattleCheckResultWnd: opened without reports; nothing is shown",
+        [](auto& w, auto data, const auto&) { w.setData(std::move(data)); });
+    registerRecordWnd<GuildBattleLastRecordWnd, GuildBattleLastRecordData, qz_net::guild_war_query_last_report_s2c>(
+        N::LAST_RECORD, WindowLayer::PopWnd, &GuildBattleRecordWnds::lastRecord,
+        "GuildBattleLastRecordWnd: opened without rounds; nothing is shown",
+        [](auto& w, auto data, const auto&) { w.setData(std::move(data)); });
+    registerRecordWnd<GuildBattleDetailResultWnd, GuildBattleDetailRecordData, qz_net::guild_war_battle_details_s2c>(
+        N::DETAIL_RESULT, WindowLayer::PopWnd, &GuildBattleRecordWnds::detail,
+        "GuildBattleDetailResultWnd: opened without fights; nothing is shown",
+        [](auto& w, auto data, const auto& objs) { w.setData(std::move(data), objs.size() > 1 ? objs[1] : nullptr); });
 }
 
 } // namespace kt

@@ -76,19 +76,32 @@ struct GuildBattleDetailRecordData {
     std::vector<GuildBattleDetailRecordVo>& getOrderData();
 };
 
-// One round in a report: both guilds, who won, and the ways to watch it and list its fights.
-class GuildBattleCheckResultCell : public QVBaseCell {
+// A round of a war between two guilds: its number, both guilds and who won, with the ways to watch
+// it and to list its single fights.
+class GuildBattleRoundCell : public QVBaseCell {
 public:
-    static constexpr int32_t BASE_HEIGHT = 135;
-    std::string_view typeName() const override { return "GuildBattleCheckResultCell"; }
     void SetData(const GridData& data) override;
     GridData GetData() override { return GridData(m_data); }
     GridDataId GetDataId() override { return GridDataId(int64_t{m_data ? m_data->p_index : 0}); }
+
+protected:
+    // What a kind of round row shows beyond the names and the win marks.
+    virtual void showOutcome(engine::GameObject* /*go*/, const GuildBattleLastRecordVo& /*round*/) {}
 
 private:
     void setUp();
     bool is_init = false;
     std::shared_ptr<GuildBattleLastRecordVo> m_data;
+};
+
+// One round in a report; it also spells out each side's outcome.
+class GuildBattleCheckResultCell : public GuildBattleRoundCell {
+public:
+    static constexpr int32_t BASE_HEIGHT = 135;
+    std::string_view typeName() const override { return "GuildBattleCheckResultCell"; }
+
+protected:
+    void showOutcome(engine::GameObject* go, const GuildBattleLastRecordVo& round) override;
 };
 
 // One report: the side, the outcome, the point, the time and the new mark; expands to its rounds.
@@ -140,17 +153,9 @@ private:
     bool m_isinit = false;
 };
 
-class GuildBattleLastRecordCell : public QVBaseCell {
+class GuildBattleLastRecordCell : public GuildBattleRoundCell {
 public:
     std::string_view typeName() const override { return "GuildBattleLastRecordCell"; }
-    void SetData(const GridData& data) override;
-    GridData GetData() override { return GridData(m_data); }
-    GridDataId GetDataId() override { return GridDataId(int64_t{m_data ? m_data->p_index : 0}); }
-
-private:
-    void setUp();
-    bool is_init = false;
-    std::shared_ptr<GuildBattleLastRecordVo> m_data;
 };
 
 class GuildBattleLastRecordWnd : public BaseWnd {

@@ -6,6 +6,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "features/guild/GuildManager.h"
+#include "features/guild_war/GuildBattleList.h"
 #include "features/guild_war/GuildBattleManager.h"
 #include "features/guild_war/GuildCheckTeamWnd.h"
 #include "features/login/ServerDataTimeManager.h"
@@ -32,6 +33,8 @@ constexpr std::string_view DEFPATH = "fangshou";
 constexpr std::string_view ATKPATH = "jingong";
 const engine::Color BELOW_CAP{251 / 255.0f, 54 / 255.0f, 54 / 255.0f, 1.0f};
 const engine::Color AT_CAP{71 / 255.0f, 229 / 255.0f, 9 / 255.0f, 1.0f};
+// A team's members run across its row.
+constexpr auto MEMBERS_ACROSS = QVGridList::ScrollDirection::HORIZONTAL;
 
 using widget::keyText;
 
@@ -145,34 +148,17 @@ void GuildBattleSelfApplyCell::SetRoleCellGo(engine::GameObject* rolecellGo, QVG
     setUp();
     m_rolecellgo = rolecellGo;
     m_othergrid = othergrid;
-    engine::GameObject* tmpl = widget::childAt(gameObject(), "RoleCell");
-    engine::GameObject* content = widget::childAt(gameObject(), "roleview/content");
-    if (!m_grid && tmpl && content) {
-        tmpl->SetActive(false);
-        auto* grid = content->AddComponent<QVGridList>();
-        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::HORIZONTAL,
-                          .cellW = 134,
-                          .cellH = 120,
-                          .colNum = 1,
-                          .rowNum = 1,
-                          .startX = 87,
-                          .startY = -116,
-                          .riskDis = 16,
-                          .width = 920.0f,
-                          .height = 340.0f,
-                          .changePageDis = 100,
-                          .totaladd = false,
-                          .cellPrefabObj = tmpl});
+    if (!m_grid) {
         engine::Ref<GuildBattleSelfApplyCell> self(this);
-        grid->OnCreateCell.add([self](engine::GameObject* cellGo) {
+        auto onCreate = [self](engine::GameObject* cellGo) {
             if (cellGo && self && !cellGo->GetComponent<GuildCheckTeamRoleCell>()) {
                 cellGo->AddComponent<GuildCheckTeamRoleCell>()->SetRoleCellGo(self->m_rolecellgo.get(),
                                                                               self->m_othergrid.get());
             }
-        });
-        grid->setDampenMove(15, 70, 50);
-        grid->init(othergrid);
-        m_grid = grid;
+        };
+        const GridSetup rows = guildBattleFixedRows(
+            {.direction = MEMBERS_ACROSS, .cellW = 134, .cellH = 120, .startX = 87, .startY = -116, .riskDis = 16});
+        addGuildBattleList(m_grid, gameObject(), "RoleCell", "roleview/content", rows, onCreate, othergrid);
     }
     updateUI();
 }
@@ -270,36 +256,17 @@ void GuildBattleSelfApplyWnd::setUp() {
     if (auto* panel = root->GetComponent<engine::ui::UIPanel>()) {
         m_rowDepth = panel->depth() + 3;
     }
-    engine::GameObject* tmpl = widget::childAt(root, "SignUpCell");
-    engine::GameObject* content = widget::childAt(root, "contentview/content");
-    if (tmpl && content) {
-        tmpl->SetActive(false);
-        auto* grid = content->AddComponent<QVGridList>();
-        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                          .cellW = 180,
-                          .cellH = 148,
-                          .colNum = 1,
-                          .rowNum = 1,
-                          .startX = 476,
-                          .startY = -86,
-                          .riskDis = -16,
-                          .width = 920.0f,
-                          .height = 340.0f,
-                          .changePageDis = 100,
-                          .totaladd = false,
-                          .cellPrefabObj = tmpl});
-        engine::Ref<GuildBattleSelfApplyWnd> self(this);
-        grid->OnCreateCell.add([self](engine::GameObject* cellGo) {
-            if (cellGo && self && !cellGo->GetComponent<GuildBattleSelfApplyCell>()) {
-                auto* cell = cellGo->AddComponent<GuildBattleSelfApplyCell>();
-                cell->SetRoleCellGo(self->m_rolecellgo.get(), self->m_grid.get());
-                cell->updateDepth(self->m_rowDepth);
-            }
-        });
-        grid->setDampenMove(15, 70, 50);
-        m_grid = grid;
-        grid->init();
-    } else {
+    engine::Ref<GuildBattleSelfApplyWnd> self(this);
+    auto onCreate = [self](engine::GameObject* cellGo) {
+        if (cellGo && self && !cellGo->GetComponent<GuildBattleSelfApplyCell>()) {
+            auto* cell = cellGo->AddComponent<GuildBattleSelfApplyCell>();
+            cell->SetRoleCellGo(self->m_rolecellgo.get(), self->m_grid.get());
+            cell->updateDepth(self->m_rowDepth);
+        }
+    };
+    const GridSetup rows =
+        guildBattleFixedRows({.cellW = 180, .cellH = 148, .startX = 476, .startY = -86, .riskDis = -16});
+    if (!addGuildBattleList(m_grid, root, "SignUpCell", "contentview/content", rows, onCreate)) {
         LoggerHelper::Error("GuildBattleSelfApplyWnd: the layout has no list or no row; no application is listed");
     }
     closeOnRelease(widget::childAt(root, "closeBtn"), N::SELF_APPLY);

@@ -17,6 +17,7 @@
 #include "features/guild_war/GuildBattleApplyWnds.h"
 #include "features/guild_war/GuildBattleBeginWnd.h"
 #include "features/guild_war/GuildBattleEndWnds.h"
+#include "features/guild_war/GuildBattleList.h"
 #include "features/guild_war/GuildBattleManager.h"
 #include "features/guild_war/GuildBattleReportWnds.h"
 #include "features/guild_war/GuildBattleSelfApplyWnd.h"
@@ -579,38 +580,18 @@ void GuildBattleScheduleWnd::setData(const qz_net::guild_war_schedule_s2c& msg) 
 void GuildBattleScheduleWnd::setUp() {
     m_isinit = true;
     engine::GameObject* root = gameObject();
-    keyText(widget::labelAt(root, "titleLb"), "GUILDBATTLE_LANGUAGE_CHECK_APPLY_TITLE_STR");
     keyText(widget::labelAt(root, "tipLb"), "GUILDBATTLE_LANGUAGE_CHECK_APPLY_TIP_STR");
-    closeOnRelease(widget::childAt(root, "closeBtn"), N::SCHEDULE);
-    engine::GameObject* tmpl = widget::childAt(root, "CheckScheduleCell");
-    engine::GameObject* content = widget::childAt(root, "contentview/content");
-    if (!tmpl || !content) {
-        LoggerHelper::Error("GuildBattleScheduleWnd: the layout has no list or no row; no war is listed");
-        return;
-    }
-    tmpl->SetActive(false);
-    auto* grid = content->AddComponent<QVGridList>();
-    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                      .cellW = 180,
-                      .cellH = 110,
-                      .colNum = 1,
-                      .rowNum = 1,
-                      .startX = 350,
-                      .startY = -54,
-                      .riskDis = 16,
-                      .width = 920.0f,
-                      .height = 340.0f,
-                      .changePageDis = 100,
-                      .totaladd = false,
-                      .cellPrefabObj = tmpl});
-    grid->OnCreateCell.add([](engine::GameObject* cellGo) {
+    auto onCreate = [](engine::GameObject* cellGo) {
         if (cellGo) {
             cellGo->GetOrAddComponent<GuildBattleScheduleCell>();
         }
-    });
-    grid->setDampenMove(15, 70, 50);
-    grid->init();
-    m_grid = grid;
+    };
+    const GridSetup rows =
+        guildBattleFixedRows({.cellW = 180, .cellH = 110, .startX = 350, .startY = -54, .riskDis = 16});
+    if (!setUpGuildBattleListWnd(m_grid, root, "GUILDBATTLE_LANGUAGE_CHECK_APPLY_TITLE_STR", N::SCHEDULE,
+                                 "CheckScheduleCell", rows, onCreate)) {
+        LoggerHelper::Error("GuildBattleScheduleWnd: the layout has no list or no row; no war is listed");
+    }
 }
 
 void GuildBattleScheduleWnd::initWnd() {

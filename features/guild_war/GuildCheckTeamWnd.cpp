@@ -13,6 +13,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIText.h"
 #include "features/guild/GuildManager.h"
+#include "features/guild_war/GuildBattleList.h"
 #include "features/guild_war/GuildBattleManager.h"
 #include "features/hero_window/BaseRoleCell.h"
 #include "features/login/ServerDataTimeManager.h"
@@ -43,6 +44,20 @@ constexpr int32_t LEADER = 1;
 constexpr int32_t TEAM_PER_POINT = 10000;
 
 using widget::keyText;
+
+// A slot's head with its name, made from the shared head template; slots differ only in where the
+// name sits.
+BaseRoleCell* addTeamRoleHead(engine::GameObject* slot, engine::GameObject* rolecellGo, QVGridList* othergrid,
+                              int32_t nameX, int32_t nameY) {
+    engine::GameObject* head = engine::Instantiate(rolecellGo, widget::childAt(slot, "rolenode"));
+    head->SetActive(true);
+    auto* cell = head->AddComponent<BaseRoleCell>();
+    cell->p_isshowName = true;
+    cell->p_othergrid = othergrid;
+    cell->setNameFontSize(22);
+    cell->setNamePos(nameX, nameY);
+    return cell;
+}
 
 int64_t selfRoleId() {
     return Global::mainCharMgr ? Global::mainCharMgr->getAttrValueInt64(AttrKeyDefine::ATTR_ID) : 0;
@@ -141,14 +156,7 @@ void GuildCheckTeamRoleIndexCell::setUp() {
 void GuildCheckTeamRoleIndexCell::SetRoleCellGo(engine::GameObject* rolecellGo, QVGridList* othergrid) {
     setUp();
     if (!m_rolecell && rolecellGo) {
-        engine::GameObject* head = engine::Instantiate(rolecellGo, widget::childAt(gameObject(), "rolenode"));
-        head->SetActive(true);
-        auto* cell = head->AddComponent<BaseRoleCell>();
-        cell->p_isshowName = true;
-        cell->p_othergrid = othergrid;
-        cell->setNameFontSize(22);
-        cell->setNamePos(4, 70);
-        m_rolecell = cell;
+        m_rolecell = addTeamRoleHead(gameObject(), rolecellGo, othergrid, 4, 70);
     }
     updateUI();
 }
@@ -273,14 +281,7 @@ void GuildCheckTeamRoleCell::setUp() {
 void GuildCheckTeamRoleCell::SetRoleCellGo(engine::GameObject* rolecellGo, QVGridList* othergrid) {
     setUp();
     if (!m_rolecell && rolecellGo) {
-        engine::GameObject* head = engine::Instantiate(rolecellGo, widget::childAt(gameObject(), "rolenode"));
-        head->SetActive(true);
-        auto* cell = head->AddComponent<BaseRoleCell>();
-        cell->p_isshowName = true;
-        cell->p_othergrid = othergrid;
-        cell->setNameFontSize(22);
-        cell->setNamePos(0, -62);
-        m_rolecell = cell;
+        m_rolecell = addTeamRoleHead(gameObject(), rolecellGo, othergrid, 0, -62);
     }
     updateUI();
 }
@@ -352,35 +353,16 @@ void GuildCheckTeamWnd::setUp() {
     keyText(widget::labelAt(root, "ownarea/quitBtn/btnLb"), "GUILDBATTLE_LANGUAGE_TEAM_QUITAPPLYBTN_STR");
     keyText(widget::labelAt(root, "winarea/winstrLb"), "GUILDBATTLE_MAX_WIN_TIMES_STR");
     UIUtils::SetNameLevelPos(widget::labelAt(root, "time/timestrLb"), widget::labelAt(root, "time/timeLb"), 13);
-    engine::GameObject* tmpl = widget::childAt(root, "TeamRoleCell");
-    engine::GameObject* content = widget::childAt(root, "contentview/content");
-    if (tmpl && content) {
-        tmpl->SetActive(false);
-        auto* grid = content->AddComponent<QVGridList>();
-        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                          .cellW = 142,
-                          .cellH = 211,
-                          .colNum = 6,
-                          .rowNum = 1,
-                          .startX = 73,
-                          .startY = -132,
-                          .riskDis = -20,
-                          .width = 920.0f,
-                          .height = 340.0f,
-                          .changePageDis = 100,
-                          .totaladd = false,
-                          .cellPrefabObj = tmpl});
-        engine::Ref<GuildCheckTeamWnd> self(this);
-        grid->OnCreateCell.add([self](engine::GameObject* cellGo) {
-            if (cellGo && !cellGo->GetComponent<GuildCheckTeamRoleIndexCell>()) {
-                cellGo->AddComponent<GuildCheckTeamRoleIndexCell>()->SetRoleCellGo(
-                    self ? self->m_rolecellgo.get() : nullptr, nullptr);
-            }
-        });
-        grid->setDampenMove(15, 70, 50);
-        grid->init();
-        m_grid = grid;
-    } else {
+    engine::Ref<GuildCheckTeamWnd> self(this);
+    auto onCreate = [self](engine::GameObject* cellGo) {
+        if (cellGo && !cellGo->GetComponent<GuildCheckTeamRoleIndexCell>()) {
+            cellGo->AddComponent<GuildCheckTeamRoleIndexCell>()->SetRoleCellGo(
+                self ? self->m_rolecellgo.get() : nullptr, nullptr);
+        }
+    };
+    const GridSetup rows =
+        guildBattleFixedRows({.cellW = 142, .cellH = 211, .colNum = 6, .startX = 73, .startY = -132, .riskDis = -20});
+    if (!addGuildBattleList(m_grid, root, "TeamRoleCell", "contentview/content", rows, onCreate)) {
         LoggerHelper::Error("GuildCheckTeamWnd: the layout has no list or no slot; no slot is listed");
     }
     closeOnRelease(widget::childAt(root, "closeBtn"), N::CHECK_TEAM);

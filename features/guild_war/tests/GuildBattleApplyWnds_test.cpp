@@ -6,6 +6,7 @@
 #include "features/guild_war/GuildBattleApplyWnds.h"
 #include "features/guild_war/GuildBattleManager.h"
 #include "features/guild_war/GuildBattleWindows.h"
+#include "features/guild_war/tests/GuildWarTestSupport.h"
 #include "ui/grid/QVGridList.h"
 
 #include <gtest/gtest.h>
@@ -24,37 +25,13 @@ qz_net::g_war_g_base applied(int64_t id, int32_t level, int64_t power) {
     return g;
 }
 
-class GuildBattleApplyWndsTest : public testing::GuildTest {
+class GuildBattleApplyWndsTest : public testing::GuildWarWndTest {
 protected:
     void SetUp() override {
-        GuildTest::SetUp();
-        useShippedLayouts();
+        GuildWarWndTest::SetUp();
         tables.feed(R"({"guild_war_point_type_proto": {"1": {"des": "Small"}, "2": {"des": "Middle"},
                                                        "3": {"des": "Big"}}})");
-        Global::install<GuildBattleManager>();
-        registerGuildBattleWindows();
-    }
-    void TearDown() override {
-        pw->hideAll();
-        for (int i = 0; i < 5; ++i) {
-            frame();
-        }
-        for (const auto& e : engine::Console::captured()) {
-            EXPECT_EQ(e.text.find("no child"), std::string::npos) << "a bound part is missing: " << e.text;
-        }
-        GuildTest::TearDown();
-    }
-    template <class W> W* waitFor(engine::Ref<W>& slot) {
-        for (int i = 0; i < 10 && !slot; ++i) {
-            frame();
-        }
-        frame();
-        return slot.get();
-    }
-    static std::string text(engine::GameObject* root, std::string_view path) {
-        auto* go = root ? root->findChild(path) : nullptr;
-        auto* lb = go ? go->GetComponent<engine::ui::UILabel>() : nullptr;
-        return lb ? lb->text() : "<none>";
+        startWar();
     }
 };
 

@@ -6,6 +6,7 @@
 #include "features/guild_war/GuildBattleBeginWnd.h"
 #include "features/guild_war/GuildBattleManager.h"
 #include "features/guild_war/GuildBattleWindows.h"
+#include "features/guild_war/tests/GuildWarTestSupport.h"
 #include "ui/grid/QVGridList.h"
 
 #include <gtest/gtest.h>
@@ -24,35 +25,14 @@ GuildBattleTeamRoleVo member(int64_t id) {
     return r;
 }
 
-class GuildBattleBeginWndTest : public testing::GuildTest {
+class GuildBattleBeginWndTest : public testing::GuildWarWndTest {
 protected:
     void SetUp() override {
-        GuildTest::SetUp();
-        useShippedLayouts();
+        GuildWarWndTest::SetUp();
         setNow(T0);
         tables.feed(R"({"guild_war_point_proto": {"101": {"type": 1}},
                         "guild_war_point_type_proto": {"1": {"max_limit": 5}}})");
-        Global::install<GuildBattleManager>();
-        registerGuildBattleWindows();
-    }
-    void TearDown() override {
-        pw->hideAll();
-        for (int i = 0; i < 5; ++i) {
-            frame();
-        }
-        for (const auto& e : engine::Console::captured()) {
-            EXPECT_EQ(e.text.find("no child"), std::string::npos) << "a bound part is missing: " << e.text;
-        }
-        GuildTest::TearDown();
-    }
-    static int sends(const std::string& name) {
-        const std::string log = logText();
-        const std::string needle = name + " is not sent";
-        int n = 0;
-        for (size_t at = log.find(needle); at != std::string::npos; at = log.find(needle, at + 1)) {
-            ++n;
-        }
-        return n;
+        startWar();
     }
     GuildBattleBeginWnd* open(int32_t type, int32_t index, int32_t left) {
         auto d = std::make_shared<GuildBattleToBeginData>();
@@ -76,10 +56,6 @@ protected:
         for (int i = 0; i < 5 && guildBattleBeginWnd(); ++i) {
             frame();
         }
-    }
-    static bool shown(engine::GameObject* root, std::string_view path) {
-        auto* go = root ? root->findChild(path) : nullptr;
-        return go && go->activeInHierarchy();
     }
 };
 

@@ -7,6 +7,7 @@
 #include "features/guild_war/GuildBattleEndWnds.h"
 #include "features/guild_war/GuildBattleManager.h"
 #include "features/guild_war/GuildBattleWindows.h"
+#include "features/guild_war/tests/GuildWarTestSupport.h"
 #include "features/league_war/LeagueWarManager.h"
 #include "ui/windows/DialogManager.h"
 
@@ -18,45 +19,12 @@ namespace guild_battle_end_wnds_test {
 using N = GuildBattleWndNames;
 constexpr int64_t T0 = 1800000000;
 
-class GuildBattleEndWndsTest : public testing::GuildTest {
+class GuildBattleEndWndsTest : public testing::GuildWarWndTest {
 protected:
     void SetUp() override {
-        GuildTest::SetUp();
-        useShippedLayouts();
+        GuildWarWndTest::SetUp();
         setNow(T0);
-        Global::install<GuildBattleManager>();
-        registerGuildBattleWindows();
-    }
-    void TearDown() override {
-        pw->hideAll();
-        for (int i = 0; i < 5; ++i) {
-            frame();
-        }
-        for (const auto& e : engine::Console::captured()) {
-            EXPECT_EQ(e.text.find("no child"), std::string::npos) << "a bound part is missing: " << e.text;
-        }
-        GuildTest::TearDown();
-    }
-    template <class W> W* waitFor(engine::Ref<W>& slot) {
-        for (int i = 0; i < 10 && !slot; ++i) {
-            frame();
-        }
-        frame();
-        return slot.get();
-    }
-    static int sends(const std::string& name) {
-        const std::string log = logText();
-        const std::string needle = name + " is not sent";
-        int n = 0;
-        for (size_t at = log.find(needle); at != std::string::npos; at = log.find(needle, at + 1)) {
-            ++n;
-        }
-        return n;
-    }
-    static std::string sprite(engine::GameObject* root, std::string_view path) {
-        auto* go = root ? root->findChild(path) : nullptr;
-        auto* sp = go ? go->GetComponent<engine::ui::UISprite>() : nullptr;
-        return sp ? sp->spriteName() : "<none>";
+        startWar();
     }
     GuildBattleResultWnd* openResult(int32_t type, int64_t winner) {
         GuildBattleOverviewData d;

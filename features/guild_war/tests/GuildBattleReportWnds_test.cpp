@@ -10,6 +10,7 @@
 #include "features/guild_war/GuildBattleManager.h"
 #include "features/guild_war/GuildBattleReportWnds.h"
 #include "features/guild_war/GuildBattleWindows.h"
+#include "features/guild_war/tests/GuildWarTestSupport.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 
@@ -46,57 +47,14 @@ constexpr int32_t MAR1 = 1803902400;
 constexpr int32_t MAR2 = MAR1 + 86400;
 constexpr int32_t MAR3 = MAR2 + 86400;
 
-class GuildBattleReportWndsTest : public testing::GuildTest {
+class GuildBattleReportWndsTest : public testing::GuildWarWndTest {
 protected:
     void SetUp() override {
-        GuildTest::SetUp();
-        useShippedLayouts();
+        GuildWarWndTest::SetUp();
         tables.feed(
             R"({"guild_war_point_proto": {"101": {"type": 1, "name": "North"}, "102": {"type": 1, "name": "South"},
                                                   "103": {"type": 1, "name": "East"}}})");
-        Global::install<GuildBattleManager>();
-        registerGuildBattleWindows();
-    }
-    void TearDown() override {
-        pw->hideAll();
-        for (int i = 0; i < 5; ++i) {
-            frame();
-        }
-        for (const auto& e : engine::Console::captured()) {
-            EXPECT_EQ(e.text.find("no child"), std::string::npos) << "a bound part is missing: " << e.text;
-        }
-        GuildTest::TearDown();
-    }
-    GuildBattleManager& war() { return *Global::guildbattleMgr; }
-    template <class W> W* waitFor(engine::Ref<W>& slot) {
-        for (int i = 0; i < 10 && !slot; ++i) {
-            frame();
-        }
-        frame();
-        return slot.get();
-    }
-    static int sends(const std::string& name) {
-        const std::string log = logText();
-        const std::string needle = name + " is not sent";
-        int n = 0;
-        for (size_t at = log.find(needle); at != std::string::npos; at = log.find(needle, at + 1)) {
-            ++n;
-        }
-        return n;
-    }
-    static std::string text(engine::GameObject* root, std::string_view path) {
-        auto* go = root ? root->findChild(path) : nullptr;
-        auto* lb = go ? go->GetComponent<engine::ui::UILabel>() : nullptr;
-        return lb ? lb->text() : "<none>";
-    }
-    static std::string sprite(engine::GameObject* root, std::string_view path) {
-        auto* go = root ? root->findChild(path) : nullptr;
-        auto* sp = go ? go->GetComponent<engine::ui::UISprite>() : nullptr;
-        return sp ? sp->spriteName() : "<none>";
-    }
-    static bool shown(engine::GameObject* root, std::string_view path) {
-        auto* go = root ? root->findChild(path) : nullptr;
-        return go && go->activeInHierarchy();
+        startWar();
     }
     GuildBattleCheckResultWnd* openReports(std::vector<qz_net::g_war_self_report> guild,
                                            std::vector<qz_net::g_war_self_report> own) {

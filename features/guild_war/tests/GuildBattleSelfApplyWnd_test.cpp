@@ -6,6 +6,7 @@
 #include "features/guild_war/GuildBattleManager.h"
 #include "features/guild_war/GuildBattleSelfApplyWnd.h"
 #include "features/guild_war/GuildBattleWindows.h"
+#include "features/guild_war/tests/GuildWarTestSupport.h"
 #include "ui/grid/QVGridList.h"
 
 #include <gtest/gtest.h>
@@ -31,11 +32,10 @@ qz_net::g_war_applied application(int32_t point, int32_t team, int32_t left, int
     return a;
 }
 
-class GuildBattleSelfApplyWndTest : public testing::GuildTest {
+class GuildBattleSelfApplyWndTest : public testing::GuildWarWndTest {
 protected:
     void SetUp() override {
-        GuildTest::SetUp();
-        useShippedLayouts();
+        GuildWarWndTest::SetUp();
         setNow(1800000000);
         tables.feed(R"({
           "guild_level_proto": {"3": {"maxnum": 30, "little_max": 3, "middle_max": 1, "big_max": 1}},
@@ -45,18 +45,7 @@ protected:
                                          "3": {"des": "Big", "max_limit": 10}}
         })");
         joinGuild(8001, 1, 3);
-        Global::install<GuildBattleManager>();
-        registerGuildBattleWindows();
-    }
-    void TearDown() override {
-        pw->hideAll();
-        for (int i = 0; i < 5; ++i) {
-            frame();
-        }
-        for (const auto& e : engine::Console::captured()) {
-            EXPECT_EQ(e.text.find("no child"), std::string::npos) << "a bound part is missing: " << e.text;
-        }
-        GuildTest::TearDown();
+        startWar();
     }
     GuildBattleSelfApplyWnd* open(qz_net::guild_war_guild_applied_list_s2c msg) {
         receive(msg);
@@ -66,11 +55,6 @@ protected:
         }
         frame();
         return slot.get();
-    }
-    static std::string text(engine::GameObject* root, std::string_view path) {
-        auto* go = root ? root->findChild(path) : nullptr;
-        auto* lb = go ? go->GetComponent<engine::ui::UILabel>() : nullptr;
-        return lb ? lb->text() : "<none>";
     }
     static std::vector<int32_t> points(const GuildBattleSelfApplyWnd* w) {
         std::vector<int32_t> out;

@@ -11,6 +11,7 @@
 #include "features/guild/tests/GuildTestSupport.h"
 #include "features/guild_war/GuildBattleManager.h"
 #include "features/guild_war/GuildBattleWindows.h"
+#include "features/guild_war/tests/GuildWarTestSupport.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/DialogManager.h"
@@ -23,11 +24,10 @@ namespace guild_battle_windows_test {
 using N = GuildBattleWndNames;
 constexpr int64_t T0 = 1800000000;
 
-class GuildBattleWindowsTest : public testing::GuildTest {
+class GuildBattleWindowsTest : public testing::GuildWarWndTest {
 protected:
     void SetUp() override {
-        GuildTest::SetUp();
-        useShippedLayouts();
+        GuildWarWndTest::SetUp();
         setNow(T0);
         tables.feed(R"({
           "guild_level_proto": {"3": {"maxnum": 30, "little_max": 1, "middle_max": 0, "big_max": 0}},
@@ -38,8 +38,7 @@ protected:
           "guild_war_point_type_proto": {"1": {"des": "Small", "max_limit": 12, "interval_time": 1800},
                                          "2": {"des": "Big", "max_limit": 20, "interval_time": 7200}}
         })");
-        Global::install<GuildBattleManager>();
-        registerGuildBattleWindows();
+        startWar();
         // The guild's dot refreshes reach the war HUD as the feature's set-up wires them.
         GuildHooks::get().warUpdateTipVisible = [](int32_t t) { guildBattleManager().updateTipVisible(t); };
         BattleScreenHooks::get().attachMiniChat = [this](engine::GameObject& node, int32_t channel) {
@@ -50,43 +49,13 @@ protected:
         for (auto name : {N::UI, N::POINT_INFO, N::SCHEDULE}) {
             pw->hide(name, {});
         }
-        for (int i = 0; i < 5; ++i) {
-            frame();
-        }
+        settle();
         for (engine::GameObject* go : made) {
             engine::Object::DestroyImmediate(go);
         }
-        for (const auto& e : engine::Console::captured()) {
-            EXPECT_EQ(e.text.find("no child"), std::string::npos) << "a bound part is missing: " << e.text;
-        }
+        expectNoMissingPart();
         BattleScreenHooks::reset();
         GuildTest::TearDown();
-    }
-    GuildBattleManager& war() { return *Global::guildbattleMgr; }
-    template <class W> W* waitFor(engine::Ref<W>& slot) {
-        for (int i = 0; i < 10 && !slot; ++i) {
-            frame();
-        }
-        frame();
-        return slot.get();
-    }
-    static int sends(const std::string& name) {
-        const std::string log = logText();
-        const std::string needle = name + " is not sent";
-        int n = 0;
-        for (size_t at = log.find(needle); at != std::string::npos; at = log.find(needle, at + 1)) {
-            ++n;
-        }
-        return n;
-    }
-    static std::string text(engine::GameObject* root, std::string_view path) {
-        auto* go = root ? root->findChild(path) : nullptr;
-        auto* lb = go ? go->GetComponent<engine::ui::UILabel>() : nullptr;
-        return lb ? lb->text() : "<none>";
-    }
-    static bool shown(engine::GameObject* root, std::string_view path) {
-        auto* go = root ? root->findChild(path) : nullptr;
-        return go && go->activeInHierarchy();
     }
     engine::GameObject* make(const std::string& name) {
         engine::GameObject* go = engine::GameObject::Create(name);

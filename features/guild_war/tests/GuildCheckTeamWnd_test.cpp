@@ -8,6 +8,7 @@
 #include "features/guild_war/GuildBattleManager.h"
 #include "features/guild_war/GuildBattleWindows.h"
 #include "features/guild_war/GuildCheckTeamWnd.h"
+#include "features/guild_war/tests/GuildWarTestSupport.h"
 #include "features/player/MainCharManager.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
@@ -33,11 +34,10 @@ qz_net::g_war_t_member member(int64_t role, int32_t position, int32_t slot) {
     return m;
 }
 
-class GuildCheckTeamWndTest : public testing::GuildTest {
+class GuildCheckTeamWndTest : public testing::GuildWarWndTest {
 protected:
     void SetUp() override {
-        GuildTest::SetUp();
-        useShippedLayouts();
+        GuildWarWndTest::SetUp();
         setNow(1800000000);
         mainCharManager().getMainCharData()->init(AttrKeyDefine::ATTR_ID, SELF);
         tables.feed(R"({
@@ -45,37 +45,13 @@ protected:
           "guild_war_point_proto": {"101": {"type": 1, "name": "North"}, "202": {"type": 1}},
           "guild_war_point_type_proto": {"1": {"des": "Small", "max_limit": 5, "interval_time": 1800}}
         })");
-        Global::install<GuildBattleManager>();
-        registerGuildBattleWindows();
+        startWar();
     }
     void TearDown() override {
         pw->hide(N::CHECK_TEAM, {});
-        for (int i = 0; i < 5; ++i) {
-            frame();
-        }
-        for (const auto& e : engine::Console::captured()) {
-            EXPECT_EQ(e.text.find("no child"), std::string::npos) << "a bound part is missing: " << e.text;
-        }
+        settle();
+        expectNoMissingPart();
         GuildTest::TearDown();
-    }
-    GuildBattleManager& war() { return *Global::guildbattleMgr; }
-    static int sends(const std::string& name) {
-        const std::string log = logText();
-        const std::string needle = name + " is not sent";
-        int n = 0;
-        for (size_t at = log.find(needle); at != std::string::npos; at = log.find(needle, at + 1)) {
-            ++n;
-        }
-        return n;
-    }
-    static std::string text(engine::GameObject* root, std::string_view path) {
-        auto* go = root ? root->findChild(path) : nullptr;
-        auto* lb = go ? go->GetComponent<engine::ui::UILabel>() : nullptr;
-        return lb ? lb->text() : "<none>";
-    }
-    static bool shown(engine::GameObject* root, std::string_view path) {
-        auto* go = root ? root->findChild(path) : nullptr;
-        return go && go->activeInHierarchy();
     }
     GuildCheckTeamWnd* openOwn(std::vector<qz_net::g_war_t_member> members) {
         qz_net::guild_war_self_team_s2c msg;
