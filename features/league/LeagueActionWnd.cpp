@@ -175,36 +175,20 @@ void LeagueAppointWnd::init() {
     keyText(widget::labelAt(go, "titleLb"), "GUILD_LANGUAGE_ACTION_TITLE_STR");
     onRelease(widget::childAt(go, "btnClose"), this,
               [](LeagueAppointWnd&) { closeLeagueWindow(LeagueWndNames::APPOINT); });
-    engine::GameObject* tmpl = widget::childAt(go, "PositionCell");
-    engine::GameObject* content = widget::childAt(go, "contentview/content");
-    if (!tmpl || !content) {
-        LoggerHelper::Error("LeagueAppointWnd: no list or no position template; no position is listed");
-        return;
-    }
-    auto* grid = addGrid(content, tmpl, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                                         .cellW = 400,
-                                         .cellH = 80,
-                                         .colNum = 1,
-                                         .rowNum = 1,
-                                         .startX = 164,
-                                         .startY = -37,
-                                         .riskDis = -10,
-                                         .width = 340.0f,
-                                         .height = 340.0f,
-                                         .totaladd = false});
     engine::Ref<LeagueAppointWnd> self(this);
-    grid->OnCreateCell.add([self](engine::GameObject* cellGo) {
-        if (!cellGo || cellGo->GetComponent<LeagueAppointCell>()) {
-            return;
-        }
-        cellGo->AddComponent<LeagueAppointCell>()->p_chooseFunc = [self](int32_t position) {
-            if (self) {
-                self->onChoosePosition(position);
-            }
-        };
-    });
-    grid->init();
-    m_grid = grid;
+    m_grid = addLeagueList(go, "PositionCell",
+                           {.cellW = 400, .cellH = 80, .startX = 164, .startY = -37, .width = 340.0f, .height = 340.0f},
+                           "LeagueAppointWnd: no list or no position template; no position is listed",
+                           [self](engine::GameObject* cellGo) {
+                               if (!cellGo || cellGo->GetComponent<LeagueAppointCell>()) {
+                                   return;
+                               }
+                               cellGo->AddComponent<LeagueAppointCell>()->p_chooseFunc = [self](int32_t position) {
+                                   if (self) {
+                                       self->onChoosePosition(position);
+                                   }
+                               };
+                           });
 }
 
 void LeagueAppointWnd::setData(const qz_net::league_position_left_s2c& msg) {

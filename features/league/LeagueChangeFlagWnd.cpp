@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <type_traits>
 
 namespace kt {
 
@@ -140,59 +141,48 @@ bool LeagueFlagPickers::build(engine::GameObject* root, std::string_view preview
     }
     bgCell->SetActive(false);
     iconCell->SetActive(false);
-    using Dir = QVGridList::ScrollDirection;
-    auto* bg = bgContent->AddComponent<QVGridList>();
-    setUpGrid(*bg, {.direction = Dir::VERTICAL,
-                    .cellW = 200,
-                    .cellH = 110,
-                    .colNum = 1,
-                    .rowNum = 1,
-                    .startX = 60,
-                    .startY = -60,
-                    .riskDis = -20,
-                    .width = 450.0f,
-                    .height = 290.0f,
-                    .totaladd = true,
-                    .cellPrefabObj = bgCell});
-    auto* icon = iconContent->AddComponent<QVGridList>();
-    setUpGrid(*icon, {.direction = Dir::VERTICAL,
-                      .cellW = 100,
-                      .cellH = 110,
-                      .colNum = 2,
-                      .rowNum = 1,
-                      .startX = 60,
-                      .startY = -60,
-                      .riskDis = -20,
-                      .width = 450.0f,
-                      .height = 290.0f,
-                      .totaladd = true,
-                      .cellPrefabObj = iconCell});
+    // The two pickers differ only in their cell's width, their columns and their cell.
+    auto picker = [](engine::GameObject* content, int cellW, int colNum, engine::GameObject* cell) {
+        auto* grid = content->AddComponent<QVGridList>();
+        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                          .cellW = cellW,
+                          .cellH = 110,
+                          .colNum = colNum,
+                          .rowNum = 1,
+                          .startX = 60,
+                          .startY = -60,
+                          .riskDis = -20,
+                          .width = 450.0f,
+                          .height = 290.0f,
+                          .totaladd = true,
+                          .cellPrefabObj = cell});
+        return grid;
+    };
+    auto* bg = picker(bgContent, 200, 1, bgCell);
+    auto* icon = picker(iconContent, 100, 2, iconCell);
     const engine::Ref<engine::Behaviour> alive(owner);
     LeagueFlagPickers* self = this;
-    bg->OnCreateCell.add([alive, self](engine::GameObject* go) {
-        if (!go) {
-            return;
-        }
-        auto* cell = go->AddComponent<LeagueCreateFlagBgCell>();
-        cell->p_chooseFunc = [alive, self](int32_t id) {
-            if (alive) {
-                self->chooseBg(id);
+    // Each picker's cells choose through their own handler and show their own choice.
+    auto makeCells = [alive, self]<class Cell>(QVGridList* grid, std::type_identity<Cell>,
+                                               void (LeagueFlagPickers::*choose)(int32_t),
+                                               int32_t LeagueFlagPickers::*chosen) {
+        grid->OnCreateCell.add([alive, self, choose, chosen](engine::GameObject* go) {
+            if (!go) {
+                return;
             }
-        };
-        cell->p_getIsChooseFunc = [alive, self](int32_t id) { return alive && id == self->m_chooseflagbgId; };
-    });
-    icon->OnCreateCell.add([alive, self](engine::GameObject* go) {
-        if (!go) {
-            return;
-        }
-        auto* cell = go->AddComponent<LeagueCreateFlagIconCell>();
-        cell->p_chooseFunc = [alive, self](int32_t id) {
-            if (alive) {
-                self->chooseIcon(id);
-            }
-        };
-        cell->p_getIsChooseFunc = [alive, self](int32_t id) { return alive && id == self->m_chooseflagId; };
-    });
+            auto* cell = go->AddComponent<Cell>();
+            cell->p_chooseFunc = [alive, self, choose](int32_t id) {
+                if (alive) {
+                    (self->*choose)(id);
+                }
+            };
+            cell->p_getIsChooseFunc = [alive, self, chosen](int32_t id) { return alive && id == self->*chosen; };
+        });
+    };
+    makeCells(bg, std::type_identity<LeagueCreateFlagBgCell>{}, &LeagueFlagPickers::chooseBg,
+              &LeagueFlagPickers::m_chooseflagbgId);
+    makeCells(icon, std::type_identity<LeagueCreateFlagIconCell>{}, &LeagueFlagPickers::chooseIcon,
+              &LeagueFlagPickers::m_chooseflagId);
     bg->init();
     icon->init();
     m_bggrid = bg;

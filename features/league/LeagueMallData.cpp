@@ -10,41 +10,27 @@
 
 namespace kt {
 
-void LeagueNormalMallVo::updateData(const qz_net::l_normal_mall& r) {
-    p_id = r.id;
-    p_goods = r.goods;
-    p_cost_res = r.cost_res;
+void LeagueNormalMallVo::updateData(const Record& r) {
+    updateGoods(r);
     p_day_limit = r.day_limit;
     p_today_bought = r.today_bought;
 }
 
-void LeaguePersonalMallVo::updateData(const qz_net::l_person_mall& r) {
-    p_id = r.id;
-    p_goods = r.goods;
-    p_cost_res = r.cost_res;
+void LeaguePersonalMallVo::updateData(const Record& r) {
+    updateGoods(r);
     p_role_medal_limit = r.role_medal_limit;
     p_bought = r.bought;
     p_count_limit = r.count_limit;
 }
 
-void LeagueForceMallVo::updateData(const qz_net::l_force_mall& r) {
-    p_id = r.id;
-    p_goods = r.goods;
-    p_cost_res = r.cost_res;
+void LeagueForceMallVo::updateData(const Record& r) {
+    updateCounts(r);
     p_force_pos = r.force_pos;
-    p_left_count = r.left_count;
-    p_count_limit = r.count_limit;
-    p_buy_tag = r.buy_tag;
 }
 
-void LeagueMainLandMallVo::updateData(const qz_net::l_mainland_mall& r) {
-    p_id = r.id;
-    p_goods = r.goods;
-    p_cost_res = r.cost_res;
+void LeagueMainLandMallVo::updateData(const Record& r) {
+    updateCounts(r);
     p_mainland_pos = r.mainland_pos;
-    p_left_count = r.left_count;
-    p_count_limit = r.count_limit;
-    p_buy_tag = r.buy_tag;
 }
 
 int32_t mallGroupKey(const LeagueNormalMallVo& g) {

@@ -17,62 +17,75 @@ struct LeagueMallDefine {
     enum NORMAL_SHOP_TYPE : int32_t { LIMIT = 1, NORMAL = 2 };
 };
 
-struct LeagueNormalMallVo {
-    explicit LeagueNormalMallVo(const qz_net::l_normal_mall& r) { updateData(r); }
-    void updateData(const qz_net::l_normal_mall& r);
+// What every shop's goods record holds, from its shop's record `R` (a list reply `L` lists them):
+// its id, the goods it sells and their price.
+template <class R, class L> struct LeagueMallGoodsVo {
+    using Record = R;
+    using List = L;
+    int32_t p_id = 0;
+    std::vector<qz_net::rw> p_goods;
+    std::vector<qz_net::rw> p_cost_res;
+
+protected:
+    void updateGoods(const R& r) {
+        p_id = r.id;
+        p_goods = r.goods;
+        p_cost_res = r.cost_res;
+    }
+};
+
+// The camp and mainland shops count each goods down and mark the goods a player has bought.
+template <class R, class L> struct LeagueMallCountedVo : LeagueMallGoodsVo<R, L> {
+    bool getIsBought() const { return p_buy_tag == 1; }
+    int32_t p_left_count = 0;
+    int32_t p_count_limit = 0;
+    int32_t p_buy_tag = 0;
+
+protected:
+    void updateCounts(const R& r) {
+        this->updateGoods(r);
+        p_left_count = r.left_count;
+        p_count_limit = r.count_limit;
+        p_buy_tag = r.buy_tag;
+    }
+};
+
+struct LeagueNormalMallVo : LeagueMallGoodsVo<qz_net::l_normal_mall, qz_net::league_mall_normal_s2c> {
+    explicit LeagueNormalMallVo(const Record& r) { updateData(r); }
+    void updateData(const Record& r);
     bool getIsLimit() const { return p_day_limit > 0; }
     bool getIsSellOut() const { return p_day_limit > 0 && p_today_bought >= p_day_limit; }
     bool getIsBought() const { return false; }
     int32_t getLeftCount() const { return p_day_limit - p_today_bought; }
-    int32_t p_id = 0;
-    std::vector<qz_net::rw> p_goods;
-    std::vector<qz_net::rw> p_cost_res;
     int32_t p_day_limit = 0;
     int32_t p_today_bought = 0;
 };
 
-struct LeaguePersonalMallVo {
-    explicit LeaguePersonalMallVo(const qz_net::l_person_mall& r) { updateData(r); }
-    void updateData(const qz_net::l_person_mall& r);
+struct LeaguePersonalMallVo : LeagueMallGoodsVo<qz_net::l_person_mall, qz_net::league_mall_person_s2c> {
+    explicit LeaguePersonalMallVo(const Record& r) { updateData(r); }
+    void updateData(const Record& r);
     // A limit of 0 leaves nothing to buy.
     bool getIsSellOut() const { return p_bought >= p_count_limit; }
     bool getIsBought() const { return false; }
-    int32_t p_id = 0;
-    std::vector<qz_net::rw> p_goods;
-    std::vector<qz_net::rw> p_cost_res;
     int32_t p_role_medal_limit = 0;
     int32_t p_bought = 0;
     int32_t p_count_limit = 0;
 };
 
-struct LeagueForceMallVo {
-    explicit LeagueForceMallVo(const qz_net::l_force_mall& r) { updateData(r); }
-    void updateData(const qz_net::l_force_mall& r);
+struct LeagueForceMallVo : LeagueMallCountedVo<qz_net::l_force_mall, qz_net::league_mall_force_s2c> {
+    explicit LeagueForceMallVo(const Record& r) { updateData(r); }
+    void updateData(const Record& r);
     bool getIsSellOut() const { return p_left_count < 1; }
-    bool getIsBought() const { return p_buy_tag == 1; }
-    int32_t p_id = 0;
-    std::vector<qz_net::rw> p_goods;
-    std::vector<qz_net::rw> p_cost_res;
     int32_t p_force_pos = 0;
-    int32_t p_left_count = 0;
-    int32_t p_count_limit = 0;
-    int32_t p_buy_tag = 0;
 };
 
-struct LeagueMainLandMallVo {
-    explicit LeagueMainLandMallVo(const qz_net::l_mainland_mall& r) { updateData(r); }
-    void updateData(const qz_net::l_mainland_mall& r);
+struct LeagueMainLandMallVo : LeagueMallCountedVo<qz_net::l_mainland_mall, qz_net::league_mall_mainland_s2c> {
+    explicit LeagueMainLandMallVo(const Record& r) { updateData(r); }
+    void updateData(const Record& r);
     // Goods without a limit never run out.
     bool getIsSellOut() const { return p_count_limit >= 1 && p_left_count < 1; }
     bool getIsLimit() const { return p_count_limit > 0; }
-    bool getIsBought() const { return p_buy_tag == 1; }
-    int32_t p_id = 0;
-    std::vector<qz_net::rw> p_goods;
-    std::vector<qz_net::rw> p_cost_res;
     int32_t p_mainland_pos = 0;
-    int32_t p_left_count = 0;
-    int32_t p_count_limit = 0;
-    int32_t p_buy_tag = 0;
 };
 
 // One group of a shop window: its key and its goods in reply order.

@@ -11,7 +11,9 @@
 #include "ui/windows/BaseWnd.h"
 #include "world/data/BaseData.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -29,56 +31,48 @@ namespace engine::ui {
 class UILabel;
 }
 
-// What differs between the shops.
-struct LeagueMallNormalShop {
-    using Vo = LeagueNormalMallVo;
-    using Record = qz_net::l_normal_mall;
-    using List = qz_net::league_mall_normal_s2c;
-    static constexpr std::string_view NAME = "LeagueMallNormalShopWnd";
-    static constexpr std::string_view BIG = "LeagueMallNormalShopBigCell";
-    static constexpr std::string_view CELL = "LeagueMallNormalShopCell";
-    static constexpr ShopDefine::SHOP_TYPE KIND = ShopDefine::SHOP_TYPE::LEAGUEMALL_NORMALSHOP;
-    static constexpr const char* TITLE = "LEAGUEMALL_NORMAL_SHOP_TITLE_STR";
-    static constexpr bool COUNTDOWN = false;
-    static constexpr bool ROW_HINT = false;
+// A shop's names as a template argument, so that one description per shop spells its window's,
+// group cell's and goods cell's names from one stem.
+template <size_t N> struct LeagueMallText {
+    constexpr LeagueMallText(const char (&s)[N]) { std::copy_n(s, N, text); }
+    char text[N]{};
 };
-struct LeagueMallPersonalShop {
-    using Vo = LeaguePersonalMallVo;
-    using Record = qz_net::l_person_mall;
-    using List = qz_net::league_mall_person_s2c;
-    static constexpr std::string_view NAME = "LeagueMallPersonalShopWnd";
-    static constexpr std::string_view BIG = "LeagueMallPersonalShopBigCell";
-    static constexpr std::string_view CELL = "LeagueMallPersonalShopCell";
-    static constexpr ShopDefine::SHOP_TYPE KIND = ShopDefine::SHOP_TYPE::LEAGUEMALL_PERSONALSHOP;
-    static constexpr const char* TITLE = "LEAGUEMALL_PERSONAL_SHOP_TITLE_STR";
-    // The personal shop keeps its countdown line as its layout gives it.
-    static constexpr bool COUNTDOWN = false;
-    static constexpr bool ROW_HINT = true;
+
+template <LeagueMallText Stem, LeagueMallText Suffix> struct LeagueMallJoined {
+    static constexpr size_t STEM = sizeof(Stem.text) - 1;
+    static constexpr auto TEXT = [] {
+        std::array<char, STEM + sizeof(Suffix.text)> out{};
+        std::copy_n(Stem.text, STEM, out.begin());
+        std::copy_n(Suffix.text, sizeof(Suffix.text), out.begin() + STEM);
+        return out;
+    }();
+    static constexpr std::string_view VALUE{TEXT.data(), TEXT.size() - 1};
 };
-struct LeagueMallForceShop {
-    using Vo = LeagueForceMallVo;
-    using Record = qz_net::l_force_mall;
-    using List = qz_net::league_mall_force_s2c;
-    static constexpr std::string_view NAME = "LeagueMallForceShopWnd";
-    static constexpr std::string_view BIG = "LeagueMallForceShopBigCell";
-    static constexpr std::string_view CELL = "LeagueMallForceShopCell";
-    static constexpr ShopDefine::SHOP_TYPE KIND = ShopDefine::SHOP_TYPE::LEAGUEMALL_FORCESHOP;
-    static constexpr const char* TITLE = "LEAGUEMALL_FORCE_SHOP_TITLE_STR";
-    static constexpr bool COUNTDOWN = true;
-    static constexpr bool ROW_HINT = false;
+
+// What differs between the shops: the goods record and its list reply come with `V`.
+template <class V, ShopDefine::SHOP_TYPE Kind, LeagueMallText Stem, LeagueMallText Title> struct LeagueMallShop {
+    using Vo = V;
+    using Record = typename V::Record;
+    using List = typename V::List;
+    static constexpr std::string_view NAME = LeagueMallJoined<Stem, "Wnd">::VALUE;
+    static constexpr std::string_view BIG = LeagueMallJoined<Stem, "BigCell">::VALUE;
+    static constexpr std::string_view CELL = LeagueMallJoined<Stem, "Cell">::VALUE;
+    static constexpr ShopDefine::SHOP_TYPE KIND = Kind;
+    static constexpr const char* TITLE = Title.text;
+    // The normal shop has no period; the personal shop keeps its countdown line as its layout gives it.
+    static constexpr bool COUNTDOWN =
+        Kind == ShopDefine::SHOP_TYPE::LEAGUEMALL_FORCESHOP || Kind == ShopDefine::SHOP_TYPE::LEAGUEMALL_MAINLANDSHOP;
+    static constexpr bool ROW_HINT = Kind == ShopDefine::SHOP_TYPE::LEAGUEMALL_PERSONALSHOP;
 };
-struct LeagueMallMainLandShop {
-    using Vo = LeagueMainLandMallVo;
-    using Record = qz_net::l_mainland_mall;
-    using List = qz_net::league_mall_mainland_s2c;
-    static constexpr std::string_view NAME = "LeagueMallMainLandShopWnd";
-    static constexpr std::string_view BIG = "LeagueMallMainLandShopBigCell";
-    static constexpr std::string_view CELL = "LeagueMallMainLandShopCell";
-    static constexpr ShopDefine::SHOP_TYPE KIND = ShopDefine::SHOP_TYPE::LEAGUEMALL_MAINLANDSHOP;
-    static constexpr const char* TITLE = "LEAGUEMALL_MAINLAND_SHOP_TITLE_STR";
-    static constexpr bool COUNTDOWN = true;
-    static constexpr bool ROW_HINT = false;
-};
+
+using LeagueMallNormalShop = LeagueMallShop<LeagueNormalMallVo, ShopDefine::SHOP_TYPE::LEAGUEMALL_NORMALSHOP,
+                                            "LeagueMallNormalShop", "LEAGUEMALL_NORMAL_SHOP_TITLE_STR">;
+using LeagueMallPersonalShop = LeagueMallShop<LeaguePersonalMallVo, ShopDefine::SHOP_TYPE::LEAGUEMALL_PERSONALSHOP,
+                                              "LeagueMallPersonalShop", "LEAGUEMALL_PERSONAL_SHOP_TITLE_STR">;
+using LeagueMallForceShop = LeagueMallShop<LeagueForceMallVo, ShopDefine::SHOP_TYPE::LEAGUEMALL_FORCESHOP,
+                                           "LeagueMallForceShop", "LEAGUEMALL_FORCE_SHOP_TITLE_STR">;
+using LeagueMallMainLandShop = LeagueMallShop<LeagueMainLandMallVo, ShopDefine::SHOP_TYPE::LEAGUEMALL_MAINLANDSHOP,
+                                              "LeagueMallMainLandShop", "LEAGUEMALL_MAINLAND_SHOP_TITLE_STR">;
 
 // The texts a goods cell and a group cell show, by shop.
 std::string mallGroupTitle(const LeagueMallGroup<LeagueNormalMallVo>& g);

@@ -420,31 +420,15 @@ void LeagueApplyMemberPanel::init() {
     engine::GameObject* go = gameObject();
     m_emptyLb = widget::childAt(go, "emptytipLb");
     keyText(widget::labelAt(go, "emptytipLb"), "LEAGUE_MEMBER_APPLY_EMPTY_TIP_STR");
-    engine::GameObject* tmpl = widget::childAt(go, "ApplyCell");
-    engine::GameObject* content = widget::childAt(go, "contentview/content");
-    if (!tmpl || !content) {
-        LoggerHelper::Error("LeagueApplyMemberPanel: no list or no row template; no application is listed");
-        return;
-    }
-    auto* grid = addGrid(content, tmpl, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                                         .cellW = 420,
-                                         .cellH = 146,
-                                         .colNum = 1,
-                                         .rowNum = 1,
-                                         .startX = 276,
-                                         .startY = -60,
-                                         .riskDis = -10,
-                                         .width = 450.0f,
-                                         .height = 290.0f,
-                                         .totaladd = false});
     engine::Ref<LeagueApplyMemberPanel> self(this);
-    grid->OnCreateCell.add([self](engine::GameObject* cellGo) {
-        if (cellGo && !cellGo->GetComponent<LeagueApplyMemberCell>()) {
-            cellGo->AddComponent<LeagueApplyMemberCell>()->setRoleCellGo(self ? self->m_rolecellGo.get() : nullptr);
-        }
-    });
-    grid->init();
-    m_grid = grid;
+    m_grid = addLeagueList(
+        go, "ApplyCell", {.cellW = 420, .cellH = 146, .startX = 276, .startY = -60, .width = 450.0f, .height = 290.0f},
+        "LeagueApplyMemberPanel: no list or no row template; no application is listed",
+        [self](engine::GameObject* cellGo) {
+            if (cellGo && !cellGo->GetComponent<LeagueApplyMemberCell>()) {
+                cellGo->AddComponent<LeagueApplyMemberCell>()->setRoleCellGo(self ? self->m_rolecellGo.get() : nullptr);
+            }
+        });
 }
 
 void LeagueApplyMemberPanel::initPanel(const std::shared_ptr<LeagueApplyListData>& data,
@@ -811,31 +795,16 @@ void LeagueManagerLogPanel::init() {
     keyText(widget::labelAt(go, "tag/memberBtn/btnLb"), "LEAGUE_APPLY_MENBER_TAG_STR");
     keyText(widget::labelAt(go, "tag/battleBtn/btnLb"), "LEAGUE_APPLY_BATTLE_TAG_STR");
     keyText(widget::labelAt(go, "emptytipLb"), "LEAGUE_LOG_EMPTY_TIP_STR");
-    engine::GameObject* tmpl = widget::childAt(go, "LogCell");
-    engine::GameObject* content = widget::childAt(go, "contentview/content");
-    if (!tmpl || !content) {
-        LoggerHelper::Error("LeagueManagerLogPanel: no list or no day template; no log is listed");
-        return;
-    }
-    auto* grid = addGrid(content, tmpl, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                                         .cellW = 400,
-                                         .cellH = 80,
-                                         .colNum = 1,
-                                         .rowNum = 1,
-                                         .startX = 267,
-                                         .startY = -112,
-                                         .riskDis = -10,
-                                         .width = 340.0f,
-                                         .height = 340.0f,
-                                         .totaladd = true,
-                                         .irregularity = true});
-    grid->OnCreateCell.add([](engine::GameObject* cellGo) {
-        if (cellGo && !cellGo->GetComponent<LeagueLogBigCell>()) {
-            cellGo->AddComponent<LeagueLogBigCell>();
-        }
-    });
-    grid->init();
-    m_grid = grid;
+    // A day's cell is as tall as its logs, each day added below the last.
+    GridSetup days = {.cellW = 400, .cellH = 80, .startX = 267, .startY = -112, .width = 340.0f, .height = 340.0f};
+    days.totaladd = true;
+    days.irregularity = true;
+    m_grid = addLeagueList(go, "LogCell", days, "LeagueManagerLogPanel: no list or no day template; no log is listed",
+                           [](engine::GameObject* cellGo) {
+                               if (cellGo && !cellGo->GetComponent<LeagueLogBigCell>()) {
+                                   cellGo->AddComponent<LeagueLogBigCell>();
+                               }
+                           });
 }
 
 void LeagueManagerLogPanel::initPanel(const Args& datas) {

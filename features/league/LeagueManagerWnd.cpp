@@ -31,10 +31,49 @@ std::string positionName(int32_t position) {
     }
     return UIUtils::lanStr(row->namekey);
 }
+
+QVGridList* addLeagueList(engine::GameObject* go, const char* cellPath, GridSetup shape, const char* missing,
+                          std::function<void(engine::GameObject*)> makeCell) {
+    engine::GameObject* tmpl = widget::childAt(go, cellPath);
+    engine::GameObject* content = widget::childAt(go, "contentview/content");
+    if (!tmpl || !content) {
+        LoggerHelper::Error(missing);
+        return nullptr;
+    }
+    shape.direction = QVGridList::ScrollDirection::VERTICAL;
+    shape.colNum = 1;
+    shape.rowNum = 1;
+    shape.riskDis = -10;
+    shape.totaladd = shape.totaladd.value_or(false);
+    auto* grid = addGrid(content, tmpl, std::move(shape));
+    grid->OnCreateCell.add(std::move(makeCell));
+    grid->init();
+    return grid;
+}
 } // namespace leaguewnd
 
 using namespace leaguewnd;
 using D = LeagueDefine;
+
+void addLeagueTabs(QVIconTab& bar, engine::GameObject* tags, std::span<const char* const> labels,
+                   std::string_view owner) {
+    for (size_t i = 0; i < 4; ++i) {
+        engine::GameObject* btnGo = widget::childAt(tags, "btn" + std::to_string(i + 1));
+        if (i >= labels.size()) {
+            widget::show(btnGo, false);
+            continue;
+        }
+        auto* btn = btnGo ? btnGo->GetComponent<engine::ui::UIButton>() : nullptr;
+        auto* lb = widget::labelAt(btnGo, "btnLb");
+        keyText(lb, labels[i]);
+        if (!btn) {
+            LoggerHelper::ErrorF("{}: the layout has no tab button {}", owner, i + 1);
+            continue;
+        }
+        bar.addBtn(
+            QVIconButton(btn, lb, widget::spriteAt(btnGo, "iconsp"), "2ji_yeqian_di", "jiugongge_touming_di", 2));
+    }
+}
 
 // Information panel.
 
@@ -335,18 +374,7 @@ void LeagueManagerWnd::init() {
     m_tabbar->isSetEnabled = false;
     static constexpr const char* LABELS[4] = {"LEAGUE_INFO_STR", "LEAGUE_MEMBER_STR", "LEAGUE_APPLY_STR",
                                               "LEAGUE_LOG_STR"};
-    for (int i = 0; i < 4; ++i) {
-        engine::GameObject* btnGo = widget::childAt(tags, "btn" + std::to_string(i + 1));
-        auto* btn = btnGo ? btnGo->GetComponent<engine::ui::UIButton>() : nullptr;
-        auto* lb = widget::labelAt(btnGo, "btnLb");
-        keyText(lb, LABELS[i]);
-        if (!btn) {
-            LoggerHelper::ErrorF("LeagueManagerWnd: the layout has no tab button {}", i + 1);
-            continue;
-        }
-        m_tabbar->addBtn(
-            QVIconButton(btn, lb, widget::spriteAt(btnGo, "iconsp"), "2ji_yeqian_di", "jiugongge_touming_di", 2));
-    }
+    addLeagueTabs(*m_tabbar, tags, LABELS, "LeagueManagerWnd");
     m_subs += m_tabbar->OnTabChange.connect(*this, [this](int32_t index) { onSelectTab(index); });
     onRelease(widget::childAt(go, "toppanel/btnClose"), this,
               [](LeagueManagerWnd&) { closeLeagueWindow(LeagueWndNames::MANAGER); });

@@ -19,7 +19,9 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kt {
@@ -31,6 +33,11 @@ class UISprite;
 } // namespace engine::ui
 
 class LeagueFlagCell;
+
+// The four tab buttons "btn1".."btn4" under `tags`, labelled from `labels`, added to `bar`; the
+// buttons past the labels are hidden. `owner` names the window in the log of a missing button.
+void addLeagueTabs(QVIconTab& bar, engine::GameObject* tags, std::span<const char* const> labels,
+                   std::string_view owner);
 
 // What the management window and the league inspection hold their panels through.
 class LeagueManagerBasePanel : public KetravoBehaviour {

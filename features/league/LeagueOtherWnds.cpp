@@ -52,22 +52,7 @@ void LeagueCheckOtherWnd::init() {
     }
     m_tabbar->isSetEnabled = false;
     static constexpr const char* LABELS[2] = {"LEAGUE_INFO_STR", "LEAGUE_MEMBER_STR"};
-    for (int i = 0; i < 4; ++i) {
-        engine::GameObject* btnGo = widget::childAt(tags, "btn" + std::to_string(i + 1));
-        if (i >= 2) {
-            widget::show(btnGo, false);
-            continue;
-        }
-        auto* btn = btnGo ? btnGo->GetComponent<engine::ui::UIButton>() : nullptr;
-        auto* lb = widget::labelAt(btnGo, "btnLb");
-        keyText(lb, LABELS[i]);
-        if (!btn) {
-            LoggerHelper::ErrorF("LeagueCheckOtherWnd: the layout has no tab button {}", i + 1);
-            continue;
-        }
-        m_tabbar->addBtn(
-            QVIconButton(btn, lb, widget::spriteAt(btnGo, "iconsp"), "2ji_yeqian_di", "jiugongge_touming_di", 2));
-    }
+    addLeagueTabs(*m_tabbar, tags, LABELS, "LeagueCheckOtherWnd");
     m_subs += m_tabbar->OnTabChange.connect(*this, [this](int32_t index) { onSelectTab(index); });
     onRelease(widget::childAt(go, "toppanel/btnClose"), this,
               [](LeagueCheckOtherWnd&) { closeLeagueWindow(LeagueWndNames::CHECK_OTHER); });

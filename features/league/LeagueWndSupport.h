@@ -1,8 +1,8 @@
 #pragma once
 // Small helpers the league's windows share: a click bound to a window part that does nothing once
 // its owner is gone, a label given a language text, a tip of a language key, a window opened or hidden by
-// name, a league attribute read as a number or a text whatever width it came in, and a
-// position's name.
+// name, a league attribute read as a number or a text whatever width it came in, a position's
+// name, and the one-column list the league's windows show.
 #include "core/Args.h"
 #include "core/Global.h"
 #include "engine/GameObject.h"
@@ -10,12 +10,14 @@
 #include "engine/ui/UIEventListener.h"
 #include "features/league/LeagueData.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -63,5 +65,12 @@ inline std::string attrText(const LeagueAttr& a) {
 
 // The language text of a position's name; empty (logged) without a row.
 std::string positionName(int32_t position);
+
+// The one-column list of a league window or panel `go`, ready to show rows: its rows made from the
+// child `cellPath` under "contentview/content", laid out by `shape` (which names only its sizes and
+// whether rows are appended, by default not, and of their own heights), each new row handed to
+// `makeCell`. None, and `missing` logged, when the layout lacks either node.
+QVGridList* addLeagueList(engine::GameObject* go, const char* cellPath, GridSetup shape, const char* missing,
+                          std::function<void(engine::GameObject*)> makeCell);
 
 } // namespace kt::leaguewnd

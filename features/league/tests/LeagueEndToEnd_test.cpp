@@ -9,6 +9,7 @@
 #include "features/league/LeagueChangeFlagWnd.h"
 #include "features/league/LeagueJoinWnd.h"
 #include "features/league/LeagueManager.h"
+#include "features/league/tests/LeagueTestSupport.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/player/MessageBox.h"
 #include "features/world_map/testing/WorldEntry.h"
@@ -29,10 +30,7 @@ protected:
     void SetUp() override {
         ClientHarness::SetUp();
         // The league windows on their shipped layouts.
-        for (const char* n : {"LeagueJoinWnd", "LeagueFlagCell", "LeagueChangeFlagWnd"}) {
-            assets->fixtures[std::string("Prefabs/UI/League/") + n + ".prefab"] =
-                std::string("../../../content/Prefabs/UI/League/") + n + ".prefab";
-        }
+        testing::useContentLayouts(*assets, "League", {"LeagueJoinWnd", "LeagueFlagCell", "LeagueChangeFlagWnd"});
         tables.feed(R"({
           "map_proto": {"10002": {"music": "city.mp3", "maptype": 1}},
           "league_common_proto": {"1": {"values": [30]}, "2": {"values": [500]}, "3": {"values": [200]}},

@@ -34,17 +34,22 @@ qz_net::l_person_mall personal(int32_t id, int32_t medals, int32_t bought, int32
     return g;
 }
 
-class LeagueMallTest : public testing::LeagueTest {
+// A camp or mainland goods record, which count their goods alike.
+template <class Vo> Vo countedGoods(int32_t limit, int32_t left, uint8_t tag) {
+    typename Vo::Record r;
+    r.count_limit = limit;
+    r.left_count = left;
+    r.buy_tag = tag;
+    return Vo(r);
+}
+
+class LeagueMallTest : public testing::LeagueLayoutTest {
 protected:
     void SetUp() override {
-        LeagueTest::SetUp();
-        engine::Console::setCapture(true);
+        LeagueLayoutTest::SetUp();
         Global::install<LeagueMallManager>();
-        for (const char* n : {"LeagueMallPersonalShopWnd", "LeagueMallForceShopWnd"}) {
-            assets->fixtures[std::string("Prefabs/UI/LeagueMall/") + n + ".prefab"] =
-                std::string("../../../content/Prefabs/UI/LeagueMall/") + n + ".prefab";
-        }
-        assets->fixtures["Prefabs/UI/Item/itemCell.prefab"] = "../../../content/Prefabs/UI/Item/itemCell.prefab";
+        useLayouts("LeagueMall", {"LeagueMallPersonalShopWnd", "LeagueMallForceShopWnd"});
+        useLayouts("Item", {"itemCell"});
         tables.feed(R"({
           "force_pos_proto": {"1": {"name_key": "FP1", "order": 3}, "2": {"name_key": "FP2", "order": 1},
                               "3": {"name_key": "FP3", "order": 2}},
@@ -57,10 +62,7 @@ protected:
         for (int i = 0; i < 20; ++i) {
             frame();
         }
-        for (const auto& e : engine::Console::captured()) {
-            EXPECT_EQ(e.text.find("no child"), std::string::npos) << "a bound part is missing: " << e.text;
-        }
-        LeagueTest::TearDown();
+        LeagueLayoutTest::TearDown();
     }
     LeagueMallManager& mall() { return *Global::leaguemallMgr; }
     LeagueMallPersonalShopWnd* openPersonal(std::vector<qz_net::l_person_mall> goods, int32_t endLeft = -1) {
@@ -97,20 +99,8 @@ TEST_F(LeagueMallTest, EachShopHasItsOwnSoldOutRule) {
         r.today_bought = bought;
         return LeagueNormalMallVo(r);
     };
-    auto force = [](int32_t limit, int32_t left, uint8_t tag) {
-        qz_net::l_force_mall r;
-        r.count_limit = limit;
-        r.left_count = left;
-        r.buy_tag = tag;
-        return LeagueForceMallVo(r);
-    };
-    auto mainland = [](int32_t limit, int32_t left, uint8_t tag) {
-        qz_net::l_mainland_mall r;
-        r.count_limit = limit;
-        r.left_count = left;
-        r.buy_tag = tag;
-        return LeagueMainLandMallVo(r);
-    };
+    auto force = countedGoods<LeagueForceMallVo>;
+    auto mainland = countedGoods<LeagueMainLandMallVo>;
     const LeaguePersonalMallVo personalZero(personal(1, 0, 0, 0));
     const LeaguePersonalMallVo personalLeft(personal(1, 0, 2, 3));
     const Case cases[] = {

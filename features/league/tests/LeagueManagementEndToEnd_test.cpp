@@ -15,6 +15,7 @@
 #include "features/league/LeagueManager.h"
 #include "features/league/LeagueManagerPanels.h"
 #include "features/league/LeagueManagerWnd.h"
+#include "features/league/tests/LeagueTestSupport.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/player/MainCharManager.h"
 #include "features/world_map/testing/WorldEntry.h"
@@ -47,13 +48,10 @@ class LeagueManagementEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        for (const char* n :
-             {"LeagueManagerWnd", "LeagueFlagCell", "LeagueMemberPanelCell", "LeagueActionWnd", "LeagueAppointWnd"}) {
-            assets->fixtures[std::string("Prefabs/UI/League/") + n + ".prefab"] =
-                std::string("../../../content/Prefabs/UI/League/") + n + ".prefab";
-        }
-        assets->fixtures["Prefabs/UI/Role/BaseRoleCell.prefab"] =
-            "../../../content/Prefabs/UI/Role/BaseRoleCell.prefab";
+        testing::useContentLayouts(
+            *assets, "League",
+            {"LeagueManagerWnd", "LeagueFlagCell", "LeagueMemberPanelCell", "LeagueActionWnd", "LeagueAppointWnd"});
+        testing::useContentLayouts(*assets, "Role", {"BaseRoleCell"});
         tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3", "maptype": 1}}})");
         items = std::make_unique<peer::ItemAnswers>(*peer);
         leagues = std::make_unique<peer::LeagueAnswers>(*peer, &world, items.get());

@@ -50,37 +50,14 @@ qz_net::league_log logRec(int32_t ts, uint8_t type = 1, uint16_t subtype = 3, st
     return l;
 }
 
-class LeagueManagementTest : public testing::LeagueTest {
+class LeagueManagementTest : public testing::LeagueLayoutTest {
 protected:
     void SetUp() override {
-        LeagueTest::SetUp();
-        engine::Console::setCapture(true);
-        for (const char* n :
-             {"LeagueManagerWnd", "LeagueFlagCell", "LeagueMemberPanelCell", "LeagueActionWnd", "LeagueAppointWnd"}) {
-            assets->fixtures[std::string("Prefabs/UI/League/") + n + ".prefab"] =
-                std::string("../../../content/Prefabs/UI/League/") + n + ".prefab";
-        }
-        assets->fixtures["Prefabs/UI/Role/BaseRoleCell.prefab"] =
-            "../../../content/Prefabs/UI/Role/BaseRoleCell.prefab";
-        qz_net::force_init_s2c camp;
-        camp.force = 1;
-        receive(camp);
-    }
-    void TearDown() override {
-        for (const auto& e : engine::Console::captured()) {
-            EXPECT_EQ(e.text.find("no child"), std::string::npos) << "a bound part is missing: " << e.text;
-        }
-        LeagueTest::TearDown();
-    }
-    // The requests of that name the test's missing network dropped so far.
-    static int sends(const std::string& name) {
-        const std::string log = logText();
-        const std::string needle = name + " is not sent";
-        int n = 0;
-        for (size_t at = log.find(needle); at != std::string::npos; at = log.find(needle, at + 1)) {
-            ++n;
-        }
-        return n;
+        LeagueLayoutTest::SetUp();
+        useLayouts("League", {"LeagueManagerWnd", "LeagueFlagCell", "LeagueMemberPanelCell", "LeagueActionWnd",
+                              "LeagueAppointWnd"});
+        useLayouts("Role", {"BaseRoleCell"});
+        joinCampOne();
     }
     LeagueManagerWnd* openManager(int32_t position = 1) {
         joinLeague(5, position);

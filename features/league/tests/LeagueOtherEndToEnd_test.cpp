@@ -10,6 +10,7 @@
 #include "features/league/LeagueManagerPanels.h"
 #include "features/league/LeagueOtherWnds.h"
 #include "features/league/LeagueUtil.h"
+#include "features/league/tests/LeagueTestSupport.h"
 #include "features/world_map/testing/WorldEntry.h"
 #include "tools/peer/LeagueAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
@@ -52,15 +53,11 @@ class LeagueOtherEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        for (const char* n : {"LeagueManagerWnd", "LeagueFlagCell", "LeagueMemberPanelCell", "LeagueRankWnd",
-                              "LeagueCell", "LeagueMemberWnd", "LeaguePositionActionWnd"}) {
-            assets->fixtures[std::string("Prefabs/UI/League/") + n + ".prefab"] =
-                std::string("../../../content/Prefabs/UI/League/") + n + ".prefab";
-        }
-        assets->fixtures["Prefabs/UI/Camp/CampAppointWnd.prefab"] =
-            "../../../content/Prefabs/UI/Camp/CampAppointWnd.prefab";
-        assets->fixtures["Prefabs/UI/Role/BaseRoleCell.prefab"] =
-            "../../../content/Prefabs/UI/Role/BaseRoleCell.prefab";
+        testing::useContentLayouts(*assets, "League",
+                                   {"LeagueManagerWnd", "LeagueFlagCell", "LeagueMemberPanelCell", "LeagueRankWnd",
+                                    "LeagueCell", "LeagueMemberWnd", "LeaguePositionActionWnd"});
+        testing::useContentLayouts(*assets, "Camp", {"CampAppointWnd"});
+        testing::useContentLayouts(*assets, "Role", {"BaseRoleCell"});
         tables.feed(R"({
           "map_proto": {"10002": {"music": "city.mp3", "maptype": 1}},
           "league_pos_proto": {"1": {"namekey": "P1", "max_limit": 1, "authority": [1, 2, 3], "order": 1},
@@ -99,13 +96,7 @@ protected:
         return std::find(tips.begin(), tips.end(), key) != tips.end();
     }
     static std::vector<int64_t> memberIds(QVGridList* grid) {
-        std::vector<int64_t> ids;
-        if (const GridDataList* data = grid ? grid->getDatas() : nullptr) {
-            for (const auto& d : *data) {
-                ids.push_back(d.as<LeagueMemberInfoVo>()->p_roleid);
-            }
-        }
-        return ids;
+        return testing::shownIdsOf(grid, &LeagueMemberInfoVo::p_roleid);
     }
     std::unique_ptr<peer::LeagueAnswers> leagues;
 };

@@ -49,15 +49,6 @@ protected:
         frame();
         return slot.get();
     }
-    static int sends(const std::string& name) {
-        const std::string log = logText();
-        const std::string needle = name + " is not sent";
-        int n = 0;
-        for (size_t at = log.find(needle); at != std::string::npos; at = log.find(needle, at + 1)) {
-            ++n;
-        }
-        return n;
-    }
     static std::string text(engine::GameObject* root, std::string_view path) {
         auto* go = root ? root->findChild(path) : nullptr;
         auto* lb = go ? go->GetComponent<engine::ui::UILabel>() : nullptr;
@@ -68,13 +59,7 @@ protected:
         return go && go->activeInHierarchy();
     }
     static std::vector<int64_t> memberIds(QVGridList* grid) {
-        std::vector<int64_t> ids;
-        if (const GridDataList* data = grid ? grid->getDatas() : nullptr) {
-            for (const auto& d : *data) {
-                ids.push_back(d.as<LeagueMemberInfoVo>()->p_roleid);
-            }
-        }
-        return ids;
+        return testing::shownIdsOf(grid, &LeagueMemberInfoVo::p_roleid);
     }
     template <class Cell> static Cell* firstCell(QVGridList* grid) {
         for (QVBaseCell* c : grid ? grid->GetAllCells() : std::vector<QVBaseCell*>{}) {

@@ -1,12 +1,17 @@
 #pragma once
 // The league and the camps on the player state's test set-up: the position tables written in one
-// place, the player known by role id 77, and league list records written in one line.
+// place, the player known by role id 77, league list records written in one line, the windows'
+// layouts read from content/, and what a window's list shows.
+#include "engine/Console.h"
 #include "features/camp/CampManager.h"
 #include "features/league/LeagueManager.h"
 #include "features/player/tests/PlayerTestSupport.h"
 #include "protocol/league_state.h"
+#include "ui/grid/QVGridList.h"
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace kt::testing {
 
@@ -42,6 +47,25 @@ inline qz_net::league_binfo leagueRec(int32_t id, std::string name, int32_t lang
     return b;
 }
 
+// The layouts `names` under Prefabs/UI/`folder`/ read from content/, as the windows ask for them.
+inline void useContentLayouts(FakeAssets& assets, const std::string& folder, std::initializer_list<const char*> names) {
+    for (const char* n : names) {
+        const std::string path = "Prefabs/UI/" + folder + "/" + n + ".prefab";
+        assets.fixtures[path] = "../../../content/" + path;
+    }
+}
+
+// The `id` of each row a list shows, in order.
+template <class Vo, class Id> std::vector<Id> shownIdsOf(QVGridList* grid, Id Vo::*id) {
+    std::vector<Id> ids;
+    if (const GridDataList* data = grid ? grid->getDatas() : nullptr) {
+        for (const auto& d : *data) {
+            ids.push_back(d.as<Vo>().get()->*id);
+        }
+    }
+    return ids;
+}
+
 class LeagueTest : public PlayerTest {
 protected:
     void SetUp() override {
@@ -58,6 +82,41 @@ protected:
         init.leagueid = id;
         init.position = position;
         receive(init);
+    }
+    // The requests of that name the test's missing network dropped so far.
+    static int sends(const std::string& name) {
+        const std::string log = logText();
+        const std::string needle = name + " is not sent";
+        int n = 0;
+        for (size_t at = log.find(needle); at != std::string::npos; at = log.find(needle, at + 1)) {
+            ++n;
+        }
+        return n;
+    }
+};
+
+// A league test of windows on their layouts from content/: a part a window binds and its layout
+// lacks fails the test.
+class LeagueLayoutTest : public LeagueTest {
+protected:
+    void SetUp() override {
+        LeagueTest::SetUp();
+        engine::Console::setCapture(true);
+    }
+    void TearDown() override {
+        for (const auto& e : engine::Console::captured()) {
+            EXPECT_EQ(e.text.find("no child"), std::string::npos) << "a bound part is missing: " << e.text;
+        }
+        LeagueTest::TearDown();
+    }
+    void useLayouts(const std::string& folder, std::initializer_list<const char*> names) {
+        useContentLayouts(*assets, folder, names);
+    }
+    // The player in camp 1, whose colour the league windows show.
+    void joinCampOne() {
+        qz_net::force_init_s2c camp;
+        camp.force = 1;
+        receive(camp);
     }
 };
 

@@ -25,24 +25,12 @@ namespace league_windows_test {
 
 using testing::leagueRec;
 
-class LeagueWindowsTest : public testing::LeagueTest {
+class LeagueWindowsTest : public testing::LeagueLayoutTest {
 protected:
     void SetUp() override {
-        LeagueTest::SetUp();
-        engine::Console::setCapture(true);
-        for (const char* n : {"LeagueJoinWnd", "LeagueFlagCell", "LeagueChangeFlagWnd", "LeagueCell"}) {
-            assets->fixtures[std::string("Prefabs/UI/League/") + n + ".prefab"] =
-                std::string("../../../content/Prefabs/UI/League/") + n + ".prefab";
-        }
-        qz_net::force_init_s2c camp;
-        camp.force = 1;
-        receive(camp);
-    }
-    void TearDown() override {
-        for (const auto& e : engine::Console::captured()) {
-            EXPECT_EQ(e.text.find("no child"), std::string::npos) << "a bound part is missing: " << e.text;
-        }
-        LeagueTest::TearDown();
+        LeagueLayoutTest::SetUp();
+        useLayouts("League", {"LeagueJoinWnd", "LeagueFlagCell", "LeagueChangeFlagWnd", "LeagueCell"});
+        joinCampOne();
     }
     LeagueJoinWnd* openJoin(std::vector<qz_net::league_binfo> leagues, std::vector<int32_t> applied = {}) {
         qz_net::league_list_s2c list;
@@ -57,13 +45,7 @@ protected:
     }
     // The league ids of the rows the list shows, in order.
     static std::vector<int32_t> shownIds(QVGridList* grid) {
-        std::vector<int32_t> ids;
-        if (const GridDataList* data = grid ? grid->getDatas() : nullptr) {
-            for (const auto& d : *data) {
-                ids.push_back(d.as<LeaguebinfoVo>()->p_leagueid);
-            }
-        }
-        return ids;
+        return testing::shownIdsOf(grid, &LeaguebinfoVo::p_leagueid);
     }
     template <class Cell> Cell* cellOf(QVGridList* grid, int32_t leagueId) {
         return grid ? dynamic_cast<Cell*>(grid->GetCellById(GridDataId(int64_t{leagueId}))) : nullptr;
@@ -320,24 +302,12 @@ TEST_F(LeagueWindowsTest, AFlagWhosePartsHaveNoRowsLeavesThemUnchosen) {
 namespace kt {
 namespace league_windows_test {
 
-class LeagueCellTest : public testing::LeagueTest {
+class LeagueCellTest : public testing::LeagueLayoutTest {
 protected:
     void SetUp() override {
-        LeagueTest::SetUp();
-        engine::Console::setCapture(true);
-        for (const char* n : {"LeagueCell", "LeagueFlagCell"}) {
-            assets->fixtures[std::string("Prefabs/UI/League/") + n + ".prefab"] =
-                std::string("../../../content/Prefabs/UI/League/") + n + ".prefab";
-        }
-        qz_net::force_init_s2c camp;
-        camp.force = 1;
-        receive(camp);
-    }
-    void TearDown() override {
-        for (const auto& e : engine::Console::captured()) {
-            EXPECT_EQ(e.text.find("no child"), std::string::npos) << "a bound part is missing: " << e.text;
-        }
-        LeagueTest::TearDown();
+        LeagueLayoutTest::SetUp();
+        useLayouts("League", {"LeagueCell", "LeagueFlagCell"});
+        joinCampOne();
     }
     engine::GameObject* layout(const char* name) {
         auto obj = assets->objectFor(std::string("Prefabs/UI/League/") + name + ".prefab");
