@@ -42,6 +42,20 @@ using D = LeagueDefine;
 
 namespace {
 
+// The member and battle tabs of the applications and log tabs, labelled at `memberLb` and
+// `battleLb` under their buttons.
+void addMemberBattleTabs(QVTab& bar, engine::GameObject* go, const char* memberLb, const char* battleLb) {
+    bar.isSetEnabled = false;
+    for (const char* b : {"tag/memberBtn", "tag/battleBtn"}) {
+        engine::GameObject* btnGo = widget::childAt(go, b);
+        if (auto* btn = btnGo ? btnGo->GetComponent<engine::ui::UIButton>() : nullptr) {
+            bar.addBtn(btn);
+        }
+    }
+    keyText(widget::labelAt(go, std::string("tag/memberBtn/") + memberLb), "LEAGUE_APPLY_MENBER_TAG_STR");
+    keyText(widget::labelAt(go, std::string("tag/battleBtn/") + battleLb), "LEAGUE_APPLY_BATTLE_TAG_STR");
+}
+
 void playSound(const char* name) {
     Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, name, false);
 }
@@ -556,16 +570,8 @@ void LeagueManagerApplyPanel::init() {
         panel->p_flagcellGo = p_flagcellGo;
         m_leagueapplepanel = panel;
     }
-    m_tabBar.isSetEnabled = false;
-    for (const char* b : {"tag/memberBtn", "tag/battleBtn"}) {
-        engine::GameObject* btnGo = widget::childAt(go, b);
-        if (auto* btn = btnGo ? btnGo->GetComponent<engine::ui::UIButton>() : nullptr) {
-            m_tabBar.addBtn(btn);
-        }
-    }
+    addMemberBattleTabs(m_tabBar, go, "memberBtnLb", "battleBtnLb");
     m_subs += m_tabBar.OnTabChange.connect(*this, [this](int32_t index) { onSelectTab(index); });
-    keyText(widget::labelAt(go, "tag/memberBtn/memberBtnLb"), "LEAGUE_APPLY_MENBER_TAG_STR");
-    keyText(widget::labelAt(go, "tag/battleBtn/battleBtnLb"), "LEAGUE_APPLY_BATTLE_TAG_STR");
 }
 
 void LeagueManagerApplyPanel::initPanel(const Args& datas) {
@@ -783,17 +789,9 @@ void LeagueManagerLogPanel::init() {
     }
     m_isinit = true;
     engine::GameObject* go = gameObject();
-    m_tabBar.isSetEnabled = false;
-    for (const char* b : {"tag/memberBtn", "tag/battleBtn"}) {
-        engine::GameObject* btnGo = widget::childAt(go, b);
-        if (auto* btn = btnGo ? btnGo->GetComponent<engine::ui::UIButton>() : nullptr) {
-            m_tabBar.addBtn(btn);
-        }
-    }
+    addMemberBattleTabs(m_tabBar, go, "btnLb", "btnLb");
     m_subs += m_tabBar.OnTabChange.connect(*this, [this](int32_t index) { onSelectTab(index); });
     m_emptyLb = widget::childAt(go, "emptytipLb");
-    keyText(widget::labelAt(go, "tag/memberBtn/btnLb"), "LEAGUE_APPLY_MENBER_TAG_STR");
-    keyText(widget::labelAt(go, "tag/battleBtn/btnLb"), "LEAGUE_APPLY_BATTLE_TAG_STR");
     keyText(widget::labelAt(go, "emptytipLb"), "LEAGUE_LOG_EMPTY_TIP_STR");
     // A day's cell is as tall as its logs, each day added below the last.
     GridSetup days = {.cellW = 400, .cellH = 80, .startX = 267, .startY = -112, .width = 340.0f, .height = 340.0f};

@@ -55,6 +55,19 @@ QVGridList* addLeagueList(engine::GameObject* go, const char* cellPath, GridSetu
 using namespace leaguewnd;
 using D = LeagueDefine;
 
+LeagueManagerBasePanel* showLeaguePanel(std::span<const engine::Ref<LeagueManagerBasePanel>> panels, int32_t index) {
+    for (int32_t i = 0; i < static_cast<int32_t>(panels.size()); ++i) {
+        if (i != index && panels[i]) {
+            panels[i]->gameObject()->SetActive(false);
+        }
+    }
+    LeagueManagerBasePanel* panel = panels[index].get();
+    if (panel) {
+        panel->gameObject()->SetActive(true);
+    }
+    return panel;
+}
+
 void addLeagueTabs(QVIconTab& bar, engine::GameObject* tags, std::span<const char* const> labels,
                    std::string_view owner) {
     for (size_t i = 0; i < 4; ++i) {
@@ -410,16 +423,10 @@ void LeagueManagerWnd::onSelectTab(int32_t index) {
 }
 
 void LeagueManagerWnd::updateShowPanel(int32_t index) {
-    for (int32_t i = 0; i < static_cast<int32_t>(m_panels.size()); ++i) {
-        if (i != index && m_panels[i]) {
-            m_panels[i]->gameObject()->SetActive(false);
-        }
-    }
-    LeagueManagerBasePanel* panel = m_panels[index].get();
+    LeagueManagerBasePanel* panel = showLeaguePanel(m_panels, index);
     if (!panel) {
         return;
     }
-    panel->gameObject()->SetActive(true);
     Args args;
     if (index == LeagueLog) {
         args.emplace_back(m_loglistdata);

@@ -47,6 +47,10 @@ public:
     virtual void initPanel(const Args& /*datas*/) {}
 };
 
+// Shows the panel at `index` of a window's tabs and hides the others; none when that tab has no
+// panel.
+LeagueManagerBasePanel* showLeaguePanel(std::span<const engine::Ref<LeagueManagerBasePanel>> panels, int32_t index);
+
 // The league's flag, notice, name, leader, members, power, rank and language, with the changes
 // the player's position allows. Shows the own league, or another league given as a LeagueInfoVo.
 class LeagueManagerInfoPanel : public LeagueManagerBasePanel {

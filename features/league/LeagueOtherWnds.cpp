@@ -80,16 +80,10 @@ void LeagueCheckOtherWnd::onSelectTab(int32_t index) {
     }
     m_currentTab = index;
     m_tabbar->OnSetSelected(index);
-    for (int32_t i = 0; i < static_cast<int32_t>(m_panels.size()); ++i) {
-        if (i != index && m_panels[i]) {
-            m_panels[i]->gameObject()->SetActive(false);
-        }
-    }
-    LeagueManagerBasePanel* panel = m_panels[index].get();
+    LeagueManagerBasePanel* panel = showLeaguePanel(m_panels, index);
     if (!panel) {
         return;
     }
-    panel->gameObject()->SetActive(true);
     if (index == LeagueMember && !m_memberinfos) {
         m_memberinfos = std::make_shared<LeagueMemberList>();
         for (const auto& m : m_data->members) {
