@@ -34,13 +34,8 @@ namespace league_management_end_to_end_test {
 constexpr int32_t HARBOR = 4100;
 
 qz_net::league_member_info memberRec(int64_t id, int32_t position) {
-    qz_net::league_member_info m;
-    m.roleid = id;
-    m.role.roleid = id;
-    m.role.rolename = "Member" + std::to_string(id);
+    qz_net::league_member_info m = testing::leagueMemberRec(id, position);
     m.role.rolelevel = 20;
-    m.position = position;
-    m.fightforce = 1000 * id;
     return m;
 }
 

@@ -27,15 +27,7 @@ namespace league_other_end_to_end_test {
 constexpr int32_t HARBOR = 4100;
 constexpr int32_t RIVER = 4200;
 
-qz_net::league_member_info memberRec(int64_t id, int32_t position) {
-    qz_net::league_member_info m;
-    m.roleid = id;
-    m.role.roleid = id;
-    m.role.rolename = "Member" + std::to_string(id);
-    m.position = position;
-    m.fightforce = 1000 * id;
-    return m;
-}
+using testing::leagueMemberRec;
 
 peer::PeerLeague leagueRec(int32_t id, const std::string& name) {
     peer::PeerLeague l;
@@ -73,8 +65,8 @@ protected:
             w.leagues = {leagueRec(HARBOR, "Harbor"), leagueRec(RIVER, "River")};
             w.leagueId = HARBOR;
             w.position = 1;
-            w.members = {memberRec(501, 3)};
-            w.otherMembers[RIVER] = {memberRec(703, 3), memberRec(701, 1), memberRec(702, 3)};
+            w.members = {leagueMemberRec(501, 3)};
+            w.otherMembers[RIVER] = {leagueMemberRec(703, 3), leagueMemberRec(701, 1), leagueMemberRec(702, 3)};
             w.forceSeats = {qz_net::force_pos{}};
             w.forceSeats[0].position = 5;
             w.forceSeats[0].role.roleid = 702;

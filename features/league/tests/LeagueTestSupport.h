@@ -47,6 +47,17 @@ inline qz_net::league_binfo leagueRec(int32_t id, std::string name, int32_t lang
     return b;
 }
 
+// A member record of the server's member lists: "Member<id>", of 1000 power for each unit of id.
+inline qz_net::league_member_info leagueMemberRec(int64_t id, int32_t position) {
+    qz_net::league_member_info m;
+    m.roleid = id;
+    m.role.roleid = id;
+    m.role.rolename = "Member" + std::to_string(id);
+    m.position = position;
+    m.fightforce = 1000 * id;
+    return m;
+}
+
 // The layouts `names` under Prefabs/UI/`folder`/ read from content/, as the windows ask for them.
 inline void useContentLayouts(FakeAssets& assets, const std::string& folder, std::initializer_list<const char*> names) {
     for (const char* n : names) {
