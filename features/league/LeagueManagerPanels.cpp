@@ -42,20 +42,6 @@ using D = LeagueDefine;
 
 namespace {
 
-// The member and battle tabs of the applications and log tabs, labelled at `memberLb` and
-// `battleLb` under their buttons.
-void addMemberBattleTabs(QVTab& bar, engine::GameObject* go, const char* memberLb, const char* battleLb) {
-    bar.isSetEnabled = false;
-    for (const char* b : {"tag/memberBtn", "tag/battleBtn"}) {
-        engine::GameObject* btnGo = widget::childAt(go, b);
-        if (auto* btn = btnGo ? btnGo->GetComponent<engine::ui::UIButton>() : nullptr) {
-            bar.addBtn(btn);
-        }
-    }
-    keyText(widget::labelAt(go, std::string("tag/memberBtn/") + memberLb), "LEAGUE_APPLY_MENBER_TAG_STR");
-    keyText(widget::labelAt(go, std::string("tag/battleBtn/") + battleLb), "LEAGUE_APPLY_BATTLE_TAG_STR");
-}
-
 void playSound(const char* name) {
     Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, name, false);
 }
@@ -554,6 +540,21 @@ void LeagueApplyLeaguePanel::_OnDestroy() {
     KetravoBehaviour::_OnDestroy();
 }
 
+// Member and battle tabs.
+
+void LeagueMemberBattlePanel::initTabs(engine::GameObject* go, const char* memberLb, const char* battleLb) {
+    m_tabBar.isSetEnabled = false;
+    for (const char* b : {"tag/memberBtn", "tag/battleBtn"}) {
+        engine::GameObject* btnGo = widget::childAt(go, b);
+        if (auto* btn = btnGo ? btnGo->GetComponent<engine::ui::UIButton>() : nullptr) {
+            m_tabBar.addBtn(btn);
+        }
+    }
+    m_subs += m_tabBar.OnTabChange.connect(*this, [this](int32_t index) { onSelectTab(index); });
+    keyText(widget::labelAt(go, std::string("tag/memberBtn/") + memberLb), "LEAGUE_APPLY_MENBER_TAG_STR");
+    keyText(widget::labelAt(go, std::string("tag/battleBtn/") + battleLb), "LEAGUE_APPLY_BATTLE_TAG_STR");
+}
+
 // Applications tab.
 
 void LeagueManagerApplyPanel::init() {
@@ -570,8 +571,7 @@ void LeagueManagerApplyPanel::init() {
         panel->p_flagcellGo = p_flagcellGo;
         m_leagueapplepanel = panel;
     }
-    addMemberBattleTabs(m_tabBar, go, "memberBtnLb", "battleBtnLb");
-    m_subs += m_tabBar.OnTabChange.connect(*this, [this](int32_t index) { onSelectTab(index); });
+    initTabs(go, "memberBtnLb", "battleBtnLb");
 }
 
 void LeagueManagerApplyPanel::initPanel(const Args& datas) {
@@ -789,8 +789,7 @@ void LeagueManagerLogPanel::init() {
     }
     m_isinit = true;
     engine::GameObject* go = gameObject();
-    addMemberBattleTabs(m_tabBar, go, "btnLb", "btnLb");
-    m_subs += m_tabBar.OnTabChange.connect(*this, [this](int32_t index) { onSelectTab(index); });
+    initTabs(go, "btnLb", "btnLb");
     m_emptyLb = widget::childAt(go, "emptytipLb");
     keyText(widget::labelAt(go, "emptytipLb"), "LEAGUE_LOG_EMPTY_TIP_STR");
     // A day's cell is as tall as its logs, each day added below the last.

@@ -180,32 +180,42 @@ private:
     bool m_ishavedata = false;
 };
 
-class LeagueManagerApplyPanel : public LeagueManagerBasePanel {
+// The applications and log tabs: each shows its members' or its battles' side through two tabs.
+class LeagueMemberBattlePanel : public LeagueManagerBasePanel {
 public:
     static constexpr int32_t FIRST_MEMBER_TAG = 0;
     static constexpr int32_t SECOND_BATTLE_TAG = 1;
+    virtual void onSelectTab(int32_t index) = 0;
+    int32_t currentTab() const { return m_currentTab; }
+
+protected:
+    // The two tab buttons under "tag/", labelled at `memberLb` and `battleLb` under them.
+    void initTabs(engine::GameObject* go, const char* memberLb, const char* battleLb);
+    QVTab m_tabBar;
+    int32_t m_currentTab = -1;
+    engine::Connections m_subs;
+};
+
+class LeagueManagerApplyPanel : public LeagueMemberBattlePanel {
+public:
     std::string_view typeName() const override { return "LeagueManagerApplyPanel"; }
     // The first element: the window's application reply; only the first filling takes it.
     void initPanel(const Args& datas) override;
-    void onSelectTab(int32_t index);
+    void onSelectTab(int32_t index) override;
     void onDeleteApplyData(int64_t roleId);
     engine::Ref<engine::GameObject> p_rolecellGo;
     engine::Ref<engine::GameObject> p_flagcellGo;
     LeagueApplyMemberPanel* memberPanel() const { return m_memberapplypanel.get(); }
     LeagueApplyLeaguePanel* leaguePanel() const { return m_leagueapplepanel.get(); }
     const LeagueApplyListData* data() const { return m_applylistdata.get(); }
-    int32_t currentTab() const { return m_currentTab; }
 
 private:
     void init();
     bool m_isinit = false;
     bool m_ishavedata = false;
-    QVTab m_tabBar;
-    int32_t m_currentTab = -1;
     std::shared_ptr<LeagueApplyListData> m_applylistdata;
     engine::Ref<LeagueApplyMemberPanel> m_memberapplypanel;
     engine::Ref<LeagueApplyLeaguePanel> m_leagueapplepanel;
-    engine::Connections m_subs;
 };
 
 // Logs: one rich-text row per log.
@@ -253,19 +263,16 @@ private:
     engine::Ref<engine::GameObject> m_logLbGo;
 };
 
-class LeagueManagerLogPanel : public LeagueManagerBasePanel {
+class LeagueManagerLogPanel : public LeagueMemberBattlePanel {
 public:
-    static constexpr int32_t FIRST_MEMBER_TAG = 0;
-    static constexpr int32_t SECOND_BATTLE_TAG = 1;
     std::string_view typeName() const override { return "LeagueManagerLogPanel"; }
     void initPanel(const Args& datas) override;
-    void onSelectTab(int32_t index);
+    void onSelectTab(int32_t index) override;
     // The logs of one type in reply order, a day for each run of consecutive logs of one date.
     static std::vector<std::shared_ptr<LeagueLogDayInfoVo>> organizationData(const qz_net::league_log_list_s2c* msgdata,
                                                                              int32_t type);
     QVGridList* grid() const { return m_grid.get(); }
     engine::GameObject* emptyTip() const { return m_emptyLb.get(); }
-    int32_t currentTab() const { return m_currentTab; }
 
 private:
     void init();
@@ -273,10 +280,7 @@ private:
     engine::Ref<engine::GameObject> m_emptyLb;
     bool m_isinit = false;
     bool m_ishavedata = false;
-    QVTab m_tabBar;
-    int32_t m_currentTab = -1;
     std::shared_ptr<const qz_net::league_log_list_s2c> m_loglistdata;
-    engine::Connections m_subs;
 };
 
 } // namespace kt
