@@ -238,37 +238,20 @@ void LeagueManagerMemberPanel::init() {
         return;
     }
     m_isinit = true;
-    engine::GameObject* title = engine::Instantiate(titleTmpl, widget::childAt(go, "titlepos"));
-    title->SetActive(true);
-    auto* header = title->AddComponent<LeagueNewTitleMemberCell>();
     engine::Ref<LeagueManagerMemberPanel> self(this);
-    header->p_chooseAction = [self](int32_t index, bool normal) {
-        if (self) {
-            self->onChooseAction(index, normal);
-        }
-    };
-    m_membertitle = header;
-    if (engine::GameObject* content = widget::childAt(go, "contentview/content")) {
-        auto* grid = content->AddComponent<QVGridList>();
-        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                          .cellW = 500,
-                          .cellH = 58,
-                          .colNum = 1,
-                          .rowNum = 1,
-                          .startX = 277,
-                          .startY = -32,
-                          .riskDis = -8,
-                          .totaladd = false,
-                          .cellPrefabObj = rowTmpl,
-                          .dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f}});
-        // The member action window acts on the own league; another league's rows only inspect.
-        grid->OnCreateCell.add([self](engine::GameObject* cellGo) {
-            if (cellGo && !cellGo->GetComponent<LeagueNewMemberCell>()) {
-                cellGo->AddComponent<LeagueNewMemberCell>()->SetIsCanAction(self && self->p_isself);
+    // The member action window acts on the own league; another league's rows only inspect.
+    const auto list = addLeagueMemberList(
+        titleTmpl, widget::childAt(go, "titlepos"), rowTmpl, widget::childAt(go, "contentview/content"),
+        {.cellW = 500, .startX = 277, .startY = -32},
+        [self](int32_t index, bool normal) {
+            if (self) {
+                self->onChooseAction(index, normal);
             }
-        });
-        grid->init();
-        m_grid = grid;
+        },
+        [self] { return self && self->p_isself; });
+    m_membertitle = list.header;
+    if (list.grid) {
+        m_grid = list.grid;
     }
     m_disbandBtn = widget::childAt(go, "disbandBtn");
     onClick(m_disbandBtn.get(), this,
@@ -408,6 +391,37 @@ void LeagueApplyMemberCell::onClickRefuse() {
     if (m_data) {
         leagueManager().send_league_refuse_apply_c2s(m_data->p_roleid);
     }
+}
+
+LeagueMemberListParts addLeagueMemberList(engine::GameObject* titleTmpl, engine::GameObject* titlePos,
+                                          engine::GameObject* rowTmpl, engine::GameObject* content, GridSetup shape,
+                                          std::function<void(int32_t, bool)> onChoose, std::function<bool()> canAct) {
+    LeagueMemberListParts list;
+    engine::GameObject* title = engine::Instantiate(titleTmpl, titlePos);
+    title->SetActive(true);
+    list.header = title->AddComponent<LeagueNewTitleMemberCell>();
+    list.header->p_chooseAction = std::move(onChoose);
+    if (!content) {
+        return list;
+    }
+    auto* grid = content->AddComponent<QVGridList>();
+    shape.direction = QVGridList::ScrollDirection::VERTICAL;
+    shape.cellH = 58;
+    shape.colNum = 1;
+    shape.rowNum = 1;
+    shape.riskDis = -8;
+    shape.totaladd = false;
+    shape.cellPrefabObj = engine::Ref<engine::GameObject>(rowTmpl);
+    shape.dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f};
+    setUpGrid(*grid, shape);
+    grid->OnCreateCell.add([canAct = std::move(canAct)](engine::GameObject* cellGo) {
+        if (cellGo && !cellGo->GetComponent<LeagueNewMemberCell>()) {
+            cellGo->AddComponent<LeagueNewMemberCell>()->SetIsCanAction(canAct());
+        }
+    });
+    grid->init();
+    list.grid = grid;
+    return list;
 }
 
 // Applicants panel.

@@ -8,6 +8,7 @@
 #include "features/league/LeagueData.h"
 #include "features/league/LeagueManagerWnd.h"
 #include "protocol/league_state.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/widgets/QVTab.h"
 #include "ui/windows/BaseWnd.h"
@@ -78,6 +79,18 @@ private:
     bool m_iscanaction = false;
     LeagueMemberPtr m_data;
 };
+
+// A members list as the own league's members tab and another league's members window show it:
+// the header made from `titleTmpl` under `titlePos`, its sort choices handed to `onChoose`, and
+// the rows made from `rowTmpl` under `content` (none without it), laid out by `shape` (which names
+// their width and start), each row able to act when `canAct` says so as it is made.
+struct LeagueMemberListParts {
+    LeagueNewTitleMemberCell* header = nullptr;
+    QVGridList* grid = nullptr;
+};
+LeagueMemberListParts addLeagueMemberList(engine::GameObject* titleTmpl, engine::GameObject* titlePos,
+                                          engine::GameObject* rowTmpl, engine::GameObject* content, GridSetup shape,
+                                          std::function<void(int32_t, bool)> onChoose, std::function<bool()> canAct);
 
 class LeagueManagerMemberPanel : public LeagueManagerBasePanel {
 public:

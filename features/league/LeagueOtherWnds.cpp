@@ -179,36 +179,19 @@ void LeagueMemberWnd::init() {
     keyText(widget::labelAt(go, "titlesp/titleLb"), "LEAGUE_MEMBER_STR");
     onRelease(widget::childAt(go, "btnClose"), this,
               [](LeagueMemberWnd&) { closeLeagueWindow(LeagueWndNames::MEMBER); });
-    engine::GameObject* title = engine::Instantiate(m_membertitleGo.get(), widget::childAt(go, "titleform"));
-    title->SetActive(true);
-    auto* header = title->AddComponent<LeagueNewTitleMemberCell>();
     engine::Ref<LeagueMemberWnd> self(this);
-    header->p_chooseAction = [self](int32_t index, bool normal) {
-        if (self) {
-            self->onChooseAction(index, normal);
-        }
-    };
-    m_membertitle = header;
-    if (engine::GameObject* content = widget::childAt(go, "contentnode/contentview/content")) {
-        auto* grid = content->AddComponent<QVGridList>();
-        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                          .cellW = 600,
-                          .cellH = 58,
-                          .colNum = 1,
-                          .rowNum = 1,
-                          .startX = 284,
-                          .startY = -30,
-                          .riskDis = -8,
-                          .totaladd = false,
-                          .cellPrefabObj = m_membercellGo,
-                          .dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f}});
-        grid->OnCreateCell.add([](engine::GameObject* cellGo) {
-            if (cellGo && !cellGo->GetComponent<LeagueNewMemberCell>()) {
-                cellGo->AddComponent<LeagueNewMemberCell>()->SetIsCanAction(false);
+    const auto list = addLeagueMemberList(
+        m_membertitleGo.get(), widget::childAt(go, "titleform"), m_membercellGo.get(),
+        widget::childAt(go, "contentnode/contentview/content"), {.cellW = 600, .startX = 284, .startY = -30},
+        [self](int32_t index, bool normal) {
+            if (self) {
+                self->onChooseAction(index, normal);
             }
-        });
-        grid->init();
-        m_grid = grid;
+        },
+        [] { return false; });
+    m_membertitle = list.header;
+    if (list.grid) {
+        m_grid = list.grid;
     }
 }
 
