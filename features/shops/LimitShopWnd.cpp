@@ -19,6 +19,7 @@
 #include "features/shops/BlackMarketManager.h"
 #include "features/shops/LeftTip.h"
 #include "features/shops/ShopSupport.h"
+#include "features/shops/ShopWidgets.h"
 #include "tables/charge_gift.h"
 #include "tables/resource_model.h"
 #include "ui/fly/FlyWordManager.h"
@@ -27,6 +28,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 #include "world/camera/BaseMapDrag.h"
@@ -41,11 +43,6 @@ constexpr int32_t LIMIT_SHOP_TITLE = 6;
 
 const Proto::limit_merchant_goods_protoItem* merchantGoodsRow(int32_t id) {
     return Proto::limit_merchant_goods_proto::Instance().Find(int64_t{id});
-}
-
-std::string smallIcon(int32_t resType) {
-    const auto* res = Proto::res_type_proto::Instance().Find(int64_t{resType});
-    return res ? res->smallicon : std::string();
 }
 } // namespace
 
@@ -69,11 +66,7 @@ std::vector<int32_t> limitMerchantGoods(int32_t sceneId) {
 
 // Cell.
 
-void LimitShopCell::init() {
-    if (is_init) {
-        return;
-    }
-    is_init = true;
+void LimitShopCell::bind() {
     GameObject* root = gameObject();
     m_bgBtn = widget::childAt(root, "bgBtn");
     m_itempos = widget::childAt(root, "itemPos");
@@ -83,61 +76,19 @@ void LimitShopCell::init() {
     m_nowpriceSp = widget::spriteAt(root, "now/priceSp");
     m_nowpriceLb = widget::labelAt(root, "now/priceLb");
     widget::setText(widget::labelAt(root, "sellout/Label"), UIUtils::lanStr("ARENA_LANGUAGE_HONOUR_SELLOUT_STR"));
-    widget::setText(widget::labelAt(root, "origion/captionLb"), UIUtils::lanStr("BLACKMARKET_LANGUAGE_SHOP_ORIGION_STR"));
+    widget::setText(widget::labelAt(root, "origion/captionLb"),
+                    UIUtils::lanStr("BLACKMARKET_LANGUAGE_SHOP_ORIGION_STR"));
     widget::setText(widget::labelAt(root, "now/captionLb"), UIUtils::lanStr("BLACKMARKET_LANGUAGE_SHOP_NOW_STR"));
     widget::onClick(m_bgBtn.get(), this, [](LimitShopCell& c) { c.onSelectCell(); });
 }
 
-void LimitShopCell::setCellsObject(GameObject* cellgo) {
-    init();
-    if (m_itempos && cellgo && !m_itemcell) {
-        GameObject* go = engine::Instantiate(cellgo, m_itempos.get());
-        go->SetActive(true);
-        go->transform()->setLocalPosition(engine::Vector3::zero());
-        go->transform()->setLocalScale(engine::Vector3::one());
-        auto* item = go->GetOrAddComponent<BaseItem>();
-        item->is_needAction = false;
-        item->is_needShowName = true;
-        const engine::Ref<LimitShopCell> self(this);
-        item->onClick = [self](const ItemVoPtr&) {
-            if (self) {
-                self->onSelectCell();
-            }
-        };
-        m_itemcell = item;
-    }
-    is_cellsready = true;
-    updateUI();
-}
-
-void LimitShopCell::listen(bool on) {
-    if (!Global::mainCharMgr) {
-        return;
-    }
-    if (m_listening) {
-        mainCharManager().unregisterPropertyFunc(m_listenKey, World::AttrListener::of(this, &LimitShopCell::onPriceChange));
-        m_listening = false;
-    }
-    const auto* row = on && m_goods_Id != 0 ? merchantGoodsRow(m_goods_Id) : nullptr;
-    if (!row) {
-        return;
-    }
-    m_listenKey = ResourceTypeDefine::getTabType(row->price_type);
-    mainCharManager().registerPropertyFunc(m_listenKey, World::AttrListener::of(this, &LimitShopCell::onPriceChange));
-    m_listening = true;
-}
-
-void LimitShopCell::onPriceChange(int32_t, const World::AttrValue&, const World::AttrValue&) {
-    updatePriceColor();
-}
-
-void LimitShopCell::SetData(const GridData& data) {
-    listen(false);
+void LimitShopCell::takeData(const GridData& data) {
     m_goods_Id = static_cast<int32_t>(data.asNumber().value_or(0));
-    listen(true);
-    is_havedata = true;
-    init();
-    updateUI();
+}
+
+std::optional<int32_t> LimitShopCell::priceResource() const {
+    const auto* row = m_goods_Id != 0 ? merchantGoodsRow(m_goods_Id) : nullptr;
+    return row ? std::optional<int32_t>(row->price_type) : std::nullopt;
 }
 
 void LimitShopCell::updateUI() {
@@ -146,7 +97,8 @@ void LimitShopCell::updateUI() {
     }
     const auto* row = merchantGoodsRow(m_goods_Id);
     if (!row) {
-        LoggerHelper::ErrorF("limit merchant: limit_merchant_goods_proto has no row {}; its cell stays empty", m_goods_Id);
+        LoggerHelper::ErrorF("limit merchant: limit_merchant_goods_proto has no row {}; its cell stays empty",
+                             m_goods_Id);
         return;
     }
     auto item = std::make_shared<ItemVo>();
@@ -161,7 +113,7 @@ void LimitShopCell::updateUI() {
     }
     for (auto* sp : {m_origionpriceSp.get(), m_nowpriceSp.get()}) {
         if (sp) {
-            widget::setSprite(sp, smallIcon(row->price_type));
+            widget::setSprite(sp, shopResIcon(row->price_type));
             sp->gameObject()->GetOrAddComponent<BaseResTips>()->setProtoId(row->price_type, SHOP_PRICE_TIP_OFFSET,
                                                                            false);
         }
@@ -177,10 +129,8 @@ void LimitShopCell::updatePriceColor() {
     if (!row || !m_nowpriceLb) {
         return;
     }
-    const int64_t held =
-        Global::mainCharMgr ? mainCharManager().getAttrValueInt64(ResourceTypeDefine::getTabType(row->price_type)) : 0;
-    m_nowpriceLb->setColor(held < row->price_now ? ColorDefine::UnFinishConditionColor
-                                                 : ColorDefine::FinishConditionColor);
+    m_nowpriceLb->setColor(shopHeld(row->price_type) < row->price_now ? ColorDefine::UnFinishConditionColor
+                                                                      : ColorDefine::FinishConditionColor);
 }
 
 void LimitShopCell::updateSellout() {
@@ -196,11 +146,6 @@ void LimitShopCell::onSelectCell() {
         return;
     }
     popWindowManager().open(BlackBuyWnd::NAME, Args{m_goods_Id, int32_t{BuyGoodsKind::LIMIT}});
-}
-
-void LimitShopCell::_OnDestroy() {
-    listen(false);
-    QVBaseCell::_OnDestroy();
 }
 
 // Window.
@@ -223,17 +168,9 @@ void LimitShopWnd::setData(int32_t sceneid, GameObject* itemcellgo) {
 
 void LimitShopWnd::init() {
     GameObject* root = gameObject();
-    m_buytitleform = widget::childAt(root, "buytitleform");
-    if (m_buytitleform && popWindowManager().p_buytitleTwoGo) {
-        GameObject* bar = engine::Instantiate(popWindowManager().p_buytitleTwoGo.get(), m_buytitleform.get());
-        bar->SetActive(true);
-        bar->AddComponent<TopTitle>()->setResType(ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD,
-                                                  ResourceTypeDefine::FUSHI, false, 0);
-    }
-    if (GameObject* title = widget::childAt(root, "title")) {
-        m_leftTitle = title->GetOrAddComponent<LeftTip>();
-        m_leftTitle->setData(LIMIT_SHOP_TITLE);
-    }
+    const ShopHeader header = addShopHeader(root, LIMIT_SHOP_TITLE);
+    m_buytitleform = header.buytitleform;
+    m_leftTitle = header.title;
     m_closeBtn = widget::childAt(root, "closeBtn");
     m_toptipLb = widget::labelAt(root, "toptipLb");
     m_limitcellGo = widget::childAt(root, "LimitCell");
@@ -253,14 +190,9 @@ void LimitShopWnd::init() {
                                 .canDrag = false,
                                 .dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f}});
     if (grid) {
-        const engine::Ref<LimitShopWnd> self(this);
-        m_subs += grid->OnCreateCell.connect(*this, [self](GameObject* go) {
-            if (!go || !self || go->GetComponent<LimitShopCell>()) {
-                return;
-            }
-            go->AddComponent<LimitShopCell>()->setCellsObject(self->m_itemcellGo.get());
+        addCellsOf<LimitShopCell>(*grid, this, m_subs, [](LimitShopCell& cell, LimitShopWnd& w) {
+            cell.setCellsObject(w.m_itemcellGo.get());
         });
-        grid->init(nullptr, nullptr);
         m_itemgrid = grid;
     }
     widget::onRelease(m_closeBtn.get(), this, [](LimitShopWnd& w) { w.onClickClose(); });
@@ -279,8 +211,7 @@ void LimitShopWnd::onBuySuccess(int32_t goodsId) {
 }
 
 void LimitShopWnd::onClickClose() {
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
-    popWindowManager().hide(NAME, {});
+    closeWindow(NAME);
     // The field camera comes back from the merchant.
     MainUIWnd* main = Global::uiCenterMgr ? uiCenterManager().getMainWnd() : nullptr;
     if (main) {

@@ -4,11 +4,13 @@
 // camera from the merchant.
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "features/shops/ShopWidgets.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
 #include "world/data/BaseData.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -25,34 +27,26 @@ class QVGridList;
 // The goods a merchant's scene sells, in table order.
 std::vector<int32_t> limitMerchantGoods(int32_t sceneId);
 
-class LimitShopCell : public QVBaseCell {
+class LimitShopCell : public MarketGoodsCell {
 public:
     std::string_view typeName() const override { return "LimitShopCell"; }
-    void setCellsObject(engine::GameObject* cellgo);
-    void SetData(const GridData& data) override;
+    void setCellsObject(engine::GameObject* cellgo) { placeItem(cellgo, true); }
     GridData GetData() override { return GridData(m_goods_Id); }
     GridDataId GetDataId() override { return GridDataId(int64_t{m_goods_Id}); }
     void updateSellout();
-    void onSelectCell();
-    void _OnDestroy() override;
+    void onSelectCell() override;
 
-    engine::Ref<engine::GameObject> m_bgBtn, m_itempos, m_selloutform;
-    engine::Ref<BaseItem> m_itemcell;
+    engine::Ref<engine::GameObject> m_bgBtn, m_selloutform;
     engine::Ref<engine::ui::UILabel> m_origionpriceLb, m_nowpriceLb;
     engine::Ref<engine::ui::UISprite> m_origionpriceSp, m_nowpriceSp;
     int32_t m_goods_Id = 0;
-    bool is_init = false;
-    bool is_havedata = false;
-    bool is_cellsready = false;
 
-private:
-    void init();
-    void updateUI();
-    void updatePriceColor();
-    void listen(bool on);
-    void onPriceChange(int32_t key, const World::AttrValue& oldValue, const World::AttrValue& newValue);
-    int32_t m_listenKey = 0;
-    bool m_listening = false;
+protected:
+    void bind() override;
+    void takeData(const GridData& data) override;
+    std::optional<int32_t> priceResource() const override;
+    void updateUI() override;
+    void updatePriceColor() override;
 };
 
 class LimitShopWnd : public BaseWnd {

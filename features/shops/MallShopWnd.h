@@ -2,12 +2,7 @@
 // "MallShopWnd": the sundry shop of the market hall. The set of goods the server chose, each bought
 // once per set through the buy-goods dialog; the time left until the set is renewed; and a refresh
 // that is free a number of times, then priced by the paid refreshes made.
-#include "engine/Ref.h"
-#include "engine/Signal.h"
-#include "ui/grid/QVBaseCell.h"
 #include "features/shops/RefreshedShopWnd.h"
-#include "ui/windows/BaseWnd.h"
-#include "world/data/BaseData.h"
 
 #include <cstdint>
 #include <optional>
@@ -16,15 +11,6 @@
 
 namespace kt {
 
-namespace engine::ui {
-class UILabel;
-class UISprite;
-} // namespace engine::ui
-
-class BaseItem;
-class BaseResTips;
-class LeftTip;
-class QVGridList;
 struct MallShopVo;
 
 // The refresh on offer after `done` refreshes with `free` free ones: free ones left ("left/free"), or
@@ -41,8 +27,6 @@ class MallShopCell : public RefreshedShopCell {
 public:
     MallShopCell();
     std::string_view typeName() const override { return "MallShopCell"; }
-    void updateCanBuy() override;
-    void onSelectCell() override;
 
 protected:
     std::optional<int32_t> takeEntry(const GridData& data) override;
@@ -58,15 +42,6 @@ public:
     MallShopWnd();
     std::string_view typeName() const override { return "MallShopWnd"; }
     void refreshoneItemWnd(int32_t goodId) { refreshCell(goodId); }
-
-protected:
-    int32_t refreshesDone() const override;
-    int32_t freeRefreshes() const override;
-    int32_t secondsLeft() const override;
-    void sendRefresh() override;
-    GridDataList goods() const override;
-    void addCell(engine::GameObject* go) override;
-    void updateCell(QVBaseCell* cell) override;
 };
 
 } // namespace kt

@@ -7,30 +7,25 @@
 #include "defs/ItemAttrKey.h"
 #include "defs/ResourceTypeDefine.h"
 #include "engine/GameObject.h"
-#include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemTipWidgets.h"
 #include "features/items/ItemUtil.h"
 #include "features/items/ItemVo.h"
-#include "features/mainui/ResourceBars.h"
-#include "features/player/MainCharManager.h"
 #include "features/shops/BlackBuyWnd.h"
 #include "features/shops/BlackMarketManager.h"
 #include "features/shops/LeftTip.h"
+#include "features/shops/MallShopWnd.h"
 #include "tables/pack_price_title.h"
-#include "tables/resource_model.h"
-#include "tables/shop_stamina.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
-#include "ui/windows/UIServices.h"
-#include "features/shops/MallShopWnd.h"
 
 namespace kt {
 
@@ -42,20 +37,7 @@ constexpr engine::Color REFRESH_ENOUGH{26 / 255.0f, 221 / 255.0f, 21 / 255.0f, 1
 
 } // namespace
 
-int64_t shopHeld(int32_t resType) {
-    return Global::mainCharMgr ? mainCharManager().getAttrValueInt64(ResourceTypeDefine::getTabType(resType)) : 0;
-}
-
-std::string shopResIcon(int32_t resType) {
-    const auto* res = Proto::res_type_proto::Instance().Find(int64_t{resType});
-    return res ? res->smallicon : std::string();
-}
-
-void RefreshedShopCell::init() {
-    if (is_init) {
-        return;
-    }
-    is_init = true;
+void RefreshedShopCell::bind() {
     GameObject* root = gameObject();
     m_itempos = widget::childAt(root, "itemPos");
     m_selloutform = widget::childAt(root, "sellout");
@@ -71,72 +53,62 @@ void RefreshedShopCell::init() {
     widget::setText(m_selloutLb, UIUtils::lanStr("ARENA_LANGUAGE_HONOUR_SELLOUT_STR"));
 }
 
-void RefreshedShopCell::setCellsObject(GameObject* cellgo, GameObject*) {
-    init();
-    if (m_itempos && cellgo && !m_itemcell) {
-        GameObject* go = engine::Instantiate(cellgo, m_itempos.get());
-        go->SetActive(true);
-        go->transform()->setLocalPosition(engine::Vector3::zero());
-        go->transform()->setLocalScale(engine::Vector3::one());
-        auto* item = go->GetOrAddComponent<BaseItem>();
-        item->is_needAction = false;
-        const engine::Ref<RefreshedShopCell> self(this);
-        item->onClick = [self](const ItemVoPtr&) {
-            if (self) {
-                self->onSelectCell();
-            }
-        };
-        m_itemcell = item;
+void RefreshedShopCell::showEntry(int32_t protoId, int32_t count, int32_t resType, std::string price) {
+    auto item = std::make_shared<ItemVo>();
+    if (!item->initDataByProtoId(protoId, count, 0)) {
+        LoggerHelper::ErrorF("{}: item {} is unknown; an empty item is shown", m_kind.what, protoId);
+        item = std::make_shared<ItemVo>();
     }
-    is_cellsready = true;
-    updateUI();
-}
-
-void RefreshedShopCell::listen(bool on) {
-    if (!Global::mainCharMgr) {
-        return;
+    if (m_itemcell) {
+        m_itemcell->SetData(item);
     }
-    if (m_listening) {
-        mainCharManager().unregisterPropertyFunc(m_listenKey,
-                                                 World::AttrListener::of(this, &RefreshedShopCell::onPriceChange));
-        m_listening = false;
+    if (m_nameLb) {
+        m_nameLb->setText(item->stringOr(ItemAttrKey::ITEM_ATTR_NAME));
+        ItemUtil::setEquipQualityCorol(m_nameLb.get(), item->int32Or(ItemAttrKey::ITEM_ATTR_QUALITY));
     }
-    if (!on || !m_goodId) {
-        return;
+    widget::setSprite(m_priceSp, shopResIcon(resType));
+    if (m_restip) {
+        m_restip->setProtoId(resType, SHOP_PRICE_TIP_OFFSET, false);
     }
-    const std::optional<int32_t> resType = priceResource();
-    if (!resType) {
-        return;
-    }
-    m_listenKey = ResourceTypeDefine::getTabType(*resType);
-    mainCharManager().registerPropertyFunc(m_listenKey, World::AttrListener::of(this, &RefreshedShopCell::onPriceChange));
-    m_listening = true;
-}
-
-void RefreshedShopCell::onPriceChange(int32_t, const World::AttrValue&, const World::AttrValue&) {
+    widget::setText(m_priceLb, std::move(price));
     updatePriceColor();
+    updateCanBuy();
 }
 
-void RefreshedShopCell::SetData(const GridData& data) {
-    listen(false);
+void RefreshedShopCell::colorPrice(int32_t resType, int64_t price) {
+    if (m_priceLb) {
+        m_priceLb->setColor(shopHeld(resType) < price ? ColorDefine::UnFinishConditionColor
+                                                      : ColorDefine::FinishConditionColor);
+    }
+}
+
+void RefreshedShopCell::updateCanBuy() {
+    if (m_goodId) {
+        widget::show(m_selloutform.get(), !(blackMarketManager().*m_kind.canBuy)(*m_goodId));
+    }
+}
+
+void RefreshedShopCell::onSelectCell() {
+    if (!m_goodId) {
+        return;
+    }
+    if (!(blackMarketManager().*m_kind.canBuy)(*m_goodId)) {
+        flyWordManager().showSystemTips(UIUtils::lanStr(std::string(m_kind.hadBuyKey)));
+        return;
+    }
+    popWindowManager().open(BlackBuyWnd::NAME, Args{*m_goodId, m_kind.buyKind});
+}
+
+void RefreshedShopCell::takeData(const GridData& data) {
     m_goodId = takeEntry(data);
     m_grid = m_goodId ? data : GridData();
     if (!m_goodId) {
-        LoggerHelper::ErrorF("{}: a cell was given something other than a goods entry; it shows none", m_what);
+        LoggerHelper::ErrorF("{}: a cell was given something other than a goods entry; it shows none", m_kind.what);
     }
-    listen(true);
-    is_havedata = true;
-    init();
-    updateUI();
 }
 
 GridDataId RefreshedShopCell::GetDataId() {
     return m_goodId ? GridDataId(int64_t{*m_goodId}) : GridDataId();
-}
-
-void RefreshedShopCell::_OnDestroy() {
-    listen(false);
-    QVBaseCell::_OnDestroy();
 }
 
 void RefreshedShopWnd::setData(GameObject* itemcellgo) {
@@ -156,17 +128,9 @@ void RefreshedShopWnd::setData(GameObject* itemcellgo) {
 void RefreshedShopWnd::bind() {
     m_isinit = true;
     GameObject* root = gameObject();
-    m_buytitleform = widget::childAt(root, "buytitleform");
-    if (m_buytitleform && popWindowManager().p_buytitleTwoGo) {
-        GameObject* bar = engine::Instantiate(popWindowManager().p_buytitleTwoGo.get(), m_buytitleform.get());
-        bar->SetActive(true);
-        bar->AddComponent<TopTitle>()->setResType(ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD,
-                                                  ResourceTypeDefine::FUSHI, false, 0);
-    }
-    if (GameObject* title = widget::childAt(root, "title")) {
-        m_leftTitle = title->GetOrAddComponent<LeftTip>();
-        m_leftTitle->setData(m_kind.title);
-    }
+    const ShopHeader header = addShopHeader(root, m_kind.title);
+    m_buytitleform = header.buytitleform;
+    m_leftTitle = header.title;
     m_closeBtn = widget::childAt(root, "closeBtn");
     m_costform = widget::childAt(root, "refresh/costform");
     m_priceSp = widget::spriteAt(root, "refresh/costform/priceSp");
@@ -205,16 +169,13 @@ void RefreshedShopWnd::initWnd() {
         const engine::Ref<RefreshedShopWnd> self(this);
         m_subs += grid->OnCreateCell.connect(*this, [self](GameObject* go) {
             if (go && self) {
-                self->addCell(go);
+                self->m_source.addCell(go, self->m_itemcellGo.get(), self->gameObject());
             }
         });
         grid->init(nullptr, nullptr);
         m_itemgrid = grid;
     }
-    widget::onRelease(m_closeBtn.get(), this, [](RefreshedShopWnd& w) {
-        Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
-        popWindowManager().hide(w.m_kind.name, {});
-    });
+    widget::onRelease(m_closeBtn.get(), this, [](RefreshedShopWnd& w) { closeWindow(w.m_kind.name); });
     widget::onClick(m_refreshBtn.get(), this, [](RefreshedShopWnd& w) { w.onClickRefresh(); });
     // The refresh price's colour follows the resource of row "0".
     if (Global::mainCharMgr) {
@@ -224,10 +185,7 @@ void RefreshedShopWnd::initWnd() {
         }
         const int32_t resType =
             row0 && !row0->mallrefresh_price.empty() ? row0->mallrefresh_price[0] : ResourceTypeDefine::GOLD;
-        m_listenKey = ResourceTypeDefine::getTabType(resType);
-        mainCharManager().registerPropertyFunc(m_listenKey,
-                                               World::AttrListener::of(this, &RefreshedShopWnd::onResChange));
-        m_listening = true;
+        m_watch.start(this, &RefreshedShopWnd::onResChange, ResourceTypeDefine::getTabType(resType));
     }
     drawMore();
     updateTopRefresh();
@@ -272,7 +230,7 @@ void RefreshedShopWnd::updateIsPriceEnough() {
 
 void RefreshedShopWnd::initGoods() {
     if (m_itemgrid) {
-        m_itemgrid->SetData(goods());
+        m_itemgrid->SetData(m_source.goods());
     }
 }
 
@@ -289,8 +247,8 @@ void RefreshedShopWnd::refreshCell(int32_t goodId) {
     if (!m_itemgrid) {
         return;
     }
-    if (QVBaseCell* cell = m_itemgrid->GetCellById(GridDataId(int64_t{goodId}))) {
-        updateCell(cell);
+    if (auto* cell = dynamic_cast<RefreshedShopCell*>(m_itemgrid->GetCellById(GridDataId(int64_t{goodId})))) {
+        cell->updateCanBuy();
     }
 }
 
@@ -301,7 +259,23 @@ void RefreshedShopWnd::onBuySuccess() {
 }
 
 void RefreshedShopWnd::onClickRefresh() {
-    sendRefresh();
+    (blackMarketManager().*m_source.sendRefresh)();
+}
+
+int32_t RefreshedShopWnd::refreshesDone() const {
+    return (blackMarketManager().*m_source.refreshesDone)();
+}
+
+int32_t RefreshedShopWnd::freeRefreshes() const {
+    const std::optional<int32_t> free = m_source.freeRefreshes();
+    if (!free) {
+        LoggerHelper::ErrorF("{}: {} has no row 1; no refresh is free", m_kind.what, m_source.commonTable);
+    }
+    return free.value_or(0);
+}
+
+int32_t RefreshedShopWnd::secondsLeft() const {
+    return (blackMarketManager().*m_source.secondsLeft)();
 }
 
 void RefreshedShopWnd::Update() {
@@ -320,11 +294,7 @@ void RefreshedShopWnd::Update() {
 }
 
 void RefreshedShopWnd::_OnDestroy() {
-    if (m_listening && Global::mainCharMgr) {
-        mainCharManager().unregisterPropertyFunc(m_listenKey,
-                                                 World::AttrListener::of(this, &RefreshedShopWnd::onResChange));
-        m_listening = false;
-    }
+    m_watch.stop(this, &RefreshedShopWnd::onResChange);
     BaseWnd::_OnDestroy();
 }
 

@@ -6,14 +6,17 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/shops/ShopSupport.h"
+#include "features/shops/ShopWidgets.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
 #include "world/data/BaseData.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kt {
 
@@ -24,56 +27,52 @@ class UISprite;
 
 class BaseItem;
 class BaseResTips;
+class BlackMarketManager;
 class LeftTip;
 class QVGridList;
-
-// What the player holds of a resource type, and the type's small icon (empty when the table knows
-// none).
-int64_t shopHeld(int32_t resType);
-std::string shopResIcon(int32_t resType);
 
 // A goods entry of a refreshed shop: its item, its name in its quality's colour, its price in the
 // resource it costs (red while the player holds too little, kept current as the holding changes)
 // and its sold-out mark; a tap on it or its item buys it.
-class RefreshedShopCell : public QVBaseCell {
+class RefreshedShopCell : public MarketGoodsCell {
 public:
-    void setCellsObject(engine::GameObject* cellgo, engine::GameObject* parent);
-    void SetData(const GridData& data) override;
+    void setCellsObject(engine::GameObject* cellgo, engine::GameObject* /*parent*/) { placeItem(cellgo, false); }
     GridData GetData() override { return m_grid; }
     GridDataId GetDataId() override;
     void OnCellClick() override { onSelectCell(); }
-    virtual void updateCanBuy() = 0;
-    virtual void onSelectCell() = 0;
-    void _OnDestroy() override;
+    // The sold-out mark follows whether the entry may still be bought.
+    virtual void updateCanBuy();
+    // Opens the buy-goods dialog on the entry, or says it was bought.
+    void onSelectCell() override;
 
-    engine::Ref<engine::GameObject> m_itempos, m_selloutform, m_bgBtn;
+    engine::Ref<engine::GameObject> m_selloutform, m_bgBtn;
     engine::Ref<engine::ui::UILabel> m_selloutLb, m_nameLb, m_priceLb;
     engine::Ref<engine::ui::UISprite> m_priceSp;
     engine::Ref<BaseResTips> m_restip;
-    engine::Ref<BaseItem> m_itemcell;
     std::optional<int32_t> m_goodId;
-    bool is_init = false;
-    bool is_havedata = false;
-    bool is_cellsready = false;
 
 protected:
-    // `what` names the shop in log lines.
-    explicit RefreshedShopCell(std::string_view what) : m_what(what) {}
+    struct Kind {
+        std::string_view what;      // how log lines name the shop
+        std::string_view hadBuyKey; // the tip on a tap of a bought entry
+        int32_t buyKind = 0;        // the buy-goods dialog's BuyGoodsKind
+        bool (BlackMarketManager::*canBuy)(int32_t goodsId) const = nullptr;
+    };
+    explicit RefreshedShopCell(Kind kind) : m_kind(kind) {}
     // The id of the goods entry `data` holds, else none; the shop keeps what else it reads of it.
     virtual std::optional<int32_t> takeEntry(const GridData& data) = 0;
-    // The resource the shown entry's price is in, while its row is there.
-    virtual std::optional<int32_t> priceResource() const = 0;
-    virtual void updateUI() = 0;
-    virtual void updatePriceColor() = 0;
-    void init();
+    void bind() override;
+    void takeData(const GridData& data) override;
+    // While the cell is ready, the item `protoId` x `count` (its name in its quality's colour) at
+    // `price` in `resType`, then the price's colour and the sold-out mark.
+    void showEntry(int32_t protoId, int32_t count, int32_t resType, std::string price);
+    // The price in red while the player holds less than `price` of `resType`.
+    void colorPrice(int32_t resType, int64_t price);
+    bool ready() const { return is_init && is_havedata && is_cellsready && m_goodId; }
 
 private:
-    void listen(bool on);
-    void onPriceChange(int32_t key, const World::AttrValue& oldValue, const World::AttrValue& newValue);
-    std::string_view m_what;
+    Kind m_kind;
     GridData m_grid;
-    int32_t m_listenKey = 0;
-    bool m_listening = false;
 };
 
 class RefreshedShopWnd : public BaseWnd {
@@ -103,19 +102,41 @@ protected:
         std::string_view cellNode; // the goods cell's template under the window
         bool redrawOnSetData = false;
     };
-    explicit RefreshedShopWnd(Kind kind) : m_kind(kind) {}
+    // Where the shop's state is, and the cell that shows a goods entry.
+    struct Source {
+        int32_t (BlackMarketManager::*refreshesDone)() const = nullptr;
+        int32_t (BlackMarketManager::*secondsLeft)() const = nullptr;
+        void (BlackMarketManager::*sendRefresh)() = nullptr;
+        // The free refreshes of the shop's common row "1", none without the row.
+        std::optional<int32_t> (*freeRefreshes)() = nullptr;
+        std::string_view commonTable; // that row's table, for the log
+        GridDataList (*goods)() = nullptr;
+        // Adds the shop's goods cell to a cell object the grid made.
+        void (*addCell)(engine::GameObject* go, engine::GameObject* itemcell, engine::GameObject* wnd) = nullptr;
+    };
+    RefreshedShopWnd(Kind kind, Source source) : m_kind(kind), m_source(source) {}
 
-    virtual int32_t refreshesDone() const = 0;
-    virtual int32_t freeRefreshes() const = 0;
-    virtual int32_t secondsLeft() const = 0;
-    virtual void sendRefresh() = 0;
-    virtual GridDataList goods() const = 0;
-    // Adds the shop's goods cell to a cell the grid made, once.
-    virtual void addCell(engine::GameObject* go) = 0;
-    virtual void updateCell(QVBaseCell* cell) = 0;
     // What a shop shows besides the refresh and the goods, at each redraw.
     virtual void bindMore(engine::GameObject*) {}
     virtual void drawMore() {}
+
+    // A shop's common row's free refreshes, and its goods entries as grid data.
+    template <class Row> static std::optional<int32_t> freeTimeOf(const Row* common) {
+        return common ? std::optional<int32_t>(common->free_time) : std::nullopt;
+    }
+    template <class Vo> static GridDataList gridOf(const std::vector<Vo>& entries) {
+        GridDataList goods;
+        for (const Vo& g : entries) {
+            goods.emplace_back(std::make_shared<Vo>(g));
+        }
+        return goods;
+    }
+    template <class Cell>
+    static void addCellOf(engine::GameObject* go, engine::GameObject* itemcell, engine::GameObject* wnd) {
+        if (!go->GetComponent<Cell>()) {
+            go->AddComponent<Cell>()->setCellsObject(itemcell, wnd);
+        }
+    }
 
     // The goods entry `goodId`'s cell, told that what it may buy changed.
     void refreshCell(int32_t goodId);
@@ -128,11 +149,14 @@ private:
     void updateIsPriceEnough();
     void initGoods();
     void onResChange(int32_t key, const World::AttrValue& oldValue, const World::AttrValue& newValue);
+    int32_t refreshesDone() const;
+    int32_t freeRefreshes() const;
+    int32_t secondsLeft() const;
     Kind m_kind;
+    Source m_source;
     bool m_built = false;
     int32_t m_shownLeft = -1;
-    int32_t m_listenKey = 0;
-    bool m_listening = false;
+    ShopAttrWatch m_watch;
     engine::Connections m_subs;
 };
 

@@ -3,29 +3,19 @@
 // in tiers (every purchase moves it to its next quantity and price until the tiers run out), and the
 // window shows the purchases left today over all entries.
 #include "engine/Ref.h"
-#include "engine/Signal.h"
-#include "ui/grid/QVBaseCell.h"
 #include "features/shops/RefreshedShopWnd.h"
-#include "ui/windows/BaseWnd.h"
-#include "world/data/BaseData.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace kt {
 
 namespace engine::ui {
 class UILabel;
-class UISprite;
 } // namespace engine::ui
 
-class BaseItem;
-class BaseResTips;
-class LeftTip;
-class QVGridList;
 struct ResShopVo;
 
 // The tier a resource-shop entry is at after `bought` purchases of `tiers`: the next one, or the last
@@ -37,7 +27,6 @@ public:
     ResShopCell();
     std::string_view typeName() const override { return "ResShopCell"; }
     void updateCanBuy() override;
-    void onSelectCell() override;
 
 protected:
     std::optional<int32_t> takeEntry(const GridData& data) override;
@@ -61,13 +50,6 @@ public:
     engine::Ref<engine::ui::UILabel> m_totalleftLb;
 
 protected:
-    int32_t refreshesDone() const override;
-    int32_t freeRefreshes() const override;
-    int32_t secondsLeft() const override;
-    void sendRefresh() override;
-    GridDataList goods() const override;
-    void addCell(engine::GameObject* go) override;
-    void updateCell(QVBaseCell* cell) override;
     void bindMore(engine::GameObject* root) override;
     void drawMore() override;
 };

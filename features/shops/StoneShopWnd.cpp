@@ -19,6 +19,7 @@
 #include "features/shops/BlackMarketManager.h"
 #include "features/shops/LeftTip.h"
 #include "features/shops/ShopSupport.h"
+#include "features/shops/ShopWidgets.h"
 #include "tables/charge_gift.h"
 #include "tables/pack_price_title.h"
 #include "tables/resource_model.h"
@@ -28,6 +29,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -62,8 +64,9 @@ int32_t stoneBuyCost(int32_t resId, int32_t bought) {
         LoggerHelper::ErrorF("stone shop: times_price_proto has neither row {} nor row 0", int64_t{bought} + 1);
         return 0;
     }
-    const auto& list = resId == R::MONEY ? row->money_to_stone : resId == R::GOLD ? row->gold_to_stone
-                                                                                  : row->creidt_to_stone;
+    const auto& list = resId == R::MONEY  ? row->money_to_stone
+                       : resId == R::GOLD ? row->gold_to_stone
+                                          : row->creidt_to_stone;
     if (list.size() < 2) {
         LoggerHelper::ErrorF("stone shop: times_price_proto has no stone price for currency {}", resId);
         return 0;
@@ -102,12 +105,8 @@ void StoneShopCell::init() {
 
 void StoneShopCell::setCellsObject(GameObject* cellgo, GameObject*) {
     init();
-    if (m_itempos && cellgo && !m_itemcell) {
-        GameObject* go = engine::Instantiate(cellgo, m_itempos.get());
-        go->SetActive(true);
-        go->transform()->setLocalPosition(engine::Vector3::zero());
-        go->transform()->setLocalScale(engine::Vector3::one());
-        m_itemcell = go->GetOrAddComponent<BaseItem>();
+    if (!m_itemcell) {
+        m_itemcell = placeShopItem(cellgo, m_itempos.get());
     }
     is_cellsready = true;
     updateUI();
@@ -135,15 +134,15 @@ void StoneShopCell::updateUI() {
         m_nameLb->setText(item->stringOr(ItemAttrKey::ITEM_ATTR_NAME));
         ItemUtil::setEquipQualityCorol(m_nameLb.get(), item->int32Or(ItemAttrKey::ITEM_ATTR_QUALITY));
     }
-    const auto* res = Proto::res_type_proto::Instance().Find(int64_t{m_resId});
-    widget::setSprite(m_resSp, res ? res->smallicon : std::string());
+    widget::setSprite(m_resSp, shopResIcon(m_resId));
     if (m_resTip) {
         m_resTip->setProtoId(m_resId, SHOP_PRICE_TIP_OFFSET, false);
     }
     updateOnBuy();
     if (m_resSp && m_priceLb) {
         auto* t = m_priceLb->gameObject()->transform();
-        const float x = m_resSp->gameObject()->transform()->localPosition().x + static_cast<float>(m_resSp->width() / 2);
+        const float x =
+            m_resSp->gameObject()->transform()->localPosition().x + static_cast<float>(m_resSp->width() / 2);
         t->setLocalPosition(engine::Vector3(x, t->localPosition().y, 0));
     }
 }
@@ -171,16 +170,9 @@ void StoneShopWnd::setData(GameObject* itemcellgo) {
 void StoneShopWnd::bind() {
     m_isinit = true;
     GameObject* root = gameObject();
-    m_buytitleform = widget::childAt(root, "buytitleform");
-    if (m_buytitleform && popWindowManager().p_buytitleTwoGo) {
-        GameObject* bar = engine::Instantiate(popWindowManager().p_buytitleTwoGo.get(), m_buytitleform.get());
-        bar->SetActive(true);
-        bar->AddComponent<TopTitle>()->setResType(R::MONEY, R::GOLD, R::FUSHI, false, 0);
-    }
-    if (GameObject* title = widget::childAt(root, "title")) {
-        m_leftTitle = title->GetOrAddComponent<LeftTip>();
-        m_leftTitle->setData(STONE_SHOP_TITLE);
-    }
+    const ShopHeader header = addShopHeader(root, STONE_SHOP_TITLE);
+    m_buytitleform = header.buytitleform;
+    m_leftTitle = header.title;
     m_closeBtn = widget::childAt(root, "closeBtn");
     m_stonestrLb = widget::labelAt(root, "credit/captionLb");
     m_stoneSp = widget::spriteAt(root, "credit/creditSp");
@@ -209,25 +201,13 @@ void StoneShopWnd::initWnd() {
                                 .canDrag = false,
                                 .dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f}});
     if (grid) {
-        const engine::Ref<StoneShopWnd> self(this);
-        m_subs += grid->OnCreateCell.connect(*this, [self](GameObject* go) {
-            if (!go || !self || go->GetComponent<StoneShopCell>()) {
-                return;
-            }
-            go->AddComponent<StoneShopCell>()->setCellsObject(self->m_itemcellGo.get(), self->gameObject());
+        addCellsOf<StoneShopCell>(*grid, this, m_subs, [](StoneShopCell& cell, StoneShopWnd& w) {
+            cell.setCellsObject(w.m_itemcellGo.get(), w.gameObject());
         });
-        grid->init(nullptr, nullptr);
         m_itemgrid = grid;
     }
-    widget::onRelease(m_closeBtn.get(), this, [](StoneShopWnd&) {
-        Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
-        popWindowManager().hide(NAME, {});
-    });
-    if (Global::mainCharMgr) {
-        mainCharManager().registerPropertyFunc(AttrKeyDefine::ATTR_SELF_CREDIT,
-                                               World::AttrListener::of(this, &StoneShopWnd::onCreditChange));
-        m_listening = true;
-    }
+    widget::onRelease(m_closeBtn.get(), this, [](StoneShopWnd&) { closeWindow(NAME); });
+    m_watch.start(this, &StoneShopWnd::onCreditChange, AttrKeyDefine::ATTR_SELF_CREDIT);
     const auto* refresh = Proto::refresh_time_proto::Instance().Find(int64_t{5});
     if (!refresh) {
         LoggerHelper::Error("stone shop: refresh_time_proto has no row 5; the renewal time is not shown");
@@ -262,11 +242,7 @@ void StoneShopWnd::onBuySuccess() {
 }
 
 void StoneShopWnd::_OnDestroy() {
-    if (m_listening && Global::mainCharMgr) {
-        mainCharManager().unregisterPropertyFunc(AttrKeyDefine::ATTR_SELF_CREDIT,
-                                                 World::AttrListener::of(this, &StoneShopWnd::onCreditChange));
-        m_listening = false;
-    }
+    m_watch.stop(this, &StoneShopWnd::onCreditChange);
     BaseWnd::_OnDestroy();
 }
 

@@ -3,6 +3,7 @@
 // currency gives a fixed number of stones at a price that follows the purchases made in it.
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "features/shops/ShopWidgets.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
 #include "world/data/BaseData.h"
@@ -76,7 +77,7 @@ private:
     void initWnd();
     void onCreditChange(int32_t key, const World::AttrValue& oldValue, const World::AttrValue& newValue);
     bool m_built = false;
-    bool m_listening = false;
+    ShopAttrWatch m_watch;
     engine::Connections m_subs;
 };
 

@@ -1,0 +1,120 @@
+#include "features/shops/ShopWidgets.h"
+
+#include "core/Global.h"
+#include "defs/ResourceTypeDefine.h"
+#include "engine/Instantiate.h"
+#include "features/mainui/ResourceBars.h"
+#include "features/player/MainCharManager.h"
+#include "features/shops/LeftTip.h"
+#include "tables/resource_model.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/PopWindowManager.h"
+
+namespace kt {
+
+int64_t shopHeld(int32_t resType) {
+    return Global::mainCharMgr ? mainCharManager().getAttrValueInt64(ResourceTypeDefine::getTabType(resType)) : 0;
+}
+
+std::string shopResIcon(int32_t resType) {
+    const auto* res = Proto::res_type_proto::Instance().Find(int64_t{resType});
+    return res ? res->smallicon : std::string();
+}
+
+ShopHeader addShopHeader(engine::GameObject* root, int32_t titleRow) {
+    ShopHeader header;
+    header.buytitleform = widget::childAt(root, "buytitleform");
+    if (header.buytitleform && popWindowManager().p_buytitleTwoGo) {
+        engine::GameObject* bar = engine::Instantiate(popWindowManager().p_buytitleTwoGo.get(), header.buytitleform);
+        bar->SetActive(true);
+        bar->AddComponent<TopTitle>()->setResType(ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD,
+                                                  ResourceTypeDefine::FUSHI, false, 0);
+    }
+    if (engine::GameObject* title = widget::childAt(root, "title")) {
+        header.title = title->GetOrAddComponent<LeftTip>();
+        header.title->setData(titleRow);
+    }
+    return header;
+}
+
+BaseItem* placeShopItem(engine::GameObject* itemTemplate, engine::GameObject* pos) {
+    if (!itemTemplate || !pos) {
+        return nullptr;
+    }
+    engine::GameObject* go = engine::Instantiate(itemTemplate, pos);
+    go->SetActive(true);
+    go->transform()->setLocalPosition(engine::Vector3::zero());
+    go->transform()->setLocalScale(engine::Vector3::one());
+    return go->GetOrAddComponent<BaseItem>();
+}
+
+bool ShopAttrWatch::add(int32_t key, World::AttrListener listener) {
+    if (!Global::mainCharMgr) {
+        return false;
+    }
+    mainCharManager().registerPropertyFunc(key, std::move(listener));
+    return true;
+}
+
+bool ShopAttrWatch::remove(int32_t key, const World::AttrListener& listener) {
+    if (!Global::mainCharMgr) {
+        return false;
+    }
+    mainCharManager().unregisterPropertyFunc(key, listener);
+    return true;
+}
+
+void MarketGoodsCell::init() {
+    if (!is_init) {
+        is_init = true;
+        bind();
+    }
+}
+
+void MarketGoodsCell::placeItem(engine::GameObject* cellgo, bool showName) {
+    init();
+    if (!m_itemcell) {
+        if (BaseItem* item = placeShopItem(cellgo, m_itempos.get())) {
+            item->is_needAction = false;
+            if (showName) {
+                item->is_needShowName = true;
+            }
+            const engine::Ref<MarketGoodsCell> self(this);
+            item->onClick = [self](const ItemVoPtr&) {
+                if (self) {
+                    self->onSelectCell();
+                }
+            };
+            m_itemcell = item;
+        }
+    }
+    is_cellsready = true;
+    updateUI();
+}
+
+void MarketGoodsCell::SetData(const GridData& data) {
+    listen(false);
+    takeData(data);
+    listen(true);
+    is_havedata = true;
+    init();
+    updateUI();
+}
+
+void MarketGoodsCell::listen(bool on) {
+    m_watch.stop(this, &MarketGoodsCell::onPriceChange);
+    if (const std::optional<int32_t> resType = on ? priceResource() : std::nullopt) {
+        m_watch.start(this, &MarketGoodsCell::onPriceChange, ResourceTypeDefine::getTabType(*resType));
+    }
+}
+
+void MarketGoodsCell::onPriceChange(int32_t, const World::AttrValue&, const World::AttrValue&) {
+    updatePriceColor();
+}
+
+void MarketGoodsCell::_OnDestroy() {
+    listen(false);
+    QVBaseCell::_OnDestroy();
+}
+
+} // namespace kt

@@ -1,0 +1,109 @@
+#pragma once
+// What the market's shop windows build alike: the resource bar and title bar over a shop, a goods
+// cell's item copied from the item template, the grid's cells added as they are made, and the
+// watch on one attribute of the player that keeps a price's colour current.
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/Signal.h"
+#include "features/items/BaseItem.h"
+#include "ui/grid/QVBaseCell.h"
+#include "ui/grid/QVGridList.h"
+#include "world/data/BaseData.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace kt {
+
+class LeftTip;
+
+// What the player holds of a resource type, and the type's small icon (empty when the table knows
+// none).
+int64_t shopHeld(int32_t resType);
+std::string shopResIcon(int32_t resType);
+
+// `root`'s "buytitleform" with the money, gold and stone bar copied into it, and `root`'s "title"
+// made the title bar of row `titleRow`; either is none when its node is missing.
+struct ShopHeader {
+    engine::GameObject* buytitleform = nullptr;
+    LeftTip* title = nullptr;
+};
+ShopHeader addShopHeader(engine::GameObject* root, int32_t titleRow);
+
+// A copy of the item template at `pos`, shown, centred and at unit scale; none when either is missing.
+BaseItem* placeShopItem(engine::GameObject* itemTemplate, engine::GameObject* pos);
+
+// Each cell object the grid makes gets one `Cell`, handed to `setUp(cell, owner)` while the owner
+// lives; then the grid starts.
+template <class Cell, class Owner, class SetUp>
+void addCellsOf(QVGridList& grid, Owner* owner, engine::Connections& subs, SetUp setUp) {
+    const engine::Ref<Owner> self(owner);
+    subs += grid.OnCreateCell.connect(*owner, [self, setUp](engine::GameObject* go) {
+        if (!go || !self || go->GetComponent<Cell>()) {
+            return;
+        }
+        setUp(*go->AddComponent<Cell>(), *self);
+    });
+    grid.init(nullptr, nullptr);
+}
+
+// One listener on an attribute of the main character, for a method of its owner. Without a main
+// character it neither starts nor stops.
+class ShopAttrWatch {
+public:
+    template <class T> void start(T* owner, World::AttrListener::Method<T> method, int32_t key) {
+        stop(owner, method);
+        if (add(key, World::AttrListener::of(owner, method))) {
+            m_key = key;
+            m_on = true;
+        }
+    }
+    template <class T> void stop(T* owner, World::AttrListener::Method<T> method) {
+        if (m_on && remove(m_key, World::AttrListener::of(owner, method))) {
+            m_on = false;
+        }
+    }
+
+private:
+    static bool add(int32_t key, World::AttrListener listener);
+    static bool remove(int32_t key, const World::AttrListener& listener);
+    int32_t m_key = 0;
+    bool m_on = false;
+};
+
+// A goods cell of a shop window: its widgets found once, its item copied from the window's item
+// template (a tap on the item buys like a tap on the cell), and its price's colour kept current
+// while the player's holding of the price's resource changes.
+class MarketGoodsCell : public QVBaseCell {
+public:
+    void SetData(const GridData& data) override;
+    virtual void onSelectCell() = 0;
+    void _OnDestroy() override;
+
+    engine::Ref<engine::GameObject> m_itempos;
+    engine::Ref<BaseItem> m_itemcell;
+    bool is_init = false;
+    bool is_havedata = false;
+    bool is_cellsready = false;
+
+protected:
+    void init();
+    // Finds the cell's widgets (m_itempos among them); called once.
+    virtual void bind() = 0;
+    // Keeps the goods entry `data` holds.
+    virtual void takeData(const GridData& data) = 0;
+    // The resource the shown entry's price is in, while there is one.
+    virtual std::optional<int32_t> priceResource() const = 0;
+    virtual void updateUI() = 0;
+    virtual void updatePriceColor() = 0;
+    // Puts the item copied from `cellgo` in place (once, its name shown when `showName`), then draws.
+    void placeItem(engine::GameObject* cellgo, bool showName);
+
+private:
+    void listen(bool on);
+    void onPriceChange(int32_t key, const World::AttrValue& oldValue, const World::AttrValue& newValue);
+    ShopAttrWatch m_watch;
+};
+
+} // namespace kt
