@@ -27,6 +27,7 @@
 #include "features/shops/BlackMarketManager.h"
 #include "features/shops/LeftTip.h"
 #include "features/shops/ShopSupport.h"
+#include "features/shops/ShopWidgets.h"
 #include "tables/charge_gift.h"
 #include "tables/enchant_stone.h"
 #include "tables/equip_attr.h"
@@ -163,10 +164,11 @@ void CollegeShopDealCell::SetData(const GridData& data) {
     RichLine line;
     line.addLineItem(LineItem::create(p_needaction ? ChatInfoType::LINK_TEXT : ChatInfoType::TEXT, m_data->p_rolename,
                                       "F6DC01", std::move(link)));
+    line.addLineItem(LineItem::create(ChatInfoType::TEXT,
+                                      UIUtils::lanStr("BLACKMARKET_LANGUAGE_COLLEGE_BUYINFO_BUY_STR"), "ffffff"));
     line.addLineItem(
-        LineItem::create(ChatInfoType::TEXT, UIUtils::lanStr("BLACKMARKET_LANGUAGE_COLLEGE_BUYINFO_BUY_STR"), "ffffff"));
-    line.addLineItem(LineItem::create(ChatInfoType::TEXT, ItemUtil::getItemName(m_data->p_protoid),
-                                      std::string(ColorDefine::getQualityColor(ItemUtil::getItemQuality(m_data->p_protoid)))));
+        LineItem::create(ChatInfoType::TEXT, ItemUtil::getItemName(m_data->p_protoid),
+                         std::string(ColorDefine::getQualityColor(ItemUtil::getItemQuality(m_data->p_protoid)))));
     m_richText->setRichLine(line);
 }
 
@@ -302,19 +304,7 @@ void CollegeShopCell::setCellsObject(GameObject* itemcellgo, CollegeShopWnd* par
     if (!pos || !itemcellgo) {
         return;
     }
-    GameObject* go = engine::Instantiate(itemcellgo, pos);
-    go->SetActive(true);
-    go->transform()->setLocalPosition(engine::Vector3::zero());
-    go->transform()->setLocalScale(engine::Vector3::one());
-    auto* item = go->GetOrAddComponent<BaseItem>();
-    item->is_needAction = false;
-    const engine::Ref<CollegeShopCell> self(this);
-    item->onClick = [self](const ItemVoPtr&) {
-        if (self) {
-            self->OnCellClick();
-        }
-    };
-    m_itemcell = item;
+    m_itemcell = placeTappedItem(itemcellgo, pos, this, [](CollegeShopCell& c) { c.OnCellClick(); });
     is_cellsready = true;
     updateUI();
 }
@@ -477,8 +467,8 @@ void CollegeShopWnd::initWnd() {
     if (!refresh) {
         LoggerHelper::Error("college shop: refresh_time_proto has no row 4; the refresh time is not shown");
     }
-    widget::setText(m_refreshLb,
-                    UIUtils::lanStr("BLACKMARKET_LANGUAGE_COLLEGE_REFRESHTIME", {std::to_string(refresh ? refresh->time : 0)}));
+    widget::setText(m_refreshLb, UIUtils::lanStr("BLACKMARKET_LANGUAGE_COLLEGE_REFRESHTIME",
+                                                 {std::to_string(refresh ? refresh->time : 0)}));
     GridDataList goods;
     for (const CollegeShopGoodVo& g : blackMarketManager().getAllCollegeShopGoodsData()) {
         goods.emplace_back(std::make_shared<CollegeShopGoodVo>(g));
@@ -598,8 +588,8 @@ void CollegeShopWnd::updateInfo() {
         const auto* targetRow = itemRow(target);
         const int32_t herotype = targetRow ? targetRow->herotype : 0;
         widget::show(m_typeLb, true);
-        widget::setText(m_typeLb, UIUtils::lanStr("Common_Brackets_Str",
-                                                  {UIUtils::lanStr("REA_FOLLOWER_ATTACK_TYPE_" + std::to_string(herotype))}));
+        widget::setText(m_typeLb, UIUtils::lanStr("Common_Brackets_Str", {UIUtils::lanStr("REA_FOLLOWER_ATTACK_TYPE_" +
+                                                                                          std::to_string(herotype))}));
         ColorDefine::setAttackTypeColor(m_typeLb.get(), herotype);
     } else {
         widget::show(m_typeLb, false);
@@ -648,7 +638,7 @@ void CollegeShopWnd::updateLeftTime() {
         widget::show(m_leftform.get(), false);
         widget::show(m_onceLb, true);
         widget::setText(m_onceLb, UIUtils::lanStr(row->buycount != 0 ? "BLACKMARKET_LANGUAGE_ONLY_ONE_BUY_LIMIT_STR"
-                                                                      : "BLACKMARKET_LANGUAGE_BUY_LIMIT_STR"));
+                                                                     : "BLACKMARKET_LANGUAGE_BUY_LIMIT_STR"));
     }
     const auto* item = itemRow(good->p_itemprotoId);
     widget::show(m_previewBtn.get(), item && item->type == 0 && (item->detailtype == 61 || item->detailtype == 62));

@@ -75,11 +75,10 @@ void MallShopCell::updatePriceColor() {
 // Window.
 
 MallShopWnd::MallShopWnd()
-    : RefreshedShopWnd({NAME, "sundry shop", MALL_SHOP_TITLE, "MallCell", false},
-                       {&BlackMarketManager::getMallRefreshtimes, &BlackMarketManager::getMallLeftTime,
+    : RefreshedShopWnd({NAME, "sundry shop", MALL_SHOP_TITLE, "MallCell", false,
+                        &BlackMarketManager::getMallRefreshtimes, &BlackMarketManager::getMallLeftTime,
                         &BlackMarketManager::send_bm_sundry_refresh_c2s,
-                        [] { return freeTimeOf(Proto::sundry_mall_common_proto::Instance().Find("1")); },
-                        "sundry_mall_common_proto", [] { return gridOf(blackMarketManager().getAllMallShopData()); },
-                        addCellOf<MallShopCell>}) {}
+                        freeRefreshesIn<Proto::sundry_mall_common_proto>,
+                        goodsOf<&BlackMarketManager::getAllMallShopData>, addCellOf<MallShopCell>}) {}
 
 } // namespace kt

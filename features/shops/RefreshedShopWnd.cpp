@@ -59,13 +59,7 @@ void RefreshedShopCell::showEntry(int32_t protoId, int32_t count, int32_t resTyp
         LoggerHelper::ErrorF("{}: item {} is unknown; an empty item is shown", m_kind.what, protoId);
         item = std::make_shared<ItemVo>();
     }
-    if (m_itemcell) {
-        m_itemcell->SetData(item);
-    }
-    if (m_nameLb) {
-        m_nameLb->setText(item->stringOr(ItemAttrKey::ITEM_ATTR_NAME));
-        ItemUtil::setEquipQualityCorol(m_nameLb.get(), item->int32Or(ItemAttrKey::ITEM_ATTR_QUALITY));
-    }
+    showShopItem(m_itemcell.get(), m_nameLb.get(), item);
     widget::setSprite(m_priceSp, shopResIcon(resType));
     if (m_restip) {
         m_restip->setProtoId(resType, SHOP_PRICE_TIP_OFFSET, false);
@@ -169,7 +163,7 @@ void RefreshedShopWnd::initWnd() {
         const engine::Ref<RefreshedShopWnd> self(this);
         m_subs += grid->OnCreateCell.connect(*this, [self](GameObject* go) {
             if (go && self) {
-                self->m_source.addCell(go, self->m_itemcellGo.get(), self->gameObject());
+                self->m_kind.addCell(go, self->m_itemcellGo.get(), self->gameObject());
             }
         });
         grid->init(nullptr, nullptr);
@@ -230,7 +224,7 @@ void RefreshedShopWnd::updateIsPriceEnough() {
 
 void RefreshedShopWnd::initGoods() {
     if (m_itemgrid) {
-        m_itemgrid->SetData(m_source.goods());
+        m_itemgrid->SetData(m_kind.goods());
     }
 }
 
@@ -259,23 +253,23 @@ void RefreshedShopWnd::onBuySuccess() {
 }
 
 void RefreshedShopWnd::onClickRefresh() {
-    (blackMarketManager().*m_source.sendRefresh)();
+    (blackMarketManager().*m_kind.sendRefresh)();
 }
 
 int32_t RefreshedShopWnd::refreshesDone() const {
-    return (blackMarketManager().*m_source.refreshesDone)();
+    return (blackMarketManager().*m_kind.refreshesDone)();
 }
 
 int32_t RefreshedShopWnd::freeRefreshes() const {
-    const std::optional<int32_t> free = m_source.freeRefreshes();
-    if (!free) {
-        LoggerHelper::ErrorF("{}: {} has no row 1; no refresh is free", m_kind.what, m_source.commonTable);
-    }
-    return free.value_or(0);
+    return m_kind.freeRefreshes(m_kind.what);
+}
+
+void RefreshedShopWnd::logNoFreeRefresh(std::string_view what, std::string_view table) {
+    LoggerHelper::ErrorF("{}: {} has no row 1; no refresh is free", what, table);
 }
 
 int32_t RefreshedShopWnd::secondsLeft() const {
-    return (blackMarketManager().*m_source.secondsLeft)();
+    return (blackMarketManager().*m_kind.secondsLeft)();
 }
 
 void RefreshedShopWnd::Update() {

@@ -5,6 +5,7 @@
 // which cell shows a goods entry.
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "features/shops/BlackMarketManager.h"
 #include "features/shops/ShopSupport.h"
 #include "features/shops/ShopWidgets.h"
 #include "ui/grid/QVBaseCell.h"
@@ -16,7 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <type_traits>
 
 namespace kt {
 
@@ -27,7 +28,6 @@ class UISprite;
 
 class BaseItem;
 class BaseResTips;
-class BlackMarketManager;
 class LeftTip;
 class QVGridList;
 
@@ -95,39 +95,41 @@ public:
     bool m_ishavedata = false;
 
 protected:
+    // What sets one refreshed shop apart: its names, and where its state, goods and cells are.
     struct Kind {
         std::string_view name;     // the window's registered name
         std::string_view what;     // how log lines name the shop
         int32_t title = 0;         // the title bar's row
         std::string_view cellNode; // the goods cell's template under the window
         bool redrawOnSetData = false;
-    };
-    // Where the shop's state is, and the cell that shows a goods entry.
-    struct Source {
         int32_t (BlackMarketManager::*refreshesDone)() const = nullptr;
         int32_t (BlackMarketManager::*secondsLeft)() const = nullptr;
         void (BlackMarketManager::*sendRefresh)() = nullptr;
-        // The free refreshes of the shop's common row "1", none without the row.
-        std::optional<int32_t> (*freeRefreshes)() = nullptr;
-        std::string_view commonTable; // that row's table, for the log
+        // The free refreshes in the shop's common row "1"; 0 (logged) without the row.
+        int32_t (*freeRefreshes)(std::string_view what) = nullptr;
         GridDataList (*goods)() = nullptr;
         // Adds the shop's goods cell to a cell object the grid made.
         void (*addCell)(engine::GameObject* go, engine::GameObject* itemcell, engine::GameObject* wnd) = nullptr;
     };
-    RefreshedShopWnd(Kind kind, Source source) : m_kind(kind), m_source(source) {}
+    explicit RefreshedShopWnd(Kind kind) : m_kind(kind) {}
 
     // What a shop shows besides the refresh and the goods, at each redraw.
     virtual void bindMore(engine::GameObject*) {}
     virtual void drawMore() {}
 
-    // A shop's common row's free refreshes, and its goods entries as grid data.
-    template <class Row> static std::optional<int32_t> freeTimeOf(const Row* common) {
-        return common ? std::optional<int32_t>(common->free_time) : std::nullopt;
+    // The pieces of a Kind that differ between shops only by their tables, entries and cells.
+    template <class Table> static int32_t freeRefreshesIn(std::string_view what) {
+        const auto* common = Table::Instance().Find("1");
+        if (!common) {
+            logNoFreeRefresh(what, Table::kName);
+            return 0;
+        }
+        return common->free_time;
     }
-    template <class Vo> static GridDataList gridOf(const std::vector<Vo>& entries) {
+    template <auto entries> static GridDataList goodsOf() {
         GridDataList goods;
-        for (const Vo& g : entries) {
-            goods.emplace_back(std::make_shared<Vo>(g));
+        for (const auto& g : (blackMarketManager().*entries)()) {
+            goods.emplace_back(std::make_shared<std::decay_t<decltype(g)>>(g));
         }
         return goods;
     }
@@ -152,8 +154,8 @@ private:
     int32_t refreshesDone() const;
     int32_t freeRefreshes() const;
     int32_t secondsLeft() const;
+    static void logNoFreeRefresh(std::string_view what, std::string_view table);
     Kind m_kind;
-    Source m_source;
     bool m_built = false;
     int32_t m_shownLeft = -1;
     ShopAttrWatch m_watch;

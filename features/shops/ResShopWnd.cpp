@@ -84,12 +84,10 @@ void ResShopCell::updateCanBuy() {
 // Window.
 
 ResShopWnd::ResShopWnd()
-    : RefreshedShopWnd({NAME, "resource shop", RES_SHOP_TITLE, "ResCell", true},
-                       {&BlackMarketManager::getResShopRefreshtimes, &BlackMarketManager::getResShopLeftTime,
-                        &BlackMarketManager::send_bm_res_refresh_c2s,
-                        [] { return freeTimeOf(Proto::bm_res_mall_common_proto::Instance().Find("1")); },
-                        "bm_res_mall_common_proto", [] { return gridOf(blackMarketManager().getAllResShopData()); },
-                        addCellOf<ResShopCell>}) {}
+    : RefreshedShopWnd({NAME, "resource shop", RES_SHOP_TITLE, "ResCell", true,
+                        &BlackMarketManager::getResShopRefreshtimes, &BlackMarketManager::getResShopLeftTime,
+                        &BlackMarketManager::send_bm_res_refresh_c2s, freeRefreshesIn<Proto::bm_res_mall_common_proto>,
+                        goodsOf<&BlackMarketManager::getAllResShopData>, addCellOf<ResShopCell>}) {}
 
 void ResShopWnd::bindMore(GameObject* root) {
     m_totalleftLb = widget::labelAt(root, "leftform/totalleftLb");

@@ -1,8 +1,12 @@
 #include "features/shops/ShopWidgets.h"
 
 #include "core/Global.h"
+#include "defs/ItemAttrKey.h"
 #include "defs/ResourceTypeDefine.h"
 #include "engine/Instantiate.h"
+#include "engine/ui/UILabel.h"
+#include "features/items/ItemUtil.h"
+#include "features/items/ItemVo.h"
 #include "features/mainui/ResourceBars.h"
 #include "features/player/MainCharManager.h"
 #include "features/shops/LeftTip.h"
@@ -48,6 +52,16 @@ BaseItem* placeShopItem(engine::GameObject* itemTemplate, engine::GameObject* po
     return go->GetOrAddComponent<BaseItem>();
 }
 
+void showShopItem(BaseItem* itemcell, engine::ui::UILabel* nameLb, const ItemVoPtr& item) {
+    if (itemcell) {
+        itemcell->SetData(item);
+    }
+    if (nameLb) {
+        nameLb->setText(item->stringOr(ItemAttrKey::ITEM_ATTR_NAME));
+        ItemUtil::setEquipQualityCorol(nameLb, item->int32Or(ItemAttrKey::ITEM_ATTR_QUALITY));
+    }
+}
+
 bool ShopAttrWatch::add(int32_t key, World::AttrListener listener) {
     if (!Global::mainCharMgr) {
         return false;
@@ -74,17 +88,11 @@ void MarketGoodsCell::init() {
 void MarketGoodsCell::placeItem(engine::GameObject* cellgo, bool showName) {
     init();
     if (!m_itemcell) {
-        if (BaseItem* item = placeShopItem(cellgo, m_itempos.get())) {
-            item->is_needAction = false;
+        if (BaseItem* item =
+                placeTappedItem(cellgo, m_itempos.get(), this, [](MarketGoodsCell& c) { c.onSelectCell(); })) {
             if (showName) {
                 item->is_needShowName = true;
             }
-            const engine::Ref<MarketGoodsCell> self(this);
-            item->onClick = [self](const ItemVoPtr&) {
-                if (self) {
-                    self->onSelectCell();
-                }
-            };
             m_itemcell = item;
         }
     }

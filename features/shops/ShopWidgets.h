@@ -18,6 +18,10 @@ namespace kt {
 
 class LeftTip;
 
+namespace engine::ui {
+class UILabel;
+} // namespace engine::ui
+
 // What the player holds of a resource type, and the type's small icon (empty when the table knows
 // none).
 int64_t shopHeld(int32_t resType);
@@ -33,6 +37,22 @@ ShopHeader addShopHeader(engine::GameObject* root, int32_t titleRow);
 
 // A copy of the item template at `pos`, shown, centred and at unit scale; none when either is missing.
 BaseItem* placeShopItem(engine::GameObject* itemTemplate, engine::GameObject* pos);
+// The same, its tap (in place of the item's own action) calling `tap(cell)` while the cell lives.
+template <class Cell, class Tap>
+BaseItem* placeTappedItem(engine::GameObject* itemTemplate, engine::GameObject* pos, Cell* cell, Tap tap) {
+    BaseItem* item = placeShopItem(itemTemplate, pos);
+    if (item) {
+        item->is_needAction = false;
+        item->onClick = [self = engine::Ref<Cell>(cell), tap](const ItemVoPtr&) {
+            if (Cell* c = self.get()) {
+                tap(*c);
+            }
+        };
+    }
+    return item;
+}
+// `item` in a cell's item widget (when there is one), and its name in its quality's colour on `nameLb`.
+void showShopItem(BaseItem* itemcell, engine::ui::UILabel* nameLb, const ItemVoPtr& item);
 
 // Each cell object the grid makes gets one `Cell`, handed to `setUp(cell, owner)` while the owner
 // lives; then the grid starts.
@@ -83,9 +103,8 @@ public:
 
     engine::Ref<engine::GameObject> m_itempos;
     engine::Ref<BaseItem> m_itemcell;
-    bool is_init = false;
-    bool is_havedata = false;
-    bool is_cellsready = false;
+    // The cell draws once its widgets, its entry and its item are all there.
+    bool is_init = false, is_havedata = false, is_cellsready = false;
 
 protected:
     void init();

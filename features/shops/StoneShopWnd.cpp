@@ -127,13 +127,7 @@ void StoneShopCell::updateUI() {
     if (!item->initDataByProtoId(R::FUSHI, stoneBuyCount(m_resId), 0)) {
         LoggerHelper::Error("stone shop: the stone resource is unknown; an empty item is shown");
     }
-    if (m_itemcell) {
-        m_itemcell->SetData(item);
-    }
-    if (m_nameLb) {
-        m_nameLb->setText(item->stringOr(ItemAttrKey::ITEM_ATTR_NAME));
-        ItemUtil::setEquipQualityCorol(m_nameLb.get(), item->int32Or(ItemAttrKey::ITEM_ATTR_QUALITY));
-    }
+    showShopItem(m_itemcell.get(), m_nameLb.get(), item);
     widget::setSprite(m_resSp, shopResIcon(m_resId));
     if (m_resTip) {
         m_resTip->setProtoId(m_resId, SHOP_PRICE_TIP_OFFSET, false);
