@@ -151,12 +151,8 @@ void LimitShopCell::onSelectCell() {
 // Window.
 
 void LimitShopWnd::setData(int32_t sceneid, GameObject* itemcellgo) {
-    m_itemcellGo = itemcellgo;
     m_ownsceneId = sceneid;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        init();
-    }
+    takeItemTemplate(itemcellgo);
     if (m_itemgrid) {
         GridDataList goods;
         for (int32_t id : limitMerchantGoods(m_ownsceneId)) {
@@ -166,29 +162,13 @@ void LimitShopWnd::setData(int32_t sceneid, GameObject* itemcellgo) {
     }
 }
 
-void LimitShopWnd::init() {
+void LimitShopWnd::bind() {
     GameObject* root = gameObject();
-    const ShopHeader header = addShopHeader(root, LIMIT_SHOP_TITLE);
-    m_buytitleform = header.buytitleform;
-    m_leftTitle = header.title;
-    m_closeBtn = widget::childAt(root, "closeBtn");
+    bindHeader(root, LIMIT_SHOP_TITLE);
     m_toptipLb = widget::labelAt(root, "toptipLb");
     m_limitcellGo = widget::childAt(root, "LimitCell");
     widget::setText(m_toptipLb, UIUtils::lanStr("LIMIT_SHOP_LANGUAGE_TOP_TIP_STR"));
-    QVGridList* grid = addGrid(widget::childAt(root, "grid/content"), m_limitcellGo.get(),
-                               {.direction = QVGridList::ScrollDirection::VERTICAL,
-                                .cellW = 234,
-                                .cellH = 244,
-                                .colNum = 3,
-                                .rowNum = 1,
-                                .startX = 126,
-                                .startY = -172,
-                                .width = 680,
-                                .height = 430,
-                                .changePageDis = 150,
-                                .totaladd = true,
-                                .canDrag = false,
-                                .dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f}});
+    QVGridList* grid = addGrid(widget::childAt(root, "grid/content"), m_limitcellGo.get(), shopGoodsRows(-172));
     if (grid) {
         addCellsOf<LimitShopCell>(*grid, this, m_subs, [](LimitShopCell& cell, LimitShopWnd& w) {
             cell.setCellsObject(w.m_itemcellGo.get());
@@ -196,7 +176,6 @@ void LimitShopWnd::init() {
         m_itemgrid = grid;
     }
     widget::onRelease(m_closeBtn.get(), this, [](LimitShopWnd& w) { w.onClickClose(); });
-    m_isinit = true;
 }
 
 void LimitShopWnd::onBuySuccess(int32_t goodsId) {
@@ -205,9 +184,7 @@ void LimitShopWnd::onBuySuccess(int32_t goodsId) {
             cell->updateSellout();
         }
     }
-    if (m_leftTitle) {
-        m_leftTitle->onBuyGood();
-    }
+    MarketShopWnd::onBuySuccess();
 }
 
 void LimitShopWnd::onClickClose() {

@@ -2,12 +2,8 @@
 // "LimitShopWnd": a limit merchant of the campaign field. The goods its scene sells, each once, at a
 // current price beside the full one; a tap opens the buy-goods dialog. Closing returns the field
 // camera from the merchant.
-#include "engine/Ref.h"
-#include "engine/Signal.h"
 #include "features/shops/ShopWidgets.h"
-#include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
-#include "world/data/BaseData.h"
 
 #include <cstdint>
 #include <optional>
@@ -17,12 +13,8 @@
 namespace kt {
 
 namespace engine::ui {
-class UILabel;
 class UISprite;
 } // namespace engine::ui
-class BaseItem;
-class LeftTip;
-class QVGridList;
 
 // The goods a merchant's scene sells, in table order.
 std::vector<int32_t> limitMerchantGoods(int32_t sceneId);
@@ -49,7 +41,7 @@ protected:
     void updatePriceColor() override;
 };
 
-class LimitShopWnd : public BaseWnd {
+class LimitShopWnd : public MarketShopWnd {
 public:
     static constexpr std::string_view NAME = "LimitShopWnd";
 
@@ -59,17 +51,12 @@ public:
     void onBuySuccess(int32_t goodsId);
     void onClickClose();
 
-    engine::Ref<engine::GameObject> m_buytitleform, m_closeBtn, m_itemcellGo, m_limitcellGo;
+    engine::Ref<engine::GameObject> m_limitcellGo;
     engine::Ref<engine::ui::UILabel> m_toptipLb;
-    engine::Ref<LeftTip> m_leftTitle;
-    engine::Ref<QVGridList> m_itemgrid;
     int32_t m_ownsceneId = 0;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
 
-private:
-    void init();
-    engine::Connections m_subs;
+protected:
+    void bind() override;
 };
 
 } // namespace kt

@@ -106,26 +106,14 @@ GridDataId RefreshedShopCell::GetDataId() {
 }
 
 void RefreshedShopWnd::setData(GameObject* itemcellgo) {
-    m_itemcellGo = itemcellgo;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        bind();
-    }
-    if (!m_built) {
-        m_built = true;
-        initWnd();
-    } else if (m_kind.redrawOnSetData) {
+    if (!takeItemTemplate(itemcellgo) && m_kind.redrawOnSetData) {
         refreshWnd();
     }
 }
 
 void RefreshedShopWnd::bind() {
-    m_isinit = true;
     GameObject* root = gameObject();
-    const ShopHeader header = addShopHeader(root, m_kind.title);
-    m_buytitleform = header.buytitleform;
-    m_leftTitle = header.title;
-    m_closeBtn = widget::childAt(root, "closeBtn");
+    bindHeader(root, m_kind.title);
     m_costform = widget::childAt(root, "refresh/costform");
     m_priceSp = widget::spriteAt(root, "refresh/costform/priceSp");
     m_priceLb = widget::labelAt(root, "refresh/costform/priceLb");
@@ -145,20 +133,7 @@ void RefreshedShopWnd::bind() {
 
 void RefreshedShopWnd::initWnd() {
     GameObject* root = gameObject();
-    QVGridList* grid = addGrid(widget::childAt(root, "grid/content"), m_mallcellGo.get(),
-                               {.direction = QVGridList::ScrollDirection::VERTICAL,
-                                .cellW = 234,
-                                .cellH = 244,
-                                .colNum = 3,
-                                .rowNum = 1,
-                                .startX = 126,
-                                .startY = -189,
-                                .width = 680,
-                                .height = 430,
-                                .changePageDis = 150,
-                                .totaladd = true,
-                                .canDrag = false,
-                                .dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f}});
+    QVGridList* grid = addGrid(widget::childAt(root, "grid/content"), m_mallcellGo.get(), shopGoodsRows(-189));
     if (grid) {
         const engine::Ref<RefreshedShopWnd> self(this);
         m_subs += grid->OnCreateCell.connect(*this, [self](GameObject* go) {
@@ -229,7 +204,7 @@ void RefreshedShopWnd::initGoods() {
 }
 
 void RefreshedShopWnd::refreshWnd() {
-    if (!m_built) {
+    if (!built()) {
         return;
     }
     updateTopRefresh();
@@ -243,12 +218,6 @@ void RefreshedShopWnd::refreshCell(int32_t goodId) {
     }
     if (auto* cell = dynamic_cast<RefreshedShopCell*>(m_itemgrid->GetCellById(GridDataId(int64_t{goodId})))) {
         cell->updateCanBuy();
-    }
-}
-
-void RefreshedShopWnd::onBuySuccess() {
-    if (m_leftTitle) {
-        m_leftTitle->onBuyGood();
     }
 }
 

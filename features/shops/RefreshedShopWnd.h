@@ -3,14 +3,10 @@
 // server chose, the time left until the set is renewed, and a refresh that is free a number of
 // times, then priced by the paid refreshes made. Each shop says where its state and goods are and
 // which cell shows a goods entry.
-#include "engine/Ref.h"
-#include "engine/Signal.h"
 #include "features/shops/BlackMarketManager.h"
 #include "features/shops/ShopSupport.h"
 #include "features/shops/ShopWidgets.h"
-#include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
-#include "world/data/BaseData.h"
 
 #include <cstdint>
 #include <memory>
@@ -22,14 +18,9 @@
 namespace kt {
 
 namespace engine::ui {
-class UILabel;
 class UISprite;
 } // namespace engine::ui
-
-class BaseItem;
 class BaseResTips;
-class LeftTip;
-class QVGridList;
 
 // A goods entry of a refreshed shop: its item, its name in its quality's colour, its price in the
 // resource it costs (red while the player holds too little, kept current as the holding changes)
@@ -75,24 +66,19 @@ private:
     GridData m_grid;
 };
 
-class RefreshedShopWnd : public BaseWnd {
+class RefreshedShopWnd : public MarketShopWnd {
 public:
     void setData(engine::GameObject* itemcellgo);
     void refreshWnd();
-    void onBuySuccess();
     void onClickRefresh();
     void Update() override;
     void _OnDestroy() override;
 
-    engine::Ref<engine::GameObject> m_buytitleform, m_closeBtn, m_costform, m_refreshBtn, m_itemcellGo, m_mallcellGo;
+    engine::Ref<engine::GameObject> m_costform, m_refreshBtn, m_mallcellGo;
     engine::Ref<engine::ui::UISprite> m_priceSp;
     engine::Ref<BaseResTips> m_pricetip;
     engine::Ref<engine::ui::UILabel> m_priceLb, m_refreshtipLb, m_refreshTimeLb, m_refreshBtnLb, m_freecountLb;
-    engine::Ref<LeftTip> m_leftTitle;
-    engine::Ref<QVGridList> m_itemgrid;
     bool m_iscounttime = false;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
 
 protected:
     // What sets one refreshed shop apart: its names, and where its state, goods and cells are.
@@ -143,9 +129,10 @@ protected:
     // The goods entry `goodId`'s cell, told that what it may buy changed.
     void refreshCell(int32_t goodId);
 
+    void bind() override;
+    void initWnd() override;
+
 private:
-    void bind();
-    void initWnd();
     void updateTopRefresh();
     void updateRefreshTime();
     void updateIsPriceEnough();
@@ -156,10 +143,8 @@ private:
     int32_t secondsLeft() const;
     static void logNoFreeRefresh(std::string_view what, std::string_view table);
     Kind m_kind;
-    bool m_built = false;
     int32_t m_shownLeft = -1;
     ShopAttrWatch m_watch;
-    engine::Connections m_subs;
 };
 
 } // namespace kt

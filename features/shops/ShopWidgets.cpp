@@ -25,20 +25,56 @@ std::string shopResIcon(int32_t resType) {
     return res ? res->smallicon : std::string();
 }
 
-ShopHeader addShopHeader(engine::GameObject* root, int32_t titleRow) {
-    ShopHeader header;
-    header.buytitleform = widget::childAt(root, "buytitleform");
-    if (header.buytitleform && popWindowManager().p_buytitleTwoGo) {
-        engine::GameObject* bar = engine::Instantiate(popWindowManager().p_buytitleTwoGo.get(), header.buytitleform);
+GridSetup shopGoodsGrid(QVGridList::ScrollDirection dir, int w, int h, int x, int y) {
+    GridSetup grid{.direction = dir, .cellW = w, .cellH = h, .colNum = 3, .rowNum = 1, .startX = x, .startY = y};
+    grid.width = 680;
+    grid.height = 430;
+    grid.changePageDis = 150;
+    grid.canDrag = false;
+    grid.dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f};
+    return grid;
+}
+
+GridSetup shopGoodsRows(int startY) {
+    GridSetup rows = shopGoodsGrid(QVGridList::ScrollDirection::VERTICAL, 234, 244, 126, startY);
+    rows.totaladd = true;
+    return rows;
+}
+
+void MarketShopWnd::onBuySuccess() {
+    if (m_leftTitle) {
+        m_leftTitle->onBuyGood();
+    }
+}
+
+bool MarketShopWnd::takeItemTemplate(engine::GameObject* itemcellgo) {
+    m_itemcellGo = itemcellgo;
+    m_ishavedata = true;
+    if (!m_isinit) {
+        m_isinit = true;
+        bind();
+    }
+    if (m_built) {
+        return false;
+    }
+    m_built = true;
+    initWnd();
+    return true;
+}
+
+void MarketShopWnd::bindHeader(engine::GameObject* root, int32_t titleRow) {
+    m_buytitleform = widget::childAt(root, "buytitleform");
+    if (m_buytitleform && popWindowManager().p_buytitleTwoGo) {
+        engine::GameObject* bar = engine::Instantiate(popWindowManager().p_buytitleTwoGo.get(), m_buytitleform.get());
         bar->SetActive(true);
         bar->AddComponent<TopTitle>()->setResType(ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD,
                                                   ResourceTypeDefine::FUSHI, false, 0);
     }
     if (engine::GameObject* title = widget::childAt(root, "title")) {
-        header.title = title->GetOrAddComponent<LeftTip>();
-        header.title->setData(titleRow);
+        m_leftTitle = title->GetOrAddComponent<LeftTip>();
+        m_leftTitle->setData(titleRow);
     }
-    return header;
+    m_closeBtn = widget::childAt(root, "closeBtn");
 }
 
 BaseItem* placeShopItem(engine::GameObject* itemTemplate, engine::GameObject* pos) {

@@ -6,8 +6,10 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/items/BaseItem.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/windows/BaseWnd.h"
 #include "world/data/BaseData.h"
 
 #include <cstdint>
@@ -22,18 +24,16 @@ namespace engine::ui {
 class UILabel;
 } // namespace engine::ui
 
+// The goods grid of the market's shops: three cells a line in a 680 x 430 view, paged rather than
+// dragged, coasting alike, scrolled in `dir` over cells of `w` x `h`, the first at (`x`, `y`).
+GridSetup shopGoodsGrid(QVGridList::ScrollDirection dir, int w, int h, int x, int y);
+// Its vertical form: rows of 234 x 244 cells, the first at (126, `startY`).
+GridSetup shopGoodsRows(int startY);
+
 // What the player holds of a resource type, and the type's small icon (empty when the table knows
 // none).
 int64_t shopHeld(int32_t resType);
 std::string shopResIcon(int32_t resType);
-
-// `root`'s "buytitleform" with the money, gold and stone bar copied into it, and `root`'s "title"
-// made the title bar of row `titleRow`; either is none when its node is missing.
-struct ShopHeader {
-    engine::GameObject* buytitleform = nullptr;
-    LeftTip* title = nullptr;
-};
-ShopHeader addShopHeader(engine::GameObject* root, int32_t titleRow);
 
 // A copy of the item template at `pos`, shown, centred and at unit scale; none when either is missing.
 BaseItem* placeShopItem(engine::GameObject* itemTemplate, engine::GameObject* pos);
@@ -90,6 +90,34 @@ private:
     static bool remove(int32_t key, const World::AttrListener& listener);
     int32_t m_key = 0;
     bool m_on = false;
+};
+
+// A shop window of the market: the resource bar and title bar over it, its close button, the item
+// template its goods cells copy and its goods grid; a purchase counts on the title bar.
+class MarketShopWnd : public BaseWnd {
+public:
+    void onBuySuccess();
+
+    engine::Ref<engine::GameObject> m_buytitleform, m_closeBtn, m_itemcellGo;
+    engine::Ref<LeftTip> m_leftTitle;
+    engine::Ref<QVGridList> m_itemgrid;
+    bool m_isinit = false;
+    bool m_ishavedata = false;
+
+protected:
+    // Takes the item template; the first time finds the widgets (bind), then builds the window
+    // (initWnd). True when the window was built by this call.
+    bool takeItemTemplate(engine::GameObject* itemcellgo);
+    bool built() const { return m_built; }
+    virtual void bind() = 0;
+    virtual void initWnd() {}
+    // "buytitleform" with the money, gold and stone bar copied into it, "title" made the title bar
+    // of row `titleRow`, and "closeBtn", under `root`.
+    void bindHeader(engine::GameObject* root, int32_t titleRow);
+    engine::Connections m_subs;
+
+private:
+    bool m_built = false;
 };
 
 // A goods cell of a shop window: its widgets found once, its item copied from the window's item

@@ -150,24 +150,12 @@ void StoneShopCell::updateOnBuy() {
 // Window.
 
 void StoneShopWnd::setData(GameObject* itemcellgo) {
-    m_itemcellGo = itemcellgo;
-    m_ishavedata = true;
-    if (!m_isinit) {
-        bind();
-    }
-    if (!m_built) {
-        m_built = true;
-        initWnd();
-    }
+    takeItemTemplate(itemcellgo);
 }
 
 void StoneShopWnd::bind() {
-    m_isinit = true;
     GameObject* root = gameObject();
-    const ShopHeader header = addShopHeader(root, STONE_SHOP_TITLE);
-    m_buytitleform = header.buytitleform;
-    m_leftTitle = header.title;
-    m_closeBtn = widget::childAt(root, "closeBtn");
+    bindHeader(root, STONE_SHOP_TITLE);
     m_stonestrLb = widget::labelAt(root, "credit/captionLb");
     m_stoneSp = widget::spriteAt(root, "credit/creditSp");
     m_stoneLb = widget::labelAt(root, "credit/amountLb");
@@ -182,18 +170,7 @@ void StoneShopWnd::bind() {
 void StoneShopWnd::initWnd() {
     widget::setText(m_stonestrLb, UIUtils::lanStr("COMMON_MAOHAO_STR", {ItemUtil::getItemName(R::CREDIT)}));
     QVGridList* grid = addGrid(widget::childAt(gameObject(), "grid/content"), m_stonecellGo.get(),
-                               {.direction = QVGridList::ScrollDirection::HORIZONTAL,
-                                .cellW = 240,
-                                .cellH = 220,
-                                .colNum = 3,
-                                .rowNum = 1,
-                                .startX = 124,
-                                .startY = -194,
-                                .width = 680,
-                                .height = 430,
-                                .changePageDis = 150,
-                                .canDrag = false,
-                                .dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f}});
+                               shopGoodsGrid(QVGridList::ScrollDirection::HORIZONTAL, 240, 220, 124, -194));
     if (grid) {
         addCellsOf<StoneShopCell>(*grid, this, m_subs, [](StoneShopCell& cell, StoneShopWnd& w) {
             cell.setCellsObject(w.m_itemcellGo.get(), w.gameObject());
@@ -226,12 +203,6 @@ void StoneShopWnd::refreshWnd() {
         if (auto* cell = dynamic_cast<StoneShopCell*>(c)) {
             cell->updateOnBuy();
         }
-    }
-}
-
-void StoneShopWnd::onBuySuccess() {
-    if (m_leftTitle) {
-        m_leftTitle->onBuyGood();
     }
 }
 

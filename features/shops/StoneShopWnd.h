@@ -1,12 +1,8 @@
 #pragma once
 // "StoneShopWnd": stones for money, credit or gold, one cell per currency; each purchase in a
 // currency gives a fixed number of stones at a price that follows the purchases made in it.
-#include "engine/Ref.h"
-#include "engine/Signal.h"
 #include "features/shops/ShopWidgets.h"
-#include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
-#include "world/data/BaseData.h"
 
 #include <cstdint>
 #include <string_view>
@@ -14,13 +10,9 @@
 namespace kt {
 
 namespace engine::ui {
-class UILabel;
 class UISprite;
 } // namespace engine::ui
-class BaseItem;
 class BaseResTips;
-class LeftTip;
-class QVGridList;
 
 // Stones per purchase in a currency (money 3, gold 4, credit otherwise), and the price of the
 // purchase after `bought` of them (its times_price_proto row, else row "0"); 0 (logged) without rows.
@@ -52,7 +44,7 @@ private:
     void updateUI();
 };
 
-class StoneShopWnd : public BaseWnd {
+class StoneShopWnd : public MarketShopWnd {
 public:
     static constexpr std::string_view NAME = "StoneShopWnd";
 
@@ -60,25 +52,20 @@ public:
 
     void setData(engine::GameObject* itemcellgo);
     void refreshWnd();
-    void onBuySuccess();
     void _OnDestroy() override;
 
-    engine::Ref<engine::GameObject> m_buytitleform, m_closeBtn, m_itemcellGo, m_stonecellGo;
+    engine::Ref<engine::GameObject> m_stonecellGo;
     engine::Ref<engine::ui::UILabel> m_stonestrLb, m_refreshTimeLb, m_stoneLb;
     engine::Ref<engine::ui::UISprite> m_stoneSp;
     engine::Ref<BaseResTips> m_restip;
-    engine::Ref<LeftTip> m_leftTitle;
-    engine::Ref<QVGridList> m_itemgrid;
-    bool m_isinit = false;
-    bool m_ishavedata = false;
+
+protected:
+    void bind() override;
+    void initWnd() override;
 
 private:
-    void bind();
-    void initWnd();
     void onCreditChange(int32_t key, const World::AttrValue& oldValue, const World::AttrValue& newValue);
-    bool m_built = false;
     ShopAttrWatch m_watch;
-    engine::Connections m_subs;
 };
 
 } // namespace kt
