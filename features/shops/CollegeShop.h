@@ -139,8 +139,8 @@ public:
     engine::Ref<CollegeShopLeft> m_leftinfo;
     engine::Ref<LeftTip> m_leftTitle;
     engine::Ref<BaseResTips> m_restip;
-    engine::Ref<engine::ui::UILabel> m_nameLb, m_typeLb, m_introLb, m_leftCountLb, m_leftCaptionLb, m_onceLb, m_priceLb,
-        m_timeLb, m_selloutLb, m_saleLb, m_refreshLb, m_buyLb, m_previewLb;
+    engine::Ref<engine::ui::UILabel> m_nameLb, m_typeLb, m_introLb, m_leftCountLb, m_leftCaptionLb, m_onceLb,
+        m_priceLb, m_timeLb, m_selloutLb, m_saleLb, m_refreshLb, m_buyLb, m_previewLb;
     engine::Ref<engine::ui::UISprite> m_priceSp;
     engine::Ref<engine::GameObject> m_attrform, m_attrTemplate, m_introform, m_leftform, m_buyBtn, m_previewBtn,
         m_closeBtn;

@@ -3,7 +3,6 @@
 // current price beside the full one; a tap opens the buy-goods dialog. Closing returns the field
 // camera from the merchant.
 #include "features/shops/ShopWidgets.h"
-#include "ui/windows/BaseWnd.h"
 
 #include <cstdint>
 #include <optional>

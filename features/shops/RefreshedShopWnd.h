@@ -6,7 +6,6 @@
 #include "features/shops/BlackMarketManager.h"
 #include "features/shops/ShopSupport.h"
 #include "features/shops/ShopWidgets.h"
-#include "ui/windows/BaseWnd.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,8 @@
 #pragma once
-// What the market's shop windows build alike: the resource bar and title bar over a shop, a goods
-// cell's item copied from the item template, the grid's cells added as they are made, and the
-// watch on one attribute of the player that keeps a price's colour current.
+// What the market's shop windows build alike: the window with its resource bar, title bar and
+// close button, the goods grid's layout and its cells added as they are made, a goods cell whose
+// item is copied from the item template and whose price's colour follows the player's holding,
+// and the watch on one attribute of the player behind that colour.
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"

@@ -2,7 +2,6 @@
 // "StoneShopWnd": stones for money, credit or gold, one cell per currency; each purchase in a
 // currency gives a fixed number of stones at a price that follows the purchases made in it.
 #include "features/shops/ShopWidgets.h"
-#include "ui/windows/BaseWnd.h"
 
 #include <cstdint>
 #include <string_view>
