@@ -28,4 +28,14 @@ std::string CoreTest::logText() {
     return ss.str();
 }
 
+int CoreTest::sends(const std::string& name) {
+    const std::string log = logText();
+    const std::string needle = name + " is not sent";
+    int n = 0;
+    for (size_t at = log.find(needle); at != std::string::npos; at = log.find(needle, at + 1)) {
+        ++n;
+    }
+    return n;
+}
+
 } // namespace kt::testing

@@ -31,6 +31,8 @@ protected:
     void TearDown() override;
     // Everything logged so far (waits for the writer).
     static std::string logText();
+    // How often a request of that name went out: with no server, each is logged as not sent.
+    static int sends(const std::string& name);
 };
 
 } // namespace kt::testing

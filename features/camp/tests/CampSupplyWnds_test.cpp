@@ -90,15 +90,6 @@ protected:
         auto* lb = go ? go->GetComponent<engine::ui::UILabel>() : nullptr;
         return lb ? lb->text() : "<none>";
     }
-    static int sends(const std::string& name) {
-        const std::string log = logText();
-        const std::string needle = name + " is not sent";
-        int n = 0;
-        for (size_t at = log.find(needle); at != std::string::npos; at = log.find(needle, at + 1)) {
-            ++n;
-        }
-        return n;
-    }
 };
 
 TEST_F(CampSupplyWndsTest, SupplyItemsAreTheCostItemsOfTheKindFewestPointsFirst) {

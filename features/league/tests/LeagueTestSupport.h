@@ -94,16 +94,6 @@ protected:
         init.position = position;
         receive(init);
     }
-    // The requests of that name the test's missing network dropped so far.
-    static int sends(const std::string& name) {
-        const std::string log = logText();
-        const std::string needle = name + " is not sent";
-        int n = 0;
-        for (size_t at = log.find(needle); at != std::string::npos; at = log.find(needle, at + 1)) {
-            ++n;
-        }
-        return n;
-    }
 };
 
 // A league test of windows on their layouts from content/: a part a window binds and its layout

@@ -65,15 +65,6 @@ protected:
         auto* lb = go ? go->GetComponent<engine::ui::UILabel>() : nullptr;
         return lb ? lb->text() : "<none>";
     }
-    static int sends(const std::string& name) {
-        const std::string log = logText();
-        const std::string needle = name + " is not sent";
-        int n = 0;
-        for (size_t at = log.find(needle); at != std::string::npos; at = log.find(needle, at + 1)) {
-            ++n;
-        }
-        return n;
-    }
     static qz_net::league_base_data league(int32_t id) {
         qz_net::league_base_data l;
         l.id = id;

@@ -34,15 +34,6 @@ protected:
         made.push_back(go);
         return go;
     }
-    static int sends(const std::string& name) {
-        const std::string log = logText();
-        const std::string needle = name + " is not sent";
-        int n = 0;
-        for (size_t at = log.find(needle); at != std::string::npos; at = log.find(needle, at + 1)) {
-            ++n;
-        }
-        return n;
-    }
     std::vector<engine::GameObject*> made;
 };
 

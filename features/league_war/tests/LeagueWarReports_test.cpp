@@ -65,15 +65,6 @@ protected:
         auto* go = root ? root->findChild(path) : nullptr;
         return go && go->activeInHierarchy();
     }
-    static int sends(const std::string& name) {
-        const std::string log = logText();
-        const std::string needle = name + " is not sent";
-        int n = 0;
-        for (size_t at = log.find(needle); at != std::string::npos; at = log.find(needle, at + 1)) {
-            ++n;
-        }
-        return n;
-    }
     LeagueWarCityReportPanel* openReport(const qz_net::league_war_report_s2c& msg) {
         receive(msg);
         for (int i = 0; i < 30 && !war().m_leaguewarcitywnd; ++i) {

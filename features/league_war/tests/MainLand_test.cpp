@@ -60,15 +60,6 @@ protected:
         auto* go = root ? root->findChild(path) : nullptr;
         return go && go->activeSelf();
     }
-    static int sends(const std::string& name) {
-        const std::string log = logText();
-        const std::string needle = name + " is not sent";
-        int n = 0;
-        for (size_t at = log.find(needle); at != std::string::npos; at = log.find(needle, at + 1)) {
-            ++n;
-        }
-        return n;
-    }
     static qz_net::display_role role(int64_t id, const std::string& name) {
         qz_net::display_role r;
         r.roleid = id;
