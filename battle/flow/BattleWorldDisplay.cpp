@@ -25,7 +25,8 @@ BattleWorldDisplay::BattleWorldDisplay(BattleDeferred& deferred, std::function<W
     : m_deferred(deferred), m_objects(std::move(objects)), m_waitForModels(std::move(waitForModels)) {}
 
 BattleWorldDisplay::~BattleWorldDisplay() {
-    *m_alive = false;
+    // Callbacks that the clearing itself sets off find the display gone already.
+    endLifetime();
     clear();
 }
 
@@ -73,12 +74,7 @@ void BattleWorldDisplay::createModel(BattleCreature& creature, float delaySec, s
     const uint32_t generation = m_generation;
     KetravoBehaviour* host = World::gameStartBehaviour();
     if (delaySec > 0.0f && host) {
-        std::weak_ptr<bool> alive = m_alive;
-        host->DelayCall(delaySec, [this, alive, id, generation] {
-            if (auto a = alive.lock(); a && *a) {
-                startObject(id, generation);
-            }
-        });
+        host->DelayCall(delaySec, engine::whileAlive(this, [this, id, generation] { startObject(id, generation); }));
     } else {
         startObject(id, generation);
     }
@@ -103,19 +99,15 @@ void BattleWorldDisplay::startObject(int64_t id, uint32_t generation) {
         giveUpWaiting(id, generation);
         return;
     }
-    std::weak_ptr<bool> alive = m_alive;
-    object->setOnJoinWorldCall([this, alive, generation](int64_t joined) {
-        if (auto a = alive.lock(); a && *a) {
-            onJoined(joined, generation);
-        }
-    });
+    object->setOnJoinWorldCall(
+        engine::whileAlive(this, [this, generation](int64_t joined) { onJoined(joined, generation); }));
     // A model that cannot be built never joins the world: the unit then fights unseen rather than
     // holding the loading for good.
-    object->p_Model->addLoadObserver([this, alive, id, generation](bool built) {
-        if (auto a = alive.lock(); !built && a && *a) {
+    object->p_Model->addLoadObserver(engine::whileAlive(this, [this, id, generation](bool built) {
+        if (!built) {
             giveUpWaiting(id, generation);
         }
-    });
+    }));
     s->object = object;
     if (!objects->addObjectToCreating(object, false)) {
         s->object.reset();

@@ -11,6 +11,7 @@
 // battle without a screen, and its world model follows whenever it comes: how fast a device loads
 // never changes a battle's course.
 #include "battle/core/BattleSink.h"
+#include "engine/Ref.h"
 
 #include <cstdint>
 #include <functional>
@@ -25,7 +26,8 @@ class GOBaseCreature;
 }
 class WorldObjectsManager;
 
-class BattleWorldDisplay : public IBattleDisplay {
+// Anchored: callbacks of loads and delayed starts may come after the display is gone.
+class BattleWorldDisplay : public IBattleDisplay, public engine::Anchored {
 public:
     // `objects` answers the world-object registry (none: nothing is shown, and a model counts as made
     // at the next flush); `waitForModels` says whether the battle is loading.
@@ -71,8 +73,6 @@ private:
     std::function<bool()> m_waitForModels;
     std::unordered_map<int64_t, std::unique_ptr<Shown>> m_shown;
     uint32_t m_generation = 0;
-    // Callbacks of loads and delayed starts check it: they may come after the display is gone.
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace kt

@@ -77,7 +77,8 @@ GuildBattleTeam::GuildBattleTeam(int32_t room, bool isAttack, GuildBattleOvervie
     : p_id(info.p_roleid), m_room(room), m_isAttack(isAttack), m_info(std::move(info)), m_battleTime(time) {}
 
 GuildBattleTeam::~GuildBattleTeam() {
-    *m_alive = false;
+    // Before the models go: what their teardown calls back must find the team gone.
+    endLifetime();
 }
 
 engine::GameObject* GuildBattleTeam::root() const {
@@ -116,25 +117,24 @@ void GuildBattleTeam::createTeam() {
         const int32_t location = hero.location;
         model->setDataValue(AttrKeyDefine::ATTR_LOCATION_INDEX, location);
         m_models.push_back(model);
-        std::weak_ptr<bool> alive = m_alive;
         std::weak_ptr<World::BaseModel> weak = model;
         engine::Ref<engine::GameObject> rootRef = m_root;
         World::BaseModel* raw = model.get();
-        model->addLoadObserver([this, alive, raw](bool built) {
-            if (!built && !alive.expired()) {
+        model->addLoadObserver(engine::whileAlive(this, [this, raw](bool built) {
+            if (!built) {
                 m_failed.push_back(raw);
             }
-        });
-        model->asyncCreateModel([alive, weak, rootRef, location] {
+        }));
+        model->asyncCreateModel(engine::whileAlive(this, [weak, rootRef, location] {
             auto m = weak.lock();
-            if (alive.expired() || !m || !rootRef || !m->p_Node()) {
+            if (!m || !rootRef || !m->p_Node()) {
                 return;
             }
             engine::GameObject* marker = rootRef->findChild(fmt::format("P{}", location));
             m->p_Node()->setParent(marker ? marker : rootRef.get());
             m->p_Node()->transform()->setLocalPosition({});
             m->p_Node()->transform()->setLocalEulerAngles({});
-        });
+        }));
     }
     if (Global::headMgr) {
         m_header = headManager().createGuildBattleShowHeader(m_isAttack, m_info.p_rolename, root);

@@ -34,7 +34,8 @@ class GuildBattleShowHead;
 using GuildBattleWinFly =
     std::function<void(int32_t room, int32_t serise, engine::Vector3 worldPos, bool isAttack, int32_t max_serise)>;
 
-class GuildBattleTeam {
+// Anchored: its models finish loading after the team may be gone.
+class GuildBattleTeam : public engine::Anchored {
 public:
     static constexpr float ATTACK_MOVE_RANGE = 4.0f;
 
@@ -84,7 +85,6 @@ private:
     std::vector<World::BaseModel*> m_dispareList;
     // Models whose build failed: they never load, and the show does not wait for them.
     std::vector<World::BaseModel*> m_failed;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 class GuildBattleRoom {
