@@ -274,7 +274,7 @@ AssetRef<GameObject> PrefabIO::blank(std::string_view path) {
         return AssetRef<GameObject>(it->second.get());
     }
     if (s.warned.insert(p).second) {
-        Console::warning("prefab missing from the content, loading a blank: " + p);
+        Console::warning(std::string(BLANK_WARNING) + p);
     }
     Prefab* prefab = AssetStore::adopt(std::make_unique<Prefab>(p));
     GameObject* root = GameObject::createRoot(prefab->templateScene(), std::string(fileStem(p)));

@@ -57,6 +57,8 @@ public:
     static Expected<AssetRef<GameObject>> parse(std::string_view path, std::string_view jsonText);
     // The blank template for a prefab the content lacks: the same one while it stays loaded.
     static AssetRef<GameObject> blank(std::string_view path);
+    // What the console says, before the path, the first time a prefab loads as a blank.
+    static constexpr std::string_view BLANK_WARNING = "prefab missing from the content, loading a blank: ";
 
     // Blank mode is on unless switched off (tests that claim to use fixtures only switch it off).
     static bool blankMode();

@@ -392,7 +392,7 @@ protected:
             // The interface templates asked for that content/ lacks: through this double, or
             // through an asset manager, which loads them as blanks.
             std::set<std::string> unshipped = assets->standIns;
-            static const std::string blankWarning = "prefab missing from the content, loading a blank: ";
+            constexpr std::string_view blankWarning = engine::PrefabIO::BLANK_WARNING;
             for (const auto& e : engine::Console::captured()) {
                 EXPECT_EQ(e.text.find(": no child '"), std::string::npos) << "a child the window reads is missing: "
                                                                           << e.text;
