@@ -10,9 +10,9 @@
 #include "defs/GuildDefine.h"
 #include "defs/LoadingDefine.h"
 #include "defs/WndNameDefine.h"
-#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Physics.h"
+#include "features/guild/GuildHallReturn.h"
 #include "features/guild/GuildManager.h"
 #include "features/guild_boss/GuildBossInfoWnd.h"
 #include "features/guild_boss/GuildBossRankWnd.h"
@@ -24,8 +24,8 @@
 #include "features/player/MainCharManager.h"
 #include "features/player/PlayerServices.h"
 #include "features/world_map/HeadManager.h"
+#include "features/world_map/SceneCameraFocus.h"
 #include "features/world_map/SceneHeads.h"
-#include "features/world_map/WorldCityBuilding.h"
 #include "features/world_map/WorldManager.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
@@ -37,7 +37,6 @@
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
-#include "world/camera/CameraManager.h"
 #include "world/model/BaseModel.h"
 #include "world/model/ModelCacheManager.h"
 #include "world/scene/SceneManager.h"
@@ -52,24 +51,8 @@ namespace {
 using W = WndNameDefine;
 using LT = Module::LoadingDefine::LoadingType;
 
-engine::GameObject* sceneRoot() {
-    return sceneManager().prefabRoot() ? sceneManager().prefabRoot() : sceneManager().root();
-}
-
 bool hasLoading() {
     return bool(Global::loadingMgr);
-}
-
-// Where the middle of the camera's view meets the level ground at `groundY`; none when the camera
-// looks level or up.
-std::optional<engine::Vector3> screenCentreOnGround(const engine::Camera& camera, float groundY) {
-    const engine::Vector3 from = camera.transform()->position();
-    const engine::Vector3 dir = camera.forward();
-    if (dir.y > -1e-4f) {
-        return std::nullopt;
-    }
-    const float t = (groundY - from.y) / dir.y;
-    return from + dir * t;
 }
 
 } // namespace
@@ -457,24 +440,7 @@ void GuildBossManager::leaveGuildBossScene(bool isActive) {
     if (!isActive) {
         return;
     }
-    worldManager().addSceneChangedFunc(
-        [](const Args&) {
-            auto open = [] {
-                popWindowManager().open(W::GUILD_WND_NAME, {});
-                if (hasLoading()) {
-                    loadingManager().HideLoading(LT::CHANGE_SCENE);
-                }
-            };
-            WorldCityBuilding* hall = worldManager().getBuilding(MainCityCameraType::Guild);
-            if (!hall) {
-                LoggerHelper::Warning("guild boss: the city has no guild hall; the guild window opens without it");
-                open();
-                return;
-            }
-            hall->preLoad(open, {}, true);
-        },
-        {}, SceneCallPriority::CLICK_WND, {}, true);
-    worldManager().backToMainCity(true);
+    backToGuildHall("guild boss", {});
 }
 
 // Scene.
@@ -482,7 +448,7 @@ void GuildBossManager::leaveGuildBossScene(bool isActive) {
 void GuildBossManager::onOpenBossWndFin() {
     p_bossstartpos.clear();
     p_endPos = {};
-    engine::GameObject* root = sceneRoot();
+    engine::GameObject* root = shownSceneRoot();
     const int32_t n = getTotalBossNum();
     if (root) {
         if (engine::GameObject* end = root->findChild("EndPos")) {
@@ -617,23 +583,9 @@ void GuildBossManager::viewPortTo(GuildBossEntity* entity) {
     if (!entity || !entity->p_bossModel || !entity->p_bossModel->p_Node()) {
         return;
     }
-    engine::Camera* camera = Global::cameraMgr ? cameraManager().GetWorldCamera() : nullptr;
-    auto* touch = m_uiwnd ? widget::at<GuildBossTouch>(m_uiwnd->gameObject(), "TouchArea") : nullptr;
-    engine::GameObject* root = sceneRoot();
-    if (camera && touch) {
-        const float ground = root ? root->transform()->position().y : 0.0f;
-        if (const auto centre = screenCentreOnGround(*camera, ground)) {
-            // The boss comes to the screen's centre; the camera keeps its height.
-            touch->stopMove();
-            const engine::Vector3 v = entity->p_bossModel->p_Node()->transform()->position();
-            const engine::Vector3 c = camera->transform()->position();
-            camera->transform()->setPosition(
-                touch->restrictCameraPos(c + v - engine::Vector3{centre->x, v.y, centre->z}));
-        }
-    }
-    if (Global::headMgr) {
-        headManager().update();
-    }
+    // The boss comes to the screen's centre; the camera keeps its height.
+    bringToScreenCentre(m_uiwnd ? widget::at<GuildBossTouch>(m_uiwnd->gameObject(), "TouchArea") : nullptr,
+                        *entity->p_bossModel->p_Node());
 }
 
 engine::Vector3 GuildBossManager::getBossCurrentPosByBossId(int32_t bossId) const {

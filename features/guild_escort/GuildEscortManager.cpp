@@ -10,8 +10,8 @@
 #include "defs/LoadingDefine.h"
 #include "defs/SceneDefine.h"
 #include "defs/WndNameDefine.h"
-#include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "features/guild/GuildHallReturn.h"
 #include "features/guild/GuildManager.h"
 #include "features/guild_escort/GuildEscortPanels.h"
 #include "features/guild_escort/GuildEscortTouch.h"
@@ -19,15 +19,12 @@
 #include "features/login/LoadingManager.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/MainCharManager.h"
-#include "features/world_map/HeadManager.h"
-#include "features/world_map/WorldCityBuilding.h"
-#include "features/world_map/WorldManager.h"
+#include "features/world_map/SceneCameraFocus.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
-#include "world/camera/CameraManager.h"
 #include "world/model/BaseModel.h"
 #include "world/scene/SceneManager.h"
 
@@ -52,22 +49,6 @@ void guildTip(Tip type) {
     if (Global::guildMgr) {
         guildManager().updateTipVisible(type);
     }
-}
-
-engine::GameObject* sceneRoot() {
-    return sceneManager().prefabRoot() ? sceneManager().prefabRoot() : sceneManager().root();
-}
-
-// Where the middle of the camera's view meets the level ground at `groundY`; none when the camera
-// looks level or up.
-std::optional<engine::Vector3> screenCentreOnGround(const engine::Camera& camera, float groundY) {
-    const engine::Vector3 from = camera.transform()->position();
-    const engine::Vector3 dir = camera.forward();
-    if (dir.y > -1e-4f) {
-        return std::nullopt;
-    }
-    const float t = (groundY - from.y) / dir.y;
-    return from + dir * t;
 }
 
 } // namespace
@@ -579,7 +560,7 @@ void GuildEscortManager::startGuildEscort(const qz_net::g_cargo_return_map_info_
 void GuildEscortManager::onOpenEscortWndFin() {
     p_startPos = {};
     p_endPos = {};
-    if (engine::GameObject* root = sceneRoot()) {
+    if (engine::GameObject* root = shownSceneRoot()) {
         engine::GameObject* start = root->findChild("StartPos");
         engine::GameObject* end = root->findChild("EndPos");
         if (start && end) {
@@ -656,23 +637,9 @@ void GuildEscortManager::viewPortTo(GuildEscortCarVo* car) {
     if (!car || !car->p_carModel || !car->p_carModel->p_Node()) {
         return;
     }
-    engine::Camera* camera = Global::cameraMgr ? cameraManager().GetWorldCamera() : nullptr;
-    auto* touch = m_wnd ? widget::at<GuildEscortTouch>(m_wnd->gameObject(), "TouchArea") : nullptr;
-    engine::GameObject* root = sceneRoot();
-    if (camera && touch) {
-        const float ground = root ? root->transform()->position().y : 0.0f;
-        if (const auto centre = screenCentreOnGround(*camera, ground)) {
-            // The van comes to the screen's centre; the camera keeps its height.
-            touch->stopMove();
-            const engine::Vector3 v = car->p_carModel->p_Node()->transform()->position();
-            const engine::Vector3 c = camera->transform()->position();
-            camera->transform()->setPosition(
-                touch->restrictCameraPos(c + v - engine::Vector3{centre->x, v.y, centre->z}));
-        }
-    }
-    if (Global::headMgr) {
-        headManager().update();
-    }
+    // The van comes to the screen's centre; the camera keeps its height.
+    bringToScreenCentre(m_wnd ? widget::at<GuildEscortTouch>(m_wnd->gameObject(), "TouchArea") : nullptr,
+                        *car->p_carModel->p_Node());
 }
 
 void GuildEscortManager::onSelfCarCreate(GuildEscortCarVo& car) {
@@ -698,24 +665,7 @@ void GuildEscortManager::onSceneLeave(int32_t newMapType) {
 
 void GuildEscortManager::closeEscort() {
     popWindowManager().hide(W::GUILDESCORT_WND_NAME, {});
-    worldManager().addSceneChangedFunc(
-        [](const Args&) {
-            auto open = [] {
-                popWindowManager().open(W::GUILD_WND_NAME, Args{GUILD_WND_ACTIVITY_TAB});
-                if (hasLoading()) {
-                    loadingManager().HideLoading(LT::CHANGE_SCENE);
-                }
-            };
-            WorldCityBuilding* hall = worldManager().getBuilding(MainCityCameraType::Guild);
-            if (!hall) {
-                LoggerHelper::Warning("escort: the city has no guild hall; the guild window opens without it");
-                open();
-                return;
-            }
-            hall->preLoad(open, {}, true);
-        },
-        {}, SceneCallPriority::CLICK_WND, {}, true);
-    worldManager().backToMainCity(true);
+    backToGuildHall("escort", Args{GUILD_WND_ACTIVITY_TAB});
 }
 
 } // namespace kt
