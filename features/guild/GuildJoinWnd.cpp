@@ -8,8 +8,6 @@
 #include "defs/ResourceTypeDefine.h"
 #include "defs/RoleUtil.h"
 #include "defs/WndNameDefine.h"
-#include "engine/Instantiate.h"
-#include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
@@ -25,7 +23,6 @@
 #include "features/mainui/ResourceBars.h"
 #include "tables/guild_core.h"
 #include "ui/fly/FlyWordManager.h"
-#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
@@ -34,7 +31,6 @@
 #include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/DialogManager.h"
-#include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
 #include <algorithm>
@@ -47,26 +43,8 @@ namespace {
 using D = GuildDefine;
 using W = WndNameDefine;
 
-using widget::onClick;
 using widget::keyText;
-
-QVGridList* makeListGrid(engine::GameObject* content, engine::GameObject* cellTmpl, int cellH, int startY) {
-    if (!content || !cellTmpl) {
-        return nullptr;
-    }
-    auto* grid = addGrid(content, cellTmpl, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                                             .cellW = 420,
-                                             .cellH = cellH,
-                                             .colNum = 1,
-                                             .rowNum = 1,
-                                             .startX = 446,
-                                             .startY = startY,
-                                             .riskDis = -10,
-                                             .width = 450.0f,
-                                             .height = 290.0f,
-                                             .totaladd = false});
-    return grid;
-}
+using widget::onClick;
 
 using guild::detail::maxMembers;
 
@@ -129,7 +107,7 @@ void GuildRowCell::initRow() {
     });
     tapOf("noticebtn", [](const GuildinfoVo& g) {
         openGuildWindow(W::GUILD_CHANGE_NOTICE_NAME,
-                                Args{g.p_notice, static_cast<int32_t>(D::GuildNoticeFromType::CHECKOTHER)});
+                        Args{g.p_notice, static_cast<int32_t>(D::GuildNoticeFromType::CHECKOTHER)});
     });
     initExtra();
 }
@@ -178,8 +156,8 @@ void GuildRowCell::drawRow() {
     widget::setText(fightLb, std::to_string(d.p_total_fightforce));
     UIUtils::adjustFightLbBg(fightLb, widget::spriteAt(go, "fightbgsp"));
     widget::setText(widget::labelAt(go, "noticebtn/noticeLb"), engine::ui::text::escapeMarkup(d.p_notice));
-    widget::setText(widget::labelAt(go, "numLb"), "(" + std::to_string(d.p_member_count) + "/" +
-                                                      std::to_string(maxMembers(d.p_guild_level)) + ")");
+    widget::setText(widget::labelAt(go, "numLb"),
+                    "(" + std::to_string(d.p_member_count) + "/" + std::to_string(maxMembers(d.p_guild_level)) + ")");
     drawExtra();
 }
 
@@ -244,19 +222,14 @@ void GuildJoinPanel::init() {
         m_input->setDefaultText(UIUtils::lanStr("GUILD_LANGUAGE_JOIN_SEARCH_INPUT_STR"));
     }
     onClick(widget::childAt(go, "searchnode/searchbtn"), this, [](GuildJoinPanel& p) { p.onClicksearchbtn(); });
-    QVGridList* grid =
-        makeListGrid(widget::childAt(go, "contentview/content"), widget::childAt(go, "JoinCell"), 136, -88);
-    if (!grid) {
-        LoggerHelper::Error("GuildJoinPanel: the layout has no list or no row; no guild is listed");
-        return;
-    }
-    grid->OnCreateCell.add([](engine::GameObject* cellGo) {
-        if (cellGo && !cellGo->GetComponent<GuildJoinCell>()) {
-            cellGo->AddComponent<GuildJoinCell>();
+    m_grid = GroupJoinWnd::addRowList(go, GroupJoinWnd::JOIN_ROWS, [](engine::GameObject& cellGo) {
+        if (!cellGo.GetComponent<GuildJoinCell>()) {
+            cellGo.AddComponent<GuildJoinCell>();
         }
     });
-    grid->init();
-    m_grid = grid;
+    if (!m_grid) {
+        LoggerHelper::Error("GuildJoinPanel: the layout has no list or no row; no guild is listed");
+    }
 }
 
 void GuildJoinPanel::initPanel() {
@@ -269,10 +242,7 @@ void GuildJoinPanel::initPanel() {
 }
 
 void GuildJoinPanel::show(const std::vector<GuildinfoVoPtr>& guilds) {
-    if (m_grid) {
-        m_grid->SetData(toGridData(guilds));
-    }
-    widget::show(m_emptytipLb.get(), guilds.empty());
+    GroupJoinWnd::showRows(m_grid.get(), m_emptytipLb.get(), toGridData(guilds));
 }
 
 void GuildJoinPanel::onClicksearchbtn() {
@@ -311,28 +281,19 @@ void GuildInvitePanel::init() {
     engine::GameObject* go = gameObject();
     m_emptytipLb = widget::childAt(go, "emptytipLb");
     keyText(widget::labelAt(go, "emptytipLb"), "GUILD_LANGUAGE_JOIN_EMPTY_STR");
-    QVGridList* grid =
-        makeListGrid(widget::childAt(go, "contentview/content"), widget::childAt(go, "InviteCell"), 148, -84);
-    if (!grid) {
-        LoggerHelper::Error("GuildInvitePanel: the layout has no list or no row; no invitation is listed");
-        return;
-    }
-    grid->OnCreateCell.add([](engine::GameObject* cellGo) {
-        if (cellGo && !cellGo->GetComponent<GuildInviteCell>()) {
-            cellGo->AddComponent<GuildInviteCell>();
+    m_grid = GroupJoinWnd::addRowList(go, GroupJoinWnd::INVITE_ROWS, [](engine::GameObject& cellGo) {
+        if (!cellGo.GetComponent<GuildInviteCell>()) {
+            cellGo.AddComponent<GuildInviteCell>();
         }
     });
-    grid->init();
-    m_grid = grid;
+    if (!m_grid) {
+        LoggerHelper::Error("GuildInvitePanel: the layout has no list or no row; no invitation is listed");
+    }
 }
 
 void GuildInvitePanel::initPanel() {
     init();
-    const std::vector<GuildinfoVoPtr> invites = guildManager().getGuildInviteListData();
-    if (m_grid) {
-        m_grid->SetData(toGridData(invites));
-    }
-    widget::show(m_emptytipLb.get(), invites.empty());
+    GroupJoinWnd::showRows(m_grid.get(), m_emptytipLb.get(), toGridData(guildManager().getGuildInviteListData()));
 }
 
 void GuildInvitePanel::onDeleteInviteSuccess(const std::vector<int64_t>& ids) {
@@ -348,73 +309,26 @@ void GuildInvitePanel::onDeleteInviteSuccess(const std::vector<int64_t>& ids) {
             m_grid->RemoveCellByData(item);
         }
     }
-    const GridDataList* left = m_grid->getDatas();
-    if (!left || left->empty()) {
-        widget::show(m_emptytipLb.get(), true);
-    }
+    GroupJoinWnd::showTipWhenEmpty(m_grid.get(), m_emptytipLb.get());
 }
 
 // Window.
 
-void GuildJoinWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
-    engine::GameObject* go = gameObject();
-    if (engine::GameObject* slot = widget::childAt(go, "TopRight"); slot && popWindowManager().p_buytitleTwoGo) {
-        engine::GameObject* bar = engine::Instantiate(popWindowManager().p_buytitleTwoGo.get(), slot);
+void GuildJoinWnd::build(engine::GameObject* go) {
+    if (engine::GameObject* bar = addTopBar()) {
         bar->AddComponent<TopTitle>()->setResType(ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, 0, false, 0);
     }
-    engine::GameObject* content = widget::childAt(go, "contentnode");
-    auto add = [&](Tab tab, const char* child, GuildJoinBasePanel* (*make)(engine::GameObject&)) {
-        engine::GameObject* node = widget::childAt(content, child);
-        if (!node) {
-            LoggerHelper::ErrorF("GuildJoinWnd: the layout has no panel {}", child);
-            return;
-        }
-        GuildJoinBasePanel* panel = make(*node);
-        panel->p_parent = this;
-        m_panels[static_cast<size_t>(tab)] = panel;
-    };
-    add(Tab::GuildJoinList, "Join",
-        [](engine::GameObject& n) -> GuildJoinBasePanel* { return n.AddComponent<GuildJoinPanel>(); });
-    add(Tab::GuildCreate, "Create",
-        [](engine::GameObject& n) -> GuildJoinBasePanel* { return n.AddComponent<GuildCreatePanel>(); });
-    add(Tab::GuildInviteList, "invite",
-        [](engine::GameObject& n) -> GuildJoinBasePanel* { return n.AddComponent<GuildInvitePanel>(); });
-    if (auto* create = createPanel()) {
+    addPanel<GuildJoinPanel>(static_cast<size_t>(Tab::GuildJoinList), "Join", this);
+    if (auto* create = addPanel<GuildCreatePanel>(static_cast<size_t>(Tab::GuildCreate), "Create", this)) {
         create->p_flagCellGo = m_flagCellGo;
     }
-    struct TabDef {
-        const char* button;
-        const char* key;
-    };
-    static constexpr TabDef TABS[3] = {{"top/joinbtn", "GUILD_LANGUAGE_JOIN_WND_JOIN_BTN_STR"},
-                                       {"top/createbtn", "GUILD_LANGUAGE_JOIN_WND_CREATE_BTN_STR"},
-                                       {"top/invitebtn", "GUILD_LANGUAGE_JOIN_WND_INVITE_BTN_STR"}};
-    for (const TabDef& t : TABS) {
-        engine::GameObject* btnGo = widget::childAt(go, t.button);
-        auto* btn = btnGo ? btnGo->GetComponent<engine::ui::UIButton>() : nullptr;
-        auto* lb = widget::labelAt(btnGo, "btnLb");
-        keyText(lb, t.key);
-        if (!btn) {
-            LoggerHelper::ErrorF("GuildJoinWnd: the layout has no tab {}", t.button);
-            continue;
-        }
-        m_tabbar->addBtn(
-            QVIconButton(btn, lb, widget::spriteAt(btnGo, "Sprite"), "zuoyeqian_dangqian", "zuoyeqian_changtai", 1));
-    }
+    addPanel<GuildInvitePanel>(static_cast<size_t>(Tab::GuildInviteList), "invite", this);
+    addTabs({{{"top/joinbtn", "GUILD_LANGUAGE_JOIN_WND_JOIN_BTN_STR"},
+              {"top/createbtn", "GUILD_LANGUAGE_JOIN_WND_CREATE_BTN_STR"},
+              {"top/invitebtn", "GUILD_LANGUAGE_JOIN_WND_INVITE_BTN_STR"}}});
     m_inviteTip = widget::childAt(go, "top/invitebtn/tipsp");
-    m_subs += m_tabbar->OnTabChange.connect(*this, [this](int32_t index) { onSelectTab(index); });
-    if (engine::GameObject* close = widget::childAt(go, "btnClose")) {
-        engine::Ref<GuildJoinWnd> self(this);
-        engine::ui::UIEventListener::get(close)->onPress = [self](engine::GameObject*, bool pressed) {
-            if (self && !pressed) {
-                closeWindow(W::GUILD_APPLY_WND_NAME);
-            }
-        };
-    }
+    widget::onRelease(widget::childAt(go, "btnClose"), this,
+                      [](GuildJoinWnd&) { closeWindow(W::GUILD_APPLY_WND_NAME); });
     keyText(widget::labelAt(go, "titlesp/titlelb"), "GUILD_LANGUAGE_JOIN_WND_TITLE_STR");
     updateTips();
 }
@@ -429,23 +343,6 @@ void GuildJoinWnd::setData(std::shared_ptr<const qz_net::guild_list_s2c> data, e
     m_appliedIds = data->applied_guildids;
     init();
     m_tabbar->SetCrtTabIndex(static_cast<int32_t>(Tab::GuildJoinList));
-}
-
-void GuildJoinWnd::onSelectTab(int32_t index) {
-    if (index < 0 || index >= static_cast<int32_t>(m_panels.size())) {
-        return;
-    }
-    m_currentTab = index;
-    m_tabbar->OnSetSelected(index);
-    for (int32_t i = 0; i < static_cast<int32_t>(m_panels.size()); ++i) {
-        if (i != index && m_panels[i]) {
-            m_panels[i]->gameObject()->SetActive(false);
-        }
-    }
-    if (auto& panel = m_panels[index]) {
-        panel->gameObject()->SetActive(true);
-        panel->initPanel();
-    }
 }
 
 bool GuildJoinWnd::getGuildIsApply(int64_t guildId) const {
@@ -514,13 +411,13 @@ void GuildJoinWnd::setDepth(int32_t depth) {
 }
 
 GuildJoinPanel* GuildJoinWnd::joinPanel() const {
-    return dynamic_cast<GuildJoinPanel*>(m_panels[static_cast<size_t>(Tab::GuildJoinList)].get());
+    return dynamic_cast<GuildJoinPanel*>(panelOf(static_cast<size_t>(Tab::GuildJoinList)));
 }
 GuildCreatePanel* GuildJoinWnd::createPanel() const {
-    return dynamic_cast<GuildCreatePanel*>(m_panels[static_cast<size_t>(Tab::GuildCreate)].get());
+    return dynamic_cast<GuildCreatePanel*>(panelOf(static_cast<size_t>(Tab::GuildCreate)));
 }
 GuildInvitePanel* GuildJoinWnd::invitePanel() const {
-    return dynamic_cast<GuildInvitePanel*>(m_panels[static_cast<size_t>(Tab::GuildInviteList)].get());
+    return dynamic_cast<GuildInvitePanel*>(panelOf(static_cast<size_t>(Tab::GuildInviteList)));
 }
 
 // Creation.

@@ -2,16 +2,11 @@
 // What a player without a guild sees in the guild hall: the list of guilds with a search by name,
 // the creation of a guild with a name and a badge, and the guilds that invited the player. The
 // window keeps the received list and the player's pending applications for its panels.
-#include "core/KetravoBehaviour.h"
-#include "engine/Ref.h"
-#include "engine/Signal.h"
 #include "features/guild/GuildBadgePicker.h"
 #include "features/guild/GuildData.h"
+#include "ui/grid/GroupJoinWnd.h"
 #include "ui/grid/QVBaseCell.h"
-#include "ui/widgets/QVIconTab.h"
-#include "ui/windows/BaseWnd.h"
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -30,9 +25,8 @@ class GuildFalgCell;
 class GuildCreatePanel;
 class QVGridList;
 
-class GuildJoinBasePanel : public KetravoBehaviour {
+class GuildJoinBasePanel : public GroupJoinTabPanel {
 public:
-    virtual void initPanel() {}
     engine::Ref<GuildJoinWnd> p_parent;
 };
 
@@ -128,7 +122,7 @@ private:
     bool m_isinit = false;
 };
 
-class GuildJoinWnd : public BaseWnd {
+class GuildJoinWnd : public GroupJoinWnd {
 public:
     using Tab = GuildDefine::GuildJoinWndTab;
 
@@ -136,7 +130,6 @@ public:
 
     // A missing list is refused (logged).
     void setData(std::shared_ptr<const qz_net::guild_list_s2c> data, engine::GameObject* flagCellGo);
-    void onSelectTab(int32_t index);
     const std::vector<GuildinfoVoPtr>& getGuildListData() const { return m_guildList; }
     bool getGuildIsApply(int64_t guildId) const;
     void onSearchGuild(const std::vector<qz_net::gbase_info>& guilds);
@@ -147,7 +140,6 @@ public:
     void updateTips() { updateTipVisible(static_cast<int32_t>(GuildDefine::GuildTipUpdateType::GUILD_INVITE)); }
     void setDepth(int32_t depth) override;
 
-    int32_t currentTab() const { return m_currentTab; }
     engine::GameObject* flagCellGo() const { return m_flagCellGo.get(); }
     GuildJoinPanel* joinPanel() const;
     GuildCreatePanel* createPanel() const;
@@ -155,18 +147,13 @@ public:
     const std::vector<int64_t>& appliedGuildIds() const { return m_appliedIds; }
 
 private:
-    void init();
+    void build(engine::GameObject* go) override;
     void onAppliedChange(int64_t guildId);
 
-    std::unique_ptr<QVIconTab> m_tabbar = std::make_unique<QVIconTab>();
-    std::array<engine::Ref<GuildJoinBasePanel>, 3> m_panels;
-    int32_t m_currentTab = -1;
-    bool m_isinit = false;
     std::vector<GuildinfoVoPtr> m_guildList;
     std::vector<int64_t> m_appliedIds;
     engine::Ref<engine::GameObject> m_flagCellGo;
     engine::Ref<engine::GameObject> m_inviteTip;
-    engine::Connections m_subs;
 };
 
 // The guild's creation: a name, a badge among the free and the paid ones, and the request.

@@ -8,8 +8,6 @@
 #include "defs/ColorDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/WndNameDefine.h"
-#include "engine/Instantiate.h"
-#include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
@@ -20,7 +18,6 @@
 #include "features/player/MainCharManager.h"
 #include "features/settings/LanguageSettingWnd.h"
 #include "ui/fly/FlyWordManager.h"
-#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -36,26 +33,8 @@ namespace {
 
 using D = LeagueDefine;
 
-using widget::onClick;
 using widget::keyText;
-
-QVGridList* makeListGrid(engine::GameObject* content, engine::GameObject* cellTmpl, int cellH, int startY) {
-    if (!content || !cellTmpl) {
-        return nullptr;
-    }
-    auto* grid = addGrid(content, cellTmpl, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                                             .cellW = 420,
-                                             .cellH = cellH,
-                                             .colNum = 1,
-                                             .rowNum = 1,
-                                             .startX = 446,
-                                             .startY = startY,
-                                             .riskDis = -10,
-                                             .width = 450.0f,
-                                             .height = 290.0f,
-                                             .totaladd = false});
-    return grid;
-}
+using widget::onClick;
 
 void openLanguageChoice(LanguageSettingType type, int32_t current, std::function<void(int32_t)> choose) {
     popWindowManager().open(WndNameDefine::LANGUAGE_SETTING_WND_NAME,
@@ -179,22 +158,14 @@ void LeagueJoinPanel::init() {
     }
     onClick(widget::childAt(search, "searchbtn"), this, [](LeagueJoinPanel& p) { p.onClicksearchbtn(); });
     onClick(widget::childAt(search, "languagebtn"), this, [](LeagueJoinPanel& p) { p.onClicklanguagebtn(); });
-    QVGridList* grid =
-        makeListGrid(widget::childAt(go, "contentview/content"), widget::childAt(go, "JoinCell"), 136, -88);
-    if (!grid) {
-        LoggerHelper::Error("LeagueJoinPanel: the layout has no list or no row; no league is listed");
-        return;
-    }
     engine::Ref<LeagueJoinPanel> self(this);
-    grid->OnCreateCell.add([self](engine::GameObject* cellGo) {
-        if (!cellGo) {
-            return;
-        }
-        auto* cell = cellGo->AddComponent<LeagueJoinCell>();
+    m_grid = GroupJoinWnd::addRowList(go, GroupJoinWnd::JOIN_ROWS, [self](engine::GameObject& cellGo) {
+        auto* cell = cellGo.AddComponent<LeagueJoinCell>();
         cell->setCellGo(self && self->p_parent ? self->p_parent->flagCellGo() : nullptr);
     });
-    grid->init();
-    m_grid = grid;
+    if (!m_grid) {
+        LoggerHelper::Error("LeagueJoinPanel: the layout has no list or no row; no league is listed");
+    }
 }
 
 void LeagueJoinPanel::initPanel() {
@@ -204,10 +175,7 @@ void LeagueJoinPanel::initPanel() {
 }
 
 void LeagueJoinPanel::show(const std::vector<LeaguebinfoVoPtr>& leagues) {
-    if (m_grid) {
-        m_grid->SetData(toGridData(leagues));
-    }
-    widget::show(m_emptytipLb.get(), leagues.empty());
+    GroupJoinWnd::showRows(m_grid.get(), m_emptytipLb.get(), toGridData(leagues));
 }
 
 void LeagueJoinPanel::updateLanguage() {
@@ -358,32 +326,21 @@ void LeagueInvitePanel::init() {
     engine::GameObject* go = gameObject();
     m_emptytipLb = widget::childAt(go, "emptytipLb");
     keyText(widget::labelAt(go, "emptytipLb"), "LEAGUE_INVITE_EMPTY_STR");
-    QVGridList* grid =
-        makeListGrid(widget::childAt(go, "contentview/content"), widget::childAt(go, "InviteCell"), 148, -84);
-    if (!grid) {
-        LoggerHelper::Error("LeagueInvitePanel: the layout has no list or no row; no invitation is listed");
-        return;
-    }
     engine::Ref<LeagueInvitePanel> self(this);
-    grid->OnCreateCell.add([self](engine::GameObject* cellGo) {
-        if (!cellGo) {
-            return;
-        }
-        auto* cell = cellGo->AddComponent<LeagueInviteCell>();
+    m_grid = GroupJoinWnd::addRowList(go, GroupJoinWnd::INVITE_ROWS, [self](engine::GameObject& cellGo) {
+        auto* cell = cellGo.AddComponent<LeagueInviteCell>();
         cell->p_flagCellGo = self && self->p_parent ? self->p_parent->flagCellGo() : nullptr;
     });
-    grid->init();
-    m_grid = grid;
+    if (!m_grid) {
+        LoggerHelper::Error("LeagueInvitePanel: the layout has no list or no row; no invitation is listed");
+    }
 }
 
 void LeagueInvitePanel::initPanel() {
     init();
-    const std::vector<LeaguebinfoVoPtr> invites =
-        p_parent ? p_parent->getLeagueInviteListData() : std::vector<LeaguebinfoVoPtr>{};
-    if (m_grid) {
-        m_grid->SetData(toGridData(invites));
-    }
-    widget::show(m_emptytipLb.get(), invites.empty());
+    GroupJoinWnd::showRows(
+        m_grid.get(), m_emptytipLb.get(),
+        toGridData(p_parent ? p_parent->getLeagueInviteListData() : std::vector<LeaguebinfoVoPtr>{}));
 }
 
 void LeagueInvitePanel::onDeleteInviteLeague(int32_t leagueId) {
@@ -393,72 +350,25 @@ void LeagueInvitePanel::onDeleteInviteLeague(int32_t leagueId) {
     if (QVBaseCell* cell = m_grid->GetCellById(GridDataId(int64_t{leagueId}))) {
         m_grid->RemoveCellByData(cell->GetData());
     }
-    const GridDataList* left = m_grid->getDatas();
-    if (!left || left->empty()) {
-        widget::show(m_emptytipLb.get(), true);
-    }
+    GroupJoinWnd::showTipWhenEmpty(m_grid.get(), m_emptytipLb.get());
 }
 
 // Window.
 
-void LeagueJoinWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
-    engine::GameObject* go = gameObject();
-    if (engine::GameObject* slot = widget::childAt(go, "TopRight"); slot && popWindowManager().p_buytitleTwoGo) {
-        engine::GameObject* bar = engine::Instantiate(popWindowManager().p_buytitleTwoGo.get(), slot);
+void LeagueJoinWnd::build(engine::GameObject* go) {
+    if (engine::GameObject* bar = addTopBar()) {
         bar->AddComponent<TopTitle>()->setResType(ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, 0, false, 0);
     }
-    struct TabDef {
-        const char* button;
-        const char* key;
-    };
-    static constexpr TabDef TABS[3] = {{"top/joinbtn", "LEAGUE_LIST_STR"},
-                                       {"top/createbtn", "LEAGUE_CREAT_STR"},
-                                       {"top/invitebtn", "LEAGUE_INVITE_STR"}};
-    for (const TabDef& t : TABS) {
-        engine::GameObject* btnGo = widget::childAt(go, t.button);
-        auto* btn = btnGo ? btnGo->GetComponent<engine::ui::UIButton>() : nullptr;
-        auto* lb = widget::labelAt(btnGo, "btnLb");
-        keyText(lb, t.key);
-        if (!btn) {
-            LoggerHelper::ErrorF("LeagueJoinWnd: the layout has no tab {}", t.button);
-            continue;
-        }
-        m_tabbar->addBtn(
-            QVIconButton(btn, lb, widget::spriteAt(btnGo, "Sprite"), "zuoyeqian_dangqian", "zuoyeqian_changtai", 1));
-    }
-    m_subs += m_tabbar->OnTabChange.connect(*this, [this](int32_t index) { onSelectTab(index); });
-    engine::GameObject* content = widget::childAt(go, "contentnode");
-    auto add = [&](Tab tab, const char* child, LeagueJoinBasePanel* (*make)(engine::GameObject&)) {
-        engine::GameObject* node = widget::childAt(content, child);
-        if (!node) {
-            LoggerHelper::ErrorF("LeagueJoinWnd: the layout has no panel {}", child);
-            return;
-        }
-        LeagueJoinBasePanel* panel = make(*node);
-        panel->p_parent = this;
-        m_panels[tab] = panel;
-    };
-    add(LeagueJoinList, "Join",
-        [](engine::GameObject& n) -> LeagueJoinBasePanel* { return n.AddComponent<LeagueJoinPanel>(); });
-    add(LeagueCreate, "Create",
-        [](engine::GameObject& n) -> LeagueJoinBasePanel* { return n.AddComponent<LeagueCreatePanel>(); });
-    add(LeagueInviteList, "invite",
-        [](engine::GameObject& n) -> LeagueJoinBasePanel* { return n.AddComponent<LeagueInvitePanel>(); });
-    if (auto* create = createPanel()) {
+    addTabs({{{"top/joinbtn", "LEAGUE_LIST_STR"},
+              {"top/createbtn", "LEAGUE_CREAT_STR"},
+              {"top/invitebtn", "LEAGUE_INVITE_STR"}}});
+    addPanel<LeagueJoinPanel>(LeagueJoinList, "Join", this);
+    if (auto* create = addPanel<LeagueCreatePanel>(LeagueCreate, "Create", this)) {
         create->p_flagCellGo = p_flagGo;
     }
-    if (engine::GameObject* close = widget::childAt(go, "btnClose")) {
-        engine::Ref<LeagueJoinWnd> self(this);
-        engine::ui::UIEventListener::get(close)->onPress = [self](engine::GameObject*, bool pressed) {
-            if (self && !pressed) {
-                closeLeagueWindow(LeagueWndNames::JOIN);
-            }
-        };
-    }
+    addPanel<LeagueInvitePanel>(LeagueInviteList, "invite", this);
+    widget::onRelease(widget::childAt(go, "btnClose"), this,
+                      [](LeagueJoinWnd&) { closeLeagueWindow(LeagueWndNames::JOIN); });
     keyText(widget::labelAt(go, "titlesp/titlelb"), "LEAGUE_LANGUAGE_STR");
 }
 
@@ -481,23 +391,6 @@ void LeagueJoinWnd::setData(std::shared_ptr<const qz_net::league_list_s2c> data,
 
 void LeagueJoinWnd::initWnd() {
     m_tabbar->SetCrtTabIndex(LeagueJoinList);
-}
-
-void LeagueJoinWnd::onSelectTab(int32_t index) {
-    if (index < 0 || index >= static_cast<int32_t>(m_panels.size())) {
-        return;
-    }
-    m_currentTab = index;
-    m_tabbar->OnSetSelected(index);
-    for (int32_t i = 0; i < static_cast<int32_t>(m_panels.size()); ++i) {
-        if (i != index && m_panels[i]) {
-            m_panels[i]->gameObject()->SetActive(false);
-        }
-    }
-    if (auto& panel = m_panels[index]) {
-        panel->gameObject()->SetActive(true);
-        panel->initPanel();
-    }
 }
 
 bool LeagueJoinWnd::getLeagueIsApply(int32_t leagueid) const {
@@ -545,13 +438,13 @@ void LeagueJoinWnd::onDeleteInviteLeague(int32_t leagueId) {
 }
 
 LeagueJoinPanel* LeagueJoinWnd::joinPanel() const {
-    return dynamic_cast<LeagueJoinPanel*>(m_panels[LeagueJoinList].get());
+    return dynamic_cast<LeagueJoinPanel*>(panelOf(LeagueJoinList));
 }
 LeagueCreatePanel* LeagueJoinWnd::createPanel() const {
-    return dynamic_cast<LeagueCreatePanel*>(m_panels[LeagueCreate].get());
+    return dynamic_cast<LeagueCreatePanel*>(panelOf(LeagueCreate));
 }
 LeagueInvitePanel* LeagueJoinWnd::invitePanel() const {
-    return dynamic_cast<LeagueInvitePanel*>(m_panels[LeagueInviteList].get());
+    return dynamic_cast<LeagueInvitePanel*>(panelOf(LeagueInviteList));
 }
 
 } // namespace kt

@@ -2,15 +2,11 @@
 // What a player without a league sees after the league button: the list of leagues with a name
 // search and a language filter, the creation of a league, and the leagues that invited the
 // player. The window keeps the received list and the player's pending applications for its panels.
-#include "core/KetravoBehaviour.h"
-#include "engine/Ref.h"
 #include "features/league/LeagueChangeFlagWnd.h"
 #include "features/league/LeagueUtil.h"
 #include "protocol/league_state.h"
-#include "ui/widgets/QVIconTab.h"
-#include "ui/windows/BaseWnd.h"
+#include "ui/grid/GroupJoinWnd.h"
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -26,9 +22,8 @@ class UIInput;
 class LeagueJoinWnd;
 class QVGridList;
 
-class LeagueJoinBasePanel : public KetravoBehaviour {
+class LeagueJoinBasePanel : public GroupJoinTabPanel {
 public:
-    virtual void initPanel() {}
     engine::Ref<LeagueJoinWnd> p_parent;
 };
 
@@ -137,7 +132,7 @@ private:
     bool m_isinit = false;
 };
 
-class LeagueJoinWnd : public BaseWnd {
+class LeagueJoinWnd : public GroupJoinWnd {
 public:
     enum Tab : int32_t { LeagueJoinList = 0, LeagueCreate = 1, LeagueInviteList = 2 };
 
@@ -146,7 +141,6 @@ public:
     // A missing list is refused (logged).
     void setData(std::shared_ptr<const qz_net::league_list_s2c> data, engine::GameObject* flagcellgo);
     void initWnd();
-    void onSelectTab(int32_t index);
     bool getLeagueIsApply(int32_t leagueid) const;
     const std::vector<LeaguebinfoVoPtr>& getLeagueListData() const { return m_leagueinfo; }
     std::vector<LeaguebinfoVoPtr> getLeagueInviteListData() const;
@@ -155,24 +149,18 @@ public:
     void onDeleteInviteLeague(int32_t leagueId);
 
     engine::GameObject* flagCellGo() const { return p_flagGo.get(); }
-    int32_t currentTab() const { return m_currentTab; }
     LeagueJoinPanel* joinPanel() const;
     LeagueCreatePanel* createPanel() const;
     LeagueInvitePanel* invitePanel() const;
     const std::vector<int32_t>& appliedLeagueIds() const { return m_applied_leagueids; }
 
 private:
-    void init();
+    void build(engine::GameObject* go) override;
 
-    std::unique_ptr<QVIconTab> m_tabbar = std::make_unique<QVIconTab>();
-    std::array<engine::Ref<LeagueJoinBasePanel>, 3> m_panels;
-    int32_t m_currentTab = -1;
-    bool m_isinit = false;
     bool m_ishavedata = false;
     std::vector<LeaguebinfoVoPtr> m_leagueinfo;
     std::vector<int32_t> m_applied_leagueids;
     engine::Ref<engine::GameObject> p_flagGo;
-    engine::Connections m_subs;
 };
 
 } // namespace kt

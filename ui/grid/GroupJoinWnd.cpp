@@ -1,0 +1,117 @@
+#include "ui/grid/GroupJoinWnd.h"
+
+#include "core/log/LoggerHelper.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/UIButton.h"
+#include "ui/grid/GridSetup.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/PopWindowManager.h"
+
+namespace kt {
+
+QVGridList* GroupJoinWnd::addRowList(engine::GameObject* panel, const RowList& rows,
+                                     std::function<void(engine::GameObject&)> onCreate) {
+    engine::GameObject* content = widget::childAt(panel, "contentview/content");
+    engine::GameObject* cellTmpl = widget::childAt(panel, rows.cell);
+    if (!content || !cellTmpl) {
+        return nullptr;
+    }
+    QVGridList* grid = addGrid(content, cellTmpl,
+                               {.direction = QVGridList::ScrollDirection::VERTICAL,
+                                .cellW = 420,
+                                .cellH = rows.cellH,
+                                .colNum = 1,
+                                .rowNum = 1,
+                                .startX = 446,
+                                .startY = rows.startY,
+                                .riskDis = -10,
+                                .width = 450.0f,
+                                .height = 290.0f,
+                                .totaladd = false});
+    if (!grid) {
+        return nullptr;
+    }
+    grid->OnCreateCell.add([onCreate = std::move(onCreate)](engine::GameObject* cellGo) {
+        if (cellGo) {
+            onCreate(*cellGo);
+        }
+    });
+    grid->init();
+    return grid;
+}
+
+void GroupJoinWnd::showRows(QVGridList* grid, engine::GameObject* emptyTip, GridDataList rows) {
+    const bool none = rows.empty();
+    if (grid) {
+        grid->SetData(std::move(rows));
+    }
+    widget::show(emptyTip, none);
+}
+
+void GroupJoinWnd::showTipWhenEmpty(QVGridList* grid, engine::GameObject* emptyTip) {
+    const GridDataList* left = grid ? grid->getDatas() : nullptr;
+    if (!left || left->empty()) {
+        widget::show(emptyTip, true);
+    }
+}
+
+void GroupJoinWnd::init() {
+    if (m_isinit) {
+        return;
+    }
+    m_isinit = true;
+    build(gameObject());
+}
+
+engine::GameObject* GroupJoinWnd::addTopBar() {
+    engine::GameObject* slot = widget::childAt(gameObject(), "TopRight");
+    if (!slot || !popWindowManager().p_buytitleTwoGo) {
+        return nullptr;
+    }
+    return engine::Instantiate(popWindowManager().p_buytitleTwoGo.get(), slot);
+}
+
+engine::GameObject* GroupJoinWnd::panelNode(const char* node) {
+    engine::GameObject* go = widget::childAt(widget::childAt(gameObject(), "contentnode"), node);
+    if (!go) {
+        LoggerHelper::ErrorF("{}: the layout has no panel {}", typeName(), node);
+    }
+    return go;
+}
+
+void GroupJoinWnd::addTabs(const std::array<TabDef, TAB_COUNT>& tabs) {
+    engine::GameObject* go = gameObject();
+    for (const TabDef& t : tabs) {
+        engine::GameObject* btnGo = widget::childAt(go, t.button);
+        auto* btn = btnGo ? btnGo->GetComponent<engine::ui::UIButton>() : nullptr;
+        auto* lb = widget::labelAt(btnGo, "btnLb");
+        widget::keyText(lb, t.key);
+        if (!btn) {
+            LoggerHelper::ErrorF("{}: the layout has no tab {}", typeName(), t.button);
+            continue;
+        }
+        m_tabbar->addBtn(
+            QVIconButton(btn, lb, widget::spriteAt(btnGo, "Sprite"), "zuoyeqian_dangqian", "zuoyeqian_changtai", 1));
+    }
+    m_subs += m_tabbar->OnTabChange.connect(*this, [this](int32_t index) { onSelectTab(index); });
+}
+
+void GroupJoinWnd::onSelectTab(int32_t index) {
+    if (index < 0 || index >= static_cast<int32_t>(m_panels.size())) {
+        return;
+    }
+    m_currentTab = index;
+    m_tabbar->OnSetSelected(index);
+    for (int32_t i = 0; i < static_cast<int32_t>(m_panels.size()); ++i) {
+        if (i != index && m_panels[i]) {
+            m_panels[i]->gameObject()->SetActive(false);
+        }
+    }
+    if (auto& panel = m_panels[index]) {
+        panel->gameObject()->SetActive(true);
+        panel->initPanel();
+    }
+}
+
+} // namespace kt
