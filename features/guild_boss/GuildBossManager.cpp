@@ -70,6 +70,11 @@ GuildBossEntity::GuildBossEntity()
     : m_clickRenderArgs(std::vector<MaterRenderJob::RenderArg>{
           MaterRenderJob::makeArgColor("_RimColor", engine::Color{0.55f, 0.55f, 0.23f, 1.0f})}) {}
 
+GuildBossEntity::~GuildBossEntity() {
+    // Before the model goes: what its teardown calls back must find the boss gone.
+    endLifetime();
+}
+
 int32_t GuildBossEntity::getModelResId() const {
     const auto* boss = Proto::guild_boss_proto::Instance().Find(int64_t{m_protoId});
     const auto* creature = boss ? Proto::creature_proto::Instance().Find(int64_t{boss->monsterId}) : nullptr;
@@ -94,18 +99,13 @@ void GuildBossEntity::Create() {
         m_noModel = true;
         return;
     }
-    std::weak_ptr<bool> alive = m_alive;
     // A model that cannot be built never completes: the scene must not wait for it.
-    p_bossModel->addLoadObserver([this, alive](bool built) {
-        if (!built && !alive.expired()) {
+    p_bossModel->addLoadObserver(engine::whileAlive(this, [this](bool built) {
+        if (!built) {
             m_noModel = true;
         }
-    });
-    p_bossModel->asyncCreateModel([this, alive] {
-        if (!alive.expired()) {
-            onCreateModelFin();
-        }
-    });
+    }));
+    p_bossModel->asyncCreateModel(engine::whileAlive(this, [this] { onCreateModelFin(); }));
 }
 
 void GuildBossEntity::onCreateModelFin() {

@@ -35,9 +35,13 @@ class GuildBossInfoWnd;
 class GuildBossSwapWnd;
 
 // One standing boss of the scene: its model taken from the model cache and its floating head.
-class GuildBossEntity {
+// Anchored: its model finishes loading after the boss may be gone.
+class GuildBossEntity : public engine::Anchored {
 public:
     GuildBossEntity();
+    ~GuildBossEntity();
+    GuildBossEntity(const GuildBossEntity&) = delete;
+    GuildBossEntity& operator=(const GuildBossEntity&) = delete;
     void initData(int32_t id) { m_protoId = id; }
     int32_t getProtoId() const { return m_protoId; }
     // The model of the boss's creature; 0 (logged) when a row is missing.
@@ -66,7 +70,6 @@ private:
     // scene's loading does not wait for it.
     bool m_noModel = false;
     MaterRenderJob::Args m_clickRenderArgs;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 class GuildBossPacket {

@@ -47,6 +47,11 @@ void GuildEscortTeamVo::initData(const qz_net::g_c_team& team) {
 
 // Van.
 
+GuildEscortCarVo::~GuildEscortCarVo() {
+    // Before the models go: what their teardown calls back must find the van gone.
+    endLifetime();
+}
+
 void GuildEscortCarVo::initData(const qz_net::g_cargo& cargo, int64_t nowMs, int32_t sendGoodsTime) {
     p_carId = cargo.id;
     p_guildid = cargo.guildid;
@@ -144,20 +149,15 @@ void GuildEscortCarVo::Create() {
     }
     // A model that cannot be made counts as loaded, so the scene's loading does not wait for it.
     modelLoadedNum = (p_carModel ? 0 : 1) + (p_heroModel ? 0 : 1);
-    std::weak_ptr<bool> alive = m_alive;
     for (const auto& model : {p_carModel, p_heroModel}) {
         if (model) {
             // A model that cannot be built never completes: it counts as loaded all the same.
-            model->addLoadObserver([this, alive](bool built) {
-                if (!built && !alive.expired()) {
+            model->addLoadObserver(engine::whileAlive(this, [this](bool built) {
+                if (!built) {
                     onCreateModelFin();
                 }
-            });
-            model->asyncCreateModel([this, alive] {
-                if (!alive.expired()) {
-                    onCreateModelFin();
-                }
-            });
+            }));
+            model->asyncCreateModel(engine::whileAlive(this, [this] { onCreateModelFin(); }));
         }
     }
     if (modelLoadedNum >= 2) {

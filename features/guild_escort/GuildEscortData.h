@@ -3,6 +3,7 @@
 // vans on the map, the goods taken today, the open teams, the records and the two red-dot flags;
 // and the van and crew records with the robbery estimate.
 #include "engine/Math.h"
+#include "engine/Ref.h"
 #include "protocol/guild_escort.h"
 #include "protocol/guild_escort_goods.h"
 
@@ -57,8 +58,13 @@ struct GuildEscortCarRoleVo {
 
 // One van on the map. Its place is computed from the time left it was given and the real-time
 // clock at that moment, never accumulated.
-class GuildEscortCarVo {
+// Anchored: its models finish loading after the van may be gone.
+class GuildEscortCarVo : public engine::Anchored {
 public:
+    GuildEscortCarVo() = default;
+    ~GuildEscortCarVo();
+    GuildEscortCarVo(const GuildEscortCarVo&) = delete;
+    GuildEscortCarVo& operator=(const GuildEscortCarVo&) = delete;
     // `nowMs`: real milliseconds since start-up.
     void initData(const qz_net::g_cargo& cargo, int64_t nowMs, int32_t sendGoodsTime);
     bool getIsSelfCar(int64_t selfRoleId) const;
@@ -100,7 +106,6 @@ private:
     void onCreateModelFin();
     void onCreateAllFin();
     void setColor();
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 struct GuildEscortTeamVo {
