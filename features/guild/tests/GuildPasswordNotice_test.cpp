@@ -38,15 +38,7 @@ protected:
         GuildTest::TearDown();
     }
     // How many times a request went out (with no network here each is logged as not sent).
-    static size_t sent(const std::string& name) {
-        const std::string text = logText();
-        const std::string line = name + " is not sent";
-        size_t n = 0;
-        for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) {
-            ++n;
-        }
-        return n;
-    }
+    static size_t sent(const std::string& name) { return static_cast<size_t>(sends(name)); }
     static bool tipQueued(const std::string& text) {
         const auto& queued = flyWordManager().m_tipsList;
         return std::find(queued.begin(), queued.end(), text) != queued.end();

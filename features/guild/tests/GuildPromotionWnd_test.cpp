@@ -60,15 +60,7 @@ protected:
         }
         frame();
     }
-    static size_t sent(const std::string& request) {
-        const std::string log = logText();
-        const std::string what = request + " is not sent";
-        size_t n = 0;
-        for (size_t at = log.find(what); at != std::string::npos; at = log.find(what, at + 1)) {
-            ++n;
-        }
-        return n;
-    }
+    static size_t sent(const std::string& request) { return static_cast<size_t>(sends(request)); }
     static std::string text(engine::GameObject* root, std::string_view path) {
         auto* go = root ? root->findChild(path) : nullptr;
         auto* lb = go ? go->GetComponent<engine::ui::UILabel>() : nullptr;

@@ -112,15 +112,7 @@ protected:
         frame();
         return mgr().m_wnd.get();
     }
-    static size_t sent(const std::string& request) {
-        const std::string log = logText();
-        const std::string what = request + " is not sent";
-        size_t n = 0;
-        for (size_t at = log.find(what); at != std::string::npos; at = log.find(what, at + 1)) {
-            ++n;
-        }
-        return n;
-    }
+    static size_t sent(const std::string& request) { return static_cast<size_t>(sends(request)); }
     static bool tipQueued(const std::string& text) {
         const auto& queued = flyWordManager().m_tipsList;
         return std::find(queued.begin(), queued.end(), text) != queued.end();
