@@ -47,6 +47,7 @@
 #include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -102,6 +103,9 @@ protected:
         // too, and must not rely on an earlier test of the program having wired them. Before the
         // stub below replaces the sound manager's filler.
         wireClient();
+        // The hooks as the wiring (once a program) left them: tests stand in for some, and one
+        // resets them all, which would leave the later tests of the program without them.
+        wiredServices.emplace();
         dropSingletons();
         g_cleaned.clear();
         GameHook::setFiller(GlobalField::soundMgr, [] { m_sound = SoundStub::Instance(); });
@@ -112,13 +116,26 @@ protected:
         if (SoundStub::hasInstance()) {
             SoundStub::Instance()->doClean();
         }
+        // Every manager the start made goes with the test: a single instance left alive is taken
+        // up by the next start without joining its registry's list.
+        if (Global::m_managerList) {
+            for (auto& m : *Global::m_managerList) {
+                if (m) {
+                    m->doClean();
+                }
+            }
+        }
         dropSingletons();
         AppConfig::IS_NEED_UPDATE = true;
         NetSettings::reset();
+        if (wiredServices) {
+            wiredServices->restore();
+        }
         CoreTest::TearDown();
     }
     GameStart* makeGameStart() { return engine::GameObject::Create("GameStart")->AddComponent<GameStart>(); }
     static inline std::shared_ptr<SoundStub> m_sound;
+    std::optional<kt::testing::SavedServices> wiredServices;
 };
 
 TEST_F(GameStartTest, StartSetsUpTheSchedulerAndTheManagersInOrder) {
