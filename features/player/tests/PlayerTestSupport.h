@@ -61,6 +61,16 @@ protected:
         if (FlyWordManager::hasInstance()) {
             FlyWordManager::Instance()->doClean();
         }
+        // Likewise the player's manager, which a cell that listened to an attribute asks for again
+        // to stop listening, and the message dispatch its constructor subscribes to. Made outside
+        // the registry, they would be the next test's, and a game start there would take up a
+        // player manager whose subscriptions no longer reach the messages it receives.
+        if (MainCharManager::hasInstance()) {
+            MainCharManager::Instance()->doClean();
+        }
+        if (QZNetLib::NetMsgDispatch::hasInstance()) {
+            QZNetLib::NetMsgDispatch::Instance()->doClean();
+        }
     }
 
     template <class M> void receive(const M& msg) { QZNetLib::NetMsgDispatch::Instance()->DispatchEvnet(msg); }
