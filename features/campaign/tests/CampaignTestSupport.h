@@ -67,7 +67,13 @@ protected:
     void TearDown() override {
         CampaignHooks::reset();
         PlayerTest::TearDown();
+        // The tests stand in for hooks of the battle flow, the world map and the city, and reset
+        // them when done, emptying what an earlier end-to-end test of the program had wired; a
+        // struct then filled in part by a later set-up is not put back by the next client boot.
+        foundServices.restore();
     }
+    // Before the set-up's own installs.
+    SavedServices foundServices;
     OutPostManager& outposts() { return *Global::outputMgr; }
     OutPostData& data() { return Global::outputMgr->data(); }
 

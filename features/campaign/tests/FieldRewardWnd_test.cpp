@@ -27,6 +27,10 @@ class FieldRewardWndTest : public testing::FieldWindowsTest {
 protected:
     void SetUp() override {
         FieldWindowsTest::SetUp();
+        // The tests read the windows on the hooks' fallbacks, or on their own stand-ins, not on
+        // the wiring an earlier end-to-end test of the program left in place.
+        TowerHooks::reset();
+        TreasureOutpostHooks::reset();
         serve(N::FIELD_REWARD, "Field", "FieldRewardWnd");
         tables.feed(R"({
           "wild_outpost_proto": {

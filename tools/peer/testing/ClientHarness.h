@@ -202,6 +202,12 @@ protected:
     }
 
     void TearDown() override {
+        // A test's own tear-down resets the hook structs it stood in for before it gets here; the
+        // wired ones go back now, not at the next boot: a test in between may fill one hook of
+        // such a struct, and the boot puts back only the structs that are wholly empty.
+        if (const auto& wired = wiredState()) {
+            ServiceCatalog::restoreEmptied(wired->all);
+        }
         s_current = nullptr;
         // Windows a test left open close as a player would close them, so that their handlers
         // run now and not in the next test's first frame.
@@ -411,8 +417,12 @@ private:
         LoginHooks login;
         ServiceCatalog::Snapshot all;
     };
-    static void wire() {
+    static std::optional<Wired>& wiredState() {
         static std::optional<Wired> wired;
+        return wired;
+    }
+    static void wire() {
+        auto& wired = wiredState();
         // The fixture's doubles answer what the wiring leaves alone; what it installs answers
         // instead, in every test alike.
         const UIServices fixture = Services<UIServices>::get();
