@@ -1,5 +1,6 @@
 #include "features/guild_help/GuildHelpWnd.h"
 
+#include "core/Global.h"
 #include "core/Services.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
@@ -290,7 +291,11 @@ void GuildHelpWnd::updateContribute(int32_t today) {
 }
 
 void GuildHelpWnd::_OnDestroy() {
-    guildHelpManager().send_guild_queue_help_close_panel_c2s();
+    // Only the registered manager: a window torn down after the registry's clean-up (a restart)
+    // must not make a manager again just to say that its panel closed.
+    if (Global::guildhelpMgr) {
+        Global::guildhelpMgr->send_guild_queue_help_close_panel_c2s();
+    }
     BaseWnd::_OnDestroy();
 }
 
