@@ -154,7 +154,8 @@ void RefreshedShopWnd::initWnd() {
         }
         const int32_t resType =
             row0 && !row0->mallrefresh_price.empty() ? row0->mallrefresh_price[0] : ResourceTypeDefine::GOLD;
-        m_watch.start(this, &RefreshedShopWnd::onResChange, ResourceTypeDefine::getTabType(resType));
+        watchMainChar(m_watch, ResourceTypeDefine::getTabType(resType),
+                      World::AttrListener::of(this, &RefreshedShopWnd::onResChange));
     }
     drawMore();
     updateTopRefresh();
@@ -257,7 +258,7 @@ void RefreshedShopWnd::Update() {
 }
 
 void RefreshedShopWnd::_OnDestroy() {
-    m_watch.stop(this, &RefreshedShopWnd::onResChange);
+    m_watch.stop();
     BaseWnd::_OnDestroy();
 }
 

@@ -143,7 +143,7 @@ private:
     static void logNoFreeRefresh(std::string_view what, std::string_view table);
     Kind m_kind;
     int32_t m_shownLeft = -1;
-    ShopAttrWatch m_watch;
+    hud::AttrWatch<MainCharManager> m_watch;
 };
 
 } // namespace kt

@@ -98,20 +98,11 @@ void showShopItem(BaseItem* itemcell, engine::ui::UILabel* nameLb, const ItemVoP
     }
 }
 
-bool ShopAttrWatch::add(int32_t key, World::AttrListener listener) {
-    if (!Global::mainCharMgr) {
-        return false;
+void watchMainChar(hud::AttrWatch<MainCharManager>& watch, int32_t key, World::AttrListener listener) {
+    watch.stop();
+    if (Global::mainCharMgr) {
+        watch.start(Global::mainCharMgr, key, std::move(listener));
     }
-    mainCharManager().registerPropertyFunc(key, std::move(listener));
-    return true;
-}
-
-bool ShopAttrWatch::remove(int32_t key, const World::AttrListener& listener) {
-    if (!Global::mainCharMgr) {
-        return false;
-    }
-    mainCharManager().unregisterPropertyFunc(key, listener);
-    return true;
 }
 
 void MarketGoodsCell::init() {
@@ -146,9 +137,10 @@ void MarketGoodsCell::SetData(const GridData& data) {
 }
 
 void MarketGoodsCell::listen(bool on) {
-    m_watch.stop(this, &MarketGoodsCell::onPriceChange);
+    m_watch.stop();
     if (const std::optional<int32_t> resType = on ? priceResource() : std::nullopt) {
-        m_watch.start(this, &MarketGoodsCell::onPriceChange, ResourceTypeDefine::getTabType(*resType));
+        watchMainChar(m_watch, ResourceTypeDefine::getTabType(*resType),
+                      World::AttrListener::of(this, &MarketGoodsCell::onPriceChange));
     }
 }
 

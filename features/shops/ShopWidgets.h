@@ -1,12 +1,12 @@
 #pragma once
 // What the market's shop windows build alike: the window with its resource bar, title bar and
-// close button, the goods grid's layout and its cells added as they are made, a goods cell whose
-// item is copied from the item template and whose price's colour follows the player's holding,
-// and the watch on one attribute of the player behind that colour.
+// close button, the goods grid's layout and its cells added as they are made, and a goods cell whose
+// item is copied from the item template and whose price's colour follows the player's holding.
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/items/BaseItem.h"
+#include "features/mainui/HudUtil.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/grid/QVGridList.h"
@@ -69,29 +69,8 @@ void addCellsOf(QVGridList& grid, Owner* owner, engine::Connections& subs, SetUp
     grid.init(nullptr, nullptr);
 }
 
-// One listener on an attribute of the main character, for a method of its owner. Without a main
-// character it neither starts nor stops.
-class ShopAttrWatch {
-public:
-    template <class T> void start(T* owner, World::AttrListener::Method<T> method, int32_t key) {
-        stop(owner, method);
-        if (add(key, World::AttrListener::of(owner, method))) {
-            m_key = key;
-            m_on = true;
-        }
-    }
-    template <class T> void stop(T* owner, World::AttrListener::Method<T> method) {
-        if (m_on && remove(m_key, World::AttrListener::of(owner, method))) {
-            m_on = false;
-        }
-    }
-
-private:
-    static bool add(int32_t key, World::AttrListener listener);
-    static bool remove(int32_t key, const World::AttrListener& listener);
-    int32_t m_key = 0;
-    bool m_on = false;
-};
+// Starts `watch` on an attribute of the registered main character; without one it stays stopped.
+void watchMainChar(hud::AttrWatch<MainCharManager>& watch, int32_t key, World::AttrListener listener);
 
 // A shop window of the market: the resource bar and title bar over it, its close button, the item
 // template its goods cells copy and its goods grid; a purchase counts on the title bar.
@@ -151,7 +130,7 @@ protected:
 private:
     void listen(bool on);
     void onPriceChange(int32_t key, const World::AttrValue& oldValue, const World::AttrValue& newValue);
-    ShopAttrWatch m_watch;
+    hud::AttrWatch<MainCharManager> m_watch;
 };
 
 } // namespace kt

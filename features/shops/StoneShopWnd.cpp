@@ -178,7 +178,8 @@ void StoneShopWnd::initWnd() {
         m_itemgrid = grid;
     }
     widget::onRelease(m_closeBtn.get(), this, [](StoneShopWnd&) { closeWindow(NAME); });
-    m_watch.start(this, &StoneShopWnd::onCreditChange, AttrKeyDefine::ATTR_SELF_CREDIT);
+    watchMainChar(m_watch, AttrKeyDefine::ATTR_SELF_CREDIT,
+                  World::AttrListener::of(this, &StoneShopWnd::onCreditChange));
     const auto* refresh = Proto::refresh_time_proto::Instance().Find(int64_t{5});
     if (!refresh) {
         LoggerHelper::Error("stone shop: refresh_time_proto has no row 5; the renewal time is not shown");
@@ -207,7 +208,7 @@ void StoneShopWnd::refreshWnd() {
 }
 
 void StoneShopWnd::_OnDestroy() {
-    m_watch.stop(this, &StoneShopWnd::onCreditChange);
+    m_watch.stop();
     BaseWnd::_OnDestroy();
 }
 

@@ -64,7 +64,7 @@ protected:
 
 private:
     void onCreditChange(int32_t key, const World::AttrValue& oldValue, const World::AttrValue& newValue);
-    ShopAttrWatch m_watch;
+    hud::AttrWatch<MainCharManager> m_watch;
 };
 
 } // namespace kt
