@@ -405,11 +405,10 @@ void CSocket::sendHeartBeat(double time) {
         return;
     }
     m_heartBeatTag = false;
-    qz_net::heart_beat_c2s hb;
-    double ms = std::ceil(time * 1000.0);
-    hb.time = ms <= 0 ? 0u : ms >= 4294967295.0 ? 4294967295u : static_cast<uint32_t>(ms);
+    const double ms = std::ceil(time * 1000.0);
+    const uint32_t sentMs = ms <= 0 ? 0u : ms >= 4294967295.0 ? 4294967295u : static_cast<uint32_t>(ms);
     m_lastSendHeartBeatTime = kt::engine::Time::realtimeSinceStartup();
-    SendMsg(hb);
+    SendMsg(qz_net::heart_beat_c2s(sentMs));
 }
 
 void CSocket::onHeartBeatRecv() {

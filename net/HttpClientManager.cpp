@@ -120,11 +120,8 @@ void HttpClientManager::SendPacket(uint32_t sn, const std::vector<uint8_t>* pack
     if (needKey) {
         createKey();
     }
-    qz_net::user_request_info_c2s info;
-    info.account = Services<NetHooks>::call("account uid", &NetHooks::accountUid);
-    info.key = m_key;
-    info.sign = m_sign;
-    info.sn = sn;
+    const qz_net::user_request_info_c2s info(Services<NetHooks>::call("account uid", &NetHooks::accountUid), m_key,
+                                             m_sign, sn);
     QZNetLib::NetMsgWriter writer;
     auto infoPacket = writer.MakeStream(info);
     if (!infoPacket) {

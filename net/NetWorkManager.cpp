@@ -291,15 +291,12 @@ void NetWorkManager::trySendTcpConnect() {
     if (!m_nor_socket) {
         return;
     }
-    qz_net::tcp_connect_c2s msg;
-    msg.conn_type = 1;
-    msg.roleid = Net::call("role id", &NetHooks::roleId);
-    msg.account = Net::call("account uid", &NetHooks::accountUid);
-    msg.key = "";
+    // Arguments of one call are evaluated in no set order; the hooks are asked in this one.
+    const int64_t roleId = Net::call("role id", &NetHooks::roleId);
+    std::string account = Net::call("account uid", &NetHooks::accountUid);
     HttpClientManager* channel = http();
-    msg.sign = channel ? channel->commandKey() : NetSettings::commandKey();
-    msg.sn = m_tcpSn;
-    m_nor_socket->SendMsg(msg);
+    std::string sign = channel ? channel->commandKey() : NetSettings::commandKey();
+    m_nor_socket->SendMsg(qz_net::tcp_connect_c2s(1, roleId, std::move(account), "", std::move(sign), m_tcpSn));
 }
 
 void NetWorkManager::recv_tcp_connect_s2c(const qz_net::tcp_connect_s2c& msg) {

@@ -231,9 +231,7 @@ AchievementPacket::AchievementPacket(AchievementManager* mgr) : m_mgr(mgr) {
 }
 
 void AchievementPacket::send_achieve_rewards_c2s(int32_t protoId) {
-    qz_net::achieve_rewards_c2s m;
-    m.protoid = protoId;
-    sendRequest(m, true);
+    sendRequest(qz_net::achieve_rewards_c2s(protoId), true);
 }
 
 // Manager.

@@ -137,9 +137,7 @@ void DownLoadGiftWnd::onLoadFin() {
 }
 
 void DownLoadGiftWnd::onGetReward() {
-    qz_net::set_option_c2s m;
-    m.kv.emplace_back(DOWNLOAD_GIFT_OPTION, qz_net::KvValue(true));
-    sendRequest(m);
+    sendRequest(qz_net::set_option_c2s({qz_net::kvobject(DOWNLOAD_GIFT_OPTION, qz_net::KvValue(true))}));
 }
 
 // --- The fans pages.

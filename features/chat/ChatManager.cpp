@@ -7,7 +7,7 @@
 #include "features/chat/ChatServices.h"
 #include "features/login/LoginData.h"
 #include "net/NetMsgDispatch.h"
-#include "net/NetWorkManager.h"
+#include "net/SendRequest.h"
 #include "protocol/chat.h"
 #include "tables/wheel_vip_chat.h"
 #include "ui/fly/FlyWordManager.h"
@@ -25,15 +25,7 @@ ChatManager& chatManager() {
 }
 
 namespace {
-bool send(const qz_net::base_message& msg, bool isLock) {
-    if (!Global::netWorkMgr) {
-        LoggerHelper::ErrorF("chat request {}: no network manager", msg.msgid);
-        return false;
-    }
-    Global::netWorkMgr->SendMsg(msg, isLock, true);
-    return true;
-}
-
+constexpr std::string_view DROPPED = "chat request {}: no network manager";
 } // namespace
 
 std::optional<uint32_t> serverNumber(const std::string& text) {
@@ -65,21 +57,13 @@ void ChatPacket::send_chat_c2s(const ChatVo& vo) {
         LoggerHelper::ErrorF("chat: the server id '{}' is not a number; message not sent", sid);
         return;
     }
-    qz_net::chat_c2s m;
-    m.type = static_cast<int32_t>(vo.type);
-    m.serverid = static_cast<int32_t>(*server);
-    m.rolename = vo.rolename;
-    m.msginfo = vo.content;
-    m.additions = vo.additions;
-    m.voiceflag = vo.isVoice;
-    m.voiceurl = vo.voiceUrl;
-    send(m, false);
+    sendRequest(qz_net::chat_c2s(static_cast<int32_t>(vo.type), static_cast<int32_t>(*server), vo.rolename, vo.content,
+                                 vo.additions, vo.isVoice, vo.voiceUrl),
+                false, DROPPED);
 }
 
 void ChatPacket::send_chat_check_rolename_c2s(const std::string& rolename) {
-    qz_net::chat_check_rolename_c2s m;
-    m.rolename = rolename;
-    send(m, true);
+    sendRequest(qz_net::chat_check_rolename_c2s(rolename), true, DROPPED);
 }
 
 ChatManager::ChatManager() : m_packet(this) {

@@ -91,42 +91,27 @@ FriendPacket::FriendPacket(FriendManager* mgr) {
 }
 
 void FriendPacket::send_add_friend_c2s(int32_t type, const std::string& name) {
-    qz_net::add_friend_c2s m;
-    m.type = static_cast<uint8_t>(type);
-    m.name = name;
-    sendRequest(m);
+    sendRequest(qz_net::add_friend_c2s(static_cast<uint8_t>(type), name));
 }
 
 void FriendPacket::send_delete_friend_c2s(int64_t roleId, int32_t type) {
-    qz_net::delete_friend_c2s m;
-    m.roleid = roleId;
-    m.type = static_cast<uint8_t>(type);
-    sendRequest(m);
+    sendRequest(qz_net::delete_friend_c2s(roleId, static_cast<uint8_t>(type)));
 }
 
 void FriendPacket::send_friend_opt_apply_c2s(int64_t roleId, int32_t opt) {
-    qz_net::friend_opt_apply_c2s m;
-    m.roleid = roleId;
-    m.opt = static_cast<uint8_t>(opt);
-    sendRequest(m);
+    sendRequest(qz_net::friend_opt_apply_c2s(roleId, static_cast<uint8_t>(opt)));
 }
 
 void FriendPacket::send_friend_receive_physical_c2s(int64_t roleId) {
-    qz_net::friend_receive_physical_c2s m;
-    m.roleid = roleId;
-    sendRequest(m);
+    sendRequest(qz_net::friend_receive_physical_c2s(roleId));
 }
 
 void FriendPacket::send_friend_send_physical_c2s(int64_t roleId) {
-    qz_net::friend_send_physical_c2s m;
-    m.roleid = roleId;
-    sendRequest(m);
+    sendRequest(qz_net::friend_send_physical_c2s(roleId));
 }
 
 void FriendPacket::send_friend_recommend_c2s(int32_t type) {
-    qz_net::friend_recommend_c2s m;
-    m.type = static_cast<uint8_t>(type);
-    sendRequest(m);
+    sendRequest(qz_net::friend_recommend_c2s(static_cast<uint8_t>(type)));
 }
 
 void FriendPacket::send_friend_send_all_and_rec_phy_c2s() {
@@ -134,15 +119,11 @@ void FriendPacket::send_friend_send_all_and_rec_phy_c2s() {
 }
 
 void FriendPacket::send_friend_invite_submit_c2s(const std::string& code) {
-    qz_net::friend_invite_submit_c2s m;
-    m.code = code;
-    sendRequest(m);
+    sendRequest(qz_net::friend_invite_submit_c2s(code));
 }
 
 void FriendPacket::send_friend_invite_reward_c2s(int32_t rewardId) {
-    qz_net::friend_invite_reward_c2s m;
-    m.reward_id = rewardId;
-    sendRequest(m);
+    sendRequest(qz_net::friend_invite_reward_c2s(rewardId));
 }
 
 // Manager.

@@ -112,9 +112,7 @@ FoeLetterManager::FoeLetterManager() {
 }
 
 void FoeLetterManager::send_foe_letter_read_c2s(int32_t id) {
-    qz_net::foe_letter_read_c2s m;
-    m.id = id;
-    sendRequest(m, false);
+    sendRequest(qz_net::foe_letter_read_c2s(id), false);
 }
 
 const FoeLetterVo* FoeLetterManager::getCurrentData() {

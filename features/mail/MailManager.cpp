@@ -230,41 +230,27 @@ MailManager::MailManager() {
 }
 
 void MailManager::send_mail_read_c2s(int64_t mailId) {
-    qz_net::mail_read_c2s m;
-    m.mailid = mailId;
-    sendRequest(m, false);
+    sendRequest(qz_net::mail_read_c2s(mailId), false);
 }
 
 void MailManager::send_mail_obtain_addition_c2s(int64_t mailId) {
-    qz_net::mail_obtain_addition_c2s m;
-    m.mailid = mailId;
-    sendRequest(m);
+    sendRequest(qz_net::mail_obtain_addition_c2s(mailId));
 }
 
 void MailManager::send_mail_delete_c2s(int64_t mailId) {
-    qz_net::mail_delete_c2s m;
-    m.mailid = mailId;
-    sendRequest(m);
+    sendRequest(qz_net::mail_delete_c2s(mailId));
 }
 
 void MailManager::send_mail_delete_all_c2s(int32_t type) {
-    qz_net::mail_delete_all_c2s m;
-    m.type = static_cast<uint8_t>(type);
-    sendRequest(m);
+    sendRequest(qz_net::mail_delete_all_c2s(static_cast<uint8_t>(type)));
 }
 
 void MailManager::send_mail_obtain_all_c2s(int32_t type) {
-    qz_net::mail_obtain_all_c2s m;
-    m.type = static_cast<uint8_t>(type);
-    sendRequest(m);
+    sendRequest(qz_net::mail_obtain_all_c2s(static_cast<uint8_t>(type)));
 }
 
 void MailManager::send_mail_send_c2s(const std::string& toname, const std::string& title, const std::string& content) {
-    qz_net::mail_send_c2s m;
-    m.toname = toname;
-    m.title = title;
-    m.content = content;
-    sendRequest(m);
+    sendRequest(qz_net::mail_send_c2s(toname, title, content));
 }
 
 bool MailManager::getHaveNewMailbyType(int32_t type) const {

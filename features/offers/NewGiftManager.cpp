@@ -53,9 +53,7 @@ NewGiftPacket::NewGiftPacket(NewGiftManager* mgr) : m_mgr(mgr) {
 }
 
 void NewGiftPacket::send_fresh_gift_reward_c2s(int32_t day) {
-    qz_net::fresh_gift_reward_c2s msg;
-    msg.day = day;
-    sendRequest(msg, true);
+    sendRequest(qz_net::fresh_gift_reward_c2s(day), true);
 }
 
 NewGiftManager::NewGiftManager() : m_packet(this) {

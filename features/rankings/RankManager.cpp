@@ -36,9 +36,7 @@ void RankPacket::send_rank_query_self_indexs_c2s() {
 }
 
 void RankPacket::send_rank_infos_c2s(uint8_t type) {
-    qz_net::rank_infos_c2s m;
-    m.type = type;
-    sendRequest(m, true);
+    sendRequest(qz_net::rank_infos_c2s(type), true);
 }
 
 void RankData::AddRankData(RankListPtr msg) {

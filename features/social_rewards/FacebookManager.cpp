@@ -107,9 +107,7 @@ void FacebookManager::send_facebook_share_c2s() {
 }
 
 void FacebookManager::send_facebook_invite_c2s(const std::vector<std::string>& ids) {
-    qz_net::facebook_invite_c2s m;
-    m.invite_list = ids;
-    sendRequest(m);
+    sendRequest(qz_net::facebook_invite_c2s(ids));
 }
 
 bool FacebookManager::checkInvitePoint() const {

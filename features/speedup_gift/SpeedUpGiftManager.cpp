@@ -157,9 +157,7 @@ SpeedUpGiftPacket::SpeedUpGiftPacket(SpeedUpGiftManager* mgr) : m_mgr(mgr) {
 }
 
 void SpeedUpGiftPacket::send_speedup_gift_reward_c2s(int32_t id) {
-    qz_net::speedup_gift_reward_c2s m;
-    m.id = id;
-    sendRequest(m, true);
+    sendRequest(qz_net::speedup_gift_reward_c2s(id), true);
 }
 
 void SpeedUpGiftPacket::send_speedup_gift_rank_c2s() {

@@ -91,18 +91,11 @@ void GemStoneManager::send_gem_stone_buy_drill_c2s(int32_t count) {
 }
 
 void GemStoneManager::send_gem_stone_inlay_c2s(int32_t equipSlot, int32_t gemSlot, uint8_t holeIndex) {
-    qz_net::gem_stone_inlay_c2s m;
-    m.equip_slot = equipSlot;
-    m.gem_slot = gemSlot;
-    m.hole_index = holeIndex;
-    sendRequest(m);
+    sendRequest(qz_net::gem_stone_inlay_c2s(equipSlot, gemSlot, holeIndex));
 }
 
 void GemStoneManager::send_gem_stone_remove_c2s(int32_t equipSlot, uint8_t holeIndex) {
-    qz_net::gem_stone_remove_c2s m;
-    m.equip_slot = equipSlot;
-    m.hole_index = holeIndex;
-    sendRequest(m);
+    sendRequest(qz_net::gem_stone_remove_c2s(equipSlot, holeIndex));
 }
 
 void GemStoneManager::send_gem_stone_compose_in_bag_c2s(int32_t slot) {
@@ -110,17 +103,11 @@ void GemStoneManager::send_gem_stone_compose_in_bag_c2s(int32_t slot) {
 }
 
 void GemStoneManager::send_gem_stone_compose_in_equip_c2s(int32_t equipSlot, uint8_t holeIndex) {
-    qz_net::gem_stone_compose_in_equip_c2s m;
-    m.equip_slot = equipSlot;
-    m.hole_index = holeIndex;
-    sendRequest(m);
+    sendRequest(qz_net::gem_stone_compose_in_equip_c2s(equipSlot, holeIndex));
 }
 
 void GemStoneManager::send_gem_stone_auto_compose_c2s(int32_t targetProtoId, int32_t targetCount) {
-    qz_net::gem_stone_auto_compose_c2s m;
-    m.target_protoid = targetProtoId;
-    m.target_count = targetCount;
-    sendRequest(m);
+    sendRequest(qz_net::gem_stone_auto_compose_c2s(targetProtoId, targetCount));
 }
 
 // Replies. The sockets and counts themselves came with the item messages before these.

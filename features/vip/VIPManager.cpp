@@ -168,10 +168,7 @@ std::string VIPManager::privilegeText(int32_t level) {
 }
 
 void VIPManager::send_vip_buy_gift_c2s(int32_t vip_level, int32_t giftid) {
-    qz_net::vip_buy_gift_c2s msg;
-    msg.vip_level = vip_level;
-    msg.gift_id = giftid;
-    sendRequest(msg);
+    sendRequest(qz_net::vip_buy_gift_c2s(vip_level, giftid));
 }
 
 void VIPManager::send_vip_receive_exp_c2s() {

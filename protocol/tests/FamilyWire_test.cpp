@@ -214,18 +214,14 @@ TEST(FamilyWire, EmptyListsAreTwoZeroBytesAndDecodeEmpty) {
     EXPECT_TRUE(none->recommend_list.empty());
 
     // A battle check answer with every list empty: the header, id, result, six zero counts, the time.
-    qz_net::verifier_battle_check_c2s check;
-    check.id = 5;
-    check.result = 1;
-    check.battle_time = 30000;
+    const qz_net::verifier_battle_check_c2s check(5, 1, {}, {}, {}, {}, {}, {}, 30000);
     EXPECT_EQ(*check.toByteArray(),
               (Bytes{0, 0, 0, 0x00, 0xFC, 0, 0, 0, 5, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x00, 0x00, 0x75, 0x30}));
 }
 
 TEST(FamilyWire, TypedAttributeListsCarryTheKindOfTheirKeys) {
     // The download gift's claim: one option, key 105, a boolean true.
-    qz_net::set_option_c2s opt;
-    opt.kv.emplace_back(105, qz_net::KvValue(true));
+    const qz_net::set_option_c2s opt({qz_net::kvobject(105, qz_net::KvValue(true))});
     EXPECT_EQ(fieldsOf(opt), (Bytes{0, 1, 0x00, 0x69, 0x01}));
 
     // The stored options at entry, read the same way.
@@ -244,8 +240,7 @@ TEST(FamilyWire, TypedAttributeListsCarryTheKindOfTheirKeys) {
     EXPECT_EQ(*guild->key_value[0].value.get_if<int32_t>(), 42);
 
     // The log-in entries have keys from 5001 and so string values.
-    qz_net::user_auth_c2s auth;
-    auth.elems.emplace_back(5001, qz_net::KvValue(std::string("abc")));
+    const qz_net::user_auth_c2s auth({qz_net::kvobject(5001, qz_net::KvValue(std::string("abc")))});
     EXPECT_EQ(fieldsOf(auth), (Bytes{0, 1, 0x13, 0x89, 0, 3, 'a', 'b', 'c'}));
 
     // A key whose range holds no value kind cannot be read past: the whole message fails.

@@ -36,8 +36,7 @@ TEST_F(FramingTest, GoldenPacketsOfTheWriter) {
     EXPECT_EQ(*w.MakeStream(buy), (Bytes{0x00, 0x07, 0x00, 0x04, 0xD4, 0x00, 0x00, 0x00, 0x01}));
     // A message without fields frames to 5 bytes: length 3, flag 0, id.
     EXPECT_EQ(*w.MakeStream(qz_net::hero_attr_exchange_refresh_c2s()), (Bytes{0x00, 0x03, 0x00, 0x0C, 0xBC}));
-    qz_net::heart_beat_c2s hb;
-    hb.time = 1000;
+    const qz_net::heart_beat_c2s hb(1000);
     EXPECT_EQ(*hb.toByteArray(), (Bytes{0x00, 0x00, 0x00, 0x00, 0x2E, 0x00, 0x00, 0x03, 0xE8}));
 }
 

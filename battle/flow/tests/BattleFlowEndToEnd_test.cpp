@@ -67,11 +67,7 @@ protected:
     }
     // Battle frames of 30 ms, with the peer answering on its own thread.
     bool play(const std::function<bool()>& pred) { return playBattle(pred); }
-    void challenge() {
-        qz_net::outpost_challenge_c2s m;
-        m.outpost_id = OUTPOST;
-        net().SendMsg(m, true, true);
-    }
+    void challenge() { net().SendMsg(qz_net::outpost_challenge_c2s(OUTPOST), true, true); }
     std::string headlessDigest() {
         auto r = runHeadlessBattle(contentTables(), contentLayouts(), coreFixture(FIXTURE), true);
         EXPECT_TRUE(r) << r.error().describe();
@@ -124,9 +120,7 @@ TEST_F(BattleFlowEndToEndTest, ALiveBattleIsReportedAnsweredAndLeftThroughTheSer
 }
 
 TEST_F(BattleFlowEndToEndTest, AServerReplayPlaysTheSameBattleShowsItsResultAndLeavesAtOnce) {
-    qz_net::outpost_hint_c2s ask;
-    ask.outpost_id = OUTPOST;
-    net().SendMsg(ask, true, true);
+    net().SendMsg(qz_net::outpost_hint_c2s(OUTPOST, 0), true, true);
     ASSERT_TRUE(play([&] { return mgr->m_statu == Statu::ENDSHOW; }));
     EXPECT_EQ(mgr->p_replayType, ReplayType::SERVER_REPLAY);
     EXPECT_EQ(mgr->digest().hex(), headlessDigest());

@@ -82,9 +82,7 @@ protected:
     void joinWithTheReplyLost() {
         peer->setHttpFaults({.dropConnection = true});
         Global::loadingMgr->ShowLoading(T::JOIN_GAME);
-        qz_net::role_join_game_c2s join;
-        join.roleid = 42;
-        Global::netWorkMgr->SendMsg(join, true, true);
+        Global::netWorkMgr->SendMsg(qz_net::role_join_game_c2s(42, std::string()), true, true);
         ASSERT_TRUE(runRealTime([&] { return failureDialog() != nullptr; }));
     }
     bool hasJob(T type) {
