@@ -24,6 +24,7 @@
 #include "tables/guild_boss_war.h"
 #include "tables/guild_core.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/grid/FoldingReports.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
@@ -768,19 +769,7 @@ void GuildBattleManager::callbackBuyTimes(int32_t count) {
 }
 
 void GuildBattleManager::initResultLb(engine::ui::UILabel* label, int32_t resule) {
-    if (!label) {
-        return;
-    }
-    const bool win = resule == 1;
-    auto rgb = [](int r, int g, int b) { return engine::Color{r / 255.0f, g / 255.0f, b / 255.0f, 1.0f}; };
-    label->setText(UIUtils::lanStr(win ? "GUILDBATTLE_RESULT_LANGUAGE_RESULT_WIN_STR"
-                                       : "GUILDBATTLE_RESULT_LANGUAGE_RESULT_LOSE_STR"));
-    label->setApplyGradient(true);
-    label->setGradientTop(win ? rgb(255, 216, 216) : rgb(199, 227, 255));
-    label->setGradientBottom(win ? rgb(200, 19, 19) : rgb(122, 122, 122));
-    label->setEffectStyle(engine::ui::UILabel::Effect::Outline8);
-    label->setEffectDistance({2.0f, 2.0f});
-    label->setEffectColor(rgb(55, 15, 15));
+    setReportResultLabel(label, resule);
 }
 
 // --- The round flow ---

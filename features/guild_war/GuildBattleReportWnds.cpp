@@ -2,20 +2,15 @@
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
-#include "core/util/TimeUtils.h"
 #include "defs/RoleUtil.h"
 #include "engine/Instantiate.h"
-#include "engine/ui/Tweens.h"
-#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "features/evaluate/EvaluateManager.h"
 #include "features/guild_war/GuildBattleList.h"
 #include "features/guild_war/GuildBattleManager.h"
 #include "tables/guild_boss_war.h"
 #include "ui/grid/GridSetup.h"
-#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
-#include "ui/tween/FoldTween.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -32,12 +27,6 @@ namespace {
 using N = GuildBattleWndNames;
 
 using widget::keyText;
-
-void setRotationZ(engine::GameObject* go, float z) {
-    if (go) {
-        go->transform()->setLocalEulerAngles({0.0f, 0.0f, z});
-    }
-}
 
 // A list window's rows: copies of its records, in their order.
 template <class Vo> void showRecordRows(QVGridList* grid, const std::vector<Vo>& records) {
@@ -178,24 +167,26 @@ void GuildBattleCheckResultCell::showOutcome(engine::GameObject* go, const Guild
 
 // --- Report row ---
 
-void GuildBattleCheckResultBigCell::setUp() {
-    if (is_init) {
-        return;
-    }
-    is_init = true;
-    engine::GameObject* go = gameObject();
-    keyText(widget::labelAt(go, "tagsp/defLb"), "GUILDBATTLE_APPLY_LANGUAGE_DEF_STR");
-    keyText(widget::labelAt(go, "tagsp/attackLb"), "GUILDBATTLE_APPLY_LANGUAGE_ATTACK_STR");
-    if (engine::GameObject* bg = widget::childAt(go, "bgsp")) {
-        bg->GetOrAddComponent<QVDragScrollView>();
-        widget::onClick(bg, this, [](GuildBattleCheckResultBigCell& c) { c.setExpanded(!c.m_isshow); });
-    }
-}
+namespace {
 
-void GuildBattleCheckResultBigCell::SetContentGo(engine::GameObject* resultcellGo, QVGridList* grid) {
-    m_resultcellGo = resultcellGo;
-    m_gridlist = grid;
-}
+constexpr FoldingReportPaths REPORT_ROW{.background = "bgsp",
+                                        .side = "tagsp",
+                                        .defendLb = "tagsp/defLb",
+                                        .attackLb = "tagsp/attackLb",
+                                        .defendKey = "GUILDBATTLE_APPLY_LANGUAGE_DEF_STR",
+                                        .attackKey = "GUILDBATTLE_APPLY_LANGUAGE_ATTACK_STR",
+                                        .newMark = "newsp",
+                                        .arrow = "arrowsp",
+                                        .result = "resultLb",
+                                        .name = "nameLb",
+                                        .time = "timeLb",
+                                        .content = "content",
+                                        .form = "content/form"};
+
+} // namespace
+
+GuildBattleCheckResultBigCell::GuildBattleCheckResultBigCell()
+    : FoldingReportCell(REPORT_ROW, GuildBattleCheckResultCell::BASE_HEIGHT) {}
 
 void GuildBattleCheckResultBigCell::SetData(const GridData& data) {
     auto d = data.as<GuildBattleCheckResultVo>();
@@ -203,107 +194,52 @@ void GuildBattleCheckResultBigCell::SetData(const GridData& data) {
         LoggerHelper::Error("GuildBattleCheckResultBigCell: a row that is no report is not shown");
         return;
     }
-    setUp();
-    m_isshow = false;
-    m_iscreate = false;
+    startReport();
     m_data = std::move(d);
     updateUI();
 }
 
-int GuildBattleCheckResultBigCell::GetContentHeight() {
-    return m_isshow ? m_shownums * GuildBattleCheckResultCell::BASE_HEIGHT + BASE_HEIGHT : BASE_HEIGHT;
-}
-
 void GuildBattleCheckResultBigCell::updateUI() {
-    engine::GameObject* go = gameObject();
-    const bool defence = m_data->p_faction == 2;
-    widget::setSprite(widget::spriteAt(go, "tagsp"), defence ? "fangshou" : "jingong");
-    widget::show(widget::childAt(go, "tagsp/defLb"), defence);
-    widget::show(widget::childAt(go, "tagsp/attackLb"), !defence);
-    widget::show(widget::childAt(go, "newsp"), m_data->getIsNewReport());
-    setRotationZ(widget::childAt(go, "arrowsp"), 0.0f);
-    auto* result = widget::labelAt(go, "resultLb");
-    GuildBattleManager::initResultLb(result, m_data->p_self_result);
     const auto* point = Proto::guild_war_point_proto::Instance().Find(int64_t{m_data->p_protoid});
     if (!point) {
         LoggerHelper::ErrorF("guild_war_point_proto has no row {}; the report names no point", m_data->p_protoid);
     }
-    auto* name = widget::labelAt(go, "nameLb");
-    widget::setText(name, point ? point->name.str() : std::string());
-    widget::setText(widget::labelAt(go, "timeLb"), TimeUtils::formatTime("yy/MM/dd HH:mm:ss", m_data->p_timestamp));
-    if (result && name) {
-        engine::Vector3 at = name->transform()->localPosition();
-        at.x = result->transform()->localPosition().x + static_cast<float>(result->width()) + 40.0f;
-        name->transform()->setLocalPosition(at);
-    }
-    widget::show(widget::childAt(go, "content"), m_isshow);
+    showHeader({.defence = m_data->p_faction == 2,
+                .isNew = m_data->getIsNewReport(),
+                .result = m_data->p_self_result,
+                .name = point ? point->name.str() : std::string(),
+                .timestamp = m_data->p_timestamp});
 }
 
-void GuildBattleCheckResultBigCell::setExpanded(bool isshow) {
-    if (isshow == m_isshow) {
-        return;
-    }
-    m_isshow = isshow;
-    engine::GameObject* content = widget::childAt(gameObject(), "content");
-    engine::GameObject* arrow = widget::childAt(gameObject(), "arrowsp");
-    if (engine::ui::TweenScale* scale = playFold(content, arrow, isshow, FOLD_TIME); scale && !isshow) {
-        engine::Ref<GuildBattleCheckResultBigCell> self(this);
-        scale->setOnFinished([self] {
-            if (self && !self->m_isshow) {
-                self->onTweenEnd();
-            }
-        });
-    }
-    if (isshow || !content) {
-        onTweenEnd();
-    }
-}
-
-void GuildBattleCheckResultBigCell::onTweenEnd() {
-    engine::GameObject* content = widget::childAt(gameObject(), "content");
-    widget::show(content, m_isshow);
-    if (m_isshow && !m_iscreate) {
-        updateResultContent();
-    }
-    if (m_gridlist) {
-        m_gridlist->UpdateCellPos();
-    }
-}
-
-void GuildBattleCheckResultBigCell::updateResultContent() {
+int32_t GuildBattleCheckResultBigCell::buildRounds() {
     if (!m_data) {
-        return;
+        return 0;
     }
-    m_iscreate = true;
-    auto& rounds = m_data->getOrderData();
-    m_shownums = static_cast<int32_t>(rounds.size());
-    engine::GameObject* form = widget::childAt(gameObject(), "content/form");
-    std::vector<engine::Ref<GuildBattleCheckResultCell>> rows;
-    for (size_t i = 0; i < rounds.size(); ++i) {
-        GuildBattleCheckResultCell* cell = i < m_resultcells.size() ? m_resultcells[i].get() : nullptr;
-        if (!cell && m_resultcellGo && form) {
-            engine::GameObject* go = engine::Instantiate(m_resultcellGo.get(), form);
-            go->SetActive(true);
-            cell = go->AddComponent<GuildBattleCheckResultCell>();
-        }
-        if (!cell) {
-            LoggerHelper::Error("GuildBattleCheckResultBigCell: no round row template; the rounds are not listed");
-            break;
-        }
-        cell->SetData(GridData(std::make_shared<GuildBattleLastRecordVo>(rounds[i])));
-        cell->gameObject()->transform()->setLocalPosition(
-            {-9.0f, 19.0f - static_cast<float>(GuildBattleCheckResultCell::BASE_HEIGHT) * static_cast<float>(i), 0.0f});
-        rows.emplace_back(cell);
-    }
-    for (size_t i = rows.size(); i < m_resultcells.size(); ++i) {
-        if (m_resultcells[i]) {
-            engine::Object::Destroy(m_resultcells[i]->gameObject());
-        }
-    }
-    m_resultcells = std::move(rows);
+    const auto& rounds = m_data->getOrderData();
+    placeRounds(m_resultcells, rounds,
+                "GuildBattleCheckResultBigCell: no round row template; the rounds are not listed");
+    return static_cast<int32_t>(rounds.size());
 }
 
 // --- Reports window ---
+
+namespace {
+
+constexpr FoldingReportWndLayout REPORTS_WND{
+    .wndName = N::CHECK_RESULT,
+    .title = "titleLb",
+    .titleKey = "GUILDBATTLE_LANGUAGE_DETAIL_TITLE_STR",
+    .close = "closeBtn",
+    .tabs = {"tabs/btn1", "tabs/btn2"},
+    .tabKeys = {"GUILD_CAR_LANGUAGE_RECORD_GUILD_BTN_STR", "GUILD_CAR_LANGUAGE_RECORD_MY_BTN_STR"},
+    .tips = {"tabs/btn1/tipsp", "tabs/btn2/tipsp"},
+    .emptyKey = "ROBMINE_LANGUAGE_RECORD_EMPTY_STR",
+    .noTab = "GuildBattleCheckResultWnd: the layout lacks a tab",
+    .noList = "GuildBattleCheckResultWnd: the layout has no list or no report row; no report is listed"};
+
+} // namespace
+
+GuildBattleCheckResultWnd::GuildBattleCheckResultWnd() : FoldingReportWnd(REPORTS_WND) {}
 
 void GuildBattleCheckResultWnd::setData(std::shared_ptr<GuildBattleCheckResultData> data) {
     if (!data) {
@@ -311,93 +247,11 @@ void GuildBattleCheckResultWnd::setData(std::shared_ptr<GuildBattleCheckResultDa
         return;
     }
     m_data = std::move(data);
-    if (!m_isinit) {
-        setUp();
-    }
-    initWnd();
+    showReports();
 }
 
-void GuildBattleCheckResultWnd::setUp() {
-    m_isinit = true;
-    engine::GameObject* root = gameObject();
-    keyText(widget::labelAt(root, "titleLb"), "GUILDBATTLE_LANGUAGE_DETAIL_TITLE_STR");
-    static constexpr std::pair<const char*, const char*> TABS[] = {
-        {"tabs/btn1", "GUILD_CAR_LANGUAGE_RECORD_GUILD_BTN_STR"},
-        {"tabs/btn2", "GUILD_CAR_LANGUAGE_RECORD_MY_BTN_STR"},
-    };
-    for (const auto& [path, key] : TABS) {
-        engine::GameObject* btnGo = widget::childAt(root, path);
-        auto* btn = btnGo ? btnGo->GetComponent<engine::ui::UIButton>() : nullptr;
-        auto* lb = widget::labelAt(btnGo, "btnLb");
-        keyText(lb, key);
-        if (!btn) {
-            LoggerHelper::Error("GuildBattleCheckResultWnd: the layout lacks a tab");
-            continue;
-        }
-        m_tabbar->addBtn(
-            QVIconButton(btn, lb, widget::spriteAt(btnGo, "iconsp"), "2ji_yeqian_di", "jiugongge_touming_di", 2));
-    }
-    m_subs += m_tabbar->OnTabChange.connect(*this, [this](int32_t i) { onSelectTab(i); });
-    engine::GameObject* round = widget::childAt(root, "RoundResultCell");
-    widget::show(round, false);
-    engine::Ref<GuildBattleCheckResultWnd> self(this);
-    engine::Ref<engine::GameObject> roundRef(round);
-    auto onCreate = [self, roundRef](engine::GameObject* cellGo) {
-        if (cellGo && self && !cellGo->GetComponent<GuildBattleCheckResultBigCell>()) {
-            cellGo->AddComponent<GuildBattleCheckResultBigCell>()->SetContentGo(roundRef.get(), self->m_grid.get());
-        }
-    };
-    // The reports fold open in place, so each row is its own cell of its own height.
-    if (!addGuildBattleList(m_grid, root, "ResultBigCell", "contentview/content",
-                            {.direction = QVGridList::ScrollDirection::VERTICAL,
-                             .cellW = 180,
-                             .cellH = 177,
-                             .colNum = 1,
-                             .rowNum = 1,
-                             .startX = 446,
-                             .startY = -42,
-                             .riskDis = -10,
-                             .changePageDis = 100,
-                             .totaladd = true,
-                             .irregularity = true},
-                            onCreate)) {
-        LoggerHelper::Error("GuildBattleCheckResultWnd: the layout has no list or no report row; no report is listed");
-    }
-    closeOnRelease(widget::childAt(root, "closeBtn"), N::CHECK_RESULT);
-}
-
-void GuildBattleCheckResultWnd::initWnd() {
-    engine::GameObject* root = gameObject();
-    widget::show(widget::childAt(root, "tabs/btn1/tipsp"), m_data->getIsHaveNewReport(0));
-    widget::show(widget::childAt(root, "tabs/btn2/tipsp"), m_data->getIsHaveNewReport(1));
-    m_currentTab = -1;
-    m_tabbar->SetCrtTabIndex(0);
-    if (m_currentTab != 0) {
-        onSelectTab(0);
-    }
-}
-
-void GuildBattleCheckResultWnd::onSelectTab(int32_t index) {
-    if (!m_data) {
-        return;
-    }
-    m_currentTab = index;
-    m_tabbar->OnSetSelected(index);
-    auto& list = m_data->getReportDataByTag(index);
-    std::stable_sort(list.begin(), list.end(),
-                     [](const auto& a, const auto& b) { return a->p_timestamp > b->p_timestamp; });
-    GridDataList rows;
-    for (const auto& r : list) {
-        rows.emplace_back(r);
-    }
-    if (m_grid) {
-        m_grid->SetData(std::move(rows));
-    }
-    engine::GameObject* root = gameObject();
-    auto* empty = widget::labelAt(root, "emptyLb");
-    keyText(empty, "ROBMINE_LANGUAGE_RECORD_EMPTY_STR");
-    widget::show(empty, list.empty());
-    widget::show(widget::childAt(root, index == 0 ? "tabs/btn1/tipsp" : "tabs/btn2/tipsp"), false);
+FoldingReportCell* GuildBattleCheckResultWnd::rowOn(engine::GameObject* cellGo) {
+    return cellGo->GetOrAddComponent<GuildBattleCheckResultBigCell>();
 }
 
 // --- Last war's rounds ---

@@ -4,8 +4,8 @@
 // one round with their replays and like buttons.
 #include "engine/Ref.h"
 #include "protocol/guild_war_battle.h"
+#include "ui/grid/FoldingReports.h"
 #include "ui/grid/QVBaseCell.h"
-#include "ui/widgets/QVIconTab.h"
 #include "ui/windows/BaseWnd.h"
 
 #include <cstdint>
@@ -105,52 +105,35 @@ protected:
 };
 
 // One report: the side, the outcome, the point, the time and the new mark; expands to its rounds.
-class GuildBattleCheckResultBigCell : public QVBaseCell {
+class GuildBattleCheckResultBigCell : public FoldingReportCell {
 public:
-    static constexpr int32_t BASE_HEIGHT = 60;
-    static constexpr float FOLD_TIME = 0.1f;
+    GuildBattleCheckResultBigCell();
     std::string_view typeName() const override { return "GuildBattleCheckResultBigCell"; }
     void SetData(const GridData& data) override;
     GridData GetData() override { return GridData(m_data); }
     GridDataId GetDataId() override { return GridDataId(int64_t{m_data ? m_data->p_protoid : 0}); }
-    int GetContentHeight() override;
-    void SetContentGo(engine::GameObject* resultcellGo, QVGridList* grid);
-    void setExpanded(bool isshow);
-    bool expanded() const { return m_isshow; }
     const std::vector<engine::Ref<GuildBattleCheckResultCell>>& roundCells() const { return m_resultcells; }
 
 private:
-    void setUp();
     void updateUI();
-    void updateResultContent();
-    void onTweenEnd();
-    bool is_init = false;
-    bool m_isshow = false;
-    bool m_iscreate = false;
-    int32_t m_shownums = 0;
+    int32_t buildRounds() override;
     std::shared_ptr<GuildBattleCheckResultVo> m_data;
-    engine::Ref<engine::GameObject> m_resultcellGo;
     std::vector<engine::Ref<GuildBattleCheckResultCell>> m_resultcells;
-    engine::Ref<QVGridList> m_gridlist;
 };
 
-class GuildBattleCheckResultWnd : public BaseWnd {
+class GuildBattleCheckResultWnd : public FoldingReportWnd {
 public:
+    GuildBattleCheckResultWnd();
     std::string_view typeName() const override { return "GuildBattleCheckResultWnd"; }
     void setData(std::shared_ptr<GuildBattleCheckResultData> data);
-    void initWnd();
-    void onSelectTab(int32_t index);
-    QVGridList* grid() const { return m_grid.get(); }
-    int32_t currentTab() const { return m_currentTab; }
+    void initWnd() { showReports(); }
 
 private:
-    void setUp();
+    bool hasReports() const override { return m_data != nullptr; }
+    bool hasNewReport(int32_t tab) override { return m_data->getIsHaveNewReport(tab); }
+    GridDataList tabRows(int32_t tab) override { return newestFirst(m_data->getReportDataByTag(tab)); }
+    FoldingReportCell* rowOn(engine::GameObject* cellGo) override;
     std::shared_ptr<GuildBattleCheckResultData> m_data;
-    std::unique_ptr<QVIconTab> m_tabbar = std::make_unique<QVIconTab>();
-    engine::Connections m_subs;
-    engine::Ref<QVGridList> m_grid;
-    int32_t m_currentTab = -1;
-    bool m_isinit = false;
 };
 
 class GuildBattleLastRecordCell : public GuildBattleRoundCell {

@@ -1,11 +1,9 @@
 #include "features/league_war/LeagueWarReportWnd.h"
 
 #include "core/log/LoggerHelper.h"
-#include "core/util/TimeUtils.h"
 #include "defs/RoleUtil.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/Tweens.h"
-#include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -39,23 +37,6 @@ using widget::keyText;
 std::string cityName(int32_t city) {
     const auto* row = leaguewar::cityRow(city);
     return row ? UIUtils::lanStr(row->namekey.str()) : std::string();
-}
-
-// The round's result in the look the guild war's reports give it.
-void setResultLabel(engine::ui::UILabel* label, int32_t result) {
-    if (!label) {
-        return;
-    }
-    const bool win = result == 1;
-    auto rgb = [](int r, int g, int b) { return engine::Color{r / 255.0f, g / 255.0f, b / 255.0f, 1.0f}; };
-    label->setText(
-        UIUtils::lanStr(win ? "GUILDBATTLE_RESULT_LANGUAGE_RESULT_WIN_STR" : "GUILDBATTLE_RESULT_LANGUAGE_RESULT_LOSE_STR"));
-    label->setApplyGradient(true);
-    label->setGradientTop(win ? rgb(255, 216, 216) : rgb(199, 227, 255));
-    label->setGradientBottom(win ? rgb(200, 19, 19) : rgb(122, 122, 122));
-    label->setEffectStyle(engine::ui::UILabel::Effect::Outline8);
-    label->setEffectDistance({2.0f, 2.0f});
-    label->setEffectColor(rgb(55, 15, 15));
 }
 
 void setRotationZ(engine::GameObject* go, float z) {
@@ -458,28 +439,25 @@ void LeagueWarSelfReportCell::SetData(const GridData& data) {
     onClick(widget::childAt(gameObject(), "detailBtn"), this, [r](LeagueWarSelfReportCell&) { sendDetails(r); });
 }
 
-void LeagueWarSelfReportTitleCell::init() {
-    if (is_init) {
-        return;
-    }
-    is_init = true;
-    engine::GameObject* go = gameObject();
-    if (engine::GameObject* bg = widget::childAt(go, "bgsp")) {
-        bg->GetOrAddComponent<QVDragScrollView>();
-        onClick(bg, this, [](LeagueWarSelfReportTitleCell& c) { c.onClickTitle(); });
-    }
-    m_arrow = widget::childAt(go, "bgsp/arrowsp");
-    m_resultwidget = widget::childAt(go, "contentnode");
-    m_resultform = widget::childAt(m_resultwidget.get(), "form");
-    keyText(widget::labelAt(go, "bgsp/sidesp/defendLb"), "GUILDBATTLE_APPLY_LANGUAGE_DEF_STR");
-    keyText(widget::labelAt(go, "bgsp/sidesp/attackLb"), "GUILDBATTLE_APPLY_LANGUAGE_ATTACK_STR");
-}
+namespace {
 
-void LeagueWarSelfReportTitleCell::SetContentGo(engine::GameObject* rowTemplate, QVGridList* grid) {
-    m_resultcellGo = rowTemplate;
-    m_gridlist = grid;
-    init();
-}
+constexpr FoldingReportPaths REPORT_ROW{.background = "bgsp",
+                                        .side = "bgsp/sidesp",
+                                        .defendLb = "bgsp/sidesp/defendLb",
+                                        .attackLb = "bgsp/sidesp/attackLb",
+                                        .defendKey = "GUILDBATTLE_APPLY_LANGUAGE_DEF_STR",
+                                        .attackKey = "GUILDBATTLE_APPLY_LANGUAGE_ATTACK_STR",
+                                        .newMark = "bgsp/newsp",
+                                        .arrow = "bgsp/arrowsp",
+                                        .result = "bgsp/resultLb",
+                                        .name = "bgsp/citynameLb",
+                                        .time = "bgsp/timeLb",
+                                        .content = "contentnode",
+                                        .form = "contentnode/form"};
+
+} // namespace
+
+LeagueWarSelfReportTitleCell::LeagueWarSelfReportTitleCell() : FoldingReportCell(REPORT_ROW, ROW_HEIGHT) {}
 
 void LeagueWarSelfReportTitleCell::SetData(const GridData& data) {
     auto vo = data.as<LeagueWarSelfRecordVo>();
@@ -487,172 +465,47 @@ void LeagueWarSelfReportTitleCell::SetData(const GridData& data) {
         LoggerHelper::Error("LeagueWarSelfReportTitleCell: a row that is no round is not shown");
         return;
     }
-    init();
     // Every record starts folded; its rows are built again on its first unfolding.
-    m_isshow = false;
-    m_iscreate = false;
+    startReport();
     m_data = std::move(vo);
-    is_havedata = true;
-    updateUI();
+    showHeader({.defence = m_data->p_faction == static_cast<int32_t>(LeagueDefine::LeagueWarFactionState::DEFEND),
+                .isNew = m_data->getIsNewReport(),
+                .result = m_data->p_self_result,
+                .name = cityName(m_data->p_cityid),
+                .timestamp = m_data->p_timestamp});
 }
 
 GridDataId LeagueWarSelfReportTitleCell::GetDataId() {
     return GridDataId(int64_t{m_data ? m_data->p_cityid : 0});
 }
 
-int LeagueWarSelfReportTitleCell::GetContentHeight() {
-    return m_isshow ? BASE_HEIGHT + ROW_HEIGHT * m_shownums : BASE_HEIGHT;
-}
-
-void LeagueWarSelfReportTitleCell::updateUI() {
-    engine::GameObject* go = gameObject();
-    const bool defend = m_data->p_faction == static_cast<int32_t>(LeagueDefine::LeagueWarFactionState::DEFEND);
-    widget::setSprite(widget::spriteAt(go, "bgsp/sidesp"), defend ? "fangshou" : "jingong");
-    widget::show(widget::childAt(go, "bgsp/sidesp/defendLb"), defend);
-    widget::show(widget::childAt(go, "bgsp/sidesp/attackLb"), !defend);
-    widget::show(widget::childAt(go, "bgsp/newsp"), m_data->getIsNewReport());
-    setRotationZ(m_arrow.get(), 0.0f);
-    auto* result = widget::labelAt(go, "bgsp/resultLb");
-    setResultLabel(result, m_data->p_self_result);
-    auto* name = widget::labelAt(go, "bgsp/citynameLb");
-    widget::setText(name, cityName(m_data->p_cityid));
-    widget::setText(widget::labelAt(go, "bgsp/timeLb"), TimeUtils::formatTime("yy/MM/dd HH:mm:ss", m_data->p_timestamp));
-    if (m_isshow) {
-        buildRows();
-    }
-    widget::show(m_resultwidget.get(), m_isshow);
-    if (result && name) {
-        const engine::Vector3 at = name->gameObject()->transform()->localPosition();
-        const float x = result->gameObject()->transform()->localPosition().x + static_cast<float>(result->width()) + 40.0f;
-        name->gameObject()->transform()->setLocalPosition({x, at.y, at.z});
-    }
-}
-
-void LeagueWarSelfReportTitleCell::onClickTitle() {
-    if (is_havedata) {
-        _updateVisible(!m_isshow);
-    }
-}
-
-void LeagueWarSelfReportTitleCell::_updateVisible(bool show) {
-    if (show == m_isshow) {
-        return;
-    }
-    m_isshow = show;
-    if (engine::ui::TweenScale* scale = playFold(m_resultwidget.get(), m_arrow.get(), show, FOLD_TIME); scale && !show) {
-        engine::Ref<LeagueWarSelfReportTitleCell> self(this);
-        scale->setOnFinished([self] {
-            if (self && !self->m_isshow) {
-                self->_OnTweenEnd();
-            }
-        });
-    }
-    if (show || !m_resultwidget) {
-        _OnTweenEnd();
-    }
-}
-
-void LeagueWarSelfReportTitleCell::_OnTweenEnd() {
-    widget::show(m_resultwidget.get(), m_isshow);
-    if (m_isshow && !m_iscreate) {
-        buildRows();
-    }
-    if (m_gridlist) {
-        m_gridlist->UpdateCellPos();
-    }
-}
-
-void LeagueWarSelfReportTitleCell::buildRows() {
-    m_iscreate = true;
+int32_t LeagueWarSelfReportTitleCell::buildRounds() {
     ++m_builds;
-    auto& reports = m_data->p_recorddatas;
-    m_shownums = static_cast<int32_t>(reports.size());
-    std::stable_sort(reports.begin(), reports.end(),
-                     [](const LeagueWarReportVo& a, const LeagueWarReportVo& b) { return a.p_index < b.p_index; });
-    std::vector<engine::Ref<LeagueWarSelfReportCell>> rows;
-    for (size_t i = 0; i < reports.size(); ++i) {
-        LeagueWarSelfReportCell* cell = i < m_resultcells.size() ? m_resultcells[i].get() : nullptr;
-        if (!cell && m_resultcellGo && m_resultform) {
-            engine::GameObject* row = engine::Instantiate(m_resultcellGo.get(), m_resultform.get());
-            row->SetActive(true);
-            cell = row->AddComponent<LeagueWarSelfReportCell>();
-        }
-        if (!cell) {
-            LoggerHelper::Error("LeagueWarSelfReportTitleCell: no row template; the round's battles are not shown");
-            break;
-        }
-        cell->SetData(GridData(std::make_shared<LeagueWarReportVo>(reports[i])));
-        cell->gameObject()->transform()->setLocalPosition({-9.0f, 19.0f - static_cast<float>(ROW_HEIGHT) * i, 0.0f});
-        rows.emplace_back(cell);
-    }
-    for (size_t i = rows.size(); i < m_resultcells.size(); ++i) {
-        if (m_resultcells[i]) {
-            engine::Object::Destroy(m_resultcells[i]->gameObject());
-        }
-    }
-    m_resultcells = std::move(rows);
+    const auto& reports = m_data->getOrderData();
+    placeRounds(m_resultcells, reports,
+                "LeagueWarSelfReportTitleCell: no row template; the round's battles are not shown");
+    return static_cast<int32_t>(reports.size());
 }
 
 // Report window.
 
-void LeagueWarSelfReportWnd::init() {
-    if (m_isinit) {
-        return;
-    }
-    m_isinit = true;
-    engine::GameObject* go = gameObject();
-    keyText(widget::labelAt(go, "toppanel/titleLb"), "GUILDBATTLE_LANGUAGE_DETAIL_TITLE_STR");
-    closeOnRelease(widget::childAt(go, "toppanel/btnClose"), N::SELF_REPORT);
-    static constexpr const char* KEYS[2] = {"LEAGUEWAR_RECORD_LEAGUE_BTN_STR", "GUILD_CAR_LANGUAGE_RECORD_MY_BTN_STR"};
-    for (int i = 0; i < 2; ++i) {
-        engine::GameObject* btnGo = widget::childAt(go, i == 0 ? "toppanel/lefttag/btn1" : "toppanel/lefttag/btn2");
-        auto* btn = btnGo ? btnGo->GetComponent<engine::ui::UIButton>() : nullptr;
-        auto* lb = widget::labelAt(btnGo, "btnLb");
-        keyText(lb, KEYS[i]);
-        if (!btn) {
-            LoggerHelper::Error("LeagueWarSelfReportWnd: the layout lacks a tab");
-            continue;
-        }
-        m_tabbar->addBtn(
-            QVIconButton(btn, lb, widget::spriteAt(btnGo, "iconsp"), "2ji_yeqian_di", "jiugongge_touming_di", 2));
-    }
-    m_tabbar->isSetEnabled = false;
-    m_subs += m_tabbar->OnTabChange.connect(*this, [this](int32_t i) { onSelectTab(i); });
-    engine::GameObject* big = widget::childAt(go, "ResultBigCell");
-    engine::GameObject* small = widget::childAt(go, "RoundResultCell");
-    widget::show(small, false);
-    engine::GameObject* content = widget::childAt(go, "contentview/content");
-    if (!big || !content) {
-        LoggerHelper::Error("LeagueWarSelfReportWnd: the layout has no list or no entry; no round is listed");
-        return;
-    }
-    big->SetActive(false);
-    auto* grid = content->AddComponent<QVGridList>();
-    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                      .cellW = 180,
-                      .cellH = 177,
-                      .colNum = 1,
-                      .rowNum = 1,
-                      .startX = 446,
-                      .startY = -42,
-                      .riskDis = -10,
-                      .changePageDis = 100,
-                      .totaladd = true,
-                      .irregularity = true,
-                      .cellPrefabObj = big,
-                      .dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f}});
-    engine::Ref<LeagueWarSelfReportWnd> self(this);
-    engine::Ref<engine::GameObject> row(small);
-    grid->OnCreateCell.add([self, row](engine::GameObject* cellGo) {
-        if (!cellGo || !self) {
-            return;
-        }
-        auto* cell = cellGo->GetOrAddComponent<LeagueWarSelfReportTitleCell>();
-        cell->SetContentGo(row.get(), self->m_grid.get());
-    });
-    grid->init();
-    m_grid = grid;
-}
+namespace {
+
+constexpr FoldingReportWndLayout REPORTS_WND{
+    .wndName = N::SELF_REPORT,
+    .title = "toppanel/titleLb",
+    .titleKey = "GUILDBATTLE_LANGUAGE_DETAIL_TITLE_STR",
+    .close = "toppanel/btnClose",
+    .tabs = {"toppanel/lefttag/btn1", "toppanel/lefttag/btn2"},
+    .tabKeys = {"LEAGUEWAR_RECORD_LEAGUE_BTN_STR", "GUILD_CAR_LANGUAGE_RECORD_MY_BTN_STR"},
+    .tips = {"toppanel/lefttag/btn1/tipsp", "toppanel/lefttag/btn2/tipsp"},
+    .emptyKey = "ROBMINE_LANGUAGE_RECORD_EMPTY_STR",
+    .noTab = "LeagueWarSelfReportWnd: the layout lacks a tab",
+    .noList = "LeagueWarSelfReportWnd: the layout has no list or no entry; no round is listed"};
+
+} // namespace
+
+LeagueWarSelfReportWnd::LeagueWarSelfReportWnd() : FoldingReportWnd(REPORTS_WND) {}
 
 void LeagueWarSelfReportWnd::setData(std::shared_ptr<LeagueWarSelfRecordData> data) {
     if (!data) {
@@ -660,45 +513,11 @@ void LeagueWarSelfReportWnd::setData(std::shared_ptr<LeagueWarSelfRecordData> da
         return;
     }
     m_data = std::move(data);
-    m_ishavedata = true;
-    init();
-    initWnd();
+    showReports();
 }
 
-void LeagueWarSelfReportWnd::initWnd() {
-    engine::GameObject* go = gameObject();
-    widget::show(widget::childAt(go, "toppanel/lefttag/btn1/tipsp"), m_data->getIsHaveNewReport(0));
-    widget::show(widget::childAt(go, "toppanel/lefttag/btn2/tipsp"), m_data->getIsHaveNewReport(1));
-    m_currentTab = -1;
-    m_tabbar->SetCrtTabIndex(0);
-    if (m_currentTab != 0) {
-        onSelectTab(0);
-    }
-}
-
-void LeagueWarSelfReportWnd::onSelectTab(int32_t index) {
-    if (!m_data || index < 0 || index > 1) {
-        return;
-    }
-    m_currentTab = index;
-    m_tabbar->OnSetSelected(index);
-    auto& list = m_data->getReportDataByTag(index);
-    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a->p_timestamp > b->p_timestamp; });
-    GridDataList rows;
-    for (const auto& r : list) {
-        rows.emplace_back(r);
-    }
-    if (m_grid) {
-        m_grid->SetData(std::move(rows));
-    }
-    engine::GameObject* go = gameObject();
-    auto* empty = widget::labelAt(go, "emptyLb");
-    widget::show(empty, list.empty());
-    if (list.empty()) {
-        keyText(empty, "ROBMINE_LANGUAGE_RECORD_EMPTY_STR");
-    }
-    widget::show(widget::childAt(go, index == 0 ? "toppanel/lefttag/btn1/tipsp" : "toppanel/lefttag/btn2/tipsp"),
-                 false);
+FoldingReportCell* LeagueWarSelfReportWnd::rowOn(engine::GameObject* cellGo) {
+    return cellGo->GetOrAddComponent<LeagueWarSelfReportTitleCell>();
 }
 
 // Duels.

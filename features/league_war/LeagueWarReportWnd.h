@@ -6,6 +6,7 @@
 #include "engine/Ref.h"
 #include "features/league_war/LeagueWarCityWnd.h"
 #include "features/league_war/LeagueWarData.h"
+#include "ui/grid/FoldingReports.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/widgets/QVIconTab.h"
 #include "ui/windows/BaseWnd.h"
@@ -162,59 +163,37 @@ private:
 
 // One round in the report window: the side, the result, the city and the time; a tap unfolds its
 // battles by index (built once per round, on the first unfolding).
-class LeagueWarSelfReportTitleCell : public QVBaseCell {
+class LeagueWarSelfReportTitleCell : public FoldingReportCell {
 public:
-    static constexpr int32_t BASE_HEIGHT = 60;
     static constexpr int32_t ROW_HEIGHT = 140;
-    static constexpr float FOLD_TIME = 0.1f;
+    LeagueWarSelfReportTitleCell();
     std::string_view typeName() const override { return "LeagueWarSelfReportTitleCell"; }
-    void SetContentGo(engine::GameObject* rowTemplate, QVGridList* grid);
     void SetData(const GridData& data) override;
     GridData GetData() override { return GridData(m_data); }
     GridDataId GetDataId() override;
-    int GetContentHeight() override;
-    void onClickTitle();
-    bool isShown() const { return m_isshow; }
+    bool isShown() const { return expanded(); }
     const std::vector<engine::Ref<LeagueWarSelfReportCell>>& rows() const { return m_resultcells; }
     int32_t builds() const { return m_builds; }
 
 private:
-    void init();
-    void updateUI();
-    void _updateVisible(bool show);
-    void _OnTweenEnd();
-    void buildRows();
-    bool is_init = false;
-    bool is_havedata = false;
-    bool m_isshow = false;
-    bool m_iscreate = false;
-    int32_t m_shownums = 0;
+    int32_t buildRounds() override;
     int32_t m_builds = 0;
     std::shared_ptr<LeagueWarSelfRecordVo> m_data;
-    engine::Ref<engine::GameObject> m_resultcellGo, m_resultwidget, m_resultform, m_arrow;
     std::vector<engine::Ref<LeagueWarSelfReportCell>> m_resultcells;
-    engine::Ref<QVGridList> m_gridlist;
 };
 
-class LeagueWarSelfReportWnd : public BaseWnd {
+class LeagueWarSelfReportWnd : public FoldingReportWnd {
 public:
+    LeagueWarSelfReportWnd();
     std::string_view typeName() const override { return "LeagueWarSelfReportWnd"; }
     void setData(std::shared_ptr<LeagueWarSelfRecordData> data);
-    void onSelectTab(int32_t index);
-    bool getIsReady() const { return m_isinit && m_ishavedata; }
-    int32_t currentTab() const { return m_currentTab; }
-    QVGridList* grid() const { return m_grid.get(); }
 
 private:
-    void init();
-    void initWnd();
-    bool m_isinit = false;
-    bool m_ishavedata = false;
-    int32_t m_currentTab = -1;
+    bool hasReports() const override { return m_data != nullptr; }
+    bool hasNewReport(int32_t tab) override { return m_data->getIsHaveNewReport(tab); }
+    GridDataList tabRows(int32_t tab) override { return newestFirst(m_data->getReportDataByTag(tab)); }
+    FoldingReportCell* rowOn(engine::GameObject* cellGo) override;
     std::shared_ptr<LeagueWarSelfRecordData> m_data;
-    std::unique_ptr<QVIconTab> m_tabbar = std::make_unique<QVIconTab>();
-    engine::Ref<QVGridList> m_grid;
-    engine::Connections m_subs;
 };
 
 // One duel: both players, who won, and the replay.

@@ -1,0 +1,176 @@
+#pragma once
+// The war reports: a window of reports on two tabs (the side's and the player's own), each report a
+// row that folds open in place to its rounds. The guild war and the league war lay these out
+// apart and fill them from their own records, so a user names its paths and texts and its rows;
+// the folding, the tabs and the list behave alike.
+#include "engine/Ref.h"
+#include "ui/grid/GridData.h"
+#include "ui/grid/QVBaseCell.h"
+#include "ui/widgets/QVIconTab.h"
+#include "ui/windows/BaseWnd.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kt {
+
+namespace engine::ui {
+class UILabel;
+}
+class QVGridList;
+
+// A won (1) or lost result in the reports' colours.
+void setReportResultLabel(engine::ui::UILabel* label, int32_t result);
+
+// Where a report row keeps its parts, below the row.
+struct FoldingReportPaths {
+    const char* background; // the tap that folds
+    const char* side;       // the attack or defence mark
+    const char* defendLb;
+    const char* attackLb;
+    const char* defendKey;
+    const char* attackKey;
+    const char* newMark;
+    const char* arrow;
+    const char* result;
+    const char* name; // placed after the result, whose width varies
+    const char* time;
+    const char* content; // what folds
+    const char* form;    // the rounds' parent
+};
+
+// What a report's row shows before it opens.
+struct FoldingReportHeader {
+    bool defence = false;
+    bool isNew = false;
+    int32_t result = 0;
+    std::string name;
+    int32_t timestamp = 0;
+};
+
+// A report row: a tap folds its rounds open or shut, and the list around it makes room. The
+// rounds are made on the first opening after each new report, from the owner's round template.
+class FoldingReportCell : public QVBaseCell {
+public:
+    static constexpr int32_t BASE_HEIGHT = 60;
+    static constexpr float FOLD_TIME = 0.1f;
+
+    void SetContentGo(engine::GameObject* roundTemplate, QVGridList* grid);
+    int GetContentHeight() override;
+    void setExpanded(bool open);
+    bool expanded() const { return m_isshow; }
+    void onClickTitle();
+
+protected:
+    FoldingReportCell(const FoldingReportPaths& paths, int32_t roundHeight)
+        : m_paths(paths), m_roundHeight(roundHeight) {}
+
+    // Once: the side's texts and the tap.
+    void setUpFold();
+    // A new report starts shut; its rounds are made again when it next opens.
+    void startReport();
+    void showHeader(const FoldingReportHeader& header);
+    // Makes or refreshes the rounds of the report; their number.
+    virtual int32_t buildRounds() = 0;
+
+    // `rounds` as rows one under the other on the form, reusing the rows in `cells` in order and
+    // making the others from the round template; rows left over go. `missing` is logged when there
+    // is no template to make a row from.
+    template <class Cell, class Vo>
+    void placeRounds(std::vector<engine::Ref<Cell>>& cells, const std::vector<Vo>& rounds, std::string_view missing) {
+        std::vector<engine::Ref<Cell>> rows;
+        for (size_t i = 0; i < rounds.size(); ++i) {
+            Cell* cell = i < cells.size() ? cells[i].get() : nullptr;
+            if (!cell) {
+                engine::GameObject* go = makeRoundRow();
+                cell = go ? go->AddComponent<Cell>() : nullptr;
+            }
+            if (!cell) {
+                logMissing(missing);
+                break;
+            }
+            cell->SetData(GridData(std::make_shared<Vo>(rounds[i])));
+            placeRound(cell->gameObject(), i);
+            rows.emplace_back(cell);
+        }
+        for (size_t i = rows.size(); i < cells.size(); ++i) {
+            dropRound(cells[i].get());
+        }
+        cells = std::move(rows);
+    }
+
+private:
+    engine::GameObject* makeRoundRow();
+    void placeRound(engine::GameObject* row, size_t index) const;
+    static void dropRound(QVBaseCell* cell);
+    static void logMissing(std::string_view message);
+    void onFoldEnd();
+
+    const FoldingReportPaths& m_paths;
+    const int32_t m_roundHeight;
+    bool m_isinit = false;
+    bool m_hasreport = false;
+    bool m_isshow = false;
+    bool m_iscreate = false;
+    int32_t m_shownums = 0;
+    engine::Ref<engine::GameObject> m_roundTemplate;
+    engine::Ref<QVGridList> m_gridlist;
+};
+
+// Where a report window keeps its parts and what it calls them.
+struct FoldingReportWndLayout {
+    std::string_view wndName; // what its close button closes
+    const char* title;
+    const char* titleKey;
+    const char* close;
+    const char* tabs[2];
+    const char* tabKeys[2];
+    const char* tips[2]; // a tab's mark for unseen reports
+    const char* emptyKey;
+    std::string_view noTab;  // logged for a tab the layout lacks
+    std::string_view noList; // logged when the layout lacks the list or its row
+};
+
+// The reports window: tab 0 the side's reports, tab 1 the player's, newest first.
+class FoldingReportWnd : public BaseWnd {
+public:
+    void onSelectTab(int32_t index);
+    bool getIsReady() const { return m_isinit && hasReports(); }
+    int32_t currentTab() const { return m_currentTab; }
+    QVGridList* grid() const { return m_grid.get(); }
+
+protected:
+    explicit FoldingReportWnd(const FoldingReportWndLayout& layout) : m_layout(layout) {}
+
+    // Sets the window up on its first reports, then shows the first tab.
+    void showReports();
+    virtual bool hasReports() const = 0;
+    virtual bool hasNewReport(int32_t tab) = 0;
+    // A tab's reports as list rows.
+    virtual GridDataList tabRows(int32_t tab) = 0;
+    // The row component on a list cell, added when the cell has none.
+    virtual FoldingReportCell* rowOn(engine::GameObject* cellGo) = 0;
+
+    // `reports` newest first, as list rows.
+    template <class Vo> static GridDataList newestFirst(std::vector<std::shared_ptr<Vo>>& reports) {
+        std::stable_sort(reports.begin(), reports.end(),
+                         [](const auto& a, const auto& b) { return a->p_timestamp > b->p_timestamp; });
+        return GridDataList(reports.begin(), reports.end());
+    }
+
+private:
+    void setUp();
+
+    const FoldingReportWndLayout& m_layout;
+    std::unique_ptr<QVIconTab> m_tabbar = std::make_unique<QVIconTab>();
+    engine::Connections m_subs;
+    engine::Ref<QVGridList> m_grid;
+    int32_t m_currentTab = -1;
+    bool m_isinit = false;
+};
+
+} // namespace kt
