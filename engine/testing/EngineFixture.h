@@ -2,6 +2,7 @@
 // Test support shared by every module: a fresh engine, fresh application folders and a fixed
 // wall clock for each test.
 #include "engine/Engine.h"
+#include "engine/Ref.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -24,6 +25,15 @@ protected:
     engine::Engine& engine() { return engine::Engine::instance(); }
     void frames(int count, double ms = 10.0) { engine().runFrames(count, ms); }
     void frame(double ms = 10.0) { engine().runFrame(ms); }
+    // Runs frames until `slot` is filled (a window opens some frames after it is asked for), then
+    // one frame more so that what came has had its first update; null when nothing came.
+    template <class T> T* waitFor(engine::Ref<T>& slot) {
+        for (int i = 0; i < 30 && !slot; ++i) {
+            frame();
+        }
+        frame();
+        return slot.get();
+    }
 
 private:
     std::filesystem::path m_temp;

@@ -32,11 +32,7 @@ protected:
     }
     template <class Wnd, class Msg> Wnd* openWith(const Msg& msg, engine::Ref<Wnd>& slot) {
         receive(msg);
-        for (int i = 0; i < 20 && !slot; ++i) {
-            frame();
-        }
-        frame();
-        return slot.get();
+        return waitFor(slot);
     }
     static std::string text(engine::GameObject* root, std::string_view path) {
         auto* go = root ? root->findChild(path) : nullptr;

@@ -44,12 +44,7 @@ protected:
         d->p_attackroledatas = {member(1), member(2), member(3)};
         d->p_defensekroledatas = {member(4)};
         pw->open(N::BEGIN, Args{d});
-        auto& slot = guildBattleBeginWnd();
-        for (int i = 0; i < 10 && !slot; ++i) {
-            frame();
-        }
-        frame();
-        return slot.get();
+        return waitFor(guildBattleBeginWnd());
     }
     void close() {
         pw->hide(N::BEGIN, {});

@@ -49,12 +49,7 @@ protected:
     }
     GuildBattleSelfApplyWnd* open(qz_net::guild_war_guild_applied_list_s2c msg) {
         receive(msg);
-        auto& slot = guildBattleSelfApplyWnd();
-        for (int i = 0; i < 10 && !slot; ++i) {
-            frame();
-        }
-        frame();
-        return slot.get();
+        return waitFor(guildBattleSelfApplyWnd());
     }
     static std::vector<int32_t> points(const GuildBattleSelfApplyWnd* w) {
         std::vector<int32_t> out;

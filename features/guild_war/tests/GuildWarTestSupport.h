@@ -46,13 +46,6 @@ protected:
         }
     }
     GuildBattleManager& war() { return *Global::guildbattleMgr; }
-    template <class W> W* waitFor(engine::Ref<W>& slot) {
-        for (int i = 0; i < 10 && !slot; ++i) {
-            frame();
-        }
-        frame();
-        return slot.get();
-    }
     static std::string text(engine::GameObject* root, std::string_view path) {
         auto* go = root ? root->findChild(path) : nullptr;
         auto* lb = go ? go->GetComponent<engine::ui::UILabel>() : nullptr;

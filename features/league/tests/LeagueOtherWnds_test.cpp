@@ -42,13 +42,6 @@ protected:
           "3": {"name_key": "G", "max_num": 3, "order": 3},
           "5": {"name_key": "M", "max_num": 0, "order": 5}}})");
     }
-    template <class W> W* waitFor(engine::Ref<W>& slot) {
-        for (int i = 0; i < 10 && !slot; ++i) {
-            frame();
-        }
-        frame();
-        return slot.get();
-    }
     static std::string text(engine::GameObject* root, std::string_view path) {
         auto* go = root ? root->findChild(path) : nullptr;
         auto* lb = go ? go->GetComponent<engine::ui::UILabel>() : nullptr;

@@ -53,13 +53,6 @@ protected:
         engine::Time::useSystemWallClock();
         LeagueWarTest::TearDown();
     }
-    template <class W> W* waitFor(engine::Ref<W>& slot) {
-        for (int i = 0; i < 30 && !slot; ++i) {
-            frame();
-        }
-        frame();
-        return slot.get();
-    }
     static std::string text(engine::GameObject* root, std::string_view path) {
         auto* go = root ? root->findChild(path) : nullptr;
         auto* lb = go ? go->GetComponent<engine::ui::UILabel>() : nullptr;

@@ -77,13 +77,6 @@ protected:
         return war().m_leaguewarcitywnd->gameObject()->findChild("node/panelnode/LeagueLastReportPanel")
             ->GetComponent<LeagueWarCityReportPanel>();
     }
-    template <class W> W* waitFor(engine::Ref<W>& slot) {
-        for (int i = 0; i < 30 && !slot; ++i) {
-            frame();
-        }
-        frame();
-        return slot.get();
-    }
 };
 
 TEST_F(LeagueWarReportsTest, BattlesAreGroupedByTimeNewestFirstInTheMessagesOrder) {

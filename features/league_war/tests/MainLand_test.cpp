@@ -38,13 +38,6 @@ protected:
         Global::install<MainLandManager>();
     }
     MainLandManager& mainland() { return *Global::mainlandMgr; }
-    template <class W> W* waitFor(engine::Ref<W>& slot) {
-        for (int i = 0; i < 30 && !slot; ++i) {
-            frame();
-        }
-        frame();
-        return slot.get();
-    }
     template <class W> void closeAndWait(std::string_view name, engine::Ref<W>& slot) {
         pw->hide(name, {});
         for (int i = 0; i < 30 && slot; ++i) {
