@@ -334,9 +334,8 @@ void ArenaShopWnd::build() {
     }
     onRelease(widget::childAt(root, "closeBtn"), [] { popWindowManager().hide(NAME, {}); });
     if (Global::mainCharMgr) {
-        mainCharManager().registerPropertyFunc(AttrKeyDefine::ATTR_HONOUR,
-                                               World::AttrListener::of(this, &ArenaShopWnd::onHonourChange));
-        m_listening = true;
+        m_honourWatch.start(Global::mainCharMgr, AttrKeyDefine::ATTR_HONOUR,
+                            World::AttrListener::of(this, &ArenaShopWnd::onHonourChange));
     }
 }
 
@@ -400,11 +399,7 @@ void ArenaShopWnd::onHonourChange(int32_t, const World::AttrValue&, const World:
 }
 
 void ArenaShopWnd::_OnDestroy() {
-    if (m_listening && Global::mainCharMgr) {
-        mainCharManager().unregisterPropertyFunc(AttrKeyDefine::ATTR_HONOUR,
-                                                 World::AttrListener::of(this, &ArenaShopWnd::onHonourChange));
-        m_listening = false;
-    }
+    m_honourWatch.stop();
     NewBaseWnd::_OnDestroy();
 }
 

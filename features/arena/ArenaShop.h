@@ -6,6 +6,7 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/items/ShopGoodsCell.h"
+#include "features/mainui/HudUtil.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
 #include "world/data/BaseData.h"
@@ -111,7 +112,7 @@ public:
 private:
     void build();
     void onHonourChange(int32_t key, const World::AttrValue& oldValue, const World::AttrValue& newValue);
-    bool m_listening = false;
+    hud::AttrWatch<MainCharManager> m_honourWatch;
     engine::Connections m_subs;
 };
 

@@ -132,9 +132,8 @@ void ArenaWnd::build() {
     });
 
     if (Global::mainCharMgr) {
-        mainCharManager().registerPropertyFunc(AttrKeyDefine::ATTR_FIGHTFORCE,
-                                               World::AttrListener::of(this, &ArenaWnd::onFightForceChange));
-        m_listening = true;
+        m_fightForceWatch.start(Global::mainCharMgr, AttrKeyDefine::ATTR_FIGHTFORCE,
+                                World::AttrListener::of(this, &ArenaWnd::onFightForceChange));
     }
 
     setText(widget::labelAt(root, "bottom/leftCaptionLb"), UIUtils::lanStr("ARENA_LANGUAGE_LEFT_TIME_STR"));
@@ -311,11 +310,7 @@ void ArenaWnd::onFightForceChange(int32_t, const World::AttrValue&, const World:
 }
 
 void ArenaWnd::_OnDestroy() {
-    if (m_listening && Global::mainCharMgr) {
-        mainCharManager().unregisterPropertyFunc(AttrKeyDefine::ATTR_FIGHTFORCE,
-                                                 World::AttrListener::of(this, &ArenaWnd::onFightForceChange));
-        m_listening = false;
-    }
+    m_fightForceWatch.stop();
     NewBaseWnd::_OnDestroy();
 }
 

@@ -4,6 +4,7 @@
 // rivals, the lord's arena skill slots, and the ways to the rules, the honour shop, the records,
 // the ranking and the fights at the top of the ladder.
 #include "engine/Ref.h"
+#include "features/mainui/HudUtil.h"
 #include "ui/windows/BaseWnd.h"
 #include "world/data/BaseData.h"
 
@@ -60,7 +61,7 @@ private:
     void build();
     void initSkill();
     void onFightForceChange(int32_t key, const World::AttrValue& oldValue, const World::AttrValue& newValue);
-    bool m_listening = false;
+    hud::AttrWatch<MainCharManager> m_fightForceWatch;
 };
 
 } // namespace kt

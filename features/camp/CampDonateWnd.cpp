@@ -52,9 +52,9 @@ void CampDonateResCell::SetData(int32_t restype) {
     m_restype = restype;
     if (m_attrKey == 0 && Global::mainCharMgr) {
         m_attrKey = ResourceTypeDefine::getTabType(restype);
-        mainCharManager().registerPropertyFunc(
-            m_attrKey, World::AttrListener(
-                           this, [this](int32_t, const World::AttrValue&, const World::AttrValue&) { refresh(); }));
+        m_watch.start(Global::mainCharMgr, m_attrKey,
+                      World::AttrListener(
+                          this, [this](int32_t, const World::AttrValue&, const World::AttrValue&) { refresh(); }));
     }
     widget::setSprite(widget::spriteAt(gameObject(), "ressp"), ResourceTypeDefine::getRespath(restype));
     refresh();
@@ -65,10 +65,8 @@ void CampDonateResCell::refresh() {
 }
 
 void CampDonateResCell::_OnDestroy() {
-    if (m_attrKey != 0 && Global::mainCharMgr) {
-        mainCharManager().unregisterPropertyFunc(m_attrKey, World::AttrListener(this, {}));
-        m_attrKey = 0;
-    }
+    m_watch.stop();
+    m_attrKey = 0;
     KetravoBehaviour::_OnDestroy();
 }
 

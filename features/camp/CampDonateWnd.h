@@ -2,6 +2,7 @@
 // The camp's donations: each pays a fixed amount of one resource for personal and camp medals,
 // listed in the table's order, with a bar of the player's resources.
 #include "engine/Ref.h"
+#include "features/mainui/HudUtil.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
 #include "world/data/BaseData.h"
@@ -29,6 +30,7 @@ protected:
 private:
     int32_t m_restype = 0;
     int32_t m_attrKey = 0;
+    hud::AttrWatch<MainCharManager> m_watch;
 };
 
 class CampDonateCell : public QVBaseCell {

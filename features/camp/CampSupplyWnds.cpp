@@ -153,16 +153,12 @@ void CampSupplementWnd::init() {
     });
     if (Global::mainCharMgr && !m_listening) {
         m_listening = true;
-        mainCharManager().registerPropertyFunc(
-            AttrKeyDefine::ATTR_SELF_ACTION,
-            World::AttrListener(this, [this](int32_t, const World::AttrValue&, const World::AttrValue&) {
-                fillAction();
-            }));
-        mainCharManager().registerPropertyFunc(
-            AttrKeyDefine::ATTR_SELF_ENERGY,
-            World::AttrListener(this, [this](int32_t, const World::AttrValue&, const World::AttrValue&) {
-                fillReserve();
-            }));
+        m_actionWatch.start(Global::mainCharMgr, AttrKeyDefine::ATTR_SELF_ACTION,
+                            World::AttrListener(this, [this](int32_t, const World::AttrValue&,
+                                                             const World::AttrValue&) { fillAction(); }));
+        m_energyWatch.start(Global::mainCharMgr, AttrKeyDefine::ATTR_SELF_ENERGY,
+                            World::AttrListener(this, [this](int32_t, const World::AttrValue&,
+                                                             const World::AttrValue&) { fillReserve(); }));
     }
     widget::keyText(widget::labelAt(node, "titleLb"), "CAMP_SUPPLEMENT_TITLE_STR");
     widget::keyText(widget::labelAt(m_reservenode.get(), "actionBtn/btnLb"), "CAMP_SUPPLEMENT_TITLE_STR");
@@ -198,10 +194,8 @@ void CampSupplementWnd::fillReserve() {
 }
 
 void CampSupplementWnd::_OnDestroy() {
-    if (m_listening && Global::mainCharMgr) {
-        mainCharManager().unregisterPropertyFunc(AttrKeyDefine::ATTR_SELF_ACTION, World::AttrListener(this, {}));
-        mainCharManager().unregisterPropertyFunc(AttrKeyDefine::ATTR_SELF_ENERGY, World::AttrListener(this, {}));
-    }
+    m_actionWatch.stop();
+    m_energyWatch.stop();
     m_listening = false;
     BaseWnd::_OnDestroy();
 }
@@ -327,10 +321,9 @@ void CampSuppleunEnougthWnd::init() {
     widget::keyText(widget::labelAt(m_emptyform.get(), "emptyLb"), "CAMP_SUPPLE_UNUSEFUL_ITEM_STR");
     m_attrKey = ResourceTypeDefine::getTabType(m_itemtype);
     if (m_attrKey != 0 && Global::mainCharMgr) {
-        mainCharManager().registerPropertyFunc(
-            m_attrKey, World::AttrListener(this, [this](int32_t, const World::AttrValue&, const World::AttrValue&) {
-                refreshTop();
-            }));
+        m_watch.start(Global::mainCharMgr, m_attrKey,
+                      World::AttrListener(
+                          this, [this](int32_t, const World::AttrValue&, const World::AttrValue&) { refreshTop(); }));
     }
     engine::Ref<CampSuppleunEnougthWnd> self(this);
     if (m_events.empty()) {
@@ -448,9 +441,7 @@ void CampSuppleunEnougthWnd::onItemUpdate(const Args& args) {
 }
 
 void CampSuppleunEnougthWnd::_OnDestroy() {
-    if (m_attrKey != 0 && Global::mainCharMgr) {
-        mainCharManager().unregisterPropertyFunc(m_attrKey, World::AttrListener(this, {}));
-    }
+    m_watch.stop();
     m_attrKey = 0;
     m_events.clear();
     BaseWnd::_OnDestroy();

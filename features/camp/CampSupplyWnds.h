@@ -5,6 +5,7 @@
 #include "core/Args.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "features/mainui/HudUtil.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
 #include "world/data/BaseData.h"
@@ -63,6 +64,8 @@ private:
     engine::Ref<engine::GameObject> m_reservenode;
     engine::Ref<engine::GameObject> m_actionnode;
     bool m_listening = false;
+    hud::AttrWatch<MainCharManager> m_actionWatch;
+    hud::AttrWatch<MainCharManager> m_energyWatch;
 };
 
 // A row of the supply list: the one-key refill, or one bag item used one at a time or in a batch.
@@ -109,6 +112,7 @@ private:
     // events only decide which of them are held.
     std::vector<int32_t> m_candidates;
     int32_t m_attrKey = 0;
+    hud::AttrWatch<MainCharManager> m_watch;
     engine::Ref<engine::GameObject> m_itemcellGo;
     engine::Ref<QVGridList> m_grid;
     engine::Ref<engine::GameObject> m_emptyform;

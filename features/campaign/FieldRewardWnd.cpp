@@ -307,9 +307,8 @@ void FieldRewardWnd::bind() {
     click("countArea/buyBtn", &FieldRewardWnd::onBuyChallenge);
     click("countArea/nightmare/explainBtn", &FieldRewardWnd::onExplain);
     onReleaseOf(this, "closeBtn", [](FieldRewardWnd& w) { w.onCloseWnd(); });
-    mainCharManager().registerPropertyFunc(AttrKeyDefine::ATTR_SELF_PHYSICAL,
-                                           World::AttrListener::of(this, &FieldRewardWnd::onPhysicalChanged));
-    m_hasListener = true;
+    m_physicalWatch.start(hud::playerStore(), AttrKeyDefine::ATTR_SELF_PHYSICAL,
+                          World::AttrListener::of(this, &FieldRewardWnd::onPhysicalChanged));
 }
 
 void FieldRewardWnd::onPhysicalChanged(int32_t, const World::AttrValue&, const World::AttrValue&) {
@@ -561,13 +560,7 @@ void FieldRewardWnd::completedOpen() {
 }
 
 void FieldRewardWnd::_OnDestroy() {
-    if (m_hasListener) {
-        m_hasListener = false;
-        if (Global::mainCharMgr || MainCharManager::hasInstance()) {
-            mainCharManager().unregisterPropertyFunc(AttrKeyDefine::ATTR_SELF_PHYSICAL,
-                                                     World::AttrListener::of(this, &FieldRewardWnd::onPhysicalChanged));
-        }
-    }
+    m_physicalWatch.stop();
     if (is(m_playerType, PT::AREA_UNLOCK) && (Global::buildingMgr || BuildingManager::hasInstance())) {
         buildingManager().onQuitFromArea(AreaUnlockManager::getAreaIdByOutpostId(m_levelId));
     }

@@ -7,6 +7,7 @@
 #include "engine/Signal.h"
 #include "features/campaign/CampaignWndBase.h"
 #include "features/campaign/FieldResReward.h"
+#include "features/mainui/HudUtil.h"
 #include "ui/grid/QVBaseCell.h"
 #include "world/data/BaseData.h"
 
@@ -104,7 +105,7 @@ private:
     engine::GameObject* at(std::string_view path) const;
 
     void onPhysicalChanged(int32_t key, const World::AttrValue& before, const World::AttrValue& now);
-    bool m_hasListener = false;
+    hud::AttrWatch<MainCharManager> m_physicalWatch;
     engine::Connections m_subs;
 };
 

@@ -1,5 +1,6 @@
 #include "features/chat/ChatMiniPanel.h"
 
+#include "core/Global.h"
 #include "core/lang/GameLanguageManager.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -341,7 +342,9 @@ void ChatMiniPanel::onGridReposition() {
 
 void ChatMiniPanel::_OnDestroy() {
     if (m_registered) {
-        chatManager().unRegistListener(this);
+        if (auto chat = Global::get<ChatManager>()) {
+            chat->unRegistListener(this);
+        }
         m_registered = false;
     }
     CellPrefabObj = nullptr;

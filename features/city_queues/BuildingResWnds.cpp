@@ -1,6 +1,7 @@
 #include "features/city_queues/BuildingResWnds.h"
 
 #include "core/EventCenterManager.h"
+#include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/ResourceTypeDefine.h"
 #include "engine/Instantiate.h"
@@ -210,7 +211,9 @@ void BuildingResWnd::UpdateInfo() {
 }
 
 void BuildingResWnd::_OnDestroy() {
-    uiEffectManager().removeAllByWndName(BuildingResManager::RES_WND, "");
+    if (auto fx = Global::get<UIParticleEffectManager>()) {
+        fx->removeAllByWndName(BuildingResManager::RES_WND, "");
+    }
     BuildingResFrameWnd::_OnDestroy();
 }
 

@@ -247,7 +247,7 @@ void ResTagCell::SetResData(int32_t restype) {
         }
         m_listenedKey = ResourceTypeDefine::getTabType(m_restype);
         if (m_listenedKey != 0) {
-            mainCharManager().registerPropertyFunc(m_listenedKey, World::AttrListener::of(this, &ResTagCell::onAttr));
+            m_watch.start(hud::playerStore(), m_listenedKey, World::AttrListener::of(this, &ResTagCell::onAttr));
         }
         onClick<ResTagCell>(root, this, [](ResTagCell& t) {
             if (t.p_actionChoose) {
@@ -280,9 +280,7 @@ void ResTagCell::onAttr(int32_t, const World::AttrValue&, const World::AttrValue
 }
 
 void ResTagCell::_OnDestroy() {
-    if (m_listenedKey != 0 && Global::mainCharMgr) {
-        mainCharManager().unregisterPropertyFunc(m_listenedKey, World::AttrListener::of(this, &ResTagCell::onAttr));
-    }
+    m_watch.stop();
     m_listenedKey = 0;
     KetravoBehaviour::_OnDestroy();
 }
@@ -376,7 +374,7 @@ void ResUnenougthWnd::init(engine::GameObject* cellGo) {
         m_listenedKey = ResourceTypeDefine::getTabType(m_restype);
     }
     if (m_listenedKey != 0) {
-        mainCharManager().registerPropertyFunc(m_listenedKey, World::AttrListener::of(this, &ResUnenougthWnd::onAttr));
+        m_watch.start(hud::playerStore(), m_listenedKey, World::AttrListener::of(this, &ResUnenougthWnd::onAttr));
     }
 }
 
@@ -429,10 +427,7 @@ void ResUnenougthWnd::onAttr(int32_t, const World::AttrValue&, const World::Attr
 }
 
 void ResUnenougthWnd::_OnDestroy() {
-    if (m_listenedKey != 0 && Global::mainCharMgr) {
-        mainCharManager().unregisterPropertyFunc(m_listenedKey,
-                                                 World::AttrListener::of(this, &ResUnenougthWnd::onAttr));
-    }
+    m_watch.stop();
     m_listenedKey = 0;
     ResOfferWnd::_OnDestroy();
 }

@@ -7,6 +7,7 @@
 #include "engine/Signal.h"
 #include "features/city_queues/OfferRowParts.h"
 #include "features/items/ItemVo.h"
+#include "features/mainui/HudUtil.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
 #include "world/data/BaseData.h"
@@ -86,6 +87,7 @@ private:
     void refresh();
     void onAttr(int32_t key, const World::AttrValue& oldValue, const World::AttrValue& newValue);
     int32_t m_listenedKey = 0;
+    hud::AttrWatch<MainCharManager> m_watch;
 };
 
 // What both windows share: the offer list and the bag listeners.
@@ -141,6 +143,7 @@ private:
     void refreshAlchemyTime();
     void onAttr(int32_t key, const World::AttrValue& oldValue, const World::AttrValue& newValue);
     int32_t m_listenedKey = 0;
+    hud::AttrWatch<MainCharManager> m_watch;
 };
 
 class ResUseAddWnd : public ResOfferWnd {

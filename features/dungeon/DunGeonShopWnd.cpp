@@ -135,9 +135,8 @@ void DunGeonShopWnd::build() {
         popWindowManager().hide(NAME, {});
     });
     if (Global::mainCharMgr) {
-        mainCharManager().registerPropertyFunc(AttrKeyDefine::ATTR_SELF_SOUL_CHIP,
-                                               World::AttrListener::of(this, &DunGeonShopWnd::soulChange));
-        m_listening = true;
+        m_soulWatch.start(Global::mainCharMgr, AttrKeyDefine::ATTR_SELF_SOUL_CHIP,
+                          World::AttrListener::of(this, &DunGeonShopWnd::soulChange));
     }
     setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("DUNGEON_SHOP_BTN_STR"));
     setText(widget::labelAt(root, "soulCaptionLb"), UIUtils::lanStr("DUNGEON_CURRENT_SOUL_STR"));
@@ -198,11 +197,7 @@ void DunGeonShopWnd::soulChange(int32_t, const World::AttrValue&, const World::A
 }
 
 void DunGeonShopWnd::_OnDestroy() {
-    if (m_listening && Global::mainCharMgr) {
-        mainCharManager().unregisterPropertyFunc(AttrKeyDefine::ATTR_SELF_SOUL_CHIP,
-                                                 World::AttrListener::of(this, &DunGeonShopWnd::soulChange));
-        m_listening = false;
-    }
+    m_soulWatch.stop();
     NewBaseWnd::_OnDestroy();
 }
 

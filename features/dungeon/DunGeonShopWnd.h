@@ -5,6 +5,7 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/items/ShopGoodsCell.h"
+#include "features/mainui/HudUtil.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
 #include "world/data/BaseData.h"
@@ -50,7 +51,7 @@ public:
 
 private:
     void build();
-    bool m_listening = false;
+    hud::AttrWatch<MainCharManager> m_soulWatch;
     engine::Connections m_subs;
 };
 

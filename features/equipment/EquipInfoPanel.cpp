@@ -868,24 +868,16 @@ void EquipInfoPanel::buildStrength() {
     }
     onClick(m_strengthBtn.get(), this, &EquipInfoPanel::onClickStrength);
     onClick(m_strengthTenBtn.get(), this, &EquipInfoPanel::onClickStrengthTen);
-    MainCharManager& mc = mainCharManager();
-    mc.registerPropertyFunc(AttrKeyDefine::ATTR_SELF_COPPER,
-                            World::AttrListener::of(this, &EquipInfoPanel::onCopperChange));
-    mc.registerPropertyFunc(AttrKeyDefine::ATTR_SELF_GOLD,
-                            World::AttrListener::of(this, &EquipInfoPanel::onGoldChange));
-    m_listening = true;
+    const std::shared_ptr<MainCharManager> mc = hud::playerStore();
+    m_copperWatch.start(mc, AttrKeyDefine::ATTR_SELF_COPPER,
+                        World::AttrListener::of(this, &EquipInfoPanel::onCopperChange));
+    m_goldWatch.start(mc, AttrKeyDefine::ATTR_SELF_GOLD, World::AttrListener::of(this, &EquipInfoPanel::onGoldChange));
 }
 
 void EquipInfoPanel::_OnDestroy() {
     KetravoBehaviour::_OnDestroy();
-    if (m_listening && (MainCharManager::hasInstance() || Global::mainCharMgr)) {
-        MainCharManager& mc = mainCharManager();
-        mc.unregisterPropertyFunc(AttrKeyDefine::ATTR_SELF_COPPER,
-                                  World::AttrListener::of(this, &EquipInfoPanel::onCopperChange));
-        mc.unregisterPropertyFunc(AttrKeyDefine::ATTR_SELF_GOLD,
-                                  World::AttrListener::of(this, &EquipInfoPanel::onGoldChange));
-    }
-    m_listening = false;
+    m_copperWatch.stop();
+    m_goldWatch.stop();
 }
 
 void EquipInfoPanel::initStrengthUI() {

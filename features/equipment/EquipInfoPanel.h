@@ -14,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "features/mainui/HudUtil.h"
 #include "world/data/BaseData.h"
 
 #include <cstdint>
@@ -187,7 +188,8 @@ private:
     bool showsRealItem() const { return p_selectData && !ispreview && !m_isfragment; }
 
     bool m_isfragment = false;
-    bool m_listening = false;
+    hud::AttrWatch<MainCharManager> m_copperWatch;
+    hud::AttrWatch<MainCharManager> m_goldWatch;
     engine::Connections m_subs;
 };
 

@@ -1,5 +1,6 @@
 #include "features/guide/ScenarioWnds.h"
 
+#include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Time.h"
@@ -175,10 +176,10 @@ void ScenarioBossWnd::follow() {
 }
 
 void ScenarioBossWnd::_OnDestroy() {
-    if (m_effectkey != 0) {
-        uiEffectManager().removeFXByKey(m_effectkey);
-        m_effectkey = 0;
+    if (auto fx = Global::get<UIParticleEffectManager>(); fx && m_effectkey != 0) {
+        fx->removeFXByKey(m_effectkey);
     }
+    m_effectkey = 0;
     m_texture.reset();
     if (m_uitexture) {
         if (auto* tex = m_uitexture->gameObject()->GetComponent<engine::ui::UITexture>()) {

@@ -66,17 +66,12 @@ void GuildShopCell::init() {
             }
         };
     }
-    mainCharManager().registerPropertyFunc(AttrKeyDefine::ATTR_SELF_CONTRIBUTE,
-                                           World::AttrListener::of(this, &GuildShopCell::onContributeChange));
-    m_listening = true;
+    m_contributeWatch.start(hud::playerStore(), AttrKeyDefine::ATTR_SELF_CONTRIBUTE,
+                            World::AttrListener::of(this, &GuildShopCell::onContributeChange));
 }
 
 void GuildShopCell::_OnDestroy() {
-    if (m_listening) {
-        mainCharManager().unregisterPropertyFunc(AttrKeyDefine::ATTR_SELF_CONTRIBUTE,
-                                                 World::AttrListener::of(this, &GuildShopCell::onContributeChange));
-        m_listening = false;
-    }
+    m_contributeWatch.stop();
     QVBaseCell::_OnDestroy();
 }
 

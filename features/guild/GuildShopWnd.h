@@ -3,6 +3,7 @@
 // purchase gives and costs, the purchases made this period and a sold-out state; prices are
 // coloured by what the player holds, and follow the player's contribution as it changes.
 #include "engine/Ref.h"
+#include "features/mainui/HudUtil.h"
 #include "protocol/guild_donation.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
@@ -30,7 +31,7 @@ private:
     void placeAfter(const char* caption, const char* sprite, const char* label);
     bool is_init = false;
     bool is_havedata = false;
-    bool m_listening = false;
+    hud::AttrWatch<MainCharManager> m_contributeWatch;
     int32_t m_shopId = 0;
 };
 

@@ -142,9 +142,9 @@ void RoleInfoWnd::onLoadFin() {
     for (const Binding& b : BUTTONS) {
         onClick<RoleInfoWnd>(root->findChild(b.path), this, [fn = b.fn](RoleInfoWnd& w) { (w.*fn)(); });
     }
-    mainCharManager().registerPropertyFunc(A::ATTR_ICON, World::AttrListener::of(this, &RoleInfoWnd::onIconChange));
-    mainCharManager().registerPropertyFunc(A::ATTR_NAME, World::AttrListener::of(this, &RoleInfoWnd::nameChange));
-    m_listening = true;
+    const std::shared_ptr<MainCharManager> mc = hud::playerStore();
+    m_iconWatch.start(mc, A::ATTR_ICON, World::AttrListener::of(this, &RoleInfoWnd::onIconChange));
+    m_nameWatch.start(mc, A::ATTR_NAME, World::AttrListener::of(this, &RoleInfoWnd::nameChange));
     is_init = true;
 
     fill();
@@ -153,12 +153,8 @@ void RoleInfoWnd::onLoadFin() {
 }
 
 void RoleInfoWnd::_OnDestroy() {
-    if (m_listening && (MainCharManager::hasInstance() || Global::mainCharMgr)) {
-        mainCharManager().unregisterPropertyFunc(A::ATTR_ICON,
-                                                 World::AttrListener::of(this, &RoleInfoWnd::onIconChange));
-        mainCharManager().unregisterPropertyFunc(A::ATTR_NAME, World::AttrListener::of(this, &RoleInfoWnd::nameChange));
-    }
-    m_listening = false;
+    m_iconWatch.stop();
+    m_nameWatch.stop();
     RoleWindow::_OnDestroy();
 }
 

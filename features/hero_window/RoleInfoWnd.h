@@ -6,6 +6,7 @@
 // a channel service.
 #include "engine/Ref.h"
 #include "features/hero_window/RoleWindow.h"
+#include "features/mainui/HudUtil.h"
 #include "world/data/BaseData.h"
 
 #include <cstdint>
@@ -59,7 +60,8 @@ private:
     void placeLabels();
 
     bool is_init = false;
-    bool m_listening = false;
+    hud::AttrWatch<MainCharManager> m_iconWatch;
+    hud::AttrWatch<MainCharManager> m_nameWatch;
 };
 
 } // namespace kt

@@ -92,7 +92,9 @@ void RoleWnd::_OnDestroy() {
     if (AsynPanelManager::hasInstance()) {
         AsynPanelManager::Instance()->DestroyPanelByWnd(W::ROLE_WND_NAME);
     }
-    flyWordManager().destoryAllattrFly();
+    if (auto fly = Global::get<FlyWordManager>()) {
+        fly->destoryAllattrFly();
+    }
 }
 
 void RoleWnd::setRoleWndData(const RoleWndOpenData& data) {

@@ -1,5 +1,6 @@
 #include "features/heroes/HeroAdvanceWnd.h"
 
+#include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "core/util/UtilsGame.h"
 #include "defs/AttrKeyDefine.h"
@@ -710,14 +711,14 @@ void HeroAdvanceWnd::onClose() {
 void HeroAdvanceWnd::_OnDestroy() {
     m_stage.release();
     m_stage.destroyStage();
-    if (m_effectShowKey != 0) {
-        uiEffectManager().removeFXByKey(m_effectShowKey);
-        m_effectShowKey = 0;
+    if (auto fx = Global::get<UIParticleEffectManager>(); fx && m_effectShowKey != 0) {
+        fx->removeFXByKey(m_effectShowKey);
     }
-    if (m_renderPushed) {
-        sceneManager().popRender();
-        m_renderPushed = false;
+    m_effectShowKey = 0;
+    if (auto scene = Global::get<SceneManager>(); scene && m_renderPushed) {
+        scene->popRender();
     }
+    m_renderPushed = false;
     BaseWnd::_OnDestroy();
 }
 
@@ -805,10 +806,10 @@ void HeroAdvanceModelPreWnd::showModel() {
 
 void HeroAdvanceModelPreWnd::_OnDestroy() {
     BaseWnd::_OnDestroy();
-    if (m_renderPushed) {
-        sceneManager().popRender();
-        m_renderPushed = false;
+    if (auto scene = Global::get<SceneManager>(); scene && m_renderPushed) {
+        scene->popRender();
     }
+    m_renderPushed = false;
     m_stage.tearDown();
 }
 

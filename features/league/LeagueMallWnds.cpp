@@ -118,14 +118,13 @@ void LeagueMallNormalAddResNode::SetData(int32_t restype) {
     });
     widget::show(add, restype != ResourceTypeDefine::AURUM && restype != ResourceTypeDefine::SILVER);
     if (Global::mainCharMgr) {
-        m_attrKey = ResourceTypeDefine::getTabType(restype);
-        mainCharManager().registerPropertyFunc(
-            m_attrKey, World::AttrListener(this, [this](int32_t, const World::AttrValue&, const World::AttrValue&) {
-                refresh();
-                if (p_onResChange) {
-                    p_onResChange(m_restype);
-                }
-            }));
+        m_watch.start(Global::mainCharMgr, ResourceTypeDefine::getTabType(restype),
+                      World::AttrListener(this, [this](int32_t, const World::AttrValue&, const World::AttrValue&) {
+                          refresh();
+                          if (p_onResChange) {
+                              p_onResChange(m_restype);
+                          }
+                      }));
     }
     refresh();
 }
@@ -135,10 +134,7 @@ void LeagueMallNormalAddResNode::refresh() {
 }
 
 void LeagueMallNormalAddResNode::_OnDestroy() {
-    if (m_attrKey != 0 && Global::mainCharMgr) {
-        mainCharManager().unregisterPropertyFunc(m_attrKey, World::AttrListener(this, {}));
-        m_attrKey = 0;
-    }
+    m_watch.stop();
     KetravoBehaviour::_OnDestroy();
 }
 
@@ -443,8 +439,8 @@ void LeagueMallShopWnd<Shop>::setData(const std::shared_ptr<const typename Shop:
         showMedal(res);
         if (Global::mainCharMgr && !m_medalListening) {
             engine::Ref<engine::GameObject> node(res);
-            mainCharManager().registerPropertyFunc(
-                AttrKeyDefine::ATTR_SELF_MEDAL,
+            m_medalWatch.start(
+                Global::mainCharMgr, AttrKeyDefine::ATTR_SELF_MEDAL,
                 World::AttrListener(this, [node, showMedal](int32_t, const World::AttrValue&, const World::AttrValue&) {
                     if (node) {
                         showMedal(node.get());
@@ -507,10 +503,8 @@ template <class Shop> void LeagueMallShopWnd<Shop>::Update() {
 }
 
 template <class Shop> void LeagueMallShopWnd<Shop>::_OnDestroy() {
-    if (m_medalListening && Global::mainCharMgr) {
-        mainCharManager().unregisterPropertyFunc(AttrKeyDefine::ATTR_SELF_MEDAL, World::AttrListener(this, {}));
-        m_medalListening = false;
-    }
+    m_medalWatch.stop();
+    m_medalListening = false;
     BaseWnd::_OnDestroy();
 }
 

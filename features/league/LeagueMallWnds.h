@@ -7,6 +7,7 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/league/LeagueMallData.h"
+#include "features/mainui/HudUtil.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
 #include "world/data/BaseData.h"
@@ -100,7 +101,7 @@ protected:
 private:
     bool m_isinit = false;
     int32_t m_restype = 0;
-    int32_t m_attrKey = 0;
+    hud::AttrWatch<MainCharManager> m_watch;
 };
 
 template <class Shop> class LeagueMallShopCell : public QVBaseCell {
@@ -183,6 +184,7 @@ private:
     int32_t m_currenttime = 0;
     int32_t m_lasttime = 0;
     bool m_medalListening = false;
+    hud::AttrWatch<MainCharManager> m_medalWatch;
     engine::Connections m_subs;
 };
 

@@ -1,5 +1,6 @@
 #include "features/mounts/RideInfoPanel.h"
 
+#include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
@@ -156,10 +157,10 @@ void RideInfoPanel::playWin() {
 }
 
 void RideInfoPanel::_OnDestroy() {
-    if (m_effectShowKey != 0) {
-        uiEffectManager().removeFXByKey(m_effectShowKey);
-        m_effectShowKey = 0;
+    if (auto fx = Global::get<UIParticleEffectManager>(); fx && m_effectShowKey != 0) {
+        fx->removeFXByKey(m_effectShowKey);
     }
+    m_effectShowKey = 0;
     isdestroy = true;
     KetravoBehaviour::_OnDestroy();
 }

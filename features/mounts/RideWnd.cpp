@@ -1,5 +1,6 @@
 #include "features/mounts/RideWnd.h"
 
+#include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "engine/Instantiate.h"
@@ -613,7 +614,9 @@ void RideWnd::_OnDestroy() {
     if (AsynPanelManager::hasInstance()) {
         AsynPanelManager::Instance()->DestroyPanelByWnd(WND);
     }
-    flyWordManager().destoryAllattrFly();
+    if (auto fly = Global::get<FlyWordManager>()) {
+        fly->destoryAllattrFly();
+    }
 }
 
 } // namespace kt

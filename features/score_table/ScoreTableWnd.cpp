@@ -389,9 +389,8 @@ void ScoreTableWnd::_init() {
         scoreTableManager().send_score_table_turn_c2s(costOf(ScoreTableDefine::SCORETABLE_TEN_TIME_KEY).times);
     });
     if (Global::mainCharMgr) {
-        mainCharManager().registerPropertyFunc(AttrKeyDefine::ATTR_SELF_SCORE,
-                                               World::AttrListener::of(this, &ScoreTableWnd::onScoreChange));
-        m_listening = true;
+        m_scoreWatch.start(Global::mainCharMgr, AttrKeyDefine::ATTR_SELF_SCORE,
+                           World::AttrListener::of(this, &ScoreTableWnd::onScoreChange));
     }
     buildBar();
     if (engine::GameObject* record = widget::childAt(root, "right/record")) {
@@ -698,11 +697,7 @@ void ScoreTableWnd::onFinish() {
 }
 
 void ScoreTableWnd::_OnDestroy() {
-    if (m_listening && Global::mainCharMgr) {
-        mainCharManager().unregisterPropertyFunc(AttrKeyDefine::ATTR_SELF_SCORE,
-                                                 World::AttrListener::of(this, &ScoreTableWnd::onScoreChange));
-    }
-    m_listening = false;
+    m_scoreWatch.stop();
     BaseWnd::_OnDestroy();
 }
 

@@ -6,6 +6,7 @@
 #include "defs/ScoreTableDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "features/mainui/HudUtil.h"
 #include "features/score_table/ScoreTableData.h"
 #include "features/score_table/ScoreTableSelectFrame.h"
 #include "features/score_table/ScoreTableTurning.h"
@@ -142,7 +143,7 @@ private:
     std::vector<engine::Ref<ScoreTableShowGetCell>> m_centershowrewardRecycle;
     qz_net::score_table_result_s2c m_turntemdata;
     ScoreTableTurning m_turning;
-    bool m_listening = false;
+    hud::AttrWatch<MainCharManager> m_scoreWatch;
     bool m_isinit = false;
     bool m_ishavedata = false;
 };

@@ -386,9 +386,10 @@ void LordInfoWnd::onLoadFin() {
     onClick(m_changeiconBtn.get(), [] { popWindowManager().open("ChangeRoleIconAndFrameWnd", {}); });
     onClick(m_changenameBtn.get(), [] { popWindowManager().open("ChangeRoleGenderWnd", {int32_t{0}}); });
     closeOnRelease(m_closeBtn.get(), [] { popWindowManager().hide(LORD_INFO_WND, {}); });
-    MainCharManager& mc = mainCharManager();
-    mc.registerPropertyFunc(AttrKeyDefine::ATTR_ICON, World::AttrListener::of(this, &LordInfoWnd::onIconChange));
-    mc.registerPropertyFunc(AttrKeyDefine::ATTR_NAME, World::AttrListener::of(this, &LordInfoWnd::onNameChange));
+    const std::shared_ptr<MainCharManager> mc = Global::mainCharMgr ? Global::mainCharMgr : MainCharManager::Instance();
+    mc->registerPropertyFunc(AttrKeyDefine::ATTR_ICON, World::AttrListener::of(this, &LordInfoWnd::onIconChange));
+    mc->registerPropertyFunc(AttrKeyDefine::ATTR_NAME, World::AttrListener::of(this, &LordInfoWnd::onNameChange));
+    m_listenedStore = mc;
 
     if (GameObject* content = root->findChild("contentview/content")) {
         auto* g = content->GetOrAddComponent<QVGridList>();
@@ -419,7 +420,7 @@ void LordInfoWnd::onLoadFin() {
     const int32_t level = lord.getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL);
     widget::setText(m_levelLb.get(), std::to_string(level));
     UIUtils::adjustLevelAndBg(m_levelLbBgSp.get(), level);
-    const int32_t title = mc.getAttrValueInt32(AttrKeyDefine::ATTR_SELF_TITLE);
+    const int32_t title = mc->getAttrValueInt32(AttrKeyDefine::ATTR_SELF_TITLE);
     if (const auto* row = Proto::title_contrast_proto::Instance().Find(int64_t{title})) {
         widget::setText(m_titleLb.get(), row->name);
     } else {
@@ -451,11 +452,13 @@ void LordInfoWnd::onLoadFin() {
 }
 
 void LordInfoWnd::_OnDestroy() {
-    if (MainCharManager::hasInstance() || Global::mainCharMgr) {
-        MainCharManager& mc = mainCharManager();
-        mc.unregisterPropertyFunc(AttrKeyDefine::ATTR_ICON, World::AttrListener::of(this, &LordInfoWnd::onIconChange));
-        mc.unregisterPropertyFunc(AttrKeyDefine::ATTR_NAME, World::AttrListener::of(this, &LordInfoWnd::onNameChange));
+    // The store the listeners went to, while it lives: after a restart's clean-up the registry may
+    // hold none or another one, and asking for the player's store would make one again.
+    if (const std::shared_ptr<MainCharManager> mc = m_listenedStore.lock()) {
+        mc->unregisterPropertyFunc(AttrKeyDefine::ATTR_ICON, World::AttrListener::of(this, &LordInfoWnd::onIconChange));
+        mc->unregisterPropertyFunc(AttrKeyDefine::ATTR_NAME, World::AttrListener::of(this, &LordInfoWnd::onNameChange));
     }
+    m_listenedStore.reset();
     BaseWnd::_OnDestroy();
 }
 

@@ -91,6 +91,7 @@ using SimpleWndHooks = Services<SimpleWndServices>;
 
 class MainTowerWnd;
 class LordInfoWnd;
+class MainCharManager;
 
 // The request of the loading progress, which nothing sends.
 class SimpleWndPacket {
@@ -214,6 +215,7 @@ private:
     void drawIcon();
     void drawName();
     engine::Connections m_subs;
+    std::weak_ptr<MainCharManager> m_listenedStore;
 };
 
 } // namespace kt

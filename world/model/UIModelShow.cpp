@@ -1,5 +1,6 @@
 #include "world/model/UIModelShow.h"
 
+#include "core/Global.h"
 #include "core/assets/AssetManager.h"
 #include "core/assets/PathManager.h"
 #include "core/log/LoggerHelper.h"
@@ -79,10 +80,12 @@ void ModelViewCamera::_Awake() {
 }
 
 void ModelViewCamera::_OnDestroy() {
-    if (m_index >= 0) {
+    // Only a manager that is there: a camera torn down after the restart's clean-up has no slot
+    // left to hand back, and asking for the manager would make one again.
+    if (m_index >= 0 && (Global::modelViewMgr || ModelViewManager::hasInstance())) {
         modelViewManager().turnbackViewIndex(m_index);
-        m_index = -1;
     }
+    m_index = -1;
     releaseTexture();
 }
 

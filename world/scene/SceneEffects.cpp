@@ -1,5 +1,6 @@
 #include "world/scene/SceneEffects.h"
 
+#include "core/Global.h"
 #include "core/assets/AssetManager.h"
 #include "core/assets/PathManager.h"
 #include "core/log/LoggerHelper.h"
@@ -132,7 +133,13 @@ void SceneEffects::onArrived(const SceneFX& fx, GameObject* instance) {
 void SceneEffects::_OnDestroy() {
     KetravoBehaviour::_OnDestroy();
     isDestroy = true;
-    ISceneEffectManager* mgr = effectsManager();
+    // Only a manager that lives: effects torn down after the restart's clean-up have none to hand
+    // their roots back to, and asking for one would make it again.
+    const std::shared_ptr<SceneEffectManager> registered = Global::get<SceneEffectManager>();
+    ISceneEffectManager* mgr = sceneEffectMgr ? sceneEffectMgr : registered.get();
+    if (!mgr) {
+        return;
+    }
     for (const SceneFX& fx : EffectRoots) {
         mgr->dispose(nullptr, fx.prefabName);
     }

@@ -241,6 +241,28 @@ TEST_F(GuildStoreWindowsTest, PricesFollowThePlayersContributionAndPurchasesRedr
     EXPECT_TRUE(priceRed());
 }
 
+TEST_F(GuildStoreWindowsTest, StoreTornDownAfterTheRestartsCleanUpMakesNoPlayerStoreAndLeavesNoListenerBehind) {
+    bought({{11, 0}, {12, 0}});
+    const std::shared_ptr<MainCharManager> store = Global::mainCharMgr;
+    ASSERT_TRUE(store);
+    const World::BaseDataPtr& held = store->getMainCharData();
+    const size_t idle = held->listenerCount(AttrKeyDefine::ATTR_SELF_CONTRIBUTE);
+    GuildShopWnd* w = openStore();
+    ASSERT_TRUE(w && w->cellOf(11));
+    ASSERT_GT(held->listenerCount(AttrKeyDefine::ATTR_SELF_CONTRIBUTE), idle);
+    // A restart drops every manager and empties the registry before the old scene goes.
+    for (const auto& m : *Global::m_managerList) {
+        m->doClean();
+    }
+    Global::clearAll();
+    Global::m_managerList.emplace();
+    engine::Object::DestroyImmediate(w->gameObject());
+    EXPECT_TRUE(Global::m_managerList->empty()) << "the next session would take up what was made here";
+    EXPECT_FALSE(MainCharManager::hasInstance());
+    EXPECT_EQ(held->listenerCount(AttrKeyDefine::ATTR_SELF_CONTRIBUTE), idle)
+        << "the old store would call into destroyed cells";
+}
+
 TEST_F(GuildStoreWindowsTest, FunctionWindowLeadsToTheDonationAndShowsTheWelfareDot) {
     guild().data().p_welfare_stat = static_cast<int32_t>(GuildDefine::GuildWelfareState::CANGET);
     auto* w = open<GuildFuncWnd>("GuildFuncWnd");

@@ -132,6 +132,21 @@ TEST_F(RoleWndModesTest, AnInspectedMountHidesTheEquipmentAndShowsTheMountBar) {
     EXPECT_EQ(w->getLordId(), 501);
 }
 
+TEST_F(RoleWndLayoutTest, WindowTornDownAfterTheRestartsCleanUpMakesNoManager) {
+    RoleWnd* w = openRole();
+    ASSERT_TRUE(w);
+    // A restart drops every manager and empties the registry before the old scene goes; a manager
+    // made from here on joins the new list.
+    for (const auto& m : *Global::m_managerList) {
+        m->doClean();
+    }
+    Global::clearAll();
+    Global::m_managerList.emplace();
+    engine::Object::DestroyImmediate(w->gameObject());
+    EXPECT_TRUE(Global::m_managerList->empty()) << "the next session would take up what was made here";
+    EXPECT_FALSE(FlyWordManager::hasInstance());
+}
+
 TEST_F(RoleWndLayoutTest, EquipmentPositionsFollowTheFieldAndTheirChildren) {
     RoleWnd* w = openRole();
     ASSERT_TRUE(w);
