@@ -26,6 +26,12 @@ namespace {
 class TavernWindowsEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
+        // The hooks as the tests before this one left them: the boot wires the client's own into
+        // them (the tavern's camera turn through the world map among them), and a later tavern
+        // test that does not stand in for each of those would turn a camera onto a city that is
+        // not there.
+        savedBar = NewBarHooks::get();
+        savedMainUI = MainUIHooks::get();
         ClientHarness::SetUp();
         world.newRoleLevel = 40; // a lord for whom the tavern is open
         tables.feed(R"({
@@ -45,8 +51,6 @@ protected:
         // turn onto the stage's building arrives at once. The window paths are the package's,
         // known once the game start has read its tables. The stand-ins go with the test.
         addSetUp([this] {
-            savedBar = NewBarHooks::get();
-            savedMainUI = MainUIHooks::get();
             stage.install();
             NewBarHooks::get().setShowBuilding = [](int32_t, std::function<void()> arrived) {
                 if (arrived) {
