@@ -34,6 +34,31 @@ private:
     std::shared_ptr<Anchor> m_anchor;
 };
 
+// An Anchored for objects made in numbers of which few are ever watched: the anchor is made by
+// the first handle asked for, so the rest allocate nothing. Handles come from `Ref<T>(this)` as
+// for Anchored; the object itself must not be const there.
+class LazyAnchored {
+public:
+    LazyAnchored() = default;
+    LazyAnchored(const LazyAnchored&) {}
+    LazyAnchored& operator=(const LazyAnchored&) { return *this; }
+    ~LazyAnchored() {
+        if (m_anchor) {
+            m_anchor->alive = false;
+        }
+    }
+
+    const std::shared_ptr<Anchor>& anchor() {
+        if (!m_anchor) {
+            m_anchor = std::make_shared<Anchor>();
+        }
+        return m_anchor;
+    }
+
+private:
+    std::shared_ptr<Anchor> m_anchor;
+};
+
 // Thrown when code acts through a handle whose object is gone; boundaries catch and log it.
 class MissingReferenceError : public std::logic_error {
 public:

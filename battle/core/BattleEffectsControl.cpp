@@ -74,18 +74,9 @@ void BattleEffectControl::tint(bool shown) {
     p_creature->core().context().display().materialTint(*p_creature->p_creature, m_displayKey, EffectType, shown);
 }
 
-BattleEffectControl::~BattleEffectControl() {
-    if (m_alive) {
-        *m_alive = false;
-    }
-}
-
-const std::shared_ptr<bool>& BattleEffectControl::lifeFlag() {
-    if (!m_alive) {
-        m_alive = std::make_shared<bool>(true);
-    }
-    return m_alive;
-}
+// Every control buff of every cast makes one of these effects, and only the knock-down's late
+// action callback watches it, so its anchor is lazy (battle steps allocate nothing).
+BattleEffectControl::~BattleEffectControl() = default;
 
 std::optional<std::vector<Attr>> BattleEffectControl::on_passtive_attrs() {
     BattleBaseController& u = *p_creature;
@@ -127,9 +118,9 @@ std::optional<std::vector<Attr>> BattleEffectControl::on_passtive_attrs() {
         BattleCreature& c = *u.p_creature;
         if (c.hasAction("crash")) {
             std::weak_ptr<BattleCreature> weak = u.p_creature;
-            c.setAction("crash", [weak, self = this, alive = lifeFlag()](const std::string&) {
+            c.setAction("crash", [weak, self = engine::Ref<BattleEffectControl>(this)](const std::string&) {
                 auto creature = weak.lock();
-                if (creature && *alive && !self->m_isDispose) {
+                if (creature && self && !self->m_isDispose) {
                     creature->setAction("hang");
                 }
             });

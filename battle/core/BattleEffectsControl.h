@@ -19,7 +19,7 @@ struct BattleStateKeys {
 
 // Types 6, 8, 9, 10, 11, 12, 13, 14, 24, 25, 33, 43, 91, 93, 305: entering and leaving.
 // Anchored: an action finish that comes after the effect went does nothing.
-class BattleEffectControl : public BattleBaseEffect {
+class BattleEffectControl : public BattleBaseEffect, public engine::LazyAnchored {
 public:
     using BattleBaseEffect::BattleBaseEffect;
     ~BattleEffectControl() override;
@@ -38,11 +38,6 @@ private:
     bool m_isDispose = true;
     bool m_avatar = false;
     std::vector<int32_t> m_other;
-    // Whether the effect still exists, for a late action callback; made by the first callback
-    // that needs it (only the knock-down's), since every control buff of every cast makes one of
-    // these effects.
-    const std::shared_ptr<bool>& lifeFlag();
-    std::shared_ptr<bool> m_alive;
 };
 
 // Type 18: pairs (state key, resistance per mille); the first pair matching the asked type.
