@@ -186,18 +186,15 @@ Expected<std::string> ServerAddress::withQuery(std::string_view base, std::initi
     if (auto why = webUrlProblem(base)) {
         return fail(ErrorKind::Refused, *why);
     }
-    auto u = parsed(base);
-    if (!u) {
-        return fail(u.error());
-    }
+    KT_TRY_ASSIGN(auto u, parsed(base));
     for (const auto& [name, value] : params) {
         // With both flags the parser encodes everything but the first "=".
         const std::string pair = std::string(name) + "=" + std::string(value);
-        if (curl_url_set(u->get(), CURLUPART_QUERY, pair.c_str(), CURLU_APPENDQUERY | CURLU_URLENCODE) != CURLUE_OK) {
+        if (curl_url_set(u.get(), CURLUPART_QUERY, pair.c_str(), CURLU_APPENDQUERY | CURLU_URLENCODE) != CURLUE_OK) {
             return fail(ErrorKind::Refused, "the URL parser refused a query value");
         }
     }
-    return urlOf(u->get());
+    return urlOf(u.get());
 }
 
 } // namespace kt

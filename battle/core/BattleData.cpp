@@ -504,9 +504,7 @@ Expected<BattleInput> readBattleInput(std::string_view json, const BattleTables&
         return fail(ErrorKind::Format, "battle data: " + doc.error().message);
     }
     const JsonValue& d = *doc;
-    if (auto s = battleShape(d); !s) {
-        return fail(s.error());
-    }
+    KT_TRY(battleShape(d));
     BattleInput in;
     auto type = optionalOf<int32_t>(d, "type", 0, "battle data");
     auto replay = optionalOf<int32_t>(d, "replay", 0, "battle data");

@@ -58,11 +58,8 @@ protected:
     // Steps until done or an error; the number of steps taken.
     static Expected<int> unpack(ZipHelper& z) {
         for (int steps = 1; steps < 1000; ++steps) {
-            Expected<bool> r = z.DecompressLoop();
-            if (!r) {
-                return fail(r.error());
-            }
-            if (*r) {
+            KT_TRY_ASSIGN(const bool done, z.DecompressLoop());
+            if (done) {
                 return steps;
             }
         }
