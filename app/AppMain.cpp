@@ -234,8 +234,8 @@ static int runGame(const Options& options, const std::string& content) {
         last = now;
         eng.runFrame(ms);
         ++frames;
-        if (Global::gameProtoMgr && Global::gameProtoMgr->isLoadFailed()) {
-            failedTables = Global::gameProtoMgr->failedFileNames();
+        if (Global::get<GameProtoManager>() && Global::get<GameProtoManager>()->isLoadFailed()) {
+            failedTables = Global::get<GameProtoManager>()->failedFileNames();
             break;
         }
         if (!options.seconds) {

@@ -157,7 +157,7 @@ struct ItemsWorld {
                 break;
             }
         }
-        itemManager().recv_init_onhands_item_s2c(init);
+        Global::use<ItemManager>().recv_init_onhands_item_s2c(init);
     }
     ~ItemsWorld() {
         ItemHooks::reset();
@@ -182,7 +182,7 @@ void BM_BetterEquipTipScan(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(dots);
     }
-    state.counters["bag"] = static_cast<double>(itemManager().bag().size());
+    state.counters["bag"] = static_cast<double>(Global::use<ItemManager>().bag().size());
 }
 BENCHMARK(BM_BetterEquipTipScan)->Unit(benchmark::kMicrosecond);
 

@@ -43,16 +43,16 @@ struct NetRig {
         ConfigFileParser::Instance().addValue("SETTING", "IS_DEBUG", "1");
         ServerGateMgr::Instance().init({});
         auto* go = engine::GameObject::Create("GameStart");
-        Global::schedulerMgr = engine::Ref<SchedulerManager>(go->AddComponent<SchedulerManager>());
+        Global::install<SchedulerManager>(go->AddComponent<SchedulerManager>());
         http = go->AddComponent<HttpClientManager>();
-        Global::httpClietnMgr = engine::Ref<HttpClientManager>(http);
-        Global::netWorkMgr = NetWorkManager::Instance();
+        Global::install<HttpClientManager>(http);
+        Global::install<NetWorkManager>();
         peer = std::make_unique<peer::GameServerPeer>(NetSettings::commandKey());
         peer->start();
-        Global::netWorkMgr->SetHttpServer(peer::GameServerPeer::HOST, std::to_string(peer->httpPort()));
+        Global::get<NetWorkManager>()->SetHttpServer(peer::GameServerPeer::HOST, std::to_string(peer->httpPort()));
     }
     ~NetRig() {
-        Global::netWorkMgr->clear();
+        Global::get<NetWorkManager>()->clear();
         peer->stop();
         NetWorkManager::Instance()->doClean();
         QZNetLib::MessagePump::Instance()->doClean();
@@ -80,9 +80,9 @@ void BM_HttpBatchOf20RequestsRoundTrip(benchmark::State& state) {
     qz_net::tcp_serial_number_ack_c2s request(1);
     for (auto _ : state) {
         for (int i = 0; i < 20; ++i) {
-            Global::netWorkMgr->SendMsg(request, false, true);
+            Global::get<NetWorkManager>()->SendMsg(request, false, true);
         }
-        if (!rig.run([] { return Global::netWorkMgr->records().empty(); })) {
+        if (!rig.run([] { return Global::get<NetWorkManager>()->records().empty(); })) {
             state.SkipWithError("requests were not acknowledged");
             break;
         }
@@ -93,14 +93,15 @@ BENCHMARK(BM_HttpBatchOf20RequestsRoundTrip)->Unit(benchmark::kMillisecond)->Use
 
 void BM_TcpPushOf10000MessagesThroughThePump(benchmark::State& state) {
     NetRig rig;
-    Global::netWorkMgr->recv_tcp_connect_s2c(
+    Global::get<NetWorkManager>()->recv_tcp_connect_s2c(
         qz_net::tcp_connect_s2c(peer::GameServerPeer::HOST, rig.peer->tcpPort(), 1));
     if (!rig.run([&] { return !rig.peer->tcpConnects().empty(); })) {
         state.SkipWithError("no push connection");
         return;
     }
     int64_t received = 0;
-    Global::netWorkMgr->AddHandler(15, QZNetLib::NetMsgHandler([&](const qz_net::base_message&) { ++received; }));
+    Global::get<NetWorkManager>()->AddHandler(
+        15, QZNetLib::NetMsgHandler([&](const qz_net::base_message&) { ++received; }));
     std::vector<uint8_t> burst;
     for (int i = 0; i < 10000; ++i) {
         auto p = peer::GameServerPeer::frame(qz_net::user_auth_succese_s2c("key", "account", "session-text"));

@@ -85,17 +85,17 @@ struct Session {
         assets = std::make_unique<BenchAssets>();
         Services<UIAssets>::install(assets->hooks());
         engine::GameObject* host = engine::GameObject::Create("GameStart");
-        Global::schedulerMgr = host->AddComponent<SchedulerManager>();
+        Global::install<SchedulerManager>(host->AddComponent<SchedulerManager>());
         engine::GameObject* root = engine::GameObject::Create("UIRoot");
         root->AddComponent<engine::ui::UIRoot>();
         for (const char* layer : {"MainUILayer", "BattleUILayer", "WndBgLayer", "WndLayer", "PopWinLayer", "TipsLayer",
                                   "MsgLayer", "UIEffectLayer"}) {
             engine::GameObject::Create(layer, root)->AddComponent<engine::ui::UIPanel>();
         }
-        Global::uiMgr = UIManager::Instance();
-        Global::uiMgr->start();
+        Global::install<UIManager>();
+        Global::get<UIManager>()->start();
         pw = PopWindowManager::Instance();
-        Global::popWndMgr = pw;
+        Global::install<PopWindowManager>(pw);
         pw->createBaseWndGos(nullptr, nullptr, nullptr);
         // Window names the path table knows, on none of the special lists.
         names = {"ExplainTip", "FieldUI",  "VersionUpdateWnd",   "LoginBg", "normalTips", "ServerList",
@@ -104,7 +104,7 @@ struct Session {
             pw->registFunc(
                 n,
                 [](const std::vector<engine::GameObject*>& objs, const Args&) -> BaseWnd* {
-                    engine::GameObject* go = engine::Instantiate(objs[0], uiManager().wndLayer.get());
+                    engine::GameObject* go = engine::Instantiate(objs[0], Global::use<UIManager>().wndLayer.get());
                     go->SetActive(true);
                     return go->AddComponent<BaseWnd>();
                 },
@@ -116,12 +116,8 @@ struct Session {
         }
     }
     ~Session() {
-        if (PopWindowManager::hasInstance()) {
-            PopWindowManager::Instance()->doClean();
-        }
-        if (UIManager::hasInstance()) {
-            UIManager::Instance()->doClean();
-        }
+        PopWindowManager::dropInstance();
+        UIManager::dropInstance();
         pw.reset();
         Global::clearAll();
         resetUIServices();

@@ -44,15 +44,11 @@ struct EffectWorld {
         };
         host = engine::GameObject::Create("GameStart");
         host->AddComponent<AssetManager>();
-        Global::schedulerMgr = engine::Ref<SchedulerManager>(host->AddComponent<SchedulerManager>());
-        if (EffectManager::hasInstance()) {
-            EffectManager::Instance()->doClean();
-        }
+        Global::install<SchedulerManager>(host->AddComponent<SchedulerManager>());
+        EffectManager::dropInstance();
     }
     ~EffectWorld() {
-        if (EffectManager::hasInstance()) {
-            EffectManager::Instance()->doClean();
-        }
+        EffectManager::dropInstance();
         Services<Proto::TableServices>::get().getTable = nullptr;
         engine::Engine::instance().reset();
     }

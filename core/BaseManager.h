@@ -40,6 +40,12 @@ public:
         return m_instance;
     }
     static bool hasInstance() { return m_instance != nullptr; }
+    // Drops the single instance if there is one, as the restart clean-up does.
+    static void dropInstance() {
+        if (m_instance) {
+            m_instance->doClean();
+        }
+    }
     // Drops the single instance; the registry field and the old list still refer to the object.
     void doClean() final {
         IBaseManager::doClean();

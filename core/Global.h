@@ -71,6 +71,17 @@ public:
             return slot<T>().get();
         }
     }
+    // The manager that must answer: the registered one, else (before set-up, or in a test that
+    // registered none) the single instance, made on first use. Code that only reports to a
+    // manager when one runs (a window closing after the clean-up) asks get<T>() instead, since
+    // this makes one.
+    template <class T> static T& use() {
+        static_assert(GlobalSlot<T>::isManager, "a behaviour is not made on demand");
+        if (const auto& registered = slot<T>()) {
+            return *registered;
+        }
+        return *T::Instance();
+    }
     // Fills a manager's field with its single instance and answers it.
     template <class T> static std::shared_ptr<T> install() {
         static_assert(GlobalSlot<T>::isManager, "a behaviour's field is filled with the behaviour itself");

@@ -10,7 +10,7 @@ namespace kt {
 
 bool ScheduledJob::start(SchedulerListener listener, int32_t interval, bool notpause, const char* what) {
     stop();
-    SchedulerManager* s = Global::schedulerMgr.get();
+    SchedulerManager* s = Global::get<SchedulerManager>();
     if (!s) {
         LoggerHelper::ErrorF("{}: there is no scheduler; its job does not run", what);
         return false;

@@ -88,10 +88,10 @@ int32_t titleQuality(int32_t titleId) {
 }
 
 std::string lanStr(std::string_view key) {
-    if (Global::languageMgr) {
-        return Global::languageMgr->getLanStr(key);
+    if (Global::get<LanguageManager>()) {
+        return Global::get<LanguageManager>()->getLanStr(key);
     }
-    return LanguageManager::Instance()->getLanStr(key);
+    return Global::use<LanguageManager>().getLanStr(key);
 }
 
 // Seven significant digits at most, no trailing zeros, as the single-precision value prints.

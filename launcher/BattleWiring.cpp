@@ -62,20 +62,21 @@ void loadBattleLayouts() {
 
 // The world object that shows a battle unit; none while it has none.
 std::shared_ptr<World::GOBase> worldObjectOf(const BattleBaseController& unit) {
-    if (!unit.p_creature || !Global::worldObjectsMgr) {
+    if (!unit.p_creature || !Global::get<WorldObjectsManager>()) {
         return nullptr;
     }
-    return Global::worldObjectsMgr->getObjectInWorldOrCreating(unit.id());
+    return Global::get<WorldObjectsManager>()->getObjectInWorldOrCreating(unit.id());
 }
 
 void installScenarioHooks() {
     auto& h = ScenarioHooks::get();
     // The map content of the scene the battle loaded: the points a script names lie below it.
     h.battleRoot = []() -> engine::GameObject* {
-        if (!Global::battleMgr || !Global::battleMgr->IsInbattleScene() || !Global::sceneMgr) {
+        if (!Global::get<BattleManager>() || !Global::get<BattleManager>()->IsInbattleScene() ||
+            !Global::get<SceneManager>()) {
             return nullptr;
         }
-        return Global::sceneMgr->prefabRoot();
+        return Global::get<SceneManager>()->prefabRoot();
     };
     h.unitModel = [](const BattleBaseController& unit) -> std::shared_ptr<World::BaseModel> {
         auto object = worldObjectOf(unit);
@@ -97,8 +98,8 @@ void installScenarioHooks() {
         creature->setAction(action, std::move(fin), 1.0f, false, ActionController::NO_DURATION, 1.0f);
     };
     h.scenarioShow = [] {
-        if (Global::battleMgr) {
-            Global::battleMgr->scenarioShow();
+        if (Global::get<BattleManager>()) {
+            Global::get<BattleManager>()->scenarioShow();
         }
     };
     h.playUnitSound = [](const BattleBaseController& unit, const std::string& sound) {
@@ -120,14 +121,14 @@ void installFlowServices() {
 
     // A map that does not load still ends the wait; the missing layout then turns the battle back.
     fs.showScene = [](int32_t mapId, std::function<void(int32_t)> progress, std::function<void()> done) {
-        if (!Global::sceneMgr) {
+        if (!Global::get<SceneManager>()) {
             LoggerHelper::ErrorF("battle: no scene manager; map {} is not shown", mapId);
             if (done) {
                 done();
             }
             return;
         }
-        Global::sceneMgr->showScene(
+        Global::get<SceneManager>()->showScene(
             mapId,
             [mapId, done = std::move(done)](bool loaded) {
                 if (!loaded) {
@@ -144,31 +145,31 @@ void installFlowServices() {
             assets->purgeBaseResources();
         }
     };
-    fs.currentSceneId = [] { return Global::sceneMgr ? Global::sceneMgr->SceneId() : 0; };
+    fs.currentSceneId = [] { return Global::get<SceneManager>() ? Global::get<SceneManager>()->SceneId() : 0; };
 
     fs.preloadSkillSound = [](const std::string& name) {
-        if (Global::soundMgr) {
-            Global::soundMgr->preloadSkillSound(name);
+        if (Global::get<SoundManager>()) {
+            Global::get<SoundManager>()->preloadSkillSound(name);
         }
     };
     fs.playSceneSound = [](const std::string& name) {
-        if (Global::soundMgr) {
-            Global::soundMgr->playSceneSound(name, false);
+        if (Global::get<SoundManager>()) {
+            Global::get<SoundManager>()->playSceneSound(name, false);
         }
     };
 
     Services<FlyWordHooks>::get().isInbattleScene = [] {
-        return Global::battleMgr && Global::battleMgr->IsInbattleScene();
+        return Global::get<BattleManager>() && Global::get<BattleManager>()->IsInbattleScene();
     };
 }
 
 // The world creature that shows a battle creature; none while it has none.
 std::shared_ptr<World::GOBaseCreature> creatureObjectOf(const BattleCreature& creature) {
-    if (!Global::worldObjectsMgr) {
+    if (!Global::get<WorldObjectsManager>()) {
         return nullptr;
     }
     return std::dynamic_pointer_cast<World::GOBaseCreature>(
-        Global::worldObjectsMgr->getObjectInWorldOrCreating(creature.Id));
+        Global::get<WorldObjectsManager>()->getObjectInWorldOrCreating(creature.Id));
 }
 
 // Name plates, loop sounds and the camera of a battle act on the world creatures that show its units.
@@ -187,8 +188,8 @@ void installWorldDisplay() {
     fs.updateHeads = [] { World::WorldHooks::call("creature name plates", &World::WorldServices::updateHeads); };
     // Every plate a battle made belongs to a world creature, which forgets it when it goes.
     fs.disposeAllHeads = [] {
-        if (Global::worldObjectsMgr) {
-            Global::worldObjectsMgr->foreachObjectsInWorld([](World::GOBase& o) {
+        if (Global::get<WorldObjectsManager>()) {
+            Global::get<WorldObjectsManager>()->foreachObjectsInWorld([](World::GOBase& o) {
                 if (auto* creature = dynamic_cast<World::GOBaseCreature*>(&o)) {
                     creature->disPoseHead();
                 }
@@ -212,9 +213,9 @@ void installWorldDisplay() {
             LoggerHelper::WarningF("battle: unit {} has no model yet; the camera does not follow it", c.Id);
             return;
         }
-        cameraManager().setFollow(model);
+        Global::use<CameraManager>().setFollow(model);
     };
-    fs.cameraStopFollow = [] { cameraManager().stopFollow(); };
+    fs.cameraStopFollow = [] { Global::use<CameraManager>().stopFollow(); };
 }
 
 // The battle's pause window is the battle flow's own.

@@ -87,7 +87,7 @@ void installAppServices() {
 // The transport's texts, its way back to the login and the channel its gate list depends on.
 void installNetHooks() {
     auto& net = Services<NetHooks>::get();
-    net.getLanStr = [](const std::string& key) { return LanguageManager::Instance()->getLanStr(key); };
+    net.getLanStr = [](const std::string& key) { return Global::use<LanguageManager>().getLanStr(key); };
     net.restartGame = [](bool kickedOut) { restartGame(kickedOut); };
     net.platformChannel = [] { return static_cast<int32_t>(PlatformManager::Instance().curPlatform().channelType); };
 }
@@ -151,7 +151,9 @@ void installPlatformServices() {
 
 // The scene the sound and the world read, and the package's version code, read once.
 void installSceneServices() {
-    Services<SoundServices>::get().sceneId = [] { return Global::sceneMgr ? Global::sceneMgr->SceneId() : 0; };
+    Services<SoundServices>::get().sceneId = [] {
+        return Global::get<SceneManager>() ? Global::get<SceneManager>()->SceneId() : 0;
+    };
     World::WorldHooks::get().androidVersionCode = [code = engine::Application::versionCode()] { return code; };
 }
 
@@ -231,12 +233,12 @@ void wireCoreServices() {
     GameHook::setFiller<SceneEffectManager>();
     GameStart::addStartStep([](bool) {
         if (engine::GameObject::Find(CameraManager::UI_ROOT_CAMERA_PATH)) {
-            cameraManager().start();
+            Global::use<CameraManager>().start();
         }
     });
     GameHook::setTableReset([] {
-        if (Global::gameProtoMgr) {
-            Global::gameProtoMgr->doDestory();
+        if (Global::get<GameProtoManager>()) {
+            Global::get<GameProtoManager>()->doDestory();
         }
     });
 

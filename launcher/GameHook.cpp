@@ -100,22 +100,22 @@ void GameHook::initInstance() {
 
 void GameHook::start(bool isRestart) {
     (void)isRestart; // the camera and the model cache join as start steps of their own
-    if (Global::uiMgr) {
-        Global::uiMgr->start();
+    if (Global::get<UIManager>()) {
+        Global::get<UIManager>()->start();
     }
-    if (Global::soundMgr) {
-        Global::soundMgr->init();
+    if (Global::get<SoundManager>()) {
+        Global::get<SoundManager>()->init();
     }
-    if (Global::flyWordMgr) {
-        Global::flyWordMgr->start();
+    if (Global::get<FlyWordManager>()) {
+        Global::get<FlyWordManager>()->start();
     }
-    if (Global::uiEffectMgr) {
-        Global::uiEffectMgr->start();
+    if (Global::get<UIParticleEffectManager>()) {
+        Global::get<UIParticleEffectManager>()->start();
     }
 }
 
 void GameHook::doClean() {
-    if (Global::gameProtoMgr && hooks().tableReset) {
+    if (Global::get<GameProtoManager>() && hooks().tableReset) {
         hooks().tableReset();
     }
     if (Global::m_managerList) {

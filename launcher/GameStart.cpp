@@ -242,7 +242,7 @@ void GameStart::loadInterface(bool restart) {
     std::vector<std::string> names = {PathManager::getUIPrefabPath("UIRoot")};
     for (const char* wnd : {"LoadingWnd", "BlurWnd", "BlackWnd"}) {
         std::vector<std::string> paths =
-            Global::pathMgr ? Global::pathMgr->getWndPrefabPath(wnd) : std::vector<std::string>();
+            Global::get<PathManager>() ? Global::get<PathManager>()->getWndPrefabPath(wnd) : std::vector<std::string>();
         names.push_back(paths.empty() ? std::string() : paths.front());
     }
     for (const char* name : {"Base/BaseWndTitleNode", "BuyTitle", "BuyTitleTwo"}) {
@@ -292,28 +292,28 @@ void GameStart::onInterfaceLoaded(bool restart, const std::vector<AssetObject>& 
             LoggerHelper::Except(e, "start-up step");
         }
     }
-    if (Global::popWndMgr) {
+    if (Global::get<PopWindowManager>()) {
         if (engine::GameObject* blur = at(2)) {
-            Global::popWndMgr->createBlurLayer(blur);
+            Global::get<PopWindowManager>()->createBlurLayer(blur);
         }
         if (engine::GameObject* black = at(3)) {
-            Global::popWndMgr->createBlackLayer(black);
+            Global::get<PopWindowManager>()->createBlackLayer(black);
         }
-        Global::popWndMgr->createBaseWndGos(at(4), at(5), at(6));
+        Global::get<PopWindowManager>()->createBaseWndGos(at(4), at(5), at(6));
     }
     GameLauncher* l = GameLauncher::Instance();
     const float bar = l ? l->getLoadPercent() : 0.0f;
     if (l) {
         l->setLoadText(messageValue(AppConfig::CONFIG_OF_INIT_DATA_MSG));
     }
-    if (!Global::gameProtoMgr) {
+    if (!Global::get<GameProtoManager>()) {
         return;
     }
     engine::Ref<GameStart> self(this);
-    Global::gameProtoMgr->initAllTables(
+    Global::get<GameProtoManager>()->initAllTables(
         [self] {
             LoggerHelper::InfoF("configuration tables loaded: {}",
-                                Global::gameProtoMgr ? Global::gameProtoMgr->tableCount() : 0);
+                                Global::get<GameProtoManager>() ? Global::get<GameProtoManager>()->tableCount() : 0);
             if (auto* g = self.get()) {
                 g->showLoginWnd();
             }
@@ -333,7 +333,7 @@ void GameStart::Update() {
     if (GameLauncher* l = GameLauncher::Instance(); l && l->isVersionUpInternal()) {
         return;
     }
-    const bool topOpen = Global::popWndMgr && Global::popWndMgr->isOpen("top_dialog");
+    const bool topOpen = Global::get<PopWindowManager>() && Global::get<PopWindowManager>()->isOpen("top_dialog");
     if (!m_isExitShow || !topOpen) {
         showExitGameTips();
     }
@@ -341,11 +341,12 @@ void GameStart::Update() {
 
 void GameStart::topDialogForExit(std::function<void()> left, std::function<void()> right) {
     DialogArgs args;
-    const bool tables = Global::gameProtoMgr && Global::gameProtoMgr->isInitComplete() && Global::languageMgr;
+    const bool tables = Global::get<GameProtoManager>() && Global::get<GameProtoManager>()->isInitComplete() &&
+                        Global::get<LanguageManager>();
     if (tables) {
-        args.info = Global::languageMgr->getLanStr("Common_exit_game");
-        args.btnLeftstr = Global::languageMgr->getLanStr("Common_exit_game_yes");
-        args.btnRightstr = Global::languageMgr->getLanStr("Common_exit_game_no");
+        args.info = Global::get<LanguageManager>()->getLanStr("Common_exit_game");
+        args.btnLeftstr = Global::get<LanguageManager>()->getLanStr("Common_exit_game_yes");
+        args.btnRightstr = Global::get<LanguageManager>()->getLanStr("Common_exit_game_no");
     } else {
         args.info = messageValue("CONFIG_OF_EXIT_GAME_DIALOG_MESSAGE");
         args.btnLeftstr = messageValue("CONFIG_OF_EXIT_GAME_DIALOG_BUTTON_OK");
@@ -354,7 +355,7 @@ void GameStart::topDialogForExit(std::function<void()> left, std::function<void(
     args.btnLeftFunc = [left](MessageResult) { left(); };
     args.btnRightFunc = [right](MessageResult) { right(); };
     args.closeFunc = [right](MessageResult) { right(); };
-    if (!Global::dialogMgr || !Global::dialogMgr->ShowTopDialog(args)) {
+    if (!Global::get<DialogManager>() || !Global::get<DialogManager>()->ShowTopDialog(args)) {
         LoggerHelper::Warning("game start: the exit prompt cannot be shown");
     }
 }
@@ -364,8 +365,8 @@ void GameStart::showExitGameTips() {
         return;
     }
     if (Services<GameStartServices>::callOr("account binding", &GameStartServices::unboundGooglePlayAccount, false)) {
-        if (Global::popWndMgr) {
-            Global::popWndMgr->open("Logout_Account_Info_Wnd", {});
+        if (Global::get<PopWindowManager>()) {
+            Global::get<PopWindowManager>()->open("Logout_Account_Info_Wnd", {});
         }
         return;
     }
@@ -403,22 +404,22 @@ void GameStart::exit(bool isProactive) {
 }
 
 void GameStart::gameQuitOrRestart(bool kickedOut) {
-    if (!kickedOut && m_isExitProactive && Global::netWorkMgr) {
-        Global::netWorkMgr->SendMsg(qz_net::user_exit_c2s(), false, true);
+    if (!kickedOut && m_isExitProactive && Global::get<NetWorkManager>()) {
+        Global::get<NetWorkManager>()->SendMsg(qz_net::user_exit_c2s(), false, true);
         if (Services<GameStartServices>::has(&GameStartServices::exitgame)) {
             Services<GameStartServices>::call("publisher exit", &GameStartServices::exitgame);
         }
     }
-    if (Global::netWorkMgr) {
-        Global::netWorkMgr->clear();
+    if (Global::get<NetWorkManager>()) {
+        Global::get<NetWorkManager>()->clear();
     }
     Services<GameStartServices>::call("notifications", &GameStartServices::applicationExitHook);
     Global::gameState = GameState::STOP;
 }
 
 void GameStart::OnApplicationQuit() {
-    if (Global::modelCacheMgr) {
-        Global::modelCacheMgr->onQuit();
+    if (Global::get<ModelCacheManager>()) {
+        Global::get<ModelCacheManager>()->onQuit();
     }
     if (Global::gameState == GameState::GAMING) {
         Services<GameStartServices>::call("customer service", &GameStartServices::customerServiceLogout);
@@ -433,8 +434,8 @@ void GameStart::OnApplicationPause(bool paused) {
     Services<GameStartServices>::call("notifications", &GameStartServices::applicationPauseHook, paused);
     if (!paused) {
         Invoke0(1.0, [] {
-            if (Global::gameState == GameState::GAMING && Global::netWorkMgr) {
-                Global::netWorkMgr->SendMsg(qz_net::client_goto_foreground_c2s(), false, true);
+            if (Global::gameState == GameState::GAMING && Global::get<NetWorkManager>()) {
+                Global::get<NetWorkManager>()->SendMsg(qz_net::client_goto_foreground_c2s(), false, true);
             }
         });
     }
@@ -442,12 +443,13 @@ void GameStart::OnApplicationPause(bool paused) {
 
 void GameStart::showLoginWnd() {
     appsflyer_log_once("app_show_login");
-    if (Global::soundMgr) {
-        Global::soundMgr->playSceneSound("yewai.mp3", true);
+    if (Global::get<SoundManager>()) {
+        Global::get<SoundManager>()->playSceneSound("yewai.mp3", true);
     }
     if (GameLauncher* l = GameLauncher::Instance()) {
         l->addLoadPercent(0.01f);
-        l->setLoadText(Global::languageMgr ? Global::languageMgr->getLanStr("Common_Load_ServerList") : "");
+        l->setLoadText(
+            Global::get<LanguageManager>() ? Global::get<LanguageManager>()->getLanStr("Common_Load_ServerList") : "");
     }
     engine::Ref<GameStart> self(this);
     Services<GameStartServices>::call(
@@ -502,7 +504,9 @@ void GameStart::onLoadServerSuccess() {
         g->m_isLoadServer = false;
         if (GameLauncher* l = GameLauncher::Instance()) {
             l->setLoadPercent(1.0f);
-            l->setLoadText(Global::languageMgr ? Global::languageMgr->getLanStr("Common_notice_text_00015") : "");
+            l->setLoadText(Global::get<LanguageManager>()
+                               ? Global::get<LanguageManager>()->getLanStr("Common_notice_text_00015")
+                               : "");
         }
         Services<GameStartServices>::call("login", &GameStartServices::autoLogin);
     });
@@ -513,7 +517,7 @@ void GameStart::onLoadServerError() {
     m_isLoadPause = true;
     DialogArgs args;
     auto lan = [](const char* key) {
-        return Global::languageMgr ? Global::languageMgr->getLanStr(key) : std::string(key);
+        return Global::get<LanguageManager>() ? Global::get<LanguageManager>()->getLanStr(key) : std::string(key);
     };
     args.info = lan("ServerListGetError");
     args.btnLeftstr = lan("ServerListReqErrorExit");
@@ -538,8 +542,8 @@ void GameStart::onLoadServerError() {
     };
     args.btnRightFunc = retry;
     args.closeFunc = retry;
-    if (Global::dialogMgr) {
-        Global::dialogMgr->ShowTopDialog(args);
+    if (Global::get<DialogManager>()) {
+        Global::get<DialogManager>()->ShowTopDialog(args);
     }
 }
 
@@ -551,10 +555,10 @@ void GameStart::restartGame(bool kickedOut) {
     LoggerHelper::InfoF("restarting the game{}", kickedOut ? " (kicked out)" : "");
     Services<GameStartServices>::call("customer service", &GameStartServices::customerServiceLogout);
     gameQuitOrRestart(kickedOut);
-    if (Global::popWndMgr) {
-        Global::popWndMgr->hideAll();
+    if (Global::get<PopWindowManager>()) {
+        Global::get<PopWindowManager>()->hideAll();
     }
-    if (auto* s = Global::schedulerMgr.get()) {
+    if (auto* s = Global::get<SchedulerManager>()) {
         s->stop();
     }
     StopAllCoroutines();
@@ -566,15 +570,15 @@ void GameStart::restartGame(bool kickedOut) {
             waited = true;
             return engine::Yield::nextFrame();
         }
-        if (auto* s = Global::schedulerMgr.get()) {
+        if (auto* s = Global::get<SchedulerManager>()) {
             // Immediately, so that the new start makes a fresh scheduler instead of reusing it.
             engine::Object::DestroyImmediate(s);
         }
-        Global::schedulerMgr.reset();
-        if (auto* h = Global::httpClietnMgr.get()) {
+        Global::slot<SchedulerManager>().reset();
+        if (auto* h = Global::get<HttpClientManager>()) {
             engine::Object::DestroyImmediate(h);
         }
-        Global::httpClietnMgr.reset();
+        Global::slot<HttpClientManager>().reset();
         GameHook::doClean();
         m_restarting = false;
         runInGameUpdate();

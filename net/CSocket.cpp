@@ -438,8 +438,8 @@ void CSocket::startReConnect() {
         }
         self->applyConnect(true);
     };
-    if (kt::Global::schedulerMgr) {
-        kt::Global::schedulerMgr->DelayCall(static_cast<float>(RECONNECT_DELAY_S), retry);
+    if (kt::Global::get<kt::SchedulerManager>()) {
+        kt::Global::get<kt::SchedulerManager>()->DelayCall(static_cast<float>(RECONNECT_DELAY_S), retry);
     } else {
         kt::LoggerHelper::Warning("push connection: no game-start object to schedule the reconnection on", false);
     }

@@ -193,8 +193,8 @@ void HttpClientManager::Update() {
             if (head.p_unackedTime > ACK_WAIT_TIME) {
                 head.p_unackedTime = -1;
                 LoggerHelper::WarningF("request {} was answered without its acknowledgement", head.p_sn);
-                if (Global::netWorkMgr) {
-                    Global::netWorkMgr->onHttpRequestError();
+                if (Global::get<NetWorkManager>()) {
+                    Global::get<NetWorkManager>()->onHttpRequestError();
                 } else {
                     reTrySend();
                 }
@@ -227,8 +227,8 @@ void HttpClientManager::onPostDone() {
         // Forgotten, not aborted.
         keepRunning(std::move(m_curWWW));
         m_curWWW.reset();
-        if (Global::netWorkMgr) {
-            Global::netWorkMgr->onHttpRequestError();
+        if (Global::get<NetWorkManager>()) {
+            Global::get<NetWorkManager>()->onHttpRequestError();
         } else {
             reTrySend();
         }
@@ -247,8 +247,8 @@ void HttpClientManager::heartBeat() {
     m_heartBeatTime += engine::Time::deltaTime();
     if (m_heartBeatTime >= m_heartBeatInverval) {
         m_heartBeatTime = 0;
-        if (Global::netWorkMgr) {
-            Global::netWorkMgr->SendMsg(nullptr, false, true);
+        if (Global::get<NetWorkManager>()) {
+            Global::get<NetWorkManager>()->SendMsg(nullptr, false, true);
         }
     }
 }

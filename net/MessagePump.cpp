@@ -42,8 +42,8 @@ ReceiveResult MessagePump::receive(std::span<const uint8_t> body) {
 
 void MessagePump::proMsg() {
     proMsg([](const qz_net::MessagePtr& msg) {
-        if (kt::Global::netWorkMgr) {
-            kt::Global::netWorkMgr->ReceiveMsg(msg);
+        if (kt::Global::get<kt::NetWorkManager>()) {
+            kt::Global::get<kt::NetWorkManager>()->ReceiveMsg(msg);
         }
     });
 }

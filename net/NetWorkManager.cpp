@@ -54,11 +54,11 @@ NetWorkManager::~NetWorkManager() {
 }
 
 HttpClientManager* NetWorkManager::http() {
-    return Global::httpClietnMgr ? Global::httpClietnMgr.get() : nullptr;
+    return Global::get<HttpClientManager>() ? Global::get<HttpClientManager>() : nullptr;
 }
 
 void NetWorkManager::StartTimer() {
-    if (!Global::schedulerMgr) {
+    if (!Global::get<SchedulerManager>()) {
         LoggerHelper::Warning("network jobs not started: there is no scheduler", false);
         return;
     }

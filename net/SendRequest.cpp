@@ -9,7 +9,7 @@
 namespace kt {
 
 bool sendRequest(const qz_net::base_message& msg, bool lock, std::string_view dropped) {
-    if (!Global::netWorkMgr) {
+    if (!Global::get<NetWorkManager>()) {
         if (dropped.empty()) {
             LoggerHelper::ErrorF("{} is not sent: no network manager (message {})", msg.messageName(), msg.msgid);
         } else {
@@ -22,7 +22,7 @@ bool sendRequest(const qz_net::base_message& msg, bool lock, std::string_view dr
         }
         return false;
     }
-    Global::netWorkMgr->SendMsg(msg, lock, true);
+    Global::get<NetWorkManager>()->SendMsg(msg, lock, true);
     return true;
 }
 

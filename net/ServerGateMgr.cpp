@@ -31,8 +31,8 @@ constexpr int32_t DEFAULT_GATE_PORT = 8008;
 void engineWebGet(const std::string& url, float timeout, std::function<void(const std::string&)> onText,
                   std::function<void(const std::string&)> onError) {
     engine::Behaviour* host = nullptr;
-    if (Global::schedulerMgr) {
-        host = Global::schedulerMgr.get();
+    if (Global::get<SchedulerManager>()) {
+        host = Global::get<SchedulerManager>();
     }
     if (!host || !host->isActiveAndEnabled()) {
         LoggerHelper::ErrorF("no object to poll the request to {} on", engine::redactUrl(url));
@@ -83,8 +83,8 @@ void ServerGateMgr::get(const std::string& url, float timeout, std::function<voi
         return;
     }
     WWWLoader* loader = WWWLoader::Instance();
-    if (!loader && Global::loader) {
-        loader = Global::loader.get();
+    if (!loader && Global::get<WWWLoader>()) {
+        loader = Global::get<WWWLoader>();
     }
     if (!loader) {
         engineWebGet(url, timeout, std::move(onText), std::move(onError));

@@ -1,5 +1,6 @@
 #include "platform/PlatformServices.h"
 
+#include "core/Global.h"
 #include "core/lang/GameLanguageManager.h"
 #include "core/lang/LanguageManager.h"
 #include "defs/AttrKeyDefine.h"
@@ -11,11 +12,11 @@ namespace kt {
 PlatformServices PlatformServices::standIns() {
     PlatformServices s;
     s.exitGame = [](bool) { engine::Application::Quit(); };
-    s.showTopDialog = [](const DialogArgs& args) { return DialogManager::Instance()->ShowTopDialog(args); };
-    s.showCommonDialog = [](const DialogArgs& args) { DialogManager::Instance()->ShowCommonDialog(args); };
-    s.showSystemTips = [](const std::string& text) { FlyWordManager::Instance()->showSystemTips(text); };
-    s.showTipsOfKey = [](const std::string& key) { FlyWordManager::Instance()->showSystemTipsWithLanguageKey(key); };
-    s.languageText = [](const std::string& key) { return LanguageManager::Instance()->getLanStr(key); };
+    s.showTopDialog = [](const DialogArgs& args) { return Global::use<DialogManager>().ShowTopDialog(args); };
+    s.showCommonDialog = [](const DialogArgs& args) { Global::use<DialogManager>().ShowCommonDialog(args); };
+    s.showSystemTips = [](const std::string& text) { Global::use<FlyWordManager>().showSystemTips(text); };
+    s.showTipsOfKey = [](const std::string& key) { Global::use<FlyWordManager>().showSystemTipsWithLanguageKey(key); };
+    s.languageText = [](const std::string& key) { return Global::use<LanguageManager>().getLanStr(key); };
     s.isArabic = [] { return GameLanguageManager::Instance().isArabic(); };
     return s;
 }

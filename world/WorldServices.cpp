@@ -18,24 +18,17 @@ KetravoBehaviour* gameStartBehaviour() {
 }
 
 AssetManager* assetManager() {
-    if (AssetManager* m = Global::assetMgr.get()) {
+    if (AssetManager* m = Global::get<AssetManager>()) {
         return m;
     }
     return AssetManager::Instance();
 }
 
 SoundManager* soundManager() {
-    if (Global::soundMgr) {
-        return Global::soundMgr.get();
+    if (Global::get<SoundManager>()) {
+        return Global::get<SoundManager>().get();
     }
-    return SoundManager::Instance().get();
-}
-
-ModelCacheManager& modelCache() {
-    if (Global::modelCacheMgr) {
-        return *Global::modelCacheMgr;
-    }
-    return *ModelCacheManager::Instance();
+    return &Global::use<SoundManager>();
 }
 
 } // namespace kt::World

@@ -90,6 +90,4 @@ KetravoBehaviour* gameStartBehaviour();
 // The registry's managers when set, else the session's own (the singletons).
 AssetManager* assetManager();
 SoundManager* soundManager();
-ModelCacheManager& modelCache();
-
 } // namespace kt::World

@@ -21,19 +21,19 @@ namespace kt::World {
 void installWorldWiring() {
     WorldServices& hooks = WorldHooks::get();
     hooks.createEffectByModel = [](int32_t id, BaseModel* model, bool cached) -> IBaseEffectPtr {
-        return effectManager().createEffectByModel(id, model, cached);
+        return Global::use<EffectManager>().createEffectByModel(id, model, cached);
     };
     hooks.createRideEffectByModel = [](int32_t id, BaseModel* model, bool cached) -> IBaseEffectPtr {
-        return effectManager().createRideEffectByModel(id, model, cached);
+        return Global::use<EffectManager>().createRideEffectByModel(id, model, cached);
     };
     AssetManager::sceneAssetMgrSink = [](IAssetLoaderManager* mgr) {
         SceneModel::sceneAssetMgr = dynamic_cast<AssetManager*>(mgr);
     };
     // The window framework's view of the cameras.
     UIServices& ui = Services<UIServices>::get();
-    ui.GetUIRootCamera = [] { return cameraManager().GetUIRootCamera(); };
-    ui.GetWorldCamera = [] { return cameraManager().GetWorldCamera(); };
-    ui.setWorldCameraShow = [](bool show) { cameraManager().setWorldCameraShow(show); };
+    ui.GetUIRootCamera = [] { return Global::use<CameraManager>().GetUIRootCamera(); };
+    ui.GetWorldCamera = [] { return Global::use<CameraManager>().GetWorldCamera(); };
+    ui.setWorldCameraShow = [](bool show) { Global::use<CameraManager>().setWorldCameraShow(show); };
     ui.Capture = [](engine::Behaviour* camera, float blurSize, int32_t downSample, int32_t iterations) {
         return Module::CaptureBG::Instance()->Capture(camera, blurSize, downSample, iterations);
     };

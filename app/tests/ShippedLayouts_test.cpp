@@ -24,7 +24,7 @@ TEST_F(ShippedLayoutsTest, EveryRegisteredWindowShipsTheLayoutsItLoads) {
     const std::filesystem::path content = std::filesystem::path(KT_SOURCE_DIR) / "content";
     std::string missing;
     size_t checked = 0;
-    for (const std::string& name : popWindowManager().registeredNames()) {
+    for (const std::string& name : Global::use<PopWindowManager>().registeredNames()) {
         if (std::find(awaited.begin(), awaited.end(), name) != awaited.end()) {
             continue; // opens nothing until its panel is built
         }

@@ -10,6 +10,7 @@
 #include "battle/core/BattleNumbers.h"
 #include "battle/core/BattlePool.h"
 #include "battle/core/BattleTipHooks.h"
+#include "core/Global.h"
 #include "core/lang/LanguageManager.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
@@ -377,8 +378,8 @@ bool BattleEffectModsText::describe(int32_t type, const std::vector<int32_t>& ar
             if (!out.empty()) {
                 out += ",";
             }
-            out += LanguageManager::Instance()->getLanStr(fmt::format("BATTLE_DEBUFF_EFFECT_RESIST_{}", args[i]),
-                                                          {tenthAsInt(args[i + 1])});
+            out += Global::use<LanguageManager>().getLanStr(fmt::format("BATTLE_DEBUFF_EFFECT_RESIST_{}", args[i]),
+                                                            {tenthAsInt(args[i + 1])});
         }
         return true;
     }
@@ -405,8 +406,8 @@ bool BattleEffectModsText::describe(int32_t type, const std::vector<int32_t>& ar
         out = tenthAsFloat(at(args, 0)) + "%";
         return true;
     case 106:
-        out = LanguageManager::Instance()->getLanStr(fmt::format("BATTLE_DEBUFF_EFFECT_ADD_{}", at(args, 0)),
-                                                     {tenthAsFloat(std::abs(int64_t{at(args, 1)}))});
+        out = Global::use<LanguageManager>().getLanStr(fmt::format("BATTLE_DEBUFF_EFFECT_ADD_{}", at(args, 0)),
+                                                       {tenthAsFloat(std::abs(int64_t{at(args, 1)}))});
         return true;
     case 110:
     case 111:

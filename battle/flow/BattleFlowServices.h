@@ -142,19 +142,21 @@ struct BattleFlowServices {
         };
         // Preloading is the registry's preload manager's; without one there is nothing to load.
         s.preloadStart = [] {
-            if (Global::preLoadMgr) {
-                Global::preLoadMgr->startLoad();
+            if (Global::get<PreloadManager>()) {
+                Global::get<PreloadManager>()->startLoad();
             }
         };
-        s.preloadPercent = [] { return Global::preLoadMgr ? Global::preLoadMgr->getPercent() : 100; };
+        s.preloadPercent = [] {
+            return Global::get<PreloadManager>() ? Global::get<PreloadManager>()->getPercent() : 100;
+        };
         s.preloadClear = [] {
-            if (Global::preLoadMgr) {
-                Global::preLoadMgr->clear();
+            if (Global::get<PreloadManager>()) {
+                Global::get<PreloadManager>()->clear();
             }
         };
         s.openWindow = [](const std::string& name, const Args& args) {
-            if (Global::popWndMgr) {
-                Global::popWndMgr->open(name, args);
+            if (Global::get<PopWindowManager>()) {
+                Global::get<PopWindowManager>()->open(name, args);
             } else {
                 LoggerHelper::ErrorF("battle: no window manager; {} does not open", name);
             }

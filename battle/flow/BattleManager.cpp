@@ -86,7 +86,7 @@ class BattleManager::Display final : public BattleWorldDisplay {
 public:
     Display(BattleDeferred& deferred, const BattleManager& mgr)
         : BattleWorldDisplay(
-              deferred, [] { return Global::worldObjectsMgr.get(); },
+              deferred, [] { return Global::get<WorldObjectsManager>().get(); },
               // The core is not stepped while a battle or its next wave loads.
               [&mgr] {
                   return mgr.m_statu == Statu::START_UP || mgr.m_statu == Statu::CREATING ||
@@ -141,11 +141,11 @@ BattleManager::BattleManager()
 BattleManager::~BattleManager() = default;
 
 void BattleManager::registPauseWnd() {
-    if (!Global::popWndMgr) {
+    if (!Global::get<PopWindowManager>()) {
         LoggerHelper::Warning("battle: no window manager; the pause window is not registered");
         return;
     }
-    registerMemberHandlers(*Global::popWndMgr, PAUSE_WND, this, &BattleManager::OpenPauseWnd,
+    registerMemberHandlers(*Global::get<PopWindowManager>(), PAUSE_WND, this, &BattleManager::OpenPauseWnd,
                            &BattleManager::ClosePauseWnd);
 }
 
@@ -300,8 +300,8 @@ void BattleManager::createBattleByData(ReplayType replayType, BattleType battleT
 
 void BattleManager::showBattleScene(int32_t mapId) {
     FS::call("battle loading", &BattleFlowServices::removeMultiLoading);
-    if (Global::popWndMgr) {
-        Global::popWndMgr->hideAll();
+    if (Global::get<PopWindowManager>()) {
+        Global::get<PopWindowManager>()->hideAll();
     }
     if (m_multiTeamLoadNum > 0) {
         FS::call("battle loading", &BattleFlowServices::showLoadingBar, false);

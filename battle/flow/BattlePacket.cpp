@@ -17,11 +17,11 @@ namespace kt {
 namespace {
 
 void sendTcp(const qz_net::base_message& msg) {
-    if (!Global::netWorkMgr) {
+    if (!Global::get<NetWorkManager>()) {
         LoggerHelper::ErrorF("battle: no network manager; {} not sent", msg.messageName());
         return;
     }
-    Global::netWorkMgr->SendNorTcpMsg(msg);
+    Global::get<NetWorkManager>()->SendNorTcpMsg(msg);
 }
 
 } // namespace

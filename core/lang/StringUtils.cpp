@@ -1,5 +1,6 @@
 #include "core/lang/StringUtils.h"
 
+#include "core/Global.h"
 #include "core/lang/ArabicSupport.h"
 #include "core/lang/GameLanguageManager.h"
 #include "core/lang/LanguageManager.h"
@@ -57,7 +58,7 @@ std::string StringUtils::getMonthShortStr(int32_t month) {
     if (GameLanguageManager::Instance().isSpecialDateFormat()) {
         return std::to_string(month);
     }
-    return LanguageManager::Instance()->getLanStr("SIGN_LANGUAGE_MONTH_STR_" + std::to_string(month));
+    return Global::use<LanguageManager>().getLanStr("SIGN_LANGUAGE_MONTH_STR_" + std::to_string(month));
 }
 
 std::string StringUtils::getDayShortStr(int32_t day) {

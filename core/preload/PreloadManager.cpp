@@ -13,13 +13,6 @@ namespace kt {
 
 namespace {
 
-SoundManager& sounds() {
-    if (Global::soundMgr) {
-        return *Global::soundMgr;
-    }
-    return *SoundManager::Instance();
-}
-
 // An effect id of a skill column: "0" (or anything that is not a number) for none.
 int32_t effectIdOf(const std::string& text) {
     int32_t id = 0;
@@ -67,7 +60,7 @@ void PreloadManager::preLoadSkill(const PreloadSkill& skill) {
     }
     for (const std::string* sound : {&skill.m_cast_sound, &skill.m_hit_sound, &skill.m_sing_sound}) {
         if (*sound != "0") {
-            sounds().preloadSkillSound(*sound);
+            Global::use<SoundManager>().preloadSkillSound(*sound);
         }
     }
 }

@@ -29,9 +29,7 @@ protected:
             }
             return it->second;
         };
-        if (LanguageManager::hasInstance()) {
-            LanguageManager::Instance()->doClean(); // a fresh manager, as after a restart
-        }
+        LanguageManager::dropInstance(); // a fresh manager, as after a restart
         lm = LanguageManager::Instance();
     }
     void TearDown() override {

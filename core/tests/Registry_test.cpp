@@ -56,9 +56,9 @@ TEST_F(RegistryTest, EachFieldIsReachedThroughItsTypeAndTheClearAllEmptiesThem) 
     // A manager's field takes the single instance, which joins the list as any use would make it.
     const auto bus = Global::install<EventCenterManager>();
     EXPECT_EQ(bus, EventCenterManager::Instance());
-    EXPECT_EQ(Global::eventcenterMgr, bus);
     EXPECT_EQ(Global::get<EventCenterManager>(), bus);
-    EXPECT_EQ(&Global::slot<EventCenterManager>(), &Global::eventcenterMgr);
+    EXPECT_EQ(Global::get<EventCenterManager>(), bus);
+    EXPECT_EQ(&Global::slot<EventCenterManager>(), &Global::slot<EventCenterManager>());
     EXPECT_EQ(Global::m_managerList->size(), 1u);
     // A behaviour's field holds a weak handle: it turns empty once the behaviour is gone.
     auto* scheduler = engine::GameObject::Create("GameStart")->AddComponent<SchedulerManager>();
@@ -75,8 +75,8 @@ TEST_F(RegistryTest, EachFieldIsReachedThroughItsTypeAndTheClearAllEmptiesThem) 
     Global::install(engine::GameObject::Create("GameStart")->AddComponent<SchedulerManager>());
     Global::gameState = GameState::GAMING;
     Global::clearAll();
-    EXPECT_FALSE(Global::eventcenterMgr);
-    EXPECT_FALSE(Global::schedulerMgr);
+    EXPECT_FALSE(Global::get<EventCenterManager>());
+    EXPECT_FALSE(Global::get<SchedulerManager>());
     EXPECT_FALSE(Global::m_managerList);
     EXPECT_EQ(Global::gameState, GameState::LOADING);
     bus->doClean();

@@ -13,8 +13,7 @@ class ScheduledJobTest : public kt::testing::CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        Global::schedulerMgr =
-            engine::Ref<SchedulerManager>(engine::GameObject::Create("GameStart")->AddComponent<SchedulerManager>());
+        Global::install<SchedulerManager>(engine::GameObject::Create("GameStart")->AddComponent<SchedulerManager>());
     }
 };
 
@@ -38,16 +37,15 @@ TEST_F(ScheduledJobTest, RunsUntilItsHolderGoesEvenWhenTheHolderGoesMidPass) {
     frame();
     frame();
     EXPECT_EQ(runs, 1);
-    EXPECT_EQ(Global::schedulerMgr->jobCount(), 1u);
+    EXPECT_EQ(Global::get<SchedulerManager>()->jobCount(), 1u);
 }
 
 TEST_F(ScheduledJobTest, AJobStoppedAfterARestartLeavesTheNewerScheduler) {
     ScheduledJob old;
     ASSERT_TRUE(old.start([](int32_t, int32_t) {}, 0, false, "old"));
-    engine::Ref<SchedulerManager> first = Global::schedulerMgr;
+    engine::Ref<SchedulerManager> first = Global::get<SchedulerManager>();
     // The restart: a newer scheduler takes the registry's place; its first job gets the same handle.
-    Global::schedulerMgr =
-        engine::Ref<SchedulerManager>(engine::GameObject::Create("GameStart")->AddComponent<SchedulerManager>());
+    Global::install<SchedulerManager>(engine::GameObject::Create("GameStart")->AddComponent<SchedulerManager>());
     int runs = 0;
     ScheduledJob fresh;
     ASSERT_TRUE(fresh.start([&](int32_t, int32_t) { ++runs; }, 0, false, "fresh"));
@@ -63,10 +61,10 @@ TEST_F(ScheduledJobTest, WithoutASchedulerItLogsAndOutlivesTheSchedulerSafely) {
     ScheduledJob job;
     int runs = 0;
     ASSERT_TRUE(job.start([&](int32_t, int32_t) { ++runs; }, 0, false, "survivor"));
-    engine::Object::DestroyImmediate(Global::schedulerMgr.get());
+    engine::Object::DestroyImmediate(Global::get<SchedulerManager>());
     EXPECT_FALSE(job.running());
     job.stop(); // no scheduler left to unregister from: nothing happens
-    Global::schedulerMgr.reset();
+    Global::slot<SchedulerManager>().reset();
     EXPECT_FALSE(job.start([&](int32_t, int32_t) { ++runs; }, 0, false, "orphan"));
     EXPECT_NE(logText().find("orphan: there is no scheduler"), std::string::npos);
 }

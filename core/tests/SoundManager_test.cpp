@@ -63,7 +63,7 @@ protected:
         host->AddComponent<WWWLoader>();
         auto* scheduler = host->AddComponent<SchedulerManager>();
         scheduler->start();
-        Global::schedulerMgr = engine::Ref<SchedulerManager>(scheduler);
+        Global::install<SchedulerManager>(scheduler);
 
         GameObject* root = GameObject::Create("UIRoot");
         GameObject* audio = GameObject::Create("Audio", root);
@@ -77,17 +77,13 @@ protected:
             return it == music.end() ? std::nullopt : std::optional<std::string>(it->second);
         };
         Services<SoundServices>::install(s);
-        if (SoundManager::hasInstance()) {
-            SoundManager::Instance()->doClean();
-        }
+        SoundManager::dropInstance();
         snd = SoundManager::Instance();
         snd->init();
     }
     void TearDown() override {
         snd.reset();
-        if (SoundManager::hasInstance()) {
-            SoundManager::Instance()->doClean();
-        }
+        SoundManager::dropInstance();
         Services<SoundServices>::reset();
         AssetsTest::TearDown();
     }

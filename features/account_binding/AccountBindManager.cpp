@@ -25,19 +25,12 @@ constexpr int32_t REWARD_WND_KIND = 8;
 constexpr std::string_view REWARD_WND = "BoxSuccessWnd";
 
 void refreshGiftButton() {
-    if (Global::uiCenterMgr) {
-        uiCenterManager().UpdateBtnVisible(std::string(MainUIDefine::GIFTCODE));
+    if (Global::get<UICenterManager>()) {
+        Global::use<UICenterManager>().UpdateBtnVisible(std::string(MainUIDefine::GIFTCODE));
     }
 }
 
 } // namespace
-
-AccountBindManager& accountBindManager() {
-    if (Global::accountBindMgr) {
-        return *Global::accountBindMgr;
-    }
-    return *AccountBindManager::Instance();
-}
 
 BindAccountInfo& bindRecord() {
     return *PlatformManager::Instance().curPlatform().bindAccountInfo;
@@ -69,7 +62,7 @@ AccountBindManager::AccountBindManager() {
 }
 
 void AccountBindManager::registerWindows() {
-    if (!Global::popWndMgr) {
+    if (!Global::get<PopWindowManager>()) {
         return;
     }
     using N = AccountWndNames;
@@ -93,8 +86,8 @@ void AccountBindManager::registerWindows() {
     WindowCalls<LogoutAccountInfoWnd> logout;
     // The window framework hides the tutorial's display while this window shows.
     logout.closed = [](const Args&) {
-        if (Global::guideMgr) {
-            guideManager().ShowCurGuideShow();
+        if (Global::get<GuideManager>()) {
+            Global::use<GuideManager>().ShowCurGuideShow();
         }
     };
     registerWindow<LogoutAccountInfoWnd>(N::LOGOUT_INFO, WindowLayer::Msg, &AccountBindManager::m_LogoutAccoutInfoWnd,
@@ -112,7 +105,7 @@ void AccountBindManager::openGiftWnd() {
         }
         return;
     }
-    popWindowManager().open(AccountWndNames::GIFT, {});
+    Global::use<PopWindowManager>().open(AccountWndNames::GIFT, {});
 }
 
 void AccountBindManager::send_register_to_server() {
@@ -145,7 +138,7 @@ void AccountBindManager::RefreshUI() {
 }
 
 void AccountBindManager::recv_register_gift_error_s2c(const qz_net::register_gift_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void AccountBindManager::recv_register_gift_init_s2c(const qz_net::register_gift_init_s2c& msg) {
@@ -159,7 +152,7 @@ void AccountBindManager::recv_register_gift_update_s2c(const qz_net::register_gi
 }
 
 void AccountBindManager::recv_register_gift_reward_s2c(const qz_net::register_gift_reward_s2c& msg) {
-    popWindowManager().open(REWARD_WND, Args{REWARD_WND_KIND, msg.rewards, Args{}});
+    Global::use<PopWindowManager>().open(REWARD_WND, Args{REWARD_WND_KIND, msg.rewards, Args{}});
 }
 
 } // namespace kt

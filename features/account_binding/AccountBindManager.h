@@ -80,7 +80,6 @@ private:
     bool m_getGift = false;
 };
 
-AccountBindManager& accountBindManager();
 // The current channel adapter's binding record.
 BindAccountInfo& bindRecord();
 

@@ -54,7 +54,7 @@ std::string lan(const std::string& key) {
 }
 
 void tip(const char* key) {
-    flyWordManager().showSystemTips(lan(key));
+    Global::use<FlyWordManager>().showSystemTips(lan(key));
 }
 
 void backSound() {
@@ -62,13 +62,13 @@ void backSound() {
 }
 
 void overlay(bool on) {
-    if (!Global::loadingMgr) {
+    if (!Global::get<LoadingManager>()) {
         return;
     }
     if (on) {
-        loadingManager().ShowLoading(LT::MSG);
+        Global::use<LoadingManager>().ShowLoading(LT::MSG);
     } else {
-        loadingManager().HideLoading(LT::MSG);
+        Global::use<LoadingManager>().HideLoading(LT::MSG);
     }
 }
 
@@ -193,15 +193,15 @@ void bindWith(Provider p, std::function<void()> after) {
 }
 
 void refreshAccountWindows() {
-    if (Global::accountBindMgr) {
-        accountBindManager().RefreshUI();
+    if (Global::get<AccountBindManager>()) {
+        Global::use<AccountBindManager>().RefreshUI();
     }
 }
 
 } // namespace
 
 void accountNotice(const std::string& key) {
-    popWindowManager().open(N::TIPS, Args{std::any(), true, lan(key)});
+    Global::use<PopWindowManager>().open(N::TIPS, Args{std::any(), true, lan(key)});
 }
 
 void accountQuestion(std::function<void(bool)> answer, const std::string& key1, const std::string& key2) {
@@ -209,7 +209,7 @@ void accountQuestion(std::function<void(bool)> answer, const std::string& key1, 
     if (!key2.empty()) {
         args.emplace_back(lan(key2));
     }
-    popWindowManager().open(N::TIPS, args);
+    Global::use<PopWindowManager>().open(N::TIPS, args);
 }
 
 bool unbindWordMatches(const std::string& typed, const std::string& word) {
@@ -340,7 +340,7 @@ void AccountBindTipsWnd::initWnd() {
 void AccountBindTipsWnd::answer(bool ok) {
     // Taken before the dialog goes, so that the answer may open a new dialog at once.
     auto cb = m_callback;
-    popWindowManager().hide(N::TIPS, {});
+    Global::use<PopWindowManager>().hide(N::TIPS, {});
     if (cb) {
         cb(ok);
     }
@@ -382,7 +382,7 @@ void AccountUnBindConfirmWnd::onLoadFin() {
 void AccountUnBindConfirmWnd::onOk() {
     const std::string typed = m_input ? m_input->value() : std::string();
     if (typed.empty()) {
-        flyWordManager().showSystemTips(UIUtils::lanStr("Account_Unbind_confirm_input_str", {word()}));
+        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("Account_Unbind_confirm_input_str", {word()}));
         return;
     }
     if (!unbindWordMatches(typed, word())) {
@@ -393,14 +393,14 @@ void AccountUnBindConfirmWnd::onOk() {
         return;
     }
     auto cb = m_successCb;
-    popWindowManager().hide(N::UNBIND_CONFIRM, {});
+    Global::use<PopWindowManager>().hide(N::UNBIND_CONFIRM, {});
     if (cb) {
         cb();
     }
 }
 
 void AccountUnBindConfirmWnd::closeWnd() {
-    popWindowManager().hide(N::UNBIND_CONFIRM, {});
+    Global::use<PopWindowManager>().hide(N::UNBIND_CONFIRM, {});
 }
 
 // Binding window.
@@ -456,7 +456,7 @@ void AccountBindWnd::initUI() {
 
 void AccountBindWnd::onCloseWnd() {
     backSound();
-    popWindowManager().hide(N::BIND, {});
+    Global::use<PopWindowManager>().hide(N::BIND, {});
 }
 
 void AccountBindWnd::onClickFb() {
@@ -493,7 +493,8 @@ void AccountBindWnd::bindFbAccount() {
 }
 
 void AccountBindWnd::unbindFbAccount() {
-    popWindowManager().open(N::UNBIND_CONFIRM, Args{std::function<void()>([] { unbindFbAccount_core(); })});
+    Global::use<PopWindowManager>().open(N::UNBIND_CONFIRM,
+                                         Args{std::function<void()>([] { unbindFbAccount_core(); })});
 }
 
 void AccountBindWnd::unbindFbAccount_core() {
@@ -624,14 +625,14 @@ void AccountBindGiftWnd::initFiexed() {
 
 void AccountBindGiftWnd::onClickClose() {
     backSound();
-    popWindowManager().hide(N::GIFT, {});
+    Global::use<PopWindowManager>().hide(N::GIFT, {});
 }
 
 namespace {
 void afterGiftBind() {
-    popWindowManager().hide(N::GIFT, {});
-    if (Global::accountBindMgr) {
-        accountBindManager().send_register_to_server();
+    Global::use<PopWindowManager>().hide(N::GIFT, {});
+    if (Global::get<AccountBindManager>()) {
+        Global::use<AccountBindManager>().send_register_to_server();
     }
 }
 } // namespace
@@ -701,27 +702,29 @@ void AccountInfoBase::initWnd() {
         // Names come from another service: shown as written, never as markup.
         widget::setText(widget::labelAt(root, "fbRow/infoLb"), engine::ui::text::escapeMarkup(rec.fbName));
     }
-    widget::show(widget::childAt(root, "bindtipsLb"), Global::accountBindMgr && accountBindManager().isShowGift());
+    widget::show(widget::childAt(root, "bindtipsLb"),
+                 Global::get<AccountBindManager>() && Global::use<AccountBindManager>().isShowGift());
 }
 
 void AccountInfoBase::onClickBind() {
-    popWindowManager().open(N::BIND, Args{false});
+    Global::use<PopWindowManager>().open(N::BIND, Args{false});
 }
 
 void AccountInfoBase::onClickSwitch() {
     if (bindRecord().isBind()) {
-        popWindowManager().open(N::BIND, Args{true});
+        Global::use<PopWindowManager>().open(N::BIND, Args{true});
         return;
     }
     engine::Ref<AccountInfoBase> self(this);
     auto goBind = [self] {
-        popWindowManager().open(N::TIPS, Args{std::function<void(bool)>([](bool ok) {
-                                                  if (ok) {
-                                                      popWindowManager().open(N::BIND, Args{false});
-                                                  }
-                                              }),
-                                              true, lan("Account_Switch_unbound_tips1_str"), std::string(),
-                                              lan("Account_NewGame_GoToBind_str")});
+        Global::use<PopWindowManager>().open(N::TIPS, Args{std::function<void(bool)>([](bool ok) {
+                                                               if (ok) {
+                                                                   Global::use<PopWindowManager>().open(N::BIND,
+                                                                                                        Args{false});
+                                                               }
+                                                           }),
+                                                           true, lan("Account_Switch_unbound_tips1_str"), std::string(),
+                                                           lan("Account_NewGame_GoToBind_str")});
     };
     if (!switchNeedsCheck()) {
         goBind();
@@ -729,7 +732,7 @@ void AccountInfoBase::onClickSwitch() {
     }
     AccountSwitchCheck::run([goBind](bool allowed) {
         if (allowed) {
-            popWindowManager().open(N::BIND, Args{true});
+            Global::use<PopWindowManager>().open(N::BIND, Args{true});
         } else {
             goBind();
         }
@@ -738,13 +741,13 @@ void AccountInfoBase::onClickSwitch() {
 
 void AccountInfoBase::gotoBind(bool ok) {
     if (ok) {
-        popWindowManager().open(N::BIND, Args{false});
+        Global::use<PopWindowManager>().open(N::BIND, Args{false});
     }
 }
 
 void AccountInfoBase::onCloseWnd() {
     backSound();
-    popWindowManager().hide(wndName(), {});
+    Global::use<PopWindowManager>().hide(wndName(), {});
 }
 
 const char* AccountInfoWnd::wndName() const {
@@ -754,11 +757,11 @@ const char* AccountInfoWnd::wndName() const {
 bool AccountInfoWnd::switchNeedsCheck() const {
     int64_t level = 0;
     try {
-        level = mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_LEVEL);
+        level = Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_LEVEL);
     } catch (const std::exception& e) {
         LoggerHelper::ErrorF("account window: the player's level is no number: {}", e.what());
     }
-    const int32_t firstCharge = Global::chargeMgr ? chargeManager().getFirstChargeState() : 0;
+    const int32_t firstCharge = Global::get<ChargeManager>() ? Global::use<ChargeManager>().getFirstChargeState() : 0;
     return level <= SWITCH_CHECK_MAX_LEVEL &&
            firstCharge == static_cast<int32_t>(ChargeDefine::FirstChargeState::NOFIRSTCHARGE);
 }
@@ -771,7 +774,7 @@ void AccountInfoWnd::build() {
 
 void AccountInfoWnd::drawHeader() {
     GameObject* root = gameObject();
-    const World::BaseDataPtr& me = mainCharManager().getMainCharData();
+    const World::BaseDataPtr& me = Global::use<MainCharManager>().getMainCharData();
     auto attr = [](auto& mgr, int32_t key) -> int64_t {
         try {
             return mgr.getAttrValueInt64(key);
@@ -779,15 +782,15 @@ void AccountInfoWnd::drawHeader() {
             return 0;
         }
     };
-    const int32_t title = static_cast<int32_t>(attr(mainCharManager(), AttrKeyDefine::ATTR_SELF_TITLE));
+    const int32_t title = static_cast<int32_t>(attr(Global::use<MainCharManager>(), AttrKeyDefine::ATTR_SELF_TITLE));
     RoleUtil::setRoleIconSp(widget::spriteAt(root, "iconSp"),
-                            static_cast<int32_t>(attr(mainCharManager(), AttrKeyDefine::ATTR_ICON)));
+                            static_cast<int32_t>(attr(Global::use<MainCharManager>(), AttrKeyDefine::ATTR_ICON)));
     widget::setText(
         widget::labelAt(root, "nameLb"),
         engine::ui::text::escapeMarkup(me ? me->getValueString(AttrKeyDefine::ATTR_NAME).value_or("") : ""));
     RoleUtil::setRoleNameByTitle(widget::labelAt(root, "nameLb"), title);
     widget::setText(widget::labelAt(root, "levelLb"),
-                    "Lv." + std::to_string(attr(mainLordManager(), AttrKeyDefine::ATTR_LEVEL)));
+                    "Lv." + std::to_string(attr(Global::use<MainLordManager>(), AttrKeyDefine::ATTR_LEVEL)));
     // A title number without a row shows no title name.
     const auto* titleRow = Proto::title_contrast_proto::Instance().Find(int64_t{title});
     widget::setText(widget::labelAt(root, "titleLb"), titleRow ? std::string(titleRow->name) : std::string());
@@ -832,7 +835,8 @@ void LogoutAccountInfoWnd::initWnd() {
     GameObject* root = gameObject();
     widget::show(widget::childAt(root, "accountDangerLb"), true);
     widget::setSprite(widget::spriteAt(root, "googleBtn/icon"), "google+_biao");
-    widget::show(widget::childAt(root, "bindtipsLb"), Global::accountBindMgr && accountBindManager().isShowGift());
+    widget::show(widget::childAt(root, "bindtipsLb"),
+                 Global::get<AccountBindManager>() && Global::use<AccountBindManager>().isShowGift());
     const BindAccountInfo& rec = bindRecord();
     if (rec.isBindFacebook) {
         widget::show(widget::childAt(root, "fbBtn"), false);
@@ -852,7 +856,7 @@ void LogoutAccountInfoWnd::onClickGoogle() {
 
 void LogoutAccountInfoWnd::onClickCancel() {
     backSound();
-    popWindowManager().hide(N::LOGOUT_INFO, {});
+    Global::use<PopWindowManager>().hide(N::LOGOUT_INFO, {});
 }
 
 void LogoutAccountInfoWnd::onClickQuit() {

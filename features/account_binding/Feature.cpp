@@ -16,16 +16,18 @@ void registerFeature(FeatureSetup& setup) {
     // back key's prompt for an unbound Google Play account.
     setup.provides([] {
         auto& main = MainUIHooks::get();
-        main.accountBindIsShowGift = [] { return Global::accountBindMgr && accountBindManager().isShowGift(); };
+        main.accountBindIsShowGift = [] {
+            return Global::get<AccountBindManager>() && Global::use<AccountBindManager>().isShowGift();
+        };
         main.accountBindOpenGiftWnd = [] {
-            if (Global::accountBindMgr) {
-                accountBindManager().openGiftWnd();
+            if (Global::get<AccountBindManager>()) {
+                Global::use<AccountBindManager>().openGiftWnd();
             }
         };
         Services<GameStartServices>::get().unboundGooglePlayAccount = [] {
             const PlatformBase& channel = PlatformManager::Instance().curPlatform();
             if (channel.channelType != PlatformChannelType::Android_GooglePlay || channel.NeedAccountSystem ||
-                !Global::accountBindMgr) {
+                !Global::get<AccountBindManager>()) {
                 return false;
             }
             const BindAccountInfo& rec = *channel.bindAccountInfo;

@@ -44,31 +44,25 @@ constexpr int32_t QUEST_BOARD_GROUP = static_cast<int32_t>(AchievementDefine::Ac
 constexpr int32_t GAME_SERVICE_MIN_VERSION = 67;
 
 void refreshDungeonTip() {
-    if (Global::dungeonMgr) {
-        dunGeonManager().updateTipVisible(static_cast<int32_t>(DunGeonDefine::DunGeonUpdateTipType::ACHIEVEMENT));
+    if (Global::get<DunGeonManager>()) {
+        Global::use<DunGeonManager>().updateTipVisible(
+            static_cast<int32_t>(DunGeonDefine::DunGeonUpdateTipType::ACHIEVEMENT));
     }
 }
 
 void refreshMainTips(std::string_view key) {
-    if (Global::uiCenterMgr) {
-        uiCenterManager().UpdataTips(std::string(key), false);
+    if (Global::get<UICenterManager>()) {
+        Global::use<UICenterManager>().UpdataTips(std::string(key), false);
     }
 }
 
 void refreshFeatureTask() {
-    if (Global::uiCenterMgr) {
-        uiCenterManager().UpdateAchieveFeatureTask();
+    if (Global::get<UICenterManager>()) {
+        Global::use<UICenterManager>().UpdateAchieveFeatureTask();
     }
 }
 
 } // namespace
-
-AchievementManager& achievementManager() {
-    if (Global::achieveMgr) {
-        return *Global::achieveMgr;
-    }
-    return *AchievementManager::Instance();
-}
 
 // Data.
 
@@ -238,9 +232,9 @@ void AchievementPacket::send_achieve_rewards_c2s(int32_t protoId) {
 
 AchievementManager::AchievementManager() : m_packet(this) {
     const std::string key(MainUIDefine::ACHIEVEBTN);
-    m_tips += TipSources::add(key, [] { return achievementManager().getTipVisible(MAIN_GROUP); });
+    m_tips += TipSources::add(key, [] { return Global::use<AchievementManager>().getTipVisible(MAIN_GROUP); });
     m_tips += TipSources::add(MainUITipKeys::button(key),
-                              [] { return !achievementManager().getIsFinishAchieve(MAIN_GROUP); });
+                              [] { return !Global::use<AchievementManager>().getIsFinishAchieve(MAIN_GROUP); });
 }
 
 void registerAchievementWindows() {
@@ -248,7 +242,7 @@ void registerAchievementWindows() {
     calls.opened = [](AchievementWnd& w, const std::vector<engine::GameObject*>& objs, const Args& list) {
         w.setMyWndname(std::string(WndNameDefine::ACHIEVEMENT_WND_NAME));
         engine::GameObject* itemCell = objs.size() > 1 ? objs[1] : nullptr;
-        w.setData(itemCell, achievementManager().sharedData(), argAt<int32_t>(list, 0, MAIN_GROUP));
+        w.setData(itemCell, Global::use<AchievementManager>().sharedData(), argAt<int32_t>(list, 0, MAIN_GROUP));
     };
     registerWindow<AchievementWnd>(WndNameDefine::ACHIEVEMENT_WND_NAME, WindowLayer::Wnd, &AchievementManager::m_wnd,
                                    std::move(calls));
@@ -267,8 +261,8 @@ void AchievementManager::afterProgress(const std::vector<qz_net::ac>& achieves) 
     if (m_wnd) {
         m_wnd->onProgressChange(achieves);
     }
-    if (Global::commonTaskMgr) {
-        commonTaskManager().UpdateAchieveTaskProgress(achieves);
+    if (Global::get<CommonTaskManager>()) {
+        Global::use<CommonTaskManager>().UpdateAchieveTaskProgress(achieves);
     }
     refreshFeatureTask();
     refreshMainTips(MainUIDefine::COMMONTASKTIP);
@@ -277,18 +271,18 @@ void AchievementManager::afterProgress(const std::vector<qz_net::ac>& achieves) 
 void AchievementManager::afterListChange(bool deleted) {
     updateTipVisible();
     refreshDungeonTip();
-    if (deleted && Global::uiCenterMgr) {
-        uiCenterManager().UpdateBtnVisible(std::string(MainUIDefine::ACHIEVEBTN));
+    if (deleted && Global::get<UICenterManager>()) {
+        Global::use<UICenterManager>().UpdateBtnVisible(std::string(MainUIDefine::ACHIEVEBTN));
     }
-    if (Global::commonTaskMgr) {
-        commonTaskManager().UpdateAchieveTaskUI();
+    if (Global::get<CommonTaskManager>()) {
+        Global::use<CommonTaskManager>().UpdateAchieveTaskUI();
     }
     refreshFeatureTask();
     refreshMainTips(MainUIDefine::COMMONTASKTIP);
 }
 
 void AchievementManager::recv_achieve_error_s2c(const qz_net::achieve_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void AchievementManager::recv_achieve_init_s2c(const qz_net::achieve_init_s2c& msg) {
@@ -317,12 +311,12 @@ void AchievementManager::recv_achieve_rewards_s2c(const qz_net::achieve_rewards_
             flies.emplace_back(reward.protoid, m_flyEffectStartPos, nullptr);
         }
         if (!flies.empty()) {
-            flyWordManager().FlyitemSp(flies);
+            Global::use<FlyWordManager>().FlyitemSp(flies);
         }
         return;
     }
-    if (Global::popWndMgr) {
-        popWindowManager().open(
+    if (Global::get<PopWindowManager>()) {
+        Global::use<PopWindowManager>().open(
             WndNameDefine::BOX_REWARD_SUCCESS_WND,
             {static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_COMMON), msg.rewards, Args{}});
     }
@@ -384,15 +378,15 @@ void AchievementManager::autoLoginGoogle(bool needUI, std::function<void()> acti
         }
         return;
     }
-    if (needUI && Global::loadingMgr) {
-        loadingManager().ShowLoading(LoadingType::MSG);
+    if (needUI && Global::get<LoadingManager>()) {
+        Global::use<LoadingManager>().ShowLoading(LoadingType::MSG);
     }
     // The manager may be gone (a restart) by the time the channel answers.
     const engine::Ref<AchievementManager> self(this);
     PlatformManager::Instance().curPlatform().google_login(
         [self, needUI, action = std::move(action)](const std::string& account) {
-            if (needUI && Global::loadingMgr) {
-                loadingManager().HideLoading(LoadingType::MSG);
+            if (needUI && Global::get<LoadingManager>()) {
+                Global::use<LoadingManager>().HideLoading(LoadingType::MSG);
             }
             if (!self) {
                 return;
@@ -401,8 +395,9 @@ void AchievementManager::autoLoginGoogle(bool needUI, std::function<void()> acti
             std::string googleId;
             if (self->isGoogleLogin() && BindAccountInfo::checkGoogleAccount(account, mail, googleId)) {
                 self->achievementUploadAll();
-                const int32_t level =
-                    Global::mainCharMgr ? mainCharManager().getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL) : 0;
+                const int32_t level = Global::get<MainCharManager>()
+                                          ? Global::use<MainCharManager>().getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL)
+                                          : 0;
                 self->updateLeaderboards(level);
                 if (action) {
                     action();
@@ -410,7 +405,7 @@ void AchievementManager::autoLoginGoogle(bool needUI, std::function<void()> acti
                 return;
             }
             if (needUI) {
-                flyWordManager().showSystemTips(UIUtils::lanStr("Account_Login_Google_faild_tips_str"));
+                Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("Account_Login_Google_faild_tips_str"));
             }
         });
 }
@@ -441,15 +436,15 @@ void AchievementManager::achievementUploadAll() {
 
 void AchievementManager::achievementShowCore() {
     GameService::current().showAchievements();
-    if (Global::tipsMgr) {
-        tipsManager().UpdateGoogleLogState();
+    if (Global::get<TipsManager>()) {
+        Global::use<TipsManager>().UpdateGoogleLogState();
     }
 }
 
 void AchievementManager::leaderboardsShowCore() {
     GameService::current().showLeaderboard(GoogleLeaderBoardId());
-    if (Global::tipsMgr) {
-        tipsManager().UpdateGoogleLogState();
+    if (Global::get<TipsManager>()) {
+        Global::use<TipsManager>().UpdateGoogleLogState();
     }
 }
 

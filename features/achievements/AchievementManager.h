@@ -160,7 +160,4 @@ private:
 // The achievement window, with each start's window manager.
 void registerAchievementWindows();
 
-// The registry's achievement manager when set, else the singleton.
-AchievementManager& achievementManager();
-
 } // namespace kt

@@ -218,7 +218,7 @@ void AchievementCell::onGoField() {
     const engine::Vector3 pos = btn ? btn->transform()->position() : engine::Vector3{};
     // The record may be replaced while the go-to runs; the quest board takes it by value.
     const AchievementVoPtr held = m_achieveData;
-    commonTaskManager().RewardAchieveOrGoto(held.get(), pos);
+    Global::use<CommonTaskManager>().RewardAchieveOrGoto(held.get(), pos);
 }
 
 // Window.

@@ -30,39 +30,43 @@ std::vector<AchievementVo> copies(const std::vector<AchievementVoPtr>& list) {
 
 void installQuestBoardHooks() {
     auto& q = InternalQuestHooks::get();
-    q.achieveHaveCanGetReward = [](int32_t showType) { return achievementManager().getIsHavecangetReward(showType); };
+    q.achieveHaveCanGetReward = [](int32_t showType) {
+        return Global::use<AchievementManager>().getIsHavecangetReward(showType);
+    };
     q.getDisplayAchieveTaskData = [](int32_t showType) {
-        return copies(achievementManager().getDisplayAchieveTaskData(showType));
+        return copies(Global::use<AchievementManager>().getDisplayAchieveTaskData(showType));
     };
     q.sendAchieveRewards = [](int32_t protoId, engine::Vector3 startPos) {
-        achievementManager().send_achieve_rewards_c2s(protoId, startPos);
+        Global::use<AchievementManager>().send_achieve_rewards_c2s(protoId, startPos);
     };
 }
 
 void installMainScreenHooks() {
     auto& m = MainUIHooks::get();
-    m.googleAchievementSupport = [] { return achievementManager().googleAchievementSupport(); };
+    m.googleAchievementSupport = [] { return Global::use<AchievementManager>().googleAchievementSupport(); };
     m.showFeatureAchieveTask = [](engine::GameObject& node) {
-        const AchievementVoPtr feature = achievementManager().getFeatureAchieveTask(QUEST_BOARD_GROUP);
+        const AchievementVoPtr feature = Global::use<AchievementManager>().getFeatureAchieveTask(QUEST_BOARD_GROUP);
         if (!feature) {
             return false;
         }
         node.GetOrAddComponent<MainUIAchieveTaskCell>()->setData(*feature);
         return true;
     };
-    PlayerHooks::get().updateLeaderboards = [](int32_t level) { achievementManager().updateLeaderboards(level); };
+    PlayerHooks::get().updateLeaderboards = [](int32_t level) {
+        Global::use<AchievementManager>().updateLeaderboards(level);
+    };
 }
 
 // The settings' game-services panel signs in and opens the service's pages through the
 // achievements from now on.
 void installGameServiceHooks() {
     auto& s = SettingHooks::get();
-    s.isGoogleLogin = [] { return achievementManager().isGoogleLogin(); };
+    s.isGoogleLogin = [] { return Global::use<AchievementManager>().isGoogleLogin(); };
     s.autoLoginGoogle = [](bool showLoading, std::function<void()> done) {
-        achievementManager().autoLoginGoogle(showLoading, std::move(done));
+        Global::use<AchievementManager>().autoLoginGoogle(showLoading, std::move(done));
     };
-    s.achievementShow = [] { achievementManager().achievementShow(); };
-    s.leaderboardsShow = [] { achievementManager().leaderboardsShow(); };
+    s.achievementShow = [] { Global::use<AchievementManager>().achievementShow(); };
+    s.leaderboardsShow = [] { Global::use<AchievementManager>().leaderboardsShow(); };
 }
 
 } // namespace
@@ -81,7 +85,7 @@ void registerFeature(FeatureSetup& setup) {
             if (std::from_chars(p.data(), p.data() + p.size(), id).ec != std::errc()) {
                 return nullptr;
             }
-            auto& wnd = achievementManager().m_wnd;
+            auto& wnd = Global::use<AchievementManager>().m_wnd;
             return wnd ? wnd->getWidgetByIndex(id) : nullptr;
         });
     });

@@ -76,7 +76,9 @@ bool ActivityData::getIsCanGetGrowthReward() const {
     if (p_growth_tag != 1) {
         return false;
     }
-    const int32_t lordLevel = Global::mainLordMgr ? mainLordManager().getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL) : 0;
+    const int32_t lordLevel = Global::get<MainLordManager>()
+                                  ? Global::use<MainLordManager>().getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL)
+                                  : 0;
     bool can = false;
     Proto::growth_fund_proto::Instance().ListItem([&](const auto& row) {
         const auto level = Proto::decimalRowId("growth_fund_proto", row.id);

@@ -33,8 +33,8 @@ namespace {
 constexpr uint32_t DOWNLOAD_GIFT_OPTION = 105;
 
 void showError(int32_t code) {
-    if (Global::flyWordMgr) {
-        flyWordManager().showSystemError(code);
+    if (Global::get<FlyWordManager>()) {
+        Global::use<FlyWordManager>().showSystemError(code);
     }
 }
 
@@ -61,12 +61,12 @@ void gifts(const char* what, std::function<void(P...)> ActivityGiftCalls::*call,
 
 // The main screen's button of the accumulated gold spending: its dot, then whether it shows.
 void refreshFeedBackButton() {
-    if (!Global::uiCenterMgr) {
+    if (!Global::get<UICenterManager>()) {
         return;
     }
     const std::string key(MainUIDefine::FEEDBACKTIP);
-    uiCenterManager().UpdataTips(key, false);
-    uiCenterManager().UpdateBtnVisible(key);
+    Global::use<UICenterManager>().UpdataTips(key, false);
+    Global::use<UICenterManager>().UpdateBtnVisible(key);
 }
 
 // The download gift's reward is the client's own: the option message carries none.
@@ -75,13 +75,13 @@ constexpr int32_t RESOURCE_PROTO_GOLD = 4;
 constexpr int32_t REWARD_FROM_LEVEL_PACK = 5;
 
 void hideIfOpen(std::string_view wnd) {
-    if (popWindowManager().isOpen(wnd)) {
-        popWindowManager().hide(wnd, Args{});
+    if (Global::use<PopWindowManager>().isOpen(wnd)) {
+        Global::use<PopWindowManager>().hide(wnd, Args{});
     }
 }
 
 void showRewards(const std::vector<qz_net::rw>& rewards) {
-    popWindowManager().open("BoxSuccessWnd", Args{REWARD_FROM_COMMON, rewards, Args{}});
+    Global::use<PopWindowManager>().open("BoxSuccessWnd", Args{REWARD_FROM_COMMON, rewards, Args{}});
 }
 
 TipType tipOf(int32_t type) {
@@ -100,8 +100,9 @@ void accChargeBoxTaken(ActivityManager& mgr, int32_t type, const std::vector<qz_
 void accChargeChoiceTaken(ActivityManager& mgr, int32_t type, int32_t protoid) {
     hideIfOpen(ACC_CHARGE_CHOOSE_WND);
     panels("accumulated charge", &ActivityPanelCalls::accChargeRewardGet, type);
-    popWindowManager().hideAllWithOutUIWnd();
-    popWindowManager().open(WndNameDefine::NEWBAR_RECRUIT_SUCCESS_WND_NAME, Args{std::vector<int32_t>{protoid}, 1, 2});
+    Global::use<PopWindowManager>().hideAllWithOutUIWnd();
+    Global::use<PopWindowManager>().open(WndNameDefine::NEWBAR_RECRUIT_SUCCESS_WND_NAME,
+                                         Args{std::vector<int32_t>{protoid}, 1, 2});
     mgr.updateTipVisible(tipOf(type));
 }
 
@@ -184,7 +185,7 @@ void ActivityManager::recv_level_pack_add_s2c(const qz_net::level_pack_add_s2c& 
     updateTipVisible(TipType::LEVELGIFT);
 }
 void ActivityManager::recv_level_pack_rewards_s2c(const qz_net::level_pack_rewards_s2c& m) {
-    popWindowManager().open("BoxSuccessWnd", Args{REWARD_FROM_LEVEL_PACK, m.rewards, Args{}});
+    Global::use<PopWindowManager>().open("BoxSuccessWnd", Args{REWARD_FROM_LEVEL_PACK, m.rewards, Args{}});
 }
 void ActivityManager::recv_level_pack_update_s2c(const qz_net::level_pack_update_s2c& m) {
     m_data.updateLevelGiftData(m.data);
@@ -204,8 +205,8 @@ void ActivityManager::recv_snack_update_s2c(const qz_net::snack_update_s2c& m) {
     updateTipVisible(TipType::FOOD);
 }
 void ActivityManager::recv_snack_physical_update_s2c(const qz_net::snack_physical_update_s2c& m) {
-    if (Global::flyWordMgr) {
-        flyWordManager().showSystemTips(
+    if (Global::get<FlyWordManager>()) {
+        Global::use<FlyWordManager>().showSystemTips(
             UIUtils::lanStr("ACTIVITY_LANGUAGE_FOOD_GOT", {std::to_string(m.add_physical)}));
     }
     gifts("food window", &ActivityGiftCalls::foodEatSuccess);
@@ -258,13 +259,13 @@ void ActivityManager::recv_group_purchase_update_s2c(const qz_net::group_purchas
 }
 void ActivityManager::recv_group_purchase_package_update_s2c(const qz_net::group_purchase_package_update_s2c& m) {
     m_data.updateoneGrouppurchaseData(m.data);
-    if (Global::chargeMgr) {
-        chargeManager().onGrouppurchaseUpdate(m.data.id);
+    if (Global::get<ChargeManager>()) {
+        Global::use<ChargeManager>().onGrouppurchaseUpdate(m.data.id);
     }
 }
 void ActivityManager::recv_group_purchase_rewards_s2c(const qz_net::group_purchase_rewards_s2c& m) {
-    if (Global::loadingMgr) {
-        loadingManager().HideLoading(Module::LoadingDefine::LoadingType::CONNECT_SERVER);
+    if (Global::get<LoadingManager>()) {
+        Global::use<LoadingManager>().HideLoading(Module::LoadingDefine::LoadingType::CONNECT_SERVER);
     }
     showRewards(m.rewards);
 }
@@ -388,11 +389,11 @@ void ActivityManager::recv_wifi_download_reward_s2c(const qz_net::set_option_ret
     }
     m_isGotDownLoadGift = true;
     hideIfOpen("DownLoadGiftWnd");
-    popWindowManager().open(
+    Global::use<PopWindowManager>().open(
         "BoxSuccessWnd",
         Args{REWARD_FROM_COMMON, std::vector<qz_net::rw>{qz_net::rw(RESOURCE_PROTO_GOLD, DOWNLOAD_GIFT_GOLD)}, Args{}});
-    if (Global::uiCenterMgr) {
-        uiCenterManager().UpdateBtnVisible(std::string(MainUIDefine::WIFIDOWN));
+    if (Global::get<UICenterManager>()) {
+        Global::use<UICenterManager>().UpdateBtnVisible(std::string(MainUIDefine::WIFIDOWN));
     }
 }
 void ActivityManager::recv_wifi_download_init_s2c(const qz_net::init_option_s2c& m) {
@@ -441,7 +442,7 @@ void ActivityManager::recv_dice_rmder_tag_update_s2c(const qz_net::dice_rmder_ta
     updateTipVisible(TipType::YAOSHAIZI);
 }
 void ActivityManager::recv_dice_close_result_panel_s2c(const qz_net::dice_close_result_panel_s2c&) {
-    popWindowManager().hide(DICE_RESULT_WND, Args{});
+    Global::use<PopWindowManager>().hide(DICE_RESULT_WND, Args{});
 }
 
 // Boss activity.
@@ -468,7 +469,7 @@ void ActivityManager::recv_k_g_boss_act_recv_reward_success_s2c(const qz_net::k_
     m_data.addBeatBossRecved(m.add_recved_times);
     panels("beat the boss", &ActivityPanelCalls::beatBossProgressChange);
     // The claim was sent from the shared reward box; it closes whether or not it is still open.
-    popWindowManager().hide(WndNameDefine::COMMON_BOX_REWARD_WND_NAME, Args{});
+    Global::use<PopWindowManager>().hide(WndNameDefine::COMMON_BOX_REWARD_WND_NAME, Args{});
     showRewards(m.rewards);
     updateTipVisible(TipType::BEATBOSS);
 }

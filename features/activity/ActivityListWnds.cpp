@@ -26,7 +26,7 @@ constexpr int32_t FACEPAGE = 14;
 
 GridDataList rowsOf(int32_t showType) {
     GridDataList out;
-    for (const auto* row : activityManager().getSortActivity(showType)) {
+    for (const auto* row : Global::use<ActivityManager>().getSortActivity(showType)) {
         auto vo = std::make_shared<ActivityRowVo>();
         vo->id = Proto::decimalRowId("activity_proto", row->id).value_or(0);
         vo->name = row->name.str();
@@ -115,13 +115,13 @@ void ActivityTotalCell::updateUI() {
 void ActivityTotalCell::updateTip() {
     if (m_data) {
         widget::show(widget::childAt(gameObject(), "chooseBtn/tipSp"),
-                     activityManager().getTipsVisibleByType(m_data->id));
+                     Global::use<ActivityManager>().getTipsVisibleByType(m_data->id));
     }
 }
 
 void ActivityTotalCell::onChoose() {
     if (m_data) {
-        activityManager().onChooseTag(m_data->id);
+        Global::use<ActivityManager>().onChooseTag(m_data->id);
     }
 }
 
@@ -145,9 +145,9 @@ void ActivityTotalListWnd::init() {
     const std::string name(wndName());
     onRelease(widget::childAt(go, "closeBtn"), [name] {
         Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
-        popWindowManager().hide(name, {});
-        if (Global::guideMgr) {
-            guideManager().execuitNextGuide();
+        Global::use<PopWindowManager>().hide(name, {});
+        if (Global::get<GuideManager>()) {
+            Global::use<GuideManager>().execuitNextGuide();
         }
     });
     m_taggrid = makeGrid(widget::childAt(go, "tagwg/content"), TagCellGo.get(),
@@ -265,20 +265,20 @@ void DailyActivityTypeCell::onClickDetail() {
     }
     switch (m_data->id) {
     case 2:
-        popWindowManager().open("Notice", {});
+        Global::use<PopWindowManager>().open("Notice", {});
         break;
     case 10:
-        popWindowManager().open("ActivityGoogleWnd", {});
+        Global::use<PopWindowManager>().open("ActivityGoogleWnd", {});
         break;
     case FACEPAGE: {
-        ActivityManager& mgr = activityManager();
+        ActivityManager& mgr = Global::use<ActivityManager>();
         mgr.setHasClickedFansPageUI(true);
         mgr.updateDailyActivityTip(FACEPAGE);
-        popWindowManager().open("FacePageWnd", {});
+        Global::use<PopWindowManager>().open("FacePageWnd", {});
         break;
     }
     case 36:
-        popWindowManager().open("NewFuncOpenNoticeWnd", {});
+        Global::use<PopWindowManager>().open("NewFuncOpenNoticeWnd", {});
         break;
     default:
         break;
@@ -298,7 +298,7 @@ void DailyActivityWnd::init() {
     m_isinit = true;
     engine::GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("CITY_MAIN_BUILDING_gonggao"));
-    onRelease(widget::childAt(go, "closeBtn"), [] { popWindowManager().hide("DailyActivityWnd", {}); });
+    onRelease(widget::childAt(go, "closeBtn"), [] { Global::use<PopWindowManager>().hide("DailyActivityWnd", {}); });
     engine::GameObject* tmpl = widget::childAt(go, "activityCell");
     if (tmpl) {
         tmpl->SetActive(false);
@@ -326,7 +326,7 @@ void DailyActivityWnd::updateTipVisible(int32_t type) {
         return;
     }
     if (auto* row = dynamic_cast<DailyActivityTypeCell*>(m_grid->GetCellById(GridDataId(int64_t{FACEPAGE})))) {
-        row->updateTip(activityManager().getIsFacePageShowTips());
+        row->updateTip(Global::use<ActivityManager>().getIsFacePageShowTips());
     }
 }
 

@@ -60,7 +60,7 @@ constexpr const char* COMMUNITY_BOARD_DEFAULT = "https://community.ketravo.examp
 using activity_detail::typeNumber;
 
 bool listedOpen(T t) {
-    return activityTipManager().getActivityIsOpen(typeNumber(t));
+    return Global::use<ActivityTipManager>().getActivityIsOpen(typeNumber(t));
 }
 
 bool ask(std::function<bool()> S::*hook, const char* what) {
@@ -68,15 +68,15 @@ bool ask(std::function<bool()> S::*hook, const char* what) {
 }
 
 NewBarManager* newBar() {
-    return Global::newbarMgr ? &newBarManager() : nullptr;
+    return Global::get<NewBarManager>() ? &Global::use<NewBarManager>() : nullptr;
 }
 
 HeroInfoManager* heroes() {
-    return Global::heroInfoMgr ? &heroInfoManager() : nullptr;
+    return Global::get<HeroInfoManager>() ? &Global::use<HeroInfoManager>() : nullptr;
 }
 
 bool funcOpen(int32_t id) {
-    return Global::funcopenMgr && functionOpenManager().getFuncIsopen(id);
+    return Global::get<FunctionOpenManager>() && Global::use<FunctionOpenManager>().getFuncIsopen(id);
 }
 
 // Runs after the delay on the game start's behaviour; at once when there is none (tests, the very
@@ -103,15 +103,8 @@ std::string setting(const char* key) {
 
 } // namespace
 
-ActivityManager& activityManager() {
-    if (Global::activityMgr) {
-        return *Global::activityMgr;
-    }
-    return *ActivityManager::Instance();
-}
-
 ActivityManager::ActivityManager() : m_isGotDownLoadGift(true), m_packet(this) {
-    if (Global::popWndMgr) {
+    if (Global::get<PopWindowManager>()) {
         registerActivityPanels();
     }
     const auto self = [] { return ActivityManager::hasInstance() ? ActivityManager::Instance().get() : nullptr; };
@@ -292,11 +285,11 @@ bool ActivityManager::getRuleDot(int32_t type) const {
     case T::VIPEXP:
         return listedOpen(T::VIPEXP) && vipCanGetExp() > 0;
     case T::TEAM: {
-        if (!listedOpen(T::TEAM) || !Global::mutilplayerMgr) {
+        if (!listedOpen(T::TEAM) || !Global::get<MutilPlayerInstanceManager>()) {
             return false;
         }
         bool waiting = false;
-        const MutilPlayerInstanceManager& team = mutilPlayerMgr();
+        const MutilPlayerInstanceManager& team = Global::use<MutilPlayerInstanceManager>();
         Proto::wild_box_proto::Instance().ListItem([&](const auto& row) {
             const auto id = Proto::decimalRowId("wild_box_proto", row.id);
             if (id && row.type == TEAM_BOX_TYPE && team.getBoxIsOpen(*id) && team.getBoxLeftTime(*id) == 0) {
@@ -308,7 +301,7 @@ bool ActivityManager::getRuleDot(int32_t type) const {
     case T::REETRICTGIFT:
         return listedOpen(T::REETRICTGIFT) && H::callOr("restricted gift", &S::getRestrictGiftState, 0) == 1;
     case T::LIMITTIME:
-        return listedOpen(T::LIMITTIME) && activityTipManager().getIsHaveTip(LIMIT_ACTIVITY_REMINDER);
+        return listedOpen(T::LIMITTIME) && Global::use<ActivityTipManager>().getIsHaveTip(LIMIT_ACTIVITY_REMINDER);
     case T::GOOGLE:
         return getGoogleActivityIsOpen() && listedOpen(T::GOOGLE) && funcOpen(GOOGLE_FUNCTION) &&
                d.getGoogleState() == 1;
@@ -407,7 +400,7 @@ bool ActivityManager::getTipsVisibleByType(int32_t type) const {
         return vipCanGetExp() > 0;
     case T::REETRICTGIFT:
         return getRuleDot(typeNumber(T::REETRICTGIFT)) ||
-               (listedOpen(T::LIMITTIME) && activityTipManager().getIsHaveTip(LIMIT_ACTIVITY_REMINDER));
+               (listedOpen(T::LIMITTIME) && Global::use<ActivityTipManager>().getIsHaveTip(LIMIT_ACTIVITY_REMINDER));
     case T::LIMITTIME:
         return false;
     case T::SING_UP:
@@ -455,11 +448,11 @@ void ActivityManager::updateTipVisible(int32_t type) {
     if (m_chargetotalwnd) {
         m_chargetotalwnd->updateTipVisible(type, false);
     }
-    if (Global::uiCenterMgr) {
-        uiCenterManager().UpdataTips(std::string(MainUIDefine::ACTIVITY), false);
+    if (Global::get<UICenterManager>()) {
+        Global::use<UICenterManager>().UpdataTips(std::string(MainUIDefine::ACTIVITY), false);
     }
-    if (Global::buildingMgr) {
-        buildingManager().updateBuildingTipVisibleByBuildingType(ACTIVITY_BUILDING, 0);
+    if (Global::get<BuildingManager>()) {
+        Global::use<BuildingManager>().updateBuildingTipVisibleByBuildingType(ACTIVITY_BUILDING, 0);
     }
 }
 
@@ -467,8 +460,8 @@ void ActivityManager::updateDailyActivityTip(int32_t type) {
     if (m_dailyWnd) {
         m_dailyWnd->updateTipVisible(type);
     }
-    if (Global::uiCenterMgr) {
-        uiCenterManager().UpdataTips(std::string(MainUIDefine::GONGGAOTIP), false);
+    if (Global::get<UICenterManager>()) {
+        Global::use<UICenterManager>().UpdataTips(std::string(MainUIDefine::GONGGAOTIP), false);
     }
 }
 
@@ -573,7 +566,7 @@ std::vector<const ActivityManager::Row*> ActivityManager::getSortActivity(int32_
             return;
         }
         const auto type = Proto::decimalRowId("activity_proto", row.id);
-        if (!type || !activityTipManager().getActivityIsOpen(*type) || !passesListingRule(*type)) {
+        if (!type || !Global::use<ActivityTipManager>().getActivityIsOpen(*type) || !passesListingRule(*type)) {
             return;
         }
         out.push_back(&row);
@@ -607,8 +600,8 @@ void ActivityManager::onChooseTag(int32_t tag) {
         wnd = "ActivityTeamRewardtWnd";
         break;
     case T::REETRICTGIFT:
-        if (activityTipManager().getIsHaveTip(LIMIT_ACTIVITY_REMINDER)) {
-            activityTipManager().send_event_reminder_check_c2s(LIMIT_ACTIVITY_REMINDER);
+        if (Global::use<ActivityTipManager>().getIsHaveTip(LIMIT_ACTIVITY_REMINDER)) {
+            Global::use<ActivityTipManager>().send_event_reminder_check_c2s(LIMIT_ACTIVITY_REMINDER);
         }
         return;
     case T::LIMITTIME:
@@ -705,17 +698,17 @@ void ActivityManager::onChooseTag(int32_t tag) {
     default:
         return;
     }
-    if (Global::popWndMgr) {
-        popWindowManager().open(wnd, {});
+    if (Global::get<PopWindowManager>()) {
+        Global::use<PopWindowManager>().open(wnd, {});
     }
 }
 
 void ActivityManager::HideActivtyTotalWnd() {
     if (m_wonderfulwnd) {
-        popWindowManager().hide("ActivityWanderFulWnd", {});
+        Global::use<PopWindowManager>().hide("ActivityWanderFulWnd", {});
     }
     if (m_chargetotalwnd) {
-        popWindowManager().hide("ActivityChargeWnd", {});
+        Global::use<PopWindowManager>().hide("ActivityChargeWnd", {});
     }
 }
 

@@ -431,7 +431,4 @@ private:
     engine::Connections m_tips;
 };
 
-// The registry's activity manager, or the singleton when the registry holds none (tests).
-ActivityManager& activityManager();
-
 } // namespace kt

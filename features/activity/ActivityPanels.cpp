@@ -49,7 +49,7 @@ void installDaily() {
 
 void installAwaited(std::string_view name) {
     const std::string wnd(name);
-    popWindowManager().registFunc(
+    Global::use<PopWindowManager>().registFunc(
         name,
         [wnd](const std::vector<engine::GameObject*>&, const Args&) -> BaseWnd* {
             LoggerHelper::Warning(wnd + ": not available");

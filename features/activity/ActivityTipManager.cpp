@@ -16,19 +16,12 @@ constexpr int32_t LIMIT_ACTIVITY = 9;
 constexpr auto CARD_TIP = ActivityDefine::ActivityTipUpdateType::CARD;
 
 void refreshRestrictDot() {
-    if (Global::activityMgr) {
-        Global::activityMgr->updateTipVisible(CARD_TIP);
+    if (Global::get<ActivityManager>()) {
+        Global::get<ActivityManager>()->updateTipVisible(CARD_TIP);
     }
 }
 
 } // namespace
-
-ActivityTipManager& activityTipManager() {
-    if (Global::activityTipMgr) {
-        return *Global::activityTipMgr;
-    }
-    return *ActivityTipManager::Instance();
-}
 
 ActivityTipPacket::ActivityTipPacket(ActivityTipManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();

@@ -48,7 +48,4 @@ private:
     ActivityTipData m_data;
 };
 
-// The registry's reminder manager, or the singleton when the registry holds none (tests).
-ActivityTipManager& activityTipManager();
-
 } // namespace kt

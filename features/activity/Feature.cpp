@@ -25,39 +25,47 @@ void registerFeature(FeatureSetup& setup) {
     // The red dots other features refresh or read, the store-page favour, the team boxes and the
     // boss boxes, and the tutorial's pointer at a listed activity.
     setup.provides([] {
-        auto refresh = [](int32_t type) { activityManager().updateTipVisible(type); };
+        auto refresh = [](int32_t type) { Global::use<ActivityManager>().updateTipVisible(type); };
         CityHooks::get().activityTipVisible = [](int32_t showType) {
-            return activityManager().getTipVisible(showType);
+            return Global::use<ActivityManager>().getTipVisible(showType);
         };
         NewBarHooks::get().activityUpdateTipVisible = refresh;
         auto& player = PlayerHooks::get();
         player.updateTipVisible = refresh;
-        player.getGoogleActivityIsOpen = [] { return activityManager().getGoogleActivityIsOpen(); };
-        player.send_socially_google_favor_c2s = [] { activityManager().send_socially_google_favor_c2s(); };
+        player.getGoogleActivityIsOpen = [] { return Global::use<ActivityManager>().getGoogleActivityIsOpen(); };
+        player.send_socially_google_favor_c2s = [] { Global::use<ActivityManager>().send_socially_google_favor_c2s(); };
         auto& team = TeamInstanceHooks::get();
         team.updateTipVisible = refresh;
-        team.onGroupoutpostBoxUpdate = [](int32_t boxId) { activityManager().onGroupoutpostBoxUpdate(boxId); };
+        team.onGroupoutpostBoxUpdate = [](int32_t boxId) {
+            Global::use<ActivityManager>().onGroupoutpostBoxUpdate(boxId);
+        };
         auto& boxes = BoxRewardHooks::get();
-        boxes.getBeatBossIsRecved = [](int32_t n) { return activityManager().getBeatBossIsRecved(n); };
-        boxes.getBeatBossIsCanRecved = [](int32_t n) { return activityManager().getBeatBossIsCanRecved(n); };
+        boxes.getBeatBossIsRecved = [](int32_t n) { return Global::use<ActivityManager>().getBeatBossIsRecved(n); };
+        boxes.getBeatBossIsCanRecved = [](int32_t n) {
+            return Global::use<ActivityManager>().getBeatBossIsCanRecved(n);
+        };
         boxes.send_k_g_boss_act_recv_reward_c2s = [](int32_t n) {
-            activityManager().send_k_g_boss_act_recv_reward_c2s(n);
+            Global::use<ActivityManager>().send_k_g_boss_act_recv_reward_c2s(n);
         };
         // Charging asks for the activity pages' dots and group purchases; the hub reads the
         // charge state its rows and dots depend on.
         auto& charge = ChargeHooks::get();
         charge.activityUpdateTipVisible = refresh;
-        charge.activityOnRestrictStateChange = [] { activityManager().onRestrictStateChange(); };
-        charge.activityOnCardUpdate = [] { activityManager().onCardUpdate(); };
-        charge.getIsGrouppurchaseCanBuy = [](int32_t id) { return activityManager().getIsGrouppurchaseCanBuy(id); };
-        charge.getGrouppurchaseLeftTime = [](int32_t id) { return activityManager().getGrouppurchaseLeftTime(id); };
+        charge.activityOnRestrictStateChange = [] { Global::use<ActivityManager>().onRestrictStateChange(); };
+        charge.activityOnCardUpdate = [] { Global::use<ActivityManager>().onCardUpdate(); };
+        charge.getIsGrouppurchaseCanBuy = [](int32_t id) {
+            return Global::use<ActivityManager>().getIsGrouppurchaseCanBuy(id);
+        };
+        charge.getGrouppurchaseLeftTime = [](int32_t id) {
+            return Global::use<ActivityManager>().getGrouppurchaseLeftTime(id);
+        };
         auto& hub = ActivityHooks::get();
         answerShopActivityQueries(hub);
-        hub.getIshaveUngetCard = [] { return chargeManager().getIshaveUngetCard(); };
-        hub.getRestrictGiftState = [] { return chargeManager().getRestrictGiftState(); };
-        hub.getIsInDoubleVipExpAct = [] { return chargeManager().getIsInDoubleVipExpAct(); };
-        hub.getIsInChargeSendGoldAct = [] { return chargeManager().getIsInChargeSendGoldAct(); };
-        hub.getIsHaveUnCharged = [] { return chargeManager().getIsHaveUnCharged(); };
+        hub.getIshaveUngetCard = [] { return Global::use<ChargeManager>().getIshaveUngetCard(); };
+        hub.getRestrictGiftState = [] { return Global::use<ChargeManager>().getRestrictGiftState(); };
+        hub.getIsInDoubleVipExpAct = [] { return Global::use<ChargeManager>().getIsInDoubleVipExpAct(); };
+        hub.getIsInChargeSendGoldAct = [] { return Global::use<ChargeManager>().getIsInChargeSendGoldAct(); };
+        hub.getIsHaveUnCharged = [] { return Global::use<ChargeManager>().getIsHaveUnCharged(); };
         hub.bluePayIsSupport = [] { return BluePayFlow::isSupport(); };
         static engine::Connection pointer;
         pointer = GuideTargets::add(GuideTargets::AreaType::ACTIVITY, [](const std::string& p) -> engine::GameObject* {
@@ -65,7 +73,7 @@ void registerFeature(FeatureSetup& setup) {
             if (std::from_chars(p.data(), p.data() + p.size(), id).ec != std::errc()) {
                 return nullptr;
             }
-            auto& wnd = activityManager().m_wonderfulwnd;
+            auto& wnd = Global::use<ActivityManager>().m_wonderfulwnd;
             return wnd ? wnd->getWidgetByIndex(id) : nullptr;
         });
     });

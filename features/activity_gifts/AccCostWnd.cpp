@@ -63,7 +63,7 @@ void ActivityAccCostCell::init() {
     }
     widget::setText(widget::labelAt(go, "getBtn/btnLb"), UIUtils::lanStr("Common_Receive_Str"));
     widget::setText(widget::labelAt(go, "hadGet/hadGetLb"), UIUtils::lanStr("NEWGIFT_LANGUAGE_HAD_GET_STR"));
-    gifts::onTap(get, [this] { activityManager().send_acc_consume_gold_reward_c2s(m_grade); });
+    gifts::onTap(get, [this] { Global::use<ActivityManager>().send_acc_consume_gold_reward_c2s(m_grade); });
 }
 
 void ActivityAccCostCell::setCellsObject(engine::GameObject* itemTemplate) {
@@ -127,7 +127,7 @@ void ActivityAccCostCell::draw() {
 
 void ActivityAccCostCell::onStateUpdate() {
     engine::GameObject* go = gameObject();
-    auto& mgr = activityManager();
+    auto& mgr = Global::use<ActivityManager>();
     const bool taken = mgr.getAccCostIsReceved(m_grade);
     const bool claimable = !taken && mgr.getIsCanGetAccCostRewardByGrade(m_grade);
     widget::show(widget::childAt(go, "hadGet"), taken);
@@ -193,7 +193,7 @@ void ActivityAccCostWnd::init() {
 
 void ActivityAccCostWnd::fill() {
     engine::GameObject* go = gameObject();
-    auto& mgr = activityManager();
+    auto& mgr = Global::use<ActivityManager>();
     widget::show(widget::childAt(go, "contentLb"), mgr.getIsInAccCostAct());
     widget::setText(widget::labelAt(go, "hadCostLb"), std::to_string(mgr.getAccCostConsumeGold()));
     updateTime();
@@ -220,7 +220,7 @@ void ActivityAccCostWnd::OnCostGoldChange() {
         return;
     }
     widget::setText(widget::labelAt(gameObject(), "hadCostLb"),
-                    std::to_string(activityManager().getAccCostConsumeGold()));
+                    std::to_string(Global::use<ActivityManager>().getAccCostConsumeGold()));
     if (m_grid) {
         for (QVBaseCell* cell : m_grid->GetAllCells()) {
             if (auto* c = dynamic_cast<ActivityAccCostCell*>(cell)) {
@@ -240,7 +240,8 @@ void ActivityAccCostWnd::OnAddNewRevevedGrade(int32_t grade) {
 }
 
 void ActivityAccCostWnd::updateTime() {
-    m_time.update(activityManager().getIsInAccCostAct(), activityManager().getAccCostLeftTime());
+    m_time.update(Global::use<ActivityManager>().getIsInAccCostAct(),
+                  Global::use<ActivityManager>().getAccCostLeftTime());
 }
 
 void ActivityAccCostWnd::Update() {
@@ -253,7 +254,7 @@ void installAccCostWnd() {
         wnd.setData(objs.size() > 1 ? objs[1] : nullptr);
     };
     registerWindow<ActivityAccCostWnd, ActivityAccCostWnd>(
-        popWindowManager(), ActivityAccCostWnd::NAME, WindowLayer::Wnd, [] { return &accCostSlot(); },
+        Global::use<PopWindowManager>(), ActivityAccCostWnd::NAME, WindowLayer::Wnd, [] { return &accCostSlot(); },
         std::move(calls));
 }
 

@@ -41,35 +41,36 @@ constexpr int32_t n(T t) {
 }
 
 HeroInfoManager* heroes() {
-    return Global::heroInfoMgr ? &heroInfoManager() : nullptr;
+    return Global::get<HeroInfoManager>() ? &Global::use<HeroInfoManager>() : nullptr;
 }
 ChargeManager* charge() {
-    return Global::chargeMgr ? &chargeManager() : nullptr;
+    return Global::get<ChargeManager>() ? &Global::use<ChargeManager>() : nullptr;
 }
 
 using gift_wnds::detail::bar;
 BlackMarketManager* market() {
-    return Global::blackMgr ? &blackMarketManager() : nullptr;
+    return Global::get<BlackMarketManager>() ? &Global::use<BlackMarketManager>() : nullptr;
 }
 ScoreTableManager* scores() {
-    return Global::scoretableMgr ? &scoreTableManager() : nullptr;
+    return Global::get<ScoreTableManager>() ? &Global::use<ScoreTableManager>() : nullptr;
 }
 
 void openRoleWnd() {
-    popWindowManager().open("RoleWnd", Args{2, 1});
+    Global::use<PopWindowManager>().open("RoleWnd", Args{2, 1});
 }
 
 void toBarDiscount() {
     const std::string tavern(WndNameDefine::NEWBAR_WND_NAME);
-    if (sceneManager().SceneId() != MAIN_CITY_SCENE) {
-        auto& world = worldManager();
-        world.addSceneChangedFunc([tavern](const Args&) { popWindowManager().open(tavern, Args{BAR_DISCOUNT_VIEW}); },
-                                  Args{}, SceneCallPriority::BACK_WND);
+    if (Global::use<SceneManager>().SceneId() != MAIN_CITY_SCENE) {
+        auto& world = Global::use<WorldManager>();
+        world.addSceneChangedFunc(
+            [tavern](const Args&) { Global::use<PopWindowManager>().open(tavern, Args{BAR_DISCOUNT_VIEW}); }, Args{},
+            SceneCallPriority::BACK_WND);
         world.backToMainCity(true);
         return;
     }
-    popWindowManager().hideAll();
-    popWindowManager().open(tavern, Args{BAR_DISCOUNT_VIEW});
+    Global::use<PopWindowManager>().hideAll();
+    Global::use<PopWindowManager>().open(tavern, Args{BAR_DISCOUNT_VIEW});
 }
 
 template <class W> engine::Ref<W>& slotFor(std::string_view name) {
@@ -84,7 +85,7 @@ const std::vector<BonusNotice>& bonusNotices() {
         {n(T::BUYPHYDISCOUNT), "ActivityPhyDiscountWnd", "ActivityDiscountPhyWnd", "DISCOUNT_ACTIVITY_BUY_PHY_STR",
          true, GO_KEY,
          [] { return ActivityHooks::callOr("stamina discount", &ActivityServices::getIsInPhyAct, false); },
-         [] { return buyResManager().getPhyActLeftTime(); },
+         [] { return Global::use<BuyresMananger>().getPhyActLeftTime(); },
          [] { Services<FlyWordHooks>::call("stamina purchase", &FlyWordHooks::openBuyPhysicalWnd, true); }},
         {n(T::EXPRUSHDISCOUNT), "ActivityExprushDiscountWnd", "ActivityDiscountExpRushWnd",
          "DISCOUNT_ACTIVITY_EXP_RUSH_STR", true, GO_KEY, [] { return heroes() && heroes()->getIsInExpRushAct(); },
@@ -94,12 +95,12 @@ const std::vector<BonusNotice>& bonusNotices() {
          [] { return market() && market()->getIsInCollegeDisCountAct(); },
          [] { return market() ? market()->getCollegeDisCountActLefttime() : 0; },
          [] {
-             popWindowManager().hideAll();
-             popWindowManager().open("BlackMarketWnd", Args{0});
+             Global::use<PopWindowManager>().hideAll();
+             Global::use<PopWindowManager>().open("BlackMarketWnd", Args{0});
          }},
         {n(T::BUY_MONEY), "ActivityBuyMoneyCritWnd", "ActivityBuyMoneyWnd", "ACTIVITY_BUY_MONEY_TIP_STR", false, GO_KEY,
          [] { return ActivityHooks::callOr("gold-to-money activity", &ActivityServices::getIsInGTMAct, false); },
-         [] { return buyResManager().getGTMActLeftTime(); },
+         [] { return Global::use<BuyresMananger>().getGTMActLeftTime(); },
          [] { Services<FlyWordHooks>::call("money purchase", &FlyWordHooks::openBuyMoneyWnd, false); }},
         {n(T::VIPEXP_DOUBLE), "ActivityDoubleVIPExpWnd", "ActivityDoubleVipExpWnd", "ACTIVITY_VIP_EXP_DOUBLE_TIP_STR",
          false, nullptr, [] { return charge() && charge()->getIsInDoubleVipExpAct(); },
@@ -184,8 +185,8 @@ void installBonusNotice(size_t index) {
     WindowCalls<ActivityBonusNoticeWnd> calls;
     calls.opened = [one](ActivityBonusNoticeWnd& wnd, const Args&) { wnd.setData(*one); };
     registerWindow<ActivityBonusNoticeWnd, ActivityBonusNoticeWnd>(
-        popWindowManager(), one->name, WindowLayer::Wnd, [one] { return &slotFor<ActivityBonusNoticeWnd>(one->name); },
-        std::move(calls));
+        Global::use<PopWindowManager>(), one->name, WindowLayer::Wnd,
+        [one] { return &slotFor<ActivityBonusNoticeWnd>(one->name); }, std::move(calls));
 }
 
 namespace {

@@ -127,15 +127,16 @@ void ActivityCardCell::initUI() {
     widget::setText(widget::labelAt(go, "cardNode/effectLb"),
                     UIUtils::lanStr(row->type == MONTH_CARD ? "CHARGE_LANGUAGE_NEWCARD_MONTH_EFFECT_STR"
                                                             : "CHARGE_LANGUAGE_NEWCARD_SUPER_EFFECT_STR"));
-    widget::show(widget::childAt(go, "doubleNode"), Global::chargeMgr && chargeManager().getIsInDoubleCard());
+    widget::show(widget::childAt(go, "doubleNode"),
+                 Global::get<ChargeManager>() && Global::use<ChargeManager>().getIsInDoubleCard());
 }
 
 void ActivityCardCell::initBuyTip(int32_t type) {
-    if (!isCard(type) || !Global::chargeMgr) {
+    if (!isCard(type) || !Global::get<ChargeManager>()) {
         return;
     }
     engine::GameObject* go = gameObject();
-    auto& charge = chargeManager();
+    auto& charge = Global::use<ChargeManager>();
     const auto* row = Proto::recharge_proto::Instance().Find(int64_t{m_chargeId});
     widget::show(widget::childAt(go, "cardNode/tipNode"), true);
     widget::setText(widget::labelAt(go, "cardNode/tipNode/goldLb"), std::to_string(row ? row->getgoldnum : 0));
@@ -171,10 +172,10 @@ void ActivityCardCell::setEffect(bool on) {
 }
 
 void ActivityCardCell::onGetReward() {
-    if (!Global::chargeMgr) {
+    if (!Global::get<ChargeManager>()) {
         return;
     }
-    auto& charge = chargeManager();
+    auto& charge = Global::use<ChargeManager>();
     const auto* row = Proto::recharge_proto::Instance().Find(int64_t{m_chargeId});
     if (row && isCard(row->type)) {
         const int32_t state = charge.getIshaveCard(row->type) ? charge.getCardstate(row->type) : 0;
@@ -259,12 +260,12 @@ void ActivityCardWnd::onCardUpdate() {
 
 void ActivityCardWnd::updateLeftTime() {
     engine::GameObject* node = widget::childAt(gameObject(), "doubleNode");
-    const bool on = Global::chargeMgr && chargeManager().getIsInDoubleCard();
+    const bool on = Global::get<ChargeManager>() && Global::use<ChargeManager>().getIsInDoubleCard();
     widget::show(node, on);
     if (on) {
-        widget::setText(
-            widget::labelAt(node, "leftLb"),
-            UIUtils::lanStr("CARD_DOUBLE_LEFT_STR", {std::to_string(chargeManager().getCardDoubleLeftday())}));
+        widget::setText(widget::labelAt(node, "leftLb"),
+                        UIUtils::lanStr("CARD_DOUBLE_LEFT_STR",
+                                        {std::to_string(Global::use<ChargeManager>().getCardDoubleLeftday())}));
     }
 }
 
@@ -272,7 +273,8 @@ void installCardWnd() {
     WindowCalls<ActivityCardWnd> calls;
     calls.opened = [](ActivityCardWnd& wnd, const Args&) { wnd.setData(); };
     registerWindow<ActivityCardWnd, ActivityCardWnd>(
-        popWindowManager(), ActivityCardWnd::NAME, WindowLayer::Wnd, [] { return &cardSlot(); }, std::move(calls));
+        Global::use<PopWindowManager>(), ActivityCardWnd::NAME, WindowLayer::Wnd, [] { return &cardSlot(); },
+        std::move(calls));
 }
 
 ActivityCardWnd* openCardWnd() {

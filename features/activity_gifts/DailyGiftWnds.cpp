@@ -50,7 +50,7 @@ template <class W> void install(std::function<void(W&)> opened) {
         calls.opened = [opened = std::move(opened)](W& wnd, const Args&) { opened(wnd); };
     }
     registerWindow<W, W>(
-        popWindowManager(), W::NAME, WindowLayer::Wnd, [] { return &slotOf<W>(); }, std::move(calls));
+        Global::use<PopWindowManager>(), W::NAME, WindowLayer::Wnd, [] { return &slotOf<W>(); }, std::move(calls));
 }
 
 } // namespace
@@ -81,7 +81,7 @@ void ActivityFoodWnd::init() {
         tp.z = 0.f;
         times->transform()->setLocalPosition(tp);
     }
-    gifts::onTap(widget::childAt(go, "eatPart/eatBtn"), [] { activityManager().send_snack_eat_c2s(); });
+    gifts::onTap(widget::childAt(go, "eatPart/eatBtn"), [] { Global::use<ActivityManager>().send_snack_eat_c2s(); });
     gifts::closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
 
     const auto* row = Proto::activity_proto::Instance().Find(int64_t{FOOD});
@@ -107,7 +107,7 @@ void ActivityFoodWnd::init() {
 }
 
 void ActivityFoodWnd::updateWnd() {
-    widget::show(widget::childAt(gameObject(), "eatPart"), activityManager().getEatFoodType() != 0);
+    widget::show(widget::childAt(gameObject(), "eatPart"), Global::use<ActivityManager>().getEatFoodType() != 0);
 }
 
 void ActivityFoodWnd::onFoodTypeChange() {
@@ -161,7 +161,7 @@ void ActivityFacepageCell::SetData(const GridData& data) {
 }
 
 void ActivityFacepageCell::onGotoFacePage() {
-    auto& mgr = activityManager();
+    auto& mgr = Global::use<ActivityManager>();
     if (m_facepageId == PAGE_FACEBOOK) {
         mgr.gotoFaceBook();
         return;
@@ -264,7 +264,7 @@ void ActivityGooglePanel::onGoGoogle() {
         LoggerHelper::Error("ActivityGoogleWnd: the store page is not a web address; not opened: " +
                             engine::redactUrl(market));
     }
-    activityManager().send_socially_google_favor_c2s();
+    Global::use<ActivityManager>().send_socially_google_favor_c2s();
 }
 
 void installFoodWnd() {

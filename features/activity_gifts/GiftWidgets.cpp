@@ -39,15 +39,15 @@ void closeOnRelease(engine::GameObject* go, std::string_view wndName, bool sound
         if (pressed) {
             return;
         }
-        if (sound && Global::soundMgr) {
-            Global::soundMgr->playUIEffectSound("back.mp3", false, nullptr);
+        if (sound && Global::get<SoundManager>()) {
+            Global::get<SoundManager>()->playUIEffectSound("back.mp3", false, nullptr);
         }
-        popWindowManager().hide(name, {});
+        Global::use<PopWindowManager>().hide(name, {});
     };
 }
 
 void addTopTitle(engine::GameObject* slot) {
-    engine::GameObject* tmpl = popWindowManager().p_buytitleTwoGo.get();
+    engine::GameObject* tmpl = Global::use<PopWindowManager>().p_buytitleTwoGo.get();
     if (!slot || !tmpl) {
         return;
     }

@@ -14,7 +14,7 @@ template <class W> engine::Ref<W>& slotOf() {
 
 // The recruiting bar's manager; none before the game has made it.
 inline NewBarManager* bar() {
-    return Global::newbarMgr ? &newBarManager() : nullptr;
+    return Global::get<NewBarManager>() ? &Global::use<NewBarManager>() : nullptr;
 }
 
 } // namespace kt::gift_wnds::detail

@@ -46,14 +46,14 @@ engine::Ref<ActivityGropUpWnd>& growthFundSlot() {
 }
 
 void tip(const char* key) {
-    if (Global::flyWordMgr) {
-        flyWordManager().showSystemTips(UIUtils::lanStr(key));
+    if (Global::get<FlyWordManager>()) {
+        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr(key));
     }
 }
 
 void hideOverlay() {
-    if (Global::loadingMgr) {
-        loadingManager().HideLoading(LT::CONNECT_SERVER);
+    if (Global::get<LoadingManager>()) {
+        Global::use<LoadingManager>().HideLoading(LT::CONNECT_SERVER);
     }
 }
 
@@ -71,7 +71,8 @@ const Proto::recharge_protoItem* fundCharge() {
 }
 
 int32_t lordLevel() {
-    return Global::mainLordMgr ? mainLordManager().getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL) : 0;
+    return Global::get<MainLordManager>() ? Global::use<MainLordManager>().getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL)
+                                          : 0;
 }
 
 // The caption, then the icon and the count right after its text.
@@ -114,8 +115,8 @@ void activityPurchase(int32_t chargeId) {
     auto result = [](bool ok) {
         if (ok) {
             tip("ACTIVITY_LANGUAGE_RESTRICT_SUCCESS_STR");
-            if (Global::chargeMgr) {
-                chargeManager().force_heartbeat();
+            if (Global::get<ChargeManager>()) {
+                Global::use<ChargeManager>().force_heartbeat();
             }
             return;
         }
@@ -129,8 +130,8 @@ void activityPurchase(int32_t chargeId) {
         tip("FIELD_SWAPTEN_IS_NOT_OPEN");
         return;
     }
-    if (Global::loadingMgr) {
-        loadingManager().ShowLoading(LT::CONNECT_SERVER);
+    if (Global::get<LoadingManager>()) {
+        Global::use<LoadingManager>().ShowLoading(LT::CONNECT_SERVER);
     }
     const std::string idText = std::to_string(chargeId);
     auto& flows = StoreFlowHooks::get();
@@ -189,7 +190,7 @@ void ActivityGropUpCell::init() {
     widget::setText(widget::labelAt(go, "getBtn/btnLb"), UIUtils::lanStr("Common_Receive_Str"));
     layOutCaption(go, "rewardTitleLb", "rewardSp", "rewardNumLb");
     gifts::onTap(widget::childAt(go, "getBtn"),
-                 [this] { activityManager().send_growth_fund_reward_c2s(m_levelpackId); });
+                 [this] { Global::use<ActivityManager>().send_growth_fund_reward_c2s(m_levelpackId); });
 }
 
 void ActivityGropUpCell::setCellsObject(engine::GameObject* itemTemplate) {
@@ -232,7 +233,7 @@ void ActivityGropUpCell::draw() {
 
 void ActivityGropUpCell::onStateChange() {
     engine::GameObject* go = gameObject();
-    auto& mgr = activityManager();
+    auto& mgr = Global::use<ActivityManager>();
     auto* had = widget::childAt(go, "hadGet");
     auto* get = widget::childAt(go, "getBtn");
     auto* cond = widget::labelAt(go, "conditionLb");
@@ -279,7 +280,7 @@ void ActivityGropUpWnd::setData(engine::GameObject* itemcellgo) {
         const auto levels = fundLevels();
         std::vector<int32_t> taken;
         for (int32_t l : levels) {
-            if (activityManager().getIsGetGrowthReward(l)) {
+            if (Global::use<ActivityManager>().getIsGetGrowthReward(l)) {
                 taken.push_back(l);
             }
         }
@@ -342,20 +343,20 @@ void ActivityGropUpWnd::buy() {
 
 void ActivityGropUpWnd::drawBuyState() {
     engine::GameObject* go = gameObject();
-    if (Global::chargeMgr) {
-        chargeManager().initLocalItemPrice();
+    if (Global::get<ChargeManager>()) {
+        Global::use<ChargeManager>().initLocalItemPrice();
     }
-    const bool bought = activityManager().getIsChargeGrowth();
+    const bool bought = Global::use<ActivityManager>().getIsChargeGrowth();
     widget::show(widget::childAt(go, "buyBtn"), !bought);
     widget::show(widget::childAt(go, "hadBuy"), bought);
     if (bought) {
         return;
     }
     const auto* row = fundCharge();
-    if (!row || !Global::chargeMgr) {
+    if (!row || !Global::get<ChargeManager>()) {
         return;
     }
-    auto& charge = chargeManager();
+    auto& charge = Global::use<ChargeManager>();
     std::string price = charge.getDefaultPrice(*row);
     std::string local;
     switch (PlatformManager::Instance().curPlatform().channelType) {
@@ -406,7 +407,7 @@ void installGrowthFundWnd() {
         wnd.setData(objs.size() > 1 ? objs[1] : nullptr);
     };
     registerWindow<ActivityGropUpWnd, ActivityGropUpWnd>(
-        popWindowManager(), ActivityGropUpWnd::NAME, WindowLayer::Wnd, [] { return &growthFundSlot(); },
+        Global::use<PopWindowManager>(), ActivityGropUpWnd::NAME, WindowLayer::Wnd, [] { return &growthFundSlot(); },
         std::move(calls));
 }
 

@@ -60,7 +60,7 @@ void ActivityLoginGiftWnd::init() {
     widget::setText(widget::labelAt(go, "getBtn/btnLb"), UIUtils::lanStr("Common_Receive_Str"));
     widget::setText(widget::labelAt(go, "hadGet/hadGetLb"), UIUtils::lanStr("FRIEND_LANGUAGE_REWARD_HAD_GET_STR"));
     m_time.bind(widget::labelAt(go, "timeLb"));
-    gifts::onTap(widget::childAt(go, "getBtn"), [] { activityManager().send_login_gift_recv_c2s(); });
+    gifts::onTap(widget::childAt(go, "getBtn"), [] { Global::use<ActivityManager>().send_login_gift_recv_c2s(); });
     gifts::closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
     m_isinit = true;
 }
@@ -72,13 +72,14 @@ void ActivityLoginGiftWnd::OnGetRewardChange() {
 }
 
 void ActivityLoginGiftWnd::updateGetState() {
-    const bool taken = activityManager().getLoginGiftIsHadGet();
+    const bool taken = Global::use<ActivityManager>().getLoginGiftIsHadGet();
     widget::show(widget::childAt(gameObject(), "getBtn"), !taken);
     widget::show(widget::childAt(gameObject(), "hadGet"), taken);
 }
 
 void ActivityLoginGiftWnd::updateTime() {
-    m_time.update(activityManager().getIsInLoginGiftAct(), activityManager().getLoginGiftLeftTime());
+    m_time.update(Global::use<ActivityManager>().getIsInLoginGiftAct(),
+                  Global::use<ActivityManager>().getLoginGiftLeftTime());
 }
 
 void ActivityLoginGiftWnd::Update() {
@@ -91,7 +92,7 @@ void installLoginGiftWnd() {
         wnd.setData(objs.size() > 1 ? objs[1] : nullptr);
     };
     registerWindow<ActivityLoginGiftWnd, ActivityLoginGiftWnd>(
-        popWindowManager(), ActivityLoginGiftWnd::NAME, WindowLayer::Wnd, [] { return &loginGiftSlot(); },
+        Global::use<PopWindowManager>(), ActivityLoginGiftWnd::NAME, WindowLayer::Wnd, [] { return &loginGiftSlot(); },
         std::move(calls));
 }
 

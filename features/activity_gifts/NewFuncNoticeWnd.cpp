@@ -108,7 +108,7 @@ void installNewFuncNoticeWnd() {
     WindowCalls<NewFuncOpenNoticeWnd> calls;
     calls.opened = [](NewFuncOpenNoticeWnd& wnd, const Args&) { wnd.setData(); };
     registerWindow<NewFuncOpenNoticeWnd, NewFuncOpenNoticeWnd>(
-        popWindowManager(), NewFuncOpenNoticeWnd::NAME, WindowLayer::Wnd, [] { return &noticeSlot(); },
+        Global::use<PopWindowManager>(), NewFuncOpenNoticeWnd::NAME, WindowLayer::Wnd, [] { return &noticeSlot(); },
         std::move(calls));
 }
 

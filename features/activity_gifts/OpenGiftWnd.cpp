@@ -71,7 +71,7 @@ void ActivityChristmasGiftWnd::init() {
     m_time.bind(widget::labelAt(go, "timeLb"));
     m_isinit = true;
     gifts::closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
-    gifts::onTap(widget::childAt(go, "getBtn"), [] { activityManager().send_open_gift_open_c2s(); });
+    gifts::onTap(widget::childAt(go, "getBtn"), [] { Global::use<ActivityManager>().send_open_gift_open_c2s(); });
 }
 
 void ActivityChristmasGiftWnd::OnOpenGiftRewardChange() {
@@ -83,7 +83,7 @@ void ActivityChristmasGiftWnd::OnOpenGiftRewardChange() {
 
 void ActivityChristmasGiftWnd::updateLeftInfo() {
     engine::GameObject* go = gameObject();
-    const int32_t count = activityManager().getOpenGiftCount();
+    const int32_t count = Global::use<ActivityManager>().getOpenGiftCount();
     const int32_t steps = Proto::christmas_gift_proto::Instance().Count();
     const int32_t next = gifts::openGiftNextStep(count, steps);
     const auto* row = Proto::christmas_gift_proto::Instance().Find(int64_t{next});
@@ -109,7 +109,8 @@ void ActivityChristmasGiftWnd::updateLeftInfo() {
 }
 
 void ActivityChristmasGiftWnd::updateTime() {
-    m_time.update(activityManager().getIsInOpenGiftAct(), activityManager().getOpenGiftLeftTime());
+    m_time.update(Global::use<ActivityManager>().getIsInOpenGiftAct(),
+                  Global::use<ActivityManager>().getOpenGiftLeftTime());
 }
 
 void ActivityChristmasGiftWnd::Update() {
@@ -125,8 +126,8 @@ void ActivityChristmasGiftWnd::OnOpenGiftRewardSuccess(const qz_net::open_gift_o
 }
 
 void ActivityChristmasGiftWnd::playAction() {
-    if (Global::loadingMgr) {
-        loadingManager().ShowLoading(LT::WIAIACTION);
+    if (Global::get<LoadingManager>()) {
+        Global::use<LoadingManager>().ShowLoading(LT::WIAIACTION);
     }
     engine::GameObject* gift = widget::childAt(gameObject(), "rewardtagSp");
     if (gift) {
@@ -149,8 +150,8 @@ void ActivityChristmasGiftWnd::playAction() {
     later(*this, SHAKE_SEC, [self] {
         if (!self) {
             // Closed during its opening: nothing more to show, but the wait must end.
-            if (Global::loadingMgr) {
-                loadingManager().HideLoading(LT::WIAIACTION);
+            if (Global::get<LoadingManager>()) {
+                Global::use<LoadingManager>().HideLoading(LT::WIAIACTION);
             }
             return;
         }
@@ -166,14 +167,15 @@ void ActivityChristmasGiftWnd::playAction() {
 void ActivityChristmasGiftWnd::onRolationFin() {
     const engine::Ref<ActivityChristmasGiftWnd> self(this);
     later(*this, AFTER_EFFECT_SEC, [self] {
-        if (Global::loadingMgr) {
-            loadingManager().HideLoading(LT::WIAIACTION);
+        if (Global::get<LoadingManager>()) {
+            Global::use<LoadingManager>().HideLoading(LT::WIAIACTION);
         }
         if (!self) {
             return;
         }
         if (self->m_giftdata) {
-            popWindowManager().open("BoxSuccessWnd", Args{REWARD_FROM_COMMON, self->m_giftdata->rewards, Args{}});
+            Global::use<PopWindowManager>().open("BoxSuccessWnd",
+                                                 Args{REWARD_FROM_COMMON, self->m_giftdata->rewards, Args{}});
         }
         self->updateLeftInfo();
     });
@@ -183,8 +185,8 @@ void installOpenGiftWnd() {
     WindowCalls<ActivityChristmasGiftWnd> calls;
     calls.opened = [](ActivityChristmasGiftWnd& wnd, const Args&) { wnd.setData(); };
     registerWindow<ActivityChristmasGiftWnd, ActivityChristmasGiftWnd>(
-        popWindowManager(), ActivityChristmasGiftWnd::NAME, WindowLayer::Wnd, [] { return &openGiftSlot(); },
-        std::move(calls));
+        Global::use<PopWindowManager>(), ActivityChristmasGiftWnd::NAME, WindowLayer::Wnd,
+        [] { return &openGiftSlot(); }, std::move(calls));
 }
 
 ActivityChristmasGiftWnd* openOpenGiftWnd() {

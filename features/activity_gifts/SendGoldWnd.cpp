@@ -54,8 +54,8 @@ void ActivitySendGoldWnd::init() {
     m_isinit = true;
     gifts::closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
     gifts::onTap(widget::childAt(go, "sendgold/getBtn"), [] {
-        if (Global::chargeMgr) {
-            chargeManager().onOpenChargeWnd(-1, VIP_TAB, -1);
+        if (Global::get<ChargeManager>()) {
+            Global::use<ChargeManager>().onOpenChargeWnd(-1, VIP_TAB, -1);
         }
     });
 }
@@ -64,7 +64,7 @@ void ActivitySendGoldWnd::updateWnd() {
     if (!m_isinit) {
         return;
     }
-    const int32_t exp = VIPManager::hasInstance() ? vipManager().getVipCanGetExp() : 0;
+    const int32_t exp = VIPManager::hasInstance() ? Global::use<VIPManager>().getVipCanGetExp() : 0;
     engine::GameObject* row = widget::childAt(gameObject(), "sendgold/price");
     widget::show(row, exp > TEXT_EXP);
     if (exp > TEXT_EXP) {
@@ -76,7 +76,7 @@ void installSendGoldWnd() {
     WindowCalls<ActivitySendGoldWnd> calls;
     calls.opened = [](ActivitySendGoldWnd& wnd, const Args&) { wnd.setData(); };
     registerWindow<ActivitySendGoldWnd, ActivitySendGoldWnd>(
-        popWindowManager(), ActivitySendGoldWnd::NAME, WindowLayer::Wnd, [] { return &sendGoldSlot(); },
+        Global::use<PopWindowManager>(), ActivitySendGoldWnd::NAME, WindowLayer::Wnd, [] { return &sendGoldSlot(); },
         std::move(calls));
 }
 

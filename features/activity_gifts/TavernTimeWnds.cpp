@@ -30,7 +30,7 @@ template <class W> void installFilledOnOpen() {
     WindowCalls<W> calls;
     calls.opened = [](W& wnd, const Args&) { wnd.setData(); };
     registerWindow<W, W>(
-        popWindowManager(), W::NAME, WindowLayer::Wnd, [] { return &slotOf<W>(); }, std::move(calls));
+        Global::use<PopWindowManager>(), W::NAME, WindowLayer::Wnd, [] { return &slotOf<W>(); }, std::move(calls));
 }
 
 using gift_wnds::detail::bar;
@@ -39,13 +39,13 @@ using gift_wnds::detail::bar;
 
 void goToTavern() {
     const std::string tavern(WndNameDefine::NEWBAR_WND_NAME);
-    if (sceneManager().SceneId() == MAIN_CITY_SCENE) {
-        popWindowManager().hideAll();
-        popWindowManager().open(tavern, {});
+    if (Global::use<SceneManager>().SceneId() == MAIN_CITY_SCENE) {
+        Global::use<PopWindowManager>().hideAll();
+        Global::use<PopWindowManager>().open(tavern, {});
         return;
     }
-    auto& world = worldManager();
-    world.addSceneChangedFunc([tavern](const Args&) { popWindowManager().open(tavern, {}); }, Args{},
+    auto& world = Global::use<WorldManager>();
+    world.addSceneChangedFunc([tavern](const Args&) { Global::use<PopWindowManager>().open(tavern, {}); }, Args{},
                               SceneCallPriority::BACK_WND);
     world.backToMainCity(true);
 }

@@ -51,8 +51,8 @@ engine::Ref<ActivityTeamWnd>& teamSlot() {
 }
 
 void showTip(const std::string& text) {
-    if (Global::flyWordMgr) {
-        flyWordManager().showSystemTips(text);
+    if (Global::get<FlyWordManager>()) {
+        Global::use<FlyWordManager>().showSystemTips(text);
     }
 }
 
@@ -91,12 +91,15 @@ void goToBoxLevel(int32_t boxId) {
         showTip(UIUtils::lanStr("FIELD_MAP_IS_NOT_OPEN"));
         return;
     }
-    const int32_t lord = Global::mainLordMgr ? mainLordManager().getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL) : 0;
+    const int32_t lord = Global::get<MainLordManager>()
+                             ? Global::use<MainLordManager>().getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL)
+                             : 0;
     if (lord < scene->rolelevel_restrict) {
         showTip(UIUtils::lanStr("ACTIVITY_LANGUAGE_TEAN_OPEN_CONDITION_STR", {std::to_string(scene->rolelevel_restrict)}));
         return;
     }
-    if (scene->prelevelid != 0 && !(Global::outputMgr && outPostManager().getLevelIsOpen(scene->prelevelid))) {
+    if (scene->prelevelid != 0 &&
+        !(Global::get<OutPostManager>() && Global::use<OutPostManager>().getLevelIsOpen(scene->prelevelid))) {
         showTip(UIUtils::lanStr("FIELD_MAP_IS_NOT_OPEN"));
         return;
     }
@@ -106,22 +109,22 @@ void goToBoxLevel(int32_t boxId) {
                              boxId);
         return;
     }
-    FiledManager& field = filedManager();
+    FiledManager& field = Global::use<FiledManager>();
     if (field.FieldId() != level->sceneId) {
         field.showField(level->sceneId, box->levelid);
         return;
     }
     auto hideJob = [] {
-        if (Global::loadingMgr) {
-            loadingManager().HideLoading(LT::LOAD_FIELD);
+        if (Global::get<LoadingManager>()) {
+            Global::use<LoadingManager>().HideLoading(LT::LOAD_FIELD);
         }
     };
-    if (Global::loadingMgr) {
-        loadingManager().ShowLoading(LT::LOAD_FIELD);
+    if (Global::get<LoadingManager>()) {
+        Global::use<LoadingManager>().ShowLoading(LT::LOAD_FIELD);
     }
     auto done = [hideJob] {
-        if (Global::popWndMgr) {
-            Global::popWndMgr->hideAll();
+        if (Global::get<PopWindowManager>()) {
+            Global::get<PopWindowManager>()->hideAll();
         }
         hideJob();
     };
@@ -188,7 +191,7 @@ void ActivityTeamCell::updateUI() {
         widget::show(widget::childAt(go, "content/rewardSp2"), false);
         widget::show(widget::childAt(go, "content/rewardNumLb2"), false);
     }
-    if (!mutilPlayerMgr().getBoxIsOpen(m_boxId)) {
+    if (!Global::use<MutilPlayerInstanceManager>().getBoxIsOpen(m_boxId)) {
         widget::show(widget::childAt(go, "content/timeNode"), false);
         widget::show(widget::childAt(go, "content/getbtn"), true);
         widget::setText(widget::labelAt(go, "content/getbtn/btnLb"), UIUtils::lanStr("ACTIVITY_LANGUAGE_TEAN_GO_STR"));
@@ -211,7 +214,7 @@ void ActivityTeamCell::onUpdateState() {
 
 void ActivityTeamCell::updateTimeNode() {
     engine::GameObject* go = gameObject();
-    const int32_t left = mutilPlayerMgr().getBoxLeftTime(m_boxId);
+    const int32_t left = Global::use<MutilPlayerInstanceManager>().getBoxLeftTime(m_boxId);
     if (left > 0) {
         widget::show(widget::childAt(go, "content/timeNode"), true);
         widget::setText(widget::labelAt(go, "content/timeNode/timeLb"), TimeUtils::formatTime(left));
@@ -242,7 +245,7 @@ void ActivityTeamCell::Update() {
         return;
     }
     m_lastTime = now;
-    const int32_t left = mutilPlayerMgr().getBoxLeftTime(m_boxId);
+    const int32_t left = Global::use<MutilPlayerInstanceManager>().getBoxLeftTime(m_boxId);
     if (left < 1) {
         m_timecount = false;
         updateTimeNode();
@@ -252,8 +255,8 @@ void ActivityTeamCell::Update() {
 }
 
 void ActivityTeamCell::onGetReward() {
-    if (mutilPlayerMgr().getBoxIsOpen(m_boxId)) {
-        mutilPlayerMgr().send_group_outpost_open_box_c2s(m_boxId);
+    if (Global::use<MutilPlayerInstanceManager>().getBoxIsOpen(m_boxId)) {
+        Global::use<MutilPlayerInstanceManager>().send_group_outpost_open_box_c2s(m_boxId);
         return;
     }
     goToBoxLevel(m_boxId);
@@ -303,16 +306,17 @@ void ActivityTeamWnd::init() {
             if (pressed) {
                 return;
             }
-            if (Global::soundMgr) {
-                Global::soundMgr->playUIEffectSound("back.mp3", false, nullptr);
+            if (Global::get<SoundManager>()) {
+                Global::get<SoundManager>()->playUIEffectSound("back.mp3", false, nullptr);
             }
-            popWindowManager().hide(NAME, {});
-            if (Global::guideMgr) {
-                guideManager().execuitNextGuide();
+            Global::use<PopWindowManager>().hide(NAME, {});
+            if (Global::get<GuideManager>()) {
+                Global::use<GuideManager>().execuitNextGuide();
             }
         };
     }
-    gifts::onTap(widget::childAt(go, "allGetBtn"), [] { mutilPlayerMgr().send_group_outpost_one_key_open_box_c2s(); });
+    gifts::onTap(widget::childAt(go, "allGetBtn"),
+                 [] { Global::use<MutilPlayerInstanceManager>().send_group_outpost_one_key_open_box_c2s(); });
     m_isinit = true;
 }
 
@@ -328,7 +332,7 @@ void ActivityTeamWnd::initWnd() {
     std::vector<int32_t> left;
     left.reserve(ids.size());
     for (int32_t id : ids) {
-        left.push_back(mutilPlayerMgr().getBoxLeftTime(id));
+        left.push_back(Global::use<MutilPlayerInstanceManager>().getBoxLeftTime(id));
     }
     m_startPos = gifts::teamBoxStartPos(left);
     if (m_grid) {
@@ -357,7 +361,8 @@ void installTeamRewardWnd() {
     WindowCalls<ActivityTeamWnd> calls;
     calls.opened = [](ActivityTeamWnd& wnd, const Args&) { wnd.setData(); };
     registerWindow<ActivityTeamWnd, ActivityTeamWnd>(
-        popWindowManager(), ActivityTeamWnd::NAME, WindowLayer::Wnd, [] { return &teamSlot(); }, std::move(calls));
+        Global::use<PopWindowManager>(), ActivityTeamWnd::NAME, WindowLayer::Wnd, [] { return &teamSlot(); },
+        std::move(calls));
 }
 
 ActivityTeamWnd* openTeamRewardWnd() {

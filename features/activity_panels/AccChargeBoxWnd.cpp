@@ -61,10 +61,10 @@ std::vector<std::pair<int32_t, int32_t>> boxRewards(int32_t type) {
 }
 
 void back() {
-    if (Global::soundMgr) {
-        Global::soundMgr->playUIEffectSound("back.mp3", false, nullptr);
+    if (Global::get<SoundManager>()) {
+        Global::get<SoundManager>()->playUIEffectSound("back.mp3", false, nullptr);
     }
-    popWindowManager().hide(AccChargeBoxPreviewWnd::NAME, {});
+    Global::use<PopWindowManager>().hide(AccChargeBoxPreviewWnd::NAME, {});
 }
 
 } // namespace
@@ -87,9 +87,9 @@ void AccChargeBoxPreviewWnd::init() {
     if (engine::GameObject* get = widget::childAt(go, "getBtn")) {
         engine::ui::UIEventListener::get(get)->onClick = [this](engine::GameObject*) {
             if (m_activity_type == ACC_CHARGE_HORSE) {
-                activityManager().send_acc_charge_horse_3_day_rewards_c2s();
+                Global::use<ActivityManager>().send_acc_charge_horse_3_day_rewards_c2s();
             } else {
-                activityManager().send_acc_charge_3_day_rewards_c2s();
+                Global::use<ActivityManager>().send_acc_charge_3_day_rewards_c2s();
             }
         };
     }
@@ -143,7 +143,7 @@ void installAccChargeBoxWnd() {
         wnd.SetItemGo(objs.size() > 1 ? objs[1] : nullptr, argAt<int32_t>(list, 0, 0));
     };
     registerWindow<AccChargeBoxPreviewWnd, AccChargeBoxPreviewWnd>(
-        popWindowManager(), AccChargeBoxPreviewWnd::NAME, WindowLayer::Wnd, [] { return &previewSlot(); },
+        Global::use<PopWindowManager>(), AccChargeBoxPreviewWnd::NAME, WindowLayer::Wnd, [] { return &previewSlot(); },
         std::move(calls));
 }
 

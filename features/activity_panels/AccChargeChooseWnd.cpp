@@ -155,11 +155,11 @@ bool AccChargeChooseCell::isChosen() const {
 void AccChargeChooseCell::onHeroTap(int32_t heroType) {
     if (heroType == HEROTYPE_RIDE) {
         if (auto ride = RideUtil::getProtoRideVo(m_heroprotoId, 0, 0, 0, 0)) {
-            popWindowManager().open(WndNameDefine::RIDE_INFO_WND_NAME, Args{ride});
+            Global::use<PopWindowManager>().open(WndNameDefine::RIDE_INFO_WND_NAME, Args{ride});
         }
         return;
     }
-    popWindowManager().open(WndNameDefine::NEWBAR_INFO_WND_NAME, Args{m_heroprotoId});
+    Global::use<PopWindowManager>().open(WndNameDefine::NEWBAR_INFO_WND_NAME, Args{m_heroprotoId});
 }
 
 // --- The window.
@@ -255,15 +255,15 @@ void AccChargeChooseWnd::onChooseCell(int32_t heroprotoid, bool isselected) {
 
 void AccChargeChooseWnd::onSure() {
     if (m_selectprotoid == 0) {
-        if (Global::flyWordMgr) {
-            flyWordManager().showSystemTips(UIUtils::lanStr("ACTIVITY_ACCCHARGE_CHOOSE_EMPTY_TIP_STR"));
+        if (Global::get<FlyWordManager>()) {
+            Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("ACTIVITY_ACCCHARGE_CHOOSE_EMPTY_TIP_STR"));
         }
         return;
     }
     if (m_activitytype == ACC_CHARGE_HORSE) {
-        activityManager().send_acc_charge_horse_7_day_rewards_c2s(m_selectprotoid);
+        Global::use<ActivityManager>().send_acc_charge_horse_7_day_rewards_c2s(m_selectprotoid);
     } else {
-        activityManager().send_acc_charge_7_day_rewards_c2s(m_selectprotoid);
+        Global::use<ActivityManager>().send_acc_charge_7_day_rewards_c2s(m_selectprotoid);
     }
 }
 
@@ -277,7 +277,8 @@ void installAccChargeChooseWnd() {
         wnd.SetRoleGo(hero, argAt<int32_t>(list, 0, 0));
     };
     registerWindow<AccChargeChooseWnd, AccChargeChooseWnd>(
-        popWindowManager(), AccChargeChooseWnd::NAME, WindowLayer::Wnd, [] { return &chooseSlot(); }, std::move(calls));
+        Global::use<PopWindowManager>(), AccChargeChooseWnd::NAME, WindowLayer::Wnd, [] { return &chooseSlot(); },
+        std::move(calls));
 }
 
 } // namespace kt

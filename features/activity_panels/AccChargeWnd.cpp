@@ -48,12 +48,12 @@ engine::Ref<ActivityAccChargeHorseWnd>& horseSlot() {
 
 // The variant's state, by activity type.
 bool runningOf(int32_t type) {
-    return type == ACC_CHARGE_HORSE ? activityManager().getIsInAccChargeHorseActivity()
-                                    : activityManager().getIsInAccChargeActivity();
+    return type == ACC_CHARGE_HORSE ? Global::use<ActivityManager>().getIsInAccChargeHorseActivity()
+                                    : Global::use<ActivityManager>().getIsInAccChargeActivity();
 }
 int32_t leftOf(int32_t type) {
-    return type == ACC_CHARGE_HORSE ? activityManager().getAccChargeHorseLeftTimes()
-                                    : activityManager().getAccChargeLeftTimes();
+    return type == ACC_CHARGE_HORSE ? Global::use<ActivityManager>().getAccChargeHorseLeftTimes()
+                                    : Global::use<ActivityManager>().getAccChargeLeftTimes();
 }
 
 } // namespace
@@ -94,7 +94,7 @@ std::string ActivityAccChargeHorseWnd::rewardText() const {
 void ActivityAccChargeHorseWnd::onAccChargeHorseDayVipExp() {
     widget::setText(widget::labelAt(gameObject(), "vipExpLb"),
                     UIUtils::lanStr("ACTIVITY_ACC_HORSE_DAY_VIP_EXP_STR",
-                                    {std::to_string(activityManager().getAccChargeHorseDayVipExp())}));
+                                    {std::to_string(Global::use<ActivityManager>().getAccChargeHorseDayVipExp())}));
 }
 
 void ActivityAccChargeWnd::init() {
@@ -118,16 +118,17 @@ void ActivityAccChargeWnd::init() {
     widget::setText(widget::labelAt(go, "chargeBtn/btnLb"), UIUtils::lanStr("CHARGE_LANGUAGE_WND_TITLE_STR"));
     m_isinit = true;
     activity_panels::onRelease(widget::childAt(go, "closeBtn"), [name = std::string(wndName())] {
-        if (Global::soundMgr) {
-            Global::soundMgr->playUIEffectSound("back.mp3", false, nullptr);
+        if (Global::get<SoundManager>()) {
+            Global::get<SoundManager>()->playUIEffectSound("back.mp3", false, nullptr);
         }
-        popWindowManager().hide(name, {});
+        Global::use<PopWindowManager>().hide(name, {});
     });
-    activity_panels::onTap(widget::childAt(go, "chargeBtn"), [] { chargeManager().onOpenChargeWnd(-1, -1, -1); });
+    activity_panels::onTap(widget::childAt(go, "chargeBtn"),
+                           [] { Global::use<ChargeManager>().onOpenChargeWnd(-1, -1, -1); });
     activity_panels::onTap(widget::childAt(go, "threeBoxSp"),
-                           [type] { popWindowManager().open("AccChargeBoxWnd", Args{type}); });
+                           [type] { Global::use<PopWindowManager>().open("AccChargeBoxWnd", Args{type}); });
     activity_panels::onTap(widget::childAt(go, "sevenBoxSp"),
-                           [type] { popWindowManager().open("AccChargeChooseWnd", Args{type}); });
+                           [type] { Global::use<PopWindowManager>().open("AccChargeChooseWnd", Args{type}); });
 }
 
 void ActivityAccChargeWnd::onAccChargeDaysUpdates() {
@@ -166,12 +167,12 @@ void ActivityAccChargeWnd::updateBox(int32_t size) {
 void ActivityAccChargeWnd::setGlow(int32_t size, bool on) {
     int32_t& key = size == 3 ? m_threeboxFxKey : m_sevenboxFxKey;
     engine::ui::UISprite* box = size == 3 ? m_threeBox.get() : m_sevenBox.get();
-    if (on && key == 0 && box && Global::uiEffectMgr) {
-        key = Global::uiEffectMgr->addUIParticleFX(GLOW_OWNER, "", GLOW, box->gameObject(), 0, 0.f, 0.f, 0.f, true,
-                                                   nullptr, nullptr, 1, 1.f, false, false);
+    if (on && key == 0 && box && Global::get<UIParticleEffectManager>()) {
+        key = Global::get<UIParticleEffectManager>()->addUIParticleFX(
+            GLOW_OWNER, "", GLOW, box->gameObject(), 0, 0.f, 0.f, 0.f, true, nullptr, nullptr, 1, 1.f, false, false);
     } else if (!on && key != 0) {
-        if (Global::uiEffectMgr) {
-            Global::uiEffectMgr->removeFXByKey(key);
+        if (Global::get<UIParticleEffectManager>()) {
+            Global::get<UIParticleEffectManager>()->removeFXByKey(key);
         }
         key = 0;
     }
@@ -211,7 +212,7 @@ void installAccChargeWnd() {
     WindowCalls<ActivityAccChargeWnd> calls;
     calls.opened = [](ActivityAccChargeWnd& wnd, const Args&) { wnd.setData(); };
     registerWindow<ActivityAccChargeWnd, ActivityAccChargeWnd>(
-        popWindowManager(), ActivityAccChargeWnd::NAME, WindowLayer::Wnd, [] { return &accChargeSlot(); },
+        Global::use<PopWindowManager>(), ActivityAccChargeWnd::NAME, WindowLayer::Wnd, [] { return &accChargeSlot(); },
         std::move(calls));
 }
 
@@ -219,7 +220,7 @@ void installAccChargeHorseWnd() {
     WindowCalls<ActivityAccChargeHorseWnd> calls;
     calls.opened = [](ActivityAccChargeHorseWnd& wnd, const Args&) { wnd.setData(); };
     registerWindow<ActivityAccChargeHorseWnd, ActivityAccChargeHorseWnd>(
-        popWindowManager(), ActivityAccChargeHorseWnd::NAME, WindowLayer::Wnd, [] { return &horseSlot(); },
+        Global::use<PopWindowManager>(), ActivityAccChargeHorseWnd::NAME, WindowLayer::Wnd, [] { return &horseSlot(); },
         std::move(calls));
 }
 

@@ -90,7 +90,7 @@ void ActivityTaskContentCell::init() {
     activity_panels::onTap(widget::childAt(go, "getwg/getBtn"), [self] {
         // The server judges the claim, also before the target is reached.
         if (self) {
-            activityManager().send_acc_quest_rewards_c2s(self->m_rewardId);
+            Global::use<ActivityManager>().send_acc_quest_rewards_c2s(self->m_rewardId);
         }
     });
 }
@@ -134,7 +134,7 @@ void ActivityTaskContentCell::updateUI() {
 
 void ActivityTaskContentCell::updateGetState() {
     engine::GameObject* go = gameObject();
-    const bool taken = activityManager().getAccTaskRewardIsGet(m_rewardId);
+    const bool taken = Global::use<ActivityManager>().getAccTaskRewardIsGet(m_rewardId);
     widget::show(widget::childAt(go, "hadwg"), taken);
     widget::show(widget::childAt(go, "getwg"), !taken);
     if (!taken) {
@@ -147,7 +147,7 @@ void ActivityTaskContentCell::updateProgress() {
     if (!row) {
         return;
     }
-    const int32_t f = activityManager().getAccTaskFinishNum(row->star);
+    const int32_t f = Global::use<ActivityManager>().getAccTaskFinishNum(row->star);
     auto* lb = widget::labelAt(gameObject(), "getwg/progressLb");
     widget::setText(lb, std::to_string(f) + "/" + std::to_string(row->targetnum));
     if (lb) {
@@ -205,7 +205,7 @@ void ActivityTaskTitleCell::updateUI() {
 
 void ActivityTaskTitleCell::updateFinCount() {
     const int32_t max = maxTargetOfStar(m_starnum);
-    const int32_t f = activityManager().getAccTaskFinishNum(m_starnum);
+    const int32_t f = Global::use<ActivityManager>().getAccTaskFinishNum(m_starnum);
     engine::GameObject* go = gameObject();
     // A level without rewards has no target to divide by: its bar stays empty.
     if (auto* bar = widget::at<engine::ui::UIProgressBar>(go, "progress")) {
@@ -219,7 +219,7 @@ void ActivityTaskTitleCell::updateTip() {
         return;
     }
     widget::show(widget::childAt(gameObject(), "tipSp"),
-                 activityManager().getIsHaveCanGetAccTaskRewardByStar(m_starnum));
+                 Global::use<ActivityManager>().getIsHaveCanGetAccTaskRewardByStar(m_starnum));
 }
 
 void ActivityTaskTitleCell::_updateVisible(bool show) {
@@ -372,7 +372,7 @@ void ActivityTaskWnd::init() {
     widget::setText(widget::labelAt(go, "timeTitleLb"), UIUtils::lanStr("COMMON_COUNT_TIME_WITH_OUT_MAOHAO_STR"));
     widget::setText(widget::labelAt(go, "goBtn/btnLb"), UIUtils::lanStr("ACTIVITY_ACCTASK_GOTASK_STR"));
     closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
-    activity_panels::onTap(widget::childAt(go, "goBtn"), [] { taskManager().OpenWnd(); });
+    activity_panels::onTap(widget::childAt(go, "goBtn"), [] { Global::use<TaskManager>().OpenWnd(); });
     m_isinit = true;
 }
 
@@ -387,8 +387,8 @@ void ActivityTaskWnd::initWnd() {
 }
 
 void ActivityTaskWnd::updateTime() {
-    m_count.refresh(widget::labelAt(gameObject(), "timeLb"), activityManager().getIsInAccTaskActivity(),
-                    activityManager().getAccTaskLeftTimes());
+    m_count.refresh(widget::labelAt(gameObject(), "timeLb"), Global::use<ActivityManager>().getIsInAccTaskActivity(),
+                    Global::use<ActivityManager>().getAccTaskLeftTimes());
 }
 
 void ActivityTaskWnd::updateTip() {
@@ -452,7 +452,8 @@ void installActivityTaskWnd() {
         wnd.setData(item);
     };
     registerWindow<ActivityTaskWnd, ActivityTaskWnd>(
-        popWindowManager(), ActivityTaskWnd::NAME, WindowLayer::Wnd, [] { return &taskSlot(); }, std::move(calls));
+        Global::use<PopWindowManager>(), ActivityTaskWnd::NAME, WindowLayer::Wnd, [] { return &taskSlot(); },
+        std::move(calls));
 }
 
 ActivityTaskWnd* openActivityTaskWnd() {

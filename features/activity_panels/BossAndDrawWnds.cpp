@@ -95,7 +95,7 @@ std::string sceneName(int32_t scene) {
 }
 
 void openTavern() {
-    popWindowManager().open("BarWnd", Args{BAR_WAITER, false, BAR_SPECIAL_DRAW});
+    Global::use<PopWindowManager>().open("BarWnd", Args{BAR_WAITER, false, BAR_SPECIAL_DRAW});
 }
 
 } // namespace
@@ -111,8 +111,8 @@ void ActivityBeatBossProgressCell::init() {
     activity_panels::onTap(widget::childAt(gameObject(), "boxSp"), [self] {
         // A cell the table gave no count to has no box to show.
         if (self && self->is_havedata) {
-            popWindowManager().open(WndNameDefine::COMMON_BOX_REWARD_WND_NAME,
-                                    Args{BOX_OF_BEAT_BOSS, Args{self->m_accnum}});
+            Global::use<PopWindowManager>().open(WndNameDefine::COMMON_BOX_REWARD_WND_NAME,
+                                                 Args{BOX_OF_BEAT_BOSS, Args{self->m_accnum}});
         }
     });
 }
@@ -127,7 +127,7 @@ void ActivityBeatBossProgressCell::setData(int32_t count) {
 void ActivityBeatBossProgressCell::updateUI() {
     engine::GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "numLb"), std::to_string(m_accnum));
-    ActivityManager& mgr = activityManager();
+    ActivityManager& mgr = Global::use<ActivityManager>();
     const int32_t wins = mgr.getBeatBossWinTimes();
     const int32_t prev = ActivityManager::getBeatBossBeforeRecvedTimes(m_accnum);
     if (auto* bar = widget::at<engine::ui::UIProgressBar>(go, "bar")) {
@@ -201,9 +201,10 @@ void ActivityBeatBossWnd::initWnd() {
 }
 
 void ActivityBeatBossWnd::updateProgress() {
-    widget::setText(widget::labelAt(gameObject(), "winLb"),
-                    plain(UIUtils::lanStr("ACTIVITY_BEATBOSS_FINISH_TIMES_STR",
-                                          {value(std::to_string(activityManager().getBeatBossWinTimes()))})));
+    widget::setText(
+        widget::labelAt(gameObject(), "winLb"),
+        plain(UIUtils::lanStr("ACTIVITY_BEATBOSS_FINISH_TIMES_STR",
+                              {value(std::to_string(Global::use<ActivityManager>().getBeatBossWinTimes()))})));
     std::vector<int32_t> counts;
     Proto::k_g_boss_act_rewards_proto::Instance().ListItem([&](const Proto::k_g_boss_act_rewards_protoItem& r) {
         if (auto id = Proto::decimalRowId("k_g_boss_act_rewards_proto", r.id)) {
@@ -228,8 +229,8 @@ void ActivityBeatBossWnd::updateProgress() {
 }
 
 void ActivityBeatBossWnd::updateTime() {
-    m_count.refresh(widget::labelAt(gameObject(), "timeLb"), activityManager().getIsInBeatBossAct(),
-                    activityManager().getBeatBossLeftTime());
+    m_count.refresh(widget::labelAt(gameObject(), "timeLb"), Global::use<ActivityManager>().getIsInBeatBossAct(),
+                    Global::use<ActivityManager>().getBeatBossLeftTime());
 }
 
 void ActivityBeatBossWnd::onBeatBossActChange() {
@@ -250,24 +251,24 @@ void ActivityBeatBossWnd::ongetGo() {
     if (!level) {
         return;
     }
-    if (!outPostManager().getLevelIsUnlock(*level)) {
-        flyWordManager().showSystemTips(UIUtils::lanStr("FIELD_MAP_IS_NOT_OPEN"));
+    if (!Global::use<OutPostManager>().getLevelIsUnlock(*level)) {
+        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("FIELD_MAP_IS_NOT_OPEN"));
         return;
     }
     const int32_t field = fieldOfLevel(*level);
-    FiledManager& fields = filedManager();
+    FiledManager& fields = Global::use<FiledManager>();
     if (field != fields.FieldId()) {
         fields.showField(field, 0);
         return;
     }
-    loadingManager().ShowLoading(Loading::LOAD_FIELD);
+    Global::use<LoadingManager>().ShowLoading(Loading::LOAD_FIELD);
     const bool moving = fields.setViewPortTo(*level, [] {
-        popWindowManager().hideAll();
-        loadingManager().HideLoading(Loading::LOAD_FIELD);
+        Global::use<PopWindowManager>().hideAll();
+        Global::use<LoadingManager>().HideLoading(Loading::LOAD_FIELD);
     });
     if (!moving) {
         // No camera move, so no arrival: the wait would never be lifted.
-        loadingManager().HideLoading(Loading::LOAD_FIELD);
+        Global::use<LoadingManager>().HideLoading(Loading::LOAD_FIELD);
     }
 }
 
@@ -339,14 +340,15 @@ void ActivityDrawTenHeroWnd::initWnd() {
 }
 
 void ActivityDrawTenHeroWnd::updateProgress() {
-    widget::setText(widget::labelAt(gameObject(), "progressLb"),
-                    plain(UIUtils::lanStr("ACTIVITY_DRAW_TEM_PROGRESS_STR",
-                                          {value(std::to_string(activityManager().getDrawTenHeroDrawTimes()))})));
+    widget::setText(
+        widget::labelAt(gameObject(), "progressLb"),
+        plain(UIUtils::lanStr("ACTIVITY_DRAW_TEM_PROGRESS_STR",
+                              {value(std::to_string(Global::use<ActivityManager>().getDrawTenHeroDrawTimes()))})));
 }
 
 void ActivityDrawTenHeroWnd::updateTime() {
-    m_count.refresh(widget::labelAt(gameObject(), "timeLb"), activityManager().getIsInDrawTenHeroAct(),
-                    activityManager().getDrawTenHeroLeftTime());
+    m_count.refresh(widget::labelAt(gameObject(), "timeLb"), Global::use<ActivityManager>().getIsInDrawTenHeroAct(),
+                    Global::use<ActivityManager>().getDrawTenHeroLeftTime());
 }
 
 void ActivityDrawTenHeroWnd::onDrawTenHeroActChange() {
@@ -363,13 +365,14 @@ void ActivityDrawTenHeroWnd::onDrawTenHeroProgressChange() {
 }
 
 void ActivityDrawTenHeroWnd::ongetGo() {
-    if (sceneManager().SceneId() == SceneDefine::SCENE_ID_MAINCITY) {
-        popWindowManager().hideAll();
+    if (Global::use<SceneManager>().SceneId() == SceneDefine::SCENE_ID_MAINCITY) {
+        Global::use<PopWindowManager>().hideAll();
         openTavern();
         return;
     }
-    worldManager().addSceneChangedFunc([](const Args&) { openTavern(); }, Args{}, SceneCallPriority::BACK_WND);
-    worldManager().backToMainCity(true);
+    Global::use<WorldManager>().addSceneChangedFunc([](const Args&) { openTavern(); }, Args{},
+                                                    SceneCallPriority::BACK_WND);
+    Global::use<WorldManager>().backToMainCity(true);
 }
 
 void ActivityDrawTenHeroWnd::onClickRole() {
@@ -379,11 +382,11 @@ void ActivityDrawTenHeroWnd::onClickRole() {
     }
     if (RideUtil::getIsRideByProtoId(hero)) {
         if (auto ride = RideUtil::getProtoRideVo(hero, 0, 0, 0, 0)) {
-            popWindowManager().open(WndNameDefine::RIDE_INFO_WND_NAME, Args{ride, true});
+            Global::use<PopWindowManager>().open(WndNameDefine::RIDE_INFO_WND_NAME, Args{ride, true});
         }
         return;
     }
-    popWindowManager().open(WndNameDefine::NEWBAR_INFO_WND_NAME, Args{hero, true});
+    Global::use<PopWindowManager>().open(WndNameDefine::NEWBAR_INFO_WND_NAME, Args{hero, true});
 }
 
 void ActivityDrawTenHeroWnd::Update() {
@@ -398,14 +401,15 @@ void installBeatBossWnd() {
     WindowCalls<ActivityBeatBossWnd> calls;
     calls.opened = [](ActivityBeatBossWnd& wnd, const Args&) { wnd.setData(); };
     registerWindow<ActivityBeatBossWnd, ActivityBeatBossWnd>(
-        popWindowManager(), ActivityBeatBossWnd::NAME, WindowLayer::Wnd, [] { return &bossSlot(); }, std::move(calls));
+        Global::use<PopWindowManager>(), ActivityBeatBossWnd::NAME, WindowLayer::Wnd, [] { return &bossSlot(); },
+        std::move(calls));
 }
 
 void installDrawTenHeroWnd() {
     WindowCalls<ActivityDrawTenHeroWnd> calls;
     calls.opened = [](ActivityDrawTenHeroWnd& wnd, const Args&) { wnd.setData(); };
     registerWindow<ActivityDrawTenHeroWnd, ActivityDrawTenHeroWnd>(
-        popWindowManager(), ActivityDrawTenHeroWnd::NAME, WindowLayer::Wnd, [] { return &drawSlot(); },
+        Global::use<PopWindowManager>(), ActivityDrawTenHeroWnd::NAME, WindowLayer::Wnd, [] { return &drawSlot(); },
         std::move(calls));
 }
 

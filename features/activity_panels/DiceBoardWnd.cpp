@@ -74,7 +74,7 @@ void setSprite(engine::GameObject* go, const std::string& name) {
 }
 
 void hideWaitOverlay() {
-    loadingManager().HideLoading(Module::LoadingDefine::LoadingType::WIAIACTION);
+    Global::use<LoadingManager>().HideLoading(Module::LoadingDefine::LoadingType::WIAIACTION);
 }
 
 } // namespace
@@ -106,7 +106,7 @@ void ActivityYaoShaiZiCell::SetData(const GridData& data) {
 }
 
 void ActivityYaoShaiZiCell::updateUI() {
-    const auto r = activityManager().getDiceRewardData(m_index);
+    const auto r = Global::use<ActivityManager>().getDiceRewardData(m_index);
     if (!r) {
         // The server gave this square nothing: it is not shown.
         gameObject()->SetActive(false);
@@ -118,16 +118,16 @@ void ActivityYaoShaiZiCell::updateUI() {
 }
 
 void ActivityYaoShaiZiCell::updateIsPass() {
-    const bool passed = activityManager().getIsDicePass(m_index);
+    const bool passed = Global::use<ActivityManager>().getIsDicePass(m_index);
     if (m_itemcell) {
         m_itemcell->setIsGray(!passed);
     }
     widget::show(widget::childAt(gameObject(), "line/lightSp"), passed);
-    widget::show(widget::childAt(gameObject(), "recvSp"), activityManager().getIsDiceGetReward(m_index));
+    widget::show(widget::childAt(gameObject(), "recvSp"), Global::use<ActivityManager>().getIsDiceGetReward(m_index));
 }
 
 void ActivityYaoShaiZiCell::onStartGo() {
-    widget::show(widget::childAt(gameObject(), "line/lightSp"), activityManager().getIsDicePass(m_index));
+    widget::show(widget::childAt(gameObject(), "line/lightSp"), Global::use<ActivityManager>().getIsDicePass(m_index));
 }
 
 bool ActivityYaoShaiZiCell::lit() const {
@@ -222,18 +222,19 @@ void ActivityYaoShaiZiWnd::init() {
     }
     m_isinit = true;
     closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
-    activity_panels::onTap(widget::childAt(go, "throwBtn"), [] { activityManager().send_dice_throw_c2s(); });
+    activity_panels::onTap(widget::childAt(go, "throwBtn"),
+                           [] { Global::use<ActivityManager>().send_dice_throw_c2s(); });
     activity_panels::onTap(widget::childAt(go, "explainBtn"),
-                           [] { popWindowManager().open("ExplainWnd", Args{EXPLAIN_YAOSHAIZI}); });
+                           [] { Global::use<PopWindowManager>().open("ExplainWnd", Args{EXPLAIN_YAOSHAIZI}); });
 }
 
 void ActivityYaoShaiZiWnd::fill() {
-    activityManager().send_dice_open_panel_c2s();
+    Global::use<ActivityManager>().send_dice_open_panel_c2s();
     placeMarker();
 }
 
 void ActivityYaoShaiZiWnd::placeMarker() {
-    m_currentpos = activityManager().getCurrentDiceNum();
+    m_currentpos = Global::use<ActivityManager>().getCurrentDiceNum();
     if (engine::GameObject* marker = widget::childAt(gameObject(), "boardview/content/origin/marker")) {
         // A walk cut short stops where it is; its tween is reused by the next walk.
         if (auto* move = marker->GetComponent<engine::ui::TweenPosition>()) {
@@ -255,13 +256,13 @@ void ActivityYaoShaiZiWnd::placeMarker() {
 void ActivityYaoShaiZiWnd::onThrowFinish(const qz_net::dice_throw_s2c& msg) {
     m_throwdata = msg;
     if (msg.is_new != 1) {
-        popWindowManager().open(YaoShaiziTipWnd::NAME, Args{msg});
+        Global::use<PopWindowManager>().open(YaoShaiziTipWnd::NAME, Args{msg});
         return;
     }
     engine::GameObject* die = widget::childAt(gameObject(), "dieSp");
     widget::show(die, true);
     setSprite(die, "shaizi1");
-    loadingManager().ShowLoading(Module::LoadingDefine::LoadingType::WIAIACTION);
+    Global::use<LoadingManager>().ShowLoading(Module::LoadingDefine::LoadingType::WIAIACTION);
     m_currentindex = 0;
     m_isplaying = true;
     auto* roll = die ? die->GetComponent<engine::ui::TweenRotation>() : nullptr;
@@ -298,7 +299,7 @@ void ActivityYaoShaiZiWnd::onRollFinished() {
     engine::Ref<ActivityYaoShaiZiWnd> self(this);
     DelayCall(SHOW_FACE_DELAY, [self] {
         if (self && self->m_throwdata) {
-            popWindowManager().open(YaoShaiziTipWnd::NAME, Args{*self->m_throwdata});
+            Global::use<PopWindowManager>().open(YaoShaiziTipWnd::NAME, Args{*self->m_throwdata});
         }
     });
 }
@@ -325,7 +326,7 @@ void ActivityYaoShaiZiWnd::onSureGo(const qz_net::dice_rewards_s2c& msg) {
         // A square behind the marker or off the board cannot be walked to: the board shows where
         // the data stands and the rewards still show.
         placeMarker();
-        popWindowManager().open("BoxSuccessWnd", Args{REWARD_FROM_COMMON, msg.rewards, Args{}});
+        Global::use<PopWindowManager>().open("BoxSuccessWnd", Args{REWARD_FROM_COMMON, msg.rewards, Args{}});
         return;
     }
     m_finaltopos = msg.add_num;
@@ -368,11 +369,11 @@ void ActivityYaoShaiZiWnd::step() {
         return;
     }
     m_walking = false;
-    m_currentpos = activityManager().getCurrentDiceNum();
+    m_currentpos = Global::use<ActivityManager>().getCurrentDiceNum();
     if (m_finaltopos >= 1 && static_cast<size_t>(m_finaltopos) <= m_cells.size() && m_cells[m_finaltopos - 1]) {
         m_cells[m_finaltopos - 1]->updateIsPass();
     }
-    popWindowManager().open(
+    Global::use<PopWindowManager>().open(
         "BoxSuccessWnd",
         Args{REWARD_FROM_COMMON, m_rewarddata ? m_rewarddata->rewards : std::vector<qz_net::rw>{}, Args{}});
 }
@@ -409,7 +410,8 @@ void YaoShaiziTipCell::SetData(const GridData& data) {
         return;
     }
     m_index = static_cast<int32_t>(*face);
-    const auto r = activityManager().getDiceRewardData(activityManager().getCurrentDiceNum() + m_index);
+    const auto r =
+        Global::use<ActivityManager>().getDiceRewardData(Global::use<ActivityManager>().getCurrentDiceNum() + m_index);
     if (!r) {
         if (m_itemcell) {
             m_itemcell->gameObject()->SetActive(false);
@@ -457,12 +459,14 @@ void YaoShaiziTipWnd::init() {
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("SHAIZI_RESULT_WND_TITLE_STR"));
     widget::setText(widget::labelAt(go, "goBtn/btnLb"), UIUtils::lanStr("SHAIZI_GO_BTN_STR"));
     widget::setText(widget::labelAt(go, "resetBtn/btnLb"), UIUtils::lanStr("SHAIZI_RESET_BTN_STR"));
-    activity_panels::onTap(widget::childAt(go, "goBtn"), [] { activityManager().send_dice_forward_c2s(); });
-    activity_panels::onTap(widget::childAt(go, "resetBtn"), [] { activityManager().send_dice_reset_c2s(); });
+    activity_panels::onTap(widget::childAt(go, "goBtn"),
+                           [] { Global::use<ActivityManager>().send_dice_forward_c2s(); });
+    activity_panels::onTap(widget::childAt(go, "resetBtn"),
+                           [] { Global::use<ActivityManager>().send_dice_reset_c2s(); });
 }
 
 void YaoShaiziTipWnd::fill() {
-    const auto r = activityManager().getDiceRewardData(m_data.target_num);
+    const auto r = Global::use<ActivityManager>().getDiceRewardData(m_data.target_num);
     if (!r) {
         return;
     }
@@ -497,7 +501,7 @@ void installYaoShaiZiWnd() {
         hideWaitOverlay();
     };
     registerWindow<ActivityYaoShaiZiWnd, ActivityYaoShaiZiWnd>(
-        popWindowManager(), ActivityYaoShaiZiWnd::NAME, WindowLayer::Wnd, [] { return &boardSlot(); },
+        Global::use<PopWindowManager>(), ActivityYaoShaiZiWnd::NAME, WindowLayer::Wnd, [] { return &boardSlot(); },
         std::move(calls));
 }
 
@@ -510,7 +514,8 @@ void installYaoShaiziTipWnd() {
         wnd.SetData(objs.size() > 1 ? objs[1] : nullptr, argAt<qz_net::dice_throw_s2c>(list, 0));
     };
     registerWindow<YaoShaiziTipWnd, YaoShaiziTipWnd>(
-        popWindowManager(), YaoShaiziTipWnd::NAME, WindowLayer::Wnd, [] { return &tipSlot(); }, std::move(calls));
+        Global::use<PopWindowManager>(), YaoShaiziTipWnd::NAME, WindowLayer::Wnd, [] { return &tipSlot(); },
+        std::move(calls));
 }
 
 ActivityYaoShaiZiWnd* openYaoShaiZiWnd() {

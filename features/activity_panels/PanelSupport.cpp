@@ -33,16 +33,17 @@ void onRelease(engine::GameObject* go, std::function<void()> action) {
 }
 
 int32_t accChargeDays(int32_t type) {
-    return type == ACC_CHARGE_HORSE ? activityManager().getAccChargeHorseDays() : activityManager().getAccChargeDays();
+    return type == ACC_CHARGE_HORSE ? Global::use<ActivityManager>().getAccChargeHorseDays()
+                                    : Global::use<ActivityManager>().getAccChargeDays();
 }
 
 bool accChargeBoxTaken(int32_t type, int32_t box) {
-    return type == ACC_CHARGE_HORSE ? activityManager().getAccChargeHorseIsGetbyType(box)
-                                    : activityManager().getAccChargeIsGetbyType(box);
+    return type == ACC_CHARGE_HORSE ? Global::use<ActivityManager>().getAccChargeHorseIsGetbyType(box)
+                                    : Global::use<ActivityManager>().getAccChargeIsGetbyType(box);
 }
 
 void addTopBar(engine::GameObject* holder, const char* wnd) {
-    engine::GameObject* tmpl = popWindowManager().p_buytitleTwoGo.get();
+    engine::GameObject* tmpl = Global::use<PopWindowManager>().p_buytitleTwoGo.get();
     if (!holder || !tmpl) {
         LoggerHelper::ErrorF("{}: no title-bar {}; the resource bar is not shown", wnd, holder ? "template" : "holder");
         return;

@@ -160,10 +160,10 @@ void ArenaChallengeCell::onClickChallenge() {
     if (!m_challengedata) {
         return;
     }
-    if (Global::guideMgr && guideManager().getIsGuiding()) {
-        guideManager().pauseGuide();
+    if (Global::get<GuideManager>() && Global::use<GuideManager>().getIsGuiding()) {
+        Global::use<GuideManager>().pauseGuide();
     }
-    arenaManager().onChallenge(m_challengedata->p_roleid);
+    Global::use<ArenaManager>().onChallenge(m_challengedata->p_roleid);
 }
 
 // The record row.
@@ -260,7 +260,7 @@ void ArenaRecordCell::draw() {
 
 void ArenaRecordCell::onClickReplay() {
     if (m_data) {
-        arenaManager().send_arena_record_c2s(m_data->p_videoid);
+        Global::use<ArenaManager>().send_arena_record_c2s(m_data->p_videoid);
     }
 }
 
@@ -293,7 +293,9 @@ void ArenaExplainRewardCell::draw() {
     setText(widget::labelAt(root, "rankLb"), arenaRewardRankText(row->rankarea));
     setText(widget::labelAt(root, "goldLb"), std::to_string(row->goldnum));
     setText(widget::labelAt(root, "honourLb"), std::to_string(row->honornum));
-    const int64_t level = Global::mainLordMgr ? mainLordManager().getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL) : 0;
+    const int64_t level = Global::get<MainLordManager>()
+                              ? Global::use<MainLordManager>().getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL)
+                              : 0;
     setText(widget::labelAt(root, "moneyLb"), std::to_string(int64_t{row->moneynum} * level));
 }
 

@@ -89,7 +89,7 @@ void ArenaExplainWnd::build() {
         grid->init(nullptr, nullptr);
         m_grid = grid;
     }
-    onRelease(widget::childAt(root, "closeBtn"), [] { popWindowManager().hide(NAME, {}); });
+    onRelease(widget::childAt(root, "closeBtn"), [] { Global::use<PopWindowManager>().hide(NAME, {}); });
 }
 
 void ArenaExplainWnd::initWnd() {
@@ -118,7 +118,7 @@ void ArenaExplainWnd::initWnd() {
         bands->transform()->setLocalPosition(Vector3(p.x, at.y - static_cast<float>(explainH) - 20, 0));
     }
 
-    const int32_t rewardId = arenaManager().getMyArenaDailyRewardId();
+    const int32_t rewardId = Global::use<ArenaManager>().getMyArenaDailyRewardId();
     const auto* row = rewardId == -1 ? nullptr : Proto::arena_day_reward_proto::Instance().Find(int64_t{rewardId});
     if (rewardId != -1 && !row) {
         LoggerHelper::ErrorF("arena: arena_day_reward_proto has no row {}; the rules show no reward", rewardId);
@@ -126,7 +126,9 @@ void ArenaExplainWnd::initWnd() {
     setActive(widget::childAt(root, "page/content/noRewardLb"), row == nullptr);
     setActive(widget::childAt(root, "page/content/reward"), row != nullptr);
     if (row) {
-        const int64_t level = Global::mainLordMgr ? mainLordManager().getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL) : 0;
+        const int64_t level = Global::get<MainLordManager>()
+                                  ? Global::use<MainLordManager>().getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL)
+                                  : 0;
         setText(widget::labelAt(root, "page/content/reward/stoneLb"), std::to_string(row->goldnum));
         setText(widget::labelAt(root, "page/content/reward/honourLb"), std::to_string(row->honornum));
         setText(widget::labelAt(root, "page/content/reward/moneyLb"), std::to_string(int64_t{row->moneynum} * level));
@@ -172,7 +174,7 @@ void ArenaBreakWnd::build() {
     setText(widget::labelAt(root, "rewardCaptionLb"), UIUtils::lanStr("ARENA_LANGUAGE_RANK_REWARD_STR"));
     setText(widget::labelAt(root, "mailLb"), UIUtils::lanStr("ARENA_LANGUAGE_RANK_REWARD_BY_MAIL_STR"));
     setText(widget::labelAt(root, "sureBtn/btnLb"), UIUtils::lanStr("Common_notice_text_0001"));
-    onClick(widget::childAt(root, "sureBtn"), [] { popWindowManager().hide(NAME, {}); });
+    onClick(widget::childAt(root, "sureBtn"), [] { Global::use<PopWindowManager>().hide(NAME, {}); });
 }
 
 void ArenaBreakWnd::initWnd() {

@@ -38,20 +38,13 @@ constexpr std::string_view SHOP_WND = "ArenaShopWnd";
 constexpr std::string_view TOP_RECORD_WND = "ArenaTopRecordWnd";
 
 BattleManager* battle() {
-    if (!Global::battleMgr) {
+    if (!Global::get<BattleManager>()) {
         LoggerHelper::Error("arena: no battle manager; the fight is not shown");
     }
-    return Global::battleMgr.get();
+    return Global::get<BattleManager>().get();
 }
 
 } // namespace
-
-ArenaManager& arenaManager() {
-    if (Global::arenaMgr) {
-        return *Global::arenaMgr;
-    }
-    return *ArenaManager::Instance();
-}
 
 // Packet.
 
@@ -128,7 +121,7 @@ void ArenaPacket::send_arena_query_top_records_c2s() {
 ArenaManager::ArenaManager() : m_packet(this) {
     // The arena building's dot on the main screen: an unseen record of the player's own fights,
     // or a new fight at the top of the ladder.
-    m_tips += TipSources::add(MainUIDefine::ARENATITLE, [] { return arenaManager().getTipVisible(); });
+    m_tips += TipSources::add(MainUIDefine::ARENATITLE, [] { return Global::use<ArenaManager>().getTipVisible(); });
 }
 
 // Registered with each start's window manager: a manager made before that manager (a second
@@ -136,7 +129,8 @@ ArenaManager::ArenaManager() : m_packet(this) {
 void registerArenaWindows() {
     LayoutWindowCalls<ArenaWnd> main;
     main.opened = [](ArenaWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args&) {
-        wnd.setData(arenaManager().data(), objs.size() > 1 ? objs[1] : nullptr, objs.size() > 2 ? objs[2] : nullptr);
+        wnd.setData(Global::use<ArenaManager>().data(), objs.size() > 1 ? objs[1] : nullptr,
+                    objs.size() > 2 ? objs[2] : nullptr);
     };
     registerWindow<ArenaWnd>(ArenaManager::WND, WindowLayer::Wnd, &ArenaManager::m_wnd, std::move(main));
     // The windows opened from the main window's buttons, each by the server's answer it shows.
@@ -152,7 +146,7 @@ void registerArenaWindows() {
     registerWindow<ArenaTopRecordWnd>(TOP_RECORD_WND, WindowLayer::Wnd, &ArenaManager::m_topRecordWnd, std::move(top));
     LayoutWindowCalls<ArenaExplainWnd> rules;
     rules.opened = [](ArenaExplainWnd& wnd, const std::vector<engine::GameObject*>&, const Args&) {
-        wnd.setData(arenaManager().data());
+        wnd.setData(Global::use<ArenaManager>().data());
     };
     registerWindow<ArenaExplainWnd>(ArenaExplainWnd::NAME, WindowLayer::Wnd, &ArenaManager::m_explainWnd,
                                     std::move(rules));
@@ -164,7 +158,7 @@ void registerArenaWindows() {
     registerWindow<ArenaBreakWnd>(ArenaBreakWnd::NAME, WindowLayer::Wnd, &ArenaManager::m_breakWnd, std::move(best));
     LayoutWindowCalls<ArenaShopWnd> shop;
     shop.opened = [](ArenaShopWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args&) {
-        wnd.setData(objs.size() > 1 ? objs[1] : nullptr, arenaManager().data());
+        wnd.setData(objs.size() > 1 ? objs[1] : nullptr, Global::use<ArenaManager>().data());
     };
     registerWindow<ArenaShopWnd>(SHOP_WND, WindowLayer::Wnd, &ArenaManager::m_shopWnd, std::move(shop));
 }
@@ -175,7 +169,7 @@ void ArenaManager::openWnd(bool direct) {
         return;
     }
     if (m_data.getShowChallengeInfo()) {
-        popWindowManager().open(WND, {});
+        Global::use<PopWindowManager>().open(WND, {});
     }
 }
 
@@ -185,7 +179,7 @@ void ArenaManager::buyChallengeTimes(int32_t type) {
             self->callbackBuyTimes(count);
         }
     };
-    popWindowManager().open(
+    Global::use<PopWindowManager>().open(
         BUY_WND, Args{m_data.p_buy_times, type, static_cast<int32_t>(OutPostDefine::BUY_TIMES_TYPE::ARENE), buy});
 }
 
@@ -206,16 +200,17 @@ int32_t ArenaManager::getMonthRefreshTime() const {
 }
 
 bool ArenaManager::getIsHaveNewTopcheck() const {
-    return Global::funcopenMgr && functionOpenManager().getFuncIsopen(FunctionOpenDefine::FUNCTION_OPEN_ID_ARENA) &&
+    return Global::get<FunctionOpenManager>() &&
+           Global::use<FunctionOpenManager>().getFuncIsopen(FunctionOpenDefine::FUNCTION_OPEN_ID_ARENA) &&
            m_data.p_top_check_tag == 1;
 }
 
 void ArenaManager::updateTipVisible() {
-    if (Global::uiCenterMgr) {
-        Global::uiCenterMgr->UpdataTips(std::string(MainUIDefine::ARENATITLE), false);
+    if (Global::get<UICenterManager>()) {
+        Global::get<UICenterManager>()->UpdataTips(std::string(MainUIDefine::ARENATITLE), false);
     }
-    if (Global::buildingMgr) {
-        Global::buildingMgr->updateBuildingTipVisibleByBuildingType(BUILDING_TYPE, 0);
+    if (Global::get<BuildingManager>()) {
+        Global::get<BuildingManager>()->updateBuildingTipVisibleByBuildingType(BUILDING_TYPE, 0);
     }
     if (m_wnd) {
         m_wnd->updateTipVisible();
@@ -231,7 +226,7 @@ void ArenaManager::onChangeEquipSkill(const qz_net::slot_skill& slotskill) {
 // Handlers.
 
 void ArenaManager::recv_arena_error_s2c(const qz_net::arena_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void ArenaManager::recv_arena_init_s2c(const qz_net::arena_init_s2c& msg) {
@@ -258,7 +253,7 @@ void ArenaManager::recv_arena_times_update_s2c(const qz_net::arena_times_update_
 
 void ArenaManager::recv_arena_rivals_s2c(const qz_net::arena_rivals_s2c& msg) {
     m_data.initChallengeList(msg);
-    popWindowManager().open(WND, {});
+    Global::use<PopWindowManager>().open(WND, {});
 }
 
 void ArenaManager::recv_arena_rivals_update_s2c(const qz_net::arena_rivals_update_s2c& msg) {
@@ -274,7 +269,7 @@ void ArenaManager::recv_arena_records_list_s2c(const qz_net::arena_records_list_
     for (const auto& r : msg.records) {
         records.emplace_back(r);
     }
-    popWindowManager().open(RECORD_WND, Args{std::move(records)});
+    Global::use<PopWindowManager>().open(RECORD_WND, Args{std::move(records)});
     m_data.p_video_check_tag = 0;
     updateTipVisible();
 }
@@ -294,7 +289,7 @@ void ArenaManager::recv_arena_battle_result_s2c(const qz_net::arena_battle_resul
 
 void ArenaManager::recv_arena_buy_times_success_s2c(const qz_net::arena_buy_times_success_s2c&) {
     systemTip(BUY_SUCCESS_TIP);
-    popWindowManager().hide(BUY_WND, {});
+    Global::use<PopWindowManager>().hide(BUY_WND, {});
 }
 
 void ArenaManager::recv_arena_video_check_tag_update_s2c(const qz_net::arena_video_check_tag_update_s2c& msg) {
@@ -313,7 +308,7 @@ void ArenaManager::recv_arena_mall_info_s2c(const qz_net::arena_mall_info_s2c& m
         m_shopWnd->RefreshGoods();
         return;
     }
-    popWindowManager().open(SHOP_WND, {});
+    Global::use<PopWindowManager>().open(SHOP_WND, {});
 }
 
 void ArenaManager::recv_arena_mall_refresh_times_update_s2c(const qz_net::arena_mall_refresh_times_update_s2c& msg) {
@@ -335,12 +330,12 @@ void ArenaManager::recv_arena_mall_add_bought_s2c(const qz_net::arena_mall_add_b
     if (m_shopWnd) {
         m_shopWnd->onBoughtGoods(msg.bought_goodsid);
     }
-    popWindowManager().hide(ARENA_BUY_GOODS_WND, {});
+    Global::use<PopWindowManager>().hide(ARENA_BUY_GOODS_WND, {});
     systemTip(HONOUR_BUY_TIP);
 }
 
 void ArenaManager::recv_arena_return_top_records_s2c(const qz_net::arena_return_top_records_s2c& msg) {
-    popWindowManager().open(TOP_RECORD_WND, Args{msg});
+    Global::use<PopWindowManager>().open(TOP_RECORD_WND, Args{msg});
 }
 
 void ArenaManager::recv_arena_top_check_tag_s2c(const qz_net::arena_top_check_tag_s2c& msg) {
@@ -358,8 +353,8 @@ void ArenaManager::recv_arena_king_name_reinit_s2c(const qz_net::arena_king_name
 
 void ArenaManager::recv_arena_king_name_update_s2c(const qz_net::arena_king_name_update_s2c& msg) {
     m_data.p_toprankname = msg.name;
-    if (Global::uiCenterMgr) {
-        Global::uiCenterMgr->UpdateRankName();
+    if (Global::get<UICenterManager>()) {
+        Global::get<UICenterManager>()->UpdateRankName();
     }
 }
 

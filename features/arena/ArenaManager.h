@@ -129,9 +129,6 @@ private:
     engine::Connections m_tips;
 };
 
-// The registry's arena manager when set, else the singleton.
-ArenaManager& arenaManager();
-
 // The arena's windows, with the window manager of the start that runs it.
 void registerArenaWindows();
 

@@ -59,7 +59,7 @@ std::string arenaTopRecordText(const ArenaTopRecordVo& r) {
 
 void ArenaTopRecordCell::onClickWatch() {
     if (m_data) {
-        arenaManager().send_arena_record_c2s(m_data->p_videoid);
+        Global::use<ArenaManager>().send_arena_record_c2s(m_data->p_videoid);
     }
 }
 
@@ -104,7 +104,7 @@ void ArenaRecordWnd::build() {
         grid->init(nullptr, nullptr);
         m_grid = grid;
     }
-    onRelease(widget::childAt(root, "closeBtn"), [] { popWindowManager().hide(NAME, {}); });
+    onRelease(widget::childAt(root, "closeBtn"), [] { Global::use<PopWindowManager>().hide(NAME, {}); });
 }
 
 void ArenaRecordWnd::initWnd() {

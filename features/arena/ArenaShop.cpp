@@ -48,7 +48,9 @@ constexpr engine::Color AFFORDABLE_GREEN{26 / 255.0f, 221 / 255.0f, 21 / 255.0f,
 constexpr engine::Color GOLD{253 / 255.0f, 203 / 255.0f, 104 / 255.0f, 1};
 
 int64_t held(int32_t resType) {
-    return Global::mainCharMgr ? mainCharManager().getAttrValueInt64(ResourceTypeDefine::getTabType(resType)) : 0;
+    return Global::get<MainCharManager>()
+               ? Global::use<MainCharManager>().getAttrValueInt64(ResourceTypeDefine::getTabType(resType))
+               : 0;
 }
 
 const Proto::arena_mall_protoItem* goodsRow(int32_t id) {
@@ -103,19 +105,19 @@ void ArenaHonourCell::drawGoods() {
 }
 
 void ArenaHonourCell::updateIsBought() {
-    setActive(widget::childAt(gameObject(), "sold"), arenaManager().getIsBought(m_goodsId));
+    setActive(widget::childAt(gameObject(), "sold"), Global::use<ArenaManager>().getIsBought(m_goodsId));
 }
 
 void ArenaHonourCell::onClickBg() {
     if (!is_havedata) {
         return;
     }
-    if (arenaManager().getIsBought(m_goodsId)) {
-        flyWordManager().showSystemTips(UIUtils::lanStr("BLACKMARKET_LANGUAGE_MALL_HADBUY_STR"));
+    if (Global::use<ArenaManager>().getIsBought(m_goodsId)) {
+        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("BLACKMARKET_LANGUAGE_MALL_HADBUY_STR"));
         return;
     }
-    popWindowManager().open(ARENA_BUY_GOODS_WND,
-                            Args{m_goodsId, static_cast<int32_t>(ShopDefine::SHOP_TYPE::ARENAHONOUR)});
+    Global::use<PopWindowManager>().open(ARENA_BUY_GOODS_WND,
+                                         Args{m_goodsId, static_cast<int32_t>(ShopDefine::SHOP_TYPE::ARENAHONOUR)});
 }
 
 // A section.
@@ -171,7 +173,7 @@ void ArenaShopBigCell::draw() {
         setText(title, UIUtils::lanStr("AREAN_SHOP_NORMAL_TITLE_STR"));
         setText(widget::labelAt(root, "normal/nextLb"),
                 UIUtils::lanStr("AREAN_SHOP_REFRESH_NEXT_TIME_STR",
-                                {arenaRefreshHourText(arenaManager().getNormalRefreshTime())}));
+                                {arenaRefreshHourText(Global::use<ArenaManager>().getNormalRefreshTime())}));
         RefreshTimes();
         break;
     case ArenaShopType::ONCE:
@@ -194,7 +196,7 @@ void ArenaShopBigCell::draw() {
         }
     }
     m_cells.clear();
-    std::vector<int32_t> ids = arenaManager().getGoodsByType(m_type);
+    std::vector<int32_t> ids = Global::use<ArenaManager>().getGoodsByType(m_type);
     auto orderOf = [](int32_t id) {
         const auto* row = Proto::arena_mall_proto::Instance().Find(int64_t{id});
         return row ? row->order : 0;
@@ -216,8 +218,8 @@ void ArenaShopBigCell::draw() {
 }
 
 void ArenaShopBigCell::drawCountdown() {
-    const int32_t left =
-        m_type == ArenaShopType::WEEK ? arenaManager().getWeekRefreshTime() : arenaManager().getMonthRefreshTime();
+    const int32_t left = m_type == ArenaShopType::WEEK ? Global::use<ArenaManager>().getWeekRefreshTime()
+                                                       : Global::use<ArenaManager>().getMonthRefreshTime();
     setText(widget::labelAt(gameObject(), "countdownLb"),
             UIUtils::lanStr("AREAN_SHOP_REFRESH_COUNT_TIME_STR", {ServerDataTimeManager::getHaveDayInfoTime(left)}));
 }
@@ -240,8 +242,8 @@ void ArenaShopBigCell::RefreshTimes() {
     const int32_t freeTimes = common ? common->shopfreetimes : 0;
     const int32_t paidTimes = common ? common->shopcosttimes : 0;
     const auto& prices = Proto::times_price_proto::Instance();
-    const ArenaRefreshState s =
-        arenaRefreshState(arenaManager().getNormalRefreshCountTimes(), freeTimes, paidTimes, prices.Count());
+    const ArenaRefreshState s = arenaRefreshState(Global::use<ArenaManager>().getNormalRefreshCountTimes(), freeTimes,
+                                                  paidTimes, prices.Count());
     using K = ArenaRefreshState::Kind;
     GameObject* btn = widget::childAt(root, "normal/refreshBtn");
     setActive(widget::childAt(root, "normal/maxLb"), s.kind == K::Max);
@@ -287,7 +289,7 @@ void ArenaShopBigCell::onBoughtGoods(int32_t goodsId) {
 }
 
 void ArenaShopBigCell::onClickRefresh() {
-    arenaManager().send_arena_mall_refresh_c2s();
+    Global::use<ArenaManager>().send_arena_mall_refresh_c2s();
 }
 
 // The window.
@@ -332,16 +334,16 @@ void ArenaShopWnd::build() {
         grid->init(nullptr, nullptr);
         m_grid = grid;
     }
-    onRelease(widget::childAt(root, "closeBtn"), [] { popWindowManager().hide(NAME, {}); });
-    if (Global::mainCharMgr) {
-        m_honourWatch.start(Global::mainCharMgr, AttrKeyDefine::ATTR_HONOUR,
+    onRelease(widget::childAt(root, "closeBtn"), [] { Global::use<PopWindowManager>().hide(NAME, {}); });
+    if (Global::get<MainCharManager>()) {
+        m_honourWatch.start(Global::get<MainCharManager>(), AttrKeyDefine::ATTR_HONOUR,
                             World::AttrListener::of(this, &ArenaShopWnd::onHonourChange));
     }
 }
 
 std::vector<int32_t> ArenaShopWnd::sectionTypes() const {
     std::vector<int32_t> types{ArenaShopType::ONCE, ArenaShopType::MONTH};
-    if (!arenaManager().getGoodsByType(ArenaShopType::WEEK).empty()) {
+    if (!Global::use<ArenaManager>().getGoodsByType(ArenaShopType::WEEK).empty()) {
         types.push_back(ArenaShopType::WEEK);
     }
     types.push_back(ArenaShopType::NORMAL);
@@ -352,7 +354,9 @@ void ArenaShopWnd::initWnd() {
     if (!m_isinit) {
         return;
     }
-    const int64_t honour = Global::mainCharMgr ? mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_HONOUR) : 0;
+    const int64_t honour = Global::get<MainCharManager>()
+                               ? Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_HONOUR)
+                               : 0;
     setText(widget::labelAt(gameObject(), "honourLb"), std::to_string(static_cast<int32_t>(honour)));
     if (m_grid) {
         m_grid->SetData(toGridData(sectionTypes()), 0, true, true);

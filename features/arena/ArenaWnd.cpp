@@ -62,7 +62,7 @@ void ArenaWnd::build() {
     m_isinit = true;
     GameObject* root = gameObject();
     // The shared title bar, counting the money and the gold.
-    PopWindowManager& pw = popWindowManager();
+    PopWindowManager& pw = Global::use<PopWindowManager>();
     if (GameObject* top = widget::childAt(root, "top")) {
         GameObject* title =
             pw.p_wndtitleGo ? engine::Instantiate(pw.p_wndtitleGo.get(), top) : GameObject::Create("title", top);
@@ -112,18 +112,22 @@ void ArenaWnd::build() {
         m_challengeCells.emplace_back(cell);
     }
 
-    onClick(widget::childAt(root, "buttons/ruleBtn"), [] { popWindowManager().open("ArenaExplainWnd", {}); });
-    onClick(widget::childAt(root, "buttons/shopBtn"), [] { arenaManager().send_arena_mall_query_c2s(); });
-    onClick(widget::childAt(root, "buttons/recordBtn"), [] { arenaManager().send_arena_records_list_c2s(); });
+    onClick(widget::childAt(root, "buttons/ruleBtn"),
+            [] { Global::use<PopWindowManager>().open("ArenaExplainWnd", {}); });
+    onClick(widget::childAt(root, "buttons/shopBtn"), [] { Global::use<ArenaManager>().send_arena_mall_query_c2s(); });
+    onClick(widget::childAt(root, "buttons/recordBtn"),
+            [] { Global::use<ArenaManager>().send_arena_records_list_c2s(); });
     onClick(widget::childAt(root, "buttons/rankBtn"), [] {
         ArenaHooks::call("the arena ranking", &ArenaServices::send_rank_infos_c2s,
                          static_cast<int32_t>(RankDefine::RankType::ARENA));
     });
-    onClick(widget::childAt(root, "buttons/topRankBtn"), [] { arenaManager().send_arena_query_top_records_c2s(); });
+    onClick(widget::childAt(root, "buttons/topRankBtn"),
+            [] { Global::use<ArenaManager>().send_arena_query_top_records_c2s(); });
     onClick(widget::childAt(root, "skill/setBtn"),
-            [] { popWindowManager().open(WndNameDefine::EMBATTLE_WND_NAME, Args{LINEUP_ARENA}); });
-    onClick(widget::childAt(root, "bottom/buyBtn"),
-            [] { arenaManager().buyChallengeTimes(static_cast<int32_t>(OutPostDefine::OutPostBuyLeftType::AUTO)); });
+            [] { Global::use<PopWindowManager>().open(WndNameDefine::EMBATTLE_WND_NAME, Args{LINEUP_ARENA}); });
+    onClick(widget::childAt(root, "bottom/buyBtn"), [] {
+        Global::use<ArenaManager>().buyChallengeTimes(static_cast<int32_t>(OutPostDefine::OutPostBuyLeftType::AUTO));
+    });
     engine::Ref<ArenaWnd> self(this);
     onClick(widget::childAt(root, "bottom/changeBtn"), [self] {
         if (self) {
@@ -131,8 +135,8 @@ void ArenaWnd::build() {
         }
     });
 
-    if (Global::mainCharMgr) {
-        m_fightForceWatch.start(Global::mainCharMgr, AttrKeyDefine::ATTR_FIGHTFORCE,
+    if (Global::get<MainCharManager>()) {
+        m_fightForceWatch.start(Global::get<MainCharManager>(), AttrKeyDefine::ATTR_FIGHTFORCE,
                                 World::AttrListener::of(this, &ArenaWnd::onFightForceChange));
     }
 
@@ -170,7 +174,9 @@ void ArenaWnd::initWnd() {
 void ArenaWnd::initFightForce() {
     GameObject* root = gameObject();
     UILabel* fight = widget::labelAt(root, "fight/fightLb");
-    const int64_t force = Global::mainCharMgr ? mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_FIGHTFORCE) : 0;
+    const int64_t force = Global::get<MainCharManager>()
+                              ? Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_FIGHTFORCE)
+                              : 0;
     setText(fight, std::to_string(force));
     UIUtils::adjustFightLbBg(fight, widget::spriteAt(root, "fight/fightBg"));
 }
@@ -190,14 +196,16 @@ void ArenaWnd::initRankValue() {
     } else {
         setText(off, UIUtils::lanStr("ARENA_LANGUAGE_CHALLENGE_WEISHANGBANG_STR"));
     }
-    const int32_t rewardId = arenaManager().getMyArenaDailyRewardId();
+    const int32_t rewardId = Global::use<ArenaManager>().getMyArenaDailyRewardId();
     GameObject* reward = widget::childAt(root, "reward");
     const auto* row = rewardId == -1 ? nullptr : Proto::arena_day_reward_proto::Instance().Find(int64_t{rewardId});
     setActive(reward, row != nullptr);
     if (!row) {
         return;
     }
-    const int64_t level = Global::mainLordMgr ? mainLordManager().getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL) : 0;
+    const int64_t level = Global::get<MainLordManager>()
+                              ? Global::use<MainLordManager>().getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL)
+                              : 0;
     setText(widget::labelAt(root, "reward/stoneLb"), std::to_string(row->goldnum));
     setText(widget::labelAt(root, "reward/honourLb"), std::to_string(row->honornum));
     setText(widget::labelAt(root, "reward/moneyLb"), std::to_string(int64_t{row->moneynum} * level));
@@ -229,8 +237,9 @@ void ArenaWnd::initChallengeRole() {
 }
 
 void ArenaWnd::initSkill() {
-    std::vector<EmBattleVo> skills =
-        Global::embattleMgr ? Global::embattleMgr->getEmBattleData(LINEUP_ARENA) : std::vector<EmBattleVo>{};
+    std::vector<EmBattleVo> skills = Global::get<EmBattleManager>()
+                                         ? Global::get<EmBattleManager>()->getEmBattleData(LINEUP_ARENA)
+                                         : std::vector<EmBattleVo>{};
     for (size_t k = 0; k < m_skillCells.size(); ++k) {
         BaseSkillCell* cell = m_skillCells[k].get();
         if (!cell) {
@@ -250,7 +259,7 @@ void ArenaWnd::updateTipVisible() {
     }
     GameObject* root = gameObject();
     setActive(widget::childAt(root, "buttons/recordBtn/tipSp"), m_data->p_video_check_tag == 1);
-    setActive(widget::childAt(root, "buttons/topRankBtn/tipSp"), arenaManager().getIsHaveNewTopcheck());
+    setActive(widget::childAt(root, "buttons/topRankBtn/tipSp"), Global::use<ArenaManager>().getIsHaveNewTopcheck());
 }
 
 void ArenaWnd::onChangeEquipSkill(const qz_net::slot_skill& slotskill) {
@@ -276,19 +285,19 @@ GameObject* ArenaWnd::getGuideWidget(int32_t index) {
 
 void ArenaWnd::completedOpen() {
     NewBaseWnd::completedOpen();
-    if (Global::guideMgr) {
-        guideManager().resumeGuide();
+    if (Global::get<GuideManager>()) {
+        Global::use<GuideManager>().resumeGuide();
     }
 }
 
 void ArenaWnd::onClickClose() {
     newbar::playSound("back.mp3");
-    popWindowManager().hide(ArenaManager::WND, {});
-    if (Global::uiCenterMgr) {
-        Global::uiCenterMgr->cameraReturn();
+    Global::use<PopWindowManager>().hide(ArenaManager::WND, {});
+    if (Global::get<UICenterManager>()) {
+        Global::get<UICenterManager>()->cameraReturn();
     }
-    if (Global::guideMgr) {
-        guideManager().execuitNextGuide();
+    if (Global::get<GuideManager>()) {
+        Global::use<GuideManager>().execuitNextGuide();
     }
 }
 
@@ -301,7 +310,7 @@ void ArenaWnd::onClickChangeRivals() {
         initChallengeRole();
     } else {
         // The cards keep the old rivals until the new ones arrive.
-        arenaManager().send_arena_refresh_rivals_c2s();
+        Global::use<ArenaManager>().send_arena_refresh_rivals_c2s();
     }
 }
 

@@ -18,19 +18,19 @@ void registerFeature(FeatureSetup& setup) {
     // return from an arena fight), its red dot on the building, the tutorial's arena-win question,
     // and the line-up's skill changes for the open main window.
     setup.provides([] {
-        Services<BattleLeaveServices>::get().arenaOpenWnd = [](int32_t) { arenaManager().openWnd(false); };
-        CityHooks::get().arenaTipVisible = [] { return arenaManager().getTipVisible(); };
+        Services<BattleLeaveServices>::get().arenaOpenWnd = [](int32_t) { Global::use<ArenaManager>().openWnd(false); };
+        CityHooks::get().arenaTipVisible = [] { return Global::use<ArenaManager>().getTipVisible(); };
         auto& guide = GuideHooks::get();
-        guide.arenaOpenWnd = [](bool direct) { arenaManager().openWnd(direct); };
-        guide.isBeatArena = [] { return arenaManager().getIsHaveWin(); };
-        InternalQuestHooks::get().arenaOpenWnd = [](bool direct) { arenaManager().openWnd(direct); };
-        ItemHooks::get().openArenaWnd = [](bool direct) { arenaManager().openWnd(direct); };
+        guide.arenaOpenWnd = [](bool direct) { Global::use<ArenaManager>().openWnd(direct); };
+        guide.isBeatArena = [] { return Global::use<ArenaManager>().getIsHaveWin(); };
+        InternalQuestHooks::get().arenaOpenWnd = [](bool direct) { Global::use<ArenaManager>().openWnd(direct); };
+        ItemHooks::get().openArenaWnd = [](bool direct) { Global::use<ArenaManager>().openWnd(direct); };
         auto& lineup = LineupHooks::get();
         lineup.changeEquipSkill = [before = lineup.changeEquipSkill](const qz_net::slot_skill& slot) {
             if (before) {
                 before(slot);
             }
-            arenaManager().onChangeEquipSkill(slot);
+            Global::use<ArenaManager>().onChangeEquipSkill(slot);
         };
     });
 }

@@ -50,9 +50,9 @@ std::vector<int32_t> campDonateIds() {
 
 void CampDonateResCell::SetData(int32_t restype) {
     m_restype = restype;
-    if (m_attrKey == 0 && Global::mainCharMgr) {
+    if (m_attrKey == 0 && Global::get<MainCharManager>()) {
         m_attrKey = ResourceTypeDefine::getTabType(restype);
-        m_watch.start(Global::mainCharMgr, m_attrKey,
+        m_watch.start(Global::get<MainCharManager>(), m_attrKey,
                       World::AttrListener(
                           this, [this](int32_t, const World::AttrValue&, const World::AttrValue&) { refresh(); }));
     }
@@ -115,7 +115,7 @@ void CampDonateCell::SetData(const GridData& data) {
 }
 
 void CampDonateCell::onClickDonate() {
-    campManager().send_force_donate_c2s(m_id);
+    Global::use<CampManager>().send_force_donate_c2s(m_id);
 }
 
 void CampDonateWnd::init() {

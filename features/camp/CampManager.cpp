@@ -18,26 +18,19 @@
 
 namespace kt {
 
-CampManager& campManager() {
-    if (Global::campMgr) {
-        return *Global::campMgr;
-    }
-    return *CampManager::Instance();
-}
-
 namespace {
 
 using N = CampWndNames;
 
 void open(std::string_view name, const Args& args) {
-    if (Global::popWndMgr) {
-        popWindowManager().open(name, args);
+    if (Global::get<PopWindowManager>()) {
+        Global::use<PopWindowManager>().open(name, args);
     }
 }
 
 void hide(std::string_view name) {
-    if (Global::popWndMgr) {
-        popWindowManager().hide(name, {});
+    if (Global::get<PopWindowManager>()) {
+        Global::use<PopWindowManager>().hide(name, {});
     }
 }
 
@@ -209,7 +202,7 @@ CampManager::CampManager() : m_packet(this) {
 CampManager::~CampManager() = default;
 
 void CampManager::recv_force_error_s2c(const qz_net::force_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void CampManager::recv_force_init_s2c(const qz_net::force_init_s2c& msg) {
@@ -247,13 +240,13 @@ void CampManager::onReceMainlandPositionList(const qz_net::mainland_position_lis
 }
 
 void CampManager::recv_force_info_s2c(const qz_net::force_info_s2c& msg) {
-    if (Global::popWndMgr) {
-        popWindowManager().open(N::INFO, Args{std::make_shared<const qz_net::force_info_s2c>(msg)});
+    if (Global::get<PopWindowManager>()) {
+        Global::use<PopWindowManager>().open(N::INFO, Args{std::make_shared<const qz_net::force_info_s2c>(msg)});
     }
 }
 
 void CampManager::recv_force_join_success_s2c(const qz_net::force_join_success_s2c&) {
-    flyWordManager().showSystemTipsWithLanguageKey("FORCE_JOIN_SUCCESS_TIP_STR");
+    Global::use<FlyWordManager>().showSystemTipsWithLanguageKey("FORCE_JOIN_SUCCESS_TIP_STR");
     hide(N::INFO);
     hide(N::JOIN);
     CampHooks::call("the league war map", &CampServices::joinCampScene, -1);
@@ -264,13 +257,13 @@ void CampManager::recv_force_rank_s2c(const qz_net::force_rank_s2c& msg) {
     if (m_joinwnd) {
         // A window still loading drops the ranking.
         m_joinwnd->onReceiveRankList(ranking);
-    } else if (Global::popWndMgr) {
-        popWindowManager().open(N::JOIN, Args{CampJoinWnd::SECOND_CAMP_TAG, ranking});
+    } else if (Global::get<PopWindowManager>()) {
+        Global::use<PopWindowManager>().open(N::JOIN, Args{CampJoinWnd::SECOND_CAMP_TAG, ranking});
     }
 }
 
 void CampManager::recv_force_position_appoint_success_s2c(const qz_net::force_position_appoint_success_s2c&) {
-    flyWordManager().showSystemTipsWithLanguageKey("FORCE_APPOINT_SUCCESS_TIP_STR");
+    Global::use<FlyWordManager>().showSystemTipsWithLanguageKey("FORCE_APPOINT_SUCCESS_TIP_STR");
     hide(N::APPOINT);
     hide(N::POSITION_LIST);
     hide("CheckRoleWnd");
@@ -284,26 +277,27 @@ void CampManager::recv_force_position_left_s2c(const qz_net::force_position_left
 
 void CampManager::recv_league_war_one_key_add_action_success_s2c(
     const qz_net::league_war_one_key_add_action_success_s2c&) {
-    flyWordManager().showSystemTipsWithLanguageKey("LEAGUEWAR_ONEKEY_ADDACTION_SUCCESS_STR");
+    Global::use<FlyWordManager>().showSystemTipsWithLanguageKey("LEAGUEWAR_ONEKEY_ADDACTION_SUCCESS_STR");
     hide(N::SUPPLE_UNENOUGH);
 }
 
 void CampManager::recv_league_war_one_key_add_energy_success_s2c(
     const qz_net::league_war_one_key_add_energy_success_s2c&) {
-    flyWordManager().showSystemTipsWithLanguageKey("LEAGUEWAR_ONEKEY_ADDENERGY_SUCCESS_STR");
+    Global::use<FlyWordManager>().showSystemTipsWithLanguageKey("LEAGUEWAR_ONEKEY_ADDENERGY_SUCCESS_STR");
     hide(N::SUPPLE_UNENOUGH);
 }
 
 void CampManager::recv_force_donate_success_s2c(const qz_net::force_donate_success_s2c&) {
-    flyWordManager().showSystemTipsWithLanguageKey("FORCE_DONATE_SUCCESS_STR");
+    Global::use<FlyWordManager>().showSystemTipsWithLanguageKey("FORCE_DONATE_SUCCESS_STR");
 }
 
 void CampManager::recv_mainland_error_s2c(const qz_net::mainland_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 int32_t CampManager::getLeftCdJoinTime() const {
-    const int32_t now = Global::servertimeMgr ? Global::servertimeMgr->getCurrentTimeStamp() : 0;
+    const int32_t now =
+        Global::get<ServerDataTimeManager>() ? Global::get<ServerDataTimeManager>()->getCurrentTimeStamp() : 0;
     return m_data.getLeftCdJoinTime(now);
 }
 

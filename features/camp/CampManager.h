@@ -140,7 +140,4 @@ private:
     CampData m_data;
 };
 
-// The registry's camp manager when set, else the singleton.
-CampManager& campManager();
-
 } // namespace kt

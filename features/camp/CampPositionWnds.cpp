@@ -48,8 +48,8 @@ std::string nameLink(const std::string& name) {
 }
 
 void inspect(int64_t roleId) {
-    if (roleId != 0 && Global::checkotherMgr) {
-        Global::checkotherMgr->send_inspect_role(roleId, 0);
+    if (roleId != 0 && Global::get<CheckOtherManager>()) {
+        Global::get<CheckOtherManager>()->send_inspect_role(roleId, 0);
     }
 }
 
@@ -157,7 +157,9 @@ template <> struct SeatKind<ForcePosVo> {
     static const Proto::force_pos_protoItem* row(int32_t position) { return campPosRow(position); }
     static std::string nameKey(const Proto::force_pos_protoItem& row) { return row.name_key.str(); }
     static bool held(const ForcePosVo& seat) { return !seat.p_isempty && seat.p_role.roleid != 0; }
-    static bool mayFill() { return campManager().getIshaveCompetence(CampDefine::CampOptType::APPOINTMENT); }
+    static bool mayFill() {
+        return Global::use<CampManager>().getIshaveCompetence(CampDefine::CampOptType::APPOINTMENT);
+    }
     static std::vector<ForcePosVo> seats(const qz_net::force_position_list_s2c& msg) { return campPositionSeats(msg); }
     static void titles(engine::GameObject* go) {
         widget::keyText(widget::labelAt(go, "TitleNode/buywintimesstrLb"), "CAMP_BUY_WIN_TIMES_LIMIT_STR");
@@ -181,7 +183,7 @@ template <> struct SeatKind<MainLandPosVo> {
     }
     static std::string nameKey(const Proto::mainland_pos_protoItem& row) { return row.namekey.str(); }
     static bool held(const MainLandPosVo& seat) { return !seat.empty(); }
-    static bool mayFill() { return campManager().getIsMainlandKing(); }
+    static bool mayFill() { return Global::use<CampManager>().getIsMainlandKing(); }
     // The league war keeps the mainland's places; the message alone is the fallback.
     static std::vector<MainLandPosVo> seats(const qz_net::mainland_position_list_s2c& msg) {
         return CampHooks::callOr("the mainland's seats", &CampServices::mainlandSeats, mainlandPositionSeats(msg), msg);
@@ -358,11 +360,11 @@ void CampPositionListWnd::onReceMainlandPositionList(const MainLandList& list) {
 
 void CampPositionListWnd::onSelectTab(int32_t index) {
     if (index == MAINLANDPOSITION && !m_mainlanpositionlist) {
-        campManager().send_mainland_position_list_c2s();
+        Global::use<CampManager>().send_mainland_position_list_c2s();
         return;
     }
     if (index == CAMPPOSITION && !m_forcepositionlist) {
-        campManager().send_force_query_position_list_c2s();
+        Global::use<CampManager>().send_force_query_position_list_c2s();
         return;
     }
     m_currentTab = index;
@@ -486,7 +488,7 @@ void CampAppointWnd::setData(const qz_net::force_position_left_s2c& msg) {
 }
 
 void CampAppointWnd::onChoosePosition(int32_t position) {
-    campManager().send_force_position_appoint_c2s(m_roleId, position);
+    Global::use<CampManager>().send_force_position_appoint_c2s(m_roleId, position);
 }
 
 } // namespace kt

@@ -72,7 +72,7 @@ void setBar(engine::ui::UISprite* bar, float fill) {
 } // namespace
 
 int32_t CampUtil::value(int32_t restype) {
-    return Global::mainCharMgr ? mainCharManager().getAttrValueInt32(attrOf(restype)) : 0;
+    return Global::get<MainCharManager>() ? Global::use<MainCharManager>().getAttrValueInt32(attrOf(restype)) : 0;
 }
 
 int32_t CampUtil::cap(int32_t restype) {
@@ -146,17 +146,17 @@ void CampSupplementWnd::init() {
     m_reservenode = widget::childAt(node, "reservenode");
     m_actionnode = widget::childAt(node, "actionnode");
     onClick(widget::childAt(m_reservenode.get(), "actionBtn"), this, [](CampSupplementWnd&) {
-        popWindowManager().open(N::SUPPLE_UNENOUGH, Args{int32_t{ResourceTypeDefine::ENERGY}});
+        Global::use<PopWindowManager>().open(N::SUPPLE_UNENOUGH, Args{int32_t{ResourceTypeDefine::ENERGY}});
     });
     onClick(widget::childAt(m_actionnode.get(), "actionBtn"), this, [](CampSupplementWnd&) {
-        popWindowManager().open(N::SUPPLE_UNENOUGH, Args{int32_t{ResourceTypeDefine::ACTION}});
+        Global::use<PopWindowManager>().open(N::SUPPLE_UNENOUGH, Args{int32_t{ResourceTypeDefine::ACTION}});
     });
-    if (Global::mainCharMgr && !m_listening) {
+    if (Global::get<MainCharManager>() && !m_listening) {
         m_listening = true;
-        m_actionWatch.start(Global::mainCharMgr, AttrKeyDefine::ATTR_SELF_ACTION,
+        m_actionWatch.start(Global::get<MainCharManager>(), AttrKeyDefine::ATTR_SELF_ACTION,
                             World::AttrListener(this, [this](int32_t, const World::AttrValue&,
                                                              const World::AttrValue&) { fillAction(); }));
-        m_energyWatch.start(Global::mainCharMgr, AttrKeyDefine::ATTR_SELF_ENERGY,
+        m_energyWatch.start(Global::get<MainCharManager>(), AttrKeyDefine::ATTR_SELF_ENERGY,
                             World::AttrListener(this, [this](int32_t, const World::AttrValue&,
                                                              const World::AttrValue&) { fillReserve(); }));
     }
@@ -279,9 +279,9 @@ void CampSuppleunEnougthCell::onClickOneKey() {
         return;
     }
     if (isAction(m_data->p_restype)) {
-        campManager().send_league_war_one_key_add_action_c2s();
+        Global::use<CampManager>().send_league_war_one_key_add_action_c2s();
     } else {
-        campManager().send_league_war_one_key_add_energy_c2s();
+        Global::use<CampManager>().send_league_war_one_key_add_energy_c2s();
     }
 }
 
@@ -290,16 +290,16 @@ void CampSuppleunEnougthCell::onClickUse() {
         return;
     }
     if (CampUtil::getMaxActionOrEnergyCanUsedNums(*m_data->p_itemdata) < 1) {
-        flyWordManager().showSystemTipsWithLanguageKey(isAction(m_data->p_restype) ? "ACTION_SUPPLE_OVER_TIP_STR"
-                                                                                   : "ENERGY_SUPPLE_OVER_TIP_STR");
+        Global::use<FlyWordManager>().showSystemTipsWithLanguageKey(
+            isAction(m_data->p_restype) ? "ACTION_SUPPLE_OVER_TIP_STR" : "ENERGY_SUPPLE_OVER_TIP_STR");
         return;
     }
-    itemManager().send_use_item_c2s(m_data->p_itemdata->int32Or(K::ITEM_ATTR_SLOT), int32_t{0});
+    Global::use<ItemManager>().send_use_item_c2s(m_data->p_itemdata->int32Or(K::ITEM_ATTR_SLOT), int32_t{0});
 }
 
 void CampSuppleunEnougthCell::onClickBatch() {
     if (m_data && !m_data->p_firstall && m_data->p_itemdata) {
-        popWindowManager().open("BatchuseWnd", {m_data->p_itemdata});
+        Global::use<PopWindowManager>().open("BatchuseWnd", {m_data->p_itemdata});
     }
 }
 
@@ -313,31 +313,31 @@ void CampSuppleunEnougthWnd::init() {
     engine::GameObject* node = widget::childAt(gameObject(), "Node");
     closeOnRelease(widget::childAt(node, "closebtn"), N::SUPPLE_UNENOUGH);
     onClick(widget::childAt(node, "goshopBtn"), this, [](CampSuppleunEnougthWnd&) {
-        popWindowManager().open(N::JOIN, Args{int32_t{0}, int32_t{static_cast<int32_t>(
-                                                             CampDefine::CampShopType::NORMAL_SHOP)}});
+        Global::use<PopWindowManager>().open(
+            N::JOIN, Args{int32_t{0}, int32_t{static_cast<int32_t>(CampDefine::CampShopType::NORMAL_SHOP)}});
     });
     widget::keyText(widget::labelAt(node, "goshopBtn/btnLb"), "COMMON_GO_SHOP_STR");
     m_emptyform = widget::childAt(node, "empty");
     widget::keyText(widget::labelAt(m_emptyform.get(), "emptyLb"), "CAMP_SUPPLE_UNUSEFUL_ITEM_STR");
     m_attrKey = ResourceTypeDefine::getTabType(m_itemtype);
-    if (m_attrKey != 0 && Global::mainCharMgr) {
-        m_watch.start(Global::mainCharMgr, m_attrKey,
+    if (m_attrKey != 0 && Global::get<MainCharManager>()) {
+        m_watch.start(Global::get<MainCharManager>(), m_attrKey,
                       World::AttrListener(
                           this, [this](int32_t, const World::AttrValue&, const World::AttrValue&) { refreshTop(); }));
     }
     engine::Ref<CampSuppleunEnougthWnd> self(this);
     if (m_events.empty()) {
-        m_events += EventCenterManager::Instance()->connect(ET::ITEM_UPDATE, [self](const Args& a) {
+        m_events += Global::use<EventCenterManager>().connect(ET::ITEM_UPDATE, [self](const Args& a) {
             if (self && self->m_ishavedata) {
                 self->onItemUpdate(a);
             }
         });
-        m_events += EventCenterManager::Instance()->connect(ET::ITEM_DELETE, [self](const Args&) {
+        m_events += Global::use<EventCenterManager>().connect(ET::ITEM_DELETE, [self](const Args&) {
             if (self && self->m_ishavedata) {
                 self->initCells(false);
             }
         });
-        m_events += EventCenterManager::Instance()->connect(ET::ITEM_ADD, [self](const Args&) {
+        m_events += Global::use<EventCenterManager>().connect(ET::ITEM_ADD, [self](const Args&) {
             if (self && self->m_ishavedata) {
                 self->initCells(false);
             }
@@ -396,7 +396,7 @@ void CampSuppleunEnougthWnd::refreshTop() {
 void CampSuppleunEnougthWnd::initCells(bool isfirst) {
     std::vector<std::shared_ptr<CampSuppleunEnougthCellData>> rows;
     for (int32_t id : m_candidates) {
-        if (ItemVoPtr held = itemManager().getItemDataByProto(id)) {
+        if (ItemVoPtr held = Global::use<ItemManager>().getItemDataByProto(id)) {
             auto d = std::make_shared<CampSuppleunEnougthCellData>();
             d->p_restype = m_itemtype;
             d->p_itemdata = held;

@@ -60,12 +60,12 @@ void CampListCell::init() {
     m_isinit = true;
     onClick(widget::childAt(gameObject(), "btn"), this, [](CampListCell& c) {
         if (c.m_data) {
-            campManager().send_force_query_info_c2s(c.m_data->p_force);
+            Global::use<CampManager>().send_force_query_info_c2s(c.m_data->p_force);
         }
     });
     onClick(widget::childAt(gameObject(), "kingLb"), this, [](CampListCell& c) {
-        if (c.m_data && c.m_data->p_king.roleid != 0 && Global::checkotherMgr) {
-            Global::checkotherMgr->send_inspect_role(c.m_data->p_king.roleid, 0);
+        if (c.m_data && c.m_data->p_king.roleid != 0 && Global::get<CheckOtherManager>()) {
+            Global::get<CheckOtherManager>()->send_inspect_role(c.m_data->p_king.roleid, 0);
         }
     });
 }
@@ -89,14 +89,14 @@ void CampListCell::SetData(const GridData& data) {
     } else {
         widget::keyText(king, "GUILD_LANGUAGE_CHANGE_ROLE_EMPTY_STR");
     }
-    const bool inCamp = campManager().getIsHaveForce();
+    const bool inCamp = Global::use<CampManager>().getIsHaveForce();
     auto* medal = widget::labelAt(go, "medalLb");
     auto* city = widget::labelAt(go, "cityLb");
     widget::show(medal, inCamp);
     widget::show(city, inCamp);
     widget::setText(medal, std::to_string(m_data->p_medal));
     widget::setText(city, std::to_string(m_data->p_own_city_count));
-    widget::show(widget::childAt(go, "selfsp"), campManager().getMySelfForce() == m_data->p_force);
+    widget::show(widget::childAt(go, "selfsp"), Global::use<CampManager>().getMySelfForce() == m_data->p_force);
 }
 
 GridDataId CampListCell::GetDataId() {
@@ -120,7 +120,7 @@ void CampListPanel::init() {
     engine::GameObject* join = widget::childAt(go, "actionBtn");
     widget::keyText(widget::labelAt(join, "btnLb"), "CAMP_JOIN_STR");
     // The join button always starts the information window on the first camp.
-    onClick(join, this, [](CampListPanel&) { campManager().send_force_query_info_c2s(1); });
+    onClick(join, this, [](CampListPanel&) { Global::use<CampManager>().send_force_query_info_c2s(1); });
     engine::GameObject* content = widget::childAt(go, "contentview/content");
     engine::GameObject* cellTmpl = widget::childAt(go, "CampCell");
     if (!content || !cellTmpl) {
@@ -255,7 +255,7 @@ void CampJoinWnd::onSelectTab(int32_t index) {
         return;
     }
     if (index == SECOND_CAMP_TAG && !m_ranklistdata) {
-        campManager().send_force_query_rank_c2s();
+        Global::use<CampManager>().send_force_query_rank_c2s();
         if (m_currentTab >= 0) {
             m_tabbar->OnSetSelected(m_currentTab);
         }
@@ -367,7 +367,7 @@ void CampInfoWnd::updateAction() {
     engine::GameObject* btn = widget::childAt(node, "actionnode/actionBtn");
     engine::GameObject* tip = widget::childAt(node, "actionnode/actiontip");
     auto* tipLb = widget::labelAt(tip, "actiontipLb");
-    const CampManager& camp = campManager();
+    const CampManager& camp = Global::use<CampManager>();
     const bool full = isFull(m_currentforceId);
     if (camp.getIsHaveForce() && camp.getMySelfForce() == m_currentforceId) {
         widget::show(btn, false);
@@ -389,7 +389,7 @@ void CampInfoWnd::updateAction() {
 
 void CampInfoWnd::updateJoinCd() {
     engine::GameObject* cd = widget::childAt(m_node.get(), "joincdnode");
-    const int32_t left = campManager().getLeftCdJoinTime();
+    const int32_t left = Global::use<CampManager>().getLeftCdJoinTime();
     widget::show(cd, left >= 1);
     if (left >= 1) {
         widget::setText(widget::labelAt(cd, "joincdLb"),
@@ -425,14 +425,14 @@ void CampInfoWnd::page(bool isnext) {
 }
 
 void CampInfoWnd::onClickAction() {
-    CampManager& camp = campManager();
+    CampManager& camp = Global::use<CampManager>();
     const int32_t force = m_currentforceId;
     if (!camp.getIsHaveForce()) {
         camp.send_force_join_c2s(force);
         return;
     }
     if (camp.getIsInJoinCd()) {
-        flyWordManager().showSystemTipsWithLanguageKey("CAMP_CHANGE_LEFT_CD_TIP_STR");
+        Global::use<FlyWordManager>().showSystemTipsWithLanguageKey("CAMP_CHANGE_LEFT_CD_TIP_STR");
         return;
     }
     DialogArgs args;
@@ -441,9 +441,9 @@ void CampInfoWnd::onClickAction() {
     engine::Ref<CampInfoWnd> self(this);
     args.btnLeftFunc = [self, force](MessageResult) {
         // The camp shown when the choice is made.
-        campManager().send_force_join_c2s(self ? self->m_currentforceId : force);
+        Global::use<CampManager>().send_force_join_c2s(self ? self->m_currentforceId : force);
     };
-    dialogManager().ShowCommonDialog(args);
+    Global::use<DialogManager>().ShowCommonDialog(args);
 }
 
 void CampInfoWnd::_OnDestroy() {

@@ -11,9 +11,9 @@ void registerFeature(FeatureSetup& setup) {
     setup.manager<CampManager>();
     // The chat's camp channel and the main screen's camp position button.
     setup.provides([] {
-        ChatHooks::get().isHaveForce = [] { return campManager().getIsHaveForce(); };
+        ChatHooks::get().isHaveForce = [] { return Global::use<CampManager>().getIsHaveForce(); };
         MainUIHooks::get().send_force_query_position_list_c2s = [] {
-            campManager().send_force_query_position_list_c2s();
+            Global::use<CampManager>().send_force_query_position_list_c2s();
         };
     });
 }

@@ -154,8 +154,8 @@ void BoxSuccessCell::Update() {
         if (!m_audio) {
             m_audio = gameObject()->AddComponent<engine::AudioSource>();
         }
-        if (Global::soundMgr) {
-            Global::soundMgr->playUIEffectSound("show.mp3", false, m_audio.get());
+        if (Global::get<SoundManager>()) {
+            Global::get<SoundManager>()->playUIEffectSound("show.mp3", false, m_audio.get());
         }
     } else if (m_showStep == 1 && m_showTime > SHOW_SEC) {
         m_showStep = 2;

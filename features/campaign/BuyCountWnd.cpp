@@ -88,19 +88,21 @@ void bind(engine::GameObject* root, std::string_view path, std::function<void()>
 
 BuyCountContext BuyCountContext::fromRegistry() {
     BuyCountContext c;
-    c.amount = [](int32_t key) { return Global::mainCharMgr ? Global::mainCharMgr->getAttrValueInt64(key) : 0; };
+    c.amount = [](int32_t key) {
+        return Global::get<MainCharManager>() ? Global::get<MainCharManager>()->getAttrValueInt64(key) : 0;
+    };
     c.collegePrice = [](int32_t goodsId) {
         return ItemPopupHooks::callOr("the college shop", &ItemPopupServices::getCollegeShopGoodPrice, int64_t{0},
                                       goodsId);
     };
     c.heroCanBuyPoint = [](int64_t heroId, int32_t pointType, int32_t& resultType) {
-        if (!Global::heroInfoMgr) {
+        if (!Global::get<HeroInfoManager>()) {
             return 0;
         }
-        return Global::heroInfoMgr->getHeroCanBuyPoint(heroId, static_cast<RoleDefine::RolePointAddType>(pointType),
-                                                       resultType);
+        return Global::get<HeroInfoManager>()->getHeroCanBuyPoint(
+            heroId, static_cast<RoleDefine::RolePointAddType>(pointType), resultType);
     };
-    c.robMineBought = [] { return robMineManager().getHadboughtTimes(); };
+    c.robMineBought = [] { return Global::use<RobMineManager>().getHadboughtTimes(); };
     return c;
 }
 
@@ -467,7 +469,7 @@ void FiledBuyLeftCountWnd::onCloseWnd(bool released) {
     if (released) {
         Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
     }
-    popWindowManager().hide(WND, {});
+    Global::use<PopWindowManager>().hide(WND, {});
 }
 
 } // namespace kt

@@ -24,7 +24,7 @@ inline const Proto::wild_box_protoItem* boxRow(int32_t boxId) {
 }
 
 inline OutPostManager* outposts() {
-    return Global::outputMgr ? Global::outputMgr.get() : nullptr;
+    return Global::get<OutPostManager>() ? Global::get<OutPostManager>().get() : nullptr;
 }
 
 // Moves `go` to `x` on its own line, leaving y and z.
@@ -38,13 +38,14 @@ inline void placeX(engine::GameObject* go, float x) {
 
 // The guide goes on to its next step when there is a guide running.
 inline void nextGuide() {
-    if (Global::guideMgr) {
-        Global::guideMgr->execuitNextGuide();
+    if (Global::get<GuideManager>()) {
+        Global::get<GuideManager>()->execuitNextGuide();
     }
 }
 
 inline engine::Camera* worldCamera() {
-    return Global::cameraMgr ? Global::cameraMgr->GetWorldCamera() : cameraManager().GetWorldCamera();
+    return Global::get<CameraManager>() ? Global::get<CameraManager>()->GetWorldCamera()
+                                        : Global::use<CameraManager>().GetWorldCamera();
 }
 
 } // namespace kt::campaign::detail

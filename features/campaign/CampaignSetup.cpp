@@ -32,9 +32,9 @@ namespace kt {
 
 void installCampaignServices() {
     auto& leave = Services<BattleLeaveServices>::get();
-    leave.getLastFieldSceneId = [] { return filedManager().getLastFieldSceneId(); };
-    leave.showLastField = [] { filedManager().showLastField(); };
-    leave.showField = [](int32_t fieldId, int32_t level) { filedManager().showField(fieldId, level); };
+    leave.getLastFieldSceneId = [] { return Global::use<FiledManager>().getLastFieldSceneId(); };
+    leave.showLastField = [] { Global::use<FiledManager>().showLastField(); };
+    leave.showField = [](int32_t fieldId, int32_t level) { Global::use<FiledManager>().showField(fieldId, level); };
     leave.outpostStars = [](int32_t outpostId) {
         const auto* level = Proto::wild_outpost_proto::Instance().Find(int64_t{outpostId});
         const auto* process = level ? Proto::outpost_process_proto::Instance().Find(int64_t{level->type}) : nullptr;
@@ -44,17 +44,17 @@ void installCampaignServices() {
         const auto* level = Proto::wild_outpost_proto::Instance().Find(int64_t{outpostId});
         return level ? level->instanceId : 0;
     };
-    leave.replayOutpostId = [](int32_t) { return outPostManager().getCurReplayOutPostId(); };
-    leave.joinLastTowerScene = [] { pataManager().JoinLastTowerScene(); };
+    leave.replayOutpostId = [](int32_t) { return Global::use<OutPostManager>().getCurReplayOutPostId(); };
+    leave.joinLastTowerScene = [] { Global::use<PataManager>().JoinLastTowerScene(); };
 
     auto& map = WorldMapHooks::get();
-    map.showField = [](int32_t fieldId, int32_t level) { filedManager().showField(fieldId, level); };
-    map.getLevelIsOpen = [](int32_t levelId) { return outPostManager().getLevelIsOpen(levelId); };
+    map.showField = [](int32_t fieldId, int32_t level) { Global::use<FiledManager>().showField(fieldId, level); };
+    map.getLevelIsOpen = [](int32_t levelId) { return Global::use<OutPostManager>().getLevelIsOpen(levelId); };
 
     auto& world = World::WorldHooks::get();
-    world.fieldSceneLeave = [](World::MapType t) { filedManager().onSceneLeave(static_cast<int32_t>(t)); };
-    world.isInField = [] { return filedManager().IsInField(); };
-    world.leaveTowerScene = [](bool isActive) { pataManager().leaveTowerScene(isActive); };
+    world.fieldSceneLeave = [](World::MapType t) { Global::use<FiledManager>().onSceneLeave(static_cast<int32_t>(t)); };
+    world.isInField = [] { return Global::use<FiledManager>().IsInField(); };
+    world.leaveTowerScene = [](bool isActive) { Global::use<PataManager>().leaveTowerScene(isActive); };
 
     // The main screen's world-map mode: the map's behaviour on its panel and the area taps on the
     // touch surface; every other mode keeps the touch handler installed before.
@@ -72,36 +72,40 @@ void installCampaignServices() {
     };
 
     // The hero window's super points lead to the real-mode campaign.
-    RolePointHooks::get().onGotoRealLevel = [] { outPostManager().onGotoRealLevel(); };
+    RolePointHooks::get().onGotoRealLevel = [] { Global::use<OutPostManager>().onGotoRealLevel(); };
 
     // The items' sources: whether a level or a world-map scene is open, and the way to a field,
     // one of its levels or its limited shop.
     auto& sources = ItemSourceHooks::get();
-    sources.getLevelIsUnlock = [](int32_t levelId) { return outPostManager().getLevelIsUnlock(levelId); };
+    sources.getLevelIsUnlock = [](int32_t levelId) { return Global::use<OutPostManager>().getLevelIsUnlock(levelId); };
     sources.getIsSingleFieldType = [](int32_t playerType) { return OutPostManager::getIsSingleFieldType(playerType); };
-    sources.getWorldMapIsOpen = [](int32_t sceneId) { return outPostManager().getWorldMapIsOpen(sceneId); };
-    sources.showField = [](int32_t sceneId, int32_t levelId) { filedManager().showField(sceneId, levelId); };
-    sources.setViewPortTo = [](int32_t levelId, std::function<void()> done) {
-        filedManager().setViewPortTo(levelId, std::move(done));
+    sources.getWorldMapIsOpen = [](int32_t sceneId) {
+        return Global::use<OutPostManager>().getWorldMapIsOpen(sceneId);
     };
-    sources.setViewPoartToShop = [](int32_t sceneId) { filedManager().setViewPoartToShop(sceneId); };
-    sources.onChooseLimitShop = [] { filedManager().onChooseLimitShop(); };
+    sources.showField = [](int32_t sceneId, int32_t levelId) {
+        Global::use<FiledManager>().showField(sceneId, levelId);
+    };
+    sources.setViewPortTo = [](int32_t levelId, std::function<void()> done) {
+        Global::use<FiledManager>().setViewPortTo(levelId, std::move(done));
+    };
+    sources.setViewPoartToShop = [](int32_t sceneId) { Global::use<FiledManager>().setViewPoartToShop(sceneId); };
+    sources.onChooseLimitShop = [] { Global::use<FiledManager>().onChooseLimitShop(); };
 
     Services<FlyWordHooks>::get().openBuyChallengeWnd = [](int32_t leftType) {
-        outPostManager().openBuyChallengeWnd(static_cast<OutPostDefine::OutPostBuyLeftType>(leftType));
+        Global::use<OutPostManager>().openBuyChallengeWnd(static_cast<OutPostDefine::OutPostBuyLeftType>(leftType));
     };
 
     // The tower's floor plates read the tower's progress.
     auto& heads = HeadHooks::get();
-    heads.pataOutpostIdByLevel = [](int32_t level) { return pataManager().getOutpostIdByLevel(level); };
-    heads.pataCurrentLevel = [] { return pataManager().getCurrentLevel(); };
+    heads.pataOutpostIdByLevel = [](int32_t level) { return Global::use<PataManager>().getOutpostIdByLevel(level); };
+    heads.pataCurrentLevel = [] { return Global::use<PataManager>().getCurrentLevel(); };
 
     // The team instances answer the campaign's team questions and the chat's team links.
     installTeamInstanceServices();
     // The mine seizing: the mine plates read the owned mines; the field tells it of entry and
     // leave; the city, the shortcuts and the battle flow reach it; the line-up passes its skills.
     heads.mineRecord = [](int32_t mineId) -> std::optional<MineHeadRecord> {
-        const RobMineVo* mine = robMineManager().getMineDataByProtoId(mineId);
+        const RobMineVo* mine = Global::use<RobMineManager>().getMineDataByProtoId(mineId);
         if (!mine) {
             return std::nullopt;
         }
@@ -131,33 +135,33 @@ void installCampaignServices() {
             t->onChooseLimitShop(shop);
         }
     };
-    fieldHud.mineJoinScene = [] { robMineManager().onJoinScene(); };
-    fieldHud.mineSceneLeave = [](int32_t newMapType) { robMineManager().onSceneLeave(newMapType); };
-    leave.robMineRefreshMap = [](int32_t) { robMineManager().send_seize_refresh_map_c2s(false); };
-    CityHooks::get().robMineTipVisible = [] { return robMineManager().getTipVisible(); };
+    fieldHud.mineJoinScene = [] { Global::use<RobMineManager>().onJoinScene(); };
+    fieldHud.mineSceneLeave = [](int32_t newMapType) { Global::use<RobMineManager>().onSceneLeave(newMapType); };
+    leave.robMineRefreshMap = [](int32_t) { Global::use<RobMineManager>().send_seize_refresh_map_c2s(false); };
+    CityHooks::get().robMineTipVisible = [] { return Global::use<RobMineManager>().getTipVisible(); };
     // The city's mine building: the field at once while its list is held, else the list first.
     auto& cityMap = CityMapHooks::get();
     cityMap.runBuildingEntry = [before = cityMap.runBuildingEntry](int32_t type, const CityMapBuilding& b) {
         if (type != static_cast<int32_t>(BuildingDefine::BuildingType::ZIYUANMIJING)) {
             return before ? before(type, b) : false;
         }
-        RobMineManager& mines = robMineManager();
+        RobMineManager& mines = Global::use<RobMineManager>();
         if (mines.getMineDataIsInit()) {
-            filedManager().showField(GameValueDefine::ROBMINE_FIELD_ID, 0);
+            Global::use<FiledManager>().showField(GameValueDefine::ROBMINE_FIELD_ID, 0);
         } else {
             mines.send_seize_join_map_c2s();
         }
         return true;
     };
     auto& guide = GuideHooks::get();
-    guide.getMineDataIsInit = [] { return robMineManager().getMineDataIsInit(); };
-    guide.send_seize_join_map_c2s = [] { robMineManager().send_seize_join_map_c2s(); };
+    guide.getMineDataIsInit = [] { return Global::use<RobMineManager>().getMineDataIsInit(); };
+    guide.send_seize_join_map_c2s = [] { Global::use<RobMineManager>().send_seize_join_map_c2s(); };
     auto& lineup = LineupHooks::get();
     lineup.changeEquipSkill = [before = lineup.changeEquipSkill](const qz_net::slot_skill& slot) {
         if (before) {
             before(slot);
         }
-        robMineManager().onChangeEquipSkill(slot);
+        Global::use<RobMineManager>().onChangeEquipSkill(slot);
     };
 }
 

@@ -54,17 +54,17 @@ void BoxRewardWnd::setBoxId(int32_t boxId, engine::GameObject*) {
     }
     if (engine::Transform* open = t->Find("bode/openBtn")) {
         engine::ui::UIEventListener::get(open->gameObject())->onClick = [boxId](engine::GameObject*) {
-            outPostManager().send_outpost_open_box_c2s(boxId);
+            Global::use<OutPostManager>().send_outpost_open_box_c2s(boxId);
         };
     }
     if (engine::Transform* close = t->Find("bode/closeBtn")) {
         engine::ui::UIEventListener::get(close->gameObject())->onPress = [](engine::GameObject*, bool pressed) {
             if (!pressed) {
-                if (Global::soundMgr) {
-                    Global::soundMgr->playUIEffectSound("back.mp3", false, nullptr);
+                if (Global::get<SoundManager>()) {
+                    Global::get<SoundManager>()->playUIEffectSound("back.mp3", false, nullptr);
                 }
-                if (Global::popWndMgr) {
-                    Global::popWndMgr->hide(CampaignWndNames::BOX, {});
+                if (Global::get<PopWindowManager>()) {
+                    Global::get<PopWindowManager>()->hide(CampaignWndNames::BOX, {});
                 }
             }
         };
@@ -114,7 +114,7 @@ void BoxRewardWnd::initBottom() {
     engine::GameObject* open = node("bode/openBtn");
     engine::GameObject* got = node("bode/hadgetLb");
     engine::GameObject* locked = node("bode/unopenLb");
-    const OutPostManager& o = outPostManager();
+    const OutPostManager& o = Global::use<OutPostManager>();
     if (o.getBoxIsHadGet(m_boxId)) {
         show(open, false);
         show(got, true);
@@ -161,11 +161,11 @@ void BoxSuccessWnd::setData(engine::GameObject* itemCell, engine::GameObject* li
         if (engine::Transform* btn = gameObject()->transform()->Find("node/surebtn")) {
             btn->gameObject()->SetActive(false);
             engine::ui::UIEventListener::get(btn->gameObject())->onClick = [](engine::GameObject*) {
-                if (Global::popWndMgr) {
-                    Global::popWndMgr->hide(CampaignWndNames::BOX_SUCCESS, {});
+                if (Global::get<PopWindowManager>()) {
+                    Global::get<PopWindowManager>()->hide(CampaignWndNames::BOX_SUCCESS, {});
                 }
-                if (Global::guideMgr) {
-                    Global::guideMgr->execuitNextGuide();
+                if (Global::get<GuideManager>()) {
+                    Global::get<GuideManager>()->execuitNextGuide();
                 }
             };
         }
@@ -279,8 +279,8 @@ void BoxSuccessWnd::Update() {
             if (engine::Transform* btn = gameObject()->transform()->Find("node/surebtn")) {
                 btn->gameObject()->SetActive(true);
             }
-            if (Global::guideMgr) {
-                Global::guideMgr->ShowCurGuideShow();
+            if (Global::get<GuideManager>()) {
+                Global::get<GuideManager>()->ShowCurGuideShow();
             }
         }
         break;
@@ -324,11 +324,11 @@ void BoxSuccessWithTitleWnd::setData(engine::GameObject* itemCell, std::vector<B
         if (engine::Transform* btn = root->Find("node/surebtn")) {
             btn->gameObject()->SetActive(false);
             engine::ui::UIEventListener::get(btn->gameObject())->onClick = [](engine::GameObject*) {
-                if (Global::popWndMgr) {
-                    Global::popWndMgr->hide(CampaignWndNames::BOX_SUCCESS_TITLE, {});
+                if (Global::get<PopWindowManager>()) {
+                    Global::get<PopWindowManager>()->hide(CampaignWndNames::BOX_SUCCESS_TITLE, {});
                 }
-                if (Global::guideMgr) {
-                    Global::guideMgr->execuitNextGuide();
+                if (Global::get<GuideManager>()) {
+                    Global::get<GuideManager>()->execuitNextGuide();
                 }
             };
         }
@@ -414,8 +414,8 @@ void BoxSuccessWithTitleWnd::becomeClosable() {
     if (engine::Transform* btn = gameObject()->transform()->Find("node/surebtn")) {
         btn->gameObject()->SetActive(true);
     }
-    if (Global::guideMgr) {
-        Global::guideMgr->ShowCurGuideShow();
+    if (Global::get<GuideManager>()) {
+        Global::get<GuideManager>()->ShowCurGuideShow();
     }
 }
 
@@ -526,7 +526,7 @@ void registerCampaignWindows() {
     registerOne<FieldWorldWnd>(N::WORLD, &M::m_worldWnd, [](FieldWorldWnd& w, const Args&) { w.setWorldMaoId(1); });
     registerOne<FieldRewardWnd>(N::FIELD_REWARD, &M::m_rewardWnd, [](FieldRewardWnd& w, const Args& list) {
         const int32_t level = argOr<int32_t>(list, 0, 0);
-        outPostManager().data().m_chooseOutPostId = level;
+        Global::use<OutPostManager>().data().m_chooseOutPostId = level;
         w.setLevelId(level, w.layout(0));
     });
     registerOne<BoxRewardWnd>(N::BOX, &M::m_boxrewardWnd, [](BoxRewardWnd& w, const Args& list) {

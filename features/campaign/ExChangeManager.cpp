@@ -24,13 +24,6 @@
 
 namespace kt {
 
-ExChangeManager& exChangeManager() {
-    if (Global::exchangeMgr) {
-        return *Global::exchangeMgr;
-    }
-    return *ExChangeManager::Instance();
-}
-
 // Data.
 
 void ExChangeData::initData(const std::vector<int32_t>& ids, const std::vector<qz_net::orecord>& records) {
@@ -174,7 +167,7 @@ void ExChangeManager::send_exchange_hint_c2s(int32_t exchangeId, int64_t videoId
 }
 
 void ExChangeManager::recv_exchange_error_s2c(const qz_net::exchange_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void ExChangeManager::recv_exchange_init_s2c(const qz_net::exchange_init_s2c& msg) {
@@ -182,11 +175,11 @@ void ExChangeManager::recv_exchange_init_s2c(const qz_net::exchange_init_s2c& ms
 }
 
 void ExChangeManager::recv_exchange_result_s2c(const qz_net::exchange_result_s2c& msg) {
-    if (!Global::battleMgr) {
+    if (!Global::get<BattleManager>()) {
         LoggerHelper::Error("exchange: no battle manager; the result is not shown");
         return;
     }
-    Global::battleMgr->onBattleResultRecv(std::make_shared<qz_net::exchange_result_s2c>(msg), true);
+    Global::get<BattleManager>()->onBattleResultRecv(std::make_shared<qz_net::exchange_result_s2c>(msg), true);
 }
 
 void ExChangeManager::recv_exchange_update_s2c(const qz_net::exchange_update_s2c& msg) {
@@ -197,7 +190,7 @@ void ExChangeManager::recv_exchange_update_s2c(const qz_net::exchange_update_s2c
 
 void ExChangeManager::recv_exchange_update_record_s2c(const qz_net::exchange_update_record_s2c& msg) {
     if (m_data.updateRecordData(msg.record)) {
-        outPostManager().showBuySuccess();
+        Global::use<OutPostManager>().showBuySuccess();
     }
     if (m_wnd) {
         m_wnd->updateRecord();
@@ -206,10 +199,10 @@ void ExChangeManager::recv_exchange_update_record_s2c(const qz_net::exchange_upd
 
 void ExChangeManager::recv_exchange_hint_list_s2c(const qz_net::exchange_hint_list_s2c& msg) {
     if (msg.list.empty()) {
-        flyWordManager().showSystemTips(UIUtils::lanStr("FIELD_LANGUAGE_STRATEGY_NO"));
+        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("FIELD_LANGUAGE_STRATEGY_NO"));
         return;
     }
-    popWindowManager().open(
+    Global::use<PopWindowManager>().open(
         CampaignWndNames::STRATEGY,
         Args{static_cast<int32_t>(OutPostDefine::OutPostVideoType::EXCHANGE_VIDEO), msg.exchangeid, msg.list});
 }
@@ -221,12 +214,12 @@ void ExChangeManager::recv_exchange_hint_s2c(const qz_net::exchange_hint_s2c& ms
         LoggerHelper::ErrorF("exchange: recorded fight of college {} without its rows", msg.exchangeid);
         return;
     }
-    if (!Global::battleMgr) {
+    if (!Global::get<BattleManager>()) {
         LoggerHelper::Error("exchange: no battle manager; the recorded fight is not shown");
         return;
     }
-    Global::battleMgr->createReplyFromServer(outpost->instanceId, msg.data, BattleType::EXCHANGE_1V1, 1,
-                                             ReplayType::SERVER_REPLAY);
+    Global::get<BattleManager>()->createReplyFromServer(outpost->instanceId, msg.data, BattleType::EXCHANGE_1V1, 1,
+                                                        ReplayType::SERVER_REPLAY);
 }
 
 void ExChangeManager::recv_exchange_records_update_s2c(const qz_net::exchange_records_update_s2c& msg) {

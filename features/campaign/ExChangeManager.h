@@ -96,7 +96,4 @@ private:
     ExChangeData m_data;
 };
 
-// The registry's exchange manager when set, else the singleton.
-ExChangeManager& exChangeManager();
-
 } // namespace kt

@@ -48,8 +48,8 @@ void ExChangeRewardWnd::_Awake() {
     CampaignWnd::_Awake();
     engine::GameObject* root = gameObject();
     if (engine::GameObject* slot = widget::childAt(root, "TopRight/BuyTitle");
-        slot && popWindowManager().p_buytitleTwoGo) {
-        engine::GameObject* bar = engine::Instantiate(popWindowManager().p_buytitleTwoGo.get(), slot);
+        slot && Global::use<PopWindowManager>().p_buytitleTwoGo) {
+        engine::GameObject* bar = engine::Instantiate(Global::use<PopWindowManager>().p_buytitleTwoGo.get(), slot);
         bar->AddComponent<TopTitle>()->setResType(ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, 0, false, 0);
     }
     if (engine::GameObject* phy = widget::childAt(root, "costnode/physp"); phy && ResCellServices::addResTips) {
@@ -116,7 +116,7 @@ void ExChangeRewardWnd::initWnd() {
     updateRecord();
     write(widget::childAt(root, "costnode/costLb"), std::to_string(outpost->cost));
     write(widget::childAt(root, "tipLb"), std::string(college->finishdes));
-    widget::show(widget::childAt(root, "finishSp"), exChangeManager().getFinished(m_collegeId));
+    widget::show(widget::childAt(root, "finishSp"), Global::use<ExChangeManager>().getFinished(m_collegeId));
     initReward();
 }
 
@@ -144,7 +144,7 @@ void ExChangeRewardWnd::initReward() {
 
 void ExChangeRewardWnd::updateRecord() {
     write(widget::childAt(gameObject(), "costnode/leftLb"),
-          std::to_string(exChangeManager().getLeftCount(m_collegeId)));
+          std::to_string(Global::use<ExChangeManager>().getLeftCount(m_collegeId)));
 }
 
 void ExChangeRewardWnd::onChallenge() {
@@ -152,12 +152,12 @@ void ExChangeRewardWnd::onChallenge() {
     if (!outpost) {
         return;
     }
-    if (mainCharManager().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_PHYSICAL) < outpost->cost) {
+    if (Global::use<MainCharManager>().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_PHYSICAL) < outpost->cost) {
         Services<FlyWordHooks>::call("buy stamina", &FlyWordHooks::openBuyPhysicalWnd, false);
         return;
     }
-    if (exChangeManager().getLeftCount(m_collegeId) > 0) {
-        exChangeManager().send_exchange_challenge_c2s(m_collegeId);
+    if (Global::use<ExChangeManager>().getLeftCount(m_collegeId) > 0) {
+        Global::use<ExChangeManager>().send_exchange_challenge_c2s(m_collegeId);
         return;
     }
     openBuyWnd(static_cast<int32_t>(OutPostDefine::OutPostBuyLeftType::BEAUTO));
@@ -175,24 +175,25 @@ void ExChangeRewardWnd::openBuyWnd(int32_t buyLeftType) {
             self->callbackBuyTimes(times);
         }
     };
-    popWindowManager().open(CampaignWndNames::BUY_LEFT_COUNT,
-                            Args{exChangeManager().getDataBuyTimesByLevelId(m_collegeId), buyLeftType,
-                                 static_cast<int32_t>(OutPostDefine::BUY_TIMES_TYPE::EXCHANGE), answer});
+    Global::use<PopWindowManager>().open(CampaignWndNames::BUY_LEFT_COUNT,
+                                         Args{Global::use<ExChangeManager>().getDataBuyTimesByLevelId(m_collegeId),
+                                              buyLeftType,
+                                              static_cast<int32_t>(OutPostDefine::BUY_TIMES_TYPE::EXCHANGE), answer});
 }
 
 void ExChangeRewardWnd::callbackBuyTimes(int32_t times) {
-    exChangeManager().send_exchange_buy_times_c2s(m_collegeId, times);
+    Global::use<ExChangeManager>().send_exchange_buy_times_c2s(m_collegeId, times);
 }
 
 void ExChangeRewardWnd::onCheckStrate() {
-    exChangeManager().send_exchange_hint_list_c2s(m_collegeId);
+    Global::use<ExChangeManager>().send_exchange_hint_list_c2s(m_collegeId);
 }
 
 void ExChangeRewardWnd::onCloseWnd() {
-    if (Global::soundMgr) {
-        Global::soundMgr->playUIEffectSound("back.mp3", false, nullptr);
+    if (Global::get<SoundManager>()) {
+        Global::get<SoundManager>()->playUIEffectSound("back.mp3", false, nullptr);
     }
-    popWindowManager().hide(WndNameDefine::EXCHANGE_REWARD_WND, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::EXCHANGE_REWARD_WND, {});
 }
 
 } // namespace kt

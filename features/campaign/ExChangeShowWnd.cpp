@@ -82,7 +82,7 @@ void ExChangeShowWnd::initWnd() {
             self->onClickSure();
         }
     });
-    const int32_t title = mainCharManager().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_TITLE);
+    const int32_t title = Global::use<MainCharManager>().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_TITLE);
     const auto* titleRow = Proto::title_contrast_proto::Instance().Find(int64_t{title});
     if (!titleRow) {
         LoggerHelper::ErrorF("ExChangeShowWnd: title_contrast_proto has no row {}", title);
@@ -101,8 +101,8 @@ void ExChangeShowWnd::initWnd() {
     if (!lord) {
         return;
     }
-    m_model = World::modelCache().loadFromCacheOrCreate(lord->res_id, World::BaseModel::NO_SCALE,
-                                                        World::BaseModel::ModelType::NORMAL, 0, 0);
+    m_model = Global::use<ModelCacheManager>().loadFromCacheOrCreate(lord->res_id, World::BaseModel::NO_SCALE,
+                                                                     World::BaseModel::ModelType::NORMAL, 0, 0);
     if (!m_model) {
         return;
     }
@@ -114,7 +114,7 @@ void ExChangeShowWnd::initWnd() {
         }
         // Closed while the model was built: it goes straight back.
         if (!self) {
-            World::modelCache().release(model);
+            Global::use<ModelCacheManager>().release(model);
             return;
         }
         if (self->m_model == model) {
@@ -182,20 +182,20 @@ void ExChangeShowWnd::Update() {
     if (m_step == 5 && m_time > GUIDE_DELAY) {
         m_time = 0.0f;
         m_step = 6;
-        if (Global::guideMgr) {
-            Global::guideMgr->ShowCurGuideShow();
+        if (Global::get<GuideManager>()) {
+            Global::get<GuideManager>()->ShowCurGuideShow();
         }
     }
 }
 
 void ExChangeShowWnd::onClickSure() {
     newbar::playSound("back.mp3");
-    popWindowManager().hide(WndNameDefine::EXCHANGE_SHOW_WND_NAME, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::EXCHANGE_SHOW_WND_NAME, {});
 }
 
 void ExChangeShowWnd::cleanUp() {
     if (m_model) {
-        World::modelCache().release(m_model);
+        Global::use<ModelCacheManager>().release(m_model);
         m_model.reset();
     }
     if (m_modelCamera) {

@@ -82,18 +82,18 @@ void ExchangeBuildingWnd::build() {
 
 void ExchangeBuildingWnd::onLadder() {
     // No college named: the ladder chooses the first one not beaten.
-    popWindowManager().open(WndNameDefine::EXCHANGE_WND_NAME, {});
+    Global::use<PopWindowManager>().open(WndNameDefine::EXCHANGE_WND_NAME, {});
 }
 
 void ExchangeBuildingWnd::onPromote() {
-    popWindowManager().open(WndNameDefine::PROMOTE_WND, {});
+    Global::use<PopWindowManager>().open(WndNameDefine::PROMOTE_WND, {});
 }
 
 void ExchangeBuildingWnd::onCloseWnd() {
-    if (Global::soundMgr) {
-        Global::soundMgr->playUIEffectSound("back.mp3", false, nullptr);
+    if (Global::get<SoundManager>()) {
+        Global::get<SoundManager>()->playUIEffectSound("back.mp3", false, nullptr);
     }
-    popWindowManager().hide(WndNameDefine::EXCHANGE_BUILDING_NAME, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::EXCHANGE_BUILDING_NAME, {});
 }
 
 } // namespace kt

@@ -84,7 +84,7 @@ void NewExChangeCell::setData(int32_t collegeId, GameObject* rolePos, GameObject
         }
     }
     loadModel();
-    widget::show(m_finishform.get(), exChangeManager().getFinished(collegeId));
+    widget::show(m_finishform.get(), Global::use<ExChangeManager>().getFinished(collegeId));
 }
 
 void NewExChangeCell::loadModel() {
@@ -97,8 +97,8 @@ void NewExChangeCell::loadModel() {
     if (college->protoid == 0) {
         return;
     }
-    m_model = World::modelCache().loadFromCacheOrCreate(college->protoid, World::BaseModel::NO_SCALE,
-                                                        World::BaseModel::ModelType::NORMAL, 0, 0);
+    m_model = Global::use<ModelCacheManager>().loadFromCacheOrCreate(college->protoid, World::BaseModel::NO_SCALE,
+                                                                     World::BaseModel::ModelType::NORMAL, 0, 0);
     if (!m_model) {
         return;
     }
@@ -162,7 +162,7 @@ void NewExChangeCell::releaseModel() {
         if (m_loaded) {
             setLight(LIGHT_CHOSEN);
         }
-        World::modelCache().release(m_model);
+        Global::use<ModelCacheManager>().release(m_model);
         m_model.reset();
     }
     m_loaded = false;
@@ -228,7 +228,7 @@ std::vector<int32_t> NewExChangeWnd::collegeIds() {
 int32_t NewExChangeWnd::getFirstCollegeId() {
     const std::vector<int32_t> ids = collegeIds();
     for (int32_t id : ids) {
-        if (!exChangeManager().getFinished(id)) {
+        if (!Global::use<ExChangeManager>().getFinished(id)) {
             return id;
         }
     }
@@ -265,7 +265,7 @@ int NewExChangeWnd::compareFun(const FieldResReward& a, const FieldResReward& b)
 
 std::vector<FieldResReward> NewExChangeWnd::getResReward(int32_t collegeId, int32_t outpostId) {
     // The first-clear reward is gone once the college is beaten; the beaten list holds college ids.
-    const bool beaten = exChangeManager().getFinished(collegeId);
+    const bool beaten = Global::use<ExChangeManager>().getFinished(collegeId);
     std::vector<FieldResReward> out;
     Proto::wild_outpost_rewards_proto::Instance().ListItem([&](const Proto::wild_outpost_rewards_protoItem& row) {
         if (row.outpostId != outpostId || row.rewardId == 0 || row.rewardId > ResourceTypeDefine::MAXVALUE) {
@@ -324,8 +324,9 @@ void NewExChangeWnd::init() {
     if (GameObject* close = widget::childAt(go, "btnClose")) {
         m_closeBtn = close->GetComponent<engine::ui::UIButton>();
     }
-    if (GameObject* slot = widget::childAt(go, "TopRight/BuyTitle"); slot && popWindowManager().p_buytitleTwoGo) {
-        GameObject* bar = engine::Instantiate(popWindowManager().p_buytitleTwoGo.get(), slot);
+    if (GameObject* slot = widget::childAt(go, "TopRight/BuyTitle");
+        slot && Global::use<PopWindowManager>().p_buytitleTwoGo) {
+        GameObject* bar = engine::Instantiate(Global::use<PopWindowManager>().p_buytitleTwoGo.get(), slot);
         bar->AddComponent<TopTitle>()->setResType(ResourceTypeDefine::PHYSICAL, ResourceTypeDefine::GOLD, 0, false, 0);
     }
     m_slider = widget::childAt(go, "rolecontent/roleSlider");
@@ -342,8 +343,8 @@ void NewExChangeWnd::init() {
     initFixLb();
     registEvent();
     m_isinit = true;
-    sceneManager().pushRender(engine::Color(0.965f, 0.957f, 0.749f, 1.0f), 0.603f, engine::Color(0, 0, 0, 1), false,
-                              engine::FogMode::Linear, 0, 0, 0);
+    Global::use<SceneManager>().pushRender(engine::Color(0.965f, 0.957f, 0.749f, 1.0f), 0.603f,
+                                           engine::Color(0, 0, 0, 1), false, engine::FogMode::Linear, 0, 0, 0);
     m_renderPushed = true;
 }
 
@@ -556,7 +557,8 @@ void NewExChangeWnd::initBottom(int32_t collegeId) {
 
 void NewExChangeWnd::updateRecord() {
     if (m_selectcollegeId >= 0) {
-        setNodeText(bottom("costnode/leftcountLb"), std::to_string(exChangeManager().getLeftCount(m_selectcollegeId)));
+        setNodeText(bottom("costnode/leftcountLb"),
+                    std::to_string(Global::use<ExChangeManager>().getLeftCount(m_selectcollegeId)));
     }
 }
 
@@ -595,22 +597,22 @@ void NewExChangeWnd::onChallenge() {
         LoggerHelper::ErrorF("exchange: college {} lacks its rows; no challenge", m_selectcollegeId);
         return;
     }
-    const MainCharManager& lord = mainCharManager();
+    const MainCharManager& lord = Global::use<MainCharManager>();
     if (lord.getAttrValueInt32(AttrKeyDefine::ATTR_SELF_PHYSICAL) < outpost->cost) {
         Services<FlyWordHooks>::call("buy stamina", &FlyWordHooks::openBuyPhysicalWnd, false);
         return;
     }
-    if (exChangeManager().getLeftCount(m_selectcollegeId) < 1) {
+    if (Global::use<ExChangeManager>().getLeftCount(m_selectcollegeId) < 1) {
         openBuyWnd(static_cast<int32_t>(OutPostDefine::OutPostBuyLeftType::BEAUTO));
         return;
     }
     if (lord.getAttrValueInt32(AttrKeyDefine::ATTR_SELF_TITLE) < college->education) {
         const auto* title = Proto::title_contrast_proto::Instance().Find(int64_t{college->education});
-        flyWordManager().showSystemTips(
+        Global::use<FlyWordManager>().showSystemTips(
             UIUtils::lanStr("PROMOTE_LANGUAGE_CANNOTBEAT_TIP", {title ? std::string(title->name) : std::string()}));
         return;
     }
-    exChangeManager().send_exchange_challenge_c2s(m_selectcollegeId);
+    Global::use<ExChangeManager>().send_exchange_challenge_c2s(m_selectcollegeId);
 }
 
 void NewExChangeWnd::onBuyChallenge() {
@@ -624,37 +626,38 @@ void NewExChangeWnd::openBuyWnd(int32_t buyLeftType) {
             self->callbackBuyTimes(times);
         }
     };
-    popWindowManager().open(CampaignWndNames::BUY_LEFT_COUNT,
-                            Args{exChangeManager().getDataBuyTimesByLevelId(m_selectcollegeId), buyLeftType,
-                                 static_cast<int32_t>(OutPostDefine::BUY_TIMES_TYPE::EXCHANGE), answer});
+    Global::use<PopWindowManager>().open(
+        CampaignWndNames::BUY_LEFT_COUNT,
+        Args{Global::use<ExChangeManager>().getDataBuyTimesByLevelId(m_selectcollegeId), buyLeftType,
+             static_cast<int32_t>(OutPostDefine::BUY_TIMES_TYPE::EXCHANGE), answer});
 }
 
 void NewExChangeWnd::callbackBuyTimes(int32_t times) {
-    exChangeManager().send_exchange_buy_times_c2s(m_selectcollegeId, times);
+    Global::use<ExChangeManager>().send_exchange_buy_times_c2s(m_selectcollegeId, times);
 }
 
 void NewExChangeWnd::onCheckStrate() {
-    exChangeManager().send_exchange_hint_list_c2s(m_selectcollegeId);
+    Global::use<ExChangeManager>().send_exchange_hint_list_c2s(m_selectcollegeId);
 }
 
 void NewExChangeWnd::onCloseWnd(bool pressed) {
     if (pressed) {
         return;
     }
-    if (Global::soundMgr) {
-        Global::soundMgr->playUIEffectSound("back.mp3", false, nullptr);
+    if (Global::get<SoundManager>()) {
+        Global::get<SoundManager>()->playUIEffectSound("back.mp3", false, nullptr);
     }
-    popWindowManager().hide(WndNameDefine::EXCHANGE_WND_NAME, {});
-    if (Global::guideMgr) {
-        Global::guideMgr->execuitNextGuide();
+    Global::use<PopWindowManager>().hide(WndNameDefine::EXCHANGE_WND_NAME, {});
+    if (Global::get<GuideManager>()) {
+        Global::get<GuideManager>()->execuitNextGuide();
     }
 }
 
 void NewExChangeWnd::completedOpen() {
     NewBaseWnd::completedOpen();
-    if (Global::guideMgr) {
-        Global::guideMgr->TriggerEvent(Module::GuideDefine::GuideTriggerType::OpenWnd,
-                                       Args{std::string(WndNameDefine::EXCHANGE_WND_NAME)});
+    if (Global::get<GuideManager>()) {
+        Global::get<GuideManager>()->TriggerEvent(Module::GuideDefine::GuideTriggerType::OpenWnd,
+                                                  Args{std::string(WndNameDefine::EXCHANGE_WND_NAME)});
     }
 }
 
@@ -677,7 +680,7 @@ void NewExChangeWnd::releaseStage() {
     }
     if (m_renderPushed) {
         m_renderPushed = false;
-        sceneManager().popRender();
+        Global::use<SceneManager>().popRender();
     }
     if (m_taiObject) {
         engine::Object::Destroy(m_taiObject.get());

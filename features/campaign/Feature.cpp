@@ -30,29 +30,39 @@ void registerFeature(FeatureSetup& setup) {
     // world map and the fields.
     setup.provides([] {
         auto& guide = GuideHooks::get();
-        guide.getLevelIsOpen = [](int32_t levelId) { return outPostManager().getLevelIsOpen(levelId); };
-        guide.firstKillNum = [] { return outPostManager().getPassLevelNum(); };
+        guide.getLevelIsOpen = [](int32_t levelId) { return Global::use<OutPostManager>().getLevelIsOpen(levelId); };
+        guide.firstKillNum = [] { return Global::use<OutPostManager>().getPassLevelNum(); };
         guide.fieldBoxCanGet = [](int32_t boxId) {
-            return outPostManager().getBoxIsCanGet(boxId) && !outPostManager().getBoxIsHadGet(boxId);
+            return Global::use<OutPostManager>().getBoxIsCanGet(boxId) &&
+                   !Global::use<OutPostManager>().getBoxIsHadGet(boxId);
         };
-        guide.mulLevelIsPass = [](int32_t levelId) { return mutilPlayerMgr().getLevelIsPass(levelId); };
+        guide.mulLevelIsPass = [](int32_t levelId) {
+            return Global::use<MutilPlayerInstanceManager>().getLevelIsPass(levelId);
+        };
         guide.mulBoxCanGet = [](int32_t boxId) {
-            return mutilPlayerMgr().getBoxIsOpen(boxId) && mutilPlayerMgr().getBoxLeftTime(boxId) == 0;
+            return Global::use<MutilPlayerInstanceManager>().getBoxIsOpen(boxId) &&
+                   Global::use<MutilPlayerInstanceManager>().getBoxLeftTime(boxId) == 0;
         };
-        guide.exchangeFinished = [](int32_t levelId) { return exChangeManager().getFinished(levelId); };
-        guide.pataLevelIsPass = [](int32_t levelId) { return pataManager().getoutpostIdIsPass(levelId); };
-        guide.openWorldscene = [] { outPostManager().openWorldscene(); };
-        guide.showField = [](int32_t fieldId, int32_t level) { filedManager().showField(fieldId, level); };
-        LordHooks::get().exchangeFinished = [](int32_t levelId) { return exChangeManager().getFinished(levelId); };
+        guide.exchangeFinished = [](int32_t levelId) { return Global::use<ExChangeManager>().getFinished(levelId); };
+        guide.pataLevelIsPass = [](int32_t levelId) { return Global::use<PataManager>().getoutpostIdIsPass(levelId); };
+        guide.openWorldscene = [] { Global::use<OutPostManager>().openWorldscene(); };
+        guide.showField = [](int32_t fieldId, int32_t level) { Global::use<FiledManager>().showField(fieldId, level); };
+        LordHooks::get().exchangeFinished = [](int32_t levelId) {
+            return Global::use<ExChangeManager>().getFinished(levelId);
+        };
         auto& equip = EquipHooks::get();
-        equip.getAllLevelIdscanGetTaskId = [](int32_t id) { return outPostManager().getAllLevelIdscanGetTaskId(id); };
-        equip.getAllLevelIdscanGetProtoId = [](int32_t id) { return outPostManager().getAllLevelIdscanGetProtoId(id); };
-        ItemHooks::get().currentFieldId = [] { return filedManager().FieldId(); };
+        equip.getAllLevelIdscanGetTaskId = [](int32_t id) {
+            return Global::use<OutPostManager>().getAllLevelIdscanGetTaskId(id);
+        };
+        equip.getAllLevelIdscanGetProtoId = [](int32_t id) {
+            return Global::use<OutPostManager>().getAllLevelIdscanGetProtoId(id);
+        };
+        ItemHooks::get().currentFieldId = [] { return Global::use<FiledManager>().FieldId(); };
         auto& hud = MainUIHooks::get();
-        hud.isInField = [] { return filedManager().IsInField(); };
-        hud.mainFieldType = [] { return static_cast<int32_t>(filedManager().p_mainFieldType()); };
-        hud.backToMainField = [] { filedManager().backToMainField(); };
-        hud.openWorldscene = [] { outPostManager().openWorldscene(); };
+        hud.isInField = [] { return Global::use<FiledManager>().IsInField(); };
+        hud.mainFieldType = [] { return static_cast<int32_t>(Global::use<FiledManager>().p_mainFieldType()); };
+        hud.backToMainField = [] { Global::use<FiledManager>().backToMainField(); };
+        hud.openWorldscene = [] { Global::use<OutPostManager>().openWorldscene(); };
     });
 }
 

@@ -64,9 +64,10 @@ void onClickOf(engine::GameObject* root, std::string_view path, std::function<vo
 // A role's current record: the hero store holds the lord too; the lord's own store answers when
 // the roster has no record of it.
 World::BaseDataPtr roleData(int64_t id, bool isLord) {
-    World::BaseDataPtr d = Global::heroInfoMgr ? Global::heroInfoMgr->getHeroDataById(id) : nullptr;
-    if (!d && isLord && Global::mainLordMgr) {
-        d = Global::mainLordMgr->getMainLordData();
+    World::BaseDataPtr d =
+        Global::get<HeroInfoManager>() ? Global::get<HeroInfoManager>()->getHeroDataById(id) : nullptr;
+    if (!d && isLord && Global::get<MainLordManager>()) {
+        d = Global::get<MainLordManager>()->getMainLordData();
     }
     return d;
 }
@@ -78,13 +79,13 @@ void itemTipOnPress(engine::GameObject* item, engine::GameObject* at, int32_t pr
     }
     engine::Ref<engine::GameObject> target(at);
     engine::ui::UIEventListener::get(item)->onPress = [target, protoId](engine::GameObject*, bool pressed) {
-        if (!Global::tipsMgr) {
+        if (!Global::get<TipsManager>()) {
             return;
         }
         if (pressed) {
-            Global::tipsMgr->DirectOpenItemTip(protoId, target.get(), 80);
+            Global::get<TipsManager>()->DirectOpenItemTip(protoId, target.get(), 80);
         } else {
-            Global::tipsMgr->DirectCloseItemTip();
+            Global::get<TipsManager>()->DirectCloseItemTip();
         }
     };
 }
@@ -102,8 +103,8 @@ engine::GameObject* evaluateButton(engine::GameObject* asset, engine::GameObject
 }
 
 void leaveBattle(Leave how) {
-    if (Global::battleMgr) {
-        Global::battleMgr->onLeaveBattle(BattleFlowDefine::BattleIsFinish::FINISH, how);
+    if (Global::get<BattleManager>()) {
+        Global::get<BattleManager>()->onLeaveBattle(BattleFlowDefine::BattleIsFinish::FINISH, how);
     } else {
         LoggerHelper::Error("result window: no battle manager; the battle is not left");
     }
@@ -124,7 +125,8 @@ void FieldResultTeamDamageCell::setData(const qz_net::g_outpost_damage& data, en
     auto* name = widget::labelAt(root, "nameLb");
     widget::setText(name, data.role.rolename);
     RoleUtil::setRoleNameByTitle(name, data.role.role_title);
-    const bool self = Global::mainCharMgr && Global::mainCharMgr->getAttrValueInt64(A::ATTR_ID) == data.role.roleid;
+    const bool self = Global::get<MainCharManager>() &&
+                      Global::get<MainCharManager>()->getAttrValueInt64(A::ATTR_ID) == data.role.roleid;
     widget::show(widget::childAt(root, "evaluate"), !self);
     if (!self) {
         evaluateButton(evaluate, widget::childAt(root, "evaluate"), data.role.roleid, 1);
@@ -236,7 +238,7 @@ void FieldResultTeam::playReward() {
     engine::GameObject* anchor = widget::childAt(go, "itemAnchor");
     BaseItem* item = makeRewardItemCell(m_itemGo.get(), anchor ? anchor : go, d.p_reward.protoid, d.p_reward.count);
     itemTipOnPress(item->gameObject(), go, d.p_reward.protoid);
-    const bool self = Global::mainCharMgr && Global::mainCharMgr->getIsSelf(d.p_role.roleid);
+    const bool self = Global::get<MainCharManager>() && Global::get<MainCharManager>()->getIsSelf(d.p_role.roleid);
     auto* lb = widget::labelAt(go, "nameLb");
     widget::setText(lb, rewardLabel(d, self));
     RoleUtil::setRoleNameByTitle(lb, d.p_role.role_title);
@@ -262,7 +264,8 @@ void FieldResultRoleCell::setdata(const LordExpInfo& record, int32_t gained, boo
     p_isLord = isLord;
     World::BaseDataPtr now = roleData(record.p_heroId, isLord);
     if (isLord) {
-        addExtattrValue = Global::mainLordMgr ? Global::mainLordMgr->getAttrValueInt32(A::ATTR_SELF_EXPADD) : 0;
+        addExtattrValue =
+            Global::get<MainLordManager>() ? Global::get<MainLordManager>()->getAttrValueInt32(A::ATTR_SELF_EXPADD) : 0;
     } else {
         addExtattrValue = now ? now->getValueInt32(A::ATTR_SELF_EXPADD) : 0;
     }
@@ -275,10 +278,11 @@ void FieldResultRoleCell::setdata(const LordExpInfo& record, int32_t gained, boo
     widget::show(widget::childAt(root, "addLb"), !bonus.empty());
     widget::setText(widget::labelAt(root, "addLb"), bonus);
     widget::show(widget::childAt(root, "levelUpSp"), false);
-    if (isLord && Global::mainCharMgr) {
-        RoleUtil::setRoleIconSp(widget::spriteAt(root, "icon"), Global::mainCharMgr->getAttrValueInt32(A::ATTR_ICON));
+    if (isLord && Global::get<MainCharManager>()) {
+        RoleUtil::setRoleIconSp(widget::spriteAt(root, "icon"),
+                                Global::get<MainCharManager>()->getAttrValueInt32(A::ATTR_ICON));
         RoleUtil::setRoleIconFrameSp(widget::spriteAt(root, "iconFrame"),
-                                     Global::mainCharMgr->getAttrValueInt32(A::ATTR_ICON_FRAME));
+                                     Global::get<MainCharManager>()->getAttrValueInt32(A::ATTR_ICON_FRAME));
     } else if (now) {
         const int32_t proto = now->getValueInt32(A::ATTR_PROTOID);
         if (const auto* row = Proto::servant_hero_proto::Instance().Find(int64_t{proto})) {
@@ -319,8 +323,10 @@ void FieldResultRoleCell::onceLevelUp() {
     widget::setText(widget::labelAt(root, "levelLb"),
                     std::to_string(now ? now->getValueInt32(A::ATTR_LEVEL) : m_rolechange.p_level + addlevel));
     if (p_isLord) {
-        const int32_t phy = Global::mainCharMgr ? Global::mainCharMgr->getAttrValueInt32(A::ATTR_SELF_PHYSICAL) : 0;
-        popWindowManager().open("RoleLevelWnd", Args{addlevel, phy});
+        const int32_t phy = Global::get<MainCharManager>()
+                                ? Global::get<MainCharManager>()->getAttrValueInt32(A::ATTR_SELF_PHYSICAL)
+                                : 0;
+        Global::use<PopWindowManager>().open("RoleLevelWnd", Args{addlevel, phy});
     } else if (engine::GameObject* up = widget::childAt(root, "levelUpSp")) {
         up->SetActive(true);
         UIUtils::addpositionTween(up, 0, 0.0f, UIUtils::Method::EaseOut, 0.3f, 20.0f, 0.0f);
@@ -452,15 +458,17 @@ void FieldResultWnd::startShow() {
     engine::GameObject* root = gameObject();
     engine::GameObject* win = widget::childAt(root, "win");
     engine::GameObject* lose = widget::childAt(root, "lose");
-    const bool replay = Global::battleMgr && Global::battleMgr->p_replayType != ReplayType::NULL_TYPE;
+    const bool replay =
+        Global::get<BattleManager>() && Global::get<BattleManager>()->p_replayType != ReplayType::NULL_TYPE;
     const int32_t type = p_data.battleType;
     if (p_data.result == 1) {
         widget::show(win, true);
         widget::show(widget::childAt(root, "win/lineSp"), false);
         widget::show(lose, false);
         if (engine::GameObject* anchor = widget::childAt(root, "win/effectAnchor")) {
-            uiEffectManager().addUIParticleFX(WND, "", starEffect(p_data.stars), anchor, 0, 0.0f, -5.0f, 0.0f, true,
-                                              nullptr, nullptr, 1, 1.0f, false, false);
+            Global::use<UIParticleEffectManager>().addUIParticleFX(WND, "", starEffect(p_data.stars), anchor, 0, 0.0f,
+                                                                   -5.0f, 0.0f, true, nullptr, nullptr, 1, 1.0f, false,
+                                                                   false);
         }
         if (replay && win) {
             engine::Vector3 p = win->transform()->localPosition();
@@ -485,8 +493,9 @@ void FieldResultWnd::startShow() {
         }
         widget::show(widget::childAt(root, "bottom/againBtn"), false);
     }
-    if (p_data.guideFlag && p_data.result == 2 && Global::guideMgr) {
-        Global::guideMgr->TriggerEvent(Module::GuideDefine::GuideTriggerType::Field1v1Fail, Args{std::string("1")});
+    if (p_data.guideFlag && p_data.result == 2 && Global::get<GuideManager>()) {
+        Global::get<GuideManager>()->TriggerEvent(Module::GuideDefine::GuideTriggerType::Field1v1Fail,
+                                                  Args{std::string("1")});
     }
     if (type == static_cast<int32_t>(BattleType::ONLINE3V1) && m_teamresult) {
         m_teamresult->gameObject()->SetActive(true);
@@ -516,13 +525,13 @@ void FieldResultWnd::Update() {
     switch (m_step) {
     case SHOW_STEP_AFTER_ACTION:
         if (e > 1.0) {
-            if (Global::battleMgr && Global::battleMgr->p_replayType != ReplayType::NULL_TYPE) {
+            if (Global::get<BattleManager>() && Global::get<BattleManager>()->p_replayType != ReplayType::NULL_TYPE) {
                 setLeaveButtonShow(true);
                 enterStep(-1);
                 m_step = -1;
             } else {
                 enterStep(SHOW_STEP_PLAYROLE);
-                m_roledata = outPostManager().getAllFollowerBeforeExpData();
+                m_roledata = Global::use<OutPostManager>().getAllFollowerBeforeExpData();
                 widget::show(widget::childAt(gameObject(), "win/lineSp"), true);
                 m_roleindex = 0;
             }
@@ -591,15 +600,17 @@ void FieldResultWnd::playrole() {
     }
     const int32_t roles = static_cast<int32_t>(m_roledata.size());
     std::vector<qz_net::field> lineup;
-    if (Global::embattleMgr) {
-        lineup = Global::embattleMgr->getAllEmRoleData();
+    if (Global::get<EmBattleManager>()) {
+        lineup = Global::get<EmBattleManager>()->getAllEmRoleData();
     }
     const int32_t heroes = static_cast<int32_t>(lineup.size());
     const bool exchange = p_data.battleType == static_cast<int32_t>(BattleType::EXCHANGE_1V1);
     if (m_roleindex < roles && m_roleindex <= heroes && (!exchange || m_roleindex == 0)) {
         const bool isLord = m_roleindex == 0;
-        const int64_t id = isLord ? (Global::mainLordMgr ? Global::mainLordMgr->getAttrValueInt64(A::ATTR_ID) : 0)
-                                  : lineup[static_cast<size_t>(m_roleindex - 1)].heroid;
+        const int64_t id =
+            isLord
+                ? (Global::get<MainLordManager>() ? Global::get<MainLordManager>()->getAttrValueInt64(A::ATTR_ID) : 0)
+                : lineup[static_cast<size_t>(m_roleindex - 1)].heroid;
         if (auto it = m_roledata.find(id); it != m_roledata.end()) {
             engine::GameObject* root = gameObject();
             engine::GameObject* grid = widget::childAt(root, "roleGrid");
@@ -681,7 +692,7 @@ void FieldResultWnd::startHints() {
     engine::GameObject* root = gameObject();
     for (const char* path : {"lose/btns/levelUpBtn", "lose/btns/advanceBtn", "lose/btns/riseBtn"}) {
         if (engine::GameObject* btn = widget::childAt(root, path)) {
-            m_loseeffectkeys.push_back(uiEffectManager().addUIParticleFX(
+            m_loseeffectkeys.push_back(Global::use<UIParticleEffectManager>().addUIParticleFX(
                 WND, "", "yindaoxiaoshou_UI", btn, 0, 0.0f, 2.0f, 0.0f, true, nullptr, nullptr, 1, 1.0f, false, false));
         }
     }
@@ -701,9 +712,9 @@ void FieldResultWnd::rotateHints() {
     m_lasteffecttime = now;
     for (size_t i = 0; i < m_loseeffectkeys.size(); ++i) {
         if (static_cast<int32_t>(i) == m_showindex) {
-            uiEffectManager().showByKey(m_loseeffectkeys[i]);
+            Global::use<UIParticleEffectManager>().showByKey(m_loseeffectkeys[i]);
         } else {
-            uiEffectManager().hideByKey(m_loseeffectkeys[i]);
+            Global::use<UIParticleEffectManager>().hideByKey(m_loseeffectkeys[i]);
         }
     }
     m_showindex = (m_showindex + 1) % static_cast<int32_t>(m_loseeffectkeys.size());
@@ -714,20 +725,20 @@ void FieldResultWnd::onClickSure() {
 }
 
 void FieldResultWnd::onClickAgain() {
-    if (Global::battleMgr) {
-        Global::battleMgr->createBattleReply();
+    if (Global::get<BattleManager>()) {
+        Global::get<BattleManager>()->createBattleReply();
     }
 }
 
 void FieldResultWnd::onClickLevelUp() {
     const bool guide = p_data.guideFlag;
-    if (guide && Global::guideMgr) {
-        Global::guideMgr->pauseGuide();
+    if (guide && Global::get<GuideManager>()) {
+        Global::get<GuideManager>()->pauseGuide();
     }
     PlayerHooks::call(
         "scene change", &PlayerServices::addSceneChangedFunc,
         [guide] {
-            popWindowManager().open("BarWnd", guide ? Args{int32_t{0}, true} : Args{});
+            Global::use<PopWindowManager>().open("BarWnd", guide ? Args{int32_t{0}, true} : Args{});
         },
         SceneCallPriority::GUIDE_HIGH);
     leaveBattle(Leave::CLICKLEVELUP);
@@ -735,20 +746,20 @@ void FieldResultWnd::onClickLevelUp() {
 
 void FieldResultWnd::onClickRise() {
     PlayerHooks::call(
-        "scene change", &PlayerServices::addSceneChangedFunc, [] { popWindowManager().open("RoleWnd", {}); },
-        SceneCallPriority::CLICK_WND);
+        "scene change", &PlayerServices::addSceneChangedFunc,
+        [] { Global::use<PopWindowManager>().open("RoleWnd", {}); }, SceneCallPriority::CLICK_WND);
     leaveBattle(Leave::CLICKEHANCE);
 }
 
 void FieldResultWnd::onClickAdvance() {
     PlayerHooks::call(
-        "scene change", &PlayerServices::addSceneChangedFunc, [] { popWindowManager().open("CollegeWnd", {}); },
-        SceneCallPriority::GUIDE_HIGH);
+        "scene change", &PlayerServices::addSceneChangedFunc,
+        [] { Global::use<PopWindowManager>().open("CollegeWnd", {}); }, SceneCallPriority::GUIDE_HIGH);
     leaveBattle(Leave::CLICKLEARNSKILL);
 }
 
 void FieldResultWnd::removeEffects() {
-    uiEffectManager().removeAllByWndName(WND, "");
+    Global::use<UIParticleEffectManager>().removeAllByWndName(WND, "");
     m_loseeffectkeys.clear();
     m_isshoweffect = false;
 }

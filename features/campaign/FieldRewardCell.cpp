@@ -99,7 +99,7 @@ void FieldRewardCell::onClick() {
         return;
     }
     newbar::playSound("click.mp3");
-    popWindowManager().open("EquipTipsWnd", Args{m_protoid});
+    Global::use<PopWindowManager>().open("EquipTipsWnd", Args{m_protoid});
 }
 
 void FieldRewardCell::onPress(bool pressed) {
@@ -111,7 +111,7 @@ void FieldRewardCell::onPress(bool pressed) {
         return; // the click opens its detail window
     }
     newbar::playSound("click.mp3");
-    tipsManager().DirectOpenItemTip(m_protoid, gameObject(), TIP_OFFSET_Y);
+    Global::use<TipsManager>().DirectOpenItemTip(m_protoid, gameObject(), TIP_OFFSET_Y);
 }
 
 } // namespace kt

@@ -138,15 +138,15 @@ int32_t FieldRewardWnd::swapCount(int32_t leftCount, int64_t stamina, int32_t co
 
 bool FieldRewardWnd::getLevelIsBeaten(int32_t levelId, int32_t playerType) {
     if (is(playerType, PT::AREA_UNLOCK)) {
-        return areaUnlockManager().getoutpostIdIsBeaten(levelId);
+        return Global::use<AreaUnlockManager>().getoutpostIdIsBeaten(levelId);
     }
     if (is(playerType, PT::TREASURE)) {
         return TowerHooks::callOr("treasure outposts", &TowerServices::getOutPostIsChallenged, false, levelId);
     }
     if (is(playerType, PT::BUILDING_UNLOCK)) {
-        return areaUnlockManager().getBuildingoutpostIdIsBeaten(levelId);
+        return Global::use<AreaUnlockManager>().getBuildingoutpostIdIsBeaten(levelId);
     }
-    return outPostManager().getLevelIsOpen(levelId);
+    return Global::use<OutPostManager>().getLevelIsOpen(levelId);
 }
 
 std::vector<FieldResReward> FieldRewardWnd::getResReward(int32_t levelId, int32_t playerType) {
@@ -213,12 +213,13 @@ int32_t FieldRewardWnd::getLeftCount() const {
     if (is(m_playerType, PT::TREASURE)) {
         return TreasureOutpostHooks::callOr("treasure outposts", &TreasureOutpostServices::getLeftCount, 0, m_levelId);
     }
-    return outPostManager().getLeftCountLevelId(m_levelId);
+    return Global::use<OutPostManager>().getLeftCountLevelId(m_levelId);
 }
 
 int32_t FieldRewardWnd::getCurrentCanSwapMaxTimes() const {
     const auto* row = Proto::wild_outpost_proto::Instance().Find(int64_t{m_levelId});
-    return swapCount(getLeftCount(), mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_PHYSICAL),
+    return swapCount(getLeftCount(),
+                     Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_PHYSICAL),
                      row ? row->cost : 0);
 }
 
@@ -356,10 +357,10 @@ void FieldRewardWnd::initLeftCount() {
             LoggerHelper::ErrorF("FieldRewardWnd: common_data_proto has no row {}", NIGHTMARE_LIMIT_ROW);
         }
         write(at("countArea/nightmare/captionLb"), UIUtils::lanStr("OUTPOST_NIGHTMARE_WINTIMES_STR"));
-        write(
-            at("countArea/nightmare/valueLb"),
-            UIUtils::lanStr("COMMON_FENSHUWITHKUOHAO_STR", {std::to_string(outPostManager().getNightmareHadWinTimes()),
-                                                            std::to_string(limit ? limit->value : 0)}));
+        write(at("countArea/nightmare/valueLb"),
+              UIUtils::lanStr("COMMON_FENSHUWITHKUOHAO_STR",
+                              {std::to_string(Global::use<OutPostManager>().getNightmareHadWinTimes()),
+                               std::to_string(limit ? limit->value : 0)}));
         auto* caption = widget::labelAt(gameObject(), "countArea/nightmare/captionLb");
         if (engine::GameObject* value = at("countArea/nightmare/valueLb"); caption && value) {
             placeX(value, caption->gameObject()->transform()->localPosition().x + static_cast<float>(caption->width()) +
@@ -465,7 +466,7 @@ void FieldRewardWnd::openBuyChallenge(int32_t buyLeftType) {
         TreasureOutpostHooks::call("treasure outposts", &TreasureOutpostServices::openBuyChallengeWnd, buyLeftType,
                                    m_levelId);
     } else {
-        outPostManager().openBuyChallengeWnd(static_cast<OutPostDefine::OutPostBuyLeftType>(buyLeftType));
+        Global::use<OutPostManager>().openBuyChallengeWnd(static_cast<OutPostDefine::OutPostBuyLeftType>(buyLeftType));
     }
 }
 
@@ -476,10 +477,10 @@ void FieldRewardWnd::onChallenge() {
     }
     constexpr int32_t AUTO = static_cast<int32_t>(OutPostDefine::OutPostBuyLeftType::AUTO);
     if (is(m_playerType, PT::BUILDING_UNLOCK)) {
-        areaUnlockManager().send_grid_unlock_challenge_c2s(m_levelId);
+        Global::use<AreaUnlockManager>().send_grid_unlock_challenge_c2s(m_levelId);
     } else if (is(m_playerType, PT::AREA_UNLOCK)) {
-        areaUnlockManager().send_area_unlock_challenge_c2s(m_levelId);
-    } else if (mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_PHYSICAL) < row->cost) {
+        Global::use<AreaUnlockManager>().send_area_unlock_challenge_c2s(m_levelId);
+    } else if (Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_PHYSICAL) < row->cost) {
         Services<FlyWordHooks>::call("buy stamina", &FlyWordHooks::openBuyPhysicalWnd, false);
     } else if (is(m_playerType, PT::TREASURE)) {
         if (getLeftCount() < 1) {
@@ -487,29 +488,29 @@ void FieldRewardWnd::onChallenge() {
         } else {
             TreasureOutpostHooks::call("treasure outposts", &TreasureOutpostServices::sendChallenge, m_levelId);
         }
-    } else if (outPostManager().getLeftCountLevelId(m_levelId) >= 1) {
-        outPostManager().send_outpost_challenge_c2s(m_levelId);
+    } else if (Global::use<OutPostManager>().getLeftCountLevelId(m_levelId) >= 1) {
+        Global::use<OutPostManager>().send_outpost_challenge_c2s(m_levelId);
     } else if (row->can_buy_times != 0) {
-        outPostManager().openBuyChallengeWnd(OutPostDefine::OutPostBuyLeftType::BEAUTO);
+        Global::use<OutPostManager>().openBuyChallengeWnd(OutPostDefine::OutPostBuyLeftType::BEAUTO);
     } else {
-        flyWordManager().showSystemTips(UIUtils::lanStr("FIELD_LANGUAGE_LEFT_COUNT_TIPS_STR"));
+        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("FIELD_LANGUAGE_LEFT_COUNT_TIPS_STR"));
     }
     nextGuide();
 }
 
 void FieldRewardWnd::onSwapOnce() {
-    if (!functionOpenManager().checkandFlyTip(FunctionOpenDefine::FUNCTION_OPEN_ID_SWAPONE)) {
+    if (!Global::use<FunctionOpenManager>().checkandFlyTip(FunctionOpenDefine::FUNCTION_OPEN_ID_SWAPONE)) {
         return;
     }
     if (is(m_playerType, PT::TREASURE)) {
         TreasureOutpostHooks::call("treasure outposts", &TreasureOutpostServices::sendSweep, m_levelId, 1);
     } else {
-        outPostManager().send_outpost_sweep_c2s(1);
+        Global::use<OutPostManager>().send_outpost_sweep_c2s(1);
     }
 }
 
 void FieldRewardWnd::onSwapMore() {
-    if (!functionOpenManager().checkandFlyTip(FunctionOpenDefine::FUNCTION_OPEN_ID_SWAPTEN)) {
+    if (!Global::use<FunctionOpenManager>().checkandFlyTip(FunctionOpenDefine::FUNCTION_OPEN_ID_SWAPTEN)) {
         return;
     }
     const int32_t n = getCurrentCanSwapMaxTimes();
@@ -517,7 +518,7 @@ void FieldRewardWnd::onSwapMore() {
         if (is(m_playerType, PT::TREASURE)) {
             TreasureOutpostHooks::call("treasure outposts", &TreasureOutpostServices::sendSweep, m_levelId, n);
         } else {
-            outPostManager().send_outpost_sweep_c2s(static_cast<uint8_t>(n));
+            Global::use<OutPostManager>().send_outpost_sweep_c2s(static_cast<uint8_t>(n));
         }
         return;
     }
@@ -534,26 +535,26 @@ void FieldRewardWnd::onBuyChallenge() {
 }
 
 void FieldRewardWnd::onStrategy() {
-    outPostManager().send_outpost_hint_list_c2s(m_levelId);
+    Global::use<OutPostManager>().send_outpost_hint_list_c2s(m_levelId);
 }
 
 void FieldRewardWnd::onExplain() {
-    popWindowManager().open(WndNameDefine::EXPLAIN_WND,
-                            Args{static_cast<int32_t>(ExplainDefine::ExplainType::NIGHTMARE_EXPLAIN)});
+    Global::use<PopWindowManager>().open(WndNameDefine::EXPLAIN_WND,
+                                         Args{static_cast<int32_t>(ExplainDefine::ExplainType::NIGHTMARE_EXPLAIN)});
 }
 
 void FieldRewardWnd::onCloseWnd() {
-    if (Global::soundMgr) {
-        Global::soundMgr->playUIEffectSound("back.mp3", false, nullptr);
+    if (Global::get<SoundManager>()) {
+        Global::get<SoundManager>()->playUIEffectSound("back.mp3", false, nullptr);
     }
-    popWindowManager().hide(CampaignWndNames::FIELD_REWARD, {});
+    Global::use<PopWindowManager>().hide(CampaignWndNames::FIELD_REWARD, {});
     nextGuide();
 }
 
 void FieldRewardWnd::completedOpen() {
     CampaignWnd::completedOpen();
-    if (Global::guideMgr) {
-        Global::guideMgr->TriggerEvent(
+    if (Global::get<GuideManager>()) {
+        Global::get<GuideManager>()->TriggerEvent(
             Module::GuideDefine::GuideTriggerType::OpenWnd,
             Args{std::string(CampaignWndNames::FIELD_REWARD) + "_" + std::to_string(m_levelId)});
     }
@@ -561,8 +562,8 @@ void FieldRewardWnd::completedOpen() {
 
 void FieldRewardWnd::_OnDestroy() {
     m_physicalWatch.stop();
-    if (is(m_playerType, PT::AREA_UNLOCK) && (Global::buildingMgr || BuildingManager::hasInstance())) {
-        buildingManager().onQuitFromArea(AreaUnlockManager::getAreaIdByOutpostId(m_levelId));
+    if (is(m_playerType, PT::AREA_UNLOCK) && (Global::get<BuildingManager>() || BuildingManager::hasInstance())) {
+        Global::use<BuildingManager>().onQuitFromArea(AreaUnlockManager::getAreaIdByOutpostId(m_levelId));
     }
     CampaignWnd::_OnDestroy();
 }

@@ -64,9 +64,9 @@ void FieldWorldCell::setData(const FieldSceneVo& vo) {
 
 void FieldWorldCell::onClick() {
     if (m_data.m_isopen) {
-        filedManager().showField(m_data.m_Id, 0);
+        Global::use<FiledManager>().showField(m_data.m_Id, 0);
     } else {
-        flyWordManager().showSystemTips(NOT_OPEN_TIP);
+        Global::use<FlyWordManager>().showSystemTips(NOT_OPEN_TIP);
     }
 }
 
@@ -88,7 +88,8 @@ void FieldWorldWnd::setWorldMaoId(int32_t id) {
 
 void FieldWorldWnd::draw() {
     GameObject* root = gameObject();
-    onReleaseOf(widget::childAt(root, "closeBtn"), [] { popWindowManager().hide(CampaignWndNames::WORLD, {}); });
+    onReleaseOf(widget::childAt(root, "closeBtn"),
+                [] { Global::use<PopWindowManager>().hide(CampaignWndNames::WORLD, {}); });
     if (GameObject* area = widget::childAt(root, "areaSp")) {
         area->transform()->setLocalPosition(engine::Vector3::zero());
     }
@@ -177,7 +178,7 @@ void FieldProgressCell::init() {
         engine::Ref<FieldProgressCell> self(this);
         engine::ui::UIEventListener::get(box)->onClick = [self](GameObject*) {
             if (self) {
-                popWindowManager().open("BoxWnd", Args{self->m_boxId});
+                Global::use<PopWindowManager>().open("BoxWnd", Args{self->m_boxId});
             }
         };
     }
@@ -246,14 +247,14 @@ void FieldProgressCell::addEffect() {
     GameObject* box = widget::childAt(gameObject(), "boxSp");
     auto* sp = widget::spriteAt(gameObject(), "boxSp");
     const float lift = sp ? static_cast<float>(sp->height()) / 2.0f : 0.0f;
-    m_pressFxKey =
-        uiEffectManager().addUIParticleFX(std::string(CampaignWndNames::PROGRESS), "", BOX_FX, box ? box : gameObject(),
-                                          0, 0.0f, lift, 0.0f, true, nullptr, nullptr, 1, 1.0f, false, false);
+    m_pressFxKey = Global::use<UIParticleEffectManager>().addUIParticleFX(
+        std::string(CampaignWndNames::PROGRESS), "", BOX_FX, box ? box : gameObject(), 0, 0.0f, lift, 0.0f, true,
+        nullptr, nullptr, 1, 1.0f, false, false);
 }
 
 void FieldProgressCell::removeEffect() {
     if (m_pressFxKey != 0) {
-        uiEffectManager().removeFXByKey(m_pressFxKey);
+        Global::use<UIParticleEffectManager>().removeFXByKey(m_pressFxKey);
     }
     m_pressFxKey = 0;
 }
@@ -368,9 +369,9 @@ GameObject* FieldProgressWnd::getGuideWidget(int32_t boxId) const {
 
 void FieldProgressWnd::onClickClose() {
     newbar::playSound("back.mp3");
-    popWindowManager().hide(CampaignWndNames::PROGRESS, {});
-    if (Global::guideMgr) {
-        Global::guideMgr->execuitNextGuide();
+    Global::use<PopWindowManager>().hide(CampaignWndNames::PROGRESS, {});
+    if (Global::get<GuideManager>()) {
+        Global::get<GuideManager>()->execuitNextGuide();
     }
 }
 

@@ -32,15 +32,17 @@ constexpr int32_t LAST_RESOURCE = 30;
 
 // The experience bonus (permille) of the lord, and of the first hero of the line-up (0 without one).
 int32_t lordExpRate() {
-    return Global::mainLordMgr ? Global::mainLordMgr->getAttrValueInt32(AttrKeyDefine::ATTR_SELF_EXPADD) : 0;
+    return Global::get<MainLordManager>()
+               ? Global::get<MainLordManager>()->getAttrValueInt32(AttrKeyDefine::ATTR_SELF_EXPADD)
+               : 0;
 }
 
 int32_t firstHeroExpRate() {
-    if (!Global::embattleMgr || !Global::heroInfoMgr) {
+    if (!Global::get<EmBattleManager>() || !Global::get<HeroInfoManager>()) {
         return 0;
     }
-    for (const auto& pos : Global::embattleMgr->getAllEmRoleData()) {
-        if (auto hero = Global::heroInfoMgr->getHeroDataById(pos.heroid)) {
+    for (const auto& pos : Global::get<EmBattleManager>()->getAllEmRoleData()) {
+        if (auto hero = Global::get<HeroInfoManager>()->getHeroDataById(pos.heroid)) {
             return hero->getValueInt32(AttrKeyDefine::ATTR_SELF_EXPADD);
         }
     }
@@ -325,7 +327,7 @@ void FieldSwapResultWnd::addFinishCell() {
 
 void FieldSwapResultWnd::onClickTap() {
     if (m_isfinish) {
-        popWindowManager().hide(WND, {});
+        Global::use<PopWindowManager>().hide(WND, {});
         return;
     }
     m_quick = true;
@@ -338,9 +340,9 @@ void FieldSwapResultWnd::onClickTap() {
 
 void FieldSwapResultWnd::onClose() {
     Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
-    popWindowManager().hide(WND, {});
-    if (Global::guideMgr) {
-        Global::guideMgr->execuitNextGuide();
+    Global::use<PopWindowManager>().hide(WND, {});
+    if (Global::get<GuideManager>()) {
+        Global::get<GuideManager>()->execuitNextGuide();
     }
 }
 

@@ -55,7 +55,7 @@ std::optional<int32_t> FieldTouch::idAfter(std::string_view name, std::string_vi
 
 void FieldTouch::initDrag() {
     BaseMapDrag::initDrag();
-    const int32_t sceneId = sceneManager().SceneId();
+    const int32_t sceneId = Global::use<SceneManager>().SceneId();
     std::string prefix;
     if (const auto* map = Proto::map_proto::Instance().Find(int64_t{sceneId})) {
         prefix = std::string(map->prefabName);
@@ -64,7 +64,7 @@ void FieldTouch::initDrag() {
                              sceneId);
     }
     if (prefix.empty()) {
-        prefix = sceneManager().SceneName() + "Prefab";
+        prefix = Global::use<SceneManager>().SceneName() + "Prefab";
     }
     engine::GameObject* lb = engine::GameObject::Find(prefix + "colliderLeftBottom");
     engine::GameObject* ru = engine::GameObject::Find(prefix + "colliderRightUp");
@@ -93,25 +93,25 @@ void FieldTouch::setSelect(bool on, const std::shared_ptr<FieldBaseVo>& record) 
 
 void FieldTouch::onTouchCollider(engine::ui::BoxCollider* co) {
     if (co) {
-        setSelect(true, filedManager().getDataByModel(co->gameObject()));
+        setSelect(true, Global::use<FiledManager>().getDataByModel(co->gameObject()));
     }
 }
 
 void FieldTouch::onMoveUpCollider(engine::GameObject* go) {
-    setSelect(false, filedManager().getDataByModel(go));
+    setSelect(false, Global::use<FiledManager>().getDataByModel(go));
 }
 
 void FieldTouch::onClickCollider(engine::GameObject* go) {
     if (!go) {
         return;
     }
-    const FieldVoPtr record = filedManager().getDataByModel(go);
+    const FieldVoPtr record = Global::use<FiledManager>().getDataByModel(go);
     setSelect(false, record);
     if (record && record->p_model) {
         clickSound();
         switch (record->m_type) {
         case FieldDefine::FieldObjectType::TREASURE:
-            popWindowManager().open("RobMineWnd", Args{record->p_levelId});
+            Global::use<PopWindowManager>().open("RobMineWnd", Args{record->p_levelId});
             return;
         case FieldDefine::FieldObjectType::BOX: {
             auto box = std::dynamic_pointer_cast<FieldBoxVo>(record);
@@ -120,7 +120,7 @@ void FieldTouch::onClickCollider(engine::GameObject* go) {
                 LoggerHelper::ErrorF("field touch: no wild_box_proto row for the tapped box");
                 return;
             }
-            popWindowManager().open(row->type == 1 ? "BoxWnd" : "EveryDayBoxWnd", Args{box->m_id});
+            Global::use<PopWindowManager>().open(row->type == 1 ? "BoxWnd" : "EveryDayBoxWnd", Args{box->m_id});
             return;
         }
         case FieldDefine::FieldObjectType::MONSTER: {
@@ -130,12 +130,12 @@ void FieldTouch::onClickCollider(engine::GameObject* go) {
                 return;
             }
             if (OutPostManager::getIsSingleFieldType(row->player_type)) {
-                popWindowManager().open("FieldRewardWnd", Args{record->p_levelId});
+                Global::use<PopWindowManager>().open("FieldRewardWnd", Args{record->p_levelId});
             } else {
-                if (Global::guideMgr) {
-                    Global::guideMgr->HideCurGuideShow();
+                if (Global::get<GuideManager>()) {
+                    Global::get<GuideManager>()->HideCurGuideShow();
                 }
-                mutilPlayerMgr().Open_MutilPlayerWnd(record->p_levelId, true);
+                Global::use<MutilPlayerInstanceManager>().Open_MutilPlayerWnd(record->p_levelId, true);
             }
             return;
         }
@@ -145,7 +145,7 @@ void FieldTouch::onClickCollider(engine::GameObject* go) {
     const std::string name = go->name();
     if (auto id = idAfter(name, "Field_")) {
         clickSound();
-        popWindowManager().open("MutilPlayerJoinWnd", Args{*id});
+        Global::use<PopWindowManager>().open("MutilPlayerJoinWnd", Args{*id});
         return;
     }
     engine::GameObject* holder = go->parent();
@@ -160,17 +160,17 @@ void FieldTouch::onClickCollider(engine::GameObject* go) {
         const auto* scene = Proto::out_scene_proto::Instance().Find(int64_t{*id});
         if (scene && scene->fieldtype == static_cast<int32_t>(FieldDefine::FieldType::TOWER)) {
             clickSound();
-            pataManager().JoinTowerScene(*id);
+            Global::use<PataManager>().JoinTowerScene(*id);
         }
         return;
     }
     if (name.rfind("Library_", 0) == 0) {
-        libraryManager().openSepecialLibraryInfoWnd();
+        Global::use<LibraryManager>().openSepecialLibraryInfoWnd();
         return;
     }
     if (auto id = idAfter(name, "Transport_")) {
         clickSound();
-        worldManager().goToWorldScene(*id);
+        Global::use<WorldManager>().goToWorldScene(*id);
     }
 }
 
@@ -187,7 +187,7 @@ void FieldTouch::shopAction(engine::GameObject* go) {
     }
     const int32_t type = *shop;
     setPull(pull->transform()->position(), pull->transform()->eulerAngles(),
-            [type] { popWindowManager().open("LimitShopWnd", Args{type}); });
+            [type] { Global::use<PopWindowManager>().open("LimitShopWnd", Args{type}); });
 }
 
 void FieldTouch::onChooseLimitShop(engine::GameObject* go) {
@@ -203,23 +203,23 @@ void FieldTouch::initCameraPosRestrictly(engine::Transform* cameraT, engine::Vec
 }
 
 void FieldTouch::onMultiZoom(float dis) {
-    if (!m_worldCamera || !Global::cameraMgr) {
+    if (!m_worldCamera || !Global::get<CameraManager>()) {
         return;
     }
-    m_worldCamera->fieldOfView = zoomedFov(m_worldCamera->fieldOfView, dis, Global::cameraMgr->getOriFOV());
-    if (Global::headMgr) {
-        Global::headMgr->update();
+    m_worldCamera->fieldOfView = zoomedFov(m_worldCamera->fieldOfView, dis, Global::get<CameraManager>()->getOriFOV());
+    if (Global::get<HeadManager>()) {
+        Global::get<HeadManager>()->update();
     }
 }
 
 void FieldTouch::onCameraMove() {
     BaseMapDrag::onCameraMove();
-    filedManager().onCameraMove(false);
+    Global::use<FiledManager>().onCameraMove(false);
 }
 
 void FieldTouch::onCameraStopMove() {
     BaseMapDrag::onCameraStopMove();
-    filedManager().onCameraMove(true);
+    Global::use<FiledManager>().onCameraMove(true);
 }
 
 } // namespace kt

@@ -52,8 +52,8 @@ void FieldBoxCell::init() {
     if (engine::GameObject* box = widget::childAt(gameObject(), "boxSp")) {
         engine::Ref<FieldBoxCell> self(this);
         engine::ui::UIEventListener::get(box)->onClick = [self](engine::GameObject*) {
-            if (self && Global::popWndMgr) {
-                Global::popWndMgr->open("BoxWnd", Args{self->m_boxId});
+            if (self && Global::get<PopWindowManager>()) {
+                Global::get<PopWindowManager>()->open("BoxWnd", Args{self->m_boxId});
             }
         };
     }
@@ -113,13 +113,14 @@ void FieldBoxCell::addEffect() {
     engine::GameObject* box = widget::childAt(gameObject(), "boxSp");
     auto* sp = widget::spriteAt(gameObject(), "boxSp");
     const float lift = sp ? static_cast<float>(sp->height()) / 2.0f : 0.0f;
-    m_pressFxKey = uiEffectManager().addUIParticleFX(PROGRESS_WND, "", BOX_FX, box ? box : gameObject(), 0, 0.0f, lift,
-                                                     0.0f, true, nullptr, nullptr, 1, 1.0f, false, false);
+    m_pressFxKey = Global::use<UIParticleEffectManager>().addUIParticleFX(
+        PROGRESS_WND, "", BOX_FX, box ? box : gameObject(), 0, 0.0f, lift, 0.0f, true, nullptr, nullptr, 1, 1.0f, false,
+        false);
 }
 
 void FieldBoxCell::removeEffect() {
     if (m_pressFxKey != 0) {
-        uiEffectManager().removeFXByKey(m_pressFxKey);
+        Global::use<UIParticleEffectManager>().removeFXByKey(m_pressFxKey);
     }
     m_pressFxKey = 0;
 }
@@ -524,9 +525,9 @@ void FieldUI::clearChatInfo(int32_t channel) {
 
 void FieldUI::onClickSpecialPointer() {
     if (m_specialpointertype == FIELD_TARGET_TYPE_SECONDFIELD) {
-        filedManager().setViewPoartToFieldDoor(m_specialpointerparams);
+        Global::use<FiledManager>().setViewPoartToFieldDoor(m_specialpointerparams);
     } else if (m_specialpointertype == FIELD_TARGET_TYPE_TOWER) {
-        filedManager().setViewPoartToPata(m_specialpointerparams);
+        Global::use<FiledManager>().setViewPoartToPata(m_specialpointerparams);
     }
 }
 

@@ -47,13 +47,6 @@
 
 namespace kt {
 
-FiledManager& filedManager() {
-    if (Global::fieldMgr) {
-        return *Global::fieldMgr;
-    }
-    return *FiledManager::Instance();
-}
-
 namespace {
 
 using ModelType = World::BaseModel::ModelType;
@@ -67,7 +60,7 @@ engine::Vector3 flat(engine::Vector3 v) {
 using campaign::detail::worldCamera;
 
 void setLoadingPercent(int32_t p) {
-    loadingManager().setPercent(p);
+    Global::use<LoadingManager>().setPercent(p);
 }
 
 bool contains(const std::vector<FieldVoPtr>& list, const FieldVoPtr& vo) {
@@ -111,39 +104,40 @@ void FiledManager::showField(int32_t fieldId, int32_t levelId) {
     m_isLoading = true;
     m_fieldType = static_cast<FieldType>(row->fieldtype);
     buildFieldData(fieldId);
-    loadingManager().ShowLoading(static_cast<LoadType>(CHANGE_SCENE), Args{row->mapid});
-    if (Global::popWndMgr) {
-        Global::popWndMgr->hideAll();
+    Global::use<LoadingManager>().ShowLoading(static_cast<LoadType>(CHANGE_SCENE), Args{row->mapid});
+    if (Global::get<PopWindowManager>()) {
+        Global::get<PopWindowManager>()->hideAll();
     }
     const uint32_t gen = ++m_generation;
     auto self = weakSelf(this);
-    sceneManager().showScene(
+    Global::use<SceneManager>().showScene(
         row->mapid,
         [self, gen, fieldToField](bool) {
             if (!self || self->m_generation != gen) {
                 return;
             }
             if (self->m_fieldType == FieldType::TREASURE_FIELD) {
-                if (Global::uiCenterMgr) {
-                    Global::uiCenterMgr->closeMainWnd();
+                if (Global::get<UICenterManager>()) {
+                    Global::get<UICenterManager>()->closeMainWnd();
                 }
-                if (Global::popWndMgr) {
-                    Global::popWndMgr->open("RobMineUIWnd", {});
+                if (Global::get<PopWindowManager>()) {
+                    Global::get<PopWindowManager>()->open("RobMineUIWnd", {});
                 }
                 return;
             }
-            if (!Global::uiCenterMgr) {
+            if (!Global::get<UICenterManager>()) {
                 self->uiReadyLoadResouces(nullptr);
                 return;
             }
             if (fieldToField) {
-                Global::uiCenterMgr->closeMainWnd();
+                Global::get<UICenterManager>()->closeMainWnd();
             }
-            Global::uiCenterMgr->changeMainUI(3, [self, gen] {
+            Global::get<UICenterManager>()->changeMainUI(3, [self, gen] {
                 if (!self || self->m_generation != gen) {
                     return;
                 }
-                MainUIWnd* hud = Global::uiCenterMgr ? Global::uiCenterMgr->getMainWnd() : nullptr;
+                MainUIWnd* hud =
+                    Global::get<UICenterManager>() ? Global::get<UICenterManager>()->getMainWnd() : nullptr;
                 self->uiReadyLoadResouces(hud ? hud->getFieldTouch() : nullptr);
             });
         },
@@ -174,7 +168,7 @@ void FiledManager::buildFieldData(int32_t fieldId) {
         });
         return;
     }
-    const OutPostManager& outposts = outPostManager();
+    const OutPostManager& outposts = Global::use<OutPostManager>();
     Proto::wild_outpost_proto::Instance().ListItem([&](const Proto::wild_outpost_protoItem& row) {
         if (row.sceneId != fieldId) {
             return;
@@ -231,7 +225,7 @@ void FiledManager::uiReadyLoadResouces(engine::Behaviour* touch) {
 
 std::vector<std::string> FiledManager::fieldResources(FieldType type) {
     auto firstLayout = [](std::string_view wnd) {
-        std::vector<std::string> paths = pathManager().getWndPrefabPath(std::string(wnd));
+        std::vector<std::string> paths = Global::use<PathManager>().getWndPrefabPath(std::string(wnd));
         return paths.empty() ? std::string() : paths.front();
     };
     switch (type) {
@@ -314,7 +308,7 @@ void FiledManager::leaveField() {
     m_field2head.reset();
     m_patahead.reset();
     m_towerorfieldtarget = {};
-    headManager().disposeAll();
+    Global::use<HeadManager>().disposeAll();
     m_HeaderCache.clear();
     m_headTemplate.reset();
     m_aoiList.clear();
@@ -353,15 +347,15 @@ void FiledManager::completeFinishScene() {
             m_needFieldFlyOutPostId = 0;
         }
         FieldHudHooks::call("the field display", &FieldHudServices::onJoinField, m_fieldId, flyOutpost);
-        outPostManager().onJoinField();
+        Global::use<OutPostManager>().onJoinField();
     }
-    if (Global::guideMgr && row) {
-        Global::guideMgr->TriggerEvent(Module::GuideDefine::GuideTriggerType::JoinScene, Args{row->mapid});
+    if (Global::get<GuideManager>() && row) {
+        Global::get<GuideManager>()->TriggerEvent(Module::GuideDefine::GuideTriggerType::JoinScene, Args{row->mapid});
     }
-    if (Global::worldMgr) {
-        Global::worldMgr->callSceneChangedFunc();
+    if (Global::get<WorldManager>()) {
+        Global::get<WorldManager>()->callSceneChangedFunc();
     }
-    loadingManager().HideLoading(static_cast<LoadType>(CHANGE_SCENE));
+    Global::use<LoadingManager>().HideLoading(static_cast<LoadType>(CHANGE_SCENE));
     LoggerHelper::InfoF("campaign: in field {}", m_fieldId);
 }
 
@@ -428,7 +422,7 @@ void FiledManager::createBox(const std::shared_ptr<FieldBoxVo>& box) {
         }
         box->p_loading.reset();
         self->InitObjectPhysicalInfo(false, model->p_ModelNode(), *box, model);
-        const OutPostManager& outposts = outPostManager();
+        const OutPostManager& outposts = Global::use<OutPostManager>();
         bool claimable = false;
         if (type == static_cast<int32_t>(OutPostDefine::OutPostBoxType::SINGLE_BOX)) {
             if (outposts.getBoxIsHadGet(box->m_id)) {
@@ -517,7 +511,7 @@ void FiledManager::initCameraTag() {
     m_aoiRange = 0.0f;
     m_updateRange = 0.0f;
     engine::Camera* cam = worldCamera();
-    engine::GameObject* root = sceneTemplateRoot() ? sceneTemplateRoot() : sceneManager().root();
+    engine::GameObject* root = sceneTemplateRoot() ? sceneTemplateRoot() : Global::use<SceneManager>().root();
     m_planeY = root ? root->transform()->position().y : 0.0f;
     if (!cam) {
         LoggerHelper::Error("campaign: no world camera; the field has no view range");
@@ -782,7 +776,8 @@ template <class H> std::shared_ptr<H> FiledManager::takeCachedHead() {
 void FiledManager::AddTreasureHead(const World::BaseModelPtr& model, FieldBaseVo& vo) {
     auto head = takeCachedHead<FieldTreasureHead>();
     if (!head) {
-        head = headManager().createFieldTreasureHead(dynamic_cast<const engine::GameObject*>(m_headTemplate.get()));
+        head = Global::use<HeadManager>().createFieldTreasureHead(
+            dynamic_cast<const engine::GameObject*>(m_headTemplate.get()));
     }
     vo.p_head = head;
     head->setInfo(model, vo.p_levelId, static_cast<const FieldTreasureVo&>(vo).p_protoId);
@@ -800,13 +795,13 @@ void FiledManager::AddMonsterHead(const World::BaseModelPtr& model, FieldBaseVo&
     auto head = takeCachedHead<FieldMonsterHead>();
     if (!head) {
         auto* tmpl = dynamic_cast<const engine::GameObject*>(m_headTemplate.get());
-        head = headManager().createFieldMonsterHead(tmpl);
+        head = Global::use<HeadManager>().createFieldMonsterHead(tmpl);
     }
     vo.p_head = head;
     using Icon = FieldMonsterHead::HeadBattleIconType;
     Icon icon = Icon::NULL_ICON;
     if (m_fieldType == FieldType::MAIN_FIELD) {
-        icon = outPostManager().getLevelIsOpen(vo.p_levelId) ? Icon::NULL_ICON : Icon::BATTLE;
+        icon = Global::use<OutPostManager>().getLevelIsOpen(vo.p_levelId) ? Icon::NULL_ICON : Icon::BATTLE;
     } else if (m_fieldType == FieldType::SENCOND_FIELD) {
         const bool can = CampaignHooks::callOr("team level challenge", &CampaignServices::getLevelCanChanllenge, false,
                                                vo.p_levelId, false);
@@ -850,16 +845,18 @@ void FiledManager::initNpcHeads() {
         engine::Transform* pos = go->transform()->Find("HeadPos");
         engine::GameObject* anchor = pos ? pos->gameObject() : go;
         if (name.find(FIELD_TAG_STR) != std::string::npos) {
-            m_field2head = headManager().createNpcHead(anchor, sceneName(numberAfter(name, FIELD_TAG_STR)), false);
+            m_field2head =
+                Global::use<HeadManager>().createNpcHead(anchor, sceneName(numberAfter(name, FIELD_TAG_STR)), false);
         } else if (name.find(SHOP_TAG_STR) != std::string::npos) {
-            headManager().createNpcHead(
+            Global::use<HeadManager>().createNpcHead(
                 anchor, UIUtils::lanStr("FIELD_SHOP_NAME_" + std::to_string(numberAfter(name, SHOP_TAG_STR))), true);
         } else if (name.find(TOWER_TAG_STR) != std::string::npos) {
-            m_patahead = headManager().createNpcHead(anchor, UIUtils::lanStr("PATA_LANGUAGE_FIELD_NAME"), true);
+            m_patahead =
+                Global::use<HeadManager>().createNpcHead(anchor, UIUtils::lanStr("PATA_LANGUAGE_FIELD_NAME"), true);
         } else if (name.find(LIBRARY_TAG_STR) != std::string::npos) {
-            headManager().createNpcHead(anchor, UIUtils::lanStr("FIELD_SPECIAL_LIBRARY_TITLE_STR"), true);
+            Global::use<HeadManager>().createNpcHead(anchor, UIUtils::lanStr("FIELD_SPECIAL_LIBRARY_TITLE_STR"), true);
         } else if (name.find(TRANSPORT_TAG_STR) != std::string::npos) {
-            headManager().createNpcHead(anchor, sceneName(numberAfter(name, TRANSPORT_TAG_STR)), false);
+            Global::use<HeadManager>().createNpcHead(anchor, sceneName(numberAfter(name, TRANSPORT_TAG_STR)), false);
         }
     }
 }
@@ -895,7 +892,7 @@ void FiledManager::setViewPortToPosition(engine::Vector3 p) {
     }
     initCameraPosSafely(cam->transform()->position() + flat(g - m_cameraTag->transform()->position()));
     updateAOI();
-    headManager().update();
+    Global::use<HeadManager>().update();
 }
 
 bool FiledManager::setViewPortTo(int32_t levelId, std::function<void()> finCall) {
@@ -974,7 +971,7 @@ engine::Vector3 FiledManager::setViewPoartToBox(int32_t boxId) {
 }
 
 engine::GameObject* FiledManager::sceneTemplateRoot() const {
-    return m_sceneRootOverride ? m_sceneRootOverride.get() : sceneManager().prefabRoot();
+    return m_sceneRootOverride ? m_sceneRootOverride.get() : Global::use<SceneManager>().prefabRoot();
 }
 
 void FiledManager::setNpcArrows(int32_t tower, int32_t door) {
@@ -1036,7 +1033,7 @@ void FiledManager::setTowerOrTwoFieldObjectPointer() {
         return;
     }
     if (row->towertag == 1 && row->tower_ownscene != 0 &&
-        !pataManager().getPataIsAllPassBySceneId(row->tower_ownscene)) {
+        !Global::use<PataManager>().getPataIsAllPassBySceneId(row->tower_ownscene)) {
         m_towerorfieldtarget = getViewPartToPata(row->tower_ownscene);
         FieldHudHooks::call("the field display", &FieldHudServices::setTowerorFieldType, POINTER_TOWER,
                             row->tower_ownscene);

@@ -183,7 +183,4 @@ private:
     uint32_t m_generation = 0;
 };
 
-// The registry's field manager when set, else the singleton.
-FiledManager& filedManager();
-
 } // namespace kt

@@ -80,17 +80,17 @@ void RobMineData::updateSelfData(const qz_net::seize_update_s2c& msg) {
 
 void RobMineData::updateHarvest_status(int32_t status) {
     p_harvest_status = status;
-    robMineManager().updateTipVisible(TipType::CANHARVERST);
+    Global::use<RobMineManager>().updateTipVisible(TipType::CANHARVERST);
 }
 
 void RobMineData::updateBe_robbed_status(int32_t status) {
     p_be_robbed_status = status;
-    robMineManager().updateTipVisible(TipType::BEROBSUCCESS);
+    Global::use<RobMineManager>().updateTipVisible(TipType::BEROBSUCCESS);
 }
 
 void RobMineData::updateBe_invaded_status(int32_t status) {
     p_be_invaded_status = status;
-    robMineManager().updateTipVisible(TipType::BEROBFAIL);
+    Global::use<RobMineManager>().updateTipVisible(TipType::BEROBFAIL);
 }
 
 int32_t RobMineData::getLeftTimes() const {

@@ -26,13 +26,6 @@
 
 namespace kt {
 
-RobMineManager& robMineManager() {
-    if (Global::robmineMgr) {
-        return *Global::robmineMgr;
-    }
-    return *RobMineManager::Instance();
-}
-
 namespace {
 
 using N = WndNameDefine;
@@ -113,13 +106,13 @@ void RobMinePacket::send_seize_hint_c2s(int64_t recordId) {
 
 RobMineManager::RobMineManager() : m_packet(this) {
     registerRobMineWindows();
-    m_tips += TipSources::add(MainUIDefine::ROBMINE, [] { return robMineManager().getTipVisible(); });
+    m_tips += TipSources::add(MainUIDefine::ROBMINE, [] { return Global::use<RobMineManager>().getTipVisible(); });
 }
 
 RobMineManager::~RobMineManager() = default;
 
 void RobMineManager::recv_seize_error_s2c(const qz_net::seize_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void RobMineManager::recv_seize_init_s2c(const qz_net::seize_init_s2c& msg) {
@@ -148,13 +141,13 @@ void RobMineManager::recv_seize_update_buy_times_s2c(const qz_net::seize_update_
 }
 
 void RobMineManager::recv_seize_buy_times_success_s2c(const qz_net::seize_buy_times_success_s2c&) {
-    outPostManager().showBuySuccess();
+    Global::use<OutPostManager>().showBuySuccess();
 }
 
 void RobMineManager::recv_seize_map_info_s2c(const qz_net::seize_map_info_s2c& msg) {
     m_data.initMapData(msg);
     const RobMineVo* own = m_data.getSelfMineData();
-    filedManager().showField(GameValueDefine::ROBMINE_FIELD_ID, own ? own->p_id : 0);
+    Global::use<FiledManager>().showField(GameValueDefine::ROBMINE_FIELD_ID, own ? own->p_id : 0);
 }
 
 void RobMineManager::recv_seize_refresh_map_info_s2c(const qz_net::seize_refresh_map_info_s2c& msg) {
@@ -181,7 +174,7 @@ void RobMineManager::recv_seize_delete_mine_s2c(const qz_net::seize_delete_mine_
 }
 
 void RobMineManager::recv_seize_rob_success_s2c(const qz_net::seize_rob_success_s2c& msg) {
-    const FiledManager& field = filedManager();
+    const FiledManager& field = Global::use<FiledManager>();
     if (field.IsInField() && field.p_mainFieldType() == FieldDefine::FieldType::TREASURE_FIELD) {
         onShowRobResult(msg);
         return;
@@ -197,9 +190,9 @@ void RobMineManager::recv_seize_capture_success_s2c(const qz_net::seize_capture_
 }
 
 void RobMineManager::recv_seize_rewards_s2c(const qz_net::seize_rewards_s2c& msg) {
-    popWindowManager().open(CampaignWndNames::BOX_SUCCESS, rewardBoxArgs(msg.rewards));
+    Global::use<PopWindowManager>().open(CampaignWndNames::BOX_SUCCESS, rewardBoxArgs(msg.rewards));
     if (m_infownd) {
-        popWindowManager().hide(N::ROBMINE_WND_NAME, {});
+        Global::use<PopWindowManager>().hide(N::ROBMINE_WND_NAME, {});
     }
 }
 
@@ -216,7 +209,7 @@ void RobMineManager::recv_seize_update_be_invaded_rmder_s2c(const qz_net::seize_
 }
 
 void RobMineManager::recv_seize_record_list_s2c(const qz_net::seize_record_list_s2c& msg) {
-    popWindowManager().open(N::ROBMINE_RECORD_WND_NAME, Args{msg});
+    Global::use<PopWindowManager>().open(N::ROBMINE_RECORD_WND_NAME, Args{msg});
 }
 
 void RobMineManager::recv_seize_hint_s2c(const qz_net::seize_hint_s2c& msg) {
@@ -225,22 +218,22 @@ void RobMineManager::recv_seize_hint_s2c(const qz_net::seize_hint_s2c& msg) {
         LoggerHelper::Error("mines: a replay arrived without its battle; nothing is played");
         return;
     }
-    if (!Global::battleMgr) {
+    if (!Global::get<BattleManager>()) {
         LoggerHelper::Error("mines: no battle manager; the replay is not played");
         return;
     }
     const auto& first = msg.replay_data.front();
-    Global::battleMgr->createReplyFromServer(first.instance_protoid, first, BattleType::ROBMINE, 1,
-                                             msg.replay_type == 1 ? ReplayType::SERVER_CHALLENGE
-                                                                  : ReplayType::SERVER_REPLAY);
+    Global::get<BattleManager>()->createReplyFromServer(first.instance_protoid, first, BattleType::ROBMINE, 1,
+                                                        msg.replay_type == 1 ? ReplayType::SERVER_CHALLENGE
+                                                                             : ReplayType::SERVER_REPLAY);
 }
 
 void RobMineManager::updateTipVisible(TipType type) {
-    if (Global::uiCenterMgr) {
-        Global::uiCenterMgr->UpdataTips(std::string(MainUIDefine::ROBMINE), false);
+    if (Global::get<UICenterManager>()) {
+        Global::get<UICenterManager>()->UpdataTips(std::string(MainUIDefine::ROBMINE), false);
     }
-    if (Global::buildingMgr) {
-        Global::buildingMgr->updateBuildingTipVisibleByBuildingType(MINE_BUILDING_TYPE, 0);
+    if (Global::get<BuildingManager>()) {
+        Global::get<BuildingManager>()->updateBuildingTipVisibleByBuildingType(MINE_BUILDING_TYPE, 0);
     }
     if (m_uiwnd) {
         m_uiwnd->updateTipVisible(type);
@@ -258,7 +251,7 @@ void RobMineManager::openBuyWnd(int32_t mode) {
             self->callbackBuyTimes(count);
         }
     };
-    popWindowManager().open(
+    Global::use<PopWindowManager>().open(
         CampaignWndNames::BUY_LEFT_COUNT,
         Args{m_data.p_bought_times, mode, static_cast<int32_t>(OutPostDefine::BUY_TIMES_TYPE::ROBMINE), buy});
 }
@@ -301,17 +294,17 @@ void RobMineManager::onSceneLeave(int32_t newMapType) {
 }
 
 void RobMineManager::onShowRobResult(const qz_net::seize_rob_success_s2c& msg) {
-    popWindowManager().open(CampaignWndNames::BOX_SUCCESS, rewardBoxArgs(msg.rewards));
+    Global::use<PopWindowManager>().open(CampaignWndNames::BOX_SUCCESS, rewardBoxArgs(msg.rewards));
 }
 
 void RobMineManager::updateTreasureHead(int32_t id) {
-    if (BaseHead* plate = plateOf(filedManager().getTreasureDataByLevelID(id))) {
+    if (BaseHead* plate = plateOf(Global::use<FiledManager>().getTreasureDataByLevelID(id))) {
         plate->updateInfo();
     }
 }
 
 void RobMineManager::updateAllTreasureHead() {
-    for (const auto& vo : filedManager().getAllTreasureData()) {
+    for (const auto& vo : Global::use<FiledManager>().getAllTreasureData()) {
         if (BaseHead* plate = plateOf(vo)) {
             plate->updateInfo();
         }
@@ -319,7 +312,7 @@ void RobMineManager::updateAllTreasureHead() {
 }
 
 void RobMineManager::updateAllTreasureHeadsetProgress() {
-    for (const auto& vo : filedManager().getAllTreasureData()) {
+    for (const auto& vo : Global::use<FiledManager>().getAllTreasureData()) {
         if (auto* plate = dynamic_cast<FieldTreasureHead*>(plateOf(vo))) {
             plate->updateProgress();
         }

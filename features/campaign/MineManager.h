@@ -128,7 +128,4 @@ private:
     engine::Connections m_tips;
 };
 
-// The registry's mine manager when set, else the singleton.
-RobMineManager& robMineManager();
-
 } // namespace kt

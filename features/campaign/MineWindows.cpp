@@ -186,7 +186,8 @@ void RobMineUIWnd::bind() {
     GameObject* root = gameObject();
     if (GameObject* top = root->findChild("TopRight/BuyTitle")) {
         GameObject* holder = GameObject::Create("title", top);
-        GameObject* tmpl = Global::popWndMgr ? Global::popWndMgr->p_buytitleThreeGo.get() : nullptr;
+        GameObject* tmpl =
+            Global::get<PopWindowManager>() ? Global::get<PopWindowManager>()->p_buytitleThreeGo.get() : nullptr;
         m_titleBar = tmpl ? engine::Instantiate(tmpl, holder) : holder;
         if (auto* bar = Services<UIFactories>::callOr("title bar", &UIFactories::topTitle,
                                                       static_cast<TopTitleBase*>(nullptr), *m_titleBar)) {
@@ -212,21 +213,24 @@ void RobMineUIWnd::bind() {
 
     onRelease(root->findChild("closebgsp/btnClose"), [] {
         playBack();
-        popWindowManager().hide(N::ROBMINE_UI_WND_NAME, {});
-        worldManager().backToMainCity(true);
+        Global::use<PopWindowManager>().hide(N::ROBMINE_UI_WND_NAME, {});
+        Global::use<WorldManager>().backToMainCity(true);
     });
     onClick(root->findChild("righttop/explainBtn"), [] {
-        popWindowManager().open(N::EXPLAIN_WND, Args{static_cast<int32_t>(ExplainDefine::ExplainType::ROBMINE)});
+        Global::use<PopWindowManager>().open(N::EXPLAIN_WND,
+                                             Args{static_cast<int32_t>(ExplainDefine::ExplainType::ROBMINE)});
     });
-    onClick(root->findChild("righttop/recordBtn"), [] { robMineManager().send_seize_query_record_list_c2s(); });
-    onClick(root->findChild("righttop/buyBtn"), [] { robMineManager().openAutoBuyWnd(); });
+    onClick(root->findChild("righttop/recordBtn"),
+            [] { Global::use<RobMineManager>().send_seize_query_record_list_c2s(); });
+    onClick(root->findChild("righttop/buyBtn"), [] { Global::use<RobMineManager>().openAutoBuyWnd(); });
     // The flag choice has no action yet.
     onClick(root->findChild("bottom/chooseguoqiBtn"), [] {});
-    onClick(root->findChild("bottom/refreshBtn"), [] { robMineManager().send_seize_refresh_map_c2s(true); });
+    onClick(root->findChild("bottom/refreshBtn"),
+            [] { Global::use<RobMineManager>().send_seize_refresh_map_c2s(true); });
     onClick(root->findChild("bottom/changeBtn"),
-            [] { popWindowManager().open(N::EMBATTLE_WND_NAME, Args{LINEUP_MINE}); });
+            [] { Global::use<PopWindowManager>().open(N::EMBATTLE_WND_NAME, Args{LINEUP_MINE}); });
 
-    filedManager().uiReadyLoadResouces(m_touch.get());
+    Global::use<FiledManager>().uiReadyLoadResouces(m_touch.get());
 }
 
 void RobMineUIWnd::initTop() {
@@ -281,8 +285,9 @@ void RobMineUIWnd::initSkill() {
     if (!m_skills) {
         return;
     }
-    std::vector<EmBattleVo> skills =
-        Global::embattleMgr ? Global::embattleMgr->getEmBattleData(LINEUP_MINE) : std::vector<EmBattleVo>{};
+    std::vector<EmBattleVo> skills = Global::get<EmBattleManager>()
+                                         ? Global::get<EmBattleManager>()->getEmBattleData(LINEUP_MINE)
+                                         : std::vector<EmBattleVo>{};
     std::reverse(skills.begin(), skills.end());
     for (size_t k = 0; k < m_skills->size(); ++k) {
         BaseSkillCell* cell = (*m_skills)[k].get();
@@ -314,11 +319,11 @@ void RobMineUIWnd::tick(int32_t now) {
     if (now - m_refreshmaplasttime > m_refreshmapInterval) {
         m_refreshmaplasttime = now;
         m_refreshprogresslasttime = now;
-        robMineManager().send_seize_refresh_map_c2s(false);
+        Global::use<RobMineManager>().send_seize_refresh_map_c2s(false);
     }
     if (now - m_refreshprogresslasttime > m_refreshprogressInterval) {
         m_refreshprogresslasttime = now;
-        robMineManager().updateAllTreasureHeadsetProgress();
+        Global::use<RobMineManager>().updateAllTreasureHeadsetProgress();
     }
 }
 
@@ -402,7 +407,7 @@ void RobMineWnd::bind() {
     });
     onClick(owner ? owner->findChild("ownerLb") : nullptr, [self] {
         if (self && self->m_robminevo) {
-            checkOtherManager().send_inspect_role_base_c2s(self->m_robminevo->p_owner.rolename, 0);
+            Global::use<CheckOtherManager>().send_inspect_role_base_c2s(self->m_robminevo->p_owner.rolename, 0);
         }
     });
 }
@@ -437,7 +442,7 @@ void RobMineWnd::initMineInfo() {
         showResource(info, "totalresbg/totalresSp", m_minedata->res_type);
         setText(labelAt(info, "totalresbg/totalLb"), std::to_string(m_minedata->total_res));
     }
-    if (const RobMineVo* mine = robMineManager().getMineDataByProtoId(m_protoId)) {
+    if (const RobMineVo* mine = Global::use<RobMineManager>().getMineDataByProtoId(m_protoId)) {
         m_robminevo = *mine;
         setActive(m_roleinfoform.get(), true);
         setActive(info ? info->findChild("emptyLb") : nullptr, false);
@@ -494,7 +499,7 @@ void RobMineWnd::updateLeftTime(int32_t now) {
     m_lastTime = now;
     if (left < 1) {
         m_iscounttime = false;
-        if (robMineManager().getIsSelfMine(m_protoId)) {
+        if (Global::use<RobMineManager>().getIsSelfMine(m_protoId)) {
             initBottom(left);
         }
     } else {
@@ -530,7 +535,7 @@ void RobMineWnd::initBottom(int32_t left) {
 
 void RobMineWnd::onAction() {
     using K = MineAction::Kind;
-    RobMineManager& mgr = robMineManager();
+    RobMineManager& mgr = Global::use<RobMineManager>();
     switch (m_action.kind) {
     case K::Capture:
     case K::Rob:
@@ -543,7 +548,7 @@ void RobMineWnd::onAction() {
         }
         break;
     case K::Close:
-        popWindowManager().hide(N::ROBMINE_WND_NAME, {});
+        Global::use<PopWindowManager>().hide(N::ROBMINE_WND_NAME, {});
         break;
     case K::Harvest:
         mgr.send_seize_harvest_c2s(m_protoId);
@@ -583,7 +588,7 @@ void RobMineRecordCell::bind() {
     engine::Ref<RobMineRecordCell> self(this);
     onClick(root->findChild("watchBtn"), [self] {
         if (self) {
-            robMineManager().send_seize_hint_c2s(self->m_data.p_recordid);
+            Global::use<RobMineManager>().send_seize_hint_c2s(self->m_data.p_recordid);
         }
     });
 }
@@ -651,7 +656,7 @@ void RobMineRecordWnd::initWnd() {
         m_grid->SetData(std::move(cells));
     }
     setActive(m_emptyLb.get(), m_records.empty());
-    robMineManager().setReadRecord();
+    Global::use<RobMineManager>().setReadRecord();
 }
 
 // Registration.
@@ -660,7 +665,7 @@ void registerRobMineWindows() {
     using M = RobMineManager;
     LayoutWindowCalls<RobMineUIWnd> ui;
     ui.opened = [](RobMineUIWnd& w, const std::vector<GameObject*>& objs, const Args&) {
-        w.setData(robMineManager().data(), objs.size() > 1 ? objs[1] : nullptr);
+        w.setData(Global::use<RobMineManager>().data(), objs.size() > 1 ? objs[1] : nullptr);
     };
     registerWindow<RobMineUIWnd>(N::ROBMINE_UI_WND_NAME, WindowLayer::Wnd, &M::m_uiwnd, std::move(ui));
 

@@ -59,7 +59,8 @@ bool sceneGateOpen(const OutPostData& data, const Proto::out_scene_protoItem& sc
 } // namespace
 
 int32_t campaignLordLevel() {
-    return Global::mainLordMgr ? Global::mainLordMgr->getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL) : 0;
+    return Global::get<MainLordManager>() ? Global::get<MainLordManager>()->getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL)
+                                          : 0;
 }
 
 // Feeding.

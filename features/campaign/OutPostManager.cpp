@@ -32,13 +32,6 @@
 
 namespace kt {
 
-OutPostManager& outPostManager() {
-    if (Global::outputMgr) {
-        return *Global::outputMgr;
-    }
-    return *OutPostManager::Instance();
-}
-
 namespace {
 
 using PlayerType = OutPostDefine::OutPostLevelPlayerType;
@@ -53,14 +46,14 @@ const char* trueFalse(bool b) {
 }
 
 void hideWnd(std::string_view name) {
-    if (Global::popWndMgr) {
-        Global::popWndMgr->hide(name, {});
+    if (Global::get<PopWindowManager>()) {
+        Global::get<PopWindowManager>()->hide(name, {});
     }
 }
 
 void openWnd(std::string_view name, const Args& args) {
-    if (Global::popWndMgr) {
-        Global::popWndMgr->open(name, args);
+    if (Global::get<PopWindowManager>()) {
+        Global::get<PopWindowManager>()->open(name, args);
     } else {
         LoggerHelper::ErrorF("campaign: no window manager; {} does not open", name);
     }
@@ -156,7 +149,7 @@ void OutPostManager::send_outpost_hint_c2s(int32_t outpostid, int64_t videoId) {
 
 void OutPostManager::recv_outpost_error_s2c(const qz_net::outpost_error_s2c& msg) {
     if (msg.err_no != 0) {
-        flyWordManager().showSystemError(msg.err_no);
+        Global::use<FlyWordManager>().showSystemError(msg.err_no);
     }
 }
 
@@ -165,10 +158,10 @@ void OutPostManager::recv_outpost_init_s2c(const qz_net::outpost_init_s2c& msg) 
 }
 
 void OutPostManager::recv_outpost_update_scene_process_s2c(const qz_net::outpost_update_scene_process_s2c& msg) {
-    filedManager().setFieldFlyOutPostId(msg.last_beaten_outpostid);
+    Global::use<FiledManager>().setFieldFlyOutPostId(msg.last_beaten_outpostid);
     m_data.addNewBeatInfo(msg);
-    if (Global::uiCenterMgr) {
-        Global::uiCenterMgr->onSceneProgressChange(msg.sceneid);
+    if (Global::get<UICenterManager>()) {
+        Global::get<UICenterManager>()->onSceneProgressChange(msg.sceneid);
     }
 }
 
@@ -200,13 +193,13 @@ void OutPostManager::recv_outpost_hint_s2c(const qz_net::outpost_hint_s2c& msg) 
         LoggerHelper::ErrorF("campaign: recorded battle of level {} without a wild_outpost_proto row", msg.outpost_id);
         return;
     }
-    if (!Global::battleMgr) {
+    if (!Global::get<BattleManager>()) {
         LoggerHelper::Error("campaign: no battle manager; the recorded battle is not shown");
         return;
     }
     m_data.p_lookOutPostId = msg.outpost_id;
-    Global::battleMgr->createReplyFromServer(row->instanceId, msg.replay_data, replayBattleType(row->player_type), 1,
-                                             ReplayType::SERVER_REPLAY);
+    Global::get<BattleManager>()->createReplyFromServer(
+        row->instanceId, msg.replay_data, replayBattleType(row->player_type), 1, ReplayType::SERVER_REPLAY);
 }
 
 void OutPostManager::recv_outpost_sweep_success_s2c(const qz_net::outpost_sweep_success_s2c& msg) {
@@ -216,7 +209,7 @@ void OutPostManager::recv_outpost_sweep_success_s2c(const qz_net::outpost_sweep_
         rewards.emplace_back(r);
     }
     openWnd(Names::SWAP, rewards);
-    filedManager().clearTargetLevelId();
+    Global::use<FiledManager>().clearTargetLevelId();
     updateWndRecord();
 }
 
@@ -225,13 +218,13 @@ void OutPostManager::recv_outpost_result_s2c(const qz_net::outpost_result_s2c& m
         if (m_data.addBeatInfo(msg.outpost_id)) {
             announceOpenedScenes(msg.outpost_id);
         }
-        if (Global::guideMgr) {
-            Global::guideMgr->TriggerEvent(Module::GuideDefine::GuideTriggerType::FirstKill,
-                                           Args{m_data.getPassLevelNum()});
+        if (Global::get<GuideManager>()) {
+            Global::get<GuideManager>()->TriggerEvent(Module::GuideDefine::GuideTriggerType::FirstKill,
+                                                      Args{m_data.getPassLevelNum()});
         }
     }
-    if (Global::battleMgr) {
-        Global::battleMgr->onBattleResultRecv(std::make_shared<qz_net::outpost_result_s2c>(msg), true);
+    if (Global::get<BattleManager>()) {
+        Global::get<BattleManager>()->onBattleResultRecv(std::make_shared<qz_net::outpost_result_s2c>(msg), true);
     } else {
         LoggerHelper::Error("campaign: no battle manager; the outpost result is not shown");
     }
@@ -250,9 +243,11 @@ void OutPostManager::announceOpenedScenes(int32_t levelId) {
         }
         std::string name(scene.name);
         auto show = [name] { systemTip("FIELD_LANGUAGE_NEW_MAP_OPEN_STR", {name}); };
-        if (Global::battleMgr && Global::battleMgr->IsInbattleScene() && Global::worldMgr) {
+        if (Global::get<BattleManager>() && Global::get<BattleManager>()->IsInbattleScene() &&
+            Global::get<WorldManager>()) {
             // The tip waits for the scene after the battle; a later announcement replaces it.
-            Global::worldMgr->addSceneChangedFunc([show](const Args&) { show(); }, {}, SceneCallPriority::BACK_WND);
+            Global::get<WorldManager>()->addSceneChangedFunc([show](const Args&) { show(); }, {},
+                                                             SceneCallPriority::BACK_WND);
         } else {
             show();
         }
@@ -265,13 +260,13 @@ void OutPostManager::recv_outpost_open_box_success_s2c(const qz_net::outpost_ope
         hideWnd(Names::BOX);
     }
     openWnd(Names::BOX_SUCCESS, Args{int32_t{1}, msg.rewards, Args{msg.box_id}});
-    filedManager().setBoxGotAward(msg.box_id);
+    Global::use<FiledManager>().setBoxGotAward(msg.box_id);
     if (m_progressWnd) {
         m_progressWnd->onUpdateState(msg.box_id);
     }
-    if (Global::uiCenterMgr) {
-        Global::uiCenterMgr->onUpdateFieldBoxState(msg.box_id);
-        Global::uiCenterMgr->UpdataTips("FieldProgressTip", false);
+    if (Global::get<UICenterManager>()) {
+        Global::get<UICenterManager>()->onUpdateFieldBoxState(msg.box_id);
+        Global::get<UICenterManager>()->UpdataTips("FieldProgressTip", false);
     }
 }
 
@@ -295,7 +290,7 @@ void OutPostManager::recv_outpost_today_nightmare_times_update_s2c(
 void OutPostManager::recv_battle_data_init_s2c(const qz_net::battle_data_init_s2c& msg) {
     if (msg.battle_type == ONLINE3V1) {
         const bool waiting = CampaignHooks::callOr("team battle wait", &CampaignServices::IsMultiWatting, false);
-        const bool loading = Global::loadingMgr && Global::loadingMgr->isInSceneLoading();
+        const bool loading = Global::get<LoadingManager>() && Global::get<LoadingManager>()->isInSceneLoading();
         if (!waiting || loading) {
             LoggerHelper::ErrorF("recv_battle_data_init_s2c 3v1 but IsMultiWatting:{}isInSceneLoading:{}",
                                  trueFalse(waiting), trueFalse(loading));
@@ -303,11 +298,11 @@ void OutPostManager::recv_battle_data_init_s2c(const qz_net::battle_data_init_s2
         }
     }
     recordBeforeInfo();
-    if (!Global::battleMgr) {
+    if (!Global::get<BattleManager>()) {
         LoggerHelper::Error("campaign: no battle manager; the battle does not start");
         return;
     }
-    Global::battleMgr->createBattle(msg);
+    Global::get<BattleManager>()->createBattle(msg);
 }
 
 // Questions.
@@ -335,7 +330,8 @@ bool OutPostManager::getWorldMapIsOpen(int32_t sceneId) const {
         return false;
     }
     if (scene->difficulty == static_cast<int32_t>(OutPostDefine::OutPostDifficultyType::REAL) &&
-        !(Global::funcopenMgr && Global::funcopenMgr->getFuncIsopen(FUNCTION_OPEN_ID_REAL_OUTPOST))) {
+        !(Global::get<FunctionOpenManager>() &&
+          Global::get<FunctionOpenManager>()->getFuncIsopen(FUNCTION_OPEN_ID_REAL_OUTPOST))) {
         return false;
     }
     return scene->prelevelid == 0 || m_data.getLevelIsOpen(scene->prelevelid);
@@ -378,14 +374,14 @@ bool OutPostManager::getIsHaveCanGetBoxInField(int32_t fieldId) const {
 // Commands.
 
 void OutPostManager::openWorldscene() {
-    if (Global::popWndMgr) {
-        Global::popWndMgr->hideAll();
+    if (Global::get<PopWindowManager>()) {
+        Global::get<PopWindowManager>()->hideAll();
     }
-    if (Global::uiCenterMgr) {
-        Global::uiCenterMgr->changeMainUI(2);
+    if (Global::get<UICenterManager>()) {
+        Global::get<UICenterManager>()->changeMainUI(2);
     }
-    if (Global::guideMgr) {
-        Global::guideMgr->execuitNextGuide();
+    if (Global::get<GuideManager>()) {
+        Global::get<GuideManager>()->execuitNextGuide();
     }
 }
 
@@ -407,7 +403,7 @@ void OutPostManager::onGotoRealLevel() {
         return;
     }
     const int32_t target = m_data.getLevelIsOpen(scene->bosslevelid) ? scene->bosslevelid : scene->prelevelid;
-    FiledManager& field = filedManager();
+    FiledManager& field = Global::use<FiledManager>();
     if (field.FieldId() != sceneId) {
         field.showField(sceneId, target);
         return;
@@ -415,16 +411,16 @@ void OutPostManager::onGotoRealLevel() {
     if (target == 0) {
         return;
     }
-    loadingManager().ShowLoading(static_cast<LoadingType>(LOAD_FIELD));
+    Global::use<LoadingManager>().ShowLoading(static_cast<LoadingType>(LOAD_FIELD));
     auto done = [] {
-        if (Global::popWndMgr) {
-            Global::popWndMgr->hideAll();
+        if (Global::get<PopWindowManager>()) {
+            Global::get<PopWindowManager>()->hideAll();
         }
-        loadingManager().HideLoading(static_cast<LoadingType>(LOAD_FIELD));
+        Global::use<LoadingManager>().HideLoading(static_cast<LoadingType>(LOAD_FIELD));
     };
     // A level whose model is still building cannot be framed now; the overlay must not stay.
     if (!field.setViewPortTo(target, done)) {
-        loadingManager().HideLoading(static_cast<LoadingType>(LOAD_FIELD));
+        Global::use<LoadingManager>().HideLoading(static_cast<LoadingType>(LOAD_FIELD));
     }
 }
 
@@ -461,18 +457,18 @@ void OutPostManager::showBuySuccess() {
 void OutPostManager::recordBeforeInfo() {
     using K = AttrKeyDefine;
     m_data.p_allbeforeInfo.clear();
-    if (Global::mainLordMgr) {
-        const MainLordManager& lord = *Global::mainLordMgr;
+    if (Global::get<MainLordManager>()) {
+        const MainLordManager& lord = *Global::get<MainLordManager>();
         m_data.p_beforeInfo =
             expInfo(lord.getAttrValueInt64(K::ATTR_ID), lord.getAttrValueInt32(K::ATTR_LEVEL),
                     lord.getAttrValueInt64(K::ATTR_SELF_EXP), lord.getAttrValueInt64(K::ATTR_SELF_UPEXP));
         m_data.p_allbeforeInfo[m_data.p_beforeInfo.p_heroId] = m_data.p_beforeInfo;
     }
-    if (!Global::embattleMgr || !Global::heroInfoMgr) {
+    if (!Global::get<EmBattleManager>() || !Global::get<HeroInfoManager>()) {
         return;
     }
-    for (const auto& pos : Global::embattleMgr->getAllEmRoleData()) {
-        auto hero = Global::heroInfoMgr->getHeroDataById(pos.heroid);
+    for (const auto& pos : Global::get<EmBattleManager>()->getAllEmRoleData()) {
+        auto hero = Global::get<HeroInfoManager>()->getHeroDataById(pos.heroid);
         if (!hero) {
             LoggerHelper::WarningF("campaign: line-up hero {} has no record", pos.heroid);
             continue;

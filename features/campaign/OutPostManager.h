@@ -147,7 +147,4 @@ private:
     OutPostData m_data;
 };
 
-// The registry's outpost manager when set, else the singleton.
-OutPostManager& outPostManager();
-
 } // namespace kt

@@ -35,13 +35,6 @@
 
 namespace kt {
 
-PataManager& pataManager() {
-    if (Global::pataMgr) {
-        return *Global::pataMgr;
-    }
-    return *PataManager::Instance();
-}
-
 namespace {
 
 constexpr int32_t PATA = static_cast<int32_t>(OutPostDefine::OutPostLevelPlayerType::PATA);
@@ -127,7 +120,7 @@ PataManager::PataManager() : m_packet(this) {
 PataManager::~PataManager() = default;
 
 void PataManager::recv_tower_error_s2c(const qz_net::tower_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void PataManager::recv_tower_init_s2c(const qz_net::tower_init_s2c& msg) {
@@ -139,8 +132,8 @@ void PataManager::recv_tower_cur_id_update_s2c(const qz_net::tower_cur_id_update
 }
 
 void PataManager::recv_tower_result_s2c(const qz_net::tower_result_s2c& msg) {
-    if (Global::battleMgr) {
-        Global::battleMgr->onBattleResultRecv(std::make_shared<qz_net::tower_result_s2c>(msg), true);
+    if (Global::get<BattleManager>()) {
+        Global::get<BattleManager>()->onBattleResultRecv(std::make_shared<qz_net::tower_result_s2c>(msg), true);
     }
 }
 
@@ -297,19 +290,20 @@ PataShowPlan PataManager::getShowPlan(int32_t levelMax, int32_t curLevel) const 
 }
 
 engine::GameObject* PataManager::sceneRoot() const {
-    return sceneManager().prefabRoot() ? sceneManager().prefabRoot() : sceneManager().root();
+    return Global::use<SceneManager>().prefabRoot() ? Global::use<SceneManager>().prefabRoot()
+                                                    : Global::use<SceneManager>().root();
 }
 
 void PataManager::JoinTowerScene(int32_t sceneId) {
     m_currentsceneId = sceneId;
-    popWindowManager().hideAll();
-    if (Global::uiCenterMgr) {
-        Global::uiCenterMgr->closeMainWnd();
+    Global::use<PopWindowManager>().hideAll();
+    if (Global::get<UICenterManager>()) {
+        Global::get<UICenterManager>()->closeMainWnd();
     }
-    loadingManager().ShowLoading(static_cast<LoadType>(CHANGE_SCENE), Args{TOWER_SCENE});
+    Global::use<LoadingManager>().ShowLoading(static_cast<LoadType>(CHANGE_SCENE), Args{TOWER_SCENE});
     initData();
     auto self = weakSelf(this);
-    sceneManager().showScene(
+    Global::use<SceneManager>().showScene(
         TOWER_SCENE,
         [self](bool loaded) {
             if (!self) {
@@ -319,16 +313,16 @@ void PataManager::JoinTowerScene(int32_t sceneId) {
                 // The scene stays as it was: no floors over it, and the overlay goes.
                 LoggerHelper::ErrorF("tower: scene {} did not load; tower {} is not shown", TOWER_SCENE,
                                      self->m_currentsceneId);
-                loadingManager().HideLoading(static_cast<LoadType>(CHANGE_SCENE));
+                Global::use<LoadingManager>().HideLoading(static_cast<LoadType>(CHANGE_SCENE));
                 return;
             }
             self->initAllSceneItems();
-            popWindowManager().open(WndNameDefine::PATA_UI_WND_NAME, {});
-            if (Global::worldMgr) {
-                Global::worldMgr->callSceneChangedFunc();
+            Global::use<PopWindowManager>().open(WndNameDefine::PATA_UI_WND_NAME, {});
+            if (Global::get<WorldManager>()) {
+                Global::get<WorldManager>()->callSceneChangedFunc();
             }
         },
-        [](int32_t p) { loadingManager().setPercent(static_cast<int32_t>(p * 0.5)); });
+        [](int32_t p) { Global::use<LoadingManager>().setPercent(static_cast<int32_t>(p * 0.5)); });
 }
 
 void PataManager::JoinLastTowerScene() {
@@ -384,7 +378,7 @@ void PataManager::initAllSceneItems() {
     }
     if (m_showLevels.empty()) {
         LoggerHelper::ErrorF("tower: scene {} has no floors to show", m_currentsceneId);
-        loadingManager().HideLoading(static_cast<LoadType>(CHANGE_SCENE));
+        Global::use<LoadingManager>().HideLoading(static_cast<LoadType>(CHANGE_SCENE));
         return;
     }
     auto self = weakSelf(this);
@@ -423,7 +417,7 @@ void PataManager::onInitCreatureFin(size_t index, bool built) {
     }
     ++m_loadFinCount;
     const auto count = static_cast<int32_t>(m_showLevels.size());
-    loadingManager().setPercent(50 + (m_loadFinCount * 50) / count);
+    Global::use<LoadingManager>().setPercent(50 + (m_loadFinCount * 50) / count);
     if (m_loadFinCount != count) {
         return;
     }
@@ -434,16 +428,17 @@ void PataManager::onInitCreatureFin(size_t index, bool built) {
             continue;
         }
         const auto* r = row(level.p_outpostid);
-        headManager().createPaTaHeader(level.p_model, level.p_level, r ? r->battlelevel : int64_t{0},
-                                       level.p_outpostid == cur);
+        Global::use<HeadManager>().createPaTaHeader(level.p_model, level.p_level, r ? r->battlelevel : int64_t{0},
+                                                    level.p_outpostid == cur);
         if (level.p_outpostid == cur) {
-            if (auto fx = effectManager().createEffectByModel(CURRENT_FLOOR_EFFECT, level.p_model.get(), false)) {
+            if (auto fx = Global::use<EffectManager>().createEffectByModel(CURRENT_FLOOR_EFFECT, level.p_model.get(),
+                                                                           false)) {
                 fx->play(nullptr, 1.0f, 1.0f);
             }
         }
         initPosByTag(level, m_showTags[i]);
     }
-    loadingManager().HideLoading(static_cast<LoadType>(CHANGE_SCENE));
+    Global::use<LoadingManager>().HideLoading(static_cast<LoadType>(CHANGE_SCENE));
 }
 
 void PataManager::initPosByTag(const LevelModel& level, const std::string& tag) {
@@ -475,14 +470,14 @@ void PataManager::leaveTowerScene(bool isActive) {
     m_moveCameraPoses.clear();
     m_startCameraPos = {};
     m_lastsceneId = m_currentsceneId;
-    headManager().disposeAll();
+    Global::use<HeadManager>().disposeAll();
     if (!isActive) {
         return;
     }
-    if (filedManager().getLastFieldSceneId() != 0) {
-        filedManager().showLastField();
+    if (Global::use<FiledManager>().getLastFieldSceneId() != 0) {
+        Global::use<FiledManager>().showLastField();
     } else {
-        worldManager().backToMainCity(true);
+        Global::use<WorldManager>().backToMainCity(true);
     }
 }
 
@@ -492,8 +487,8 @@ void PataManager::onClickModel(const LevelModel& levelModel) {
         send_tower_challenge_c2s(cur);
         return;
     }
-    flyWordManager().showSystemTipsWithLanguageKey(levelModel.p_level > m_curLevel ? "PATA_LANGUAGE_ERROR_LAST_LEVEL"
-                                                                                   : "PATA_LANGUAGE_ERROR_FIRST_LEVEL");
+    Global::use<FlyWordManager>().showSystemTipsWithLanguageKey(
+        levelModel.p_level > m_curLevel ? "PATA_LANGUAGE_ERROR_LAST_LEVEL" : "PATA_LANGUAGE_ERROR_FIRST_LEVEL");
 }
 
 const LevelModel* PataManager::getLevelByGameObj(const engine::GameObject* go) const {

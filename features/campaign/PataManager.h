@@ -168,7 +168,4 @@ private:
     uint32_t m_generation = 0;
 };
 
-// The registry's tower manager when set, else the singleton.
-PataManager& pataManager();
-
 } // namespace kt

@@ -24,7 +24,7 @@ using campaign::detail::worldCamera;
 void PataTouch::onInit() {
     m_clickRenderArgs = std::vector<MaterRenderJob::RenderArg>{
         MaterRenderJob::makeArgColor("_RimColor", engine::Color(0.55f, 0.55f, 0.23f, 1.0f))};
-    const PataManager& mgr = pataManager();
+    const PataManager& mgr = Global::use<PataManager>();
     m_cameraTrans = mgr.getAllMoveCameraPos();
     m_curCemeraT = mgr.getInitCameraPos();
     if (engine::Camera* cam = worldCamera()) {
@@ -74,7 +74,7 @@ bool PataTouch::isCanSendMessage() const {
 
 void PataTouch::onClickCollider(engine::GameObject* go) {
     setSelect(false, go);
-    PataManager& mgr = pataManager();
+    PataManager& mgr = Global::use<PataManager>();
     if (const LevelModel* level = mgr.getLevelByGameObj(go)) {
         // A copy: the click may rebuild the shown floors.
         const LevelModel clicked = *level;
@@ -87,7 +87,7 @@ void PataTouch::onMoveUpCollider(engine::GameObject* go) {
 }
 
 void PataTouch::setSelect(bool on, engine::GameObject* go) {
-    const LevelModel* level = pataManager().getLevelByGameObj(go);
+    const LevelModel* level = Global::use<PataManager>().getLevelByGameObj(go);
     if (!level || !level->p_model || !level->p_model->p_Node()) {
         return;
     }
@@ -125,7 +125,7 @@ void PataTouch::startMove(bool up) {
                 self->m_isMove = false;
             }
         },
-        [] { headManager().update(); }));
+        [] { Global::use<HeadManager>().update(); }));
 }
 
 } // namespace kt

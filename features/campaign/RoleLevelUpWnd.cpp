@@ -76,8 +76,8 @@ void RoleLevelUpWnd::setData(int32_t addLevel, int32_t nowPhy) {
 void RoleLevelUpWnd::show() {
     m_step = 0;
     m_delaytime = 0.0f;
-    if (Global::cameraMgr) {
-        Global::cameraMgr->setTmpCameraBelowUI();
+    if (Global::get<CameraManager>()) {
+        Global::get<CameraManager>()->setTmpCameraBelowUI();
     }
     Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "levelup.mp3", false);
     engine::GameObject* root = gameObject();
@@ -98,7 +98,9 @@ void RoleLevelUpWnd::show() {
 }
 
 void RoleLevelUpWnd::showNumbers() {
-    const int32_t level = Global::mainLordMgr ? Global::mainLordMgr->getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL) : 0;
+    const int32_t level = Global::get<MainLordManager>()
+                              ? Global::get<MainLordManager>()->getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL)
+                              : 0;
     const Numbers n = numbersOf(level, p_levels, p_stamina);
     engine::GameObject* root = gameObject();
     widget::show(widget::childAt(root, "levelBlock"), true);
@@ -122,20 +124,20 @@ void RoleLevelUpWnd::Update() {
 }
 
 void RoleLevelUpWnd::onCloseWnd() {
-    if (Global::battleMgr && Global::battleMgr->IsInbattleScene()) {
-        popWindowManager().hide("RoleLevelWnd", {});
-        Global::battleMgr->onLeaveBattle(BattleFlowDefine::BattleIsFinish::FINISH,
-                                         BattleFlowDefine::BattleLevelType::NORMAL);
+    if (Global::get<BattleManager>() && Global::get<BattleManager>()->IsInbattleScene()) {
+        Global::use<PopWindowManager>().hide("RoleLevelWnd", {});
+        Global::get<BattleManager>()->onLeaveBattle(BattleFlowDefine::BattleIsFinish::FINISH,
+                                                    BattleFlowDefine::BattleLevelType::NORMAL);
         return;
     }
     if (m_effectOver) {
-        popWindowManager().hide("RoleLevelWnd", {});
+        Global::use<PopWindowManager>().hide("RoleLevelWnd", {});
     }
 }
 
 void RoleLevelUpWnd::_OnDestroy() {
-    if (Global::cameraMgr) {
-        Global::cameraMgr->resumeCameraBelowUI();
+    if (Global::get<CameraManager>()) {
+        Global::get<CameraManager>()->resumeCameraBelowUI();
     }
     CampaignWnd::_OnDestroy();
 }

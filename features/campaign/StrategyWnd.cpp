@@ -76,15 +76,15 @@ void StrategyCell::OnCheck() {
         return;
     }
     if (p_parent->p_type == static_cast<int32_t>(OutPostDefine::OutPostVideoType::FIELD_SINGLE_VIDEO)) {
-        outPostManager().send_outpost_hint_c2s(p_parent->m_outpostId, m_data->video_id);
+        Global::use<OutPostManager>().send_outpost_hint_c2s(p_parent->m_outpostId, m_data->video_id);
     } else {
-        exChangeManager().send_exchange_hint_c2s(p_parent->m_outpostId, m_data->video_id);
+        Global::use<ExChangeManager>().send_exchange_hint_c2s(p_parent->m_outpostId, m_data->video_id);
     }
 }
 
 void StrategyCell::OnCheckRole() {
     if (m_data) {
-        checkOtherManager().send_inspect_role_base_c2s(m_data->role.rolename, 0);
+        Global::use<CheckOtherManager>().send_inspect_role_base_c2s(m_data->role.rolename, 0);
     }
 }
 
@@ -115,10 +115,10 @@ void StrategyWnd::initList() {
     if (!m_listBuilt) {
         m_listBuilt = true;
         onRelease(widget::childAt(root, "closeBtn"), [] {
-            if (Global::soundMgr) {
-                Global::soundMgr->playUIEffectSound("back.mp3", false, nullptr);
+            if (Global::get<SoundManager>()) {
+                Global::get<SoundManager>()->playUIEffectSound("back.mp3", false, nullptr);
             }
-            popWindowManager().hide(CampaignWndNames::STRATEGY, {});
+            Global::use<PopWindowManager>().hide(CampaignWndNames::STRATEGY, {});
         });
         engine::GameObject* cellTmpl = widget::childAt(root, "cellTmpl");
         widget::show(cellTmpl, false);

@@ -36,50 +36,43 @@
 
 namespace kt {
 
-MutilPlayerInstanceManager& mutilPlayerMgr() {
-    if (Global::mutilplayerMgr) {
-        return *Global::mutilplayerMgr;
-    }
-    return *MutilPlayerInstanceManager::Instance();
-}
-
 namespace {
 
 using M = MutilPlayerInstanceManager;
 using WndNames = WndNameDefine;
 
 void openTeamWnd(std::string_view name, const Args& args) {
-    if (Global::popWndMgr) {
-        Global::popWndMgr->open(name, args);
+    if (Global::get<PopWindowManager>()) {
+        Global::get<PopWindowManager>()->open(name, args);
     } else {
         LoggerHelper::ErrorF("team: no window manager; {} does not open", name);
     }
 }
 
 void hideTeamWnd(std::string_view name) {
-    if (Global::popWndMgr) {
-        Global::popWndMgr->hide(name, {});
+    if (Global::get<PopWindowManager>()) {
+        Global::get<PopWindowManager>()->hide(name, {});
     }
 }
 
 using campaign::detail::nextGuide;
 
 void setChatTeam(int64_t teamId) {
-    if (Global::chatMgr) {
-        chatManager().setTeamId(teamId);
+    if (Global::get<ChatManager>()) {
+        Global::use<ChatManager>().setTeamId(teamId);
     }
 }
 
 bool inBattle() {
-    return Global::battleMgr && Global::battleMgr->IsInbattle();
+    return Global::get<BattleManager>() && Global::get<BattleManager>()->IsInbattle();
 }
 
 bool inBattleScene() {
-    return Global::battleMgr && Global::battleMgr->IsInbattleScene();
+    return Global::get<BattleManager>() && Global::get<BattleManager>()->IsInbattleScene();
 }
 
 bool sceneLoading() {
-    return Global::loadingMgr && Global::loadingMgr->isInSceneLoading();
+    return Global::get<LoadingManager>() && Global::get<LoadingManager>()->isInSceneLoading();
 }
 
 float secondsSinceStart() {
@@ -159,7 +152,7 @@ MutilPlayerInstanceManager::MutilPlayerInstanceManager() : m_Packet(this) {
     registerTeamWnd<MutilPlayerInstanceWnd>(
         WndNames::MUTILPLAYER_INSTANCE_WND_NAME, &M::m_wnd,
         [](MutilPlayerInstanceWnd& w, const auto&, const Args& list) {
-            auto& mgr = mutilPlayerMgr();
+            auto& mgr = Global::use<MutilPlayerInstanceManager>();
             mgr.clearInvTime();
             const int32_t level = levelArg(list);
             // A team the server has just given (the window opens on it) is kept; any other
@@ -178,7 +171,7 @@ MutilPlayerInstanceManager::MutilPlayerInstanceManager() : m_Packet(this) {
         [](MutilPlayerJoinWnd& w, const auto&, const Args& list) { w.setField(levelArg(list), w.layout(0)); });
     registerTeamWnd<MutilPlayerInstanceInvFriendWnd>(WndNames::MUTILPLAYER_INSTANCE_INV_WND_NAME, &M::m_invWnd,
                                                      [](MutilPlayerInstanceInvFriendWnd&, const auto&, const Args&) {
-                                                         mutilPlayerMgr().m_Packet.send(
+                                                         Global::use<MutilPlayerInstanceManager>().m_Packet.send(
                                                              qz_net::group_can_invite_friends_c2s{}, true);
                                                      });
     registerTeamWnd<EveryDayBoxRewardWnd>(
@@ -187,7 +180,8 @@ MutilPlayerInstanceManager::MutilPlayerInstanceManager() : m_Packet(this) {
 }
 
 int64_t MutilPlayerInstanceManager::selfId() const {
-    return Global::mainCharMgr ? Global::mainCharMgr->getAttrValueInt64(AttrKeyDefine::ATTR_ID) : 0;
+    return Global::get<MainCharManager>() ? Global::get<MainCharManager>()->getAttrValueInt64(AttrKeyDefine::ATTR_ID)
+                                          : 0;
 }
 
 void MutilPlayerInstanceManager::Open_MutilPlayerWnd(int32_t levelId, bool) {
@@ -198,7 +192,7 @@ bool MutilPlayerInstanceManager::getLevelIsPass(int32_t levelId) const {
     if (levelId == 0) {
         return true;
     }
-    if (Global::outputMgr && Global::outputMgr->getLevelIsOpen(levelId)) {
+    if (Global::get<OutPostManager>() && Global::get<OutPostManager>()->getLevelIsOpen(levelId)) {
         return true;
     }
     return m_data.isTeamLevelPassed(levelId);
@@ -212,15 +206,17 @@ bool MutilPlayerInstanceManager::getLevelCanChanllenge(int32_t levelId, bool isE
         LoggerHelper::ErrorF("team: level {} or its scene has no row", levelId);
         return false;
     }
-    const int32_t lordLevel =
-        Global::mainLordMgr ? Global::mainLordMgr->getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL) : 0;
+    const int32_t lordLevel = Global::get<MainLordManager>()
+                                  ? Global::get<MainLordManager>()->getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL)
+                                  : 0;
     if (lordLevel < scene->rolelevel_restrict) {
         if (isErrorFly) {
             systemTip("MULTI_FILED_JOIN_LEVEL_RESTRICT", {std::to_string(scene->rolelevel_restrict)});
         }
         return false;
     }
-    const bool unlocked = Global::outputMgr && Global::outputMgr->getSceneIsUnlock(row->sceneId);
+    const bool unlocked =
+        Global::get<OutPostManager>() && Global::get<OutPostManager>()->getSceneIsUnlock(row->sceneId);
     const bool ok = unlocked && getLevelIsPass(row->per_levelid);
     if (!ok && isErrorFly) {
         systemTip("GROUP_LANGUAGE_CONDITION_ISUOPEN");
@@ -247,8 +243,9 @@ bool MutilPlayerInstanceManager::checkPhy(int32_t levelId) const {
     if (!row) {
         return false;
     }
-    const int32_t stamina =
-        Global::mainCharMgr ? Global::mainCharMgr->getAttrValueInt32(AttrKeyDefine::ATTR_SELF_PHYSICAL) : 0;
+    const int32_t stamina = Global::get<MainCharManager>()
+                                ? Global::get<MainCharManager>()->getAttrValueInt32(AttrKeyDefine::ATTR_SELF_PHYSICAL)
+                                : 0;
     return stamina >= row->cost;
 }
 
@@ -308,8 +305,8 @@ void MutilPlayerInstanceManager::sendCloseRequest() {
 void MutilPlayerInstanceManager::requestCloseWnd() {
     const TeamMemberVo* self = m_data.getTeamMember(selfId());
     auto confirmThenExit = [](const std::string& info, const Args& buttons) {
-        auto anchor = weakSelf(&mutilPlayerMgr());
-        dialogManager().showDialog(
+        auto anchor = weakSelf(&Global::use<MutilPlayerInstanceManager>());
+        Global::use<DialogManager>().showDialog(
             info,
             [anchor](MessageResult) {
                 hideTeamWnd(WndNames::COMMON_DIALOG);
@@ -334,7 +331,7 @@ void MutilPlayerInstanceManager::send_group_outpost_buy_times_c2s(int32_t levelI
 }
 
 void MutilPlayerInstanceManager::showBuySuccess() {
-    outPostManager().showBuySuccess();
+    Global::use<OutPostManager>().showBuySuccess();
 }
 
 void MutilPlayerInstanceManager::RegistSceneChangedCallBack() {
@@ -344,11 +341,11 @@ void MutilPlayerInstanceManager::RegistSceneChangedCallBack() {
     auto back = [levelId, held](const Args&) {
         openTeamWnd(WndNames::MUTILPLAYER_INSTANCE_WND_NAME, Args{levelId});
         if (!held.empty()) {
-            flyWordManager().showSystemTips(held);
+            Global::use<FlyWordManager>().showSystemTips(held);
         }
     };
     auto replaced = [] {
-        auto& mgr = mutilPlayerMgr();
+        auto& mgr = Global::use<MutilPlayerInstanceManager>();
         if (!mgr.getData().hasTeam()) {
             return;
         }
@@ -358,7 +355,8 @@ void MutilPlayerInstanceManager::RegistSceneChangedCallBack() {
             mgr.send_quit_group();
         }
     };
-    worldManager().addSceneChangedFunc(std::move(back), {}, SceneCallPriority::BACK_WND, std::move(replaced), false);
+    Global::use<WorldManager>().addSceneChangedFunc(std::move(back), {}, SceneCallPriority::BACK_WND,
+                                                    std::move(replaced), false);
 }
 
 // Handlers.
@@ -370,11 +368,11 @@ void MutilPlayerInstanceManager::refreshWnd() {
 }
 
 void MutilPlayerInstanceManager::recv_error_s2c(const qz_net::group_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void MutilPlayerInstanceManager::recv_group_outpost_error_s2c(const qz_net::group_outpost_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void MutilPlayerInstanceManager::recv_group_list_s2c(const qz_net::group_list_s2c& msg) {
@@ -447,7 +445,7 @@ void MutilPlayerInstanceManager::onTeamLeft(const char* tipKey) {
         if (inBattle() || sceneLoading()) {
             return; // held until the team window shows again
         }
-        flyWordManager().showSystemTips(*m_lastTips);
+        Global::use<FlyWordManager>().showSystemTips(*m_lastTips);
         m_lastTips.reset();
     }
     m_wnd->refreshData();
@@ -471,7 +469,7 @@ void MutilPlayerInstanceManager::recv_group_enquire_s2c(const qz_net::group_enqu
         return;
     }
     const int32_t level = msg.outpostid;
-    dialogManager().showDialog(
+    Global::use<DialogManager>().showDialog(
         UIUtils::lanStr("GROUP_ONLINE_ENQUIRE"),
         [level](MessageResult) {
             hideTeamWnd(WndNames::COMMON_DIALOG);
@@ -479,7 +477,7 @@ void MutilPlayerInstanceManager::recv_group_enquire_s2c(const qz_net::group_enqu
         },
         [](MessageResult) {
             hideTeamWnd(WndNames::COMMON_DIALOG);
-            mutilPlayerMgr().send_quit_group();
+            Global::use<MutilPlayerInstanceManager>().send_quit_group();
         },
         Args{UIUtils::lanStr("GROUP_BACK_TEAM"), UIUtils::lanStr("GROUP_LEAVE")});
 }
@@ -496,9 +494,10 @@ void MutilPlayerInstanceManager::trulyCloseWnd() {
     if (!row) {
         return;
     }
-    if (Global::fieldMgr && row->sceneId != filedManager().FieldId() && !inBattleScene() && !sceneLoading()) {
+    if (Global::get<FiledManager>() && row->sceneId != Global::use<FiledManager>().FieldId() && !inBattleScene() &&
+        !sceneLoading()) {
         m_isMultiWait = false;
-        filedManager().showField(row->sceneId, 0);
+        Global::use<FiledManager>().showField(row->sceneId, 0);
     }
 }
 
@@ -539,14 +538,20 @@ namespace kt {
 
 void installTeamInstanceServices() {
     auto& campaign = CampaignHooks::get();
-    campaign.getLevelIsPass = [](int32_t levelId) { return mutilPlayerMgr().getLevelIsPass(levelId); };
-    campaign.IsMultiWatting = [] { return mutilPlayerMgr().IsMultiWatting(); };
-    campaign.getLevelCanChanllenge = [](int32_t levelId, bool showTip) {
-        return mutilPlayerMgr().getLevelCanChanllenge(levelId, showTip);
+    campaign.getLevelIsPass = [](int32_t levelId) {
+        return Global::use<MutilPlayerInstanceManager>().getLevelIsPass(levelId);
     };
-    ChatHooks::get().goinTeam = [](int32_t outpostId, int64_t teamId) { mutilPlayerMgr().GoinTeam(outpostId, teamId); };
+    campaign.IsMultiWatting = [] { return Global::use<MutilPlayerInstanceManager>().IsMultiWatting(); };
+    campaign.getLevelCanChanllenge = [](int32_t levelId, bool showTip) {
+        return Global::use<MutilPlayerInstanceManager>().getLevelCanChanllenge(levelId, showTip);
+    };
+    ChatHooks::get().goinTeam = [](int32_t outpostId, int64_t teamId) {
+        Global::use<MutilPlayerInstanceManager>().GoinTeam(outpostId, teamId);
+    };
     // A team battle's scene brings the player back to the team window when it is left.
-    Services<BattleFlowServices>::get().registTeamSceneChanged = [] { mutilPlayerMgr().RegistSceneChangedCallBack(); };
+    Services<BattleFlowServices>::get().registTeamSceneChanged = [] {
+        Global::use<MutilPlayerInstanceManager>().RegistSceneChangedCallBack();
+    };
 }
 
 } // namespace kt

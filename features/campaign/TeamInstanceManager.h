@@ -171,9 +171,6 @@ private:
     bool m_isMultiWait = false;
 };
 
-// The registry's team manager when set, else the singleton.
-MutilPlayerInstanceManager& mutilPlayerMgr();
-
 // Fills the campaign's and the chat's team questions from the team manager.
 void installTeamInstanceServices();
 

@@ -27,15 +27,15 @@ using Names = WndNameDefine;
 namespace {
 
 void hideDialog() {
-    if (Global::popWndMgr) {
-        Global::popWndMgr->hide(Names::COMMON_DIALOG, {});
+    if (Global::get<PopWindowManager>()) {
+        Global::get<PopWindowManager>()->hide(Names::COMMON_DIALOG, {});
     }
 }
 
 // A dialog whose confirmation runs `then`, while the team manager still exists.
 void confirm(const std::string& key, const Args& buttons, std::function<void(MutilPlayerInstanceManager&)> then) {
-    auto anchor = weakSelf(&mutilPlayerMgr());
-    dialogManager().showDialog(
+    auto anchor = weakSelf(&Global::use<MutilPlayerInstanceManager>());
+    Global::use<DialogManager>().showDialog(
         UIUtils::lanStr(key),
         [anchor, then = std::move(then)](MessageResult) {
             hideDialog();
@@ -48,7 +48,7 @@ void confirm(const std::string& key, const Args& buttons, std::function<void(Mut
 
 // Stamina and tries for one more challenge of the level; when short, the matching purchase opens.
 bool staminaAndTries(int32_t levelId) {
-    auto& mgr = mutilPlayerMgr();
+    auto& mgr = Global::use<MutilPlayerInstanceManager>();
     if (!mgr.checkPhy(levelId)) {
         Services<FlyWordHooks>::call("buy stamina", &FlyWordHooks::openBuyPhysicalWnd, true);
         return false;
@@ -94,7 +94,7 @@ void TeamListCell::onClickJoin() {
         systemTip("GROUP_MEMBER_ENOUGH");
         return;
     }
-    mutilPlayerMgr().send_join_group(m_data->ID);
+    Global::use<MutilPlayerInstanceManager>().send_join_group(m_data->ID);
 }
 
 void TeamListPanel::build() {
@@ -146,7 +146,7 @@ void TeamListPanel::onClickCreate() {
     if (!staminaAndTries(m_levelId)) {
         return;
     }
-    mutilPlayerMgr().send_create_group();
+    Global::use<MutilPlayerInstanceManager>().send_create_group();
 }
 
 // Own team.
@@ -188,19 +188,21 @@ void TeamMemberCell::setData(int32_t position, const TeamMemberVo* member, bool 
 
 void TeamMemberCell::onClickKick() {
     if (p_canKick && m_member) {
-        mutilPlayerMgr().send_kick_out(m_member->RoleId);
+        Global::use<MutilPlayerInstanceManager>().send_kick_out(m_member->RoleId);
     }
 }
 
 void TeamMemberCell::onClickUp() {
     if (p_canUp && m_member) {
-        mutilPlayerMgr().adjust_battle_location(m_member->RoleId, static_cast<uint8_t>(m_position - 1));
+        Global::use<MutilPlayerInstanceManager>().adjust_battle_location(m_member->RoleId,
+                                                                         static_cast<uint8_t>(m_position - 1));
     }
 }
 
 void TeamMemberCell::onClickDown() {
     if (p_canDown && m_member) {
-        mutilPlayerMgr().adjust_battle_location(m_member->RoleId, static_cast<uint8_t>(m_position + 1));
+        Global::use<MutilPlayerInstanceManager>().adjust_battle_location(m_member->RoleId,
+                                                                         static_cast<uint8_t>(m_position + 1));
     }
 }
 
@@ -240,7 +242,7 @@ void TeamInfoPanel::setData(int32_t levelId, const std::map<int32_t, TeamMemberV
 }
 
 void TeamInfoPanel::draw() {
-    const auto& mgr = mutilPlayerMgr();
+    const auto& mgr = Global::use<MutilPlayerInstanceManager>();
     const int64_t self = mgr.selfId();
     // The leader is the seat whose member leads himself; a room without one cannot be drawn.
     const auto leader = std::find_if(m_members.begin(), m_members.end(),
@@ -282,11 +284,11 @@ void TeamInfoPanel::onClickReady() {
         return;
     }
     if (p_selfReady) {
-        mutilPlayerMgr().send_group_cancel_ready();
+        Global::use<MutilPlayerInstanceManager>().send_group_cancel_ready();
         return;
     }
     if (canChallenge()) {
-        mutilPlayerMgr().send_group_ready();
+        Global::use<MutilPlayerInstanceManager>().send_group_ready();
     }
 }
 
@@ -303,7 +305,7 @@ void TeamInfoPanel::onClickStart() {
         return;
     }
     if (static_cast<int32_t>(m_members.size()) >= Module::MutilPlayerIntanceDefine::MaxMemberNum) {
-        mutilPlayerMgr().send_start_battle();
+        Global::use<MutilPlayerInstanceManager>().send_start_battle();
         return;
     }
     confirm("GROUP_MEMBER_NOT_ENOUGH",
@@ -313,7 +315,7 @@ void TeamInfoPanel::onClickStart() {
 
 void TeamInfoPanel::onClickTeam() {
     if (!p_isLeader) {
-        mutilPlayerMgr().send_quit_group();
+        Global::use<MutilPlayerInstanceManager>().send_quit_group();
         return;
     }
     confirm("GROUP_DISBAND_TIPS", {}, [](MutilPlayerInstanceManager& mgr) { mgr.send_disband_group(); });
@@ -325,7 +327,7 @@ void TeamInfoPanel::onClickInviteMenu() {
 }
 
 void TeamInfoPanel::onClickInviteChat(bool isWorld) {
-    if (mutilPlayerMgr().sendInvitToChat(isWorld)) {
+    if (Global::use<MutilPlayerInstanceManager>().sendInvitToChat(isWorld)) {
         p_menuOpen = false;
         widget::show(widget::childAt(gameObject(), "inviteMenu"), false);
     }
@@ -335,8 +337,8 @@ void TeamInfoPanel::onClickInviteFriend() {
     if (!p_isLeader) {
         return;
     }
-    if (Global::popWndMgr) {
-        Global::popWndMgr->open(Names::MUTILPLAYER_INSTANCE_INV_WND_NAME, {});
+    if (Global::get<PopWindowManager>()) {
+        Global::get<PopWindowManager>()->open(Names::MUTILPLAYER_INSTANCE_INV_WND_NAME, {});
     }
 }
 
@@ -375,7 +377,7 @@ void TeamInvFriendCell::onClickInvite() {
     if (!m_data || m_data->InvTag) {
         return;
     }
-    mutilPlayerMgr().send_inv_friend(m_data->RoleId);
+    Global::use<MutilPlayerInstanceManager>().send_inv_friend(m_data->RoleId);
     m_data->InvTag = true;
     draw();
 }

@@ -68,8 +68,8 @@ constexpr int32_t PHYSICAL = 6;
 constexpr int32_t MONEY = 3;
 
 void openByName(std::string_view name) {
-    if (Global::popWndMgr) {
-        Global::popWndMgr->open(name, {});
+    if (Global::get<PopWindowManager>()) {
+        Global::get<PopWindowManager>()->open(name, {});
     }
 }
 
@@ -162,14 +162,14 @@ void MutilPlayerInstanceWnd::_Awake() {
     widget::show(widget::childAt(root, "Left/chatBgSpGroup"), false);
     // The close asks the server; the window goes when the server answers.
     onRelease(widget::childAt(root, "Top/btnClose"), [] {
-        if (Global::soundMgr) {
-            Global::soundMgr->playUIEffectSound("back.mp3", false, nullptr);
+        if (Global::get<SoundManager>()) {
+            Global::get<SoundManager>()->playUIEffectSound("back.mp3", false, nullptr);
         }
-        mutilPlayerMgr().requestCloseWnd();
+        Global::use<MutilPlayerInstanceManager>().requestCloseWnd();
     });
     onRelease(widget::childAt(root, "Left/PacketBtn"), [] { openByName(WndNameDefine::ITEM_WND_NAME); });
     onRelease(widget::childAt(root, "Left/Buzhen"), [] { openByName(WndNameDefine::EMBATTLE_WND_NAME); });
-    mutilPlayerMgr().setIsMultting(true);
+    Global::use<MutilPlayerInstanceManager>().setIsMultting(true);
     if (m_levelId != 0) {
         initWnd(true);
     }
@@ -181,13 +181,14 @@ void MutilPlayerInstanceWnd::_Awake() {
 }
 
 void MutilPlayerInstanceWnd::_OnDestroy() {
-    if (Global::netWorkMgr) {
-        Global::netWorkMgr->removeNetSensitive();
+    if (Global::get<NetWorkManager>()) {
+        Global::get<NetWorkManager>()->removeNetSensitive();
     }
-    if (MutilPlayerInstanceManager::hasInstance() || Global::mutilplayerMgr) {
-        auto& mgr = mutilPlayerMgr();
+    if (MutilPlayerInstanceManager::hasInstance() || Global::get<MutilPlayerInstanceManager>()) {
+        auto& mgr = Global::use<MutilPlayerInstanceManager>();
         mgr.setIsMultting(false);
-        const bool inTeamBattle = Global::battleMgr && Global::battleMgr->p_battleType == BattleType::ONLINE3V1;
+        const bool inTeamBattle =
+            Global::get<BattleManager>() && Global::get<BattleManager>()->p_battleType == BattleType::ONLINE3V1;
         mgr.send_close_wnd(inTeamBattle);
     }
     CampaignWnd::_OnDestroy();
@@ -195,9 +196,9 @@ void MutilPlayerInstanceWnd::_OnDestroy() {
 
 void MutilPlayerInstanceWnd::completedOpen() {
     CampaignWnd::completedOpen();
-    if (Global::guideMgr) {
-        guideManager().TriggerEvent(GuideManager::TriggerType::OpenWnd,
-                                    Args{"MutilPlayerInstanceWnd_" + std::to_string(m_levelId)});
+    if (Global::get<GuideManager>()) {
+        Global::use<GuideManager>().TriggerEvent(GuideManager::TriggerType::OpenWnd,
+                                                 Args{"MutilPlayerInstanceWnd_" + std::to_string(m_levelId)});
     }
 }
 
@@ -222,7 +223,7 @@ void MutilPlayerInstanceWnd::setGo(int32_t levelId, engine::GameObject* titleObj
         initWnd(true);
     }
     if (m_isopen) {
-        mutilPlayerMgr().send_query_list(m_levelId);
+        Global::use<MutilPlayerInstanceManager>().send_query_list(m_levelId);
     }
 }
 
@@ -247,7 +248,7 @@ void MutilPlayerInstanceWnd::initUI(bool isInit) {
             bar->GetOrAddComponent<TopTitle>()->setResType(PHYSICAL, MONEY, GOLD, false, 0);
         }
     }
-    const auto& mgr = mutilPlayerMgr();
+    const auto& mgr = Global::use<MutilPlayerInstanceManager>();
     const auto* row = Proto::wild_outpost_proto::Instance().Find(int64_t{m_levelId});
     if (!row) {
         LoggerHelper::ErrorF("team window: level {} has no row", m_levelId);
@@ -301,7 +302,7 @@ void MutilPlayerInstanceWnd::initReward() {
         if (icon) {
             engine::ui::UIEventListener::get(icon)->onPress = [type = type](engine::GameObject* go, bool pressed) {
                 if (pressed) {
-                    tipsManager().DirectOpenItemTip(type, go, TIP_OFFSET_Y);
+                    Global::use<TipsManager>().DirectOpenItemTip(type, go, TIP_OFFSET_Y);
                 } else {
                     closeTip(&TipsManager::DirectCloseItemTip);
                 }
@@ -372,7 +373,7 @@ void MutilPlayerInstanceWnd::refreshData() {
         return;
     }
     p_showTeamInfo = p_showTeamList = false;
-    const auto& data = mutilPlayerMgr().getData();
+    const auto& data = Global::use<MutilPlayerInstanceManager>().getData();
     widget::show(widget::childAt(gameObject(), "Right/bottom/teamlist"), !data.hasTeam());
     widget::show(widget::childAt(gameObject(), "Right/bottom/teaminfo"), data.hasTeam());
     int32_t teamSize = 0;
@@ -393,8 +394,8 @@ void MutilPlayerInstanceWnd::refreshData() {
         switch_chat_channel(ChatChannelType::WORLD);
     }
     updateRewardAddPercent(teamSize);
-    if (Global::netWorkMgr) {
-        Global::netWorkMgr->setNetSensitive();
+    if (Global::get<NetWorkManager>()) {
+        Global::get<NetWorkManager>()->setNetSensitive();
     }
 }
 
@@ -412,7 +413,8 @@ void MutilPlayerInstanceWnd::switch_chat_channel(ChatChannelType type) {
     m_chatPanel = world ? m_chatPanelWorld : m_chatPanelGroup;
     if (world && m_chatPanel) {
         m_chatPanel->clearChatInfo(ChatChannelType::NULL_);
-        for (const ChatVoPtr& vo : chatManager().getLastMainUIData(ChatChannelType::WORLD, m_chatPanel->MaxShowNum)) {
+        for (const ChatVoPtr& vo :
+             Global::use<ChatManager>().getLastMainUIData(ChatChannelType::WORLD, m_chatPanel->MaxShowNum)) {
             m_chatPanel->addChatInfo(vo);
         }
     }
@@ -497,11 +499,11 @@ void MutilPlayerInstanceInvFriendWnd::initUI() {
     }
     widget::show(widget::childAt(gameObject(), "noInvLabel"), p_showsEmpty);
     onRelease(widget::childAt(gameObject(), "closebtn"), [] {
-        if (Global::soundMgr) {
-            Global::soundMgr->playUIEffectSound("back.mp3", false, nullptr);
+        if (Global::get<SoundManager>()) {
+            Global::get<SoundManager>()->playUIEffectSound("back.mp3", false, nullptr);
         }
-        if (Global::popWndMgr) {
-            Global::popWndMgr->hide(WndNameDefine::MUTILPLAYER_INSTANCE_INV_WND_NAME, {});
+        if (Global::get<PopWindowManager>()) {
+            Global::get<PopWindowManager>()->hide(WndNameDefine::MUTILPLAYER_INSTANCE_INV_WND_NAME, {});
         }
     });
 }
@@ -617,18 +619,21 @@ void MutilPlayerJoinWnd::draw() {
 void MutilPlayerJoinWnd::onJoinClick() {
     const auto* scene = Proto::out_scene_proto::Instance().Find(int64_t{m_fieldId});
     const int32_t need = scene ? scene->rolelevel_restrict : 0;
-    const int32_t lord = Global::mainLordMgr ? Global::mainLordMgr->getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL) : 0;
+    const int32_t lord = Global::get<MainLordManager>()
+                             ? Global::get<MainLordManager>()->getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL)
+                             : 0;
     if (lord >= need) {
-        filedManager().showField(m_fieldId, 0);
+        Global::use<FiledManager>().showField(m_fieldId, 0);
         return;
     }
-    flyWordManager().showSystemTips(UIUtils::lanStr("MULTI_FILED_JOIN_LEVEL_RESTRICT", {std::to_string(need)}));
+    Global::use<FlyWordManager>().showSystemTips(
+        UIUtils::lanStr("MULTI_FILED_JOIN_LEVEL_RESTRICT", {std::to_string(need)}));
 }
 
 void MutilPlayerJoinWnd::onPressClose() {
     newbar::playSound("back.mp3");
-    if (Global::popWndMgr) {
-        Global::popWndMgr->hide(WndNameDefine::MUTILPLAYER_INSTANCE_SHOW_WND_NAME, {});
+    if (Global::get<PopWindowManager>()) {
+        Global::get<PopWindowManager>()->hide(WndNameDefine::MUTILPLAYER_INSTANCE_SHOW_WND_NAME, {});
     }
 }
 
@@ -644,7 +649,7 @@ constexpr const char* LOCK_PANEL = "bottom/lockPanel";
 } // namespace
 
 float EveryDayBoxRewardWnd::now() const {
-    auto& mgr = mutilPlayerMgr();
+    auto& mgr = Global::use<MutilPlayerInstanceManager>();
     return mgr.realSecondsSinceStart ? mgr.realSecondsSinceStart() : 0.0f;
 }
 
@@ -720,7 +725,7 @@ void EveryDayBoxRewardWnd::initRewardCells() {
 
 bool EveryDayBoxRewardWnd::levelPassed() const {
     const auto level = MutilPlayerInstanceData::boxLevelId(m_boxId);
-    return level && mutilPlayerMgr().getLevelIsPass(*level);
+    return level && Global::use<MutilPlayerInstanceManager>().getLevelIsPass(*level);
 }
 
 void EveryDayBoxRewardWnd::hidePanels() {
@@ -751,7 +756,7 @@ void EveryDayBoxRewardWnd::initBottom() {
     hidePanels();
     m_timeStop = false;
     if (levelPassed()) {
-        mutilPlayerMgr().send_group_outpost_query_box_c2s(m_boxId);
+        Global::use<MutilPlayerInstanceManager>().send_group_outpost_query_box_c2s(m_boxId);
         return;
     }
     showLocked();
@@ -814,13 +819,14 @@ void EveryDayBoxRewardWnd::Update() {
 
 void EveryDayBoxRewardWnd::onGetReward() {
     if (m_needRes > 0) {
-        const int64_t gold =
-            Global::mainCharMgr ? Global::mainCharMgr->getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD) : 0;
+        const int64_t gold = Global::get<MainCharManager>()
+                                 ? Global::get<MainCharManager>()->getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD)
+                                 : 0;
         if (gold < m_needRes) {
             return;
         }
     }
-    mutilPlayerMgr().send_group_outpost_open_box_c2s(m_boxId);
+    Global::use<MutilPlayerInstanceManager>().send_group_outpost_open_box_c2s(m_boxId);
 }
 
 void EveryDayBoxRewardWnd::openSueccess() {
@@ -830,11 +836,11 @@ void EveryDayBoxRewardWnd::openSueccess() {
 
 void EveryDayBoxRewardWnd::onPressCloseWnd() {
     newbar::playSound("back.mp3");
-    if (Global::popWndMgr) {
-        Global::popWndMgr->hide(WndNameDefine::EVERYDAY_BOX_REWARD_WND, {});
+    if (Global::get<PopWindowManager>()) {
+        Global::get<PopWindowManager>()->hide(WndNameDefine::EVERYDAY_BOX_REWARD_WND, {});
     }
-    if (Global::guideMgr) {
-        Global::guideMgr->execuitNextGuide();
+    if (Global::get<GuideManager>()) {
+        Global::get<GuideManager>()->execuitNextGuide();
     }
 }
 

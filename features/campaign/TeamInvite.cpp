@@ -34,8 +34,8 @@ constexpr int32_t ALL_BOXES_REWARD = 8;
 constexpr int32_t TEAM_ACTIVITY = 5;
 
 void openIfManaged(std::string_view name, const Args& args) {
-    if (Global::popWndMgr) {
-        Global::popWndMgr->open(name, args);
+    if (Global::get<PopWindowManager>()) {
+        Global::get<PopWindowManager>()->open(name, args);
     }
 }
 
@@ -87,8 +87,8 @@ void MutilPlayerInstanceManager::recv_can_invite_friends_s2c(const qz_net::group
 }
 
 void MutilPlayerInstanceManager::recv_invite_friend_s2c(const qz_net::group_invite_friend_s2c& msg) {
-    const bool battleScene = Global::battleMgr && Global::battleMgr->IsInbattleScene();
-    const bool loading = Global::loadingMgr && Global::loadingMgr->isInSceneLoading();
+    const bool battleScene = Global::get<BattleManager>() && Global::get<BattleManager>()->IsInbattleScene();
+    const bool loading = Global::get<LoadingManager>() && Global::get<LoadingManager>()->isInSceneLoading();
     if (m_data.hasTeam() || battleScene || loading) {
         return;
     }
@@ -108,11 +108,13 @@ void MutilPlayerInstanceManager::show_beInvWnd(int32_t levelId, int64_t groupId,
     DialogArgs d;
     d.info = UIUtils::lanStr("GROUP_INV_TIPS", {ChatUtils::escapeText(rolename), color, levelText});
     d.btnRightstr = UIUtils::lanStr("GROUP_INV_BTN_GO");
-    d.btnRightFunc = [levelId, groupId](MessageResult) { mutilPlayerMgr().GoinTeam(levelId, groupId); };
+    d.btnRightFunc = [levelId, groupId](MessageResult) {
+        Global::use<MutilPlayerInstanceManager>().GoinTeam(levelId, groupId);
+    };
     d.btnLeftstr = UIUtils::lanStr("Common_notice_text_0004");
     d.btnLeftFunc = [](MessageResult) {};
     d.isAutoClose = false;
-    dialogManager().ShowCommonDialog(d);
+    Global::use<DialogManager>().ShowCommonDialog(d);
 }
 
 void MutilPlayerInstanceManager::send_group_outpost_query_box_c2s(int32_t boxId) {

@@ -131,7 +131,8 @@ void PataUIWnd::bind() {
     GameObject* root = gameObject();
     if (GameObject* top = root->findChild("TopRight")) {
         GameObject* holder = GameObject::Create("title", top);
-        GameObject* tmpl = Global::popWndMgr ? Global::popWndMgr->p_buytitleThreeGo.get() : nullptr;
+        GameObject* tmpl =
+            Global::get<PopWindowManager>() ? Global::get<PopWindowManager>()->p_buytitleThreeGo.get() : nullptr;
         m_titleBar = tmpl ? engine::Instantiate(tmpl, holder) : holder;
         if (auto* bar = Services<UIFactories>::callOr("title bar", &UIFactories::topTitle,
                                                       static_cast<TopTitleBase*>(nullptr), *m_titleBar)) {
@@ -162,23 +163,25 @@ void PataUIWnd::bind() {
     GameObject* close = root->findChild("closebgsp/btnClose");
     widget::onRelease(close, [] {
         Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
-        popWindowManager().hide(N::PATA_UI_WND_NAME, {});
-        pataManager().leaveTowerScene(true);
+        Global::use<PopWindowManager>().hide(N::PATA_UI_WND_NAME, {});
+        Global::use<PataManager>().leaveTowerScene(true);
     });
     widget::onTap(root->findChild("righttop/rewardBtn"), [] {
-        popWindowManager().open(N::PATA_REWARD_WND_NAME,
-                                Args{TOWER_PLAYER_TYPE, pataManager().getCurrentTowerSceneId()});
+        Global::use<PopWindowManager>().open(
+            N::PATA_REWARD_WND_NAME, Args{TOWER_PLAYER_TYPE, Global::use<PataManager>().getCurrentTowerSceneId()});
     });
-    widget::onTap(root->findChild("righttop/embattleBtn"), [] { popWindowManager().open(N::EMBATTLE_WND_NAME, {}); });
+    widget::onTap(root->findChild("righttop/embattleBtn"),
+                  [] { Global::use<PopWindowManager>().open(N::EMBATTLE_WND_NAME, {}); });
     engine::Ref<PataUIWnd> self(this);
     widget::onTap(root->findChild("righttop/strategybtn"), [self] {
         if (!self) {
             return;
         }
         const int32_t cur = self->currentOutpost();
-        outPostManager().send_outpost_hint_list_c2s(cur != 0 ? cur : pataManager().getEndoutpostId());
+        Global::use<OutPostManager>().send_outpost_hint_list_c2s(
+            cur != 0 ? cur : Global::use<PataManager>().getEndoutpostId());
     });
-    widget::onTap(m_packBtn.get(), [] { popWindowManager().open(N::ITEM_WND_NAME, {}); });
+    widget::onTap(m_packBtn.get(), [] { Global::use<PopWindowManager>().open(N::ITEM_WND_NAME, {}); });
 
     auto lan = [](const char* key) { return UIUtils::lanStr(key); };
     widget::setText(label(root, "righttop/rewardBtn/btnLb"), lan("Common_Reward_Preview_STR"));
@@ -191,7 +194,7 @@ void PataUIWnd::bind() {
 }
 
 int32_t PataUIWnd::currentOutpost() const {
-    const PataManager& mgr = pataManager();
+    const PataManager& mgr = Global::use<PataManager>();
     return m_data ? m_data->getCurOutpostIdBySceneId(mgr.getCurrentTowerSceneId()) : 0;
 }
 
@@ -219,7 +222,7 @@ void PataUIWnd::initWnd() {
 }
 
 void PataUIWnd::initReward(int32_t cur) {
-    const auto rewards = pataManager().getResRewardById(cur);
+    const auto rewards = Global::use<PataManager>().getResRewardById(cur);
     for (size_t k = 0; k < static_cast<size_t>(REWARD_SLOTS) && k < m_rewardSps.size(); ++k) {
         engine::ui::UISprite* sp = m_rewardSps[k].get();
         if (k >= rewards.size()) {
@@ -324,7 +327,7 @@ void PataBoxWnd::initBottom() {
             notYet = UIUtils::lanStr("TREASURE_GET_SPECIAL_REWARD_CONTIDIONT_STR", {std::to_string(level)});
         }
     } else {
-        const PataManager& mgr = pataManager();
+        const PataManager& mgr = Global::use<PataManager>();
         earned = mgr.getoutpostIdIsPass(m_outpostId);
         if (!earned) {
             notYet = UIUtils::lanStr("PATA_LANGUAGE_BOX_REWARD_TIP_STR",
@@ -404,7 +407,7 @@ void PataRewardCell::draw() {
     const bool treasure = row && row->player_type == TREASURE_PLAYER_TYPE;
     const bool got =
         treasure ? TowerHooks::callOr("treasure outposts", &TowerServices::getOutPostIsChallenged, false, m_outpostId)
-                 : pataManager().getoutpostIdIsPass(m_outpostId);
+                 : Global::use<PataManager>().getoutpostIdIsPass(m_outpostId);
     engine::ui::UILabel* gotLb = label(root, "hadgetLb");
     widget::show(gotLb ? gotLb->gameObject() : nullptr, got);
     if (got) {
@@ -474,7 +477,9 @@ GameObject* layoutAt(const std::vector<GameObject*>& objs, size_t i) {
 void registerPataWindows() {
     using M = PataManager;
     LayoutWindowCalls<PataUIWnd> ui;
-    ui.opened = [](PataUIWnd& w, const std::vector<GameObject*>&, const Args&) { w.setData(pataManager().data()); };
+    ui.opened = [](PataUIWnd& w, const std::vector<GameObject*>&, const Args&) {
+        w.setData(Global::use<PataManager>().data());
+    };
     registerWindow<PataUIWnd>(N::PATA_UI_WND_NAME, WindowLayer::Wnd, &M::m_uiwnd, std::move(ui));
 
     LayoutWindowCalls<PataRewardPreWnd> reward;

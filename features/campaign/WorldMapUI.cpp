@@ -148,8 +148,8 @@ void WorldMapUI::_init() {
         }
     };
     onClick(find("toppanel/backBtn"), [] {
-        if (Global::worldMgr) {
-            Global::worldMgr->backToMainCity(true);
+        if (Global::get<WorldManager>()) {
+            Global::get<WorldManager>()->backToMainCity(true);
         }
     });
     onClick(find(TAB_BUTTONS[0]), [self] {
@@ -166,7 +166,8 @@ void WorldMapUI::_init() {
         });
     }
     onClick(find(TAB_BUTTONS[3]), [self] {
-        if (!self || !Global::funcopenMgr || !Global::funcopenMgr->checkandFlyTip(FUNCTION_OPEN_ID_REAL_OUTPOST)) {
+        if (!self || !Global::get<FunctionOpenManager>() ||
+            !Global::get<FunctionOpenManager>()->checkandFlyTip(FUNCTION_OPEN_ID_REAL_OUTPOST)) {
             return;
         }
         self->changeModelType(Tab::REAL, false);
@@ -206,7 +207,7 @@ void WorldMapUI::initFirstPos() {
     if (!m_grid) {
         return;
     }
-    const OutPostManager& o = outPostManager();
+    const OutPostManager& o = Global::use<OutPostManager>();
     const auto& scenes = Proto::out_scene_proto::Instance();
     // The map scrolls as far as the simple campaign has reached, whatever the tab. The container
     // is sized before the scroll, which the container's borders bound.
@@ -224,7 +225,7 @@ void WorldMapUI::initFirstPos() {
 }
 
 void WorldMapUI::initTipVisible() {
-    const OutPostManager& o = outPostManager();
+    const OutPostManager& o = Global::use<OutPostManager>();
     const bool beaten[] = {o.getDiffcultyIsBeated(), o.getNightmareIsBeated(), o.getRealIsBeated()};
     for (int i = 0; i < 3; ++i) {
         engine::GameObject* btn = find(TAB_BUTTONS[i + 1]);
@@ -284,7 +285,7 @@ void WorldMapUI::setTapState(engine::GameObject* area, int32_t fieldId) {
         lb->setText(std::string(row->name));
         lb->processText();
     }
-    const OutPostManager& o = outPostManager();
+    const OutPostManager& o = Global::use<OutPostManager>();
     engine::GameObject* lock = childOf(area, "suosp");
     engine::GameObject* flag = childOf(area, "flagsp");
     engine::GameObject* line = childOf(area, "xiansp");
@@ -344,11 +345,11 @@ void WorldMapUI::onClickWorldMapName(const std::string& mapname) {
     if (field == 0) {
         return;
     }
-    if (Global::soundMgr) {
-        Global::soundMgr->playUIEffectSound("click.mp3", false, nullptr);
+    if (Global::get<SoundManager>()) {
+        Global::get<SoundManager>()->playUIEffectSound("click.mp3", false, nullptr);
     }
-    if (Global::worldMgr) {
-        Global::worldMgr->goToWorldScene(field);
+    if (Global::get<WorldManager>()) {
+        Global::get<WorldManager>()->goToWorldScene(field);
     }
 }
 
@@ -364,10 +365,10 @@ void WorldMapUI::updateClock() {
         return;
     }
     m_lastTime = now;
-    if (MainUIWnd::isDastorChannel() || !Global::servertimeMgr) {
+    if (MainUIWnd::isDastorChannel() || !Global::get<ServerDataTimeManager>()) {
         return;
     }
-    const DateTime t = TimeUtils::getDateTime(Global::servertimeMgr->getCurrentTimeStamp());
+    const DateTime t = TimeUtils::getDateTime(Global::get<ServerDataTimeManager>()->getCurrentTimeStamp());
     if (auto* lb = find("toppanel/leftbottom/utctime/utctimeLb")) {
         if (auto* l = lb->GetComponent<engine::ui::UILabel>()) {
             l->setText(clockText(t.hour, t.minute, m_isshowmaohao));
@@ -387,7 +388,7 @@ void WorldMapUI::toDestory() {
 // The touch area.
 
 engine::GameObject* WorldTouch::areaUnderTouch() {
-    engine::Camera* cam = cameraManager().GetUIRootCamera();
+    engine::Camera* cam = Global::use<CameraManager>().GetUIRootCamera();
     engine::RaycastHit hit;
     if (!cam || !engine::Physics::Raycast(engine::ScreenPointToRay(*cam, m_touchScreenPos), hit) || !hit.collider) {
         return nullptr;
@@ -432,8 +433,8 @@ void WorldTouch::onMoveUpCollider(engine::GameObject* go) {
 
 void WorldTouch::onClickCollider(engine::GameObject* go) {
     widget::show(childOf(go, "ClickSprite"), false);
-    if (Global::uiCenterMgr) {
-        Global::uiCenterMgr->onClickWorldMapName(go->name());
+    if (Global::get<UICenterManager>()) {
+        Global::get<UICenterManager>()->onClickWorldMapName(go->name());
     }
 }
 

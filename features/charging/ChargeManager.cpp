@@ -61,23 +61,16 @@ void activityTip(int32_t type) {
 }
 
 void hudButton() {
-    if (Global::uiCenterMgr) {
-        uiCenterManager().UpdateBtnVisible(FIRST_CHARGE_TIP);
+    if (Global::get<UICenterManager>()) {
+        Global::use<UICenterManager>().UpdateBtnVisible(FIRST_CHARGE_TIP);
     }
 }
 
 template <class M> void rewards(const M& msg) {
-    popWindowManager().open(REWARD_WND, Args{REWARD_WND_KIND, msg.rewards, Args{}});
+    Global::use<PopWindowManager>().open(REWARD_WND, Args{REWARD_WND_KIND, msg.rewards, Args{}});
 }
 
 } // namespace
-
-ChargeManager& chargeManager() {
-    if (Global::chargeMgr) {
-        return *Global::chargeMgr;
-    }
-    return *ChargeManager::Instance();
-}
 
 // Packet.
 
@@ -126,16 +119,16 @@ ChargeManager::ChargeManager() : m_packet(this) {
 void registerChargeWindows() {
     LayoutWindowCalls<NewChargeWnd> charge;
     charge.opened = [](NewChargeWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args&) {
-        ChargeManager& m = chargeManager();
+        ChargeManager& m = Global::use<ChargeManager>();
         m.initLocalItemPrice();
         if (StoreSwitches::fromConfig().myCard) {
             StoreFlowHooks::call("MyCard activity", &StoreFlowServices::myCardCheckActivity);
         }
         wnd.setData(m.m_chooseChargeId, m.m_chooseTabIndex, m.m_additionparams, objs.size() > 1 ? objs[1] : nullptr);
-        popWindowManager().hide(SHORTFALL_WND, {});
+        Global::use<PopWindowManager>().hide(SHORTFALL_WND, {});
     };
     charge.closed = [](const Args&) {
-        chargeManager().checkGooglePlayOrder();
+        Global::use<ChargeManager>().checkGooglePlayOrder();
         ChargeHooks::call("VIP panel", &ChargeServices::clearVipPanel);
     };
     registerWindow<NewChargeWnd>(ChargeManager::WND, WindowLayer::Wnd, &ChargeManager::m_chargewnd, std::move(charge));
@@ -149,7 +142,7 @@ void ChargeManager::onOpenChargeWnd(int32_t chooseChargeId, int32_t chooseTabInd
     m_chooseTabIndex = chooseTabIndex;
     m_additionparams = additionparames;
     if (m_chargewnd) {
-        popWindowManager().open(WND, {});
+        Global::use<PopWindowManager>().open(WND, {});
         return;
     }
     send_charge_recharge_wnd_c2s();
@@ -174,8 +167,8 @@ void ChargeManager::proc_callback(bool ok) {
 }
 
 void ChargeManager::force_heartbeat() {
-    if (Global::netWorkMgr) {
-        Global::netWorkMgr->ForceHeartBeat();
+    if (Global::get<NetWorkManager>()) {
+        Global::get<NetWorkManager>()->ForceHeartBeat();
     }
 }
 
@@ -380,13 +373,13 @@ bool ChargeManager::getIsHaveUnCharged() const {
 // Handlers.
 
 void ChargeManager::hideOverlay() {
-    if (Global::loadingMgr) {
-        loadingManager().HideLoading(LT::CONNECT_SERVER);
+    if (Global::get<LoadingManager>()) {
+        Global::use<LoadingManager>().HideLoading(LT::CONNECT_SERVER);
     }
 }
 
 void ChargeManager::recv_charge_error_s2c(const qz_net::charge_error_s2c& msg) {
-    flyWordManager().showSystemError(static_cast<int32_t>(msg.err_no));
+    Global::use<FlyWordManager>().showSystemError(static_cast<int32_t>(msg.err_no));
     hideOverlay();
 }
 
@@ -400,7 +393,7 @@ void ChargeManager::recv_charge_first_rewards_s2c(const qz_net::charge_first_rew
 
 void ChargeManager::recv_charge_recharge_wnd_s2c(const qz_net::charge_recharge_wnd_s2c& msg) {
     m_data.initChargeIds(msg.chargeids);
-    popWindowManager().open(WND, {});
+    Global::use<PopWindowManager>().open(WND, {});
 }
 
 void ChargeManager::recv_charge_first_state_update_s2c(const qz_net::charge_first_state_update_s2c& msg) {
@@ -411,12 +404,12 @@ void ChargeManager::recv_charge_first_state_update_s2c(const qz_net::charge_firs
     if (FirstChargeWnd* wnd = FirstChargeWnd::current()) {
         wnd->updateOnFirstStateChange();
         if (msg.state == 2) {
-            popWindowManager().hide(FirstChargeWnd::NAME, {});
+            Global::use<PopWindowManager>().hide(FirstChargeWnd::NAME, {});
         }
     }
     hudButton();
-    if (Global::uiCenterMgr) {
-        uiCenterManager().UpdataTips(FIRST_CHARGE_TIP, false);
+    if (Global::get<UICenterManager>()) {
+        Global::use<UICenterManager>().UpdataTips(FIRST_CHARGE_TIP, false);
     }
 }
 
@@ -427,9 +420,9 @@ void ChargeManager::recv_charge_recharge_wnd_update_s2c(const qz_net::charge_rec
 
 void ChargeManager::recv_charge_success_s2c(const qz_net::charge_success_s2c& msg) {
     if (msg.change_gold >= 1) {
-        popWindowManager().open(SUCCESS_WND, Args{msg});
-        if (Global::worldMgr) {
-            worldManager().send_fetch_http_msg_c2s();
+        Global::use<PopWindowManager>().open(SUCCESS_WND, Args{msg});
+        if (Global::get<WorldManager>()) {
+            Global::use<WorldManager>().send_fetch_http_msg_c2s();
         }
     }
     hideOverlay();
@@ -465,7 +458,7 @@ void ChargeManager::recv_charge_double_vip_exp_act_update_s2c(const qz_net::char
 }
 
 void ChargeManager::recv_card_error_s2c(const qz_net::card_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void ChargeManager::recv_card_init_s2c(const qz_net::card_init_s2c& msg) {
@@ -497,7 +490,7 @@ void ChargeManager::recv_card_double_left_day_update_s2c(const qz_net::card_doub
 }
 
 void ChargeManager::recv_fresh_restrict_error_s2c(const qz_net::fresh_restrict_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void ChargeManager::recv_fresh_restrict_init_s2c(const qz_net::fresh_restrict_init_s2c& msg) {
@@ -544,8 +537,8 @@ void ChargeManager::recv_charge_gift_update_s2c(const qz_net::charge_gift_update
     if (m_chargewnd) {
         m_chargewnd->onChargeGiftUpdate();
     }
-    if (Global::uiCenterMgr) {
-        uiCenterManager().UpdataTips("GoldTip", false);
+    if (Global::get<UICenterManager>()) {
+        Global::use<UICenterManager>().UpdataTips("GoldTip", false);
     }
 }
 

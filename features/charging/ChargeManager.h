@@ -193,9 +193,6 @@ private:
     std::function<void(bool)> m_callBack;
 };
 
-// The registry's charge manager when set, else the singleton.
-ChargeManager& chargeManager();
-
 // The charging windows, with the window manager of the start that runs it.
 void registerChargeWindows();
 

@@ -25,14 +25,14 @@ namespace {
 using LT = Module::LoadingDefine::LoadingType;
 
 void showOverlay() {
-    if (Global::loadingMgr) {
-        loadingManager().ShowLoading(LT::CONNECT_SERVER);
+    if (Global::get<LoadingManager>()) {
+        Global::use<LoadingManager>().ShowLoading(LT::CONNECT_SERVER);
     }
 }
 
 void hideOverlay() {
-    if (Global::loadingMgr) {
-        loadingManager().HideLoading(LT::CONNECT_SERVER);
+    if (Global::get<LoadingManager>()) {
+        Global::use<LoadingManager>().HideLoading(LT::CONNECT_SERVER);
     }
 }
 
@@ -67,10 +67,10 @@ ChargePath chargePathFor(PlatformChannelType channel, const StoreSwitches& switc
 }
 
 std::string ChargeStore::serverId() {
-    if (!Global::loginMgr) {
+    if (!Global::get<LoginManager>()) {
         return {};
     }
-    ServerZonePtr server = loginManager().CurServerVo();
+    ServerZonePtr server = Global::use<LoginManager>().CurServerVo();
     return server ? server->serverID : std::string();
 }
 
@@ -79,15 +79,16 @@ std::string ChargeStore::account() {
 }
 
 int64_t ChargeStore::roleId() {
-    return Global::mainCharMgr ? mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_ID) : 0;
+    return Global::get<MainCharManager>() ? Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_ID)
+                                          : 0;
 }
 
 void ChargeStore::onStoreResult(bool ok) {
     if (ok) {
         // The overlay stays until the server's charging messages hide it.
         guardedSystemTip("CHARGE_SUCCESS");
-        if (Global::netWorkMgr) {
-            Global::netWorkMgr->ForceHeartBeat();
+        if (Global::get<NetWorkManager>()) {
+            Global::get<NetWorkManager>()->ForceHeartBeat();
         }
         return;
     }

@@ -11,8 +11,8 @@ namespace kt {
 // The translated system tip of `key`, or nothing while no floating-text service is installed (a
 // plain system tip would make one).
 inline void guardedSystemTip(const std::string& key) {
-    if (Global::flyWordMgr) {
-        flyWordManager().showSystemTips(UIUtils::lanStr(key));
+    if (Global::get<FlyWordManager>()) {
+        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr(key));
     }
 }
 

@@ -76,16 +76,16 @@ void registerFeature(FeatureSetup& setup) {
     // item sources, and the city's question whether a card is held.
     setup.provides([] {
         auto open = [](int32_t chargeId, int32_t tab, int32_t extra) {
-            chargeManager().onOpenChargeWnd(chargeId, tab, extra);
+            Global::use<ChargeManager>().onOpenChargeWnd(chargeId, tab, extra);
         };
         MainUIHooks::get().onOpenChargeWnd = open;
         ItemSourceHooks::get().onOpenChargeWnd = open;
         TechHooks::get().onOpenChargeWnd = open;
         auto& city = CityHooks::get();
         city.onOpenChargeWnd = open;
-        city.getIshaveCard = [](int32_t type) { return chargeManager().getIshaveCard(type); };
+        city.getIshaveCard = [](int32_t type) { return Global::use<ChargeManager>().getIshaveCard(type); };
         // The store prices load when the main city shows.
-        WorldMapHooks::get().initLocalItemPrice = [] { chargeManager().initLocalItemPrice(); };
+        WorldMapHooks::get().initLocalItemPrice = [] { Global::use<ChargeManager>().initLocalItemPrice(); };
         installStoreHooks();
     });
 }

@@ -39,8 +39,9 @@ FirstChargeWnd* FirstChargeWnd::current() {
 void FirstChargeWnd::bind() {
     m_isinit = true;
     engine::GameObject* root = gameObject();
-    if (engine::GameObject* bottom = widget::childAt(root, "bottom"); bottom && popWindowManager().p_buytitleTwoGo) {
-        engine::GameObject* bar = engine::Instantiate(popWindowManager().p_buytitleTwoGo.get(), bottom);
+    if (engine::GameObject* bottom = widget::childAt(root, "bottom");
+        bottom && Global::use<PopWindowManager>().p_buytitleTwoGo) {
+        engine::GameObject* bar = engine::Instantiate(Global::use<PopWindowManager>().p_buytitleTwoGo.get(), bottom);
         if (auto* title = Services<UIFactories>::callOr("title bar", &UIFactories::topTitle,
                                                         static_cast<TopTitleBase*>(nullptr), *bar)) {
             title->setResType(6, 3, 4, false, 0);
@@ -68,7 +69,7 @@ void FirstChargeWnd::bind() {
     }
     newbar::onRelease(widget::childAt(root, "closeBtn"), [] {
         Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
-        popWindowManager().hide(NAME, {});
+        Global::use<PopWindowManager>().hide(NAME, {});
     });
     engine::Ref<FirstChargeWnd> self(this);
     newbar::onClick(widget::childAt(root, "chargeBtn"), [self] {
@@ -125,7 +126,7 @@ void FirstChargeWnd::buildItems() {
 }
 
 void FirstChargeWnd::updateOnFirstStateChange() {
-    const int32_t state = chargeManager().getFirstChargeState();
+    const int32_t state = Global::use<ChargeManager>().getFirstChargeState();
     engine::GameObject* root = gameObject();
     widget::show(widget::childAt(root, "hadgetSp"), state == 2);
     widget::show(widget::childAt(root, "chargeBtn"), state != 2);
@@ -149,10 +150,10 @@ void FirstChargeWnd::updateOnFirstStateChange() {
 }
 
 void FirstChargeWnd::onClickCharge() {
-    if (chargeManager().getFirstChargeState() == 0) {
-        chargeManager().onOpenChargeWnd(-1, -1, -1);
+    if (Global::use<ChargeManager>().getFirstChargeState() == 0) {
+        Global::use<ChargeManager>().onOpenChargeWnd(-1, -1, -1);
     } else {
-        chargeManager().send_charge_first_rewards_c2s();
+        Global::use<ChargeManager>().send_charge_first_rewards_c2s();
     }
 }
 
@@ -162,7 +163,7 @@ void registerFirstChargeWnd() {
         wnd.setItemCellGo(objs.size() > 1 ? objs[1] : nullptr);
     };
     registerWindow<FirstChargeWnd, FirstChargeWnd>(
-        popWindowManager(), FirstChargeWnd::NAME, WindowLayer::Wnd,
+        Global::use<PopWindowManager>(), FirstChargeWnd::NAME, WindowLayer::Wnd,
         std::function<engine::Ref<FirstChargeWnd>*()>([] { return &firstChargeWndSlot(); }), std::move(calls));
 }
 

@@ -241,7 +241,7 @@ void NewChargeCell::updateUINormal() {
                                                             : "NEW_CHARGE_LANGUAGE_DAYLYREWARD_STR",
                                             {std::to_string(reward->count)}));
         }
-        ChargeManager& m = chargeManager();
+        ChargeManager& m = Global::use<ChargeManager>();
         std::string effect;
         if (row->type == 1) {
             effect = m.getIshaveCard(1)
@@ -255,7 +255,7 @@ void NewChargeCell::updateUINormal() {
     const std::string exp = UIUtils::lanStr("CHARGE_LANGUAGE_ADDEXP_STR", {std::to_string(row->vipexp)});
     widget::setText(label("front/vipexpLb"), exp);
     widget::setText(label("back/vipexpLb"), exp);
-    initPalt(chargeManager().getDefaultPrice(*row));
+    initPalt(Global::use<ChargeManager>().getDefaultPrice(*row));
 }
 
 void NewChargeCell::initPalt(const std::string& defaultPrice) {
@@ -263,7 +263,7 @@ void NewChargeCell::initPalt(const std::string& defaultPrice) {
     if (!row) {
         return;
     }
-    ChargeManager& m = chargeManager();
+    ChargeManager& m = Global::use<ChargeManager>();
     std::string price;
     switch (PlatformManager::Instance().curPlatform().channelType) {
     case PlatformChannelType::IOS:
@@ -502,7 +502,7 @@ void NewChargeCell::onClickBuy() {
 
 void NewChargeCell::doCharge() {
     const auto* row = Proto::recharge_proto::Instance().Find(int64_t{key.chargeid});
-    if (row && chargeManager().getIshaveCard(row->type)) {
+    if (row && Global::use<ChargeManager>().getIshaveCard(row->type)) {
         systemTip(row->type == 1   ? "CARD_LANGUAGE_MONTH_HAD_HAVE_STR"
                   : row->type == 2 ? "CARD_LANGUAGE_SUPER_HAD_HAVE_STR"
                                    : "CARD_LANGUAGE_PHY_HAD_HAVE_STR");
@@ -513,8 +513,8 @@ void NewChargeCell::doCharge() {
 
 void NewChargeCell::doChargeMyCard() {
     auto& flows = StoreFlowHooks::get();
-    if (Global::loadingMgr) {
-        loadingManager().ShowLoading(Module::LoadingDefine::LoadingType::CONNECT_SERVER);
+    if (Global::get<LoadingManager>()) {
+        Global::use<LoadingManager>().ShowLoading(Module::LoadingDefine::LoadingType::CONNECT_SERVER);
     }
     if (!flows.myCardBuyMyCard) {
         LoggerHelper::Error("charge cell: the MyCard purchase is not available in this client");
@@ -522,8 +522,8 @@ void NewChargeCell::doChargeMyCard() {
         return;
     }
     flows.myCardBuyMyCard(std::to_string(key.chargeid), [](bool ok) {
-        if (Global::loadingMgr) {
-            loadingManager().HideLoading(Module::LoadingDefine::LoadingType::CONNECT_SERVER);
+        if (Global::get<LoadingManager>()) {
+            Global::use<LoadingManager>().HideLoading(Module::LoadingDefine::LoadingType::CONNECT_SERVER);
         }
         ChargeStore::onStoreResult(ok);
     });

@@ -120,8 +120,8 @@ void NewChargeWnd::bind() {
     GameObject* root = gameObject();
     m_chargeCellGo = widget::childAt(root, "ChargeCell");
     widget::show(m_chargeCellGo.get(), false);
-    if (GameObject* top = widget::childAt(root, "top"); top && popWindowManager().p_buytitleTwoGo) {
-        GameObject* bar = engine::Instantiate(popWindowManager().p_buytitleTwoGo.get(), top);
+    if (GameObject* top = widget::childAt(root, "top"); top && Global::use<PopWindowManager>().p_buytitleTwoGo) {
+        GameObject* bar = engine::Instantiate(Global::use<PopWindowManager>().p_buytitleTwoGo.get(), top);
         if (auto* title = Services<UIFactories>::callOr("title bar", &UIFactories::topTitle,
                                                         static_cast<TopTitleBase*>(nullptr), *bar)) {
             title->setResType(3, 4, 0, false, 0);
@@ -134,7 +134,8 @@ void NewChargeWnd::bind() {
             self->onClickClose();
         }
     });
-    newbar::onClick(widget::childAt(root, "vipeffectBtn"), [] { popWindowManager().open("VipEffectWnd", {}); });
+    newbar::onClick(widget::childAt(root, "vipeffectBtn"),
+                    [] { Global::use<PopWindowManager>().open("VipEffectWnd", {}); });
 }
 
 void NewChargeWnd::buildTabs() {
@@ -229,13 +230,13 @@ QVGridList* NewChargeWnd::gridOf(bool isChest) {
 
 void NewChargeWnd::initChestOrChargeCells(bool isChest) {
     QVGridList* grid = gridOf(isChest);
-    if (!grid || !Global::chargeMgr) {
+    if (!grid || !Global::get<ChargeManager>()) {
         return;
     }
     // Read through the manager at each fill: a manager made anew leaves no window reading the data
     // of the one it replaced.
     std::vector<ChargeCellKey> keys =
-        chargeListKeys(*chargeManager().data().getChargeIds(), isChest, StoreSwitches::fromConfig());
+        chargeListKeys(*Global::use<ChargeManager>().data().getChargeIds(), isChest, StoreSwitches::fromConfig());
     const int32_t jump = preselectIndex(keys, m_firstchooseId);
     std::vector<std::shared_ptr<ChargeCellKey>> data;
     data.reserve(keys.size());
@@ -297,7 +298,7 @@ void NewChargeWnd::onChargeGiftUpdate() {
 
 void NewChargeWnd::updateSendGoldAct() {
     GameObject* badge = widget::childAt(gameObject(), "tabForm/btn1/goldTip");
-    const bool on = chargeManager().getIsInChargeSendGoldAct();
+    const bool on = Global::use<ChargeManager>().getIsInChargeSendGoldAct();
     widget::show(badge, on);
     if (on && badge) {
         newbar::bob(badge, badge->transform()->localPosition(), 10.0f);
@@ -307,7 +308,7 @@ void NewChargeWnd::updateSendGoldAct() {
 
 void NewChargeWnd::onClickClose() {
     Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
-    popWindowManager().hide(NAME, {});
+    Global::use<PopWindowManager>().hide(NAME, {});
 }
 
 } // namespace kt

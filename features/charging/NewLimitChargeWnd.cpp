@@ -108,14 +108,14 @@ std::vector<NewLimitChargeCellData> newLimitChargePages() {
             LoggerHelper::ErrorF("limited charge: fresh_restrict_proto key '{}' is not a number; skipped", r.id.str());
             return;
         }
-        if (!chargeManager().getNewLimitIsCharged(id)) {
+        if (!Global::use<ChargeManager>().getNewLimitIsCharged(id)) {
             packs.push_back({id, r.order});
         }
     });
     // Equal orders keep the table's order.
     std::stable_sort(packs.begin(), packs.end(), [](const Pack& a, const Pack& b) { return a.order < b.order; });
     std::vector<NewLimitChargeCellData> out;
-    if (!chargeManager().getFirstChargeIsGet()) {
+    if (!Global::use<ChargeManager>().getFirstChargeIsGet()) {
         out.push_back({D::FIRSTCHARGE, 0});
     }
     for (const Pack& p : packs) {
@@ -220,15 +220,15 @@ void NewLimitChargeCell::updateButton() {
     bool taken = false;
     bool glow = false;
     if (m_data->p_type == D::FIRSTCHARGE) {
-        const int32_t state = chargeManager().getFirstChargeState();
+        const int32_t state = Global::use<ChargeManager>().getFirstChargeState();
         taken = state == 2;
         glow = state != 0 && !taken;
         widget::setText(label, UIUtils::lanStr(state == 0 ? "CHARGE_LANGUAGE_FIRST_CHARGE_GO_STR"
                                                           : "CHARGE_LANGUAGE_FIRST_CHARGE_GET_STR"));
     } else {
-        taken = chargeManager().getNewLimitIsCharged(m_data->p_chargeId);
+        taken = Global::use<ChargeManager>().getNewLimitIsCharged(m_data->p_chargeId);
         if (!taken) {
-            widget::setText(label, chargeManager().getChargeCost(m_data->p_chargeId));
+            widget::setText(label, Global::use<ChargeManager>().getChargeCost(m_data->p_chargeId));
         }
     }
     widget::show(m_hadgetform.get(), taken);
@@ -346,15 +346,15 @@ void NewLimitChargeCell::onCharge() {
         return;
     }
     if (m_data->p_type == D::FIRSTCHARGE) {
-        if (chargeManager().getFirstChargeState() == 0) {
-            chargeManager().onOpenChargeWnd(-1, -1, -1);
+        if (Global::use<ChargeManager>().getFirstChargeState() == 0) {
+            Global::use<ChargeManager>().onOpenChargeWnd(-1, -1, -1);
         } else {
-            chargeManager().send_charge_first_rewards_c2s();
+            Global::use<ChargeManager>().send_charge_first_rewards_c2s();
         }
         return;
     }
     const engine::Ref<NewLimitChargeCell> self(this);
-    chargeManager().doCharge(m_data->p_chargeId, [self](bool ok) {
+    Global::use<ChargeManager>().doCharge(m_data->p_chargeId, [self](bool ok) {
         if (!ok && self && self->m_chargeBtn) {
             self->m_chargeBtn->SetActive(true);
         }
@@ -378,8 +378,9 @@ NewLimitChargeWnd* NewLimitChargeWnd::current() {
 void NewLimitChargeWnd::init() {
     m_isinit = true;
     GameObject* root = gameObject();
-    if (GameObject* holder = widget::childAt(root, "top/titleform"); holder && popWindowManager().p_buytitleTwoGo) {
-        GameObject* bar = engine::Instantiate(popWindowManager().p_buytitleTwoGo.get(), holder);
+    if (GameObject* holder = widget::childAt(root, "top/titleform");
+        holder && Global::use<PopWindowManager>().p_buytitleTwoGo) {
+        GameObject* bar = engine::Instantiate(Global::use<PopWindowManager>().p_buytitleTwoGo.get(), holder);
         bar->SetActive(true);
         bar->AddComponent<TopTitle>()->setResType(6, 3, 4, false, 0);
     }
@@ -388,7 +389,7 @@ void NewLimitChargeWnd::init() {
     widget::setText(widget::labelAt(root, "slip/Label"), UIUtils::lanStr("LIMIT_CHARGE_SLIP_MOVE_TIP_STR"));
     widget::onRelease(widget::childAt(root, "top/closeBtn"), this, [](NewLimitChargeWnd&) {
         Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
-        popWindowManager().hide(NAME, {});
+        Global::use<PopWindowManager>().hide(NAME, {});
     });
     QVGridList* grid = addGrid(widget::childAt(root, "list/content"), widget::childAt(root, "ChargeCell"),
                                {.direction = QVGridList::ScrollDirection::VERTICAL,
@@ -416,7 +417,7 @@ void NewLimitChargeWnd::init() {
     m_subs += grid->OnDragGrid.connect(*this, [self](engine::Vector3 pos) {
         if (self && self->m_isinit && pos.y > HINT_DRAG) {
             widget::show(self->m_slipform.get(), false);
-            chargeManager().setCheckedLimit();
+            Global::use<ChargeManager>().setCheckedLimit();
         }
     });
     grid->init(nullptr, nullptr);
@@ -442,7 +443,7 @@ void NewLimitChargeWnd::fill(bool withHint) {
         m_grid->SetData(list);
     }
     if (withHint) {
-        widget::show(m_slipform.get(), pages.size() >= 2 && !chargeManager().getIsCheckedLimit());
+        widget::show(m_slipform.get(), pages.size() >= 2 && !Global::use<ChargeManager>().getIsCheckedLimit());
     }
 }
 
@@ -480,7 +481,7 @@ void registerNewLimitChargeWnd() {
         wnd.setItemCellGo(objs.size() > 1 ? objs[1] : nullptr);
     };
     registerWindow<NewLimitChargeWnd, NewLimitChargeWnd>(
-        popWindowManager(), NewLimitChargeWnd::NAME, WindowLayer::Wnd,
+        Global::use<PopWindowManager>(), NewLimitChargeWnd::NAME, WindowLayer::Wnd,
         std::function<engine::Ref<NewLimitChargeWnd>*()>([] { return &limitChargeWndSlot(); }), std::move(calls));
 }
 

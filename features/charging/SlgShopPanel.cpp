@@ -99,7 +99,8 @@ void SlgShopCell::drawGoods() {
 
 void SlgShopCell::onClickBg() {
     if (is_havedata) {
-        popWindowManager().open("BuyGoodsWnd", Args{m_goodsId, static_cast<int32_t>(ShopDefine::SHOP_TYPE::SLG_SHOP)});
+        Global::use<PopWindowManager>().open("BuyGoodsWnd",
+                                             Args{m_goodsId, static_cast<int32_t>(ShopDefine::SHOP_TYPE::SLG_SHOP)});
     }
 }
 

@@ -563,8 +563,8 @@ void MyCardFlow::checkActivityCallBack(bool state) {
         return;
     }
     s_isInActivity = state;
-    if (Global::chargeMgr) {
-        chargeManager().updateWnd();
+    if (Global::get<ChargeManager>()) {
+        Global::use<ChargeManager>().updateWnd();
     }
 }
 
@@ -883,12 +883,12 @@ void BluePayFlow::getTid(const std::string& nativeMethod) {
     const std::string role = roleIdText();
     const std::string url = host() + "/api/bluepay/auth/do?" +
                             StoreOrders::query({{"serverid", ChargeStore::serverId()}, {"roleid", role}});
-    if (Global::loadingMgr) {
-        loadingManager().ShowLoading(LT::CONNECT_SERVER);
+    if (Global::get<LoadingManager>()) {
+        Global::use<LoadingManager>().ShowLoading(LT::CONNECT_SERVER);
     }
     auto done = [nativeMethod, role](std::optional<std::string> tid) {
-        if (Global::loadingMgr) {
-            loadingManager().HideLoading(LT::CONNECT_SERVER);
+        if (Global::get<LoadingManager>()) {
+            Global::use<LoadingManager>().HideLoading(LT::CONNECT_SERVER);
         }
         if (!tid) {
             return;

@@ -23,13 +23,6 @@ namespace kt {
 using D = BroadCastDefine;
 using T = BroadCastDefine::BroadCastType;
 
-BroadCastManager& broadCastManager() {
-    if (Global::broadcastMgr) {
-        return *Global::broadcastMgr;
-    }
-    return *BroadCastManager::Instance();
-}
-
 BroadCastPacket::BroadCastPacket(BroadCastManager* mgr) {
     m_subs += QZNetLib::NetMsgDispatch::Instance()->on(mgr, &BroadCastManager::recv_system_broadcast_s2c);
 }
@@ -138,7 +131,7 @@ void BroadCastManager::showServerBroadcast() {
     }
     const std::string text = analysisTempStr(row->message);
     if (row->position == static_cast<int32_t>(D::BroadCastPosType::TOPFLY)) {
-        if (FlyWordManager* fly = Global::flyWordMgr.get(); fly && fly->p_broadcastword) {
+        if (FlyWordManager* fly = Global::get<FlyWordManager>().get(); fly && fly->p_broadcastword) {
             fly->p_broadcastword->showBroadCastTips(text);
         }
         return;
@@ -166,7 +159,7 @@ void BroadCastManager::showServerBroadcast() {
     if (row->evaluate_type != 0 && m_roleId != 0) {
         vo->setNeedShowEvaluate(m_roleId, row->evaluate_type);
     }
-    chatManager().addChat(vo, false);
+    Global::use<ChatManager>().addChat(vo, false);
 }
 
 std::string BroadCastManager::analysisTempStr(std::string_view tmpl) {

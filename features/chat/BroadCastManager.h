@@ -53,6 +53,4 @@ private:
     int64_t m_roleId = 0;
 };
 
-BroadCastManager& broadCastManager();
-
 } // namespace kt

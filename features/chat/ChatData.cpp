@@ -74,7 +74,7 @@ void ChatData::addData(const ChatVoPtr& vo, bool isinit) {
     }
 
     // A translation tip stays anchored to a cell that the new line may have moved.
-    popWindowManager().hide("TranslateTip", {});
+    Global::use<PopWindowManager>().hide("TranslateTip", {});
     onAdded.emit(m_lastVo);
 }
 
@@ -86,7 +86,7 @@ std::shared_ptr<const ChatList> ChatData::getChatData(ChatChannelType type) cons
     if (type != ChatChannelType::TEAM) {
         return it->second;
     }
-    const int64_t team = chatManager().getTeamId();
+    const int64_t team = Global::use<ChatManager>().getTeamId();
     const int64_t self = selfRoleId();
     auto out = std::make_shared<ChatList>();
     for (const ChatVoPtr& vo : *it->second) {
@@ -116,7 +116,7 @@ ChatList ChatData::getLastMainUIData(ChatChannelType type, int32_t maxShowNum) c
     }
     if (type == ChatChannelType::TEAM) {
         // The team's lines are few and all belong on the panel: no count limit.
-        const int64_t team = chatManager().getTeamId();
+        const int64_t team = Global::use<ChatManager>().getTeamId();
         if (team == 0) {
             return out;
         }

@@ -17,13 +17,6 @@
 
 namespace kt {
 
-ChatManager& chatManager() {
-    if (Global::chatMgr) {
-        return *Global::chatMgr;
-    }
-    return *ChatManager::Instance();
-}
-
 namespace {
 constexpr std::string_view DROPPED = "chat request {}: no network manager";
 } // namespace
@@ -236,12 +229,12 @@ void ChatManager::recv_chat_failed_s2c(const qz_net::chat_failed_s2c& msg) {
     if (msg.err_no == ChatDefine::GM_CMD_SUCC) {
         return;
     }
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void ChatManager::recv_chat_check_rolename_res_s2c(const qz_net::chat_check_rolename_res_s2c& msg) {
     if (msg.res != static_cast<uint8_t>(ChatDefine::CHECK_NAME_RESULT::HADNAME)) {
-        flyWordManager().showSystemTipsWithLanguageKey("CHAT_LANGUAGE_ROLE_IS_NOTHERE");
+        Global::use<FlyWordManager>().showSystemTipsWithLanguageKey("CHAT_LANGUAGE_ROLE_IS_NOTHERE");
         return;
     }
     if (m_chatWnd) {

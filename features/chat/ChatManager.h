@@ -143,7 +143,4 @@ private:
 // text that is not one.
 std::optional<uint32_t> serverNumber(const std::string& text);
 
-// The registry's chat manager when set, else the singleton.
-ChatManager& chatManager();
-
 } // namespace kt

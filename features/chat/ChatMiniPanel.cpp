@@ -210,7 +210,7 @@ void ChatMiniPanel::build() {
         m_clippingPanel->setBaseClipRegion(engine::ui::Vector4{r.x, r.y, m_width, m_height});
     }
     m_registered = true;
-    chatManager().registListener(this);
+    Global::use<ChatManager>().registListener(this);
 }
 
 bool ChatMiniPanel::accepts(ChatChannelType panel, const ChatVo& vo, bool leagueWar) {
@@ -269,7 +269,7 @@ void ChatMiniPanel::updateTips() {
     if (!m_isAwake || !m_isinit || !m_needTip || !m_tipSp) {
         return;
     }
-    const bool on = chatManager().getGuildHadNewChat() && !ChatManager::getIsInMainLandChannel(m_channel);
+    const bool on = Global::use<ChatManager>().getGuildHadNewChat() && !ChatManager::getIsInMainLandChannel(m_channel);
     m_tipSp->gameObject()->SetActive(on);
 }
 
@@ -303,18 +303,18 @@ void ChatMiniPanel::clearChatInfo(ChatChannelType resetChannel) {
     }
     removeAll();
     m_channel = resetChannel;
-    for (const ChatVoPtr& vo : chatManager().getLastMainUIData(m_channel, MaxShowNum)) {
+    for (const ChatVoPtr& vo : Global::use<ChatManager>().getLastMainUIData(m_channel, MaxShowNum)) {
         addChatInfo(vo);
     }
 }
 
 void ChatMiniPanel::onClickBg() {
-    popWindowManager().open("ChatWnd", {m_channel});
+    Global::use<PopWindowManager>().open("ChatWnd", {m_channel});
 }
 
 void ChatMiniPanel::onCellClick(ChatMiniCell* cell) {
     if (cell && cell->message()) {
-        popWindowManager().open("ChatWnd", {cell->message()->type});
+        Global::use<PopWindowManager>().open("ChatWnd", {cell->message()->type});
     }
 }
 

@@ -13,7 +13,7 @@ bool isMainlandChannel(ChatChannelType type) {
 }
 
 int64_t selfRoleId() {
-    return mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_ID);
+    return Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_ID);
 }
 
 ChatVo::ChatVo(const qz_net::chat_info& info) {
@@ -58,7 +58,7 @@ bool ChatVo::getIsTeamBroadCast() const {
 }
 
 bool ChatVo::getTeamChatIsNeedShow() const {
-    const int64_t team = chatManager().getTeamId();
+    const int64_t team = Global::use<ChatManager>().getTeamId();
     if (team == 0) {
         return true;
     }

@@ -46,7 +46,7 @@ const engine::Color kTabChosen(255.0f / 255.0f, 241.0f / 255.0f, 218.0f / 255.0f
 using widget::at;
 
 void tip(const std::string& key) {
-    flyWordManager().showSystemTips(ChatUtils::lan(key));
+    Global::use<FlyWordManager>().showSystemTips(ChatUtils::lan(key));
 }
 
 using widget::show;
@@ -71,7 +71,7 @@ engine::Ref<ChatWnd>& chatWndSlot() {
 
 // ---------------------------------------------------------------- input line
 
-ChatInput::ChatInput(ChatWnd* wnd) : chatMgr(&chatManager()), m_chatWnd(wnd) {
+ChatInput::ChatInput(ChatWnd* wnd) : chatMgr(&Global::use<ChatManager>()), m_chatWnd(wnd) {
     GameObject* root = wnd ? wnd->gameObject() : nullptr;
     m_inputNode = widget::childAt(root, "input");
     if (GameObject* field = widget::childAt(root, "input/inputField")) {
@@ -205,7 +205,7 @@ void ChatInput::onClickInputBg() {
 }
 
 void ChatInput::onBtnSoundPressed(bool pressed) {
-    VoiceChatInput* voice = Global::voiceChatInput.get();
+    VoiceChatInput* voice = Global::get<VoiceChatInput>();
     if (!voice) {
         LoggerHelper::Warning("chat: no voice input on this device");
         return;
@@ -268,7 +268,7 @@ void ChatChoosePrivatePanel::onClickSure() {
         tip("CHAT_LANGUAGE_INPUT_ROLENAME");
         return;
     }
-    chatManager().send_chat_check_rolename_c2s(name);
+    Global::use<ChatManager>().send_chat_check_rolename_c2s(name);
 }
 
 void ChatChoosePrivatePanel::onInputClick() {
@@ -299,10 +299,10 @@ void ChatWnd::setData(ChatData* data, ChatChannelType channel, bool isInMainland
     }
     m_isinmainland = isInMainland;
     m_data = data;
-    chatManager().setCurrrentshowChannel(channel);
+    Global::use<ChatManager>().setCurrrentshowChannel(channel);
     m_chatCellGo = chatCellGo;
     m_evaluateGo = evaluateGo;
-    chatManager().setChatWnd(this);
+    Global::use<ChatManager>().setChatWnd(this);
     init();
     GameObject* go = gameObject();
     go->transform()->setLocalPosition(Vector3(SLIDE_X, 0, 0));
@@ -429,9 +429,9 @@ void ChatWnd::onSelectTab(int32_t index) {
             refuse("CHAT_LANGUAGE_GUILD_IS_UNOPEN");
             return;
         }
-        chatManager().setGuildHadReadChat();
+        Global::use<ChatManager>().setGuildHadReadChat();
         updateChanelPanel(type);
-        chatManager().updateTipVisible(static_cast<int32_t>(ChatDefine::ChatTipUpdateType::NEW_GUILD));
+        Global::use<ChatManager>().updateTipVisible(static_cast<int32_t>(ChatDefine::ChatTipUpdateType::NEW_GUILD));
         return;
     }
     updateChanelPanel(type);
@@ -456,8 +456,8 @@ void ChatWnd::updateChanelPanel(ChatChannelType type) {
     m_currentTab = getIndexByType(type);
     m_tabBar.crtIndex = m_currentTab;
     changeMyBtn(m_currentTab);
-    chatManager().setCurrrentshowChannel(type);
-    chatManager().setCurrentspeakChannel(type);
+    Global::use<ChatManager>().setCurrrentshowChannel(type);
+    Global::use<ChatManager>().setCurrentspeakChannel(type);
     onInitBtnChanel();
     updateUI(type);
 }
@@ -479,7 +479,7 @@ void ChatWnd::onAdded(const ChatVoPtr& vo) {
     if (!vo || !m_contentgrid) {
         return;
     }
-    const C shown = chatManager().currrentshowChannel();
+    const C shown = Global::use<ChatManager>().currrentshowChannel();
     if (shown != C::WORLD && vo->type != shown) {
         return;
     }
@@ -494,7 +494,7 @@ void ChatWnd::onAdded(const ChatVoPtr& vo) {
     }
     m_contentgrid->AddData(vo, vo->isSelf);
     if (vo->type == C::GUILD && shown == C::GUILD) {
-        chatManager().setGuildHadReadChat();
+        Global::use<ChatManager>().setGuildHadReadChat();
     }
 }
 
@@ -502,7 +502,7 @@ void ChatWnd::onInitBtnChanel() {
     if (!m_chatInput || !m_data) {
         return;
     }
-    const C speak = chatManager().currentspeakChannel();
+    const C speak = Global::use<ChatManager>().currentspeakChannel();
     if (speak == C::PRIVATE) {
         m_chatInput->setChatToName(m_data->rolename);
     } else {
@@ -518,7 +518,8 @@ void ChatWnd::onTeamChange() {
     if (!m_chatInput) {
         return;
     }
-    const bool hidden = chatManager().currentspeakChannel() == C::TEAM && chatManager().getTeamId() == 0;
+    const bool hidden =
+        Global::use<ChatManager>().currentspeakChannel() == C::TEAM && Global::use<ChatManager>().getTeamId() == 0;
     m_chatInput->setInputVisible(!hidden);
 }
 
@@ -526,7 +527,7 @@ void ChatWnd::updateTipVisible(int32_t type) {
     if (type != static_cast<int32_t>(ChatDefine::ChatTipUpdateType::NEW_GUILD) || !m_inited) {
         return;
     }
-    show(m_guildBtnTipSp.get(), chatManager().getGuildHadNewChat());
+    show(m_guildBtnTipSp.get(), Global::use<ChatManager>().getGuildHadNewChat());
 }
 
 bool ChatWnd::guildTipShown() const {
@@ -538,7 +539,7 @@ void ChatWnd::setPrivateToName(const std::string& name) {
         return;
     }
     m_data->rolename = name;
-    chatManager().setCurrentspeakChannel(C::PRIVATE);
+    Global::use<ChatManager>().setCurrentspeakChannel(C::PRIVATE);
     onInitBtnChanel();
     setChoosePrivatePanelVisible(false);
 }
@@ -562,8 +563,8 @@ void ChatWnd::onClickClear() {
     if (m_data) {
         m_data->clearAllData();
     }
-    if (Global::uiCenterMgr) {
-        uiCenterManager().clearChatInfo(static_cast<int32_t>(C::NULL_));
+    if (Global::get<UICenterManager>()) {
+        Global::use<UICenterManager>().clearChatInfo(static_cast<int32_t>(C::NULL_));
     }
 }
 
@@ -577,13 +578,13 @@ void ChatWnd::onClickClose() {
     }
     auto* tw = eui::TweenPosition::begin(go, SLIDE_SECONDS, Vector3(SLIDE_X, 0, 0));
     if (!tw) {
-        popWindowManager().hide(WndNameDefine::CHAT_WND, {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::CHAT_WND, {});
         return;
     }
     tw->from = go->transform()->localPosition();
     tw->to = Vector3(SLIDE_X, 0, 0);
     tw->delay = 0;
-    tw->setOnFinished([] { popWindowManager().hide(WndNameDefine::CHAT_WND, {}); });
+    tw->setOnFinished([] { Global::use<PopWindowManager>().hide(WndNameDefine::CHAT_WND, {}); });
 }
 
 void ChatWnd::onClickChanelBtn() {
@@ -595,7 +596,7 @@ void ChatWnd::onClickChanelBtn() {
 void ChatWnd::onClickChanelItem(int32_t index) {
     show(m_chanelList.get(), false);
     if (index == 1) {
-        popWindowManager().open("RoleSelectWnd", {});
+        Global::use<PopWindowManager>().open("RoleSelectWnd", {});
     }
 }
 
@@ -621,8 +622,8 @@ void ChatWnd::toDestory() {
     BaseWnd::toDestory();
     m_addedSub.disconnect();
     m_data = nullptr;
-    if (chatManager().chatWnd() == this) {
-        chatManager().setChatWnd(nullptr);
+    if (Global::use<ChatManager>().chatWnd() == this) {
+        Global::use<ChatManager>().setChatWnd(nullptr);
     }
 }
 
@@ -631,8 +632,8 @@ void ChatWnd::_OnDestroy() {
         m_chatInput->onDestroy();
     }
     m_addedSub.disconnect();
-    if (Global::chatMgr && Global::chatMgr->chatWnd() == this) {
-        Global::chatMgr->setChatWnd(nullptr);
+    if (Global::get<ChatManager>() && Global::get<ChatManager>()->chatWnd() == this) {
+        Global::get<ChatManager>()->setChatWnd(nullptr);
     }
     BaseWnd::_OnDestroy();
 }
@@ -640,18 +641,19 @@ void ChatWnd::_OnDestroy() {
 // ---------------------------------------------------------------- registration
 
 void installChatWindows() {
-    if (!Global::popWndMgr) {
+    if (!Global::get<PopWindowManager>()) {
         return;
     }
     LayoutWindowCalls<ChatWnd> chat;
     chat.opened = [](ChatWnd& w, const std::vector<GameObject*>& objs, const Args& list) {
         w.setMyWndname(std::string(WndNameDefine::CHAT_WND));
         const bool war = ChatItemHooks::callOr("league-war scene", &ChatItemServices::isInLeagueWarScene, false);
-        w.setData(&chatManager().data(), chatManager().chooseOpenChannel(list), war,
+        w.setData(&Global::use<ChatManager>().data(), Global::use<ChatManager>().chooseOpenChannel(list), war,
                   objs.size() > 1 ? objs[1] : nullptr, objs.size() > 2 ? objs[2] : nullptr);
     };
     registerWindow<ChatWnd, ChatWnd>(
-        popWindowManager(), WndNameDefine::CHAT_WND, WindowLayer::Wnd, [] { return &chatWndSlot(); }, std::move(chat));
+        Global::use<PopWindowManager>(), WndNameDefine::CHAT_WND, WindowLayer::Wnd, [] { return &chatWndSlot(); },
+        std::move(chat));
     registerCheckRoleWnd();
 }
 

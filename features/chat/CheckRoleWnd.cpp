@@ -363,8 +363,8 @@ void CheckRoleWnd::onDeleteSuccess(int64_t) {
     if (!is_init) {
         return;
     }
-    if (popWindowManager().isOpen("FriendWnd")) {
-        popWindowManager().hide(WndNameDefine::CHECK_ROLE_WND_NAME, {});
+    if (Global::use<PopWindowManager>().isOpen("FriendWnd")) {
+        Global::use<PopWindowManager>().hide(WndNameDefine::CHECK_ROLE_WND_NAME, {});
         return;
     }
     updateAddOrDeleteBtnStr();
@@ -382,7 +382,7 @@ void CheckRoleWnd::onClickClose() {
 
 void CheckRoleWnd::onClickProfile() {
     if (m_data) {
-        popWindowManager().open("RoleWnd", {int32_t{1}, int32_t{0}, false, m_data});
+        Global::use<PopWindowManager>().open("RoleWnd", {int32_t{1}, int32_t{0}, false, m_data});
     }
 }
 
@@ -391,7 +391,7 @@ void CheckRoleWnd::onClickChat() {
         return;
     }
     ChatHooks::call("friend chat", &ChatServices::openFriendChat, m_data);
-    popWindowManager().hide(WndNameDefine::CHECK_ROLE_WND_NAME, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::CHECK_ROLE_WND_NAME, {});
 }
 
 void CheckRoleWnd::onClickFriend() {
@@ -400,7 +400,7 @@ void CheckRoleWnd::onClickFriend() {
     }
     const int64_t id = roleId();
     if (ChatHooks::callOr("friend list", &ChatServices::isFriend, false, id)) {
-        dialogManager().showDialog(
+        Global::use<DialogManager>().showDialog(
             lan("FRIEND_LANGUAGE_DELETESURE_TIPS_STR"),
             [id](MessageResult) { ChatHooks::call("friend list", &ChatServices::sendDeleteFriend, id, FRIEND); },
             nullptr);
@@ -415,7 +415,7 @@ void CheckRoleWnd::onClickEnemy() {
     }
     const int64_t id = roleId();
     if (ChatHooks::callOr("friend list", &ChatServices::isEnemy, false, id)) {
-        dialogManager().showDialog(
+        Global::use<DialogManager>().showDialog(
             lan("FRIEND_DELETE_ENEMY_TIP_STR"),
             [id](MessageResult) { ChatHooks::call("friend list", &ChatServices::sendDeleteFriend, id, ENEMY); },
             nullptr);
@@ -439,19 +439,19 @@ void CheckRoleWnd::onClickInvite() {
         return;
     }
     if (!m_data->guildname.empty()) {
-        flyWordManager().showSystemTips(lan("CHECK_LANGUAGE_INVENT_HAD_GUILD_TIP_STR"));
+        Global::use<FlyWordManager>().showSystemTips(lan("CHECK_LANGUAGE_INVENT_HAD_GUILD_TIP_STR"));
         return;
     }
     if (ChatHooks::callOr("guild rights", &ChatServices::guildCanAddMember, false)) {
         ChatHooks::call("guild invitation", &ChatServices::sendGuildInvite, roleId());
         return;
     }
-    flyWordManager().showSystemTips(lan("GUILD_INVENT_LIMEI_TIP_STR"));
+    Global::use<FlyWordManager>().showSystemTips(lan("GUILD_INVENT_LIMEI_TIP_STR"));
 }
 
 void CheckRoleWnd::onClickChangePosition() {
     if (m_data) {
-        popWindowManager().open("LeaguePositionActionWnd", {m_data});
+        Global::use<PopWindowManager>().open("LeaguePositionActionWnd", {m_data});
     }
 }
 
@@ -480,7 +480,7 @@ void registerCheckRoleWnd() {
         w.setData(argAt<CheckRoleWnd::Reply>(list, 0, nullptr), objs.size() > 1 ? objs[1] : nullptr);
     };
     registerWindow<CheckRoleWnd, CheckRoleWnd>(
-        popWindowManager(), WndNameDefine::CHECK_ROLE_WND_NAME, WindowLayer::Wnd, [] { return &slot(); },
+        Global::use<PopWindowManager>(), WndNameDefine::CHECK_ROLE_WND_NAME, WindowLayer::Wnd, [] { return &slot(); },
         std::move(calls));
 }
 

@@ -43,8 +43,9 @@ void FightRecordCell::initRecordRow() {
 }
 
 void FightRecordCell::drawRecordRow(int64_t timestamp, const std::string& text) {
-    const std::string date =
-        Global::servertimeMgr ? Global::servertimeMgr->getDateTimeStrExcetyToday(timestamp) : std::string();
+    const std::string date = Global::get<ServerDataTimeManager>()
+                                 ? Global::get<ServerDataTimeManager>()->getDateTimeStrExcetyToday(timestamp)
+                                 : std::string();
     widget::setText(widget::labelAt(gameObject(), "dateLb"), date);
     if (m_richText) {
         RichLine line;

@@ -156,9 +156,10 @@ void NewChatCell::updateInfo() {
     const bool withMarks = vo.type != ChatChannelType::SYSTEM && vo.iconid != 0;
     if (withMarks) {
         if (vo.isSelf) {
-            RoleUtil::setRoleIconSp(m_headSp.get(), mainCharManager().getAttrValueInt32(AttrKeyDefine::ATTR_ICON));
-            RoleUtil::setRoleIconFrameSp(m_frameSp.get(),
-                                         mainCharManager().getAttrValueInt32(AttrKeyDefine::ATTR_ICON_FRAME));
+            RoleUtil::setRoleIconSp(m_headSp.get(),
+                                    Global::use<MainCharManager>().getAttrValueInt32(AttrKeyDefine::ATTR_ICON));
+            RoleUtil::setRoleIconFrameSp(
+                m_frameSp.get(), Global::use<MainCharManager>().getAttrValueInt32(AttrKeyDefine::ATTR_ICON_FRAME));
         } else {
             RoleUtil::setRoleIconSp(m_headSp.get(), vo.iconid);
             RoleUtil::setRoleIconFrameSp(m_frameSp.get(), vo.frameid);
@@ -282,7 +283,7 @@ void NewChatCell::setChanelname() {
 
 std::string NewChatCell::getRolename() const {
     if (m_data->isSelf) {
-        return ChatUtils::escapeText(mainCharManager().getAttrValue(AttrKeyDefine::ATTR_NAME).toString());
+        return ChatUtils::escapeText(Global::use<MainCharManager>().getAttrValue(AttrKeyDefine::ATTR_NAME).toString());
     }
     return ChatUtils::escapeText(m_data->rolename) + ChatUtils::lan("Common_ChineseMaohao_STR");
 }
@@ -351,7 +352,7 @@ void NewChatCell::cancelSelect(bool isFromTransTips) {
     }
     m_isSelect = false;
     if (!isFromTransTips) {
-        popWindowManager().hide("TranslateTip", {});
+        Global::use<PopWindowManager>().hide("TranslateTip", {});
     }
     if (m_bubble) {
         m_bubble->setColor(engine::Color::white());
@@ -367,7 +368,8 @@ void NewChatCell::selectForTranslation() {
     const Vector3 p = m_bubbleGo->transform()->localPosition();
     const Vector3 local(p.x + static_cast<float>(m_bubble->width() / 2), p.y + 10, p.z);
     const Vector3 world = gameObject()->transform()->TransformPoint(local);
-    popWindowManager().open("TranslateTip", {TranslatTipsType::CHAT_CELL, static_cast<KetravoBehaviour*>(this), world});
+    Global::use<PopWindowManager>().open("TranslateTip",
+                                         {TranslatTipsType::CHAT_CELL, static_cast<KetravoBehaviour*>(this), world});
 }
 
 void NewChatCell::onPressBg(bool pressed) {
@@ -403,7 +405,7 @@ void NewChatCell::Update() {
 
 void NewChatCell::onNameClick() {
     if (ChatUtils::inBattle()) {
-        flyWordManager().showSystemTipsWithLanguageKey("CHAT_LANGUAGE_CANNOT_CHECK_INBATTLE_STR");
+        Global::use<FlyWordManager>().showSystemTipsWithLanguageKey("CHAT_LANGUAGE_CANNOT_CHECK_INBATTLE_STR");
         return;
     }
     if (m_data && !m_data->issystem) {
@@ -420,7 +422,7 @@ void NewChatCell::onMessageClick() {
         LoggerHelper::Warning("chat: a voice message from outside the voice server is not played");
         return;
     }
-    SoundManager::Instance()->playChatVoice(m_data->voiceUrl);
+    Global::use<SoundManager>().playChatVoice(m_data->voiceUrl);
 }
 
 void NewChatCell::_OnDestroy() {

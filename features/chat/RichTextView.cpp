@@ -120,7 +120,7 @@ std::optional<int64_t> linkNumber(const JsonValue& data, std::string_view key) {
 
 void runLinkAction(const JsonValue& data) {
     if (ChatUtils::inBattle()) {
-        flyWordManager().showSystemTipsWithLanguageKey("CHAT_LANGUAGE_CANNOT_DOACTION_STR");
+        Global::use<FlyWordManager>().showSystemTipsWithLanguageKey("CHAT_LANGUAGE_CANNOT_DOACTION_STR");
         return;
     }
     if (!data.isObject()) {

@@ -244,14 +244,14 @@ void VoiceChatInput::onUploaded(const std::string& address) {
     vo.type = m_currChannel;
     vo.voiceUrl = address;
     if (m_currChannel == ChatChannelType::PRIVATE) {
-        const std::string& to = chatManager().data().rolename;
+        const std::string& to = Global::use<ChatManager>().data().rolename;
         if (to.empty()) {
-            flyWordManager().showSystemTips(ChatUtils::lan("Chat_0010"));
+            Global::use<FlyWordManager>().showSystemTips(ChatUtils::lan("Chat_0010"));
             return;
         }
         vo.rolename = to;
     }
-    chatManager().send_chat_c2s(vo);
+    Global::use<ChatManager>().send_chat_c2s(vo);
 }
 
 } // namespace kt

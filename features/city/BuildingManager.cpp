@@ -56,19 +56,12 @@ bool contains(const Proto::TableList<int32_t>& list, int32_t v) {
 }
 
 void nextGuide() {
-    if (Global::guideMgr || GuideManager::hasInstance()) {
-        guideManager().execuitNextGuide();
+    if (Global::get<GuideManager>() || GuideManager::hasInstance()) {
+        Global::use<GuideManager>().execuitNextGuide();
     }
 }
 
 } // namespace
-
-BuildingManager& buildingManager() {
-    if (Global::buildingMgr) {
-        return *Global::buildingMgr;
-    }
-    return *BuildingManager::Instance();
-}
 
 // ---------------------------------------------------------------- requests
 
@@ -329,7 +322,8 @@ bool BuildingManager::getBuildingTipVisibleByBuildingType(int32_t type, int32_t 
     using S = CityServices;
     switch (static_cast<BT>(type)) {
     case BT::JIUGUAN:
-        return (Global::newbarMgr || NewBarManager::hasInstance()) && newBarManager().getTipVisible();
+        return (Global::get<NewBarManager>() || NewBarManager::hasInstance()) &&
+               Global::use<NewBarManager>().getTipVisible();
     case BT::GONGHUI:
         return CityHooks::callOr("guild tip", &S::guildTipVisible, false);
     case BT::HUODONG:
@@ -343,9 +337,10 @@ bool BuildingManager::getBuildingTipVisibleByBuildingType(int32_t type, int32_t 
     case BT::SHANGDIAN:
         return CityHooks::callOr("college shop discount", &S::collegeDiscountTag, 0) == 1;
     case BT::KEJITA:
-        return constructQueueManager().getIsHaveFreeQueueByType(ConstructQueueDefine::ConstructType::SCENE);
+        return Global::use<ConstructQueueManager>().getIsHaveFreeQueueByType(
+            ConstructQueueDefine::ConstructType::SCENE);
     case BT::MAOXIAN:
-        return mainCharManager().getIsOverPhyTip();
+        return Global::use<MainCharManager>().getIsOverPhyTip();
     case BT::LIANJINSHI:
         return CityHooks::callOr("alchemy tip", &S::checkCanGainAnyDurgs, false);
     default:
@@ -393,16 +388,17 @@ void BuildingManager::onBackFromBuildingUnLockBattle(bool iswin) {
 
 void BuildingManager::onImmiteFinishBuilding(const BaseBuildingVo& record) {
     if (!BuildingUtil::getBuildingIsPreBuilingReady(record)) {
-        flyWordManager().showSystemTips(UIUtils::lanStr("BUILDING_NOT_HAVE_PRE_BUILDING_TIP"));
+        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("BUILDING_NOT_HAVE_PRE_BUILDING_TIP"));
         return;
     }
-    if (dialogManager().getResAndTimeTag() || BuildingUtil::getBuildingLevelUpImmatiateCostGold(record) == 0) {
+    if (Global::use<DialogManager>().getResAndTimeTag() ||
+        BuildingUtil::getBuildingLevelUpImmatiateCostGold(record) == 0) {
         sendImmidility(record);
         return;
     }
     BuildingCost cost = BuildingUtil::getBuildingLevelUpCostRes(record);
     if (const int64_t* gold = cost.find(ResourceTypeDefine::GOLD)) {
-        if (mainCharManager().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_GOLD) < *gold) {
+        if (Global::use<MainCharManager>().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_GOLD) < *gold) {
             CityHooks::call("charging", &CityServices::onOpenChargeWnd, -1, -1, -1);
             return;
         }
@@ -411,8 +407,8 @@ void BuildingManager::onImmiteFinishBuilding(const BaseBuildingVo& record) {
     data->p_costtime = BuildingUtil::getBuildingLevelUpLeftWithFreeTime(record);
     data->p_costres = std::move(cost);
     // The window may outlive the caller's record: it keeps its own copy.
-    data->p_middlefunc = [copy = record](MessageResult) { buildingManager().sendImmidility(copy); };
-    popWindowManager().open("CommonResAndTimeCostWnd", {data});
+    data->p_middlefunc = [copy = record](MessageResult) { Global::use<BuildingManager>().sendImmidility(copy); };
+    Global::use<PopWindowManager>().open("CommonResAndTimeCostWnd", {data});
 }
 
 void BuildingManager::sendImmidility(const BaseBuildingVo& record) {
@@ -434,10 +430,10 @@ void BuildingManager::recv_building_error_s2c(const qz_net::building_error_s2c& 
         args.btnLeftFunc = [](MessageResult) {
             CityHooks::call("charging", &CityServices::onOpenChargeWnd, -1, 0, -1);
         };
-        dialogManager().ShowCommonDialog(args);
+        Global::use<DialogManager>().ShowCommonDialog(args);
         return;
     }
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void BuildingManager::recv_building_init_s2c(const qz_net::building_init_s2c& msg) {
@@ -452,7 +448,7 @@ void BuildingManager::recv_building_update_data_s2c(const qz_net::building_updat
 
 void BuildingManager::recv_building_add_data_s2c(const qz_net::building_add_data_s2c& msg) {
     m_data.addBuildingData(msg.data);
-    popWindowManager().hide("BuildingCreateChooseWnd", {});
+    Global::use<PopWindowManager>().hide("BuildingCreateChooseWnd", {});
 }
 
 void BuildingManager::recv_building_delete_data_s2c(const qz_net::building_delete_data_s2c& msg) {
@@ -461,7 +457,7 @@ void BuildingManager::recv_building_delete_data_s2c(const qz_net::building_delet
 
 void BuildingManager::successTip(const char* key, int32_t location) {
     if (BaseBuildingVoPtr b = getBuildDataAtPos(location)) {
-        flyWordManager().showSystemTips(
+        Global::use<FlyWordManager>().showSystemTips(
             UIUtils::lanStr(key, {std::to_string(b->p_buildlevel), BuildingUtil::getBuildingName(b->p_buildtype)}));
     }
 }
@@ -474,7 +470,7 @@ void BuildingManager::recv_building_start_construct_s2c(const qz_net::building_s
 void BuildingManager::recv_building_construct_success_s2c(const qz_net::building_construct_success_s2c& msg) {
     cityDispatch(E::CREATE_BUILDING_FINISH, {msg.location});
     if (msg.is_immediately == IMMEDIATE) {
-        popWindowManager().hideAllWithOutUIWnd();
+        Global::use<PopWindowManager>().hideAllWithOutUIWnd();
         MoveToMapLocation(msg.location);
         nextGuide();
     }
@@ -489,7 +485,7 @@ void BuildingManager::recv_building_start_upgrade_s2c(const qz_net::building_sta
 void BuildingManager::recv_building_upgrade_success_s2c(const qz_net::building_upgrade_success_s2c& msg) {
     cityDispatch(E::LEVEL_UP_BUILDING_FINISH, {msg.location});
     if (msg.is_immediately == IMMEDIATE) {
-        popWindowManager().hideAllWithOutUIWnd();
+        Global::use<PopWindowManager>().hideAllWithOutUIWnd();
         MoveToMapLocation(msg.location);
     }
     successTip("BUILDING_LEVELUP_SUCCESS_TIP_STR", msg.location);

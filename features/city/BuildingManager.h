@@ -143,7 +143,4 @@ private:
     BuildingData m_data;
 };
 
-// The registry's building manager when set, else the singleton.
-BuildingManager& buildingManager();
-
 } // namespace kt

@@ -212,9 +212,9 @@ std::vector<int32_t> BuildingUtil::getAllCanBuildTypeAtLocation(int32_t location
 }
 
 bool BuildingUtil::getBuildingCurrentCanBuild(int32_t type) {
-    const int32_t n = buildingManager().getHadBuildingNumsByBuildingType(type);
+    const int32_t n = Global::use<BuildingManager>().getHadBuildingNumsByBuildingType(type);
     const auto* row = Proto::building_count_proto::Instance().Find(composite(type, n + 1));
-    return row && buildingManager().getMaxLevelByType(MAIN_BUILDING) >= row->magictower_level;
+    return row && Global::use<BuildingManager>().getMaxLevelByType(MAIN_BUILDING) >= row->magictower_level;
 }
 
 int32_t BuildingUtil::getBuildingCanBuildMaxNum(int32_t type) {
@@ -229,7 +229,7 @@ int32_t BuildingUtil::getBuildingCanBuildMaxNum(int32_t type) {
 }
 
 bool BuildingUtil::getBuildingCanBuild(int32_t type) {
-    return buildingManager().getHadBuildingNumsByBuildingType(type) < getBuildingCanBuildMaxNum(type);
+    return Global::use<BuildingManager>().getHadBuildingNumsByBuildingType(type) < getBuildingCanBuildMaxNum(type);
 }
 
 bool BuildingUtil::getBuildingCanBuildCondition(int32_t type) {
@@ -259,7 +259,7 @@ std::vector<std::pair<int32_t, int32_t>> BuildingUtil::getBuildingPreBuildings(c
 
 bool BuildingUtil::getBuildingIsPreBuilingReady(const BaseBuildingVo& record) {
     for (const auto& [type, level] : getBuildingPreBuildings(record)) {
-        if (buildingManager().getMaxLevelByType(type) < level) {
+        if (Global::use<BuildingManager>().getMaxLevelByType(type) < level) {
             return false;
         }
     }
@@ -271,7 +271,7 @@ bool BuildingUtil::getBuildingIsCanImmitilyLevelUp(const BaseBuildingVo& record)
 }
 
 bool BuildingUtil::getBuildingIsCanLevelUp(const BaseBuildingVo& record) {
-    if (!constructQueueManager().getBuildQueueIsHaveFree() || !getBuildingIsPreBuilingReady(record)) {
+    if (!Global::use<ConstructQueueManager>().getBuildQueueIsHaveFree() || !getBuildingIsPreBuilingReady(record)) {
         return false;
     }
     bool enough = true;
@@ -332,13 +332,13 @@ int32_t BuildingUtil::getBuildingLevelUpCostTime(const BaseBuildingVo& record) {
 
 int32_t BuildingUtil::getBuildingLevelUpCostTime(int32_t type, int32_t level) {
     const float t = static_cast<float>(getBuildingLevelUpCostOrigionTime(type, level));
-    const float e = static_cast<float>(slgEffectManager().getEffectValue(EFFECT_BUILD_TIME_CUT, 0));
+    const float e = static_cast<float>(Global::use<SlgEffectManager>().getEffectValue(EFFECT_BUILD_TIME_CUT, 0));
     return ceilToInt(t + t * (e / -1000.0f));
 }
 
 int32_t BuildingUtil::getBuildingLevelUpLeftTime(const BaseBuildingVo& record) {
     if (record.getIsInConstructQueue()) {
-        return constructQueueManager().getBuildingQueueLeftTime(record.p_locationId);
+        return Global::use<ConstructQueueManager>().getBuildingQueueLeftTime(record.p_locationId);
     }
     return getBuildingLevelUpCostTime(record.p_buildtype, record.p_buildlevel + 1);
 }
@@ -349,7 +349,7 @@ bool BuildingUtil::getIsCanUseFreeSpeedupTime(int32_t constructType) {
 }
 
 int32_t BuildingUtil::getConstructFreeTime() {
-    const int64_t v = slgEffectManager().getEffectValue(EFFECT_FREE_TIME, 0);
+    const int64_t v = Global::use<SlgEffectManager>().getEffectValue(EFFECT_FREE_TIME, 0);
     return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v)));
 }
 
@@ -536,7 +536,7 @@ int32_t BuildingUtil::getBuildingEffectByEffectId(int32_t effectId, int32_t) {
     } else {
         return 0;
     }
-    const auto list = getBuildingEffectList(type, effectId, buildingManager().getMaxLevelByType(type));
+    const auto list = getBuildingEffectList(type, effectId, Global::use<BuildingManager>().getMaxLevelByType(type));
     return list && list->size() >= 3 ? (*list)[2] : 0;
 }
 
@@ -627,7 +627,7 @@ std::string BuildingUtil::getSlgEffectValueStr(int32_t effectId, int32_t, int32_
 std::vector<BuildingDetailCellVo> BuildingUtil::getBuildingDetailInfo(int32_t location, int32_t type, int32_t maxLevel,
                                                                       const std::vector<int32_t>& columns) {
     std::vector<BuildingDetailCellVo> rows;
-    const BaseBuildingVoPtr here = buildingManager().getBuildDataAtPos(location);
+    const BaseBuildingVoPtr here = Global::use<BuildingManager>().getBuildDataAtPos(location);
     const int32_t current = here ? here->p_buildlevel : 0;
     for (int32_t level = 1; level <= maxLevel; ++level) {
         BuildingDetailCellVo cell;
@@ -713,7 +713,7 @@ bool BuildingUtil::IsResLimit(int32_t resource) {
 
 bool BuildingUtil::getIsArriveMaxRes(int32_t resource) {
     return IsResLimit(resource) &&
-           heldAmount(resource) >= slgEffectManager().getEffectValue(EFFECT_RES_LIMIT, resource);
+           heldAmount(resource) >= Global::use<SlgEffectManager>().getEffectValue(EFFECT_RES_LIMIT, resource);
 }
 
 std::vector<int32_t> BuildingUtil::getBuildingCommonValue(std::string_view key) {
@@ -726,7 +726,7 @@ std::vector<int32_t> BuildingUtil::getBuildingCommonValue(std::string_view key) 
 
 int64_t BuildingUtil::heldAmount(int32_t resource) {
     const int32_t attr = ResourceTypeDefine::getTabType(resource);
-    return attr == 0 ? 0 : mainCharManager().getAttrValueInt64(attr);
+    return attr == 0 ? 0 : Global::use<MainCharManager>().getAttrValueInt64(attr);
 }
 
 } // namespace kt

@@ -9,7 +9,7 @@
 namespace kt {
 
 WndTitleParts attachWndTitle(engine::GameObject* parent, int32_t resOne, int32_t resTwo, int32_t resThree) {
-    PopWindowManager& pw = popWindowManager();
+    PopWindowManager& pw = Global::use<PopWindowManager>();
     if (!pw.p_wndtitleGo || !parent) {
         LoggerHelper::Error("building window: no shared title template or no place for it");
         return {};

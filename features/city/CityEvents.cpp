@@ -5,15 +5,8 @@
 
 namespace kt {
 
-EventCenterManager& cityEventCenter() {
-    if (Global::eventcenterMgr) {
-        return *Global::eventcenterMgr;
-    }
-    return *EventCenterManager::Instance();
-}
-
 void cityDispatch(EventCenterDefine::EventCenterType type, const Args& args) {
-    cityEventCenter().disPatch(type, args);
+    Global::use<EventCenterManager>().disPatch(type, args);
 }
 
 } // namespace kt

@@ -10,7 +10,6 @@
 
 namespace kt {
 
-EventCenterManager& cityEventCenter();
 void cityDispatch(EventCenterDefine::EventCenterType type, const Args& args = {});
 
 // A listener of `owner` on the city's bus, kept in the owner's connections: cut when they go, and
@@ -18,11 +17,12 @@ void cityDispatch(EventCenterDefine::EventCenterType type, const Args& args = {}
 template <class Owner>
 engine::Connection cityListen(EventCenterDefine::EventCenterType type, Owner* owner,
                               std::function<void(Owner&, const Args&)> fn) {
-    return cityEventCenter().connect(type, [self = engine::Ref<Owner>(owner), fn = std::move(fn)](const Args& a) {
-        if (Owner* o = self.get()) {
-            fn(*o, a);
-        }
-    });
+    return Global::use<EventCenterManager>().connect(
+        type, [self = engine::Ref<Owner>(owner), fn = std::move(fn)](const Args& a) {
+            if (Owner* o = self.get()) {
+                fn(*o, a);
+            }
+        });
 }
 
 } // namespace kt

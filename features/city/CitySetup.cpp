@@ -21,7 +21,7 @@ using CT = ConstructQueueDefine::ConstructType;
 
 // The live record behind a main-screen copy.
 ConstructQueueVoPtr liveQueueRecord(const ConstructQueueView& v) {
-    for (const auto& q : constructQueueManager().getAllQueue()) {
+    for (const auto& q : Global::use<ConstructQueueManager>().getAllQueue()) {
         if (q->p_id == v.p_id) {
             return q;
         }
@@ -44,11 +44,13 @@ ConstructQueueView constructQueueViewOf(const ConstructQueueVo& q) {
 
 void installCityServices() {
     auto& player = Services<PlayerServices>::get();
-    player.getMaxLevelByType = [](int32_t type) { return buildingManager().getMaxLevelByType(type); };
-    player.OnNewFuncOpenIds = [](const std::vector<int32_t>& ids) { buildingManager().OnNewFuncOpenIds(ids); };
-    player.MoveToMaxLevelBuild = [](int32_t type) { buildingManager().MoveToMaxLevelBuild(type); };
+    player.getMaxLevelByType = [](int32_t type) { return Global::use<BuildingManager>().getMaxLevelByType(type); };
+    player.OnNewFuncOpenIds = [](const std::vector<int32_t>& ids) {
+        Global::use<BuildingManager>().OnNewFuncOpenIds(ids);
+    };
+    player.MoveToMaxLevelBuild = [](int32_t type) { Global::use<BuildingManager>().MoveToMaxLevelBuild(type); };
     player.updateBuildingTipVisibleByBuildingType = [](int32_t type, int32_t location) {
-        buildingManager().updateBuildingTipVisibleByBuildingType(type, location);
+        Global::use<BuildingManager>().updateBuildingTipVisibleByBuildingType(type, location);
     };
     player.getTimeCostGold = [](int64_t seconds) { return BuildingUtil::getTimeCostGold(seconds); };
     player.getResCostGold = [](const OrderedMap<int32_t, int64_t>& amounts) {
@@ -56,16 +58,18 @@ void installCityServices() {
     };
 
     auto& mainui = MainUIHooks::get();
-    mainui.getEffectValue = [](int32_t id, int32_t arg) { return slgEffectManager().getEffectValue(id, arg); };
+    mainui.getEffectValue = [](int32_t id, int32_t arg) {
+        return Global::use<SlgEffectManager>().getEffectValue(id, arg);
+    };
     mainui.getAllQueue = [] {
         std::vector<ConstructQueueView> out;
-        for (const auto& q : constructQueueManager().getAllQueue()) {
+        for (const auto& q : Global::use<ConstructQueueManager>().getAllQueue()) {
             out.push_back(constructQueueViewOf(*q));
         }
         return out;
     };
     mainui.getIsHaveFreeQueueByType = [](int32_t type) {
-        return constructQueueManager().getIsHaveFreeQueueByType(static_cast<CT>(type));
+        return Global::use<ConstructQueueManager>().getIsHaveFreeQueueByType(static_cast<CT>(type));
     };
     mainui.getConstructName = [](const ConstructQueueView& v) {
         ConstructQueueVoPtr q = liveQueueRecord(v);
@@ -76,7 +80,7 @@ void installCityServices() {
         return q ? q->getConstructGoingName() : std::string();
     };
     mainui.send_construct_queue_free_clear_c2s = [](int32_t id) {
-        constructQueueManager().send_construct_queue_free_clear_c2s(id);
+        Global::use<ConstructQueueManager>().send_construct_queue_free_clear_c2s(id);
     };
 
     auto& simple = SimpleWndHooks::get();

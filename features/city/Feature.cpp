@@ -26,32 +26,38 @@ namespace {
 // and the building map with its camera.
 void installGuideHooks() {
     auto& guide = GuideHooks::get();
-    guide.buildingCountByType = [](int32_t type) { return buildingManager().getHadBuildingNumsByBuildingType(type); };
+    guide.buildingCountByType = [](int32_t type) {
+        return Global::use<BuildingManager>().getHadBuildingNumsByBuildingType(type);
+    };
     guide.hasFreeConstruct = [](int32_t queueType) {
-        return constructQueueManager().getIsHaveFreeQueueByType(
+        return Global::use<ConstructQueueManager>().getIsHaveFreeQueueByType(
             static_cast<ConstructQueueDefine::ConstructType>(queueType));
     };
-    guide.alchemyCanGain = [] { return alchemyManager().checkCanGainAnyDurgs(); };
-    guide.areaOutpostIsBeaten = [](int32_t outpost) { return areaUnlockManager().getoutpostIdIsBeaten(outpost); };
-    guide.buildingOutpostIsBeaten = [](int32_t outpost) {
-        return areaUnlockManager().getBuildingoutpostIdIsBeaten(outpost);
+    guide.alchemyCanGain = [] { return Global::use<AlchemyManager>().checkCanGainAnyDurgs(); };
+    guide.areaOutpostIsBeaten = [](int32_t outpost) {
+        return Global::use<AreaUnlockManager>().getoutpostIdIsBeaten(outpost);
     };
-    guide.areaIsChecked = [](int32_t outpost) { return areaUnlockManager().getoutpostIsClicked(outpost); };
+    guide.buildingOutpostIsBeaten = [](int32_t outpost) {
+        return Global::use<AreaUnlockManager>().getBuildingoutpostIdIsBeaten(outpost);
+    };
+    guide.areaIsChecked = [](int32_t outpost) { return Global::use<AreaUnlockManager>().getoutpostIsClicked(outpost); };
     guide.getIsInMapBuildingScene = [] {
-        return Global::buildingMgr && Global::buildingMgr->getIsInMapBuildingScene();
+        return Global::get<BuildingManager>() && Global::get<BuildingManager>()->getIsInMapBuildingScene();
     };
     guide.mapBuildingState = [] {
-        const BuildingMapView* map = Global::buildingMgr ? Global::buildingMgr->p_buildingmapcontrol.get() : nullptr;
+        const BuildingMapView* map =
+            Global::get<BuildingManager>() ? Global::get<BuildingManager>()->p_buildingmapcontrol.get() : nullptr;
         return map ? map->mapState() : 0;
     };
     guide.MoveToMapBeforeArea = [](int32_t areaId, std::function<void(bool)> end) {
-        buildingManager().MoveToMapBeforeArea(areaId, std::move(end));
+        Global::use<BuildingManager>().MoveToMapBeforeArea(areaId, std::move(end));
     };
     guide.MoveToMapLocation = [](int32_t locationId, std::function<void(bool)> end) {
-        buildingManager().MoveToMapLocation(locationId, std::move(end));
+        Global::use<BuildingManager>().MoveToMapLocation(locationId, std::move(end));
     };
     guide.onChooseBuildAtPos = [](int32_t locationId) {
-        BuildingMapView* map = Global::buildingMgr ? Global::buildingMgr->p_buildingmapcontrol.get() : nullptr;
+        BuildingMapView* map =
+            Global::get<BuildingManager>() ? Global::get<BuildingManager>()->p_buildingmapcontrol.get() : nullptr;
         if (auto* control = dynamic_cast<BuildingMapControl*>(map)) {
             control->onChooseBuildAtPos(locationId);
         }
@@ -62,19 +68,19 @@ void installGuideHooks() {
 // shows the boosts' items; the items scale rewards by the main building; the world leaves the city.
 void installCityHooks() {
     auto& leave = Services<BattleLeaveServices>::get();
-    leave.areaUnlockBack = [](bool won) { buildingManager().onBackFromAreaUnLockBattle(won); };
-    leave.gridUnlockBack = [](bool won) { buildingManager().onBackFromBuildingUnLockBattle(won); };
+    leave.areaUnlockBack = [](bool won) { Global::use<BuildingManager>().onBackFromAreaUnLockBattle(won); };
+    leave.gridUnlockBack = [](bool won) { Global::use<BuildingManager>().onBackFromBuildingUnLockBattle(won); };
     BattleScreenHooks::get().boostItemId = [](int32_t attrId) { return AttrAddManager::getItemIdByAttrId(attrId); };
     ItemHooks::get().getFirstBuildingLevelByType = [](int32_t type) -> std::optional<int32_t> {
-        const auto buildings = buildingManager().getbuildingVoByType(type);
+        const auto buildings = Global::use<BuildingManager>().getbuildingVoByType(type);
         if (buildings.empty() || !buildings.front()) {
             return std::nullopt;
         }
         return buildings.front()->p_buildlevel;
     };
     World::WorldHooks::get().leaveMainCityBuildings = [] {
-        if (Global::buildingMgr) {
-            Global::buildingMgr->LeaveMainCityBuildings();
+        if (Global::get<BuildingManager>()) {
+            Global::get<BuildingManager>()->LeaveMainCityBuildings();
         }
     };
 }
@@ -100,7 +106,7 @@ void registerFeature(FeatureSetup& setup) {
     // The exchange building's three windows.
     setup.windows([] { registerHeroExchangeWindows(); });
     // The construct queues' poll runs from every game start, also after a restart.
-    setup.onGameStart([](bool) { constructQueueManager().start(); });
+    setup.onGameStart([](bool) { Global::use<ConstructQueueManager>().start(); });
 }
 
 } // namespace kt::features::city

@@ -19,13 +19,6 @@ constexpr int32_t EFFECT_RES_CAPACITY = 11;
 constexpr int32_t REWARD_FROM_COMMON = 8;
 } // namespace
 
-SlgEffectManager& slgEffectManager() {
-    if (Global::slgeffectMgr) {
-        return *Global::slgeffectMgr;
-    }
-    return *SlgEffectManager::Instance();
-}
-
 SlgEffectVo::SlgEffectVo(const qz_net::kav& kav) : p_key(kav.key), p_arg(kav.arg), p_value(kav.value) {}
 
 void SlgEffectData::initData(const qz_net::slg_effects_init_s2c& msg) {
@@ -112,13 +105,13 @@ void SlgEffectManager::recv_slg_effects_update_s2c(const qz_net::slg_effects_upd
 }
 
 void SlgEffectManager::recv_slg_mall_buy_success_s2c(const qz_net::slg_mall_buy_success_s2c& msg) {
-    popWindowManager().open("BoxSuccessWnd", {REWARD_FROM_COMMON, msg.rewards, Args{}});
-    popWindowManager().hide("BuyGoodsWnd", {});
+    Global::use<PopWindowManager>().open("BoxSuccessWnd", {REWARD_FROM_COMMON, msg.rewards, Args{}});
+    Global::use<PopWindowManager>().hide("BuyGoodsWnd", {});
     cityDispatch(EventCenterDefine::EventCenterType::SLG_MALL_BUY_SUCCESS);
 }
 
 void SlgEffectManager::recv_slg_mall_error_s2c(const qz_net::slg_mall_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 } // namespace kt

@@ -81,7 +81,4 @@ private:
     SlgEffectData m_data;
 };
 
-// The registry's city effects when set, else the singleton.
-SlgEffectManager& slgEffectManager();
-
 } // namespace kt

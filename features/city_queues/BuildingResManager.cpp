@@ -31,13 +31,6 @@ using E = EventCenterDefine::EventCenterType;
 
 } // namespace
 
-BuildingResManager& buildingResManager() {
-    if (Global::buildingResMgr) {
-        return *Global::buildingResMgr;
-    }
-    return *BuildingResManager::Instance();
-}
-
 // ---------------------------------------------------------------- the records
 
 int32_t BuildingResData::hourlyOutput(int32_t buildingType, int32_t level) {
@@ -63,7 +56,7 @@ int32_t BuildingResData::outputLimit(int32_t buildingType, int32_t level) {
 }
 
 int64_t BuildingResData::storageCapacity(int32_t resType) {
-    return slgEffectManager().getEffectValue(STORAGE_EFFECT, resType);
+    return Global::use<SlgEffectManager>().getEffectValue(STORAGE_EFFECT, resType);
 }
 
 void BuildingResData::initResData(const std::vector<qz_net::resource_output>& list) {
@@ -94,12 +87,12 @@ bool BuildingResData::checkReachBuildingMaxLimit(int32_t locationid, int32_t bui
 }
 
 bool BuildingResData::checkReachBuildingMaxLimit(int32_t locationid, int32_t buildingType) const {
-    BaseBuildingVoPtr b = buildingManager().getBuildDataAtPos(locationid);
+    BaseBuildingVoPtr b = Global::use<BuildingManager>().getBuildDataAtPos(locationid);
     return b && checkReachBuildingMaxLimit(locationid, buildingType, b->p_buildlevel);
 }
 
 const qz_net::resource_output* BuildingResData::getBuildingResOutputByType(int32_t buildingtype) const {
-    const auto buildings = buildingManager().getbuildingVoByType(buildingtype);
+    const auto buildings = Global::use<BuildingManager>().getbuildingVoByType(buildingtype);
     if (buildings.empty() || !buildings.front()) {
         return nullptr;
     }
@@ -108,7 +101,7 @@ const qz_net::resource_output* BuildingResData::getBuildingResOutputByType(int32
 
 bool BuildingResData::checkResCanGain(int32_t resType) const {
     for (const auto& [location, rec] : m_resInfoDic) {
-        BaseBuildingVoPtr b = buildingManager().getBuildDataAtPos(location);
+        BaseBuildingVoPtr b = Global::use<BuildingManager>().getBuildDataAtPos(location);
         if (b && BuildingUtil::getBuildingResType(b->p_buildtype) == resType && rec.output != 0) {
             return true;
         }
@@ -117,7 +110,7 @@ bool BuildingResData::checkResCanGain(int32_t resType) const {
 }
 
 bool BuildingResData::checkResReachMaxLimit(int32_t locationid, int32_t buildingtype) const {
-    if (!buildingManager().getBuildDataAtPos(locationid)) {
+    if (!Global::use<BuildingManager>().getBuildDataAtPos(locationid)) {
         return false;
     }
     const int32_t resType = BuildingUtil::getBuildingResType(buildingtype);
@@ -129,7 +122,7 @@ bool BuildingResData::checkResReachMaxLimit(int32_t locationid, int32_t building
 
 std::vector<BuildingResInfoCellVoPtr> BuildingResData::getResInfoVo(const qz_net::resource_output& record) const {
     std::vector<BuildingResInfoCellVoPtr> rows;
-    BaseBuildingVoPtr b = buildingManager().getBuildDataAtPos(record.location);
+    BaseBuildingVoPtr b = Global::use<BuildingManager>().getBuildDataAtPos(record.location);
     if (!b) {
         return rows;
     }
@@ -195,8 +188,8 @@ void BuildingResManager::registerWindows() {
     auto at = [](const T& objs, size_t i) { return i < objs.size() ? objs[i] : nullptr; };
     LayoutWindowCalls<BuildingResWnd> res;
     res.opened = [at](BuildingResWnd& w, const T& objs, const Args& list) {
-        w.SetData(&buildingResManager().data(), argAt<BaseBuildingVoPtr>(list, 0, nullptr), at(objs, 1), at(objs, 2),
-                  at(objs, 3));
+        w.SetData(&Global::use<BuildingResManager>().data(), argAt<BaseBuildingVoPtr>(list, 0, nullptr), at(objs, 1),
+                  at(objs, 2), at(objs, 3));
     };
     registerWindow<BuildingResWnd>(RES_WND, WindowLayer::Wnd, &BuildingResManager::m_buildingreswnd, std::move(res));
     LayoutWindowCalls<BuildingWarehouseWnd> warehouse;
@@ -213,12 +206,12 @@ void BuildingResManager::gainRes(int32_t locationid, engine::Vector3 startPos) {
 }
 
 bool BuildingResManager::checkResReachBuildingMaxLimit(int32_t locationid, int32_t buildingtype) const {
-    BaseBuildingVoPtr b = buildingManager().getBuildDataAtPos(locationid);
+    BaseBuildingVoPtr b = Global::use<BuildingManager>().getBuildDataAtPos(locationid);
     return b && m_data.checkReachBuildingMaxLimit(locationid, buildingtype, b->p_buildlevel);
 }
 
 bool BuildingResManager::getIsHaveReachBuildingMaxLimitAndNotOver() const {
-    for (const BaseBuildingVoPtr& b : buildingManager().getAllBuildingVos()) {
+    for (const BaseBuildingVoPtr& b : Global::use<BuildingManager>().getAllBuildingVos()) {
         if (!b || !BuildingUtil::IsResBuilding(b->p_buildtype)) {
             continue;
         }
@@ -235,7 +228,7 @@ const qz_net::resource_output* BuildingResManager::getResOutputDataByBuildingtyp
 }
 
 void BuildingResManager::recv_building_res_collect_error_s2c(const qz_net::building_res_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void BuildingResManager::recv_building_res_collect_init_s2c(const qz_net::building_res_collect_init_s2c& msg) {
@@ -248,8 +241,8 @@ void BuildingResManager::recv_building_res_collect_reinit_s2c(const qz_net::buil
 
 void BuildingResManager::recv_building_res_collect_update_s2c(const qz_net::building_res_collect_update_s2c& msg) {
     for (int32_t location : m_data.updateResInfo(msg.output_list)) {
-        if (BaseBuildingVoPtr b = buildingManager().getBuildDataAtPos(location)) {
-            buildingManager().updateBuildingTipVisibleByBuildingType(b->p_buildtype, location);
+        if (BaseBuildingVoPtr b = Global::use<BuildingManager>().getBuildDataAtPos(location)) {
+            Global::use<BuildingManager>().updateBuildingTipVisibleByBuildingType(b->p_buildtype, location);
         }
     }
     cityDispatch(E::BUILDING_RES_OUTPOST_CHANGE);
@@ -259,15 +252,15 @@ void BuildingResManager::recv_building_res_collect_update_s2c(const qz_net::buil
 }
 
 void BuildingResManager::recv_building_res_collect_success_s2c(const qz_net::building_res_collect_success_s2c& msg) {
-    const bool resWndOpen = popWindowManager().isOpen(RES_WND);
+    const bool resWndOpen = Global::use<PopWindowManager>().isOpen(RES_WND);
     for (const auto& reward : msg.items) {
-        flyWordManager().showSystemTips(fmt::format("{} <{}> {}", UIUtils::lanStr("ROBMINE_LANGUAGE_HARVEST_BTN_STR"),
-                                                    reward.protoid, reward.count));
+        Global::use<FlyWordManager>().showSystemTips(fmt::format(
+            "{} <{}> {}", UIUtils::lanStr("ROBMINE_LANGUAGE_HARVEST_BTN_STR"), reward.protoid, reward.count));
         // Rune stone collected in its own window stays there: its window shows the new output.
         if (reward.protoid == ResourceTypeDefine::FUSHI && resWndOpen) {
             continue;
         }
-        flyWordManager().FlyitemSp(ItemFlyVo(reward.protoid, m_flyEffectStartPos, nullptr));
+        Global::use<FlyWordManager>().FlyitemSp(ItemFlyVo(reward.protoid, m_flyEffectStartPos, nullptr));
     }
     Services<UIServices>::call("tutorial", &UIServices::execuitNextGuide);
 }

@@ -117,7 +117,4 @@ private:
     engine::Vector3 m_flyEffectStartPos{0.0f, 0.0f, 0.0f};
 };
 
-// The registry's manager when set, else the singleton.
-BuildingResManager& buildingResManager();
-
 } // namespace kt

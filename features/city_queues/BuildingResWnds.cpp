@@ -118,8 +118,8 @@ void BuildingResFrameWnd::buildFrame(engine::GameObject* levelUpNodeGo, engine::
         }
     };
     if (m_events.empty()) {
-        m_events += cityEventCenter().connect(E::LEVEL_UP_BUILDING_FINISH, refreshOn);
-        m_events += cityEventCenter().connect(E::CREATE_BUILDING_FINISH, refreshOn);
+        m_events += Global::use<EventCenterManager>().connect(E::LEVEL_UP_BUILDING_FINISH, refreshOn);
+        m_events += Global::use<EventCenterManager>().connect(E::CREATE_BUILDING_FINISH, refreshOn);
     }
     m_desLb = labelAt(root, "desLb");
     m_leveleffecttitleLb = labelAt(root, "leveleffecttitleLb");
@@ -171,7 +171,8 @@ void BuildingResWnd::onFrameBuilt() {
     setText(m_gainbtnLb.get(), lan("ROBMINE_LANGUAGE_HARVEST_BTN_STR"));
     onClick<BuildingResWnd>(m_gainBtn.get(), this, [](BuildingResWnd& w) {
         if (w.m_buildingVo && w.m_gainBtn) {
-            buildingResManager().gainRes(w.m_buildingVo->p_locationId, w.m_gainBtn->transform()->position());
+            Global::use<BuildingResManager>().gainRes(w.m_buildingVo->p_locationId,
+                                                      w.m_gainBtn->transform()->position());
         }
     });
 }
@@ -193,7 +194,7 @@ void BuildingResWnd::UpdateInfo() {
         return;
     }
     const BaseBuildingVo& b = *m_buildingVo;
-    UIParticleEffectManager& fx = uiEffectManager();
+    UIParticleEffectManager& fx = Global::use<UIParticleEffectManager>();
     if (m_data->checkReachBuildingMaxLimit(b.p_locationId, b.p_buildtype, b.p_buildlevel)) {
         if (m_gaineffect == 0) {
             m_gaineffect = fx.addUIParticleFX(BuildingResManager::RES_WND, "", GAIN_EFFECT, m_gainBtn.get(), 0, 7.0f,

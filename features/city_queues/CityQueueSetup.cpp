@@ -47,7 +47,7 @@ ConstructQueueVoPtr queueOfArg(const Args& list, size_t i) {
     }
     if (argIs<ConstructQueueView>(list, i)) {
         const int32_t id = argAt<ConstructQueueView>(list, i, {}).p_id;
-        for (const ConstructQueueVoPtr& q : constructQueueManager().getAllQueue()) {
+        for (const ConstructQueueVoPtr& q : Global::use<ConstructQueueManager>().getAllQueue()) {
             if (q && q->p_id == id) {
                 return q;
             }
@@ -92,9 +92,11 @@ void registerCityQueueWindows() {
 
 void installCityQueueServices() {
     auto& alchemy = CityQueueHooks::get();
-    alchemy.getAlchemyLeftTime = [](int32_t effect) { return int64_t{alchemyManager().getAlchemyLeftTime(effect)}; };
+    alchemy.getAlchemyLeftTime = [](int32_t effect) {
+        return int64_t{Global::use<AlchemyManager>().getAlchemyLeftTime(effect)};
+    };
     alchemy.alchemySpeedupC2s = [](int32_t row, int32_t count, int32_t effect, int32_t seconds) {
-        alchemyManager().alchemySpeedupC2s(row, count, effect, seconds);
+        Global::use<AlchemyManager>().alchemySpeedupC2s(row, count, effect, seconds);
     };
     alchemy.openAlchemyBatchUse = [](int32_t row, const ItemVoPtr& item) {
         auto data = std::make_shared<AlchemyBatchUseData>();
@@ -104,17 +106,17 @@ void installCityQueueServices() {
             LoggerHelper::ErrorF("building_alchemy_speedup_proto: no row {}; the batch window stays shut", row);
             return;
         }
-        popWindowManager().open(WndNameDefine::ALCHEMY_SPEED_UP_BATCH_USE_WND, {data});
+        Global::use<PopWindowManager>().open(WndNameDefine::ALCHEMY_SPEED_UP_BATCH_USE_WND, {data});
     };
     CityHooks::get().checkResReachBuildingMaxLimit = [](int32_t location, int32_t type) {
-        return buildingResManager().checkResReachBuildingMaxLimit(location, type);
+        return Global::use<BuildingResManager>().checkResReachBuildingMaxLimit(location, type);
     };
     // A tap on a resource building whose output waits and whose storage has room collects; other
     // entrances stay with the features that installed them.
     auto& map = CityMapHooks::get();
     map.runBuildingEntry = [previous = map.runBuildingEntry](int32_t type, const CityMapBuilding& b) {
         if (isResourceBuilding(type)) {
-            BuildingResManager& res = buildingResManager();
+            BuildingResManager& res = Global::use<BuildingResManager>();
             if (res.checkResReachBuildingMaxLimit(b.location, type) && !res.checkResReachMaxLimit(b.location, type)) {
                 res.gainRes(b.location, engine::Vector3{});
                 return true;

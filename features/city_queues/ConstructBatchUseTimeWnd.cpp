@@ -97,7 +97,7 @@ void ConstructBatchUseTimeWnd::init(engine::GameObject* queueBarGo) {
     onClick<W>(node->findChild("buttonnode/reduceonebtn"), this, [](W& w) { w.onReduceOne(); });
     onClick<W>(node->findChild("buttonnode/reducetenbtn"), this, [](W& w) { w.onReduceTen(); });
     onClick<W>(node->findChild("bottom/usebtn"), this, [](W& w) { w.onUse(); });
-    onClick<W>(node->findChild("bottom/quitbtn"), this, [](W&) { popWindowManager().hide(WND, {}); });
+    onClick<W>(node->findChild("bottom/quitbtn"), this, [](W&) { Global::use<PopWindowManager>().hide(WND, {}); });
     onRelease<W>(node->findChild("closebtn"), this, [](W&) { closeWindow(WND); });
     setText(m_useBtnLb.get(), lan("Common_notice_text_0001"));
     setText(m_quitBtnLb.get(), lan("Common_notice_text_0002"));
@@ -127,12 +127,12 @@ void ConstructBatchUseTimeWnd::onUse() {
         // Nothing is left beyond the free time (or nothing is held): the request needs one item at least.
         LoggerHelper::WarningF("ConstructMultiUseWnd: no item is useful for queue {}; nothing is sent",
                                m_data->p_constructdata->p_id);
-        popWindowManager().hide(WND, {});
+        Global::use<PopWindowManager>().hide(WND, {});
         return;
     }
-    constructQueueManager().send_construct_queue_speedup_c2s(
+    Global::use<ConstructQueueManager>().send_construct_queue_speedup_c2s(
         m_data->p_constructdata->p_id, m_data->p_itemdata->int32Or(K::ITEM_ATTR_SLOT), m_willUseCount);
-    popWindowManager().hide(WND, {});
+    Global::use<PopWindowManager>().hide(WND, {});
 }
 
 void ConstructBatchUseTimeWnd::refreshCount() {

@@ -142,7 +142,7 @@ std::vector<ConstructSpeedUpCellDataPtr> buildSpeedUpOffers(const ConstructQueue
     std::vector<int32_t> notOffered;
     bool covered = false;
     for (int32_t id : ids) {
-        ItemVoPtr held = itemManager().getItemDataByProto(id);
+        ItemVoPtr held = Global::use<ItemManager>().getItemDataByProto(id);
         if (held && !covered) {
             offer(ConstructSpeedUpMothod::USEITEM)->p_itemdata = held;
             covered = TimeItems::seconds(id).value_or(0) >= left;
@@ -319,14 +319,14 @@ void ConstructSpeedUpCell::Update() {
 
 void ConstructSpeedUpCell::onImmitily() {
     if (m_data && m_data->p_queuedata) {
-        constructQueueManager().onQueueClealCd(*m_data->p_queuedata);
+        Global::use<ConstructQueueManager>().onQueueClealCd(*m_data->p_queuedata);
     }
 }
 
 void ConstructSpeedUpCell::onFree() {
     // Sent whether or not the time left is within the free time yet: the server decides.
     if (m_data && m_data->p_queuedata) {
-        constructQueueManager().send_construct_queue_free_clear_c2s(m_data->p_queuedata->p_id);
+        Global::use<ConstructQueueManager>().send_construct_queue_free_clear_c2s(m_data->p_queuedata->p_id);
     }
 }
 
@@ -334,8 +334,8 @@ void ConstructSpeedUpCell::onUse() {
     if (!m_data || !m_data->p_queuedata || !m_data->p_itemdata || m_data->p_mothod != ConstructSpeedUpMothod::USEITEM) {
         return;
     }
-    constructQueueManager().send_construct_queue_speedup_c2s(m_data->p_queuedata->p_id,
-                                                             m_data->p_itemdata->int32Or(K::ITEM_ATTR_SLOT), 1);
+    Global::use<ConstructQueueManager>().send_construct_queue_speedup_c2s(
+        m_data->p_queuedata->p_id, m_data->p_itemdata->int32Or(K::ITEM_ATTR_SLOT), 1);
 }
 
 void ConstructSpeedUpCell::onBatchUse() {
@@ -345,14 +345,15 @@ void ConstructSpeedUpCell::onBatchUse() {
     auto batch = std::make_shared<ConstructBatchUseTimeData>();
     batch->p_itemdata = m_data->p_itemdata;
     batch->p_constructdata = m_data->p_queuedata;
-    popWindowManager().open(ConstructBatchUseTimeWnd::WND, {batch});
+    Global::use<PopWindowManager>().open(ConstructBatchUseTimeWnd::WND, {batch});
 }
 
 void ConstructSpeedUpCell::onBuy() {
     if (!m_data || !m_data->p_queuedata || m_data->p_mothod != ConstructSpeedUpMothod::BUYANDUSEITEM) {
         return;
     }
-    constructQueueManager().send_construct_queue_cd_buy_use_c2s(m_data->p_queuedata->p_id, m_data->p_goodsId, 1);
+    Global::use<ConstructQueueManager>().send_construct_queue_cd_buy_use_c2s(m_data->p_queuedata->p_id,
+                                                                             m_data->p_goodsId, 1);
 }
 
 // ---------------------------------------------------------------- the window
@@ -389,16 +390,17 @@ void ConstructSpeedUpWnd::init(engine::GameObject* queueBarGo) {
                               });
     onRelease<ConstructSpeedUpWnd>(m_closeBtn.get(), this, [](ConstructSpeedUpWnd& w) { w.onClose(); });
     if (m_events.empty()) {
-        m_events += cityEventCenter().connect(E::CONSTRUCT_QUEUE_DELETE, [self](const Args& a) {
+        m_events += Global::use<EventCenterManager>().connect(E::CONSTRUCT_QUEUE_DELETE, [self](const Args& a) {
             if (self) {
                 self->onQueueDelete(a);
             }
         });
-        m_events += cityEventCenter().connect(E::CONSTRUCT_QUEUE_SPEED_UP_SUCCESS, [self](const Args& a) {
-            if (self) {
-                self->onSpeedUpSuccess(a);
-            }
-        });
+        m_events +=
+            Global::use<EventCenterManager>().connect(E::CONSTRUCT_QUEUE_SPEED_UP_SUCCESS, [self](const Args& a) {
+                if (self) {
+                    self->onSpeedUpSuccess(a);
+                }
+            });
     }
 }
 
@@ -464,7 +466,7 @@ engine::GameObject* ConstructSpeedUpWnd::getGuideWidget(int32_t itemprotoId) con
 
 void ConstructSpeedUpWnd::onQueueDelete(const Args& args) {
     if (m_queuedata && argAt<int32_t>(args, 0, 0) == m_queuedata->p_id) {
-        popWindowManager().hide(WND, {});
+        Global::use<PopWindowManager>().hide(WND, {});
     }
 }
 

@@ -14,21 +14,23 @@ namespace {
 // The resource buildings' output and storage, for the tutorial, the resource bars and the lord's
 // information window.
 void installResourceHooks() {
-    GuideHooks::get().resCanGain = [](int32_t resType) { return buildingResManager().checkResCanGain(resType); };
+    GuideHooks::get().resCanGain = [](int32_t resType) {
+        return Global::use<BuildingResManager>().checkResCanGain(resType);
+    };
     MainUIHooks::get().getIsHaveReachBuildingMaxLimitAndNotOver = [] {
-        return buildingResManager().getIsHaveReachBuildingMaxLimitAndNotOver();
+        return Global::use<BuildingResManager>().getIsHaveReachBuildingMaxLimitAndNotOver();
     };
     auto& simple = SimpleWndHooks::get();
     simple.getResHourOutput = [](int32_t resType) -> std::optional<int64_t> {
-        const auto* output =
-            buildingResManager().getResOutputDataByBuildingtype(BuildingUtil::getBuildingTypeByResType(resType));
+        const auto* output = Global::use<BuildingResManager>().getResOutputDataByBuildingtype(
+            BuildingUtil::getBuildingTypeByResType(resType));
         if (!output) {
             return std::nullopt;
         }
         return output->hour_total_output;
     };
     simple.getResTotalCapacityByResType = [](int32_t resType) {
-        return buildingResManager().getResTotalCapacityByResType(resType);
+        return Global::use<BuildingResManager>().getResTotalCapacityByResType(resType);
     };
 }
 

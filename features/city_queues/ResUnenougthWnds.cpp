@@ -77,7 +77,7 @@ std::vector<ResUnenougthCellDataPtr> buildResOffers(int32_t resType) {
     std::vector<ResUnenougthCellDataPtr> out;
     std::vector<int32_t> missing;
     for (const Candidate& c : candidates) {
-        if (ItemVoPtr held = itemManager().getItemDataByProto(c.id)) {
+        if (ItemVoPtr held = Global::use<ItemManager>().getItemDataByProto(c.id)) {
             auto d = std::make_shared<ResUnenougthCellData>();
             d->p_ishaveitem = true;
             d->p_itemdata = held;
@@ -108,7 +108,7 @@ std::vector<ResUnenougthCellDataPtr> buildAlchemyOffers(int32_t effectId) {
     std::stable_sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->seconds < b->seconds; });
     std::vector<ResUnenougthCellDataPtr> out;
     for (const auto* r : rows) {
-        if (ItemVoPtr held = itemManager().getItemDataByProto(r->prop)) {
+        if (ItemVoPtr held = Global::use<ItemManager>().getItemDataByProto(r->prop)) {
             auto d = std::make_shared<ResUnenougthCellData>();
             d->p_ishaveitem = true;
             d->p_itemdata = held;
@@ -212,7 +212,7 @@ void ResUnenougthCell::onUse() {
                              again ? again->seconds : 0);
         return;
     }
-    itemManager().send_use_item_c2s(m_data->p_itemdata->int32Or(K::ITEM_ATTR_SLOT), int32_t{0});
+    Global::use<ItemManager>().send_use_item_c2s(m_data->p_itemdata->int32Or(K::ITEM_ATTR_SLOT), int32_t{0});
 }
 
 void ResUnenougthCell::onBatchUse() {
@@ -224,12 +224,12 @@ void ResUnenougthCell::onBatchUse() {
                              m_data->p_itemdata);
         return;
     }
-    popWindowManager().open("BatchuseWnd", {m_data->p_itemdata});
+    Global::use<PopWindowManager>().open("BatchuseWnd", {m_data->p_itemdata});
 }
 
 void ResUnenougthCell::onBuy() {
     if (m_data && !m_data->p_ishaveitem) {
-        constructQueueManager().send_construct_queue_slg_res_buy_use_c2s(m_data->p_goodsId, 1);
+        Global::use<ConstructQueueManager>().send_construct_queue_slg_res_buy_use_c2s(m_data->p_goodsId, 1);
     }
 }
 
@@ -264,7 +264,7 @@ void ResTagCell::refresh() {
     const int64_t held = BuildingUtil::heldAmount(m_restype);
     setText(m_resLb.get(), UIUtils::getBigNumFormat(held));
     if (m_resLb) {
-        const bool full = held >= slgEffectManager().getEffectValue(STORAGE_EFFECT, m_restype);
+        const bool full = held >= Global::use<SlgEffectManager>().getEffectValue(STORAGE_EFFECT, m_restype);
         m_resLb->setColor(full ? ColorDefine::ZONGSE_RED_COLOR : ColorDefine::NORMALNUMCOLOR);
     }
 }
@@ -301,12 +301,12 @@ void ResOfferWnd::buildList(engine::GameObject* node, engine::GameObject* cellTm
                                   go->AddComponent<ResUnenougthCell>()->setItemCell(self->m_itemcellgo.get());
                               });
     if (m_events.empty()) {
-        m_events += EventCenterManager::Instance()->connect(ET::ITEM_UPDATE, [self](const Args& a) {
+        m_events += Global::use<EventCenterManager>().connect(ET::ITEM_UPDATE, [self](const Args& a) {
             if (self && self->m_ishavedata) {
                 self->onItemUpdate(a);
             }
         });
-        m_events += EventCenterManager::Instance()->connect(ET::ITEM_DELETE, [self](const Args&) {
+        m_events += Global::use<EventCenterManager>().connect(ET::ITEM_DELETE, [self](const Args&) {
             if (self && self->m_ishavedata) {
                 self->fill(self->resetOnDelete());
             }

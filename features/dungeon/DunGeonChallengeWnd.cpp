@@ -126,19 +126,19 @@ void DunGeonChallengeWnd::onReFreshData(const qz_net::dungeon_refresh_rival_info
 
 void DunGeonChallengeWnd::onClickChallenge() {
     if (m_ishavedata) {
-        dunGeonManager().send_dungeon_start_battle_c2s(m_data.rival_info.role.roleid);
+        Global::use<DunGeonManager>().send_dungeon_start_battle_c2s(m_data.rival_info.role.roleid);
     }
 }
 
 void DunGeonChallengeWnd::onClickChange() {
     if (m_ishavedata) {
-        dunGeonManager().send_dungeon_refresh_rival_info_c2s(m_data.rival_info.role.roleid);
+        Global::use<DunGeonManager>().send_dungeon_refresh_rival_info_c2s(m_data.rival_info.role.roleid);
     }
 }
 
 void DunGeonChallengeWnd::onCloseWnd() {
     Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
-    popWindowManager().hide(NAME, {});
+    Global::use<PopWindowManager>().hide(NAME, {});
 }
 
 } // namespace kt

@@ -72,7 +72,7 @@ void setLayer(GameObject* go, const char* layer) {
 // Shared by every dialog that confirms redrawing a best fate; it captures no window.
 const DialogCallback& redrawConfirmed() {
     static const DialogCallback call = [](MessageResult) {
-        if (DunGeonFateWnd* wnd = dunGeonManager().m_fatewnd.get()) {
+        if (DunGeonFateWnd* wnd = Global::use<DunGeonManager>().m_fatewnd.get()) {
             wnd->sendDungeonChangeFata();
         }
     };
@@ -125,7 +125,7 @@ void DunGeonFatePanel::initPlatform(GameObject* platgo) {
         camGo->transform()->setLocalPosition({0.0f, -0.12f, -5.0f});
         auto* cam = camGo->GetOrAddComponent<engine::Camera>();
         m_modelPlatCamera = cam;
-        cameraManager().AdjustHorzontalFov(cam);
+        Global::use<CameraManager>().AdjustHorzontalFov(cam);
         m_renderTex = std::make_shared<engine::ui::RenderTexture>(TEXTURE_W, TEXTURE_H, 24);
         m_renderTex->create();
         engine::ui::CameraTarget::setTargetTexture(*cam, m_renderTex);
@@ -250,8 +250,9 @@ void DunGeonFateWnd::setData(DunGeonData& data, GameObject* card, GameObject* pa
 
 void DunGeonFateWnd::build() {
     GameObject* root = gameObject();
-    if (GameObject* slot = widget::childAt(root, "topRight"); slot && popWindowManager().p_buytitleThreeGo) {
-        GameObject* bar = engine::Instantiate(popWindowManager().p_buytitleThreeGo.get(), slot);
+    if (GameObject* slot = widget::childAt(root, "topRight");
+        slot && Global::use<PopWindowManager>().p_buytitleThreeGo) {
+        GameObject* bar = engine::Instantiate(Global::use<PopWindowManager>().p_buytitleThreeGo.get(), slot);
         bar->SetActive(true);
         bar->AddComponent<TopTitle>()->setResType(6, 13, 4, false, 0);
     }
@@ -312,7 +313,7 @@ void DunGeonFateWnd::initCrads() {
     GameObject* card = m_cardgo ? engine::Instantiate(m_cardgo.get(), nullptr) : GameObject::Create("kapai2Prefab");
     card->SetActive(true);
     p_card = card;
-    p_camera3DUI = dunGeonManager().sceneAnchor("3DUI");
+    p_camera3DUI = Global::use<DunGeonManager>().sceneAnchor("3DUI");
     engine::Camera* cam = camera3DUI();
     if (cam && dungeonIsNarrowScreen(engine::ui::Screen::width(), engine::ui::Screen::height())) {
         engine::Transform* ct = cam->transform();
@@ -410,7 +411,7 @@ void DunGeonFateWnd::placeChoiceAreas() {
             continue;
         }
         if (cam && i < static_cast<int32_t>(p_cards.size()) && p_cards[i]) {
-            if (auto at = cameraManager().worldToUI(p_cards[i]->transform()->position(), cam, 0.0f)) {
+            if (auto at = Global::use<CameraManager>().worldToUI(p_cards[i]->transform()->position(), cam, 0.0f)) {
                 area->transform()->setPosition(*at);
             }
         }
@@ -518,10 +519,10 @@ bool DunGeonFateWnd::getIsBaseFate(int32_t fateid) {
 }
 
 std::shared_ptr<ItemVo> DunGeonFateWnd::getCard() {
-    if (!Global::itemMgr) {
+    if (!Global::get<ItemManager>()) {
         return nullptr;
     }
-    auto found = itemManager().getItemByKeys(
+    auto found = Global::use<ItemManager>().getItemByKeys(
         {ItemFindCondition{ItemAttrKey::ITEM_ATTR_TYPE, ItemValue(static_cast<int32_t>(ItemDefine::ItemType::COST))},
          ItemFindCondition{ItemAttrKey::ITEM_ATTR_DETAILTYPE,
                            ItemValue(static_cast<int32_t>(ItemDefine::Item_Cost_DetailType::DUNGEON_FATE_CARD))}});
@@ -534,7 +535,7 @@ std::shared_ptr<ItemVo> DunGeonFateWnd::getCard() {
 
 void DunGeonFateWnd::onClickCard(int32_t index) {
     m_chooseindex = index;
-    dunGeonManager().send_dungeon_divine_c2s();
+    Global::use<DunGeonManager>().send_dungeon_divine_c2s();
 }
 
 void DunGeonFateWnd::onClickChange() {
@@ -542,7 +543,7 @@ void DunGeonFateWnd::onClickChange() {
         DialogArgs args;
         args.info = UIUtils::lanStr("DUNGEON_CHANGE_BEST_TIP_STR");
         args.btnLeftFunc = redrawConfirmed();
-        dialogManager().ShowCommonDialog(args);
+        Global::use<DialogManager>().ShowCommonDialog(args);
         return;
     }
     sendDungeonChangeFata();
@@ -551,24 +552,24 @@ void DunGeonFateWnd::onClickChange() {
 void DunGeonFateWnd::sendDungeonChangeFata() {
     if (auto card = getCard()) {
         const auto slot = card->getValueInt32(ItemAttrKey::ITEM_ATTR_SLOT);
-        popWindowManager().open("CarduseWnd", Args{FATE_CARD_KIND, card, slot ? *slot : int32_t{0}});
+        Global::use<PopWindowManager>().open("CarduseWnd", Args{FATE_CARD_KIND, card, slot ? *slot : int32_t{0}});
         return;
     }
-    dunGeonManager().send_dungeon_change_fate_c2s(0);
+    Global::use<DunGeonManager>().send_dungeon_change_fate_c2s(0);
 }
 
 void DunGeonFateWnd::onClickEnter() {
-    dunGeonManager().send_dungeon_enter_c2s();
+    Global::use<DunGeonManager>().send_dungeon_enter_c2s();
 }
 
 void DunGeonFateWnd::onClickDetail() {
-    popWindowManager().open("ExplainWnd", Args{static_cast<int32_t>(ExplainDefine::ExplainType::DUNGEON)});
+    Global::use<PopWindowManager>().open("ExplainWnd", Args{static_cast<int32_t>(ExplainDefine::ExplainType::DUNGEON)});
 }
 
 void DunGeonFateWnd::onClickClose() {
     Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
-    popWindowManager().hide(NAME, {});
-    dunGeonManager().leaveDunGeonScene(true);
+    Global::use<PopWindowManager>().hide(NAME, {});
+    Global::use<DunGeonManager>().leaveDunGeonScene(true);
 }
 
 void DunGeonFateWnd::_OnDestroy() {

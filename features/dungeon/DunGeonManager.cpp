@@ -58,10 +58,10 @@ constexpr auto HADBATTERSOUL = RoleDefine::RoleTipUpdateType::HADBATTERSOUL;
 constexpr size_t MAX_TEXT_BYTES = std::numeric_limits<uint16_t>::max();
 
 BattleManager* battle() {
-    if (!Global::battleMgr) {
+    if (!Global::get<BattleManager>()) {
         LoggerHelper::Error("dungeon: no battle manager; the fight is not shown");
     }
-    return Global::battleMgr.get();
+    return Global::get<BattleManager>().get();
 }
 
 template <class M> std::optional<M> messageAt(const Args& list) {
@@ -78,13 +78,6 @@ engine::GameObject* further(const std::vector<engine::GameObject*>& objs, size_t
 }
 
 } // namespace
-
-DunGeonManager& dunGeonManager() {
-    if (Global::dungeonMgr) {
-        return *Global::dungeonMgr;
-    }
-    return *DunGeonManager::Instance();
-}
 
 // Packet.
 
@@ -133,7 +126,7 @@ DunGeonPacket::DunGeonPacket(DunGeonManager* mgr) : m_mgr(mgr) {
 
 DunGeonManager::DunGeonManager() : m_packet(this) {
     // The dungeon's dot on the main screen's shortcut.
-    m_tips += TipSources::add(MainUIDefine::DUNGEONTTIP, [] { return dunGeonManager().getTipsVisible(); });
+    m_tips += TipSources::add(MainUIDefine::DUNGEONTTIP, [] { return Global::use<DunGeonManager>().getTipsVisible(); });
 }
 
 DunGeonManager::~DunGeonManager() = default;
@@ -144,7 +137,7 @@ void registerDunGeonWindows() {
     registerWindow<DunGeonUIWnd>(UI_WND, WindowLayer::WndBg, &DunGeonManager::m_uiwnd, std::move(ui));
     LayoutWindowCalls<DunGeonFateWnd> fate;
     fate.opened = [](DunGeonFateWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args&) {
-        wnd.setData(dunGeonManager().data(), further(objs, 1), further(objs, 2), further(objs, 3));
+        wnd.setData(Global::use<DunGeonManager>().data(), further(objs, 1), further(objs, 2), further(objs, 3));
     };
     registerWindow<DunGeonFateWnd>(FATE_WND, WindowLayer::WndBg, &DunGeonManager::m_fatewnd, std::move(fate));
     LayoutWindowCalls<DunGeonChallengeWnd> level;
@@ -259,11 +252,11 @@ bool DunGeonManager::getTipsVisible() const {
 }
 
 void DunGeonManager::updateTipVisible(int32_t tiptype) {
-    if (Global::uiCenterMgr) {
-        Global::uiCenterMgr->UpdataTips(std::string(MainUIDefine::DUNGEONTTIP), false);
+    if (Global::get<UICenterManager>()) {
+        Global::get<UICenterManager>()->UpdataTips(std::string(MainUIDefine::DUNGEONTTIP), false);
     }
-    if (Global::buildingMgr) {
-        Global::buildingMgr->updateBuildingTipVisibleByBuildingType(BUILDING_TYPE, 0);
+    if (Global::get<BuildingManager>()) {
+        Global::get<BuildingManager>()->updateBuildingTipVisibleByBuildingType(BUILDING_TYPE, 0);
     }
     if (m_uiwnd) {
         m_uiwnd->updateTips(tiptype);
@@ -273,23 +266,23 @@ void DunGeonManager::updateTipVisible(int32_t tiptype) {
 // The scene.
 
 void DunGeonManager::onGoToDunGeon() {
-    if (!Global::funcopenMgr || !functionOpenManager().checkandFlyTip(FUNCTION_ID)) {
+    if (!Global::get<FunctionOpenManager>() || !Global::use<FunctionOpenManager>().checkandFlyTip(FUNCTION_ID)) {
         return;
     }
-    if (sceneManager().SceneId() == SCENE_ID) {
+    if (Global::use<SceneManager>().SceneId() == SCENE_ID) {
         return;
     }
     JoinDunGeonScene();
 }
 
 void DunGeonManager::JoinDunGeonScene() {
-    popWindowManager().hideAll();
-    if (Global::uiCenterMgr) {
-        Global::uiCenterMgr->closeMainWnd();
+    Global::use<PopWindowManager>().hideAll();
+    if (Global::get<UICenterManager>()) {
+        Global::get<UICenterManager>()->closeMainWnd();
     }
-    loadingManager().ShowLoading(LoadType::CHANGE_SCENE, Args{SCENE_ID});
+    Global::use<LoadingManager>().ShowLoading(LoadType::CHANGE_SCENE, Args{SCENE_ID});
     auto self = weakSelf(this);
-    sceneManager().showScene(
+    Global::use<SceneManager>().showScene(
         SCENE_ID,
         [self](bool loaded) {
             if (self) {
@@ -297,13 +290,13 @@ void DunGeonManager::JoinDunGeonScene() {
             }
         },
         // The bar stops short of the end while the scene still loads.
-        [](int32_t p) { loadingManager().setPercent(static_cast<int32_t>(p * 0.99)); });
+        [](int32_t p) { Global::use<LoadingManager>().setPercent(static_cast<int32_t>(p * 0.99)); });
 }
 
 void DunGeonManager::onSceneLoaded(bool loaded) {
     if (!loaded) {
         LoggerHelper::ErrorF("dungeon: scene {} did not load; the dungeon is not entered", SCENE_ID);
-        loadingManager().HideLoading(LoadType::CHANGE_SCENE);
+        Global::use<LoadingManager>().HideLoading(LoadType::CHANGE_SCENE);
         return;
     }
     p_isInDunGeon = true;
@@ -318,10 +311,10 @@ void DunGeonManager::onSceneLoaded(bool loaded) {
     } else {
         onEnterScene();
     }
-    if (Global::worldMgr) {
-        Global::worldMgr->callSceneChangedFunc();
+    if (Global::get<WorldManager>()) {
+        Global::get<WorldManager>()->callSceneChangedFunc();
     }
-    loadingManager().HideLoading(LoadType::CHANGE_SCENE);
+    Global::use<LoadingManager>().HideLoading(LoadType::CHANGE_SCENE);
 }
 
 void DunGeonManager::showDayChangeTip(std::function<void()> then) {
@@ -329,20 +322,21 @@ void DunGeonManager::showDayChangeTip(std::function<void()> then) {
     args.info = UIUtils::lanStr("DUNGEON_DAY_CHANGE_TIP_STR");
     args.showBtnType = DialogShowBtnType::ONE;
     args.btnMidFunc = [then = std::move(then)](MessageResult) { then(); };
-    dialogManager().ShowCommonDialog(args);
+    Global::use<DialogManager>().ShowCommonDialog(args);
 }
 
 void DunGeonManager::onEnterScene() {
     if (m_data.getIsHadSureFate()) {
-        popWindowManager().open(UI_WND, {});
+        Global::use<PopWindowManager>().open(UI_WND, {});
         send_dungeon_enter_c2s();
     } else {
-        popWindowManager().open(FATE_WND, {});
+        Global::use<PopWindowManager>().open(FATE_WND, {});
     }
 }
 
 engine::GameObject* DunGeonManager::sceneRoot() const {
-    return sceneManager().prefabRoot() ? sceneManager().prefabRoot() : sceneManager().root();
+    return Global::use<SceneManager>().prefabRoot() ? Global::use<SceneManager>().prefabRoot()
+                                                    : Global::use<SceneManager>().root();
 }
 
 engine::GameObject* DunGeonManager::sceneAnchor(std::string_view name) const {
@@ -386,19 +380,19 @@ void DunGeonManager::playCameraEnterAction() {
     m_cameraMoving = true;
     gs->StartTween(std::make_shared<CameraTargetMoveTween>(cam, end->transform()->position(),
                                                            end->transform()->localEulerAngles(), CAMERA_MOVE_SECONDS,
-                                                           ended, [] { headManager().update(); }));
+                                                           ended, [] { Global::use<HeadManager>().update(); }));
 }
 
 void DunGeonManager::leaveDunGeonScene(bool isActive) {
-    headManager().disposeAll();
+    Global::use<HeadManager>().disposeAll();
     ClearModel();
     p_isInDunGeon = false;
     m_notifyResult.reset();
     m_data.p_ishadcheck = false;
     ++m_cameraSerial;
     m_cameraMoving = false;
-    if (isActive && Global::worldMgr) {
-        Global::worldMgr->backToMainCity(true);
+    if (isActive && Global::get<WorldManager>()) {
+        Global::get<WorldManager>()->backToMainCity(true);
     }
 }
 
@@ -440,7 +434,7 @@ engine::Vector3 DunGeonManager::getModelRotation() const {
 // Handlers.
 
 void DunGeonManager::recv_dungeon_error_s2c(const qz_net::dungeon_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void DunGeonManager::recv_dungeon_init_s2c(const qz_net::dungeon_init_s2c& msg) {
@@ -466,7 +460,7 @@ void DunGeonManager::recv_dungeon_suspend_fate_reset_s2c(const qz_net::dungeon_s
     if (m_fatewnd) {
         m_fatewnd->onResetSuspendFate(msg.suspend_fate);
     }
-    popWindowManager().hide("CarduseWnd", {});
+    Global::use<PopWindowManager>().hide("CarduseWnd", {});
 }
 
 void DunGeonManager::recv_dungeon_fate_update_s2c(const qz_net::dungeon_fate_update_s2c& msg) {
@@ -487,8 +481,8 @@ void DunGeonManager::recv_dungeon_refresh_rival_info_s2c(const qz_net::dungeon_r
 }
 
 void DunGeonManager::recv_dungeon_recv_box_success_s2c(const qz_net::dungeon_recv_box_success_s2c& msg) {
-    popWindowManager().open("BoxSuccessWnd", Args{BOX_SUCCESS_FROM, msg.rewards, Args{}});
-    popWindowManager().hide("CommonRewardBoxWithRandomWnd", {});
+    Global::use<PopWindowManager>().open("BoxSuccessWnd", Args{BOX_SUCCESS_FROM, msg.rewards, Args{}});
+    Global::use<PopWindowManager>().hide("CommonRewardBoxWithRandomWnd", {});
 }
 
 void DunGeonManager::recv_dungeon_add_recved_box_s2c(const qz_net::dungeon_add_recved_box_s2c& msg) {
@@ -500,7 +494,7 @@ void DunGeonManager::recv_dungeon_add_recved_box_s2c(const qz_net::dungeon_add_r
 
 void DunGeonManager::recv_dungeon_statistics_s2c(const qz_net::dungeon_statistics_s2c& msg) {
     if (p_isInDunGeon) {
-        popWindowManager().open(STATISTICS_WND, Args{msg});
+        Global::use<PopWindowManager>().open(STATISTICS_WND, Args{msg});
         return;
     }
     // Outside the scene the window waits for the end of the next camera move into it.
@@ -539,10 +533,10 @@ void DunGeonManager::recv_dungeon_update_last_beaten_index_s2c(
 }
 
 void DunGeonManager::recv_dungeon_enter_s2c(const qz_net::dungeon_enter_s2c&) {
-    popWindowManager().hide(FATE_WND, {});
+    Global::use<PopWindowManager>().hide(FATE_WND, {});
     playCameraEnterAction();
-    if (!popWindowManager().isOpen(UI_WND)) {
-        popWindowManager().open(UI_WND, {});
+    if (!Global::use<PopWindowManager>().isOpen(UI_WND)) {
+        Global::use<PopWindowManager>().open(UI_WND, {});
     }
 }
 
@@ -552,7 +546,7 @@ void DunGeonManager::recv_dungeon_suspend_fate_update_s2c(const qz_net::dungeon_
 
 void DunGeonManager::recv_dungeon_refresh_rival_info_success_s2c(
     const qz_net::dungeon_refresh_rival_info_success_s2c&) {
-    flyWordManager().showSystemTipsWithLanguageKey("DUNGEON_REFRESH_RIVAL_SUCCESS_TIP");
+    Global::use<FlyWordManager>().showSystemTipsWithLanguageKey("DUNGEON_REFRESH_RIVAL_SUCCESS_TIP");
 }
 
 void DunGeonManager::recv_dungeon_battle_result_s2c(const qz_net::dungeon_battle_result_s2c& msg) {
@@ -571,8 +565,8 @@ void DunGeonManager::recv_dungeon_day_change_s2c(const qz_net::dungeon_day_chang
         });
         return;
     }
-    if (Global::battleMgr && Global::battleMgr->IsInbattleScene() &&
-        Global::battleMgr->p_battleType == BattleType::DUNGEON) {
+    if (Global::get<BattleManager>() && Global::get<BattleManager>()->IsInbattleScene() &&
+        Global::get<BattleManager>()->p_battleType == BattleType::DUNGEON) {
         p_ischangeday = true;
     }
 }
@@ -592,7 +586,7 @@ void DunGeonManager::recv_dungeon_update_reset_times_today_s2c(
 }
 
 void DunGeonManager::recv_dungeon_reset_dungeon_success_s2c(const qz_net::dungeon_reset_dungeon_success_s2c&) {
-    flyWordManager().showSystemTipsWithLanguageKey("DUNGEON_RESET_SUCCESS_STR");
+    Global::use<FlyWordManager>().showSystemTipsWithLanguageKey("DUNGEON_RESET_SUCCESS_STR");
     if (m_uiwnd) {
         m_uiwnd->onResetChange();
     }
@@ -606,7 +600,7 @@ void DunGeonManager::recv_dungeon_reset_recved_box_s2c(const qz_net::dungeon_res
 }
 
 void DunGeonManager::recv_dungeon_top_records_s2c(const qz_net::dungeon_top_records_s2c& msg) {
-    popWindowManager().open(TOP_RECORD_WND, Args{msg});
+    Global::use<PopWindowManager>().open(TOP_RECORD_WND, Args{msg});
 }
 
 void DunGeonManager::recv_dungeon_top_record_video_s2c(const qz_net::dungeon_top_record_video_s2c& msg) {
@@ -617,31 +611,31 @@ void DunGeonManager::recv_dungeon_top_record_video_s2c(const qz_net::dungeon_top
 }
 
 void DunGeonManager::recv_soul_mall_error_s2c(const qz_net::soul_mall_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void DunGeonManager::recv_soul_mall_buy_success_s2c(const qz_net::soul_mall_buy_success_s2c& msg) {
-    popWindowManager().open("BoxSuccessWnd", Args{BOX_SUCCESS_FROM, msg.items, Args{}});
-    popWindowManager().hide("BuyGoodsWnd", {});
+    Global::use<PopWindowManager>().open("BoxSuccessWnd", Args{BOX_SUCCESS_FROM, msg.items, Args{}});
+    Global::use<PopWindowManager>().hide("BuyGoodsWnd", {});
     if (m_shopwnd) {
         m_shopwnd->onBuySuccess();
     }
 }
 
 void DunGeonManager::recv_soul_error_s2c(const qz_net::soul_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void DunGeonManager::recv_soul_wear_success_s2c(const qz_net::soul_wear_success_s2c& msg) {
     ItemHooks::call("hero window", &ItemServices::updateEquipWnd, std::vector<int32_t>{msg.wear_slot},
                     msg.change_attrs);
     ItemHooks::call("hero tips", &ItemServices::roleUpdateTipVisible, HADBATTERSOUL);
-    popWindowManager().hide("EquipTipsWnd", {});
+    Global::use<PopWindowManager>().hide("EquipTipsWnd", {});
 }
 
 void DunGeonManager::recv_soul_enhance_success_s2c(const qz_net::soul_enhance_success_s2c& msg) {
     ItemHooks::call("item windows", &ItemServices::onSoulEnhanceSuccess, msg.add_enhance);
-    popWindowManager().hide("CarduseWnd", {});
+    Global::use<PopWindowManager>().hide("CarduseWnd", {});
 }
 
 } // namespace kt

@@ -172,9 +172,6 @@ private:
     uint64_t m_cameraSerial = 0;
 };
 
-// The registry's dungeon manager when set, else the singleton.
-DunGeonManager& dunGeonManager();
-
 // The dungeon's windows, with the window manager of the start that runs it.
 void registerDunGeonWindows();
 

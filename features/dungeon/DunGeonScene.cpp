@@ -42,12 +42,14 @@ MaterRenderJob::Args clickArgs() {
 // Shared by every head: they capture no head, so a head gone before the dialog's answer or the
 // delayed tip leaves nothing dangling.
 const DialogCallback& changeConfirmed() {
-    static const DialogCallback call = [](MessageResult) { dunGeonManager().send_dungeon_change_rival_c2s(); };
+    static const DialogCallback call = [](MessageResult) {
+        Global::use<DunGeonManager>().send_dungeon_change_rival_c2s();
+    };
     return call;
 }
 const std::function<void()>& successTip() {
     static const std::function<void()> call = [] {
-        flyWordManager().showSystemTipsWithLanguageKey("DUNGEON_CHANGE_RIVAL_SUCCESS_TIP");
+        Global::use<FlyWordManager>().showSystemTipsWithLanguageKey("DUNGEON_CHANGE_RIVAL_SUCCESS_TIP");
     };
     return call;
 }
@@ -76,7 +78,7 @@ void DunGeonRivalHead::updateInfo() {
         return;
     }
     const DunGeonBaseInfoVo info = roleInfo();
-    DunGeonManager& mgr = dunGeonManager();
+    DunGeonManager& mgr = Global::use<DunGeonManager>();
     UILabel* name = widget::labelAt(head, "headtop/NameLb");
     newbar::setText(name, info.getShowName());
     RoleUtil::setRoleNameByTitle(name, info.p_role.role_title);
@@ -110,12 +112,12 @@ void DunGeonRivalHead::updateInfo() {
 }
 
 void DunGeonRivalHead::onClickChange() {
-    DunGeonManager& mgr = dunGeonManager();
+    DunGeonManager& mgr = Global::use<DunGeonManager>();
     DialogArgs args;
     args.info = UIUtils::lanStr("DUNGEON_CHANGE_ROLE_TIP_STR", {std::to_string(mgr.getChangeRivalTotalTimes()),
                                                                 std::to_string(mgr.getChangeRivalLeftTimes())});
     args.btnLeftFunc = changeConfirmed();
-    dialogManager().ShowCommonDialog(args);
+    Global::use<DialogManager>().ShowCommonDialog(args);
 }
 
 void DunGeonRivalHead::onChangeRoleSuccess() {
@@ -181,7 +183,7 @@ void DunGeonLevelEntity::setShouldPos() {
     if (!p_isCreate || p_isDestroy || !p_levelModel || !p_levelModel->p_ModelNode()) {
         return;
     }
-    DunGeonManager& mgr = dunGeonManager();
+    DunGeonManager& mgr = Global::use<DunGeonManager>();
     engine::Transform* t = p_levelModel->p_ModelNode()->transform();
     t->setPosition(mgr.getModelPos());
     t->setLocalEulerAngles(mgr.getModelRotation());
@@ -192,7 +194,7 @@ void DunGeonLevelEntity::setShouldPos() {
 
 void DunGeonLevelEntity::createHead() {
     m_header = std::make_shared<DunGeonRivalHead>(p_levelModel, m_data);
-    headManager().adopt(m_header);
+    Global::use<HeadManager>().adopt(m_header);
 }
 
 void DunGeonLevelEntity::CreateHead() {
@@ -217,7 +219,7 @@ void DunGeonLevelEntity::refreshData(const qz_net::dungeon_refresh_rival_info_s2
 }
 
 void DunGeonLevelEntity::onClickLevelModel() {
-    popWindowManager().open("DunGeonLevelWnd", Args{m_data});
+    Global::use<PopWindowManager>().open("DunGeonLevelWnd", Args{m_data});
 }
 
 bool DunGeonLevelEntity::isMyModel(const GameObject* go) const {
@@ -245,7 +247,7 @@ void DunGeonLevelEntity::Destroy() {
         p_levelModel.reset();
     }
     if (m_header) {
-        headManager().dispose(m_header);
+        Global::use<HeadManager>().dispose(m_header);
         m_header.reset();
     }
 }
@@ -290,7 +292,7 @@ bool DunGeonTouch::isCanSendMessage() const {
 
 void DunGeonTouch::onClickCollider(GameObject* go) {
     setSelect(false, go);
-    if (DunGeonLevelEntity* level = dunGeonManager().getLevelDataByModel(go)) {
+    if (DunGeonLevelEntity* level = Global::use<DunGeonManager>().getLevelDataByModel(go)) {
         level->onClickLevelModel();
     }
 }
@@ -300,7 +302,7 @@ void DunGeonTouch::onMoveUpCollider(GameObject* go) {
 }
 
 void DunGeonTouch::setSelect(bool isSelect, GameObject* go) {
-    DunGeonLevelEntity* level = dunGeonManager().getLevelDataByModel(go);
+    DunGeonLevelEntity* level = Global::use<DunGeonManager>().getLevelDataByModel(go);
     if (!level || !level->p_levelModel || !level->p_levelModel->p_Node()) {
         return;
     }

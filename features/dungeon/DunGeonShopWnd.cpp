@@ -41,7 +41,9 @@ constexpr int32_t SOUL = 13;
 constexpr int32_t GOODS_TIP_OFFSET = 80;
 
 int64_t soulChips() {
-    return Global::mainCharMgr ? mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_SOUL_CHIP) : 0;
+    return Global::get<MainCharManager>()
+               ? Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_SOUL_CHIP)
+               : 0;
 }
 
 const Proto::soul_clip_shop_protoItem* goodsRow(int32_t id) {
@@ -86,7 +88,8 @@ void DunGeonShopCell::onBuySuccess() {
 
 void DunGeonShopCell::onClickBg() {
     if (is_havedata) {
-        popWindowManager().open("BuyGoodsWnd", Args{m_goodsId, static_cast<int32_t>(ShopDefine::SHOP_TYPE::SOULSHOP)});
+        Global::use<PopWindowManager>().open("BuyGoodsWnd",
+                                             Args{m_goodsId, static_cast<int32_t>(ShopDefine::SHOP_TYPE::SOULSHOP)});
     }
 }
 
@@ -132,10 +135,10 @@ void DunGeonShopWnd::build() {
     }
     onRelease(widget::childAt(root, "closeBtn"), [] {
         Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
-        popWindowManager().hide(NAME, {});
+        Global::use<PopWindowManager>().hide(NAME, {});
     });
-    if (Global::mainCharMgr) {
-        m_soulWatch.start(Global::mainCharMgr, AttrKeyDefine::ATTR_SELF_SOUL_CHIP,
+    if (Global::get<MainCharManager>()) {
+        m_soulWatch.start(Global::get<MainCharManager>(), AttrKeyDefine::ATTR_SELF_SOUL_CHIP,
                           World::AttrListener::of(this, &DunGeonShopWnd::soulChange));
     }
     setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("DUNGEON_SHOP_BTN_STR"));

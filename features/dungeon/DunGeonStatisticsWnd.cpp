@@ -78,7 +78,7 @@ void DunGeonStatisticsCell::draw() {
 
 void DunGeonStatisticsCell::onClickPlayer() {
     if (m_data) {
-        checkOtherManager().send_inspect_role(m_data->p_role.roleid, 0);
+        Global::use<CheckOtherManager>().send_inspect_role(m_data->p_role.roleid, 0);
     }
 }
 
@@ -144,7 +144,7 @@ void DunGeonStatisticsWnd::build() {
     }
     onRelease(widget::childAt(root, "closeBtn"), [] {
         Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
-        popWindowManager().hide(NAME, {});
+        Global::use<PopWindowManager>().hide(NAME, {});
     });
     m_isinit = true;
 }
@@ -163,7 +163,8 @@ std::vector<DungeonResultVo> DunGeonStatisticsWnd::rows() const {
 void DunGeonStatisticsWnd::initWnd() {
     GameObject* root = gameObject();
     setText(widget::labelAt(root, "progressLb"),
-            UIUtils::lanStr("DUNGEON_HAD_PASS_TIP_STR", {std::to_string(dunGeonManager().getLastBeatIndex())}));
+            UIUtils::lanStr("DUNGEON_HAD_PASS_TIP_STR",
+                            {std::to_string(Global::use<DunGeonManager>().getLastBeatIndex())}));
     if (m_input) {
         // The player's own text, shown as the input holds it.
         m_input->setValue(m_data.declaration);
@@ -195,7 +196,7 @@ void DunGeonStatisticsWnd::onSubmit() {
     }
     const std::string text = engine::ui::text::stripMarkup(m_input->value());
     if (!text.empty()) {
-        dunGeonManager().send_dungeon_modify_declaration_c2s(text);
+        Global::use<DunGeonManager>().send_dungeon_modify_declaration_c2s(text);
     }
 }
 

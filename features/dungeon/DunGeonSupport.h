@@ -9,7 +9,8 @@ namespace kt {
 // The camera the dungeon's heads and cards are seen through: the installed manager's, else the
 // process-wide one's (tests and the start run without an installed manager).
 inline engine::Camera* dunGeonWorldCamera() {
-    return Global::cameraMgr ? Global::cameraMgr->GetWorldCamera() : cameraManager().GetWorldCamera();
+    return Global::get<CameraManager>() ? Global::get<CameraManager>()->GetWorldCamera()
+                                        : Global::use<CameraManager>().GetWorldCamera();
 }
 
 } // namespace kt

@@ -48,7 +48,7 @@ std::string dunGeonTopRecordText(const DunGeonTopRecordVo& r) {
 
 void DunGeonTopRecordCell::onClickWatch() {
     if (m_data) {
-        dunGeonManager().send_dungeon_top_record_video_c2s(m_data->p_videoid);
+        Global::use<DunGeonManager>().send_dungeon_top_record_video_c2s(m_data->p_videoid);
     }
 }
 

@@ -53,7 +53,9 @@ const Proto::dungeon_box_protoItem* boxRow(int32_t id) {
 
 // Shared by every reset dialog; it captures no window.
 const DialogCallback& resetConfirmed() {
-    static const DialogCallback call = [](MessageResult) { dunGeonManager().send_dungeon_reset_dungeon_c2s(); };
+    static const DialogCallback call = [](MessageResult) {
+        Global::use<DunGeonManager>().send_dungeon_reset_dungeon_c2s();
+    };
     return call;
 }
 
@@ -105,7 +107,7 @@ int32_t DunGeonProgressCell::getLastBoxId(int32_t boxId) {
 
 void DunGeonProgressCell::updateProgress() {
     GameObject* root = gameObject();
-    const int32_t last = dunGeonManager().getLastBeatIndex();
+    const int32_t last = Global::use<DunGeonManager>().getLastBeatIndex();
     const bool reached = last >= m_boxId;
     setActive(widget::childAt(root, "reachSp"), reached);
     if (auto* num = widget::labelAt(root, "numLb")) {
@@ -121,15 +123,15 @@ void DunGeonProgressCell::updateBoxState() {
     if (!row) {
         return;
     }
-    DunGeonManager& mgr = dunGeonManager();
+    DunGeonManager& mgr = Global::use<DunGeonManager>();
     auto* sp = widget::spriteAt(gameObject(), "boxSp");
     if (mgr.getBoxIsHadGet(m_boxId)) {
         removeEffect();
         widget::setSprite(sp, row->hadgetpath);
     } else if (mgr.getBoxIsCanGet(m_boxId)) {
         if (m_effectFxKey == 0 && sp) {
-            m_effectFxKey = uiEffectManager().addUIParticleFX(FX_WND, "", FX, sp->gameObject(), 0, 0.0f, 0.0f, 0.0f,
-                                                              true, nullptr, nullptr, 1, 1.0f, false, true);
+            m_effectFxKey = Global::use<UIParticleEffectManager>().addUIParticleFX(
+                FX_WND, "", FX, sp->gameObject(), 0, 0.0f, 0.0f, 0.0f, true, nullptr, nullptr, 1, 1.0f, false, true);
         }
         widget::setSprite(sp, row->openpath);
     } else {
@@ -140,14 +142,14 @@ void DunGeonProgressCell::updateBoxState() {
 
 void DunGeonProgressCell::removeEffect() {
     if (m_effectFxKey != 0) {
-        uiEffectManager().removeFXByKey(m_effectFxKey);
+        Global::use<UIParticleEffectManager>().removeFXByKey(m_effectFxKey);
         m_effectFxKey = 0;
     }
 }
 
 void DunGeonProgressCell::onClickBox() {
     if (m_ishavedata) {
-        popWindowManager().open("CommonRewardBoxWithRandomWnd", Args{int32_t{2}, Args{m_boxId}});
+        Global::use<PopWindowManager>().open("CommonRewardBoxWithRandomWnd", Args{int32_t{2}, Args{m_boxId}});
     }
 }
 
@@ -168,8 +170,8 @@ void DunGeonUIWnd::setData() {
 
 void DunGeonUIWnd::build() {
     GameObject* root = gameObject();
-    if (GameObject* slot = widget::childAt(root, "top"); slot && popWindowManager().p_buytitleThreeGo) {
-        GameObject* bar = engine::Instantiate(popWindowManager().p_buytitleThreeGo.get(), slot);
+    if (GameObject* slot = widget::childAt(root, "top"); slot && Global::use<PopWindowManager>().p_buytitleThreeGo) {
+        GameObject* bar = engine::Instantiate(Global::use<PopWindowManager>().p_buytitleThreeGo.get(), slot);
         bar->SetActive(true);
         bar->AddComponent<TopTitle>()->setResType(6, 13, 4, false, 0);
     }
@@ -197,15 +199,19 @@ void DunGeonUIWnd::build() {
         }
     });
     onClick(widget::childAt(root, "buttons/explainBtn"), [] {
-        popWindowManager().open("ExplainWnd", Args{static_cast<int32_t>(ExplainDefine::ExplainType::DUNGEON)});
+        Global::use<PopWindowManager>().open("ExplainWnd",
+                                             Args{static_cast<int32_t>(ExplainDefine::ExplainType::DUNGEON)});
     });
     onClick(widget::childAt(root, "buttons/achieveBtn"),
-            [] { popWindowManager().open("AchievementWnd", Args{int32_t{ACHIEVE_TYPE}}); });
-    onClick(widget::childAt(root, "buttons/shopBtn"), [] { popWindowManager().open("DunGeonShopWnd", {}); });
+            [] { Global::use<PopWindowManager>().open("AchievementWnd", Args{int32_t{ACHIEVE_TYPE}}); });
+    onClick(widget::childAt(root, "buttons/shopBtn"),
+            [] { Global::use<PopWindowManager>().open("DunGeonShopWnd", {}); });
     onClick(widget::childAt(root, "buttons/statisticBtn"),
-            [] { dunGeonManager().send_dungeon_query_statistaics_c2s(); });
-    onClick(widget::childAt(root, "buttons/embattleBtn"), [] { popWindowManager().open("EmBattleWnd", {}); });
-    onClick(widget::childAt(root, "buttons/topRankBtn"), [] { dunGeonManager().send_dungeon_query_top_records_c2s(); });
+            [] { Global::use<DunGeonManager>().send_dungeon_query_statistaics_c2s(); });
+    onClick(widget::childAt(root, "buttons/embattleBtn"),
+            [] { Global::use<PopWindowManager>().open("EmBattleWnd", {}); });
+    onClick(widget::childAt(root, "buttons/topRankBtn"),
+            [] { Global::use<DunGeonManager>().send_dungeon_query_top_records_c2s(); });
     onClick(widget::childAt(root, "resetBtn"), [self] {
         if (self) {
             self->onClickReset();
@@ -234,21 +240,21 @@ void DunGeonUIWnd::initWnd() {
 
 void DunGeonUIWnd::drawProgress() {
     setText(widget::labelAt(gameObject(), "progressLb"),
-            std::to_string(dunGeonManager().getLastBeatIndex()) + "/" +
+            std::to_string(Global::use<DunGeonManager>().getLastBeatIndex()) + "/" +
                 std::to_string(dungeon::commonValue(DunGeonDefine::COMMON_PROTO_TOTAL_LEVEL_KEY)));
 }
 
 void DunGeonUIWnd::drawFate() {
-    setText(widget::labelAt(gameObject(), "fateLb"), dungeon::fateText(dunGeonManager().getSureFateId()));
+    setText(widget::labelAt(gameObject(), "fateLb"), dungeon::fateText(Global::use<DunGeonManager>().getSureFateId()));
 }
 
 void DunGeonUIWnd::drawFinish() {
-    setActive(widget::childAt(gameObject(), "finish"), dunGeonManager().getIsPassedAll());
+    setActive(widget::childAt(gameObject(), "finish"), Global::use<DunGeonManager>().getIsPassedAll());
 }
 
 void DunGeonUIWnd::drawReset() {
     if (auto* sp = widget::spriteAt(gameObject(), "resetBtn")) {
-        if (dunGeonManager().getdungeonIsCanReset()) {
+        if (Global::use<DunGeonManager>().getdungeonIsCanReset()) {
             UIUtils::setSpNormal(sp);
         } else {
             UIUtils::setSpGray(sp);
@@ -325,21 +331,21 @@ void DunGeonUIWnd::setDepth(int32_t) {
 
 void DunGeonUIWnd::onClickWnd() {
     playBack();
-    popWindowManager().hide(NAME, {});
-    dunGeonManager().leaveDunGeonScene(true);
+    Global::use<PopWindowManager>().hide(NAME, {});
+    Global::use<DunGeonManager>().leaveDunGeonScene(true);
 }
 
 void DunGeonUIWnd::onClickReset() {
-    DunGeonManager& mgr = dunGeonManager();
+    DunGeonManager& mgr = Global::use<DunGeonManager>();
     if (!mgr.getdungeonIsCanReset()) {
-        flyWordManager().showSystemTipsWithLanguageKey("DUNGEON_HAD_RESET_TIP_STR");
+        Global::use<FlyWordManager>().showSystemTipsWithLanguageKey("DUNGEON_HAD_RESET_TIP_STR");
         return;
     }
     DialogArgs args;
     args.info = UIUtils::lanStr("DUNGEON_RESET_TIP_STR",
                                 {std::to_string(dungeon::commonValue(DunGeonDefine::COMMON_PROTO_RESET_COST_KEY))});
     args.btnLeftFunc = resetConfirmed();
-    dialogManager().ShowCommonDialog(args);
+    Global::use<DialogManager>().ShowCommonDialog(args);
 }
 
 } // namespace kt

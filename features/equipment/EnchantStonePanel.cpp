@@ -113,17 +113,17 @@ void EnchantStonePanel::enchantOrRemove() {
     }
     const int32_t slot = m_itemdata->int32Or(K::ITEM_ATTR_SLOT);
     if (m_enchantStone) {
-        dialogManager().showDialog(
-            lan("ENCHANT_STONE_DEATCH_NOTICE"), [slot](MessageResult) { itemManager().detachEnchantStone(slot); },
-            [](MessageResult) {});
+        Global::use<DialogManager>().showDialog(
+            lan("ENCHANT_STONE_DEATCH_NOTICE"),
+            [slot](MessageResult) { Global::use<ItemManager>().detachEnchantStone(slot); }, [](MessageResult) {});
         return;
     }
     ItemList stones = ItemUtil::getOrderedEnchantStoneItem(m_itemdata->int32Or(K::ITEM_ATTR_EQUIPSLOT));
     if (stones.empty()) {
-        flyWordManager().showSystemTips(lan("ENCHANT_STONE_NO_ENCHANT_STONE"));
+        Global::use<FlyWordManager>().showSystemTips(lan("ENCHANT_STONE_NO_ENCHANT_STONE"));
         return;
     }
-    popWindowManager().open(WndNameDefine::CHOOSE_ITEM_WND, {CHOOSE_ENCHANT_STONE, stones, slot});
+    Global::use<PopWindowManager>().open(WndNameDefine::CHOOSE_ITEM_WND, {CHOOSE_ENCHANT_STONE, stones, slot});
 }
 
 void EnchantStonePanel::onUpdateEnchantInfo(int32_t /*protoid*/, int32_t slot, bool isAdd) {
@@ -133,10 +133,10 @@ void EnchantStonePanel::onUpdateEnchantInfo(int32_t /*protoid*/, int32_t slot, b
                 fx->play();
             }
         }
-        flyWordManager().showSystemTips(lan("ENCHANT_STONE_SUCCESS"));
+        Global::use<FlyWordManager>().showSystemTips(lan("ENCHANT_STONE_SUCCESS"));
     }
     // The item store holds the item as it now stands; a slot it no longer knows keeps the view.
-    if (ItemVoPtr item = itemManager().getItemDataBySlot(slot)) {
+    if (ItemVoPtr item = Global::use<ItemManager>().getItemDataBySlot(slot)) {
         setData(item);
     } else {
         LoggerHelper::ErrorF("EnchantStonePanel: no item in slot {}", slot);

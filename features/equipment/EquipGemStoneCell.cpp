@@ -170,9 +170,9 @@ void EquipGemStoneCell::onClickItem() {
         auto data = std::make_shared<EquipInfoWndData>();
         data->initData(tableItem(stone, 0, 0), static_cast<int32_t>(ItemDefine::EquipInfoFromType::HERO),
                        static_cast<int32_t>(ItemDefine::EquipInfoTag::ENHANCE), true, m_gemstonedata);
-        popWindowManager().open(WndNameDefine::EQUIP_GEMSTONE_INFO_WND, {data});
+        Global::use<PopWindowManager>().open(WndNameDefine::EQUIP_GEMSTONE_INFO_WND, {data});
     } else {
-        popWindowManager().open(WndNameDefine::UN_EQUIP_WND_NAME, {stone});
+        Global::use<PopWindowManager>().open(WndNameDefine::UN_EQUIP_WND_NAME, {stone});
     }
 }
 
@@ -182,14 +182,14 @@ void EquipGemStoneCell::onClickInlay() {
     }
     const GemStoneVo& hole = *m_gemstonedata;
     if (!equip::holeIsOpen(hole)) {
-        flyWordManager().showSystemTips(
+        Global::use<FlyWordManager>().showSystemTips(
             lan(equip::holeIsNextOpen(hole) ? "EQUIP_GEMSTONE_PUNCH_FIRST_TIP" : "EQUIP_GEMSTONE_PUNCH_BEFORE_TIP"));
         return;
     }
     if (equip::holeStoneProto(hole) != 0) {
         return; // a filled hole hides its background; its stone icon takes the presses
     }
-    popWindowManager().open(WndNameDefine::EQUIP_GEM_STONE_WND_NAME, {hole.p_owenitemdata, hole.p_index});
+    Global::use<PopWindowManager>().open(WndNameDefine::EQUIP_GEM_STONE_WND_NAME, {hole.p_owenitemdata, hole.p_index});
 }
 
 // ---------------------------------------------------------------- effect line

@@ -1,5 +1,6 @@
 #include "features/equipment/EquipGemStoneChangeWnd.h"
 
+#include "core/Global.h"
 #include "features/equipment/EquipCommon.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemPopupSupport.h"
@@ -79,7 +80,7 @@ void EquipGemStoneChangePanel::init() {
                                           cell->p_parent = self;
                                           cell->setItemCellGo(itemcell.get());
                                       });
-    m_slgbuysuccesshandler = EventCenterManager::Instance()->connect(
+    m_slgbuysuccesshandler = Global::use<EventCenterManager>().connect(
         EventCenterDefine::EventCenterType::SLG_MALL_BUY_SUCCESS, [self](const Args&) {
             if (self) {
                 self->draw();
@@ -157,7 +158,7 @@ void EquipGemStoneChangeWnd::build() {
         closeWindow(WndNameDefine::EQUIP_GEM_STONE_WND_NAME);
     });
     engine::Ref<EquipGemStoneChangeWnd> self(this);
-    m_slgbuyhandler = EventCenterManager::Instance()->connect(
+    m_slgbuyhandler = Global::use<EventCenterManager>().connect(
         EventCenterDefine::EventCenterType::SLG_MALL_BUY_SUCCESS, [self](const Args&) {
             if (self && self->m_isInitData && self->m_panel) {
                 self->m_panel->setData(self->m_itemdata, self->m_hole_index);

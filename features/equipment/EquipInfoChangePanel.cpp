@@ -41,7 +41,7 @@ constexpr int32_t TYPE_SOUL = static_cast<int32_t>(ItemType::SOUL);
 constexpr int32_t QUALITY_HIDDEN = 7;
 
 int64_t lordId() {
-    const auto& lord = mainLordManager().getMainLordData();
+    const auto& lord = Global::use<MainLordManager>().getMainLordData();
     return lord ? lord->getValueInt64(A::ATTR_ID) : 0;
 }
 
@@ -49,10 +49,10 @@ int64_t lordId() {
 std::string roleNameAt(int32_t fieldId) {
     World::BaseDataPtr role;
     if (fieldId == 5) {
-        role = mainLordManager().getMainLordData();
+        role = Global::use<MainLordManager>().getMainLordData();
     } else {
         const int64_t id = ItemHooks::callOr("line-up", &ItemServices::getFieldHeroIdByIndex, int64_t{0}, fieldId);
-        role = heroInfoManager().getHeroDataById(id);
+        role = Global::use<HeroInfoManager>().getHeroDataById(id);
     }
     return role ? role->getValueString(A::ATTR_NAME).value_or("") : std::string();
 }
@@ -128,13 +128,13 @@ void EquipSelectCell::onEquip() {
     engine::Ref<EquipSelectCell> self(this);
     ItemVoPtr item = m_data;
     args.btnLeftFunc = [self, item](MessageResult) {
-        popWindowManager().hide("common_dialog", {});
+        Global::use<PopWindowManager>().hide("common_dialog", {});
         if (self && self->p_parent) {
             self->p_parent->onWearEquip(item);
         }
     };
-    args.btnRightFunc = [](MessageResult) { popWindowManager().hide("common_dialog", {}); };
-    dialogManager().ShowTopDialog(args);
+    args.btnRightFunc = [](MessageResult) { Global::use<PopWindowManager>().hide("common_dialog", {}); };
+    Global::use<DialogManager>().ShowTopDialog(args);
 }
 
 void EquipSelectCell::PlayChooseAction() {
@@ -166,7 +166,7 @@ void EquipSelectCell::Update() {
 EquipKitRole EquipInfoChangePanel::kitRole(int32_t fieldId) {
     if (fieldId != 5) {
         const int64_t heroId = ItemHooks::callOr("line-up", &ItemServices::getFieldHeroIdByIndex, int64_t{0}, fieldId);
-        if (const auto hero = heroId != 0 ? heroInfoManager().getHeroDataById(heroId) : nullptr) {
+        if (const auto hero = heroId != 0 ? Global::use<HeroInfoManager>().getHeroDataById(heroId) : nullptr) {
             const int32_t proto = hero->getValueInt32(A::ATTR_PROTOID);
             const auto* row = Proto::servant_hero_proto::Instance().Find(int64_t{proto});
             if (!row) {
@@ -370,7 +370,7 @@ void EquipInfoChangePanel::onClickPreCell(const ItemVoPtr& item) {
     const auto it = std::find_if(m_candidates.begin(), m_candidates.end(),
                                  [proto](const ItemVoPtr& c) { return c->int32Or(K::ITEM_ATTR_PROTO) == proto; });
     if (it == m_candidates.end()) {
-        popWindowManager().open(WndNameDefine::UN_EQUIP_WND_NAME, {proto});
+        Global::use<PopWindowManager>().open(WndNameDefine::UN_EQUIP_WND_NAME, {proto});
         return;
     }
     const int position = static_cast<int>(it - m_candidates.begin()) + 1;
@@ -402,7 +402,7 @@ void EquipInfoChangePanel::onWearEquip(const ItemVoPtr& itemdata) {
             LoggerHelper::ErrorF("EquipInfoChangePanel: no line-up position {}", p_selectFieldId);
             return;
         }
-        itemManager().send_item_equip_c2s(slot, static_cast<uint8_t>(p_selectFieldId));
+        Global::use<ItemManager>().send_item_equip_c2s(slot, static_cast<uint8_t>(p_selectFieldId));
         break;
     }
 }

@@ -640,19 +640,19 @@ void EquipInfoPanel::onClickRemove() {
     } else if (getIsSoul()) {
         EquipHooks::call("souls", &EquipServices::send_soul_wear_c2s, slot, field);
     } else {
-        itemManager().send_item_equip_c2s(slot, static_cast<uint8_t>(field));
+        Global::use<ItemManager>().send_item_equip_c2s(slot, static_cast<uint8_t>(field));
     }
 }
 
 void EquipInfoPanel::onClickFrom() {
-    popWindowManager().open("TaskObtainWnd", {m_protoId, true, false});
+    Global::use<PopWindowManager>().open("TaskObtainWnd", {m_protoId, true, false});
 }
 
 void EquipInfoPanel::onClickSuit() {
     const int32_t target = getFinalTarget(m_protoId);
     if (ItemUtil::getIsSuit(target)) {
-        popWindowManager().open("SuitWnd",
-                                {target, p_selectData ? p_selectData->int32Or(K::ITEM_ATTR_SLOT) : int32_t{0}});
+        Global::use<PopWindowManager>().open(
+            "SuitWnd", {target, p_selectData ? p_selectData->int32Or(K::ITEM_ATTR_SLOT) : int32_t{0}});
     }
 }
 
@@ -688,7 +688,7 @@ void EquipInfoPanel::onPunchSuccess(int32_t slot, int32_t hole) {
             self->m_gemstonePanel->onPunchSuccess(slot, hole);
         }
         self->initHunInfo();
-        flyWordManager().showSystemTips(UIUtils::lanStr("GEMSTONE_PUNCH_SUCCESS_TIP"));
+        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("GEMSTONE_PUNCH_SUCCESS_TIP"));
     });
 }
 
@@ -702,7 +702,7 @@ void EquipInfoPanel::onPunchFail() {
         if (self->p_selectData && self->m_gemstonePanel) {
             self->m_gemstonePanel->onPunchFail();
         }
-        flyWordManager().showSystemTips(UIUtils::lanStr("GEM_STONE_PUNCH_FAIL_TIP"));
+        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("GEM_STONE_PUNCH_FAIL_TIP"));
     });
 }
 
@@ -954,7 +954,7 @@ void EquipInfoPanel::setpriceLabel() {
     if (price == -1) {
         return;
     }
-    const int64_t copper = mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_COPPER);
+    const int64_t copper = Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_COPPER);
     widget::setText(m_costLb.get(), std::to_string(price));
     widget::setText(m_currentmoneyLb.get(), std::to_string(copper));
     if (m_costLb) {
@@ -966,7 +966,7 @@ void EquipInfoPanel::setGoldpriceLabel() {
     if (!showsRealItem()) {
         return;
     }
-    const int64_t gold = mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD);
+    const int64_t gold = Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD);
     widget::setText(m_currentgoldLb.get(), std::to_string(gold));
     const auto* row = costRow(p_selectData->int32Or(K::ITEM_ATTR_ENHANCE) + 1);
     if (!row) {
@@ -1020,10 +1020,10 @@ void EquipInfoPanel::sendEnhance(int32_t times) {
     if (!p_selectData) {
         return;
     }
-    itemManager().send_equip_enhance_c2s(p_selectData->int32Or(K::ITEM_ATTR_SLOT), times,
-                                         static_cast<int32_t>(m_goldchoose
-                                                                  ? ItemDefine::EQUIT_ENHANCE_ISUSEGOLD::USE_GOLD
-                                                                  : ItemDefine::EQUIT_ENHANCE_ISUSEGOLD::NO_USE));
+    Global::use<ItemManager>().send_equip_enhance_c2s(
+        p_selectData->int32Or(K::ITEM_ATTR_SLOT), times,
+        static_cast<int32_t>(m_goldchoose ? ItemDefine::EQUIT_ENHANCE_ISUSEGOLD::USE_GOLD
+                                          : ItemDefine::EQUIT_ENHANCE_ISUSEGOLD::NO_USE));
 }
 
 void EquipInfoPanel::onClickStrength() {

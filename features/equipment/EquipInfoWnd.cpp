@@ -159,12 +159,12 @@ void EquipInfoWnd::_init() {
     }
     if (!m_itemupdatakey.connected()) {
         engine::Ref<EquipInfoWnd> self(this);
-        m_itemupdatakey = EventCenterManager::Instance()->connect(EventCenterDefine::EventCenterType::ITEM_UPDATE,
-                                                                  [self](const Args& a) {
-                                                                      if (self) {
-                                                                          self->onItemUpdate(a);
-                                                                      }
-                                                                  });
+        m_itemupdatakey = Global::use<EventCenterManager>().connect(EventCenterDefine::EventCenterType::ITEM_UPDATE,
+                                                                    [self](const Args& a) {
+                                                                        if (self) {
+                                                                            self->onItemUpdate(a);
+                                                                        }
+                                                                    });
     }
     is_init = true;
 }
@@ -250,13 +250,14 @@ void EquipInfoWnd::initWnd() {
     KetravoBehaviour* panel = panelOf(tag);
     if (!panel) {
         engine::Ref<EquipInfoWnd> self(this);
-        AsynPanelManager::Instance()->AddPanel(m_panelpaths[tag], ownName(),
-                                               [self](const std::vector<engine::GameObject*>& objs, const Args& list) {
-                                                   if (self) {
-                                                       self->LoadFinFunc(objs, list);
-                                                   }
-                                               },
-                                               {m_currentTab});
+        Global::use<AsynPanelManager>().AddPanel(
+            m_panelpaths[tag], ownName(),
+            [self](const std::vector<engine::GameObject*>& objs, const Args& list) {
+                if (self) {
+                    self->LoadFinFunc(objs, list);
+                }
+            },
+            {m_currentTab});
         return;
     }
     widget::show(panel->gameObject(), true);
@@ -398,7 +399,7 @@ void EquipInfoWnd::onItemUpdate(const Args& args) {
     }
     const int32_t proto = ItemUtil::getEquipGemStoneProtoIdByIndex(*hole->p_owenitemdata, hole->p_index);
     if (proto == 0) {
-        popWindowManager().hide(GEMSTONE_INFO_WND, {});
+        Global::use<PopWindowManager>().hide(GEMSTONE_INFO_WND, {});
         return;
     }
     auto vo = std::make_shared<ItemVo>();
@@ -409,7 +410,7 @@ void EquipInfoWnd::onItemUpdate(const Args& args) {
 
 void EquipInfoWnd::onCloseWnd() {
     Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
-    popWindowManager().hide(ownName(), {});
+    Global::use<PopWindowManager>().hide(ownName(), {});
     guideNext();
 }
 
@@ -419,7 +420,7 @@ void EquipInfoWnd::_OnDestroy() {
     // Each window name owns its own panel loads, so closing the stone window over an open
     // equipment window leaves the equipment window's panels alone.
     if (AsynPanelManager::hasInstance()) {
-        AsynPanelManager::Instance()->DestroyPanelByWnd(ownName());
+        Global::use<AsynPanelManager>().DestroyPanelByWnd(ownName());
     }
 }
 

@@ -40,7 +40,7 @@ engine::GameObject* selectEquipWidget(const std::string& param) {
     if (!RoleManager::hasInstance()) {
         return nullptr;
     }
-    auto* wnd = dynamic_cast<EquipSelectWnd*>(RoleManager::Instance()->m_equipselectwnd.get());
+    auto* wnd = dynamic_cast<EquipSelectWnd*>(Global::use<RoleManager>().m_equipselectwnd.get());
     const auto index = Proto::decimalId(param);
     return wnd && index ? wnd->getHeroWidgetByIndex(*index) : nullptr;
 }
@@ -109,7 +109,7 @@ void registerEquipWindows() {
         wnd.setData(item, hole, objs.size() > 1 ? objs[1] : nullptr, objs.size() > 2 ? objs[2] : nullptr);
     };
     registerWindow<EquipGemStoneChangeWnd, EquipGemStoneChangeWnd>(
-        popWindowManager(), WndNameDefine::EQUIP_GEM_STONE_WND_NAME, WindowLayer::Wnd,
+        Global::use<PopWindowManager>(), WndNameDefine::EQUIP_GEM_STONE_WND_NAME, WindowLayer::Wnd,
         [] { return &gemStoneChangeSlot(); }, std::move(calls));
 }
 

@@ -88,7 +88,7 @@ void NewItemTipsGemStonePanel::build() {
                                       [](NewItemTipsGemStonePanel& p) { p.onPunch(); });
     onClick<NewItemTipsGemStonePanel>(at("inlayinfo/buyBtn"), this, [](NewItemTipsGemStonePanel& p) { p.onBuy(); });
     engine::Ref<NewItemTipsGemStonePanel> self(this);
-    m_slgbuysuccesskey = EventCenterManager::Instance()->connect(
+    m_slgbuysuccesskey = Global::use<EventCenterManager>().connect(
         EventCenterDefine::EventCenterType::SLG_MALL_BUY_SUCCESS, [self](const Args&) {
             if (self && self->getIsReady()) {
                 self->refreshHoles();
@@ -259,7 +259,7 @@ void NewItemTipsGemStonePanel::onPunch() {
         auto data = std::make_shared<ItemBatchBuyData>();
         data->p_buyprotoId = commonValue(5);
         data->p_type = ItemBatchBuyData::TYPE_DRILL;
-        popWindowManager().open(WndNameDefine::ITEM_BATCH_BUY_WND, {data});
+        Global::use<PopWindowManager>().open(WndNameDefine::ITEM_BATCH_BUY_WND, {data});
         return;
     }
     EquipHooks::call("gem stones", &EquipServices::send_gem_stone_punch_c2s, m_itemdata->int32Or(K::ITEM_ATTR_SLOT));

@@ -81,7 +81,8 @@ void NewItemTipsGemStoneStrengthCostCell::onClickBg() {
     if (!m_data) {
         return;
     }
-    popWindowManager().open("GemStoneUnEnougthWnd", {m_data->p_togemstoneprotoId, m_data->getNeedAdditionNums()});
+    Global::use<PopWindowManager>().open("GemStoneUnEnougthWnd",
+                                         {m_data->p_togemstoneprotoId, m_data->getNeedAdditionNums()});
 }
 
 // ---- panel
@@ -161,7 +162,7 @@ void NewItemTipsGemStoneStrengthPanel::init() {
     onClick(m_levelupBtn.get(), this, &NewItemTipsGemStoneStrengthPanel::onClickLevelUp);
     if (!m_slgbuysuccesskey.connected()) {
         engine::Ref<NewItemTipsGemStoneStrengthPanel> self(this);
-        m_slgbuysuccesskey = EventCenterManager::Instance()->connect(
+        m_slgbuysuccesskey = Global::use<EventCenterManager>().connect(
             EventCenterDefine::EventCenterType::SLG_MALL_BUY_SUCCESS, [self](const Args&) {
                 if (self) {
                     self->OnSlgBuySuccess();

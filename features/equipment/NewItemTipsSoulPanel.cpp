@@ -286,7 +286,7 @@ void NewItemTipsSoulPanel::onChooseCost() {
             self->onChoose(chosen);
         }
     };
-    popWindowManager().open(WndNameDefine::ITEM_COST_CHOOSE_WND, {data});
+    Global::use<PopWindowManager>().open(WndNameDefine::ITEM_COST_CHOOSE_WND, {data});
 }
 
 void NewItemTipsSoulPanel::onChoose(const ItemList& chosen) {
@@ -303,7 +303,7 @@ void NewItemTipsSoulPanel::onLevelUp() {
         return;
     }
     if (m_selectcostitemdatas.empty()) {
-        flyWordManager().showSystemTips(lan("SOUL_COST_ITEM_NULL"));
+        Global::use<FlyWordManager>().showSystemTips(lan("SOUL_COST_ITEM_NULL"));
         return;
     }
     std::vector<int32_t> slots;

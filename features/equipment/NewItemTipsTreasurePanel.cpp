@@ -207,7 +207,7 @@ void NewItemTipsTreasurePanel::updateCost() {
     const int32_t cost =
         ItemUtil::getTreasureLevelUpNextCost(t.int32Or(K::ITEM_ATTR_PROTO), t.int32Or(K::ITEM_ATTR_ENHANCE) + 1);
     setText(m_costLb.get(), std::to_string(cost));
-    colour(m_costLb.get(), mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_FUSHI) < cost);
+    colour(m_costLb.get(), Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_FUSHI) < cost);
     if (m_costitemItemcell) {
         m_costitemItemcell->SetData(m_itemdata);
     }
@@ -223,7 +223,7 @@ void NewItemTipsTreasurePanel::onLevelUp() {
     }
     const int32_t slot = m_itemdata->int32Or(K::ITEM_ATTR_SLOT);
     if (ItemVoPtr card = halfPriceCard(*m_itemdata)) {
-        popWindowManager().open(WndNameDefine::ITEM_CARD_USE_WND, {CARD_FROM_TREASURE, card, slot});
+        Global::use<PopWindowManager>().open(WndNameDefine::ITEM_CARD_USE_WND, {CARD_FROM_TREASURE, card, slot});
         return;
     }
     EquipHooks::call("treasures", &EquipServices::send_treasure_enhance_c2s, slot, 0);

@@ -115,12 +115,12 @@ void NewItemTipsWnd::init() {
     }
     if (!m_itemupdatakey.connected()) {
         engine::Ref<NewItemTipsWnd> self(this);
-        m_itemupdatakey = EventCenterManager::Instance()->connect(EventCenterDefine::EventCenterType::ITEM_UPDATE,
-                                                                  [self](const Args& a) {
-                                                                      if (self) {
-                                                                          self->onItemUpdate(a);
-                                                                      }
-                                                                  });
+        m_itemupdatakey = Global::use<EventCenterManager>().connect(EventCenterDefine::EventCenterType::ITEM_UPDATE,
+                                                                    [self](const Args& a) {
+                                                                        if (self) {
+                                                                            self->onItemUpdate(a);
+                                                                        }
+                                                                    });
     }
     m_isinit = true;
 }
@@ -187,7 +187,7 @@ void NewItemTipsWnd::onItemUpdate(const Args& args) {
     const int32_t proto =
         ItemUtil::getEquipGemStoneProtoIdByIndex(*m_gemstonedata->p_owenitemdata, m_gemstonedata->p_index);
     if (proto == 0) {
-        popWindowManager().hide(WND_NAME, {});
+        Global::use<PopWindowManager>().hide(WND_NAME, {});
         return;
     }
     auto vo = std::make_shared<ItemVo>();
@@ -199,7 +199,7 @@ void NewItemTipsWnd::onItemUpdate(const Args& args) {
 void NewItemTipsWnd::onCloseWnd() {
     m_itemupdatakey.disconnect();
     Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
-    popWindowManager().hide(WND_NAME, {});
+    Global::use<PopWindowManager>().hide(WND_NAME, {});
     Services<UIServices>::call("tutorial step", &UIServices::execuitNextGuide);
 }
 

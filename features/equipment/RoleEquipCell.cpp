@@ -138,7 +138,8 @@ void RoleEquipSlotCell::updateUI(bool isInit) {
         setState(State::NOEquip, false);
         return;
     }
-    m_data = isSelf() ? itemManager().getItemDataBySlot(m_slot) : checkOtherManager().getItemVoBySlot(m_slot);
+    m_data = isSelf() ? Global::use<ItemManager>().getItemDataBySlot(m_slot)
+                      : Global::use<CheckOtherManager>().getItemVoBySlot(m_slot);
     if (m_data) {
         setState(State::HasEquip, isInit);
         return;
@@ -146,7 +147,7 @@ void RoleEquipSlotCell::updateUI(bool isInit) {
     m_lastEquipId = 0;
     const World::BaseDataPtr hero = selectedRole();
     const int32_t found = hero ? candidateResult(*hero) : DONNOTHAVEQUIP;
-    if (found != DONNOTHAVEQUIP && !roleManager().getIsOnlyShow()) {
+    if (found != DONNOTHAVEQUIP && !Global::use<RoleManager>().getIsOnlyShow()) {
         setState(State::HasCanEquip, found == HAVEEQUIP);
     } else {
         setState(State::NOEquip, false);
@@ -287,8 +288,8 @@ void RoleEquipSlotCell::showSuitEffect(bool on) {
 // ---------------------------------------------------------------- presses
 
 void RoleEquipSlotCell::openSelect() {
-    popWindowManager().open(WndNameDefine::SELECT_EQUIP_WND_NAME,
-                            {m_slot % 10, RoleManager::getFieldNumByslot(m_slot), selectKind()});
+    Global::use<PopWindowManager>().open(WndNameDefine::SELECT_EQUIP_WND_NAME,
+                                         {m_slot % 10, RoleManager::getFieldNumByslot(m_slot), selectKind()});
 }
 
 void RoleEquipSlotCell::onEquip() {
@@ -301,13 +302,13 @@ void RoleEquipSlotCell::onEquip() {
 }
 
 void RoleEquipSlotCell::onClickBg() {
-    if (roleManager().getIsOnlyShow()) {
+    if (Global::use<RoleManager>().getIsOnlyShow()) {
         return;
     }
     const World::BaseDataPtr hero = selectedRole();
     if (m_slot == 0 || !hero ||
         !ItemHooks::callOr("line-up", &ItemServices::isInBattleRole, false, hero->getValueInt64(A::ATTR_ID))) {
-        flyWordManager().showSystemTips(lan("ROLE_LANGUAGE_UNFIELD_CANNOT_EQUIP"));
+        Global::use<FlyWordManager>().showSystemTips(lan("ROLE_LANGUAGE_UNFIELD_CANNOT_EQUIP"));
         return;
     }
     openSelect();
@@ -321,13 +322,13 @@ void RoleEquipSlotCell::onShowInfo() {
         auto data = std::make_shared<EquipInfoWndData>();
         data->initData(m_data, static_cast<int32_t>(ItemDefine::EquipInfoFromType::HERO),
                        static_cast<int32_t>(ItemDefine::EquipInfoTag::ENHANCE), false, nullptr);
-        popWindowManager().open(WndNameDefine::EQUIP_INFO_WND, {data});
+        Global::use<PopWindowManager>().open(WndNameDefine::EQUIP_INFO_WND, {data});
         return;
     }
     const int32_t mode =
         isSelf() ? EquipDefine::MYEQUIP_TIPS_TYPE_FROM_ROLE : EquipDefine::MYEQUIP_TIPS_TYPE_FROM_OTHERROLE;
-    popWindowManager().open(WndNameDefine::UN_EQUIP_WND_NAME,
-                            {m_data->int32Or(K::ITEM_ATTR_PROTO), m_data, true, mode});
+    Global::use<PopWindowManager>().open(WndNameDefine::UN_EQUIP_WND_NAME,
+                                         {m_data->int32Or(K::ITEM_ATTR_PROTO), m_data, true, mode});
 }
 
 // ---------------------------------------------------------------- the hero window's cells
@@ -409,11 +410,11 @@ void RolePanelEquipCell::onUpdateCellTips() {
 }
 
 bool RolePanelEquipCell::isSelf() const {
-    return roleManager().getIsSelf();
+    return Global::use<RoleManager>().getIsSelf();
 }
 
 bool RolePanelEquipCell::isOnlyShow() const {
-    return roleManager().getIsOnlyShow();
+    return Global::use<RoleManager>().getIsOnlyShow();
 }
 
 ItemList RoleSoulEquipCell::candidates(const World::BaseData& hero) const {
@@ -438,7 +439,7 @@ ItemList RoleTreasureEquipCell::candidates(const World::BaseData& hero) const {
 }
 
 void RoleTreasureEquipCell::tellNewItem() {
-    roleManager().setChangeEquip(true);
+    Global::use<RoleManager>().setChangeEquip(true);
 }
 
 } // namespace kt

@@ -28,13 +28,6 @@ constexpr float FLIGHT_SEC = 0.5f;
 constexpr float FLIGHT_RISE = 30.0f;
 } // namespace
 
-EvaluateManager& evaluateManager() {
-    if (Global::evaluateMgr) {
-        return *Global::evaluateMgr;
-    }
-    return *EvaluateManager::Instance();
-}
-
 EvaluateManager::EvaluateManager() {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = EvaluateManager;
@@ -50,14 +43,14 @@ EvaluateManager::EvaluateManager() {
 }
 
 void EvaluateManager::recv_like_hate_query_self_rank_s2c(const qz_net::like_hate_query_self_rank_s2c& msg) {
-    popWindowManager().open(WndNameDefine::EVALUATE_EXPLAIN_WND_NAME, Args{msg.rank});
+    Global::use<PopWindowManager>().open(WndNameDefine::EVALUATE_EXPLAIN_WND_NAME, Args{msg.rank});
 }
 
 void EvaluateManager::onOpenEvaluateExplainWnd(const std::shared_ptr<const qz_net::rank_infos_s2c>& likeRanking) {
     if (!likeRanking) {
         return;
     }
-    popWindowManager().open(WndNameDefine::EVALUATE_EXPLAIN_WND_NAME, Args{likeRanking->self_index});
+    Global::use<PopWindowManager>().open(WndNameDefine::EVALUATE_EXPLAIN_WND_NAME, Args{likeRanking->self_index});
 }
 
 int32_t EvaluateManager::getLikeOrHideTimes(int32_t type) const {
@@ -110,7 +103,7 @@ void EvaluateManager::send_like_hate_do_c2s(int64_t roleid, int32_t type) {
 }
 
 void EvaluateManager::recv_like_hate_error_s2c(const qz_net::like_hate_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void EvaluateManager::recv_like_hate_add_times_s2c(const qz_net::like_hate_add_times_s2c& msg) {
@@ -132,7 +125,7 @@ void EvaluateManager::recv_like_hate_be_s2c(const qz_net::like_hate_be_s2c& msg)
                                                          : nullptr;
     if (key) {
         // Another player's name: embedded as text, never as markup.
-        flyWordManager().showEvaluateTip(
+        Global::use<FlyWordManager>().showEvaluateTip(
             UIUtils::lanStr(key, {engine::ui::text::escapeMarkup(msg.rolename), std::to_string(msg.new_be_times)}));
     }
 }
@@ -212,10 +205,11 @@ void BaseEvaluateTip::onClick() {
     if (!is_havedata || m_roleId == 0 || !m_canClick) {
         return;
     }
-    if (Global::funcopenMgr && !functionOpenManager().checkandFlyTip(EvaluateDefine::FUNCTION_OPEN_ID_EVALUATE)) {
+    if (Global::get<FunctionOpenManager>() &&
+        !Global::use<FunctionOpenManager>().checkandFlyTip(EvaluateDefine::FUNCTION_OPEN_ID_EVALUATE)) {
         return;
     }
-    EvaluateManager& mgr = evaluateManager();
+    EvaluateManager& mgr = Global::use<EvaluateManager>();
     mgr.AddChooseEvaluateTip(this);
     mgr.send_like_hate_do_c2s(m_roleId, m_type);
 }
@@ -248,8 +242,8 @@ void BaseEvaluateTip::onLikeHateDoSuccess(int64_t roleId, int32_t type) {
 }
 
 void BaseEvaluateTip::_OnDestroy() {
-    if (Global::evaluateMgr || EvaluateManager::hasInstance()) {
-        evaluateManager().RemoveChooseEvaluateTip(this);
+    if (Global::get<EvaluateManager>() || EvaluateManager::hasInstance()) {
+        Global::use<EvaluateManager>().RemoveChooseEvaluateTip(this);
     }
 }
 

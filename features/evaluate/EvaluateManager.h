@@ -105,9 +105,6 @@ private:
     engine::Connections m_subs;
 };
 
-// The registry's evaluation manager when set, else the singleton.
-EvaluateManager& evaluateManager();
-
 // The thumb button, added by its host to a copy of the thumb layout (children "btn", "numLb",
 // "addLb"). It finds its children on first use, so a host may size it before giving it data.
 class BaseEvaluateTip : public KetravoBehaviour {

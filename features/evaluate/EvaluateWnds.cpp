@@ -133,7 +133,9 @@ void EvaluateRecordCell::SetData(const GridData& data) {
         m_richText->setRichLine(line);
     }
     widget::setText(widget::labelAt(go, "timeLb"),
-                    Global::servertimeMgr ? Global::servertimeMgr->getDateTimeStrExcetyToday(m_data->p_timestamp) : "");
+                    Global::get<ServerDataTimeManager>()
+                        ? Global::get<ServerDataTimeManager>()->getDateTimeStrExcetyToday(m_data->p_timestamp)
+                        : "");
     widget::setSprite(widget::spriteAt(go, "typeSp"), thumbSprite(m_data->p_type));
 }
 
@@ -269,7 +271,7 @@ void EvaluateExplainWnd::setData(int32_t rank) {
 void EvaluateExplainWnd::initWnd() {
     GameObject* go = gameObject();
     GameObject* content = widget::childAt(go, "scroll/content");
-    const EvaluateManager& mgr = evaluateManager();
+    const EvaluateManager& mgr = Global::use<EvaluateManager>();
     widget::setText(widget::labelAt(content, "rankLb"),
                     m_rank == 0 ? UIUtils::lanStr("ARENA_LANGUAGE_CHALLENGE_WEISHANGBANG_STR") : std::to_string(m_rank));
     widget::setText(widget::labelAt(content, "likeLb"),
@@ -341,7 +343,7 @@ void EvaluateExplainWnd::initWnd() {
 
 void registerEvaluateWindows() {
     WindowCalls<EvaluateRecordWnd> record;
-    record.opened = [](EvaluateRecordWnd& wnd, const Args&) { wnd.setData(&evaluateManager().data()); };
+    record.opened = [](EvaluateRecordWnd& wnd, const Args&) { wnd.setData(&Global::use<EvaluateManager>().data()); };
     registerWindow<EvaluateRecordWnd>(W::EVALUATE_RECORD_WND_NAME, WindowLayer::Wnd, &EvaluateManager::m_recordwnd,
                                       std::move(record));
     WindowCalls<EvaluateExplainWnd> explain;

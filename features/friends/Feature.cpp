@@ -18,7 +18,7 @@ using FT = FriendDefine::FriendType;
 // The conversation with a player: the friend or stranger record held, else a stranger record made
 // by `make`.
 template <class Make> void openChatWithRole(int64_t roleId, Make&& make) {
-    auto& mgr = friendManager();
+    auto& mgr = Global::use<FriendManager>();
     FriendVoPtr vo = mgr.getFriendVo(roleId);
     if (!vo) {
         vo = mgr.getStrangeVo(roleId);
@@ -29,7 +29,7 @@ template <class Make> void openChatWithRole(int64_t roleId, Make&& make) {
         vo->p_type = static_cast<int32_t>(FT::STRANGE);
         make(*vo);
     }
-    popWindowManager().open(FriendManager::CHAT_WND, Args{vo});
+    Global::use<PopWindowManager>().open(FriendManager::CHAT_WND, Args{vo});
 }
 
 // The conversation with an inspected player, a stranger record made from the profile.
@@ -59,17 +59,17 @@ void registerFeature(FeatureSetup& setup) {
     // requests, the league members' chat, and the world map's enemy marks.
     setup.provides([] {
         auto& chat = ChatHooks::get();
-        chat.friendAddChatCell = [](const ChatVoPtr& vo) { friendManager().addChatCell(vo); };
-        chat.friendUpdateTipVisible = [](int32_t type) { friendManager().updateTipVisible(type); };
-        chat.isFriend = [](int64_t id) { return friendManager().getIsFriend(id); };
+        chat.friendAddChatCell = [](const ChatVoPtr& vo) { Global::use<FriendManager>().addChatCell(vo); };
+        chat.friendUpdateTipVisible = [](int32_t type) { Global::use<FriendManager>().updateTipVisible(type); };
+        chat.isFriend = [](int64_t id) { return Global::use<FriendManager>().getIsFriend(id); };
         chat.isEnemy = [](int64_t id) {
-            return friendManager().getIsHaveRealtion(id, static_cast<int32_t>(FT::ENEMY));
+            return Global::use<FriendManager>().getIsHaveRealtion(id, static_cast<int32_t>(FT::ENEMY));
         };
         chat.sendAddFriend = [](int32_t relation, const std::string& name) {
-            friendManager().send_add_friend_c2s(relation, name);
+            Global::use<FriendManager>().send_add_friend_c2s(relation, name);
         };
         chat.sendDeleteFriend = [](int64_t id, int32_t relation) {
-            friendManager().send_delete_friend_c2s(id, relation);
+            Global::use<FriendManager>().send_delete_friend_c2s(id, relation);
         };
         chat.openFriendChat = &openChatWith;
         // The league's member rows chat with the member.
@@ -86,7 +86,7 @@ void registerFeature(FeatureSetup& setup) {
             });
         };
         HeadHooks::get().isEnemy = [](int64_t id) {
-            return friendManager().getIsHaveRealtion(id, static_cast<int32_t>(FT::ENEMY));
+            return Global::use<FriendManager>().getIsHaveRealtion(id, static_cast<int32_t>(FT::ENEMY));
         };
     });
 }

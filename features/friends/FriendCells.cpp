@@ -301,7 +301,8 @@ void FriendCell::drawOnline() {
 
 void FriendCell::updateChatTip() {
     widget::show(widget::childAt(gameObject(), "chatBtn/tipsp"),
-                 m_data && Global::chatMgr && Global::chatMgr->getFriendDataHadNewChat(m_data->p_roleid));
+                 m_data && Global::get<ChatManager>() &&
+                     Global::get<ChatManager>()->getFriendDataHadNewChat(m_data->p_roleid));
 }
 
 void FriendCell::onAttrChange(int32_t key) {

@@ -64,7 +64,7 @@ void FriendChatWnd::setData(const FriendVoPtr& vo, GameObject* chatCell, GameObj
 void FriendChatWnd::build() {
     m_isinit = true;
     GameObject* root = gameObject();
-    onRelease(widget::childAt(root, "closeBtn"), [] { popWindowManager().hide(NAME, {}); });
+    onRelease(widget::childAt(root, "closeBtn"), [] { Global::use<PopWindowManager>().hide(NAME, {}); });
     widget::setText(widget::labelAt(root, "top/friend/titleLb"), UIUtils::lanStr("FRIEND_LANGUAGE_FRIENDS_NUMS_STR"));
     widget::setText(widget::labelAt(root, "top/stranger/titleLb"), UIUtils::lanStr("FRIEND_LANGUAGE_STRANGER_TIPS_STR"));
     widget::setText(widget::labelAt(root, "top/stranger/addBtn/btnLb"),
@@ -73,8 +73,8 @@ void FriendChatWnd::build() {
     engine::Ref<FriendChatWnd> self(this);
     onRelease(widget::childAt(root, "top/stranger/addBtn"), [self] {
         if (self && self->m_selectData) {
-            friendManager().send_add_friend_c2s(static_cast<int32_t>(FriendDefine::FriendType::FRIEND),
-                                                self->m_selectData->p_rolename);
+            Global::use<FriendManager>().send_add_friend_c2s(static_cast<int32_t>(FriendDefine::FriendType::FRIEND),
+                                                             self->m_selectData->p_rolename);
         }
     });
     if (GameObject* field = widget::childAt(root, "input/inputField")) {
@@ -145,14 +145,14 @@ void FriendChatWnd::initWnd() {
     widget::show(widget::childAt(root, "top/enemy"), !isFriend && !isStranger);
     if (isFriend) {
         widget::setText(widget::labelAt(root, "top/friend/countLb"),
-                        countText(friendManager().getFriendTotalAndMaxNum()));
+                        countText(Global::use<FriendManager>().getFriendTotalAndMaxNum()));
     } else if (!isStranger) {
         widget::setText(widget::labelAt(root, "top/enemy/countLb"),
-                        countText(friendManager().getEnemyTotalAndMaxNum()));
+                        countText(Global::use<FriendManager>().getEnemyTotalAndMaxNum()));
     }
     m_shown.clear();
-    if (Global::chatMgr) {
-        ChatList history = Global::chatMgr->getChatDataByRoleId(m_selectData->p_roleid);
+    if (Global::get<ChatManager>()) {
+        ChatList history = Global::get<ChatManager>()->getChatDataByRoleId(m_selectData->p_roleid);
         // The chat keeps one more than a conversation shows; the newest are the ones shown.
         const size_t skip = history.size() > MAX_SHOWN ? history.size() - MAX_SHOWN : 0;
         m_shown.assign(history.begin() + static_cast<std::ptrdiff_t>(skip), history.end());
@@ -197,13 +197,13 @@ void FriendChatWnd::addChatCell(const ChatVoPtr& chat) {
 void FriendChatWnd::onSend() {
     std::string text = eui::text::stripMarkup(m_input ? m_input->value() : std::string());
     if (text.empty() || !m_selectData) {
-        flyWordManager().showSystemTips(UIUtils::lanStr("CHAT_LANGUAGE_PLEASE_INPUT_ROLENAME"));
+        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("CHAT_LANGUAGE_PLEASE_INPUT_ROLENAME"));
         return;
     }
     if (ArabicSupport::hasArabicLetters(text)) {
         text = ArabicSupport::shape(text);
     }
-    if (!Global::chatMgr) {
+    if (!Global::get<ChatManager>()) {
         LoggerHelper::Error("friend chat: no chat manager; the message is not sent");
         return;
     }
@@ -211,7 +211,7 @@ void FriendChatWnd::onSend() {
     vo.type = ChatChannelType::PRIVATE;
     vo.content = text;
     vo.rolename = m_selectData->p_rolename;
-    Global::chatMgr->send_chat_c2s(vo);
+    Global::get<ChatManager>()->send_chat_c2s(vo);
     if (m_input) {
         m_input->setValue("");
     }
@@ -247,11 +247,11 @@ void FriendGiftWnd::setData(int32_t giftId, GameObject* itemCell) {
 void FriendGiftWnd::build() {
     m_isinit = true;
     GameObject* root = gameObject();
-    onRelease(widget::childAt(root, "closeBtn"), [] { popWindowManager().hide(NAME, {}); });
+    onRelease(widget::childAt(root, "closeBtn"), [] { Global::use<PopWindowManager>().hide(NAME, {}); });
     engine::Ref<FriendGiftWnd> self(this);
     onRelease(widget::childAt(root, "getBtn"), [self] {
         if (self) {
-            friendManager().send_friend_invite_reward_c2s(self->m_protoId);
+            Global::use<FriendManager>().send_friend_invite_reward_c2s(self->m_protoId);
         }
     });
     widget::setText(widget::labelAt(root, "getBtn/btnLb"), UIUtils::lanStr("FRIEND_LANGUAGE_CELL_GET_STR"));
@@ -263,7 +263,7 @@ void FriendGiftWnd::initWnd() {
         return;
     }
     GameObject* root = gameObject();
-    auto& mgr = friendManager();
+    auto& mgr = Global::use<FriendManager>();
     eui::UILabel* tipLb = widget::labelAt(root, "tipLb");
     if (mgr.getGiftIsHadGet(m_protoId)) {
         widget::setText(tipLb, UIUtils::lanStr("FRIEND_LANGUAGE_REWARD_HAD_GET_STR"));

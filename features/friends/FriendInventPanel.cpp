@@ -85,7 +85,7 @@ InviteCheckAnswer readInviteCheckAnswer(std::string_view body) {
 }
 
 FriendInventPanel::TierState FriendInventPanel::tierState(int32_t tierId) {
-    auto& mgr = friendManager();
+    auto& mgr = Global::use<FriendManager>();
     if (mgr.getGiftIsHadGet(tierId)) {
         return TierState::Taken;
     }
@@ -97,7 +97,7 @@ void FriendInventPanel::setData() {
         build();
     }
     GameObject* root = gameObject();
-    auto& mgr = friendManager();
+    auto& mgr = Global::use<FriendManager>();
     if (m_isfirst) {
         widget::setText(widget::labelAt(root, "code/titleLb"), UIUtils::lanStr("FRIEND_LANGUAGE_MY_INVENT_STR"));
         widget::setText(widget::labelAt(root, "count/titleLb"), UIUtils::lanStr("FRIEND_LANGUAGE_HAD_INVENT_STR"));
@@ -183,7 +183,7 @@ void FriendInventRewardCell::init() {
     engine::Ref<FriendInventRewardCell> self(this);
     onRelease(widget::childAt(go, "icon"), [self] {
         if (self) {
-            popWindowManager().open(FriendManager::GIFT_WND, Args{self->m_protoId});
+            Global::use<PopWindowManager>().open(FriendManager::GIFT_WND, Args{self->m_protoId});
         }
     });
     onRelease(widget::childAt(go, "getBtn"), [self] {
@@ -224,7 +224,7 @@ void FriendInventRewardCell::undateState() {
 
 void FriendInventPanel::drawSubmit() {
     GameObject* root = gameObject();
-    auto& mgr = friendManager();
+    auto& mgr = Global::use<FriendManager>();
     if (mgr.getIsSubmit()) {
         widget::show(widget::childAt(root, "submit/input"), false);
         widget::show(widget::childAt(root, "submit/done"), true);
@@ -234,18 +234,20 @@ void FriendInventPanel::drawSubmit() {
     widget::show(widget::childAt(root, "submit/input"), true);
     widget::show(widget::childAt(root, "submit/done"), false);
     const int32_t func = FunctionOpenDefine::FUNCTION_OPEN_ID_FRIENDINVENT;
-    const bool open = functionOpenManager().getFuncIsopen(func);
+    const bool open = Global::use<FunctionOpenManager>().getFuncIsopen(func);
     if (auto* btn = widget::at<eui::UIButton>(root, "submit/input/confirmBtn")) {
         btn->setIsEnabled(open);
     }
-    widget::setText(
-        widget::labelAt(root, "submit/input/confirmBtn/btnLb"),
-        open ? UIUtils::lanStr("FRIEND_LANGUAGE_INVENT_SURE_STR")
-             : UIUtils::lanStr("FRIEND_LANGUAGE_INVENT_OPEN_STR", {std::to_string(functionOpenManager().getFuncopenLevel(func))}));
+    widget::setText(widget::labelAt(root, "submit/input/confirmBtn/btnLb"),
+                    open
+                        ? UIUtils::lanStr("FRIEND_LANGUAGE_INVENT_SURE_STR")
+                        : UIUtils::lanStr("FRIEND_LANGUAGE_INVENT_OPEN_STR",
+                                          {std::to_string(Global::use<FunctionOpenManager>().getFuncopenLevel(func))}));
 }
 
 void FriendInventPanel::onInvitecountChange() {
-    widget::setText(widget::labelAt(gameObject(), "count/countLb"), std::to_string(friendManager().getInventCount()));
+    widget::setText(widget::labelAt(gameObject(), "count/countLb"),
+                    std::to_string(Global::use<FriendManager>().getInventCount()));
     for (const auto& cell : m_rewards) {
         if (cell) {
             cell->undateState();
@@ -263,17 +265,17 @@ void FriendInventPanel::onInviteRewardChange(int32_t tierId) {
 }
 
 void FriendInventPanel::onTake(int32_t tierId) {
-    if (friendManager().getGiftIsCanget(tierId)) {
-        friendManager().send_friend_invite_reward_c2s(tierId);
+    if (Global::use<FriendManager>().getGiftIsCanget(tierId)) {
+        Global::use<FriendManager>().send_friend_invite_reward_c2s(tierId);
     } else {
-        flyWordManager().showSystemTips(UIUtils::lanStr("FRIEND_LANGUAGE_INVENT_NOT_ARRIVE_COUNT_STR"));
+        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("FRIEND_LANGUAGE_INVENT_NOT_ARRIVE_COUNT_STR"));
     }
 }
 
 void FriendInventPanel::onConfirm() {
     const std::string code = eui::text::stripMarkup(m_input ? m_input->value() : std::string());
     if (code.empty()) {
-        flyWordManager().showSystemTips(UIUtils::lanStr("FRIEND_LANGUAGE_PLEASE_INPUT_STR"));
+        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("FRIEND_LANGUAGE_PLEASE_INPUT_STR"));
         return;
     }
     WWWLoader* loader = WWWLoader::Instance();
@@ -282,12 +284,12 @@ void FriendInventPanel::onConfirm() {
         return;
     }
     const std::string url = inviteCheckUrl(ConfigFileParser::Instance().getValue(URL_SECTION, URL_KEY), code);
-    loadingManager().ShowLoading(LoadingType::MSG);
+    Global::use<LoadingManager>().ShowLoading(LoadingType::MSG);
     engine::Ref<FriendInventPanel> self(this);
     loader->load(
         url,
         [self, code, url](const std::shared_ptr<engine::WWW>& www) {
-            loadingManager().HideLoading(LoadingType::MSG);
+            Global::use<LoadingManager>().HideLoading(LoadingType::MSG);
             const auto& bytes = www->bytes();
             const std::string body(bytes.begin(),
                                    bytes.begin() + static_cast<std::ptrdiff_t>(std::min(bytes.size(), MAX_ANSWER + 1)));
@@ -299,8 +301,8 @@ void FriendInventPanel::onConfirm() {
             }
         },
         [](const std::string&) {
-            loadingManager().HideLoading(LoadingType::MSG);
-            flyWordManager().showSystemTips(UIUtils::lanStr("Login_server_error_tips"));
+            Global::use<LoadingManager>().HideLoading(LoadingType::MSG);
+            Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("Login_server_error_tips"));
         },
         CHECK_WAIT_SECONDS);
 }
@@ -315,15 +317,15 @@ void FriendInventPanel::onAnswer(const std::string& code, std::string_view body)
     case InviteCheckAnswer::Kind::Nothing:
         return;
     case InviteCheckAnswer::Kind::NotFound:
-        flyWordManager().showSystemTips(UIUtils::lanStr("FRIEND_LANGUAGE_INVENT_NOFFIND_TIP_STR"));
+        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("FRIEND_LANGUAGE_INVENT_NOFFIND_TIP_STR"));
         return;
     case InviteCheckAnswer::Kind::Malformed:
         LoggerHelper::Except(std::runtime_error("invitation check: the answer is not an object with a result"));
         return;
     case InviteCheckAnswer::Kind::Found:
-        dialogManager().showDialog(
+        Global::use<DialogManager>().showDialog(
             UIUtils::lanStr("FRIEND_LANGUAGE_INVENT_SURE_TIP_STR", {answer.serverid, answer.rolename}),
-            [code](MessageResult) { friendManager().send_friend_invite_submit_c2s(code); }, nullptr);
+            [code](MessageResult) { Global::use<FriendManager>().send_friend_invite_submit_c2s(code); }, nullptr);
         return;
     }
 }

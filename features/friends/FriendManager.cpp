@@ -38,13 +38,6 @@ int32_t kind(Tip t) {
 
 } // namespace
 
-FriendManager& friendManager() {
-    if (Global::friendMgr) {
-        return *Global::friendMgr;
-    }
-    return *FriendManager::Instance();
-}
-
 std::string friendInviteRewardText() {
     const auto* common = Proto::friend_common_proto::Instance().Find(std::string_view("1"));
     if (!common) {
@@ -129,7 +122,7 @@ void FriendPacket::send_friend_invite_reward_c2s(int32_t rewardId) {
 // Manager.
 
 FriendManager::FriendManager() : m_packet(this) {
-    m_tips += TipSources::add(MainUIDefine::FRIENDBTN, [] { return friendManager().getTipVisible(); });
+    m_tips += TipSources::add(MainUIDefine::FRIENDBTN, [] { return Global::use<FriendManager>().getTipVisible(); });
 }
 
 void FriendManager::onGiftButton(const FriendVo& vo) {
@@ -182,11 +175,12 @@ bool FriendManager::getIsHaveGift() const {
 
 bool FriendManager::getFriendHadNewChatByType(int32_t type) const {
     const auto* store = m_data.storeOf(type);
-    if (!store || !Global::chatMgr) {
+    if (!store || !Global::get<ChatManager>()) {
         return false;
     }
     bool any = false;
-    store->forEach([&](int64_t id, const FriendVoPtr&) { any = any || Global::chatMgr->getFriendDataHadNewChat(id); });
+    store->forEach(
+        [&](int64_t id, const FriendVoPtr&) { any = any || Global::get<ChatManager>()->getFriendDataHadNewChat(id); });
     return any;
 }
 
@@ -218,8 +212,8 @@ bool FriendManager::CompareFunc(const FriendVoPtr& a, const FriendVoPtr& b) {
     if (a->p_type == enemy && b->p_type == enemy) {
         return a->p_make_rel_timestamp > b->p_make_rel_timestamp;
     }
-    const bool chatA = Global::chatMgr && Global::chatMgr->getFriendDataHadNewChat(a->p_roleid);
-    const bool chatB = Global::chatMgr && Global::chatMgr->getFriendDataHadNewChat(b->p_roleid);
+    const bool chatA = Global::get<ChatManager>() && Global::get<ChatManager>()->getFriendDataHadNewChat(a->p_roleid);
+    const bool chatB = Global::get<ChatManager>() && Global::get<ChatManager>()->getFriendDataHadNewChat(b->p_roleid);
     if (chatA != chatB) {
         return chatA;
     }
@@ -236,8 +230,8 @@ void FriendManager::updateTipVisible(int32_t kind) {
     if (m_wnd) {
         m_wnd->updateTipVisible(kind);
     }
-    if (Global::uiCenterMgr) {
-        Global::uiCenterMgr->UpdataTips(std::string(MainUIDefine::FRIENDBTN), false);
+    if (Global::get<UICenterManager>()) {
+        Global::get<UICenterManager>()->UpdataTips(std::string(MainUIDefine::FRIENDBTN), false);
     }
 }
 
@@ -263,7 +257,7 @@ void FriendManager::undateOnAttrChange(int64_t roleId, int32_t key) {
 // Handlers.
 
 void FriendManager::recv_friend_error_s2c(const qz_net::friend_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void FriendManager::recv_init_friend_s2c(const qz_net::init_friend_s2c& msg) {
@@ -419,7 +413,7 @@ void FriendManager::recv_friend_send_physical_success_s2c(const qz_net::friend_s
 }
 
 void FriendManager::recv_friend_invite_error_s2c(const qz_net::friend_invite_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void FriendManager::recv_friend_invite_init_s2c(const qz_net::friend_invite_init_s2c& msg) {
@@ -445,9 +439,9 @@ void FriendManager::recv_friend_invite_add_received_s2c(const qz_net::friend_inv
 }
 
 void FriendManager::recv_friend_invite_reward_s2c(const qz_net::friend_invite_reward_s2c& msg) {
-    popWindowManager().open("BoxSuccessWnd", Args{REWARD_FROM_INVITE, msg.rewards, Args{}});
+    Global::use<PopWindowManager>().open("BoxSuccessWnd", Args{REWARD_FROM_INVITE, msg.rewards, Args{}});
     if (m_giftwnd) {
-        popWindowManager().hide(GIFT_WND, {});
+        Global::use<PopWindowManager>().hide(GIFT_WND, {});
     }
 }
 

@@ -138,9 +138,6 @@ private:
     engine::Connections m_tips;
 };
 
-// The registry's friend manager when set, else the singleton.
-FriendManager& friendManager();
-
 // The code-entry reward text: "<" + type + ">" + the resource's description + count.
 std::string friendInviteRewardText();
 

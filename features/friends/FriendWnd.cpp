@@ -52,8 +52,8 @@ std::string tabPath(int32_t i) {
 }
 
 void markRead(int64_t roleId) {
-    if (Global::chatMgr) {
-        Global::chatMgr->setFriendDataHadReadChat(roleId);
+    if (Global::get<ChatManager>()) {
+        Global::get<ChatManager>()->setFriendDataHadReadChat(roleId);
     }
 }
 
@@ -132,7 +132,7 @@ void FriendWnd::build() {
     m_basefriendCellGo = widget::childAt(root, "FriendBaseCell");
     widget::show(m_basefriendCellGo.get(), false);
     widget::setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("FRIEND_LANGUAGE_TITLE_STR"));
-    bind(this, "closeBtn", [](FriendWnd&) { popWindowManager().hide(NAME, {}); });
+    bind(this, "closeBtn", [](FriendWnd&) { Global::use<PopWindowManager>().hide(NAME, {}); });
     const char* tabs[] = {"FRIEND_LANGUAGE_TAB_LIST_STR", "FRIEND_LANGUAGE_TAB_ADD_STR",
                           "FRIEND_LANGUAGE_TAB_APPLY_STR"};
     for (int32_t i = 0; i < 3; ++i) {
@@ -149,9 +149,11 @@ void FriendWnd::build() {
     }
     widget::setText(widget::labelAt(root, "panels/list/nofriend/addBtn/btnLb"), UIUtils::lanStr("FRIEND_LANGUAGE_TAB_ADD_STR"));
     widget::setText(widget::labelAt(root, "panels/list/nofriend/tipLb"), UIUtils::lanStr("FRIEND_LANGUAGE_NO_FRIEND_TIPS_STR"));
-    bind(this, "panels/list/nofriend/addBtn", [](FriendWnd&) { friendManager().send_friend_recommend_c2s(1); });
+    bind(this, "panels/list/nofriend/addBtn",
+         [](FriendWnd&) { Global::use<FriendManager>().send_friend_recommend_c2s(1); });
     widget::setText(widget::labelAt(root, "panels/list/bottom/allBtn/btnLb"), UIUtils::lanStr("FRIEND_LANGUAGE_BTN_GIFT_STR"));
-    bind(this, "panels/list/bottom/allBtn", [](FriendWnd&) { friendManager().send_friend_send_all_and_rec_phy_c2s(); });
+    bind(this, "panels/list/bottom/allBtn",
+         [](FriendWnd&) { Global::use<FriendManager>().send_friend_send_all_and_rec_phy_c2s(); });
     // The add panel.
     widget::setText(widget::labelAt(root, "panels/add/inner/sub0/btnLb"), UIUtils::lanStr("FRIEND_LANGUAGE_TAB_FRIEND_STR"));
     widget::setText(widget::labelAt(root, "panels/add/inner/sub1/btnLb"), UIUtils::lanStr("FRIEND_LANGUAGE_TAB_BLACK_STR"));
@@ -252,7 +254,7 @@ GameObject* FriendWnd::panel(int32_t tab) const {
 void FriendWnd::onSelectTab(int32_t index) {
     if (index == TAB_ADD) {
         // The add tab shows once its recommendations have come.
-        friendManager().send_friend_recommend_c2s(1);
+        Global::use<FriendManager>().send_friend_recommend_c2s(1);
         return;
     }
     setChooseTab(index, 0);
@@ -291,7 +293,7 @@ void FriendWnd::updateTipVisible(int32_t kind) {
     if (!m_isinit) {
         return;
     }
-    auto& mgr = friendManager();
+    auto& mgr = Global::use<FriendManager>();
     GameObject* root = gameObject();
     switch (static_cast<Tip>(kind)) {
     case Tip::APPLYFRIEND:
@@ -341,7 +343,7 @@ void FriendWnd::onSelectSubTab(int32_t index) {
 
 void FriendWnd::setGridData(int32_t type) {
     m_selectRoleData = nullptr;
-    FriendList rows = friendManager().getRealtionDataByType(type);
+    FriendList rows = Global::use<FriendManager>().getRealtionDataByType(type);
     std::stable_sort(rows.begin(), rows.end(), &FriendManager::CompareFunc);
     m_listFocus = 0;
     if (rows.empty()) {
@@ -399,7 +401,7 @@ void FriendWnd::setIsNofriend(bool empty) {
 }
 
 void FriendWnd::undateTopTagTips() {
-    auto& mgr = friendManager();
+    auto& mgr = Global::use<FriendManager>();
     for (int32_t i = 0; i < 3; ++i) {
         widget::show(widget::childAt(gameObject(), "panels/list/subtabs/sub" + std::to_string(i) + "/tipsp"),
                      mgr.getFriendHadNewChatByType(SUB_TYPES[i]));
@@ -413,7 +415,7 @@ void FriendWnd::onSelectRole(const FriendVoPtr& vo) {
     }
     m_selectRoleData = vo;
     m_chanelSelectRoleDict[subTabType()] = vo;
-    popWindowManager().open(FriendManager::CHAT_WND, Args{vo});
+    Global::use<PopWindowManager>().open(FriendManager::CHAT_WND, Args{vo});
     markRead(vo->p_roleid);
     if (QVBaseCell* row = m_listGrid ? m_listGrid->GetCellById(GridDataId(vo->p_roleid)) : nullptr) {
         widget::show(widget::childAt(row->gameObject(), "chatBtn/tipsp"), false);
@@ -500,8 +502,9 @@ FriendWnd::RowLook FriendWnd::rowLook(const FriendVo& vo, int32_t subType, int64
         look.onlineText = UIUtils::lanStr("GUILD_LANGUAGE_GUILDMANAGER_ONLINE_STR");
         look.onlineColor = ColorDefine::GREEN;
     } else {
-        look.onlineText = Global::servertimeMgr ? Global::servertimeMgr->getofflineTimeByTimeStamp(vo.p_offline_time)
-                                                : std::to_string(now - vo.p_offline_time);
+        look.onlineText = Global::get<ServerDataTimeManager>()
+                              ? Global::get<ServerDataTimeManager>()->getofflineTimeByTimeStamp(vo.p_offline_time)
+                              : std::to_string(now - vo.p_offline_time);
         look.onlineColor = ColorDefine::GREY;
     }
     return look;
@@ -509,20 +512,20 @@ FriendWnd::RowLook FriendWnd::rowLook(const FriendVo& vo, int32_t subType, int64
 
 void FriendWnd::onRowGift(const FriendVoPtr& vo) {
     if (vo) {
-        friendManager().onGiftButton(*vo);
+        Global::use<FriendManager>().onGiftButton(*vo);
     }
 }
 
 void FriendWnd::onRowAdd(const FriendVoPtr& vo) {
     if (vo) {
-        friendManager().send_add_friend_c2s(static_cast<int32_t>(FT::FRIEND), vo->p_rolename);
+        Global::use<FriendManager>().send_add_friend_c2s(static_cast<int32_t>(FT::FRIEND), vo->p_rolename);
     }
 }
 
 void FriendWnd::onRowInspect(const FriendVoPtr& vo) {
     if (vo) {
-        checkOtherManager().send_inspect_role_base_c2s(vo->p_rolename,
-                                                       vo->p_type == static_cast<int32_t>(FT::ENEMY) ? 1 : 0);
+        Global::use<CheckOtherManager>().send_inspect_role_base_c2s(
+            vo->p_rolename, vo->p_type == static_cast<int32_t>(FT::ENEMY) ? 1 : 0);
     }
 }
 
@@ -530,11 +533,11 @@ void FriendWnd::onRowInspect(const FriendVoPtr& vo) {
 
 void FriendWnd::onAddInnerTab(int32_t index) {
     const int32_t type = index == 1 ? 4 : 1;
-    if (friendManager().getSearchFriendData(type)) {
+    if (Global::use<FriendManager>().getSearchFriendData(type)) {
         onChooseAddIndex(index);
         return;
     }
-    friendManager().send_friend_recommend_c2s(type);
+    Global::use<FriendManager>().send_friend_recommend_c2s(type);
 }
 
 void FriendWnd::onChooseAddIndex(int32_t index) {
@@ -543,7 +546,7 @@ void FriendWnd::onChooseAddIndex(int32_t index) {
     GameObject* root = gameObject();
     eui::UILabel* empty = widget::labelAt(root, "panels/add/emptyLb");
     widget::show(empty, false);
-    const FriendList* list = friendManager().getSearchFriendData(m_friendtype);
+    const FriendList* list = Global::use<FriendManager>().getSearchFriendData(m_friendtype);
     if (list && m_addGrid) {
         // Fresh rows of the reply: the applied marks belong to the rows a list showed.
         m_addGrid->SetData(toGridData(*list));
@@ -559,24 +562,24 @@ void FriendWnd::onChooseAddIndex(int32_t index) {
 }
 
 void FriendWnd::onRefresh() {
-    friendManager().send_friend_recommend_c2s(m_friendtype);
+    Global::use<FriendManager>().send_friend_recommend_c2s(m_friendtype);
 }
 
 void FriendWnd::onSearch() {
     std::string text = eui::text::stripMarkup(m_searchInput ? m_searchInput->value() : std::string());
     if (text.empty()) {
-        flyWordManager().showSystemTips(UIUtils::lanStr("CHAT_LANGUAGE_INPUT_DUFAULT_VALUE"));
+        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("CHAT_LANGUAGE_INPUT_DUFAULT_VALUE"));
         return;
     }
     if (ArabicSupport::hasArabicLetters(text)) {
         text = ArabicSupport::shape(text);
     }
-    checkOtherManager().send_inspect_role_base_c2s(text, 0);
+    Global::use<CheckOtherManager>().send_inspect_role_base_c2s(text, 0);
 }
 
 void FriendWnd::onAddRow(const FriendVoPtr& vo) {
     if (vo) {
-        friendManager().send_add_friend_c2s(m_friendtype, vo->p_rolename);
+        Global::use<FriendManager>().send_add_friend_c2s(m_friendtype, vo->p_rolename);
     }
 }
 
@@ -613,7 +616,7 @@ GameObject* FriendWnd::panelRow(int32_t tab, size_t index) const {
 void FriendWnd::onApplyOpt(const FriendVoPtr& vo, int32_t opt) {
     if (vo) {
         // The row stays until the server removes the application.
-        friendManager().send_friend_opt_apply_c2s(vo->p_roleid, opt);
+        Global::use<FriendManager>().send_friend_opt_apply_c2s(vo->p_roleid, opt);
     }
 }
 
@@ -628,7 +631,7 @@ void FriendWnd::fillApply() {
         list->transform()->setLocalPosition(engine::Vector3(at.x, 240, at.z));
     }
     widget::show(widget::childAt(root, "panels/apply/top"), false);
-    const FriendList rows = friendManager().getApplyFriednData();
+    const FriendList rows = Global::use<FriendManager>().getApplyFriednData();
     if (m_applyGrid) {
         m_applyGrid->UpdateComponentSize(1000, 540);
         m_applyGrid->SetData(toGridData(rows));

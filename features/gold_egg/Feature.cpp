@@ -23,9 +23,9 @@ void registerFeature(FeatureSetup& setup) {
     // The main screen's gold-egg button asks for the event's panel; a finished scene change, and
     // the announcements closing, let a waiting server gift be announced.
     setup.provides([] {
-        MainUIHooks::get().goldEggOpenWnd = [] { goldEggManager().onOpenGoldEggWnd(); };
-        WorldMapHooks::get().serverGiftOnChangeSceneFin = [] { serverGiftManager().OnChangeSceneFin(); };
-        NoticeHooks::get().showNewGiftTip = [] { serverGiftManager().ShowNewGiftTip(); };
+        MainUIHooks::get().goldEggOpenWnd = [] { Global::use<GoldEggManager>().onOpenGoldEggWnd(); };
+        WorldMapHooks::get().serverGiftOnChangeSceneFin = [] { Global::use<ServerGiftManager>().OnChangeSceneFin(); };
+        NoticeHooks::get().showNewGiftTip = [] { Global::use<ServerGiftManager>().ShowNewGiftTip(); };
         // The shared reward windows tell their source when they close. A taken gift's window lets
         // the next gift be announced, a smash's titled window shows the egg whole again; the other
         // sources (the lucky wheel, the bought packs) keep whatever answered before.
@@ -34,9 +34,9 @@ void registerFeature(FeatureSetup& setup) {
             using T = RewardGetDefine::RewardGetType;
             using TT = RewardGetDefine::RewardWithTitleGetType;
             if (type == static_cast<int32_t>(T::FROM_SERVER_GIFT)) {
-                serverGiftManager().onCloseGiftRewardWnd();
+                Global::use<ServerGiftManager>().onCloseGiftRewardWnd();
             } else if (type == static_cast<int32_t>(TT::FROME_TITLE_GOLDEGG)) {
-                goldEggManager().onCloseRewardWnd();
+                Global::use<GoldEggManager>().onCloseRewardWnd();
             } else if (before) {
                 before(type);
             }

@@ -37,13 +37,6 @@ int32_t leftOf(int32_t sec, int32_t at, int32_t now) {
 
 } // namespace
 
-GoldEggManager& goldEggManager() {
-    if (Global::goldeggMgr) {
-        return *Global::goldeggMgr;
-    }
-    return *GoldEggManager::Instance();
-}
-
 int32_t GoldEggData::now() {
     return TimeUtils::GetTime();
 }
@@ -118,8 +111,9 @@ void GoldEggPacket::send_egg_recv_gift_c2s(int32_t giftId) {
 
 GoldEggManager::GoldEggManager() : m_packet(this) {
     const std::string key(MainUIDefine::GOLDEGGTIP);
-    m_tips += TipSources::add(key, [] { return goldEggManager().getTipsVisible(); });
-    m_tips += TipSources::add(MainUITipKeys::button(key), [] { return goldEggManager().getIsInActivity(); });
+    m_tips += TipSources::add(key, [] { return Global::use<GoldEggManager>().getTipsVisible(); });
+    m_tips +=
+        TipSources::add(MainUITipKeys::button(key), [] { return Global::use<GoldEggManager>().getIsInActivity(); });
 }
 
 GoldEggManager::~GoldEggManager() = default;
@@ -184,29 +178,29 @@ bool GoldEggManager::getTipsVisible() const {
 }
 
 void GoldEggManager::updateTips() {
-    if (Global::uiCenterMgr) {
-        uiCenterManager().UpdataTips(std::string(MainUIDefine::GOLDEGGTIP), false);
+    if (Global::get<UICenterManager>()) {
+        Global::use<UICenterManager>().UpdataTips(std::string(MainUIDefine::GOLDEGGTIP), false);
     }
 }
 
 void GoldEggManager::refreshButton() {
-    if (Global::uiCenterMgr) {
-        uiCenterManager().UpdateBtnVisible(std::string(MainUIDefine::GOLDEGGTIP));
+    if (Global::get<UICenterManager>()) {
+        Global::use<UICenterManager>().UpdateBtnVisible(std::string(MainUIDefine::GOLDEGGTIP));
     }
 }
 
 void GoldEggManager::recv_egg_error_s2c(const qz_net::egg_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void GoldEggManager::recv_egg_init_s2c(const qz_net::egg_init_s2c& msg) {
     m_data.initData(msg);
-    serverGiftManager().initData(msg.gift_list);
+    Global::use<ServerGiftManager>().initData(msg.gift_list);
 }
 
 void GoldEggManager::recv_egg_reinit_s2c(const qz_net::egg_reinit_s2c& msg) {
     m_data.initData(msg);
-    serverGiftManager().initData(msg.gift_list);
+    Global::use<ServerGiftManager>().initData(msg.gift_list);
     if (m_wnd) {
         m_wnd->RefreshWnd();
     }
@@ -245,9 +239,9 @@ void GoldEggManager::showEggSmashReward(const qz_net::egg_smash_rewards_s2c& msg
     if (!msg.super_rewards.empty()) {
         groups.emplace_back(GoldEggDefine::SUPER, msg.super_rewards);
     }
-    if (Global::popWndMgr) {
-        popWindowManager().open(W::BOX_REWARD_SUCCESS_WITH_TITLE_WND,
-                                Args{FROME_TITLE_GOLDEGG, std::move(groups), Args{int32_t{msg.grade}}});
+    if (Global::get<PopWindowManager>()) {
+        Global::use<PopWindowManager>().open(W::BOX_REWARD_SUCCESS_WITH_TITLE_WND,
+                                             Args{FROME_TITLE_GOLDEGG, std::move(groups), Args{int32_t{msg.grade}}});
     }
 }
 
@@ -258,9 +252,9 @@ void GoldEggManager::onCloseRewardWnd() {
 }
 
 void GoldEggManager::recv_egg_return_rank_s2c(const qz_net::egg_return_rank_s2c& msg) {
-    if (Global::popWndMgr) {
-        popWindowManager().open(W::GOLDEGG_RANK_WND_NAME,
-                                Args{std::make_shared<const qz_net::egg_return_rank_s2c>(msg)});
+    if (Global::get<PopWindowManager>()) {
+        Global::use<PopWindowManager>().open(W::GOLDEGG_RANK_WND_NAME,
+                                             Args{std::make_shared<const qz_net::egg_return_rank_s2c>(msg)});
     }
 }
 
@@ -269,9 +263,9 @@ void GoldEggManager::recv_egg_recv_acc_rewards_success_s2c(const qz_net::egg_rec
     if (m_wnd) {
         m_wnd->onUpdateAccRewardState(msg.id);
     }
-    if (Global::popWndMgr) {
-        popWindowManager().hide(W::COMMON_REWARD_WITH_GIFT_WND_NAME, Args{});
-        popWindowManager().open(
+    if (Global::get<PopWindowManager>()) {
+        Global::use<PopWindowManager>().hide(W::COMMON_REWARD_WITH_GIFT_WND_NAME, Args{});
+        Global::use<PopWindowManager>().open(
             W::BOX_REWARD_SUCCESS_WND,
             {static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_COMMON), msg.rewards, Args{}});
     }
@@ -279,23 +273,23 @@ void GoldEggManager::recv_egg_recv_acc_rewards_success_s2c(const qz_net::egg_rec
 }
 
 void GoldEggManager::recv_egg_new_gift_s2c(const qz_net::egg_new_gift_s2c& msg) {
-    serverGiftManager().addNewGiftId(msg.gift_id, msg.gift_type);
+    Global::use<ServerGiftManager>().addNewGiftId(msg.gift_id, msg.gift_type);
 }
 
 void GoldEggManager::recv_egg_recv_gift_success_s2c(const qz_net::egg_recv_gift_success_s2c& msg) {
-    if (!Global::popWndMgr) {
+    if (!Global::get<PopWindowManager>()) {
         return;
     }
-    popWindowManager().hide(W::SERVERGIFT_ROB_SUCCESS_WND, Args{});
-    popWindowManager().hide(W::SERVERGIFT_ROB_WND_NAME, Args{});
-    popWindowManager().open(W::SERVERGIFT_ROB_SUCCESS_WND,
-                            {static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_SERVER_GIFT), msg.rewards,
-                             Args{msg.role, int32_t{msg.gift_type}}});
+    Global::use<PopWindowManager>().hide(W::SERVERGIFT_ROB_SUCCESS_WND, Args{});
+    Global::use<PopWindowManager>().hide(W::SERVERGIFT_ROB_WND_NAME, Args{});
+    Global::use<PopWindowManager>().open(W::SERVERGIFT_ROB_SUCCESS_WND,
+                                         {static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_SERVER_GIFT),
+                                          msg.rewards, Args{msg.role, int32_t{msg.gift_type}}});
 }
 
 void GoldEggManager::recv_egg_self_rank_index_s2c(const qz_net::egg_self_rank_index_s2c& msg) {
-    if (Global::popWndMgr) {
-        popWindowManager().open(W::GOLDEGG_WND_NAME, Args{int32_t{msg.self_index}});
+    if (Global::get<PopWindowManager>()) {
+        Global::use<PopWindowManager>().open(W::GOLDEGG_WND_NAME, Args{int32_t{msg.self_index}});
     }
 }
 
@@ -314,7 +308,7 @@ void GoldEggManager::recv_egg_acc_count_update_s2c(const qz_net::egg_acc_count_u
 }
 
 void GoldEggManager::recv_egg_delete_gift_s2c(const qz_net::egg_delete_gift_s2c& msg) {
-    serverGiftManager().removeGiftId(msg.gift_id);
+    Global::use<ServerGiftManager>().removeGiftId(msg.gift_id);
 }
 
 } // namespace kt

@@ -148,6 +148,4 @@ private:
     engine::Connections m_tips;
 };
 
-GoldEggManager& goldEggManager();
-
 } // namespace kt

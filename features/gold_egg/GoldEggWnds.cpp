@@ -129,7 +129,7 @@ void GoldActionCell::init() {
     onClick(widget::childAt(go, "actionBtn"), [self] {
         // The gold is the server's to check: a shortfall comes back as the family's error.
         if (self) {
-            goldEggManager().send_egg_smash_normal_c2s(self->m_grade);
+            Global::use<GoldEggManager>().send_egg_smash_normal_c2s(self->m_grade);
         }
     });
 }
@@ -192,7 +192,7 @@ void GoldEggProgressCell::updateProgress() {
         return;
     }
     GameObject* go = gameObject();
-    const int32_t a = goldEggManager().getAccCount();
+    const int32_t a = Global::use<GoldEggManager>().getAccCount();
     const int32_t t = row->target;
     auto* bar = widget::at<engine::ui::UIProgressBar>(go, "progress");
     auto* label = widget::labelAt(go, "targetLb");
@@ -224,7 +224,7 @@ void GoldEggProgressCell::updateRewardState() {
         return;
     }
     auto* box = widget::spriteAt(gameObject(), "boxSp");
-    const GoldEggManager& mgr = goldEggManager();
+    const GoldEggManager& mgr = Global::use<GoldEggManager>();
     if (mgr.getRewardIsGet(m_rewardId)) {
         UIUtils::setSpGray(box);
         widget::setSprite(box, row->hadgetpath.str());
@@ -246,9 +246,9 @@ void GoldEggProgressCell::addEffect() {
         return;
     }
     GameObject* box = widget::childAt(gameObject(), "boxSp");
-    m_pressFxKey =
-        uiEffectManager().addUIParticleFX(std::string(FX_OWNER), "", std::string(FX_NAME), box ? box : gameObject(), 0,
-                                          0.f, 0.f, 0.f, true, nullptr, nullptr, 1, 1.f, false, true);
+    m_pressFxKey = Global::use<UIParticleEffectManager>().addUIParticleFX(
+        std::string(FX_OWNER), "", std::string(FX_NAME), box ? box : gameObject(), 0, 0.f, 0.f, 0.f, true, nullptr,
+        nullptr, 1, 1.f, false, true);
 }
 
 void GoldEggProgressCell::removeEffect() {
@@ -256,7 +256,7 @@ void GoldEggProgressCell::removeEffect() {
         return;
     }
     if (UIParticleEffectManager::hasInstance()) {
-        uiEffectManager().removeFXByKey(m_pressFxKey);
+        Global::use<UIParticleEffectManager>().removeFXByKey(m_pressFxKey);
     }
     m_pressFxKey = 0;
 }
@@ -280,7 +280,8 @@ void GoldEggProgressCell::onClickBox() {
     auto data = std::make_shared<CommonRewardWithGIftWndData>();
     data->p_rewardId = m_rewardId;
     data->p_fromtype = static_cast<int32_t>(RewardGetDefine::BoxWithGiftRewardType::FROM_GOLD_EGG);
-    popWindowManager().open(W::COMMON_REWARD_WITH_GIFT_WND_NAME, Args{CommonRewardWithGIftWndDataPtr(data)});
+    Global::use<PopWindowManager>().open(W::COMMON_REWARD_WITH_GIFT_WND_NAME,
+                                         Args{CommonRewardWithGIftWndDataPtr(data)});
 }
 
 // ---------------------------------------------------------------- main window
@@ -301,7 +302,7 @@ std::vector<int32_t> GoldEggWnd::barOrder() {
 }
 
 int32_t GoldEggWnd::scrollPosition(const std::vector<int32_t>& ids) {
-    const GoldEggManager& mgr = goldEggManager();
+    const GoldEggManager& mgr = Global::use<GoldEggManager>();
     for (size_t i = ids.size(); i-- > 0;) {
         if (mgr.getRewardIsCanRecved(ids[i])) {
             return static_cast<int32_t>(i);
@@ -326,7 +327,7 @@ void GoldEggWnd::setData(int32_t selfindex) {
 void GoldEggWnd::_init() {
     m_isinit = true;
     GameObject* root = gameObject();
-    PopWindowManager& pw = popWindowManager();
+    PopWindowManager& pw = Global::use<PopWindowManager>();
     if (GameObject* top = widget::childAt(root, "top")) {
         GameObject* title =
             pw.p_wndtitleGo ? engine::Instantiate(pw.p_wndtitleGo.get(), top) : GameObject::Create("title", top);
@@ -359,9 +360,10 @@ void GoldEggWnd::_init() {
     }
     buildBar();
     onClick(widget::childAt(root, "top/previewBtn"),
-            [] { popWindowManager().open(W::GOLDEGG_REWARD_PRE_WND_NAME, Args{}); });
-    onClick(widget::childAt(root, "left/super/actionBtn"), [] { goldEggManager().send_egg_smash_super_c2s(); });
-    onClick(widget::childAt(root, "righttop/rankBtn"), [] { goldEggManager().send_egg_query_rank_c2s(); });
+            [] { Global::use<PopWindowManager>().open(W::GOLDEGG_REWARD_PRE_WND_NAME, Args{}); });
+    onClick(widget::childAt(root, "left/super/actionBtn"),
+            [] { Global::use<GoldEggManager>().send_egg_smash_super_c2s(); });
+    onClick(widget::childAt(root, "righttop/rankBtn"), [] { Global::use<GoldEggManager>().send_egg_query_rank_c2s(); });
     widget::setText(widget::labelAt(root, "top/timeTitleLb"), lan("COMMON_COUNT_TIME_WITH_OUT_MAOHAO_STR"));
     widget::setText(widget::labelAt(root, "top/previewBtn/btnLb"), lan("Common_Reward_Preview_STR"));
     widget::setText(widget::labelAt(root, "left/super/tipLb"), lan("GOLD_EGG_SUPER_NAME_STR"));
@@ -581,7 +583,7 @@ void GoldEggWnd::onSmashSuccess(const qz_net::egg_smash_rewards_s2c& gg) {
         }
     }
     playSound("hammerSuccess.mp3");
-    loadingManager().ShowLoading(LoadingType::WIAIACTION);
+    Global::use<LoadingManager>().ShowLoading(LoadingType::WIAIACTION);
     engine::Ref<GoldEggWnd> self(this);
     DelayCall(0.2f, [self] {
         if (!self) {
@@ -610,9 +612,9 @@ void GoldEggWnd::onChuiZiLuoXia() {
 }
 
 void GoldEggWnd::onSmashEnd() {
-    loadingManager().HideLoading(LoadingType::WIAIACTION);
+    Global::use<LoadingManager>().HideLoading(LoadingType::WIAIACTION);
     if (m_rewards) {
-        goldEggManager().showEggSmashReward(*m_rewards);
+        Global::use<GoldEggManager>().showEggSmashReward(*m_rewards);
     }
 }
 
@@ -743,7 +745,7 @@ void GoldEggRankCell::onSynEffect() {
 }
 
 void GoldEggRankCell::onClickRole() {
-    flyWordManager().showSystemTips(lan("CHECK_CROSS_ROLE_TIP_STR"));
+    Global::use<FlyWordManager>().showSystemTips(lan("CHECK_CROSS_ROLE_TIP_STR"));
 }
 
 void GoldEggRankWnd::init() {
@@ -759,7 +761,7 @@ void GoldEggRankWnd::init() {
     engine::Ref<GoldEggRankWnd> self(this);
     onClick(widget::childAt(go, "ruleBtn"), [self] {
         if (self && self->m_data) {
-            popWindowManager().open(W::GOLDEGG_EXPLAIN_WND_NAME, Args{int32_t{self->m_data->self_index}});
+            Global::use<PopWindowManager>().open(W::GOLDEGG_EXPLAIN_WND_NAME, Args{int32_t{self->m_data->self_index}});
         }
     });
     GameObject* content = widget::childAt(go, "contentview/content");
@@ -814,7 +816,7 @@ void GoldEggRankWnd::initWnd() {
                         ? lan("ARENA_LANGUAGE_CHALLENGE_WEISHANGBANG_STR")
                         : lan("COMMON_SELF_RANK_STR", {colored(std::to_string(self), ColorDefine::BROWNCOLOR_HTML)}));
     widget::setText(widget::labelAt(go, "countLb"),
-                    lan("GOLD_EGG_ZADAN_COUNT_STR", {std::to_string(goldEggManager().getAccCount())}));
+                    lan("GOLD_EGG_ZADAN_COUNT_STR", {std::to_string(Global::use<GoldEggManager>().getAccCount())}));
     m_rows.clear();
     for (const auto& info : m_data->rank) {
         m_rows.push_back(std::make_shared<RankVo>(info, GOLDEGG_RANK_TYPE));
@@ -929,7 +931,7 @@ void GoldEggExplainWnd::init() {
     if (GameObject* btn = widget::childAt(go, "btnClose")) {
         engine::ui::UIEventListener::get(btn)->onPress = [](GameObject*, bool pressed) {
             if (!pressed) {
-                popWindowManager().hide(W::GOLDEGG_EXPLAIN_WND_NAME, Args{});
+                Global::use<PopWindowManager>().hide(W::GOLDEGG_EXPLAIN_WND_NAME, Args{});
             }
         };
     }
@@ -1001,10 +1003,11 @@ void GoldEggExplainWnd::initWnd() {
     widget::setText(widget::labelAt(go, c + "rankLb"), m_currentrank == 0
                                                            ? lan("ARENA_LANGUAGE_CHALLENGE_WEISHANGBANG_STR")
                                                            : std::to_string(m_currentrank));
-    widget::setText(widget::labelAt(go, c + "countLb"),
-                    colored(lan("GOLD_EGG_ZADAN_COUNT_STR", {colored(std::to_string(goldEggManager().getAccCount()),
-                                                                     ColorDefine::NORMALNUMCOLOR_HTML)}),
-                            ColorDefine::HINT_BLUE_TEXT_COLOR_STR));
+    widget::setText(
+        widget::labelAt(go, c + "countLb"),
+        colored(lan("GOLD_EGG_ZADAN_COUNT_STR", {colored(std::to_string(Global::use<GoldEggManager>().getAccCount()),
+                                                         ColorDefine::NORMALNUMCOLOR_HTML)}),
+                ColorDefine::HINT_BLUE_TEXT_COLOR_STR));
     auto* explain = widget::labelAt(go, c + "explainLb");
     const auto* text = Proto::explain_proto::Instance().Find(int64_t{EXPLAIN_ID});
     if (!text) {

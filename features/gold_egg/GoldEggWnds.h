@@ -107,7 +107,7 @@ private:
     void onChuiZiLuoXia();
     void onSmashEnd();
     // Read at each redraw: the manager may have replaced its state since the window opened.
-    static const GoldEggData& state() { return goldEggManager().data(); }
+    static const GoldEggData& state() { return Global::use<GoldEggManager>().data(); }
 
     bool m_isinit = false;
     bool m_timecount = false;

@@ -77,7 +77,7 @@ void closeOnPressEnd(GameObject* btn, std::string_view wnd) {
 RewardWithGiftContent rewardWithGiftContent(const CommonRewardWithGIftWndData& data) {
     RewardWithGiftContent c;
     if (data.p_fromtype == static_cast<int32_t>(K::FROM_GOLD_EGG)) {
-        const GoldEggManager& mgr = goldEggManager();
+        const GoldEggManager& mgr = Global::use<GoldEggManager>();
         c.got = mgr.getRewardIsGet(data.p_rewardId);
         c.canGet = mgr.getRewardIsCanRecved(data.p_rewardId);
         const auto* row = Proto::goldegg_target_reward_proto::Instance().Find(int64_t{data.p_rewardId});
@@ -228,7 +228,7 @@ void CommonRewardWithGIftWnd::onClickGetReward() {
         return;
     }
     if (m_data->p_fromtype == static_cast<int32_t>(K::FROM_GOLD_EGG)) {
-        goldEggManager().send_egg_recv_acc_rewards_c2s(m_data->p_rewardId);
+        Global::use<GoldEggManager>().send_egg_recv_acc_rewards_c2s(m_data->p_rewardId);
     } else if (m_data->p_fromtype == static_cast<int32_t>(K::FORM_SCORE_TABLE)) {
         RewardWithGiftHooks::call("score-table boxes", &RewardWithGiftServices::send_score_table_recv_times_box_c2s,
                                   m_data->p_rewardId);
@@ -237,7 +237,7 @@ void CommonRewardWithGIftWnd::onClickGetReward() {
 
 void CommonRewardWithGIftWnd::onClickOtherReward() {
     if (m_data) {
-        popWindowManager().open(W::COMMON_GIFT_WND_NAME_WND_NAME, Args{m_data});
+        Global::use<PopWindowManager>().open(W::COMMON_GIFT_WND_NAME_WND_NAME, Args{m_data});
     }
 }
 

@@ -11,13 +11,6 @@
 
 namespace kt {
 
-ServerGiftManager& serverGiftManager() {
-    if (Global::servergiftMgr) {
-        return *Global::servergiftMgr;
-    }
-    return *ServerGiftManager::Instance();
-}
-
 void ServerGiftData::initData(const std::vector<qz_net::server_gift>& gifts) {
     p_giftlist.clear();
     for (const auto& g : gifts) {
@@ -56,36 +49,36 @@ void ServerGiftManager::addNewGiftId(int32_t giftId, int32_t giftType) {
 }
 
 void ServerGiftManager::ShowNewGiftTip() {
-    if (Global::worldMgr && worldManager().getIsCanShowTip()) {
+    if (Global::get<WorldManager>() && Global::use<WorldManager>().getIsCanShowTip()) {
         TrueShowNewGiftTip();
     }
 }
 
 void ServerGiftManager::OnChangeSceneFin() {
-    if (!Global::popWndMgr || popWindowManager().isOpen(WndNameDefine::NOTICE)) {
+    if (!Global::get<PopWindowManager>() || Global::use<PopWindowManager>().isOpen(WndNameDefine::NOTICE)) {
         return;
     }
-    if (Global::worldMgr && worldManager().getIsCanShowTipWithOutLoading()) {
+    if (Global::get<WorldManager>() && Global::use<WorldManager>().getIsCanShowTipWithOutLoading()) {
         TrueShowNewGiftTip();
     }
 }
 
 void ServerGiftManager::onFirstJoinGame() {
-    if (Global::worldMgr && worldManager().getIsCanShowTipWithOutLoading()) {
+    if (Global::get<WorldManager>() && Global::use<WorldManager>().getIsCanShowTipWithOutLoading()) {
         TrueShowNewGiftTip();
     }
 }
 
 void ServerGiftManager::TrueShowNewGiftTip() {
-    if (!Global::popWndMgr || m_data.p_giftlist.empty()) {
+    if (!Global::get<PopWindowManager>() || m_data.p_giftlist.empty()) {
         return;
     }
     // An open (or opening) take window stays on its gift.
-    if (m_rewardtipwnd || popWindowManager().isOpen(WndNameDefine::SERVERGIFT_ROB_WND_NAME)) {
+    if (m_rewardtipwnd || Global::use<PopWindowManager>().isOpen(WndNameDefine::SERVERGIFT_ROB_WND_NAME)) {
         return;
     }
-    popWindowManager().open(WndNameDefine::SERVERGIFT_ROB_WND_NAME,
-                            Args{std::make_shared<const ServerGiftVo>(m_data.p_giftlist.front())});
+    Global::use<PopWindowManager>().open(WndNameDefine::SERVERGIFT_ROB_WND_NAME,
+                                         Args{std::make_shared<const ServerGiftVo>(m_data.p_giftlist.front())});
 }
 
 } // namespace kt

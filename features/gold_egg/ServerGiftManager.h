@@ -62,6 +62,4 @@ private:
     ServerGiftData m_data;
 };
 
-ServerGiftManager& serverGiftManager();
-
 } // namespace kt

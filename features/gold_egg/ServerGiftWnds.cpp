@@ -76,19 +76,19 @@ void ServerGiftRobWnd::playShowAction() {
 }
 
 void ServerGiftRobWnd::onClickReward() {
-    goldEggManager().send_egg_recv_gift_c2s(m_giftdata.p_gift_id);
+    Global::use<GoldEggManager>().send_egg_recv_gift_c2s(m_giftdata.p_gift_id);
 }
 
 void ServerGiftRobWnd::onFinishGiftId() {
     if (!m_isinit) {
         return;
     }
-    if (auto next = serverGiftManager().getCurrentShowGift()) {
+    if (auto next = Global::use<ServerGiftManager>().getCurrentShowGift()) {
         m_giftdata = *next;
         initWnd();
         return;
     }
-    popWindowManager().hide(W::SERVERGIFT_ROB_WND_NAME, Args{});
+    Global::use<PopWindowManager>().hide(W::SERVERGIFT_ROB_WND_NAME, Args{});
 }
 
 void ServerGiftRobSuccessWnd::setData(engine::GameObject* itemCell, engine::GameObject* likeBtn,
@@ -97,11 +97,11 @@ void ServerGiftRobSuccessWnd::setData(engine::GameObject* itemCell, engine::Game
     BoxSuccessWnd::setData(itemCell, likeBtn, heroCell, std::move(rewards), type, std::move(typeparams));
     if (GameObject* btn = widget::childAt(gameObject(), "node/surebtn")) {
         engine::ui::UIEventListener::get(btn)->onClick = [](GameObject*) {
-            if (Global::popWndMgr) {
-                Global::popWndMgr->hide(W::SERVERGIFT_ROB_SUCCESS_WND, {});
+            if (Global::get<PopWindowManager>()) {
+                Global::get<PopWindowManager>()->hide(W::SERVERGIFT_ROB_SUCCESS_WND, {});
             }
-            if (Global::guideMgr) {
-                Global::guideMgr->execuitNextGuide();
+            if (Global::get<GuideManager>()) {
+                Global::get<GuideManager>()->execuitNextGuide();
             }
         };
     }

@@ -24,53 +24,57 @@ using Trigger = Module::GuideDefine::GuideTriggerType;
 void installBattleHooks() {
     // Without a tutorial the dialogue is never shown; the script goes on at once.
     ScenarioHooks::get().triggerGuide = [](int32_t arg, std::function<void()> finish) {
-        if (!Global::guideMgr) {
+        if (!Global::get<GuideManager>()) {
             if (finish) {
                 finish();
             }
             return;
         }
-        Global::guideMgr->TriggerEvent(Trigger::Scenario, std::move(finish), Args{arg});
+        Global::get<GuideManager>()->TriggerEvent(Trigger::Scenario, std::move(finish), Args{arg});
     };
     auto& fs = Services<BattleFlowServices>::get();
     fs.guideTrigger = [](int32_t event, int32_t value) {
-        if (Global::guideMgr) {
-            Global::guideMgr->TriggerEvent(static_cast<Trigger>(event), Args{value});
+        if (Global::get<GuideManager>()) {
+            Global::get<GuideManager>()->TriggerEvent(static_cast<Trigger>(event), Args{value});
         }
     };
     fs.stopGuide = [] {
-        if (Global::guideMgr) {
-            Global::guideMgr->stopGuide();
+        if (Global::get<GuideManager>()) {
+            Global::get<GuideManager>()->stopGuide();
         }
     };
     auto& h = LineupHooks::get();
     h.nextGuide = [] {
-        if (Global::guideMgr) {
-            Global::guideMgr->execuitNextGuide();
+        if (Global::get<GuideManager>()) {
+            Global::get<GuideManager>()->execuitNextGuide();
         }
     };
-    h.isGuiding = [] { return Global::guideMgr && Global::guideMgr->getIsGuiding(); };
-    h.guideFixShowType = [] { return Global::guideMgr ? Global::guideMgr->getGuideFixShowType() : 0; };
-    h.guideFixShowParam = [] { return Global::guideMgr ? Global::guideMgr->getGuideFixShowParams() : 0; };
+    h.isGuiding = [] { return Global::get<GuideManager>() && Global::get<GuideManager>()->getIsGuiding(); };
+    h.guideFixShowType = [] {
+        return Global::get<GuideManager>() ? Global::get<GuideManager>()->getGuideFixShowType() : 0;
+    };
+    h.guideFixShowParam = [] {
+        return Global::get<GuideManager>() ? Global::get<GuideManager>()->getGuideFixShowParams() : 0;
+    };
 }
 
 // The tutorial's questions to the battle flow, the line-up, the cameras and the model views.
 void installGuideConditionHooks() {
     auto& guide = GuideHooks::get();
     guide.isScenarioBattle = [] {
-        return Global::battleMgr && Global::battleMgr->p_battleType == BattleType::SCENARIO;
+        return Global::get<BattleManager>() && Global::get<BattleManager>()->p_battleType == BattleType::SCENARIO;
     };
-    guide.isInbattle = [] { return Global::battleMgr && Global::battleMgr->IsInbattle(); };
+    guide.isInbattle = [] { return Global::get<BattleManager>() && Global::get<BattleManager>()->IsInbattle(); };
     guide.leaveBattleFinished = [] {
         using Flow = BattleFlowDefine;
-        if (Global::battleMgr) {
-            Global::battleMgr->onLeaveBattle(Flow::BattleIsFinish::FINISH, Flow::BattleLevelType::NORMAL);
+        if (Global::get<BattleManager>()) {
+            Global::get<BattleManager>()->onLeaveBattle(Flow::BattleIsFinish::FINISH, Flow::BattleLevelType::NORMAL);
         }
     };
     guide.getSlotBySkillID = [](int32_t skillId, int32_t mode) {
-        return Global::embattleMgr ? Global::embattleMgr->getSlotBySkillID(skillId, mode) : 0;
+        return Global::get<EmBattleManager>() ? Global::get<EmBattleManager>()->getSlotBySkillID(skillId, mode) : 0;
     };
-    guide.sceneToUIWorld = [](engine::Vector3 world) { return cameraManager().worldToUI(world); };
+    guide.sceneToUIWorld = [](engine::Vector3 world) { return Global::use<CameraManager>().worldToUI(world); };
     // The portrait stands still: no tap or start action, no turning by drag.
     guide.showPortraitModel = [](engine::GameObject* view, int32_t modelId) {
         if (!view) {

@@ -38,10 +38,10 @@ R2 ask(const char* what, std::function<R2(P...)> GuideServices::*hook, A... args
 }
 
 int32_t lordLevel() {
-    return mainLordManager().getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL);
+    return Global::use<MainLordManager>().getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL);
 }
 int64_t lordId() {
-    return mainLordManager().getAttrValueInt64(AttrKeyDefine::ATTR_ID);
+    return Global::use<MainLordManager>().getAttrValueInt64(AttrKeyDefine::ATTR_ID);
 }
 std::optional<int64_t> heroAt(int64_t n) {
     return ask("hero order", &GuideServices::getHeroIdByShowOrder, i32(n));
@@ -143,7 +143,7 @@ const GuideCondition::Kind KINDS[] = {
     {11, "IsHaveFollower", 3, none, [](ConditionArgs a) -> R {
         return within(ask("heroes", &GuideServices::heroCountByProto, i32(a[0])), a[1], a[2]); }},
     {12, "ResNum", 2, size_t{1}, [](ConditionArgs a) -> R {
-        return mainCharManager().getAttrValueInt64(ResourceTypeDefine::getTabType(i32(a[0]))) >= a[1]; }},
+        return Global::use<MainCharManager>().getAttrValueInt64(ResourceTypeDefine::getTabType(i32(a[0]))) >= a[1]; }},
     {13, "IsHaveTask", 2, none, [](ConditionArgs a) -> R { return flag(ask("quests", &GuideServices::hasTask, i32(a[0])), a[1]); }},
     {14, "ItemNum", 3, none, [](ConditionArgs a) -> R {
         return within(itemNum(i32(a[0])), a[1], a[2]); }},
@@ -172,7 +172,7 @@ const GuideCondition::Kind KINDS[] = {
     {24, "IsPassExchange", 2, none, [](ConditionArgs a) -> R {
         return flag(ask("exchange", &GuideServices::exchangeFinished, i32(a[0])), a[1]); }},
     {25, "IsMagicTitle", 2, none, [](ConditionArgs a) -> R {
-        return flag(mainCharManager().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_TITLE) == a[0], a[1]); }},
+        return flag(Global::use<MainCharManager>().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_TITLE) == a[0], a[1]); }},
     {26, "IsGetRaceReward", 2, none, [](ConditionArgs a) -> R {
         const int32_t type = ask("racing", &GuideServices::raceRewardType, i32(a[0]));
         return (a[1] == 1 && type == 1) || (a[1] == 0 && type == 2); }},

@@ -22,7 +22,7 @@ namespace {
 using GD = Module::GuideDefine;
 
 GuideShow* currentShow() {
-    return GuideManager::hasInstance() ? &guideManager().showMgr() : nullptr;
+    return GuideManager::hasInstance() ? &Global::use<GuideManager>().showMgr() : nullptr;
 }
 
 template <class WndT> std::function<engine::Ref<WndT>*()> slotIn(engine::Ref<WndT> GuideShow::*slot) {
@@ -33,13 +33,6 @@ template <class WndT> std::function<engine::Ref<WndT>*()> slotIn(engine::Ref<Wnd
 }
 
 } // namespace
-
-GuideManager& guideManager() {
-    if (Global::guideMgr) {
-        return *Global::guideMgr;
-    }
-    return *GuideManager::Instance();
-}
 
 // ---- trigger keys
 
@@ -77,18 +70,18 @@ void GuideShow::showGuide(int32_t id) {
         if (name == WndNameDefine::ARENA_WND_NAME) {
             GuideHooks::call("arena", &GuideServices::arenaOpenWnd, false);
         } else if (name == WndNameDefine::CHANGEROLEGENDER_WND_NAME) {
-            popWindowManager().open(name, Args{int32_t{1}});
+            Global::use<PopWindowManager>().open(name, Args{int32_t{1}});
         } else {
             LoggerHelper::WarningF("tutorial step {} opens \"{}\", which a step cannot open", id, name);
-            guideManager().stopGuide();
+            Global::use<GuideManager>().stopGuide();
             return;
         }
     } else if (row->type == static_cast<int32_t>(GD::GuideShowType::TouchArea)) {
-        popWindowManager().open(WndNameDefine::GUIDE_WND_NAME, Args{row});
+        Global::use<PopWindowManager>().open(WndNameDefine::GUIDE_WND_NAME, Args{row});
     }
     if (!row->sound.empty()) {
-        if (Global::soundMgr) {
-            Global::soundMgr->playGuideSound(row->sound.str(), false, nullptr);
+        if (Global::get<SoundManager>()) {
+            Global::get<SoundManager>()->playGuideSound(row->sound.str(), false, nullptr);
         }
     }
 }
@@ -96,7 +89,7 @@ void GuideShow::showGuide(int32_t id) {
 void GuideShow::HideCurGuideShow() {
     if (m_guidewnd) {
         m_guidewnd->hideCurGuideShow();
-    } else if (popWindowManager().isOpen(WndNameDefine::GUIDE_WND_NAME)) {
+    } else if (Global::use<PopWindowManager>().isOpen(WndNameDefine::GUIDE_WND_NAME)) {
         m_ishidewnd = true;
     }
 }
@@ -115,7 +108,7 @@ void GuideShow::adjustPos() {
 }
 
 void GuideShow::stopGuide() {
-    popWindowManager().hide(WndNameDefine::GUIDE_WND_NAME, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::GUIDE_WND_NAME, {});
 }
 
 // ---- the manager
@@ -129,7 +122,7 @@ GuideManager::GuideManager() {
         }
         w.setData(argIs<const GuideStep*>(list, 0) ? std::any_cast<const GuideStep*>(list[0]) : nullptr);
     };
-    auto& pw = popWindowManager();
+    auto& pw = Global::use<PopWindowManager>();
     registerWindow<GuideWnd, GuideWnd>(pw, WndNameDefine::GUIDE_WND_NAME, WindowLayer::UIEffect,
                                        slotIn(&GuideShow::m_guidewnd), guide);
     registerWindow<FirstScenarioWnd, FirstScenarioWnd>(pw, WndNameDefine::FIRSTSCENARIO_WND_NAME, WindowLayer::UIEffect,
@@ -208,7 +201,7 @@ void GuideManager::TriggerEvent(TriggerType type, FinAction finAction, const Arg
         return;
     }
     if (type != TriggerType::OpenWnd) {
-        popWindowManager().hideAllWithOutUIWnd();
+        Global::use<PopWindowManager>().hideAllWithOutUIWnd();
     }
     execute(*first);
 }
@@ -221,7 +214,7 @@ void GuideManager::execute(int32_t id) {
     LoggerHelper::DebugF("------execute>>:{}", id);
     m_currentGuideId = id;
     m_isGuideIng = true;
-    auto& pw = popWindowManager();
+    auto& pw = Global::use<PopWindowManager>();
     if (pw.isOpen(WndNameDefine::SERVERGIFT_ROB_WND_NAME)) {
         pw.hide(WndNameDefine::SERVERGIFT_ROB_WND_NAME, {});
     }

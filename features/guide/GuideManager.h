@@ -113,7 +113,4 @@ private:
     int32_t m_pauseGuideId = -1;
 };
 
-// The registry's tutorial when set, else the singleton.
-GuideManager& guideManager();
-
 } // namespace kt

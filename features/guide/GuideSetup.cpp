@@ -20,8 +20,8 @@ namespace kt {
 namespace {
 
 GuideManager* liveGuide() {
-    if (Global::guideMgr) {
-        return Global::guideMgr.get();
+    if (Global::get<GuideManager>()) {
+        return Global::get<GuideManager>().get();
     }
     return GuideManager::hasInstance() ? GuideManager::Instance().get() : nullptr;
 }
@@ -53,12 +53,12 @@ void installGuideServices() {
     Services<BattleFlowServices>::get().getIsGuiding = ui.getIsGuiding;
     // The boss card's grey picture of the world camera, which the card then owns.
     GuideHooks::get().captureGrayScene = [] {
-        return Module::CaptureBG::Instance()->CaptureGrayTexture(cameraManager().GetWorldCamera());
+        return Module::CaptureBG::Instance()->CaptureGrayTexture(Global::use<CameraManager>().GetWorldCamera());
     };
     // The main screen: a step waits while its main window exists but is not shown; the city's
     // touch area is the tutorial's camera rail.
     GuideHooks::get().isMainWndHidden = [] {
-        const MainUIWnd* main = uiCenterManager().getMainWnd();
+        const MainUIWnd* main = Global::use<UICenterManager>().getMainWnd();
         return main && !main->p_isDisplay;
     };
     auto& hud = MainUIHooks::get();
@@ -80,9 +80,12 @@ void installGuideServices() {
 
 void installGuideLineupServices() {
     auto& guide = GuideHooks::get();
-    guide.getFieldFollowerNum = [] { return Global::embattleMgr ? Global::embattleMgr->getFieldFollowerNum() : 0; };
+    guide.getFieldFollowerNum = [] {
+        return Global::get<EmBattleManager>() ? Global::get<EmBattleManager>()->getFieldFollowerNum() : 0;
+    };
     guide.getHeroIdByfieldId = [](int32_t fieldId) {
-        return Global::embattleMgr ? Global::embattleMgr->getHeroIdByfieldId(fieldId) : int64_t{0};
+        return Global::get<EmBattleManager>() ? Global::get<EmBattleManager>()->getHeroIdByfieldId(fieldId)
+                                              : int64_t{0};
     };
 }
 

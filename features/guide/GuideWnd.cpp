@@ -234,7 +234,7 @@ void GuideWnd::initWnd() {
         return;
     }
     gameObject()->SetActive(true);
-    guideManager().ShowCurGuideShow();
+    Global::use<GuideManager>().ShowCurGuideShow();
     m_guidecollider->SetActive(m_data->isforce != 0);
     m_guideeventcollider->SetActive(m_data->trigger_event != 0);
     if (!hasTouchArea()) {
@@ -253,7 +253,7 @@ void GuideWnd::initWnd() {
     changetouchareaType();
     if (ClickAreaSpriteNotFind) {
         LoggerHelper::WarningF("tutorial step {}: its target is not found", m_data->id.str());
-        guideManager().stopGuide();
+        Global::use<GuideManager>().stopGuide();
         return;
     }
     m_fingernode->SetActive(true);
@@ -278,7 +278,7 @@ void GuideWnd::initWnd() {
     }
     if (m_data->pos_type == pos(Area::BATTLE_UI) &&
         !GuideHooks::call("battle type", &GuideServices::isScenarioBattle)) {
-        guideManager().HideCurGuideShow(); // the battle keyboard shows it again when the skill is ready
+        Global::use<GuideManager>().HideCurGuideShow(); // the battle keyboard shows it again when the skill is ready
     }
     if (m_isbeforehide) {
         m_isbeforehide = false;
@@ -525,7 +525,7 @@ void GuideWnd::adjustPos() {
     const bool wasHidden = m_ishide;
     initWnd();
     if (wasHidden) {
-        guideManager().HideCurGuideShow();
+        Global::use<GuideManager>().HideCurGuideShow();
     }
 }
 
@@ -636,7 +636,7 @@ void GuideWnd::onClickPrevent() {
         m_container->SetActive(false);
     }
     if (!hasTouchArea() && ev == static_cast<int32_t>(GD::GuideTriggerEvent::NONE)) {
-        guideManager().execuitNextGuide();
+        Global::use<GuideManager>().execuitNextGuide();
     }
 }
 
@@ -650,18 +650,18 @@ void GuideWnd::onClickPreventTrigger() {
         GuideHooks::call("city map", &GuideServices::onChooseBuildAtPos, idParam());
     } else if (ev != static_cast<int32_t>(GD::GuideTriggerEvent::CLICK_ROLE_GO_EMBATTLE)) {
         m_guideeventcollider->SetActive(false);
-    } else if (popWindowManager().isOpen(WndNameDefine::ROLE_WND_NAME)) {
+    } else if (Global::use<PopWindowManager>().isOpen(WndNameDefine::ROLE_WND_NAME)) {
         GuideHooks::call("hero window", &GuideServices::onChooseHeroGoBtn, idParam());
     } else {
-        guideManager().stopGuide();
+        Global::use<GuideManager>().stopGuide();
     }
 }
 
 void GuideWnd::TriggerEnd(bool normal) {
     m_ismoveing = false;
-    guideManager().ShowCurGuideShow();
+    Global::use<GuideManager>().ShowCurGuideShow();
     if (normal) {
-        guideManager().execuitNextGuide();
+        Global::use<GuideManager>().execuitNextGuide();
     }
 }
 

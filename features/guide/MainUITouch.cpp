@@ -36,7 +36,7 @@ constexpr LookAt LOOK_AT[] = {
 using TapAction = std::string (*)(const Args& args);
 
 std::string openNamed(std::string_view wnd, const Args& args) {
-    popWindowManager().open(wnd, args);
+    Global::use<PopWindowManager>().open(wnd, args);
     return {};
 }
 
@@ -46,7 +46,7 @@ struct Tap {
 };
 
 bool isOpen(int32_t functionId) {
-    return functionOpenManager().checkandFlyTip(functionId);
+    return Global::use<FunctionOpenManager>().checkandFlyTip(functionId);
 }
 
 const Tap TAPS[] = {
@@ -214,16 +214,16 @@ void MainUITouch::openWnd(const std::string& name, bool noTargetStep, const Args
 }
 
 void MainUITouch::pullAndOpenWndInCity(const std::string& name, bool noTargetStep, const Args& args) {
-    guideManager().HideCurGuideShow();
-    if (Global::soundMgr) {
-        Global::soundMgr->playUIEffectSound("click.mp3", false, nullptr);
+    Global::use<GuideManager>().HideCurGuideShow();
+    if (Global::get<SoundManager>()) {
+        Global::get<SoundManager>()->playUIEffectSound("click.mp3", false, nullptr);
     }
     if (name == "lianjinshi") {
-        flyWordManager().showSystemTips(UIUtils::lanStr("FIELD_SWAPTEN_IS_NOT_OPEN"));
+        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("FIELD_SWAPTEN_IS_NOT_OPEN"));
         return;
     }
-    if (!functionOpenManager().checkBuildCanopenandFly(name)) {
-        guideManager().stopGuide();
+    if (!Global::use<FunctionOpenManager>().checkBuildCanopenandFly(name)) {
+        Global::use<GuideManager>().stopGuide();
         return;
     }
     for (const Tap& t : TAPS) {
@@ -235,13 +235,13 @@ void MainUITouch::pullAndOpenWndInCity(const std::string& name, bool noTargetSte
             return;
         }
         if (noTargetStep) {
-            popWindowManager().open(target, args);
+            Global::use<PopWindowManager>().open(target, args);
         } else {
             pullToWnd(target, args);
         }
         return;
     }
-    guideManager().stopGuide();
+    Global::use<GuideManager>().stopGuide();
 }
 
 void MainUITouch::pullToWnd(const std::string& target, const Args& args) {
@@ -254,7 +254,7 @@ void MainUITouch::pullToWnd(const std::string& target, const Args& args) {
     } else if (target == "dilao") {
         GuideHooks::call("dungeon", &GuideServices::onGoToDunGeon);
     } else {
-        popWindowManager().open(target, args);
+        Global::use<PopWindowManager>().open(target, args);
     }
 }
 

@@ -112,7 +112,7 @@ void ScenarioBossWnd::_Awake() {
         tex->setMainTexture(m_texture);
     }
     engine::Ref<ScenarioBossWnd> self(this);
-    m_effectkey = uiEffectManager().addUIParticleFXWithChange(
+    m_effectkey = Global::use<UIParticleEffectManager>().addUIParticleFXWithChange(
         std::string(WndNameDefine::SCENARIOBOSS_WND_NAME), "", EFFECT_NAME, m_effectbgSp->gameObject(), 0, 0, 0, 0,
         true,
         [self] {
@@ -127,7 +127,7 @@ void ScenarioBossWnd::onEffectPlaced() {
     if (m_effectkey == 0) {
         return; // no effect: the labels stay hidden
     }
-    auto fx = uiEffectManager().getFXByKey(m_effectkey);
+    auto fx = Global::use<UIParticleEffectManager>().getFXByKey(m_effectkey);
     GameObject* go = fx ? fx->p_go.get() : nullptr;
     if (!go) {
         return;
@@ -223,7 +223,7 @@ void ScenarioTalkWnd::Update() {
         }
         if (m_movingcurrenttime >= MOVING_TIME) {
             m_step = -1;
-            popWindowManager().hide(WndNameDefine::SCENARIOTALK_WND_NAME, {});
+            Global::use<PopWindowManager>().hide(WndNameDefine::SCENARIOTALK_WND_NAME, {});
         }
     }
 }

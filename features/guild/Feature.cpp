@@ -24,17 +24,19 @@ namespace kt::features::guild {
 void registerFeature(FeatureSetup& setup) {
     setup.manager<GuildManager>();
     setup.provides([] {
-        auto inGuild = [] { return guildManager().GetIsHaveGuild(); };
-        auto enterHall = [] { guildManager().send_guild_enter_building_c2s(); };
+        auto inGuild = [] { return Global::use<GuildManager>().GetIsHaveGuild(); };
+        auto enterHall = [] { Global::use<GuildManager>().send_guild_enter_building_c2s(); };
 
         auto& chat = ChatHooks::get();
         chat.isHaveGuild = inGuild;
-        chat.guildCanAddMember = [] { return guildManager().getIshaveCompetence(GuildDefine::GuildOptType::ADDMEMBER); };
-        chat.sendGuildInvite = [](int64_t roleId) { guildManager().send_guild_invite_other_c2s(roleId); };
+        chat.guildCanAddMember = [] {
+            return Global::use<GuildManager>().getIshaveCompetence(GuildDefine::GuildOptType::ADDMEMBER);
+        };
+        chat.sendGuildInvite = [](int64_t roleId) { Global::use<GuildManager>().send_guild_invite_other_c2s(roleId); };
 
         auto& city = CityHooks::get();
         city.GetIsHaveGuild = inGuild;
-        city.guildTipVisible = [] { return guildManager().getTipVisible(); };
+        city.guildTipVisible = [] { return Global::use<GuildManager>().getTipVisible(); };
 
         auto& guide = GuideHooks::get();
         guide.GetIsHaveGuild = inGuild;
@@ -42,20 +44,22 @@ void registerFeature(FeatureSetup& setup) {
 
         MainUIHooks::get().isInGuild = inGuild;
         LineupHooks::get().enterGuildBuilding = enterHall;
-        Services<BattleLeaveServices>::get().guildChangePosBack = [] { guildManager().onChangePosBattleBack(); };
-        QuestBoardHooks::get().getIshaveMyAcceptFin = [] { return guildManager().getIshaveMyAcceptFin(); };
+        Services<BattleLeaveServices>::get().guildChangePosBack = [] {
+            Global::use<GuildManager>().onChangePosBattleBack();
+        };
+        QuestBoardHooks::get().getIshaveMyAcceptFin = [] { return Global::use<GuildManager>().getIshaveMyAcceptFin(); };
 
         auto& simple = SimpleWndHooks::get();
         simple.GetIsHaveGuild = inGuild;
-        simple.GetMyGuildName = [] { return guildManager().GetMyGuildName(); };
+        simple.GetMyGuildName = [] { return Global::use<GuildManager>().GetMyGuildName(); };
 
         PlatformHooks::get().guildName = []() -> std::optional<std::string> {
-            const GuildManager& mgr = guildManager();
+            const GuildManager& mgr = Global::use<GuildManager>();
             return mgr.GetIsHaveGuild() ? std::optional<std::string>(mgr.GetMyGuildName()) : std::nullopt;
         };
 
         auto& heads = HeadHooks::get();
-        heads.myGuildId = [] { return guildManager().GetMyGuildId(); };
+        heads.myGuildId = [] { return Global::use<GuildManager>().GetMyGuildId(); };
         // A name plate's badge: the badge cell on the plate's sprite.
         heads.setGuildBadge = [](engine::GameObject* cell, int32_t badge) {
             if (cell) {

@@ -53,7 +53,7 @@ void GuildActivityWnd::show() {
 
 void GuildActivityWnd::initBoss() {
     engine::GameObject* go = gameObject();
-    const bool open = guildManager().getFuncIsopen(BOSS_FUNC);
+    const bool open = Global::use<GuildManager>().getFuncIsopen(BOSS_FUNC);
     auto* des = widget::labelAt(go, "boss/desLb");
     auto* level = widget::labelAt(go, "boss/levelLb");
     widget::show(level, !open);
@@ -97,7 +97,7 @@ void GuildActivityWnd::onClickBusiness() {
 }
 
 void GuildActivityWnd::onClickBoss() {
-    const GuildManager& mgr = guildManager();
+    const GuildManager& mgr = Global::use<GuildManager>();
     if (mgr.GetIsHaveGuild() && mgr.getFuncIsopen(BOSS_FUNC)) {
         GuildHooks::call("guild boss", &S::bossEnterMap);
     }
@@ -135,7 +135,7 @@ void GuildActionWnd::init() {
 
 void GuildActionWnd::initWnd() {
     engine::GameObject* go = gameObject();
-    const GuildManager& mgr = guildManager();
+    const GuildManager& mgr = Global::use<GuildManager>();
     using Opt = GuildDefine::GuildOptType;
     if (auto* kick = widget::at<engine::ui::UIButton>(go, "kickbtn")) {
         kick->setIsEnabled(mgr.getIshaveCompetenceToPosition(Opt::KICKOUT, m_data->p_position));
@@ -158,7 +158,7 @@ void GuildActionWnd::initWnd() {
 
 void GuildActionWnd::onClickAppoint() {
     if (m_data) {
-        guildManager().send_guild_query_position_left_c2s(m_data->p_roleid);
+        Global::use<GuildManager>().send_guild_query_position_left_c2s(m_data->p_roleid);
     }
 }
 
@@ -167,7 +167,7 @@ void GuildActionWnd::onClickAddFriend() {
         return;
     }
     if (ChatHooks::callOr("friends", &ChatServices::isFriend, false, m_data->p_roleid)) {
-        flyWordManager().showSystemTips(UIUtils::lanStr("GUILD_LANGUAGE_ACTION_BTN_ADDFRIEND_TIP_STR"));
+        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("GUILD_LANGUAGE_ACTION_BTN_ADDFRIEND_TIP_STR"));
         return;
     }
     ChatHooks::call("friends", &ChatServices::sendAddFriend, static_cast<int32_t>(FriendDefine::FriendType::FRIEND),
@@ -187,7 +187,7 @@ void GuildActionWnd::onClickChat() {
 
 void GuildActionWnd::onClickKick() {
     if (m_data) {
-        guildManager().send_guild_kick_member_c2s(m_data->p_roleid);
+        Global::use<GuildManager>().send_guild_kick_member_c2s(m_data->p_roleid);
     }
 }
 

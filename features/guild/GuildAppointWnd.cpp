@@ -117,7 +117,7 @@ void GuildAppointWnd::setData(std::shared_ptr<const qz_net::guild_position_left_
         return;
     }
     m_roleId = msg->roleid;
-    m_shown = guildPositionsToGive(msg->left_list, guildManager().GetMySelfPosition());
+    m_shown = guildPositionsToGive(msg->left_list, Global::use<GuildManager>().GetMySelfPosition());
     init();
     if (m_grid) {
         m_grid->SetData(GridDataList(m_shown.begin(), m_shown.end()));
@@ -125,13 +125,13 @@ void GuildAppointWnd::setData(std::shared_ptr<const qz_net::guild_position_left_
 }
 
 void GuildAppointWnd::Send_Appoint(int32_t position) {
-    GuildManager& mgr = guildManager();
+    GuildManager& mgr = Global::use<GuildManager>();
     // The leadership goes through the transfer confirmation, with the guild password.
     if (position == static_cast<int32_t>(GuildDefine::Position::PRESIDENT) && mgr.IsGuildLeader()) {
         if (GuildMemberInfoVoPtr member = mgr.getGuildMemberInfo(m_roleId)) {
             openGuildWindow(W::GUILD_TRANSFORM_NAME, Args{member});
         } else {
-            flyWordManager().showSystemTips(UIUtils::lanStr("GUILD_LANGUAGE_NOTIN_TIP_STR"));
+            Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("GUILD_LANGUAGE_NOTIN_TIP_STR"));
         }
         return;
     }

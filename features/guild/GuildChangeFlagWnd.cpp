@@ -50,7 +50,7 @@ void GuildChangeFlagCell::showPaid(int32_t costType, int32_t costCount) {
         return;
     }
     const engine::Vector3 at = costLb->transform()->localPosition();
-    if (guildManager().getIsBoughtBadge(badgeId())) {
+    if (Global::use<GuildManager>().getIsBoughtBadge(badgeId())) {
         widget::show(costSp, false);
         costLb->setText(UIUtils::lanStr("BUY_ICON_LANUGAGE_BOUGHT_STR"));
         costLb->setColor(BOUGHT);
@@ -96,13 +96,13 @@ void GuildChangeFlagWnd::initWnd() {
     engine::GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "namenode/costLb"), std::to_string(renameCost()));
     if (m_input) {
-        m_input->setValue(guildManager().GetMyGuildName());
+        m_input->setValue(Global::use<GuildManager>().GetMyGuildName());
     }
     if (!m_built) {
         m_built = true;
         m_picker.build(*this, m_flagCellGo.get(), LAYOUT);
     }
-    onSelectFalg(guildManager().GetGuildBagge());
+    onSelectFalg(Global::use<GuildManager>().GetGuildBagge());
 }
 
 void GuildChangeFlagWnd::onBadgesuccess(int32_t badgeId) {
@@ -114,7 +114,7 @@ void GuildChangeFlagWnd::onBadgesuccess(int32_t badgeId) {
     }
     onSelectFalg(badgeId);
     if (m_input) {
-        m_input->setValue(guildManager().GetMyGuildName());
+        m_input->setValue(Global::use<GuildManager>().GetMyGuildName());
     }
 }
 
@@ -126,17 +126,17 @@ void GuildChangeFlagWnd::onClickSure() {
     if (ArabicSupport::hasArabicLetters(name)) {
         name = ArabicSupport::shape(name);
     }
-    const bool sameName = name == guildManager().GetMyGuildName();
+    const bool sameName = name == Global::use<GuildManager>().GetMyGuildName();
     const int32_t badge = selected();
     const auto* row = Proto::guild_badge_proto::Instance().Find(int64_t{badge});
     if (!row) {
         LoggerHelper::ErrorF("guild_badge_proto has no row {}; the badge is not changed to it", badge);
         return;
     }
-    auto send = [badge, name](MessageResult) { guildManager().send_guild_change_badge_c2s(badge, name); };
+    auto send = [badge, name](MessageResult) { Global::use<GuildManager>().send_guild_change_badge_c2s(badge, name); };
     // Every amount is named after gold, whatever the badge is paid in.
     const std::string gold = ItemUtil::getItemName(ResourceTypeDefine::GOLD);
-    const bool owned = row->cost_type == 0 || guildManager().getIsBoughtBadge(badge);
+    const bool owned = row->cost_type == 0 || Global::use<GuildManager>().getIsBoughtBadge(badge);
     std::string question;
     if (owned) {
         if (sameName) {
@@ -150,7 +150,7 @@ void GuildChangeFlagWnd::onClickSure() {
         question = UIUtils::lanStr("GUILD_LANGUAGE_CHANGE_FLAG_HIGH_AND_NAME_TIP_STR",
                                    {gold + std::to_string(int64_t{row->cost_count} + renameCost())});
     }
-    dialogManager().showDialog(question, send, nullptr);
+    Global::use<DialogManager>().showDialog(question, send, nullptr);
 }
 
 } // namespace kt

@@ -53,7 +53,7 @@ void GuildQuitTipWnd::show() {
 }
 
 void GuildQuitTipWnd::onClickSure() {
-    guildManager().send_guild_quit_c2s();
+    Global::use<GuildManager>().send_guild_quit_c2s();
 }
 
 void GuildPasswordTipWnd::initPassword(std::string_view wndName, const char* title, const char* sure) {
@@ -73,7 +73,7 @@ void GuildPasswordTipWnd::initPassword(std::string_view wndName, const char* tit
 void GuildPasswordTipWnd::onClickSure() {
     const auto password = guildTypedText(m_input ? m_input->value() : std::string());
     if (!password) {
-        flyWordManager().showSystemTips(UIUtils::lanStr("GUILD_LANGUAGE_DISBAND_INPUT_PASSWORD_STR"));
+        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("GUILD_LANGUAGE_DISBAND_INPUT_PASSWORD_STR"));
         return;
     }
     sendWith(*password);
@@ -88,7 +88,7 @@ void GuildDisbandTipWnd::show() {
 }
 
 void GuildDisbandTipWnd::sendWith(const std::string& password) {
-    guildManager().send_guild_disband_c2s(password);
+    Global::use<GuildManager>().send_guild_disband_c2s(password);
 }
 
 void GuildTransWnd::setData(GuildMemberInfoVoPtr data) {
@@ -107,7 +107,7 @@ void GuildTransWnd::setData(GuildMemberInfoVoPtr data) {
 
 void GuildTransWnd::sendWith(const std::string& password) {
     if (m_data) {
-        guildManager().send_guild_transfer_leader_c2s(m_data->p_roleid, password);
+        Global::use<GuildManager>().send_guild_transfer_leader_c2s(m_data->p_roleid, password);
     }
 }
 

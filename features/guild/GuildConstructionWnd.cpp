@@ -76,7 +76,7 @@ void GuildConstructionCell::init() {
         engine::Ref<GuildConstructionCell> self(this);
         engine::ui::UIEventListener::get(btn)->onClick = [self](engine::GameObject*) {
             if (self && self->is_havedata) {
-                guildManager().send_guild_donate_c2s(self->m_constructionId);
+                Global::use<GuildManager>().send_guild_donate_c2s(self->m_constructionId);
             }
         };
     }
@@ -118,7 +118,7 @@ void GuildConstructionCell::updateState() {
     auto* btn = btnGo ? btnGo->GetComponent<engine::ui::UIButton>() : nullptr;
     auto* btnLb = widget::labelAt(go, "constructionbtn/btnLb");
     engine::GameObject* had = widget::childAt(go, "hadSp");
-    const int32_t tag = guildManager().GetConstructionTag();
+    const int32_t tag = Global::use<GuildManager>().GetConstructionTag();
     const bool done = tag == m_constructionId;
     widget::show(had, done);
     widget::show(btnGo, !done);
@@ -166,7 +166,7 @@ void GuildConstructionWnd::init() {
     closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_CONSTRUCTION_NAME);
     if (engine::GameObject* record = widget::childAt(go, "left/recordbtn")) {
         engine::ui::UIEventListener::get(record)->onClick = [](engine::GameObject*) {
-            guildManager().send_guild_query_donate_info_c2s();
+            Global::use<GuildManager>().send_guild_query_donate_info_c2s();
         };
     }
 }

@@ -41,8 +41,8 @@ void GuildCreateSuccessWnd::setData(const std::string& guildName) {
 }
 
 void GuildCreateSuccessWnd::onClickGo() {
-    guildManager().send_guild_enter_building_c2s();
-    popWindowManager().hide(W::GUILD_CREATE_SUCCESS_WND_NAME, {});
+    Global::use<GuildManager>().send_guild_enter_building_c2s();
+    Global::use<PopWindowManager>().hide(W::GUILD_CREATE_SUCCESS_WND_NAME, {});
 }
 
 } // namespace kt

@@ -65,18 +65,17 @@ void GuildFalgCell::setBadgeId(int32_t badgeId, bool needcull) {
     if (natural <= 0) {
         LoggerHelper::WarningF("GuildFalgCell: badge {} had no natural width; its effect runs at scale 1", badgeId);
     }
-    m_effectFxKey = uiEffectManager().addUIParticleFX(std::string(EFFECT_WND), std::to_string(badgeId),
-                                                      "gonghuiqizhi/" + std::string(row->effect), gameObject(), 0,
-                                                      0.0f, 0.0f, 0.0f, true, nullptr, nullptr, 1,
-                                                      effectScale(shown, natural), true, needcull);
+    m_effectFxKey = Global::use<UIParticleEffectManager>().addUIParticleFX(
+        std::string(EFFECT_WND), std::to_string(badgeId), "gonghuiqizhi/" + std::string(row->effect), gameObject(), 0,
+        0.0f, 0.0f, 0.0f, true, nullptr, nullptr, 1, effectScale(shown, natural), true, needcull);
 }
 
 void GuildFalgCell::removeEffect() {
     if (m_effectFxKey == 0) {
         return;
     }
-    if (Global::uiEffectMgr) {
-        Global::uiEffectMgr->removeFXByKey(m_effectFxKey);
+    if (Global::get<UIParticleEffectManager>()) {
+        Global::get<UIParticleEffectManager>()->removeFXByKey(m_effectFxKey);
     }
     m_effectFxKey = 0;
 }

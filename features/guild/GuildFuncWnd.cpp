@@ -50,7 +50,8 @@ void GuildFuncWnd::show() {
     onTap(widget::childAt(go, "task/gobtn"),
             [] { GuildHooks::call("guild bounties", &GuildServices::bountyOpenWnd); });
     onTap(widget::childAt(go, "construction/gobtn"), [] { openGuildWindow(W::GUILD_CONSTRUCTION_NAME, {}); });
-    onTap(widget::childAt(go, "welfare/gobtn"), [] { guildManager().send_guild_query_welfare_info_c2s(); });
+    onTap(widget::childAt(go, "welfare/gobtn"),
+          [] { Global::use<GuildManager>().send_guild_query_welfare_info_c2s(); });
     onTap(widget::childAt(go, "quest/gobtn"), [] { GuildHooks::call("guild quests", &GuildServices::taskOpenWnd); });
     closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_FUNC_NAME);
     updateTipVisible(static_cast<int32_t>(Tip::WELFARE));
@@ -72,10 +73,12 @@ void GuildFuncWnd::updateTipVisible(int32_t type) {
     case Tip::MYACCEPTFIN:
     case Tip::MYDISFIN:
         widget::show(widget::childAt(gameObject(), "quest/gobtn/tipsp"),
-                     guildManager().getIshaveMyAcceptFin() || guildManager().getIshaveMyDisFin());
+                     Global::use<GuildManager>().getIshaveMyAcceptFin() ||
+                         Global::use<GuildManager>().getIshaveMyDisFin());
         return;
     case Tip::WELFARE:
-        widget::show(widget::childAt(gameObject(), "welfare/gobtn/tipsp"), guildManager().getIshaveCangetMelfare());
+        widget::show(widget::childAt(gameObject(), "welfare/gobtn/tipsp"),
+                     Global::use<GuildManager>().getIshaveCangetMelfare());
         return;
     default:
         return;

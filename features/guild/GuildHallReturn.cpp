@@ -15,15 +15,15 @@
 namespace kt {
 
 void backToGuildHall(std::string_view who, Args guildWndArgs) {
-    worldManager().addSceneChangedFunc(
+    Global::use<WorldManager>().addSceneChangedFunc(
         [who = std::string(who), guildWndArgs = std::move(guildWndArgs)](const Args&) {
             auto open = [guildWndArgs] {
-                popWindowManager().open(WndNameDefine::GUILD_WND_NAME, guildWndArgs);
-                if (Global::loadingMgr) {
-                    loadingManager().HideLoading(Module::LoadingDefine::LoadingType::CHANGE_SCENE);
+                Global::use<PopWindowManager>().open(WndNameDefine::GUILD_WND_NAME, guildWndArgs);
+                if (Global::get<LoadingManager>()) {
+                    Global::use<LoadingManager>().HideLoading(Module::LoadingDefine::LoadingType::CHANGE_SCENE);
                 }
             };
-            WorldCityBuilding* hall = worldManager().getBuilding(MainCityCameraType::Guild);
+            WorldCityBuilding* hall = Global::use<WorldManager>().getBuilding(MainCityCameraType::Guild);
             if (!hall) {
                 LoggerHelper::WarningF("{}: the city has no guild hall; the guild window opens without it", who);
                 open();
@@ -32,7 +32,7 @@ void backToGuildHall(std::string_view who, Args guildWndArgs) {
             hall->preLoad(open, {}, true);
         },
         {}, SceneCallPriority::CLICK_WND, {}, true);
-    worldManager().backToMainCity(true);
+    Global::use<WorldManager>().backToMainCity(true);
 }
 
 } // namespace kt

@@ -99,10 +99,10 @@ void GuildRowCell::initRow() {
             }
         };
     };
-    tapOf("numsp", [](const GuildinfoVo& g) { guildManager().send_guild_query_members_c2s(g.p_guildid); });
+    tapOf("numsp", [](const GuildinfoVo& g) { Global::use<GuildManager>().send_guild_query_members_c2s(g.p_guildid); });
     tapOf("leaderLb", [](const GuildinfoVo& g) {
-        if (Global::checkotherMgr) {
-            Global::checkotherMgr->send_inspect_role_base_c2s(g.p_leadername, 0);
+        if (Global::get<CheckOtherManager>()) {
+            Global::get<CheckOtherManager>()->send_inspect_role_base_c2s(g.p_leadername, 0);
         }
     });
     tapOf("noticebtn", [](const GuildinfoVo& g) {
@@ -167,7 +167,7 @@ void GuildJoinCell::initExtra() {
         if (!c.m_data) {
             return;
         }
-        GuildManager& mgr = guildManager();
+        GuildManager& mgr = Global::use<GuildManager>();
         const int64_t id = c.m_data->p_guildid;
         if (mgr.getGuildIsApply(id)) {
             mgr.send_guild_cancel_apply_c2s(id);
@@ -179,7 +179,7 @@ void GuildJoinCell::initExtra() {
 
 void GuildJoinCell::onAppliedChange() {
     if (m_data) {
-        keyText(m_applyLb.get(), guildManager().getGuildIsApply(m_data->p_guildid)
+        keyText(m_applyLb.get(), Global::use<GuildManager>().getGuildIsApply(m_data->p_guildid)
                                      ? "GUILD_LANGUAGE_JOINCELL_QUIT_APPLY_STR"
                                      : "GUILD_LANGUAGE_JOINCELL_APPLY_STR");
     }
@@ -192,13 +192,13 @@ void GuildInviteCell::initExtra() {
     onClick(widget::childAt(go, "agreebtn"), this, [](GuildInviteCell& c) {
         if (c.m_data) {
             const int64_t id = c.m_data->p_guildid;
-            guildManager().send_guild_accept_invite_c2s(id);
-            guildManager().send_guild_be_invited_guildids_delete_c2s(id);
+            Global::use<GuildManager>().send_guild_accept_invite_c2s(id);
+            Global::use<GuildManager>().send_guild_be_invited_guildids_delete_c2s(id);
         }
     });
     onClick(widget::childAt(go, "refusebtn"), this, [](GuildInviteCell& c) {
         if (c.m_data) {
-            guildManager().send_guild_be_invited_guildids_delete_c2s(c.m_data->p_guildid);
+            Global::use<GuildManager>().send_guild_be_invited_guildids_delete_c2s(c.m_data->p_guildid);
         }
     });
 }
@@ -234,7 +234,7 @@ void GuildJoinPanel::init() {
 
 void GuildJoinPanel::initPanel() {
     init();
-    const auto* list = guildManager().getGuildListData();
+    const auto* list = Global::use<GuildManager>().getGuildListData();
     if (!list) {
         return;
     }
@@ -248,10 +248,10 @@ void GuildJoinPanel::show(const std::vector<GuildinfoVoPtr>& guilds) {
 void GuildJoinPanel::onClicksearchbtn() {
     const std::string text = searchText(m_input ? m_input->value() : std::string());
     if (text.empty()) {
-        flyWordManager().showSystemTips(UIUtils::lanStr("CHAT_LANGUAGE_INPUT_DUFAULT_VALUE"));
+        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("CHAT_LANGUAGE_INPUT_DUFAULT_VALUE"));
         return;
     }
-    guildManager().send_guild_serach_guild_c2s(text);
+    Global::use<GuildManager>().send_guild_serach_guild_c2s(text);
 }
 
 void GuildJoinPanel::onSearchGuild(const std::vector<qz_net::gbase_info>& guilds) {
@@ -293,7 +293,8 @@ void GuildInvitePanel::init() {
 
 void GuildInvitePanel::initPanel() {
     init();
-    GroupJoinWnd::showRows(m_grid.get(), m_emptytipLb.get(), toGridData(guildManager().getGuildInviteListData()));
+    GroupJoinWnd::showRows(m_grid.get(), m_emptytipLb.get(),
+                           toGridData(Global::use<GuildManager>().getGuildInviteListData()));
 }
 
 void GuildInvitePanel::onDeleteInviteSuccess(const std::vector<int64_t>& ids) {
@@ -389,7 +390,7 @@ void GuildJoinWnd::updateTipVisible(int32_t type) {
     if (!m_isinit || type != static_cast<int32_t>(D::GuildTipUpdateType::GUILD_INVITE)) {
         return;
     }
-    widget::show(m_inviteTip.get(), guildManager().getIshaveInvite());
+    widget::show(m_inviteTip.get(), Global::use<GuildManager>().getIshaveInvite());
 }
 
 void GuildJoinWnd::setDepth(int32_t depth) {
@@ -466,7 +467,7 @@ std::string GuildCreatePanel::typedName() const {
 void GuildCreatePanel::onClickCreateBtn() {
     const std::string name = typedName();
     if (name.empty()) {
-        flyWordManager().showSystemTips(UIUtils::lanStr("GUILD_LANGUAGE_NO_INPUT_NAME_TIP_STR"));
+        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("GUILD_LANGUAGE_NO_INPUT_NAME_TIP_STR"));
         return;
     }
     const int32_t badge = selectedBadge();
@@ -479,16 +480,16 @@ void GuildCreatePanel::onClickCreateBtn() {
         return;
     }
     if (row->cost_type == 0) {
-        guildManager().send_guild_create_c2s(name, badge);
+        Global::use<GuildManager>().send_guild_create_c2s(name, badge);
         return;
     }
     const auto* common = Proto::guild_common_proto::Instance().Find("1");
     const int64_t create = common ? common->create_cost : 0;
     const std::string item = ItemUtil::getItemName(row->cost_type);
-    dialogManager().showDialog(
+    Global::use<DialogManager>().showDialog(
         UIUtils::lanStr("GUILD_LANGUAGE_CREATE_HIGH_TIP_STR",
                         {item + std::to_string(row->cost_count), item + std::to_string(row->cost_count + create)}),
-        [name, badge](MessageResult) { guildManager().send_guild_create_c2s(name, badge); }, nullptr);
+        [name, badge](MessageResult) { Global::use<GuildManager>().send_guild_create_c2s(name, badge); }, nullptr);
 }
 
 } // namespace kt

@@ -49,13 +49,6 @@
 
 namespace kt {
 
-GuildManager& guildManager() {
-    if (Global::guildMgr) {
-        return *Global::guildMgr;
-    }
-    return *GuildManager::Instance();
-}
-
 namespace {
 
 using W = WndNameDefine;
@@ -64,8 +57,8 @@ using D = GuildDefine;
 
 // Only an open window is closed: the windows not built yet are never open.
 void hide(std::string_view name) {
-    if (Global::popWndMgr && popWindowManager().isOpen(name)) {
-        popWindowManager().hide(name, {});
+    if (Global::get<PopWindowManager>() && Global::use<PopWindowManager>().isOpen(name)) {
+        Global::use<PopWindowManager>().hide(name, {});
     }
 }
 
@@ -92,8 +85,8 @@ void openGuildWindow(std::string_view name, const Args& args) {
         LoggerHelper::WarningF("guild: the window {} is not available yet; it is not opened", name);
         return;
     }
-    if (Global::popWndMgr) {
-        popWindowManager().open(name, args);
+    if (Global::get<PopWindowManager>()) {
+        Global::use<PopWindowManager>().open(name, args);
     }
 }
 
@@ -296,13 +289,13 @@ void GuildPacket::send_guild_modify_claim_c2s(const std::string& claim) {
 
 GuildManager::GuildManager() : m_packet(this) {
     registerWindows();
-    m_tips += TipSources::add(MainUIDefine::GUILDTITLE, [] { return guildManager().getTipVisible(); });
+    m_tips += TipSources::add(MainUIDefine::GUILDTITLE, [] { return Global::use<GuildManager>().getTipVisible(); });
 }
 
 GuildManager::~GuildManager() = default;
 
 void GuildManager::registerWindows() {
-    if (!Global::popWndMgr) {
+    if (!Global::get<PopWindowManager>()) {
         return;
     }
     using Layouts = std::vector<engine::GameObject*>;
@@ -310,7 +303,8 @@ void GuildManager::registerWindows() {
     LayoutWindowCalls<GuildWnd> main;
     main.opened = [layoutAt](GuildWnd& w, const Layouts& objs, const Args& list) {
         w.setMyWndname(std::string(W::GUILD_WND_NAME));
-        w.setData(&guildManager().data(), layoutAt(objs, 1), list.empty() ? -1 : argAt<int32_t>(list, 0, -1));
+        w.setData(&Global::use<GuildManager>().data(), layoutAt(objs, 1),
+                  list.empty() ? -1 : argAt<int32_t>(list, 0, -1));
     };
     registerWindow<GuildWnd>(W::GUILD_WND_NAME, WindowLayer::Wnd, &GuildManager::m_wnd, std::move(main));
 
@@ -333,7 +327,7 @@ void GuildManager::registerWindows() {
     WindowCalls<GuildConstructionWnd> construction;
     construction.opened = [](GuildConstructionWnd& w, const Args&) {
         w.setMyWndname(std::string(W::GUILD_CONSTRUCTION_NAME));
-        w.setData(&guildManager().data());
+        w.setData(&Global::use<GuildManager>().data());
     };
     registerWindow<GuildConstructionWnd>(W::GUILD_CONSTRUCTION_NAME, WindowLayer::Wnd, &GuildManager::m_constructionwnd,
                                          std::move(construction));
@@ -354,7 +348,7 @@ void GuildManager::registerWindows() {
     };
     // The guild window over the hall flies back from the store keeper.
     shop.closed = [](const Args&) {
-        if (GuildWnd* wnd = guildManager().m_wnd.get()) {
+        if (GuildWnd* wnd = Global::use<GuildManager>().m_wnd.get()) {
             wnd->onCloseDetailWnd();
         }
     };
@@ -417,7 +411,7 @@ void GuildManager::registerWindows() {
     WindowCalls<GuildMangerWnd> manage;
     manage.opened = [](GuildMangerWnd& w, const Args& list) {
         w.setMyWndname(std::string(W::GUILD_MANAGER_WND_NAME));
-        w.setData(&guildManager().data(), list.empty() ? 0 : argAt<int32_t>(list, 0, 0));
+        w.setData(&Global::use<GuildManager>().data(), list.empty() ? 0 : argAt<int32_t>(list, 0, 0));
     };
     registerWindow<GuildMangerWnd>(W::GUILD_MANAGER_WND_NAME, WindowLayer::Wnd, &GuildManager::m_mamgerwnd,
                                    std::move(manage));
@@ -443,7 +437,8 @@ void GuildManager::registerWindows() {
     welfare.opened = [layoutAt](GuildWelfareWnd& w, const Layouts& objs, const Args& list) {
         w.setMyWndname(std::string(W::GUILD_WELFARE_NAME));
         using P = std::shared_ptr<const qz_net::guild_welfare_info_s2c>;
-        w.setData(&guildManager().data(), argIs<P>(list, 0) ? std::any_cast<P>(list[0]) : nullptr, layoutAt(objs, 1));
+        w.setData(&Global::use<GuildManager>().data(), argIs<P>(list, 0) ? std::any_cast<P>(list[0]) : nullptr,
+                  layoutAt(objs, 1));
     };
     registerWindow<GuildWelfareWnd>(W::GUILD_WELFARE_NAME, WindowLayer::Wnd, &GuildManager::m_welfarewnd,
                                     std::move(welfare));
@@ -511,7 +506,7 @@ void GuildManager::registerWindows() {
 // Replies and pushes.
 
 void GuildManager::recv_guild_error_s2c(const qz_net::guild_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void GuildManager::recv_guild_init_s2c(const qz_net::guild_init_s2c& msg) {
@@ -564,8 +559,8 @@ void GuildManager::recv_guild_be_invited_guildids_delete_s2c(
 
 void GuildManager::recv_guild_accept_invite_success_s2c(const qz_net::guild_accept_invite_success_s2c&) {
     systemTip("GUILD_ACCEPT_JOIN_SUCCESS_STR");
-    if (Global::popWndMgr) {
-        popWindowManager().hideAll();
+    if (Global::get<PopWindowManager>()) {
+        Global::use<PopWindowManager>().hideAll();
     }
     send_guild_enter_building_c2s();
     FireBaseUtils::join_guild();
@@ -741,8 +736,9 @@ void GuildManager::recv_guild_donate_success_s2c(const qz_net::guild_donate_succ
         LoggerHelper::ErrorF("guild_donate_proto has no row {}; the donation's tip is not shown", msg.donate_tag);
         return;
     }
-    flyWordManager().showSystemTips(UIUtils::lanStr("GUILD_LANGUAGE_CONSTRUCTION_SUCCESS_TIP_STR",
-                                                    {std::to_string(row->contribution), std::to_string(row->addexp)}));
+    Global::use<FlyWordManager>().showSystemTips(
+        UIUtils::lanStr("GUILD_LANGUAGE_CONSTRUCTION_SUCCESS_TIP_STR",
+                        {std::to_string(row->contribution), std::to_string(row->addexp)}));
 }
 
 void GuildManager::recv_guild_welfare_info_s2c(const qz_net::guild_welfare_info_s2c& msg) {
@@ -764,8 +760,8 @@ void GuildManager::recv_guild_welfare_update_info_s2c(const qz_net::guild_welfar
 }
 
 void GuildManager::recv_guild_welfare_rewards_s2c(const qz_net::guild_welfare_rewards_s2c& msg) {
-    if (Global::popWndMgr) {
-        popWindowManager().open(W::BOX_REWARD_SUCCESS_WND, {int32_t(8), msg.rewards, Args{}});
+    if (Global::get<PopWindowManager>()) {
+        Global::use<PopWindowManager>().open(W::BOX_REWARD_SUCCESS_WND, {int32_t(8), msg.rewards, Args{}});
     }
 }
 
@@ -791,7 +787,8 @@ void GuildManager::recv_guild_store_buy_success_s2c(const qz_net::guild_store_bu
     if (m_shopwnd) {
         m_shopwnd->onBuySuccess(msg);
     }
-    flyWordManager().showSystemTips(UIUtils::lanStr("GUILD_LANGUAGE_BUY_SUCCESS", {guildRewardText(msg.rewards)}));
+    Global::use<FlyWordManager>().showSystemTips(
+        UIUtils::lanStr("GUILD_LANGUAGE_BUY_SUCCESS", {guildRewardText(msg.rewards)}));
 }
 
 void GuildManager::recv_guild_promote_info_s2c(const qz_net::guild_promote_info_s2c& msg) {
@@ -815,12 +812,12 @@ void GuildManager::recv_guild_promote_info_update_s2c(const qz_net::guild_promot
 }
 
 void GuildManager::recv_guild_promote_battle_data_s2c(const qz_net::guild_promote_battle_data_s2c& msg) {
-    if (!Global::battleMgr) {
+    if (!Global::get<BattleManager>()) {
         LoggerHelper::Error("guild: no battle manager; the position challenge is not replayed");
         return;
     }
-    Global::battleMgr->createReplyFromServer(msg.replay_data.instance_protoid, msg.replay_data,
-                                             BattleType::GUILDCHANGE_POS, 1, ReplayType::SERVER_REPLAY);
+    Global::get<BattleManager>()->createReplyFromServer(msg.replay_data.instance_protoid, msg.replay_data,
+                                                        BattleType::GUILDCHANGE_POS, 1, ReplayType::SERVER_REPLAY);
 }
 
 void GuildManager::recv_guild_abdicate_info_s2c(const qz_net::guild_abdicate_info_s2c& msg) {
@@ -891,7 +888,7 @@ bool GuildManager::checkandFlyTip(int32_t funcId) const {
 
 void GuildManager::FlyupOpenTip(int32_t funcId) const {
     if (const auto* row = Proto::guild_func_proto::Instance().Find(int64_t{funcId})) {
-        flyWordManager().showSystemTips(std::string(row->unopen_des));
+        Global::use<FlyWordManager>().showSystemTips(std::string(row->unopen_des));
     }
 }
 
@@ -930,11 +927,11 @@ bool GuildManager::getTipVisible() const {
 
 void GuildManager::updateTipVisible(TipType type) {
     const int32_t t = static_cast<int32_t>(type);
-    if (Global::uiCenterMgr) {
-        Global::uiCenterMgr->UpdataTips(std::string(MainUIDefine::GUILDTITLE), false);
+    if (Global::get<UICenterManager>()) {
+        Global::get<UICenterManager>()->UpdataTips(std::string(MainUIDefine::GUILDTITLE), false);
     }
-    if (Global::buildingMgr) {
-        buildingManager().updateBuildingTipVisibleByBuildingType(GUILD_BUILDING_TYPE, 0);
+    if (Global::get<BuildingManager>()) {
+        Global::use<BuildingManager>().updateBuildingTipVisibleByBuildingType(GUILD_BUILDING_TYPE, 0);
     }
     if (m_wnd) {
         m_wnd->updateTipVisible(t);
@@ -956,8 +953,8 @@ void GuildManager::updateTipVisible(TipType type) {
     GuildHooks::call("cargo escort", &S::escortUpdateTipVisible, t);
     GuildHooks::call("guild war", &S::warUpdateTipVisible, t);
     GuildHooks::call("guild bounties", &S::bountyUpdateTipVisible, t);
-    if (type == TipType::MYACCEPTFIN && Global::taskMgr) {
-        taskManager().updateTipVisible(TaskDefine::TaskTipUpdateType::GUILD);
+    if (type == TipType::MYACCEPTFIN && Global::get<TaskManager>()) {
+        Global::use<TaskManager>().updateTipVisible(TaskDefine::TaskTipUpdateType::GUILD);
     }
 }
 
@@ -969,7 +966,7 @@ void GuildManager::updateApplyNum(int32_t count) {
 // Windows.
 
 void GuildManager::preloadHallThen(std::function<void()> then) {
-    WorldCityBuilding* hall = worldManager().getBuilding(MainCityCameraType::Guild);
+    WorldCityBuilding* hall = Global::use<WorldManager>().getBuilding(MainCityCameraType::Guild);
     if (!hall) {
         LoggerHelper::Warning("guild: the city has no guild hall; the guild window opens without it");
         then();
@@ -979,21 +976,21 @@ void GuildManager::preloadHallThen(std::function<void()> then) {
 }
 
 void GuildManager::openGuildWnd(int32_t firstindex) {
-    if (!functionOpenManager().checkandFlyTip(GUILD_FUNCTION_ID)) {
+    if (!Global::use<FunctionOpenManager>().checkandFlyTip(GUILD_FUNCTION_ID)) {
         return;
     }
     auto openWnd = [firstindex] {
-        if (Global::popWndMgr) {
-            popWindowManager().open(W::GUILD_WND_NAME, Args{firstindex});
+        if (Global::get<PopWindowManager>()) {
+            Global::use<PopWindowManager>().open(W::GUILD_WND_NAME, Args{firstindex});
         }
     };
-    if (Global::sceneMgr && sceneManager().SceneId() == MAIN_CITY_SCENE) {
+    if (Global::get<SceneManager>() && Global::use<SceneManager>().SceneId() == MAIN_CITY_SCENE) {
         openWnd();
         return;
     }
-    worldManager().addSceneChangedFunc(
+    Global::use<WorldManager>().addSceneChangedFunc(
         [openWnd](const Args&) {
-            GuildManager& mgr = guildManager();
+            GuildManager& mgr = Global::use<GuildManager>();
             if (mgr.GetIsHaveGuild()) {
                 mgr.preloadHallThen(openWnd);
             } else {
@@ -1001,14 +998,14 @@ void GuildManager::openGuildWnd(int32_t firstindex) {
             }
         },
         {}, SceneCallPriority::BACK_WND, {}, false);
-    worldManager().backToMainCity(true);
+    Global::use<WorldManager>().backToMainCity(true);
 }
 
 void GuildManager::onExitGuild() {
     if (m_wnd) {
         m_wnd->doClean();
-        if (Global::popWndMgr) {
-            popWindowManager().hideAll();
+        if (Global::get<PopWindowManager>()) {
+            Global::use<PopWindowManager>().hideAll();
         }
     }
     updateTipVisible(TipType::GUILDESCORT_HADGOODS);
@@ -1022,28 +1019,28 @@ void GuildManager::onShowRobResult(const qz_net::guild_promote_up_success_s2c& m
     DialogArgs args;
     args.info = UIUtils::lanStr("GUILD_LANGUAGE_CHANGE_CHANGE_POS_SUCCESS_STR", {row ? std::string(row->name) : ""});
     args.showBtnType = DialogShowBtnType::ONE;
-    dialogManager().ShowTopDialog(args);
+    Global::use<DialogManager>().ShowTopDialog(args);
 }
 
 void GuildManager::onChangePosBattleBack() {
-    worldManager().addSceneChangedFunc(
+    Global::use<WorldManager>().addSceneChangedFunc(
         [](const Args&) {
-            guildManager().preloadHallThen([] {
-                if (Global::popWndMgr) {
-                    popWindowManager().open(W::GUILD_WND_NAME, {});
+            Global::use<GuildManager>().preloadHallThen([] {
+                if (Global::get<PopWindowManager>()) {
+                    Global::use<PopWindowManager>().open(W::GUILD_WND_NAME, {});
                 }
-                GuildManager& mgr = guildManager();
+                GuildManager& mgr = Global::use<GuildManager>();
                 if (auto held = std::move(mgr.m_changePosResult)) {
                     mgr.m_changePosResult.reset();
                     mgr.onShowRobResult(*held);
                 }
-                if (Global::loadingMgr) {
-                    loadingManager().HideLoading(Module::LoadingDefine::LoadingType::CHANGE_SCENE);
+                if (Global::get<LoadingManager>()) {
+                    Global::use<LoadingManager>().HideLoading(Module::LoadingDefine::LoadingType::CHANGE_SCENE);
                 }
             });
         },
         {}, SceneCallPriority::CLICK_WND, {}, true);
-    worldManager().backToMainCity(true);
+    Global::use<WorldManager>().backToMainCity(true);
 }
 
 } // namespace kt

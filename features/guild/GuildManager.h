@@ -282,9 +282,6 @@ private:
     engine::Connections m_tips;
 };
 
-// The registry's guild manager when set, else the singleton.
-GuildManager& guildManager();
-
 // Opens a guild window by name; one that is not built yet is logged as not available and not
 // opened.
 void openGuildWindow(std::string_view name, const Args& args);

@@ -46,8 +46,8 @@ using widget::keyText;
 using widget::onTap;
 
 void inspect(const std::string& name) {
-    if (Global::checkotherMgr) {
-        Global::checkotherMgr->send_inspect_role_base_c2s(name, 0);
+    if (Global::get<CheckOtherManager>()) {
+        Global::get<CheckOtherManager>()->send_inspect_role_base_c2s(name, 0);
     }
 }
 
@@ -128,7 +128,7 @@ void GuildMemberCell::SetData(const GridData& data) {
     if (!online) {
         widget::setText(widget::labelAt(go, "offline/timeLb"), guildOfflineText(m_data->p_offline_time));
     }
-    const int64_t me = mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_ID);
+    const int64_t me = Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_ID);
     widget::show(widget::childAt(go, "actionbtn"), m_data->p_roleid != me);
 }
 
@@ -151,12 +151,12 @@ void GuildApplyCell::init() {
     engine::Ref<GuildApplyCell> self(this);
     onTap(widget::childAt(go, "agreebtn"), [self] {
         if (self && self->m_data) {
-            guildManager().send_guild_accept_apply_c2s(self->m_data->p_roleid);
+            Global::use<GuildManager>().send_guild_accept_apply_c2s(self->m_data->p_roleid);
         }
     });
     onTap(widget::childAt(go, "refusebtn"), [self] {
         if (self && self->m_data) {
-            guildManager().send_guild_refuse_apply_c2s(self->m_data->p_roleid);
+            Global::use<GuildManager>().send_guild_refuse_apply_c2s(self->m_data->p_roleid);
         }
     });
     onTap(widget::childAt(go, "headnode"), [self] {
@@ -225,7 +225,7 @@ void GuildMemberPanel::setData(const std::vector<GuildMemberInfoVoPtr>& list) {
 
 void GuildMemberPanel::onAddMemberData() {
     if (m_isinit) {
-        setData(guildManager().getGuildMemberInfos());
+        setData(Global::use<GuildManager>().getGuildMemberInfos());
     }
 }
 
@@ -316,18 +316,19 @@ void GuildMangerWnd::init() {
         }
     });
     onTap(widget::childAt(go, "left/changebtn"), [] {
-        GuildManager& mgr = guildManager();
+        GuildManager& mgr = Global::use<GuildManager>();
         if (mgr.getIshaveCompetence(D::GuildOptType::CHANGEBADGE)) {
             mgr.send_guild_query_own_pay_badge_c2s();
         } else {
-            flyWordManager().showSystemTips(UIUtils::lanStr("GUILD_LANGUAGE_CHANGE_FLAG_LIMIT_TIP_STR"));
+            Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("GUILD_LANGUAGE_CHANGE_FLAG_LIMIT_TIP_STR"));
         }
     });
-    onTap(widget::childAt(go, "left/rankbtn"), [] { guildManager().send_guild_query_rank_c2s(); });
-    onTap(widget::childAt(go, "bottom/logbtn"), [] { guildManager().send_guild_query_log_c2s(); });
-    onTap(widget::childAt(go, "bottom/posbtn"), [] { guildManager().send_guild_query_promote_info_c2s(); });
+    onTap(widget::childAt(go, "left/rankbtn"), [] { Global::use<GuildManager>().send_guild_query_rank_c2s(); });
+    onTap(widget::childAt(go, "bottom/logbtn"), [] { Global::use<GuildManager>().send_guild_query_log_c2s(); });
+    onTap(widget::childAt(go, "bottom/posbtn"),
+          [] { Global::use<GuildManager>().send_guild_query_promote_info_c2s(); });
     onTap(widget::childAt(go, "bottom/quitbtn"), [] {
-        openGuildWindow(guildManager().IsGuildLeader() ? W::GUILD_DISBAND_NAME : W::GUILD_QUIT_NAME, {});
+        openGuildWindow(Global::use<GuildManager>().IsGuildLeader() ? W::GUILD_DISBAND_NAME : W::GUILD_QUIT_NAME, {});
     });
     onTap(widget::childAt(go, "bottom/passwordbtn"), [] { openGuildWindow(W::GUILD_CHANGEPASSWORD_NAME, {}); });
     updateTipVisible(static_cast<int32_t>(D::GuildTipUpdateType::APPLY));
@@ -353,7 +354,8 @@ void GuildMangerWnd::initWnd(int32_t chooseIndex) {
     widget::setText(widget::labelAt(go, "left/levelLb"), std::to_string(m_data->p_guild_level));
     drawLeader();
     drawExp();
-    widget::show(widget::childAt(go, "left/changebtn"), guildManager().getIshaveCompetence(D::GuildOptType::CHANGEBADGE));
+    widget::show(widget::childAt(go, "left/changebtn"),
+                 Global::use<GuildManager>().getIshaveCompetence(D::GuildOptType::CHANGEBADGE));
     drawCount();
     const bool leader = m_data->p_position == static_cast<int32_t>(D::Position::PRESIDENT);
     widget::show(widget::childAt(go, "bottom/passwordbtn"), leader);
@@ -400,8 +402,9 @@ void GuildMangerWnd::onSelectTab(int32_t index) {
     if (!m_ishavedata) {
         return;
     }
-    if (index == static_cast<int32_t>(Tab::Apply) && !guildManager().getIshaveCompetence(D::GuildOptType::ADDMEMBER)) {
-        flyWordManager().showSystemTips(UIUtils::lanStr("GUILD_LANGUAGE_GUILDMANAGER_CANNOTAPPIONT_STR"));
+    if (index == static_cast<int32_t>(Tab::Apply) &&
+        !Global::use<GuildManager>().getIshaveCompetence(D::GuildOptType::ADDMEMBER)) {
+        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("GUILD_LANGUAGE_GUILDMANAGER_CANNOTAPPIONT_STR"));
         return;
     }
     m_currentTab = index;
@@ -482,7 +485,8 @@ void GuildMangerWnd::onDeleteApplyData(int64_t roleId) {
 
 void GuildMangerWnd::updateTipVisible(int32_t type) {
     if (m_isinit && type == static_cast<int32_t>(D::GuildTipUpdateType::APPLY)) {
-        widget::show(widget::childAt(gameObject(), "right/applybtn/tipsp"), guildManager().getIshaveApply());
+        widget::show(widget::childAt(gameObject(), "right/applybtn/tipsp"),
+                     Global::use<GuildManager>().getIshaveApply());
     }
 }
 

@@ -85,7 +85,7 @@ void GuildChangePasswordWnd::onClickSure() {
         systemTip("GUILD_LANGUAGE_CHANGEPASSWORD_INPUT_NEW_TIP_STR");
         return;
     }
-    guildManager().send_guild_modify_pw_c2s(*current, *next);
+    Global::use<GuildManager>().send_guild_modify_pw_c2s(*current, *next);
 }
 
 // Notice.
@@ -103,7 +103,7 @@ void GuildExchangenoticeWnd::init() {
 
 bool GuildExchangenoticeWnd::readOnly() const {
     return m_kind == static_cast<int32_t>(D::GuildNoticeFromType::CHECKOTHER) ||
-           !guildManager().getIshaveCompetence(D::GuildOptType::CHANGENOTICE);
+           !Global::use<GuildManager>().getIshaveCompetence(D::GuildOptType::CHANGENOTICE);
 }
 
 void GuildExchangenoticeWnd::setData(const std::string& notice, int32_t kind) {
@@ -127,7 +127,7 @@ void GuildExchangenoticeWnd::setData(const std::string& notice, int32_t kind) {
 
 void GuildExchangenoticeWnd::onClickSure() {
     if (readOnly()) {
-        popWindowManager().hide(W::GUILD_CHANGE_NOTICE_NAME, {});
+        Global::use<PopWindowManager>().hide(W::GUILD_CHANGE_NOTICE_NAME, {});
         return;
     }
     const auto notice = guildTypedText(m_input ? m_input->value() : std::string());
@@ -135,7 +135,7 @@ void GuildExchangenoticeWnd::onClickSure() {
         systemTip("GUILD_LANGUAGE_CHANGE_NOTICE_EMPTY_TIP_STR");
         return;
     }
-    guildManager().send_guild_modify_notice_c2s(*notice);
+    Global::use<GuildManager>().send_guild_modify_notice_c2s(*notice);
 }
 
 } // namespace kt

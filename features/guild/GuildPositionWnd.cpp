@@ -162,9 +162,9 @@ void GuildPositionCell::onClick() {
         return;
     }
     if (m_roleData->isFree()) {
-        guildManager().send_guild_promote_up_c2s();
+        Global::use<GuildManager>().send_guild_promote_up_c2s();
     } else {
-        guildManager().send_guild_promote_challenge_c2s(m_roleData->p_role.roleid, m_roleData->p_pos);
+        Global::use<GuildManager>().send_guild_promote_challenge_c2s(m_roleData->p_role.roleid, m_roleData->p_pos);
     }
 }
 
@@ -304,7 +304,7 @@ void GuildAbdicateWnd::initWnd() {
 
 void GuildAbdicateWnd::onClickAbdicate() {
     if (!m_promote.empty()) {
-        guildManager().send_guild_abdicate_c2s(m_promote.front().role.roleid);
+        Global::use<GuildManager>().send_guild_abdicate_c2s(m_promote.front().role.roleid);
     }
 }
 

@@ -98,8 +98,8 @@ void GuildMemberListCell::SetData(const GridData& data) {
         if (engine::GameObject* head = widget::childAt(go, "headnode")) {
             engine::Ref<GuildMemberListCell> self(this);
             engine::ui::UIEventListener::get(head)->onClick = [self](engine::GameObject*) {
-                if (self && self->m_data && Global::checkotherMgr) {
-                    Global::checkotherMgr->send_inspect_role_base_c2s(self->m_data->p_roleInfo.rolename, 0);
+                if (self && self->m_data && Global::get<CheckOtherManager>()) {
+                    Global::get<CheckOtherManager>()->send_inspect_role_base_c2s(self->m_data->p_roleInfo.rolename, 0);
                 }
             };
         }

@@ -43,7 +43,7 @@ void showRes(engine::ui::UISprite* sp, int32_t type) {
 
 int64_t held(int32_t type) {
     const int32_t attr = ResourceTypeDefine::getTabType(type);
-    return attr == 0 ? 0 : mainCharManager().getAttrValueInt64(attr);
+    return attr == 0 ? 0 : Global::use<MainCharManager>().getAttrValueInt64(attr);
 }
 
 } // namespace
@@ -62,7 +62,7 @@ void GuildShopCell::init() {
         engine::Ref<GuildShopCell> self(this);
         engine::ui::UIEventListener::get(btn)->onClick = [self](engine::GameObject*) {
             if (self && self->is_havedata) {
-                guildManager().send_guild_store_buy_c2s(self->m_shopId);
+                Global::use<GuildManager>().send_guild_store_buy_c2s(self->m_shopId);
             }
         };
     }
@@ -114,7 +114,7 @@ void GuildShopCell::updateState() {
     }
     engine::GameObject* go = gameObject();
     const int32_t total = static_cast<int32_t>(row->reward_counts.size());
-    const int32_t bought = guildManager().GetBoughtTimes(m_shopId);
+    const int32_t bought = Global::use<GuildManager>().GetBoughtTimes(m_shopId);
     // Goods the store's list does not name count as not bought yet; a price list shorter than the
     // rewards sells out where its prices end.
     const int32_t n = bought < 0 ? 0 : bought;
@@ -168,8 +168,9 @@ void GuildShopWnd::init() {
     }
     m_isinit = true;
     engine::GameObject* go = gameObject();
-    if (engine::GameObject* slot = widget::childAt(go, "TopRight"); slot && popWindowManager().p_buytitleTwoGo) {
-        engine::GameObject* bar = engine::Instantiate(popWindowManager().p_buytitleTwoGo.get(), slot);
+    if (engine::GameObject* slot = widget::childAt(go, "TopRight");
+        slot && Global::use<PopWindowManager>().p_buytitleTwoGo) {
+        engine::GameObject* bar = engine::Instantiate(Global::use<PopWindowManager>().p_buytitleTwoGo.get(), slot);
         bar->AddComponent<TopTitle>()->setResType(ResourceTypeDefine::FUSHI, ResourceTypeDefine::MONEY,
                                                   ResourceTypeDefine::CONTRIBUTE, false, 0);
     }

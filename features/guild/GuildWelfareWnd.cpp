@@ -51,7 +51,7 @@ void GuildWelfareWnd::init() {
     closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_WELFARE_NAME);
     if (engine::GameObject* get = widget::childAt(go, "getbtn")) {
         engine::ui::UIEventListener::get(get)->onClick = [](engine::GameObject*) {
-            guildManager().send_guild_welfare_receive_c2s();
+            Global::use<GuildManager>().send_guild_welfare_receive_c2s();
         };
     }
 }

@@ -50,7 +50,7 @@ engine::Behaviour* worldCamera() {
 }
 
 engine::GameObject* hallRoot() {
-    WorldCityBuilding* hall = worldManager().getBuilding(MainCityCameraType::Guild);
+    WorldCityBuilding* hall = Global::use<WorldManager>().getBuilding(MainCityCameraType::Guild);
     return hall ? hall->CityThingGo.get() : nullptr;
 }
 
@@ -60,8 +60,8 @@ void placeAtWorld(engine::GameObject* widgetGo, engine::Vector3 world) {
         return;
     }
     engine::Vector3 at = world;
-    if (Global::cameraMgr) {
-        if (auto ui = Global::cameraMgr->worldToUI(world)) {
+    if (Global::get<CameraManager>()) {
+        if (auto ui = Global::get<CameraManager>()->worldToUI(world)) {
             at = *ui;
         }
     }
@@ -75,9 +75,9 @@ using widget::onClick;
 
 // Back to the main city and its normal camera; needs nothing of the window.
 void returnToCity() {
-    worldManager().backToMainCity(false);
-    if (Global::uiCenterMgr) {
-        Global::uiCenterMgr->cameraReturn();
+    Global::use<WorldManager>().backToMainCity(false);
+    if (Global::get<UICenterManager>()) {
+        Global::get<UICenterManager>()->cameraReturn();
     }
 }
 
@@ -132,7 +132,7 @@ void GuildWnd::init() {
         go->child(i)->SetActive(false);
     }
     engine::Ref<GuildWnd> self(this);
-    worldManager().setShowBuilding(
+    Global::use<WorldManager>().setShowBuilding(
         MainCityCameraType::Guild,
         [self] {
             if (self && !self->m_isinit) {
@@ -229,7 +229,7 @@ void GuildWnd::placeCharacters() {
 }
 
 void GuildWnd::hookControls() {
-    auto query = [](GuildWnd&) { guildManager().send_guild_query_info_c2s(); };
+    auto query = [](GuildWnd&) { Global::use<GuildManager>().send_guild_query_info_c2s(); };
     onClick(node("memberbtn"), this, query);
     onClick(node("top/flagbgSp"), this, query);
     onClick(node("top/noticebtn"), this, [](GuildWnd& w) {
@@ -239,7 +239,7 @@ void GuildWnd::hookControls() {
         }
     });
     onClick(node("battlebtn"), this, [](GuildWnd&) {
-        if (guildManager().checkandFlyTip(static_cast<int32_t>(D::GuildFuncOpenType::GUILDBATTLE))) {
+        if (Global::use<GuildManager>().checkandFlyTip(static_cast<int32_t>(D::GuildFuncOpenType::GUILDBATTLE))) {
             GuildHooks::call("guild war", &GuildServices::send_guild_war_query_map_c2s);
         }
     });
@@ -361,7 +361,7 @@ void GuildWnd::updateTipVisible(int32_t type) {
     if (!m_isinit) {
         return;
     }
-    const GuildManager& mgr = guildManager();
+    const GuildManager& mgr = Global::use<GuildManager>();
     auto ask = [](const char* what, std::function<bool()> GuildServices::*hook) {
         return GuildHooks::callOr(what, hook, false);
     };

@@ -19,22 +19,22 @@ void registerFeature(FeatureSetup& setup) {
     // slots.
     setup.provides([] {
         auto& guild = GuildHooks::get();
-        guild.bossCanBeat = [] { return guildBossManager().getIshaveCanBeatBoss(); };
-        guild.bossLeftCount = [] { return guildBossManager().getBossLeftCount(); };
-        guild.bossEnterMap = [] { guildBossManager().send_guild_boss_enter_map_c2s(); };
+        guild.bossCanBeat = [] { return Global::use<GuildBossManager>().getIshaveCanBeatBoss(); };
+        guild.bossLeftCount = [] { return Global::use<GuildBossManager>().getBossLeftCount(); };
+        guild.bossEnterMap = [] { Global::use<GuildBossManager>().send_guild_boss_enter_map_c2s(); };
         Services<BattleLeaveServices>::get().guildBossEnterMap = [] {
-            guildBossManager().send_guild_boss_enter_map_c2s();
+            Global::use<GuildBossManager>().send_guild_boss_enter_map_c2s();
         };
         World::WorldHooks::get().leaveGuildBossScene = [](bool isActive) {
-            guildBossManager().leaveGuildBossScene(isActive);
+            Global::use<GuildBossManager>().leaveGuildBossScene(isActive);
         };
-        HeadHooks::get().guildBossCurrentBossId = [] { return guildBossManager().getCurrentBossId(); };
+        HeadHooks::get().guildBossCurrentBossId = [] { return Global::use<GuildBossManager>().getCurrentBossId(); };
         auto& lineup = LineupHooks::get();
         lineup.changeEquipSkill = [before = lineup.changeEquipSkill](const qz_net::slot_skill& slot) {
             if (before) {
                 before(slot);
             }
-            guildBossManager().onChangeEquipSkill(slot);
+            Global::use<GuildBossManager>().onChangeEquipSkill(slot);
         };
     });
 }

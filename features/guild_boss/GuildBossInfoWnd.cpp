@@ -106,12 +106,12 @@ void GuildBossInfoWnd::init() {
     // The sweeps are the server's to refuse: the client checks no stamina for them.
     onTap(widget::childAt(go, "sweepOneBtn"), [self] {
         if (self) {
-            guildBossManager().send_guild_boss_sweep_c2s(self->m_bossId, 1);
+            Global::use<GuildBossManager>().send_guild_boss_sweep_c2s(self->m_bossId, 1);
         }
     });
     onTap(widget::childAt(go, "sweepFiveBtn"), [self] {
         if (self) {
-            guildBossManager().send_guild_boss_sweep_c2s(self->m_bossId, 5);
+            Global::use<GuildBossManager>().send_guild_boss_sweep_c2s(self->m_bossId, 5);
         }
     });
     closeOnRelease(widget::childAt(go, "closeBtn"), W::GUILDBOSS_INFO_WND_NAME);
@@ -131,7 +131,7 @@ void GuildBossInfoWnd::initWnd() {
         LoggerHelper::ErrorF("guild boss window: guild_boss_proto has no row {}; nothing is shown", m_bossId);
         return;
     }
-    const GuildBossData& data = guildBossManager().getBossData();
+    const GuildBossData& data = Global::use<GuildBossManager>().getBossData();
     if (const auto* creature = Proto::creature_proto::Instance().Find(int64_t{boss->monsterId})) {
         widget::setText(widget::labelAt(go, "titleLb"), std::string(creature->name));
         if (auto* model = widget::at<RotateModel>(go, "modelTex")) {
@@ -150,7 +150,7 @@ void GuildBossInfoWnd::initWnd() {
     widget::setText(widget::labelAt(go, "costLb"), std::to_string(boss->phy_cost));
     widget::setText(widget::labelAt(go, "highLb"), std::to_string(data.p_today_damage));
 
-    const bool unlocked = guildBossManager().getIsUnLockByBossId(m_bossId);
+    const bool unlocked = Global::use<GuildBossManager>().getIsUnLockByBossId(m_bossId);
     engine::GameObject* btn = widget::childAt(go, "challengeBtn");
     auto* btnSp = btn ? btn->GetComponent<engine::ui::UISprite>() : nullptr;
     auto* collider = btn ? btn->GetComponent<engine::ui::BoxCollider>() : nullptr;
@@ -220,7 +220,7 @@ void GuildBossInfoWnd::initRewardCells() {
 
 void GuildBossInfoWnd::onChallenge() {
     // The manager checks the stamina: too little opens its purchase instead.
-    guildBossManager().challenge(m_bossId);
+    Global::use<GuildBossManager>().challenge(m_bossId);
 }
 
 } // namespace kt

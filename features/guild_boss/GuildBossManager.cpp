@@ -52,17 +52,10 @@ using W = WndNameDefine;
 using LT = Module::LoadingDefine::LoadingType;
 
 bool hasLoading() {
-    return bool(Global::loadingMgr);
+    return bool(Global::get<LoadingManager>());
 }
 
 } // namespace
-
-GuildBossManager& guildBossManager() {
-    if (Global::guildbossMgr) {
-        return *Global::guildbossMgr;
-    }
-    return *GuildBossManager::Instance();
-}
 
 // Entity.
 
@@ -88,13 +81,13 @@ int32_t GuildBossEntity::getModelResId() const {
 void GuildBossEntity::Create() {
     const int32_t model = getModelResId();
     const auto* boss = Proto::guild_boss_proto::Instance().Find(int64_t{m_protoId});
-    if (model == 0 || !boss || !Global::modelCacheMgr) {
+    if (model == 0 || !boss || !Global::get<ModelCacheManager>()) {
         // Nothing will ever load: the scene must not wait for this boss.
         m_noModel = true;
         return;
     }
-    p_bossModel =
-        Global::modelCacheMgr->loadFromCacheOrCreate(model, boss->scale, World::BaseModel::ModelType::NORMAL, 0, 0);
+    p_bossModel = Global::get<ModelCacheManager>()->loadFromCacheOrCreate(model, boss->scale,
+                                                                          World::BaseModel::ModelType::NORMAL, 0, 0);
     if (!p_bossModel) {
         m_noModel = true;
         return;
@@ -113,14 +106,14 @@ void GuildBossEntity::onCreateModelFin() {
         return;
     }
     p_isCreate = true;
-    const GuildBossManager& mgr = guildBossManager();
+    const GuildBossManager& mgr = Global::use<GuildBossManager>();
     float heading = 0.0f;
     if (!mgr.p_bossstartpos.empty()) {
         heading = UtilsGame::caclLookAtAngleY(mgr.p_bossstartpos.front(), mgr.p_endPos);
     }
     if (engine::GameObject* node = p_bossModel->p_Node()) {
         node->transform()->setEulerAngles({0.0f, heading, 0.0f});
-        m_header = headManager().createGuildBosseHeader(node, m_protoId);
+        m_header = Global::use<HeadManager>().createGuildBosseHeader(node, m_protoId);
     }
     setShouldPos();
 }
@@ -129,7 +122,8 @@ void GuildBossEntity::setShouldPos() {
     if (!p_isCreate || p_isDestroy || !p_bossModel || !p_bossModel->p_Node()) {
         return;
     }
-    p_bossModel->p_Node()->transform()->setPosition(guildBossManager().getBossCurrentPosByBossId(m_protoId));
+    p_bossModel->p_Node()->transform()->setPosition(
+        Global::use<GuildBossManager>().getBossCurrentPosByBossId(m_protoId));
     if (m_header) {
         m_header->updatePos();
     }
@@ -157,17 +151,17 @@ bool GuildBossEntity::isMyModel(const engine::GameObject* object) const {
 }
 
 void GuildBossEntity::onClickBoss() const {
-    popWindowManager().open(W::GUILDBOSS_INFO_WND_NAME, Args{m_protoId});
+    Global::use<PopWindowManager>().open(W::GUILDBOSS_INFO_WND_NAME, Args{m_protoId});
 }
 
 void GuildBossEntity::Destroy() {
     p_isDestroy = true;
     p_isCreate = false;
-    if (p_bossModel && Global::modelCacheMgr) {
-        Global::modelCacheMgr->release(p_bossModel);
+    if (p_bossModel && Global::get<ModelCacheManager>()) {
+        Global::get<ModelCacheManager>()->release(p_bossModel);
     }
     if (m_header) {
-        headManager().dispose(m_header);
+        Global::use<HeadManager>().dispose(m_header);
     }
     p_bossModel.reset();
     m_header.reset();
@@ -225,7 +219,7 @@ GuildBossManager::GuildBossManager() : m_packet(this) {}
 void registerGuildBossWindows() {
     LayoutWindowCalls<GuildBossUIWnd> main;
     main.opened = [](GuildBossUIWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args&) {
-        wnd.setData(&guildBossManager().getBossData(), objs.size() > 1 ? objs[1] : nullptr);
+        wnd.setData(&Global::use<GuildBossManager>().getBossData(), objs.size() > 1 ? objs[1] : nullptr);
     };
     registerWindow<GuildBossUIWnd>(W::GUILDBOSS_UIWND_NAME, WindowLayer::WndBg, &GuildBossManager::m_uiwnd,
                                    std::move(main));
@@ -282,7 +276,7 @@ GuildBossManager::~GuildBossManager() {
 }
 
 void GuildBossManager::recv_guild_boss_error_s2c(const qz_net::guild_boss_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void GuildBossManager::recv_guild_boss_init_s2c(const qz_net::guild_boss_init_s2c& msg) {
@@ -298,8 +292,8 @@ void GuildBossManager::recv_guild_boss_count_update_s2c(const qz_net::guild_boss
     if (m_uiwnd) {
         m_uiwnd->initLeftCount();
     }
-    if (Global::guildMgr) {
-        guildManager().updateTipVisible(GuildDefine::GuildTipUpdateType::GUILD_CAN_BEAT_BOSS);
+    if (Global::get<GuildManager>()) {
+        Global::use<GuildManager>().updateTipVisible(GuildDefine::GuildTipUpdateType::GUILD_CAN_BEAT_BOSS);
     }
 }
 
@@ -316,7 +310,7 @@ void GuildBossManager::recv_guild_boss_refresh_map_s2c(const qz_net::guild_boss_
 }
 
 void GuildBossManager::recv_guild_boss_kill_rank_list_s2c(const qz_net::guild_boss_kill_rank_list_s2c& msg) {
-    popWindowManager().open(W::GUILDBOSS_RANK_WND_NAME, Args{msg});
+    Global::use<PopWindowManager>().open(W::GUILDBOSS_RANK_WND_NAME, Args{msg});
 }
 
 void GuildBossManager::recv_guild_boss_inspire_update_s2c(const qz_net::guild_boss_inspire_update_s2c& msg) {
@@ -327,16 +321,16 @@ void GuildBossManager::recv_guild_boss_inspire_update_s2c(const qz_net::guild_bo
 }
 
 void GuildBossManager::recv_guild_boss_sweep_success_s2c(const qz_net::guild_boss_sweep_success_s2c& msg) {
-    popWindowManager().open(W::GUILDBOSS_SWAP_WND_NAME, Args{msg});
+    Global::use<PopWindowManager>().open(W::GUILDBOSS_SWAP_WND_NAME, Args{msg});
 }
 
 void GuildBossManager::recv_guild_boss_battle_data_s2c(const qz_net::guild_boss_battle_data_s2c& msg) {
-    if (!Global::battleMgr) {
+    if (!Global::get<BattleManager>()) {
         LoggerHelper::Error("guild boss: no battle manager; the fight is not shown");
         return;
     }
-    Global::battleMgr->createReplyFromServer(msg.data.instance_protoid, msg.data, BattleType::GUILDBOSS, 1,
-                                             ReplayType::SERVER_REPLAY);
+    Global::get<BattleManager>()->createReplyFromServer(msg.data.instance_protoid, msg.data, BattleType::GUILDBOSS, 1,
+                                                        ReplayType::SERVER_REPLAY);
 }
 
 void GuildBossManager::recv_guild_boss_inspire_success_s2c(const qz_net::guild_boss_inspire_success_s2c&) {
@@ -369,7 +363,7 @@ void GuildBossManager::challenge(int32_t bossId) {
         LoggerHelper::ErrorF("guild_boss_proto has no row {}; no challenge", bossId);
         return;
     }
-    if (mainCharManager().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_PHYSICAL) < row->phy_cost) {
+    if (Global::use<MainCharManager>().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_PHYSICAL) < row->phy_cost) {
         Services<FlyWordHooks>::call("buy stamina", &FlyWordHooks::openBuyPhysicalWnd, false);
         return;
     }
@@ -383,21 +377,21 @@ void GuildBossManager::onChangeEquipSkill(const qz_net::slot_skill& slot) {
 }
 
 void GuildBossManager::onShowBossReward(const qz_net::guild_boss_battle_rewards_s2c& msg) const {
-    popWindowManager().open("BoxSuccessWnd", Args{REWARD_WND_KIND, msg.rewards, Args{}});
+    Global::use<PopWindowManager>().open("BoxSuccessWnd", Args{REWARD_WND_KIND, msg.rewards, Args{}});
 }
 
 void GuildBossManager::JoinGuildBossScene(const qz_net::guild_boss_enter_map_s2c& msg, std::function<void()> callback) {
     m_data.takeMapData(msg, TimeUtils::GetTime());
     p_isLoading = true;
-    popWindowManager().hideAll();
-    if (Global::uiCenterMgr) {
-        Global::uiCenterMgr->closeMainWnd();
+    Global::use<PopWindowManager>().hideAll();
+    if (Global::get<UICenterManager>()) {
+        Global::get<UICenterManager>()->closeMainWnd();
     }
     if (hasLoading()) {
-        loadingManager().ShowLoading(LT::CHANGE_SCENE, Args{BOSS_SCENE});
+        Global::use<LoadingManager>().ShowLoading(LT::CHANGE_SCENE, Args{BOSS_SCENE});
     }
     auto self = weakSelf(this);
-    sceneManager().showScene(
+    Global::use<SceneManager>().showScene(
         BOSS_SCENE,
         [self, callback = std::move(callback)](bool loaded) {
             if (!self) {
@@ -407,12 +401,12 @@ void GuildBossManager::JoinGuildBossScene(const qz_net::guild_boss_enter_map_s2c
                 LoggerHelper::ErrorF("guild boss: scene {} did not load; the bosses are not shown", BOSS_SCENE);
                 self->p_isLoading = false;
                 if (hasLoading()) {
-                    loadingManager().HideLoading(LT::CHANGE_SCENE);
+                    Global::use<LoadingManager>().HideLoading(LT::CHANGE_SCENE);
                 }
                 return;
             }
             // Its completed open sets the scene up.
-            popWindowManager().open(W::GUILDBOSS_UIWND_NAME, {});
+            Global::use<PopWindowManager>().open(W::GUILDBOSS_UIWND_NAME, {});
             if (callback) {
                 callback();
             }
@@ -420,20 +414,20 @@ void GuildBossManager::JoinGuildBossScene(const qz_net::guild_boss_enter_map_s2c
                 self->m_bossrewards.reset();
                 self->onShowBossReward(*held);
             }
-            if (Global::worldMgr) {
-                Global::worldMgr->callSceneChangedFunc();
+            if (Global::get<WorldManager>()) {
+                Global::get<WorldManager>()->callSceneChangedFunc();
             }
         },
         [](int32_t p) {
             if (hasLoading()) {
-                loadingManager().setPercent(static_cast<int32_t>(p * 0.99));
+                Global::use<LoadingManager>().setPercent(static_cast<int32_t>(p * 0.99));
             }
         });
 }
 
 void GuildBossManager::leaveGuildBossScene(bool isActive) {
-    if (Global::headMgr) {
-        headManager().disposeAll();
+    if (Global::get<HeadManager>()) {
+        Global::use<HeadManager>().disposeAll();
     }
     clearAllBoss();
     stopTimer();
@@ -496,7 +490,7 @@ void GuildBossManager::clearAllBoss() {
 }
 
 void GuildBossManager::RefreshGuildBossScene() {
-    if (sceneManager().SceneId() != BOSS_SCENE) {
+    if (Global::use<SceneManager>().SceneId() != BOSS_SCENE) {
         return;
     }
     std::vector<int32_t> beaten;
@@ -563,7 +557,7 @@ void GuildBossManager::onAllSceneReady() {
         viewPortTo(cur);
     }
     if (hasLoading()) {
-        loadingManager().HideLoading(LT::CHANGE_SCENE);
+        Global::use<LoadingManager>().HideLoading(LT::CHANGE_SCENE);
     }
 }
 

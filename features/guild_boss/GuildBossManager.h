@@ -169,9 +169,6 @@ private:
     GuildBossData m_data;
 };
 
-// The registry's guild boss manager when set, else the singleton.
-GuildBossManager& guildBossManager();
-
 // The guild boss's windows, with the window manager of the start that runs it.
 void registerGuildBossWindows();
 

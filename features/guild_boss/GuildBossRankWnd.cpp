@@ -368,7 +368,7 @@ void GuildBossDamageRankWnd::setData(engine::GameObject* roleCell, engine::GameO
 }
 
 void GuildBossDamageRankWnd::initWnd() {
-    const GuildBossData& data = guildBossManager().getBossData();
+    const GuildBossData& data = Global::use<GuildBossManager>().getBossData();
     engine::GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "myDamageLb"), std::to_string(data.p_self_damage));
     widget::setText(widget::labelAt(go, "myRankLb"), unrankedOr(data.p_index));

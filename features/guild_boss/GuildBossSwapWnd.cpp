@@ -258,7 +258,7 @@ void GuildBossSwapWnd::addFinishCell() {
 
 void GuildBossSwapWnd::onQuickShow() {
     if (m_isfinish) {
-        popWindowManager().hide(W::GUILDBOSS_SWAP_WND_NAME, {});
+        Global::use<PopWindowManager>().hide(W::GUILDBOSS_SWAP_WND_NAME, {});
         return;
     }
     m_quick = true;

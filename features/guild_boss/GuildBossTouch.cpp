@@ -7,19 +7,19 @@
 namespace kt {
 
 void GuildBossTouch::onTouchCollider(engine::ui::BoxCollider* co) {
-    if (GuildBossEntity* boss = co ? guildBossManager().getBossDataByModel(co->gameObject()) : nullptr) {
+    if (GuildBossEntity* boss = co ? Global::use<GuildBossManager>().getBossDataByModel(co->gameObject()) : nullptr) {
         boss->setChoose(true);
     }
 }
 
 void GuildBossTouch::onMoveUpCollider(engine::GameObject* go) {
-    if (GuildBossEntity* boss = guildBossManager().getBossDataByModel(go)) {
+    if (GuildBossEntity* boss = Global::use<GuildBossManager>().getBossDataByModel(go)) {
         boss->setChoose(false);
     }
 }
 
 void GuildBossTouch::onClickCollider(engine::GameObject* go) {
-    if (GuildBossEntity* boss = guildBossManager().getBossDataByModel(go)) {
+    if (GuildBossEntity* boss = Global::use<GuildBossManager>().getBossDataByModel(go)) {
         boss->setChoose(false);
         boss->onClickBoss();
     }

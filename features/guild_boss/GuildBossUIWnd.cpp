@@ -79,15 +79,20 @@ void GuildBossUIWnd::init() {
                 return;
             }
             Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
-            popWindowManager().hide(W::GUILDBOSS_UIWND_NAME, {});
-            guildBossManager().leaveGuildBossScene(true);
+            Global::use<PopWindowManager>().hide(W::GUILDBOSS_UIWND_NAME, {});
+            Global::use<GuildBossManager>().leaveGuildBossScene(true);
         };
     }
-    onTap(widget::childAt(go, "rankBtn"), [] { guildBossManager().send_guild_boss_query_kill_rank_c2s(); });
-    onTap(widget::childAt(go, "explainBtn"), [] { popWindowManager().open("ExplainWnd", Args{GUILDBOSS_EXPLAIN}); });
-    onTap(widget::childAt(go, "inspire/inspireBtn"), [] { guildBossManager().send_guild_boss_inspire_c2s(); });
-    onTap(widget::childAt(go, "damage/bg"), [] { popWindowManager().open(W::GUILDBOSS_DAMAGE_RANK_WND_NAME, {}); });
-    onTap(widget::childAt(go, "embattleBtn"), [] { popWindowManager().open("EmBattleWnd", Args{GUILDBOSS_EMBATTLE}); });
+    onTap(widget::childAt(go, "rankBtn"),
+          [] { Global::use<GuildBossManager>().send_guild_boss_query_kill_rank_c2s(); });
+    onTap(widget::childAt(go, "explainBtn"),
+          [] { Global::use<PopWindowManager>().open("ExplainWnd", Args{GUILDBOSS_EXPLAIN}); });
+    onTap(widget::childAt(go, "inspire/inspireBtn"),
+          [] { Global::use<GuildBossManager>().send_guild_boss_inspire_c2s(); });
+    onTap(widget::childAt(go, "damage/bg"),
+          [] { Global::use<PopWindowManager>().open(W::GUILDBOSS_DAMAGE_RANK_WND_NAME, {}); });
+    onTap(widget::childAt(go, "embattleBtn"),
+          [] { Global::use<PopWindowManager>().open("EmBattleWnd", Args{GUILDBOSS_EMBATTLE}); });
 }
 
 void GuildBossUIWnd::setData(GuildBossData* data, engine::GameObject* skillCell) {
@@ -114,7 +119,7 @@ void GuildBossUIWnd::onChangeEquipSkill(const qz_net::slot_skill& slot) {
 
 void GuildBossUIWnd::completedOpen() {
     BaseWnd::completedOpen();
-    guildBossManager().onOpenBossWndFin();
+    Global::use<GuildBossManager>().onOpenBossWndFin();
 }
 
 void GuildBossUIWnd::Update() {
@@ -122,7 +127,7 @@ void GuildBossUIWnd::Update() {
     // Strictly more than the interval: exactly a minute sends nothing yet.
     if (now - m_refreshmaplasttime > REFRESH_INTERVAL) {
         m_refreshmaplasttime = now;
-        guildBossManager().send_guild_boss_refresh_map_c2s();
+        Global::use<GuildBossManager>().send_guild_boss_refresh_map_c2s();
     }
 }
 
@@ -204,8 +209,8 @@ void GuildBossUIWnd::onInspireSuccess() {
     if (!m_data) {
         return;
     }
-    flyWordManager().showSystemTips(UIUtils::lanStr("GUILDBOSS_LANGUAGE_INSPIRE_SUCCESS_TIP_STR",
-                                                    {std::to_string(addHurtPercent() * m_data->p_inspire)}));
+    Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr(
+        "GUILDBOSS_LANGUAGE_INSPIRE_SUCCESS_TIP_STR", {std::to_string(addHurtPercent() * m_data->p_inspire)}));
     // The effect plays again from its start.
     if (engine::GameObject* effect = widget::childAt(gameObject(), "inspire/effect")) {
         effect->SetActive(false);

@@ -13,9 +13,11 @@ void registerFeature(FeatureSetup& setup) {
     // theirs and pass their refreshes on to the open bounty window.
     setup.provides([] {
         auto& guild = GuildHooks::get();
-        guild.bountyOpenWnd = [] { guildDissuasionManager().onOpenWnd(); };
-        guild.bountyHaveTips = [] { return guildDissuasionManager().getIsHaveTips(); };
-        guild.bountyUpdateTipVisible = [](int32_t type) { guildDissuasionManager().updateTipVisible(type); };
+        guild.bountyOpenWnd = [] { Global::use<GuildDissuasionManager>().onOpenWnd(); };
+        guild.bountyHaveTips = [] { return Global::use<GuildDissuasionManager>().getIsHaveTips(); };
+        guild.bountyUpdateTipVisible = [](int32_t type) {
+            Global::use<GuildDissuasionManager>().updateTipVisible(type);
+        };
     });
 }
 

@@ -60,7 +60,8 @@ int32_t GuildBountyCellData::getTaskStar() const {
 }
 
 bool GuildBountyVo::getIsSelfPublish() const {
-    return Global::mainCharMgr && p_publisher.roleid == mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_ID);
+    return Global::get<MainCharManager>() &&
+           p_publisher.roleid == Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_ID);
 }
 
 GuildBountyPendingVo::GuildBountyPendingVo(const qz_net::bounty_pending& d)

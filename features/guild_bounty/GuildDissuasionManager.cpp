@@ -16,13 +16,6 @@
 
 namespace kt {
 
-GuildDissuasionManager& guildDissuasionManager() {
-    if (Global::guilddisMgr) {
-        return *Global::guilddisMgr;
-    }
-    return *GuildDissuasionManager::Instance();
-}
-
 namespace {
 
 using W = WndNameDefine;
@@ -31,8 +24,8 @@ using TipType = GuildDefine::GuildTipUpdateType;
 
 // The guild refreshes its own dots and then passes the type on to this feature's window.
 void guildTips(TipType type) {
-    if (Global::guildMgr) {
-        guildManager().updateTipVisible(type);
+    if (Global::get<GuildManager>()) {
+        Global::use<GuildManager>().updateTipVisible(type);
     }
 }
 
@@ -46,10 +39,11 @@ int32_t setting(std::string_view key) {
 }
 
 void openRewards(const std::vector<qz_net::rw>& rewards) {
-    if (!Global::popWndMgr) {
+    if (!Global::get<PopWindowManager>()) {
         return;
     }
-    popWindowManager().open("BoxSuccessWnd", Args{GuildDissuasionManager::REWARD_WND_KIND, rewards, Args{}});
+    Global::use<PopWindowManager>().open("BoxSuccessWnd",
+                                         Args{GuildDissuasionManager::REWARD_WND_KIND, rewards, Args{}});
 }
 
 } // namespace
@@ -138,7 +132,7 @@ void GuildDissuasionManager::updateTipVisible(int32_t type) {
 }
 
 void GuildDissuasionManager::recv_guild_bounty_error_s2c(const qz_net::guild_bounty_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void GuildDissuasionManager::recv_guild_bounty_publish_success_s2c(const qz_net::guild_bounty_publish_success_s2c&) {
@@ -157,8 +151,9 @@ void GuildDissuasionManager::recv_guild_bounty_return_ongoing_s2c(const qz_net::
     m_data.initongoingData(msg);
     if (m_wnd) {
         m_wnd->onSelectTab(static_cast<int32_t>(GuildDissuasionTag::GOING), true);
-    } else if (Global::popWndMgr) {
-        popWindowManager().open(W::GUILDDISSUASION_WND_NAME, Args{static_cast<int32_t>(GuildDissuasionTag::GOING)});
+    } else if (Global::get<PopWindowManager>()) {
+        Global::use<PopWindowManager>().open(W::GUILDDISSUASION_WND_NAME,
+                                             Args{static_cast<int32_t>(GuildDissuasionTag::GOING)});
     }
 }
 

@@ -88,7 +88,6 @@ private:
     GuildDissuasionData m_data;
 };
 
-GuildDissuasionManager& guildDissuasionManager();
 // The bounty window's name with each start's window manager.
 void registerGuildDissuasionWindows();
 

@@ -218,7 +218,7 @@ void GuildDissuasionBasePanel::init() {
 }
 
 bool GuildDissuasionBasePanel::fillGrid() {
-    const auto records = guildDissuasionManager().getBountyDatasByType(tag());
+    const auto records = Global::use<GuildDissuasionManager>().getBountyDatasByType(tag());
     if (m_grid) {
         m_grid->SetData(toGridData(records));
     }
@@ -239,7 +239,7 @@ void GuildDissuasionBasePanel::initUI() {
         onCellClick(nullptr);
         return;
     }
-    const auto records = guildDissuasionManager().getBountyDatasByType(tag());
+    const auto records = Global::use<GuildDissuasionManager>().getBountyDatasByType(tag());
     if (m_grid && m_grid->GetCellById(GridDataId(records.front()->getTaskId()))) {
         onCellClick(records.front());
     }
@@ -290,8 +290,9 @@ void GuildDissuasionPublishPanel::initUI() {
 
 void GuildDissuasionPublishPanel::updateleftTime() {
     int64_t left = 0;
-    if (Global::servertimeMgr) {
-        left = Global::servertimeMgr->getLeftTimeToFixTime(GuildDissuasionManager::getBountyPublishRefreshTime());
+    if (Global::get<ServerDataTimeManager>()) {
+        left = Global::get<ServerDataTimeManager>()->getLeftTimeToFixTime(
+            GuildDissuasionManager::getBountyPublishRefreshTime());
     }
     widget::setText(m_counttimeLb, countdownText("GUILD_BOUNTY_PULISH_COUNT_TIME_STR", left));
 }
@@ -308,20 +309,22 @@ void GuildDissuasionPublishPanel::Update() {
 }
 
 bool GuildDissuasionPublishPanel::getIshaveNeedTip() const {
-    const auto records = guildDissuasionManager().getBountyDatasByType(Tag::PUBLISH);
+    const auto records = Global::use<GuildDissuasionManager>().getBountyDatasByType(Tag::PUBLISH);
     return std::any_of(records.begin(), records.end(),
                        [](const GuildBountyCellDataPtr& r) { return r->getTaskStar() >= GuildDissuasionCell::FIVE_COUNT; });
 }
 
 void GuildDissuasionPublishPanel::onClickRefresh() {
     if (!getIshaveNeedTip()) {
-        guildDissuasionManager().send_guild_bounty_refresh_publish_list_c2s();
+        Global::use<GuildDissuasionManager>().send_guild_bounty_refresh_publish_list_c2s();
         return;
     }
     DialogArgs args;
     args.info = UIUtils::lanStr("EVALUATE_LANGUAGE_REFRESH_TIP_STR");
-    args.btnLeftFunc = [](MessageResult) { guildDissuasionManager().send_guild_bounty_refresh_publish_list_c2s(); };
-    dialogManager().ShowTopDialog(args);
+    args.btnLeftFunc = [](MessageResult) {
+        Global::use<GuildDissuasionManager>().send_guild_bounty_refresh_publish_list_c2s();
+    };
+    Global::use<DialogManager>().ShowTopDialog(args);
 }
 
 void GuildDissuasionPublishPanel::onDeletePublishData(int32_t index) {
@@ -380,14 +383,15 @@ void GuildDissuasionPendingPanel::onDeletePendingData(int64_t id) {
 void GuildDissuasionRewardPanel::initExtra() {
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "getrewardbtn/btnLb"), "FRIEND_LANGUAGE_BTN_GET_ALL_STR");
-    widget::onClick(widget::childAt(go, "getrewardbtn"), this,
-                    [](GuildDissuasionRewardPanel&) { guildDissuasionManager().send_guild_bounty_one_key_reward_c2s(); });
+    widget::onClick(widget::childAt(go, "getrewardbtn"), this, [](GuildDissuasionRewardPanel&) {
+        Global::use<GuildDissuasionManager>().send_guild_bounty_one_key_reward_c2s();
+    });
 }
 
 void GuildDissuasionRewardPanel::initUI() {
     GuildDissuasionBasePanel::initUI();
     widget::show(widget::childAt(gameObject(), "getrewardbtn"),
-                 guildDissuasionManager().data().getIshaveCanRewardData());
+                 Global::use<GuildDissuasionManager>().data().getIshaveCanRewardData());
 }
 
 void GuildDissuasionRewardPanel::onAddRewardData(const GuildBountyCellDataPtr& record) {
@@ -619,8 +623,8 @@ void GuildDissuasionInfoPanel::initBottom() {
         istimeDown = true;
         delteTime = 0;
         drawLeftTime();
-        const bool mayVerify =
-            Global::guildMgr && guildManager().getIshaveCompetence(GuildDefine::GuildOptType::BOUNTY_VERIFY);
+        const bool mayVerify = Global::get<GuildManager>() && Global::use<GuildManager>().getIshaveCompetence(
+                                                                  GuildDefine::GuildOptType::BOUNTY_VERIFY);
         widget::show(node("pendingrow/passbtn"), mayVerify);
         widget::show(node("pendingrow/refusebtn"), mayVerify);
         break;
@@ -658,19 +662,19 @@ void GuildDissuasionInfoPanel::Update() {
 
 void GuildDissuasionInfoPanel::onClickPublish() {
     if (auto p = std::dynamic_pointer_cast<GuildBountyPublishVo>(m_selectData)) {
-        guildDissuasionManager().send_guild_bounty_publish_c2s(p->p_index);
+        Global::use<GuildDissuasionManager>().send_guild_bounty_publish_c2s(p->p_index);
     }
 }
 
 void GuildDissuasionInfoPanel::onClickVerify(int32_t verifyType) {
     if (m_selectData && m_selectData->tag() == Tag::PENDINT) {
-        guildDissuasionManager().send_guild_bounty_verify_c2s(m_selectData->getTaskId(), verifyType);
+        Global::use<GuildDissuasionManager>().send_guild_bounty_verify_c2s(m_selectData->getTaskId(), verifyType);
     }
 }
 
 void GuildDissuasionInfoPanel::onClickReward() {
     if (m_selectData && m_selectData->tag() == Tag::CANREWARD) {
-        guildDissuasionManager().send_guild_bounty_reward_c2s(m_selectData->getTaskId());
+        Global::use<GuildDissuasionManager>().send_guild_bounty_reward_c2s(m_selectData->getTaskId());
     }
 }
 
@@ -679,7 +683,7 @@ void GuildDissuasionInfoPanel::onClickPublisher() {
         return;
     }
     if (const qz_net::display_role* role = m_selectData->getPublishRole()) {
-        checkOtherManager().send_inspect_role_base_c2s(role->rolename, 0);
+        Global::use<CheckOtherManager>().send_inspect_role_base_c2s(role->rolename, 0);
     }
 }
 
@@ -709,7 +713,8 @@ void GuildDissuasionWnd::init() {
     closeOnRelease(widget::childAt(go, "btnClose"), W::GUILDDISSUASION_WND_NAME);
     if (engine::GameObject* explain = widget::childAt(go, "explainbtn")) {
         engine::ui::UIEventListener::get(explain)->onClick = [](engine::GameObject*) {
-            popWindowManager().open("ExplainWnd", Args{static_cast<int32_t>(ExplainDefine::ExplainType::GUILDDIS)});
+            Global::use<PopWindowManager>().open("ExplainWnd",
+                                                 Args{static_cast<int32_t>(ExplainDefine::ExplainType::GUILDDIS)});
         };
     }
     m_isinit = true;
@@ -767,7 +772,7 @@ void GuildDissuasionWnd::onclickSelectTab(int32_t index) {
     }
     if (index == static_cast<int32_t>(Tag::GOING)) {
         // The ongoing tab shows what the server answers.
-        guildDissuasionManager().send_guild_bounty_query_ongoing_c2s();
+        Global::use<GuildDissuasionManager>().send_guild_bounty_query_ongoing_c2s();
         return;
     }
     onSelectTab(index, false);
@@ -814,7 +819,7 @@ void GuildDissuasionWnd::updateTipVisible(int32_t type) {
     if (!m_isinit) {
         return;
     }
-    const GuildDissuasionManager& mgr = guildDissuasionManager();
+    const GuildDissuasionManager& mgr = Global::use<GuildDissuasionManager>();
     engine::GameObject* go = gameObject();
     switch (static_cast<TipType>(type)) {
     case TipType::GUILD_DIS_CAN_REWARD:

@@ -19,28 +19,28 @@ void registerFeature(FeatureSetup& setup) {
     // line-up's skill changes for the escort screen's slots, and the replay a foe letter asks for.
     setup.provides([] {
         auto& guild = GuildHooks::get();
-        guild.escortHaveCanEscortGoods = [] { return guildEscortManager().getIsHaveCanEscortGoods(); };
-        guild.escortInvadeTip = [] { return guildEscortManager().getIsInvadeTip(); };
-        guild.escortResultTip = [] { return guildEscortManager().getIsResultTip(); };
-        guild.escortUpdateTipVisible = [](int32_t type) { guildEscortManager().updateTipVisible(type); };
-        guild.escortGoCargoMap = [] { guildEscortManager().applyGoCargoMap(true); };
+        guild.escortHaveCanEscortGoods = [] { return Global::use<GuildEscortManager>().getIsHaveCanEscortGoods(); };
+        guild.escortInvadeTip = [] { return Global::use<GuildEscortManager>().getIsInvadeTip(); };
+        guild.escortResultTip = [] { return Global::use<GuildEscortManager>().getIsResultTip(); };
+        guild.escortUpdateTipVisible = [](int32_t type) { Global::use<GuildEscortManager>().updateTipVisible(type); };
+        guild.escortGoCargoMap = [] { Global::use<GuildEscortManager>().applyGoCargoMap(true); };
         auto& leave = Services<BattleLeaveServices>::get();
-        leave.escortGoCargoMap = [](int32_t) { guildEscortManager().applyGoCargoMap(false); };
-        leave.escortHasReplay = [] { return guildEscortManager().isStillHasReply(); };
-        leave.escortShowNextReply = [] { guildEscortManager().showNextReply(); };
+        leave.escortGoCargoMap = [](int32_t) { Global::use<GuildEscortManager>().applyGoCargoMap(false); };
+        leave.escortHasReplay = [] { return Global::use<GuildEscortManager>().isStillHasReply(); };
+        leave.escortShowNextReply = [] { Global::use<GuildEscortManager>().showNextReply(); };
         World::WorldHooks::get().guildEscortSceneLeave = [](World::MapType next) {
-            guildEscortManager().onSceneLeave(static_cast<int32_t>(next));
+            Global::use<GuildEscortManager>().onSceneLeave(static_cast<int32_t>(next));
         };
         auto& lineup = LineupHooks::get();
         lineup.changeEquipSkill = [before = lineup.changeEquipSkill](const qz_net::slot_skill& slot) {
             if (before) {
                 before(slot);
             }
-            guildEscortManager().onChangeEquipSkill(slot);
+            Global::use<GuildEscortManager>().onChangeEquipSkill(slot);
         };
         // A foe letter's check replays the robbed escort's battles.
         MailHooks::get().escortReplay = [](int64_t recordId) {
-            guildEscortManager().send_g_cargo_battle_hint_c2s(recordId);
+            Global::use<GuildEscortManager>().send_g_cargo_battle_hint_c2s(recordId);
         };
     });
 }

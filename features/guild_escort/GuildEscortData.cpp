@@ -132,17 +132,17 @@ int32_t GuildEscortCarVo::getShowGoodsId() const {
 }
 
 void GuildEscortCarVo::Create() {
-    if (!Global::modelCacheMgr) {
+    if (!Global::get<ModelCacheManager>()) {
         LoggerHelper::Error("escort: no model cache; the van is not drawn");
         p_isDispose = true;
         return;
     }
-    p_carModel = Global::modelCacheMgr->loadFromCacheOrCreate(GuildEscortDefine::CART_MODEL, World::BaseModel::NO_SCALE,
-                                                              World::BaseModel::ModelType::GUILD_ESCORT, 0, 0);
+    p_carModel = Global::get<ModelCacheManager>()->loadFromCacheOrCreate(
+        GuildEscortDefine::CART_MODEL, World::BaseModel::NO_SCALE, World::BaseModel::ModelType::GUILD_ESCORT, 0, 0);
     const auto* goods = Proto::guild_goods_proto::Instance().Find(int64_t{getShowGoodsId()});
     if (goods) {
-        p_heroModel = Global::modelCacheMgr->loadFromCacheOrCreate(goods->modelId, goods->modelScale,
-                                                                   World::BaseModel::ModelType::GUILD_ESCORT, 0, 0);
+        p_heroModel = Global::get<ModelCacheManager>()->loadFromCacheOrCreate(
+            goods->modelId, goods->modelScale, World::BaseModel::ModelType::GUILD_ESCORT, 0, 0);
     } else {
         LoggerHelper::ErrorF("guild_goods_proto has no row {}; van {} carries no goods model", getShowGoodsId(),
                              p_carId);
@@ -175,7 +175,7 @@ void GuildEscortCarVo::onCreateModelFin() {
 void GuildEscortCarVo::onCreateAllFin() {
     p_isCreate = true;
     setShouldPos();
-    GuildEscortManager& mgr = guildEscortManager();
+    GuildEscortManager& mgr = Global::use<GuildEscortManager>();
     const float heading = UtilsGame::caclLookAtAngleY(mgr.p_startPos, mgr.p_endPos);
     for (const auto& model : {p_carModel, p_heroModel}) {
         if (model && model->p_Node()) {
@@ -190,12 +190,12 @@ void GuildEscortCarVo::onCreateAllFin() {
         p_heroModel->simplePlayAction("biaoche", false, 1.0f);
     }
     setColor();
-    if (p_carModel && p_carModel->p_Billboard && Global::headMgr) {
+    if (p_carModel && p_carModel->p_Billboard && Global::get<HeadManager>()) {
         std::vector<EscortCarRole> roles;
         for (const auto& r : p_carRole) {
             roles.push_back({r.p_icon, r.p_frame});
         }
-        m_header = headManager().createBiaoCheHead(p_carModel->p_Billboard.get(), std::move(roles));
+        m_header = Global::use<HeadManager>().createBiaoCheHead(p_carModel->p_Billboard.get(), std::move(roles));
     }
     if (getIsSelfCar(mgr.selfRoleId())) {
         mgr.onSelfCarCreate(*this);
@@ -203,7 +203,7 @@ void GuildEscortCarVo::onCreateAllFin() {
 }
 
 void GuildEscortCarVo::setColor() {
-    GuildEscortManager& mgr = guildEscortManager();
+    GuildEscortManager& mgr = Global::use<GuildEscortManager>();
     std::optional<engine::Color> colour;
     if (getIsSelfCar(mgr.selfRoleId())) {
         colour = engine::Color{0.0f, 0.635f, 0.0f, 1.0f};
@@ -231,7 +231,7 @@ void GuildEscortCarVo::setShouldPos() {
     if (!p_isCreate || p_isDestroy || !p_carModel || !p_carModel->p_Node()) {
         return;
     }
-    const GuildEscortManager& mgr = guildEscortManager();
+    const GuildEscortManager& mgr = Global::use<GuildEscortManager>();
     const float t = routeShare(TimeUtils::GetTimeStampMS64(true));
     const engine::Vector3 pos = mgr.p_startPos + (mgr.p_endPos - mgr.p_startPos) * t;
     p_carModel->p_Node()->transform()->setPosition(pos);
@@ -249,7 +249,7 @@ void GuildEscortCarVo::onUpdateMove() {
         return;
     }
     p_isEndPos = true;
-    GuildEscortManager& mgr = guildEscortManager();
+    GuildEscortManager& mgr = Global::use<GuildEscortManager>();
     if (getIsSelfCar(mgr.selfRoleId())) {
         mgr.send_g_cargo_client_over_c2s();
     } else {
@@ -261,13 +261,13 @@ void GuildEscortCarVo::Destroy() {
     p_isDestroy = true;
     p_isCreate = false;
     for (auto* model : {&p_carModel, &p_heroModel}) {
-        if (*model && Global::modelCacheMgr) {
-            Global::modelCacheMgr->release(*model);
+        if (*model && Global::get<ModelCacheManager>()) {
+            Global::get<ModelCacheManager>()->release(*model);
         }
         model->reset();
     }
-    if (m_header && Global::headMgr) {
-        headManager().dispose(m_header);
+    if (m_header && Global::get<HeadManager>()) {
+        Global::use<HeadManager>().dispose(m_header);
     }
     m_header.reset();
 }
@@ -284,7 +284,7 @@ bool GuildEscortCarVo::isMyModel(const engine::GameObject* object) const {
 void GuildEscortData::rebuildCars(const std::vector<qz_net::g_cargo>& cargos, bool createModels, int64_t nowMs) {
     clearAllCar();
     const int32_t sendTime = escortSettings().send_goods_time;
-    const bool inEscort = guildEscortManager().p_isInEscort;
+    const bool inEscort = Global::use<GuildEscortManager>().p_isInEscort;
     for (const auto& c : cargos) {
         auto car = std::make_unique<GuildEscortCarVo>();
         car->initData(c, nowMs, sendTime);

@@ -42,23 +42,16 @@ constexpr int32_t REWARD_WND_KIND = 8;
 constexpr int32_t GUILD_WND_ACTIVITY_TAB = 2;
 
 bool hasLoading() {
-    return bool(Global::loadingMgr);
+    return bool(Global::get<LoadingManager>());
 }
 
 void guildTip(Tip type) {
-    if (Global::guildMgr) {
-        guildManager().updateTipVisible(type);
+    if (Global::get<GuildManager>()) {
+        Global::use<GuildManager>().updateTipVisible(type);
     }
 }
 
 } // namespace
-
-GuildEscortManager& guildEscortManager() {
-    if (Global::guildescortMgr) {
-        return *Global::guildescortMgr;
-    }
-    return *GuildEscortManager::Instance();
-}
 
 // Packet.
 
@@ -103,11 +96,12 @@ GuildEscortManager::~GuildEscortManager() {
 }
 
 int64_t GuildEscortManager::selfRoleId() const {
-    return Global::mainCharMgr ? mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_ID) : 0;
+    return Global::get<MainCharManager>() ? Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_ID)
+                                          : 0;
 }
 
 int64_t GuildEscortManager::myGuildId() const {
-    return Global::guildMgr ? guildManager().GetMyGuildId() : 0;
+    return Global::get<GuildManager>() ? Global::use<GuildManager>().GetMyGuildId() : 0;
 }
 
 // Requests.
@@ -207,7 +201,7 @@ void GuildEscortManager::recv_g_cargo_refresh_map_s2c(const qz_net::g_cargo_refr
     if (m_wnd) {
         m_wnd->initTop();
     }
-    popWindowManager().hide(W::GUILDESCORT_TEAM_NAME, {});
+    Global::use<PopWindowManager>().hide(W::GUILDESCORT_TEAM_NAME, {});
 }
 
 void GuildEscortManager::recv_g_cargo_update_state_s2c(const qz_net::g_cargo_update_state_s2c& msg) {
@@ -244,7 +238,7 @@ void GuildEscortManager::showResult(const qz_net::g_cargo_result_s2c& msg) {
     vo.p_reward = msg.rewards;
     vo.p_otherrole = {msg.robber};
     vo.p_partner = msg.partner;
-    popWindowManager().open(W::GUILDESCORT_RESULT_NAME, Args{vo});
+    Global::use<PopWindowManager>().open(W::GUILDESCORT_RESULT_NAME, Args{vo});
 }
 
 void GuildEscortManager::recv_g_cargo_rob_result_s2c(const qz_net::g_cargo_rob_result_s2c& msg) {
@@ -265,12 +259,12 @@ void GuildEscortManager::showRobResult(const qz_net::g_cargo_rob_result_s2c& msg
     vo.p_result = msg.result;
     vo.p_reward = msg.rewards;
     vo.p_otherrole = msg.others;
-    popWindowManager().open(W::GUILDESCORT_RESULT_NAME, Args{vo});
+    Global::use<PopWindowManager>().open(W::GUILDESCORT_RESULT_NAME, Args{vo});
 }
 
 void GuildEscortManager::recv_g_cargo_recved_s2c(const qz_net::g_cargo_recved_s2c& msg) {
     m_data.p_goods_ids = msg.goods_ids;
-    popWindowManager().open(W::GUILDESCORT_GOODS_WND_NAME, {});
+    Global::use<PopWindowManager>().open(W::GUILDESCORT_GOODS_WND_NAME, {});
 }
 
 void GuildEscortManager::recv_g_cargo_update_recved_s2c(const qz_net::g_cargo_update_recved_s2c& msg) {
@@ -290,7 +284,7 @@ void GuildEscortManager::recv_g_cargo_add_recved_s2c(const qz_net::g_cargo_add_r
 }
 
 void GuildEscortManager::recv_g_cargo_recv_success_s2c(const qz_net::g_cargo_recv_success_s2c&) {
-    popWindowManager().open(W::GUILDESCORT_ACCEPT_SUCCESS_NAME, {});
+    Global::use<PopWindowManager>().open(W::GUILDESCORT_ACCEPT_SUCCESS_NAME, {});
 }
 
 void GuildEscortManager::recv_g_cargo_teams_info_s2c(const qz_net::g_cargo_teams_info_s2c& msg) {
@@ -300,7 +294,7 @@ void GuildEscortManager::recv_g_cargo_teams_info_s2c(const qz_net::g_cargo_teams
         vo.initData(t);
         m_data.p_teamDatas.push_back(vo);
     }
-    popWindowManager().open(W::GUILDESCORT_TEAM_NAME, {});
+    Global::use<PopWindowManager>().open(W::GUILDESCORT_TEAM_NAME, {});
 }
 
 template <class M> void GuildEscortManager::upsertTeam(const M& msg) {
@@ -336,11 +330,11 @@ void GuildEscortManager::recv_g_cargo_delete_team_s2c(const qz_net::g_cargo_dele
 }
 
 void GuildEscortManager::recv_g_cargo_error_s2c(const qz_net::g_cargo_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void GuildEscortManager::recv_g_cargo_rewards_s2c(const qz_net::g_cargo_rewards_s2c& msg) {
-    popWindowManager().open("BoxSuccessWnd", Args{REWARD_WND_KIND, msg.rewards, Args{}});
+    Global::use<PopWindowManager>().open("BoxSuccessWnd", Args{REWARD_WND_KIND, msg.rewards, Args{}});
 }
 
 void GuildEscortManager::recv_g_cargo_update_rob_times_s2c(const qz_net::g_cargo_update_rob_times_s2c& msg) {
@@ -379,7 +373,7 @@ void GuildEscortManager::recv_g_cargo_return_self_records_s2c(const qz_net::g_ca
 
 void GuildEscortManager::recv_g_cargo_return_guild_records_s2c(const qz_net::g_cargo_return_guild_records_s2c& msg) {
     m_data.p_guildrecords = msg.list;
-    popWindowManager().open(W::GUILDESCORT_RECORD_NAME, {});
+    Global::use<PopWindowManager>().open(W::GUILDESCORT_RECORD_NAME, {});
 }
 
 void GuildEscortManager::recv_g_cargo_battle_hint_s2c(const qz_net::g_cargo_battle_hint_s2c& msg) {
@@ -388,7 +382,7 @@ void GuildEscortManager::recv_g_cargo_battle_hint_s2c(const qz_net::g_cargo_batt
         LoggerHelper::Error("escort: a battle hint without battles; nothing is replayed");
         return;
     }
-    if (!Global::battleMgr) {
+    if (!Global::get<BattleManager>()) {
         LoggerHelper::Error("escort: no battle manager; the fights are not shown");
         return;
     }
@@ -396,8 +390,8 @@ void GuildEscortManager::recv_g_cargo_battle_hint_s2c(const qz_net::g_cargo_batt
     m_curReplyIndex = 0;
     p_replaytype = msg.replay_type == 1 ? ReplayType::SERVER_CHALLENGE : ReplayType::SERVER_REPLAY;
     const qz_net::battle_data& first = p_battleReply.front();
-    Global::battleMgr->createReplyForMultiTimes(0, first.instance_protoid, first, BattleType::GUILD_SCROT, p_replaytype,
-                                                1);
+    Global::get<BattleManager>()->createReplyForMultiTimes(0, first.instance_protoid, first, BattleType::GUILD_SCROT,
+                                                           p_replaytype, 1);
 }
 
 void GuildEscortManager::recv_g_cargo_rmder_statu_init_s2c(const qz_net::g_cargo_rmder_statu_init_s2c& msg) {
@@ -483,7 +477,7 @@ GuildEscortCarVo* GuildEscortManager::getRecommondCar() {
 
 namespace {
 bool inGuild() {
-    return Global::guildMgr && guildManager().GetIsHaveGuild();
+    return Global::get<GuildManager>() && Global::use<GuildManager>().GetIsHaveGuild();
 }
 } // namespace
 
@@ -514,14 +508,14 @@ bool GuildEscortManager::isStillHasReply() const {
 }
 
 void GuildEscortManager::showNextReply() {
-    if (!isStillHasReply() || !Global::battleMgr) {
+    if (!isStillHasReply() || !Global::get<BattleManager>()) {
         return;
     }
     ++m_curReplyIndex;
-    popWindowManager().hide(W::GUILDESCORT_REPLY_WAIT_NAME, {});
+    Global::use<PopWindowManager>().hide(W::GUILDESCORT_REPLY_WAIT_NAME, {});
     const qz_net::battle_data& next = p_battleReply[static_cast<size_t>(m_curReplyIndex)];
-    Global::battleMgr->createReplyForMultiTimes(m_curReplyIndex, next.instance_protoid, next, BattleType::GUILD_SCROT,
-                                                p_replaytype, 1);
+    Global::get<BattleManager>()->createReplyForMultiTimes(m_curReplyIndex, next.instance_protoid, next,
+                                                           BattleType::GUILD_SCROT, p_replaytype, 1);
 }
 
 // Scene.
@@ -531,14 +525,14 @@ void GuildEscortManager::startGuildEscort(const qz_net::g_cargo_return_map_info_
     m_data.rebuildCars(msg.cargos, false, TimeUtils::GetTimeStampMS64(true));
     p_isLoading = true;
     if (hasLoading()) {
-        loadingManager().ShowLoading(LT::CHANGE_SCENE, Args{ESCORT_SCENE});
+        Global::use<LoadingManager>().ShowLoading(LT::CHANGE_SCENE, Args{ESCORT_SCENE});
     }
-    if (Global::uiCenterMgr) {
-        Global::uiCenterMgr->closeMainWnd();
+    if (Global::get<UICenterManager>()) {
+        Global::get<UICenterManager>()->closeMainWnd();
     }
-    popWindowManager().hideAll();
+    Global::use<PopWindowManager>().hideAll();
     auto self = weakSelf(this);
-    sceneManager().showScene(
+    Global::use<SceneManager>().showScene(
         ESCORT_SCENE,
         [self](bool loaded) {
             if (!self) {
@@ -548,11 +542,11 @@ void GuildEscortManager::startGuildEscort(const qz_net::g_cargo_return_map_info_
                 LoggerHelper::ErrorF("escort: scene {} did not load; the vans stand on nothing", ESCORT_SCENE);
             }
             // Its completed open sets the scene up.
-            popWindowManager().open(W::GUILDESCORT_WND_NAME, {});
+            Global::use<PopWindowManager>().open(W::GUILDESCORT_WND_NAME, {});
         },
         [](int32_t p) {
             if (hasLoading()) {
-                loadingManager().setPercent(static_cast<int32_t>(p * 0.99));
+                Global::use<LoadingManager>().setPercent(static_cast<int32_t>(p * 0.99));
             }
         });
 }
@@ -629,7 +623,7 @@ void GuildEscortManager::onAllSceneReady() {
         }
     }
     if (hasLoading()) {
-        loadingManager().HideLoading(LT::CHANGE_SCENE);
+        Global::use<LoadingManager>().HideLoading(LT::CHANGE_SCENE);
     }
 }
 
@@ -664,7 +658,7 @@ void GuildEscortManager::onSceneLeave(int32_t newMapType) {
 }
 
 void GuildEscortManager::closeEscort() {
-    popWindowManager().hide(W::GUILDESCORT_WND_NAME, {});
+    Global::use<PopWindowManager>().hide(W::GUILDESCORT_WND_NAME, {});
     backToGuildHall("escort", Args{GUILD_WND_ACTIVITY_TAB});
 }
 

@@ -165,7 +165,4 @@ private:
     GuildEscortData m_data;
 };
 
-// The registry's escort manager when set, else the singleton.
-GuildEscortManager& guildEscortManager();
-
 } // namespace kt

@@ -65,7 +65,8 @@ void showResource(GameObject* go, int32_t resType) {
 }
 
 int32_t playerLevel() {
-    return Global::mainCharMgr ? mainCharManager().getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL) : 0;
+    return Global::get<MainCharManager>() ? Global::use<MainCharManager>().getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL)
+                                          : 0;
 }
 
 // A goods' name in its quality's colour on the label; a goods without a row shows nothing.
@@ -88,7 +89,7 @@ void showName(engine::ui::UILabel* label, const std::string& name, int32_t title
 
 void inspectByName(const std::string& name) {
     if (!name.empty()) {
-        checkOtherManager().send_inspect_role_base_c2s(name, 0);
+        Global::use<CheckOtherManager>().send_inspect_role_base_c2s(name, 0);
     }
 }
 
@@ -184,7 +185,7 @@ void GuildEscortGoodsCell::init() {
     // The server counts the goods taken: the client sends at once.
     onTap(widget::childAt(go, "acceptBtn"), [self] {
         if (self) {
-            guildEscortManager().send_g_cargo_recv_c2s(self->m_goodsId);
+            Global::use<GuildEscortManager>().send_g_cargo_recv_c2s(self->m_goodsId);
         }
     });
 }
@@ -230,7 +231,7 @@ void GuildEscortGoodsCell::setGoods(int32_t goodsId) {
 }
 
 void GuildEscortGoodsCell::updateAccept() {
-    const bool taken = guildEscortManager().getGoodsIdIsSend(m_goodsId);
+    const bool taken = Global::use<GuildEscortManager>().getGoodsIdIsSend(m_goodsId);
     widget::show(widget::childAt(gameObject(), "acceptBtn"), !taken);
     widget::show(widget::childAt(gameObject(), "acceptedSp"), taken);
 }
@@ -245,7 +246,7 @@ void GuildEscortGoodsWnd::init() {
     widget::setText(widget::labelAt(go, "tipLb"), UIUtils::lanStr("GUILD_CAR_LANGUAGE_GOODSWND_TIP_STR"));
     widget::setText(widget::labelAt(go, "teamBtn/btnLb"), UIUtils::lanStr("GUILD_CAR_LANGUAGE_CHOOSE_TEAMBTN_STR"));
     widget::show(widget::childAt(go, "GoodsCell"), false);
-    onTap(widget::childAt(go, "teamBtn"), [] { guildEscortManager().send_g_cargo_goto_team_c2s(); });
+    onTap(widget::childAt(go, "teamBtn"), [] { Global::use<GuildEscortManager>().send_g_cargo_goto_team_c2s(); });
     closeOnRelease(widget::childAt(go, "closeBtn"), W::GUILDESCORT_GOODS_WND_NAME);
 }
 
@@ -338,7 +339,7 @@ void GuildEscortTeamRoleCell::showEmpty(bool ownTeam) {
 }
 
 void GuildEscortTeamRoleCell::draw() {
-    GuildEscortManager& mgr = guildEscortManager();
+    GuildEscortManager& mgr = Global::use<GuildEscortManager>();
     const GuildEscortTeamVo* team = mgr.getTeamDataByIndex(m_index);
     m_team = team ? std::optional<GuildEscortTeamVo>(*team) : std::nullopt;
     if (!m_team) {
@@ -371,7 +372,7 @@ void GuildEscortTeamRoleCell::draw() {
 }
 
 GuildEscortTeamRoleCell::Action GuildEscortTeamRoleCell::action() const {
-    const int64_t self = guildEscortManager().selfRoleId();
+    const int64_t self = Global::use<GuildEscortManager>().selfRoleId();
     if (m_team) {
         const GuildEscortCarRoleVo& role = m_team->getRoleDataByPos(m_pos);
         if (role.p_roleid != 0) {
@@ -385,7 +386,7 @@ GuildEscortTeamRoleCell::Action GuildEscortTeamRoleCell::action() const {
 }
 
 void GuildEscortTeamRoleCell::onClickAction() {
-    GuildEscortManager& mgr = guildEscortManager();
+    GuildEscortManager& mgr = Global::use<GuildEscortManager>();
     switch (action()) {
     case Action::LEAVE:
         mgr.send_g_cargo_leave_team_c2s();
@@ -538,7 +539,7 @@ void GuildEscortTeamInfoWnd::setData(const GuildEscortCarVo* car) {
 
 void GuildEscortTeamInfoWnd::initWnd(const GuildEscortCarVo& car) {
     GameObject* go = gameObject();
-    GuildEscortManager& mgr = guildEscortManager();
+    GuildEscortManager& mgr = Global::use<GuildEscortManager>();
     m_carId = car.p_carId;
     m_crew = car.p_carRole;
     for (size_t i = 0; i < 2; ++i) {
@@ -615,10 +616,10 @@ void GuildEscortTeamInfoWnd::showSlots(const std::vector<std::pair<int32_t, int6
 
 void GuildEscortTeamInfoWnd::onClickAction() {
     if (m_robbable) {
-        guildEscortManager().send_g_cargo_rob_c2s(m_carId);
+        Global::use<GuildEscortManager>().send_g_cargo_rob_c2s(m_carId);
         return;
     }
-    popWindowManager().hide(W::GUILDESCORT_TEAM_INFO_NAME, {});
+    Global::use<PopWindowManager>().hide(W::GUILDESCORT_TEAM_INFO_NAME, {});
 }
 
 // Records.
@@ -662,7 +663,7 @@ GridData GuildEscortMyRecortCell::GetData() {
 
 void GuildEscortMyRecortCell::onClickWatch() {
     if (m_data) {
-        guildEscortManager().send_g_cargo_battle_hint_c2s(m_data->record_id);
+        Global::use<GuildEscortManager>().send_g_cargo_battle_hint_c2s(m_data->record_id);
     }
 }
 
@@ -815,7 +816,7 @@ void GuildEscortRecordWnd::setData(GuildEscortData* data, int32_t firstTab) {
     init();
     m_tabbar->SetCrtTabIndex(firstTab);
     onTabChange(firstTab);
-    guildEscortManager().setRecordRead();
+    Global::use<GuildEscortManager>().setRecordRead();
 }
 
 void GuildEscortRecordWnd::setDepth(int32_t depth) {
@@ -851,11 +852,13 @@ void GuildEscortRecordWnd::onTabChange(int32_t index) {
 
 void registerGuildEscortPanelWindows() {
     WindowCalls<GuildEscortGoodsWnd> goods;
-    goods.opened = [](GuildEscortGoodsWnd& wnd, const Args&) { wnd.setData(&guildEscortManager().data()); };
+    goods.opened = [](GuildEscortGoodsWnd& wnd, const Args&) {
+        wnd.setData(&Global::use<GuildEscortManager>().data());
+    };
     registerWindow<GuildEscortGoodsWnd>(W::GUILDESCORT_GOODS_WND_NAME, WindowLayer::Wnd,
                                         &GuildEscortManager::m_goodswnd, std::move(goods));
     WindowCalls<GuildEscortTeamWnd> team;
-    team.opened = [](GuildEscortTeamWnd& wnd, const Args&) { wnd.setData(&guildEscortManager().data()); };
+    team.opened = [](GuildEscortTeamWnd& wnd, const Args&) { wnd.setData(&Global::use<GuildEscortManager>().data()); };
     registerWindow<GuildEscortTeamWnd>(W::GUILDESCORT_TEAM_NAME, WindowLayer::Wnd, &GuildEscortManager::m_teamwnd,
                                        std::move(team));
     WindowCalls<GuildEscortTeamInfoWnd> info;
@@ -863,7 +866,7 @@ void registerGuildEscortPanelWindows() {
     info.opened = [](GuildEscortTeamInfoWnd& wnd, const Args& a) {
         const GuildEscortCarVo* car = nullptr;
         if (argIs<int64_t>(a, 0)) {
-            car = guildEscortManager().data().getCarById(argAt<int64_t>(a, 0));
+            car = Global::use<GuildEscortManager>().data().getCarById(argAt<int64_t>(a, 0));
         }
         wnd.setData(car);
     };
@@ -871,7 +874,7 @@ void registerGuildEscortPanelWindows() {
                                            &GuildEscortManager::m_teaminfownd, std::move(info));
     WindowCalls<GuildEscortRecordWnd> record;
     record.opened = [](GuildEscortRecordWnd& wnd, const Args&) {
-        wnd.setData(&guildEscortManager().data(), GuildEscortRecordWnd::MYRECORD);
+        wnd.setData(&Global::use<GuildEscortManager>().data(), GuildEscortRecordWnd::MYRECORD);
     };
     registerWindow<GuildEscortRecordWnd>(W::GUILDESCORT_RECORD_NAME, WindowLayer::Wnd, &GuildEscortManager::m_recordwnd,
                                          std::move(record));

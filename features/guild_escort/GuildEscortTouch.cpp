@@ -8,9 +8,9 @@
 namespace kt {
 
 void GuildEscortTouch::onClickCollider(engine::GameObject* go) {
-    if (GuildEscortCarVo* car = guildEscortManager().getCarDataByModel(go)) {
+    if (GuildEscortCarVo* car = Global::use<GuildEscortManager>().getCarDataByModel(go)) {
         // The window finds the van by its id when it opens: a van gone by then shows nothing.
-        popWindowManager().open(WndNameDefine::GUILDESCORT_TEAM_INFO_NAME, Args{car->p_carId});
+        Global::use<PopWindowManager>().open(WndNameDefine::GUILDESCORT_TEAM_INFO_NAME, Args{car->p_carId});
     }
 }
 

@@ -155,9 +155,9 @@ void GuildEscortResultWnd::showRewards() {
 
 void GuildEscortResultWnd::onClickSure() {
     const bool own = m_data && m_data->p_result_type == GuildEscortDefine::MY_GOODS_RESULT;
-    popWindowManager().hide(W::GUILDESCORT_RESULT_NAME, {});
+    Global::use<PopWindowManager>().hide(W::GUILDESCORT_RESULT_NAME, {});
     if (own) {
-        guildEscortManager().send_g_cargo_rewards_c2s();
+        Global::use<GuildEscortManager>().send_g_cargo_rewards_c2s();
     }
 }
 
@@ -182,9 +182,9 @@ void GuildEscortAcceptSuccessWnd::init() {
 }
 
 void GuildEscortAcceptSuccessWnd::onClickGo() {
-    popWindowManager().hide(W::GUILDESCORT_ACCEPT_SUCCESS_NAME, {});
-    popWindowManager().hide(W::GUILDESCORT_GOODS_WND_NAME, {});
-    guildEscortManager().send_g_cargo_goto_team_c2s();
+    Global::use<PopWindowManager>().hide(W::GUILDESCORT_ACCEPT_SUCCESS_NAME, {});
+    Global::use<PopWindowManager>().hide(W::GUILDESCORT_GOODS_WND_NAME, {});
+    Global::use<GuildEscortManager>().send_g_cargo_goto_team_c2s();
 }
 
 // Escort screen.
@@ -207,16 +207,19 @@ void GuildEscortUIWnd::init() {
         area->GetOrAddComponent<GuildEscortTouch>();
     }
     // The escort window is the escort scene's own: closing it leaves the scene.
-    closeOnRelease(widget::childAt(go, "closeBtn"), {}, [] { guildEscortManager().closeEscort(); });
+    closeOnRelease(widget::childAt(go, "closeBtn"), {}, [] { Global::use<GuildEscortManager>().closeEscort(); });
     bindClick(widget::childAt(go, "explainBtn"),
-              [] { popWindowManager().open("ExplainWnd", Args{GUILDESCORT_EXPLAIN}); });
-    bindClick(widget::childAt(go, "recordBtn"), [] { guildEscortManager().send_g_cargo_query_self_records_c2s(); });
-    bindClick(widget::childAt(go, "goodsBtn"), [] { guildEscortManager().send_g_cargo_query_goods_c2s(); });
-    bindClick(widget::childAt(go, "refreshBtn"), [] { guildEscortManager().send_g_cargo_refresh_map_c2s(); });
-    bindClick(widget::childAt(go, "teamBtn"), [] { guildEscortManager().send_g_cargo_goto_team_c2s(); });
+              [] { Global::use<PopWindowManager>().open("ExplainWnd", Args{GUILDESCORT_EXPLAIN}); });
+    bindClick(widget::childAt(go, "recordBtn"),
+              [] { Global::use<GuildEscortManager>().send_g_cargo_query_self_records_c2s(); });
+    bindClick(widget::childAt(go, "goodsBtn"),
+              [] { Global::use<GuildEscortManager>().send_g_cargo_query_goods_c2s(); });
+    bindClick(widget::childAt(go, "refreshBtn"),
+              [] { Global::use<GuildEscortManager>().send_g_cargo_refresh_map_c2s(); });
+    bindClick(widget::childAt(go, "teamBtn"), [] { Global::use<GuildEscortManager>().send_g_cargo_goto_team_c2s(); });
     bindClick(widget::childAt(go, "changeBtn"),
-              [] { popWindowManager().open("EmBattleWnd", Args{GUILDESCORT_EMBATTLE}); });
-    bindClick(widget::childAt(go, "embattleBtn"), [] { popWindowManager().open("EmBattleWnd", {}); });
+              [] { Global::use<PopWindowManager>().open("EmBattleWnd", Args{GUILDESCORT_EMBATTLE}); });
+    bindClick(widget::childAt(go, "embattleBtn"), [] { Global::use<PopWindowManager>().open("EmBattleWnd", {}); });
     updateTipVisible(static_cast<int32_t>(GuildDefine::GuildTipUpdateType::GUILDESCORT_INVATE));
     updateTipVisible(static_cast<int32_t>(GuildDefine::GuildTipUpdateType::GUILDESCORT_HADGOODS));
 }
@@ -245,14 +248,14 @@ void GuildEscortUIWnd::onChangeEquipSkill(const qz_net::slot_skill& slot) {
 
 void GuildEscortUIWnd::completedOpen() {
     BaseWnd::completedOpen();
-    GuildEscortManager& mgr = guildEscortManager();
+    GuildEscortManager& mgr = Global::use<GuildEscortManager>();
     mgr.m_wndOpen = true;
     mgr.onOpenEscortWndFin();
 }
 
 void GuildEscortUIWnd::_OnDestroy() {
-    if (GuildEscortManager::hasInstance() || Global::guildescortMgr) {
-        guildEscortManager().m_wndOpen = false;
+    if (GuildEscortManager::hasInstance() || Global::get<GuildEscortManager>()) {
+        Global::use<GuildEscortManager>().m_wndOpen = false;
     }
 }
 
@@ -267,11 +270,13 @@ void GuildEscortUIWnd::initTop() {
 }
 
 void GuildEscortUIWnd::updateRecvedTimes() {
-    widget::setText(widget::labelAt(gameObject(), "sendLb"), std::to_string(guildEscortManager().escortsLeft()));
+    widget::setText(widget::labelAt(gameObject(), "sendLb"),
+                    std::to_string(Global::use<GuildEscortManager>().escortsLeft()));
 }
 
 void GuildEscortUIWnd::updateRobTimes() {
-    widget::setText(widget::labelAt(gameObject(), "robLb"), std::to_string(guildEscortManager().robberiesLeft()));
+    widget::setText(widget::labelAt(gameObject(), "robLb"),
+                    std::to_string(Global::use<GuildEscortManager>().robberiesLeft()));
 }
 
 void GuildEscortUIWnd::updateProgress() {
@@ -300,7 +305,7 @@ void GuildEscortUIWnd::onUpdateState() {
 
 void GuildEscortUIWnd::updateTipVisible(int32_t type) {
     using Tip = GuildDefine::GuildTipUpdateType;
-    GuildEscortManager& mgr = guildEscortManager();
+    GuildEscortManager& mgr = Global::use<GuildEscortManager>();
     if (type == static_cast<int32_t>(Tip::GUILDESCORT_INVATE)) {
         widget::show(widget::childAt(gameObject(), "recordBtn/tipSp"), mgr.getIsInvadeTip());
     } else if (type == static_cast<int32_t>(Tip::GUILDESCORT_HADGOODS)) {
@@ -325,7 +330,7 @@ void GuildEscortUIWnd::Update() {
 void registerGuildEscortWindows() {
     LayoutWindowCalls<GuildEscortUIWnd> screen;
     screen.opened = [](GuildEscortUIWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args&) {
-        wnd.setData(&guildEscortManager().data(), objs.size() > 1 ? objs[1] : nullptr);
+        wnd.setData(&Global::use<GuildEscortManager>().data(), objs.size() > 1 ? objs[1] : nullptr);
     };
     registerWindow<GuildEscortUIWnd>(W::GUILDESCORT_WND_NAME, WindowLayer::WndBg, &GuildEscortManager::m_wnd,
                                      std::move(screen));

@@ -12,15 +12,15 @@ void registerFeature(FeatureSetup& setup) {
     // The queues ask whether they asked for help and ask for it; the main screen's help button
     // opens the window.
     setup.provides([] {
-        auto applied = [](int32_t queueId) { return guildHelpManager().getQueueIsHadApplyHelp(queueId); };
+        auto applied = [](int32_t queueId) { return Global::use<GuildHelpManager>().getQueueIsHadApplyHelp(queueId); };
         auto& city = CityHooks::get();
         city.getQueueIsHadApplyHelp = applied;
         city.send_guild_queue_help_apply_c2s = [](int32_t queueId) {
-            guildHelpManager().send_guild_queue_help_apply_c2s(queueId);
+            Global::use<GuildHelpManager>().send_guild_queue_help_apply_c2s(queueId);
         };
         auto& main = MainUIHooks::get();
         main.isHelpApplied = applied;
-        main.guildHelpOpenWnd = [] { guildHelpManager().DoOpenGuildHelpWnd(); };
+        main.guildHelpOpenWnd = [] { Global::use<GuildHelpManager>().DoOpenGuildHelpWnd(); };
     });
 }
 

@@ -21,13 +21,6 @@
 
 namespace kt {
 
-GuildHelpManager& guildHelpManager() {
-    if (Global::guildhelpMgr) {
-        return *Global::guildhelpMgr;
-    }
-    return *GuildHelpManager::Instance();
-}
-
 namespace {
 
 using W = WndNameDefine;
@@ -73,7 +66,7 @@ void GuildHelpPacket::send_guild_queue_help_apply_c2s(int32_t queueId) {
 }
 
 GuildHelpManager::GuildHelpManager() : m_packet(this) {
-    if (Global::popWndMgr) {
+    if (Global::get<PopWindowManager>()) {
         WindowCalls<GuildHelpWnd> calls;
         calls.opened = [](GuildHelpWnd& w, const Args& list) {
             w.setMyWndname(std::string(W::GUILDHELPWND_WND_NAME));
@@ -83,7 +76,8 @@ GuildHelpManager::GuildHelpManager() : m_packet(this) {
         registerWindow<GuildHelpWnd>(W::GUILDHELPWND_WND_NAME, WindowLayer::Wnd, &GuildHelpManager::m_guildhelpwnd,
                                      std::move(calls));
     }
-    m_tips += TipSources::add(MainUIDefine::GUILD_HELP_TIP, [] { return guildHelpManager().getTipsVisiable(); });
+    m_tips +=
+        TipSources::add(MainUIDefine::GUILD_HELP_TIP, [] { return Global::use<GuildHelpManager>().getTipsVisiable(); });
 }
 
 GuildHelpManager::~GuildHelpManager() = default;
@@ -108,13 +102,13 @@ void GuildHelpManager::initApplied(const std::vector<int32_t>& ids, int32_t pool
 }
 
 void GuildHelpManager::recv_guild_queue_help_error_s2c(const qz_net::guild_queue_help_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void GuildHelpManager::recv_guild_queue_help_panel_s2c(const qz_net::guild_queue_help_panel_s2c& msg) {
-    if (Global::popWndMgr) {
-        popWindowManager().open(W::GUILDHELPWND_WND_NAME,
-                                Args{std::make_shared<const qz_net::guild_queue_help_panel_s2c>(msg)});
+    if (Global::get<PopWindowManager>()) {
+        Global::use<PopWindowManager>().open(W::GUILDHELPWND_WND_NAME,
+                                             Args{std::make_shared<const qz_net::guild_queue_help_panel_s2c>(msg)});
     }
 }
 
@@ -162,12 +156,12 @@ void GuildHelpManager::recv_guild_queue_help_reinit_s2c(const qz_net::guild_queu
 
 void GuildHelpManager::recv_guild_queue_help_add_applied_s2c(const qz_net::guild_queue_help_add_applied_s2c& msg) {
     m_data.m_applied_queue_ids.push_back(msg.queue_id);
-    if (Global::eventcenterMgr) {
-        Global::eventcenterMgr->disPatch(EventCenterDefine::EventCenterType::GUILD_HELP_APPLY_SUCCESS,
-                                         Args{msg.queue_id});
+    if (Global::get<EventCenterManager>()) {
+        Global::get<EventCenterManager>()->disPatch(EventCenterDefine::EventCenterType::GUILD_HELP_APPLY_SUCCESS,
+                                                    Args{msg.queue_id});
     }
-    if (Global::guideMgr) {
-        guideManager().execuitNextGuide();
+    if (Global::get<GuideManager>()) {
+        Global::use<GuideManager>().execuitNextGuide();
     }
 }
 
@@ -188,8 +182,8 @@ void GuildHelpManager::recv_guild_queue_help_obt_contribute_update_s2c(
 
 void GuildHelpManager::recv_guild_queue_help_pool_size_s2c(const qz_net::guild_queue_help_pool_size_s2c& msg) {
     m_data.m_pool_size = msg.pool_size;
-    if (Global::uiCenterMgr) {
-        Global::uiCenterMgr->UpdataTips(std::string(MainUIDefine::GUILD_HELP_TIP), false);
+    if (Global::get<UICenterManager>()) {
+        Global::get<UICenterManager>()->UpdataTips(std::string(MainUIDefine::GUILD_HELP_TIP), false);
     }
 }
 

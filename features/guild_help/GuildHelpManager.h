@@ -79,6 +79,4 @@ private:
     engine::Connections m_tips;
 };
 
-GuildHelpManager& guildHelpManager();
-
 } // namespace kt

@@ -89,7 +89,7 @@ void GuildHelpCell::init() {
         engine::Ref<GuildHelpCell> self(this);
         engine::ui::UIEventListener::get(btn)->onClick = [self](engine::GameObject*) {
             if (self && self->m_data) {
-                guildHelpManager().send_guild_queue_help_do_c2s(self->m_data->p_id);
+                Global::use<GuildHelpManager>().send_guild_queue_help_do_c2s(self->m_data->p_id);
             }
         };
     }
@@ -141,12 +141,13 @@ void GuildHelpWnd::init() {
     closeOnRelease(widget::childAt(go, "btnClose"), W::GUILDHELPWND_WND_NAME);
     if (engine::GameObject* explain = widget::childAt(go, "explainbtn")) {
         engine::ui::UIEventListener::get(explain)->onClick = [](engine::GameObject*) {
-            popWindowManager().open(W::EXPLAIN_WND, Args{static_cast<int32_t>(ExplainDefine::ExplainType::GUILD_HELP)});
+            Global::use<PopWindowManager>().open(W::EXPLAIN_WND,
+                                                 Args{static_cast<int32_t>(ExplainDefine::ExplainType::GUILD_HELP)});
         };
     }
     if (engine::GameObject* all = widget::childAt(go, "allhelpbtn")) {
         engine::ui::UIEventListener::get(all)->onClick = [](engine::GameObject*) {
-            guildHelpManager().send_guild_queue_help_do_all_c2s();
+            Global::use<GuildHelpManager>().send_guild_queue_help_do_all_c2s();
         };
     }
     auto makeGrid = [&](const char* content, const char* cell, int cellH, bool other) -> QVGridList* {
@@ -198,7 +199,7 @@ void GuildHelpWnd::setData(std::shared_ptr<const qz_net::guild_queue_help_panel_
 void GuildHelpWnd::initWnd() {
     engine::GameObject* go = gameObject();
     if (auto* name = widget::labelAt(go, "self/nameLb")) {
-        const MainCharManager& me = mainCharManager();
+        const MainCharManager& me = Global::use<MainCharManager>();
         widget::setText(name, engine::ui::text::escapeMarkup(me.getAttrValue(AttrKeyDefine::ATTR_NAME).toString()));
         RoleUtil::setRoleNameByTitle(name, static_cast<int32_t>(me.getAttrValueInt64(AttrKeyDefine::ATTR_SELF_TITLE)));
     }
@@ -216,7 +217,7 @@ void GuildHelpWnd::initWnd() {
         m_others.push_back(std::make_shared<GuildHelpVo>(h));
     }
     showOthers();
-    const bool inGuild = guildManager().GetMyGuildId() != 0;
+    const bool inGuild = Global::use<GuildManager>().GetMyGuildId() != 0;
     widget::show(widget::childAt(go, "allhelpbtn"), inGuild);
     widget::show(widget::childAt(go, "noguild"), !inGuild);
     if (!inGuild) {
@@ -293,8 +294,8 @@ void GuildHelpWnd::updateContribute(int32_t today) {
 void GuildHelpWnd::_OnDestroy() {
     // Only the registered manager: a window torn down after the registry's clean-up (a restart)
     // must not make a manager again just to say that its panel closed.
-    if (Global::guildhelpMgr) {
-        Global::guildhelpMgr->send_guild_queue_help_close_panel_c2s();
+    if (Global::get<GuildHelpManager>()) {
+        Global::get<GuildHelpManager>()->send_guild_queue_help_close_panel_c2s();
     }
     BaseWnd::_OnDestroy();
 }

@@ -14,10 +14,10 @@ void registerFeature(FeatureSetup& setup) {
     // player's dispatched ones, and passes its dot refreshes on to the quests.
     setup.provides([] {
         auto& guild = GuildHooks::get();
-        guild.taskOpenWnd = [] { guildTaskManager().openWnd(); };
-        guild.taskHaveMyAcceptFin = [] { return guildTaskManager().getIshaveMyAcceptFin(); };
-        guild.taskHaveMyDisFin = [] { return guildTaskManager().getIshaveMyDisFin(); };
-        guild.taskUpdateTipVisible = [](int32_t type) { guildTaskManager().updateTipVisible(type); };
+        guild.taskOpenWnd = [] { Global::use<GuildTaskManager>().openWnd(); };
+        guild.taskHaveMyAcceptFin = [] { return Global::use<GuildTaskManager>().getIshaveMyAcceptFin(); };
+        guild.taskHaveMyDisFin = [] { return Global::use<GuildTaskManager>().getIshaveMyDisFin(); };
+        guild.taskUpdateTipVisible = [](int32_t type) { Global::use<GuildTaskManager>().updateTipVisible(type); };
     });
 }
 

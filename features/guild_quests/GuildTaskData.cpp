@@ -48,7 +48,9 @@ const Proto::guild_quest_protoItem* guildQuestRow(int32_t protoId) {
 }
 
 bool overLevel(int32_t recommended) {
-    const int64_t lord = Global::mainLordMgr ? mainLordManager().getAttrValueInt64(AttrKeyDefine::ATTR_LEVEL) : 0;
+    const int64_t lord = Global::get<MainLordManager>()
+                             ? Global::use<MainLordManager>().getAttrValueInt64(AttrKeyDefine::ATTR_LEVEL)
+                             : 0;
     return int64_t{recommended} - lord > 2;
 }
 
@@ -79,8 +81,8 @@ int32_t GuildTaskVo::getRecomentLevel() const {
 }
 
 bool GuildTaskVo::getTaskIsComplete() const {
-    const bool mine =
-        Global::mainCharMgr && p_dispatcher.roleid == mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_ID);
+    const bool mine = Global::get<MainCharManager>() &&
+                      p_dispatcher.roleid == Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_ID);
     return mine ? p_state == GUILD_TASK_SUBMITTED : p_state == GUILD_TASK_FINISHED;
 }
 

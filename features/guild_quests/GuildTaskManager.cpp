@@ -16,13 +16,6 @@
 
 namespace kt {
 
-GuildTaskManager& guildTaskManager() {
-    if (Global::guildtaskMgr) {
-        return *Global::guildtaskMgr;
-    }
-    return *GuildTaskManager::Instance();
-}
-
 namespace {
 
 using TipType = GuildDefine::GuildTipUpdateType;
@@ -30,8 +23,8 @@ using TipType = GuildDefine::GuildTipUpdateType;
 
 // The guild refreshes its own dots and passes the kind back to the quests.
 void guildTips(TipType type) {
-    if (Global::guildMgr) {
-        guildManager().updateTipVisible(type);
+    if (Global::get<GuildManager>()) {
+        Global::use<GuildManager>().updateTipVisible(type);
     }
 }
 
@@ -93,7 +86,7 @@ void registerGuildTaskWindows() {
     quests.opened = [](GuildTaskWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args& list) {
         wnd.setMyWndname(std::string(W::GUILD_TASK_WND_NAME));
         const int32_t first = list.empty() ? 0 : argAt<int32_t>(list, 0, 0);
-        wnd.setData(&guildTaskManager().data(), objs.size() > 1 ? objs[1] : nullptr, first);
+        wnd.setData(&Global::use<GuildTaskManager>().data(), objs.size() > 1 ? objs[1] : nullptr, first);
     };
     registerWindow<GuildTaskWnd>(W::GUILD_TASK_WND_NAME, WindowLayer::Wnd, &GuildTaskManager::m_wnd, std::move(quests));
 
@@ -123,7 +116,7 @@ bool GuildTaskManager::getIshaveMyDisFin() const {
 }
 
 void GuildTaskManager::recv_guild_q_error_s2c(const qz_net::guild_q_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void GuildTaskManager::recv_guild_q_init_s2c(const qz_net::guild_q_init_s2c& msg) {
@@ -141,8 +134,8 @@ void GuildTaskManager::recv_guild_q_can_accept_list_s2c(const qz_net::guild_q_ca
     m_data.initCanAcceptData(msg.list);
     if (m_wnd) {
         m_wnd->onSelectTab(0, true);
-    } else if (Global::popWndMgr) {
-        popWindowManager().open(TASK_WND, Args{int32_t{0}});
+    } else if (Global::get<PopWindowManager>()) {
+        Global::use<PopWindowManager>().open(TASK_WND, Args{int32_t{0}});
     }
 }
 
@@ -155,8 +148,8 @@ void GuildTaskManager::recv_guild_q_refresh_dispatch_s2c(const qz_net::guild_q_r
 
 void GuildTaskManager::recv_guild_q_dispatch_success_s2c(const qz_net::guild_q_dispatch_success_s2c&) {
     systemTip("GUILD_TASK_LANGUAGE_DIS_TASK_SUCCESS_TIP_STR");
-    if (m_diswnd && Global::popWndMgr) {
-        popWindowManager().hide(WndNameDefine::GUILD_TASK_DIS_WND_NAME, {});
+    if (m_diswnd && Global::get<PopWindowManager>()) {
+        Global::use<PopWindowManager>().hide(WndNameDefine::GUILD_TASK_DIS_WND_NAME, {});
     }
 }
 

@@ -84,7 +84,6 @@ private:
     GuildTaskData m_data;
 };
 
-GuildTaskManager& guildTaskManager();
 // The quest window and the dispatch window by name, opened and closed by the window manager.
 void registerGuildTaskWindows();
 

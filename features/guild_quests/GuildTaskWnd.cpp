@@ -363,25 +363,25 @@ void GuildInfoPanel::Update() {
 
 void GuildInfoPanel::onClickAccept() {
     if (m_selectData && m_tabtype == CANACCEPT) {
-        guildTaskManager().send_guild_q_accept_c2s(m_selectData->getTaskId());
+        Global::use<GuildTaskManager>().send_guild_q_accept_c2s(m_selectData->getTaskId());
     }
 }
 
 void GuildInfoPanel::onClickChange() {
-    guildTaskManager().send_guild_q_refresh_dispatch_c2s();
+    Global::use<GuildTaskManager>().send_guild_q_refresh_dispatch_c2s();
 }
 
 void GuildInfoPanel::onClickDispatch() {
     auto entry = std::dynamic_pointer_cast<GuildIssueVo>(m_selectData);
     if (m_tabtype == CANDIS && entry && entry->p_type == static_cast<int32_t>(TaskDefine::TaskBigType::GUILDISSUEVO) &&
-        Global::popWndMgr) {
-        popWindowManager().open(W::GUILD_TASK_DIS_WND_NAME, Args{entry});
+        Global::get<PopWindowManager>()) {
+        Global::use<PopWindowManager>().open(W::GUILD_TASK_DIS_WND_NAME, Args{entry});
     }
 }
 
 void GuildInfoPanel::onClickSubmit() {
     if (m_selectData && m_tabtype == MYACCEPT) {
-        guildTaskManager().send_guild_q_delivery_c2s(m_selectData->getTaskId());
+        Global::use<GuildTaskManager>().send_guild_q_delivery_c2s(m_selectData->getTaskId());
     }
 }
 
@@ -391,17 +391,17 @@ void GuildInfoPanel::onClickQuit() {
     }
     const int64_t id = m_selectData->getTaskId();
     if (m_selectData->getTaskState() == GUILD_TASK_SUBMITTED) {
-        guildTaskManager().send_guild_q_recv_dispatched_rewards_c2s(id);
+        Global::use<GuildTaskManager>().send_guild_q_recv_dispatched_rewards_c2s(id);
         return;
     }
-    dialogManager().showDialog(
+    Global::use<DialogManager>().showDialog(
         UIUtils::lanStr("GUILD_TASK_LANGUAGE_QUIT_MYDISTASK_TIP"),
-        [id](MessageResult) { guildTaskManager().send_guild_q_abandon_c2s(id); }, nullptr);
+        [id](MessageResult) { Global::use<GuildTaskManager>().send_guild_q_abandon_c2s(id); }, nullptr);
 }
 
 void GuildInfoPanel::onClickGetRewards() {
     if (m_tabtype == MYDIS) {
-        guildTaskManager().send_guild_q_recv_all_dispatched_rewards_c2s();
+        Global::use<GuildTaskManager>().send_guild_q_recv_all_dispatched_rewards_c2s();
     }
 }
 
@@ -411,7 +411,7 @@ void GuildInfoPanel::onClickRole() {
     }
     const qz_net::display_role* role = shownRole();
     if (role && role->roleid != 0) {
-        checkOtherManager().send_inspect_role_base_c2s(role->rolename, 0);
+        Global::use<CheckOtherManager>().send_inspect_role_base_c2s(role->rolename, 0);
     }
 }
 
@@ -430,8 +430,8 @@ void GuildTaskWnd::setData(const GuildTaskData* data, engine::GameObject* cellTe
 void GuildTaskWnd::init() {
     engine::GameObject* go = gameObject();
     if (engine::GameObject* top = widget::childAt(go, "top");
-        top && Global::popWndMgr && popWindowManager().p_wndtitleGo) {
-        engine::GameObject* title = engine::Instantiate(popWindowManager().p_wndtitleGo.get(), top);
+        top && Global::get<PopWindowManager>() && Global::use<PopWindowManager>().p_wndtitleGo) {
+        engine::GameObject* title = engine::Instantiate(Global::use<PopWindowManager>().p_wndtitleGo.get(), top);
         title->SetActive(true);
         auto* bar = title->GetOrAddComponent<BaseWndTitle>();
         bar->setResType(ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, 0);
@@ -449,7 +449,8 @@ void GuildTaskWnd::init() {
     keyText(widget::labelAt(go, "top/explainbtn/btnLb"), "Common_Explain_STR");
     closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_TASK_WND_NAME);
     widget::onClick(widget::childAt(go, "top/explainbtn"), this, [](GuildTaskWnd&) {
-        popWindowManager().open("ExplainWnd", Args{static_cast<int32_t>(ExplainDefine::ExplainType::GUILDTASK)});
+        Global::use<PopWindowManager>().open("ExplainWnd",
+                                             Args{static_cast<int32_t>(ExplainDefine::ExplainType::GUILDTASK)});
     });
     engine::GameObject* content = widget::childAt(go, "left/listpanel/content");
     if (!content || !m_taskCellGo) {
@@ -516,7 +517,7 @@ void GuildTaskWnd::onclickSelectTab(int32_t index) {
     }
     if (tab == CANACCEPT) {
         // The quests open to accept are always shown as the server answers them.
-        guildTaskManager().send_guild_q_can_accept_list_c2s();
+        Global::use<GuildTaskManager>().send_guild_q_can_accept_list_c2s();
         return;
     }
     onSelectTab(tab, false);
@@ -743,10 +744,12 @@ void GuildTaskWnd::updateTipVisible(int32_t type) {
     engine::GameObject* go = gameObject();
     switch (static_cast<TipType>(type)) {
     case TipType::MYDISFIN:
-        widget::show(widget::childAt(go, "tabs/tab3/redSp"), Global::guildMgr && guildManager().getIshaveMyDisFin());
+        widget::show(widget::childAt(go, "tabs/tab3/redSp"),
+                     Global::get<GuildManager>() && Global::use<GuildManager>().getIshaveMyDisFin());
         break;
     case TipType::MYACCEPTFIN:
-        widget::show(widget::childAt(go, "tabs/tab2/redSp"), Global::guildMgr && guildManager().getIshaveMyAcceptFin());
+        widget::show(widget::childAt(go, "tabs/tab2/redSp"),
+                     Global::get<GuildManager>() && Global::use<GuildManager>().getIshaveMyAcceptFin());
         break;
     default:
         break;
@@ -853,7 +856,7 @@ void GuildTaskDisWnd::updatePrice() {
 }
 
 void GuildTaskDisWnd::tipMax() {
-    flyWordManager().showSystemTips(UIUtils::lanStr("GUILD_TASK_DIS_LANGUAGE_EXTEND_MAX_DIS_TIP_STR"));
+    Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("GUILD_TASK_DIS_LANGUAGE_EXTEND_MAX_DIS_TIP_STR"));
 }
 
 void GuildTaskDisWnd::onMinusOne() {
@@ -889,7 +892,7 @@ void GuildTaskDisWnd::onPlusTen() {
 
 void GuildTaskDisWnd::onClickDispatch() {
     if (m_data) {
-        guildTaskManager().send_guild_q_dispatch_c2s(m_data->p_Id, m_buycount);
+        Global::use<GuildTaskManager>().send_guild_q_dispatch_c2s(m_data->p_Id, m_buycount);
     }
 }
 

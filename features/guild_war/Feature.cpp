@@ -20,38 +20,42 @@ void registerFeature(FeatureSetup& setup) {
     // point heads read.
     setup.provides([] {
         auto& guild = GuildHooks::get();
-        guild.warCanApply = [] { return guildBattleManager().getIsHavaCanApplyPoint(); };
-        guild.warCanJoin = [] { return guildBattleManager().getIsHavaCanJoinTeam(); };
-        guild.warNewReport = [] { return guildBattleManager().getIsHavaNewReport(); };
-        guild.warUpdateTipVisible = [](int32_t type) { guildBattleManager().updateTipVisible(type); };
-        guild.send_guild_war_query_map_c2s = [] { guildBattleManager().send_guild_war_query_map_c2s(); };
+        guild.warCanApply = [] { return Global::use<GuildBattleManager>().getIsHavaCanApplyPoint(); };
+        guild.warCanJoin = [] { return Global::use<GuildBattleManager>().getIsHavaCanJoinTeam(); };
+        guild.warNewReport = [] { return Global::use<GuildBattleManager>().getIsHavaNewReport(); };
+        guild.warUpdateTipVisible = [](int32_t type) { Global::use<GuildBattleManager>().updateTipVisible(type); };
+        guild.send_guild_war_query_map_c2s = [] { Global::use<GuildBattleManager>().send_guild_war_query_map_c2s(); };
         Services<BattleLeaveServices>::get().joinLastGuildBattleScene = [] {
-            guildBattleManager().JoinLastGuildBattleScene(nullptr);
+            Global::use<GuildBattleManager>().JoinLastGuildBattleScene(nullptr);
         };
         // A replayed duel names its two sides as the request that asked for it kept them.
         BattleScreenHooks::get().duelNames = [](BattleType type) -> std::pair<std::string, std::string> {
             if (type == BattleType::LEAGUE_WAR) {
-                const LeagueWarManager& league = leagueWarManager();
+                const LeagueWarManager& league = Global::use<LeagueWarManager>();
                 return {league.hintAttacker(), league.hintDefencer()};
             }
-            const GuildBattleManager& war = guildBattleManager();
+            const GuildBattleManager& war = Global::use<GuildBattleManager>();
             return {war.getHintAttacker(), war.getHintDefencer()};
         };
         auto& world = World::WorldHooks::get();
-        world.leaveGuildBattleScene = [](bool isActive) { guildBattleManager().leaveGuildBattleScene(isActive); };
+        world.leaveGuildBattleScene = [](bool isActive) {
+            Global::use<GuildBattleManager>().leaveGuildBattleScene(isActive);
+        };
         world.leaveGuildBattleInBattleScene = [](bool isActive) {
-            guildBattleManager().leaveGuildBattleInBattleScene(isActive);
+            Global::use<GuildBattleManager>().leaveGuildBattleInBattleScene(isActive);
         };
         auto& heads = HeadHooks::get();
         heads.guildBattlePoint = [](int32_t protoId) -> std::optional<GuildBattlePointRecord> {
-            const GuildMapPointVo* p = guildBattleManager().getMapPointVoByProtoId(protoId);
+            const GuildMapPointVo* p = Global::use<GuildBattleManager>().getMapPointVoByProtoId(protoId);
             if (!p) {
                 return std::nullopt;
             }
             return GuildBattlePointRecord{p->p_is_in_battle, p->p_own_guildid, p->p_own_guildname,
                                           p->p_own_guild_badge};
         };
-        heads.guildBattlePointIsApply = [](int32_t protoId) { return guildBattleManager().getPointIsApply(protoId); };
+        heads.guildBattlePointIsApply = [](int32_t protoId) {
+            return Global::use<GuildBattleManager>().getPointIsApply(protoId);
+        };
     });
 }
 

@@ -102,7 +102,8 @@ void GuildBattleApplyListCell::SetData(const GridData& data) {
         keyText(widget::labelAt(go, "teamBtn/btnLb"), "GUILDBATTLE_LANGUAGE_TEAM_BTN_STR");
         widget::onClick(widget::childAt(go, "teamBtn"), this, [](GuildBattleApplyListCell& c) {
             if (c.m_data && GuildBattleManager::hasInstance()) {
-                guildBattleManager().send_guild_war_check_team_c2s(c.m_data->p_protoId, c.m_data->p_applyVo.p_guildId);
+                Global::use<GuildBattleManager>().send_guild_war_check_team_c2s(c.m_data->p_protoId,
+                                                                                c.m_data->p_applyVo.p_guildId);
             }
         });
     }
@@ -215,9 +216,9 @@ void registerGuildBattleApplyWnds() {
         w.setData(std::any_cast<const qz_net::guild_war_applied_guilds_s2c&>(args[0]));
     };
     registerWindow<GuildBattleApplyListWnd, GuildBattleApplyListWnd>(
-        popWindowManager(), N::APPLY_LIST, WindowLayer::Wnd, std::function<engine::Ref<GuildBattleApplyListWnd>*()>([] {
-            return GuildBattleManager::hasInstance() ? &guildBattleApplyWnds().list : nullptr;
-        }),
+        Global::use<PopWindowManager>(), N::APPLY_LIST, WindowLayer::Wnd,
+        std::function<engine::Ref<GuildBattleApplyListWnd>*()>(
+            [] { return GuildBattleManager::hasInstance() ? &guildBattleApplyWnds().list : nullptr; }),
         std::move(list));
     WindowCalls<GuildBattleApplyExplainWnd> explain;
     explain.opened = [](GuildBattleApplyExplainWnd& w, const Args&) {
@@ -225,7 +226,7 @@ void registerGuildBattleApplyWnds() {
         w.fill();
     };
     registerWindow<GuildBattleApplyExplainWnd, GuildBattleApplyExplainWnd>(
-        popWindowManager(), N::APPLY_EXPLAIN, WindowLayer::PopWnd,
+        Global::use<PopWindowManager>(), N::APPLY_EXPLAIN, WindowLayer::PopWnd,
         std::function<engine::Ref<GuildBattleApplyExplainWnd>*()>(
             [] { return GuildBattleManager::hasInstance() ? &guildBattleApplyWnds().explain : nullptr; }),
         std::move(explain));

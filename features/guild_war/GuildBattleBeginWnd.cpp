@@ -112,16 +112,16 @@ void GuildBattleBeginWnd::setUp(engine::GameObject* leaguecellgo) {
         }
     }
     widget::onClick(widget::childAt(root, "quitBtn"), this, [](GuildBattleBeginWnd&) {
-        if (Global::popWndMgr) {
-            popWindowManager().hide(N::BEGIN, {});
+        if (Global::get<PopWindowManager>()) {
+            Global::use<PopWindowManager>().hide(N::BEGIN, {});
         }
         if (GuildBattleManager::hasInstance()) {
-            guildBattleManager().leaveGuildBattleInBattleScene(true);
+            Global::use<GuildBattleManager>().leaveGuildBattleInBattleScene(true);
         }
     });
     widget::onClick(widget::childAt(root, "mid/lastBtn"), this, [](GuildBattleBeginWnd& w) {
         if (w.m_data && w.m_data->p_type == GUILD_WAR && GuildBattleManager::hasInstance()) {
-            guildBattleManager().send_guild_war_query_last_report_c2s(w.m_data->p_protoid);
+            Global::use<GuildBattleManager>().send_guild_war_query_last_report_c2s(w.m_data->p_protoid);
         }
     });
     for (bool left : {true, false}) {
@@ -186,7 +186,7 @@ void GuildBattleBeginWnd::initWnd() {
         widget::show(mid, false);
         m_iscounttime = false;
         if (GuildBattleManager::hasInstance()) {
-            guildBattleManager().onBeginWndData(*m_data);
+            Global::use<GuildBattleManager>().onBeginWndData(*m_data);
         }
     } else {
         widget::show(mid, true);
@@ -230,7 +230,7 @@ void GuildBattleBeginWnd::updatetime() {
 
 void GuildBattleBeginWnd::onCountDownEnd() {
     if (m_iscounttime && m_data->p_type == GUILD_WAR && GuildBattleManager::hasInstance()) {
-        guildBattleManager().send_guild_war_check_ongoing_battle_c2s(m_data->p_protoid);
+        Global::use<GuildBattleManager>().send_guild_war_check_ongoing_battle_c2s(m_data->p_protoid);
     }
     m_iscounttime = false;
 }
@@ -352,14 +352,14 @@ void registerGuildBattleBeginWnd() {
                   objs.size() > 2 ? objs[2] : nullptr);
     };
     registerWindow<GuildBattleBeginWnd, GuildBattleBeginWnd>(
-        popWindowManager(), N::BEGIN, WindowLayer::WndBg, std::function<engine::Ref<GuildBattleBeginWnd>*()>([] {
-            return GuildBattleManager::hasInstance() ? &guildBattleBeginWnd() : nullptr;
-        }),
+        Global::use<PopWindowManager>(), N::BEGIN, WindowLayer::WndBg,
+        std::function<engine::Ref<GuildBattleBeginWnd>*()>(
+            [] { return GuildBattleManager::hasInstance() ? &guildBattleBeginWnd() : nullptr; }),
         std::move(calls));
     if (!GuildBattleManager::hasInstance()) {
         return;
     }
-    auto& hooks = guildBattleManager().wndHooks();
+    auto& hooks = Global::use<GuildBattleManager>().wndHooks();
     hooks.beginSetData = [](std::shared_ptr<GuildBattleToBeginData> data) {
         if (auto& w = guildBattleBeginWnd()) {
             w->refreshWnd(std::move(data));

@@ -29,7 +29,7 @@ using widget::keyText;
 
 void leaveShow() {
     if (GuildBattleManager::hasInstance()) {
-        guildBattleManager().leaveGuildBattleInBattleScene(true);
+        Global::use<GuildBattleManager>().leaveGuildBattleInBattleScene(true);
     }
 }
 
@@ -68,29 +68,29 @@ void GuildBattleResultWnd::initWnd() {
 void GuildBattleResultWnd::onClickDetail() {
     if (m_data.p_type == LEAGUE_WAR) {
         if (LeagueWarManager::hasInstance()) {
-            leagueWarManager().packet().send_league_war_battle_details_c2s(m_data.p_protoId, m_data.p_timestamp,
-                                                                           m_data.p_index);
+            Global::use<LeagueWarManager>().packet().send_league_war_battle_details_c2s(
+                m_data.p_protoId, m_data.p_timestamp, m_data.p_index);
         }
     } else if (GuildBattleManager::hasInstance()) {
-        guildBattleManager().send_guild_war_battle_details_c2s(m_data.p_protoId, m_data.p_index);
+        Global::use<GuildBattleManager>().send_guild_war_battle_details_c2s(m_data.p_protoId, m_data.p_index);
     }
 }
 
 void GuildBattleResultWnd::onClickReplay() {
     if (m_data.p_type == LEAGUE_WAR) {
         if (LeagueWarManager::hasInstance()) {
-            leagueWarManager().packet().send_league_war_battle_overview_c2s(m_data.p_protoId, m_data.p_timestamp,
-                                                                            m_data.p_index);
+            Global::use<LeagueWarManager>().packet().send_league_war_battle_overview_c2s(
+                m_data.p_protoId, m_data.p_timestamp, m_data.p_index);
         }
     } else if (GuildBattleManager::hasInstance()) {
-        guildBattleManager().send_guild_war_battle_overview_c2s(m_data.p_protoId, m_data.p_index);
+        Global::use<GuildBattleManager>().send_guild_war_battle_overview_c2s(m_data.p_protoId, m_data.p_index);
     }
 }
 
 void GuildBattleResultWnd::onClose() {
     // A following war of the point is shown next.
     if (m_data.p_type != LEAGUE_WAR && GuildBattleManager::hasInstance()) {
-        guildBattleManager().send_guild_war_check_ongoing_battle_c2s(m_data.p_protoId);
+        Global::use<GuildBattleManager>().send_guild_war_check_ongoing_battle_c2s(m_data.p_protoId);
     }
     closeWindow(N::RESULT);
 }
@@ -115,7 +115,7 @@ void GuildBattleEndWnd::setUp() {
     keyText(widget::labelAt(root, "mid/lastBtn/btnLb"), "GUILDBATTLE_LANGUAGE_LAST_RESULT_TITLE_STR");
     widget::onClick(widget::childAt(root, "mid/lastBtn"), this, [](GuildBattleEndWnd& w) {
         if (GuildBattleManager::hasInstance()) {
-            guildBattleManager().send_guild_war_query_last_report_c2s(w.m_data.protoid);
+            Global::use<GuildBattleManager>().send_guild_war_query_last_report_c2s(w.m_data.protoid);
         }
     });
     closeOnRelease(widget::childAt(root, "closeBtn"), N::END, [] { leaveShow(); });
@@ -146,13 +146,13 @@ void GuildBattleEndWnd::updateCountDown() {
 }
 
 void GuildBattleEndWnd::onCountDownEnd() {
-    if (m_iscounttime && Global::dialogMgr) {
+    if (m_iscounttime && Global::get<DialogManager>()) {
         DialogArgs args;
         args.info = UIUtils::lanStr("GUILDBATTLE_LANGUAGE_LEAVE_GUILDBATTLE_TIP_STR");
         args.showBtnType = DialogShowBtnType::ONE;
         args.btnMidFunc = [](MessageResult) { leaveShow(); };
         args.btnLeftFunc = args.btnMidFunc;
-        dialogManager().ShowTopDialog(args);
+        Global::use<DialogManager>().ShowTopDialog(args);
     }
     m_iscounttime = false;
     widget::setText(widget::labelAt(gameObject(), "mid/timeLb"), TimeUtils::formatTime(leftTime()));
@@ -182,9 +182,9 @@ void registerGuildBattleEndWnds() {
         w.setData(std::any_cast<const GuildBattleOverviewData&>(args[0]));
     };
     registerWindow<GuildBattleResultWnd, GuildBattleResultWnd>(
-        popWindowManager(), N::RESULT, WindowLayer::PopWnd, std::function<engine::Ref<GuildBattleResultWnd>*()>([] {
-            return GuildBattleManager::hasInstance() ? &guildBattleEndWnds().result : nullptr;
-        }),
+        Global::use<PopWindowManager>(), N::RESULT, WindowLayer::PopWnd,
+        std::function<engine::Ref<GuildBattleResultWnd>*()>(
+            [] { return GuildBattleManager::hasInstance() ? &guildBattleEndWnds().result : nullptr; }),
         std::move(result));
     WindowCalls<GuildBattleEndWnd> end;
     end.opened = [](GuildBattleEndWnd& w, const Args& args) {
@@ -195,11 +195,13 @@ void registerGuildBattleEndWnds() {
         }
         w.setData(std::any_cast<const qz_net::guild_war_battle_end_s2c&>(args[0]));
     };
-    registerWindow<GuildBattleEndWnd, GuildBattleEndWnd>(
-        popWindowManager(), N::END, WindowLayer::PopWnd, std::function<engine::Ref<GuildBattleEndWnd>*()>([] {
-            return GuildBattleManager::hasInstance() ? &guildBattleEndWnds().end : nullptr;
-        }),
-        std::move(end));
+    registerWindow<GuildBattleEndWnd, GuildBattleEndWnd>(Global::use<PopWindowManager>(), N::END, WindowLayer::PopWnd,
+                                                         std::function<engine::Ref<GuildBattleEndWnd>*()>([] {
+                                                             return GuildBattleManager::hasInstance()
+                                                                        ? &guildBattleEndWnds().end
+                                                                        : nullptr;
+                                                         }),
+                                                         std::move(end));
 }
 
 } // namespace kt

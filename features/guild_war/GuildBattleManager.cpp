@@ -46,26 +46,26 @@ using Tip = GuildDefine::GuildTipUpdateType;
 
 // Unlike kt::systemTip, nothing while no floating-text manager is installed.
 void tipWhileTipsRun(const char* key) {
-    if (Global::flyWordMgr) {
-        flyWordManager().showSystemTips(UIUtils::lanStr(key));
+    if (Global::get<FlyWordManager>()) {
+        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr(key));
     }
 }
 
 void openWnd(std::string_view name, const Args& args) {
-    if (Global::popWndMgr) {
-        popWindowManager().open(name, args);
+    if (Global::get<PopWindowManager>()) {
+        Global::use<PopWindowManager>().open(name, args);
     }
 }
 
 void hideWnd(std::string_view name) {
-    if (Global::popWndMgr) {
-        popWindowManager().hide(name, {});
+    if (Global::get<PopWindowManager>()) {
+        Global::use<PopWindowManager>().hide(name, {});
     }
 }
 
 void guildTip(Tip type) {
-    if (Global::guildMgr) {
-        guildManager().updateTipVisible(type);
+    if (Global::get<GuildManager>()) {
+        Global::use<GuildManager>().updateTipVisible(type);
     }
 }
 
@@ -73,10 +73,11 @@ engine::GameObject* templateRoot() {
     if (GuildBattleShowHandle::sceneRootSource()) {
         return GuildBattleShowHandle::sceneRoot();
     }
-    if (!Global::sceneMgr) {
+    if (!Global::get<SceneManager>()) {
         return nullptr;
     }
-    return sceneManager().prefabRoot() ? sceneManager().prefabRoot() : sceneManager().root();
+    return Global::use<SceneManager>().prefabRoot() ? Global::use<SceneManager>().prefabRoot()
+                                                    : Global::use<SceneManager>().root();
 }
 
 engine::GameObject* pointObject(int32_t pointId) {
@@ -94,10 +95,10 @@ std::optional<engine::Vector3> onGround(engine::Vector3 from, engine::Vector3 di
 }
 
 template <class Head> Head* findHead(int32_t protoId) {
-    if (!Global::headMgr) {
+    if (!Global::get<HeadManager>()) {
         return nullptr;
     }
-    for (const auto& head : headManager().getAllhead()) {
+    for (const auto& head : Global::use<HeadManager>().getAllhead()) {
         if (auto* h = dynamic_cast<Head*>(head.get()); h && h->getProtoId() == protoId) {
             return h;
         }
@@ -106,13 +107,6 @@ template <class Head> Head* findHead(int32_t protoId) {
 }
 
 } // namespace
-
-GuildBattleManager& guildBattleManager() {
-    if (Global::guildbattleMgr) {
-        return *Global::guildbattleMgr;
-    }
-    return *GuildBattleManager::Instance();
-}
 
 // --- Packet ---
 
@@ -231,7 +225,7 @@ GuildBattleManager::GuildBattleManager() : m_packet(this) {
         }
     };
     m_showHandle.backToWarMap = [this] { JoinGuildBattleScene(true, m_lastprotoId, nullptr); };
-    m_showHandle.backToLeagueWarMap = [] { leagueWarManager().JoinLastCityCampScene(nullptr); };
+    m_showHandle.backToLeagueWarMap = [] { Global::use<LeagueWarManager>().JoinLastCityCampScene(nullptr); };
 }
 
 GuildBattleManager::~GuildBattleManager() {
@@ -239,11 +233,11 @@ GuildBattleManager::~GuildBattleManager() {
 }
 
 bool GuildBattleManager::isOpen(std::string_view wnd) {
-    return Global::popWndMgr && popWindowManager().isOpen(wnd);
+    return Global::get<PopWindowManager>() && Global::use<PopWindowManager>().isOpen(wnd);
 }
 
 int32_t GuildBattleManager::currentScene() {
-    return Global::sceneMgr ? sceneManager().SceneId() : 0;
+    return Global::get<SceneManager>() ? Global::use<SceneManager>().SceneId() : 0;
 }
 
 void GuildBattleManager::tips109() {
@@ -252,8 +246,8 @@ void GuildBattleManager::tips109() {
 }
 
 void GuildBattleManager::recv_guild_war_error_s2c(const qz_net::guild_war_error_s2c& msg) {
-    if (Global::flyWordMgr) {
-        flyWordManager().showSystemError(msg.err_no);
+    if (Global::get<FlyWordManager>()) {
+        Global::use<FlyWordManager>().showSystemError(msg.err_no);
     }
 }
 
@@ -298,10 +292,10 @@ void GuildBattleManager::recv_guild_war_map_s2c(const qz_net::guild_war_map_s2c&
 
 void GuildBattleManager::recv_guild_war_refresh_map_s2c(const qz_net::guild_war_refresh_map_s2c& msg) {
     m_data.refreshMapData(msg);
-    if (!Global::headMgr) {
+    if (!Global::get<HeadManager>()) {
         return;
     }
-    for (const auto& head : headManager().getAllhead()) {
+    for (const auto& head : Global::use<HeadManager>().getAllhead()) {
         if (auto* h = dynamic_cast<GuildBattleHead*>(head.get())) {
             h->updateInfo();
         }
@@ -366,7 +360,7 @@ void GuildBattleManager::recv_guild_war_self_team_s2c(const qz_net::guild_war_se
     GuildBattleTeamVo team;
     team.p_isselfguild = true;
     team.p_protoid = msg.protoid;
-    team.p_guildId = Global::guildMgr ? guildManager().GetMyGuildId() : 0;
+    team.p_guildId = Global::get<GuildManager>() ? Global::use<GuildManager>().GetMyGuildId() : 0;
     team.p_teamid = msg.teamid;
     team.initApplyLeftTime(msg.apply_left_sec);
     team.initMembers(msg.members);
@@ -395,7 +389,7 @@ void GuildBattleManager::recv_guild_war_be_kick_from_team_s2c(const qz_net::guil
         LoggerHelper::ErrorF("guild_war_point_proto has no row {}; the removal notice names no point",
                              msg.point_protoid);
     }
-    if (!Global::dialogMgr) {
+    if (!Global::get<DialogManager>()) {
         return;
     }
     DialogArgs args;
@@ -403,7 +397,7 @@ void GuildBattleManager::recv_guild_war_be_kick_from_team_s2c(const qz_net::guil
     args.showBtnType = DialogShowBtnType::ONE;
     args.btnMidFunc = [](MessageResult) { hideWnd(N::CHECK_TEAM); };
     args.btnLeftFunc = args.btnMidFunc;
-    dialogManager().ShowCommonDialog(args);
+    Global::use<DialogManager>().ShowCommonDialog(args);
 }
 
 void GuildBattleManager::recv_guild_war_team_member_update_s2c(const qz_net::guild_war_team_member_update_s2c& msg) {
@@ -448,12 +442,12 @@ void GuildBattleManager::recv_guild_war_battle_details_s2c(const qz_net::guild_w
 
 void GuildBattleManager::recv_guild_war_battle_ongoing_s2c(const qz_net::guild_war_battle_ongoing_s2c& msg) {
     m_lastprotoId = msg.protoid;
-    if (!Global::dialogMgr) {
+    if (!Global::get<DialogManager>()) {
         return;
     }
     const int32_t point = msg.protoid;
     auto self = engine::weakSelf(this);
-    dialogManager().showDialog(
+    Global::use<DialogManager>().showDialog(
         UIUtils::lanStr("GUILDBATTLE_LANGUAGE_GOTO_BATTLE_STR"),
         [self, point](MessageResult) {
             if (self) {
@@ -464,12 +458,12 @@ void GuildBattleManager::recv_guild_war_battle_ongoing_s2c(const qz_net::guild_w
 }
 
 void GuildBattleManager::recv_guild_war_hint_s2c(const qz_net::guild_war_hint_s2c& msg) {
-    if (!Global::battleMgr) {
+    if (!Global::get<BattleManager>()) {
         LoggerHelper::Error("guild war: no battle manager; the fight's replay is not shown");
         return;
     }
-    Global::battleMgr->createReplyFromServer(msg.replay_data.instance_protoid, msg.replay_data,
-                                             BattleType::GUILDBATTLE_SINGLE, 1, ReplayType::SERVER_REPLAY);
+    Global::get<BattleManager>()->createReplyFromServer(msg.replay_data.instance_protoid, msg.replay_data,
+                                                        BattleType::GUILDBATTLE_SINGLE, 1, ReplayType::SERVER_REPLAY);
 }
 
 void GuildBattleManager::recv_guild_war_battle_end_s2c(const qz_net::guild_war_battle_end_s2c& msg) {
@@ -479,7 +473,7 @@ void GuildBattleManager::recv_guild_war_battle_end_s2c(const qz_net::guild_war_b
         if (isOpen(N::BEGIN)) {
             hideWnd(N::BEGIN);
         }
-        guildBattleManager().m_beginData.reset();
+        Global::use<GuildBattleManager>().m_beginData.reset();
     };
     if (currentScene() != SHOW_SCENE) {
         m_groupbattletype = 1;
@@ -554,24 +548,24 @@ void GuildBattleManager::JoinGuildBattleScene(bool needupdate, int32_t focusId, 
         send_guild_war_query_map_c2s();
         return;
     }
-    if (!Global::sceneMgr) {
+    if (!Global::get<SceneManager>()) {
         LoggerHelper::Error("guild war: no scene manager; the war map is not entered");
         return;
     }
-    if (Global::popWndMgr) {
-        popWindowManager().hideAll();
+    if (Global::get<PopWindowManager>()) {
+        Global::use<PopWindowManager>().hideAll();
     }
-    if (Global::uiCenterMgr) {
-        Global::uiCenterMgr->closeMainWnd();
+    if (Global::get<UICenterManager>()) {
+        Global::get<UICenterManager>()->closeMainWnd();
     }
-    if (Global::loadingMgr) {
-        loadingManager().ShowLoading(LT::CHANGE_SCENE, Args{WAR_MAP_SCENE});
+    if (Global::get<LoadingManager>()) {
+        Global::use<LoadingManager>().ShowLoading(LT::CHANGE_SCENE, Args{WAR_MAP_SCENE});
     }
     if (needupdate) {
         send_guild_war_refresh_map_c2s();
     }
     auto self = engine::weakSelf(this);
-    sceneManager().showScene(
+    Global::use<SceneManager>().showScene(
         WAR_MAP_SCENE,
         [self, focusId, endcall = std::move(endcall)](bool) {
             if (self) {
@@ -579,8 +573,8 @@ void GuildBattleManager::JoinGuildBattleScene(bool needupdate, int32_t focusId, 
             }
         },
         [](int32_t p) {
-            if (Global::loadingMgr) {
-                loadingManager().setPercent(static_cast<int32_t>(p * 0.99));
+            if (Global::get<LoadingManager>()) {
+                Global::use<LoadingManager>().setPercent(static_cast<int32_t>(p * 0.99));
             }
         });
 }
@@ -594,31 +588,31 @@ void GuildBattleManager::onWarMapLoaded(int32_t focusId, const std::function<voi
     if (endcall) {
         endcall();
     }
-    if (Global::loadingMgr) {
-        loadingManager().HideLoading(LT::CHANGE_SCENE);
+    if (Global::get<LoadingManager>()) {
+        Global::use<LoadingManager>().HideLoading(LT::CHANGE_SCENE);
     }
-    if (Global::worldMgr) {
-        Global::worldMgr->callSceneChangedFunc();
+    if (Global::get<WorldManager>()) {
+        Global::get<WorldManager>()->callSceneChangedFunc();
     }
 }
 
 void GuildBattleManager::leaveGuildBattleScene(bool isActive) {
-    if (Global::headMgr) {
-        headManager().disposeAll();
+    if (Global::get<HeadManager>()) {
+        Global::use<HeadManager>().disposeAll();
     }
     m_focusId = -1;
-    if (!isActive || !Global::worldMgr) {
+    if (!isActive || !Global::get<WorldManager>()) {
         return;
     }
-    worldManager().addSceneChangedFunc(
+    Global::use<WorldManager>().addSceneChangedFunc(
         [](const Args&) {
             auto open = [] {
                 openWnd(N::GUILD, {});
-                if (Global::loadingMgr) {
-                    loadingManager().HideLoading(LT::CHANGE_SCENE);
+                if (Global::get<LoadingManager>()) {
+                    Global::use<LoadingManager>().HideLoading(LT::CHANGE_SCENE);
                 }
             };
-            WorldCityBuilding* hall = worldManager().getBuilding(MainCityCameraType::Guild);
+            WorldCityBuilding* hall = Global::use<WorldManager>().getBuilding(MainCityCameraType::Guild);
             if (!hall) {
                 LoggerHelper::Warning("guild war: the city has no guild hall; the guild window opens without it");
                 open();
@@ -627,7 +621,7 @@ void GuildBattleManager::leaveGuildBattleScene(bool isActive) {
             hall->preLoad(open, {}, true);
         },
         {}, SceneCallPriority::CLICK_WND, {}, true);
-    worldManager().backToMainCity(true);
+    Global::use<WorldManager>().backToMainCity(true);
 }
 
 void GuildBattleManager::setFocusToPointId(int32_t pointId, bool needshowtag) {
@@ -648,7 +642,7 @@ void GuildBattleManager::setFocusToPointId(int32_t pointId, bool needshowtag) {
     if (!aim) {
         aim = point;
     }
-    engine::Camera* cam = Global::cameraMgr ? Global::cameraMgr->GetWorldCamera() : nullptr;
+    engine::Camera* cam = Global::get<CameraManager>() ? Global::get<CameraManager>()->GetWorldCamera() : nullptr;
     engine::GameObject* sceneRoot = GuildBattleShowHandle::sceneRoot();
     if (!cam || !sceneRoot) {
         LoggerHelper::Warning("guild war: no world camera or scene root; the camera stays where it is");
@@ -668,18 +662,18 @@ void GuildBattleManager::setFocusToPointId(int32_t pointId, bool needshowtag) {
         return;
     }
     cam->transform()->setPosition(camPos + engine::Vector3{b->x - a->x, 0.0f, b->z - a->z});
-    if (Global::headMgr) {
-        headManager().update();
+    if (Global::get<HeadManager>()) {
+        Global::use<HeadManager>().update();
     }
 }
 
 void GuildBattleManager::cerateAllHead() {
-    if (!Global::headMgr) {
+    if (!Global::get<HeadManager>()) {
         return;
     }
     for (const auto& point : m_data.p_mappointDatas) {
         if (engine::GameObject* go = pointObject(point.p_protoid)) {
-            headManager().createGuildBattleHeader(go, point.p_protoid);
+            Global::use<HeadManager>().createGuildBattleHeader(go, point.p_protoid);
         }
     }
 }
@@ -705,8 +699,8 @@ bool GuildBattleManager::getPointIsApply(int32_t protoId) const {
 
 namespace {
 bool warFunctionOpen() {
-    return Global::guildMgr && guildManager().GetIsHaveGuild() &&
-           guildManager().getFuncIsopen(static_cast<int32_t>(GuildDefine::GuildFuncOpenType::GUILDBATTLE));
+    return Global::get<GuildManager>() && Global::use<GuildManager>().GetIsHaveGuild() &&
+           Global::use<GuildManager>().getFuncIsopen(static_cast<int32_t>(GuildDefine::GuildFuncOpenType::GUILDBATTLE));
 }
 } // namespace
 
@@ -715,10 +709,12 @@ bool GuildBattleManager::getIsHavaCanJoinTeam() const {
 }
 
 bool GuildBattleManager::getIsHavaCanApplyPoint() const {
-    if (!warFunctionOpen() || !guildManager().getIshaveCompetence(GuildDefine::GuildOptType::APPLYBATTLE)) {
+    if (!warFunctionOpen() ||
+        !Global::use<GuildManager>().getIshaveCompetence(GuildDefine::GuildOptType::APPLYBATTLE)) {
         return false;
     }
-    const auto* level = Proto::guild_level_proto::Instance().Find(int64_t{guildManager().GetMyGuildLevel()});
+    const auto* level =
+        Proto::guild_level_proto::Instance().Find(int64_t{Global::use<GuildManager>().GetMyGuildLevel()});
     if (!level) {
         return false;
     }
@@ -821,11 +817,11 @@ void GuildBattleManager::onBeginWndData(const GuildBattleToBeginData& data) {
 }
 
 void GuildBattleManager::startShowTimer() {
-    if (m_schedulerHandle != 0 || !Global::schedulerMgr) {
+    if (m_schedulerHandle != 0 || !Global::get<SchedulerManager>()) {
         return;
     }
     auto self = engine::weakSelf(this);
-    m_schedulerHandle = Global::schedulerMgr->register_(
+    m_schedulerHandle = Global::get<SchedulerManager>()->register_(
         [self](int32_t duration, int32_t time) {
             if (self) {
                 self->onUpdate(duration, time);
@@ -835,8 +831,8 @@ void GuildBattleManager::startShowTimer() {
 }
 
 void GuildBattleManager::stopShowTimer() {
-    if (m_schedulerHandle != 0 && Global::schedulerMgr) {
-        Global::schedulerMgr->unregister(m_schedulerHandle);
+    if (m_schedulerHandle != 0 && Global::get<SchedulerManager>()) {
+        Global::get<SchedulerManager>()->unregister(m_schedulerHandle);
     }
     m_schedulerHandle = 0;
 }

@@ -262,7 +262,4 @@ private:
     int32_t m_choosebuyprotoId = -1;
 };
 
-// The registry's guild war manager when set, else the singleton.
-GuildBattleManager& guildBattleManager();
-
 } // namespace kt

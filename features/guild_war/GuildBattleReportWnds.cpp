@@ -131,12 +131,13 @@ void GuildBattleRoundCell::setUp() {
     keyText(widget::labelAt(go, "detailBtn/btnLb"), "GUILDBATTLE_APPLY_LANGUAGE_DETAIL_BTN_STR");
     widget::onClick(widget::childAt(go, "checkBtn"), this, [](GuildBattleRoundCell& c) {
         if (c.m_data && GuildBattleManager::hasInstance()) {
-            guildBattleManager().send_guild_war_battle_overview_c2s(c.m_data->p_protoId, c.m_data->p_index);
+            Global::use<GuildBattleManager>().send_guild_war_battle_overview_c2s(c.m_data->p_protoId,
+                                                                                 c.m_data->p_index);
         }
     });
     widget::onClick(widget::childAt(go, "detailBtn"), this, [](GuildBattleRoundCell& c) {
         if (c.m_data && GuildBattleManager::hasInstance()) {
-            guildBattleManager().send_guild_war_battle_details_c2s(c.m_data->p_protoId, c.m_data->p_index);
+            Global::use<GuildBattleManager>().send_guild_war_battle_details_c2s(c.m_data->p_protoId, c.m_data->p_index);
         }
     });
 }
@@ -354,8 +355,8 @@ void GuildBattleDetailResultCell::updateUI() {
 
 void GuildBattleDetailResultCell::onClickCheck() {
     if (m_data && GuildBattleManager::hasInstance()) {
-        guildBattleManager().send_guild_war_hint_c2s(m_data->p_videoid, m_data->p_attack.rolename,
-                                                     m_data->p_defense.rolename);
+        Global::use<GuildBattleManager>().send_guild_war_hint_c2s(m_data->p_videoid, m_data->p_attack.rolename,
+                                                                  m_data->p_defense.rolename);
     }
 }
 
@@ -414,7 +415,7 @@ void registerRecordWnd(std::string_view name, WindowLayer layer, engine::Ref<Wnd
         data->initData(std::any_cast<const Msg&>(args[0]));
         show(w, std::move(data), objs);
     };
-    registerWindow<Wnd, Wnd>(popWindowManager(), name, layer, std::function<engine::Ref<Wnd>*()>([member] {
+    registerWindow<Wnd, Wnd>(Global::use<PopWindowManager>(), name, layer, std::function<engine::Ref<Wnd>*()>([member] {
                                  return GuildBattleManager::hasInstance() ? &(guildBattleRecordWnds().*member)
                                                                           : nullptr;
                              }),

@@ -131,14 +131,14 @@ void GuildBattleSelfApplyCell::setUp() {
     keyText(widget::labelAt(go, "goBtn/btnLb"), "GUILDBATTLE_APPLY_LANGUAGE_GO_BTN_STR");
     widget::onClick(widget::childAt(go, "joinBtn"), this, [](GuildBattleSelfApplyCell& c) {
         if (c.m_data && GuildBattleManager::hasInstance()) {
-            guildBattleManager().send_guild_war_self_team_c2s(c.m_data->p_protoid);
+            Global::use<GuildBattleManager>().send_guild_war_self_team_c2s(c.m_data->p_protoid);
         }
     });
     widget::onClick(widget::childAt(go, "goBtn"), this, [](GuildBattleSelfApplyCell& c) {
         if (c.m_data && GuildBattleManager::hasInstance()) {
-            guildBattleManager().setFocusToPointId(c.m_data->p_protoid, true);
-            if (Global::popWndMgr) {
-                popWindowManager().hide(N::SELF_APPLY, {});
+            Global::use<GuildBattleManager>().setFocusToPointId(c.m_data->p_protoid, true);
+            if (Global::get<PopWindowManager>()) {
+                Global::use<PopWindowManager>().hide(N::SELF_APPLY, {});
             }
         }
     });
@@ -196,7 +196,8 @@ void GuildBattleSelfApplyCell::updateUI() {
     keyText(widget::labelAt(go, "tagsp/tagLb"),
             def ? "GUILDBATTLE_APPLY_LANGUAGE_DEF_STR" : "GUILDBATTLE_APPLY_LANGUAGE_ATTACK_STR");
     widget::show(widget::childAt(go, "ownsp"),
-                 GuildBattleManager::hasInstance() && guildBattleManager().getSelfTeamId() == m_data->p_teamid);
+                 GuildBattleManager::hasInstance() &&
+                     Global::use<GuildBattleManager>().getSelfTeamId() == m_data->p_teamid);
     const auto* point = Proto::guild_war_point_proto::Instance().Find(int64_t{m_data->p_protoid});
     if (!point) {
         LoggerHelper::ErrorF("guild_war_point_proto has no row {}; the application names no point", m_data->p_protoid);
@@ -271,8 +272,8 @@ void GuildBattleSelfApplyWnd::setUp() {
     }
     closeOnRelease(widget::childAt(root, "closeBtn"), N::SELF_APPLY);
     widget::onClick(widget::childAt(root, "explainBtn"), this, [](GuildBattleSelfApplyWnd&) {
-        if (Global::popWndMgr) {
-            popWindowManager().open(N::APPLY_EXPLAIN, {});
+        if (Global::get<PopWindowManager>()) {
+            Global::use<PopWindowManager>().open(N::APPLY_EXPLAIN, {});
         }
     });
 }
@@ -291,9 +292,10 @@ void GuildBattleSelfApplyWnd::setDepth(int32_t depth) {
 
 void GuildBattleSelfApplyWnd::initTop() {
     engine::GameObject* root = gameObject();
-    const auto* level = Global::guildMgr
-                            ? Proto::guild_level_proto::Instance().Find(int64_t{guildManager().GetMyGuildLevel()})
-                            : nullptr;
+    const auto* level =
+        Global::get<GuildManager>()
+            ? Proto::guild_level_proto::Instance().Find(int64_t{Global::use<GuildManager>().GetMyGuildLevel()})
+            : nullptr;
     if (!level) {
         LoggerHelper::Error("guild_level_proto has no row of the guild's level; the caps show 0");
     }
@@ -387,14 +389,14 @@ void registerGuildBattleSelfApplyWnd() {
         w.setData(std::move(data), objs.size() > 1 ? objs[1] : nullptr);
     };
     registerWindow<GuildBattleSelfApplyWnd, GuildBattleSelfApplyWnd>(
-        popWindowManager(), N::SELF_APPLY, WindowLayer::Wnd, std::function<engine::Ref<GuildBattleSelfApplyWnd>*()>([] {
-            return GuildBattleManager::hasInstance() ? &guildBattleSelfApplyWnd() : nullptr;
-        }),
+        Global::use<PopWindowManager>(), N::SELF_APPLY, WindowLayer::Wnd,
+        std::function<engine::Ref<GuildBattleSelfApplyWnd>*()>(
+            [] { return GuildBattleManager::hasInstance() ? &guildBattleSelfApplyWnd() : nullptr; }),
         std::move(calls));
     if (!GuildBattleManager::hasInstance()) {
         return;
     }
-    auto& hooks = guildBattleManager().wndHooks();
+    auto& hooks = Global::use<GuildBattleManager>().wndHooks();
     hooks.selfApplyOnSelfTeamUpdate = [](const qz_net::guild_war_self_team_update_s2c& msg) {
         if (auto& w = guildBattleSelfApplyWnd()) {
             w->onSelfTeamUpdate(msg);

@@ -106,11 +106,11 @@ void GuildBattleTeam::createTeam() {
 
     for (const auto& hero : m_info.p_heros) {
         const int32_t modelId = heroModelId(hero);
-        if (modelId == 0 || !Global::modelCacheMgr) {
+        if (modelId == 0 || !Global::get<ModelCacheManager>()) {
             continue;
         }
-        auto model = Global::modelCacheMgr->loadFromCacheOrCreate(modelId, World::BaseModel::NO_SCALE,
-                                                                  World::BaseModel::ModelType::GUILD_BATTLE_SHOW, 0, 0);
+        auto model = Global::get<ModelCacheManager>()->loadFromCacheOrCreate(
+            modelId, World::BaseModel::NO_SCALE, World::BaseModel::ModelType::GUILD_BATTLE_SHOW, 0, 0);
         if (!model) {
             continue;
         }
@@ -136,8 +136,8 @@ void GuildBattleTeam::createTeam() {
             m->p_Node()->transform()->setLocalEulerAngles({});
         }));
     }
-    if (Global::headMgr) {
-        m_header = headManager().createGuildBattleShowHeader(m_isAttack, m_info.p_rolename, root);
+    if (Global::get<HeadManager>()) {
+        m_header = Global::use<HeadManager>().createGuildBattleShowHeader(m_isAttack, m_info.p_rolename, root);
         if (m_header) {
             m_header->setHpRate(m_info.p_startHpRate);
         }
@@ -183,23 +183,23 @@ void GuildBattleTeam::procDispare(World::BaseModel& model) {
 
 void GuildBattleTeam::procDispareAll() {
     foreachLive([this](World::BaseModel& m) { procDispare(m); });
-    if (m_header && Global::headMgr) {
-        headManager().dispose(m_header);
+    if (m_header && Global::get<HeadManager>()) {
+        Global::use<HeadManager>().dispose(m_header);
     }
     m_header.reset();
 }
 
 void GuildBattleTeam::dispose() {
     for (const auto& m : m_models) {
-        if (Global::modelCacheMgr) {
-            Global::modelCacheMgr->release(m);
+        if (Global::get<ModelCacheManager>()) {
+            Global::get<ModelCacheManager>()->release(m);
         }
     }
     m_models.clear();
     m_dispareList.clear();
     m_failed.clear();
-    if (m_header && Global::headMgr) {
-        headManager().dispose(m_header);
+    if (m_header && Global::get<HeadManager>()) {
+        Global::use<HeadManager>().dispose(m_header);
     }
     m_header.reset();
     if (m_root) {
@@ -231,8 +231,8 @@ void GuildBattleTeam::onUpdate(int32_t statu, float rate) {
             const float t = rate * rate;
             m_root->transform()->setPosition(engine::Vector3::Lerp(m_startPos, m_attackPos, t));
         }
-        if (m_header && Global::headMgr) {
-            headManager().updateHeadpos(m_header.get());
+        if (m_header && Global::get<HeadManager>()) {
+            Global::use<HeadManager>().updateHeadpos(m_header.get());
         }
     }
 }
@@ -240,9 +240,9 @@ void GuildBattleTeam::onUpdate(int32_t statu, float rate) {
 void GuildBattleTeam::applyHit(int32_t statu) {
     m_isHasCacl = true;
     const bool first = statu == S::ATTACK1;
-    if (m_isAttack && Global::effectMgr) {
-        if (auto fx = effectManager().createWorldEffect(GameValueDefine::EFFECT_ID_GUILD_BATTLESHOW, m_fxPos, {}, true,
-                                                        nullptr)) {
+    if (m_isAttack && Global::get<EffectManager>()) {
+        if (auto fx = Global::use<EffectManager>().createWorldEffect(GameValueDefine::EFFECT_ID_GUILD_BATTLESHOW,
+                                                                     m_fxPos, {}, true, nullptr)) {
             fx->play(nullptr, 1.0f, 1.0f);
         }
     }
@@ -251,10 +251,11 @@ void GuildBattleTeam::applyHit(int32_t statu) {
                             RendererMaterialSetter::DefaltFlashRenderArgs());
     });
     const int64_t damage = first ? m_info.p_damageHalf : m_info.p_damageLast;
-    if (Global::flyWordMgr) {
+    if (Global::get<FlyWordManager>()) {
         // A loss shows as a negative number; none shows as +0 in the gain style.
-        flyWordManager().showBattleFly(m_flyPos, BattleFly::BattleFlyType::Damage,
-                                       {damage > 0 ? 1 : 101, damage == INT64_MIN ? INT64_MAX : -damage, 0});
+        Global::use<FlyWordManager>().showBattleFly(
+            m_flyPos, BattleFly::BattleFlyType::Damage,
+            {damage > 0 ? 1 : 101, damage == INT64_MIN ? INT64_MAX : -damage, 0});
     }
     if (m_header) {
         m_header->setHpRate(first ? m_info.p_halfHpRate : m_info.p_endHpRate);
@@ -373,7 +374,7 @@ engine::GameObject* GuildBattleShowHandle::sceneRoot() {
     if (const auto& source = sceneRootSource()) {
         return source();
     }
-    return Global::sceneMgr ? sceneManager().root() : nullptr;
+    return Global::get<SceneManager>() ? Global::use<SceneManager>().root() : nullptr;
 }
 
 float GuildBattleShowHandle::durationOf(int32_t statu) {
@@ -394,24 +395,24 @@ float GuildBattleShowHandle::durationOf(int32_t statu) {
 }
 
 void GuildBattleShowHandle::joinScene(std::function<void()> endcall) {
-    if (Global::popWndMgr) {
-        popWindowManager().hideAll();
+    if (Global::get<PopWindowManager>()) {
+        Global::use<PopWindowManager>().hideAll();
     }
-    if (Global::uiCenterMgr) {
-        Global::uiCenterMgr->closeMainWnd();
+    if (Global::get<UICenterManager>()) {
+        Global::get<UICenterManager>()->closeMainWnd();
     }
-    if (Global::loadingMgr) {
-        loadingManager().ShowLoading(LT::CHANGE_SCENE, Args{SCENE_ID});
+    if (Global::get<LoadingManager>()) {
+        Global::use<LoadingManager>().ShowLoading(LT::CHANGE_SCENE, Args{SCENE_ID});
     }
-    if (!Global::sceneMgr) {
+    if (!Global::get<SceneManager>()) {
         LoggerHelper::Error("guild war show: no scene manager; the show scene is not entered");
         return;
     }
-    sceneManager().showScene(
+    Global::use<SceneManager>().showScene(
         SCENE_ID,
         [endcall = std::move(endcall)](bool loaded) {
-            if (Global::loadingMgr) {
-                loadingManager().HideLoading(LT::CHANGE_SCENE);
+            if (Global::get<LoadingManager>()) {
+                Global::use<LoadingManager>().HideLoading(LT::CHANGE_SCENE);
             }
             if (!loaded) {
                 LoggerHelper::ErrorF("guild war show: scene {} did not load", SCENE_ID);
@@ -419,13 +420,13 @@ void GuildBattleShowHandle::joinScene(std::function<void()> endcall) {
             if (endcall) {
                 endcall();
             }
-            if (Global::worldMgr) {
-                Global::worldMgr->callSceneChangedFunc();
+            if (Global::get<WorldManager>()) {
+                Global::get<WorldManager>()->callSceneChangedFunc();
             }
         },
         [](int32_t p) {
-            if (Global::loadingMgr) {
-                loadingManager().setPercent(static_cast<int32_t>(p * 0.99));
+            if (Global::get<LoadingManager>()) {
+                Global::use<LoadingManager>().setPercent(static_cast<int32_t>(p * 0.99));
             }
         });
 }
@@ -445,11 +446,11 @@ void GuildBattleShowHandle::leaveScene(int32_t groupbattletype, bool isActive) {
 }
 
 void GuildBattleShowHandle::clearBattle() {
-    if (Global::modelCacheMgr) {
-        Global::modelCacheMgr->setCachedNum(0);
+    if (Global::get<ModelCacheManager>()) {
+        Global::get<ModelCacheManager>()->setCachedNum(0);
     }
-    if (Global::headMgr) {
-        headManager().disposeAll();
+    if (Global::get<HeadManager>()) {
+        Global::use<HeadManager>().disposeAll();
     }
     for (auto& room : m_curshowBattle) {
         room->clear();
@@ -458,8 +459,8 @@ void GuildBattleShowHandle::clearBattle() {
 }
 
 void GuildBattleShowHandle::startShowBattle(const std::vector<GuildBattleOverviewPtr>& battles) {
-    if (Global::modelCacheMgr) {
-        Global::modelCacheMgr->setCachedNum(CACHED_MODEL_NUM);
+    if (Global::get<ModelCacheManager>()) {
+        Global::get<ModelCacheManager>()->setCachedNum(CACHED_MODEL_NUM);
     }
     for (auto& room : m_curshowBattle) {
         room->clear();
@@ -581,8 +582,8 @@ void GuildBattleShowFly::playAction(int32_t serise, engine::Vector3 worldPos, bo
         MaxSeriseTagSp->gameObject()->SetActive(max_serise == serise);
     }
     engine::Vector3 at = go->transform()->position();
-    if (Global::cameraMgr) {
-        if (auto ui = Global::cameraMgr->worldToUI(worldPos)) {
+    if (Global::get<CameraManager>()) {
+        if (auto ui = Global::get<CameraManager>()->worldToUI(worldPos)) {
             at = *ui;
         }
     }

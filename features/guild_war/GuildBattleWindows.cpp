@@ -107,12 +107,12 @@ void GuildBattleTouch::initDrag() {
 }
 
 void GuildBattleTouch::onMultiZoom(float dis) {
-    if (!m_worldCamera || !Global::cameraMgr) {
+    if (!m_worldCamera || !Global::get<CameraManager>()) {
         return;
     }
-    m_worldCamera->fieldOfView = zoomedFov(m_worldCamera->fieldOfView, dis, Global::cameraMgr->getOriFOV());
-    if (Global::headMgr) {
-        Global::headMgr->update();
+    m_worldCamera->fieldOfView = zoomedFov(m_worldCamera->fieldOfView, dis, Global::get<CameraManager>()->getOriFOV());
+    if (Global::get<HeadManager>()) {
+        Global::get<HeadManager>()->update();
     }
 }
 
@@ -124,8 +124,8 @@ void GuildBattleTouch::onClickCollider(engine::GameObject* go) {
     if (!id) {
         return;
     }
-    if (guildBattleManager().getMapPointVoByProtoId(*id)) {
-        guildBattleManager().send_guild_war_point_details_c2s(*id);
+    if (Global::use<GuildBattleManager>().getMapPointVoByProtoId(*id)) {
+        Global::use<GuildBattleManager>().send_guild_war_point_details_c2s(*id);
     }
 }
 
@@ -154,8 +154,8 @@ void GuildBattleUIWnd::setUp(engine::GameObject* chatGo) {
     m_isinit = true;
     engine::GameObject* root = gameObject();
     if (engine::GameObject* slot = widget::childAt(root, "TopRight/BuyTitle");
-        slot && Global::popWndMgr && popWindowManager().p_buytitleTwoGo) {
-        engine::GameObject* bar = engine::Instantiate(popWindowManager().p_buytitleTwoGo.get(), slot);
+        slot && Global::get<PopWindowManager>() && Global::use<PopWindowManager>().p_buytitleTwoGo) {
+        engine::GameObject* bar = engine::Instantiate(Global::use<PopWindowManager>().p_buytitleTwoGo.get(), slot);
         bar->SetActive(true);
         bar->AddComponent<TopTitle>()->setResType(ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, 0, false, 0);
     }
@@ -181,16 +181,19 @@ void GuildBattleUIWnd::setUp(engine::GameObject* chatGo) {
     keyText(widget::labelAt(root, "LeftDown/explainBtn/btnLb"), "Common_Explain_STR");
     closeOnRelease(widget::childAt(root, "closeBtn"), N::UI, [] {
         if (GuildBattleManager::hasInstance()) {
-            guildBattleManager().leaveGuildBattleScene(true);
+            Global::use<GuildBattleManager>().leaveGuildBattleScene(true);
         }
     });
-    widget::onClick(widget::childAt(root, "LeftDown/applyBtn"), this,
-                    [](GuildBattleUIWnd&) { guildBattleManager().send_guild_war_query_guild_applied_c2s(); });
-    widget::onClick(widget::childAt(root, "LeftDown/reportBtn"), this,
-                    [](GuildBattleUIWnd&) { guildBattleManager().send_guild_war_query_self_report_c2s(); });
+    widget::onClick(widget::childAt(root, "LeftDown/applyBtn"), this, [](GuildBattleUIWnd&) {
+        Global::use<GuildBattleManager>().send_guild_war_query_guild_applied_c2s();
+    });
+    widget::onClick(widget::childAt(root, "LeftDown/reportBtn"), this, [](GuildBattleUIWnd&) {
+        Global::use<GuildBattleManager>().send_guild_war_query_self_report_c2s();
+    });
     widget::onClick(widget::childAt(root, "LeftDown/explainBtn"), this, [](GuildBattleUIWnd&) {
-        if (Global::popWndMgr) {
-            popWindowManager().open("ExplainWnd", Args{static_cast<int32_t>(ExplainDefine::ExplainType::GUILDBATTLE)});
+        if (Global::get<PopWindowManager>()) {
+            Global::use<PopWindowManager>().open("ExplainWnd",
+                                                 Args{static_cast<int32_t>(ExplainDefine::ExplainType::GUILDBATTLE)});
         }
     });
 }
@@ -204,7 +207,7 @@ void GuildBattleUIWnd::updateTipVisible(int32_t type) {
     if (!m_isinit || !GuildBattleManager::hasInstance()) {
         return;
     }
-    const GuildBattleManager& war = guildBattleManager();
+    const GuildBattleManager& war = Global::use<GuildBattleManager>();
     engine::GameObject* root = gameObject();
     if (type == static_cast<int32_t>(Tip::GUILD_CAN_JOIN_BATTLE) ||
         type == static_cast<int32_t>(Tip::GUILD_CAN_APPLY_BATTLE)) {
@@ -216,7 +219,7 @@ void GuildBattleUIWnd::updateTipVisible(int32_t type) {
 }
 
 void GuildBattleUIWnd::initCameraPosRestrictly(engine::Vector3 pos) {
-    engine::Camera* cam = Global::cameraMgr ? Global::cameraMgr->GetWorldCamera() : nullptr;
+    engine::Camera* cam = Global::get<CameraManager>() ? Global::get<CameraManager>()->GetWorldCamera() : nullptr;
     if (p_touch && cam) {
         p_touch->initCameraPosRestrictly(cam->transform(), pos);
     }
@@ -227,7 +230,7 @@ void GuildBattleUIWnd::Update() {
     if (now - m_refreshmaplasttime > m_refreshmapInterval) {
         m_refreshmaplasttime = now;
         if (GuildBattleManager::hasInstance()) {
-            guildBattleManager().send_guild_war_refresh_map_c2s();
+            Global::use<GuildBattleManager>().send_guild_war_refresh_map_c2s();
         }
     }
 }
@@ -277,14 +280,14 @@ void GuildPointInfoWnd::setUp() {
     }
     closeOnRelease(widget::childAt(root, "closeBtn"), N::POINT_INFO);
     widget::onClick(widget::childAt(root, "top/checkteamBtn"), this, [](GuildPointInfoWnd& w) {
-        guildBattleManager().send_guild_war_check_team_c2s(w.m_data.p_protoid, w.m_data.p_own_guildid);
+        Global::use<GuildBattleManager>().send_guild_war_check_team_c2s(w.m_data.p_protoid, w.m_data.p_own_guildid);
     });
     widget::onClick(widget::childAt(root, "bottom/checkapplyBtn"), this, [](GuildPointInfoWnd& w) {
-        guildBattleManager().send_guild_war_query_applied_c2s(w.m_data.p_protoid);
+        Global::use<GuildBattleManager>().send_guild_war_query_applied_c2s(w.m_data.p_protoid);
     });
     widget::onClick(widget::childAt(root, "bottom/actionBtn"), this, [](GuildPointInfoWnd& w) { w.onClickAction(); });
     widget::onClick(widget::childAt(root, "bottom/lastrecordBtn"), this, [](GuildPointInfoWnd& w) {
-        guildBattleManager().send_guild_war_query_last_report_c2s(w.m_data.p_protoid);
+        Global::use<GuildBattleManager>().send_guild_war_query_last_report_c2s(w.m_data.p_protoid);
     });
 }
 
@@ -394,8 +397,8 @@ void GuildPointInfoWnd::updateState() {
     switch (static_cast<State>(m_data.p_state)) {
     case State::UNAPPLY: {
         std::string names;
-        if (Global::guildMgr) {
-            for (int32_t pos : guildManager().getOptList(GuildDefine::GuildOptType::APPLYBATTLE)) {
+        if (Global::get<GuildManager>()) {
+            for (int32_t pos : Global::use<GuildManager>().getOptList(GuildDefine::GuildOptType::APPLYBATTLE)) {
                 const auto* row = Proto::guild_pos_proto::Instance().Find(int64_t{pos});
                 if (!row) {
                     LoggerHelper::ErrorF("guild_pos_proto has no row {}; it is left out of the allowed positions", pos);
@@ -434,9 +437,9 @@ void GuildPointInfoWnd::onClickAction() {
         return;
     }
     if (m_data.p_state == static_cast<int32_t>(State::UNAPPLY)) {
-        guildBattleManager().send_guild_war_apply_c2s(m_data.p_protoid);
+        Global::use<GuildBattleManager>().send_guild_war_apply_c2s(m_data.p_protoid);
     } else {
-        guildBattleManager().send_guild_war_self_team_c2s(m_data.p_protoid);
+        Global::use<GuildBattleManager>().send_guild_war_self_team_c2s(m_data.p_protoid);
     }
 }
 
@@ -451,7 +454,7 @@ void GuildPointInfoWnd::updateCountDownTime() {
             m_isreadycountdown = true;
             if (m_data.p_state != static_cast<int32_t>(State::GETAPPLY) &&
                 m_data.p_state != static_cast<int32_t>(State::UNGETAPPLY) && GuildBattleManager::hasInstance()) {
-                guildBattleManager().send_guild_war_point_details_c2s(m_data.p_protoid);
+                Global::use<GuildBattleManager>().send_guild_war_point_details_c2s(m_data.p_protoid);
             }
         }
     } else {
@@ -462,18 +465,18 @@ void GuildPointInfoWnd::updateCountDownTime() {
     }
     if (!m_isgotobattle && m_data.getWarLeftTime() < GuildBattleDefine::TIME_TO_GOBATTLE) {
         m_isgotobattle = true;
-        if (Global::dialogMgr) {
+        if (Global::get<DialogManager>()) {
             const int32_t protoid = m_data.p_protoid;
-            dialogManager().showDialog(
+            Global::use<DialogManager>().showDialog(
                 UIUtils::lanStr("GUILDBATTLE_LANGUAGE_GOTO_BATTLE_STR"),
                 [protoid](MessageResult) {
                     if (GuildBattleManager::hasInstance()) {
-                        guildBattleManager().send_guild_war_check_ongoing_battle_c2s(protoid);
+                        Global::use<GuildBattleManager>().send_guild_war_check_ongoing_battle_c2s(protoid);
                     }
                 },
                 [](MessageResult) {
-                    if (Global::popWndMgr) {
-                        popWindowManager().hide(N::POINT_INFO, {});
+                    if (Global::get<PopWindowManager>()) {
+                        Global::use<PopWindowManager>().hide(N::POINT_INFO, {});
                     }
                 });
         }
@@ -517,12 +520,14 @@ void GuildBattleScheduleCell::init() {
     keyText(widget::labelAt(go, "rightBtn/btnLb"), "GUILDBATTLE_LANGUAGE_TEAM_BTN_STR");
     widget::onClick(widget::childAt(go, "leftBtn"), this, [](GuildBattleScheduleCell& c) {
         if (c.m_data) {
-            guildBattleManager().send_guild_war_check_team_c2s(c.m_data->p_protoid, c.m_data->p_attack_guildid);
+            Global::use<GuildBattleManager>().send_guild_war_check_team_c2s(c.m_data->p_protoid,
+                                                                            c.m_data->p_attack_guildid);
         }
     });
     widget::onClick(widget::childAt(go, "rightBtn"), this, [](GuildBattleScheduleCell& c) {
         if (c.m_data && c.m_data->p_defense_guildid != 0) {
-            guildBattleManager().send_guild_war_check_team_c2s(c.m_data->p_protoid, c.m_data->p_defense_guildid);
+            Global::use<GuildBattleManager>().send_guild_war_check_team_c2s(c.m_data->p_protoid,
+                                                                            c.m_data->p_defense_guildid);
         }
     });
 }
@@ -624,7 +629,7 @@ void registerGuildBattleWindows() {
         w.setData(layoutAt(objs, 1));
     };
     registerWindow<GuildBattleUIWnd, GuildBattleUIWnd>(
-        popWindowManager(), N::UI, WindowLayer::WndBg,
+        Global::use<PopWindowManager>(), N::UI, WindowLayer::WndBg,
         std::function<engine::Ref<GuildBattleUIWnd>*()>(slot(&GuildBattleOpenWnds::ui)), std::move(ui));
     LayoutWindowCalls<GuildPointInfoWnd> point;
     point.opened = [](GuildPointInfoWnd& w, const Layouts& objs, const Args& args) {
@@ -636,7 +641,7 @@ void registerGuildBattleWindows() {
         w.setData(std::any_cast<GuildDetailPointVo>(args[0]), layoutAt(objs, 1));
     };
     registerWindow<GuildPointInfoWnd, GuildPointInfoWnd>(
-        popWindowManager(), N::POINT_INFO, WindowLayer::Wnd,
+        Global::use<PopWindowManager>(), N::POINT_INFO, WindowLayer::Wnd,
         std::function<engine::Ref<GuildPointInfoWnd>*()>(slot(&GuildBattleOpenWnds::pointInfo)), std::move(point));
     LayoutWindowCalls<GuildBattleScheduleWnd> schedule;
     schedule.opened = [](GuildBattleScheduleWnd& w, const Layouts&, const Args& args) {
@@ -648,7 +653,7 @@ void registerGuildBattleWindows() {
         w.setData(std::any_cast<const qz_net::guild_war_schedule_s2c&>(args[0]));
     };
     registerWindow<GuildBattleScheduleWnd, GuildBattleScheduleWnd>(
-        popWindowManager(), N::SCHEDULE, WindowLayer::Wnd,
+        Global::use<PopWindowManager>(), N::SCHEDULE, WindowLayer::Wnd,
         std::function<engine::Ref<GuildBattleScheduleWnd>*()>(slot(&GuildBattleOpenWnds::schedule)),
         std::move(schedule));
     registerGuildCheckTeamWnd();
@@ -661,7 +666,7 @@ void registerGuildBattleWindows() {
     if (!GuildBattleManager::hasInstance()) {
         return;
     }
-    auto& hooks = guildBattleManager().wndHooks();
+    auto& hooks = Global::use<GuildBattleManager>().wndHooks();
     hooks.uiUpdateTipVisible = [](int32_t type) {
         if (auto& w = guildBattleOpenWnds().ui) {
             w->updateTipVisible(type);

@@ -60,7 +60,8 @@ BaseRoleCell* addTeamRoleHead(engine::GameObject* slot, engine::GameObject* role
 }
 
 int64_t selfRoleId() {
-    return Global::mainCharMgr ? Global::mainCharMgr->getAttrValueInt64(AttrKeyDefine::ATTR_ID) : 0;
+    return Global::get<MainCharManager>() ? Global::get<MainCharManager>()->getAttrValueInt64(AttrKeyDefine::ATTR_ID)
+                                          : 0;
 }
 
 bool hasMember(const GuildBattleTeamRoleVo& m) {
@@ -73,7 +74,7 @@ std::shared_ptr<World::BaseData> headData(const qz_net::display_role& role) {
 
 // The kick confirmation, naming the member in the colour of the title.
 void confirmKick(const qz_net::display_role& role, int32_t teamId) {
-    if (!Global::dialogMgr) {
+    if (!Global::get<DialogManager>()) {
         return;
     }
     DialogArgs args;
@@ -83,17 +84,17 @@ void confirmKick(const qz_net::display_role& role, int32_t teamId) {
     const int64_t id = role.roleid;
     args.btnLeftFunc = [teamId, id](MessageResult) {
         if (GuildBattleManager::hasInstance()) {
-            guildBattleManager().send_guild_war_kick_in_team_c2s(teamId, id);
+            Global::use<GuildBattleManager>().send_guild_war_kick_in_team_c2s(teamId, id);
         }
     };
-    dialogManager().ShowCommonDialog(args);
+    Global::use<DialogManager>().ShowCommonDialog(args);
 }
 
 void confirm(const std::string& text, std::function<void()> ok) {
-    if (!Global::dialogMgr) {
+    if (!Global::get<DialogManager>()) {
         return;
     }
-    dialogManager().showDialog(
+    Global::use<DialogManager>().showDialog(
         text,
         [ok = std::move(ok)](MessageResult) {
             if (GuildBattleManager::hasInstance()) {
@@ -121,8 +122,8 @@ void styleButton(engine::GameObject* btn, bool yellow) {
 } // namespace
 
 bool guildWarCanKick(int32_t memberPosition) {
-    return memberPosition != LEADER && Global::guildMgr &&
-           guildManager().getIshaveCompetenceToPosition(Opt::APPLYBATTLE, memberPosition);
+    return memberPosition != LEADER && Global::get<GuildManager>() &&
+           Global::use<GuildManager>().getIshaveCompetenceToPosition(Opt::APPLYBATTLE, memberPosition);
 }
 
 GuildTeamSlotAction guildTeamSlotAction(const GuildCheckTeamRoleIndexCellData& d) {
@@ -228,7 +229,7 @@ void GuildCheckTeamRoleIndexCell::onClickAction() {
     if (!m_data || !m_data->p_isselfGuild || m_data->p_teamId == 0 || !GuildBattleManager::hasInstance()) {
         return;
     }
-    GuildBattleManager& war = guildBattleManager();
+    GuildBattleManager& war = Global::use<GuildBattleManager>();
     const GuildBattleTeamRoleVo& m = m_data->p_teamroleData;
     const int32_t team = m_data->p_teamId;
     const int32_t slot = m.p_team_index;
@@ -242,7 +243,7 @@ void GuildCheckTeamRoleIndexCell::onClickAction() {
             war.send_guild_war_quit_team_c2s();
         } else {
             confirm(UIUtils::lanStr("GUILDBATTLE_LANGUAGE_QUIT_HAD_BOUGHT_STR", {std::to_string(n)}),
-                    [] { guildBattleManager().send_guild_war_quit_team_c2s(); });
+                    [] { Global::use<GuildBattleManager>().send_guild_war_quit_team_c2s(); });
         }
         break;
     }
@@ -254,9 +255,10 @@ void GuildCheckTeamRoleIndexCell::onClickAction() {
             war.send_guild_war_quit_and_join_team_c2s(team, slot);
         } else {
             const int32_t n = war.getStraingtBoughtTimes(current / TEAM_PER_POINT);
-            confirm(n < 1 ? UIUtils::lanStr("GUILDBATTLE_LANGUAGE_QUIT_AND_JOIN_STR")
-                          : UIUtils::lanStr("GUILDBATTLE_LANGUAGE_QUIT_AND_JOIN_HAD_BOUGHT_STR", {std::to_string(n)}),
-                    [team, slot] { guildBattleManager().send_guild_war_quit_and_join_team_c2s(team, slot); });
+            confirm(
+                n < 1 ? UIUtils::lanStr("GUILDBATTLE_LANGUAGE_QUIT_AND_JOIN_STR")
+                      : UIUtils::lanStr("GUILDBATTLE_LANGUAGE_QUIT_AND_JOIN_HAD_BOUGHT_STR", {std::to_string(n)}),
+                [team, slot] { Global::use<GuildBattleManager>().send_guild_war_quit_and_join_team_c2s(team, slot); });
         }
         break;
     }
@@ -367,18 +369,18 @@ void GuildCheckTeamWnd::setUp() {
     }
     closeOnRelease(widget::childAt(root, "closeBtn"), N::CHECK_TEAM);
     widget::onClick(widget::childAt(root, "okarea/okBtn"), this, [](GuildCheckTeamWnd&) {
-        if (Global::popWndMgr) {
-            popWindowManager().hide(N::CHECK_TEAM, {});
+        if (Global::get<PopWindowManager>()) {
+            Global::use<PopWindowManager>().hide(N::CHECK_TEAM, {});
         }
     });
     widget::onClick(widget::childAt(root, "ownarea/quitBtn"), this, [](GuildCheckTeamWnd& w) {
         const int32_t protoid = w.m_data.p_protoid;
         confirm(UIUtils::lanStr("GUILDBATTLE_LANGUAGE_CANCLE_TIP_STR"),
-                [protoid] { guildBattleManager().send_guild_war_cancel_apply_c2s(protoid); });
+                [protoid] { Global::use<GuildBattleManager>().send_guild_war_cancel_apply_c2s(protoid); });
     });
     widget::onClick(widget::childAt(root, "winarea/buyBtn"), this, [](GuildCheckTeamWnd& w) {
         if (GuildBattleManager::hasInstance()) {
-            guildBattleManager().buyMaxWinTimes(w.m_data.p_protoid);
+            Global::use<GuildBattleManager>().buyMaxWinTimes(w.m_data.p_protoid);
         }
     });
 }
@@ -421,7 +423,7 @@ void GuildCheckTeamWnd::initWnd(bool isfirst) {
     widget::show(widget::childAt(root, "winarea"), own);
     if (own) {
         widget::show(widget::childAt(root, "ownarea/quitBtn"),
-                     Global::guildMgr && guildManager().getIshaveCompetence(Opt::APPLYBATTLE));
+                     Global::get<GuildManager>() && Global::use<GuildManager>().getIshaveCompetence(Opt::APPLYBATTLE));
         updateWinTimes();
     }
     updateCountDown();
@@ -432,8 +434,9 @@ void GuildCheckTeamWnd::updateWinTimes() {
     if (!common) {
         LoggerHelper::Error("guild_common_proto has no row 1; the win-streak line shows no cap");
     }
-    const int32_t bought =
-        GuildBattleManager::hasInstance() ? guildBattleManager().getStraingtBoughtTimes(m_data.p_protoid) : 0;
+    const int32_t bought = GuildBattleManager::hasInstance()
+                               ? Global::use<GuildBattleManager>().getStraingtBoughtTimes(m_data.p_protoid)
+                               : 0;
     widget::setText(widget::labelAt(gameObject(), "winarea/winLb"),
                     std::to_string((common ? common->guildbattle_winlimit : 0) + bought) + "/" +
                         std::to_string(common ? common->maxtimes : 0));
@@ -502,14 +505,14 @@ void registerGuildCheckTeamWnd() {
         w.setData(std::any_cast<const GuildBattleTeamVo&>(args[0]), objs.size() > 1 ? objs[1] : nullptr);
     };
     registerWindow<GuildCheckTeamWnd, GuildCheckTeamWnd>(
-        popWindowManager(), N::CHECK_TEAM, WindowLayer::Wnd, std::function<engine::Ref<GuildCheckTeamWnd>*()>([] {
-            return GuildBattleManager::hasInstance() ? &guildCheckTeamWnd() : nullptr;
-        }),
+        Global::use<PopWindowManager>(), N::CHECK_TEAM, WindowLayer::Wnd,
+        std::function<engine::Ref<GuildCheckTeamWnd>*()>(
+            [] { return GuildBattleManager::hasInstance() ? &guildCheckTeamWnd() : nullptr; }),
         std::move(calls));
     if (!GuildBattleManager::hasInstance()) {
         return;
     }
-    auto& hooks = guildBattleManager().wndHooks();
+    auto& hooks = Global::use<GuildBattleManager>().wndHooks();
     hooks.teamOnSelfTeamUpdate = [](const qz_net::guild_war_self_team_update_s2c& msg) {
         if (auto& w = guildCheckTeamWnd()) {
             w->onSelfTeamUpdate(msg);

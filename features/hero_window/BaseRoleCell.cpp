@@ -127,12 +127,12 @@ void BaseRoleCell::onClickIcon() {
         onClick(m_roleData);
         return;
     }
-    if (Global::battleMgr && Global::battleMgr->IsInbattleScene()) {
-        flyWordManager().showSystemTips(UIUtils::lanStr("CHAT_LANGUAGE_CANNOT_CHECK_INBATTLE_STR"));
+    if (Global::get<BattleManager>() && Global::get<BattleManager>()->IsInbattleScene()) {
+        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("CHAT_LANGUAGE_CANNOT_CHECK_INBATTLE_STR"));
         return;
     }
     if (m_roleData) {
-        checkOtherManager().send_inspect_role(m_roleData->getValueInt64(A::ATTR_ID), 0);
+        Global::use<CheckOtherManager>().send_inspect_role(m_roleData->getValueInt64(A::ATTR_ID), 0);
     }
 }
 

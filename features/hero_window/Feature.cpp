@@ -18,13 +18,14 @@ namespace {
 // feature not built yet) opens the plain hero window.
 void installHeroWindowHooks() {
     GuideHooks::get().onChooseHeroGoBtn = [](int32_t index) {
-        auto* wnd = Global::roleMgr ? dynamic_cast<RoleWnd*>(Global::roleMgr->m_wnd.get()) : nullptr;
+        auto* wnd =
+            Global::get<RoleManager>() ? dynamic_cast<RoleWnd*>(Global::get<RoleManager>()->m_wnd.get()) : nullptr;
         if (wnd) {
             wnd->onChooseHeroGoBtn(index);
         }
     };
     Services<RoleAdvanceServices>::get().currentSceneId = [] {
-        return Global::sceneMgr ? Global::sceneMgr->SceneId() : 0;
+        return Global::get<SceneManager>() ? Global::get<SceneManager>()->SceneId() : 0;
     };
     Services<RoleWindowFactories>::get().make = [](std::string_view, engine::GameObject& go) -> RoleWindow* {
         return go.AddComponent<RoleWindow>();
@@ -41,13 +42,13 @@ void registerFeature(FeatureSetup& setup) {
         // A line-up change updates the heroes' field records and the hero window's red dots.
         auto& h = LineupHooks::get();
         h.updateFieldInfo = [](const qz_net::field& f, const std::vector<qz_net::kvobject>* attrs) {
-            if (Global::roleMgr) {
-                Global::roleMgr->updateFieldInfo(f, attrs);
+            if (Global::get<RoleManager>()) {
+                Global::get<RoleManager>()->updateFieldInfo(f, attrs);
             }
         };
         h.updateRoleTip = [](int32_t type) {
-            if (Global::roleMgr) {
-                Global::roleMgr->updateTipVisible(static_cast<RoleManager::TipType>(type));
+            if (Global::get<RoleManager>()) {
+                Global::get<RoleManager>()->updateTipVisible(static_cast<RoleManager::TipType>(type));
             }
         };
     });

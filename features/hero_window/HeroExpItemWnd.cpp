@@ -40,7 +40,7 @@ std::optional<int32_t> expRowId(std::string_view id) {
 }
 
 void nextGuide() {
-    guideManager().execuitNextGuide();
+    Global::use<GuideManager>().execuitNextGuide();
 }
 
 } // namespace
@@ -99,7 +99,8 @@ void RoleLevelUpCell::SetData(const GridData& data) {
 
 void RoleLevelUpCell::undateCount() {
     m_count = 0;
-    auto found = itemManager().getItemByKeys({ItemFindCondition{ItemAttrKey::ITEM_ATTR_PROTO, ItemValue(m_protoId)}});
+    auto found = Global::use<ItemManager>().getItemByKeys(
+        {ItemFindCondition{ItemAttrKey::ITEM_ATTR_PROTO, ItemValue(m_protoId)}});
     if (!found) {
         LoggerHelper::ErrorF("RoleExpItemWnd: bag search for kind {}: {}", m_protoId, found.error().message);
     }
@@ -118,7 +119,7 @@ void RoleLevelUpCell::undateCount() {
 
 void RoleLevelUpCell::onSelectExp() {
     if (m_count < 1) {
-        flyWordManager().showSystemTips(lan("ROLE_LANGUAGE_NOT_HAVE_EXP_ITEM_STR"));
+        Global::use<FlyWordManager>().showSystemTips(lan("ROLE_LANGUAGE_NOT_HAVE_EXP_ITEM_STR"));
         return;
     }
     if (p_parent && m_itemcell) {
@@ -292,7 +293,7 @@ void HeroExpItemWnd::useItems(int32_t slot) {
     qz_net::sitem one;
     one.slot = slot;
     one.count = 1;
-    itemManager().send_batch_item_c2s({one}, HeroExpShow::attrOr0(*m_herodata, AttrKeyDefine::ATTR_ID));
+    Global::use<ItemManager>().send_batch_item_c2s({one}, HeroExpShow::attrOr0(*m_herodata, AttrKeyDefine::ATTR_ID));
 }
 
 void HeroExpItemWnd::onClose() {

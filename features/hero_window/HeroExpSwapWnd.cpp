@@ -70,7 +70,7 @@ void HeroExpTogCell::setIsselected(bool selected) {
         return;
     }
     const int64_t heroId = p_herodata ? HeroExpShow::attrOr0(*p_herodata, AttrKeyDefine::ATTR_ID) : int64_t{0};
-    const int64_t exp = heroInfoManager().getExpRushAddExpByHeroId(heroId) * int64_t{m_num};
+    const int64_t exp = Global::use<HeroInfoManager>().getExpRushAddExpByHeroId(heroId) * int64_t{m_num};
     lb->setText(times + "  " + lan("COMMON_EXP_ADD_STR", {std::to_string(exp)}));
     lb->setColor(ColorDefine::NORMALNUMCOLOR);
     lb->setEffectColor(ColorDefine::NORMALNUMEDGECOLOR);
@@ -124,7 +124,7 @@ void HeroExpSwapWnd::initUI() {
 
     onRelease<HeroExpSwapWnd>(node->findChild("closebtn"), this, [](HeroExpSwapWnd&) {
         closeWindow(WndNameDefine::HERO_EXP_SWAP_WND_NAME);
-        guideManager().execuitNextGuide();
+        Global::use<GuideManager>().execuitNextGuide();
     });
     onClick<HeroExpSwapWnd>(node->findChild("upbtn"), this, [](HeroExpSwapWnd& w) { w.onClickUp(); });
 
@@ -179,14 +179,14 @@ void HeroExpSwapWnd::updateCost() {
     if (!m_herodata) {
         return;
     }
-    setText(m_upcostLb.get(),
-            std::to_string(heroInfoManager().getExpRushCostByHeroIdAndTimesWithActivity(heroId(), m_selectnum)));
+    setText(m_upcostLb.get(), std::to_string(Global::use<HeroInfoManager>().getExpRushCostByHeroIdAndTimesWithActivity(
+                                  heroId(), m_selectnum)));
     show(m_addexpLb ? m_addexpLb->gameObject() : nullptr, false);
 }
 
 void HeroExpSwapWnd::onClickUp() {
     if (m_herodata) {
-        heroInfoManager().send_exp_rush_use_c2s(heroId(), m_selectnum);
+        Global::use<HeroInfoManager>().send_exp_rush_use_c2s(heroId(), m_selectnum);
     }
 }
 
@@ -203,7 +203,7 @@ void HeroExpSwapWnd::updateIsInAct() {
     if (!m_baojiactform) {
         return;
     }
-    const bool on = heroInfoManager().getIsInExpRushCrtAct();
+    const bool on = Global::use<HeroInfoManager>().getIsInExpRushCrtAct();
     m_baojiactform->SetActive(on);
     if (on) {
         setText(labelAt(m_baojiactform.get(), "baojiLb"), lan("ACTIVITY_BUY_MONEY_CAN_CRIT_STR"));
@@ -276,7 +276,7 @@ void HeroExpSwapTipWnd::setData(const std::shared_ptr<const qz_net::exp_rush_res
         setText(m_titleLb.get(), lan("SHAIZI_RESULT_WND_TITLE_STR"));
         setText(m_btnLb.get(), lan("Common_notice_text_0001"));
         onClick<HeroExpSwapTipWnd>(go->findChild("sureBtn"), this, [](HeroExpSwapTipWnd&) {
-            popWindowManager().hide(WndNameDefine::HERO_EXP_SWAP_TIP_WND_NAME, {});
+            Global::use<PopWindowManager>().hide(WndNameDefine::HERO_EXP_SWAP_TIP_WND_NAME, {});
         });
         is_init = true;
     }

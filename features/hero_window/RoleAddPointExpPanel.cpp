@@ -49,7 +49,7 @@ void RoleAddPointExpPanel::setData(const World::BaseDataPtr& herodata) {
     const bool lord = m_herodata->IsHeroLord();
     setText(m_titleLb.get(), UIUtils::lanStr(lord ? "HERO_LORD_ADD_ATTR_TITLE" : "ROLE_LANGUAGE_EXP_RUSH_BTN_STR"));
     onDisCountTagChange();
-    const bool buttons = !roleManager().getIsOnlyShow() && !lord;
+    const bool buttons = !Global::use<RoleManager>().getIsOnlyShow() && !lord;
     show(m_expItemBtn ? m_expItemBtn->gameObject() : nullptr, buttons);
     show(m_expgoldBtn ? m_expgoldBtn->gameObject() : nullptr, buttons);
     const bool belowMax = HeroExpShow::attrOr0(*m_herodata, AttrKeyDefine::ATTR_LEVEL) < maxLevelOf(*m_herodata);
@@ -121,11 +121,11 @@ void RoleAddPointExpPanel::undateAttr(int32_t attrkey, const World::AttrValue& v
 }
 
 void RoleAddPointExpPanel::onDisCountTagChange() {
-    if (!m_isinit || !m_discountTip || !roleManager().getIsSelf()) {
+    if (!m_isinit || !m_discountTip || !Global::use<RoleManager>().getIsSelf()) {
         return;
     }
     GameObject* tag = m_discountTip.get();
-    if (!heroInfoManager().getIsInExpRushAct()) {
+    if (!Global::use<HeroInfoManager>().getIsInExpRushAct()) {
         tag->SetActive(false);
         return;
     }
@@ -138,13 +138,13 @@ void RoleAddPointExpPanel::onDisCountTagChange() {
 
 void RoleAddPointExpPanel::onClickItem() {
     if (m_herodata) {
-        popWindowManager().open(WndNameDefine::HERO_EXP_ITEM_WND_NAME, {m_herodata});
+        Global::use<PopWindowManager>().open(WndNameDefine::HERO_EXP_ITEM_WND_NAME, {m_herodata});
     }
 }
 
 void RoleAddPointExpPanel::onClickGold() {
     if (m_herodata) {
-        popWindowManager().open(WndNameDefine::HERO_EXP_SWAP_WND_NAME, {m_herodata});
+        Global::use<PopWindowManager>().open(WndNameDefine::HERO_EXP_SWAP_WND_NAME, {m_herodata});
     }
 }
 

@@ -125,7 +125,7 @@ void RoleAddPointPanel::setData(const World::BaseDataPtr& heroData) {
         m_grid->setContainerSize(460, 1282);
         m_grid->MoveRelative(0.0f);
     }
-    if (roleManager().getIsOnlyShow()) {
+    if (Global::use<RoleManager>().getIsOnlyShow()) {
         show(m_attrLeftGroup.get(), false);
         show(m_potentialLeftGroup.get(), false);
         for (BaseAdd* row : rows(attrBlock())) {
@@ -279,10 +279,10 @@ UILabel* RoleAddPointPanel::leftLabel(const Block& block) const {
 }
 
 const qz_net::hero_points* RoleAddPointPanel::pointRecord() const {
-    if (roleManager().getIsSelf()) {
-        return heroInfoManager().getHeroPointInfo(heroId());
+    if (Global::use<RoleManager>().getIsSelf()) {
+        return Global::use<HeroInfoManager>().getHeroPointInfo(heroId());
     }
-    return checkOtherManager().getOtherHeroPointInfo(heroId());
+    return Global::use<CheckOtherManager>().getOtherHeroPointInfo(heroId());
 }
 
 void RoleAddPointPanel::updateHeroPoint(bool isUpdateAttr, bool isUpdatePotential) {
@@ -427,7 +427,7 @@ bool RoleAddPointPanel::checkNormal(const Block& block, int32_t n, bool tip) con
     }
     if (tip) {
         const bool lord = p_heroData && p_heroData->IsHeroLord();
-        flyWordManager().showSystemTips(lan(lord ? block.lordTip : block.heroTip));
+        Global::use<FlyWordManager>().showSystemTips(lan(lord ? block.lordTip : block.heroTip));
     }
     return false;
 }
@@ -435,7 +435,7 @@ bool RoleAddPointPanel::checkNormal(const Block& block, int32_t n, bool tip) con
 bool RoleAddPointPanel::checkSuper(const Block& block, int32_t b, int32_t s, bool tip) const {
     if (s >= NORMAL_POINT_MAX) {
         if (tip) {
-            flyWordManager().showSystemTips(lan("MAX_ADD_SUPER_POINT_LIMIT_TIPS", {"1000"}));
+            Global::use<FlyWordManager>().showSystemTips(lan("MAX_ADD_SUPER_POINT_LIMIT_TIPS", {"1000"}));
         }
         return false;
     }
@@ -444,7 +444,7 @@ bool RoleAddPointPanel::checkSuper(const Block& block, int32_t b, int32_t s, boo
     }
     if (tip) {
         const bool lord = p_heroData && p_heroData->IsHeroLord();
-        flyWordManager().showSystemTips(lan(lord ? block.lordTip : block.heroTip));
+        Global::use<FlyWordManager>().showSystemTips(lan(lord ? block.lordTip : block.heroTip));
     }
     return false;
 }
@@ -476,7 +476,8 @@ void RoleAddPointPanel::onPressCapFinish(GameObject* button, bool isLongPress) {
 }
 
 void RoleAddPointPanel::onClickAdd(const Block& block, GameObject* button, bool isLongPress) {
-    if (isLongPress || !functionOpenManager().checkandFlyTip(FunctionOpenDefine::FUNCTION_OPEN_ID_ADDATTR)) {
+    if (isLongPress ||
+        !Global::use<FunctionOpenManager>().checkandFlyTip(FunctionOpenDefine::FUNCTION_OPEN_ID_ADDATTR)) {
         return;
     }
     BaseAdd* row = rowOf(block, button);
@@ -490,7 +491,8 @@ void RoleAddPointPanel::onClickAdd(const Block& block, GameObject* button, bool 
 }
 
 void RoleAddPointPanel::onPressFinish(const Block& block, GameObject* button, bool isLongPress) {
-    if (isLongPress || !functionOpenManager().checkandFlyTip(FunctionOpenDefine::FUNCTION_OPEN_ID_ADDATTR)) {
+    if (isLongPress ||
+        !Global::use<FunctionOpenManager>().checkandFlyTip(FunctionOpenDefine::FUNCTION_OPEN_ID_ADDATTR)) {
         return;
     }
     BaseAdd* row = rowOf(block, button);
@@ -538,7 +540,7 @@ void RoleAddPointPanel::onPressFinish(const Block& block, GameObject* button, bo
             setText(p->leftLabel(bl), std::to_string(p->left(bl)));
         }
     };
-    popWindowManager().open(W::MULTI_USE_WND, {vo, chosen, std::any(), closed});
+    Global::use<PopWindowManager>().open(W::MULTI_USE_WND, {vo, chosen, std::any(), closed});
 }
 
 void RoleAddPointPanel::dispatchTo(const Block& block, BaseAdd& row, int32_t n) {
@@ -561,25 +563,25 @@ void RoleAddPointPanel::ensureDispatch(const Block& block, BaseAdd& row, bool su
         }
     }
     if (!datas.empty()) {
-        heroInfoManager().send_point_dispatch_c2s(heroId(), block.distype, datas, 0);
+        Global::use<HeroInfoManager>().send_point_dispatch_c2s(heroId(), block.distype, datas, 0);
         return;
     }
     const int32_t buyKind = super ? block.superBuy : block.normalBuy;
     int32_t resultType = 0;
-    if (heroInfoManager().getHeroCanBuyPoint(heroId(), static_cast<RoleDefine::RolePointAddType>(buyKind), resultType) <
-        1) {
-        flyWordManager().showSystemTips(lan("ROLE_LANGUAGE_POINT_EXTENT_BUY_TIP_STR"));
+    if (Global::use<HeroInfoManager>().getHeroCanBuyPoint(heroId(), static_cast<RoleDefine::RolePointAddType>(buyKind),
+                                                          resultType) < 1) {
+        Global::use<FlyWordManager>().showSystemTips(lan("ROLE_LANGUAGE_POINT_EXTENT_BUY_TIP_STR"));
         return;
     }
-    auto found = itemManager().getItemByKeys(
+    auto found = Global::use<ItemManager>().getItemByKeys(
         {ItemFindCondition{ItemAttrKey::ITEM_ATTR_TYPE, ItemValue(static_cast<int32_t>(ItemDefine::ItemType::COST))},
          ItemFindCondition{ItemAttrKey::ITEM_ATTR_DETAILTYPE, ItemValue(super ? block.superCard : block.normalCard)}});
     if (!found) {
         LoggerHelper::ErrorF("RoleAddPointPanel: bag search for a point card: {}", found.error().message);
     }
     if (found && !found->empty()) {
-        popWindowManager().open(W::ITEM_CARD_USE_WND, {super ? block.superCardKind : block.normalCardKind,
-                                                       found->front(), heroId(), int32_t{1}, row.attrkey});
+        Global::use<PopWindowManager>().open(W::ITEM_CARD_USE_WND, {super ? block.superCardKind : block.normalCardKind,
+                                                                    found->front(), heroId(), int32_t{1}, row.attrkey});
         return;
     }
     if (super) {
@@ -591,23 +593,23 @@ void RoleAddPointPanel::ensureDispatch(const Block& block, BaseAdd& row, bool su
 
 void RoleAddPointPanel::onBuy(const Block& block) {
     int32_t resultType = 0;
-    if (heroInfoManager().getHeroCanBuyPoint(heroId(), static_cast<RoleDefine::RolePointAddType>(block.normalBuy),
-                                             resultType) < 1) {
-        flyWordManager().showSystemTips(lan("ROLE_LANGUAGE_POINT_EXTENT_BUY_TIP_STR"));
+    if (Global::use<HeroInfoManager>().getHeroCanBuyPoint(
+            heroId(), static_cast<RoleDefine::RolePointAddType>(block.normalBuy), resultType) < 1) {
+        Global::use<FlyWordManager>().showSystemTips(lan("ROLE_LANGUAGE_POINT_EXTENT_BUY_TIP_STR"));
         return;
     }
     const int64_t hero = heroId();
     const auto types = static_cast<uint8_t>(block.distype);
     std::function<void(int32_t)> bought = [hero, types](int32_t n) {
-        heroInfoManager().send_point_buy_c2s(hero, types, n, 0);
+        Global::use<HeroInfoManager>().send_point_buy_c2s(hero, types, n, 0);
     };
-    popWindowManager().open(W::FIELD_BUY_LEFT_COUNT_WND,
-                            {int32_t{0}, static_cast<int32_t>(OutPostDefine::OutPostBuyLeftType::BEAUTO),
-                             block.buyTimesType, bought, Args{std::any(hero)}});
+    Global::use<PopWindowManager>().open(W::FIELD_BUY_LEFT_COUNT_WND,
+                                         {int32_t{0}, static_cast<int32_t>(OutPostDefine::OutPostBuyLeftType::BEAUTO),
+                                          block.buyTimesType, bought, Args{std::any(hero)}});
 }
 
 void RoleAddPointPanel::onGoToRealOutPost(int32_t kind) {
-    if (!functionOpenManager().checkandFlyTip(FunctionOpenDefine::FUNCTION_OPEN_ID_REAL_OUTPOST)) {
+    if (!Global::use<FunctionOpenManager>().checkandFlyTip(FunctionOpenDefine::FUNCTION_OPEN_ID_REAL_OUTPOST)) {
         return;
     }
     DialogArgs args;
@@ -615,11 +617,11 @@ void RoleAddPointPanel::onGoToRealOutPost(int32_t kind) {
                         ? "POINT_SUPPER_ATTR_UNITEM_TIP_STR"
                         : "POINT_SUPPER_POTENT_UNITEM_TIP_STR");
     args.btnLeftFunc = [](MessageResult) { RolePointHooks::call("campaign", &RolePointServices::onGotoRealLevel); };
-    dialogManager().ShowCommonDialog(args);
+    Global::use<DialogManager>().ShowCommonDialog(args);
 }
 
 void RoleAddPointPanel::onResetPoint() {
-    popWindowManager().open(W::ROLE_POINT_RESET_WND_NAME, {heroId()});
+    Global::use<PopWindowManager>().open(W::ROLE_POINT_RESET_WND_NAME, {heroId()});
 }
 
 void RoleAddPointPanel::placeTip(GameObject* tip, GameObject* pressed) {
@@ -705,10 +707,10 @@ void RoleAddPointPanel::updateHeroPointDispatch(int64_t id, const std::vector<in
     }
     if (attrs) {
         for (const qz_net::kvobject& kv : *attrs) {
-            flyWordManager().showAttrTips(static_cast<int32_t>(kv.key), World::AttrValue::fromKv(kv.value).toInt64(),
-                                          -235, 0, true);
+            Global::use<FlyWordManager>().showAttrTips(static_cast<int32_t>(kv.key),
+                                                       World::AttrValue::fromKv(kv.value).toInt64(), -235, 0, true);
         }
-        roleManager().playWin();
+        Global::use<RoleManager>().playWin();
     } else {
         const int64_t d1 = int64_t{m_fullPointAttr} - attrBefore;
         const int64_t d2 = int64_t{m_fullPointPotential} - potentialBefore;
@@ -722,9 +724,9 @@ void RoleAddPointPanel::updateHeroPointDispatch(int64_t id, const std::vector<in
             }
             text += lan("POINT_ADD_NEW_TYPE_2", {std::to_string(d2)});
         }
-        flyWordManager().showSystemTips(lan("POINT_ADD_NOTIFY_RESET_SUCCESS", {text}));
+        Global::use<FlyWordManager>().showSystemTips(lan("POINT_ADD_NOTIFY_RESET_SUCCESS", {text}));
     }
-    guideManager().execuitNextGuide();
+    Global::use<GuideManager>().execuitNextGuide();
 }
 
 void RoleAddPointPanel::undateAttr(int32_t attrkey, const World::AttrValue& value, const World::AttrValue& oldValue) {
@@ -746,7 +748,7 @@ void RoleAddPointPanel::onDisCountTagChange() {
 }
 
 void RoleAddPointPanel::onIntroduce() {
-    popWindowManager().open(W::EXPLAIN_WND, {static_cast<int32_t>(ExplainDefine::ExplainType::ADDPOINT)});
+    Global::use<PopWindowManager>().open(W::EXPLAIN_WND, {static_cast<int32_t>(ExplainDefine::ExplainType::ADDPOINT)});
 }
 
 } // namespace kt

@@ -57,7 +57,7 @@ void RoleAdvancePanel::build() {
 void RoleAdvancePanel::initWnd() {
     const int32_t proto = static_cast<int32_t>(roleAttr(*p_heroData, AttrKeyDefine::ATTR_PROTOID));
     const bool can = HeroAdvanceManager::getIsCanAdvance(proto);
-    show(m_goBtn.get(), !roleManager().getIsOnlyShow() && can);
+    show(m_goBtn.get(), !Global::use<RoleManager>().getIsOnlyShow() && can);
     show(m_tipLb ? m_tipLb->gameObject() : nullptr, !can);
     if (!m_grid) {
         return;
@@ -77,23 +77,23 @@ void RoleAdvancePanel::onGoAdvance() {
     }
     const int32_t proto = static_cast<int32_t>(roleAttr(*p_heroData, AttrKeyDefine::ATTR_PROTOID));
     if (!HeroAdvanceManager::getIsCanAdvance(proto)) {
-        flyWordManager().showSystemTips(lan("HERO_UPGRADE_LANGUAGE_CANNOT_ADVANCE_TIP_STR"));
+        Global::use<FlyWordManager>().showSystemTips(lan("HERO_UPGRADE_LANGUAGE_CANNOT_ADVANCE_TIP_STR"));
         return;
     }
-    if (!functionOpenManager().checkandFlyTip(FunctionOpenDefine::FUNCTION_OPEN_ID_TRANSFER)) {
+    if (!Global::use<FunctionOpenManager>().checkandFlyTip(FunctionOpenDefine::FUNCTION_OPEN_ID_TRANSFER)) {
         return;
     }
     // Only from the world map and the two field scenes; a scene without a map row does not stop it.
     const auto& scenes = Services<RoleAdvanceServices>::get();
-    const int32_t scene = scenes.currentSceneId ? scenes.currentSceneId() : sceneManager().SceneId();
+    const int32_t scene = scenes.currentSceneId ? scenes.currentSceneId() : Global::use<SceneManager>().SceneId();
     if (const auto* map = Proto::map_proto::Instance().Find(int64_t{scene})) {
         if (map->maptype != 1 && map->maptype != 2 && map->maptype != 3) {
-            flyWordManager().showSystemTips(lan("HERO_UPGRADE_LANGUAGE_CANADVANCE_INSCENE_STR"));
+            Global::use<FlyWordManager>().showSystemTips(lan("HERO_UPGRADE_LANGUAGE_CANADVANCE_INSCENE_STR"));
             return;
         }
     }
-    popWindowManager().hideAll();
-    popWindowManager().open(WndNameDefine::HEROADVANCE_WND_NAME, {p_heroData});
+    Global::use<PopWindowManager>().hideAll();
+    Global::use<PopWindowManager>().open(WndNameDefine::HEROADVANCE_WND_NAME, {p_heroData});
 }
 
 } // namespace kt

@@ -54,7 +54,7 @@ std::optional<int64_t> mountShare(int32_t key, bool isself) {
         }
         return ride->getValueInt64(key);
     }
-    const qz_net::horse* other = checkOtherManager().getOtherRideVo();
+    const qz_net::horse* other = Global::use<CheckOtherManager>().getOtherRideVo();
     if (!other) {
         return std::nullopt;
     }

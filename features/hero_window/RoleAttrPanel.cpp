@@ -196,7 +196,7 @@ void RoleAttrPanel::updateSkill() {
         } else {
             LoggerHelper::ErrorF("lord_hero_proto {}: no row; the lord shows no normal skill", proto);
         }
-        const auto skill = skillManager().getLordSkillData(normalId, true);
+        const auto skill = Global::use<SkillManager>().getLordSkillData(normalId, true);
         setText(m_normalLb.get(), skillLine(skill.get(), colonName(skill.get()), arabic));
         setText(m_skilltitle.get(), lan("ROLE_LANGUAGE_SKILL_NORMAL_STR"));
         h = std::max(m_normalmaxheight, heightOf(m_normalLb)) + 70;
@@ -206,11 +206,11 @@ void RoleAttrPanel::updateSkill() {
         int32_t normalId = 0;
         int32_t angerId = 0;
         if (p_isselffromparent) {
-            normalId = skillManager().getNormalSkillId(heroId);
-            angerId = skillManager().getAngerSkillId(heroId);
+            normalId = Global::use<SkillManager>().getNormalSkillId(heroId);
+            angerId = Global::use<SkillManager>().getAngerSkillId(heroId);
         } else {
-            normalId = checkOtherManager().getNormalSkillIdByHeroId(heroId);
-            angerId = checkOtherManager().getAngerSkillIdByHeroId(heroId);
+            normalId = Global::use<CheckOtherManager>().getNormalSkillIdByHeroId(heroId);
+            angerId = Global::use<CheckOtherManager>().getAngerSkillIdByHeroId(heroId);
         }
         if (normalId == 0 || angerId == 0) {
             if (const auto* row = Proto::servant_hero_proto::Instance().Find(proto)) {
@@ -220,7 +220,7 @@ void RoleAttrPanel::updateSkill() {
                 LoggerHelper::ErrorF("servant_hero_proto {}: no row; unknown skills stay unnamed", proto);
             }
         }
-        const auto normal = skillManager().getLordSkillData(normalId, true);
+        const auto normal = Global::use<SkillManager>().getLordSkillData(normalId, true);
         setText(m_normalLb.get(), skillLine(normal.get(), colonName(normal.get()), arabic));
         const int32_t normalH = heightOf(m_normalLb);
         // A long normal-skill text pushes the active skill down by its extra height.

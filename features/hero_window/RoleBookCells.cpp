@@ -95,7 +95,7 @@ void RoleLibraryCell::_Awake() {
 
 void RoleLibraryCell::_OnDestroy() {
     RoleBookItemCell::_OnDestroy();
-    if (is_init && (TipsManager::hasInstance() || Global::tipsMgr)) {
+    if (is_init && (TipsManager::hasInstance() || Global::get<TipsManager>())) {
         closeTip();
     }
 }
@@ -122,7 +122,7 @@ void RoleLibraryCell::refresh() {
 }
 
 void RoleLibraryCell::openTip() {
-    tipsManager().DirectOpenLibraryTip(m_id, gameObject());
+    Global::use<TipsManager>().DirectOpenLibraryTip(m_id, gameObject());
 }
 
 void RoleLibraryCell::closeTip() {
@@ -162,7 +162,7 @@ void RoleMagicCell::refresh() {
 }
 
 void RoleMagicCell::openTip() {
-    tipsManager().DirectOpenSkillTip(m_id, gameObject(), SKILL_TIP_Y, p_isself);
+    Global::use<TipsManager>().DirectOpenSkillTip(m_id, gameObject(), SKILL_TIP_Y, p_isself);
 }
 
 void RoleMagicCell::closeTip() {
@@ -271,7 +271,7 @@ std::vector<int32_t> RoleLibraryBigCell::memberIds() const {
             continue;
         }
         const bool read = p_isself ? RoleBookHooks::callOr("read books", &RoleBookServices::getBookIsRead, false, *id)
-                                   : checkOtherManager().getotherLibraryIsLearn(*id);
+                                   : Global::use<CheckOtherManager>().getotherLibraryIsLearn(*id);
         if (read) {
             ids.push_back(*id);
         }
@@ -290,7 +290,7 @@ std::string RoleMagicBigCell::getTitleStr() const {
 
 std::vector<int32_t> RoleMagicBigCell::memberIds() const {
     std::vector<int32_t> ids;
-    const int64_t lordId = p_isself ? mainLordManager().getAttrValueInt64(AttrKeyDefine::ATTR_ID) : 0;
+    const int64_t lordId = p_isself ? Global::use<MainLordManager>().getAttrValueInt64(AttrKeyDefine::ATTR_ID) : 0;
     for (const auto& row : Proto::skill_school_proto::Instance().table()) {
         if (row.level != level() || row.is_open == 0) {
             continue;
@@ -299,8 +299,8 @@ std::vector<int32_t> RoleMagicBigCell::memberIds() const {
         if (!id) {
             continue;
         }
-        const bool learnt =
-            p_isself ? skillManager().IsLearnSkill(lordId, *id) : checkOtherManager().getotherSkillIsLearn(*id);
+        const bool learnt = p_isself ? Global::use<SkillManager>().IsLearnSkill(lordId, *id)
+                                     : Global::use<CheckOtherManager>().getotherSkillIsLearn(*id);
         if (learnt) {
             ids.push_back(*id);
         }

@@ -123,7 +123,7 @@ void RoleInfoPanel::updateRoleInfo() {
         }
         // The name is the player's own text: escaped, so it cannot open markup of its own.
         const std::string name =
-            isSelf() ? mainLordManager().getAttrValue(A::ATTR_NAME).toString() : p_parent->getLordName();
+            isSelf() ? Global::use<MainLordManager>().getAttrValue(A::ATTR_NAME).toString() : p_parent->getLordName();
         item_popup::setText(m_nameLb.get(), engine::ui::text::escapeMarkup(name));
         widget::show(m_tagbgSp, true);
         widget::show(m_addlevelLb, false);
@@ -181,7 +181,7 @@ void RoleInfoPanel::updateFieldBtnStr() {
     }
     widget::show(m_titleSp, true);
     const int32_t title =
-        isSelf() ? mainCharManager().getAttrValueInt32(A::ATTR_SELF_TITLE) : p_parent->getOtherTitle();
+        isSelf() ? Global::use<MainCharManager>().getAttrValueInt32(A::ATTR_SELF_TITLE) : p_parent->getOtherTitle();
     if (m_titleSp) {
         m_titleSp->setSpriteName("1zjm_huizhang" + std::to_string(title));
     }
@@ -241,7 +241,7 @@ void RoleInfoPanel::onEquipAll() {
         sendRequest(qz_net::treasure_one_key_wear_c2s(heroid), true, "RoleInfoPanel: no network manager; the treasures are not worn");
         return;
     }
-    itemManager().send_one_key_wear_c2s(heroid);
+    Global::use<ItemManager>().send_one_key_wear_c2s(heroid);
 }
 
 } // namespace kt

@@ -38,7 +38,7 @@ namespace {
 
 int64_t charAttr(int32_t key) {
     try {
-        return mainCharManager().getAttrValueInt64(key);
+        return Global::use<MainCharManager>().getAttrValueInt64(key);
     } catch (const World::ConvertError& e) {
         LoggerHelper::ErrorF("RoleInfoWnd: player attribute {} is not a number: {}", key, e.what());
         return 0;
@@ -46,7 +46,7 @@ int64_t charAttr(int32_t key) {
 }
 
 int64_t lordAttr(int32_t key) {
-    const World::BaseDataPtr& lord = mainLordManager().getMainLordData();
+    const World::BaseDataPtr& lord = Global::use<MainLordManager>().getMainLordData();
     if (!lord) {
         return 0;
     }
@@ -60,7 +60,7 @@ int64_t lordAttr(int32_t key) {
 
 // The player's own text, escaped so that the label shows it as written rather than as colours.
 std::string playerName() {
-    const World::BaseDataPtr& me = mainCharManager().getMainCharData();
+    const World::BaseDataPtr& me = Global::use<MainCharManager>().getMainCharData();
     return engine::ui::text::escapeMarkup(me ? me->getValueString(A::ATTR_NAME).value_or(std::string()) : "");
 }
 
@@ -247,35 +247,35 @@ void RoleInfoWnd::nameChange(int32_t, const World::AttrValue&, const World::Attr
 }
 
 void RoleInfoWnd::onClickChangeFrame() {
-    popWindowManager().open(WndNameDefine::CHANGEROLEFRAME_WND_NAME, {});
+    Global::use<PopWindowManager>().open(WndNameDefine::CHANGEROLEFRAME_WND_NAME, {});
 }
 
 void RoleInfoWnd::onSetting() {
-    popWindowManager().open(WndNameDefine::SETTING_WND_NAME, {});
+    Global::use<PopWindowManager>().open(WndNameDefine::SETTING_WND_NAME, {});
 }
 
 void RoleInfoWnd::onChangeIcon() {
-    popWindowManager().open(WndNameDefine::CHANGEROLEICONANDFRAME_WND_NAME, {});
+    Global::use<PopWindowManager>().open(WndNameDefine::CHANGEROLEICONANDFRAME_WND_NAME, {});
 }
 
 void RoleInfoWnd::onChangeName() {
-    popWindowManager().open(WndNameDefine::CHANGEROLEGENDER_WND_NAME, {int32_t{0}});
+    Global::use<PopWindowManager>().open(WndNameDefine::CHANGEROLEGENDER_WND_NAME, {int32_t{0}});
 }
 
 void RoleInfoWnd::onLanguage() {
     if (GameLanguageManager::SupportMutilLan()) {
-        popWindowManager().open(WndNameDefine::LANGUAGE_SETTING_WND_NAME, {});
+        Global::use<PopWindowManager>().open(WndNameDefine::LANGUAGE_SETTING_WND_NAME, {});
     } else {
         restartQuestion();
     }
 }
 
 void RoleInfoWnd::onGift() {
-    popWindowManager().open(WndNameDefine::GIFT_CODE_WND_NAME, {});
+    Global::use<PopWindowManager>().open(WndNameDefine::GIFT_CODE_WND_NAME, {});
 }
 
 void RoleInfoWnd::onInfo() {
-    popWindowManager().open(WndNameDefine::ROLE_RESINFO_WND_NAME, {});
+    Global::use<PopWindowManager>().open(WndNameDefine::ROLE_RESINFO_WND_NAME, {});
 }
 
 void RoleInfoWnd::onHelp() {
@@ -295,12 +295,14 @@ void RoleInfoWnd::onAccount() {
         DialogArgs d;
         auto restart = [](MessageResult) { Services<LoginHooks>::call("game start", &LoginHooks::restartGame, false); };
         d.btnLeftFunc = restart;
-        if (loginManager().curAccountIsVisit()) {
+        if (Global::use<LoginManager>().curAccountIsVisit()) {
             d.info = lan("Common_exit_visit_game");
             d.btnLeftstr = lan("Common_exit_game_yes");
             d.btnRightstr = lan("Common_exitvisit_game_no");
             d.IsShowcloseBtn = true;
-            auto registGift = [](MessageResult) { popWindowManager().open(WndNameDefine::LOGIN_REGIST_GIFT, {}); };
+            auto registGift = [](MessageResult) {
+                Global::use<PopWindowManager>().open(WndNameDefine::LOGIN_REGIST_GIFT, {});
+            };
             d.btnRightFunc = registGift;
             d.closeFunc = registGift;
         } else {
@@ -308,7 +310,7 @@ void RoleInfoWnd::onAccount() {
             d.btnLeftstr = lan("Common_notice_text_0001");
             d.btnRightstr = lan("Common_notice_text_0002");
         }
-        dialogManager().ShowTopDialog(d);
+        Global::use<DialogManager>().ShowTopDialog(d);
         return;
     }
     if (auto* pfm = PlatformBaseManager::Instance().PF()) {
@@ -319,7 +321,7 @@ void RoleInfoWnd::onAccount() {
         }
         return;
     }
-    popWindowManager().open(WndNameDefine::ACCOUNT_INFO_WND, {});
+    Global::use<PopWindowManager>().open(WndNameDefine::ACCOUNT_INFO_WND, {});
 }
 
 void RoleInfoWnd::onClose() {

@@ -284,8 +284,8 @@ void RoleCell::updateTipVisible() {
         const int64_t id = p_heroData->getValueInt64(A::ATTR_ID);
         visible = ItemUtil::getIsHaveBatterEquipByType(id, E::EQUIP) ||
                   ItemUtil::getIsHaveBatterEquipByType(id, E::TREASURE) ||
-                  ItemUtil::getIsHaveBatterEquipByType(id, E::SOUL) || heroInfoManager().getIshavePoint(id) ||
-                  ItemUtil::getIsHaveNeedTipEquip(id);
+                  ItemUtil::getIsHaveBatterEquipByType(id, E::SOUL) ||
+                  Global::use<HeroInfoManager>().getIshavePoint(id) || ItemUtil::getIsHaveNeedTipEquip(id);
     }
     setTipVisible(visible);
 }
@@ -334,7 +334,7 @@ void RoleCell::onChooseGoBtn() {
         return;
     }
     const int64_t id = p_heroData->getValueInt64(A::ATTR_ID);
-    EmBattleManager* lineup = Global::embattleMgr.get();
+    EmBattleManager* lineup = Global::get<EmBattleManager>().get();
     if (!lineup) {
         LoggerHelper::Warning("RoleCell: the line-up is not available");
         return;
@@ -347,7 +347,7 @@ void RoleCell::onChooseGoBtn() {
         lineup->emBattleRole(id);
         return;
     }
-    const World::BaseDataPtr hero = heroInfoManager().getHeroDataById(id);
+    const World::BaseDataPtr hero = Global::use<HeroInfoManager>().getHeroDataById(id);
     const auto* row = hero ? heroRow(*hero, "RoleCell") : nullptr;
     const int32_t pos = row ? row->pos : 0;
     using P = RoleDefine::RolePosType;
@@ -356,9 +356,9 @@ void RoleCell::onChooseGoBtn() {
                       : pos == static_cast<int32_t>(P::ALL)  ? "ROLE_LANGUAGE_CANNOT_GO_ALL"
                                                              : nullptr;
     if (key) {
-        flyWordManager().showSystemTipsWithLanguageKey(key);
+        Global::use<FlyWordManager>().showSystemTipsWithLanguageKey(key);
     }
-    guideManager().execuitNextGuide();
+    Global::use<GuideManager>().execuitNextGuide();
 }
 
 // --- RoleSelectCell ---

@@ -28,13 +28,6 @@ namespace kt {
 
 using W = WndNameDefine;
 
-RoleManager& roleManager() {
-    if (Global::roleMgr) {
-        return *Global::roleMgr;
-    }
-    return *RoleManager::Instance();
-}
-
 namespace {
 
 using Slot = engine::Ref<RoleWindow> RoleManager::*;
@@ -138,7 +131,7 @@ template <class F> void ifOpen(const engine::Ref<RoleWindow>& wnd, F&& f) {
 } // namespace
 
 void registerRoleWindows() {
-    PopWindowManager& pw = popWindowManager();
+    PopWindowManager& pw = Global::use<PopWindowManager>();
     for (const Entry& e : ENTRIES) {
         std::string name(e.name);
         LayoutWindowCalls<RoleWindow> calls;
@@ -175,8 +168,9 @@ void registerRoleWindows() {
 
 RoleManager::RoleManager() {
     registerRoleWindows();
-    m_subs += TipSources::add(MainUIDefine::ROLEBTN, [] { return roleManager().getTipVisible(); });
-    m_subs += TipSources::add(MainUITipKeys::ROLE_EQUIP, [] { return roleManager().getIsHaveNeedTipEquip(); });
+    m_subs += TipSources::add(MainUIDefine::ROLEBTN, [] { return Global::use<RoleManager>().getTipVisible(); });
+    m_subs +=
+        TipSources::add(MainUITipKeys::ROLE_EQUIP, [] { return Global::use<RoleManager>().getIsHaveNeedTipEquip(); });
     listenOneKeyWearAnswers(this, m_subs);
 }
 
@@ -219,7 +213,7 @@ bool RoleManager::anyFieldHero(const std::function<bool(int64_t heroId)>& test) 
 }
 
 bool RoleManager::getIshavepoint() const {
-    return anyFieldHero([](int64_t id) { return heroInfoManager().getIshavePoint(id); });
+    return anyFieldHero([](int64_t id) { return Global::use<HeroInfoManager>().getIshavePoint(id); });
 }
 
 bool RoleManager::getIsHaveBatterEquip() const {
@@ -244,7 +238,7 @@ bool RoleManager::getTipVisible() const {
 
 void RoleManager::updateTipVisible(TipType type) {
     ifOpen(m_wnd, [&](RoleWindow& w) { w.updateTipVisible(type, false); });
-    uiCenterManager().UpdataTips(std::string(MainUIDefine::ROLEBTN), false);
+    Global::use<UICenterManager>().UpdataTips(std::string(MainUIDefine::ROLEBTN), false);
 }
 
 int32_t RoleManager::CompareFunc(const World::BaseData* data1, const World::BaseData* data2) {
@@ -265,17 +259,17 @@ void RoleManager::updateFieldInfo(const qz_net::field& field, const std::vector<
         return;
     }
     m_wnd->updateFieldInfo(field, changeattr);
-    flyWordManager().showSystemTipsWithLanguageKey(field.heroid != 0 ? "ROLE_LANGUAGE_GO_SUCCESS"
-                                                                     : "ROLE_LANGUAGE_DOWN_SUCCESS");
+    Global::use<FlyWordManager>().showSystemTipsWithLanguageKey(field.heroid != 0 ? "ROLE_LANGUAGE_GO_SUCCESS"
+                                                                                  : "ROLE_LANGUAGE_DOWN_SUCCESS");
 }
 
 void RoleManager::updateEquipWnd(const std::vector<int32_t>& slot, const std::vector<qz_net::kvobject>& change_attrs) {
     ifOpen(m_wnd, [&](RoleWindow& w) { w.updateEquipWnd(slot, change_attrs); });
     if (m_equipselectwnd) {
-        guideManager().execuitNextGuide();
-        popWindowManager().hide(W::SELECT_EQUIP_WND_NAME, {});
+        Global::use<GuideManager>().execuitNextGuide();
+        Global::use<PopWindowManager>().hide(W::SELECT_EQUIP_WND_NAME, {});
     }
-    popWindowManager().hide(W::EQUIP_INFO_WND, {});
+    Global::use<PopWindowManager>().hide(W::EQUIP_INFO_WND, {});
 }
 
 void RoleManager::onEquipEnchantUpdate() {
@@ -335,30 +329,32 @@ void RoleManager::onExpRushCriActChange() {
 void installHeroWindowServices() {
     auto& h = HeroHooks::get();
     h.updateOnRoleAttrChange = [](int64_t id, int32_t key, const World::AttrValue& n, const World::AttrValue& o) {
-        roleManager().updateOnRoleAttrChange(id, key, n, o);
+        Global::use<RoleManager>().updateOnRoleAttrChange(id, key, n, o);
     };
-    h.updateTipVisible = [](RoleDefine::RoleTipUpdateType t) { roleManager().updateTipVisible(t); };
+    h.updateTipVisible = [](RoleDefine::RoleTipUpdateType t) { Global::use<RoleManager>().updateTipVisible(t); };
     h.updateHeroPoint = [](int64_t id, const std::vector<int32_t>& types, const std::vector<qz_net::kvobject>* attrs) {
-        roleManager().updateHeroPoint(id, types, attrs);
+        Global::use<RoleManager>().updateHeroPoint(id, types, attrs);
     };
-    h.updateHeroLeftPoint = [](int64_t id, int32_t type) { roleManager().updateHeroLeftPoint(id, type); };
-    h.onExpRushSuccess = [] { roleManager().onExpRushSuccess(); };
-    h.onExpAdd = [](int64_t exp) { roleManager().onExpAdd(exp); };
-    h.onDisCountTagChange = [] { roleManager().onDisCountTagChange(); };
-    h.onExpRushCri = [](const qz_net::exp_rush_cri_result_s2c& m) { roleManager().onExpRushCri(m); };
-    h.onExpRushCriActChange = [] { roleManager().onExpRushCriActChange(); };
+    h.updateHeroLeftPoint = [](int64_t id, int32_t type) { Global::use<RoleManager>().updateHeroLeftPoint(id, type); };
+    h.onExpRushSuccess = [] { Global::use<RoleManager>().onExpRushSuccess(); };
+    h.onExpAdd = [](int64_t exp) { Global::use<RoleManager>().onExpAdd(exp); };
+    h.onDisCountTagChange = [] { Global::use<RoleManager>().onDisCountTagChange(); };
+    h.onExpRushCri = [](const qz_net::exp_rush_cri_result_s2c& m) { Global::use<RoleManager>().onExpRushCri(m); };
+    h.onExpRushCriActChange = [] { Global::use<RoleManager>().onExpRushCriActChange(); };
 
     auto& items = ItemHooks::get();
-    items.roleUpdateTipVisible = [](RoleDefine::RoleTipUpdateType t) { roleManager().updateTipVisible(t); };
-    items.onExpItemUpdateChange = [](int32_t proto) { roleManager().onExpItemUpdateChange(proto); };
-    items.onExpItemdelete = [](const ItemVo& item) { roleManager().onExpItemdelete(item); };
-    items.updateEquipWnd = [](const std::vector<int32_t>& slots, const std::vector<qz_net::kvobject>& attrs) {
-        roleManager().updateEquipWnd(slots, attrs);
+    items.roleUpdateTipVisible = [](RoleDefine::RoleTipUpdateType t) {
+        Global::use<RoleManager>().updateTipVisible(t);
     };
-    items.onEquipEnhanceSuccess = [] { roleManager().onEquipEnhanceSuccess(); };
-    items.onEquipEnchantUpdate = [] { roleManager().onEquipEnchantUpdate(); };
-    items.onTreasuerEnhanceSuccess = [] { roleManager().onTreasuerEnhanceSuccess(); };
-    items.onSoulEnhanceSuccess = [](int32_t advance) { roleManager().onSoulEnhanceSuccess(advance); };
+    items.onExpItemUpdateChange = [](int32_t proto) { Global::use<RoleManager>().onExpItemUpdateChange(proto); };
+    items.onExpItemdelete = [](const ItemVo& item) { Global::use<RoleManager>().onExpItemdelete(item); };
+    items.updateEquipWnd = [](const std::vector<int32_t>& slots, const std::vector<qz_net::kvobject>& attrs) {
+        Global::use<RoleManager>().updateEquipWnd(slots, attrs);
+    };
+    items.onEquipEnhanceSuccess = [] { Global::use<RoleManager>().onEquipEnhanceSuccess(); };
+    items.onEquipEnchantUpdate = [] { Global::use<RoleManager>().onEquipEnchantUpdate(); };
+    items.onTreasuerEnhanceSuccess = [] { Global::use<RoleManager>().onTreasuerEnhanceSuccess(); };
+    items.onSoulEnhanceSuccess = [](int32_t advance) { Global::use<RoleManager>().onSoulEnhanceSuccess(advance); };
     installHeroGrowthWindows();
     installRoleWnd();
 }

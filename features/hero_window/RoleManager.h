@@ -79,9 +79,6 @@ private:
     engine::Connections m_subs;
 };
 
-// The registry's coordinator when set, else the singleton.
-RoleManager& roleManager();
-
 // Registers the ten windows with the window manager (each start's window manager).
 void registerRoleWindows();
 // The coordinator's answers to the features below it (the hero and item notices); installed

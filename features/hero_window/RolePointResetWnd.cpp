@@ -85,7 +85,7 @@ void RolePointResetWnd::resetcost() {
     if (!row) {
         return;
     }
-    HeroInfoManager& heroes = heroInfoManager();
+    HeroInfoManager& heroes = Global::use<HeroInfoManager>();
     const int64_t attr = m_attrchoose && heroes.getIshavePointByType(m_roleId, ATTR_POINT) ? row->reset_attr_value : 0;
     const int64_t potent =
         m_potentchoose && heroes.getIshavePointByType(m_roleId, POTENTIAL_POINT) ? row->reset_potential_value : 0;
@@ -104,13 +104,14 @@ void RolePointResetWnd::onClickSell() {
         types.push_back(POTENTIAL_POINT);
     }
     if (types.empty()) {
-        flyWordManager().showSystemTips(lan("ROLE_LANGUAGE_POINT_CHOOSE_RESET_TYPE_STR"));
+        Global::use<FlyWordManager>().showSystemTips(lan("ROLE_LANGUAGE_POINT_CHOOSE_RESET_TYPE_STR"));
         return;
     }
-    HeroInfoManager& heroes = heroInfoManager();
+    HeroInfoManager& heroes = Global::use<HeroInfoManager>();
     if (types.size() == 1 && !heroes.getIshavePointByType(m_roleId, types.front())) {
-        flyWordManager().showSystemTips(lan(types.front() == ATTR_POINT ? "ROLE_LANGUAGE_POINT_NORESETATTRPOINT_STR"
-                                                                        : "ROLE_LANGUAGE_POINT_NORESETPROPOINT_STR"));
+        Global::use<FlyWordManager>().showSystemTips(lan(types.front() == ATTR_POINT
+                                                             ? "ROLE_LANGUAGE_POINT_NORESETATTRPOINT_STR"
+                                                             : "ROLE_LANGUAGE_POINT_NORESETPROPOINT_STR"));
         return;
     }
     heroes.send_point_reset_c2s(m_roleId, types);
@@ -132,7 +133,7 @@ void fillRoleResources(GameObject* root, bool withContribution) {
         {12, "middle/legendstrLb", "middle/legendsp", 3023, "middle/legeneLb"},
         {10, "middle/contristrLb", nullptr, 3019, "middle/contriLb"},
     };
-    const World::BaseDataPtr& me = mainCharManager().getMainCharData();
+    const World::BaseDataPtr& me = Global::use<MainCharManager>().getMainCharData();
     for (const Res& r : RES) {
         if (!r.icon && !withContribution) {
             continue;

@@ -67,8 +67,8 @@ void RoleSelectWnd::updateWnd() {
     if (!m_rolegrid || !HeroInfoManager::hasInstance()) {
         return;
     }
-    std::vector<World::BaseDataPtr> heroes = heroInfoManager().getAllHeroData();
-    const World::BaseDataPtr& lord = mainLordManager().getMainLordData();
+    std::vector<World::BaseDataPtr> heroes = Global::use<HeroInfoManager>().getAllHeroData();
+    const World::BaseDataPtr& lord = Global::use<MainLordManager>().getMainLordData();
     const int64_t lordId = lord ? lord->getValueInt64(A::ATTR_ID) : 0;
     auto it = std::find_if(heroes.begin(), heroes.end(), [lordId](const World::BaseDataPtr& d) {
         return d && d->getValueInt64(A::ATTR_ID) == lordId;

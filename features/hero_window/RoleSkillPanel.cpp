@@ -156,7 +156,7 @@ void RoleSkillPanel::updateContent() {
         }
         talentId = row ? row->talentId : 0;
         widget::show(m_talentnode.get(), false);
-        const auto skill = skillManager().getLordSkillData(row ? row->normalskillId : 0, true);
+        const auto skill = Global::use<SkillManager>().getLordSkillData(row ? row->normalskillId : 0, true);
         widget::setText(m_normalLb, skillLine(skill.get(), namePart(skill.get(), arabic), arabic));
         widget::setText(m_skillLb, UIUtils::lanStr("ROLE_LANGUAGE_SKILL_NORMAL_STR"));
     } else {
@@ -183,9 +183,9 @@ void RoleSkillPanel::updateContent() {
             return own != 0 ? own : other != 0 ? other : table;
         };
         const int32_t normalId =
-            pick(skillManager().getNormalSkillId(heroId), checkOtherManager().getNormalSkillIdByHeroId(heroId),
-                 row ? row->normal_skill : 0);
-        const auto normal = skillManager().getLordSkillData(normalId, true);
+            pick(Global::use<SkillManager>().getNormalSkillId(heroId),
+                 Global::use<CheckOtherManager>().getNormalSkillIdByHeroId(heroId), row ? row->normal_skill : 0);
+        const auto normal = Global::use<SkillManager>().getLordSkillData(normalId, true);
         widget::setText(m_normalLb, skillLine(normal.get(), namePart(normal.get(), arabic), arabic));
         const int32_t normalH = heightOf(m_normalLb);
         if (normalH > m_normalmaxheight) {
@@ -194,8 +194,9 @@ void RoleSkillPanel::updateContent() {
         } else {
             setY(m_talentnode.get(), -59.0f);
         }
-        const int32_t angerId = pick(skillManager().getAngerSkillId(heroId),
-                                     checkOtherManager().getAngerSkillIdByHeroId(heroId), row ? row->anger_skill : 0);
+        const int32_t angerId =
+            pick(Global::use<SkillManager>().getAngerSkillId(heroId),
+                 Global::use<CheckOtherManager>().getAngerSkillIdByHeroId(heroId), row ? row->anger_skill : 0);
         const auto anger = skills::BaseSkillData::createSkillProtoData(angerId);
         widget::setText(m_talentLb, skillLine(anger.get(), namePart(anger.get(), arabic), arabic));
         widget::setText(m_skillLb, UIUtils::lanStr("ROLE_LANGUAGE_SKILL_BATTLE_STR"));

@@ -88,9 +88,9 @@ int32_t RoleSlotPanel::fieldOfHero() const {
     }
     const int64_t id = p_heroData->getValueInt64(AttrKeyDefine::ATTR_ID);
     if (!p_isselffromparent) {
-        return checkOtherManager().getFieldIdByHeroId(id);
+        return Global::use<CheckOtherManager>().getFieldIdByHeroId(id);
     }
-    return Global::embattleMgr ? Global::embattleMgr->getHeroIndex(id) : 0;
+    return Global::get<EmBattleManager>() ? Global::get<EmBattleManager>()->getHeroIndex(id) : 0;
 }
 
 void RoleSlotPanel::initWnd() {
@@ -110,7 +110,7 @@ void RoleSlotPanel::initWnd() {
     afterFill();
     if (m_equipBtn) {
         // Another player's heroes are only looked at: no request is made for them.
-        m_equipBtn->SetActive(!roleManager().getIsOnlyShow() && p_isselffromparent);
+        m_equipBtn->SetActive(!Global::use<RoleManager>().getIsOnlyShow() && p_isselffromparent);
     }
 }
 
@@ -246,13 +246,13 @@ void send_soul_one_key_wear_c2s(int64_t heroid) {
 }
 
 void recv_treasure_one_key_wear_success_s2c(const qz_net::treasure_one_key_wear_success_s2c& msg) {
-    roleManager().updateEquipWnd(msg.slots, msg.change_attrs);
-    roleManager().updateTipVisible(TipType::HADBATTERTREASURE);
+    Global::use<RoleManager>().updateEquipWnd(msg.slots, msg.change_attrs);
+    Global::use<RoleManager>().updateTipVisible(TipType::HADBATTERTREASURE);
 }
 
 void recv_soul_one_key_wear_success_s2c(const qz_net::soul_one_key_wear_success_s2c& msg) {
-    roleManager().updateEquipWnd(msg.slots, msg.change_attrs);
-    roleManager().updateTipVisible(TipType::HADBATTERSOUL);
+    Global::use<RoleManager>().updateEquipWnd(msg.slots, msg.change_attrs);
+    Global::use<RoleManager>().updateTipVisible(TipType::HADBATTERSOUL);
 }
 
 void listenOneKeyWearAnswers(RoleManager* owner, engine::Connections& into) {

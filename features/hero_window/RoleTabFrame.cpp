@@ -186,7 +186,7 @@ void RoleRight::onSelectRideTab(int32_t index) {
 
 void RoleRight::onSelectTab(Bar bar, int32_t index) {
     if (bar != RIDE && index == TAB_POINT && !is_first && state(bar).panels.count(TAB_POINT) != 0) {
-        guideManager().execuitNextGuide();
+        Global::use<GuideManager>().execuitNextGuide();
     }
     m_currentTab = index;
     state(bar).tabbar->OnSetSelected(index);
@@ -224,13 +224,13 @@ void RoleRight::showOrhideMiddle() {
         return;
     }
     engine::Ref<RoleRight> self(this);
-    AsynPanelManager::Instance()->AddPanel(tab.layout, WndNameDefine::ROLE_WND_NAME,
-                                           [self](const std::vector<GameObject*>& objs, const Args& list) {
-                                               if (self) {
-                                                   self->LoadFinFunc(objs, list);
-                                               }
-                                           },
-                                           {static_cast<int32_t>(bar), m_currentTab});
+    Global::use<AsynPanelManager>().AddPanel(tab.layout, WndNameDefine::ROLE_WND_NAME,
+                                             [self](const std::vector<GameObject*>& objs, const Args& list) {
+                                                 if (self) {
+                                                     self->LoadFinFunc(objs, list);
+                                                 }
+                                             },
+                                             {static_cast<int32_t>(bar), m_currentTab});
 }
 
 void RoleRight::LoadFinFunc(const std::vector<GameObject*>& go, const Args& list) {
@@ -277,7 +277,7 @@ void RoleRight::LoadFinFunc(const std::vector<GameObject*>& go, const Args& list
         state(HEROES).panels[tab.tag] = loaded;
     }
     if (bar != RIDE && tabNo != m_firstTab) {
-        guideManager().execuitNextGuide();
+        Global::use<GuideManager>().execuitNextGuide();
     }
     showOrhideMiddle();
     resetDepth();

@@ -90,7 +90,7 @@ void installRoleWnd() {
 void RoleWnd::_OnDestroy() {
     RoleWindow::_OnDestroy();
     if (AsynPanelManager::hasInstance()) {
-        AsynPanelManager::Instance()->DestroyPanelByWnd(W::ROLE_WND_NAME);
+        Global::use<AsynPanelManager>().DestroyPanelByWnd(W::ROLE_WND_NAME);
     }
     if (auto fly = Global::get<FlyWordManager>()) {
         fly->destoryAllattrFly();
@@ -167,12 +167,12 @@ void RoleWnd::init() {
     if (close) {
         item_popup::onRelease<RoleWnd>(close, this, [](RoleWnd& w) {
             w.CloseWnd(std::string(W::ROLE_WND_NAME));
-            guideManager().execuitNextGuide();
+            Global::use<GuideManager>().execuitNextGuide();
         });
     }
     if (m_goBattleBtn) {
         item_popup::onClick<RoleWnd>(m_goBattleBtn.get(), this,
-                                     [](RoleWnd&) { popWindowManager().open(W::EMBATTLE_WND_NAME, {}); });
+                                     [](RoleWnd&) { Global::use<PopWindowManager>().open(W::EMBATTLE_WND_NAME, {}); });
     }
     auto turn = [](int32_t step) {
         return [step](RoleWnd& w) {
@@ -230,7 +230,7 @@ void RoleWnd::initWnd() {
 }
 
 void RoleWnd::initRoleData() {
-    m_records = is_self ? heroInfoManager().getAllHeroData() : getOtherHeroAndRideData();
+    m_records = is_self ? Global::use<HeroInfoManager>().getAllHeroData() : getOtherHeroAndRideData();
     std::stable_sort(m_records.begin(), m_records.end(), [](const World::BaseDataPtr& a, const World::BaseDataPtr& b) {
         return RoleManager::CompareFunc(a.get(), b.get()) < 0;
     });
@@ -272,7 +272,7 @@ void RoleWnd::onCellClick(RoleCell* cell, bool isclick) {
         updateTag(t);
     }
     if (isclick) {
-        guideManager().execuitNextGuide();
+        Global::use<GuideManager>().execuitNextGuide();
     }
     is_aotuselectrole = false;
 }
@@ -397,7 +397,7 @@ void RoleWnd::Update() {
 void RoleWnd::flyChangeAttrs(const std::vector<qz_net::kvobject>& changeAttrs) {
     for (const qz_net::kvobject& kv : changeAttrs) {
         const int64_t v = World::AttrValue::fromKv(kv.value).toInt64();
-        flyWordManager().showAttrTips(static_cast<int32_t>(kv.key), v, -162, 0, true);
+        Global::use<FlyWordManager>().showAttrTips(static_cast<int32_t>(kv.key), v, -162, 0, true);
     }
 }
 
@@ -461,7 +461,7 @@ void RoleWnd::updateFieldInfo(const qz_net::field& fields, const std::vector<qz_
     if (changeattr) {
         flyChangeAttrs(*changeattr);
     }
-    guideManager().execuitNextGuide();
+    Global::use<GuideManager>().execuitNextGuide();
 }
 
 void RoleWnd::updateEquipEnchant() {
@@ -513,7 +513,7 @@ void RoleWnd::onExpItemCountChange(int32_t itemprotoId) {
 }
 
 void RoleWnd::onExpRushSuccess() {
-    guideManager().execuitNextGuide();
+    Global::use<GuideManager>().execuitNextGuide();
 }
 
 void RoleWnd::onDisCountTagChange() {
@@ -534,7 +534,7 @@ void RoleWnd::updateTag(T type) {
     const bool lord = p_selectRoleData->getValueInt32(A::ATTR_HERO_TYPE) == KIND_LORD;
     switch (type) {
     case T::HADPOINT:
-        m_rightPanel->setTabTipsVisible(1, lord, heroInfoManager().getIshavePoint(id));
+        m_rightPanel->setTabTipsVisible(1, lord, Global::use<HeroInfoManager>().getIshavePoint(id));
         break;
     case T::HADBATTERTREASURE:
         m_rightPanel->setTabTipsVisible(2, lord,
@@ -609,7 +609,7 @@ bool RoleWnd::onChooseHeroGoBtn(int32_t index) {
 // The inspected player's records and line-up are the inspection's, whose profile this window
 // was opened with.
 std::vector<World::BaseDataPtr> RoleWnd::getOtherHeroData() const {
-    return m_otherData ? checkOtherManager().getOtherHeroData() : std::vector<World::BaseDataPtr>{};
+    return m_otherData ? Global::use<CheckOtherManager>().getOtherHeroData() : std::vector<World::BaseDataPtr>{};
 }
 
 World::BaseDataPtr RoleWnd::getOtherRideData() const {
@@ -629,7 +629,7 @@ std::vector<World::BaseDataPtr> RoleWnd::getOtherHeroAndRideData() const {
 }
 
 int64_t RoleWnd::getLordId() const {
-    return m_otherData ? checkOtherManager().getLordRoleId() : 0;
+    return m_otherData ? Global::use<CheckOtherManager>().getLordRoleId() : 0;
 }
 
 std::string RoleWnd::getLordName() const {
@@ -641,15 +641,15 @@ int32_t RoleWnd::getOtherTitle() const {
 }
 
 int32_t RoleWnd::getFieldIdByHeroId(int64_t heroId) const {
-    return m_otherData ? checkOtherManager().getFieldIdByHeroId(heroId) : 0;
+    return m_otherData ? Global::use<CheckOtherManager>().getFieldIdByHeroId(heroId) : 0;
 }
 
 bool RoleWnd::getotherSkillIsLearn(int32_t skillId) const {
-    return m_otherData && checkOtherManager().getotherSkillIsLearn(skillId);
+    return m_otherData && Global::use<CheckOtherManager>().getotherSkillIsLearn(skillId);
 }
 
 bool RoleWnd::getotherLibraryIsLearn(int32_t bookId) const {
-    return m_otherData && checkOtherManager().getotherLibraryIsLearn(bookId);
+    return m_otherData && Global::use<CheckOtherManager>().getotherLibraryIsLearn(bookId);
 }
 
 } // namespace kt

@@ -36,20 +36,21 @@ std::vector<int32_t> idsOf(const std::vector<SkillManager::SkillPtr>& skills) {
 void installLineupHooks() {
     auto& h = LineupHooks::get();
     h.heroData = [](int64_t id) -> World::BaseDataPtr {
-        return Global::heroInfoMgr ? Global::heroInfoMgr->getHeroDataById(id) : nullptr;
+        return Global::get<HeroInfoManager>() ? Global::get<HeroInfoManager>()->getHeroDataById(id) : nullptr;
     };
     h.lordData = []() -> World::BaseDataPtr {
-        return Global::heroInfoMgr ? Global::heroInfoMgr->getLordData() : nullptr;
+        return Global::get<HeroInfoManager>() ? Global::get<HeroInfoManager>()->getLordData() : nullptr;
     };
     h.lordActiveSkills = [] {
-        return Global::skillMgr ? idsOf(Global::skillMgr->getAllLordRoleActiveSkill()) : std::vector<int32_t>{};
+        return Global::get<SkillManager>() ? idsOf(Global::get<SkillManager>()->getAllLordRoleActiveSkill())
+                                           : std::vector<int32_t>{};
     };
     h.lordActiveSkillsByLevel = [](int32_t level) {
-        return Global::skillMgr ? idsOf(Global::skillMgr->getLordRoleActiveSkillByLevel(level))
-                                : std::vector<int32_t>{};
+        return Global::get<SkillManager>() ? idsOf(Global::get<SkillManager>()->getLordRoleActiveSkillByLevel(level))
+                                           : std::vector<int32_t>{};
     };
     h.hasLordActiveSkill = [](int32_t level) {
-        return Global::skillMgr && Global::skillMgr->getIshaveLordRoleActiveSkill(level);
+        return Global::get<SkillManager>() && Global::get<SkillManager>()->getIshaveLordRoleActiveSkill(level);
     };
 }
 
@@ -64,16 +65,25 @@ std::optional<SkillTipText> tipTextOf(const SkillManager::SkillPtr& skill) {
 // inspected player's lord skill with the additions that player bought.
 void installSkillHooks() {
     auto& guide = GuideHooks::get();
-    guide.IsLearnSkill = [](int64_t heroId, int32_t skillId) { return skillManager().IsLearnSkill(heroId, skillId); };
+    guide.IsLearnSkill = [](int64_t heroId, int32_t skillId) {
+        return Global::use<SkillManager>().IsLearnSkill(heroId, skillId);
+    };
     guide.getLeftPointByType = [](int32_t pointType) {
-        const World::BaseDataPtr lord = Global::heroInfoMgr ? Global::heroInfoMgr->getLordData() : nullptr;
-        return lord ? Global::heroInfoMgr->getLeftPointByType(roleAttr(*lord, AttrKeyDefine::ATTR_ID), pointType) : 0;
+        const World::BaseDataPtr lord =
+            Global::get<HeroInfoManager>() ? Global::get<HeroInfoManager>()->getLordData() : nullptr;
+        return lord ? Global::get<HeroInfoManager>()->getLeftPointByType(roleAttr(*lord, AttrKeyDefine::ATTR_ID),
+                                                                         pointType)
+                    : 0;
     };
     auto& tips = TipsHooks::get();
-    tips.IsLearnSkill = [](int64_t lordId, int32_t skillId) { return skillManager().IsLearnSkill(lordId, skillId); };
-    tips.getLordSkillData = [](int32_t skillId) { return tipTextOf(skillManager().getLordSkillData(skillId, true)); };
+    tips.IsLearnSkill = [](int64_t lordId, int32_t skillId) {
+        return Global::use<SkillManager>().IsLearnSkill(lordId, skillId);
+    };
+    tips.getLordSkillData = [](int32_t skillId) {
+        return tipTextOf(Global::use<SkillManager>().getLordSkillData(skillId, true));
+    };
     tips.getOtherSkillData = [](int32_t skillId) -> std::optional<SkillTipText> {
-        const qz_net::magic_skill* skill = checkOtherManager().getOtherSkillData(skillId);
+        const qz_net::magic_skill* skill = Global::use<CheckOtherManager>().getOtherSkillData(skillId);
         if (!skill) {
             return std::nullopt;
         }

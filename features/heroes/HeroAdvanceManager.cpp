@@ -27,13 +27,6 @@ namespace kt {
 
 using W = WndNameDefine;
 
-HeroAdvanceManager& heroAdvanceManager() {
-    if (Global::heroadvanceMgr) {
-        return *Global::heroadvanceMgr;
-    }
-    return *HeroAdvanceManager::Instance();
-}
-
 HeroAdvancePacket::HeroAdvancePacket(HeroAdvanceManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     m_subs += d->on(m_mgr, &HeroAdvanceManager::recv_hero_upgrade_error_s2c);
@@ -91,18 +84,18 @@ int32_t HeroAdvanceManager::getCostHeroNum(const World::BaseData& hero) {
 }
 
 int32_t HeroAdvanceManager::getCostStoneByHeroId(int64_t heroId) {
-    const World::BaseDataPtr hero = heroInfoManager().getHeroDataById(heroId);
+    const World::BaseDataPtr hero = Global::use<HeroInfoManager>().getHeroDataById(heroId);
     return hero ? getCostStone(*hero) : 0;
 }
 
 int32_t HeroAdvanceManager::getCostHeroNumById(int64_t heroId) {
-    const World::BaseDataPtr hero = heroInfoManager().getHeroDataById(heroId);
+    const World::BaseDataPtr hero = Global::use<HeroInfoManager>().getHeroDataById(heroId);
     return hero ? getCostHeroNum(*hero) : 0;
 }
 
 ItemVoPtr HeroAdvanceManager::getAdvanceCard() {
     using Cost = ItemDefine::Item_Cost_DetailType;
-    auto found = itemManager().getItemByKeys(
+    auto found = Global::use<ItemManager>().getItemByKeys(
         {ItemFindCondition{ItemAttrKey::ITEM_ATTR_TYPE, ItemValue(static_cast<int32_t>(ItemDefine::ItemType::COST))},
          ItemFindCondition{ItemAttrKey::ITEM_ATTR_DETAILTYPE, ItemValue(static_cast<int32_t>(Cost::CARD_ADVANCE))}});
     if (!found) {
@@ -118,16 +111,16 @@ void HeroAdvanceManager::onAdvanceHero(int64_t heroId) {
         send_hero_upgrade_exe_c2s(heroId, 0);
         return;
     }
-    popWindowManager().open(W::ITEM_CARD_USE_WND,
-                            {static_cast<int32_t>(ItemDefine::ITEM_CARD_FROM_TYPE::ADVANCE), card, heroId});
+    Global::use<PopWindowManager>().open(
+        W::ITEM_CARD_USE_WND, {static_cast<int32_t>(ItemDefine::ITEM_CARD_FROM_TYPE::ADVANCE), card, heroId});
 }
 
 void HeroAdvanceManager::recv_hero_upgrade_error_s2c(const qz_net::hero_upgrade_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void HeroAdvanceManager::recv_hero_upgrade_success_s2c(const qz_net::hero_upgrade_success_s2c& msg) {
-    popWindowManager().hide(W::ITEM_CARD_USE_WND, {});
+    Global::use<PopWindowManager>().hide(W::ITEM_CARD_USE_WND, {});
     if (m_wnd) {
         m_wnd->onUpgradeSuccess(msg.heroid, msg.change_attrs);
     }
@@ -166,7 +159,7 @@ void installHeroAdvanceServices() {
     h.getCostStoneByHeroId = [](int64_t heroId) { return int64_t{HeroAdvanceManager::getCostStoneByHeroId(heroId)}; };
     h.getCostHeroNum = [](int64_t heroId) { return HeroAdvanceManager::getCostHeroNumById(heroId); };
     h.send_hero_upgrade_exe_c2s = [](int64_t heroId, int32_t slot) {
-        heroAdvanceManager().send_hero_upgrade_exe_c2s(heroId, slot);
+        Global::use<HeroAdvanceManager>().send_hero_upgrade_exe_c2s(heroId, slot);
     };
 }
 

@@ -75,9 +75,6 @@ private:
     HeroAdvanceData m_data;
 };
 
-// The registry's manager when set, else the singleton.
-HeroAdvanceManager& heroAdvanceManager();
-
 // Registers the three advance windows with the window manager (the manager does at its making).
 void registerHeroAdvanceWindows();
 

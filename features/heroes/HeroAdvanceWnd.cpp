@@ -83,8 +83,9 @@ void moveTo(GameObject* go, float x, float y) {
 } // namespace
 
 void pushAdvanceRender() {
-    sceneManager().pushRender(engine::Color{152.0f / 255.0f, 182.0f / 255.0f, 1.0f, 1.0f}, 1.0f,
-                              engine::Color{0.0f, 0.0f, 0.0f, 1.0f}, false, engine::FogMode::Linear, 0.0f, 0.0f, 0.0f);
+    Global::use<SceneManager>().pushRender(engine::Color{152.0f / 255.0f, 182.0f / 255.0f, 1.0f, 1.0f}, 1.0f,
+                                           engine::Color{0.0f, 0.0f, 0.0f, 1.0f}, false, engine::FogMode::Linear, 0.0f,
+                                           0.0f, 0.0f);
 }
 
 // ---- the model stage ----
@@ -114,7 +115,7 @@ bool AdvanceModelStage::makePreviewStage(GameObject* layout, int32_t side, GameO
         camPos->transform()->setLocalPosition({-7.45f, 2.4f, 11.62f});
     }
     if (engine::Camera* cam = m_modelPlatCamera.get()) {
-        cameraManager().AdjustHorzontalFov(cam);
+        Global::use<CameraManager>().AdjustHorzontalFov(cam);
         if (!m_renderTex) {
             m_renderTex = std::make_shared<engine::ui::RenderTexture>(side, side, 24);
             m_renderTex->create();
@@ -141,8 +142,8 @@ void AdvanceModelStage::show(int32_t modelId, bool win, int32_t ride) {
         return;
     }
     release();
-    m_model = World::modelCache().loadFromCacheOrCreate(modelId, std::numeric_limits<float>::quiet_NaN(),
-                                                        World::BaseModel::ModelType::NORMAL, ride, 0);
+    m_model = Global::use<ModelCacheManager>().loadFromCacheOrCreate(modelId, std::numeric_limits<float>::quiet_NaN(),
+                                                                     World::BaseModel::ModelType::NORMAL, ride, 0);
     if (!m_model) {
         return;
     }
@@ -187,7 +188,7 @@ void AdvanceModelStage::release() {
     if (m_model) {
         World::BaseModelPtr previous = std::move(m_model);
         m_model.reset();
-        World::modelCache().release(previous);
+        Global::use<ModelCacheManager>().release(previous);
     }
     m_modelId = 0;
     m_ride = 0;
@@ -315,7 +316,7 @@ void HeroAdvanceCell::onChoose() {
 }
 
 void HeroAdvanceCell::onClickRoleCell(const World::BaseDataPtr& hero) {
-    std::vector<World::BaseDataPtr> all = heroInfoManager().getAllHeroData();
+    std::vector<World::BaseDataPtr> all = Global::use<HeroInfoManager>().getAllHeroData();
     sortByHeroOrder(all);
     int32_t position = 0;
     for (size_t i = 0; i < all.size(); ++i) {
@@ -324,7 +325,7 @@ void HeroAdvanceCell::onClickRoleCell(const World::BaseDataPtr& hero) {
             break;
         }
     }
-    popWindowManager().open(W::ROLE_WND_NAME, {position, int32_t{0}, true, std::any(), true});
+    Global::use<PopWindowManager>().open(W::ROLE_WND_NAME, {position, int32_t{0}, true, std::any(), true});
 }
 
 // ---- the advance window ----
@@ -342,7 +343,7 @@ void HeroAdvanceWnd::setData(GameObject* stageLayout, GameObject* heroCellLayout
             camPos->transform()->setLocalEulerAngles({-7.94f, 11.2f, -1.476f});
         }
         if (engine::Camera* cam = m_stage.camera()) {
-            cameraManager().AdjustHorzontalFov(cam);
+            Global::use<CameraManager>().AdjustHorzontalFov(cam);
         }
     }
     if (!m_isinit) {
@@ -462,7 +463,7 @@ void HeroAdvanceWnd::init() {
 }
 
 std::vector<World::BaseDataPtr> HeroAdvanceWnd::sortedHeroes() const {
-    std::vector<World::BaseDataPtr> heroes = heroInfoManager().getAllCanAdvanceHeroData();
+    std::vector<World::BaseDataPtr> heroes = Global::use<HeroInfoManager>().getAllCanAdvanceHeroData();
     sortByHeroOrder(heroes);
     return heroes;
 }
@@ -595,12 +596,12 @@ void HeroAdvanceWnd::initHeroInfo(const World::BaseDataPtr& hero, bool isfirst) 
         const int32_t stones = HeroAdvanceManager::getCostStone(*hero);
         setText(m_stoneLb.get(), std::to_string(stones));
         if (m_stoneLb) {
-            m_stoneLb->setColor(mainCharManager().getAttrValueInt32(A::ATTR_SELF_FUSHI) < stones ? COST_SHORT
-                                                                                                 : COST_MET);
+            m_stoneLb->setColor(
+                Global::use<MainCharManager>().getAttrValueInt32(A::ATTR_SELF_FUSHI) < stones ? COST_SHORT : COST_MET);
         }
         RoleUtil::setHeroIconBgSp(m_heroFrameSp.get(), row ? row->star : 0);
         widget::setSprite(m_heroHeadSp.get(), row ? std::string(row->headicon) : std::string());
-        const int32_t have = heroInfoManager().getCanAdvanceCount(*hero);
+        const int32_t have = Global::use<HeroInfoManager>().getCanAdvanceCount(*hero);
         const int32_t need = HeroAdvanceManager::getCostHeroNum(*hero);
         setText(m_heroNumLb.get(), std::to_string(have) + "/" + std::to_string(need));
         if (m_heroNumLb) {
@@ -638,9 +639,9 @@ void HeroAdvanceWnd::onPromote() {
     const int64_t heroId = roleAttr(*m_selectData, A::ATTR_ID);
     const int32_t proto = protoOf(*m_selectData);
     const int32_t level = advanceOf(*m_selectData);
-    const int32_t max = heroInfoManager().getMaxAdvanceByProtoId(proto);
+    const int32_t max = Global::use<HeroInfoManager>().getMaxAdvanceByProtoId(proto);
     if (level >= max) {
-        heroAdvanceManager().onAdvanceHero(heroId);
+        Global::use<HeroAdvanceManager>().onAdvanceHero(heroId);
         return;
     }
     const std::string name = m_selectData->getValueString(A::ATTR_NAME).value_or(std::string());
@@ -655,11 +656,11 @@ void HeroAdvanceWnd::onPromote() {
     args.btnRightstr = lan("Common_notice_text_0002");
     args.IsBanding = true;
     args.btnLeftFunc = [heroId](MessageResult) {
-        popWindowManager().hide(W::COMMON_DIALOG, {});
-        heroAdvanceManager().onAdvanceHero(heroId);
+        Global::use<PopWindowManager>().hide(W::COMMON_DIALOG, {});
+        Global::use<HeroAdvanceManager>().onAdvanceHero(heroId);
     };
-    args.btnRightFunc = [](MessageResult) { popWindowManager().hide(W::COMMON_DIALOG, {}); };
-    dialogManager().ShowTopDialog(args);
+    args.btnRightFunc = [](MessageResult) { Global::use<PopWindowManager>().hide(W::COMMON_DIALOG, {}); };
+    Global::use<DialogManager>().ShowTopDialog(args);
 }
 
 void HeroAdvanceWnd::onUpgradeSuccess(int64_t heroId, const std::vector<qz_net::kvobject>& change_attrs) {
@@ -686,14 +687,14 @@ void HeroAdvanceWnd::onUpgradeSuccess(int64_t heroId, const std::vector<qz_net::
         m_stage.playWin();
     }
     if (m_effectShowKey != 0) {
-        uiEffectManager().removeFXByKey(m_effectShowKey);
+        Global::use<UIParticleEffectManager>().removeFXByKey(m_effectShowKey);
     }
-    m_effectShowKey = uiEffectManager().addUIParticleFX(std::string(W::HEROADVANCE_WND_NAME), "",
-                                                        "zhaomubaokai_jinse_UI", m_collider.get(), 0, 0.0f, 0.0f, 0.0f,
-                                                        true, nullptr, nullptr, 1, 1.0f, false, false);
+    m_effectShowKey = Global::use<UIParticleEffectManager>().addUIParticleFX(
+        std::string(W::HEROADVANCE_WND_NAME), "", "zhaomubaokai_jinse_UI", m_collider.get(), 0, 0.0f, 0.0f, 0.0f, true,
+        nullptr, nullptr, 1, 1.0f, false, false);
     for (const qz_net::kvobject& kv : change_attrs) {
-        flyWordManager().showAttrTips(static_cast<int32_t>(kv.key), World::AttrValue::fromKv(kv.value).toInt64(), -220,
-                                      0, true);
+        Global::use<FlyWordManager>().showAttrTips(static_cast<int32_t>(kv.key),
+                                                   World::AttrValue::fromKv(kv.value).toInt64(), -220, 0, true);
     }
 }
 
@@ -704,8 +705,8 @@ void HeroAdvanceWnd::onArrow(int32_t step) {
 }
 
 void HeroAdvanceWnd::onClose() {
-    uiCenterManager().cameraReturn();
-    popWindowManager().hide(W::HEROADVANCE_WND_NAME, {});
+    Global::use<UICenterManager>().cameraReturn();
+    Global::use<PopWindowManager>().hide(W::HEROADVANCE_WND_NAME, {});
 }
 
 void HeroAdvanceWnd::_OnDestroy() {
@@ -753,8 +754,9 @@ void HeroAdvancePreWnd::init() {
     GameObject* root = gameObject();
     setText(labelAt(root, "titleLb"), lan("HERO_UPGRADE_LANGUAGE_PRE_TITLE_STR"));
     setText(labelAt(root, "introLb"), lan("HERO_UPGRADE_LANGUAGE_TOP_TITLE_STR"));
-    onRelease<HeroAdvancePreWnd>(root->findChild("closeBtn"), this,
-                                 [](HeroAdvancePreWnd&) { popWindowManager().hide(W::HEROADVANCE_PRE_WND_NAME, {}); });
+    onRelease<HeroAdvancePreWnd>(root->findChild("closeBtn"), this, [](HeroAdvancePreWnd&) {
+        Global::use<PopWindowManager>().hide(W::HEROADVANCE_PRE_WND_NAME, {});
+    });
     GameObject* content = root->findChild("contentview/content");
     GameObject* tmpl = root->findChild("bode/AdvanceCell");
     if (content && tmpl) {

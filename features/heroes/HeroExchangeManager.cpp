@@ -34,13 +34,6 @@ void refresh(const engine::Ref<HeroExchangeView>& wnd) {
 
 } // namespace
 
-HeroExchangeManager& heroExchangeManager() {
-    if (Global::heroexchagneMgr) {
-        return *Global::heroexchagneMgr;
-    }
-    return *HeroExchangeManager::Instance();
-}
-
 void HeroExchangeData::SyncHeroAttrExchange(const std::vector<qz_net::attr_exchange>& list, int32_t leftSeconds,
                                             int32_t refreshTimes) {
     m_attrRefresh.sync(leftSeconds);
@@ -143,26 +136,26 @@ void HeroExchangeManager::recv_hero_exchange_update_s2c(const qz_net::hero_excha
 }
 
 void HeroExchangeManager::recv_hero_exchange_error_s2c(const qz_net::hero_exchange_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void HeroExchangeManager::recv_hero_exchange_success_s2c(const qz_net::hero_exchange_success_s2c& msg) {
     const std::vector<World::BaseDataPtr> heroes{HeroExchangeRules::tableOnlyHero(msg.protoid)};
-    popWindowManager().open(WndNameDefine::BOX_REWARD_SUCCESS_WND, {REWARD_TYPE, nullptr, Args{}, heroes});
+    Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND, {REWARD_TYPE, nullptr, Args{}, heroes});
     m_data.SyncExchangeTime(msg.exchange_cd);
     refresh(m_wnd);
 }
 
 void HeroExchangeManager::recv_hero_attr_exchange_update_s2c(const qz_net::hero_attr_exchange_update_s2c& msg) {
     if (msg.is_manually == 1) {
-        flyWordManager().showSystemTipsWithLanguageKey("REFRESH_SUCCESS_NOTICE");
+        Global::use<FlyWordManager>().showSystemTipsWithLanguageKey("REFRESH_SUCCESS_NOTICE");
     }
     m_data.SyncHeroAttrExchange(msg.attr_exchange_list, msg.attr_left_sec, msg.attr_refresh_times);
     refresh(m_attrWnd);
 }
 
 void HeroExchangeManager::recv_hero_attr_exchange_success_s2c(const qz_net::hero_attr_exchange_success_s2c& msg) {
-    popWindowManager().open(WndNameDefine::BOX_REWARD_SUCCESS_WND, {REWARD_TYPE, msg.items, Args{}});
+    Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND, {REWARD_TYPE, msg.items, Args{}});
     refresh(m_attrWnd);
 }
 

@@ -113,7 +113,4 @@ private:
     HeroExchangeData m_data;
 };
 
-// The registry's manager when set, else the singleton.
-HeroExchangeManager& heroExchangeManager();
-
 } // namespace kt

@@ -106,9 +106,9 @@ void HeroInfoData::initAssistantData(const std::vector<qz_net::ho>& heros) {
             return;
         }
         if (isLordRecord(*record)) {
-            record->init(A::ATTR_NAME, mainCharManager().getAttrValue(A::ATTR_NAME));
+            record->init(A::ATTR_NAME, Global::use<MainCharManager>().getAttrValue(A::ATTR_NAME));
             // The lord store is this very bag, so later updates of the lord reach its listeners.
-            mainLordManager().initBaseData(record);
+            Global::use<MainLordManager>().initBaseData(record);
         } else {
             setHeroName(*record);
         }
@@ -286,7 +286,7 @@ HeroInfoData::BaseDataPtr HeroInfoData::getHeroDataByShowOrder(int32_t order) co
 }
 
 int32_t HeroInfoData::getRoleAttackType(int64_t roleId) const {
-    if (mainLordManager().getAttrValueInt64(A::ATTR_ID) == roleId) {
+    if (Global::use<MainLordManager>().getAttrValueInt64(A::ATTR_ID) == roleId) {
         return static_cast<int32_t>(RoleDefine::RoleAttackType::MAGIC_ATACK);
     }
     const BaseDataPtr* d = m_assistants.find(roleId);
@@ -437,7 +437,8 @@ bool HeroInfoData::checkHeroHadBoughtAttr(int64_t heroid) const {
     const int64_t b = getAllPointsByType(heroid, 2);
     const BaseDataPtr hero = getHeroDataById(heroid);
     const int64_t level = hero ? roleAttr(*hero, A::ATTR_LEVEL) : 0;
-    const int64_t open = functionOpenManager().getFuncopenLevel(FunctionOpenDefine::FUNCTION_OPEN_ID_ADDATTR);
+    const int64_t open =
+        Global::use<FunctionOpenManager>().getFuncopenLevel(FunctionOpenDefine::FUNCTION_OPEN_ID_ADDATTR);
     if (level <= open) {
         return a + b >= 1;
     }

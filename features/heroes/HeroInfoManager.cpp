@@ -22,13 +22,6 @@ namespace kt {
 
 using W = WndNameDefine;
 
-HeroInfoManager& heroInfoManager() {
-    if (Global::heroInfoMgr) {
-        return *Global::heroInfoMgr;
-    }
-    return *HeroInfoManager::Instance();
-}
-
 HeroInfoPacket::HeroInfoPacket(HeroInfoManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     m_subs += d->on(m_mgr, &HeroInfoManager::recv_hero_init_s2c);
@@ -100,7 +93,7 @@ void HeroInfoManager::flyLastChangedAttrs(int64_t id, int32_t offsetx, int32_t o
     }
     for (const ChangedAttrs& c : *changes) {
         if (onlyAttrKey == 0 || onlyAttrKey == c.key) {
-            flyWordManager().showAttrTips(c.key, c.changeValue, offsetx, offsety, true);
+            Global::use<FlyWordManager>().showAttrTips(c.key, c.changeValue, offsetx, offsety, true);
         }
     }
 }
@@ -111,7 +104,7 @@ void HeroInfoManager::tipRefresh() {
 
 void HeroInfoManager::openReturnPoint(const std::vector<qz_net::rw>& items) {
     auto data = std::make_shared<const ReturnPointWndData>(items);
-    popWindowManager().open(W::RETURN_POINT_WND_NAME, {ReturnPointWndDataPtr(data)});
+    Global::use<PopWindowManager>().open(W::RETURN_POINT_WND_NAME, {ReturnPointWndDataPtr(data)});
 }
 
 void HeroInfoManager::recv_hero_init_s2c(const qz_net::hero_init_s2c& msg) {
@@ -127,8 +120,9 @@ void HeroInfoManager::recv_hero_add_s2c(const qz_net::hero_add_s2c& msg) {
 }
 
 void HeroInfoManager::recv_hero_levelup_s2c(const qz_net::hero_levelup_s2c& msg) {
-    popWindowManager().open(W::HERO_UPLEVEL_WND_NAME, {std::shared_ptr<const qz_net::hero_levelup_s2c>(
-                                                          std::make_shared<const qz_net::hero_levelup_s2c>(msg))});
+    Global::use<PopWindowManager>().open(
+        W::HERO_UPLEVEL_WND_NAME,
+        {std::shared_ptr<const qz_net::hero_levelup_s2c>(std::make_shared<const qz_net::hero_levelup_s2c>(msg))});
 }
 
 void HeroInfoManager::recv_hero_delete_s2c(const qz_net::hero_delete_s2c& msg) {
@@ -141,7 +135,7 @@ void HeroInfoManager::recv_hero_exp_up_s2c(const qz_net::hero_exp_up_s2c& msg) {
 }
 
 void HeroInfoManager::recv_point_error_s2c(const qz_net::point_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void HeroInfoManager::recv_point_init_s2c(const qz_net::point_init_s2c& msg) {
@@ -163,17 +157,17 @@ void HeroInfoManager::recv_point_reset_s2c(const qz_net::point_reset_s2c& msg) {
     const std::vector<int32_t> types(msg.types.begin(), msg.types.end());
     HeroHooks::call("hero window", &HeroServices::updateHeroPoint, msg.heroid, types, nullptr);
     tipRefresh();
-    popWindowManager().hide(W::ROLE_POINT_RESET_WND_NAME, {});
+    Global::use<PopWindowManager>().hide(W::ROLE_POINT_RESET_WND_NAME, {});
 }
 
 void HeroInfoManager::recv_point_buy_s2c(const qz_net::point_buy_s2c& msg) {
     tipRefresh();
     HeroHooks::call("hero window", &HeroServices::updateHeroLeftPoint, msg.heroid, static_cast<int32_t>(msg.types));
-    flyWordManager().showSystemTipsWithLanguageKey(msg.use_card == 1 ? "ROLE_LANGUAGE_POINT_USE_CARD_SUCCESS_STR"
-                                                                     : "ROLE_LANGUAGE_POINT_BUY_SUCCESS_STR");
-    popWindowManager().hide(W::FIELD_BUY_LEFT_COUNT_WND, {});
-    if (Global::itemMgr) {
-        Global::itemMgr->onPointBuySuccess();
+    Global::use<FlyWordManager>().showSystemTipsWithLanguageKey(
+        msg.use_card == 1 ? "ROLE_LANGUAGE_POINT_USE_CARD_SUCCESS_STR" : "ROLE_LANGUAGE_POINT_BUY_SUCCESS_STR");
+    Global::use<PopWindowManager>().hide(W::FIELD_BUY_LEFT_COUNT_WND, {});
+    if (Global::get<ItemManager>()) {
+        Global::get<ItemManager>()->onPointBuySuccess();
     }
 }
 
@@ -187,7 +181,7 @@ void HeroInfoManager::recv_hero_transfer_hero_return_point_items_s2c(
 }
 
 void HeroInfoManager::recv_exp_rush_error_s2c(const qz_net::exp_rush_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void HeroInfoManager::recv_exp_rush_init_s2c(const qz_net::exp_rush_init_s2c& msg) {
@@ -246,7 +240,7 @@ void HeroInfoManager::recv_exp_rush_crit_act_update_s2c(const qz_net::exp_rush_c
 }
 
 void HeroInfoManager::recv_exp_rush_result_s2c(const qz_net::exp_rush_result_s2c& msg) {
-    popWindowManager().open(
+    Global::use<PopWindowManager>().open(
         W::HERO_EXP_SWAP_TIP_WND_NAME,
         {std::shared_ptr<const qz_net::exp_rush_result_s2c>(std::make_shared<const qz_net::exp_rush_result_s2c>(msg))});
 }

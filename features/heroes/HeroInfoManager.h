@@ -178,9 +178,6 @@ private:
     HeroInfoData m_data;
 };
 
-// The registry's hero manager when set, else the singleton.
-HeroInfoManager& heroInfoManager();
-
 // Registers the level-up popup with the window manager (the manager does at its making).
 void registerHeroLevelUpWnd();
 

@@ -37,7 +37,7 @@ void HeroLevelUpWnd::init() {
     }
     if (m_bgSp) {
         engine::ui::UIEventListener::get(m_bgSp->gameObject())->onClick = [](engine::GameObject*) {
-            popWindowManager().hide(WndNameDefine::HERO_UPLEVEL_WND_NAME, {});
+            Global::use<PopWindowManager>().hide(WndNameDefine::HERO_UPLEVEL_WND_NAME, {});
         };
     }
     is_init = true;
@@ -70,8 +70,8 @@ void HeroLevelUpWnd::initWnd() {
 void HeroLevelUpWnd::playAction() {
     engine::ui::TweenScale* last = UIUtils::addPopInOutTweens(gameObject());
     if (last) {
-        last->setOnFinished(
-            engine::whileAlive(this, [] { popWindowManager().hide(WndNameDefine::HERO_UPLEVEL_WND_NAME, {}); }));
+        last->setOnFinished(engine::whileAlive(
+            this, [] { Global::use<PopWindowManager>().hide(WndNameDefine::HERO_UPLEVEL_WND_NAME, {}); }));
         last->playForward();
     }
 }

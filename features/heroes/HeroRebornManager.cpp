@@ -61,13 +61,6 @@ int32_t CooldownClock::leftTime() const {
     return leftFrom(m_stamp, m_time, clockNow());
 }
 
-HeroRebornManager& heroRebornManager() {
-    if (Global::herorebornMgr) {
-        return *Global::herorebornMgr;
-    }
-    return *HeroRebornManager::Instance();
-}
-
 HeroRebornPacket::HeroRebornPacket(HeroRebornManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = HeroRebornManager;
@@ -117,7 +110,7 @@ World::BaseDataPtr HeroRebornManager::getHeroOrRideBaseDataById(int64_t id) {
             Hooks::callOr("mounts", &HeroRebornServices::getOneRideData, World::BaseDataPtr{}, id)) {
         return ride;
     }
-    return heroInfoManager().getHeroDataById(id);
+    return Global::use<HeroInfoManager>().getHeroDataById(id);
 }
 
 HeroRecordList HeroRebornManager::getAllCanChooseUnPackData() {
@@ -228,7 +221,8 @@ void HeroRebornManager::recv_hero_unpack_success_s2c(const qz_net::hero_unpack_s
             items.push_back(item);
         }
     }
-    popWindowManager().open(WndNameDefine::BOX_REWARD_SUCCESS_WND, {REWARD_TYPE_HERO, items, Args{}, heroes});
+    Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND,
+                                         {REWARD_TYPE_HERO, items, Args{}, heroes});
     m_data.SyncUnpackCDTime(msg.unpack_cd);
     if (chosen) {
         call(&HeroRebornServices::unpackUpdateResultUI, "reborn windows");
@@ -237,7 +231,7 @@ void HeroRebornManager::recv_hero_unpack_success_s2c(const qz_net::hero_unpack_s
 }
 
 void HeroRebornManager::recv_hero_unpack_error_s2c(const qz_net::hero_unpack_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void HeroRebornManager::recv_hero_reborn_clearcd_success_s2c(const qz_net::hero_reborn_clearcd_success_s2c& msg) {
@@ -252,11 +246,11 @@ void HeroRebornManager::recv_hero_reborn_clearcd_success_s2c(const qz_net::hero_
 
 // A refused clear tells the player why, as every other refusal of this feature does.
 void HeroRebornManager::recv_hero_reborn_clearcd_error_s2c(const qz_net::hero_reborn_clearcd_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void HeroRebornManager::recv_hero_transfer_error_s2c(const qz_net::hero_transfer_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void HeroRebornManager::recv_hero_transfer_success_s2c(const qz_net::hero_transfer_success_s2c& msg) {
@@ -265,17 +259,17 @@ void HeroRebornManager::recv_hero_transfer_success_s2c(const qz_net::hero_transf
 }
 
 void HeroRebornManager::recv_hero_attr_exchange_error_s2c(const qz_net::hero_attr_exchange_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void HeroRebornManager::recv_hero_transfer_hero_success_s2c(const qz_net::hero_transfer_hero_success_s2c&) {
-    flyWordManager().showSystemTipsWithLanguageKey("HERO_TRANSFER_HERO_SUCCESS_TIP");
-    popWindowManager().hide(WndNameDefine::ITEM_TRANSFER_CARD_WND, {});
+    Global::use<FlyWordManager>().showSystemTipsWithLanguageKey("HERO_TRANSFER_HERO_SUCCESS_TIP");
+    Global::use<PopWindowManager>().hide(WndNameDefine::ITEM_TRANSFER_CARD_WND, {});
 }
 
 void HeroRebornManager::recv_hero_transfer_horse_success_s2c(const qz_net::hero_transfer_horse_success_s2c&) {
-    flyWordManager().showSystemTipsWithLanguageKey("HERO_TRANSFER_HORSE_SUCCESS_TIP");
-    popWindowManager().hide(WndNameDefine::ITEM_TRANSFER_CARD_WND, {});
+    Global::use<FlyWordManager>().showSystemTipsWithLanguageKey("HERO_TRANSFER_HORSE_SUCCESS_TIP");
+    Global::use<PopWindowManager>().hide(WndNameDefine::ITEM_TRANSFER_CARD_WND, {});
 }
 
 } // namespace kt

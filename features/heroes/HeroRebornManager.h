@@ -169,7 +169,4 @@ private:
     HeroRebornData m_data;
 };
 
-// The registry's manager when set, else the singleton.
-HeroRebornManager& heroRebornManager();
-
 } // namespace kt

@@ -20,9 +20,9 @@ namespace kt {
 
 void installHeroServices() {
     auto& items = ItemHooks::get();
-    items.getRoleAttackType = [](int64_t roleId) { return heroInfoManager().getRoleAttackType(roleId); };
+    items.getRoleAttackType = [](int64_t roleId) { return Global::use<HeroInfoManager>().getRoleAttackType(roleId); };
     items.getHeroDataById = [](int64_t heroId) -> std::optional<ItemHeroBrief> {
-        const World::BaseDataPtr hero = heroInfoManager().getHeroDataById(heroId);
+        const World::BaseDataPtr hero = Global::use<HeroInfoManager>().getHeroDataById(heroId);
         if (!hero) {
             return std::nullopt;
         }
@@ -33,28 +33,28 @@ void installHeroServices() {
     };
 
     // The props panel's use button counts the heroes besides the lord (experience items need one).
-    ItemPanelHooks::get().getAllFollowerNum = [] { return heroInfoManager().getAllFollowerNum(); };
+    ItemPanelHooks::get().getAllFollowerNum = [] { return Global::use<HeroInfoManager>().getAllFollowerNum(); };
 
     // The hero store as the pop-ups ask it: prototypes of owned heroes, the lord, and the points a
     // card adds or buys.
     auto& popups = ItemPopupHooks::get();
     popups.getHeroProtoId = [](int64_t heroId) -> std::optional<int32_t> {
-        const World::BaseDataPtr hero = heroInfoManager().getHeroDataById(heroId);
+        const World::BaseDataPtr hero = Global::use<HeroInfoManager>().getHeroDataById(heroId);
         if (!hero) {
             return std::nullopt;
         }
         return static_cast<int32_t>(roleAttr(*hero, AttrKeyDefine::ATTR_PROTOID));
     };
-    popups.isHeroLord = [](int64_t heroId) { return heroInfoManager().isLoader(heroId); };
+    popups.isHeroLord = [](int64_t heroId) { return Global::use<HeroInfoManager>().isLoader(heroId); };
     popups.getHeroCanBuyPointBySpecialType = [](int64_t heroId, int32_t pointType, int32_t attrKey) {
         int32_t capFlag = 0;
-        const int32_t limit = heroInfoManager().getHeroCanBuyPointBySpecialType(
+        const int32_t limit = Global::use<HeroInfoManager>().getHeroCanBuyPointBySpecialType(
             heroId, static_cast<RoleDefine::RolePointAddType>(pointType), attrKey, capFlag);
         return std::pair<int32_t, int32_t>{limit, capFlag};
     };
     popups.send_point_dispatch_c2s = [](int64_t heroId, int32_t distype, const std::vector<qz_net::point_data>& points,
                                         int32_t cardSlot) {
-        heroInfoManager().send_point_dispatch_c2s(heroId, distype, points, cardSlot);
+        Global::use<HeroInfoManager>().send_point_dispatch_c2s(heroId, distype, points, cardSlot);
     };
     popups.send_point_buy_c2s = [](int64_t heroId, int32_t types, int32_t count, int32_t cardSlot) {
         // The request carries the kind in one byte.
@@ -62,22 +62,22 @@ void installHeroServices() {
             LoggerHelper::ErrorF("hero points: a purchase of kind {} is refused", types);
             return;
         }
-        heroInfoManager().send_point_buy_c2s(heroId, static_cast<uint8_t>(types), count, cardSlot);
+        Global::use<HeroInfoManager>().send_point_buy_c2s(heroId, static_cast<uint8_t>(types), count, cardSlot);
     };
 
     // The tutorial's step conditions on the roster.
     auto& guide = GuideHooks::get();
-    guide.followerNum = [] { return heroInfoManager().getAllFollowerNum(); };
-    guide.heroCountByProto = [](int32_t protoId) { return heroInfoManager().getCountByProtoId(protoId); };
+    guide.followerNum = [] { return Global::use<HeroInfoManager>().getAllFollowerNum(); };
+    guide.heroCountByProto = [](int32_t protoId) { return Global::use<HeroInfoManager>().getCountByProtoId(protoId); };
     guide.getHeroIdByShowOrder = [](int32_t n) -> std::optional<int64_t> {
-        const World::BaseDataPtr hero = heroInfoManager().getHeroDataByShowOrder(n);
+        const World::BaseDataPtr hero = Global::use<HeroInfoManager>().getHeroDataByShowOrder(n);
         if (!hero) {
             return std::nullopt;
         }
         return roleAttr(*hero, AttrKeyDefine::ATTR_ID);
     };
     guide.heroLevel = [](int64_t heroId) {
-        const World::BaseDataPtr hero = heroInfoManager().getHeroDataById(heroId);
+        const World::BaseDataPtr hero = Global::use<HeroInfoManager>().getHeroDataById(heroId);
         return hero ? static_cast<int32_t>(roleAttr(*hero, AttrKeyDefine::ATTR_LEVEL)) : 0;
     };
     installHeroAdvanceServices();
@@ -86,7 +86,8 @@ void installHeroServices() {
 void installHeroLineupServices() {
     // The hero button's red dot looks at the placed heroes.
     HeroHooks::get().getAllFieldRoleIds = [] {
-        return Global::embattleMgr ? Global::embattleMgr->getAllFieldRoleIds() : std::vector<int64_t>{};
+        return Global::get<EmBattleManager>() ? Global::get<EmBattleManager>()->getAllFieldRoleIds()
+                                              : std::vector<int64_t>{};
     };
 }
 

@@ -52,13 +52,13 @@ void ReturnPointWnd::init() {
             if (!pressed) {
                 Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"),
                                            false);
-                popWindowManager().hide(name, {});
+                Global::use<PopWindowManager>().hide(name, {});
             }
         };
     }
     if (m_sureBtn) {
         engine::ui::UIEventListener::get(m_sureBtn.get())->onClick = [name](engine::GameObject*) {
-            popWindowManager().hide(name, {});
+            Global::use<PopWindowManager>().hide(name, {});
         };
     }
     if (m_titleLb) {

@@ -108,7 +108,7 @@ void RoleAdvanceCell::onPreview() {
         return;
     }
     const int32_t proto = static_cast<int32_t>(roleAttr(*m_data->p_herodata, A::ATTR_PROTOID));
-    popWindowManager().open(WndNameDefine::HERO_ADVANCE_MODELPRE_WND_NAME, {proto});
+    Global::use<PopWindowManager>().open(WndNameDefine::HERO_ADVANCE_MODELPRE_WND_NAME, {proto});
 }
 
 QVGridList* makeAdvanceStepGrid(GameObject* content, GameObject* tmpl, int32_t x, int32_t y) {

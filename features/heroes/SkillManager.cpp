@@ -13,13 +13,6 @@
 
 namespace kt {
 
-SkillManager& skillManager() {
-    if (Global::skillMgr) {
-        return *Global::skillMgr;
-    }
-    return *SkillManager::Instance();
-}
-
 SkillPacket::SkillPacket(SkillManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     m_subs += d->on(m_mgr, &SkillManager::recv_skill_init_s2c);
@@ -45,10 +38,10 @@ const Proto::skill_school_protoItem* schoolRow(int32_t skillId) {
 } // namespace
 
 std::optional<int64_t> SkillManager::lordId() {
-    if (!Global::heroInfoMgr && !HeroInfoManager::hasInstance()) {
+    if (!Global::get<HeroInfoManager>() && !HeroInfoManager::hasInstance()) {
         return std::nullopt;
     }
-    const World::BaseDataPtr lord = heroInfoManager().getLordData();
+    const World::BaseDataPtr lord = Global::use<HeroInfoManager>().getLordData();
     if (!lord) {
         return std::nullopt;
     }

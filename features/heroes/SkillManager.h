@@ -78,7 +78,4 @@ private:
     OrderedMap<int64_t, skills::SingleSkillData> m_allSkillData;
 };
 
-// The registry's skill manager when set, else the singleton.
-SkillManager& skillManager();
-
 } // namespace kt

@@ -256,11 +256,11 @@ void BaseItem::onCheck() {
         if (ItemHooks::callOr("mounts", &ItemServices::isRideProto, false, heroId)) {
             std::any ride = ItemHooks::callOr("mounts", &ItemServices::protoRide, std::any(), heroId, advance);
             if (ride.has_value()) {
-                popWindowManager().open("RideInfoWnd", {ride, true});
+                Global::use<PopWindowManager>().open("RideInfoWnd", {ride, true});
             }
             return;
         }
-        popWindowManager().open("BarRecuitWnd", {heroId, true, advance});
+        Global::use<PopWindowManager>().open("BarRecuitWnd", {heroId, true, advance});
         return;
     }
     if (type == itemTypeCode(ItemType::SKILL_COST)) {
@@ -269,12 +269,12 @@ void BaseItem::onCheck() {
     if (ItemUtil::getIsNeedOpenWnd(proto)) {
         playClick();
         if (!m_itemdata->getIsProtoData()) {
-            popWindowManager().open("EquipTipsWnd", {proto, m_itemdata, true});
+            Global::use<PopWindowManager>().open("EquipTipsWnd", {proto, m_itemdata, true});
         } else {
-            popWindowManager().open("EquipTipsWnd", {proto});
+            Global::use<PopWindowManager>().open("EquipTipsWnd", {proto});
         }
     } else if (ItemUtil::getIsNeedOpenPropoWnd(proto)) {
-        popWindowManager().open("PropoTipsWnd", {proto});
+        Global::use<PopWindowManager>().open("PropoTipsWnd", {proto});
     }
 }
 

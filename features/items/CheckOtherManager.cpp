@@ -18,13 +18,6 @@ namespace kt {
 
 using A = AttrKeyDefine;
 
-CheckOtherManager& checkOtherManager() {
-    if (Global::checkotherMgr) {
-        return *Global::checkotherMgr;
-    }
-    return *CheckOtherManager::Instance();
-}
-
 namespace {
 // An attribute of an inspected hero as a number; 0 (logged) for a value that does not convert.
 int64_t heroAttr(const World::BaseData& data, int32_t key) {
@@ -71,7 +64,7 @@ void CheckOtherManager::send_inspect_role(int64_t roleid, int32_t type) {
 void CheckOtherManager::send_duel_challenge_c2s(int64_t roleId) {
     m_packet.send_duel_challenge_c2s(roleId);
     m_wndnames.clear();
-    if (popWindowManager().isOpen("ArenaWnd")) {
+    if (Global::use<PopWindowManager>().isOpen("ArenaWnd")) {
         m_wndnames.emplace_back("ArenaWnd");
     }
     m_lastfieldId = ItemHooks::callOr("campaign field", &ItemServices::currentFieldId, 0);
@@ -83,15 +76,15 @@ void CheckOtherManager::recv_inspect_role_base_s2c(const qz_net::inspect_role_ba
     if (PlayerHooks::callOr("battle scene", &PlayerServices::isInbattleScene, false)) {
         return;
     }
-    popWindowManager().open("CheckRoleWnd", {kept});
+    Global::use<PopWindowManager>().open("CheckRoleWnd", {kept});
 }
 
 void CheckOtherManager::recv_inspect_error_s2c(const qz_net::inspect_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void CheckOtherManager::recv_duel_error_s2c(const qz_net::duel_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
     m_wndnames.clear();
     m_lastfieldId = 0;
 }

@@ -94,6 +94,4 @@ private:
     int32_t m_lastfieldId = 0;
 };
 
-CheckOtherManager& checkOtherManager();
-
 } // namespace kt

@@ -138,8 +138,8 @@ void ChooseItemWnd::onUseItem() {
     if (m_itemType != KIND_ENCHANT_STONE) {
         return;
     }
-    itemManager().attachEnchantStone(m_useItemSlot, m_desSlot);
-    popWindowManager().hide(WndNameDefine::CHOOSE_ITEM_WND, {});
+    Global::use<ItemManager>().attachEnchantStone(m_useItemSlot, m_desSlot);
+    Global::use<PopWindowManager>().hide(WndNameDefine::CHOOSE_ITEM_WND, {});
 }
 
 void ChooseItemWnd::CloseWnd(const std::string&) {

@@ -35,10 +35,10 @@ namespace {
 void installTipHooks() {
     auto& items = ItemHooks::get();
     items.openItemTip = [](int32_t protoId, engine::GameObject* anchor, int32_t offset) {
-        tipsManager().DirectOpenItemTip(protoId, anchor, offset);
+        Global::use<TipsManager>().DirectOpenItemTip(protoId, anchor, offset);
     };
     items.openSkillTip = [](int32_t skillId, engine::GameObject* anchor, int32_t offset, bool self) {
-        tipsManager().DirectOpenSkillTip(skillId, anchor, offset, self);
+        Global::use<TipsManager>().DirectOpenSkillTip(skillId, anchor, offset, self);
     };
     items.closeItemTip = [] { closeTip(&TipsManager::DirectCloseItemTip); };
     items.closeSkillTip = [] { closeTip(&TipsManager::DirectCloseSkillTip); };
@@ -55,7 +55,7 @@ void installTipHooks() {
         using Detail = ItemDefine::Item_Cost_DetailType;
         const int32_t cost = static_cast<int32_t>(ItemDefine::ItemType::COST);
         const int32_t card = static_cast<int32_t>(Detail::CHANGE_NAME_CARD);
-        auto cards = itemManager().getItemByKeys(
+        auto cards = Global::use<ItemManager>().getItemByKeys(
             {{ItemAttrKey::ITEM_ATTR_TYPE, ItemValue(cost)}, {ItemAttrKey::ITEM_ATTR_DETAILTYPE, ItemValue(card)}});
         return cards ? static_cast<int32_t>(cards->size()) : 0;
     };
@@ -70,10 +70,12 @@ void installBattleHooks() {
 
     // The inspection service remembers the field a fight against another player started from.
     auto& ls = Services<BattleLeaveServices>::get();
-    ls.checkOtherFieldId = [] { return Global::checkotherMgr ? Global::checkotherMgr->getFiledId() : 0; };
+    ls.checkOtherFieldId = [] {
+        return Global::get<CheckOtherManager>() ? Global::get<CheckOtherManager>()->getFiledId() : 0;
+    };
     ls.onPKBack = [] {
-        if (Global::checkotherMgr) {
-            Global::checkotherMgr->onPKBack();
+        if (Global::get<CheckOtherManager>()) {
+            Global::get<CheckOtherManager>()->onPKBack();
         }
     };
 
@@ -96,13 +98,14 @@ void installBattleHooks() {
 void installItemHooks() {
     auto& items = ItemHooks::get();
     items.updataTips = [](const std::string& name, bool isall) {
-        if (Global::uiCenterMgr) {
-            Global::uiCenterMgr->UpdataTips(name, isall);
+        if (Global::get<UICenterManager>()) {
+            Global::get<UICenterManager>()->UpdataTips(name, isall);
         }
     };
     items.onBattleResultRecv = [](const qz_net::duel_battle_result_s2c& msg, bool showNow) {
-        if (Global::battleMgr) {
-            Global::battleMgr->onBattleResultRecv(std::make_shared<qz_net::duel_battle_result_s2c>(msg), showNow);
+        if (Global::get<BattleManager>()) {
+            Global::get<BattleManager>()->onBattleResultRecv(std::make_shared<qz_net::duel_battle_result_s2c>(msg),
+                                                             showNow);
         }
     };
     Services<SymbolLabelServices>::get().attachResTips = [](engine::GameObject& icon, int32_t protoId, int32_t posydis,

@@ -169,16 +169,16 @@ void ItemWnd::build() {
 
     if (engine::GameObject* sell = root->findChild("middle/onekeysellBtn")) {
         engine::ui::UIEventListener::get(sell)->onClick = [](engine::GameObject*) {
-            popWindowManager().open("OneKeySellWnd", {});
+            Global::use<PopWindowManager>().open("OneKeySellWnd", {});
         };
     }
     if (!m_itemupdatekey.connected()) {
-        m_itemupdatekey = EventCenterManager::Instance()->connect(EventCenterDefine::EventCenterType::ITEM_UPDATE,
-                                                                  [self = engine::Ref<ItemWnd>(this)](const Args& a) {
-                                                                      if (self) {
-                                                                          self->onItemUpdate(argAt<int64_t>(a, 0, 0));
-                                                                      }
-                                                                  });
+        m_itemupdatekey = Global::use<EventCenterManager>().connect(EventCenterDefine::EventCenterType::ITEM_UPDATE,
+                                                                    [self = engine::Ref<ItemWnd>(this)](const Args& a) {
+                                                                        if (self) {
+                                                                            self->onItemUpdate(argAt<int64_t>(a, 0, 0));
+                                                                        }
+                                                                    });
     }
     m_isinit = true;
     widget::show(m_right.get(), false);
@@ -340,8 +340,8 @@ void ItemWnd::onEquipSuccess(int32_t dessolt) {
     if (p_selectData) {
         currentPanel()->updatePanel();
     }
-    const bool worn = itemManager().getItemDataBySlot(dessolt) != nullptr;
-    flyWordManager().showSystemTips(
+    const bool worn = Global::use<ItemManager>().getItemDataBySlot(dessolt) != nullptr;
+    Global::use<FlyWordManager>().showSystemTips(
         UIUtils::lanStr(worn ? "ITEM_EQUIP_FASHION_SUCCESS_STR" : "ITEM_UNEQUIP_FASHION_SUCCESS_STR"));
 }
 
@@ -366,7 +366,7 @@ void ItemWnd::onItemsDelete(const ItemList& items) {
 }
 
 void ItemWnd::checkSelectionGone() {
-    if (p_selectData && !itemManager().getItemData(p_selectData->int64Or(K::ITEM_ATTR_ID))) {
+    if (p_selectData && !Global::use<ItemManager>().getItemData(p_selectData->int64Or(K::ITEM_ATTR_ID))) {
         fadeOutRight();
         p_selectData.reset();
         p_selectCell.reset();
@@ -377,12 +377,12 @@ void ItemWnd::updateTipVisible(int32_t type) {
     if (type != static_cast<int32_t>(ItemTipUpdateType::FRAGMENT) || !m_isinit) {
         return;
     }
-    widget::show(m_tabTip.get(), itemManager().getIsHaveCanComposeFragment());
+    widget::show(m_tabTip.get(), Global::use<ItemManager>().getIsHaveCanComposeFragment());
 }
 
 void ItemWnd::onCloseWnd() {
     sound("back.mp3");
-    popWindowManager().hide("ItemWnd", {});
+    Global::use<PopWindowManager>().hide("ItemWnd", {});
 }
 
 } // namespace kt

@@ -142,8 +142,8 @@ void ItemBatchuseWnd::onLimit() {
         m_counter.n >= m_data->int32Or(K::ITEM_ATTR_COUNT)) {
         return;
     }
-    flyWordManager().showSystemTipsWithLanguageKey(detail == LEAGUE_ACTION ? "ACTION_SUPPLE_OVER_TIP_STR"
-                                                                           : "ENERGY_SUPPLE_OVER_TIP_STR");
+    Global::use<FlyWordManager>().showSystemTipsWithLanguageKey(detail == LEAGUE_ACTION ? "ACTION_SUPPLE_OVER_TIP_STR"
+                                                                                        : "ENERGY_SUPPLE_OVER_TIP_STR");
 }
 
 void ItemBatchuseWnd::onAction() {
@@ -154,7 +154,7 @@ void ItemBatchuseWnd::onAction() {
     qz_net::sitem one;
     one.slot = m_data->int32Or(K::ITEM_ATTR_SLOT);
     one.count = static_cast<int16_t>(std::clamp(m_counter.n, 1, static_cast<int32_t>(INT16_MAX)));
-    itemManager().send_batch_item_c2s({one}, 0);
+    Global::use<ItemManager>().send_batch_item_c2s({one}, 0);
 }
 
 // --- batch buy ---
@@ -213,12 +213,12 @@ int32_t ItemBatchBuyWnd::maxNum() const {
     if (price <= 0) {
         return 0;
     }
-    const int64_t gold = mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD);
+    const int64_t gold = Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD);
     return static_cast<int32_t>(std::clamp<int64_t>(gold / price, 0, INT32_MAX));
 }
 
 void ItemBatchBuyWnd::onLimit() {
-    flyWordManager().showSystemTips(lan("FIELD_BUY_LEFT_COUNT_TIPS"));
+    Global::use<FlyWordManager>().showSystemTips(lan("FIELD_BUY_LEFT_COUNT_TIPS"));
 }
 
 void ItemBatchBuyWnd::showCount() {

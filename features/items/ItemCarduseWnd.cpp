@@ -80,7 +80,7 @@ template <class Table> const auto* rowOf(int64_t id) {
 }
 
 int64_t held(int32_t resType) {
-    return mainCharManager().getAttrValueInt64(ResourceTypeDefine::getTabType(resType));
+    return Global::use<MainCharManager>().getAttrValueInt64(ResourceTypeDefine::getTabType(resType));
 }
 
 bool isPointKind(CardKind k) {
@@ -207,7 +207,7 @@ CardUsePrices ItemCarduseWnd::pricesOf(CardKind kind, const ItemVo* card, const 
         break;
     case CardKind::TREAUSRE: {
         p.resType = STONE;
-        if (ItemVoPtr treasure = itemManager().getItemDataBySlot(anyInt32(target))) {
+        if (ItemVoPtr treasure = Global::use<ItemManager>().getItemDataBySlot(anyInt32(target))) {
             const int32_t next = treasure->int32Or(K::ITEM_ATTR_ENHANCE) + 1;
             p.full = int64_t{ItemUtil::getTreasureLevelUpNextCost(treasure->int32Or(K::ITEM_ATTR_PROTO), next)} *
                      int64_t{count};
@@ -316,7 +316,8 @@ void ItemCarduseWnd::initWnd() {
         setText(m_cardNumLb.get(), "1");
     } else if (p.node == Node::OwnedCards) {
         setText(m_cardCaptionLb.get(), lan("ITEM_LANGUAGE_OWNCAR_STR"));
-        const int32_t owned = m_itemdata ? itemManager().getItemNumByProto(m_itemdata->int32Or(K::ITEM_ATTR_PROTO)) : 0;
+        const int32_t owned =
+            m_itemdata ? Global::use<ItemManager>().getItemNumByProto(m_itemdata->int32Or(K::ITEM_ATTR_PROTO)) : 0;
         setText(m_cardNumLb.get(), std::to_string(owned));
     }
 
@@ -460,7 +461,7 @@ std::shared_ptr<MultiUseVo> ItemCarduseWnd::pointChooserVo(CardKind kind, int64_
             lan(attr ? "ROLE_LANGUAGE_POINT_ATTR_CANNOT_EXTENT_STR" : "ROLE_LANGUAGE_POINT_PRO_CANNOT_EXTENT_STR");
     }
     vo->p_titleStr = lan(attr ? "MULTI_USE_TIPS_USE_ATTRCARD" : "MULTI_USE_TIPS_USE_POTENTRIALCARD");
-    vo->p_haveNum = itemManager().getItemNumByProto(cardProto);
+    vo->p_haveNum = Global::use<ItemManager>().getItemNumByProto(cardProto);
     vo->p_haveNumStr = lan(attr ? "MULTI_USE_TIPS_TOTALNUM_ATTRCARD" : "MULTI_USE_TIPS_TOTALNUM_POTETIALCARD",
                            {std::to_string(vo->p_haveNum)});
     return vo;
@@ -472,12 +473,12 @@ void ItemCarduseWnd::openPointChooser() {
     const int32_t attrKey = m_usetoparamas.has_value() ? anyInt32(m_usetoparamas) : 0;
     const int32_t slot = cardSlot();
     const int32_t cardProto = m_itemdata ? m_itemdata->int32Or(K::ITEM_ATTR_PROTO) : 0;
-    popWindowManager().hide(WndNameDefine::ITEM_CARD_USE_WND, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::ITEM_CARD_USE_WND, {});
     std::function<void(int32_t)> chosen = [kind, hero, attrKey, slot](int32_t n) {
         sendPointCard(kind, hero, attrKey, slot, n);
     };
-    popWindowManager().open("MultiUseWnd",
-                            {pointChooserVo(kind, hero, attrKey, cardProto), chosen, std::any(), std::any()});
+    Global::use<PopWindowManager>().open(
+        "MultiUseWnd", {pointChooserVo(kind, hero, attrKey, cardProto), chosen, std::any(), std::any()});
 }
 
 void ItemCarduseWnd::onUseCard() {
@@ -495,13 +496,13 @@ void ItemCarduseWnd::onNOUseCard() {
     if (m_type == CardKind::POINT_ATTR || m_type == CardKind::POINT_POTENTIAL) {
         const int64_t hero = heroId();
         const bool attr = m_type == CardKind::POINT_ATTR;
-        popWindowManager().hide(WndNameDefine::ITEM_CARD_USE_WND, {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::ITEM_CARD_USE_WND, {});
         using BT = OutPostDefine::BUY_TIMES_TYPE;
         const int32_t buyType = static_cast<int32_t>(attr ? BT::BUY_ATTR_POINT : BT::BUY_POTENTIAL_POINT);
         std::function<void(int32_t)> bought = [hero, attr](int32_t n) { buyPoints(hero, attr ? 1 : 2, n); };
-        popWindowManager().open("FieldBuyLeftCountWnd",
-                                {int32_t{0}, static_cast<int32_t>(OutPostDefine::OutPostBuyLeftType::BEAUTO), buyType,
-                                 bought, Args{std::any(hero)}});
+        Global::use<PopWindowManager>().open(
+            "FieldBuyLeftCountWnd", {int32_t{0}, static_cast<int32_t>(OutPostDefine::OutPostBuyLeftType::BEAUTO),
+                                     buyType, bought, Args{std::any(hero)}});
         return;
     }
     sendRequest(0);
@@ -512,8 +513,8 @@ void ItemCarduseWnd::onBuySuccess() {
         return;
     }
     if (isPointKind(m_type) &&
-        (!m_itemdata || itemManager().getItemNumByProto(m_itemdata->int32Or(K::ITEM_ATTR_PROTO)) <= 0)) {
-        popWindowManager().hide(WndNameDefine::ITEM_CARD_USE_WND, {});
+        (!m_itemdata || Global::use<ItemManager>().getItemNumByProto(m_itemdata->int32Or(K::ITEM_ATTR_PROTO)) <= 0)) {
+        Global::use<PopWindowManager>().hide(WndNameDefine::ITEM_CARD_USE_WND, {});
         return;
     }
     initWnd();

@@ -303,7 +303,7 @@ void ItemSuitCell::initAttr() {
 }
 
 void ItemSuitCell::onEquip(engine::GameObject*) {
-    popWindowManager().open("TaskObtainWnd", {m_protoId, true, false});
+    Global::use<PopWindowManager>().open("TaskObtainWnd", {m_protoId, true, false});
 }
 
 void RewardResCell::init() {

@@ -150,11 +150,11 @@ void ItemChooseCell::onClickHero() {
     if (row && row->herotype == MOUNT) {
         std::any ride = ItemHooks::callOr("mounts", &ItemServices::protoRide, std::any(), m_data->p_protoid, 0);
         if (ride.has_value()) {
-            popWindowManager().open("RideInfoWnd", {ride});
+            Global::use<PopWindowManager>().open("RideInfoWnd", {ride});
         }
         return;
     }
-    popWindowManager().open("BarRecuitWnd", {m_data->p_protoid});
+    Global::use<PopWindowManager>().open("BarRecuitWnd", {m_data->p_protoid});
 }
 
 // --- the window ---
@@ -290,13 +290,13 @@ void ItemChooseWnd::onClickChoose() {
         return; // a preview never sends
     }
     if (m_selectprotoid == 0) {
-        flyWordManager().showSystemTips(lan("ACTIVITY_ACCCHARGE_CHOOSE_EMPTY_TIP_STR"));
+        Global::use<FlyWordManager>().showSystemTips(lan("ACTIVITY_ACCCHARGE_CHOOSE_EMPTY_TIP_STR"));
         return;
     }
     if (m_chooseCall) {
         auto call = m_chooseCall;
         const int32_t chosen = m_selectprotoid;
-        popWindowManager().hide(WndNameDefine::ITEM_CHOOSE_WND, {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::ITEM_CHOOSE_WND, {});
         call(chosen);
         return;
     }
@@ -307,7 +307,7 @@ void ItemChooseWnd::onClickChoose() {
     const int32_t slot = m_itemdata->int32Or(K::ITEM_ATTR_SLOT);
     switch (m_itemdata->int32Or(K::ITEM_ATTR_DETAILTYPE)) {
     case 281:
-        itemManager().send_league_mall_box_to_specify_c2s(m_selectprotoid, slot);
+        Global::use<ItemManager>().send_league_mall_box_to_specify_c2s(m_selectprotoid, slot);
         break;
     case 10:
     case 201:

@@ -177,7 +177,7 @@ void ItemCostChooseWnd::onClickItemCell(const ItemVoPtr& item) {
     } else if (static_cast<int32_t>(m_chooseItems.size()) < m_data->p_maxChooseNum) {
         m_chooseItems.push_back(item);
     } else {
-        flyWordManager().showSystemTips(lan("SOUL_LEVEL_UP_EXTEND_MAX_STR"));
+        Global::use<FlyWordManager>().showSystemTips(lan("SOUL_LEVEL_UP_EXTEND_MAX_STR"));
         return;
     }
     if (m_grid && item) {
@@ -192,20 +192,20 @@ void ItemCostChooseWnd::onClickSure() {
     if (m_data && m_data->p_chooseCall) {
         m_data->p_chooseCall(m_chooseItems);
     }
-    popWindowManager().hide(WndNameDefine::ITEM_COST_CHOOSE_WND, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::ITEM_COST_CHOOSE_WND, {});
 }
 
 void ItemCostChooseWnd::onCloseWnd() {
-    popWindowManager().hide(WndNameDefine::ITEM_COST_CHOOSE_WND, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::ITEM_COST_CHOOSE_WND, {});
     Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
 }
 
 void ItemCostChooseWnd::onGoShop() {
-    if (!functionOpenManager().checkandFlyTip(FunctionOpenDefine::FUNCTION_OPEN_ID_DUNGEON)) {
+    if (!Global::use<FunctionOpenManager>().checkandFlyTip(FunctionOpenDefine::FUNCTION_OPEN_ID_DUNGEON)) {
         return;
     }
     if (ItemSourceHooks::callOr("current scene", &ItemSourceServices::currentSceneId, 0) == SceneDefine::SCENE_ID_MAINCITY) {
-        popWindowManager().hideAll();
+        Global::use<PopWindowManager>().hideAll();
         checkDungeon();
         return;
     }

@@ -35,7 +35,7 @@ namespace {
 
 
 void open(std::string_view name, const Args& args = {}) {
-    popWindowManager().open(name, args);
+    Global::use<PopWindowManager>().open(name, args);
 }
 
 int32_t priceTypeOf(int32_t proto) {
@@ -44,11 +44,11 @@ int32_t priceTypeOf(int32_t proto) {
 }
 
 bool funcOpen(int32_t id) {
-    return Global::funcopenMgr && Global::funcopenMgr->getFuncIsopen(id);
+    return Global::get<FunctionOpenManager>() && Global::get<FunctionOpenManager>()->getFuncIsopen(id);
 }
 
 bool checkFunc(int32_t id) {
-    return Global::funcopenMgr && Global::funcopenMgr->checkandFlyTip(id);
+    return Global::get<FunctionOpenManager>() && Global::get<FunctionOpenManager>()->checkandFlyTip(id);
 }
 
 int32_t detailOf(const ItemVo& item) {
@@ -74,14 +74,14 @@ void goToCityWnd(const std::string& name, Args args, bool keepInterface) {
     const int32_t scene = ItemPanelHooks::callOr("current scene", &ItemPanelServices::currentSceneId, 0);
     if (scene == SceneDefine::SCENE_ID_MAINCITY) {
         if (keepInterface) {
-            popWindowManager().hideAllWithOutUIWnd();
+            Global::use<PopWindowManager>().hideAllWithOutUIWnd();
         }
         open(name, args);
         return;
     }
     PlayerHooks::call(
-        "scene change", &PlayerServices::addSceneChangedFunc, [name, args] { popWindowManager().open(name, args); },
-        SceneCallPriority::BACK_WND);
+        "scene change", &PlayerServices::addSceneChangedFunc,
+        [name, args] { Global::use<PopWindowManager>().open(name, args); }, SceneCallPriority::BACK_WND);
     PlayerHooks::call("back to city", &PlayerServices::backToMainCity, true);
 }
 
@@ -317,7 +317,7 @@ void ItemPropoPanel::onClickUse() {
         return;
     }
     if (s.closeAll) {
-        popWindowManager().hideAll();
+        Global::use<PopWindowManager>().hideAll();
     }
     if (s.openFunction != 0 && !funcOpen(s.openFunction)) {
         return;
@@ -326,7 +326,7 @@ void ItemPropoPanel::onClickUse() {
         systemTip(s.tip);
     }
     if (s.use) {
-        itemManager().send_use_item_c2s(p_data->int32Or(K::ITEM_ATTR_SLOT), 0);
+        Global::use<ItemManager>().send_use_item_c2s(p_data->int32Or(K::ITEM_ATTR_SLOT), 0);
     }
     if (!s.wnd.empty()) {
         if (s.inCity) {
@@ -520,7 +520,7 @@ void ItemFashionPanel::updatePanel() {
         return;
     }
     // The bag window's item may be stale after the wear reply: read the slot from the bag.
-    ItemVoPtr now = itemManager().getItemData(p_data->int64Or(K::ITEM_ATTR_ID));
+    ItemVoPtr now = Global::use<ItemManager>().getItemData(p_data->int64Or(K::ITEM_ATTR_ID));
     if (now) {
         ItemBasePanel::setData(now);
     }
@@ -531,7 +531,7 @@ void ItemFashionPanel::updatePanel() {
 
 void ItemFashionPanel::onClickEquip() {
     if (p_data) {
-        itemManager().send_item_equip_c2s(p_data->int32Or(K::ITEM_ATTR_SLOT), 5);
+        Global::use<ItemManager>().send_item_equip_c2s(p_data->int32Or(K::ITEM_ATTR_SLOT), 5);
     }
 }
 
@@ -560,7 +560,7 @@ void ItemComposePanel::onClickCompose() {
         return;
     }
     if (ItemUtil::getIsCanCompose(*p_data)) {
-        itemManager().send_equip_compose_c2s(p_protoId);
+        Global::use<ItemManager>().send_equip_compose_c2s(p_protoId);
     } else {
         systemTip("ITEM_LANGUAGE_COUNT_UNENOUGH");
     }

@@ -19,7 +19,7 @@ namespace kt {
 namespace {
 
 void inspectRole(int64_t roleId, int32_t type) {
-    checkOtherManager().send_inspect_role(roleId, type);
+    Global::use<CheckOtherManager>().send_inspect_role(roleId, type);
 }
 
 } // namespace
@@ -34,14 +34,14 @@ void installItemHooksForEarlierFeatures() {
     hud.inspectRole = inspectRole;
 
     auto& guide = GuideItemHooks::get();
-    guide.itemNumByProto = [](int32_t protoId) { return itemManager().getItemNumByProto(protoId); };
+    guide.itemNumByProto = [](int32_t protoId) { return Global::use<ItemManager>().getItemNumByProto(protoId); };
     guide.isEquipedProto = [](int64_t roleId, int32_t protoId) {
         return ItemUtil::getIsHaveEquipedProtoId(roleId, protoId);
     };
     guide.equipEnhanceLevel = [](int64_t heroId, int32_t equipSlot) -> std::optional<int32_t> {
         const int32_t field = ItemHooks::call("line-up position", &ItemServices::getHeroIndex, heroId);
         const int32_t slot = equipSlot + ItemUtil::getStartSlotByField(field, RoleDefine::RoleEquipType::EQUIP) - 1;
-        const ItemVoPtr item = itemManager().getItemDataBySlot(slot);
+        const ItemVoPtr item = Global::use<ItemManager>().getItemDataBySlot(slot);
         if (!item) {
             return std::nullopt;
         }

@@ -117,10 +117,9 @@ void ItemBaseInfoPanel::fillTop() {
     const bool heroOrRide = isType(type, {T::HERO, T::RIDE});
     widget::show(m_countLb.get(), !heroOrRide);
     if (!heroOrRide) {
-        const std::string n =
-            type == RES_TYPE
-                ? std::to_string(mainCharManager().getAttrValueInt64(ResourceTypeDefine::getTabType(proto)))
-                : std::to_string(itemManager().getItemNumByProto(proto));
+        const std::string n = type == RES_TYPE ? std::to_string(Global::use<MainCharManager>().getAttrValueInt64(
+                                                     ResourceTypeDefine::getTabType(proto)))
+                                               : std::to_string(Global::use<ItemManager>().getItemNumByProto(proto));
         widget::setText(m_countLb.get(), UIUtils::lanStr("ITEM_LANGUAGE_CURRENT_NUM", {n}));
     }
     const bool equipType = ItemUtil::getIsNeedShowEquipType(item);
@@ -170,7 +169,7 @@ void ItemBaseInfoPanel::fillMiddle() {
         widget::show(m_suitform.get(), suit);
         if (suit) {
             setY(m_suitform.get(), static_cast<float>(-m_height));
-            const bool own = itemManager().getItemData(item.int64Or(K::ITEM_ATTR_ID)) != nullptr;
+            const bool own = Global::use<ItemManager>().getItemData(item.int64Or(K::ITEM_ATTR_ID)) != nullptr;
             m_height += buildSuitLines(m_suitlines.get(), m_suitItem.get(), target, wornSuitPieces(item, own)) + 76;
         }
         widget::show(m_suitBtn.get(), suit);
@@ -203,7 +202,7 @@ void ItemBaseInfoPanel::onClickSuit() {
     }
     const int32_t target = targetOf(*m_itemdata);
     if (ItemUtil::getIsSuit(target)) {
-        popWindowManager().open("SuitWnd", {target, int32_t{0}});
+        Global::use<PopWindowManager>().open("SuitWnd", {target, int32_t{0}});
     }
 }
 
@@ -212,9 +211,9 @@ void ItemBaseInfoPanel::onClickPre() {
         return;
     }
     if (m_itemdata->int32Or(K::ITEM_ATTR_DETAILTYPE) == 281) {
-        popWindowManager().open("ItemChooseWnd", {m_itemdata, true});
+        Global::use<PopWindowManager>().open("ItemChooseWnd", {m_itemdata, true});
     } else {
-        popWindowManager().open("BoxPreviewWnd", {m_itemdata->int32Or(K::ITEM_ATTR_PROTO)});
+        Global::use<PopWindowManager>().open("BoxPreviewWnd", {m_itemdata->int32Or(K::ITEM_ATTR_PROTO)});
     }
 }
 

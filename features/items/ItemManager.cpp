@@ -36,7 +36,7 @@ constexpr std::string_view DROPPED = "item request {}: no network manager";
 constexpr const char* BAG_TIP = "PacketBtnTip";
 
 void event(ET type, std::any value) {
-    EventCenterManager::Instance()->disPatch(type, Args{std::move(value)});
+    Global::use<EventCenterManager>().disPatch(type, Args{std::move(value)});
 }
 
 int32_t typeOf(const ItemVo& item) {
@@ -49,13 +49,6 @@ uint8_t countByte(int32_t v) {
 }
 
 } // namespace
-
-ItemManager& itemManager() {
-    if (Global::itemMgr) {
-        return *Global::itemMgr;
-    }
-    return *ItemManager::Instance();
-}
 
 // ---------------------------------------------------------------- packet
 
@@ -144,7 +137,8 @@ void ItemPacket::send_enchant_detach_c2s(int32_t desSlot) {
 
 ItemManager::ItemManager() : m_packet(this) {
     registerItemWindows();
-    m_subs += TipSources::add(BAG_TIP, [] { return Global::itemMgr && Global::itemMgr->getTipVisible(); });
+    m_subs += TipSources::add(BAG_TIP,
+                              [] { return Global::get<ItemManager>() && Global::get<ItemManager>()->getTipVisible(); });
 }
 
 void ItemManager::updateTipVisible(ItemTipUpdateType type) {
@@ -176,7 +170,7 @@ void ItemManager::typeNotice(const ItemVo& item) {
 
 void ItemManager::recv_use_item_result_s2c(const qz_net::use_item_result_s2c& msg) {
     if (msg.err_no != 0) {
-        flyWordManager().showSystemError(msg.err_no);
+        Global::use<FlyWordManager>().showSystemError(msg.err_no);
         return;
     }
     if (m_wnd) {
@@ -237,7 +231,7 @@ void ItemManager::recv_lose_item_s2c(const qz_net::lose_item_s2c&) {}
 void ItemManager::recv_obtain_item_s2c(const qz_net::obtain_item_s2c&) {}
 
 void ItemManager::recv_item_error_s2c(const qz_net::item_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void ItemManager::recv_update_item_list_s2c(const qz_net::update_item_list_s2c& msg) {
@@ -256,7 +250,7 @@ void ItemManager::recv_update_item_list_s2c(const qz_net::update_item_list_s2c& 
 }
 
 void ItemManager::recv_batch_item_success_s2c(const qz_net::batch_item_success_s2c&) {
-    popWindowManager().hide("BatchuseWnd", {});
+    Global::use<PopWindowManager>().hide("BatchuseWnd", {});
     if (m_wnd) {
         m_wnd->onItemUseSuccess(0);
     }
@@ -291,7 +285,7 @@ void ItemManager::recv_item_equip_success_s2c(const qz_net::item_equip_success_s
     ItemHooks::call("hero equipment", &ItemServices::updateEquipWnd, std::vector<int32_t>{msg.equipslot},
                     msg.change_attrs);
     if (m_equiptipwnd) {
-        popWindowManager().hide("EquipTipsWnd", {});
+        Global::use<PopWindowManager>().hide("EquipTipsWnd", {});
     }
     if (m_wnd) {
         m_wnd->onEquipSuccess(msg.equipslot);
@@ -300,7 +294,7 @@ void ItemManager::recv_item_equip_success_s2c(const qz_net::item_equip_success_s
 
 void ItemManager::recv_sell_success_s2c(const qz_net::sell_success_s2c&) {
     if (m_sellwnd) {
-        popWindowManager().hide("ItemSellWnd", {});
+        Global::use<PopWindowManager>().hide("ItemSellWnd", {});
     }
     if (m_wnd) {
         m_wnd->onEquipSellSuccess();
@@ -332,7 +326,7 @@ void ItemManager::recv_equip_enhance_fail_s2c(const qz_net::equip_enhance_fail_s
 }
 
 void ItemManager::recv_equip_enhance_error_s2c(const qz_net::equip_enhance_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void ItemManager::recv_equip_compose_success_s2c(const qz_net::equip_compose_success_s2c& msg) {
@@ -342,7 +336,7 @@ void ItemManager::recv_equip_compose_success_s2c(const qz_net::equip_compose_suc
     qz_net::rw reward;
     reward.protoid = msg.target_protoid;
     reward.count = 1;
-    popWindowManager().open("BoxSuccessWnd", Args{int32_t{8}, std::vector<qz_net::rw>{reward}, Args{}});
+    Global::use<PopWindowManager>().open("BoxSuccessWnd", Args{int32_t{8}, std::vector<qz_net::rw>{reward}, Args{}});
 }
 
 void ItemManager::recv_one_key_wear_success_s2c(const qz_net::one_key_wear_success_s2c& msg) {
@@ -363,11 +357,11 @@ void ItemManager::recv_obtain_res_by_using_item_s2c(const qz_net::obtain_res_by_
 }
 
 void ItemManager::recv_obtain_item_by_using_item_s2c(const qz_net::obtain_item_by_using_item_s2c& msg) {
-    popWindowManager().open("BoxSuccessWnd", Args{int32_t{7}, msg.items, Args{}});
+    Global::use<PopWindowManager>().open("BoxSuccessWnd", Args{int32_t{7}, msg.items, Args{}});
 }
 
 void ItemManager::recv_enchant_error_s2c(const qz_net::enchant_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void ItemManager::recv_enchant_attach_success_s2c(const qz_net::enchant_attach_success_s2c& msg) {
@@ -396,7 +390,7 @@ void ItemManager::recv_equip_gem_stone_to_package_s2c(const qz_net::equip_gem_st
 
 void ItemManager::recv_league_mall_box_to_specify_success_s2c(const qz_net::league_mall_box_to_specify_success_s2c&) {
     systemTip("BOX_TO_SPECIFY_SUCCESS_TIP_STR");
-    popWindowManager().hide("ItemChooseWnd", {});
+    Global::use<PopWindowManager>().hide("ItemChooseWnd", {});
 }
 
 // ---------------------------------------------------------------- relays

@@ -173,7 +173,4 @@ private:
     engine::Connections m_subs;
 };
 
-// The registry's item manager when set, else the singleton.
-ItemManager& itemManager();
-
 } // namespace kt

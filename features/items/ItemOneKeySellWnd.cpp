@@ -117,17 +117,17 @@ void ItemOneKeySellWnd::onOpened() {
 void ItemOneKeySellWnd::onClickSell() {
     OneKeySellReckoning r = reckon(m_whitechoose, m_greenchoose, m_bluechoose, m_purposechoose);
     if (r.qualities.empty()) {
-        flyWordManager().showSystemTips(lan("ITEM_LANGUAGE_ONEKEY_NO_CHOOSE_STR"));
+        Global::use<FlyWordManager>().showSystemTips(lan("ITEM_LANGUAGE_ONEKEY_NO_CHOOSE_STR"));
         return;
     }
     if (r.totals.empty()) {
-        flyWordManager().showSystemTips(lan("ITEM_LANGUAGE_ONEKEY_NO_CANSELL_STR"));
+        Global::use<FlyWordManager>().showSystemTips(lan("ITEM_LANGUAGE_ONEKEY_NO_CANSELL_STR"));
         return;
     }
     std::vector<uint8_t> qualities = r.qualities;
-    dialogManager().showDialog(
+    Global::use<DialogManager>().showDialog(
         lan("EQUIP_LANGUAGE_ONEKEYSELL_STR", {r.piecesText(), r.returnText()}),
-        [qualities](MessageResult) { itemManager().send_batch_sell_item_c2s(qualities); }, nullptr);
+        [qualities](MessageResult) { Global::use<ItemManager>().send_batch_sell_item_c2s(qualities); }, nullptr);
 }
 
 void ItemOneKeySellWnd::onCloseWnd(bool pressed) {

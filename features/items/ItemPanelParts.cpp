@@ -216,13 +216,13 @@ void confirmSellStack(const ItemVoPtr& item, const std::string& text, const std:
     }
     const int32_t slot = item->int32Or(K::ITEM_ATTR_SLOT);
     const int32_t count = item->int32Or(K::ITEM_ATTR_COUNT);
-    dialogManager().showDialog(
-        UIUtils::lanStr(text, params), [slot, count](MessageResult) { itemManager().send_sell_item_c2s(slot, count); },
-        nullptr);
+    Global::use<DialogManager>().showDialog(
+        UIUtils::lanStr(text, params),
+        [slot, count](MessageResult) { Global::use<ItemManager>().send_sell_item_c2s(slot, count); }, nullptr);
 }
 
 void openEquipTips(int32_t protoId, const ItemVoPtr& item, bool showinfo, int32_t onlyshow) {
-    popWindowManager().open("EquipTipsWnd", Args{int64_t{protoId}, item, showinfo, onlyshow});
+    Global::use<PopWindowManager>().open("EquipTipsWnd", Args{int64_t{protoId}, item, showinfo, onlyshow});
 }
 
 } // namespace itempanel

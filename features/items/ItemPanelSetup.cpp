@@ -35,13 +35,17 @@ void installItemLayerServices() {
     // The line-up of the battle flow: who stands where. The equipment change panel of a position
     // edits the kit of the hero placed there.
     auto& items = ItemHooks::get();
-    items.isInBattleRole = [](int64_t id) { return Global::embattleMgr && Global::embattleMgr->isInBattleRole(id); };
-    items.getHeroIndex = [](int64_t id) { return Global::embattleMgr ? Global::embattleMgr->getHeroIndex(id) : 0; };
+    items.isInBattleRole = [](int64_t id) {
+        return Global::get<EmBattleManager>() && Global::get<EmBattleManager>()->isInBattleRole(id);
+    };
+    items.getHeroIndex = [](int64_t id) {
+        return Global::get<EmBattleManager>() ? Global::get<EmBattleManager>()->getHeroIndex(id) : 0;
+    };
     items.getFieldHeroIdByIndex = [](int32_t index) {
-        return Global::embattleMgr ? Global::embattleMgr->getHeroIdByfieldId(index) : int64_t{0};
+        return Global::get<EmBattleManager>() ? Global::get<EmBattleManager>()->getHeroIdByfieldId(index) : int64_t{0};
     };
     // The scene the player is in: in-city items and sources act only in the main city.
-    const auto sceneId = [] { return Global::sceneMgr ? Global::sceneMgr->SceneId() : 0; };
+    const auto sceneId = [] { return Global::get<SceneManager>() ? Global::get<SceneManager>()->SceneId() : 0; };
     ItemPanelHooks::get().currentSceneId = sceneId;
     ItemSourceHooks::get().currentSceneId = sceneId;
 }

@@ -39,7 +39,8 @@ void registerTaskObtainWnd() {
                     list.size() > 2 ? itemArgBool(list, 2, true) : true);
     };
     registerWindow<TaskObtainWnd, TaskObtainWnd>(
-        popWindowManager(), TASK_OBTAIN, WindowLayer::Wnd, [] { return &taskObtainSlot(); }, std::move(calls));
+        Global::use<PopWindowManager>(), TASK_OBTAIN, WindowLayer::Wnd, [] { return &taskObtainSlot(); },
+        std::move(calls));
 }
 
 TaskObtainWnd* openTaskObtainWnd() {

@@ -143,7 +143,7 @@ void ItemSellWnd::onSellItem() {
     if (!m_data) {
         return;
     }
-    itemManager().send_sell_item_c2s(m_data->int32Or(K::ITEM_ATTR_SLOT), m_buycount);
+    Global::use<ItemManager>().send_sell_item_c2s(m_data->int32Or(K::ITEM_ATTR_SLOT), m_buycount);
 }
 
 void ItemSellWnd::onAllCloseWnd(bool pressed) {

@@ -97,7 +97,7 @@ void ItemSuitWnd::setData(int32_t equipprotoId, int32_t, engine::GameObject* ite
                 if (!press) {
                     Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound,
                                                std::string("back.mp3"), false);
-                    popWindowManager().hide("SuitWnd", {});
+                    Global::use<PopWindowManager>().hide("SuitWnd", {});
                 }
             };
         }

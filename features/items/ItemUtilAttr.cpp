@@ -401,10 +401,10 @@ std::string ItemUtil::getAttrChangeStr(int32_t type, int64_t numChange) {
 std::string ItemUtil::getEnhanceShowString(int32_t level, bool isself) {
     World::BaseDataPtr lord;
     if (!isself) {
-        lord = checkOtherManager().getLordRoleData();
+        lord = Global::use<CheckOtherManager>().getLordRoleData();
     }
     if (!lord) {
-        lord = mainLordManager().getMainLordData();
+        lord = Global::use<MainLordManager>().getMainLordData();
     }
     const int32_t cap = 3 * items_detail::lordInt32(lord, AttrKeyDefine::ATTR_LEVEL);
     return UIUtils::lanStr("COMMON_FENSHUWITHKUOHAO_STR", {std::to_string(level), std::to_string(cap)});

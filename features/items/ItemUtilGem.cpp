@@ -209,7 +209,7 @@ int32_t ItemUtil::getEquipGemStoneCanComposeNumsAndNeeds(int32_t protoId, int32_
             LoggerHelper::ErrorF("gem line of {} has a loop: the compose count stops after {} steps", protoId, steps);
             break;
         }
-        int32_t a = itemManager().getItemNumByProto(cur);
+        int32_t a = Global::use<ItemManager>().getItemNumByProto(cur);
         const int32_t b = getEquipGemStoneConposeNeedProto(protoId, cur);
         int32_t c = made.count(cur) ? made[cur] : 0;
         if (b > 0 && a + c >= b) {
@@ -358,7 +358,7 @@ bool ItemUtil::getEquipGemStoneIsCanLevelUp(const ItemVo& data, int32_t index) {
     const int32_t N = getEquipGemStoneComposeNeedAllProtoNum();
     std::map<int32_t, int32_t> needs;
     const int32_t m = getEquipGemStoneCanComposeNumsAndNeeds(g, N - 1, needs);
-    return m + itemManager().getItemNumByProto(g) >= N - 1;
+    return m + Global::use<ItemManager>().getItemNumByProto(g) >= N - 1;
 }
 
 bool ItemUtil::getEquipGemStoneIsCanLevelUp(const ItemVo& data) {

@@ -46,7 +46,7 @@ int32_t attackType(int64_t roleId) {
 }
 
 int64_t lordId() {
-    const auto& lord = mainLordManager().getMainLordData();
+    const auto& lord = Global::use<MainLordManager>().getMainLordData();
     if (!lord) {
         return 0;
     }
@@ -113,10 +113,10 @@ int64_t ItemUtil::getEquipRoleIdBySlot(int32_t slot, bool isself) {
     }
     const int32_t field = getFieldNumByslot(slot);
     if (field == 5) {
-        return isself ? lordId() : checkOtherManager().getLordRoleId();
+        return isself ? lordId() : Global::use<CheckOtherManager>().getLordRoleId();
     }
     return isself ? ItemHooks::callOr("line-up", &ItemServices::getFieldHeroIdByIndex, int64_t{0}, field)
-                  : checkOtherManager().getRoleIdIdByfield(field);
+                  : Global::use<CheckOtherManager>().getRoleIdIdByfield(field);
 }
 
 std::string ItemUtil::getEquipRoleName(int32_t slot) {
@@ -125,7 +125,7 @@ std::string ItemUtil::getEquipRoleName(int32_t slot) {
     }
     const int32_t field = getFieldNumByslot(slot);
     if (field == 5) {
-        const auto& lord = mainLordManager().getMainLordData();
+        const auto& lord = Global::use<MainLordManager>().getMainLordData();
         if (!lord) {
             return {};
         }
@@ -148,7 +148,7 @@ int32_t ItemUtil::getEquipRoleQuality(int32_t slot) {
     if (field == 5) {
         int32_t title = 0;
         try {
-            title = mainCharManager().getAttrValueInt32(A::ATTR_SELF_TITLE);
+            title = Global::use<MainCharManager>().getAttrValueInt32(A::ATTR_SELF_TITLE);
         } catch (const std::exception&) {
         }
         const auto* r = Proto::title_contrast_proto::Instance().Find(int64_t{title});
@@ -210,7 +210,7 @@ int32_t ItemUtil::getRoleSuitNumByProtoId(int64_t roleId, int32_t protoid, bool 
     if (suit == 0) {
         return 0;
     }
-    const int32_t field = isself ? heroIndex(roleId) : checkOtherManager().getFieldIdByHeroId(roleId);
+    const int32_t field = isself ? heroIndex(roleId) : Global::use<CheckOtherManager>().getFieldIdByHeroId(roleId);
     if (field == 0) {
         return 0;
     }
@@ -218,7 +218,8 @@ int32_t ItemUtil::getRoleSuitNumByProtoId(int64_t roleId, int32_t protoid, bool 
     const int32_t n = soul ? 8 : 6;
     int32_t count = 0;
     for (int32_t slot = start; slot < start + n; ++slot) {
-        ItemVoPtr item = isself ? itemManager().getItemDataBySlot(slot) : checkOtherManager().getItemVoBySlot(slot);
+        ItemVoPtr item = isself ? Global::use<ItemManager>().getItemDataBySlot(slot)
+                                : Global::use<CheckOtherManager>().getItemVoBySlot(slot);
         if (item && suitIdOfPiece(item->int32Or(K::ITEM_ATTR_PROTO), soul) == suit) {
             ++count;
         }
@@ -299,7 +300,7 @@ ItemList ItemUtil::bagByKeys(const std::vector<std::pair<int32_t, int32_t>>& key
         c.key = k;
         c.value = ItemValue(v);
     }
-    auto found = itemManager().getItemByKeys(conds);
+    auto found = Global::use<ItemManager>().getItemByKeys(conds);
     if (!found) {
         LoggerHelper::ErrorF("bag search: {}", found.error().message);
         return {};
@@ -343,7 +344,7 @@ bool ItemUtil::getIsHaveEquipedProtoId(int64_t roleId, int32_t protoId) {
         return false;
     }
     const int32_t slot = getStartSlotByField(heroIndex(roleId), getEquipTypeByProtoId(protoId)) + r->equipslot - 1;
-    return itemManager().getItemDataBySlot(slot) != nullptr;
+    return Global::use<ItemManager>().getItemDataBySlot(slot) != nullptr;
 }
 
 ItemList ItemUtil::getAllHadEquipedTreasureData(int64_t roleId) {
@@ -354,7 +355,7 @@ ItemList ItemUtil::getAllHadEquipedTreasureData(int64_t roleId) {
     }
     const int32_t start = getStartSlotByField(field, RoleEquipType::TREASURE);
     for (int32_t s = start; s < start + 6; ++s) {
-        if (ItemVoPtr it = itemManager().getItemDataBySlot(s)) {
+        if (ItemVoPtr it = Global::use<ItemManager>().getItemDataBySlot(s)) {
             out.push_back(std::move(it));
         }
     }
@@ -444,7 +445,7 @@ bool ItemUtil::getIsHaveBatterEquipAtSlot(int64_t roleId, int32_t equipslot, Rol
         return false;
     }
     const int32_t first = getStartSlotByField(heroIndex(roleId), equiptype);
-    ItemVoPtr wornItem = itemManager().getItemDataBySlot(first + equipslot - 1);
+    ItemVoPtr wornItem = Global::use<ItemManager>().getItemDataBySlot(first + equipslot - 1);
     if (!wornItem) {
         switch (equiptype) {
         case RoleEquipType::SOUL:
@@ -569,8 +570,8 @@ bool ItemUtil::getIsHaveNeedTipEquipAtSlot(int64_t roleId, int32_t equipslot) {
     if (!inLineUp(roleId)) {
         return false;
     }
-    ItemVoPtr it =
-        itemManager().getItemDataBySlot(getStartSlotByField(heroIndex(roleId), RoleEquipType::EQUIP) + equipslot - 1);
+    ItemVoPtr it = Global::use<ItemManager>().getItemDataBySlot(
+        getStartSlotByField(heroIndex(roleId), RoleEquipType::EQUIP) + equipslot - 1);
     return it && getEquipNeedEnahnceTip(*it);
 }
 
@@ -585,7 +586,7 @@ bool ItemUtil::getEquipNeedEnahnceTip(const ItemVo& data) {
         return false;
     }
     const int32_t need = static_cast<int32_t>(std::ceil(static_cast<double>(threshold) / 3.0));
-    return items_detail::lordInt32(mainLordManager().getMainLordData(), A::ATTR_LEVEL) >= need;
+    return items_detail::lordInt32(Global::use<MainLordManager>().getMainLordData(), A::ATTR_LEVEL) >= need;
 }
 
 // ---------------------------------------------------------------- ordered lists

@@ -130,7 +130,7 @@ const Entry ENTRIES[] = {
 } // namespace
 
 void registerItemWindows() {
-    PopWindowManager& pw = popWindowManager();
+    PopWindowManager& pw = Global::use<PopWindowManager>();
     for (const Entry& e : ENTRIES) {
         std::string name = e.name;
         LayoutWindowCalls<ItemWindow> calls;

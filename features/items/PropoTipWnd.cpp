@@ -74,22 +74,22 @@ bool PropoTipWnd::getIsCanUse() const {
         return false;
     }
     const int32_t proto = m_itemdata->int32Or(K::ITEM_ATTR_PROTO);
-    return ItemUtil::getIsAttrAddItem(proto) && itemManager().getItemNumByProto(proto) > 0;
+    return ItemUtil::getIsAttrAddItem(proto) && Global::use<ItemManager>().getItemNumByProto(proto) > 0;
 }
 
 void PropoTipWnd::onClickSure() {
     if (!getIsCanUse()) {
-        popWindowManager().hide(WndNameDefine::PROPO_TIP_WND_NAME, {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::PROPO_TIP_WND_NAME, {});
         return;
     }
     const int32_t proto = m_itemdata->int32Or(K::ITEM_ATTR_PROTO);
-    auto found = itemManager().getItemByKeys({ItemFindCondition{K::ITEM_ATTR_PROTO, ItemValue(proto)}});
+    auto found = Global::use<ItemManager>().getItemByKeys({ItemFindCondition{K::ITEM_ATTR_PROTO, ItemValue(proto)}});
     if (!found || found->empty()) {
-        popWindowManager().hide(WndNameDefine::PROPO_TIP_WND_NAME, {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::PROPO_TIP_WND_NAME, {});
         return;
     }
     // The window stays open: the boost feature closes it once the use succeeded.
-    itemManager().send_use_item_c2s(found->front()->int32Or(K::ITEM_ATTR_SLOT), 0);
+    Global::use<ItemManager>().send_use_item_c2s(found->front()->int32Or(K::ITEM_ATTR_SLOT), 0);
 }
 
 } // namespace kt

@@ -112,9 +112,9 @@ void waitForScene(std::function<void()> fn) {
 
 // The black market (or the box shop, tab 0) opens in the main city; elsewhere after going back.
 void openInCity(int32_t shop) {
-    auto open = [shop] { popWindowManager().open("BlackMarketWnd", {shop}); };
+    auto open = [shop] { Global::use<PopWindowManager>().open("BlackMarketWnd", {shop}); };
     if (currentScene() == SceneDefine::SCENE_ID_MAINCITY) {
-        popWindowManager().hideAll();
+        Global::use<PopWindowManager>().hideAll();
         open();
         return;
     }
@@ -124,11 +124,11 @@ void openInCity(int32_t shop) {
 
 void toFieldShop(int32_t sceneId) {
     if (!ItemSourceHooks::callOr("world map", &ItemSourceServices::getWorldMapIsOpen, false, sceneId)) {
-        flyWordManager().showSystemTips(UIUtils::lanStr("FIELD_MAP_IS_NOT_OPEN"));
+        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("FIELD_MAP_IS_NOT_OPEN"));
         return;
     }
     auto atShop = [sceneId] {
-        popWindowManager().hideAll();
+        Global::use<PopWindowManager>().hideAll();
         ItemSourceHooks::call("field shop", &ItemSourceServices::setViewPoartToShop, sceneId);
         ItemSourceHooks::call("limit shop", &ItemSourceServices::onChooseLimitShop);
     };
@@ -139,11 +139,11 @@ void toFieldShop(int32_t sceneId) {
             }
         });
         ItemSourceHooks::call("field", &ItemSourceServices::showField, sceneId, 0);
-    } else if (!popWindowManager().isOpen("LimitShopWnd")) {
+    } else if (!Global::use<PopWindowManager>().isOpen("LimitShopWnd")) {
         atShop();
     } else {
-        popWindowManager().hide("EquipInfoWnd", {});
-        popWindowManager().hide("TaskObtainWnd", {});
+        Global::use<PopWindowManager>().hide("EquipInfoWnd", {});
+        Global::use<PopWindowManager>().hide("TaskObtainWnd", {});
     }
 }
 
@@ -153,10 +153,10 @@ void toLevel(int32_t levelId, int32_t sceneId) {
         return;
     }
     const auto kind = LoadingType::LOAD_FIELD;
-    loadingManager().ShowLoading(kind);
+    Global::use<LoadingManager>().ShowLoading(kind);
     ItemSourceHooks::call("field view", &ItemSourceServices::setViewPortTo, levelId, [] {
-        popWindowManager().hideAll();
-        loadingManager().HideLoading(kind);
+        Global::use<PopWindowManager>().hideAll();
+        Global::use<LoadingManager>().HideLoading(kind);
     });
 }
 
@@ -224,7 +224,7 @@ void goToTaskObtain(const TaskObtainVo& vo) {
         if (treasure && currentScene() == TREASURE_OUTPOST_SCENE) {
             goToOutpost(vo.p_levelId);
             for (const char* w : {"EquipInfoWnd", "TaskObtainWnd", "EquipTipsWnd", "FieldRewardWnd"}) {
-                popWindowManager().hide(w, {});
+                Global::use<PopWindowManager>().hide(w, {});
             }
         } else if (treasure && row->player_type == TREASURE_PLAYER_TYPE) {
             goToOutpost(vo.p_levelId);
@@ -247,7 +247,7 @@ void goToTaskObtain(const TaskObtainVo& vo) {
         toFieldShop(vo.p_levelId);
         break;
     case From::FROMDUNGEON:
-        if (functionOpenManager().checkandFlyTip(FunctionOpenDefine::FUNCTION_OPEN_ID_DUNGEON)) {
+        if (Global::use<FunctionOpenManager>().checkandFlyTip(FunctionOpenDefine::FUNCTION_OPEN_ID_DUNGEON)) {
             ItemSourceHooks::call("dungeon", &ItemSourceServices::onGoToDunGeon);
         }
         break;
@@ -416,7 +416,7 @@ void TaskObtainWnd::onCloseWnd(engine::GameObject*, bool press) {
         return;
     }
     Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
-    popWindowManager().hide("TaskObtainWnd", {});
+    Global::use<PopWindowManager>().hide("TaskObtainWnd", {});
 }
 
 } // namespace kt

@@ -23,18 +23,20 @@ void registerFeature(FeatureSetup& setup) {
     setup.manager<LeagueManager>();
     setup.manager<LeagueMallManager>();
     setup.provides([] {
-        CampHooks::get().queryLeagueRank = [] { leagueManager().send_league_query_rank_c2s(); };
+        CampHooks::get().queryLeagueRank = [] { Global::use<LeagueManager>().send_league_query_rank_c2s(); };
         CampHooks::get().openShop = [](int32_t shopType) {
-            if (!leagueMallManager().openCampShop(shopType)) {
+            if (!Global::use<LeagueMallManager>().openCampShop(shopType)) {
                 LoggerHelper::WarningF("league shops: {} is no camp shop; nothing is opened", shopType);
             }
         };
         auto& chat = ChatHooks::get();
-        chat.isHaveLeague = [] { return leagueManager().GetIsHaveLeague(); };
+        chat.isHaveLeague = [] { return Global::use<LeagueManager>().GetIsHaveLeague(); };
         chat.leagueCanAddMember = [] {
-            return leagueManager().getIshaveCompetence(LeagueDefine::LeagueOptType::ADD_OR_KICKOUT_MEMBER);
+            return Global::use<LeagueManager>().getIshaveCompetence(LeagueDefine::LeagueOptType::ADD_OR_KICKOUT_MEMBER);
         };
-        chat.sendLeagueInvite = [](int64_t roleId) { leagueManager().send_league_invite_other_c2s(roleId); };
+        chat.sendLeagueInvite = [](int64_t roleId) {
+            Global::use<LeagueManager>().send_league_invite_other_c2s(roleId);
+        };
         // League ids are 32-bit; a link that names another number is not asked about.
         chat.queryLeagueInfo = [](int64_t leagueId) {
             if (leagueId < INT32_MIN || leagueId > INT32_MAX) {
@@ -42,9 +44,9 @@ void registerFeature(FeatureSetup& setup) {
                                      leagueId);
                 return;
             }
-            leagueManager().send_league_query_league_info_c2s(static_cast<int32_t>(leagueId));
+            Global::use<LeagueManager>().send_league_query_league_info_c2s(static_cast<int32_t>(leagueId));
         };
-        MainUIHooks::get().leagueOnClick = [] { leagueManager().onClickLeague(); };
+        MainUIHooks::get().leagueOnClick = [] { Global::use<LeagueManager>().onClickLeague(); };
         // The city heads of the war map draw their league's flag.
         HeadHooks::get().setLeagueFlag = [](engine::GameObject* bg, engine::GameObject* icon, int32_t bgId,
                                             int32_t iconId, int32_t force) {

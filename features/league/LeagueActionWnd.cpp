@@ -64,7 +64,7 @@ void LeagueActionWnd::setData(const std::shared_ptr<LeagueMemberInfoVo>& data) {
 }
 
 void LeagueActionWnd::draw() {
-    const LeagueManager& mgr = leagueManager();
+    const LeagueManager& mgr = Global::use<LeagueManager>();
     const bool kick = mgr.getIshaveCompetenceToPosition(D::LeagueOptType::ADD_OR_KICKOUT_MEMBER, m_data->p_position);
     const bool appoint = mgr.getIshaveCompetenceToPosition(D::LeagueOptType::APPOINTMENT, m_data->p_position);
     if (auto* btn = m_actions[Kick] ? m_actions[Kick]->GetComponent<engine::ui::UIButton>() : nullptr) {
@@ -85,7 +85,7 @@ void LeagueActionWnd::draw() {
 
 void LeagueActionWnd::onClickAppoint() {
     if (m_data) {
-        leagueManager().send_league_query_position_left_c2s(m_data->p_roleid);
+        Global::use<LeagueManager>().send_league_query_position_left_c2s(m_data->p_roleid);
     }
 }
 
@@ -94,7 +94,7 @@ void LeagueActionWnd::onClickAddFriend() {
         return;
     }
     if (ChatHooks::callOr("friend", &ChatServices::isFriend, false, m_data->p_roleid)) {
-        flyWordManager().showSystemTipsWithLanguageKey("GUILD_LANGUAGE_ACTION_BTN_ADDFRIEND_TIP_STR");
+        Global::use<FlyWordManager>().showSystemTipsWithLanguageKey("GUILD_LANGUAGE_ACTION_BTN_ADDFRIEND_TIP_STR");
         return;
     }
     ChatHooks::call("add a friend", &ChatServices::sendAddFriend, FRIEND, m_data->p_role.rolename);
@@ -115,7 +115,7 @@ void LeagueActionWnd::onClickChat() {
 
 void LeagueActionWnd::onClickKick() {
     if (m_data) {
-        leagueManager().send_league_kick_member_c2s(m_data->p_roleid);
+        Global::use<LeagueManager>().send_league_kick_member_c2s(m_data->p_roleid);
     }
 }
 
@@ -199,7 +199,8 @@ void LeagueAppointWnd::setData(const qz_net::league_position_left_s2c& msg) {
     }
     init();
     m_ishavedata = true;
-    const int32_t own = static_cast<int32_t>(attrNumber(leagueManager().getSelfAttrData(D::LEAGUE_ATTR_POSITION)));
+    const int32_t own =
+        static_cast<int32_t>(attrNumber(Global::use<LeagueManager>().getSelfAttrData(D::LEAGUE_ATTR_POSITION)));
     GridDataList rows;
     for (const auto& p : appointList(m_data, own)) {
         rows.emplace_back(std::make_shared<LeagueLeftPositionVo>(p));
@@ -211,10 +212,10 @@ void LeagueAppointWnd::setData(const qz_net::league_position_left_s2c& msg) {
 
 void LeagueAppointWnd::onChoosePosition(int32_t position) {
     if (position == static_cast<int32_t>(D::Position::ARMY_CHIEF)) {
-        popWindowManager().open(LeagueWndNames::TRANSFER_TIP, Args{m_roleId});
+        Global::use<PopWindowManager>().open(LeagueWndNames::TRANSFER_TIP, Args{m_roleId});
         return;
     }
-    leagueManager().send_league_appoint_c2s(m_roleId, position);
+    Global::use<LeagueManager>().send_league_appoint_c2s(m_roleId, position);
 }
 
 } // namespace kt

@@ -54,7 +54,7 @@ template <class T> std::vector<int32_t> rowIds() {
 }
 
 int32_t ownForce() {
-    return Global::campMgr ? Global::campMgr->getMySelfForce() : 0;
+    return Global::get<CampManager>() ? Global::get<CampManager>()->getMySelfForce() : 0;
 }
 
 } // namespace
@@ -303,7 +303,7 @@ int32_t LeagueChangeFlagWnd::cost() const {
 }
 
 void LeagueChangeFlagWnd::fill() {
-    const LeagueAttr flag = leagueManager().getSelfAttrData(LeagueDefine::LEAGUE_ATTR_FLAG);
+    const LeagueAttr flag = Global::use<LeagueManager>().getSelfAttrData(LeagueDefine::LEAGUE_ATTR_FLAG);
     const int32_t current = std::holds_alternative<int32_t>(flag) ? std::get<int32_t>(flag) : 0;
     int32_t bg = 0;
     int32_t icon = 0;
@@ -312,8 +312,9 @@ void LeagueChangeFlagWnd::fill() {
     m_pickers.fill(bg, icon, false, true);
     const int32_t price = cost();
     widget::setText(m_costLb, std::to_string(price));
-    const int32_t gold =
-        Global::mainCharMgr ? Global::mainCharMgr->getAttrValueInt32(AttrKeyDefine::ATTR_SELF_GOLD) : 0;
+    const int32_t gold = Global::get<MainCharManager>()
+                             ? Global::get<MainCharManager>()->getAttrValueInt32(AttrKeyDefine::ATTR_SELF_GOLD)
+                             : 0;
     if (m_costLb) {
         m_costLb->setColor(gold < price ? ColorDefine::UnFinishConditionColor : ColorDefine::NORMALNUMCOLOR);
     }
@@ -322,11 +323,11 @@ void LeagueChangeFlagWnd::fill() {
 void LeagueChangeFlagWnd::onClickChangeBtn() {
     const std::string text = UIUtils::lanStr("LEAGUE_CHANGE_FLAGE_TIP_STR", {std::to_string(cost())});
     engine::Ref<LeagueChangeFlagWnd> self(this);
-    dialogManager().showDialog(
+    Global::use<DialogManager>().showDialog(
         text,
         [self](MessageResult) {
             if (self) {
-                leagueManager().send_league_change_flag_c2s(self->m_pickers.flagId());
+                Global::use<LeagueManager>().send_league_change_flag_c2s(self->m_pickers.flagId());
             }
         },
         nullptr);

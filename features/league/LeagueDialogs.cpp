@@ -26,7 +26,7 @@ std::optional<std::string> leagueTypedValue(const engine::ui::UIInput* input) {
 
 namespace {
 void refuse(const char* key) {
-    flyWordManager().showSystemTips(UIUtils::lanStr(key));
+    Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr(key));
 }
 // Password fields never show what is typed.
 void mask(engine::ui::UIInput* input) {
@@ -75,7 +75,7 @@ void LeagueChangeNameWnd::onClickSure() {
         refuse("LEAGUE_CHANGE_NAME_EMPTY_TIP_STR");
         return;
     }
-    leagueManager().send_league_modify_leaguename_c2s(*value);
+    Global::use<LeagueManager>().send_league_modify_leaguename_c2s(*value);
 }
 
 // Password.
@@ -103,7 +103,7 @@ void LeagueChangePasswordWnd::onClickSure() {
         refuse("GUILD_LANGUAGE_CHANGEPASSWORD_INPUT_NEW_TIP_STR");
         return;
     }
-    leagueManager().send_league_modify_pw_c2s(*old, *fresh);
+    Global::use<LeagueManager>().send_league_modify_pw_c2s(*old, *fresh);
 }
 
 // Disband.
@@ -120,7 +120,7 @@ void LeagueDisbandTipWnd::onClickSure() {
         refuse("LEAGUE_DISBAND_INPUT_PASSWORD_STR");
         return;
     }
-    leagueManager().send_league_disband_c2s(*pw);
+    Global::use<LeagueManager>().send_league_disband_c2s(*pw);
 }
 
 // Quit.
@@ -128,7 +128,7 @@ std::string_view LeagueQuitTipWnd::name() const {
     return LeagueWndNames::QUIT_TIP;
 }
 void LeagueQuitTipWnd::onClickSure() {
-    leagueManager().send_league_quit_c2s();
+    Global::use<LeagueManager>().send_league_quit_c2s();
 }
 
 // Transfer.
@@ -153,7 +153,7 @@ void LeagueTransferTipWnd::onClickSure() {
         refuse("LEAGUE_DISBAND_INPUT_PASSWORD_STR");
         return;
     }
-    leagueManager().send_league_transfer_leader_c2s(m_roleId, *pw);
+    Global::use<LeagueManager>().send_league_transfer_leader_c2s(m_roleId, *pw);
 }
 
 } // namespace kt

@@ -37,8 +37,8 @@ using widget::keyText;
 using widget::onClick;
 
 void openLanguageChoice(LanguageSettingType type, int32_t current, std::function<void(int32_t)> choose) {
-    popWindowManager().open(WndNameDefine::LANGUAGE_SETTING_WND_NAME,
-                            Args{std::make_shared<LanguageSettingArgs>(type, std::move(choose), current)});
+    Global::use<PopWindowManager>().open(WndNameDefine::LANGUAGE_SETTING_WND_NAME,
+                                         Args{std::make_shared<LanguageSettingArgs>(type, std::move(choose), current)});
 }
 
 } // namespace
@@ -54,7 +54,7 @@ void LeagueJoinCell::initExtra() {
             if (!self || !self->m_data) {
                 return;
             }
-            LeagueManager& mgr = leagueManager();
+            LeagueManager& mgr = Global::use<LeagueManager>();
             const int32_t id = self->m_data->p_leagueid;
             if (mgr.getLeagueIsApply(id)) {
                 mgr.send_league_cancel_apply_c2s(id);
@@ -66,7 +66,7 @@ void LeagueJoinCell::initExtra() {
     if (m_rolenumSp) {
         engine::ui::UIEventListener::get(m_rolenumSp.get())->onClick = [self](engine::GameObject*) {
             if (self && self->m_data) {
-                leagueManager().send_league_query_members_c2s(self->m_data->p_leagueid);
+                Global::use<LeagueManager>().send_league_query_members_c2s(self->m_data->p_leagueid);
             }
         };
     }
@@ -76,7 +76,7 @@ void LeagueJoinCell::onAppliedChange() {
     if (!m_data) {
         return;
     }
-    keyText(m_applyLb.get(), leagueManager().getLeagueIsApply(m_data->p_leagueid)
+    keyText(m_applyLb.get(), Global::use<LeagueManager>().getLeagueIsApply(m_data->p_leagueid)
                                  ? "GUILD_LANGUAGE_JOINCELL_QUIT_APPLY_STR"
                                  : "GUILD_LANGUAGE_JOINCELL_APPLY_STR");
 }
@@ -100,14 +100,14 @@ void LeagueInviteCell::initExtra() {
     if (engine::GameObject* agree = widget::childAt(go, "agreebtn")) {
         engine::ui::UIEventListener::get(agree)->onClick = [self](engine::GameObject*) {
             if (self && self->m_data) {
-                leagueManager().send_league_accept_invite_c2s(self->m_data->p_leagueid);
+                Global::use<LeagueManager>().send_league_accept_invite_c2s(self->m_data->p_leagueid);
             }
         };
     }
     if (engine::GameObject* refuse = widget::childAt(go, "refusebtn")) {
         engine::ui::UIEventListener::get(refuse)->onClick = [self](engine::GameObject*) {
             if (self && self->m_data) {
-                leagueManager().send_league_delete_be_invited_c2s(self->m_data->p_leagueid);
+                Global::use<LeagueManager>().send_league_delete_be_invited_c2s(self->m_data->p_leagueid);
             }
         };
     }
@@ -192,7 +192,7 @@ void LeagueJoinPanel::updateSearchResult() {
 
 void LeagueJoinPanel::onClicksearchbtn() {
     if (!p_parent || p_parent->getLeagueListData().empty()) {
-        flyWordManager().showSystemTipsWithLanguageKey("LEAGUE_LIST_CONDITION_EMPTY_STR");
+        Global::use<FlyWordManager>().showSystemTipsWithLanguageKey("LEAGUE_LIST_CONDITION_EMPTY_STR");
         return;
     }
     std::string text = engine::ui::text::stripMarkup(m_input ? m_input->value() : std::string());
@@ -266,8 +266,9 @@ void LeagueCreatePanel::initUI() {
     widget::setText(m_langugaeLb, LeagueUtil::languageName(m_languageId));
     const int32_t price = cost();
     widget::setText(m_costLb, std::to_string(price));
-    const int32_t gold =
-        Global::mainCharMgr ? Global::mainCharMgr->getAttrValueInt32(AttrKeyDefine::ATTR_SELF_GOLD) : 0;
+    const int32_t gold = Global::get<MainCharManager>()
+                             ? Global::get<MainCharManager>()->getAttrValueInt32(AttrKeyDefine::ATTR_SELF_GOLD)
+                             : 0;
     if (m_costLb) {
         m_costLb->setColor(gold < price ? ColorDefine::UnFinishConditionColor : ColorDefine::NORMALNUMCOLOR);
     }
@@ -284,19 +285,19 @@ std::string LeagueCreatePanel::typedName() const {
 void LeagueCreatePanel::onClickcreateBtn() {
     const std::string name = typedName();
     if (name.empty()) {
-        flyWordManager().showSystemTips(UIUtils::lanStr("LEAGUE_NO_INPUT_NAME_TIP_STR"));
+        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("LEAGUE_NO_INPUT_NAME_TIP_STR"));
         return;
     }
     if (m_pickers.m_chooseflagbgId == 0 || m_pickers.m_chooseflagId == 0) {
         return;
     }
     engine::Ref<LeagueCreatePanel> self(this);
-    dialogManager().showDialog(
+    Global::use<DialogManager>().showDialog(
         UIUtils::lanStr("LEAGUE_CREATE_TIP_STR", {std::to_string(cost())}),
         [self, name](MessageResult) {
             // The parts and the language as they are when the player confirms.
             if (self) {
-                leagueManager().send_league_create_c2s(name, self->m_pickers.flagId(), self->m_languageId);
+                Global::use<LeagueManager>().send_league_create_c2s(name, self->m_pickers.flagId(), self->m_languageId);
             }
         },
         nullptr);
@@ -399,7 +400,7 @@ bool LeagueJoinWnd::getLeagueIsApply(int32_t leagueid) const {
 
 std::vector<LeaguebinfoVoPtr> LeagueJoinWnd::getLeagueInviteListData() const {
     std::vector<LeaguebinfoVoPtr> out;
-    const LeagueManager& mgr = leagueManager();
+    const LeagueManager& mgr = Global::use<LeagueManager>();
     for (const auto& l : m_leagueinfo) {
         if (mgr.getIsInviteLeagueId(l->p_leagueid)) {
             out.push_back(l);

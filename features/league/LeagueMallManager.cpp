@@ -13,13 +13,6 @@
 
 namespace kt {
 
-LeagueMallManager& leagueMallManager() {
-    if (Global::leaguemallMgr) {
-        return *Global::leaguemallMgr;
-    }
-    return *LeagueMallManager::Instance();
-}
-
 LeagueMallPacket::LeagueMallPacket(LeagueMallManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = LeagueMallManager;
@@ -77,8 +70,8 @@ template <class Shop> void registerShop(engine::Ref<LeagueMallShopWnd<Shop>> Lea
 }
 
 template <class Shop, class Msg> void openShop(const Msg& msg) {
-    if (Global::popWndMgr) {
-        popWindowManager().open(Shop::NAME, Args{std::make_shared<const Msg>(msg)});
+    if (Global::get<PopWindowManager>()) {
+        Global::use<PopWindowManager>().open(Shop::NAME, Args{std::make_shared<const Msg>(msg)});
     }
 }
 
@@ -111,13 +104,13 @@ bool LeagueMallManager::openCampShop(int32_t shopType) {
 }
 
 void LeagueMallManager::recv_league_mall_error_s2c(const qz_net::league_mall_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void LeagueMallManager::onBuySuccess() {
-    flyWordManager().showSystemTipsWithLanguageKey("LEAGUEMALL_NORMAL_BUYSUCCESS_TIP");
-    if (Global::popWndMgr) {
-        popWindowManager().hide(WndNameDefine::BLACKMARKET_MALLSHOP_BUY_WND, {});
+    Global::use<FlyWordManager>().showSystemTipsWithLanguageKey("LEAGUEMALL_NORMAL_BUYSUCCESS_TIP");
+    if (Global::get<PopWindowManager>()) {
+        Global::use<PopWindowManager>().hide(WndNameDefine::BLACKMARKET_MALLSHOP_BUY_WND, {});
     }
 }
 

@@ -72,7 +72,4 @@ private:
     LeagueMallPacket m_packet;
 };
 
-// The registry's league shop manager when set, else the singleton.
-LeagueMallManager& leagueMallManager();
-
 } // namespace kt

@@ -37,7 +37,7 @@ namespace {
 
 
 int64_t ownAttr64(int32_t key) {
-    return Global::mainCharMgr ? Global::mainCharMgr->getAttrValueInt64(key) : 0;
+    return Global::get<MainCharManager>() ? Global::get<MainCharManager>()->getAttrValueInt64(key) : 0;
 }
 
 template <class Table, class Row, class Col>
@@ -117,8 +117,8 @@ void LeagueMallNormalAddResNode::SetData(int32_t restype) {
         LeagueHooks::call("buy a resource", &LeagueServices::buyResByType, n.m_restype);
     });
     widget::show(add, restype != ResourceTypeDefine::AURUM && restype != ResourceTypeDefine::SILVER);
-    if (Global::mainCharMgr) {
-        m_watch.start(Global::mainCharMgr, ResourceTypeDefine::getTabType(restype),
+    if (Global::get<MainCharManager>()) {
+        m_watch.start(Global::get<MainCharManager>(), ResourceTypeDefine::getTabType(restype),
                       World::AttrListener(this, [this](int32_t, const World::AttrValue&, const World::AttrValue&) {
                           refresh();
                           if (p_onResChange) {
@@ -271,15 +271,15 @@ template <class Shop> void LeagueMallShopCell<Shop>::onClickView() {
         return;
     }
     if (m_good->getIsSellOut()) {
-        flyWordManager().showSystemTips(UIUtils::lanStr("BLACKMARKET_LANGUAGE_MALL_HADBUY_STR"));
+        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("BLACKMARKET_LANGUAGE_MALL_HADBUY_STR"));
         return;
     }
     if (m_good->getIsBought()) {
-        flyWordManager().showSystemTips(UIUtils::lanStr("ACTIVITY_LANGUAGE_GROWTHUP_HADBUY_STR"));
+        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("ACTIVITY_LANGUAGE_GROWTHUP_HADBUY_STR"));
         return;
     }
-    popWindowManager().open(WndNameDefine::BLACKMARKET_MALLSHOP_BUY_WND,
-                            Args{m_good->p_id, static_cast<int32_t>(Shop::KIND), m_good});
+    Global::use<PopWindowManager>().open(WndNameDefine::BLACKMARKET_MALLSHOP_BUY_WND,
+                                         Args{m_good->p_id, static_cast<int32_t>(Shop::KIND), m_good});
 }
 
 // Group cell.
@@ -437,10 +437,10 @@ void LeagueMallShopWnd<Shop>::setData(const std::shared_ptr<const typename Shop:
             widget::setText(widget::labelAt(r, "resLb"), std::to_string(ownAttr64(AttrKeyDefine::ATTR_SELF_MEDAL)));
         };
         showMedal(res);
-        if (Global::mainCharMgr && !m_medalListening) {
+        if (Global::get<MainCharManager>() && !m_medalListening) {
             engine::Ref<engine::GameObject> node(res);
             m_medalWatch.start(
-                Global::mainCharMgr, AttrKeyDefine::ATTR_SELF_MEDAL,
+                Global::get<MainCharManager>(), AttrKeyDefine::ATTR_SELF_MEDAL,
                 World::AttrListener(this, [node, showMedal](int32_t, const World::AttrValue&, const World::AttrValue&) {
                     if (node) {
                         showMedal(node.get());

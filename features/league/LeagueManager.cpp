@@ -25,13 +25,6 @@
 
 namespace kt {
 
-LeagueManager& leagueManager() {
-    if (Global::leagueMgr) {
-        return *Global::leagueMgr;
-    }
-    return *LeagueManager::Instance();
-}
-
 namespace {
 
 using N = LeagueWndNames;
@@ -272,7 +265,7 @@ template <class W> void registerDialog(std::string_view name, size_t slot) {
     std::function<engine::Ref<LeagueDialogWnd>*()> slotOf = [slot]() -> engine::Ref<LeagueDialogWnd>* {
         return LeagueManager::hasInstance() ? &LeagueManager::Instance()->m_dialogs[slot] : nullptr;
     };
-    registerWindow<W, LeagueDialogWnd>(popWindowManager(), name, WindowLayer::PopWnd, std::move(slotOf),
+    registerWindow<W, LeagueDialogWnd>(Global::use<PopWindowManager>(), name, WindowLayer::PopWnd, std::move(slotOf),
                                        WindowCalls<W>(std::move(calls)));
 }
 } // namespace
@@ -287,13 +280,13 @@ void LeagueManager::registerDialogs() {
 
 LeagueManager::LeagueManager() : m_packet(this) {
     registerWindows();
-    m_tips += TipSources::add(N::TIP, [] { return leagueManager().getTipVisible(); });
+    m_tips += TipSources::add(N::TIP, [] { return Global::use<LeagueManager>().getTipVisible(); });
 }
 
 LeagueManager::~LeagueManager() = default;
 
 void LeagueManager::recv_league_error_s2c(const qz_net::league_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void LeagueManager::recv_league_init_s2c(const qz_net::league_init_s2c& msg) {
@@ -364,8 +357,8 @@ void LeagueManager::recv_league_be_invited_delete_s2c(const qz_net::league_be_in
 
 void LeagueManager::recv_league_accept_invite_success_s2c(const qz_net::league_accept_invite_success_s2c&) {
     translatedTip("LEAGUE_ACCEPT_INVITE_SUCCESS_STR");
-    if (Global::popWndMgr) {
-        popWindowManager().hideAllWithOutUIWnd();
+    if (Global::get<PopWindowManager>()) {
+        Global::use<PopWindowManager>().hideAllWithOutUIWnd();
     }
     send_league_enter_c2s();
 }
@@ -513,8 +506,8 @@ void LeagueManager::updateTipVisible(TipType type) {
     if (m_managerwnd) {
         m_managerwnd->updateTipVisible(type);
     }
-    if (Global::uiCenterMgr) {
-        Global::uiCenterMgr->UpdataTips(std::string(N::TIP), false);
+    if (Global::get<UICenterManager>()) {
+        Global::get<UICenterManager>()->UpdataTips(std::string(N::TIP), false);
     }
 }
 
@@ -523,8 +516,8 @@ void LeagueManager::setIsUnJoinLeagueCheck(bool leaguecheck) {
 }
 
 void LeagueManager::onExitLeague() {
-    if (LeagueWarScene::getIsInLeagueWarScene() && Global::popWndMgr) {
-        popWindowManager().hideAllWithOutUIWnd();
+    if (LeagueWarScene::getIsInLeagueWarScene() && Global::get<PopWindowManager>()) {
+        Global::use<PopWindowManager>().hideAllWithOutUIWnd();
     }
 }
 

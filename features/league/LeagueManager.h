@@ -222,7 +222,4 @@ private:
     engine::Connections m_tips;
 };
 
-// The registry's league manager when set, else the singleton.
-LeagueManager& leagueManager();
-
 } // namespace kt

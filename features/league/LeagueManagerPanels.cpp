@@ -206,7 +206,7 @@ void LeagueNewMemberCell::updateUI() {
 
 void LeagueNewMemberCell::onClickName() {
     if (m_data) {
-        checkOtherManager().send_inspect_role(m_data->p_role.roleid, 0);
+        Global::use<CheckOtherManager>().send_inspect_role(m_data->p_role.roleid, 0);
     }
 }
 
@@ -214,13 +214,14 @@ void LeagueNewMemberCell::onClickBg() {
     if (!m_iscanaction || !m_data) {
         return;
     }
-    const int64_t self =
-        Global::mainCharMgr ? Global::mainCharMgr->getAttrValueInt64(AttrKeyDefine::ATTR_ID) : int64_t{0};
+    const int64_t self = Global::get<MainCharManager>()
+                             ? Global::get<MainCharManager>()->getAttrValueInt64(AttrKeyDefine::ATTR_ID)
+                             : int64_t{0};
     if (m_data->p_roleid == self) {
         return;
     }
     playSound("click.mp3");
-    popWindowManager().open(LeagueWndNames::ACTION, Args{m_data});
+    Global::use<PopWindowManager>().open(LeagueWndNames::ACTION, Args{m_data});
 }
 
 // Member panel.
@@ -255,9 +256,9 @@ void LeagueManagerMemberPanel::init() {
     }
     m_disbandBtn = widget::childAt(go, "disbandBtn");
     onClick(m_disbandBtn.get(), this,
-            [](LeagueManagerMemberPanel&) { popWindowManager().open(LeagueWndNames::DISBAND_TIP, {}); });
+            [](LeagueManagerMemberPanel&) { Global::use<PopWindowManager>().open(LeagueWndNames::DISBAND_TIP, {}); });
     onClick(widget::childAt(go, "quitBtn"), this,
-            [](LeagueManagerMemberPanel&) { popWindowManager().open(LeagueWndNames::QUIT_TIP, {}); });
+            [](LeagueManagerMemberPanel&) { Global::use<PopWindowManager>().open(LeagueWndNames::QUIT_TIP, {}); });
     keyText(widget::labelAt(go, "disbandBtn/disbandBtnLb"), "LEAGUE_DISBAND_LEAGUE_STR");
     keyText(widget::labelAt(go, "quitBtn/quitBtnLb"), "LEAGUE_QUIT_LEAGUE_STR");
     keyText(widget::labelAt(go, "tipLb"), "LEAGUE_MEMBER_ORDER_TIP_STR");
@@ -275,7 +276,8 @@ void LeagueManagerMemberPanel::initPanel(const Args& datas) {
         m_membertitle->Init(static_cast<int32_t>(D::LeagueMemberOrder::POSITION), true);
     }
     // Another league's panel offers none of the own league's controls.
-    widget::show(m_disbandBtn.get(), p_isself && leagueManager().getIshaveCompetence(D::LeagueOptType::DISBAND));
+    widget::show(m_disbandBtn.get(),
+                 p_isself && Global::use<LeagueManager>().getIshaveCompetence(D::LeagueOptType::DISBAND));
     widget::show(widget::childAt(gameObject(), "quitBtn"), p_isself);
 }
 
@@ -383,13 +385,13 @@ void LeagueApplyMemberCell::refresh() {
 
 void LeagueApplyMemberCell::onClickAgree() {
     if (m_data) {
-        leagueManager().send_league_accept_apply_c2s(m_data->p_roleid);
+        Global::use<LeagueManager>().send_league_accept_apply_c2s(m_data->p_roleid);
     }
 }
 
 void LeagueApplyMemberCell::onClickRefuse() {
     if (m_data) {
-        leagueManager().send_league_refuse_apply_c2s(m_data->p_roleid);
+        Global::use<LeagueManager>().send_league_refuse_apply_c2s(m_data->p_roleid);
     }
 }
 
@@ -542,7 +544,7 @@ void LeagueApplyLeaguePanel::draw() {
 }
 
 void LeagueApplyLeaguePanel::onClickGo() {
-    popWindowManager().hideAllWithOutUIWnd();
+    Global::use<PopWindowManager>().hideAllWithOutUIWnd();
     LeagueHooks::call("go to a war gathering", &LeagueServices::goToGathering, m_gatherid, m_cityid);
 }
 

@@ -154,7 +154,7 @@ void LeagueManagerInfoPanel::initUI() {
 
 namespace {
 LeagueAttr own(int32_t key) {
-    return leagueManager().getSelfAttrData(key);
+    return Global::use<LeagueManager>().getSelfAttrData(key);
 }
 } // namespace
 
@@ -236,7 +236,7 @@ void LeagueManagerInfoPanel::updateFlag() {
     }
     if (p_isself) {
         m_flagcell->setFlagData(LeagueFlagCellData(static_cast<int32_t>(attrNumber(own(D::LEAGUE_ATTR_FLAG))),
-                                                   campManager().getMySelfForce()));
+                                                   Global::use<CampManager>().getMySelfForce()));
     } else if (m_leagueinfo) {
         m_flagcell->setFlagData(LeagueFlagCellData(m_leagueinfo->p_league.p_flag, m_leagueinfo->p_league.p_force));
     }
@@ -244,7 +244,7 @@ void LeagueManagerInfoPanel::updateFlag() {
 
 void LeagueManagerInfoPanel::updateAuthor() {
     using Opt = D::LeagueOptType;
-    const LeagueManager& mgr = leagueManager();
+    const LeagueManager& mgr = Global::use<LeagueManager>();
     auto right = [&](Opt t) { return p_isself && mgr.getIshaveCompetence(t); };
     widget::show(m_flagChangBtn.get(), right(Opt::CHANGEBADGE));
     const bool notice = right(Opt::CHANGENOTICE);
@@ -305,37 +305,38 @@ void LeagueManagerInfoPanel::OnSubmit() {
     if (ArabicSupport::hasArabicLetters(text)) {
         text = ArabicSupport::shape(text);
     }
-    leagueManager().send_league_modify_notice_c2s(text);
+    Global::use<LeagueManager>().send_league_modify_notice_c2s(text);
 }
 
 void LeagueManagerInfoPanel::onClickFlagChange() {
-    popWindowManager().open(LeagueWndNames::CHANGE_FLAG, {});
+    Global::use<PopWindowManager>().open(LeagueWndNames::CHANGE_FLAG, {});
 }
 void LeagueManagerInfoPanel::onClickChangeNameBtn() {
-    popWindowManager().open(LeagueWndNames::CHANGE_NAME, {});
+    Global::use<PopWindowManager>().open(LeagueWndNames::CHANGE_NAME, {});
 }
 void LeagueManagerInfoPanel::onClickpasswordBtn() {
-    popWindowManager().open(LeagueWndNames::CHANGE_PASSWORD, {});
+    Global::use<PopWindowManager>().open(LeagueWndNames::CHANGE_PASSWORD, {});
 }
 void LeagueManagerInfoPanel::onClickCheckBtn() {
-    leagueManager().send_league_query_rank_c2s();
+    Global::use<LeagueManager>().send_league_query_rank_c2s();
 }
 
 void LeagueManagerInfoPanel::onClickChangeLangage() {
     engine::Ref<LeagueManagerInfoPanel> self(this);
     const auto current = static_cast<int32_t>(attrNumber(own(D::LEAGUE_ATTR_LANGUAGE)));
-    popWindowManager().open(WndNameDefine::LANGUAGE_SETTING_WND_NAME, Args{std::make_shared<LanguageSettingArgs>(
-                                                                          LanguageSettingType::LeagueLanguage,
-                                                                          [self](int32_t id) {
-                                                                              if (self) {
-                                                                                  self->onChooseLanguage(id);
-                                                                              }
-                                                                          },
-                                                                          current)});
+    Global::use<PopWindowManager>().open(WndNameDefine::LANGUAGE_SETTING_WND_NAME,
+                                         Args{std::make_shared<LanguageSettingArgs>(
+                                             LanguageSettingType::LeagueLanguage,
+                                             [self](int32_t id) {
+                                                 if (self) {
+                                                     self->onChooseLanguage(id);
+                                                 }
+                                             },
+                                             current)});
 }
 
 void LeagueManagerInfoPanel::onChooseLanguage(int32_t languageId) {
-    leagueManager().send_league_change_language_c2s(languageId);
+    Global::use<LeagueManager>().send_league_change_language_c2s(languageId);
 }
 
 // Window.
@@ -404,7 +405,7 @@ void LeagueManagerWnd::onSelectTab(int32_t index) {
     if (index < 0 || index >= static_cast<int32_t>(m_panels.size())) {
         return;
     }
-    LeagueManager& mgr = leagueManager();
+    LeagueManager& mgr = Global::use<LeagueManager>();
     if (index == LeagueMember && !m_memeberdata) {
         mgr.send_league_query_info_c2s();
         return;
@@ -446,7 +447,7 @@ void LeagueManagerWnd::updateTipVisible(D::LeagueTipUpdateType type) {
     if (type != D::LeagueTipUpdateType::MemberApply) {
         return;
     }
-    widget::show(m_applyTipSp.get(), leagueManager().data().getIsHaveBeAppliedCount());
+    widget::show(m_applyTipSp.get(), Global::use<LeagueManager>().data().getIsHaveBeAppliedCount());
 }
 
 void LeagueManagerWnd::onSelfLeagueInfoUpdate(const std::vector<qz_net::kvobject>& changedata) {

@@ -261,12 +261,12 @@ void LeaguePositionActionWnd::setData(const Reply& data) {
 }
 
 bool LeaguePositionActionWnd::campLooksNormal() const {
-    return m_data && (m_data->force == 0 || campManager().getIshaveCompetenceToPosition(
+    return m_data && (m_data->force == 0 || Global::use<CampManager>().getIshaveCompetenceToPosition(
                                                 CampDefine::CampOptType::APPOINTMENT, m_data->force_position));
 }
 
 bool LeaguePositionActionWnd::countryLooksNormal() const {
-    return campManager().getIsMainlandKing();
+    return Global::use<CampManager>().getIsMainlandKing();
 }
 
 void LeaguePositionActionWnd::draw() {
@@ -278,24 +278,24 @@ void LeaguePositionActionWnd::onClickCamp() {
     if (!m_data || m_data->force == 0) {
         return;
     }
-    CampManager& camp = campManager();
+    CampManager& camp = Global::use<CampManager>();
     if (m_data->force == camp.getMySelfForce() &&
         camp.getIshaveCompetenceToPosition(CampDefine::CampOptType::APPOINTMENT, m_data->force_position)) {
         camp.send_force_query_position_left_c2s(m_data->d_role.roleid);
         return;
     }
-    flyWordManager().showSystemTipsWithLanguageKey("CAMP_CHANGE_POSITION_UNAUTHOR_TIP_STR");
+    Global::use<FlyWordManager>().showSystemTipsWithLanguageKey("CAMP_CHANGE_POSITION_UNAUTHOR_TIP_STR");
 }
 
 void LeaguePositionActionWnd::onClickCountry() {
     if (!m_data) {
         return;
     }
-    if (campManager().getIsMainlandKing()) {
-        campManager().send_mainland_query_position_left_c2s(m_data->d_role.roleid);
+    if (Global::use<CampManager>().getIsMainlandKing()) {
+        Global::use<CampManager>().send_mainland_query_position_left_c2s(m_data->d_role.roleid);
         return;
     }
-    flyWordManager().showSystemTipsWithLanguageKey("MAINLAND_CHANGE_POSITION_UNAUTHOR_TIP_STR");
+    Global::use<FlyWordManager>().showSystemTipsWithLanguageKey("MAINLAND_CHANGE_POSITION_UNAUTHOR_TIP_STR");
 }
 
 } // namespace kt

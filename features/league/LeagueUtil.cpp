@@ -53,7 +53,7 @@ int32_t divOrZero(int32_t a, int32_t b) {
 }
 
 int32_t ownAttr32(int32_t key) {
-    return Global::mainCharMgr ? Global::mainCharMgr->getAttrValueInt32(key) : 0;
+    return Global::get<MainCharManager>() ? Global::get<MainCharManager>()->getAttrValueInt32(key) : 0;
 }
 
 int32_t orderOrLowest(int32_t position) {
@@ -174,7 +174,7 @@ int32_t LeagueUtil::getLeagueWarCityMaxMemberByCity(int32_t cityId) {
 
 namespace {
 const Proto::force_pos_protoItem* ownForcePosRow() {
-    const int32_t position = Global::campMgr ? Global::campMgr->getMySelfPosition() : 0;
+    const int32_t position = Global::get<CampManager>() ? Global::get<CampManager>()->getMySelfPosition() : 0;
     return Proto::force_pos_proto::Instance().Find(int64_t{position});
 }
 int32_t plus(int32_t a, int32_t b) {
@@ -292,8 +292,8 @@ void LeagueRowCell::initRow() {
     engine::Ref<LeagueRowCell> self(this);
     if (m_leaderLb) {
         engine::ui::UIEventListener::get(m_leaderLb->gameObject())->onClick = [self](engine::GameObject*) {
-            if (self && self->m_data && Global::checkotherMgr) {
-                Global::checkotherMgr->send_inspect_role(self->m_data->p_leaderid, 0);
+            if (self && self->m_data && Global::get<CheckOtherManager>()) {
+                Global::get<CheckOtherManager>()->send_inspect_role(self->m_data->p_leaderid, 0);
             }
         };
     }
@@ -368,7 +368,7 @@ void LeagueCell::initExtra() {
     if (m_rolenumSp) {
         engine::ui::UIEventListener::get(m_rolenumSp.get())->onClick = [self](engine::GameObject*) {
             if (self && self->m_data) {
-                leagueManager().send_league_query_members_c2s(self->m_data->p_leagueid);
+                Global::use<LeagueManager>().send_league_query_members_c2s(self->m_data->p_leagueid);
             }
         };
     }

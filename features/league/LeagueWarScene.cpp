@@ -6,7 +6,7 @@
 namespace kt {
 
 bool LeagueWarScene::getIsInLeagueWarScene() {
-    return Global::sceneMgr && Global::sceneMgr->SceneId() == LEAGUE_WAR_SCENE_ID;
+    return Global::get<SceneManager>() && Global::get<SceneManager>()->SceneId() == LEAGUE_WAR_SCENE_ID;
 }
 
 } // namespace kt

@@ -30,20 +30,20 @@ using widget::onRelease;
 // A window opened or hidden by name; nothing before the window manager is up (a manager's
 // handler can run in a test or a start-up without one).
 inline void openWindow(std::string_view name, const Args& args) {
-    if (Global::popWndMgr) {
-        popWindowManager().open(name, args);
+    if (Global::get<PopWindowManager>()) {
+        Global::use<PopWindowManager>().open(name, args);
     }
 }
 inline void hideWindow(std::string_view name) {
-    if (Global::popWndMgr) {
-        popWindowManager().hide(name, {});
+    if (Global::get<PopWindowManager>()) {
+        Global::use<PopWindowManager>().hide(name, {});
     }
 }
 
 // A system tip of `key`'s text; unlike kt::systemTip, none at all when the key is empty or the
 // language texts have nothing for it, so a missing text never flies up as an empty tip.
 inline void translatedTip(const std::string& key) {
-    flyWordManager().showSystemTipsWithLanguageKey(key);
+    Global::use<FlyWordManager>().showSystemTipsWithLanguageKey(key);
 }
 
 inline int64_t attrNumber(const LeagueAttr& a) {

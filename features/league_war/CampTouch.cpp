@@ -42,8 +42,8 @@ void CampTouch::onInit() {
 void CampTouch::initDrag() {
     BaseMapDrag::initDrag();
     std::string prefix;
-    if (Global::sceneMgr) {
-        const int32_t sceneId = sceneManager().SceneId();
+    if (Global::get<SceneManager>()) {
+        const int32_t sceneId = Global::use<SceneManager>().SceneId();
         if (const auto* map = Proto::map_proto::Instance().Find(int64_t{sceneId})) {
             prefix = std::string(map->prefabName);
         } else {
@@ -51,7 +51,7 @@ void CampTouch::initDrag() {
                                  sceneId);
         }
         if (prefix.empty()) {
-            prefix = sceneManager().SceneName() + "Prefab";
+            prefix = Global::use<SceneManager>().SceneName() + "Prefab";
         }
     }
     engine::GameObject* lb = engine::GameObject::Find(prefix + "colliderLeftBottom");
@@ -67,12 +67,12 @@ void CampTouch::initDrag() {
 }
 
 void CampTouch::onMultiZoom(float dis) {
-    if (!m_worldCamera || !Global::cameraMgr) {
+    if (!m_worldCamera || !Global::get<CameraManager>()) {
         return;
     }
-    m_worldCamera->fieldOfView = zoomedFov(m_worldCamera->fieldOfView, dis, Global::cameraMgr->getOriFOV());
-    if (Global::headMgr) {
-        Global::headMgr->update();
+    m_worldCamera->fieldOfView = zoomedFov(m_worldCamera->fieldOfView, dis, Global::get<CameraManager>()->getOriFOV());
+    if (Global::get<HeadManager>()) {
+        Global::get<HeadManager>()->update();
     }
 }
 
@@ -89,8 +89,8 @@ void CampTouch::onClickCollider(engine::GameObject* go) {
         LoggerHelper::WarningF("camp touch: the tapped {} names no city; the tap does nothing", name);
         return;
     }
-    if (leagueWarManager().getLeagueWarCityVoByCityId(*city)) {
-        leagueWarManager().send_league_war_city_details_c2s(*city);
+    if (Global::use<LeagueWarManager>().getLeagueWarCityVoByCityId(*city)) {
+        Global::use<LeagueWarManager>().send_league_war_city_details_c2s(*city);
     }
 }
 
@@ -99,7 +99,7 @@ void CampTouch::onLastUpdate() {
     const int32_t now = TimeUtils::GetTime();
     if (now - m_refreshmaplasttime > m_refreshmapInterval) {
         m_refreshmaplasttime = now;
-        leagueWarManager().send_league_war_refresh_map_c2s();
+        Global::use<LeagueWarManager>().send_league_war_refresh_map_c2s();
     }
 }
 

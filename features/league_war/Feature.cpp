@@ -38,15 +38,15 @@ void registerFeature(FeatureSetup& setup) {
                 LoggerHelper::ErrorF("league war: a link names gathering {}, which is no gathering id", gatherId);
                 return;
             }
-            leagueWarManager().send_league_war_query_gather_c2s(static_cast<int32_t>(gatherId), cityId);
+            Global::use<LeagueWarManager>().send_league_war_query_gather_c2s(static_cast<int32_t>(gatherId), cityId);
         };
         chat.getCampName = [](int32_t force) { return getCampName(force); };
         chat.getCampPositionName = [](int32_t position) { return getCampPositionName(position); };
         Services<BattleLeaveServices>::get().joinLeagueWarCamp = [] {
-            leagueWarManager().JoinLastCityCampScene(nullptr);
+            Global::use<LeagueWarManager>().JoinLastCityCampScene(nullptr);
         };
         HeadHooks::get().selfForceIsGather = [](int32_t cityId) {
-            return leagueWarManager().data().getSelfForceIsGather(cityId);
+            return Global::use<LeagueWarManager>().data().getSelfForceIsGather(cityId);
         };
         // The batch use of a supply item stops where the camp's cap is reached.
         ItemPopupHooks::get().getMaxActionOrEnergyCanUsedNums = [](const ItemVo& item) {
@@ -61,20 +61,26 @@ void registerFeature(FeatureSetup& setup) {
             }
             return before ? before(mode, touchArea) : nullptr;
         };
-        main.send_force_letter_check_c2s = [] { leagueWarMsgManager().send_force_letter_check_c2s(); };
+        main.send_force_letter_check_c2s = [] { Global::use<LeagueWarMsgManager>().send_force_letter_check_c2s(); };
         main.send_league_war_query_self_gather_list_c2s = [] {
-            leagueWarManager().send_league_war_query_self_gather_list_c2s();
+            Global::use<LeagueWarManager>().send_league_war_query_self_gather_list_c2s();
         };
-        main.send_league_war_query_self_report_c2s = [] { leagueWarManager().send_league_war_query_self_report_c2s(); };
-        World::WorldHooks::get().leaveCampScene = [](bool isActive) { leagueWarManager().leaveCampScene(isActive); };
-        CampHooks::get().isSeasonBeGoingToEnd = [] { return leagueWarManager().getIsBegoingtoend(); };
-        CampHooks::get().joinCampScene = [](int32_t city) { leagueWarManager().JoinCampScene(city, nullptr, false); };
+        main.send_league_war_query_self_report_c2s = [] {
+            Global::use<LeagueWarManager>().send_league_war_query_self_report_c2s();
+        };
+        World::WorldHooks::get().leaveCampScene = [](bool isActive) {
+            Global::use<LeagueWarManager>().leaveCampScene(isActive);
+        };
+        CampHooks::get().isSeasonBeGoingToEnd = [] { return Global::use<LeagueWarManager>().getIsBegoingtoend(); };
+        CampHooks::get().joinCampScene = [](int32_t city) {
+            Global::use<LeagueWarManager>().JoinCampScene(city, nullptr, false);
+        };
         CampHooks::get().mainlandSeats = [](const qz_net::mainland_position_list_s2c& msg) {
             return mainlandPositionList(msg);
         };
         LeagueHooks::get().goToGathering = [](int32_t gatherId, int32_t cityId) {
-            leagueWarManager().setFocusToPointId(cityId, true);
-            leagueWarManager().send_league_war_query_gather_c2s(gatherId, cityId);
+            Global::use<LeagueWarManager>().setFocusToPointId(cityId, true);
+            Global::use<LeagueWarManager>().send_league_war_query_gather_c2s(gatherId, cityId);
         };
     });
 }

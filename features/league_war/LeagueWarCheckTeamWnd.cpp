@@ -61,7 +61,7 @@ int32_t setting(std::string_view key) {
 }
 
 int64_t selfAttr(int32_t key) {
-    return Global::mainCharMgr ? Global::mainCharMgr->getAttrValueInt64(key) : 0;
+    return Global::get<MainCharManager>() ? Global::get<MainCharManager>()->getAttrValueInt64(key) : 0;
 }
 
 std::string fraction(int64_t a, int64_t b) {
@@ -153,14 +153,14 @@ void LeagueSelfBuyNode::onReveiveSkillRecoverTimesUpdata(int32_t skill_recovers,
 }
 
 void LeagueSelfBuyNode::onClickAdd(const char* tag) {
-    if (!leagueWarManager().getIsSelfGatherId(m_gatherid)) {
+    if (!Global::use<LeagueWarManager>().getIsSelfGatherId(m_gatherid)) {
         translatedTip("LEAGUEWAR_UNJOINED_BUY_TIP_STR");
         return;
     }
     const bool win = std::string_view(tag) == "14" || std::string_view(tag) == "15";
     auto data = std::make_shared<LeagueWarBuyTimesWndData>(m_gatherid, tag, win ? m_straights : m_skill_recovers,
                                                            win ? m_straight_times : m_skill_recover_times, m_isattack);
-    popWindowManager().open(N::BUY_TIMES, Args{data});
+    Global::use<PopWindowManager>().open(N::BUY_TIMES, Args{data});
 }
 
 // Purchase window.
@@ -311,10 +311,11 @@ void LeagueWarBuyTimesWnd::onClickBuy() {
         }
     }
     if (win) {
-        leagueWarManager().send_league_war_buy_straight_c2s(m_data->p_gatherid, m_firstbuytimes, m_secondbuytimes);
+        Global::use<LeagueWarManager>().send_league_war_buy_straight_c2s(m_data->p_gatherid, m_firstbuytimes,
+                                                                         m_secondbuytimes);
     } else {
-        leagueWarManager().send_league_war_buy_skill_recover_c2s(m_data->p_gatherid, m_firstbuytimes,
-                                                                 m_secondbuytimes);
+        Global::use<LeagueWarManager>().send_league_war_buy_skill_recover_c2s(m_data->p_gatherid, m_firstbuytimes,
+                                                                              m_secondbuytimes);
     }
 }
 
@@ -384,7 +385,8 @@ LeagueWarCheckTeamRoleCell::Action LeagueWarCheckTeamRoleCell::action() const {
     if (m.p_role.roleid == leaguewar::selfRoleId()) {
         return Action::Quit;
     }
-    if (campManager().getIshaveCompetenceToPosition(CampDefine::CampOptType::KICKOUTGATHER, m.p_force_position)) {
+    if (Global::use<CampManager>().getIshaveCompetenceToPosition(CampDefine::CampOptType::KICKOUTGATHER,
+                                                                 m.p_force_position)) {
         return Action::Kick;
     }
     return Action::JoinDisabled;
@@ -468,33 +470,37 @@ void LeagueWarCheckTeamRoleCell::onClickAction() {
                 then();
             }
         };
-        dialogManager().ShowCommonDialog(args);
+        Global::use<DialogManager>().ShowCommonDialog(args);
     };
     switch (a) {
     case Action::Quit:
         confirm(UIUtils::lanStr("LEAGUEWAR_TEAM_QUIT_TIP_STR"),
-                [] { leagueWarManager().packet().send_league_war_quit_gather_c2s(); });
+                [] { Global::use<LeagueWarManager>().packet().send_league_war_quit_gather_c2s(); });
         break;
     case Action::Kick:
         confirm(UIUtils::lanStr("GUILD_BATTLE_KICK_OTHER_TIP_STR",
                                 {HtmlUtils::getWidgetColorText(
                                     engine::ui::text::escapeMarkup(m_data->p_teamroleData.p_role.rolename),
                                     RoleUtil::getRoleNameColorByTitle(m_data->p_teamroleData.p_role.role_title))}),
-                [gather, role] { leagueWarManager().packet().send_league_war_kick_gather_member_c2s(gather, role); });
+                [gather, role] {
+                    Global::use<LeagueWarManager>().packet().send_league_war_kick_gather_member_c2s(gather, role);
+                });
         break;
     case Action::Join: {
-        const int32_t current = leagueWarManager().data().p_gatherid;
+        const int32_t current = Global::use<LeagueWarManager>().data().p_gatherid;
         if (current == 0) {
-            leagueWarManager().packet().send_league_war_join_gather_c2s(gather, slot);
+            Global::use<LeagueWarManager>().packet().send_league_war_join_gather_c2s(gather, slot);
         } else if (current == gather) {
-            leagueWarManager().packet().send_league_war_quit_and_join_gather_c2s(gather, slot);
+            Global::use<LeagueWarManager>().packet().send_league_war_quit_and_join_gather_c2s(gather, slot);
         } else {
-            const auto* city = leaguewar::cityRow(leagueWarManager().data().p_gathercity);
-            confirm(UIUtils::lanStr("LEAGUEWAR_TEAM_CHANGE_TEAM_TIP_STR",
-                                    {HtmlUtils::getWidgetColorText(
-                                        city ? UIUtils::lanStr(city->namekey.str()) : std::string(),
-                                        ColorDefine::BROWNCOLOR_HTML)}),
-                    [gather, slot] { leagueWarManager().packet().send_league_war_quit_and_join_gather_c2s(gather, slot); });
+            const auto* city = leaguewar::cityRow(Global::use<LeagueWarManager>().data().p_gathercity);
+            confirm(UIUtils::lanStr(
+                        "LEAGUEWAR_TEAM_CHANGE_TEAM_TIP_STR",
+                        {HtmlUtils::getWidgetColorText(city ? UIUtils::lanStr(city->namekey.str()) : std::string(),
+                                                       ColorDefine::BROWNCOLOR_HTML)}),
+                    [gather, slot] {
+                        Global::use<LeagueWarManager>().packet().send_league_war_quit_and_join_gather_c2s(gather, slot);
+                    });
         }
         break;
     }
@@ -572,8 +578,9 @@ void LeagueWarCheckTeamWnd::init() {
     widget::show(m_kingtitleGo.get(), false);
     closeOnRelease(widget::childAt(go, "btnClose"), N::CHECK_SINGLE_TEAM);
     onClick(widget::childAt(go, "bottom/selfbottom/startBtn"), this, [](LeagueWarCheckTeamWnd& w) { w.onClickStart(); });
-    onClick(widget::childAt(go, "explainBtn"), this,
-            [](LeagueWarCheckTeamWnd&) { popWindowManager().open("ExplainWnd", Args{TEAM_GATHER_EXPLAIN}); });
+    onClick(widget::childAt(go, "explainBtn"), this, [](LeagueWarCheckTeamWnd&) {
+        Global::use<PopWindowManager>().open("ExplainWnd", Args{TEAM_GATHER_EXPLAIN});
+    });
     keyText(widget::labelAt(go, "titleLb"), "LEAGUEWAR_SELF_GATHER_WND_TITLE_STR");
     keyText(widget::labelAt(go, "top/titlenode/singlenode/memberstrLb"), "GUILDBATTLE_LANGUAGE_APPLY_NUM_STR");
     keyText(widget::labelAt(go, "bottom/timenode/timestrLb"), "LEAGUEWAR_GATHER_TIME_STR");
@@ -768,10 +775,10 @@ void LeagueWarCheckTeamWnd::onClickStart() {
     const int32_t gather = m_data->p_gatherid;
     args.btnLeftFunc = [gather](MessageResult) {
         if (LeagueWarManager::hasInstance()) {
-            leagueWarManager().send_league_war_start_battle_c2s(gather);
+            Global::use<LeagueWarManager>().send_league_war_start_battle_c2s(gather);
         }
     };
-    dialogManager().ShowCommonDialog(args);
+    Global::use<DialogManager>().ShowCommonDialog(args);
 }
 
 } // namespace kt

@@ -203,10 +203,11 @@ void LeagueWarCityInfoPanel::init() {
     onClick(goOf(m_joinBtn.get()), this, [](P& p) { p.onClickJoin(); });
     onClick(m_gokingBtn.get(), this, [](P& p) { p.onClickGoKing(); });
     onClick(rule, this, [](P& p) { p.onClickRule(); });
-    onClick(m_inviteBtn.get(), this, [](P&) { leagueWarManager().send_league_war_query_king_invited_leagues_c2s(); });
+    onClick(m_inviteBtn.get(), this,
+            [](P&) { Global::use<LeagueWarManager>().send_league_war_query_king_invited_leagues_c2s(); });
     engine::Ref<P> self(this);
     m_subs +=
-        EventCenterManager::Instance()->connect(EventCenterDefine::EventCenterType::ITEM_ADD, [self](const Args&) {
+        Global::use<EventCenterManager>().connect(EventCenterDefine::EventCenterType::ITEM_ADD, [self](const Args&) {
             if (self) {
                 self->onItemAdd();
             }
@@ -260,7 +261,8 @@ void LeagueWarCityInfoPanel::initLeftInfo() {
     widget::show(m_conditionnode.get(), king);
     widget::show(m_gokingBtn.get(), king);
     if (king) {
-        widget::setText(m_conditionLb, std::to_string(leagueWarManager().getKingCityGatherNeedForceMedal()));
+        widget::setText(m_conditionLb,
+                        std::to_string(Global::use<LeagueWarManager>().getKingCityGatherNeedForceMedal()));
     }
 }
 
@@ -335,8 +337,8 @@ void LeagueWarCityInfoPanel::initRightInfo() {
 void LeagueWarCityInfoPanel::initRightBottom() {
     updateTimers(false);
     const int32_t state = m_data->getMyState();
-    const bool mayCall =
-        leagueManager().getIshaveCompetence(D::LeagueOptType::ADD_OR_KICKOUT_MEMBER) || m_data->getIsSelfInit();
+    const bool mayCall = Global::use<LeagueManager>().getIshaveCompetence(D::LeagueOptType::ADD_OR_KICKOUT_MEMBER) ||
+                         m_data->getIsSelfInit();
     bool gather = false;
     bool call = false;
     bool join = false;
@@ -367,7 +369,7 @@ void LeagueWarCityInfoPanel::initRightBottom() {
     if (!protect) {
         widget::show(m_protectnode.get(), false);
     }
-    const bool ending = leagueWarManager().data().p_is_season_be_going_to_end == 1;
+    const bool ending = Global::use<LeagueWarManager>().data().p_is_season_be_going_to_end == 1;
     for (engine::ui::UIButton* b : {m_gatherBtn.get(), m_callBtn.get(), m_joinBtn.get()}) {
         if (b) {
             ending ? UIUtils::setBtnGrayOnly(b) : UIUtils::setBtnNormalOnly(b);
@@ -410,7 +412,7 @@ void LeagueWarCityInfoPanel::updateCostColor() {
         return;
     }
     const int32_t item = LeagueUtil::getLeagueWarConstValue(D::LEAGUEWAR_CONST_VALUE_COSTITEMID);
-    const int32_t have = Global::itemMgr ? Global::itemMgr->getItemNumByProto(item) : 0;
+    const int32_t have = Global::get<ItemManager>() ? Global::get<ItemManager>()->getItemNumByProto(item) : 0;
     m_costLb->setColor(have < D::LEAGUEWAR_GATHER_COSTITEMI_NUM ? ColorDefine::UnFinishConditionColor
                                                                 : ColorDefine::FinishConditionColor);
 }
@@ -427,16 +429,16 @@ void LeagueWarCityInfoPanel::onClickGather() {
     }
     const int32_t city = m_data->p_city;
     if (m_data->getMyState() != static_cast<int32_t>(S::BELONG_OTHERLEAGUE)) {
-        leagueWarManager().send_league_war_gather_c2s(city);
+        Global::use<LeagueWarManager>().send_league_war_gather_c2s(city);
         return;
     }
     DialogArgs args;
     args.info = UIUtils::lanStr("LEAGUEWAR_HADOTHERLEAGUE_GATHER_TIP_STR");
     args.btnLeftstr = UIUtils::lanStr("LEAGUEWAR_HADOTHERLEAGUE_GO_SELFGATHER_STR");
     args.btnRightstr = UIUtils::lanStr("LEAGUEWAR_HADOTHERLEAGUE_GO_HELP_STR");
-    args.btnLeftFunc = [city](MessageResult) { leagueWarManager().send_league_war_gather_c2s(city); };
-    args.btnRightFunc = [](MessageResult) { leagueWarManager().onGoToHelpLeagueGather(); };
-    dialogManager().ShowCommonDialog(args);
+    args.btnLeftFunc = [city](MessageResult) { Global::use<LeagueWarManager>().send_league_war_gather_c2s(city); };
+    args.btnRightFunc = [](MessageResult) { Global::use<LeagueWarManager>().onGoToHelpLeagueGather(); };
+    Global::use<DialogManager>().ShowCommonDialog(args);
 }
 
 void LeagueWarCityInfoPanel::onClickCall() {
@@ -454,26 +456,26 @@ bool LeagueWarCityInfoPanel::onSendCall(int32_t type) {
     const int32_t now = TimeUtils::GetTime();
     if (int64_t{now} - last > INVIT_TO_CHAT_TIME_INTERVAL - 1) {
         last = now;
-        leagueWarManager().send_league_war_call_league_c2s(m_data->p_gatherid, m_data->p_city, type);
+        Global::use<LeagueWarManager>().send_league_war_call_league_c2s(m_data->p_gatherid, m_data->p_city, type);
         return true;
     }
     const int64_t left = int64_t{last} + INVIT_TO_CHAT_TIME_INTERVAL - now;
-    flyWordManager().showSystemTips(UIUtils::lanStr("MULTI_INVIT_TOO_QUICK", {std::to_string(left)}));
+    Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("MULTI_INVIT_TOO_QUICK", {std::to_string(left)}));
     return false;
 }
 
 void LeagueWarCityInfoPanel::onClickJoin() {
     if (m_data) {
-        leagueWarManager().send_league_war_query_gather_c2s(m_data->p_gatherid, m_data->p_city);
+        Global::use<LeagueWarManager>().send_league_war_query_gather_c2s(m_data->p_gatherid, m_data->p_city);
     }
 }
 
 void LeagueWarCityInfoPanel::onClickGoKing() {
-    mainLandManager().send_mainland_query_god_c2s();
+    Global::use<MainLandManager>().send_mainland_query_god_c2s();
 }
 
 void LeagueWarCityInfoPanel::onClickRule() {
-    popWindowManager().open(N::CITY_REWARD_RULE, {});
+    Global::use<PopWindowManager>().open(N::CITY_REWARD_RULE, {});
 }
 
 // Sign-up.
@@ -548,7 +550,7 @@ void LeagueWarCitySignUpCell::draw() {
 
 void LeagueWarCitySignUpCell::onClickactionBtn() {
     if (m_data) {
-        leagueWarManager().send_league_war_query_gather_c2s(m_data->p_gatherid, m_data->p_city);
+        Global::use<LeagueWarManager>().send_league_war_query_gather_c2s(m_data->p_gatherid, m_data->p_city);
     }
 }
 
@@ -635,7 +637,8 @@ void LeagueWarCitySignUpPanel::initDefend(const std::shared_ptr<LeagueWarCitySig
 
 void LeagueWarCitySignUpPanel::onClickDefendBtn() {
     if (m_defenddata) {
-        leagueWarManager().send_league_war_query_gather_c2s(m_defenddata->p_gatherid, m_defenddata->p_city);
+        Global::use<LeagueWarManager>().send_league_war_query_gather_c2s(m_defenddata->p_gatherid,
+                                                                         m_defenddata->p_city);
     }
 }
 
@@ -722,7 +725,7 @@ void LeagueWarCityWnd::onSelectTab(int32_t index) {
     if (index < 0 || index > 2) {
         return;
     }
-    LeagueWarManager& mgr = leagueWarManager();
+    LeagueWarManager& mgr = Global::use<LeagueWarManager>();
     const bool held = index == 0 ? holdsDetails() : (index == 1 ? holdsGatherList() : holdsReport());
     if (!held) {
         if (index == 0) {

@@ -47,7 +47,7 @@ int32_t cityType(int32_t cityId) {
 }
 
 int32_t selfLeagueId() {
-    const LeagueAttr v = leagueManager().getSelfAttrData(D::LEAGUE_ATTR_ID);
+    const LeagueAttr v = Global::use<LeagueManager>().getSelfAttrData(D::LEAGUE_ATTR_ID);
     if (const auto* n = std::get_if<int32_t>(&v)) {
         return *n;
     }
@@ -58,7 +58,8 @@ int32_t selfLeagueId() {
 }
 
 int64_t selfRoleId() {
-    return Global::mainCharMgr ? Global::mainCharMgr->getAttrValueInt64(AttrKeyDefine::ATTR_ID) : 0;
+    return Global::get<MainCharManager>() ? Global::get<MainCharManager>()->getAttrValueInt64(AttrKeyDefine::ATTR_ID)
+                                          : 0;
 }
 
 int32_t leftOf(int32_t seconds, int32_t stamp, int32_t now) {
@@ -79,7 +80,7 @@ void LeagueWarCityVo::UpdateWarCityVo(const qz_net::l_war_city& msg) {
 }
 
 bool LeagueWarCityVo::getIsSelfForce() const {
-    return campManager().getMySelfForce() == p_force;
+    return Global::use<CampManager>().getMySelfForce() == p_force;
 }
 
 LeagueWarReportVo::LeagueWarReportVo(const qz_net::l_war_report& msg, int32_t city)
@@ -205,7 +206,7 @@ int32_t LeagueWarCityDetailsData::getMyState() const {
     const bool free =
         p_state == static_cast<int32_t>(S::UNGATHER) || p_state == static_cast<int32_t>(S::BELONG_OTHERLEAGUE);
     if (free && p_citytype == static_cast<int32_t>(D::LeagueWarCityType::BIG) &&
-        p_own_cityforce != campManager().getMySelfForce()) {
+        p_own_cityforce != Global::use<CampManager>().getMySelfForce()) {
         return static_cast<int32_t>(S::CANNOT_GATHER);
     }
     return p_state;
@@ -221,7 +222,7 @@ bool leagueWarCanJoin(int32_t leagueid, int32_t force, int32_t cityId) {
     if (leaguewar::selfLeagueId() == leagueid) {
         return true;
     }
-    if (campManager().getMySelfForce() != force) {
+    if (Global::use<CampManager>().getMySelfForce() != force) {
         return false;
     }
     const int32_t type = leaguewar::cityType(cityId);
@@ -238,7 +239,7 @@ bool LeagueWarCitySignUpTeamVo::getIsCanShowAction() const {
     if (leaguewar::cityType(p_city) != static_cast<int32_t>(D::LeagueWarCityType::KING)) {
         return true;
     }
-    return p_force == campManager().getMySelfForce();
+    return p_force == Global::use<CampManager>().getMySelfForce();
 }
 
 bool LeagueWarCitySignUpTeamVo::getIsCanJoin() const {
@@ -311,7 +312,7 @@ bool LeagueWarGatherData::getIsCanShowForceStart() const {
     if (p_init_roleid == leaguewar::selfRoleId()) {
         return true;
     }
-    return campManager().getIshaveCompetence(CampDefine::CampOptType::FORCESTART);
+    return Global::use<CampManager>().getIshaveCompetence(CampDefine::CampOptType::FORCESTART);
 }
 
 bool LeagueWarGatherData::getIsHaveBoughtTimes() const {
@@ -329,7 +330,7 @@ LeagueWarGatherVo::LeagueWarGatherVo(const qz_net::l_gather_data& d)
       m_gather_left_sec(d.gather_left_sec), m_currenttime(TimeUtils::GetTime()) {}
 
 bool LeagueWarGatherVo::getIsSelfGather() const {
-    return p_gatherid == leagueWarManager().data().p_gatherid;
+    return p_gatherid == Global::use<LeagueWarManager>().data().p_gatherid;
 }
 
 int32_t LeagueWarGatherVo::getGatherLefttime() const {

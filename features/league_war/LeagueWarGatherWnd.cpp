@@ -162,8 +162,8 @@ void LeagueWarMessageCell::updateInfo() {
     }
     widget::setText(m_leftname, LeagueUtil::underlinedName(role.rolename));
     RoleUtil::setRoleNameByTitle(m_leftname.get(), role.role_title);
-    widget::setText(m_timeLb, Global::servertimeMgr
-                                  ? Global::servertimeMgr->getofflineTimeByTimeStamp(m_data->p_timestamp)
+    widget::setText(m_timeLb, Global::get<ServerDataTimeManager>()
+                                  ? Global::get<ServerDataTimeManager>()->getofflineTimeByTimeStamp(m_data->p_timestamp)
                                   : std::string());
     updateTranslatStatu();
     layTags();
@@ -216,7 +216,8 @@ void LeagueWarMessageCell::onPressBubble(bool pressed) {
         m_ispressing = false;
         return;
     }
-    if (!m_data || !Global::mainCharMgr || !Global::mainCharMgr->getIsSelf(m_data->p_role.roleid)) {
+    if (!m_data || !Global::get<MainCharManager>() ||
+        !Global::get<MainCharManager>()->getIsSelf(m_data->p_role.roleid)) {
         return;
     }
     m_ispressing = true;
@@ -258,8 +259,8 @@ void LeagueWarMessageCell::setSelect() {
     local.y += 10.0f;
     engine::Transform* parent = t->parent();
     const engine::Vector3 world = parent ? parent->TransformPoint(local) : local;
-    popWindowManager().open("TranslateTip",
-                            Args{TranslatTipsType::LEAGUE_BROAD, static_cast<KetravoBehaviour*>(this), world});
+    Global::use<PopWindowManager>().open(
+        "TranslateTip", Args{TranslatTipsType::LEAGUE_BROAD, static_cast<KetravoBehaviour*>(this), world});
 }
 
 void LeagueWarMessageCell::cancelSelect(bool isFromTransTips) {
@@ -267,8 +268,8 @@ void LeagueWarMessageCell::cancelSelect(bool isFromTransTips) {
         return;
     }
     m_isSelect = false;
-    if (!isFromTransTips && Global::popWndMgr) {
-        popWindowManager().hide("TranslateTip", {});
+    if (!isFromTransTips && Global::get<PopWindowManager>()) {
+        Global::use<PopWindowManager>().hide("TranslateTip", {});
     }
     if (m_leftmsgContentBg) {
         m_leftmsgContentBg->setColor(engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
@@ -279,12 +280,12 @@ void LeagueWarMessageCell::onClickSender() {
     if (!m_data) {
         return;
     }
-    if (Global::battleMgr && Global::battleMgr->IsInbattleScene()) {
-        flyWordManager().showSystemTipsWithLanguageKey("CHAT_LANGUAGE_CANNOT_CHECK_INBATTLE_STR");
+    if (Global::get<BattleManager>() && Global::get<BattleManager>()->IsInbattleScene()) {
+        Global::use<FlyWordManager>().showSystemTipsWithLanguageKey("CHAT_LANGUAGE_CANNOT_CHECK_INBATTLE_STR");
         return;
     }
-    if (Global::checkotherMgr) {
-        Global::checkotherMgr->send_inspect_role(m_data->p_role.roleid, 0);
+    if (Global::get<CheckOtherManager>()) {
+        Global::get<CheckOtherManager>()->send_inspect_role(m_data->p_role.roleid, 0);
     }
 }
 
@@ -375,7 +376,7 @@ void LeagueWarMessagePanel::initWnd() {
     }
     widget::setText(m_costLb, std::to_string(campConstValue(CampDefine::CAMP_CONST_VALUE_LEAVEMESSAGECOST)));
     widget::show(m_emptyLb.get(), m_datas.empty());
-    widget::show(m_bottom.get(), campManager().getIshaveCompetence(CampDefine::CampOptType::LEAVEMESAGE));
+    widget::show(m_bottom.get(), Global::use<CampManager>().getIshaveCompetence(CampDefine::CampOptType::LEAVEMESAGE));
 }
 
 void LeagueWarMessagePanel::onRecvAddBoardMessage(const qz_net::force_board& data) {
@@ -393,13 +394,13 @@ void LeagueWarMessagePanel::onRecvAddBoardMessage(const qz_net::force_board& dat
 void LeagueWarMessagePanel::onClickSend() {
     std::string text = engine::ui::text::stripMarkup(m_input ? m_input->value() : std::string());
     if (text.empty()) {
-        flyWordManager().showSystemTipsWithLanguageKey("CHAT_LANGUAGE_PLEASE_INPUT_ROLENAME");
+        Global::use<FlyWordManager>().showSystemTipsWithLanguageKey("CHAT_LANGUAGE_PLEASE_INPUT_ROLENAME");
         return;
     }
     if (ArabicSupport::hasArabicLetters(text)) {
         text = ArabicSupport::shape(text);
     }
-    leagueWarMsgManager().send_force_letter_add_board_message_c2s(text);
+    Global::use<LeagueWarMsgManager>().send_force_letter_add_board_message_c2s(text);
     clear();
 }
 
@@ -545,15 +546,15 @@ void LeagueWarGatherCell::onClickAttackBtn() {
         return;
     }
     if (m_data->p_self_faction == static_cast<int32_t>(D::LeagueWarFactionState::ATTACK)) {
-        leagueWarManager().send_league_war_query_gather_c2s(m_data->p_gatherid, m_data->p_cityid);
+        Global::use<LeagueWarManager>().send_league_war_query_gather_c2s(m_data->p_gatherid, m_data->p_cityid);
     } else {
-        leagueWarManager().send_league_war_query_gather_attack_list_c2s(m_data->p_gatherid);
+        Global::use<LeagueWarManager>().send_league_war_query_gather_attack_list_c2s(m_data->p_gatherid);
     }
 }
 
 void LeagueWarGatherCell::onClickDefenceBtn() {
     if (m_data) {
-        leagueWarManager().send_league_war_query_gather_c2s(m_data->p_gatherid, m_data->p_cityid);
+        Global::use<LeagueWarManager>().send_league_war_query_gather_c2s(m_data->p_gatherid, m_data->p_cityid);
     }
 }
 
@@ -778,7 +779,7 @@ void LeagueWarGatherWnd::onSelectTab(int32_t index) {
         return;
     }
     if (tag->second == 0 && !m_boarddata) {
-        leagueWarMsgManager().send_force_letter_check_board_c2s();
+        Global::use<LeagueWarMsgManager>().send_force_letter_check_board_c2s();
         if (m_currentTab >= 0) {
             m_tabbar->OnSetSelected(m_currentTab);
         }
@@ -827,7 +828,7 @@ void LeagueWarGatherWnd::updateTipVisible(int32_t type) {
     if (auto* p = gatherPanel()) {
         p->updateTipVisible();
     }
-    widget::show(m_gathertip.get(), leagueWarManager().data().p_gatherid != 0);
+    widget::show(m_gathertip.get(), Global::use<LeagueWarManager>().data().p_gatherid != 0);
 }
 
 void LeagueWarBoardTabsWnd::setDepth(int32_t depth) {
@@ -881,10 +882,10 @@ void LeagueWarBoardTabsWnd::updateShowPanel() {
         fillPanel(key);
         return;
     }
-    if (key == 0 && !m_boardLoading && Global::asynpanelMgr) {
+    if (key == 0 && !m_boardLoading && Global::get<AsynPanelManager>()) {
         m_boardLoading = true;
         engine::Ref<LeagueWarBoardTabsWnd> self(this);
-        Global::asynpanelMgr->AddPanel(
+        Global::get<AsynPanelManager>()->AddPanel(
             LeagueWarWndNames::MESSAGE_PANEL, boardOwner(),
             [self](const std::vector<engine::GameObject*>& objs, const Args& args) {
                 if (self) {

@@ -102,7 +102,7 @@ void LeagueWarAttackGatherListCell::Update() {
 
 void LeagueWarAttackGatherListCell::onClickCheck() {
     if (m_data) {
-        leagueWarManager().send_league_war_query_gather_c2s(m_data->p_gatherid, m_data->p_cityid);
+        Global::use<LeagueWarManager>().send_league_war_query_gather_c2s(m_data->p_gatherid, m_data->p_cityid);
     }
 }
 
@@ -216,7 +216,7 @@ void LeagueWarInviteCell::onClickactionBtn() {
         return;
     }
     if (!m_data->p_ishavedata) {
-        leagueWarManager().send_league_war_query_can_invite_leagues_c2s();
+        Global::use<LeagueWarManager>().send_league_war_query_can_invite_leagues_c2s();
         return;
     }
     DialogArgs args;
@@ -224,10 +224,10 @@ void LeagueWarInviteCell::onClickactionBtn() {
     const int32_t league = m_data->p_leagueid;
     args.btnLeftFunc = [league](MessageResult) {
         if (LeagueWarManager::hasInstance()) {
-            leagueWarManager().send_league_war_delete_invited_league_c2s(league);
+            Global::use<LeagueWarManager>().send_league_war_delete_invited_league_c2s(league);
         }
     };
-    dialogManager().ShowCommonDialog(args);
+    Global::use<DialogManager>().ShowCommonDialog(args);
 }
 
 void LeagueWarInviteWnd::init() {
@@ -360,9 +360,9 @@ void LeagueWarInviteListCell::onClickactionBtn() {
         return;
     }
     if (p_getIsInvitedFunc && p_getIsInvitedFunc(m_data->p_leagueid)) {
-        leagueWarManager().send_league_war_delete_invited_league_c2s(m_data->p_leagueid);
+        Global::use<LeagueWarManager>().send_league_war_delete_invited_league_c2s(m_data->p_leagueid);
     } else {
-        leagueWarManager().send_league_war_invite_league_to_help_c2s(m_data->p_leagueid);
+        Global::use<LeagueWarManager>().send_league_war_invite_league_to_help_c2s(m_data->p_leagueid);
     }
 }
 

@@ -52,7 +52,7 @@ void LeagueWarKingUIWnd::init() {
     engine::GameObject* go = gameObject();
     engine::GameObject* left = widget::childAt(go, "left");
     m_flagcell = makeLeagueFlagCell(m_flagcellGo.get(), widget::childAt(left, "flagnode"));
-    engine::GameObject* sceneRoot = Global::sceneMgr ? sceneManager().prefabRoot() : nullptr;
+    engine::GameObject* sceneRoot = Global::get<SceneManager>() ? Global::use<SceneManager>().prefabRoot() : nullptr;
     m_kingpos = sceneRoot ? sceneRoot->findChildExact("KingPos") : nullptr;
     if (!m_kingpos) {
         LoggerHelper::Error("LeagueWarKingUIWnd: the king scene has no KingPos; the king stands nowhere");
@@ -110,7 +110,7 @@ void LeagueWarKingUIWnd::initLeague() {
 
 void LeagueWarKingUIWnd::releaseModel() {
     if (m_kingmodel) {
-        World::modelCache().release(m_kingmodel);
+        Global::use<ModelCacheManager>().release(m_kingmodel);
         m_kingmodel.reset();
     }
 }
@@ -136,7 +136,8 @@ void LeagueWarKingUIWnd::initKingModel() {
     }
     releaseModel();
     const float scale = m_kingpos ? m_kingpos->transform()->localScale().x : 1.0f;
-    m_kingmodel = World::modelCache().loadFromCacheOrCreate(modelId, scale, World::BaseModel::ModelType::NORMAL, 0, 0);
+    m_kingmodel = Global::use<ModelCacheManager>().loadFromCacheOrCreate(modelId, scale,
+                                                                         World::BaseModel::ModelType::NORMAL, 0, 0);
     if (!m_kingmodel) {
         return;
     }
@@ -164,16 +165,16 @@ void LeagueWarKingUIWnd::initKingModel() {
 
 void LeagueWarKingUIWnd::onClickClose() {
     // The window stays until the war map starts loading, which closes every window.
-    leagueWarManager().JoinLastCityCampScene(nullptr);
+    Global::use<LeagueWarManager>().JoinLastCityCampScene(nullptr);
 }
 
 void LeagueWarKingUIWnd::onClickHistory() {
-    mainLandManager().send_mainland_epic_c2s();
+    Global::use<MainLandManager>().send_mainland_epic_c2s();
 }
 
 void LeagueWarKingUIWnd::onClickKing() {
-    if (m_data && m_data->god.roleid != 0 && Global::checkotherMgr) {
-        Global::checkotherMgr->send_inspect_role(m_data->god.roleid, 0);
+    if (m_data && m_data->god.roleid != 0 && Global::get<CheckOtherManager>()) {
+        Global::get<CheckOtherManager>()->send_inspect_role(m_data->god.roleid, 0);
     }
 }
 
@@ -184,7 +185,7 @@ void LeagueWarKingUIWnd::_OnDestroy() {
     // scene, nor by a restart's clean-up): back to the war map.
     if (Global::gameState == GameState::GAMING && LeagueWarManager::hasInstance() &&
         LeagueWarManager::getIsInKingScene()) {
-        leagueWarManager().JoinLastCityCampScene(nullptr);
+        Global::use<LeagueWarManager>().JoinLastCityCampScene(nullptr);
     }
     BaseWnd::_OnDestroy();
 }

@@ -39,13 +39,6 @@
 
 namespace kt {
 
-LeagueWarManager& leagueWarManager() {
-    if (Global::leaguewarMgr) {
-        return *Global::leaguewarMgr;
-    }
-    return *LeagueWarManager::Instance();
-}
-
 namespace {
 
 using N = LeagueWarWndNames;
@@ -314,8 +307,9 @@ void LeagueWarManager::registerWindows() {
 
 LeagueWarManager::LeagueWarManager() : m_packet(this) {
     registerWindows();
-    m_tips += TipSources::add(N::GATHER_TIP, [] { return leagueWarManager().getGatherTip(); });
-    m_tips += TipSources::add(N::REPORT_TIP, [] { return leagueWarManager().data().getIsHaveNewSelfReport(); });
+    m_tips += TipSources::add(N::GATHER_TIP, [] { return Global::use<LeagueWarManager>().getGatherTip(); });
+    m_tips +=
+        TipSources::add(N::REPORT_TIP, [] { return Global::use<LeagueWarManager>().data().getIsHaveNewSelfReport(); });
 }
 
 LeagueWarManager::~LeagueWarManager() = default;
@@ -328,10 +322,10 @@ void LeagueWarManager::recv_league_war_error_s2c(const qz_net::league_war_error_
         DialogArgs args;
         args.info = UIUtils::lanStr("LEAGUEWAR_NOGATHER_GOBUY_TIP_STR");
         args.btnLeftFunc = [](MessageResult) { openWindow("CampJoinWnd", Args{0, 4}); };
-        dialogManager().ShowCommonDialog(args);
+        Global::use<DialogManager>().ShowCommonDialog(args);
         return;
     }
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void LeagueWarManager::recv_league_war_init_s2c(const qz_net::league_war_init_s2c& msg) {
@@ -443,12 +437,12 @@ void LeagueWarManager::recv_league_war_report_s2c(const qz_net::league_war_repor
 }
 
 void LeagueWarManager::recv_league_war_hint_s2c(const qz_net::league_war_hint_s2c& msg) {
-    if (!Global::battleMgr) {
+    if (!Global::get<BattleManager>()) {
         LoggerHelper::Error("league war: no battle manager; the replay is not shown");
         return;
     }
-    Global::battleMgr->createReplyFromServer(msg.replay_data.instance_protoid, msg.replay_data, BattleType::LEAGUE_WAR,
-                                             1, ReplayType::SERVER_REPLAY);
+    Global::get<BattleManager>()->createReplyFromServer(msg.replay_data.instance_protoid, msg.replay_data,
+                                                        BattleType::LEAGUE_WAR, 1, ReplayType::SERVER_REPLAY);
 }
 
 void LeagueWarManager::recv_league_war_battle_details_s2c(const qz_net::league_war_battle_details_s2c& msg) {
@@ -473,10 +467,10 @@ void LeagueWarManager::recv_league_war_battle_start_s2c(const qz_net::league_war
     const int32_t city = msg.city;
     args.btnMidFunc = [city](MessageResult) {
         if (LeagueWarManager::hasInstance()) {
-            leagueWarManager().onBattleStartDialog(city);
+            Global::use<LeagueWarManager>().onBattleStartDialog(city);
         }
     };
-    dialogManager().ShowCommonDialog(args);
+    Global::use<DialogManager>().ShowCommonDialog(args);
     send_league_war_refresh_map_c2s();
 }
 
@@ -618,7 +612,7 @@ int32_t LeagueWarManager::getKingCityGatherNeedForceMedal() const {
 }
 
 int32_t LeagueWarManager::getSelfForceBigCity() const {
-    const int32_t force = campManager().getMySelfForce();
+    const int32_t force = Global::use<CampManager>().getMySelfForce();
     for (const auto& row : Proto::league_city_proto::Instance().table()) {
         if (row.own_force == force && row.type == static_cast<int32_t>(D::LeagueWarCityType::BIG)) {
             int32_t id = 0;
@@ -631,18 +625,18 @@ int32_t LeagueWarManager::getSelfForceBigCity() const {
 }
 
 bool LeagueWarManager::getIsInLeagueWarScene() {
-    return Global::sceneMgr && Global::sceneMgr->SceneId() == LEAGUE_WAR_SCENE_ID;
+    return Global::get<SceneManager>() && Global::get<SceneManager>()->SceneId() == LEAGUE_WAR_SCENE_ID;
 }
 
 bool LeagueWarManager::getIsInKingScene() {
-    return Global::sceneMgr && Global::sceneMgr->SceneId() == KING_SCENE_ID;
+    return Global::get<SceneManager>() && Global::get<SceneManager>()->SceneId() == KING_SCENE_ID;
 }
 
 bool LeagueWarManager::getGatherTip() const {
     if (m_data.p_gatherid != 0) {
         return true;
     }
-    return Global::leaguemsgMgr && Global::leaguemsgMgr->getIsHaveNewMessage();
+    return Global::get<LeagueWarMsgManager>() && Global::get<LeagueWarMsgManager>()->getIsHaveNewMessage();
 }
 
 void LeagueWarManager::onGoToHelpLeagueGather() {
@@ -672,14 +666,14 @@ void LeagueWarManager::onRecvAddBoardMessage(const qz_net::force_board& board) {
 
 void LeagueWarManager::updateTipVisible(TipType type) {
     if (type == TipType::HadGather) {
-        if (Global::uiCenterMgr) {
-            Global::uiCenterMgr->UpdataTips(std::string(N::GATHER_TIP), false);
+        if (Global::get<UICenterManager>()) {
+            Global::get<UICenterManager>()->UpdataTips(std::string(N::GATHER_TIP), false);
         }
         if (m_gatherwnd) {
             m_gatherwnd->updateTipVisible(static_cast<int32_t>(TipType::HadGather));
         }
-    } else if (type == TipType::NewReport && Global::uiCenterMgr) {
-        Global::uiCenterMgr->UpdataTips(std::string(N::REPORT_TIP), false);
+    } else if (type == TipType::NewReport && Global::get<UICenterManager>()) {
+        Global::get<UICenterManager>()->UpdataTips(std::string(N::REPORT_TIP), false);
     }
 }
 
@@ -697,9 +691,9 @@ void LeagueWarManager::JoinCampScene(int32_t focuscityId, std::function<void()> 
         }
         return;
     }
-    if (!campManager().getIsHaveForce()) {
+    if (!Global::use<CampManager>().getIsHaveForce()) {
         m_pendingEntry = PendingEntry{focuscityId, std::move(endcall), needopenwnd};
-        campManager().send_force_query_rank_c2s();
+        Global::use<CampManager>().send_force_query_rank_c2s();
         return;
     }
     if (m_data.p_warcityDatas.empty()) {
@@ -708,18 +702,18 @@ void LeagueWarManager::JoinCampScene(int32_t focuscityId, std::function<void()> 
         return;
     }
     m_pendingEntry.reset();
-    if (!Global::sceneMgr) {
+    if (!Global::get<SceneManager>()) {
         LoggerHelper::Error("league war: no scene manager; the war map is not entered");
         return;
     }
-    if (Global::popWndMgr) {
-        popWindowManager().hideAll();
+    if (Global::get<PopWindowManager>()) {
+        Global::use<PopWindowManager>().hideAll();
     }
-    if (Global::loadingMgr) {
-        loadingManager().ShowLoading(LoadType::CHANGE_SCENE, Args{LEAGUE_WAR_SCENE_ID});
+    if (Global::get<LoadingManager>()) {
+        Global::use<LoadingManager>().ShowLoading(LoadType::CHANGE_SCENE, Args{LEAGUE_WAR_SCENE_ID});
     }
     auto self = engine::weakSelf(this);
-    sceneManager().showScene(
+    Global::use<SceneManager>().showScene(
         LEAGUE_WAR_SCENE_ID,
         [self, focuscityId, endcall = std::move(endcall), needopenwnd](bool loaded) mutable {
             if (!self || !LeagueWarManager::hasInstance()) {
@@ -728,17 +722,17 @@ void LeagueWarManager::JoinCampScene(int32_t focuscityId, std::function<void()> 
             if (!loaded) {
                 LoggerHelper::ErrorF("league war: scene {} did not load; the war map is not shown",
                                      LEAGUE_WAR_SCENE_ID);
-                if (Global::loadingMgr) {
-                    loadingManager().HideLoading(LoadType::CHANGE_SCENE);
+                if (Global::get<LoadingManager>()) {
+                    Global::use<LoadingManager>().HideLoading(LoadType::CHANGE_SCENE);
                 }
                 return;
             }
-            leagueWarManager().onCampSceneLoaded(focuscityId, endcall, needopenwnd);
+            Global::use<LeagueWarManager>().onCampSceneLoaded(focuscityId, endcall, needopenwnd);
         },
         // The bar stops short of full until the map is shown.
         [](int32_t percent) {
-            if (Global::loadingMgr) {
-                loadingManager().setPercent(static_cast<int32_t>(percent * 0.99));
+            if (Global::get<LoadingManager>()) {
+                Global::use<LoadingManager>().setPercent(static_cast<int32_t>(percent * 0.99));
             }
         });
 }
@@ -758,15 +752,15 @@ void LeagueWarManager::onCampSceneLoaded(int32_t focuscityId, const std::functio
         if (endcall) {
             endcall();
         }
-        if (Global::loadingMgr) {
-            loadingManager().HideLoading(LoadType::CHANGE_SCENE);
+        if (Global::get<LoadingManager>()) {
+            Global::use<LoadingManager>().HideLoading(LoadType::CHANGE_SCENE);
         }
-        if (Global::worldMgr) {
-            Global::worldMgr->callSceneChangedFunc();
+        if (Global::get<WorldManager>()) {
+            Global::get<WorldManager>()->callSceneChangedFunc();
         }
     };
-    if (Global::uiCenterMgr) {
-        Global::uiCenterMgr->changeMainUI(6, finish);
+    if (Global::get<UICenterManager>()) {
+        Global::get<UICenterManager>()->changeMainUI(6, finish);
     } else {
         finish();
     }
@@ -784,7 +778,7 @@ void LeagueWarManager::JoinLastCityCampScene(std::function<void()> endcall) {
         JoinCampScene(
             last.p_cityId,
             [last, endcall = std::move(endcall)] {
-                LeagueWarManager& mgr = leagueWarManager();
+                LeagueWarManager& mgr = Global::use<LeagueWarManager>();
                 mgr.send_league_war_query_report_c2s(last.p_cityId);
                 mgr.packet().send_league_war_battle_details_c2s(last.p_cityId, last.p_timestamp, last.p_index);
                 if (endcall) {
@@ -801,18 +795,18 @@ void LeagueWarManager::JoinKingScene(const qz_net::mainland_god_s2c& gg, std::fu
     if (getIsInKingScene()) {
         return;
     }
-    if (!Global::sceneMgr) {
+    if (!Global::get<SceneManager>()) {
         LoggerHelper::Error("league war: no scene manager; the king scene is not entered");
         return;
     }
-    if (Global::popWndMgr) {
-        popWindowManager().hideAll();
+    if (Global::get<PopWindowManager>()) {
+        Global::use<PopWindowManager>().hideAll();
     }
-    if (Global::loadingMgr) {
-        loadingManager().ShowLoading(LoadType::CHANGE_SCENE, Args{KING_SCENE_ID});
+    if (Global::get<LoadingManager>()) {
+        Global::use<LoadingManager>().ShowLoading(LoadType::CHANGE_SCENE, Args{KING_SCENE_ID});
     }
     auto god = std::make_shared<const qz_net::mainland_god_s2c>(gg);
-    sceneManager().showScene(
+    Global::use<SceneManager>().showScene(
         KING_SCENE_ID,
         [god, endcall = std::move(endcall)](bool loaded) {
             if (!LeagueWarManager::hasInstance()) {
@@ -822,23 +816,23 @@ void LeagueWarManager::JoinKingScene(const qz_net::mainland_god_s2c& gg, std::fu
                 if (endcall) {
                     endcall();
                 }
-                if (Global::loadingMgr) {
-                    loadingManager().HideLoading(LoadType::CHANGE_SCENE);
+                if (Global::get<LoadingManager>()) {
+                    Global::use<LoadingManager>().HideLoading(LoadType::CHANGE_SCENE);
                 }
-                if (Global::worldMgr) {
-                    Global::worldMgr->callSceneChangedFunc();
+                if (Global::get<WorldManager>()) {
+                    Global::get<WorldManager>()->callSceneChangedFunc();
                 }
                 openWindow(N::KING_UI, Args{god});
             };
             if (!loaded) {
                 LoggerHelper::ErrorF("league war: scene {} did not load; the king scene is not shown", KING_SCENE_ID);
-                if (Global::loadingMgr) {
-                    loadingManager().HideLoading(LoadType::CHANGE_SCENE);
+                if (Global::get<LoadingManager>()) {
+                    Global::use<LoadingManager>().HideLoading(LoadType::CHANGE_SCENE);
                 }
                 return;
             }
-            if (Global::uiCenterMgr) {
-                Global::uiCenterMgr->changeMainUI(7, done);
+            if (Global::get<UICenterManager>()) {
+                Global::get<UICenterManager>()->changeMainUI(7, done);
             } else {
                 done();
             }
@@ -847,15 +841,15 @@ void LeagueWarManager::JoinKingScene(const qz_net::mainland_god_s2c& gg, std::fu
 }
 
 void LeagueWarManager::leaveCampScene(bool backToCity) {
-    if (Global::headMgr) {
-        headManager().disposeAll();
+    if (Global::get<HeadManager>()) {
+        Global::use<HeadManager>().disposeAll();
     }
     m_focusCityId = -1;
     m_data.onLeaveCampScene();
     if (backToCity) {
         m_lastcityId = -1;
-        if (Global::worldMgr) {
-            Global::worldMgr->backToMainCity(true);
+        if (Global::get<WorldManager>()) {
+            Global::get<WorldManager>()->backToMainCity(true);
         }
     }
 }
@@ -867,16 +861,16 @@ LeagueWarCityHeadData headData(const LeagueWarCityVo& city) {
 }
 
 engine::GameObject* cityObject(int32_t cityId) {
-    engine::GameObject* root = Global::sceneMgr ? sceneManager().prefabRoot() : nullptr;
+    engine::GameObject* root = Global::get<SceneManager>() ? Global::use<SceneManager>().prefabRoot() : nullptr;
     return root ? root->findChild(std::string(LeagueDefine::LEAGUEWAR_CITY_TAG_STR) + std::to_string(cityId))
                 : nullptr;
 }
 
 template <class Fn> void onCityHead(int32_t cityId, Fn fn) {
-    if (!Global::headMgr) {
+    if (!Global::get<HeadManager>()) {
         return;
     }
-    for (const auto& head : headManager().getAllhead()) {
+    for (const auto& head : Global::use<HeadManager>().getAllhead()) {
         auto city = std::dynamic_pointer_cast<LeagueWarCityHead>(head);
         if (city && city->getCityId() == cityId) {
             fn(*city);
@@ -896,12 +890,12 @@ engine::Vector3 onGround(engine::Vector3 from, engine::Vector3 dir, engine::Vect
 } // namespace
 
 void LeagueWarManager::cerateAllHead() {
-    if (!Global::headMgr) {
+    if (!Global::get<HeadManager>()) {
         return;
     }
     for (const auto& city : m_data.p_warcityDatas) {
         if (engine::GameObject* go = cityObject(city.p_city)) {
-            headManager().createLeagueWarCityHeader(go, headData(city));
+            Global::use<HeadManager>().createLeagueWarCityHeader(go, headData(city));
         }
     }
 }
@@ -952,16 +946,16 @@ void LeagueWarManager::setFocusToPointId(int32_t cityId, bool mark) {
     }
     engine::GameObject* bottom = city->findChild("BottomPos");
     const engine::Vector3 target = (bottom ? bottom : city)->transform()->position();
-    engine::Camera* camera = Global::cameraMgr ? cameraManager().GetWorldCamera() : nullptr;
-    engine::GameObject* root = sceneManager().root();
+    engine::Camera* camera = Global::get<CameraManager>() ? Global::use<CameraManager>().GetWorldCamera() : nullptr;
+    engine::GameObject* root = Global::use<SceneManager>().root();
     if (!camera || !root) {
         LoggerHelper::Warning("league war: no world camera or scene root; the camera stays");
         return;
     }
     engine::Transform* t = camera->gameObject()->transform();
     initCameraPosSafely(t, focusCameraPos(t->position(), camera->forward(), target, root->transform()->position()));
-    if (Global::headMgr) {
-        headManager().update();
+    if (Global::get<HeadManager>()) {
+        Global::use<HeadManager>().update();
     }
 }
 
@@ -969,7 +963,9 @@ void LeagueWarManager::initCameraPosSafely(engine::Transform* cameraT, engine::V
     if (!cameraT) {
         return;
     }
-    auto* touch = Global::uiCenterMgr ? dynamic_cast<CampTouch*>(Global::uiCenterMgr->getCampTouch()) : nullptr;
+    auto* touch = Global::get<UICenterManager>()
+                      ? dynamic_cast<CampTouch*>(Global::get<UICenterManager>()->getCampTouch())
+                      : nullptr;
     if (!touch) {
         cameraT->setPosition(pos);
         return;

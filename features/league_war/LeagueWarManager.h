@@ -280,7 +280,4 @@ private:
     engine::Connections m_tips;
 };
 
-// The registry's league war manager when set, else the singleton.
-LeagueWarManager& leagueWarManager();
-
 } // namespace kt

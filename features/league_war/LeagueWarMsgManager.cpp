@@ -17,13 +17,6 @@
 
 namespace kt {
 
-LeagueWarMsgManager& leagueWarMsgManager() {
-    if (Global::leaguemsgMgr) {
-        return *Global::leaguemsgMgr;
-    }
-    return *LeagueWarMsgManager::Instance();
-}
-
 LeagueWarMsgBoardVo::LeagueWarMsgBoardVo(const qz_net::force_board& b)
     : p_id(b.id), p_role(b.role), p_content(b.content), p_mainland_position(b.mainland_position),
       p_force_position(b.force_position), p_timestamp(b.timestamp) {
@@ -66,11 +59,11 @@ LeagueWarMsgManager::LeagueWarMsgManager() : m_packet(this) {
         w.setData(argIs<Msg>(args, 0) ? std::any_cast<Msg>(args[0]) : nullptr);
     };
     registerWindow<LeagueWarMsgWnd>(MSG_WND, WindowLayer::Wnd, &LeagueWarMsgManager::m_msgwnd, std::move(wnd));
-    m_tips += TipSources::add(LETTER_TIP, [] { return leagueWarMsgManager().getTipVisible(); });
+    m_tips += TipSources::add(LETTER_TIP, [] { return Global::use<LeagueWarMsgManager>().getTipVisible(); });
 }
 
 void LeagueWarMsgManager::recv_force_letter_error_s2c(const qz_net::force_letter_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void LeagueWarMsgManager::recv_force_letter_init_s2c(const qz_net::force_letter_init_s2c& msg) {
@@ -93,27 +86,29 @@ void LeagueWarMsgManager::recv_force_letter_event_tag_update_s2c(const qz_net::f
 }
 
 void LeagueWarMsgManager::recv_force_letter_content_s2c(const qz_net::force_letter_content_s2c& msg) {
-    if (Global::popWndMgr) {
-        popWindowManager().open(MSG_WND, Args{std::make_shared<const qz_net::force_letter_content_s2c>(msg)});
+    if (Global::get<PopWindowManager>()) {
+        Global::use<PopWindowManager>().open(MSG_WND,
+                                             Args{std::make_shared<const qz_net::force_letter_content_s2c>(msg)});
     }
 }
 
 void LeagueWarMsgManager::recv_force_letter_board_message_s2c(const qz_net::force_letter_board_message_s2c& msg) {
-    leagueWarManager().onRecvBoardMessage(std::make_shared<const qz_net::force_letter_board_message_s2c>(msg));
+    Global::use<LeagueWarManager>().onRecvBoardMessage(
+        std::make_shared<const qz_net::force_letter_board_message_s2c>(msg));
 }
 
 void LeagueWarMsgManager::recv_force_letter_add_board_message_s2c(
     const qz_net::force_letter_add_board_message_s2c& msg) {
-    leagueWarManager().onRecvAddBoardMessage(msg.board);
+    Global::use<LeagueWarManager>().onRecvAddBoardMessage(msg.board);
     if (m_msgwnd) {
         m_msgwnd->onRecvAddBoardMessage(msg.board);
     }
 }
 
 void LeagueWarMsgManager::updateTipVisible(TipType type) {
-    if (Global::uiCenterMgr) {
-        Global::uiCenterMgr->UpdataTips(std::string(LETTER_TIP), false);
-        Global::uiCenterMgr->UpdataTips(std::string(LeagueWarWndNames::GATHER_TIP), false);
+    if (Global::get<UICenterManager>()) {
+        Global::get<UICenterManager>()->UpdataTips(std::string(LETTER_TIP), false);
+        Global::get<UICenterManager>()->UpdataTips(std::string(LeagueWarWndNames::GATHER_TIP), false);
     }
     if (m_msgwnd) {
         m_msgwnd->updateTipVisible(type);

@@ -111,6 +111,4 @@ private:
     engine::Connections m_tips;
 };
 
-LeagueWarMsgManager& leagueWarMsgManager();
-
 } // namespace kt

@@ -70,10 +70,10 @@ void LeagueWarEventMsgCell::SetData(const GridData& data) {
     widget::setText(widget::labelAt(go, "numLb"),
                     UIUtils::lanStr("LEAGUE_MSG_SELF_NUM_TIP_STR",
                                     {HtmlUtils::getWidgetColorText(count, ColorDefine::NORMALNUMCOLOR_HTML)}));
-    widget::setText(widget::labelAt(go, "timeLb"), Global::servertimeMgr
-                                                       ? Global::servertimeMgr->getofflineTimeByTimeStamp(
-                                                             m_data->p_timestamp)
-                                                       : std::string());
+    widget::setText(widget::labelAt(go, "timeLb"),
+                    Global::get<ServerDataTimeManager>()
+                        ? Global::get<ServerDataTimeManager>()->getofflineTimeByTimeStamp(m_data->p_timestamp)
+                        : std::string());
 }
 
 GridDataId LeagueWarEventMsgCell::GetDataId() {
@@ -82,7 +82,7 @@ GridDataId LeagueWarEventMsgCell::GetDataId() {
 
 void LeagueWarEventMsgCell::onClickGo() {
     if (m_data && LeagueWarManager::hasInstance()) {
-        leagueWarManager().JoinCampScene(m_data->p_city, nullptr, true);
+        Global::use<LeagueWarManager>().JoinCampScene(m_data->p_city, nullptr, true);
     }
 }
 
@@ -237,9 +237,9 @@ void LeagueWarMsgWnd::updateTipVisible(Tip type) {
     }
     engine::GameObject* tags = widget::childAt(m_node.get(), "toppanel/lefttag");
     if (type == Tip::NEWMESSAGE) {
-        widget::show(widget::childAt(tags, "btn1/tipsp"), leagueWarMsgManager().data().m_board_tag == 1);
+        widget::show(widget::childAt(tags, "btn1/tipsp"), Global::use<LeagueWarMsgManager>().data().m_board_tag == 1);
     } else if (type == Tip::NEWEVENT) {
-        widget::show(widget::childAt(tags, "btn2/tipsp"), leagueWarMsgManager().data().m_event_tag == 1);
+        widget::show(widget::childAt(tags, "btn2/tipsp"), Global::use<LeagueWarMsgManager>().data().m_event_tag == 1);
     }
 }
 

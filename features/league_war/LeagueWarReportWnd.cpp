@@ -46,11 +46,11 @@ void setRotationZ(engine::GameObject* go, float z) {
 }
 
 void sendOverview(const LeagueWarReportVo& r) {
-    leagueWarManager().packet().send_league_war_battle_overview_c2s(r.p_city, r.p_timestamp, r.p_index);
+    Global::use<LeagueWarManager>().packet().send_league_war_battle_overview_c2s(r.p_city, r.p_timestamp, r.p_index);
 }
 
 void sendDetails(const LeagueWarReportVo& r) {
-    leagueWarManager().packet().send_league_war_battle_details_c2s(r.p_city, r.p_timestamp, r.p_index);
+    Global::use<LeagueWarManager>().packet().send_league_war_battle_details_c2s(r.p_city, r.p_timestamp, r.p_index);
 }
 
 // A battle's two leagues with the attacker's result.
@@ -566,8 +566,8 @@ void LeagueWarDetailResultCell::onClickWatch() {
         p_watchCallFunc(*m_data);
         return;
     }
-    leagueWarManager().send_league_war_hint_c2s(m_data->p_videoid, m_data->p_attack.rolename,
-                                                m_data->p_defense.rolename);
+    Global::use<LeagueWarManager>().send_league_war_hint_c2s(m_data->p_videoid, m_data->p_attack.rolename,
+                                                             m_data->p_defense.rolename);
 }
 
 void LeagueWarDetailResultWnd::init() {
@@ -658,8 +658,10 @@ void LeagueWarDetailResultWnd::initWnd() {
 }
 
 void LeagueWarDetailResultWnd::onWatchCallFunc(const LeagueWarDetailRecordVo& duel) {
-    leagueWarManager().recordWatchData(m_data->p_cityId, m_data->p_timestamp, m_data->p_index, duel.p_round);
-    leagueWarManager().send_league_war_hint_c2s(duel.p_videoid, duel.p_attack.rolename, duel.p_defense.rolename);
+    Global::use<LeagueWarManager>().recordWatchData(m_data->p_cityId, m_data->p_timestamp, m_data->p_index,
+                                                    duel.p_round);
+    Global::use<LeagueWarManager>().send_league_war_hint_c2s(duel.p_videoid, duel.p_attack.rolename,
+                                                             duel.p_defense.rolename);
 }
 
 // Season end.
@@ -675,7 +677,7 @@ void LeagueWarSeasonEndWnd::_Awake() {
     if (engine::GameObject* sure = widget::childAt(go, "bode/sureBtn")) {
         engine::ui::UIEventListener::get(sure)->onClick = [](engine::GameObject*) {
             if (LeagueWarManager::hasInstance()) {
-                leagueWarManager().leaveCampScene(true);
+                Global::use<LeagueWarManager>().leaveCampScene(true);
             }
         };
     }

@@ -31,13 +31,6 @@
 
 namespace kt {
 
-LeagueWarTaskManager& leagueWarTaskManager() {
-    if (Global::leaguetaskMgr) {
-        return *Global::leaguetaskMgr;
-    }
-    return *LeagueWarTaskManager::Instance();
-}
-
 namespace {
 
 const Proto::force_member_quest_protoItem* questRow(int32_t id) {
@@ -135,13 +128,13 @@ LeagueWarTaskManager::LeagueWarTaskManager() : m_packet(this) {
         w.setData(&m_data, objs.size() > 1 ? objs[1] : nullptr);
     };
     registerWindow<LeagueWarTaskWnd>(TASK_WND, WindowLayer::Wnd, &LeagueWarTaskManager::m_taskwnd, std::move(task));
-    m_tips += TipSources::add(TASK_TIP, [] { return leagueWarTaskManager().getTipVisible(); });
+    m_tips += TipSources::add(TASK_TIP, [] { return Global::use<LeagueWarTaskManager>().getTipVisible(); });
 }
 
 LeagueWarTaskManager::~LeagueWarTaskManager() = default;
 
 void LeagueWarTaskManager::recv_force_member_quest_error_s2c(const qz_net::force_member_quest_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void LeagueWarTaskManager::recv_force_member_quest_init_s2c(const qz_net::force_member_quest_init_s2c& msg) {
@@ -172,17 +165,17 @@ void LeagueWarTaskManager::recv_force_member_quest_update_data_s2c(
 
 void LeagueWarTaskManager::recv_force_member_quest_rewards_success_s2c(
     const qz_net::force_member_quest_rewards_success_s2c& msg) {
-    popWindowManager().open("BoxSuccessWnd", Args{REWARD_WND_KIND, msg.rewards, Args{}});
+    Global::use<PopWindowManager>().open("BoxSuccessWnd", Args{REWARD_WND_KIND, msg.rewards, Args{}});
 }
 
 void LeagueWarTaskManager::recv_force_member_quest_one_key_rewards_success_s2c(
     const qz_net::force_member_quest_one_key_rewards_success_s2c& msg) {
-    popWindowManager().open("BoxSuccessWnd", Args{REWARD_WND_KIND, msg.rewards, Args{}});
+    Global::use<PopWindowManager>().open("BoxSuccessWnd", Args{REWARD_WND_KIND, msg.rewards, Args{}});
 }
 
 void LeagueWarTaskManager::updateTipVisible(int32_t type) {
-    if (Global::uiCenterMgr) {
-        Global::uiCenterMgr->UpdataTips(std::string(TASK_TIP), false);
+    if (Global::get<UICenterManager>()) {
+        Global::get<UICenterManager>()->UpdataTips(std::string(TASK_TIP), false);
     }
     if (m_taskwnd) {
         m_taskwnd->updateTipVisible(type);
@@ -254,7 +247,7 @@ void LeagueWarTaskInfoPanel::init() {
     if (engine::GameObject* btn = widget::childAt(go, "getBtn")) {
         engine::ui::UIEventListener::get(btn)->onClick = [self](engine::GameObject*) {
             if (self && self->m_data && LeagueWarTaskManager::hasInstance()) {
-                leagueWarTaskManager().send_force_member_quest_rewards_c2s(self->m_data->p_id);
+                Global::use<LeagueWarTaskManager>().send_force_member_quest_rewards_c2s(self->m_data->p_id);
             }
         };
     }
@@ -339,7 +332,7 @@ void LeagueWarTaskWnd::init() {
     }
     engine::GameObject* go = gameObject();
     if (engine::GameObject* top = widget::childAt(go, "top")) {
-        PopWindowManager& pw = popWindowManager();
+        PopWindowManager& pw = Global::use<PopWindowManager>();
         engine::GameObject* title = pw.p_wndtitleGo ? engine::Instantiate(pw.p_wndtitleGo.get(), top)
                                                     : engine::GameObject::Create("title", top);
         title->SetActive(true);
@@ -351,7 +344,7 @@ void LeagueWarTaskWnd::init() {
                                                                                           bool pressed) {
                 if (!pressed) {
                     Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
-                    popWindowManager().hide(LeagueWarTaskManager::TASK_WND, {});
+                    Global::use<PopWindowManager>().hide(LeagueWarTaskManager::TASK_WND, {});
                     Services<UIServices>::call("tutorial", &UIServices::execuitNextGuide);
                 }
             };

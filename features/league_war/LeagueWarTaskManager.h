@@ -97,8 +97,6 @@ private:
     engine::Connections m_tips;
 };
 
-LeagueWarTaskManager& leagueWarTaskManager();
-
 class LeagueWarTaskCell : public QVBaseCell {
 public:
     static constexpr std::string_view SELECTPATH = "jiugongge_xuanfuxuanzhong";

@@ -30,13 +30,6 @@
 
 namespace kt {
 
-MainLandManager& mainLandManager() {
-    if (Global::mainlandMgr) {
-        return *Global::mainlandMgr;
-    }
-    return *MainLandManager::Instance();
-}
-
 namespace {
 
 constexpr int32_t KING = static_cast<int32_t>(MainLandDefine::Position::KING);
@@ -229,7 +222,7 @@ void MainLandManager::recv_mainland_position_left_s2c(const qz_net::mainland_pos
 }
 
 void MainLandManager::recv_mainland_position_appoint_success_s2c(const qz_net::mainland_position_appoint_success_s2c&) {
-    flyWordManager().showSystemTipsWithLanguageKey("MAINLAND_APPOOINT_SUCCESS_TIP_STR");
+    Global::use<FlyWordManager>().showSystemTipsWithLanguageKey("MAINLAND_APPOOINT_SUCCESS_TIP_STR");
     hideWindow(MainLandWndNames::APPOINT);
     hideWindow("LeaguePositionActionWnd");
     hideWindow("CampPositionListWnd");
@@ -249,7 +242,7 @@ void MainLandManager::recv_mainland_epic_s2c(const qz_net::mainland_epic_s2c& ms
 }
 
 void MainLandManager::recv_mainland_god_s2c(const qz_net::mainland_god_s2c& msg) {
-    leagueWarManager().JoinKingScene(msg, nullptr);
+    Global::use<LeagueWarManager>().JoinKingScene(msg, nullptr);
 }
 
 // Appointment window.
@@ -349,7 +342,7 @@ void MainLandAppointWnd::setData(std::shared_ptr<const qz_net::mainland_position
 }
 
 void MainLandAppointWnd::onChoosePosition(int32_t position) {
-    mainLandManager().send_mainland_position_appoint_c2s(m_roleId, position);
+    Global::use<MainLandManager>().send_mainland_position_appoint_c2s(m_roleId, position);
 }
 
 // History window.

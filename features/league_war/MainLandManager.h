@@ -125,9 +125,6 @@ private:
     MainLandData m_data;
 };
 
-// The registry's mainland manager when set, else the singleton.
-MainLandManager& mainLandManager();
-
 // A position the king may give the chosen member (MEMBER takes the position away).
 class MainLandAppointCell : public QVBaseCell {
 public:

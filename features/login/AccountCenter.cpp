@@ -228,11 +228,11 @@ void LoginManager::getLastServerFromServer(const std::string& account,
         fail();
         return;
     }
-    loadingManager().ShowLoading(LoadingType::MSG);
+    Global::use<LoadingManager>().ShowLoading(LoadingType::MSG);
     login::webGet(
         login::appendQuery(base, {{"account", account}}), 10.0f,
         [account, onSuccess, fail](const std::string& text) {
-            loadingManager().HideLoading(LoadingType::MSG);
+            Global::use<LoadingManager>().HideLoading(LoadingType::MSG);
             if (text != "[]") {
                 auto doc = engine::parseJson(text);
                 const auto* v = doc && doc->isObject() ? doc->get("last_server") : nullptr;
@@ -248,7 +248,7 @@ void LoginManager::getLastServerFromServer(const std::string& account,
             fail();
         },
         [fail](const std::string&) {
-            loadingManager().HideLoading(LoadingType::MSG);
+            Global::use<LoadingManager>().HideLoading(LoadingType::MSG);
             fail();
         });
 }

@@ -32,10 +32,10 @@ using LT = Module::LoadingDefine::LoadingType;
 void installGameStartSteps() {
     auto& start = Services<GameStartServices>::get();
     start.startLoadServer = [](std::function<void()> ok, std::function<void()> failed) {
-        serverListManager().startLoadServer(std::move(ok), std::move(failed));
+        Global::use<ServerListManager>().startLoadServer(std::move(ok), std::move(failed));
     };
-    start.startLoadLoop = [] { serverListManager().startLoadLoop(); };
-    start.autoLogin = [] { loginManager().autoLogin(); };
+    start.startLoadLoop = [] { Global::use<ServerListManager>().startLoadLoop(); };
+    start.autoLogin = [] { Global::use<LoginManager>().autoLogin(); };
 }
 
 // What the login asks of the application itself.
@@ -54,38 +54,38 @@ void installAppHooks() {
 void installBattleLoading() {
     auto& fs = Services<BattleFlowServices>::get();
     fs.showLoading = [](int32_t type, int32_t arg) {
-        if (Global::loadingMgr) {
-            Global::loadingMgr->ShowLoading(static_cast<LT>(type), Args{arg});
+        if (Global::get<LoadingManager>()) {
+            Global::get<LoadingManager>()->ShowLoading(static_cast<LT>(type), Args{arg});
         }
     };
     fs.setLoadingPercent = [](int32_t percent) {
-        if (Global::loadingMgr) {
-            Global::loadingMgr->setPercent(percent);
+        if (Global::get<LoadingManager>()) {
+            Global::get<LoadingManager>()->setPercent(percent);
         }
     };
     fs.showLoadingBar = [](bool shown) {
-        if (LoadingWnd* wnd = Global::loadingMgr ? Global::loadingMgr->getWnd() : nullptr) {
+        if (LoadingWnd* wnd = Global::get<LoadingManager>() ? Global::get<LoadingManager>()->getWnd() : nullptr) {
             wnd->showPar(shown);
         }
     };
     fs.hideLoading = [](int32_t type) {
-        if (Global::loadingMgr) {
-            Global::loadingMgr->HideLoading(static_cast<LT>(type));
+        if (Global::get<LoadingManager>()) {
+            Global::get<LoadingManager>()->HideLoading(static_cast<LT>(type));
         }
     };
     fs.showLoadTransfer = [] {
-        if (Global::loadingMgr) {
-            Global::loadingMgr->ShowLoadTransfer();
+        if (Global::get<LoadingManager>()) {
+            Global::get<LoadingManager>()->ShowLoadTransfer();
         }
     };
     fs.hideLoadingTransfer = [] {
-        if (Global::loadingMgr) {
-            Global::loadingMgr->HideLoadingTransfer();
+        if (Global::get<LoadingManager>()) {
+            Global::get<LoadingManager>()->HideLoadingTransfer();
         }
     };
     fs.removeLoadingTransfer = [] {
-        if (Global::loadingMgr) {
-            Global::loadingMgr->removeLoadingTransfer();
+        if (Global::get<LoadingManager>()) {
+            Global::get<LoadingManager>()->removeLoadingTransfer();
         }
     };
 
@@ -113,7 +113,7 @@ void installBattleLoading() {
             "interface assets", &UIAssets::getResource,
             PathManager::getUIPrefabPath("MutilPlayerIntance/MutilLoadingPrefab"),
             [asked, infos = std::move(infos)](const AssetObject& prefab) {
-                LoadingWnd* wnd = Global::loadingMgr ? Global::loadingMgr->getWnd() : nullptr;
+                LoadingWnd* wnd = Global::get<LoadingManager>() ? Global::get<LoadingManager>()->getWnd() : nullptr;
                 const auto* tmpl = dynamic_cast<const engine::GameObject*>(prefab.get());
                 if (asked != multi.asked || !wnd || !tmpl) {
                     if (asked == multi.asked) {
@@ -153,7 +153,7 @@ void installBattleLoading() {
 void installPlatformHooks() {
     auto& p = PlatformHooks::get();
     const auto chosenServer = []() -> ServerZonePtr {
-        return Global::loginMgr ? Global::loginMgr->CurServerVo() : nullptr;
+        return Global::get<LoginManager>() ? Global::get<LoginManager>()->CurServerVo() : nullptr;
     };
     p.serverId = [chosenServer]() -> std::optional<std::string> {
         ServerZonePtr server = chosenServer();
@@ -179,12 +179,12 @@ void installPlatformHooks() {
     };
     p.loginUid = [] { return LoginData::Instance().uid; };
     p.updateNickname = [](const std::string& nickname) {
-        if (Global::loginMgr) {
-            Global::loginMgr->updateNickname(nickname);
+        if (Global::get<LoginManager>()) {
+            Global::get<LoginManager>()->updateNickname(nickname);
         }
     };
-    p.showLoading = [](ChannelLoadingType type) { loadingManager().ShowLoading(type); };
-    p.hideLoading = [](ChannelLoadingType type) { loadingManager().HideLoading(type); };
+    p.showLoading = [](ChannelLoadingType type) { Global::use<LoadingManager>().ShowLoading(type); };
+    p.hideLoading = [](ChannelLoadingType type) { Global::use<LoadingManager>().HideLoading(type); };
 }
 
 } // namespace

@@ -34,7 +34,7 @@ std::optional<std::string> wndNameOf(const Args& args) {
 }
 
 GameObject* msgLayer() {
-    return UIManager::hasInstance() || Global::uiMgr ? uiManager().msgLayer.get() : nullptr;
+    return UIManager::hasInstance() || Global::get<UIManager>() ? Global::use<UIManager>().msgLayer.get() : nullptr;
 }
 
 void destroyObject(GameObject* go) {
@@ -44,13 +44,6 @@ void destroyObject(GameObject* go) {
 }
 
 } // namespace
-
-LoadingManager& loadingManager() {
-    if (Global::loadingMgr) {
-        return *Global::loadingMgr;
-    }
-    return *LoadingManager::Instance();
-}
 
 LoadingManager::~LoadingManager() {
     if (m_wnd) {
@@ -81,8 +74,8 @@ void LoadingManager::ShowLoading(LoadingType type, const Args& args) {
 void LoadingManager::HideLoading(LoadingType type, const Args& args) {
     std::erase_if(m_loadingTypeList, [&](const LoadJob& job) { return matches(job, type, args); });
     refresh();
-    if (type == LoadingType::CHANGE_SCENE && (FlyWordManager::hasInstance() || Global::flyWordMgr)) {
-        flyWordManager().addOnChangeSceneFin();
+    if (type == LoadingType::CHANGE_SCENE && (FlyWordManager::hasInstance() || Global::get<FlyWordManager>())) {
+        Global::use<FlyWordManager>().addOnChangeSceneFin();
     }
 }
 
@@ -146,7 +139,7 @@ void LoadingManager::ShowLoadTransfer() {
         return;
     }
     m_isLoadingtransferWnd = true;
-    const std::vector<std::string> paths = pathManager().getWndPrefabPath(TRANSFER_WND);
+    const std::vector<std::string> paths = Global::use<PathManager>().getWndPrefabPath(TRANSFER_WND);
     if (paths.empty() || paths.front().empty()) {
         m_isLoadingtransferWnd = false;
         LoggerHelper::ErrorF("loading curtain: no template path for {}", TRANSFER_WND);
@@ -200,7 +193,7 @@ void LoadingManager::removeLoadingTransfer() {
     go->SetActive(false);
     destroyObject(go);
     m_transferwnd.reset();
-    for (const std::string& path : pathManager().getWndPrefabPath(TRANSFER_WND)) {
+    for (const std::string& path : Global::use<PathManager>().getWndPrefabPath(TRANSFER_WND)) {
         Services<UIAssets>::call("interface assets", &UIAssets::release, path);
     }
 }

@@ -74,7 +74,4 @@ private:
     bool m_isdestroytransferWnd = false;
 };
 
-// The registry's loading manager when set, else the singleton.
-LoadingManager& loadingManager();
-
 } // namespace kt

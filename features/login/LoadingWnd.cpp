@@ -48,7 +48,7 @@ std::string mib(uint32_t bytes) {
 }
 
 int32_t loaderStatus() {
-    AssetManager* m = Global::assetMgr.get();
+    AssetManager* m = Global::get<AssetManager>();
     return m ? m->getLoadStatu() : 0;
 }
 
@@ -199,8 +199,8 @@ void LoadingWnd::hideBg() {
         m_tipLb->gameObject()->SetActive(false);
     }
     setMsgSpShow(true);
-    if (Global::soundMgr) {
-        Global::soundMgr->playSceneSound();
+    if (Global::get<SoundManager>()) {
+        Global::get<SoundManager>()->playSceneSound();
     }
 }
 
@@ -264,7 +264,7 @@ void LoadingWnd::setPercent(int32_t percent) {
     case 1: {
         uint32_t done = 0;
         uint32_t total = 0;
-        if (AssetManager* m = Global::assetMgr.get()) {
+        if (AssetManager* m = Global::get<AssetManager>()) {
             m->getWebLoadDetail(done, total);
         }
         if (total != 0) {

@@ -29,7 +29,7 @@ void LoginBgAnimationWnd::_Awake() {
     m_bgtexture = widget::at<engine::ui::UITexture>(gameObject(), "bgsp");
     m_logotexture = widget::at<engine::ui::UITexture>(gameObject(), "logotexture");
     widget::show(m_bgtexture, false);
-    loadingManager().ShowLoading(LoadingType::WIAIACTION);
+    Global::use<LoadingManager>().ShowLoading(LoadingType::WIAIACTION);
 }
 
 void LoginBgAnimationWnd::_Start() {
@@ -67,8 +67,8 @@ void LoginBgAnimationWnd::onBackgroundReady(engine::ui::TexturePtr picture) {
         m_bgtexture->setMainTexture(std::move(picture));
     }
     widget::show(m_bgtexture, true);
-    loadingManager().HideLoading(LoadingType::WIAIACTION);
-    loginManager().openLoginMainWnd();
+    Global::use<LoadingManager>().HideLoading(LoadingType::WIAIACTION);
+    Global::use<LoginManager>().openLoginMainWnd();
 }
 
 void LoginBgAnimationWnd::onLogoReady(engine::ui::TexturePtr picture) {
@@ -91,14 +91,14 @@ void LoginBgAnimationWnd::onLogoReady(engine::ui::TexturePtr picture) {
 
 void LoginBgAnimationWnd::addCoverEffect() {
     engine::Ref<LoginBgAnimationWnd> self(this);
-    m_autoButtonFx = uiEffectManager().addUIParticleFX(
+    m_autoButtonFx = Global::use<UIParticleEffectManager>().addUIParticleFX(
         std::string(WndNameDefine::LOGINBG), "", COVER_FX, gameObject(), 0, 0.0f, 0.0f, -20.0f, true,
         [self] {
             LoginBgAnimationWnd* w = self.get();
             if (!w || w->m_autoButtonFx == 0) {
                 return;
             }
-            auto fx = uiEffectManager().getFXByKey(w->m_autoButtonFx);
+            auto fx = Global::use<UIParticleEffectManager>().getFXByKey(w->m_autoButtonFx);
             engine::GameObject* go = fx ? fx->p_go.get() : nullptr;
             if (!go) {
                 return;
@@ -116,12 +116,12 @@ void LoginBgAnimationWnd::addCoverEffect() {
 void LoginBgAnimationWnd::_OnDestroy() {
     if (m_autoButtonFx != 0) {
         if (UIParticleEffectManager::hasInstance()) {
-            uiEffectManager().removeFXByKey(m_autoButtonFx);
+            Global::use<UIParticleEffectManager>().removeFXByKey(m_autoButtonFx);
         }
         m_autoButtonFx = 0;
     }
-    if (!m_handedOver && Global::loadingMgr) {
-        Global::loadingMgr->HideLoading(LoadingType::WIAIACTION);
+    if (!m_handedOver && Global::get<LoadingManager>()) {
+        Global::get<LoadingManager>()->HideLoading(LoadingType::WIAIACTION);
     }
     BaseWnd::_OnDestroy();
     is_destroy = true;

@@ -282,7 +282,7 @@ std::string LoginData::getTempServerName() const {
     if (!name.empty()) {
         return name;
     }
-    if (auto zone = serverListManager().getZoneVoByName("")) {
+    if (auto zone = Global::use<ServerListManager>().getZoneVoByName("")) {
         return zone->serverName;
     }
     return {};

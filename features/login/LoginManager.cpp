@@ -62,15 +62,15 @@ void openWnd(std::string_view name, const Args& args = {}) {
     if (name == WndNameDefine::LOGINBG) {
         RoadReport::reached("at the login screen", true);
     }
-    if (Global::popWndMgr) {
-        popWindowManager().open(name, args);
+    if (Global::get<PopWindowManager>()) {
+        Global::use<PopWindowManager>().open(name, args);
     } else {
         LoggerHelper::WarningF("login: no window manager to open {}", name);
     }
 }
 
 bool isWndOpen(std::string_view name) {
-    return Global::popWndMgr && popWindowManager().isOpen(name);
+    return Global::get<PopWindowManager>() && Global::use<PopWindowManager>().isOpen(name);
 }
 
 int32_t nowSeconds() {
@@ -84,8 +84,8 @@ LoginHooks LoginHooks::standIns() {
     h.sendInitModule = [] { sendRequest(qz_net::init_module_c2s()); };
     h.showMainCity = [](bool) { LoggerHelper::Info("login: the main city is shown (first entry)"); };
     h.onFirstJoinGame = [] {
-        loginManager().closeLoginMainWnd();
-        loadingManager().HideLoading(LT::JOIN_GAME);
+        Global::use<LoginManager>().closeLoginMainWnd();
+        Global::use<LoadingManager>().HideLoading(LT::JOIN_GAME);
         Global::gameState = GameState::GAMING;
         LoggerHelper::InfoF("login: entered the game with role {}", LoginData::Instance().roleId);
     };
@@ -93,13 +93,6 @@ LoginHooks LoginHooks::standIns() {
         LoggerHelper::InfoF("login: the opening scenario {} would start here", m.instance_protoid);
     };
     return h;
-}
-
-LoginManager& loginManager() {
-    if (Global::loginMgr) {
-        return *Global::loginMgr;
-    }
-    return *LoginManager::Instance();
 }
 
 LoginManager::LoginManager() : m_packet(*this) {
@@ -134,7 +127,7 @@ void LoginManager::autoLogin() {
     PlatformBase& pf = adapter();
     if (auto* pfm = PlatformBaseManager::Instance().PF()) {
         step("publisher channel login");
-        loadingManager().ShowLoading(LT::CONNECT_SERVER);
+        Global::use<LoadingManager>().ShowLoading(LT::CONNECT_SERVER);
         mIsWaitingCb = true;
         pfm->login(engine::whileAlive(this, [this](bool ok) { loginFormPfCallback(ok); }));
         return;
@@ -145,20 +138,21 @@ void LoginManager::autoLogin() {
         return;
     }
     if (pf.Account && !pf.Account->empty()) {
-        loadingManager().HideLoading(LT::CONNECT_SERVER);
+        Global::use<LoadingManager>().HideLoading(LT::CONNECT_SERVER);
         autoLoginGame();
         return;
     }
     step("channel login");
-    loadingManager().ShowLoading(LT::CONNECT_SERVER);
+    Global::use<LoadingManager>().ShowLoading(LT::CONNECT_SERVER);
     PlatformManager::Instance().login(engine::whileAlive(this,
                                                          [this] {
-                                                             loadingManager().HideLoading(LT::CONNECT_SERVER);
+                                                             Global::use<LoadingManager>().HideLoading(
+                                                                 LT::CONNECT_SERVER);
                                                              loginFromPlatform(false, [this] { autoLoginGame(); });
                                                          }),
                                       engine::whileAlive(this, [this] {
                                           // autoLoginFaild: tried again every second.
-                                          loadingManager().HideLoading(LT::CONNECT_SERVER);
+                                          Global::use<LoadingManager>().HideLoading(LT::CONNECT_SERVER);
                                           stop("channel login failed; trying again");
                                           delayCall(1.0f, [this] { autoLogin(); });
                                       }));
@@ -169,7 +163,7 @@ void LoginManager::loginFormPfCallback(bool success) {
         return;
     }
     mIsWaitingCb = false;
-    loadingManager().HideLoading(LT::CONNECT_SERVER);
+    Global::use<LoadingManager>().HideLoading(LT::CONNECT_SERVER);
     if (success) {
         if (auto* pfm = PlatformBaseManager::Instance().PF()) {
             adapter().Account = pfm->Account();
@@ -181,7 +175,7 @@ void LoginManager::loginFormPfCallback(bool success) {
 }
 
 void LoginManager::autoLoginGame() {
-    auto def = serverListManager().getDefaultServer();
+    auto def = Global::use<ServerListManager>().getDefaultServer();
     if (!adapter().bindAccountInfo->isOldDevice && def && def->isOpen()) {
         step("automatic login to server " + def->uniqueServerid);
         enterGame(gameStartBehaviour());
@@ -192,7 +186,7 @@ void LoginManager::autoLoginGame() {
 }
 
 void LoginManager::startAdapterLogin(std::function<void()> onSuccess, std::function<void()> onFail) {
-    loadingManager().ShowLoading(LT::CONNECT_SERVER);
+    Global::use<LoadingManager>().ShowLoading(LT::CONNECT_SERVER);
     PlatformManager::Instance().login(engine::whileAlive(this, std::move(onSuccess)),
                                       engine::whileAlive(this, std::move(onFail)));
 }
@@ -222,7 +216,7 @@ void LoginManager::openLoginMainWnd() {
 
 void LoginManager::loginFromPlatform(bool hideOverlay, std::function<void()> continuation) {
     if (hideOverlay) {
-        loadingManager().HideLoading(LT::CONNECT_SERVER);
+        Global::use<LoadingManager>().HideLoading(LT::CONNECT_SERVER);
     }
     const std::string account = adapter().Account.value_or("");
     LoginData& ld = LoginData::Instance();
@@ -232,7 +226,7 @@ void LoginManager::loginFromPlatform(bool hideOverlay, std::function<void()> con
     } else {
         record.account = account;
         record.uid = account;
-        if (auto def = serverListManager().getDefaultServer()) {
+        if (auto def = Global::use<ServerListManager>().getDefaultServer()) {
             record.last_serverid = def->uniqueServerid;
         } else {
             LoggerHelper::Error("error newServer == null");
@@ -259,34 +253,34 @@ void LoginManager::loginFromPlatform(bool hideOverlay, std::function<void()> con
 }
 
 void LoginManager::loginFromPlatfromFaild() {
-    loadingManager().HideLoading(LT::CONNECT_SERVER);
+    Global::use<LoadingManager>().HideLoading(LT::CONNECT_SERVER);
     DialogArgs d;
     d.info = UIUtils::lanStr("Account_Login_to_account_tips_str");
     d.btnLeftstr = UIUtils::lanStr("ServerListReqErrorExit");
     d.btnRightstr = UIUtils::lanStr("ServerListReqRetry");
     d.btnLeftFunc = [](MessageResult) { Services<LoginHooks>::call("exit", &LoginHooks::exitGame, false); };
     auto retry = engine::whileAlive(this, [this] {
-        loadingManager().ShowLoading(LT::CONNECT_SERVER);
+        Global::use<LoadingManager>().ShowLoading(LT::CONNECT_SERVER);
         delayCall(3.0f, [this] {
             startAdapterLogin([this] { loginFromPlatform(true, nullptr); }, [this] { loginFromPlatfromFaild(); });
         });
     });
     d.btnRightFunc = [retry](MessageResult) mutable { retry(); };
     d.closeFunc = [retry](MessageResult) mutable { retry(); };
-    if (Global::dialogMgr) {
-        dialogManager().ShowTopDialog(d);
+    if (Global::get<DialogManager>()) {
+        Global::use<DialogManager>().ShowTopDialog(d);
     }
 }
 
 void LoginManager::enterGame(KetravoBehaviour* behaviour) {
-    loadingManager().ShowLoading(LT::CONNECT_SERVER);
+    Global::use<LoadingManager>().ShowLoading(LT::CONNECT_SERVER);
     if (!m_curServer) {
-        m_curServer = serverListManager().getDefaultServer();
+        m_curServer = Global::use<ServerListManager>().getDefaultServer();
     }
     step("checking server " + (m_curServer ? m_curServer->uniqueServerid : std::string("none")));
     engine::Ref<KetravoBehaviour> beh(behaviour);
     checkServerConnectedOneByOne(engine::whileAlive(this, [this, beh](bool) {
-        loadingManager().HideLoading(LT::CONNECT_SERVER);
+        Global::use<LoadingManager>().HideLoading(LT::CONNECT_SERVER);
         adapter().join_game();
         NotificationManager::Instance().trySendToken();
         switch (adapter().channelType) {
@@ -312,19 +306,19 @@ void LoginManager::enterGame(KetravoBehaviour* behaviour) {
 }
 
 void LoginManager::closeLoginMainWnd() {
-    if (!Global::popWndMgr) {
+    if (!Global::get<PopWindowManager>()) {
         return;
     }
     if (isWndOpen(WndNameDefine::LOGIN)) {
-        popWindowManager().hide(WndNameDefine::LOGINBG, {});
-        popWindowManager().hide(WndNameDefine::LOGIN, {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::LOGINBG, {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::LOGIN, {});
     }
     if (isWndOpen(WndNameDefine::LOGINRegist)) {
-        popWindowManager().hide(WndNameDefine::LOGINRegist, {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::LOGINRegist, {});
     }
     // The background alone (the automatic login never opens the login window over it).
     if (isWndOpen(WndNameDefine::LOGINBG)) {
-        popWindowManager().hide(WndNameDefine::LOGINBG, {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::LOGINBG, {});
     }
 }
 
@@ -393,7 +387,7 @@ AccountData* currentRecord(const char* variant, bool channelAccount = true) {
             AccountData record;
             record.account = *account;
             record.uid = *account;
-            if (auto def = serverListManager().getDefaultServer()) {
+            if (auto def = Global::use<ServerListManager>().getDefaultServer()) {
                 record.last_serverid = def->uniqueServerid;
             }
             ld.addAccountToHistoryData(record);
@@ -469,13 +463,13 @@ void LoginManager::tormel_login(KetravoBehaviour* behaviour) {
     }
     const std::string name = d->account;
     const std::string digest = UtilsGame::MD5Encrypt(d->password);
-    loadingManager().ShowLoading(LT::MSG);
+    Global::use<LoadingManager>().ShowLoading(LT::MSG);
     step("account centre login");
     loginToAccountCenter(
         behaviour, name, digest,
         engine::whileAlive(this, [this, name](const std::string&, const std::optional<std::vector<std::string>>& list,
                                               LoginError err) {
-            loadingManager().HideLoading(LT::MSG);
+            Global::use<LoadingManager>().HideLoading(LT::MSG);
             if (err != LoginError::Ok || !list || list->size() < 3) {
                 stop("account centre login refused");
                 LoginRegistWnd::procErrorCode(err == LoginError::Ok ? LoginError::ServerError : err,
@@ -550,7 +544,7 @@ void LoginManager::checkServerConnectedOneByOne(std::function<void(bool)> callba
                                                                                      callback](bool gateOpen) {
         if (gateOpen) {
             step("gate open: " + first);
-            NetWorkManager::Instance()->SetHttpServer(first, port);
+            Global::use<NetWorkManager>().SetHttpServer(first, port);
             callback(true);
             return;
         }
@@ -559,7 +553,7 @@ void LoginManager::checkServerConnectedOneByOne(std::function<void(bool)> callba
                 if (ms < ServerDomain::timeout) {
                     server->setDomainConnectTime(addr, ms);
                     step("server reachable at " + addr);
-                    NetWorkManager::Instance()->SetHttpServer(addr, port);
+                    Global::use<NetWorkManager>().SetHttpServer(addr, port);
                     callback(true);
                     return;
                 }
@@ -581,12 +575,12 @@ void LoginManager::checkServerConnected(std::function<void(bool)> callback) {
     ServerGateMgr::Instance().checkServerConnected(engine::whileAlive(this, [this, server, list, first, port,
                                                                              callback](bool gateOpen) {
         if (gateOpen) {
-            NetWorkManager::Instance()->SetHttpServer(first, port);
+            Global::use<NetWorkManager>().SetHttpServer(first, port);
             callback(true);
             return;
         }
         if (list.empty()) {
-            NetWorkManager::Instance()->SetHttpServer(server->getBestDomain(), port);
+            Global::use<NetWorkManager>().SetHttpServer(server->getBestDomain(), port);
             callback(true);
             return;
         }
@@ -596,7 +590,7 @@ void LoginManager::checkServerConnected(std::function<void(bool)> callback) {
                 addr, port, engine::whileAlive(this, [server, port, left, callback](const std::string& a, int32_t ms) {
                     server->setDomainConnectTime(a, ms);
                     if (--*left == 0) {
-                        NetWorkManager::Instance()->SetHttpServer(server->getBestDomain(), port);
+                        Global::use<NetWorkManager>().SetHttpServer(server->getBestDomain(), port);
                         callback(true);
                     }
                 }));
@@ -613,7 +607,7 @@ void LoginManager::serverDiscountHook(const std::string& address) {
 // ---- Login messages ----
 
 LoginPacket::LoginPacket(LoginManager& mgr) : m_mgr(mgr) {
-    auto* net = NetWorkManager::Instance().get();
+    auto* net = &Global::use<NetWorkManager>();
     m_subs += net->on(&mgr, &LoginManager::onAuthFailed);
     m_subs += net->on(&mgr, &LoginManager::onAuthSuccess);
     m_subs += net->on(&mgr, &LoginManager::onReceivePlayerList);
@@ -642,19 +636,19 @@ void LoginPacket::send_user_auth_c2s(const std::string& uid, const std::string& 
     }
     AppsFlyerUtilsExt::log_once("app_connect_server");
     LoginData::Instance().serverID = serverId;
-    if (Global::httpClietnMgr) {
-        Global::httpClietnMgr->SetServerInfo(serverId, std::to_string(LoginData::Instance().roleId));
+    if (Global::get<HttpClientManager>()) {
+        Global::get<HttpClientManager>()->SetServerInfo(serverId, std::to_string(LoginData::Instance().roleId));
     }
-    NetWorkManager::Instance()->SendMsg(qz_net::user_auth_c2s(std::move(elems)), true, false);
+    Global::use<NetWorkManager>().SendMsg(qz_net::user_auth_c2s(std::move(elems)), true, false);
 }
 
 void LoginPacket::send_role_join_game_c2s(int64_t roleId) {
-    NetWorkManager::Instance()->SendMsg(qz_net::role_join_game_c2s(roleId, UtilsGame::DeviceId()), true, true);
+    Global::use<NetWorkManager>().SendMsg(qz_net::role_join_game_c2s(roleId, UtilsGame::DeviceId()), true, true);
 }
 
 void LoginManager::startLogin(const std::string& uid, const std::string& time, const std::string& sign,
                               const std::string& serverId) {
-    noticeManager().startReqNotice();
+    Global::use<NoticeManager>().startReqNotice();
     step("authenticating user " + uid + " on server " + serverId);
     m_packet.send_user_auth_c2s(uid, serverId, time, sign);
     DeviceUtils::uploadDeviceInfo(uid);
@@ -662,13 +656,13 @@ void LoginManager::startLogin(const std::string& uid, const std::string& time, c
 
 void LoginManager::onAuthFailed(const qz_net::user_auth_fail_s2c& msg) {
     stop("authentication refused: " + std::to_string(msg.reasonid));
-    flyWordManager().showSystemError(msg.reasonid);
+    Global::use<FlyWordManager>().showSystemError(msg.reasonid);
 }
 
 void LoginManager::onAuthSuccess(const qz_net::user_auth_succese_s2c& msg) {
     step("authenticated");
-    if (Global::httpClietnMgr) {
-        Global::httpClietnMgr->SetSession(msg.session);
+    if (Global::get<HttpClientManager>()) {
+        Global::get<HttpClientManager>()->SetSession(msg.session);
     }
 }
 
@@ -683,15 +677,15 @@ void LoginManager::onReceivePlayerList(const qz_net::player_role_list_s2c& msg) 
 }
 
 void LoginManager::onBlock(const qz_net::block_s2c&) {
-    flyWordManager().showSystemTips(UIUtils::lanStr("USER_CHEAT_TIP"));
+    Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("USER_CHEAT_TIP"));
 }
 
 void LoginManager::joinGame(int64_t roleId) {
-    loadingManager().ShowLoading(LT::JOIN_GAME);
+    Global::use<LoadingManager>().ShowLoading(LT::JOIN_GAME);
     LoginData& ld = LoginData::Instance();
     ld.roleId = roleId;
-    if (Global::httpClietnMgr) {
-        Global::httpClietnMgr->SetServerInfo(ld.serverID, std::to_string(roleId));
+    if (Global::get<HttpClientManager>()) {
+        Global::get<HttpClientManager>()->SetServerInfo(ld.serverID, std::to_string(roleId));
     }
     step("joining with role " + std::to_string(roleId));
     m_packet.send_role_join_game_c2s(roleId);
@@ -702,8 +696,8 @@ void LoginManager::joinGame(int64_t roleId) {
 
 void LoginManager::onJoinGameFailed(const qz_net::role_join_game_failed_s2c& msg) {
     stop("join refused: " + std::to_string(msg.err_no));
-    loadingManager().HideLoading(LT::JOIN_GAME);
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<LoadingManager>().HideLoading(LT::JOIN_GAME);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void LoginManager::onJoinGameSuccess(const qz_net::role_join_game_success_s2c&) {

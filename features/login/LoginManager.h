@@ -157,7 +157,4 @@ private:
     bool mIsWaitingCb = false;
 };
 
-// The registry's login manager when set, else the singleton.
-LoginManager& loginManager();
-
 } // namespace kt

@@ -28,15 +28,8 @@
 
 namespace kt {
 
-LoginRegistGiftManager& loginRegistGiftManager() {
-    if (Global::registGfitMgr) {
-        return *Global::registGfitMgr;
-    }
-    return *LoginRegistGiftManager::Instance();
-}
-
 LoginRegistGiftPacket::LoginRegistGiftPacket(RegistGiftManagerInterface& mgr, engine::Anchored& owner) : m_mgr(mgr) {
-    auto* net = NetWorkManager::Instance().get();
+    auto* net = &Global::use<NetWorkManager>();
     RegistGiftManagerInterface* m = &m_mgr;
     m_subs += net->on<qz_net::register_gift_error_s2c>(&owner,
                                                        [m](const auto& msg) { m->recv_register_gift_error_s2c(msg); });
@@ -49,11 +42,11 @@ LoginRegistGiftPacket::LoginRegistGiftPacket(RegistGiftManagerInterface& mgr, en
 }
 
 void LoginRegistGiftPacket::send_register_gift_register_c2s() {
-    NetWorkManager::Instance()->SendMsg(qz_net::register_gift_register_c2s(), true, true);
+    Global::use<NetWorkManager>().SendMsg(qz_net::register_gift_register_c2s(), true, true);
 }
 
 void LoginRegistGiftPacket::send_register_gift_reward_c2s() {
-    NetWorkManager::Instance()->SendMsg(qz_net::register_gift_reward_c2s(), true, true);
+    Global::use<NetWorkManager>().SendMsg(qz_net::register_gift_reward_c2s(), true, true);
 }
 
 LoginRegistGiftManager::LoginRegistGiftManager() {
@@ -61,7 +54,7 @@ LoginRegistGiftManager::LoginRegistGiftManager() {
         return;
     }
     m_packet = std::make_unique<LoginRegistGiftPacket>(*this, *this);
-    if (Global::popWndMgr) {
+    if (Global::get<PopWindowManager>()) {
         WindowCalls<LoginRegistGiftWnd> calls;
         calls.opened = [](LoginRegistGiftWnd& w, const Args&) {
             w.setMyWndname(std::string(WndNameDefine::LOGIN_REGIST_GIFT));
@@ -72,9 +65,9 @@ LoginRegistGiftManager::LoginRegistGiftManager() {
 }
 
 void LoginRegistGiftManager::openGiftWnd() {
-    m_isVisit = loginManager().curAccountIsVisit();
+    m_isVisit = Global::use<LoginManager>().curAccountIsVisit();
     if (m_isVisit) {
-        popWindowManager().open(WndNameDefine::LOGIN_REGIST_GIFT, {});
+        Global::use<PopWindowManager>().open(WndNameDefine::LOGIN_REGIST_GIFT, {});
     } else if (!m_getGift) {
         send_reward_to_server();
     }
@@ -93,7 +86,7 @@ void LoginRegistGiftManager::send_register_to_server() {
 }
 
 void LoginRegistGiftManager::recv_register_gift_error_s2c(const qz_net::register_gift_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void LoginRegistGiftManager::recv_register_gift_init_s2c(const qz_net::register_gift_init_s2c& msg) {
@@ -107,15 +100,15 @@ void LoginRegistGiftManager::recv_register_gift_update_s2c(const qz_net::registe
     Services<LoginHooks>::call("main screen buttons", &LoginHooks::updateBtnVisible,
                                std::string(MainUIDefine::GIFTCODE));
     if (m_wnd) {
-        popWindowManager().hide(WndNameDefine::LOGIN_REGIST_GIFT, {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::LOGIN_REGIST_GIFT, {});
     }
 }
 
 void LoginRegistGiftManager::recv_register_gift_reward_s2c(const qz_net::register_gift_reward_s2c& msg) {
     if (m_wnd) {
-        popWindowManager().hide(WndNameDefine::LOGIN_REGIST_GIFT, {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::LOGIN_REGIST_GIFT, {});
     }
-    popWindowManager().open(WndNameDefine::BOX_REWARD_SUCCESS_WND, {int32_t(8), msg.rewards, Args{}});
+    Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND, {int32_t(8), msg.rewards, Args{}});
 }
 
 // ---- Window ----
@@ -142,7 +135,7 @@ void LoginRegistGiftWnd::_Awake() {
     engine::Ref<LoginRegistGiftWnd> self(this);
     if (engine::GameObject* close = go->findChild("btnClose")) {
         engine::ui::UIEventListener::get(close)->onClick = [](engine::GameObject*) {
-            popWindowManager().hide(WndNameDefine::LOGIN_REGIST_GIFT, {});
+            Global::use<PopWindowManager>().hide(WndNameDefine::LOGIN_REGIST_GIFT, {});
         };
     }
     if (engine::GameObject* bind = go->findChild("btnRegist")) {
@@ -188,27 +181,27 @@ void LoginRegistGiftWnd::onBind() {
         return;
     }
     const AccountData visitor = *v;
-    loadingManager().ShowLoading(LoadingType::MSG);
-    loginManager().bindAccount(this, visitor.account, UtilsGame::MD5Encrypt(visitor.password), name,
-                               UtilsGame::MD5Encrypt(password), mobile,
-                               [visitor, name, password](const std::string& uid, LoginError err) {
-                                   loadingManager().HideLoading(LoadingType::MSG);
-                                   if (err != LoginError::Ok) {
-                                       LoginRegistWnd::procErrorCode(err, LoginType::ACCOUNT_BIND);
-                                       return;
-                                   }
-                                   AccountData record;
-                                   record.account = name;
-                                   record.password = password;
-                                   record.last_serverid = visitor.last_serverid;
-                                   record.uid = uid;
-                                   record.lasttime = TimeUtils::GetTime();
-                                   LoginData& ld = LoginData::Instance();
-                                   ld.addAccountToHistoryData(record);
-                                   ld.setTmpAccount(std::nullopt);
-                                   ld.setCurAccount(name);
-                                   loginRegistGiftManager().send_register_to_server();
-                               });
+    Global::use<LoadingManager>().ShowLoading(LoadingType::MSG);
+    Global::use<LoginManager>().bindAccount(this, visitor.account, UtilsGame::MD5Encrypt(visitor.password), name,
+                                            UtilsGame::MD5Encrypt(password), mobile,
+                                            [visitor, name, password](const std::string& uid, LoginError err) {
+                                                Global::use<LoadingManager>().HideLoading(LoadingType::MSG);
+                                                if (err != LoginError::Ok) {
+                                                    LoginRegistWnd::procErrorCode(err, LoginType::ACCOUNT_BIND);
+                                                    return;
+                                                }
+                                                AccountData record;
+                                                record.account = name;
+                                                record.password = password;
+                                                record.last_serverid = visitor.last_serverid;
+                                                record.uid = uid;
+                                                record.lasttime = TimeUtils::GetTime();
+                                                LoginData& ld = LoginData::Instance();
+                                                ld.addAccountToHistoryData(record);
+                                                ld.setTmpAccount(std::nullopt);
+                                                ld.setCurAccount(name);
+                                                Global::use<LoginRegistGiftManager>().send_register_to_server();
+                                            });
 }
 
 } // namespace kt

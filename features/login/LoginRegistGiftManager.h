@@ -70,8 +70,6 @@ private:
     bool m_getGift = false;
 };
 
-LoginRegistGiftManager& loginRegistGiftManager();
-
 class LoginRegistGiftWnd : public BaseWnd {
 public:
     static constexpr int RES_COUNT = 2;

@@ -39,8 +39,8 @@ size_t len16(std::string_view s) {
 
 bool tip(const char* key) {
     LoggerHelper::InfoF("account input: {}", key);
-    if (Global::flyWordMgr) {
-        flyWordManager().showSystemTips(UIUtils::lanStr(key));
+    if (Global::get<FlyWordManager>()) {
+        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr(key));
     }
     return false;
 }
@@ -77,7 +77,7 @@ int32_t now() {
 }
 
 std::string defaultServerId() {
-    auto def = serverListManager().getDefaultServer();
+    auto def = Global::use<ServerListManager>().getDefaultServer();
     return def ? def->uniqueServerid : std::string("-1");
 }
 
@@ -167,13 +167,13 @@ std::string LoginRegistWnd::errorKey(LoginError error, LoginType type) {
 void LoginRegistWnd::procErrorCode(LoginError error, LoginType type) {
     const std::string key = errorKey(error, type);
     LoggerHelper::InfoF("account centre: {}", key);
-    if (!Global::dialogMgr) {
+    if (!Global::get<DialogManager>()) {
         return;
     }
     DialogArgs d;
     d.info = UIUtils::lanStr(key);
     d.showBtnType = DialogShowBtnType::ONE;
-    dialogManager().ShowTopDialog(d);
+    Global::use<DialogManager>().ShowTopDialog(d);
 }
 
 // ---- Visitor accounts ----
@@ -236,7 +236,7 @@ void AccountCell::fill() {
         engine::Ref<AccountCell> self(this);
         engine::ui::UIEventListener::get(m_name->gameObject())->onClick = [self](GameObject*) {
             if (self && self->m_data) {
-                loginManager().selectAccount(self->m_data->account);
+                Global::use<LoginManager>().selectAccount(self->m_data->account);
             }
         };
     }
@@ -433,8 +433,8 @@ void LoginRegistWnd::setSelectAccount(const std::string& account) {
 }
 
 void LoginRegistWnd::jump_to_login_wnd() {
-    popWindowManager().hide(WndNameDefine::LOGINRegist, {});
-    popWindowManager().open(WndNameDefine::LOGIN, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::LOGINRegist, {});
+    Global::use<PopWindowManager>().open(WndNameDefine::LOGIN, {});
 }
 
 void LoginRegistWnd::onBackdrop() {
@@ -444,19 +444,19 @@ void LoginRegistWnd::onBackdrop() {
 }
 
 void LoginRegistWnd::onQuickPlay() {
-    flyWordManager().showSystemError(10054);
+    Global::use<FlyWordManager>().showSystemError(10054);
 }
 
 void LoginRegistWnd::onLogin() {
     const std::string name = valueOf(mLoginAccountLabel);
     const std::string password = valueOf(mLoginPasswordLabel);
-    loadingManager().ShowLoading(LoadingType::MSG);
+    Global::use<LoadingManager>().ShowLoading(LoadingType::MSG);
     engine::Ref<LoginRegistWnd> self(this);
-    loginManager().loginToAccountCenter(
+    Global::use<LoginManager>().loginToAccountCenter(
         this, name, UtilsGame::MD5Encrypt(password),
         [self, name, password](const std::string&, const std::optional<std::vector<std::string>>& list,
                                LoginError err) {
-            loadingManager().HideLoading(LoadingType::MSG);
+            Global::use<LoadingManager>().HideLoading(LoadingType::MSG);
             if (err != LoginError::Ok || !list || list->empty()) {
                 procErrorCode(err == LoginError::Ok ? LoginError::ServerError : err, LoginType::ACCOUNT_LOGIN);
                 return;
@@ -466,7 +466,7 @@ void LoginRegistWnd::onLogin() {
                 record.lasttime = now();
                 LoginData::Instance().addAccountToHistoryData(record);
                 LoginData::Instance().setCurAccount(name);
-                loginManager().updateCurrentServer(record.last_serverid);
+                Global::use<LoginManager>().updateCurrentServer(record.last_serverid);
                 if (self) {
                     self->jump_to_login_wnd();
                 }
@@ -482,7 +482,7 @@ void LoginRegistWnd::onLogin() {
             record.password = password;
             record.last_serverid = defaultServerId();
             record.uid = list->front();
-            loginManager().getLastServerFromServer(
+            Global::use<LoginManager>().getLastServerFromServer(
                 name,
                 [record, finish](const std::string&, const std::string& id) mutable {
                     record.last_serverid = id;
@@ -494,27 +494,28 @@ void LoginRegistWnd::onLogin() {
 
 void LoginRegistWnd::registerNew(const std::string& name, const std::string& password, const std::string& mobile,
                                  LoginType errorType) {
-    loadingManager().ShowLoading(LoadingType::MSG);
+    Global::use<LoadingManager>().ShowLoading(LoadingType::MSG);
     engine::Ref<LoginRegistWnd> self(this);
-    loginManager().registAccount(this, name, UtilsGame::MD5Encrypt(password), mobile, false,
-                                 [self, name, password, errorType](const std::string& uid, LoginError err) {
-                                     loadingManager().HideLoading(LoadingType::MSG);
-                                     if (err != LoginError::Ok) {
-                                         procErrorCode(err, errorType);
-                                         return;
-                                     }
-                                     AccountData record;
-                                     record.account = name;
-                                     record.password = password;
-                                     record.last_serverid = defaultServerId();
-                                     record.uid = uid;
-                                     record.lasttime = now();
-                                     LoginData::Instance().addAccountToHistoryData(record);
-                                     LoginData::Instance().setCurAccount(name);
-                                     if (self) {
-                                         self->jump_to_login_wnd();
-                                     }
-                                 });
+    Global::use<LoginManager>().registAccount(
+        this, name, UtilsGame::MD5Encrypt(password), mobile, false,
+        [self, name, password, errorType](const std::string& uid, LoginError err) {
+            Global::use<LoadingManager>().HideLoading(LoadingType::MSG);
+            if (err != LoginError::Ok) {
+                procErrorCode(err, errorType);
+                return;
+            }
+            AccountData record;
+            record.account = name;
+            record.password = password;
+            record.last_serverid = defaultServerId();
+            record.uid = uid;
+            record.lasttime = now();
+            LoginData::Instance().addAccountToHistoryData(record);
+            LoginData::Instance().setCurAccount(name);
+            if (self) {
+                self->jump_to_login_wnd();
+            }
+        });
 }
 
 void LoginRegistWnd::onRegist() {
@@ -539,48 +540,49 @@ void LoginRegistWnd::onBind() {
         return;
     }
     const AccountData visitor = *v;
-    loadingManager().ShowLoading(LoadingType::MSG);
+    Global::use<LoadingManager>().ShowLoading(LoadingType::MSG);
     engine::Ref<LoginRegistWnd> self(this);
-    loginManager().bindAccount(this, visitor.account, UtilsGame::MD5Encrypt(visitor.password), name,
-                               UtilsGame::MD5Encrypt(password), mobile,
-                               [self, visitor, name, password](const std::string& uid, LoginError err) {
-                                   loadingManager().HideLoading(LoadingType::MSG);
-                                   if (err == LoginError::BindError) {
-                                       LoginData::Instance().setTmpAccount(std::nullopt);
-                                       if (self) {
-                                           self->showLogin(true);
-                                       }
-                                       procErrorCode(err, LoginType::ACCOUNT_BIND);
-                                       return;
-                                   }
-                                   if (err != LoginError::Ok) {
-                                       procErrorCode(err, LoginType::ACCOUNT_BIND);
-                                       return;
-                                   }
-                                   AccountData record;
-                                   record.account = name;
-                                   record.password = password;
-                                   record.last_serverid = visitor.last_serverid;
-                                   record.uid = uid;
-                                   record.lasttime = now();
-                                   LoginData& ld = LoginData::Instance();
-                                   ld.addAccountToHistoryData(record);
-                                   ld.setTmpAccount(std::nullopt);
-                                   ld.setCurAccount(name);
-                                   if (self) {
-                                       self->jump_to_login_wnd();
-                                   }
-                               });
+    Global::use<LoginManager>().bindAccount(this, visitor.account, UtilsGame::MD5Encrypt(visitor.password), name,
+                                            UtilsGame::MD5Encrypt(password), mobile,
+                                            [self, visitor, name, password](const std::string& uid, LoginError err) {
+                                                Global::use<LoadingManager>().HideLoading(LoadingType::MSG);
+                                                if (err == LoginError::BindError) {
+                                                    LoginData::Instance().setTmpAccount(std::nullopt);
+                                                    if (self) {
+                                                        self->showLogin(true);
+                                                    }
+                                                    procErrorCode(err, LoginType::ACCOUNT_BIND);
+                                                    return;
+                                                }
+                                                if (err != LoginError::Ok) {
+                                                    procErrorCode(err, LoginType::ACCOUNT_BIND);
+                                                    return;
+                                                }
+                                                AccountData record;
+                                                record.account = name;
+                                                record.password = password;
+                                                record.last_serverid = visitor.last_serverid;
+                                                record.uid = uid;
+                                                record.lasttime = now();
+                                                LoginData& ld = LoginData::Instance();
+                                                ld.addAccountToHistoryData(record);
+                                                ld.setTmpAccount(std::nullopt);
+                                                ld.setCurAccount(name);
+                                                if (self) {
+                                                    self->jump_to_login_wnd();
+                                                }
+                                            });
 }
 
 void LoginRegistWnd::visitJoinGame() {
     LoginData& ld = LoginData::Instance();
     if (const AccountData* v = ld.getTmpAccount()) {
         ld.setCurAccount(v->account);
-        auto server = v->last_serverid == "-1" ? serverListManager().getDefaultServer()
-                                               : serverListManager().getZoneVoByUniqueServerId(v->last_serverid);
-        loginManager().setCurServerVo(server);
-        loginManager().enterGame(this);
+        auto server = v->last_serverid == "-1"
+                          ? Global::use<ServerListManager>().getDefaultServer()
+                          : Global::use<ServerListManager>().getZoneVoByUniqueServerId(v->last_serverid);
+        Global::use<LoginManager>().setCurServerVo(server);
+        Global::use<LoginManager>().enterGame(this);
         return;
     }
     engine::Ref<LoginRegistWnd> self(this);
@@ -600,8 +602,8 @@ void LoginRegistWnd::visitJoinGame() {
             LoginData& ld = LoginData::Instance();
             ld.setTmpAccount(record);
             ld.setCurAccount(name);
-            loginManager().setCurServerVo(serverListManager().getDefaultServer());
-            loginManager().enterGame(self.get());
+            Global::use<LoginManager>().setCurServerVo(Global::use<ServerListManager>().getDefaultServer());
+            Global::use<LoginManager>().enterGame(self.get());
         });
 }
 
@@ -612,17 +614,17 @@ void LoginRegistWnd::randTmpAccount(TmpAccountCallback success) {
         procErrorCode(LoginError::ServerError, LoginType::QUICK_PLAY);
         return;
     }
-    loadingManager().ShowLoading(LoadingType::MSG);
-    loginManager().registAccount(this, name, UtilsGame::MD5Encrypt(password), "", true,
-                                 [success, name, password](const std::string& text, LoginError err) {
-                                     loadingManager().HideLoading(LoadingType::MSG);
-                                     if (err == LoginError::RepeatedAccount) {
-                                         return;
-                                     }
-                                     if (success) {
-                                         success(err, text, name, password);
-                                     }
-                                 });
+    Global::use<LoadingManager>().ShowLoading(LoadingType::MSG);
+    Global::use<LoginManager>().registAccount(this, name, UtilsGame::MD5Encrypt(password), "", true,
+                                              [success, name, password](const std::string& text, LoginError err) {
+                                                  Global::use<LoadingManager>().HideLoading(LoadingType::MSG);
+                                                  if (err == LoginError::RepeatedAccount) {
+                                                      return;
+                                                  }
+                                                  if (success) {
+                                                      success(err, text, name, password);
+                                                  }
+                                              });
 }
 
 // ---- Visitor box ----
@@ -653,7 +655,7 @@ void LoginVisitBox::setAction(std::function<void()> ok, std::function<void()> ca
 
 void LoginVisitBox::onOk() {
     auto fn = okFunc;
-    popWindowManager().hide(WndNameDefine::LOGIN_VISIT_BOX, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::LOGIN_VISIT_BOX, {});
     if (fn) {
         fn();
     }
@@ -661,7 +663,7 @@ void LoginVisitBox::onOk() {
 
 void LoginVisitBox::onCancel() {
     auto fn = cancelFunc;
-    popWindowManager().hide(WndNameDefine::LOGIN_VISIT_BOX, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::LOGIN_VISIT_BOX, {});
     if (fn) {
         fn();
     }

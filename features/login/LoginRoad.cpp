@@ -12,16 +12,16 @@ namespace kt {
 void startLoginRoad() {
     Global::gameState = GameState::LOGIN;
     LoggerHelper::Info("login: loading the server list");
-    loadingManager().ShowLoading(LoadingType::CONNECT_SERVER);
-    serverListManager().startLoadServer(
+    Global::use<LoadingManager>().ShowLoading(LoadingType::CONNECT_SERVER);
+    Global::use<ServerListManager>().startLoadServer(
         [] {
             ServerGateMgr::Instance().init([] {
-                loadingManager().HideLoading(LoadingType::CONNECT_SERVER);
-                loginManager().autoLogin();
+                Global::use<LoadingManager>().HideLoading(LoadingType::CONNECT_SERVER);
+                Global::use<LoginManager>().autoLogin();
             });
         },
         [] {
-            loadingManager().HideLoading(LoadingType::CONNECT_SERVER);
+            Global::use<LoadingManager>().HideLoading(LoadingType::CONNECT_SERVER);
             LoggerHelper::Warning("login: the server list could not be loaded");
         });
 }

@@ -21,17 +21,19 @@ namespace kt {
 
 void installLoginServices() {
     auto& ui = Services<UIServices>::get();
-    ui.ShowLoading = [](LoadingKind type, const Args& args) { loadingManager().ShowLoading(type, args); };
-    ui.HideLoading = [](LoadingKind type, const Args& args) { loadingManager().HideLoading(type, args); };
+    ui.ShowLoading = [](LoadingKind type, const Args& args) { Global::use<LoadingManager>().ShowLoading(type, args); };
+    ui.HideLoading = [](LoadingKind type, const Args& args) { Global::use<LoadingManager>().HideLoading(type, args); };
 
     auto& net = Services<NetHooks>::get();
-    net.showLoading = [](LoadingType type) { loadingManager().ShowLoading(type); };
-    net.hideLoading = [](LoadingType type) { loadingManager().HideLoading(type); };
-    net.isInSceneLoading = [] { return Global::loadingMgr && Global::loadingMgr->isInSceneLoading(); };
+    net.showLoading = [](LoadingType type) { Global::use<LoadingManager>().ShowLoading(type); };
+    net.hideLoading = [](LoadingType type) { Global::use<LoadingManager>().HideLoading(type); };
+    net.isInSceneLoading = [] {
+        return Global::get<LoadingManager>() && Global::get<LoadingManager>()->isInSceneLoading();
+    };
     // The reconnect dialog's retry: the failed address marked, the chosen server checked again.
-    net.serverDiscountHook = [](const std::string& ip) { loginManager().serverDiscountHook(ip); };
+    net.serverDiscountHook = [](const std::string& ip) { Global::use<LoginManager>().serverDiscountHook(ip); };
     net.checkServerConnected = [](std::function<void()> done) {
-        loginManager().checkServerConnected([done = std::move(done)](bool) {
+        Global::use<LoginManager>().checkServerConnected([done = std::move(done)](bool) {
             if (done) {
                 done();
             }
@@ -41,17 +43,17 @@ void installLoginServices() {
     net.roleId = [] { return LoginData::Instance().roleId; };
 
     auto& world = World::WorldHooks::get();
-    world.setLoadingPercent = [](int32_t percent) { loadingManager().setPercent(percent); };
+    world.setLoadingPercent = [](int32_t percent) { Global::use<LoadingManager>().setPercent(percent); };
 
     Services<BattleFlowServices>::get().loadingWnd = []() -> engine::GameObject* {
-        LoadingWnd* wnd = Global::loadingMgr ? Global::loadingMgr->getWnd() : nullptr;
+        LoadingWnd* wnd = Global::get<LoadingManager>() ? Global::get<LoadingManager>()->getWnd() : nullptr;
         return wnd ? wnd->gameObject() : nullptr;
     };
     world.serverHour = [] {
-        if (!Global::servertimeMgr) {
+        if (!Global::get<ServerDataTimeManager>()) {
             return TimeUtils::getDateTime(engine::Time::utcNowSeconds()).hour;
         }
-        return Global::servertimeMgr->getCurrentDateTime().hour;
+        return Global::get<ServerDataTimeManager>()->getCurrentDateTime().hour;
     };
 
     auto& factories = Services<UIFactories>::get();
@@ -60,15 +62,15 @@ void installLoginServices() {
 }
 
 void createLoadingOverlay() {
-    const std::vector<std::string> paths = pathManager().getWndPrefabPath(WndNameDefine::LOADING_WND);
+    const std::vector<std::string> paths = Global::use<PathManager>().getWndPrefabPath(WndNameDefine::LOADING_WND);
     if (paths.empty() || paths.front().empty()) {
         LoggerHelper::Error("loading overlay: no template path for LoadingWnd");
         return;
     }
     Services<UIAssets>::call("interface assets", &UIAssets::getResource, paths.front(), [](const AssetObject& obj) {
         // The manager of the session of the moment; one that has its overlay already keeps it.
-        if (Global::loadingMgr) {
-            Global::loadingMgr->createLoadingLayer(dynamic_cast<const engine::GameObject*>(obj.get()));
+        if (Global::get<LoadingManager>()) {
+            Global::get<LoadingManager>()->createLoadingLayer(dynamic_cast<const engine::GameObject*>(obj.get()));
         }
     });
 }

@@ -12,7 +12,7 @@
 namespace kt {
 
 void registerLoginWindows(LoginManager&) {
-    if (!Global::popWndMgr) {
+    if (!Global::get<PopWindowManager>()) {
         return; // no window framework (tests of the road's logic alone)
     }
     auto named = [](std::string_view name) {

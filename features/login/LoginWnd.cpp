@@ -137,7 +137,7 @@ void LoginWnd::initUI() {
     LoginData& ld = LoginData::Instance();
     const AccountData* record = ld.getCurAccountData();
     const auto& cur = ld.getCurAccount();
-    ServerListManager& sl = serverListManager();
+    ServerListManager& sl = Global::use<ServerListManager>();
     if (lastSelectServer && cur == lastAccount) {
         curServerVo = sl.getZoneVoByUniqueServerId(*lastSelectServer);
     } else if (!record || record->last_serverid == "-1") {
@@ -145,7 +145,7 @@ void LoginWnd::initUI() {
     } else {
         curServerVo = sl.getZoneVoByUniqueServerId(record->last_serverid);
     }
-    loginManager().setCurServerVo(curServerVo);
+    Global::use<LoginManager>().setCurServerVo(curServerVo);
     if (record) {
         if (visitLb) {
             visitLb->gameObject()->SetActive(record->isvisit);
@@ -166,8 +166,8 @@ void LoginWnd::initUI() {
 void LoginWnd::updateCurrentServer(const std::string& uniqueServerid) {
     lastSelectServer = uniqueServerid;
     lastAccount = LoginData::Instance().getCurAccount();
-    curServerVo = serverListManager().getZoneVoByUniqueServerId(uniqueServerid);
-    loginManager().setCurServerVo(curServerVo);
+    curServerVo = Global::use<ServerListManager>().getZoneVoByUniqueServerId(uniqueServerid);
+    Global::use<LoginManager>().setCurServerVo(curServerVo);
     widget::setText(labelServer.get(), curServerVo ? curServerVo->serverName : std::string());
 }
 
@@ -176,8 +176,8 @@ void LoginWnd::resetLastServerFromServer(const std::string& accountStr, const st
     if (lastSelectServer || !record || record->account != accountStr) {
         return;
     }
-    curServerVo = serverListManager().getZoneVoByUniqueServerId(lastServerId);
-    loginManager().setCurServerVo(curServerVo);
+    curServerVo = Global::use<ServerListManager>().getZoneVoByUniqueServerId(lastServerId);
+    Global::use<LoginManager>().setCurServerVo(curServerVo);
     AccountData copy = *record;
     copy.last_serverid = lastServerId;
     LoginData::Instance().addAccountToHistoryData(copy);
@@ -205,9 +205,9 @@ void yybLogin(void (PlatformYYBMgr::*login)(std::function<void(bool)>)) {
         LoggerHelper::Error("login window: the store channel has no manager; no store login");
         return;
     }
-    loadingManager().ShowLoading(LoadingType::CONNECT_SERVER);
+    Global::use<LoadingManager>().ShowLoading(LoadingType::CONNECT_SERVER);
     (yyb->*login)([](bool ok) {
-        loadingManager().HideLoading(LoadingType::CONNECT_SERVER);
+        Global::use<LoadingManager>().HideLoading(LoadingType::CONNECT_SERVER);
         if (ok) {
             Services<LoginHooks>::call("restart", &LoginHooks::restartGame, false);
         }
@@ -230,42 +230,42 @@ void LoginWnd::onYybLogout() {
     d.btnLeftstr = UIUtils::lanStr("Common_notice_text_0001");
     d.btnRightstr = UIUtils::lanStr("Common_notice_text_0002");
     d.btnLeftFunc = [](MessageResult) {
-        loadingManager().ShowLoading(LoadingType::CONNECT_SERVER);
+        Global::use<LoadingManager>().ShowLoading(LoadingType::CONNECT_SERVER);
         if (PlatformYYBMgr* yyb = PlatformYYBMgr::Instance()) {
             yyb->logout();
         }
         persistentBehaviour()->DelayCall(1.0f, [] {
-            loadingManager().HideLoading(LoadingType::CONNECT_SERVER);
+            Global::use<LoadingManager>().HideLoading(LoadingType::CONNECT_SERVER);
             Services<LoginHooks>::call("restart", &LoginHooks::restartGame, false);
         });
     };
-    dialogManager().ShowTopDialog(d);
+    Global::use<DialogManager>().ShowTopDialog(d);
 }
 
 void LoginWnd::onChangeServer() {
     if (curIsVisit()) {
-        flyWordManager().showSystemTips(UIUtils::lanStr("Login_Visit_select_server_tips"));
+        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("Login_Visit_select_server_tips"));
         return;
     }
-    loadingManager().ShowLoading(LoadingType::CONNECT_SERVER);
+    Global::use<LoadingManager>().ShowLoading(LoadingType::CONNECT_SERVER);
     auto done = [] {
-        loadingManager().HideLoading(LoadingType::CONNECT_SERVER);
-        popWindowManager().open(WndNameDefine::SERVER_LIST, {});
+        Global::use<LoadingManager>().HideLoading(LoadingType::CONNECT_SERVER);
+        Global::use<PopWindowManager>().open(WndNameDefine::SERVER_LIST, {});
     };
-    serverListManager().startLoadServer(done, done);
+    Global::use<ServerListManager>().startLoadServer(done, done);
 }
 
 void LoginWnd::onEnterGame() {
     if (curServerVo) {
-        curServerVo = serverListManager().getZoneVoByUniqueServerId(curServerVo->uniqueServerid);
+        curServerVo = Global::use<ServerListManager>().getZoneVoByUniqueServerId(curServerVo->uniqueServerid);
     }
     if (!curServerVo) {
         LoggerHelper::Error("login window: the server list holds no server");
         return;
     }
     if (curServerVo->isOpen()) {
-        loginManager().setCurServerVo(curServerVo);
-        loginManager().enterGame(this);
+        Global::use<LoginManager>().setCurServerVo(curServerVo);
+        Global::use<LoginManager>().enterGame(this);
     } else {
         showMaintenanceDialog(*curServerVo);
     }
@@ -279,18 +279,18 @@ void LoginWnd::showMaintenanceDialog(const ServerZoneVO& server) {
     d.showBtnType = DialogShowBtnType::ONE;
     d.isAutoClose = false;
     d.btnMidFunc = [](MessageResult) {
-        popWindowManager().hide(WndNameDefine::COMMON_DIALOG, {});
-        serverListManager().startLoadServer([] {}, [] {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::COMMON_DIALOG, {});
+        Global::use<ServerListManager>().startLoadServer([] {}, [] {});
     };
-    dialogManager().ShowCommonDialog(d);
+    Global::use<DialogManager>().ShowCommonDialog(d);
 }
 
 void LoginWnd::onAccount() {
     if (curIsVisit()) {
-        flyWordManager().showSystemTips(UIUtils::lanStr("Login_Visit_entry_account_tips"));
+        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("Login_Visit_entry_account_tips"));
         return;
     }
-    popWindowManager().open(WndNameDefine::LOGINRegist, {});
+    Global::use<PopWindowManager>().open(WndNameDefine::LOGINRegist, {});
 }
 
 void LoginWnd::onAccountButton() {
@@ -302,7 +302,7 @@ void LoginWnd::onAccountButton() {
         }
         return;
     }
-    popWindowManager().open(WndNameDefine::LOGIN_ACCOUNT_INFO_WND, {});
+    Global::use<PopWindowManager>().open(WndNameDefine::LOGIN_ACCOUNT_INFO_WND, {});
 }
 
 void LoginWnd::onCustomerService() {
@@ -318,11 +318,11 @@ void LoginWnd::onCustomerService() {
 }
 
 void LoginWnd::onNotice() {
-    noticeManager().openNoticeWnd();
+    Global::use<NoticeManager>().openNoticeWnd();
 }
 
 void LoginWnd::onLanguage() {
-    popWindowManager().open(WndNameDefine::LANGUAGE_SETTING_WND_NAME, {});
+    Global::use<PopWindowManager>().open(WndNameDefine::LANGUAGE_SETTING_WND_NAME, {});
 }
 
 } // namespace kt

@@ -37,15 +37,8 @@ KetravoBehaviour* runner() {
 
 } // namespace
 
-NoticeManager& noticeManager() {
-    if (Global::noticeMgr) {
-        return *Global::noticeMgr;
-    }
-    return *NoticeManager::Instance();
-}
-
 NoticeManager::NoticeManager() {
-    if (Global::popWndMgr) {
+    if (Global::get<PopWindowManager>()) {
         WindowCalls<NoticeWnd> calls;
         calls.opened = [](NoticeWnd& w, const Args&) { w.setMyWndname(std::string(WndNameDefine::NOTICE)); };
         registerWindow<NoticeWnd>(WndNameDefine::NOTICE, WindowLayer::Wnd, &NoticeManager::m_wnd, calls);
@@ -83,7 +76,7 @@ std::optional<std::pair<std::vector<NoticeVo>, std::string>> NoticeManager::read
 }
 
 void NoticeManager::getNoticeFromServer(std::function<void()> onSuccess, std::function<void()> onFaild) {
-    auto server = loginManager().CurServerVo();
+    auto server = Global::use<LoginManager>().CurServerVo();
     // The server id and the language are appended as the configured address expects, encoded.
     std::string url = getNoticeUrl() + engine::text::percentEncode(server ? server->serverID : std::string("0")) +
                       "&lan=" + std::to_string(static_cast<int32_t>(GameLanguageManager::Instance().Lan()));
@@ -146,8 +139,8 @@ void NoticeManager::openNoticeWnd() {
     if (!isReqNotice && !m_data) {
         mRetryTime = 0;
     }
-    if (Global::popWndMgr) {
-        popWindowManager().open(WndNameDefine::NOTICE, {});
+    if (Global::get<PopWindowManager>()) {
+        Global::use<PopWindowManager>().open(WndNameDefine::NOTICE, {});
     }
 }
 

@@ -70,6 +70,4 @@ private:
     int32_t m_attempts = 0;
 };
 
-NoticeManager& noticeManager();
-
 } // namespace kt

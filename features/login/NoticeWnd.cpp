@@ -142,7 +142,7 @@ void NoticePanel::initUI(bool isFirst) {
     widget::show(m_Tips, false);
     widget::show(m_Loading, false);
     isLoading = false;
-    NoticeManager& mgr = noticeManager();
+    NoticeManager& mgr = Global::use<NoticeManager>();
     if (const auto& data = mgr.getNotices()) {
         if (data->empty()) {
             widget::show(m_Tips, true);
@@ -244,7 +244,7 @@ void NoticeWnd::_Awake() {
     }
     if (m_btnOk) {
         engine::ui::UIEventListener::get(m_btnOk.get())->onClick = [](GameObject*) {
-            popWindowManager().hide(WndNameDefine::NOTICE, {});
+            Global::use<PopWindowManager>().hide(WndNameDefine::NOTICE, {});
         };
     }
 }

@@ -271,13 +271,6 @@ ServerZonePtr ServerListData::getZoneVoByServerId(const std::string& id) const {
 
 // ---- ServerListManager ----
 
-ServerListManager& serverListManager() {
-    if (Global::serverListMgr) {
-        return *Global::serverListMgr;
-    }
-    return *ServerListManager::Instance();
-}
-
 void ServerListManager::startLoadServer(std::function<void()> onSuccess, std::function<void()> onError) {
     m_onSuccess = std::move(onSuccess);
     m_onError = std::move(onError);

@@ -134,7 +134,4 @@ private:
     int m_parseRetries = 0;
 };
 
-// The registry's server list manager when set, else the singleton.
-ServerListManager& serverListManager();
-
 } // namespace kt

@@ -145,13 +145,13 @@ void ServerZoneCell::SetData(const GridData& data) {
         LoggerHelper::Error("server list: a server cell was given no server");
         return;
     }
-    ServerListManager& sl = serverListManager();
+    ServerListManager& sl = Global::use<ServerListManager>();
     widget::setText(m_nameLb, m_data->serverName);
     widget::setSprite(m_stateSp, std::string(stateSprite(m_data->serverState)));
     const ServerZonePtr newest = sl.getNewServer();
     widget::show(m_newTag, newest && newest->uniqueServerid == m_data->uniqueServerid);
     widget::show(m_icon, sl.getIshaveAccout(m_data->serverID));
-    const ServerZonePtr cur = loginManager().CurServerVo();
+    const ServerZonePtr cur = Global::use<LoginManager>().CurServerVo();
     const bool chosen = cur && cur->uniqueServerid == m_data->uniqueServerid;
     setButtonSprite(m_normalbgSp.get(), chosen ? CHOSEN_SPRITE : NORMAL_SPRITE);
     if (chosen && m_nameLb) {
@@ -177,16 +177,16 @@ void ServerZoneCell::select() {
     const ServerZonePtr zone = m_data; // the hide below destroys this cell
     if (zone->serverState != ServerStateDefine::SERVER_STATE_MAINTAINED &&
         zone->serverState != ServerStateDefine::SERVER_STATE_STOP) {
-        popWindowManager().hide(WndNameDefine::SERVER_LIST, {});
-        loginManager().updateCurrentServer(zone->uniqueServerid);
+        Global::use<PopWindowManager>().hide(WndNameDefine::SERVER_LIST, {});
+        Global::use<LoginManager>().updateCurrentServer(zone->uniqueServerid);
         return;
     }
     DialogArgs d;
     d.info = zone->maintained_str.empty() ? UIUtils::lanStr("server_maintained_tips1")
                                           : UIUtils::lanStr("server_maintained_tips2", {zone->maintained_str});
     d.showBtnType = DialogShowBtnType::ONE;
-    d.btnMidFunc = [](MessageResult) { popWindowManager().hide(WndNameDefine::COMMON_DIALOG, {}); };
-    dialogManager().ShowCommonDialog(d);
+    d.btnMidFunc = [](MessageResult) { Global::use<PopWindowManager>().hide(WndNameDefine::COMMON_DIALOG, {}); };
+    Global::use<DialogManager>().ShowCommonDialog(d);
 }
 
 // ---- ServerListWnd ----
@@ -268,7 +268,7 @@ void ServerListWnd::_Awake() {
         m_rightGrid = grid;
     }
 
-    ServerListManager& sl = serverListManager();
+    ServerListManager& sl = Global::use<ServerListManager>();
     const AccountData* record = LoginData::Instance().getCurAccountData();
     if (record && record->last_serverid != "-1" && m_serverCell && m_lastPos) {
         if (auto zone = sl.getZoneVoByUniqueServerId(record->last_serverid)) {
@@ -369,7 +369,7 @@ void ServerListWnd::loadServerListSuccess(const std::vector<std::string>& ids) {
 
 void ServerListWnd::onClose() {
     Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
-    popWindowManager().hide(WndNameDefine::SERVER_LIST, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::SERVER_LIST, {});
 }
 
 } // namespace kt

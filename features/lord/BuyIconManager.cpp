@@ -27,13 +27,6 @@ constexpr int32_t GENDER_ALL = 2;
 
 } // namespace
 
-BuyIconManager& buyIconManager() {
-    if (Global::buyiconMgr) {
-        return *Global::buyiconMgr;
-    }
-    return *BuyIconManager::Instance();
-}
-
 BuyIconPacket::BuyIconPacket(BuyIconManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = BuyIconManager;
@@ -74,7 +67,7 @@ bool BuyIconManager::isOffered(const Proto::icon_protoItem& row, int32_t gender)
 }
 
 void BuyIconManager::onChooseIcon(int32_t iconId) {
-    if (iconId == mainCharManager().getAttrValueInt32(AttrKeyDefine::ATTR_ICON)) {
+    if (iconId == Global::use<MainCharManager>().getAttrValueInt32(AttrKeyDefine::ATTR_ICON)) {
         return;
     }
     const auto* row = Proto::icon_proto::Instance().Find(iconId);
@@ -91,13 +84,13 @@ void BuyIconManager::onChooseIcon(int32_t iconId) {
         return;
     }
     const std::string price = "<" + std::to_string(ResourceTypeDefine::GOLD) + ">" + std::to_string(row->price);
-    dialogManager().showDialog(
+    Global::use<DialogManager>().showDialog(
         lord::lan("BUY_ICON_LANUGAGE_BUY_TIP_STR", {price}),
-        [iconId](MessageResult) { buyIconManager().send_icon_buy_c2s(iconId); }, [](MessageResult) {});
+        [iconId](MessageResult) { Global::use<BuyIconManager>().send_icon_buy_c2s(iconId); }, [](MessageResult) {});
 }
 
 void BuyIconManager::recv_icon_error_s2c(const qz_net::icon_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void BuyIconManager::recv_icon_init_s2c(const qz_net::icon_init_s2c& msg) {

@@ -70,6 +70,4 @@ private:
     BuyIconData m_data;
 };
 
-BuyIconManager& buyIconManager();
-
 } // namespace kt

@@ -49,7 +49,7 @@ void BuyIconCell::_Awake() {
     auto self = engine::Ref<BuyIconCell>(this);
     lord::onClick(m_iconSp ? m_iconSp->gameObject() : go, [self] {
         if (self && self->m_iconId != 0) {
-            buyIconManager().onChooseIcon(self->m_iconId);
+            Global::use<BuyIconManager>().onChooseIcon(self->m_iconId);
         }
     });
     is_init = true;
@@ -84,7 +84,8 @@ void BuyIconCell::updateUI() {
 }
 
 void BuyIconCell::updateIsCurrent() {
-    widget::show(m_current.get(), m_iconId != 0 && m_iconId == mainCharManager().getAttrValueInt32(A::ATTR_ICON));
+    widget::show(m_current.get(),
+                 m_iconId != 0 && m_iconId == Global::use<MainCharManager>().getAttrValueInt32(A::ATTR_ICON));
 }
 
 void BuyIconCell::updateIsBougut() {
@@ -96,7 +97,7 @@ void BuyIconCell::updateIsBougut() {
             l->gameObject()->transform()->setLocalPosition(p);
         }
     };
-    if (buyIconManager().getIconIsBought(m_iconId)) {
+    if (Global::use<BuyIconManager>().getIconIsBought(m_iconId)) {
         widget::show(m_costSp, false);
         lord::setLan(m_costLb.get(), "BUY_ICON_LANUGAGE_BOUGHT_STR");
         if (m_costLb) {
@@ -131,7 +132,7 @@ void BuyIconWnd::_Awake() {
     GameObject* go = gameObject();
     lord::onRelease(go->findChild("node/toppanel/closebtn"), [] {
         lord::playSound("back.mp3");
-        popWindowManager().hide("BuyIconWnd", {});
+        Global::use<PopWindowManager>().hide("BuyIconWnd", {});
     });
     lord::setLan(lord::at<eui::UILabel>(go, "node/toppanel/titlesp/titleLb"), "BUY_ICON_LANUGAGE_TITLE_STR");
     GameObject* freeNode = go->findChild("node/contentview/content/freenode");
@@ -141,7 +142,7 @@ void BuyIconWnd::_Awake() {
     GameObject* tpl = go->findChild("iconcell");
     widget::show(tpl, false);
 
-    auto& mc = mainCharManager();
+    auto& mc = Global::use<MainCharManager>();
     mc.registerPropertyFunc(A::ATTR_ICON, World::AttrListener::of(this, &BuyIconWnd::iconChange));
     m_currenticonId = mc.getAttrValueInt32(A::ATTR_ICON);
     const int32_t gender = mc.getAttrValueInt32(A::ATTR_GENDER);

@@ -22,13 +22,6 @@
 
 namespace kt {
 
-ChangeRoleFrameManager& changeRoleFrameManager() {
-    if (Global::changeframeMgr) {
-        return *Global::changeframeMgr;
-    }
-    return *ChangeRoleFrameManager::Instance();
-}
-
 ChangeRoleFramePacket::ChangeRoleFramePacket(ChangeRoleFrameManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = ChangeRoleFrameManager;
@@ -52,7 +45,9 @@ void ChangeRoleFramePacket::send_modify_name_gender_c2s(const std::string& name,
 
 ChangeRoleFrameManager::ChangeRoleFrameManager() : m_packet(this) {
     WindowCalls<ChangeRoleFrameWnd> frames;
-    frames.opened = [](ChangeRoleFrameWnd& wnd, const Args&) { wnd.setData(&changeRoleFrameManager().m_data); };
+    frames.opened = [](ChangeRoleFrameWnd& wnd, const Args&) {
+        wnd.setData(&Global::use<ChangeRoleFrameManager>().m_data);
+    };
     registerWindow<ChangeRoleFrameWnd>("ChooseRoleFrameWnd", WindowLayer::Wnd, &ChangeRoleFrameManager::m_wnd,
                                        std::move(frames));
     registerWindow<ChangeRoleIconAndFrameWnd>("ChangeRoleIconAndFrameWnd", WindowLayer::Wnd,
@@ -103,24 +98,24 @@ void ChangeRoleFrameManager::recv_frame_update_s2c(const qz_net::frame_update_s2
 }
 
 void ChangeRoleFrameManager::recv_frame_error_s2c(const qz_net::frame_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void ChangeRoleFrameManager::recv_modify_name_gender_success_s2c(const qz_net::modify_name_gender_success_s2c&) {
     // The server's attribute push came first: the player's attributes hold the new name and gender.
-    auto& mc = mainCharManager();
-    if (const auto& lordData = mainLordManager().getMainLordData()) {
+    auto& mc = Global::use<MainCharManager>();
+    if (const auto& lordData = Global::use<MainLordManager>().getMainLordData()) {
         lordData->update(AttrKeyDefine::ATTR_NAME, mc.getAttrValue(AttrKeyDefine::ATTR_NAME));
     }
     FireBaseUtils::select_sex(mc.getAttrValueInt32(AttrKeyDefine::ATTR_GENDER));
-    popWindowManager().hide("ChangeRoleGenderWnd", {});
+    Global::use<PopWindowManager>().hide("ChangeRoleGenderWnd", {});
     lord::flyTipKey("CHANGE_NAME_AND_GENDER_SUCCESS_TIP_STR");
     PlayerHooks::call("tutorial trigger", &PlayerServices::TriggerEvent, GuideTriggerType::ChangeName,
                       std::string("1"));
 }
 
 void ChangeRoleFrameManager::recv_role_attr_error_s2c(const qz_net::role_attr_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void ChangeRoleFrameManager::recv_role_attr_init_s2c(const qz_net::role_attr_init_s2c& msg) {

@@ -82,6 +82,4 @@ private:
     ChangeRoleFrameData m_data;
 };
 
-ChangeRoleFrameManager& changeRoleFrameManager();
-
 } // namespace kt

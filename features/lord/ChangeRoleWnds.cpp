@@ -54,8 +54,8 @@ void ChangeRoleFrameCell::_Awake() {
             return;
         }
         // Also the frame worn: the server answers and the marks follow its reply.
-        if (changeRoleFrameManager().getFrameIsHave(self->m_frameId)) {
-            changeRoleFrameManager().send_frame_update_c2s(self->m_frameId);
+        if (Global::use<ChangeRoleFrameManager>().getFrameIsHave(self->m_frameId)) {
+            Global::use<ChangeRoleFrameManager>().send_frame_update_c2s(self->m_frameId);
         } else {
             lord::flyTipKey("ROLEINFO_LANGUAGE_FRAME_CHANGE_FAIL_TIP_STR");
         }
@@ -78,8 +78,8 @@ void ChangeRoleFrameCell::updateUI() {
     if (m_frameSp) {
         RoleUtil::setRoleIconFrameSp(m_frameSp.get(), m_frameId);
     }
-    if (changeRoleFrameManager().getFrameIsHave(m_frameId)) {
-        const bool worn = m_frameId == mainCharManager().getAttrValueInt32(A::ATTR_ICON_FRAME);
+    if (Global::use<ChangeRoleFrameManager>().getFrameIsHave(m_frameId)) {
+        const bool worn = m_frameId == Global::use<MainCharManager>().getAttrValueInt32(A::ATTR_ICON_FRAME);
         widget::show(m_markSp, worn);
         widget::setSprite(m_markSp.get(), worn ? m_selectPath : "");
         lord::setLan(m_desLb.get(), "ROLEINFO_LANGUAGE_FRAME_HAD_HAVE_STR");
@@ -112,7 +112,7 @@ void FrameList::rebuild() {
     for (const auto& row : Proto::frame_proto::Instance().table()) {
         data.emplace_back(lord::rowId(row.id));
     }
-    normalselectId = mainCharManager().getAttrValueInt32(A::ATTR_ICON_FRAME);
+    normalselectId = Global::use<MainCharManager>().getAttrValueInt32(A::ATTR_ICON_FRAME);
     if (m_grid) {
         m_grid->SetData(data);
     }
@@ -149,7 +149,7 @@ void ChangeRoleFrameWnd::setData(ChangeRoleFrameData* data) {
         m_isinit = true;
         lord::onRelease(gameObject()->findChild("node/toppanel/closebtn"), [] {
             lord::playSound("back.mp3");
-            popWindowManager().hide("ChooseRoleFrameWnd", {});
+            Global::use<PopWindowManager>().hide("ChooseRoleFrameWnd", {});
         });
         m_list.setUp(*this, gameObject()->findChild("node/contentview/content"), gameObject()->findChild("framecell"),
                      {1, 90, 113, 103, -51});
@@ -176,11 +176,11 @@ void ChangeRoleIconPanel::initPanel() {
                     go->GetOrAddComponent<ChangeRoleIconCell>();
                 }
             });
-        m_currenticonId = mainCharManager().getAttrValueInt32(A::ATTR_ICON);
-        mainCharManager().registerPropertyFunc(A::ATTR_ICON,
-                                               World::AttrListener::of(this, &ChangeRoleIconPanel::iconChange));
+        m_currenticonId = Global::use<MainCharManager>().getAttrValueInt32(A::ATTR_ICON);
+        Global::use<MainCharManager>().registerPropertyFunc(
+            A::ATTR_ICON, World::AttrListener::of(this, &ChangeRoleIconPanel::iconChange));
     }
-    const int32_t gender = mainCharManager().getAttrValueInt32(A::ATTR_GENDER);
+    const int32_t gender = Global::use<MainCharManager>().getAttrValueInt32(A::ATTR_GENDER);
     GridDataList data;
     for (const auto& row : Proto::icon_proto::Instance().table()) {
         if (row.is_charge == 0 && BuyIconManager::isOffered(row, gender)) {
@@ -217,7 +217,7 @@ void ChangeRoleIconAndFrameWnd::_Awake() {
     GameObject* go = gameObject();
     lord::onRelease(go->findChild("closebtn"), [] {
         lord::playSound("back.mp3");
-        popWindowManager().hide("ChangeRoleIconAndFrameWnd", {});
+        Global::use<PopWindowManager>().hide("ChangeRoleIconAndFrameWnd", {});
     });
     if (GameObject* f = go->findChild("frame")) {
         m_framepanel = f->GetOrAddComponent<ChangeRoleFramePanel>();
@@ -261,7 +261,7 @@ void ChangeRoleIconAndFrameWnd::onSelectTab(int32_t index) {
     if (icons && m_iconpanel) {
         m_iconpanel->initPanel();
     } else if (!icons && m_framepanel) {
-        m_framepanel->setData(&changeRoleFrameManager().getFrameData());
+        m_framepanel->setData(&Global::use<ChangeRoleFrameManager>().getFrameData());
     }
 }
 
@@ -335,12 +335,12 @@ void ChangeRoleGenderWnd::init() {
     });
     lord::onRelease(go->findChild("content/cardform/btnClose"), [] {
         lord::playSound("back.mp3");
-        popWindowManager().hide("ChangeRoleGenderWnd", {});
+        Global::use<PopWindowManager>().hide("ChangeRoleGenderWnd", {});
     });
     lord::setLan(lord::at<eui::UILabel>(go, "content/inputstrLb"), "CHANGE_ROLE_INPUT_NAME_STR");
     lord::setLan(lord::at<eui::UILabel>(go, "content/sureBtn/btnLb"), "Common_notice_text_0001");
 
-    onSelectGender(mainCharManager().getAttrValueInt32(A::ATTR_GENDER));
+    onSelectGender(Global::use<MainCharManager>().getAttrValueInt32(A::ATTR_GENDER));
     for (auto [view, model] :
          {std::pair{m_leftModel.get(), DISPLAY_ID_MALE}, std::pair{m_rightModel.get(), DISPLAY_ID_FEMALE}}) {
         if (!view) {
@@ -357,7 +357,7 @@ void ChangeRoleGenderWnd::init() {
             0, nullptr, 2);
     }
     if (m_input) {
-        m_input->setValue(mainCharManager().getAttrValue(A::ATTR_NAME).toString());
+        m_input->setValue(Global::use<MainCharManager>().getAttrValue(A::ATTR_NAME).toString());
     }
     _initCardNum();
     lord::setLan(lord::at<eui::UILabel>(go, "content/titleLb"), m_isneedshowcard == CHANGE_ROLE_GENDER_UNSHOWCARD
@@ -421,10 +421,10 @@ void ChangeRoleGenderWnd::onConfirm() {
         return;
     }
     if (m_isneedshowcard == CHANGE_ROLE_GENDER_UNSHOWCARD || ChangeRoleFrameManager::changeCardNum() >= 1) {
-        changeRoleFrameManager().send_modify_name_gender_c2s(name, m_selectgender);
+        Global::use<ChangeRoleFrameManager>().send_modify_name_gender_c2s(name, m_selectgender);
         return;
     }
-    popWindowManager().open("ChangeNameTipWnd", {});
+    Global::use<PopWindowManager>().open("ChangeNameTipWnd", {});
 }
 
 } // namespace kt

@@ -22,13 +22,6 @@
 
 namespace kt {
 
-CollegeManager& collegeManager() {
-    if (Global::collegeMgr) {
-        return *Global::collegeMgr;
-    }
-    return *CollegeManager::Instance();
-}
-
 // ---------------------------------------------------------------- view lists
 
 std::vector<SchoolVoPtr>& CollegeData::getSchoolData() {
@@ -62,7 +55,7 @@ std::vector<CollegeSkillVoPtr>& CollegeData::getLordCollegeSkillData(int32_t gra
         vo->NeedRestype = row.resource_type;
         vo->NeedRescount = row.resource_count;
         vo->NeedGrade = row.grade;
-        vo->IsLearn = lordId != 0 && skillManager().IsLearnSkill(lordId, vo->SkillID);
+        vo->IsLearn = lordId != 0 && Global::use<SkillManager>().IsLearnSkill(lordId, vo->SkillID);
         m_skills.push_back(std::move(vo));
     }
     // Stable, so skills of equal order keep their file order.
@@ -105,19 +98,21 @@ CollegeManager::CollegeManager() : m_packet(this) {
 
 void CollegeManager::registerWindows() {
     WindowCalls<CollegeWnd> college;
-    college.opened = [](CollegeWnd& wnd, const Args&) { wnd.setData(collegeManager().getData().getSchoolData()); };
+    college.opened = [](CollegeWnd& wnd, const Args&) {
+        wnd.setData(Global::use<CollegeManager>().getData().getSchoolData());
+    };
     registerWindow<CollegeWnd>("CollegeWnd", WindowLayer::Wnd, &CollegeManager::m_collegeWnd, std::move(college));
 
     WindowCalls<SkillWnd> skill;
     skill.opened = [](SkillWnd& wnd, const Args& list) {
         // Anything but a school leaves the window without one, and hidden.
         wnd.setData(argIs<SchoolVoPtr>(list, 0) ? std::any_cast<SchoolVoPtr>(list[0]) : nullptr);
-        if (auto& c = collegeManager().m_collegeWnd) {
+        if (auto& c = Global::use<CollegeManager>().m_collegeWnd) {
             c->setCloseBtnVisible(false);
         }
     };
     skill.closed = [](const Args&) {
-        if (auto& c = collegeManager().m_collegeWnd) {
+        if (auto& c = Global::use<CollegeManager>().m_collegeWnd) {
             c->setCloseBtnVisible(true);
         }
     };
@@ -136,12 +131,12 @@ void CollegeManager::registerWindows() {
 
     WindowCalls<PromotepreviewWnd> preview;
     preview.opened = [](PromotepreviewWnd&, const Args&) {
-        if (auto& p = collegeManager().m_promoteWnd) {
+        if (auto& p = Global::use<CollegeManager>().m_promoteWnd) {
             p->onPreSetVisible(false);
         }
     };
     preview.closed = [](const Args&) {
-        if (auto& p = collegeManager().m_promoteWnd) {
+        if (auto& p = Global::use<CollegeManager>().m_promoteWnd) {
             p->onPreSetVisible(true);
         }
     };
@@ -156,11 +151,12 @@ void CollegeManager::updateSkillWnd(int32_t skillId) {
 }
 
 void CollegeManager::recv_school_study_success_s2c(const qz_net::school_study_success_s2c& msg) {
-    popWindowManager().hide("CarduseWnd", {});
+    Global::use<PopWindowManager>().hide("CarduseWnd", {});
     updateSkillWnd(msg.skillid);
-    popWindowManager().open("SkillShowWnd", {msg.skillid});
-    if (Global::embattleMgr) {
-        Global::embattleMgr->updateTipVisible(EmBattleDefine::EMBATTLE_UpdateType::HADCANEMBATTLENORMALSKILL);
+    Global::use<PopWindowManager>().open("SkillShowWnd", {msg.skillid});
+    if (Global::get<EmBattleManager>()) {
+        Global::get<EmBattleManager>()->updateTipVisible(
+            EmBattleDefine::EMBATTLE_UpdateType::HADCANEMBATTLENORMALSKILL);
     }
 }
 
@@ -172,7 +168,7 @@ void CollegeManager::recv_school_graduate_success_s2c(const qz_net::school_gradu
 }
 
 void CollegeManager::recv_school_error_s2c(const qz_net::school_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 } // namespace kt

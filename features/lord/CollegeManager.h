@@ -101,7 +101,4 @@ private:
     CollegeData m_data;
 };
 
-// The registry's college manager when set, else the singleton.
-CollegeManager& collegeManager();
-
 } // namespace kt

@@ -51,7 +51,7 @@ void CollegeCell::_Awake() {
     };
     l->onClick = [self](GameObject*) {
         if (self && self->m_school) {
-            popWindowManager().open("SkillWnd", {self->m_school});
+            Global::use<PopWindowManager>().open("SkillWnd", {self->m_school});
         }
     };
     m_ready = true;
@@ -192,7 +192,7 @@ void CollegeWnd::onSceneShow() {
             loaded(nullptr);
         }
     }
-    if (engine::Camera* cam = cameraManager().GetWorldCamera()) {
+    if (engine::Camera* cam = Global::use<CameraManager>().GetWorldCamera()) {
         auto* t = cam->gameObject()->transform();
         m_startZ = t->position().z;
         m_startRotX = t->eulerAngles().x;
@@ -207,14 +207,14 @@ void CollegeWnd::Update() {
     const float t = std::min(m_moveTime, MOVE_TIME);
     const float rotX = EaseFuntion::Linear(t, m_startRotX, MOVE_ROTATIONX, MOVE_TIME);
     const float z = EaseFuntion::Linear(t, m_startZ, MOVE_DISZ, MOVE_TIME);
-    if (engine::Camera* cam = cameraManager().GetWorldCamera()) {
+    if (engine::Camera* cam = Global::use<CameraManager>().GetWorldCamera()) {
         auto* tr = cam->gameObject()->transform();
         engine::Vector3 pos = tr->position();
         pos.z = z;
-        cameraManager().SetPos(pos, false);
+        Global::use<CameraManager>().SetPos(pos, false);
         engine::Vector3 rot = tr->eulerAngles();
         rot.x = rotX;
-        cameraManager().SetRot(rot, false);
+        Global::use<CameraManager>().SetRot(rot, false);
     }
     if (m_moveTime > MOVE_TIME) {
         m_moving = false;
@@ -235,7 +235,7 @@ void CollegeWnd::onShowFinTrigger() {
     }
     setCloseBtnVisible(true);
     lord::guideShowCurrent();
-    popWindowManager().hide("MainTowerWnd", {});
+    Global::use<PopWindowManager>().hide("MainTowerWnd", {});
 }
 
 void CollegeWnd::placeDoor(int32_t schoolId, bool on) {
@@ -269,9 +269,9 @@ void CollegeWnd::onAllCloseWnd(bool pressed) {
         return;
     }
     PlayerHooks::call("world manager", &PlayerServices::backToMainCity, false);
-    uiCenterManager().cameraReturn();
+    Global::use<UICenterManager>().cameraReturn();
     lord::playSound("back.mp3");
-    popWindowManager().hide("CollegeWnd", {});
+    Global::use<PopWindowManager>().hide("CollegeWnd", {});
     lord::guideNext();
 }
 

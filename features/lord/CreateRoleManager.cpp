@@ -26,13 +26,6 @@ namespace kt {
 
 using LT = Module::LoadingDefine::LoadingType;
 
-CreateRoleManager& createRoleManager() {
-    if (Global::createRoleMgr) {
-        return *Global::createRoleMgr;
-    }
-    return *CreateRoleManager::Instance();
-}
-
 CreatePacket::CreatePacket(CreateRoleManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     m_subs += d->on(m_mgr, &CreateRoleManager::recv_random_role_name_s2c);
@@ -52,7 +45,7 @@ CreateRoleManager::CreateRoleManager() : m_packet(this) {
     WindowCalls<CreateRoleWnd> calls;
     // The window asks for a name for the male lord as soon as it exists.
     calls.opened = [](CreateRoleWnd&, const Args&) {
-        createRoleManager().randomName(CreateRoleWnd::DEFAULT_CHOOSE_TYPE);
+        Global::use<CreateRoleManager>().randomName(CreateRoleWnd::DEFAULT_CHOOSE_TYPE);
     };
     registerWindow<CreateRoleWnd>("CreateRole", WindowLayer::Wnd, &CreateRoleManager::m_createRoleWnd,
                                   std::move(calls));
@@ -73,26 +66,27 @@ void CreateRoleManager::setRandomName(int32_t classType, const std::string& name
 }
 
 void CreateRoleManager::createSuccese(int64_t roleId) {
-    popWindowManager().hide("CreateRole", {});
+    Global::use<PopWindowManager>().hide("CreateRole", {});
     PlatformManager::Instance().curPlatform().create_role();
-    loginManager().joinGame(roleId);
+    Global::use<LoginManager>().joinGame(roleId);
 }
 
 void CreateRoleManager::showCreateRoleScene() {
-    loadingManager().ShowLoading(LT::CHANGE_SCENE, Args{CREATE_ROLE_SCENE});
-    popWindowManager().hide("LoginBg", {});
-    sceneManager().showScene(
+    Global::use<LoadingManager>().ShowLoading(LT::CHANGE_SCENE, Args{CREATE_ROLE_SCENE});
+    Global::use<PopWindowManager>().hide("LoginBg", {});
+    Global::use<SceneManager>().showScene(
         CREATE_ROLE_SCENE,
         [](bool ok) {
             if (!ok) {
                 LoggerHelper::Warning(
                     "role creation: the create-role scene did not load; the window opens all the same");
             }
-            popWindowManager().hideAll();
-            popWindowManager().open("CreateRole", {});
+            Global::use<PopWindowManager>().hideAll();
+            Global::use<PopWindowManager>().open("CreateRole", {});
         },
         [](int32_t percent) {
-            loadingManager().setPercent(static_cast<int32_t>(std::lround(0.9 * std::clamp(percent, 0, 100))));
+            Global::use<LoadingManager>().setPercent(
+                static_cast<int32_t>(std::lround(0.9 * std::clamp(percent, 0, 100))));
         });
 }
 
@@ -102,7 +96,7 @@ void CreateRoleManager::recv_random_role_name_s2c(const qz_net::random_create_ro
 }
 
 void CreateRoleManager::recv_create_role_failed_s2c(const qz_net::create_role_failed_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void CreateRoleManager::recv_create_role_succese_s2c(const qz_net::create_role_succese_s2c& msg) {

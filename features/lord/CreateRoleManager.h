@@ -74,8 +74,6 @@ private:
     CreatePacket m_packet;
 };
 
-CreateRoleManager& createRoleManager();
-
 // One role of a list of roles: its name and level, or the empty-slot marker.
 class SelectHeadCell : public KetravoBehaviour {
 public:

@@ -1,5 +1,6 @@
 #include "features/lord/CreateRoleWnd.h"
 
+#include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/LoadingDefine.h"
 #include "engine/Time.h"
@@ -63,7 +64,7 @@ void CreateRoleWnd::_Awake() {
     if (m_randomBtn) {
         lord::onClick(m_randomBtn->gameObject(), [self] {
             if (self) {
-                createRoleManager().randomName(self->m_classType);
+                Global::use<CreateRoleManager>().randomName(self->m_classType);
             }
         });
     }
@@ -71,7 +72,7 @@ void CreateRoleWnd::_Awake() {
         return [self, type] {
             if (self) {
                 self->setChangeChoose(type, false);
-                createRoleManager().randomName(type);
+                Global::use<CreateRoleManager>().randomName(type);
             }
         };
     };
@@ -126,9 +127,10 @@ void CreateRoleWnd::onModelReady(int32_t classType) {
     }
     GameObject* node = model->p_Node();
     if (node) {
-        GameObject* center = GameObject::Find(sceneManager().SceneName() + "/Center");
+        GameObject* center = GameObject::Find(Global::use<SceneManager>().SceneName() + "/Center");
         if (!center) {
-            LoggerHelper::WarningF("role creation: scene {} has no Center object", sceneManager().SceneName());
+            LoggerHelper::WarningF("role creation: scene {} has no Center object",
+                                   Global::use<SceneManager>().SceneName());
         }
         node->setParent(center);
         node->transform()->setLocalPosition(engine::Vector3::zero());
@@ -140,7 +142,7 @@ void CreateRoleWnd::onModelReady(int32_t classType) {
     model->setVisble(false);
     auto self = engine::Ref<CreateRoleWnd>(this);
     for (int32_t effectId : EFFECTS[classType == MALE ? 0 : 1]) {
-        auto effect = effectManager().createEffectByModel(effectId, model, false);
+        auto effect = Global::use<EffectManager>().createEffectByModel(effectId, model, false);
         if (!effect) {
             // An effect that cannot be made still counts as handled, so the scene becomes ready.
             onLoadFinished();
@@ -159,11 +161,11 @@ void CreateRoleWnd::onModelReady(int32_t classType) {
 
 void CreateRoleWnd::onLoadFinished() {
     --m_loadNum;
-    loadingManager().setPercent(100);
+    Global::use<LoadingManager>().setPercent(100);
     if (m_loadNum == 0) {
         setChangeChoose(MALE, true);
         m_step = 0;
-        loadingManager().HideLoading(LT::CHANGE_SCENE);
+        Global::use<LoadingManager>().HideLoading(LT::CHANGE_SCENE);
     }
 }
 
@@ -273,7 +275,7 @@ void CreateRoleWnd::onCreate() {
     // The name goes as typed: right-to-left shaping is for display only, and the server judges
     // every rule on names.
     const std::string name = m_input ? m_input->value() : std::string();
-    createRoleManager().createRole(name, m_classType);
+    Global::use<CreateRoleManager>().createRole(name, m_classType);
 }
 
 void CreateRoleWnd::setRandomName(int32_t, const std::string& name) {
@@ -284,10 +286,10 @@ void CreateRoleWnd::setRandomName(int32_t, const std::string& name) {
 
 void CreateRoleWnd::_OnDestroy() {
     if (m_model1) {
-        World::modelCache().release(m_model1);
+        Global::use<ModelCacheManager>().release(m_model1);
     }
     if (m_model2) {
-        World::modelCache().release(m_model2);
+        Global::use<ModelCacheManager>().release(m_model2);
     }
     m_model1.reset();
     m_model2.reset();

@@ -19,13 +19,6 @@
 
 namespace kt {
 
-LibraryManager& libraryManager() {
-    if (Global::libraryMgr) {
-        return *Global::libraryMgr;
-    }
-    return *LibraryManager::Instance();
-}
-
 bool LibraryData::getBookIsRead(int32_t bookid) const {
     return std::find(m_books.begin(), m_books.end(), bookid) != m_books.end();
 }
@@ -60,18 +53,18 @@ bool LibraryManager::getIsCanRead(int32_t bookid) const {
     }
     if (book->magicId != 0) {
         const int64_t lordId = lord::lordHeroId();
-        if (lordId == 0 || !skillManager().IsLearnSkill(lordId, book->magicId)) {
+        if (lordId == 0 || !Global::use<SkillManager>().IsLearnSkill(lordId, book->magicId)) {
             return false;
         }
     }
-    if (mainCharManager().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_TITLE) < book->educationId) {
+    if (Global::use<MainCharManager>().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_TITLE) < book->educationId) {
         return false;
     }
     return lord::playerResource(book->costtype) >= book->costnum;
 }
 
 void LibraryManager::openSepecialLibraryInfoWnd() {
-    popWindowManager().open("LibraryOneWnd", {SPECIAL_SHELF});
+    Global::use<PopWindowManager>().open("LibraryOneWnd", {SPECIAL_SHELF});
 }
 
 void LibraryManager::updateWnd(int32_t bookId, const std::vector<qz_net::kvobject>& changeAttr) {
@@ -81,7 +74,7 @@ void LibraryManager::updateWnd(int32_t bookId, const std::vector<qz_net::kvobjec
 }
 
 void LibraryManager::recv_library_error_s2c(const qz_net::library_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void LibraryManager::recv_library_init_s2c(const qz_net::library_init_s2c& msg) {
@@ -91,7 +84,7 @@ void LibraryManager::recv_library_init_s2c(const qz_net::library_init_s2c& msg) 
 void LibraryManager::recv_library_read_success_s2c(const qz_net::library_read_success_s2c& msg) {
     m_data.addBookData(msg.bookid);
     updateWnd(msg.bookid, msg.change_attrs);
-    popWindowManager().hide("CarduseWnd", {});
+    Global::use<PopWindowManager>().hide("CarduseWnd", {});
     lord::guideNext();
 }
 

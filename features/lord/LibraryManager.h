@@ -69,7 +69,4 @@ private:
     LibraryData m_data;
 };
 
-// The registry's library manager when set, else the singleton.
-LibraryManager& libraryManager();
-
 } // namespace kt

@@ -69,7 +69,7 @@ void colour(eui::UILabel* l, int32_t state) {
 void LibraryTouch::onTouchBegin() {
     m_touchGo.reset();
     m_index = -1;
-    engine::Camera* cam = cameraManager().GetUIRootCamera();
+    engine::Camera* cam = Global::use<CameraManager>().GetUIRootCamera();
     if (!cam) {
         return;
     }
@@ -155,11 +155,11 @@ void LibraryWnd::initWnd() {
     initTop();
     lord::guideHideCurrent();
     startShow();
-    popWindowManager().hide("MainTowerWnd", {});
+    Global::use<PopWindowManager>().hide("MainTowerWnd", {});
 }
 
 void LibraryWnd::initTop() {
-    const int32_t rank = mainCharManager().getAttrValueInt32(A::ATTR_SELF_TITLE);
+    const int32_t rank = Global::use<MainCharManager>().getAttrValueInt32(A::ATTR_SELF_TITLE);
     const auto* row = Proto::title_contrast_proto::Instance().Find(rank);
     widget::setText(lord::at<eui::UILabel>(gameObject(), "top/titleLb"), row ? row->name.str() : std::string());
     widget::setSprite(lord::at<eui::UISprite>(gameObject(), "top/titlesp"),
@@ -215,13 +215,13 @@ void LibraryWnd::setBookBgShow(int32_t bookIndex) {
 
 void LibraryWnd::openBook(int32_t bookIndex) {
     if (bookIndex >= 0) {
-        popWindowManager().open("LibraryOneWnd", {bookIndex + 1});
+        Global::use<PopWindowManager>().open("LibraryOneWnd", {bookIndex + 1});
     }
 }
 
 void LibraryWnd::onCloseWnd() {
     lord::playSound("back.mp3");
-    popWindowManager().hide("LibraryWnd", {});
+    Global::use<PopWindowManager>().hide("LibraryWnd", {});
     lord::guideNext();
 }
 
@@ -265,7 +265,7 @@ void LibraryCell::updateUI() {
     widget::setText(m_nameLb.get(), row ? row->name.str() : std::string());
     widget::setSprite(m_bookSp.get(), row ? row->icon.str() : std::string());
     widget::setSprite(m_tagSp.get(), row ? row->tagicoon.str() : std::string());
-    setTagVisible(libraryManager().getBookIsRead(m_bookid));
+    setTagVisible(Global::use<LibraryManager>().getBookIsRead(m_bookid));
     setSelected(p_parent && p_parent->p_selectBookId == m_bookid);
 }
 
@@ -336,10 +336,10 @@ void LibraryInfoWnd::initWnd() {
     });
     if (!m_listening) {
         m_listening = true;
-        mainCharManager().registerPropertyFunc(A::ATTR_SELF_CREDIT,
-                                               World::AttrListener::of(this, &LibraryInfoWnd::onCreditChange));
-        mainCharManager().registerPropertyFunc(A::ATTR_SELF_FUSHI,
-                                               World::AttrListener::of(this, &LibraryInfoWnd::onFushiChange));
+        Global::use<MainCharManager>().registerPropertyFunc(
+            A::ATTR_SELF_CREDIT, World::AttrListener::of(this, &LibraryInfoWnd::onCreditChange));
+        Global::use<MainCharManager>().registerPropertyFunc(
+            A::ATTR_SELF_FUSHI, World::AttrListener::of(this, &LibraryInfoWnd::onFushiChange));
     }
     if (!m_grid) {
         item_popup::GridShape shape;
@@ -356,9 +356,9 @@ void LibraryInfoWnd::initWnd() {
                                               });
     }
     widget::setText(lord::at<eui::UILabel>(go, "top/creditLb"),
-                    std::to_string(mainCharManager().getAttrValueInt64(A::ATTR_SELF_CREDIT)));
+                    std::to_string(Global::use<MainCharManager>().getAttrValueInt64(A::ATTR_SELF_CREDIT)));
     widget::setText(lord::at<eui::UILabel>(go, "top/fushiLb"),
-                    std::to_string(mainCharManager().getAttrValueInt64(A::ATTR_SELF_FUSHI)));
+                    std::to_string(Global::use<MainCharManager>().getAttrValueInt64(A::ATTR_SELF_FUSHI)));
     onSelectTab(AUTO_TAG);
 }
 
@@ -465,7 +465,7 @@ void LibraryInfoWnd::updateLeftPanel(int32_t bookid) {
         pre = p ? p->name.str() : std::string();
     }
     widget::setText(lord::at<eui::UILabel>(left, "preLb"), pre);
-    const bool read = libraryManager().getBookIsRead(bookid);
+    const bool read = Global::use<LibraryManager>().getBookIsRead(bookid);
     widget::show(m_readBtn.get(), !read);
     widget::show(m_readMark.get(), read);
     if (!read) {
@@ -486,10 +486,10 @@ void LibraryInfoWnd::setConditionColor(int32_t bookid) {
     int32_t price = READ;
     int32_t title = READ;
     int32_t pre = READ;
-    if (!libraryManager().getBookIsRead(bookid)) {
+    if (!Global::use<LibraryManager>().getBookIsRead(bookid)) {
         price = lord::playerResource(row->costtype) < row->costnum ? NOT_MET : MET;
-        title = mainCharManager().getAttrValueInt32(A::ATTR_SELF_TITLE) < row->educationId ? NOT_MET : MET;
-        pre = row->preId == 0 || libraryManager().getBookIsRead(row->preId) ? MET : NOT_MET;
+        title = Global::use<MainCharManager>().getAttrValueInt32(A::ATTR_SELF_TITLE) < row->educationId ? NOT_MET : MET;
+        pre = row->preId == 0 || Global::use<LibraryManager>().getBookIsRead(row->preId) ? MET : NOT_MET;
     }
     colour(lord::at<eui::UILabel>(left, "priceLb"), price);
     colour(lord::at<eui::UILabel>(left, "titleLb"), title);
@@ -539,35 +539,35 @@ void LibraryInfoWnd::onReadBook() {
         return;
     }
     auto card = getCard(book);
-    if (mainCharManager().getAttrValueInt32(A::ATTR_SELF_TITLE) < row->educationId) {
+    if (Global::use<MainCharManager>().getAttrValueInt32(A::ATTR_SELF_TITLE) < row->educationId) {
         lord::flyTipKey("COLLEGE_LANGUAGE_CONDITION_GRADE_TIPS");
         lord::guideStop();
         return;
     }
     if (!card) {
-        libraryManager().send_library_read_c2s(book, 0);
+        Global::use<LibraryManager>().send_library_read_c2s(book, 0);
         return;
     }
     if (row->magicId != 0) {
         const int64_t lordId = lord::lordHeroId();
-        if (lordId == 0 || !skillManager().IsLearnSkill(lordId, row->magicId)) {
+        if (lordId == 0 || !Global::use<SkillManager>().IsLearnSkill(lordId, row->magicId)) {
             lord::flyTipKey("Error_10524");
             return;
         }
     }
-    popWindowManager().open("CarduseWnd", {int32_t{2}, card, book});
+    Global::use<PopWindowManager>().open("CarduseWnd", {int32_t{2}, card, book});
 }
 
 void LibraryInfoWnd::onPressCloseWnd() {
     lord::playSound("back.mp3");
-    popWindowManager().hide("LibraryOneWnd", {});
+    Global::use<PopWindowManager>().hide("LibraryOneWnd", {});
     lord::guideNext();
 }
 
 void LibraryInfoWnd::updateRight(int32_t bookId, const std::vector<qz_net::kvobject>& changeattr) {
     for (const auto& kv : changeattr) {
         if (auto v = lord::kvNumber(kv)) {
-            flyWordManager().showAttrTips(static_cast<int32_t>(kv.key), *v, 0, 0, true);
+            Global::use<FlyWordManager>().showAttrTips(static_cast<int32_t>(kv.key), *v, 0, 0, true);
         }
     }
     widget::show(m_readBtn.get(), false);

@@ -43,23 +43,25 @@ void installLordServices() {
     Services<LoginHooks>::get().showCreateRoleScene = [] { CreateRoleManager::showCreateRoleScene(); };
     auto& items = Services<ItemPopupServices>::get();
     items.send_school_study_c2s = [](int32_t skillId, int32_t slot) {
-        collegeManager().send_school_study_c2s(skillId, slot);
+        Global::use<CollegeManager>().send_school_study_c2s(skillId, slot);
     };
     items.send_library_read_c2s = [](int32_t bookId, int32_t slot) {
-        libraryManager().send_library_read_c2s(bookId, slot);
+        Global::use<LibraryManager>().send_library_read_c2s(bookId, slot);
     };
-    SettingHooks::get().changeRoleOnChangeCardNum = [] { changeRoleFrameManager().onChangeCardNum(); };
+    SettingHooks::get().changeRoleOnChangeCardNum = [] { Global::use<ChangeRoleFrameManager>().onChangeCardNum(); };
     auto& guide = GuideHooks::get();
-    guide.isBookRead = [](int32_t bookId) { return libraryManager().getBookIsRead(bookId); };
-    RoleBookHooks::get().getBookIsRead = [](int32_t bookId) { return libraryManager().getBookIsRead(bookId); };
-    guide.isFirstChangeName = [] { return changeRoleFrameManager().getIsFirstchangename(); };
+    guide.isBookRead = [](int32_t bookId) { return Global::use<LibraryManager>().getBookIsRead(bookId); };
+    RoleBookHooks::get().getBookIsRead = [](int32_t bookId) {
+        return Global::use<LibraryManager>().getBookIsRead(bookId);
+    };
+    guide.isFirstChangeName = [] { return Global::use<ChangeRoleFrameManager>().getIsFirstchangename(); };
     using Area = GuideTargets::AreaType;
     skillTarget() = GuideTargets::add(Area::SKILL_SELECT, [](const std::string& p) -> engine::GameObject* {
-        auto& wnd = collegeManager().m_skillWnd;
+        auto& wnd = Global::use<CollegeManager>().m_skillWnd;
         return wnd ? wnd->getWidgetByIndex(parseId(p)) : nullptr;
     });
     bookTarget() = GuideTargets::add(Area::LIBRARY_BOOK, [](const std::string& p) -> engine::GameObject* {
-        auto& wnd = libraryManager().m_infownd;
+        auto& wnd = Global::use<LibraryManager>().m_infownd;
         return wnd ? wnd->getGuideWidget(parseId(p)) : nullptr;
     });
 }

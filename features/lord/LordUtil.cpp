@@ -55,7 +55,7 @@ void guideHideCurrent() {
 }
 
 void flyTip(const std::string& text) {
-    flyWordManager().showSystemTips(text);
+    Global::use<FlyWordManager>().showSystemTips(text);
 }
 
 void flyTipKey(const std::string& key) {
@@ -83,7 +83,7 @@ int64_t playerResource(int32_t resType) {
         return 0;
     }
     try {
-        return mainCharManager().getAttrValueInt64(key);
+        return Global::use<MainCharManager>().getAttrValueInt64(key);
     } catch (const std::exception& e) {
         LoggerHelper::WarningF("resource {}: unreadable amount ({})", resType, e.what());
         return 0;
@@ -91,7 +91,7 @@ int64_t playerResource(int32_t resType) {
 }
 
 int64_t lordHeroId() {
-    auto lord = heroInfoManager().getLordData();
+    auto lord = Global::use<HeroInfoManager>().getLordData();
     if (!lord) {
         LoggerHelper::Warning("lord profile: no lord record");
         return 0;
@@ -101,7 +101,7 @@ int64_t lordHeroId() {
 
 std::vector<std::shared_ptr<ItemVo>> costItems(int32_t detailType) {
     const int32_t cost = static_cast<int32_t>(ItemDefine::ItemType::COST);
-    auto found = itemManager().getItemByKeys(
+    auto found = Global::use<ItemManager>().getItemByKeys(
         {{ItemAttrKey::ITEM_ATTR_TYPE, ItemValue(cost)}, {ItemAttrKey::ITEM_ATTR_DETAILTYPE, ItemValue(detailType)}});
     if (!found) {
         LoggerHelper::WarningF("bag: cost items of detail type {}: {}", detailType, found.error().message);
@@ -111,8 +111,8 @@ std::vector<std::shared_ptr<ItemVo>> costItems(int32_t detailType) {
 }
 
 void unregisterPlayerAttr(int32_t key, const World::AttrListener& listener) {
-    if (MainCharManager::hasInstance() || Global::mainCharMgr) {
-        mainCharManager().unregisterPropertyFunc(key, listener);
+    if (MainCharManager::hasInstance() || Global::get<MainCharManager>()) {
+        Global::use<MainCharManager>().unregisterPropertyFunc(key, listener);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "features/lord/PromoteWnd.h"
 
+#include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "core/util/UtilsGame.h"
 #include "defs/AttrKeyDefine.h"
@@ -100,8 +101,8 @@ void PromoteWnd::setData(GameObject* stage) {
 }
 
 void PromoteWnd::init() {
-    sceneManager().pushRender(engine::Color(152.0f / 255.0f, 182.0f / 255.0f, 1.0f, 1.0f), 1.0f,
-                              engine::Color(0, 0, 0, 1), false, engine::FogMode::Linear, 0, 0, 0);
+    Global::use<SceneManager>().pushRender(engine::Color(152.0f / 255.0f, 182.0f / 255.0f, 1.0f, 1.0f), 1.0f,
+                                           engine::Color(0, 0, 0, 1), false, engine::FogMode::Linear, 0, 0, 0);
     m_renderPushed = true;
     GameObject* go = gameObject();
     lord::showResources(go, ResourceTypeDefine::FUSHI, ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD);
@@ -112,10 +113,11 @@ void PromoteWnd::init() {
         std::function<void()> act;
     };
     const Btn buttons[] = {
-        {"rightbottom/goBtn", "PROMOTE_WND_GO_TF", [] { popWindowManager().open("ExchangeWnd", {}); }},
+        {"rightbottom/goBtn", "PROMOTE_WND_GO_TF", [] { Global::use<PopWindowManager>().open("ExchangeWnd", {}); }},
         {"rightbottom/previewBtn", "PROMOTE_WND_PROMOTE_PREVIEW_TF",
-         [] { popWindowManager().open("PromotepreviewWnd", {}); }},
-        {"rightbottom/promoteBtn", "PROMOTE_WND_PROMOTE_TF", [] { collegeManager().send_school_graduate_c2s(); }},
+         [] { Global::use<PopWindowManager>().open("PromotepreviewWnd", {}); }},
+        {"rightbottom/promoteBtn", "PROMOTE_WND_PROMOTE_TF",
+         [] { Global::use<CollegeManager>().send_school_graduate_c2s(); }},
     };
     for (const Btn& b : buttons) {
         GameObject* btn = go->findChild(b.path);
@@ -134,7 +136,7 @@ void PromoteWnd::initWnd() {
         m_stageCamera->transform()->setLocalPosition({0.0f, -0.05f, -2.81f});
         m_stageCamera->transform()->setLocalEulerAngles({-8.68f, 0.0f, 0.0f});
     }
-    const int32_t step = mainLordManager().getAttrValueInt32(AttrKeyDefine::ATTR_PROTOID);
+    const int32_t step = Global::use<MainLordManager>().getAttrValueInt32(AttrKeyDefine::ATTR_PROTOID);
     initModel(step, true);
     initBottom(step);
     lord::setLan(lord::at<eui::UILabel>(gameObject(), "tipLb"), "PROMOTE_LANGUAGE_TIP_STR");
@@ -145,7 +147,7 @@ void PromoteWnd::initModel(int32_t protoId, bool isFirst) {
     auto* titleLb = lord::at<eui::UILabel>(gameObject(), "left/titleLb");
     widget::setText(titleLb, row ? row->title.str() : std::string());
     auto* badgeSp = lord::at<eui::UISprite>(gameObject(), "left/titlesp");
-    widget::setSprite(badgeSp, badge(mainCharManager().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_TITLE)));
+    widget::setSprite(badgeSp, badge(Global::use<MainCharManager>().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_TITLE)));
     if (titleLb && badgeSp) {
         auto p = badgeSp->gameObject()->transform()->localPosition();
         p.x = titleLb->gameObject()->transform()->localPosition().x + static_cast<float>(titleLb->width() / 2) +
@@ -160,11 +162,11 @@ void PromoteWnd::initModel(int32_t protoId, bool isFirst) {
         return;
     }
     if (m_model) {
-        World::modelCache().release(m_model);
+        Global::use<ModelCacheManager>().release(m_model);
     }
     m_modelId = modelId;
-    m_model = World::modelCache().loadFromCacheOrCreate(modelId, World::BaseModel::NO_SCALE,
-                                                        World::BaseModel::ModelType::NORMAL, 0, 0);
+    m_model = Global::use<ModelCacheManager>().loadFromCacheOrCreate(modelId, World::BaseModel::NO_SCALE,
+                                                                     World::BaseModel::ModelType::NORMAL, 0, 0);
     if (!m_model) {
         return;
     }
@@ -176,7 +178,7 @@ void PromoteWnd::initModel(int32_t protoId, bool isFirst) {
             return;
         }
         if (!self || self->m_model != model) {
-            World::modelCache().release(model);
+            Global::use<ModelCacheManager>().release(model);
             return;
         }
         GameObject* node = model->p_Node();
@@ -221,7 +223,7 @@ void PromoteWnd::setText(int32_t protoId) {
     const auto* next = lordRow(g->nextId);
     widget::setText(lord::at<eui::UILabel>(pre, "nextTitleLb"), next ? next->title.str() : std::string());
     widget::setSprite(lord::at<eui::UISprite>(pre, "nextTitlesp"),
-                      badge(mainCharManager().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_TITLE) + 1));
+                      badge(Global::use<MainCharManager>().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_TITLE) + 1));
     GameObject* cost = pre ? pre->findChild("cost") : nullptr;
     widget::setText(lord::at<eui::UILabel>(cost, "typeLb"), ItemUtil::getItemName(g->cost_type));
     auto* numLb = lord::at<eui::UILabel>(cost, "numLb");
@@ -253,17 +255,17 @@ void PromoteWnd::setText(int32_t protoId) {
 
 void PromoteWnd::updateWnd(int32_t newPorto, const std::vector<qz_net::kvobject>& changeattr) {
     if (m_effectKey != 0) {
-        uiEffectManager().removeFXByKey(m_effectKey);
+        Global::use<UIParticleEffectManager>().removeFXByKey(m_effectKey);
         m_effectKey = 0;
     }
-    m_effectKey = uiEffectManager().addUIParticleFX("BarRecruitSuccessWnd", "", CELEBRATION,
-                                                    gameObject()->findChild("effectbgsp"), 0, 0, 0, 0, true, nullptr,
-                                                    nullptr, 1, 1.0f, false, false);
+    m_effectKey = Global::use<UIParticleEffectManager>().addUIParticleFX(
+        "BarRecruitSuccessWnd", "", CELEBRATION, gameObject()->findChild("effectbgsp"), 0, 0, 0, 0, true, nullptr,
+        nullptr, 1, 1.0f, false, false);
     initModel(newPorto, false);
     initBottom(newPorto);
     for (const auto& kv : changeattr) {
         if (auto v = lord::kvNumber(kv)) {
-            flyWordManager().showAttrTips(static_cast<int32_t>(kv.key), *v, 0, 0, true);
+            Global::use<FlyWordManager>().showAttrTips(static_cast<int32_t>(kv.key), *v, 0, 0, true);
         }
     }
     lord::guideNext();
@@ -282,18 +284,18 @@ void PromoteWnd::onCloseWnd(bool pressed) {
         return;
     }
     lord::playSound("back.mp3");
-    uiCenterManager().cameraReturn();
-    popWindowManager().hide("PromoteWnd", {});
+    Global::use<UICenterManager>().cameraReturn();
+    Global::use<PopWindowManager>().hide("PromoteWnd", {});
     lord::guideNext();
 }
 
 void PromoteWnd::toDestory() {
     if (m_effectKey != 0) {
-        uiEffectManager().removeFXByKey(m_effectKey);
+        Global::use<UIParticleEffectManager>().removeFXByKey(m_effectKey);
         m_effectKey = 0;
     }
     if (m_model) {
-        World::modelCache().release(m_model);
+        Global::use<ModelCacheManager>().release(m_model);
         m_model.reset();
     }
     if (m_stage) {
@@ -304,7 +306,7 @@ void PromoteWnd::toDestory() {
         m_renderTexture.reset();
     }
     if (m_renderPushed) {
-        sceneManager().popRender();
+        Global::use<SceneManager>().popRender();
         m_renderPushed = false;
     }
     BaseWnd::toDestory();
@@ -420,14 +422,15 @@ void PromotepreviewWnd::onLoadFin() {
         m_subs += grid->OnCreateCell.connect(*this, [](GameObject* cell) { cell->AddComponent<PromotepreviewCell>(); });
         grid->init();
         GridDataList data;
-        for (int32_t id : getAllProtoId(mainCharManager().getAttrValueInt32(AttrKeyDefine::ATTR_PROTOID))) {
+        for (int32_t id :
+             getAllProtoId(Global::use<MainCharManager>().getAttrValueInt32(AttrKeyDefine::ATTR_PROTOID))) {
             data.emplace_back(id);
         }
         grid->SetData(data);
     }
     lord::onRelease(go->findChild("closeBtn"), [] {
         lord::playSound("back.mp3");
-        popWindowManager().hide("PromotepreviewWnd", {});
+        Global::use<PopWindowManager>().hide("PromotepreviewWnd", {});
     });
     initRight();
 }
@@ -439,7 +442,8 @@ void PromotepreviewWnd::initRight() {
         return;
     }
     float y = 0.0f;
-    for (const std::string& text : previewLines(mainCharManager().getAttrValueInt32(AttrKeyDefine::ATTR_PROTOID))) {
+    for (const std::string& text :
+         previewLines(Global::use<MainCharManager>().getAttrValueInt32(AttrKeyDefine::ATTR_PROTOID))) {
         GameObject* line = engine::Instantiate(tpl, anchor);
         line->SetActive(true);
         line->transform()->setLocalPosition({0.0f, y, 0.0f});
@@ -460,7 +464,7 @@ void PromotepreviewCell::SetData(const GridData& data) {
     widget::setText(nameLb, title ? title->name.str() : std::string());
     auto* badgeSp = lord::at<eui::UISprite>(go, "node/titlesp");
     widget::setSprite(badgeSp, badge(titleId));
-    const bool ahead = mainCharManager().getAttrValueInt32(AttrKeyDefine::ATTR_PROTOID) < m_protoId;
+    const bool ahead = Global::use<MainCharManager>().getAttrValueInt32(AttrKeyDefine::ATTR_PROTOID) < m_protoId;
     setColor(nameLb, ahead ? engine::Color(169 / 255.0f, 169 / 255.0f, 169 / 255.0f, 1)
                            : engine::Color(235 / 255.0f, 213 / 255.0f, 123 / 255.0f, 1));
     if (badgeSp) {

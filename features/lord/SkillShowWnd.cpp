@@ -1,5 +1,6 @@
 #include "features/lord/SkillShowWnd.h"
 
+#include "core/Global.h"
 #include "core/Services.h"
 #include "core/assets/PathManager.h"
 #include "core/log/LoggerHelper.h"
@@ -113,7 +114,7 @@ void SkillShowWnd2::Update() {
 }
 
 void SkillShowWnd2::onCloseWnd() {
-    popWindowManager().hide("SkillShowWnd", {});
+    Global::use<PopWindowManager>().hide("SkillShowWnd", {});
     lord::guideNext();
 }
 
@@ -265,14 +266,14 @@ void SkillShowWnd::onCameraLoaded(engine::Object* tmpl) {
 }
 
 void SkillShowWnd::buildModel() {
-    const int32_t lordProto = mainLordManager().getAttrValueInt32(AttrKeyDefine::ATTR_CLOTH_DISPLAYID);
+    const int32_t lordProto = Global::use<MainLordManager>().getAttrValueInt32(AttrKeyDefine::ATTR_CLOTH_DISPLAYID);
     const auto* row = Proto::lord_hero_proto::Instance().Find(lordProto);
     if (!row) {
         LoggerHelper::ErrorF("skill show: lord_hero_proto has no row {}", lordProto);
         return;
     }
-    m_model = World::modelCache().loadFromCacheOrCreate(row->res_id, World::BaseModel::NO_SCALE,
-                                                        World::BaseModel::ModelType::NORMAL, 0, 0);
+    m_model = Global::use<ModelCacheManager>().loadFromCacheOrCreate(row->res_id, World::BaseModel::NO_SCALE,
+                                                                     World::BaseModel::ModelType::NORMAL, 0, 0);
     if (!m_model) {
         return;
     }
@@ -284,7 +285,7 @@ void SkillShowWnd::buildModel() {
             return;
         }
         if (!self || self->m_cleaned) {
-            World::modelCache().release(model);
+            Global::use<ModelCacheManager>().release(model);
             return;
         }
         if (self->m_model == model) {
@@ -358,8 +359,8 @@ void SkillShowWnd::Update() {
     case 3:
         if (m_time > STEP_DELAY) {
             m_step = 4;
-            heroInfoManager().flyLastChangedAttrs(lord::lordHeroId(), 0, 50, 0);
-            collegeManager().updateSkillWnd(m_skillId);
+            Global::use<HeroInfoManager>().flyLastChangedAttrs(lord::lordHeroId(), 0, 50, 0);
+            Global::use<CollegeManager>().updateSkillWnd(m_skillId);
             widget::show(m_sureBtn.get(), true);
             canClose = true;
             lord::guideShowCurrent();
@@ -371,7 +372,7 @@ void SkillShowWnd::Update() {
 }
 
 void SkillShowWnd::onCloseWnd() {
-    popWindowManager().hide("SkillShowWnd", {});
+    Global::use<PopWindowManager>().hide("SkillShowWnd", {});
     lord::guideNext();
 }
 
@@ -381,7 +382,7 @@ void SkillShowWnd::cleanUp() {
     }
     m_cleaned = true;
     if (m_model) {
-        World::modelCache().release(m_model);
+        Global::use<ModelCacheManager>().release(m_model);
         m_model.reset();
     }
     if (m_modelCamera) {
@@ -392,7 +393,7 @@ void SkillShowWnd::cleanUp() {
         Services<UIAssets>::call("interface assets", &UIAssets::release, m_cameraPath);
         m_cameraHeld = false;
     }
-    flyWordManager().destoryAllattrFly();
+    Global::use<FlyWordManager>().destoryAllattrFly();
 }
 
 void SkillShowWnd::toDestory() {

@@ -40,7 +40,7 @@ int32_t rows(size_t n) {
 }
 
 int32_t title() {
-    return mainCharManager().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_TITLE);
+    return Global::use<MainCharManager>().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_TITLE);
 }
 
 void setX(eui::UIWidget* w, float x) {
@@ -193,7 +193,7 @@ GameObject* SkillWnd::addCell(GameObject* grid, const CollegeSkillVoPtr& vo) {
 
 void SkillWnd::initCells(const SchoolVo& school) {
     GameObject* root = gameObject();
-    auto& data = collegeManager().getData();
+    auto& data = Global::use<CollegeManager>().getData();
     GameObject* autoGrid = root->findChild("left/content/autoGrid");
     GameObject* beautoGrid = root->findChild("left/content/beautoGrid");
     auto* autoTitle = lord::at<eui::UILabel>(root, "left/content/autoTitle");
@@ -264,7 +264,7 @@ void SkillWnd::onChoseSkill(SkillCell* cell) {
     }
     widget::setText(m_kindLb.get(), school ? school->detailtype.str() : std::string());
     lord::setLan(m_levelLb.get(), "COLLEGE_LANGUAGE_MAGIC_GREDIT_" + std::to_string(school ? school->level : 0));
-    auto lordSkill = skillManager().getLordSkillData(vo.SkillID, true);
+    auto lordSkill = Global::use<SkillManager>().getLordSkillData(vo.SkillID, true);
     widget::setText(m_effectLb.get(),
                     HtmlUtils::getWidgetColorText(lordSkill ? lordSkill->m_skillEffectDesc : std::string(),
                                                   ColorDefine::NORMALDESCOLOR));
@@ -391,15 +391,15 @@ void SkillWnd::onLearnSkill() {
         return;
     }
     if (card) {
-        popWindowManager().open("CarduseWnd", {int32_t{1}, card, vo.SkillID});
+        Global::use<PopWindowManager>().open("CarduseWnd", {int32_t{1}, card, vo.SkillID});
         lord::guideStop();
         return;
     }
     if (lord::playerResource(vo.NeedRestype) >= vo.NeedRescount) {
         if (const int64_t lordId = lord::lordHeroId()) {
-            heroInfoManager().clearCachedChangeAttrs(lordId);
+            Global::use<HeroInfoManager>().clearCachedChangeAttrs(lordId);
         }
-        collegeManager().send_school_study_c2s(vo.SkillID, 0);
+        Global::use<CollegeManager>().send_school_study_c2s(vo.SkillID, 0);
         return;
     }
     if (vo.NeedRestype == ResourceTypeDefine::FUSHI) {
@@ -416,7 +416,7 @@ void SkillWnd::onAllCloseWnd(bool pressed) {
         return;
     }
     lord::playSound("back.mp3");
-    popWindowManager().hide("SkillWnd", {});
+    Global::use<PopWindowManager>().hide("SkillWnd", {});
     lord::guideNext();
 }
 

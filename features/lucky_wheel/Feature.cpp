@@ -15,15 +15,15 @@ void registerFeature(FeatureSetup& setup) {
     setup.provides([] {
         // The main screen's wheel button reads the wheel's state.
         auto& mainui = MainUIHooks::get();
-        mainui.turnTableIsAllFinish = [] { return turnTableManager().getIsAllFinish(); };
-        mainui.turnTableLeftTimes = [] { return turnTableManager().getLeftTimes(); };
-        mainui.turnTableNextOpenLevel = [] { return turnTableManager().getNextOpenLevel(); };
+        mainui.turnTableIsAllFinish = [] { return Global::use<TurnTableManager>().getIsAllFinish(); };
+        mainui.turnTableLeftTimes = [] { return Global::use<TurnTableManager>().getLeftTimes(); };
+        mainui.turnTableNextOpenLevel = [] { return Global::use<TurnTableManager>().getNextOpenLevel(); };
         // A spin's reward window turns the wheel over to its next level when it closes; the other
         // sources keep whatever answered before.
         auto& campaign = CampaignHooks::get();
         campaign.onRewardWndClosed = [before = campaign.onRewardWndClosed](int32_t type) {
             if (type == static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_TURNTABLE)) {
-                turnTableManager().onCloseRewardWnd();
+                Global::use<TurnTableManager>().onCloseRewardWnd();
             } else if (before) {
                 before(type);
             }

@@ -18,13 +18,6 @@
 
 namespace kt {
 
-TurnTableManager& turnTableManager() {
-    if (Global::turntableMgr) {
-        return *Global::turntableMgr;
-    }
-    return *TurnTableManager::Instance();
-}
-
 // ---------------------------------------------------------------- state
 
 std::vector<int32_t> TurnTableData::levels() {
@@ -108,10 +101,10 @@ TurnTableManager::TurnTableManager() : m_packet(this) {}
 TurnTableManager::~TurnTableManager() = default;
 
 int32_t TurnTableManager::lordLevel() {
-    if (!Global::mainLordMgr) {
+    if (!Global::get<MainLordManager>()) {
         return 0;
     }
-    return Global::mainLordMgr->getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL);
+    return Global::get<MainLordManager>()->getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL);
 }
 
 int32_t TurnTableManager::getLeftTimes() const {
@@ -129,7 +122,7 @@ void TurnTableManager::onCloseRewardWnd() {
 }
 
 void TurnTableManager::recv_turntable_error_s2c(const qz_net::turntable_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void TurnTableManager::recv_turntable_init_s2c(const qz_net::turntable_init_s2c& msg) {
@@ -141,8 +134,8 @@ void TurnTableManager::recv_turntable_turn_s2c(const qz_net::turntable_turn_s2c&
     if (m_wnd) {
         m_wnd->onTurnSuccess(msg);
     }
-    if (Global::uiCenterMgr) {
-        Global::uiCenterMgr->UpdateBtnVisible(std::string(MainUIDefine::ZHUANPANTIP));
+    if (Global::get<UICenterManager>()) {
+        Global::get<UICenterManager>()->UpdateBtnVisible(std::string(MainUIDefine::ZHUANPANTIP));
     }
 }
 

@@ -79,7 +79,4 @@ private:
     TurnTableData m_data;
 };
 
-// The registry's wheel manager, or the singleton when the registry holds none (tests).
-TurnTableManager& turnTableManager();
-
 } // namespace kt

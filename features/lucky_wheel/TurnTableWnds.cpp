@@ -125,7 +125,8 @@ void TurnTableWnd::init() {
             self->onClickTurn();
         }
     });
-    onClick(widget::childAt(go, "preBtn"), [] { popWindowManager().open(W::TURNTABLE_PRE_WND_NAME, Args{}); });
+    onClick(widget::childAt(go, "preBtn"),
+            [] { Global::use<PopWindowManager>().open(W::TURNTABLE_PRE_WND_NAME, Args{}); });
     if (GameObject* close = widget::childAt(go, "btnclose")) {
         engine::ui::UIEventListener::get(close)->onPress = [self](GameObject*, bool pressed) {
             if (!pressed && self && self->getIsCanAction()) {
@@ -155,7 +156,7 @@ void TurnTableWnd::initWnd() {
 }
 
 void TurnTableWnd::updateLeftTimes() {
-    const TurnTableManager& mgr = turnTableManager();
+    const TurnTableManager& mgr = Global::use<TurnTableManager>();
     GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "leftLb"),
                     colored(lan("ZHUANPAN_LEFT_TIMES_STR",
@@ -176,7 +177,7 @@ void TurnTableWnd::updateLeftTimes() {
 }
 
 void TurnTableWnd::initRewards() {
-    const auto* row = wheelRow(turnTableManager().getCurrentLevel());
+    const auto* row = wheelRow(Global::use<TurnTableManager>().getCurrentLevel());
     if (!row) {
         return;
     }
@@ -187,7 +188,7 @@ void TurnTableWnd::initRewards() {
 
 void TurnTableWnd::updateIsCanPlay() {
     auto* sp = widget::spriteAt(gameObject(), "content/row/rowsp");
-    if (TurnTableManager::lordLevel() < turnTableManager().getCurrentLevel()) {
+    if (TurnTableManager::lordLevel() < Global::use<TurnTableManager>().getCurrentLevel()) {
         UIUtils::setSpGray(sp);
     } else {
         UIUtils::setSpNormal(sp);
@@ -199,7 +200,7 @@ void TurnTableWnd::onClickTurn() {
     if (!getIsCanAction()) {
         return;
     }
-    turnTableManager().send_turntable_turn_c2s(turnTableManager().getCurrentLevel());
+    Global::use<TurnTableManager>().send_turntable_turn_c2s(Global::use<TurnTableManager>().getCurrentLevel());
 }
 
 void TurnTableWnd::onTurnSuccess(const qz_net::turntable_turn_s2c& msg) {
@@ -214,8 +215,8 @@ void TurnTableWnd::onTurnSuccess(const qz_net::turntable_turn_s2c& msg) {
                              SLOTS);
         num = 1;
     }
-    if (Global::loadingMgr) {
-        Global::loadingMgr->ShowLoading(LT::WIAIACTION);
+    if (Global::get<LoadingManager>()) {
+        Global::get<LoadingManager>()->ShowLoading(LT::WIAIACTION);
     }
     GameObject* row = m_rowform.get();
     TweenRotation* tween = row ? row->GetComponent<TweenRotation>() : nullptr;
@@ -248,8 +249,8 @@ void TurnTableWnd::onTurnSuccess(const qz_net::turntable_turn_s2c& msg) {
 }
 
 void TurnTableWnd::onTurnEnd() {
-    if (Global::loadingMgr) {
-        Global::loadingMgr->HideLoading(LT::WIAIACTION);
+    if (Global::get<LoadingManager>()) {
+        Global::get<LoadingManager>()->HideLoading(LT::WIAIACTION);
     }
     m_isplaying = false;
     updateIsCanPlay();
@@ -262,7 +263,7 @@ void TurnTableWnd::onTurnEnd() {
         }
         self->m_isdelaying = false;
         std::vector<qz_net::rw> rewards = self->m_resultdata ? self->m_resultdata->rewards : std::vector<qz_net::rw>{};
-        popWindowManager().open(
+        Global::use<PopWindowManager>().open(
             W::BOX_REWARD_SUCCESS_WND,
             {static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_TURNTABLE), rewards, Args{}});
     });
@@ -278,11 +279,11 @@ void TurnTableWnd::showReward(size_t cell, int32_t level) {
 }
 
 void TurnTableWnd::onCloseRewardWnd() {
-    if (!m_isinit || turnTableManager().getIsAllFinish()) {
+    if (!m_isinit || Global::use<TurnTableManager>().getIsAllFinish()) {
         return;
     }
     m_isturning = true;
-    const int32_t level = turnTableManager().getCurrentLevel();
+    const int32_t level = Global::use<TurnTableManager>().getCurrentLevel();
     engine::Ref<TurnTableWnd> self(this);
     bool anyCell = false;
     for (size_t i = 0; i < m_itemcells.size(); ++i) {

@@ -21,7 +21,7 @@ void registerFeature(FeatureSetup& setup) {
     // The tutorial's question whether a mail of a kind is held.
     setup.provides([] {
         GuideHooks::get().hasMailOfDetailType = [](int32_t detailType) {
-            return !mailManager().getMailDataByDetailType(detailType).empty();
+            return !Global::use<MailManager>().getMailDataByDetailType(detailType).empty();
         };
         static engine::Connection pointer;
         pointer =
@@ -30,7 +30,7 @@ void registerFeature(FeatureSetup& setup) {
                 if (std::from_chars(p.data(), p.data() + p.size(), detail).ec != std::errc()) {
                     return nullptr;
                 }
-                auto& wnd = mailManager().m_wnd;
+                auto& wnd = Global::use<MailManager>().m_wnd;
                 return wnd ? wnd->getGuideWidget(detail) : nullptr;
             });
     });

@@ -50,16 +50,17 @@ std::string lostGoods(const FoeLetterVo& vo) {
 
 // Runs `action` in the main city: at once there, else on arrival after going back.
 void inMainCity(std::function<void()> action) {
-    if (sceneManager().SceneId() == MAIN_CITY) {
+    if (Global::use<SceneManager>().SceneId() == MAIN_CITY) {
         action();
         return;
     }
-    if (!Global::worldMgr) {
+    if (!Global::get<WorldManager>()) {
         LoggerHelper::Error("foe letters: no world manager; the way there is not taken");
         return;
     }
-    worldManager().addSceneChangedFunc([action](const Args&) { action(); }, {}, SceneCallPriority::BACK_WND);
-    worldManager().backToMainCity(true);
+    Global::use<WorldManager>().addSceneChangedFunc([action](const Args&) { action(); }, {},
+                                                    SceneCallPriority::BACK_WND);
+    Global::use<WorldManager>().backToMainCity(true);
 }
 
 } // namespace
@@ -92,13 +93,6 @@ std::string foeLetterLine(const FoeLetterVo& vo) {
     }
 }
 
-FoeLetterManager& foeLetterManager() {
-    if (Global::foeLetterMgr) {
-        return *Global::foeLetterMgr;
-    }
-    return *FoeLetterManager::Instance();
-}
-
 FoeLetterManager::FoeLetterManager() {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = FoeLetterManager;
@@ -108,7 +102,7 @@ FoeLetterManager::FoeLetterManager() {
     m_subs += d->on(this, &M::recv_foe_letter_add_s2c);
     m_subs += d->on(this, &M::recv_foe_letter_delete_s2c);
     m_tips += TipSources::add(MainUITipKeys::button(MainUIDefine::MSGBTN),
-                              [] { return foeLetterManager().getTipsVisible(); });
+                              [] { return Global::use<FoeLetterManager>().getTipsVisible(); });
 }
 
 void FoeLetterManager::send_foe_letter_read_c2s(int32_t id) {
@@ -134,13 +128,13 @@ void FoeLetterManager::deleteData(int32_t id) {
 }
 
 void FoeLetterManager::updateButton() {
-    if (Global::uiCenterMgr) {
-        Global::uiCenterMgr->UpdateBtnVisible(std::string(MainUIDefine::MSGBTN));
+    if (Global::get<UICenterManager>()) {
+        Global::get<UICenterManager>()->UpdateBtnVisible(std::string(MainUIDefine::MSGBTN));
     }
 }
 
 void FoeLetterManager::recv_foe_letter_error_s2c(const qz_net::foe_letter_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void FoeLetterManager::recv_foe_letter_init_s2c(const qz_net::foe_letter_init_s2c& msg) {
@@ -198,7 +192,7 @@ void FoeLetterWnd::build() {
     if (GameObject* close = widget::childAt(root, "closeBtn")) {
         engine::ui::UIEventListener::get(close)->onPress = [](GameObject*, bool pressed) {
             if (!pressed) {
-                popWindowManager().hide(NAME, {});
+                Global::use<PopWindowManager>().hide(NAME, {});
             }
         };
     }
@@ -221,7 +215,7 @@ void FoeLetterWnd::build() {
 }
 
 void FoeLetterWnd::showLetter() {
-    auto& mgr = foeLetterManager();
+    auto& mgr = Global::use<FoeLetterManager>();
     GameObject* root = gameObject();
     widget::setText(
         widget::labelAt(root, "nextBtn/btnLb"),
@@ -268,13 +262,13 @@ void FoeLetterWnd::onCheck() {
     }
     switch (m_foevo.p_type) {
     case 1:
-        robMineManager().send_seize_hint_c2s(m_foevo.p_record_id);
+        Global::use<RobMineManager>().send_seize_hint_c2s(m_foevo.p_record_id);
         break;
     case 2:
         MailHooks::call("escort replay", &MailServices::escortReplay, m_foevo.p_record_id);
         break;
     case 3:
-        gemManager().send_treasure_chip_hint_c2s(m_foevo.p_record_id);
+        Global::use<GemManager>().send_treasure_chip_hint_c2s(m_foevo.p_record_id);
         break;
     default:
         break;
@@ -285,7 +279,7 @@ void FoeLetterWnd::onGo() {
     if (!m_hasLetter) {
         return;
     }
-    auto& open = functionOpenManager();
+    auto& open = Global::use<FunctionOpenManager>();
     switch (m_foevo.p_type) {
     case 3: {
         if (!open.checkandFlyTip(FunctionOpenDefine::FUNCTION_OPEN_ID_TREASURE)) {
@@ -299,7 +293,8 @@ void FoeLetterWnd::onGo() {
         const int32_t item = m_foevo.p_lost_res.front().protoid;
         const int64_t foe = m_foevo.p_foe.roleid;
         inMainCity([item, foe] {
-            popWindowManager().open("GemFragmentWnd", Args{ItemUtil::getTreasureClipTargetId(item), foe, item});
+            Global::use<PopWindowManager>().open("GemFragmentWnd",
+                                                 Args{ItemUtil::getTreasureClipTargetId(item), foe, item});
         });
         break;
     }
@@ -308,8 +303,8 @@ void FoeLetterWnd::onGo() {
             return;
         }
         inMainCity([] {
-            popWindowManager().hide(NAME, {});
-            guildManager().openGuildWnd(2);
+            Global::use<PopWindowManager>().hide(NAME, {});
+            Global::use<GuildManager>().openGuildWnd(2);
         });
         break;
     case 1:
@@ -317,8 +312,8 @@ void FoeLetterWnd::onGo() {
             return;
         }
         inMainCity([] {
-            popWindowManager().hide(NAME, {});
-            robMineManager().send_seize_join_map_c2s();
+            Global::use<PopWindowManager>().hide(NAME, {});
+            Global::use<RobMineManager>().send_seize_join_map_c2s();
         });
         break;
     default:
@@ -327,10 +322,10 @@ void FoeLetterWnd::onGo() {
 }
 
 void FoeLetterWnd::onNext() {
-    if (foeLetterManager().getFoeDataCount() > 0) {
+    if (Global::use<FoeLetterManager>().getFoeDataCount() > 0) {
         showLetter();
     } else {
-        popWindowManager().hide(NAME, {});
+        Global::use<PopWindowManager>().hide(NAME, {});
     }
 }
 

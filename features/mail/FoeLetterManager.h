@@ -66,7 +66,6 @@ private:
     engine::Connections m_tips;
 };
 
-FoeLetterManager& foeLetterManager();
 void registerFoeLetterWindows();
 
 class FoeLetterWnd : public NewBaseWnd {

@@ -48,13 +48,6 @@ std::string valueText(const qz_net::kvobject& arg) {
 
 } // namespace
 
-MailManager& mailManager() {
-    if (Global::mailMgr) {
-        return *Global::mailMgr;
-    }
-    return *MailManager::Instance();
-}
-
 // ---------------------------------------------------------------- MailVo
 
 MailVo::MailVo(const qz_net::mi& m)
@@ -226,7 +219,7 @@ MailManager::MailManager() {
     m_subs += d->on(this, &M::recv_mail_delete_s2c);
     m_subs += d->on(this, &M::recv_mail_delete_all_s2c);
     m_subs += d->on(this, &M::recv_mail_obtain_all_success_s2c);
-    m_tips += TipSources::add(MainUIDefine::EMAILTITLE, [] { return mailManager().getTipVisible(); });
+    m_tips += TipSources::add(MainUIDefine::EMAILTITLE, [] { return Global::use<MailManager>().getTipVisible(); });
 }
 
 void MailManager::send_mail_read_c2s(int64_t mailId) {
@@ -254,7 +247,7 @@ void MailManager::send_mail_send_c2s(const std::string& toname, const std::strin
 }
 
 bool MailManager::getHaveNewMailbyType(int32_t type) const {
-    if (MailData::boxOf(type) == 2 && !(Global::guildMgr && Global::guildMgr->GetIsHaveGuild())) {
+    if (MailData::boxOf(type) == 2 && !(Global::get<GuildManager>() && Global::get<GuildManager>()->GetIsHaveGuild())) {
         return false;
     }
     return m_data.getHaveUnread(type);
@@ -287,8 +280,8 @@ void MailManager::setMailHadRead(int64_t mailId) {
 }
 
 void MailManager::updateTipVisible() {
-    if (Global::uiCenterMgr) {
-        Global::uiCenterMgr->UpdataTips(std::string(MainUIDefine::EMAILTITLE), false);
+    if (Global::get<UICenterManager>()) {
+        Global::get<UICenterManager>()->UpdataTips(std::string(MainUIDefine::EMAILTITLE), false);
     }
     if (m_wnd) {
         m_wnd->updateTipVisible();
@@ -296,7 +289,7 @@ void MailManager::updateTipVisible() {
 }
 
 void MailManager::recv_mail_error_s2c(const qz_net::mail_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void MailManager::recv_mail_info_init_s2c(const qz_net::mail_info_init_s2c& msg) {
@@ -312,14 +305,14 @@ void MailManager::recv_mail_arrived_s2c(const qz_net::mail_arrived_s2c& msg) {
 }
 
 void MailManager::recv_mail_send_success_s2c(const qz_net::mail_send_success_s2c&) {
-    flyWordManager().showSystemTips(UIUtils::lanStr("MAIL_SEND_SUCCESS"));
+    Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("MAIL_SEND_SUCCESS"));
     if (m_wnd) {
         m_wnd->onMailSendSuccess();
     }
 }
 
 void MailManager::recv_mail_obtain_success_s2c(const qz_net::mail_obtain_success_s2c& msg) {
-    popWindowManager().open("BoxSuccessWnd", Args{REWARD_PLAIN, msg.add_itmes, Args{}});
+    Global::use<PopWindowManager>().open("BoxSuccessWnd", Args{REWARD_PLAIN, msg.add_itmes, Args{}});
 }
 
 void MailManager::recv_mail_delete_s2c(const qz_net::mail_delete_s2c& msg) {
@@ -341,7 +334,7 @@ void MailManager::recv_mail_delete_all_s2c(const qz_net::mail_delete_all_s2c& ms
 }
 
 void MailManager::recv_mail_obtain_all_success_s2c(const qz_net::mail_obtain_all_success_s2c& msg) {
-    popWindowManager().open("BoxSuccessWnd", Args{REWARD_PLAIN, msg.rewards, Args{}});
+    Global::use<PopWindowManager>().open("BoxSuccessWnd", Args{REWARD_PLAIN, msg.rewards, Args{}});
 }
 
 void registerMailWindows() {

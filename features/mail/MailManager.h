@@ -123,7 +123,6 @@ private:
     engine::Connections m_tips;
 };
 
-MailManager& mailManager();
 void registerMailWindows();
 
 } // namespace kt

@@ -52,7 +52,7 @@ template <class F> void bind(MailWnd* wnd, std::string_view path, F fn) {
 }
 
 bool inGuild() {
-    return Global::guildMgr && Global::guildMgr->GetIsHaveGuild();
+    return Global::get<GuildManager>() && Global::get<GuildManager>()->GetIsHaveGuild();
 }
 
 std::string shapedIfArabic(std::string text) {
@@ -177,9 +177,9 @@ void MailWnd::build() {
         bind(this, "tabs/tab" + std::to_string(i), [i](MailWnd& w) { w.onSelectTab(i); });
     }
     bind(this, "closeBtn", [](MailWnd&) {
-        popWindowManager().hide(NAME, {});
-        if (Global::guideMgr) {
-            guideManager().execuitNextGuide();
+        Global::use<PopWindowManager>().hide(NAME, {});
+        if (Global::get<GuideManager>()) {
+            Global::use<GuideManager>().execuitNextGuide();
         }
     });
     widget::setText(widget::labelAt(root, "left/deleteBtn/btnLb"), UIUtils::lanStr("MAIL_LANGUAGE_DELETE_ALL_BTN_STR"));
@@ -271,7 +271,7 @@ void MailWnd::cancelSelect(bool fromTip) {
     const bool selected = m_press.selected();
     m_press.cancel();
     if (selected && !fromTip) {
-        popWindowManager().hide("TranslateTip", {});
+        Global::use<PopWindowManager>().hide("TranslateTip", {});
     }
 }
 
@@ -281,7 +281,8 @@ void MailWnd::updateTipVisible() {
     }
     const char* dots[] = {"tabs/tab0/tipsp", "tabs/tab1/tipsp", "tabs/tab2/tipsp"};
     for (int32_t i = 0; i < 3; ++i) {
-        widget::show(widget::childAt(gameObject(), dots[i]), mailManager().getHaveNewMailbyType(TAB_BOX[i]));
+        widget::show(widget::childAt(gameObject(), dots[i]),
+                     Global::use<MailManager>().getHaveNewMailbyType(TAB_BOX[i]));
     }
 }
 
@@ -311,7 +312,7 @@ void MailWnd::onSelectTab(int32_t index) {
 }
 
 MailList MailWnd::sortedBox() const {
-    MailList box = mailManager().getMailDataByType(m_type);
+    MailList box = Global::use<MailManager>().getMailDataByType(m_type);
     std::stable_sort(box.begin(), box.end(), &MailManager::CompareFunc);
     return box;
 }
@@ -392,11 +393,11 @@ void MailWnd::onSelectMail(const MailVoPtr& mail) {
     }
     drawMail();
     if (mail->p_has_read == 0) {
-        mailManager().send_mail_read_c2s(mail->p_mailId);
-        mailManager().setMailHadRead(mail->p_mailId);
+        Global::use<MailManager>().send_mail_read_c2s(mail->p_mailId);
+        Global::use<MailManager>().setMailHadRead(mail->p_mailId);
     }
-    if (Global::guideMgr) {
-        guideManager().execuitNextGuide();
+    if (Global::get<GuideManager>()) {
+        Global::use<GuideManager>().execuitNextGuide();
     }
 }
 
@@ -516,7 +517,7 @@ void MailWnd::updateOnDelete(int64_t mailId) {
 }
 
 void MailWnd::updateOnDeleteAll() {
-    if (!m_select || !mailManager().getHaveMail(m_type, m_select->p_mailId)) {
+    if (!m_select || !Global::use<MailManager>().getHaveMail(m_type, m_select->p_mailId)) {
         updateChanelPanel();
         return;
     }
@@ -548,14 +549,14 @@ void MailWnd::onMailArrived(const MailVoPtr& mail) {
 }
 
 void MailWnd::onClickDelete() {
-    auto& mgr = mailManager();
+    auto& mgr = Global::use<MailManager>();
     if (mgr.getMailHaveRewardByType(m_type)) {
         const int32_t type = m_type;
-        dialogManager().showDialog(
+        Global::use<DialogManager>().showDialog(
             UIUtils::lanStr("MAIL_LANGUAGE_DELETE_ALL_TIP_STR"),
             [type](MessageResult) {
-                mailManager().send_mail_delete_all_c2s(type);
-                popWindowManager().hide("common_dialog", {});
+                Global::use<MailManager>().send_mail_delete_all_c2s(type);
+                Global::use<PopWindowManager>().hide("common_dialog", {});
             },
             nullptr);
     } else if (mgr.getMailHaveCandeleteByType(m_type)) {
@@ -566,8 +567,8 @@ void MailWnd::onClickDelete() {
 }
 
 void MailWnd::onClickAllGet() {
-    if (mailManager().getMailHaveRewardByType(m_type)) {
-        mailManager().send_mail_obtain_all_c2s(m_type);
+    if (Global::use<MailManager>().getMailHaveRewardByType(m_type)) {
+        Global::use<MailManager>().send_mail_obtain_all_c2s(m_type);
     } else {
         systemTip("MAIL_LANGUAGE_NO_CAN_GET_REWARD_STR");
     }
@@ -581,7 +582,7 @@ void MailWnd::onClickNewMail() {
         systemTip("Chat_0007");
         return;
     }
-    if (!Global::guildMgr->getIshaveCompetence(GuildDefine::GuildOptType::SEND_EMAIL)) {
+    if (!Global::get<GuildManager>()->getIshaveCompetence(GuildDefine::GuildOptType::SEND_EMAIL)) {
         systemTip("MAIL_LANGUAGE_LIMIT_TO_SENG_MAIL_STR");
         return;
     }
@@ -593,7 +594,7 @@ void MailWnd::onClickNewMail() {
     widget::show(widget::labelAt(root, "right/tipLb"), false);
     onMailSendSuccess();
     widget::setText(widget::labelAt(root, "right/send/sendBtn/btnLb"), UIUtils::lanStr("MAIL_LANGUAGE_MAIL_SENDBTNLB_STR"));
-    const std::string& guildName = Global::guildMgr->GetMyGuildName();
+    const std::string& guildName = Global::get<GuildManager>()->GetMyGuildName();
     widget::setText(widget::labelAt(root, "right/send/toLb"), guildName);
     if (m_toInput) {
         m_toInput->setValue(guildName);
@@ -621,7 +622,8 @@ void MailWnd::onSendMail() {
         systemTip("MAIL_LANGUAGE_SEND_NO_GUILD_TILE_STR");
         return;
     }
-    mailManager().send_mail_send_c2s(shapedIfArabic(to), UIUtils::lanStr("MAIL_LANGUAGE_GUILD_TITLE_STR"), shapedIfArabic(content));
+    Global::use<MailManager>().send_mail_send_c2s(shapedIfArabic(to), UIUtils::lanStr("MAIL_LANGUAGE_GUILD_TITLE_STR"),
+                                                  shapedIfArabic(content));
 }
 
 void MailWnd::onClickGet() {
@@ -629,9 +631,9 @@ void MailWnd::onClickGet() {
         return;
     }
     if (m_select->hasAttachments()) {
-        mailManager().send_mail_obtain_addition_c2s(m_select->p_mailId);
+        Global::use<MailManager>().send_mail_obtain_addition_c2s(m_select->p_mailId);
     } else {
-        mailManager().send_mail_delete_c2s(m_select->p_mailId);
+        Global::use<MailManager>().send_mail_delete_c2s(m_select->p_mailId);
     }
 }
 
@@ -648,7 +650,7 @@ void MailWnd::onContentPress(bool pressed) {
 void MailWnd::onContentDrag(float dy) {
     const bool selected = m_press.selected();
     if (m_press.drag(dy) && selected) {
-        popWindowManager().hide("TranslateTip", {});
+        Global::use<PopWindowManager>().hide("TranslateTip", {});
     }
 }
 
@@ -666,8 +668,8 @@ void MailWnd::Update() {
             engine::Transform* parent = content->transform()->parent();
             world = parent ? parent->TransformPoint(local) : local;
         }
-        popWindowManager().open("TranslateTip", Args{TranslatTipsType::MAIL_CONTENT,
-                                                     static_cast<KetravoBehaviour*>(this), world});
+        Global::use<PopWindowManager>().open(
+            "TranslateTip", Args{TranslatTipsType::MAIL_CONTENT, static_cast<KetravoBehaviour*>(this), world});
     }
 }
 

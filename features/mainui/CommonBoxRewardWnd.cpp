@@ -441,7 +441,8 @@ void CommonBoxRewardWithRandomWnd::onGetReward() {
 
 void CommonBoxRewardWithRandomWnd::onClickRandom() {
     if (m_type == DUNGEON_BOX) {
-        popWindowManager().open(WndNameDefine::COMMON_BOX_REWARD_WND_NAME, {DUNGEON_RANDOM_PREVIEW, m_typeparam});
+        Global::use<PopWindowManager>().open(WndNameDefine::COMMON_BOX_REWARD_WND_NAME,
+                                             {DUNGEON_RANDOM_PREVIEW, m_typeparam});
     }
 }
 

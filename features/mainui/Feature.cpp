@@ -122,7 +122,7 @@ private:
 // The object of the first collider on the line from the world camera to a point; none when
 // nothing stands in the way or there is no world camera.
 engine::GameObject* firstHitFromWorldCamera(engine::Vector3 to) {
-    engine::Camera* cam = cameraManager().GetWorldCamera();
+    engine::Camera* cam = Global::use<CameraManager>().GetWorldCamera();
     if (!cam) {
         return nullptr;
     }
@@ -139,29 +139,31 @@ engine::GameObject* firstHitFromWorldCamera(engine::Vector3 to) {
 void installBattleScreen() {
     auto& fs = Services<BattleFlowServices>::get();
     fs.changeMainUI = [](int32_t type, std::function<void()> done) {
-        uiCenterManager().changeMainUI(type, std::move(done));
+        Global::use<UICenterManager>().changeMainUI(type, std::move(done));
     };
     fs.initBattleUI = [](bool isBoss, int32_t wave, int32_t maxWave) {
-        uiCenterManager().InitBattle(isBoss, wave, maxWave);
+        Global::use<UICenterManager>().InitBattle(isBoss, wave, maxWave);
     };
-    fs.setBattleLeftTime = [](int32_t s) { uiCenterManager().setBattleLeftTime(s); };
-    fs.setBattleWave = [](int32_t wave) { uiCenterManager().setBattleWave(wave); };
-    fs.flyBattleWave = [](int32_t wave) { uiCenterManager().FlyBattleWave(wave); };
-    fs.setMultiOffLine = [](int32_t team) { uiCenterManager().setMultiOffLine(team); };
-    fs.hideAllBattleUIEffect = [] { uiCenterManager().hideAllBattleUIEffect(); };
-    fs.closeBattleWnd = [] { uiCenterManager().closeBattleWnd(); };
-    fs.onCastSkill = [](int32_t id) { uiCenterManager().onCastSkill(id); };
-    fs.playSkillCd = [](int32_t id, int32_t cd) { uiCenterManager().playSkillCd(id, static_cast<float>(cd)); };
-    fs.clearWaitCast = [](int32_t id) { uiCenterManager().clearWaitCast(id); };
-    fs.disableSkill = [](bool forever) { uiCenterManager().disableSkill(forever); };
-    fs.firstplaySkillCd = [](int32_t cd) { uiCenterManager().firstplaySkillCd(static_cast<float>(cd)); };
-    fs.addGuildBossDamage = [](int64_t damage) { uiCenterManager().addGuildBossDamage(damage); };
+    fs.setBattleLeftTime = [](int32_t s) { Global::use<UICenterManager>().setBattleLeftTime(s); };
+    fs.setBattleWave = [](int32_t wave) { Global::use<UICenterManager>().setBattleWave(wave); };
+    fs.flyBattleWave = [](int32_t wave) { Global::use<UICenterManager>().FlyBattleWave(wave); };
+    fs.setMultiOffLine = [](int32_t team) { Global::use<UICenterManager>().setMultiOffLine(team); };
+    fs.hideAllBattleUIEffect = [] { Global::use<UICenterManager>().hideAllBattleUIEffect(); };
+    fs.closeBattleWnd = [] { Global::use<UICenterManager>().closeBattleWnd(); };
+    fs.onCastSkill = [](int32_t id) { Global::use<UICenterManager>().onCastSkill(id); };
+    fs.playSkillCd = [](int32_t id, int32_t cd) {
+        Global::use<UICenterManager>().playSkillCd(id, static_cast<float>(cd));
+    };
+    fs.clearWaitCast = [](int32_t id) { Global::use<UICenterManager>().clearWaitCast(id); };
+    fs.disableSkill = [](bool forever) { Global::use<UICenterManager>().disableSkill(forever); };
+    fs.firstplaySkillCd = [](int32_t cd) { Global::use<UICenterManager>().firstplaySkillCd(static_cast<float>(cd)); };
+    fs.addGuildBossDamage = [](int64_t damage) { Global::use<UICenterManager>().addGuildBossDamage(damage); };
 
     auto& mh = MainUIHooks::get();
     mh.attachBattleHud = [](engine::GameObject& go) -> BattleHud* { return go.AddComponent<BattleScreenHud>(); };
     mh.battleType = [] { return static_cast<int32_t>(battleScreen().battleType()); };
     // Plates and tips over the world follow the main camera's lens.
-    mh.worldToUI = [](engine::Vector3 world) { return cameraManager().worldToUI(world); };
+    mh.worldToUI = [](engine::Vector3 world) { return Global::use<CameraManager>().worldToUI(world); };
     mh.lineTestFromWorldCamera = [](engine::Vector3 to) { return firstHitFromWorldCamera(to); };
 }
 
@@ -170,18 +172,18 @@ void installBattleScreen() {
 void installWorldHooks() {
     auto& world = World::WorldHooks::get();
     world.onSceneClear = [] {
-        if (Global::uiCenterMgr) {
-            Global::uiCenterMgr->onSceneClear();
+        if (Global::get<UICenterManager>()) {
+            Global::get<UICenterManager>()->onSceneClear();
         }
     };
     world.onSceneMove = [] {
-        if (Global::uiCenterMgr) {
-            Global::uiCenterMgr->onSceneMove();
+        if (Global::get<UICenterManager>()) {
+            Global::get<UICenterManager>()->onSceneMove();
         }
     };
     world.onCameraPull = [](bool isPull) {
-        if (Global::uiCenterMgr) {
-            Global::uiCenterMgr->onCameraPull(isPull);
+        if (Global::get<UICenterManager>()) {
+            Global::get<UICenterManager>()->onCameraPull(isPull);
         }
     };
     MainUIHooks::get().exitGame = [](bool proactive) {
@@ -193,11 +195,11 @@ void installWorldHooks() {
 // its city look at once.
 void installLoginHooks() {
     auto& hooks = Services<LoginHooks>::get();
-    hooks.showMainCity = [](bool) { uiCenterManager().changeMainUI(UIDefine::UITYPE_MAINUI_MAIN_CITY); };
-    hooks.updateBtnVisible = [](const std::string& tipKey) { uiCenterManager().UpdateBtnVisible(tipKey); };
+    hooks.showMainCity = [](bool) { Global::use<UICenterManager>().changeMainUI(UIDefine::UITYPE_MAINUI_MAIN_CITY); };
+    hooks.updateBtnVisible = [](const std::string& tipKey) { Global::use<UICenterManager>().UpdateBtnVisible(tipKey); };
     LineupHooks::get().refreshMainTip = [](const std::string& key) {
-        if (Global::uiCenterMgr) {
-            Global::uiCenterMgr->UpdataTips(key, false);
+        if (Global::get<UICenterManager>()) {
+            Global::get<UICenterManager>()->UpdataTips(key, false);
         }
     };
 }

@@ -33,7 +33,7 @@ void onClick(engine::GameObject* go, std::function<void(engine::GameObject*)> fn
 }
 
 engine::GameObject* mainLayer() {
-    return Global::uiMgr ? Global::uiMgr->mainUILayer.get() : nullptr;
+    return Global::get<UIManager>() ? Global::get<UIManager>()->mainUILayer.get() : nullptr;
 }
 
 void releaseAsset(AssetObject& obj) {
@@ -44,8 +44,8 @@ void releaseAsset(AssetObject& obj) {
 }
 
 void openWnd(std::string_view name, const Args& args) {
-    if (Global::popWndMgr || PopWindowManager::hasInstance()) {
-        popWindowManager().open(name, args);
+    if (Global::get<PopWindowManager>() || PopWindowManager::hasInstance()) {
+        Global::use<PopWindowManager>().open(name, args);
     }
 }
 
@@ -54,16 +54,16 @@ std::string lan(const std::string& key, const std::vector<std::string>& params) 
 }
 
 std::shared_ptr<MainCharManager> playerStore() {
-    return Global::mainCharMgr ? Global::mainCharMgr : MainCharManager::Instance();
+    return Global::get<MainCharManager>() ? Global::get<MainCharManager>() : MainCharManager::Instance();
 }
 
 std::shared_ptr<MainLordManager> lordStore() {
-    return Global::mainLordMgr ? Global::mainLordMgr : MainLordManager::Instance();
+    return Global::get<MainLordManager>() ? Global::get<MainLordManager>() : MainLordManager::Instance();
 }
 
 int64_t playerAmount(int32_t attr) {
     try {
-        return mainCharManager().getAttrValueInt64(attr);
+        return Global::use<MainCharManager>().getAttrValueInt64(attr);
     } catch (const std::exception& e) {
         LoggerHelper::ErrorF("main screen: attribute {} unreadable: {}", attr, e.what());
         return 0;
@@ -71,7 +71,7 @@ int64_t playerAmount(int32_t attr) {
 }
 
 int64_t serverNow() {
-    return Global::servertimeMgr ? Global::servertimeMgr->getCurrentTimeStamp() : 0;
+    return Global::get<ServerDataTimeManager>() ? Global::get<ServerDataTimeManager>()->getCurrentTimeStamp() : 0;
 }
 
 } // namespace kt::hud

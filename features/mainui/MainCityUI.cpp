@@ -102,7 +102,7 @@ void MainCityUI::UpdataAllCityUITips() {
         MainUIDefine::DUNGEONTTIP, MainUIDefine::ACTIVITY,
     };
     for (std::string_view key : KEYS) {
-        uiCenterManager().UpdataTips(std::string(key), false);
+        Global::use<UICenterManager>().UpdataTips(std::string(key), false);
     }
 }
 

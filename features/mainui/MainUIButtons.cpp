@@ -54,7 +54,7 @@ bool shown(std::string_view key) {
     return TipSources::getTipVisible(MainUITipKeys::button(key));
 }
 void refreshButton(std::string_view key) {
-    uiCenterManager().UpdateBtnVisible(std::string(key));
+    Global::use<UICenterManager>().UpdateBtnVisible(std::string(key));
 }
 void backToMainCity() {
     PlayerHooks::call("main city", &PlayerServices::backToMainCity, true);
@@ -90,7 +90,7 @@ const ButtonDef TOP_BUTTONS[] = {
     {H::CityEvent, "registgiftBtn", "NEW_MAINUI_BING_BTN_STR",
      [](MainUIWnd&) {
          if (needAccountSystem()) {
-             loginRegistGiftManager().openGiftWnd();
+             Global::use<LoginRegistGiftManager>().openGiftWnd();
          } else {
              MainUIHooks::call("account binding", &MainUIServices::accountBindOpenGiftWnd);
          }
@@ -110,8 +110,8 @@ const ButtonDef TOP_BUTTONS[] = {
     {H::EventColumn, "racBtn", "NEW_MAINUI_RACE_BTN_STR",
      [](MainUIWnd&) {
          if (MainUIHooks::callOr("racing", &MainUIServices::racingIsOver, true)) {
-             if (Global::flyWordMgr) {
-                 Global::flyWordMgr->showSystemTips(hud::lan("RACING_LANGUAGE_IS_OVER_TIME"));
+             if (Global::get<FlyWordManager>()) {
+                 Global::get<FlyWordManager>()->showSystemTips(hud::lan("RACING_LANGUAGE_IS_OVER_TIME"));
              }
              return;
          }
@@ -153,7 +153,7 @@ const ButtonDef OTHER_BUTTONS[] = {
      [](MainUIWnd&) {
          if (MainUIHooks::callOr("league war", &MainUIServices::isInLeagueWarScene, false)) {
              MainUIItemHooks::call("inspection", &MainUIItemServices::inspectRole,
-                                   mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_ID), 0);
+                                   Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_ID), 0);
          } else {
              hud::openWnd("RoleInfoWnd");
          }
@@ -239,8 +239,8 @@ struct MainUIButtonRules {
         bool show = false;
         bool dot = false;
         if (needAccountSystem()) {
-            show = loginRegistGiftManager().isShowGift();
-            dot = !loginManager().curAccountIsVisit();
+            show = Global::use<LoginRegistGiftManager>().isShowGift();
+            dot = !Global::use<LoginManager>().curAccountIsVisit();
         } else {
             show = MainUIHooks::callOr("account binding", &MainUIServices::accountBindIsShowGift, false);
             const auto& info = PlatformManager::Instance().curPlatform().bindAccountInfo;
@@ -263,7 +263,7 @@ struct MainUIButtonRules {
         if (MainUIHooks::callOr("lucky wheel", &MainUIServices::turnTableLeftTimes, 0) < 1) {
             int32_t level = 0;
             try {
-                level = mainLordManager().getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL);
+                level = Global::use<MainLordManager>().getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL);
             } catch (const std::exception& e) {
                 LoggerHelper::ErrorF("lucky wheel: lord level unreadable: {}", e.what());
             }

@@ -17,10 +17,10 @@ void installMainUIServices() {
     // The framework's own counters read the player store too.
     auto& amounts = Services<MainCharServices>::get();
     amounts.getAttrValueInt64 = [](int32_t key) { return hud::playerAmount(key); };
-    amounts.getMaxPhyValue = [] { return static_cast<int64_t>(mainCharManager().getMaxPhyValue()); };
+    amounts.getMaxPhyValue = [] { return static_cast<int64_t>(Global::use<MainCharManager>().getMaxPhyValue()); };
     auto& ui = Services<UIServices>::get();
-    ui.setMainUIVisible = [](bool visible) { uiCenterManager().setMainUIVisible(visible); };
-    ui.setMainUILayerActive = [](bool visible) { uiCenterManager().setMainUILayerActive(visible); };
+    ui.setMainUIVisible = [](bool visible) { Global::use<UICenterManager>().setMainUIVisible(visible); };
+    ui.setMainUILayerActive = [](bool visible) { Global::use<UICenterManager>().setMainUILayerActive(visible); };
 }
 
 } // namespace kt

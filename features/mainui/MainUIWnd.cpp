@@ -94,7 +94,7 @@ std::string decimal(const World::AttrValue& v) {
 
 int32_t lordLevel() {
     try {
-        return mainLordManager().getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL);
+        return Global::use<MainLordManager>().getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL);
     } catch (const std::exception& e) {
         LoggerHelper::ErrorF("main screen: lord level unreadable: {}", e.what());
         return 0;
@@ -477,8 +477,8 @@ void MainUIWnd::setBackBtn(bool home) {
 void MainUIWnd::toDestory() {
     m_isDestroy = true;
     removeModeParts(-1);
-    if (Global::uiEffectMgr) {
-        Global::uiEffectMgr->removeAllByWndName(std::string(WndNameDefine::MAIN_UI), "");
+    if (Global::get<UIParticleEffectManager>()) {
+        Global::get<UIParticleEffectManager>()->removeAllByWndName(std::string(WndNameDefine::MAIN_UI), "");
     }
     engine::Object::Destroy(gameObject());
 }

@@ -140,7 +140,7 @@ void MainUIResUI::_Awake() {
     m_isinit = true;
     addCells<MainUIResCell>(UIUtils::getSlGRes());
     m_rescapacityhandler =
-        EventCenterManager::Instance()->connect(EventCenterType::RES_TOTAL_CAPACITY_CHANGE, [this](const Args& args) {
+        Global::use<EventCenterManager>().connect(EventCenterType::RES_TOTAL_CAPACITY_CHANGE, [this](const Args& args) {
             if (args.empty()) {
                 return;
             }
@@ -230,7 +230,7 @@ void TopTitleCell::build() {
 std::string TopTitleCell::countText() const {
     if (m_restype == R::PHYSICAL) {
         return std::to_string(hud::playerAmount(AttrKeyDefine::ATTR_SELF_PHYSICAL)) + "/" +
-               std::to_string(mainCharManager().getMaxPhyValue());
+               std::to_string(Global::use<MainCharManager>().getMaxPhyValue());
     }
     if (m_restype == R::MONEY) {
         return UIUtils::getBigNumFormat(hud::playerAmount(m_attr));
@@ -250,13 +250,13 @@ void TopTitleCell::fill() {
     if (m_resSp && m_decorationFx == 0) {
         GameObject* icon = m_resSp->gameObject();
         if (m_restype == R::MONEY) {
-            m_decorationFx = uiEffectManager().addUIParticleFX(DECORATION_OWNER, "", MONEY_FX, icon, 0, -4.0f, 2.0f, 0.0f,
-                                                               true, nullptr, nullptr, 1, 1.0f, false, false);
+            m_decorationFx = Global::use<UIParticleEffectManager>().addUIParticleFX(
+                DECORATION_OWNER, "", MONEY_FX, icon, 0, -4.0f, 2.0f, 0.0f, true, nullptr, nullptr, 1, 1.0f, false,
+                false);
         } else if (m_restype == R::GOLD || m_restype == R::FUSHI) {
-            m_decorationFx = uiEffectManager().addUIParticleFX(DECORATION_OWNER, "",
-                                                               m_restype == R::GOLD ? GOLD_FX : FUSHI_FX, icon, 0, 0.0f,
-                                                               0.0f, 0.0f, true, nullptr, m_resSp.get(), 1, 1.0f, false,
-                                                               false);
+            m_decorationFx = Global::use<UIParticleEffectManager>().addUIParticleFX(
+                DECORATION_OWNER, "", m_restype == R::GOLD ? GOLD_FX : FUSHI_FX, icon, 0, 0.0f, 0.0f, 0.0f, true,
+                nullptr, m_resSp.get(), 1, 1.0f, false, false);
         }
     }
     const bool plus = m_restype == R::MONEY || m_restype == R::GOLD || m_restype == R::PHYSICAL ||
@@ -301,7 +301,7 @@ GameObject* TopTitleCell::getResTransform() const {
 void TopTitleCell::_OnDestroy() {
     m_watch.stop();
     if (m_decorationFx != 0 && UIParticleEffectManager::hasInstance()) {
-        uiEffectManager().removeFXByKey(m_decorationFx);
+        Global::use<UIParticleEffectManager>().removeFXByKey(m_decorationFx);
     }
     m_decorationFx = 0;
 }

@@ -36,7 +36,7 @@ void releaseAll(const std::vector<AssetObject>& objs) {
 }
 
 std::vector<std::string> battleTemplates(int32_t battleType) {
-    std::vector<std::string> list = {pathManager().getWndPrefabPath(WndNameDefine::BATTLE_UI).front()};
+    std::vector<std::string> list = {Global::use<PathManager>().getWndPrefabPath(WndNameDefine::BATTLE_UI).front()};
     auto ui = [](std::string_view name) { return PathManager::getUIPrefabPath(name); };
     if (battleType == ONLINE3V1) {
         list.push_back(ui("MutilPlayerIntance/MutilContainer"));
@@ -55,13 +55,6 @@ GameObject* asGo(const AssetObject& o) {
 }
 
 } // namespace
-
-UICenterManager& uiCenterManager() {
-    if (Global::uiCenterMgr) {
-        return *Global::uiCenterMgr;
-    }
-    return *UICenterManager::Instance();
-}
 
 void UICenterManager::changeMainUI(int32_t type, Done changeFinCall) {
     if (type < UIDefine::UITYPE_MAINUI_MAIN_CITY || type > UIDefine::UITYPE_MAINUI_CAMPKING) {
@@ -93,7 +86,7 @@ void UICenterManager::openWndUI(int32_t type, Done done) {
         return;
     }
     closeBattleWnd();
-    names = pathManager().getWndPrefabPath(WndNameDefine::MAIN_UI);
+    names = Global::use<PathManager>().getWndPrefabPath(WndNameDefine::MAIN_UI);
     const uint64_t request = ++m_mainRequest;
     ++m_battleRequest;
     Services<UIAssets>::call(

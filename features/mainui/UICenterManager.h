@@ -113,7 +113,4 @@ private:
     uint64_t m_battleRequest = 0;
 };
 
-// The registry's coordinator when set, else the singleton.
-UICenterManager& uiCenterManager();
-
 } // namespace kt

@@ -28,7 +28,7 @@ void installMountServices() {
     installHeroRebornWindows();
     Services<RoleServices>::get().getOneRideData =
         [](int64_t rideId) -> std::optional<std::vector<RoleUtil::RideSkill>> {
-        RideVoPtr ride = rideManager().getOneRideData(rideId);
+        RideVoPtr ride = Global::use<RideManager>().getOneRideData(rideId);
         if (!ride) {
             return std::nullopt;
         }
@@ -38,7 +38,9 @@ void installMountServices() {
         }
         return skills;
     };
-    Services<RoleAttrServices>::get().getCurrentRideData = [] { return rideManager().getCurrentRideData(); };
+    Services<RoleAttrServices>::get().getCurrentRideData = [] {
+        return Global::use<RideManager>().getCurrentRideData();
+    };
     auto& items = ItemHooks::get();
     items.isRideProto = [](int32_t protoId) { return RideUtil::getIsRideByProtoId(protoId); };
     items.protoRide = [](int32_t protoId, int32_t advance) -> std::any {
@@ -48,23 +50,23 @@ void installMountServices() {
     // window of a mount of the table alone (never advanced, levelled or awakened).
     auto& bar = NewBarHooks::get();
     bar.getIsRideByProtoId = [](int32_t protoId) { return RideUtil::getIsRideByProtoId(protoId); };
-    bar.getIsHaveNewRide = [] { return rideManager().GetIsHaveNewRide(); };
+    bar.getIsHaveNewRide = [] { return Global::use<RideManager>().GetIsHaveNewRide(); };
     bar.openRideInfoOfProto = [](int32_t protoId) {
         RideVoPtr ride = RideUtil::getProtoRideVo(protoId, 0, 0, 0, 0);
         if (!ride) {
             return false;
         }
-        popWindowManager().open(RideWndNames::INFO, {ride, true});
+        Global::use<PopWindowManager>().open(RideWndNames::INFO, {ride, true});
         return true;
     };
     auto& recycle = HeroRecycleHooks::get();
-    recycle.getAllCansellRide = [] { return rideManager().GetAllCansellRide(); };
+    recycle.getAllCansellRide = [] { return Global::use<RideManager>().GetAllCansellRide(); };
     recycle.getOneRideData = [](int64_t rideId) -> World::BaseDataPtr {
-        RideVoPtr ride = rideManager().getOneRideData(rideId);
+        RideVoPtr ride = Global::use<RideManager>().getOneRideData(rideId);
         return ride ? ride->p_horseData : nullptr;
     };
     recycle.getRideShowIndex = [](int64_t rideId) {
-        RideBags all = rideManager().getAllRideBaseData();
+        RideBags all = Global::use<RideManager>().getAllRideBaseData();
         std::stable_sort(all.begin(), all.end(), [](const World::BaseDataPtr& a, const World::BaseDataPtr& b) {
             return RideManager::CompareFunc(a, b) < 0;
         });
@@ -75,7 +77,9 @@ void installMountServices() {
         }
         return int32_t{0};
     };
-    recycle.sendHorseSell = [](const std::vector<int64_t>& rideIds) { rideManager().send_horse_sell_c2s(rideIds); };
+    recycle.sendHorseSell = [](const std::vector<int64_t>& rideIds) {
+        Global::use<RideManager>().send_horse_sell_c2s(rideIds);
+    };
     // The hero window: an inspected player's mount, the mount's stars and its three tab panels.
     auto& role = RoleWndHooks::get();
     role.rideRecord = [](const qz_net::horse& horse) -> World::BaseDataPtr {

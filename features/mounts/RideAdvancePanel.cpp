@@ -155,7 +155,7 @@ void RideAdvancePanel::initWnd() {
         if (m_costIconSp && row) {
             m_costIconSp->setSpriteName(row->headicon);
         }
-        const int32_t spare = rideManager().getCanAdvanceCount(ride);
+        const int32_t spare = Global::use<RideManager>().getCanAdvanceCount(ride);
         if (m_costLb) {
             m_costLb->setText(std::to_string(spare) + "/" + std::to_string(RideDefine::RIDE_ADVANCE_COST_NUM_VALUE));
             m_costLb->setColor(spare < RideDefine::RIDE_ADVANCE_COST_NUM_VALUE ? SHORT_COLOR : ENOUGH_COLOR);
@@ -204,8 +204,8 @@ void RideAdvancePanel::onPreview() {
     if (!p_heroData) {
         return;
     }
-    if (RideVoPtr vo = rideManager().getOneRideData(p_heroData->getValueInt64(A::ATTR_ID))) {
-        popWindowManager().open(RideWndNames::PRE, {vo});
+    if (RideVoPtr vo = Global::use<RideManager>().getOneRideData(p_heroData->getValueInt64(A::ATTR_ID))) {
+        Global::use<PopWindowManager>().open(RideWndNames::PRE, {vo});
     }
 }
 
@@ -213,22 +213,23 @@ void RideAdvancePanel::onGoAdvance() {
     if (!p_heroData || p_isonleshowfromparent) {
         return;
     }
-    const World::BaseDataPtr cost = rideManager().getAdvanceCostData(*p_heroData);
+    const World::BaseDataPtr cost = Global::use<RideManager>().getAdvanceCostData(*p_heroData);
     if (!cost) {
-        flyWordManager().showSystemTips(UIUtils::lanStr("RIDE_GRADEUP_UNENOUGH_COST_STR"));
+        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("RIDE_GRADEUP_UNENOUGH_COST_STR"));
         return;
     }
     const int64_t horseid = p_heroData->getValueInt64(A::ATTR_ID);
     const int64_t costid = cost->getValueInt64(A::ATTR_ID);
     const int32_t stones = RideUtil::getRideAsCostTurnBackStone(*cost);
     if (stones <= 0) {
-        rideManager().send_horse_upgrade_c2s(horseid, costid);
+        Global::use<RideManager>().send_horse_upgrade_c2s(horseid, costid);
         return;
     }
     // The confirmation spends the material chosen at the click.
-    dialogManager().showDialog(
+    Global::use<DialogManager>().showDialog(
         UIUtils::lanStr("RIDE_GRADEUP_COST_BACKSTONE_STR", {std::to_string(stones)}),
-        [horseid, costid](MessageResult) { rideManager().send_horse_upgrade_c2s(horseid, costid); }, nullptr);
+        [horseid, costid](MessageResult) { Global::use<RideManager>().send_horse_upgrade_c2s(horseid, costid); },
+        nullptr);
 }
 
 void RideAdvancePanel::OnRideUpgradeSuccess(const qz_net::horse_upgrade_s2c& /*msg*/) {
@@ -241,7 +242,7 @@ void RideAdvancePanel::OnRideUpgradeSuccess(const qz_net::horse_upgrade_s2c& /*m
         return;
     }
     if (const auto* row = stepRow(p_heroData->getValueInt32(A::ATTR_PROTOID), step)) {
-        flyWordManager().showSystemTips(UIUtils::lanStr(row->des));
+        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr(row->des));
     }
 }
 

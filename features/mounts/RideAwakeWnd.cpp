@@ -317,7 +317,7 @@ void RideAwakeWnd::fill() {
         m_rideskillcell->setRideSkillData(RideUtil::getRideSkillId(ride.getValueInt32(A::ATTR_PROTOID), slot), 0);
     }
 
-    RideBags candidates = rideManager().getCanAwakeRideDatas(ride);
+    RideBags candidates = Global::use<RideManager>().getCanAwakeRideDatas(ride);
     std::stable_sort(
         candidates.begin(), candidates.end(),
         [](const World::BaseDataPtr& a, const World::BaseDataPtr& b) { return RideManager::CompareFunc(a, b) < 0; });
@@ -398,7 +398,7 @@ std::map<int32_t, int64_t> RideAwakeWnd::chosenIds() const {
 
 void RideAwakeWnd::onAwake() {
     if (!is_havedata || static_cast<int32_t>(m_chooseDatas.size()) != m_maxnum) {
-        flyWordManager().showSystemTips(UIUtils::lanStr("RIDE_LANGUAGE_AWSKE_COST_UNENOUGH_STR"));
+        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("RIDE_LANGUAGE_AWSKE_COST_UNENOUGH_STR"));
         return;
     }
     int64_t stones = 0;
@@ -416,7 +416,7 @@ void RideAwakeWnd::onAwake() {
     }
     // The confirmation sends the mounts chosen at the click.
     engine::Ref<RideAwakeWnd> self(this);
-    dialogManager().showDialog(
+    Global::use<DialogManager>().showDialog(
         UIUtils::lanStr("RIDE_AWAKE_COST_BACKSTONE_STR", {std::to_string(stones)}),
         [self, ids](MessageResult) {
             // A window closed meanwhile sends nothing.
@@ -432,9 +432,9 @@ void RideAwakeWnd::send(const std::vector<int64_t>& ids) {
         return;
     }
     if (m_awaketype == static_cast<int32_t>(AwakeType::NORMAL)) {
-        rideManager().send_horse_weak_c2s(m_data->p_horseid, ids);
+        Global::use<RideManager>().send_horse_weak_c2s(m_data->p_horseid, ids);
     } else {
-        rideManager().send_horse_super_weak_c2s(m_data->p_horseid, ids);
+        Global::use<RideManager>().send_horse_super_weak_c2s(m_data->p_horseid, ids);
     }
 }
 

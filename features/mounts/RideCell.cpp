@@ -206,9 +206,9 @@ void RideCell::onClickRide() {
         return;
     }
     if (p_heroData->getValueInt32(A::ATTR_RIDE) == 1) {
-        rideManager().send_horse_dismount_c2s(rideId());
+        Global::use<RideManager>().send_horse_dismount_c2s(rideId());
     } else {
-        rideManager().send_horse_ride_c2s(rideId());
+        Global::use<RideManager>().send_horse_ride_c2s(rideId());
     }
 }
 

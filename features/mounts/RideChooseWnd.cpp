@@ -218,7 +218,7 @@ void RideChooseWnd::onClickRoleCell(int64_t id) {
     } else if (static_cast<int64_t>(m_chooseIds.size()) < m_data->p_maxChooseNum) {
         m_chooseIds.push_back(id);
     } else {
-        flyWordManager().showSystemTips(UIUtils::lanStr("RIDE_LANGUAGE_LEVEL_UP_EXTEND_MAX_STR"));
+        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("RIDE_LANGUAGE_LEVEL_UP_EXTEND_MAX_STR"));
     }
     refreshCell(id);
 }
@@ -237,7 +237,7 @@ void RideChooseWnd::onSure() {
         // The callee may keep the list: the window uses it no further.
         m_data->p_chooseCall(m_chooseIds);
     }
-    popWindowManager().hide(WND, {});
+    Global::use<PopWindowManager>().hide(WND, {});
 }
 
 void RideChooseWnd::onClose() {

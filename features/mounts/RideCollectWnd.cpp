@@ -22,11 +22,11 @@ int32_t RideCollectCell::albumType() const {
 }
 
 bool RideCollectCell::isNewProto(int32_t proto) const {
-    return rideManager().GetIsNewRideProto(proto);
+    return Global::use<RideManager>().GetIsNewRideProto(proto);
 }
 
 bool RideCollectCell::isCollected(int32_t proto) const {
-    return rideManager().GetIsHadCollected(proto);
+    return Global::use<RideManager>().GetIsHadCollected(proto);
 }
 
 void RideCollectCell::showCollected(engine::ui::UILabel& label, bool collected) {
@@ -35,7 +35,7 @@ void RideCollectCell::showCollected(engine::ui::UILabel& label, bool collected) 
 
 void RideCollectCell::openEntry() {
     if (RideVoPtr vo = RideUtil::getProtoRideVo(m_protoId, 0, 0, 0, 0)) {
-        popWindowManager().open(RideWndNames::INFO, {vo});
+        Global::use<PopWindowManager>().open(RideWndNames::INFO, {vo});
     }
 }
 
@@ -50,7 +50,7 @@ std::string RideCollectWnd::closeName() const {
 }
 
 void RideCollectWnd::fill() {
-    const RideManager& rides = rideManager();
+    const RideManager& rides = Global::use<RideManager>();
     engine::GameObject* root = gameObject();
     m_frame.fillHeader(
         root, [&rides](int32_t star) { return rides.GetIsHaveNewProtoByStar(star); }, rides.GetAllAddAttrs());
@@ -69,8 +69,8 @@ void RideCollectWnd::onSelectTab(int32_t index) {
 }
 
 void RideCollectWnd::_OnDestroy() {
-    if (m_ishaveGo && RideManager::hasInstance() && rideManager().GetIsHaveNewRide()) {
-        rideManager().send_horse_check_collect_c2s();
+    if (m_ishaveGo && RideManager::hasInstance() && Global::use<RideManager>().GetIsHaveNewRide()) {
+        Global::use<RideManager>().send_horse_check_collect_c2s();
     }
     RideWindow::_OnDestroy();
 }

@@ -135,15 +135,15 @@ void RideInfoPanel::onUpdateSuperAwake(int64_t rideId) {
 void RideInfoPanel::celebrate() {
     playWin();
     if (m_effectShowKey != 0) {
-        uiEffectManager().removeFXByKey(m_effectShowKey);
+        Global::use<UIParticleEffectManager>().removeFXByKey(m_effectShowKey);
         m_effectShowKey = 0;
     }
     if (!m_modelGo) {
         return;
     }
-    m_effectShowKey =
-        uiEffectManager().addUIParticleFX(std::string(RideWndNames::RIDE), "", std::string(CELEBRATION_FX),
-                                          m_modelGo.get(), 0, 0, 0, 0, true, nullptr, nullptr, 1, 1.0f, false, false);
+    m_effectShowKey = Global::use<UIParticleEffectManager>().addUIParticleFX(
+        std::string(RideWndNames::RIDE), "", std::string(CELEBRATION_FX), m_modelGo.get(), 0, 0, 0, 0, true, nullptr,
+        nullptr, 1, 1.0f, false, false);
 }
 
 void RideInfoPanel::playWin() {

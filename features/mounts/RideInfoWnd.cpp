@@ -159,7 +159,7 @@ void RideInfoWnd::init() {
     show(m_attrGo, false);
     m_bonusLb = UIUtils::componentAt<UILabel>(root, "content/right/bottom/attrbgsp/attrLb");
 
-    hero_collection::addTitleBar(popWindowManager().p_buytitleTwoGo.get(),
+    hero_collection::addTitleBar(Global::use<PopWindowManager>().p_buytitleTwoGo.get(),
                                  root->findChild("content/right/top/BuyTitle"), 3, 4, 54);
 
     m_stars = ride_ui::starRow(UIUtils::componentAt<UISprite>(role ? role : root, "taisp/title/starnode/star1"));
@@ -197,10 +197,11 @@ void RideInfoWnd::init() {
                                        [](RideInfoWnd& w) { w.onClose(); });
     item_popup::onClick<RideInfoWnd>(m_leftBtn.get(), this, [](RideInfoWnd& w) { w.browse(false); });
     item_popup::onClick<RideInfoWnd>(m_rightBtn.get(), this, [](RideInfoWnd& w) { w.browse(true); });
-    item_popup::onClick<RideInfoWnd>(at(role, "preBtn"), this,
-                                     [](RideInfoWnd& w) { popWindowManager().open(RideWndNames::PRE, {w.m_data}); });
+    item_popup::onClick<RideInfoWnd>(at(role, "preBtn"), this, [](RideInfoWnd& w) {
+        Global::use<PopWindowManager>().open(RideWndNames::PRE, {w.m_data});
+    });
     item_popup::onClick<RideInfoWnd>(at(role, "ridepreBtn"), this, [](RideInfoWnd& w) {
-        popWindowManager().open(RideWndNames::WITH_ROLE, {w.m_data});
+        Global::use<PopWindowManager>().open(RideWndNames::WITH_ROLE, {w.m_data});
     });
     if (m_roleTexture) {
         bindModelTouch(m_roleTexture.get(), liveStage());
@@ -324,8 +325,9 @@ void RideInfoWnd::fillBonus() {
         const std::string value = std::to_string(row->attr_value);
         setText(m_bonusLb, arabic() ? value + "+" + name : name + "+" + value);
     }
-    setText(m_activeLb, UIUtils::lanStr(rideManager().GetIsHadCollected(protoId) ? "NEW_BAR_ATTR_HAD_ACTIVE_STR"
-                                                                                 : "NEW_BAR_ATTR_UN_ACTIVE_STR"));
+    setText(m_activeLb,
+            UIUtils::lanStr(Global::use<RideManager>().GetIsHadCollected(protoId) ? "NEW_BAR_ATTR_HAD_ACTIVE_STR"
+                                                                                  : "NEW_BAR_ATTR_UN_ACTIVE_STR"));
 }
 
 void RideInfoWnd::setArrows() {

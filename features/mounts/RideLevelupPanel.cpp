@@ -93,7 +93,7 @@ void RideLevelUpCell::SetData(const GridData& data) {
         return;
     }
     // A hero the roster no longer knows keeps whatever the slot showed.
-    World::BaseDataPtr hero = heroInfoManager().getHeroDataById(m_data->p_heroId);
+    World::BaseDataPtr hero = Global::use<HeroInfoManager>().getHeroDataById(m_data->p_heroId);
     if (!hero || !m_iconSp) {
         return;
     }
@@ -220,7 +220,7 @@ int32_t RideLevelupPanel::level() const {
 }
 
 RideVoPtr RideLevelupPanel::storeRide() const {
-    return p_heroData ? rideManager().getOneRideData(p_heroData->getValueInt64(A::ATTR_ID)) : nullptr;
+    return p_heroData ? Global::use<RideManager>().getOneRideData(p_heroData->getValueInt64(A::ATTR_ID)) : nullptr;
 }
 
 void RideLevelupPanel::updateContent() {
@@ -402,7 +402,7 @@ void RideLevelupPanel::onClickSlot() {
         return;
     }
     auto req = std::make_shared<RideChooseWndData>();
-    req->p_alldatas = newBarManager().GetAllCanLevelUpRideHeros(*ride->p_horseData);
+    req->p_alldatas = Global::use<NewBarManager>().GetAllCanLevelUpRideHeros(*ride->p_horseData);
     req->p_hadchooseIds = m_selectcostheros;
     req->p_maxChooseNum = RideUtil::getRideLevelUpMaxCostCount(*ride->p_horseData);
     engine::Ref<RideLevelupPanel> self(this);
@@ -411,11 +411,11 @@ void RideLevelupPanel::onClickSlot() {
             self->onChooseCallBack(ids);
         }
     };
-    popWindowManager().open(RideWndNames::CHOOSE, {req});
+    Global::use<PopWindowManager>().open(RideWndNames::CHOOSE, {req});
 }
 
 void RideLevelupPanel::onChooseCallBack(const std::vector<int64_t>& ids) {
-    if (!popWindowManager().isOpen(RideWndNames::RIDE)) {
+    if (!Global::use<PopWindowManager>().isOpen(RideWndNames::RIDE)) {
         return;
     }
     m_selectcostheros = ids;
@@ -430,11 +430,11 @@ void RideLevelupPanel::onChooseCallBack(const std::vector<int64_t>& ids) {
 
 void RideLevelupPanel::onLevelUp() {
     if (m_selectcostheros.empty()) {
-        flyWordManager().showSystemTips(UIUtils::lanStr("RIDE_LANGUAGE_RIDE_LEVEL_UP_CHOOSE_STR"));
+        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("RIDE_LANGUAGE_RIDE_LEVEL_UP_CHOOSE_STR"));
         return;
     }
     if (p_heroData) {
-        rideManager().send_horse_levelup_c2s(p_heroData->getValueInt64(A::ATTR_ID), m_selectcostheros);
+        Global::use<RideManager>().send_horse_levelup_c2s(p_heroData->getValueInt64(A::ATTR_ID), m_selectcostheros);
     }
 }
 

@@ -19,7 +19,7 @@ namespace kt {
 using A = AttrKeyDefine;
 
 int32_t RideWithRolePreWnd::lordModelId() {
-    const World::BaseDataPtr& lord = mainLordManager().getMainLordData();
+    const World::BaseDataPtr& lord = Global::use<MainLordManager>().getMainLordData();
     const int32_t proto = lord ? lord->getValueInt32(A::ATTR_PROTOID) : 0;
     const auto* row = Proto::lord_hero_proto::Instance().Find(int64_t{proto});
     if (!row) {
@@ -58,7 +58,7 @@ void RideWithRolePreWnd::setUp() {
     }
     engine::GameObject* root = gameObject();
     engine::GameObject* top = root->findChild("TopRight");
-    engine::GameObject* tmpl = popWindowManager().p_wndtitleGo.get();
+    engine::GameObject* tmpl = Global::use<PopWindowManager>().p_wndtitleGo.get();
     if (top && tmpl) {
         engine::GameObject* title = engine::Instantiate(tmpl, top);
         auto* t = title->AddComponent<BaseWndTitle>();
@@ -94,7 +94,7 @@ void RideWithRolePreWnd::initHeroModel() {
 void RideWithRolePreWnd::_OnDestroy() {
     RideWindow::_OnDestroy();
     if (m_renderPushed && SceneManager::hasInstance()) {
-        sceneManager().popRender();
+        Global::use<SceneManager>().popRender();
     }
     m_renderPushed = false;
     m_stage.tearDown();

@@ -25,13 +25,6 @@ namespace kt {
 
 using A = AttrKeyDefine;
 
-RideManager& rideManager() {
-    if (Global::rideMgr) {
-        return *Global::rideMgr;
-    }
-    return *RideManager::Instance();
-}
-
 namespace {
 
 // The line a request without a network manager leaves in the log.
@@ -76,8 +69,8 @@ const RoleOrder& sellOrder() {
 }
 
 void tellNewBar(int32_t kind) {
-    if (NewBarManager::hasInstance() || Global::newbarMgr) {
-        newBarManager().updateTipVisible(kind);
+    if (NewBarManager::hasInstance() || Global::get<NewBarManager>()) {
+        Global::use<NewBarManager>().updateTipVisible(kind);
     }
 }
 
@@ -227,7 +220,7 @@ RideBags RideManager::getAllCanDirectTransferRideBaseData() const {
 // ---------------------------------------------------------------- handlers
 
 void RideManager::recv_horse_error_s2c(const qz_net::horse_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void RideManager::recv_horse_init_s2c(const qz_net::horse_init_s2c& msg) {
@@ -262,13 +255,13 @@ void RideManager::recv_horse_delete_s2c(const qz_net::horse_delete_s2c& msg) {
 
 void RideManager::recv_horse_weak_s2c(const qz_net::horse_weak_s2c&) {
     if (m_awakewnd) {
-        popWindowManager().hide(RideWndNames::AWAKE, {});
+        Global::use<PopWindowManager>().hide(RideWndNames::AWAKE, {});
     }
 }
 
 void RideManager::recv_horse_super_weak_s2c(const qz_net::horse_super_weak_s2c&) {
     if (m_awakewnd) {
-        popWindowManager().hide(RideWndNames::AWAKE, {});
+        Global::use<PopWindowManager>().hide(RideWndNames::AWAKE, {});
     }
 }
 
@@ -304,12 +297,12 @@ void RideManager::recv_horse_dismount_s2c(const qz_net::horse_dismount_s2c& msg)
     if (m_wnd) {
         m_wnd->updateRideCellState(msg.horseid);
     }
-    flyWordManager().showSystemTips(UIUtils::lanStr("RIDE_DISMOUNT_SUCCESS_STR"));
+    Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("RIDE_DISMOUNT_SUCCESS_STR"));
 }
 
 void RideManager::recv_horse_sell_success_s2c(const qz_net::horse_sell_success_s2c& msg) {
-    newBarManager().OnSellRideSuccess();
-    flyWordManager().showSystemTips(
+    Global::use<NewBarManager>().OnSellRideSuccess();
+    Global::use<FlyWordManager>().showSystemTips(
         UIUtils::lanStr("NEW_BAR_SELL_SUCCESS_RIDE_TIP_STR", {NewBarManager::rewardText(msg.rewards)}));
 }
 

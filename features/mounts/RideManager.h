@@ -151,7 +151,4 @@ private:
     RideData m_data;
 };
 
-// The registry's mount manager when set, else the singleton.
-RideManager& rideManager();
-
 } // namespace kt

@@ -204,7 +204,7 @@ void RideSkillCell::redraw() {
         setText(m_nameLb, row->name);
     }
     if (m_effectFxKey != 0) {
-        uiEffectManager().removeFXByKey(m_effectFxKey);
+        Global::use<UIParticleEffectManager>().removeFXByKey(m_effectFxKey);
         m_effectFxKey = 0;
     }
     updateLockAndLevel();
@@ -272,21 +272,21 @@ void RideSkillCell::updateCostColor() {
         return;
     }
     // Read as 64 bits: a balance beyond the 32-bit range must not stop the row.
-    const int64_t balance = mainCharManager().getAttrValueInt64(A::ATTR_SELF_FUSHI);
+    const int64_t balance = Global::use<MainCharManager>().getAttrValueInt64(A::ATTR_SELF_FUSHI);
     m_costLb->setColor(balance < nextCost() ? ColorDefine::UnFinishConditionColor : ColorDefine::FinishConditionColor);
 }
 
 void RideSkillCell::playSuccessEffect() {
     if (m_effectFxKey != 0) {
-        uiEffectManager().removeFXByKey(m_effectFxKey);
+        Global::use<UIParticleEffectManager>().removeFXByKey(m_effectFxKey);
         m_effectFxKey = 0;
     }
     if (!m_iconSp) {
         return;
     }
-    m_effectFxKey = uiEffectManager().addUIParticleFX(std::string(RideWndNames::RIDE), std::to_string(slot()),
-                                                      std::string(EFFECT), m_iconSp->gameObject(), 2000, 0, 0, 0, true,
-                                                      nullptr, m_iconSp.get(), 1, 1.0f, false, false);
+    m_effectFxKey = Global::use<UIParticleEffectManager>().addUIParticleFX(
+        std::string(RideWndNames::RIDE), std::to_string(slot()), std::string(EFFECT), m_iconSp->gameObject(), 2000, 0,
+        0, 0, true, nullptr, m_iconSp.get(), 1, 1.0f, false, false);
 }
 
 void RideSkillCell::onClickAction() {
@@ -296,19 +296,19 @@ void RideSkillCell::onClickAction() {
     const int32_t s = slot();
     if (isUnlocked()) {
         // The server checks the balance; a red cost only warns.
-        rideManager().send_horse_skill_up_c2s(m_data->p_rideVo->p_horseid, s);
+        Global::use<RideManager>().send_horse_skill_up_c2s(m_data->p_rideVo->p_horseid, s);
         return;
     }
     switch (s) {
     case 2:
-        rideManager().OnChooseTag(3);
+        Global::use<RideManager>().OnChooseTag(3);
         break;
     case 4:
-        rideManager().OnChooseTag(2);
+        Global::use<RideManager>().OnChooseTag(2);
         break;
     case 3:
     case 5:
-        popWindowManager().open(RideWndNames::AWAKE, {m_data->p_rideVo, int32_t{s == 3 ? 1 : 2}});
+        Global::use<PopWindowManager>().open(RideWndNames::AWAKE, {m_data->p_rideVo, int32_t{s == 3 ? 1 : 2}});
         break;
     default:
         break;
@@ -367,9 +367,9 @@ RideVoPtr RideSkillPanel::shownRide() const {
         if (!p_heroData) {
             return nullptr;
         }
-        return rideManager().getOneRideData(p_heroData->getValueInt64(A::ATTR_ID));
+        return Global::use<RideManager>().getOneRideData(p_heroData->getValueInt64(A::ATTR_ID));
     }
-    const qz_net::horse* other = checkOtherManager().getOtherRideVo();
+    const qz_net::horse* other = Global::use<CheckOtherManager>().getOtherRideVo();
     if (!other) {
         return nullptr;
     }

@@ -40,7 +40,7 @@ void RideVo::updataRideAttrData(const std::vector<qz_net::kvobject>& changed_att
         World::AttrValue newValue = World::AttrValue::fromKv(kv.value);
         p_horseData->update(key, newValue);
         if (RideManager::hasInstance()) {
-            rideManager().updateOnRideAttrChange(p_horseid, key, newValue, oldValue);
+            Global::use<RideManager>().updateOnRideAttrChange(p_horseid, key, newValue, oldValue);
         }
     }
 }

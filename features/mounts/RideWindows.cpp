@@ -47,19 +47,19 @@ namespace {
 using RideMgr = RideManager;
 
 void openTavern() {
-    popWindowManager().open(NewBarWndNames::BAR, {int32_t{1}});
+    Global::use<PopWindowManager>().open(NewBarWndNames::BAR, {int32_t{1}});
 }
 
 } // namespace
 
 void rideGoToTavern() {
-    if (sceneManager().SceneId() != SceneDefine::SCENE_ID_MAINCITY) {
+    if (Global::use<SceneManager>().SceneId() != SceneDefine::SCENE_ID_MAINCITY) {
         PlayerHooks::call("world map", &PlayerServices::addSceneChangedFunc, std::function<void()>(&openTavern),
                           SceneCallPriority::BACK_WND);
         PlayerHooks::call("world map", &PlayerServices::backToMainCity, true);
         return;
     }
-    popWindowManager().hideAll();
+    Global::use<PopWindowManager>().hideAll();
     openTavern();
 }
 
@@ -81,7 +81,7 @@ void registerRideWindows() {
     registerWindow<RideChooseWnd>(N::CHOOSE, WindowLayer::Wnd, &RideMgr::m_choosewnd, std::move(choose));
     registerCheckedWindowAs<RideCollectWnd>(N::COLLECT, &RideMgr::m_collectwnd, [](const Args&) {
         if (NewBarManager::hasInstance()) {
-            newBarManager().onBackShowTitle();
+            Global::use<NewBarManager>().onBackShowTitle();
         }
     });
     registerCheckedWindowAs<RideWithRolePreWnd>(N::WITH_ROLE, &RideMgr::m_ridewithroleprewnd);

@@ -209,13 +209,13 @@ void RideRight::showOrhideMiddle() {
         return;
     }
     engine::Ref<RideRight> self(this);
-    AsynPanelManager::Instance()->AddPanel(tab->panel, RideWnd::WND,
-                                           [self](const std::vector<engine::GameObject*>& objs, const Args& list) {
-                                               if (self) {
-                                                   self->LoadFinFunc(objs, list);
-                                               }
-                                           },
-                                           {m_currentTab});
+    Global::use<AsynPanelManager>().AddPanel(tab->panel, RideWnd::WND,
+                                             [self](const std::vector<engine::GameObject*>& objs, const Args& list) {
+                                                 if (self) {
+                                                     self->LoadFinFunc(objs, list);
+                                                 }
+                                             },
+                                             {m_currentTab});
 }
 
 void RideRight::LoadFinFunc(const std::vector<engine::GameObject*>& objs, const Args& list) {
@@ -326,7 +326,7 @@ void RideWnd::init() {
     }
 
     // The shared title bar, counting the stones and the gold.
-    PopWindowManager& pw = popWindowManager();
+    PopWindowManager& pw = Global::use<PopWindowManager>();
     engine::GameObject* top = root->findChild("top");
     if (pw.p_wndtitleGo && top) {
         engine::GameObject* title = engine::Instantiate(pw.p_wndtitleGo.get(), top);
@@ -397,7 +397,7 @@ void RideWnd::showEmpty(bool empty) {
 }
 
 void RideWnd::initWnd() {
-    RideBags bags = rideManager().getAllRideBaseData();
+    RideBags bags = Global::use<RideManager>().getAllRideBaseData();
     if (bags.empty()) {
         showEmpty(true);
         return;
@@ -537,7 +537,7 @@ void RideWnd::updateRideCellState(int64_t rideId) {
         return;
     }
     m_grid->ReOrderCells(&byRideOrder);
-    RideVoPtr ride = rideManager().getOneRideData(rideId);
+    RideVoPtr ride = Global::use<RideManager>().getOneRideData(rideId);
     if (!p_selectRoleData || !ride) {
         return;
     }
@@ -552,7 +552,7 @@ void RideWnd::updateRideCellState(int64_t rideId) {
 }
 
 void RideWnd::onRideDelete(const std::vector<int64_t>& rideIds) {
-    RideBags bags = rideManager().getAllRideBaseData();
+    RideBags bags = Global::use<RideManager>().getAllRideBaseData();
     if (bags.empty()) {
         showEmpty(true);
         return;
@@ -579,8 +579,9 @@ void RideWnd::onRideDelete(const std::vector<int64_t>& rideIds) {
 
 void RideWnd::flyChangeAttrs(const std::vector<qz_net::kvobject>& attrs) {
     for (const qz_net::kvobject& kv : attrs) {
-        flyWordManager().showAttrTips(static_cast<int32_t>(kv.key), World::AttrValue::fromKv(kv.value).toInt64(),
-                                      static_cast<int32_t>(FLY_X), 0, true);
+        Global::use<FlyWordManager>().showAttrTips(static_cast<int32_t>(kv.key),
+                                                   World::AttrValue::fromKv(kv.value).toInt64(),
+                                                   static_cast<int32_t>(FLY_X), 0, true);
     }
 }
 
@@ -612,7 +613,7 @@ void RideWnd::setDepth(int32_t depth) {
 void RideWnd::_OnDestroy() {
     RideWindow::_OnDestroy();
     if (AsynPanelManager::hasInstance()) {
-        AsynPanelManager::Instance()->DestroyPanelByWnd(WND);
+        Global::use<AsynPanelManager>().DestroyPanelByWnd(WND);
     }
     if (auto fly = Global::get<FlyWordManager>()) {
         fly->destoryAllattrFly();

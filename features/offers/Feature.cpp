@@ -48,16 +48,16 @@ void registerFeature(FeatureSetup& setup) {
     // of a pack purchase's reward window.
     setup.provides([] {
         auto& hub = ActivityHooks::get();
-        hub.limitPacketIsInActivity = [] { return limitPacketManager().getIsInActivity(); };
-        hub.monthActivityIsOpen = [] { return monthActivityManager().getIsOpen(); };
+        hub.limitPacketIsInActivity = [] { return Global::use<LimitPacketManager>().getIsInActivity(); };
+        hub.monthActivityIsOpen = [] { return Global::use<MonthActivityManager>().getIsOpen(); };
         auto& guide = GuideHooks::get();
-        guide.newGiftReceived = [](int32_t day) { return newGiftManager().getIsHadGetReward(day); };
-        guide.newGiftCanReceive = [](int32_t day) { return newGiftManager().getIsCanGetReward(day); };
-        WorldMapHooks::get().monthActivityFirstJoin = [] { monthActivityManager().onFirstJoinGame(); };
+        guide.newGiftReceived = [](int32_t day) { return Global::use<NewGiftManager>().getIsHadGetReward(day); };
+        guide.newGiftCanReceive = [](int32_t day) { return Global::use<NewGiftManager>().getIsCanGetReward(day); };
+        WorldMapHooks::get().monthActivityFirstJoin = [] { Global::use<MonthActivityManager>().onFirstJoinGame(); };
         auto& campaign = CampaignHooks::get();
         campaign.onRewardWndClosed = [earlier = campaign.onRewardWndClosed](int32_t type) {
             if (type == LimitPacketManager::REWARD_TYPE) {
-                limitPacketManager().onCloseRewardWnd();
+                Global::use<LimitPacketManager>().onCloseRewardWnd();
             } else if (earlier) {
                 earlier(type);
             } else {
@@ -68,7 +68,7 @@ void registerFeature(FeatureSetup& setup) {
         pointer =
             GuideTargets::add(GuideTargets::AreaType::NEW_GIFT_TYPE, [](const std::string& p) -> engine::GameObject* {
                 const auto day = dayOf(p);
-                auto& wnd = newGiftManager().m_wnd;
+                auto& wnd = Global::use<NewGiftManager>().m_wnd;
                 return day && wnd ? wnd->getGuideWidget(*day) : nullptr;
             });
     });

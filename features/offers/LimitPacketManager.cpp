@@ -21,13 +21,6 @@
 
 namespace kt {
 
-LimitPacketManager& limitPacketManager() {
-    if (Global::limitpacketMgr) {
-        return *Global::limitpacketMgr;
-    }
-    return *LimitPacketManager::Instance();
-}
-
 LimitPacketInfoVo::LimitPacketInfoVo(const qz_net::tl_pack_info& info)
     : LimitPacketInfoVo(info.chargeid, info.tag, info.left_sec) {}
 
@@ -119,14 +112,15 @@ LimitPacketPacket::LimitPacketPacket(LimitPacketManager* mgr) : m_mgr(mgr) {
 
 LimitPacketManager::LimitPacketManager() : m_packet(this) {
     const std::string key(MainUIDefine::LIMITPACKETTIP);
-    m_tips += TipSources::add(key, [] { return limitPacketManager().getTipsVisible(); });
-    m_tips += TipSources::add(MainUITipKeys::button(key), [] { return limitPacketManager().getIsInActivity(); });
+    m_tips += TipSources::add(key, [] { return Global::use<LimitPacketManager>().getTipsVisible(); });
+    m_tips +=
+        TipSources::add(MainUITipKeys::button(key), [] { return Global::use<LimitPacketManager>().getIsInActivity(); });
 }
 
 void LimitPacketManager::setOpenCheck() {
     m_data.setOpenCheck();
-    if (Global::uiCenterMgr) {
-        uiCenterManager().UpdataTips(std::string(MainUIDefine::LIMITPACKETTIP), false);
+    if (Global::get<UICenterManager>()) {
+        Global::use<UICenterManager>().UpdataTips(std::string(MainUIDefine::LIMITPACKETTIP), false);
     }
 }
 
@@ -142,16 +136,16 @@ void LimitPacketManager::onCloseRewardWnd() {
 }
 
 void LimitPacketManager::afterListChange() {
-    if (Global::loadingMgr) {
-        loadingManager().HideLoading(Module::LoadingDefine::LoadingType::CONNECT_SERVER);
+    if (Global::get<LoadingManager>()) {
+        Global::use<LoadingManager>().HideLoading(Module::LoadingDefine::LoadingType::CONNECT_SERVER);
     }
     if (m_wnd) {
         m_wnd->onRefreshWnd();
     }
-    if (Global::uiCenterMgr) {
+    if (Global::get<UICenterManager>()) {
         const std::string key(MainUIDefine::LIMITPACKETTIP);
-        uiCenterManager().UpdateBtnVisible(key);
-        uiCenterManager().UpdataTips(key, false);
+        Global::use<UICenterManager>().UpdateBtnVisible(key);
+        Global::use<UICenterManager>().UpdataTips(key, false);
     }
 }
 
@@ -170,8 +164,8 @@ void LimitPacketManager::recv_time_limit_pack_update_s2c(const qz_net::time_limi
 }
 
 void LimitPacketManager::recv_time_limit_pack_rewards_s2c(const qz_net::time_limit_pack_rewards_s2c& msg) {
-    if (Global::popWndMgr) {
-        popWindowManager().open(WndNameDefine::BOX_REWARD_SUCCESS_WND, {REWARD_TYPE, msg.rewards, Args{}});
+    if (Global::get<PopWindowManager>()) {
+        Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND, {REWARD_TYPE, msg.rewards, Args{}});
     }
 }
 

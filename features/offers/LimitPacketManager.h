@@ -115,9 +115,6 @@ private:
     engine::Connections m_tips;
 };
 
-// The registry's pack manager when set, else the singleton.
-LimitPacketManager& limitPacketManager();
-
 // The pack window, with each start's window manager.
 void registerLimitPacketWindows();
 

@@ -219,12 +219,12 @@ void LimitPacketCell::initItem() {
 
 void LimitPacketCell::updateLimitChargeState() {
     GameObject* p = widget::childAt(gameObject(), PANEL);
-    const bool bought = limitPacketManager().getLimitPacketIsCharged(m_data->p_chargeid);
+    const bool bought = Global::use<LimitPacketManager>().getLimitPacketIsCharged(m_data->p_chargeid);
     widget::show(widget::childAt(p, "content/hadbuy"), bought);
     widget::show(widget::childAt(p, "content/buyBtn"), !bought);
     if (!bought) {
         widget::setText(widget::labelAt(p, "content/buyBtn/priceLb"),
-                        chargeManager().getChargeCost(m_data->p_chargeid));
+                        Global::use<ChargeManager>().getChargeCost(m_data->p_chargeid));
     }
 }
 
@@ -285,7 +285,7 @@ void LimitPacketCell::initPosAndColor() {
 
 void LimitPacketCell::updateTime() {
     GameObject* p = widget::childAt(gameObject(), PANEL);
-    if (limitPacketManager().getIsInActivity()) {
+    if (Global::use<LimitPacketManager>().getIsInActivity()) {
         const int32_t left = m_data->getLeftTime();
         widget::setText(widget::labelAt(p, "counttime/timeLb"), ServerDataTimeManager::getHaveDayInfoTime(left));
         if (left > 0) {
@@ -318,7 +318,7 @@ void LimitPacketCell::onCharge() {
         return;
     }
     // The outcome reaches the window through the server's pack messages.
-    chargeManager().doCharge(m_data->p_chargeid, [](bool) {});
+    Global::use<ChargeManager>().doCharge(m_data->p_chargeid, [](bool) {});
 }
 
 void LimitPacketCell::OnBoughtSuccessPlayAction(int32_t lastchargeId) {
@@ -402,8 +402,8 @@ void LimitPacketWnd::init() {
     }
     GameObject* go = gameObject();
     if (GameObject* slot = widget::childAt(go, "top/resbar");
-        slot && Global::popWndMgr && popWindowManager().p_buytitleTwoGo) {
-        GameObject* bar = engine::Instantiate(popWindowManager().p_buytitleTwoGo.get(), slot);
+        slot && Global::get<PopWindowManager>() && Global::use<PopWindowManager>().p_buytitleTwoGo) {
+        GameObject* bar = engine::Instantiate(Global::use<PopWindowManager>().p_buytitleTwoGo.get(), slot);
         bar->AddComponent<TopTitle>()->setResType(ResourceTypeDefine::PHYSICAL, ResourceTypeDefine::MONEY,
                                                   ResourceTypeDefine::GOLD, false, 0);
     }
@@ -473,11 +473,11 @@ void LimitPacketWnd::initGrid() {
 void LimitPacketWnd::initWnd() {
     GameObject* go = gameObject();
     // The manager's packs as they are now: it may have replaced them since the window opened.
-    const auto& packs = limitPacketManager().data().getOrderedPackInfos();
+    const auto& packs = Global::use<LimitPacketManager>().data().getOrderedPackInfos();
     if (m_grid) {
         m_grid->SetData(toGridData(packs), 0, true, true);
     }
-    const bool hint = packs.size() >= 2 && !limitPacketManager().getIsCheckedLimit();
+    const bool hint = packs.size() >= 2 && !Global::use<LimitPacketManager>().getIsCheckedLimit();
     widget::show(widget::childAt(go, "slide"), hint);
     for (size_t i = 0; i < packs.size(); ++i) {
         if (packs[i]->p_tag != 1) {
@@ -487,12 +487,12 @@ void LimitPacketWnd::initWnd() {
             break;
         }
     }
-    limitPacketManager().setOpenCheck();
+    Global::use<LimitPacketManager>().setOpenCheck();
 }
 
 void LimitPacketWnd::updateRow() {
     GameObject* go = gameObject();
-    const size_t count = m_ishavedata ? limitPacketManager().data().p_packinfos.size() : 0;
+    const size_t count = m_ishavedata ? Global::use<LimitPacketManager>().data().p_packinfos.size() : 0;
     const int page = m_grid ? m_grid->CrtPage() : 1;
     const int last = m_grid ? m_grid->MaxPage() : 1;
     bool left = false;
@@ -524,7 +524,7 @@ void LimitPacketWnd::onPageChanged() {
     GameObject* slide = widget::childAt(gameObject(), "slide");
     if (slide && slide->activeSelf()) {
         widget::show(slide, false);
-        limitPacketManager().setCheckedLimit();
+        Global::use<LimitPacketManager>().setCheckedLimit();
     }
     updateRow();
 }
@@ -533,7 +533,7 @@ void LimitPacketWnd::onRefreshWnd() {
     if (!m_ishavedata) {
         return;
     }
-    const auto& packs = limitPacketManager().data().getOrderedPackInfos();
+    const auto& packs = Global::use<LimitPacketManager>().data().getOrderedPackInfos();
     if (m_grid) {
         m_grid->SetData(toGridData(packs), m_grid->CrtPage(), false, false);
     }

@@ -28,18 +28,11 @@ constexpr int32_t ITEM_TYPE_RIDE = 7;
 constexpr int32_t LAST_RESOURCE = 29;
 
 void hideOverlay() {
-    if (Global::loadingMgr) {
-        loadingManager().HideLoading(Module::LoadingDefine::LoadingType::CONNECT_SERVER);
+    if (Global::get<LoadingManager>()) {
+        Global::use<LoadingManager>().HideLoading(Module::LoadingDefine::LoadingType::CONNECT_SERVER);
     }
 }
 } // namespace
-
-MonthActivityManager& monthActivityManager() {
-    if (Global::monthActivityMgr) {
-        return *Global::monthActivityMgr;
-    }
-    return *MonthActivityManager::Instance();
-}
 
 void MonthActivityData::initData(const qz_net::month_act_init_s2c& m) {
     reInitData(m.status, m.left_sec, m.hero_item_protoid, m.rewards, m.buy_tag, m.chargeid, m.is_new_hero);
@@ -121,25 +114,26 @@ MonthActivityPacket::MonthActivityPacket(MonthActivityManager* mgr) : m_mgr(mgr)
 
 MonthActivityManager::MonthActivityManager() : m_packet(this) {
     const std::string key(MainUIDefine::HEROSELLTTIP);
-    m_tips += TipSources::add(key, [] { return !monthActivityManager().getIsBought(); });
-    m_tips += TipSources::add(MainUITipKeys::button(key), [] { return monthActivityManager().getIsOpen(); });
+    m_tips += TipSources::add(key, [] { return !Global::use<MonthActivityManager>().getIsBought(); });
+    m_tips +=
+        TipSources::add(MainUITipKeys::button(key), [] { return Global::use<MonthActivityManager>().getIsOpen(); });
 }
 
 void MonthActivityManager::onFirstJoinGame() {
-    if (m_data.p_status == 1 && m_data.p_buy_tag != 1 && m_data.p_is_new_hero == 1 && Global::popWndMgr) {
-        popWindowManager().open(RECOMMEND_WND, {});
+    if (m_data.p_status == 1 && m_data.p_buy_tag != 1 && m_data.p_is_new_hero == 1 && Global::get<PopWindowManager>()) {
+        Global::use<PopWindowManager>().open(RECOMMEND_WND, {});
     }
 }
 
 void MonthActivityManager::refreshButton() {
-    if (Global::uiCenterMgr) {
-        uiCenterManager().UpdateBtnVisible(std::string(MainUIDefine::HEROSELLTTIP));
+    if (Global::get<UICenterManager>()) {
+        Global::use<UICenterManager>().UpdateBtnVisible(std::string(MainUIDefine::HEROSELLTTIP));
     }
 }
 
 void MonthActivityManager::recv_month_act_error_s2c(const qz_net::month_act_error_s2c& msg) {
     hideOverlay();
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void MonthActivityManager::recv_month_act_init_s2c(const qz_net::month_act_init_s2c& msg) {
@@ -164,15 +158,15 @@ void MonthActivityManager::recv_month_act_buy_tag_update_s2c(const qz_net::month
     if (m_wnd) {
         m_wnd->updateBuyState();
     }
-    if (Global::uiCenterMgr) {
-        uiCenterManager().UpdataTips(std::string(MainUIDefine::HEROSELLTTIP), false);
+    if (Global::get<UICenterManager>()) {
+        Global::use<UICenterManager>().UpdataTips(std::string(MainUIDefine::HEROSELLTTIP), false);
     }
 }
 
 void MonthActivityManager::recv_month_act_buy_success_s2c(const qz_net::month_act_buy_success_s2c& msg) {
     hideOverlay();
-    if (Global::popWndMgr) {
-        popWindowManager().open(WndNameDefine::BOX_REWARD_SUCCESS_WND, {REWARD_TYPE, msg.rewards, Args{}});
+    if (Global::get<PopWindowManager>()) {
+        Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND, {REWARD_TYPE, msg.rewards, Args{}});
     }
 }
 

@@ -87,9 +87,6 @@ private:
     engine::Connections m_tips;
 };
 
-// The registry's offer manager when set, else the singleton.
-MonthActivityManager& monthActivityManager();
-
 // The offer and recommendation windows, with each start's window manager.
 void registerMonthActivityWindows();
 

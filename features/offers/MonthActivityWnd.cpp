@@ -42,7 +42,7 @@ namespace {
 constexpr int32_t STARS = 6;
 
 const MonthActivityData& offer() {
-    return monthActivityManager().data();
+    return Global::use<MonthActivityManager>().data();
 }
 
 void onTap(GameObject* go, std::function<void()> fn) {
@@ -204,7 +204,8 @@ void MonthActivityWnd::initBuyInfo() {
         }
         widget::setText(widget::labelAt(go, "sellform/costLb"), std::to_string(stone->count));
     }
-    widget::setText(widget::labelAt(go, "sellform/buyBtn/label"), chargeManager().getChargeCost(offer().p_chargeid));
+    widget::setText(widget::labelAt(go, "sellform/buyBtn/label"),
+                    Global::use<ChargeManager>().getChargeCost(offer().p_chargeid));
     const auto* charge = Proto::recharge_proto::Instance().Find(int64_t{offer().p_chargeid});
     widget::setText(widget::labelAt(go, "sellform/additionLb"),
                     UIUtils::lanStr("ACTIVITY_LANGUAGE_GROWTHUP_REWARD_VIP_EXP_STR",
@@ -217,8 +218,8 @@ void MonthActivityWnd::updateBuyState() {
     const bool bought = m_ishavedata && offer().p_buy_tag == 1;
     widget::show(widget::childAt(go, "sellform/hadbuyform"), bought);
     widget::show(widget::childAt(go, "sellform/buyBtn"), !bought);
-    if (Global::loadingMgr) {
-        loadingManager().HideLoading(Module::LoadingDefine::LoadingType::CONNECT_SERVER);
+    if (Global::get<LoadingManager>()) {
+        Global::use<LoadingManager>().HideLoading(Module::LoadingDefine::LoadingType::CONNECT_SERVER);
     }
 }
 
@@ -234,17 +235,17 @@ void MonthActivityWnd::setBuyEnabled(bool on) {
 }
 
 void MonthActivityWnd::onRoleClick() {
-    if (!m_ishavedata || !Global::popWndMgr) {
+    if (!m_ishavedata || !Global::get<PopWindowManager>()) {
         return;
     }
     const int32_t hero = offer().p_hero_item_protoid;
     if (RideUtil::getIsRideByProtoId(hero)) {
         if (auto ride = RideUtil::getProtoRideVo(hero, 0, 0, 0, 0)) {
-            popWindowManager().open(WndNameDefine::RIDE_INFO_WND_NAME, {ride, true});
+            Global::use<PopWindowManager>().open(WndNameDefine::RIDE_INFO_WND_NAME, {ride, true});
         }
         return;
     }
-    popWindowManager().open(WndNameDefine::NEWBAR_INFO_WND_NAME, {hero, true});
+    Global::use<PopWindowManager>().open(WndNameDefine::NEWBAR_INFO_WND_NAME, {hero, true});
 }
 
 void MonthActivityWnd::onBuyClick() {
@@ -252,13 +253,14 @@ void MonthActivityWnd::onBuyClick() {
         return;
     }
     if (offer().getLeftTime() < 1) {
-        flyWordManager().showSystemTips(UIUtils::lanStr("ACTIVITY_LANGUAGE_LIMIT_TIME_COUNT_END_TIME_STR"));
+        Global::use<FlyWordManager>().showSystemTips(
+            UIUtils::lanStr("ACTIVITY_LANGUAGE_LIMIT_TIME_COUNT_END_TIME_STR"));
         return;
     }
     setBuyEnabled(false);
     m_waitingStore = true;
     engine::Ref<MonthActivityWnd> self(this);
-    chargeManager().doCharge(offer().p_chargeid, [self](bool ok) {
+    Global::use<ChargeManager>().doCharge(offer().p_chargeid, [self](bool ok) {
         if (self && !ok) {
             self->m_waitingStore = false;
             self->setBuyEnabled(true);
@@ -271,7 +273,7 @@ void MonthActivityWnd::Update() {
     if (m_waitingStore) {
         // A purchase whose store never answers (no store on the channel, or its caller replaced by
         // another purchase) ends without a result: once its overlay is gone the button comes back.
-        const auto& jobs = loadingManager().getLoading();
+        const auto& jobs = Global::use<LoadingManager>().getLoading();
         const bool overlay = std::any_of(jobs.begin(), jobs.end(), [](const LoadingManager::LoadJob& j) {
             return j.p_type == Module::LoadingDefine::LoadingType::CONNECT_SERVER;
         });
@@ -363,11 +365,11 @@ void MonthActivityNewRecomentWnd::updateCountTime() {
 }
 
 void MonthActivityNewRecomentWnd::onGoClick() {
-    if (!Global::popWndMgr) {
+    if (!Global::get<PopWindowManager>()) {
         return;
     }
-    popWindowManager().hide(MonthActivityManager::RECOMMEND_WND, {});
-    popWindowManager().open(MonthActivityManager::WND, {});
+    Global::use<PopWindowManager>().hide(MonthActivityManager::RECOMMEND_WND, {});
+    Global::use<PopWindowManager>().open(MonthActivityManager::WND, {});
 }
 
 void MonthActivityNewRecomentWnd::Update() {

@@ -20,13 +20,6 @@
 
 namespace kt {
 
-NewGiftManager& newGiftManager() {
-    if (Global::newgiftMgr) {
-        return *Global::newgiftMgr;
-    }
-    return *NewGiftManager::Instance();
-}
-
 void NewGiftData::reinitData(int32_t loginDays, const std::vector<int32_t>& recved) {
     p_login_days = loginDays;
     p_recved_list.clear();
@@ -58,8 +51,8 @@ void NewGiftPacket::send_fresh_gift_reward_c2s(int32_t day) {
 
 NewGiftManager::NewGiftManager() : m_packet(this) {
     const std::string key(MainUIDefine::NEWGIFTTIP);
-    m_tips += TipSources::add(key, [] { return newGiftManager().getTipVisible(); });
-    m_tips += TipSources::add(MainUITipKeys::button(key), [] { return !newGiftManager().getIsAllGet(); });
+    m_tips += TipSources::add(key, [] { return Global::use<NewGiftManager>().getTipVisible(); });
+    m_tips += TipSources::add(MainUITipKeys::button(key), [] { return !Global::use<NewGiftManager>().getIsAllGet(); });
 }
 
 std::vector<int32_t> NewGiftManager::tableDays() {
@@ -86,19 +79,19 @@ bool NewGiftManager::getIsHaveCanGetReward() const {
 }
 
 void NewGiftManager::updateTipVisible(int32_t) {
-    if (Global::uiCenterMgr) {
-        uiCenterManager().UpdataTips(std::string(MainUIDefine::NEWGIFTTIP), false);
+    if (Global::get<UICenterManager>()) {
+        Global::use<UICenterManager>().UpdataTips(std::string(MainUIDefine::NEWGIFTTIP), false);
     }
 }
 
 void NewGiftManager::refreshButton() {
-    if (Global::uiCenterMgr) {
-        uiCenterManager().UpdateBtnVisible(std::string(MainUIDefine::NEWGIFTTIP));
+    if (Global::get<UICenterManager>()) {
+        Global::use<UICenterManager>().UpdateBtnVisible(std::string(MainUIDefine::NEWGIFTTIP));
     }
 }
 
 void NewGiftManager::recv_fresh_gift_error_s2c(const qz_net::fresh_gift_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void NewGiftManager::recv_fresh_gift_init_s2c(const qz_net::fresh_gift_init_s2c& msg) {
@@ -129,8 +122,8 @@ void NewGiftManager::recv_fresh_gift_add_recved_s2c(const qz_net::fresh_gift_add
 }
 
 void NewGiftManager::recv_fresh_gift_rewards_s2c(const qz_net::fresh_gift_rewards_s2c& msg) {
-    if (Global::popWndMgr) {
-        popWindowManager().open(WndNameDefine::BOX_REWARD_SUCCESS_WND, {REWARD_TYPE, msg.rewards, Args{}});
+    if (Global::get<PopWindowManager>()) {
+        Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND, {REWARD_TYPE, msg.rewards, Args{}});
     }
 }
 

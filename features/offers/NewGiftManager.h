@@ -80,9 +80,6 @@ private:
     engine::Connections m_tips;
 };
 
-// The registry's login-gift manager when set, else the singleton.
-NewGiftManager& newGiftManager();
-
 // The gift window, with each start's window manager.
 void registerNewGiftWindows();
 

@@ -117,7 +117,7 @@ void NewGiftCell::updateUI() {
 
 void NewGiftCell::updateRight() {
     GameObject* go = gameObject();
-    const NewGiftManager& mgr = newGiftManager();
+    const NewGiftManager& mgr = Global::use<NewGiftManager>();
     const bool received = mgr.getIsHadGetReward(m_day);
     const bool receivable = !received && mgr.getIsCanGetReward(m_day);
     widget::show(widget::childAt(go, "getBtn"), receivable);
@@ -140,7 +140,7 @@ void NewGiftCell::updateRight() {
 }
 
 void NewGiftCell::onGetReward() {
-    newGiftManager().send_fresh_gift_reward_c2s(m_day);
+    Global::use<NewGiftManager>().send_fresh_gift_reward_c2s(m_day);
 }
 
 // Window.
@@ -161,8 +161,8 @@ void NewGiftWnd::init() {
     widget::setText(widget::labelAt(go, "tipOneLb"), UIUtils::lanStr("NEWACTIVITY_LANGUAGE_TIP_ONE_STR"));
     widget::setText(widget::labelAt(go, "tipTwoLb"), UIUtils::lanStr("NEWACTIVITY_LANGUAGE_TIP_TWO_STR"));
     closeOnRelease(widget::childAt(go, "closeBtn"), NewGiftManager::WND, [] {
-        if (Global::guideMgr) {
-            guideManager().execuitNextGuide();
+        if (Global::get<GuideManager>()) {
+            Global::use<GuideManager>().execuitNextGuide();
         }
     });
     GameObject* content = widget::childAt(go, "contentview/content");
@@ -212,7 +212,7 @@ int32_t NewGiftWnd::getFirstcangetData() const {
     for (int32_t day : NewGiftManager::tableDays()) {
         ++pos;
         // The manager's data as it is now: it may have been replaced since the window opened.
-        if (!m_ishavedata || !newGiftManager().getIsHadGetReward(day)) {
+        if (!m_ishavedata || !Global::use<NewGiftManager>().getIsHadGetReward(day)) {
             return pos;
         }
     }

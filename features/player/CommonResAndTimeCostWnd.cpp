@@ -25,7 +25,7 @@ using engine::ui::UILabel;
 
 int64_t ownAmount(int32_t type) {
     const int32_t key = ResourceTypeDefine::getTabType(type);
-    return key == 0 ? 0 : mainCharManager().getAttrValueInt64(key);
+    return key == 0 ? 0 : Global::use<MainCharManager>().getAttrValueInt64(key);
 }
 
 } // namespace
@@ -187,7 +187,7 @@ void CommonResAndTimeCostWnd::initUI() {
         });
     }
 
-    const bool skip = dialogManager().getResAndTimeTag();
+    const bool skip = Global::use<DialogManager>().getResAndTimeTag();
     if (m_tipnode) {
         m_tipnode->SetActive(!skip);
     }
@@ -207,7 +207,7 @@ void CommonResAndTimeCostWnd::onClickMiddle() {
 }
 
 void CommonResAndTimeCostWnd::onClickChoose() {
-    DialogManager& dm = dialogManager();
+    DialogManager& dm = Global::use<DialogManager>();
     dm.setResAndTimeTagChoose(!dm.getResAndTimeTag());
     if (m_choosesp) {
         m_choosesp->SetActive(dm.getResAndTimeTag());
@@ -224,7 +224,7 @@ void CommonResAndTimeCostWnd::onClickOutOfSelf() {
 }
 
 void CommonResAndTimeCostWnd::hidden() {
-    popWindowManager().hide(WndNameDefine::COMMON_RESANDTIME_COST, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::COMMON_RESANDTIME_COST, {});
 }
 
 } // namespace kt

@@ -29,14 +29,16 @@ namespace {
 
 void installBattleHooks() {
     Services<BattleFlowServices>::get().playerRoleId = []() -> int64_t {
-        return Global::mainCharMgr ? Global::mainCharMgr->getAttrValueInt64(AttrKeyDefine::ATTR_ID) : 0;
+        return Global::get<MainCharManager>()
+                   ? Global::get<MainCharManager>()->getAttrValueInt64(AttrKeyDefine::ATTR_ID)
+                   : 0;
     };
     Services<PlayerServices>::get().isInbattleScene = [] {
-        return Global::battleMgr && Global::battleMgr->IsInbattleScene();
+        return Global::get<BattleManager>() && Global::get<BattleManager>()->IsInbattleScene();
     };
     auto& sh = BattleScreenHooks::get();
-    sh.getFuncIsopen = [](int32_t id) { return functionOpenManager().getFuncIsopen(id); };
-    sh.checkandFlyTip = [](int32_t id) { return functionOpenManager().checkandFlyTip(id); };
+    sh.getFuncIsopen = [](int32_t id) { return Global::use<FunctionOpenManager>().getFuncIsopen(id); };
+    sh.checkandFlyTip = [](int32_t id) { return Global::use<FunctionOpenManager>().checkandFlyTip(id); };
 }
 
 // The main screen's red dot of its line-up button, and the learned skill a tutorial step points at
@@ -44,21 +46,23 @@ void installBattleHooks() {
 void addLineupTargets() {
     static engine::Connection tip;
     static engine::Connection target;
-    tip = TipSources::add(MainUIDefine::EMBATTLEBTN,
-                          [] { return Global::embattleMgr && Global::embattleMgr->getTipVisible(); });
-    target = GuideTargets::add(GuideTargets::AreaType::EMBATTLE_SKILL_AREA,
-                               [](const std::string& param) -> engine::GameObject* {
-                                   EmBattleWnd* wnd = Global::embattleMgr ? Global::embattleMgr->getWnd() : nullptr;
-                                   int32_t skillId = 0;
-                                   std::from_chars(param.data(), param.data() + param.size(), skillId);
-                                   engine::ui::UIWidget* w = wnd ? wnd->getSkillWidgetBySkill(skillId) : nullptr;
-                                   return w ? w->gameObject() : nullptr;
-                               });
+    tip = TipSources::add(MainUIDefine::EMBATTLEBTN, [] {
+        return Global::get<EmBattleManager>() && Global::get<EmBattleManager>()->getTipVisible();
+    });
+    target = GuideTargets::add(
+        GuideTargets::AreaType::EMBATTLE_SKILL_AREA, [](const std::string& param) -> engine::GameObject* {
+            EmBattleWnd* wnd = Global::get<EmBattleManager>() ? Global::get<EmBattleManager>()->getWnd() : nullptr;
+            int32_t skillId = 0;
+            std::from_chars(param.data(), param.data() + param.size(), skillId);
+            engine::ui::UIWidget* w = wnd ? wnd->getSkillWidgetBySkill(skillId) : nullptr;
+            return w ? w->gameObject() : nullptr;
+        });
 }
 
 // The channels read the player's attributes as they stand at each request or report.
 const World::AttrValue* playerAttr(int32_t key) {
-    const World::BaseData* data = Global::mainCharMgr ? Global::mainCharMgr->getMainCharData().get() : nullptr;
+    const World::BaseData* data =
+        Global::get<MainCharManager>() ? Global::get<MainCharManager>()->getMainCharData().get() : nullptr;
     return data ? data->find(key) : nullptr;
 }
 
@@ -84,10 +88,10 @@ void installPlatformHooks() {
         return v->toString();
     };
     p.maxPhysical = []() -> std::optional<int32_t> {
-        if (!Global::mainCharMgr) {
+        if (!Global::get<MainCharManager>()) {
             return std::nullopt;
         }
-        return Global::mainCharMgr->getMaxPhyValue();
+        return Global::get<MainCharManager>()->getMaxPhyValue();
     };
 }
 
@@ -102,7 +106,9 @@ void registerFeature(FeatureSetup& setup) {
         installBattleHooks();
         installPlatformHooks();
         Services<LineupServices>::get().lordId = [] {
-            return Global::mainLordMgr ? Global::mainLordMgr->getAttrValueInt64(AttrKeyDefine::ATTR_ID) : 0;
+            return Global::get<MainLordManager>()
+                       ? Global::get<MainLordManager>()->getAttrValueInt64(AttrKeyDefine::ATTR_ID)
+                       : 0;
         };
     });
     setup.onGameStart([](bool) { addLineupTargets(); });

@@ -35,13 +35,6 @@ std::optional<int32_t> idOf(const std::string& text) {
 
 } // namespace
 
-FunctionOpenManager& functionOpenManager() {
-    if (Global::funcopenMgr) {
-        return *Global::funcopenMgr;
-    }
-    return *FunctionOpenManager::Instance();
-}
-
 FunctionOpenManager::FunctionOpenManager() {
     FunctionOpenDefine::init();
     auto dispatch = QZNetLib::NetMsgDispatch::Instance();
@@ -72,7 +65,7 @@ bool FunctionOpenManager::getFuncIsopen(int32_t id) const {
     }
     const int32_t reached =
         row->open_type == static_cast<int32_t>(FunctionOpenDefine::FUNCTION_OPEN_TYPE::MAINLORD_LEVEL)
-            ? mainLordManager().getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL)
+            ? Global::use<MainLordManager>().getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL)
             : PlayerHooks::call("main building level", &PlayerServices::getMaxLevelByType, MAIN_BUILDING_TYPE);
     if (reached < row->level) {
         return false;
@@ -102,7 +95,7 @@ void FunctionOpenManager::FlyupOpenTip(int32_t id) const {
     } else {
         logMissingRow(id);
     }
-    flyWordManager().showSystemTips(tip);
+    Global::use<FlyWordManager>().showSystemTips(tip);
 }
 
 bool FunctionOpenManager::checkandFlyTip(int32_t id) const {
@@ -125,7 +118,7 @@ bool FunctionOpenManager::checkBuildCanopenandFly(const std::string& buildName) 
 
 void FunctionOpenManager::openOrDefer(std::string_view wndName, const Args& args) {
     std::string name(wndName);
-    auto open = [name, args] { popWindowManager().open(name, args); };
+    auto open = [name, args] { Global::use<PopWindowManager>().open(name, args); };
     if (PlayerHooks::call("battle scene", &PlayerServices::isInbattleScene)) {
         PlayerHooks::call("scene change callback", &PlayerServices::addSceneChangedFunc, open,
                           SceneCallPriority::GUIDE_HIGH);

@@ -71,7 +71,4 @@ private:
     engine::Connections m_subs;
 };
 
-// The registry's feature gate when set, else the singleton.
-FunctionOpenManager& functionOpenManager();
-
 } // namespace kt

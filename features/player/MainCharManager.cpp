@@ -17,13 +17,6 @@ namespace kt {
 
 using A = AttrKeyDefine;
 
-MainCharManager& mainCharManager() {
-    if (Global::mainCharMgr) {
-        return *Global::mainCharMgr;
-    }
-    return *MainCharManager::Instance();
-}
-
 MainCharManager::MainCharManager() : mainCharData(std::make_shared<World::BaseData>()) {
     auto dispatch = QZNetLib::NetMsgDispatch::Instance();
     m_subs += dispatch->on(this, &MainCharManager::recv_init_role_info_s2c);
@@ -83,7 +76,7 @@ bool MainCharManager::getIsSelf(int64_t roleId) const {
 }
 
 int32_t MainCharManager::getMaxPhyValue() const {
-    const int32_t level = mainLordManager().getAttrValueInt32(A::ATTR_LEVEL);
+    const int32_t level = Global::use<MainLordManager>().getAttrValueInt32(A::ATTR_LEVEL);
     const auto* row = Proto::level_proto::Instance().Find(static_cast<int64_t>(level));
     if (!row) {
         LoggerHelper::ErrorF("level_proto has no row {}: the stamina cap reads 0", level);

@@ -60,7 +60,4 @@ private:
     engine::Connections m_subs;
 };
 
-// The registry's player store when set, else the singleton.
-MainCharManager& mainCharManager();
-
 } // namespace kt

@@ -46,13 +46,6 @@ int32_t firstInt(int32_t key, const std::vector<qz_net::kvobject>& kvs) {
 
 } // namespace
 
-MainLordManager& mainLordManager() {
-    if (Global::mainLordMgr) {
-        return *Global::mainLordMgr;
-    }
-    return *MainLordManager::Instance();
-}
-
 MainLordManager::MainLordManager() : mainLordData(std::make_shared<World::BaseData>()) {
     m_subs += QZNetLib::NetMsgDispatch::Instance()->on(this, &MainLordManager::recv_role_levelup_s2c);
 }
@@ -105,9 +98,9 @@ void MainLordManager::recv_role_levelup_s2c(const qz_net::role_levelup_s2c& msg)
     const int32_t stamina = lastInt(A::ATTR_SELF_PHYSICAL, msg.a_attrs);
 
     if (!PlayerHooks::call("battle scene", &PlayerServices::isInbattleScene)) {
-        popWindowManager().open(WndNameDefine::ROLE_LEVEL_UP_WND, {newLevel - oldLevel, stamina});
+        Global::use<PopWindowManager>().open(WndNameDefine::ROLE_LEVEL_UP_WND, {newLevel - oldLevel, stamina});
     }
-    functionOpenManager().CheckNewfunc(oldLevel, newLevel);
+    Global::use<FunctionOpenManager>().CheckNewfunc(oldLevel, newLevel);
     PlayerHooks::call("leaderboard", &PlayerServices::updateLeaderboards, newLevel);
     // The attribution event, the tutorial and level marks of the activity (a failing bridge call
     // is dropped there) and the analytics level event.

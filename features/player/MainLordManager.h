@@ -48,7 +48,4 @@ private:
     engine::Connections m_subs;
 };
 
-// The registry's lord store when set, else the singleton.
-MainLordManager& mainLordManager();
-
 } // namespace kt

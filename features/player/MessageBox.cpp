@@ -200,9 +200,9 @@ void MessageBox::hidden() {
         return;
     }
     if (m_data->dialogType == DialogVo::DIALOG_TYPE_COMMON) {
-        popWindowManager().hide(WndNameDefine::COMMON_DIALOG, {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::COMMON_DIALOG, {});
     } else if (m_data->dialogType == DialogVo::DIALOG_TYPE_TOP) {
-        popWindowManager().hide(WndNameDefine::TOP_DIALOG, {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::TOP_DIALOG, {});
     }
 }
 

@@ -167,9 +167,10 @@ void MultiUseWnd::onAddMax() {
 
 void MultiUseWnd::addExtentMax() {
     if (m_data.p_type == 0 && POINT_CEILING - m_data.p_currentNum < m_data.p_useLimitNum) {
-        flyWordManager().showSystemTips(UIUtils::lanStr("MAX_ADD_POINT_LIMIT_TIPS", {std::to_string(POINT_CEILING)}));
+        Global::use<FlyWordManager>().showSystemTips(
+            UIUtils::lanStr("MAX_ADD_POINT_LIMIT_TIPS", {std::to_string(POINT_CEILING)}));
     } else {
-        flyWordManager().showSystemTips(m_data.p_useLimtStr);
+        Global::use<FlyWordManager>().showSystemTips(m_data.p_useLimtStr);
     }
     m_willUseCount = std::min(getMaxUseCount(), m_data.p_haveNum);
 }
@@ -184,7 +185,7 @@ void MultiUseWnd::onClickUseBtn() {
         m_finishcb(m_willUseCount);
     }
     if (m_data.p_willCloseWnd) {
-        popWindowManager().hide(WndNameDefine::MULTI_USE_WND, {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::MULTI_USE_WND, {});
     }
 }
 
@@ -192,7 +193,7 @@ void MultiUseWnd::onCloseWnd() {
     Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
     // Hiding ends the window; the action is kept aside first.
     Closed close = m_closecb;
-    popWindowManager().hide(WndNameDefine::MULTI_USE_WND, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::MULTI_USE_WND, {});
     if (close) {
         close();
     }

@@ -31,7 +31,7 @@ const Proto::funcopen_protoItem* rowOf(int32_t id) {
 }
 
 int32_t currentSceneId() {
-    return SceneManager::hasInstance() ? sceneManager().SceneId() : 0;
+    return SceneManager::hasInstance() ? Global::use<SceneManager>().SceneId() : 0;
 }
 
 } // namespace
@@ -137,7 +137,7 @@ void NewFuncWnd::layout() {
 
 void NewFuncWnd::completedOpen() {
     BaseWnd::completedOpen();
-    if (m_newfunc.empty() || popWindowManager().isOpen(WndNameDefine::FIELD_SWAP_WND)) {
+    if (m_newfunc.empty() || Global::use<PopWindowManager>().isOpen(WndNameDefine::FIELD_SWAP_WND)) {
         return;
     }
     PlayerHooks::call("tutorial trigger", &PlayerServices::TriggerEvent, GuideTriggerType::OpenWnd,
@@ -146,7 +146,7 @@ void NewFuncWnd::completedOpen() {
 
 void NewFuncWnd::onClose() {
     Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
-    popWindowManager().hide(WndNameDefine::NEW_FUNC_OPEN_NAME, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::NEW_FUNC_OPEN_NAME, {});
 }
 
 void NewFuncWnd::goAction(int32_t id, int32_t buildingType) {
@@ -172,7 +172,7 @@ void NewFuncWnd::onGo() {
             goAction(id, buildingType);
         }
     }
-    popWindowManager().hide(WndNameDefine::NEW_FUNC_OPEN_NAME, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::NEW_FUNC_OPEN_NAME, {});
 }
 
 } // namespace kt

@@ -54,11 +54,11 @@ void NewGoogleFuncOpenWnd::_Awake() {
 void NewGoogleFuncOpenWnd::onGo() {
     UtilsGame::openMarket();
     PlayerHooks::call("store-page favour", &PlayerServices::send_socially_google_favor_c2s);
-    popWindowManager().hide(WndNameDefine::NEW_GOOGLE_OPEN_NAME, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::NEW_GOOGLE_OPEN_NAME, {});
 }
 
 void NewGoogleFuncOpenWnd::onNotNow() {
-    popWindowManager().hide(WndNameDefine::NEW_GOOGLE_OPEN_NAME, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::NEW_GOOGLE_OPEN_NAME, {});
 }
 
 } // namespace kt

@@ -12,7 +12,8 @@ namespace kt {
 void installPlayerServices() {
     // Before the feature gate exists (the launcher's own windows) every window may open.
     Services<UIServices>::get().checkWndCanopenandFly = [](const std::string& wndname) {
-        return !Global::funcopenMgr || Global::funcopenMgr->checkWndCanopenandFly(wndname);
+        return !Global::get<FunctionOpenManager>() ||
+               Global::get<FunctionOpenManager>()->checkWndCanopenandFly(wndname);
     };
 
     auto& f = Services<UIFactories>::get();

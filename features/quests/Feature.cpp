@@ -15,11 +15,11 @@ namespace {
 // The tutorial asks the quest board, and an achievement's go-to leads to the mine field.
 void installQuestHooks() {
     auto& guide = GuideHooks::get();
-    guide.hasTask = [](int32_t protoId) { return taskManager().getIshaveTaskByProtoId(protoId); };
-    guide.hasListTask = [](int32_t protoId) { return taskManager().getIshaveListTaskByProtoId(protoId); };
-    guide.getIsSubmit = [] { return taskManager().getIsSubmit(); };
-    guide.send_quest_query_list_c2s = [] { taskManager().send_quest_query_list_c2s(); };
-    InternalQuestHooks::get().robMineJoinMap = [] { robMineManager().send_seize_join_map_c2s(); };
+    guide.hasTask = [](int32_t protoId) { return Global::use<TaskManager>().getIshaveTaskByProtoId(protoId); };
+    guide.hasListTask = [](int32_t protoId) { return Global::use<TaskManager>().getIshaveListTaskByProtoId(protoId); };
+    guide.getIsSubmit = [] { return Global::use<TaskManager>().getIsSubmit(); };
+    guide.send_quest_query_list_c2s = [] { Global::use<TaskManager>().send_quest_query_list_c2s(); };
+    InternalQuestHooks::get().robMineJoinMap = [] { Global::use<RobMineManager>().send_seize_join_map_c2s(); };
 }
 
 } // namespace

@@ -49,13 +49,6 @@ CommonTaskVo::Rewards rewardPairs(const Proto::IntegerListList& list, std::strin
 
 } // namespace
 
-CommonTaskManager& commonTaskManager() {
-    if (Global::commonTaskMgr) {
-        return *Global::commonTaskMgr;
-    }
-    return *CommonTaskManager::Instance();
-}
-
 // Records.
 
 CommonTaskVoPtr CommonTaskVo::fromServer(const qz_net::internal_quest& rec) {
@@ -202,7 +195,7 @@ void CommonTaskManager::RewardAchieveOrGoto(const AchievementVo* vo, engine::Vec
     // The go-to runs once the main city has been entered.
     AchievementVo copy = *vo;
     InternalQuestHooks::call("the way back to the city", &InternalQuestServices::backToMainCityThen,
-                             [copy] { commonTaskManager().goToFinish(copy); });
+                             [copy] { Global::use<CommonTaskManager>().goToFinish(copy); });
 }
 
 bool CommonTaskManager::getIsNeedBackMainCity(const AchievementVo& vo) const {
@@ -222,7 +215,7 @@ void CommonTaskManager::goToFinish(const AchievementVo& vo) {
 }
 
 void CommonTaskManager::recv_internal_quest_error_s2c(const qz_net::internal_quest_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void CommonTaskManager::recv_internal_quest_init_s2c(const qz_net::internal_quest_init_s2c& msg) {
@@ -240,14 +233,14 @@ void CommonTaskManager::recv_internal_quest_update_s2c(const qz_net::internal_qu
         for (const auto& item : msg.items) {
             flies.emplace_back(item.protoid, m_flyEffectStartPos, nullptr);
         }
-        flyWordManager().FlyitemSp(flies);
+        Global::use<FlyWordManager>().FlyitemSp(flies);
     }
     m_data.initInternalTaskData(msg.quest_list, msg.refresh_left);
     if (m_commontaskwnd) {
         m_commontaskwnd->updateUI();
     }
-    if (Global::uiCenterMgr) {
-        Global::uiCenterMgr->UpdataTips(std::string(MainUIDefine::COMMONTASKTIP), false);
+    if (Global::get<UICenterManager>()) {
+        Global::get<UICenterManager>()->UpdataTips(std::string(MainUIDefine::COMMONTASKTIP), false);
     }
 }
 

@@ -126,7 +126,4 @@ private:
     engine::Connections m_tips;
 };
 
-// The registry's quest manager when set, else the singleton.
-CommonTaskManager& commonTaskManager();
-
 } // namespace kt

@@ -23,61 +23,61 @@ namespace kt {
 void installInternalQuestServices() {
     using LoadingType = Module::LoadingDefine::LoadingType;
     auto& h = InternalQuestHooks::get();
-    h.sceneId = [] { return sceneManager().SceneId(); };
-    h.openWnd = [](std::string_view name, const Args& args) { popWindowManager().open(name, args); };
-    h.hideWnd = [](std::string_view name) { popWindowManager().hide(name, {}); };
-    h.hideAllWithOutUIWnd = [] { popWindowManager().hideAllWithOutUIWnd(); };
+    h.sceneId = [] { return Global::use<SceneManager>().SceneId(); };
+    h.openWnd = [](std::string_view name, const Args& args) { Global::use<PopWindowManager>().open(name, args); };
+    h.hideWnd = [](std::string_view name) { Global::use<PopWindowManager>().hide(name, {}); };
+    h.hideAllWithOutUIWnd = [] { Global::use<PopWindowManager>().hideAllWithOutUIWnd(); };
     h.backToMainCityThen = [](std::function<void()> then) {
-        worldManager().addSceneChangedFunc([then = std::move(then)](const Args&) { then(); }, {},
-                                           SceneCallPriority::BACK_WND);
-        worldManager().backToMainCity(true);
+        Global::use<WorldManager>().addSceneChangedFunc([then = std::move(then)](const Args&) { then(); }, {},
+                                                        SceneCallPriority::BACK_WND);
+        Global::use<WorldManager>().backToMainCity(true);
     };
-    h.showSystemTips = [](const std::string& text) { flyWordManager().showSystemTips(text); };
-    h.checkandFlyTip = [](int32_t id) { return functionOpenManager().checkandFlyTip(id); };
+    h.showSystemTips = [](const std::string& text) { Global::use<FlyWordManager>().showSystemTips(text); };
+    h.checkandFlyTip = [](int32_t id) { return Global::use<FunctionOpenManager>().checkandFlyTip(id); };
     h.getSceneIdByLevel = [](int32_t level) { return OutPostManager::getSceneIdByLevel(level); };
-    h.getWorldMapIsOpen = [](int32_t field) { return outPostManager().getWorldMapIsOpen(field); };
-    h.getLevelIsUnlock = [](int32_t level) { return outPostManager().getLevelIsUnlock(level); };
+    h.getWorldMapIsOpen = [](int32_t field) { return Global::use<OutPostManager>().getWorldMapIsOpen(field); };
+    h.getLevelIsUnlock = [](int32_t level) { return Global::use<OutPostManager>().getLevelIsUnlock(level); };
     h.getNextOutpostIdByDifficultyModel = [](int32_t type) {
-        return outPostManager().getNextOutpostIdByDifficultyModel(type);
+        return Global::use<OutPostManager>().getNextOutpostIdByDifficultyModel(type);
     };
-    h.fieldId = [] { return filedManager().FieldId(); };
-    h.showField = [](int32_t field, int32_t level) { filedManager().showField(field, level); };
+    h.fieldId = [] { return Global::use<FiledManager>().FieldId(); };
+    h.showField = [](int32_t field, int32_t level) { Global::use<FiledManager>().showField(field, level); };
     h.setViewPortTo = [](int32_t level, std::function<void()> done) {
-        return filedManager().setViewPortTo(level, std::move(done));
+        return Global::use<FiledManager>().setViewPortTo(level, std::move(done));
     };
-    h.showFieldLoading = [] { loadingManager().ShowLoading(LoadingType::LOAD_FIELD); };
-    h.hideFieldLoading = [] { loadingManager().HideLoading(LoadingType::LOAD_FIELD); };
-    h.moveToMaxLevelBuild = [](int32_t type) { buildingManager().MoveToMaxLevelBuild(type); };
-    h.moveToMinLevelBuild = [](int32_t type) { buildingManager().MoveToMinLevelBuild(type); };
+    h.showFieldLoading = [] { Global::use<LoadingManager>().ShowLoading(LoadingType::LOAD_FIELD); };
+    h.hideFieldLoading = [] { Global::use<LoadingManager>().HideLoading(LoadingType::LOAD_FIELD); };
+    h.moveToMaxLevelBuild = [](int32_t type) { Global::use<BuildingManager>().MoveToMaxLevelBuild(type); };
+    h.moveToMinLevelBuild = [](int32_t type) { Global::use<BuildingManager>().MoveToMinLevelBuild(type); };
     h.getBuildingTypeByResType = [](int32_t res) { return BuildingUtil::getBuildingTypeByResType(res); };
-    h.stopGuide = [] { guideManager().stopGuide(); };
+    h.stopGuide = [] { Global::use<GuideManager>().stopGuide(); };
     h.triggerGuideEvent = [](int32_t type, const Args& args) {
-        guideManager().TriggerEvent(static_cast<GuideManager::TriggerType>(type), args);
+        Global::use<GuideManager>().TriggerEvent(static_cast<GuideManager::TriggerType>(type), args);
     };
     h.taskQueueMinLeftTime = [] {
-        return constructQueueManager().getQueueMinLeftTime(ConstructQueueDefine::ConstructType::TASK);
+        return Global::use<ConstructQueueManager>().getQueueMinLeftTime(ConstructQueueDefine::ConstructType::TASK);
     };
 
     // What the city and the technology windows ask of the quests.
     auto& city = CityHooks::get();
     city.internalQuestNameKey = [](int32_t index) {
-        CommonTaskVoPtr vo = commonTaskManager().getInternalTaskVo(index);
+        CommonTaskVoPtr vo = Global::use<CommonTaskManager>().getInternalTaskVo(index);
         return vo ? vo->p_name : std::string();
     };
-    city.inBuildingLevelUpGuide = [] { return commonTaskManager().p_inBuildingLevelUpGuide; };
-    city.curGuideCondition = [] { return commonTaskManager().p_curGuideCondition; };
+    city.inBuildingLevelUpGuide = [] { return Global::use<CommonTaskManager>().p_inBuildingLevelUpGuide; };
+    city.curGuideCondition = [] { return Global::use<CommonTaskManager>().p_curGuideCondition; };
     // Building and technology nodes reset the guide as they are destroyed, also after a
     // restart's clean-up: with no quest manager there is no guide to reset, and making one then
     // would outlive the clean-up.
     const auto resetGuide = [] {
         if (CommonTaskManager::hasInstance()) {
-            commonTaskManager().ResetAchieveTaskGuide();
+            Global::use<CommonTaskManager>().ResetAchieveTaskGuide();
         }
     };
     city.ResetAchieveTaskGuide = resetGuide;
     auto& tech = TechHooks::get();
-    tech.getIsTechLevelUpGuide = [] { return commonTaskManager().p_intechLevelUpGuide; };
-    tech.getCurGuideCondition = [] { return commonTaskManager().p_curGuideCondition; };
+    tech.getIsTechLevelUpGuide = [] { return Global::use<CommonTaskManager>().p_intechLevelUpGuide; };
+    tech.getCurGuideCondition = [] { return Global::use<CommonTaskManager>().p_curGuideCondition; };
     tech.resetAchieveTaskGuide = resetGuide;
 }
 

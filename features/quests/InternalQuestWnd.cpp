@@ -145,8 +145,8 @@ void CommonTaskCell::SetData(const GridData& data) {
 }
 
 void CommonTaskCell::UpdateTaskConstructQueueVo() {
-    m_queuevo = m_vo ? constructQueueManager().getQueueByTyepAndDetailid(ConstructQueueDefine::ConstructType::TASK,
-                                                                         m_vo->p_index)
+    m_queuevo = m_vo ? Global::use<ConstructQueueManager>().getQueueByTyepAndDetailid(
+                           ConstructQueueDefine::ConstructType::TASK, m_vo->p_index)
                      : nullptr;
 }
 
@@ -325,7 +325,8 @@ void MainUIAchieveTaskCell::setData(const AchievementVo& data) {
     if (!m_havedata && m_btn) {
         item_popup::onClick<MainUIAchieveTaskCell>(m_btn.get(), this, [](MainUIAchieveTaskCell& c) {
             if (c.m_data) {
-                commonTaskManager().RewardAchieveOrGoto(&*c.m_data, c.gameObject()->transform()->position());
+                Global::use<CommonTaskManager>().RewardAchieveOrGoto(&*c.m_data,
+                                                                     c.gameObject()->transform()->position());
             }
         });
     }
@@ -491,7 +492,7 @@ void CommonTaskWnd::registEvent() {
 }
 
 void CommonTaskWnd::CloseWnd(const std::string&) {
-    flyWordManager().StopFlyObjectEffect();
+    Global::use<FlyWordManager>().StopFlyObjectEffect();
     NewBaseWnd::CloseWnd(std::string(WndNameDefine::COMMONTASK_WND_NAME));
 }
 
@@ -505,7 +506,7 @@ void CommonTaskWnd::selectTab(int32_t i) {
     if (quests) {
         fillTaskList();
     } else {
-        commonTaskManager().ResetAchieveTaskGuide();
+        Global::use<CommonTaskManager>().ResetAchieveTaskGuide();
         fillAchieveList();
     }
     if (m_tab0Sp) {
@@ -684,13 +685,13 @@ void CommonTaskWnd::onClickAccept() {
             return;
         }
         if (p_selectData->p_status == static_cast<int32_t>(TaskStatus::HAS_FINISHED)) {
-            commonTaskManager().rewardTask(p_selectData->p_index, m_acceptBtn->transform()->position());
+            Global::use<CommonTaskManager>().rewardTask(p_selectData->p_index, m_acceptBtn->transform()->position());
         } else {
-            commonTaskManager().AcceptTask(p_selectData->p_index);
+            Global::use<CommonTaskManager>().AcceptTask(p_selectData->p_index);
         }
         return;
     }
-    commonTaskManager().RewardAchieveOrGoto(p_achieveTaskSelectData.get(), engine::Vector3{});
+    Global::use<CommonTaskManager>().RewardAchieveOrGoto(p_achieveTaskSelectData.get(), engine::Vector3{});
 }
 
 void CommonTaskWnd::updateUI() {
@@ -756,7 +757,7 @@ void registerCommonTaskWnd() {
     calls.opened = [](CommonTaskWnd& w, const std::vector<GameObject*>& objs, const Args&) {
         GameObject* item = objs.size() > 1 ? objs[1] : nullptr;
         GameObject* res = objs.size() > 2 ? objs[2] : nullptr;
-        w.setData(Args{&commonTaskManager().data(), item, res});
+        w.setData(Args{&Global::use<CommonTaskManager>().data(), item, res});
     };
     registerWindow<CommonTaskWnd>(WndNameDefine::COMMONTASK_WND_NAME, WindowLayer::Wnd,
                                   &CommonTaskManager::m_commontaskwnd, calls);

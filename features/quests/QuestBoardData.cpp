@@ -86,13 +86,15 @@ int32_t TaskVo::getRecomentLevel() const {
 }
 
 bool TaskVo::getIsOverLevel() const {
-    const int64_t lord = Global::mainLordMgr ? mainLordManager().getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL) : 0;
+    const int64_t lord = Global::get<MainLordManager>()
+                             ? Global::use<MainLordManager>().getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL)
+                             : 0;
     return int64_t{getRecomentLevel()} - lord > 2;
 }
 
 bool TaskVo::getIsMapOpen() const {
     const Proto::quest_protoItem* r = row();
-    return r && Global::outputMgr && outPostManager().getWorldMapIsOpen(r->area);
+    return r && Global::get<OutPostManager>() && Global::use<OutPostManager>().getWorldMapIsOpen(r->area);
 }
 
 int32_t TaskVo::getLeftTiem() const {

@@ -25,17 +25,10 @@ namespace kt {
 using quest_board::nextGuideStep;
 using quest_board::stopGuide;
 
-TaskManager& taskManager() {
-    if (Global::taskMgr) {
-        return *Global::taskMgr;
-    }
-    return *TaskManager::Instance();
-}
-
 namespace {
 
 bool guideRunning() {
-    return Global::guideMgr && Global::guideMgr->getIsGuiding();
+    return Global::get<GuideManager>() && Global::get<GuideManager>()->getIsGuiding();
 }
 
 void registerTaskWnd() {
@@ -43,7 +36,7 @@ void registerTaskWnd() {
     calls.opened = [](TaskWnd& w, const std::vector<engine::GameObject*>& objs, const Args& list) {
         // Own-quests mode when the first argument says so; a board window otherwise.
         const bool mine = argIs<bool>(list, 0) && argAt<bool>(list, 0);
-        TaskManager& mgr = taskManager();
+        TaskManager& mgr = Global::use<TaskManager>();
         w.setData(objs.size() > 1 ? objs[1] : nullptr, &mgr.data(), mine);
     };
     registerWindow<TaskWnd>(QuestBoardNames::TASK_WND, WindowLayer::Wnd, &TaskManager::m_wnd, std::move(calls));
@@ -97,8 +90,8 @@ TaskManager::TaskManager() : m_packet(this) {
     m_data.events.onDelete = [this](int64_t id) { updateMyTaskWndOnDelete(id); };
     m_data.events.onUpdate = [this](const TaskVoPtr& vo) { updateMyTaskStatu(vo); };
     m_data.events.refreshMainScreen = [] {
-        if (Global::uiCenterMgr) {
-            Global::uiCenterMgr->ReupdateShow();
+        if (Global::get<UICenterManager>()) {
+            Global::get<UICenterManager>()->ReupdateShow();
         }
     };
     m_data.events.updateTipVisible = [this] { updateTipVisible(TaskDefine::TaskTipUpdateType::PERSON); };
@@ -111,7 +104,7 @@ bool TaskManager::getReguardCondition(const TaskVo& quest) const {
         return false;
     }
     const int32_t attr = ResourceTypeDefine::getTabType(row->margintype);
-    const int64_t have = Global::mainCharMgr ? mainCharManager().getAttrValueInt64(attr) : 0;
+    const int64_t have = Global::get<MainCharManager>() ? Global::use<MainCharManager>().getAttrValueInt64(attr) : 0;
     return have >= row->marginnum;
 }
 
@@ -157,8 +150,8 @@ void TaskManager::updateMyTaskStatu(const TaskVoPtr& data) {
 }
 
 void TaskManager::updateTipVisible(TaskDefine::TaskTipUpdateType type) {
-    if (Global::uiCenterMgr) {
-        Global::uiCenterMgr->UpdataTips(std::string(QuestBoardNames::TIP_KEY), false);
+    if (Global::get<UICenterManager>()) {
+        Global::get<UICenterManager>()->UpdataTips(std::string(QuestBoardNames::TIP_KEY), false);
     }
     if (m_tip && m_tip->m_currentTaskId != 0) {
         m_tip->SetTipVisible(getIsHaveFinishTask());
@@ -169,7 +162,7 @@ void TaskManager::updateTipVisible(TaskDefine::TaskTipUpdateType type) {
 }
 
 void TaskManager::recv_quest_error_s2c(const qz_net::quest_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
     stopGuide();
 }
 
@@ -181,7 +174,7 @@ void TaskManager::recv_quest_return_list_s2c(const qz_net::quest_return_list_s2c
         m_wnd->RefreshWnd(&m_data);
         return;
     }
-    popWindowManager().open(QuestBoardNames::TASK_WND, {});
+    Global::use<PopWindowManager>().open(QuestBoardNames::TASK_WND, {});
 }
 
 void TaskManager::recv_quest_list_init_s2c(const qz_net::quest_list_init_s2c& msg) {
@@ -197,7 +190,7 @@ void TaskManager::recv_quest_list_remove_s2c(const qz_net::quest_list_remove_s2c
 
 void TaskManager::recv_quest_list_add_s2c(const qz_net::quest_list_add_s2c& msg) {
     m_data.addTaskData(msg.quest);
-    flyWordManager().showSystemTips(UIUtils::lanStr("TASK_LANGUAGE_ACCEPT_SUCCESS_TIP"));
+    Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("TASK_LANGUAGE_ACCEPT_SUCCESS_TIP"));
 }
 
 void TaskManager::recv_quest_statu_update_s2c(const qz_net::quest_statu_update_s2c& msg) {
@@ -234,13 +227,14 @@ std::pair<std::string, std::string> TaskManager::finishTipArgs(int32_t protoId) 
 
 void TaskManager::recv_quest_deliver_success_s2c(const qz_net::quest_deliver_success_s2c& msg) {
     auto [rewards, deposit] = finishTipArgs(msg.protoid);
-    flyWordManager().showSystemTips(UIUtils::lanStr("TASK_LANGUAGE_FINISH_TASK_TIPS_STR", {rewards, deposit}));
+    Global::use<FlyWordManager>().showSystemTips(
+        UIUtils::lanStr("TASK_LANGUAGE_FINISH_TASK_TIPS_STR", {rewards, deposit}));
     nextGuideStep();
     m_data.setSubmit();
 }
 
 void TaskManager::recv_quest_remove_success_s2c(const qz_net::quest_remove_success_s2c&) {
-    flyWordManager().showSystemTips(UIUtils::lanStr("TASK_LANGUAGE_CANCEL_SUCCESS"));
+    Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("TASK_LANGUAGE_CANCEL_SUCCESS"));
 }
 
 void TaskManager::recv_quest_delete_all_q_s2c(const qz_net::quest_delete_all_q_s2c&) {

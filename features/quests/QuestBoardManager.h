@@ -126,7 +126,4 @@ private:
     TaskPacket m_packet;
 };
 
-// The registry's quest board manager when set, else the singleton.
-TaskManager& taskManager();
-
 } // namespace kt

@@ -13,12 +13,12 @@ namespace kt {
 
 void installQuestBoardServices() {
     static engine::Connection tip;
-    tip = TipSources::add(QuestBoardNames::TIP_KEY, [] { return taskManager().getTipVisible(); });
+    tip = TipSources::add(QuestBoardNames::TIP_KEY, [] { return Global::use<TaskManager>().getTipVisible(); });
     QuestTipHooks::get().attachQuestTip = [](engine::GameObject& node) -> engine::Behaviour* {
         return attachQuestTip(&node);
     };
     // The internal quests' go-to leads to the board.
-    InternalQuestHooks::get().questBoardOpenWnd = [] { taskManager().OpenWnd(); };
+    InternalQuestHooks::get().questBoardOpenWnd = [] { Global::use<TaskManager>().OpenWnd(); };
 }
 
 TaskMainUITip* attachQuestTip(engine::GameObject* node) {
@@ -26,7 +26,7 @@ TaskMainUITip* attachQuestTip(engine::GameObject* node) {
         return nullptr;
     }
     auto* tip = node->GetOrAddComponent<TaskMainUITip>();
-    taskManager().m_tip = engine::Ref<TaskMainUITip>(tip);
+    Global::use<TaskManager>().m_tip = engine::Ref<TaskMainUITip>(tip);
     return tip;
 }
 

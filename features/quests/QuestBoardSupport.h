@@ -11,14 +11,14 @@
 namespace kt::quest_board {
 
 inline void nextGuideStep() {
-    if (Global::guideMgr) {
-        Global::guideMgr->execuitNextGuide();
+    if (Global::get<GuideManager>()) {
+        Global::get<GuideManager>()->execuitNextGuide();
     }
 }
 
 inline void stopGuide() {
-    if (Global::guideMgr) {
-        Global::guideMgr->stopGuide();
+    if (Global::get<GuideManager>()) {
+        Global::get<GuideManager>()->stopGuide();
     }
 }
 

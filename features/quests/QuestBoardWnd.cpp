@@ -69,10 +69,10 @@ GridDataLess questLess() {
 // Whether the quest's field is open and its boss level beaten: the board starts at the first
 // quest the player can go and do.
 bool sceneDone(int32_t sceneId) {
-    if (!Global::outputMgr) {
+    if (!Global::get<OutPostManager>()) {
         return false;
     }
-    OutPostManager& op = outPostManager();
+    OutPostManager& op = Global::use<OutPostManager>();
     if (!op.getWorldMapIsOpen(sceneId)) {
         return false;
     }
@@ -214,7 +214,7 @@ void TaskWnd::setData(GameObject* itemcellgo, TaskData* data, bool ismytaskwnd) 
 
 void TaskWnd::init() {
     GameObject* root = gameObject();
-    PopWindowManager& pw = popWindowManager();
+    PopWindowManager& pw = Global::use<PopWindowManager>();
     GameObject* top = root->findChild("top");
     if (pw.p_wndtitleGo && top) {
         GameObject* title = engine::Instantiate(pw.p_wndtitleGo.get(), top);
@@ -325,10 +325,10 @@ void TaskWnd::init() {
         nextGuideStep();
     });
     item_popup::onClick<TaskWnd>(m_explainBtn.get(), this,
-                                 [](TaskWnd&) { popWindowManager().open("ExplainWnd", {int32_t{1}}); });
+                                 [](TaskWnd&) { Global::use<PopWindowManager>().open("ExplainWnd", {int32_t{1}}); });
     item_popup::onClick<TaskWnd>(m_gogetBtn.get(), this, [](TaskWnd&) {
-        popWindowManager().hide(QuestBoardNames::TASK_WND, {});
-        taskManager().OpenWnd();
+        Global::use<PopWindowManager>().hide(QuestBoardNames::TASK_WND, {});
+        Global::use<TaskManager>().OpenWnd();
     });
     m_isinit = true;
     updateTipVisible(TaskDefine::TaskTipUpdateType::PERSON);
@@ -687,8 +687,8 @@ void TaskWnd::Update() {
 
 void TaskWnd::toDestory() {
     // The server keeps the board open for the player until told.
-    if (!m_ismytaskwnd && Global::taskMgr) {
-        Global::taskMgr->send_quest_close_wnd_c2s();
+    if (!m_ismytaskwnd && Global::get<TaskManager>()) {
+        Global::get<TaskManager>()->send_quest_close_wnd_c2s();
     }
     BaseWnd::toDestory();
 }

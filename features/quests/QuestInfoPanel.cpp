@@ -120,7 +120,7 @@ void TaskGoalCell::updateUI() {
     if (ItemVoPtr item = item_popup::tableItem(m_taskrewardId, 0, 0); item && m_itemcell) {
         m_itemcell->SetData(item);
     }
-    const int32_t have = Global::itemMgr ? itemManager().getItemNumByProto(m_taskrewardId) : 0;
+    const int32_t have = Global::get<ItemManager>() ? Global::use<ItemManager>().getItemNumByProto(m_taskrewardId) : 0;
     if (m_countLb) {
         m_countLb->setText(std::to_string(have) + "/" + std::to_string(m_taskrewardallnum));
     }
@@ -155,7 +155,7 @@ void TaskGoalCell::setHighlight(bool on) {
 
 void TaskGoalCell::onClickItemCell() {
     // The obtain window offers its go-to buttons only for the player's own quests.
-    popWindowManager().open(QuestBoardNames::OBTAIN_WND, {m_taskrewardId, m_tasktype == MINE_TAB});
+    Global::use<PopWindowManager>().open(QuestBoardNames::OBTAIN_WND, {m_taskrewardId, m_tasktype == MINE_TAB});
 }
 
 // ---------------------------------------------------------------- panel
@@ -281,7 +281,7 @@ void TaskInfoPanel::init() {
     item_popup::onClick<TaskInfoPanel>(m_acceptBtn.get(), this, [](TaskInfoPanel& p) { p.onAcceptTask(); });
     item_popup::onClick<TaskInfoPanel>(m_commitBtn.get(), this, [](TaskInfoPanel& p) { p.onCommitTask(); });
     item_popup::onClick<TaskInfoPanel>(m_cancelBtn.get(), this, [](TaskInfoPanel& p) { p.onCancelTask(); });
-    if (Global::mainCharMgr) {
+    if (Global::get<MainCharManager>()) {
         m_moneyWatch.start(hud::playerStore(), AttrKeyDefine::ATTR_SELF_COPPER,
                            World::AttrListener::of(this, &TaskInfoPanel::onMoney));
     }
@@ -309,7 +309,7 @@ void TaskInfoPanel::updateGuardColor() {
         return;
     }
     const int32_t tab = currentTab();
-    const bool lacking = (tab == 0 || tab == 1) && !taskManager().getReguardCondition(*m_selectData);
+    const bool lacking = (tab == 0 || tab == 1) && !Global::use<TaskManager>().getReguardCondition(*m_selectData);
     m_guardLb->setColor(lacking ? ColorDefine::UnFinishConditionColor : ColorDefine::FinishConditionColor);
 }
 
@@ -413,7 +413,7 @@ void TaskInfoPanel::setBottom() {
     show(m_commitNode.get(), true);
     show(m_overtimeNode.get(), false);
     setText(m_lefttimeLb.get(), guide ? UIUtils::lanStr("TASK_LANGUAGE_GUIDE_STR") : leftTimeText(*m_selectData));
-    const bool finished = taskManager().getTaskGoalIsFinish(m_selectData->p_questId);
+    const bool finished = Global::use<TaskManager>().getTaskGoalIsFinish(m_selectData->p_questId);
     show(m_commitBtn.get(), finished);
     show(m_commitTipLb.get(), !finished);
     if (finished) {
@@ -447,11 +447,11 @@ void TaskInfoPanel::onAcceptTask() {
     if (!m_parent || !quest) {
         return;
     }
-    TaskManager& mgr = taskManager();
+    TaskManager& mgr = Global::use<TaskManager>();
     using R = TaskDefine::TaskConditionResult;
     switch (mgr.getTaskCanGet(*quest)) {
     case R::VIP_UNCONDITION:
-        flyWordManager().showSystemTips(UIUtils::lanStr("TASK_LANGUAGE_ACCEPT_CONDITION_VIP"));
+        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("TASK_LANGUAGE_ACCEPT_CONDITION_VIP"));
         stopGuide();
         return;
     case R::GUARD_UNCONDITION: {
@@ -462,7 +462,7 @@ void TaskInfoPanel::onAcceptTask() {
         } else if (type == ResourceTypeDefine::MONEY) {
             QuestBoardHooks::call("money purchase", &QuestBoardServices::openBuyMoneyWnd, true);
         }
-        flyWordManager().showSystemTips(UIUtils::lanStr("TASK_LANGUAGE_ACCEPT_CONDITION_GUARD"));
+        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("TASK_LANGUAGE_ACCEPT_CONDITION_GUARD"));
         stopGuide();
         return;
     }
@@ -477,25 +477,25 @@ void TaskInfoPanel::onAcceptTask() {
     }
     stopGuide();
     // The quest's field is not open yet: the player confirms before taking it anyway.
-    dialogManager().showDialog(
+    Global::use<DialogManager>().showDialog(
         UIUtils::lanStr("TASK_UN_OPEN_TIP_STR"),
         [id, proto](MessageResult) {
-            popWindowManager().hide("common_dialog", {});
-            taskManager().send_quest_accept_quest_c2s(id, proto);
+            Global::use<PopWindowManager>().hide("common_dialog", {});
+            Global::use<TaskManager>().send_quest_accept_quest_c2s(id, proto);
         },
         nullptr);
 }
 
 void TaskInfoPanel::onCommitTask() {
     TaskVoPtr quest = selected();
-    if (quest && taskManager().getTaskGoalIsFinish(quest->p_questId)) {
-        taskManager().send_quest_deliver_quest_c2s(quest->p_questId);
+    if (quest && Global::use<TaskManager>().getTaskGoalIsFinish(quest->p_questId)) {
+        Global::use<TaskManager>().send_quest_deliver_quest_c2s(quest->p_questId);
     }
 }
 
 void TaskInfoPanel::onCancelTask() {
     if (TaskVoPtr quest = selected()) {
-        taskManager().send_quest_list_remove_c2s(quest->p_questId);
+        Global::use<TaskManager>().send_quest_list_remove_c2s(quest->p_questId);
     }
 }
 

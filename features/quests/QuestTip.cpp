@@ -42,7 +42,7 @@ void TaskMainUITip::showOn(engine::ui::UILabel* label, const TaskVo& quest) {
         return;
     }
     label->setText(quest.getTaskName());
-    const TaskManager& mgr = taskManager();
+    const TaskManager& mgr = Global::use<TaskManager>();
     if (mgr.getTaskGoalIsFinish(quest.p_questId)) {
         label->setColor({0.0f, 1.0f, 0.0f, 1.0f});
     } else if (mgr.getTaskIsOverTime(quest.p_questId)) {
@@ -57,12 +57,12 @@ void TaskMainUITip::initUI() {
         init();
     }
     m_currentTaskId = 0;
-    TaskVoPtr quest = taskManager().data().getMyShowData(0);
+    TaskVoPtr quest = Global::use<TaskManager>().data().getMyShowData(0);
     if (quest) {
         gameObject()->SetActive(true);
         m_currentTaskId = quest->p_questId;
         showOn(labelOf(m_currentIndex), *quest);
-        SetTipVisible(taskManager().getIsHaveFinishTask());
+        SetTipVisible(Global::use<TaskManager>().getIsHaveFinishTask());
         return;
     }
     for (auto* lb : {m_tasknameoneLb.get(), m_tasknametwoLb.get()}) {
@@ -92,7 +92,7 @@ void TaskMainUITip::Update() {
         return;
     }
     m_time = 0;
-    TaskVoPtr next = taskManager().data().getMyShowData(m_currentTaskId);
+    TaskVoPtr next = Global::use<TaskManager>().data().getMyShowData(m_currentTaskId);
     if (!next || next->p_questId == m_currentTaskId) {
         return;
     }
@@ -123,7 +123,7 @@ void TaskMainUITip::Update() {
 }
 
 void TaskMainUITip::OnClickTask() {
-    popWindowManager().open(QuestBoardNames::TASK_WND, {true});
+    Global::use<PopWindowManager>().open(QuestBoardNames::TASK_WND, {true});
 }
 
 } // namespace kt

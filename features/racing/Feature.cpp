@@ -13,11 +13,11 @@ void registerFeature(FeatureSetup& setup) {
     // The main screen's racing button and the tutorial's racing conditions.
     setup.provides([] {
         auto& main = MainUIHooks::get();
-        main.racingIsOver = [] { return racingManager().getIsOver(); };
-        main.send_racing_query_c2s = [] { racingManager().send_racing_query_c2s(); };
+        main.racingIsOver = [] { return Global::use<RacingManager>().getIsOver(); };
+        main.send_racing_query_c2s = [] { Global::use<RacingManager>().send_racing_query_c2s(); };
         auto& guide = GuideHooks::get();
-        guide.isInRacing = [] { return !racingManager().getIsOver(); };
-        guide.raceRewardType = [](int32_t outpostId) { return racingManager().getRewardType(outpostId); };
+        guide.isInRacing = [] { return !Global::use<RacingManager>().getIsOver(); };
+        guide.raceRewardType = [](int32_t outpostId) { return Global::use<RacingManager>().getRewardType(outpostId); };
     });
 }
 

@@ -19,13 +19,6 @@
 
 namespace kt {
 
-RacingManager& racingManager() {
-    if (Global::racingMgr) {
-        return *Global::racingMgr;
-    }
-    return *RacingManager::Instance();
-}
-
 void RacingData::initData(const std::vector<qz_net::racing_data>& datas) {
     m_racdata.clear();
     for (const auto& d : datas) {
@@ -90,8 +83,8 @@ void RacingPacket::send_racing_receive_c2s(int32_t outpostId) {
 
 RacingManager::RacingManager() : m_packet(this) {
     const std::string key(MainUIDefine::RACINGBTN);
-    m_tips += TipSources::add(key, [] { return racingManager().getTipVisible(); });
-    m_tips += TipSources::add(MainUITipKeys::button(key), [] { return !racingManager().getIsOver(); });
+    m_tips += TipSources::add(key, [] { return Global::use<RacingManager>().getTipVisible(); });
+    m_tips += TipSources::add(MainUITipKeys::button(key), [] { return !Global::use<RacingManager>().getIsOver(); });
 }
 
 void registerRacingWindows() {
@@ -117,19 +110,19 @@ void RacingManager::updateGetRewardTag(int32_t outpostId) {
 }
 
 void RacingManager::updateTipVisible() {
-    if (Global::uiCenterMgr) {
-        uiCenterManager().UpdataTips(std::string(MainUIDefine::RACINGBTN), false);
+    if (Global::get<UICenterManager>()) {
+        Global::use<UICenterManager>().UpdataTips(std::string(MainUIDefine::RACINGBTN), false);
     }
 }
 
 void RacingManager::onRacingOver() {
-    if (Global::uiCenterMgr) {
-        uiCenterManager().UpdateBtnVisible(std::string(MainUIDefine::RACINGBTN));
+    if (Global::get<UICenterManager>()) {
+        Global::use<UICenterManager>().UpdateBtnVisible(std::string(MainUIDefine::RACINGBTN));
     }
 }
 
 void RacingManager::recv_racing_error_s2c(const qz_net::racing_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void RacingManager::recv_racing_info_s2c(const qz_net::racing_info_s2c& msg) {
@@ -138,8 +131,8 @@ void RacingManager::recv_racing_info_s2c(const qz_net::racing_info_s2c& msg) {
 }
 
 void RacingManager::recv_racing_rewards_s2c(const qz_net::racing_rewards_s2c& msg) {
-    if (Global::popWndMgr) {
-        popWindowManager().open(
+    if (Global::get<PopWindowManager>()) {
+        Global::use<PopWindowManager>().open(
             WndNameDefine::BOX_REWARD_SUCCESS_WND,
             {static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_RACING), msg.rewards, Args{}});
     }

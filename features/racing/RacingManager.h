@@ -97,7 +97,4 @@ private:
 // The racing window, with each start's window manager.
 void registerRacingWindows();
 
-// The registry's racing manager when set, else the singleton.
-RacingManager& racingManager();
-
 } // namespace kt

@@ -140,7 +140,7 @@ void RacingCell::setEffect(bool on) {
 
 void RacingCell::updateRight() {
     GameObject* go = gameObject();
-    switch (racingManager().getRewardType(m_outpostId)) {
+    switch (Global::use<RacingManager>().getRewardType(m_outpostId)) {
     case RacingDefine::CANNOTGET:
         widget::show(widget::childAt(go, "hadget"), false);
         widget::show(widget::childAt(go, "goBtn"), true);
@@ -164,9 +164,9 @@ void RacingCell::updateRight() {
 }
 
 void RacingCell::onGoField() {
-    const int32_t state = racingManager().getRewardType(m_outpostId);
+    const int32_t state = Global::use<RacingManager>().getRewardType(m_outpostId);
     if (state == RacingDefine::CATGET) {
-        racingManager().send_racing_receive_c2s(m_outpostId);
+        Global::use<RacingManager>().send_racing_receive_c2s(m_outpostId);
         return;
     }
     if (state != RacingDefine::CANNOTGET) {
@@ -179,37 +179,37 @@ void RacingCell::onGoField() {
     }
     int32_t level = m_outpostId;
     int32_t field = outpost->sceneId;
-    if (!outPostManager().getLevelIsUnlock(m_outpostId)) {
-        level = outPostManager().getNextOutpostIdByDifficultyModel(outpost->player_type);
+    if (!Global::use<OutPostManager>().getLevelIsUnlock(m_outpostId)) {
+        level = Global::use<OutPostManager>().getNextOutpostIdByDifficultyModel(outpost->player_type);
         const auto* next = level != 0 ? Proto::wild_outpost_proto::Instance().Find(int64_t{level}) : nullptr;
         if (!next) {
-            flyWordManager().showSystemTips(UIUtils::lanStr("FIELD_LEVEL_IS_NOT_OPEN"));
+            Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("FIELD_LEVEL_IS_NOT_OPEN"));
             return;
         }
         field = next->sceneId;
     }
-    FiledManager& fields = filedManager();
+    FiledManager& fields = Global::use<FiledManager>();
     if (fields.FieldId() != field) {
         fields.showField(field, level);
         return;
     }
-    loadingManager().ShowLoading(static_cast<LoadingType>(LOAD_FIELD));
+    Global::use<LoadingManager>().ShowLoading(static_cast<LoadingType>(LOAD_FIELD));
     auto done = [] {
-        if (Global::popWndMgr) {
-            Global::popWndMgr->hideAll();
+        if (Global::get<PopWindowManager>()) {
+            Global::get<PopWindowManager>()->hideAll();
         }
-        loadingManager().HideLoading(static_cast<LoadingType>(LOAD_FIELD));
+        Global::use<LoadingManager>().HideLoading(static_cast<LoadingType>(LOAD_FIELD));
     };
     // A level that cannot be framed now must not leave the overlay up.
     if (!fields.setViewPortTo(level, done)) {
-        loadingManager().HideLoading(static_cast<LoadingType>(LOAD_FIELD));
+        Global::use<LoadingManager>().HideLoading(static_cast<LoadingType>(LOAD_FIELD));
     }
 }
 
 // Window.
 
 int32_t RacingWnd::getFirstcangetData(const std::vector<int32_t>& allData) {
-    const RacingManager& mgr = racingManager();
+    const RacingManager& mgr = Global::use<RacingManager>();
     for (int32_t want : {int32_t{RacingDefine::CATGET}, int32_t{RacingDefine::CANNOTGET}}) {
         for (size_t i = 0; i < allData.size(); ++i) {
             if (mgr.getRewardType(allData[i]) == want) {
@@ -233,8 +233,8 @@ void RacingWnd::setUp() {
     m_isinit = true;
     GameObject* go = gameObject();
     closeOnRelease(widget::childAt(go, "btnClose"), WndNameDefine::RACING_WND_NAME, [] {
-        if (Global::guideMgr) {
-            guideManager().execuitNextGuide();
+        if (Global::get<GuideManager>()) {
+            Global::use<GuideManager>().execuitNextGuide();
         }
     });
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("RACING_LANGUAGE_WND_TITLE_STR"));
@@ -291,7 +291,7 @@ void RacingWnd::setUp() {
 }
 
 void RacingWnd::updateTime() {
-    widget::setText(widget::labelAt(gameObject(), "timeLb"), countdownText(racingManager().getLeftTime()));
+    widget::setText(widget::labelAt(gameObject(), "timeLb"), countdownText(Global::use<RacingManager>().getLeftTime()));
 }
 
 void RacingWnd::updateGetRewardTag(int32_t outpostId) {

@@ -12,9 +12,13 @@ void registerFeature(FeatureSetup& setup) {
     setup.windows([] { registerRankWindows(); });
     // The city's ranking building asks for the player's own places; the reply opens the overview.
     setup.provides([] {
-        GuideHooks::get().send_rank_query_self_indexs_c2s = [] { rankManager().send_rank_query_self_indexs_c2s(); };
+        GuideHooks::get().send_rank_query_self_indexs_c2s = [] {
+            Global::use<RankManager>().send_rank_query_self_indexs_c2s();
+        };
         // The arena's ranking button asks for the arena list; the reply opens its window.
-        ArenaHooks::get().send_rank_infos_c2s = [](int32_t type) { rankManager().send_rank_infos_c2s(type); };
+        ArenaHooks::get().send_rank_infos_c2s = [](int32_t type) {
+            Global::use<RankManager>().send_rank_infos_c2s(type);
+        };
     });
 }
 

@@ -12,13 +12,6 @@
 
 namespace kt {
 
-RankManager& rankManager() {
-    if (Global::rankMgr) {
-        return *Global::rankMgr;
-    }
-    return *RankManager::Instance();
-}
-
 namespace {
 using W = WndNameDefine;
 } // namespace
@@ -67,7 +60,7 @@ void registerRankWindows() {
         w.setData(argIs<P>(list, 0) ? std::any_cast<P>(list[0]) : nullptr);
     };
     // Leaving the overview drops every cached list: the next stay fetches them afresh.
-    overview.closed = [](const Args&) { rankManager().clearCache(); };
+    overview.closed = [](const Args&) { Global::use<RankManager>().clearCache(); };
     registerWindow<RankWnd>(W::RANK_WND_NAME, WindowLayer::Wnd, &RankManager::m_rankwnd, std::move(overview));
 
     WindowCalls<RankDetailWnd> detail;
@@ -82,20 +75,21 @@ void registerRankWindows() {
 RankManager::~RankManager() = default;
 
 void RankManager::recv_rank_error_s2c(const qz_net::rank_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void RankManager::recv_rank_infos_s2c(const qz_net::rank_infos_s2c& msg) {
     auto list = std::make_shared<const qz_net::rank_infos_s2c>(msg);
     m_data.AddRankData(list);
-    if (Global::popWndMgr) {
-        popWindowManager().open(W::RANK_DEAILWND_NAME, Args{RankListPtr(list)});
+    if (Global::get<PopWindowManager>()) {
+        Global::use<PopWindowManager>().open(W::RANK_DEAILWND_NAME, Args{RankListPtr(list)});
     }
 }
 
 void RankManager::recv_rank_self_indexs_s2c(const qz_net::rank_self_indexs_s2c& msg) {
-    if (Global::popWndMgr) {
-        popWindowManager().open(W::RANK_WND_NAME, Args{std::make_shared<const qz_net::rank_self_indexs_s2c>(msg)});
+    if (Global::get<PopWindowManager>()) {
+        Global::use<PopWindowManager>().open(W::RANK_WND_NAME,
+                                             Args{std::make_shared<const qz_net::rank_self_indexs_s2c>(msg)});
     }
 }
 

@@ -93,7 +93,4 @@ private:
 // The overview and detail windows, with each start's window manager.
 void registerRankWindows();
 
-// The registry's ranking manager when set, else the singleton.
-RankManager& rankManager();
-
 } // namespace kt

@@ -144,9 +144,9 @@ void RankTypeCell::onDetail() {
     if (!m_data) {
         return;
     }
-    RankManager& mgr = rankManager();
+    RankManager& mgr = Global::use<RankManager>();
     if (RankListPtr cached = mgr.GetRankData(m_data->type)) {
-        popWindowManager().open(W::RANK_DEAILWND_NAME, Args{cached});
+        Global::use<PopWindowManager>().open(W::RANK_DEAILWND_NAME, Args{cached});
         return;
     }
     mgr.send_rank_infos_c2s(m_data->type);
@@ -314,7 +314,7 @@ void RankCell::onSynEffect() {
 
 void RankCell::onView() {
     if (m_data) {
-        checkOtherManager().send_inspect_role_base_c2s(m_data->p_rolename, 0);
+        Global::use<CheckOtherManager>().send_inspect_role_base_c2s(m_data->p_rolename, 0);
     }
 }
 
@@ -375,10 +375,11 @@ void RankDetailWnd::init() {
     widget::setText(widget::labelAt(go, "emptyLb"), UIUtils::lanStr("GUILD_TASK_LANGUAGE_NO_OWNER_STR"));
     widget::setText(widget::labelAt(go, "recordbtn/btnLb"), UIUtils::lanStr("EVALUATE_LANGUAGE_TITLE_STR"));
     widget::setText(widget::labelAt(go, "detailbtn/btnLb"), UIUtils::lanStr("ARENA_LANGUAGE_RULE_STR"));
-    onClick(widget::childAt(go, "recordbtn"), [] { popWindowManager().open(W::EVALUATE_RECORD_WND_NAME, Args{}); });
+    onClick(widget::childAt(go, "recordbtn"),
+            [] { Global::use<PopWindowManager>().open(W::EVALUATE_RECORD_WND_NAME, Args{}); });
     onClick(widget::childAt(go, "detailbtn"), [] {
-        evaluateManager().onOpenEvaluateExplainWnd(
-            rankManager().GetRankData(static_cast<int32_t>(RankDefine::RankType::LIKE)));
+        Global::use<EvaluateManager>().onOpenEvaluateExplainWnd(
+            Global::use<RankManager>().GetRankData(static_cast<int32_t>(RankDefine::RankType::LIKE)));
     });
     closeOnRelease(widget::childAt(go, "btnClose"), W::RANK_DEAILWND_NAME);
     if (auto* grid = makeGrid(go, "RankDetailWnd", 700, 110, 317, -67)) {
@@ -457,7 +458,7 @@ void RankDetailWnd::initTag(int32_t type) {
     auto* caption = widget::labelAt(go, "self/own/captionLb");
     auto* num = widget::labelAt(go, "self/own/numLb");
     auto* icon = widget::spriteAt(go, "self/own/iconSp");
-    const MainCharManager& me = mainCharManager();
+    const MainCharManager& me = Global::use<MainCharManager>();
     switch (type) {
     case t(T::ARENA):
         widget::show(fight, false);
@@ -504,7 +505,8 @@ void RankDetailWnd::initTag(int32_t type) {
         } else {
             const bool likes = type == t(T::LIKE);
             widget::setSprite(icon, likes ? EvaluateDefine::LIKE_SP_NAME : EvaluateDefine::HATE_SP_NAME);
-            value = evaluateManager().getBeLikeOrHideTimes(likes ? EvaluateDefine::LIKE : EvaluateDefine::HATE);
+            value = Global::use<EvaluateManager>().getBeLikeOrHideTimes(likes ? EvaluateDefine::LIKE
+                                                                              : EvaluateDefine::HATE);
         }
         widget::setText(num, std::to_string(value));
         widget::show(record, type != t(T::LEGEND));

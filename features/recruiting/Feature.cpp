@@ -48,7 +48,7 @@ void registerFeature(FeatureSetup& setup) {
         // Plates and titles over buildings and characters follow them through the cameras' lenses.
         NewBarHooks::get().cameraToUI = [](engine::Behaviour* camera, engine::Vector3 world) {
             auto* lens = dynamic_cast<engine::Camera*>(camera);
-            return lens ? cameraManager().worldToUI(world, lens) : std::nullopt;
+            return lens ? Global::use<CameraManager>().worldToUI(world, lens) : std::nullopt;
         };
     });
 }

@@ -26,11 +26,11 @@ int32_t NewBarCollectCell::albumType() const {
 }
 
 bool NewBarCollectCell::isNewProto(int32_t proto) const {
-    return newBarManager().GetIsNewHeroProto(proto);
+    return Global::use<NewBarManager>().GetIsNewHeroProto(proto);
 }
 
 bool NewBarCollectCell::isCollected(int32_t proto) const {
-    return newBarManager().GetIsHadCollected(proto);
+    return Global::use<NewBarManager>().GetIsHadCollected(proto);
 }
 
 // "Attr_Effect_<type>" then "+" and the value; value, "+", text in Arabic.
@@ -58,7 +58,7 @@ void NewBarCollectCell::openEntry() {
         NewBarHooks::callOr("mounts", &NewBarServices::openRideInfoOfProto, false, m_protoId);
         return;
     }
-    popWindowManager().open(NewBarWndNames::INFO, {m_protoId});
+    Global::use<PopWindowManager>().open(NewBarWndNames::INFO, {m_protoId});
 }
 
 // ---------------------------------------------------------------- the window
@@ -72,7 +72,7 @@ std::string NewBarCollectWnd::closeName() const {
 }
 
 void NewBarCollectWnd::fill() {
-    const NewBarManager& bar = newBarManager();
+    const NewBarManager& bar = Global::use<NewBarManager>();
     engine::GameObject* root = gameObject();
     m_frame.fillHeader(
         root, [&bar](int32_t star) { return bar.GetIsHaveNewProtoByStar(star); }, bar.GetAllAddAttrs());
@@ -85,8 +85,8 @@ void NewBarCollectWnd::onSelectTab(int32_t index) {
 }
 
 void NewBarCollectWnd::_OnDestroy() {
-    if (m_ishaveGo && NewBarManager::hasInstance() && newBarManager().GetIsHaveNewHero()) {
-        newBarManager().send_recruit_check_collect_c2s();
+    if (m_ishaveGo && NewBarManager::hasInstance() && Global::use<NewBarManager>().GetIsHaveNewHero()) {
+        Global::use<NewBarManager>().send_recruit_check_collect_c2s();
     }
     NewBarWindow::_OnDestroy();
 }

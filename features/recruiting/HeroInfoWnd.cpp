@@ -352,9 +352,9 @@ void NewBarInfoWnd::refresh() {
         widget::setText(m_collectLb, arabic() ? std::to_string(row->attr_value) + "+" + name
                                               : name + "+" + std::to_string(row->attr_value));
     }
-    widget::setText(m_activeLb,
-                    UIUtils::lanStr(newBarManager().GetIsHadCollected(p_selectId) ? "NEW_BAR_ATTR_HAD_ACTIVE_STR"
-                                                                                  : "NEW_BAR_ATTR_UN_ACTIVE_STR"));
+    widget::setText(m_activeLb, UIUtils::lanStr(Global::use<NewBarManager>().GetIsHadCollected(p_selectId)
+                                                    ? "NEW_BAR_ATTR_HAD_ACTIVE_STR"
+                                                    : "NEW_BAR_ATTR_UN_ACTIVE_STR"));
     item_popup::show(m_scrollArrow.get(), true);
 }
 
@@ -549,7 +549,7 @@ void NewBarInfoWnd::onAttrTitlePress(int32_t which, engine::GameObject* title, b
     m_tip->SetActive(true);
     if (title) {
         m_tip->transform()->setPosition(title->transform()->position());
-        tipsManager().doLimitInScreen(m_tip.get(), title, 50.0f, 0.0f, 0);
+        Global::use<TipsManager>().doLimitInScreen(m_tip.get(), title, 50.0f, 0.0f, 0);
     }
 }
 
@@ -565,7 +565,7 @@ void NewBarInfoWnd::onClose() {
 }
 
 void NewBarInfoWnd::onPreview() {
-    popWindowManager().open("HeroAdvancePreWnd", {p_selectId, p_advanceId});
+    Global::use<PopWindowManager>().open("HeroAdvancePreWnd", {p_selectId, p_advanceId});
 }
 
 void NewBarInfoWnd::_OnDestroy() {

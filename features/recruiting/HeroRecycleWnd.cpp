@@ -61,7 +61,7 @@ World::BaseDataPtr chosenRecord(int64_t id, int32_t kind) {
     if (kind == NewBarRecycleWnd::KIND_RIDE) {
         return HeroRecycleHooks::callOr("mounts", &HeroRecycleServices::getOneRideData, World::BaseDataPtr(), id);
     }
-    return heroInfoManager().getHeroDataById(id);
+    return Global::use<HeroInfoManager>().getHeroDataById(id);
 }
 
 } // namespace
@@ -317,7 +317,7 @@ std::vector<World::BaseDataPtr> NewBarRecycleWnd::candidates() const {
         return HeroRecycleHooks::callOr("mounts", &HeroRecycleServices::getAllCansellRide,
                                         std::vector<World::BaseDataPtr>());
     }
-    return newBarManager().GetAllCansellHero();
+    return Global::use<NewBarManager>().GetAllCansellHero();
 }
 
 void NewBarRecycleWnd::refreshList(bool resetSwitches) {
@@ -464,7 +464,7 @@ void NewBarRecycleWnd::onToggle(bool first) {
 
 void NewBarRecycleWnd::onSell() {
     if (m_chooseIds.empty() && m_chooseRideIds.empty()) {
-        flyWordManager().showSystemTips(UIUtils::lanStr("NEW_BAR_SELL_CHOOSE_TIP_STR"));
+        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("NEW_BAR_SELL_CHOOSE_TIP_STR"));
         return;
     }
     const bool heroes = !m_chooseIds.empty();
@@ -492,7 +492,7 @@ void NewBarRecycleWnd::onSell() {
         return;
     }
     engine::Ref<NewBarRecycleWnd> self(this);
-    dialogManager().showDialog(
+    Global::use<DialogManager>().showDialog(
         UIUtils::lanStr(key),
         [self](MessageResult) {
             // A window closed meanwhile sells nothing.
@@ -505,7 +505,7 @@ void NewBarRecycleWnd::onSell() {
 
 void NewBarRecycleWnd::sendSale() {
     if (!m_chooseIds.empty()) {
-        newBarManager().send_recruit_sell_hero_c2s(m_chooseIds);
+        Global::use<NewBarManager>().send_recruit_sell_hero_c2s(m_chooseIds);
     } else if (!m_chooseRideIds.empty()) {
         HeroRecycleHooks::call("mounts", &HeroRecycleServices::sendHorseSell, m_chooseRideIds);
     }
@@ -528,10 +528,10 @@ void NewBarRecycleWnd::openRecord(const World::BaseDataPtr& record) {
     const int64_t id = idOf(*record);
     if (record->getValueInt32(A::ATTR_HERO_TYPE) == CreatureDefine::HEROTYPE_RIDE) {
         const int32_t place = HeroRecycleHooks::callOr("mounts", &HeroRecycleServices::getRideShowIndex, 0, id);
-        popWindowManager().open("RideWnd", {place, int32_t{1}, true});
+        Global::use<PopWindowManager>().open("RideWnd", {place, int32_t{1}, true});
         return;
     }
-    std::vector<World::BaseDataPtr> all = heroInfoManager().getAllHeroData();
+    std::vector<World::BaseDataPtr> all = Global::use<HeroInfoManager>().getAllHeroData();
     std::stable_sort(all.begin(), all.end(), [](const World::BaseDataPtr& a, const World::BaseDataPtr& b) {
         return RoleManager::CompareFunc(a.get(), b.get()) < 0;
     });
@@ -542,8 +542,8 @@ void NewBarRecycleWnd::openRecord(const World::BaseDataPtr& record) {
             break;
         }
     }
-    popWindowManager().open("RoleWnd",
-                            {place, int32_t{0}, true, std::shared_ptr<const qz_net::inspect_role_base_s2c>(), true});
+    Global::use<PopWindowManager>().open(
+        "RoleWnd", {place, int32_t{0}, true, std::shared_ptr<const qz_net::inspect_role_base_s2c>(), true});
 }
 
 void NewBarRecycleWnd::onClose() {

@@ -1,5 +1,6 @@
 #include "features/recruiting/InfoModelStage.h"
 
+#include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "core/util/UtilsGame.h"
 #include "engine/Camera.h"
@@ -39,7 +40,7 @@ bool InfoModelStage::makeStage(engine::GameObject* stageTmpl, std::string_view o
         return false;
     }
     engine::Camera* camera = cam->GetOrAddComponent<engine::Camera>();
-    cameraManager().AdjustHorzontalFov(camera);
+    Global::use<CameraManager>().AdjustHorzontalFov(camera);
     m_renderTex = std::make_shared<engine::ui::RenderTexture>(TEXTURE_W, TEXTURE_H, 24);
     m_renderTex->create();
     engine::ui::CameraTarget::setTargetTexture(*camera, m_renderTex);
@@ -70,8 +71,8 @@ void InfoModelStage::bindModelTouch(engine::GameObject* textureGo, CurrentStage 
 }
 
 void InfoModelStage::pushStageLight() {
-    sceneManager().pushRender(engine::Color(0.59607846f, 0.7137255f, 1.0f, 1.0f), 1.0f, engine::Color(0, 0, 0, 1),
-                              false, engine::FogMode::Linear, 0.0f, 0.0f, 0.0f);
+    Global::use<SceneManager>().pushRender(engine::Color(0.59607846f, 0.7137255f, 1.0f, 1.0f), 1.0f,
+                                           engine::Color(0, 0, 0, 1), false, engine::FogMode::Linear, 0.0f, 0.0f, 0.0f);
     m_renderPushed = true;
 }
 
@@ -79,7 +80,7 @@ void InfoModelStage::releaseModel() {
     if (m_model) {
         World::BaseModelPtr previous = std::move(m_model);
         m_model.reset();
-        World::modelCache().release(previous);
+        Global::use<ModelCacheManager>().release(previous);
     }
     m_modelId = 0;
 }
@@ -92,8 +93,8 @@ void InfoModelStage::showModel(int32_t modelId, CurrentStage current, std::strin
     if (modelId == 0) {
         return;
     }
-    m_model = World::modelCache().loadFromCacheOrCreate(modelId, std::numeric_limits<float>::quiet_NaN(),
-                                                        World::BaseModel::ModelType::NORMAL, 0, 0);
+    m_model = Global::use<ModelCacheManager>().loadFromCacheOrCreate(modelId, std::numeric_limits<float>::quiet_NaN(),
+                                                                     World::BaseModel::ModelType::NORMAL, 0, 0);
     if (!m_model) {
         return;
     }
@@ -148,7 +149,7 @@ void InfoModelStage::onModelDrag(float dx) {
 
 void InfoModelStage::tearDownStage() {
     if (m_renderPushed && SceneManager::hasInstance()) {
-        sceneManager().popRender();
+        Global::use<SceneManager>().popRender();
     }
     m_renderPushed = false;
     releaseModel();

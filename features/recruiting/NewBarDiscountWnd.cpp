@@ -1,5 +1,6 @@
 #include "features/recruiting/NewBarDiscountWnd.h"
 
+#include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
 #include "defs/NewBarDefine.h"
@@ -158,7 +159,7 @@ void NewBarDiscountCell::releaseModel() {
     if (p_Model) {
         World::BaseModelPtr previous = std::move(p_Model);
         p_Model.reset();
-        World::modelCache().release(previous);
+        Global::use<ModelCacheManager>().release(previous);
     }
     m_modelId = 0;
 }
@@ -174,7 +175,8 @@ void NewBarDiscountCell::setModel(int32_t modelId) {
     } else {
         LoggerHelper::ErrorF("discount shop: model_config has no row {}", modelId);
     }
-    p_Model = World::modelCache().loadFromCacheOrCreate(modelId, scale, World::BaseModel::ModelType::NORMAL, 0, 0);
+    p_Model = Global::use<ModelCacheManager>().loadFromCacheOrCreate(modelId, scale,
+                                                                     World::BaseModel::ModelType::NORMAL, 0, 0);
     if (!p_Model) {
         return;
     }
@@ -205,14 +207,14 @@ void NewBarDiscountCell::onTap() {
         NewBarHooks::callOr("mounts", &NewBarServices::openRideInfoOfProto, false, proto);
         return;
     }
-    popWindowManager().open(NewBarWndNames::INFO, {proto, true});
+    Global::use<PopWindowManager>().open(NewBarWndNames::INFO, {proto, true});
 }
 
 void NewBarDiscountCell::onBuy() {
     if (!m_data) {
         return;
     }
-    newBarManager().send_send_hero_discount_buy_c2s(m_data->num, m_data->protoid);
+    Global::use<NewBarManager>().send_send_hero_discount_buy_c2s(m_data->num, m_data->protoid);
 }
 
 void NewBarDiscountCell::_OnDestroy() {
@@ -362,11 +364,11 @@ void NewBarDiscountWnd::Update() {
 
 void NewBarDiscountWnd::onCloseWnd() {
     playSound("back.mp3");
-    popWindowManager().hide(NewBarWndNames::DISCOUNT, {});
+    Global::use<PopWindowManager>().hide(NewBarWndNames::DISCOUNT, {});
 }
 
 void NewBarDiscountWnd::onShowCollection() {
-    popWindowManager().open(NewBarWndNames::SHOW, {});
+    Global::use<PopWindowManager>().open(NewBarWndNames::SHOW, {});
     setTitleShow(false);
 }
 

@@ -29,13 +29,6 @@
 
 namespace kt {
 
-NewBarManager& newBarManager() {
-    if (Global::newbarMgr) {
-        return *Global::newbarMgr;
-    }
-    return *NewBarManager::Instance();
-}
-
 namespace {
 
 constexpr std::string_view CARDUSE_WND = "CarduseWnd";
@@ -114,7 +107,7 @@ void NewBarManager::onRecruitDraw(int32_t type, int32_t times) {
         const bool freeTen = m_data.getIsInFree10DrawActivity() && m_data.getFree10DrawLeftTimes(type) == 0;
         if (!freeTen) {
             if (ItemVoPtr card = getCard(type)) {
-                popWindowManager().open(CARDUSE_WND, {CARD_USE_KIND_BAR, card, type});
+                Global::use<PopWindowManager>().open(CARDUSE_WND, {CARD_USE_KIND_BAR, card, type});
                 return;
             }
         }
@@ -205,9 +198,9 @@ int32_t NewBarManager::GetCollectTotalNum() const {
 
 HeroListSource NewBarManager::heroListSource() {
     HeroListSource src;
-    src.roster = heroInfoManager().getAllHeroData();
+    src.roster = Global::use<HeroInfoManager>().getAllHeroData();
     src.inLineUp = [](int64_t id) { return ItemHooks::callOr("line-up", &ItemServices::isInBattleRole, false, id); };
-    src.hadBoughtAttr = [](int64_t id) { return heroInfoManager().checkHeroHadBoughtAttr(id); };
+    src.hadBoughtAttr = [](int64_t id) { return Global::use<HeroInfoManager>().checkHeroHadBoughtAttr(id); };
     return src;
 }
 
@@ -232,8 +225,8 @@ bool NewBarManager::getTipVisible() const {
 }
 
 void NewBarManager::refreshMainAndCity() {
-    uiCenterManager().UpdataTips(std::string(MainUIDefine::NEWBARTITLE), false);
-    uiCenterManager().UpdataTips(std::string(MainUIDefine::NEWBARACTIVITY), false);
+    Global::use<UICenterManager>().UpdataTips(std::string(MainUIDefine::NEWBARTITLE), false);
+    Global::use<UICenterManager>().UpdataTips(std::string(MainUIDefine::NEWBARACTIVITY), false);
     PlayerHooks::call("city buildings", &PlayerServices::updateBuildingTipVisibleByBuildingType, TAVERN_BUILDING,
                       TAVERN_LOCATION);
 }
@@ -286,13 +279,13 @@ std::string NewBarManager::rewardText(const std::vector<qz_net::rw>& rewards) {
 using T = NewBarDefine::NewBarTipUpdateType;
 
 void NewBarManager::recv_recruit_error_s2c(const qz_net::recruit_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void NewBarManager::recv_recruit_success_s2c(const qz_net::recruit_success_s2c& msg) {
-    popWindowManager().open(NewBarWndNames::SUCCESS,
-                            {msg.protoids, static_cast<int32_t>(msg.type), static_cast<int32_t>(msg.use_card)});
-    popWindowManager().hide(CARDUSE_WND, {});
+    Global::use<PopWindowManager>().open(
+        NewBarWndNames::SUCCESS, {msg.protoids, static_cast<int32_t>(msg.type), static_cast<int32_t>(msg.use_card)});
+    Global::use<PopWindowManager>().hide(CARDUSE_WND, {});
     if (msg.protoids.size() == 10) {
         FireBaseUtils::draw_10();
     }
@@ -324,7 +317,8 @@ void NewBarManager::recv_recruit_sell_success_s2c(const qz_net::recruit_sell_suc
     if (m_recyclewnd) {
         m_recyclewnd->OnSellSuccess();
     }
-    flyWordManager().showSystemTips(UIUtils::lanStr("NEW_BAR_SELL_SUCCESS_TIP_STR", {rewardText(msg.income)}));
+    Global::use<FlyWordManager>().showSystemTips(
+        UIUtils::lanStr("NEW_BAR_SELL_SUCCESS_TIP_STR", {rewardText(msg.income)}));
 }
 
 void NewBarManager::recv_recruit_update_first_cost_draw_s2c(const qz_net::recruit_update_first_cost_draw_s2c& msg) {
@@ -346,13 +340,13 @@ void NewBarManager::recv_recruit_limit_act_update_s2c(const qz_net::recruit_limi
     if (m_recruitwnd) {
         m_recruitwnd->onActivityStateChange();
     }
-    uiCenterManager().UpdataTips(std::string(MainUIDefine::NEWBARACTIVITY), false);
+    Global::use<UICenterManager>().UpdataTips(std::string(MainUIDefine::NEWBARACTIVITY), false);
     PlayerHooks::call("city buildings", &PlayerServices::updateBuildingTipVisibleByBuildingType, TAVERN_BUILDING,
                       TAVERN_LOCATION);
 }
 
 void NewBarManager::recv_hero_discount_error_s2c(const qz_net::hero_discount_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void NewBarManager::recv_hero_discount_init_s2c(const qz_net::hero_discount_init_s2c& msg) {
@@ -412,9 +406,9 @@ void NewBarManager::recv_recruit_free_10_draw_update_left_times_s2c(
 }
 
 void NewBarManager::onCardExchanged(int32_t protoid) {
-    popWindowManager().hideAllWithOutUIWnd();
-    popWindowManager().open(NewBarWndNames::SUCCESS,
-                            {std::vector<int32_t>{protoid}, DRAW_LUXURY, CARD_EXCHANGE_MARKER});
+    Global::use<PopWindowManager>().hideAllWithOutUIWnd();
+    Global::use<PopWindowManager>().open(NewBarWndNames::SUCCESS,
+                                         {std::vector<int32_t>{protoid}, DRAW_LUXURY, CARD_EXCHANGE_MARKER});
 }
 
 void NewBarManager::recv_recruit_get_horse_by_card_success_s2c(

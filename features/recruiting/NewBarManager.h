@@ -197,7 +197,4 @@ private:
     engine::Connections m_tips;
 };
 
-// The registry's tavern manager when set, else the singleton.
-NewBarManager& newBarManager();
-
 } // namespace kt

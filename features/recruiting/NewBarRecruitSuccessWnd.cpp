@@ -52,8 +52,8 @@ namespace {
 constexpr const char* WND = "BarRecruitSuccessWnd";
 
 void playOn(engine::AudioSource* source, const char* name) {
-    if (Global::soundMgr) {
-        Global::soundMgr->playUIEffectSound(name, false, source);
+    if (Global::get<SoundManager>()) {
+        Global::get<SoundManager>()->playUIEffectSound(name, false, source);
     }
 }
 
@@ -131,9 +131,10 @@ void NewBarRecruitSuccessCell::Update() {
     if (m_rolecell) {
         m_rolecell->gameObject()->SetActive(true);
         const char* name = byStar(m_starNum, "zhaomo_shilianchou_jinse_UI", "zhaomo_shilianchou_zise_UI");
-        if (name && Global::uiEffectMgr && m_rolecell->m_iconSp) {
-            m_effectKey = Global::uiEffectMgr->addUIParticleFX(WND, "", name, m_rolecell->m_iconSp->gameObject(), 0, 0,
-                                                               0, 0, true, nullptr, nullptr, 1, 1.0f, false, false);
+        if (name && Global::get<UIParticleEffectManager>() && m_rolecell->m_iconSp) {
+            m_effectKey = Global::get<UIParticleEffectManager>()->addUIParticleFX(
+                WND, "", name, m_rolecell->m_iconSp->gameObject(), 0, 0, 0, 0, true, nullptr, nullptr, 1, 1.0f, false,
+                false);
         }
     }
     m_isShowEnd = true;
@@ -145,8 +146,8 @@ void NewBarRecruitSuccessCell::_OnDestroy() {
     if (m_audio) {
         m_audio->Stop();
     }
-    if (m_effectKey != -1 && Global::uiEffectMgr) {
-        Global::uiEffectMgr->removeFXByKey(m_effectKey);
+    if (m_effectKey != -1 && Global::get<UIParticleEffectManager>()) {
+        Global::get<UIParticleEffectManager>()->removeFXByKey(m_effectKey);
         m_effectKey = -1;
     }
     KetravoBehaviour::_OnDestroy();
@@ -322,14 +323,14 @@ void NewBarRecruitSuccessWnd::initWnd() {
     } else {
         setText(m_tenTitleLb.get(), UIUtils::lanStr("NEW_BAR_RECUIT_TEN_SUCCESS_SHOW_TIPS"));
         setText(m_againLb.get(), UIUtils::lanStr("NEW_BAR_AGAIN_RECRUIT_TEN_STR"));
-        setText(m_costLb.get(), std::to_string(newBarManager().getTenDrawCost(m_type)));
+        setText(m_costLb.get(), std::to_string(Global::use<NewBarManager>().getTenDrawCost(m_type)));
         m_step = 10;
     }
     if (m_effectKey == -1) {
         engine::Ref<NewBarRecruitSuccessWnd> self(this);
         m_effectKey = addEffect(m_type == 1 ? "zhaomofanpai_UI" : "zhaomofanpai_zika_UI", blackGo(), [self] {
             NewBarRecruitSuccessWnd* w = self.get();
-            if (!w || !Global::uiEffectMgr) {
+            if (!w || !Global::get<UIParticleEffectManager>()) {
                 return;
             }
             // An effect that arrives after the model has loaded still takes the star grade's tint.
@@ -339,20 +340,20 @@ void NewBarRecruitSuccessWnd::initWnd() {
             if (!GameLanguageManager::Instance().isArabic()) {
                 return;
             }
-            if (auto fx = Global::uiEffectMgr->getFXByKey(w->m_effectKey); fx && fx->p_go) {
+            if (auto fx = Global::get<UIParticleEffectManager>()->getFXByKey(w->m_effectKey); fx && fx->p_go) {
                 UtilsGame::SetObjectLayer(engine::LayerMask::NameToLayer("SceneEffect"), fx->p_go.get());
             }
         });
-    } else if (Global::uiEffectMgr) {
-        Global::uiEffectMgr->showByKey(m_effectKey);
+    } else if (Global::get<UIParticleEffectManager>()) {
+        Global::get<UIParticleEffectManager>()->showByKey(m_effectKey);
     }
     engine::Ref<NewBarRecruitSuccessWnd> self(this);
     DelayCall(0.05f, [self] {
         if (!self) {
             return;
         }
-        if (Global::soundMgr) {
-            Global::soundMgr->pauseSceneSound();
+        if (Global::get<SoundManager>()) {
+            Global::get<SoundManager>()->pauseSceneSound();
             self->m_soundPaused = true;
         }
         playOn(self->m_audio.get(), "recruit_one.mp3");
@@ -371,11 +372,11 @@ void NewBarRecruitSuccessWnd::initWnd() {
         updateFree10LeftTimes();
     }
     m_time = 0.0f;
-    newBarManager().setOtherWndForShow(false);
+    Global::use<NewBarManager>().setOtherWndForShow(false);
 }
 
 void NewBarRecruitSuccessWnd::updateFree10LeftTimes() {
-    const NewBarManager& m = newBarManager();
+    const NewBarManager& m = Global::use<NewBarManager>();
     if (m.getIsInFree10DrawActivity() && m_protoId.size() == 10) {
         const int32_t n = m.getFree10DrawLeftTimes(m_type);
         if (n < 1) {
@@ -397,9 +398,10 @@ void NewBarRecruitSuccessWnd::updateFree10LeftTimes() {
 
 void NewBarRecruitSuccessWnd::initModelView() {
     // One set of render settings for the window's whole life, however many results it shows.
-    if (!m_renderPushed && Global::sceneMgr) {
-        Global::sceneMgr->pushRender(engine::Color(0.596f, 0.714f, 1.0f, 1.0f), 1.0f, engine::Color(0, 0, 0, 1), false,
-                                     engine::FogMode::Linear, 0.0f, 0.0f, 0.0f);
+    if (!m_renderPushed && Global::get<SceneManager>()) {
+        Global::get<SceneManager>()->pushRender(engine::Color(0.596f, 0.714f, 1.0f, 1.0f), 1.0f,
+                                                engine::Color(0, 0, 0, 1), false, engine::FogMode::Linear, 0.0f, 0.0f,
+                                                0.0f);
         m_renderPushed = true;
     }
     const int32_t modelId = RoleUtil::getHeroOrRideModelId(m_protoId[0], 0);
@@ -407,7 +409,8 @@ void NewBarRecruitSuccessWnd::initModelView() {
         m_modelPlat = engine::Instantiate(m_platTemplate.get(), nullptr);
     }
     m_modelCreated = false;
-    m_model = World::modelCache().loadFromCacheOrCreate(modelId, 0.0f, World::BaseModel::ModelType::NORMAL, 0, 0);
+    m_model = Global::use<ModelCacheManager>().loadFromCacheOrCreate(modelId, 0.0f, World::BaseModel::ModelType::NORMAL,
+                                                                     0, 0);
     if (!m_model) {
         LoggerHelper::ErrorF("{}: no model {} for prototype {}", WND, modelId, m_protoId[0]);
         m_step = 0;
@@ -455,10 +458,10 @@ void NewBarRecruitSuccessWnd::initModel() {
 }
 
 void NewBarRecruitSuccessWnd::tintBackground() {
-    if (m_effectKey == -1 || !Global::uiEffectMgr) {
+    if (m_effectKey == -1 || !Global::get<UIParticleEffectManager>()) {
         return;
     }
-    auto fx = Global::uiEffectMgr->getFXByKey(m_effectKey);
+    auto fx = Global::get<UIParticleEffectManager>()->getFXByKey(m_effectKey);
     if (!fx || !fx->p_go) {
         return;
     }
@@ -480,11 +483,11 @@ void NewBarRecruitSuccessWnd::tintBackground() {
 
 int32_t NewBarRecruitSuccessWnd::addEffect(const std::string& name, engine::GameObject* parent,
                                            std::function<void()> made) {
-    if (!Global::uiEffectMgr || !parent) {
+    if (!Global::get<UIParticleEffectManager>() || !parent) {
         return -1;
     }
-    return Global::uiEffectMgr->addUIParticleFX(WND, "", name, parent, 0, 0, 0, 0, true, std::move(made), nullptr, 1,
-                                                1.0f, false, false);
+    return Global::get<UIParticleEffectManager>()->addUIParticleFX(WND, "", name, parent, 0, 0, 0, 0, true,
+                                                                   std::move(made), nullptr, 1, 1.0f, false, false);
 }
 
 engine::GameObject* NewBarRecruitSuccessWnd::blackGo() const {
@@ -492,8 +495,8 @@ engine::GameObject* NewBarRecruitSuccessWnd::blackGo() const {
 }
 
 void NewBarRecruitSuccessWnd::removeEffect(int32_t& key) {
-    if (key != -1 && Global::uiEffectMgr) {
-        Global::uiEffectMgr->removeFXByKey(key);
+    if (key != -1 && Global::get<UIParticleEffectManager>()) {
+        Global::get<UIParticleEffectManager>()->removeFXByKey(key);
     }
     key = -1;
 }
@@ -556,7 +559,7 @@ void NewBarRecruitSuccessWnd::runSteps() {
             if (m_time > 0.5f) {
                 setActive(m_othernode.get(), true);
                 setActive(m_bottom.get(), true);
-                guideManager().ShowCurGuideShow();
+                Global::use<GuideManager>().ShowCurGuideShow();
                 canClose = true;
                 next(4);
             }
@@ -582,7 +585,7 @@ void NewBarRecruitSuccessWnd::runSteps() {
             break;
         case 6:
             if (m_time > 1.0f) {
-                guideManager().ShowCurGuideShow();
+                Global::use<GuideManager>().ShowCurGuideShow();
                 next(7);
             }
             break;
@@ -690,7 +693,7 @@ void NewBarRecruitSuccessWnd::releaseModel() {
     if (m_model) {
         World::BaseModelPtr model = std::move(m_model);
         m_model.reset();
-        World::modelCache().release(model);
+        Global::use<ModelCacheManager>().release(model);
     }
     m_modelController.reset();
     m_modelCreated = false;
@@ -723,12 +726,12 @@ void NewBarRecruitSuccessWnd::OnBeforeAgain() {
 }
 
 void NewBarRecruitSuccessWnd::onAgain() {
-    newBarManager().onRecruitDraw(m_type, static_cast<int32_t>(m_protoId.size()));
+    Global::use<NewBarManager>().onRecruitDraw(m_type, static_cast<int32_t>(m_protoId.size()));
 }
 
 void NewBarRecruitSuccessWnd::onSure() {
-    popWindowManager().hide(NewBarWndNames::SUCCESS, {});
-    guideManager().execuitNextGuide();
+    Global::use<PopWindowManager>().hide(NewBarWndNames::SUCCESS, {});
+    Global::use<GuideManager>().execuitNextGuide();
 }
 
 bool NewBarRecruitSuccessWnd::getIsCanAgain() const {
@@ -738,7 +741,7 @@ bool NewBarRecruitSuccessWnd::getIsCanAgain() const {
     }
     int32_t price = draw->single_cost;
     if (m_protoId.size() != 1) {
-        price = newBarManager().getIsInActivity() && m_type == 2 ? draw->activity_price : draw->ten_cost;
+        price = Global::use<NewBarManager>().getIsInActivity() && m_type == 2 ? draw->activity_price : draw->ten_cost;
     }
     const int64_t held =
         Services<MainCharServices>::callOr("player attributes", &MainCharServices::getAttrValueInt64, int64_t{0},
@@ -780,12 +783,12 @@ void NewBarRecruitSuccessWnd::_OnDestroy() {
         engine::Object::Destroy(m_modelPlat.get());
         m_modelPlat.reset();
     }
-    if (m_renderPushed && Global::sceneMgr) {
-        Global::sceneMgr->popRender();
+    if (m_renderPushed && Global::get<SceneManager>()) {
+        Global::get<SceneManager>()->popRender();
         m_renderPushed = false;
     }
-    if (m_soundPaused && Global::soundMgr) {
-        Global::soundMgr->resumeSceneSound();
+    if (m_soundPaused && Global::get<SoundManager>()) {
+        Global::get<SoundManager>()->resumeSceneSound();
     }
     NewBarWindow::_OnDestroy();
 }

@@ -171,12 +171,12 @@ void NewBarRecruitCard::initUI() {
     engine::Ref<NewBarRecruitCard> self(this);
     onClick(m_oneBtn.get(), [self] {
         if (self) {
-            newBarManager().onRecruitDraw(self->m_type, 1);
+            Global::use<NewBarManager>().onRecruitDraw(self->m_type, 1);
         }
     });
     onClick(m_tenBtn.get(), [self] {
         if (self) {
-            newBarManager().onRecruitDraw(self->m_type, 10);
+            Global::use<NewBarManager>().onRecruitDraw(self->m_type, 10);
         }
     });
     // Taps on the panel never reach the window behind it.
@@ -184,7 +184,7 @@ void NewBarRecruitCard::initUI() {
 }
 
 void NewBarRecruitCard::updateActivityCost() {
-    const NewBarManager& m = newBarManager();
+    const NewBarManager& m = Global::use<NewBarManager>();
     if (m.getIsInFree10DrawActivity() && m.getFree10DrawLeftTimes(m_type) == 0) {
         setActive(m_tenFreeLb ? m_tenFreeLb->gameObject() : nullptr, true);
         setActive(m_tenCost.get(), false);
@@ -196,7 +196,7 @@ void NewBarRecruitCard::updateActivityCost() {
 }
 
 void NewBarRecruitCard::UpdateFreeUI() {
-    const bool free = newBarManager().GetfreeTime(m_type) == 0;
+    const bool free = Global::use<NewBarManager>().GetfreeTime(m_type) == 0;
     setActive(m_oneCost.get(), !free);
     setActive(m_freeLb ? m_freeLb->gameObject() : nullptr, free);
     setActive(m_shineSp ? m_shineSp->gameObject() : nullptr, free);
@@ -216,7 +216,7 @@ void NewBarRecruitCard::UpdateFreeUI() {
 }
 
 void NewBarRecruitCard::UpdateFree10DrawLefttime() {
-    const NewBarManager& m = newBarManager();
+    const NewBarManager& m = Global::use<NewBarManager>();
     const int32_t n = m.getFree10DrawLeftTimes(m_type);
     const bool show = m.getIsInFree10DrawActivity() && n > 0;
     setActive(m_leftFree.get(), show);
@@ -239,7 +239,7 @@ void NewBarRecruitCard::Update() {
         return;
     }
     m_lastTime = now;
-    if (newBarManager().GetfreeTime(m_type) == 0) {
+    if (Global::use<NewBarManager>().GetfreeTime(m_type) == 0) {
         m_timecount = false;
         UpdateFreeUI();
     }
@@ -264,12 +264,12 @@ void NewBarRecruitCell::init() {
     engine::Ref<NewBarRecruitCell> self(this);
     onClick(root->findChild("recruitone/recruitbtn"), [self] {
         if (self) {
-            newBarManager().send_recruit_draw_c2s(self->m_type, 1, 0);
+            Global::use<NewBarManager>().send_recruit_draw_c2s(self->m_type, 1, 0);
         }
     });
     onClick(root->findChild("recruitten/recruitbtn"), [self] {
         if (self) {
-            newBarManager().send_recruit_draw_c2s(self->m_type, 10, 0);
+            Global::use<NewBarManager>().send_recruit_draw_c2s(self->m_type, 10, 0);
         }
     });
     is_init = true;
@@ -311,7 +311,7 @@ void NewBarRecruitCell::SetData(int32_t type) {
 }
 
 void NewBarRecruitCell::updateFree() {
-    const int32_t left = newBarManager().GetfreeTime(m_type);
+    const int32_t left = Global::use<NewBarManager>().GetfreeTime(m_type);
     const bool free = left == 0;
     setActive(m_freetimeLb ? m_freetimeLb->gameObject() : nullptr, !free);
     setActive(m_oneCost.get(), !free);
@@ -413,8 +413,9 @@ void NewBarRecruitWnd::setCardPanel(engine::GameObject* titleBar, engine::GameOb
 }
 
 NewBarWnd* NewBarRecruitWnd::barWnd() const {
-    return NewBarManager::hasInstance() || Global::newbarMgr ? dynamic_cast<NewBarWnd*>(newBarManager().getBarWnd())
-                                                             : nullptr;
+    return NewBarManager::hasInstance() || Global::get<NewBarManager>()
+               ? dynamic_cast<NewBarWnd*>(Global::use<NewBarManager>().getBarWnd())
+               : nullptr;
 }
 
 bool NewBarRecruitWnd::cardTableResting() {
@@ -475,7 +476,7 @@ void NewBarRecruitWnd::becomeReady() {
         placeGroup(group(NORMAL), bar->p_cardNormal.get(), bar->p_cardNormal.get());
         placeGroup(group(SPECIAL), bar->p_cardGold.get(), bar->p_cardNormal.get());
     }
-    const NewBarData& data = newBarManager().data();
+    const NewBarData& data = Global::use<NewBarManager>().data();
     setActive(group(NORMAL).banner.get(), data.getDrawTypeIsFirst(NORMAL));
     setActive(group(SPECIAL).banner.get(), data.getDrawTypeIsFirst(SPECIAL));
     initActivityTag();
@@ -493,7 +494,7 @@ void NewBarRecruitWnd::becomeReady() {
         }
     });
     if (!m_scoretabledrawtimeshandler.connected()) {
-        m_scoretabledrawtimeshandler = EventCenterManager::Instance()->connect(
+        m_scoretabledrawtimeshandler = Global::use<EventCenterManager>().connect(
             EventCenterDefine::EventCenterType::SCORE_TABLE_TEN_DRAW_TIMES_CHANGE, [self](const Args&) {
                 NewBarRecruitWnd* w = self.get();
                 if (!w || !w->m_isReady) {
@@ -507,7 +508,7 @@ void NewBarRecruitWnd::becomeReady() {
                 }
             });
     }
-    guideManager().execuitNextGuide();
+    Global::use<GuideManager>().execuitNextGuide();
     if (m_firstchooseIndex == SPECIAL) {
         onChooseGold();
     }
@@ -533,7 +534,7 @@ void NewBarRecruitWnd::placeGroup(Group& g, engine::GameObject* cardX, engine::G
 
 void NewBarRecruitWnd::updateFreeTime(int32_t type) {
     Group& g = group(type);
-    const int32_t left = newBarManager().data().GetfreeTime(type);
+    const int32_t left = Global::use<NewBarManager>().data().GetfreeTime(type);
     if (left != 0) {
         (type == NORMAL ? m_isCountNormal : m_isCountGold) = true;
         setText(g.leftTimeLb.get(),
@@ -548,7 +549,7 @@ void NewBarRecruitWnd::initActivityTag() {
     if (!m_isReady) {
         return;
     }
-    const bool gold = newBarManager().getIsInActivity() || scoreTableDiscounts(SPECIAL);
+    const bool gold = Global::use<NewBarManager>().getIsInActivity() || scoreTableDiscounts(SPECIAL);
     const bool normal = scoreTableDiscounts(NORMAL);
     for (auto [type, show] : {std::pair{NORMAL, normal}, std::pair{SPECIAL, gold}}) {
         engine::GameObject* ribbon = group(type).ribbon.get();
@@ -576,7 +577,7 @@ void NewBarRecruitWnd::openCard(int32_t type) {
     }
     open = true;
     startCardRotate(type);
-    guideManager().HideCurGuideShow();
+    Global::use<GuideManager>().HideCurGuideShow();
 }
 
 void NewBarRecruitWnd::startCardRotate(int32_t type) {
@@ -603,7 +604,7 @@ void NewBarRecruitWnd::startCardRotate(int32_t type) {
     const engine::Vector3 lifted = type == SPECIAL ? engine::Vector3(0, 2.4f, 0) : engine::Vector3(4, 2.4f, 0);
     StartTween(std::make_shared<TransformTween>(
         ct, TransformTween::TransfromType::LOCAL_POSITION, ct->localPosition(), lifted, 0.3f,
-        [](engine::Transform*) { guideManager().execuitNextGuide(); }, nullptr));
+        [](engine::Transform*) { Global::use<GuideManager>().execuitNextGuide(); }, nullptr));
 }
 
 void NewBarRecruitWnd::OnFreetimeUpdate(int32_t type) {
@@ -671,9 +672,9 @@ void NewBarRecruitWnd::onClose() {
         }
     }
     StopAllCoroutines();
-    popWindowManager().hide(NewBarWndNames::CARD, {});
+    Global::use<PopWindowManager>().hide(NewBarWndNames::CARD, {});
     playSound("back.mp3");
-    guideManager().execuitNextGuide();
+    Global::use<GuideManager>().execuitNextGuide();
 }
 
 void NewBarRecruitWnd::_OnDestroy() {

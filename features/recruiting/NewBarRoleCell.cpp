@@ -192,7 +192,7 @@ void NewBarRoleCell::refresh() {
             }
         }
         if (p_isshowName && m_nameLb) {
-            const auto& self = mainCharManager();
+            const auto& self = Global::use<MainCharManager>();
             const World::BaseDataPtr& player = self.getMainCharData();
             m_nameLb->setText(player ? player->getValueString(A::ATTR_NAME).value_or("") : std::string());
             RoleUtil::setRoleNameByTitle(m_nameLb.get(), self.getAttrValueInt32(A::ATTR_SELF_TITLE));
@@ -340,7 +340,7 @@ void NewBarRoleCell::onTap() {
     case CreatureDefine::HEROTYPE_RIDE: {
         std::any ride = ItemHooks::callOr("mounts", &ItemServices::protoRide, std::any(), proto, 0);
         if (ride.has_value()) {
-            popWindowManager().open("RideInfoWnd", {ride});
+            Global::use<PopWindowManager>().open("RideInfoWnd", {ride});
         }
         return;
     }
@@ -349,7 +349,7 @@ void NewBarRoleCell::onTap() {
         LoggerHelper::Warning("hero cell: the lord's portrait opens nothing by default", false);
         return;
     default:
-        popWindowManager().open("BarRecuitWnd", {proto});
+        Global::use<PopWindowManager>().open("BarRecuitWnd", {proto});
     }
 }
 

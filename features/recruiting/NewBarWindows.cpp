@@ -100,7 +100,7 @@ bool NewBarWindow::readOpenArgs(std::string_view wndName, const Args& list, NewB
             return false;
         }
     } else if (wndName == N::DISCOUNT) {
-        d.data = &newBarManager().data();
+        d.data = &Global::use<NewBarManager>().data();
     }
     out = std::move(d);
     return true;
@@ -111,8 +111,8 @@ namespace {
 using M = NewBarManager;
 
 void onlyWhenBarOpen() {
-    if (NewBarManager::hasInstance() && newBarManager().m_wnd) {
-        newBarManager().m_wnd->onCloseDetailWnd();
+    if (NewBarManager::hasInstance() && Global::use<NewBarManager>().m_wnd) {
+        Global::use<NewBarManager>().m_wnd->onCloseDetailWnd();
     }
 }
 
@@ -125,13 +125,13 @@ void registerNewBarWindows() {
     registerCheckedWindowAs<NewBarRecycleWnd>(N::RECYCLE, &M::m_recyclewnd, [](const Args&) { onlyWhenBarOpen(); });
     registerCheckedWindowAs<NewBarCollectWnd>(N::SHOW, &M::m_collectwnd, [](const Args&) {
         if (NewBarManager::hasInstance()) {
-            newBarManager().onBackShowTitle();
+            Global::use<NewBarManager>().onBackShowTitle();
         }
     });
     registerCheckedWindowAs<NewBarInfoWnd>(N::INFO, &M::m_infownd);
     registerCheckedWindowAs<NewBarRecruitSuccessWnd>(N::SUCCESS, &M::m_successwnd, [](const Args&) {
         if (NewBarManager::hasInstance()) {
-            newBarManager().setOtherWndForShow(true);
+            Global::use<NewBarManager>().setOtherWndForShow(true);
         }
     });
     registerCheckedWindowAs<NewBarDiscountWnd>(N::DISCOUNT, &M::m_discountwnd, [](const Args&) { onlyWhenBarOpen(); });

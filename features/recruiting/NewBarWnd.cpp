@@ -96,7 +96,7 @@ void NewBarWndScoreTableNode::_Awake() {
             NewBarHooks::call("score table", &NewBarServices::onOpenScoreTableSeqWnd, SCORE_TABLE_SOURCE_TAVERN);
         });
         engine::Ref<NewBarWndScoreTableNode> self(this);
-        m_scoretablehandler = EventCenterManager::Instance()->connect(
+        m_scoretablehandler = Global::use<EventCenterManager>().connect(
             EventCenterDefine::EventCenterType::SCORE_TABLE_INACTIVITY_CHANGE, [self](const Args&) {
                 if (self) {
                     self->updateShow();
@@ -182,7 +182,7 @@ void NewBarWnd::onLoadFin() {
     for (size_t i = 0; i < gameObject()->childCount(); ++i) {
         gameObject()->child(i)->SetActive(false);
     }
-    guideManager().HideCurGuideShow();
+    Global::use<GuideManager>().HideCurGuideShow();
     engine::Ref<NewBarWnd> self(this);
     auto arrived = [self] {
         if (self) {
@@ -272,7 +272,7 @@ void NewBarWnd::build() {
         updateTipVisible(static_cast<int32_t>(kind));
     }
     if (m_needresumeguide) {
-        guideManager().resumeGuide();
+        Global::use<GuideManager>().resumeGuide();
     }
     onChooseIndex(m_index);
 }
@@ -321,7 +321,7 @@ void NewBarWnd::initHero() {
         placeTitle(m_titleHuishou.get(), m_huishou.get(), 0.0f, HUISHOU_TITLE_DROP);
         m_cameraWantTeHui = b->findChild("CamePullPointTeHui");
     }
-    guideManager().execuitNextGuide();
+    Global::use<GuideManager>().execuitNextGuide();
 }
 
 void NewBarWnd::placeTitle(engine::GameObject* title, engine::GameObject* character, float raise, float drop) {
@@ -352,7 +352,7 @@ void NewBarWnd::onChooseIndex(int32_t index) {
         onClickTitle(m_titleHuishou.get());
         break;
     case 3:
-        popWindowManager().open(NewBarWndNames::SHOW, {});
+        Global::use<PopWindowManager>().open(NewBarWndNames::SHOW, {});
         break;
     case 4:
         onClickDiscount();
@@ -405,7 +405,7 @@ void NewBarWnd::onClickTitle(engine::GameObject* title) {
     }
     playSound("jiuguan_nv.mp3");
     setTitleShow(false);
-    guideManager().HideCurGuideShow();
+    Global::use<GuideManager>().HideCurGuideShow();
     flyTo(waiter ? p_cameraWantWaiter.get() : p_cameraWantHuishou.get(), PULL_TIME, [self] {
         if (self) {
             self->openDetail();
@@ -419,14 +419,14 @@ void NewBarWnd::openDetail() {
         if (m_nextindex != -1) {
             const int32_t next = m_nextindex;
             m_nextindex = -1;
-            popWindowManager().open(NewBarWndNames::CARD, {next});
+            Global::use<PopWindowManager>().open(NewBarWndNames::CARD, {next});
         } else {
-            popWindowManager().open(NewBarWndNames::CARD, {});
+            Global::use<PopWindowManager>().open(NewBarWndNames::CARD, {});
         }
     } else if (m_statu == Statu::HUISHOU) {
-        popWindowManager().open(NewBarWndNames::RECYCLE, {});
+        Global::use<PopWindowManager>().open(NewBarWndNames::RECYCLE, {});
     } else if (m_statu == Statu::TEHUI) {
-        popWindowManager().open(NewBarWndNames::DISCOUNT, {});
+        Global::use<PopWindowManager>().open(NewBarWndNames::DISCOUNT, {});
     }
 }
 
@@ -437,7 +437,7 @@ void NewBarWnd::onClickDiscount() {
     m_statu = Statu::TEHUI;
     playSound("jiuguan_nv.mp3");
     setTitleShow(false);
-    guideManager().HideCurGuideShow();
+    Global::use<GuideManager>().HideCurGuideShow();
     engine::Ref<NewBarWnd> self(this);
     flyTo(m_cameraWantTeHui.get(), PULL_TIME, [self] {
         if (self) {
@@ -502,7 +502,7 @@ void NewBarWnd::setTitleShow(bool show) {
 }
 
 void NewBarWnd::updateTipVisible(int32_t kind) {
-    const NewBarManager& m = newBarManager();
+    const NewBarManager& m = Global::use<NewBarManager>();
     switch (static_cast<Tip>(kind)) {
     case Tip::FREE_RECRUIT:
         setActive(m_freeTipSp.get(), m.getIsHaveFreeChance());
@@ -522,7 +522,7 @@ void NewBarWnd::updateTipVisible(int32_t kind) {
 }
 
 void NewBarWnd::updateActivityStateChange() {
-    const NewBarManager& m = newBarManager();
+    const NewBarManager& m = Global::use<NewBarManager>();
     const bool show = m.getIsInActivity() || m.data().getIsInFree10DrawActivity() ||
                       NewBarHooks::callOr("activity hub", &NewBarServices::getScoreTableTipsVisible, false);
     engine::GameObject* sp = m_activitySp.get();
@@ -552,9 +552,9 @@ void NewBarWnd::onClose() {
     }
     playSound("back.mp3");
     NewBarHooks::call("world manager", &NewBarServices::backToMainCity, false);
-    uiCenterManager().cameraReturn();
-    popWindowManager().hide(NewBarWndNames::BAR, {});
-    guideManager().execuitNextGuide();
+    Global::use<UICenterManager>().cameraReturn();
+    Global::use<PopWindowManager>().hide(NewBarWndNames::BAR, {});
+    Global::use<GuideManager>().execuitNextGuide();
 }
 
 void NewBarWnd::_OnDestroy() {
@@ -567,17 +567,17 @@ void NewBarWnd::_OnDestroy() {
 }
 
 void NewBarWnd::onShow() {
-    popWindowManager().open(NewBarWndNames::SHOW, {});
+    Global::use<PopWindowManager>().open(NewBarWndNames::SHOW, {});
     setTitleShow(false);
 }
 
 void NewBarWnd::onRideShow() {
-    popWindowManager().open("RideCollectWnd", {});
+    Global::use<PopWindowManager>().open("RideCollectWnd", {});
     setTitleShow(false);
 }
 
 void NewBarWnd::onHeroReborn() {
-    popWindowManager().open("HeroRebornWnd", {});
+    Global::use<PopWindowManager>().open("HeroRebornWnd", {});
 }
 
 } // namespace kt

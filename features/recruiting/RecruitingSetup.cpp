@@ -22,7 +22,7 @@ engine::Connection& guideTarget() {
 engine::GameObject* cardButtonTarget(const std::string& param) {
     int32_t type = 0;
     const auto [end, ec] = std::from_chars(param.data(), param.data() + param.size(), type);
-    auto* wnd = dynamic_cast<NewBarRecruitWnd*>(newBarManager().m_recruitwnd.get());
+    auto* wnd = dynamic_cast<NewBarRecruitWnd*>(Global::use<NewBarManager>().m_recruitwnd.get());
     if (ec != std::errc() || end != param.data() + param.size() || !wnd) {
         return nullptr;
     }
@@ -34,15 +34,15 @@ engine::GameObject* cardButtonTarget(const std::string& param) {
 void installRecruitingServices() {
     guideTarget() = GuideTargets::add(GuideTargets::AreaType::BAR_3D_FROMWIGIT, cardButtonTarget);
     auto& popups = ItemPopupHooks::get();
-    popups.getTenDrawCost = [](int32_t type) { return int64_t{newBarManager().getTenDrawCost(type)}; };
+    popups.getTenDrawCost = [](int32_t type) { return int64_t{Global::use<NewBarManager>().getTenDrawCost(type)}; };
     popups.send_recruit_draw_c2s = [](int32_t type, int32_t times, int32_t slot) {
-        newBarManager().send_recruit_draw_c2s(type, times, slot);
+        Global::use<NewBarManager>().send_recruit_draw_c2s(type, times, slot);
     };
     popups.send_recruit_get_hero_by_card_c2s = [](int32_t proto, int32_t slot) {
-        newBarManager().send_recruit_get_hero_by_card_c2s(proto, slot);
+        Global::use<NewBarManager>().send_recruit_get_hero_by_card_c2s(proto, slot);
     };
     popups.send_recruit_get_horse_by_card_c2s = [](int32_t proto, int32_t slot) {
-        newBarManager().send_recruit_get_horse_by_card_c2s(proto, slot);
+        Global::use<NewBarManager>().send_recruit_get_horse_by_card_c2s(proto, slot);
     };
     // A prototype shown on a hero cell: a record of the table alone, level 0, never advanced.
     popups.showHeroCell = [](engine::GameObject* go, int32_t protoId, const std::string& name, int32_t heroType) {

@@ -31,33 +31,26 @@
 
 namespace kt {
 
-ScoreTableManager& scoreTableManager() {
-    if (Global::scoretableMgr) {
-        return *Global::scoretableMgr;
-    }
-    return *ScoreTableManager::Instance();
-}
-
 namespace {
 
 using W = WndNameDefine;
 using E = EventCenterDefine::EventCenterType;
 
 void dispatch(E type) {
-    if (Global::eventcenterMgr) {
-        Global::eventcenterMgr->disPatch(type, Args{});
+    if (Global::get<EventCenterManager>()) {
+        Global::get<EventCenterManager>()->disPatch(type, Args{});
     }
 }
 
 void openWnd(std::string_view name, const Args& args) {
-    if (Global::popWndMgr) {
-        popWindowManager().open(name, args);
+    if (Global::get<PopWindowManager>()) {
+        Global::use<PopWindowManager>().open(name, args);
     }
 }
 
 void hideWnd(std::string_view name) {
-    if (Global::popWndMgr) {
-        popWindowManager().hide(name, Args{});
+    if (Global::get<PopWindowManager>()) {
+        Global::use<PopWindowManager>().hide(name, Args{});
     }
 }
 
@@ -120,13 +113,13 @@ void ScoreTablePacket::send_score_table_recv_seq_number_box_c2s(int32_t box_id) 
 }
 
 ScoreTableManager::ScoreTableManager() : m_packet(this) {
-    if (Global::popWndMgr) {
+    if (Global::get<PopWindowManager>()) {
         using Layouts = std::vector<engine::GameObject*>;
         LayoutWindowCalls<ScoreTableWnd> main;
         main.opened = [](ScoreTableWnd& w, const Layouts& objs, const Args& list) {
             using P = std::shared_ptr<const qz_net::score_table_bought_records_s2c>;
             w.setMyWndname(std::string(W::SCORETABLEWND_WND_NAME));
-            w.setData(objs.size() > 1 ? objs[1] : nullptr, &scoreTableManager().data(),
+            w.setData(objs.size() > 1 ? objs[1] : nullptr, &Global::use<ScoreTableManager>().data(),
                       argIs<P>(list, 0) ? std::any_cast<P>(list[0]) : nullptr);
         };
         registerWindow<ScoreTableWnd>(W::SCORETABLEWND_WND_NAME, WindowLayer::Wnd, &ScoreTableManager::m_scoretablewnd,
@@ -136,15 +129,17 @@ ScoreTableManager::ScoreTableManager() : m_packet(this) {
         seq.opened = [](ScoreTableSeqWnd& w, const Layouts& objs, const Args& list) {
             using P = std::shared_ptr<const qz_net::score_table_seq_number_s2c>;
             w.setMyWndname(std::string(W::SCORETABLESEQ_WND_NAME));
-            w.setData(argIs<P>(list, 0) ? std::any_cast<P>(list[0]) : nullptr, scoreTableManager().openFromType(),
-                      objs.size() > 1 ? objs[1] : nullptr, objs.size() > 2 ? objs[2] : nullptr);
+            w.setData(argIs<P>(list, 0) ? std::any_cast<P>(list[0]) : nullptr,
+                      Global::use<ScoreTableManager>().openFromType(), objs.size() > 1 ? objs[1] : nullptr,
+                      objs.size() > 2 ? objs[2] : nullptr);
         };
         registerWindow<ScoreTableSeqWnd>(W::SCORETABLESEQ_WND_NAME, WindowLayer::Wnd,
                                          &ScoreTableManager::m_scoretableseqwnd, std::move(seq));
     }
-    m_tips += TipSources::add(MainUIDefine::SCORE_TABLE_TIP, [] { return scoreTableManager().getTipsVisiable(); });
+    m_tips += TipSources::add(MainUIDefine::SCORE_TABLE_TIP,
+                              [] { return Global::use<ScoreTableManager>().getTipsVisiable(); });
     m_tips += TipSources::add(MainUITipKeys::button(MainUIDefine::SCORE_TABLE_TIP),
-                              [] { return scoreTableManager().getIsInActivity(); });
+                              [] { return Global::use<ScoreTableManager>().getIsInActivity(); });
 }
 
 ScoreTableManager::~ScoreTableManager() = default;
@@ -257,7 +252,8 @@ void ScoreTableManager::onOpenScoreTableSeqWnd(int32_t openformtype) {
 }
 
 void ScoreTableManager::onGoToBarToDraw() {
-    const bool inCity = Global::sceneMgr && Global::sceneMgr->SceneId() == SceneDefine::SCENE_ID_MAINCITY;
+    const bool inCity =
+        Global::get<SceneManager>() && Global::get<SceneManager>()->SceneId() == SceneDefine::SCENE_ID_MAINCITY;
     if (!inCity) {
         PlayerHooks::call(
             "scene change", &PlayerServices::addSceneChangedFunc, [] { openBarOnRecruit(); },
@@ -265,11 +261,11 @@ void ScoreTableManager::onGoToBarToDraw() {
         PlayerHooks::call("main city", &PlayerServices::backToMainCity, true);
         return;
     }
-    if (!Global::popWndMgr) {
+    if (!Global::get<PopWindowManager>()) {
         return;
     }
-    popWindowManager().hideAllWithOutUIWnd();
-    if (auto* bar = dynamic_cast<NewBarWnd*>(popWindowManager().getWndByname(W::NEWBAR_WND_NAME))) {
+    Global::use<PopWindowManager>().hideAllWithOutUIWnd();
+    if (auto* bar = dynamic_cast<NewBarWnd*>(Global::use<PopWindowManager>().getWndByname(W::NEWBAR_WND_NAME))) {
         bar->onChooseIndex(BAR_RECRUIT_ENTRY);
         return;
     }
@@ -277,8 +273,8 @@ void ScoreTableManager::onGoToBarToDraw() {
 }
 
 void ScoreTableManager::updateTipsVisible(TipType tiptype) {
-    if (Global::uiCenterMgr) {
-        Global::uiCenterMgr->UpdataTips(std::string(MainUIDefine::SCORE_TABLE_TIP), false);
+    if (Global::get<UICenterManager>()) {
+        Global::get<UICenterManager>()->UpdataTips(std::string(MainUIDefine::SCORE_TABLE_TIP), false);
     }
     if (m_scoretablewnd) {
         m_scoretablewnd->UpdateTipVisible(tiptype);
@@ -286,8 +282,8 @@ void ScoreTableManager::updateTipsVisible(TipType tiptype) {
 }
 
 void ScoreTableManager::fullStateChanged() {
-    if (Global::uiCenterMgr) {
-        Global::uiCenterMgr->UpdateBtnVisible(std::string(MainUIDefine::SCORE_TABLE_TIP));
+    if (Global::get<UICenterManager>()) {
+        Global::get<UICenterManager>()->UpdateBtnVisible(std::string(MainUIDefine::SCORE_TABLE_TIP));
     }
     dispatch(E::SCORE_TABLE_INACTIVITY_CHANGE);
     dispatch(E::SCORE_TABLE_TEN_DRAW_TIMES_CHANGE);
@@ -301,8 +297,8 @@ void ScoreTableManager::showRewards(const std::vector<qz_net::rw>& rewards) {
 // --- replies ---
 
 void ScoreTableManager::recv_score_table_error_s2c(const qz_net::score_table_error_s2c& msg) {
-    if (Global::flyWordMgr) {
-        flyWordManager().showSystemError(msg.err_no);
+    if (Global::get<FlyWordManager>()) {
+        Global::use<FlyWordManager>().showSystemError(msg.err_no);
     }
 }
 
@@ -435,11 +431,11 @@ void ScoreTableManager::recv_score_table_ten_recruit_times_update_s2c(
     const qz_net::score_table_ten_recruit_times_update_s2c& msg) {
     m_data.updateActTenRecruitTimes(msg.recruit_type, msg.act_ten_recruit_times);
     dispatch(E::SCORE_TABLE_TEN_DRAW_TIMES_CHANGE);
-    if (Global::activityMgr) {
-        Global::activityMgr->updateTipVisible(ActivityDefine::ActivityTipUpdateType::SCORE_TABLE);
+    if (Global::get<ActivityManager>()) {
+        Global::get<ActivityManager>()->updateTipVisible(ActivityDefine::ActivityTipUpdateType::SCORE_TABLE);
     }
-    if (Global::newbarMgr) {
-        Global::newbarMgr->onScoreTableDrawStateChange();
+    if (Global::get<NewBarManager>()) {
+        Global::get<NewBarManager>()->onScoreTableDrawStateChange();
     }
 }
 

@@ -157,6 +157,4 @@ private:
     engine::Connections m_tips;
 };
 
-ScoreTableManager& scoreTableManager();
-
 } // namespace kt

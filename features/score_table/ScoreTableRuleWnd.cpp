@@ -44,8 +44,8 @@ void ScoreTableRuleWnd::_Awake() {
     widget::setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("SCORE_TABLE_SEP_RULE_BTN_STR"));
     if (engine::GameObject* close = widget::childAt(root, "btnClose")) {
         engine::ui::UIEventListener::get(close)->onPress = [](engine::GameObject*, bool pressed) {
-            if (!pressed && Global::popWndMgr) {
-                popWindowManager().hide(WndNameDefine::SCORETABLE_RULE_WND_NAME, Args{});
+            if (!pressed && Global::get<PopWindowManager>()) {
+                Global::use<PopWindowManager>().hide(WndNameDefine::SCORETABLE_RULE_WND_NAME, Args{});
             }
         };
     }

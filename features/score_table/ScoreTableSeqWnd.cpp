@@ -57,11 +57,11 @@ GameObject* copyAt(GameObject* tmpl, GameObject* parent, float x, const char* na
 // ---------------------------------------------------------------- cell data
 
 bool ScoreTableSeqCellVo::getScoreTableSeqIsActive() const {
-    return scoreTableManager().getScoreTableSeqIsActive(p_protodata);
+    return Global::use<ScoreTableManager>().getScoreTableSeqIsActive(p_protodata);
 }
 
 bool ScoreTableSeqCellVo::getScoreTableSeqRewardIsGot() const {
-    return scoreTableManager().getScoreTableSeqRewardIsGot(p_protodata.p_seq_id);
+    return Global::use<ScoreTableManager>().getScoreTableSeqRewardIsGot(p_protodata.p_seq_id);
 }
 
 bool ScoreTableSeqCellVo::getScoreTableSeqRewardIsActiveAndUnGot() const {
@@ -70,7 +70,7 @@ bool ScoreTableSeqCellVo::getScoreTableSeqRewardIsActiveAndUnGot() const {
 
 bool ScoreTableSeqCellVo::getScoreTableBoxRewardIsActiveAndUnGot() const {
     const bool complete = getScoreTableSeqIsActive();
-    const ScoreTableManager& mgr = scoreTableManager();
+    const ScoreTableManager& mgr = Global::use<ScoreTableManager>();
     return std::any_of(p_protodata.p_boxes.begin(), p_protodata.p_boxes.end(), [&](const auto& box) {
         const bool open = (p_number >= box.p_number && complete) || p_protodata.p_offer_no_number >= box.p_number;
         return open && !mgr.getScoreTableSeqBoxRewardIsGot(box.p_id);
@@ -118,7 +118,7 @@ void ScoreTableSeqProgressCell::updateProgress() {
     auto* bar = widget::at<engine::ui::UIProgressBar>(go, "tiaosp");
     auto* label = widget::labelAt(go, "numLb");
     if (s < n) {
-        const int32_t p = scoreTableManager().getLastSeqBoxNums(m_data->p_seq_id, m_data->p_id);
+        const int32_t p = Global::use<ScoreTableManager>().getLastSeqBoxNums(m_data->p_seq_id, m_data->p_id);
         const float value = s > p && n > p ? static_cast<float>(s - p) / static_cast<float>(n - p) : 0.0f;
         if (bar) {
             bar->setValue(std::clamp(value, 0.0f, 1.0f));
@@ -144,7 +144,7 @@ void ScoreTableSeqProgressCell::updateReward() {
     if (!look) {
         LoggerHelper::ErrorF("box_show_type has no row {}; the number box keeps its picture", m_data->p_box_des_type);
     }
-    const ScoreTableManager& mgr = scoreTableManager();
+    const ScoreTableManager& mgr = Global::use<ScoreTableManager>();
     if (mgr.getScoreTableSeqBoxRewardIsGot(m_data->p_id)) {
         UIUtils::setSpGray(box);
         if (look) {
@@ -176,9 +176,9 @@ void ScoreTableSeqProgressCell::addEffect() {
         return;
     }
     GameObject* box = widget::childAt(gameObject(), "boxBtn");
-    m_pressFxKey =
-        uiEffectManager().addUIParticleFX(std::string(FX_OWNER), "", std::string(FX_NAME), box ? box : gameObject(), 0,
-                                          0.f, 0.f, 0.f, true, nullptr, nullptr, 1, 1.f, false, true);
+    m_pressFxKey = Global::use<UIParticleEffectManager>().addUIParticleFX(
+        std::string(FX_OWNER), "", std::string(FX_NAME), box ? box : gameObject(), 0, 0.f, 0.f, 0.f, true, nullptr,
+        nullptr, 1, 1.f, false, true);
 }
 
 void ScoreTableSeqProgressCell::removeEffect() {
@@ -186,7 +186,7 @@ void ScoreTableSeqProgressCell::removeEffect() {
         return;
     }
     if (UIParticleEffectManager::hasInstance()) {
-        uiEffectManager().removeFXByKey(m_pressFxKey);
+        Global::use<UIParticleEffectManager>().removeFXByKey(m_pressFxKey);
     }
     m_pressFxKey = 0;
 }
@@ -204,16 +204,16 @@ void ScoreTableSeqProgressCell::onRecvSeqBoxRewardSuccess() {
 }
 
 void ScoreTableSeqProgressCell::onClickBox() {
-    if (!m_data || !m_seqprotodata || !Global::popWndMgr) {
+    if (!m_data || !m_seqprotodata || !Global::get<PopWindowManager>()) {
         return;
     }
     // The number-box window reads its own records of the box and the sequence.
     ScoreTableSeqnoBoxVo box{m_data->p_id, m_data->p_number, m_data->p_rewards};
     ScoreTableSeqprotoVo seq{m_seqprotodata->p_offer_no_number,
-                             scoreTableManager().getScoreTableSeqIsActive(*m_seqprotodata)};
-    popWindowManager().open(W::COMMON_BOX_REWARD_WND_NAME,
-                            Args{static_cast<int32_t>(RewardGetDefine::BoxRewardGetType::FROM_SCORE_SEQ_BOX),
-                                 Args{box, int32_t{m_seqnum}, seq}});
+                             Global::use<ScoreTableManager>().getScoreTableSeqIsActive(*m_seqprotodata)};
+    Global::use<PopWindowManager>().open(
+        W::COMMON_BOX_REWARD_WND_NAME, Args{static_cast<int32_t>(RewardGetDefine::BoxRewardGetType::FROM_SCORE_SEQ_BOX),
+                                            Args{box, int32_t{m_seqnum}, seq}});
 }
 
 // ---------------------------------------------------------------- row
@@ -311,7 +311,7 @@ void ScoreTableSeqCell::initHeroHorse() {
         bd->init(AttrKeyDefine::ATTR_NAME, std::string(row->name));
         bd->init(AttrKeyDefine::ATTR_HERO_TYPE, row->herotype);
         cell->SetData(bd);
-        if (scoreTableManager().getScoreTableSeqProtoIdIsActive(id)) {
+        if (Global::use<ScoreTableManager>().getScoreTableSeqProtoIdIsActive(id)) {
             cell->SetNormal();
         } else {
             cell->SetGray();
@@ -394,7 +394,7 @@ void ScoreTableSeqCell::onRecvSeqBoxRewardSuccess(int32_t boxId) {
 
 void ScoreTableSeqCell::onClickGet() {
     if (m_data) {
-        scoreTableManager().send_score_table_recv_seq_rewards_c2s(m_data->p_protodata.p_seq_id);
+        Global::use<ScoreTableManager>().send_score_table_recv_seq_rewards_c2s(m_data->p_protodata.p_seq_id);
     }
 }
 
@@ -478,7 +478,7 @@ void ScoreTableSeqWnd::initGrid() {
 void ScoreTableSeqWnd::setData(std::shared_ptr<const qz_net::score_table_seq_number_s2c> gg, int32_t fromtype,
                                GameObject* itemcellgo, GameObject* baseherocellgo) {
     m_seqDatas.clear();
-    for (auto& seq : scoreTableManager().getAllScoreTableSeqOrderData()) {
+    for (auto& seq : Global::use<ScoreTableManager>().getAllScoreTableSeqOrderData()) {
         int32_t number = 0;
         if (gg) {
             auto it = std::find_if(gg->number_data_list.begin(), gg->number_data_list.end(),
@@ -537,7 +537,7 @@ void ScoreTableSeqWnd::onRecvSeqBoxRewardSuccess(int32_t boxId) {
     if (!m_ishavedata || !m_grid) {
         return;
     }
-    const auto* seq = scoreTableManager().getScoreTableSeqDataByBoxId(boxId);
+    const auto* seq = Global::use<ScoreTableManager>().getScoreTableSeqDataByBoxId(boxId);
     if (!seq) {
         return;
     }
@@ -547,16 +547,16 @@ void ScoreTableSeqWnd::onRecvSeqBoxRewardSuccess(int32_t boxId) {
 }
 
 void ScoreTableSeqWnd::onClickDetail() {
-    popWindowManager().open(W::SCORETABLE_RULE_WND_NAME, Args{});
+    Global::use<PopWindowManager>().open(W::SCORETABLE_RULE_WND_NAME, Args{});
 }
 
 void ScoreTableSeqWnd::onClickGoBar() {
     if (m_fromtype == static_cast<int32_t>(From::FROM_BAR)) {
-        scoreTableManager().onOpenScoreTableWnd(nullptr);
-        popWindowManager().hide(W::SCORETABLESEQ_WND_NAME, Args{});
+        Global::use<ScoreTableManager>().onOpenScoreTableWnd(nullptr);
+        Global::use<PopWindowManager>().hide(W::SCORETABLESEQ_WND_NAME, Args{});
         return;
     }
-    scoreTableManager().onGoToBarToDraw();
+    Global::use<ScoreTableManager>().onGoToBarToDraw();
 }
 
 } // namespace kt

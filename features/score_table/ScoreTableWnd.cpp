@@ -230,13 +230,14 @@ void ScoreTableBoxProgressCell::setData(const scoretable::ScoreTableTimesBoxVo& 
 }
 
 void ScoreTableBoxProgressCell::onClickBox() {
-    if (!m_boxdata || !Global::popWndMgr) {
+    if (!m_boxdata || !Global::get<PopWindowManager>()) {
         return;
     }
     auto data = std::make_shared<CommonRewardWithGIftWndData>();
     data->p_rewardId = m_boxdata->p_id;
     data->p_fromtype = static_cast<int32_t>(RewardGetDefine::BoxWithGiftRewardType::FORM_SCORE_TABLE);
-    popWindowManager().open(W::COMMON_REWARD_WITH_GIFT_WND_NAME, Args{CommonRewardWithGIftWndDataPtr(data)});
+    Global::use<PopWindowManager>().open(W::COMMON_REWARD_WITH_GIFT_WND_NAME,
+                                         Args{CommonRewardWithGIftWndDataPtr(data)});
 }
 
 void ScoreTableBoxProgressCell::addEffect() {
@@ -244,9 +245,9 @@ void ScoreTableBoxProgressCell::addEffect() {
         return;
     }
     engine::GameObject* box = widget::childAt(gameObject(), "boxBtn");
-    m_pressFxKey =
-        uiEffectManager().addUIParticleFX(std::string(FX_OWNER), "", std::string(FX_NAME), box ? box : gameObject(), 0,
-                                          0.f, 0.f, 0.f, true, nullptr, nullptr, 1, 1.f, false, true);
+    m_pressFxKey = Global::use<UIParticleEffectManager>().addUIParticleFX(
+        std::string(FX_OWNER), "", std::string(FX_NAME), box ? box : gameObject(), 0, 0.f, 0.f, 0.f, true, nullptr,
+        nullptr, 1, 1.f, false, true);
 }
 
 void ScoreTableBoxProgressCell::removeEffect() {
@@ -254,7 +255,7 @@ void ScoreTableBoxProgressCell::removeEffect() {
         return;
     }
     if (UIParticleEffectManager::hasInstance()) {
-        uiEffectManager().removeFXByKey(m_pressFxKey);
+        Global::use<UIParticleEffectManager>().removeFXByKey(m_pressFxKey);
     }
     m_pressFxKey = 0;
 }
@@ -272,7 +273,7 @@ void ScoreTableBoxProgressCell::updateUI() {
     engine::GameObject* root = gameObject();
     auto* num = widget::labelAt(root, "numLb");
     widget::setText(num, std::to_string(m_boxdata->p_turn_times));
-    const auto progress = scoreTableManager().getBoxProgress(*m_boxdata);
+    const auto progress = Global::use<ScoreTableManager>().getBoxProgress(*m_boxdata);
     if (auto* bar = widget::at<engine::ui::UIProgressBar>(root, "tiaosp")) {
         bar->setValue(progress.value);
     }
@@ -292,7 +293,7 @@ void ScoreTableBoxProgressCell::onUpdateRewardState() {
     if (!look) {
         LoggerHelper::ErrorF("box_show_type has no row {}; the times box keeps its picture", m_boxdata->p_box_des_type);
     }
-    const auto& mgr = scoreTableManager();
+    const auto& mgr = Global::use<ScoreTableManager>();
     if (mgr.getBoxTurnTimesRewardIsGet(m_boxdata->p_id)) {
         UIUtils::setSpGray(box);
         if (look) {
@@ -334,7 +335,7 @@ void ScoreTableWnd::setData(engine::GameObject* itemcellgo, scoretable::ScoreTab
 void ScoreTableWnd::_init() {
     engine::GameObject* root = gameObject();
     // The shared title bar, counting the money and the gold; its close button closes on release.
-    PopWindowManager& pw = popWindowManager();
+    PopWindowManager& pw = Global::use<PopWindowManager>();
     if (engine::GameObject* top = widget::childAt(root, "top")) {
         engine::GameObject* title = pw.p_wndtitleGo ? engine::Instantiate(pw.p_wndtitleGo.get(), top)
                                                     : engine::GameObject::Create("title", top);
@@ -379,17 +380,20 @@ void ScoreTableWnd::_init() {
     }
 
     using From = ScoreTableDefine::SCORE_SEQ_OPEN_FROM_TYPE;
-    onClickAt(root, "top/info/detailBtn",
-              [] { scoreTableManager().onOpenScoreTableSeqWnd(static_cast<int32_t>(From::FROM_SCORETURN)); });
-    onClickAt(root, "top/info/goBtn", [] { scoreTableManager().onGoToBarToDraw(); });
+    onClickAt(root, "top/info/detailBtn", [] {
+        Global::use<ScoreTableManager>().onOpenScoreTableSeqWnd(static_cast<int32_t>(From::FROM_SCORETURN));
+    });
+    onClickAt(root, "top/info/goBtn", [] { Global::use<ScoreTableManager>().onGoToBarToDraw(); });
     onClickAt(root, "left/center/normal/one/turnBtn", [] {
-        scoreTableManager().send_score_table_turn_c2s(costOf(ScoreTableDefine::SCORETABLE_ONE_TIME_KEY).times);
+        Global::use<ScoreTableManager>().send_score_table_turn_c2s(
+            costOf(ScoreTableDefine::SCORETABLE_ONE_TIME_KEY).times);
     });
     onClickAt(root, "left/center/normal/ten/turnBtn", [] {
-        scoreTableManager().send_score_table_turn_c2s(costOf(ScoreTableDefine::SCORETABLE_TEN_TIME_KEY).times);
+        Global::use<ScoreTableManager>().send_score_table_turn_c2s(
+            costOf(ScoreTableDefine::SCORETABLE_TEN_TIME_KEY).times);
     });
-    if (Global::mainCharMgr) {
-        m_scoreWatch.start(Global::mainCharMgr, AttrKeyDefine::ATTR_SELF_SCORE,
+    if (Global::get<MainCharManager>()) {
+        m_scoreWatch.start(Global::get<MainCharManager>(), AttrKeyDefine::ATTR_SELF_SCORE,
                            World::AttrListener::of(this, &ScoreTableWnd::onScoreChange));
     }
     buildBar();
@@ -413,7 +417,7 @@ void ScoreTableWnd::initWnd(bool firstShow) {
             m_recordpanel->setData(m_boughtrecords);
         }
     } else if (firstShow) {
-        scoreTableManager().send_score_table_open_panel_c2s();
+        Global::use<ScoreTableManager>().send_score_table_open_panel_c2s();
     }
     UpdateTipVisible(ScoreTableDefine::SCORETABLE_TIP_TYPE::SEQBOXREWARD);
 }
@@ -423,7 +427,9 @@ void ScoreTableWnd::onScoreChange(int32_t, const World::AttrValue&, const World:
 }
 
 void ScoreTableWnd::updateScore() {
-    const int64_t score = Global::mainCharMgr ? mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_SCORE) : 0;
+    const int64_t score = Global::get<MainCharManager>()
+                              ? Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_SCORE)
+                              : 0;
     engine::GameObject* root = gameObject();
     widget::setText(widget::labelAt(root, "top/info/selfscoreLb"), std::to_string(score));
     auto colour = [score](engine::ui::UILabel* lb, std::string_view key) {
@@ -540,7 +546,7 @@ void ScoreTableWnd::updateBoxes(bool firstShow) {
         }
     }
     if (firstShow) {
-        m_boxrow = scoreTableManager().getFirstShowBoxRow();
+        m_boxrow = Global::use<ScoreTableManager>().getFirstShowBoxRow();
         if (m_bargrid) {
             m_bargrid->MoveRelative(static_cast<float>(CELL_HEIGHT * m_boxrow));
         }
@@ -583,7 +589,7 @@ void ScoreTableWnd::UpdateTipVisible(ScoreTableDefine::SCORETABLE_TIP_TYPE type)
     if (type != T::SEQREWARD && type != T::SEQBOXREWARD) {
         return;
     }
-    const auto& mgr = scoreTableManager();
+    const auto& mgr = Global::use<ScoreTableManager>();
     widget::show(widget::childAt(gameObject(), "top/info/detailBtn/tipSp"),
                  mgr.getIsHaveCanGetSeqReward() || mgr.getIsHaveunGetSeqBox());
 }
@@ -689,10 +695,10 @@ void ScoreTableWnd::onFinish() {
         const auto* prize = m_data->getScoreTurnPoolProtoData(slot);
         rare.push_back(prize && prize->p_is_rare == 1);
     }
-    if (Global::popWndMgr) {
-        popWindowManager().open(W::BOX_REWARD_SUCCESS_WND,
-                                Args{static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_COMMON),
-                                     m_turntemdata.rewards, Args{}, std::any{}, rare});
+    if (Global::get<PopWindowManager>()) {
+        Global::use<PopWindowManager>().open(W::BOX_REWARD_SUCCESS_WND,
+                                             Args{static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_COMMON),
+                                                  m_turntemdata.rewards, Args{}, std::any{}, rare});
     }
 }
 

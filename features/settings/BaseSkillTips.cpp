@@ -45,7 +45,7 @@ void BaseSkillTips::onPress(engine::GameObject* /*go*/, bool pressed) {
         return;
     }
     if (pressed) {
-        tipsManager().DirectOpenSkillTip(m_skillId, gameObject(), m_posydis, true);
+        Global::use<TipsManager>().DirectOpenSkillTip(m_skillId, gameObject(), m_posydis, true);
     } else {
         closeTip(&TipsManager::DirectCloseSkillTip);
     }
@@ -57,7 +57,7 @@ void BaseSkillTips::OnDraged(engine::GameObject* /*go*/, engine::Vector2 /*delta
 
 void BaseSkillTips::_OnDestroy() {
     KetravoBehaviour::_OnDestroy();
-    if (TipsManager::hasInstance() || Global::tipsMgr) {
+    if (TipsManager::hasInstance() || Global::get<TipsManager>()) {
         closeTip(&TipsManager::DirectCloseSkillTip);
     }
 }
@@ -79,7 +79,7 @@ void RideSkillTip::onPress(engine::GameObject* /*go*/, bool pressed) {
         return;
     }
     if (pressed) {
-        tipsManager().DirectOpenRideSkillTip(m_skillId, m_skilllevel, gameObject(), m_posxdis, m_posydis);
+        Global::use<TipsManager>().DirectOpenRideSkillTip(m_skillId, m_skilllevel, gameObject(), m_posxdis, m_posydis);
     } else {
         closeTip(&TipsManager::DirectCloseRideSkillTip);
     }
@@ -91,7 +91,7 @@ void RideSkillTip::onDrag(engine::GameObject* /*go*/, engine::Vector2 /*delta*/)
 
 void RideSkillTip::_OnDestroy() {
     KetravoBehaviour::_OnDestroy();
-    if (TipsManager::hasInstance() || Global::tipsMgr) {
+    if (TipsManager::hasInstance() || Global::get<TipsManager>()) {
         closeTip(&TipsManager::DirectCloseRideSkillTip);
     }
 }
@@ -118,7 +118,7 @@ void BaseExplainTips::onPress(engine::GameObject* go, bool pressed) {
         return;
     }
     if (pressed) {
-        tipsManager().DirectOpenExplainTip(m_explainId, go ? go : gameObject(), m_posydis);
+        Global::use<TipsManager>().DirectOpenExplainTip(m_explainId, go ? go : gameObject(), m_posydis);
     } else {
         closeTip(&TipsManager::DirectCloseExplainTip);
     }
@@ -130,7 +130,7 @@ void BaseExplainTips::OnDraged(engine::GameObject* /*go*/, engine::Vector2 /*del
 
 void BaseExplainTips::_OnDestroy() {
     KetravoBehaviour::_OnDestroy();
-    if (TipsManager::hasInstance() || Global::tipsMgr) {
+    if (TipsManager::hasInstance() || Global::get<TipsManager>()) {
         closeTip(&TipsManager::DirectCloseExplainTip);
     }
 }

@@ -50,7 +50,7 @@ void ChangeNameWnd::build() {
         m_input->setDefaultText(UIUtils::lanStr("CHANGE_NAMT_DEFAULT_INPUT_STR"));
     }
     if (m_curnameLb) {
-        const auto& data = mainCharManager().getMainCharData();
+        const auto& data = Global::use<MainCharManager>().getMainCharData();
         m_curnameLb->setText(data ? data->getValueString(AttrKeyDefine::ATTR_NAME).value_or("") : std::string());
     }
     setting_ui::onClick(go->findChild("sureBtn"), this, [](ChangeNameWnd& w) { w.onClickSure(); });
@@ -74,15 +74,15 @@ int32_t ChangeNameWnd::getChangeNameCardNum() const {
 
 void ChangeNameWnd::onClickSure() {
     if (getChangeNameCardNum() < 1) {
-        popWindowManager().open(WndNameDefine::CHANGE_NAME_TIP_WND_NAME, {});
+        Global::use<PopWindowManager>().open(WndNameDefine::CHANGE_NAME_TIP_WND_NAME, {});
         return;
     }
     const std::string name = engine::ui::text::stripMarkup(m_input ? m_input->value() : std::string());
     if (name.empty()) {
-        flyWordManager().showSystemTips(UIUtils::lanStr("CHANGE_ROLE_INPUT_NAME_EMPTY_TIP_STR"));
+        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("CHANGE_ROLE_INPUT_NAME_EMPTY_TIP_STR"));
         return;
     }
-    settingManager().send_pay_to_rename_c2s(name);
+    Global::use<SettingManager>().send_pay_to_rename_c2s(name);
 }
 
 void ChangeNameWnd::onCloseWnd() {
@@ -115,11 +115,11 @@ void ChangeNameTipsWnd::initData() {
 }
 
 void ChangeNameTipsWnd::onClickSure() {
-    settingManager().send_buy_rename_card_c2s();
+    Global::use<SettingManager>().send_buy_rename_card_c2s();
 }
 
 void ChangeNameTipsWnd::onClickCancle() {
-    popWindowManager().hide(WndNameDefine::CHANGE_NAME_TIP_WND_NAME, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::CHANGE_NAME_TIP_WND_NAME, {});
 }
 
 void ChangeNameTipsWnd::onCloseWnd() {

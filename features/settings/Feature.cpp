@@ -31,9 +31,11 @@ void installAppHooks() {
 
 // The automatic battle is a setting; the line-up shows skill tips.
 void installBattleHooks() {
-    Services<BattleFlowServices>::get().getAutoBattleOpen = [] { return settingManager().getAutoBattleOpen(); };
+    Services<BattleFlowServices>::get().getAutoBattleOpen = [] {
+        return Global::use<SettingManager>().getAutoBattleOpen();
+    };
     BattleScreenHooks::get().setAutoBattleTag = [](int32_t tag) {
-        settingManager().setAutoBattleTag(static_cast<SettingDefine::SettingOpenTag>(tag));
+        Global::use<SettingManager>().setAutoBattleTag(static_cast<SettingDefine::SettingOpenTag>(tag));
     };
     LineupHooks::get().setSkillTip = [](engine::GameObject* control, int32_t skillId, int32_t posY) {
         if (control) {

@@ -58,7 +58,7 @@ void GoogleTip::updateLogBtnState() {
 void GoogleTip::onClickLogIn() {
     if (signedIn()) {
         PlatformManager::Instance().curPlatform().logout();
-        popWindowManager().hide(WndNameDefine::GOOGLE_TIP_WND, {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::GOOGLE_TIP_WND, {});
         return;
     }
     engine::Ref<GoogleTip> self(this);

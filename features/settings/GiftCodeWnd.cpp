@@ -36,10 +36,10 @@ void GiftCodeWnd::onLoadFin() {
 void GiftCodeWnd::onGetReward() {
     const std::string code = m_input ? m_input->value() : std::string();
     if (code.empty()) {
-        flyWordManager().showSystemTips(UIUtils::lanStr(PLACEHOLDER_KEY));
+        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr(PLACEHOLDER_KEY));
         return;
     }
-    settingManager().send_giftcard_get_c2s(code);
+    Global::use<SettingManager>().send_giftcard_get_c2s(code);
 }
 
 void GiftCodeWnd::onCloseWnd() {

@@ -219,23 +219,23 @@ void LanguageSettingWnd::onChooseLanguage(int32_t id) {
     if (m_data->p_settingtype != LanguageSettingType::GameLanguage) {
         if (m_data->p_chooseLanguage) {
             m_data->p_chooseLanguage(id);
-            popWindowManager().hide(WndNameDefine::LANGUAGE_SETTING_WND_NAME, {});
+            Global::use<PopWindowManager>().hide(WndNameDefine::LANGUAGE_SETTING_WND_NAME, {});
         }
         return;
     }
     if (id == gameLanguage()) {
-        flyWordManager().showSystemTips(UIUtils::lanStr("SETTING_LANGUAGE_ISUSING_STR"));
+        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("SETTING_LANGUAGE_ISUSING_STR"));
         return;
     }
     const auto* r = row(id);
     if (!r || r->isopen == 0) {
-        flyWordManager().showSystemTips(UIUtils::lanStr("SETTING_LANGUAGE_UN_OPEN_STR"));
+        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("SETTING_LANGUAGE_UN_OPEN_STR"));
         return;
     }
     DialogArgs args;
     args.info = UIUtils::lanStr("SETTING_LANGUAGE_CHANGE_TIP_STR");
     args.btnLeftFunc = [id](MessageResult) { switchGameLanguage(id); };
-    dialogManager().ShowCommonDialog(args);
+    Global::use<DialogManager>().ShowCommonDialog(args);
 }
 
 void LanguageSettingWnd::switchGameLanguage(int32_t id) {

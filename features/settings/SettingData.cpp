@@ -43,13 +43,13 @@ SettingOpenTag SettingData::getBgSoundTag() const {
 
 void SettingData::setBgSoundTag(SettingOpenTag tag) {
     store(SettingDefine::BG_SOUND_KEY, tag);
-    if (!Global::soundMgr) {
+    if (!Global::get<SoundManager>()) {
         return;
     }
     if (tag == SettingOpenTag::OPEN) {
-        Global::soundMgr->playSceneSound();
+        Global::get<SoundManager>()->playSceneSound();
     } else {
-        Global::soundMgr->stopSceneSound();
+        Global::get<SoundManager>()->stopSceneSound();
     }
 }
 

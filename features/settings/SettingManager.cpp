@@ -22,13 +22,6 @@
 
 namespace kt {
 
-SettingManager& settingManager() {
-    if (Global::settingMgr) {
-        return *Global::settingMgr;
-    }
-    return *SettingManager::Instance();
-}
-
 // ---------------------------------------------------------------- packet
 
 SettingPacket::SettingPacket(SettingManager* mgr) : m_mgr(mgr) {
@@ -59,14 +52,14 @@ SettingManager::SettingManager() : m_packet(this) {
 }
 
 void SettingManager::registerWindows() {
-    if (!Global::popWndMgr) {
+    if (!Global::get<PopWindowManager>()) {
         return; // no window framework (tests of the switches alone)
     }
     auto named = [](std::string_view name) { return std::string(name); };
     WindowCalls<SettingWnd> setting;
     setting.opened = [named](SettingWnd& w, const Args&) {
         w.setMyWndname(named(WndNameDefine::SETTING_WND_NAME));
-        w.setData(&settingManager().data());
+        w.setData(&Global::use<SettingManager>().data());
     };
     registerWindow<SettingWnd>(WndNameDefine::SETTING_WND_NAME, WindowLayer::Wnd, &SettingManager::m_settingwnd,
                                setting);
@@ -139,28 +132,29 @@ void SettingManager::send_buy_rename_card_c2s() {
 }
 
 void SettingManager::recv_giftcard_errno_s2c(const qz_net::giftcard_errno_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void SettingManager::recv_giftcard_rewards_s2c(const qz_net::giftcard_rewards_s2c& msg) {
-    popWindowManager().open(WndNameDefine::BOX_REWARD_SUCCESS_WND, {GIFT_CODE_REWARD_KIND, msg.rewards, Args{}});
+    Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND,
+                                         {GIFT_CODE_REWARD_KIND, msg.rewards, Args{}});
 }
 
 void SettingManager::recv_pay_to_rename_success_s2c(const qz_net::pay_to_rename_success_s2c&) {
-    flyWordManager().showSystemTips(UIUtils::lanStr("CHANGE_NAMT_CHANGENANE_SUCCESS_STR"));
+    Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("CHANGE_NAMT_CHANGENANE_SUCCESS_STR"));
     if (m_changenamewnd) {
-        popWindowManager().hide(WndNameDefine::CHANGE_NAME_WND_NAME, {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::CHANGE_NAME_WND_NAME, {});
     }
 }
 
 void SettingManager::recv_buy_rename_card_success_s2c(const qz_net::buy_rename_card_success_s2c&) {
-    flyWordManager().showSystemTips(UIUtils::lanStr("CHANGE_NAMT_BUYCARD_SUCCESS_STR"));
+    Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("CHANGE_NAMT_BUYCARD_SUCCESS_STR"));
     SettingHooks::call("lord profile card count", &SettingServices::changeRoleOnChangeCardNum);
     if (m_changenamewnd) {
         m_changenamewnd->onChangeCardNum();
     }
     if (m_changenametipwnd) {
-        popWindowManager().hide(WndNameDefine::CHANGE_NAME_TIP_WND_NAME, {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::CHANGE_NAME_TIP_WND_NAME, {});
     }
 }
 

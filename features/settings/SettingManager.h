@@ -85,7 +85,4 @@ private:
     SettingData m_data;
 };
 
-// The registry's settings manager when set, else the singleton.
-SettingManager& settingManager();
-
 } // namespace kt

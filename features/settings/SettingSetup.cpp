@@ -28,28 +28,28 @@ void installSettingServices() {
     // count, read the same way.
     auto& sound = Services<SoundServices>::get();
     sound.bgSoundOpen = [] {
-        return Global::settingMgr ? Global::settingMgr->getBgSoundOpen()
-                                  : SettingData().getBgSoundTag() == SettingOpenTag::OPEN;
+        return Global::get<SettingManager>() ? Global::get<SettingManager>()->getBgSoundOpen()
+                                             : SettingData().getBgSoundTag() == SettingOpenTag::OPEN;
     };
     sound.effectSoundOpen = [] {
-        return Global::settingMgr ? Global::settingMgr->getEffectSoundOpen()
-                                  : SettingData().getEffectSoundTag() == SettingOpenTag::OPEN;
+        return Global::get<SettingManager>() ? Global::get<SettingManager>()->getEffectSoundOpen()
+                                             : SettingData().getEffectSoundTag() == SettingOpenTag::OPEN;
     };
     auto& platform = PlatformHooks::get();
     platform.phyFullNoticeOpen = []() -> std::optional<bool> {
-        if (!Global::settingMgr) {
+        if (!Global::get<SettingManager>()) {
             return std::nullopt;
         }
-        return Global::settingMgr->getPhyFullOpen();
+        return Global::get<SettingManager>()->getPhyFullOpen();
     };
     platform.phyGetNoticeOpen = []() -> std::optional<bool> {
-        if (!Global::settingMgr) {
+        if (!Global::get<SettingManager>()) {
             return std::nullopt;
         }
-        return Global::settingMgr->getPhyGetOpen();
+        return Global::get<SettingManager>()->getPhyGetOpen();
     };
     Services<BattleFlowServices>::get().getAutoBattleOpen = [] {
-        return Global::settingMgr && Global::settingMgr->getAutoBattleOpen();
+        return Global::get<SettingManager>() && Global::get<SettingManager>()->getAutoBattleOpen();
     };
     // The tooltip manager opens the game-services panel by name; the panel is this feature's.
     auto& tips = TipsHooks::get();

@@ -95,13 +95,6 @@ std::string number(int64_t v) {
 
 } // namespace
 
-SimpleWndManager& simpleWndManager() {
-    if (Global::simpleWndMgr) {
-        return *Global::simpleWndMgr;
-    }
-    return *SimpleWndManager::Instance();
-}
-
 void SimpleWndPacket::send_update_loading_c2s(uint8_t percent) {
     sendRequest(qz_net::update_loading_c2s(percent));
 }
@@ -179,7 +172,7 @@ void SimpleWndManager::onShowBuildingDetail(const std::shared_ptr<BuildingBriefV
         LoggerHelper::Error("building detail: no building record");
         return;
     }
-    popWindowManager().open(WndNameDefine::BUILDING_DETAIL_WND, {buildDetail(*building)});
+    Global::use<PopWindowManager>().open(WndNameDefine::BUILDING_DETAIL_WND, {buildDetail(*building)});
 }
 
 BaseWnd* SimpleWndManager::OpenMainTowerWnd(const std::vector<GameObject*>& objs, const Args& list) {
@@ -269,7 +262,7 @@ void MainTowerWnd::setData(std::shared_ptr<BuildingBriefVo> data, GameObject* le
 void MainTowerWnd::build() {
     GameObject* root = gameObject();
     m_topTitleGo = root->findChild("topTitleGo");
-    PopWindowManager& pw = popWindowManager();
+    PopWindowManager& pw = Global::use<PopWindowManager>();
     if (pw.p_wndtitleGo && m_topTitleGo) {
         GameObject* title = engine::Instantiate(pw.p_wndtitleGo.get(), m_topTitleGo.get());
         title->SetActive(true);
@@ -336,29 +329,29 @@ void MainTowerWnd::build() {
 
 void MainTowerWnd::onLibrary() {
     // The library window hides the tower itself when it draws.
-    popWindowManager().open("LibraryWnd", {});
+    Global::use<PopWindowManager>().open("LibraryWnd", {});
 }
 
 void MainTowerWnd::onMagicHouse() {
-    popWindowManager().hide(MAIN_TOWER_WND, {});
-    popWindowManager().open("CollegeWnd", {});
+    Global::use<PopWindowManager>().hide(MAIN_TOWER_WND, {});
+    Global::use<PopWindowManager>().open("CollegeWnd", {});
 }
 
 void MainTowerWnd::onLordInfo() {
-    popWindowManager().open(LORD_INFO_WND, {});
+    Global::use<PopWindowManager>().open(LORD_INFO_WND, {});
 }
 
 void MainTowerWnd::onClose(bool /*pressed*/) {
-    popWindowManager().hide(MAIN_TOWER_WND, {});
+    Global::use<PopWindowManager>().hide(MAIN_TOWER_WND, {});
     Services<UIServices>::call("tutorial", &UIServices::execuitNextGuide);
 }
 
 void MainTowerWnd::onHeroUnpack() {
-    popWindowManager().open("HeroUnPackWnd", {});
+    Global::use<PopWindowManager>().open("HeroUnPackWnd", {});
 }
 
 void MainTowerWnd::onHeroTransfer() {
-    popWindowManager().open("HeroTransferWnd", {});
+    Global::use<PopWindowManager>().open("HeroTransferWnd", {});
 }
 
 // ---- lord information window
@@ -383,10 +376,11 @@ void LordInfoWnd::onLoadFin() {
         m_lordInfoCell->SetActive(false);
     }
 
-    onClick(m_changeiconBtn.get(), [] { popWindowManager().open("ChangeRoleIconAndFrameWnd", {}); });
-    onClick(m_changenameBtn.get(), [] { popWindowManager().open("ChangeRoleGenderWnd", {int32_t{0}}); });
-    closeOnRelease(m_closeBtn.get(), [] { popWindowManager().hide(LORD_INFO_WND, {}); });
-    const std::shared_ptr<MainCharManager> mc = Global::mainCharMgr ? Global::mainCharMgr : MainCharManager::Instance();
+    onClick(m_changeiconBtn.get(), [] { Global::use<PopWindowManager>().open("ChangeRoleIconAndFrameWnd", {}); });
+    onClick(m_changenameBtn.get(), [] { Global::use<PopWindowManager>().open("ChangeRoleGenderWnd", {int32_t{0}}); });
+    closeOnRelease(m_closeBtn.get(), [] { Global::use<PopWindowManager>().hide(LORD_INFO_WND, {}); });
+    const std::shared_ptr<MainCharManager> mc =
+        Global::get<MainCharManager>() ? Global::get<MainCharManager>() : MainCharManager::Instance();
     mc->registerPropertyFunc(AttrKeyDefine::ATTR_ICON, World::AttrListener::of(this, &LordInfoWnd::onIconChange));
     mc->registerPropertyFunc(AttrKeyDefine::ATTR_NAME, World::AttrListener::of(this, &LordInfoWnd::onNameChange));
     m_listenedStore = mc;
@@ -416,7 +410,7 @@ void LordInfoWnd::onLoadFin() {
 
     drawIcon();
     drawName();
-    MainLordManager& lord = mainLordManager();
+    MainLordManager& lord = Global::use<MainLordManager>();
     const int32_t level = lord.getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL);
     widget::setText(m_levelLb.get(), std::to_string(level));
     UIUtils::adjustLevelAndBg(m_levelLbBgSp.get(), level);
@@ -475,18 +469,18 @@ void LordInfoWnd::SetData() {
 }
 
 void LordInfoWnd::onClickChangeFrame() {
-    popWindowManager().open("ChooseRoleFrameWnd", {});
+    Global::use<PopWindowManager>().open("ChooseRoleFrameWnd", {});
 }
 
 void LordInfoWnd::drawIcon() {
-    RoleUtil::setRoleIconSp(m_iconSp.get(), mainCharManager().getAttrValueInt32(AttrKeyDefine::ATTR_ICON));
+    RoleUtil::setRoleIconSp(m_iconSp.get(), Global::use<MainCharManager>().getAttrValueInt32(AttrKeyDefine::ATTR_ICON));
 }
 
 void LordInfoWnd::drawName() {
     if (!m_nameLb) {
         return;
     }
-    MainCharManager& mc = mainCharManager();
+    MainCharManager& mc = Global::use<MainCharManager>();
     m_nameLb->setText(mc.getAttrValue(AttrKeyDefine::ATTR_NAME).toString());
     RoleUtil::setRoleNameByTitle(m_nameLb.get(), mc.getAttrValueInt32(AttrKeyDefine::ATTR_SELF_TITLE));
 }
@@ -524,7 +518,7 @@ void LordInfoCell::SetData(const GridData& data) {
     if (m_infoSp) {
         m_infoSp->setSpriteName(SimpleWndHooks::call("resource icons", &SimpleWndServices::getIconPath, m_resType));
     }
-    const int64_t owned = mainCharManager().getAttrValueInt64(ResourceTypeDefine::getTabType(m_resType));
+    const int64_t owned = Global::use<MainCharManager>().getAttrValueInt64(ResourceTypeDefine::getTabType(m_resType));
     const int64_t hourly =
         SimpleWndHooks::call("resource output", &SimpleWndServices::getResHourOutput, m_resType).value_or(0);
     const int64_t capacity =

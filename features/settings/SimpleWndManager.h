@@ -127,8 +127,6 @@ public:
     engine::Ref<BaseWnd> m_buildingDetailWnd;
 };
 
-SimpleWndManager& simpleWndManager();
-
 class MainTowerWnd : public BaseWnd {
 public:
     std::string_view typeName() const override { return "MainTowerWnd"; }

@@ -71,7 +71,7 @@ void TestWnd::_Awake() {
     m_closeBtn = gameObject()->findChild("closeBtn");
     if (m_closeBtn) {
         engine::ui::UIEventListener::get(m_closeBtn.get())->onClick = [](engine::GameObject*) {
-            popWindowManager().hide(WndNameDefine::TEST_WND, {});
+            Global::use<PopWindowManager>().hide(WndNameDefine::TEST_WND, {});
         };
     }
 }

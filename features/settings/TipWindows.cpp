@@ -315,7 +315,7 @@ void ExplainWnd::OnCloseWnd(bool pressed) {
         return;
     }
     Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
-    popWindowManager().hide(WndNameDefine::EXPLAIN_WND, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::EXPLAIN_WND, {});
 }
 
 // ---- unreached skill tip
@@ -340,7 +340,7 @@ void MagicInfoTips::initWnd() {
     }
     widget::setText(m_nameLb.get(), row->name);
     widget::setText(m_desLb.get(), row->desc);
-    const int64_t lordId = mainLordManager().getAttrValueInt64(LORD_ID_ATTR);
+    const int64_t lordId = Global::use<MainLordManager>().getAttrValueInt64(LORD_ID_ATTR);
     const bool learnt = TipsHooks::call("learnt skills", &TipsServices::IsLearnSkill, lordId, m_skillId);
     if (m_islearnLb) {
         m_islearnLb->gameObject()->SetActive(!learnt);

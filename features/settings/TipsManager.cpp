@@ -46,18 +46,11 @@ template <class T> void destroySlot(engine::Ref<T>& slot) {
 
 } // namespace
 
-TipsManager& tipsManager() {
-    if (Global::tipsMgr) {
-        return *Global::tipsMgr;
-    }
-    return *TipsManager::Instance();
-}
-
 void closeTip(void (TipsManager::*close)()) {
-    if (Global::tipsMgr) {
-        (Global::tipsMgr.get()->*close)();
+    if (Global::get<TipsManager>()) {
+        (Global::get<TipsManager>().get()->*close)();
     } else if (TipsManager::hasInstance()) {
-        (TipsManager::Instance().get()->*close)();
+        (&Global::use<TipsManager>()->*close)();
     }
 }
 
@@ -81,7 +74,7 @@ TipsManager::TipsManager() {
 TipsManager::~TipsManager() = default;
 
 void TipsManager::loadTemplate(std::string_view wndName, engine::Ref<GameObject> TipsManager::*slot) {
-    const std::vector<std::string> paths = pathManager().getWndPrefabPath(wndName);
+    const std::vector<std::string> paths = Global::use<PathManager>().getWndPrefabPath(wndName);
     if (paths.empty() || paths.front().empty()) {
         LoggerHelper::ErrorF("tips: no template path for {}", wndName);
         return;
@@ -148,7 +141,7 @@ void TipsManager::doLimitInScreen(GameObject* tip, GameObject* target, float dis
 }
 
 GameObject* TipsManager::copyOnTips(GameObject* tmpl) {
-    GameObject* layer = uiManager().tipsLayer.get();
+    GameObject* layer = Global::use<UIManager>().tipsLayer.get();
     if (!tmpl || !layer) {
         return nullptr;
     }

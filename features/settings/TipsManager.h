@@ -101,8 +101,6 @@ private:
                            std::string_view wndName, bool show, Fill&& fill);
 };
 
-// The registry's tooltip manager when set, else the singleton.
-TipsManager& tipsManager();
 // Runs a tip's close on the tips manager when there is one: with none no tip is open, and cells
 // that close their tip as they are destroyed (also after a restart's clean-up) must not make a
 // manager that would outlive the clean-up.

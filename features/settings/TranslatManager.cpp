@@ -40,13 +40,6 @@ std::string currentAccount() {
 
 } // namespace
 
-TranslatManager& translatManager() {
-    if (Global::translatMgr) {
-        return *Global::translatMgr;
-    }
-    return *TranslatManager::Instance();
-}
-
 TranslatDisplay* liveTranslatDisplay(KetravoBehaviour* widget) {
     if (!widget || !widget->isActiveAndEnabled()) {
         return nullptr;

@@ -120,8 +120,6 @@ private:
     uint64_t m_nextSerial = 0;
 };
 
-// The registry's translation manager when set, else the singleton.
-TranslatManager& translatManager();
 // The widget's display face when it is an active, enabled behaviour of that face.
 TranslatDisplay* liveTranslatDisplay(KetravoBehaviour* widget);
 

@@ -83,15 +83,15 @@ bool TranslatTips::isAvaliable() const {
 }
 
 void TranslatTips::hideTip() {
-    popWindowManager().hide(WndNameDefine::TRANSLATE_TIPS, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::TRANSLATE_TIPS, {});
 }
 
 void TranslatTips::onClickTextTrans() {
     if (isAvaliable()) {
         if (m_data->p_isShowTranslated) {
-            translatManager().redoTranslat(m_data, m_displayWidget.get());
+            Global::use<TranslatManager>().redoTranslat(m_data, m_displayWidget.get());
         } else {
-            translatManager().translat(m_data, m_displayWidget.get());
+            Global::use<TranslatManager>().translat(m_data, m_displayWidget.get());
         }
     }
     hideTip();

@@ -72,7 +72,9 @@ template <class Vo> std::optional<BuyGoodsTerms> leagueTerms(const std::any& goo
 }
 
 int64_t balanceOf(int32_t resType) {
-    return Global::mainCharMgr ? mainCharManager().getAttrValueInt64(ResourceTypeDefine::getTabType(resType)) : 0;
+    return Global::get<MainCharManager>()
+               ? Global::use<MainCharManager>().getAttrValueInt64(ResourceTypeDefine::getTabType(resType))
+               : 0;
 }
 
 } // namespace
@@ -150,7 +152,7 @@ void BlackBuyWnd::setData(GameObject* iteminfoGo, GameObject* itemcellgo, int32_
     if (!is_init) {
         initScript();
     }
-    const int32_t bought = type == K::RES ? blackMarketManager().getResBoughtTimes(goodsId) : 0;
+    const int32_t bought = type == K::RES ? Global::use<BlackMarketManager>().getResBoughtTimes(goodsId) : 0;
     m_terms = buyGoodsTerms(type, goodsId, m_paramdata, bought);
     m_itemdata = std::make_shared<ItemVo>();
     if (m_terms && !m_itemdata->initDataByProtoId(m_terms->protoId, m_terms->count, 0)) {
@@ -163,9 +165,9 @@ void BlackBuyWnd::setData(GameObject* iteminfoGo, GameObject* itemcellgo, int32_
     initBottom();
     if (m_terms) {
         m_listenKey = ResourceTypeDefine::getTabType(m_terms->priceType);
-        if (Global::mainCharMgr) {
-            mainCharManager().registerPropertyFunc(m_listenKey,
-                                                   World::AttrListener::of(this, &BlackBuyWnd::onPriceChange));
+        if (Global::get<MainCharManager>()) {
+            Global::use<MainCharManager>().registerPropertyFunc(
+                m_listenKey, World::AttrListener::of(this, &BlackBuyWnd::onPriceChange));
             m_listening = true;
         }
     }
@@ -254,8 +256,8 @@ void BlackBuyWnd::onPriceChange(int32_t, const World::AttrValue&, const World::A
 }
 
 void BlackBuyWnd::openCountWnd(int32_t buyType, std::function<void(int32_t)> buy, Args params) {
-    popWindowManager().open(SHOP_BUY_COUNT_WND,
-                            Args{m_goodsId, int32_t{1}, buyType, std::move(buy), std::move(params)});
+    Global::use<PopWindowManager>().open(SHOP_BUY_COUNT_WND,
+                                         Args{m_goodsId, int32_t{1}, buyType, std::move(buy), std::move(params)});
 }
 
 void BlackBuyWnd::onClickBuy() {
@@ -272,21 +274,21 @@ void BlackBuyWnd::onClickBuy() {
     };
     switch (m_shoptype) {
     case K::SUNDRY:
-        blackMarketManager().onBmsundrybuy(m_goodsId);
+        Global::use<BlackMarketManager>().onBmsundrybuy(m_goodsId);
         break;
     case K::ARENA:
-        arenaManager().send_arena_mall_buy_c2s(m_goodsId);
+        Global::use<ArenaManager>().send_arena_mall_buy_c2s(m_goodsId);
         break;
     case K::LIMIT:
-        blackMarketManager().send_limit_merchant_purchase_c2s(m_goodsId);
+        Global::use<BlackMarketManager>().send_limit_merchant_purchase_c2s(m_goodsId);
         break;
     case K::SOUL:
         if (balanceOf(ResourceTypeDefine::SOUL) < 1) {
-            flyWordManager().showSystemTips(UIUtils::lanStr("Error_10061"));
+            Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("Error_10061"));
             break;
         }
         if (m_terms && m_terms->protoId != SOUL_CHIP_PROTO) {
-            dunGeonManager().send_soul_mall_buy_c2s(m_goodsId, 1);
+            Global::use<DunGeonManager>().send_soul_mall_buy_c2s(m_goodsId, 1);
             break;
         }
         openCountWnd(static_cast<int32_t>(BuyType::SOUL_CHIP), callback(&BlackBuyWnd::callbackBuySoul),
@@ -297,7 +299,7 @@ void BlackBuyWnd::onClickBuy() {
                      Args{static_cast<int32_t>(m_price)});
         break;
     case K::RES:
-        blackMarketManager().onBmResbuy(m_goodsId);
+        Global::use<BlackMarketManager>().onBmResbuy(m_goodsId);
         break;
     case K::LEAGUE_NORMAL:
         if (const auto* vo = std::any_cast<std::shared_ptr<LeagueNormalMallVo>>(&m_paramdata); vo && *vo) {
@@ -308,13 +310,13 @@ void BlackBuyWnd::onClickBuy() {
         }
         break;
     case K::LEAGUE_PERSONAL:
-        leagueMallManager().send_league_mall_person_buy_c2s(m_goodsId);
+        Global::use<LeagueMallManager>().send_league_mall_person_buy_c2s(m_goodsId);
         break;
     case K::LEAGUE_FORCE:
-        leagueMallManager().send_league_mall_force_buy_c2s(m_goodsId);
+        Global::use<LeagueMallManager>().send_league_mall_force_buy_c2s(m_goodsId);
         break;
     case K::LEAGUE_MAINLAND:
-        leagueMallManager().send_league_mall_mainland_buy_c2s(m_goodsId);
+        Global::use<LeagueMallManager>().send_league_mall_mainland_buy_c2s(m_goodsId);
         break;
     default:
         break;
@@ -323,34 +325,34 @@ void BlackBuyWnd::onClickBuy() {
 
 void BlackBuyWnd::callbackBuySoul(int32_t count) {
     const int32_t id = m_goodsId;
-    popWindowManager().hide(NAME, {});
-    popWindowManager().hide(SHOP_BUY_COUNT_WND, {});
-    dunGeonManager().send_soul_mall_buy_c2s(id, std::max(count, 1));
+    Global::use<PopWindowManager>().hide(NAME, {});
+    Global::use<PopWindowManager>().hide(SHOP_BUY_COUNT_WND, {});
+    Global::use<DunGeonManager>().send_soul_mall_buy_c2s(id, std::max(count, 1));
 }
 
 void BlackBuyWnd::callbackBuySlg(int32_t count) {
     const int32_t id = m_goodsId;
-    popWindowManager().hide(NAME, {});
-    popWindowManager().hide(SHOP_BUY_COUNT_WND, {});
-    slgEffectManager().send_slg_mall_buy_c2s(id, std::max(count, 1));
+    Global::use<PopWindowManager>().hide(NAME, {});
+    Global::use<PopWindowManager>().hide(SHOP_BUY_COUNT_WND, {});
+    Global::use<SlgEffectManager>().send_slg_mall_buy_c2s(id, std::max(count, 1));
 }
 
 void BlackBuyWnd::callbackBuyLeagueWarNormal(int32_t count) {
     const int32_t id = m_goodsId;
-    popWindowManager().hide(NAME, {});
-    popWindowManager().hide(SHOP_BUY_COUNT_WND, {});
-    leagueMallManager().send_league_mall_normal_buy_c2s(id, std::max(count, 1));
+    Global::use<PopWindowManager>().hide(NAME, {});
+    Global::use<PopWindowManager>().hide(SHOP_BUY_COUNT_WND, {});
+    Global::use<LeagueMallManager>().send_league_mall_normal_buy_c2s(id, std::max(count, 1));
 }
 
 void BlackBuyWnd::onClickClose() {
     Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
-    popWindowManager().hide(NAME, {});
+    Global::use<PopWindowManager>().hide(NAME, {});
 }
 
 void BlackBuyWnd::_OnDestroy() {
-    if (m_listening && Global::mainCharMgr) {
-        mainCharManager().unregisterPropertyFunc(m_listenKey,
-                                                 World::AttrListener::of(this, &BlackBuyWnd::onPriceChange));
+    if (m_listening && Global::get<MainCharManager>()) {
+        Global::use<MainCharManager>().unregisterPropertyFunc(
+            m_listenKey, World::AttrListener::of(this, &BlackBuyWnd::onPriceChange));
         m_listening = false;
     }
     BaseWnd::_OnDestroy();

@@ -40,17 +40,10 @@ constexpr int32_t MARKET_BUILDING = 5;
 using CardFrom = ItemDefine::ITEM_CARD_FROM_TYPE;
 
 void flyTip(const char* key) {
-    flyWordManager().showSystemTips(UIUtils::lanStr(key));
+    Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr(key));
 }
 
 } // namespace
-
-BlackMarketManager& blackMarketManager() {
-    if (Global::blackMgr) {
-        return *Global::blackMgr;
-    }
-    return *BlackMarketManager::Instance();
-}
 
 // Packet.
 
@@ -104,8 +97,8 @@ void registerBlackMarketWindows() {
     };
     // The server keeps the purchase feed coming while the window is open; closing stops it.
     college.closed = [](const Args&) {
-        blackMarketManager().send_bm_college_close_wnd_c2s();
-        blackMarketManager().onShopWndClosed();
+        Global::use<BlackMarketManager>().send_bm_college_close_wnd_c2s();
+        Global::use<BlackMarketManager>().onShopWndClosed();
     };
     registerWindow<CollegeShopWnd>(CollegeShopWnd::NAME, WindowLayer::Wnd, &BlackMarketManager::m_collegetshopwnd,
                                    std::move(college));
@@ -114,7 +107,7 @@ void registerBlackMarketWindows() {
     mall.opened = [](MallShopWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args&) {
         wnd.setData(objs.size() > 1 ? objs[1] : nullptr);
     };
-    mall.closed = [](const Args&) { blackMarketManager().onShopWndClosed(); };
+    mall.closed = [](const Args&) { Global::use<BlackMarketManager>().onShopWndClosed(); };
     registerWindow<MallShopWnd>(MallShopWnd::NAME, WindowLayer::Wnd, &BlackMarketManager::m_mallshopwnd,
                                 std::move(mall));
 
@@ -122,7 +115,7 @@ void registerBlackMarketWindows() {
     stone.opened = [](StoneShopWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args&) {
         wnd.setData(objs.size() > 1 ? objs[1] : nullptr);
     };
-    stone.closed = [](const Args&) { blackMarketManager().onShopWndClosed(); };
+    stone.closed = [](const Args&) { Global::use<BlackMarketManager>().onShopWndClosed(); };
     registerWindow<StoneShopWnd>(StoneShopWnd::NAME, WindowLayer::Wnd, &BlackMarketManager::m_stonewnd,
                                  std::move(stone));
 
@@ -130,7 +123,7 @@ void registerBlackMarketWindows() {
     res.opened = [](ResShopWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args&) {
         wnd.setData(objs.size() > 1 ? objs[1] : nullptr);
     };
-    res.closed = [](const Args&) { blackMarketManager().onShopWndClosed(); };
+    res.closed = [](const Args&) { Global::use<BlackMarketManager>().onShopWndClosed(); };
     registerWindow<ResShopWnd>(ResShopWnd::NAME, WindowLayer::Wnd, &BlackMarketManager::m_resshopwnd, std::move(res));
 
     // The limit merchant stands in the campaign field; it does not touch the hall.
@@ -181,7 +174,7 @@ void BlackMarketManager::send_limit_merchant_purchase_c2s(int32_t goodsId) {
 }
 
 std::shared_ptr<ItemVo> BlackMarketManager::findCard(int32_t detailType) {
-    if (!Global::itemMgr) {
+    if (!Global::get<ItemManager>()) {
         return nullptr;
     }
     std::vector<ItemFindCondition> conds;
@@ -191,7 +184,7 @@ std::shared_ptr<ItemVo> BlackMarketManager::findCard(int32_t detailType) {
     ItemFindCondition& detail = conds.emplace_back();
     detail.key = ItemAttrKey::ITEM_ATTR_DETAILTYPE;
     detail.value = ItemValue(detailType);
-    auto found = itemManager().getItemByKeys(conds);
+    auto found = Global::use<ItemManager>().getItemByKeys(conds);
     if (!found) {
         LoggerHelper::ErrorF("market: bag search for a card failed: {}", found.error().message);
         return nullptr;
@@ -213,12 +206,14 @@ void BlackMarketManager::onBmcollegebuy(int32_t protoId, int32_t count) {
         send_bm_college_buy_c2s(protoId, count, 0);
         return;
     }
-    popWindowManager().open(CARD_WND, Args{static_cast<int32_t>(CardFrom::BLACKMARKET_COLLEGE), card, protoId, count});
+    Global::use<PopWindowManager>().open(
+        CARD_WND, Args{static_cast<int32_t>(CardFrom::BLACKMARKET_COLLEGE), card, protoId, count});
 }
 
 void BlackMarketManager::onBmsundrybuy(int32_t goodId) {
     if (std::shared_ptr<ItemVo> card = findCard(GLOBAL_CARD)) {
-        popWindowManager().open(CARD_WND, Args{static_cast<int32_t>(CardFrom::BLACKMARKET_MALL), card, goodId});
+        Global::use<PopWindowManager>().open(CARD_WND,
+                                             Args{static_cast<int32_t>(CardFrom::BLACKMARKET_MALL), card, goodId});
         return;
     }
     send_bm_sundry_buy_c2s(goodId, 0);
@@ -226,7 +221,8 @@ void BlackMarketManager::onBmsundrybuy(int32_t goodId) {
 
 void BlackMarketManager::onBmResbuy(int32_t goodId) {
     if (std::shared_ptr<ItemVo> card = findCard(GLOBAL_CARD)) {
-        popWindowManager().open(CARD_WND, Args{static_cast<int32_t>(CardFrom::BLACKMARKET_RES), card, goodId});
+        Global::use<PopWindowManager>().open(CARD_WND,
+                                             Args{static_cast<int32_t>(CardFrom::BLACKMARKET_RES), card, goodId});
         return;
     }
     send_bm_res_buy_c2s(goodId, 0);
@@ -261,24 +257,24 @@ void BlackMarketManager::onDisCountActChange() {
     if (m_uiwnd) {
         m_uiwnd->updateTipsVisible();
     }
-    if (Global::uiCenterMgr) {
-        uiCenterManager().UpdataTips("BlackActivity", false);
+    if (Global::get<UICenterManager>()) {
+        Global::use<UICenterManager>().UpdataTips("BlackActivity", false);
     }
-    if (Global::buildingMgr) {
-        buildingManager().updateBuildingTipVisibleByBuildingType(MARKET_BUILDING, 0);
+    if (Global::get<BuildingManager>()) {
+        Global::use<BuildingManager>().updateBuildingTipVisibleByBuildingType(MARKET_BUILDING, 0);
     }
 }
 
 void BlackMarketManager::hideBuyWnd() {
     if (m_buywnd) {
-        popWindowManager().hide(BUY_WND, {});
+        Global::use<PopWindowManager>().hide(BUY_WND, {});
     }
 }
 
 // Handlers.
 
 void BlackMarketManager::recv_bm_error_s2c(const qz_net::bm_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
     hideBuyWnd();
 }
 
@@ -360,8 +356,8 @@ void BlackMarketManager::recv_bm_buy_success_s2c(const qz_net::bm_buy_success_s2
         if (m_collegetshopwnd) {
             m_collegetshopwnd->onBuySuccess();
         }
-        if (popWindowManager().isOpen(SHOP_BUY_COUNT_WND)) {
-            popWindowManager().hide(SHOP_BUY_COUNT_WND, {});
+        if (Global::use<PopWindowManager>().isOpen(SHOP_BUY_COUNT_WND)) {
+            Global::use<PopWindowManager>().hide(SHOP_BUY_COUNT_WND, {});
         }
     }
     if (msg.bm_type == STONE_SHOP && m_stonewnd) {
@@ -374,16 +370,16 @@ void BlackMarketManager::recv_bm_buy_success_s2c(const qz_net::bm_buy_success_s2
         if (m_resshopwnd) {
             m_resshopwnd->onBuySuccess();
         }
-        popWindowManager().hide(BUY_WND, {});
+        Global::use<PopWindowManager>().hide(BUY_WND, {});
     }
-    popWindowManager().hide(CARD_WND, {});
+    Global::use<PopWindowManager>().hide(CARD_WND, {});
     Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("buy_success.mp3"),
                                false);
     flyTip(BUY_SUCCESS);
 }
 
 void BlackMarketManager::recv_limit_merchant_error_s2c(const qz_net::limit_merchant_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void BlackMarketManager::recv_limit_merchant_init_s2c(const qz_net::limit_merchant_init_s2c& msg) {

@@ -150,9 +150,6 @@ private:
     BlackMarketData m_data;
 };
 
-// The registry's market manager when set, else the singleton.
-BlackMarketManager& blackMarketManager();
-
 // The market's windows, with the window manager of the start that runs it.
 void registerBlackMarketWindows();
 

@@ -49,7 +49,7 @@ constexpr std::array<Keeper, BlackMarketUIWnd::KEEPERS> KEEPER{{
 constexpr float HEAD_RAISE = 0.4f;
 
 engine::Camera* worldCamera() {
-    return Global::cameraMgr ? Global::cameraMgr->GetWorldCamera() : nullptr;
+    return Global::get<CameraManager>() ? Global::get<CameraManager>()->GetWorldCamera() : nullptr;
 }
 
 GameObject* marketBuilding() {
@@ -83,8 +83,9 @@ void BlackMarketUIWnd::onLoadFin() {
     m_built = true;
     GameObject* root = gameObject();
     m_toprightform = widget::childAt(root, "toprightform");
-    if (m_toprightform && popWindowManager().p_buytitleThreeGo) {
-        GameObject* bar = engine::Instantiate(popWindowManager().p_buytitleThreeGo.get(), m_toprightform.get());
+    if (m_toprightform && Global::use<PopWindowManager>().p_buytitleThreeGo) {
+        GameObject* bar =
+            engine::Instantiate(Global::use<PopWindowManager>().p_buytitleThreeGo.get(), m_toprightform.get());
         bar->SetActive(true);
         bar->AddComponent<TopTitle>()->setResType(ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD,
                                                   ResourceTypeDefine::FUSHI, false, 0);
@@ -164,10 +165,10 @@ void BlackMarketUIWnd::initShoper() {
             LoggerHelper::ErrorF("market hall: the market building has no keeper under '{}'", k.node);
         }
         GameObject* head = animated ? animated->findChild("HeadPos") : nullptr;
-        if (title && head && Global::cameraMgr) {
+        if (title && head && Global::get<CameraManager>()) {
             engine::Vector3 at = head->transform()->position();
             at.y += HEAD_RAISE;
-            if (auto ui = Global::cameraMgr->worldToUI(at)) {
+            if (auto ui = Global::get<CameraManager>()->worldToUI(at)) {
                 title->transform()->setPosition(*ui);
                 engine::Vector3 local = title->transform()->localPosition();
                 local.z = 0;
@@ -194,7 +195,7 @@ void BlackMarketUIWnd::initTrigger() {
 }
 
 void BlackMarketUIWnd::requestOpenDetail(int32_t index) {
-    BlackMarketManager& market = blackMarketManager();
+    BlackMarketManager& market = Global::use<BlackMarketManager>();
     switch (index) {
     case 0:
         market.send_bm_college_query_item_c2s();
@@ -206,7 +207,8 @@ void BlackMarketUIWnd::requestOpenDetail(int32_t index) {
         market.send_bm_stone_query_item_c2s();
         return;
     default:
-        if (Global::funcopenMgr && Global::funcopenMgr->checkandFlyTip(FUNCTION_OPEN_ID_BLACK_RES)) {
+        if (Global::get<FunctionOpenManager>() &&
+            Global::get<FunctionOpenManager>()->checkandFlyTip(FUNCTION_OPEN_ID_BLACK_RES)) {
             market.send_bm_res_query_item_c2s();
         }
         return;
@@ -265,7 +267,7 @@ void BlackMarketUIWnd::onOpenShoper(int32_t type) {
                       : type == BlackMarketManager::STONE_SHOP ? "StoneShopWnd"
                       : type == BlackMarketManager::MALL_SHOP  ? "MallShopWnd"
                                                                : "ResShopWnd";
-    auto open = [wnd] { popWindowManager().open(wnd, {}); };
+    auto open = [wnd] { Global::use<PopWindowManager>().open(wnd, {}); };
     engine::Camera* cam = worldCamera();
     GameObject* target = static_cast<size_t>(j) < m_cameraWant.size() ? m_cameraWant[static_cast<size_t>(j)].get()
                                                                        : nullptr;
@@ -309,7 +311,7 @@ void BlackMarketUIWnd::updateTipsVisible() {
     if (!m_discountform) {
         return;
     }
-    const bool on = blackMarketManager().data().m_college_discount_act_tag == 1;
+    const bool on = Global::use<BlackMarketManager>().data().m_college_discount_act_tag == 1;
     widget::show(m_discountform.get(), on);
     if (!on) {
         return;
@@ -328,14 +330,14 @@ void BlackMarketUIWnd::updateTipsVisible() {
 }
 
 void BlackMarketUIWnd::onClickClose() {
-    if (Global::worldMgr) {
-        worldManager().backToMainCity(false);
+    if (Global::get<WorldManager>()) {
+        Global::use<WorldManager>().backToMainCity(false);
     }
-    if (Global::uiCenterMgr) {
-        uiCenterManager().cameraReturn();
+    if (Global::get<UICenterManager>()) {
+        Global::use<UICenterManager>().cameraReturn();
     }
     playVoice("back.mp3");
-    popWindowManager().hide(NAME, {});
+    Global::use<PopWindowManager>().hide(NAME, {});
 }
 
 } // namespace kt

@@ -33,11 +33,14 @@ constexpr float RISE = 100.0f;
 constexpr float RISE_S = 0.5f;
 // The lord's level: the lord's record holds it; the player's attributes when that has none yet.
 int32_t lordLevel() {
-    const int32_t lord = Global::mainLordMgr ? mainLordManager().getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL) : 0;
+    const int32_t lord = Global::get<MainLordManager>()
+                             ? Global::use<MainLordManager>().getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL)
+                             : 0;
     if (lord > 0) {
         return lord;
     }
-    return Global::mainCharMgr ? mainCharManager().getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL) : 0;
+    return Global::get<MainCharManager>() ? Global::use<MainCharManager>().getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL)
+                                          : 0;
 }
 
 } // namespace
@@ -184,7 +187,7 @@ void BuyMoneyWnd::updateUI() {
     if (m_isunenough) {
         widget::setText(m_unenoughLb, UIUtils::lanStr("BUY_MONEY_TIPS_UNENOUGH_STR"));
     }
-    const BuyresData& data = buyResManager().getBuyData();
+    const BuyresData& data = Global::use<BuyresMananger>().getBuyData();
     widget::setText(m_desLb, UIUtils::lanStr("BUY_MONEY_TIPS_STR", {std::to_string(data.p_goldBuyTime)}));
     const int32_t level = lordLevel();
     const GoldMoneySum sum = goldAndMoneyOf(data.p_goldBuyTime, m_currentchoose, level);
@@ -193,7 +196,7 @@ void BuyMoneyWnd::updateUI() {
 }
 
 void BuyMoneyWnd::updateIsInAct() {
-    const bool on = buyResManager().getBuyData().getIsInGTMAct();
+    const bool on = Global::use<BuyresMananger>().getBuyData().getIsInGTMAct();
     widget::show(m_baojiactform.get(), on);
     if (on) {
         widget::setText(m_baojiactLb, UIUtils::lanStr("ACTIVITY_BUY_MONEY_CAN_CRIT_STR"));
@@ -201,12 +204,12 @@ void BuyMoneyWnd::updateIsInAct() {
 }
 
 void BuyMoneyWnd::onOk() {
-    buyResManager().send_money_buy_c2s(m_currentchoose);
+    Global::use<BuyresMananger>().send_money_buy_c2s(m_currentchoose);
 }
 
 void BuyMoneyWnd::onCancel() {
     Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
-    popWindowManager().hide(WndNameDefine::BUY_MONEY_WND, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::BUY_MONEY_WND, {});
 }
 
 void BuyMoneyWnd::onCrit(const qz_net::gold_to_money_buy_success_s2c& msg) {

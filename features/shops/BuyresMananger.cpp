@@ -44,8 +44,8 @@ void playSound(const char* file) {
 }
 
 void refreshMainTip(std::string_view tip) {
-    if (Global::uiCenterMgr) {
-        uiCenterManager().UpdataTips(std::string(tip), false);
+    if (Global::get<UICenterManager>()) {
+        Global::use<UICenterManager>().UpdataTips(std::string(tip), false);
     }
 }
 
@@ -54,13 +54,6 @@ void openChargeWnd() {
 }
 
 } // namespace
-
-BuyresMananger& buyResManager() {
-    if (Global::buyResMgr) {
-        return *Global::buyResMgr;
-    }
-    return *BuyresMananger::Instance();
-}
 
 // Packet.
 
@@ -93,8 +86,8 @@ void BuyresPacket::send_money_buy_c2s(int32_t addtimes) {
 
 BuyresMananger::BuyresMananger() : m_packet(this) {
     // The main screen's sale marks over stamina and money show while their activities run.
-    m_tips += TipSources::add(MainUIDefine::BUYPHYTIP, [] { return buyResManager().getIsInPhyAct(); });
-    m_tips += TipSources::add(MainUIDefine::MONEYCRITTIP, [] { return buyResManager().getIsInGTMAct(); });
+    m_tips += TipSources::add(MainUIDefine::BUYPHYTIP, [] { return Global::use<BuyresMananger>().getIsInPhyAct(); });
+    m_tips += TipSources::add(MainUIDefine::MONEYCRITTIP, [] { return Global::use<BuyresMananger>().getIsInGTMAct(); });
 }
 
 void registerBuyResWindows() {
@@ -146,7 +139,7 @@ void BuyresMananger::openBuyPhysicalWnd(bool isauto) {
         text += "\n" + UIUtils::lanStr("DISCOUNT_ACTIVITY_BUY_PHY_STR");
     }
     const engine::Ref<BuyresMananger> self(this);
-    dialogManager().showDialog(
+    Global::use<DialogManager>().showDialog(
         text,
         [self](MessageResult) {
             if (self) {
@@ -157,22 +150,23 @@ void BuyresMananger::openBuyPhysicalWnd(bool isauto) {
 }
 
 void BuyresMananger::goForStone(bool toShop) {
-    const bool inCity = Global::sceneMgr && Global::sceneMgr->SceneId() == SceneDefine::SCENE_ID_MAINCITY;
+    const bool inCity =
+        Global::get<SceneManager>() && Global::get<SceneManager>()->SceneId() == SceneDefine::SCENE_ID_MAINCITY;
     if (!inCity) {
-        popWindowManager().hide(DIALOG, {});
-        flyWordManager().showSystemTips(UIUtils::lanStr(toShop ? "BUY_LANGUAGE_STONE_GOMAINCITY_TIP_STR"
-                                                               : "BUY_LANGUAGE_STONE_NEWBAR_GOMAINCITY_TIP_STR"));
+        Global::use<PopWindowManager>().hide(DIALOG, {});
+        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr(
+            toShop ? "BUY_LANGUAGE_STONE_GOMAINCITY_TIP_STR" : "BUY_LANGUAGE_STONE_NEWBAR_GOMAINCITY_TIP_STR"));
         return;
     }
-    if (popWindowManager().isOpen(toShop ? STONE_SHOP_WND : BAR_SELL_WND)) {
-        popWindowManager().hide(DIALOG, {});
+    if (Global::use<PopWindowManager>().isOpen(toShop ? STONE_SHOP_WND : BAR_SELL_WND)) {
+        Global::use<PopWindowManager>().hide(DIALOG, {});
         return;
     }
-    popWindowManager().hideAll();
+    Global::use<PopWindowManager>().hideAll();
     if (toShop) {
-        popWindowManager().open("BlackMarketWnd", Args{SHOP_STONE_KEEPER});
+        Global::use<PopWindowManager>().open("BlackMarketWnd", Args{SHOP_STONE_KEEPER});
     } else {
-        popWindowManager().open("BarWnd", Args{BAR_SELL_PAGE});
+        Global::use<PopWindowManager>().open("BarWnd", Args{BAR_SELL_PAGE});
     }
 }
 
@@ -192,22 +186,23 @@ void BuyresMananger::openBuyStoneWnd(bool isselfauto) {
             self->goForStone(false);
         }
     };
-    args.closeFunc = [](MessageResult) { popWindowManager().hide(DIALOG, {}); };
+    args.closeFunc = [](MessageResult) { Global::use<PopWindowManager>().hide(DIALOG, {}); };
     args.IsShowcloseBtn = true;
-    dialogManager().ShowTopDialog(args);
+    Global::use<DialogManager>().ShowTopDialog(args);
 }
 
 void BuyresMananger::openBuyGoldWnd(bool isselfauto) {
-    dialogManager().showDialog(UIUtils::lanStr(isselfauto ? "BUY_LANGUAGE_GOLD_STR" : "BUY_LANGUAGE_GOLD_FORMSERVER_STR"),
-                               [](MessageResult) { openChargeWnd(); }, nullptr);
+    Global::use<DialogManager>().showDialog(
+        UIUtils::lanStr(isselfauto ? "BUY_LANGUAGE_GOLD_STR" : "BUY_LANGUAGE_GOLD_FORMSERVER_STR"),
+        [](MessageResult) { openChargeWnd(); }, nullptr);
 }
 
 void BuyresMananger::openBuyMoneyTipWnd() {
     const engine::Ref<BuyresMananger> self(this);
-    dialogManager().showDialog(
+    Global::use<DialogManager>().showDialog(
         UIUtils::lanStr("BUY_LANGUAGE_MONEY_UNENOUGH_STR"),
         [self](MessageResult) {
-            popWindowManager().hide(DIALOG, {});
+            Global::use<PopWindowManager>().hide(DIALOG, {});
             if (self) {
                 self->openBuyMoneyWnd(true);
             }
@@ -216,11 +211,11 @@ void BuyresMananger::openBuyMoneyTipWnd() {
 }
 
 void BuyresMananger::openBuyMoneyWnd(bool isauto) {
-    popWindowManager().open(WndNameDefine::BUY_MONEY_WND, Args{isauto});
+    Global::use<PopWindowManager>().open(WndNameDefine::BUY_MONEY_WND, Args{isauto});
 }
 
 void BuyresMananger::openGetScoreTipWnd(bool isselfauto) {
-    dialogManager().showDialog(
+    Global::use<DialogManager>().showDialog(
         UIUtils::lanStr(isselfauto ? "BUY_LANGUAGE_SCORE_STR" : "BUY_LANGUAGE_SCORE_FORMSERVER_STR"),
         [](MessageResult) { BuyResHooks::call("the tavern's draw page", &BuyResServices::onGoToBarToDraw); }, nullptr);
 }
@@ -244,11 +239,11 @@ void BuyresMananger::onBuyResByType(int32_t restype) {
     case R::IRON:
     case R::GRAIN:
     case R::CRYSTAL:
-        popWindowManager().open("ResUseAddWnd", Args{restype});
+        Global::use<PopWindowManager>().open("ResUseAddWnd", Args{restype});
         return;
     case R::ACTION:
     case R::ENERGY:
-        popWindowManager().open("CampSupplementWnd", Args{});
+        Global::use<PopWindowManager>().open("CampSupplementWnd", Args{});
         return;
     default:
         return;
@@ -258,7 +253,7 @@ void BuyresMananger::onBuyResByType(int32_t restype) {
 // Handlers.
 
 void BuyresMananger::recv_physical_error_s2c(const qz_net::physical_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void BuyresMananger::recv_physical_buy_times_s2c(const qz_net::physical_buy_times_s2c& msg) {
@@ -287,7 +282,7 @@ void BuyresMananger::recv_physical_act_update_s2c(const qz_net::physical_act_upd
 }
 
 void BuyresMananger::recv_gold_to_money_error_s2c(const qz_net::gold_to_money_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void BuyresMananger::recv_gold_to_money_init_s2c(const qz_net::gold_to_money_init_s2c& msg) {
@@ -302,7 +297,7 @@ void BuyresMananger::recv_gold_to_money_update_s2c(const qz_net::gold_to_money_u
 }
 
 void BuyresMananger::recv_gold_to_money_buy_success_s2c(const qz_net::gold_to_money_buy_success_s2c& msg) {
-    flyWordManager().showSystemTips(UIUtils::lanStr("BUY_MONEY_SUCCESS_TIPS_STR"));
+    Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("BUY_MONEY_SUCCESS_TIPS_STR"));
     if (m_buymoneyWnd) {
         m_buymoneyWnd->onCrit(msg);
     }

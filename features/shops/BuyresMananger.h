@@ -130,18 +130,15 @@ private:
     engine::Connections m_tips;
 };
 
-// The registry's prompt manager when set, else the singleton.
-BuyresMananger& buyResManager();
-
 // "BuymoneyWnd", with the window manager of the start that runs it.
 void registerBuyResWindows();
 
 // The shop state the activity hub reads (the stamina and gold-to-money discounts, the college
 // discount), installed by the hub's set-up into its own services.
 template <class Hub> void answerShopActivityQueries(Hub& hub) {
-    hub.getIsInPhyAct = [] { return buyResManager().getIsInPhyAct(); };
-    hub.getIsInGTMAct = [] { return buyResManager().getIsInGTMAct(); };
-    hub.getIsInCollegeDisCountAct = [] { return blackMarketManager().getIsInCollegeDisCountAct(); };
+    hub.getIsInPhyAct = [] { return Global::use<BuyresMananger>().getIsInPhyAct(); };
+    hub.getIsInGTMAct = [] { return Global::use<BuyresMananger>().getIsInGTMAct(); };
+    hub.getIsInCollegeDisCountAct = [] { return Global::use<BlackMarketManager>().getIsInCollegeDisCountAct(); };
 }
 
 } // namespace kt

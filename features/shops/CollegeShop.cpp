@@ -120,7 +120,7 @@ int32_t feedLengthAfterAdd(int32_t lines, int32_t limit) {
 }
 
 int64_t collegeCostPrice(int32_t price) {
-    const bool discounted = price != 0 && blackMarketManager().getIsInCollegeDisCountAct();
+    const bool discounted = price != 0 && Global::use<BlackMarketManager>().getIsInCollegeDisCountAct();
     return collegePrice(price, discounted,
                         discounted ? activityDiscountByType(BlackMarketManager::COLLEGE_DISCOUNT_ACT) : 100);
 }
@@ -244,7 +244,7 @@ void CollegeShopLeft::init() {
     });
     widget::onClick(m_smallBtn.get(), this, [](CollegeShopLeft& l) { l.changeType(false); });
     GridDataList deals;
-    for (const CollegeShopDealVo& d : blackMarketManager().getAllCollegeShopDealData()) {
+    for (const CollegeShopDealVo& d : Global::use<BlackMarketManager>().getAllCollegeShopDealData()) {
         deals.emplace_back(std::make_shared<CollegeShopDealVo>(d));
     }
     const int count = static_cast<int>(deals.size());
@@ -346,7 +346,8 @@ void CollegeShopCell::updateSellLb() {
         return;
     }
     // The data's good, which the update messages change, rather than the copy the strip was given.
-    const CollegeShopGoodVo* now = blackMarketManager().getCollegeShopGoodsData(m_goodsdata->p_itemprotoId);
+    const CollegeShopGoodVo* now =
+        Global::use<BlackMarketManager>().getCollegeShopGoodsData(m_goodsdata->p_itemprotoId);
     widget::show(m_selloutGo.get(), (now ? now->p_leftcount : m_goodsdata->p_leftcount) == 0);
 }
 
@@ -367,7 +368,7 @@ void CollegeShopCell::updateUI() {
 // Window.
 
 const CollegeShopGoodVo* CollegeShopWnd::selectedGood() const {
-    return p_selectGood ? blackMarketManager().getCollegeShopGoodsData(*p_selectGood) : nullptr;
+    return p_selectGood ? Global::use<BlackMarketManager>().getCollegeShopGoodsData(*p_selectGood) : nullptr;
 }
 
 void CollegeShopWnd::setData(GameObject* itemcellgo) {
@@ -382,8 +383,8 @@ void CollegeShopWnd::setData(GameObject* itemcellgo) {
 void CollegeShopWnd::bind() {
     m_isinit = true;
     GameObject* root = gameObject();
-    if (GameObject* top = widget::childAt(root, "top"); top && popWindowManager().p_buytitleThreeGo) {
-        GameObject* bar = engine::Instantiate(popWindowManager().p_buytitleThreeGo.get(), top);
+    if (GameObject* top = widget::childAt(root, "top"); top && Global::use<PopWindowManager>().p_buytitleThreeGo) {
+        GameObject* bar = engine::Instantiate(Global::use<PopWindowManager>().p_buytitleThreeGo.get(), top);
         bar->SetActive(true);
         bar->AddComponent<TopTitle>()->setResType(ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD,
                                                   ResourceTypeDefine::FUSHI, false, 0);
@@ -470,7 +471,7 @@ void CollegeShopWnd::initWnd() {
     widget::setText(m_refreshLb, UIUtils::lanStr("BLACKMARKET_LANGUAGE_COLLEGE_REFRESHTIME",
                                                  {std::to_string(refresh ? refresh->time : 0)}));
     GridDataList goods;
-    for (const CollegeShopGoodVo& g : blackMarketManager().getAllCollegeShopGoodsData()) {
+    for (const CollegeShopGoodVo& g : Global::use<BlackMarketManager>().getAllCollegeShopGoodsData()) {
         goods.emplace_back(std::make_shared<CollegeShopGoodVo>(g));
     }
     if (m_itemgrid) {
@@ -486,12 +487,12 @@ void CollegeShopWnd::initWnd() {
 }
 
 void CollegeShopWnd::listenPrice(bool on) {
-    if (!Global::mainCharMgr) {
+    if (!Global::get<MainCharManager>()) {
         return;
     }
     if (m_listening) {
-        mainCharManager().unregisterPropertyFunc(m_listenKey,
-                                                 World::AttrListener::of(this, &CollegeShopWnd::onPriceChange));
+        Global::use<MainCharManager>().unregisterPropertyFunc(
+            m_listenKey, World::AttrListener::of(this, &CollegeShopWnd::onPriceChange));
         m_listening = false;
     }
     if (!on) {
@@ -503,7 +504,8 @@ void CollegeShopWnd::listenPrice(bool on) {
         return;
     }
     m_listenKey = ResourceTypeDefine::getTabType(row->pricetype);
-    mainCharManager().registerPropertyFunc(m_listenKey, World::AttrListener::of(this, &CollegeShopWnd::onPriceChange));
+    Global::use<MainCharManager>().registerPropertyFunc(m_listenKey,
+                                                        World::AttrListener::of(this, &CollegeShopWnd::onPriceChange));
     m_listening = true;
 }
 
@@ -614,7 +616,9 @@ void CollegeShopWnd::updatePriceColor() {
         return;
     }
     const int64_t held =
-        Global::mainCharMgr ? mainCharManager().getAttrValueInt64(ResourceTypeDefine::getTabType(row->pricetype)) : 0;
+        Global::get<MainCharManager>()
+            ? Global::use<MainCharManager>().getAttrValueInt64(ResourceTypeDefine::getTabType(row->pricetype))
+            : 0;
     m_priceLb->setColor(held < collegeCostPrice(row->price) ? SHOP_PRICE_SHORT : SHOP_PRICE_ENOUGH);
 }
 
@@ -698,30 +702,30 @@ void CollegeShopWnd::onClickBuy() {
     const int32_t protoId = good->p_itemprotoId;
     // A good that costs nothing now is bought one at a time: the count window's largest count
     // divides the balance by the unit price.
-    if (row->batchbuy != 1 || blackMarketManager().getCollegeShopGoodPrice(protoId) <= 0) {
-        blackMarketManager().onBmcollegebuy(protoId, 1);
+    if (row->batchbuy != 1 || Global::use<BlackMarketManager>().getCollegeShopGoodPrice(protoId) <= 0) {
+        Global::use<BlackMarketManager>().onBmcollegebuy(protoId, 1);
         return;
     }
     const engine::Ref<CollegeShopWnd> self(this);
     std::function<void(int32_t)> buy = [self, protoId](int32_t count) {
         if (self && self->p_selectGood) {
-            blackMarketManager().onBmcollegebuy(protoId, count);
+            Global::use<BlackMarketManager>().onBmcollegebuy(protoId, count);
         }
     };
-    popWindowManager().open(
+    Global::use<PopWindowManager>().open(
         SHOP_BUY_COUNT_WND,
         Args{protoId, int32_t{1}, static_cast<int32_t>(OutPostDefine::BUY_TIMES_TYPE::BLACKCOLLEGE), std::move(buy)});
 }
 
 void CollegeShopWnd::onClickPreview() {
     if (p_selectGood) {
-        popWindowManager().open("BoxPreviewWnd", Args{*p_selectGood});
+        Global::use<PopWindowManager>().open("BoxPreviewWnd", Args{*p_selectGood});
     }
 }
 
 void CollegeShopWnd::onClickClose() {
     Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
-    popWindowManager().hide(NAME, {});
+    Global::use<PopWindowManager>().hide(NAME, {});
 }
 
 void CollegeShopWnd::refreshWnd() {
@@ -759,7 +763,7 @@ void CollegeShopWnd::updateIsInDiscountAct() {
         return;
     }
     GameObject* go = m_saleLb->gameObject();
-    const bool on = blackMarketManager().getIsInCollegeDisCountAct();
+    const bool on = Global::use<BlackMarketManager>().getIsInCollegeDisCountAct();
     widget::show(go, on);
     if (!on) {
         return;

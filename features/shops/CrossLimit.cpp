@@ -45,8 +45,8 @@ std::string dayTime(int64_t seconds) {
 }
 
 void redrawButton() {
-    if (Global::uiCenterMgr) {
-        uiCenterManager().UpdateBtnVisible(std::string(MainUIDefine::CROSSLIMITTIP));
+    if (Global::get<UICenterManager>()) {
+        Global::use<UICenterManager>().UpdateBtnVisible(std::string(MainUIDefine::CROSSLIMITTIP));
     }
 }
 } // namespace
@@ -67,13 +67,6 @@ bool CrossLimitData::getIsBought(int32_t id) const {
 
 // Packet and manager.
 
-CrossLimitManager& crossLimitManager() {
-    if (Global::crosslimitMgr) {
-        return *Global::crosslimitMgr;
-    }
-    return *CrossLimitManager::Instance();
-}
-
 CrossLimitPacket::CrossLimitPacket(CrossLimitManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = CrossLimitManager;
@@ -90,9 +83,10 @@ CrossLimitPacket::CrossLimitPacket(CrossLimitManager* mgr) : m_mgr(mgr) {
 }
 
 CrossLimitManager::CrossLimitManager() : m_packet(this) {
-    m_tips += TipSources::add(MainUIDefine::CROSSLIMITTIP, [] { return crossLimitManager().getTipsVisible(); });
+    m_tips +=
+        TipSources::add(MainUIDefine::CROSSLIMITTIP, [] { return Global::use<CrossLimitManager>().getTipsVisible(); });
     m_tips += TipSources::add(MainUITipKeys::button(MainUIDefine::CROSSLIMITTIP),
-                              [] { return crossLimitManager().getIsInActivity(); });
+                              [] { return Global::use<CrossLimitManager>().getIsInActivity(); });
 }
 
 void registerCrossLimitWindows() {
@@ -119,13 +113,13 @@ void CrossLimitManager::send_x_svr_rush_buy_do_c2s(int32_t id) {
 
 void CrossLimitManager::setIsChecked(bool checked) {
     m_ischeck = checked;
-    if (Global::uiCenterMgr) {
-        uiCenterManager().UpdataTips(std::string(MainUIDefine::CROSSLIMITTIP), false);
+    if (Global::get<UICenterManager>()) {
+        Global::use<UICenterManager>().UpdataTips(std::string(MainUIDefine::CROSSLIMITTIP), false);
     }
 }
 
 void CrossLimitManager::recv_x_svr_rush_buy_error_s2c(const qz_net::x_svr_rush_buy_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void CrossLimitManager::recv_x_svr_rush_buy_init_s2c(const qz_net::x_svr_rush_buy_init_s2c& msg) {
@@ -159,7 +153,7 @@ void CrossLimitManager::recv_x_svr_rush_buy_do_success_s2c(const qz_net::x_svr_r
     if (m_wnd) {
         m_wnd->onBuySuccess(msg.id);
     }
-    popWindowManager().open("BoxSuccessWnd", Args{REWARD_WND_KIND, msg.rewards, Args{}});
+    Global::use<PopWindowManager>().open("BoxSuccessWnd", Args{REWARD_WND_KIND, msg.rewards, Args{}});
 }
 
 void CrossLimitManager::recv_x_svr_rush_buy_add_bought_s2c(const qz_net::x_svr_rush_buy_add_bought_s2c& msg) {
@@ -167,7 +161,7 @@ void CrossLimitManager::recv_x_svr_rush_buy_add_bought_s2c(const qz_net::x_svr_r
 }
 
 void CrossLimitManager::recv_x_svr_rush_buy_return_pool_s2c(const qz_net::x_svr_rush_buy_return_pool_s2c& msg) {
-    popWindowManager().open(CrossLimitWnd::NAME, Args{msg.pool});
+    Global::use<PopWindowManager>().open(CrossLimitWnd::NAME, Args{msg.pool});
     setIsChecked(true);
 }
 
@@ -207,7 +201,7 @@ void CrossLimitRewardCell::init() {
     widget::setText(m_getBtnLb, UIUtils::lanStr("CROSS_LANGUAGE_ROB_BTN_STR"));
     widget::onClick(m_getBtn.get(), this, [](CrossLimitRewardCell& c) {
         if (c.m_data) {
-            crossLimitManager().send_x_svr_rush_buy_do_c2s(c.m_data->p_id);
+            Global::use<CrossLimitManager>().send_x_svr_rush_buy_do_c2s(c.m_data->p_id);
         }
     });
 }
@@ -310,7 +304,7 @@ void CrossLimitRewardCell::updateRight() {
     widget::setText(m_costLb, std::to_string(row ? row->cost : 0));
     const int32_t limit = row ? row->limit : 0;
     const char* other = nullptr;
-    if (crossLimitManager().getIsBought(m_data->p_id)) {
+    if (Global::use<CrossLimitManager>().getIsBought(m_data->p_id)) {
         other = "ACTIVITY_LANGUAGE_GROWTHUP_HADBUY_STR";
     } else if (!(m_data->p_count != 0 || limit == 0)) {
         other = "ARENA_LANGUAGE_HONOUR_SELLOUT_STR";
@@ -391,7 +385,7 @@ void CrossLimitWnd::bind() {
     }
     widget::onRelease(m_closeBtn.get(), this, [](CrossLimitWnd&) {
         Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
-        popWindowManager().hide(NAME, {});
+        Global::use<PopWindowManager>().hide(NAME, {});
     });
     widget::setText(m_titleLb, UIUtils::lanStr("CROSS_LANGUAGE_WND_TITLE_STR"));
     widget::setText(m_tipsLb, UIUtils::lanStr("CROSS_LANGUAGE_TIPS_STR"));
@@ -423,7 +417,7 @@ void CrossLimitWnd::initWnd(bool isfirst) {
 }
 
 void CrossLimitWnd::updateLeftTime() {
-    const CrossLimitManager& mgr = crossLimitManager();
+    const CrossLimitManager& mgr = Global::use<CrossLimitManager>();
     const int32_t left = mgr.getIsInActivity() ? mgr.getActivityLeftTime() : 0;
     widget::setText(m_leftTimeLb, dayTime(left));
     if (left != 0) {
@@ -432,7 +426,7 @@ void CrossLimitWnd::updateLeftTime() {
 }
 
 void CrossLimitWnd::updateRefreshTime() {
-    const CrossLimitManager& mgr = crossLimitManager();
+    const CrossLimitManager& mgr = Global::use<CrossLimitManager>();
     if (!mgr.getIsInActivity()) {
         onRefreshCountDown();
         return;
@@ -455,12 +449,12 @@ void CrossLimitWnd::updateRefreshTime() {
     onRefreshCountDown();
     if (!m_ishadsend) {
         m_ishadsend = true;
-        crossLimitManager().send_x_svr_rush_buy_refresh_pool_c2s();
+        Global::use<CrossLimitManager>().send_x_svr_rush_buy_refresh_pool_c2s();
     }
 }
 
 void CrossLimitWnd::onRefreshCountDown() {
-    if (crossLimitManager().getIsInActivity()) {
+    if (Global::use<CrossLimitManager>().getIsInActivity()) {
         widget::show(m_normalform.get(), false);
         widget::show(m_specialform.get(), true);
         widget::setText(m_specialLb, "0");

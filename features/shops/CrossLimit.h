@@ -91,7 +91,6 @@ private:
     engine::Connections m_tips;
 };
 
-CrossLimitManager& crossLimitManager();
 void registerCrossLimitWindows();
 
 class CrossLimitRewardCell : public QVBaseCell {

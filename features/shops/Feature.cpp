@@ -31,26 +31,31 @@ void registerFeature(FeatureSetup& setup) {
     // market building.
     setup.provides([] {
         auto& popup = ItemPopupHooks::get();
-        popup.getCollegeShopGoodPrice = [](int32_t id) { return blackMarketManager().getCollegeShopGoodPrice(id); };
-        popup.getResBoughtTimes = [](int32_t id) { return blackMarketManager().getResBoughtTimes(id); };
+        popup.getCollegeShopGoodPrice = [](int32_t id) {
+            return Global::use<BlackMarketManager>().getCollegeShopGoodPrice(id);
+        };
+        popup.getResBoughtTimes = [](int32_t id) { return Global::use<BlackMarketManager>().getResBoughtTimes(id); };
         popup.send_bm_college_buy_c2s = [](int32_t id, int32_t count, int32_t slot) {
-            blackMarketManager().send_bm_college_buy_c2s(id, count, slot);
+            Global::use<BlackMarketManager>().send_bm_college_buy_c2s(id, count, slot);
         };
         popup.send_bm_sundry_buy_c2s = [](int32_t id, int32_t slot) {
-            blackMarketManager().send_bm_sundry_buy_c2s(id, slot);
+            Global::use<BlackMarketManager>().send_bm_sundry_buy_c2s(id, slot);
         };
         popup.send_bm_res_buy_c2s = [](int32_t id, int32_t slot) {
-            blackMarketManager().send_bm_res_buy_c2s(id, slot);
+            Global::use<BlackMarketManager>().send_bm_res_buy_c2s(id, slot);
         };
-        CityHooks::get().collegeDiscountTag = [] { return blackMarketManager().data().m_college_discount_act_tag; };
+        CityHooks::get().collegeDiscountTag = [] {
+            return Global::use<BlackMarketManager>().data().m_college_discount_act_tag;
+        };
         // The market hall stands in the city's market building.
         auto& hall = MarketHallHooks::get();
         hall.showMarketBuilding = [](std::function<void()> ready) {
-            worldManager().setShowBuilding(MainCityCameraType::BLACKMARKET, std::move(ready), false);
+            Global::use<WorldManager>().setShowBuilding(MainCityCameraType::BLACKMARKET, std::move(ready), false);
         };
         hall.marketBuilding = []() -> engine::GameObject* {
-            WorldCityBuilding* b = Global::worldMgr ? worldManager().getBuilding(MainCityCameraType::BLACKMARKET)
-                                                    : nullptr;
+            WorldCityBuilding* b = Global::get<WorldManager>()
+                                       ? Global::use<WorldManager>().getBuilding(MainCityCameraType::BLACKMARKET)
+                                       : nullptr;
             return b ? b->CityGo.get() : nullptr;
         };
     });
@@ -58,21 +63,23 @@ void registerFeature(FeatureSetup& setup) {
     // bar, the quest board's deposit, the college's stone and the league shops' resource bar.
     setup.provides([] {
         auto& fly = Services<FlyWordHooks>::get();
-        fly.openBuyMoneyWnd = [](bool own) { buyResManager().openBuyMoneyWnd(own); };
-        fly.openBuyGoldWnd = [](bool own) { buyResManager().openBuyGoldWnd(own); };
-        fly.openBuyPhysicalWnd = [](bool own) { buyResManager().openBuyPhysicalWnd(own); };
-        fly.openBuyStoneWnd = [](bool own) { buyResManager().openBuyStoneWnd(own); };
-        fly.openGetScoreTipWnd = [](bool own) { buyResManager().openGetScoreTipWnd(own); };
+        fly.openBuyMoneyWnd = [](bool own) { Global::use<BuyresMananger>().openBuyMoneyWnd(own); };
+        fly.openBuyGoldWnd = [](bool own) { Global::use<BuyresMananger>().openBuyGoldWnd(own); };
+        fly.openBuyPhysicalWnd = [](bool own) { Global::use<BuyresMananger>().openBuyPhysicalWnd(own); };
+        fly.openBuyStoneWnd = [](bool own) { Global::use<BuyresMananger>().openBuyStoneWnd(own); };
+        fly.openGetScoreTipWnd = [](bool own) { Global::use<BuyresMananger>().openGetScoreTipWnd(own); };
         auto& main = MainUIHooks::get();
-        main.openBuyMoneyWnd = [](bool isauto) { buyResManager().openBuyMoneyWnd(isauto); };
-        main.openBuyPhysicalWnd = [](bool isauto) { buyResManager().openBuyPhysicalWnd(isauto); };
-        main.openBuyStoneWnd = [](bool self) { buyResManager().openBuyStoneWnd(self); };
-        main.crossLimitOpenWnd = [] { crossLimitManager().openWnd(); };
+        main.openBuyMoneyWnd = [](bool isauto) { Global::use<BuyresMananger>().openBuyMoneyWnd(isauto); };
+        main.openBuyPhysicalWnd = [](bool isauto) { Global::use<BuyresMananger>().openBuyPhysicalWnd(isauto); };
+        main.openBuyStoneWnd = [](bool self) { Global::use<BuyresMananger>().openBuyStoneWnd(self); };
+        main.crossLimitOpenWnd = [] { Global::use<CrossLimitManager>().openWnd(); };
         auto& quests = QuestBoardHooks::get();
-        quests.openBuyGoldWnd = [](bool self) { buyResManager().openBuyGoldWnd(self); };
-        quests.openBuyMoneyWnd = [](bool isauto) { buyResManager().openBuyMoneyWnd(isauto); };
-        LordHooks::get().openBuyStoneWnd = [](bool self) { buyResManager().openBuyStoneWnd(self); };
-        LeagueHooks::get().buyResByType = [](int32_t restype) { buyResManager().onBuyResByType(restype); };
+        quests.openBuyGoldWnd = [](bool self) { Global::use<BuyresMananger>().openBuyGoldWnd(self); };
+        quests.openBuyMoneyWnd = [](bool isauto) { Global::use<BuyresMananger>().openBuyMoneyWnd(isauto); };
+        LordHooks::get().openBuyStoneWnd = [](bool self) { Global::use<BuyresMananger>().openBuyStoneWnd(self); };
+        LeagueHooks::get().buyResByType = [](int32_t restype) {
+            Global::use<BuyresMananger>().onBuyResByType(restype);
+        };
     });
 }
 

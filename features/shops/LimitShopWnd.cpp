@@ -134,18 +134,18 @@ void LimitShopCell::updatePriceColor() {
 }
 
 void LimitShopCell::updateSellout() {
-    widget::show(m_selloutform.get(), blackMarketManager().getLimitDataIsBought(m_goods_Id));
+    widget::show(m_selloutform.get(), Global::use<BlackMarketManager>().getLimitDataIsBought(m_goods_Id));
 }
 
 void LimitShopCell::onSelectCell() {
     if (m_goods_Id == 0) {
         return;
     }
-    if (blackMarketManager().getLimitDataIsBought(m_goods_Id)) {
-        flyWordManager().showSystemTips(UIUtils::lanStr("BLACKMARKET_LANGUAGE_MALL_HADBUY_STR"));
+    if (Global::use<BlackMarketManager>().getLimitDataIsBought(m_goods_Id)) {
+        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("BLACKMARKET_LANGUAGE_MALL_HADBUY_STR"));
         return;
     }
-    popWindowManager().open(BlackBuyWnd::NAME, Args{m_goods_Id, int32_t{BuyGoodsKind::LIMIT}});
+    Global::use<PopWindowManager>().open(BlackBuyWnd::NAME, Args{m_goods_Id, int32_t{BuyGoodsKind::LIMIT}});
 }
 
 // Window.
@@ -190,7 +190,7 @@ void LimitShopWnd::onBuySuccess(int32_t goodsId) {
 void LimitShopWnd::onClickClose() {
     closeWindow(NAME);
     // The field camera comes back from the merchant.
-    MainUIWnd* main = Global::uiCenterMgr ? uiCenterManager().getMainWnd() : nullptr;
+    MainUIWnd* main = Global::get<UICenterManager>() ? Global::use<UICenterManager>().getMainWnd() : nullptr;
     if (main) {
         if (auto* drag = dynamic_cast<Module::BaseMapDrag*>(main->getFieldTouch())) {
             drag->returnPull();

@@ -78,7 +78,7 @@ void RefreshedShopCell::colorPrice(int32_t resType, int64_t price) {
 
 void RefreshedShopCell::updateCanBuy() {
     if (m_goodId) {
-        widget::show(m_selloutform.get(), !(blackMarketManager().*m_kind.canBuy)(*m_goodId));
+        widget::show(m_selloutform.get(), !(Global::use<BlackMarketManager>().*m_kind.canBuy)(*m_goodId));
     }
 }
 
@@ -86,11 +86,11 @@ void RefreshedShopCell::onSelectCell() {
     if (!m_goodId) {
         return;
     }
-    if (!(blackMarketManager().*m_kind.canBuy)(*m_goodId)) {
-        flyWordManager().showSystemTips(UIUtils::lanStr(std::string(m_kind.hadBuyKey)));
+    if (!(Global::use<BlackMarketManager>().*m_kind.canBuy)(*m_goodId)) {
+        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr(std::string(m_kind.hadBuyKey)));
         return;
     }
-    popWindowManager().open(BlackBuyWnd::NAME, Args{*m_goodId, m_kind.buyKind});
+    Global::use<PopWindowManager>().open(BlackBuyWnd::NAME, Args{*m_goodId, m_kind.buyKind});
 }
 
 void RefreshedShopCell::takeData(const GridData& data) {
@@ -147,7 +147,7 @@ void RefreshedShopWnd::initWnd() {
     widget::onRelease(m_closeBtn.get(), this, [](RefreshedShopWnd& w) { closeWindow(w.m_kind.name); });
     widget::onClick(m_refreshBtn.get(), this, [](RefreshedShopWnd& w) { w.onClickRefresh(); });
     // The refresh price's colour follows the resource of row "0".
-    if (Global::mainCharMgr) {
+    if (Global::get<MainCharManager>()) {
         const auto* row0 = Proto::times_price_proto::Instance().Find(int64_t{0});
         if (!row0 || row0->mallrefresh_price.empty()) {
             LoggerHelper::ErrorF("{}: times_price_proto row 0 names no refresh resource; gold is watched", m_kind.what);
@@ -223,11 +223,11 @@ void RefreshedShopWnd::refreshCell(int32_t goodId) {
 }
 
 void RefreshedShopWnd::onClickRefresh() {
-    (blackMarketManager().*m_kind.sendRefresh)();
+    (Global::use<BlackMarketManager>().*m_kind.sendRefresh)();
 }
 
 int32_t RefreshedShopWnd::refreshesDone() const {
-    return (blackMarketManager().*m_kind.refreshesDone)();
+    return (Global::use<BlackMarketManager>().*m_kind.refreshesDone)();
 }
 
 int32_t RefreshedShopWnd::freeRefreshes() const {
@@ -239,7 +239,7 @@ void RefreshedShopWnd::logNoFreeRefresh(std::string_view what, std::string_view 
 }
 
 int32_t RefreshedShopWnd::secondsLeft() const {
-    return (blackMarketManager().*m_kind.secondsLeft)();
+    return (Global::use<BlackMarketManager>().*m_kind.secondsLeft)();
 }
 
 void RefreshedShopWnd::Update() {

@@ -113,7 +113,7 @@ protected:
     }
     template <auto entries> static GridDataList goodsOf() {
         GridDataList goods;
-        for (const auto& g : (blackMarketManager().*entries)()) {
+        for (const auto& g : (Global::use<BlackMarketManager>().*entries)()) {
             goods.emplace_back(std::make_shared<std::decay_t<decltype(g)>>(g));
         }
         return goods;

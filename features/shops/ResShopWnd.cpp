@@ -75,7 +75,7 @@ void ResShopCell::updateCanBuy() {
         return;
     }
     // The data's entry, which the update messages change, rather than the copy the grid was given.
-    if (const ResShopVo* now = blackMarketManager().data().resGood(*m_goodId)) {
+    if (const ResShopVo* now = Global::use<BlackMarketManager>().data().resGood(*m_goodId)) {
         m_bought = now->p_bought_times;
     }
     RefreshedShopCell::updateCanBuy();
@@ -95,8 +95,8 @@ void ResShopWnd::bindMore(GameObject* root) {
 
 // The purchases left today over all entries.
 void ResShopWnd::drawMore() {
-    const std::string n =
-        HtmlUtils::getWidgetColorText(std::to_string(blackMarketManager().getTodayBoughtLefttimes()), "85BB5A");
+    const std::string n = HtmlUtils::getWidgetColorText(
+        std::to_string(Global::use<BlackMarketManager>().getTodayBoughtLefttimes()), "85BB5A");
     widget::setText(m_totalleftLb,
                     HtmlUtils::getWidgetColorText(UIUtils::lanStr("BLACK_RES_TOTAL_LEFT_STR", {n}), "F7B528"));
 }

@@ -17,7 +17,9 @@
 namespace kt {
 
 int64_t shopHeld(int32_t resType) {
-    return Global::mainCharMgr ? mainCharManager().getAttrValueInt64(ResourceTypeDefine::getTabType(resType)) : 0;
+    return Global::get<MainCharManager>()
+               ? Global::use<MainCharManager>().getAttrValueInt64(ResourceTypeDefine::getTabType(resType))
+               : 0;
 }
 
 std::string shopResIcon(int32_t resType) {
@@ -64,8 +66,9 @@ bool MarketShopWnd::takeItemTemplate(engine::GameObject* itemcellgo) {
 
 void MarketShopWnd::bindHeader(engine::GameObject* root, int32_t titleRow) {
     m_buytitleform = widget::childAt(root, "buytitleform");
-    if (m_buytitleform && popWindowManager().p_buytitleTwoGo) {
-        engine::GameObject* bar = engine::Instantiate(popWindowManager().p_buytitleTwoGo.get(), m_buytitleform.get());
+    if (m_buytitleform && Global::use<PopWindowManager>().p_buytitleTwoGo) {
+        engine::GameObject* bar =
+            engine::Instantiate(Global::use<PopWindowManager>().p_buytitleTwoGo.get(), m_buytitleform.get());
         bar->SetActive(true);
         bar->AddComponent<TopTitle>()->setResType(ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD,
                                                   ResourceTypeDefine::FUSHI, false, 0);
@@ -100,8 +103,8 @@ void showShopItem(BaseItem* itemcell, engine::ui::UILabel* nameLb, const ItemVoP
 
 void watchMainChar(hud::AttrWatch<MainCharManager>& watch, int32_t key, World::AttrListener listener) {
     watch.stop();
-    if (Global::mainCharMgr) {
-        watch.start(Global::mainCharMgr, key, std::move(listener));
+    if (Global::get<MainCharManager>()) {
+        watch.start(Global::get<MainCharManager>(), key, std::move(listener));
     }
 }
 

@@ -41,7 +41,9 @@ using R = ResourceTypeDefine;
 constexpr int32_t STONE_SHOP_TITLE = 2;
 
 int32_t credit() {
-    return Global::mainCharMgr ? mainCharManager().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_CREDIT) : 0;
+    return Global::get<MainCharManager>()
+               ? Global::use<MainCharManager>().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_CREDIT)
+               : 0;
 }
 } // namespace
 
@@ -100,7 +102,7 @@ void StoneShopCell::init() {
     const std::string colon = UIUtils::lanStr("Common_ChineseMaohao_STR");
     widget::setText(m_pricestrLb, AppConfig::Language == ELanguage::AR ? colon + price : price + colon);
     widget::onClick(m_buyBtn.get(), this,
-                    [](StoneShopCell& c) { blackMarketManager().send_bm_stone_buy_c2s(c.m_resId); });
+                    [](StoneShopCell& c) { Global::use<BlackMarketManager>().send_bm_stone_buy_c2s(c.m_resId); });
 }
 
 void StoneShopCell::setCellsObject(GameObject* cellgo, GameObject*) {
@@ -142,7 +144,7 @@ void StoneShopCell::updateUI() {
 }
 
 void StoneShopCell::updateOnBuy() {
-    const int32_t n = blackMarketManager().getHadBuyCount(m_resId);
+    const int32_t n = Global::use<BlackMarketManager>().getHadBuyCount(m_resId);
     widget::setText(m_priceLb, std::to_string(stoneBuyCost(m_resId, n)));
     widget::setText(m_hadbuytimeLb, UIUtils::lanStr("BLACKMARKET_LANGUAGE_SHOP_BUY_COUTN_STR", {std::to_string(n)}));
 }

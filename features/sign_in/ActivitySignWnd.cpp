@@ -42,8 +42,9 @@ void ActivitySignWnd::setData() {
 void ActivitySignWnd::_init() {
     m_built = true;
     GameObject* go = gameObject();
-    if (GameObject* holder = widget::childAt(go, "TopRight/BuyTitle"); holder && popWindowManager().p_buytitleTwoGo) {
-        GameObject* bar = engine::Instantiate(popWindowManager().p_buytitleTwoGo.get(), holder);
+    if (GameObject* holder = widget::childAt(go, "TopRight/BuyTitle");
+        holder && Global::use<PopWindowManager>().p_buytitleTwoGo) {
+        GameObject* bar = engine::Instantiate(Global::use<PopWindowManager>().p_buytitleTwoGo.get(), holder);
         bar->AddComponent<TopTitle>()->setResType(ResourceTypeDefine::PHYSICAL, ResourceTypeDefine::MONEY,
                                                   ResourceTypeDefine::GOLD, false, 0);
     }
@@ -78,8 +79,9 @@ void ActivitySignWnd::initWnd(bool /*first*/) {
     widget::setText(widget::labelAt(go, "monthLb"),
                     UIUtils::lanStr("SIGN_LANGUAGE_MONTH_STR_" + std::to_string(d.month)));
     initContent(d.year, d.month);
-    widget::setText(widget::labelAt(go, "signLb"),
-                    UIUtils::lanStr("SIGN_LANGUAGE_DAY_STR", {std::to_string(signManager().getAccSignNum())}));
+    widget::setText(
+        widget::labelAt(go, "signLb"),
+        UIUtils::lanStr("SIGN_LANGUAGE_DAY_STR", {std::to_string(Global::use<SignManager>().getAccSignNum())}));
     fillSignBoxes(m_boxesCell, "the sign-in window");
 }
 
@@ -103,8 +105,9 @@ void ActivitySignWnd::onSignUpdate(int32_t day) {
         return;
     }
     redrawDay(day);
-    widget::setText(widget::labelAt(gameObject(), "signLb"),
-                    UIUtils::lanStr("SIGN_LANGUAGE_DAY_STR", {std::to_string(signManager().getAccSignNum())}));
+    widget::setText(
+        widget::labelAt(gameObject(), "signLb"),
+        UIUtils::lanStr("SIGN_LANGUAGE_DAY_STR", {std::to_string(Global::use<SignManager>().getAccSignNum())}));
     for (auto& box : m_boxesCell) {
         if (box) {
             box->onUpdateState(false);
@@ -137,7 +140,8 @@ void installActivitySignWnd() {
         wnd.setData();
     };
     registerWindow<ActivitySignWnd, ActivitySignWnd>(
-        popWindowManager(), ActivitySignWnd::NAME, WindowLayer::Wnd, [] { return &slot(); }, std::move(calls));
+        Global::use<PopWindowManager>(), ActivitySignWnd::NAME, WindowLayer::Wnd, [] { return &slot(); },
+        std::move(calls));
 }
 
 ActivitySignWnd* openActivitySignWnd() {

@@ -16,8 +16,8 @@ void registerFeature(FeatureSetup& setup) {
     // The hub asks for the sign-in's red dot and opens its sign-in window by name; the server
     // clock's day change moves today on every sign-in view.
     setup.provides([] {
-        ActivityHooks::get().signTipVisible = [] { return signManager().getTipVisible(); };
-        Services<ServerTimeServices>::get().onDayChange = [] { signManager().onDayChange(); };
+        ActivityHooks::get().signTipVisible = [] { return Global::use<SignManager>().getTipVisible(); };
+        Services<ServerTimeServices>::get().onDayChange = [] { Global::use<SignManager>().onDayChange(); };
         installActivityPanel(ActivitySignWnd::NAME, &installActivitySignWnd);
     });
 }

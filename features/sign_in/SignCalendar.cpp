@@ -62,10 +62,10 @@ void fillSignBoxes(const std::vector<engine::Ref<SignAccCell>>& boxes, std::stri
 }
 
 DateTime signServerDate() {
-    if (Global::servertimeMgr) {
-        return Global::servertimeMgr->getCurrentDateTime();
+    if (Global::get<ServerDataTimeManager>()) {
+        return Global::get<ServerDataTimeManager>()->getCurrentDateTime();
     }
-    return ServerDataTimeManager::Instance()->getCurrentDateTime();
+    return Global::use<ServerDataTimeManager>().getCurrentDateTime();
 }
 
 } // namespace kt

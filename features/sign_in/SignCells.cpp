@@ -34,7 +34,7 @@ void removeFx(int32_t& key) {
         return;
     }
     if (UIParticleEffectManager::hasInstance()) {
-        uiEffectManager().removeFXByKey(key);
+        Global::use<UIParticleEffectManager>().removeFXByKey(key);
     }
     key = 0;
 }
@@ -188,7 +188,7 @@ void SignCell::initSign() {
     const int32_t d = m_dateData->p_day;
     const int32_t t = signToday();
     if (d < t) {
-        if (signManager().getIsSignByDay(d)) {
+        if (Global::use<SignManager>().getIsSignByDay(d)) {
             setHadSign();
         } else {
             setHadNotSign();
@@ -233,7 +233,7 @@ void SignCell::setHadNotSign() {
 }
 
 void SignCell::setCurrentDay() {
-    const bool signedToday = signManager().getIsSignByDay(m_dateData->p_day);
+    const bool signedToday = Global::use<SignManager>().getIsSignByDay(m_dateData->p_day);
     setBackground(signedToday ? HADSIGNPATH : CURRENTPATH, true);
     widget::show(m_sighSp, signedToday);
     widget::show(m_repairSp, false);
@@ -254,8 +254,8 @@ void SignCell::setSignFx(bool needFx) {
         removeFx(m_fx);
     } else if (m_fx == 0 && needFx) {
         GameObject* parent = m_sighBtn ? m_sighBtn->gameObject() : gameObject();
-        m_fx = uiEffectManager().addUIParticleFX("", "", std::string(FX_NAME), parent, 0, 0.f, 0.f, 200.f, true,
-                                                 nullptr, nullptr, 1, 1.f, false, false);
+        m_fx = Global::use<UIParticleEffectManager>().addUIParticleFX(
+            "", "", std::string(FX_NAME), parent, 0, 0.f, 0.f, 200.f, true, nullptr, nullptr, 1, 1.f, false, false);
     }
 }
 
@@ -264,11 +264,11 @@ void SignCell::onClickSign() {
         return;
     }
     const int32_t d = m_dateData->p_day;
-    if (d == signToday() && !signManager().getIsSignByDay(d)) {
-        signManager().send_sign_in_sign_c2s(d);
+    if (d == signToday() && !Global::use<SignManager>().getIsSignByDay(d)) {
+        Global::use<SignManager>().send_sign_in_sign_c2s(d);
         return;
     }
-    popWindowManager().open(W::SIGN_REPAIR_WND_NAME, Args{d});
+    Global::use<PopWindowManager>().open(W::SIGN_REPAIR_WND_NAME, Args{d});
 }
 
 // ---------------------------------------------------------------- box cell
@@ -322,7 +322,7 @@ void SignAccCell::onUpdateState(bool /*isfirst*/) {
         LoggerHelper::ErrorF("sign_in_acc_proto has no row {}; its box keeps its look", p_accId);
         return;
     }
-    switch (signManager().getAccReceiveRewardType(p_accId)) {
+    switch (Global::use<SignManager>().getAccReceiveRewardType(p_accId)) {
     case AccType::HADGET:
         widget::setSprite(m_boxSp, row->openpath.str());
         if (m_boxSp) {
@@ -357,8 +357,9 @@ void SignAccCell::addEffect() {
     if (m_pressFxKey != 0) {
         return;
     }
-    m_pressFxKey = uiEffectManager().addUIParticleFX(std::string(FX_OWNER), "", std::string(FX_NAME), gameObject(), 0,
-                                                     0.f, 0.f, 0.f, true, nullptr, nullptr, 1, 1.f, false, false);
+    m_pressFxKey = Global::use<UIParticleEffectManager>().addUIParticleFX(
+        std::string(FX_OWNER), "", std::string(FX_NAME), gameObject(), 0, 0.f, 0.f, 0.f, true, nullptr, nullptr, 1, 1.f,
+        false, false);
 }
 
 void SignAccCell::removeEffect() {
@@ -374,7 +375,7 @@ void SignAccCell::onClickBox() {
     if (!is_havedata) {
         return;
     }
-    popWindowManager().open(W::SIGN_ACC_REWARD_WND_NAME, Args{p_accId});
+    Global::use<PopWindowManager>().open(W::SIGN_ACC_REWARD_WND_NAME, Args{p_accId});
 }
 
 } // namespace kt

@@ -30,20 +30,13 @@ bool contains(const std::vector<int32_t>& list, int32_t v) {
 }
 
 DateTime serverNow() {
-    if (Global::servertimeMgr) {
-        return Global::servertimeMgr->getCurrentDateTime();
+    if (Global::get<ServerDataTimeManager>()) {
+        return Global::get<ServerDataTimeManager>()->getCurrentDateTime();
     }
-    return ServerDataTimeManager::Instance()->getCurrentDateTime();
+    return Global::use<ServerDataTimeManager>().getCurrentDateTime();
 }
 
 } // namespace
-
-SignManager& signManager() {
-    if (Global::signMgr) {
-        return *Global::signMgr;
-    }
-    return *SignManager::Instance();
-}
 
 int32_t signToday() {
     return serverNow().day;
@@ -54,10 +47,10 @@ int32_t signCurrentMonth() {
 }
 
 int32_t signCurrentMaxDay() {
-    if (Global::servertimeMgr) {
-        return Global::servertimeMgr->getCurrentMaxDay();
+    if (Global::get<ServerDataTimeManager>()) {
+        return Global::get<ServerDataTimeManager>()->getCurrentMaxDay();
     }
-    return ServerDataTimeManager::Instance()->getCurrentMaxDay();
+    return Global::use<ServerDataTimeManager>().getCurrentMaxDay();
 }
 
 // ---------------------------------------------------------------- state
@@ -142,13 +135,13 @@ bool SignManager::getTipVisible() const {
 }
 
 void SignManager::updateTipVisible() {
-    if (Global::activityMgr) {
-        Global::activityMgr->updateTipVisible(ActivityDefine::ActivityTipUpdateType::SING_UP);
+    if (Global::get<ActivityManager>()) {
+        Global::get<ActivityManager>()->updateTipVisible(ActivityDefine::ActivityTipUpdateType::SING_UP);
     }
 }
 
 void SignManager::recv_sign_in_error_s2c(const qz_net::sign_in_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void SignManager::recv_sign_in_init_s2c(const qz_net::sign_in_init_s2c& msg) {
@@ -172,7 +165,7 @@ void SignManager::recv_sign_in_signed_update_s2c(const qz_net::sign_in_signed_up
         m_signwnd->onSignUpdate(msg.signed_day);
     }
     if (m_signrepairwnd) {
-        popWindowManager().hide(W::SIGN_REPAIR_WND_NAME, Args{});
+        Global::use<PopWindowManager>().hide(W::SIGN_REPAIR_WND_NAME, Args{});
     }
     if (ActivitySignWnd* wnd = openActivitySignWnd()) {
         wnd->onSignUpdate(msg.signed_day);
@@ -186,7 +179,7 @@ void SignManager::recv_sign_in_acc_update_s2c(const qz_net::sign_in_acc_update_s
         m_signwnd->onSignAccUpdate(msg.received_acc);
     }
     if (m_accrewardwnd) {
-        popWindowManager().hide(W::SIGN_ACC_REWARD_WND_NAME, Args{});
+        Global::use<PopWindowManager>().hide(W::SIGN_ACC_REWARD_WND_NAME, Args{});
     }
     if (ActivitySignWnd* wnd = openActivitySignWnd()) {
         wnd->onSignAccUpdate(msg.received_acc);
@@ -196,10 +189,11 @@ void SignManager::recv_sign_in_acc_update_s2c(const qz_net::sign_in_acc_update_s
 
 void SignManager::recv_sign_in_rewards_s2c(const qz_net::sign_in_rewards_s2c& msg) {
     if (msg.type == static_cast<int32_t>(SignDefine::SignGetRewardFormType::REPAIRSIGN) && m_signrepairwnd) {
-        popWindowManager().hide(W::SIGN_REPAIR_WND_NAME, Args{});
+        Global::use<PopWindowManager>().hide(W::SIGN_REPAIR_WND_NAME, Args{});
     }
-    popWindowManager().open(W::BOX_REWARD_SUCCESS_WND,
-                            {static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_COMMON), msg.rewards, Args{}});
+    Global::use<PopWindowManager>().open(
+        W::BOX_REWARD_SUCCESS_WND,
+        {static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_COMMON), msg.rewards, Args{}});
 }
 
 void SignManager::onDayChange() {

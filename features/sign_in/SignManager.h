@@ -96,9 +96,6 @@ private:
     SignData m_data;
 };
 
-// The registry's sign-in manager, or the singleton when the registry holds none (tests).
-SignManager& signManager();
-
 // Today's day of the month, the month and the days of the month, by the server clock in UTC.
 int32_t signToday();
 int32_t signCurrentMonth();

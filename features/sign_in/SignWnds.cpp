@@ -152,7 +152,7 @@ void SignWnd::initWnd(bool /*first*/) {
 
 void SignWnd::updateCount() {
     widget::setText(widget::labelAt(gameObject(), "bottom/signLb"),
-                    lan("SIGN_LANGUAGE_DAY_STR", {std::to_string(signManager().getAccSignNum())}));
+                    lan("SIGN_LANGUAGE_DAY_STR", {std::to_string(Global::use<SignManager>().getAccSignNum())}));
 }
 
 void SignWnd::initBottom() {
@@ -162,7 +162,7 @@ void SignWnd::initBottom() {
 
 void SignWnd::initLeft(int32_t today) {
     GameObject* go = gameObject();
-    widget::show(widget::childAt(go, "left/kuangsp/hadgetsp"), signManager().getIsSignByDay(today));
+    widget::show(widget::childAt(go, "left/kuangsp/hadgetsp"), Global::use<SignManager>().getIsSignByDay(today));
     GameObject* holder = widget::childAt(go, "left/kuangsp/itempos");
     if (!holder) {
         return;
@@ -252,11 +252,11 @@ void SignRepairWnd::setData(int32_t day, GameObject* itemcellgo) {
         onClick(widget::childAt(go, "bode/repairBtn"), [self] {
             // The player's means are the server's to check: a shortfall comes back as its error.
             if (self) {
-                signManager().send_sign_in_remedy_c2s(self->m_repairday);
+                Global::use<SignManager>().send_sign_in_remedy_c2s(self->m_repairday);
             }
         });
         onClick(widget::childAt(go, "bode/cancelBtn"),
-                [] { popWindowManager().hide(W::SIGN_REPAIR_WND_NAME, Args{}); });
+                [] { Global::use<PopWindowManager>().hide(W::SIGN_REPAIR_WND_NAME, Args{}); });
         closeOnRelease(widget::childAt(go, "bode/closeBtn"), W::SIGN_REPAIR_WND_NAME);
     }
     m_repairday = day;
@@ -271,7 +271,7 @@ void SignRepairWnd::fill() {
     GameObject* go = gameObject();
     const int32_t d = m_repairday;
     const int32_t t = signToday();
-    const bool isSigned = signManager().getIsSignByDay(d);
+    const bool isSigned = Global::use<SignManager>().getIsSignByDay(d);
     const auto* row = Proto::sign_in_proto::Instance().Find(int64_t{d});
     if (!row) {
         LoggerHelper::ErrorF("sign_in_proto has no row {}; the day's dialog shows no rewards", d);
@@ -343,7 +343,7 @@ void SignAccRewardWnd::setData(int32_t accId, GameObject* itemcellgo) {
         engine::Ref<SignAccRewardWnd> self(this);
         onClick(widget::childAt(go, "bode/getBtn"), [self] {
             if (self) {
-                signManager().send_sign_in_receive_acc_c2s(self->m_accId);
+                Global::use<SignManager>().send_sign_in_receive_acc_c2s(self->m_accId);
             }
         });
         closeOnRelease(widget::childAt(go, "bode/closeBtn"), W::SIGN_ACC_REWARD_WND_NAME);
@@ -365,7 +365,7 @@ void SignAccRewardWnd::fill() {
     widget::setText(widget::labelAt(go, "bode/titlesp/titleLb"), row ? row->des.str() : std::string());
     GameObject* tip = widget::childAt(go, "bode/tipLb");
     GameObject* take = widget::childAt(go, "bode/getBtn");
-    switch (signManager().getAccReceiveRewardType(m_accId)) {
+    switch (Global::use<SignManager>().getAccReceiveRewardType(m_accId)) {
     case AccType::CANGET:
         widget::show(tip, false);
         widget::show(take, true);

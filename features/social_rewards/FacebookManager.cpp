@@ -72,13 +72,6 @@ int32_t topInviteCount() {
     return top;
 }
 
-FacebookManager& facebookManager() {
-    if (Global::fbMgr) {
-        return *Global::fbMgr;
-    }
-    return *FacebookManager::Instance();
-}
-
 FacebookManager::FacebookManager() {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = FacebookManager;
@@ -91,7 +84,7 @@ FacebookManager::FacebookManager() {
     m_subs += d->on(this, &M::recv_facebook_invite_reward_s2c);
     m_subs += d->on(this, &M::recv_facebook_errno_s2c);
     m_subs += d->on(this, &M::recv_facebook_share_rewards_s2c);
-    m_tips += TipSources::add(MainUIDefine::FACEBOOKTIP, [] { return facebookManager().checkTips(); });
+    m_tips += TipSources::add(MainUIDefine::FACEBOOKTIP, [] { return Global::use<FacebookManager>().checkTips(); });
 }
 
 void FacebookManager::send_facebook_like_init_c2s() {
@@ -122,8 +115,8 @@ bool FacebookManager::checkTips() const {
 }
 
 void FacebookManager::updateTips() {
-    if (Global::uiCenterMgr) {
-        Global::uiCenterMgr->UpdataTips(std::string(MainUIDefine::FACEBOOKTIP), false);
+    if (Global::get<UICenterManager>()) {
+        Global::get<UICenterManager>()->UpdataTips(std::string(MainUIDefine::FACEBOOKTIP), false);
     }
 }
 
@@ -185,13 +178,13 @@ void FacebookManager::recv_facebook_invite_reward_s2c(const qz_net::facebook_inv
 }
 
 void FacebookManager::recv_facebook_share_rewards_s2c(const qz_net::facebook_share_rewards_s2c& msg) {
-    popWindowManager().open("BoxSuccessWnd", Args{REWARD_FROM_COMMON, msg.rewards, Args{}});
+    Global::use<PopWindowManager>().open("BoxSuccessWnd", Args{REWARD_FROM_COMMON, msg.rewards, Args{}});
 }
 
 void registerFacebookWindows() {
     LayoutWindowCalls<FacebookWnd> calls;
     calls.opened = [](FacebookWnd& wnd, const std::vector<GameObject*>& objs, const Args&) {
-        wnd.setData(facebookManager().data(), objs.size() > 1 ? objs[1] : nullptr);
+        wnd.setData(Global::use<FacebookManager>().data(), objs.size() > 1 ? objs[1] : nullptr);
     };
     registerWindow<FacebookWnd>(FacebookManager::WND, WindowLayer::Wnd, &FacebookManager::m_wnd, std::move(calls));
 }
@@ -209,7 +202,7 @@ void FacebookWnd::setData(FacebookData& data, GameObject* itemCell) {
     fillShare();
     fillInvite();
     // The like state is asked for at every opening.
-    facebookManager().send_facebook_like_init_c2s();
+    Global::use<FacebookManager>().send_facebook_like_init_c2s();
 }
 
 void FacebookWnd::build() {
@@ -341,12 +334,12 @@ void FacebookWnd::onWatch(int32_t adRow) {
     const auto* row = Proto::AdInfo::Instance().Find(int64_t{adRow});
     ADManager* ads = ADManager::instance();
     if (!row || !ads) {
-        flyWordManager().showSystemTips("Play Failed");
+        Global::use<FlyWordManager>().showSystemTips("Play Failed");
         return;
     }
     ads->playAd(row->AdId, [](bool ok) {
         if (!ok) {
-            flyWordManager().showSystemTips("Play Failed");
+            Global::use<FlyWordManager>().showSystemTips("Play Failed");
         }
     });
 }
@@ -396,7 +389,7 @@ void FacebookWnd::fillInvite() {
 
 void FacebookWnd::onLike() {
     if (m_data && !m_data->m_likeVo.m_isLike) {
-        facebookManager().send_facebook_like_c2s();
+        Global::use<FacebookManager>().send_facebook_like_c2s();
     }
     UtilsGame::openFacebookFunsUrl();
 }
@@ -417,7 +410,7 @@ void FacebookWnd::onShare() {
     }
     FaceBookUtil::share(image, title, text, [](bool ok) {
         if (ok) {
-            facebookManager().send_facebook_share_c2s();
+            Global::use<FacebookManager>().send_facebook_share_c2s();
         } else {
             systemTip("FACEBOOK_SHARE_FAILD");
         }
@@ -428,7 +421,7 @@ void FacebookWnd::onInvite() {
     FaceBookUtil::invite(UIUtils::lanStr("FACEBOOK_INVITE_MSG_STR"), [](const std::string& ids) {
         const std::vector<std::string> parts = splitInviteIds(ids);
         if (!parts.empty()) {
-            facebookManager().send_facebook_invite_c2s(parts);
+            Global::use<FacebookManager>().send_facebook_invite_c2s(parts);
         }
     });
 }

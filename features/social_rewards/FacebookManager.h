@@ -70,7 +70,6 @@ private:
     engine::Connections m_tips;
 };
 
-FacebookManager& facebookManager();
 void registerFacebookWindows();
 
 class FacebookWnd : public NewBaseWnd {

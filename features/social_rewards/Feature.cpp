@@ -11,8 +11,9 @@ void registerFeature(FeatureSetup& setup) {
     setup.manager<FacebookManager>();
     setup.windows([] { registerFacebookWindows(); });
     // The achievement shortcut to the social rewards.
-    setup.provides(
-        [] { InternalQuestHooks::get().gotoFaceBook = [] { popWindowManager().open(FacebookManager::WND, {}); }; });
+    setup.provides([] {
+        InternalQuestHooks::get().gotoFaceBook = [] { Global::use<PopWindowManager>().open(FacebookManager::WND, {}); };
+    });
 }
 
 } // namespace kt::features::social_rewards

@@ -11,7 +11,9 @@ void registerFeature(FeatureSetup& setup) {
     setup.windows([] { registerSpeedUpGiftWindows(); });
     // The main screen's event button asks for the ranking, whose answer opens the window.
     setup.provides([] {
-        MainUIHooks::get().send_speedup_gift_rank_c2s = [] { speedUpGiftManager().send_speedup_gift_rank_c2s(); };
+        MainUIHooks::get().send_speedup_gift_rank_c2s = [] {
+            Global::use<SpeedUpGiftManager>().send_speedup_gift_rank_c2s();
+        };
     });
 }
 

@@ -50,13 +50,6 @@ std::vector<std::shared_ptr<ItemVo>> rewardItems(const Proto::IntegerListList& p
 
 } // namespace
 
-SpeedUpGiftManager& speedUpGiftManager() {
-    if (Global::speedUpGiftMgr) {
-        return *Global::speedUpGiftMgr;
-    }
-    return *SpeedUpGiftManager::Instance();
-}
-
 // Data.
 
 void SpeedUpGiftData::initdata(uint8_t act_tag, const std::vector<int32_t>& already_list, int32_t left_sec,
@@ -66,8 +59,8 @@ void SpeedUpGiftData::initdata(uint8_t act_tag, const std::vector<int32_t>& alre
     m_left_sec = left_sec;
     m_total_sec = total_seconds;
     m_syncTime = TimeUtils::GetTime();
-    if (Global::uiCenterMgr) {
-        uiCenterManager().UpdataTips(std::string(MainUIDefine::SPEED_UP_GIFT_TIP), false);
+    if (Global::get<UICenterManager>()) {
+        Global::use<UICenterManager>().UpdataTips(std::string(MainUIDefine::SPEED_UP_GIFT_TIP), false);
     }
 }
 
@@ -168,8 +161,9 @@ void SpeedUpGiftPacket::send_speedup_gift_rank_c2s() {
 
 SpeedUpGiftManager::SpeedUpGiftManager() : m_packet(this) {
     const std::string key(MainUIDefine::SPEED_UP_GIFT_TIP);
-    m_tips += TipSources::add(key, [] { return speedUpGiftManager().getTipsVisiable(); });
-    m_tips += TipSources::add(MainUITipKeys::button(key), [] { return speedUpGiftManager().checkSpeedUpGiftOpen(); });
+    m_tips += TipSources::add(key, [] { return Global::use<SpeedUpGiftManager>().getTipsVisiable(); });
+    m_tips += TipSources::add(MainUITipKeys::button(key),
+                              [] { return Global::use<SpeedUpGiftManager>().checkSpeedUpGiftOpen(); });
 }
 
 void registerSpeedUpGiftWindows() {
@@ -178,27 +172,27 @@ void registerSpeedUpGiftWindows() {
     LayoutWindowCalls<SpeedUpGiftWnd> main;
     main.opened = [](SpeedUpGiftWnd& w, const std::vector<engine::GameObject*>& objs, const Args&) {
         w.setMyWndname(std::string(WndNameDefine::SPEEDUPGIFT_WND_NAME));
-        w.setData({speedUpGiftManager().sharedData(), objs.size() > 1 ? objs[1] : nullptr});
+        w.setData({Global::use<SpeedUpGiftManager>().sharedData(), objs.size() > 1 ? objs[1] : nullptr});
     };
     registerWindow<SpeedUpGiftWnd>(WndNameDefine::SPEEDUPGIFT_WND_NAME, WindowLayer::Wnd, &SpeedUpGiftManager::m_wnd,
                                    std::move(main));
     LayoutWindowCalls<SpeedUpGiftPreviewWnd> preview;
     preview.opened = [](SpeedUpGiftPreviewWnd& w, const std::vector<engine::GameObject*>& objs, const Args&) {
         w.setMyWndname(std::string(WndNameDefine::SPEEDUPPREVIEW_WND_NAME));
-        w.setData({speedUpGiftManager().sharedData(), objs.size() > 1 ? objs[1] : nullptr});
+        w.setData({Global::use<SpeedUpGiftManager>().sharedData(), objs.size() > 1 ? objs[1] : nullptr});
     };
     registerWindow<SpeedUpGiftPreviewWnd>(WndNameDefine::SPEEDUPPREVIEW_WND_NAME, WindowLayer::Wnd,
                                           &SpeedUpGiftManager::m_previewWnd, std::move(preview));
 }
 
 void SpeedUpGiftManager::refreshButton() {
-    if (Global::uiCenterMgr) {
-        uiCenterManager().UpdateBtnVisible(std::string(MainUIDefine::SPEED_UP_GIFT_TIP));
+    if (Global::get<UICenterManager>()) {
+        Global::use<UICenterManager>().UpdateBtnVisible(std::string(MainUIDefine::SPEED_UP_GIFT_TIP));
     }
 }
 
 void SpeedUpGiftManager::recv_speedup_gift_error_s2c(const qz_net::speedup_gift_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void SpeedUpGiftManager::recv_speedup_gift_init_s2c(const qz_net::speedup_gift_init_s2c& msg) {
@@ -220,9 +214,10 @@ void SpeedUpGiftManager::recv_speedup_gift_update_s2c(const qz_net::speedup_gift
 }
 
 void SpeedUpGiftManager::recv_speedup_gift_reward_success_s2c(const qz_net::speedup_gift_reward_success_s2c& msg) {
-    if (!msg.items.empty() && Global::popWndMgr) {
-        popWindowManager().open(WndNameDefine::BOX_REWARD_SUCCESS_WND,
-                                {static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_COMMON), msg.items, Args{}});
+    if (!msg.items.empty() && Global::get<PopWindowManager>()) {
+        Global::use<PopWindowManager>().open(
+            WndNameDefine::BOX_REWARD_SUCCESS_WND,
+            {static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_COMMON), msg.items, Args{}});
     }
     m_data->UpdateStatus(msg.already_list);
     refreshButton();
@@ -235,8 +230,8 @@ void SpeedUpGiftManager::recv_speedup_gift_rank_s2c(const qz_net::speedup_gift_r
     m_data->initRankData(msg.self_index, msg.rank);
     if (m_wnd) {
         m_wnd->updateRank();
-    } else if (Global::popWndMgr) {
-        popWindowManager().open(WndNameDefine::SPEEDUPGIFT_WND_NAME, {});
+    } else if (Global::get<PopWindowManager>()) {
+        Global::use<PopWindowManager>().open(WndNameDefine::SPEEDUPGIFT_WND_NAME, {});
     }
 }
 

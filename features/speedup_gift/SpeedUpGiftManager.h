@@ -117,7 +117,4 @@ private:
 // The event window and the rank-reward preview, with each start's window manager.
 void registerSpeedUpGiftWindows();
 
-// The registry's speed-up gift manager when set, else the singleton.
-SpeedUpGiftManager& speedUpGiftManager();
-
 } // namespace kt

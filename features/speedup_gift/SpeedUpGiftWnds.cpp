@@ -165,7 +165,7 @@ void SpeedUpContentCell::updateRight() {
 
 void SpeedUpContentCell::onReward() {
     if (m_vo) {
-        speedUpGiftManager().rewardGift(m_vo->p_id);
+        Global::use<SpeedUpGiftManager>().rewardGift(m_vo->p_id);
     }
 }
 
@@ -370,8 +370,8 @@ void SpeedUpGiftWnd::updateRank() {
 }
 
 void SpeedUpGiftWnd::onOpenPreviewUI() {
-    if (Global::popWndMgr) {
-        popWindowManager().open(WndNameDefine::SPEEDUPPREVIEW_WND_NAME, {m_data});
+    if (Global::get<PopWindowManager>()) {
+        Global::use<PopWindowManager>().open(WndNameDefine::SPEEDUPPREVIEW_WND_NAME, {m_data});
     }
 }
 

@@ -13,7 +13,7 @@ void registerFeature(FeatureSetup& setup) {
         installTechServices();
         // The tutorial compares the level of the player's record of a technology.
         GuideHooks::get().techLevel = [](int32_t techId) -> std::optional<int32_t> {
-            const TechVoPtr tech = techManager().getTechDataByTechId(techId);
+            const TechVoPtr tech = Global::use<TechManager>().getTechDataByTechId(techId);
             if (!tech) {
                 return std::nullopt;
             }

@@ -80,7 +80,7 @@ void TechTypeCell::updateUI() {
 }
 
 void TechTypeCell::updateIsUpGradeing() {
-    show(m_constructtagSp.get(), constructQueueManager().getIsHaveQueueByTechType(m_techtype));
+    show(m_constructtagSp.get(), Global::use<ConstructQueueManager>().getIsHaveQueueByTechType(m_techtype));
 }
 
 engine::ui::UISprite* TechTypeCell::getGuideWidget() const {
@@ -93,9 +93,9 @@ void TechTypeCell::onClickChoose() {
     }
     // Only the hero technologies have a tree; the table's open flag decides the lock mark alone.
     if (m_techtype == HERO_TYPE) {
-        popWindowManager().open(TechWndNames::HERO_LIST, {});
+        Global::use<PopWindowManager>().open(TechWndNames::HERO_LIST, {});
     } else {
-        flyWordManager().showSystemTips(UIUtils::lanStr("TECH_TYPE_IS_NOT_OPEN"));
+        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("TECH_TYPE_IS_NOT_OPEN"));
     }
 }
 
@@ -199,7 +199,7 @@ void TechBuildingWnd::initWnd() {
 }
 
 void TechBuildingWnd::initTop() {
-    ConstructQueueVoPtr q = constructQueueManager().getQueueMinLeftTimeQueue(CT::SCENE);
+    ConstructQueueVoPtr q = Global::use<ConstructQueueManager>().getQueueMinLeftTimeQueue(CT::SCENE);
     show(m_emptyform.get(), !q);
     if (m_techqueuebar) {
         show(m_techqueuebar->gameObject(), q != nullptr);

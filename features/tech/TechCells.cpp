@@ -84,7 +84,7 @@ void TechCell::updateUI() {
 
 void TechCell::updateProgressBar() {
     const int32_t max = TechUtils::getTechProtoMaxLevel(m_techid);
-    TechVoPtr vo = techManager().getTechDataByTechId(m_techid);
+    TechVoPtr vo = Global::use<TechManager>().getTechDataByTechId(m_techid);
     const int32_t level = vo ? vo->p_level : 0;
     if (m_progressbar) {
         // The rules never give a maximum below 1; a bar is still never handed a division by 0.
@@ -131,7 +131,7 @@ void TechWithEffectCell::SetData(const GridData& data) {
 }
 
 void TechWithEffectCell::updateFinishState() {
-    TechVoPtr vo = techManager().getTechDataByTechId(m_techid);
+    TechVoPtr vo = Global::use<TechManager>().getTechDataByTechId(m_techid);
     if (m_finishSp) {
         show(m_finishSp->gameObject(), vo && vo->getIsArriveMaxLevel());
     }
@@ -144,11 +144,11 @@ void TechWithEffectCell::onClickTech() {
     if (p_onClickCell) {
         p_onClickCell();
     }
-    TechVoPtr vo = techManager().getTechDataByTechId(m_techid);
+    TechVoPtr vo = Global::use<TechManager>().getTechDataByTechId(m_techid);
     if (!vo) {
         vo = std::make_shared<TechVo>(m_techid);
     }
-    popWindowManager().open(TechWndNames::INFO, {vo});
+    Global::use<PopWindowManager>().open(TechWndNames::INFO, {vo});
 }
 
 // ---------------------------------------------------------------- TechWithStateCell
@@ -261,7 +261,7 @@ void TechWithStateCell::onPreStateChange() {
 }
 
 void TechWithStateCell::updateIsUpGradeing() {
-    show(m_constructSp.get(), constructQueueManager().getIsHaveQueueByTechId(m_techid));
+    show(m_constructSp.get(), Global::use<ConstructQueueManager>().getIsHaveQueueByTechId(m_techid));
 }
 
 void TechWithStateCell::updateIsLocked() {
@@ -324,7 +324,7 @@ void TechQueueBar::init() {
         engine::Ref<TechQueueBar> self(this);
         engine::ui::UIEventListener::get(m_quitBtn.get())->onClick = [self](GameObject*) {
             if (self && self->m_data) {
-                constructQueueManager().onQueueQuitGrade(*self->m_data);
+                Global::use<ConstructQueueManager>().onQueueQuitGrade(*self->m_data);
             }
         };
     }

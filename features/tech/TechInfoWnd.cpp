@@ -205,7 +205,7 @@ void TechInfoWnd::initBottom() {
         return;
     }
     show(m_allfinishform.get(), false);
-    ConstructQueueVoPtr q = constructQueueManager().getQueueByTechId(vo.p_id);
+    ConstructQueueVoPtr q = Global::use<ConstructQueueManager>().getQueueByTechId(vo.p_id);
     show(m_gradeform.get(), !q);
     show(m_ungradingform.get(), q != nullptr);
     if (q && m_techqueuebar) {
@@ -214,16 +214,16 @@ void TechInfoWnd::initBottom() {
 }
 
 void TechInfoWnd::onClickExplain() {
-    popWindowManager().open(TechWndNames::DETAIL, {m_techdata});
+    Global::use<PopWindowManager>().open(TechWndNames::DETAIL, {m_techdata});
 }
 
 void TechInfoWnd::onClickGrade() {
     show(m_guideArowGo.get(), false);
-    popWindowManager().open(TechWndNames::LEVEL_UP, {m_techdata});
+    Global::use<PopWindowManager>().open(TechWndNames::LEVEL_UP, {m_techdata});
 }
 
 void TechInfoWnd::close() {
-    popWindowManager().hide(TechWndNames::INFO, {});
+    Global::use<PopWindowManager>().hide(TechWndNames::INFO, {});
 }
 
 void TechInfoWnd::onStartTechGrade(const Args& a) {

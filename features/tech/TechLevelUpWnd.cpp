@@ -55,7 +55,7 @@ std::string levelLine(const std::string& name, int64_t need) {
 }
 
 int64_t heldOf(int32_t resType) {
-    return mainCharManager().getAttrValueInt64(ResourceTypeDefine::getTabType(resType));
+    return Global::use<MainCharManager>().getAttrValueInt64(ResourceTypeDefine::getTabType(resType));
 }
 
 void addRock(GameObject* go) {
@@ -126,7 +126,7 @@ void TechLevelUpConditionCell::SetData(const GridData& data) {
     }
     if (m_conditiondata->p_condtiontype == Cond::RES_COST) {
         m_listenedAttr = ResourceTypeDefine::getTabType(m_conditiondata->p_condtion_id);
-        mainCharManager().registerPropertyFunc(
+        Global::use<MainCharManager>().registerPropertyFunc(
             m_listenedAttr, World::AttrListener::of(this, &TechLevelUpConditionCell::onResAttrChange));
     }
     draw();
@@ -136,8 +136,8 @@ void TechLevelUpConditionCell::removeResListener() {
     if (m_listenedAttr == 0) {
         return;
     }
-    if (MainCharManager::hasInstance() || Global::mainCharMgr) {
-        mainCharManager().unregisterPropertyFunc(
+    if (MainCharManager::hasInstance() || Global::get<MainCharManager>()) {
+        Global::use<MainCharManager>().unregisterPropertyFunc(
             m_listenedAttr, World::AttrListener::of(this, &TechLevelUpConditionCell::onResAttrChange));
     }
     m_listenedAttr = 0;
@@ -166,7 +166,7 @@ void TechLevelUpConditionCell::draw() {
         } else {
             LoggerHelper::ErrorF("technology: no tech_proto row {}", c.p_condtion_id);
         }
-        TechVoPtr pre = techManager().getTechDataByTechId(c.p_condtion_id);
+        TechVoPtr pre = Global::use<TechManager>().getTechDataByTechId(c.p_condtion_id);
         drawLevelLine(m_techconditionform.get(), m_techconditionLb.get(), m_techgoBtn.get(), name,
                       pre && pre->p_level >= c.p_need);
         break;
@@ -182,14 +182,14 @@ void TechLevelUpConditionCell::drawQueue() {
     show(m_unconditionSp.get(), true);
     setText(m_queuedesLb.get(), UIUtils::lanStr("TECH_LANGUAGE_QUEUE_FULL_STR"));
     refreshCountdown();
-    if (ConstructQueueVoPtr q = constructQueueManager().getQueueMinLeftTimeQueue(CT::SCENE)) {
+    if (ConstructQueueVoPtr q = Global::use<ConstructQueueManager>().getQueueMinLeftTimeQueue(CT::SCENE)) {
         bindConstructAction(m_constructActionBtn.get(), *q);
     }
 }
 
 void TechLevelUpConditionCell::refreshCountdown() {
-    setText(m_queuelefttimeLb.get(),
-            ServerDataTimeManager::getHaveDayInfoTime(constructQueueManager().getQueueMinLeftTime(CT::SCENE)));
+    setText(m_queuelefttimeLb.get(), ServerDataTimeManager::getHaveDayInfoTime(
+                                         Global::use<ConstructQueueManager>().getQueueMinLeftTime(CT::SCENE)));
 }
 
 void TechLevelUpConditionCell::drawLevelLine(GameObject* /*form*/, engine::ui::UILabel* label, GameObject* goBtn,
@@ -234,8 +234,8 @@ void TechLevelUpConditionCell::Update() {
 }
 
 void TechLevelUpConditionCell::onClickSpeedUp() {
-    if (ConstructQueueVoPtr q = constructQueueManager().getQueueMinLeftTimeQueue(CT::SCENE)) {
-        popWindowManager().open("ConstructSpeedUpWnd", {q});
+    if (ConstructQueueVoPtr q = Global::use<ConstructQueueManager>().getQueueMinLeftTimeQueue(CT::SCENE)) {
+        Global::use<PopWindowManager>().open("ConstructSpeedUpWnd", {q});
     }
 }
 
@@ -243,8 +243,8 @@ void TechLevelUpConditionCell::onClickBuildingGo() {
     if (!m_conditiondata || m_conditiondata->p_condtiontype != Cond::TECH_BUILDING) {
         return;
     }
-    buildingManager().MoveToMaxLevelBuild(m_conditiondata->p_condtion_id);
-    popWindowManager().hideAllWithOutUIWnd();
+    Global::use<BuildingManager>().MoveToMaxLevelBuild(m_conditiondata->p_condtion_id);
+    Global::use<PopWindowManager>().hideAllWithOutUIWnd();
 }
 
 void TechLevelUpConditionCell::onClickAdd() {
@@ -255,7 +255,7 @@ void TechLevelUpConditionCell::onClickAdd() {
         TechHooks::call("charging", &TechServices::onOpenChargeWnd, -1, -1, -1);
         return;
     }
-    popWindowManager().open("ResUnenougthWnd", {m_conditiondata->p_condtion_id, m_conditiondata->p_need});
+    Global::use<PopWindowManager>().open("ResUnenougthWnd", {m_conditiondata->p_condtion_id, m_conditiondata->p_need});
 }
 
 void TechLevelUpConditionCell::_OnDestroy() {
@@ -414,7 +414,7 @@ void TechLevelUpWnd::initCondition() {
         c->p_need = need;
         list.emplace_back(std::move(c));
     };
-    if (!constructQueueManager().getIsHaveFreeQueueByType(CT::SCENE)) {
+    if (!Global::use<ConstructQueueManager>().getIsHaveFreeQueueByType(CT::SCENE)) {
         add(Cond::TECH_QUEUE, 0, 0);
     }
     add(Cond::TECH_BUILDING, TechUtils::TECH_BUILDING_TYPE, TechUtils::getTechGradeUpNeedKeJILevel(vo));
@@ -478,7 +478,7 @@ void TechLevelUpWnd::initActionBtns() {
     setText(m_costLb.get(), std::to_string(price));
     setColor(m_immiteBtnLb.get(), TechUtils::getTechIsCanImmitilyLevelUp(vo) ? ColorDefine::BTN_LB_COLOR
                                                                              : ColorDefine::UnFinishConditionColor);
-    setColor(m_costLb.get(), mainCharManager().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_GOLD) < price
+    setColor(m_costLb.get(), Global::use<MainCharManager>().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_GOLD) < price
                                  ? ColorDefine::UnFinishConditionColor
                                  : ColorDefine::BTN_LB_COLOR);
     setColor(m_techBtnLb.get(),
@@ -490,7 +490,7 @@ void TechLevelUpWnd::initGuide() {
 }
 
 void TechLevelUpWnd::sendImmediately() {
-    techManager().send_tech_upgrade_c2s(m_techdata->p_id, 1);
+    Global::use<TechManager>().send_tech_upgrade_c2s(m_techdata->p_id, 1);
 }
 
 void TechLevelUpWnd::onClickImmite() {
@@ -499,14 +499,14 @@ void TechLevelUpWnd::onClickImmite() {
     }
     const TechVo& vo = *m_techdata;
     if (!TechUtils::getTechLevelUpIsTechBuildingReady(vo)) {
-        flyWordManager().showSystemTips(UIUtils::lanStr("BUILDING_NOT_HAVE_PRE_BUILDING_TIP"));
+        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("BUILDING_NOT_HAVE_PRE_BUILDING_TIP"));
         return;
     }
     if (!TechUtils::getTechLevelUpIsPreTechReady(vo)) {
-        flyWordManager().showSystemTips(UIUtils::lanStr("TECH_NOT_HAVE_PRE_TECH_TIP"));
+        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("TECH_NOT_HAVE_PRE_TECH_TIP"));
         return;
     }
-    if (dialogManager().getResAndTimeTag() || TechUtils::getTechLevelUpImmatiateCostGold(vo) == 0) {
+    if (Global::use<DialogManager>().getResAndTimeTag() || TechUtils::getTechLevelUpImmatiateCostGold(vo) == 0) {
         sendImmediately();
         return;
     }
@@ -514,8 +514,8 @@ void TechLevelUpWnd::onClickImmite() {
     data->p_costtime = TechUtils::getTechLevelUpLeftWithFreeTime(vo);
     data->p_costres = TechUtils::getTechLevelUpCostRes(vo);
     // The confirmation may come after this window is gone: it keeps the id, not the window.
-    data->p_middlefunc = [id = vo.p_id](MessageResult) { techManager().send_tech_upgrade_c2s(id, 1); };
-    popWindowManager().open("CommonResAndTimeCostWnd", {data});
+    data->p_middlefunc = [id = vo.p_id](MessageResult) { Global::use<TechManager>().send_tech_upgrade_c2s(id, 1); };
+    Global::use<PopWindowManager>().open("CommonResAndTimeCostWnd", {data});
 }
 
 void TechLevelUpWnd::onClickResearch() {
@@ -523,12 +523,12 @@ void TechLevelUpWnd::onClickResearch() {
         return;
     }
     resetAchieveTaskGuide();
-    techManager().send_tech_upgrade_c2s(m_techdata->p_id, 0);
+    Global::use<TechManager>().send_tech_upgrade_c2s(m_techdata->p_id, 0);
 }
 
 void TechLevelUpWnd::onClickInfo() {
     if (m_techdata) {
-        popWindowManager().open(TechWndNames::DETAIL, {m_techdata});
+        Global::use<PopWindowManager>().open(TechWndNames::DETAIL, {m_techdata});
     }
 }
 
@@ -540,7 +540,7 @@ void TechLevelUpWnd::onClose(bool pressed) {
 
 void TechLevelUpWnd::onTechStart(const Args&) {
     if (m_ishavedata) {
-        popWindowManager().hide(TechWndNames::LEVEL_UP, {});
+        Global::use<PopWindowManager>().hide(TechWndNames::LEVEL_UP, {});
     }
 }
 
@@ -552,7 +552,7 @@ void TechLevelUpWnd::onTechEnd(const Args& a) {
     resetAchieveTaskGuide();
     if (m_techdata->p_level == 0) {
         // Opened with a stand-alone record: the stored one follows the server from here on.
-        if (TechVoPtr stored = techManager().getTechDataByTechId(*id)) {
+        if (TechVoPtr stored = Global::use<TechManager>().getTechDataByTechId(*id)) {
             m_techdata = stored;
         }
     }
@@ -561,7 +561,7 @@ void TechLevelUpWnd::onTechEnd(const Args& a) {
         initRight();
         initGuide();
     } else {
-        popWindowManager().hide(TechWndNames::LEVEL_UP, {});
+        Global::use<PopWindowManager>().hide(TechWndNames::LEVEL_UP, {});
     }
 }
 

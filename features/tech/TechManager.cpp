@@ -18,22 +18,15 @@ namespace kt {
 
 using EventCenterType = EventCenterDefine::EventCenterType;
 
-TechManager& techManager() {
-    if (Global::techMgr) {
-        return *Global::techMgr;
-    }
-    return *TechManager::Instance();
-}
-
 namespace {
 
 void dispatchTech(EventCenterType type, int32_t id) {
-    EventCenterManager::Instance()->disPatch(type, Args{id});
+    Global::use<EventCenterManager>().disPatch(type, Args{id});
 }
 
 void nextGuideStep() {
-    if (Global::guideMgr) {
-        Global::guideMgr->execuitNextGuide();
+    if (Global::get<GuideManager>()) {
+        Global::get<GuideManager>()->execuitNextGuide();
     }
 }
 
@@ -132,7 +125,7 @@ bool TechManager::getIsCanUpGrade() const {
 }
 
 void TechManager::recv_tech_error_s2c(const qz_net::tech_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void TechManager::recv_tech_init_s2c(const qz_net::tech_init_s2c& msg) {
@@ -169,7 +162,7 @@ void TechManager::recv_tech_upgrade_success_s2c(const qz_net::tech_upgrade_succe
     } else {
         LoggerHelper::ErrorF("technology: no tech_proto row {}", msg.id);
     }
-    flyWordManager().showSystemTips(
+    Global::use<FlyWordManager>().showSystemTips(
         UIUtils::lanStr("TECH_LEVELUP_SUCCESS_TIP_STR", {std::to_string(vo->p_level), name}));
 }
 

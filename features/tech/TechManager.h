@@ -77,7 +77,4 @@ private:
     TechPacket m_packet;
 };
 
-// The registry's technology manager when set, else the singleton.
-TechManager& techManager();
-
 } // namespace kt

@@ -10,12 +10,13 @@ namespace kt {
 
 void installTechServices() {
     auto& h = TechHooks::get();
-    h.getEffectValue = [](int32_t id, int32_t arg) { return slgEffectManager().getEffectValue(id, arg); };
+    h.getEffectValue = [](int32_t id, int32_t arg) { return Global::use<SlgEffectManager>().getEffectValue(id, arg); };
     h.getIsHaveFreeQueueByType = [](int32_t type) {
-        return constructQueueManager().getIsHaveFreeQueueByType(static_cast<ConstructQueueDefine::ConstructType>(type));
+        return Global::use<ConstructQueueManager>().getIsHaveFreeQueueByType(
+            static_cast<ConstructQueueDefine::ConstructType>(type));
     };
     h.getQueueLeftTimeByTechId = [](int32_t techId) -> std::optional<int32_t> {
-        if (ConstructQueueVoPtr queue = constructQueueManager().getQueueByTechId(techId)) {
+        if (ConstructQueueVoPtr queue = Global::use<ConstructQueueManager>().getQueueByTechId(techId)) {
             return queue->getLeftTime();
         }
         return std::nullopt;

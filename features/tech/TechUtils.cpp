@@ -63,7 +63,7 @@ bool preTechsReady(int32_t techId) {
         } else {
             LoggerHelper::ErrorF("technology: tech_proto {} has fewer prelevels than preids", techId);
         }
-        TechVoPtr pre = techManager().getTechDataByTechId(row->preids[i]);
+        TechVoPtr pre = Global::use<TechManager>().getTechDataByTechId(row->preids[i]);
         if (!pre || pre->p_level < need) {
             return false;
         }
@@ -72,20 +72,20 @@ bool preTechsReady(int32_t techId) {
 }
 
 int64_t heldResource(int32_t type) {
-    return mainCharManager().getAttrValueInt64(ResourceTypeDefine::getTabType(type));
+    return Global::use<MainCharManager>().getAttrValueInt64(ResourceTypeDefine::getTabType(type));
 }
 
 } // namespace
 
 bool TechUtils::getTechIsUnLocked(int32_t techId) {
-    if (techManager().getTechDataByTechId(techId)) {
+    if (Global::use<TechManager>().getTechDataByTechId(techId)) {
         return true;
     }
     return preTechsReady(techId);
 }
 
 bool TechUtils::getTechIsGradeUpConditionAchieve(int32_t techId) {
-    TechVoPtr vo = techManager().getTechDataByTechId(techId);
+    TechVoPtr vo = Global::use<TechManager>().getTechDataByTechId(techId);
     const int32_t level = vo ? vo->p_level : 0;
     const auto* row = levelRow(techId, static_cast<int32_t>(static_cast<uint32_t>(level) + 1u));
     return row && buildingLevel() >= row->needlevel;
@@ -218,7 +218,7 @@ bool TechUtils::getTechIsCanImmitilyLevelUp(const TechVo& vo) {
 }
 
 bool TechUtils::getTechIsCanLevelUp(const TechVo& vo) {
-    if (!techManager().getIsCanUpGrade() || !getTechLevelUpIsTechBuildingReady(vo) ||
+    if (!Global::use<TechManager>().getIsCanUpGrade() || !getTechLevelUpIsTechBuildingReady(vo) ||
         !getTechLevelUpIsPreTechReady(vo)) {
         return false;
     }
@@ -280,7 +280,7 @@ TechUtils::EffectCompare TechUtils::getTechNextLevelAddEffectCompare(const TechV
 
 TechUtils::EffectTotals TechUtils::getTechEffectByTechType(int32_t type) {
     EffectTotals out;
-    for (const TechVoPtr& vo : techManager().getTechDataByType(type)) {
+    for (const TechVoPtr& vo : Global::use<TechManager>().getTechDataByType(type)) {
         if (vo->p_level == 0) {
             continue;
         }

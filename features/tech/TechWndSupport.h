@@ -66,7 +66,7 @@ inline void closeAndNextGuide(bool pressed, std::string_view wndName) {
         return;
     }
     closeWindow(wndName);
-    guideManager().execuitNextGuide();
+    Global::use<GuideManager>().execuitNextGuide();
 }
 
 // The first argument of an event as a 32-bit id; none when it is missing or of another kind.

@@ -28,57 +28,73 @@ void registerFeature(FeatureSetup& setup) {
     setup.provides([] {
         auto& equip = EquipHooks::get();
         equip.send_treasure_equip_c2s = [](int32_t src, int32_t des) {
-            gemManager().send_treasure_equip_c2s(src, des);
+            Global::use<GemManager>().send_treasure_equip_c2s(src, des);
         };
         equip.send_treasure_enhance_c2s = [](int32_t slot, int32_t card) {
-            gemManager().send_treasure_enhance_c2s(slot, card);
+            Global::use<GemManager>().send_treasure_enhance_c2s(slot, card);
         };
         equip.getAllLevelIdscanGetTreasureClip = [](int32_t protoId) {
-            return outPostManager().getAllLevelIdscanGetTreasureClip(protoId);
+            return Global::use<OutPostManager>().getAllLevelIdscanGetTreasureClip(protoId);
         };
         ItemPopupHooks::get().send_treasure_enhance_c2s = [](int32_t slot, int32_t card) {
-            gemManager().send_treasure_enhance_c2s(slot, card);
+            Global::use<GemManager>().send_treasure_enhance_c2s(slot, card);
         };
-        TowerHooks::get().getOutPostIsChallenged = [](int32_t id) { return gemManager().getOutPostIsChallenged(id); };
-        ItemSourceHooks::get().getOutPostIsOpen = [](int32_t id) { return gemManager().getOutPostIsOpen(id); };
-        HeadHooks::get().gemOutPostIsOpen = [](int32_t id) { return gemManager().getOutPostIsOpen(id); };
+        TowerHooks::get().getOutPostIsChallenged = [](int32_t id) {
+            return Global::use<GemManager>().getOutPostIsChallenged(id);
+        };
+        ItemSourceHooks::get().getOutPostIsOpen = [](int32_t id) {
+            return Global::use<GemManager>().getOutPostIsOpen(id);
+        };
+        HeadHooks::get().gemOutPostIsOpen = [](int32_t id) { return Global::use<GemManager>().getOutPostIsOpen(id); };
         // The gem stones of the equipment and item windows: every socket request, the drills'
         // purchase and the two ways to more stones.
-        equip.send_gem_stone_punch_c2s = [](int32_t slot) { gemStoneManager().send_gem_stone_punch_c2s(slot); };
+        equip.send_gem_stone_punch_c2s = [](int32_t slot) {
+            Global::use<GemStoneManager>().send_gem_stone_punch_c2s(slot);
+        };
         equip.send_gem_stone_inlay_c2s = [](int32_t slot, int32_t gem, uint8_t hole) {
-            gemStoneManager().send_gem_stone_inlay_c2s(slot, gem, hole);
+            Global::use<GemStoneManager>().send_gem_stone_inlay_c2s(slot, gem, hole);
         };
         equip.sendGemStoneRemove = [](int32_t slot, int32_t hole) {
-            gemStoneManager().send_gem_stone_remove_c2s(slot, static_cast<uint8_t>(hole));
+            Global::use<GemStoneManager>().send_gem_stone_remove_c2s(slot, static_cast<uint8_t>(hole));
         };
         equip.sendGemStoneComposeInBag = [](int32_t slot) {
-            gemStoneManager().send_gem_stone_compose_in_bag_c2s(slot);
+            Global::use<GemStoneManager>().send_gem_stone_compose_in_bag_c2s(slot);
         };
         equip.sendGemStoneComposeInEquip = [](int32_t slot, int32_t hole) {
-            gemStoneManager().send_gem_stone_compose_in_equip_c2s(slot, static_cast<uint8_t>(hole));
+            Global::use<GemStoneManager>().send_gem_stone_compose_in_equip_c2s(slot, static_cast<uint8_t>(hole));
         };
-        equip.onGoFiledGetGemStone = [] { gemStoneManager().onGoFiledGetGemStone(0); };
-        equip.onGoBuyGemStone = [](int32_t) { gemStoneManager().onGoBuyGemStone(0); };
+        equip.onGoFiledGetGemStone = [] { Global::use<GemStoneManager>().onGoFiledGetGemStone(0); };
+        equip.onGoBuyGemStone = [](int32_t) { Global::use<GemStoneManager>().onGoBuyGemStone(0); };
         ItemPopupHooks::get().send_gem_stone_buy_drill_c2s = [](int32_t count) {
-            gemStoneManager().send_gem_stone_buy_drill_c2s(count);
+            Global::use<GemStoneManager>().send_gem_stone_buy_drill_c2s(count);
         };
-        ItemSourceHooks::get().onGoBuyGemStone = [](int32_t proto) { gemStoneManager().onGoBuyGemStone(proto); };
-        Services<BattleLeaveServices>::get().gemBackFromRob = [] { gemManager().onBackFromRobBattle(); };
+        ItemSourceHooks::get().onGoBuyGemStone = [](int32_t proto) {
+            Global::use<GemStoneManager>().onGoBuyGemStone(proto);
+        };
+        Services<BattleLeaveServices>::get().gemBackFromRob = [] { Global::use<GemManager>().onBackFromRobBattle(); };
         // The treasure outpost scene: shown from the item sources and the tutorial, re-entered
         // after its fights, released when the scene manager leaves it.
-        Services<BattleLeaveServices>::get().gemJoinLastTowerScene = [] { gemManager().JoinLastTowerScene(); };
-        ItemSourceHooks::get().onGoToOutpost = [](int32_t id) { gemManager().onGoToOutpost(id); };
-        GuideHooks::get().gemOnGoToOutpost = [](int32_t id) { gemManager().onGoToOutpost(id); };
-        World::WorldHooks::get().gemLeaveTowerScene = [](bool isActive, bool isfromui) {
-            gemManager().leaveTowerScene(isActive, isfromui);
+        Services<BattleLeaveServices>::get().gemJoinLastTowerScene = [] {
+            Global::use<GemManager>().JoinLastTowerScene();
         };
-        TowerHooks::get().getTreasureLevelByOutpostId = [](int32_t id) { return gemManager().getLevelInOwnRun(id); };
+        ItemSourceHooks::get().onGoToOutpost = [](int32_t id) { Global::use<GemManager>().onGoToOutpost(id); };
+        GuideHooks::get().gemOnGoToOutpost = [](int32_t id) { Global::use<GemManager>().onGoToOutpost(id); };
+        World::WorldHooks::get().gemLeaveTowerScene = [](bool isActive, bool isfromui) {
+            Global::use<GemManager>().leaveTowerScene(isActive, isfromui);
+        };
+        TowerHooks::get().getTreasureLevelByOutpostId = [](int32_t id) {
+            return Global::use<GemManager>().getLevelInOwnRun(id);
+        };
         // The campaign's challenge window for a treasure outpost: its tries, fights and purchases.
         auto& outposts = TreasureOutpostHooks::get();
-        outposts.getLeftCount = [](int32_t id) { return gemManager().getLeftChallengeTimes(id); };
-        outposts.sendChallenge = [](int32_t id) { gemManager().send_treasure_outpost_challenge_c2s(id); };
-        outposts.sendSweep = [](int32_t id, int32_t times) { gemManager().send_treasure_outpost_sweep_c2s(id, times); };
-        outposts.openBuyChallengeWnd = [](int32_t type, int32_t id) { gemManager().openBuyChallengeWnd(type, id); };
+        outposts.getLeftCount = [](int32_t id) { return Global::use<GemManager>().getLeftChallengeTimes(id); };
+        outposts.sendChallenge = [](int32_t id) { Global::use<GemManager>().send_treasure_outpost_challenge_c2s(id); };
+        outposts.sendSweep = [](int32_t id, int32_t times) {
+            Global::use<GemManager>().send_treasure_outpost_sweep_c2s(id, times);
+        };
+        outposts.openBuyChallengeWnd = [](int32_t type, int32_t id) {
+            Global::use<GemManager>().openBuyChallengeWnd(type, id);
+        };
     });
 }
 

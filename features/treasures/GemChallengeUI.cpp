@@ -54,7 +54,7 @@ void GemChallengeCell::SetData(const GridData& data) {
     GameObject* root = gameObject();
     const auto* r = positiveOutpostRow(m_outpostId);
     setText(widget::labelAt(root, "nameLb"), r ? r->name.str() : std::string());
-    setActive(widget::childAt(root, "lockSp"), !gemManager().getOutPostIsOpen(m_outpostId));
+    setActive(widget::childAt(root, "lockSp"), !Global::use<GemManager>().getOutPostIsOpen(m_outpostId));
     updateSelect();
 }
 
@@ -101,14 +101,15 @@ void GemChallengeUI::setData(int32_t outpostId) {
     if (!m_isinit) {
         build();
     }
-    showOutposts(m_firstOutpostId != 0 ? m_firstOutpostId : gemManager().getMaxOutPostId());
+    showOutposts(m_firstOutpostId != 0 ? m_firstOutpostId : Global::use<GemManager>().getMaxOutPostId());
 }
 
 void GemChallengeUI::build() {
     m_isinit = true;
     GameObject* root = gameObject();
-    if (GameObject* slot = widget::childAt(root, "TopRight/BuyTitle"); slot && popWindowManager().p_buytitleTwoGo) {
-        GameObject* bar = engine::Instantiate(popWindowManager().p_buytitleTwoGo.get(), slot);
+    if (GameObject* slot = widget::childAt(root, "TopRight/BuyTitle");
+        slot && Global::use<PopWindowManager>().p_buytitleTwoGo) {
+        GameObject* bar = engine::Instantiate(Global::use<PopWindowManager>().p_buytitleTwoGo.get(), slot);
         bar->AddComponent<TopTitle>()->setResType(ResourceTypeDefine::PHYSICAL, ResourceTypeDefine::GOLD, 0, false, 0);
     }
     setText(widget::labelAt(root, "embattleBtn/btnLb"), UIUtils::lanStr("MAIN_UI_TEXT_EMBATTLE"));
@@ -211,35 +212,37 @@ void GemChallengeUI::onChoose(int32_t outpostId) {
     if (GemChallengeCell* now = cellOf(outpostId)) {
         now->updateSelect();
     }
-    gemManager().initModelsAfterChooseOutPost(outpostId);
+    Global::use<GemManager>().initModelsAfterChooseOutPost(outpostId);
     setText(widget::labelAt(gameObject(), "changeBtn/btnLb"),
-            UIUtils::lanStr(gemManager().getIsGemNormaloutPostId(outpostId) ? "GEM_CHALLENGE_GOTO_DIFFICULTY_STR"
-                                                                            : "GEM_CHALLENGE_GOTO_NORMAL_STR"));
+            UIUtils::lanStr(Global::use<GemManager>().getIsGemNormaloutPostId(outpostId)
+                                ? "GEM_CHALLENGE_GOTO_DIFFICULTY_STR"
+                                : "GEM_CHALLENGE_GOTO_NORMAL_STR"));
 }
 
 void GemChallengeUI::onClickChange() {
-    const int32_t scene = gemManager().getIsGemNormaloutPostId(m_chooseId) ? DIFFICULT_SCENE : NORMAL_SCENE;
-    showOutposts(gemManager().getMaxOutPostIdBySceneId(scene));
+    const int32_t scene =
+        Global::use<GemManager>().getIsGemNormaloutPostId(m_chooseId) ? DIFFICULT_SCENE : NORMAL_SCENE;
+    showOutposts(Global::use<GemManager>().getMaxOutPostIdBySceneId(scene));
 }
 
 void GemChallengeUI::onClickRewardPreview() {
     if (const auto* r = m_chooseId > 0 ? positiveOutpostRow(m_chooseId) : nullptr) {
-        popWindowManager().open("PataRewardWnd", Args{GemManager::TREASURE_PLAYER_TYPE, r->sceneId});
+        Global::use<PopWindowManager>().open("PataRewardWnd", Args{GemManager::TREASURE_PLAYER_TYPE, r->sceneId});
     }
 }
 
 void GemChallengeUI::onClickEmbattle() {
-    popWindowManager().open("EmBattleWnd", {});
+    Global::use<PopWindowManager>().open("EmBattleWnd", {});
 }
 
 void GemChallengeUI::onClickTreasure() {
-    popWindowManager().open("GemFragmentWnd", {});
+    Global::use<PopWindowManager>().open("GemFragmentWnd", {});
 }
 
 void GemChallengeUI::onClickClose() {
     newbar::playSound("back.mp3");
-    popWindowManager().hide(WND, {});
-    gemManager().leaveTowerScene(true, true);
+    Global::use<PopWindowManager>().hide(WND, {});
+    Global::use<GemManager>().leaveTowerScene(true, true);
 }
 
 } // namespace kt

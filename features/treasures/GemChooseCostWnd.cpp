@@ -32,7 +32,7 @@ int64_t idOf(const ItemVoPtr& item) {
 }
 
 void openTavern() {
-    popWindowManager().open(NewBarWndNames::BAR, {int32_t{1}});
+    Global::use<PopWindowManager>().open(NewBarWndNames::BAR, {int32_t{1}});
 }
 
 } // namespace
@@ -170,7 +170,7 @@ void GemChooseCostWnd::onChoose(const ItemVoPtr& item) {
     } else if (static_cast<int32_t>(m_picked.size()) < m_data->p_maxChooseNum) {
         m_picked.push_back(item);
     } else {
-        flyWordManager().showSystemTips(UIUtils::lanStr("RIDE_LANGUAGE_LEVEL_UP_EXTEND_MAX_STR"));
+        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("RIDE_LANGUAGE_LEVEL_UP_EXTEND_MAX_STR"));
         return;
     }
     const int64_t id = idOf(item);
@@ -189,22 +189,22 @@ void GemChooseCostWnd::onClickConfirm() {
     if (m_data && m_data->p_chooseCall) {
         m_data->p_chooseCall(m_picked);
     }
-    popWindowManager().hide(WND, {});
+    Global::use<PopWindowManager>().hide(WND, {});
 }
 
 void GemChooseCostWnd::onClickClose() {
-    popWindowManager().hide(WND, {});
+    Global::use<PopWindowManager>().hide(WND, {});
     newbar::playSound("back.mp3");
 }
 
 void GemChooseCostWnd::onClickGoToTavern() {
-    if (sceneManager().SceneId() != SceneDefine::SCENE_ID_MAINCITY) {
+    if (Global::use<SceneManager>().SceneId() != SceneDefine::SCENE_ID_MAINCITY) {
         PlayerHooks::call("world map", &PlayerServices::addSceneChangedFunc, std::function<void()>(&openTavern),
                           SceneCallPriority::BACK_WND);
         PlayerHooks::call("world map", &PlayerServices::backToMainCity, true);
         return;
     }
-    popWindowManager().hideAll();
+    Global::use<PopWindowManager>().hideAll();
     openTavern();
 }
 

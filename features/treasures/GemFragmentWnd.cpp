@@ -207,7 +207,7 @@ void GemFragmentItemCell::updateTip() {
     GameObject* root = gameObject();
     const int32_t id = protoOf(m_vo);
     const bool own = m_isOwnView && m_isOwnView();
-    setActive(widget::childAt(root, "tipSp"), own && gemManager().getIsCanComposeByProtoId(id));
+    setActive(widget::childAt(root, "tipSp"), own && Global::use<GemManager>().getIsCanComposeByProtoId(id));
     UILabel* cost = widget::labelAt(root, "costLb");
     if (!m_ownedCount) {
         setActive(cost, false);
@@ -256,7 +256,7 @@ int32_t GemFragmentWnd::ownedFragmentCount(int32_t treasureId, const std::vector
 }
 
 const std::vector<TreasureChipVo>& GemFragmentWnd::source() const {
-    return isOwnView() ? gemManager().getAllTreasureClipDatas() : m_enemyclipdatas;
+    return isOwnView() ? Global::use<GemManager>().getAllTreasureClipDatas() : m_enemyclipdatas;
 }
 
 void GemFragmentWnd::SetWndData(GameObject* itemCellTemplate, int32_t treasureId, int64_t enemyId, int32_t newClipId,
@@ -322,9 +322,10 @@ void GemFragmentWnd::build() {
     }
 
     onClick(widget::childAt(root, "middle/composeBtn"), act(&GemFragmentWnd::onClickCompose));
-    onClick(widget::childAt(root, "middle/recordBtn"), [] { gemManager().send_treasure_chip_query_records_c2s(); });
+    onClick(widget::childAt(root, "middle/recordBtn"),
+            [] { Global::use<GemManager>().send_treasure_chip_query_records_c2s(); });
     onClick(widget::childAt(root, "middle/explainBtn"),
-            [] { popWindowManager().open("ExplainWnd", Args{EXPLAIN_TREASURECOMPOSE}); });
+            [] { Global::use<PopWindowManager>().open("ExplainWnd", Args{EXPLAIN_TREASURECOMPOSE}); });
     onClick(widget::childAt(root, "middle/goBtn"), act(&GemFragmentWnd::onClickGo));
     onClick(widget::childAt(root, "right/self/bg"), act(&GemFragmentWnd::backToOwnView));
     onRelease(widget::childAt(root, "closeBtn"), act(&GemFragmentWnd::onClickClose));
@@ -333,8 +334,8 @@ void GemFragmentWnd::build() {
 void GemFragmentWnd::openSteps() {
     GameObject* root = gameObject();
     updateTipVisible(static_cast<int32_t>(GemDefine::GemTipUpdateType::CANCOMPOSE), true);
-    if (Global::mainCharMgr) {
-        const MainCharManager& me = mainCharManager();
+    if (Global::get<MainCharManager>()) {
+        const MainCharManager& me = Global::use<MainCharManager>();
         setText(widget::labelAt(root, "right/self/nameLb"), me.getAttrValue(AttrKeyDefine::ATTR_NAME).toString());
         setText(widget::labelAt(root, "right/self/levelLb"),
                 UIUtils::lanStr("Common_LevelSymbol_Str",
@@ -507,8 +508,8 @@ void GemFragmentWnd::updateComposeView() {
 void GemFragmentWnd::updateTabTips() {
     for (const auto& [index, sprite] : m_tipSps) {
         const auto star = m_tabDict.find(index);
-        setActive(sprite.get(),
-                  isOwnView() && star != m_tabDict.end() && gemManager().getIsHaveCanComposeByStar(star->second));
+        setActive(sprite.get(), isOwnView() && star != m_tabDict.end() &&
+                                    Global::use<GemManager>().getIsHaveCanComposeByStar(star->second));
     }
 }
 
@@ -529,7 +530,8 @@ void GemFragmentWnd::updateTipVisible(int32_t type, bool isinit) {
         updateTreasureTips();
     }
     if (type == static_cast<int32_t>(GemDefine::GemTipUpdateType::HADRECORD) || isinit) {
-        setActive(widget::childAt(gameObject(), "middle/recordBtn/tipSp"), gemManager().GetIsHaveNewRecord());
+        setActive(widget::childAt(gameObject(), "middle/recordBtn/tipSp"),
+                  Global::use<GemManager>().GetIsHaveNewRecord());
     }
 }
 
@@ -561,16 +563,17 @@ void GemFragmentWnd::onCheckOtherBack(const qz_net::treasure_chip_return_other_i
     }
     m_chooseenemyId = msg.other_roleid;
     m_chooseenemyname = msg.other_rolename;
-    gemManager().setChooseEnemy(m_chooseenemyId);
+    Global::use<GemManager>().setChooseEnemy(m_chooseenemyId);
     chooseFirstTreasure();
     updateTreasureTips();
-    flyWordManager().showSystemTips(UIUtils::lanStr("TREASURE_HAD_GOIN_TREASUREBG_STR", {m_chooseenemyname}));
+    Global::use<FlyWordManager>().showSystemTips(
+        UIUtils::lanStr("TREASURE_HAD_GOIN_TREASUREBG_STR", {m_chooseenemyname}));
 }
 
 void GemFragmentWnd::backToOwnView() {
     m_chooseenemyId = 0;
     m_chooseenemyname.clear();
-    gemManager().setChooseEnemy(0);
+    Global::use<GemManager>().setChooseEnemy(0);
     m_enemyclipdatas.clear();
     showTab(0);
     updateTreasureTips();
@@ -637,8 +640,9 @@ void GemFragmentWnd::onChipComposeSuccess(int32_t) {
             }
         }
         self->m_clones.clear();
-        self->DelayCall(COMPOSE_TIP_DELAY_SEC,
-                        [] { flyWordManager().showSystemTips(UIUtils::lanStr("TREASURE_COMPOSE_SUCCESS_TIP_STR")); });
+        self->DelayCall(COMPOSE_TIP_DELAY_SEC, [] {
+            Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("TREASURE_COMPOSE_SUCCESS_TIP_STR"));
+        });
     });
 }
 
@@ -660,14 +664,14 @@ void GemFragmentWnd::onClickFragment(const ItemVoPtr& fragment) {
     const int32_t count = countOf(fragment);
     if (!isOwnView()) {
         if (count < 1) {
-            flyWordManager().showSystemTips(UIUtils::lanStr("TREASURE_OTHER_NOHAVE_CLIP_STR"));
+            Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("TREASURE_OTHER_NOHAVE_CLIP_STR"));
             return;
         }
         const int64_t enemy = m_chooseenemyId;
         DialogArgs d;
         d.info = UIUtils::lanStr("TREASURE_OTHER_ROB_THIS_CLIP_STR", {colouredName(id)});
-        d.btnLeftFunc = [enemy, id](MessageResult) { gemManager().send_treasure_chip_rob_c2s(enemy, id); };
-        dialogManager().ShowCommonDialog(d);
+        d.btnLeftFunc = [enemy, id](MessageResult) { Global::use<GemManager>().send_treasure_chip_rob_c2s(enemy, id); };
+        Global::use<DialogManager>().ShowCommonDialog(d);
         return;
     }
     engine::Ref<GemFragmentWnd> self(this);
@@ -677,7 +681,7 @@ void GemFragmentWnd::onClickFragment(const ItemVoPtr& fragment) {
         }
     };
     DialogArgs d;
-    if (count < 1 && !gemManager().getTreasureIsHaveCostbyProtoId(ItemUtil::getTreasureClipTargetId(id))) {
+    if (count < 1 && !Global::use<GemManager>().getTreasureIsHaveCostbyProtoId(ItemUtil::getTreasureClipTargetId(id))) {
         d.info = UIUtils::lanStr("TREASURE_GOTOUNLOCK_TIP_STR");
         d.btnLeftFunc = goOutpost;
     } else {
@@ -686,35 +690,35 @@ void GemFragmentWnd::onClickFragment(const ItemVoPtr& fragment) {
         d.btnLeftstr = UIUtils::lanStr("TREASURE_GO_TO_TOB_BTN_STR");
         d.btnRightstr = UIUtils::lanStr("COMMON_GO_TO_OUTPOST_STR");
         d.btnLeftFunc = [id](MessageResult) {
-            gemManager().send_treasure_chip_query_owner_c2s(
+            Global::use<GemManager>().send_treasure_chip_query_owner_c2s(
                 id, static_cast<int32_t>(GemDefine::GemRobIsBattleBack::UNBACK));
         };
         d.btnRightFunc = goOutpost;
     }
-    dialogManager().ShowCommonDialog(d);
+    Global::use<DialogManager>().ShowCommonDialog(d);
 }
 
 void GemFragmentWnd::goToOutpostFor(int32_t fragmentId) {
-    gemManager().onGotoOutPostRecord(fragmentId, m_chooseenemyId);
-    const std::vector<int32_t> levels = outPostManager().getAllLevelIdscanGetTreasureClip(fragmentId);
+    Global::use<GemManager>().onGotoOutPostRecord(fragmentId, m_chooseenemyId);
+    const std::vector<int32_t> levels = Global::use<OutPostManager>().getAllLevelIdscanGetTreasureClip(fragmentId);
     outpostSceneMissing(levels.empty() ? 0 : levels.front());
 }
 
 void GemFragmentWnd::onClickGo() {
     const std::vector<int32_t> fragments = m_chooseitem ? fragmentsOf(protoOf(m_chooseitem)) : std::vector<int32_t>{};
-    gemManager().onGotoOutPostRecord(fragments.empty() ? 0 : fragments.front(), m_chooseenemyId);
+    Global::use<GemManager>().onGotoOutPostRecord(fragments.empty() ? 0 : fragments.front(), m_chooseenemyId);
     outpostSceneMissing(0);
 }
 
 void GemFragmentWnd::onClickCompose() {
     if (m_chooseitem) {
-        gemManager().send_treasure_chip_compose_c2s(protoOf(m_chooseitem));
+        Global::use<GemManager>().send_treasure_chip_compose_c2s(protoOf(m_chooseitem));
     }
 }
 
 void GemFragmentWnd::onClickClose() {
-    gemManager().onNormalCloseFragmentWnd();
-    popWindowManager().hide(WND, {});
+    Global::use<GemManager>().onNormalCloseFragmentWnd();
+    Global::use<PopWindowManager>().hide(WND, {});
     newbar::playSound("back.mp3");
 }
 

@@ -81,26 +81,19 @@ bool holdsAll(const GemData& data, const std::vector<int32_t>& fragments) {
 }
 
 void openWnd(std::string_view name, const Args& args) {
-    popWindowManager().open(name, args);
+    Global::use<PopWindowManager>().open(name, args);
 }
 
 using treasures::detail::hideWnd;
 
 BattleManager* battle() {
-    if (!Global::battleMgr) {
+    if (!Global::get<BattleManager>()) {
         LoggerHelper::Error("treasures: no battle manager; the fight is not shown");
     }
-    return Global::battleMgr.get();
+    return Global::get<BattleManager>().get();
 }
 
 } // namespace
-
-GemManager& gemManager() {
-    if (Global::gemMgr) {
-        return *Global::gemMgr;
-    }
-    return *GemManager::Instance();
-}
 
 void registerTreasureWindows() {
     // The compose effect flies copies of the fragment cells, their icons' components and all.
@@ -195,7 +188,7 @@ GemPacket::GemPacket(GemManager* mgr) : m_mgr(mgr) {
 GemManager::GemManager() : m_packet(this) {
     // The main screen's treasure button shows a dot while a treasure can be composed or a rob
     // record is unread.
-    m_tips += TipSources::add(MainUIDefine::GEMTITLETIP, [] { return gemManager().getTipVisible(); });
+    m_tips += TipSources::add(MainUIDefine::GEMTITLETIP, [] { return Global::use<GemManager>().getTipVisible(); });
 }
 
 // Requests.
@@ -491,8 +484,8 @@ void GemManager::updateTipVisible(int32_t type) {
     if (m_gemfragmentwnd) {
         m_gemfragmentwnd->updateTipVisible(type, false);
     }
-    if (Global::uiCenterMgr) {
-        Global::uiCenterMgr->UpdataTips(std::string(MainUIDefine::GEMTITLETIP), false);
+    if (Global::get<UICenterManager>()) {
+        Global::get<UICenterManager>()->UpdataTips(std::string(MainUIDefine::GEMTITLETIP), false);
     }
 }
 
@@ -513,10 +506,10 @@ std::vector<int32_t> GemManager::getAllLevelIdsCanGetTreasureId(int32_t treasure
 std::vector<ItemVoPtr> GemManager::GetAllCanLevelUpTreasureDatas(const ItemVo& target) const {
     using K = ItemAttrKey;
     std::vector<ItemVoPtr> out;
-    if (!Global::itemMgr) {
+    if (!Global::get<ItemManager>()) {
         return out;
     }
-    auto all = itemManager().getItemByKeys({});
+    auto all = Global::use<ItemManager>().getItemByKeys({});
     if (!all) {
         LoggerHelper::ErrorF("treasures: the bag could not be searched ({})", all.error().message);
         return out;
@@ -589,8 +582,8 @@ void GemManager::onBackFromRobBattle() {
             },
             SceneCallPriority::BACK_WND);
     }
-    if (Global::worldMgr) {
-        worldManager().backToMainCity(true);
+    if (Global::get<WorldManager>()) {
+        Global::use<WorldManager>().backToMainCity(true);
     } else {
         LoggerHelper::Error("treasures: no world manager; the rob fight does not return to the city");
     }
@@ -641,7 +634,7 @@ void GemManager::recv_treasure_outpost_error_s2c(const qz_net::treasure_outpost_
         openBuyChallengeWnd(BEAUTO, m_lastchallengeoutpostId);
         return;
     }
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void GemManager::recv_treasure_outpost_init_s2c(const qz_net::treasure_outpost_init_s2c& msg) {
@@ -678,16 +671,16 @@ void GemManager::recv_treasure_outpost_buy_times_success_s2c(const qz_net::treas
 void GemManager::recv_treasure_outpost_challenge_buy_record_update_s2c(
     const qz_net::treasure_outpost_challenge_buy_record_update_s2c& msg) {
     m_data.updateRecord(msg.record);
-    if (Global::outputMgr) {
-        Global::outputMgr->updateWndRecord();
+    if (Global::get<OutPostManager>()) {
+        Global::get<OutPostManager>()->updateWndRecord();
     }
 }
 
 void GemManager::recv_treasure_outpost_challenge_buy_all_records_update_s2c(
     const qz_net::treasure_outpost_challenge_buy_all_records_update_s2c& msg) {
     m_data.initOutposts(m_data.p_next_outpostid, msg.records);
-    if (Global::outputMgr) {
-        Global::outputMgr->updateWndRecord();
+    if (Global::get<OutPostManager>()) {
+        Global::get<OutPostManager>()->updateWndRecord();
     }
 }
 
@@ -696,7 +689,7 @@ void GemManager::recv_treasure_chip_error_s2c(const qz_net::treasure_chip_error_
         openBuyRobTimesWnd(BEAUTO);
         return;
     }
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void GemManager::recv_treasure_chip_init_s2c(const qz_net::treasure_chip_init_s2c& msg) {
@@ -803,21 +796,21 @@ void GemManager::recv_treasure_chip_hint_s2c(const qz_net::treasure_chip_hint_s2
 }
 
 void GemManager::recv_treasure_error_s2c(const qz_net::treasure_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void GemManager::recv_treasure_equip_success_s2c(const qz_net::treasure_equip_success_s2c& msg) {
-    if (Global::roleMgr) {
-        Global::roleMgr->updateEquipWnd({msg.wear_slot}, msg.change_attrs);
-        Global::roleMgr->updateTipVisible(RoleDefine::RoleTipUpdateType::HADBATTERTREASURE);
+    if (Global::get<RoleManager>()) {
+        Global::get<RoleManager>()->updateEquipWnd({msg.wear_slot}, msg.change_attrs);
+        Global::get<RoleManager>()->updateTipVisible(RoleDefine::RoleTipUpdateType::HADBATTERTREASURE);
     }
     hideWnd("EquipTipsWnd");
     hideWnd("EquipInfoWnd");
 }
 
 void GemManager::recv_treasure_enhance_success_s2c(const qz_net::treasure_enhance_success_s2c& msg) {
-    if (Global::itemMgr) {
-        itemManager().onTreasureEnhanceSuccess(msg.add_enhance);
+    if (Global::get<ItemManager>()) {
+        Global::use<ItemManager>().onTreasureEnhanceSuccess(msg.add_enhance);
     }
     hideWnd("CarduseWnd");
 }

@@ -315,7 +315,4 @@ private:
     engine::Connections m_tips;
 };
 
-// The registry's treasure manager when set, else the singleton.
-GemManager& gemManager();
-
 } // namespace kt

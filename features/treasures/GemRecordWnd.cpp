@@ -76,7 +76,9 @@ void GemFragmentRecordCell::SetData(const std::shared_ptr<GemCilpRobRecordVo>& r
         m_richText->setRichLine(line);
     }
     setText(widget::labelAt(root, "dateLb"),
-            Global::servertimeMgr ? Global::servertimeMgr->getDateTimeStrExcetyToday(m_vo->p_timestamp) : "");
+            Global::get<ServerDataTimeManager>()
+                ? Global::get<ServerDataTimeManager>()->getDateTimeStrExcetyToday(m_vo->p_timestamp)
+                : "");
     updateButtons();
 }
 
@@ -100,13 +102,13 @@ void GemFragmentRecordCell::build() {
     engine::Ref<GemFragmentRecordCell> self(this);
     onClick(widget::childAt(root, "watchBtn"), [self] {
         if (self && self->m_vo) {
-            gemManager().onWatchRobRecord(*self->m_vo);
+            Global::use<GemManager>().onWatchRobRecord(*self->m_vo);
         }
     });
     onClick(widget::childAt(root, "revengeBtn"), [self] {
         if (self && self->m_vo) {
-            gemManager().send_treasure_chip_revenge_c2s(self->m_vo->p_recordid, self->m_vo->p_rob_role.roleid,
-                                                        self->m_vo->p_chip_protoid);
+            Global::use<GemManager>().send_treasure_chip_revenge_c2s(
+                self->m_vo->p_recordid, self->m_vo->p_rob_role.roleid, self->m_vo->p_chip_protoid);
         }
     });
 }
@@ -189,7 +191,7 @@ void GemRecordWnd::onRecordUpdate(const qz_net::t_chip_rob_data& record) {
 
 void GemRecordWnd::onClickClose() {
     newbar::playSound("back.mp3");
-    popWindowManager().hide(WND, {});
+    Global::use<PopWindowManager>().hide(WND, {});
 }
 
 } // namespace kt

@@ -145,7 +145,8 @@ void GemRobWnd::fill() {
 
 void GemRobWnd::onLeftTimesChange() {
     if (m_isinit) {
-        setText(widget::labelAt(gameObject(), "left/leftLb"), std::to_string(gemManager().getClipRobLeftTimes()));
+        setText(widget::labelAt(gameObject(), "left/leftLb"),
+                std::to_string(Global::use<GemManager>().getClipRobLeftTimes()));
     }
 }
 
@@ -158,19 +159,19 @@ void GemRobWnd::onRefreshBack(const qz_net::treasure_chip_refresh_owners_s2c& ms
 }
 
 void GemRobWnd::onRob(int64_t roleId) {
-    gemManager().send_treasure_chip_rob_c2s(roleId, m_chipProtoId);
+    Global::use<GemManager>().send_treasure_chip_rob_c2s(roleId, m_chipProtoId);
 }
 
 void GemRobWnd::onClickRefresh() {
-    gemManager().send_treasure_chip_refresh_owners_c2s(m_chipProtoId);
+    Global::use<GemManager>().send_treasure_chip_refresh_owners_c2s(m_chipProtoId);
 }
 
 void GemRobWnd::onClickBuy() {
-    gemManager().openBuyRobTimesWnd(static_cast<int32_t>(OutPostDefine::OutPostBuyLeftType::AUTO));
+    Global::use<GemManager>().openBuyRobTimesWnd(static_cast<int32_t>(OutPostDefine::OutPostBuyLeftType::AUTO));
 }
 
 void GemRobWnd::onClickClose() {
-    popWindowManager().hide(WND, {});
+    Global::use<PopWindowManager>().hide(WND, {});
 }
 
 } // namespace kt

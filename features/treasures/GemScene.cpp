@@ -51,16 +51,17 @@ void releaseModel(const std::shared_ptr<World::BaseModel>& model) {
 } // namespace
 
 engine::GameObject* GemManager::sceneRoot() const {
-    return sceneManager().prefabRoot() ? sceneManager().prefabRoot() : sceneManager().root();
+    return Global::use<SceneManager>().prefabRoot() ? Global::use<SceneManager>().prefabRoot()
+                                                    : Global::use<SceneManager>().root();
 }
 
 void GemManager::onGoToOutpost(int32_t outpostid) {
-    if (!functionOpenManager().checkandFlyTip(FunctionOpenDefine::FUNCTION_OPEN_ID_TREASURE)) {
+    if (!Global::use<FunctionOpenManager>().checkandFlyTip(FunctionOpenDefine::FUNCTION_OPEN_ID_TREASURE)) {
         return;
     }
-    popWindowManager().hide(WndNameDefine::COMMON_DIALOG, {});
-    popWindowManager().hide("GemFragmentWnd", {});
-    if (sceneManager().SceneId() == TREASURE_SCENE) {
+    Global::use<PopWindowManager>().hide(WndNameDefine::COMMON_DIALOG, {});
+    Global::use<PopWindowManager>().hide("GemFragmentWnd", {});
+    if (Global::use<SceneManager>().SceneId() == TREASURE_SCENE) {
         initModelsAfterChooseOutPost(outpostid);
     } else {
         JoinTowerScene(outpostid);
@@ -69,13 +70,13 @@ void GemManager::onGoToOutpost(int32_t outpostid) {
 
 void GemManager::JoinTowerScene(int32_t outpostId) {
     m_lastoutpostId = outpostId;
-    popWindowManager().hideAll();
-    if (Global::uiCenterMgr) {
-        Global::uiCenterMgr->closeMainWnd();
+    Global::use<PopWindowManager>().hideAll();
+    if (Global::get<UICenterManager>()) {
+        Global::get<UICenterManager>()->closeMainWnd();
     }
-    loadingManager().ShowLoading(LoadingType::CHANGE_SCENE, Args{TREASURE_SCENE});
+    Global::use<LoadingManager>().ShowLoading(LoadingType::CHANGE_SCENE, Args{TREASURE_SCENE});
     auto self = weakSelf(this);
-    sceneManager().showScene(
+    Global::use<SceneManager>().showScene(
         TREASURE_SCENE,
         [self](bool loaded) {
             if (!self) {
@@ -83,16 +84,16 @@ void GemManager::JoinTowerScene(int32_t outpostId) {
             }
             if (!loaded) {
                 LoggerHelper::ErrorF("treasures: scene {} did not load; no outpost is shown", TREASURE_SCENE);
-                loadingManager().HideLoading(LoadingType::CHANGE_SCENE);
+                Global::use<LoadingManager>().HideLoading(LoadingType::CHANGE_SCENE);
                 return;
             }
             self->m_isfirstjoinscene = true;
-            popWindowManager().open(CHALLENGE_UI, Args{self->m_lastoutpostId});
-            if (Global::worldMgr) {
-                Global::worldMgr->callSceneChangedFunc();
+            Global::use<PopWindowManager>().open(CHALLENGE_UI, Args{self->m_lastoutpostId});
+            if (Global::get<WorldManager>()) {
+                Global::get<WorldManager>()->callSceneChangedFunc();
             }
         },
-        [](int32_t p) { loadingManager().setPercent(static_cast<int32_t>(p * 0.5)); });
+        [](int32_t p) { Global::use<LoadingManager>().setPercent(static_cast<int32_t>(p * 0.5)); });
 }
 
 void GemManager::JoinLastTowerScene() {
@@ -232,7 +233,7 @@ void GemManager::initModelsAfterChooseOutPost(int32_t outpostId) {
         m_isfirstjoinscene = false;
         first = true;
     } else {
-        loadingManager().ShowLoading(LoadingType::WIAIACTION);
+        Global::use<LoadingManager>().ShowLoading(LoadingType::WIAIACTION);
         destroyChooseEffect();
         cacheShownFloors();
     }
@@ -311,8 +312,8 @@ void GemManager::buildFloors(bool firstBuild) {
 
     if (m_showLevels.empty()) {
         LoggerHelper::ErrorF("treasures: outpost {} has no floors to show", m_chooseoutpostId);
-        loadingManager().HideLoading(LoadingType::CHANGE_SCENE);
-        loadingManager().HideLoading(LoadingType::WIAIACTION);
+        Global::use<LoadingManager>().HideLoading(LoadingType::CHANGE_SCENE);
+        Global::use<LoadingManager>().HideLoading(LoadingType::WIAIACTION);
         return;
     }
     ++m_generation;
@@ -364,7 +365,7 @@ void GemManager::onFloorReady(size_t index, bool built, uint32_t generation) {
     ++m_loadFinCount;
     const auto count = static_cast<int32_t>(m_showLevels.size());
     if (m_buildIsFirst) {
-        loadingManager().setPercent(50 + m_loadFinCount * 50 / count);
+        Global::use<LoadingManager>().setPercent(50 + m_loadFinCount * 50 / count);
     }
     if (m_loadFinCount == count) {
         onLayoutFinished();
@@ -391,31 +392,32 @@ void GemManager::onLayoutFinished() {
         } else {
             const auto* r = gemOutpostRow(level.p_outpostid);
             shown = {level.p_outpostid, level.p_model,
-                     headManager().createTreasureHeader(level.p_model, level.p_level, r ? r->battlelevel : int64_t{0},
-                                                        level.p_outpostid)};
+                     Global::use<HeadManager>().createTreasureHeader(
+                         level.p_model, level.p_level, r ? r->battlelevel : int64_t{0}, level.p_outpostid)};
         }
         if (level.p_outpostid == m_chooseoutpostId) {
             destroyChooseEffect();
-            m_chooseeffect = effectManager().createEffectByModel(CHOOSE_EFFECT, level.p_model.get(), false);
+            m_chooseeffect =
+                Global::use<EffectManager>().createEffectByModel(CHOOSE_EFFECT, level.p_model.get(), false);
             if (m_chooseeffect) {
                 m_chooseeffect->play(nullptr, 1.0f, 1.0f);
             }
         }
         placeFloor(level, m_showTags[i]);
         if (shown.head) {
-            headManager().updateHeadpos(shown.head.get());
+            Global::use<HeadManager>().updateHeadpos(shown.head.get());
         }
         m_ShowHead.push_back(std::move(shown));
     }
     // The other hidden plates belonged to floors whose models went back to the cache.
     for (auto& h : m_HeaderCache) {
         if (h.head) {
-            headManager().dispose(h.head);
+            Global::use<HeadManager>().dispose(h.head);
         }
     }
     m_HeaderCache.clear();
-    loadingManager().HideLoading(LoadingType::CHANGE_SCENE);
-    loadingManager().HideLoading(LoadingType::WIAIACTION);
+    Global::use<LoadingManager>().HideLoading(LoadingType::CHANGE_SCENE);
+    Global::use<LoadingManager>().HideLoading(LoadingType::WIAIACTION);
 }
 
 void GemManager::placeFloor(const GemLevelModel& level, const std::string& tag) {
@@ -446,7 +448,8 @@ void GemManager::moveChooseEffect() {
     destroyChooseEffect();
     for (const auto& level : m_showLevels) {
         if (level.p_outpostid == m_chooseoutpostId && level.p_model && level.p_model->p_ModelNode()) {
-            m_chooseeffect = effectManager().createEffectByModel(CHOOSE_EFFECT, level.p_model.get(), false);
+            m_chooseeffect =
+                Global::use<EffectManager>().createEffectByModel(CHOOSE_EFFECT, level.p_model.get(), false);
             if (m_chooseeffect) {
                 m_chooseeffect->play(nullptr, 1.0f, 1.0f);
             }
@@ -478,7 +481,7 @@ void GemManager::moveCameraTo(const std::string& anchor) {
     m_cameraAt = anchor;
     cam->transform()->setPosition(t->position());
     cam->transform()->setEulerAngles(t->eulerAngles());
-    headManager().update();
+    Global::use<HeadManager>().update();
 }
 
 void GemManager::releaseAllFloors() {
@@ -500,7 +503,7 @@ void GemManager::leaveTowerScene(bool isActive, bool isfromui) {
     m_moveCameraPoses.clear();
     m_cameraAt.clear();
     destroyChooseEffect();
-    headManager().disposeAll();
+    Global::use<HeadManager>().disposeAll();
     m_ShowHead.clear();
     m_HeaderCache.clear();
     if (!isActive) {
@@ -511,17 +514,17 @@ void GemManager::leaveTowerScene(bool isActive, bool isfromui) {
         const Args back{m_robbattledata.p_targetid, m_robbattledata.p_enemyRoleId, m_robbattledata.p_chip_protoid};
         PlayerHooks::call(
             "scene change", &PlayerServices::addSceneChangedFunc,
-            [back] { popWindowManager().open("GemFragmentWnd", back); }, SceneCallPriority::BACK_WND);
+            [back] { Global::use<PopWindowManager>().open("GemFragmentWnd", back); }, SceneCallPriority::BACK_WND);
     }
-    if (Global::worldMgr) {
-        worldManager().backToMainCity(true);
+    if (Global::get<WorldManager>()) {
+        Global::use<WorldManager>().backToMainCity(true);
     } else {
         LoggerHelper::Error("treasures: no world manager; leaving the outpost scene stays where it is");
     }
 }
 
 void GemManager::onClickModel(const GemLevelModel& model) {
-    popWindowManager().open("FieldRewardWnd", Args{model.p_outpostid});
+    Global::use<PopWindowManager>().open("FieldRewardWnd", Args{model.p_outpostid});
 }
 
 const GemLevelModel* GemManager::getLevelByGameObj(const engine::GameObject* go) const {

@@ -43,13 +43,6 @@ const GemStoneList* socketsOf(const GemStoneVo& socket) {
 
 } // namespace
 
-GemStoneManager& gemStoneManager() {
-    if (Global::gemstoneMgr) {
-        return *Global::gemstoneMgr;
-    }
-    return *GemStoneManager::Instance();
-}
-
 void registerGemStoneWindows() {
     WindowCalls<GemStoneUnEnougthWnd> shortfall;
     shortfall.opened = [](GemStoneUnEnougthWnd& wnd, const Args& list) {
@@ -113,20 +106,20 @@ void GemStoneManager::send_gem_stone_auto_compose_c2s(int32_t targetProtoId, int
 // Replies. The sockets and counts themselves came with the item messages before these.
 
 void GemStoneManager::recv_gem_stone_error_s2c(const qz_net::gem_stone_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void GemStoneManager::recv_gem_stone_punch_success_s2c(const qz_net::gem_stone_punch_success_s2c& msg) {
-    itemManager().onPunchSuccess(msg.equip_slot, msg.hole_index);
+    Global::use<ItemManager>().onPunchSuccess(msg.equip_slot, msg.hole_index);
 }
 
 void GemStoneManager::recv_gem_stone_punch_fail_s2c(const qz_net::gem_stone_punch_fail_s2c&) {
-    itemManager().onPunchFail();
+    Global::use<ItemManager>().onPunchFail();
 }
 
 void GemStoneManager::recv_gem_stone_inlay_success_s2c(const qz_net::gem_stone_inlay_success_s2c& msg) {
     systemTip("GEM_STONE_INLAY_SUCCESS_TIP");
-    itemManager().onGemStoneInlaySuccess(msg.equip_slot, msg.hole_index);
+    Global::use<ItemManager>().onGemStoneInlaySuccess(msg.equip_slot, msg.hole_index);
     hideWnd(SELECT_WND);
     hideWnd(INFO_WND);
 }
@@ -134,31 +127,31 @@ void GemStoneManager::recv_gem_stone_inlay_success_s2c(const qz_net::gem_stone_i
 void GemStoneManager::recv_gem_stone_remove_success_s2c(const qz_net::gem_stone_remove_success_s2c& msg) {
     systemTip("GEM_STONE_REMOVE_SUCCESS_TIP");
     hideWnd(INFO_WND);
-    itemManager().onGemStoneRemoveSuccess(msg.equip_slot, msg.hole_index);
+    Global::use<ItemManager>().onGemStoneRemoveSuccess(msg.equip_slot, msg.hole_index);
 }
 
 void GemStoneManager::recv_gem_stone_compose_in_bag_success_s2c(
     const qz_net::gem_stone_compose_in_bag_success_s2c& msg) {
     systemTip("GEMSTONE_COMPOSE_SUCCESS_TIP");
-    itemManager().onGemStoneComposeInBagSuccess(msg.itemid);
+    Global::use<ItemManager>().onGemStoneComposeInBagSuccess(msg.itemid);
 }
 
 void GemStoneManager::recv_gem_stone_compose_in_equip_success_s2c(
     const qz_net::gem_stone_compose_in_equip_success_s2c& msg) {
     systemTip("GEMSTONE_COMPOSE_SUCCESS_TIP");
-    itemManager().onGemStoneComposeInEquipSuccess(msg.equip_slot, msg.hole_index);
+    Global::use<ItemManager>().onGemStoneComposeInEquipSuccess(msg.equip_slot, msg.hole_index);
 }
 
 void GemStoneManager::recv_gem_stone_buy_drill_success_s2c(const qz_net::gem_stone_buy_drill_success_s2c& msg) {
     systemTip("GEMSTONE_BUY_DRILL_SUCCESS_TIP");
     hideWnd(BATCH_BUY_WND);
-    itemManager().onItemBuySuccess(msg.count);
+    Global::use<ItemManager>().onItemBuySuccess(msg.count);
 }
 
 void GemStoneManager::recv_gem_stone_auto_compose_success_s2c(const qz_net::gem_stone_auto_compose_success_s2c& msg) {
     systemTip("GEMSTONE_AUTO_COMPOSE_SUCCESS_TIP",
               {std::to_string(msg.target_count), ItemUtil::getItemNameWithHtml(msg.target_protoid)});
-    itemManager().onGemStoneAutoComposeSuccess(msg.target_protoid, msg.target_count);
+    Global::use<ItemManager>().onGemStoneAutoComposeSuccess(msg.target_protoid, msg.target_count);
     hideWnd(SHORTFALL_WND);
 }
 
@@ -167,7 +160,7 @@ void GemStoneManager::onGoBuyGemStone(int32_t) {
 }
 
 void GemStoneManager::onGoFiledGetGemStone(int32_t) {
-    filedManager().showField(outPostManager().getCurrentNightmareSceneId(), 0);
+    Global::use<FiledManager>().showField(Global::use<OutPostManager>().getCurrentNightmareSceneId(), 0);
 }
 
 namespace gemsocket {

@@ -76,9 +76,6 @@ private:
     GemStonePacket m_packet;
 };
 
-// The registry's gem stone manager when set, else the singleton.
-GemStoneManager& gemStoneManager();
-
 // One socket of an equipment item, as the equipment windows ask about it. A socket number the
 // item does not list is neither drilled nor holds a stone.
 namespace gemsocket {

@@ -92,27 +92,27 @@ void GemStoneUnEnougthWnd::fill() {
 }
 
 void GemStoneUnEnougthWnd::onClickClose() {
-    popWindowManager().hide(WND, {});
+    Global::use<PopWindowManager>().hide(WND, {});
     newbar::playSound("back.mp3");
 }
 
 void GemStoneUnEnougthWnd::onClickGoField() {
-    gemStoneManager().onGoFiledGetGemStone(m_protoId);
+    Global::use<GemStoneManager>().onGoFiledGetGemStone(m_protoId);
 }
 
 void GemStoneUnEnougthWnd::onClickGoShop() {
-    gemStoneManager().onGoBuyGemStone(m_protoId);
+    Global::use<GemStoneManager>().onGoBuyGemStone(m_protoId);
 }
 
 void GemStoneUnEnougthWnd::onClickSure() {
     if (!m_ishavedata || m_cancomposecount < 1) {
         return;
     }
-    gemStoneManager().send_gem_stone_auto_compose_c2s(m_protoId, m_cancomposecount);
+    Global::use<GemStoneManager>().send_gem_stone_auto_compose_c2s(m_protoId, m_cancomposecount);
 }
 
 void GemStoneUnEnougthWnd::onClickCancel() {
-    popWindowManager().hide(WND, {});
+    Global::use<PopWindowManager>().hide(WND, {});
 }
 
 } // namespace kt

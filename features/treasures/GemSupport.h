@@ -23,7 +23,8 @@ inline int32_t gemOutpostWalkLimit() {
 // The camera the hunt's floors are seen and touched through: the installed manager's, else the
 // process-wide one's.
 inline engine::Camera* gemWorldCamera() {
-    return Global::cameraMgr ? Global::cameraMgr->GetWorldCamera() : cameraManager().GetWorldCamera();
+    return Global::get<CameraManager>() ? Global::get<CameraManager>()->GetWorldCamera()
+                                        : Global::use<CameraManager>().GetWorldCamera();
 }
 
 } // namespace kt

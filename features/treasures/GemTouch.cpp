@@ -39,7 +39,7 @@ void GemTouch::onTouchEnd() {
     if (go) {
         if ((m_startPos - m_callPos).magnitude() < m_dragMax) {
             setSelect(false, go);
-            GemManager& mgr = gemManager();
+            GemManager& mgr = Global::use<GemManager>();
             if (const GemLevelModel* level = mgr.getLevelByGameObj(go)) {
                 // A copy: the window it opens may change the shown floors.
                 const GemLevelModel clicked = *level;
@@ -57,7 +57,7 @@ void GemTouch::onMoveUpCollider(engine::GameObject* go) {
 }
 
 void GemTouch::setSelect(bool on, engine::GameObject* go) {
-    const GemLevelModel* level = gemManager().getLevelByGameObj(go);
+    const GemLevelModel* level = Global::use<GemManager>().getLevelByGameObj(go);
     if (!level || !level->p_model || !level->p_model->p_Node()) {
         return;
     }

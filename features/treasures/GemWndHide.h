@@ -7,7 +7,7 @@
 namespace kt::treasures::detail {
 
 inline void hideWnd(std::string_view name) {
-    popWindowManager().hide(name, {});
+    Global::use<PopWindowManager>().hide(name, {});
 }
 
 } // namespace kt::treasures::detail

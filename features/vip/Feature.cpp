@@ -19,11 +19,11 @@ void registerFeature(FeatureSetup& setup) {
     // The player's VIP level for the main screen, the quest board, the small windows and the
     // channel adapters; the waiting experience for the activity hub; the charge window's VIP page.
     setup.provides([] {
-        MainUIHooks::get().getVipLevel = [] { return vipManager().getVipLevel(); };
-        QuestBoardHooks::get().getVipLevel = [] { return vipManager().getVipLevel(); };
-        SimpleWndHooks::get().getVipLevel = [] { return vipManager().getVipLevel(); };
-        PlatformHooks::get().vipLevel = [] { return vipManager().getVipLevel(); };
-        ActivityHooks::get().getVipCanGetExp = [] { return vipManager().getVipCanGetExp(); };
+        MainUIHooks::get().getVipLevel = [] { return Global::use<VIPManager>().getVipLevel(); };
+        QuestBoardHooks::get().getVipLevel = [] { return Global::use<VIPManager>().getVipLevel(); };
+        SimpleWndHooks::get().getVipLevel = [] { return Global::use<VIPManager>().getVipLevel(); };
+        PlatformHooks::get().vipLevel = [] { return Global::use<VIPManager>().getVipLevel(); };
+        ActivityHooks::get().getVipCanGetExp = [] { return Global::use<VIPManager>().getVipCanGetExp(); };
         auto& charge = ChargeHooks::get();
         charge.attachVipPanel = [](engine::GameObject* page, engine::GameObject* itemgo, int32_t level) {
             if (!page) {
@@ -31,9 +31,9 @@ void registerFeature(FeatureSetup& setup) {
             }
             auto* panel = page->GetOrAddComponent<NewVIPWnd>();
             panel->setData(itemgo, level);
-            vipManager().setPannel(panel);
+            Global::use<VIPManager>().setPannel(panel);
         };
-        charge.clearVipPanel = [] { vipManager().setPannel(nullptr); };
+        charge.clearVipPanel = [] { Global::use<VIPManager>().setPannel(nullptr); };
     });
 }
 

@@ -86,7 +86,7 @@ void NewVIPCell::setCellGo(GameObject* itemgo) {
     newbar::onClick(widget::childAt(root, "buyBtn"), [self] {
         // The server checks the price; it answers with the gift or a VIP error.
         if (self) {
-            vipManager().send_vip_buy_gift_c2s(self->m_data.p_vipLevel, self->m_data.p_giftId);
+            Global::use<VIPManager>().send_vip_buy_gift_c2s(self->m_data.p_vipLevel, self->m_data.p_giftId);
         }
     });
     if (is_havedata) {
@@ -152,7 +152,7 @@ void NewVIPCell::draw() {
 
 void NewVIPCell::updateBuyState() {
     GameObject* root = gameObject();
-    const VIPManager& vip = vipManager();
+    const VIPManager& vip = Global::use<VIPManager>();
     m_state = vipGiftState(vip.getVipLevel(), m_data.p_vipLevel, vip.getGiftIsBuy(m_data.p_giftId));
     widget::show(widget::childAt(root, "bought"), m_state == VipGiftState::Bought);
     widget::show(widget::childAt(root, "buyBtn"), m_state == VipGiftState::Buyable);
@@ -276,7 +276,7 @@ void NewVIPBigCell::onVIPLevelChange() {
 // Panel.
 
 void NewVIPWnd::setData(GameObject* itemgo, int32_t vipLevel) {
-    p_vipLevel = vipLevel == -1 ? vipManager().getHadnotGetVipGiftlevel() : std::max(0, vipLevel);
+    p_vipLevel = vipLevel == -1 ? Global::use<VIPManager>().getHadnotGetVipGiftlevel() : std::max(0, vipLevel);
     if (!m_isinit) {
         init(itemgo);
     }
@@ -293,7 +293,7 @@ void NewVIPWnd::init(GameObject* itemgo) {
     }
     engine::Ref<NewVIPWnd> self(this);
     // Sent whatever the amount waiting: the server answers an empty take too.
-    newbar::onClick(widget::childAt(root, "getBtn"), [] { vipManager().send_vip_receive_exp_c2s(); });
+    newbar::onClick(widget::childAt(root, "getBtn"), [] { Global::use<VIPManager>().send_vip_receive_exp_c2s(); });
     newbar::onClick(widget::childAt(root, "leftBtn"), [self] {
         if (self) {
             self->onLeft();
@@ -319,7 +319,7 @@ void NewVIPWnd::initWnd() {
 void NewVIPWnd::initVipInfo() {
     GameObject* root = gameObject();
     drawVipHeader(root);
-    const int32_t waiting = vipManager().getVipCanGetExp();
+    const int32_t waiting = Global::use<VIPManager>().getVipCanGetExp();
     const std::string step = std::to_string(TIP_STEP);
     widget::setText(widget::labelAt(root, "tipLb"),
                     waiting < TIP_STEP + 1

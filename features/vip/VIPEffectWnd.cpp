@@ -15,7 +15,7 @@ namespace kt {
 using engine::GameObject;
 
 void drawVipHeader(GameObject* root) {
-    const VIPManager& vip = vipManager();
+    const VIPManager& vip = Global::use<VIPManager>();
     const int32_t level = vip.getVipLevel();
     widget::setText(widget::labelAt(root, "currentLb"), VIPManager::getVipString(level));
     GameObject* next = widget::childAt(root, "nextLb");
@@ -33,7 +33,7 @@ void drawVipHeader(GameObject* root) {
 }
 
 void VIPEffectWnd::setData(int32_t vipLevel) {
-    m_currentvipLevel = vipLevel == -1 ? vipManager().getVipLevel() : vipLevel;
+    m_currentvipLevel = vipLevel == -1 ? Global::use<VIPManager>().getVipLevel() : vipLevel;
     if (!m_isinit) {
         init();
     }
@@ -47,7 +47,7 @@ void VIPEffectWnd::init() {
     widget::setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("VIP_EFFECT_BTN_STR"));
     engine::Ref<VIPEffectWnd> self(this);
     newbar::onRelease(widget::childAt(root, "closeBtn"), [] {
-        popWindowManager().hide(VIPManager::EFFECT_WND, {});
+        Global::use<PopWindowManager>().hide(VIPManager::EFFECT_WND, {});
         Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
     });
     newbar::onClick(widget::childAt(root, "leftBtn"), [self] {

@@ -36,13 +36,6 @@ const Proto::vip_type_protoItem* typeRow(int32_t level) {
 
 } // namespace
 
-VIPManager& vipManager() {
-    if (Global::vipMgr) {
-        return *Global::vipMgr;
-    }
-    return *VIPManager::Instance();
-}
-
 // Data.
 
 void VIPData::initVipData(const qz_net::vip_init_s2c& msg) {
@@ -180,7 +173,7 @@ void VIPManager::setPannel(NewVIPWnd* wnd) {
 }
 
 void VIPManager::recv_vip_error_s2c(const qz_net::vip_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void VIPManager::recv_vip_init_s2c(const qz_net::vip_init_s2c& msg) {
@@ -195,7 +188,7 @@ void VIPManager::recv_vip_gift_update_s2c(const qz_net::vip_gift_update_s2c& msg
 }
 
 void VIPManager::recv_vip_gift_rewards_s2c(const qz_net::vip_gift_rewards_s2c& msg) {
-    popWindowManager().open(REWARD_WND, Args{FROM_COMMON, msg.rewards, Args{}});
+    Global::use<PopWindowManager>().open(REWARD_WND, Args{FROM_COMMON, msg.rewards, Args{}});
 }
 
 void VIPManager::recv_vip_update_s2c(const qz_net::vip_update_s2c& msg) {
@@ -205,30 +198,30 @@ void VIPManager::recv_vip_update_s2c(const qz_net::vip_update_s2c& msg) {
     if (m_pannel) {
         m_pannel->onVipInfoChange(changed);
     }
-    if (changed && Global::uiCenterMgr) {
-        uiCenterManager().onVipLevelChange();
+    if (changed && Global::get<UICenterManager>()) {
+        Global::use<UICenterManager>().onVipLevelChange();
     }
-    if (Global::chargeMgr) {
-        chargeManager().updateVipInfo();
+    if (Global::get<ChargeManager>()) {
+        Global::use<ChargeManager>().updateVipInfo();
     }
 }
 
 void VIPManager::recv_vip_can_rec_exp_update_s2c(const qz_net::vip_can_rec_exp_update_s2c& msg) {
     m_data.updateVipCangetExp(msg.can_rec_vip_exp);
-    if (Global::chargeMgr) {
-        chargeManager().updateVipInfo();
+    if (Global::get<ChargeManager>()) {
+        Global::use<ChargeManager>().updateVipInfo();
     }
     if (m_pannel) {
         m_pannel->onVipInfoChange(false);
     }
-    if (Global::activityMgr) {
-        activityManager().onVIPEXPStateChange();
-        activityManager().updateTipVisible(TIP_VIPEXP);
+    if (Global::get<ActivityManager>()) {
+        Global::use<ActivityManager>().onVIPEXPStateChange();
+        Global::use<ActivityManager>().updateTipVisible(TIP_VIPEXP);
     }
 }
 
 void VIPManager::recv_vip_receive_exp_s2c(const qz_net::vip_receive_exp_s2c& msg) {
-    popWindowManager().open(REWARD_WND, Args{FROM_VIP_EXP, msg.rewards, Args{msg.add_vip_exp}});
+    Global::use<PopWindowManager>().open(REWARD_WND, Args{FROM_VIP_EXP, msg.rewards, Args{msg.add_vip_exp}});
 }
 
 void registerVipWindows() {

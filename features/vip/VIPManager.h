@@ -102,7 +102,6 @@ private:
     engine::Ref<NewVIPWnd> m_pannel;
 };
 
-VIPManager& vipManager();
 void registerVipWindows();
 
 } // namespace kt

@@ -59,7 +59,9 @@ std::optional<std::vector<uint8_t>> readInChunks(const fs::path& path) {
 }
 
 std::string roleId() {
-    return Global::mainLordMgr ? std::to_string(Global::mainLordMgr->getAttrValueInt64(AttrKeyDefine::ATTR_ID)) : "0";
+    return Global::get<MainLordManager>()
+               ? std::to_string(Global::get<MainLordManager>()->getAttrValueInt64(AttrKeyDefine::ATTR_ID))
+               : "0";
 }
 
 } // namespace

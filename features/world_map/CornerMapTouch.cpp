@@ -20,7 +20,8 @@ constexpr float UNBOUNDED = 1.0e6f;
 
 void CornerMapTouch::initDrag() {
     BaseMapDrag::initDrag();
-    engine::GameObject* root = sceneManager().prefabRoot() ? sceneManager().prefabRoot() : sceneManager().root();
+    engine::GameObject* root = Global::use<SceneManager>().prefabRoot() ? Global::use<SceneManager>().prefabRoot()
+                                                                        : Global::use<SceneManager>().root();
     engine::GameObject* lb = root ? root->findChild("colliderLeftBottom") : nullptr;
     engine::GameObject* ru = root ? root->findChild("colliderRightUp") : nullptr;
     if (lb && ru) {
@@ -41,11 +42,12 @@ void CornerMapTouch::onMultiZoom(float dis) {
     if (!m_worldCamera) {
         return;
     }
-    const float base = Global::cameraMgr ? cameraManager().getOriFOV() : m_worldCamera->fieldOfView;
+    const float base =
+        Global::get<CameraManager>() ? Global::use<CameraManager>().getOriFOV() : m_worldCamera->fieldOfView;
     m_worldCamera->fieldOfView =
         std::min(base, std::max(base * ZOOM_MIN_FACTOR, m_worldCamera->fieldOfView - ZOOM_RATE * dis));
-    if (Global::headMgr) {
-        headManager().update();
+    if (Global::get<HeadManager>()) {
+        Global::use<HeadManager>().update();
     }
 }
 

@@ -18,22 +18,22 @@ namespace {
 void installTavernCamera() {
     auto& bar = NewBarHooks::get();
     bar.getBuilding = [](int32_t type) -> engine::GameObject* {
-        WorldCityBuilding* b = worldManager().getBuilding(static_cast<MainCityCameraType>(type));
+        WorldCityBuilding* b = Global::use<WorldManager>().getBuilding(static_cast<MainCityCameraType>(type));
         return b ? b->CityThingGo.get() : nullptr;
     };
     bar.setShowBuilding = [](int32_t type, std::function<void()> arrived) {
-        worldManager().setShowBuilding(static_cast<MainCityCameraType>(type), std::move(arrived), false);
+        Global::use<WorldManager>().setShowBuilding(static_cast<MainCityCameraType>(type), std::move(arrived), false);
     };
-    bar.backToMainCity = [](bool changeMainUI) { worldManager().backToMainCity(changeMainUI); };
+    bar.backToMainCity = [](bool changeMainUI) { Global::use<WorldManager>().backToMainCity(changeMainUI); };
 }
 
 // The root of the city scene: the tutorial's camera rail reads its stations and the main screen
 // hangs the building plates on its anchors. None outside the city.
 engine::GameObject* cityRoot() {
-    if (!Global::worldMgr) {
+    if (!Global::get<WorldManager>()) {
         return nullptr;
     }
-    WorldCityBuilding* city = Global::worldMgr->getBuilding(MainCityCameraType::City);
+    WorldCityBuilding* city = Global::get<WorldManager>()->getBuilding(MainCityCameraType::City);
     return city ? city->CityThingGo.get() : nullptr;
 }
 

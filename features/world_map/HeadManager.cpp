@@ -21,21 +21,14 @@
 
 namespace kt {
 
-HeadManager& headManager() {
-    if (Global::headMgr) {
-        return *Global::headMgr;
-    }
-    return *HeadManager::Instance();
-}
-
 using namespace heads;
 
 engine::GameObject* heads::uiLayer() {
-    return uiManager().mainUILayer.get();
+    return Global::use<UIManager>().mainUILayer.get();
 }
 
 const CameraManager& heads::cameras() {
-    return Global::cameraMgr ? *Global::cameraMgr : cameraManager();
+    return Global::get<CameraManager>() ? *Global::get<CameraManager>() : Global::use<CameraManager>();
 }
 
 bool worldToViewport(engine::Vector3 world, engine::Vector3& out) {

@@ -150,7 +150,4 @@ private:
     std::vector<std::shared_ptr<BaseHead>> m_headList;
 };
 
-// The registry's plate manager when set, else the singleton.
-HeadManager& headManager();
-
 } // namespace kt

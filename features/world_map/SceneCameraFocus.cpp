@@ -11,7 +11,8 @@
 namespace kt {
 
 engine::GameObject* shownSceneRoot() {
-    return sceneManager().prefabRoot() ? sceneManager().prefabRoot() : sceneManager().root();
+    return Global::use<SceneManager>().prefabRoot() ? Global::use<SceneManager>().prefabRoot()
+                                                    : Global::use<SceneManager>().root();
 }
 
 std::optional<engine::Vector3> screenCentreOnGround(const engine::Camera& camera, float groundY) {
@@ -25,7 +26,7 @@ std::optional<engine::Vector3> screenCentreOnGround(const engine::Camera& camera
 }
 
 void bringToScreenCentre(CornerMapTouch* touch, engine::GameObject& node) {
-    engine::Camera* camera = Global::cameraMgr ? cameraManager().GetWorldCamera() : nullptr;
+    engine::Camera* camera = Global::get<CameraManager>() ? Global::use<CameraManager>().GetWorldCamera() : nullptr;
     engine::GameObject* root = shownSceneRoot();
     if (camera && touch) {
         const float ground = root ? root->transform()->position().y : 0.0f;
@@ -37,8 +38,8 @@ void bringToScreenCentre(CornerMapTouch* touch, engine::GameObject& node) {
                 touch->restrictCameraPos(c + v - engine::Vector3{centre->x, v.y, centre->z}));
         }
     }
-    if (Global::headMgr) {
-        headManager().update();
+    if (Global::get<HeadManager>()) {
+        Global::use<HeadManager>().update();
     }
 }
 

@@ -159,7 +159,7 @@ void BaseCreatureHead::onTemplate() {
     }
     const int32_t team = m_data->getValueInt32(AttrKeyDefine::ATTR_TEAM_INDEX);
     if (BattleManager::hasInstance() && BattleManager::Instance()->p_BattleCore &&
-        BattleManager::Instance()->p_BattleCore->teamIndex2Faction(team) == BattleCore::Faction::ATTACK) {
+        Global::use<BattleManager>().p_BattleCore->teamIndex2Faction(team) == BattleCore::Faction::ATTACK) {
         widget::setSprite(part<UISprite>(m_head.get(), "BloodBg/BloodSp"), ATTACK_HP_SPRITE);
     }
     refreshBars();
@@ -261,7 +261,7 @@ void FieldTreasureHead::initInfo() {
         show(false, nullptr, false, row ? std::string(row->name) : std::string(), NAME_COLOR_NORMAL);
         return;
     }
-    const auto& player = mainCharManager().getMainCharData();
+    const auto& player = Global::use<MainCharManager>().getMainCharData();
     const int64_t self = player ? player->getValueInt64(AttrKeyDefine::ATTR_ID) : 0;
     if (record->ownerRoleId == self) {
         show(true, "lvjiantou", true, UIUtils::lanStr("ROBMINE_LANGUAGE_HEADNAME_MY"), NAME_COLOR_SELF);
@@ -389,8 +389,8 @@ void PaTaHeader::onTemplate() {
 }
 
 void PaTaHeader::onClickBox() {
-    if (Global::popWndMgr && m_outpostId != 0) {
-        Global::popWndMgr->open("PataBoxWnd", Args{m_outpostId});
+    if (Global::get<PopWindowManager>() && m_outpostId != 0) {
+        Global::get<PopWindowManager>()->open("PataBoxWnd", Args{m_outpostId});
     }
 }
 

@@ -61,8 +61,8 @@ WorldCityBuilding::~WorldCityBuilding() {
 
 void WorldCityBuilding::initCity() {
     if (p_type == MainCityCameraType::City) {
-        CityGo = engine::Ref<engine::GameObject>(sceneManager().root());
-        CityThingGo = engine::Ref<engine::GameObject>(sceneManager().prefabRoot());
+        CityGo = engine::Ref<engine::GameObject>(Global::use<SceneManager>().root());
+        CityThingGo = engine::Ref<engine::GameObject>(Global::use<SceneManager>().prefabRoot());
         isLoaded = true;
     } else {
         const std::string name(rootName(p_type));
@@ -106,7 +106,7 @@ void WorldCityBuilding::setCityEnable(bool enable, Fin fin, Process process) {
     if (enable) {
         if (isLoaded) {
             setEnable(true);
-            sceneManager().initSceneAfterLoad(p_sceneId);
+            Global::use<SceneManager>().initSceneAfterLoad(p_sceneId);
             if (fin) {
                 fin();
             }
@@ -114,7 +114,7 @@ void WorldCityBuilding::setCityEnable(bool enable, Fin fin, Process process) {
         }
         preLoad(
             [this, fin = std::move(fin)] {
-                sceneManager().initSceneAfterLoad(p_sceneId);
+                Global::use<SceneManager>().initSceneAfterLoad(p_sceneId);
                 if (fin) {
                     fin();
                 }
@@ -152,21 +152,22 @@ void WorldCityBuilding::preLoad(Fin fin, Process process, bool needDisable) {
         return;
     }
     m_loading = true;
-    loadingManager().ShowLoading(LT::BUILDING_LOAD);
-    sceneManager().showAdditiveBuilding(p_sceneId,
-                                        engine::whileAlive(this,
-                                                           [this, fin = std::move(fin), needDisable]() mutable {
-                                                               isLoaded = true;
-                                                               initCity();
-                                                               waitAllReady(std::move(fin), needDisable);
-                                                           }),
-                                        std::move(process));
+    Global::use<LoadingManager>().ShowLoading(LT::BUILDING_LOAD);
+    Global::use<SceneManager>().showAdditiveBuilding(
+        p_sceneId,
+        engine::whileAlive(this,
+                           [this, fin = std::move(fin), needDisable]() mutable {
+                               isLoaded = true;
+                               initCity();
+                               waitAllReady(std::move(fin), needDisable);
+                           }),
+        std::move(process));
 }
 
 void WorldCityBuilding::finishWait(const Fin& load_fininsh, bool needDisable) {
     m_loading = false;
     m_wait = {};
-    loadingManager().HideLoading(LT::BUILDING_LOAD);
+    Global::use<LoadingManager>().HideLoading(LT::BUILDING_LOAD);
     if (needDisable) {
         setEnable(false);
     }

@@ -55,13 +55,6 @@ namespace kt {
 using LT = Module::LoadingDefine::LoadingType;
 using Type = MainCityCameraType;
 
-WorldManager& worldManager() {
-    if (Global::worldMgr) {
-        return *Global::worldMgr;
-    }
-    return *WorldManager::Instance();
-}
-
 namespace {
 
 constexpr int32_t CITY = SceneDefine::SCENE_ID_MAINCITY;
@@ -69,30 +62,32 @@ constexpr int32_t CITY = SceneDefine::SCENE_ID_MAINCITY;
 constexpr int32_t EXIT_RETRY_MS = 500;
 
 bool inBattleScene() {
-    return Global::battleMgr && Global::battleMgr->IsInbattleScene();
+    return Global::get<BattleManager>() && Global::get<BattleManager>()->IsInbattleScene();
 }
 
 } // namespace
 
 WorldGuide WorldGuide::fromRegistry() {
     WorldGuide g;
-    g.isGuiding = [] { return Global::guideMgr && Global::guideMgr->getIsGuiding(); };
+    g.isGuiding = [] { return Global::get<GuideManager>() && Global::get<GuideManager>()->getIsGuiding(); };
     g.stopGuide = [] {
-        if (Global::guideMgr) {
-            Global::guideMgr->stopGuide();
+        if (Global::get<GuideManager>()) {
+            Global::get<GuideManager>()->stopGuide();
         }
     };
     g.execuitNextGuide = [] {
-        if (Global::guideMgr) {
-            Global::guideMgr->execuitNextGuide();
+        if (Global::get<GuideManager>()) {
+            Global::get<GuideManager>()->execuitNextGuide();
         }
     };
     g.triggerJoinScene = [](int32_t sceneId) {
-        if (Global::guideMgr) {
-            Global::guideMgr->TriggerEvent(Module::GuideDefine::GuideTriggerType::JoinScene, Args{sceneId});
+        if (Global::get<GuideManager>()) {
+            Global::get<GuideManager>()->TriggerEvent(Module::GuideDefine::GuideTriggerType::JoinScene, Args{sceneId});
         }
     };
-    g.guideIdPreLoad = [] { return Global::guideMgr ? Global::guideMgr->getGuideIdPreLoad() : 0; };
+    g.guideIdPreLoad = [] {
+        return Global::get<GuideManager>() ? Global::get<GuideManager>()->getGuideIdPreLoad() : 0;
+    };
     return g;
 }
 
@@ -158,7 +153,7 @@ int32_t WorldManager::showProgress(CityShowStage stage, int32_t p) {
 }
 
 void WorldManager::setPercent(int32_t percent) const {
-    loadingManager().setPercent(percent);
+    Global::use<LoadingManager>().setPercent(percent);
 }
 
 void WorldManager::cityStep(uint64_t serial, const std::function<void()>& step) {
@@ -173,7 +168,7 @@ void WorldManager::cityStep(uint64_t serial, const std::function<void()>& step) 
 void WorldManager::showMainCity(bool isfirstJoin) {
     const uint64_t serial = ++m_showSerial;
     m_showing = true;
-    loadingManager().ShowLoading(LT::CHANGE_SCENE, Args{CITY});
+    Global::use<LoadingManager>().ShowLoading(LT::CHANGE_SCENE, Args{CITY});
     if (isfirstJoin) {
         onFirstJoinGame();
     }
@@ -196,8 +191,8 @@ void WorldManager::showMainCity(bool isfirstJoin) {
             m_guide.triggerJoinScene(CITY);
             if (isfirstJoin && !hasCall && !m_guide.isGuiding()) {
                 WorldMapHooks::call("the monthly activity's first entry", &WorldMapServices::monthActivityFirstJoin);
-                if (Global::noticeMgr) {
-                    Global::noticeMgr->autoOpenNoticeWnd();
+                if (Global::get<NoticeManager>()) {
+                    Global::get<NoticeManager>()->autoOpenNoticeWnd();
                 }
             }
             const int32_t t = m_guide.guideIdPreLoad();
@@ -231,7 +226,7 @@ void WorldManager::showMainCity(bool isfirstJoin) {
                 }
                 self->cityStep(serial, [&] {
                     LoggerHelper::InfoF("world: the main screen switches to mode {}", mode);
-                    uiCenterManager().changeMainUI(mode, afterMainUI);
+                    Global::use<UICenterManager>().changeMainUI(mode, afterMainUI);
                 });
             };
             if (const auto& preload = WorldMapHooks::get().preLoadModels) {
@@ -251,15 +246,15 @@ void WorldManager::showMainCity(bool isfirstJoin) {
         cityStep(serial, [&] {
             LoggerHelper::Info("world: showScene success");
             initWorldBuilding();
-            if (Global::popWndMgr) {
-                Global::popWndMgr->hideAll();
+            if (Global::get<PopWindowManager>()) {
+                Global::get<PopWindowManager>()->hideAll();
             }
             setShowBuilding(Type::City, {}, true);
             std::vector<int32_t> heroModels;
-            if (Global::heroInfoMgr) {
-                heroModels = Global::heroInfoMgr->getCatchModelIds();
+            if (Global::get<HeroInfoManager>()) {
+                heroModels = Global::get<HeroInfoManager>()->getCatchModelIds();
             }
-            World::modelCache().preLoadModels(
+            Global::use<ModelCacheManager>().preLoadModels(
                 heroModels,
                 [self, afterHeroModels] {
                     if (self) {
@@ -270,13 +265,13 @@ void WorldManager::showMainCity(bool isfirstJoin) {
         });
     };
 
-    sceneManager().showScene(CITY, afterScene, progress(CityShowStage::Scene));
+    Global::use<SceneManager>().showScene(CITY, afterScene, progress(CityShowStage::Scene));
 }
 
 void WorldManager::callBackAndFinishShowCity(bool) {
     const bool keepOverlay = callSceneChangedFunc();
     if (!keepOverlay) {
-        loadingManager().HideLoading(LT::CHANGE_SCENE);
+        Global::use<LoadingManager>().HideLoading(LT::CHANGE_SCENE);
     }
     m_showing = false;
     LoggerHelper::Info("world: in the main city");
@@ -285,13 +280,13 @@ void WorldManager::callBackAndFinishShowCity(bool) {
 }
 
 void WorldManager::onFirstJoinGame() {
-    if (Global::popWndMgr) {
-        Global::popWndMgr->hide("CreateRole", {});
+    if (Global::get<PopWindowManager>()) {
+        Global::get<PopWindowManager>()->hide("CreateRole", {});
     }
-    if (Global::loginMgr) {
-        Global::loginMgr->closeLoginMainWnd();
+    if (Global::get<LoginManager>()) {
+        Global::get<LoginManager>()->closeLoginMainWnd();
     }
-    loadingManager().HideLoading(LT::JOIN_GAME);
+    Global::use<LoadingManager>().HideLoading(LT::JOIN_GAME);
     if (!m_entered) {
         m_entered = true;
         LoggerHelper::InfoF("world: entered the game with role {}", LoginData::Instance().roleId);
@@ -299,19 +294,19 @@ void WorldManager::onFirstJoinGame() {
 }
 
 void WorldManager::backToMainCity(bool isChangeMainUI) {
-    if (Global::popWndMgr) {
-        Global::popWndMgr->hideAll();
+    if (Global::get<PopWindowManager>()) {
+        Global::get<PopWindowManager>()->hideAll();
     }
-    if (sceneManager().SceneId() != CITY) {
+    if (Global::use<SceneManager>().SceneId() != CITY) {
         showMainCity(false);
         return;
     }
     setShowBuilding(Type::City, {}, false);
     if (isChangeMainUI) {
-        uiCenterManager().changeMainUI(p_isshowbuilding ? UIDefine::UITYPE_MAINUI_MAIN_BUILDING
-                                                        : UIDefine::UITYPE_MAINUI_MAIN_CITY);
+        Global::use<UICenterManager>().changeMainUI(p_isshowbuilding ? UIDefine::UITYPE_MAINUI_MAIN_BUILDING
+                                                                     : UIDefine::UITYPE_MAINUI_MAIN_CITY);
     } else {
-        uiCenterManager().onSceneMove();
+        Global::use<UICenterManager>().onSceneMove();
     }
 }
 
@@ -336,10 +331,10 @@ void WorldManager::goToWorldScene(int32_t senceId) {
             } else {
                 LoggerHelper::ErrorF("world: no wild_outpost_proto row {}", row->prelevelid);
             }
-            flyWordManager().showSystemTips(UIUtils::lanStr("FIELD_MAP_FIRST_LEVEL", {level, scene}));
+            Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("FIELD_MAP_FIRST_LEVEL", {level, scene}));
         }
     } else {
-        flyWordManager().showSystemTips(UIUtils::lanStr("FIELD_WORLD_MAP_IS_NOT_OPEN"));
+        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("FIELD_WORLD_MAP_IS_NOT_OPEN"));
     }
     m_guide.execuitNextGuide();
 }
@@ -363,7 +358,7 @@ void WorldManager::addSceneChangedFunc(SceneFinFunc backfunc, Args args, SceneCa
 bool WorldManager::callSceneChangedFunc() {
     if (!m_sceneFunc) {
         if (!m_guide.isGuiding() && !inBattleScene()) {
-            flyWordManager().addOnChangeSceneFin();
+            Global::use<FlyWordManager>().addOnChangeSceneFin();
             WorldMapHooks::call("the server gift's tip", &WorldMapServices::serverGiftOnChangeSceneFin);
         }
         return false;
@@ -391,7 +386,7 @@ bool WorldManager::callSceneChangedFunc() {
 }
 
 bool WorldManager::getIsCanShowTip() const {
-    return getIsCanShowTipWithOutLoading() && !loadingManager().isInSceneLoading();
+    return getIsCanShowTipWithOutLoading() && !Global::use<LoadingManager>().isInSceneLoading();
 }
 
 bool WorldManager::getIsCanShowTipWithOutLoading() const {
@@ -408,7 +403,7 @@ void WorldManager::tryShowExitDialog() {
     if (!m_pendingExit) {
         return;
     }
-    if (!Global::dialogMgr) {
+    if (!Global::get<DialogManager>()) {
         LoggerHelper::ErrorF("world: no dialogs; the exit '{}' cannot be offered", *m_pendingExit);
         return;
     }
@@ -416,13 +411,13 @@ void WorldManager::tryShowExitDialog() {
     args.info = *m_pendingExit;
     args.showBtnType = DialogShowBtnType::ONE;
     args.btnMidFunc = [](MessageResult) {
-        if (Global::schedulerMgr) {
-            Global::schedulerMgr->resumeGame();
+        if (Global::get<SchedulerManager>()) {
+            Global::get<SchedulerManager>()->resumeGame();
         }
         WorldMapHooks::call("the restart", &WorldMapServices::restartGame, false);
     };
     args.btnLeftFunc = args.btnMidFunc;
-    if (!Global::dialogMgr->ShowTopDialog(args)) {
+    if (!Global::get<DialogManager>()->ShowTopDialog(args)) {
         // Another top dialog is open: the game keeps running and the exit is offered once it closes.
         if (!m_exitRetry.running()) {
             LoggerHelper::Warning("world: the exit dialog waits for the open top dialog");
@@ -439,8 +434,8 @@ void WorldManager::tryShowExitDialog() {
     m_exitRetry.stop();
     m_pendingExit.reset();
     // Paused only once the dialog shows, so its button is always there to resume.
-    if (Global::schedulerMgr) {
-        Global::schedulerMgr->pauseGame();
+    if (Global::get<SchedulerManager>()) {
+        Global::get<SchedulerManager>()->pauseGame();
     }
 }
 
@@ -472,14 +467,14 @@ void WorldManager::setShowBuilding(MainCityCameraType type, std::function<void()
         }
         if (type == Type::Guild) {
             if (const auto* row = Proto::map_proto::Instance().Find(int64_t{WorldCityBuilding::sceneIdOf(type)})) {
-                if (Global::soundMgr) {
-                    Global::soundMgr->playSceneSound(row->music.str(), true);
+                if (Global::get<SoundManager>()) {
+                    Global::get<SoundManager>()->playSceneSound(row->music.str(), true);
                 }
             } else {
                 LoggerHelper::ErrorF("world: no map_proto row {}", WorldCityBuilding::sceneIdOf(type));
             }
-        } else if (type == Type::City && !isInit && Global::soundMgr) {
-            Global::soundMgr->playSceneSound();
+        } else if (type == Type::City && !isInit && Global::get<SoundManager>()) {
+            Global::get<SoundManager>()->playSceneSound();
         }
         for (auto& [t, other] : self->m_buildings) {
             if (t != type) {
@@ -497,8 +492,8 @@ void WorldManager::MainUIInitFinish() {
 }
 
 void WorldManager::StopGame() {
-    if (Global::schedulerMgr) {
-        Global::schedulerMgr->stop();
+    if (Global::get<SchedulerManager>()) {
+        Global::get<SchedulerManager>()->stop();
     }
 }
 
@@ -509,8 +504,8 @@ void WorldManager::recv_init_role_finish_s2c(const qz_net::init_role_finish_s2c&
     m_entered = false;
     NotificationManager::Instance().InitRoleCompleteHook();
     ElvaChatManager::login();
-    const bool isFirst =
-        Global::mainCharMgr && Global::mainCharMgr->getAttrValue(AttrKeyDefine::ATTR_LEVEL).toString() == "1";
+    const bool isFirst = Global::get<MainCharManager>() &&
+                         Global::get<MainCharManager>()->getAttrValue(AttrKeyDefine::ATTR_LEVEL).toString() == "1";
     if (auto* pf = PlatformBaseManager::Instance().PF()) {
         pf->entrygame(isFirst);
     }
@@ -543,11 +538,11 @@ void WorldManager::recv_role_join_map_s2c(const qz_net::role_join_map_s2c& msg) 
 }
 
 void WorldManager::recv_join_map_failed_s2c(const qz_net::join_map_failed_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void WorldManager::recv_user_exit_s2c(const qz_net::user_exit_s2c& msg) {
-    loadingManager().clearAllLoading();
+    Global::use<LoadingManager>().clearAllLoading();
     showExitOrReLogin(UIUtils::lanStr("USER_EXIT_ERRNO_" + std::to_string(msg.err_no)));
 }
 

@@ -136,7 +136,4 @@ private:
     ScheduledJob m_exitRetry;
 };
 
-// The registry's world manager when set, else the singleton.
-WorldManager& worldManager();
-
 } // namespace kt

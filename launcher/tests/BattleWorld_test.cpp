@@ -67,14 +67,14 @@ protected:
 
         engine::Object::DontDestroyOnLoad(host);
         scheduler = host->AddComponent<SchedulerManager>();
-        Global::schedulerMgr = engine::Ref<SchedulerManager>(scheduler);
+        Global::install<SchedulerManager>(scheduler);
         scheduler->register_([](int32_t, int32_t) {}, 0, true);
         ModelCacheManager::resetInstance();
         ModelCacheManager::Instance()->start();
-        Global::worldObjectsMgr = WorldObjectsManager::Instance();
+        Global::install<WorldObjectsManager>();
         cameraObject = engine::GameObject::Create("WorldCamera");
         engine::Object::DontDestroyOnLoad(cameraObject);
-        cameraManager().setWorldCamera(cameraObject->AddComponent<engine::Camera>());
+        Global::use<CameraManager>().setWorldCamera(cameraObject->AddComponent<engine::Camera>());
 
         auto& world = World::WorldHooks::get();
         world.createCreatureHead = [this](World::GOBaseCreature* c) -> std::shared_ptr<World::BaseCreatureHead> {
@@ -103,9 +103,9 @@ protected:
             mgr->doClean();
             mgr.reset();
         }
-        cameraManager().stopFollow();
-        Global::worldObjectsMgr->clear();
-        Global::worldObjectsMgr.reset();
+        Global::use<CameraManager>().stopFollow();
+        Global::get<WorldObjectsManager>()->clear();
+        Global::slot<WorldObjectsManager>().reset();
         WorldObjectsManager::Instance()->doClean();
         ModelCacheManager::resetInstance();
         resetFlowHooks();
@@ -125,7 +125,8 @@ protected:
         return pred();
     }
     std::shared_ptr<World::GOBaseCreature> shown(const BattleBaseController& u) {
-        return std::dynamic_pointer_cast<World::GOBaseCreature>(Global::worldObjectsMgr->getObjectInWorld(u.id()));
+        return std::dynamic_pointer_cast<World::GOBaseCreature>(
+            Global::get<WorldObjectsManager>()->getObjectInWorld(u.id()));
     }
 
     SavedServices wiredServices; // before the set-up's resets
@@ -143,7 +144,7 @@ TEST_F(BattleWorldTest, ALiveBattleIsShownByWorldCreaturesAndTakesTheCourseOfOne
     in.type = BattleType::FEILD_1V1;
     mgr->createBattle(initMessage(in));
     ASSERT_EQ(mgr->m_statu, Statu::CREATING);
-    WorldObjectsManager& objects = *Global::worldObjectsMgr;
+    WorldObjectsManager& objects = *Global::get<WorldObjectsManager>();
     // The models load over frames, and the battle waits for them.
     frame(30.0);
     EXPECT_EQ(mgr->m_statu, Statu::CREATING);
@@ -167,12 +168,12 @@ TEST_F(BattleWorldTest, ALiveBattleIsShownByWorldCreaturesAndTakesTheCourseOfOne
     // The entrance: the camera follows the attacking leader, who walks with the loop sound.
     ASSERT_EQ(core.Statu(), CoreStatu::PLAYSHOW);
     const BattleBaseController& leader = *core.getTeamInfo(1)->getMember(5);
-    EXPECT_TRUE(cameraManager().isFollowing());
+    EXPECT_TRUE(Global::use<CameraManager>().isFollowing());
     frame(30.0);
     ASSERT_EQ(core.Statu(), CoreStatu::PLAYSHOW);
     EXPECT_EQ(shown(leader)->m_LastSoundFile, std::optional<std::string>("walk"));
     ASSERT_TRUE(runUntil([&] { return core.Statu() == CoreStatu::BATTLE; }, 200));
-    EXPECT_FALSE(cameraManager().isFollowing());
+    EXPECT_FALSE(Global::use<CameraManager>().isFollowing());
     EXPECT_EQ(shown(leader)->m_LastSoundFile, std::nullopt);
     EXPECT_GT(headUpdates, 0);
 

@@ -43,9 +43,7 @@ protected:
             GameProtoManager::Instance()->doDestory();
             GameProtoManager::Instance()->doClean();
         }
-        if (LanguageManager::hasInstance()) {
-            LanguageManager::Instance()->doClean();
-        }
+        LanguageManager::dropInstance();
         CoreTest::TearDown();
     }
 };
@@ -100,9 +98,9 @@ TEST_F(CoreWiringTest, EveryWindowNameHasTemplates) {
 }
 
 TEST_F(CoreWiringTest, TheGameStartObjectCarriesTheLoaderAndTheAssetManager) {
-    EXPECT_TRUE(Global::loader);
-    EXPECT_TRUE(Global::assetMgr);
-    EXPECT_TRUE(Global::resouceMgr);
+    EXPECT_TRUE(Global::get<WWWLoader>());
+    EXPECT_TRUE(Global::get<AssetManager>());
+    EXPECT_TRUE(Global::get<ResourceManager>());
 }
 
 // The coordinator's battle display is the battle screen, and the battle flow's screen calls and
@@ -149,7 +147,7 @@ TEST_F(CoreWiringTest, TheItemRulesAskTheLineUp) {
     EXPECT_EQ(ItemHooks::callOr("line-up", &ItemServices::getHeroIndex, 0, 42), 2);
     EXPECT_EQ(LineupHooks::callOr("lord", &LineupServices::lordId, -1), 0);
     lineup->doClean();
-    Global::embattleMgr.reset();
+    Global::slot<EmBattleManager>().reset();
 }
 
 // The main screen's touch area gets the city's handler in the main-building view and keeps the

@@ -66,36 +66,16 @@ class GameStartTest : public kt::testing::CoreTest {
 protected:
     // Singletons outlive a test; each test starts without the ones the set-up makes.
     static void dropSingletons() {
-        if (EventCenterManager::hasInstance()) {
-            EventCenterManager::Instance()->doClean();
-        }
-        if (GameProtoManager::hasInstance()) {
-            GameProtoManager::Instance()->doClean();
-        }
-        if (LanguageManager::hasInstance()) {
-            LanguageManager::Instance()->doClean();
-        }
-        if (NetWorkManager::hasInstance()) {
-            NetWorkManager::Instance()->doClean();
-        }
-        if (QZNetLib::MessagePump::hasInstance()) {
-            QZNetLib::MessagePump::Instance()->doClean();
-        }
-        if (QZNetLib::NetMsgDispatch::hasInstance()) {
-            QZNetLib::NetMsgDispatch::Instance()->doClean();
-        }
-        if (PopWindowManager::hasInstance()) {
-            PopWindowManager::Instance()->doClean();
-        }
-        if (AsynPanelManager::hasInstance()) {
-            AsynPanelManager::Instance()->doClean();
-        }
-        if (UIManager::hasInstance()) {
-            UIManager::Instance()->doClean();
-        }
-        if (DialogManager::hasInstance()) {
-            DialogManager::Instance()->doClean();
-        }
+        EventCenterManager::dropInstance();
+        GameProtoManager::dropInstance();
+        LanguageManager::dropInstance();
+        NetWorkManager::dropInstance();
+        QZNetLib::MessagePump::dropInstance();
+        QZNetLib::NetMsgDispatch::dropInstance();
+        PopWindowManager::dropInstance();
+        AsynPanelManager::dropInstance();
+        UIManager::dropInstance();
+        DialogManager::dropInstance();
     }
     void SetUp() override {
         CoreTest::SetUp();
@@ -113,9 +93,7 @@ protected:
     void TearDown() override {
         GameHook::setFiller<SoundManager>(); // the wired filler back
         m_sound.reset();
-        if (SoundStub::hasInstance()) {
-            SoundStub::Instance()->doClean();
-        }
+        SoundStub::dropInstance();
         // Every manager the start made goes with the test: a single instance left alive is taken
         // up by the next start without joining its registry's list.
         if (Global::m_managerList) {
@@ -142,11 +120,11 @@ TEST_F(GameStartTest, StartSetsUpTheSchedulerAndTheManagersInOrder) {
     GameStart* gs = makeGameStart();
     EXPECT_EQ(GameStart::Instance(), gs);
     gs->StartGame(false);
-    ASSERT_TRUE(Global::schedulerMgr);
-    EXPECT_FALSE(Global::schedulerMgr->isStopped());
+    ASSERT_TRUE(Global::get<SchedulerManager>());
+    EXPECT_FALSE(Global::get<SchedulerManager>()->isStopped());
     EXPECT_EQ(Global::gameState, GameState::LOADING);
     ASSERT_TRUE(Global::m_managerList);
-    ASSERT_TRUE(Global::httpClietnMgr);
+    ASSERT_TRUE(Global::get<HttpClientManager>());
     // The managers appear in the set-up order, each manager its constructor makes right after it.
     const auto& list = *Global::m_managerList;
     auto at = [&](const std::shared_ptr<IBaseManager>& m) {
@@ -155,40 +133,40 @@ TEST_F(GameStartTest, StartSetsUpTheSchedulerAndTheManagersInOrder) {
     };
     auto as = [](auto p) { return std::static_pointer_cast<IBaseManager>(p); };
     const std::vector<int> order = {at(m_sound),
-                                    at(as(Global::gameProtoMgr)),
-                                    at(as(Global::popWndMgr)),
-                                    at(as(Global::asynpanelMgr)),
-                                    at(as(Global::languageMgr)),
-                                    at(as(Global::worldObjectsMgr)),
-                                    at(as(Global::netWorkMgr)),
+                                    at(as(Global::get<GameProtoManager>())),
+                                    at(as(Global::get<PopWindowManager>())),
+                                    at(as(Global::get<AsynPanelManager>())),
+                                    at(as(Global::get<LanguageManager>())),
+                                    at(as(Global::get<WorldObjectsManager>())),
+                                    at(as(Global::get<NetWorkManager>())),
                                     at(as(QZNetLib::MessagePump::Instance())),
                                     at(as(QZNetLib::NetMsgDispatch::Instance())),
-                                    at(as(Global::uiMgr)),
-                                    at(as(Global::preLoadMgr)),
-                                    at(as(Global::dialogMgr)),
-                                    at(as(Global::battleMgr)),
-                                    at(as(Global::buildingMgr)),
-                                    at(as(Global::constructMgr)),
-                                    at(Global::eventcenterMgr),
-                                    at(as(Global::simpleWndMgr)),
-                                    at(as(Global::techMgr)),
-                                    at(as(Global::slgeffectMgr)),
-                                    at(as(Global::campMgr)),
-                                    at(as(Global::leagueMgr)),
-                                    at(as(Global::leaguewarMgr)),
-                                    at(as(Global::leaguemsgMgr)),
-                                    at(as(Global::mainlandMgr))};
+                                    at(as(Global::get<UIManager>())),
+                                    at(as(Global::get<PreloadManager>())),
+                                    at(as(Global::get<DialogManager>())),
+                                    at(as(Global::get<BattleManager>())),
+                                    at(as(Global::get<BuildingManager>())),
+                                    at(as(Global::get<ConstructQueueManager>())),
+                                    at(Global::get<EventCenterManager>()),
+                                    at(as(Global::get<SimpleWndManager>())),
+                                    at(as(Global::get<TechManager>())),
+                                    at(as(Global::get<SlgEffectManager>())),
+                                    at(as(Global::get<CampManager>())),
+                                    at(as(Global::get<LeagueManager>())),
+                                    at(as(Global::get<LeagueWarManager>())),
+                                    at(as(Global::get<LeagueWarMsgManager>())),
+                                    at(as(Global::get<MainLandManager>()))};
     EXPECT_EQ(order.front(), 0);
     EXPECT_TRUE(std::is_sorted(order.begin(), order.end())) << ::testing::PrintToString(order);
     EXPECT_EQ(order[7], order[6] + 1);
     EXPECT_EQ(std::count(order.begin(), order.end(), -1), 0);
     // Outside developer mode there is no developer test manager.
-    EXPECT_FALSE(Global::testMgr);
+    EXPECT_FALSE(Global::get<Testmanager>());
     EXPECT_EQ(static_cast<int>(list.size()), order.back() + 1);
     // a second start reuses the scheduler
-    auto* before = Global::schedulerMgr.get();
+    auto* before = Global::get<SchedulerManager>();
     gs->StartGame(true);
-    EXPECT_EQ(Global::schedulerMgr.get(), before);
+    EXPECT_EQ(Global::get<SchedulerManager>(), before);
 }
 
 TEST_F(GameStartTest, InDeveloperModeTheDeveloperTestManagerComesLast) {
@@ -196,26 +174,26 @@ TEST_F(GameStartTest, InDeveloperModeTheDeveloperTestManagerComesLast) {
     makeGameStart()->StartGame(false);
     ASSERT_TRUE(Global::m_managerList);
     const auto& list = *Global::m_managerList;
-    ASSERT_TRUE(Global::testMgr);
-    EXPECT_EQ(list.back(), std::static_pointer_cast<IBaseManager>(Global::testMgr));
+    ASSERT_TRUE(Global::get<Testmanager>());
+    EXPECT_EQ(list.back(), std::static_pointer_cast<IBaseManager>(Global::get<Testmanager>()));
 }
 
 // The battle flow is live after the start: its managers are in the registry, and what the flow and
 // its scripts ask of the layers above is answered by them.
 TEST_F(GameStartTest, StartPutsTheBattleFlowInTheRegistryAndAnswersItsHooks) {
     makeGameStart()->StartGame(false);
-    ASSERT_TRUE(Global::battleMgr);
-    ASSERT_TRUE(Global::worldObjectsMgr);
-    ASSERT_TRUE(Global::preLoadMgr);
-    ASSERT_TRUE(Global::loadingMgr);
+    ASSERT_TRUE(Global::get<BattleManager>());
+    ASSERT_TRUE(Global::get<WorldObjectsManager>());
+    ASSERT_TRUE(Global::get<PreloadManager>());
+    ASSERT_TRUE(Global::get<LoadingManager>());
 
     // Outside a battle scene a script finds no root, and the player is not in battle.
     using Player = Services<PlayerServices>;
     EXPECT_EQ(ScenarioHooks::call("root", &ScenarioHost::battleRoot), nullptr);
     EXPECT_FALSE(Player::call("battle", &PlayerServices::isInbattleScene));
-    Global::battleMgr->m_statu = BattleMgrStatu::FIGHTING;
+    Global::get<BattleManager>()->m_statu = BattleMgrStatu::FIGHTING;
     EXPECT_TRUE(Player::call("battle", &PlayerServices::isInbattleScene));
-    Global::battleMgr->m_statu = BattleMgrStatu::NULL_STATU;
+    Global::get<BattleManager>()->m_statu = BattleMgrStatu::NULL_STATU;
 
     // A script's tutorial dialogue that starts no guide lets the script go on at once.
     bool finished = false;
@@ -249,12 +227,12 @@ TEST_F(GameStartTest, StartPutsTheBattleFlowInTheRegistryAndAnswersItsHooks) {
     // The battle's scene-change overlay is the loading manager's scene-change job, map id and all.
     using Flow = Services<BattleFlowServices>;
     Flow::call("loading", &BattleFlowServices::showLoading, BattleManager::LOADING_CHANGE_SCENE, 7);
-    const auto& jobs = Global::loadingMgr->getLoading();
+    const auto& jobs = Global::get<LoadingManager>()->getLoading();
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(jobs[0].p_type, LoadingType::CHANGE_SCENE);
     EXPECT_EQ(argAt<int32_t>(jobs[0].p_args, 0), 7);
     Flow::call("loading", &BattleFlowServices::hideLoading, BattleManager::LOADING_CHANGE_SCENE);
-    EXPECT_TRUE(Global::loadingMgr->getLoading().empty());
+    EXPECT_TRUE(Global::get<LoadingManager>()->getLoading().empty());
 
     // Before the player is known the role id is 0; the tables are the loaded ones.
     EXPECT_EQ(Flow::call("role", &BattleFlowServices::playerRoleId), 0);
@@ -268,13 +246,13 @@ TEST_F(GameStartTest, StartPutsTheChatInTheRegistry) {
     for (int i = 0; i < 5; ++i) {
         frame(); // the interface loads, then the start steps run
     }
-    EXPECT_TRUE(Global::chatMgr);
-    EXPECT_TRUE(Global::broadcastMgr);
-    ASSERT_TRUE(Global::voiceChatInput);
-    EXPECT_TRUE(Global::voiceChatInput->device());
+    EXPECT_TRUE(Global::get<ChatManager>());
+    EXPECT_TRUE(Global::get<BroadCastManager>());
+    ASSERT_TRUE(Global::get<VoiceChatInput>());
+    EXPECT_TRUE(Global::get<VoiceChatInput>()->device());
     // A second registration of a name is refused.
     for (const char* name : {"ChatWnd", "CheckRoleWnd"}) {
-        EXPECT_FALSE(Global::popWndMgr->registFunc(
+        EXPECT_FALSE(Global::get<PopWindowManager>()->registFunc(
             name, [](const std::vector<engine::GameObject*>&, const Args&) -> BaseWnd* { return nullptr; },
             [](const Args&) {}))
             << name;
@@ -287,11 +265,11 @@ TEST_F(GameStartTest, RestartDropsEveryManagerAndStartsAFreshSet) {
     GameStart* gs = makeGameStart();
     gs->StartGame(false);
     const size_t managersAfterFirstStart = Global::m_managerList->size();
-    auto oldBus = Global::eventcenterMgr;
+    auto oldBus = Global::get<EventCenterManager>();
     auto oldSound = m_sound;
-    engine::Ref<SchedulerManager> oldScheduler = Global::schedulerMgr;
+    engine::Ref<SchedulerManager> oldScheduler = Global::get<SchedulerManager>();
     int jobRuns = 0;
-    Global::schedulerMgr->register_([&](int32_t, int32_t) { ++jobRuns; }, 0, false);
+    Global::get<SchedulerManager>()->register_([&](int32_t, int32_t) { ++jobRuns; }, 0, false);
     frame();
     EXPECT_EQ(jobRuns, 1);
 
@@ -305,13 +283,13 @@ TEST_F(GameStartTest, RestartDropsEveryManagerAndStartsAFreshSet) {
     for (int i = 0; i < 10 && gs->startCount() < 2; ++i) {
         frame(50);
     }
-    ASSERT_TRUE(Global::schedulerMgr);
+    ASSERT_TRUE(Global::get<SchedulerManager>());
     EXPECT_EQ(Global::gameState, GameState::LOADING);
-    EXPECT_NE(Global::eventcenterMgr, oldBus);
+    EXPECT_NE(Global::get<EventCenterManager>(), oldBus);
     EXPECT_NE(m_sound, oldSound);
     EXPECT_EQ(gs->startCount(), 2);
     EXPECT_EQ(Global::m_managerList->size(), managersAfterFirstStart);
-    EXPECT_TRUE(Global::httpClietnMgr);
+    EXPECT_TRUE(Global::get<HttpClientManager>());
     EXPECT_EQ(engine::Engine::instance().activeScene()->name(), "Login");
     EXPECT_TRUE(GameStart::Instance()); // survives the scene change
     frame();
@@ -323,12 +301,12 @@ TEST_F(GameStartTest, CleanUpResetsTablesOnlyWhenTheTableManagerIsSet) {
     int resets = 0;
     GameHook::setTableReset([&] { ++resets; });
     GameHook::initMgr();
-    Global::gameProtoMgr.reset();
+    Global::slot<GameProtoManager>().reset();
     GameHook::doClean();
     EXPECT_EQ(resets, 0);
     EXPECT_FALSE(Global::m_managerList);
     GameHook::initMgr(); // fills the table manager again
-    ASSERT_TRUE(Global::gameProtoMgr);
+    ASSERT_TRUE(Global::get<GameProtoManager>());
     GameHook::doClean();
     EXPECT_EQ(resets, 1);
     GameHook::setTableReset(wired);
@@ -379,11 +357,11 @@ TEST_F(GameStartTest, BackKeyPauseResumeAndQuitFollowTheGameState) {
 
 TEST_F(GameStartTest, TheStartStepsStartTheConstructQueuesPoll) {
     makeGameStart()->StartGame(false);
-    ASSERT_TRUE(Global::constructMgr);
-    for (int i = 0; i < 20 && Global::constructMgr->handle() == 0; ++i) {
+    ASSERT_TRUE(Global::get<ConstructQueueManager>());
+    for (int i = 0; i < 20 && Global::get<ConstructQueueManager>()->handle() == 0; ++i) {
         frame(50);
     }
-    EXPECT_NE(Global::constructMgr->handle(), 0);
+    EXPECT_NE(Global::get<ConstructQueueManager>()->handle(), 0);
 }
 
 } // namespace

@@ -40,25 +40,15 @@ protected:
     }
     void TearDown() override {
         // The stores the tests fill are single instances the next game start takes up again.
-        if (MainCharManager::hasInstance()) {
-            MainCharManager::Instance()->doClean();
-        }
-        if (LoginManager::hasInstance()) {
-            LoginManager::Instance()->doClean();
-        }
-        if (BuildingManager::hasInstance()) {
-            BuildingManager::Instance()->doClean();
-        }
-        if (TechManager::hasInstance()) {
-            TechManager::Instance()->doClean();
-        }
+        MainCharManager::dropInstance();
+        LoginManager::dropInstance();
+        BuildingManager::dropInstance();
+        TechManager::dropInstance();
         if (GameProtoManager::hasInstance()) {
             GameProtoManager::Instance()->doDestory();
             GameProtoManager::Instance()->doClean();
         }
-        if (LanguageManager::hasInstance()) {
-            LanguageManager::Instance()->doClean();
-        }
+        LanguageManager::dropInstance();
         CoreTest::TearDown();
     }
     void loadTables() {

@@ -29,9 +29,7 @@ protected:
         AppConfig::IS_NEED_UPDATE = false;
         wireClient();
         // A manager another test of this program left behind would be taken for this start's.
-        if (SettingManager::hasInstance()) {
-            SettingManager::Instance()->doClean();
-        }
+        SettingManager::dropInstance();
     }
     void TearDown() override {
         if (Global::m_managerList) {
@@ -52,7 +50,8 @@ protected:
     }
     const GameLanguageServices wiredLanguage = Services<GameLanguageServices>::get();
     static std::string receiveText() {
-        return Global::languageMgr ? Global::languageMgr->getLanStr("Common_Receive_Str") : std::string();
+        return Global::get<LanguageManager>() ? Global::get<LanguageManager>()->getLanStr("Common_Receive_Str")
+                                              : std::string();
     }
     bool until(const std::function<bool()>& pred, int limit = 400) {
         for (int i = 0; i < limit && !pred(); ++i) {
@@ -66,14 +65,14 @@ TEST_F(LanguageRestartTest, SwitchingTheLanguageRestartsInProcessAndTheTextsChan
     GameStart* gs = engine::GameObject::Create("GameStart")->AddComponent<GameStart>();
     gs->StartGame(false);
     ASSERT_TRUE(until([] { return receiveText() == "Receive"; })) << receiveText();
-    ASSERT_TRUE(Global::settingMgr);
-    auto firstSettings = Global::settingMgr;
+    ASSERT_TRUE(Global::get<SettingManager>());
+    auto firstSettings = Global::get<SettingManager>();
 
     LanguageSettingWnd::switchGameLanguage(static_cast<int32_t>(ELanguage::ZH_CN));
     ASSERT_TRUE(until([&] { return gs->startCount() == 2 && receiveText() == "领取"; }))
         << gs->startCount() << " " << receiveText();
     EXPECT_EQ(GameStart::Instance(), gs); // the same process and game-start object
-    EXPECT_NE(Global::settingMgr, firstSettings);
+    EXPECT_NE(Global::get<SettingManager>(), firstSettings);
     EXPECT_EQ(GameLanguageManager::Instance().Lan(), ELanguage::ZH_CN);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(GameLanguageManager::LanguageSettingKey), 11);
 }

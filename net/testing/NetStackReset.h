@@ -17,22 +17,16 @@ namespace kt::testing {
 
 // Stops the manager's queues first: call before stopping a peer whose answers may still arrive.
 inline void quiesceNet() {
-    if (Global::netWorkMgr) {
-        Global::netWorkMgr->clear();
+    if (Global::get<NetWorkManager>()) {
+        Global::get<NetWorkManager>()->clear();
     }
 }
 
 inline void resetNetStack() {
-    Global::netWorkMgr.reset();
-    if (NetWorkManager::hasInstance()) {
-        NetWorkManager::Instance()->doClean();
-    }
-    if (QZNetLib::MessagePump::hasInstance()) {
-        QZNetLib::MessagePump::Instance()->doClean();
-    }
-    if (QZNetLib::NetMsgDispatch::hasInstance()) {
-        QZNetLib::NetMsgDispatch::Instance()->doClean();
-    }
+    Global::slot<NetWorkManager>().reset();
+    NetWorkManager::dropInstance();
+    QZNetLib::MessagePump::dropInstance();
+    QZNetLib::NetMsgDispatch::dropInstance();
     Services<NetHooks>::reset();
     NetSettings::reset();
     ServerGateMgr::Instance().reset();

@@ -150,9 +150,9 @@ protected:
         startObject = engine::GameObject::Create("GameStart");
         engine::Object::DontDestroyOnLoad(startObject);
         scheduler = startObject->AddComponent<SchedulerManager>();
-        Global::schedulerMgr = engine::Ref<SchedulerManager>(scheduler);
+        Global::install<SchedulerManager>(scheduler);
         http = startObject->AddComponent<TestHttpClient>();
-        Global::httpClietnMgr = engine::Ref<HttpClientManager>(http);
+        Global::install<HttpClientManager>(http);
         auto& h = Services<NetHooks>::get();
         h.showLoading = [this](LoadingType t) { events.push_back("show:" + std::to_string(static_cast<int>(t))); };
         h.hideLoading = [this](LoadingType t) { events.push_back("hide:" + std::to_string(static_cast<int>(t))); };
@@ -182,10 +182,10 @@ protected:
     }
 
     NetWorkManager& net() {
-        if (!Global::netWorkMgr) {
-            Global::netWorkMgr = NetWorkManager::Instance();
+        if (!Global::get<NetWorkManager>()) {
+            Global::install<NetWorkManager>();
         }
-        return *Global::netWorkMgr;
+        return *Global::get<NetWorkManager>();
     }
     void useScriptedTransport() {
         transport = std::make_shared<ScriptedTransport>();

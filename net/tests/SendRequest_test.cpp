@@ -19,7 +19,7 @@ protected:
 };
 
 TEST_F(SendRequestTest, WithoutANetworkManagerNothingIsSentAndTheLogNamesTheRequest) {
-    Global::netWorkMgr.reset();
+    Global::slot<NetWorkManager>().reset();
     struct Case {
         std::string_view dropped;
         std::string expected;

@@ -42,13 +42,6 @@ UIEffectHooks UIEffectHooks::standIns() {
     return s;
 }
 
-UIParticleEffectManager& uiEffectManager() {
-    if (Global::uiEffectMgr) {
-        return *Global::uiEffectMgr;
-    }
-    return *UIParticleEffectManager::Instance();
-}
-
 UIParticleEffectManager::UIParticleEffectManager() {
     registerUIEffectComponents();
     UIEffect::uiEffectMgr = this;

@@ -120,7 +120,4 @@ private:
     ScheduledJob m_job;
 };
 
-// The registry's effect manager when set, else the singleton.
-UIParticleEffectManager& uiEffectManager();
-
 } // namespace kt

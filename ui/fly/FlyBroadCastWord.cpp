@@ -122,7 +122,7 @@ void FlyBroadCastWord::flyBroadCastTips() {
     std::string text = std::move(m_castFlyList.front());
     m_castFlyList.pop_front();
     if (!m_broadcast) {
-        engine::GameObject* layer = uiManager().msgLayer.get();
+        engine::GameObject* layer = Global::use<UIManager>().msgLayer.get();
         if (!layer) {
             LoggerHelper::Error("broadcast line: there is no message layer");
             return;

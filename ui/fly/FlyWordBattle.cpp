@@ -139,7 +139,7 @@ engine::ui::UICamera* uiRootCamera() {
             dynamic_cast<engine::ui::UICamera*>(Services<UIServices>::call("cameras", &UIServices::GetUIRootCamera))) {
         return cam;
     }
-    return uiManager().uiCamera.get();
+    return Global::use<UIManager>().uiCamera.get();
 }
 
 } // namespace
@@ -224,7 +224,7 @@ GameObject* FlyWordManager::takeBloodObject() {
             return go;
         }
     }
-    GameObject* layer = uiManager().mainUILayer.get();
+    GameObject* layer = Global::use<UIManager>().mainUILayer.get();
     if (!layer) {
         LoggerHelper::Error("battle numbers: there is no main interface layer");
         return nullptr;

@@ -80,21 +80,14 @@ GameObject* flyTemplateRoot(engine::Object* asset) {
 }
 
 FlyWordManager* flyWordManagerIfAny() {
-    if (Global::flyWordMgr) {
-        return Global::flyWordMgr.get();
+    if (Global::get<FlyWordManager>()) {
+        return Global::get<FlyWordManager>().get();
     }
     return FlyWordManager::hasInstance() ? FlyWordManager::Instance().get() : nullptr;
 }
 
-FlyWordManager& flyWordManager() {
-    if (Global::flyWordMgr) {
-        return *Global::flyWordMgr;
-    }
-    return *FlyWordManager::Instance();
-}
-
 void systemTip(const std::string& key, const std::vector<std::string>& params) {
-    flyWordManager().showSystemTips(UIUtils::lanStr(key, params));
+    Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr(key, params));
 }
 
 FlyWordManager::FlyWordManager()
@@ -192,7 +185,7 @@ void FlyWordManager::showSystemTipsWithLanguageKey(const std::string& key) {
 }
 
 GameObject* FlyWordManager::makeTip(const std::string& text, int32_t y, void (FlyWordManager::*remove)(GameObject*)) {
-    GameObject* layer = uiManager().msgLayer.get();
+    GameObject* layer = Global::use<UIManager>().msgLayer.get();
     GameObject* tmpl = flyTemplateRoot(m_tipsPrefab.get());
     if (!layer || !tmpl) {
         LoggerHelper::Error("floating texts: there is no message layer for tips");
@@ -334,7 +327,7 @@ void FlyWordManager::updateAttrs() {
     if (attr.key == AttrKeyDefine::ATTR_FIGHTFORCE && attr.value < 1) {
         return;
     }
-    GameObject* layer = uiManager().msgLayer.get();
+    GameObject* layer = Global::use<UIManager>().msgLayer.get();
     if (!layer) {
         LoggerHelper::Error("floating texts: there is no message layer for attribute texts");
         return;
@@ -416,7 +409,7 @@ void FlyWordManager::AddFlyEffect(engine::Vector3 startPos) {
     if (m_uiffectKey != 0 || !tmpl) {
         return;
     }
-    GameObject* layer = uiManager().msgLayer.get();
+    GameObject* layer = Global::use<UIManager>().msgLayer.get();
     if (!layer) {
         return;
     }
@@ -426,9 +419,9 @@ void FlyWordManager::AddFlyEffect(engine::Vector3 startPos) {
         go->transform()->setLocalPosition(toLayer(layer, startPos));
     }
     GameObject* container = go->findChild("container");
-    m_uiffectKey =
-        uiEffectManager().addUIParticleFXWithChange(tmpl->name(), "", FLY_EFFECT, container, 3000, 0.0f, 0.0f, 0.0f,
-                                                    true, nullptr, nullptr, 1, 1.0f, false, false, true, 1.0f);
+    m_uiffectKey = Global::use<UIParticleEffectManager>().addUIParticleFXWithChange(
+        tmpl->name(), "", FLY_EFFECT, container, 3000, 0.0f, 0.0f, 0.0f, true, nullptr, nullptr, 1, 1.0f, false, false,
+        true, 1.0f);
 }
 
 void FlyWordManager::RemoveFlyEffect() {
@@ -437,7 +430,7 @@ void FlyWordManager::RemoveFlyEffect() {
     }
     m_effectGo.reset();
     if (m_uiffectKey != 0) {
-        uiEffectManager().removeFXByKey(m_uiffectKey);
+        Global::use<UIParticleEffectManager>().removeFXByKey(m_uiffectKey);
         m_uiffectKey = 0;
     }
 }
@@ -465,7 +458,7 @@ void FlyWordManager::doFlyObjectSp() {
         // Tried again 0.1 s later; the icons behind it wait.
         return;
     }
-    GameObject* layer = uiManager().msgLayer.get();
+    GameObject* layer = Global::use<UIManager>().msgLayer.get();
     if (!layer) {
         LoggerHelper::Error("floating texts: there is no message layer for flying icons");
         return;

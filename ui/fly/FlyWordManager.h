@@ -164,8 +164,6 @@ private:
 // The registry's floating-text service when set, else the singleton when there is one; none
 // otherwise (never made here).
 FlyWordManager* flyWordManagerIfAny();
-// The registry's floating-text service when set, else the singleton.
-FlyWordManager& flyWordManager();
 // The translated text of `key`, with its parameters, as a system tip.
 void systemTip(const std::string& key, const std::vector<std::string>& params = {});
 // The window framework's floating-text hook, served by whichever service is current.

@@ -66,10 +66,10 @@ void GroupJoinWnd::init() {
 
 engine::GameObject* GroupJoinWnd::addTopBar() {
     engine::GameObject* slot = widget::childAt(gameObject(), "TopRight");
-    if (!slot || !popWindowManager().p_buytitleTwoGo) {
+    if (!slot || !Global::use<PopWindowManager>().p_buytitleTwoGo) {
         return nullptr;
     }
-    return engine::Instantiate(popWindowManager().p_buytitleTwoGo.get(), slot);
+    return engine::Instantiate(Global::use<PopWindowManager>().p_buytitleTwoGo.get(), slot);
 }
 
 engine::GameObject* GroupJoinWnd::panelNode(const char* node) {

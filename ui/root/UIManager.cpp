@@ -30,13 +30,6 @@ void setActive(const engine::Ref<engine::GameObject>& go, bool active) {
 
 } // namespace
 
-UIManager& uiManager() {
-    if (Global::uiMgr) {
-        return *Global::uiMgr;
-    }
-    return *UIManager::Instance();
-}
-
 void UIManager::start() {
     mainUILayer = findLayer("UIRoot/MainUILayer");
     battleFlyLayer = findLayer("UIRoot/BattleUILayer");

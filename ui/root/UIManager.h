@@ -36,9 +36,6 @@ public:
     engine::Ref<engine::ui::UICamera> uiCamera;
 };
 
-// The registry's interface manager when set, else the singleton.
-UIManager& uiManager();
-
 class UIScreen {
 public:
     static constexpr float SCREEN_MANUAL_WIDTH = 1136.0f;

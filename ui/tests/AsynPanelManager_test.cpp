@@ -14,7 +14,7 @@ protected:
     void SetUp() override {
         WndTest::SetUp();
         panels = AsynPanelManager::Instance();
-        Global::asynpanelMgr = panels;
+        Global::install<AsynPanelManager>(panels);
     }
     // A callback that records "owner:panel:tag" and the first loaded object.
     AsynPanelManager::OpenPanel recorder(std::string label) {
@@ -23,7 +23,9 @@ protected:
             firstObjects.push_back(objs.empty() ? nullptr : objs[0]);
         };
     }
-    std::vector<std::string> pathsOf(const std::string& panel) { return *pathManager().getWndPanelPrefabPath(panel); }
+    std::vector<std::string> pathsOf(const std::string& panel) {
+        return *Global::use<PathManager>().getWndPanelPrefabPath(panel);
+    }
 
     std::shared_ptr<AsynPanelManager> panels;
     std::vector<std::string> delivered;

@@ -1,3 +1,4 @@
+#include "core/Global.h"
 #include "core/assets/PathManager.h"
 #include "defs/WndNameDefine.h"
 #include "engine/ui/BoxCollider.h"
@@ -159,7 +160,7 @@ public:
 };
 
 TEST_F(BaseWndTest, BackgroundIsAtLeast1136WideAndFinishesLoadingOnce) {
-    const std::string bgPath = pathManager().getWndPrefabPath("UIbg").front();
+    const std::string bgPath = Global::use<PathManager>().getWndPrefabPath("UIbg").front();
     assets->fixtures[bgPath] = "UIbg.prefab";
     auto* root = rootGo->findComponent<engine::ui::UIRoot>();
     root->setScalingStyle(engine::ui::UIRoot::Scaling::Flexible);
@@ -173,7 +174,7 @@ TEST_F(BaseWndTest, BackgroundIsAtLeast1136WideAndFinishesLoadingOnce) {
     EXPECT_FALSE(w->IsFinTrigger());
     frames(2);
     ASSERT_TRUE(w->bg);
-    EXPECT_EQ(w->bg->parent(), uiManager().wndBgLayer.get());
+    EXPECT_EQ(w->bg->parent(), Global::use<UIManager>().wndBgLayer.get());
     auto* sp = w->bg->findComponent<engine::ui::UISprite>();
     EXPECT_EQ(sp->width(), 1136);
     EXPECT_EQ(sp->height(), 1000);
@@ -197,7 +198,7 @@ TEST_F(BaseWndTest, BackgroundIsAtLeast1136WideAndFinishesLoadingOnce) {
     late->toDestory();
     frames(2);
     EXPECT_THAT(assets->releasedNames, ElementsAre(bgPath));
-    EXPECT_EQ(uiManager().wndBgLayer->childCount(), 0u);
+    EXPECT_EQ(Global::use<UIManager>().wndBgLayer->childCount(), 0u);
 }
 
 class CountingWnd : public NewBaseWnd {

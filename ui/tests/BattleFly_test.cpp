@@ -203,12 +203,12 @@ TEST_F(BattleFlyTest, ResistedBuffsShowTheirImmunityWordsOnlyWithARateDecrease) 
 
 TEST_F(BattleFlyTest, LabelsNeverStartInTheTopTenthOfTheScreen) {
     GameObject* high = show(Type::Damage, {2, 0, 0}, {0.25f, 0.95f, 0.0f});
-    engine::ui::UICamera* cam = uiManager().uiCamera.get();
+    engine::ui::UICamera* cam = Global::use<UIManager>().uiCamera.get();
     ASSERT_TRUE(cam);
     const engine::Vector3 expected = cam->viewportToWorldPoint({0.25f, 0.9f});
     EXPECT_NEAR(high->transform()->position().x, expected.x, 1e-5f);
     EXPECT_NEAR(high->transform()->position().y, expected.y, 1e-5f);
-    EXPECT_EQ(high->parent(), uiManager().mainUILayer.get());
+    EXPECT_EQ(high->parent(), Global::use<UIManager>().mainUILayer.get());
 }
 
 TEST_F(BattleFlyTest, RequestsWaitForTheTemplateAndASceneClearDestroysEveryLabel) {
@@ -228,7 +228,7 @@ TEST_F(BattleFlyTest, RequestsWaitForTheTemplateAndASceneClearDestroysEveryLabel
     frame();
     EXPECT_TRUE(fly->m_battleFlyCaches.empty());
     EXPECT_TRUE(fly->m_battleFlyObjects.empty());
-    EXPECT_TRUE(childrenNamed(uiManager().mainUILayer.get(), "FlyBlood").empty());
+    EXPECT_TRUE(childrenNamed(Global::use<UIManager>().mainUILayer.get(), "FlyBlood").empty());
 }
 
 } // namespace

@@ -25,7 +25,7 @@ protected:
             return box;
         };
         dialogs = DialogManager::Instance();
-        Global::dialogMgr = dialogs;
+        Global::install<DialogManager>(dialogs);
     }
     static DialogArgs withInfo(const std::string& info) {
         DialogArgs a;
@@ -46,7 +46,7 @@ TEST_F(DialogManagerTest, CommonDialogsShowOneAfterAnotherOldestFirst) {
     frames(3);
     ASSERT_THAT(shown, ElementsAre("one"));
     EXPECT_EQ(common()->vo->dialogType, DialogVo::DIALOG_TYPE_COMMON);
-    EXPECT_EQ(common()->gameObject()->parent(), uiManager().popWndLayer.get());
+    EXPECT_EQ(common()->gameObject()->parent(), Global::use<UIManager>().popWndLayer.get());
     for (const char* next : {"two", "three"}) {
         const size_t before = shown.size();
         pw->hide(WndNameDefine::COMMON_DIALOG, {});
@@ -80,7 +80,7 @@ TEST_F(DialogManagerTest, ASecondTopDialogIsRefusedWhileOneIsInFlight) {
     EXPECT_THAT(shown, ElementsAre("top"));
     BaseWnd* top = dialogs->topDialog();
     ASSERT_NE(top, nullptr);
-    EXPECT_EQ(top->gameObject()->parent(), uiManager().msgLayer.get());
+    EXPECT_EQ(top->gameObject()->parent(), Global::use<UIManager>().msgLayer.get());
     EXPECT_THAT(callsLike("guide.hide"), ElementsAre("guide.hide"));
     pw->hide(WndNameDefine::TOP_DIALOG, {});
     frames(12);
@@ -181,16 +181,17 @@ TEST_F(DialogManagerTest, SharedWindowsGetTheirArgumentsAndWrongTypesComeAsNone)
     EXPECT_EQ(reward.params, 2u);
     EXPECT_EQ(chosen, 7);
     EXPECT_FALSE(hadClose);
-    EXPECT_EQ(pw->getWndByname(WndNameDefine::MULTI_USE_WND)->gameObject()->parent(), uiManager().popWndLayer.get());
+    EXPECT_EQ(pw->getWndByname(WndNameDefine::MULTI_USE_WND)->gameObject()->parent(),
+              Global::use<UIManager>().popWndLayer.get());
     EXPECT_EQ(pw->getWndByname(WndNameDefine::COMMON_BOX_REWARD_WND_NAME)->gameObject()->parent(), wndLayer());
 }
 
 TEST_F(DialogManagerTest, OnceTheManagerIsGoneItsWindowsOpenNothingAndLeaveNoCopy) {
     const std::pair<std::string_view, engine::GameObject*> windows[] = {
-        {WndNameDefine::COMMON_DIALOG, uiManager().popWndLayer.get()},
-        {WndNameDefine::COMMON_RESANDTIME_COST, uiManager().popWndLayer.get()},
-        {WndNameDefine::MULTI_USE_WND, uiManager().popWndLayer.get()},
-        {WndNameDefine::TOP_DIALOG, uiManager().msgLayer.get()},
+        {WndNameDefine::COMMON_DIALOG, Global::use<UIManager>().popWndLayer.get()},
+        {WndNameDefine::COMMON_RESANDTIME_COST, Global::use<UIManager>().popWndLayer.get()},
+        {WndNameDefine::MULTI_USE_WND, Global::use<UIManager>().popWndLayer.get()},
+        {WndNameDefine::TOP_DIALOG, Global::use<UIManager>().msgLayer.get()},
         {WndNameDefine::COMMON_BOX_REWARD_WND_NAME, wndLayer()},
     };
     std::vector<size_t> before;
@@ -201,7 +202,7 @@ TEST_F(DialogManagerTest, OnceTheManagerIsGoneItsWindowsOpenNothingAndLeaveNoCop
     const std::weak_ptr<DialogManager> gone = dialogs;
     dialogs->doClean();
     dialogs.reset();
-    Global::dialogMgr.reset();
+    Global::slot<DialogManager>().reset();
     if (Global::m_managerList) {
         for (auto& m : *Global::m_managerList) {
             if (m == gone.lock()) {

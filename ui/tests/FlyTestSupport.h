@@ -41,12 +41,8 @@ protected:
         };
     }
     void TearDown() override {
-        if (FlyWordManager::hasInstance()) {
-            FlyWordManager::Instance()->doClean();
-        }
-        if (UIParticleEffectManager::hasInstance()) {
-            UIParticleEffectManager::Instance()->doClean();
-        }
+        FlyWordManager::dropInstance();
+        UIParticleEffectManager::dropInstance();
         Services<ResourceTypeServices>::reset();
         Services<FlyWordHooks>::reset();
         Services<UIEffectHooks>::reset();
@@ -69,13 +65,13 @@ protected:
 
     // A started service whose templates have arrived.
     FlyWordManager& startedFly() {
-        Global::flyWordMgr = FlyWordManager::Instance();
-        Global::flyWordMgr->start();
+        Global::install<FlyWordManager>();
+        Global::get<FlyWordManager>()->start();
         frame();
-        return *Global::flyWordMgr;
+        return *Global::get<FlyWordManager>();
     }
 
-    engine::GameObject* msgLayer() { return uiManager().msgLayer.get(); }
+    engine::GameObject* msgLayer() { return Global::use<UIManager>().msgLayer.get(); }
 
     // Live children of a layer whose name starts with `prefix`.
     static std::vector<engine::GameObject*> childrenNamed(engine::GameObject* parent, const std::string& prefix) {
@@ -130,7 +126,7 @@ protected:
         registerUIEffectComponents();
         assets->defaultFixture = "FxGlow.prefab";
         mgr = UIParticleEffectManager::Instance();
-        Global::uiEffectMgr = mgr;
+        Global::install<UIParticleEffectManager>(mgr);
         mgr->start();
         holder = engine::GameObject::Create("icon", msgLayer());
         widget = holder->AddComponent<engine::ui::UISprite>();
@@ -143,8 +139,8 @@ protected:
 
     // A sprite drawn before every widget of the message layer.
     void addEarlierSprite() {
-        auto* s =
-            engine::GameObject::Create("early", uiManager().mainUILayer.get())->AddComponent<engine::ui::UISprite>();
+        auto* s = engine::GameObject::Create("early", Global::use<UIManager>().mainUILayer.get())
+                      ->AddComponent<engine::ui::UISprite>();
         s->setSpriteName("bg");
     }
 

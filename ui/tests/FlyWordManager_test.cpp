@@ -40,8 +40,8 @@ TEST_F(FlyWordManagerTest, ANewTipReplacesTheOneOnScreenAndATipLivesForItsTweens
 }
 
 TEST_F(FlyWordManagerTest, TipsQueuedBeforeTheTemplateArrivesShowTogetherWithTheNextOne) {
-    Global::flyWordMgr = FlyWordManager::Instance();
-    FlyWordManager& fly = *Global::flyWordMgr;
+    Global::install<FlyWordManager>();
+    FlyWordManager& fly = *Global::get<FlyWordManager>();
     fly.start();
     fly.showSystemTips("one");
     fly.showSystemTips("");
@@ -63,7 +63,7 @@ TEST_F(FlyWordManagerTest, AManagerThatOutlivedItsSchedulerStartsAgainOnTheNextO
     // session are gone with it.
     engine::Object::DestroyImmediate(scheduler->gameObject());
     scheduler = engine::GameObject::Create("GameStart")->AddComponent<SchedulerManager>();
-    Global::schedulerMgr = scheduler;
+    Global::install<SchedulerManager>(scheduler);
     fly.m_tipsPrefab = AssetObject();
     ASSERT_FALSE(fly.m_handle.running());
 
@@ -161,7 +161,7 @@ protected:
         for (int i = 0; i < n; ++i) {
             frame(100);
             ++clock;
-            FlyWordManager& fly = *Global::flyWordMgr;
+            FlyWordManager& fly = *Global::get<FlyWordManager>();
             while (fly.m_attrsObjects.size() > seen) {
                 ++seen;
                 startFrames.push_back(clock);

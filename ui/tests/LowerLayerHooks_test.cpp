@@ -42,7 +42,7 @@ TEST_F(LowerLayerHooksTest, TableLoadingAndTheTransportShowTopDialogsThroughTheD
     // Before the session's dialog service exists nothing is shown.
     EXPECT_FALSE(Services<TableLoadServices>::call("dialog", &TableLoadServices::showTopDialog, restart));
 
-    Global::dialogMgr = DialogManager::Instance();
+    Global::install<DialogManager>();
     EXPECT_TRUE(Services<TableLoadServices>::call("dialog", &TableLoadServices::showTopDialog, restart));
     TopDialogRequest net;
     net.text = "Reconnect?";
@@ -75,14 +75,14 @@ TEST_F(LowerLayerHooksTest, TheInterfaceRootReachesTheWindowFrameworkOnlyThrough
     std::vector<std::string> mirrored;
     Services<UIFactories>::get().mirrorCamera = [&](engine::GameObject& go) { mirrored.push_back(go.name()); };
     AppConfig::Language = ELanguage::AR;
-    uiManager().setUI(1);
-    uiManager().start();
+    Global::use<UIManager>().setUI(1);
+    Global::use<UIManager>().start();
     EXPECT_FALSE(pw->isOpen(WndNameDefine::MAIN_UI));
     EXPECT_TRUE(mirrored.empty());
 
     installLowerLayerHooks();
-    uiManager().setUI(1);
-    uiManager().start();
+    Global::use<UIManager>().setUI(1);
+    Global::use<UIManager>().start();
     EXPECT_TRUE(pw->isOpen(WndNameDefine::MAIN_UI));
     EXPECT_EQ(mirrored, std::vector<std::string>{"Camera"});
 }

@@ -110,7 +110,7 @@ TEST_F(PopWindowManagerTest, OrdersGiveDepthsTwentyApartAndCloseUpAfterAClose) {
     EXPECT_EQ(panelDepth(d), 61);
     // Every close releases the layouts by path and asks for unused assets to go.
     EXPECT_EQ(assets->unloads, 1);
-    EXPECT_EQ(assets->releasedNames, pathManager().getWndPrefabPath(B));
+    EXPECT_EQ(assets->releasedNames, Global::use<PathManager>().getWndPrefabPath(B));
 }
 
 TEST_F(PopWindowManagerTest, FirstLevelWindowsStackWithOnlyTheTopVisible) {
@@ -383,7 +383,7 @@ TEST_F(PopWindowManagerTest, ALoadThatCompletesAfterARestartOrACleanUpDoesNothin
     auto old = pw;
     old->doClean();
     pw = PopWindowManager::Instance();
-    Global::popWndMgr = pw;
+    Global::install<PopWindowManager>(pw);
     ASSERT_NE(old, pw);
     pw->createBaseWndGos(titleTemplate.get(), nullptr, nullptr);
     assets->completeAll();

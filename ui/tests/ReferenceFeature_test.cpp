@@ -133,12 +133,8 @@ protected:
     void TearDown() override {
         Services<NoticeBoardServices>::reset();
         // Each test starts like a fresh session: the managers it made are dropped.
-        if (NoticeBoardManager::hasInstance()) {
-            NoticeBoardManager::Instance()->doClean();
-        }
-        if (QZNetLib::NetMsgDispatch::hasInstance()) {
-            QZNetLib::NetMsgDispatch::Instance()->doClean();
-        }
+        NoticeBoardManager::dropInstance();
+        QZNetLib::NetMsgDispatch::dropInstance();
         WndTest::TearDown();
     }
     void receive(uint8_t tag) {

@@ -49,7 +49,7 @@ TEST_F(UIManagerTest, ScreenPinnedWidgetsStayOnTheEdgesOfEveryScreen) {
     using S = engine::ui::UIWidget::AnchorSide;
     using T = engine::ui::UIWidget::AnchorTarget;
     auto* root = rootGo->findComponent<engine::ui::UIRoot>();
-    engine::GameObject* layer = uiManager().mainUILayer.get();
+    engine::GameObject* layer = Global::use<UIManager>().mainUILayer.get();
     ASSERT_NE(layer, nullptr);
     auto* topLeft = engine::GameObject::Create("topLeft", layer)->AddComponent<engine::ui::UIWidget>();
     topLeft->setDimensions(200, 80);
@@ -79,7 +79,7 @@ TEST_F(UIManagerTest, ScreenPinnedWidgetsStayOnTheEdgesOfEveryScreen) {
 }
 
 TEST_F(UIManagerTest, StartFindsTheLayersAndMirrorsTheCameraOnlyForArabic) {
-    UIManager& ui = uiManager();
+    UIManager& ui = Global::use<UIManager>();
     EXPECT_EQ(ui.wndLayer.get(), rootGo->findChild("WndLayer"));
     EXPECT_EQ(ui.msgLayer.get(), rootGo->findChild("MsgLayer"));
     EXPECT_EQ(ui.uiEffectLayer.get(), rootGo->findChild("UIEffectLayer"));
@@ -100,7 +100,7 @@ TEST_F(UIManagerTest, StartFindsTheLayersAndMirrorsTheCameraOnlyForArabic) {
 TEST_F(UIManagerTest, SetUiSwitchesTheWindowLayersAndOpensTheInterfaceOfTheMode) {
     registerWnd(std::string(WndNameDefine::MAIN_UI), WindowLayer::MainUI);
     registerWnd(std::string(WndNameDefine::BATTLE_WND), WindowLayer::MainUI);
-    UIManager& ui = uiManager();
+    UIManager& ui = Global::use<UIManager>();
     ui.setUI(3);
     EXPECT_FALSE(pw->isHaveOpenWnd());
     ui.setUI(2);

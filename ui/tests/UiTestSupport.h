@@ -363,7 +363,7 @@ protected:
 
         engine::GameObject* host = engine::GameObject::Create("GameStart");
         scheduler = host->AddComponent<SchedulerManager>();
-        Global::schedulerMgr = scheduler;
+        Global::install<SchedulerManager>(scheduler);
         Global::m_managerList.emplace();
 
         auto root = engine::PrefabIO::parse("Prefabs/UI/UIRoot.prefab", readFixture("UIRoot.prefab"));
@@ -371,11 +371,11 @@ protected:
         rootTemplate = *root;
         rootGo = engine::Instantiate(rootTemplate.get());
         rootGo->setName("UIRoot");
-        Global::uiMgr = UIManager::Instance();
-        Global::uiMgr->start();
+        Global::install<UIManager>();
+        Global::get<UIManager>()->start();
 
         pw = PopWindowManager::Instance();
-        Global::popWndMgr = pw;
+        Global::install<PopWindowManager>(pw);
         backdropTemplate = engine::PrefabIO::parse("Backdrop.prefab", readFixture("Backdrop.prefab")).value();
         pw->createBlurLayer(backdropTemplate.get());
         pw->createBlackLayer(backdropTemplate.get());
@@ -424,18 +424,10 @@ protected:
     }
 
     static void dropManagers() {
-        if (DialogManager::hasInstance()) {
-            DialogManager::Instance()->doClean();
-        }
-        if (AsynPanelManager::hasInstance()) {
-            AsynPanelManager::Instance()->doClean();
-        }
-        if (PopWindowManager::hasInstance()) {
-            PopWindowManager::Instance()->doClean();
-        }
-        if (UIManager::hasInstance()) {
-            UIManager::Instance()->doClean();
-        }
+        DialogManager::dropInstance();
+        AsynPanelManager::dropInstance();
+        PopWindowManager::dropInstance();
+        UIManager::dropInstance();
     }
 
     // Windows load the layouts content/ ships under the paths they ask for (a blank where content/
@@ -447,7 +439,7 @@ protected:
         m_strictLayouts = true;
     }
 
-    engine::GameObject* wndLayer() { return uiManager().wndLayer.get(); }
+    engine::GameObject* wndLayer() { return Global::use<UIManager>().wndLayer.get(); }
 
     // Registers a test window under `layer` (the window layer by default) that records its opens
     // and closes.

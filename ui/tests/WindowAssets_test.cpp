@@ -17,7 +17,7 @@ protected:
         AssetManager::clearRecords();
         Services<UIAssets>::reset(); // the client's asset manager serves
         engine::GameObject* host = engine::GameObject::Create("AssetHost");
-        Global::assetMgr = host->AddComponent<AssetManager>();
+        Global::install<AssetManager>(host->AddComponent<AssetManager>());
     }
     void TearDown() override {
         AssetManager::clearRecords();

@@ -24,9 +24,7 @@ public:
 class WindowRegistrationTest : public WndTest {
 protected:
     void TearDown() override {
-        if (DemoManager::hasInstance()) {
-            DemoManager::Instance()->doClean();
-        }
+        DemoManager::dropInstance();
         WndTest::TearDown();
     }
     void closeAndSettle(const char* name) {
@@ -47,7 +45,7 @@ TEST_F(WindowRegistrationTest, TheOpenFillsTheManagersSlotUnderItsLayerAndTheClo
     ASSERT_TRUE(mgr->m_demoWnd);
     EXPECT_EQ(pw->getWndByname(kDemo), mgr->m_demoWnd.get());
     EXPECT_EQ(mgr->m_demoWnd->shown, "hello"); // the arguments reach the window before it is handed back
-    EXPECT_EQ(mgr->m_demoWnd->gameObject()->parent(), uiManager().popWndLayer.get());
+    EXPECT_EQ(mgr->m_demoWnd->gameObject()->parent(), Global::use<UIManager>().popWndLayer.get());
 
     engine::Ref<DemoWnd> opened = mgr->m_demoWnd;
     closeAndSettle(kDemo);

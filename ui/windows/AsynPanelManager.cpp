@@ -1,5 +1,6 @@
 #include "ui/windows/AsynPanelManager.h"
 
+#include "core/Global.h"
 #include "core/Guarded.h"
 
 #include "core/SchedulerManager.h"
@@ -44,7 +45,7 @@ void AsynPanelManager::update() {
         std::shared_ptr<PanelStruct> head = m_toShowPanels.front();
         // A panel the path table does not know would load nothing and never complete, holding
         // up every panel behind it: that request fails here and the queue goes on.
-        if (!pathManager().getWndPanelPrefabPath(head->name)) {
+        if (!Global::use<PathManager>().getWndPanelPrefabPath(head->name)) {
             LoggerHelper::ErrorF("panel {} of {} is not a known panel; its request is dropped", head->name,
                                  head->ownername);
             m_toShowPanels.pop_front();
@@ -57,7 +58,7 @@ void AsynPanelManager::update() {
 void AsynPanelManager::loadWndPrefab(const std::shared_ptr<PanelStruct>& request) {
     m_isLoadingPanel = true;
     std::vector<std::string> paths =
-        pathManager().getWndPanelPrefabPath(request->name).value_or(std::vector<std::string>{});
+        Global::use<PathManager>().getWndPanelPrefabPath(request->name).value_or(std::vector<std::string>{});
     m_loadingPanels.put(request->name, true);
     const uint64_t load = ++m_nextLoad;
     m_inflightLoad = load;
@@ -133,7 +134,7 @@ void AsynPanelManager::destroyPanel(const std::string& panelname) {
 }
 
 void AsynPanelManager::releasePanel(const std::string& panelName) {
-    if (auto paths = pathManager().getWndPanelPrefabPath(panelName)) {
+    if (auto paths = Global::use<PathManager>().getWndPanelPrefabPath(panelName)) {
         for (const std::string& path : *paths) {
             Services<UIAssets>::call("interface assets", &UIAssets::release, path);
         }

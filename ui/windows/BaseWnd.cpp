@@ -1,4 +1,5 @@
 #include "ui/windows/BaseWnd.h"
+#include "core/Global.h"
 #include "core/Guarded.h"
 
 #include "core/assets/PathManager.h"
@@ -62,7 +63,7 @@ void BaseWnd::_Awake() {
     engine::Ref<BaseWnd> self(this);
     if (needBg) {
         isBgTrigger = false;
-        auto paths = pathManager().getWndPrefabPath(WndNameDefine::UI_BG_NAME);
+        auto paths = Global::use<PathManager>().getWndPrefabPath(WndNameDefine::UI_BG_NAME);
         bgPath = paths.empty() ? std::string() : paths.front();
         Services<UIAssets>::call("interface assets", &UIAssets::getResource, bgPath,
                                  [self, path = bgPath](const AssetObject& obj) {
@@ -75,7 +76,7 @@ void BaseWnd::_Awake() {
     }
     if (needModeBg) {
         isModebgTrigger = false;
-        auto paths = pathManager().getWndPrefabPath(WndNameDefine::UI_MODE_BG_NAME);
+        auto paths = Global::use<PathManager>().getWndPrefabPath(WndNameDefine::UI_MODE_BG_NAME);
         modeBgPath = paths.empty() ? std::string() : paths.front();
         Services<UIAssets>::call("interface assets", &UIAssets::getResource, modeBgPath,
                                  [self, path = modeBgPath](const AssetObject& obj) {
@@ -94,7 +95,8 @@ void BaseWnd::_Awake() {
 
 void BaseWnd::onBgLoaded(const AssetObject& obj, bool modeBackground) {
     engine::GameObject* tmpl = dynamic_cast<engine::GameObject*>(obj.get());
-    engine::GameObject* layer = modeBackground ? uiManager().popWndLayer.get() : uiManager().wndBgLayer.get();
+    engine::GameObject* layer =
+        modeBackground ? Global::use<UIManager>().popWndLayer.get() : Global::use<UIManager>().wndBgLayer.get();
     GameObject* made = tmpl ? engine::Instantiate(tmpl, layer) : nullptr;
     if (!made) {
         LoggerHelper::ErrorF("window {}: its background did not load", m_wndname);
@@ -262,7 +264,7 @@ void BaseWnd::addSelfSizeCollider() {
 
 void BaseWnd::onClickOutOfSelf() {
     if (canClose && !Services<UIServices>::call("tutorial", &UIServices::getIsGuiding)) {
-        popWindowManager().hide(m_wndname, {});
+        Global::use<PopWindowManager>().hide(m_wndname, {});
     }
 }
 

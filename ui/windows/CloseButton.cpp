@@ -10,7 +10,7 @@ namespace kt {
 void closeWindow(std::string_view wndName) {
     Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
     if (!wndName.empty()) {
-        popWindowManager().hide(wndName, {});
+        Global::use<PopWindowManager>().hide(wndName, {});
     }
 }
 

@@ -83,151 +83,124 @@ void DialogVo::init(const DialogArgs& args, int32_t type) {
     isAutoClose = args.isAutoClose;
 }
 
-DialogManager& dialogManager() {
-    if (Global::dialogMgr) {
-        return *Global::dialogMgr;
-    }
-    return *DialogManager::Instance();
+DialogManager::DialogManager() {
+    PopWindowManager& pw = Global::use<PopWindowManager>();
+    // The handlers live in the window manager; they reach this manager only while it exists.
+    using M = DialogManager;
+    registerMemberHandlers(pw, WndNameDefine::COMMON_DIALOG, this, &M::openCommonDialog, &M::closeCommonDialog);
+    registerMemberHandlers(pw, WndNameDefine::COMMON_RESANDTIME_COST, this, &M::openResAndTimeCost,
+                           &M::closeResAndTimeCost);
+    registerMemberHandlers(pw, WndNameDefine::MULTI_USE_WND, this, &M::openMultiUse, &M::closeMultiUse);
+    registerMemberHandlers(pw, WndNameDefine::TOP_DIALOG, this, &M::openTopDialog, &M::closeTopDialog);
+    registerMemberHandlers(pw, WndNameDefine::COMMON_BOX_REWARD_WND_NAME, this, &M::openBoxReward, &M::closeBoxReward);
+    registerMemberHandlers(pw, WndNameDefine::COMMON_BOX_REWARD_WND_WITH_RANDOM_NAME, this, &M::openRandomBoxReward,
+                           &M::closeRandomBoxReward);
 }
 
-DialogManager::DialogManager() {
-    PopWindowManager& pw = popWindowManager();
-    // The handlers live in the window manager; they reach this manager only while it exists.
-    const engine::Ref<DialogManager> self(this);
+BaseWnd* DialogManager::openCommonDialog(const std::vector<GameObject*>& objs, const Args& list) {
+    GameObject* go = instantiateWindowLayout(objs, WindowLayer::PopWnd, WndNameDefine::COMMON_DIALOG);
+    auto vo = argOr<std::shared_ptr<DialogVo>>(list, 0, nullptr);
+    if (!go) {
+        settleHead(vo);
+        return nullptr;
+    }
+    BaseWnd* w = addWindow(Services<UIFactories>::get().messageBox, WndNameDefine::COMMON_DIALOG, *go, vo);
+    m_commonDialog = w;
+    // Opened, or refused when no window came of it: either way it leaves the list.
+    settleHead(vo);
+    return w;
+}
 
-    pw.registFunc(
-        WndNameDefine::COMMON_DIALOG,
-        [self](const std::vector<GameObject*>& objs, const Args& list) -> BaseWnd* {
-            DialogManager* m = self.get();
-            if (!m) {
-                return nullptr;
-            }
-            GameObject* go = instantiateWindowLayout(objs, WindowLayer::PopWnd, WndNameDefine::COMMON_DIALOG);
-            if (!go) {
-                m->settleHead(argOr<std::shared_ptr<DialogVo>>(list, 0, nullptr));
-                return nullptr;
-            }
-            auto vo = argOr<std::shared_ptr<DialogVo>>(list, 0, nullptr);
-            BaseWnd* w = addWindow(Services<UIFactories>::get().messageBox, WndNameDefine::COMMON_DIALOG, *go, vo);
-            m->m_commonDialog = w;
-            // Opened, or refused when no window came of it: either way it leaves the list.
-            m->settleHead(vo);
-            return w;
-        },
-        [self](const Args&) {
-            if (DialogManager* m = self.get()) {
-                destroyAndForget(m->m_commonDialog);
-                m->queueStep();
-            }
-        });
+void DialogManager::closeCommonDialog(const Args&) {
+    destroyAndForget(m_commonDialog);
+    queueStep();
+}
 
-    pw.registFunc(
-        WndNameDefine::COMMON_RESANDTIME_COST,
-        [self](const std::vector<GameObject*>& objs, const Args& list) -> BaseWnd* {
-            DialogManager* m = self.get();
-            if (!m) {
-                return nullptr;
-            }
-            GameObject* go = instantiateWindowLayout(objs, WindowLayer::PopWnd, WndNameDefine::COMMON_RESANDTIME_COST);
-            if (!go) {
-                return nullptr;
-            }
-            std::any data = list.empty() ? std::any() : list[0];
-            BaseWnd* w = addWindow(Services<UIFactories>::get().resAndTimeCostWnd,
-                                   WndNameDefine::COMMON_RESANDTIME_COST, *go, data);
-            m->m_resandtimecostwnd = w;
-            return w;
-        },
-        [self](const Args&) {
-            if (DialogManager* m = self.get()) {
-                destroyAndForget(m->m_resandtimecostwnd);
-            }
-        });
+BaseWnd* DialogManager::openResAndTimeCost(const std::vector<GameObject*>& objs, const Args& list) {
+    GameObject* go = instantiateWindowLayout(objs, WindowLayer::PopWnd, WndNameDefine::COMMON_RESANDTIME_COST);
+    if (!go) {
+        return nullptr;
+    }
+    std::any data = list.empty() ? std::any() : list[0];
+    BaseWnd* w =
+        addWindow(Services<UIFactories>::get().resAndTimeCostWnd, WndNameDefine::COMMON_RESANDTIME_COST, *go, data);
+    m_resandtimecostwnd = w;
+    return w;
+}
 
-    pw.registFunc(
-        WndNameDefine::MULTI_USE_WND,
-        [self](const std::vector<GameObject*>& objs, const Args& list) -> BaseWnd* {
-            DialogManager* m = self.get();
-            if (!m) {
-                return nullptr;
-            }
-            GameObject* go = instantiateWindowLayout(objs, WindowLayer::PopWnd, WndNameDefine::MULTI_USE_WND);
-            if (!go) {
-                return nullptr;
-            }
-            std::any vo = list.empty() ? std::any() : list[0];
-            auto chosen = argOr<std::function<void(int32_t)>>(list, 1, nullptr);
-            auto changed = argOr<std::function<void(int32_t)>>(list, 2, nullptr);
-            auto close = argOr<std::function<void()>>(list, 3, nullptr);
-            BaseWnd* w = addWindow(Services<UIFactories>::get().multiUseWnd, WndNameDefine::MULTI_USE_WND, *go, vo,
-                                   chosen, changed, close);
-            m->m_multiUseWnd = w;
-            return w;
-        },
-        [self](const Args&) {
-            if (DialogManager* m = self.get()) {
-                destroyAndForget(m->m_multiUseWnd);
-            }
-        });
+void DialogManager::closeResAndTimeCost(const Args&) {
+    destroyAndForget(m_resandtimecostwnd);
+}
 
-    pw.registFunc(
-        WndNameDefine::TOP_DIALOG,
-        [self](const std::vector<GameObject*>& objs, const Args& list) -> BaseWnd* {
-            DialogManager* m = self.get();
-            if (!m) {
-                return nullptr;
-            }
-            GameObject* go = instantiateWindowLayout(objs, WindowLayer::Msg, WndNameDefine::TOP_DIALOG);
-            if (!go) {
-                return nullptr;
-            }
-            auto vo = argOr<std::shared_ptr<DialogVo>>(list, 0, nullptr);
-            BaseWnd* w = addWindow(Services<UIFactories>::get().messageBox, WndNameDefine::TOP_DIALOG, *go, vo);
-            m->m_topDialog = w;
-            return w;
-        },
-        [self](const Args&) {
-            if (DialogManager* m = self.get()) {
-                if (m->m_topDialog) {
-                    m->m_topDialog->toDestory();
-                }
-                Services<UIServices>::call("tutorial", &UIServices::ShowCurGuideShow);
-                m->m_topDialog.reset();
-            }
-        });
+BaseWnd* DialogManager::openMultiUse(const std::vector<GameObject*>& objs, const Args& list) {
+    GameObject* go = instantiateWindowLayout(objs, WindowLayer::PopWnd, WndNameDefine::MULTI_USE_WND);
+    if (!go) {
+        return nullptr;
+    }
+    std::any vo = list.empty() ? std::any() : list[0];
+    auto chosen = argOr<std::function<void(int32_t)>>(list, 1, nullptr);
+    auto changed = argOr<std::function<void(int32_t)>>(list, 2, nullptr);
+    auto close = argOr<std::function<void()>>(list, 3, nullptr);
+    BaseWnd* w = addWindow(Services<UIFactories>::get().multiUseWnd, WndNameDefine::MULTI_USE_WND, *go, vo, chosen,
+                           changed, close);
+    m_multiUseWnd = w;
+    return w;
+}
 
-    auto rewardOpen = [self](bool random) {
-        return [self, random](const std::vector<GameObject*>& objs, const Args& list) -> BaseWnd* {
-            DialogManager* m = self.get();
-            if (!m) {
-                return nullptr;
-            }
-            std::string_view name = random ? WndNameDefine::COMMON_BOX_REWARD_WND_WITH_RANDOM_NAME
-                                           : WndNameDefine::COMMON_BOX_REWARD_WND_NAME;
-            GameObject* go = instantiateWindowLayout(objs, WindowLayer::Wnd, name);
-            if (!go) {
-                return nullptr;
-            }
-            GameObject* itemTemplate = objs.size() > 1 ? objs[1] : nullptr;
-            int32_t type = argOr<int32_t>(list, 0, 0);
-            Args params = argOr<Args>(list, 1, Args{});
-            auto& factory = random ? Services<UIFactories>::get().boxRewardWithRandomWnd
-                                   : Services<UIFactories>::get().boxRewardWnd;
-            BaseWnd* w = addWindow(factory, name, *go, itemTemplate, type, params);
-            (random ? m->m_commonboxrewardrandomwnd : m->m_commonboxrewardwnd) = w;
-            return w;
-        };
-    };
-    pw.registFunc(WndNameDefine::COMMON_BOX_REWARD_WND_NAME, rewardOpen(false), [self](const Args&) {
-        if (DialogManager* m = self.get()) {
-            destroyAndForget(m->m_commonboxrewardwnd);
-        }
-    });
-    pw.registFunc(WndNameDefine::COMMON_BOX_REWARD_WND_WITH_RANDOM_NAME, rewardOpen(true), [self](const Args&) {
-        if (DialogManager* m = self.get()) {
-            destroyAndForget(m->m_commonboxrewardrandomwnd);
-        }
-    });
+void DialogManager::closeMultiUse(const Args&) {
+    destroyAndForget(m_multiUseWnd);
+}
+
+BaseWnd* DialogManager::openTopDialog(const std::vector<GameObject*>& objs, const Args& list) {
+    GameObject* go = instantiateWindowLayout(objs, WindowLayer::Msg, WndNameDefine::TOP_DIALOG);
+    if (!go) {
+        return nullptr;
+    }
+    auto vo = argOr<std::shared_ptr<DialogVo>>(list, 0, nullptr);
+    BaseWnd* w = addWindow(Services<UIFactories>::get().messageBox, WndNameDefine::TOP_DIALOG, *go, vo);
+    m_topDialog = w;
+    return w;
+}
+
+void DialogManager::closeTopDialog(const Args&) {
+    if (m_topDialog) {
+        m_topDialog->toDestory();
+    }
+    Services<UIServices>::call("tutorial", &UIServices::ShowCurGuideShow);
+    m_topDialog.reset();
+}
+
+BaseWnd* DialogManager::openBoxRewardOf(bool random, const std::vector<GameObject*>& objs, const Args& list) {
+    std::string_view name =
+        random ? WndNameDefine::COMMON_BOX_REWARD_WND_WITH_RANDOM_NAME : WndNameDefine::COMMON_BOX_REWARD_WND_NAME;
+    GameObject* go = instantiateWindowLayout(objs, WindowLayer::Wnd, name);
+    if (!go) {
+        return nullptr;
+    }
+    GameObject* itemTemplate = objs.size() > 1 ? objs[1] : nullptr;
+    int32_t type = argOr<int32_t>(list, 0, 0);
+    Args params = argOr<Args>(list, 1, Args{});
+    auto& factory =
+        random ? Services<UIFactories>::get().boxRewardWithRandomWnd : Services<UIFactories>::get().boxRewardWnd;
+    BaseWnd* w = addWindow(factory, name, *go, itemTemplate, type, params);
+    (random ? m_commonboxrewardrandomwnd : m_commonboxrewardwnd) = w;
+    return w;
+}
+
+BaseWnd* DialogManager::openBoxReward(const std::vector<GameObject*>& objs, const Args& list) {
+    return openBoxRewardOf(false, objs, list);
+}
+
+BaseWnd* DialogManager::openRandomBoxReward(const std::vector<GameObject*>& objs, const Args& list) {
+    return openBoxRewardOf(true, objs, list);
+}
+
+void DialogManager::closeBoxReward(const Args&) {
+    destroyAndForget(m_commonboxrewardwnd);
+}
+
+void DialogManager::closeRandomBoxReward(const Args&) {
+    destroyAndForget(m_commonboxrewardrandomwnd);
 }
 
 void DialogManager::ShowCommonDialog(const DialogArgs& args) {
@@ -238,7 +211,7 @@ void DialogManager::ShowCommonDialog(const DialogArgs& args) {
 }
 
 void DialogManager::queueStep() {
-    PopWindowManager& pw = popWindowManager();
+    PopWindowManager& pw = Global::use<PopWindowManager>();
     while (!m_msgBoxList.empty() && !pw.isOpen(WndNameDefine::COMMON_DIALOG)) {
         std::shared_ptr<DialogVo> vo = m_msgBoxList.front();
         if (m_handedOver == vo) {
@@ -295,7 +268,7 @@ void DialogManager::showDialog(const std::string& infoStr, DialogCallback okFunc
 bool DialogManager::ShowTopDialog(const DialogArgs& args) {
     auto vo = std::make_shared<DialogVo>();
     vo->init(args, DialogVo::DIALOG_TYPE_TOP);
-    PopWindowManager& pw = popWindowManager();
+    PopWindowManager& pw = Global::use<PopWindowManager>();
     if (pw.isOpen(WndNameDefine::TOP_DIALOG)) {
         return false;
     }

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace kt {
 
@@ -89,6 +90,21 @@ public:
     BaseWnd* topDialog() const { return m_topDialog.get(); }
 
 private:
+    // The six windows' handlers.
+    BaseWnd* openCommonDialog(const std::vector<engine::GameObject*>& objs, const Args& list);
+    void closeCommonDialog(const Args& list);
+    BaseWnd* openResAndTimeCost(const std::vector<engine::GameObject*>& objs, const Args& list);
+    void closeResAndTimeCost(const Args& list);
+    BaseWnd* openMultiUse(const std::vector<engine::GameObject*>& objs, const Args& list);
+    void closeMultiUse(const Args& list);
+    BaseWnd* openTopDialog(const std::vector<engine::GameObject*>& objs, const Args& list);
+    void closeTopDialog(const Args& list);
+    BaseWnd* openBoxRewardOf(bool random, const std::vector<engine::GameObject*>& objs, const Args& list);
+    BaseWnd* openBoxReward(const std::vector<engine::GameObject*>& objs, const Args& list);
+    BaseWnd* openRandomBoxReward(const std::vector<engine::GameObject*>& objs, const Args& list);
+    void closeBoxReward(const Args& list);
+    void closeRandomBoxReward(const Args& list);
+
     // Hands the oldest waiting dialog to the window manager unless a common dialog is queued or
     // showing there. A dialog leaves the list once it opened or was refused; one whose open was
     // cancelled (a hide-all) is handed over again.
@@ -111,8 +127,5 @@ private:
     engine::Ref<BaseWnd> m_commonboxrewardwnd;
     engine::Ref<BaseWnd> m_commonboxrewardrandomwnd;
 };
-
-// The registry's dialog manager when set, else the singleton.
-DialogManager& dialogManager();
 
 } // namespace kt

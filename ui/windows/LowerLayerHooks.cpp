@@ -21,10 +21,10 @@ DialogCallback forward(std::function<void()> fn) {
 
 // The session's dialog service; none before the set-up made it.
 DialogManager* sessionDialogs() {
-    if (!Global::dialogMgr) {
+    if (!Global::get<DialogManager>()) {
         LoggerHelper::Warning("a dialog was asked for before the dialog service exists; it is not shown", false);
     }
-    return Global::dialogMgr.get();
+    return Global::get<DialogManager>().get();
 }
 
 } // namespace
@@ -59,8 +59,8 @@ void installLowerLayerHooks() {
         return dialogs->ShowTopDialog(a);
     };
     net.hideWindow = [](const std::string& windowName) {
-        if (Global::popWndMgr) {
-            Global::popWndMgr->hide(windowName, {});
+        if (Global::get<PopWindowManager>()) {
+            Global::get<PopWindowManager>()->hide(windowName, {});
         }
     };
 }

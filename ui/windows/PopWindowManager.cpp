@@ -44,13 +44,6 @@ engine::ui::UIPanel* panelOn(const GameObject* go) {
 
 } // namespace
 
-PopWindowManager& popWindowManager() {
-    if (Global::popWndMgr) {
-        return *Global::popWndMgr;
-    }
-    return *PopWindowManager::Instance();
-}
-
 PopWindowManager::PopWindowManager() {
     m_job.start([this](int32_t, int32_t) { update(); }, 0, true, "window queue");
 }
@@ -204,7 +197,7 @@ void PopWindowManager::update() {
 
 void PopWindowManager::loadWndPrefab(const std::string& wndName) {
     m_isLoadingWnd = true;
-    std::vector<std::string> paths = pathManager().getWndPrefabPath(wndName);
+    std::vector<std::string> paths = Global::use<PathManager>().getWndPrefabPath(wndName);
     m_loadingWnds.put(wndName, true);
     const uint64_t load = ++m_nextLoad;
     m_inflightLoad = load;
@@ -366,7 +359,7 @@ void PopWindowManager::cleanonClose(const std::string& wndName) {
 }
 
 void PopWindowManager::releaseWnd(const std::string& wndName) {
-    for (const std::string& path : pathManager().getWndPrefabPath(wndName)) {
+    for (const std::string& path : Global::use<PathManager>().getWndPrefabPath(wndName)) {
         Services<UIAssets>::call("interface assets", &UIAssets::release, path);
     }
 }
@@ -608,7 +601,7 @@ void PopWindowManager::createBackdrop(GameObject* tmpl, bool blur) {
         LoggerHelper::ErrorF("window manager: no {} backdrop template", blur ? "blur" : "black");
         return;
     }
-    GameObject* layer = uiManager().wndLayer.get();
+    GameObject* layer = Global::use<UIManager>().wndLayer.get();
     if (!layer) {
         LoggerHelper::Error("window manager: the backdrops need the window layer");
     }

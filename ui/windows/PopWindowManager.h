@@ -136,7 +136,4 @@ private:
     uint64_t m_inflightLoad = 0;
 };
 
-// The registry's window manager when set, else the singleton.
-PopWindowManager& popWindowManager();
-
 } // namespace kt

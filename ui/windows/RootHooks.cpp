@@ -9,7 +9,7 @@ namespace kt {
 
 void installRootHooks() {
     Services<UIRootServices>::install({
-        [](std::string_view wndName) { popWindowManager().open(wndName, {}); },
+        [](std::string_view wndName) { Global::use<PopWindowManager>().open(wndName, {}); },
         [](engine::GameObject& camera) {
             const auto& mirror = Services<UIFactories>::get().mirrorCamera;
             if (!mirror) {

@@ -13,7 +13,7 @@ namespace kt {
 namespace {
 
 AssetManager* assetManager() {
-    if (AssetManager* m = Global::assetMgr.get()) {
+    if (AssetManager* m = Global::get<AssetManager>()) {
         return m;
     }
     return AssetManager::Instance();
@@ -31,17 +31,17 @@ UIServices UIServices::standIns() {
     s.checkWndCanopenandFly = [](const std::string&) { return true; };
     // The session's sound manager, when there is one.
     s.playUIEffectSound = [](const std::string& file, bool isLoop) {
-        if (Global::soundMgr) {
-            Global::soundMgr->playUIEffectSound(file, isLoop, nullptr);
+        if (Global::get<SoundManager>()) {
+            Global::get<SoundManager>()->playUIEffectSound(file, isLoop, nullptr);
         }
     };
     // The session's language manager; every key is unknown without one.
     s.getLanStr = [](const std::string& key, const std::vector<std::string>& params) -> std::optional<std::string> {
-        if (!Global::languageMgr) {
+        if (!Global::get<LanguageManager>()) {
             return std::nullopt;
         }
         Args args(params.begin(), params.end());
-        return Global::languageMgr->getLanStr(key, args);
+        return Global::get<LanguageManager>()->getLanStr(key, args);
     };
     return s;
 }
@@ -108,13 +108,6 @@ KetravoBehaviour* persistentBehaviour() {
         host = go->AddComponent<KetravoBehaviour>();
     }
     return host.get();
-}
-
-const PathManager& pathManager() {
-    if (Global::pathMgr) {
-        return *Global::pathMgr;
-    }
-    return *PathManager::Instance();
 }
 
 void runOnLaterFrame(std::function<void()> fn) {

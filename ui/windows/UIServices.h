@@ -131,9 +131,6 @@ void resetUIServices();
 // across scene loads.
 KetravoBehaviour* persistentBehaviour();
 
-// The registry's path manager when set, else the singleton.
-const PathManager& pathManager();
-
 // Runs `fn` in a later frame's system phase (never inside the call).
 void runOnLaterFrame(std::function<void()> fn);
 

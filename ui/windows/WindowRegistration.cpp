@@ -7,7 +7,7 @@
 namespace kt {
 
 engine::GameObject* windowLayer(WindowLayer layer) {
-    UIManager& ui = uiManager();
+    UIManager& ui = Global::use<UIManager>();
     switch (layer) {
     case WindowLayer::MainUI:
         return ui.mainUILayer.get();

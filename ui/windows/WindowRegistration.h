@@ -109,12 +109,14 @@ template <class Mgr, class SlotT> std::function<engine::Ref<SlotT>*()> managerSl
 template <class WndT, class Mgr, class SlotT>
 bool registerWindow(std::string_view wndName, WindowLayer layer, engine::Ref<SlotT> Mgr::*slot,
                     WindowCalls<WndT> calls = {}) {
-    return registerWindow<WndT, SlotT>(popWindowManager(), wndName, layer, managerSlot(slot), std::move(calls));
+    return registerWindow<WndT, SlotT>(Global::use<PopWindowManager>(), wndName, layer, managerSlot(slot),
+                                       std::move(calls));
 }
 template <class WndT, class Mgr, class SlotT>
 bool registerWindow(std::string_view wndName, WindowLayer layer, engine::Ref<SlotT> Mgr::*slot,
                     LayoutWindowCalls<WndT> calls) {
-    return registerWindow<WndT, SlotT>(popWindowManager(), wndName, layer, managerSlot(slot), std::move(calls));
+    return registerWindow<WndT, SlotT>(Global::use<PopWindowManager>(), wndName, layer, managerSlot(slot),
+                                       std::move(calls));
 }
 
 // A manager's own open and close members as the window handlers of a name, for windows whose open
@@ -140,7 +142,7 @@ template <class Mgr, class WndT>
 bool registerMemberHandlers(std::string_view wndName, Mgr* mgr,
                             WndT* (Mgr::*open)(const std::vector<engine::GameObject*>&, const Args&),
                             void (Mgr::*close)(const Args&)) {
-    return registerMemberHandlers(popWindowManager(), wndName, mgr, open, close);
+    return registerMemberHandlers(Global::use<PopWindowManager>(), wndName, mgr, open, close);
 }
 
 } // namespace kt

@@ -25,7 +25,7 @@ void slideWindowOutAndClose(engine::GameObject* window, std::string_view wndName
     closeWindow({}); // the sound only: the window is hidden once it is out of sight
     std::string name(wndName);
     if (!window) {
-        popWindowManager().hide(name, {});
+        Global::use<PopWindowManager>().hide(name, {});
         return;
     }
     std::vector<engine::ui::BoxCollider*> colliders;
@@ -35,13 +35,13 @@ void slideWindowOutAndClose(engine::GameObject* window, std::string_view wndName
     }
     auto* tw = engine::ui::TweenPosition::begin(window, seconds, to);
     if (!tw) {
-        popWindowManager().hide(name, {});
+        Global::use<PopWindowManager>().hide(name, {});
         return;
     }
     tw->from = window->transform()->localPosition();
     tw->to = to;
     tw->delay = 0;
-    tw->setOnFinished([name] { popWindowManager().hide(name, {}); });
+    tw->setOnFinished([name] { Global::use<PopWindowManager>().hide(name, {}); });
 }
 
 } // namespace kt

@@ -45,7 +45,7 @@ void BaseMapDrag::onInit() {
 }
 
 void BaseMapDrag::initDrag() {
-    m_worldCamera = engine::Ref<engine::Camera>(cameraManager().GetWorldCamera());
+    m_worldCamera = engine::Ref<engine::Camera>(Global::use<CameraManager>().GetWorldCamera());
     m_restrictRect = {UNBOUNDED_MIN, UNBOUNDED_MIN, UNBOUNDED_SIZE, UNBOUNDED_SIZE};
 }
 

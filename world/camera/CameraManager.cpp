@@ -18,13 +18,6 @@ namespace kt {
 using engine::Camera;
 using engine::Vector3;
 
-CameraManager& cameraManager() {
-    if (Global::cameraMgr) {
-        return *Global::cameraMgr;
-    }
-    return *CameraManager::Instance();
-}
-
 CameraManager::CameraManager() = default;
 
 CameraManager::~CameraManager() {

@@ -133,7 +133,4 @@ private:
     ScheduledJob m_followJob;
 };
 
-// The registry's camera manager when set, else the singleton.
-CameraManager& cameraManager();
-
 } // namespace kt

@@ -125,7 +125,7 @@ void CaptureBG::Clear() {
 
 std::vector<Vector3> CaptureBG::CalcVerts() const {
     std::vector<Vector3> out;
-    engine::Camera* cam = cameraManager().GetWorldCamera();
+    engine::Camera* cam = Global::use<CameraManager>().GetWorldCamera();
     if (!cam || !m_kScreenPlane) {
         return out;
     }

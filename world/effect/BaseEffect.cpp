@@ -1,5 +1,6 @@
 #include "world/effect/BaseEffect.h"
 
+#include "core/Global.h"
 #include "core/assets/AssetManager.h"
 #include "core/assets/PathManager.h"
 #include "core/log/LoggerHelper.h"
@@ -374,7 +375,7 @@ void BaseEffect::directcache() {
 }
 
 void BaseEffect::parkInPool() {
-    effectManager().p_effectPool.cache(p_effectId, shared_from_this());
+    Global::use<EffectManager>().p_effectPool.cache(p_effectId, shared_from_this());
 }
 
 bool BaseEffect::getIsRunning() const {
@@ -535,7 +536,8 @@ ModelEffect::~ModelEffect() {
 
 void ModelEffect::start() {
     m_state = STATE_LOADING;
-    m_model = World::modelCache().loadFromCacheOrCreate(m_modelId, m_scale, World::BaseModel::ModelType::BATTLE, 0, 0);
+    m_model = Global::use<ModelCacheManager>().loadFromCacheOrCreate(m_modelId, m_scale,
+                                                                     World::BaseModel::ModelType::BATTLE, 0, 0);
     std::weak_ptr<ModelEffect> weak = weak_from_this();
     // A model that cannot be built ends the effect; it never waits for good.
     m_model->addLoadObserver([weak](bool built) {
@@ -559,7 +561,7 @@ void ModelEffect::onModelCreated() {
         return;
     }
     if (m_state == STATE_DISPOSED) {
-        World::modelCache().release(m_model);
+        Global::use<ModelCacheManager>().release(m_model);
         m_model.reset();
         return;
     }
@@ -602,7 +604,7 @@ void ModelEffect::endAndDispose() {
 void ModelEffect::Remove() {
     m_state = STATE_DISPOSED;
     if (m_model && !m_model->IsDestroyed) {
-        World::modelCache().release(m_model);
+        Global::use<ModelCacheManager>().release(m_model);
     }
     m_model.reset();
 }

@@ -10,13 +10,6 @@ namespace kt {
 using engine::GameObject;
 using engine::Vector3;
 
-EffectManager& effectManager() {
-    if (Global::effectMgr) {
-        return *Global::effectMgr;
-    }
-    return *EffectManager::Instance();
-}
-
 // EffectPool
 
 BaseEffectPtr EffectPool::create(int32_t effictId, GameObject* parent, Vector3 pos, Vector3 euler, bool needCache) {

@@ -76,7 +76,4 @@ private:
     ScheduledJob m_updateJob;
 };
 
-// The registry's effect manager when set, else the singleton.
-EffectManager& effectManager();
-
 } // namespace kt

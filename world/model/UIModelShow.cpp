@@ -51,13 +51,6 @@ bool ModelViewManager::isFree(int32_t index) const {
     return index >= 0 && index < MAX_VIEW_NUM && m_viewList[static_cast<size_t>(index)];
 }
 
-ModelViewManager& modelViewManager() {
-    if (Global::modelViewMgr) {
-        return *Global::modelViewMgr;
-    }
-    return *ModelViewManager::Instance();
-}
-
 // ModelViewCamera
 
 engine::Camera* ModelViewCamera::camera() const {
@@ -65,7 +58,7 @@ engine::Camera* ModelViewCamera::camera() const {
 }
 
 void ModelViewCamera::_Awake() {
-    m_index = modelViewManager().requireViewIndex();
+    m_index = Global::use<ModelViewManager>().requireViewIndex();
     if (m_index < 0) {
         LoggerHelper::Error("every model view slot is taken; this model camera shows nothing");
         return;
@@ -82,8 +75,8 @@ void ModelViewCamera::_Awake() {
 void ModelViewCamera::_OnDestroy() {
     // Only a manager that is there: a camera torn down after the restart's clean-up has no slot
     // left to hand back, and asking for the manager would make one again.
-    if (m_index >= 0 && (Global::modelViewMgr || ModelViewManager::hasInstance())) {
-        modelViewManager().turnbackViewIndex(m_index);
+    if (m_index >= 0 && (Global::get<ModelViewManager>() || ModelViewManager::hasInstance())) {
+        Global::use<ModelViewManager>().turnbackViewIndex(m_index);
     }
     m_index = -1;
     releaseTexture();
@@ -360,7 +353,7 @@ void RotateModel::playAction(const std::string& name, bool crossfade) {
 }
 
 void RotateModel::initModle(int32_t resid, int32_t rideid) {
-    ModelCacheManager& cache = World::modelCache();
+    ModelCacheManager& cache = Global::use<ModelCacheManager>();
     if (p_rolemodel) {
         World::BaseModelPtr previous = std::move(p_rolemodel);
         p_rolemodel.reset();
@@ -384,7 +377,7 @@ void RotateModel::initModle(int32_t resid, int32_t rideid) {
         }
         RotateModel* s = self.get();
         if (!s || s->m_destroy) {
-            World::modelCache().release(model);
+            Global::use<ModelCacheManager>().release(model);
             return;
         }
         if (model != s->p_rolemodel) {
@@ -466,7 +459,7 @@ void RotateModel::_OnDestroy() {
         if (p_rolemodel) {
             World::BaseModelPtr model = std::move(p_rolemodel);
             p_rolemodel.reset();
-            World::modelCache().release(model);
+            Global::use<ModelCacheManager>().release(model);
         }
         engine::Object::Destroy(cam);
         m_modelCamera.reset();

@@ -47,9 +47,6 @@ private:
     }();
 };
 
-// The registry's manager when set, else the singleton.
-ModelViewManager& modelViewManager();
-
 class ModelViewCamera final : public KetravoBehaviour {
 public:
     static constexpr const char* MODEL_POINT_NAME = "ModelPosition";

@@ -1,5 +1,6 @@
 #include "world/objects/GOBase.h"
 
+#include "core/Global.h"
 #include "core/assets/AssetManager.h"
 #include "core/log/LoggerHelper.h"
 #include "core/sound/SoundManager.h"
@@ -56,9 +57,9 @@ GOBase::GOBase(BaseDataPtr data) : p_Data(std::move(data)) {
         throw WorldObjectError(
             fmt::format("world object {} needs its model id ({}) as a 32-bit value", Id, A::ATTR_CLOTH_DISPLAYID));
     }
-    p_Model = modelCache().loadFromCacheOrCreate(*model32, BaseModel::NO_SCALE, BaseModel::ModelType::BATTLE,
-                                                 anyInt(*p_Data, A::ATTR_RIDE_PROTOID),
-                                                 anyInt(*p_Data, A::ATTR_RIDE_UPGRADE_LEVEL));
+    p_Model = Global::use<ModelCacheManager>().loadFromCacheOrCreate(
+        *model32, BaseModel::NO_SCALE, BaseModel::ModelType::BATTLE, anyInt(*p_Data, A::ATTR_RIDE_PROTOID),
+        anyInt(*p_Data, A::ATTR_RIDE_UPGRADE_LEVEL));
     p_Model->setData(p_Data, false);
 }
 
@@ -120,7 +121,7 @@ void GOBase::onDestroy() {
         }
     }
     m_isDestroyed = true;
-    modelCache().release(p_Model);
+    Global::use<ModelCacheManager>().release(p_Model);
 }
 
 void GOBase::setPosition(Vector3 p, bool updateLogic) {

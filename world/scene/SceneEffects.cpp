@@ -27,7 +27,7 @@ ISceneEffectManager* effectsManager() {
     if (SceneEffects::sceneEffectMgr) {
         return SceneEffects::sceneEffectMgr;
     }
-    return SceneEffectManager::Instance().get();
+    return &Global::use<SceneEffectManager>();
 }
 
 } // namespace

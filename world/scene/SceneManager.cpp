@@ -33,13 +33,6 @@ using World::WorldHooks;
 using World::WorldServices;
 using MapType = SceneDefine::SceneMapType;
 
-SceneManager& sceneManager() {
-    if (Global::sceneMgr) {
-        return *Global::sceneMgr;
-    }
-    return *SceneManager::Instance();
-}
-
 namespace {
 
 constexpr auto CHANGE_SCENE = Module::LoadingDefine::LoadingType::CHANGE_SCENE;
@@ -262,10 +255,10 @@ void SceneManager::Destroy(MapType lastMapType, MapType newMapType) {
     m_argStack.clear();
     m_backedLightMaps.clear();
     leave("the main interface at a scene change", &WorldServices::onSceneClear);
-    if (Global::flyWordMgr) {
-        Global::flyWordMgr->clearOnChangeScene();
+    if (Global::get<FlyWordManager>()) {
+        Global::get<FlyWordManager>()->clearOnChangeScene();
     }
-    cameraManager().onSceneLeave();
+    Global::use<CameraManager>().onSceneLeave();
 }
 
 void SceneManager::startLoadScene() {
@@ -319,8 +312,8 @@ engine::Yield SceneManager::waitCameraAndClear() {
     const bool login = m_sceneId == SceneDefine::SCENE_ID_LOGIN;
     switch (m_clearStep) {
     case 0:
-        World::modelCache().clearAll();
-        effectManager().clear();
+        Global::use<ModelCacheManager>().clearAll();
+        Global::use<EffectManager>().clear();
         if (SoundManager* sound = World::soundManager()) {
             sound->onSceneClear();
         }
@@ -349,7 +342,7 @@ engine::Yield SceneManager::waitCameraAndClear() {
         onProgress(100, true);
         return engine::Yield::done();
     }
-    cameraManager().setWorldCamera(main);
+    Global::use<CameraManager>().setWorldCamera(main);
     loadSceneObjs();
     return engine::Yield::done();
 }
@@ -488,7 +481,7 @@ void SceneManager::initSceneAfterLoad(int32_t SceneId) {
     if (!row) {
         return;
     }
-    CameraManager& cams = cameraManager();
+    CameraManager& cams = Global::use<CameraManager>();
     const bool mainCity = SceneId == SceneDefine::SCENE_ID_MAINCITY;
     // A registered camera that went with an earlier city counts as none.
     if (mainCity && (!cams.getIsIn3DUIRootCamera() || !cams.uiCamera3D()) && m_prefabRoot) {

@@ -150,7 +150,4 @@ private:
     uint64_t m_loadSerial = 0;
 };
 
-// The registry's scene manager when set, else the singleton.
-SceneManager& sceneManager();
-
 } // namespace kt

@@ -54,7 +54,7 @@ protected:
         World3DTest::SetUp();
         cam = makeCamera("World Camera", true);
         cam->transform()->setPosition({0, 10, 0});
-        cameraManager().setWorldCamera(cam);
+        Global::use<CameraManager>().setWorldCamera(cam);
         auto* go = engine::GameObject::Create("drag area");
         widget = go->AddComponent<engine::ui::UIWidget>();
         widget->setDepth(3);

@@ -29,7 +29,7 @@ protected:
         Screen::reset();
         World3DTest::TearDown();
     }
-    static CameraManager& cams() { return cameraManager(); }
+    static CameraManager& cams() { return Global::use<CameraManager>(); }
     static void expectNear(Vector3 a, Vector3 b, float eps = 1e-4f) {
         EXPECT_NEAR(a.x, b.x, eps);
         EXPECT_NEAR(a.y, b.y, eps);

@@ -31,18 +31,14 @@ protected:
         ShaderManager::Instance().InitShaders();
         frames(2, 10);
         Graphics::reset();
-        if (Module::CaptureBG::hasInstance()) {
-            Module::CaptureBG::Instance()->doClean();
-        }
+        Module::CaptureBG::dropInstance();
         UIScreen::Instance().setScreenSize(1334, 750);
         cam = makeCamera("World Camera", true);
         VisualRecorder::clear();
     }
     void TearDown() override {
         UIScreen::Instance().setScreenSize(1136, 640);
-        if (Module::CaptureBG::hasInstance()) {
-            Module::CaptureBG::Instance()->doClean();
-        }
+        Module::CaptureBG::dropInstance();
         Graphics::reset();
         ShaderManager::Instance().reset();
         World3DTest::TearDown();

@@ -28,12 +28,10 @@ protected:
     }
     void TearDown() override {
         Services<SoundServices>::reset();
-        if (SoundManager::hasInstance()) {
-            SoundManager::Instance()->doClean();
-        }
+        SoundManager::dropInstance();
         World3DTest::TearDown();
     }
-    EffectManager& mgr() { return effectManager(); }
+    EffectManager& mgr() { return Global::use<EffectManager>(); }
     // Runs frames until the effect leaves the loading states.
     void loaded(const BaseEffectPtr& e) {
         runUntil(

@@ -103,12 +103,12 @@ protected:
     // Loads a map to its end; the finish callback's answers in `finished`.
     void load(int32_t id, SceneManager::Process process = nullptr) {
         const size_t before = finished.size();
-        sceneManager().showScene(
+        Global::use<SceneManager>().showScene(
             id, [this](bool ok) { finished.push_back(ok); }, std::move(process));
         runUntil([&] { return finished.size() > before; }, 200);
         ASSERT_GT(finished.size(), before) << "map " << id << " never finished";
     }
-    static engine::Camera* current() { return cameraManager().GetWorldCamera(); }
+    static engine::Camera* current() { return Global::use<CameraManager>().GetWorldCamera(); }
 
     std::shared_ptr<RecordingLoading> loading;
     std::vector<int32_t> overlay;
@@ -139,7 +139,7 @@ TEST_F(SceneManagerTest, AFieldMapLoadsInOrderWithItsCameraRenderSettingsAndLigh
     EXPECT_TRUE(loading->hidden.empty());
     EXPECT_TRUE(overlay.empty());
 
-    SceneManager& sm = sceneManager();
+    SceneManager& sm = Global::use<SceneManager>();
     EXPECT_EQ(sm.SceneId(), 20001);
     EXPECT_EQ(sm.SceneName(), "Field01");
     EXPECT_EQ(sm.mapType(), MapType::MAIN_FIELD);
@@ -156,7 +156,7 @@ TEST_F(SceneManagerTest, AFieldMapLoadsInOrderWithItsCameraRenderSettingsAndLigh
     EXPECT_NEAR(cam->transform()->localEulerAngles().x, 30.0f, 1e-3f);
     EXPECT_EQ(cam->fieldOfView, 40.0f); // 1136 x 640: no widening
     EXPECT_EQ(cam->clearFlags, engine::CameraClearFlags::Skybox);
-    EXPECT_EQ(cameraManager().getOriFOV(), 40.0f);
+    EXPECT_EQ(Global::use<CameraManager>().getOriFOV(), 40.0f);
 
     EXPECT_FALSE(engine::RenderSettings::fog());
     EXPECT_EQ(engine::RenderSettings::ambientIntensity(), 0.0f);
@@ -174,8 +174,10 @@ TEST_F(SceneManagerTest, AFieldMapLoadsInOrderWithItsCameraRenderSettingsAndLigh
 
 TEST_F(SceneManagerTest, TheSceneTemplatesDecorationsArriveUnderTheirNodesAndGoBackWithIt) {
     load(20001);
-    runUntil([] { return sceneManager().root() && sceneManager().root()->findChildExact("deco"); }, 5);
-    engine::GameObject* deco = sceneManager().root()->findChildExact("deco");
+    runUntil(
+        [] { return Global::use<SceneManager>().root() && Global::use<SceneManager>().root()->findChildExact("deco"); },
+        5);
+    engine::GameObject* deco = Global::use<SceneManager>().root()->findChildExact("deco");
     auto* models = deco->findComponent<SceneModel>();
     ASSERT_TRUE(models);
     runUntil([&] { return models->isLoadFin; }, 20);
@@ -188,7 +190,7 @@ TEST_F(SceneManagerTest, TheSceneTemplatesDecorationsArriveUnderTheirNodesAndGoB
     EXPECT_EQ(models->m_gameObjs.at(1)->parent(), deco);
     EXPECT_EQ(models->m_gameObjs.at(1)->transform()->localPosition(), Vector3(3, 0, 0));
 
-    engine::GameObject* fire = sceneManager().root()->findChildExact("torch/fire");
+    engine::GameObject* fire = Global::use<SceneManager>().root()->findChildExact("torch/fire");
     ASSERT_TRUE(fire);
     EXPECT_FALSE(fire->activeSelf());
     EXPECT_EQ(fire->transform()->localPosition(), Vector3(1, 0, 0));
@@ -208,24 +210,24 @@ TEST_F(SceneManagerTest, TheSceneTemplatesDecorationsArriveUnderTheirNodesAndGoB
 TEST_F(SceneManagerTest, LeavingAMapTellsItsFeatureAndClearsTheCachesAndEffects) {
     load(20001);
     // A parked effect and a parked model: a scene change clears both.
-    auto fx = effectManager().createWorldEffect(9003, Vector3::zero(), Vector3::zero(), true, nullptr);
+    auto fx = Global::use<EffectManager>().createWorldEffect(9003, Vector3::zero(), Vector3::zero(), true, nullptr);
     fx->play(nullptr, 1.0f, 1.0f);
     runUntil([&] { return fx->state() == BaseEffect::STATE_PLAYING; }, 20);
     fx->directDispose();
     auto model = build(1001, World::BaseModel::ModelType::BATTLE);
     ModelCacheManager::Instance()->release(model);
     frame();
-    ASSERT_EQ(effectManager().getEffectCachedFinishNum(9003), 1);
+    ASSERT_EQ(Global::use<EffectManager>().getEffectCachedFinishNum(9003), 1);
     ASSERT_FALSE(ModelCacheManager::Instance()->entries()->empty());
     events.clear();
 
     load(20002);
     EXPECT_THAT(events, ElementsAre("guide", "field 0", "clear"));
-    EXPECT_EQ(effectManager().getEffectCachedFinishNum(9003), 0);
+    EXPECT_EQ(Global::use<EffectManager>().getEffectCachedFinishNum(9003), 0);
     EXPECT_TRUE(ModelCacheManager::Instance()->entries()->empty());
-    EXPECT_EQ(sceneManager().mapType(), MapType::BATTLE);
+    EXPECT_EQ(Global::use<SceneManager>().mapType(), MapType::BATTLE);
     // Listed light maps in order; an object that is not a texture is an empty entry.
-    const auto& maps = sceneManager().backedLightMaps().at(20002);
+    const auto& maps = Global::use<SceneManager>().backedLightMaps().at(20002);
     ASSERT_EQ(maps.size(), 2u);
     EXPECT_TRUE(maps[0]);
     EXPECT_FALSE(maps[1]);
@@ -244,11 +246,11 @@ TEST_F(SceneManagerTest, LeavingAMapTellsItsFeatureAndClearsTheCachesAndEffects)
 
 TEST_F(SceneManagerTest, TheLoginSceneLoadsItselfWithoutMapContent) {
     std::vector<bool> done;
-    sceneManager().showSceneNoTable(
+    Global::use<SceneManager>().showSceneNoTable(
         SceneDefine::SCENE_ID_LOGIN, "Scenes/LoginScene", "", [&done](bool ok) { done.push_back(ok); }, nullptr);
     runUntil([&] { return !done.empty(); }, 40);
     EXPECT_EQ(done, std::vector<bool>{true});
-    SceneManager& sm = sceneManager();
+    SceneManager& sm = Global::use<SceneManager>();
     EXPECT_EQ(sm.mapType(), MapType::NULL_);
     EXPECT_EQ(sm.SceneName(), "LoginScene");
     EXPECT_EQ(sm.prefabName(), "LoginScenePrefab");
@@ -276,7 +278,7 @@ TEST_F(SceneManagerTest, TheMainCityPicksDayNightOrTheWallMapAndDrawsThroughItsI
         hour = c.hour;
         showBuilding = c.wall;
         load(SceneDefine::SCENE_ID_MAINCITY);
-        SceneManager& sm = sceneManager();
+        SceneManager& sm = Global::use<SceneManager>();
         EXPECT_EQ(sm.curScenePath(), c.path) << c.hour;
         ASSERT_TRUE(sm.prefabRoot()) << c.hour;
         EXPECT_EQ(sm.prefabRoot()->name(), c.tpl);
@@ -287,7 +289,7 @@ TEST_F(SceneManagerTest, TheMainCityPicksDayNightOrTheWallMapAndDrawsThroughItsI
         EXPECT_EQ(cam->transform()->localPosition(), Vector3(1, 20, -5));
         EXPECT_NEAR(cam->backgroundColor.g, 0.0f, 1e-6f);
         EXPECT_NEAR(cam->backgroundColor.b, 0.2f, 1e-6f);
-        EXPECT_FALSE(cameraManager().worldCamera()->enabled());
+        EXPECT_FALSE(Global::use<CameraManager>().worldCamera()->enabled());
         if (c.wall) {
             // The city map stands on the template's anchors: areas 2 and 3 have their lock markers.
             for (const char* lock : {"LockPos_2", "LockPos_3"}) {
@@ -304,7 +306,7 @@ TEST_F(SceneManagerTest, TheMainCityPicksDayNightOrTheWallMapAndDrawsThroughItsI
 
 TEST_F(SceneManagerTest, AnAdditiveBuildingKeepsBothMapsLightMapsAndSwitchesTheCameraAndFog) {
     load(SceneDefine::SCENE_ID_MAINCITY);
-    SceneManager& sm = sceneManager();
+    SceneManager& sm = Global::use<SceneManager>();
     engine::GameObject* cityRoot = sm.root();
     std::vector<int32_t> progress;
     bool done = false;
@@ -320,7 +322,7 @@ TEST_F(SceneManagerTest, AnAdditiveBuildingKeepsBothMapsLightMapsAndSwitchesTheC
 
     sm.initSceneAfterLoad(10100);
     engine::Camera* cam = current(); // the building draws through the world camera
-    EXPECT_EQ(cam, cameraManager().worldCamera());
+    EXPECT_EQ(cam, Global::use<CameraManager>().worldCamera());
     EXPECT_EQ(cam->transform()->localPosition(), Vector3(0, 5, -2));
     EXPECT_EQ(cam->fieldOfView, 45.0f);
     EXPECT_EQ(cam->clearFlags, engine::CameraClearFlags::Depth); // the loaded scene is still the city
@@ -347,7 +349,7 @@ TEST_F(SceneManagerTest, AnAdditiveBuildingKeepsBothMapsLightMapsAndSwitchesTheC
 
 TEST_F(SceneManagerTest, TheRenderStackKeepsOnlyTheDistancesItsFogModeUsesAndPopsBackToTheMap) {
     load(20001);
-    SceneManager& sm = sceneManager();
+    SceneManager& sm = Global::use<SceneManager>();
     const engine::Color light(0.596f, 0.714f, 1.0f, 1.0f);
     sm.pushRender(light, 1.0f, engine::Color(0, 0, 0, 1), true, engine::FogMode::Linear, 5.0f, 50.0f, 0.3f);
     EXPECT_EQ(sm.renderStack().back().fogDensity, 0.0f);
@@ -379,24 +381,24 @@ TEST_F(SceneManagerTest, TheRenderStackKeepsOnlyTheDistancesItsFogModeUsesAndPop
 
 TEST_F(SceneManagerTest, ALoadAskedForDuringALoadStartsAfterItAndAnUnknownMapChangesNothing) {
     std::vector<std::string> order;
-    sceneManager().showScene(
+    Global::use<SceneManager>().showScene(
         20001, [&order](bool ok) { order.push_back(ok ? "field" : "field failed"); }, nullptr);
-    sceneManager().showScene(
+    Global::use<SceneManager>().showScene(
         20002, [&order](bool ok) { order.push_back(ok ? "battle" : "battle failed"); }, nullptr);
-    EXPECT_EQ(sceneManager().pendingLoads(), 1u);
+    EXPECT_EQ(Global::use<SceneManager>().pendingLoads(), 1u);
     runUntil([&] { return order.size() == 2; }, 80);
     EXPECT_THAT(order, ElementsAre("field", "battle"));
-    EXPECT_EQ(sceneManager().SceneId(), 20002);
+    EXPECT_EQ(Global::use<SceneManager>().SceneId(), 20002);
     EXPECT_THAT(logText(), HasSubstr("showScene: a scene load is running; this one starts after it"));
 
-    sceneManager().showScene(
+    Global::use<SceneManager>().showScene(
         99999, [&order](bool ok) { order.push_back(ok ? "unknown" : "unknown failed"); }, nullptr);
     EXPECT_EQ(order.size(), 2u); // never inside the call
     frame();
     EXPECT_THAT(order, ElementsAre("field", "battle", "unknown failed"));
-    EXPECT_EQ(sceneManager().SceneId(), 20002);
-    EXPECT_TRUE(sceneManager().root());
-    EXPECT_FALSE(sceneManager().isLoading());
+    EXPECT_EQ(Global::use<SceneManager>().SceneId(), 20002);
+    EXPECT_TRUE(Global::use<SceneManager>().root());
+    EXPECT_FALSE(Global::use<SceneManager>().isLoading());
     EXPECT_THAT(logText(), HasSubstr("map_proto has no row 99999"));
 }
 
@@ -404,7 +406,7 @@ TEST_F(SceneManagerTest, AnEngineSceneWithoutAMainCameraStillLoadsItsMapAndSaysS
     engine::SceneLoader::registerScene("NormalScene", R"({"roots": [{"name": "NoCamera"}]})");
     load(20001);
     EXPECT_EQ(finished, std::vector<bool>{true});
-    EXPECT_TRUE(sceneManager().root());
+    EXPECT_TRUE(Global::use<SceneManager>().root());
     EXPECT_EQ(current(), nullptr);
     EXPECT_THAT(logText(), HasSubstr("the engine scene has no main camera"));
 }

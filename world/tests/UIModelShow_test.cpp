@@ -1,6 +1,7 @@
 // Models shown in windows: the 100 model view slots and where their cameras stand, the render
 // texture fitted to the widget, the distance fitted to the model's bounds or height and rate,
 // taps and drags on the widget, and models and templates that arrive after their window went.
+#include "core/Global.h"
 #include "core/assets/AssetManager.h"
 #include "engine/Animator.h"
 #include "engine/Layers.h"
@@ -33,18 +34,14 @@ protected:
         registerModelShowTypes();
         engine::Rigidbody::registerType();
         engine::Camera::registerTypes();
-        if (ModelViewManager::hasInstance()) {
-            ModelViewManager::Instance()->doClean();
-        }
+        ModelViewManager::dropInstance();
         feedTables(R"({"model_config": {
             "1001": {"prefab": "hero01/hero01", "showskin": ["cape"], "height": 1800, "scale": 1.0,
                      "rate": 100, "rate2": 50, "angle": 180, "init_action": "skill_01"},
             "1002": {"prefab": "hero01/hero01", "showskin": ["cape"], "height": 1800, "scale": 1.0}}})");
     }
     void TearDown() override {
-        if (ModelViewManager::hasInstance()) {
-            ModelViewManager::Instance()->doClean();
-        }
+        ModelViewManager::dropInstance();
         World3DTest::TearDown();
     }
     std::map<std::string, std::string> sceneAssets() override {
@@ -167,7 +164,7 @@ TEST_F(UIModelShowTest, AModelIsShownOnceTheCameraAndTheDataAreBothThere) {
     r->setData(1002, nullptr, 0, nullptr, 1);
     EXPECT_NE(r->model(), before);
     bool parked = false;
-    for (const auto& e : *World::modelCache().entries()) {
+    for (const auto& e : *Global::use<ModelCacheManager>().entries()) {
         parked = parked || (e.model == before && !e.isUse);
     }
     EXPECT_TRUE(parked);
@@ -291,7 +288,7 @@ TEST_F(UIModelShowTest, ArrivalsAfterTheWindowWentAreGivenBack) {
     engine::Object::Destroy(r->gameObject());
     settle();
     bool parked = false;
-    for (const auto& e : *World::modelCache().entries()) {
+    for (const auto& e : *Global::use<ModelCacheManager>().entries()) {
         parked = parked || (e.model == model && !e.isUse);
     }
     EXPECT_TRUE(parked);

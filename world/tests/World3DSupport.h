@@ -27,7 +27,7 @@ protected:
         WorldTest::SetUp();
         engine::Object::DontDestroyOnLoad(host);
         scheduler = host->AddComponent<SchedulerManager>();
-        Global::schedulerMgr = engine::Ref<SchedulerManager>(scheduler);
+        Global::install<SchedulerManager>(scheduler);
         // Keeps the scheduler's pass running every frame, so each job sees one frame's time.
         scheduler->register_([](int32_t, int32_t) {}, 0, true);
         gameStart = host->AddComponent<KetravoBehaviour>();
@@ -43,18 +43,10 @@ protected:
         WorldTest::TearDown();
     }
     static void cleanManagers() {
-        if (EffectManager::hasInstance()) {
-            EffectManager::Instance()->doClean();
-        }
-        if (CameraManager::hasInstance()) {
-            CameraManager::Instance()->doClean();
-        }
-        if (SceneManager::hasInstance()) {
-            SceneManager::Instance()->doClean();
-        }
-        if (SceneEffectManager::hasInstance()) {
-            SceneEffectManager::Instance()->doClean();
-        }
+        EffectManager::dropInstance();
+        CameraManager::dropInstance();
+        SceneManager::dropInstance();
+        SceneEffectManager::dropInstance();
     }
 
     std::map<std::string, std::string> extraAssets() override {

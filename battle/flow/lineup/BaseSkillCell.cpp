@@ -53,7 +53,8 @@ void BaseSkillCell::initUI() {
 }
 
 void BaseSkillCell::updateSlot(const qz_net::slot_skill& slotskill, int32_t type) {
-    m_data.p_skillId = Global::embattleMgr ? Global::embattleMgr->getSkillIdBySlot(slotskill.slot, type) : 0;
+    m_data.p_skillId =
+        Global::get<EmBattleManager>() ? Global::get<EmBattleManager>()->getSkillIdBySlot(slotskill.slot, type) : 0;
     showSkill(m_data.p_skillId);
 }
 
@@ -82,8 +83,9 @@ void fillSkillSlots(std::vector<engine::Ref<BaseSkillCell>>& cells, engine::Game
     if (!content) {
         return;
     }
-    const std::vector<EmBattleVo> slots =
-        Global::embattleMgr ? Global::embattleMgr->getEmBattleData(lineupType) : std::vector<EmBattleVo>{};
+    const std::vector<EmBattleVo> slots = Global::get<EmBattleManager>()
+                                              ? Global::get<EmBattleManager>()->getEmBattleData(lineupType)
+                                              : std::vector<EmBattleVo>{};
     for (size_t i = cells.size(); i < slots.size(); ++i) {
         engine::GameObject* go =
             tmpl ? engine::Instantiate(tmpl, content) : engine::GameObject::Create("skill", content);

@@ -24,11 +24,11 @@ constexpr const char* COMMON_DIALOG = "common_dialog";
 // Requests.
 
 EmBattlePacket::EmBattlePacket(EmBattleManager* mgr) : m_mgr(mgr) {
-    if (!Global::netWorkMgr) {
+    if (!Global::get<NetWorkManager>()) {
         LoggerHelper::Warning("line-up: no network manager; the line-up messages are not handled");
         return;
     }
-    auto& net = *Global::netWorkMgr;
+    auto& net = *Global::get<NetWorkManager>();
     using M = EmBattleManager;
     net.AddHandler(qz_net::skill_battle_init_s2c::MSG_ID, mgr, &M::on_skill_battle_init_s2c);
     net.AddHandler(qz_net::skill_battle_update_s2c::MSG_ID, mgr, &M::on_skill_battle_update_s2c, {768});
@@ -88,8 +88,8 @@ EmBattleManager::EmBattleManager() : m_packet(std::make_unique<EmBattlePacket>(t
 }
 
 EmBattleManager::~EmBattleManager() {
-    if (Global::netWorkMgr) {
-        auto& net = *Global::netWorkMgr;
+    if (Global::get<NetWorkManager>()) {
+        auto& net = *Global::get<NetWorkManager>();
         using M = EmBattleManager;
         net.RemoveHandler(qz_net::skill_battle_init_s2c::MSG_ID, this, &M::on_skill_battle_init_s2c);
         net.RemoveHandler(qz_net::skill_battle_update_s2c::MSG_ID, this, &M::on_skill_battle_update_s2c);
@@ -113,11 +113,11 @@ EmBattleManager::~EmBattleManager() {
 }
 
 void EmBattleManager::registWnd() {
-    if (!Global::popWndMgr) {
+    if (!Global::get<PopWindowManager>()) {
         LoggerHelper::Warning("line-up: no window manager; the line-up window is not registered");
         return;
     }
-    registerMemberHandlers(*Global::popWndMgr, WND_NAME, this, &EmBattleManager::OpenEmBattleWnd,
+    registerMemberHandlers(*Global::get<PopWindowManager>(), WND_NAME, this, &EmBattleManager::OpenEmBattleWnd,
                            &EmBattleManager::CloseEmBattleWnd);
 }
 
@@ -205,7 +205,7 @@ void EmBattleManager::equipSkill(int32_t skillId, int32_t type) {
     }
     int32_t slot = m_data.getMinSlotCanEquip(type);
     if (slot == 0) {
-        flyWordManager().showSystemTipsWithLanguageKey("EMBATTLE_LANGUAGE_ALL_EQUIP");
+        Global::use<FlyWordManager>().showSystemTipsWithLanguageKey("EMBATTLE_LANGUAGE_ALL_EQUIP");
         return;
     }
     sendSkillChange(lineupSlot(slot, skillId), type);
@@ -324,7 +324,7 @@ void EmBattleManager::undoPosition(const Undo& u, WaitList& later, std::vector<q
 }
 
 void EmBattleManager::showError(int32_t code) {
-    flyWordManager().showSystemError(code);
+    Global::use<FlyWordManager>().showSystemError(code);
 }
 
 void EmBattleManager::on_skill_battle_init_s2c(const qz_net::skill_battle_init_s2c& m) {
@@ -343,8 +343,8 @@ void EmBattleManager::on_skill_battle_update_s2c(const qz_net::skill_battle_upda
     if (EmBattleWnd* wnd = m_wnd.get()) {
         wnd->updateOnOpenSkillSlot(m.lord_battle_skill);
     }
-    if (Global::popWndMgr) {
-        Global::popWndMgr->hide(COMMON_DIALOG, {});
+    if (Global::get<PopWindowManager>()) {
+        Global::get<PopWindowManager>()->hide(COMMON_DIALOG, {});
     }
     updateTipVisible(UpdateType::HADCANEMBATTLENORMALSKILL);
 }

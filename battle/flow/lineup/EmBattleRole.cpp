@@ -288,7 +288,7 @@ void EmBattleRoleModel::clearModel() {
     ++m_loadRound;
     for (auto& [id, model] : m_rolemodels) {
         if (model) {
-            World::modelCache().release(model);
+            Global::use<ModelCacheManager>().release(model);
         }
     }
     m_rolemodels.clear();
@@ -326,8 +326,8 @@ void EmBattleRoleModel::initAllModle() {
 }
 
 void EmBattleRoleModel::initModle(int64_t heroid, int32_t resid, const World::BaseDataPtr& roledata) {
-    auto model = World::modelCache().loadFromCacheOrCreate(resid, World::BaseModel::NO_SCALE,
-                                                           World::BaseModel::ModelType::NORMAL, 0, 0);
+    auto model = Global::use<ModelCacheManager>().loadFromCacheOrCreate(resid, World::BaseModel::NO_SCALE,
+                                                                        World::BaseModel::ModelType::NORMAL, 0, 0);
     if (!model) {
         LoggerHelper::ErrorF("line-up: model {} of hero {} could not be made", resid, heroid);
         --totalnum;
@@ -346,7 +346,7 @@ void EmBattleRoleModel::initModle(int64_t heroid, int32_t resid, const World::Ba
         if (!view || view->isdestroy || round != view->m_loadRound) {
             // A closed window or a reload does not show this model; the model goes back to the cache.
             if (built && (!view || view->isdestroy)) {
-                World::modelCache().release(built);
+                Global::use<ModelCacheManager>().release(built);
             }
             return;
         }

@@ -84,8 +84,8 @@ int32_t EmBattleRoleDrag::nearMoveTarget(int32_t own, Vector3 d) {
 void EmBattleRoleDrag::onDragDropStart() {
     origionpos = gameObject()->transform()->localPosition();
     engine::GameObject* root = lineup_ui::manager() ? lineup_ui::manager()->getDragform() : nullptr;
-    if (!root && Global::uiMgr) {
-        root = Global::uiMgr->msgLayer.get();
+    if (!root && Global::get<UIManager>()) {
+        root = Global::get<UIManager>()->msgLayer.get();
     }
     engine::ui::UIDragDropRoot::setRoot(root);
     UIDragDropItem::onDragDropStart();
@@ -145,22 +145,22 @@ void EmBattleRoleDrag::doDragToFieldIndex(int32_t target) {
 void EmBattleRoleDrag::showErrors(int64_t dragged, int64_t occupant) {
     putBack();
     if (dragged == EmBattleData::lordId()) {
-        flyWordManager().showSystemTips(lineup_ui::lan("EMBATTLE_LANGUAGE_CANNOT_MOVE_MAIN"));
+        Global::use<FlyWordManager>().showSystemTips(lineup_ui::lan("EMBATTLE_LANGUAGE_CANNOT_MOVE_MAIN"));
         return;
     }
     const auto* row = heroRow(dragged);
     const int32_t pos = row ? row->pos : 0;
     if (pos == 1 || pos == 2) {
-        flyWordManager().showSystemTips(lineup_ui::lan("EMBATTLE_LANGUAGE_CANNOT_MOVE", {posText(pos)}));
+        Global::use<FlyWordManager>().showSystemTips(lineup_ui::lan("EMBATTLE_LANGUAGE_CANNOT_MOVE", {posText(pos)}));
     } else if (pos == 3 && occupant != 0) {
         if (occupant == EmBattleData::lordId()) {
-            flyWordManager().showSystemTips(lineup_ui::lan("EMBATTLE_LANGUAGE_CANNOT_MOVE_TOMAIN_STR"));
+            Global::use<FlyWordManager>().showSystemTips(lineup_ui::lan("EMBATTLE_LANGUAGE_CANNOT_MOVE_TOMAIN_STR"));
             return;
         }
         const auto* other = heroRow(occupant);
-        flyWordManager().showSystemTips(lineup_ui::lan("EMBATTLE_LANGUAGE_CANNOT_MOVE_FRONDANDAFTER",
-                                                       {other ? std::string(other->name) : std::string(),
-                                                        posText(other ? other->pos : 0), std::string(row->name)}));
+        Global::use<FlyWordManager>().showSystemTips(lineup_ui::lan(
+            "EMBATTLE_LANGUAGE_CANNOT_MOVE_FRONDANDAFTER", {other ? std::string(other->name) : std::string(),
+                                                            posText(other ? other->pos : 0), std::string(row->name)}));
     }
 }
 
@@ -363,10 +363,10 @@ void EmBattleSkillCell::updateSlot(const qz_net::slot_skill& slotskill, int32_t 
 }
 
 void EmBattleSkillCell::onOpenSlot() {
-    if (engine::GameObject* btn = m_checkBtn.get(); btn && Global::uiEffectMgr) {
-        Global::uiEffectMgr->addUIParticleFX(EmBattleManager::WND_NAME, std::to_string(m_data.p_slot),
-                                             "jinengjiesuo_UI", btn, 3000, -2.0f, 3.0f, 0.0f, false, nullptr, nullptr,
-                                             0, 1.0f, false, false);
+    if (engine::GameObject* btn = m_checkBtn.get(); btn && Global::get<UIParticleEffectManager>()) {
+        Global::get<UIParticleEffectManager>()->addUIParticleFX(
+            EmBattleManager::WND_NAME, std::to_string(m_data.p_slot), "jinengjiesuo_UI", btn, 3000, -2.0f, 3.0f, 0.0f,
+            false, nullptr, nullptr, 0, 1.0f, false, false);
     }
     lineup_ui::playSound("buy_success.mp3");
     lineup_ui::setActive(m_lockSp.get(), false);
@@ -390,17 +390,17 @@ void EmBattleSkillCell::onCheck() {
         wnd->onShowAllSkill();
     } else {
         const std::string text = lineup_ui::lan("EMBATTLE_SKILL_JOIN_GUILD_OPEN_STR");
-        const int32_t scene = Global::sceneMgr ? Global::sceneMgr->SceneId() : 0;
+        const int32_t scene = Global::get<SceneManager>() ? Global::get<SceneManager>()->SceneId() : 0;
         if (scene == SceneDefine::SCENE_ID_MAINCITY) {
-            dialogManager().showDialog(
+            Global::use<DialogManager>().showDialog(
                 text,
                 [](MessageResult) {
-                    popWindowManager().hideAll();
+                    Global::use<PopWindowManager>().hideAll();
                     LineupHooks::call("guild", &LineupServices::enterGuildBuilding);
                 },
                 nullptr);
         } else {
-            flyWordManager().showSystemTips(text);
+            Global::use<FlyWordManager>().showSystemTips(text);
         }
     }
 }

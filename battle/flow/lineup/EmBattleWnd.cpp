@@ -162,13 +162,13 @@ void EmBattleWnd::bindButtons() {
         engine::Ref<EmBattleWnd> self(this);
         engine::ui::UIEventListener::get(go)->onClick = [self](engine::GameObject*) {
             if (EmBattleWnd* w = self.get(); w && !w->isflying) {
-                popWindowManager().open("RoleWnd", {});
+                Global::use<PopWindowManager>().open("RoleWnd", {});
             }
         };
     }
     if (engine::GameObject* go = m_attraddBtn.get()) {
         engine::ui::UIEventListener::get(go)->onClick = [](engine::GameObject*) {
-            popWindowManager().open("AttrAddShowWnd", {});
+            Global::use<PopWindowManager>().open("AttrAddShowWnd", {});
         };
     }
 }
@@ -282,7 +282,7 @@ void EmBattleWnd::closeWnd() {
         return;
     }
     nextGuide();
-    popWindowManager().hide(EmBattleManager::WND_NAME, {});
+    Global::use<PopWindowManager>().hide(EmBattleManager::WND_NAME, {});
 }
 
 void EmBattleWnd::hideWnd() {
@@ -296,7 +296,7 @@ void EmBattleWnd::hideWnd() {
         return;
     }
     engine::Ref<EmBattleWnd> self(this);
-    dialogManager().showDialog(
+    Global::use<DialogManager>().showDialog(
         lineup_ui::lan("EMBATTLE_LANGUAGE_EQUIP_ALL_TIPS"),
         [self](MessageResult) {
             if (EmBattleWnd* w = self.get()) {
@@ -309,7 +309,7 @@ void EmBattleWnd::hideWnd() {
 
 void EmBattleWnd::hideskillwnd() {
     if (m_type != EmBattleData::MODE_EMBATTLE) {
-        popWindowManager().hide(EmBattleManager::WND_NAME, {});
+        Global::use<PopWindowManager>().hide(EmBattleManager::WND_NAME, {});
         return;
     }
     lineup_ui::setActive(m_emRole.get(), true);
@@ -386,7 +386,7 @@ void EmBattleWnd::flyToSlot(EmBattleLearnSkillCell& learned, EmBattleSkillCell& 
         LoggerHelper::Error("!m_clones.ContainsKey");
         return;
     }
-    engine::GameObject* layer = Global::uiMgr ? Global::uiMgr->uiEffectLayer.get() : nullptr;
+    engine::GameObject* layer = Global::get<UIManager>() ? Global::get<UIManager>()->uiEffectLayer.get() : nullptr;
     engine::GameObject* copy = engine::Instantiate(learned.gameObject(), layer);
     copy->transform()->setPosition(learned.gameObject()->transform()->position());
     lineup_ui::setActive(copy->findChild("skillbg/equipsp"), false);
@@ -419,7 +419,7 @@ void EmBattleWnd::FlyToTop(EmBattleLearnSkillCell& learned, EmBattleSkillCell& s
         LoggerHelper::Error("!m_clones.ContainsKey");
         return;
     }
-    engine::GameObject* layer = Global::uiMgr ? Global::uiMgr->uiEffectLayer.get() : nullptr;
+    engine::GameObject* layer = Global::get<UIManager>() ? Global::get<UIManager>()->uiEffectLayer.get() : nullptr;
     engine::GameObject* copy = engine::Instantiate(slot.gameObject(), layer);
     copy->transform()->setPosition(slot.gameObject()->transform()->position());
     m_clones[skillid] = copy;

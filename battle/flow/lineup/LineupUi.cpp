@@ -15,7 +15,7 @@
 namespace kt::lineup_ui {
 
 EmBattleManager* manager() {
-    return Global::embattleMgr.get();
+    return Global::get<EmBattleManager>().get();
 }
 
 std::string lan(const std::string& key, const std::vector<std::string>& params) {
@@ -41,8 +41,8 @@ void setSkillTip(engine::Component* control, int32_t skillId, int32_t posY) {
 }
 
 void playSound(const std::string& name) {
-    if (Global::soundMgr) {
-        Global::soundMgr->playUIEffectSound(name, false, nullptr);
+    if (Global::get<SoundManager>()) {
+        Global::get<SoundManager>()->playUIEffectSound(name, false, nullptr);
     }
 }
 

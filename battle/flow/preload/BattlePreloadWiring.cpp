@@ -5,6 +5,7 @@
 #include "battle/core/BattleEffectsTransform.h"
 #include "battle/core/BattleSkillData.h"
 #include "battle/core/BattleTables.h"
+#include "core/Global.h"
 #include "tables/wheel_vip_chat.h"
 #include "world/WorldServices.h"
 #include "world/effect/BaseEffect.h"
@@ -38,13 +39,13 @@ constexpr int32_t SPELL_EFFECT_ACTIVE_CALL = 102;
 void installBattlePreloadWiring() {
     PreloadServices& h = PreloadHooks::get();
     h.preCacheEffect = [](int32_t effectId) -> PreloadEffectPtr {
-        BaseEffectPtr e = effectManager().PreCacheEffect(effectId);
+        BaseEffectPtr e = Global::use<EffectManager>().PreCacheEffect(effectId);
         return e ? std::make_shared<PooledPreloadEffect>(std::move(e)) : nullptr;
     };
     h.preLoadModelsWithRide = [](const std::vector<ModelPreLoadWithRide>& models, PreloadServices::FinCall finish,
                                  PreloadServices::ProcessCall progress) {
-        World::modelCache().preLoadModelsWithRide(models, std::move(finish), std::move(progress),
-                                                  World::BaseModel::ModelType::BATTLE);
+        Global::use<ModelCacheManager>().preLoadModelsWithRide(models, std::move(finish), std::move(progress),
+                                                               World::BaseModel::ModelType::BATTLE);
     };
     h.vitroEffectId = [](int32_t vitroId) -> int32_t {
         const auto* row = Proto::vitro_display_proto::Instance().Find(static_cast<int64_t>(vitroId));

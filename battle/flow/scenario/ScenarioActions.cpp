@@ -3,6 +3,7 @@
 #include "battle/core/BattleCore.h"
 #include "battle/flow/scenario/ScenarioHost.h"
 #include "core/Args.h"
+#include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "core/util/UtilsGame.h"
 #include "defs/ActionNameDefine.h"
@@ -164,7 +165,7 @@ engine::Vector3 SACameraMove::shortTurnTarget(engine::Vector3 from, engine::Vect
 
 SACameraMove::SACameraMove(ScenarioManager& runner, const Proto::scenario_protoItem& row, ScenarioArgs& args)
     : BaseSA(runner, row), m_duration(args.number(1)), wantPos(args.point(2)) {
-    m_camera = cameraManager().GetWorldCamera();
+    m_camera = Global::use<CameraManager>().GetWorldCamera();
     if (engine::Camera* cam = m_camera.get()) {
         m_startPos = cam->transform()->position();
         const engine::Vector3 e = cam->transform()->eulerAngles();
@@ -252,13 +253,14 @@ SACameraShake::SACameraShake(ScenarioManager& runner, const Proto::scenario_prot
 
 void SACameraShake::Start() {
     runTime = 0;
-    cameraManager().ShakeScreen(type, time, static_cast<float>(range) / 1000.0f, interval, isradom == 1, needBurl == 1);
+    Global::use<CameraManager>().ShakeScreen(type, time, static_cast<float>(range) / 1000.0f, interval, isradom == 1,
+                                             needBurl == 1);
 }
 
 void SACameraShake::onUpdateFinish(int32_t frameTime) {
     runTime += frameTime;
     if (runTime > time) {
-        cameraManager().StopShakeScreen();
+        Global::use<CameraManager>().StopShakeScreen();
         setFininsh();
     }
 }
@@ -270,8 +272,8 @@ SAWorldFX::SAWorldFX(ScenarioManager& runner, const Proto::scenario_protoItem& r
 
 void SAWorldFX::Start() {
     if (point) {
-        if (auto fx =
-                effectManager().createWorldEffect(fxId, point->position(), point->eulerAngles(), false, nullptr)) {
+        if (auto fx = Global::use<EffectManager>().createWorldEffect(fxId, point->position(), point->eulerAngles(),
+                                                                     false, nullptr)) {
             fx->play(nullptr, static_cast<float>(sacle) / 1000.0f, 1.0f);
         }
     }
@@ -285,7 +287,7 @@ SACreatureFX::SACreatureFX(ScenarioManager& runner, const Proto::scenario_protoI
 
 void SACreatureFX::Start() {
     if (ScenarioModelPtr model = getCreature(creatureId)) {
-        if (auto fx = effectManager().createEffectByModel(fxId, model.get(), false)) {
+        if (auto fx = Global::use<EffectManager>().createEffectByModel(fxId, model.get(), false)) {
             fx->play(nullptr, static_cast<float>(sacle) / 1000.0f, 1.0f);
         }
     } else {
@@ -367,13 +369,13 @@ SACreatureCreate::SACreatureCreate(ScenarioManager& runner, const Proto::scenari
 SACreatureCreate::~SACreatureCreate() {
     // A model still being built when the battle goes is given back, not left behind.
     if (m_model && !m_done) {
-        World::modelCache().release(m_model);
+        Global::use<ModelCacheManager>().release(m_model);
     }
 }
 
 void SACreatureCreate::Start() {
-    m_model = World::modelCache().loadFromCacheOrCreate(modelId, World::BaseModel::NO_SCALE,
-                                                        World::BaseModel::ModelType::NORMAL, 0, 0);
+    m_model = Global::use<ModelCacheManager>().loadFromCacheOrCreate(modelId, World::BaseModel::NO_SCALE,
+                                                                     World::BaseModel::ModelType::NORMAL, 0, 0);
     if (!m_model) {
         LoggerHelper::ErrorF("scenario action {}: model {} could not be made; it finishes at once",
                              std::string_view(data().id), modelId);
@@ -400,7 +402,7 @@ void SACreatureCreate::onBuilt(bool built) {
         LoggerHelper::ErrorF("scenario action {}: model {} could not be built; it "
                              "finishes without it",
                              std::string_view(data().id), modelId);
-        World::modelCache().release(m_model);
+        Global::use<ModelCacheManager>().release(m_model);
         m_model.reset();
         setFininsh();
         return;
@@ -533,13 +535,13 @@ void SABossApperaTip::Start() {
         setFininsh();
         return;
     }
-    popWindowManager().open(WndNameDefine::SCENARIOBOSS_WND_NAME, Args{});
+    Global::use<PopWindowManager>().open(WndNameDefine::SCENARIOBOSS_WND_NAME, Args{});
 }
 
 void SABossApperaTip::onUpdateFinish(int32_t frameTime) {
     m_curTime += frameTime;
     if (m_curTime >= m_duration) {
-        popWindowManager().hide(WndNameDefine::SCENARIOBOSS_WND_NAME, Args{});
+        Global::use<PopWindowManager>().hide(WndNameDefine::SCENARIOBOSS_WND_NAME, Args{});
         setFininsh();
     }
 }

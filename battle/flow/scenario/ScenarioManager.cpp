@@ -3,6 +3,7 @@
 #include "battle/core/BattleCore.h"
 #include "battle/flow/scenario/ScenarioActions.h"
 #include "battle/flow/scenario/ScenarioHost.h"
+#include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "engine/GameObject.h"
 #include "tables/resource_model.h"
@@ -294,7 +295,7 @@ void ScenarioManager::removeScenarioCreature(int32_t id) {
     ScenarioModelPtr model = std::move(it->second);
     m_dynCreature.erase(it);
     if (model) {
-        World::modelCache().release(model);
+        Global::use<ModelCacheManager>().release(model);
     }
 }
 

@@ -126,7 +126,7 @@ protected:
         host = engine::GameObject::Create("host");
         engine::Object::DontDestroyOnLoad(host);
         scheduler = host->AddComponent<SchedulerManager>();
-        Global::schedulerMgr = engine::Ref<SchedulerManager>(scheduler);
+        Global::install<SchedulerManager>(scheduler);
         // Keeps the scheduler's pass running every frame, so each job sees one frame's time.
         scheduler->register_([](int32_t, int32_t) {}, 0, true);
         installFlowHooks();
@@ -138,9 +138,7 @@ protected:
             mgr->doClean();
             mgr.reset();
         }
-        if (QZNetLib::NetMsgDispatch::hasInstance()) {
-            QZNetLib::NetMsgDispatch::Instance()->doClean();
-        }
+        QZNetLib::NetMsgDispatch::dropInstance();
         resetFlowHooks();
         CoreTest::TearDown();
     }

@@ -36,11 +36,11 @@ protected:
         startObject = engine::GameObject::Create("GameStart");
         engine::Object::DontDestroyOnLoad(startObject);
         scheduler = startObject->AddComponent<SchedulerManager>();
-        Global::schedulerMgr = engine::Ref<SchedulerManager>(scheduler);
+        Global::install<SchedulerManager>(scheduler);
         session.wire(startObject);
         http = startObject->GetComponent<HttpClientManager>();
         Services<NetHooks>::get().isInSceneLoading = [] { return false; };
-        Global::netWorkMgr = NetWorkManager::Instance();
+        Global::install<NetWorkManager>();
         ASSERT_TRUE(session.startPeer());
         peer = session.peer.get();
         net().AddHandler(15, QZNetLib::NetMsgHandler([this](const qz_net::base_message& m) {
@@ -51,7 +51,7 @@ protected:
         session.tearDown();
         CoreTest::TearDown();
     }
-    NetWorkManager& net() { return *Global::netWorkMgr; }
+    NetWorkManager& net() { return *Global::get<NetWorkManager>(); }
     void logIn() {
         qz_net::user_auth_c2s auth(
             {qz_net::kvobject(5001, std::string("uid-42")), qz_net::kvobject(5012, std::string("s9"))});

@@ -13,7 +13,7 @@ namespace {
 BattleScreenView* g_installed = nullptr;
 
 BattleManager* manager() {
-    return Global::battleMgr.get();
+    return Global::get<BattleManager>().get();
 }
 
 BattleCore* core() {
@@ -151,7 +151,7 @@ void setBattleScreen(BattleScreenView* view) {
 
 BattleScreenServices BattleScreenServices::standIns() {
     BattleScreenServices s;
-    s.flyTip = [](const std::string& key) { flyWordManager().showSystemTipsWithLanguageKey(key); };
+    s.flyTip = [](const std::string& key) { Global::use<FlyWordManager>().showSystemTipsWithLanguageKey(key); };
     return s;
 }
 

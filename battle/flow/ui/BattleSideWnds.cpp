@@ -91,11 +91,11 @@ void BattlePauseWnd::_Awake() {
 namespace {
 
 void resumeAndClose() {
-    if (SchedulerManager* s = Global::schedulerMgr.get()) {
+    if (SchedulerManager* s = Global::get<SchedulerManager>()) {
         s->resumeGame();
     }
-    if (Global::popWndMgr) {
-        Global::popWndMgr->hide(WndNameDefine::BATTLE_PAUSE_WND, {});
+    if (Global::get<PopWindowManager>()) {
+        Global::get<PopWindowManager>()->hide(WndNameDefine::BATTLE_PAUSE_WND, {});
     }
 }
 
@@ -108,9 +108,9 @@ void BattlePauseWnd::onAgain() {
 void BattlePauseWnd::onQuit() {
     // The game runs again first, so that leaving is not itself paused.
     resumeAndClose();
-    if (Global::battleMgr) {
-        Global::battleMgr->onLeaveBattle(BattleFlowDefine::BattleIsFinish::UNFINISH,
-                                         BattleFlowDefine::BattleLevelType::NORMAL);
+    if (Global::get<BattleManager>()) {
+        Global::get<BattleManager>()->onLeaveBattle(BattleFlowDefine::BattleIsFinish::UNFINISH,
+                                                    BattleFlowDefine::BattleLevelType::NORMAL);
     }
 }
 
@@ -340,7 +340,7 @@ void MultiBattleWnd::_OnDestroy() {
 void MultiInstanceUITouch::initDrag() {
     BaseMapDrag::initDrag();
     // The camera manager leaves the world camera to this touch area.
-    cameraManager().ContralByOther = true;
+    Global::use<CameraManager>().ContralByOther = true;
 }
 
 bool MultiInstanceUITouch::initPoses(GameObject* battleRoot) {
@@ -379,7 +379,7 @@ void MultiInstanceUITouch::setCameraPos(int32_t team) {
     }
     const auto i = static_cast<size_t>(team - 1);
     if (!m_worldCamera) {
-        m_worldCamera = engine::Ref<engine::Camera>(cameraManager().GetWorldCamera());
+        m_worldCamera = engine::Ref<engine::Camera>(Global::use<CameraManager>().GetWorldCamera());
     }
     if (engine::Camera* cam = m_worldCamera.get()) {
         cam->transform()->setPosition(m_positions[i]);

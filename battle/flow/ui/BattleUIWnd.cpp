@@ -438,7 +438,7 @@ void BattleUIWnd::addGuildBossDamage(int64_t damage) {
 }
 
 void BattleUIWnd::hideAllBattleUIEffect() {
-    uiEffectManager().removeAllByWndName(battle_screen::wndName(), "");
+    Global::use<UIParticleEffectManager>().removeAllByWndName(battle_screen::wndName(), "");
 }
 
 void BattleUIWnd::toDestory() {
@@ -478,14 +478,14 @@ void BattleUIWnd::setSkillAuto(bool isAuto) {
     UIButton* btn = m_autoBtn.get();
     if (isAuto) {
         if (m_autoButtonFx == 0) {
-            m_autoButtonFx =
-                uiEffectManager().addUIParticleFX(battle_screen::wndName(), "", AUTO_FX, btn ? btn->gameObject() : nullptr, 0, -4.0f,
-                                                  -27.0f, 0.0f, true, nullptr, nullptr, 1, 1.0f, false, false);
+            m_autoButtonFx = Global::use<UIParticleEffectManager>().addUIParticleFX(
+                battle_screen::wndName(), "", AUTO_FX, btn ? btn->gameObject() : nullptr, 0, -4.0f, -27.0f, 0.0f, true,
+                nullptr, nullptr, 1, 1.0f, false, false);
         } else {
-            uiEffectManager().showByKey(m_autoButtonFx);
+            Global::use<UIParticleEffectManager>().showByKey(m_autoButtonFx);
         }
     } else if (m_autoButtonFx != 0) {
-        uiEffectManager().hideByKey(m_autoButtonFx);
+        Global::use<UIParticleEffectManager>().hideByKey(m_autoButtonFx);
     }
     battleScreen().setAIAutoSkill(isAuto);
     if (btn) {
@@ -499,7 +499,7 @@ void BattleUIWnd::onPause() {
     }
     Services<BattleFlowServices>::call("windows", &BattleFlowServices::openWindow,
                                        std::string(WndNameDefine::BATTLE_PAUSE_WND), Args{});
-    if (SchedulerManager* s = Global::schedulerMgr.get()) {
+    if (SchedulerManager* s = Global::get<SchedulerManager>()) {
         s->pauseGame();
     }
 }

@@ -264,8 +264,9 @@ void KeyBoard::clearWaitCast() {
 
 void KeyBoard::onCastSkill() {
     m_isCasting = true;
-    uiEffectManager().addUIParticleFX(battle_screen::wndName(), std::to_string(m_skillId), CAST_FX, m_skillbg.get(), CAST_FX_MS, 0, 0,
-                                      0, true, nullptr, nullptr, 1, 1.0f, false, false);
+    Global::use<UIParticleEffectManager>().addUIParticleFX(battle_screen::wndName(), std::to_string(m_skillId), CAST_FX,
+                                                           m_skillbg.get(), CAST_FX_MS, 0, 0, 0, true, nullptr, nullptr,
+                                                           1, 1.0f, false, false);
 }
 
 bool KeyBoard::canClickSkill() const {
@@ -300,15 +301,16 @@ void KeyBoard::onDrag(engine::Vector2 delta) {
 
 void KeyBoard::showHighlight() {
     if (m_pressFxKey == 0) {
-        m_pressFxKey = uiEffectManager().addUIParticleFX(battle_screen::wndName(), std::to_string(m_skillId), PRESS_FX, m_skillbg.get(),
-                                                         0, 0, 0, 0, true, nullptr, nullptr, 1, 1.0f, false, false);
+        m_pressFxKey = Global::use<UIParticleEffectManager>().addUIParticleFX(
+            battle_screen::wndName(), std::to_string(m_skillId), PRESS_FX, m_skillbg.get(), 0, 0, 0, 0, true, nullptr,
+            nullptr, 1, 1.0f, false, false);
     }
     widget::show(m_selectSp, true);
 }
 
 void KeyBoard::dropHighlight() {
     if (m_pressFxKey != 0) {
-        uiEffectManager().removeFXByKey(m_pressFxKey);
+        Global::use<UIParticleEffectManager>().removeFXByKey(m_pressFxKey);
         m_pressFxKey = 0;
     }
     widget::show(m_selectSp, false);
@@ -357,7 +359,7 @@ GameObject* KeyBoard::skillWidget() const {
 
 void KeyBoard::_OnDestroy() {
     if (m_pressFxKey != 0 && UIParticleEffectManager::hasInstance()) {
-        uiEffectManager().removeFXByKey(m_pressFxKey);
+        Global::use<UIParticleEffectManager>().removeFXByKey(m_pressFxKey);
     }
     m_pressFxKey = 0;
 }

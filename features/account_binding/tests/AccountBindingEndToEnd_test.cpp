@@ -38,18 +38,18 @@ protected:
 
 TEST_F(AccountBindingEndToEndTest, BindThenSwitchToTheAccountOfAnotherIdentity) {
     ASSERT_TRUE(bootToWorld()) << trace();
-    ASSERT_TRUE(Global::accountBindMgr && accountBindManager().active());
+    ASSERT_TRUE(Global::get<AccountBindManager>() && Global::use<AccountBindManager>().active());
 
     // Bind: the sign-in answers, the account server records it, the device's record follows.
-    popWindowManager().open(N::BIND, {false});
-    ASSERT_TRUE(runUntil([] { return bool(accountBindManager().m_BindWnd); })) << trace();
-    tap(accountBindManager().m_BindWnd->gameObject()->findChild("fbBtn"));
+    Global::use<PopWindowManager>().open(N::BIND, {false});
+    ASSERT_TRUE(runUntil([] { return bool(Global::use<AccountBindManager>().m_BindWnd); })) << trace();
+    tap(Global::use<AccountBindManager>().m_BindWnd->gameObject()->findChild("fbBtn"));
     store->fb_login_cb("f1#Ann");
     ASSERT_TRUE(runUntil([&] { return rec().isBindFacebook; })) << trace();
     EXPECT_EQ(rec().fbId, "f1");
     EXPECT_EQ(channels->count("/account/fbbind"), 1);
-    popWindowManager().hide(N::BIND, {});
-    ASSERT_TRUE(runUntil([] { return !accountBindManager().m_BindWnd; }));
+    Global::use<PopWindowManager>().hide(N::BIND, {});
+    ASSERT_TRUE(runUntil([] { return !Global::use<AccountBindManager>().m_BindWnd; }));
 
     // Switch to the account the second identity is bound to. The harness cannot run the game's
     // restart itself (it ends the session the harness holds), so the restart is recorded here.
@@ -58,12 +58,12 @@ TEST_F(AccountBindingEndToEndTest, BindThenSwitchToTheAccountOfAnotherIdentity) 
         EXPECT_FALSE(kicked);
         ++restarts;
     };
-    popWindowManager().open(N::BIND, {true});
-    ASSERT_TRUE(runUntil([] { return bool(accountBindManager().m_BindWnd); })) << trace();
-    tap(accountBindManager().m_BindWnd->gameObject()->findChild("fbBtn"));
+    Global::use<PopWindowManager>().open(N::BIND, {true});
+    ASSERT_TRUE(runUntil([] { return bool(Global::use<AccountBindManager>().m_BindWnd); })) << trace();
+    tap(Global::use<AccountBindManager>().m_BindWnd->gameObject()->findChild("fbBtn"));
     store->fb_login_cb("f2#Bob");
-    ASSERT_TRUE(runUntil([] { return bool(accountBindManager().m_TipsWnd); })) << trace();
-    tap(accountBindManager().m_TipsWnd->gameObject()->findChild("okBtn"));
+    ASSERT_TRUE(runUntil([] { return bool(Global::use<AccountBindManager>().m_TipsWnd); })) << trace();
+    tap(Global::use<AccountBindManager>().m_TipsWnd->gameObject()->findChild("okBtn"));
     ASSERT_TRUE(runUntil([&] { return restarts == 1; })) << trace();
     const auto logins = channels->requestsTo("/account/fblogin");
     ASSERT_EQ(logins.size(), 1u);

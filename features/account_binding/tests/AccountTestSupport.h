@@ -79,9 +79,9 @@ protected:
         c->NeedAccountSystem = accountSystem;
         PlatformManager::Instance().install(c);
         channel = c.get();
-        if (Global::accountBindMgr) {
-            Global::accountBindMgr->doClean();
-            Global::accountBindMgr.reset();
+        if (Global::get<AccountBindManager>()) {
+            Global::get<AccountBindManager>()->doClean();
+            Global::slot<AccountBindManager>().reset();
         }
         NowSetup setup;
         features::account_binding::registerFeature(setup);
@@ -89,7 +89,7 @@ protected:
     }
     // The first channel's kind; the window manager keeps the first registrations of a start.
     virtual bool channelHasAccountSystem() const { return false; }
-    AccountBindManager& binding() { return accountBindManager(); }
+    AccountBindManager& binding() { return Global::use<AccountBindManager>(); }
     BindAccountInfo& rec() { return *PlatformManager::Instance().curPlatform().bindAccountInfo; }
     // Frames until `done` (or a limit): web answers and layouts arrive on frames.
     template <class F> void until(F done, int max = 200) {

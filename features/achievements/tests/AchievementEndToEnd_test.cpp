@@ -55,9 +55,7 @@ protected:
         ClientHarness::TearDown();
         achievements.reset();
         items.reset();
-        if (PopWindowManager::hasInstance()) {
-            PopWindowManager::Instance()->doClean();
-        }
+        PopWindowManager::dropInstance();
     }
     std::vector<int32_t> claims() {
         std::vector<int32_t> out;
@@ -65,7 +63,7 @@ protected:
         return out;
     }
     static AchievementVoPtr stored(int32_t id) {
-        for (const auto& v : achievementManager().GetAchieveData().entries()) {
+        for (const auto& v : Global::use<AchievementManager>().GetAchieveData().entries()) {
             if (v->p_protoId == id) {
                 return v;
             }
@@ -79,7 +77,7 @@ protected:
 TEST_F(AchievementEndToEndTest, AnAchievementIsCompletedAndItsRewardClaimed) {
     ASSERT_TRUE(bootToWorld()) << trace();
     ASSERT_TRUE(runUntil([] { return stored(MAIN_ACHIEVEMENT) != nullptr; })) << trace();
-    AchievementManager& mgr = achievementManager();
+    AchievementManager& mgr = Global::use<AchievementManager>();
     EXPECT_FALSE(mgr.getTipVisible(1));
 
     // The peer completes it; the poll brings the change.
@@ -98,11 +96,11 @@ TEST_F(AchievementEndToEndTest, AnAchievementIsCompletedAndItsRewardClaimed) {
     // The tutorial points at the same button by the achievement's id.
     EXPECT_EQ(GuideTargets::find(GuideTargets::AreaType::ACHIEVE, std::to_string(MAIN_ACHIEVEMENT)),
               cell->gameObject()->findChild("goBtn"));
-    const int32_t before = itemManager().getItemNumByProto(ITEM);
+    const int32_t before = Global::use<ItemManager>().getItemNumByProto(ITEM);
     engine::GameObject* btn = cell->gameObject()->findChild("goBtn");
     engine::ui::UIEventListener::get(btn)->onClick(btn);
 
-    ASSERT_TRUE(runUntil([&] { return itemManager().getItemNumByProto(ITEM) == before + 2; })) << trace();
+    ASSERT_TRUE(runUntil([&] { return Global::use<ItemManager>().getItemNumByProto(ITEM) == before + 2; })) << trace();
     ASSERT_TRUE(runUntil([&] { return !opensOf("BoxSuccessWnd").empty(); })) << trace();
     EXPECT_EQ(argAt<int32_t>(opensOf("BoxSuccessWnd")[0], 0), 8);
     ASSERT_TRUE(runUntil([] { return stored(MAIN_ACHIEVEMENT) == nullptr; })) << trace();
@@ -115,18 +113,18 @@ TEST_F(AchievementEndToEndTest, AnAchievementIsCompletedAndItsRewardClaimed) {
 TEST_F(AchievementEndToEndTest, AQuestBoardAchievementIsClaimedAndReplacedByItsSuccessor) {
     ASSERT_TRUE(bootToWorld()) << trace();
     ASSERT_TRUE(runUntil([] { return stored(BOARD_ACHIEVEMENT) != nullptr; })) << trace();
-    AchievementManager& mgr = achievementManager();
+    AchievementManager& mgr = Global::use<AchievementManager>();
     ASSERT_TRUE(mgr.getIsHavecangetReward(3));
     const AchievementVoPtr feature = mgr.getFeatureAchieveTask(3);
     ASSERT_TRUE(feature);
     EXPECT_EQ(feature->p_protoId, BOARD_ACHIEVEMENT);
 
-    const int32_t before = itemManager().getItemNumByProto(ITEM);
+    const int32_t before = Global::use<ItemManager>().getItemNumByProto(ITEM);
     // The quest board claims through its own collect-or-go.
     ASSERT_TRUE(InternalQuestHooks::get().sendAchieveRewards);
     InternalQuestHooks::get().sendAchieveRewards(BOARD_ACHIEVEMENT, engine::Vector3{});
     ASSERT_TRUE(runUntil([] { return stored(1003) != nullptr; })) << trace();
-    EXPECT_EQ(itemManager().getItemNumByProto(ITEM), before + 2);
+    EXPECT_EQ(Global::use<ItemManager>().getItemNumByProto(ITEM), before + 2);
     EXPECT_FALSE(stored(BOARD_ACHIEVEMENT));
     EXPECT_TRUE(opensOf("BoxSuccessWnd").empty()) << "the quest board's rewards fly to the bag instead";
     EXPECT_FALSE(mgr.getIsHavecangetReward(3));
@@ -138,7 +136,7 @@ TEST_F(AchievementEndToEndTest, AQuestBoardAchievementIsClaimedAndReplacedByItsS
     ASSERT_TRUE(runUntil([&] { return claims().size() == 2u; })) << trace();
     runUntil([] { return false; }, 200);
     EXPECT_TRUE(stored(1003));
-    EXPECT_EQ(itemManager().getItemNumByProto(ITEM), before + 2);
+    EXPECT_EQ(Global::use<ItemManager>().getItemNumByProto(ITEM), before + 2);
 }
 
 } // namespace

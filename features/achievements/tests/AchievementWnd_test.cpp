@@ -45,7 +45,7 @@ protected:
         Global::install<AchievementManager>();
         registerAchievementWindows();
     }
-    AchievementManager& mgr() { return *Global::achieveMgr; }
+    AchievementManager& mgr() { return *Global::get<AchievementManager>(); }
     template <class Pred> bool runUntil(Pred pred) {
         for (int i = 0; i < 20 && !pred(); ++i) {
             frame();

@@ -82,7 +82,7 @@ protected:
         AndroidBridge::resetForTests();
         PlayerTest::TearDown();
     }
-    AchievementManager& mgr() { return *Global::achieveMgr; }
+    AchievementManager& mgr() { return *Global::get<AchievementManager>(); }
     void init(std::vector<qz_net::ac> list) {
         qz_net::achieve_init_s2c m;
         m.achieves = std::move(list);
@@ -303,7 +303,7 @@ TEST_F(AchievementTest, SignedInThePagesOpenAtOnceAndTheScoreGoesEvenSignedOut) 
 TEST_F(AchievementTest, IdsHeardSignedOutAreUnlockedAtTheNextSignIn) {
     supported();
     setLordLevel(7);
-    mainCharManager().getMainCharData()->init(AttrKeyDefine::ATTR_LEVEL, int16_t{7});
+    Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_LEVEL, int16_t{7});
     qz_net::achieve_google_init_s2c g;
     g.google_protoids = {501, 999};
     receive(g);

@@ -53,9 +53,7 @@ protected:
     void TearDown() override {
         ClientHarness::TearDown();
         activities.reset();
-        if (PopWindowManager::hasInstance()) {
-            PopWindowManager::Instance()->doClean();
-        }
+        PopWindowManager::dropInstance();
     }
     std::vector<int64_t> rows(ActivityTotalListWnd& wnd) {
         std::vector<int64_t> out;
@@ -67,13 +65,13 @@ protected:
         return out;
     }
     ActivityWonderfulWnd* openWonderful() {
-        popWindowManager().open("ActivityWanderFulWnd", {});
-        runUntil([] { return bool(activityManager().m_wonderfulwnd); });
-        return activityManager().m_wonderfulwnd.get();
+        Global::use<PopWindowManager>().open("ActivityWanderFulWnd", {});
+        runUntil([] { return bool(Global::use<ActivityManager>().m_wonderfulwnd); });
+        return Global::use<ActivityManager>().m_wonderfulwnd.get();
     }
     void closeWonderful() {
-        popWindowManager().hide("ActivityWanderFulWnd", {});
-        runUntil([] { return !activityManager().m_wonderfulwnd; });
+        Global::use<PopWindowManager>().hide("ActivityWanderFulWnd", {});
+        runUntil([] { return !Global::use<ActivityManager>().m_wonderfulwnd; });
     }
 
     std::unique_ptr<peer::ActivityAnswers> activities;
@@ -95,22 +93,22 @@ TEST_F(ActivityEndToEndTest, TheListShowsTheAnnouncedActivitiesInOrder) {
     // The server ends the quests: the next list leaves them out.
     ASSERT_TRUE(runUntil([this] { return peer->hasTcpClient(); })) << "no push connection";
     ASSERT_TRUE(activities->pushOpenList({8, 9, 33, 25}));
-    ASSERT_TRUE(runUntil([] { return !activityTipManager().getActivityIsOpen(15); })) << trace();
+    ASSERT_TRUE(runUntil([] { return !Global::use<ActivityTipManager>().getActivityIsOpen(15); })) << trace();
     wnd = openWonderful();
     ASSERT_TRUE(wnd) << trace();
     ASSERT_TRUE(runUntil([&] { return !rows(*wnd).empty(); })) << trace();
     EXPECT_EQ(rows(*wnd), (std::vector<int64_t>{33, 25, 8}));
 
     // The restricted gift's row: the check goes to the peer, whose answer clears the reminder.
-    ASSERT_TRUE(activityTipManager().getIsHaveTip(9));
+    ASSERT_TRUE(Global::use<ActivityTipManager>().getIsHaveTip(9));
     auto* restricted = dynamic_cast<ActivityTotalCell*>(wnd->grid()->GetCellById(GridDataId(int64_t{8})));
     ASSERT_TRUE(restricted);
     restricted->onChoose();
-    ASSERT_TRUE(runUntil([] { return !activityTipManager().getIsHaveTip(9); })) << trace();
+    ASSERT_TRUE(runUntil([] { return !Global::use<ActivityTipManager>().getIsHaveTip(9); })) << trace();
     bool checked = false;
     activities->with([&](peer::PeerActivityWorld& w) { checked = w.checks == std::vector<int32_t>{9}; });
     EXPECT_TRUE(checked);
-    EXPECT_FALSE(activityManager().getTipsVisibleByType(8)) << "nothing waits any more";
+    EXPECT_FALSE(Global::use<ActivityManager>().getTipsVisibleByType(8)) << "nothing waits any more";
     closeWonderful();
     wnd = openWonderful();
     ASSERT_TRUE(wnd && runUntil([&] { return wnd->grid()->GetCellById(GridDataId(int64_t{8})) != nullptr; }));

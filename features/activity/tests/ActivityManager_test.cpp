@@ -81,7 +81,7 @@ protected:
         ActivityHooks::reset();
         PlayerTest::TearDown();
     }
-    ActivityManager& mgr() { return *Global::activityMgr; }
+    ActivityManager& mgr() { return *Global::get<ActivityManager>(); }
     void openList(std::vector<int32_t> ids, std::vector<qz_net::event_rmder> rmders = {}) {
         qz_net::event_reminder_init_s2c m;
         m.open_activity_ids = std::move(ids);
@@ -282,7 +282,7 @@ TEST_F(ActivityManagerTest, TheRestrictedGiftRowOnlyChecksAWaitingReminder) {
 }
 
 TEST_F(ActivityManagerTest, RemindersReplaceWholeListsAndUpdateOnlyKnownTypes) {
-    ActivityTipManager& tips = *Global::activityTipMgr;
+    ActivityTipManager& tips = *Global::get<ActivityTipManager>();
     auto rmder = [](int32_t type, uint8_t state) {
         qz_net::event_rmder r;
         r.type = type;
@@ -526,8 +526,8 @@ TEST_F(ActivityPanelMessagesTest, AccumulatedChargeBoxesCloseTheirWindowsAndShow
              m.hero_protoid = 4101;
              t.deliver(m);
          },
-         [] { return activityManager().getAccChargeIsGetbyType(3); },
-         [] { return activityManager().getAccChargeIsGetbyType(7); }},
+         [] { return Global::use<ActivityManager>().getAccChargeIsGetbyType(3); },
+         [] { return Global::use<ActivityManager>().getAccChargeIsGetbyType(7); }},
         {20,
          [](auto& t) {
              qz_net::acc_charge_horse_3_day_rewards_s2c m;
@@ -541,8 +541,8 @@ TEST_F(ActivityPanelMessagesTest, AccumulatedChargeBoxesCloseTheirWindowsAndShow
              m.horse_protoid = 4101;
              t.deliver(m);
          },
-         [] { return activityManager().getAccChargeHorseIsGetbyType(3); },
-         [] { return activityManager().getAccChargeHorseIsGetbyType(7); }},
+         [] { return Global::use<ActivityManager>().getAccChargeHorseIsGetbyType(3); },
+         [] { return Global::use<ActivityManager>().getAccChargeHorseIsGetbyType(7); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);

@@ -32,9 +32,7 @@ protected:
         engine::Application::setPlatform(engine::RuntimePlatform::WindowsEditor);
     }
     void TearDown() override {
-        if (VIPManager::hasInstance()) {
-            VIPManager::Instance()->doClean();
-        }
+        VIPManager::dropInstance();
         GiftTest::TearDown();
     }
     void cards(uint8_t m, int32_t mDays, uint8_t g, uint8_t p, int32_t doubleDays, bool update = false) {
@@ -47,7 +45,7 @@ protected:
             u.card_double_left_day = doubleDays;
             receive(u);
             // The charging service passes a card change to the hub.
-            activityManager().onCardUpdate();
+            Global::use<ActivityManager>().onCardUpdate();
             return;
         }
         qz_net::card_init_s2c i;

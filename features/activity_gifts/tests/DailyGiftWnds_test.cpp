@@ -75,7 +75,7 @@ TEST_F(DailyGiftWndsTest, TheMealWindowShowsTheMealHoursAndTheEatButtonOnlyAtAMe
     qz_net::snack_physical_update_s2c got;
     got.add_physical = 60;
     receive(got);
-    EXPECT_EQ(activityManager().getEatFoodType(), 3);
+    EXPECT_EQ(Global::use<ActivityManager>().getEatFoodType(), 3);
     food(0);
     EXPECT_FALSE(shown(wnd, "eatPart"));
 }
@@ -92,7 +92,7 @@ TEST_F(DailyGiftWndsTest, TheDownloadGiftIsTakenOnlyByASuccessfulOptionChange) {
     qz_net::init_option_s2c init;
     init.kv.emplace_back(105u, qz_net::KvValue(false));
     receive(init);
-    ASSERT_FALSE(activityManager().IsGotDownLoadGift());
+    ASSERT_FALSE(Global::use<ActivityManager>().IsGotDownLoadGift());
     auto* wnd = open<DownLoadGiftWnd>(DownLoadGiftWnd::NAME);
     ASSERT_TRUE(wnd);
     EXPECT_EQ(text(wnd, "getBtn/btnLb"), "Common_notice_text_0001");
@@ -103,13 +103,13 @@ TEST_F(DailyGiftWndsTest, TheDownloadGiftIsTakenOnlyByASuccessfulOptionChange) {
     receive(refused);
     runFrames();
     EXPECT_TRUE(pw->isOpen(DownLoadGiftWnd::NAME)) << "a refusal leaves the window open";
-    EXPECT_FALSE(activityManager().IsGotDownLoadGift());
+    EXPECT_FALSE(Global::use<ActivityManager>().IsGotDownLoadGift());
     EXPECT_EQ(rewardWindows(), 0u);
     click(child(wnd, "getBtn"));
     EXPECT_EQ(sent("set_option_c2s"), 2u) << "and the button asks again";
     receive(qz_net::set_option_return_s2c{});
     runFrames();
-    EXPECT_TRUE(activityManager().IsGotDownLoadGift());
+    EXPECT_TRUE(Global::use<ActivityManager>().IsGotDownLoadGift());
     EXPECT_FALSE(pw->isOpen(DownLoadGiftWnd::NAME));
     ASSERT_EQ(rewardWindows(), 1u);
     const auto rewards = argAt<std::vector<qz_net::rw>>(openArgs["BoxSuccessWnd"][0], 1);
@@ -127,7 +127,7 @@ TEST_F(DailyGiftWndsTest, ClosingTheDownloadGiftTakesNothing) {
     release(child(wnd, "closeBtn"));
     runFrames();
     EXPECT_FALSE(pw->isOpen(DownLoadGiftWnd::NAME));
-    EXPECT_FALSE(activityManager().IsGotDownLoadGift());
+    EXPECT_FALSE(Global::use<ActivityManager>().IsGotDownLoadGift());
 }
 
 TEST_F(DailyGiftWndsTest, LinksOpenOnlyWebPagesOfThePackagesHosts) {

@@ -18,7 +18,7 @@ class GiftMessagesTest : public GiftTest {
 protected:
     int32_t kindOfReward(size_t i) { return argAt<int32_t>(openArgs["BoxSuccessWnd"][i], 0); }
     bool connectShown() {
-        for (const auto& job : loadingManager().getLoading()) {
+        for (const auto& job : Global::use<LoadingManager>().getLoading()) {
             if (job.p_type == LT::CONNECT_SERVER) {
                 return true;
             }
@@ -49,7 +49,7 @@ TEST_F(GiftMessagesTest, AGroupPurchaseRewardHidesTheConnectOverlay) {
     EXPECT_FALSE(connectShown()) << "nothing was shown, and nothing fails";
     EXPECT_EQ(rewardWindows(), 1u);
     close("BoxSuccessWnd");
-    loadingManager().ShowLoading(LT::CONNECT_SERVER);
+    Global::use<LoadingManager>().ShowLoading(LT::CONNECT_SERVER);
     ASSERT_TRUE(connectShown());
     receive(got);
     EXPECT_FALSE(connectShown());
@@ -61,7 +61,7 @@ TEST_F(GiftMessagesTest, ALoginGiftUpdateWhileItsWindowLoadsReachesOnlyTheState)
     pw->open(ActivityLoginGiftWnd::NAME, {});
     frame();
     receive(qz_net::login_gift_recv_tag_update_s2c(1));
-    EXPECT_TRUE(activityManager().getLoginGiftIsHadGet());
+    EXPECT_TRUE(Global::use<ActivityManager>().getLoginGiftIsHadGet());
     assets->hold = false;
     assets->completeAll();
     runFrames();
@@ -80,12 +80,12 @@ TEST_F(GiftMessagesTest, SpendingInitAndReinitStoreWithoutWindows) {
     again.act_tag = 1;
     again.acc_consume_gold = 70;
     receive(again);
-    EXPECT_EQ(activityManager().getAccCostConsumeGold(), 70);
-    EXPECT_FALSE(activityManager().getAccCostIsReceved(2)) << "a reinit replaces the taken grades";
+    EXPECT_EQ(Global::use<ActivityManager>().getAccCostConsumeGold(), 70);
+    EXPECT_FALSE(Global::use<ActivityManager>().getAccCostIsReceved(2)) << "a reinit replaces the taken grades";
     qz_net::acc_consume_gold_reward_s2c got;
     got.grade = 3;
     receive(got);
-    EXPECT_TRUE(activityManager().getAccCostIsReceved(3));
+    EXPECT_TRUE(Global::use<ActivityManager>().getAccCostIsReceved(3));
     EXPECT_EQ(rewardWindows(), 1u);
 }
 

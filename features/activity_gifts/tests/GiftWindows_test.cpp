@@ -134,7 +134,7 @@ TEST_F(GiftWindowsTest, AnUnboughtFundShowsItsPriceUntilThePurchaseArrives) {
     EXPECT_FALSE(openGrowthFundWnd());
     // Closed, an update changes only the stored state.
     receive(qz_net::growth_fund_add_recved_s2c(10));
-    EXPECT_TRUE(activityManager().getIsGetGrowthReward(10));
+    EXPECT_TRUE(Global::use<ActivityManager>().getIsGetGrowthReward(10));
 }
 
 // A store channel that records the purchase it is handed and answers when the test says.
@@ -161,7 +161,7 @@ TEST_F(GiftWindowsTest, BuyingTheFundGoesToTheStoreWithTheOverlayUpUntilTheFundA
     ASSERT_TRUE(wnd);
     EXPECT_EQ(text(wnd, "buyBtn/priceLb"), "$5.99") << "no local store price: the default one";
     auto overlay = [] {
-        for (const auto& job : loadingManager().getLoading()) {
+        for (const auto& job : Global::use<LoadingManager>().getLoading()) {
             if (job.p_type == Module::LoadingDefine::LoadingType::CONNECT_SERVER) {
                 return true;
             }
@@ -173,7 +173,7 @@ TEST_F(GiftWindowsTest, BuyingTheFundGoesToTheStoreWithTheOverlayUpUntilTheFundA
     EXPECT_EQ(store->chargeId, "101");
     ASSERT_TRUE(store->answer);
     EXPECT_TRUE(overlay());
-    const auto& tips = flyWordManager().m_tipsList;
+    const auto& tips = Global::use<FlyWordManager>().m_tipsList;
     // A failed purchase takes the overlay down.
     store->answer(false);
     EXPECT_FALSE(overlay());
@@ -202,9 +202,9 @@ TEST_F(GiftWindowsTest, AChannelWithoutAStoreBuysNothing) {
     channel = PlatformChannelType::BrenvoGame;
     click(child(wnd, "buyBtn"));
     channel = before;
-    const auto& tips = flyWordManager().m_tipsList;
+    const auto& tips = Global::use<FlyWordManager>().m_tipsList;
     EXPECT_NE(std::find(tips.begin(), tips.end(), "FIELD_SWAPTEN_IS_NOT_OPEN"), tips.end());
-    EXPECT_TRUE(loadingManager().getLoading().empty());
+    EXPECT_TRUE(Global::use<LoadingManager>().getLoading().empty());
 }
 
 TEST_F(GiftWindowsTest, TheLoginGiftShowsItsItemsAndItsTakenState) {
@@ -285,7 +285,7 @@ TEST_F(GiftWindowsTest, OnlyTheDayCounterRedrawsTheOpenGift) {
     auto* wnd = open<ActivityChristmasGiftWnd>(ActivityChristmasGiftWnd::NAME);
     ASSERT_TRUE(wnd);
     receive(qz_net::open_gift_update_count_s2c(2));
-    EXPECT_EQ(activityManager().getOpenGiftCount(), 2);
+    EXPECT_EQ(Global::use<ActivityManager>().getOpenGiftCount(), 2);
     EXPECT_EQ(text(wnd, "leftTimesLb"), "ACTIVITY_OPENGIFT_LEFT_TIMES_STR(5/5)") << "the plain counter redraws nothing";
     receive(qz_net::open_gift_update_count_day_s2c(3));
     EXPECT_EQ(text(wnd, "leftTimesLb"), "ACTIVITY_OPENGIFT_LEFT_TIMES_STR(2/5)");

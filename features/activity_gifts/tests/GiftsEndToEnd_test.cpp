@@ -34,7 +34,7 @@ void tap(engine::GameObject* go) {
 }
 
 int32_t gold() {
-    return mainCharManager().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_GOLD);
+    return Global::use<MainCharManager>().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_GOLD);
 }
 
 class GiftsEndToEndTest : public testing::ClientHarness {
@@ -85,12 +85,10 @@ protected:
         ClientHarness::TearDown();
         gifts.reset();
         heroes.reset();
-        if (PopWindowManager::hasInstance()) {
-            PopWindowManager::Instance()->doClean();
-        }
+        PopWindowManager::dropInstance();
     }
     bool rewardShown() {
-        return runUntil([] { return popWindowManager().isOpen("BoxSuccessWnd"); });
+        return runUntil([] { return Global::use<PopWindowManager>().isOpen("BoxSuccessWnd"); });
     }
 
     std::unique_ptr<peer::HeroAnswers> heroes;
@@ -99,11 +97,11 @@ protected:
 
 TEST_F(GiftsEndToEndTest, AGrowthFundLevelIsTakenOnceAndPaysItsGold) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
-    ActivityManager& mgr = activityManager();
+    ActivityManager& mgr = Global::use<ActivityManager>();
     ASSERT_TRUE(mgr.getIsChargeGrowth()) << trace();
     ASSERT_TRUE(runUntil([] { return gold() == 100; })) << trace();
 
-    popWindowManager().open(ActivityGropUpWnd::NAME, {});
+    Global::use<PopWindowManager>().open(ActivityGropUpWnd::NAME, {});
     ASSERT_TRUE(runUntil([] { return openGrowthFundWnd() != nullptr; })) << trace();
     ActivityGropUpWnd* wnd = openGrowthFundWnd();
     ASSERT_TRUE(wnd->grid());
@@ -132,10 +130,10 @@ TEST_F(GiftsEndToEndTest, AGrowthFundLevelIsTakenOnceAndPaysItsGold) {
 
 TEST_F(GiftsEndToEndTest, TheLoginGiftIsTakenOnce) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
-    ActivityManager& mgr = activityManager();
+    ActivityManager& mgr = Global::use<ActivityManager>();
     ASSERT_TRUE(mgr.getIsInLoginGiftAct()) << trace();
     ASSERT_FALSE(mgr.getLoginGiftIsHadGet());
-    popWindowManager().open(ActivityLoginGiftWnd::NAME, {});
+    Global::use<PopWindowManager>().open(ActivityLoginGiftWnd::NAME, {});
     ASSERT_TRUE(runUntil([] { return openLoginGiftWnd() != nullptr; })) << trace();
     ActivityLoginGiftWnd* wnd = openLoginGiftWnd();
     engine::GameObject* get = wnd->gameObject()->findChild("getBtn");
@@ -154,10 +152,10 @@ TEST_F(GiftsEndToEndTest, TheLoginGiftIsTakenOnce) {
 
 TEST_F(GiftsEndToEndTest, AnOpenGiftStepCostsItsGoldAndCountsOn) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
-    ActivityManager& mgr = activityManager();
+    ActivityManager& mgr = Global::use<ActivityManager>();
     ASSERT_TRUE(mgr.getIsInOpenGiftAct()) << trace();
     ASSERT_TRUE(runUntil([] { return gold() == 100; })) << trace();
-    popWindowManager().open(ActivityChristmasGiftWnd::NAME, {});
+    Global::use<PopWindowManager>().open(ActivityChristmasGiftWnd::NAME, {});
     ASSERT_TRUE(runUntil([] { return openOpenGiftWnd() != nullptr; })) << trace();
     ActivityChristmasGiftWnd* wnd = openOpenGiftWnd();
     auto label = [wnd](const char* path) {
@@ -178,10 +176,10 @@ TEST_F(GiftsEndToEndTest, AnOpenGiftStepCostsItsGoldAndCountsOn) {
 
 TEST_F(GiftsEndToEndTest, AReachedSpendingGradeIsTakenAndAMealRestoresStamina) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
-    ActivityManager& mgr = activityManager();
+    ActivityManager& mgr = Global::use<ActivityManager>();
     ASSERT_TRUE(mgr.getIsInAccCostAct()) << trace();
     ASSERT_TRUE(runUntil([] { return gold() == 100; })) << trace();
-    popWindowManager().open(ActivityAccCostWnd::NAME, {});
+    Global::use<PopWindowManager>().open(ActivityAccCostWnd::NAME, {});
     ASSERT_TRUE(runUntil([] { return openAccCostWnd() != nullptr; })) << trace();
     ActivityAccCostWnd* cost = openAccCostWnd();
     QVBaseCell* reached = cost->grid()->GetCellById(int64_t{1});
@@ -193,12 +191,12 @@ TEST_F(GiftsEndToEndTest, AReachedSpendingGradeIsTakenAndAMealRestoresStamina) {
     EXPECT_TRUE(reached->gameObject()->findChild("hadGet")->activeSelf());
     ASSERT_TRUE(rewardShown()) << trace();
     ASSERT_TRUE(runUntil([] { return gold() == 125; })) << trace();
-    popWindowManager().hideAll();
+    Global::use<PopWindowManager>().hideAll();
     runUntil([] { return openAccCostWnd() == nullptr; });
 
     ASSERT_EQ(mgr.getEatFoodType(), 2);
-    const int32_t before = mainCharManager().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_PHYSICAL);
-    popWindowManager().open(ActivityFoodWnd::NAME, {});
+    const int32_t before = Global::use<MainCharManager>().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_PHYSICAL);
+    Global::use<PopWindowManager>().open(ActivityFoodWnd::NAME, {});
     ASSERT_TRUE(runUntil([] { return openFoodWnd() != nullptr; })) << trace();
     engine::GameObject* eat = openFoodWnd()->gameObject()->findChild("eatPart/eatBtn");
     ASSERT_TRUE(openFoodWnd()->gameObject()->findChild("eatPart")->activeSelf());
@@ -206,21 +204,22 @@ TEST_F(GiftsEndToEndTest, AReachedSpendingGradeIsTakenAndAMealRestoresStamina) {
     ASSERT_TRUE(runUntil([&] { return mgr.getEatFoodType() == 0; })) << trace();
     EXPECT_FALSE(openFoodWnd()->gameObject()->findChild("eatPart")->activeSelf()) << "the meal is eaten";
     ASSERT_TRUE(runUntil([&] {
-        return mainCharManager().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_PHYSICAL) == before + 40;
+        return Global::use<MainCharManager>().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_PHYSICAL) == before + 40;
     })) << trace();
 }
 
 TEST_F(GiftsEndToEndTest, TheDownloadGiftIsTakenOnceAndPaysItsGold) {
     gifts->with([](peer::PeerGiftWorld& w) { w.downloadGiftTaken = false; });
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
-    ActivityManager& mgr = activityManager();
+    ActivityManager& mgr = Global::use<ActivityManager>();
     ASSERT_TRUE(runUntil([&] { return !mgr.IsGotDownLoadGift(); })) << trace();
     ASSERT_TRUE(runUntil([] { return gold() == 100; })) << trace();
-    popWindowManager().open(DownLoadGiftWnd::NAME, {});
-    ASSERT_TRUE(runUntil([] { return popWindowManager().getWndByname(DownLoadGiftWnd::NAME) != nullptr; })) << trace();
-    tap(popWindowManager().getWndByname(DownLoadGiftWnd::NAME)->gameObject()->findChild("getBtn"));
+    Global::use<PopWindowManager>().open(DownLoadGiftWnd::NAME, {});
+    ASSERT_TRUE(runUntil([] { return Global::use<PopWindowManager>().getWndByname(DownLoadGiftWnd::NAME) != nullptr; }))
+        << trace();
+    tap(Global::use<PopWindowManager>().getWndByname(DownLoadGiftWnd::NAME)->gameObject()->findChild("getBtn"));
     ASSERT_TRUE(runUntil([&] { return mgr.IsGotDownLoadGift(); })) << trace();
-    ASSERT_TRUE(runUntil([] { return !popWindowManager().isOpen(DownLoadGiftWnd::NAME); })) << trace();
+    ASSERT_TRUE(runUntil([] { return !Global::use<PopWindowManager>().isOpen(DownLoadGiftWnd::NAME); })) << trace();
     ASSERT_TRUE(rewardShown()) << trace();
     ASSERT_TRUE(runUntil([] { return gold() == 600; })) << "the peer pays what the client shows; " << trace();
     bool taken = false;
@@ -230,11 +229,11 @@ TEST_F(GiftsEndToEndTest, TheDownloadGiftIsTakenOnceAndPaysItsGold) {
 
 TEST_F(GiftsEndToEndTest, ClosingTheOpenGiftDuringItsOpeningLeavesNoWaitOverlay) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
-    ActivityManager& mgr = activityManager();
-    popWindowManager().open(ActivityChristmasGiftWnd::NAME, {});
+    ActivityManager& mgr = Global::use<ActivityManager>();
+    Global::use<PopWindowManager>().open(ActivityChristmasGiftWnd::NAME, {});
     ASSERT_TRUE(runUntil([] { return openOpenGiftWnd() != nullptr; })) << trace();
     auto waiting = [] {
-        for (const auto& job : loadingManager().getLoading()) {
+        for (const auto& job : Global::use<LoadingManager>().getLoading()) {
             if (job.p_type == Module::LoadingDefine::LoadingType::WIAIACTION) {
                 return true;
             }
@@ -244,18 +243,20 @@ TEST_F(GiftsEndToEndTest, ClosingTheOpenGiftDuringItsOpeningLeavesNoWaitOverlay)
     tap(openOpenGiftWnd()->gameObject()->findChild("getBtn"));
     ASSERT_TRUE(runUntil(waiting)) << "the opening plays; " << trace();
     EXPECT_EQ(mgr.getOpenGiftCount(), 1);
-    popWindowManager().hide(ActivityChristmasGiftWnd::NAME, {});
+    Global::use<PopWindowManager>().hide(ActivityChristmasGiftWnd::NAME, {});
     EXPECT_TRUE(runUntil([&] { return !waiting(); })) << "the overlay comes down with the window gone";
 }
 
 TEST_F(GiftsEndToEndTest, TheWayToTheTavernFromTheCityClosesEveryWindowFirst) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
-    popWindowManager().open(ActivityLimitWnd::NAME, {});
-    ASSERT_TRUE(runUntil([] { return popWindowManager().getWndByname(ActivityLimitWnd::NAME) != nullptr; })) << trace();
-    ASSERT_EQ(sceneManager().SceneId(), 10002) << "in the main city";
+    Global::use<PopWindowManager>().open(ActivityLimitWnd::NAME, {});
+    ASSERT_TRUE(runUntil([] {
+        return Global::use<PopWindowManager>().getWndByname(ActivityLimitWnd::NAME) != nullptr;
+    })) << trace();
+    ASSERT_EQ(Global::use<SceneManager>().SceneId(), 10002) << "in the main city";
     goToTavern();
-    ASSERT_TRUE(runUntil([] { return popWindowManager().isOpen("BarWnd"); })) << trace();
-    EXPECT_FALSE(popWindowManager().isOpen(ActivityLimitWnd::NAME));
+    ASSERT_TRUE(runUntil([] { return Global::use<PopWindowManager>().isOpen("BarWnd"); })) << trace();
+    EXPECT_FALSE(Global::use<PopWindowManager>().isOpen(ActivityLimitWnd::NAME));
 }
 
 } // namespace

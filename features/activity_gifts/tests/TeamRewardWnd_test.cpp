@@ -112,7 +112,7 @@ TEST_F(TeamRewardWndTest, BoxesShowReadyCoolingOrLockedAndTheListOpensAtTheFirst
     EXPECT_EQ(sent("group_outpost_one_key_open_box_c2s"), 1u);
     // A closed scene sends nowhere, whatever the lord's level.
     click(locked->gameObject()->findChild("content/getbtn"));
-    const auto& tips = flyWordManager().m_tipsList;
+    const auto& tips = Global::use<FlyWordManager>().m_tipsList;
     EXPECT_NE(std::find(tips.begin(), tips.end(), "FIELD_MAP_IS_NOT_OPEN"), tips.end());
 
     // The opened box's timer arrives; then it runs out within a second.
@@ -120,7 +120,7 @@ TEST_F(TeamRewardWndTest, BoxesShowReadyCoolingOrLockedAndTheListOpensAtTheFirst
     up.box.box_id = 1;
     up.box.left_sec = 2;
     receive(up);
-    activityManager().onGroupoutpostBoxUpdate(1);
+    Global::use<ActivityManager>().onGroupoutpostBoxUpdate(1);
     EXPECT_TRUE(on(ready, "timeNode"));
     EXPECT_FALSE(on(ready, "getbtn/glowSp"));
     EXPECT_TRUE(ready->counting());
@@ -152,7 +152,7 @@ TEST_F(TeamRewardWndTest, ALevelTheFieldCannotFrameLeavesNoLoadingJob) {
                     "wild_outpost_proto": {"5002": {"sceneId": 0, "head_icon": "0"}}})");
     Global::install<LoadingManager>();
     Global::install<FiledManager>();
-    ASSERT_EQ(filedManager().FieldId(), 0) << "the box's field is the one shown";
+    ASSERT_EQ(Global::use<FiledManager>().FieldId(), 0) << "the box's field is the one shown";
     auto* wnd = open<ActivityTeamWnd>(ActivityTeamWnd::NAME);
     ASSERT_TRUE(wnd);
     ActivityTeamCell* box = cell(wnd, 4);
@@ -160,7 +160,7 @@ TEST_F(TeamRewardWndTest, ALevelTheFieldCannotFrameLeavesNoLoadingJob) {
     EXPECT_EQ(at(box, "getbtn/btnLb"), "ACTIVITY_LANGUAGE_TEAN_GO_STR");
     click(box->gameObject()->findChild("content/getbtn"));
     runFrames();
-    for (const auto& job : loadingManager().getLoading()) {
+    for (const auto& job : Global::use<LoadingManager>().getLoading()) {
         EXPECT_NE(job.p_type, Module::LoadingDefine::LoadingType::LOAD_FIELD) << "the field's job must not stay";
     }
     EXPECT_TRUE(pw->isOpen(ActivityTeamWnd::NAME)) << "the camera did not arrive: the windows stay";

@@ -359,7 +359,7 @@ protected:
     AccChargeChooseWndTest() { realChoose = true; }
     void SetUp() override {
         AccChargeBoxWndTest::SetUp();
-        if (!Global::flyWordMgr) {
+        if (!Global::get<FlyWordManager>()) {
             Global::install<FlyWordManager>();
         }
         tables.feed(R"({"servant_hero_proto": {"4101": {"name": "HeroA", "herotype": 2, "star": 3},
@@ -379,7 +379,7 @@ protected:
         c.gameObject()->findChild("toggle")->GetComponent<engine::ui::UIToggle>()->set(on, true);
     }
     static bool tipQueued(const std::string& text) {
-        const auto& queued = flyWordManager().m_tipsList;
+        const auto& queued = Global::use<FlyWordManager>().m_tipsList;
         return std::find(queued.begin(), queued.end(), text) != queued.end();
     }
 };

@@ -93,13 +93,11 @@ protected:
         ClientHarness::TearDown();
         ActivityPanelHooks::reset();
         activities.reset();
-        if (PopWindowManager::hasInstance()) {
-            PopWindowManager::Instance()->doClean();
-        }
+        PopWindowManager::dropInstance();
     }
 
     template <class W> W* openPanel(std::string_view name, W* (*open)()) {
-        popWindowManager().open(name, {});
+        Global::use<PopWindowManager>().open(name, {});
         return runUntil([open] { return open() != nullptr; }) ? open() : nullptr;
     }
     static std::string label(engine::GameObject* root, std::string_view path) {
@@ -113,12 +111,12 @@ protected:
 
 TEST_F(ActivityPanelsEndToEndTest, TheThreeDayBoxIsTakenOnce) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
-    ActivityManager& mgr = activityManager();
+    ActivityManager& mgr = Global::use<ActivityManager>();
     ASSERT_TRUE(mgr.getIsInAccChargeActivity()) << trace();
     EXPECT_EQ(activity_panels::accChargeBox(3, mgr.getAccChargeDays(), mgr.getAccChargeIsGetbyType(3)).state,
               activity_panels::BoxState::Claimable);
 
-    popWindowManager().open(ActivityAccChargeWnd::NAME, {});
+    Global::use<PopWindowManager>().open(ActivityAccChargeWnd::NAME, {});
     ASSERT_TRUE(runUntil([] { return openAccChargeWnd() != nullptr; })) << trace();
     ActivityAccChargeWnd* panel = openAccChargeWnd();
     auto boxSprite = [panel] {
@@ -129,19 +127,21 @@ TEST_F(ActivityPanelsEndToEndTest, TheThreeDayBoxIsTakenOnce) {
 
     // The box opens its window, whose claim goes to the peer; the reply closes it.
     tap(panel->gameObject()->findChild("threeBoxSp"));
-    ASSERT_TRUE(runUntil([] { return popWindowManager().getWndByname("AccChargeBoxWnd") != nullptr; })) << trace();
-    auto* box = popWindowManager().getWndByname("AccChargeBoxWnd");
+    ASSERT_TRUE(runUntil([] { return Global::use<PopWindowManager>().getWndByname("AccChargeBoxWnd") != nullptr; }))
+        << trace();
+    auto* box = Global::use<PopWindowManager>().getWndByname("AccChargeBoxWnd");
     ASSERT_TRUE(box);
     EXPECT_EQ(box->gameObject()->findChild("itemwg")->childCount(), 2u);
     engine::GameObject* get = box->gameObject()->findChild("getBtn");
     ASSERT_TRUE(get->activeSelf());
     tap(get);
     ASSERT_TRUE(runUntil([&] { return mgr.getAccChargeIsGetbyType(3); })) << trace();
-    ASSERT_TRUE(runUntil([] { return !popWindowManager().isOpen("AccChargeBoxWnd"); })) << trace();
+    ASSERT_TRUE(runUntil([] { return !Global::use<PopWindowManager>().isOpen("AccChargeBoxWnd"); })) << trace();
     EXPECT_EQ(boxSprite(), "jinbaoxiang3") << "the open panel redraws on the reply";
     EXPECT_EQ(panel->glowOf(3), 0);
-    EXPECT_TRUE(popWindowManager().isOpen(ActivityAccChargeWnd::NAME)) << "the 3-day box leaves the panel open";
-    ASSERT_TRUE(runUntil([] { return popWindowManager().isOpen("BoxSuccessWnd"); })) << trace();
+    EXPECT_TRUE(Global::use<PopWindowManager>().isOpen(ActivityAccChargeWnd::NAME))
+        << "the 3-day box leaves the panel open";
+    ASSERT_TRUE(runUntil([] { return Global::use<PopWindowManager>().isOpen("BoxSuccessWnd"); })) << trace();
     EXPECT_EQ(activity_panels::accChargeBox(3, mgr.getAccChargeDays(), mgr.getAccChargeIsGetbyType(3)).sprite,
               "jinbaoxiang3");
     bool taken = false;
@@ -156,7 +156,7 @@ TEST_F(ActivityPanelsEndToEndTest, TheThreeDayBoxIsTakenOnce) {
 
 TEST_F(ActivityPanelsEndToEndTest, AnAccumulatedQuestRewardIsTakenFromItsRow) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
-    ActivityManager& mgr = activityManager();
+    ActivityManager& mgr = Global::use<ActivityManager>();
     ASSERT_TRUE(runUntil([&] { return mgr.getAccTaskFinishNum(3) == 6; })) << trace();
     ActivityTaskWnd* wnd = openPanel<ActivityTaskWnd>(ActivityTaskWnd::NAME, &openActivityTaskWnd);
     ASSERT_TRUE(wnd) << trace();
@@ -171,7 +171,7 @@ TEST_F(ActivityPanelsEndToEndTest, AnAccumulatedQuestRewardIsTakenFromItsRow) {
     EXPECT_TRUE(first->findChild("hadwg")->activeSelf());
     EXPECT_FALSE(first->findChild("getwg")->activeSelf());
     EXPECT_FALSE(three->gameObject()->findChild("tipSp")->activeSelf());
-    ASSERT_TRUE(runUntil([] { return popWindowManager().isOpen("BoxSuccessWnd"); })) << trace();
+    ASSERT_TRUE(runUntil([] { return Global::use<PopWindowManager>().isOpen("BoxSuccessWnd"); })) << trace();
 
     // The second row's target is not reached: the peer refuses and the row stays to take.
     engine::GameObject* second = three->rows()[1]->gameObject();
@@ -186,7 +186,7 @@ TEST_F(ActivityPanelsEndToEndTest, AnAccumulatedQuestRewardIsTakenFromItsRow) {
 
 TEST_F(ActivityPanelsEndToEndTest, TheBoardRollsAndWalksToTheSquareThePeerDecided) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
-    ActivityManager& mgr = activityManager();
+    ActivityManager& mgr = Global::use<ActivityManager>();
     ASSERT_TRUE(runUntil([&] { return mgr.getCurrentDiceNum() == 4; })) << trace();
     ActivityYaoShaiZiWnd* board = openPanel<ActivityYaoShaiZiWnd>(ActivityYaoShaiZiWnd::NAME, &openYaoShaiZiWnd);
     ASSERT_TRUE(board) << trace();
@@ -196,21 +196,23 @@ TEST_F(ActivityPanelsEndToEndTest, TheBoardRollsAndWalksToTheSquareThePeerDecide
 
     tap(board->gameObject()->findChild("throwBtn"));
     ASSERT_TRUE(runUntil([&] { return board->rolling(); })) << trace();
-    ASSERT_TRUE(runUntil([] { return popWindowManager().getWndByname(YaoShaiziTipWnd::NAME) != nullptr; })) << trace();
+    ASSERT_TRUE(runUntil([] { return Global::use<PopWindowManager>().getWndByname(YaoShaiziTipWnd::NAME) != nullptr; }))
+        << trace();
     EXPECT_EQ(board->gameObject()->findChild("dieSp")->GetComponent<engine::ui::UISprite>()->spriteName(), "shaizi3");
     EXPECT_EQ(mgr.getCurrentDiceNum(), 4) << "a throw moves nothing";
-    auto* tip = popWindowManager().getWndByname(YaoShaiziTipWnd::NAME);
+    auto* tip = Global::use<PopWindowManager>().getWndByname(YaoShaiziTipWnd::NAME);
     ASSERT_TRUE(tip);
     EXPECT_EQ(label(tip->gameObject(), "costwg/costLb"), "20");
 
     tap(tip->gameObject()->findChild("goBtn"));
     ASSERT_TRUE(runUntil([&] { return board->walking(); })) << trace();
-    EXPECT_FALSE(popWindowManager().isOpen(YaoShaiziTipWnd::NAME)) << "the square reached closes the result";
+    EXPECT_FALSE(Global::use<PopWindowManager>().isOpen(YaoShaiziTipWnd::NAME))
+        << "the square reached closes the result";
     ASSERT_TRUE(runUntil([&] { return !board->walking(); })) << trace();
     EXPECT_EQ(marker->transform()->localPosition(), ActivityYaoShaiZiWnd::squarePosition(7));
     EXPECT_EQ(board->currentPos(), 7);
     EXPECT_TRUE(board->cells()[6]->gameObject()->findChild("recvSp")->activeSelf());
-    ASSERT_TRUE(runUntil([] { return popWindowManager().isOpen("BoxSuccessWnd"); })) << trace();
+    ASSERT_TRUE(runUntil([] { return Global::use<PopWindowManager>().isOpen("BoxSuccessWnd"); })) << trace();
     bool received = false;
     activities->with([&](peer::PeerActivityWorld& w) { received = w.diceReceived == std::vector<int32_t>{4, 7}; });
     EXPECT_TRUE(received);
@@ -223,7 +225,7 @@ TEST_F(ActivityPanelsEndToEndTest, TheBossAndDrawPanelsShowThePeersDataAndABossB
         world.rolesOf("1001").front().level = 10;
     }
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
-    ActivityManager& mgr = activityManager();
+    ActivityManager& mgr = Global::use<ActivityManager>();
     ASSERT_TRUE(runUntil([&] { return mgr.getBeatBossWinTimes() == 4 && mgr.getDrawTenHeroDrawTimes() == 7; }))
         << trace();
     ActivityBeatBossWnd* boss = openPanel<ActivityBeatBossWnd>(ActivityBeatBossWnd::NAME, &openBeatBossWnd);
@@ -239,11 +241,11 @@ TEST_F(ActivityPanelsEndToEndTest, TheBossAndDrawPanelsShowThePeersDataAndABossB
 
     // The box's claim is sent from the shared reward box, which the peer answers.
     tap(boss->cells()[0]->gameObject()->findChild("boxSp"));
-    ASSERT_TRUE(runUntil([] { return popWindowManager().isOpen("CommonRewardBoxWnd"); })) << trace();
+    ASSERT_TRUE(runUntil([] { return Global::use<PopWindowManager>().isOpen("CommonRewardBoxWnd"); })) << trace();
     mgr.send_k_g_boss_act_recv_reward_c2s(3);
     ASSERT_TRUE(runUntil([&] { return mgr.getBeatBossIsRecved(3); })) << trace();
     EXPECT_EQ(box(0), "b3c");
-    ASSERT_TRUE(runUntil([] { return !popWindowManager().isOpen("CommonRewardBoxWnd"); })) << trace();
+    ASSERT_TRUE(runUntil([] { return !Global::use<PopWindowManager>().isOpen("CommonRewardBoxWnd"); })) << trace();
     std::vector<int32_t> taken;
     activities->with([&](peer::PeerActivityWorld& w) { taken = w.bossTaken; });
     EXPECT_EQ(taken, std::vector<int32_t>{3});
@@ -261,8 +263,8 @@ TEST_F(ActivityPanelsEndToEndTest, TheBossAndDrawPanelsShowThePeersDataAndABossB
     EXPECT_EQ(argAt<int32_t>(bar, 0), 1);
     EXPECT_FALSE(argAt<bool>(bar, 1, true));
     EXPECT_EQ(argAt<int32_t>(bar, 2), 2);
-    EXPECT_FALSE(popWindowManager().isOpen(ActivityDrawTenHeroWnd::NAME));
-    EXPECT_FALSE(popWindowManager().isOpen(ActivityBeatBossWnd::NAME));
+    EXPECT_FALSE(Global::use<PopWindowManager>().isOpen(ActivityDrawTenHeroWnd::NAME));
+    EXPECT_FALSE(Global::use<PopWindowManager>().isOpen(ActivityBeatBossWnd::NAME));
 }
 
 } // namespace

@@ -35,10 +35,10 @@ protected:
         if (calls) {
             calls();
         }
-        if (!Global::uiEffectMgr) {
+        if (!Global::get<UIParticleEffectManager>()) {
             Global::install<UIParticleEffectManager>()->start();
         }
-        if (!Global::flyWordMgr) {
+        if (!Global::get<FlyWordManager>()) {
             Global::install<FlyWordManager>();
         }
         Global::install<ActivityManager>();
@@ -81,7 +81,7 @@ protected:
         return n;
     }
     static bool tipQueued(const std::string& text) {
-        const auto& queued = flyWordManager().m_tipsList;
+        const auto& queued = Global::use<FlyWordManager>().m_tipsList;
         return std::find(queued.begin(), queued.end(), text) != queued.end();
     }
     static std::string text(engine::GameObject* root, std::string_view path) {

@@ -105,7 +105,7 @@ protected:
 
 TEST_F(ArenaEndToEndTest, AChallengeFromTheMainWindowIsWonAndTheWindowComesBackWithTheNewRank) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
-    ArenaManager& mgr = arenaManager();
+    ArenaManager& mgr = Global::use<ArenaManager>();
     EXPECT_EQ(mgr.data().p_cur_rank, OWN_RANK);
     EXPECT_EQ(mgr.getLeftCount(), 1);
 
@@ -120,10 +120,10 @@ TEST_F(ArenaEndToEndTest, AChallengeFromTheMainWindowIsWonAndTheWindowComesBackW
     EXPECT_FALSE(wnd.m_challengeCells[2]->gameObject()->activeSelf());
 
     press(wnd.getGuideWidget(1));
-    BattleManager& flow = *Global::battleMgr;
+    BattleManager& flow = *Global::get<BattleManager>();
     ASSERT_TRUE(play([&] { return flow.m_statu != BattleMgrStatu::NULL_STATU; })) << trace();
     EXPECT_EQ(flow.p_battleType, BattleType::ARENA);
-    OutPostManager& outposts = outPostManager();
+    OutPostManager& outposts = Global::use<OutPostManager>();
     ASSERT_TRUE(play([&] { return bool(outposts.m_resultWnd); })) << trace();
     EXPECT_EQ(outposts.m_resultWnd->p_data.battleType, static_cast<int32_t>(BattleType::ARENA));
     EXPECT_EQ(outposts.m_resultWnd->p_data.result, 1);
@@ -169,7 +169,7 @@ TEST_F(ArenaEndToEndTest, AChallengeFromTheMainWindowIsWonAndTheWindowComesBackW
 
 TEST_F(ArenaEndToEndTest, TheRecordButtonListsThePeersRecordsAndARowReplaysItsFight) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
-    ArenaManager& mgr = arenaManager();
+    ArenaManager& mgr = Global::use<ArenaManager>();
     GuideHooks::get().arenaOpenWnd(false);
     ASSERT_TRUE(runUntil([&] { return bool(mgr.m_wnd); })) << trace();
 
@@ -192,10 +192,10 @@ TEST_F(ArenaEndToEndTest, TheRecordButtonListsThePeersRecordsAndARowReplaysItsFi
     EXPECT_TRUE(first->getIsReady());
 
     press(first->gameObject()->findChildExact("replayBtn"));
-    BattleManager& flow = *Global::battleMgr;
+    BattleManager& flow = *Global::get<BattleManager>();
     ASSERT_TRUE(play([&] { return flow.m_statu != BattleMgrStatu::NULL_STATU; })) << trace();
     EXPECT_EQ(flow.p_battleType, BattleType::ARENA);
-    ASSERT_TRUE(play([&] { return bool(outPostManager().m_resultWnd); })) << trace();
+    ASSERT_TRUE(play([&] { return bool(Global::use<OutPostManager>().m_resultWnd); })) << trace();
     std::vector<int64_t> asked;
     arena->with([&](peer::PeerArenaWorld& w) { asked = w.videoRequests; });
     EXPECT_EQ(asked, std::vector<int64_t>{VIDEO});
@@ -211,7 +211,7 @@ TEST_F(ArenaEndToEndTest, TheRankingButtonOpensTheArenaRankingList) {
     ranks.with([&](peer::PeerRankWorld& w) { w.lists[1] = {{first}, 0}; });
     watchOpens("RankDetailWnd");
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
-    ArenaManager& mgr = arenaManager();
+    ArenaManager& mgr = Global::use<ArenaManager>();
     GuideHooks::get().arenaOpenWnd(false);
     ASSERT_TRUE(runUntil([&] { return bool(mgr.m_wnd); })) << trace();
 

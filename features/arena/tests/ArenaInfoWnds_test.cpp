@@ -29,7 +29,7 @@ protected:
         Global::install<ArenaManager>();
         registerArenaWindows();
         for (const char* name : {"ArenaExplainWnd", "ArenaBreakWnd"}) {
-            const std::vector<std::string> paths = pathManager().getWndPrefabPath(name);
+            const std::vector<std::string> paths = Global::use<PathManager>().getWndPrefabPath(name);
             ASSERT_FALSE(paths.empty());
             auto parsed = testing::uiLayout("Arena", name);
             ASSERT_TRUE(parsed) << parsed.error().message;
@@ -44,7 +44,7 @@ protected:
         auto* lb = UIUtils::componentAt<engine::ui::UILabel>(root, path);
         return lb ? lb->text() : std::string("<none>");
     }
-    ArenaManager& arena() { return arenaManager(); }
+    ArenaManager& arena() { return Global::use<ArenaManager>(); }
 };
 
 TEST(ArenaInfoLayoutTest, TheLayoutsHoldWhatTheWindowsFind) {

@@ -53,7 +53,7 @@ protected:
         Global::install<ArenaManager>();
         registerArenaWindows();
     }
-    ArenaManager& arena() { return arenaManager(); }
+    ArenaManager& arena() { return Global::use<ArenaManager>(); }
     ArenaData& data() { return arena().data(); }
     static bool logHasFrom(size_t from, const std::string& s) {
         return testing::CoreTest::logText().find(s, from) != std::string::npos;

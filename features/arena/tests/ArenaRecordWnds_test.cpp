@@ -59,7 +59,7 @@ protected:
         Global::install<ArenaManager>();
         registerArenaWindows();
         for (const char* name : {"ArenaRecordWnd", "ArenaTopRecordWnd"}) {
-            const std::vector<std::string> paths = pathManager().getWndPrefabPath(name);
+            const std::vector<std::string> paths = Global::use<PathManager>().getWndPrefabPath(name);
             ASSERT_FALSE(paths.empty());
             auto parsed = testing::uiLayout("Arena", name);
             ASSERT_TRUE(parsed) << parsed.error().message;
@@ -83,7 +83,7 @@ protected:
         auto* lb = UIUtils::componentAt<engine::ui::UILabel>(root, path);
         return lb ? lb->text() : std::string("<none>");
     }
-    ArenaManager& arena() { return arenaManager(); }
+    ArenaManager& arena() { return Global::use<ArenaManager>(); }
 };
 
 TEST(ArenaRecordLayoutTest, TheLayoutsHoldWhatTheWindowsFind) {
@@ -113,7 +113,7 @@ TEST_F(ArenaRecordWndsTest, TheOwnRecordsKeepTheServersOrderAndAnEmptyListShowsT
     EXPECT_TRUE(shown(root, "emptyLb"));
     EXPECT_EQ(text(root, "emptyLb"), "ARENA_LANGUAGE_NO_RECORD_STR");
     EXPECT_TRUE(arena().m_recordWnd->m_grid->GetAllCells().empty());
-    popWindowManager().hide("ArenaRecordWnd", {});
+    Global::use<PopWindowManager>().hide("ArenaRecordWnd", {});
     ASSERT_TRUE(framesUntil([&] { return !arena().m_recordWnd; }));
 
     qz_net::arena_records_list_s2c list;

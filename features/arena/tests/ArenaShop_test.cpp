@@ -74,7 +74,7 @@ protected:
         tables.feed(ARENA_SHOP_TABLES);
         Global::install<ArenaManager>();
         registerArenaWindows();
-        const std::vector<std::string> paths = pathManager().getWndPrefabPath("ArenaShopWnd");
+        const std::vector<std::string> paths = Global::use<PathManager>().getWndPrefabPath("ArenaShopWnd");
         ASSERT_FALSE(paths.empty());
         auto parsed = testing::uiLayout("Arena", "ArenaShopWnd");
         ASSERT_TRUE(parsed) << parsed.error().message;
@@ -83,7 +83,7 @@ protected:
             assets->templates[paths[k]] = engine::PrefabIO::blank(paths[k]);
         }
     }
-    ArenaManager& arena() { return arenaManager(); }
+    ArenaManager& arena() { return Global::use<ArenaManager>(); }
     ArenaShopWnd* openWith(std::vector<int32_t> goods, int32_t refreshes = 0, std::vector<int32_t> bought = {}) {
         qz_net::arena_mall_info_s2c m;
         m.goodsid_list = std::move(goods);
@@ -236,7 +236,7 @@ TEST_F(ArenaShopTest, APurchaseMarksItsGoodsSoldAndAnUnknownOneChangesNoCell) {
 TEST_F(ArenaShopTest, AnHonourChangeShowsAtOnce) {
     ArenaShopWnd* w = openWith({11});
     ASSERT_TRUE(w);
-    mainCharManager().getMainCharData()->update(AttrKeyDefine::ATTR_HONOUR, World::AttrValue(321));
+    Global::use<MainCharManager>().getMainCharData()->update(AttrKeyDefine::ATTR_HONOUR, World::AttrValue(321));
     EXPECT_EQ(text(w->gameObject(), "honourLb"), "321");
 }
 

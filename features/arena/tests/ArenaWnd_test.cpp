@@ -45,7 +45,7 @@ protected:
         tables.feed(ARENA_WND_TABLES);
         Global::install<ArenaManager>();
         registerArenaWindows();
-        const std::vector<std::string> paths = pathManager().getWndPrefabPath(ArenaManager::WND);
+        const std::vector<std::string> paths = Global::use<PathManager>().getWndPrefabPath(ArenaManager::WND);
         ASSERT_FALSE(paths.empty());
         auto parsed = testing::uiLayout("Arena", "ArenaWnd");
         ASSERT_TRUE(parsed) << parsed.error().message;
@@ -54,7 +54,7 @@ protected:
             assets->templates[paths[k]] = engine::PrefabIO::blank(paths[k]);
         }
     }
-    ArenaManager& arena() { return arenaManager(); }
+    ArenaManager& arena() { return Global::use<ArenaManager>(); }
     ArenaWnd* openWith(std::vector<qz_net::arena_rival> first, std::vector<qz_net::arena_rival> second = {}) {
         qz_net::arena_rivals_s2c m;
         m.first_rival = std::move(first);
@@ -154,7 +154,7 @@ TEST_F(ArenaWndTest, OffTheLadderTheWindowShowsTheOffText_TheRivalsOfTheGroupAnd
 
 TEST_F(ArenaWndTest, RankRewardAndFightForceRefillAsTheyChange) {
     setLordLevel(35);
-    mainCharManager().getMainCharData()->init(AttrKeyDefine::ATTR_FIGHTFORCE, int64_t{4200});
+    Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_FIGHTFORCE, int64_t{4200});
     ArenaWnd* w = openWith({groupRival(1, 3, "One")});
     ASSERT_TRUE(w);
     engine::GameObject* root = w->gameObject();
@@ -172,7 +172,7 @@ TEST_F(ArenaWndTest, RankRewardAndFightForceRefillAsTheyChange) {
     times.buy_times = 1;
     receive(times);
     EXPECT_EQ(text(root, "bottom/leftLb"), "4");
-    mainCharManager().getMainCharData()->update(AttrKeyDefine::ATTR_FIGHTFORCE, int64_t{5000});
+    Global::use<MainCharManager>().getMainCharData()->update(AttrKeyDefine::ATTR_FIGHTFORCE, int64_t{5000});
     EXPECT_EQ(text(root, "fight/fightLb"), "5000");
     // Closed, the listener goes with the window.
     w->onClickClose();
@@ -180,7 +180,7 @@ TEST_F(ArenaWndTest, RankRewardAndFightForceRefillAsTheyChange) {
         frame();
     }
     EXPECT_FALSE(arena().m_wnd);
-    mainCharManager().getMainCharData()->update(AttrKeyDefine::ATTR_FIGHTFORCE, int64_t{6000});
+    Global::use<MainCharManager>().getMainCharData()->update(AttrKeyDefine::ATTR_FIGHTFORCE, int64_t{6000});
 }
 
 TEST_F(ArenaWndTest, ChangingRivalsShowsTheNextGroupOrKeepsTheLastUntilNewOnesCome) {

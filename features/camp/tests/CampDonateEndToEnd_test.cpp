@@ -55,8 +55,8 @@ protected:
 
 TEST_F(CampDonateEndToEndTest, ADonationPaysItsGoldAndBringsItsMedals) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
-    popWindowManager().open(CampWndNames::DONATE, {});
-    CampManager& mgr = campManager();
+    Global::use<PopWindowManager>().open(CampWndNames::DONATE, {});
+    CampManager& mgr = Global::use<CampManager>();
     ASSERT_TRUE(runUntil([&] { return mgr.m_donatewnd && mgr.m_donatewnd->grid(); })) << trace();
     QVGridList* grid = mgr.m_donatewnd->grid();
     ASSERT_TRUE(grid->getDatas());
@@ -75,8 +75,8 @@ TEST_F(CampDonateEndToEndTest, ADonationPaysItsGoldAndBringsItsMedals) {
     ASSERT_TRUE(row);
     tap(row->gameObject()->findChild("donateBtn"));
     ASSERT_TRUE(runUntil([&] { return tipSeen("FORCE_DONATE_SUCCESS_STR"); })) << trace();
-    EXPECT_EQ(mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD), 70);
-    EXPECT_EQ(mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_MEDAL), 5);
+    EXPECT_EQ(Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD), 70);
+    EXPECT_EQ(Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_MEDAL), 5);
     std::vector<int32_t> donated;
     int32_t gold = 0;
     camps->with([&](peer::PeerLeagueWorld& w) {
@@ -86,7 +86,7 @@ TEST_F(CampDonateEndToEndTest, ADonationPaysItsGoldAndBringsItsMedals) {
     EXPECT_EQ(donated, std::vector<int32_t>{1});
     EXPECT_EQ(gold, 70);
 
-    popWindowManager().hide(CampWndNames::DONATE, {});
+    Global::use<PopWindowManager>().hide(CampWndNames::DONATE, {});
     ASSERT_TRUE(runUntil([&] { return !mgr.m_donatewnd; })) << trace();
     runUntil([] { return false; }, 300);
 }

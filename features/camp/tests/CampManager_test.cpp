@@ -26,7 +26,7 @@ protected:
         })");
         Global::install<CampManager>();
     }
-    CampManager& camp() { return *Global::campMgr; }
+    CampManager& camp() { return *Global::get<CampManager>(); }
     void setCamp(uint8_t force, int32_t joined, uint8_t position) {
         qz_net::force_init_s2c m;
         m.force = force;

@@ -47,7 +47,7 @@ protected:
         CampHooks::reset();
         PlayerTest::TearDown();
     }
-    CampManager& camp() { return *Global::campMgr; }
+    CampManager& camp() { return *Global::get<CampManager>(); }
     void setCamp(uint8_t position) {
         qz_net::force_init_s2c m;
         m.force = 1;
@@ -183,7 +183,7 @@ TEST_F(CampPositionWndsTest, TheAppointmentListFollowsThePositionOrderAndItsChoi
     receive(qz_net::force_position_appoint_success_s2c{});
     frame();
     EXPECT_FALSE(camp().m_campappointwnd);
-    const auto& tips = flyWordManager().m_tipsList;
+    const auto& tips = Global::use<FlyWordManager>().m_tipsList;
     EXPECT_NE(std::find(tips.begin(), tips.end(), "FORCE_APPOINT_SUCCESS_TIP_STR"), tips.end());
 }
 

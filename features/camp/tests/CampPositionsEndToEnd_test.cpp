@@ -97,7 +97,7 @@ protected:
 
 TEST_F(CampPositionsEndToEndTest, AMemberIsAppointedToAFreeCampPosition) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
-    CampManager& mgr = campManager();
+    CampManager& mgr = Global::use<CampManager>();
     ASSERT_TRUE(MainUIHooks::get().send_force_query_position_list_c2s);
     MainUIHooks::get().send_force_query_position_list_c2s();
     ASSERT_TRUE(runUntil([&] { return mgr.m_camplistwnd && mgr.m_camplistwnd->campPanel(); })) << trace();
@@ -127,7 +127,7 @@ TEST_F(CampPositionsEndToEndTest, AMemberIsAppointedToAFreeCampPosition) {
     MainUIHooks::get().send_force_query_position_list_c2s();
     ASSERT_TRUE(runUntil([&] { return mgr.m_camplistwnd && mgr.m_camplistwnd->campPanel(); })) << trace();
     EXPECT_EQ(seats(mgr.m_camplistwnd->campPanel()->grid()), (S{{1, 0}, {3, 802}, {3, 0}, {5, 801}}));
-    popWindowManager().hide(CampWndNames::POSITION_LIST, {});
+    Global::use<PopWindowManager>().hide(CampWndNames::POSITION_LIST, {});
     runUntil([] { return false; }, 300);
 }
 
@@ -135,8 +135,8 @@ TEST_F(CampPositionsEndToEndTest, TheSupplyListRefillsTheActionToItsCap) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
     items->addItem(7301, 3, 200);
     QZNetLib::NetMsgDispatch::Instance()->DispatchEvnet(*items->initMessage());
-    CampManager& mgr = campManager();
-    popWindowManager().open(CampWndNames::SUPPLEMENT, {});
+    CampManager& mgr = Global::use<CampManager>();
+    Global::use<PopWindowManager>().open(CampWndNames::SUPPLEMENT, {});
     ASSERT_TRUE(runUntil([&] { return bool(mgr.m_campsupplementwnd); })) << trace();
     engine::GameObject* node = mgr.m_campsupplementwnd->gameObject()->findChild("node");
     tap(node->findChild("actionnode/actionBtn"));
@@ -156,7 +156,7 @@ TEST_F(CampPositionsEndToEndTest, TheSupplyListRefillsTheActionToItsCap) {
     tap(onekey->gameObject()->findChild("onekeynode/onekeyBtn"));
     ASSERT_TRUE(runUntil([&] { return tipSeen("LEAGUEWAR_ONEKEY_ADDACTION_SUCCESS_STR"); })) << trace();
     ASSERT_TRUE(runUntil([&] { return !mgr.m_campsuppleenougthwnd; })) << trace();
-    EXPECT_EQ(mainCharManager().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_ACTION), 100);
+    EXPECT_EQ(Global::use<MainCharManager>().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_ACTION), 100);
     ASSERT_TRUE(mgr.m_campsupplementwnd);
     auto* bar = node->findChild("actionnode/actionParBg/actionParFore")->GetComponent<engine::ui::UISprite>();
     ASSERT_TRUE(bar);
@@ -168,8 +168,8 @@ TEST_F(CampPositionsEndToEndTest, TheSupplyListRefillsTheActionToItsCap) {
     // Full now: the peer refuses another refill.
     mgr.send_league_war_one_key_add_action_c2s();
     runUntil([] { return false; }, 300);
-    EXPECT_EQ(mainCharManager().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_ACTION), 100);
-    popWindowManager().hide(CampWndNames::SUPPLEMENT, {});
+    EXPECT_EQ(Global::use<MainCharManager>().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_ACTION), 100);
+    Global::use<PopWindowManager>().hide(CampWndNames::SUPPLEMENT, {});
     runUntil([] { return false; }, 300);
 }
 

@@ -56,7 +56,7 @@ protected:
         Global::install<ItemManager>();
         Global::install<CampManager>();
     }
-    CampManager& camp() { return *Global::campMgr; }
+    CampManager& camp() { return *Global::get<CampManager>(); }
     void addToBag(std::vector<qz_net::i> recs) {
         qz_net::init_onhands_item_s2c m;
         m.items = std::move(recs);
@@ -101,7 +101,7 @@ TEST_F(CampSupplyWndsTest, SupplyItemsAreTheCostItemsOfTheKindFewestPointsFirst)
 TEST_F(CampSupplyWndsTest, AnItemIsUsableOnlyAsFarAsTheCapLeavesRoom) {
     addToBag({bagRec(1, 101, 5, 1), bagRec(2, 102, 9, 2), bagRec(3, 103, 4, 3)});
     auto count = [](int32_t proto) {
-        ItemVoPtr item = itemManager().getItemDataByProto(proto);
+        ItemVoPtr item = Global::use<ItemManager>().getItemDataByProto(proto);
         return item ? CampUtil::getMaxActionOrEnergyCanUsedNums(*item) : -1;
     };
     setAttr(AttrKeyDefine::ATTR_SELF_ACTION, 35);
@@ -168,7 +168,7 @@ TEST_F(CampSupplyWndsTest, TheSupplyListFollowsTheBagAndLosesItsOneKeyRowWithIts
     // A full bar: the item is refused with the tip, and nothing is sent.
     setAttr(AttrKeyDefine::ATTR_SELF_ACTION, 100);
     click(row102->gameObject()->findChild("itemnode/useBtn"));
-    const auto& tips = flyWordManager().m_tipsList;
+    const auto& tips = Global::use<FlyWordManager>().m_tipsList;
     EXPECT_NE(std::find(tips.begin(), tips.end(), "ACTION_SUPPLE_OVER_TIP_STR"), tips.end());
     EXPECT_EQ(sends("use_item_c2s"), 0);
 

@@ -40,7 +40,7 @@ protected:
         CampHooks::reset();
         PlayerTest::TearDown();
     }
-    CampManager& camp() { return *Global::campMgr; }
+    CampManager& camp() { return *Global::get<CampManager>(); }
     void setCamp(uint8_t force, int32_t joined = 0) {
         qz_net::force_init_s2c m;
         m.force = force;
@@ -156,9 +156,9 @@ TEST_F(CampWindowsTest, PagingWrapsAndTheActionFollowsThePlayersCamp) {
     EXPECT_TRUE(shown(node, "joincdnode"));
     EXPECT_EQ(text(node, "joincdnode/joincdLb"), "CAMP_CHANGE_LEFT_CD_STR(01:00:00)");
     wnd->onClickAction();
-    const auto& tips = flyWordManager().m_tipsList;
+    const auto& tips = Global::use<FlyWordManager>().m_tipsList;
     EXPECT_NE(std::find(tips.begin(), tips.end(), "CAMP_CHANGE_LEFT_CD_TIP_STR"), tips.end());
-    EXPECT_EQ(dialogManager().commonDialog(), nullptr);
+    EXPECT_EQ(Global::use<DialogManager>().commonDialog(), nullptr);
     pw->hide(CampWndNames::INFO, {});
     frame();
 

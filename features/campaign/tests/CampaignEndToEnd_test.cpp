@@ -110,25 +110,27 @@ protected:
 
 TEST_F(CampaignEndToEndTest, AnOutpostWonFromTheWorldMapReturnsToItsFieldWithTheChainMovedOn) {
     ASSERT_TRUE(enterCity()) << trace();
-    OutPostManager& outposts = outPostManager();
+    OutPostManager& outposts = Global::use<OutPostManager>();
     EXPECT_EQ(outposts.data().getNextOutpostId(), LEVEL);
-    EXPECT_EQ(pataManager().data().getCurOutpostIdBySceneId(801), 3002);
+    EXPECT_EQ(Global::use<PataManager>().data().getCurOutpostIdBySceneId(801), 3002);
 
     // The world map, then the outpost's field, then its challenge.
-    popWindowManager().open(CampaignWndNames::WORLD, {});
+    Global::use<PopWindowManager>().open(CampaignWndNames::WORLD, {});
     ASSERT_TRUE(runUntil([&] { return bool(outposts.m_worldWnd); })) << trace();
     EXPECT_EQ(outposts.m_worldWnd->m_worldmapId, 1);
-    filedManager().showField(FIELD, LEVEL);
-    ASSERT_TRUE(runUntil([] { return filedManager().IsInField() && !filedManager().isLoading(); })) << trace();
-    ASSERT_TRUE(filedManager().getMonsterDataByLevelID(LEVEL));
+    Global::use<FiledManager>().showField(FIELD, LEVEL);
+    ASSERT_TRUE(runUntil([] {
+        return Global::use<FiledManager>().IsInField() && !Global::use<FiledManager>().isLoading();
+    })) << trace();
+    ASSERT_TRUE(Global::use<FiledManager>().getMonsterDataByLevelID(LEVEL));
     outposts.send_outpost_challenge_c2s(LEVEL);
 
-    BattleManager& flow = *Global::battleMgr;
+    BattleManager& flow = *Global::get<BattleManager>();
     ASSERT_TRUE(play([&] { return flow.m_statu == BattleMgrStatu::FIGHTING; })) << trace();
     EXPECT_EQ(flow.p_battleType, BattleType::FEILD_1V1);
     // The battle scene replaced the field, which was kept to return to.
-    EXPECT_FALSE(filedManager().IsInField());
-    EXPECT_EQ(filedManager().getLastFieldSceneId(), FIELD);
+    EXPECT_FALSE(Global::use<FiledManager>().IsInField());
+    EXPECT_EQ(Global::use<FiledManager>().getLastFieldSceneId(), FIELD);
     ASSERT_TRUE(play([&] { return bool(outposts.m_resultWnd); })) << trace();
 
     std::vector<qz_net::battle_result_c2s> results;
@@ -141,8 +143,8 @@ TEST_F(CampaignEndToEndTest, AnOutpostWonFromTheWorldMapReturnsToItsFieldWithThe
 
     flow.onLeaveBattle(BattleFlowDefine::BattleIsFinish::FINISH, BattleFlowDefine::BattleLevelType::NORMAL);
     ASSERT_TRUE(play([&] {
-        return flow.m_statu == BattleMgrStatu::NULL_STATU && filedManager().FieldId() == FIELD &&
-               !filedManager().isLoading();
+        return flow.m_statu == BattleMgrStatu::NULL_STATU && Global::use<FiledManager>().FieldId() == FIELD &&
+               !Global::use<FiledManager>().isLoading();
     })) << trace();
     EXPECT_EQ(outposts.data().getLeftCountByLevelId(LEVEL), 4);
     EXPECT_TRUE(outposts.getLevelIsOpen(LEVEL));
@@ -154,11 +156,11 @@ TEST_F(CampaignEndToEndTest, AnOutpostWonFromTheWorldMapReturnsToItsFieldWithThe
 
 TEST_F(CampaignEndToEndTest, AFloorWonInTheTowerBringsTheTowerResultAndTheTowerBackOneFloorHigher) {
     ASSERT_TRUE(enterCity()) << trace();
-    PataManager& pata = pataManager();
+    PataManager& pata = Global::use<PataManager>();
     ASSERT_EQ(pata.data().getCurOutpostIdBySceneId(TOWER), FLOOR);
     pata.JoinTowerScene(TOWER);
     ASSERT_TRUE(runUntil([&] {
-        return pata.m_uiwnd && pata.loadFinCount() == 3 && !loadingManager().isInSceneLoading();
+        return pata.m_uiwnd && pata.loadFinCount() == 3 && !Global::use<LoadingManager>().isInSceneLoading();
     })) << trace();
     EXPECT_EQ(pata.curLevelAtJoin(), 2);
     const auto& floors = pata.showLevels();
@@ -168,13 +170,13 @@ TEST_F(CampaignEndToEndTest, AFloorWonInTheTowerBringsTheTowerResultAndTheTowerB
     const LevelModel current = *at;
     pata.onClickModel(current);
 
-    BattleManager& flow = *Global::battleMgr;
+    BattleManager& flow = *Global::get<BattleManager>();
     ASSERT_TRUE(play([&] { return flow.m_statu == BattleMgrStatu::FIGHTING; })) << trace();
     EXPECT_EQ(flow.p_battleType, BattleType::PATA);
     // The battle's map left the tower scene, which is kept to come back to.
     EXPECT_TRUE(pata.showLevels().empty());
     EXPECT_EQ(pata.lastSceneId(), TOWER);
-    OutPostManager& outposts = outPostManager();
+    OutPostManager& outposts = Global::use<OutPostManager>();
     ASSERT_TRUE(play([&] { return bool(outposts.m_resultWnd); })) << trace();
     EXPECT_EQ(outposts.m_resultWnd->p_data.outpostId, FLOOR);
     EXPECT_EQ(outposts.m_resultWnd->p_data.result, 1);
@@ -192,7 +194,7 @@ TEST_F(CampaignEndToEndTest, AFloorWonInTheTowerBringsTheTowerResultAndTheTowerB
     ASSERT_TRUE(play([&] {
         return flow.m_statu == BattleMgrStatu::NULL_STATU && pata.loadFinCount() > 0 &&
                pata.loadFinCount() == static_cast<int32_t>(pata.showLevels().size()) &&
-               !loadingManager().isInSceneLoading();
+               !Global::use<LoadingManager>().isInSceneLoading();
     })) << trace();
     EXPECT_EQ(pata.getCurrentTowerSceneId(), TOWER);
     EXPECT_EQ(pata.curLevelAtJoin(), 3);
@@ -201,11 +203,11 @@ TEST_F(CampaignEndToEndTest, AFloorWonInTheTowerBringsTheTowerResultAndTheTowerB
 
 TEST_F(CampaignEndToEndTest, ACityAreaBattlePlaysToItsEndAndTheAreaChainMovesOn) {
     ASSERT_TRUE(enterCity()) << trace();
-    AreaUnlockManager& areas = areaUnlockManager();
+    AreaUnlockManager& areas = Global::use<AreaUnlockManager>();
     ASSERT_EQ(areas.getNextoutpostid(), 7001);
     areas.send_area_unlock_challenge_c2s(7001);
 
-    BattleManager& flow = *Global::battleMgr;
+    BattleManager& flow = *Global::get<BattleManager>();
     ASSERT_TRUE(play([&] { return flow.m_statu == BattleMgrStatu::FIGHTING; })) << trace();
     EXPECT_EQ(flow.p_battleType, BattleType::AREAOPEN);
     // The battle's result is answered as the area's, not as a campaign outpost's.
@@ -220,7 +222,7 @@ TEST_F(CampaignEndToEndTest, ACityAreaBattlePlaysToItsEndAndTheAreaChainMovesOn)
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0].win_faction, 1);
     EXPECT_TRUE(outpostChallenges.empty());
-    EXPECT_EQ(outPostManager().data().getNextOutpostId(), LEVEL); // the campaign's chain stays
+    EXPECT_EQ(Global::use<OutPostManager>().data().getNextOutpostId(), LEVEL); // the campaign's chain stays
 
     flow.onLeaveBattle(BattleFlowDefine::BattleIsFinish::FINISH, BattleFlowDefine::BattleLevelType::NORMAL);
     ASSERT_TRUE(play([&] { return flow.m_statu == BattleMgrStatu::NULL_STATU; })) << trace();

@@ -270,11 +270,11 @@ TEST_F(DailyBoxTest, OpeningForGoldNeedsTheGoldAndTheOpeningAsksForTheNewState) 
     EveryDayBoxRewardWnd* w = open();
     ASSERT_TRUE(w);
     status(0, 50);
-    mainCharManager().getMainCharData()->init(AttrKeyDefine::ATTR_SELF_GOLD, int64_t{49});
+    Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_SELF_GOLD, int64_t{49});
     sent.clear();
     w->onGetRewardUseGold();
     EXPECT_TRUE(sent.empty());
-    mainCharManager().getMainCharData()->init(AttrKeyDefine::ATTR_SELF_GOLD, int64_t{50});
+    Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_SELF_GOLD, int64_t{50});
     w->onGetRewardUseGold();
     EXPECT_EQ(sent, std::vector<std::string>{"group_outpost_open_box_c2s"});
     qz_net::group_outpost_open_box_success_s2c ok;
@@ -322,9 +322,10 @@ TEST_F(CampaignSmallWndsTest, AFieldsEntranceShowsItsLevelsTheFirstStrongestMode
     EXPECT_EQ(w->p_containerSize, (std::pair<int32_t, int32_t>{556, 372}));
 
     setLordLevel(19);
-    flyWordManager().m_tipsList.clear();
+    Global::use<FlyWordManager>().m_tipsList.clear();
     w->onJoinClick();
-    EXPECT_EQ(std::vector<std::string>(flyWordManager().m_tipsList.begin(), flyWordManager().m_tipsList.end()),
+    EXPECT_EQ(std::vector<std::string>(Global::use<FlyWordManager>().m_tipsList.begin(),
+                                       Global::use<FlyWordManager>().m_tipsList.end()),
               std::vector<std::string>{"MULTI_FILED_JOIN_LEVEL_RESTRICT(20)"});
     EXPECT_TRUE(mgr().m_showWnd);
 }
@@ -357,9 +358,10 @@ TEST_F(CampaignSmallWndsTest, TheWorldListsItsScenesOnADiagonalAndALockedOneAnsw
     EXPECT_TRUE(w->p_scenes[0].m_isopen);
     EXPECT_FALSE(w->p_scenes[1].m_isopen);
     EXPECT_TRUE(w->p_scenes[2].m_isopen); // 101 is beaten
-    flyWordManager().m_tipsList.clear();
+    Global::use<FlyWordManager>().m_tipsList.clear();
     w->p_cells[1]->onClick();
-    EXPECT_EQ(std::vector<std::string>(flyWordManager().m_tipsList.begin(), flyWordManager().m_tipsList.end()),
+    EXPECT_EQ(std::vector<std::string>(Global::use<FlyWordManager>().m_tipsList.begin(),
+                                       Global::use<FlyWordManager>().m_tipsList.end()),
               std::vector<std::string>{"have not open"});
     pw->hide(CampaignWndNames::WORLD, {});
     frames(5);
@@ -427,12 +429,12 @@ TEST_F(CampaignSmallWndsTest, ThePromotionShowFitsTheLordsModelToTheViewAndNames
     }
     tables.feed(R"({"lord_hero_proto": {"3": {"res_id": 0, "title": "Marshal"}},
                     "title_contrast_proto": {"4": {"name": "Knight"}}})");
-    mainCharManager().getMainCharData()->init(AttrKeyDefine::ATTR_SELF_TITLE, int32_t{4});
+    Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_SELF_TITLE, int32_t{4});
     Global::install<ExChangeManager>();
     serve(WndNameDefine::EXCHANGE_SHOW_WND_NAME, "ExChange", "ExChangeShowWnd");
     engine::GameObject* camera = engine::GameObject::Create("cameraTmpl");
     openWnd(WndNameDefine::EXCHANGE_SHOW_WND_NAME, Args{int32_t{3}, camera});
-    ExChangeShowWnd* w = Global::exchangeMgr->m_showwnd.get();
+    ExChangeShowWnd* w = Global::get<ExChangeManager>()->m_showwnd.get();
     ASSERT_TRUE(w);
     engine::GameObject* root = w->gameObject();
     EXPECT_EQ(text(root, "congratLb"), "EXCHANGE_LANGUAGE_SUCCESS_SHOW_TIPS(Knight)");

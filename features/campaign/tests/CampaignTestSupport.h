@@ -74,8 +74,8 @@ protected:
     }
     // Before the set-up's own installs.
     SavedServices foundServices;
-    OutPostManager& outposts() { return *Global::outputMgr; }
-    OutPostData& data() { return Global::outputMgr->data(); }
+    OutPostManager& outposts() { return *Global::get<OutPostManager>(); }
+    OutPostData& data() { return Global::get<OutPostManager>()->data(); }
 
     // The progress a new session starts with: level 101 beaten, 102 next, 201 the next difficult
     // level, 901 the next nightmare level with two wins today.

@@ -60,8 +60,8 @@ protected:
 TEST_P(CityUnlockBattleEndToEndTest, TheChallengedOutpostIsFoughtWonAndTheProgressShown) {
     const UnlockCase c = GetParam();
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
-    AreaUnlockManager& unlocks = areaUnlockManager();
-    OutPostManager& outposts = outPostManager();
+    AreaUnlockManager& unlocks = Global::use<AreaUnlockManager>();
+    OutPostManager& outposts = Global::use<OutPostManager>();
     if (c.grid) {
         ASSERT_FALSE(unlocks.getBuildingOutPostIsAllBeaten());
     } else {
@@ -69,11 +69,11 @@ TEST_P(CityUnlockBattleEndToEndTest, TheChallengedOutpostIsFoughtWonAndTheProgre
     }
 
     // The outpost's window, as the city opens it for a locked area or position; its challenge.
-    popWindowManager().open("FieldRewardWnd", {c.outpost});
+    Global::use<PopWindowManager>().open("FieldRewardWnd", {c.outpost});
     ASSERT_TRUE(runUntil([&] { return bool(outposts.m_rewardWnd); })) << trace();
     outposts.m_rewardWnd->onChallenge();
 
-    BattleManager& flow = *Global::battleMgr;
+    BattleManager& flow = *Global::get<BattleManager>();
     ASSERT_TRUE(play([&] { return bool(outposts.m_resultWnd); })) << trace();
     EXPECT_EQ(static_cast<int32_t>(flow.p_battleType), c.battleType);
     EXPECT_EQ(outposts.m_resultWnd->p_data.result, 1);
@@ -108,8 +108,8 @@ TEST_P(CityUnlockBattleEndToEndTest, TheChallengedOutpostIsFoughtWonAndTheProgre
     // The result's button leaves the battle for the main city.
     outposts.m_resultWnd->onClickSure();
     ASSERT_TRUE(play([&] {
-        return flow.m_statu == BattleMgrStatu::NULL_STATU && sceneManager().SceneId() == 10002 &&
-               !sceneManager().isLoading();
+        return flow.m_statu == BattleMgrStatu::NULL_STATU && Global::use<SceneManager>().SceneId() == 10002 &&
+               !Global::use<SceneManager>().isLoading();
     })) << trace();
 }
 

@@ -66,14 +66,16 @@ protected:
         Services<FlyWordHooks>::reset();
         CampaignTest::TearDown();
     }
-    ExChangeManager& ladder() { return *Global::exchangeMgr; }
+    ExChangeManager& ladder() { return *Global::get<ExChangeManager>(); }
     void init(std::vector<int32_t> beaten, std::vector<qz_net::orecord> records = {}) {
         qz_net::exchange_init_s2c m;
         m.ids = std::move(beaten);
         m.records = std::move(records);
         receive(m);
     }
-    void setStamina(int32_t v) { mainCharManager().getMainCharData()->init(AttrKeyDefine::ATTR_SELF_PHYSICAL, v); }
+    void setStamina(int32_t v) {
+        Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_SELF_PHYSICAL, v);
+    }
     template <class W> W* openAndWait(std::string_view name, Args args, engine::Ref<W>& slot) {
         openWnd(name, std::move(args));
         for (int i = 0; i < 10 && !slot; ++i) {
@@ -120,7 +122,7 @@ TEST_F(ExchangeCollegeTest, TheCollegeWindowShowsItsCollegeAndItsRewardsUntilBea
     push.records = {testing::record(1, 4, 1)};
     receive(push);
     EXPECT_EQ(textAt(root, "costnode/leftLb"), "2");
-    EXPECT_TRUE(flyWordManager().m_tipsList.empty());
+    EXPECT_TRUE(Global::use<FlyWordManager>().m_tipsList.empty());
 
     // Beaten: the mark shows and the first-clear rows are gone.
     qz_net::exchange_update_s2c beaten;
@@ -190,7 +192,7 @@ TEST_F(ExchangeCollegeTest, APurchaseAnswerClosesTheBuyWindowOnlyWhenTheBoughtCo
     for (const auto& c : std::vector<Case>{{testing::record(1, 1, 0), true, "4"},
                                            {testing::record(1, 3, 0), false, "2"},
                                            {testing::record(1, 3, 2), true, "4"}}) {
-        flyWordManager().m_tipsList.clear();
+        Global::use<FlyWordManager>().m_tipsList.clear();
         openWnd(CampaignWndNames::BUY_LEFT_COUNT, Args{0, 1, 3, std::function<void(int32_t)>()});
         for (int i = 0; i < 3 && !outposts().m_buyWnd; ++i) {
             frame();
@@ -203,7 +205,7 @@ TEST_F(ExchangeCollegeTest, APurchaseAnswerClosesTheBuyWindowOnlyWhenTheBoughtCo
             frame();
         }
         EXPECT_EQ(!outposts().m_buyWnd, c.tip) << c.record.challenge_times << "/" << c.record.buy_times;
-        EXPECT_EQ(!flyWordManager().m_tipsList.empty(), c.tip);
+        EXPECT_EQ(!Global::use<FlyWordManager>().m_tipsList.empty(), c.tip);
         EXPECT_EQ(leftShown(), c.left);
         closeAndWait(CampaignWndNames::BUY_LEFT_COUNT, [this] { return !outposts().m_buyWnd; });
     }
@@ -217,8 +219,8 @@ TEST_F(ExchangeCollegeTest, RecordedFightsAreListedInOrderAndWatchedAsTheCollege
     frame();
     frame();
     EXPECT_FALSE(outposts().m_strategyWnd);
-    ASSERT_EQ(flyWordManager().m_tipsList.size(), 1u);
-    EXPECT_EQ(flyWordManager().m_tipsList.front(), "FIELD_LANGUAGE_STRATEGY_NO");
+    ASSERT_EQ(Global::use<FlyWordManager>().m_tipsList.size(), 1u);
+    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList.front(), "FIELD_LANGUAGE_STRATEGY_NO");
 
     qz_net::exchange_hint_list_s2c three;
     three.exchangeid = 2;

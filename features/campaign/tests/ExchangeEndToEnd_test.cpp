@@ -68,11 +68,11 @@ protected:
 
 TEST_F(ExchangeEndToEndTest, ChallengesBoughtInTheLadderWindowAreCountedAtOnce) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
-    ExChangeManager& ladder = exChangeManager();
+    ExChangeManager& ladder = Global::use<ExChangeManager>();
     EXPECT_TRUE(ladder.getFinished(1));
     EXPECT_EQ(ladder.getLeftCount(2), 0);
 
-    popWindowManager().open(WndNameDefine::EXCHANGE_WND_NAME, {});
+    Global::use<PopWindowManager>().open(WndNameDefine::EXCHANGE_WND_NAME, {});
     ASSERT_TRUE(runUntil([&] { return bool(ladder.m_wnd); })) << trace();
     NewExChangeWnd* wnd = ladder.m_wnd.get();
     EXPECT_EQ(wnd->m_selectcollegeId, 2);
@@ -84,7 +84,7 @@ TEST_F(ExchangeEndToEndTest, ChallengesBoughtInTheLadderWindowAreCountedAtOnce) 
     // The add button opens the shared buy window for the exchange; its answer buys two.
     engine::GameObject* add = wnd->gameObject()->findChild("bottom/costnode/addbtn");
     engine::ui::UIEventListener::get(add)->onClick(add);
-    OutPostManager& outposts = outPostManager();
+    OutPostManager& outposts = Global::use<OutPostManager>();
     ASSERT_TRUE(runUntil([&] { return bool(outposts.m_buyWnd); })) << trace();
     EXPECT_EQ(outposts.m_buyWnd->p_kind, static_cast<int32_t>(OutPostDefine::OutPostBuyLeftType::AUTO));
     EXPECT_EQ(outposts.m_buyWnd->p_buyType, static_cast<int32_t>(OutPostDefine::BUY_TIMES_TYPE::EXCHANGE));
@@ -102,12 +102,12 @@ TEST_F(ExchangeEndToEndTest, ChallengesBoughtInTheLadderWindowAreCountedAtOnce) 
 
 TEST_F(ExchangeEndToEndTest, ACollegeWonFromItsWindowIsBeatenWithItsTryCountedAndItsRewardGiven) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
-    ExChangeManager& ladder = exChangeManager();
+    ExChangeManager& ladder = Global::use<ExChangeManager>();
     ASSERT_FALSE(ladder.getFinished(3));
     ASSERT_EQ(ladder.getLeftCount(3), 3);
-    const int64_t moneyBefore = mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_COPPER);
+    const int64_t moneyBefore = Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_COPPER);
 
-    popWindowManager().open(WndNameDefine::EXCHANGE_REWARD_WND, Args{int32_t{3}});
+    Global::use<PopWindowManager>().open(WndNameDefine::EXCHANGE_REWARD_WND, Args{int32_t{3}});
     ASSERT_TRUE(runUntil([&] { return bool(ladder.m_rewardwnd); })) << trace();
     ExChangeRewardWnd& college = *ladder.m_rewardwnd;
     auto leftShown = [&] {
@@ -117,10 +117,10 @@ TEST_F(ExchangeEndToEndTest, ACollegeWonFromItsWindowIsBeatenWithItsTryCountedAn
     engine::GameObject* challenge = college.gameObject()->findChild("challengeBtn");
     engine::ui::UIEventListener::get(challenge)->onClick(challenge);
 
-    BattleManager& flow = *Global::battleMgr;
+    BattleManager& flow = *Global::get<BattleManager>();
     ASSERT_TRUE(play([&] { return flow.m_statu == BattleMgrStatu::FIGHTING; })) << trace();
     EXPECT_EQ(flow.p_battleType, BattleType::EXCHANGE_1V1);
-    OutPostManager& outposts = outPostManager();
+    OutPostManager& outposts = Global::use<OutPostManager>();
     ASSERT_TRUE(play([&] { return bool(outposts.m_resultWnd); })) << trace();
     EXPECT_EQ(outposts.m_resultWnd->p_data.result, 1);
 
@@ -138,7 +138,7 @@ TEST_F(ExchangeEndToEndTest, ACollegeWonFromItsWindowIsBeatenWithItsTryCountedAn
     EXPECT_EQ(results, std::vector<uint8_t>{1});
     EXPECT_TRUE(ladder.getFinished(3));
     EXPECT_EQ(ladder.getLeftCount(3), 2);
-    EXPECT_EQ(mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_COPPER), moneyBefore + 70);
+    EXPECT_EQ(Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_COPPER), moneyBefore + 70);
 
     flow.onLeaveBattle(BattleFlowDefine::BattleIsFinish::FINISH, BattleFlowDefine::BattleLevelType::NORMAL);
     ASSERT_TRUE(play([&] { return flow.m_statu == BattleMgrStatu::NULL_STATU; })) << trace();

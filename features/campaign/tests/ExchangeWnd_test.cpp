@@ -57,15 +57,15 @@ protected:
     }
     NewExChangeWnd* open(Args args = {}) {
         openWnd(WndNameDefine::EXCHANGE_WND_NAME, args);
-        return Global::exchangeMgr->m_wnd.get();
+        return Global::get<ExChangeManager>()->m_wnd.get();
     }
     engine::GameObject* at(NewExChangeWnd* w, std::string_view path) { return w->gameObject()->findChild(path); }
     std::string text(NewExChangeWnd* w, std::string_view path) {
         return at(w, path)->GetComponent<engine::ui::UILabel>()->text();
     }
     void setLord(int32_t stamina, int32_t title) {
-        mainCharManager().getMainCharData()->init(AttrKeyDefine::ATTR_SELF_PHYSICAL, stamina);
-        mainCharManager().getMainCharData()->init(AttrKeyDefine::ATTR_SELF_TITLE, title);
+        Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_SELF_PHYSICAL, stamina);
+        Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_SELF_TITLE, title);
     }
 };
 
@@ -190,7 +190,7 @@ TEST_F(ExchangeWndTest, AChallengeAsksForStaminaThenTriesThenTheTitle) {
     for (const auto& c :
          std::vector<Case>{{5, 9, 5, "stamina"}, {6, 9, 5, "buy"}, {6, 2, 0, "title"}, {6, 3, 0, "challenge"}}) {
         staminaAsked = 0;
-        flyWordManager().m_tipsList.clear();
+        Global::use<FlyWordManager>().m_tipsList.clear();
         qz_net::orecord r;
         r.outpost_id = 1;
         r.challenge_times = c.used;
@@ -206,7 +206,7 @@ TEST_F(ExchangeWndTest, AChallengeAsksForStaminaThenTriesThenTheTitle) {
         const std::string outcome =
             staminaAsked                                                                           ? "stamina"
             : outposts().m_buyWnd                                                                  ? "buy"
-            : !flyWordManager().m_tipsList.empty()                                                 ? "title"
+            : !Global::use<FlyWordManager>().m_tipsList.empty()                                    ? "title"
             : logText().find("exchange_challenge_c2s is not sent", logBefore) != std::string::npos ? "challenge"
                                                                                                    : "nothing";
         EXPECT_EQ(outcome, c.outcome) << c.stamina << " stamina, title " << c.title << ", " << c.used << " used";
@@ -220,8 +220,8 @@ TEST_F(ExchangeWndTest, AChallengeAsksForStaminaThenTriesThenTheTitle) {
             }
             ASSERT_FALSE(outposts().m_buyWnd);
         }
-        if (!flyWordManager().m_tipsList.empty()) {
-            EXPECT_NE(flyWordManager().m_tipsList.front().find("Baron"), std::string::npos);
+        if (!Global::use<FlyWordManager>().m_tipsList.empty()) {
+            EXPECT_NE(Global::use<FlyWordManager>().m_tipsList.front().find("Baron"), std::string::npos);
         }
         pw->hide(WndNameDefine::EXCHANGE_WND_NAME, {});
         frame();
@@ -239,7 +239,7 @@ TEST_F(ExchangeWndTest, AnEmptyLadderChoosesNothing) {
 }
 
 TEST_F(ExchangeWndTest, TheLadderCountersFollowTheServer) {
-    ExChangeManager& m = *Global::exchangeMgr;
+    ExChangeManager& m = *Global::get<ExChangeManager>();
     EXPECT_EQ(m.getLeftCount(4), 5); // no record: the outpost's free tries
     qz_net::exchange_update_record_s2c up;
     up.record.outpost_id = 4;
@@ -296,7 +296,7 @@ TEST_F(ExchangeWndTest, ClosingTheWindowPopsItsRenderSettingsAndDropsItsStage) {
     for (int i = 0; i < 3; ++i) {
         frame();
     }
-    EXPECT_FALSE(Global::exchangeMgr->m_wnd);
+    EXPECT_FALSE(Global::get<ExChangeManager>()->m_wnd);
     EXPECT_FALSE(stage);
     EXPECT_FALSE(tex->isCreated());
 }

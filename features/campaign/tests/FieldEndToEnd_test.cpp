@@ -108,7 +108,8 @@ protected:
     }
     bool play(const std::function<bool()>& pred) { return playBattle(pred); }
     bool inField() {
-        return runUntil([] { return filedManager().IsInField() && !filedManager().isLoading(); });
+        return runUntil(
+            [] { return Global::use<FiledManager>().IsInField() && !Global::use<FiledManager>().isLoading(); });
     }
 
     std::unique_ptr<peer::PeerFamilies> families;
@@ -120,13 +121,13 @@ protected:
 
 TEST_F(FieldEndToEndTest, AWonOutpostShowsItsStarsExperienceAndRewardsAndTheLordLevelsUp) {
     ASSERT_TRUE(enterCity()) << trace();
-    OutPostManager& outposts = outPostManager();
-    EXPECT_EQ(mainLordManager().getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL), 1);
-    filedManager().showField(MEADOW_FIELD, MEADOW_LEVEL);
+    OutPostManager& outposts = Global::use<OutPostManager>();
+    EXPECT_EQ(Global::use<MainLordManager>().getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL), 1);
+    Global::use<FiledManager>().showField(MEADOW_FIELD, MEADOW_LEVEL);
     ASSERT_TRUE(inField()) << trace();
     outposts.send_outpost_challenge_c2s(MEADOW_LEVEL);
 
-    BattleManager& flow = *Global::battleMgr;
+    BattleManager& flow = *Global::get<BattleManager>();
     ASSERT_TRUE(play([&] { return bool(outposts.m_resultWnd); })) << trace();
     FieldResultWnd& result = *outposts.m_resultWnd;
     EXPECT_EQ(result.p_data.result, 1);
@@ -144,10 +145,10 @@ TEST_F(FieldEndToEndTest, AWonOutpostShowsItsStarsExperienceAndRewardsAndTheLord
     EXPECT_EQ(outposts.m_roleLevelUpWnd->p_stamina, 53);
     // The peer applied what it answered: the lord is one level up with the rest of the experience,
     // the money reached the player.
-    EXPECT_EQ(mainLordManager().getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL), 2);
-    EXPECT_EQ(mainLordManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_EXP), 50);
-    EXPECT_EQ(mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_COPPER), 5050);
-    EXPECT_EQ(itemManager().getItemNumByProto(ITEM), 2) << "the item won is in the bag";
+    EXPECT_EQ(Global::use<MainLordManager>().getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL), 2);
+    EXPECT_EQ(Global::use<MainLordManager>().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_EXP), 50);
+    EXPECT_EQ(Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_COPPER), 5050);
+    EXPECT_EQ(Global::use<ItemManager>().getItemNumByProto(ITEM), 2) << "the item won is in the bag";
 
     // The rewards other than experience follow, one cell each.
     ASSERT_TRUE(play([&] { return result.p_rewardCells.size() == 2; })) << trace();
@@ -163,8 +164,8 @@ TEST_F(FieldEndToEndTest, AWonOutpostShowsItsStarsExperienceAndRewardsAndTheLord
     EXPECT_EQ(Four(n.phyBefore, n.phyNow, n.maxBefore, n.maxNow), Four(50, 53, 80, 90));
     up.onCloseWnd();
     ASSERT_TRUE(play([&] {
-        return flow.m_statu == BattleMgrStatu::NULL_STATU && filedManager().FieldId() == MEADOW_FIELD &&
-               !filedManager().isLoading();
+        return flow.m_statu == BattleMgrStatu::NULL_STATU && Global::use<FiledManager>().FieldId() == MEADOW_FIELD &&
+               !Global::use<FiledManager>().isLoading();
     })) << trace();
     EXPECT_FALSE(outposts.m_roleLevelUpWnd);
     EXPECT_EQ(outposts.getFieldProgress(MEADOW_FIELD), 3);
@@ -188,15 +189,15 @@ TEST_F(FieldEndToEndTest, TheOutpostBattlePlaysOnItsScreenAndATappedSkillIsCastA
         w.live.battle_type = 0;
     });
     ASSERT_TRUE(enterCity()) << trace();
-    OutPostManager& outposts = outPostManager();
-    filedManager().showField(MEADOW_FIELD, MEADOW_LEVEL);
+    OutPostManager& outposts = Global::use<OutPostManager>();
+    Global::use<FiledManager>().showField(MEADOW_FIELD, MEADOW_LEVEL);
     ASSERT_TRUE(inField()) << trace();
     outposts.send_outpost_challenge_c2s(MEADOW_LEVEL);
 
-    BattleManager& flow = *Global::battleMgr;
+    BattleManager& flow = *Global::get<BattleManager>();
     BattleUIWnd* hud = nullptr;
     ASSERT_TRUE(play([&] {
-        BattleHud* shown = uiCenterManager().getBattleWnd();
+        BattleHud* shown = Global::use<UICenterManager>().getBattleWnd();
         hud = shown ? shown->gameObject()->GetComponent<BattleUIWnd>() : nullptr;
         return hud && hud->getIsReady() && flow.p_BattleCore &&
                flow.p_BattleCore->Statu() == BattleCoreEnums::BattleStatu::BATTLE;
@@ -241,9 +242,9 @@ TEST_F(FieldEndToEndTest, ASweepListsEachFightsRewardsAndTheRewardsReachThePlaye
         w.sweepRewards = {qz_net::rw(1, 10), qz_net::rw(2, 5), qz_net::rw(3, 20), qz_net::rw(ITEM, 1)};
     });
     ASSERT_TRUE(enterCity()) << trace();
-    ASSERT_TRUE(heroInfoManager().getHeroDataById(HERO));
-    OutPostManager& outposts = outPostManager();
-    filedManager().showField(MEADOW_FIELD, MEADOW_LEVEL);
+    ASSERT_TRUE(Global::use<HeroInfoManager>().getHeroDataById(HERO));
+    OutPostManager& outposts = Global::use<OutPostManager>();
+    Global::use<FiledManager>().showField(MEADOW_FIELD, MEADOW_LEVEL);
     ASSERT_TRUE(inField()) << trace();
     outposts.data().m_chooseOutPostId = MEADOW_LEVEL;
     outposts.send_outpost_sweep_c2s(3);
@@ -260,10 +261,11 @@ TEST_F(FieldEndToEndTest, ASweepListsEachFightsRewardsAndTheRewardsReachThePlaye
     }
     EXPECT_EQ(swap.p_cells[3]->m_data.index, -1);
     EXPECT_EQ(outposts.data().getLeftCountByLevelId(MEADOW_LEVEL), 2);
-    EXPECT_EQ(mainLordManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_EXP), 30);
-    EXPECT_EQ(mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_COPPER), 5060);
-    EXPECT_EQ(itemManager().getItemNumByProto(ITEM), 3) << "one item of each fight is in the bag";
-    EXPECT_EQ(heroInfoManager().getHeroDataById(HERO)->getValueInt64(AttrKeyDefine::ATTR_SELF_EXP), 7 + 3 * 15);
+    EXPECT_EQ(Global::use<MainLordManager>().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_EXP), 30);
+    EXPECT_EQ(Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_COPPER), 5060);
+    EXPECT_EQ(Global::use<ItemManager>().getItemNumByProto(ITEM), 3) << "one item of each fight is in the bag";
+    EXPECT_EQ(Global::use<HeroInfoManager>().getHeroDataById(HERO)->getValueInt64(AttrKeyDefine::ATTR_SELF_EXP),
+              7 + 3 * 15);
     std::vector<std::pair<int32_t, int32_t>> sweeps;
     campaign->with([&](peer::PeerCampaignWorld& w) { sweeps = w.sweeps; });
     EXPECT_EQ(sweeps, (std::vector<std::pair<int32_t, int32_t>>{{MEADOW_LEVEL, 3}}));

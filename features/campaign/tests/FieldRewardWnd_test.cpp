@@ -73,7 +73,9 @@ protected:
         openWnd(N::FIELD_REWARD, Args{level});
         return outposts().m_rewardWnd.get();
     }
-    void setStamina(int32_t v) { mainCharManager().getMainCharData()->init(AttrKeyDefine::ATTR_SELF_PHYSICAL, v); }
+    void setStamina(int32_t v) {
+        Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_SELF_PHYSICAL, v);
+    }
     void used(int32_t level, int32_t times) {
         qz_net::outpost_today_record_s2c m;
         m.records = {testing::record(level, times, 0)};
@@ -121,7 +123,7 @@ TEST_F(FieldRewardWndTest, TheLayoutHoldsWhatTheWindowFindsAndACampaignLevelFill
     EXPECT_FALSE(shown(root, "sweepMoreBtn"));
     EXPECT_EQ(root->findChild("sweepOnceBtn")->transform()->localPosition().x, 30.0f);
     // The stamina follows the player.
-    mainCharManager().getMainCharData()->update(AttrKeyDefine::ATTR_SELF_PHYSICAL, World::AttrValue(13));
+    Global::use<MainCharManager>().getMainCharData()->update(AttrKeyDefine::ATTR_SELF_PHYSICAL, World::AttrValue(13));
     EXPECT_EQ(text(root, "sweepMoreBtn/btnLb"), "FIELD_REWARD_SWAP_BTN_STR(2)");
 
     // A nightmare level without purchases keeps its multiple sweep and shows the day's wins.

@@ -3,6 +3,7 @@
 // layouts the campaign ships (content/Prefabs/UI/Field/ and MainUI/FieldUI): a window opened by
 // name with its own layout served, the other layouts it loads blank, and what a layout holds
 // checked against the paths its window finds.
+#include "core/Global.h"
 #include "core/assets/PathManager.h"
 #include "engine/Prefab.h"
 #include "engine/ui/UILabel.h"
@@ -20,7 +21,7 @@ namespace kt::testing {
 
 // The window's first layout from the campaign's own files, every further one blank.
 inline void serveLayout(FakeAssets& assets, std::string_view wnd, const std::string& folder, const std::string& file) {
-    const std::vector<std::string> paths = pathManager().getWndPrefabPath(wnd);
+    const std::vector<std::string> paths = Global::use<PathManager>().getWndPrefabPath(wnd);
     ASSERT_FALSE(paths.empty()) << wnd;
     auto parsed = uiLayout(folder, file);
     ASSERT_TRUE(parsed) << parsed.error().message;
@@ -57,7 +58,7 @@ protected:
     static std::string text(engine::GameObject* root, std::string_view path) { return textAt(root, path); }
     static bool shown(engine::GameObject* root, std::string_view path) { return shownAt(root, path); }
     std::vector<std::string> tips() const {
-        const auto& l = flyWordManager().m_tipsList;
+        const auto& l = Global::use<FlyWordManager>().m_tipsList;
         return {l.begin(), l.end()};
     }
     size_t soundsOf(const std::string& file) const {

@@ -110,7 +110,7 @@ protected:
     void SetUp() override {
         FieldWindowsTest::SetUp();
         serve(N::FIELD_RESULT, "Field", "FieldResultWnd");
-        auto lord = mainLordManager().getMainLordData();
+        auto lord = Global::use<MainLordManager>().getMainLordData();
         lord->init(A::ATTR_ID, World::AttrValue(LORD));
         lord->init(A::ATTR_LEVEL, World::AttrValue(int16_t{4}));
         lord->init(A::ATTR_SELF_EXP, World::AttrValue(int64_t{60}));
@@ -189,8 +189,8 @@ TEST_F(FieldResultWndTest, AWinShowsTheLordsRowThenTheRewardsOtherThanExperience
 }
 
 TEST_F(FieldResultWndTest, ALordLevelUpOpensTheLevelUpWindowAndTheRowsGoOn) {
-    mainLordManager().getMainLordData()->init(A::ATTR_LEVEL, World::AttrValue(int16_t{5}));
-    mainCharManager().getMainCharData()->init(A::ATTR_SELF_PHYSICAL, World::AttrValue(42));
+    Global::use<MainLordManager>().getMainLordData()->init(A::ATTR_LEVEL, World::AttrValue(int16_t{5}));
+    Global::use<MainCharManager>().getMainCharData()->init(A::ATTR_SELF_PHYSICAL, World::AttrValue(42));
     FieldResultWnd* w = open(win({added(1, 300), added(ITEM_A, 1)}));
     ASSERT_TRUE(w);
     for (int i = 0; i < 200 && !outposts().m_roleLevelUpWnd; ++i) {
@@ -207,14 +207,14 @@ TEST_F(FieldResultWndTest, ALordLevelUpOpensTheLevelUpWindowAndTheRowsGoOn) {
 }
 
 TEST_F(FieldResultWndTest, AReplayedWinShowsOnlyTheBottomBar) {
-    Global::battleMgr->p_replayType = ReplayType::SINGLE_REPLAY;
+    Global::get<BattleManager>()->p_replayType = ReplayType::SINGLE_REPLAY;
     FieldResultWnd* w = open(win({added(1, 120), added(ITEM_A, 1)}));
     ASSERT_TRUE(w);
     frames(40, 50);
     EXPECT_TRUE(w->p_bottomShown);
     EXPECT_TRUE(w->p_roleCells.empty());
     EXPECT_TRUE(w->p_rewardCells.empty());
-    Global::battleMgr->p_replayType = ReplayType::NULL_TYPE;
+    Global::get<BattleManager>()->p_replayType = ReplayType::NULL_TYPE;
 }
 
 TEST_F(FieldResultWndTest, ALossOffersTheWaysToGetStrongerExceptForTheTypesWithout) {
@@ -267,7 +267,7 @@ TEST_F(FieldResultWndTest, TheLikeOrHateFormFollowsWatchTypeAndBattleType) {
 }
 
 TEST_F(FieldResultWndTest, ATeamResultRanksTheMembersAndListsTheirRewards) {
-    mainCharManager().getMainCharData()->init(A::ATTR_ID, World::AttrValue(int64_t{11}));
+    Global::use<MainCharManager>().getMainCharData()->init(A::ATTR_ID, World::AttrValue(int64_t{11}));
     FieldResultData d = win({}, 2);
     const auto member = [](int64_t id, const char* name) {
         qz_net::display_role r;
@@ -336,7 +336,7 @@ protected:
           "points_common_proto": {"1": {"buypoint_cost_type": 4, "buypoint_cost": 10}}})");
     }
     FiledBuyLeftCountWnd* open(int32_t bought, int32_t kind, Args params = {}, int64_t gold = 1000) {
-        mainCharManager().getMainCharData()->init(A::ATTR_SELF_GOLD, World::AttrValue(gold));
+        Global::use<MainCharManager>().getMainCharData()->init(A::ATTR_SELF_GOLD, World::AttrValue(gold));
         auto buy = std::function<void(int32_t)>([this](int32_t n) { bought_.push_back(n); });
         // The dialog open already takes the new data, as its opener gives it again.
         if (FiledBuyLeftCountWnd* w = outposts().m_buyWnd.get()) {
@@ -574,7 +574,7 @@ protected:
         serve(N::ROLE_LEVEL, "Field", "RoleLevelUp");
         tables.feed(R"({"level_proto": {"3": {"max_phy": 70}, "5": {"max_phy": 90}},
                         "levelattr_growup_proto": {"1": {"addphy": 3}}})");
-        mainLordManager().getMainLordData()->init(A::ATTR_LEVEL, World::AttrValue(int16_t{5}));
+        Global::use<MainLordManager>().getMainLordData()->init(A::ATTR_LEVEL, World::AttrValue(int16_t{5}));
     }
 };
 

@@ -49,7 +49,7 @@ protected:
         cam = camGo->AddComponent<engine::Camera>();
         camGo->transform()->setPosition({0, 10, 0});
         camGo->transform()->setEulerAngles({90, 0, 0});
-        cameraManager().setWorldCamera(cam);
+        Global::use<CameraManager>().setWorldCamera(cam);
     }
     void TearDown() override {
         FieldHudHooks::reset();
@@ -57,12 +57,12 @@ protected:
         if (sceneRoot) {
             engine::Object::DestroyImmediate(sceneRoot);
         }
-        cameraManager().setWorldCamera(nullptr);
+        Global::use<CameraManager>().setWorldCamera(nullptr);
         ModelCacheManager::resetInstance();
         engine::Object::DestroyImmediate(assetsGo);
         CampaignTest::TearDown();
     }
-    FiledManager& field() { return *Global::fieldMgr; }
+    FiledManager& field() { return *Global::get<FiledManager>(); }
     bool show(int32_t fieldId, int32_t level = 0) {
         field().showField(fieldId, level);
         for (int i = 0; i < 200 && (field().isLoading() || !field().IsInField()); ++i) {
@@ -162,7 +162,7 @@ TEST_F(FiledManagerTest, LeavingKeepsTheFieldAndCameraAndTheRecommendedLevelIsTh
     EXPECT_FALSE(field().IsInField());
     EXPECT_EQ(field().getLastFieldSceneId(), 1);
     EXPECT_NEAR(field().cameraPosBak().x, 10.0f, 0.01f);
-    EXPECT_TRUE(headManager().getAllhead().empty());
+    EXPECT_TRUE(Global::use<HeadManager>().getAllhead().empty());
 }
 
 struct Pointer {

@@ -88,7 +88,7 @@ TEST_F(MineEndToEndTest, TheMineFieldIsShownWithItsMinesAndAnEmptyMineIsSeized) 
         assetHost = engine::GameObject::Create("AssetManager");
         assetHost->AddComponent<AssetManager>();
     }
-    RobMineManager& mgr = robMineManager();
+    RobMineManager& mgr = Global::use<RobMineManager>();
     EXPECT_EQ(mgr.getLeftTimes(), 4);
     EXPECT_FALSE(mgr.getMineDataIsInit());
 
@@ -99,17 +99,18 @@ TEST_F(MineEndToEndTest, TheMineFieldIsShownWithItsMinesAndAnEmptyMineIsSeized) 
     mineBuilding.type = MINE_BUILDING;
     EXPECT_TRUE(building(MINE_BUILDING, mineBuilding));
     ASSERT_TRUE(runUntil([&] {
-        return filedManager().FieldId() == MINE_FIELD && !filedManager().isLoading() && mgr.m_uiwnd;
+        return Global::use<FiledManager>().FieldId() == MINE_FIELD && !Global::use<FiledManager>().isLoading() &&
+               mgr.m_uiwnd;
     })) << trace();
     EXPECT_TRUE(mgr.getMineDataIsInit());
-    EXPECT_EQ(filedManager().targetLevelId(), 0);
+    EXPECT_EQ(Global::use<FiledManager>().targetLevelId(), 0);
     ASSERT_TRUE(mgr.getMineDataByProtoId(RIVAL_MINE));
     EXPECT_EQ(mgr.getMineDataByProtoId(RIVAL_MINE)->p_owner.rolename, "Rival");
     EXPECT_FALSE(mgr.getMineDataByProtoId(UNCLAIMED_MINE));
 
     // Both mines lie in view and have their models. A tap on the empty mine's model, through the
     // touch area of the field's overlay, opens that mine's window; its action captures it.
-    const FieldVoPtr mine = filedManager().getTreasureDataByLevelID(UNCLAIMED_MINE);
+    const FieldVoPtr mine = Global::use<FiledManager>().getTreasureDataByLevelID(UNCLAIMED_MINE);
     ASSERT_TRUE(mine && mine->p_model && mine->p_model->p_Node()) << trace();
     auto* touch = dynamic_cast<FieldTouch*>(mgr.m_uiwnd->m_touch.get());
     ASSERT_TRUE(touch);
@@ -131,13 +132,14 @@ TEST_F(MineEndToEndTest, TheMineFieldIsShownWithItsMinesAndAnEmptyMineIsSeized) 
     ASSERT_TRUE(close);
     engine::ui::UIEventListener::get(close)->onPress(close, false);
     ASSERT_TRUE(runUntil([&] {
-        return !mgr.getMineDataIsInit() && filedManager().FieldId() == 0 && testing::cityShown();
+        return !mgr.getMineDataIsInit() && Global::use<FiledManager>().FieldId() == 0 && testing::cityShown();
     })) << trace();
     EXPECT_TRUE(building(MINE_BUILDING, mineBuilding));
     ASSERT_TRUE(runUntil([&] {
-        return filedManager().FieldId() == MINE_FIELD && !filedManager().isLoading() && mgr.m_uiwnd;
+        return Global::use<FiledManager>().FieldId() == MINE_FIELD && !Global::use<FiledManager>().isLoading() &&
+               mgr.m_uiwnd;
     })) << trace();
-    EXPECT_EQ(filedManager().targetLevelId(), UNCLAIMED_MINE);
+    EXPECT_EQ(Global::use<FiledManager>().targetLevelId(), UNCLAIMED_MINE);
     EXPECT_TRUE(mgr.getIsSelfMine(UNCLAIMED_MINE));
 }
 

@@ -88,7 +88,7 @@ TEST_F(RobMineTest, ThePushesPatchTheMineListByIdAndTheOwnMineIsThePlayers) {
 
     // Before the player is known no mine is theirs, even one without an owner's id.
     mapInfo({ownedMine(3, 0, 10)});
-    mainCharManager().getMainCharData()->init(AttrKeyDefine::ATTR_ID, int64_t{0});
+    Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_ID, int64_t{0});
     EXPECT_FALSE(data().getSelfMineData());
     EXPECT_FALSE(mines().getIsSelfMine(3));
 }
@@ -182,7 +182,7 @@ TEST_F(RobMineTest, ARobWonAwayFromTheMineFieldShowsItsRewardsOnceAtTheNextEntry
 TEST_F(RobMineTest, AReplayPlaysItsFirstBattleAsAChallengeOrAReplayAndNothingWithoutOne) {
     std::vector<BattleType> asked;
     Services<BattleFlowServices>::get().battleTables = [&]() -> std::shared_ptr<const BattleTables> {
-        asked.push_back(Global::battleMgr->p_battleType);
+        asked.push_back(Global::get<BattleManager>()->p_battleType);
         return nullptr;
     };
     qz_net::seize_hint_s2c none;
@@ -200,7 +200,7 @@ TEST_F(RobMineTest, AReplayPlaysItsFirstBattleAsAChallengeOrAReplayAndNothingWit
         m.replay_type = type;
         receive(m);
         EXPECT_EQ(asked, std::vector<BattleType>{BattleType::ROBMINE}) << int(type);
-        EXPECT_EQ(Global::battleMgr->p_replayType, replay) << int(type);
+        EXPECT_EQ(Global::get<BattleManager>()->p_replayType, replay) << int(type);
     }
     Services<BattleFlowServices>::reset();
 }
@@ -248,14 +248,14 @@ TEST_F(RobMineSetupTest, TheMineBuildingAsksForTheListOnceAndThenShowsTheFieldWi
     building.type = 107;
     EXPECT_TRUE(entry(107, building));
     EXPECT_EQ(joinsAsked(logText()), 1u);
-    EXPECT_EQ(filedManager().FieldId(), 0);
+    EXPECT_EQ(Global::use<FiledManager>().FieldId(), 0);
 
     // With the list held the field opens at once, on no mine, and nothing is asked.
     mapInfo({ownedMine(1, SELF, 10)});
     EXPECT_TRUE(entry(107, building));
     EXPECT_EQ(joinsAsked(logText()), 1u);
-    EXPECT_EQ(filedManager().FieldId(), 100001);
-    EXPECT_EQ(filedManager().targetLevelId(), 0);
+    EXPECT_EQ(Global::use<FiledManager>().FieldId(), 100001);
+    EXPECT_EQ(Global::use<FiledManager>().targetLevelId(), 0);
     // Other buildings are not the mine's.
     building.type = 102;
     EXPECT_FALSE(entry(102, building));

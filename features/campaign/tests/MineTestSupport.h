@@ -26,9 +26,9 @@ protected:
         CampaignTest::SetUp();
         tables.feed(R"({"mine_common_proto": {"1": {"times": 5}}})");
         Global::install<RobMineManager>();
-        mainCharManager().getMainCharData()->init(AttrKeyDefine::ATTR_ID, MINE_SELF);
+        Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_ID, MINE_SELF);
     }
-    RobMineManager& mines() { return *Global::robmineMgr; }
+    RobMineManager& mines() { return *Global::get<RobMineManager>(); }
     RobMineData& mineData() { return mines().data(); }
     void mapInfo(std::vector<qz_net::s_mine> list) {
         qz_net::seize_map_info_s2c m;

@@ -157,7 +157,7 @@ TEST_F(RobMineWindowsTest, TheOverlayFillsAtMostItsTenSkillCellsWithTheMineDefen
     }
     tables.feed(fmt::format(R"({{"skill_slot_proto": {{{}}}}})", slots));
     Global::install<EmBattleManager>();
-    auto& defence = Global::embattleMgr->data().p_defenceSkills.put(4, {});
+    auto& defence = Global::get<EmBattleManager>()->data().p_defenceSkills.put(4, {});
     for (int32_t slot = 1; slot <= 12; ++slot) {
         defence.put(slot, lineupSlot(slot, 100 + slot));
     }
@@ -173,7 +173,7 @@ TEST_F(RobMineWindowsTest, TheOverlayFillsAtMostItsTenSkillCellsWithTheMineDefen
         EXPECT_EQ(cell->m_data.p_skillId, static_cast<int32_t>(k) + 101) << k;
     }
     // A changed slot reaches the cell that shows it.
-    Global::embattleMgr->data().skillSet(4)->put(3, lineupSlot(3, 555));
+    Global::get<EmBattleManager>()->data().skillSet(4)->put(3, lineupSlot(3, 555));
     mines().onChangeEquipSkill(lineupSlot(3, 555));
     EXPECT_EQ((*w->m_skills)[2]->m_data.p_skillId, 555);
 }

@@ -12,7 +12,7 @@ namespace {
 class OutPostManagerTest : public testing::CampaignTest {
 protected:
     std::vector<std::string> tips() {
-        auto& l = flyWordManager().m_tipsList;
+        auto& l = Global::use<FlyWordManager>().m_tipsList;
         std::vector<std::string> out(l.begin(), l.end());
         l.clear();
         return out;
@@ -37,22 +37,22 @@ TEST_F(OutPostManagerTest, ALiveBattleStartsByTypeAndATeamBattleOnlyWhileAwaited
     for (const auto& c : cases) {
         Global::install<BattleManager>();
         CampaignHooks::get().IsMultiWatting = [&] { return c.waiting; };
-        loadingManager().clearAllLoading();
+        Global::use<LoadingManager>().clearAllLoading();
         if (c.loading) {
-            loadingManager().ShowLoading(LoadingType::CHANGE_SCENE);
+            Global::use<LoadingManager>().ShowLoading(LoadingType::CHANGE_SCENE);
         }
-        mainLordManager().getMainLordData()->init(AttrKeyDefine::ATTR_ID, int64_t{77});
+        Global::use<MainLordManager>().getMainLordData()->init(AttrKeyDefine::ATTR_ID, int64_t{77});
         setLordLevel(14);
         data().p_beforeInfo = {};
         data().p_allbeforeInfo.clear();
-        Global::battleMgr->p_data.p_protoId = 0;
+        Global::get<BattleManager>()->p_data.p_protoId = 0;
         qz_net::battle_data_init_s2c m;
         m.battle_type = c.type;
         m.instance_protoid = 4100;
         receive(m);
         const std::string what =
             "type " + std::to_string(c.type) + (c.waiting ? " waiting" : "") + (c.loading ? " loading" : "");
-        EXPECT_EQ(Global::battleMgr->p_data.p_protoId == 4100, c.starts) << what;
+        EXPECT_EQ(Global::get<BattleManager>()->p_data.p_protoId == 4100, c.starts) << what;
         // The experience before the battle is recorded only for a battle that starts.
         EXPECT_EQ(data().p_beforeInfo.p_level == 14, c.starts) << what;
         EXPECT_EQ(outposts().getAllFollowerBeforeExpData().count(77), c.starts ? 1u : 0u) << what;
@@ -86,11 +86,11 @@ TEST_F(OutPostManagerTest, AWonSuperBossOpensMainScenesWhichAreAnnouncedAtOnceOr
 
     // During a battle scene only the last announcement waits for the scene change.
     initProgress({101, 102, 103});
-    Global::battleMgr->m_statu = BattleMgrStatu::FIGHTING;
+    Global::get<BattleManager>()->m_statu = BattleMgrStatu::FIGHTING;
     receive(won);
     EXPECT_TRUE(tips().empty());
-    Global::battleMgr->m_statu = BattleMgrStatu::NULL_STATU;
-    Global::worldMgr->callSceneChangedFunc();
+    Global::get<BattleManager>()->m_statu = BattleMgrStatu::NULL_STATU;
+    Global::get<WorldManager>()->callSceneChangedFunc();
     EXPECT_EQ(tips(), (std::vector<std::string>{"FIELD_LANGUAGE_NEW_MAP_OPEN_STR(Coast)"}));
 }
 
@@ -135,7 +135,7 @@ TEST_F(OutPostManagerTest, ARecordedBattleReplaysAsItsLevelsKindAndOnlyACampaign
         "9": {"player_type": 9, "instanceId": 1}, "10": {"player_type": 10, "instanceId": 1}}})");
     std::vector<BattleType> asked;
     Services<BattleFlowServices>::get().battleTables = [&]() -> std::shared_ptr<const BattleTables> {
-        asked.push_back(Global::battleMgr->p_battleType);
+        asked.push_back(Global::get<BattleManager>()->p_battleType);
         return nullptr;
     };
     const std::vector<std::pair<int32_t, BattleType>> cases = {
@@ -148,7 +148,7 @@ TEST_F(OutPostManagerTest, ARecordedBattleReplaysAsItsLevelsKindAndOnlyACampaign
         receive(m);
         EXPECT_EQ(asked, std::vector<BattleType>{type}) << "player type " << level;
         EXPECT_EQ(outposts().getCurReplayOutPostId(), level);
-        EXPECT_EQ(Global::battleMgr->p_replayType, ReplayType::SERVER_REPLAY);
+        EXPECT_EQ(Global::get<BattleManager>()->p_replayType, ReplayType::SERVER_REPLAY);
     }
     Services<BattleFlowServices>::reset();
 

@@ -36,7 +36,7 @@ protected:
             "6": {"outpostId": 1003, "outposttype": 1, "rewardId": 3, "rewardcount": 5}}})");
         Global::install<PataManager>();
     }
-    PataManager& tower() { return *Global::pataMgr; }
+    PataManager& tower() { return *Global::get<PataManager>(); }
     void towers(int32_t cur801, int32_t cur802) {
         qz_net::tower_init_s2c m;
         m.towers = {qz_net::tower_data(801, cur801), qz_net::tower_data(802, cur802)};

@@ -106,9 +106,9 @@ protected:
 
 TEST_F(TeamEndToEndTest, ATeamIsCreatedInvitedFriendsJoinAndTheLeadersStartBringsTheTeamBattle) {
     ASSERT_TRUE(enterCity()) << trace();
-    const int64_t self = mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_ID);
+    const int64_t self = Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_ID);
     team->with([&](peer::PeerTeamWorld& w) { w.selfId = self; });
-    MutilPlayerInstanceManager& mgr = mutilPlayerMgr();
+    MutilPlayerInstanceManager& mgr = Global::use<MutilPlayerInstanceManager>();
 
     // The team window on the level: it waits for a team battle and asks for the open teams.
     mgr.Open_MutilPlayerWnd(TEAM_LEVEL, true);
@@ -134,7 +134,7 @@ TEST_F(TeamEndToEndTest, ATeamIsCreatedInvitedFriendsJoinAndTheLeadersStartBring
     EXPECT_EQ(mgr.getData().getTeamMember(FRIEND)->Name, "Ally");
     ASSERT_TRUE(mgr.m_wnd);
     EXPECT_EQ(mgr.m_wnd->p_members.size(), 3u);
-    popWindowManager().hide(WndNameDefine::MUTILPLAYER_INSTANCE_INV_WND_NAME, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::MUTILPLAYER_INSTANCE_INV_WND_NAME, {});
 
     // The leader moves the last member up a place: the server's new order is shown.
     const int64_t last = mgr.m_wnd->p_members.at(3).RoleId;
@@ -146,7 +146,7 @@ TEST_F(TeamEndToEndTest, ATeamIsCreatedInvitedFriendsJoinAndTheLeadersStartBring
 
     // The leader starts a full, ready team: the team battle arrives and is taken while the window waits.
     release(button("Right/bottom/teaminfo/startBtn"));
-    BattleManager& flow = *Global::battleMgr;
+    BattleManager& flow = *Global::get<BattleManager>();
     ASSERT_TRUE(runUntil([&] { return flow.p_battleType == BattleType::ONLINE3V1; }, 60000, 30)) << trace();
     const auto asked = peerRequests();
     for (const char* r : {"group_query_list_c2s", "group_create_c2s", "group_can_invite_friends_c2s",
@@ -156,7 +156,7 @@ TEST_F(TeamEndToEndTest, ATeamIsCreatedInvitedFriendsJoinAndTheLeadersStartBring
 
     // Fought to its end, the battle asks for the team's result; the peer's answer (the team's win
     // with each member's share of the damage) reaches the result window.
-    OutPostManager& outposts = outPostManager();
+    OutPostManager& outposts = Global::use<OutPostManager>();
     ASSERT_TRUE(runUntil([&] { return bool(outposts.m_resultWnd); }, 120000, 30)) << trace();
     const FieldResultData& result = outposts.m_resultWnd->p_data;
     EXPECT_EQ(result.outpostId, TEAM_LEVEL);
@@ -167,7 +167,8 @@ TEST_F(TeamEndToEndTest, ATeamIsCreatedInvitedFriendsJoinAndTheLeadersStartBring
     }
     EXPECT_EQ(permille, 1000);
     EXPECT_EQ(result.damageList[0].role.roleid, self);
-    EXPECT_TRUE(mutilPlayerMgr().getLevelIsPass(TEAM_LEVEL)) << "a won team level counts as passed";
+    EXPECT_TRUE(Global::use<MutilPlayerInstanceManager>().getLevelIsPass(TEAM_LEVEL))
+        << "a won team level counts as passed";
 }
 
 } // namespace

@@ -45,12 +45,12 @@ TEST_F(TeamInstanceManagerTest, JoiningChecksTheLevelTheTeamAndTheBattleBeforeSe
             joinTeam(true, false);
         }
         setLordLevel(c.lordLevel);
-        Global::battleMgr->m_statu = c.fighting ? BattleMgrStatu::FIGHTING : BattleMgrStatu::NULL_STATU;
+        Global::get<BattleManager>()->m_statu = c.fighting ? BattleMgrStatu::FIGHTING : BattleMgrStatu::NULL_STATU;
         mgr().GoinTeam(c.level, 900);
         EXPECT_EQ(tips(), c.tips) << c.what;
         EXPECT_EQ(sent == std::vector<std::string>{"group_join_c2s"}, c.sends) << c.what;
     }
-    Global::battleMgr->m_statu = BattleMgrStatu::NULL_STATU;
+    Global::get<BattleManager>()->m_statu = BattleMgrStatu::NULL_STATU;
     // The chat's team link joins the same way.
     sent.clear();
     mgr().getData().reset();
@@ -123,7 +123,7 @@ TEST_F(TeamInstanceManagerTest, TheTeamWindowStaysUntilTheServerAnswersTheExitAn
     ASSERT_TRUE(lastClose);
     EXPECT_EQ(lastClose->is_battle, 0);
     // Level 401 lies in scene 4, not the field shown: the player is taken there.
-    EXPECT_EQ(filedManager().FieldId(), 4);
+    EXPECT_EQ(Global::use<FiledManager>().FieldId(), 4);
 }
 
 TEST_F(TeamInstanceManagerTest, TheTeamWindowQueriesAnOpenLevelAndExplainsAClosedOne) {
@@ -139,7 +139,7 @@ TEST_F(TeamInstanceManagerTest, TheTeamWindowQueriesAnOpenLevelAndExplainsAClose
     EXPECT_EQ(mgr().m_wnd->m_levelId, 402);
 
     // Once 401 is passed by a team, 402 opens: its list is asked for and shown, bonuses 0.
-    popWindowManager().hide(WndNameDefine::MUTILPLAYER_INSTANCE_WND_NAME, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::MUTILPLAYER_INSTANCE_WND_NAME, {});
     frame();
     receive(qz_net::group_outpost_beat_add_s2c(401));
     sent.clear();
@@ -181,12 +181,12 @@ TEST_F(TeamInstanceManagerTest, ATeamGivenWhileNoWindowIsOpenOpensTheWindowOnItA
 TEST_F(TeamInstanceManagerTest, ADisbandDuringABattleHoldsItsTipForTheReturn) {
     ASSERT_TRUE(openTeamWnd(401));
     joinTeam(false, false);
-    Global::battleMgr->m_statu = BattleMgrStatu::FIGHTING;
+    Global::get<BattleManager>()->m_statu = BattleMgrStatu::FIGHTING;
     receive(qz_net::group_disband_s2c{});
     EXPECT_TRUE(tips().empty());
     EXPECT_EQ(mgr().m_lastTips.value_or(""), "GROUP_DISBAND_INFO");
     EXPECT_FALSE(mgr().getData().hasTeam());
-    Global::battleMgr->m_statu = BattleMgrStatu::NULL_STATU;
+    Global::get<BattleManager>()->m_statu = BattleMgrStatu::NULL_STATU;
     receive(qz_net::group_be_kick_s2c{});
     EXPECT_EQ(tips(), std::vector<std::string>{"GROUP_KICK_OUT"});
     EXPECT_FALSE(mgr().m_lastTips);
@@ -245,15 +245,15 @@ TEST_F(TeamInstanceManagerTest, AnInvitationShowsTheInvitersNameEscapedAndIsDrop
         if (c.inTeam) {
             joinTeam(true, false);
         }
-        loadingManager().clearAllLoading();
+        Global::use<LoadingManager>().clearAllLoading();
         if (c.loading) {
-            loadingManager().ShowLoading(LoadingType::CHANGE_SCENE);
+            Global::use<LoadingManager>().ShowLoading(LoadingType::CHANGE_SCENE);
         }
         inv.outpostid = c.level;
         receive(inv);
         EXPECT_FALSE(lastDialog()) << c.what;
     }
-    loadingManager().clearAllLoading();
+    Global::use<LoadingManager>().clearAllLoading();
 }
 
 TEST_F(TeamInstanceManagerTest, TheFriendListReachesOnlyAnOpenFriendWindowSortedAndSaysWhenItIsEmpty) {
@@ -305,10 +305,10 @@ TEST_F(TeamInstanceManagerTest, BoxRepliesReachOnlyAnOpenBoxWindowAndTheRewardWi
     EXPECT_EQ(mgr().m_boxWnd->p_leftSec, 50);
     // The open button asks the server only when the gold covers the box's price.
     sent.clear();
-    mainCharManager().getMainCharData()->init(AttrKeyDefine::ATTR_SELF_GOLD, int64_t{19});
+    Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_SELF_GOLD, int64_t{19});
     mgr().m_boxWnd->onGetReward();
     EXPECT_TRUE(sent.empty());
-    mainCharManager().getMainCharData()->init(AttrKeyDefine::ATTR_SELF_GOLD, int64_t{20});
+    Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_SELF_GOLD, int64_t{20});
     mgr().m_boxWnd->onGetReward();
     EXPECT_EQ(sent, std::vector<std::string>{"group_outpost_open_box_c2s"});
 

@@ -3,6 +3,7 @@
 // friend rows, other players' names kept out of markup, the mini chat's channels and the reward row.
 #include "features/campaign/TeamInstancePanels.h"
 
+#include "core/Global.h"
 #include "defs/WndNameDefine.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
@@ -44,7 +45,7 @@ protected:
         })");
         for (auto [wnd, file] : {std::pair{WndNameDefine::MUTILPLAYER_INSTANCE_WND_NAME, "MutilPlayerInstanceWnd"},
                                  std::pair{WndNameDefine::MUTILPLAYER_INSTANCE_INV_WND_NAME, "MutilPlayerInvWnd"}}) {
-            const auto paths = pathManager().getWndPrefabPath(wnd);
+            const auto paths = Global::use<PathManager>().getWndPrefabPath(wnd);
             ASSERT_FALSE(paths.empty()) << wnd;
             auto parsed = testing::uiLayout("MutilPlayerIntance", file);
             ASSERT_TRUE(parsed) << parsed.error().message;
@@ -57,7 +58,9 @@ protected:
         Services<FlyWordHooks>::reset();
         TeamTest::TearDown();
     }
-    void setStamina(int32_t v) { mainCharManager().getMainCharData()->init(AttrKeyDefine::ATTR_SELF_PHYSICAL, v); }
+    void setStamina(int32_t v) {
+        Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_SELF_PHYSICAL, v);
+    }
     // The own team as the server gives it: (role id, ready) by position 1, 2, ...; the first leads.
     void team(const std::vector<std::pair<int64_t, bool>>& members) {
         qz_net::group_inner_info_s2c m;
@@ -173,7 +176,7 @@ TEST_F(TeamPanelsTest, TheOwnTeamOffersEachRoleOnlyItsOwnActions) {
             EXPECT_EQ(sent, c.afterConfirm) << c.what;
         }
         closeDialog();
-        popWindowManager().hide(WndNameDefine::MUTILPLAYER_INSTANCE_INV_WND_NAME, {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::MUTILPLAYER_INSTANCE_INV_WND_NAME, {});
         frame();
     }
 }
@@ -316,7 +319,7 @@ TEST_F(TeamPanelsTest, TheRewardRowSitsAtItsStartWithOneToThreeCells) {
         EXPECT_EQ(grid->transform()->localPosition().y, 3.0f) << c.level;
         // The level's extra bonus shows only where the table has one.
         EXPECT_EQ(node("Right/top/percentaddLb")->activeSelf(), c.level == 401) << c.level;
-        popWindowManager().hide(WndNameDefine::MUTILPLAYER_INSTANCE_WND_NAME, {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::MUTILPLAYER_INSTANCE_WND_NAME, {});
         for (int i = 0; i < 3; ++i) {
             frame();
         }

@@ -27,7 +27,7 @@ protected:
         initProgress();
         Global::install<MutilPlayerInstanceManager>();
         installTeamInstanceServices();
-        mainCharManager().getMainCharData()->init(AttrKeyDefine::ATTR_ID, SELF);
+        Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_ID, SELF);
         setLordLevel(10);
         mgr().m_Packet.sender = [this](const qz_net::base_message& m, bool lock) {
             sent.push_back(m.messageName());
@@ -45,27 +45,27 @@ protected:
         ChatHooks::reset();
         CampaignTest::TearDown();
     }
-    MutilPlayerInstanceManager& mgr() { return *Global::mutilplayerMgr; }
+    MutilPlayerInstanceManager& mgr() { return *Global::get<MutilPlayerInstanceManager>(); }
     std::vector<std::string> tips() {
-        auto& l = flyWordManager().m_tipsList;
+        auto& l = Global::use<FlyWordManager>().m_tipsList;
         std::vector<std::string> out(l.begin(), l.end());
         l.clear();
         return out;
     }
     // The common dialog shown, after a few frames; none when nothing was asked.
     const DialogVo* lastDialog() {
-        for (int i = 0; i < 10 && !dialogManager().commonDialog(); ++i) {
+        for (int i = 0; i < 10 && !Global::use<DialogManager>().commonDialog(); ++i) {
             frame();
         }
-        auto* box = dynamic_cast<MessageBox*>(dialogManager().commonDialog());
+        auto* box = dynamic_cast<MessageBox*>(Global::use<DialogManager>().commonDialog());
         return box ? box->data() : nullptr;
     }
     void closeDialog() {
-        if (dialogManager().commonDialog()) {
-            popWindowManager().hide(WndNameDefine::COMMON_DIALOG, {});
+        if (Global::use<DialogManager>().commonDialog()) {
+            Global::use<PopWindowManager>().hide(WndNameDefine::COMMON_DIALOG, {});
         }
         // The dialog shrinks away before it is gone.
-        for (int i = 0; i < 30 && dialogManager().commonDialog(); ++i) {
+        for (int i = 0; i < 30 && Global::use<DialogManager>().commonDialog(); ++i) {
             frame();
         }
     }

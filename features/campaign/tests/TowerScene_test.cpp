@@ -46,17 +46,17 @@ protected:
         engine::Object::DontDestroyOnLoad(assetsGo);
         camGo = engine::GameObject::Create("TowerCamera");
         engine::Object::DontDestroyOnLoad(camGo);
-        cameraManager().setWorldCamera(camGo->AddComponent<engine::Camera>());
+        Global::use<CameraManager>().setWorldCamera(camGo->AddComponent<engine::Camera>());
     }
     void TearDown() override {
-        cameraManager().setWorldCamera(nullptr);
+        Global::use<CameraManager>().setWorldCamera(nullptr);
         ModelCacheManager::resetInstance();
         engine::Object::DestroyImmediate(assetsGo);
         engine::Object::DestroyImmediate(camGo);
         TowerTest::TearDown();
     }
     bool loading() const {
-        for (const auto& j : loadingManager().getLoading()) {
+        for (const auto& j : Global::use<LoadingManager>().getLoading()) {
             if (j.p_type == LoadingType::CHANGE_SCENE) {
                 return true;
             }
@@ -75,7 +75,7 @@ protected:
         return !loading() && pw->getWndByname("PataUIWnd");
     }
     std::vector<std::string> tips() {
-        auto& l = flyWordManager().m_tipsList;
+        auto& l = Global::use<FlyWordManager>().m_tipsList;
         std::vector<std::string> out(l.begin(), l.end());
         l.clear();
         return out;
@@ -91,7 +91,7 @@ protected:
     // The floor plates: floor, power and the mark of the floor to fight.
     static std::vector<std::string> plates() {
         std::vector<std::string> out;
-        for (const auto& h : headManager().getAllhead()) {
+        for (const auto& h : Global::use<HeadManager>().getAllhead()) {
             if (const auto* p = dynamic_cast<const PaTaHeader*>(h.get())) {
                 out.push_back(fmt::format("{} {} {}", p->level(), p->power(), p->m_istarget));
             }
@@ -146,7 +146,7 @@ TEST_F(TowerSceneTest, JoiningShowsThePlannedFloorsInTheirSlotsWithPlatesAndACli
     tower().leaveTowerScene(false);
     EXPECT_TRUE(tower().showLevels().empty());
     EXPECT_EQ(tower().lastSceneId(), TOWER);
-    EXPECT_TRUE(headManager().getAllhead().empty());
+    EXPECT_TRUE(Global::use<HeadManager>().getAllhead().empty());
     if (const auto& entries = ModelCacheManager::Instance()->entries()) {
         for (const auto& e : *entries) {
             EXPECT_FALSE(e.model == model && e.isUse);
@@ -200,7 +200,7 @@ TEST_F(TowerSceneTest, ADragStepsTheCameraOnePointAndATouchThatStayedCloseStillC
     progress(1002);
     ASSERT_TRUE(join());
     // The scene's load made its own camera the world camera.
-    engine::Camera* cam = cameraManager().GetWorldCamera();
+    engine::Camera* cam = Global::use<CameraManager>().GetWorldCamera();
     ASSERT_TRUE(cam);
     cam->transform()->setPosition({7, 7, 7});
     auto* touch = engine::GameObject::Create("touch")->AddComponent<TestTouch>();

@@ -20,7 +20,7 @@ protected:
         TowerHooks::reset();
         CampaignTest::TearDown();
     }
-    PataManager& tower() { return *Global::pataMgr; }
+    PataManager& tower() { return *Global::get<PataManager>(); }
     // Tower 801's next floor (0: every floor passed).
     void progress(int32_t cur) {
         qz_net::tower_init_s2c m;

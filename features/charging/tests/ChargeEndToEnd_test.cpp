@@ -42,9 +42,9 @@ protected:
 TEST_F(ChargeEndToEndTest, APackBoughtInTheStoreIsCreditedWithItsGold) {
     ASSERT_TRUE(bootToWorld()) << trace();
     ASSERT_TRUE(runUntil([this] { return peer->hasTcpClient(); })) << "no push connection";
-    EXPECT_EQ(chargeManager().getFirstChargeState(), 0);
+    EXPECT_EQ(Global::use<ChargeManager>().getFirstChargeState(), 0);
 
-    ChargeManager& charge = chargeManager();
+    ChargeManager& charge = Global::use<ChargeManager>();
     charge.onOpenChargeWnd(-1, -1, -1);
     ASSERT_TRUE(runUntil([&] { return bool(charge.m_chargewnd); })) << trace();
     NewChargeCell* cell = nullptr;
@@ -71,7 +71,7 @@ TEST_F(ChargeEndToEndTest, APackBoughtInTheStoreIsCreditedWithItsGold) {
     ASSERT_TRUE(runUntil([&] { return tipShown("CHARGE_SUCCESS"); })) << trace();
     EXPECT_EQ(activity->count("consume"), consumes + 1);
     ASSERT_TRUE(runUntil([&] { return gold() == 160 && ChargeSuccessWnd::current(); })) << trace();
-    EXPECT_EQ(chargeManager().getFirstChargeState(), 1);
+    EXPECT_EQ(Global::use<ChargeManager>().getFirstChargeState(), 1);
     const qz_net::charge_success_s2c& msg = ChargeSuccessWnd::current()->m_data;
     EXPECT_EQ(msg.chargeid, PACK);
     EXPECT_EQ(msg.change_gold, 60);

@@ -37,14 +37,14 @@ protected:
         }
         peer->addToNextReply(std::make_shared<qz_net::tcp_connect_s2c>(peer::GameServerPeer::HOST, peer->tcpPort(), 1));
     }
-    static int64_t gold() { return mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD); }
+    static int64_t gold() { return Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD); }
     bool tipShown(const std::string& text) {
         const auto& t = tipsShown();
         return std::find(t.begin(), t.end(), text) != t.end();
     }
     // The purchase's waiting overlay (the connecting-to-server loading job) is up.
     static bool overlayUp() {
-        const auto& jobs = loadingManager().getLoading();
+        const auto& jobs = Global::use<LoadingManager>().getLoading();
         return std::any_of(jobs.begin(), jobs.end(), [](const LoadingManager::LoadJob& j) {
             return j.p_type == Module::LoadingDefine::LoadingType::CONNECT_SERVER;
         });

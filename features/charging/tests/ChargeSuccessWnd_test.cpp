@@ -78,7 +78,7 @@ TEST_F(ChargeSuccessWndTest, ASuccessOpensTheWindowOnceAndASecondLeavesItsText) 
     frames(3);
     EXPECT_EQ(shown(), first);
     // A success that added no gold opens nothing.
-    popWindowManager().hide(ChargeSuccessWnd::NAME, {});
+    Global::use<PopWindowManager>().hide(ChargeSuccessWnd::NAME, {});
     frames(3);
     receive(success(2, 1, 1, 0));
     frames(3);

@@ -77,7 +77,7 @@ protected:
         PlatformBaseManager::Instance().resetForTests();
         ShopTest::TearDown();
     }
-    ChargeManager& charge() { return chargeManager(); }
+    ChargeManager& charge() { return Global::use<ChargeManager>(); }
     static void setSwitches(const StoreSwitches& s) {
         auto& cfg = ConfigFileParser::Instance();
         cfg.addValue(AppConfig::SECTION_SETTING, AppConfig::CONFIG_OF_SUPPORT_MYCARD, s.myCard ? "1" : "0");

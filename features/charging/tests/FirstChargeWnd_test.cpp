@@ -18,7 +18,7 @@ namespace {
 class FirstChargeWndTest : public testing::ChargeTest {
 protected:
     FirstChargeWnd* open() {
-        popWindowManager().open(FirstChargeWnd::NAME, {});
+        Global::use<PopWindowManager>().open(FirstChargeWnd::NAME, {});
         frames(5);
         return FirstChargeWnd::current();
     }
@@ -69,7 +69,7 @@ TEST_F(FirstChargeWndTest, TheButtonFollowsTheFirstChargeState) {
     EXPECT_TRUE(sentFrom(mark, "charge_first_rewards_c2s"));
 
     setState(2);
-    EXPECT_FALSE(popWindowManager().isOpen(FirstChargeWnd::NAME));
+    EXPECT_FALSE(Global::use<PopWindowManager>().isOpen(FirstChargeWnd::NAME));
 }
 
 } // namespace

@@ -40,7 +40,7 @@ protected:
         receive(m);
     }
     NewLimitChargeWnd* open() {
-        popWindowManager().open(NewLimitChargeWnd::NAME, {});
+        Global::use<PopWindowManager>().open(NewLimitChargeWnd::NAME, {});
         frames(5);
         return NewLimitChargeWnd::current();
     }
@@ -107,7 +107,7 @@ TEST_F(NewLimitChargeTest, TheWindowShowsTheHintTheGiftsAndMarksABoughtPack) {
     // A drag far enough hides the hint for good.
     w->m_grid->OnDragGrid.emit(engine::Vector3(0, 250, 0));
     EXPECT_FALSE(w->m_slipform->activeSelf());
-    EXPECT_TRUE(chargeManager().getIsCheckedLimit());
+    EXPECT_TRUE(Global::use<ChargeManager>().getIsCheckedLimit());
 }
 
 TEST_F(NewLimitChargeTest, ASinglePageShowsNoHint) {

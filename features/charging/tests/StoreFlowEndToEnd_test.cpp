@@ -91,7 +91,7 @@ TEST_F(StoreFlowEndToEndTest, AnIosStoreReceiptIsSubmittedAndCredited) {
     boot();
     // The store the charge goes to follows the channel of the moment.
     useChannel(std::make_shared<IosChannel>());
-    chargeManager().doCharge(PACK, [this](bool ok) { results.push_back(ok); });
+    Global::use<ChargeManager>().doCharge(PACK, [this](bool ok) { results.push_back(ok); });
     // This edition asks for the order id and hands it to no store.
     ASSERT_TRUE(runUntil([&] { return !results.empty(); })) << trace();
     EXPECT_EQ(results, std::vector<bool>{false});
@@ -114,7 +114,7 @@ TEST_F(StoreFlowEndToEndTest, AMyCardPaymentIsCheckedAndCredited) {
     switchOn(AppConfig::CONFIG_OF_SUPPORT_MYCARD);
     FakeActivity* activity = AndroidBridge::fakeActivity();
     ASSERT_TRUE(activity);
-    chargeManager().doCharge(PACK, [this](bool ok) { results.push_back(ok); });
+    Global::use<ChargeManager>().doCharge(PACK, [this](bool ok) { results.push_back(ok); });
     ASSERT_TRUE(runUntil([&] { return activity->count("StartPayment") == 1; })) << trace();
     EXPECT_TRUE(overlayUp());
     const std::string trade = MyCardFlow::instance()->oriFacTradeSeq();
@@ -135,7 +135,7 @@ TEST_F(StoreFlowEndToEndTest, AOneStorePaymentIsReportedPaidAndCredited) {
     boot();
     // The game start reads the packaged configuration; the build's store switch goes on after it.
     switchOn(AppConfig::CONFIG_OF_SUPPORT_ONESTORE);
-    chargeManager().doCharge(PACK, [this](bool ok) { results.push_back(ok); });
+    Global::use<ChargeManager>().doCharge(PACK, [this](bool ok) { results.push_back(ok); });
     RecordingOneStoreAdapter* sdk = nullptr;
     ASSERT_TRUE(runUntil([&] {
         sdk = StoreSdks::recordingOneStore();
@@ -166,7 +166,8 @@ TEST_F(StoreFlowEndToEndTest, ABluePayPaymentGetsItsTransactionAndStartsTheNativ
     EXPECT_FALSE(overlayUp());
     const auto& args = activity->last("bluepay")->args;
     EXPECT_EQ(nativeString(args.at(0)).rfind("bp-", 0), 0u);
-    EXPECT_EQ(nativeString(args.at(1)), std::to_string(mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_ID)));
+    EXPECT_EQ(nativeString(args.at(1)),
+              std::to_string(Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_ID)));
     EXPECT_EQ(nativeString(args.at(2)), "Gems");
     EXPECT_FALSE(tipShown("CHARGE_FAILD"));
 }

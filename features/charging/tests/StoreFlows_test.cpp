@@ -97,7 +97,7 @@ protected:
         }
     }
     static bool overlayUp() {
-        const auto& jobs = loadingManager().getLoading();
+        const auto& jobs = Global::use<LoadingManager>().getLoading();
         return std::any_of(jobs.begin(), jobs.end(), [](const LoadingManager::LoadJob& j) {
             return j.p_type == Module::LoadingDefine::LoadingType::CONNECT_SERVER;
         });

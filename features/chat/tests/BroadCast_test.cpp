@@ -39,7 +39,7 @@ protected:
         ChatTest::SetUp();
         Global::install<BroadCastManager>();
     }
-    BroadCastManager& mgr() { return *Global::broadcastMgr; }
+    BroadCastManager& mgr() { return *Global::get<BroadCastManager>(); }
     void receive(int32_t id, std::vector<qz_net::rkv> params, int64_t caster = 0) {
         qz_net::system_broadcast_s2c m;
         m.id = id;
@@ -164,9 +164,9 @@ TEST_F(BroadCastTest, TheRowsPositionPicksTheChannelOrTheAnnouncementLine) {
     receive(7, {});
     receive(404, {}); // no such row: logged, nothing shown
     EXPECT_EQ(store().getAllChatData().size(), before);
-    ASSERT_TRUE(flyWordManager().p_broadcastword);
-    EXPECT_TRUE(flyWordManager().p_broadcastword->getIsBroadCastIng() ||
-                flyWordManager().p_broadcastword->waiting() > 0);
+    ASSERT_TRUE(Global::use<FlyWordManager>().p_broadcastword);
+    EXPECT_TRUE(Global::use<FlyWordManager>().p_broadcastword->getIsBroadCastIng() ||
+                Global::use<FlyWordManager>().p_broadcastword->waiting() > 0);
 }
 
 TEST_F(BroadCastTest, ATeamBroadcastShowsOnlyWithoutATeamOrFromThePlayer) {

@@ -34,13 +34,13 @@ public:
 class ChatManagerTest : public ChatTest {
 protected:
     void startFly() {
-        Global::flyWordMgr = FlyWordManager::Instance();
-        Global::flyWordMgr->start();
+        Global::install<FlyWordManager>();
+        Global::get<FlyWordManager>()->start();
         frame();
     }
     int tipsShown() {
         int n = 0;
-        engine::GameObject* layer = uiManager().msgLayer.get();
+        engine::GameObject* layer = Global::use<UIManager>().msgLayer.get();
         for (size_t i = 0; layer && i < layer->childCount(); ++i) {
             engine::GameObject* c = layer->child(i);
             n += c && !c->isDestroyPending() && c->name().rfind("SysgoTips", 0) == 0 ? 1 : 0;

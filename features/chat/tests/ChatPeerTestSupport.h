@@ -40,15 +40,15 @@ protected:
         return PeerSession::runRealTime([this](double ms) { frame(ms); }, pred);
     }
     void logIn() {
-        Global::netWorkMgr->AddHandler(15, QZNetLib::NetMsgHandler([](const qz_net::base_message& m) {
-                                           Global::httpClietnMgr->SetSession(
-                                               static_cast<const qz_net::user_auth_succese_s2c&>(m).session);
-                                       }));
+        Global::get<NetWorkManager>()->AddHandler(15, QZNetLib::NetMsgHandler([](const qz_net::base_message& m) {
+                                                      Global::get<HttpClientManager>()->SetSession(
+                                                          static_cast<const qz_net::user_auth_succese_s2c&>(m).session);
+                                                  }));
         session.peer->setAnnounceTcpOnAuth(true);
         qz_net::user_auth_c2s auth(
             {qz_net::kvobject(5001, std::string("uid-42")), qz_net::kvobject(5012, std::string("s9"))});
-        Global::httpClietnMgr->SetServerInfo("s9", "0");
-        Global::netWorkMgr->SendMsg(&auth, true, false);
+        Global::get<HttpClientManager>()->SetServerInfo("s9", "0");
+        Global::get<NetWorkManager>()->SendMsg(&auth, true, false);
     }
     ChatVo outgoing(ChatChannelType type, const std::string& text, const std::string& to = "") {
         ChatVo vo;

@@ -31,7 +31,7 @@ class ChatTest : public PlayerTest {
 protected:
     void SetUp() override {
         PlayerTest::SetUp();
-        mainCharManager().getMainCharData()->init(AttrKeyDefine::ATTR_ID, kSelfId);
+        Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_ID, kSelfId);
         Global::install<ChatManager>();
         auto& h = ChatHooks::get();
         h.friendAddChatCell = [this](const ChatVoPtr& vo) { record("friend chat " + std::to_string(vo->roleid)); };
@@ -44,8 +44,8 @@ protected:
         ChatItemHooks::reset();
         PlayerTest::TearDown();
     }
-    ChatManager& chat() { return *Global::chatMgr; }
-    ChatData& store() { return Global::chatMgr->data(); }
+    ChatManager& chat() { return *Global::get<ChatManager>(); }
+    ChatData& store() { return Global::get<ChatManager>()->data(); }
 
     bool inGuild = true;
     bool inLeagueWar = false;

@@ -103,11 +103,11 @@ TEST_F(VoiceChatInputTest, APrivateVoiceMessageWithoutTargetIsRefusedWhenTheUplo
     web->respondText(std::string(kUpload) + "*", "https://voice.test/files/a.mp3", 5);
     speak(2500);
     frame(100);
-    EXPECT_TRUE(flyWordManager().m_tipsList.empty()); // not before the answer
+    EXPECT_TRUE(Global::use<FlyWordManager>().m_tipsList.empty()); // not before the answer
     run();
     ASSERT_EQ(uploads().size(), 1u);
-    ASSERT_FALSE(flyWordManager().m_tipsList.empty());
-    EXPECT_EQ(flyWordManager().m_tipsList.back(), "Chat_0010");
+    ASSERT_FALSE(Global::use<FlyWordManager>().m_tipsList.empty());
+    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList.back(), "Chat_0010");
 }
 
 TEST_F(VoiceChatInputTest, OnlyHttpsAddressesOfTheVoiceHostArePlayed) {

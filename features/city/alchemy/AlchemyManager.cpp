@@ -19,13 +19,6 @@
 
 namespace kt {
 
-AlchemyManager& alchemyManager() {
-    if (Global::alchemyMgr) {
-        return *Global::alchemyMgr;
-    }
-    return *AlchemyManager::Instance();
-}
-
 // ---------------------------------------------------------------- data
 
 void AlchemyData::init(const std::vector<qz_net::alchemy_output>& list) {
@@ -134,7 +127,7 @@ void AlchemyManager::alchemySpeedupC2s(int32_t id, int32_t count, int32_t effect
 }
 
 void AlchemyManager::recv_building_alchemy_error_s2c(const qz_net::building_alchemy_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void AlchemyManager::recv_building_alchemy_collect_init_s2c(const qz_net::building_alchemy_collect_init_s2c& msg) {
@@ -151,9 +144,9 @@ void AlchemyManager::recv_building_alchemy_collect_update_s2c(const qz_net::buil
         for (const auto& r : msg.items) {
             fly.emplace_back(r.protoid, m_flyEffectStartPos, nullptr);
         }
-        flyWordManager().FlyitemSp(fly);
+        Global::use<FlyWordManager>().FlyitemSp(fly);
     } else {
-        flyWordManager().showSystemTips(
+        Global::use<FlyWordManager>().showSystemTips(
             UIUtils::lanStr("BUILDING_ALCHEMY_USE_SPEED_UP_TIPS", {std::to_string(m_reduceTime / 60)}));
     }
     m_data.init(msg.output_list);
@@ -163,12 +156,12 @@ void AlchemyManager::recv_building_alchemy_collect_update_s2c(const qz_net::buil
     if (m_alchemywnd) {
         m_alchemywnd->UpdateUI();
     }
-    buildingManager().updateBuildingTipVisibleByBuildingType(AlchemyDefine::LIANJINSHI, 0);
-    guideManager().execuitNextGuide();
+    Global::use<BuildingManager>().updateBuildingTipVisibleByBuildingType(AlchemyDefine::LIANJINSHI, 0);
+    Global::use<GuideManager>().execuitNextGuide();
 }
 
 void installAlchemyServices() {
-    CityHooks::get().checkCanGainAnyDurgs = [] { return alchemyManager().checkCanGainAnyDurgs(); };
+    CityHooks::get().checkCanGainAnyDurgs = [] { return Global::use<AlchemyManager>().checkCanGainAnyDurgs(); };
 }
 
 } // namespace kt

@@ -101,9 +101,6 @@ private:
     AlchemyPacket m_packet;
 };
 
-// The registry's alchemy manager when set, else the singleton.
-AlchemyManager& alchemyManager();
-
 // What the city asks of the alchemy (the building's marker and the tutorial's condition).
 void installAlchemyServices();
 

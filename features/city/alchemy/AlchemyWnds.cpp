@@ -76,10 +76,11 @@ void AlchemyWnd::init() {
     setText(m_alchemyNameLb.get(), UIUtils::lanStr("BUILDING_ALCHEMY_EXP_DRUG"));
     setText(m_tipsLb.get(), UIUtils::lanStr("BUILDING_ALCHEMY_TIPS"));
     setText(m_enhanceLb.get(), UIUtils::lanStr("BUILDING_ALCHEMY_ENHANCE_DRUG"));
-    onClick<AlchemyWnd>(m_alchemyBtn.get(), this,
-                        [](AlchemyWnd& w) { popWindowManager().open(W::ALCHEMY_DRUG_WND_NAME, {w.m_data}); });
+    onClick<AlchemyWnd>(m_alchemyBtn.get(), this, [](AlchemyWnd& w) {
+        Global::use<PopWindowManager>().open(W::ALCHEMY_DRUG_WND_NAME, {w.m_data});
+    });
     onClick<AlchemyWnd>(m_enhanceBtn.get(), this, [](AlchemyWnd&) {
-        flyWordManager().showSystemTips(UIUtils::lanStr("FIELD_SWAPTEN_IS_NOT_OPEN"));
+        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("FIELD_SWAPTEN_IS_NOT_OPEN"));
     });
     onRelease<AlchemyWnd>(m_closeBtn.get(), this,
                           [](AlchemyWnd&) { closeWindow(W::ALCHEMYWND_WND_NAME); });
@@ -87,7 +88,7 @@ void AlchemyWnd::init() {
 }
 
 void AlchemyWnd::UpdateUI() {
-    show(m_drugBadgeSp.get(), alchemyManager().checkCanGainAnyDurgs());
+    show(m_drugBadgeSp.get(), Global::use<AlchemyManager>().checkCanGainAnyDurgs());
 }
 
 // ---------------------------------------------------------------- drug line
@@ -111,17 +112,17 @@ void AlchemyDrugCell::init() {
     setText(m_unlockTipsHintLb.get(), UIUtils::lanStr("BUILDING_UNLOCK_TIPS"));
     onClick<AlchemyDrugCell>(m_gainBtn.get(), this, [](AlchemyDrugCell& c) {
         if (c.m_vo && c.m_vo->p_alchemyOuput) {
-            alchemyManager().gain(c.m_vo->p_alchemyOuput->effect, c.m_gainBtn->transform()->position());
+            Global::use<AlchemyManager>().gain(c.m_vo->p_alchemyOuput->effect, c.m_gainBtn->transform()->position());
         }
     });
     onClick<AlchemyDrugCell>(m_infobgSp ? m_infobgSp->gameObject() : nullptr, this, [](AlchemyDrugCell& c) {
         if (c.m_vo) {
-            popWindowManager().open(W::PROPO_TIP_WND_NAME, {c.m_vo->p_itemid});
+            Global::use<PopWindowManager>().open(W::PROPO_TIP_WND_NAME, {c.m_vo->p_itemid});
         }
     });
     onClick<AlchemyDrugCell>(m_speedUpBtn.get(), this, [](AlchemyDrugCell& c) {
         if (c.m_vo) {
-            popWindowManager().open("ResUnenougthWnd", {c.m_vo->p_effectid, 0, 1});
+            Global::use<PopWindowManager>().open("ResUnenougthWnd", {c.m_vo->p_effectid, 0, 1});
         }
     });
     m_isinit = true;
@@ -157,7 +158,7 @@ void AlchemyDrugCell::initCell() {
         show(m_unlockNodeGo.get(), false);
     }
     if (vo.p_alchemyOuput) {
-        if (alchemyManager().getAlchemyLeftTime(vo.p_effectid) < 1) {
+        if (Global::use<AlchemyManager>().getAlchemyLeftTime(vo.p_effectid) < 1) {
             setReady();
         } else {
             show(m_gainBtn.get(), false);
@@ -182,8 +183,8 @@ void AlchemyDrugCell::setReady() {
 
 void AlchemyDrugCell::setTime() {
     if (m_vo && m_vo->p_alchemyOuput) {
-        setText(m_gainLefTimeLb.get(),
-                ServerDataTimeManager::getHaveDayInfoTime(alchemyManager().getAlchemyLeftTime(m_vo->p_effectid)));
+        setText(m_gainLefTimeLb.get(), ServerDataTimeManager::getHaveDayInfoTime(
+                                           Global::use<AlchemyManager>().getAlchemyLeftTime(m_vo->p_effectid)));
     }
 }
 
@@ -191,7 +192,7 @@ void AlchemyDrugCell::Update() {
     if (!m_isinit || !m_vo) {
         return;
     }
-    if (m_vo->p_alchemyOuput && alchemyManager().getAlchemyLeftTime(m_vo->p_effectid) < 1) {
+    if (m_vo->p_alchemyOuput && Global::use<AlchemyManager>().getAlchemyLeftTime(m_vo->p_effectid) < 1) {
         setReady();
         setTime();
         return;
@@ -336,14 +337,14 @@ void AlchemyBatchUseWnd::showCount() {
 
 void AlchemyBatchUseWnd::showLeftTime() {
     const int64_t left =
-        int64_t{alchemyManager().getAlchemyLeftTime(effect())} - int64_t{m_willUseCount} * m_oneReducenum;
+        int64_t{Global::use<AlchemyManager>().getAlchemyLeftTime(effect())} - int64_t{m_willUseCount} * m_oneReducenum;
     setText(m_leftTimeLb.get(),
             UIUtils::lanStr("BUILDING_GAIN_DRUG_LEFT_TIME_1",
                             {ServerDataTimeManager::getHaveDayInfoTime(std::max<int64_t>(0, left))}));
 }
 
 void AlchemyBatchUseWnd::onAdd(int32_t n) {
-    const int32_t max = maxCount(alchemyManager().getAlchemyLeftTime(effect()), m_oneReducenum);
+    const int32_t max = maxCount(Global::use<AlchemyManager>().getAlchemyLeftTime(effect()), m_oneReducenum);
     const int32_t held = heldCount();
     const int64_t next = int64_t{m_willUseCount} + n;
     if (next > max || next > held) {
@@ -379,8 +380,8 @@ void AlchemyBatchUseWnd::onUse() {
     const int32_t effectId = effect();
     const int32_t count = m_willUseCount;
     const int32_t reduce = clamp32(int64_t{count} * m_oneReducenum);
-    popWindowManager().hide(W::ALCHEMY_SPEED_UP_BATCH_USE_WND, {});
-    alchemyManager().alchemySpeedupC2s(*id, count, effectId, reduce);
+    Global::use<PopWindowManager>().hide(W::ALCHEMY_SPEED_UP_BATCH_USE_WND, {});
+    Global::use<AlchemyManager>().alchemySpeedupC2s(*id, count, effectId, reduce);
 }
 
 void AlchemyBatchUseWnd::Update() {
@@ -407,7 +408,7 @@ void registerAlchemyWindows() {
     registerWindow<AlchemyWnd>(W::ALCHEMYWND_WND_NAME, WindowLayer::Wnd, &M::m_alchemywnd, std::move(main));
     WindowCalls<AlchemyDrugWnd> drug;
     drug.opened = [](AlchemyDrugWnd& w, const Args& list) {
-        w.setData(&alchemyManager().data(), argAt<BaseBuildingVoPtr>(list, 0, nullptr));
+        w.setData(&Global::use<AlchemyManager>().data(), argAt<BaseBuildingVoPtr>(list, 0, nullptr));
     };
     registerWindow<AlchemyDrugWnd>(W::ALCHEMY_DRUG_WND_NAME, WindowLayer::Wnd, &M::m_alchemydrugwnd, std::move(drug));
     WindowCalls<AlchemyBatchUseWnd> batch;

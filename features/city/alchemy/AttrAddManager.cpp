@@ -32,13 +32,6 @@ namespace kt {
 using engine::GameObject;
 using W = WndNameDefine;
 
-AttrAddManager& attrAddManager() {
-    if (Global::attraddMgr) {
-        return *Global::attraddMgr;
-    }
-    return *AttrAddManager::Instance();
-}
-
 namespace {
 
 std::optional<int32_t> rowKey(std::string_view id) {
@@ -46,8 +39,8 @@ std::optional<int32_t> rowKey(std::string_view id) {
 }
 
 void lineupChanged() {
-    if (Global::embattleMgr) {
-        Global::embattleMgr->OnAttrAddChange();
+    if (Global::get<EmBattleManager>()) {
+        Global::get<EmBattleManager>()->OnAttrAddChange();
     }
 }
 
@@ -159,8 +152,8 @@ void AttrAddManager::onItemUseSuccess(int32_t itemProtoId) {
     if (m_showwnd) {
         m_showwnd->onUseAttrAddSuccess(itemProtoId);
     }
-    popWindowManager().hide(W::PROPO_TIP_WND_NAME, {});
-    flyWordManager().showSystemTips(UIUtils::lanStr("ATTR_ADD_USE_SUCCESS_STR"));
+    Global::use<PopWindowManager>().hide(W::PROPO_TIP_WND_NAME, {});
+    Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("ATTR_ADD_USE_SUCCESS_STR"));
 }
 
 void AttrAddManager::recv_attr_add_init_s2c(const qz_net::attr_add_init_s2c& msg) {
@@ -187,10 +180,13 @@ void AttrAddManager::recv_attr_add_update_s2c(const qz_net::attr_add_update_s2c&
 }
 
 void installAttrAddServices() {
-    LineupHooks::get().attrAddNum = [] { return attrAddManager().getAttrAddNum(); };
-    ItemHooks::get().attrAddOnItemUseSuccess = [](int32_t protoId) { attrAddManager().onItemUseSuccess(protoId); };
+    LineupHooks::get().attrAddNum = [] { return Global::use<AttrAddManager>().getAttrAddNum(); };
+    ItemHooks::get().attrAddOnItemUseSuccess = [](int32_t protoId) {
+        Global::use<AttrAddManager>().onItemUseSuccess(protoId);
+    };
     TipsHooks::get().getAttrAddLeftTime = [](int32_t protoId) -> std::optional<int64_t> {
-        if (AttrAddVoPtr vo = attrAddManager().getAttrAddData(AttrAddManager::getAttrIdByItemId(protoId))) {
+        if (AttrAddVoPtr vo =
+                Global::use<AttrAddManager>().getAttrAddData(AttrAddManager::getAttrIdByItemId(protoId))) {
             return vo->getLeftTime();
         }
         return std::nullopt;
@@ -262,26 +258,27 @@ void AttrAddShowCell::updateUI() {
 
 void AttrAddShowCell::updateIsHave() {
     if (m_itemcell) {
-        m_itemcell->setIsGray(!attrAddManager().getIsHaveAttrAdd(m_effectattrId));
+        m_itemcell->setIsGray(!Global::use<AttrAddManager>().getIsHaveAttrAdd(m_effectattrId));
     }
 }
 
 void AttrAddShowCell::onPress(bool pressed) {
-    if (!attrAddManager().getIsHaveAttrAdd(m_effectattrId)) {
+    if (!Global::use<AttrAddManager>().getIsHaveAttrAdd(m_effectattrId)) {
         return;
     }
     if (pressed) {
-        tipsManager().DirectOpenItemTip(AttrAddManager::getItemIdByAttrId(m_effectattrId), gameObject(), 80);
+        Global::use<TipsManager>().DirectOpenItemTip(AttrAddManager::getItemIdByAttrId(m_effectattrId), gameObject(),
+                                                     80);
     } else {
         closeTip(&TipsManager::DirectCloseItemTip);
     }
 }
 
 void AttrAddShowCell::onClick() {
-    if (attrAddManager().getIsHaveAttrAdd(m_effectattrId)) {
+    if (Global::use<AttrAddManager>().getIsHaveAttrAdd(m_effectattrId)) {
         return;
     }
-    popWindowManager().open(W::PROPO_TIP_WND_NAME, {AttrAddManager::getItemIdByAttrId(m_effectattrId)});
+    Global::use<PopWindowManager>().open(W::PROPO_TIP_WND_NAME, {AttrAddManager::getItemIdByAttrId(m_effectattrId)});
 }
 
 void AttrAddShowWnd::setData(GameObject* itemCellTemplate) {

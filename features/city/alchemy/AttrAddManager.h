@@ -142,9 +142,6 @@ private:
     AttrAddPacket m_packet;
 };
 
-// The registry's boost manager when set, else the singleton.
-AttrAddManager& attrAddManager();
-
 // What the layers below ask of the boosts: the line-up's count, the item tip's time left and the
 // item manager's word that an item was used.
 void installAttrAddServices();

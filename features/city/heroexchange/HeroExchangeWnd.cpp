@@ -57,7 +57,7 @@ constexpr engine::Color LABEL_GREY{0.5f, 0.5f, 0.5f, 1};
 constexpr engine::Color LABEL_BLACK{0, 0, 0, 1};
 
 int32_t exchangeCDLeft() {
-    return heroExchangeManager().data().getExchangeCDLeftTime();
+    return Global::use<HeroExchangeManager>().data().getExchangeCDLeftTime();
 }
 
 // A head cell copied from the layout under `pos`, hidden until it has a hero.
@@ -87,7 +87,7 @@ void showLabel(UILabel* label, bool on) {
 
 // The heroes the attribute exchange counts: untouched copies (level 1, never advanced, no bought points).
 int32_t qualifyingCount(int32_t protoId) {
-    return heroInfoManager().getCountByProtoId(protoId, true);
+    return Global::use<HeroInfoManager>().getCountByProtoId(protoId, true);
 }
 
 // A text in the hint colour with its number in green.
@@ -122,9 +122,10 @@ void HeroExchangeMainWnd::init() {
     m_attrExchangeLb = labelAt(root, "attrExchangeBtn/nameLb");
     m_tipsLb = labelAt(root, "tipsLb");
     using Wnd = HeroExchangeMainWnd;
-    onClick<Wnd>(m_heroExchangeBtn.get(), this, [](Wnd&) { popWindowManager().open(W::HEROEXCHANGE_WND_NAME, {}); });
+    onClick<Wnd>(m_heroExchangeBtn.get(), this,
+                 [](Wnd&) { Global::use<PopWindowManager>().open(W::HEROEXCHANGE_WND_NAME, {}); });
     onClick<Wnd>(m_attrExchangeBtn.get(), this,
-                 [](Wnd&) { popWindowManager().open(W::HEROATTREXCHANGE_WND_NAME, {}); });
+                 [](Wnd&) { Global::use<PopWindowManager>().open(W::HEROATTREXCHANGE_WND_NAME, {}); });
     onRelease<Wnd>(m_closeBtn.get(), this, [](Wnd&) { closeWindow(W::HEROEXCHANGE_MAIN_WND_NAME); });
     setText(m_titleLb.get(), BuildingUtil::getBuildingName(m_data->p_buildtype));
     setText(m_attrExchangeLb.get(), UIUtils::lanStr("HERO_ATTR_EXCHANGE_NAME"));
@@ -299,7 +300,7 @@ void HeroExchangeWnd::updateSlots() {
         auto vo = std::make_shared<HeroExchangeCellVo>();
         vo->p_index = i;
         if (static_cast<size_t>(i) < m_chooseHeroIDs.size() && HeroInfoManager::hasInstance()) {
-            vo->p_heroData = heroInfoManager().getHeroDataById(m_chooseHeroIDs[static_cast<size_t>(i)]);
+            vo->p_heroData = Global::use<HeroInfoManager>().getHeroDataById(m_chooseHeroIDs[static_cast<size_t>(i)]);
         }
         slots.push_back(GridData(vo));
     }
@@ -316,7 +317,7 @@ void HeroExchangeWnd::updateResult() {
 }
 
 void HeroExchangeWnd::UpdateCDUI() {
-    const bool running = heroExchangeManager().IsInHeroExchangeCD();
+    const bool running = Global::use<HeroExchangeManager>().IsInHeroExchangeCD();
     if (auto* btn = m_exchangeBtn ? m_exchangeBtn->GetComponent<engine::ui::UIButton>() : nullptr;
         btn && btn->isEnabled() == running) {
         btn->setIsEnabled(!running);
@@ -347,7 +348,7 @@ void HeroExchangeWnd::Update() {
     if (!m_isinit) {
         return;
     }
-    if (!heroExchangeManager().IsInHeroExchangeCD()) {
+    if (!Global::use<HeroExchangeManager>().IsInHeroExchangeCD()) {
         UpdateCDUI();
         return;
     }
@@ -362,7 +363,7 @@ void HeroExchangeWnd::onClickSelectHero(int32_t slot) {
     m_chooseHeroIndex = slot;
     auto vo = std::make_shared<RideChooseWndData>();
     if (NewBarManager::hasInstance()) {
-        vo->p_alldatas = newBarManager().GetAllCanExchangeHeros();
+        vo->p_alldatas = Global::use<NewBarManager>().GetAllCanExchangeHeros();
     }
     vo->p_hadchooseIds = m_chooseHeroIDs;
     vo->p_maxChooseNum = MAX_CHOOSE;
@@ -373,7 +374,7 @@ void HeroExchangeWnd::onClickSelectHero(int32_t slot) {
         }
     };
     vo->p_type = static_cast<int32_t>(GameValueDefine::CHOOSE_HERO_TYPE::HERO_EXCHANGE);
-    popWindowManager().open(RideWndNames::CHOOSE, {vo});
+    Global::use<PopWindowManager>().open(RideWndNames::CHOOSE, {vo});
 }
 
 void HeroExchangeWnd::onChooseCallBack(const std::vector<int64_t>& ids) {
@@ -388,7 +389,7 @@ void HeroExchangeWnd::onChooseCallBack(const std::vector<int64_t>& ids) {
 
 void HeroExchangeWnd::onClickResultHero() {
     if (m_chooseHeroIDs.size() < static_cast<size_t>(MAX_CHOOSE)) {
-        flyWordManager().showSystemTips(UIUtils::lanStr("HERO_EXCHANGE_CHOOSE_COST_NOTICE"));
+        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("HERO_EXCHANGE_CHOOSE_COST_NOTICE"));
         return;
     }
     auto vo = std::make_shared<ItemChooseVo>();
@@ -400,7 +401,7 @@ void HeroExchangeWnd::onClickResultHero() {
         }
     };
     vo->hadChooseIDs = m_chooseHeroIDs;
-    popWindowManager().open(W::ITEM_CHOOSE_WND, {nullptr, false, vo});
+    Global::use<PopWindowManager>().open(W::ITEM_CHOOSE_WND, {nullptr, false, vo});
 }
 
 void HeroExchangeWnd::onChooseResultHeroCallBack(int32_t protoId) {
@@ -410,25 +411,26 @@ void HeroExchangeWnd::onChooseResultHeroCallBack(int32_t protoId) {
 
 void HeroExchangeWnd::onHeroExchange() {
     if (m_chooseHeroIDs.size() < static_cast<size_t>(MAX_CHOOSE)) {
-        flyWordManager().showSystemTips(UIUtils::lanStr("HERO_EXCHANGE_CHOOSE_COST_NOTICE"));
+        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("HERO_EXCHANGE_CHOOSE_COST_NOTICE"));
         return;
     }
     if (m_resultHeroID == 0) {
-        flyWordManager().showSystemTips(UIUtils::lanStr("HERO_EXCHANGE_CHOOSE_TARGET_NOTICE"));
+        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("HERO_EXCHANGE_CHOOSE_TARGET_NOTICE"));
         return;
     }
-    if (heroExchangeManager().IsInHeroExchangeCD()) {
+    if (Global::use<HeroExchangeManager>().IsInHeroExchangeCD()) {
         return;
     }
     const std::vector<int64_t> ids = m_chooseHeroIDs;
     const int32_t result = m_resultHeroID;
-    dialogManager().showDialog(
+    Global::use<DialogManager>().showDialog(
         UIUtils::lanStr("HERO_EXCHANGE_NOTICE"),
-        [ids, result](MessageResult) { heroExchangeManager().HeroExchange(ids, result); }, nullptr);
+        [ids, result](MessageResult) { Global::use<HeroExchangeManager>().HeroExchange(ids, result); }, nullptr);
 }
 
 void HeroExchangeWnd::onExplain() {
-    popWindowManager().open(W::EXPLAIN_WND, {static_cast<int32_t>(ExplainDefine::ExplainType::HERO_EXCHANGE)});
+    Global::use<PopWindowManager>().open(W::EXPLAIN_WND,
+                                         {static_cast<int32_t>(ExplainDefine::ExplainType::HERO_EXCHANGE)});
 }
 
 void HeroExchangeWnd::onClose() {
@@ -560,7 +562,7 @@ GridDataId HeroAttrExchangeCell::GetDataId() {
 
 void HeroAttrExchangeCell::onExchange() {
     if (!m_data || m_exchangeNum <= 0) {
-        flyWordManager().showSystemTips(UIUtils::lanStr("EXCHANGE_ATTR_NOT_ENOUGH"));
+        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("EXCHANGE_ATTR_NOT_ENOUGH"));
         return;
     }
     MultiUseVo vo;
@@ -575,15 +577,15 @@ void HeroAttrExchangeCell::onExchange() {
             LoggerHelper::ErrorF("attribute exchange {}: a count of {} is outside 1..{}", id, count, most);
             return;
         }
-        dialogManager().showDialog(
+        Global::use<DialogManager>().showDialog(
             UIUtils::lanStr("HERO_EXCHANGE_NOTICE"),
             [id, count](MessageResult) {
-                popWindowManager().hide(W::MULTI_USE_WND, {});
-                heroExchangeManager().heroAttrExchange(id, count);
+                Global::use<PopWindowManager>().hide(W::MULTI_USE_WND, {});
+                Global::use<HeroExchangeManager>().heroAttrExchange(id, count);
             },
             nullptr);
     };
-    popWindowManager().open(W::MULTI_USE_WND, {vo, chosen});
+    Global::use<PopWindowManager>().open(W::MULTI_USE_WND, {vo, chosen});
 }
 
 // ---------------------------------------------------------------- the attribute exchange window
@@ -708,11 +710,12 @@ void HeroAttrExchangeWnd::Update() {
 
 void HeroAttrExchangeWnd::onRefresh() {
     // The server judges and charges a refresh beyond the free ones.
-    heroExchangeManager().AttrExchangeRefresh();
+    Global::use<HeroExchangeManager>().AttrExchangeRefresh();
 }
 
 void HeroAttrExchangeWnd::onExplain() {
-    popWindowManager().open(W::EXPLAIN_WND, {static_cast<int32_t>(ExplainDefine::ExplainType::HERO_ATTR_EXCHANGE)});
+    Global::use<PopWindowManager>().open(W::EXPLAIN_WND,
+                                         {static_cast<int32_t>(ExplainDefine::ExplainType::HERO_ATTR_EXCHANGE)});
 }
 
 void HeroAttrExchangeWnd::onClose() {
@@ -733,12 +736,12 @@ void registerHeroExchangeWindows() {
                                         std::move(main));
     LayoutWindowCalls<HeroExchangeWnd> exchange;
     exchange.opened = [at](HeroExchangeWnd& w, const Layouts& objs, const Args&) {
-        w.setData(&heroExchangeManager().data(), at(objs, 1));
+        w.setData(&Global::use<HeroExchangeManager>().data(), at(objs, 1));
     };
     registerWindow<HeroExchangeWnd>(W::HEROEXCHANGE_WND_NAME, WindowLayer::Wnd, &M::m_wnd, std::move(exchange));
     LayoutWindowCalls<HeroAttrExchangeWnd> attr;
     attr.opened = [at](HeroAttrExchangeWnd& w, const Layouts& objs, const Args&) {
-        w.setData(&heroExchangeManager().data(), at(objs, 1), at(objs, 2));
+        w.setData(&Global::use<HeroExchangeManager>().data(), at(objs, 1), at(objs, 2));
     };
     registerWindow<HeroAttrExchangeWnd>(W::HEROATTREXCHANGE_WND_NAME, WindowLayer::Wnd, &M::m_attrWnd, std::move(attr));
 }

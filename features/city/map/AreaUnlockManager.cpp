@@ -19,13 +19,6 @@
 
 namespace kt {
 
-AreaUnlockManager& areaUnlockManager() {
-    if (Global::areaunlockMgr) {
-        return *Global::areaunlockMgr;
-    }
-    return *AreaUnlockManager::Instance();
-}
-
 // ---------------------------------------------------------------- data
 
 void AreaUnlockData::initData(const qz_net::area_unlock_init_s2c& msg) {
@@ -54,17 +47,17 @@ void AreaUnlockData::updateBuildingUnLockData(const qz_net::grid_unlock_update_s
 namespace {
 
 void showError(int32_t code) {
-    if (Global::flyWordMgr) {
-        Global::flyWordMgr->showSystemError(code);
+    if (Global::get<FlyWordManager>()) {
+        Global::get<FlyWordManager>()->showSystemError(code);
     }
 }
 
 void toBattle(qz_net::MessagePtr msg) {
-    if (!Global::battleMgr) {
+    if (!Global::get<BattleManager>()) {
         LoggerHelper::ErrorF("unlock battle result {}: no battle manager", msg->msgid);
         return;
     }
-    Global::battleMgr->onBattleResultRecv(std::move(msg), true);
+    Global::get<BattleManager>()->onBattleResultRecv(std::move(msg), true);
 }
 
 } // namespace
@@ -222,7 +215,7 @@ bool getIsUnLockAtArea(int32_t area) {
 }
 
 int32_t getCurrentCanBeatArea() {
-    return lastAreaOpenedBy(areaUnlockManager().getNextoutpostid());
+    return lastAreaOpenedBy(Global::use<AreaUnlockManager>().getNextoutpostid());
 }
 
 bool getIsCanBeatAtArea(int32_t area) {
@@ -234,7 +227,7 @@ bool getIsUnCheckArea(int32_t area) {
     if (!row || row->contiditon_type != 1 || row->contiditon_params.empty()) {
         return false;
     }
-    const AreaUnlockManager& m = areaUnlockManager();
+    const AreaUnlockManager& m = Global::use<AreaUnlockManager>();
     const int32_t outpost = row->contiditon_params[0];
     return outpost == m.getNextoutpostid() && !m.getoutpostIsClicked(outpost);
 }

@@ -110,9 +110,6 @@ private:
     AreaUnlockData m_data;
 };
 
-// The registry's manager when set, else the singleton.
-AreaUnlockManager& areaUnlockManager();
-
 // The building manager's area queries, on the unlock progress and the area table.
 namespace cityarea {
 // The last area (table order) opened by the next area outpost; 0 when none.

@@ -130,9 +130,9 @@ void AreaUnlockNewAreaOpenWnd::initWnd() {
 
 void AreaUnlockNewAreaOpenWnd::completedOpen() {
     BaseWnd::completedOpen();
-    if (Global::guideMgr) {
-        Global::guideMgr->TriggerEvent(GuideManager::TriggerType::OpenWnd,
-                                       {std::string("AreaUnlockNewAreaOpenWnd_") + std::to_string(m_areaId)});
+    if (Global::get<GuideManager>()) {
+        Global::get<GuideManager>()->TriggerEvent(
+            GuideManager::TriggerType::OpenWnd, {std::string("AreaUnlockNewAreaOpenWnd_") + std::to_string(m_areaId)});
     }
 }
 
@@ -142,7 +142,7 @@ void AreaUnlockNewAreaOpenWnd::onCloseWnd(GameObject* /*control*/, bool pressed)
     }
     Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
     Services<UIServices>::call("tutorial", &UIServices::execuitNextGuide);
-    popWindowManager().hide(AreaUnlockManager::NEW_AREA_OPEN_WND, {});
+    Global::use<PopWindowManager>().hide(AreaUnlockManager::NEW_AREA_OPEN_WND, {});
 }
 
 } // namespace kt

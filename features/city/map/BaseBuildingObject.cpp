@@ -65,16 +65,16 @@ const Proto::build_protoItem* buildingTypeRow(int32_t type) {
 }
 
 bool featureOpen(int32_t id) {
-    return id == 0 || (Global::funcopenMgr && Global::funcopenMgr->getFuncIsopen(id));
+    return id == 0 || (Global::get<FunctionOpenManager>() && Global::get<FunctionOpenManager>()->getFuncIsopen(id));
 }
 
 bool checkFeature(int32_t id) {
-    return Global::funcopenMgr && Global::funcopenMgr->checkandFlyTip(id);
+    return Global::get<FunctionOpenManager>() && Global::get<FunctionOpenManager>()->checkandFlyTip(id);
 }
 
 void open(std::string_view wnd, const Args& args = {}) {
-    if (Global::popWndMgr) {
-        Global::popWndMgr->open(wnd, args);
+    if (Global::get<PopWindowManager>()) {
+        Global::get<PopWindowManager>()->open(wnd, args);
     }
 }
 
@@ -89,7 +89,7 @@ std::optional<CityMapBuilding> BaseBuildingObject::record() const {
 }
 
 bool BaseBuildingObject::beaten() const {
-    return areaUnlockManager().getBuildingIsBeatenByLocation(m_locationpos);
+    return Global::use<AreaUnlockManager>().getBuildingIsBeatenByLocation(m_locationpos);
 }
 
 int32_t BaseBuildingObject::spriteHeight() const {
@@ -104,7 +104,7 @@ float BaseBuildingObject::modelScale() const {
 bool BaseBuildingObject::isRuin() const {
     return CityMapHooks::callOr("building rules", &CityMapServices::getIsCanNotUnLockFixBuildingByOutPost, false,
                                 m_locationpos) &&
-           !areaUnlockManager().getBuildingOutPostIsAllBeaten();
+           !Global::use<AreaUnlockManager>().getBuildingOutPostIsAllBeaten();
 }
 
 void BaseBuildingObject::setData(int32_t locationpos) {
@@ -211,12 +211,12 @@ void BaseBuildingObject::initBuildState() {
 
 int32_t BaseBuildingObject::addEffect(const std::string& name, int32_t lifeMs, float x, float y, int32_t rqAdd,
                                       float scale, float model, std::function<void()> loaded) {
-    if (!Global::uiEffectMgr || !m_buildSp) {
+    if (!Global::get<UIParticleEffectManager>() || !m_buildSp) {
         return 0;
     }
-    return Global::uiEffectMgr->addUIParticleFXWithChange(OWNER, "", name, m_buildSp->gameObject(), lifeMs, x, y, 0.0f,
-                                                          true, std::move(loaded), nullptr, rqAdd, scale, true, false,
-                                                          false, model);
+    return Global::get<UIParticleEffectManager>()->addUIParticleFXWithChange(
+        OWNER, "", name, m_buildSp->gameObject(), lifeMs, x, y, 0.0f, true, std::move(loaded), nullptr, rqAdd, scale,
+        true, false, false, model);
 }
 
 void BaseBuildingObject::addHammer() {
@@ -233,8 +233,8 @@ void BaseBuildingObject::addHammer() {
 
 void BaseBuildingObject::removeHammer() {
     widget::show(m_upgradingform.get(), false);
-    if (m_levelingupeffectkey != 0 && Global::uiEffectMgr) {
-        Global::uiEffectMgr->removeFXByKey(m_levelingupeffectkey);
+    if (m_levelingupeffectkey != 0 && Global::get<UIParticleEffectManager>()) {
+        Global::get<UIParticleEffectManager>()->removeFXByKey(m_levelingupeffectkey);
     }
     m_levelingupeffectkey = 0;
     m_isconstructing = false;
@@ -250,8 +250,8 @@ void BaseBuildingObject::addFire() {
 }
 
 void BaseBuildingObject::removeFire() {
-    if (m_buildingunopeneffectkey != 0 && Global::uiEffectMgr) {
-        Global::uiEffectMgr->removeFXByKey(m_buildingunopeneffectkey);
+    if (m_buildingunopeneffectkey != 0 && Global::get<UIParticleEffectManager>()) {
+        Global::get<UIParticleEffectManager>()->removeFXByKey(m_buildingunopeneffectkey);
     }
     m_buildingunopeneffectkey = 0;
 }
@@ -374,10 +374,10 @@ void BaseBuildingObject::updateFuncVisible(bool functipvisible) {
 }
 
 void BaseBuildingObject::stopSelfEffects() {
-    if (Global::uiEffectMgr) {
+    if (Global::get<UIParticleEffectManager>()) {
         for (int32_t key : m_buildingselfeffectkeys) {
             if (key != 0) {
-                Global::uiEffectMgr->removeFXByKey(key);
+                Global::get<UIParticleEffectManager>()->removeFXByKey(key);
             }
         }
     }
@@ -423,7 +423,7 @@ void BaseBuildingObject::initBuildingSelfEffect() {
                               return;
                           }
                           const auto* r = Proto::build_proto::Instance().Find(int64_t{type});
-                          if (!r || !Global::uiEffectMgr) {
+                          if (!r || !Global::get<UIParticleEffectManager>()) {
                               return;
                           }
                           for (size_t j = 0; j < me->m_buildingselfeffectkeys.size(); ++j) {
@@ -431,7 +431,7 @@ void BaseBuildingObject::initBuildingSelfEffect() {
                               if (k == 0 || j >= r->effectactiontype.size() || r->effectactiontype[j] != 1) {
                                   continue;
                               }
-                              auto fx = Global::uiEffectMgr->getFXByKey(k);
+                              auto fx = Global::get<UIParticleEffectManager>()->getFXByKey(k);
                               GameObject* go = fx ? fx->p_go.get() : nullptr;
                               if (GameObject* follow = go ? go->findChild(std::string(r->effectfollownode)) : nullptr) {
                                   me->m_needfollowActionform = engine::Ref<GameObject>(follow);
@@ -667,10 +667,10 @@ Vector3 BaseBuildingObject::getUIWorldPos() const {
 
 Vector3 worldToUIRootPoint(Vector3 world) {
     // Without both cameras, or for a point behind the camera, the point stays where it is.
-    if (!Global::cameraMgr) {
+    if (!Global::get<CameraManager>()) {
         return world;
     }
-    return Global::cameraMgr->worldToUI(world).value_or(world);
+    return Global::get<CameraManager>()->worldToUI(world).value_or(world);
 }
 
 } // namespace kt

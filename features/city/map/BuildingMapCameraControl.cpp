@@ -72,7 +72,7 @@ void BuildingMapCameraControl::CameraInit(engine::Camera* camera) {
 
     m_planePoint = Vector3::zero();
     if (SceneManager::hasInstance()) {
-        if (engine::GameObject* root = sceneManager().root()) {
+        if (engine::GameObject* root = Global::use<SceneManager>().root()) {
             m_planePoint = root->transform()->position();
         }
     }

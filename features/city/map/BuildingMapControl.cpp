@@ -53,8 +53,8 @@ bool isWithin(const GameObject* go, const GameObject* root) {
 }
 
 void openWnd(std::string_view name, const Args& args) {
-    if (Global::popWndMgr) {
-        Global::popWndMgr->open(name, args);
+    if (Global::get<PopWindowManager>()) {
+        Global::get<PopWindowManager>()->open(name, args);
     }
 }
 
@@ -149,11 +149,11 @@ void BuildingMapControl::createGuardian(int32_t area) {
         LoggerHelper::ErrorF("city map: area {} has no outpost row {}; it gets no guardian", area, outpost);
         return;
     }
-    if (!Global::modelCacheMgr) {
+    if (!Global::get<ModelCacheManager>()) {
         LoggerHelper::ErrorF("city map: no model cache for the guardian of area {}", area);
         return;
     }
-    auto model = Global::modelCacheMgr->loadFromCacheOrCreate(
+    auto model = Global::get<ModelCacheManager>()->loadFromCacheOrCreate(
         op->model_id, static_cast<float>(ar->model_scale) / 100.0f, World::BaseModel::ModelType::BATTLE, 0, 0);
     if (!model) {
         return;
@@ -164,7 +164,7 @@ void BuildingMapControl::createGuardian(int32_t area) {
 void BuildingMapControl::preLoadModels(bool /*isfirstJoin*/, int32_t lastmapstate, int32_t lastareaId,
                                        std::function<void()> endcall, std::function<void(float)> progress) {
     releaseModels();
-    const int32_t current = areaUnlockManager().getCurrentArea();
+    const int32_t current = Global::use<AreaUnlockManager>().getCurrentArea();
     if (cityarea::getIsHaveLockArea() && current != 0) {
         createGuardian(current);
     }
@@ -206,8 +206,8 @@ void BuildingMapControl::preLoadModels(bool /*isfirstJoin*/, int32_t lastmapstat
 
 void BuildingMapControl::releaseModels() {
     for (auto& m : m_models) {
-        if (m.p_model && Global::modelCacheMgr) {
-            Global::modelCacheMgr->release(m.p_model);
+        if (m.p_model && Global::get<ModelCacheManager>()) {
+            Global::get<ModelCacheManager>()->release(m.p_model);
         }
     }
     m_models.clear();
@@ -387,7 +387,7 @@ void BuildingMapControl::onClickCanOpenCloud(int32_t areaId) {
     if (m_cloudcontroler) {
         m_cloudcontroler->ClickCanOpenCloud();
     }
-    areaUnlockManager().send_area_unlock_click_c2s(citytables::areaOutpost(areaId));
+    Global::use<AreaUnlockManager>().send_area_unlock_click_c2s(citytables::areaOutpost(areaId));
 }
 
 // ---------------------------------------------------------------- views
@@ -410,8 +410,8 @@ void BuildingMapControl::ChangeMapShowModel(MapState mapstate, int32_t areaId) {
             m_buildparentform->SetActive(true);
         }
         Services<UIServices>::call("main interface", &UIServices::setMainUIVisible, true);
-        if (Global::popWndMgr && Global::popWndMgr->isOpen("BuildingAreaWnd")) {
-            Global::popWndMgr->hide("BuildingAreaWnd", {});
+        if (Global::get<PopWindowManager>() && Global::get<PopWindowManager>()->isOpen("BuildingAreaWnd")) {
+            Global::get<PopWindowManager>()->hide("BuildingAreaWnd", {});
         }
     }
 }
@@ -458,8 +458,8 @@ void BuildingMapControl::onPassOutPostId(int32_t areaId) {
 void BuildingMapControl::onDeadFinCall(int32_t areaId) {
     for (auto it = m_models.begin(); it != m_models.end();) {
         if (it->p_areaId == areaId) {
-            if (it->p_model && Global::modelCacheMgr) {
-                Global::modelCacheMgr->release(it->p_model);
+            if (it->p_model && Global::get<ModelCacheManager>()) {
+                Global::get<ModelCacheManager>()->release(it->p_model);
             }
             it = m_models.erase(it);
         } else {
@@ -480,13 +480,13 @@ void BuildingMapControl::onDeadFinCall(int32_t areaId) {
 }
 
 void BuildingMapControl::onBackFormBuildingBattle(int32_t lastbuildinglocationId) {
-    if (!areaUnlockManager().getBuildingIsBeatenByLocation(lastbuildinglocationId)) {
+    if (!Global::use<AreaUnlockManager>().getBuildingIsBeatenByLocation(lastbuildinglocationId)) {
         return;
     }
     if (BaseBuildingObject* b = buildingAt(lastbuildinglocationId)) {
         b->PlayUnLockAction();
     }
-    if (areaUnlockManager().getBuildingOutPostIsAllBeaten()) {
+    if (Global::use<AreaUnlockManager>().getBuildingOutPostIsAllBeaten()) {
         // The fixed buildings shown as ruins until the last grid fell.
         forEachBuilding([](BaseBuildingObject& b) {
             if (CityMapHooks::callOr("building rules", &CityMapServices::getIsCanNotUnLockFixBuildingByOutPost, false,
@@ -507,7 +507,7 @@ void BuildingMapControl::MoveToMapLocation(int32_t location, EndCall endcall) {
 }
 
 void BuildingMapControl::MoveToMapBeforeArea(EndCall endcall) {
-    const int32_t area = areaUnlockManager().getCurrentArea();
+    const int32_t area = Global::use<AreaUnlockManager>().getCurrentArea();
     if (area == 0 || !m_cameracontroler) {
         if (endcall) {
             endcall(false);
@@ -664,7 +664,7 @@ void BuildingMapControl::onBuildingEvent(int32_t location, void (BaseBuildingObj
 }
 
 void BuildingMapControl::registEvent() {
-    if (!Global::eventcenterMgr) {
+    if (!Global::get<EventCenterManager>()) {
         LoggerHelper::ErrorF("city map: no event centre; the map will not follow building events");
         return;
     }
@@ -722,8 +722,8 @@ void BuildingMapControl::toDestory() {
     if (m_cloudcontroler) {
         m_cloudcontroler->toDestroy();
     }
-    if (Global::cameraMgr) {
-        Global::cameraMgr->remove3DUICamera();
+    if (Global::get<CameraManager>()) {
+        Global::get<CameraManager>()->remove3DUICamera();
     }
     if (currentSlot().get() == this) {
         currentSlot().reset();

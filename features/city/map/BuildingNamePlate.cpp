@@ -35,7 +35,7 @@ void BaseBuildingObjectNameUI::setData(int32_t locationId) {
 }
 
 void BaseBuildingObjectNameUI::updateUI() {
-    BaseBuildingVoPtr rec = buildingManager().getBuildDataAtPos(m_locationId);
+    BaseBuildingVoPtr rec = Global::use<BuildingManager>().getBuildDataAtPos(m_locationId);
     if (!rec) {
         widget::show(m_levelform.get(), false);
         widget::show(m_nameform.get(), false);
@@ -93,7 +93,7 @@ void BuildingNameUI::DeleteBuildingName(int32_t locationId) {
 }
 
 void BuildingNameUI::updateUITags() {
-    BuildingManager& bm = buildingManager();
+    BuildingManager& bm = Global::use<BuildingManager>();
     if (!bm.getIsInMapBuildingScene()) {
         return;
     }

@@ -78,8 +78,8 @@ void BuildingUITouch::onTouchEnd() {
 
 void BuildingUITouch::onClickCollider(engine::GameObject* go) {
     // The building manager hands the tap to the map it made; without one, to the map that shows.
-    if (Global::buildingMgr && Global::buildingMgr->getIsInMapBuildingScene()) {
-        Global::buildingMgr->onClickBuildingCollider(go);
+    if (Global::get<BuildingManager>() && Global::get<BuildingManager>()->getIsInMapBuildingScene()) {
+        Global::get<BuildingManager>()->onClickBuildingCollider(go);
     } else if (BuildingMapControl* map = BuildingMapControl::current()) {
         map->onClickBuildingCollider(go);
     }

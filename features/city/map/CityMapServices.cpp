@@ -59,7 +59,7 @@ const BaseBuildingVo* recordOf(const CityMapBuilding& b) {
 CityMapServices CityMapServices::standIns() {
     CityMapServices s;
     s.getBuildDataAtPos = [](int32_t location) -> std::optional<CityMapBuilding> {
-        BaseBuildingVoPtr vo = buildingManager().getBuildDataAtPos(location);
+        BaseBuildingVoPtr vo = Global::use<BuildingManager>().getBuildDataAtPos(location);
         if (!vo) {
             return std::nullopt;
         }
@@ -72,12 +72,16 @@ CityMapServices CityMapServices::standIns() {
         b.record = vo;
         return b;
     };
-    s.getIsUnLockAtArea = [](int32_t area) { return buildingManager().getIsUnLockAtArea(area); };
-    s.setChooseBuildingLocation = [](int32_t location) { buildingManager().setChooseBuildingLocation(location); };
-    s.getBuildingTipVisibleByBuildingType = [](int32_t type, int32_t location) {
-        return buildingManager().getBuildingTipVisibleByBuildingType(type, location);
+    s.getIsUnLockAtArea = [](int32_t area) { return Global::use<BuildingManager>().getIsUnLockAtArea(area); };
+    s.setChooseBuildingLocation = [](int32_t location) {
+        Global::use<BuildingManager>().setChooseBuildingLocation(location);
     };
-    s.onChallengeBuildingUnLock = [](int32_t outpost) { buildingManager().onChallengeBuildingUnLock(outpost); };
+    s.getBuildingTipVisibleByBuildingType = [](int32_t type, int32_t location) {
+        return Global::use<BuildingManager>().getBuildingTipVisibleByBuildingType(type, location);
+    };
+    s.onChallengeBuildingUnLock = [](int32_t outpost) {
+        Global::use<BuildingManager>().onChallengeBuildingUnLock(outpost);
+    };
 
     s.getBuildingName = [](int32_t type) { return BuildingUtil::getBuildingName(type); };
     s.setBuildingSp = [](engine::ui::UISprite& sprite, const CityMapBuilding& b, bool sameScale) {
@@ -104,16 +108,16 @@ CityMapServices CityMapServices::standIns() {
         return BuildingUtil::getIsCanNotUnLockFixBuildingByOutPost(location);
     };
 
-    s.getBuildQueueIsHaveFree = [] { return constructQueueManager().getBuildQueueIsHaveFree(); };
+    s.getBuildQueueIsHaveFree = [] { return Global::use<ConstructQueueManager>().getBuildQueueIsHaveFree(); };
     s.getBuildingQueueByLocation = [](int32_t location) -> std::optional<CityMapQueue> {
-        ConstructQueueVoPtr q = constructQueueManager().getBuildingQueueByLocation(location);
+        ConstructQueueVoPtr q = Global::use<ConstructQueueManager>().getBuildingQueueByLocation(location);
         if (!q) {
             return std::nullopt;
         }
         return CityMapQueue{q->getLeftTime(), q->getPercentTime()};
     };
     s.getBuildTouch = []() -> engine::Behaviour* {
-        return Global::uiCenterMgr ? Global::uiCenterMgr->getBuildTouch() : nullptr;
+        return Global::get<UICenterManager>() ? Global::get<UICenterManager>()->getBuildTouch() : nullptr;
     };
     return s;
 }
@@ -123,7 +127,9 @@ void installCityMapServices() {
     city.attachBuildingMap = [](engine::GameObject& buildPanel) -> BuildingMapView* {
         return buildPanel.AddComponent<BuildingMapControl>();
     };
-    city.getoutpostIdIsBeaten = [](int32_t outpost) { return areaUnlockManager().getoutpostIdIsBeaten(outpost); };
+    city.getoutpostIdIsBeaten = [](int32_t outpost) {
+        return Global::use<AreaUnlockManager>().getoutpostIdIsBeaten(outpost);
+    };
     // The main screen's touch area in the main-building view is the city's; every other view keeps
     // the handler installed before.
     auto& hud = MainUIHooks::get();

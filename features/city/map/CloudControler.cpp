@@ -166,8 +166,8 @@ bool CloudLockObject::getIsClickSelf(const GameObject* go) const {
 
 void CloudLockObject::onChooseLock() {
     Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("click.mp3"), false);
-    if (!cityarea::getIsUnLockAtArea(m_areaId) && Global::flyWordMgr) {
-        Global::flyWordMgr->showSystemTips(UIUtils::lanStr("BUILDING_AREA_PRE_UN_LOCK_TIP_STR"));
+    if (!cityarea::getIsUnLockAtArea(m_areaId) && Global::get<FlyWordManager>()) {
+        Global::get<FlyWordManager>()->showSystemTips(UIUtils::lanStr("BUILDING_AREA_PRE_UN_LOCK_TIP_STR"));
     }
     // Whichever locked area was tapped, the camera shows the one that opens next.
     if (BuildingMapControl* map = BuildingMapControl::current()) {

@@ -33,13 +33,6 @@ constexpr int32_t TECH_BUILDING = 2;
 
 } // namespace
 
-ConstructQueueManager& constructQueueManager() {
-    if (Global::constructMgr) {
-        return *Global::constructMgr;
-    }
-    return *ConstructQueueManager::Instance();
-}
-
 // ---------------------------------------------------------------- requests
 
 ConstructQueuePacket::ConstructQueuePacket(ConstructQueueManager* mgr) : m_mgr(mgr) {
@@ -101,14 +94,16 @@ bool ConstructQueueManager::getIsHaveQueueByTechType(int32_t techtype) const {
 
 void ConstructQueueManager::onQueueClealCd(const ConstructQueueVo& queue) {
     const int32_t id = queue.p_id;
-    if (dialogManager().getResAndTimeTag()) {
+    if (Global::use<DialogManager>().getResAndTimeTag()) {
         send_construct_queue_clear_cd_c2s(id);
         return;
     }
     auto cost = std::make_shared<CommonResAndTimeCostData>();
     cost->p_costtime = queue.getLeftWithFreeTime();
-    cost->p_middlefunc = [id](MessageResult) { constructQueueManager().send_construct_queue_clear_cd_c2s(id); };
-    popWindowManager().open("CommonResAndTimeCostWnd", {cost});
+    cost->p_middlefunc = [id](MessageResult) {
+        Global::use<ConstructQueueManager>().send_construct_queue_clear_cd_c2s(id);
+    };
+    Global::use<PopWindowManager>().open("CommonResAndTimeCostWnd", {cost});
 }
 
 void ConstructQueueManager::onQueueQuitGrade(const ConstructQueueVo& queue) {
@@ -122,15 +117,17 @@ void ConstructQueueManager::onQueueQuitGrade(const ConstructQueueVo& queue) {
     const int32_t id = queue.p_id;
     DialogArgs args;
     args.info = UIUtils::lanStr("TECH_QUIT_RETURN_RES_TIP_STR", {std::to_string(percent)});
-    args.btnLeftFunc = [id](MessageResult) { constructQueueManager().send_construct_queue_cancel_c2s(id); };
+    args.btnLeftFunc = [id](MessageResult) {
+        Global::use<ConstructQueueManager>().send_construct_queue_cancel_c2s(id);
+    };
     args.isAutoClose = true;
     args.showBtnType = DialogShowBtnType::TWO;
-    dialogManager().ShowCommonDialog(args);
+    Global::use<DialogManager>().ShowCommonDialog(args);
 }
 
 void ConstructQueueManager::onSpeedUpBuilding(const BaseBuildingVo& building) {
     if (ConstructQueueVoPtr q = m_data.getConstructQueueByBuildingData(building)) {
-        popWindowManager().open("ConstructSpeedUpWnd", {q});
+        Global::use<PopWindowManager>().open("ConstructSpeedUpWnd", {q});
     }
 }
 
@@ -170,19 +167,19 @@ void ConstructQueueManager::update(int32_t, int32_t) {
     if (!m_data.getIsNeedSendMsg()) {
         return;
     }
-    if (!Global::netWorkMgr) {
+    if (!Global::get<NetWorkManager>()) {
         LoggerHelper::ErrorF("construct queue poll: no network manager");
         return;
     }
     // A body of the request information alone: the server answers with the finished queues.
-    Global::netWorkMgr->SendMsg(nullptr, false, true);
+    Global::get<NetWorkManager>()->SendMsg(nullptr, false, true);
 }
 
 // ---------------------------------------------------------------- messages
 
 void ConstructQueueManager::refreshTechTipOf(int32_t queueType) {
     if (queueType == static_cast<int32_t>(CT::SCENE)) {
-        buildingManager().updateBuildingTipVisibleByBuildingType(TECH_BUILDING, 0);
+        Global::use<BuildingManager>().updateBuildingTipVisibleByBuildingType(TECH_BUILDING, 0);
     }
 }
 
@@ -221,13 +218,13 @@ void ConstructQueueManager::recv_construct_queue_clear_cd_success_s2c(
 void ConstructQueueManager::recv_construct_queue_speedup_success_s2c(
     const qz_net::construct_queue_speedup_success_s2c& msg) {
     cityDispatch(E::CONSTRUCT_QUEUE_SPEED_UP_SUCCESS, {msg.id, msg.speedup_second});
-    flyWordManager().showSystemTipsWithLanguageKey("CONSTRUCT_SPEED_UP_SUCCESS");
+    Global::use<FlyWordManager>().showSystemTipsWithLanguageKey("CONSTRUCT_SPEED_UP_SUCCESS");
 }
 
 void ConstructQueueManager::recv_construct_queue_slg_res_buy_use_ok_s2c(
     const qz_net::construct_queue_slg_res_buy_use_ok_s2c&) {
-    flyWordManager().showSystemTipsWithLanguageKey("RES_BUY_SUCCESS_TIP_STR");
-    popWindowManager().hide("BuyGoodsWnd", {});
+    Global::use<FlyWordManager>().showSystemTipsWithLanguageKey("RES_BUY_SUCCESS_TIP_STR");
+    Global::use<PopWindowManager>().hide("BuyGoodsWnd", {});
 }
 
 void ConstructQueueManager::recv_construct_queue_cancel_success_s2c(
@@ -237,7 +234,7 @@ void ConstructQueueManager::recv_construct_queue_cancel_success_s2c(
 }
 
 void ConstructQueueManager::recv_construct_queue_error_s2c(const qz_net::construct_queue_error_s2c& msg) {
-    flyWordManager().showSystemError(msg.err_no);
+    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 } // namespace kt

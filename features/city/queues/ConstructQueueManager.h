@@ -132,7 +132,4 @@ private:
     ScheduledJob m_handle;
 };
 
-// The registry's queue manager when set, else the singleton.
-ConstructQueueManager& constructQueueManager();
-
 } // namespace kt

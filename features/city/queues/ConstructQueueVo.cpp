@@ -101,7 +101,7 @@ std::string ConstructQueueVo::getConstructName() const {
         return {};
     }
     if (isType(CT::BUILD)) {
-        const BaseBuildingVoPtr b = buildingManager().getBuildDataAtPos(detail);
+        const BaseBuildingVoPtr b = Global::use<BuildingManager>().getBuildDataAtPos(detail);
         if (!b) {
             return {};
         }
@@ -208,7 +208,8 @@ ConstructQueueVoPtr ConstructQueueData::deleteConstructData(int32_t id) {
 }
 
 int32_t ConstructQueueData::getQueueMaxNumByType(ConstructType type) const {
-    const int64_t extra = slgEffectManager().getEffectValue(EFFECT_QUEUE_COUNT, static_cast<int32_t>(type));
+    const int64_t extra =
+        Global::use<SlgEffectManager>().getEffectValue(EFFECT_QUEUE_COUNT, static_cast<int32_t>(type));
     // A count past the 32-bit range is the server's error: it is pinned to the range and logged
     // rather than wrapped.
     constexpr int64_t lo = std::numeric_limits<int32_t>::min();

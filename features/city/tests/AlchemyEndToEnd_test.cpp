@@ -45,11 +45,11 @@ protected:
 
 TEST_F(AlchemyEndToEndTest, ADrugIsCollectedAndAnotherSpedUp) {
     ASSERT_TRUE(bootToWorld()) << trace();
-    AlchemyManager& a = *Global::alchemyMgr;
+    AlchemyManager& a = *Global::get<AlchemyManager>();
     EXPECT_TRUE(a.canGainDrug(5));
     EXPECT_NEAR(a.getAlchemyLeftTime(6), 1200, 1);
-    ASSERT_TRUE(Global::attraddMgr->getIsHaveAttrAdd(71));
-    EXPECT_NEAR(Global::attraddMgr->getAttrAddData(71)->getLeftTime(), 90, 1);
+    ASSERT_TRUE(Global::get<AttrAddManager>()->getIsHaveAttrAdd(71));
+    EXPECT_NEAR(Global::get<AttrAddManager>()->getAttrAddData(71)->getLeftTime(), 90, 1);
 
     a.gain(5, {0, 0, 0});
     ASSERT_TRUE(runUntil([&] { return !a.canGainDrug(5); })) << trace();

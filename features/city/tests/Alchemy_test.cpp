@@ -53,7 +53,7 @@ protected:
         b->p_locationId = 12;
         return b;
     }
-    AlchemyManager& alchemy() { return *Global::alchemyMgr; }
+    AlchemyManager& alchemy() { return *Global::get<AlchemyManager>(); }
     static bool shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
 };
 
@@ -107,10 +107,10 @@ TEST_F(AlchemyTest, AnUpdateAnswersACollectWithGoodsAndASpeedUpWithTheMinutesCut
     qz_net::building_alchemy_collect_update_s2c up;
     up.output_list = {drug(5, 0), drug(6, 300)};
     receive(up);
-    EXPECT_EQ(flyWordManager().m_tipsList.back(), "BUILDING_ALCHEMY_USE_SPEED_UP_TIPS(30)");
+    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList.back(), "BUILDING_ALCHEMY_USE_SPEED_UP_TIPS(30)");
     EXPECT_EQ(alchemy().getAlchemyLeftTime(6), 300);
 
-    flyWordManager().m_tipsList.clear();
+    Global::use<FlyWordManager>().m_tipsList.clear();
     alchemy().gain(5, {10, 20, 0});
     qz_net::rw item;
     item.protoid = 9001;
@@ -118,7 +118,7 @@ TEST_F(AlchemyTest, AnUpdateAnswersACollectWithGoodsAndASpeedUpWithTheMinutesCut
     up.items = {item};
     up.output_list = {drug(5, 3600)};
     receive(up);
-    EXPECT_TRUE(flyWordManager().m_tipsList.empty());
+    EXPECT_TRUE(Global::use<FlyWordManager>().m_tipsList.empty());
     EXPECT_FALSE(alchemy().canGainDrug(5));
     EXPECT_EQ(alchemy().m_flyEffectStartPos.x, 10);
 }

@@ -37,7 +37,7 @@ protected:
         Global::install<AttrAddManager>();
         tables.feed(ATTR_ADD_TABLES);
     }
-    AttrAddManager& boosts() { return *Global::attraddMgr; }
+    AttrAddManager& boosts() { return *Global::get<AttrAddManager>(); }
     static bool grey(const AttrAddShowCell* c) {
         return c->m_itemcell->m_iconSp && c->m_itemcell->m_iconSp->color() == engine::Color(0, 0, 0, 1);
     }
@@ -117,12 +117,12 @@ TEST_F(AttrAddTest, TheWindowListsEveryBoostByOrderAndGreysTheInactiveOnes) {
     boosts().onItemUseSuccess(9201);
     EXPECT_FALSE(grey(inactive));
     EXPECT_FALSE(pw->isOpen(tip));
-    EXPECT_EQ(flyWordManager().m_tipsList.back(), "ATTR_ADD_USE_SUCCESS_STR");
+    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList.back(), "ATTR_ADD_USE_SUCCESS_STR");
 
     // Any other item changes nothing here.
-    flyWordManager().m_tipsList.clear();
+    Global::use<FlyWordManager>().m_tipsList.clear();
     boosts().onItemUseSuccess(9300);
-    EXPECT_TRUE(flyWordManager().m_tipsList.empty());
+    EXPECT_TRUE(Global::use<FlyWordManager>().m_tipsList.empty());
 }
 
 } // namespace

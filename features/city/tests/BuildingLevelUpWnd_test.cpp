@@ -96,7 +96,7 @@ TEST_F(BuildingLevelUpWndTest, CollectingTheLastMissingResourceClearsItsRowAndFr
     pw->hide("BuildingLevelUpWnd", {});
     frame(16.0);
     frame(16.0);
-    EXPECT_EQ(mainCharManager().getMainCharData()->listenerCount(ResourceTypeDefine::getTabType(15)), 0u);
+    EXPECT_EQ(Global::use<MainCharManager>().getMainCharData()->listenerCount(ResourceTypeDefine::getTabType(15)), 0u);
 }
 
 TEST_F(BuildingLevelUpWndTest, AddButtonsOpenTheChargeWindowForGoldAndTheTopUpWithTheWholeNeedOtherwise) {
@@ -124,7 +124,7 @@ TEST_F(BuildingLevelUpWndTest, AddButtonsOpenTheChargeWindowForGoldAndTheTopUpWi
     r[2]->onClickAddRes();
     EXPECT_EQ(charges, 1);
     // The row listens to gold now, no longer to rock.
-    EXPECT_EQ(mainCharManager().getMainCharData()->listenerCount(ResourceTypeDefine::getTabType(15)), 0u);
+    EXPECT_EQ(Global::use<MainCharManager>().getMainCharData()->listenerCount(ResourceTypeDefine::getTabType(15)), 0u);
 }
 
 TEST_F(BuildingLevelUpWndTest, BuildModeAndLevelUpModeReadAndSendTheirOwnRequest) {
@@ -149,7 +149,8 @@ TEST_F(BuildingLevelUpWndTest, BuildModeAndLevelUpModeReadAndSendTheirOwnRequest
                                                      for (const auto& rq : session.peer->requests()) {
                                                          sent.insert(sent.end(), rq.ids.begin(), rq.ids.end());
                                                      }
-                                                     return sent.size() >= n && !Global::httpClietnMgr->inFlight();
+                                                     return sent.size() >= n &&
+                                                            !Global::get<HttpClientManager>()->inFlight();
                                                  });
     };
     testing::PlayerTest::click(w->m_buildBtn.get());

@@ -52,10 +52,10 @@ protected:
         ASSERT_TRUE(map);
     }
     MessageBox* dialog() {
-        for (int i = 0; i < 10 && !dialogManager().commonDialog(); ++i) {
+        for (int i = 0; i < 10 && !Global::use<DialogManager>().commonDialog(); ++i) {
             frame();
         }
-        return dynamic_cast<MessageBox*>(dialogManager().commonDialog());
+        return dynamic_cast<MessageBox*>(Global::use<DialogManager>().commonDialog());
     }
 
     engine::GameObject* city = nullptr;
@@ -82,9 +82,9 @@ TEST_F(BuildingManagerTest, SuccessMessagesAnnounceTipAndOnlyTheImmediateOnesMov
     up.is_immediately = 0;
     receive(up);
     EXPECT_EQ(events, (std::vector<std::string>{"event 3: 10", "event 2: 10", "event 4: 10", "event 4: 77"}));
-    ASSERT_EQ(flyWordManager().m_tipsList.size(), 2u);
-    EXPECT_EQ(flyWordManager().m_tipsList[0], "BUILDING_CONSTRUCT_SUCCESS_TIP_STR(4,NAME_31)");
-    EXPECT_EQ(flyWordManager().m_tipsList[1], "BUILDING_LEVELUP_SUCCESS_TIP_STR(4,NAME_31)");
+    ASSERT_EQ(Global::use<FlyWordManager>().m_tipsList.size(), 2u);
+    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList[0], "BUILDING_CONSTRUCT_SUCCESS_TIP_STR(4,NAME_31)");
+    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList[1], "BUILDING_LEVELUP_SUCCESS_TIP_STR(4,NAME_31)");
 }
 
 TEST_F(BuildingManagerTest, QueueShortageOffersTheMonthCardUnlessOneIsHeld) {
@@ -151,8 +151,9 @@ TEST_F(BuildingManagerTest, MovesGoToABuildingAFreeLocationOrTheCurrentArea) {
 }
 
 TEST_F(BuildingManagerTest, FunctionTipsAskTheirOwners) {
-    mainCharManager().getMainCharData()->init(AttrKeyDefine::ATTR_SELF_PHYSICAL, int32_t{0});
-    EXPECT_EQ(buildings().getBuildingTipVisibleByBuildingType(103, 0), mainCharManager().getIsOverPhyTip());
+    Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_SELF_PHYSICAL, int32_t{0});
+    EXPECT_EQ(buildings().getBuildingTipVisibleByBuildingType(103, 0),
+              Global::use<MainCharManager>().getIsOverPhyTip());
     EXPECT_FALSE(buildings().getBuildingTipVisibleByBuildingType(106, 0));
     EXPECT_TRUE(buildings().getBuildingTipVisibleByBuildingType(2, 0)); // a research queue is free
     setQueues({queueRec(1, 3, 60, {501})});
@@ -169,12 +170,12 @@ TEST_F(BuildingManagerTest, FunctionTipsAskTheirOwners) {
 
 TEST_F(BuildingManagerTest, FinishingAtOnceWithoutPrerequisitesOnlyShowsTheTip) {
     registerWnd("CommonResAndTimeCostWnd");
-    dialogManager().setResAndTimeTagChoose(true);
+    Global::use<DialogManager>().setResAndTimeTagChoose(true);
     setBuildings({buildingRec(10, 31, 5)});
     buildings().onImmiteFinishBuilding(*buildings().getBuildDataAtPos(10));
     frame();
-    ASSERT_EQ(flyWordManager().m_tipsList.size(), 1u);
-    EXPECT_EQ(flyWordManager().m_tipsList[0], "BUILDING_NOT_HAVE_PRE_BUILDING_TIP");
+    ASSERT_EQ(Global::use<FlyWordManager>().m_tipsList.size(), 1u);
+    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList[0], "BUILDING_NOT_HAVE_PRE_BUILDING_TIP");
     EXPECT_TRUE(openArgs["CommonResAndTimeCostWnd"].empty());
 }
 

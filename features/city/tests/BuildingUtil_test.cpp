@@ -57,7 +57,7 @@ protected:
         c.forEach([&](int32_t k, int64_t v) { out.emplace_back(k, v); });
         return out;
     }
-    void hold(int32_t attr, int64_t amount) { mainCharManager().getMainCharData()->init(attr, amount); }
+    void hold(int32_t attr, int64_t amount) { Global::use<MainCharManager>().getMainCharData()->init(attr, amount); }
 };
 
 TEST_F(BuildingUtilTest, EdgeCases) {

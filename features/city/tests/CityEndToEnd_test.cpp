@@ -29,9 +29,9 @@ protected:
             w.now = 1767225600;
         });
         addSetUp([this] {
-            m_events +=
-                cityEventCenter().connect(EventCenterDefine::EventCenterType::LEVEL_UP_BUILDING_FINISH,
-                                          [this](const Args& a) { finished.push_back(argAt<int32_t>(a, 0, 0)); });
+            m_events += Global::use<EventCenterManager>().connect(
+                EventCenterDefine::EventCenterType::LEVEL_UP_BUILDING_FINISH,
+                [this](const Args& a) { finished.push_back(argAt<int32_t>(a, 0, 0)); });
         });
     }
     void TearDown() override {
@@ -52,10 +52,10 @@ protected:
 
 TEST_F(CityEndToEndTest, ALevelUpRunsItsQueueToTheEndAndTheBuildingStandsAtItsNewLevel) {
     ASSERT_TRUE(bootToWorld()) << trace();
-    BuildingManager& b = *Global::buildingMgr;
-    ConstructQueueManager& q = *Global::constructMgr;
+    BuildingManager& b = *Global::get<BuildingManager>();
+    ConstructQueueManager& q = *Global::get<ConstructQueueManager>();
     ASSERT_EQ(b.getAllBuildingVos().size(), 2u);
-    EXPECT_EQ(Global::slgeffectMgr->getEffectValue(12, 0), 20);
+    EXPECT_EQ(Global::get<SlgEffectManager>()->getEffectValue(12, 0), 20);
 
     b.send_building_upgrade_c2s(11, 0);
     ASSERT_TRUE(runUntil([&] { return q.getBuildingQueueByLocation(11) != nullptr; })) << trace();
@@ -80,8 +80,8 @@ TEST_F(CityEndToEndTest, ALevelUpRunsItsQueueToTheEndAndTheBuildingStandsAtItsNe
 
 TEST_F(CityEndToEndTest, ANewBuildingFinishesWithFreeTimeAndALevelUpAtOnce) {
     ASSERT_TRUE(bootToWorld()) << trace();
-    BuildingManager& b = *Global::buildingMgr;
-    ConstructQueueManager& q = *Global::constructMgr;
+    BuildingManager& b = *Global::get<BuildingManager>();
+    ConstructQueueManager& q = *Global::get<ConstructQueueManager>();
 
     b.send_building_construct_c2s(32, 12, 0);
     ASSERT_TRUE(runUntil([&] { return q.getBuildingQueueByLocation(12) != nullptr; })) << trace();

@@ -70,8 +70,8 @@ protected:
                     E::CONSTRUCT_QUEUE_ADD, E::CONSTRUCT_QUEUE_SPEED_UP_SUCCESS, E::CONSTRUCT_QUEUE_DELETE,
                     E::CONSTRUCT_QUEUE_QUIT, E::CONSTRUCT_QUEUE_MAXCOUNT, E::CONSTRUCT_QUEUE_REINIT,
                     E::RES_TOTAL_CAPACITY_CHANGE, E::SLG_MALL_BUY_SUCCESS}) {
-            m_events +=
-                Global::eventcenterMgr->connect(e, [this, e](const Args& a) { events.push_back(describe(e, a)); });
+            m_events += Global::get<EventCenterManager>()->connect(
+                e, [this, e](const Args& a) { events.push_back(describe(e, a)); });
         }
     }
     void TearDown() override {
@@ -118,11 +118,13 @@ protected:
         m.list = list;
         receive(m);
     }
-    void setGold(int32_t gold) { mainCharManager().getMainCharData()->init(AttrKeyDefine::ATTR_SELF_GOLD, gold); }
+    void setGold(int32_t gold) {
+        Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_SELF_GOLD, gold);
+    }
 
-    BuildingManager& buildings() { return *Global::buildingMgr; }
-    ConstructQueueManager& queues() { return *Global::constructMgr; }
-    SlgEffectManager& effects() { return *Global::slgeffectMgr; }
+    BuildingManager& buildings() { return *Global::get<BuildingManager>(); }
+    ConstructQueueManager& queues() { return *Global::get<ConstructQueueManager>(); }
+    SlgEffectManager& effects() { return *Global::get<SlgEffectManager>(); }
 
     std::vector<std::string> events;
 

@@ -68,7 +68,7 @@ protected:
 
     BaseBuildingVoPtr record(int32_t location) { return buildings().getBuildDataAtPos(location); }
     void hold(int32_t resource, int64_t amount) {
-        mainCharManager().getMainCharData()->update(ResourceTypeDefine::getTabType(resource), amount);
+        Global::use<MainCharManager>().getMainCharData()->update(ResourceTypeDefine::getTabType(resource), amount);
     }
     // A node on a copy of its template.
     template <class T> T* node(const char* prefab) {

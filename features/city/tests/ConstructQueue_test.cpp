@@ -150,10 +150,10 @@ TEST_F(ConstructQueueTest, MessagesChangeTheStoreFirstThenAnnounce) {
 TEST_F(ConstructQueueTest, CancelAsksFirstWithTheRefundPercent) {
     setQueues({queueRec(1, 3, 30, {501})});
     queues().onQueueQuitGrade(*store().getAllQueue()[0]);
-    for (int i = 0; i < 10 && !dialogManager().commonDialog(); ++i) {
+    for (int i = 0; i < 10 && !Global::use<DialogManager>().commonDialog(); ++i) {
         frame();
     }
-    auto* box = dynamic_cast<MessageBox*>(dialogManager().commonDialog());
+    auto* box = dynamic_cast<MessageBox*>(Global::use<DialogManager>().commonDialog());
     ASSERT_TRUE(box && box->data());
     EXPECT_EQ(box->data()->info, "TECH_QUIT_RETURN_RES_TIP_STR(50)");
 }
@@ -184,7 +184,7 @@ TEST_F(ConstructQueueTest, FinishingForGoldAsksWithTheTimeLessTheFreeTimeUnlessT
     pw->hide("CommonResAndTimeCostWnd", {});
     frame();
     priced.clear();
-    dialogManager().setResAndTimeTagChoose(true);
+    Global::use<DialogManager>().setResAndTimeTagChoose(true);
     queues().onQueueClealCd(*store().getAllQueue()[0]);
     for (int i = 0; i < 5; ++i) {
         frame();

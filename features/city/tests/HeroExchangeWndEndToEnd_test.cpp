@@ -76,15 +76,15 @@ protected:
 
 TEST_F(HeroExchangeWndEndToEndTest, AConfirmedExchangeEmptiesTheWindowAndStartsTheCooldown) {
     ASSERT_TRUE(bootToWorld()) << trace();
-    popWindowManager().open(WndNameDefine::HEROEXCHANGE_WND_NAME, {});
-    ASSERT_TRUE(runUntil([] { return static_cast<bool>(heroExchangeManager().m_wnd); })) << trace();
-    auto* w = dynamic_cast<HeroExchangeWnd*>(heroExchangeManager().m_wnd.get());
+    Global::use<PopWindowManager>().open(WndNameDefine::HEROEXCHANGE_WND_NAME, {});
+    ASSERT_TRUE(runUntil([] { return static_cast<bool>(Global::use<HeroExchangeManager>().m_wnd); })) << trace();
+    auto* w = dynamic_cast<HeroExchangeWnd*>(Global::use<HeroExchangeManager>().m_wnd.get());
     ASSERT_TRUE(w);
 
     // A slot opens the chooser of the heroes that can be given; five are ticked and confirmed.
     w->onClickSelectHero(0);
-    ASSERT_TRUE(runUntil([] { return static_cast<bool>(rideManager().m_choosewnd); })) << trace();
-    RideChooseWnd& heroChooser = *rideManager().m_choosewnd;
+    ASSERT_TRUE(runUntil([] { return static_cast<bool>(Global::use<RideManager>().m_choosewnd); })) << trace();
+    RideChooseWnd& heroChooser = *Global::use<RideManager>().m_choosewnd;
     for (int64_t id = 501; id <= 505; ++id) {
         heroChooser.onClickRoleCell(id);
     }
@@ -94,8 +94,8 @@ TEST_F(HeroExchangeWndEndToEndTest, AConfirmedExchangeEmptiesTheWindowAndStartsT
     w->onClickResultHero();
     ItemChooseWnd* wanted = nullptr;
     ASSERT_TRUE(runUntil([&] {
-        wanted = popWindowManager().isOpen(WndNameDefine::ITEM_CHOOSE_WND)
-                     ? uiManager().wndLayer->GetComponentInChildren<ItemChooseWnd>()
+        wanted = Global::use<PopWindowManager>().isOpen(WndNameDefine::ITEM_CHOOSE_WND)
+                     ? Global::use<UIManager>().wndLayer->GetComponentInChildren<ItemChooseWnd>()
                      : nullptr;
         return wanted != nullptr;
     })) << trace();
@@ -106,7 +106,7 @@ TEST_F(HeroExchangeWndEndToEndTest, AConfirmedExchangeEmptiesTheWindowAndStartsT
     ASSERT_TRUE(runUntil([this] { return !dialogs.empty(); })) << trace();
     ASSERT_TRUE(dialogs[0]->btnLeftFunc);
     dialogs[0]->btnLeftFunc(MessageResult{});
-    ASSERT_TRUE(runUntil([] { return heroExchangeManager().IsInHeroExchangeCD(); })) << trace();
+    ASSERT_TRUE(runUntil([] { return Global::use<HeroExchangeManager>().IsInHeroExchangeCD(); })) << trace();
 
     EXPECT_TRUE(w->chosenIds().empty());
     EXPECT_EQ(w->resultId(), 0);
@@ -115,8 +115,8 @@ TEST_F(HeroExchangeWndEndToEndTest, AConfirmedExchangeEmptiesTheWindowAndStartsT
     EXPECT_FALSE(btn->isEnabled());
     ASSERT_TRUE(w->m_cdTimeLb);
     EXPECT_TRUE(w->m_cdTimeLb->gameObject()->activeSelf());
-    EXPECT_FALSE(heroInfoManager().getHeroDataById(501));
-    const World::BaseDataPtr received = heroInfoManager().getHeroDataById(90001);
+    EXPECT_FALSE(Global::use<HeroInfoManager>().getHeroDataById(501));
+    const World::BaseDataPtr received = Global::use<HeroInfoManager>().getHeroDataById(90001);
     ASSERT_TRUE(received);
     EXPECT_EQ(received->getValueInt32(AttrKeyDefine::ATTR_PROTOID), 602);
     exchange->with([](peer::PeerHeroExchangeWorld& pw) {

@@ -84,7 +84,7 @@ protected:
     // The tips shown since the last call.
     std::vector<std::string> takeTips() {
         std::vector<std::string> out = tips();
-        flyWordManager().m_tipsList.clear();
+        Global::use<FlyWordManager>().m_tipsList.clear();
         return out;
     }
     using RideWindowsTest::shown;
@@ -101,10 +101,10 @@ protected:
     }
     template <class Wnd> Wnd* open(std::string_view name, engine::Ref<HeroExchangeView> HeroExchangeManager::*slot) {
         pw->open(name, {});
-        for (int i = 0; i < 10 && !(heroExchangeManager().*slot); ++i) {
+        for (int i = 0; i < 10 && !(Global::use<HeroExchangeManager>().*slot); ++i) {
             frame();
         }
-        return dynamic_cast<Wnd*>((heroExchangeManager().*slot).get());
+        return dynamic_cast<Wnd*>((Global::use<HeroExchangeManager>().*slot).get());
     }
     HeroExchangeWnd* openExchange() {
         return open<HeroExchangeWnd>(W::HEROEXCHANGE_WND_NAME, &HeroExchangeManager::m_wnd);
@@ -154,10 +154,10 @@ TEST_F(HeroExchangeWndTest, TheBuildingWindowNamesItselfAndLeadsToBothExchanges)
     auto record = std::make_shared<BaseBuildingVo>();
     record->p_buildtype = 3;
     pw->open(W::HEROEXCHANGE_MAIN_WND_NAME, {record});
-    for (int i = 0; i < 10 && !heroExchangeManager().m_mainwnd; ++i) {
+    for (int i = 0; i < 10 && !Global::use<HeroExchangeManager>().m_mainwnd; ++i) {
         frame();
     }
-    auto* w = dynamic_cast<HeroExchangeMainWnd*>(heroExchangeManager().m_mainwnd.get());
+    auto* w = dynamic_cast<HeroExchangeMainWnd*>(Global::use<HeroExchangeManager>().m_mainwnd.get());
     ASSERT_TRUE(w);
     EXPECT_EQ(text(w->m_titleLb), "B3");
     EXPECT_EQ(text(w->m_heroExchangeLb), "HERO_EXCHANGE_NAME");

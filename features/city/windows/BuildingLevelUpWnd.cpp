@@ -84,7 +84,7 @@ void BuildingLevelUpConditionCell::SetData(const GridData& data) {
     if (m_conditiondata->p_condtiontype == CondType::RES_COST) {
         m_listenedKey = ResourceTypeDefine::getTabType(m_conditiondata->p_condtion_id);
         if (m_listenedKey != 0) {
-            mainCharManager().registerPropertyFunc(
+            Global::use<MainCharManager>().registerPropertyFunc(
                 m_listenedKey, World::AttrListener::of(this, &BuildingLevelUpConditionCell::onResChange));
         }
     }
@@ -144,7 +144,7 @@ void BuildingLevelUpConditionCell::updateUI() {
         widget::setText(m_buildingconditionLb.get(),
                         UIUtils::lanStr("COMMON_MAOHAO_STR", {buildingTypeName(d.p_condtion_id)}) + " " +
                             UIUtils::lanStr("Common_LevelSymbol_Str", {std::to_string(d.p_need)}));
-        const bool met = buildingManager().getMaxLevelByType(d.p_condtion_id) >= d.p_need;
+        const bool met = Global::use<BuildingManager>().getMaxLevelByType(d.p_condtion_id) >= d.p_need;
         setColor(m_buildingconditionLb, met ? ColorDefine::NORMALDESCOLORVEC : ColorDefine::UnFinishConditionColor);
         widget::show(mark, !met);
         widget::show(m_buildinggoBtn.get(), !met);
@@ -164,7 +164,7 @@ void BuildingLevelUpConditionCell::updateUI() {
 }
 
 void BuildingLevelUpConditionCell::updateQueue() {
-    ConstructQueueManager& queues = constructQueueManager();
+    ConstructQueueManager& queues = Global::use<ConstructQueueManager>();
     widget::setText(m_queuelefttimeLb.get(),
                     ServerDataTimeManager::getHaveDayInfoTime(queues.getQueueMinLeftTime(CT::BUILD)));
     if (ConstructQueueVoPtr first = queues.getQueueMinLeftTimeQueue(CT::BUILD); first && m_constructActionBtn) {
@@ -194,8 +194,8 @@ void BuildingLevelUpConditionCell::onClickBuildingGo() {
     if (!m_conditiondata) {
         return;
     }
-    buildingManager().MoveToMaxLevelBuild(m_conditiondata->p_condtion_id);
-    popWindowManager().hideAllWithOutUIWnd();
+    Global::use<BuildingManager>().MoveToMaxLevelBuild(m_conditiondata->p_condtion_id);
+    Global::use<PopWindowManager>().hideAllWithOutUIWnd();
 }
 
 void BuildingLevelUpConditionCell::onClickAddRes() {
@@ -207,12 +207,12 @@ void BuildingLevelUpConditionCell::onClickAddRes() {
         return;
     }
     // The whole need, not the shortfall: the top-up window works out what is missing.
-    popWindowManager().open("ResUnenougthWnd", {m_conditiondata->p_condtion_id, m_conditiondata->p_need});
+    Global::use<PopWindowManager>().open("ResUnenougthWnd", {m_conditiondata->p_condtion_id, m_conditiondata->p_need});
 }
 
 void BuildingLevelUpConditionCell::unlisten() {
     if (m_listenedKey != 0) {
-        mainCharManager().unregisterPropertyFunc(
+        Global::use<MainCharManager>().unregisterPropertyFunc(
             m_listenedKey, World::AttrListener::of(this, &BuildingLevelUpConditionCell::onResChange));
         m_listenedKey = 0;
     }
@@ -272,7 +272,7 @@ void BuildingLevelUpWnd::init(GameObject* infoNodeTemplate) {
     m_isinit = true;
     GameObject* root = gameObject();
     m_topform = widget::childAt(root, "topform");
-    PopWindowManager& pw = popWindowManager();
+    PopWindowManager& pw = Global::use<PopWindowManager>();
     if (pw.p_wndtitleGo && m_topform) {
         GameObject* title = engine::Instantiate(pw.p_wndtitleGo.get(), m_topform.get());
         title->SetActive(true);
@@ -385,7 +385,7 @@ void BuildingLevelUpWnd::initConditions() {
         d->p_need = need;
         rows.emplace_back(std::move(d));
     };
-    if (!constructQueueManager().getBuildQueueIsHaveFree()) {
+    if (!Global::use<ConstructQueueManager>().getBuildQueueIsHaveFree()) {
         add(CondType::BUILD_QUEUE, 0, 0);
     }
     for (const auto& [type, level] : BuildingUtil::getBuildingPreBuildings(rec)) {
@@ -454,7 +454,7 @@ void BuildingLevelUpWnd::initActionForm() {
         return normal ? ColorDefine::BTN_LB_COLOR : ColorDefine::UnFinishConditionColor;
     };
     setColor(m_immiteBtnLb, color(BuildingUtil::getBuildingIsCanImmitilyLevelUp(rec)));
-    setColor(m_costLb, color(mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD) >= price));
+    setColor(m_costLb, color(Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD) >= price));
     setColor(m_buildBtnLb, color(BuildingUtil::getBuildingIsCanLevelUp(rec)));
 }
 
@@ -467,25 +467,25 @@ void BuildingLevelUpWnd::onClickBuild() {
     const BaseBuildingVo& rec = *m_buildingdata;
     // Sent whatever the conditions show: the server has the last word and its refusal is shown.
     if (rec.getIsEmptyBuilding()) {
-        buildingManager().send_building_construct_c2s(rec.p_buildtype, rec.p_locationId, 0);
+        Global::use<BuildingManager>().send_building_construct_c2s(rec.p_buildtype, rec.p_locationId, 0);
     } else {
-        buildingManager().send_building_upgrade_c2s(rec.p_locationId, 0);
+        Global::use<BuildingManager>().send_building_upgrade_c2s(rec.p_locationId, 0);
     }
 }
 
 void BuildingLevelUpWnd::onClickImmite() {
     if (m_buildingdata) {
-        buildingManager().onImmiteFinishBuilding(*m_buildingdata);
+        Global::use<BuildingManager>().onImmiteFinishBuilding(*m_buildingdata);
     }
 }
 
 void BuildingLevelUpWnd::onClose() {
-    popWindowManager().hide(WND_NAME, {});
+    Global::use<PopWindowManager>().hide(WND_NAME, {});
 }
 
 void BuildingLevelUpWnd::closeAt(int32_t location) {
     if (m_ishavedata && m_buildingdata && m_buildingdata->p_locationId == location) {
-        popWindowManager().hide(WND_NAME, {});
+        Global::use<PopWindowManager>().hide(WND_NAME, {});
     }
 }
 

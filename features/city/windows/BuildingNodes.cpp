@@ -59,7 +59,7 @@ void resetAchieveTaskGuide() {
 }
 
 void showBuildingDetail(const BaseBuildingVo& record) {
-    simpleWndManager().onShowBuildingDetail(buildingBriefOf(std::make_shared<BaseBuildingVo>(record)));
+    Global::use<SimpleWndManager>().onShowBuildingDetail(buildingBriefOf(std::make_shared<BaseBuildingVo>(record)));
 }
 
 // ---------------------------------------------------------------- level-up bar
@@ -143,7 +143,7 @@ void BuildingLevelUpNode::UpdateUI() {
     if (!m_data || !hasTypeRow(m_data->p_buildtype)) {
         return;
     }
-    ConstructQueueVoPtr queue = constructQueueManager().getBuildingQueueByLocation(m_data->p_locationId);
+    ConstructQueueVoPtr queue = Global::use<ConstructQueueManager>().getBuildingQueueByLocation(m_data->p_locationId);
     m_showsQueue = queue != nullptr;
     if (!queue) {
         onNormalState();
@@ -181,7 +181,7 @@ void BuildingLevelUpNode::onNormalState() {
 
 void BuildingLevelUpNode::updateProgress() {
     ConstructQueueVoPtr queue =
-        m_data ? constructQueueManager().getBuildingQueueByLocation(m_data->p_locationId) : nullptr;
+        m_data ? Global::use<ConstructQueueManager>().getBuildingQueueByLocation(m_data->p_locationId) : nullptr;
     if (!queue) {
         return;
     }
@@ -212,7 +212,8 @@ void BuildingLevelUpNode::Update() {
         m_lasttime = now;
         // The server announces the start before it adds the queue: a queue that came (or went)
         // since the last refresh redraws the whole bar, not only its progress.
-        const bool hasQueue = constructQueueManager().getBuildingQueueByLocation(m_data->p_locationId) != nullptr;
+        const bool hasQueue =
+            Global::use<ConstructQueueManager>().getBuildingQueueByLocation(m_data->p_locationId) != nullptr;
         if (hasQueue != m_showsQueue) {
             UpdateUI();
         } else {
@@ -224,31 +225,31 @@ void BuildingLevelUpNode::Update() {
 void BuildingLevelUpNode::onLevelUp() {
     widget::show(m_guideArowGo.get(), false);
     if (m_data) {
-        popWindowManager().open(WndNameDefine::BUILDING_LEVELUP_WND_NAME, {m_data});
+        Global::use<PopWindowManager>().open(WndNameDefine::BUILDING_LEVELUP_WND_NAME, {m_data});
     }
 }
 
 void BuildingLevelUpNode::onSpeedUp() {
     if (m_data) {
-        constructQueueManager().onSpeedUpBuilding(*m_data);
+        Global::use<ConstructQueueManager>().onSpeedUpBuilding(*m_data);
     }
 }
 
 void BuildingLevelUpNode::onFreeTime() {
     if (m_data) {
-        constructQueueManager().onFreeTimeBuilding(*m_data);
+        Global::use<ConstructQueueManager>().onFreeTimeBuilding(*m_data);
     }
 }
 
 void BuildingLevelUpNode::onHelp() {
     if (m_data) {
-        constructQueueManager().onHelpBuilding(*m_data);
+        Global::use<ConstructQueueManager>().onHelpBuilding(*m_data);
     }
 }
 
 void BuildingLevelUpNode::onCancelLevelUp() {
     if (m_data) {
-        constructQueueManager().onQuitBuilding(*m_data);
+        Global::use<ConstructQueueManager>().onQuitBuilding(*m_data);
     }
 }
 
@@ -286,7 +287,7 @@ void BuildingPictureNode::init() {
         if (!n.m_data || n.m_data->p_locationId != location) {
             return;
         }
-        if (BaseBuildingVoPtr now = buildingManager().getBuildDataAtPos(location)) {
+        if (BaseBuildingVoPtr now = Global::use<BuildingManager>().getBuildDataAtPos(location)) {
             n.UpdateUI(*now);
         }
     });

@@ -85,7 +85,7 @@ void BuildingCreateChooseCell::updateUI() {
     if (m_buildingSp) {
         BuildingUtil::setBuildingSp(*m_buildingSp, m_buildtype, 1, true);
     }
-    const int32_t owned = buildingManager().getHadBuildingNumsByBuildingType(m_buildtype);
+    const int32_t owned = Global::use<BuildingManager>().getHadBuildingNumsByBuildingType(m_buildtype);
     widget::show(citywnd::objectOf(m_ownLb), owned > 0);
     if (owned > 0) {
         widget::setText(m_ownLb.get(), UIUtils::lanStr("BUILDING_LANGUAGE_HAD_OWN_NUMS", {std::to_string(owned)}));
@@ -135,7 +135,7 @@ void BuildingCreateChooseWnd::init() {
                                               };
                                           });
     using W = BuildingCreateChooseWnd;
-    citywnd::onCloseRelease<W>(m_closeBtn.get(), this, [](W&) { popWindowManager().hide(WND_NAME, {}); });
+    citywnd::onCloseRelease<W>(m_closeBtn.get(), this, [](W&) { Global::use<PopWindowManager>().hide(WND_NAME, {}); });
 }
 
 void BuildingCreateChooseWnd::initWnd() {
@@ -155,7 +155,7 @@ void BuildingCreateChooseWnd::onChooseBuilding(int32_t type) {
     record->p_buildtype = type;
     record->p_buildlevel = 0;
     record->p_buildstatus = static_cast<int32_t>(BuildingDefine::BuildingState::EMPTY);
-    popWindowManager().open(BuildingLevelUpWnd::WND_NAME, {record});
+    Global::use<PopWindowManager>().open(BuildingLevelUpWnd::WND_NAME, {record});
 }
 
 engine::ui::UIWidget* BuildingCreateChooseWnd::getGuideWidget(int32_t type) const {
@@ -187,12 +187,12 @@ void BuildingAreaWnd::onClickArea() {
         LoggerHelper::ErrorF("area {}: no guarding outpost to challenge", m_areaId);
         return;
     }
-    areaUnlockManager().send_area_unlock_challenge_c2s(outpost);
+    Global::use<AreaUnlockManager>().send_area_unlock_challenge_c2s(outpost);
 }
 
 void BuildingAreaWnd::onClose() {
-    buildingManager().onQuitFromArea(m_areaId);
-    popWindowManager().hide(WND_NAME, {});
+    Global::use<BuildingManager>().onQuitFromArea(m_areaId);
+    Global::use<PopWindowManager>().hide(WND_NAME, {});
 }
 
 // ---------------------------------------------------------------- detail
@@ -353,8 +353,9 @@ void BuildingDetailWnd::init() {
     m_hintLb = widget::at<UILabel>(root, "hintLb");
     m_titleNodeGo = widget::childAt(root, "titleNodeGo");
     using W = BuildingDetailWnd;
-    citywnd::onCloseRelease<W>(m_closeBtn.get(), this,
-                               [](W&) { popWindowManager().hide(WndNameDefine::BUILDING_DETAIL_WND, {}); });
+    citywnd::onCloseRelease<W>(m_closeBtn.get(), this, [](W&) {
+        Global::use<PopWindowManager>().hide(WndNameDefine::BUILDING_DETAIL_WND, {});
+    });
     widget::setText(m_hintLb.get(), UIUtils::lanStr("BUILDING_LEVELUP_EFFEXT_TITLE_STR"));
     widget::setText(m_titleLb.get(), m_data->p_name);
     widget::setText(m_TipsLb.get(), m_data->p_tips.value_or(std::string()));

@@ -23,7 +23,7 @@ BaseBuildingVoPtr buildingRecordOf(const std::shared_ptr<BuildingBriefVo>& brief
     if (const auto* own = dynamic_cast<const CityBuildingBrief*>(brief.get()); own && own->record) {
         return own->record;
     }
-    return buildingManager().getBuildDataAtPos(brief->p_locationID);
+    return Global::use<BuildingManager>().getBuildDataAtPos(brief->p_locationID);
 }
 
 } // namespace kt

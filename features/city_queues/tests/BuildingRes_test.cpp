@@ -30,8 +30,8 @@ protected:
                                                     "11_17": {"levelupdes": "GRAIN_STORAGE"}}})");
         setBuildings({buildingRec(10, 31, 2), buildingRec(11, 35, 1), buildingRec(12, 32, 1), buildingRec(13, 6, 1)});
         setEffects({kavOf(11, 17, 1000), kavOf(11, 14, 500)});
-        m_sub = cityEventCenter().connect(EventCenterDefine::EventCenterType::BUILDING_RES_OUTPOST_CHANGE,
-                                          [this](const Args&) { ++changes; });
+        m_sub = Global::use<EventCenterManager>().connect(
+            EventCenterDefine::EventCenterType::BUILDING_RES_OUTPOST_CHANGE, [this](const Args&) { ++changes; });
     }
     void TearDown() override {
         m_sub = {};
@@ -44,9 +44,9 @@ protected:
         receive(qz_net::building_res_collect_update_s2c(std::move(list)));
     }
     void setGrain(int64_t amount) {
-        mainCharManager().getMainCharData()->init(ResourceTypeDefine::getTabType(17), amount);
+        Global::use<MainCharManager>().getMainCharData()->init(ResourceTypeDefine::getTabType(17), amount);
     }
-    BuildingResManager& res() { return *Global::buildingResMgr; }
+    BuildingResManager& res() { return *Global::get<BuildingResManager>(); }
     int changes = 0;
 
 private:
@@ -85,11 +85,11 @@ TEST_F(BuildingResTest, LimitsStorageAndCollectableOutput) {
 TEST_F(BuildingResTest, ACollectionShowsEachRewardAndFliesItsIcon) {
     auto flown = [] {
         std::set<int32_t> ids;
-        for (const auto& vo : flyWordManager().m_residList) {
+        for (const auto& vo : Global::use<FlyWordManager>().m_residList) {
             ids.insert(vo.p_itemid);
         }
-        flyWordManager().m_residList.clear();
-        flyWordManager().m_tipsList.clear();
+        Global::use<FlyWordManager>().m_residList.clear();
+        Global::use<FlyWordManager>().m_tipsList.clear();
         return ids;
     };
     res().send_building_res_collect_one_key_c2s();
@@ -99,7 +99,7 @@ TEST_F(BuildingResTest, ACollectionShowsEachRewardAndFliesItsIcon) {
     qz_net::building_res_collect_success_s2c ok;
     ok.items = {qz_net::rw(17, 40), qz_net::rw(7, 5)};
     receive(ok);
-    EXPECT_EQ(flyWordManager().m_tipsList.front(), "ROBMINE_LANGUAGE_HARVEST_BTN_STR <17> 40");
+    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList.front(), "ROBMINE_LANGUAGE_HARVEST_BTN_STR <17> 40");
     EXPECT_EQ(flown(), (std::set<int32_t>{7, 17}));
     EXPECT_EQ(callsLike("guide.next").size(), 1u);
 
@@ -131,9 +131,9 @@ TEST_F(BuildingResTest, TheResourceWindowShowsItsRowsAndGlowsAtTheLimit) {
     EXPECT_EQ(texts(farm), (std::vector<std::string>{"GRAIN_OUTPUT 10", "BUILDING_RES_CUR_OUTPUT 100/100",
                                                      "GRAIN_STORAGE 1000", "BUILDING_RES_PER_HOUR_EARN 12"}));
     ASSERT_NE(farm->m_gaineffect, 0);
-    EXPECT_FALSE(uiEffectManager().isHide(farm->m_gaineffect));
+    EXPECT_FALSE(Global::use<UIParticleEffectManager>().isHide(farm->m_gaineffect));
     merge({outputRec(10, 0, 12)});
-    EXPECT_TRUE(uiEffectManager().isHide(farm->m_gaineffect));
+    EXPECT_TRUE(Global::use<UIParticleEffectManager>().isHide(farm->m_gaineffect));
     EXPECT_TRUE(shown(farm->gameObject(), "gainBtn"));
     click(farm->m_gainBtn.get());
     EXPECT_NE(logText().find("resource output request 3325"), std::string::npos);

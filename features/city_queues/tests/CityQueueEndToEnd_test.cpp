@@ -53,9 +53,9 @@ protected:
             w.goods[4] = peer::PeerCityGood{0, 17, grainKey, 100};
         });
         addSetUp([this] {
-            m_events +=
-                cityEventCenter().connect(EventCenterDefine::EventCenterType::LEVEL_UP_BUILDING_FINISH,
-                                          [this](const Args& a) { finished.push_back(argAt<int32_t>(a, 0, 0)); });
+            m_events += Global::use<EventCenterManager>().connect(
+                EventCenterDefine::EventCenterType::LEVEL_UP_BUILDING_FINISH,
+                [this](const Args& a) { finished.push_back(argAt<int32_t>(a, 0, 0)); });
         });
     }
     void TearDown() override {
@@ -66,9 +66,9 @@ protected:
         engine::Time::useSystemWallClock();
     }
     template <class W> W* openShownWnd(std::string_view name, const Args& args) {
-        popWindowManager().open(name, args);
-        runUntil([&] { return popWindowManager().getWndByname(name) != nullptr; });
-        return dynamic_cast<W*>(popWindowManager().getWndByname(name));
+        Global::use<PopWindowManager>().open(name, args);
+        runUntil([&] { return Global::use<PopWindowManager>().getWndByname(name) != nullptr; });
+        return dynamic_cast<W*>(Global::use<PopWindowManager>().getWndByname(name));
     }
 
     std::unique_ptr<peer::CityAnswers> city;
@@ -80,7 +80,7 @@ protected:
 
 TEST_F(CityQueueEndToEndTest, ATimeItemFromTheSpeedUpWindowFinishesTheQueue) {
     ASSERT_TRUE(bootToWorld()) << trace();
-    ConstructQueueManager& q = *Global::constructMgr;
+    ConstructQueueManager& q = *Global::get<ConstructQueueManager>();
     ConstructQueueVoPtr running = q.getBuildingQueueByLocation(11);
     ASSERT_TRUE(running);
     qz_net::init_onhands_item_s2c bag;
@@ -104,7 +104,7 @@ TEST_F(CityQueueEndToEndTest, ATimeItemFromTheSpeedUpWindowFinishesTheQueue) {
     // The item took more than was left: the poll fetches the end and the window closes with it.
     ASSERT_TRUE(runUntil([&] { return !finished.empty(); }, 5000)) << trace();
     EXPECT_EQ(finished, std::vector<int32_t>{11});
-    EXPECT_EQ(Global::buildingMgr->getBuildDataAtPos(11)->p_buildlevel, 3);
+    EXPECT_EQ(Global::get<BuildingManager>()->getBuildDataAtPos(11)->p_buildlevel, 3);
     EXPECT_TRUE(runUntil([&] { return !q.m_speedupwnd; })) << trace();
     city->with([](peer::PeerCityWorld& w) {
         EXPECT_NE(std::find(w.answered.begin(), w.answered.end(), qz_net::construct_queue_speedup_c2s::MSG_ID),
@@ -143,7 +143,7 @@ TEST_F(CityQueueEndToEndTest, ABoughtResourceGoodFillsTheShortfall) {
 
 TEST_F(CityQueueEndToEndTest, CollectingABuildingEmptiesItsOutputIntoTheStock) {
     ASSERT_TRUE(bootToWorld()) << trace();
-    BuildingResManager& r = *Global::buildingResMgr;
+    BuildingResManager& r = *Global::get<BuildingResManager>();
     ASSERT_TRUE(r.data().getDataBylocaitonid(11));
     EXPECT_TRUE(r.checkResCanGain(17));
     r.gainRes(11, {});

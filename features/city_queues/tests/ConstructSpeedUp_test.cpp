@@ -203,7 +203,7 @@ TEST_F(ConstructSpeedUpTest, TheBatchWindowShowsTheTotalAndTheTimeBeyondTheFreeT
     addToBag({bagRec(100, 502, 10, 6)});
     setQueues({queueRec(7, 1, 7200, {10}, 8000), queueRec(8, 2, 7200, {3})});
     auto data = std::make_shared<ConstructBatchUseTimeData>();
-    data->p_itemdata = itemManager().getItemData(100);
+    data->p_itemdata = Global::use<ItemManager>().getItemData(100);
     data->p_constructdata = queue(7);
     auto* w = open<ConstructBatchUseTimeWnd>(ConstructBatchUseTimeWnd::WND, {data});
     ASSERT_TRUE(w);
@@ -256,7 +256,7 @@ TEST_F(ConstructSpeedUpTest, OffersAndBatchCountsFollowTheTimeLeftAndNoCountBelo
     // A batch of the hour items: 3700 s beyond the free time take two; once the queue has run
     // down to one hour, one is enough and the count follows.
     auto batch = std::make_shared<ConstructBatchUseTimeData>();
-    batch->p_itemdata = itemManager().getItemData(101);
+    batch->p_itemdata = Global::use<ItemManager>().getItemData(101);
     batch->p_constructdata = queue(7);
     auto* b = open<ConstructBatchUseTimeWnd>(ConstructBatchUseTimeWnd::WND, {batch});
     ASSERT_TRUE(b);

@@ -107,7 +107,7 @@ TEST_F(DunGeonRulesTest, StateMessagesReplaceWhatTheyCarry) {
 
 TEST_F(DunGeonRulesTest, PassedAllComparesWithTheLevelRowsNotTheTotalShown) {
     Global::install<DunGeonManager>();
-    DunGeonManager& mgr = dunGeonManager();
+    DunGeonManager& mgr = Global::use<DunGeonManager>();
     mgr.data().updateLastBeatenIndex(3);
     EXPECT_TRUE(mgr.getIsPassedAll());
     mgr.data().updateLastBeatenIndex(15);

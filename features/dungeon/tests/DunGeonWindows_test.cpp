@@ -87,7 +87,7 @@ protected:
     }
     // The window's own layout from the dungeon's files, every further one blank.
     void serve(std::string_view wnd) {
-        const std::vector<std::string> paths = pathManager().getWndPrefabPath(wnd);
+        const std::vector<std::string> paths = Global::use<PathManager>().getWndPrefabPath(wnd);
         ASSERT_FALSE(paths.empty()) << wnd;
         const std::string file = paths[0].substr(paths[0].rfind('/') + 1);
         auto parsed = testing::uiLayout("DunGeon", file.substr(0, file.size() - 7));
@@ -107,7 +107,7 @@ protected:
             }
         }
     }
-    DunGeonManager& mgr() { return dunGeonManager(); }
+    DunGeonManager& mgr() { return Global::use<DunGeonManager>(); }
     template <class W> W* open(std::string_view name, const Args& args = {}) {
         return dynamic_cast<W*>(openWnd(name, args));
     }
@@ -123,10 +123,10 @@ protected:
         return testing::CoreTest::logText().find(s, from) != std::string::npos;
     }
     MessageBox* dialog() {
-        for (int i = 0; i < 10 && !dialogManager().commonDialog(); ++i) {
+        for (int i = 0; i < 10 && !Global::use<DialogManager>().commonDialog(); ++i) {
             frame();
         }
-        return dynamic_cast<MessageBox*>(dialogManager().commonDialog());
+        return dynamic_cast<MessageBox*>(Global::use<DialogManager>().commonDialog());
     }
 };
 
@@ -416,7 +416,7 @@ TEST_F(DunGeonWindowsTest, TheFateCardsTurnTheDrawnFateFaceUpAndARedrawWithoutAC
 
 TEST_F(DunGeonWindowsTest, TheSoulShopOrdersItsGoodsAndColoursPricesByTheChipsHeld) {
     EXPECT_EQ(DunGeonShopWnd::goodsIds(), (std::vector<int32_t>{2, 3, 1}));
-    mainCharManager().UpdateBaseData({testing::kv(AttrKeyDefine::ATTR_SELF_SOUL_CHIP, 120)});
+    Global::use<MainCharManager>().UpdateBaseData({testing::kv(AttrKeyDefine::ATTR_SELF_SOUL_CHIP, 120)});
     auto* wnd = open<DunGeonShopWnd>("DunGeonShopWnd");
     ASSERT_TRUE(wnd);
     for (int i = 0; i < 3; ++i) {
@@ -431,7 +431,7 @@ TEST_F(DunGeonWindowsTest, TheSoulShopOrdersItsGoodsAndColoursPricesByTheChipsHe
     EXPECT_EQ(colours[1], ColorDefine::FinishConditionColor);
     EXPECT_EQ(colours[2], ColorDefine::UnFinishConditionColor);
     // Chips spent: the label follows at once, the prices after the purchase's answer.
-    mainCharManager().UpdateBaseData({testing::kv(AttrKeyDefine::ATTR_SELF_SOUL_CHIP, 20)});
+    Global::use<MainCharManager>().UpdateBaseData({testing::kv(AttrKeyDefine::ATTR_SELF_SOUL_CHIP, 20)});
     EXPECT_EQ(text(wnd->gameObject(), "soulLb"), "20");
     qz_net::soul_mall_buy_success_s2c bought;
     bought.id = 1;

@@ -75,14 +75,17 @@ protected:
         dungeon->with([&](peer::PeerDungeonWorld& w) { copy = w; });
         return copy;
     }
-    bool inScene() { return sceneManager().SceneId() == DunGeonManager::SCENE_ID && !sceneManager().isLoading(); }
+    bool inScene() {
+        return Global::use<SceneManager>().SceneId() == DunGeonManager::SCENE_ID &&
+               !Global::use<SceneManager>().isLoading();
+    }
 
     std::unique_ptr<peer::DungeonAnswers> dungeon;
 };
 
 TEST_F(DunGeonEndToEndTest, AFateIsDrawnALevelChallengedAndWonAndItsBoxClaimed) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
-    DunGeonManager& mgr = dunGeonManager();
+    DunGeonManager& mgr = Global::use<DunGeonManager>();
     EXPECT_FALSE(mgr.getIsHadSureFate());
 
     // The city's dungeon building: the status check first, whose answer enters the scene.
@@ -116,10 +119,10 @@ TEST_F(DunGeonEndToEndTest, AFateIsDrawnALevelChallengedAndWonAndItsBoxClaimed) 
     mgr.m_levelEntity->onClickLevelModel();
     ASSERT_TRUE(runUntil([&] { return bool(mgr.m_challengewnd); })) << trace();
     mgr.m_challengewnd->onClickChallenge();
-    BattleManager& flow = *Global::battleMgr;
+    BattleManager& flow = *Global::get<BattleManager>();
     ASSERT_TRUE(play([&] { return flow.m_statu != BattleMgrStatu::NULL_STATU; })) << trace();
     EXPECT_EQ(flow.p_battleType, BattleType::DUNGEON);
-    OutPostManager& outposts = outPostManager();
+    OutPostManager& outposts = Global::use<OutPostManager>();
     ASSERT_TRUE(play([&] { return bool(outposts.m_resultWnd); })) << trace();
     EXPECT_EQ(outposts.m_resultWnd->p_data.battleType, static_cast<int32_t>(BattleType::DUNGEON));
     EXPECT_EQ(outposts.m_resultWnd->p_data.result, 1);

@@ -123,9 +123,9 @@ TEST_F(EquipChangeTest, TheDrawnPanelShowsTheListTheEmptyTipAndTheTitlesByKind) 
 TEST_F(EquipChangeTest, ATreasureNamesItsDestinationSlotASoulOnlyThePosition) {
     addToBag({itemRec(1, 3002, 1, 200), itemRec(2, 4001, 1, 201)});
     EquipInfoChangePanel* p = panel(3, 2, E::TREASURE);
-    p->onWearEquip(itemManager().getItemData(1));
+    p->onWearEquip(Global::use<ItemManager>().getItemData(1));
     p->setData(3, 2, E::SOUL);
-    p->onWearEquip(itemManager().getItemData(2));
+    p->onWearEquip(Global::use<ItemManager>().getItemData(2));
     EXPECT_EQ(seen, (std::vector<std::string>{"2802 200 10013", "3132 201 2"}));
 }
 
@@ -138,10 +138,10 @@ TEST_F(EquipChangeTest, AnItemOnAnotherHeroAsksFirstAndOnlyTheLeftButtonWears) {
     EXPECT_EQ(cell->gameObject()->findChild("attrpos")->childCount(), 0u); // treasures show no lines
     auto ask = [&]() -> MessageBox* {
         cell->onEquip();
-        for (int i = 0; i < 10 && !dialogManager().topDialog(); ++i) {
+        for (int i = 0; i < 10 && !Global::use<DialogManager>().topDialog(); ++i) {
             frame();
         }
-        return dynamic_cast<MessageBox*>(dialogManager().topDialog());
+        return dynamic_cast<MessageBox*>(Global::use<DialogManager>().topDialog());
     };
     MessageBox* box = ask();
     ASSERT_TRUE(box && box->data());

@@ -40,18 +40,22 @@ protected:
         // What the treasure, dungeon and gem-stone features will send, sent as they will.
         auto& e = EquipHooks::get();
         e.send_treasure_equip_c2s = [](int32_t s, int32_t d) {
-            Global::netWorkMgr->SendMsg(qz_net::treasure_equip_c2s(s, d));
+            Global::get<NetWorkManager>()->SendMsg(qz_net::treasure_equip_c2s(s, d));
         };
-        e.send_soul_wear_c2s = [](int32_t s, int32_t f) { Global::netWorkMgr->SendMsg(qz_net::soul_wear_c2s(s, f)); };
+        e.send_soul_wear_c2s = [](int32_t s, int32_t f) {
+            Global::get<NetWorkManager>()->SendMsg(qz_net::soul_wear_c2s(s, f));
+        };
         e.send_treasure_enhance_c2s = [](int32_t s, int32_t c) {
-            Global::netWorkMgr->SendMsg(qz_net::treasure_enhance_c2s(s, c));
+            Global::get<NetWorkManager>()->SendMsg(qz_net::treasure_enhance_c2s(s, c));
         };
         e.send_soul_enhance_c2s = [](int32_t s, const std::vector<int32_t>& c) {
-            Global::netWorkMgr->SendMsg(qz_net::soul_enhance_c2s(s, c));
+            Global::get<NetWorkManager>()->SendMsg(qz_net::soul_enhance_c2s(s, c));
         };
-        e.send_gem_stone_punch_c2s = [](int32_t s) { Global::netWorkMgr->SendMsg(qz_net::gem_stone_punch_c2s(s)); };
+        e.send_gem_stone_punch_c2s = [](int32_t s) {
+            Global::get<NetWorkManager>()->SendMsg(qz_net::gem_stone_punch_c2s(s));
+        };
         e.send_gem_stone_inlay_c2s = [](int32_t s, int32_t g, uint8_t h) {
-            Global::netWorkMgr->SendMsg(qz_net::gem_stone_inlay_c2s(s, g, h));
+            Global::get<NetWorkManager>()->SendMsg(qz_net::gem_stone_inlay_c2s(s, g, h));
         };
         placeHeroes({{{9, 2, 101}, 1}});
         attackTypes = {{9, 1}, {LORD, 2}};

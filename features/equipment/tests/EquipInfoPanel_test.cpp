@@ -26,8 +26,9 @@ protected:
         setPurse(100, 50);
     }
     void setPurse(int64_t copper, int64_t gold) {
-        mainCharManager().UpdateBaseData({qz_net::kvobject(4005, qz_net::KvValue(copper)),
-                                          qz_net::kvobject(3005, qz_net::KvValue(static_cast<int32_t>(gold)))});
+        Global::use<MainCharManager>().UpdateBaseData(
+            {qz_net::kvobject(4005, qz_net::KvValue(copper)),
+             qz_net::kvobject(3005, qz_net::KvValue(static_cast<int32_t>(gold)))});
     }
     // The panel of the tip window opened from the bag for an item.
     EquipInfoPanel* tipPanel(const ItemVoPtr& item, bool showinfo = false, int32_t mode = 1) {

@@ -332,7 +332,7 @@ TEST_F(EquipPanelsTest, TreasureCostAndSpareCountColoursAndTheTopLevel) {
     const engine::Color green{77 / 255.0f, 213 / 255.0f, 23 / 255.0f, 1.0f};
     addToBag({itemRec(1, 3001, 1, 200), itemRec(2, 3001, 1, 201), itemRec(3, 3001, 1, 10001),
               itemRec(4, 3001, 1, 202, 2), itemRec(5, 3001, 1, 203)});
-    mainCharManager().getMainCharData()->init(AttrKeyDefine::ATTR_SELF_FUSHI, int64_t{40});
+    Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_SELF_FUSHI, int64_t{40});
     auto* p = blankPanel<NewItemTipsTreasurePanel>("gemstrength");
     p->setItemCellGo(itemCellTemplate());
     p->setData(item(1));
@@ -340,7 +340,7 @@ TEST_F(EquipPanelsTest, TreasureCostAndSpareCountColoursAndTheTopLevel) {
     EXPECT_EQ(p->m_costLb->color(), green);    // holds exactly the cost
     EXPECT_EQ(p->m_costitemLb->text(), "2/2"); // 2 and 5: not worn, not levelled, not itself
     EXPECT_EQ(p->m_costitemLb->color(), green);
-    mainCharManager().getMainCharData()->update(AttrKeyDefine::ATTR_SELF_FUSHI, int64_t{39});
+    Global::use<MainCharManager>().getMainCharData()->update(AttrKeyDefine::ATTR_SELF_FUSHI, int64_t{39});
     p->setData(item(4));
     EXPECT_EQ(p->m_costLb->color(), red);
     EXPECT_EQ(p->m_costitemLb->text(), "3/2");

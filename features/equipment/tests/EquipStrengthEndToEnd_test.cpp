@@ -76,7 +76,7 @@ TEST_F(EquipStrengthEndToEndTest, StrengtheningTheLordsSwordRaisesItAndTheLordAn
         w.heroAttrs[{lordId, AttrKeyDefine::ATTR_FORCE_POWER}] = 50;
     });
     QZNetLib::NetMsgDispatch::Instance()->DispatchEvnet(*items->initMessage());
-    ItemVoPtr item = itemManager().getItemData(sword);
+    ItemVoPtr item = Global::use<ItemManager>().getItemData(sword);
     ASSERT_TRUE(item);
 
     auto data = std::make_shared<EquipInfoWndData>();
@@ -97,9 +97,10 @@ TEST_F(EquipStrengthEndToEndTest, StrengtheningTheLordsSwordRaisesItAndTheLordAn
     engine::ui::UIEventListener::get(panel->m_strengthBtn.get())->onClick(panel->m_strengthBtn.get());
     ASSERT_TRUE(runUntil([&] { return !callsLike("sound hammerSuccess.mp3").empty(); })) << trace();
     EXPECT_EQ(item->int32Or(K::ITEM_ATTR_ENHANCE), 1);
-    EXPECT_EQ(mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_COPPER), 850);
-    ASSERT_TRUE(heroInfoManager().getHeroDataById(lordId));
-    EXPECT_EQ(heroInfoManager().getHeroDataById(lordId)->getValueInt32(AttrKeyDefine::ATTR_FORCE_POWER), 57);
+    EXPECT_EQ(Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_COPPER), 850);
+    ASSERT_TRUE(Global::use<HeroInfoManager>().getHeroDataById(lordId));
+    EXPECT_EQ(Global::use<HeroInfoManager>().getHeroDataById(lordId)->getValueInt32(AttrKeyDefine::ATTR_FORCE_POWER),
+              57);
     EXPECT_NE(levelLb->text().find("(1,"), std::string::npos) << levelLb->text();
 
     // Ten at once with gold: the request carries both; the peer refuses when the copper runs short.

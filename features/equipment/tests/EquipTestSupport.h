@@ -42,8 +42,8 @@ protected:
             Services<ItemWindowFactories>::get().byName.erase(name);
         }
         registerEquipWindows();
-        mainLordManager().getMainLordData()->init(AttrKeyDefine::ATTR_ID, LORD);
-        mainLordManager().getMainLordData()->init(AttrKeyDefine::ATTR_NAME, std::string("Lord"));
+        Global::use<MainLordManager>().getMainLordData()->init(AttrKeyDefine::ATTR_ID, LORD);
+        Global::use<MainLordManager>().getMainLordData()->init(AttrKeyDefine::ATTR_NAME, std::string("Lord"));
         for (const char* path :
              {"Item/itemCell", "Equip/EquipChange", "Equip/EquipGemStoneChange", "Equip/EquipGemStoneSelectWnd",
               "Equip/EquipSource", "Equip/GemStonecell", "Role/EquipSelectWnd"}) {
@@ -88,7 +88,7 @@ protected:
         receive(init);
     }
     std::vector<std::string> tips() {
-        auto& l = flyWordManager().m_tipsList;
+        auto& l = Global::use<FlyWordManager>().m_tipsList;
         std::vector<std::string> out(l.begin(), l.end());
         l.clear();
         return out;

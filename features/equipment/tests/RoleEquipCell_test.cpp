@@ -60,10 +60,10 @@ protected:
         EquipTest::SetUp();
         tables.feed(ROLE_EQUIP_CELL_TABLES);
         placeHeroes({{{9, 2, 101}, 1}, {{7, 2, 101}, 3}});
-        mainLordManager().getMainLordData()->init(AttrKeyDefine::ATTR_LEVEL, 10);
+        Global::use<MainLordManager>().getMainLordData()->init(AttrKeyDefine::ATTR_LEVEL, 10);
         wnd = engine::GameObject::Create("RoleWnd")->AddComponent<KitWnd>();
-        wnd->hero = heroInfoManager().getHeroDataById(9);
-        Global::roleMgr->m_wnd = wnd;
+        wnd->hero = Global::use<HeroInfoManager>().getHeroDataById(9);
+        Global::get<RoleManager>()->m_wnd = wnd;
         ArgsRecorder::log = &opened;
         Services<ItemWindowFactories>::get().make = [](std::string_view, engine::GameObject& go) -> ItemWindow* {
             return go.AddComponent<ArgsRecorder>();
@@ -168,8 +168,8 @@ TEST_F(RoleEquipCellTest, AnEmptySlotWithNothingToOfferShowsItsPlacesDefaultPict
 TEST_F(RoleEquipCellTest, TheLordsEmptySlotLooksForItemsOfHeroTypeTwo) {
     addToBag({itemRec(1, 2001, 1, 200), itemRec(2, 2007, 1, 201)});
     positions[LORD] = 5;
-    wnd->hero = mainLordManager().getMainLordData();
-    mainLordManager().getMainLordData()->init(AttrKeyDefine::ATTR_HERO_TYPE, static_cast<uint8_t>(1));
+    wnd->hero = Global::use<MainLordManager>().getMainLordData();
+    Global::use<MainLordManager>().getMainLordData()->init(AttrKeyDefine::ATTR_HERO_TYPE, static_cast<uint8_t>(1));
     RoleEquipCell* cl = cell(1, 1);
     EXPECT_TRUE(on(cl->m_addSp));
     EXPECT_TRUE(on(cl->m_tipsp));
@@ -255,7 +255,7 @@ TEST_F(RoleEquipCellTest, TheIconOpensTheDetailWindowForTheOwnerAndTheTipOtherwi
 
 TEST_F(RoleEquipCellTest, SoulAndTreasureCellsReadTheirPanelsHeroAndSendTheirOwnKind) {
     addToBag({itemRec(1, 4001, 1, 200), itemRec(2, 3001, 1, 10001)});
-    const World::BaseDataPtr hero = heroInfoManager().getHeroDataById(9);
+    const World::BaseDataPtr hero = Global::use<HeroInfoManager>().getHeroDataById(9);
 
     auto* soul = layout("Role/RoleSoulEquipCell")->AddComponent<RoleSoulEquipCell>();
     soul->p_getRoleData = [hero] { return hero; };

@@ -59,7 +59,7 @@ protected:
     }
     // A thumb button as a host makes it: a copy of the thumb layout given the evaluated player.
     BaseEvaluateTip* thumb(int64_t role) {
-        engine::GameObject* go = engine::GameObject::Create("thumb", uiManager().wndLayer.get());
+        engine::GameObject* go = engine::GameObject::Create("thumb", Global::use<UIManager>().wndLayer.get());
         engine::GameObject* btn = engine::GameObject::Create("btn", go);
         btn->AddComponent<engine::ui::UISprite>();
         btn->AddComponent<engine::ui::UIButton>();
@@ -78,7 +78,7 @@ protected:
 
 TEST_F(EvaluateEndToEndTest, ALikeIsCountedOnceTheDaysMostIsRefusedAndTheRecordShowsWhatCame) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
-    EvaluateManager& mgr = evaluateManager();
+    EvaluateManager& mgr = Global::use<EvaluateManager>();
     EXPECT_EQ(mgr.getLikeOrHideTimes(1), 1);
     EXPECT_EQ(mgr.getBeLikeOrHideTimes(2), 1);
     EXPECT_EQ(mgr.getLeftLikeOrHideTimes(1), 1);
@@ -98,7 +98,7 @@ TEST_F(EvaluateEndToEndTest, ALikeIsCountedOnceTheDaysMostIsRefusedAndTheRecordS
     EXPECT_EQ(tip->num(), 6);
     EXPECT_EQ(mgr.getLikeOrHideTimes(1), 2);
 
-    popWindowManager().open(WndNameDefine::EVALUATE_RECORD_WND_NAME, {});
+    Global::use<PopWindowManager>().open(WndNameDefine::EVALUATE_RECORD_WND_NAME, {});
     ASSERT_TRUE(runUntil([&] { return bool(mgr.m_recordwnd); })) << trace();
     EXPECT_EQ(mgr.m_recordwnd->rowCount(), 2u);
     EXPECT_EQ(mgr.data().p_records.front().p_timestamp, 2000) << "the newest first";

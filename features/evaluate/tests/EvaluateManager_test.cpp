@@ -29,7 +29,7 @@ protected:
         })");
         Global::install<EvaluateManager>();
     }
-    EvaluateManager& mgr() { return *Global::evaluateMgr; }
+    EvaluateManager& mgr() { return *Global::get<EvaluateManager>(); }
     // A thumb button as its layout has it: the button with its sprite, the count and the "+1".
     BaseEvaluateTip* thumb(int64_t role, int32_t type, int32_t num, bool shown) {
         engine::GameObject* go = engine::GameObject::Create("thumb", root());
@@ -53,7 +53,7 @@ protected:
     }
     engine::GameObject* root() { return wndLayer(); }
     bool evaluateTipShown(const std::string& text) const {
-        const auto& q = flyWordManager().m_tipsFlyList;
+        const auto& q = Global::use<FlyWordManager>().m_tipsFlyList;
         return std::any_of(q.begin(), q.end(), [&](const TipsFly& t) { return t.p_tips == text; });
     }
 };
@@ -100,7 +100,7 @@ TEST_F(EvaluateManagerTest, AnEvaluationReceivedSetsItsCountAndOnlyALikeOrADisli
     be.new_be_times = 9;
     receive(be);
     EXPECT_EQ(mgr().data().p_be_hate_times, 9) << "another type sets the dislikes";
-    EXPECT_EQ(flyWordManager().m_tipsFlyList.size(), 1u) << "and shows no tip";
+    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsFlyList.size(), 1u) << "and shows no tip";
 }
 
 TEST_F(EvaluateManagerTest, ThePlacesRewardRowIsTheLastWhoseRangeHoldsIt) {

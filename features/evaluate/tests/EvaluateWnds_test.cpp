@@ -49,7 +49,7 @@ protected:
         AppConfig::Language = ELanguage::EN;
         PlayerTest::TearDown();
     }
-    EvaluateManager& mgr() { return *Global::evaluateMgr; }
+    EvaluateManager& mgr() { return *Global::get<EvaluateManager>(); }
     static std::string text(engine::GameObject* go, std::string_view path) {
         auto* lb = widget::labelAt(go, path);
         return lb ? lb->text() : "<none>";
@@ -137,7 +137,7 @@ TEST_F(EvaluateWndsTest, TheExplanationShowsThePlaceTheLeftCountsAndTheOwnReward
     EXPECT_EQ(text(w->rows()[1].get(), "rankLb"), "2-10\xEF\xBC\x9A");
     EXPECT_EQ(w->rows()[2]->transform()->localPosition().y, -84.0f);
     EXPECT_TRUE(shown(w->rows()[2].get(), "reward3"));
-    popWindowManager().hide(W::EVALUATE_EXPLAIN_WND_NAME, {});
+    Global::use<PopWindowManager>().hide(W::EVALUATE_EXPLAIN_WND_NAME, {});
     frames(3);
 
     w = openExplain(0);

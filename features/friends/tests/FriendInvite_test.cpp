@@ -93,8 +93,8 @@ TEST_F(FriendInviteTest, TheCheckNamesTheOwnerAndOkSubmitsTheCheckedCode) {
     ASSERT_TRUE(p);
     p->setData();
     confirm(p, "K 9&x");
-    ASSERT_TRUE(waitFor([] { return dialogManager().commonDialog() != nullptr; }));
-    auto* box = dynamic_cast<MessageBox*>(dialogManager().commonDialog());
+    ASSERT_TRUE(waitFor([] { return Global::use<DialogManager>().commonDialog() != nullptr; }));
+    auto* box = dynamic_cast<MessageBox*>(Global::use<DialogManager>().commonDialog());
     ASSERT_TRUE(box && box->data());
     EXPECT_EQ(box->data()->info, "FRIEND_LANGUAGE_INVENT_SURE_TIP_STR(s7,Owner)");
     answers->with([](peer::PeerFriendWorld& w) { EXPECT_EQ(w.checkedCodes, std::vector<std::string>{"K 9&x"}); });
@@ -125,7 +125,7 @@ TEST_F(FriendInviteTest, EmptyUnknownAndMalformedAnswersShowNothingOrTheNotFound
     };
     size_t asked = 0;
     for (const auto& c : cases) {
-        flyWordManager().m_tipsList.clear();
+        Global::use<FlyWordManager>().m_tipsList.clear();
         answers->with([&](peer::PeerFriendWorld& w) { w.checkMode = c.mode; });
         confirm(p, c.code);
         ++asked;
@@ -136,7 +136,7 @@ TEST_F(FriendInviteTest, EmptyUnknownAndMalformedAnswersShowNothingOrTheNotFound
         }));
         frame();
         EXPECT_EQ(tipShown("FRIEND_LANGUAGE_INVENT_NOFFIND_TIP_STR"), c.notFoundTip) << c.code;
-        EXPECT_EQ(dialogManager().commonDialog(), nullptr) << c.code;
+        EXPECT_EQ(Global::use<DialogManager>().commonDialog(), nullptr) << c.code;
     }
     answers->with([](peer::PeerFriendWorld& w) { EXPECT_TRUE(w.submitted.empty()); });
 }

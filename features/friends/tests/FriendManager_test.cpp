@@ -101,12 +101,12 @@ TEST_F(FriendManagerTest, ReplyTipsFollowTheirFields) {
         {[this] { receive(qz_net::friend_delete_success_s2c(1, 4)); }, "FRIEND_DELETE_ENEMY_SUCCESS"},
     };
     for (const auto& c : cases) {
-        flyWordManager().m_tipsList.clear();
+        Global::use<FlyWordManager>().m_tipsList.clear();
         c.reply();
         EXPECT_TRUE(tipShown(c.tip)) << c.tip;
         EXPECT_EQ(tipCount(), 1u) << c.tip;
     }
-    flyWordManager().m_tipsList.clear();
+    Global::use<FlyWordManager>().m_tipsList.clear();
     receive(qz_net::friend_delete_success_s2c(1, 2));
     EXPECT_EQ(tipCount(), 0u);
 }

@@ -27,10 +27,10 @@ protected:
         Global::install<FriendManager>();
         registerFriendWindows();
         auto& h = ChatHooks::get();
-        h.friendAddChatCell = [](const ChatVoPtr& vo) { friendManager().addChatCell(vo); };
-        h.friendUpdateTipVisible = [](int32_t t) { friendManager().updateTipVisible(t); };
+        h.friendAddChatCell = [](const ChatVoPtr& vo) { Global::use<FriendManager>().addChatCell(vo); };
+        h.friendUpdateTipVisible = [](int32_t t) { Global::use<FriendManager>().updateTipVisible(t); };
     }
-    FriendManager& friends() { return friendManager(); }
+    FriendManager& friends() { return Global::use<FriendManager>(); }
     FriendData& data() { return friends().data(); }
     void add(const qz_net::f& f) {
         qz_net::add_friend_s2c m;
@@ -38,10 +38,10 @@ protected:
         receive(m);
     }
     static bool tipShown(const std::string& text) {
-        const auto& queued = flyWordManager().m_tipsList;
+        const auto& queued = Global::use<FlyWordManager>().m_tipsList;
         return std::find(queued.begin(), queued.end(), text) != queued.end();
     }
-    static size_t tipCount() { return flyWordManager().m_tipsList.size(); }
+    static size_t tipCount() { return Global::use<FlyWordManager>().m_tipsList.size(); }
 };
 
 } // namespace kt::testing

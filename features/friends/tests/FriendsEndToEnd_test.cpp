@@ -51,7 +51,7 @@ protected:
 
 TEST_F(FriendsEndToEndTest, AFriendIsAddedAndAPrivateMessageReachesTheirConversation) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
-    FriendManager& mgr = friendManager();
+    FriendManager& mgr = Global::use<FriendManager>();
     EXPECT_EQ(mgr.getInventCode(), "KT7Q2");
 
     // The inspection window's add button, as the chat's hook carries it.
@@ -63,7 +63,7 @@ TEST_F(FriendsEndToEndTest, AFriendIsAddedAndAPrivateMessageReachesTheirConversa
     EXPECT_EQ(relations[0].roleid, PAL);
     EXPECT_TRUE(ChatHooks::get().isFriend(PAL));
 
-    popWindowManager().open(FriendManager::WND, Args{0, 0});
+    Global::use<PopWindowManager>().open(FriendManager::WND, Args{0, 0});
     ASSERT_TRUE(runUntil([&] { return bool(mgr.m_wnd); })) << trace();
     FriendWnd& wnd = *mgr.m_wnd;
     ASSERT_EQ(wnd.listRows().size(), 1u);

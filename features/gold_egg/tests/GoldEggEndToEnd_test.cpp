@@ -65,9 +65,7 @@ protected:
     void TearDown() override {
         ClientHarness::TearDown();
         egg.reset();
-        if (PopWindowManager::hasInstance()) {
-            PopWindowManager::Instance()->doClean();
-        }
+        PopWindowManager::dropInstance();
     }
     template <class Fn> bool peerSays(Fn fn) {
         bool ok = false;
@@ -83,7 +81,7 @@ protected:
 
 TEST_F(GoldEggEndToEndTest, OpenSmashTheFreeEggThenAPaidOneAndReceiveTheRewards) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
-    GoldEggManager& mgr = goldEggManager();
+    GoldEggManager& mgr = Global::use<GoldEggManager>();
     ASSERT_TRUE(runUntil([&] { return mgr.getIsInActivity(); })) << trace();
     EXPECT_EQ(mgr.getLeftTimesToFree(), 3);
     EXPECT_EQ(mgr.getFreeLeftTime(), 0);
@@ -115,21 +113,22 @@ TEST_F(GoldEggEndToEndTest, OpenSmashTheFreeEggThenAPaidOneAndReceiveTheRewards)
     EXPECT_EQ(mgr.getLeftTimesToFree(), 2);
     EXPECT_GT(mgr.getFreeLeftTime(), 0) << "the free smash is used";
     EXPECT_FALSE(free->activeSelf());
-    EXPECT_EQ(mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD), 200)
+    EXPECT_EQ(Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD), 200)
         << "the free smash costs nothing";
 
     engine::GameObject* broken = wnd.gameObject()->findChild("left/brokenSp");
     ASSERT_NE(broken, nullptr);
     EXPECT_TRUE(broken->activeSelf()) << "the smashed egg stays until the reward window closes";
-    ASSERT_TRUE(runUntil([&] { return popWindowManager().getWndByname("BoxSuccesswithTitleWnd") != nullptr; }))
-        << trace();
-    popWindowManager().hide("BoxSuccesswithTitleWnd", Args{});
+    ASSERT_TRUE(runUntil([&] {
+        return Global::use<PopWindowManager>().getWndByname("BoxSuccesswithTitleWnd") != nullptr;
+    })) << trace();
+    Global::use<PopWindowManager>().hide("BoxSuccesswithTitleWnd", Args{});
     ASSERT_TRUE(runUntil([&] { return !broken->activeSelf(); })) << trace();
 
     click(wnd.gameObject()->findChild("left/normal/action_10/actionBtn"));
     ASSERT_TRUE(runUntil([&] { return opensOf("BoxSuccesswithTitleWnd").size() >= 2; }, 8000)) << trace();
     EXPECT_EQ(mgr.getAccCount(), 11);
-    EXPECT_EQ(mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD), 110);
+    EXPECT_EQ(Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD), 110);
     EXPECT_TRUE(mgr.getRewardIsCanRecved(1)) << "the count passed the first target";
     EXPECT_TRUE(peerSays([](auto& w) { return w.smashes == std::vector<int32_t>{1, 2} && w.gold == 110; }));
 
@@ -169,7 +168,7 @@ TEST_F(GoldEggEndToEndTest, ATakenServerGiftNamesItsGiverAndLeavesTheList) {
         w.gifts = {g};
     });
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
-    ServerGiftManager& gifts = serverGiftManager();
+    ServerGiftManager& gifts = Global::use<ServerGiftManager>();
     ASSERT_TRUE(runUntil([&] { return gifts.getCurrentShowGiftId() == 71; })) << trace();
 
     watchOpens("ServerGiftRobSuccessWnd");
@@ -198,15 +197,16 @@ TEST_F(GoldEggEndToEndTest, AGiftThatComesWithTheWorldIsOfferedOnceTheAnnounceme
         w.gifts = {g};
     });
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
-    ServerGiftManager& gifts = serverGiftManager();
-    ASSERT_TRUE(runUntil([&] { return gifts.getCurrentShowGiftId() == 72 && Global::noticeMgr->m_wnd; })) << trace();
+    ServerGiftManager& gifts = Global::use<ServerGiftManager>();
+    ASSERT_TRUE(runUntil([&] { return gifts.getCurrentShowGiftId() == 72 && Global::get<NoticeManager>()->m_wnd; }))
+        << trace();
     runUntil([] { return false; }, 300);
     EXPECT_FALSE(gifts.m_rewardtipwnd);
-    EXPECT_FALSE(popWindowManager().isOpen(WndNameDefine::SERVERGIFT_ROB_WND_NAME));
+    EXPECT_FALSE(Global::use<PopWindowManager>().isOpen(WndNameDefine::SERVERGIFT_ROB_WND_NAME));
 
-    click(Global::noticeMgr->m_wnd->m_btnOk.get());
+    click(Global::get<NoticeManager>()->m_wnd->m_btnOk.get());
     ASSERT_TRUE(runUntil([&] { return bool(gifts.m_rewardtipwnd); })) << trace();
-    EXPECT_FALSE(popWindowManager().isOpen(WndNameDefine::NOTICE));
+    EXPECT_FALSE(Global::use<PopWindowManager>().isOpen(WndNameDefine::NOTICE));
     EXPECT_EQ(gifts.getCurrentShowGiftId(), 72);
 }
 

@@ -78,7 +78,7 @@ protected:
         PlayerTest::TearDown();
     }
     static void setNow(int64_t seconds) { engine::Time::setWallClock(seconds * 1000, 0); }
-    GoldEggManager& egg() { return *Global::goldeggMgr; }
+    GoldEggManager& egg() { return *Global::get<GoldEggManager>(); }
     void state(uint8_t tag, int32_t freeMore, int32_t freeAfter, int32_t acc, std::vector<int32_t> recved = {}) {
         qz_net::egg_init_s2c m;
         m.act_tag = tag;
@@ -443,7 +443,7 @@ TEST_F(GoldEggWndTest, TargetRewardCellsFollowTheirRowAndTheBottomLineItsState) 
 }
 
 TEST_F(GoldEggWndTest, TheGiftPopUpOffersTheOldestGiftAndMovesOnWhenOneLeaves) {
-    ServerGiftManager& gifts = *Global::servergiftMgr;
+    ServerGiftManager& gifts = *Global::get<ServerGiftManager>();
     qz_net::server_gift a;
     a.gift_id = 7;
     a.gift_type = 1;
@@ -476,7 +476,7 @@ TEST_F(GoldEggWndTest, TheGiftPopUpOffersTheOldestGiftAndMovesOnWhenOneLeaves) {
 
 TEST_F(GoldEggWndTest, ATakenGiftsRewardsRevealOneByOneAndItsClosingAnnouncesTheNext) {
     Global::install<WorldManager>();
-    ServerGiftManager& gifts = *Global::servergiftMgr;
+    ServerGiftManager& gifts = *Global::get<ServerGiftManager>();
     qz_net::egg_recv_gift_success_s2c ok;
     ok.rewards = {qz_net::rw(5001, 1), qz_net::rw(5002, 2), qz_net::rw(5001, 3)};
     ok.role.roleid = 9001;

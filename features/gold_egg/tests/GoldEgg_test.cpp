@@ -32,7 +32,7 @@ protected:
         Global::install<GoldEggManager>();
         setNow(2'000'000);
     }
-    GoldEggManager& egg() { return *Global::goldeggMgr; }
+    GoldEggManager& egg() { return *Global::get<GoldEggManager>(); }
     static void setNow(int64_t seconds) { engine::Time::setWallClock(seconds * 1000, 0); }
     void init(uint8_t tag, int32_t freeMore, int32_t freeAfter, int32_t acc, std::vector<int32_t> recved) {
         qz_net::egg_init_s2c m;
@@ -127,7 +127,7 @@ TEST_F(GoldEggTest, TargetsAndRankBands) {
 
 TEST_F(GoldEggTest, GiftsKeepArrivalOrder) {
     init(1, 3, 100, 0, {});
-    ServerGiftManager& gifts = *Global::servergiftMgr;
+    ServerGiftManager& gifts = *Global::get<ServerGiftManager>();
     EXPECT_EQ(gifts.getCurrentShowGiftId(), 7);
     auto added = [&](int32_t id) {
         qz_net::egg_new_gift_s2c m;
@@ -162,7 +162,7 @@ TEST_F(GoldEggTest, GiftsAreAnnouncedOnlyWhenThePlayerIsFree) {
     registerWnd(notice);
     bool busy = true;
     WorldMapHooks::get().getIsInOutPostBuildingMap = [&] { return busy; };
-    ServerGiftManager& gifts = *Global::servergiftMgr;
+    ServerGiftManager& gifts = *Global::get<ServerGiftManager>();
     auto shownGift = [&]() -> int32_t {
         const auto& opens = openArgs[take];
         if (opens.empty() || !argIs<std::shared_ptr<const ServerGiftVo>>(opens.back(), 0)) {

@@ -72,7 +72,7 @@ TEST_F(GuideConditionTest, MalformedTextIsFalseAndLogged) {
 
 TEST_F(GuideConditionTest, ResourceAmountsAreReadAs64Bits) {
     // Resource type 4 (gold) is held in player attribute 3005.
-    mainCharManager().getMainCharData()->init(3005, int64_t{5'000'000'000});
+    Global::use<MainCharManager>().getMainCharData()->init(3005, int64_t{5'000'000'000});
     EXPECT_TRUE(decide("12(4,4999999999)"));
     EXPECT_TRUE(decide("12(4,5000000000)"));
     EXPECT_FALSE(decide("12(4,5000000001)"));
@@ -99,7 +99,7 @@ TEST_F(GuideConditionTest, ItemKindsAskTheItemFeatureThroughItsHooks) {
     tables.feed(R"({"item_proto": {"2001": {"type": 1, "equipslot": 3}, "2002": {"type": 1, "equipslot": 4},
                                    "2003": {"type": 1, "equipslot": 3}}})");
     constexpr int64_t lord = 77, hero = 88;
-    mainLordManager().getMainLordData()->init(AttrKeyDefine::ATTR_ID, lord);
+    Global::use<MainLordManager>().getMainLordData()->init(AttrKeyDefine::ATTR_ID, lord);
     GuideHooks::get().getHeroIdByShowOrder = [](int32_t n) -> std::optional<int64_t> {
         return n == 1 ? std::optional<int64_t>(88) : std::nullopt;
     };

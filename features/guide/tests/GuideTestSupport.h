@@ -28,7 +28,7 @@ protected:
         GuideItemHooks::reset();
         PlayerTest::TearDown();
     }
-    GuideManager& guide() { return guideManager(); }
+    GuideManager& guide() { return Global::use<GuideManager>(); }
 
     std::set<int32_t> beaten;
     bool mainWndHidden = false;

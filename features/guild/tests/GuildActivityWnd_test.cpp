@@ -153,7 +153,7 @@ TEST_F(GuildActivityWndTest, TheMemberActionsFollowThePlayersRights) {
         EXPECT_EQ(go->findChild("kickbtn")->GetComponent<engine::ui::UIButton>()->isEnabled(), c.kick);
         EXPECT_EQ(shown(go, "appointbtn"), c.appoint);
         EXPECT_EQ((std::vector<float>{yOf(go, "friendbtn"), yOf(go, "chatbtn"), yOf(go, "kickbtn")}), c.ys);
-        popWindowManager().hide(WndNameDefine::GUILD_ACTION_WND_NAME, {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::GUILD_ACTION_WND_NAME, {});
         for (int i = 0; i < 10 && guild().m_actionwnd; ++i) {
             frame();
         }
@@ -180,7 +180,7 @@ TEST_F(GuildActivityWndTest, AFriendOnlyTipsAndAChatIsOpenedWithTheMember) {
     ASSERT_TRUE(w);
     click(w->gameObject()->findChild("friendbtn"));
     EXPECT_TRUE(requests.empty());
-    const auto& tips = flyWordManager().m_tipsList;
+    const auto& tips = Global::use<FlyWordManager>().m_tipsList;
     EXPECT_NE(std::find(tips.begin(), tips.end(), "GUILD_LANGUAGE_ACTION_BTN_ADDFRIEND_TIP_STR"), tips.end());
 
     auto stranger = testing::guildMember(43, 6);

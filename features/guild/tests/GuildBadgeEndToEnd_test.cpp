@@ -53,9 +53,7 @@ protected:
     void TearDown() override {
         ClientHarness::TearDown();
         guilds.reset();
-        if (PopWindowManager::hasInstance()) {
-            PopWindowManager::Instance()->doClean();
-        }
+        PopWindowManager::dropInstance();
     }
     bool tipSeen(const std::string& key) {
         const auto& tips = tipsShown();
@@ -71,7 +69,7 @@ protected:
 
 TEST_F(GuildBadgeEndToEndTest, ALeaderTakesAPaidBadgeAndANewName) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
-    GuildManager& mgr = guildManager();
+    GuildManager& mgr = Global::use<GuildManager>();
     ASSERT_EQ(mgr.GetMyGuildName(), "Harbor");
     mgr.send_guild_query_info_c2s();
     ASSERT_TRUE(runUntil([&] { return bool(mgr.m_mamgerwnd); })) << trace();
@@ -87,8 +85,8 @@ TEST_F(GuildBadgeEndToEndTest, ALeaderTakesAPaidBadgeAndANewName) {
     tap(paid->gameObject()->findChild("flagSp"));
     wnd.input()->setValue("Lanterns");
     tap(wnd.gameObject()->findChild("surebtn"));
-    ASSERT_TRUE(runUntil([] { return dialogManager().commonDialog() != nullptr; })) << trace();
-    auto* box = dynamic_cast<MessageBox*>(dialogManager().commonDialog());
+    ASSERT_TRUE(runUntil([] { return Global::use<DialogManager>().commonDialog() != nullptr; })) << trace();
+    auto* box = dynamic_cast<MessageBox*>(Global::use<DialogManager>().commonDialog());
     ASSERT_TRUE(box && box->data());
     EXPECT_NE(box->data()->info.find("GUILD_LANGUAGE_CHANGE_FLAG_HIGH_AND_NAME_TIP_STR"), std::string::npos);
     EXPECT_NE(box->data()->info.find("200"), std::string::npos) << "the badge and the name in one amount";
@@ -96,7 +94,7 @@ TEST_F(GuildBadgeEndToEndTest, ALeaderTakesAPaidBadgeAndANewName) {
     ASSERT_TRUE(runUntil([&] { return tipSeen("GUILD_LANGUAGE_CHANGE_FLAG_SUCCESS_TIP_STR"); })) << trace();
     EXPECT_TRUE(runUntil([&] { return mgr.GetMyGuildName() == "Lanterns" && mgr.GetGuildBagge() == PAID_BADGE; }))
         << trace();
-    EXPECT_EQ(mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD), 100);
+    EXPECT_EQ(Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD), 100);
     EXPECT_TRUE(mgr.getIsBoughtBadge(PAID_BADGE));
     EXPECT_FALSE(paid->gameObject()->findChild("buynode/costSp")->activeSelf()) << "shown as bought";
     EXPECT_EQ(wnd.input()->value(), "Lanterns");
@@ -106,15 +104,16 @@ TEST_F(GuildBadgeEndToEndTest, ALeaderTakesAPaidBadgeAndANewName) {
     ASSERT_TRUE(runUntil([&] {
         size_t n = 0;
         guilds->with([&](peer::PeerGuildWorld& w) { n = w.badgeChanges.size(); });
-        return n == 2 && !Global::httpClietnMgr->inFlight();
+        return n == 2 && !Global::get<HttpClientManager>()->inFlight();
     })) << trace();
-    EXPECT_EQ(mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD), 100);
+    EXPECT_EQ(Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD), 100);
 
     // Without the right the peer refuses, and nothing changes.
     guilds->with([](peer::PeerGuildWorld& w) { w.position = peer::GuildAnswers::MEMBER; });
     mgr.send_guild_change_badge_c2s(1, "Other");
     ASSERT_TRUE(runUntil([&] {
-        return tipSeen("Error_" + std::to_string(peer::GuildAnswers::NO_RIGHT)) && !Global::httpClietnMgr->inFlight();
+        return tipSeen("Error_" + std::to_string(peer::GuildAnswers::NO_RIGHT)) &&
+               !Global::get<HttpClientManager>()->inFlight();
     })) << trace();
     EXPECT_EQ(mgr.GetMyGuildName(), "Lanterns");
 }

@@ -76,8 +76,8 @@ protected:
     }
     // The guild window built over the guild hall with its data shown.
     bool guildWndShown() {
-        GuildManager& mgr = guildManager();
-        return mgr.m_wnd && mgr.m_wnd->isBuilt() && !Global::httpClietnMgr->inFlight();
+        GuildManager& mgr = Global::use<GuildManager>();
+        return mgr.m_wnd && mgr.m_wnd->isBuilt() && !Global::get<HttpClientManager>()->inFlight();
     }
 
     // The log's lines of the world and the guild, for failure messages.
@@ -98,7 +98,7 @@ protected:
 
 TEST_F(GuildEndToEndTest, APlayerFoundsAGuildAndGoesIntoItsWindow) {
     ASSERT_TRUE(enterCity()) << trace();
-    GuildManager& mgr = guildManager();
+    GuildManager& mgr = Global::use<GuildManager>();
     EXPECT_FALSE(mgr.GetIsHaveGuild());
 
     tapGuildHall();
@@ -128,7 +128,8 @@ TEST_F(GuildEndToEndTest, APlayerFoundsAGuildAndGoesIntoItsWindow) {
     tap(mgr.m_createsuccesswnd->gameObject()->findChild("gobtn"));
     ASSERT_TRUE(runUntil([&] { return guildWndShown(); }, 5000))
         << trace() << "window " << bool(mgr.m_wnd) << " built " << (mgr.m_wnd && mgr.m_wnd->isBuilt()) << " open "
-        << wndOpen("GuildWnd") << " in flight " << Global::httpClietnMgr->inFlight() << "\n" << worldLines();
+        << wndOpen("GuildWnd") << " in flight " << Global::get<HttpClientManager>()->inFlight() << "\n"
+        << worldLines();
     EXPECT_FALSE(mgr.m_createsuccesswnd);
     GuildWnd& wnd = *mgr.m_wnd;
     EXPECT_EQ(text(wnd.gameObject(), "top/nameLb"), "Lanterns Lv.1");
@@ -179,7 +180,7 @@ TEST_F(GuildEndToEndTest, ASecondPlayerAcceptsAnInvitationAndSeesTheGuildWindow)
         w.invitedBy = {HARBOR};
     });
     ASSERT_TRUE(enterCity()) << trace();
-    GuildManager& mgr = guildManager();
+    GuildManager& mgr = Global::use<GuildManager>();
     EXPECT_TRUE(mgr.getIshaveInvite()) << "the invitation came with the world";
     EXPECT_TRUE(mgr.getTipVisible());
 

@@ -25,7 +25,7 @@ protected:
         engine::Console::setCapture(true);
         assets->fixtures["Prefabs/UI/Guild/GuildManageWnd.prefab"] =
             "../../../content/Prefabs/UI/Guild/GuildManageWnd.prefab";
-        mainCharManager().getMainCharData()->init(AttrKeyDefine::ATTR_ID, World::AttrValue(ME));
+        Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_ID, World::AttrValue(ME));
     }
     void TearDown() override {
         for (const auto& e : engine::Console::captured()) {
@@ -65,7 +65,7 @@ protected:
         return ids;
     }
     static bool tipQueued(const std::string& text) {
-        const auto& queued = flyWordManager().m_tipsList;
+        const auto& queued = Global::use<FlyWordManager>().m_tipsList;
         return std::find(queued.begin(), queued.end(), text) != queued.end();
     }
 };

@@ -31,7 +31,7 @@ protected:
         h.bountyUpdateTipVisible = [this](int32_t t) { record("bounty " + std::to_string(t)); };
     }
     static bool tipQueued(const std::string& text) {
-        const auto& queued = flyWordManager().m_tipsList;
+        const auto& queued = Global::use<FlyWordManager>().m_tipsList;
         return std::find(queued.begin(), queued.end(), text) != queued.end();
     }
     std::vector<std::string> fanOut(int32_t type) const {
@@ -154,13 +154,13 @@ TEST_F(GuildManagerTest, APromotionReceivedDuringABattleWaitsAndOutsideOneShowsA
     inBattle = true;
     receive(up);
     EXPECT_TRUE(guild().hasHeldChangePosResult());
-    EXPECT_EQ(dialogManager().topDialog(), nullptr) << "nothing shows during the replay";
+    EXPECT_EQ(Global::use<DialogManager>().topDialog(), nullptr) << "nothing shows during the replay";
     inBattle = false;
     receive(up);
-    for (int i = 0; i < 10 && !dialogManager().topDialog(); ++i) {
+    for (int i = 0; i < 10 && !Global::use<DialogManager>().topDialog(); ++i) {
         frame();
     }
-    auto* box = dynamic_cast<MessageBox*>(dialogManager().topDialog());
+    auto* box = dynamic_cast<MessageBox*>(Global::use<DialogManager>().topDialog());
     ASSERT_TRUE(box && box->data());
     EXPECT_EQ(box->data()->info, "GUILD_LANGUAGE_CHANGE_CHANGE_POS_SUCCESS_STR(Second)");
 }

@@ -40,7 +40,7 @@ protected:
     // How many times a request went out (with no network here each is logged as not sent).
     static size_t sent(const std::string& name) { return static_cast<size_t>(sends(name)); }
     static bool tipQueued(const std::string& text) {
-        const auto& queued = flyWordManager().m_tipsList;
+        const auto& queued = Global::use<FlyWordManager>().m_tipsList;
         return std::find(queued.begin(), queued.end(), text) != queued.end();
     }
     static std::string text(engine::GameObject* root, std::string_view path) {
@@ -71,7 +71,7 @@ TEST_F(GuildPasswordNoticeTest, APasswordChangeNeedsBothPasswordsAfterTheMarkupG
     };
     size_t expected = 0;
     for (const Case& c : cases) {
-        flyWordManager().m_tipsList.clear();
+        Global::use<FlyWordManager>().m_tipsList.clear();
         w->originInput()->setValue(c.current);
         w->newInput()->setValue(c.next);
         w->onClickSure();
@@ -152,7 +152,7 @@ TEST_F(GuildPasswordNoticeTest, DisbandAndTransferAskForThePasswordEachTime) {
         ASSERT_TRUE(p.wnd->input());
         EXPECT_EQ(p.wnd->input()->inputType(), engine::ui::UIInput::InputType::Password);
         for (const char* empty : {"", "[b][/b]"}) {
-            flyWordManager().m_tipsList.clear();
+            Global::use<FlyWordManager>().m_tipsList.clear();
             p.wnd->input()->setValue(empty);
             p.wnd->onClickSure();
             EXPECT_TRUE(tipQueued("GUILD_LANGUAGE_DISBAND_INPUT_PASSWORD_STR")) << p.request << " '" << empty << "'";

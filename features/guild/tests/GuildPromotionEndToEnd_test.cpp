@@ -64,9 +64,7 @@ protected:
     void TearDown() override {
         ClientHarness::TearDown();
         guilds.reset();
-        if (PopWindowManager::hasInstance()) {
-            PopWindowManager::Instance()->doClean();
-        }
+        PopWindowManager::dropInstance();
     }
     static void tap(engine::GameObject* go) {
         ASSERT_TRUE(go);
@@ -78,7 +76,7 @@ protected:
 
 TEST_F(GuildPromotionEndToEndTest, AMemberTakesAFreePlaceAndALeaderHandsOver) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
-    GuildManager& mgr = guildManager();
+    GuildManager& mgr = Global::use<GuildManager>();
     ASSERT_EQ(mgr.GetMySelfPosition(), MEMBER);
     mgr.send_guild_query_info_c2s();
     ASSERT_TRUE(runUntil([&] { return bool(mgr.m_mamgerwnd); })) << trace();
@@ -93,8 +91,8 @@ TEST_F(GuildPromotionEndToEndTest, AMemberTakesAFreePlaceAndALeaderHandsOver) {
     ASSERT_TRUE(free);
     tap(free->gameObject()->findChild("actionbtn"));
     ASSERT_TRUE(runUntil([&] { return mgr.GetMySelfPosition() == ELITE && !mgr.m_changeposwnd; })) << trace();
-    ASSERT_TRUE(runUntil([] { return dialogManager().topDialog() != nullptr; })) << trace();
-    auto* box = dynamic_cast<MessageBox*>(dialogManager().topDialog());
+    ASSERT_TRUE(runUntil([] { return Global::use<DialogManager>().topDialog() != nullptr; })) << trace();
+    auto* box = dynamic_cast<MessageBox*>(Global::use<DialogManager>().topDialog());
     ASSERT_TRUE(box && box->data());
     EXPECT_NE(box->data()->info.find("GUILD_LANGUAGE_CHANGE_CHANGE_POS_SUCCESS_STR"), std::string::npos);
     box->onLeft();

@@ -75,8 +75,8 @@ protected:
         engine::ui::UIEventListener::get(go)->onClick(go);
     }
     MessageBox* question() {
-        frames([] { return dialogManager().commonDialog() != nullptr; });
-        return dynamic_cast<MessageBox*>(dialogManager().commonDialog());
+        frames([] { return Global::use<DialogManager>().commonDialog() != nullptr; });
+        return dynamic_cast<MessageBox*>(Global::use<DialogManager>().commonDialog());
     }
 };
 
@@ -205,7 +205,7 @@ TEST_F(GuildPromotionWndTest, TheBadgeChangeAsksForWhatItCosts) {
     EXPECT_EQ(sent("guild_change_badge_c2s"), 1u) << "nothing before the answer";
     box->onLeft();
     EXPECT_EQ(sent("guild_change_badge_c2s"), 2u);
-    frames([] { return dialogManager().commonDialog() == nullptr; });
+    frames([] { return Global::use<DialogManager>().commonDialog() == nullptr; });
 
     // Bought: the cell says so, and a new name asks only for the renaming price.
     qz_net::guild_change_badge_success_s2c done;
@@ -221,7 +221,7 @@ TEST_F(GuildPromotionWndTest, TheBadgeChangeAsksForWhatItCosts) {
     ASSERT_TRUE(box && box->data());
     EXPECT_EQ(box->data()->info, "GUILD_LANGUAGE_CHANGE_NAME_TIP_STR(Gold100)");
     box->onLeft();
-    frames([] { return dialogManager().commonDialog() == nullptr; });
+    frames([] { return Global::use<DialogManager>().commonDialog() == nullptr; });
 
     // Not bought, the same name: the badge's price alone.
     guild().data().initBoughtBadges({});

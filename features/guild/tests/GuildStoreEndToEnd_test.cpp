@@ -76,9 +76,7 @@ protected:
         guilds.reset();
         // A window manager made again while the client's windows went with the harness would carry
         // the harness's scheduler, gone by now, into the next test and never open a window there.
-        if (PopWindowManager::hasInstance()) {
-            PopWindowManager::Instance()->doClean();
-        }
+        PopWindowManager::dropInstance();
     }
     static void tap(engine::GameObject* go) {
         ASSERT_TRUE(go);
@@ -97,14 +95,16 @@ protected:
         const auto& tips = tipsShown();
         return std::find(tips.begin(), tips.end(), key) != tips.end();
     }
-    static int64_t contribution() { return mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_CONTRIBUTE); }
+    static int64_t contribution() {
+        return Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_CONTRIBUTE);
+    }
     void enterGuildWnd() {
         ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
         ASSERT_TRUE(GuideHooks::get().send_guild_enter_building_c2s);
         GuideHooks::get().send_guild_enter_building_c2s();
-        GuildManager& mgr = guildManager();
-        ASSERT_TRUE(runUntil([&] { return mgr.m_wnd && mgr.m_wnd->isBuilt() && !Global::httpClietnMgr->inFlight(); },
-                             5000))
+        GuildManager& mgr = Global::use<GuildManager>();
+        ASSERT_TRUE(runUntil(
+            [&] { return mgr.m_wnd && mgr.m_wnd->isBuilt() && !Global::get<HttpClientManager>()->inFlight(); }, 5000))
             << trace();
     }
 
@@ -113,7 +113,7 @@ protected:
 
 TEST_F(GuildStoreEndToEndTest, AMemberDonatesAndBuysInTheGuildStore) {
     enterGuildWnd();
-    GuildManager& mgr = guildManager();
+    GuildManager& mgr = Global::use<GuildManager>();
     EXPECT_EQ(contribution(), 5) << "the contribution came with the world";
 
     // The functions, then the donation.
@@ -133,11 +133,11 @@ TEST_F(GuildStoreEndToEndTest, AMemberDonatesAndBuysInTheGuildStore) {
     EXPECT_TRUE(runUntil([&] { return tipSeen("GUILD_LANGUAGE_CONSTRUCTION_SUCCESS_TIP_STR(30,40)"); })) << trace();
 
     // Once a day: the peer refuses a second donation, and nothing changes.
-    guildManager().send_guild_donate_c2s(3);
+    Global::use<GuildManager>().send_guild_donate_c2s(3);
     ASSERT_TRUE(runUntil([&] {
         int n = 0;
         guilds->with([&](peer::PeerGuildWorld& w) { n = static_cast<int>(w.donations.size()); });
-        return n == 2 && !Global::httpClietnMgr->inFlight();
+        return n == 2 && !Global::get<HttpClientManager>()->inFlight();
     })) << trace();
     EXPECT_EQ(mgr.GetConstructionTag(), 2);
     EXPECT_EQ(contribution(), 35);
@@ -172,7 +172,7 @@ TEST_F(GuildStoreEndToEndTest, AMemberDonatesAndBuysInTheGuildStore) {
     ASSERT_TRUE(runUntil([&] {
         int n = 0;
         guilds->with([&](peer::PeerGuildWorld& w) { n = static_cast<int>(w.purchases.size()); });
-        return n == 3 && !Global::httpClietnMgr->inFlight();
+        return n == 3 && !Global::get<HttpClientManager>()->inFlight();
     })) << trace();
     EXPECT_EQ(mgr.GetBoughtTimes(11), 2);
     guilds->with([](peer::PeerGuildWorld& w) {

@@ -81,7 +81,8 @@ protected:
         receive(init);
     }
     void holdContribution(int64_t amount) {
-        mainCharManager().getMainCharData()->update(AttrKeyDefine::ATTR_SELF_CONTRIBUTE, World::AttrValue(amount));
+        Global::use<MainCharManager>().getMainCharData()->update(AttrKeyDefine::ATTR_SELF_CONTRIBUTE,
+                                                                 World::AttrValue(amount));
     }
     template <class Wnd> Wnd* open(std::string_view name) {
         auto* w = dynamic_cast<Wnd*>(openWnd(name));
@@ -243,7 +244,7 @@ TEST_F(GuildStoreWindowsTest, PricesFollowThePlayersContributionAndPurchasesRedr
 
 TEST_F(GuildStoreWindowsTest, StoreTornDownAfterTheRestartsCleanUpMakesNoPlayerStoreAndLeavesNoListenerBehind) {
     bought({{11, 0}, {12, 0}});
-    const std::shared_ptr<MainCharManager> store = Global::mainCharMgr;
+    const std::shared_ptr<MainCharManager> store = Global::get<MainCharManager>();
     ASSERT_TRUE(store);
     const World::BaseDataPtr& held = store->getMainCharData();
     const size_t idle = held->listenerCount(AttrKeyDefine::ATTR_SELF_CONTRIBUTE);

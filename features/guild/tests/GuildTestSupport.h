@@ -72,7 +72,7 @@ protected:
         GuildHooks::reset();
         PlayerTest::TearDown();
     }
-    GuildManager& guild() { return *Global::guildMgr; }
+    GuildManager& guild() { return *Global::get<GuildManager>(); }
     static void setNow(int64_t seconds) { engine::Time::setWallClock(seconds * 1000, 0); }
     void joinGuild(int64_t id, int32_t position, int32_t level = 1) {
         qz_net::guild_init_s2c init;

@@ -66,7 +66,7 @@ protected:
         return grid ? dynamic_cast<Cell*>(grid->GetCellById(GridDataId(id))) : nullptr;
     }
     static bool tipQueued(const std::string& text) {
-        const auto& queued = flyWordManager().m_tipsList;
+        const auto& queued = Global::use<FlyWordManager>().m_tipsList;
         return std::find(queued.begin(), queued.end(), text) != queued.end();
     }
     static bool logged(const std::string& part) {
@@ -216,10 +216,10 @@ TEST_F(GuildWindowsTest, CreationRefusesAnEmptyNameAndAsksBeforeAPaidBadge) {
     create->input()->setValue("Lanterns");
     create->OnChooseFlag(3);
     click(create->gameObject()->findChild("createbtn"));
-    for (int i = 0; i < 10 && !dialogManager().commonDialog(); ++i) {
+    for (int i = 0; i < 10 && !Global::use<DialogManager>().commonDialog(); ++i) {
         frame();
     }
-    auto* box = dynamic_cast<MessageBox*>(dialogManager().commonDialog());
+    auto* box = dynamic_cast<MessageBox*>(Global::use<DialogManager>().commonDialog());
     ASSERT_TRUE(box && box->data());
     EXPECT_EQ(box->data()->info, "GUILD_LANGUAGE_CREATE_HIGH_TIP_STR(Gold50,Gold250)")
         << "the badge's price, then the price with the creation cost, both named after the badge's cost";
@@ -301,13 +301,13 @@ TEST_F(GuildBadgeTest, ABadgeShowsOnceAndItsEffectGoesWithIt) {
     EXPECT_NE(key, 0);
     cell->setBadgeId(2, false);
     EXPECT_EQ(cell->effectKey(), key) << "the same badge again restarts nothing";
-    EXPECT_EQ(uiEffectManager().effectCount(), 1u);
+    EXPECT_EQ(Global::use<UIParticleEffectManager>().effectCount(), 1u);
     cell->setBadgeId(1, false);
     EXPECT_EQ(cell->effectKey(), 0);
-    EXPECT_EQ(uiEffectManager().effectCount(), 0u) << "no effect left behind";
+    EXPECT_EQ(Global::use<UIParticleEffectManager>().effectCount(), 0u) << "no effect left behind";
     cell->setBadgeId(2, false);
     engine::Object::DestroyImmediate(holder);
-    EXPECT_EQ(uiEffectManager().effectCount(), 0u) << "a destroyed cell takes its effect";
+    EXPECT_EQ(Global::use<UIParticleEffectManager>().effectCount(), 0u) << "a destroyed cell takes its effect";
 }
 
 TEST_F(GuildBadgeTest, TheEffectScalesByTheFittedOverTheNaturalWidthAndAZeroWidthGivesOne) {

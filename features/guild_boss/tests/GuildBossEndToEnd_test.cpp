@@ -73,18 +73,18 @@ protected:
         return copy;
     }
     bool inBossScene() {
-        return sceneManager().SceneId() == GuildBossManager::BOSS_SCENE && !sceneManager().isLoading() &&
-               !guildBossManager().p_isLoading;
+        return Global::use<SceneManager>().SceneId() == GuildBossManager::BOSS_SCENE &&
+               !Global::use<SceneManager>().isLoading() && !Global::use<GuildBossManager>().p_isLoading;
     }
     // A fight from the scene to its result window, and back into the scene.
     void fightAndComeBack(int32_t bossId, int32_t entersBefore) {
-        GuildBossManager& mgr = guildBossManager();
+        GuildBossManager& mgr = Global::use<GuildBossManager>();
         const size_t shownBefore = opensOf("BoxSuccessWnd").size();
         mgr.challenge(bossId);
-        BattleManager& flow = *Global::battleMgr;
+        BattleManager& flow = *Global::get<BattleManager>();
         ASSERT_TRUE(play([&] { return flow.m_statu != BattleMgrStatu::NULL_STATU; })) << trace();
         EXPECT_EQ(flow.p_battleType, BattleType::GUILDBOSS);
-        OutPostManager& outposts = outPostManager();
+        OutPostManager& outposts = Global::use<OutPostManager>();
         ASSERT_TRUE(play([&] { return bool(outposts.m_resultWnd); })) << trace();
         // The rewards came during the fight: held, not shown over it.
         EXPECT_TRUE(mgr.m_bossrewards);
@@ -100,16 +100,16 @@ protected:
 
 TEST_F(GuildBossEndToEndTest, AFightIsPlayedItsRewardsShowBackInTheSceneAndTheRankingCounts) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
-    GuildBossManager& mgr = guildBossManager();
+    GuildBossManager& mgr = Global::use<GuildBossManager>();
     EXPECT_EQ(mgr.getBossLeftCount(), 3);
     EXPECT_TRUE(GuildHooks::get().bossCanBeat());
 
     // The guild's boss button.
     mgr.send_guild_boss_enter_map_c2s();
     ASSERT_TRUE(runUntil([&] { return inBossScene(); }, 5000))
-        << trace() << " scene " << sceneManager().SceneId() << " loading " << sceneManager().isLoading()
-        << " boss loading " << mgr.p_isLoading << " enters " << peerWorld().enters << " bosses " << mgr.m_bosses.size()
-        << " job " << mgr.m_timer.handle() << " created "
+        << trace() << " scene " << Global::use<SceneManager>().SceneId() << " loading "
+        << Global::use<SceneManager>().isLoading() << " boss loading " << mgr.p_isLoading << " enters "
+        << peerWorld().enters << " bosses " << mgr.m_bosses.size() << " job " << mgr.m_timer.handle() << " created "
         << (mgr.m_bosses.empty() ? -1 : int(mgr.m_bosses[0]->p_isCreate)) << " model "
         << (mgr.m_bosses.empty() ? -1 : int(bool(mgr.m_bosses[0]->p_bossModel)));
     EXPECT_EQ(mgr.getCurrentBossId(), 101);
@@ -121,11 +121,11 @@ TEST_F(GuildBossEndToEndTest, AFightIsPlayedItsRewardsShowBackInTheSceneAndTheRa
     EXPECT_GE(left, 43190);
 
     watchOpens("BoxSuccessWnd");
-    const int32_t stamina = mainCharManager().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_PHYSICAL);
+    const int32_t stamina = Global::use<MainCharManager>().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_PHYSICAL);
     fightAndComeBack(101, 1);
     ASSERT_EQ(opensOf("BoxSuccessWnd").size(), 1u) << "the held rewards show once the scene is back";
     EXPECT_FALSE(mgr.m_bossrewards);
-    EXPECT_EQ(mainCharManager().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_PHYSICAL), stamina - 5);
+    EXPECT_EQ(Global::use<MainCharManager>().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_PHYSICAL), stamina - 5);
     // The player's damage now leads the ranking.
     const GuildBossData& d = mgr.getBossData();
     EXPECT_EQ(d.p_self_damage, 1500);
@@ -155,12 +155,14 @@ TEST_F(GuildBossEndToEndTest, AFightIsPlayedItsRewardsShowBackInTheSceneAndTheRa
     ASSERT_TRUE(row);
     EXPECT_EQ(row->p_guildname, "Wolves");
     EXPECT_EQ(row->p_kill_count, 2);
-    popWindowManager().hide("GuildBossRankWnd", {});
+    Global::use<PopWindowManager>().hide("GuildBossRankWnd", {});
 
     // The close button's way out goes back to the city (whose guild hall then opens the guild
     // window once its view has loaded).
     mgr.leaveGuildBossScene(true);
-    ASSERT_TRUE(runUntil([&] { return sceneManager().SceneId() == 10002 && !sceneManager().isLoading(); }, 5000))
+    ASSERT_TRUE(runUntil(
+        [&] { return Global::use<SceneManager>().SceneId() == 10002 && !Global::use<SceneManager>().isLoading(); },
+        5000))
         << trace();
     EXPECT_TRUE(mgr.m_bosses.empty());
     EXPECT_EQ(mgr.m_timer.handle(), 0);

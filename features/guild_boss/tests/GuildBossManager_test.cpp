@@ -36,7 +36,7 @@ protected:
         Global::install<GuildBossManager>();
         setNow(1'000'000);
     }
-    GuildBossManager& boss() { return *Global::guildbossMgr; }
+    GuildBossManager& boss() { return *Global::get<GuildBossManager>(); }
     void enterMap(int32_t cur, int32_t leftSec, std::vector<qz_net::g_boss_d_rank> rank = {}) {
         qz_net::guild_boss_refresh_map_s2c m;
         m.cur_protoid = cur;

@@ -42,7 +42,7 @@ protected:
         for (int i = 0; i < 5; ++i) {
             frame();
         }
-        return guildBossManager().m_rankwnd.get();
+        return Global::use<GuildBossManager>().m_rankwnd.get();
     }
     // The rows the list made, by place.
     static std::map<int64_t, engine::GameObject*> rows(GuildBossRankWnd* w) {

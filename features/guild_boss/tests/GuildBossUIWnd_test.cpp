@@ -37,10 +37,10 @@ protected:
         registerGuildBossWindows();
         setNow(1'000'000);
     }
-    GuildBossData& data() { return guildBossManager().getBossData(); }
+    GuildBossData& data() { return Global::use<GuildBossManager>().getBossData(); }
     GuildBossUIWnd* open() {
         openWnd("GuildBossUIWnd");
-        return guildBossManager().m_uiwnd.get();
+        return Global::use<GuildBossManager>().m_uiwnd.get();
     }
     static std::string text(GuildBossUIWnd* w, std::string_view path) {
         auto* lb = widget::labelAt(w->gameObject(), path);
@@ -118,7 +118,7 @@ TEST_F(GuildBossUIWndTest, TheMapIsAskedForOnlyAfterMoreThanAMinute) {
 TEST_F(GuildBossUIWndTest, TheSkillSlotsShowTheBossLineUpAndFollowItsChanges) {
     tables.feed(R"({"skill_slot_proto": {"1": {}, "2": {}, "3": {}}})");
     Global::install<EmBattleManager>();
-    auto& set = Global::embattleMgr->data().p_defenceSkills.put(GuildBossUIWnd::GUILDBOSS_EMBATTLE, {});
+    auto& set = Global::get<EmBattleManager>()->data().p_defenceSkills.put(GuildBossUIWnd::GUILDBOSS_EMBATTLE, {});
     set.put(1, lineupSlot(1, 101));
     set.put(2, lineupSlot(2, 102));
     GuildBossUIWnd* w = open();
@@ -131,7 +131,7 @@ TEST_F(GuildBossUIWndTest, TheSkillSlotsShowTheBossLineUpAndFollowItsChanges) {
     EXPECT_EQ(bySlot.at(1)->m_data.p_skillId, 101);
     EXPECT_FALSE(bySlot.at(3)->m_data.p_isOpen);
     set.put(2, lineupSlot(2, 555));
-    guildBossManager().onChangeEquipSkill(lineupSlot(2, 555));
+    Global::use<GuildBossManager>().onChangeEquipSkill(lineupSlot(2, 555));
     EXPECT_EQ(bySlot.at(2)->m_data.p_skillId, 555);
 }
 

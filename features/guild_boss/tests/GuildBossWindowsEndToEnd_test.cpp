@@ -64,8 +64,8 @@ protected:
         return copy;
     }
     bool inBossScene() {
-        return sceneManager().SceneId() == GuildBossManager::BOSS_SCENE && !sceneManager().isLoading() &&
-               !guildBossManager().p_isLoading;
+        return Global::use<SceneManager>().SceneId() == GuildBossManager::BOSS_SCENE &&
+               !Global::use<SceneManager>().isLoading() && !Global::use<GuildBossManager>().p_isLoading;
     }
     static void tap(engine::GameObject* go) {
         ASSERT_TRUE(go);
@@ -73,29 +73,31 @@ protected:
         ASSERT_TRUE(l->onClick);
         l->onClick(go);
     }
-    static int32_t stamina() { return mainCharManager().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_PHYSICAL); }
-    static int64_t money() { return mainCharManager().getAttrValueInt64(4005); }
+    static int32_t stamina() {
+        return Global::use<MainCharManager>().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_PHYSICAL);
+    }
+    static int64_t money() { return Global::use<MainCharManager>().getAttrValueInt64(4005); }
 
     std::unique_ptr<peer::GuildBossAnswers> boss;
 };
 
 TEST_F(GuildBossWindowsEndToEndTest, ABossIsSweptFiveTimesAndTheDamageRankingShowsThePlayer) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
-    GuildBossManager& mgr = guildBossManager();
+    GuildBossManager& mgr = Global::use<GuildBossManager>();
     mgr.send_guild_boss_enter_map_c2s();
     ASSERT_TRUE(runUntil([&] { return inBossScene() && bool(mgr.m_uiwnd); }, 5000)) << trace();
 
     // The boss not reached yet: its challenge takes no taps.
-    popWindowManager().open(W::GUILDBOSS_INFO_WND_NAME, Args{int32_t{102}});
+    Global::use<PopWindowManager>().open(W::GUILDBOSS_INFO_WND_NAME, Args{int32_t{102}});
     ASSERT_TRUE(runUntil([&] { return mgr.m_infownd && mgr.m_infownd->bossId() == 102; })) << trace();
     EXPECT_FALSE(widget::childAt(mgr.m_infownd->gameObject(), "challengeBtn")
                      ->GetComponent<engine::ui::BoxCollider>()
                      ->enabled());
-    popWindowManager().hide(W::GUILDBOSS_INFO_WND_NAME, {});
+    Global::use<PopWindowManager>().hide(W::GUILDBOSS_INFO_WND_NAME, {});
     ASSERT_TRUE(runUntil([&] { return !mgr.m_infownd; })) << trace();
 
     // The current boss, swept five times from its window.
-    popWindowManager().open(W::GUILDBOSS_INFO_WND_NAME, Args{int32_t{101}});
+    Global::use<PopWindowManager>().open(W::GUILDBOSS_INFO_WND_NAME, Args{int32_t{101}});
     ASSERT_TRUE(runUntil([&] { return bool(mgr.m_infownd); })) << trace();
     const int32_t staminaBefore = stamina();
     const int64_t moneyBefore = money();
@@ -114,7 +116,7 @@ TEST_F(GuildBossWindowsEndToEndTest, ABossIsSweptFiveTimesAndTheDamageRankingSho
     // Finished: the quick area closes it.
     tap(widget::childAt(swap.gameObject(), "quickArea"));
     ASSERT_TRUE(runUntil([&] { return !mgr.m_swapwnd; })) << trace();
-    popWindowManager().hide(W::GUILDBOSS_INFO_WND_NAME, {});
+    Global::use<PopWindowManager>().hide(W::GUILDBOSS_INFO_WND_NAME, {});
 
     // The map again: the player's sweeps rank first; the damage list opens the whole ranking.
     mgr.send_guild_boss_refresh_map_c2s();

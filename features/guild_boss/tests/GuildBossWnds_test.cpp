@@ -56,9 +56,9 @@ protected:
         Services<FlyWordHooks>::get().openBuyPhysicalWnd = nullptr;
         GuildTest::TearDown();
     }
-    GuildBossData& data() { return guildBossManager().getBossData(); }
+    GuildBossData& data() { return Global::use<GuildBossManager>().getBossData(); }
     static void setStamina(int32_t v) {
-        mainCharManager().getMainCharData()->init(AttrKeyDefine::ATTR_SELF_PHYSICAL, v);
+        Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_SELF_PHYSICAL, v);
     }
     static std::string text(engine::GameObject* go, std::string_view path) {
         auto* lb = widget::labelAt(go, path);
@@ -86,7 +86,7 @@ protected:
     }
     GuildBossInfoWnd* openInfo(int32_t id) {
         openWnd(W::GUILDBOSS_INFO_WND_NAME, Args{id});
-        return guildBossManager().m_infownd.get();
+        return Global::use<GuildBossManager>().m_infownd.get();
     }
     int staminaAsked = 0;
 };
@@ -117,7 +117,7 @@ TEST_F(GuildBossWndsTest, TheBossWindowShowsLevelBonusCostRewardsAndTheHighestDa
         ASSERT_EQ(w->killRewardCells().size(), 2u);
         EXPECT_EQ(w->killRewardCells()[1]->transform()->localPosition().x, 140.0f);
         EXPECT_TRUE(w->killRewardCells()[1]->GetComponent<BaseItem>());
-        popWindowManager().hide(W::GUILDBOSS_INFO_WND_NAME, {});
+        Global::use<PopWindowManager>().hide(W::GUILDBOSS_INFO_WND_NAME, {});
         frames(3);
     }
 }
@@ -129,7 +129,7 @@ TEST_F(GuildBossWndsTest, ALockedBossCannotBeChallengedAndTooLittleStaminaOpensT
     engine::GameObject* btn = widget::childAt(locked->gameObject(), "challengeBtn");
     EXPECT_FALSE(btn->GetComponent<engine::ui::BoxCollider>()->enabled());
     EXPECT_EQ(text(locked->gameObject(), "challengeBtn/btnLb"), "EMBATTLE_LANGUAGE_NOT_LOCK");
-    popWindowManager().hide(W::GUILDBOSS_INFO_WND_NAME, {});
+    Global::use<PopWindowManager>().hide(W::GUILDBOSS_INFO_WND_NAME, {});
     frames(3);
 
     GuildBossInfoWnd* w = openInfo(101);
@@ -156,9 +156,9 @@ TEST_F(GuildBossWndsTest, ALockedBossCannotBeChallengedAndTooLittleStaminaOpensT
 TEST_F(GuildBossWndsTest, ATapOnABossOpensItsWindowAndATapElsewhereNothing) {
     data().p_cur_protoid = 101;
     openWnd(W::GUILDBOSS_UIWND_NAME);
-    ASSERT_TRUE(guildBossManager().m_uiwnd);
-    auto* touch =
-        widget::childAt(guildBossManager().m_uiwnd->gameObject(), "TouchArea")->GetComponent<GuildBossTouch>();
+    ASSERT_TRUE(Global::use<GuildBossManager>().m_uiwnd);
+    auto* touch = widget::childAt(Global::use<GuildBossManager>().m_uiwnd->gameObject(), "TouchArea")
+                      ->GetComponent<GuildBossTouch>();
     ASSERT_TRUE(touch) << "the main window carries the scene's touch area";
     // A boss whose model stands in the scene (its character object is what a touch hits).
     auto boss = std::make_unique<GuildBossEntity>();
@@ -166,28 +166,28 @@ TEST_F(GuildBossWndsTest, ATapOnABossOpensItsWindowAndATapElsewhereNothing) {
     boss->p_bossModel = World::BaseModel::create(3001, 0, World::BaseModel::ModelType::NORMAL, 1.0f, 0, 0);
     engine::GameObject* body = engine::GameObject::Create("body", wndLayer());
     boss->p_bossModel->setModelNode(body);
-    guildBossManager().m_bosses.push_back(std::move(boss));
+    Global::use<GuildBossManager>().m_bosses.push_back(std::move(boss));
 
     touch->onClickCollider(engine::GameObject::Create("ground", wndLayer()));
     frames(3);
-    EXPECT_FALSE(guildBossManager().m_infownd);
+    EXPECT_FALSE(Global::use<GuildBossManager>().m_infownd);
     touch->onClickCollider(body);
     frames(3);
-    ASSERT_TRUE(guildBossManager().m_infownd);
-    EXPECT_EQ(guildBossManager().m_infownd->bossId(), 101);
-    guildBossManager().m_bosses.back()->p_bossModel.reset();
+    ASSERT_TRUE(Global::use<GuildBossManager>().m_infownd);
+    EXPECT_EQ(Global::use<GuildBossManager>().m_infownd->bossId(), 101);
+    Global::use<GuildBossManager>().m_bosses.back()->p_bossModel.reset();
 }
 
 TEST_F(GuildBossWndsTest, TheCameraTurnsToABossKeepingItsHeight) {
     openWnd(W::GUILDBOSS_UIWND_NAME);
-    ASSERT_TRUE(guildBossManager().m_uiwnd);
+    ASSERT_TRUE(Global::use<GuildBossManager>().m_uiwnd);
     frames(3);
     engine::GameObject* camGo = engine::GameObject::Create("WorldCamera");
     auto* camera = camGo->AddComponent<engine::Camera>();
     camGo->transform()->setPosition({0.0f, 10.0f, -10.0f});
     camGo->transform()->setEulerAngles({45.0f, 0.0f, 0.0f});
-    Global::cameraMgr = CameraManager::Instance();
-    Global::cameraMgr->setWorldCamera(camera);
+    Global::install<CameraManager>();
+    Global::get<CameraManager>()->setWorldCamera(camera);
     // Looking down at 45 degrees the view's middle meets the ground at the origin.
     GuildBossEntity boss;
     boss.initData(101);
@@ -195,14 +195,14 @@ TEST_F(GuildBossWndsTest, TheCameraTurnsToABossKeepingItsHeight) {
     engine::GameObject* holder = engine::GameObject::Create("holder", wndLayer());
     holder->transform()->setPosition({10.0f, 2.0f, 5.0f});
     boss.p_bossModel->setNode(holder);
-    guildBossManager().viewPortTo(&boss);
+    Global::use<GuildBossManager>().viewPortTo(&boss);
     const engine::Vector3 p = camGo->transform()->position();
     EXPECT_NEAR(p.x, 10.0f, 1e-3f);
     EXPECT_NEAR(p.y, 10.0f, 1e-3f);
     EXPECT_NEAR(p.z, -5.0f, 1e-3f);
     boss.p_bossModel.reset();
-    Global::cameraMgr->setWorldCamera(nullptr);
-    Global::cameraMgr = nullptr;
+    Global::get<CameraManager>()->setWorldCamera(nullptr);
+    Global::slot<CameraManager>() = nullptr;
 }
 
 // ---------------------------------------------------------------- damage ranking
@@ -223,7 +223,7 @@ TEST_F(GuildBossWndsTest, TheDamageRankingListsEveryPlayerWithThePlacesRewards) 
     map.index = 3;
     data().takeMapData(map, 0);
     openWnd(W::GUILDBOSS_DAMAGE_RANK_WND_NAME);
-    GuildBossDamageRankWnd* w = guildBossManager().m_damagerankwnd.get();
+    GuildBossDamageRankWnd* w = Global::use<GuildBossManager>().m_damagerankwnd.get();
     ASSERT_TRUE(w);
     frames(5);
     engine::GameObject* go = w->gameObject();
@@ -263,7 +263,7 @@ TEST_F(GuildBossWndsTest, TheDamageRankingListsEveryPlayerWithThePlacesRewards) 
 
 TEST_F(GuildBossWndsTest, AnEmptyDamageRankingShowsTheEmptyTextAndTheUnrankedPlace) {
     openWnd(W::GUILDBOSS_DAMAGE_RANK_WND_NAME);
-    GuildBossDamageRankWnd* w = guildBossManager().m_damagerankwnd.get();
+    GuildBossDamageRankWnd* w = Global::use<GuildBossManager>().m_damagerankwnd.get();
     ASSERT_TRUE(w);
     EXPECT_TRUE(shown(w->gameObject(), "emptyLb"));
     EXPECT_EQ(text(w->gameObject(), "myRankLb"), "GUILDBOSS_LANGUAGE_DAMAGERANK_MY_RANK_UNRANK_STR");
@@ -276,7 +276,7 @@ TEST_F(GuildBossWndsTest, AnOpenDamageRankingRedrawsFromTheManagerThatHoldsTheDa
     map.index = 2;
     data().takeMapData(map, 0);
     openWnd(W::GUILDBOSS_DAMAGE_RANK_WND_NAME);
-    GuildBossDamageRankWnd* w = guildBossManager().m_damagerankwnd.get();
+    GuildBossDamageRankWnd* w = Global::use<GuildBossManager>().m_damagerankwnd.get();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->rowCount(), 2u);
 
@@ -309,7 +309,7 @@ protected:
             msg.results.push_back(r);
         }
         openWnd(W::GUILDBOSS_SWAP_WND_NAME, Args{msg});
-        return guildBossManager().m_swapwnd.get();
+        return Global::use<GuildBossManager>().m_swapwnd.get();
     }
     static std::vector<int32_t> order(GuildBossSwapWnd* w) {
         std::vector<int32_t> out;
@@ -377,7 +377,7 @@ TEST_F(GuildBossSwapTest, TheQuickAreaShowsTheRestWithoutSoundAndThenCloses) {
     EXPECT_EQ(soundsOf("powerup.mp3"), 0u);
     click(widget::childAt(w->gameObject(), "quickArea"));
     frames(3);
-    EXPECT_FALSE(guildBossManager().m_swapwnd);
+    EXPECT_FALSE(Global::use<GuildBossManager>().m_swapwnd);
 }
 
 } // namespace guild_boss_wnds_test

@@ -74,9 +74,7 @@ protected:
         bounties.reset();
         items.reset();
         guilds.reset();
-        if (PopWindowManager::hasInstance()) {
-            PopWindowManager::Instance()->doClean();
-        }
+        PopWindowManager::dropInstance();
     }
     bool tipSeen(const std::string& key) {
         const auto& tips = tipsShown();
@@ -89,7 +87,7 @@ protected:
     template <class Fn> bool peerSays(Fn fn) {
         bool ok = false;
         bounties->with([&](peer::PeerGuildBountyWorld& w) { ok = fn(w); });
-        return ok && !Global::httpClietnMgr->inFlight();
+        return ok && !Global::get<HttpClientManager>()->inFlight();
     }
 
     std::unique_ptr<peer::GuildAnswers> guilds;
@@ -99,7 +97,7 @@ protected:
 
 TEST_F(GuildBountyEndToEndTest, ALeaderPublishesPassesAndCollectsBounties) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
-    GuildDissuasionManager& mgr = guildDissuasionManager();
+    GuildDissuasionManager& mgr = Global::use<GuildDissuasionManager>();
     EXPECT_TRUE(mgr.getIsHaveTips()) << "a finished bounty came with the world";
     ASSERT_TRUE(GuildHooks::get().bountyOpenWnd) << "the guild's task button reaches the bounties";
     GuildHooks::get().bountyOpenWnd();
@@ -120,7 +118,7 @@ TEST_F(GuildBountyEndToEndTest, ALeaderPublishesPassesAndCollectsBounties) {
     ASSERT_EQ(mgr.data().p_pending_list.size(), 1u);
     const int64_t published = mgr.data().p_pending_list[0]->getTaskId();
     EXPECT_TRUE(mgr.data().p_pending_list[0]->getIsSelfPublish());
-    EXPECT_EQ(mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD), 70);
+    EXPECT_EQ(Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD), 70);
     EXPECT_TRUE(go->findChild("left/publish/emptyLb")->activeSelf());
 
     // Passing it from the pending tab: the leader holds the right to check.
@@ -139,12 +137,12 @@ TEST_F(GuildBountyEndToEndTest, ALeaderPublishesPassesAndCollectsBounties) {
     EXPECT_EQ(wnd.infoPanel()->shown()->getTaskId(), published);
 
     // Collecting a finished bounty: the item reaches the bag and the bounty leaves.
-    const int32_t before = itemManager().getItemNumByProto(ITEM);
+    const int32_t before = Global::use<ItemManager>().getItemNumByProto(ITEM);
     tap(go->findChild("tabs/tab3"));
     ASSERT_EQ(wnd.selectTab(), 3);
     tap(go->findChild("right/info/rewardrow/getbtn"));
     ASSERT_TRUE(runUntil([&] { return mgr.data().p_can_reward_list.empty(); })) << trace();
-    EXPECT_TRUE(runUntil([&] { return itemManager().getItemNumByProto(ITEM) == before + 2; })) << trace();
+    EXPECT_TRUE(runUntil([&] { return Global::use<ItemManager>().getItemNumByProto(ITEM) == before + 2; })) << trace();
     EXPECT_TRUE(go->findChild("left/reward/emptyLb")->activeSelf());
     EXPECT_FALSE(go->findChild("left/reward/getrewardbtn")->activeSelf());
     EXPECT_FALSE(mgr.getIsHaveTips());

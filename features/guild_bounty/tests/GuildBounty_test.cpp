@@ -75,9 +75,9 @@ protected:
         GuildTest::SetUp();
         tables.feed(BOUNTY_TABLES);
         Global::install<GuildDissuasionManager>();
-        mainCharManager().getMainCharData()->init(AttrKeyDefine::ATTR_ID, int64_t{SELF});
+        Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_ID, int64_t{SELF});
     }
-    GuildDissuasionManager& mgr() { return *Global::guilddisMgr; }
+    GuildDissuasionManager& mgr() { return *Global::get<GuildDissuasionManager>(); }
     void init(std::vector<qz_net::bounty_publish> publish, std::vector<qz_net::bounty> canReward,
               std::vector<qz_net::bounty_pending> pend, uint8_t tag) {
         qz_net::guild_bounty_init_s2c m;

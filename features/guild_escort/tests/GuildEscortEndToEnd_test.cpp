@@ -71,17 +71,17 @@ protected:
         return copy;
     }
     bool inEscort() {
-        return sceneManager().SceneId() == GuildEscortManager::ESCORT_SCENE && !sceneManager().isLoading() &&
-               guildEscortManager().p_isInEscort;
+        return Global::use<SceneManager>().SceneId() == GuildEscortManager::ESCORT_SCENE &&
+               !Global::use<SceneManager>().isLoading() && Global::use<GuildEscortManager>().p_isInEscort;
     }
-    static int64_t money() { return mainCharManager().getAttrValueInt64(4005); }
+    static int64_t money() { return Global::use<MainCharManager>().getAttrValueInt64(4005); }
 
     std::unique_ptr<peer::GuildEscortAnswers> escort;
 };
 
 TEST_F(GuildEscortEndToEndTest, AVanRunsItsTimeOutItsRewardsArriveAndARecordsBattlesReplayInTurn) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
-    GuildEscortManager& mgr = guildEscortManager();
+    GuildEscortManager& mgr = Global::use<GuildEscortManager>();
 
     // The guild's escort entry.
     mgr.applyGoCargoMap(true);
@@ -130,12 +130,12 @@ TEST_F(GuildEscortEndToEndTest, AVanRunsItsTimeOutItsRewardsArriveAndARecordsBat
 
     // A record's three battles, one after another, asked for as a foe letter's check asks.
     MailHooks::call("escort replay", &MailServices::escortReplay, int64_t{RECORD});
-    BattleManager& flow = *Global::battleMgr;
+    BattleManager& flow = *Global::get<BattleManager>();
     ASSERT_TRUE(play([&] { return flow.m_statu != BattleMgrStatu::NULL_STATU; })) << trace();
     EXPECT_EQ(flow.p_battleType, BattleType::GUILD_SCROT);
     EXPECT_FALSE(mgr.p_isInEscort) << "the escort map is left for the battles";
     ASSERT_TRUE(play([&] { return mgr.m_curReplyIndex == 2; })) << trace();
-    OutPostManager& outposts = outPostManager();
+    OutPostManager& outposts = Global::use<OutPostManager>();
     EXPECT_FALSE(outposts.m_resultWnd) << "no result window between the battles";
     ASSERT_TRUE(play([&] { return bool(outposts.m_resultWnd); })) << trace();
     EXPECT_FALSE(mgr.isStillHasReply());

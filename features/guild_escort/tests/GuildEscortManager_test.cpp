@@ -46,7 +46,7 @@ protected:
         GuildTest::SetUp();
         tables.feed(ESCORT_TABLES);
         Global::install<GuildEscortManager>();
-        mainCharManager().getMainCharData()->init(AttrKeyDefine::ATTR_ID, int64_t{SELF});
+        Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_ID, int64_t{SELF});
         // The result window as a stand-in that records what it is opened with.
         pw->registFunc(
             WndNameDefine::GUILDESCORT_RESULT_NAME,
@@ -56,7 +56,7 @@ protected:
             },
             [](const Args&) {});
     }
-    GuildEscortManager& escort() { return *Global::guildescortMgr; }
+    GuildEscortManager& escort() { return *Global::get<GuildEscortManager>(); }
     // Window opens are taken up over the next frames.
     void settle() {
         for (int i = 0; i < 5; ++i) {

@@ -60,13 +60,13 @@ protected:
             "2": {"quality": 3, "goods_name": "Jade", "icon": "jade", "reward_types": [4], "reward_counts": [6]}
           }
         })");
-        mainCharManager().getMainCharData()->init(AttrKeyDefine::ATTR_ID, int64_t{SELF});
-        mainCharManager().getMainCharData()->init(AttrKeyDefine::ATTR_LEVEL, int32_t{30});
+        Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_ID, int64_t{SELF});
+        Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_LEVEL, int32_t{30});
         joinGuild(MY_GUILD, 6);
         Global::install<GuildEscortManager>();
         registerGuildEscortWindows();
     }
-    GuildEscortManager& mgr() { return guildEscortManager(); }
+    GuildEscortManager& mgr() { return Global::use<GuildEscortManager>(); }
     static std::string text(engine::GameObject* go, std::string_view path) {
         auto* lb = widget::labelAt(go, path);
         return lb ? lb->text() : "<none>";
@@ -209,7 +209,7 @@ protected:
         return mgr().m_teaminfownd.get();
     }
     void close() {
-        popWindowManager().hide(W::GUILDESCORT_TEAM_INFO_NAME, {});
+        Global::use<PopWindowManager>().hide(W::GUILDESCORT_TEAM_INFO_NAME, {});
         frames(3);
     }
 };
@@ -372,7 +372,7 @@ TEST_F(GuildEscortPanelsTest, TheRecordWindowShowsTheOwnTabFirstClearsTheDotAndS
 TEST_F(GuildEscortPanelsTest, TheEscortScreenShowsTheEscortLineUpsSkillsAndFollowsItsChanges) {
     tables.feed(R"({"skill_slot_proto": {"1": {}, "2": {}}})");
     Global::install<EmBattleManager>();
-    auto& set = Global::embattleMgr->data().p_defenceSkills.put(GuildEscortUIWnd::GUILDESCORT_EMBATTLE, {});
+    auto& set = Global::get<EmBattleManager>()->data().p_defenceSkills.put(GuildEscortUIWnd::GUILDESCORT_EMBATTLE, {});
     set.put(1, lineupSlot(1, 301));
     openWnd(W::GUILDESCORT_WND_NAME);
     GuildEscortUIWnd* w = mgr().m_wnd.get();

@@ -79,8 +79,8 @@ protected:
         return copy;
     }
     bool inEscort() {
-        return sceneManager().SceneId() == GuildEscortManager::ESCORT_SCENE && !sceneManager().isLoading() &&
-               guildEscortManager().p_isInEscort;
+        return Global::use<SceneManager>().SceneId() == GuildEscortManager::ESCORT_SCENE &&
+               !Global::use<SceneManager>().isLoading() && Global::use<GuildEscortManager>().p_isInEscort;
     }
     static void tap(engine::GameObject* go) {
         ASSERT_TRUE(go);
@@ -93,7 +93,7 @@ protected:
     }
     // The seat cell of a team number in the open team window.
     GuildEscortTeamRoleCell* seat(int32_t team, const char* side) {
-        GuildEscortTeamWnd* w = guildEscortManager().m_teamwnd.get();
+        GuildEscortTeamWnd* w = Global::use<GuildEscortManager>().m_teamwnd.get();
         if (!w) {
             return nullptr;
         }
@@ -112,7 +112,7 @@ protected:
 
 TEST_F(GuildEscortWindowsEndToEndTest, GoodsTeamsAVanAndTheRecordsThroughTheirButtons) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
-    GuildEscortManager& mgr = guildEscortManager();
+    GuildEscortManager& mgr = Global::use<GuildEscortManager>();
     mgr.applyGoCargoMap(true);
     ASSERT_TRUE(runUntil([&] { return inEscort() && bool(mgr.m_wnd); }, 5000)) << trace();
 
@@ -126,7 +126,7 @@ TEST_F(GuildEscortWindowsEndToEndTest, GoodsTeamsAVanAndTheRecordsThroughTheirBu
     EXPECT_FALSE(widget::childAt(silk, "acceptBtn")->activeSelf()) << "the taken goods is marked";
     EXPECT_TRUE(widget::childAt(silk, "acceptedSp")->activeSelf());
     EXPECT_EQ(peerWorld().goodsTaken, std::vector<int32_t>{1});
-    popWindowManager().hide("GuildAcceptTipWnd", {});
+    Global::use<PopWindowManager>().hide("GuildAcceptTipWnd", {});
 
     // Teams: a seat taken, left and taken again; the empty seat of the own team starts alone.
     tap(at(mgr.m_goodswnd.get(), "teamBtn"));
@@ -148,7 +148,7 @@ TEST_F(GuildEscortWindowsEndToEndTest, GoodsTeamsAVanAndTheRecordsThroughTheirBu
     ASSERT_TRUE(runUntil([&] { return !mgr.m_teamwnd; })) << "the map's refresh hides the teams";
 
     // Another guild's van: the estimate, then the robbery from its window.
-    popWindowManager().open(WndNameDefine::GUILDESCORT_TEAM_INFO_NAME, Args{OTHER_VAN});
+    Global::use<PopWindowManager>().open(WndNameDefine::GUILDESCORT_TEAM_INFO_NAME, Args{OTHER_VAN});
     ASSERT_TRUE(runUntil([&] { return bool(mgr.m_teaminfownd); })) << trace();
     GuildEscortTeamInfoWnd* van = mgr.m_teaminfownd.get();
     EXPECT_EQ(van->carId(), OTHER_VAN);
@@ -157,8 +157,8 @@ TEST_F(GuildEscortWindowsEndToEndTest, GoodsTeamsAVanAndTheRecordsThroughTheirBu
     tap(at(van, "actionBtn"));
     ASSERT_TRUE(runUntil([&] { return mgr.data().p_rob_times == 1; })) << trace();
     EXPECT_EQ(peerWorld().robs, std::vector<int64_t>{OTHER_VAN});
-    popWindowManager().hide(WndNameDefine::GUILDESCORT_TEAM_INFO_NAME, {});
-    popWindowManager().hide(WndNameDefine::GUILDESCORT_RESULT_NAME, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::GUILDESCORT_TEAM_INFO_NAME, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::GUILDESCORT_RESULT_NAME, {});
 
     // The records: both lists come, the window opens on the guild's and clears the attack dot.
     EXPECT_EQ(mgr.data().p_invade_tip, 1);

@@ -45,7 +45,7 @@ protected:
     }
     GuildEscortResultWnd* open(const GuildEscortResultVo& vo) {
         openWnd(WndNameDefine::GUILDESCORT_RESULT_NAME, Args{vo});
-        return guildEscortManager().m_resultwnd.get();
+        return Global::use<GuildEscortManager>().m_resultwnd.get();
     }
     static std::string text(BaseWnd* w, std::string_view path) {
         auto* lb = widget::labelAt(w->gameObject(), path);
@@ -128,7 +128,7 @@ TEST_F(GuildEscortWndsTest, ARobberyNamesOneOrTwoCrewAndAMissingGoodsRowShowsThe
 
 TEST_F(GuildEscortWndsTest, TheEscortScreenShowsTheCountsTheOwnVansProgressAndHidesTheRunsButtonsWhileItGoes) {
     setNow(2'000'000);
-    GuildEscortData& d = guildEscortManager().data();
+    GuildEscortData& d = Global::use<GuildEscortManager>().data();
     d.p_recved_times = 1;
     d.p_rob_times = 0;
     qz_net::g_cargo_return_map_info_s2c map;
@@ -137,9 +137,9 @@ TEST_F(GuildEscortWndsTest, TheEscortScreenShowsTheCountsTheOwnVansProgressAndHi
     map.state = GuildEscortDefine::GOING;
     d.takeMap(map, 2'000'000);
     openWnd(WndNameDefine::GUILDESCORT_WND_NAME);
-    GuildEscortUIWnd* w = guildEscortManager().m_wnd.get();
+    GuildEscortUIWnd* w = Global::use<GuildEscortManager>().m_wnd.get();
     ASSERT_TRUE(w);
-    EXPECT_TRUE(guildEscortManager().p_isInEscort) << "no vans: ready as soon as the window opens";
+    EXPECT_TRUE(Global::use<GuildEscortManager>().p_isInEscort) << "no vans: ready as soon as the window opens";
     EXPECT_EQ(text(w, "sendLb"), "3") << "four a day, one taken";
     EXPECT_TRUE(shown(w, "progress"));
     EXPECT_EQ(text(w, "progress/timeLb"), "00:00:45");
@@ -164,7 +164,7 @@ TEST_F(GuildEscortWndsTest, TheEscortScreenShowsTheCountsTheOwnVansProgressAndHi
 
 TEST_F(GuildEscortWndsTest, TheAcceptNoticeNamesItselfAndLeadsOn) {
     openWnd(WndNameDefine::GUILDESCORT_ACCEPT_SUCCESS_NAME);
-    GuildEscortAcceptSuccessWnd* w = guildEscortManager().m_acceptsuccesswnd.get();
+    GuildEscortAcceptSuccessWnd* w = Global::use<GuildEscortManager>().m_acceptsuccesswnd.get();
     ASSERT_TRUE(w);
     EXPECT_EQ(text(w, "goBtn/btnLb"), "GUILD_CAR_LANGUAGE_GOODSSUCCESSWND_GO_BTN_STR");
     w->onClickGo();

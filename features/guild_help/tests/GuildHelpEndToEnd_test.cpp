@@ -67,9 +67,7 @@ protected:
         guilds.reset();
         // A window manager made again while the client's windows went with the harness would carry
         // the harness's scheduler, gone by now, into the next test.
-        if (PopWindowManager::hasInstance()) {
-            PopWindowManager::Instance()->doClean();
-        }
+        PopWindowManager::dropInstance();
     }
     static std::string text(engine::GameObject* root, std::string_view path) {
         auto* go = root ? root->findChild(path) : nullptr;
@@ -83,7 +81,7 @@ protected:
     template <class Fn> bool peerSays(Fn fn) {
         bool ok = false;
         help->with([&](peer::PeerGuildHelpWorld& w) { ok = fn(w); });
-        return ok && !Global::httpClietnMgr->inFlight();
+        return ok && !Global::get<HttpClientManager>()->inFlight();
     }
 
     std::unique_ptr<peer::GuildAnswers> guilds;
@@ -92,9 +90,9 @@ protected:
 
 TEST_F(GuildHelpEndToEndTest, AMemberAsksForHelpAndHelpsTheOthers) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
-    GuildHelpManager& mgr = guildHelpManager();
+    GuildHelpManager& mgr = Global::use<GuildHelpManager>();
     EXPECT_TRUE(mgr.getTipsVisiable()) << "the help pool came with the world";
-    EXPECT_TRUE(guildManager().GetIsHaveGuild());
+    EXPECT_TRUE(Global::use<GuildManager>().GetIsHaveGuild());
 
     // Asking: the queue counts as asked only once the server confirms it.
     ASSERT_TRUE(CityHooks::get().send_guild_queue_help_apply_c2s);

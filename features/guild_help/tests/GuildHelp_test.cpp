@@ -35,7 +35,7 @@ protected:
         tables.feed(R"({"build_com_proto": {"9": {"values": [200]}}, "tech_proto": {"7": {"namekey": "TECH_7"}}})");
         Global::install<GuildHelpManager>();
     }
-    GuildHelpManager& help() { return *Global::guildhelpMgr; }
+    GuildHelpManager& help() { return *Global::get<GuildHelpManager>(); }
     void init(std::vector<int32_t> ids, int32_t pool) {
         qz_net::guild_queue_help_init_s2c m;
         m.applied_queue_ids = std::move(ids);

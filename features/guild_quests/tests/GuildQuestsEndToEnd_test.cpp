@@ -79,9 +79,7 @@ protected:
         quests.reset();
         items.reset();
         guilds.reset();
-        if (PopWindowManager::hasInstance()) {
-            PopWindowManager::Instance()->doClean();
-        }
+        PopWindowManager::dropInstance();
     }
     bool tipSeen(const std::string& key) {
         const auto& tips = tipsShown();
@@ -99,7 +97,7 @@ protected:
 
 TEST_F(GuildQuestsEndToEndTest, AMemberAcceptsDeliversDispatchesAndCollectsQuests) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
-    GuildTaskManager& mgr = guildTaskManager();
+    GuildTaskManager& mgr = Global::use<GuildTaskManager>();
     ASSERT_TRUE(GuildHooks::get().taskOpenWnd) << "the guild's quest entry reaches the quests";
     GuildHooks::get().taskOpenWnd();
     ASSERT_TRUE(runUntil([&] { return bool(mgr.m_wnd); })) << trace();
@@ -125,10 +123,10 @@ TEST_F(GuildQuestsEndToEndTest, AMemberAcceptsDeliversDispatchesAndCollectsQuest
     ASSERT_EQ(wnd.selectTab(), 2);
     EXPECT_TRUE(go->findChild("tabs/tab2/redSp")->activeSelf());
     ASSERT_TRUE(go->findChild("right/accepted/submitbtn")->activeSelf());
-    const int32_t before = itemManager().getItemNumByProto(ITEM);
+    const int32_t before = Global::use<ItemManager>().getItemNumByProto(ITEM);
     tap(go->findChild("right/accepted/submitbtn"));
     ASSERT_TRUE(runUntil([&] { return mgr.data().m_acceptData.empty(); })) << trace();
-    EXPECT_TRUE(runUntil([&] { return itemManager().getItemNumByProto(ITEM) == before + 2; })) << trace();
+    EXPECT_TRUE(runUntil([&] { return Global::use<ItemManager>().getItemNumByProto(ITEM) == before + 2; })) << trace();
     EXPECT_TRUE(go->findChild("left/emptyLb")->activeSelf());
 
     // Dispatching two copies: the dispatch window closes, the copies are the player's, gold is paid.
@@ -141,7 +139,7 @@ TEST_F(GuildQuestsEndToEndTest, AMemberAcceptsDeliversDispatchesAndCollectsQuest
     EXPECT_EQ(dis.count(), 2);
     tap(dis.gameObject()->findChild("disbtn"));
     ASSERT_TRUE(runUntil([&] { return !mgr.m_diswnd && mgr.data().m_disData.size() == 2u; })) << trace();
-    EXPECT_EQ(mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD), 80);
+    EXPECT_EQ(Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD), 80);
     EXPECT_EQ(mgr.data().m_can_disData.at(5)->p_dispatched_count, 2);
 
     // A member takes one copy and delivers it: its dispatcher's reward waits and is collected.
@@ -158,7 +156,7 @@ TEST_F(GuildQuestsEndToEndTest, AMemberAcceptsDeliversDispatchesAndCollectsQuest
     EXPECT_EQ(wnd.selected()->getTaskId(), copy) << "the delivered copy comes first";
     tap(go->findChild("right/dispatched/quitbtn"));
     ASSERT_TRUE(runUntil([&] { return mgr.data().m_disData.size() == 1u; })) << trace();
-    EXPECT_TRUE(runUntil([&] { return itemManager().getItemNumByProto(ITEM) == before + 3; })) << trace();
+    EXPECT_TRUE(runUntil([&] { return Global::use<ItemManager>().getItemNumByProto(ITEM) == before + 3; })) << trace();
     EXPECT_FALSE(mgr.getIshaveMyDisFin());
 
     engine::GameObject* close = go->findChild("btnClose");

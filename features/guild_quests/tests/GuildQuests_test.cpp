@@ -50,10 +50,10 @@ protected:
                                               "2": {"name": "Q_TWO", "quality": 4, "recommentlevel": 13}},
                         "res_type_proto": {"3": {"des": "Copper"}, "4": {"des": "Gold"}}})");
         Global::install<GuildTaskManager>();
-        mainCharManager().getMainCharData()->init(AttrKeyDefine::ATTR_ID, int64_t{SELF});
-        mainLordManager().getMainLordData()->init(AttrKeyDefine::ATTR_LEVEL, int64_t{10});
+        Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_ID, int64_t{SELF});
+        Global::use<MainLordManager>().getMainLordData()->init(AttrKeyDefine::ATTR_LEVEL, int64_t{10});
     }
-    GuildTaskManager& mgr() { return *Global::guildtaskMgr; }
+    GuildTaskManager& mgr() { return *Global::get<GuildTaskManager>(); }
 };
 
 TEST_F(GuildQuestsTest, PushesChangeOnlyTheirListAndTheDotsTestTheState) {
@@ -129,7 +129,7 @@ TEST_F(GuildQuestsTest, TheRewardTipNamesEachRewardWithItsIcon) {
     EXPECT_EQ(guildTaskRewardText({copper, gold}), "Copper<3>100\xEF\xBC\x8CGold<4>20");
     receive(qz_net::guild_q_all_dispatched_rewards_s2c(3, {copper, gold}));
     receive(qz_net::guild_q_dispatched_rewards_s2c({gold}));
-    const auto& queued = flyWordManager().m_tipsList;
+    const auto& queued = Global::use<FlyWordManager>().m_tipsList;
     auto queuedTip = [&](const std::string& text) {
         return std::find(queued.begin(), queued.end(), text) != queued.end();
     };

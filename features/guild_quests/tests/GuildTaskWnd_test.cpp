@@ -80,14 +80,14 @@ protected:
         }
         Global::install<GuildTaskManager>();
         registerGuildTaskWindows();
-        mainCharManager().getMainCharData()->init(AttrKeyDefine::ATTR_ID, int64_t{SELF});
-        mainLordManager().getMainLordData()->init(AttrKeyDefine::ATTR_LEVEL, int64_t{10});
+        Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_ID, int64_t{SELF});
+        Global::use<MainLordManager>().getMainLordData()->init(AttrKeyDefine::ATTR_LEVEL, int64_t{10});
         joinGuild(70, 6);
         // The guild asks the quests for its dots, as the quests' set-up wires it.
         auto& hooks = GuildHooks::get();
-        hooks.taskHaveMyAcceptFin = [] { return guildTaskManager().getIshaveMyAcceptFin(); };
-        hooks.taskHaveMyDisFin = [] { return guildTaskManager().getIshaveMyDisFin(); };
-        hooks.taskUpdateTipVisible = [](int32_t type) { guildTaskManager().updateTipVisible(type); };
+        hooks.taskHaveMyAcceptFin = [] { return Global::use<GuildTaskManager>().getIshaveMyAcceptFin(); };
+        hooks.taskHaveMyDisFin = [] { return Global::use<GuildTaskManager>().getIshaveMyDisFin(); };
+        hooks.taskUpdateTipVisible = [](int32_t type) { Global::use<GuildTaskManager>().updateTipVisible(type); };
     }
     void TearDown() override {
         for (const auto& e : engine::Console::captured()) {
@@ -95,7 +95,7 @@ protected:
         }
         GuildTest::TearDown();
     }
-    GuildTaskManager& mgr() { return *Global::guildtaskMgr; }
+    GuildTaskManager& mgr() { return *Global::get<GuildTaskManager>(); }
     void init(std::vector<qz_net::g_q> accepted, std::vector<qz_net::g_q> dispatched,
               std::vector<qz_net::g_dis_q> entries) {
         qz_net::guild_q_init_s2c msg;
@@ -114,7 +114,7 @@ protected:
     }
     static size_t sent(const std::string& request) { return static_cast<size_t>(sends(request)); }
     static bool tipQueued(const std::string& text) {
-        const auto& queued = flyWordManager().m_tipsList;
+        const auto& queued = Global::use<FlyWordManager>().m_tipsList;
         return std::find(queued.begin(), queued.end(), text) != queued.end();
     }
     static std::string text(engine::GameObject* root, std::string_view path) {
@@ -216,10 +216,10 @@ TEST_F(GuildTaskWndTest, ThePanelOfEachTab) {
     EXPECT_EQ(text(go, "right/dispatched/quitbtn/btnLb"), "GUILD_TASK_LANGUAGE_QUIT_TASK_BTN_STR");
     EXPECT_FALSE(w->infoPanel()->counting());
     click(go->findChild("right/dispatched/quitbtn"));
-    for (int i = 0; i < 10 && !dialogManager().commonDialog(); ++i) {
+    for (int i = 0; i < 10 && !Global::use<DialogManager>().commonDialog(); ++i) {
         frame();
     }
-    auto* box = dynamic_cast<MessageBox*>(dialogManager().commonDialog());
+    auto* box = dynamic_cast<MessageBox*>(Global::use<DialogManager>().commonDialog());
     ASSERT_TRUE(box && box->data());
     EXPECT_EQ(box->data()->info, "GUILD_TASK_LANGUAGE_QUIT_MYDISTASK_TIP");
     EXPECT_EQ(sent("guild_q_abandon_c2s"), 0u) << "nothing before the confirmation";
@@ -362,7 +362,7 @@ TEST_F(GuildTaskWndTest, TheDispatchWindowCountsWithinTheCopiesLeft) {
     EXPECT_TRUE(tipQueued("GUILD_TASK_LANGUAGE_DIS_TASK_SUCCESS_TIP_STR"));
 
     // No copies left: the count stays 1 and both plus buttons only tip.
-    flyWordManager().m_tipsList.clear();
+    Global::use<FlyWordManager>().m_tipsList.clear();
     d = openDis(6);
     ASSERT_TRUE(d);
     EXPECT_EQ(d->maxCount(), 0);
@@ -371,7 +371,7 @@ TEST_F(GuildTaskWndTest, TheDispatchWindowCountsWithinTheCopiesLeft) {
     d->onPlusTen();
     EXPECT_EQ(d->count(), 1);
     EXPECT_TRUE(tipQueued("GUILD_TASK_DIS_LANGUAGE_EXTEND_MAX_DIS_TIP_STR"));
-    popWindowManager().hide(WndNameDefine::GUILD_TASK_DIS_WND_NAME, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::GUILD_TASK_DIS_WND_NAME, {});
     for (int i = 0; i < 10 && mgr().m_diswnd; ++i) {
         frame();
     }
@@ -395,7 +395,7 @@ TEST_F(GuildTaskWndTest, AnItemRewardIsNamedByTheItemRules) {
     const std::string text = guildTaskRewardText({copper, lantern});
     EXPECT_EQ(text, "Copper<3>100\xEF\xBC\x8CLantern<300044>2");
     receive(qz_net::guild_q_delivery_success_s2c(1, 1, {lantern}));
-    EXPECT_FALSE(flyWordManager().m_tipsList.empty()) << "the tip shows for an item reward";
+    EXPECT_FALSE(Global::use<FlyWordManager>().m_tipsList.empty()) << "the tip shows for an item reward";
 }
 
 } // namespace guild_task_wnd_test

@@ -85,7 +85,7 @@ TEST_F(GuildBattleEndWndsTest, TheLeaveNoticeComesOnlyWhenTheCountdownRunsOutWhi
     for (int i = 0; i < 5; ++i) {
         frame();
     }
-    EXPECT_EQ(dialogManager().topDialog(), nullptr) << "filled with no time left: no notice";
+    EXPECT_EQ(Global::use<DialogManager>().topDialog(), nullptr) << "filled with no time left: no notice";
     pw->hide(N::END, {});
     for (int i = 0; i < 5 && guildBattleEndWnds().end; ++i) {
         frame();
@@ -103,7 +103,7 @@ TEST_F(GuildBattleEndWndsTest, TheLeaveNoticeComesOnlyWhenTheCountdownRunsOutWhi
     }
     EXPECT_FALSE(w->counting());
     EXPECT_EQ(w->gameObject()->findChild("mid/timeLb")->GetComponent<engine::ui::UILabel>()->text(), "00:00:00");
-    EXPECT_NE(dialogManager().topDialog(), nullptr) << "the notice to leave";
+    EXPECT_NE(Global::use<DialogManager>().topDialog(), nullptr) << "the notice to leave";
 }
 
 } // namespace guild_battle_end_wnds_test

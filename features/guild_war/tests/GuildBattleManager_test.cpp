@@ -32,9 +32,9 @@ protected:
             },
             [](const Args&) {});
     }
-    GuildBattleManager& war() { return *Global::guildbattleMgr; }
+    GuildBattleManager& war() { return *Global::get<GuildBattleManager>(); }
     static size_t tipsOf(const std::string& text) {
-        const auto& queued = flyWordManager().m_tipsList;
+        const auto& queued = Global::use<FlyWordManager>().m_tipsList;
         return static_cast<size_t>(std::count(queued.begin(), queued.end(), text));
     }
     std::vector<Args> buyOpens;
@@ -72,8 +72,8 @@ TEST_F(GuildBattleManagerTest, MessagesForWindowsThatAreNotOpenChangeNothing) {
     receive(qz_net::guild_war_team_member_update_s2c());
     receive(qz_net::guild_war_be_kick_from_team_s2c(101));
     EXPECT_EQ(calls, 0);
-    EXPECT_EQ(dialogManager().waitingCount(), 0u) << "no removal notice without a team window";
-    EXPECT_EQ(dialogManager().commonDialog(), nullptr);
+    EXPECT_EQ(Global::use<DialogManager>().waitingCount(), 0u) << "no removal notice without a team window";
+    EXPECT_EQ(Global::use<DialogManager>().commonDialog(), nullptr);
 }
 
 TEST_F(GuildBattleManagerTest, StraightPurchasesAlwaysCloseTheBuyWindowWithTheirTip) {

@@ -50,7 +50,7 @@ protected:
             },
             [](const Args&) {});
     }
-    GuildBattleManager& war() { return *Global::guildbattleMgr; }
+    GuildBattleManager& war() { return *Global::get<GuildBattleManager>(); }
     // The round's fights reach the store and the show starts, as the about-to-begin window starts
     // it for a round under way.
     void play(std::vector<qz_net::g_war_b_overview> fights) {

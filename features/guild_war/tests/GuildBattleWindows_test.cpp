@@ -40,7 +40,9 @@ protected:
         })");
         startWar();
         // The guild's dot refreshes reach the war HUD as the feature's set-up wires them.
-        GuildHooks::get().warUpdateTipVisible = [](int32_t t) { guildBattleManager().updateTipVisible(t); };
+        GuildHooks::get().warUpdateTipVisible = [](int32_t t) {
+            Global::use<GuildBattleManager>().updateTipVisible(t);
+        };
         BattleScreenHooks::get().attachMiniChat = [this](engine::GameObject& node, int32_t channel) {
             chats.push_back({node.name(), channel});
         };

@@ -39,7 +39,7 @@ protected:
     void SetUp() override {
         GuildWarWndTest::SetUp();
         setNow(1800000000);
-        mainCharManager().getMainCharData()->init(AttrKeyDefine::ATTR_ID, SELF);
+        Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_ID, SELF);
         tables.feed(R"({
           "guild_common_proto": {"1": {"guildbattle_winlimit": 3, "maxtimes": 10}},
           "guild_war_point_proto": {"101": {"type": 1, "name": "North"}, "202": {"type": 1}},
@@ -214,7 +214,7 @@ TEST_F(GuildCheckTeamWndTest, JoiningMovingAndLeaving) {
         for (int i = 0; i < 5; ++i) {
             frame();
         }
-        EXPECT_EQ(dialogManager().commonDialog() != nullptr, c.dialog) << c.what;
+        EXPECT_EQ(Global::use<DialogManager>().commonDialog() != nullptr, c.dialog) << c.what;
         pw->hideAll();
         for (int i = 0; i < 5; ++i) {
             frame();

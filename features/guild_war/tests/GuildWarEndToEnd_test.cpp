@@ -148,10 +148,12 @@ protected:
         war->with([&](peer::PeerGuildWarWorld& w) { copy = w; });
         return copy;
     }
-    static bool inScene(int32_t id) { return sceneManager().SceneId() == id && !sceneManager().isLoading(); }
+    static bool inScene(int32_t id) {
+        return Global::use<SceneManager>().SceneId() == id && !Global::use<SceneManager>().isLoading();
+    }
     static size_t pointHeads() {
         size_t n = 0;
-        for (const auto& h : headManager().getAllhead()) {
+        for (const auto& h : Global::use<HeadManager>().getAllhead()) {
             n += dynamic_cast<GuildBattleHead*>(h.get()) ? 1 : 0;
         }
         return n;
@@ -164,7 +166,7 @@ protected:
 
 TEST_F(GuildWarEndToEndTest, TheWarMapIsEnteredAndARoundIsShownToItsResult) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
-    GuildBattleManager& mgr = guildBattleManager();
+    GuildBattleManager& mgr = Global::use<GuildBattleManager>();
 
     // The guild window's war button.
     GuildHooks::get().send_guild_war_query_map_c2s();
@@ -240,7 +242,7 @@ TEST_F(GuildWarEndToEndTest, TheWarMapIsEnteredAndARoundIsShownToItsResult) {
 
 TEST_F(GuildWarEndToEndTest, APointsDetailsInTheShowSceneLeadBackToTheMapAndOpenThePointWindow) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
-    GuildBattleManager& mgr = guildBattleManager();
+    GuildBattleManager& mgr = Global::use<GuildBattleManager>();
     mgr.send_guild_war_query_map_c2s();
     ASSERT_TRUE(play([&] { return inScene(GuildBattleManager::WAR_MAP_SCENE); })) << trace();
     mgr.send_guild_war_check_ongoing_battle_c2s(POINT);
@@ -267,7 +269,7 @@ TEST_F(GuildWarEndToEndTest, TheWarsEndTakesThePlayerToTheShowSceneAndItsWindow)
         round.end.apply_begin_sec = 600;
     });
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
-    GuildBattleManager& mgr = guildBattleManager();
+    GuildBattleManager& mgr = Global::use<GuildBattleManager>();
     mgr.send_guild_war_check_ongoing_battle_c2s(POINT);
     auto& end = guildBattleEndWnds().end;
     ASSERT_TRUE(play([&] { return inScene(GuildBattleManager::SHOW_SCENE) && end; })) << trace();
@@ -281,14 +283,14 @@ TEST_F(GuildWarEndToEndTest, AFightsReplayNamesItsSidesAndLeadsBackToTheWarMap) 
     const auto input = testing::battleInput("battle_normal5v5.json");
     war->with([&](peer::PeerGuildWarWorld& w) { w.replays[9001] = testing::replayData(input); });
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
-    GuildBattleManager& mgr = guildBattleManager();
+    GuildBattleManager& mgr = Global::use<GuildBattleManager>();
     mgr.send_guild_war_query_map_c2s();
     ASSERT_TRUE(play([&] { return inScene(GuildBattleManager::WAR_MAP_SCENE); })) << trace();
     const int32_t refreshes = peerWorld().refreshes;
 
     // The fight-details cell's watch button.
     mgr.send_guild_war_hint_c2s(9001, "Reds", "Blues");
-    BattleManager& flow = *Global::battleMgr;
+    BattleManager& flow = *Global::get<BattleManager>();
     ASSERT_TRUE(play([&] { return flow.m_statu != BattleMgrStatu::NULL_STATU; })) << trace();
     EXPECT_EQ(flow.p_battleType, BattleType::GUILDBATTLE_SINGLE);
     EXPECT_EQ(peerWorld().hints, std::vector<int64_t>{9001});
@@ -296,7 +298,7 @@ TEST_F(GuildWarEndToEndTest, AFightsReplayNamesItsSidesAndLeadsBackToTheWarMap) 
     EXPECT_EQ(names.first, "Reds");
     EXPECT_EQ(names.second, "Blues");
 
-    OutPostManager& outposts = outPostManager();
+    OutPostManager& outposts = Global::use<OutPostManager>();
     ASSERT_TRUE(play([&] { return bool(outposts.m_resultWnd); })) << trace();
     outposts.m_resultWnd->onClickSure();
     ASSERT_TRUE(play([&] {
@@ -308,14 +310,14 @@ TEST_F(GuildWarEndToEndTest, AFightsReplayNamesItsSidesAndLeadsBackToTheWarMap) 
 TEST_F(GuildWarEndToEndTest, ALeagueWarCitysRoundIsShownAndLeavingItDoesNotGoToTheGuildWarMap) {
     war->with([](peer::PeerGuildWarWorld& w) { w.rounds[POINT].overview.type = 2; });
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
-    GuildBattleManager& mgr = guildBattleManager();
+    GuildBattleManager& mgr = Global::use<GuildBattleManager>();
     mgr.send_guild_war_check_ongoing_battle_c2s(POINT);
     ASSERT_TRUE(play([&] { return inScene(GuildBattleManager::SHOW_SCENE) && mgr.schedulerHandle() != 0; })) << trace();
     EXPECT_EQ(mgr.groupBattleType(), 2);
     mgr.leaveGuildBattleInBattleScene(true);
     runUntil([] { return false; }, 300);
     EXPECT_EQ(mgr.schedulerHandle(), 0);
-    EXPECT_NE(sceneManager().SceneId(), GuildBattleManager::WAR_MAP_SCENE);
+    EXPECT_NE(Global::use<SceneManager>().SceneId(), GuildBattleManager::WAR_MAP_SCENE);
     EXPECT_EQ(peerWorld().mapQueries, 0);
     EXPECT_EQ(peerWorld().refreshes, 0);
     // The league war's way back asks for the player's camp first.
@@ -326,7 +328,7 @@ TEST_F(GuildWarEndToEndTest, ALeagueWarCitysRoundIsShownAndLeavingItDoesNotGoToT
 TEST_F(GuildWarEndToEndTest, ApplyingJoiningAndBuyingStreaksReachTheServersWorldAndComeBack) {
     war->with([](peer::PeerGuildWarWorld& w) { w.teamIds[POINT] = 31; });
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
-    GuildBattleManager& mgr = guildBattleManager();
+    GuildBattleManager& mgr = Global::use<GuildBattleManager>();
     mgr.send_guild_war_apply_c2s(POINT);
     ASSERT_TRUE(play([&] { return mgr.getPointIsApply(POINT); })) << trace();
     mgr.send_guild_war_join_team_c2s(31, 2);
@@ -354,7 +356,7 @@ TEST_F(GuildWarEndToEndTest, ApplyingJoiningAndBuyingStreaksReachTheServersWorld
 TEST_F(GuildWarEndToEndTest, AMapWithoutPointsIsEnteredOnceAndNotAskedForAgain) {
     war->with([](peer::PeerGuildWarWorld& w) { w.points.clear(); });
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
-    guildBattleManager().send_guild_war_query_map_c2s();
+    Global::use<GuildBattleManager>().send_guild_war_query_map_c2s();
     ASSERT_TRUE(play([&] { return inScene(GuildBattleManager::WAR_MAP_SCENE); })) << trace();
     runUntil([] { return false; }, 300);
     EXPECT_EQ(peerWorld().mapQueries, 1);
@@ -363,10 +365,10 @@ TEST_F(GuildWarEndToEndTest, AMapWithoutPointsIsEnteredOnceAndNotAskedForAgain) 
 
 TEST_F(GuildWarEndToEndTest, ARefusedCheckShowsTheServersError) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
-    guildBattleManager().send_guild_war_check_ongoing_battle_c2s(999);
+    Global::use<GuildBattleManager>().send_guild_war_check_ongoing_battle_c2s(999);
     ASSERT_TRUE(play([&] { return !tipsShown().empty(); })) << trace();
     EXPECT_EQ(tipsShown().back(), "Error_" + std::to_string(peer::GuildWarAnswers::NO_ROUND));
-    EXPECT_NE(sceneManager().SceneId(), GuildBattleManager::SHOW_SCENE);
+    EXPECT_NE(Global::use<SceneManager>().SceneId(), GuildBattleManager::SHOW_SCENE);
 }
 
 } // namespace guild_war_end_to_end_test

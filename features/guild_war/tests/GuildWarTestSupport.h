@@ -45,7 +45,7 @@ protected:
             EXPECT_EQ(e.text.find("no child"), std::string::npos) << "a bound part is missing: " << e.text;
         }
     }
-    GuildBattleManager& war() { return *Global::guildbattleMgr; }
+    GuildBattleManager& war() { return *Global::get<GuildBattleManager>(); }
     static std::string text(engine::GameObject* root, std::string_view path) {
         auto* go = root ? root->findChild(path) : nullptr;
         auto* lb = go ? go->GetComponent<engine::ui::UILabel>() : nullptr;

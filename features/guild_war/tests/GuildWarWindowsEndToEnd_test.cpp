@@ -90,7 +90,8 @@ TEST_F(GuildWarWindowsEndToEndTest, FromTheMapsHudToAPointItsTeamAndTheReports) 
     GuildHooks::get().send_guild_war_query_map_c2s();
     auto& ui = guildBattleOpenWnds().ui;
     ASSERT_TRUE(play([&] {
-        return sceneManager().SceneId() == GuildBattleManager::WAR_MAP_SCENE && !sceneManager().isLoading() && ui;
+        return Global::use<SceneManager>().SceneId() == GuildBattleManager::WAR_MAP_SCENE &&
+               !Global::use<SceneManager>().isLoading() && ui;
     })) << trace();
     ASSERT_NE(ui->p_touch.get(), nullptr);
 
@@ -111,7 +112,7 @@ TEST_F(GuildWarWindowsEndToEndTest, FromTheMapsHudToAPointItsTeamAndTheReports) 
     ASSERT_NE(slot, nullptr);
     slot->onClickAction();
     ASSERT_TRUE(play([&] {
-        return guildBattleManager().getSelfTeamId() == TEAM && team->data().p_roledatas.size() == 1;
+        return Global::use<GuildBattleManager>().getSelfTeamId() == TEAM && team->data().p_roledatas.size() == 1;
     })) << trace();
     const auto w = peerWorld();
     ASSERT_EQ(w.teams.at(POINT).size(), 1u);

@@ -79,9 +79,9 @@ TEST_F(HeroExpItemWndTest, CellsCountEveryStackOfTheirKindAndUseOneItemPerTap) {
 
     // Nothing owned: a tip and no request.
     size_t before = logText().size();
-    flyWordManager().m_tipsList.clear();
+    Global::use<FlyWordManager>().m_tipsList.clear();
     none->itemCell()->onClick(none->itemCell()->item());
-    EXPECT_EQ(flyWordManager().m_tipsList, std::deque<std::string>{"ROLE_LANGUAGE_NOT_HAVE_EXP_ITEM_STR"});
+    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList, std::deque<std::string>{"ROLE_LANGUAGE_NOT_HAVE_EXP_ITEM_STR"});
     EXPECT_EQ(logText().find("item request 163", before), std::string::npos);
     EXPECT_FALSE(w->m_goingflycell);
     // Owned: the icon waits to fly and the use goes out.

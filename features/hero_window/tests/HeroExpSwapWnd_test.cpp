@@ -27,7 +27,7 @@ protected:
         tables.feed(R"({"times_price_proto": {"0": {"buy_exp_price": [0, 7]}},
                         "misc_common_proto": {"1": {"exprush_baseexp": 1000}},
                         "activity_discount_proto": {"18": {"discount": 80}}})");
-        auto& data = heroInfoManager().data();
+        auto& data = Global::use<HeroInfoManager>().data();
         data.initAssistantData({heroRec({7, 2, 101, 10})});
         qz_net::exp_rush_data r;
         r.heroid = 7;
@@ -89,8 +89,8 @@ TEST_F(HeroExpSwapWndTest, TogglesChooseTheNumberAndShowItsExperienceAndCost) {
               lan("HERO_EXP_RUSH_SWAP_TIMES_STR", {"50"}) + "  " + lan("COMMON_EXP_ADD_STR", {"55000"}));
     EXPECT_EQ(text(node, "upbtn/btnLb"), "350");
     // The discount starting while open reprices at once; the chosen number stays.
-    heroInfoManager().data().setExprushAct(1, 100);
-    roleManager().onDisCountTagChange();
+    Global::use<HeroInfoManager>().data().setExprushAct(1, 100);
+    Global::use<RoleManager>().onDisCountTagChange();
     EXPECT_EQ(text(node, "upbtn/btnLb"), "280");
 
     const size_t before = logText().size();
@@ -104,7 +104,7 @@ TEST_F(HeroExpSwapWndTest, CriticalTextsComeOneEvery100MsAndTheirObjectsAreReuse
     frames(20, 10); // the virtual clock starts at 0: get past the first interval
     qz_net::exp_rush_cri_result_s2c crit;
     crit.cri_list = {2, 2, 3};
-    roleManager().onExpRushCri(crit);
+    Global::use<RoleManager>().onExpRushCri(crit);
     frame(10);
     EXPECT_EQ(crits(w), std::vector<std::string>{lan("BUY_MONEY_CRIT_TIP_STR", {"2"})});
     frames(5, 10); // still inside the 100 ms

@@ -35,11 +35,12 @@ protected:
 
 TEST_F(HeroGrowthEndToEndTest, ARushFromItsWindowRaisesTheExperienceAndShowsTheResult) {
     ASSERT_TRUE(bootToWorld()) << trace();
-    World::BaseDataPtr aria = heroInfoManager().getHeroDataById(501);
+    World::BaseDataPtr aria = Global::use<HeroInfoManager>().getHeroDataById(501);
     ASSERT_TRUE(aria);
-    popWindowManager().open("RoleExpRushWnd", {aria});
-    ASSERT_TRUE(runUntil([] { return popWindowManager().getWndByname("RoleExpRushWnd") != nullptr; })) << trace();
-    auto* w = dynamic_cast<HeroExpSwapWnd*>(popWindowManager().getWndByname("RoleExpRushWnd"));
+    Global::use<PopWindowManager>().open("RoleExpRushWnd", {aria});
+    ASSERT_TRUE(runUntil([] { return Global::use<PopWindowManager>().getWndByname("RoleExpRushWnd") != nullptr; }))
+        << trace();
+    auto* w = dynamic_cast<HeroExpSwapWnd*>(Global::use<PopWindowManager>().getWndByname("RoleExpRushWnd"));
     ASSERT_TRUE(w);
     int64_t told = -1;
     int64_t storedWhenTold = -1;
@@ -47,16 +48,16 @@ TEST_F(HeroGrowthEndToEndTest, ARushFromItsWindowRaisesTheExperienceAndShowsTheR
     auto relay = hooks.onExpAdd;
     hooks.onExpAdd = [&, relay](int64_t gain) {
         told = gain;
-        storedWhenTold = heroInfoManager().getHeroDataById(501)->getValueInt64(A::ATTR_SELF_EXP);
+        storedWhenTold = Global::use<HeroInfoManager>().getHeroDataById(501)->getValueInt64(A::ATTR_SELF_EXP);
         relay(gain);
     };
     w->onClickUp();
-    ASSERT_TRUE(runUntil([] { return popWindowManager().isOpen("RoleExpRushTipWnd"); })) << trace();
+    ASSERT_TRUE(runUntil([] { return Global::use<PopWindowManager>().isOpen("RoleExpRushTipWnd"); })) << trace();
     EXPECT_EQ(told, 120);
     // The new experience was stored before the gain was told (the bar animates from it).
     // The hero had 50: the rush's 120 come on top.
     EXPECT_EQ(storedWhenTold, 170);
-    EXPECT_EQ(storedWhenTold, heroInfoManager().getHeroDataById(501)->getValueInt64(A::ATTR_SELF_EXP));
+    EXPECT_EQ(storedWhenTold, Global::use<HeroInfoManager>().getHeroDataById(501)->getValueInt64(A::ATTR_SELF_EXP));
     std::vector<uint32_t> answered;
     heroes->with([&](peer::PeerHeroWorld& pw) { answered = pw.answered; });
     EXPECT_EQ(answered, std::vector<uint32_t>{2155});

@@ -29,9 +29,9 @@ protected:
 
 TEST_F(HeroWindowEndToEndTest, OpensOnTheLordAndSwitchesEveryTab) {
     ASSERT_TRUE(bootToWorld()) << trace();
-    popWindowManager().open("RoleWnd", {});
-    ASSERT_TRUE(runUntil([] { return popWindowManager().getWndByname("RoleWnd") != nullptr; })) << trace();
-    auto* w = dynamic_cast<RoleWnd*>(popWindowManager().getWndByname("RoleWnd"));
+    Global::use<PopWindowManager>().open("RoleWnd", {});
+    ASSERT_TRUE(runUntil([] { return Global::use<PopWindowManager>().getWndByname("RoleWnd") != nullptr; })) << trace();
+    auto* w = dynamic_cast<RoleWnd*>(Global::use<PopWindowManager>().getWndByname("RoleWnd"));
     ASSERT_TRUE(w);
     ASSERT_TRUE(w->selected());
     EXPECT_EQ(w->selected()->getValueInt32(1004), 1);
@@ -59,8 +59,8 @@ TEST_F(HeroWindowEndToEndTest, OpensOnTheLordAndSwitchesEveryTab) {
     // The hero's advance tab has its own panel, not the lord's magic one.
     EXPECT_NE(right->panelOf(Bar::HEROES, 3), right->panelOf(Bar::LORD, 3));
     EXPECT_EQ(right->panelOf(Bar::HEROES, 2), right->panelOf(Bar::LORD, 2));
-    popWindowManager().hide("RoleWnd", {});
-    ASSERT_TRUE(runUntil([] { return !popWindowManager().isOpen("RoleWnd"); })) << trace();
+    Global::use<PopWindowManager>().hide("RoleWnd", {});
+    ASSERT_TRUE(runUntil([] { return !Global::use<PopWindowManager>().isOpen("RoleWnd"); })) << trace();
 }
 
 } // namespace

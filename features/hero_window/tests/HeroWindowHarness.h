@@ -52,9 +52,7 @@ protected:
         ClientHarness::TearDown();
         // Tips flown while the client went down make a floating-text manager outside the
         // registry's list, which no clean-up reaches; it goes here, with its tips.
-        if (FlyWordManager::hasInstance()) {
-            FlyWordManager::Instance()->doClean();
-        }
+        FlyWordManager::dropInstance();
     }
 
     std::unique_ptr<peer::HeroAnswers> heroes;

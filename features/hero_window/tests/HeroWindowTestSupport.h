@@ -58,7 +58,7 @@ protected:
     // The hero window stand-in the coordinator tells the tab panels about.
     HeroViewWnd* viewWindow() {
         auto* v = engine::GameObject::Create("RoleWnd")->AddComponent<HeroViewWnd>();
-        Global::roleMgr->m_wnd = v;
+        Global::get<RoleManager>()->m_wnd = v;
         return v;
     }
     // Windows of other features that record what they were opened with into `openedWith`.

@@ -51,7 +51,7 @@ protected:
         node("expaddform/expitemBtn")->AddComponent<engine::ui::UIButton>();
         node("expaddform/goldBtn")->AddComponent<engine::ui::UIButton>();
         view = GameObject::Create("RoleWnd")->AddComponent<ViewWnd>();
-        Global::roleMgr->m_wnd = view;
+        Global::get<RoleManager>()->m_wnd = view;
         panel = root->AddComponent<RoleAddPointExpPanel>();
     }
     void TearDown() override {
@@ -171,7 +171,7 @@ TEST_F(RoleAddPointExpPanelTest, LevelChangesFlyBesideTheLevelAndFadeAway) {
 }
 
 TEST_F(RoleAddPointExpPanelTest, SaleTagBobsDuringTheDiscountAndKeepsItsStateForOtherPlayers) {
-    heroInfoManager().data().setExprushAct(1, 100);
+    Global::use<HeroInfoManager>().data().setExprushAct(1, 100);
     panel->setData(hero(2, 10, 0, 100));
     GameObject* tag = node("expaddform/sale");
     EXPECT_TRUE(tag->activeSelf());
@@ -184,7 +184,7 @@ TEST_F(RoleAddPointExpPanelTest, SaleTagBobsDuringTheDiscountAndKeepsItsStateFor
     EXPECT_FLOAT_EQ(bob->duration, 1.0f);
 
     view->self = false; // another player's heroes: the tag stays as it is
-    heroInfoManager().data().setExprushAct(0, 0);
+    Global::use<HeroInfoManager>().data().setExprushAct(0, 0);
     panel->onDisCountTagChange();
     EXPECT_TRUE(tag->activeSelf());
     view->self = true;
@@ -204,8 +204,8 @@ TEST_F(RoleAddPointExpPanelTest, ButtonsOpenTheExperienceWindowsWithTheHero) {
         }
         EXPECT_EQ(opened, h);
     }
-    EXPECT_TRUE(Global::roleMgr->m_expItemwnd);
-    EXPECT_TRUE(Global::roleMgr->m_expswapwnd);
+    EXPECT_TRUE(Global::get<RoleManager>()->m_expItemwnd);
+    EXPECT_TRUE(Global::get<RoleManager>()->m_expswapwnd);
 }
 
 } // namespace

@@ -56,7 +56,7 @@ protected:
             roster.heros.push_back(rec);
         }
         receive(roster);
-        World::BaseDataPtr h = heroInfoManager().getHeroDataById(7);
+        World::BaseDataPtr h = Global::use<HeroInfoManager>().getHeroDataById(7);
         if (!h) {
             h = std::make_shared<World::BaseData>();
             h->init(A::ATTR_ID, int64_t{7});
@@ -80,7 +80,7 @@ protected:
         receive(init);
         openedWith.clear();
         dialogs.clear();
-        flyWordManager().m_tipsList.clear();
+        Global::use<FlyWordManager>().m_tipsList.clear();
         panel->setData(h);
         return h;
     }
@@ -113,7 +113,7 @@ protected:
         }
         return out;
     }
-    std::deque<std::string> tips() const { return flyWordManager().m_tipsList; }
+    std::deque<std::string> tips() const { return Global::use<FlyWordManager>().m_tipsList; }
 
     GameObject* root = nullptr;
     HeroViewWnd* view = nullptr;
@@ -320,7 +320,7 @@ TEST_F(RoleAddPointPanelTest, RepliesReloadTheRowsAndAResetTellsWhatCameBack) {
         after.point_info.left_attr_point = 5 + c.attrBack;
         after.point_info.left_potential_point = 2 + c.potentialBack;
         receive(after);
-        flyWordManager().m_tipsList.clear();
+        Global::use<FlyWordManager>().m_tipsList.clear();
         panel->updateHeroPointDispatch(7, {1, 2}, nullptr);
         EXPECT_EQ(tips(), std::deque<std::string>{c.text});
         EXPECT_EQ(panel->m_fullPointAttr, 5 + c.attrBack);

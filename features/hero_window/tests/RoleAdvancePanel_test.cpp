@@ -131,7 +131,7 @@ TEST_F(RoleAdvancePanelTest, AKindThatCannotAdvanceShowsTheTipAndViewOnlyHidesTh
     EXPECT_FALSE(panel->m_goBtn->activeSelf());
     EXPECT_TRUE(panel->m_grid->getDatas()->empty());
     panel->onGoAdvance();
-    EXPECT_EQ(flyWordManager().m_tipsList.back(), "HERO_UPGRADE_LANGUAGE_CANNOT_ADVANCE_TIP_STR");
+    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList.back(), "HERO_UPGRADE_LANGUAGE_CANNOT_ADVANCE_TIP_STR");
 
     view->onlyShow = true;
     panel->setData(hero(101, 0));
@@ -150,7 +150,7 @@ TEST_F(RoleAdvancePanelTest, TheGoButtonOpensTheAdvanceWindowOnlyFromTheCityAndF
                           Case{"a scene without a map row", 30003, true}}) {
         SCOPED_TRACE(c.what);
         openedWith.clear();
-        flyWordManager().m_tipsList.clear();
+        Global::use<FlyWordManager>().m_tipsList.clear();
         Services<RoleAdvanceServices>::get().currentSceneId = [&c] { return c.scene; };
         panel->onGoAdvance();
         frames(5);
@@ -158,17 +158,17 @@ TEST_F(RoleAdvancePanelTest, TheGoButtonOpensTheAdvanceWindowOnlyFromTheCityAndF
         if (c.opens) {
             EXPECT_EQ(argAt<World::BaseDataPtr>(openedWith[0].second, 0, nullptr), panel->p_heroData);
         } else {
-            EXPECT_EQ(flyWordManager().m_tipsList,
+            EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList,
                       std::deque<std::string>{"HERO_UPGRADE_LANGUAGE_CANADVANCE_INSCENE_STR"});
         }
     }
     tables.feed(R"({"funcopen_proto": {"23": {"level": 99, "tips": "TRANSFER_CLOSED"}}})");
     openedWith.clear();
-    flyWordManager().m_tipsList.clear();
+    Global::use<FlyWordManager>().m_tipsList.clear();
     panel->onGoAdvance();
     frames(5);
     EXPECT_TRUE(openedWith.empty());
-    EXPECT_EQ(flyWordManager().m_tipsList, std::deque<std::string>{"TRANSFER_CLOSED"});
+    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList, std::deque<std::string>{"TRANSFER_CLOSED"});
 }
 
 } // namespace

@@ -92,7 +92,7 @@ TEST_F(RoleInfoPanelTest, AnInspectedPlayersNameAndTitleComeFromTheProfileWithIt
     profile->d_role.role_title = 6;
     profile->heros = {testing::heroRec({501, 1, 1, 30})};
     receive(*profile);
-    RoleWnd* w = openRole({int32_t(1), int32_t(0), false, checkOtherManager().otherData()});
+    RoleWnd* w = openRole({int32_t(1), int32_t(0), false, Global::use<CheckOtherManager>().otherData()});
     ASSERT_TRUE(w);
     RoleInfoPanel* p = w->infoPanel();
     EXPECT_EQ(p->m_nameLb->text(), "[[]ff0000]Rival[[]-]");

@@ -32,15 +32,15 @@ protected:
         HeroWindowTest::SetUp();
         showKeysAsTexts();
         tables.feed(R"({"title_contrast_proto": {"3": {"name": "Knight", "quality": 2}}})");
-        auto me = mainCharManager().getMainCharData();
+        auto me = Global::use<MainCharManager>().getMainCharData();
         me->init(A::ATTR_NAME, World::AttrValue(std::string("[ff0000]Boss")));
         me->init(A::ATTR_SELF_TITLE, World::AttrValue(int32_t{3}));
         me->init(A::ATTR_SELF_PHYSICAL, World::AttrValue(int32_t{88}));
         me->init(A::ATTR_SELF_FUSHI, World::AttrValue(int32_t{1200}));
-        auto lord = mainLordManager().getMainLordData();
+        auto lord = Global::use<MainLordManager>().getMainLordData();
         lord->init(A::ATTR_LEVEL, World::AttrValue(int16_t{12}));
         lord->init(A::ATTR_SELF_EXP, World::AttrValue(int32_t{50}));
-        mainLordManager().getMainLordData()->init(A::ATTR_SELF_UPEXP, World::AttrValue(int32_t{200}));
+        Global::use<MainLordManager>().getMainLordData()->init(A::ATTR_SELF_UPEXP, World::AttrValue(int32_t{200}));
         LoginData::Instance().roleId = 7001;
         auto& p = Services<PlatformServices>::get();
         p.showLoading = [this](ChannelLoadingType) { ++pagesOpened; };
@@ -105,7 +105,7 @@ TEST_F(RoleInfoWndTest, ShowsThePlayerTheLordAndTheirResources) {
     EXPECT_FLOAT_EQ(x(w->m_phyTipLb.get()), x(w->m_phyLb.get()) + w->m_phyLb->width() + 50);
 
     guild = "Wolves";
-    mainLordManager().getMainLordData()->init(A::ATTR_SELF_UPEXP, World::AttrValue(int32_t{0}));
+    Global::use<MainLordManager>().getMainLordData()->init(A::ATTR_SELF_UPEXP, World::AttrValue(int32_t{0}));
     RoleInfoWnd* again = open();
     ASSERT_TRUE(again);
     EXPECT_EQ(again->m_guildLb->text(), "Wolves");
@@ -124,11 +124,13 @@ TEST_F(RoleInfoWndTest, InArabicTheRecoveryTipKeepsItsLayoutPlace) {
 TEST_F(RoleInfoWndTest, ARenameWhileOpenChangesTheNameInPlace) {
     RoleInfoWnd* w = open();
     ASSERT_TRUE(w);
-    mainCharManager().UpdateBaseData({qz_net::kvobject(A::ATTR_NAME, qz_net::KvValue(std::string("Hero[1]")))});
+    Global::use<MainCharManager>().UpdateBaseData(
+        {qz_net::kvobject(A::ATTR_NAME, qz_net::KvValue(std::string("Hero[1]")))});
     EXPECT_EQ(w->m_nameLb->text(), "Hero[[]1]");
     engine::Object::DestroyImmediate(w->gameObject());
     // Gone with the window: a later rename reaches nothing.
-    mainCharManager().UpdateBaseData({qz_net::kvobject(A::ATTR_NAME, qz_net::KvValue(std::string("Later")))});
+    Global::use<MainCharManager>().UpdateBaseData(
+        {qz_net::kvobject(A::ATTR_NAME, qz_net::KvValue(std::string("Later")))});
 }
 
 TEST_F(RoleInfoWndTest, TheCustomerServiceButtonsFollowTheChannel) {

@@ -55,7 +55,7 @@ protected:
             "201": {"book_race": 1, "icon": "b201", "magicId": 30}, "202": {"book_race": 1, "icon": "b202"},
             "210": {"book_race": 2, "icon": "b210"}, "260": {"book_race": 6, "icon": "b260"}}
         })");
-        mainLordManager().getMainLordData()->init(A::ATTR_ID, LORD);
+        Global::use<MainLordManager>().getMainLordData()->init(A::ATTR_ID, LORD);
         Global::install<SkillManager>();
         qz_net::skill_init_s2c init;
         qz_net::hero_skill lordSkills;

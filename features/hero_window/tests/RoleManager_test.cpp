@@ -88,7 +88,7 @@ protected:
         g_log = nullptr;
         HeroTest::TearDown();
     }
-    RoleManager& roles() { return *Global::roleMgr; }
+    RoleManager& roles() { return *Global::get<RoleManager>(); }
 };
 
 TEST_F(RoleManagerTest, SlotNumbersByFieldAndBack) {
@@ -119,18 +119,18 @@ TEST_F(RoleManagerTest, SlotNumbersByFieldAndBack) {
 }
 
 TEST_F(RoleManagerTest, RedDotsLookAtTheLineUpOnly) {
-    heroInfoManager().data().initHeroPoints({});
+    Global::use<HeroInfoManager>().data().initHeroPoints({});
     qz_net::hero_points p;
     p.heroid = 7;
     p.left_potential_point = 2;
-    heroInfoManager().data().updateHeroPoint(p);
+    Global::use<HeroInfoManager>().data().updateHeroPoint(p);
     EXPECT_FALSE(roles().getIshavepoint()); // 7 is not placed
     EXPECT_FALSE(roles().getTipVisible());
     EXPECT_FALSE(TipSources::getTipVisible("RoleBtnTip"));
     positions = {{7, 1}};
     qz_net::field_init_s2c placed;
     placed.fields = {lineupField(1, 7)};
-    Global::embattleMgr->on_field_init_s2c(placed);
+    Global::get<EmBattleManager>()->on_field_init_s2c(placed);
     EXPECT_TRUE(roles().getIshavepoint());
     EXPECT_TRUE(TipSources::getTipVisible("RoleBtnTip"));
     EXPECT_FALSE(roles().getIsHaveNeedTipEquip());
@@ -232,7 +232,7 @@ TEST_F(RoleManagerTest, RelaysReachTheOpenWindowsOnly) {
     placed.heroid = 9;
     roles().updateFieldInfo(placed, nullptr); // no hero window: no tip either
     EXPECT_TRUE(seen.empty());
-    EXPECT_TRUE(flyWordManager().m_tipsList.empty());
+    EXPECT_TRUE(Global::use<FlyWordManager>().m_tipsList.empty());
 
     // "EquipInfoWnd" goes with any wear, even with every hero window closed.
     openWnd("EquipInfoWnd", {});
@@ -249,7 +249,8 @@ TEST_F(RoleManagerTest, RelaysReachTheOpenWindowsOnly) {
     roles().updateFieldInfo(placed, nullptr);
     placed.heroid = 0;
     roles().updateFieldInfo(placed, nullptr);
-    EXPECT_EQ(std::vector<std::string>(flyWordManager().m_tipsList.begin(), flyWordManager().m_tipsList.end()),
+    EXPECT_EQ(std::vector<std::string>(Global::use<FlyWordManager>().m_tipsList.begin(),
+                                       Global::use<FlyWordManager>().m_tipsList.end()),
               (std::vector<std::string>{"ROLE_LANGUAGE_GO_SUCCESS", "ROLE_LANGUAGE_DOWN_SUCCESS"}));
 
     // A hero update reaches the hero window, then the experience item window.
@@ -269,8 +270,8 @@ TEST_F(RoleManagerTest, RelaysReachTheOpenWindowsOnly) {
                                               "RoleExpItemWnd exp 30", "RoleWnd rush", "RoleWnd tip 2"}));
 
     // The coordinator's order is the roster's: equal ids tie.
-    EXPECT_EQ(RoleManager::CompareFunc(heroInfoManager().getHeroDataById(9).get(),
-                                       heroInfoManager().getHeroDataById(9).get()),
+    EXPECT_EQ(RoleManager::CompareFunc(Global::use<HeroInfoManager>().getHeroDataById(9).get(),
+                                       Global::use<HeroInfoManager>().getHeroDataById(9).get()),
               0);
 }
 

@@ -58,7 +58,7 @@ TEST_F(RolePointResetWndTest, PriceAndConfirmFollowTheChoicesAndThePointsTheHero
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        heroInfoManager().data().initHeroPoints({pointsOf(7, c.attrPoints, c.potentialPoints)});
+        Global::use<HeroInfoManager>().data().initHeroPoints({pointsOf(7, c.attrPoints, c.potentialPoints)});
         auto* w = open(7);
         ASSERT_TRUE(w);
         w->m_attrToggle->set(c.attr);
@@ -68,19 +68,19 @@ TEST_F(RolePointResetWndTest, PriceAndConfirmFollowTheChoicesAndThePointsTheHero
         GameObject* bode = w->gameObject()->findChild("bode");
         EXPECT_EQ(text(bode, "costLb"), c.price);
         const size_t before = logText().size();
-        flyWordManager().m_tipsList.clear();
+        Global::use<FlyWordManager>().m_tipsList.clear();
         click(bode->findChild("sureBtn"));
         const bool sent = logText().find("hero request", before) != std::string::npos;
         EXPECT_EQ(sent, !*c.tip);
         const std::deque<std::string> want = *c.tip ? std::deque<std::string>{c.tip} : std::deque<std::string>{};
-        EXPECT_EQ(flyWordManager().m_tipsList, want);
+        EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList, want);
         pw->hide("ResetPointWnd", {});
         frame();
     }
 }
 
 TEST_F(RolePointResetWndTest, TheResourceWindowShowsThePlayersResourcesOnce) {
-    auto me = mainCharManager().getMainCharData();
+    auto me = Global::use<MainCharManager>().getMainCharData();
     me->init(3009, int32_t{55});
     me->init(3023, int64_t{7'000'000'000});
     auto* w = openWnd("RoleResInfoWnd");

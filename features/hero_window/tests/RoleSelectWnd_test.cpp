@@ -21,7 +21,7 @@ protected:
             init.heros.push_back(heroRec(s));
         }
         receive(init);
-        mainLordManager().getMainLordData()->init(A::ATTR_ID, World::AttrValue(int64_t{1}));
+        Global::use<MainLordManager>().getMainLordData()->init(A::ATTR_ID, World::AttrValue(int64_t{1}));
         engine::GameObject* go = contentLayout("Prefabs/UI/Role/RoleSelectWnd.prefab");
         EXPECT_TRUE(go);
         if (!go) {

@@ -57,7 +57,7 @@ protected:
 TEST_F(RoleSlotEndToEndTest, EquipAllWearsThroughThePeerAndTheAnswerRedrawsTheWindow) {
     ASSERT_TRUE(bootToWorld()) << trace();
     auto* wnd = engine::GameObject::Create("RoleWnd")->AddComponent<RecordingRoleWnd>();
-    Global::roleMgr->m_wnd = wnd;
+    Global::get<RoleManager>()->m_wnd = wnd;
     auto hero = std::make_shared<World::BaseData>();
     hero->init(A::ATTR_ID, int64_t{501});
 

@@ -63,13 +63,13 @@ protected:
         HeroWindowTest::SetUp();
         LineupHooks::get().lordId = [] { return LORD; };
         Global::install<EmBattleManager>();
-        Global::embattleMgr->data().p_emRoles.put(2, qz_net::field(2, PLACED));
+        Global::get<EmBattleManager>()->data().p_emRoles.put(2, qz_net::field(2, PLACED));
         RoleSlotCellHooks::get().attachSlotCell = [this](GameObject* go, E kind) -> RoleSlotCell* {
             kinds.push_back(kind);
             return go->AddComponent<RecordingSlot>();
         };
         auto* v = engine::GameObject::Create("RoleWnd")->AddComponent<SlotViewWnd>();
-        Global::roleMgr->m_wnd = v;
+        Global::get<RoleManager>()->m_wnd = v;
         view = v;
     }
     void TearDown() override {
@@ -282,10 +282,10 @@ TEST_F(RoleSlotPanelsTest, RelaysReachEveryCellAndASlotWithoutACellIsIgnored) {
     }
 
     // The line-up changed: the frame fills the tab again.
-    Global::embattleMgr->data().p_emRoles.put(4, qz_net::field(4, BENCHED));
+    Global::get<EmBattleManager>()->data().p_emRoles.put(4, qz_net::field(4, BENCHED));
     treasure->setData(hero(BENCHED));
     EXPECT_EQ(shownSlots(treasure), range(10031, 6));
-    Global::embattleMgr->data().p_emRoles.erase(4);
+    Global::get<EmBattleManager>()->data().p_emRoles.erase(4);
     treasure->updateFieldInfo();
     EXPECT_EQ(shownSlots(treasure), std::vector<int32_t>(6, 0));
 }

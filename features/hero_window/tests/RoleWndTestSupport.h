@@ -89,7 +89,7 @@ protected:
     static int64_t selectedId(RoleWnd& w) {
         return w.selected() ? w.selected()->getValueInt64(AttrKeyDefine::ATTR_ID) : 0;
     }
-    World::BaseDataPtr hero(int64_t id) { return heroInfoManager().getHeroDataById(id); }
+    World::BaseDataPtr hero(int64_t id) { return Global::use<HeroInfoManager>().getHeroDataById(id); }
 
     std::vector<std::string> panelCalls;
 };

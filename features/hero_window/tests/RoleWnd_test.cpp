@@ -54,7 +54,7 @@ protected:
     // The inspection's profile, as the inspection window hands it to the hero window.
     std::shared_ptr<const qz_net::inspect_role_base_s2c> inspected(const std::string& name) {
         receive(*profileOf(name));
-        return checkOtherManager().otherData();
+        return Global::use<CheckOtherManager>().otherData();
     }
     static bool shown(engine::GameObject* root, const char* path) {
         engine::GameObject* go = root->findChild(path);
@@ -240,12 +240,14 @@ protected:
                 refreshed.push_back(slot * 10 + pos);
                 // The cell saw its piece change.
                 if (pieceChanges) {
-                    roleManager().setChangeEquip(true);
+                    Global::use<RoleManager>().setChangeEquip(true);
                 }
             }
         };
     }
-    size_t flown() const { return flyWordManager().m_attrsList.size() + flyWordManager().m_attrsObjects.size(); }
+    size_t flown() const {
+        return Global::use<FlyWordManager>().m_attrsList.size() + Global::use<FlyWordManager>().m_attrsObjects.size();
+    }
 
     std::vector<int32_t> refreshed;
     bool pieceChanges = false;

@@ -68,21 +68,23 @@ protected:
 
 TEST_F(HeroAdvanceEndToEndTest, PromotingAHeroSpendsItsDuplicateAndShowsTheNewLevel) {
     ASSERT_TRUE(bootToWorld()) << trace();
-    World::BaseDataPtr aria = heroInfoManager().getHeroDataById(501);
+    World::BaseDataPtr aria = Global::use<HeroInfoManager>().getHeroDataById(501);
     ASSERT_TRUE(aria);
-    popWindowManager().open("HeroAdvanceWnd", {aria});
-    ASSERT_TRUE(runUntil([] { return popWindowManager().getWndByname("HeroAdvanceWnd") != nullptr; })) << trace();
-    auto* w = dynamic_cast<HeroAdvanceWnd*>(popWindowManager().getWndByname("HeroAdvanceWnd"));
+    Global::use<PopWindowManager>().open("HeroAdvanceWnd", {aria});
+    ASSERT_TRUE(runUntil([] { return Global::use<PopWindowManager>().getWndByname("HeroAdvanceWnd") != nullptr; }))
+        << trace();
+    auto* w = dynamic_cast<HeroAdvanceWnd*>(Global::use<PopWindowManager>().getWndByname("HeroAdvanceWnd"));
     ASSERT_TRUE(w);
     EXPECT_EQ(w->m_heroNumLb->text(), "1/1");
 
     w->onPromote(); // the only copy of its level: sent at once, without a card
     ASSERT_TRUE(runUntil([] {
-        const World::BaseDataPtr h = heroInfoManager().getHeroDataById(501);
-        return h && h->getValueInt32(A::ATTR_UPGRADE_LEVEL) == 1 && !heroInfoManager().getHeroDataById(502);
+        const World::BaseDataPtr h = Global::use<HeroInfoManager>().getHeroDataById(501);
+        return h && h->getValueInt32(A::ATTR_UPGRADE_LEVEL) == 1 &&
+               !Global::use<HeroInfoManager>().getHeroDataById(502);
     })) << trace();
     ASSERT_TRUE(runUntil([w] { return w->effectKey() != 0; })) << "the success reply did not reach the window";
-    EXPECT_EQ(w->selected(), heroInfoManager().getHeroDataById(501));
+    EXPECT_EQ(w->selected(), Global::use<HeroInfoManager>().getHeroDataById(501));
     EXPECT_EQ(w->m_advanceLb->text(), "+1");
     EXPECT_EQ(w->m_nextLb->text(), "+2");
     EXPECT_EQ(w->m_heroNumLb->text(), "0/1"); // the duplicate is spent
@@ -98,7 +100,7 @@ TEST_F(HeroAdvanceEndToEndTest, PromotingAHeroSpendsItsDuplicateAndShowsTheNewLe
         return answered.size() == 2;
     }));
     runUntil([] { return false; }, 200);
-    EXPECT_EQ(heroInfoManager().getHeroDataById(501)->getValueInt32(A::ATTR_UPGRADE_LEVEL), 1);
+    EXPECT_EQ(Global::use<HeroInfoManager>().getHeroDataById(501)->getValueInt32(A::ATTR_UPGRADE_LEVEL), 1);
     EXPECT_EQ(w->m_advanceLb->text(), "+1");
 }
 

@@ -55,7 +55,7 @@ protected:
         }
         receive(m);
     }
-    World::BaseDataPtr hero(int64_t id) { return heroInfoManager().getHeroDataById(id); }
+    World::BaseDataPtr hero(int64_t id) { return Global::use<HeroInfoManager>().getHeroDataById(id); }
     size_t sentAdvances(size_t from) {
         size_t n = 0;
         const std::string log = logText();
@@ -107,7 +107,7 @@ TEST_F(HeroAdvanceTest, OnlyKindsAboveFourStarsAdvanceAndTheNextLevelsRowPricesI
 TEST_F(HeroAdvanceTest, TheFirstAdvanceCardOfTheBagIsOfferedBeforeTheRequest) {
     roster({{1, 1, 10001}, {11, 2, 101}});
     size_t mark = logText().size();
-    heroAdvanceManager().onAdvanceHero(11);
+    Global::use<HeroAdvanceManager>().onAdvanceHero(11);
     frames(5);
     EXPECT_EQ(sentAdvances(mark), 1u); // no card: straight to the server
     EXPECT_FALSE(pw->isOpen("CarduseWnd"));
@@ -116,7 +116,7 @@ TEST_F(HeroAdvanceTest, TheFirstAdvanceCardOfTheBagIsOfferedBeforeTheRequest) {
                                    "906": {"name": "Advance card", "type": 0, "detailtype": 91}}})");
     addToBag({itemRec(5, 905, 1, 31), itemRec(6, 906, 1, 32)});
     mark = logText().size();
-    heroAdvanceManager().onAdvanceHero(11);
+    Global::use<HeroAdvanceManager>().onAdvanceHero(11);
     frames(5);
     EXPECT_EQ(sentAdvances(mark), 0u);
     auto* card = dynamic_cast<ItemWindow*>(pw->getWndByname("CarduseWnd"));
@@ -144,7 +144,7 @@ TEST_F(HeroAdvanceTest, ASuccessAlwaysClosesTheCardWindowAndReachesOnlyAnOpenAdv
 
     HeroAdvanceWnd* w = openAdvance({hero(11)});
     ASSERT_TRUE(w);
-    flyWordManager().m_tipsList.clear();
+    Global::use<FlyWordManager>().m_tipsList.clear();
     receive(ok);
     const int32_t first = w->effectKey();
     EXPECT_NE(first, 0);
@@ -155,12 +155,12 @@ TEST_F(HeroAdvanceTest, ASuccessAlwaysClosesTheCardWindowAndReachesOnlyAnOpenAdv
     qz_net::hero_upgrade_error_s2c refused;
     refused.err_no = 10301;
     receive(refused);
-    EXPECT_EQ(flyWordManager().m_tipsList.back(), "Error_10301");
+    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList.back(), "Error_10301");
 }
 
 TEST_F(HeroAdvanceTest, TheAdvanceWindowShowsTheChosenHerosNextLevelAndItsCosts) {
     roster({{1, 1, 10001}, {11, 2, 101, 10, 3}, {12, 2, 101, 10, 0}, {13, 2, 103, 10, 25}, {14, 2, 102}});
-    mainCharManager().getMainCharData()->init(A::ATTR_SELF_FUSHI, int32_t{30});
+    Global::use<MainCharManager>().getMainCharData()->init(A::ATTR_SELF_FUSHI, int32_t{30});
     HeroAdvanceWnd* w = openAdvance({hero(11)});
     ASSERT_TRUE(w);
     GameObject* root = w->gameObject();

@@ -61,7 +61,7 @@ protected:
         });
         addSetUp([] {
             Services<LoginHooks>::get().showMainCity = [](bool) {
-                uiCenterManager().changeMainUI(UIDefine::UITYPE_MAINUI_MAIN_CITY);
+                Global::use<UICenterManager>().changeMainUI(UIDefine::UITYPE_MAINUI_MAIN_CITY);
             };
         });
         peer->addToNextReply(std::make_shared<qz_net::tcp_connect_s2c>(peer::GameServerPeer::HOST, peer->tcpPort(), 1));
@@ -73,7 +73,7 @@ protected:
         ClientHarness::TearDown();
     }
     std::string hudLevel() {
-        MainUIWnd* w = uiCenterManager().getMainWnd();
+        MainUIWnd* w = Global::use<UICenterManager>().getMainWnd();
         auto* lb = w ? hud::at<engine::ui::UILabel>(w->nodeOf(HudNode::LordCard), "levelBgSp/levelLb") : nullptr;
         return lb ? lb->text() : "<none>";
     }
@@ -89,19 +89,19 @@ TEST_F(HeroEndToEndTest, TheWorldInitialisationFillsTheRosterAndALevelUpPushReac
         role.level = 7;
     }
     ASSERT_TRUE(bootToWorld()) << trace();
-    HeroInfoManager& mgr = heroInfoManager();
+    HeroInfoManager& mgr = Global::use<HeroInfoManager>();
     int64_t lordId = 0;
     heroes->with([&](peer::PeerHeroWorld& w) { lordId = w.lordId; });
     EXPECT_EQ(mgr.getAllHeroId(), (std::vector<int64_t>{lordId, 501, 502}));
     ASSERT_TRUE(mgr.getLordData());
-    EXPECT_EQ(mgr.getLordData(), mainLordManager().getMainLordData());
+    EXPECT_EQ(mgr.getLordData(), Global::use<MainLordManager>().getMainLordData());
     EXPECT_EQ(mgr.getLordData()->getValueString(A::ATTR_NAME), "Kestrel");
     EXPECT_TRUE(mgr.getIshavePoint(501));
     EXPECT_TRUE(mgr.getIsInExpRushAct());
-    EXPECT_EQ(skillManager().getNormalSkillId(lordId), 9001);
+    EXPECT_EQ(Global::use<SkillManager>().getNormalSkillId(lordId), 9001);
 
     ASSERT_TRUE(runUntil([] {
-        MainUIWnd* w = uiCenterManager().getMainWnd();
+        MainUIWnd* w = Global::use<UICenterManager>().getMainWnd();
         return w && w->getCityUI();
     })) << trace();
     ASSERT_TRUE(runUntil([this] { return peer->hasTcpClient(); })) << "no push connection";
@@ -109,10 +109,10 @@ TEST_F(HeroEndToEndTest, TheWorldInitialisationFillsTheRosterAndALevelUpPushReac
     for (const auto& m : heroes->lordLevelUp(8, {kv<int32_t>(A::ATTR_FORCE, 4)})) {
         ASSERT_TRUE(peer->push(*m));
     }
-    EXPECT_TRUE(runUntil([] { return mainLordManager().getAttrValueInt32(A::ATTR_LEVEL) == 8; }));
+    EXPECT_TRUE(runUntil([] { return Global::use<MainLordManager>().getAttrValueInt32(A::ATTR_LEVEL) == 8; }));
     EXPECT_TRUE(runUntil([this, before] { return hudLevel() != before && hudLevel().find('8') != std::string::npos; }))
         << hudLevel();
-    EXPECT_TRUE(runUntil([] { return popWindowManager().isOpen("HeroUpLevelWnd"); }));
+    EXPECT_TRUE(runUntil([] { return Global::use<PopWindowManager>().isOpen("HeroUpLevelWnd"); }));
     ASSERT_TRUE(mgr.data().getLastChangedAttr(lordId));
     EXPECT_EQ(mgr.data().getLastChangedAttr(lordId)->size(), 1u); // the force; the level is not recorded
 }
@@ -122,13 +122,13 @@ TEST_F(HeroEndToEndTest, PointRequestsComeBackWithTheRecordBeforeTheReply) {
     std::vector<std::string> order;
     HeroHooks::get().updateHeroPoint = [&order](int64_t id, const std::vector<int32_t>&,
                                                 const std::vector<qz_net::kvobject>*) {
-        const auto* p = heroInfoManager().getHeroPointInfo(id);
+        const auto* p = Global::use<HeroInfoManager>().getHeroPointInfo(id);
         order.push_back("dispatched, left " + std::to_string(p ? p->left_attr_point : -1));
     };
     qz_net::point_data add;
     add.attr_effect_id = 1;
     add.point = 2;
-    heroInfoManager().send_point_dispatch_c2s(501, 1, {add}, 0);
+    Global::use<HeroInfoManager>().send_point_dispatch_c2s(501, 1, {add}, 0);
     ASSERT_TRUE(runUntil([&] { return !order.empty(); })) << trace();
     EXPECT_EQ(order, std::vector<std::string>{"dispatched, left 1"});
 
@@ -136,26 +136,27 @@ TEST_F(HeroEndToEndTest, PointRequestsComeBackWithTheRecordBeforeTheReply) {
     // success.
     std::vector<std::string> rush;
     HeroHooks::get().onExpAdd = [&rush](int64_t gain) {
-        rush.push_back("gain " + std::to_string(gain) + ", stored " +
-                       std::to_string(heroInfoManager().getHeroDataById(501)->getValueInt64(A::ATTR_SELF_EXP)));
+        rush.push_back(
+            "gain " + std::to_string(gain) + ", stored " +
+            std::to_string(Global::use<HeroInfoManager>().getHeroDataById(501)->getValueInt64(A::ATTR_SELF_EXP)));
     };
     HeroHooks::get().onExpRushSuccess = [&rush] {
-        const auto* r = heroInfoManager().data().getExpRush(501);
+        const auto* r = Global::use<HeroInfoManager>().data().getExpRush(501);
         rush.push_back("rushed " + std::to_string(r ? r->times : -1));
     };
-    heroInfoManager().send_exp_rush_use_c2s(501, 2);
+    Global::use<HeroInfoManager>().send_exp_rush_use_c2s(501, 2);
     ASSERT_TRUE(runUntil([&] { return rush.size() == 2; })) << trace();
     EXPECT_EQ(rush, (std::vector<std::string>{"gain 200, stored 200", "rushed 2"}));
 
     // An unknown hero is refused with the point error.
-    heroInfoManager().send_point_buy_c2s(999, 1, 1, 0);
+    Global::use<HeroInfoManager>().send_point_buy_c2s(999, 1, 1, 0);
     std::vector<uint32_t> answered;
     EXPECT_TRUE(runUntil([&] {
         heroes->with([&](peer::PeerHeroWorld& w) { answered = w.answered; });
         return answered.size() == 3;
     }));
     EXPECT_EQ(answered, (std::vector<uint32_t>{1053, 2155, 1058}));
-    EXPECT_FALSE(heroInfoManager().getHeroPointInfo(999));
+    EXPECT_FALSE(Global::use<HeroInfoManager>().getHeroPointInfo(999));
 }
 
 } // namespace

@@ -72,7 +72,7 @@ protected:
 
 TEST_F(HeroExchangeEndToEndTest, FiveHeroesGivenBringTheChosenOneAndStartTheCooldown) {
     ASSERT_TRUE(bootToWorld()) << trace();
-    HeroExchangeManager& mgr = heroExchangeManager();
+    HeroExchangeManager& mgr = Global::use<HeroExchangeManager>();
     EXPECT_FALSE(mgr.IsInHeroExchangeCD());
     ASSERT_EQ(mgr.data().GetAttrExchangeHeros().size(), 1u); // told by the world start
     EXPECT_EQ(mgr.data().GetAttrExchangeHeros()[0].id, 3);
@@ -85,10 +85,10 @@ TEST_F(HeroExchangeEndToEndTest, FiveHeroesGivenBringTheChosenOneAndStartTheCool
     ASSERT_TRUE(runUntil([&] { return mgr.IsInHeroExchangeCD() && !shown.empty(); })) << trace();
     EXPECT_GT(mgr.data().getExchangeCDLeftTime(), 5300);
     for (int64_t id : given) {
-        EXPECT_FALSE(heroInfoManager().getHeroDataById(id)) << id;
+        EXPECT_FALSE(Global::use<HeroInfoManager>().getHeroDataById(id)) << id;
     }
-    EXPECT_TRUE(heroInfoManager().getHeroDataById(506));
-    const World::BaseDataPtr received = heroInfoManager().getHeroDataById(90001);
+    EXPECT_TRUE(Global::use<HeroInfoManager>().getHeroDataById(506));
+    const World::BaseDataPtr received = Global::use<HeroInfoManager>().getHeroDataById(90001);
     ASSERT_TRUE(received);
     EXPECT_EQ(received->getValueInt32(A::ATTR_PROTOID), 602);
     ASSERT_EQ(shown.size(), 1u);
@@ -102,7 +102,7 @@ TEST_F(HeroExchangeEndToEndTest, FiveHeroesGivenBringTheChosenOneAndStartTheCool
     // The server keeps its own cooldown and says why it refuses.
     mgr.HeroExchange({506, 90001, 501, 502, 503}, 602);
     ASSERT_TRUE(runUntil([&] { return lastTip() == "Error_32541"; })) << trace();
-    EXPECT_TRUE(heroInfoManager().getHeroDataById(506));
+    EXPECT_TRUE(Global::use<HeroInfoManager>().getHeroDataById(506));
 }
 
 } // namespace

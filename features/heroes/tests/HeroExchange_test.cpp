@@ -38,7 +38,7 @@ protected:
     }
     static void at(int64_t second) { engine::Time::setWallClock(second * 1000, 0); }
     std::string lastTip() const {
-        const auto& tips = flyWordManager().m_tipsList;
+        const auto& tips = Global::use<FlyWordManager>().m_tipsList;
         return tips.empty() ? std::string() : tips.back();
     }
 
@@ -67,19 +67,19 @@ TEST_F(HeroExchangeTest, CooldownsCountDownOnTheDeviceClockFromTheirArrival) {
     receive(reborn);
     for (const Case c : {Case{1000, 90}, Case{1060, 30}, Case{1089, 1}, Case{1090, 0}, Case{5000, 0}}) {
         at(c.now);
-        EXPECT_EQ(heroExchangeManager().data().getExchangeCDLeftTime(), c.left) << c.now;
-        EXPECT_EQ(heroRebornManager().data().getUnPackCDLeftTime(), c.left) << c.now;
-        EXPECT_EQ(heroExchangeManager().IsInHeroExchangeCD(), c.left > 0) << c.now;
+        EXPECT_EQ(Global::use<HeroExchangeManager>().data().getExchangeCDLeftTime(), c.left) << c.now;
+        EXPECT_EQ(Global::use<HeroRebornManager>().data().getUnPackCDLeftTime(), c.left) << c.now;
+        EXPECT_EQ(Global::use<HeroExchangeManager>().IsInHeroExchangeCD(), c.left > 0) << c.now;
     }
     // The received value alone still says a cooldown was given, whatever time has passed.
-    EXPECT_TRUE(heroRebornManager().IsInUnpackCD());
-    EXPECT_FALSE(heroRebornManager().IsInHeroUnpackCD());
-    EXPECT_FALSE(heroRebornManager().IsInHeroTransferCD());
+    EXPECT_TRUE(Global::use<HeroRebornManager>().IsInUnpackCD());
+    EXPECT_FALSE(Global::use<HeroRebornManager>().IsInHeroUnpackCD());
+    EXPECT_FALSE(Global::use<HeroRebornManager>().IsInHeroTransferCD());
 
     // A value near the top of the range neither wraps nor goes negative.
     update.exchange_cd = INT32_MAX;
     receive(update);
-    EXPECT_GT(heroExchangeManager().data().getExchangeCDLeftTime(), 0);
+    EXPECT_GT(Global::use<HeroExchangeManager>().data().getExchangeCDLeftTime(), 0);
 }
 
 TEST_F(HeroExchangeTest, TheClearPriceChargesEveryStartedHourAndSurvivesAZeroLength) {
@@ -133,14 +133,14 @@ TEST_F(HeroExchangeTest, ExchangeRepliesKeepTheListsAndShowTheReceivedHeroAtLeve
     entry.hero_list = {101, 102};
     init.attr_exchange_list = {entry};
     receive(init);
-    const HeroExchangeData& d = heroExchangeManager().data();
+    const HeroExchangeData& d = Global::use<HeroExchangeManager>().data();
     ASSERT_EQ(d.GetAttrExchangeHeros().size(), 1u);
     EXPECT_EQ(d.GetAttrExchangeRefreshCount(), 2);
     at(1100);
     EXPECT_EQ(d.getAttrExchangeRefreshLeftTime(), 500);
 
     auto* attrWnd = engine::GameObject::Create("attrWnd")->AddComponent<CountingView>();
-    heroExchangeManager().m_attrWnd = attrWnd;
+    Global::use<HeroExchangeManager>().m_attrWnd = attrWnd;
     qz_net::hero_attr_exchange_update_s2c timer;
     timer.attr_left_sec = 900;
     timer.is_manually = 0;
@@ -154,7 +154,7 @@ TEST_F(HeroExchangeTest, ExchangeRepliesKeepTheListsAndShowTheReceivedHeroAtLeve
     EXPECT_EQ(attrWnd->updates, 2);
 
     auto* wnd = engine::GameObject::Create("wnd")->AddComponent<CountingView>();
-    heroExchangeManager().m_wnd = wnd;
+    Global::use<HeroExchangeManager>().m_wnd = wnd;
     qz_net::hero_exchange_success_s2c done;
     done.protoid = 103;
     done.exchange_cd = 120;
@@ -262,11 +262,11 @@ TEST_F(HeroExchangeTest, ClearRepliesResetTheNamedCooldownAndARefusalSaysWhy) {
     qz_net::hero_reborn_clearcd_success_s2c cleared;
     cleared.type = 2;
     receive(cleared);
-    EXPECT_EQ(heroRebornManager().data().getTransferCDLeftTime(), 0);
-    EXPECT_EQ(heroRebornManager().data().getUnPackCDLeftTime(), 100);
+    EXPECT_EQ(Global::use<HeroRebornManager>().data().getTransferCDLeftTime(), 0);
+    EXPECT_EQ(Global::use<HeroRebornManager>().data().getUnPackCDLeftTime(), 100);
     cleared.type = 7; // no such cooldown: nothing changes
     receive(cleared);
-    EXPECT_EQ(heroRebornManager().data().getUnPackCDLeftTime(), 100);
+    EXPECT_EQ(Global::use<HeroRebornManager>().data().getUnPackCDLeftTime(), 100);
     EXPECT_EQ(unpackRefreshed, 0);
     EXPECT_EQ(transferRefreshed, 1);
 
@@ -274,7 +274,7 @@ TEST_F(HeroExchangeTest, ClearRepliesResetTheNamedCooldownAndARefusalSaysWhy) {
     refused.err_no = 31901;
     receive(refused);
     EXPECT_EQ(lastTip(), "Error_31901");
-    EXPECT_EQ(heroRebornManager().data().getUnPackCDLeftTime(), 100);
+    EXPECT_EQ(Global::use<HeroRebornManager>().data().getUnPackCDLeftTime(), 100);
 
     qz_net::hero_attr_exchange_error_s2c attr;
     attr.err_no = 32570;

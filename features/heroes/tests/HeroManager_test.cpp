@@ -40,9 +40,9 @@ protected:
         h.onExpRushCriActChange = [this] { record("crit act"); };
         recordOtherWindows({"ReturnPointWnd", "RoleExpRushTipWnd"});
     }
-    HeroInfoManager& mgr() { return *Global::heroInfoMgr; }
+    HeroInfoManager& mgr() { return *Global::get<HeroInfoManager>(); }
     std::vector<std::string> tips() {
-        const auto& l = flyWordManager().m_tipsList;
+        const auto& l = Global::use<FlyWordManager>().m_tipsList;
         return {l.begin(), l.end()};
     }
 };
@@ -55,7 +55,7 @@ TEST_F(HeroManagerTest, PointAnswersRefreshTheWindowAndTheDotsWithoutChangingThe
     for (const Case& c :
          {Case{1, "ROLE_LANGUAGE_POINT_USE_CARD_SUCCESS_STR"}, Case{0, "ROLE_LANGUAGE_POINT_BUY_SUCCESS_STR"},
           Case{2, "ROLE_LANGUAGE_POINT_BUY_SUCCESS_STR"}}) {
-        flyWordManager().m_tipsList.clear();
+        Global::use<FlyWordManager>().m_tipsList.clear();
         seen.clear();
         qz_net::point_buy_s2c buy;
         buy.heroid = 10;
@@ -155,10 +155,10 @@ TEST_F(HeroManagerTest, RecordedChangesFlyFightForceFirstOrOneKeyOnly) {
     receive(up);
     auto flown = [] {
         std::vector<int32_t> keys;
-        for (const auto& a : flyWordManager().m_attrsList) {
+        for (const auto& a : Global::use<FlyWordManager>().m_attrsList) {
             keys.push_back(a.key);
         }
-        flyWordManager().m_attrsList.clear();
+        Global::use<FlyWordManager>().m_attrsList.clear();
         return keys;
     };
     mgr().flyLastChangedAttrs(10, 0, 50, 0);

@@ -76,8 +76,8 @@ protected:
 
 TEST_F(HeroRebornEndToEndTest, AnUnpackReturnsTheHeroAndStartsItsCooldownWhichTheServerClears) {
     ASSERT_TRUE(bootToWorld()) << trace();
-    ASSERT_TRUE(heroInfoManager().getHeroDataById(501));
-    HeroRebornManager& mgr = heroRebornManager();
+    ASSERT_TRUE(Global::use<HeroInfoManager>().getHeroDataById(501));
+    HeroRebornManager& mgr = Global::use<HeroRebornManager>();
     EXPECT_FALSE(mgr.IsInHeroUnpackCD());
     EXPECT_TRUE(mgr.IsInHeroTransferCD()); // told by the world start
 
@@ -91,7 +91,7 @@ TEST_F(HeroRebornEndToEndTest, AnUnpackReturnsTheHeroAndStartsItsCooldownWhichTh
 
     mgr.heroUnpack(501);
     ASSERT_TRUE(runUntil([&] {
-        return mgr.IsInHeroUnpackCD() && !heroInfoManager().getHeroDataById(501) && !shown.empty();
+        return mgr.IsInHeroUnpackCD() && !Global::use<HeroInfoManager>().getHeroDataById(501) && !shown.empty();
     })) << trace();
     EXPECT_GT(mgr.data().getUnPackCDLeftTime(), 5300);
     EXPECT_EQ(cdRefreshes, 1);

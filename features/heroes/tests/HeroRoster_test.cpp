@@ -53,19 +53,19 @@ TEST_F(HeroRosterTest, InitialisationKeepsTheRecordsBeforeADuplicateAndFindsTheF
 TEST_F(HeroRosterTest, TheLordRecordIsTheLordStoreAndCarriesThePlayersName) {
     data.initAssistantData({heroRec({1, 1, 0, 7}), heroRec({2, 2, 101})});
     auto lord = data.getLordData();
-    EXPECT_EQ(mainLordManager().getMainLordData(), lord);
+    EXPECT_EQ(Global::use<MainLordManager>().getMainLordData(), lord);
     EXPECT_EQ(lord->getValueString(A::ATTR_NAME), "Me");
     EXPECT_EQ(data.getHeroDataById(2)->getValueString(A::ATTR_NAME), "Aria");
 
     // An update of the lord reaches the store's listeners.
     int32_t heard = 0;
-    mainLordManager().registerPropertyFunc(
+    Global::use<MainLordManager>().registerPropertyFunc(
         A::ATTR_LEVEL, World::AttrListener(this, [&](int32_t, const World::AttrValue&, const World::AttrValue& n) {
             heard = n.toInt32();
         }));
     data.updateAssistantData(1, {kv(A::ATTR_LEVEL, 8)});
     EXPECT_EQ(heard, 8);
-    EXPECT_EQ(mainLordManager().getAttrValueInt32(A::ATTR_LEVEL), 8);
+    EXPECT_EQ(Global::use<MainLordManager>().getAttrValueInt32(A::ATTR_LEVEL), 8);
 
     // Heroes added later get their kind's name; a kind without a row has none.
     data.addAssistantData({heroRec({3, 2, 103}), heroRec({4, 2, 999})});

@@ -74,7 +74,7 @@ TEST_F(HeroSetupTest, TheTutorialsConditionsReadTheRoster) {
     // The hero window's order: the n-th hero there, none past the last.
     const auto first = Guide::callOr("hero order", &GuideServices::getHeroIdByShowOrder, std::nullopt, 1);
     ASSERT_TRUE(first);
-    EXPECT_EQ(heroInfoManager().getHeroDataByShowOrder(1)->getValueInt64(AttrKeyDefine::ATTR_ID), *first);
+    EXPECT_EQ(Global::use<HeroInfoManager>().getHeroDataByShowOrder(1)->getValueInt64(AttrKeyDefine::ATTR_ID), *first);
     EXPECT_EQ(Guide::callOr("hero order", &GuideServices::getHeroIdByShowOrder, std::nullopt, 4), std::nullopt);
 }
 
@@ -119,7 +119,7 @@ TEST_F(HeroSetupTest, TheRostersRedDotReadsThePlacedHeroesOfTheLineUp) {
     LineupHooks::get().lordId = [] { return int64_t{1}; };
     qz_net::field_init_s2c init;
     init.fields = {lineupField(2, 11), lineupField(1, 10)};
-    Global::embattleMgr->on_field_init_s2c(init);
+    Global::get<EmBattleManager>()->on_field_init_s2c(init);
     auto ids = HeroHooks::callOr("line-up", &HeroServices::getAllFieldRoleIds, std::vector<int64_t>{});
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ(ids, (std::vector<int64_t>{1, 10, 11}));

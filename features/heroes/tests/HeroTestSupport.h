@@ -41,7 +41,7 @@ class HeroTest : public ItemTest {
 protected:
     void SetUp() override {
         ItemTest::SetUp();
-        mainCharManager().getMainCharData()->init(AttrKeyDefine::ATTR_NAME, std::string("Me"));
+        Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_NAME, std::string("Me"));
         auto& h = HeroHooks::get();
         h.updateOnRoleAttrChange = [this](int64_t id, int32_t key, const World::AttrValue& n,
                                           const World::AttrValue& o) {

@@ -194,7 +194,7 @@ TEST_F(SkillTest, AnActiveSkillTakesItsRowBuffAndAdditions) {
 TEST_F(SkillTest, TheSkillManagerKeepsEachHerosSetFromTheMessages) {
     Global::install<HeroInfoManager>();
     Global::install<SkillManager>();
-    SkillManager& sm = *Global::skillMgr;
+    SkillManager& sm = *Global::get<SkillManager>();
     qz_net::hero_init_s2c roster;
     roster.heros = {heroRec({1, 1, 0}), heroRec({2, 2, 101})};
     receive(roster);

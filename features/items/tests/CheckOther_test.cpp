@@ -23,7 +23,7 @@ qz_net::ho hero(int64_t id, uint8_t kind, int32_t proto, int32_t advance) {
 
 class CheckOtherTest : public testing::ItemTest {
 protected:
-    CheckOtherManager& other() { return *Global::checkotherMgr; }
+    CheckOtherManager& other() { return *Global::get<CheckOtherManager>(); }
 };
 
 TEST_F(CheckOtherTest, QueriesReadTheLatestReplyEvenOneReceivedInABattle) {

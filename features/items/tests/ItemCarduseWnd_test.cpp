@@ -118,7 +118,7 @@ TEST_F(CarduseTest, ThePriceTableOfEachKind) {
 }
 
 TEST_F(CarduseTest, TheWindowShowsThePricesAndSendsWithOrWithoutTheCard) {
-    mainCharManager().getMainCharData()->init(ResourceTypeDefine::getTabType(4), int32_t{1000});
+    Global::use<MainCharManager>().getMainCharData()->init(ResourceTypeDefine::getTabType(4), int32_t{1000});
     auto* w = open<ItemCarduseWnd>("CarduseWnd", {int32_t{1}, card(2026, 61), int32_t{301}});
     ASSERT_TRUE(w);
     EXPECT_EQ(textAt(w, "desLb"), "ITEM_LANGUAGE_CARD_SKILL_DES_STR(Rebate card)");
@@ -141,7 +141,7 @@ TEST_F(CarduseTest, TheWindowShowsThePricesAndSendsWithOrWithoutTheCard) {
     ItemHooks::get().getHeroDataById = [](int64_t) {
         return std::optional<ItemHeroBrief>(ItemHeroBrief{"Aria", 7001});
     };
-    mainCharManager().getMainCharData()->init(ResourceTypeDefine::getTabType(7), int32_t{40});
+    Global::use<MainCharManager>().getMainCharData()->init(ResourceTypeDefine::getTabType(7), int32_t{40});
     w = open<ItemCarduseWnd>("CarduseWnd", {int32_t{8}, card(2091, 62), int64_t{900}});
     ASSERT_TRUE(w);
     EXPECT_TRUE(shown(w, "herocostLb"));

@@ -40,7 +40,9 @@ protected:
         ItemPopupTest::SetUp();
         tables.feed(ITEM_COUNT_WNDS_TABLES);
     }
-    void setGold(int32_t gold) { mainCharManager().getMainCharData()->init(AttrKeyDefine::ATTR_SELF_GOLD, gold); }
+    void setGold(int32_t gold) {
+        Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_SELF_GOLD, gold);
+    }
     ItemVoPtr ownedRec(qz_net::i rec) {
         const int64_t id = rec.itemid;
         addToBag({rec});
@@ -223,7 +225,7 @@ TEST_F(ItemCountWndsTest, TheOneKeySaleCountsOnlyUnwornSellableEquipmentOfTheCho
     w->m_whiteToggle->OnClick();
     click(at(w, "sellBtn"));
     frames(5);
-    auto* box = dynamic_cast<MessageBox*>(dialogManager().commonDialog());
+    auto* box = dynamic_cast<MessageBox*>(Global::use<DialogManager>().commonDialog());
     ASSERT_TRUE(box && box->data());
     EXPECT_EQ(box->data()->info, "EQUIP_LANGUAGE_ONEKEYSELL_STR(2EQUIP_LANGUAGE_ONE_EQUIP_STRQUALITY_COLOR_1"
                                  "1EQUIP_LANGUAGE_ONE_EQUIP_STRQUALITY_COLOR_3,<4>50,<3>50)");

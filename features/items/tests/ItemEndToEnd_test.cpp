@@ -31,7 +31,7 @@ class BagWnd : public ItemWindow {
 public:
     void onItemUseSuccess(int64_t id) override {
         // What the window would redraw from: the bag as it stands when the success arrives.
-        auto item = itemManager().getItemData(id);
+        auto item = Global::use<ItemManager>().getItemData(id);
         g_log->push_back("used " + std::to_string(id) + " count " +
                          (item ? std::to_string(item->int32Or(K::ITEM_ATTR_COUNT)) : std::string("gone")));
     }
@@ -163,17 +163,17 @@ TEST_F(ItemEndToEndTest, AnInspectionReplyIsKeptAndAnsweredAndAnErrorLeavesItAsI
     reply->items.push_back(worn);
     answers->with([&](peer::PeerItemWorld& w) { w.inspectReply = reply; });
     inBattle = true; // no window: the answers still change
-    checkOtherManager().send_inspect_role(77, 0);
-    ASSERT_TRUE(runRealTime([&] { return checkOtherManager().otherData() != nullptr; }));
-    EXPECT_EQ(checkOtherManager().getLordName(), "Other");
-    ASSERT_TRUE(checkOtherManager().getItemVoBySlot(2));
-    EXPECT_EQ(checkOtherManager().getItemVoBySlot(2)->int64Or(K::ITEM_ATTR_ID), 500);
+    Global::use<CheckOtherManager>().send_inspect_role(77, 0);
+    ASSERT_TRUE(runRealTime([&] { return Global::use<CheckOtherManager>().otherData() != nullptr; }));
+    EXPECT_EQ(Global::use<CheckOtherManager>().getLordName(), "Other");
+    ASSERT_TRUE(Global::use<CheckOtherManager>().getItemVoBySlot(2));
+    EXPECT_EQ(Global::use<CheckOtherManager>().getItemVoBySlot(2)->int64Or(K::ITEM_ATTR_ID), 500);
 
     // In the league-war scenes a by-id inspection of type 0 goes as type 2; by name it stays 0.
     ItemHooks::get().getIsInLeagueWarScene = [] { return true; };
     ItemHooks::get().getIsInLeagueWarKingScene = [] { return false; };
     session.peer->clearRecords();
-    checkOtherManager().send_inspect_role(77, 0);
+    Global::use<CheckOtherManager>().send_inspect_role(77, 0);
     ASSERT_TRUE(runRealTime([&] { return !session.peer->requests().empty(); }));
     qz_net::inspect_role_base_generic_c2s sent;
     const std::vector<peer::PeerRequest> requests = session.peer->requests();
@@ -188,14 +188,14 @@ TEST_F(ItemEndToEndTest, AnInspectionReplyIsKeptAndAnsweredAndAnErrorLeavesItAsI
         w.inspectReply.reset();
         w.answered.clear();
     });
-    checkOtherManager().send_inspect_role_base_c2s("nobody", 0);
+    Global::use<CheckOtherManager>().send_inspect_role_base_c2s("nobody", 0);
     ASSERT_TRUE(runRealTime([&] {
         std::vector<uint32_t> ids;
         answers->with([&](peer::PeerItemWorld& w) { ids = w.answered; });
         return ids.size() == 1;
     }));
     frames(5);
-    EXPECT_EQ(checkOtherManager().getLordName(), "Other");
+    EXPECT_EQ(Global::use<CheckOtherManager>().getLordName(), "Other");
 }
 
 } // namespace

@@ -110,7 +110,7 @@ TEST_F(EarlierFeatureHooksTest, EnhancementKindsReadTheSlotThePrototypeNames) {
     tables.feed(R"({"item_proto": {"2001": {"type": 1, "equipslot": 3}, "2002": {"type": 1, "equipslot": 4},
                                    "2003": {"type": 1, "equipslot": 3}}})");
     constexpr int64_t lord = 77, hero = 88;
-    mainLordManager().getMainLordData()->init(AttrKeyDefine::ATTR_ID, lord);
+    Global::use<MainLordManager>().getMainLordData()->init(AttrKeyDefine::ATTR_ID, lord);
     positions = {{lord, 5}, {hero, 1}};
     GuideHooks::get().getHeroIdByShowOrder = [](int32_t n) -> std::optional<int64_t> {
         return n == 1 ? std::optional<int64_t>(88) : std::nullopt;
@@ -158,9 +158,9 @@ TEST_F(EarlierFeatureHooksTest, TheItemManagersTutorialHookAdvancesTheTutorial) 
                       std::string("10002"));
     EXPECT_TRUE(Services<UIServices>::call("guide", &UIServices::getIsGuiding));
     Services<UIServices>::call("guide", &UIServices::execuitNextGuide);
-    EXPECT_EQ(guideManager().currentGuideId(), 2);
+    EXPECT_EQ(Global::use<GuideManager>().currentGuideId(), 2);
     ItemHooks::call("guide", &ItemServices::execuitNextGuide);
-    EXPECT_FALSE(guideManager().getIsGuiding());
+    EXPECT_FALSE(Global::use<GuideManager>().getIsGuiding());
 }
 
 // The chat's inspection window opens from the inspection manager's reply.
@@ -216,10 +216,10 @@ TEST_F(InspectionEndToEndTest, InspectingAPlayerKeepsTheProfileAndADuelAnswers) 
         w.profiles[9] = p;
     });
     ChatItemHooks::call("inspection", &ChatItemServices::inspectRole, 9, 0);
-    ASSERT_TRUE(runRealTime([&] { return checkOtherManager().otherData() != nullptr; }));
-    EXPECT_EQ(checkOtherManager().getLordName(), "Bob");
-    EXPECT_EQ(checkOtherManager().otherData()->guildname, "Owls");
-    checkOtherManager().send_inspect_role_base_c2s("Bob", 0);
+    ASSERT_TRUE(runRealTime([&] { return Global::use<CheckOtherManager>().otherData() != nullptr; }));
+    EXPECT_EQ(Global::use<CheckOtherManager>().getLordName(), "Bob");
+    EXPECT_EQ(Global::use<CheckOtherManager>().otherData()->guildname, "Owls");
+    Global::use<CheckOtherManager>().send_inspect_role_base_c2s("Bob", 0);
     // Unknown: an error, the profile stays.
     MainUIItemHooks::call("inspection", &MainUIItemServices::inspectRole, 404, 0);
     std::vector<peer::PeerChatWorld::Inspection> seen;
@@ -230,11 +230,11 @@ TEST_F(InspectionEndToEndTest, InspectingAPlayerKeepsTheProfileAndADuelAnswers) 
     EXPECT_EQ(seen[1].name, "Bob");
     EXPECT_EQ(seen[2].roleid, 404);
     frame(100);
-    EXPECT_EQ(checkOtherManager().getLordName(), "Bob");
+    EXPECT_EQ(Global::use<CheckOtherManager>().getLordName(), "Bob");
 
     int results = 0;
     ItemHooks::get().onBattleResultRecv = [&](const qz_net::duel_battle_result_s2c&, bool) { ++results; };
-    checkOtherManager().send_duel_challenge_c2s(9);
+    Global::use<CheckOtherManager>().send_duel_challenge_c2s(9);
     ASSERT_TRUE(runRealTime([&] { return results == 1; }));
 }
 

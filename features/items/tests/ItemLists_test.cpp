@@ -122,7 +122,7 @@ TEST_F(ItemListsTest, SlotWearersSuitCountsAndSuitTexts) {
       "soul_suit_proto": {"30002": {"effect_des": "SOUL_TWO"}, "30008": {"effect_des": "SOUL_EIGHT"}}
     })");
     positions = {{900, 5}, {42, 2}};
-    mainLordManager().getMainLordData()->init(AttrKeyDefine::ATTR_ID, int64_t{900});
+    Global::use<MainLordManager>().getMainLordData()->init(AttrKeyDefine::ATTR_ID, int64_t{900});
     addToBag({rec(1, 701, 21), rec(2, 709, 22), rec(3, 702, 23), rec(4, 703, 26), rec(5, 704, 27), rec(6, 705, 1),
               rec(7, 706, 0)});
     EXPECT_EQ(ItemUtil::getEquipRoleIdBySlot(23, true), 42);

@@ -71,7 +71,7 @@ protected:
         return static_cast<size_t>(std::find(seen.begin(), seen.end(), line) - seen.begin());
     }
     bool tipShown(const std::string& key) {
-        const auto& l = flyWordManager().m_tipsList;
+        const auto& l = Global::use<FlyWordManager>().m_tipsList;
         return std::find(l.begin(), l.end(), key) != l.end();
     }
     ItemWnd* openBag() {

@@ -82,17 +82,17 @@ protected:
     }
     ItemWnd* openBag() { return dynamic_cast<ItemWnd*>(openWnd("ItemWnd")); }
     std::vector<std::string> tips() {
-        auto& l = flyWordManager().m_tipsList;
+        auto& l = Global::use<FlyWordManager>().m_tipsList;
         std::vector<std::string> out(l.begin(), l.end());
         l.clear();
         return out;
     }
     // The text of the dialog that shows, which is then closed.
     std::string dialogText() {
-        for (int i = 0; i < 10 && !dialogManager().commonDialog(); ++i) {
+        for (int i = 0; i < 10 && !Global::use<DialogManager>().commonDialog(); ++i) {
             frame();
         }
-        auto* box = dynamic_cast<MessageBox*>(dialogManager().commonDialog());
+        auto* box = dynamic_cast<MessageBox*>(Global::use<DialogManager>().commonDialog());
         const std::string text = box && box->data() ? box->data()->info : std::string();
         // Closed again, so that the next dialog can show.
         pw->hide("common_dialog", {});

@@ -46,13 +46,14 @@ std::vector<std::string>* g_bagWndLog = nullptr;
 class BagWnd : public ItemWindow {
 public:
     void onEquipSellSuccess() override {
-        auto potion = itemManager().getItemDataByProto(31);
+        auto potion = Global::use<ItemManager>().getItemDataByProto(31);
         g_bagWndLog->push_back("sold, potions " + (potion ? std::to_string(potion->int32Or(K::ITEM_ATTR_COUNT)) : "0") +
-                               ", gold " + std::to_string(mainCharManager().getAttrValueInt64(A::ATTR_SELF_GOLD)));
+                               ", gold " +
+                               std::to_string(Global::use<MainCharManager>().getAttrValueInt64(A::ATTR_SELF_GOLD)));
     }
     void onItemsDelete(const ItemList& items) override {
         g_bagWndLog->push_back("removed " + std::to_string(items.size()) + ", tips " +
-                               std::to_string(flyWordManager().m_tipsList.size()));
+                               std::to_string(Global::use<FlyWordManager>().m_tipsList.size()));
     }
 };
 
@@ -65,7 +66,7 @@ protected:
         Services<ItemWindowFactories>::get().make = [](std::string_view name, engine::GameObject& go) -> ItemWindow* {
             return name == "ItemWnd" ? go.AddComponent<BagWnd>() : nullptr;
         };
-        mainCharManager().getMainCharData()->init(A::ATTR_SELF_GOLD, int32_t{0});
+        Global::use<MainCharManager>().getMainCharData()->init(A::ATTR_SELF_GOLD, int32_t{0});
         session.wire(scheduler->gameObject());
         ASSERT_TRUE(session.startPeer());
         answers = std::make_unique<peer::ItemAnswers>(*session.peer);
@@ -118,18 +119,19 @@ TEST_F(ItemPopupEndToEndTest, SellingTheWhitePiecesThroughTheOneKeySellWindow) {
     ASSERT_TRUE(w);
     w->m_whiteToggle->OnClick();
     click(at(w, "sellBtn"));
-    for (int i = 0; i < 10 && !dialogManager().commonDialog(); ++i) {
+    for (int i = 0; i < 10 && !Global::use<DialogManager>().commonDialog(); ++i) {
         frame();
     }
-    auto* box = dynamic_cast<MessageBox*>(dialogManager().commonDialog());
+    auto* box = dynamic_cast<MessageBox*>(Global::use<DialogManager>().commonDialog());
     ASSERT_TRUE(box);
     EXPECT_EQ(box->data()->info, "EQUIP_LANGUAGE_ONEKEYSELL_STR(2EQUIP_LANGUAGE_ONE_EQUIP_STRQUALITY_COLOR_1,<3>30)");
     tips();
     seen.clear();
     box->onLeft();
     ASSERT_TRUE(runRealTime([&] {
-        return std::find(flyWordManager().m_tipsList.begin(), flyWordManager().m_tipsList.end(),
-                         "ITEM_LANGUAGE_ONEKEY_SELL_SUCCESS_STR") != flyWordManager().m_tipsList.end();
+        return std::find(Global::use<FlyWordManager>().m_tipsList.begin(),
+                         Global::use<FlyWordManager>().m_tipsList.end(),
+                         "ITEM_LANGUAGE_ONEKEY_SELL_SUCCESS_STR") != Global::use<FlyWordManager>().m_tipsList.end();
     }));
     // The pieces went before the success tip.
     EXPECT_EQ(seen, (std::vector<std::string>{"hero tip 1", "removed 2, tips 0"}));
@@ -137,7 +139,7 @@ TEST_F(ItemPopupEndToEndTest, SellingTheWhitePiecesThroughTheOneKeySellWindow) {
     EXPECT_FALSE(mgr().getItemData(b));
     EXPECT_TRUE(mgr().getItemData(worn));
     EXPECT_TRUE(mgr().getItemData(blue));
-    EXPECT_EQ(mainCharManager().getAttrValueInt64(A::ATTR_SELF_GOLD), 30);
+    EXPECT_EQ(Global::use<MainCharManager>().getAttrValueInt64(A::ATTR_SELF_GOLD), 30);
     EXPECT_TRUE(pw->isOpen("OneKeySellWnd")); // it neither closes nor recounts
 }
 

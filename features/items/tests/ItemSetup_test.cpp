@@ -37,7 +37,7 @@ TEST_F(ItemSetupTest, APositionAnswersTheHeroTheLineUpPlacedThere) {
     LineupHooks::get().lordId = [] { return int64_t{900}; };
     qz_net::field_init_s2c init;
     init.fields = {lineupField(2, 42), lineupField(3, 43)};
-    Global::embattleMgr->on_field_init_s2c(init);
+    Global::get<EmBattleManager>()->on_field_init_s2c(init);
     struct Case {
         int32_t index;
         int64_t hero;
@@ -58,7 +58,8 @@ TEST_F(ItemSetupTest, WithoutALineUpManagerNoPositionHoldsAHero) {
 
 TEST_F(ItemSetupTest, ThePanelsAndTheSourcesReadTheSceneOfTheSceneManager) {
     Global::install<SceneManager>();
-    sceneManager().showSceneNoTable(SceneDefine::SCENE_ID_LOGIN, "Scenes/LoginScene", "", nullptr, nullptr);
+    Global::use<SceneManager>().showSceneNoTable(SceneDefine::SCENE_ID_LOGIN, "Scenes/LoginScene", "", nullptr,
+                                                 nullptr);
     EXPECT_EQ(ItemPanelHooks::callOr("current scene", &ItemPanelServices::currentSceneId, -1),
               SceneDefine::SCENE_ID_LOGIN);
     EXPECT_EQ(ItemSourceHooks::callOr("current scene", &ItemSourceServices::currentSceneId, -1),

@@ -96,7 +96,7 @@ protected:
         PlayerTest::TearDown();
     }
 
-    ItemManager& mgr() { return *Global::itemMgr; }
+    ItemManager& mgr() { return *Global::get<ItemManager>(); }
     // Windows of other features that record their opening into `seen` and show nothing.
     void recordOtherWindows(std::initializer_list<const char*> names) {
         for (const char* name : names) {

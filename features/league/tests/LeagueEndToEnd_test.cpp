@@ -65,7 +65,7 @@ protected:
     // The confirmation of that text, answered with its first button.
     void confirmDialog(const std::string& info) {
         auto shown = [&] {
-            auto* box = dynamic_cast<MessageBox*>(dialogManager().commonDialog());
+            auto* box = dynamic_cast<MessageBox*>(Global::use<DialogManager>().commonDialog());
             return box && box->data() && box->data()->info == info ? box : nullptr;
         };
         ASSERT_TRUE(runUntil([&] { return shown() != nullptr; })) << trace();
@@ -81,7 +81,7 @@ protected:
 
 TEST_F(LeagueEndToEndTest, APlayerFoundsALeagueAndChangesItsFlag) {
     ASSERT_TRUE(enterCity()) << trace();
-    LeagueManager& mgr = leagueManager();
+    LeagueManager& mgr = Global::use<LeagueManager>();
     EXPECT_FALSE(mgr.GetIsHaveLeague());
     EXPECT_TRUE(mgr.getTipVisible()) << "a player without a league who has not looked yet";
 
@@ -104,7 +104,7 @@ TEST_F(LeagueEndToEndTest, APlayerFoundsALeagueAndChangesItsFlag) {
     ASSERT_TRUE(runUntil([&] {
         int entries = 0;
         leagues->with([&](peer::PeerLeagueWorld& w) { entries = w.entries; });
-        return entries == 2 && !Global::httpClietnMgr->inFlight();
+        return entries == 2 && !Global::get<HttpClientManager>()->inFlight();
     })) << trace();
     EXPECT_EQ(mgr.data().p_leaguename, "Lanterns");
     EXPECT_EQ(mgr.data().p_position, 1);
@@ -119,7 +119,7 @@ TEST_F(LeagueEndToEndTest, APlayerFoundsALeagueAndChangesItsFlag) {
 
     // The flag window starts from the league's flag; a new emblem is confirmed and the peer's update
     // reaches the league, and the success closes the window.
-    popWindowManager().open(LeagueWndNames::CHANGE_FLAG, {});
+    Global::use<PopWindowManager>().open(LeagueWndNames::CHANGE_FLAG, {});
     ASSERT_TRUE(runUntil([&] { return bool(mgr.m_changeflagwnd); })) << trace();
     LeagueChangeFlagWnd& flag = *mgr.m_changeflagwnd;
     EXPECT_EQ(flag.pickers().m_chooseflagbgId, 2);
@@ -135,7 +135,7 @@ TEST_F(LeagueEndToEndTest, APlayerFoundsALeagueAndChangesItsFlag) {
 
 TEST_F(LeagueEndToEndTest, APlayerAppliesInTheJoinWindowAndTheLeaguesLeaderTakesThemIn) {
     ASSERT_TRUE(enterCity()) << trace();
-    LeagueManager& mgr = leagueManager();
+    LeagueManager& mgr = Global::use<LeagueManager>();
     tapLeagueButton();
     ASSERT_TRUE(runUntil([&] { return bool(mgr.m_jionwnd); })) << trace();
     QVGridList* grid = mgr.m_jionwnd->joinPanel()->grid();
@@ -174,7 +174,7 @@ TEST_F(LeagueEndToEndTest, APlayerAppliesInTheJoinWindowAndTheLeaguesLeaderTakes
     ASSERT_TRUE(runUntil([&] {
         int entries = 0;
         leagues->with([&](peer::PeerLeagueWorld& w) { entries = w.entries; });
-        return entries == 2 && !Global::httpClietnMgr->inFlight();
+        return entries == 2 && !Global::get<HttpClientManager>()->inFlight();
     })) << trace();
     EXPECT_TRUE(mgr.data().p_isCheckLeague);
 }

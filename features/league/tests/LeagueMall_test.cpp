@@ -64,7 +64,7 @@ protected:
         }
         LeagueLayoutTest::TearDown();
     }
-    LeagueMallManager& mall() { return *Global::leaguemallMgr; }
+    LeagueMallManager& mall() { return *Global::get<LeagueMallManager>(); }
     LeagueMallPersonalShopWnd* openPersonal(std::vector<qz_net::l_person_mall> goods, int32_t endLeft = -1) {
         qz_net::league_mall_person_s2c list;
         list.list = std::move(goods);
@@ -82,7 +82,7 @@ protected:
         return lb ? lb->text() : "<none>";
     }
     static bool tipShown(const std::string& text) {
-        const auto& queued = flyWordManager().m_tipsList;
+        const auto& queued = Global::use<FlyWordManager>().m_tipsList;
         return std::find(queued.begin(), queued.end(), text) != queued.end();
     }
 };

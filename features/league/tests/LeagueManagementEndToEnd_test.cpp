@@ -106,8 +106,8 @@ protected:
             return nullptr;
         }
         MainUIHooks::get().leagueOnClick();
-        runUntil([] { return bool(leagueManager().m_managerwnd); });
-        return leagueManager().m_managerwnd.get();
+        runUntil([] { return bool(Global::use<LeagueManager>().m_managerwnd); });
+        return Global::use<LeagueManager>().m_managerwnd.get();
     }
     void chooseTab(LeagueManagerWnd& w, int tab) {
         tap(w.gameObject()->findChild("toppanel/lefttag/btn" + std::to_string(tab + 1)));
@@ -124,7 +124,7 @@ protected:
 TEST_F(LeagueManagementEndToEndTest, TheChiefPromotesAMemberThroughTheActionAndAppointmentWindows) {
     LeagueManagerWnd* w = openManagement();
     ASSERT_TRUE(w) << trace();
-    LeagueManager& mgr = leagueManager();
+    LeagueManager& mgr = Global::use<LeagueManager>();
     EXPECT_EQ(mgr.data().p_leagueid, HARBOR);
 
     chooseTab(*w, 1);
@@ -182,7 +182,7 @@ TEST_F(LeagueManagementEndToEndTest, TheChiefPromotesAMemberThroughTheActionAndA
 TEST_F(LeagueManagementEndToEndTest, TheChiefAcceptsAnApplicationAndTheApplicantBecomesAMember) {
     LeagueManagerWnd* w = openManagement();
     ASSERT_TRUE(w) << trace();
-    LeagueManager& mgr = leagueManager();
+    LeagueManager& mgr = Global::use<LeagueManager>();
 
     chooseTab(*w, 2);
     ASSERT_TRUE(runUntil([&] { return w->currentTab() == LeagueManagerWnd::LeagueApply; })) << trace();
@@ -213,7 +213,7 @@ TEST_F(LeagueManagementEndToEndTest, APlayerBuysInThePersonalShop) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
     ASSERT_TRUE(CampHooks::get().openShop) << "the league answers the camp window's shop cells";
     CampHooks::get().openShop(3);
-    LeagueMallManager& mall = leagueMallManager();
+    LeagueMallManager& mall = Global::use<LeagueMallManager>();
     ASSERT_TRUE(runUntil([&] { return mall.m_personalshopwnd && mall.m_personalshopwnd->groupCell(10); })) << trace();
     LeagueMallPersonalShopWnd& shop = *mall.m_personalshopwnd;
     auto* group = shop.groupCell(10);
@@ -222,10 +222,10 @@ TEST_F(LeagueManagementEndToEndTest, APlayerBuysInThePersonalShop) {
     EXPECT_FALSE(cell->findChild("selloutnode")->activeSelf());
 
     // The shared buy dialog is not built here; its buy button sends the purchase.
-    const int32_t itemsBefore = itemManager().getItemNumByProto(300044);
+    const int32_t itemsBefore = Global::use<ItemManager>().getItemNumByProto(300044);
     mall.send_league_mall_person_buy_c2s(71);
     ASSERT_TRUE(runUntil([&] { return tipSeen("LEAGUEMALL_NORMAL_BUYSUCCESS_TIP"); })) << trace();
-    EXPECT_EQ(mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD), 70);
+    EXPECT_EQ(Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD), 70);
     ASSERT_EQ(shop.goods().size(), 1u);
     EXPECT_EQ(shop.goods()[0]->p_bought, 1);
     EXPECT_TRUE(cell->findChild("selloutnode")->activeSelf());
@@ -237,16 +237,16 @@ TEST_F(LeagueManagementEndToEndTest, APlayerBuysInThePersonalShop) {
     });
     EXPECT_EQ(gold, 70);
     EXPECT_EQ(buys, std::vector<int32_t>{71});
-    EXPECT_EQ(itemManager().getItemNumByProto(300044), itemsBefore + 2) << "the goods reach the bag";
+    EXPECT_EQ(Global::use<ItemManager>().getItemNumByProto(300044), itemsBefore + 2) << "the goods reach the bag";
 
     // A second purchase of the sold-out goods is refused.
     mall.send_league_mall_person_buy_c2s(71);
     ASSERT_TRUE(runUntil([&] {
         std::vector<int32_t> b;
         leagues->with([&](peer::PeerLeagueWorld& w) { b = w.personalBuys; });
-        return b.size() == 2 && !Global::httpClietnMgr->inFlight();
+        return b.size() == 2 && !Global::get<HttpClientManager>()->inFlight();
     })) << trace();
-    EXPECT_EQ(mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD), 70);
+    EXPECT_EQ(Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD), 70);
 
     engine::ui::UIEventListener::get(shop.gameObject()->findChild("btnClose"))
         ->onPress(shop.gameObject()->findChild("btnClose"), false);

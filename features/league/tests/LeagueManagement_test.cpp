@@ -499,7 +499,7 @@ TEST_F(LeagueManagementTest, TheLogTabStacksTheRowsOfADayAndSwitchesBetweenItsSu
 TEST_F(LeagueManagementTest, TheDialogsSendTheirTypedValuesAndRefuseEmptyOnes) {
     joinLeague(5, 1);
     auto tipped = [](const std::string& key) {
-        const auto& q = flyWordManager().m_tipsList;
+        const auto& q = Global::use<FlyWordManager>().m_tipsList;
         return std::find(q.begin(), q.end(), key) != q.end();
     };
     auto type = [](BaseWnd* w, const char* field, const std::string& v) {

@@ -97,7 +97,7 @@ TEST_F(LeagueOtherEndToEndTest, ALeagueLinkOpensThatLeaguesInspectionWithItsMemb
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
     ASSERT_TRUE(ChatHooks::get().queryLeagueInfo);
     ChatHooks::get().queryLeagueInfo(RIVER);
-    LeagueManager& mgr = leagueManager();
+    LeagueManager& mgr = Global::use<LeagueManager>();
     ASSERT_TRUE(runUntil([&] { return mgr.m_checkotherwnd && mgr.m_checkotherwnd->infoPanel(); })) << trace();
     LeagueCheckOtherWnd* w = mgr.m_checkotherwnd.get();
     EXPECT_EQ(w->currentTab(), LeagueCheckOtherWnd::LeagueInfo);
@@ -107,7 +107,7 @@ TEST_F(LeagueOtherEndToEndTest, ALeagueLinkOpensThatLeaguesInspectionWithItsMemb
     std::vector<int32_t> asked;
     leagues->with([&](peer::PeerLeagueWorld& w) { asked = w.infoQueries; });
     EXPECT_EQ(asked, std::vector<int32_t>{RIVER});
-    popWindowManager().hide(LeagueWndNames::CHECK_OTHER, {});
+    Global::use<PopWindowManager>().hide(LeagueWndNames::CHECK_OTHER, {});
     ASSERT_TRUE(runUntil([&] { return !mgr.m_checkotherwnd; })) << trace();
 
     // The ranking, and from its row of that league the read-only member list.
@@ -126,8 +126,8 @@ TEST_F(LeagueOtherEndToEndTest, ALeagueLinkOpensThatLeaguesInspectionWithItsMemb
     ASSERT_TRUE(runUntil([&] { return bool(mgr.m_leaguememberwnd); })) << trace();
     EXPECT_EQ(mgr.m_leaguememberwnd->leagueId(), RIVER);
     EXPECT_EQ(memberIds(mgr.m_leaguememberwnd->grid()), (std::vector<int64_t>{701, 703, 702}));
-    popWindowManager().hide(LeagueWndNames::MEMBER, {});
-    popWindowManager().hide(LeagueWndNames::RANK, {});
+    Global::use<PopWindowManager>().hide(LeagueWndNames::MEMBER, {});
+    Global::use<PopWindowManager>().hide(LeagueWndNames::RANK, {});
     runUntil([] { return false; }, 300);
 }
 
@@ -139,14 +139,14 @@ TEST_F(LeagueOtherEndToEndTest, AnInspectedCampMemberIsAppointedThroughThePositi
     inspected->force = 1;
     inspected->force_position = 5;
     // As the player inspection window's change button opens it.
-    popWindowManager().open(LeagueWndNames::POSITION_ACTION,
-                            Args{std::shared_ptr<const qz_net::inspect_role_base_s2c>(inspected)});
-    LeagueManager& mgr = leagueManager();
+    Global::use<PopWindowManager>().open(LeagueWndNames::POSITION_ACTION,
+                                         Args{std::shared_ptr<const qz_net::inspect_role_base_s2c>(inspected)});
+    LeagueManager& mgr = Global::use<LeagueManager>();
     ASSERT_TRUE(runUntil([&] { return bool(mgr.m_posactionwnd); })) << trace();
     EXPECT_TRUE(mgr.m_posactionwnd->campLooksNormal());
     EXPECT_TRUE(mgr.m_posactionwnd->countryLooksNormal()) << "the log-in told the player they hold the throne";
     tap(mgr.m_posactionwnd->gameObject()->findChild("campBtn"));
-    CampManager& camp = campManager();
+    CampManager& camp = Global::use<CampManager>();
     ASSERT_TRUE(runUntil([&] { return camp.m_campappointwnd && camp.m_campappointwnd->grid(); })) << trace();
     CampAppointCell* general = nullptr;
     for (QVBaseCell* c : camp.m_campappointwnd->grid()->GetAllCells()) {

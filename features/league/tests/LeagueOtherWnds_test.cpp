@@ -191,7 +191,7 @@ TEST_F(LeagueOtherWndsTest, ThePositionChangeFollowsTheCampRightAndTheThrone) {
         r->force_position = position;
         return std::shared_ptr<const qz_net::inspect_role_base_s2c>(r);
     };
-    const auto& tips = flyWordManager().m_tipsList;
+    const auto& tips = Global::use<FlyWordManager>().m_tipsList;
     auto tipCount = [&](const char* key) { return std::count(tips.begin(), tips.end(), std::string(key)); };
     struct Case {
         uint8_t own, force, position;
@@ -206,20 +206,20 @@ TEST_F(LeagueOtherWndsTest, ThePositionChangeFollowsTheCampRightAndTheThrone) {
         SCOPED_TRACE(::testing::Message() << "force " << int{c.force} << " position " << int{c.position});
         mine.force_position = c.own;
         receive(mine);
-        popWindowManager().open(LeagueWndNames::POSITION_ACTION, Args{inspected(c.force, c.position)});
+        Global::use<PopWindowManager>().open(LeagueWndNames::POSITION_ACTION, Args{inspected(c.force, c.position)});
         LeaguePositionActionWnd* w = waitFor(league().m_posactionwnd);
         ASSERT_TRUE(w);
         EXPECT_EQ(w->campLooksNormal(), c.normal);
         click(w->gameObject()->findChild("campBtn"));
         EXPECT_EQ(sends("force_query_position_left_c2s"), c.queries);
         EXPECT_EQ(tipCount("CAMP_CHANGE_POSITION_UNAUTHOR_TIP_STR"), c.tipsAfter);
-        popWindowManager().hide(LeagueWndNames::POSITION_ACTION, {});
+        Global::use<PopWindowManager>().hide(LeagueWndNames::POSITION_ACTION, {});
         frame();
         ASSERT_FALSE(league().m_posactionwnd);
     }
 
     // The mainland: only its king may change a position there.
-    popWindowManager().open(LeagueWndNames::POSITION_ACTION, Args{inspected(1, 3)});
+    Global::use<PopWindowManager>().open(LeagueWndNames::POSITION_ACTION, Args{inspected(1, 3)});
     LeaguePositionActionWnd* w = waitFor(league().m_posactionwnd);
     ASSERT_TRUE(w);
     EXPECT_FALSE(w->countryLooksNormal());

@@ -84,10 +84,10 @@ protected:
         tables.feed(LEAGUE_TABLES);
         Global::install<CampManager>();
         Global::install<LeagueManager>();
-        mainCharManager().getMainCharData()->init(AttrKeyDefine::ATTR_ID, int64_t{77});
+        Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_ID, int64_t{77});
     }
-    LeagueManager& league() { return *Global::leagueMgr; }
-    CampManager& camp() { return *Global::campMgr; }
+    LeagueManager& league() { return *Global::get<LeagueManager>(); }
+    CampManager& camp() { return *Global::get<CampManager>(); }
     void joinLeague(int32_t id, int32_t position) {
         qz_net::league_init_s2c init;
         init.leagueid = id;

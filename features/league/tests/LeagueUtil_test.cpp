@@ -14,8 +14,8 @@ namespace league_util_test {
 class LeagueUtilTest : public testing::LeagueTest {
 protected:
     void setPoints(int32_t action, int32_t energy) {
-        mainCharManager().getMainCharData()->init(AttrKeyDefine::ATTR_SELF_ACTION, action);
-        mainCharManager().getMainCharData()->init(AttrKeyDefine::ATTR_SELF_ENERGY, energy);
+        Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_SELF_ACTION, action);
+        Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_SELF_ENERGY, energy);
     }
 };
 

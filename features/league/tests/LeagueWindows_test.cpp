@@ -52,14 +52,14 @@ protected:
     }
     // A floating tip waiting to be shown.
     static bool tipShown(const std::string& text) {
-        const auto& queued = flyWordManager().m_tipsList;
+        const auto& queued = Global::use<FlyWordManager>().m_tipsList;
         return std::find(queued.begin(), queued.end(), text) != queued.end();
     }
     MessageBox* dialog() {
-        for (int i = 0; i < 10 && !dialogManager().commonDialog(); ++i) {
+        for (int i = 0; i < 10 && !Global::use<DialogManager>().commonDialog(); ++i) {
             frame();
         }
-        return dynamic_cast<MessageBox*>(dialogManager().commonDialog());
+        return dynamic_cast<MessageBox*>(Global::use<DialogManager>().commonDialog());
     }
     static std::string text(engine::GameObject* root, std::string_view path) {
         auto* go = root ? root->findChild(path) : nullptr;
@@ -168,7 +168,7 @@ TEST_F(LeagueWindowsTest, RowsShowRankMedalsTheirTextsEscapedAndTheApplyStateOfT
     EXPECT_EQ(text(cellOf<LeagueJoinCell>(grid, 3)->gameObject(), "applybtn/btnLb"),
               "GUILD_LANGUAGE_JOINCELL_QUIT_APPLY_STR");
 
-    popWindowManager().hide(LeagueWndNames::JOIN, {});
+    Global::use<PopWindowManager>().hide(LeagueWndNames::JOIN, {});
     frame();
     EXPECT_FALSE(league().getLeagueIsApply(2)) << "without the join window no application is known";
 }
@@ -201,7 +201,7 @@ TEST_F(LeagueWindowsTest, TheInvitationTabListsInvitingLeaguesOfTheListAndDropsA
 }
 
 TEST_F(LeagueWindowsTest, CreationRefusesAnEmptyNameAndKeepsItsChoicesAcrossTabs) {
-    mainCharManager().getMainCharData()->init(AttrKeyDefine::ATTR_SELF_GOLD, int32_t{100});
+    Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_SELF_GOLD, int32_t{100});
     LeagueJoinWnd* wnd = openJoin({leagueRec(1, "A", 1)});
     ASSERT_TRUE(wnd);
     click(wnd->gameObject()->findChild("top/createbtn"));
@@ -217,7 +217,7 @@ TEST_F(LeagueWindowsTest, CreationRefusesAnEmptyNameAndKeepsItsChoicesAcrossTabs
         panel->input()->setValue(typed);
         click(panel->gameObject()->findChild("createbtn"));
         EXPECT_TRUE(tipShown("LEAGUE_NO_INPUT_NAME_TIP_STR")) << typed;
-        EXPECT_FALSE(dialogManager().commonDialog());
+        EXPECT_FALSE(Global::use<DialogManager>().commonDialog());
     }
 
     // Another background moves the single mark and the preview at once, keeping the emblem.
@@ -253,7 +253,7 @@ TEST_F(LeagueWindowsTest, TheFlagWindowStartsFromTheLeaguesFlagAndMovesOneMarkPe
     qz_net::league_update_info_s2c up;
     up.keyvalues = {qz_net::kvobject(LeagueDefine::LEAGUE_ATTR_FLAG, qz_net::KvValue(int32_t{30012}))};
     receive(up);
-    mainCharManager().getMainCharData()->init(AttrKeyDefine::ATTR_SELF_GOLD, int32_t{1000});
+    Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_SELF_GOLD, int32_t{1000});
     openWnd(LeagueWndNames::CHANGE_FLAG);
     frame();
     LeagueChangeFlagWnd* wnd = league().m_changeflagwnd.get();

@@ -40,7 +40,7 @@ protected:
     void SetUp() override {
         LeagueWarTest::SetUp();
         tables.feed(SUPPLY_TABLES);
-        if (!Global::itemMgr) {
+        if (!Global::get<ItemManager>()) {
             Global::install<ItemManager>();
         }
     }
@@ -88,7 +88,7 @@ TEST_F(CampLookupsTest, ASupplyItemIsUsedOnlyAsFarAsWholeItemsFitUnderTheCap) {
         holding(c.proto, c.count);
         setAttr(AttrKeyDefine::ATTR_SELF_ACTION, c.action);
         setAttr(AttrKeyDefine::ATTR_SELF_ENERGY, c.energy);
-        ItemVoPtr item = itemManager().getItemDataByProto(c.proto);
+        ItemVoPtr item = Global::use<ItemManager>().getItemDataByProto(c.proto);
         ASSERT_TRUE(item) << c.proto;
         EXPECT_EQ(std::max(0, CampUtil::getMaxActionOrEnergyCanUsedNums(*item)), c.usable)
             << c.proto << " at " << c.action;

@@ -282,7 +282,7 @@ TEST_F(LeagueWarDataTest, InvitationPlacesFillUpToTheLimitAndNeverCut) {
 }
 
 TEST_F(LeagueWarDataTest, TheLetterFlagsCountOnlyTheValueOne) {
-    LeagueWarMsgManager& letters = *Global::leaguemsgMgr;
+    LeagueWarMsgManager& letters = *Global::get<LeagueWarMsgManager>();
     struct Case {
         uint8_t board;
         uint8_t event;

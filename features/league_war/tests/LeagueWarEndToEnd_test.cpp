@@ -152,7 +152,7 @@ protected:
 TEST_F(LeagueWarEndToEndTest, ALeaderSignsTheLeagueUpForACityCallsTheCampAndPostsOnTheBoard) {
     memberOf(LANTERNS, 1);
     ASSERT_TRUE(enterCity()) << trace();
-    LeagueWarManager& mgr = leagueWarManager();
+    LeagueWarManager& mgr = Global::use<LeagueWarManager>();
 
     // The city's details open its window on the information tab, free to gather.
     mgr.send_league_war_city_details_c2s(101);
@@ -204,7 +204,7 @@ TEST_F(LeagueWarEndToEndTest, ALeaderSignsTheLeagueUpForACityCallsTheCampAndPost
         EXPECT_EQ(w.calls[0].call_type, 2);
         EXPECT_EQ(w.calls[0].gatherid, gatherId);
     });
-    popWindowManager().hide(LeagueWarWndNames::CITY, {});
+    Global::use<PopWindowManager>().hide(LeagueWarWndNames::CITY, {});
 
     // The main screen's camp battle button opens the gathering window, whose board tab waits for
     // the camp's board.
@@ -250,12 +250,12 @@ TEST_F(LeagueWarEndToEndTest, ACampMemberTakesASlotAtASmallCityButNotAtABigOne) 
         }
     });
     ASSERT_TRUE(enterCity()) << trace();
-    LeagueWarManager& mgr = leagueWarManager();
+    LeagueWarManager& mgr = Global::use<LeagueWarManager>();
     mgr.packet().send_league_war_join_gather_c2s(8102, 2);
     ASSERT_TRUE(runUntil([&] {
         int joins = 0;
         war->with([&](peer::PeerLeagueWarWorld& w) { joins = static_cast<int>(w.joins.size()); });
-        return joins == 1 && !Global::httpClietnMgr->inFlight();
+        return joins == 1 && !Global::get<HttpClientManager>()->inFlight();
     })) << trace();
     EXPECT_FALSE(mgr.getIsHaveGather());
 
@@ -278,22 +278,22 @@ TEST_F(LeagueWarEndToEndTest, TheGatheringSpendsOneGatheringItemFromTheBag) {
     war->with([](peer::PeerLeagueWarWorld& w) { w.gatherItem = 5001; });
     ASSERT_TRUE(enterCity()) << trace();
     QZNetLib::NetMsgDispatch::Instance()->DispatchEvnet(*bag->initMessage());
-    ASSERT_EQ(itemManager().getItemNumByProto(5001), 2);
-    LeagueWarManager& mgr = leagueWarManager();
+    ASSERT_EQ(Global::use<ItemManager>().getItemNumByProto(5001), 2);
+    LeagueWarManager& mgr = Global::use<LeagueWarManager>();
     mgr.send_league_war_gather_c2s(101);
     ASSERT_TRUE(runUntil([&] { return tipSeen("LEAGUE_WAR_GATHER_SUCCESS_STR"); })) << trace();
     EXPECT_EQ(bag->item(horn)->rec.count, 1);
-    EXPECT_EQ(itemManager().getItemNumByProto(5001), 1) << "the bag's push reaches the client";
+    EXPECT_EQ(Global::use<ItemManager>().getItemNumByProto(5001), 1) << "the bag's push reaches the client";
 }
 
 TEST_F(LeagueWarEndToEndTest, WithoutTheGatheringItemTheGatheringIsRefusedAndTheShopIsOffered) {
     memberOf(LANTERNS, 1);
     war->with([](peer::PeerLeagueWarWorld& w) { w.gatherItem = 5001; });
     ASSERT_TRUE(enterCity()) << trace();
-    LeagueWarManager& mgr = leagueWarManager();
+    LeagueWarManager& mgr = Global::use<LeagueWarManager>();
     mgr.send_league_war_gather_c2s(101);
     auto shown = [&] {
-        auto* box = dynamic_cast<MessageBox*>(dialogManager().commonDialog());
+        auto* box = dynamic_cast<MessageBox*>(Global::use<DialogManager>().commonDialog());
         return box && box->data() && box->data()->info == "LEAGUEWAR_NOGATHER_GOBUY_TIP_STR" ? box : nullptr;
     };
     ASSERT_TRUE(runUntil([&] { return shown() != nullptr; })) << trace();
@@ -316,7 +316,7 @@ TEST_F(LeagueWarEndToEndTest, WithoutTheGatheringItemTheGatheringIsRefusedAndThe
 TEST_F(LeagueWarEndToEndTest, TheOwnGatheringBuysAWinStreakAndStartsEarly) {
     memberOf(LANTERNS, 1);
     ASSERT_TRUE(enterCity()) << trace();
-    LeagueWarManager& mgr = leagueWarManager();
+    LeagueWarManager& mgr = Global::use<LeagueWarManager>();
     mgr.send_league_war_gather_c2s(101);
     ASSERT_TRUE(runUntil([&] { return mgr.m_checkteamwnd && mgr.m_checkteamwnd->getIsReady(); })) << trace();
     LeagueWarCheckTeamWnd& team = *mgr.m_checkteamwnd;
@@ -348,16 +348,17 @@ TEST_F(LeagueWarEndToEndTest, TheOwnGatheringBuysAWinStreakAndStartsEarly) {
     // The early start, confirmed, starts the battle: the window goes and the battle's dialog shows.
     ASSERT_TRUE(team.gameObject()->findChild("bottom/selfbottom/startBtn")->activeInHierarchy());
     tap(team.gameObject()->findChild("bottom/selfbottom/startBtn"));
-    auto* box = dynamic_cast<MessageBox*>(dialogManager().commonDialog());
-    ASSERT_TRUE(runUntil([&] { return (box = dynamic_cast<MessageBox*>(dialogManager().commonDialog())) != nullptr; }));
+    auto* box = dynamic_cast<MessageBox*>(Global::use<DialogManager>().commonDialog());
+    ASSERT_TRUE(runUntil(
+        [&] { return (box = dynamic_cast<MessageBox*>(Global::use<DialogManager>().commonDialog())) != nullptr; }));
     ASSERT_TRUE(box->data() && box->data()->btnLeftFunc);
     EXPECT_EQ(box->data()->info, "LEAGUEWAR_FORCESTART_TIP_STR");
     auto confirm = box->data()->btnLeftFunc;
-    popWindowManager().hide("common_dialog", {}); // as its button does before the call
-    runUntil([&] { return dialogManager().commonDialog() == nullptr; });
+    Global::use<PopWindowManager>().hide("common_dialog", {}); // as its button does before the call
+    runUntil([&] { return Global::use<DialogManager>().commonDialog() == nullptr; });
     confirm({});
     ASSERT_TRUE(runUntil([&] {
-        auto* b = dynamic_cast<MessageBox*>(dialogManager().commonDialog());
+        auto* b = dynamic_cast<MessageBox*>(Global::use<DialogManager>().commonDialog());
         return !mgr.m_checkteamwnd && b && b->data() && b->data()->info == "LEAGUEWAR_BATTLE_STATT_TIP_STR";
     })) << trace();
     EXPECT_FALSE(mgr.getIsHaveGather());
@@ -386,7 +387,7 @@ TEST_F(LeagueWarEndToEndTest, ADuelWatchedFromABattlesDetailsReplaysItsLiveRun) 
     });
     memberOf(LANTERNS, 3);
     ASSERT_TRUE(enterCity()) << trace();
-    BattleManager& flow = *Global::battleMgr;
+    BattleManager& flow = *Global::get<BattleManager>();
     auto play = [&](const std::function<bool()>& pred) { return playBattle(pred); };
 
     // The battle as it was fought.
@@ -398,7 +399,7 @@ TEST_F(LeagueWarEndToEndTest, ADuelWatchedFromABattlesDetailsReplaysItsLiveRun) 
     ASSERT_TRUE(play([&] { return flow.m_statu == BattleMgrStatu::NULL_STATU; })) << trace();
 
     // Its report's details, and the duel's replay.
-    LeagueWarManager& mgr = leagueWarManager();
+    LeagueWarManager& mgr = Global::use<LeagueWarManager>();
     mgr.packet().send_league_war_battle_details_c2s(101, 1700000000, 1);
     ASSERT_TRUE(runUntil([&] { return mgr.m_detailresultwnd && mgr.m_detailresultwnd->getIsReady(); })) << trace();
     auto duel = mgr.m_detailresultwnd->grid()->getDatas()->at(0).as<LeagueWarDetailRecordVo>();
@@ -435,7 +436,7 @@ TEST_F(LeagueWarEndToEndTest, AChiefInvitesALeagueToHelpAndWithdrawsItAgain) {
     });
     memberOf(LANTERNS, 1);
     ASSERT_TRUE(enterCity()) << trace();
-    LeagueWarManager& mgr = leagueWarManager();
+    LeagueWarManager& mgr = Global::use<LeagueWarManager>();
     mgr.send_league_war_query_king_invited_leagues_c2s();
     ASSERT_TRUE(runUntil([&] { return mgr.m_invitewnd && mgr.m_invitewnd->getIsReady(); })) << trace();
     LeagueWarInviteWnd& invite = *mgr.m_invitewnd;
@@ -473,10 +474,10 @@ TEST_F(LeagueWarEndToEndTest, AMemberClaimsACompleteCampQuestFromTheQuestWindow)
     });
     memberOf(LANTERNS, 3);
     ASSERT_TRUE(enterCity()) << trace();
-    LeagueWarTaskManager& tasks = leagueWarTaskManager();
+    LeagueWarTaskManager& tasks = Global::use<LeagueWarTaskManager>();
     EXPECT_TRUE(tasks.getTipVisible()) << "quest 1 is complete";
     watchOpens("BoxSuccessWnd");
-    popWindowManager().open(LeagueWarTaskManager::TASK_WND, {});
+    Global::use<PopWindowManager>().open(LeagueWarTaskManager::TASK_WND, {});
     ASSERT_TRUE(runUntil([&] { return tasks.m_taskwnd && tasks.m_taskwnd->getIsReady(); })) << trace();
     LeagueWarTaskWnd& w = *tasks.m_taskwnd;
     ASSERT_TRUE(w.selected());
@@ -540,7 +541,7 @@ TEST_F(LeagueWarEndToEndTest, TheKingCityLeadsToTheThroneWhoseWindowShowsItsHold
     });
     memberOf(LANTERNS, 1);
     ASSERT_TRUE(enterCity()) << trace();
-    LeagueWarManager& mgr = leagueWarManager();
+    LeagueWarManager& mgr = Global::use<LeagueWarManager>();
     mgr.send_league_war_city_details_c2s(104);
     ASSERT_TRUE(runUntil([&] {
         return mgr.m_leaguewarcitywnd && mgr.m_leaguewarcitywnd->infoPanel() &&
@@ -552,7 +553,7 @@ TEST_F(LeagueWarEndToEndTest, TheKingCityLeadsToTheThroneWhoseWindowShowsItsHold
 
     // Every window closes, the king scene loads, and its window shows the peer's holder.
     ASSERT_TRUE(runUntil([&] { return mgr.m_warkingUI && mgr.m_warkingUI->getIsReady(); }, 5000)) << trace();
-    EXPECT_EQ(sceneManager().SceneId(), LeagueWarManager::KING_SCENE_ID);
+    EXPECT_EQ(Global::use<SceneManager>().SceneId(), LeagueWarManager::KING_SCENE_ID);
     EXPECT_FALSE(mgr.m_leaguewarcitywnd);
     LeagueWarKingUIWnd& king = *mgr.m_warkingUI;
     auto text = [](engine::GameObject* go, std::string_view path) {
@@ -566,12 +567,12 @@ TEST_F(LeagueWarEndToEndTest, TheKingCityLeadsToTheThroneWhoseWindowShowsItsHold
     EXPECT_EQ(king.kingModel()->p_modelId, 9001);
 
     // The history: the peer's two seasons and the running third.
-    MainLandManager& mainland = mainLandManager();
+    MainLandManager& mainland = Global::use<MainLandManager>();
     tap(king.gameObject()->findChild("right/historyBtn"));
     ASSERT_TRUE(runUntil([&] { return mainland.m_historywnd && mainland.m_historywnd->getIsReady(); })) << trace();
     ASSERT_EQ(mainland.m_historywnd->grid()->getDatas()->size(), 3u);
     EXPECT_EQ(mainland.m_historywnd->grid()->getDatas()->back().as<MainLandEpicVo>()->p_season, 3);
-    popWindowManager().hide(MainLandWndNames::HISTORY, {});
+    Global::use<PopWindowManager>().hide(MainLandWndNames::HISTORY, {});
     ASSERT_TRUE(runUntil([&] { return !mainland.m_historywnd; }));
 
     // The throne's help: a free place leads to the candidates, one is invited.
@@ -585,18 +586,19 @@ TEST_F(LeagueWarEndToEndTest, TheKingCityLeadsToTheThroneWhoseWindowShowsItsHold
     ASSERT_TRUE(runUntil([&] { return tipSeen("LEAGUEWAR_INIVTELEAGUE_TOHELP_SUCCESS_STR"); })) << trace();
     war->with([](peer::PeerLeagueWarWorld& w) { EXPECT_EQ(w.invited, std::vector<int32_t>{7003}); });
     EXPECT_EQ(mgr.m_invitewnd->grid()->getDatas()->at(0).as<LeagueWarLeagueBaseVo>()->p_leagueid, 7003);
-    popWindowManager().hide(LeagueWarWndNames::INVITE_LIST, {});
-    popWindowManager().hide(LeagueWarWndNames::INVITE, {});
+    Global::use<PopWindowManager>().hide(LeagueWarWndNames::INVITE_LIST, {});
+    Global::use<PopWindowManager>().hide(LeagueWarWndNames::INVITE, {});
     ASSERT_TRUE(runUntil([&] { return !mgr.m_invitewnd && !mgr.m_invitelistwnd; }));
     ASSERT_TRUE(mgr.m_warkingUI) << "the king's window outlives the windows over it";
 
     // Closed, it leads back to the war map.
     engine::GameObject* close = king.gameObject()->findChild("closeBtn");
     engine::ui::UIEventListener::get(close)->onPress(close, false);
-    ASSERT_TRUE(runUntil([&] { return sceneManager().SceneId() == LeagueWarManager::LEAGUE_WAR_SCENE_ID; }, 5000))
+    ASSERT_TRUE(
+        runUntil([&] { return Global::use<SceneManager>().SceneId() == LeagueWarManager::LEAGUE_WAR_SCENE_ID; }, 5000))
         << trace();
     ASSERT_TRUE(runUntil([&] { return !mgr.m_warkingUI; })) << trace();
-    EXPECT_EQ(sceneManager().SceneId(), LeagueWarManager::LEAGUE_WAR_SCENE_ID) << "no second way back";
+    EXPECT_EQ(Global::use<SceneManager>().SceneId(), LeagueWarManager::LEAGUE_WAR_SCENE_ID) << "no second way back";
 }
 
 TEST_F(LeagueWarEndToEndTest, TheKingGivesALeagueMemberAMainlandPositionUntilNoPlaceIsLeft) {
@@ -615,7 +617,7 @@ TEST_F(LeagueWarEndToEndTest, TheKingGivesALeagueMemberAMainlandPositionUntilNoP
     });
     memberOf(LANTERNS, 1);
     ASSERT_TRUE(enterCity()) << trace();
-    MainLandManager& mainland = mainLandManager();
+    MainLandManager& mainland = Global::use<MainLandManager>();
     EXPECT_TRUE(mainland.getIsKing()) << "told at log-in";
     mainland.send_mainland_query_position_left_c2s(77);
     ASSERT_TRUE(runUntil([&] { return mainland.m_appointwnd && mainland.m_appointwnd->getIsReady(); })) << trace();
@@ -667,7 +669,7 @@ TEST_F(LeagueWarEndToEndTest, TheMainlandTabListsEveryPlaceWithTheFreeOnesUpToEa
     });
     memberOf(LANTERNS, 1);
     ASSERT_TRUE(enterCity()) << trace();
-    CampManager& camp = campManager();
+    CampManager& camp = Global::use<CampManager>();
     camp.send_mainland_position_list_c2s();
     ASSERT_TRUE(runUntil([&] {
         return camp.m_camplistwnd && camp.m_camplistwnd->mainlandPanel() &&
@@ -692,12 +694,13 @@ TEST_F(LeagueWarEndToEndTest, TheKingsWindowTakenAwayInTheKingSceneLeadsBackToTh
     })");
     memberOf(LANTERNS, 1);
     ASSERT_TRUE(enterCity()) << trace();
-    LeagueWarManager& mgr = leagueWarManager();
-    mainLandManager().send_mainland_query_god_c2s();
+    LeagueWarManager& mgr = Global::use<LeagueWarManager>();
+    Global::use<MainLandManager>().send_mainland_query_god_c2s();
     ASSERT_TRUE(runUntil([&] { return mgr.m_warkingUI && mgr.m_warkingUI->getIsReady(); }, 5000)) << trace();
     EXPECT_EQ(labelText(mgr.m_warkingUI->gameObject(), "kingnameLb"), "MAIN_LAND_KING_EMPTY_STR");
-    popWindowManager().hide(LeagueWarWndNames::KING_UI, {});
-    ASSERT_TRUE(runUntil([&] { return sceneManager().SceneId() == LeagueWarManager::LEAGUE_WAR_SCENE_ID; }, 5000))
+    Global::use<PopWindowManager>().hide(LeagueWarWndNames::KING_UI, {});
+    ASSERT_TRUE(
+        runUntil([&] { return Global::use<SceneManager>().SceneId() == LeagueWarManager::LEAGUE_WAR_SCENE_ID; }, 5000))
         << trace();
 }
 

@@ -16,7 +16,7 @@ using testing::LeagueWarTest;
 class LeagueWarErrorsTest : public LeagueWarTest {
 protected:
     static size_t tips(const std::string& text) {
-        const auto& queued = flyWordManager().m_tipsList;
+        const auto& queued = Global::use<FlyWordManager>().m_tipsList;
         return static_cast<size_t>(std::count(queued.begin(), queued.end(), text));
     }
 };
@@ -40,7 +40,7 @@ TEST_F(LeagueWarErrorsTest, DissolvedGatheringMissingItemAndOtherCodes) {
             frame();
         }
         EXPECT_EQ(tips(text), c.floated) << c.code;
-        EXPECT_EQ(dialogManager().commonDialog() ? 1u : 0u, c.dialog) << c.code;
+        EXPECT_EQ(Global::use<DialogManager>().commonDialog() ? 1u : 0u, c.dialog) << c.code;
         pw->hideAll();
         for (int i = 0; i < 5; ++i) {
             frame();

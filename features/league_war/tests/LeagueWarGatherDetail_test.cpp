@@ -59,7 +59,7 @@ protected:
         engine::Time::useSystemWallClock();
         LeagueWarTest::TearDown();
     }
-    static void setAttr(int32_t key, int64_t v) { mainCharManager().getMainCharData()->init(key, v); }
+    static void setAttr(int32_t key, int64_t v) { Global::use<MainCharManager>().getMainCharData()->init(key, v); }
     static qz_net::l_war_t_member member(uint16_t slot, int64_t role, int32_t position = 5) {
         qz_net::l_war_t_member m;
         m.index = slot;
@@ -102,10 +102,10 @@ protected:
         return lb ? lb->text() : "<none>";
     }
     static bool tipQueued(const std::string& t) {
-        const auto& q = flyWordManager().m_tipsList;
+        const auto& q = Global::use<FlyWordManager>().m_tipsList;
         return std::find(q.begin(), q.end(), t) != q.end();
     }
-    static void clearTips() { flyWordManager().m_tipsList.clear(); }
+    static void clearTips() { Global::use<FlyWordManager>().m_tipsList.clear(); }
     // The slots as the grid holds them: the slot numbers whose slot is held.
     static std::vector<int32_t> heldSlots(const LeagueWarCheckTeamWnd& w, size_t* total) {
         std::vector<int32_t> held;
@@ -445,14 +445,14 @@ TEST_F(LeagueWarGatherDetailTest, AFreeSeatMovesThePlayerAtOnceWithinTheGatherin
     ASSERT_TRUE(cell);
     cell->onClickAction();
     EXPECT_EQ(sent("league_war_quit_and_join_gather_c2s"), 1);
-    EXPECT_FALSE(dialogManager().commonDialog());
+    EXPECT_FALSE(Global::use<DialogManager>().commonDialog());
 
     war().data().p_gatherid = 99; // another gathering, at the big city
     war().data().p_gathercity = 102;
     cell->onClickAction();
     EXPECT_EQ(sent("league_war_quit_and_join_gather_c2s"), 1) << "asks first";
     MessageBox* box = nullptr;
-    for (int i = 0; i < 10 && !(box = dynamic_cast<MessageBox*>(dialogManager().commonDialog())); ++i) {
+    for (int i = 0; i < 10 && !(box = dynamic_cast<MessageBox*>(Global::use<DialogManager>().commonDialog())); ++i) {
         frame();
     }
     ASSERT_TRUE(box && box->data() && box->data()->btnLeftFunc);

@@ -154,7 +154,7 @@ TEST_F(LeagueWarInviteTest, InvitedLeaguesComeFirstThenFreePlacesUpToTheLimit) {
     click(invited->gameObject()->findChild("actionBtn"));
     EXPECT_EQ(sends("league_war_delete_invited_league_c2s"), 0) << "withdrawing asks first";
     MessageBox* box = nullptr;
-    for (int i = 0; i < 10 && !(box = dynamic_cast<MessageBox*>(dialogManager().commonDialog())); ++i) {
+    for (int i = 0; i < 10 && !(box = dynamic_cast<MessageBox*>(Global::use<DialogManager>().commonDialog())); ++i) {
         frame();
     }
     ASSERT_TRUE(box && box->data() && box->data()->btnLeftFunc);

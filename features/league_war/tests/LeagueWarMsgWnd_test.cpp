@@ -57,7 +57,7 @@ TEST_F(LeagueWarMsgWndTest, TheBoardTabLoadsFirstAndTheDotsFollowTheFlags) {
     b.content = "hold the bridge";
     content.boards = {b};
     receive(content);
-    LeagueWarMsgManager& msgs = *Global::leaguemsgMgr;
+    LeagueWarMsgManager& msgs = *Global::get<LeagueWarMsgManager>();
     for (int i = 0; i < 30 && !(msgs.m_msgwnd && msgs.m_msgwnd->boardPanel()); ++i) {
         frame();
     }

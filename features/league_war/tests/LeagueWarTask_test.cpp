@@ -50,7 +50,7 @@ protected:
         engine::Time::useSystemWallClock();
         LeagueWarTest::TearDown();
     }
-    LeagueWarTaskManager& tasks() { return *Global::leaguetaskMgr; }
+    LeagueWarTaskManager& tasks() { return *Global::get<LeagueWarTaskManager>(); }
     static qz_net::f_quest quest(int32_t id, int32_t value, uint8_t recved = 0) {
         qz_net::f_quest q;
         q.id = id;

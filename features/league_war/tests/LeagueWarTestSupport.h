@@ -51,11 +51,11 @@ protected:
         tables.feed(LEAGUE_WAR_TABLES);
         Global::install<LeagueWarManager>();
         Global::install<LeagueWarMsgManager>();
-        Global::asynpanelMgr = AsynPanelManager::Instance();
+        Global::install<AsynPanelManager>();
         joinLeague(5, 1);
         setCamp(1, 5);
     }
-    LeagueWarManager& war() { return *Global::leaguewarMgr; }
+    LeagueWarManager& war() { return *Global::get<LeagueWarManager>(); }
     void setCamp(uint8_t force, uint8_t position) {
         qz_net::force_init_s2c m;
         m.force = force;

@@ -102,7 +102,7 @@ protected:
         return lb ? lb->text() : "<none>";
     }
     static bool tipQueued(const std::string& t) {
-        const auto& q = flyWordManager().m_tipsList;
+        const auto& q = Global::use<FlyWordManager>().m_tipsList;
         return std::find(q.begin(), q.end(), t) != q.end();
     }
     static qz_net::l_war_team team(int32_t gather, int32_t faction, int32_t league, uint8_t force) {
@@ -189,7 +189,7 @@ TEST_F(LeagueWarWindowsTest, GatheringAtACityOfAnotherLeagueAsksWhetherToHelpIns
     EXPECT_EQ(wnd->infoPanel()->costLb()->color(), ColorDefine::UnFinishConditionColor) << "no gathering item";
     click(p->findChild("bottom/gathernode/gatherBtn"));
     MessageBox* box = nullptr;
-    for (int i = 0; i < 10 && !(box = dynamic_cast<MessageBox*>(dialogManager().commonDialog())); ++i) {
+    for (int i = 0; i < 10 && !(box = dynamic_cast<MessageBox*>(Global::use<DialogManager>().commonDialog())); ++i) {
         frame();
     }
     ASSERT_TRUE(box && box->data());

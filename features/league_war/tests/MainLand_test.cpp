@@ -37,7 +37,7 @@ protected:
         tables.feed(MAINLAND_TABLES);
         Global::install<MainLandManager>();
     }
-    MainLandManager& mainland() { return *Global::mainlandMgr; }
+    MainLandManager& mainland() { return *Global::get<MainLandManager>(); }
     template <class W> void closeAndWait(std::string_view name, engine::Ref<W>& slot) {
         pw->hide(name, {});
         for (int i = 0; i < 30 && slot; ++i) {
@@ -102,7 +102,7 @@ TEST_F(MainLandTest, AnAppointmentsSuccessClosesItsWindowsOpenOrNot) {
     EXPECT_FALSE(mainland().m_appointwnd);
     EXPECT_FALSE(pw->isOpen("LeaguePositionActionWnd"));
     EXPECT_FALSE(pw->isOpen("CheckRoleWnd"));
-    const auto& queued = flyWordManager().m_tipsList;
+    const auto& queued = Global::use<FlyWordManager>().m_tipsList;
     EXPECT_EQ(std::count(queued.begin(), queued.end(), "MAINLAND_APPOOINT_SUCCESS_TIP_STR"), 1);
 }
 

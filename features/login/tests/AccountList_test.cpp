@@ -34,12 +34,12 @@ protected:
     }
     LoginRegistWnd* accountWindow() {
         boot();
-        runUntil([] { return loginManager().m_loginRegistWnd || loginManager().m_loginWnd; });
-        if (!loginManager().m_loginRegistWnd && loginManager().m_loginWnd) {
-            loginManager().m_loginWnd->onAccount();
+        runUntil([] { return Global::use<LoginManager>().m_loginRegistWnd || Global::use<LoginManager>().m_loginWnd; });
+        if (!Global::use<LoginManager>().m_loginRegistWnd && Global::use<LoginManager>().m_loginWnd) {
+            Global::use<LoginManager>().m_loginWnd->onAccount();
         }
-        runUntil([] { return loginManager().m_loginRegistWnd.get() != nullptr; });
-        return loginManager().m_loginRegistWnd.get();
+        runUntil([] { return Global::use<LoginManager>().m_loginRegistWnd.get() != nullptr; });
+        return Global::use<LoginManager>().m_loginRegistWnd.get();
     }
     static std::vector<AccountCell*> lines(LoginRegistWnd* w) {
         std::vector<AccountCell*> out;

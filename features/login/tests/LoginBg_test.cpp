@@ -28,8 +28,8 @@ protected:
     }
     LoginBgAnimationWnd* background() {
         boot();
-        runUntil([] { return loginManager().m_loginRegistWnd.get() != nullptr; });
-        return loginManager().m_loginbgWnd.get();
+        runUntil([] { return Global::use<LoginManager>().m_loginRegistWnd.get() != nullptr; });
+        return Global::use<LoginManager>().m_loginbgWnd.get();
     }
     // The shipped layout with its background made `height` high.
     void backgroundHeight(int height) {
@@ -39,7 +39,7 @@ protected:
         assets->templates[LOGIN_BG_LAYOUT] = t;
     }
     engine::GameObject* coverEffect(LoginBgAnimationWnd* w) {
-        auto fx = uiEffectManager().getFXByKey(w->m_autoButtonFx);
+        auto fx = Global::use<UIParticleEffectManager>().getFXByKey(w->m_autoButtonFx);
         return fx ? fx->p_go.get() : nullptr;
     }
 };
@@ -49,7 +49,7 @@ TEST_F(LoginBgTest, WithoutAConfiguredPictureTheCoverEffectPlaysScaledToTheBackg
     LoginBgAnimationWnd* w = background();
     ASSERT_TRUE(w) << trace();
     ASSERT_TRUE(w->m_bgtexture && w->m_logotexture);
-    ASSERT_TRUE(loginManager().m_loginRegistWnd); // handed over
+    ASSERT_TRUE(Global::use<LoginManager>().m_loginRegistWnd); // handed over
     EXPECT_TRUE(w->m_bgtexture->gameObject()->activeSelf());
     ASSERT_TRUE(w->m_bgtexture->mainTexture());
     EXPECT_EQ(w->m_bgtexture->mainTexture()->name(), "login_bg"); // the layout's own
@@ -58,24 +58,24 @@ TEST_F(LoginBgTest, WithoutAConfiguredPictureTheCoverEffectPlaysScaledToTheBackg
     EXPECT_EQ(w->m_logotexture->gameObject()->transform()->localPosition().y, 180.0f);
 
     ASSERT_NE(w->m_autoButtonFx, 0);
-    auto fx = uiEffectManager().getFXByKey(w->m_autoButtonFx);
+    auto fx = Global::use<UIParticleEffectManager>().getFXByKey(w->m_autoButtonFx);
     ASSERT_TRUE(fx);
     EXPECT_EQ(fx->p_fxName, LoginBgAnimationWnd::COVER_FX);
     ASSERT_TRUE(runUntil([&] { return coverEffect(w) && coverEffect(w)->transform()->localScale().x == 2.0f; }));
 
     // Closing removes the effect.
     const int32_t key = w->m_autoButtonFx;
-    popWindowManager().hide(WndNameDefine::LOGINBG, {});
-    ASSERT_TRUE(runUntil([] { return loginManager().m_loginbgWnd.get() == nullptr; }));
+    Global::use<PopWindowManager>().hide(WndNameDefine::LOGINBG, {});
+    ASSERT_TRUE(runUntil([] { return Global::use<LoginManager>().m_loginbgWnd.get() == nullptr; }));
     frames(3); // the window goes at the end of a frame
-    EXPECT_FALSE(uiEffectManager().getFXByKey(key));
+    EXPECT_FALSE(Global::use<UIParticleEffectManager>().getFXByKey(key));
 }
 
 TEST_F(LoginBgTest, AConfiguredPictureOutsideTheBundlesFallsBackAndTheLogoTakesItsPlace) {
     ConfigFileParser::Instance().addValue("SETTING", "CONFIG_OF_LOGIN_BG_NAME", "spring_bg");
     LoginBgAnimationWnd* w = background();
     ASSERT_TRUE(w) << trace();
-    ASSERT_TRUE(loginManager().m_loginRegistWnd); // the login goes on
+    ASSERT_TRUE(Global::use<LoginManager>().m_loginRegistWnd); // the login goes on
     EXPECT_EQ(w->m_bgtexture->mainTexture()->name(), "login_bg");
     EXPECT_EQ(w->m_autoButtonFx, 0);
     EXPECT_EQ(w->m_logotexture->width(), LoginBgAnimationWnd::LOGO_W);

@@ -33,8 +33,8 @@ protected:
     // An adapter of a channel that uses the account centre and has no automatic login.
     void useAccountCentreChannel() { useChannel(std::make_shared<PlatformBase>()); }
     LoginRegistWnd* accountWindow() {
-        runUntil([] { return loginManager().m_loginRegistWnd.get() != nullptr; }, 1000);
-        return loginManager().m_loginRegistWnd.get();
+        runUntil([] { return Global::use<LoginManager>().m_loginRegistWnd.get() != nullptr; }, 1000);
+        return Global::use<LoginManager>().m_loginRegistWnd.get();
     }
     void addAccount(const std::string& name, const std::string& password, const std::string& uid) {
         std::lock_guard lock(world.mu);
@@ -60,8 +60,8 @@ TEST_F(LoginRoadTest, TheTestChannelLogsInPicksTheDefaultServerAndEntersWithItsR
     EXPECT_EQ(ld.serverID, "0"); // the test channel's server id
     EXPECT_EQ(ld.roleId, world.joinedRoles[0]);
     EXPECT_EQ(ld.uid, world.authUids[0]);
-    ASSERT_TRUE(loginManager().CurServerVo());
-    EXPECT_EQ(loginManager().CurServerVo()->uniqueServerid, "1");
+    ASSERT_TRUE(Global::use<LoginManager>().CurServerVo());
+    EXPECT_EQ(Global::use<LoginManager>().CurServerVo()->uniqueServerid, "1");
     // The device account is remembered with the server it entered.
     const AccountData* rec = ld.getCurAccountData();
     ASSERT_TRUE(rec);
@@ -71,8 +71,8 @@ TEST_F(LoginRoadTest, TheTestChannelLogsInPicksTheDefaultServerAndEntersWithItsR
     EXPECT_FALSE(wndOpen(WndNameDefine::LOGIN));
     EXPECT_FALSE(wndOpen(WndNameDefine::LOGINBG));
     // The announcement window, a first-entry pop-up, takes the overlay down when its layout arrives.
-    EXPECT_TRUE(runUntil([] { return Global::loadingMgr->getLoading().empty(); }));
-    EXPECT_TRUE(runUntil([] { return noticeManager().getNotices().has_value(); }));
+    EXPECT_TRUE(runUntil([] { return Global::get<LoadingManager>()->getLoading().empty(); }));
+    EXPECT_TRUE(runUntil([] { return Global::use<NoticeManager>().getNotices().has_value(); }));
     for (const char* s : {"automatic login to server 1", "authenticated", "role list: 1 roles", "joining with role",
                           "joined; asking for the world initialisation", "first entry: main city"}) {
         EXPECT_TRUE(hasStep(s)) << s;
@@ -90,11 +90,11 @@ TEST_F(LoginRoadTest, ADefaultServerUnderMaintenanceShowsTheLoginScreenInstead) 
         world.servers[0].maintained = "back at noon";
     }
     boot();
-    ASSERT_TRUE(runUntil([] { return loginManager().m_loginWnd.get() != nullptr; })) << trace();
+    ASSERT_TRUE(runUntil([] { return Global::use<LoginManager>().m_loginWnd.get() != nullptr; })) << trace();
     EXPECT_TRUE(wndOpen(WndNameDefine::LOGINBG));
     EXPECT_FALSE(sawRequest(qz_net::user_auth_c2s::MSG_ID));
     // Entering from the login window gives the maintenance dialog, no login.
-    loginManager().m_loginWnd->onEnterGame();
+    Global::use<LoginManager>().m_loginWnd->onEnterGame();
     frames(5);
     EXPECT_FALSE(sawRequest(qz_net::user_auth_c2s::MSG_ID));
     EXPECT_NE(logText().find("login: default server 1 is not open"), std::string::npos);
@@ -143,7 +143,7 @@ TEST_P(UnsoundDomainTest, TheServerIsRefusedAndNothingIsSentToIt) {
     ASSERT_TRUE(runUntil([this] { return hasStep("no default server"); })) << trace();
     frames(20, 50.0);
     EXPECT_NE(logText().find("server list: server 1 refused"), std::string::npos);
-    EXPECT_TRUE(serverListManager().data().allZones().empty());
+    EXPECT_TRUE(Global::use<ServerListManager>().data().allZones().empty());
     EXPECT_EQ(world.probes, 0);
     EXPECT_TRUE(peer->requests().empty());
 }
@@ -176,12 +176,12 @@ TEST_F(LoginRoadTest, AccountCentreLoginWithAWrongPasswordIsRefusedThenTheRightO
 
     w->mLoginPasswordLabel->setValue("secret77");
     w->onLogin();
-    ASSERT_TRUE(runUntil([] { return loginManager().m_loginWnd.get() != nullptr; }));
+    ASSERT_TRUE(runUntil([] { return Global::use<LoginManager>().m_loginWnd.get() != nullptr; }));
     const AccountData* rec = LoginData::Instance().findHistoryData("player01");
     ASSERT_TRUE(rec);
     EXPECT_EQ(rec->uid, "31001");
     // The login window's enter runs the account-centre variant: a fresh sign, server id "0".
-    loginManager().m_loginWnd->onEnterGame();
+    Global::use<LoginManager>().m_loginWnd->onEnterGame();
     ASSERT_TRUE(runUntil([this] { return loggedIn(); }));
     EXPECT_EQ(world.authUids.back(), "31001");
     EXPECT_EQ(LoginData::Instance().serverID, "0");
@@ -214,9 +214,9 @@ TEST_F(LoginRoadTest, ARememberedPasswordSealedUnderALostKeyIsAskedForAgainAndTh
     ASSERT_EQ(LoginData::Instance().findHistoryData("player01")->password, "");
 
     boot();
-    ASSERT_TRUE(runUntil([] { return loginManager().m_loginWnd.get() != nullptr; }, 1000));
-    EXPECT_FALSE(loginManager().m_loginRegistWnd.get());
-    loginManager().m_loginWnd->onEnterGame();
+    ASSERT_TRUE(runUntil([] { return Global::use<LoginManager>().m_loginWnd.get() != nullptr; }, 1000));
+    EXPECT_FALSE(Global::use<LoginManager>().m_loginRegistWnd.get());
+    Global::use<LoginManager>().m_loginWnd->onEnterGame();
     LoginRegistWnd* w = accountWindow();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->mLoginAccountLabel->value(), "player01");
@@ -230,8 +230,8 @@ TEST_F(LoginRoadTest, ARememberedPasswordSealedUnderALostKeyIsAskedForAgainAndTh
         const AccountData* rec = LoginData::Instance().findHistoryData("player01");
         return rec && rec->password == "secret77";
     }));
-    ASSERT_TRUE(runUntil([] { return loginManager().m_loginWnd.get() != nullptr; }));
-    loginManager().m_loginWnd->onEnterGame();
+    ASSERT_TRUE(runUntil([] { return Global::use<LoginManager>().m_loginWnd.get() != nullptr; }));
+    Global::use<LoginManager>().m_loginWnd->onEnterGame();
     ASSERT_TRUE(runUntil([this] { return loggedIn(); }));
     EXPECT_EQ(world.authUids.back(), "31001");
 }
@@ -282,15 +282,15 @@ TEST_F(LoginRoadTest, FailedAnnouncementFetchesAreRetriedTwoSecondsApartAndBound
     keepTutorial();
     ASSERT_TRUE(bootToWorld()) << trace();
     const double start = engine::Time::time();
-    ASSERT_TRUE(runUntil([] { return !noticeManager().isRequesting(); }, 3000, 200.0));
+    ASSERT_TRUE(runUntil([] { return !Global::use<NoticeManager>().isRequesting(); }, 3000, 200.0));
     // The first attempt and ten retries, spaced: no tight loop against a failing service.
-    EXPECT_EQ(noticeManager().attempts(), 1 + NoticeManager::MAX_RETRIES);
+    EXPECT_EQ(Global::use<NoticeManager>().attempts(), 1 + NoticeManager::MAX_RETRIES);
     EXPECT_EQ(world.announcementRequests, 1 + NoticeManager::MAX_RETRIES);
     EXPECT_GE(engine::Time::time() - start, NoticeManager::MAX_RETRIES * NoticeManager::RETRY_DELAY_SECONDS - 2.0);
-    EXPECT_FALSE(noticeManager().getNotices());
+    EXPECT_FALSE(Global::use<NoticeManager>().getNotices());
     // The next login's sequence makes one attempt: the count stays spent.
-    noticeManager().startReqNotice();
-    ASSERT_TRUE(runUntil([] { return !noticeManager().isRequesting(); }, 3000, 200.0));
+    Global::use<NoticeManager>().startReqNotice();
+    ASSERT_TRUE(runUntil([] { return !Global::use<NoticeManager>().isRequesting(); }, 3000, 200.0));
     EXPECT_EQ(world.announcementRequests, 2 + NoticeManager::MAX_RETRIES);
 }
 
@@ -301,7 +301,7 @@ TEST_F(LoginRoadTest, AVisitorBindsForTheRegistrationGiftAndThenClaimsIt) {
     ASSERT_TRUE(w);
     w->visitJoinGame();
     ASSERT_TRUE(runUntil([this] { return loggedIn(); })) << trace();
-    LoginRegistGiftManager& gift = loginRegistGiftManager();
+    LoginRegistGiftManager& gift = Global::use<LoginRegistGiftManager>();
     ASSERT_TRUE(gift.active());
     EXPECT_TRUE(gift.isShowGift()); // the world initialisation said: not taken
     gift.openGiftWnd();

@@ -44,12 +44,12 @@ protected:
     }
     LoginWnd* loginWindow() {
         boot();
-        runUntil([] { return loginManager().m_loginWnd || loginManager().m_loginRegistWnd; });
-        if (!loginManager().m_loginWnd && loginManager().m_loginRegistWnd) {
-            loginManager().m_loginRegistWnd->jump_to_login_wnd();
+        runUntil([] { return Global::use<LoginManager>().m_loginWnd || Global::use<LoginManager>().m_loginRegistWnd; });
+        if (!Global::use<LoginManager>().m_loginWnd && Global::use<LoginManager>().m_loginRegistWnd) {
+            Global::use<LoginManager>().m_loginRegistWnd->jump_to_login_wnd();
         }
-        runUntil([] { return loginManager().m_loginWnd.get() != nullptr; });
-        return loginManager().m_loginWnd.get();
+        runUntil([] { return Global::use<LoginManager>().m_loginWnd.get() != nullptr; });
+        return Global::use<LoginManager>().m_loginWnd.get();
     }
     static void tap(engine::GameObject* go) {
         auto& f = engine::ui::UIEventListener::get(go)->onClick;
@@ -58,7 +58,7 @@ protected:
     }
     static bool shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
     bool connecting() {
-        for (const auto& j : loadingManager().getLoading()) {
+        for (const auto& j : Global::use<LoadingManager>().getLoading()) {
             if (j.p_type == LoadingType::CONNECT_SERVER) {
                 return true;
             }

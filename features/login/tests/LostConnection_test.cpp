@@ -84,7 +84,7 @@ protected:
         engine::GameObject* mid = dlg->findChild("bgsp/Bottom/BtnMid");
         EXPECT_FALSE(mid && mid->activeSelf());
         // The waiting overlay is down so that the dialog can be answered.
-        for (const auto& job : loadingManager().getLoading()) {
+        for (const auto& job : Global::use<LoadingManager>().getLoading()) {
             EXPECT_NE(job.p_type, LoadingType::MSG);
         }
         // The run's report names the dialog as where the road waits.
@@ -107,7 +107,7 @@ TEST_P(LostConnectionTest, BackToTheLoginRestartsTheGame) {
     ASSERT_TRUE(dlg);
     tap(dlg, "bgsp/Bottom/BtnOk");
     EXPECT_EQ(restarts, std::vector<bool>{false}); // not kicked out: the exit request goes
-    EXPECT_FALSE(Global::netWorkMgr->isShowError());
+    EXPECT_FALSE(Global::get<NetWorkManager>()->isShowError());
 }
 
 TEST_P(LostConnectionTest, GoingOnWithTheServerBackLogsIn) {

@@ -29,9 +29,9 @@ protected:
         assets->fixtures["Prefabs/UI/Notice/NoticeWnd.prefab"] = "../../../content/Prefabs/UI/Notice/NoticeWnd.prefab";
     }
     NoticePanel* open() {
-        noticeManager().openNoticeWnd();
-        runUntil([] { return noticeManager().m_wnd.get() != nullptr; });
-        NoticeWnd* w = noticeManager().m_wnd.get();
+        Global::use<NoticeManager>().openNoticeWnd();
+        runUntil([] { return Global::use<NoticeManager>().m_wnd.get() != nullptr; });
+        NoticeWnd* w = Global::use<NoticeManager>().m_wnd.get();
         return w ? w->m_panel.get() : nullptr;
     }
     static bool shown(const engine::Ref<engine::ui::UILabel>& l) { return l && l->gameObject()->activeInHierarchy(); }
@@ -40,10 +40,10 @@ protected:
 TEST_F(NoticeWndTest, AnnouncementsAreListedInTheServicesOrderAndStacked) {
     world.announcements = {{"Second", "Maintenance tonight.", 2}, {"First", "Welcome back.", 1}};
     ASSERT_TRUE(bootToWorld()) << trace();
-    ASSERT_TRUE(runUntil([] { return noticeManager().getNotices().has_value(); }));
+    ASSERT_TRUE(runUntil([] { return Global::use<NoticeManager>().getNotices().has_value(); }));
     NoticePanel* p = open();
     ASSERT_TRUE(p) << trace();
-    NoticeWnd* w = noticeManager().m_wnd.get();
+    NoticeWnd* w = Global::use<NoticeManager>().m_wnd.get();
     ASSERT_TRUE(w->m_btnOk && p->m_grid && p->m_scrollView && p->m_scrollBar && p->m_cell && p->m_Tips &&
                 p->m_Loading);
     EXPECT_EQ(widget::labelAt(w->gameObject(), "btnOk/Label")->text(), "Common_notice_text_0001");
@@ -71,14 +71,14 @@ TEST_F(NoticeWndTest, AnnouncementsAreListedInTheServicesOrderAndStacked) {
     EXPECT_FLOAT_EQ(b->gameObject()->transform()->localPosition().y,
                     a->gameObject()->transform()->localPosition().y - static_cast<float>(a->GetContentHeight()));
 
-    popWindowManager().hide(WndNameDefine::NOTICE, {});
-    ASSERT_TRUE(runUntil([] { return noticeManager().m_wnd.get() == nullptr; }));
+    Global::use<PopWindowManager>().hide(WndNameDefine::NOTICE, {});
+    ASSERT_TRUE(runUntil([] { return Global::use<NoticeManager>().m_wnd.get() == nullptr; }));
 }
 
 TEST_F(NoticeWndTest, AnEmptySetShowsTheHintWithoutLines) {
     world.announcements.clear();
     ASSERT_TRUE(bootToWorld()) << trace();
-    ASSERT_TRUE(runUntil([] { return noticeManager().getNotices().has_value(); }));
+    ASSERT_TRUE(runUntil([] { return Global::use<NoticeManager>().getNotices().has_value(); }));
     NoticePanel* p = open();
     ASSERT_TRUE(p) << trace();
     EXPECT_TRUE(p->m_cells.empty());
@@ -90,11 +90,11 @@ TEST_F(NoticeWndTest, AWindowOpenedWhileTheServiceFailsWaitsThroughOneBoundedSeq
     world.announcementStatus = 500;
     ASSERT_TRUE(bootToWorld()) << trace();
     // The first entry into the city shows the announcements; the player closes them at once.
-    ASSERT_TRUE(runUntil([] { return noticeManager().m_wnd.get() != nullptr; })) << trace();
-    popWindowManager().hide(WndNameDefine::NOTICE, {});
-    ASSERT_TRUE(runUntil([] { return noticeManager().m_wnd.get() == nullptr; }));
+    ASSERT_TRUE(runUntil([] { return Global::use<NoticeManager>().m_wnd.get() != nullptr; })) << trace();
+    Global::use<PopWindowManager>().hide(WndNameDefine::NOTICE, {});
+    ASSERT_TRUE(runUntil([] { return Global::use<NoticeManager>().m_wnd.get() == nullptr; }));
     // The unwatched sequence gives up after its retries.
-    ASSERT_TRUE(runUntil([] { return !noticeManager().isRequesting(); }, 3000, 200.0));
+    ASSERT_TRUE(runUntil([] { return !Global::use<NoticeManager>().isRequesting(); }, 3000, 200.0));
     const int spent = world.announcementRequests;
     NoticePanel* p = open();
     ASSERT_TRUE(p) << trace();
@@ -110,15 +110,15 @@ TEST_F(NoticeWndTest, AWindowOpenedWhileTheServiceFailsWaitsThroughOneBoundedSeq
 
     // Watched, the sequence is bounded too: a dead service is not asked for as long as the window
     // stays open, and the window keeps waiting.
-    ASSERT_TRUE(runUntil([] { return !noticeManager().isRequesting(); }, 3000, 200.0));
+    ASSERT_TRUE(runUntil([] { return !Global::use<NoticeManager>().isRequesting(); }, 3000, 200.0));
     EXPECT_EQ(world.announcementRequests, spent + 1 + NoticeManager::MAX_RETRIES);
     frames(100, 200.0);
     EXPECT_EQ(world.announcementRequests, spent + 1 + NoticeManager::MAX_RETRIES);
     EXPECT_TRUE(p->isLoading);
 
     // Opened again, the window asks again, and lays the lines out once an answer comes.
-    popWindowManager().hide(WndNameDefine::NOTICE, {});
-    ASSERT_TRUE(runUntil([] { return noticeManager().m_wnd.get() == nullptr; }));
+    Global::use<PopWindowManager>().hide(WndNameDefine::NOTICE, {});
+    ASSERT_TRUE(runUntil([] { return Global::use<NoticeManager>().m_wnd.get() == nullptr; }));
     {
         std::lock_guard lock(world.mu);
         world.announcementStatus = 0;
@@ -131,8 +131,8 @@ TEST_F(NoticeWndTest, AWindowOpenedWhileTheServiceFailsWaitsThroughOneBoundedSeq
     ASSERT_EQ(p->m_cells.size(), 1u);
     EXPECT_EQ(p->m_cells[0]->m_title->text(), "Welcome");
     // A later success leaves the lines as they are.
-    noticeManager().startReqNotice();
-    ASSERT_TRUE(runUntil([] { return !noticeManager().isRequesting(); }));
+    Global::use<NoticeManager>().startReqNotice();
+    ASSERT_TRUE(runUntil([] { return !Global::use<NoticeManager>().isRequesting(); }));
     EXPECT_EQ(p->m_cells.size(), 1u);
 }
 

@@ -31,9 +31,7 @@ protected:
             m->doClean();
         }
         Global::m_managerList.reset();
-        if (QZNetLib::NetMsgDispatch::hasInstance()) {
-            QZNetLib::NetMsgDispatch::Instance()->doClean();
-        }
+        QZNetLib::NetMsgDispatch::dropInstance();
         Services<ServerTimeServices>::reset();
         resetUIServices();
         CoreTest::TearDown();

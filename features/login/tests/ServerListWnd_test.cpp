@@ -59,24 +59,24 @@ protected:
     // Logs in through the account window and opens the list from the login window.
     ServerListWnd* openList(const std::function<void()>& beforeOpen = nullptr) {
         boot();
-        if (!runUntil([] { return loginManager().m_loginRegistWnd.get() != nullptr; })) {
+        if (!runUntil([] { return Global::use<LoginManager>().m_loginRegistWnd.get() != nullptr; })) {
             return nullptr;
         }
-        LoginRegistWnd* w = loginManager().m_loginRegistWnd.get();
+        LoginRegistWnd* w = Global::use<LoginManager>().m_loginRegistWnd.get();
         w->mLoginAccountLabel->setValue("player01");
         w->mLoginPasswordLabel->setValue("secret77");
         w->onLogin();
-        if (!runUntil([] { return loginManager().m_loginWnd.get() != nullptr; })) {
+        if (!runUntil([] { return Global::use<LoginManager>().m_loginWnd.get() != nullptr; })) {
             return nullptr;
         }
         if (beforeOpen) {
             beforeOpen();
         }
-        loginManager().m_loginWnd->onChangeServer();
-        runUntil([] { return serverListManager().m_listWnd.get() != nullptr; });
+        Global::use<LoginManager>().m_loginWnd->onChangeServer();
+        runUntil([] { return Global::use<ServerListManager>().m_listWnd.get() != nullptr; });
         // The window asks for the role list as it opens; its answer is in before the test goes on.
-        runUntil([] { return serverListManager().getIshaveAccout("s20"); });
-        return serverListManager().m_listWnd.get();
+        runUntil([] { return Global::use<ServerListManager>().getIshaveAccout("s20"); });
+        return Global::use<ServerListManager>().m_listWnd.get();
     }
 
     static std::vector<std::string> ids(const std::vector<ServerZoneCell*>& cells) {
@@ -161,8 +161,8 @@ TEST_F(ServerListWndTest, GroupsServersAndTheirMarksFollowTheList) {
 TEST_F(ServerListWndTest, TheLoginWindowsServerIsHighlighted) {
     ServerListWnd* w = openList();
     ASSERT_TRUE(w) << trace();
-    ASSERT_TRUE(loginManager().CurServerVo());
-    EXPECT_EQ(loginManager().CurServerVo()->uniqueServerid, "20"); // the account's last server
+    ASSERT_TRUE(Global::use<LoginManager>().CurServerVo());
+    EXPECT_EQ(Global::use<LoginManager>().CurServerVo()->uniqueServerid, "20"); // the account's last server
     ServerZoneCell* cur = cellOf(w, "20");
     ASSERT_TRUE(cur);
     EXPECT_EQ(buttonSprite(cur->m_normalbgSp.get()), ServerZoneCell::CHOSEN_SPRITE);
@@ -189,13 +189,13 @@ TEST_F(ServerListWndTest, StoppedAndMaintainedServersExplainATestServerIsChosen)
     ASSERT_TRUE(runUntil([this] { return dialogs.size() == 2; })) << trace();
     EXPECT_EQ(dialogs[1]->info, "server_maintained_tips2(back at noon)");
     EXPECT_TRUE(wndOpen(WndNameDefine::SERVER_LIST));
-    EXPECT_EQ(loginManager().CurServerVo()->uniqueServerid, "20");
+    EXPECT_EQ(Global::use<LoginManager>().CurServerVo()->uniqueServerid, "20");
 
     // A test server (state 3) can be chosen: the window closes and the login window takes it.
     cellOf(w, "5")->select();
-    ASSERT_TRUE(runUntil([] { return serverListManager().m_listWnd.get() == nullptr; }));
-    EXPECT_EQ(loginManager().CurServerVo()->uniqueServerid, "5");
-    EXPECT_EQ(loginManager().m_loginWnd->labelServer->text(), "Server 5");
+    ASSERT_TRUE(runUntil([] { return Global::use<ServerListManager>().m_listWnd.get() == nullptr; }));
+    EXPECT_EQ(Global::use<LoginManager>().CurServerVo()->uniqueServerid, "5");
+    EXPECT_EQ(Global::use<LoginManager>().m_loginWnd->labelServer->text(), "Server 5");
 }
 
 TEST_F(ServerListWndTest, WithoutALastServerThereIsNoLastCellAndReleasingCloseCloses) {
@@ -210,7 +210,7 @@ TEST_F(ServerListWndTest, WithoutALastServerThereIsNoLastCellAndReleasingCloseCl
     auto& press = engine::ui::UIEventListener::get(w->m_closeBtn.get())->onPress;
     ASSERT_TRUE(press);
     press(w->m_closeBtn.get(), false);
-    ASSERT_TRUE(runUntil([] { return serverListManager().m_listWnd.get() == nullptr; }));
+    ASSERT_TRUE(runUntil([] { return Global::use<ServerListManager>().m_listWnd.get() == nullptr; }));
     EXPECT_NE(std::find(calls->begin(), calls->end(), "sound back.mp3"), calls->end());
 }
 

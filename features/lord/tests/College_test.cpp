@@ -58,7 +58,7 @@ protected:
 TEST_F(CollegeTest, SchoolListsOfferedSkillsOfOneKindByOrder) {
     learn(14); // learnt, but not offered: still listed nowhere
     learn(11);
-    auto& data = collegeManager().getData();
+    auto& data = Global::use<CollegeManager>().getData();
     auto& active = data.getLordCollegeSkillData(1, CollegeDefine::SkillType::AUTO);
     EXPECT_EQ(ids(active), (std::vector<int32_t>{12, 11}));
     EXPECT_FALSE(active[0]->IsLearn);
@@ -164,7 +164,7 @@ protected:
             return nullptr;
         }
         pw->open("CollegeWnd", {});
-        for (int i = 0; i < 10 && !collegeManager().m_collegeWnd; ++i) {
+        for (int i = 0; i < 10 && !Global::use<CollegeManager>().m_collegeWnd; ++i) {
             for (const auto& names : assets->requests) {
                 if (!names.empty() && !assets->templates.count(names[0])) {
                     assets->templates[names[0]] = *layout;
@@ -172,7 +172,7 @@ protected:
             }
             frame();
         }
-        return collegeManager().m_collegeWnd.get();
+        return Global::use<CollegeManager>().m_collegeWnd.get();
     }
     static float x(CollegeWnd* w, int place) {
         return w->gameObject()->findChild("content/titlesp_" + std::to_string(place))->transform()->localPosition().x;
@@ -222,13 +222,13 @@ TEST_F(CollegeTest, StudySuccessClosesTheCardWindowAndCelebrates) {
     qz_net::school_study_success_s2c m;
     m.skillid = 12;
     receive(m);
-    for (int i = 0; i < 10 && !collegeManager().m_skillShowWnd; ++i) {
+    for (int i = 0; i < 10 && !Global::use<CollegeManager>().m_skillShowWnd; ++i) {
         frame();
     }
     EXPECT_TRUE(pw->isOpen("SkillShowWnd"));
-    ASSERT_TRUE(collegeManager().m_skillShowWnd);
-    EXPECT_EQ(collegeManager().m_skillShowWnd->m_skillId, 12);
-    EXPECT_FALSE(collegeManager().m_skillShowWnd->canClose);
+    ASSERT_TRUE(Global::use<CollegeManager>().m_skillShowWnd);
+    EXPECT_EQ(Global::use<CollegeManager>().m_skillShowWnd->m_skillId, 12);
+    EXPECT_FALSE(Global::use<CollegeManager>().m_skillShowWnd->canClose);
 }
 
 TEST_F(CollegeTest, TheCelebrationShowsTheSkillAfterTwoSecondsOnItsEffect) {

@@ -54,8 +54,8 @@ TEST_F(CreateRoleTest, ARefusedCreationKeepsTheWindowAndTheName) {
     receive(refused);
     EXPECT_TRUE(pw->isOpen("CreateRole"));
     EXPECT_EQ(wnd->m_input->value(), "Taken");
-    ASSERT_FALSE(flyWordManager().m_tipsList.empty());
-    EXPECT_EQ(flyWordManager().m_tipsList.back(), "Error_10101");
+    ASSERT_FALSE(Global::use<FlyWordManager>().m_tipsList.empty());
+    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList.back(), "Error_10101");
 }
 
 } // namespace

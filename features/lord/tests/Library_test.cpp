@@ -47,7 +47,7 @@ protected:
 };
 
 TEST_F(LibraryTest, CanReadRuleTestsPreviousBookSkillTitleAndPrice) {
-    auto& lib = libraryManager();
+    auto& lib = Global::use<LibraryManager>();
     setCredit(50);
     EXPECT_FALSE(lib.getIsCanRead(101)) << "price";
     setCredit(100);
@@ -98,7 +98,7 @@ TEST_F(LibraryTest, ShelfListsItsTabByOrderAndAReadTurnsTheButtonIntoTheMark) {
     qz_net::library_read_success_s2c ok;
     ok.bookid = 102;
     receive(ok);
-    EXPECT_TRUE(libraryManager().getBookIsRead(102));
+    EXPECT_TRUE(Global::use<LibraryManager>().getBookIsRead(102));
     EXPECT_FALSE(wnd->m_readBtn->activeSelf());
     EXPECT_TRUE(wnd->m_readMark->activeSelf());
     // The passive tab holds 103; an empty shelf shows its empty label.
@@ -124,11 +124,11 @@ TEST_F(LibraryTest, TheRoomTakesTouchesOnceItsBooksHaveFlownIn) {
     room->m_touch->onTouchCollider(room->m_books[2].get());
     EXPECT_TRUE(room->m_bookHighlights[2]->activeSelf());
     room->m_touch->onTouchEnd();
-    for (int i = 0; i < 10 && !libraryManager().m_infownd; ++i) {
+    for (int i = 0; i < 10 && !Global::use<LibraryManager>().m_infownd; ++i) {
         frame();
     }
-    ASSERT_TRUE(libraryManager().m_infownd);
-    EXPECT_EQ(libraryManager().m_infownd->m_selectgraduate, 3);
+    ASSERT_TRUE(Global::use<LibraryManager>().m_infownd);
+    EXPECT_EQ(Global::use<LibraryManager>().m_infownd->m_selectgraduate, 3);
     EXPECT_FALSE(room->m_bookHighlights[2]->activeSelf());
 }
 

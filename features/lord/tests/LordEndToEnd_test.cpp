@@ -70,7 +70,7 @@ protected:
 
 TEST_F(LordEndToEndTest, ARenameGoesOutAsTypedAndComesBackThroughTheAttributes) {
     ASSERT_TRUE(bootToWorld()) << trace();
-    EXPECT_TRUE(changeRoleFrameManager().getIsFirstchangename());
+    EXPECT_TRUE(Global::use<ChangeRoleFrameManager>().getIsFirstchangename());
     auto* wnd = dynamic_cast<ChangeRoleGenderWnd*>(openAndWait("ChangeRoleGenderWnd", {int32_t{1}}));
     ASSERT_TRUE(wnd);
     // An Arabic name: shaped only where it is shown, sent as the player typed it.
@@ -81,9 +81,9 @@ TEST_F(LordEndToEndTest, ARenameGoesOutAsTypedAndComesBackThroughTheAttributes) 
     ASSERT_TRUE(runUntil([&] { return !pw->isOpen("ChangeRoleGenderWnd"); })) << trace();
     EXPECT_EQ(lordWorld().renames, std::vector<std::string>{name});
     EXPECT_EQ(lordWorld().gender, 0);
-    EXPECT_EQ(mainCharManager().getAttrValue(A::ATTR_NAME).toString(), name);
-    EXPECT_EQ(mainCharManager().getAttrValueInt32(A::ATTR_GENDER), 0);
-    EXPECT_FALSE(changeRoleFrameManager().getIsFirstchangename());
+    EXPECT_EQ(Global::use<MainCharManager>().getAttrValue(A::ATTR_NAME).toString(), name);
+    EXPECT_EQ(Global::use<MainCharManager>().getAttrValueInt32(A::ATTR_GENDER), 0);
+    EXPECT_FALSE(Global::use<ChangeRoleFrameManager>().getIsFirstchangename());
 }
 
 TEST_F(LordEndToEndTest, ACollegeSkillIsLearntAndCelebrated) {
@@ -96,10 +96,10 @@ TEST_F(LordEndToEndTest, ACollegeSkillIsLearntAndCelebrated) {
     wnd->onLearnSkill();
     ASSERT_TRUE(runUntil([&] { return pw->isOpen("SkillShowWnd"); })) << trace();
     EXPECT_EQ(lordWorld().learnt, std::vector<int32_t>{11});
-    EXPECT_EQ(mainCharManager().getAttrValueInt32(A::ATTR_SELF_CREDIT), 900);
-    const int64_t lordId = heroInfoManager().getLordData()->getValueInt64(A::ATTR_ID);
-    EXPECT_TRUE(skillManager().IsLearnSkill(lordId, 11));
-    ASSERT_TRUE(collegeManager().m_skillWnd);
+    EXPECT_EQ(Global::use<MainCharManager>().getAttrValueInt32(A::ATTR_SELF_CREDIT), 900);
+    const int64_t lordId = Global::use<HeroInfoManager>().getLordData()->getValueInt64(A::ATTR_ID);
+    EXPECT_TRUE(Global::use<SkillManager>().IsLearnSkill(lordId, 11));
+    ASSERT_TRUE(Global::use<CollegeManager>().m_skillWnd);
     EXPECT_TRUE(wnd->m_cells.front()->getData()->IsLearn);
     EXPECT_FALSE(wnd->m_learnBtn->activeSelf());
 }
@@ -109,13 +109,13 @@ TEST_F(LordEndToEndTest, ALibraryBookIsReadAndMarked) {
     auto* wnd = dynamic_cast<LibraryInfoWnd*>(openAndWait("LibraryOneWnd", {int32_t{1}}));
     ASSERT_TRUE(wnd);
     ASSERT_EQ(wnd->p_selectBookId, 101);
-    EXPECT_TRUE(libraryManager().getIsCanRead(101));
+    EXPECT_TRUE(Global::use<LibraryManager>().getIsCanRead(101));
     wnd->onReadBook();
-    ASSERT_TRUE(runUntil([&] { return libraryManager().getBookIsRead(101); })) << trace();
+    ASSERT_TRUE(runUntil([&] { return Global::use<LibraryManager>().getBookIsRead(101); })) << trace();
     EXPECT_EQ(lordWorld().books, std::vector<int32_t>{101});
     EXPECT_TRUE(wnd->m_readMark->activeSelf());
     EXPECT_FALSE(wnd->m_readBtn->activeSelf());
-    EXPECT_EQ(mainCharManager().getAttrValueInt32(A::ATTR_SELF_CREDIT), 900);
+    EXPECT_EQ(Global::use<MainCharManager>().getAttrValueInt32(A::ATTR_SELF_CREDIT), 900);
 }
 
 } // namespace

@@ -52,7 +52,9 @@ protected:
         return out;
     }
     void settle() {
-        runRealTime([] { return !Global::httpClietnMgr->inFlight() && Global::httpClietnMgr->queue().empty(); });
+        runRealTime([] {
+            return !Global::get<HttpClientManager>()->inFlight() && Global::get<HttpClientManager>()->queue().empty();
+        });
     }
 
     testing::PeerSession session;
@@ -60,27 +62,27 @@ protected:
 };
 
 TEST_F(ProfileRequestsTest, IconTapsWearBuyOrDoNothing) {
-    auto& icons = buyIconManager();
+    auto& icons = Global::use<BuyIconManager>();
     icons.onChooseIcon(1); // worn
     settle();
     EXPECT_TRUE(answered().empty());
     icons.onChooseIcon(2); // free
-    ASSERT_TRUE(runRealTime([&] { return mainCharManager().getAttrValueInt32(A::ATTR_ICON) == 2; }));
+    ASSERT_TRUE(runRealTime([&] { return Global::use<MainCharManager>().getAttrValueInt32(A::ATTR_ICON) == 2; }));
     EXPECT_EQ(answered(), std::vector<uint32_t>{qz_net::icon_change_c2s::MSG_ID});
 
     icons.onChooseIcon(7); // paid, not bought: the dialog first
-    for (int i = 0; i < 10 && !dialogManager().commonDialog(); ++i) {
+    for (int i = 0; i < 10 && !Global::use<DialogManager>().commonDialog(); ++i) {
         frame();
     }
-    ASSERT_TRUE(dialogManager().commonDialog());
+    ASSERT_TRUE(Global::use<DialogManager>().commonDialog());
     settle();
     EXPECT_EQ(answered().size(), 1u);
-    engine::GameObject* ok = dialogManager().commonDialog()->gameObject()->findChild("bgsp/Bottom/BtnOk");
+    engine::GameObject* ok = Global::use<DialogManager>().commonDialog()->gameObject()->findChild("bgsp/Bottom/BtnOk");
     ASSERT_TRUE(ok);
     engine::ui::UIEventListener::get(ok)->onClick(ok);
     ASSERT_TRUE(runRealTime([&] { return icons.getIconIsBought(7); }));
     EXPECT_EQ(answered().back(), qz_net::icon_buy_c2s::MSG_ID);
-    EXPECT_EQ(mainCharManager().getAttrValueInt32(A::ATTR_ICON), 2);
+    EXPECT_EQ(Global::use<MainCharManager>().getAttrValueInt32(A::ATTR_ICON), 2);
     EXPECT_TRUE(icons.getIconIsHave(7));
 }
 
@@ -92,10 +94,11 @@ TEST_F(ProfileRequestsTest, FrameTapsSendForOwnedFramesOnly) {
     ASSERT_TRUE(worn && locked);
     EXPECT_EQ(text(locked->gameObject(), "desLb"), "Win a league war");
     click(locked->gameObject()->findChild("iconbgsp"));
-    EXPECT_EQ(flyWordManager().m_tipsList.back(), "ROLEINFO_LANGUAGE_FRAME_CHANGE_FAIL_TIP_STR");
+    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList.back(), "ROLEINFO_LANGUAGE_FRAME_CHANGE_FAIL_TIP_STR");
     click(worn->gameObject()->findChild("iconbgsp"));
-    ASSERT_TRUE(runRealTime(
-        [&] { return flyWordManager().m_tipsList.back() == "ROLEINFO_LANGUAGE_FRAME_CHANGE_SUCCESS_TIP_STR"; }));
+    ASSERT_TRUE(runRealTime([&] {
+        return Global::use<FlyWordManager>().m_tipsList.back() == "ROLEINFO_LANGUAGE_FRAME_CHANGE_SUCCESS_TIP_STR";
+    }));
     EXPECT_EQ(answered(), std::vector<uint32_t>{qz_net::frame_update_c2s::MSG_ID});
 }
 

@@ -22,7 +22,7 @@ using testing::LordTest;
 
 class ProfileTest : public LordTest {
 protected:
-    ChangeRoleFrameManager& frames() { return changeRoleFrameManager(); }
+    ChangeRoleFrameManager& frames() { return Global::use<ChangeRoleFrameManager>(); }
 };
 
 TEST_F(ProfileTest, OwnedFramesFollowInitAndAdd) {
@@ -59,7 +59,7 @@ TEST_F(ProfileTest, RenameSuccessCopiesTheNameToTheLordAndTellsTheTutorial) {
     setAttrs({qz_net::kvobject(AttrKeyDefine::ATTR_NAME, qz_net::KvValue(std::string("Nadira")))});
     receive(qz_net::modify_name_gender_success_s2c{});
     frame();
-    EXPECT_EQ(mainLordManager().getMainLordData()->get(AttrKeyDefine::ATTR_NAME).toString(), "Nadira");
+    EXPECT_EQ(Global::use<MainLordManager>().getMainLordData()->get(AttrKeyDefine::ATTR_NAME).toString(), "Nadira");
     EXPECT_FALSE(pw->isOpen("ChangeRoleGenderWnd"));
     EXPECT_NE(std::find(seen.begin(), seen.end(), "trigger 9 1"), seen.end());
 }
@@ -138,7 +138,7 @@ TEST_F(ProfileTest, IconShopListsTheIconsOfTheGenderAndMarksPurchases) {
     EXPECT_TRUE(paid->findChild("currenticon")->activeSelf());
     EXPECT_FALSE(wnd->m_iconcells[0]->gameObject()->findChild("currenticon")->activeSelf());
     // A stale id the table lacks is neither worn nor bought.
-    EXPECT_FALSE(buyIconManager().getIconIsHave(99));
+    EXPECT_FALSE(Global::use<BuyIconManager>().getIconIsHave(99));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The model form of the skill celebration: the lord's model requested once the window is ready,
 // the badge, the typed line and the floating attribute changes at half-second steps, and a
 // window that goes while its camera layout is still loading.
+#include "core/Global.h"
 #include "core/assets/PathManager.h"
 #include "engine/Prefab.h"
 #include "engine/ui/Tweens.h"
@@ -36,7 +37,7 @@ protected:
         LordTest::SetUp();
         tables.feed(SKILL_SHOW_TABLES);
         ModelCacheManager::resetInstance();
-        World::modelCache().start();
+        Global::use<ModelCacheManager>().start();
         cameraPath = PathManager::getUIPrefabPath(RotateModel::MODEL_CAMERA_NAME);
         assets->templates[cameraPath] = engine::PrefabIO::parse(cameraPath, R"({"name": "3DModelCamera"})").value();
         qz_net::hero_update_statu_s2c up;
@@ -46,7 +47,7 @@ protected:
     }
 
     void TearDown() override {
-        World::modelCache().onQuit();
+        Global::use<ModelCacheManager>().onQuit();
         ModelCacheManager::resetInstance();
         LordTest::TearDown();
     }
@@ -67,7 +68,7 @@ protected:
     }
     // Given back: the cache holds it free for the next window.
     static bool inCacheFree(const World::BaseModelPtr& model) {
-        const auto& entries = World::modelCache().entries();
+        const auto& entries = Global::use<ModelCacheManager>().entries();
         return entries && std::any_of(entries->begin(), entries->end(),
                                       [&](const auto& e) { return e.model == model && !e.isUse; });
     }
@@ -77,7 +78,7 @@ protected:
 };
 
 TEST_F(SkillShowTest, TheLordInItsVictoryPoseThenBadgeLineAndFloatingChanges) {
-    ASSERT_EQ(mainLordManager().getAttrValueInt32(AttrKeyDefine::ATTR_CLOTH_DISPLAYID), 7);
+    ASSERT_EQ(Global::use<MainLordManager>().getAttrValueInt32(AttrKeyDefine::ATTR_CLOTH_DISPLAYID), 7);
     SkillShowWnd* wnd = make();
     EXPECT_FALSE(root->activeSelf());
     wnd->setData(12);
@@ -97,7 +98,7 @@ TEST_F(SkillShowTest, TheLordInItsVictoryPoseThenBadgeLineAndFloatingChanges) {
     up.heroid = testing::kLordId;
     up.kvs = {kv(AttrKeyDefine::ATTR_FORCE, 5)};
     receive(up);
-    flyWordManager().m_attrsList.clear();
+    Global::use<FlyWordManager>().m_attrsList.clear();
 
     bool lineHiddenUntilTyped = true;
     bool typedPartly = false;
@@ -117,8 +118,8 @@ TEST_F(SkillShowTest, TheLordInItsVictoryPoseThenBadgeLineAndFloatingChanges) {
     EXPECT_TRUE(lineHiddenUntilTyped);
     EXPECT_TRUE(typedPartly);
     EXPECT_TRUE(wnd->canClose);
-    ASSERT_FALSE(flyWordManager().m_attrsList.empty());
-    EXPECT_EQ(flyWordManager().m_attrsList.back().key, AttrKeyDefine::ATTR_FORCE);
+    ASSERT_FALSE(Global::use<FlyWordManager>().m_attrsList.empty());
+    EXPECT_EQ(Global::use<FlyWordManager>().m_attrsList.back().key, AttrKeyDefine::ATTR_FORCE);
 
     engine::Ref<GameObject> camera = wnd->m_modelCamera;
     engine::Object::Destroy(root);
@@ -126,7 +127,7 @@ TEST_F(SkillShowTest, TheLordInItsVictoryPoseThenBadgeLineAndFloatingChanges) {
     EXPECT_FALSE(camera);
     EXPECT_TRUE(released());
     EXPECT_TRUE(inCacheFree(model));
-    EXPECT_TRUE(flyWordManager().m_attrsList.empty());
+    EXPECT_TRUE(Global::use<FlyWordManager>().m_attrsList.empty());
 }
 
 TEST_F(SkillShowTest, GoneBeforeTheCameraLayoutArrivesPlacesNothingAndKeepsNothing) {
@@ -140,7 +141,7 @@ TEST_F(SkillShowTest, GoneBeforeTheCameraLayoutArrivesPlacesNothingAndKeepsNothi
     frame(16);
     EXPECT_TRUE(released());
     EXPECT_FALSE(GameObject::Find("3DModelCamera(Clone)"));
-    const auto& entries = World::modelCache().entries();
+    const auto& entries = Global::use<ModelCacheManager>().entries();
     EXPECT_TRUE(!entries || std::none_of(entries->begin(), entries->end(), [](const auto& e) { return e.isUse; }));
 }
 

@@ -50,16 +50,14 @@ protected:
     void TearDown() override {
         ClientHarness::TearDown();
         wheel.reset();
-        if (PopWindowManager::hasInstance()) {
-            PopWindowManager::Instance()->doClean();
-        }
+        PopWindowManager::dropInstance();
     }
     template <class Fn> bool peerSays(Fn fn) {
         bool ok = false;
         wheel->with([&](peer::PeerLuckyWheelWorld& w) { ok = fn(w); });
         return ok;
     }
-    static int64_t gold() { return mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD); }
+    static int64_t gold() { return Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD); }
     static int32_t protoOf(BaseItem* cell) {
         return cell && cell->item() ? cell->item()->int32Or(ItemAttrKey::ITEM_ATTR_PROTO) : 0;
     }
@@ -68,14 +66,14 @@ protected:
 
 TEST_F(LuckyWheelEndToEndTest, SpinTheWheelReceiveTheSlotsRewardAndTurnOverToTheNextLevel) {
     ASSERT_TRUE(bootToWorld()) << trace();
-    TurnTableManager& mgr = turnTableManager();
+    TurnTableManager& mgr = Global::use<TurnTableManager>();
     ASSERT_EQ(TurnTableManager::lordLevel(), 12);
     auto& button = MainUIHooks::get();
     EXPECT_FALSE(button.turnTableIsAllFinish());
     EXPECT_EQ(button.turnTableLeftTimes(), 2) << "levels 5 and 10 are reached";
     const int64_t goldBefore = gold();
 
-    popWindowManager().open("ZhuanPanWnd", Args{});
+    Global::use<PopWindowManager>().open("ZhuanPanWnd", Args{});
     ASSERT_TRUE(runUntil([&] { return mgr.m_wnd && mgr.m_wnd->isInit(); })) << trace();
     TurnTableWnd& wnd = *mgr.m_wnd;
     ASSERT_EQ(wnd.cells().size(), 6u);
@@ -104,8 +102,9 @@ TEST_F(LuckyWheelEndToEndTest, SpinTheWheelReceiveTheSlotsRewardAndTurnOverToThe
     EXPECT_EQ(button.turnTableLeftTimes(), 1);
     EXPECT_EQ(protoOf(wnd.cells()[1].get()), 5001) << "the spun wheel stays until the reward window closes";
 
-    ASSERT_TRUE(runUntil([&] { return popWindowManager().getWndByname("BoxSuccessWnd") != nullptr; })) << trace();
-    popWindowManager().hide("BoxSuccessWnd", Args{});
+    ASSERT_TRUE(runUntil([&] { return Global::use<PopWindowManager>().getWndByname("BoxSuccessWnd") != nullptr; }))
+        << trace();
+    Global::use<PopWindowManager>().hide("BoxSuccessWnd", Args{});
     ASSERT_TRUE(runUntil([&] { return protoOf(wnd.cells()[1].get()) == 5011 && wnd.getIsCanAction(); })) << trace();
 }
 

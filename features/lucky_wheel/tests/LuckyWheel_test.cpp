@@ -60,7 +60,7 @@ protected:
         MainUIHooks::reset();
         PlayerTest::TearDown();
     }
-    TurnTableManager& wheel() { return *Global::turntableMgr; }
+    TurnTableManager& wheel() { return *Global::get<TurnTableManager>(); }
     void spun(std::vector<int32_t> levels) { receive(qz_net::turntable_init_s2c(std::move(levels))); }
     TurnTableWnd* openWheel() {
         openWnd(W::TURNTABLE_WND_NAME);

@@ -40,7 +40,7 @@ protected:
 
 TEST_F(MailEndToEndTest, AMailArrivesIsReadAndItsAttachmentReachesTheBag) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
-    MailManager& mgr = mailManager();
+    MailManager& mgr = Global::use<MailManager>();
     EXPECT_FALSE(mgr.getTipVisible());
 
     qz_net::mi m;
@@ -54,7 +54,7 @@ TEST_F(MailEndToEndTest, AMailArrivesIsReadAndItsAttachmentReachesTheBag) {
     mail->deliver(m);
     ASSERT_TRUE(runUntil([&] { return mgr.getTipVisible(); })) << trace();
 
-    popWindowManager().open(MailManager::WND, {});
+    Global::use<PopWindowManager>().open(MailManager::WND, {});
     ASSERT_TRUE(runUntil([&] { return bool(mgr.m_wnd); })) << trace();
     MailWnd& wnd = *mgr.m_wnd;
     ASSERT_EQ(wnd.rows().size(), 1u);
@@ -74,9 +74,9 @@ TEST_F(MailEndToEndTest, AMailArrivesIsReadAndItsAttachmentReachesTheBag) {
         return read;
     })) << trace();
 
-    const int32_t before = itemManager().getItemNumByProto(ITEM);
+    const int32_t before = Global::use<ItemManager>().getItemNumByProto(ITEM);
     wnd.onClickGet();
-    ASSERT_TRUE(runUntil([&] { return itemManager().getItemNumByProto(ITEM) == before + 3; })) << trace();
+    ASSERT_TRUE(runUntil([&] { return Global::use<ItemManager>().getItemNumByProto(ITEM) == before + 3; })) << trace();
     EXPECT_TRUE(mgr.getMailHaveRewardByType(1));
     std::vector<int64_t> taken;
     mail->with([&](peer::PeerMailWorld& w) { taken = w.taken; });

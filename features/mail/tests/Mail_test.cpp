@@ -47,7 +47,7 @@ protected:
         registerMailWindows();
         registerFoeLetterWindows();
     }
-    MailManager& mails() { return mailManager(); }
+    MailManager& mails() { return Global::use<MailManager>(); }
     void init(const std::vector<qz_net::mi>& list) {
         qz_net::mail_info_init_s2c m;
         m.mail_infos = list;
@@ -60,9 +60,9 @@ protected:
         }
         return out;
     }
-    void joinGuild() { guildManager().data().p_guildid = 9; }
+    void joinGuild() { Global::use<GuildManager>().data().p_guildid = 9; }
     static bool tipShown(const std::string& text) {
-        const auto& queued = flyWordManager().m_tipsList;
+        const auto& queued = Global::use<FlyWordManager>().m_tipsList;
         return std::find(queued.begin(), queued.end(), text) != queued.end();
     }
 };
@@ -336,7 +336,7 @@ TEST_F(MailWndTest, FoeLettersShowNewestFirstAndLeaveAsTheyAreShown) {
     qz_net::foe_letter_init_s2c init;
     init.letters = {letter(1, 1, 100), letter(2, 2, 300), letter(3, 3, 200)};
     receive(init);
-    EXPECT_TRUE(foeLetterManager().getTipsVisible());
+    EXPECT_TRUE(Global::use<FoeLetterManager>().getTipsVisible());
     std::vector<int64_t> thumbs;
     ChatHooks::get().setEvaluateData = [&](engine::GameObject*, int64_t role, int32_t type, int32_t, bool) {
         EXPECT_EQ(type, 2);
@@ -366,7 +366,7 @@ TEST_F(MailWndTest, FoeLettersShowNewestFirstAndLeaveAsTheyAreShown) {
     EXPECT_EQ(order, (std::vector<int32_t>{2, 3, 1}));
     EXPECT_EQ(next, (std::vector<std::string>{"FOELETTER_LANGUAGE_NEXT_BTN_STR", "FOELETTER_LANGUAGE_NEXT_BTN_STR",
                                               "FOELETTER_LANGUAGE_NEXT_CLOSE_BTN_STR"}));
-    EXPECT_FALSE(foeLetterManager().getTipsVisible());
+    EXPECT_FALSE(Global::use<FoeLetterManager>().getTipsVisible());
     EXPECT_EQ(thumbs, (std::vector<int64_t>{502, 503, 501}));
     ChatHooks::reset();
 }

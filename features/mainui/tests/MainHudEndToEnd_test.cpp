@@ -33,7 +33,7 @@ protected:
         testing::loadMainScreenLayouts(*assets);
         addSetUp([] {
             Services<LoginHooks>::get().showMainCity = [](bool) {
-                uiCenterManager().changeMainUI(UIDefine::UITYPE_MAINUI_MAIN_CITY);
+                Global::use<UICenterManager>().changeMainUI(UIDefine::UITYPE_MAINUI_MAIN_CITY);
             };
         });
         // The push connection's address rides in the first answer of the game server.
@@ -44,7 +44,7 @@ protected:
         ClientHarness::TearDown();
     }
     std::string purchase(const char* slot) {
-        MainUIWnd* w = uiCenterManager().getMainWnd();
+        MainUIWnd* w = Global::use<UICenterManager>().getMainWnd();
         auto* lb =
             w ? hud::at<engine::ui::UILabel>(w->nodeOf(HudNode::Purchase), std::string(slot) + "/numLb") : nullptr;
         return lb ? lb->text() : "<none>";
@@ -58,10 +58,10 @@ TEST_F(MainHudEndToEndTest, TheCityScreenOpensAfterTheLoginAndFollowsAttributePu
     }
     ASSERT_TRUE(bootToWorld()) << trace();
     ASSERT_TRUE(runUntil([] {
-        MainUIWnd* w = uiCenterManager().getMainWnd();
+        MainUIWnd* w = Global::use<UICenterManager>().getMainWnd();
         return w && w->getCityUI();
     })) << trace();
-    MainUIWnd* w = uiCenterManager().getMainWnd();
+    MainUIWnd* w = Global::use<UICenterManager>().getMainWnd();
     EXPECT_EQ(w->m_type, UIDefine::UITYPE_MAINUI_MAIN_CITY);
     EXPECT_EQ(w->getCityUI()->plateCount(), 19u);
     EXPECT_EQ(purchase("glodnode"), "4321");

@@ -195,7 +195,7 @@ TEST_F(MainHudLayoutTest, TheLuckyWheelReadsLevelsOrPlays) {
     EXPECT_TRUE(on(screen()->tipOf(H::FieldEvent, "zhuanpanBtn")));
     // A lord level change rewrites the level label and refreshes the wheel.
     left = 0;
-    mainLordManager().getMainLordData()->update(AttrKeyDefine::ATTR_LEVEL, int16_t(13));
+    Global::use<MainLordManager>().getMainLordData()->update(AttrKeyDefine::ATTR_LEVEL, int16_t(13));
     EXPECT_EQ(label->text(), "13/15");
     EXPECT_EQ(hud::at<engine::ui::UILabel>(node(H::LordCard), "levelBgSp/levelLb")->text(),
               "Common_LevelSymbol_Str(13)");

@@ -42,7 +42,7 @@ protected:
         PlayerTest::TearDown();
     }
 
-    UICenterManager& center() { return uiCenterManager(); }
+    UICenterManager& center() { return Global::use<UICenterManager>(); }
     MainUIWnd* screen() { return center().getMainWnd(); }
 
     // Asks for the mode and runs frames until its display and panel are ready (or a limit).

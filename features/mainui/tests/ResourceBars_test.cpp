@@ -26,7 +26,7 @@ protected:
             return effect == 11 ? capacity : 0;
         };
     }
-    void set(int32_t attr, int64_t v) { mainCharManager().getMainCharData()->update(attr, v); }
+    void set(int32_t attr, int64_t v) { Global::use<MainCharManager>().getMainCharData()->update(attr, v); }
     std::string text(GameObject* root, const char* path) {
         auto* lb = hud::at<engine::ui::UILabel>(root, path);
         return lb ? lb->text() : "<none>";
@@ -39,7 +39,7 @@ protected:
         }
         return nullptr;
     }
-    size_t listeners(int32_t attr) { return mainCharManager().getMainCharData()->listenerCount(attr); }
+    size_t listeners(int32_t attr) { return Global::use<MainCharManager>().getMainCharData()->listenerCount(attr); }
 
     int64_t capacity = 500;
     std::map<int32_t, int> capacityReads;
@@ -97,7 +97,7 @@ TEST_F(ResourceBarsTest, TheCampBarShowsPlainCountsAndTheLordCardItsCounters) {
     set(A::ATTR_SELF_PHYSICAL, 30);
     GameObject* phy = hud::node(screen()->nodeOf(HudNode::Purchase), "phynode");
     set(A::ATTR_SELF_PHYSICAL, 31);
-    const std::string cap = std::to_string(mainCharManager().getMaxPhyValue());
+    const std::string cap = std::to_string(Global::use<MainCharManager>().getMaxPhyValue());
     EXPECT_EQ(text(phy, "numLb"), "31/" + cap);
     set(A::ATTR_SELF_COPPER, 2345678);
     EXPECT_EQ(text(hud::node(screen()->nodeOf(HudNode::Purchase), "moneynode"), "numLb"), "2.3M");
@@ -163,7 +163,7 @@ TEST_F(ResourceBarsTest, MoneyGoldAndRuneCountersWearTheirEffectsOnTheirIcons) {
         TopTitleCell* cell = bar->cellIn(w.slot);
         ASSERT_TRUE(cell) << w.slot;
         ASSERT_NE(cell->decorationFx(), 0) << w.slot;
-        auto fx = uiEffectManager().getFXByKey(cell->decorationFx());
+        auto fx = Global::use<UIParticleEffectManager>().getFXByKey(cell->decorationFx());
         ASSERT_TRUE(fx) << w.slot;
         EXPECT_EQ(fx->p_fxName, w.fx);
         EXPECT_EQ(fx->p_wndName, TopTitleCell::DECORATION_OWNER);
@@ -173,7 +173,7 @@ TEST_F(ResourceBarsTest, MoneyGoldAndRuneCountersWearTheirEffectsOnTheirIcons) {
     for (const Want& w : {Want{"creditnode", TopTitleCell::MONEY_FX, -4, 2, false},
                           Want{"glodnode", TopTitleCell::GOLD_FX, 0, 0, true}}) {
         TopTitleCell* cell = bar->cellIn(w.slot);
-        auto fx = uiEffectManager().getFXByKey(cell->decorationFx());
+        auto fx = Global::use<UIParticleEffectManager>().getFXByKey(cell->decorationFx());
         ASSERT_TRUE(fx && fx->p_go) << w.slot;
         EXPECT_EQ(fx->p_go->parent(), cell->getResTransform()) << w.slot;
         EXPECT_EQ(fx->p_go->transform()->localPosition().x, w.x) << w.slot;
@@ -184,10 +184,10 @@ TEST_F(ResourceBarsTest, MoneyGoldAndRuneCountersWearTheirEffectsOnTheirIcons) {
     ASSERT_EQ(bar->cellIn("glodnode")->resType(), 6);
     EXPECT_EQ(bar->cellIn("glodnode")->decorationFx(), 0);
     frames(2);
-    EXPECT_FALSE(uiEffectManager().getFXByKey(keys[1]));
+    EXPECT_FALSE(Global::use<UIParticleEffectManager>().getFXByKey(keys[1]));
     engine::Object::DestroyImmediate(go);
     for (int32_t k : keys) {
-        EXPECT_FALSE(uiEffectManager().getFXByKey(k)) << k;
+        EXPECT_FALSE(Global::use<UIParticleEffectManager>().getFXByKey(k)) << k;
     }
 }
 

@@ -158,7 +158,7 @@ TEST_F(UICenterManagerTest, TwoRequestsForTheMainScreenBeforeItLoadsMakeOneScree
     assets->completeAll();
     assets->completeAll();
     std::vector<MainUIWnd*> screens;
-    uiManager().mainUILayer->GetComponentsInChildren(screens, true);
+    Global::use<UIManager>().mainUILayer->GetComponentsInChildren(screens, true);
     EXPECT_EQ(screens.size(), 1u);
     ASSERT_TRUE(screen());
     EXPECT_EQ(screen()->m_type, 3);

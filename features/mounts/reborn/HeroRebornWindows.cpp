@@ -65,22 +65,24 @@ void installHeroRebornWindows() {
     auto& h = HeroRebornHooks::get();
     h.registerWindows = &registerHeroRebornWindows;
     h.getOneRideData = [](int64_t rideId) -> World::BaseDataPtr {
-        const RideVoPtr ride = rideManager().getOneRideData(rideId);
+        const RideVoPtr ride = Global::use<RideManager>().getOneRideData(rideId);
         return ride ? ride->p_horseData : nullptr;
     };
     h.getAllCanTransferRideBaseData = [](const World::BaseDataPtr& compare) {
-        return rideManager().getAllCanTransferRideBaseData(compare);
+        return Global::use<RideManager>().getAllCanTransferRideBaseData(compare);
     };
-    h.getAllCanUnPackRideBaseData = [] { return rideManager().getAllCanUnPackRideBaseData(); };
-    h.getAllCanDirectTransferRideBaseData = [] { return rideManager().getAllCanDirectTransferRideBaseData(); };
-    h.GetAllCanUnPackHeros = [] { return newBarManager().GetAllCanUnPackHeros(); };
-    h.GetAllCanDirectTransferData = [] { return newBarManager().GetAllCanDirectTransferData(); };
+    h.getAllCanUnPackRideBaseData = [] { return Global::use<RideManager>().getAllCanUnPackRideBaseData(); };
+    h.getAllCanDirectTransferRideBaseData = [] {
+        return Global::use<RideManager>().getAllCanDirectTransferRideBaseData();
+    };
+    h.GetAllCanUnPackHeros = [] { return Global::use<NewBarManager>().GetAllCanUnPackHeros(); };
+    h.GetAllCanDirectTransferData = [] { return Global::use<NewBarManager>().GetAllCanDirectTransferData(); };
     h.GetAllUnBattleHerosExpectOne = [](std::optional<int64_t> except) {
         std::vector<int64_t> exclude;
         if (except) {
             exclude.push_back(*except);
         }
-        return newBarManager().GetAllUnBattleHerosExpectOne(&exclude);
+        return Global::use<NewBarManager>().GetAllUnBattleHerosExpectOne(&exclude);
     };
 
     h.unpackChosenId = []() -> std::optional<int64_t> {

@@ -51,7 +51,7 @@ bool isRideData(const World::BaseDataPtr& d) {
 }
 
 int32_t transferLeft() {
-    return heroRebornManager().data().getTransferCDLeftTime();
+    return Global::use<HeroRebornManager>().data().getTransferCDLeftTime();
 }
 
 std::string levelText(int32_t level) {
@@ -254,7 +254,9 @@ void HeroTransferCell::initUI() {
         show(m_heroNode, true);
         show(m_skillnodeGo, false);
         auto points = [](const World::BaseDataPtr& d, int32_t type) {
-            return d && HeroInfoManager::hasInstance() ? heroInfoManager().getAllPointsByType(idOf(d), type) : 0;
+            return d && HeroInfoManager::hasInstance()
+                       ? Global::use<HeroInfoManager>().getAllPointsByType(idOf(d), type)
+                       : 0;
         };
         const reborn::SideValues before =
             reborn::heroSideValues(m_selfdata.get(), points(m_selfdata, 1), points(m_selfdata, 2));
@@ -284,8 +286,8 @@ void HeroTransferCell::updateSkillRows() {
     if (!RideManager::hasInstance()) {
         return;
     }
-    RideVoPtr self = rideManager().getOneRideData(idOf(m_selfdata));
-    RideVoPtr other = m_changetodata ? rideManager().getOneRideData(idOf(m_changetodata)) : nullptr;
+    RideVoPtr self = Global::use<RideManager>().getOneRideData(idOf(m_selfdata));
+    RideVoPtr other = m_changetodata ? Global::use<RideManager>().getOneRideData(idOf(m_changetodata)) : nullptr;
     if (!self) {
         return;
     }
@@ -394,7 +396,7 @@ void HeroTransferWnd::onTransfer() {
     confirm<HeroTransferWnd>(*this, m_chooseLeftData && m_chooseRightData, [](HeroTransferWnd& w) {
         // The sides as they are when the player confirms.
         if (w.m_chooseLeftData && w.m_chooseRightData) {
-            heroRebornManager().heroTransfer(idOf(w.m_chooseLeftData), idOf(w.m_chooseRightData));
+            Global::use<HeroRebornManager>().heroTransfer(idOf(w.m_chooseLeftData), idOf(w.m_chooseRightData));
         }
     });
 }
@@ -439,7 +441,7 @@ void HeroTransferWnd::transferShown() {
     }
     UpdateTransferData();
     UpdateCDUI();
-    flyWordManager().showSystemTips(UIUtils::lanStr("HERO_TRANSFER_SUCCESS"));
+    Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("HERO_TRANSFER_SUCCESS"));
 }
 
 } // namespace kt

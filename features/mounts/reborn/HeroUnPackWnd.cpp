@@ -34,7 +34,7 @@ using reborn::show;
 namespace {
 
 int32_t unpackLeft() {
-    return heroRebornManager().data().getUnPackCDLeftTime();
+    return Global::use<HeroRebornManager>().data().getUnPackCDLeftTime();
 }
 
 NewBarRoleCell* makeCell(engine::GameObject* tmpl, engine::GameObject* pos) {
@@ -87,11 +87,11 @@ void HeroRebornWnd::_Awake() {
 }
 
 void HeroRebornWnd::onUnpack() {
-    popWindowManager().open(HeroUnPackWnd::WND, {});
+    Global::use<PopWindowManager>().open(HeroUnPackWnd::WND, {});
 }
 
 void HeroRebornWnd::onTransfer() {
-    popWindowManager().open(HeroTransferWnd::WND, {});
+    Global::use<PopWindowManager>().open(HeroTransferWnd::WND, {});
 }
 
 void HeroRebornWnd::onClose() {
@@ -220,7 +220,7 @@ void HeroUnPackWnd::onUnpack() {
     confirm<HeroUnPackWnd>(*this, m_chooseHeroID != 0, [](HeroUnPackWnd& w) {
         // The choice at the moment of confirming.
         if (w.m_chooseHeroID != 0) {
-            heroRebornManager().heroUnpack(w.m_chooseHeroID);
+            Global::use<HeroRebornManager>().heroUnpack(w.m_chooseHeroID);
         }
     });
 }

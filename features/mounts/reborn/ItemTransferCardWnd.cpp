@@ -122,7 +122,7 @@ void ItemTransferCardWnd::updateRightCell() {
 }
 
 bool ItemTransferCardWnd::stillOpen() const {
-    return popWindowManager().isOpen(WND);
+    return Global::use<PopWindowManager>().isOpen(WND);
 }
 
 void ItemTransferCardWnd::onChooseLeft() {
@@ -160,7 +160,8 @@ void ItemTransferCardWnd::onChooseLeftCallBack(const std::vector<int64_t>& choos
 void ItemTransferCardWnd::onChooseRight() {
     const bool ride = getIsTransferRide();
     if (!m_chooseLeftData) {
-        flyWordManager().showSystemTips(UIUtils::lanStr(std::string(reborn::cardMissingTip(ride, false, false))));
+        Global::use<FlyWordManager>().showSystemTips(
+            UIUtils::lanStr(std::string(reborn::cardMissingTip(ride, false, false))));
         return;
     }
     std::vector<World::BaseDataPtr> candidates;
@@ -194,7 +195,7 @@ void ItemTransferCardWnd::onTransfer() {
     const std::string_view tip =
         reborn::cardMissingTip(ride, m_chooseLeftData != nullptr, m_chooseRightData != nullptr);
     if (!tip.empty()) {
-        flyWordManager().showSystemTips(UIUtils::lanStr(std::string(tip)));
+        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr(std::string(tip)));
         return;
     }
     DialogArgs args;
@@ -208,12 +209,12 @@ void ItemTransferCardWnd::onTransfer() {
         const int64_t source = idOf(self->m_chooseLeftData);
         const int32_t target = self->m_chooseRightData->getValueInt32(A::ATTR_PROTOID);
         if (self->getIsTransferRide()) {
-            heroRebornManager().send_hero_transfer_horse_c2s(source, target);
+            Global::use<HeroRebornManager>().send_hero_transfer_horse_c2s(source, target);
         } else {
-            heroRebornManager().send_hero_transfer_hero_c2s(source, target);
+            Global::use<HeroRebornManager>().send_hero_transfer_hero_c2s(source, target);
         }
     };
-    dialogManager().ShowCommonDialog(args);
+    Global::use<DialogManager>().ShowCommonDialog(args);
 }
 
 void ItemTransferCardWnd::onClose() {

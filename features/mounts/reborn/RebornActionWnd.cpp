@@ -72,7 +72,7 @@ void RebornActionWnd::Update() {
 }
 
 void RebornActionWnd::onDetail() {
-    popWindowManager().open("ExplainWnd", {static_cast<int32_t>(action().explain)});
+    Global::use<PopWindowManager>().open("ExplainWnd", {static_cast<int32_t>(action().explain)});
 }
 
 void RebornActionWnd::onClose() {
@@ -80,12 +80,12 @@ void RebornActionWnd::onClose() {
 }
 
 void RebornActionWnd::showChooseTip() {
-    flyWordManager().showSystemTips(lan("CHOOSE_HERO_NOTICE"));
+    Global::use<FlyWordManager>().showSystemTips(lan("CHOOSE_HERO_NOTICE"));
 }
 
 void RebornActionWnd::askConfirm(std::function<void()> confirmed) {
     const Action& a = action();
-    dialogManager().showDialog(
+    Global::use<DialogManager>().showDialog(
         lan(cooldownLeft() > 0 ? a.forcedNotice : a.notice),
         [confirmed = std::move(confirmed)](MessageResult) { confirmed(); }, nullptr);
 }

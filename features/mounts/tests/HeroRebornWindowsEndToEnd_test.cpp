@@ -68,11 +68,11 @@ protected:
     }
     template <class W>
     W* openWnd(std::string_view name, const Args& args, engine::Ref<BaseWnd> HeroRebornManager::*slot) {
-        popWindowManager().open(name, args);
-        if (!runUntil([slot] { return bool(heroRebornManager().*slot); })) {
+        Global::use<PopWindowManager>().open(name, args);
+        if (!runUntil([slot] { return bool(Global::use<HeroRebornManager>().*slot); })) {
             return nullptr;
         }
-        return static_cast<W*>((heroRebornManager().*slot).get());
+        return static_cast<W*>((Global::use<HeroRebornManager>().*slot).get());
     }
     // Confirms the dialog the last action asked for.
     bool confirm() {
@@ -83,13 +83,13 @@ protected:
         confirmed = dialogs.size();
         dialogs[before]->btnLeftFunc(MessageResult{});
         // As the dialog's own button would, so that the next dialog can open.
-        popWindowManager().hide(WndNameDefine::COMMON_DIALOG, {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::COMMON_DIALOG, {});
         return true;
     }
     // The tips shown and the requests the peer answered, for a failure's message.
     std::string seen() {
         std::string out = trace() + "tips:";
-        for (const std::string& t : flyWordManager().m_tipsList) {
+        for (const std::string& t : Global::use<FlyWordManager>().m_tipsList) {
             out += " " + t;
         }
         out += "\nanswered:";
@@ -102,7 +102,7 @@ protected:
     }
     static bool shown(engine::GameObject* go) { return go && go->activeInHierarchy(); }
     static int32_t levelOf(int64_t id) {
-        auto hero = heroInfoManager().getHeroDataById(id);
+        auto hero = Global::use<HeroInfoManager>().getHeroDataById(id);
         return hero ? hero->getValueInt32(A::ATTR_LEVEL) : -1;
     }
 
@@ -125,12 +125,13 @@ TEST_F(HeroRebornWindowsEndToEndTest, AnUnpackFromItsWindowStartsTheCooldownTheW
     w->onUnpack();
     ASSERT_TRUE(confirm()) << trace();
     EXPECT_EQ(dialogs.back()->info, "HERO_UNPACK_NOTICE");
-    ASSERT_TRUE(runUntil([&] { return !rewards.empty() && !heroInfoManager().getHeroDataById(502); })) << trace();
+    ASSERT_TRUE(runUntil([&] { return !rewards.empty() && !Global::use<HeroInfoManager>().getHeroDataById(502); }))
+        << trace();
     const auto back = argAt<std::vector<World::BaseDataPtr>>(rewards[0], 3, {});
     ASSERT_FALSE(back.empty()) << "the reward window shows the hero the open window had chosen";
     EXPECT_EQ(back[0]->getValueInt64(A::ATTR_ID), 502);
     EXPECT_EQ(w->getUnpackHeroID(), 0) << "the choice is cleared";
-    EXPECT_GT(heroRebornManager().data().getUnPackCDLeftTime(), 5300);
+    EXPECT_GT(Global::use<HeroRebornManager>().data().getUnPackCDLeftTime(), 5300);
     EXPECT_TRUE(shown(w->m_cd.m_clearCD.get())) << "the window shows the running cooldown";
 
     // During the cooldown the same button asks for the forced unpack.
@@ -143,7 +144,7 @@ TEST_F(HeroRebornWindowsEndToEndTest, AnUnpackFromItsWindowStartsTheCooldownTheW
 TEST_F(HeroRebornWindowsEndToEndTest, ATransferSwapsTheGrowthOfTheTwoHeroesAndStartsItsCooldown) {
     reborn->with([](peer::PeerHeroRebornWorld& w) { w.transferCooldown = 7200; });
     ASSERT_TRUE(boot()) << trace();
-    EXPECT_FALSE(heroRebornManager().IsInHeroTransferCD());
+    EXPECT_FALSE(Global::use<HeroRebornManager>().IsInHeroTransferCD());
     HeroTransferWnd* w = openWnd<HeroTransferWnd>(HeroTransferWnd::WND, {}, &HeroRebornManager::m_transferWnd);
     ASSERT_TRUE(w) << trace();
     w->m_lefttransfercell->onChooseLeftHeroCallBack({501});
@@ -151,10 +152,10 @@ TEST_F(HeroRebornWindowsEndToEndTest, ATransferSwapsTheGrowthOfTheTwoHeroesAndSt
     w->onTransfer();
     ASSERT_TRUE(confirm()) << trace();
     EXPECT_EQ(dialogs.back()->info, "HERO_TRANSFER_NOTICE");
-    ASSERT_TRUE(runUntil([] { return heroRebornManager().IsInHeroTransferCD(); })) << seen();
+    ASSERT_TRUE(runUntil([] { return Global::use<HeroRebornManager>().IsInHeroTransferCD(); })) << seen();
     EXPECT_EQ(levelOf(501), 10);
     EXPECT_EQ(levelOf(503), 40);
-    EXPECT_GT(heroRebornManager().data().getTransferCDLeftTime(), 7100);
+    EXPECT_GT(Global::use<HeroRebornManager>().data().getTransferCDLeftTime(), 7100);
     EXPECT_TRUE(runUntil([w] { return shown(w->m_transferEffect.get()); })) << "the open window plays its success";
     std::vector<uint32_t> answered;
     reborn->with([&](peer::PeerHeroRebornWorld& t) { answered = t.answered; });
@@ -172,10 +173,11 @@ TEST_F(HeroRebornWindowsEndToEndTest, ACardTurnsTheChosenHeroIntoTheTarget) {
     w->onTransfer();
     ASSERT_TRUE(confirm()) << trace();
     ASSERT_TRUE(runUntil([] {
-        auto hero = heroInfoManager().getHeroDataById(501);
+        auto hero = Global::use<HeroInfoManager>().getHeroDataById(501);
         return hero && hero->getValueInt32(A::ATTR_PROTOID) == 602;
     })) << trace();
-    ASSERT_TRUE(runUntil([] { return !heroRebornManager().m_itemtransfercardWnd; })) << "the success closes it";
+    ASSERT_TRUE(runUntil([] { return !Global::use<HeroRebornManager>().m_itemtransfercardWnd; }))
+        << "the success closes it";
     std::vector<uint32_t> answered;
     reborn->with([&](peer::PeerHeroRebornWorld& t) { answered = t.answered; });
     EXPECT_EQ(answered, (std::vector<uint32_t>{qz_net::hero_transfer_hero_c2s::MSG_ID}));

@@ -121,7 +121,7 @@ TEST_F(HeroUnPackWndTest, TheManagerReachesTheWindowsOnlyWhileTheyAreOpen) {
     ASSERT_TRUE(openInto<HeroRebornWnd>(HeroRebornWnd::WND, {}, &HeroRebornManager::m_uiwnd));
     pw->hide(HeroRebornWnd::WND, {});
     frames(3);
-    EXPECT_FALSE(heroRebornManager().m_uiwnd);
+    EXPECT_FALSE(Global::use<HeroRebornManager>().m_uiwnd);
 
     const auto chosen = [] {
         return HeroRebornHooks::callOr("reborn windows", &HeroRebornServices::unpackChosenId, std::optional<int64_t>{});
@@ -132,7 +132,7 @@ TEST_F(HeroUnPackWndTest, TheManagerReachesTheWindowsOnlyWhileTheyAreOpen) {
     EXPECT_EQ(chosen(), std::optional<int64_t>{12});
     pw->hide(HeroUnPackWnd::WND, {});
     frames(3);
-    EXPECT_FALSE(heroRebornManager().m_unpackWnd);
+    EXPECT_FALSE(Global::use<HeroRebornManager>().m_unpackWnd);
     EXPECT_EQ(chosen(), std::nullopt) << "a closed window has chosen nothing";
 }
 

@@ -88,7 +88,7 @@ TEST_F(ItemTransferCardWndTest, TheCardsKindDecidesTheTextsAndTheSources) {
         EXPECT_EQ(got, c.sources);
         pw->hide(ItemTransferCardWnd::WND, {});
         frames(3);
-        EXPECT_FALSE(heroRebornManager().m_itemtransfercardWnd);
+        EXPECT_FALSE(Global::use<HeroRebornManager>().m_itemtransfercardWnd);
     }
 }
 
@@ -149,13 +149,13 @@ TEST_F(ItemTransferCardWndTest, ConfirmingSendsTheSourceAndTheTargetsPrototypeOf
     // A chooser answer after the window closed changes nothing.
     pw->hide(ItemTransferCardWnd::WND, {});
     frames(3);
-    EXPECT_FALSE(heroRebornManager().m_itemtransfercardWnd);
+    EXPECT_FALSE(Global::use<HeroRebornManager>().m_itemtransfercardWnd);
 }
 
 TEST_F(ItemTransferCardWndTest, WithoutTheCardTheWindowStaysEmpty) {
     pw->open(ItemTransferCardWnd::WND, {std::string("no card")});
     frames(5);
-    ASSERT_TRUE(heroRebornManager().m_itemtransfercardWnd);
+    ASSERT_TRUE(Global::use<HeroRebornManager>().m_itemtransfercardWnd);
     EXPECT_NE(logText().find("opened without the card"), std::string::npos);
 }
 

@@ -20,7 +20,7 @@ std::vector<std::string>* g_log = nullptr;
 class ReadingRideWnd : public RideWindow {
 public:
     void updateRideInfo(int64_t horseid, const std::vector<qz_net::kvobject>&) override {
-        auto current = rideManager().getCurrentRideData();
+        auto current = Global::use<RideManager>().getCurrentRideData();
         g_log->push_back("ride " + std::to_string(horseid) + " current " +
                          std::to_string(current ? current->getValueInt64(A::ATTR_ID) : 0));
     }
@@ -71,10 +71,10 @@ TEST_F(MountEndToEndTest, RiddenFlagIsSetWhenTheRideReplyArrives) {
 
     seen.clear();
     ride().send_horse_sell_c2s({11});
-    ASSERT_TRUE(runRealTime([&] { return !flyWordManager().m_tipsList.empty(); }));
+    ASSERT_TRUE(runRealTime([&] { return !Global::use<FlyWordManager>().m_tipsList.empty(); }));
     EXPECT_FALSE(ride().getOneRideData(11));
     EXPECT_EQ(seen.front(), "deleted 1");
-    EXPECT_NE(flyWordManager().m_tipsList.back().find("<7>8"), std::string::npos);
+    EXPECT_NE(Global::use<FlyWordManager>().m_tipsList.back().find("<7>8"), std::string::npos);
 }
 
 } // namespace

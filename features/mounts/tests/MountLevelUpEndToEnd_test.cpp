@@ -85,11 +85,12 @@ protected:
 
     // Opens the mount window through the main screen's button and waits for its first tab.
     RideWnd* openFromMainScreen() {
-        if (!runUntil([] { return uiCenterManager().getMainWnd() != nullptr; })) {
+        if (!runUntil([] { return Global::use<UICenterManager>().getMainWnd() != nullptr; })) {
             ADD_FAILURE() << "no main screen";
             return nullptr;
         }
-        engine::GameObject* btn = hud::node(uiCenterManager().getMainWnd()->nodeOf(HudNode::BottomRow), "rideBtn");
+        engine::GameObject* btn =
+            hud::node(Global::use<UICenterManager>().getMainWnd()->nodeOf(HudNode::BottomRow), "rideBtn");
         if (!btn) {
             ADD_FAILURE() << "no mount button";
             return nullptr;
@@ -97,7 +98,7 @@ protected:
         engine::ui::UIEventListener::get(btn)->onClick(btn);
         RideWnd* w = nullptr;
         runUntil([&] {
-            w = dynamic_cast<RideWnd*>(rideManager().m_wnd.get());
+            w = dynamic_cast<RideWnd*>(Global::use<RideManager>().m_wnd.get());
             return w && w->m_right && w->m_right->panelOf(1);
         });
         if (w && !(w->m_right && w->m_right->panelOf(1))) {
@@ -128,8 +129,8 @@ protected:
 
 TEST_F(MountLevelUpEndToEndTest, TwoHeroesChosenInTheWindowRaiseTheMountOneLevel) {
     ASSERT_TRUE(bootToWorld()) << trace();
-    ASSERT_TRUE(runUntil([] { return rideManager().getOneRideData(11) != nullptr; }, 1000))
-        << rideManager().getAllRideBaseData().size() << " mounts; " << trace();
+    ASSERT_TRUE(runUntil([] { return Global::use<RideManager>().getOneRideData(11) != nullptr; }, 1000))
+        << Global::use<RideManager>().getAllRideBaseData().size() << " mounts; " << trace();
     RideWnd* w = openFromMainScreen();
     ASSERT_TRUE(w) << trace();
     ASSERT_EQ(w->selectedId(), 11) << "the higher level first";
@@ -142,14 +143,14 @@ TEST_F(MountLevelUpEndToEndTest, TwoHeroesChosenInTheWindowRaiseTheMountOneLevel
     panel->onChooseCallBack({42, 43});
     ASSERT_EQ(panel->selection(), (std::vector<int64_t>{42, 43}));
     click(panelGo->findChild("node/Bottom/levelupbtn"));
-    ASSERT_TRUE(
-        runUntil([&] { return rideManager().getOneRideData(11)->p_horseData->getValueInt32(A::ATTR_LEVEL) == 3; }));
+    ASSERT_TRUE(runUntil(
+        [&] { return Global::use<RideManager>().getOneRideData(11)->p_horseData->getValueInt32(A::ATTR_LEVEL) == 3; }));
     ASSERT_TRUE(runUntil([&] { return panel->selection().empty(); }));
 
-    EXPECT_EQ(rideManager().getOneRideData(11)->p_horseData->getValueInt32(A::ATTR_SELF_EXP), 0);
-    EXPECT_FALSE(heroInfoManager().getHeroDataById(42));
-    EXPECT_FALSE(heroInfoManager().getHeroDataById(43));
-    EXPECT_TRUE(heroInfoManager().getHeroDataById(41));
+    EXPECT_EQ(Global::use<RideManager>().getOneRideData(11)->p_horseData->getValueInt32(A::ATTR_SELF_EXP), 0);
+    EXPECT_FALSE(Global::use<HeroInfoManager>().getHeroDataById(42));
+    EXPECT_FALSE(Global::use<HeroInfoManager>().getHeroDataById(43));
+    EXPECT_TRUE(Global::use<HeroInfoManager>().getHeroDataById(41));
     EXPECT_EQ(UIUtils::componentAt<engine::ui::UILabel>(panelGo, "node/Top/levelLb")->text(), "3");
     EXPECT_EQ(UIUtils::componentAt<engine::ui::UILabel>(panelGo, "node/Top/expParBg/expLb")->text(), "0/3");
     RideCell* cell = w->cellOf(11);
@@ -162,7 +163,7 @@ TEST_F(MountLevelUpEndToEndTest, TwoHeroesChosenInTheWindowRaiseTheMountOneLevel
 
 TEST_F(MountLevelUpEndToEndTest, TheRideButtonMovesTheMountFirstOnThePeersAnswer) {
     ASSERT_TRUE(bootToWorld()) << trace();
-    ASSERT_TRUE(runUntil([] { return rideManager().getOneRideData(12) != nullptr; }, 1000)) << trace();
+    ASSERT_TRUE(runUntil([] { return Global::use<RideManager>().getOneRideData(12) != nullptr; }, 1000)) << trace();
     RideWnd* w = openFromMainScreen();
     ASSERT_TRUE(w) << trace();
     RideCell* cell = w->cellOf(12);
@@ -172,7 +173,7 @@ TEST_F(MountLevelUpEndToEndTest, TheRideButtonMovesTheMountFirstOnThePeersAnswer
     const GridDataList* row = w->m_grid->getDatas();
     ASSERT_TRUE(row && !row->empty());
     EXPECT_EQ(row->front().as<World::BaseData>()->getValueInt64(A::ATTR_ID), 12);
-    EXPECT_EQ(rideManager().getCurrentRideData()->getValueInt64(A::ATTR_ID), 12);
+    EXPECT_EQ(Global::use<RideManager>().getCurrentRideData()->getValueInt64(A::ATTR_ID), 12);
 
     // The ridden mount's button dismounts it; the first cell of the re-sorted row is selected.
     click(w->cellOf(12)->gameObject()->findChild("bottom/goBtn"));
@@ -186,10 +187,10 @@ TEST_F(MountLevelUpEndToEndTest, TheRideButtonMovesTheMountFirstOnThePeersAnswer
 TEST_F(MountLevelUpEndToEndTest, TheSkillButtonSendsEvenWithTooFewStones) {
     tables.feed(R"({"horse_skill_cost_proto": {"1": {"cost_1": 999}, "2": {"cost_1": 999}, "3": {"cost_1": 999}}})");
     ASSERT_TRUE(bootToWorld()) << trace();
-    ASSERT_TRUE(runUntil([] { return rideManager().getOneRideData(11) != nullptr; }, 1000));
+    ASSERT_TRUE(runUntil([] { return Global::use<RideManager>().getOneRideData(11) != nullptr; }, 1000));
     engine::GameObject* panelGo = engine::Instantiate(engine::PrefabIO::blank("RideSkillPanel").get(), wndLayer());
     auto* panel = panelGo->AddComponent<RideSkillPanel>();
-    panel->setData(rideManager().getOneRideData(11)->p_horseData);
+    panel->setData(Global::use<RideManager>().getOneRideData(11)->p_horseData);
     frame();
     RideSkillCell* first = panel->cellOfSlot(1);
     ASSERT_TRUE(first);
@@ -199,7 +200,7 @@ TEST_F(MountLevelUpEndToEndTest, TheSkillButtonSendsEvenWithTooFewStones) {
     ASSERT_TRUE(button->activeSelf());
     engine::ui::UIEventListener::get(button)->onClick(button);
     ASSERT_TRUE(runUntil([&] {
-        auto skills = rideManager().getRideSkillDatas(11);
+        auto skills = Global::use<RideManager>().getRideSkillDatas(11);
         return !skills.empty() && skills.front()->p_level == 2;
     }));
 }
@@ -213,11 +214,11 @@ TEST_F(MountLevelUpEndToEndTest, AdvanceEatsTheSpareThenAwakeningTakesTwoMore) {
         }
     });
     auto attr = [](int64_t id, int32_t key) {
-        RideVoPtr vo = rideManager().getOneRideData(id);
+        RideVoPtr vo = Global::use<RideManager>().getOneRideData(id);
         return vo ? vo->p_horseData->getValueInt32(key) : -1;
     };
     ASSERT_TRUE(bootToWorld()) << trace();
-    ASSERT_TRUE(runUntil([] { return rideManager().getAllRideBaseData().size() == 4; }, 1000)) << trace();
+    ASSERT_TRUE(runUntil([] { return Global::use<RideManager>().getAllRideBaseData().size() == 4; }, 1000)) << trace();
 
     RideWnd* w = openFromMainScreen();
     ASSERT_TRUE(w) << trace();
@@ -234,22 +235,22 @@ TEST_F(MountLevelUpEndToEndTest, AdvanceEatsTheSpareThenAwakeningTakesTwoMore) {
     ASSERT_TRUE(confirm("RIDE_GRADEUP_COST_BACKSTONE_STR")) << trace();
     // The highest id of equal spares goes.
     ASSERT_TRUE(runUntil([&] { return attr(11, A::ATTR_UPGRADE_LEVEL) == 1; })) << trace();
-    ASSERT_TRUE(runUntil([] { return !rideManager().getOneRideData(14); }));
+    ASSERT_TRUE(runUntil([] { return !Global::use<RideManager>().getOneRideData(14); }));
     EXPECT_EQ(UIUtils::componentAt<engine::ui::UILabel>(panelGo, "node1/Top/levelform/attrnowLb")->text(), "+1");
 
-    pw->open(RideWndNames::AWAKE, {rideManager().getOneRideData(11), int32_t{1}});
-    ASSERT_TRUE(runUntil([] { return rideManager().m_awakewnd.get() != nullptr; }));
-    auto* awake = dynamic_cast<RideAwakeWnd*>(rideManager().m_awakewnd.get());
+    pw->open(RideWndNames::AWAKE, {Global::use<RideManager>().getOneRideData(11), int32_t{1}});
+    ASSERT_TRUE(runUntil([] { return Global::use<RideManager>().m_awakewnd.get() != nullptr; }));
+    auto* awake = dynamic_cast<RideAwakeWnd*>(Global::use<RideManager>().m_awakewnd.get());
     ASSERT_TRUE(awake);
     for (int64_t id : {12, 13}) {
-        awake->onChooseRide(rideManager().getOneRideData(id)->p_horseData);
+        awake->onChooseRide(Global::use<RideManager>().getOneRideData(id)->p_horseData);
     }
     awake->onAwake();
     ASSERT_TRUE(confirm("RIDE_AWAKE_COST_BACKSTONE_STR")) << trace();
     ASSERT_TRUE(runUntil([&] { return attr(11, A::ATTR_WEAK) == 1; })) << trace();
-    ASSERT_TRUE(runUntil([] { return !rideManager().m_awakewnd; }));
-    EXPECT_FALSE(rideManager().getOneRideData(12));
-    EXPECT_FALSE(rideManager().getOneRideData(13));
+    ASSERT_TRUE(runUntil([] { return !Global::use<RideManager>().m_awakewnd; }));
+    EXPECT_FALSE(Global::use<RideManager>().getOneRideData(12));
+    EXPECT_FALSE(Global::use<RideManager>().getOneRideData(13));
     mounts->with([](peer::PeerMountWorld& w) {
         EXPECT_EQ(std::count(w.answered.begin(), w.answered.end(), qz_net::horse_upgrade_c2s::MSG_ID), 1);
         EXPECT_EQ(std::count(w.answered.begin(), w.answered.end(), qz_net::horse_weak_c2s::MSG_ID), 1);

@@ -66,11 +66,11 @@ protected:
         if (!card->initDataByProtoId(CARD, 1, 0)) {
             return nullptr;
         }
-        popWindowManager().open(ItemTransferCardWnd::WND, {card});
-        if (!runUntil([] { return bool(heroRebornManager().m_itemtransfercardWnd); })) {
+        Global::use<PopWindowManager>().open(ItemTransferCardWnd::WND, {card});
+        if (!runUntil([] { return bool(Global::use<HeroRebornManager>().m_itemtransfercardWnd); })) {
             return nullptr;
         }
-        return static_cast<ItemTransferCardWnd*>(heroRebornManager().m_itemtransfercardWnd.get());
+        return static_cast<ItemTransferCardWnd*>(Global::use<HeroRebornManager>().m_itemtransfercardWnd.get());
     }
     // Confirms the dialog the last action asked for, as its left button would.
     bool confirm() {
@@ -80,7 +80,7 @@ protected:
         }
         confirmed = dialogs.size();
         dialogs[before]->btnLeftFunc(MessageResult{});
-        popWindowManager().hide(WndNameDefine::COMMON_DIALOG, {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::COMMON_DIALOG, {});
         return true;
     }
     static int32_t protoOf(int64_t id) {
@@ -125,7 +125,8 @@ TEST_F(MountTransferCardEndToEndTest, TheCardTurnsTheChosenMountIntoTheTarget) {
 
     ASSERT_TRUE(runUntil([] { return protoOf(MOUNT) == TO; })) << trace();
     EXPECT_EQ(peerProtoOf(MOUNT), TO);
-    ASSERT_TRUE(runUntil([] { return !heroRebornManager().m_itemtransfercardWnd; })) << "the success closes it";
+    ASSERT_TRUE(runUntil([] { return !Global::use<HeroRebornManager>().m_itemtransfercardWnd; }))
+        << "the success closes it";
     // The success tip is shown in the packaged language's words.
     const std::string key = "HERO_TRANSFER_HORSE_SUCCESS_TIP";
     const auto text = Services<UIServices>::call("language texts", &UIServices::getLanStr, key, {});
@@ -155,7 +156,7 @@ TEST_F(MountTransferCardEndToEndTest, AMountThePeerDoesNotKnowIsRefusedAndStaysA
     // The refusal's answer arrives; the mount and the window stay.
     runUntil([] { return false; }, 300);
     EXPECT_EQ(protoOf(MOUNT), FROM);
-    EXPECT_TRUE(heroRebornManager().m_itemtransfercardWnd);
+    EXPECT_TRUE(Global::use<HeroRebornManager>().m_itemtransfercardWnd);
 }
 
 } // namespace

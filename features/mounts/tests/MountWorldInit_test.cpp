@@ -38,10 +38,10 @@ protected:
 
 TEST_F(MountWorldInitTest, TheWorldInitialisationFillsTheTavernAndTheMounts) {
     ASSERT_TRUE(bootToWorld()) << trace();
-    EXPECT_EQ(newBarManager().GetfreeTime(1), 0);
-    EXPECT_GT(newBarManager().GetfreeTime(2), 3000);
-    ASSERT_EQ(rideManager().getAllRideBaseData().size(), 1u);
-    EXPECT_TRUE(rideManager().GetIsHadCollected(951));
+    EXPECT_EQ(Global::use<NewBarManager>().GetfreeTime(1), 0);
+    EXPECT_GT(Global::use<NewBarManager>().GetfreeTime(2), 3000);
+    ASSERT_EQ(Global::use<RideManager>().getAllRideBaseData().size(), 1u);
+    EXPECT_TRUE(Global::use<RideManager>().GetIsHadCollected(951));
 }
 
 } // namespace

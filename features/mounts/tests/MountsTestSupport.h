@@ -62,10 +62,10 @@ protected:
     void SetUp() override {
         RecruitingTest::SetUp();
         // The tip manager outlives a test; tips an earlier test left must not count here.
-        flyWordManager().m_tipsList.clear();
+        Global::use<FlyWordManager>().m_tipsList.clear();
         Global::install<RideManager>();
     }
-    RideManager& ride() { return *Global::rideMgr; }
+    RideManager& ride() { return *Global::get<RideManager>(); }
     void initHorses(const std::vector<HorseSpec>& specs) {
         qz_net::horse_init_s2c m;
         for (const HorseSpec& s : specs) {

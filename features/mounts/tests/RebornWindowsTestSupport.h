@@ -41,20 +41,20 @@ protected:
     template <class W>
     W* openInto(std::string_view name, const Args& args, engine::Ref<BaseWnd> HeroRebornManager::*slot) {
         pw->open(name, args);
-        for (int i = 0; i < 10 && !(heroRebornManager().*slot); ++i) {
+        for (int i = 0; i < 10 && !(Global::use<HeroRebornManager>().*slot); ++i) {
             frame();
         }
-        return static_cast<W*>((heroRebornManager().*slot).get());
+        return static_cast<W*>((Global::use<HeroRebornManager>().*slot).get());
     }
     // The mirrored cooldowns, in seconds from now.
     static void cooldowns(int32_t unpack, int32_t transfer) {
-        heroRebornManager().data().SyncUnpackCDTime(unpack);
-        heroRebornManager().data().SyncTransferCDTime(transfer);
+        Global::use<HeroRebornManager>().data().SyncUnpackCDTime(unpack);
+        Global::use<HeroRebornManager>().data().SyncTransferCDTime(transfer);
     }
     // The tips shown since the last call.
     std::vector<std::string> takeTips() {
         std::vector<std::string> out = tips();
-        flyWordManager().m_tipsList.clear();
+        Global::use<FlyWordManager>().m_tipsList.clear();
         return out;
     }
 

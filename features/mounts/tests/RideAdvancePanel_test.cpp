@@ -67,10 +67,10 @@ protected:
         return p->gameObject()->findChild(path);
     }
     MessageBox* dialog() {
-        for (int i = 0; i < 10 && !dialogManager().commonDialog(); ++i) {
+        for (int i = 0; i < 10 && !Global::use<DialogManager>().commonDialog(); ++i) {
             frame();
         }
-        return dynamic_cast<MessageBox*>(dialogManager().commonDialog());
+        return dynamic_cast<MessageBox*>(Global::use<DialogManager>().commonDialog());
     }
     static std::vector<engine::Color> stepColors(RideAdvancePanel* p) {
         std::vector<engine::Color> out;

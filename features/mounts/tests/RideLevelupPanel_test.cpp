@@ -213,8 +213,8 @@ TEST_F(RideLevelupPanelTest, LevelUpNeedsAChoiceAndAChoiceNeedsTheMountWindow) {
     panel->onChooseCallBack({41});
     EXPECT_TRUE(panel->selection().empty()) << "dropped while the mount window is closed";
     click(panel->gameObject()->findChild("node/Bottom/levelupbtn"));
-    ASSERT_FALSE(flyWordManager().m_tipsList.empty());
-    EXPECT_EQ(flyWordManager().m_tipsList.back(), "RIDE_LANGUAGE_RIDE_LEVEL_UP_CHOOSE_STR");
+    ASSERT_FALSE(Global::use<FlyWordManager>().m_tipsList.empty());
+    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList.back(), "RIDE_LANGUAGE_RIDE_LEVEL_UP_CHOOSE_STR");
 
     openRideWnd();
     panel->onChooseCallBack({41, 42, 43, 41, 42, 43});

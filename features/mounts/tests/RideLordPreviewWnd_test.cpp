@@ -22,7 +22,7 @@ protected:
         tables.feed(R"({"servant_hero_proto": {"951": {"star": 5, "herotype": 3}},
                         "lord_hero_proto": {"10001": {"res_id": 5001}},
                         "model_config": {"5001": {"bar_scale": 2, "angle": 30}}})");
-        mainLordManager().getMainLordData()->init(A::ATTR_PROTOID, World::AttrValue(int32_t{10001}));
+        Global::use<MainLordManager>().getMainLordData()->init(A::ATTR_PROTOID, World::AttrValue(int32_t{10001}));
         serve(RideWndNames::WITH_ROLE, {"Ride/RideWithRolePreviewWnd", ""});
     }
     RideWithRolePreWnd* open(int64_t id) {
@@ -33,7 +33,7 @@ protected:
 
 TEST_F(RideLordPreviewWndTest, TheLordRidesTheMountsBaseLookUnderTheWindowsLight) {
     initHorses({horseOf(7, 951).adv(3)});
-    const size_t lights = sceneManager().renderStack().size();
+    const size_t lights = Global::use<SceneManager>().renderStack().size();
     RideWithRolePreWnd* w = open(7);
     ASSERT_TRUE(w);
     EXPECT_EQ(w->stage().modelId(), 5001);
@@ -46,19 +46,19 @@ TEST_F(RideLordPreviewWndTest, TheLordRidesTheMountsBaseLookUnderTheWindowsLight
     EXPECT_EQ(tex->width(), 930);
     EXPECT_EQ(tex->height(), 930);
     EXPECT_EQ(tex->depth(), 24);
-    ASSERT_EQ(sceneManager().renderStack().size(), lights + 1);
+    ASSERT_EQ(Global::use<SceneManager>().renderStack().size(), lights + 1);
     EXPECT_EQ(w->m_wndtitleLb ? w->m_wndtitleLb->text() : std::string(), "RIED_WITH_ROLE_PRE_BTN_STR");
 
     pw->hide(RideWndNames::WITH_ROLE, {});
     frames(30);
     EXPECT_FALSE(ride().m_ridewithroleprewnd);
-    EXPECT_EQ(sceneManager().renderStack().size(), lights);
+    EXPECT_EQ(Global::use<SceneManager>().renderStack().size(), lights);
     EXPECT_FALSE(tex->isCreated());
 }
 
 TEST_F(RideLordPreviewWndTest, WithoutTheLordsRowNoModelIsBuilt) {
     initHorses({horseOf(7, 951)});
-    mainLordManager().getMainLordData()->init(A::ATTR_PROTOID, World::AttrValue(int32_t{10002}));
+    Global::use<MainLordManager>().getMainLordData()->init(A::ATTR_PROTOID, World::AttrValue(int32_t{10002}));
     RideWithRolePreWnd* w = open(7);
     ASSERT_TRUE(w);
     EXPECT_FALSE(w->stage().model());

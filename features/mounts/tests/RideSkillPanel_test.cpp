@@ -59,7 +59,7 @@ protected:
         layout = *parsed;
         setStones(500);
     }
-    void setStones(int32_t n) { mainCharManager().UpdateBaseData({testing::kv(A::ATTR_SELF_FUSHI, n)}); }
+    void setStones(int32_t n) { Global::use<MainCharManager>().UpdateBaseData({testing::kv(A::ATTR_SELF_FUSHI, n)}); }
     RideSkillPanel* makePanel(bool isself, bool onlyshow) {
         engine::GameObject* go = engine::Instantiate(layout.get(), wndLayer());
         auto* panel = go->AddComponent<RideSkillPanel>();
@@ -244,7 +244,7 @@ TEST_F(RideSkillPanelTest, SkillReplyRefreshesItsSlotRecoloursEveryCostAndFliesO
     EXPECT_NE(panel->cellOfSlot(3)->m_effectFxKey, 0);
     EXPECT_EQ(panel->cellOfSlot(1)->m_effectFxKey, 0);
     EXPECT_EQ(panel->cellOfSlot(2)->m_effectFxKey, 0);
-    auto fx = uiEffectManager().getFXByKey(panel->cellOfSlot(3)->m_effectFxKey);
+    auto fx = Global::use<UIParticleEffectManager>().getFXByKey(panel->cellOfSlot(3)->m_effectFxKey);
     ASSERT_TRUE(fx);
     EXPECT_EQ(fx->p_fxName, RideSkillCell::EFFECT);
     EXPECT_EQ(fx->p_tagName, "3");

@@ -3,6 +3,7 @@
 // served from content/Prefabs/UI/, and the floating tips shown.
 #include "features/mounts/tests/MountsTestSupport.h"
 
+#include "core/Global.h"
 #include "core/assets/PathManager.h"
 #include "engine/Prefab.h"
 #include "engine/ui/UILabel.h"
@@ -20,7 +21,7 @@ class RideWindowsTest : public MountsTest {
 protected:
     // The layouts a window loads, in order: "Folder/Name" under content/Prefabs/UI/, or "" for a blank.
     void serve(std::string_view wnd, const std::vector<std::string>& files) {
-        const std::vector<std::string> paths = pathManager().getWndPrefabPath(wnd);
+        const std::vector<std::string> paths = Global::use<PathManager>().getWndPrefabPath(wnd);
         ASSERT_GE(paths.size(), files.size()) << wnd;
         for (size_t k = 0; k < files.size(); ++k) {
             if (files[k].empty()) {
@@ -48,7 +49,7 @@ protected:
         return lb ? lb->text() : std::string("<none>");
     }
     std::vector<std::string> tips() const {
-        const auto& l = flyWordManager().m_tipsList;
+        const auto& l = Global::use<FlyWordManager>().m_tipsList;
         return {l.begin(), l.end()};
     }
 };

@@ -76,7 +76,7 @@ protected:
         shops.reset();
         items.reset();
     }
-    static int64_t gold() { return mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD); }
+    static int64_t gold() { return Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD); }
     std::unique_ptr<peer::ItemAnswers> items;
     std::unique_ptr<peer::ShopAnswers> shops;
     std::unique_ptr<peer::OfferAnswers> offers;
@@ -86,7 +86,7 @@ protected:
 TEST_F(OffersEndToEndTest, TheLoginGiftOfADayReachedIsTaken) {
     watchOpens("BoxSuccessWnd");
     ASSERT_TRUE(bootToWorld()) << trace();
-    NewGiftManager& gift = newGiftManager();
+    NewGiftManager& gift = Global::use<NewGiftManager>();
     ASSERT_TRUE(runUntil([&] { return gift.getIsCanGetReward(2); })) << "the world start carries the days";
     EXPECT_TRUE(gift.getIsHadGetReward(1));
     EXPECT_FALSE(gift.getIsCanGetReward(3));
@@ -107,10 +107,10 @@ TEST_F(OffersEndToEndTest, APackBoughtInTheStoreIsMarkedBought) {
     watchOpens("BoxSuccessWnd");
     ASSERT_TRUE(bootToWorld()) << trace();
     ASSERT_TRUE(runUntil([this] { return peer->hasTcpClient(); })) << "no push connection";
-    LimitPacketManager& packs = limitPacketManager();
+    LimitPacketManager& packs = Global::use<LimitPacketManager>();
     ASSERT_TRUE(runUntil([&] { return packs.getIsInActivity(); }));
     EXPECT_FALSE(packs.getLimitPacketIsCharged(PACK));
-    popWindowManager().open(LimitPacketManager::WND, {});
+    Global::use<PopWindowManager>().open(LimitPacketManager::WND, {});
     LimitPacketCell* cell = nullptr;
     ASSERT_TRUE(runUntil([&] {
         cell = packs.m_wnd ? packs.m_wnd->cellOf(PACK) : nullptr;
@@ -143,10 +143,10 @@ TEST_F(OffersEndToEndTest, TheMonthlyOfferBoughtInTheStoreShowsBought) {
     watchOpens("BoxSuccessWnd");
     ASSERT_TRUE(bootToWorld()) << trace();
     ASSERT_TRUE(runUntil([this] { return peer->hasTcpClient(); })) << "no push connection";
-    MonthActivityManager& month = monthActivityManager();
+    MonthActivityManager& month = Global::use<MonthActivityManager>();
     ASSERT_TRUE(runUntil([&] { return month.getIsOpen(); }));
     EXPECT_FALSE(month.getIsBought());
-    popWindowManager().open(MonthActivityManager::WND, {});
+    Global::use<PopWindowManager>().open(MonthActivityManager::WND, {});
     ASSERT_TRUE(runUntil([&] { return bool(month.m_wnd); })) << trace();
     FakeActivity* activity = AndroidBridge::fakeActivity();
     ASSERT_TRUE(activity);

@@ -37,7 +37,7 @@ TEST_F(OffersStateTest, LoginGiftDayStatesAndTheAllReceivedRule) {
     };
     for (const Case& c : cases) {
         gifts(c.days, c.received);
-        const NewGiftManager& mgr = newGiftManager();
+        const NewGiftManager& mgr = Global::use<NewGiftManager>();
         EXPECT_EQ(mgr.getIsAllGet(), c.allGet) << c.name;
         EXPECT_EQ(mgr.getTipVisible(), c.dot) << c.name;
         EXPECT_EQ(TipSources::getTipVisible(MainUIDefine::NEWGIFTTIP), c.dot) << c.name;
@@ -56,21 +56,22 @@ TEST_F(OffersStateTest, LoginGiftDayStatesAndTheAllReceivedRule) {
 TEST_F(OffersStateTest, LoginGiftMessagesChangeTheDataAndAClaimIsOnlySent) {
     gifts(1, {});
     const size_t mark = logMark();
-    newGiftManager().send_fresh_gift_reward_c2s(1);
+    Global::use<NewGiftManager>().send_fresh_gift_reward_c2s(1);
     EXPECT_TRUE(sentFrom(mark, "fresh_gift_reward_c2s"));
-    EXPECT_FALSE(newGiftManager().getIsHadGetReward(1)) << "nothing changes until the server says so";
+    EXPECT_FALSE(Global::use<NewGiftManager>().getIsHadGetReward(1)) << "nothing changes until the server says so";
     qz_net::fresh_gift_add_recved_s2c got;
     got.day = 1;
     receive(got);
-    EXPECT_TRUE(newGiftManager().getIsHadGetReward(1));
+    EXPECT_TRUE(Global::use<NewGiftManager>().getIsHadGetReward(1));
     qz_net::fresh_gift_login_days_update_s2c days;
     days.login_days = 3;
     receive(days);
-    EXPECT_TRUE(newGiftManager().getIsCanGetReward(3));
+    EXPECT_TRUE(Global::use<NewGiftManager>().getIsCanGetReward(3));
     qz_net::fresh_gift_error_s2c err;
     err.err_no = 10001;
     receive(err);
-    EXPECT_EQ(newGiftManager().data().p_recved_list, std::vector<int32_t>{1}) << "an error changes nothing";
+    EXPECT_EQ(Global::use<NewGiftManager>().data().p_recved_list, std::vector<int32_t>{1})
+        << "an error changes nothing";
     qz_net::fresh_gift_rewards_s2c rewards;
     rewards.day = 2;
     rewards.rewards = {rw(4, 20)};
@@ -116,7 +117,7 @@ TEST_F(OffersStateTest, PacksOrderByTimeLeftThenTableOrderOnTimesReadOnce) {
 }
 
 TEST_F(OffersStateTest, PackStateRedDotAndSlideHintRules) {
-    LimitPacketManager& mgr = limitPacketManager();
+    LimitPacketManager& mgr = Global::use<LimitPacketManager>();
     const std::string key(MainUIDefine::LIMITPACKETTIP);
     packs({pack(8, 100, 1), pack(9, 100, 0)}, 2, 0);
     EXPECT_FALSE(mgr.getIsInActivity());
@@ -144,7 +145,7 @@ TEST_F(OffersStateTest, PackStateRedDotAndSlideHintRules) {
 }
 
 TEST_F(OffersStateTest, APurchaseNoticeWaitsForItsRewardWindowToClose) {
-    LimitPacketManager& mgr = limitPacketManager();
+    LimitPacketManager& mgr = Global::use<LimitPacketManager>();
     qz_net::time_limit_pack_buy_s2c first;
     first.buy_id = 8;
     first.new_id = 9;
@@ -186,7 +187,7 @@ TEST_F(OffersStateTest, HeroRewardPicks) {
     };
     for (const Case& c : cases) {
         offer(1, 100, 300100, c.rewards, 0);
-        const MonthActivityData& d = monthActivityManager().data();
+        const MonthActivityData& d = Global::use<MonthActivityManager>().data();
         const auto hero = d.getHeroReward();
         EXPECT_EQ(hero ? hero->protoid : 0, c.hero) << c.name;
         if (hero) {
@@ -214,21 +215,21 @@ TEST_F(OffersStateTest, TheOfferIsRecommendedOnceOpenNewAndNotBought) {
         offer(c.status, 100, 300100, {}, c.bought, c.isNew);
         WorldMapHooks::get().monthActivityFirstJoin();
         frames(3);
-        EXPECT_EQ(bool(monthActivityManager().m_recomentwnd), c.opens) << c.name;
+        EXPECT_EQ(bool(Global::use<MonthActivityManager>().m_recomentwnd), c.opens) << c.name;
         pw->hide(MonthActivityManager::RECOMMEND_WND, {});
         frames(2);
     }
     // The time left counts down from the report and stops at 0; the status does not change by it.
     offer(1, 100, 300100, {}, 0);
     advance(40);
-    EXPECT_EQ(monthActivityManager().data().getLeftTime(), 60);
+    EXPECT_EQ(Global::use<MonthActivityManager>().data().getLeftTime(), 60);
     advance(110);
-    EXPECT_EQ(monthActivityManager().data().getLeftTime(), 0);
+    EXPECT_EQ(Global::use<MonthActivityManager>().data().getLeftTime(), 0);
     EXPECT_TRUE(ActivityHooks::get().monthActivityIsOpen());
     qz_net::month_act_status_update_s2c st;
     st.status = 0;
     receive(st);
-    EXPECT_FALSE(monthActivityManager().getIsOpen());
+    EXPECT_FALSE(Global::use<MonthActivityManager>().getIsOpen());
     const std::string key(MainUIDefine::HEROSELLTTIP);
     EXPECT_TRUE(TipSources::getTipVisible(key));
     qz_net::month_act_buy_tag_update_s2c bt;

@@ -3,6 +3,7 @@
 // hooks), the reward and hero windows recorded on blank layouts, and small tables of login-gift
 // days, packs with their layout types, and a featured hero.
 #include "core/FeatureSetup.h"
+#include "core/Global.h"
 #include "core/assets/PathManager.h"
 #include "engine/Prefab.h"
 #include "engine/Time.h"
@@ -61,7 +62,7 @@ protected:
         engine::Time::setWallClock(int64_t{1767225600} * 1000, 0);
         for (const char* name : {"BoxSuccessWnd", "RideInfoWnd", "BarRecuitWnd"}) {
             registerWnd(name);
-            for (const std::string& path : pathManager().getWndPrefabPath(name)) {
+            for (const std::string& path : Global::use<PathManager>().getWndPrefabPath(name)) {
                 assets->templates[path] = engine::PrefabIO::blank(path);
             }
         }
@@ -118,7 +119,7 @@ protected:
     }
     static std::vector<int32_t> order() {
         std::vector<int32_t> ids;
-        for (const auto& p : limitPacketManager().data().getOrderedPackInfos()) {
+        for (const auto& p : Global::use<LimitPacketManager>().data().getOrderedPackInfos()) {
             ids.push_back(p->p_chargeid);
         }
         return ids;

@@ -34,17 +34,17 @@ protected:
     NewGiftWnd* openGift() {
         openWnd(NewGiftManager::WND);
         frames(3);
-        return newGiftManager().m_wnd.get();
+        return Global::use<NewGiftManager>().m_wnd.get();
     }
     LimitPacketWnd* openPacks() {
         openWnd(LimitPacketManager::WND);
         frames(3);
-        return limitPacketManager().m_wnd.get();
+        return Global::use<LimitPacketManager>().m_wnd.get();
     }
     MonthActivityWnd* openOffer() {
         openWnd(MonthActivityManager::WND);
         frames(2);
-        return monthActivityManager().m_wnd.get();
+        return Global::use<MonthActivityManager>().m_wnd.get();
     }
 };
 
@@ -102,12 +102,13 @@ TEST_F(OffersWindowsTest, TheGiftWindowOpensOnTheFirstDayNotReceivedAndFollowsCl
     all.recved_list = {1, 2, 3};
     receive(all);
     EXPECT_TRUE(shown(c3, "getBtn"));
-    EXPECT_TRUE(newGiftManager().getIsAllGet());
+    EXPECT_TRUE(Global::use<NewGiftManager>().getIsAllGet());
     release(widget::childAt(w->gameObject(), "closeBtn"));
     frames(3);
-    EXPECT_FALSE(newGiftManager().m_wnd);
+    EXPECT_FALSE(Global::use<NewGiftManager>().m_wnd);
     ASSERT_TRUE(openGift());
-    EXPECT_EQ(newGiftManager().m_wnd->getFirstcangetData(), 0) << "all received: the list starts at the top";
+    EXPECT_EQ(Global::use<NewGiftManager>().m_wnd->getFirstcangetData(), 0)
+        << "all received: the list starts at the top";
 }
 
 TEST_F(OffersWindowsTest, OnePackShowsNoArrowsNorHint) {
@@ -118,7 +119,7 @@ TEST_F(OffersWindowsTest, OnePackShowsNoArrowsNorHint) {
     EXPECT_FALSE(shown(root, "leftSp"));
     EXPECT_FALSE(shown(root, "rightSp"));
     EXPECT_FALSE(shown(root, "slide"));
-    EXPECT_TRUE(limitPacketManager().getIsOpenCheck());
+    EXPECT_TRUE(Global::use<LimitPacketManager>().getIsOpenCheck());
     LimitPacketCell* cell = w->cellOf(8);
     ASSERT_TRUE(cell);
     GameObject* p = widget::childAt(cell->gameObject(), "node/rolepanel");
@@ -153,7 +154,7 @@ TEST_F(OffersWindowsTest, PacksOpenOnTheFirstUnboughtPageAndTheHintCountsAsSeen)
     GameObject* root = w->gameObject();
     EXPECT_EQ(w->grid()->CrtPage(), 3);
     EXPECT_FALSE(shown(root, "slide")) << "opening on a later page hides the hint at once";
-    EXPECT_TRUE(limitPacketManager().data().getIsCheckedLimit());
+    EXPECT_TRUE(Global::use<LimitPacketManager>().data().getIsCheckedLimit());
     EXPECT_TRUE(shown(root, "leftSp"));
     EXPECT_FALSE(shown(root, "rightSp")) << "the last page";
     LimitPacketCell* bought = w->cellOf(10);
@@ -215,7 +216,7 @@ TEST_F(OffersWindowsTest, TheSlideHintShowsOnPageOneUntilThePlayerPages) {
     frames(20, 50.0);
     EXPECT_EQ(w->grid()->CrtPage(), 2);
     EXPECT_FALSE(shown(root, "slide"));
-    EXPECT_TRUE(limitPacketManager().getIsCheckedLimit());
+    EXPECT_TRUE(Global::use<LimitPacketManager>().getIsCheckedLimit());
     EXPECT_TRUE(shown(root, "leftSp"));
     EXPECT_FALSE(shown(root, "rightSp"));
 }
@@ -358,15 +359,15 @@ TEST_F(OffersWindowsTest, TheRecommendationLeadsToTheOffer) {
     offer(1, 100, 300101, {}, 0);
     WorldMapHooks::get().monthActivityFirstJoin();
     frames(3);
-    auto& rec = monthActivityManager().m_recomentwnd;
+    auto& rec = Global::use<MonthActivityManager>().m_recomentwnd;
     ASSERT_TRUE(rec);
     GameObject* root = rec->gameObject();
     EXPECT_EQ(text(root, "nameLb"), "Six");
     EXPECT_FALSE(shown(root, "roleTexture")) << "no portrait resource: the portrait stays hidden";
     click(widget::childAt(root, "goBtn"));
     frames(3);
-    EXPECT_FALSE(monthActivityManager().m_recomentwnd);
-    EXPECT_TRUE(monthActivityManager().m_wnd);
+    EXPECT_FALSE(Global::use<MonthActivityManager>().m_recomentwnd);
+    EXPECT_TRUE(Global::use<MonthActivityManager>().m_wnd);
 }
 
 } // namespace

@@ -27,9 +27,9 @@ protected:
             "28": {"id": "28", "open_type": 1, "level": 30, "isneedwnd": 1}
         }})");
     }
-    FunctionOpenManager& gate() { return functionOpenManager(); }
+    FunctionOpenManager& gate() { return Global::use<FunctionOpenManager>(); }
     std::vector<std::string> tips() {
-        auto& l = flyWordManager().m_tipsList;
+        auto& l = Global::use<FlyWordManager>().m_tipsList;
         std::vector<std::string> out(l.begin(), l.end());
         l.clear();
         return out;

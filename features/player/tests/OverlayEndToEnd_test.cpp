@@ -44,15 +44,15 @@ protected:
         // network manager, the overlay, the dialog service with the real message box.
         session.wire(scheduler->gameObject());
         Global::install<LoadingManager>();
-        Global::netWorkMgr = NetWorkManager::Instance();
+        Global::install<NetWorkManager>();
         installLowerLayerHooks();
         installLoginServices();
         installPlayerServices();
         // The game restarts on the next frame, after the dialog's button is done.
         Services<NetHooks>::get().restartGame = [this](bool) { ++restarts; };
         overlayTemplate = engine::PrefabIO::blank("Prefabs/UI/Loading/LoadingWnd.prefab");
-        Global::loadingMgr->createLoadingLayer(overlayTemplate.get());
-        overlay = Global::loadingMgr->getWnd();
+        Global::get<LoadingManager>()->createLoadingLayer(overlayTemplate.get());
+        overlay = Global::get<LoadingManager>()->getWnd();
         ASSERT_TRUE(overlay);
         ASSERT_TRUE(session.startPeer());
         peer = session.peer.get();
@@ -64,7 +64,7 @@ protected:
 
     // What the game's restart does to the session: every manager cleaned, then a fresh start.
     void restartSession() {
-        Global::netWorkMgr->clear();
+        Global::get<NetWorkManager>()->clear();
         for (auto& m : *Global::m_managerList) {
             m->doClean();
         }
@@ -76,17 +76,18 @@ protected:
         return testing::PeerSession::runRealTime([this](double ms) { frame(ms); }, pred, realMs);
     }
     MessageBox* failureDialog() {
-        return Global::dialogMgr ? dynamic_cast<MessageBox*>(Global::dialogMgr->topDialog()) : nullptr;
+        return Global::get<DialogManager>() ? dynamic_cast<MessageBox*>(Global::get<DialogManager>()->topDialog())
+                                            : nullptr;
     }
     // Joins a role with the overlay up for the join, its reply lost on the way.
     void joinWithTheReplyLost() {
         peer->setHttpFaults({.dropConnection = true});
-        Global::loadingMgr->ShowLoading(T::JOIN_GAME);
-        Global::netWorkMgr->SendMsg(qz_net::role_join_game_c2s(42, std::string()), true, true);
+        Global::get<LoadingManager>()->ShowLoading(T::JOIN_GAME);
+        Global::get<NetWorkManager>()->SendMsg(qz_net::role_join_game_c2s(42, std::string()), true, true);
         ASSERT_TRUE(runRealTime([&] { return failureDialog() != nullptr; }));
     }
     bool hasJob(T type) {
-        for (const auto& j : Global::loadingMgr->getLoading()) {
+        for (const auto& j : Global::get<LoadingManager>()->getLoading()) {
             if (j.p_type == type) {
                 return true;
             }
@@ -116,8 +117,8 @@ TEST_F(OverlayEndToEndTest, ReturningToLoginFromTheFailureDialogClearsAJobWhoseH
     restartSession();
     frames(3);
     EXPECT_FALSE(overlay); // the old session's overlay is gone with its manager
-    EXPECT_TRUE(Global::loadingMgr->getLoading().empty());
-    EXPECT_FALSE(Global::loadingMgr->isInSceneLoading());
+    EXPECT_TRUE(Global::get<LoadingManager>()->getLoading().empty());
+    EXPECT_FALSE(Global::get<LoadingManager>()->isInSceneLoading());
 }
 
 TEST_F(OverlayEndToEndTest, ContinuingFromTheFailureDialogSendsTheRequestAgain) {
@@ -130,11 +131,11 @@ TEST_F(OverlayEndToEndTest, ContinuingFromTheFailureDialogSendsTheRequestAgain) 
     ASSERT_TRUE(runRealTime([&] { return !hasJob(T::MSG); }));
     EXPECT_GT(peer->requests().size(), sent);
     EXPECT_EQ(restarts, 0);
-    EXPECT_FALSE(Global::dialogMgr->topDialog());
+    EXPECT_FALSE(Global::get<DialogManager>()->topDialog());
     // Only the join's own answer ends its job; until then the overlay stays.
     EXPECT_TRUE(hasJob(T::JOIN_GAME));
     EXPECT_TRUE(overlay->isShow());
-    Global::loadingMgr->HideLoading(T::JOIN_GAME);
+    Global::get<LoadingManager>()->HideLoading(T::JOIN_GAME);
     EXPECT_FALSE(overlay->isShow());
 }
 

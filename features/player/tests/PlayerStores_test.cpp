@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(PlayerStoresTest, TheInitialisationStoresQuietlyAndEveryUpdateCallsItsListenersInMessageOrder) {
-    MainCharManager& mc = mainCharManager();
+    MainCharManager& mc = Global::use<MainCharManager>();
     EXPECT_EQ(mc.getAttrValueInt32(A::ATTR_SELF_GOLD), 0);
     EXPECT_TRUE(mc.getAttrValue(A::ATTR_NAME).isNull());
     EXPECT_FALSE(mc.getIsSelf(77));
@@ -82,7 +82,7 @@ TEST_F(PlayerStoresTest, TheInitialisationStoresQuietlyAndEveryUpdateCallsItsLis
 }
 
 TEST_F(PlayerStoresTest, AListenerThatThrowsLeavesTheRestOfTheUpdateApplied) {
-    MainCharManager& mc = mainCharManager();
+    MainCharManager& mc = Global::use<MainCharManager>();
     mc.registerPropertyFunc(A::ATTR_SELF_GOLD,
                             World::AttrListener(&token1, [](int32_t, const AttrValue&, const AttrValue&) {
                                 throw std::runtime_error("display gone");
@@ -100,22 +100,22 @@ TEST_F(PlayerStoresTest, AListenerThatThrowsLeavesTheRestOfTheUpdateApplied) {
 TEST_F(PlayerStoresTest, StaminaCapAndTipFollowTheLordLevelAndTheThreshold) {
     tables.feed(R"({"level_proto": {"12": {"max_phy": 140}}, "common_data_proto": {"4": {"value": 120}}})");
     setLordLevel(12);
-    EXPECT_EQ(mainCharManager().getMaxPhyValue(), 140);
+    EXPECT_EQ(Global::use<MainCharManager>().getMaxPhyValue(), 140);
     struct Case {
         int32_t stamina;
         bool over;
     };
     for (Case c : {Case{119, false}, Case{120, true}, Case{121, true}}) {
-        mainCharManager().getMainCharData()->init(A::ATTR_SELF_PHYSICAL, c.stamina);
-        EXPECT_EQ(mainCharManager().getIsOverPhyTip(), c.over) << c.stamina;
+        Global::use<MainCharManager>().getMainCharData()->init(A::ATTR_SELF_PHYSICAL, c.stamina);
+        EXPECT_EQ(Global::use<MainCharManager>().getIsOverPhyTip(), c.over) << c.stamina;
     }
     setLordLevel(13); // no row: 0, logged
-    EXPECT_EQ(mainCharManager().getMaxPhyValue(), 0);
+    EXPECT_EQ(Global::use<MainCharManager>().getMaxPhyValue(), 0);
     EXPECT_NE(logText().find("level_proto has no row 13"), std::string::npos);
 }
 
 TEST_F(PlayerStoresTest, LordListenersFollowTheLordWhenTheRosterHandsOverANewBag) {
-    MainLordManager& lord = mainLordManager();
+    MainLordManager& lord = Global::use<MainLordManager>();
     lord.registerPropertyFunc(A::ATTR_LEVEL, recorder(&token1, "level"));
     int replaced = 0;
     auto c = lord.onLordDataReplaced.connect([&] { ++replaced; });

@@ -48,9 +48,7 @@ protected:
         for (auto& m : *Global::m_managerList) {
             m->doClean();
         }
-        if (QZNetLib::NetMsgDispatch::hasInstance()) {
-            QZNetLib::NetMsgDispatch::Instance()->doClean();
-        }
+        QZNetLib::NetMsgDispatch::dropInstance();
         PlayerHooks::reset();
         TipSources::clear();
         GuideTargets::clear();
@@ -58,23 +56,19 @@ protected:
         WndTest::TearDown();
         // A floating-text manager made after the clean-up above (a tip flown by a window that
         // closed with the test) is outside the registry's list; it goes too, with its tips.
-        if (FlyWordManager::hasInstance()) {
-            FlyWordManager::Instance()->doClean();
-        }
+        FlyWordManager::dropInstance();
         // Likewise the player's manager, which a cell that listened to an attribute asks for again
         // to stop listening, and the message dispatch its constructor subscribes to. Made outside
         // the registry, they would be the next test's, and a game start there would take up a
         // player manager whose subscriptions no longer reach the messages it receives.
-        if (MainCharManager::hasInstance()) {
-            MainCharManager::Instance()->doClean();
-        }
-        if (QZNetLib::NetMsgDispatch::hasInstance()) {
-            QZNetLib::NetMsgDispatch::Instance()->doClean();
-        }
+        MainCharManager::dropInstance();
+        QZNetLib::NetMsgDispatch::dropInstance();
     }
 
     template <class M> void receive(const M& msg) { QZNetLib::NetMsgDispatch::Instance()->DispatchEvnet(msg); }
-    void setLordLevel(int16_t level) { mainLordManager().getMainLordData()->init(AttrKeyDefine::ATTR_LEVEL, level); }
+    void setLordLevel(int16_t level) {
+        Global::use<MainLordManager>().getMainLordData()->init(AttrKeyDefine::ATTR_LEVEL, level);
+    }
     void record(std::string s) { seen.push_back(std::move(s)); }
     // Opens by name and runs frames until the window shows (or a limit).
     BaseWnd* openWnd(std::string_view name, const Args& args = {}) {

@@ -29,11 +29,11 @@ bool activeAt(GameObject* root, std::string_view path) {
 class SharedPopupsTest : public testing::PlayerTest {
 protected:
     MessageBox* showDialog(const DialogArgs& a) {
-        dialogManager().ShowCommonDialog(a);
-        for (int i = 0; i < 10 && !dialogManager().commonDialog(); ++i) {
+        Global::use<DialogManager>().ShowCommonDialog(a);
+        for (int i = 0; i < 10 && !Global::use<DialogManager>().commonDialog(); ++i) {
             frame();
         }
-        return dynamic_cast<MessageBox*>(dialogManager().commonDialog());
+        return dynamic_cast<MessageBox*>(Global::use<DialogManager>().commonDialog());
     }
     // After the close effect (0.1 s) has run.
     bool dialogOpen() {
@@ -144,7 +144,7 @@ protected:
         return dynamic_cast<MultiUseWnd*>(pw->getWndByname(WndNameDefine::MULTI_USE_WND));
     }
     std::vector<std::string> tips() {
-        auto& l = flyWordManager().m_tipsList;
+        auto& l = Global::use<FlyWordManager>().m_tipsList;
         std::vector<std::string> out(l.begin(), l.end());
         l.clear();
         return out;
@@ -253,7 +253,7 @@ protected:
         return dynamic_cast<CommonResAndTimeCostWnd*>(pw->getWndByname(WndNameDefine::COMMON_RESANDTIME_COST));
     }
     void own(int32_t resType, int64_t amount) {
-        mainCharManager().getMainCharData()->init(ResourceTypeDefine::getTabType(resType), amount);
+        Global::use<MainCharManager>().getMainCharData()->init(ResourceTypeDefine::getTabType(resType), amount);
     }
 };
 
@@ -325,12 +325,12 @@ TEST_F(CostWindowTest, ConfirmRunsTheActionAndTheTickStaysForTheRun) {
     EXPECT_TRUE(w->m_tipnode->activeSelf());
     EXPECT_FALSE(w->m_choosesp->activeSelf());
     click(w->gameObject()->findChild("Node/tipnode/selectbtn"));
-    EXPECT_TRUE(dialogManager().getResAndTimeTag());
+    EXPECT_TRUE(Global::use<DialogManager>().getResAndTimeTag());
     EXPECT_TRUE(w->m_choosesp->activeSelf());
     release(w->gameObject()->findChild("Node/closeBtn")); // closed without confirming: the tick stays
     frames(3);
     EXPECT_EQ(confirmed, 0);
-    EXPECT_TRUE(dialogManager().getResAndTimeTag());
+    EXPECT_TRUE(Global::use<DialogManager>().getResAndTimeTag());
 
     w = open(data);
     ASSERT_TRUE(w);

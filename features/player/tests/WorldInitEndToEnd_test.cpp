@@ -28,7 +28,7 @@ TEST_F(WorldInitEndToEndTest, ThePlayersAttributesArriveWithTheFirstEntry) {
         role.copper = 9876543210;
     }
     ASSERT_TRUE(bootToWorld()) << trace();
-    MainCharManager& mc = mainCharManager();
+    MainCharManager& mc = Global::use<MainCharManager>();
     EXPECT_EQ(mc.getAttrValueInt32(3005), 4321);
     EXPECT_EQ(mc.getAttrValueInt64(4005), 9876543210);
     EXPECT_TRUE(mc.getIsSelf(LoginData::Instance().roleId));

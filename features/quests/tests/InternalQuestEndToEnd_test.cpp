@@ -68,8 +68,8 @@ protected:
 
 TEST_F(InternalQuestEndToEndTest, AQuestIsAcceptedRunsInItsQueueAndIsDelivered) {
     ASSERT_TRUE(bootToWorld()) << trace();
-    CommonTaskManager& m = *Global::commonTaskMgr;
-    ConstructQueueManager& q = *Global::constructMgr;
+    CommonTaskManager& m = *Global::get<CommonTaskManager>();
+    ConstructQueueManager& q = *Global::get<ConstructQueueManager>();
     ASSERT_TRUE(runUntil([&] { return m.data().getInternalTaskData().size() == 2; })) << trace();
 
     pw->open("CommconTaskWnd", {});
@@ -112,7 +112,7 @@ TEST_F(InternalQuestEndToEndTest, AQuestIsAcceptedRunsInItsQueueAndIsDelivered) 
 TEST_F(InternalQuestEndToEndTest, AQuestThatCannotStartIsRefusedAndNothingChanges) {
     answers->with([](peer::PeerInternalQuestWorld& w) { w.quests[1].status = 0; });
     ASSERT_TRUE(bootToWorld()) << trace();
-    CommonTaskManager& m = *Global::commonTaskMgr;
+    CommonTaskManager& m = *Global::get<CommonTaskManager>();
     ASSERT_TRUE(runUntil([&] { return m.data().getInternalTaskData().size() == 2; })) << trace();
     m.AcceptTask(2);
     ASSERT_TRUE(runUntil([&] {

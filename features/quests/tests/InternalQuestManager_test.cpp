@@ -94,7 +94,7 @@ TEST_F(InternalQuestManagerTest, TheTipShowsForAFinishedQuestOrACollectableAchie
     receive(up);
     EXPECT_TRUE(quests().data().CanRewardTask());
     EXPECT_TRUE(TipSources::getTipVisible("CommonTaskTip"));
-    EXPECT_TRUE(flyWordManager().m_residList.empty());
+    EXPECT_TRUE(Global::use<FlyWordManager>().m_residList.empty());
 
     // The rewards of a collected quest fly from where it was collected.
     quests().m_flyEffectStartPos = engine::Vector3{1, 2, 0};
@@ -104,8 +104,8 @@ TEST_F(InternalQuestManagerTest, TheTipShowsForAFinishedQuestOrACollectableAchie
     item.count = 1;
     up.items = {item};
     receive(up);
-    ASSERT_EQ(flyWordManager().m_residList.size(), 1u);
-    EXPECT_EQ(flyWordManager().m_residList.front().p_itemid, 9001);
+    ASSERT_EQ(Global::use<FlyWordManager>().m_residList.size(), 1u);
+    EXPECT_EQ(Global::use<FlyWordManager>().m_residList.front().p_itemid, 9001);
     EXPECT_FALSE(TipSources::getTipVisible("CommonTaskTip"));
 }
 

@@ -95,7 +95,7 @@ protected:
         m.refresh_left = refreshLeft;
         receive(m);
     }
-    CommonTaskManager& quests() { return *Global::commonTaskMgr; }
+    CommonTaskManager& quests() { return *Global::get<CommonTaskManager>(); }
 
     int32_t scene = 10002;
     std::set<int32_t> locked;

@@ -69,7 +69,7 @@ protected:
 
 TEST_F(QuestBoardEndToEndTest, ABoardQuestIsAcceptedFinishedAndDelivered) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
-    TaskManager& mgr = *Global::taskMgr;
+    TaskManager& mgr = *Global::get<TaskManager>();
 
     mgr.OpenWnd();
     ASSERT_TRUE(runUntil([&] { return mgr.m_wnd && mgr.m_wnd->p_selectData; })) << trace();
@@ -87,8 +87,8 @@ TEST_F(QuestBoardEndToEndTest, ABoardQuestIsAcceptedFinishedAndDelivered) {
     // Its field is not open: the accept asks first, and the confirmation sends it.
     ASSERT_TRUE(wnd.m_infoPanel);
     click(wnd.m_infoPanel->m_acceptBtn.get());
-    ASSERT_TRUE(runUntil([&] { return dialogManager().commonDialog() != nullptr; })) << trace();
-    auto* box = dynamic_cast<MessageBox*>(dialogManager().commonDialog());
+    ASSERT_TRUE(runUntil([&] { return Global::use<DialogManager>().commonDialog() != nullptr; })) << trace();
+    auto* box = dynamic_cast<MessageBox*>(Global::use<DialogManager>().commonDialog());
     ASSERT_TRUE(box);
     ASSERT_TRUE(box->data());
     ASSERT_TRUE(box->data()->btnLeftFunc);
@@ -96,7 +96,7 @@ TEST_F(QuestBoardEndToEndTest, ABoardQuestIsAcceptedFinishedAndDelivered) {
     ASSERT_TRUE(runUntil([&] { return mgr.getIshaveTaskByProtoId(3); })) << trace();
     EXPECT_FALSE(mgr.data().getTaskVoById(12)) << "the board gave the quest away";
     // The main screen's quest tip, empty until now, shows the quest taken.
-    MainUIWnd* screen = uiCenterManager().getMainWnd();
+    MainUIWnd* screen = Global::use<UICenterManager>().getMainWnd();
     ASSERT_TRUE(screen);
     engine::GameObject* tipNode = hud::node(screen->nodeOf(HudNode::TopLeft), "TaskMainUITip");
     TaskMainUITip* tip = tipNode ? tipNode->findComponent<TaskMainUITip>() : nullptr;
@@ -123,7 +123,7 @@ TEST_F(QuestBoardEndToEndTest, ABoardQuestIsAcceptedFinishedAndDelivered) {
     EXPECT_FALSE(mgr.getIshaveTaskByProtoId(3));
     EXPECT_FALSE(wnd.p_selectData) << "no own quest is left to show";
 
-    popWindowManager().hide(QuestBoardNames::TASK_WND, {});
+    Global::use<PopWindowManager>().hide(QuestBoardNames::TASK_WND, {});
     ASSERT_TRUE(runUntil([&] { return !mgr.m_wnd; })) << trace();
     runUntil([&] {
         int32_t closes = 0;

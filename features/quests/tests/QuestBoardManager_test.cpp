@@ -14,7 +14,9 @@ using R = TaskDefine::TaskConditionResult;
 
 class QuestBoardManagerTest : public testing::QuestTest {
 protected:
-    void setMoney(int64_t v) { mainCharManager().getMainCharData()->init(AttrKeyDefine::ATTR_SELF_COPPER, v); }
+    void setMoney(int64_t v) {
+        Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_SELF_COPPER, v);
+    }
 };
 
 TEST_F(QuestBoardManagerTest, RewardsLeaveOutEmptyPairsAndTheFinishTipListsThem) {

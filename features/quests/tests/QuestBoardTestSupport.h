@@ -52,11 +52,11 @@ protected:
         PlayerTest::TearDown();
         engine::Time::useSystemWallClock();
     }
-    TaskManager& mgr() { return *Global::taskMgr; }
+    TaskManager& mgr() { return *Global::get<TaskManager>(); }
     TaskData& data() { return mgr().data(); }
     void later(int32_t s) { engine::Time::setWallClock(engine::Time::utcNowMs() + int64_t{s} * 1000, 0); }
     std::vector<std::string> tips() {
-        auto& l = flyWordManager().m_tipsList;
+        auto& l = Global::use<FlyWordManager>().m_tipsList;
         std::vector<std::string> out(l.begin(), l.end());
         l.clear();
         return out;

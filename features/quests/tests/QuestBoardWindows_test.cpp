@@ -166,7 +166,7 @@ TEST_F(QuestBoardWindowsTest, ThePanelShowsRewardsGoalsAndTheRightBottom) {
 }
 
 TEST_F(QuestBoardWindowsTest, TheDepositTurnsAsSoonAsTheMoneyReachesIt) {
-    World::BaseData& player = *mainCharManager().getMainCharData();
+    World::BaseData& player = *Global::use<MainCharManager>().getMainCharData();
     player.init(AttrKeyDefine::ATTR_SELF_COPPER, int64_t{10});
     receive(qz_net::quest_return_list_s2c({questRec(10, 1)}, 60, 2));
     for (int i = 0; i < 10 && !board(); ++i) {

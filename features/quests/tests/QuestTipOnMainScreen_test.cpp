@@ -35,11 +35,11 @@ protected:
     // The city's main screen, shown; its quest tip's node.
     engine::GameObject* showCity() {
         bool done = false;
-        uiCenterManager().changeMainUI(1, [&done] { done = true; });
+        Global::use<UICenterManager>().changeMainUI(1, [&done] { done = true; });
         for (int i = 0; i < 20 && !done; ++i) {
             frame();
         }
-        MainUIWnd* screen = uiCenterManager().getMainWnd();
+        MainUIWnd* screen = Global::use<UICenterManager>().getMainWnd();
         return done && screen ? hud::node(screen->nodeOf(HudNode::TopLeft), "TaskMainUITip") : nullptr;
     }
     static std::string shown(const TaskMainUITip& tip) {

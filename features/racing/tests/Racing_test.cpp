@@ -34,7 +34,7 @@ protected:
         Global::install<RacingManager>();
         setNow(1'000'000);
     }
-    RacingManager& racing() { return *Global::racingMgr; }
+    RacingManager& racing() { return *Global::get<RacingManager>(); }
     static void setNow(int64_t seconds) { engine::Time::setWallClock(seconds * 1000, 0); }
     static bool button() {
         return TipSources::getTipVisible(MainUITipKeys::button(std::string(MainUIDefine::RACINGBTN)));

@@ -46,14 +46,12 @@ protected:
     void TearDown() override {
         ClientHarness::TearDown();
         ranks.reset();
-        if (PopWindowManager::hasInstance()) {
-            PopWindowManager::Instance()->doClean();
-        }
+        PopWindowManager::dropInstance();
     }
     template <class Fn> bool peerSays(Fn fn) {
         bool ok = false;
         ranks->with([&](peer::PeerRankWorld& w) { ok = fn(w); });
-        return ok && !Global::httpClietnMgr->inFlight();
+        return ok && !Global::get<HttpClientManager>()->inFlight();
     }
     std::unique_ptr<peer::RankAnswers> ranks;
 };
@@ -62,7 +60,7 @@ TEST_F(RankEndToEndTest, OpensTheOverviewAndALikesListOnce) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
     ASSERT_TRUE(GuideHooks::get().send_rank_query_self_indexs_c2s);
     GuideHooks::get().send_rank_query_self_indexs_c2s();
-    RankManager& mgr = rankManager();
+    RankManager& mgr = Global::use<RankManager>();
     ASSERT_TRUE(runUntil([&] { return bool(mgr.m_rankwnd) && mgr.m_rankwnd->rows().size() == 2u; })) << trace();
     RankWnd& wnd = *mgr.m_rankwnd;
     ASSERT_TRUE(runUntil([&] { return wnd.grid()->GetCellById(GridDataId(int64_t{5})) != nullptr; })) << trace();

@@ -56,7 +56,7 @@ protected:
         Global::install<RankManager>();
         registerRankWindows();
     }
-    RankManager& rank() { return *Global::rankMgr; }
+    RankManager& rank() { return *Global::get<RankManager>(); }
     template <class Pred> bool runUntil(Pred pred) {
         for (int i = 0; i < 20 && !pred(); ++i) {
             frame();

@@ -70,7 +70,7 @@ protected:
     }
     static bool shown(engine::GameObject* go) { return go && go->activeInHierarchy(); }
     std::vector<std::string> tips() const {
-        const auto& l = flyWordManager().m_tipsList;
+        const auto& l = Global::use<FlyWordManager>().m_tipsList;
         return {l.begin(), l.end()};
     }
 };

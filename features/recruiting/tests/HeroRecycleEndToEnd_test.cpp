@@ -56,8 +56,10 @@ protected:
         ClientHarness::TearDown();
     }
     NewBarRecycleWnd* open() {
-        popWindowManager().open(NewBarWndNames::RECYCLE, {});
-        for (int i = 0; i < 10 && !(newBarManager().m_recyclewnd && newBarManager().m_recyclewnd->m_ishavedata); ++i) {
+        Global::use<PopWindowManager>().open(NewBarWndNames::RECYCLE, {});
+        for (int i = 0; i < 10 && !(Global::use<NewBarManager>().m_recyclewnd &&
+                                    Global::use<NewBarManager>().m_recyclewnd->m_ishavedata);
+             ++i) {
             for (const auto& names : assets->requests) {
                 if (!names.empty() && names[0].find("BarRecycleWnd") != std::string::npos &&
                     !assets->templates.count(names[0])) {
@@ -70,7 +72,7 @@ protected:
             }
             frame();
         }
-        return dynamic_cast<NewBarRecycleWnd*>(newBarManager().m_recyclewnd.get());
+        return dynamic_cast<NewBarRecycleWnd*>(Global::use<NewBarManager>().m_recyclewnd.get());
     }
     static size_t listed(NewBarRecycleWnd* w) {
         const GridDataList* d = w->m_grid ? w->m_grid->getDatas() : nullptr;
@@ -83,7 +85,7 @@ protected:
 
 TEST_F(HeroRecycleEndToEndTest, ASoldHeroLeavesTheListAndItsStonesArrive) {
     ASSERT_TRUE(bootToWorld()) << trace();
-    ASSERT_TRUE(heroInfoManager().getHeroDataById(501));
+    ASSERT_TRUE(Global::use<HeroInfoManager>().getHeroDataById(501));
     NewBarRecycleWnd* w = open();
     ASSERT_TRUE(w);
     ASSERT_EQ(listed(w), 2u);
@@ -95,10 +97,10 @@ TEST_F(HeroRecycleEndToEndTest, ASoldHeroLeavesTheListAndItsStonesArrive) {
     w->onSell();
 
     ASSERT_TRUE(runUntil([&] { return listed(w) == 1u; })) << trace();
-    EXPECT_FALSE(heroInfoManager().getHeroDataById(501));
+    EXPECT_FALSE(Global::use<HeroInfoManager>().getHeroDataById(501));
     EXPECT_TRUE(w->chosenHeroes().empty());
     EXPECT_EQ(w->m_sellLb->text(), "0");
-    EXPECT_EQ(mainCharManager().getAttrValueInt32(A::ATTR_SELF_FUSHI), 5);
+    EXPECT_EQ(Global::use<MainCharManager>().getAttrValueInt32(A::ATTR_SELF_FUSHI), 5);
     const auto& tips = tipsShown();
     EXPECT_NE(std::find_if(tips.begin(), tips.end(),
                            [](const std::string& t) { return t.rfind("NEW_BAR_SELL_SUCCESS_TIP_STR", 0) == 0; }),

@@ -189,7 +189,7 @@ TEST_F(HeroRecycleWndTest, APortraitTapShowsTheHeroOrMountDisplayOnly) {
     EXPECT_EQ(std::any_cast<std::string>(opened[0][0]), "RoleWnd");
     ASSERT_EQ(opened[0].size(), 6u);
     const int32_t place = std::any_cast<int32_t>(opened[0][1]);
-    std::vector<World::BaseDataPtr> all = heroInfoManager().getAllHeroData();
+    std::vector<World::BaseDataPtr> all = Global::use<HeroInfoManager>().getAllHeroData();
     ASSERT_TRUE(place >= 1 && place <= static_cast<int32_t>(all.size()));
     EXPECT_EQ(std::any_cast<int32_t>(opened[0][2]), 0);
     EXPECT_TRUE(std::any_cast<bool>(opened[0][3])) << "the player's own heroes";
@@ -226,10 +226,10 @@ protected:
         return testing::PeerSession::runRealTime([this](double ms) { frame(ms); }, pred);
     }
     MessageBox* dialog() {
-        for (int i = 0; i < 10 && !dialogManager().commonDialog(); ++i) {
+        for (int i = 0; i < 10 && !Global::use<DialogManager>().commonDialog(); ++i) {
             frame();
         }
-        return dynamic_cast<MessageBox*>(dialogManager().commonDialog());
+        return dynamic_cast<MessageBox*>(Global::use<DialogManager>().commonDialog());
     }
 
     testing::PeerSession session;
@@ -271,7 +271,7 @@ TEST_F(RecycleSaleTest, OnlyAnAdvancedOrFiveStarChoiceAsksFirst) {
     w->OnAddHero(41, true, 2);
     w->OnAddHero(40, true, 2);
     w->onSell();
-    EXPECT_FALSE(dialogManager().commonDialog());
+    EXPECT_FALSE(Global::use<DialogManager>().commonDialog());
     ASSERT_TRUE(runRealTime([&] { return !sales().empty(); }));
     EXPECT_EQ(sales().front(), (std::vector<int64_t>{41, 40}));
 }

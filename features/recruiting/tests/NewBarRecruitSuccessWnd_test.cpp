@@ -57,7 +57,7 @@ TEST_F(NewBarRecruitSuccessWndTest, SingleResultRevealsOnItsTimetable) {
     assets->templates[PathManager::getUIEffectsPath("zhaomofanpai_zika_UI")] =
         engine::AssetRef<engine::GameObject>(fx.get());
     auto tintOf = [](NewBarRecruitSuccessWnd* w, const char* part) {
-        auto made = Global::uiEffectMgr->getFXByKey(w->effectKey());
+        auto made = Global::get<UIParticleEffectManager>()->getFXByKey(w->effectKey());
         engine::GameObject* p = made && made->p_go ? BaseWnd::findChild(made->p_go.get(), part) : nullptr;
         auto* ps = p ? p->GetComponent<engine::ParticleSystem>() : nullptr;
         return ps ? ps->startColor : engine::Color(0, 0, 0, 0);

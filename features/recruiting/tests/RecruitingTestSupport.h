@@ -114,7 +114,7 @@ inline bool serveTavernLayouts(FakeAssets& assets, const TavernStage& stage) {
     const std::pair<const char*, const char*> own[] = {
         {"BarWnd", "BarNewWnd"}, {"BarCardWnd", "BarCardWnd"}, {"BarRecruitSuccessWnd", "BarRecruitSuccessWnd"}};
     for (const auto& [wnd, file] : own) {
-        auto paths = pathManager().getWndPrefabPath(wnd);
+        auto paths = Global::use<PathManager>().getWndPrefabPath(wnd);
         auto layout = barLayout(file);
         if (!layout || paths.size() < 3) {
             return false;
@@ -162,8 +162,8 @@ protected:
     }
     static void setClock(int64_t seconds) { engine::Time::setWallClock(seconds * 1000, 0); }
     void serveTavernLayouts(const TavernStage& stage) { ASSERT_TRUE(testing::serveTavernLayouts(*assets, stage)); }
-    NewBarManager& bar() { return *Global::newbarMgr; }
-    NewBarData& barData() { return Global::newbarMgr->data(); }
+    NewBarManager& bar() { return *Global::get<NewBarManager>(); }
+    NewBarData& barData() { return Global::get<NewBarManager>()->data(); }
 
     int32_t discount = 1000;
     bool scoreTableTip = false;

@@ -64,8 +64,8 @@ protected:
     void TearDown() override {
         // The tavern's windows close before the client goes: one left open at the harness's
         // clean-up holds the next test's window queue.
-        if (Global::popWndMgr) {
-            Global::popWndMgr->hideAll();
+        if (Global::get<PopWindowManager>()) {
+            Global::get<PopWindowManager>()->hideAll();
             frames(5);
         }
         tavern.reset();
@@ -76,7 +76,7 @@ protected:
         NewBarHooks::install(savedBar);
         MainUIHooks::install(savedMainUI);
     }
-    NewBarManager& bar() { return *Global::newbarMgr; }
+    NewBarManager& bar() { return *Global::get<NewBarManager>(); }
     NewBarRecruitWnd* recruit() { return dynamic_cast<NewBarRecruitWnd*>(bar().m_recruitwnd.get()); }
     NewBarRecruitSuccessWnd* result() { return dynamic_cast<NewBarRecruitSuccessWnd*>(bar().m_successwnd.get()); }
     static void tap(engine::GameObject* go) {
@@ -101,7 +101,7 @@ protected:
             assetHost = engine::GameObject::Create("AssetManager");
             assetHost->AddComponent<AssetManager>();
         }
-        popWindowManager().open("BarWnd", {int32_t{1}});
+        Global::use<PopWindowManager>().open("BarWnd", {int32_t{1}});
         if (!runUntil([this] { return recruit() && recruit()->isReady(); })) {
             ADD_FAILURE() << "the recruit window did not get ready";
             return nullptr;

@@ -54,9 +54,7 @@ protected:
     void TearDown() override {
         ClientHarness::TearDown();
         table.reset();
-        if (PopWindowManager::hasInstance()) {
-            PopWindowManager::Instance()->doClean();
-        }
+        PopWindowManager::dropInstance();
     }
     template <class Fn> bool peerSays(Fn fn) {
         bool ok = false;
@@ -68,7 +66,7 @@ protected:
 
 TEST_F(ScoreTableEndToEndTest, OpenTurnOnceAndReceiveThePrize) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
-    ScoreTableManager& mgr = scoreTableManager();
+    ScoreTableManager& mgr = Global::use<ScoreTableManager>();
     ASSERT_TRUE(runUntil([&] { return mgr.getIsInActivity(); })) << trace();
     EXPECT_EQ(mgr.data().p_pool.size(), 8u);
 
@@ -95,7 +93,7 @@ TEST_F(ScoreTableEndToEndTest, OpenTurnOnceAndReceiveThePrize) {
     EXPECT_EQ(std::any_cast<const std::vector<bool>&>(shown[4]), std::vector<bool>{true});
 
     EXPECT_EQ(mgr.getSelfTurnTimes(), 1);
-    EXPECT_EQ(mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_SCORE), 15);
+    EXPECT_EQ(Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_SCORE), 15);
     EXPECT_TRUE(peerSays([](auto& w) { return w.turns == std::vector<int32_t>{1} && w.records.size() == 1u; }));
 }
 
@@ -103,7 +101,7 @@ TEST_F(ScoreTableEndToEndTest, OpenTurnOnceAndReceiveThePrize) {
 TEST_F(ScoreTableEndToEndTest, TheTavernTakesItsTenDrawDiscountFromTheRunningEvent) {
     tables.feed(R"({"score_act_ten_recruit_discount_proto": {"1": {"discount": 800}}})");
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
-    ASSERT_TRUE(runUntil([&] { return scoreTableManager().getIsInActivity(); })) << trace();
+    ASSERT_TRUE(runUntil([&] { return Global::use<ScoreTableManager>().getIsInActivity(); })) << trace();
     EXPECT_EQ(NewBarHooks::callOr("score table", &NewBarServices::getTenRecruitDisCount, 1000, 1), 800);
 }
 
@@ -136,7 +134,7 @@ TEST_F(ScoreTableEndToEndTest, AReachedBoxIsReceivedThroughItsWindowAndTheSequen
         w.seqNumbers = {n};
     });
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
-    ScoreTableManager& mgr = scoreTableManager();
+    ScoreTableManager& mgr = Global::use<ScoreTableManager>();
     ASSERT_TRUE(runUntil([&] { return mgr.getIsInActivity(); })) << trace();
     MainUIHooks::get().scoreTableOpenWnd();
     ASSERT_TRUE(runUntil([&] { return bool(mgr.m_scoretablewnd); })) << trace();
@@ -148,7 +146,7 @@ TEST_F(ScoreTableEndToEndTest, AReachedBoxIsReceivedThroughItsWindowAndTheSequen
     watchOpens("BoxSuccessWnd");
     engine::GameObject* box = reached.gameObject()->findChild("boxBtn");
     engine::ui::UIEventListener::get(box)->onClick(box);
-    GoldEggManager& egg = goldEggManager();
+    GoldEggManager& egg = Global::use<GoldEggManager>();
     ASSERT_TRUE(runUntil([&] { return bool(egg.m_targetrewardwnd); })) << trace();
     engine::GameObject* claim = egg.m_targetrewardwnd->gameObject()->findChild("content/getBtn");
     ASSERT_NE(claim, nullptr);

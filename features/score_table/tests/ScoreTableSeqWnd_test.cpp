@@ -77,12 +77,12 @@ protected:
         receive(m);
     }
     ScoreTableSeqWnd* open(std::vector<qz_net::score_table_seq_no> numbers, int32_t from = 1) {
-        scoreTableManager().onOpenScoreTableSeqWnd(from);
+        Global::use<ScoreTableManager>().onOpenScoreTableSeqWnd(from);
         receive(qz_net::score_table_seq_number_s2c(std::move(numbers)));
-        for (int i = 0; i < 10 && !scoreTableManager().m_scoretableseqwnd; ++i) {
+        for (int i = 0; i < 10 && !Global::use<ScoreTableManager>().m_scoretableseqwnd; ++i) {
             frame();
         }
-        return scoreTableManager().m_scoretableseqwnd.get();
+        return Global::use<ScoreTableManager>().m_scoretableseqwnd.get();
     }
     // A row drawn from the window's own row template, whether or not the list has it in view.
     ScoreTableSeqCell* row(ScoreTableSeqWnd* w, const ScoreTableSeqCellVoPtr& data) {
@@ -225,7 +225,7 @@ TEST_F(ScoreTableSeqWndTest, FromTheTavernTheGoButtonLeadsToTheScoreTable) {
     click(go);
     EXPECT_TRUE(pw->isOpen(W::SCORETABLEWND_WND_NAME));
     frames(5);
-    EXPECT_FALSE(scoreTableManager().m_scoretableseqwnd);
+    EXPECT_FALSE(Global::use<ScoreTableManager>().m_scoretableseqwnd);
 }
 
 } // namespace

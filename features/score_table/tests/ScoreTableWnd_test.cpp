@@ -67,7 +67,8 @@ protected:
     }
     ScoreTableWnd* open() { return dynamic_cast<ScoreTableWnd*>(openWnd("ScoreTableWnd")); }
     void setScore(int64_t score) {
-        mainCharManager().UpdateBaseData({qz_net::kvobject(AttrKeyDefine::ATTR_SELF_SCORE, qz_net::KvValue(score))});
+        Global::use<MainCharManager>().UpdateBaseData(
+            {qz_net::kvobject(AttrKeyDefine::ATTR_SELF_SCORE, qz_net::KvValue(score))});
     }
     static engine::ui::UILabel* label(ScoreTableWnd* w, std::string_view path) {
         auto* go = w->gameObject()->findChild(path);

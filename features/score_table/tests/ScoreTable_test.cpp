@@ -60,7 +60,7 @@ protected:
         engine::Time::useSystemWallClock();
         PlayerTest::TearDown();
     }
-    ScoreTableManager& st() { return *Global::scoretableMgr; }
+    ScoreTableManager& st() { return *Global::get<ScoreTableManager>(); }
     qz_net::score_table_init_s2c running() {
         qz_net::score_table_init_s2c m;
         m.act_tag = 1;
@@ -113,7 +113,7 @@ TEST_F(ScoreTableTest, TenDrawUpdateChangesAListedTypeOnlyAndAlwaysRaisesItsEven
     m.act_ten_recruit_times = {{1, 0}};
     receive(m);
     int raised = 0;
-    engine::Connection c = Global::eventcenterMgr->connect(
+    engine::Connection c = Global::get<EventCenterManager>()->connect(
         EventCenterDefine::EventCenterType::SCORE_TABLE_TEN_DRAW_TIMES_CHANGE, [&](const Args&) { ++raised; });
     receive(qz_net::score_table_ten_recruit_times_update_s2c(1, 1));
     EXPECT_EQ(st().getActTenRecruitTimes(1), 1);
@@ -128,10 +128,10 @@ TEST_F(ScoreTableTest, FullStatesRaiseTheirEventsInOrderButTheFirstDoesNot) {
     std::vector<int> raised;
     using E = EventCenterDefine::EventCenterType;
     engine::Connections subs;
-    subs +=
-        Global::eventcenterMgr->connect(E::SCORE_TABLE_INACTIVITY_CHANGE, [&](const Args&) { raised.push_back(62); });
-    subs += Global::eventcenterMgr->connect(E::SCORE_TABLE_TEN_DRAW_TIMES_CHANGE,
-                                            [&](const Args&) { raised.push_back(63); });
+    subs += Global::get<EventCenterManager>()->connect(E::SCORE_TABLE_INACTIVITY_CHANGE,
+                                                       [&](const Args&) { raised.push_back(62); });
+    subs += Global::get<EventCenterManager>()->connect(E::SCORE_TABLE_TEN_DRAW_TIMES_CHANGE,
+                                                       [&](const Args&) { raised.push_back(63); });
     receive(running());
     EXPECT_TRUE(raised.empty());
     EXPECT_TRUE(st().getIsInActivity());

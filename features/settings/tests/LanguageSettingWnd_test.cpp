@@ -61,10 +61,10 @@ protected:
         return out;
     }
     MessageBox* dialog() {
-        for (int i = 0; i < 10 && !dialogManager().commonDialog(); ++i) {
+        for (int i = 0; i < 10 && !Global::use<DialogManager>().commonDialog(); ++i) {
             frame();
         }
-        return dynamic_cast<MessageBox*>(dialogManager().commonDialog());
+        return dynamic_cast<MessageBox*>(Global::use<DialogManager>().commonDialog());
     }
 
     std::vector<int32_t> picked;
@@ -115,7 +115,7 @@ TEST_F(LanguageSettingWndTest, TheGameLanguageRefusesTheCurrentAndClosedOnesWith
     w->onChooseLanguage(5);
     EXPECT_EQ(tips(), (std::vector<std::string>{"SETTING_LANGUAGE_ISUSING_STR", "SETTING_LANGUAGE_UN_OPEN_STR"}));
     frames(3);
-    EXPECT_FALSE(dialogManager().commonDialog());
+    EXPECT_FALSE(Global::use<DialogManager>().commonDialog());
     EXPECT_TRUE(seen.empty());
     EXPECT_EQ(GameLanguageManager::Instance().Lan(), ELanguage::EN);
 }

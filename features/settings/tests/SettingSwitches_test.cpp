@@ -75,7 +75,7 @@ TEST_F(SettingSwitchesTest, TheServicesBelowReadTheSwitchesAtEveryQuestion) {
     EXPECT_EQ(meal(), std::optional<bool>(false));
 
     // Without a settings manager the notices have no answer; the sound still obeys the store.
-    Global::settingMgr.reset();
+    Global::slot<SettingManager>().reset();
     EXPECT_EQ(full(), std::nullopt);
     EXPECT_FALSE(bg());
 }
@@ -99,15 +99,15 @@ TEST_F(SettingSwitchesTest, TheMusicSwitchStartsAndStopsTheSceneMusicAtOnce) {
     auto& sound = Services<SoundServices>::get();
     sound.sceneId = [] { return 5; };
     sound.mapMusic = [](const std::string&) -> std::optional<std::string> { return "city.mp3"; };
-    Global::soundMgr = SoundManager::Instance();
+    Global::install<SoundManager>();
     mgr().data().setBgSoundTag(OFF);
-    EXPECT_EQ(Global::soundMgr->wantedMusic(), "");
+    EXPECT_EQ(Global::get<SoundManager>()->wantedMusic(), "");
     EXPECT_EQ(engine::PlayerPrefs::GetInt(SettingDefine::BG_SOUND_KEY), 2);
     mgr().data().setBgSoundTag(ON);
-    EXPECT_EQ(Global::soundMgr->wantedMusic(), "city.mp3");
+    EXPECT_EQ(Global::get<SoundManager>()->wantedMusic(), "city.mp3");
     mgr().data().setBgSoundTag(OFF);
-    EXPECT_EQ(Global::soundMgr->wantedMusic(), "");
-    Global::soundMgr.reset();
+    EXPECT_EQ(Global::get<SoundManager>()->wantedMusic(), "");
+    Global::slot<SoundManager>().reset();
     SoundManager::Instance()->doClean();
 }
 

@@ -35,9 +35,9 @@ protected:
         engine::PlayerPrefs::DeleteAll();
         PlayerTest::TearDown();
     }
-    SettingManager& mgr() { return settingManager(); }
+    SettingManager& mgr() { return Global::use<SettingManager>(); }
     std::vector<std::string> tips() {
-        auto& l = flyWordManager().m_tipsList;
+        auto& l = Global::use<FlyWordManager>().m_tipsList;
         std::vector<std::string> out(l.begin(), l.end());
         l.clear();
         return out;

@@ -56,11 +56,11 @@ protected:
     }
     bool saw(const std::string& line) { return std::find(seen.begin(), seen.end(), line) != seen.end(); }
     bool tipShown(const std::string& tip) {
-        auto& l = flyWordManager().m_tipsList;
+        auto& l = Global::use<FlyWordManager>().m_tipsList;
         return std::find(l.begin(), l.end(), tip) != l.end();
     }
     std::string playerName() {
-        return mainCharManager().getMainCharData()->getValueString(AttrKeyDefine::ATTR_NAME).value_or("");
+        return Global::use<MainCharManager>().getMainCharData()->getValueString(AttrKeyDefine::ATTR_NAME).value_or("");
     }
     static void type(engine::Ref<engine::ui::UIInput>& in, const std::string& text) {
         ASSERT_TRUE(in);
@@ -139,7 +139,7 @@ TEST_F(SettingsEndToEndTest, ARenameReachesThePlayersStoreThroughTheAttributeUpd
         const std::string* text = now.get_if<std::string>();
         heard.push_back(text ? *text : "(not a text)");
     });
-    mainCharManager().registerPropertyFunc(AttrKeyDefine::ATTR_NAME, listener);
+    Global::use<MainCharManager>().registerPropertyFunc(AttrKeyDefine::ATTR_NAME, listener);
 
     type(w->m_input, "[ff0000]Nova[-]"); // markup codes are not part of the name
     click(w->gameObject()->findChild("sureBtn"));
@@ -148,7 +148,7 @@ TEST_F(SettingsEndToEndTest, ARenameReachesThePlayersStoreThroughTheAttributeUpd
     EXPECT_EQ(world().renamesAsked, std::vector<std::string>{"Nova"});
     EXPECT_TRUE(tipShown("CHANGE_NAMT_CHANGENANE_SUCCESS_STR"));
     EXPECT_TRUE(closes(WndNameDefine::CHANGE_NAME_WND_NAME));
-    mainCharManager().unregisterPropertyFunc(AttrKeyDefine::ATTR_NAME, listener);
+    Global::use<MainCharManager>().unregisterPropertyFunc(AttrKeyDefine::ATTR_NAME, listener);
 }
 
 TEST_F(SettingsEndToEndTest, WithoutACardTheRenameOffersThePurchaseAndABoughtCardCountsAtOnce) {

@@ -98,7 +98,7 @@ TEST_F(SimpleWndTest, DetailRecordsFollowTheBuildingType) {
 }
 
 TEST_F(SimpleWndTest, TheDetailWindowGetsTheRecord) {
-    Global::simpleWndMgr->onShowBuildingDetail(building(31));
+    Global::get<SimpleWndManager>()->onShowBuildingDetail(building(31));
     for (int i = 0; i < 5 && !detail; ++i) {
         frame();
     }
@@ -149,9 +149,9 @@ TEST_F(SimpleWndTest, TheTowerButtonsLeadOnAndClosingHandsToTheTutorial) {
 
 TEST_F(SimpleWndTest, TheLordWindowFollowsIconAndNameUntilItGoes) {
     tables.feed(R"({"title_contrast_proto": {"4": {"name": "Duke"}}})");
-    mainCharManager().getMainCharData()->init(AttrKeyDefine::ATTR_NAME, std::string("Ann"));
-    mainCharManager().getMainCharData()->init(AttrKeyDefine::ATTR_SELF_TITLE, int32_t{4});
-    mainCharManager().getMainCharData()->init(AttrKeyDefine::ATTR_ICON, int32_t{1});
+    Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_NAME, std::string("Ann"));
+    Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_SELF_TITLE, int32_t{4});
+    Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_ICON, int32_t{1});
     SimpleWndHooks::get().GetIsHaveGuild = [] { return false; };
     SimpleWndHooks::get().getVipLevel = [] { return 3; };
     auto* lord = dynamic_cast<LordInfoWnd*>(openWnd("LordInfoWnd"));
@@ -180,7 +180,7 @@ TEST_F(SimpleWndTest, TheLordWindowFollowsIconAndNameUntilItGoes) {
     EXPECT_FALSE(cells[7]->m_totalHintLb->gameObject()->activeSelf());
 
     qz_net::kvobject rename(AttrKeyDefine::ATTR_NAME, qz_net::KvValue(std::string("Bea")));
-    mainCharManager().UpdateBaseData({rename});
+    Global::use<MainCharManager>().UpdateBaseData({rename});
     EXPECT_EQ(lord->m_nameLb->text(), "Bea");
 
     const engine::Ref<engine::ui::UILabel> name = lord->m_nameLb;
@@ -188,7 +188,7 @@ TEST_F(SimpleWndTest, TheLordWindowFollowsIconAndNameUntilItGoes) {
     frame();
     EXPECT_FALSE(name);
     qz_net::kvobject again(AttrKeyDefine::ATTR_NAME, qz_net::KvValue(std::string("Cy")));
-    EXPECT_NO_THROW(mainCharManager().UpdateBaseData({again})); // nobody listens any more
+    EXPECT_NO_THROW(Global::use<MainCharManager>().UpdateBaseData({again})); // nobody listens any more
 }
 
 } // namespace

@@ -105,7 +105,7 @@ TEST_F(TipsManagerTest, AClosingWithoutAManagerMakesNoneAndOneWithAManagerCloses
     ASSERT_FALSE(TipsManager::hasInstance());
     closeTip(&TipsManager::DirectCloseItemTip);
     EXPECT_FALSE(TipsManager::hasInstance());
-    EXPECT_FALSE(Global::tipsMgr);
+    EXPECT_FALSE(Global::get<TipsManager>());
 
     tables.feed(R"({"item_proto": {"100": {"name": "Sword"}}})");
     TipsManager& m = tips();
@@ -137,7 +137,7 @@ TEST_F(TipsManagerTest, LibraryTipsShareTheSkillLayoutAndOpenOnce) {
 TEST_F(TipsManagerTest, AMountSkillTipWaitsForItsTemplateAndIsLiftedByItsHeight) {
     assets->hold = true;
     Global::install<TipsManager>();
-    TipsManager& m = *Global::tipsMgr;
+    TipsManager& m = *Global::get<TipsManager>();
     EXPECT_NO_THROW(m.DirectOpenRideSkillTip(1, 1, nodeAt(0, -250), 0, 0));
     EXPECT_FALSE(m.m_rideSkillTip);
     assets->completeAll();
@@ -163,7 +163,7 @@ TEST_F(TipsManagerTest, AMountSkillTipWaitsForItsTemplateAndIsLiftedByItsHeight)
 TEST_F(TipsManagerTest, OpensByNameReplaceTheirTipAndPlaceItAtItsTarget) {
     tables.feed(R"({"res_type_proto": {"3": {"des": "Gold"}}, "item_proto": {"300": {"name": "Gem"}}})");
     tips();
-    TipsManager& m = *Global::tipsMgr;
+    TipsManager& m = *Global::get<TipsManager>();
     BaseWnd* alone = openWnd(WndNameDefine::ITEM_TIPS, {int32_t{3}});
     ASSERT_TRUE(alone);
     EXPECT_FLOAT_EQ(alone->transform()->localPosition().x, 0.0f); // the layer's origin

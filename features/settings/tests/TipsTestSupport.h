@@ -16,12 +16,12 @@ namespace kt::testing {
 // The tooltip manager with its templates loaded: installed when missing, then `frame` stepped while
 // the templates load.
 template <class Frame> TipsManager& loadedTips(Frame&& frame) {
-    if (!Global::tipsMgr) {
+    if (!Global::get<TipsManager>()) {
         Global::install<TipsManager>();
         frame();
         frame();
     }
-    return *Global::tipsMgr;
+    return *Global::get<TipsManager>();
 }
 
 class TipsTest : public PlayerTest {
@@ -42,11 +42,11 @@ protected:
     }
     // A node on the tips layer at a local position (the layer's origin is the screen centre).
     engine::GameObject* nodeAt(float x, float y) {
-        auto* go = engine::GameObject::Create("icon", uiManager().tipsLayer.get());
+        auto* go = engine::GameObject::Create("icon", Global::use<UIManager>().tipsLayer.get());
         go->transform()->setLocalPosition({x, y, 0.0f});
         return go;
     }
-    static engine::GameObject* tipsLayer() { return uiManager().tipsLayer.get(); }
+    static engine::GameObject* tipsLayer() { return Global::use<UIManager>().tipsLayer.get(); }
     // A label whose laid-out height is fixed at `h`.
     static void fixHeight(engine::ui::UILabel* label, int h) {
         ASSERT_TRUE(label);

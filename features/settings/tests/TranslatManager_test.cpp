@@ -67,7 +67,7 @@ protected:
         TipsTest::TearDown();
         engine::WebRequests::setTransport(nullptr);
     }
-    TranslatManager& tr() { return *Global::translatMgr; }
+    TranslatManager& tr() { return *Global::get<TranslatManager>(); }
     void answer(const std::string& content, const std::string& result = "ok", int32_t afterPolls = 1) {
         web->respondText(ANY, R"({"result":")" + result + R"(","content":")" + content + R"("})", afterPolls);
     }

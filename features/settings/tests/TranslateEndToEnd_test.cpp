@@ -30,7 +30,7 @@ protected:
     // Translates a text and waits for the answer.
     std::pair<bool, std::string> translate(const std::string& text) {
         std::optional<std::pair<bool, std::string>> got;
-        Global::translatMgr->translat(text, 3, [&](bool ok, const std::string& t) { got.emplace(ok, t); });
+        Global::get<TranslatManager>()->translat(text, 3, [&](bool ok, const std::string& t) { got.emplace(ok, t); });
         EXPECT_TRUE(runRealTime([&] { return got.has_value(); }));
         return got.value_or(std::make_pair(false, std::string()));
     }

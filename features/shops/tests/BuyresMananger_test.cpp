@@ -44,7 +44,7 @@ protected:
     void enterScene(int32_t id) {
         tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3", "maptype": 1}}})");
         Global::install<SceneManager>();
-        sceneManager().showSceneNoTable(id, "Scenes/MainCity", "", nullptr, nullptr);
+        Global::use<SceneManager>().showSceneNoTable(id, "Scenes/MainCity", "", nullptr, nullptr);
         for (int i = 0; i < 10; ++i) {
             frame();
         }
@@ -201,7 +201,7 @@ TEST_F(BuyresTest, TheGoldAndScoreDialogsLeadToChargingAndTheTavern) {
     EXPECT_EQ(box->data()->info, "BUY_LANGUAGE_GOLD_FORMSERVER_STR");
     box->onLeft();
     EXPECT_EQ(charged, 1);
-    for (int i = 0; i < 30 && dialogManager().commonDialog(); ++i) {
+    for (int i = 0; i < 30 && Global::use<DialogManager>().commonDialog(); ++i) {
         frame();
     }
     prompts().openGetScoreTipWnd(true);
@@ -222,7 +222,7 @@ TEST_F(BuyresTest, TheStoneRoutesDependOnTheSceneAndWhatIsOpen) {
         ASSERT_TRUE(box && box->data());
         EXPECT_EQ(box->data()->info, "BUY_LANGUAGE_SHONE_STR");
         shop ? box->onLeft() : box->onRight();
-        for (int i = 0; i < 30 && dialogManager().topDialog(); ++i) {
+        for (int i = 0; i < 30 && Global::use<DialogManager>().topDialog(); ++i) {
             frame();
         }
     };

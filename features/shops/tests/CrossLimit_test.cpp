@@ -30,7 +30,7 @@ protected:
         setClock(1'700'000'000);
     }
     static void setClock(int64_t s) { engine::Time::setWallClock(s * 1000, 0); }
-    CrossLimitManager& rush() { return crossLimitManager(); }
+    CrossLimitManager& rush() { return Global::use<CrossLimitManager>(); }
     void init(uint8_t tag, int32_t left, std::vector<int32_t> bought, int32_t refresh) {
         qz_net::x_svr_rush_buy_init_s2c m;
         m.act_tag = tag;

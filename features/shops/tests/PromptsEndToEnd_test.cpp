@@ -44,17 +44,17 @@ protected:
         ClientHarness::TearDown();
         shops.reset();
     }
-    static int64_t attr(int32_t key) { return mainCharManager().getAttrValueInt64(key); }
+    static int64_t attr(int32_t key) { return Global::use<MainCharManager>().getAttrValueInt64(key); }
     MessageBox* dialog() {
-        runUntil([] { return dialogManager().commonDialog() != nullptr; });
-        return dynamic_cast<MessageBox*>(dialogManager().commonDialog());
+        runUntil([] { return Global::use<DialogManager>().commonDialog() != nullptr; });
+        return dynamic_cast<MessageBox*>(Global::use<DialogManager>().commonDialog());
     }
     std::unique_ptr<peer::ShopAnswers> shops;
 };
 
 TEST_F(PromptsEndToEndTest, StaminaIsBoughtFromThePromptAndTheNextIsPricedByTheNextRow) {
     ASSERT_TRUE(bootToWorld()) << trace();
-    BuyresMananger& prompts = buyResManager();
+    BuyresMananger& prompts = Global::use<BuyresMananger>();
     ASSERT_TRUE(runUntil([&] { return prompts.getBuyData().p_physicalBuyTime == 0; })) << trace();
     const int64_t stamina = attr(AttrKeyDefine::ATTR_SELF_PHYSICAL);
 
@@ -81,17 +81,18 @@ TEST_F(PromptsEndToEndTest, StaminaIsBoughtFromThePromptAndTheNextIsPricedByTheN
 TEST_F(PromptsEndToEndTest, MoneyIsBoughtFromTheBuyMoneyWindow) {
     ASSERT_TRUE(bootToWorld()) << trace();
     const int64_t money = attr(AttrKeyDefine::ATTR_SELF_COPPER);
-    buyResManager().openBuyMoneyWnd(false);
-    ASSERT_TRUE(runUntil([] { return bool(buyResManager().m_buymoneyWnd); })) << trace();
-    BuyMoneyWnd* w = buyResManager().m_buymoneyWnd.get();
+    Global::use<BuyresMananger>().openBuyMoneyWnd(false);
+    ASSERT_TRUE(runUntil([] { return bool(Global::use<BuyresMananger>().m_buymoneyWnd); })) << trace();
+    BuyMoneyWnd* w = Global::use<BuyresMananger>().m_buymoneyWnd.get();
     w->onChooseTog(10);
     // Row 1, then row 2 nine times: the last row repeats.
     EXPECT_EQ(w->m_glodLb->text(), std::to_string(2 + 9 * 3));
     EXPECT_EQ(w->m_moneyLb->text(), std::to_string(200 + 9 * 300));
     w->onOk();
     ASSERT_TRUE(runUntil([&] {
-        return attr(AttrKeyDefine::ATTR_SELF_GOLD) == 100 - 29 && attr(AttrKeyDefine::ATTR_SELF_COPPER) == money + 2900 &&
-               buyResManager().getBuyData().p_goldBuyTime == 10;
+        return attr(AttrKeyDefine::ATTR_SELF_GOLD) == 100 - 29 &&
+               attr(AttrKeyDefine::ATTR_SELF_COPPER) == money + 2900 &&
+               Global::use<BuyresMananger>().getBuyData().p_goldBuyTime == 10;
     })) << trace();
     EXPECT_EQ(w->m_glodLb->text(), std::to_string(10 * 3));
     // The two critical multiples rise one after the other.

@@ -43,8 +43,8 @@ protected:
         world.rolesOf("1001").front().gold = 100;
     }
     void TearDown() override {
-        if (Global::popWndMgr) {
-            Global::popWndMgr->hideAll();
+        if (Global::get<PopWindowManager>()) {
+            Global::get<PopWindowManager>()->hideAll();
             frames(5);
         }
         if (building) {
@@ -55,15 +55,15 @@ protected:
         shops.reset();
         items.reset();
     }
-    static int64_t gold() { return mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD); }
+    static int64_t gold() { return Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD); }
     bool tipShown(const std::string& text) {
         const auto& t = tipsShown();
         return std::find(t.begin(), t.end(), text) != t.end();
     }
     BlackBuyWnd* openDialog() {
-        popWindowManager().open(BlackBuyWnd::NAME, Args{GOODS, int32_t{1}});
-        runUntil([] { return bool(blackMarketManager().m_buywnd); });
-        return blackMarketManager().m_buywnd.get();
+        Global::use<PopWindowManager>().open(BlackBuyWnd::NAME, Args{GOODS, int32_t{1}});
+        runUntil([] { return bool(Global::use<BlackMarketManager>().m_buywnd); });
+        return Global::use<BlackMarketManager>().m_buywnd.get();
     }
     std::unique_ptr<peer::ItemAnswers> items;
     std::unique_ptr<peer::ShopAnswers> shops;
@@ -73,7 +73,7 @@ protected:
 TEST_F(ShopEndToEndTest, AGoodsIsBoughtWithGoldAndReachesTheBag) {
     ASSERT_TRUE(bootToWorld()) << trace();
     EXPECT_EQ(gold(), 100);
-    BlackMarketManager& market = blackMarketManager();
+    BlackMarketManager& market = Global::use<BlackMarketManager>();
     market.send_bm_sundry_query_item_c2s();
     ASSERT_TRUE(runUntil([&] { return market.getMallIsCanBuy(GOODS); })) << trace();
 
@@ -81,11 +81,11 @@ TEST_F(ShopEndToEndTest, AGoodsIsBoughtWithGoldAndReachesTheBag) {
     ASSERT_TRUE(dialog) << trace();
     ASSERT_TRUE(dialog->m_buyLb);
     EXPECT_EQ(dialog->m_buyLb->text(), "30");
-    const int32_t before = itemManager().getItemNumByProto(ITEM);
+    const int32_t before = Global::use<ItemManager>().getItemNumByProto(ITEM);
     dialog->onClickBuy();
     ASSERT_TRUE(runUntil([&] {
-        return !popWindowManager().isOpen(BlackBuyWnd::NAME) && gold() == 70 &&
-               itemManager().getItemNumByProto(ITEM) == before + 2;
+        return !Global::use<PopWindowManager>().isOpen(BlackBuyWnd::NAME) && gold() == 70 &&
+               Global::use<ItemManager>().getItemNumByProto(ITEM) == before + 2;
     })) << trace();
     EXPECT_FALSE(market.getMallIsCanBuy(GOODS));
     EXPECT_TRUE(runUntil([&] { return tipShown("BLACKMARKET_LANGUAGE_SHOP_BUY_SUCCESS"); }));
@@ -99,9 +99,9 @@ TEST_F(ShopEndToEndTest, AGoodsIsBoughtWithGoldAndReachesTheBag) {
     dialog = openDialog();
     ASSERT_TRUE(dialog) << trace();
     dialog->onClickBuy();
-    ASSERT_TRUE(runUntil([&] { return !popWindowManager().isOpen(BlackBuyWnd::NAME); })) << trace();
+    ASSERT_TRUE(runUntil([&] { return !Global::use<PopWindowManager>().isOpen(BlackBuyWnd::NAME); })) << trace();
     EXPECT_EQ(gold(), 70);
-    EXPECT_EQ(itemManager().getItemNumByProto(ITEM), before + 2);
+    EXPECT_EQ(Global::use<ItemManager>().getItemNumByProto(ITEM), before + 2);
 }
 
 // The market hall's sundry keeper: the hall asks for the set once the market building shows, the
@@ -123,8 +123,8 @@ TEST_F(ShopEndToEndTest, TheSundryKeeperOfTheMarketHallSellsAGoods) {
         hall.marketBuilding = [this] { return building.get(); };
     });
     ASSERT_TRUE(bootToWorld()) << trace();
-    BlackMarketManager& market = blackMarketManager();
-    popWindowManager().open(BlackMarketUIWnd::NAME, Args{int32_t{1}});
+    BlackMarketManager& market = Global::use<BlackMarketManager>();
+    Global::use<PopWindowManager>().open(BlackMarketUIWnd::NAME, Args{int32_t{1}});
     ASSERT_TRUE(runUntil([&] { return bool(market.m_mallshopwnd) && market.m_mallshopwnd->m_itemgrid; }, 5000))
         << trace();
     ASSERT_TRUE(market.m_uiwnd);
@@ -138,15 +138,15 @@ TEST_F(ShopEndToEndTest, TheSundryKeeperOfTheMarketHallSellsAGoods) {
     EXPECT_EQ(cell->m_priceLb->text(), "30");
     cell->onSelectCell();
     ASSERT_TRUE(runUntil([&] { return bool(market.m_buywnd); })) << trace();
-    const int32_t before = itemManager().getItemNumByProto(ITEM);
+    const int32_t before = Global::use<ItemManager>().getItemNumByProto(ITEM);
     market.m_buywnd->onClickBuy();
     ASSERT_TRUE(runUntil([&] {
-        return !popWindowManager().isOpen(BlackBuyWnd::NAME) && gold() == 70 &&
-               itemManager().getItemNumByProto(ITEM) == before + 2;
+        return !Global::use<PopWindowManager>().isOpen(BlackBuyWnd::NAME) && gold() == 70 &&
+               Global::use<ItemManager>().getItemNumByProto(ITEM) == before + 2;
     })) << trace();
     EXPECT_TRUE(cell->m_selloutform->activeSelf());
 
-    popWindowManager().hide(MallShopWnd::NAME, {});
+    Global::use<PopWindowManager>().hide(MallShopWnd::NAME, {});
     ASSERT_TRUE(runUntil([&] { return market.m_uiwnd && !market.m_uiwnd->m_isDetail; }, 3000)) << trace();
     EXPECT_FALSE(market.m_mallshopwnd);
 }

@@ -48,7 +48,7 @@ protected:
         // The count window stands in as a recorder on a blank layout.
         for (const char* name : {"FieldBuyLeftCountWnd"}) {
             registerWnd(name);
-            for (const std::string& path : pathManager().getWndPrefabPath(name)) {
+            for (const std::string& path : Global::use<PathManager>().getWndPrefabPath(name)) {
                 assets->templates[path] = engine::PrefabIO::blank(path);
             }
         }
@@ -57,20 +57,20 @@ protected:
         BuyResHooks::reset();
         ItemTest::TearDown();
     }
-    BlackMarketManager& market() { return blackMarketManager(); }
-    BuyresMananger& prompts() { return buyResManager(); }
+    BlackMarketManager& market() { return Global::use<BlackMarketManager>(); }
+    BuyresMananger& prompts() { return Global::use<BuyresMananger>(); }
     // The common dialog shown, after a few frames; none when nothing was asked.
     MessageBox* shownDialog() {
-        for (int i = 0; i < 10 && !dialogManager().commonDialog(); ++i) {
+        for (int i = 0; i < 10 && !Global::use<DialogManager>().commonDialog(); ++i) {
             frame();
         }
-        return dynamic_cast<MessageBox*>(dialogManager().commonDialog());
+        return dynamic_cast<MessageBox*>(Global::use<DialogManager>().commonDialog());
     }
     MessageBox* shownTopDialog() {
-        for (int i = 0; i < 10 && !dialogManager().topDialog(); ++i) {
+        for (int i = 0; i < 10 && !Global::use<DialogManager>().topDialog(); ++i) {
             frame();
         }
-        return dynamic_cast<MessageBox*>(dialogManager().topDialog());
+        return dynamic_cast<MessageBox*>(Global::use<DialogManager>().topDialog());
     }
     void setAttr(int32_t key, int32_t value) {
         qz_net::object_update_s2c m;
@@ -78,7 +78,7 @@ protected:
         receive(m);
     }
     std::vector<std::string> tips() {
-        auto& l = flyWordManager().m_tipsList;
+        auto& l = Global::use<FlyWordManager>().m_tipsList;
         std::vector<std::string> out(l.begin(), l.end());
         l.clear();
         return out;

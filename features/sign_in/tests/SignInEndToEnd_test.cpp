@@ -44,9 +44,7 @@ protected:
     void TearDown() override {
         ClientHarness::TearDown();
         signIn.reset();
-        if (PopWindowManager::hasInstance()) {
-            PopWindowManager::Instance()->doClean();
-        }
+        PopWindowManager::dropInstance();
     }
     template <class Fn> bool peerSays(Fn fn) {
         bool ok = false;
@@ -57,7 +55,7 @@ protected:
         ASSERT_NE(go, nullptr);
         engine::ui::UIEventListener::get(go)->onClick(go);
     }
-    static int64_t gold() { return mainCharManager().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD); }
+    static int64_t gold() { return Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD); }
     std::unique_ptr<peer::SignInAnswers> signIn;
 };
 
@@ -75,12 +73,12 @@ TEST_F(SignInEndToEndTest, SignTodayFromTheCalendarThenTakeTheBoxItOpened) {
     });
     ASSERT_TRUE(bootToWorld()) << trace();
     ASSERT_EQ(signToday(), today);
-    SignManager& mgr = signManager();
+    SignManager& mgr = Global::use<SignManager>();
     ASSERT_TRUE(runUntil([&] { return mgr.getAccSignNum() == 2; })) << trace();
     EXPECT_TRUE(ActivityHooks::get().signTipVisible()) << "today is not signed";
     const int64_t goldBefore = gold();
 
-    popWindowManager().open("SignWnd", Args{});
+    Global::use<PopWindowManager>().open("SignWnd", Args{});
     ASSERT_TRUE(runUntil([&] { return mgr.m_signwnd && mgr.m_signwnd->isFilled(); })) << trace();
     SignWnd& wnd = *mgr.m_signwnd;
     ASSERT_TRUE(runUntil([&] { return wnd.grid()->GetCellById(GridDataId(int64_t{today})) != nullptr; }));
@@ -103,7 +101,7 @@ TEST_F(SignInEndToEndTest, SignTodayFromTheCalendarThenTakeTheBoxItOpened) {
     }
     ASSERT_TRUE(runUntil([&] { return gold() == goldBefore + 10; })) << "the day's gold reached the player";
     EXPECT_TRUE(peerSays([&](auto& w) { return w.signs == std::vector<int32_t>{today} && w.signedDays.size() == 3; }));
-    popWindowManager().hide("BoxSuccessWnd", Args{});
+    Global::use<PopWindowManager>().hide("BoxSuccessWnd", Args{});
 
     // Three signed days open the first box; its dialog takes it.
     ASSERT_GE(wnd.boxes().size(), 1u);
@@ -130,7 +128,7 @@ TEST_F(SignInEndToEndTest, SignTodayFromTheCalendarThenTakeTheBoxItOpened) {
     EXPECT_TRUE(peerSays([](auto& w) { return w.signs.size() == 1; }));
 
     // The hub's sign-in window, opened by its name, shows the same month.
-    popWindowManager().open("ActivitySignWnd", Args{});
+    Global::use<PopWindowManager>().open("ActivitySignWnd", Args{});
     ASSERT_TRUE(runUntil([&] { return openActivitySignWnd() != nullptr; })) << trace();
     ActivitySignWnd& hub = *openActivitySignWnd();
     ASSERT_TRUE(runUntil([&] { return hub.grid()->GetCellById(GridDataId(int64_t{today})) != nullptr; }));

@@ -78,9 +78,9 @@ protected:
         PlayerTest::TearDown();
     }
     static void setDay(int32_t y, int32_t m, int32_t d) {
-        Global::servertimeMgr->setServerTime(static_cast<int32_t>(utc(y, m, d)));
+        Global::get<ServerDataTimeManager>()->setServerTime(static_cast<int32_t>(utc(y, m, d)));
     }
-    SignManager& sign() { return *Global::signMgr; }
+    SignManager& sign() { return *Global::get<SignManager>(); }
     void state(std::vector<int32_t> days, std::vector<int32_t> boxes = {}) {
         qz_net::sign_in_init_s2c m;
         m.signed_days = std::move(days);

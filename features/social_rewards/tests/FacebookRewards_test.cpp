@@ -36,14 +36,14 @@ protected:
         Global::install<FacebookManager>();
         registerFacebookWindows();
     }
-    FacebookManager& fb() { return facebookManager(); }
+    FacebookManager& fb() { return Global::use<FacebookManager>(); }
     void invited(size_t n) {
         qz_net::facebook_invite_init_s2c m;
         m.invite_list.assign(n, "id");
         receive(m);
     }
     static bool tipShown(const std::string& text) {
-        const auto& queued = flyWordManager().m_tipsList;
+        const auto& queued = Global::use<FlyWordManager>().m_tipsList;
         return std::find(queued.begin(), queued.end(), text) != queued.end();
     }
 };

@@ -46,9 +46,7 @@ protected:
         ClientHarness::TearDown();
         gifts.reset();
         items.reset();
-        if (PopWindowManager::hasInstance()) {
-            PopWindowManager::Instance()->doClean();
-        }
+        PopWindowManager::dropInstance();
     }
     template <class Fn> bool peerSays(Fn fn) {
         bool ok = false;
@@ -61,7 +59,7 @@ protected:
 
 TEST_F(SpeedUpGiftEndToEndTest, TheButtonOpensTheWindowAndAReachedStepIsClaimed) {
     ASSERT_TRUE(bootToWorld()) << trace();
-    SpeedUpGiftManager& mgr = speedUpGiftManager();
+    SpeedUpGiftManager& mgr = Global::use<SpeedUpGiftManager>();
     ASSERT_TRUE(runUntil([&] { return mgr.checkSpeedUpGiftOpen(); })) << trace();
     EXPECT_TRUE(mgr.getTipsVisiable());
 
@@ -76,12 +74,12 @@ TEST_F(SpeedUpGiftEndToEndTest, TheButtonOpensTheWindowAndAReachedStepIsClaimed)
     ASSERT_TRUE(runUntil([&] { return w->stepGrid()->GetCellById(GridDataId(int64_t{STEP})) != nullptr; })) << trace();
     auto* cell = dynamic_cast<SpeedUpContentCell*>(w->stepGrid()->GetCellById(GridDataId(int64_t{STEP})));
     ASSERT_TRUE(cell);
-    const int32_t before = itemManager().getItemNumByProto(ITEM);
+    const int32_t before = Global::use<ItemManager>().getItemNumByProto(ITEM);
     engine::GameObject* btn = cell->gameObject()->findChild("getBtn");
     ASSERT_TRUE(btn->activeSelf());
     engine::ui::UIEventListener::get(btn)->onClick(btn);
 
-    ASSERT_TRUE(runUntil([&] { return itemManager().getItemNumByProto(ITEM) == before + 1; })) << trace();
+    ASSERT_TRUE(runUntil([&] { return Global::use<ItemManager>().getItemNumByProto(ITEM) == before + 1; })) << trace();
     ASSERT_TRUE(runUntil([&] { return mgr.data().hasRewarded(STEP); })) << trace();
     EXPECT_FALSE(mgr.getTipsVisiable());
     auto* after = dynamic_cast<SpeedUpContentCell*>(w->stepGrid()->GetCellById(GridDataId(int64_t{STEP})));
@@ -92,7 +90,7 @@ TEST_F(SpeedUpGiftEndToEndTest, TheButtonOpensTheWindowAndAReachedStepIsClaimed)
     mgr.rewardGift(STEP);
     ASSERT_TRUE(runUntil([&] { return peerSays([](auto& pw) { return pw.claims.size() == 2u; }); })) << trace();
     runUntil([] { return false; }, 200);
-    EXPECT_EQ(itemManager().getItemNumByProto(ITEM), before + 1);
+    EXPECT_EQ(Global::use<ItemManager>().getItemNumByProto(ITEM), before + 1);
     EXPECT_TRUE(peerSays([](auto& pw) { return pw.rankQueries == 1; }));
 }
 

@@ -63,7 +63,7 @@ protected:
         engine::Time::useSystemWallClock();
     }
     static void setNow(int64_t seconds) { engine::Time::setWallClock(seconds * 1000, 0); }
-    SpeedUpGiftManager& mgr() { return *Global::speedUpGiftMgr; }
+    SpeedUpGiftManager& mgr() { return *Global::get<SpeedUpGiftManager>(); }
     void state(uint8_t tag, int32_t total, std::vector<int32_t> claimed, int32_t left = 500) {
         qz_net::speedup_gift_init_s2c m;
         m.act_tag = tag;

@@ -72,8 +72,8 @@ protected:
 
 TEST_F(TechEndToEndTest, AResearchRunsOnTheResearchQueueToItsNewLevel) {
     ASSERT_TRUE(bootToWorld()) << trace();
-    TechManager& t = *Global::techMgr;
-    ConstructQueueManager& q = *Global::constructMgr;
+    TechManager& t = *Global::get<TechManager>();
+    ConstructQueueManager& q = *Global::get<ConstructQueueManager>();
 
     pw->open(TechWndNames::LEVEL_UP, {std::make_shared<TechVo>(101)});
     ASSERT_TRUE(runUntil([&] { return static_cast<bool>(t.m_levelupwnd); })) << trace();

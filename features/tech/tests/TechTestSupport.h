@@ -72,7 +72,7 @@ protected:
         init.role_attr = qz_net::o(77, std::move(attrs));
         receive(init);
     }
-    TechManager& tech() { return *Global::techMgr; }
+    TechManager& tech() { return *Global::get<TechManager>(); }
 
     std::map<std::pair<int32_t, int32_t>, int64_t> effects;
     std::map<int32_t, int32_t> queued;

@@ -324,7 +324,7 @@ TEST_F(TechWindowsTest, BuildingWindowShowsTheFirstResearchAndOpensOnlyTheHeroTr
     EXPECT_TRUE(shown(hero->m_constructtagSp));
 
     city->onClickChoose();
-    EXPECT_EQ(flyWordManager().m_tipsList.back(), "TECH_TYPE_IS_NOT_OPEN");
+    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList.back(), "TECH_TYPE_IS_NOT_OPEN");
     hero->onClickChoose();
     EXPECT_TRUE(openWnd(TechWndNames::HERO_LIST));
 }

@@ -58,19 +58,19 @@ protected:
         PlayerTest::TearDown();
     }
     GemChooseCostWnd* open(const std::shared_ptr<GemChooseCostData>& data) {
-        popWindowManager().open(GemChooseCostWnd::WND, Args{data});
-        for (int i = 0; i < 10 && !gemManager().m_choosewnd; ++i) {
+        Global::use<PopWindowManager>().open(GemChooseCostWnd::WND, Args{data});
+        for (int i = 0; i < 10 && !Global::use<GemManager>().m_choosewnd; ++i) {
             frame();
         }
         frame();
-        return gemManager().m_choosewnd.get();
+        return Global::use<GemManager>().m_choosewnd.get();
     }
     static bool marked(GemChooseCostWnd& w, size_t k) {
         engine::GameObject* sp = w.m_cells[k]->gameObject()->findChildExact("selectSp");
         return sp && sp->activeSelf();
     }
     bool tipFlown(const std::string& t) const {
-        const auto& l = flyWordManager().m_tipsList;
+        const auto& l = Global::use<FlyWordManager>().m_tipsList;
         return std::find(l.begin(), l.end(), t) != l.end();
     }
 };
@@ -119,7 +119,7 @@ TEST_F(GemChooseCostWndTest, WithNoCandidateItShowsTheWayToTheTavern) {
     EXPECT_TRUE(w->gameObject()->findChildExact("empty")->activeSelf());
     EXPECT_TRUE(w->m_cells.empty());
     w->onClickConfirm();
-    EXPECT_FALSE(gemManager().m_choosewnd);
+    EXPECT_FALSE(Global::use<GemManager>().m_choosewnd);
 }
 
 } // namespace

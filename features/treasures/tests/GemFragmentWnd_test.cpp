@@ -78,12 +78,12 @@ protected:
         receive(init);
     }
     GemFragmentWnd* open(const Args& args = {}) {
-        popWindowManager().open(GemFragmentWnd::WND, args);
-        for (int i = 0; i < 10 && !gemManager().m_gemfragmentwnd; ++i) {
+        Global::use<PopWindowManager>().open(GemFragmentWnd::WND, args);
+        for (int i = 0; i < 10 && !Global::use<GemManager>().m_gemfragmentwnd; ++i) {
             frame();
         }
         frame();
-        return gemManager().m_gemfragmentwnd.get();
+        return Global::use<GemManager>().m_gemfragmentwnd.get();
     }
     static std::string text(engine::GameObject* root, std::string_view path) {
         auto* lb = UIUtils::componentAt<engine::ui::UILabel>(root, path);
@@ -193,7 +193,7 @@ TEST_F(GemFragmentWndTest, TheEnemyViewCountsTheEnemysFragmentsAndHidesComposing
     other.list = {fragmentChip(811, 2)};
     receive(other);
     EXPECT_FALSE(w->isOwnView());
-    EXPECT_EQ(gemManager().robBattleData().p_enemyRoleId, 77);
+    EXPECT_EQ(Global::use<GemManager>().robBattleData().p_enemyRoleId, 77);
     EXPECT_EQ(chosen(*w), 9004);
     EXPECT_EQ(text(root, "middle/countLb"), "1/4");
     EXPECT_EQ(text(root, "titleLb"), "TREASURE_OF_OTHER_STR(Rival)");
@@ -202,7 +202,7 @@ TEST_F(GemFragmentWndTest, TheEnemyViewCountsTheEnemysFragmentsAndHidesComposing
     EXPECT_FALSE(shown(root, "tabs/tab_0/tipSp"));
     EXPECT_FALSE(shown(root, "bottom/content/treasure_1/tipSp"));
     EXPECT_EQ(text(root, "bottom/content/treasure_1/costLb"), "0/2");
-    const auto& tips = flyWordManager().m_tipsList;
+    const auto& tips = Global::use<FlyWordManager>().m_tipsList;
     EXPECT_NE(std::find(tips.begin(), tips.end(), "TREASURE_HAD_GOIN_TREASUREBG_STR(Rival)"), tips.end());
     // A compose elsewhere does not play its effect here; an unheld fragment of the enemy's flies its tip.
     w->onChipComposeSuccess(9001);
@@ -212,7 +212,7 @@ TEST_F(GemFragmentWndTest, TheEnemyViewCountsTheEnemysFragmentsAndHidesComposing
 
     w->backToOwnView();
     EXPECT_TRUE(w->isOwnView());
-    EXPECT_EQ(gemManager().robBattleData().p_enemyRoleId, 0);
+    EXPECT_EQ(Global::use<GemManager>().robBattleData().p_enemyRoleId, 0);
     EXPECT_TRUE(shown(root, "middle/composeBtn"));
     EXPECT_EQ(text(root, "titleLb"), "TREASURE_TITLE_STR");
 }

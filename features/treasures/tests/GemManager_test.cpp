@@ -65,7 +65,7 @@ protected:
         tables.feed(GEM_MANAGER_TABLES);
         Global::install<GemManager>();
     }
-    GemManager& gems() { return gemManager(); }
+    GemManager& gems() { return Global::use<GemManager>(); }
     void next(int32_t outpost) {
         qz_net::treasure_outpost_init_s2c m;
         m.next_outpostid = outpost;

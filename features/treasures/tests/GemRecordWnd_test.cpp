@@ -49,10 +49,10 @@ protected:
         qz_net::treasure_chip_return_records_s2c m;
         m.records = std::move(records);
         receive(m);
-        for (int i = 0; i < 10 && !gemManager().m_gemrecordwnd; ++i) {
+        for (int i = 0; i < 10 && !Global::use<GemManager>().m_gemrecordwnd; ++i) {
             frame();
         }
-        return gemManager().m_gemrecordwnd.get();
+        return Global::use<GemManager>().m_gemrecordwnd.get();
     }
     static bool shown(engine::GameObject* root, std::string_view path) {
         engine::GameObject* go = root ? root->findChildExact(path) : nullptr;

@@ -66,10 +66,10 @@ TEST_F(GemRobWndTest, OwnersShowInOrderWithTheRobsLeftAndAnEmptyRefreshClearsThe
     list.chip_protoid = 801;
     list.owner_list = {owner(2, "Bee", 1), owner(1, "Ant", 0), owner(3, "Cat", 2)};
     receive(list);
-    for (int i = 0; i < 10 && !gemManager().m_gemrobwnd; ++i) {
+    for (int i = 0; i < 10 && !Global::use<GemManager>().m_gemrobwnd; ++i) {
         frame();
     }
-    GemRobWnd* w = gemManager().m_gemrobwnd.get();
+    GemRobWnd* w = Global::use<GemManager>().m_gemrobwnd.get();
     ASSERT_TRUE(w);
     engine::GameObject* root = w->gameObject();
     // More robs made than free and bought ones: none left, never fewer.

@@ -65,7 +65,7 @@ protected:
         engine::Object::DontDestroyOnLoad(assetsGo);
         camGo = engine::GameObject::Create("TreasureCamera");
         engine::Object::DontDestroyOnLoad(camGo);
-        cameraManager().setWorldCamera(camGo->AddComponent<engine::Camera>());
+        Global::use<CameraManager>().setWorldCamera(camGo->AddComponent<engine::Camera>());
         qz_net::treasure_outpost_init_s2c init;
         init.next_outpostid = 3;
         receive(init);
@@ -88,15 +88,15 @@ protected:
     void TearDown() override {
         gems().leaveTowerScene(false, false);
         PlayerHooks::reset();
-        cameraManager().setWorldCamera(nullptr);
+        Global::use<CameraManager>().setWorldCamera(nullptr);
         ModelCacheManager::resetInstance();
         engine::Object::DestroyImmediate(assetsGo);
         engine::Object::DestroyImmediate(camGo);
         CampaignTest::TearDown();
     }
-    GemManager& gems() { return *Global::gemMgr; }
+    GemManager& gems() { return *Global::get<GemManager>(); }
     bool loading() const {
-        for (const auto& j : loadingManager().getLoading()) {
+        for (const auto& j : Global::use<LoadingManager>().getLoading()) {
             if (j.p_type == LoadingType::CHANGE_SCENE || j.p_type == LoadingType::WIAIACTION) {
                 return true;
             }
@@ -104,7 +104,7 @@ protected:
         return false;
     }
     void settle() {
-        for (int i = 0; i < 200 && (loading() || sceneManager().isLoading()); ++i) {
+        for (int i = 0; i < 200 && (loading() || Global::use<SceneManager>().isLoading()); ++i) {
             pw->update();
             frame();
         }
@@ -113,13 +113,14 @@ protected:
     // The scene's loading overlay stays until the first choice has built its floors.
     void join(int32_t outpost) {
         gems().JoinTowerScene(outpost);
-        for (int i = 0;
-             i < 200 && (sceneManager().isLoading() || sceneManager().SceneId() != GemManager::TREASURE_SCENE); ++i) {
+        for (int i = 0; i < 200 && (Global::use<SceneManager>().isLoading() ||
+                                    Global::use<SceneManager>().SceneId() != GemManager::TREASURE_SCENE);
+             ++i) {
             pw->update();
             frame();
         }
         frames(3);
-        ASSERT_EQ(sceneManager().SceneId(), GemManager::TREASURE_SCENE);
+        ASSERT_EQ(Global::use<SceneManager>().SceneId(), GemManager::TREASURE_SCENE);
     }
     void choose(int32_t outpost) {
         gems().initModelsAfterChooseOutPost(outpost);
@@ -220,7 +221,7 @@ TEST_F(GemSceneTest, OverATwelveFloorRunEachChoiceTakesItsLayoutAndARebuildReuse
         EXPECT_EQ(gems().loadFinCount(), static_cast<int32_t>(s.shown.size()));
         // One plate a shown floor, the hidden ones of the last layout gone.
         EXPECT_EQ(gems().shownHeadCount(), s.shown.size());
-        EXPECT_EQ(headManager().getAllhead().size(), s.shown.size());
+        EXPECT_EQ(Global::use<HeadManager>().getAllhead().size(), s.shown.size());
         std::map<int32_t, World::BaseModelPtr> now;
         for (const auto& l : gems().showLevels()) {
             ASSERT_TRUE(l.p_model);
@@ -247,7 +248,7 @@ TEST_F(GemSceneTest, OverATwelveFloorRunEachChoiceTakesItsLayoutAndARebuildReuse
 
     gems().leaveTowerScene(false, false);
     EXPECT_TRUE(gems().showLevels().empty());
-    EXPECT_TRUE(headManager().getAllhead().empty());
+    EXPECT_TRUE(Global::use<HeadManager>().getAllhead().empty());
     for (const auto& [id, model] : before) {
         EXPECT_TRUE(released(model)) << "floor " << id;
     }

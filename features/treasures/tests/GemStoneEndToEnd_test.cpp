@@ -53,8 +53,8 @@ protected:
         equips.reset();
         items.reset();
     }
-    GemStoneVo socket1() { return GemStoneVo{1, itemManager().getItemData(blade)}; }
-    bool settled() { return !Global::httpClietnMgr->inFlight(); }
+    GemStoneVo socket1() { return GemStoneVo{1, Global::use<ItemManager>().getItemData(blade)}; }
+    bool settled() { return !Global::get<HttpClientManager>()->inFlight(); }
 
     std::unique_ptr<peer::ItemAnswers> items;
     std::unique_ptr<peer::EquipAnswers> equips;
@@ -65,21 +65,22 @@ protected:
 TEST_F(GemStoneEndToEndTest, AStoneIsSetIntoASocketAndTakenOutAgain) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
     QZNetLib::NetMsgDispatch::Instance()->DispatchEvnet(*items->initMessage());
-    ASSERT_TRUE(itemManager().getItemData(blade));
+    ASSERT_TRUE(Global::use<ItemManager>().getItemData(blade));
     EXPECT_TRUE(gemsocket::getIsGemStoneOpen(socket1()));
     EXPECT_FALSE(gemsocket::getIsHaveGemStone(socket1()));
-    EXPECT_EQ(itemManager().getItemNumByProto(RUBY), 1);
+    EXPECT_EQ(Global::use<ItemManager>().getItemNumByProto(RUBY), 1);
 
     // The requests go as the equipment windows send them, through what the feature installed.
     EquipHooks::call("gem stones", &EquipServices::send_gem_stone_inlay_c2s, BLADE_SLOT, RUBY_SLOT, uint8_t{1});
     ASSERT_TRUE(runUntil([&] { return settled() && gemsocket::getIsHaveGemStone(socket1()); })) << trace();
     ASSERT_TRUE(gemsocket::getGemStone(socket1()));
     EXPECT_EQ(gemsocket::getGemStone(socket1())->protoid, RUBY);
-    EXPECT_EQ(itemManager().getItemNumByProto(RUBY), 0);
+    EXPECT_EQ(Global::use<ItemManager>().getItemNumByProto(RUBY), 0);
 
     EquipHooks::call("gem stones", &EquipServices::sendGemStoneRemove, BLADE_SLOT, 1);
     ASSERT_TRUE(runUntil([&] {
-        return settled() && !gemsocket::getIsHaveGemStone(socket1()) && itemManager().getItemNumByProto(RUBY) == 1;
+        return settled() && !gemsocket::getIsHaveGemStone(socket1()) &&
+               Global::use<ItemManager>().getItemNumByProto(RUBY) == 1;
     })) << trace();
     // Still drilled, now empty.
     EXPECT_TRUE(gemsocket::getIsGemStoneOpen(socket1()));
@@ -103,7 +104,7 @@ TEST_F(GemStoneEndToEndTest, AStoneIsSetIntoASocketAndTakenOutAgain) {
         treasures->with([&](peer::PeerTreasureWorld& w) { removals = w.gemRemovals; });
         return removals.size() == 2 && settled();
     })) << trace();
-    EXPECT_EQ(itemManager().getItemNumByProto(RUBY), 1);
+    EXPECT_EQ(Global::use<ItemManager>().getItemNumByProto(RUBY), 1);
     EXPECT_TRUE(gemsocket::getIsGemStoneOpen(socket1()));
 }
 

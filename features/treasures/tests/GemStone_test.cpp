@@ -57,11 +57,11 @@ protected:
         ItemTest::TearDown();
     }
     GemStoneUnEnougthWnd* open(int32_t proto, int32_t need) {
-        popWindowManager().open("GemStoneUnEnougthWnd", {proto, need});
-        for (int i = 0; i < 10 && !gemStoneManager().m_gemstoneunenougthwnd; ++i) {
+        Global::use<PopWindowManager>().open("GemStoneUnEnougthWnd", {proto, need});
+        for (int i = 0; i < 10 && !Global::use<GemStoneManager>().m_gemstoneunenougthwnd; ++i) {
             frame();
         }
-        return gemStoneManager().m_gemstoneunenougthwnd.get();
+        return Global::use<GemStoneManager>().m_gemstoneunenougthwnd.get();
     }
     static std::string text(engine::GameObject* root, std::string_view path) {
         auto* lb = UIUtils::componentAt<engine::ui::UILabel>(root, path);
@@ -72,7 +72,7 @@ protected:
         return go && go->activeInHierarchy();
     }
     std::vector<std::string> tips() {
-        auto& l = flyWordManager().m_tipsList;
+        auto& l = Global::use<FlyWordManager>().m_tipsList;
         std::vector<std::string> out(l.begin(), l.end());
         l.clear();
         return out;
@@ -135,13 +135,13 @@ TEST_F(GemStoneTest, TheShortfallWindowOffersWhatTheBagMakesCappedAtTheNeedWithM
     w->onClickSure();
     EXPECT_EQ(sends("gem_stone_auto_compose_c2s"), 1u);
     // The window waits for the reply, which closes it after telling the item windows.
-    EXPECT_TRUE(gemStoneManager().m_gemstoneunenougthwnd);
+    EXPECT_TRUE(Global::use<GemStoneManager>().m_gemstoneunenougthwnd);
     qz_net::gem_stone_auto_compose_success_s2c done;
     done.target_protoid = 13;
     done.target_count = 1;
     receive(done);
     EXPECT_EQ(tips(), std::vector<std::string>{"GEMSTONE_AUTO_COMPOSE_SUCCESS_TIP(1," + gem + ")"});
-    EXPECT_FALSE(gemStoneManager().m_gemstoneunenougthwnd);
+    EXPECT_FALSE(Global::use<GemStoneManager>().m_gemstoneunenougthwnd);
 }
 
 TEST_F(GemStoneTest, MoreMakeableThanWantedShowsTheNeedAndNoneMakeableOffersOnlyTheWaysToMoreStones) {
@@ -152,7 +152,7 @@ TEST_F(GemStoneTest, MoreMakeableThanWantedShowsTheNeedAndNoneMakeableOffersOnly
     EXPECT_EQ(text(w->gameObject(), "compose/countLb"), "[78AACA]CURRENT_CAN_COMPOSEGEM_STONE_NUM(" + green(2) + "," +
                                                             ItemUtil::getItemNameWithHtml(13) + ")[-]");
     w->onClickCancel();
-    EXPECT_FALSE(gemStoneManager().m_gemstoneunenougthwnd);
+    EXPECT_FALSE(Global::use<GemStoneManager>().m_gemstoneunenougthwnd);
 
     w = open(12, 1);
     ASSERT_TRUE(w);

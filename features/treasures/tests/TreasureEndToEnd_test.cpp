@@ -83,7 +83,7 @@ protected:
 
 TEST_F(TreasureEndToEndTest, AFragmentIsRobbedTheFightReplayedAndTheRewardShownBackInTheCity) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
-    GemManager& gems = gemManager();
+    GemManager& gems = Global::use<GemManager>();
     EXPECT_EQ(gems.getClipRobLeftTimes(), 2);
     watchOpens("GemRobWnd");
     watchOpens("BoxSuccessWnd");
@@ -92,7 +92,7 @@ TEST_F(TreasureEndToEndTest, AFragmentIsRobbedTheFightReplayedAndTheRewardShownB
     std::vector<int32_t> queries;
     ASSERT_TRUE(runUntil([&] {
         treasures->with([&](peer::PeerTreasureWorld& w) { queries = w.ownerQueries; });
-        return !queries.empty() && !Global::httpClietnMgr->inFlight();
+        return !queries.empty() && !Global::get<HttpClientManager>()->inFlight();
     })) << trace();
     EXPECT_EQ(queries, std::vector<int32_t>{FRAGMENT});
     // The owners open the rob window; its refresh asks the peer again.
@@ -100,13 +100,13 @@ TEST_F(TreasureEndToEndTest, AFragmentIsRobbedTheFightReplayedAndTheRewardShownB
     gems.m_gemrobwnd->onClickRefresh();
     ASSERT_TRUE(runUntil([&] {
         treasures->with([&](peer::PeerTreasureWorld& w) { queries = w.ownerQueries; });
-        return queries.size() == 2 && !Global::httpClietnMgr->inFlight();
+        return queries.size() == 2 && !Global::get<HttpClientManager>()->inFlight();
     })) << trace();
     ASSERT_EQ(gems.m_gemrobwnd->m_owners.size(), 1u);
     EXPECT_EQ(gems.m_gemrobwnd->m_owners[0].role.roleid, OWNER);
 
     gems.send_treasure_chip_rob_c2s(OWNER, FRAGMENT);
-    BattleManager& flow = *Global::battleMgr;
+    BattleManager& flow = *Global::get<BattleManager>();
     ASSERT_TRUE(play([&] { return flow.m_statu != BattleMgrStatu::NULL_STATU; })) << trace();
     EXPECT_EQ(flow.p_battleType, BattleType::TREASURE_ROB);
     // The pushes came first: one rob fewer, the fragment held, the rob recorded as won.
@@ -121,7 +121,7 @@ TEST_F(TreasureEndToEndTest, AFragmentIsRobbedTheFightReplayedAndTheRewardShownB
 
     // The replay ends in the result window; leaving it goes to the city, where the reward box of
     // the won fragment opens.
-    OutPostManager& outposts = outPostManager();
+    OutPostManager& outposts = Global::use<OutPostManager>();
     ASSERT_TRUE(play([&] { return bool(outposts.m_resultWnd); })) << trace();
     outposts.m_resultWnd->onClickSure();
     ASSERT_TRUE(play([&] { return flow.m_statu == BattleMgrStatu::NULL_STATU && !opensOf("BoxSuccessWnd").empty(); }))
@@ -140,7 +140,7 @@ TEST_F(TreasureEndToEndTest, AFragmentIsRobbedTheFightReplayedAndTheRewardShownB
 TEST_F(TreasureEndToEndTest, WithNoRobLeftTheRefusalOpensThePurchaseOfRobs) {
     treasures->with([](peer::PeerTreasureWorld& w) { w.robTimes = 3; });
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
-    GemManager& gems = gemManager();
+    GemManager& gems = Global::use<GemManager>();
     EXPECT_EQ(gems.getClipRobLeftTimes(), 0);
     watchOpens("FieldBuyLeftCountWnd");
     gems.send_treasure_chip_rob_c2s(OWNER, FRAGMENT);
@@ -151,21 +151,21 @@ TEST_F(TreasureEndToEndTest, WithNoRobLeftTheRefusalOpensThePurchaseOfRobs) {
     EXPECT_EQ(std::any_cast<int32_t>(buy[2]), 13);
     std::any_cast<std::function<void(int32_t)>>(buy[3])(1);
     ASSERT_TRUE(runUntil([&] { return gems.getClipRobLeftTimes() == 1; })) << trace();
-    EXPECT_EQ(Global::battleMgr->m_statu, BattleMgrStatu::NULL_STATU);
+    EXPECT_EQ(Global::get<BattleManager>()->m_statu, BattleMgrStatu::NULL_STATU);
 }
 
 TEST_F(TreasureEndToEndTest, AWonTreasureOutpostMovesTheChainOnAndUsesATry) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
-    GemManager& gems = gemManager();
+    GemManager& gems = Global::use<GemManager>();
     EXPECT_EQ(gems.getNextOutPostId(), 1);
     EXPECT_TRUE(gems.getOutPostIsOpen(1));
     EXPECT_FALSE(gems.getOutPostIsOpen(2));
     EXPECT_EQ(gems.getLeftChallengeTimes(1), 2);
     gems.send_treasure_outpost_challenge_c2s(1);
-    BattleManager& flow = *Global::battleMgr;
+    BattleManager& flow = *Global::get<BattleManager>();
     ASSERT_TRUE(play([&] { return flow.m_statu != BattleMgrStatu::NULL_STATU; })) << trace();
     EXPECT_EQ(flow.p_battleType, BattleType::TREASURE_OUTPOST);
-    OutPostManager& outposts = outPostManager();
+    OutPostManager& outposts = Global::use<OutPostManager>();
     ASSERT_TRUE(play([&] { return bool(outposts.m_resultWnd); })) << trace();
     EXPECT_EQ(outposts.m_resultWnd->p_data.outpostId, 1);
     EXPECT_EQ(outposts.m_resultWnd->p_data.result, 1);
@@ -207,8 +207,8 @@ TEST_F(TreasureEndToEndTest, ATreasureIsComposedFromItsFragmentsInTheFragmentWin
     engine::Console::setCapture(true);
     world.newRoleLevel = 40;
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
-    GemManager& gems = gemManager();
-    popWindowManager().open(GemFragmentWnd::WND, {});
+    GemManager& gems = Global::use<GemManager>();
+    Global::use<PopWindowManager>().open(GemFragmentWnd::WND, {});
     ASSERT_TRUE(runUntil([&] { return bool(gems.m_gemfragmentwnd); })) << trace() << [] {
         std::string all;
         for (const auto& e : engine::Console::captured()) {
@@ -219,15 +219,16 @@ TEST_F(TreasureEndToEndTest, ATreasureIsComposedFromItsFragmentsInTheFragmentWin
     GemFragmentWnd& wnd = *gems.m_gemfragmentwnd;
     engine::GameObject* root = wnd.gameObject();
     EXPECT_EQ(labelText(root, "middle/countLb"), "2/2");
-    EXPECT_EQ(itemManager().getItemNumByProto(TREASURE), 0);
+    EXPECT_EQ(Global::use<ItemManager>().getItemNumByProto(TREASURE), 0);
 
     press(root->findChildExact("middle/composeBtn"));
-    ASSERT_TRUE(runUntil([&] { return wnd.m_composeEffects == 1 && !Global::httpClietnMgr->inFlight(); })) << trace();
+    ASSERT_TRUE(runUntil([&] { return wnd.m_composeEffects == 1 && !Global::get<HttpClientManager>()->inFlight(); }))
+        << trace();
     // The pushes came before the success: one of each fragment taken, the treasure in the bag.
     ASSERT_TRUE(gems.getTreasureClipDatabyProtoId(801));
     EXPECT_EQ(gems.getTreasureClipDatabyProtoId(801)->p_count, 1);
     EXPECT_FALSE(gems.getTreasureClipDatabyProtoId(802));
-    EXPECT_EQ(itemManager().getItemNumByProto(TREASURE), 1);
+    EXPECT_EQ(Global::use<ItemManager>().getItemNumByProto(TREASURE), 1);
     EXPECT_EQ(labelText(root, "middle/countLb"), "1/2");
     EXPECT_EQ(labelText(root, "middle/fragments/cell_2/countLb"), "0");
 
@@ -236,12 +237,12 @@ TEST_F(TreasureEndToEndTest, ATreasureIsComposedFromItsFragmentsInTheFragmentWin
     std::vector<int32_t> composes;
     ASSERT_TRUE(runUntil([&] {
         treasures->with([&](peer::PeerTreasureWorld& w) { composes = w.composes; });
-        return composes.size() == 2 && !Global::httpClietnMgr->inFlight();
+        return composes.size() == 2 && !Global::get<HttpClientManager>()->inFlight();
     })) << trace();
     EXPECT_EQ(composes, (std::vector<int32_t>{TREASURE, TREASURE}));
     EXPECT_EQ(wnd.m_composeEffects, 1);
     EXPECT_EQ(gems.getTreasureClipDatabyProtoId(801)->p_count, 1);
-    EXPECT_EQ(itemManager().getItemNumByProto(TREASURE), 1);
+    EXPECT_EQ(Global::use<ItemManager>().getItemNumByProto(TREASURE), 1);
     for (const auto& e : engine::Console::captured()) {
         EXPECT_EQ(e.text.find("GemFragmentWnd.prefab: no child"), std::string::npos) << e.text;
         EXPECT_EQ(e.text.find("no component type"), std::string::npos) << e.text;

@@ -33,7 +33,7 @@ protected:
 TEST_F(VipEndToEndTest, AGiftIsBoughtAndTheWaitingExperienceRaisesTheLevel) {
     watchOpens("BoxSuccessWnd");
     ASSERT_TRUE(bootToWorld()) << trace();
-    VIPManager& vip = vipManager();
+    VIPManager& vip = Global::use<VIPManager>();
     ASSERT_TRUE(runUntil([&] { return vip.getVipLevel() == 1; })) << "the standing comes with the login";
     EXPECT_EQ(vip.getVipCanGetExp(), 200);
 

@@ -52,7 +52,7 @@ protected:
         PlatformHooks::reset();
         ChargeTest::TearDown();
     }
-    VIPManager& vip() { return vipManager(); }
+    VIPManager& vip() { return Global::use<VIPManager>(); }
     void standing(int32_t level, int32_t exp, std::vector<int32_t> bought = {}, int32_t waiting = 0) {
         receive(qz_net::vip_init_s2c(level, exp, std::move(bought), waiting));
     }

@@ -9,7 +9,7 @@ namespace kt::testing {
 
 // The world manager's city show has ended.
 inline bool cityShown() {
-    return Global::worldMgr && !Global::worldMgr->isShowingCity();
+    return Global::get<WorldManager>() && !Global::get<WorldManager>()->isShowingCity();
 }
 
 } // namespace kt::testing

@@ -100,7 +100,7 @@ protected:
                 Global::install<ItemManager>();
                 installCityMapServices();
                 registerCityQueueWindows();
-                Global::constructMgr->start();
+                Global::get<ConstructQueueManager>()->start();
             },
             testing::cityShown);
     }
@@ -113,9 +113,10 @@ protected:
         }
         cityTemplate = *tmpl;
         engine::GameObject* scene = engine::Instantiate(cityTemplate.get());
-        Global::cameraMgr->setWorldCamera(scene->findChild("3DUI/BuildCamera")->GetComponent<engine::Camera>());
+        Global::get<CameraManager>()->setWorldCamera(
+            scene->findChild("3DUI/BuildCamera")->GetComponent<engine::Camera>());
         auto* map = scene->findChild("3DUI/BuildPanel")->AddComponent<BuildingMapControl>();
-        buildingManager().p_buildingmapcontrol = map;
+        Global::use<BuildingManager>().p_buildingmapcontrol = map;
         map->init();
         map->preLoadModels(false, 1, 0, nullptr, nullptr);
         map->CreateBuildings(false, false, 1, 0, 0, 0);
@@ -138,13 +139,13 @@ TEST_F(CityLevelUpEndToEndTest, TapLevelUpWindowRequestQueueAndATimeItemFinishes
     ASSERT_TRUE(building && building->buildSprite());
 
     // The tap opens the main building's window, with the level-up bar bound to the stored record.
-    buildingManager().onClickBuildingCollider(building->buildSprite()->gameObject());
+    Global::use<BuildingManager>().onClickBuildingCollider(building->buildSprite()->gameObject());
     ASSERT_TRUE(runUntil([this] { return pw->getWndByname("MainTowerWnd") != nullptr; })) << trace();
     auto* tower = dynamic_cast<MainTowerWnd*>(pw->getWndByname("MainTowerWnd"));
     ASSERT_TRUE(tower && tower->m_levelUpNode);
     auto* bar = tower->m_levelUpNode->GetComponent<BuildingLevelUpNode>();
     ASSERT_TRUE(bar);
-    ASSERT_EQ(bar->data(), buildingManager().getBuildDataAtPos(1));
+    ASSERT_EQ(bar->data(), Global::use<BuildingManager>().getBuildDataAtPos(1));
 
     // The bar's level-up button opens the level-up window with the next level's conditions.
     engine::ui::UIEventListener::get(bar->m_levelupBtn.get())->onClick(bar->m_levelupBtn.get());
@@ -162,9 +163,9 @@ TEST_F(CityLevelUpEndToEndTest, TapLevelUpWindowRequestQueueAndATimeItemFinishes
 
     // The request goes out; the server's start closes the window and the queue runs.
     engine::ui::UIEventListener::get(wnd->m_buildBtn.get())->onClick(wnd->m_buildBtn.get());
-    ConstructQueueManager& q = constructQueueManager();
+    ConstructQueueManager& q = Global::use<ConstructQueueManager>();
     ASSERT_TRUE(runUntil([&] { return q.getBuildingQueueByLocation(1) && !wndOpen("BuildingLevelUpWnd"); })) << trace();
-    EXPECT_TRUE(buildingManager().getBuildDataAtPos(1)->getIsUpgrading());
+    EXPECT_TRUE(Global::use<BuildingManager>().getBuildDataAtPos(1)->getIsUpgrading());
     // Within a second the building window's bar shows the work and its countdown.
     later(1);
     ASSERT_TRUE(runUntil([&] { return bar->m_cancelBtn->activeSelf(); })) << trace();
@@ -193,8 +194,8 @@ TEST_F(CityLevelUpEndToEndTest, TapLevelUpWindowRequestQueueAndATimeItemFinishes
     ASSERT_TRUE(use) << "the held time item is offered";
     engine::ui::UIEventListener::get(use->getGuideWidget())->onClick(use->getGuideWidget());
     ASSERT_TRUE(runUntil([&] { return !q.getBuildingQueueByLocation(1); }, 5000)) << trace();
-    EXPECT_EQ(buildingManager().getBuildDataAtPos(1)->p_buildlevel, 4);
-    EXPECT_FALSE(buildingManager().getBuildDataAtPos(1)->getIsUpgrading());
+    EXPECT_EQ(Global::use<BuildingManager>().getBuildDataAtPos(1)->p_buildlevel, 4);
+    EXPECT_FALSE(Global::use<BuildingManager>().getBuildDataAtPos(1)->getIsUpgrading());
     EXPECT_TRUE(runUntil([&] { return !q.m_speedupwnd; })) << trace();
     city->with([](peer::PeerCityWorld& w) {
         EXPECT_NE(std::find(w.answered.begin(), w.answered.end(), qz_net::construct_queue_speedup_c2s::MSG_ID),

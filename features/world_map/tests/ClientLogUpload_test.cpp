@@ -98,7 +98,7 @@ TEST_F(ClientLogUploadTest, AFetchedLogArrivesWholeAndAnyOtherPathSendsNothing) 
     ASSERT_TRUE(runUntil([this] { return uploads() == 1; }, 5000)) << trace();
     peer::LogUpload got;
     logUploads->with([&](std::vector<peer::LogUpload>& u) { got = u.at(0); });
-    EXPECT_EQ(got.roleid, std::to_string(mainLordManager().getAttrValueInt64(AttrKeyDefine::ATTR_ID)));
+    EXPECT_EQ(got.roleid, std::to_string(Global::use<MainLordManager>().getAttrValueInt64(AttrKeyDefine::ATTR_ID)));
     EXPECT_NE(got.roleid, "0");
     EXPECT_EQ(got.filename, "log/log_20261201.txt");
     EXPECT_EQ(got.dataName, "data.dat");

@@ -16,7 +16,7 @@ namespace {
 class HeadManagerTest : public testing::WndTest {
 protected:
     void TearDown() override {
-        headManager().disposeAll();
+        Global::use<HeadManager>().disposeAll();
         HeadManager::Instance()->doClean();
         if (tmpl) {
             engine::Object::DestroyImmediate(tmpl);
@@ -64,9 +64,9 @@ TEST_F(HeadManagerTest, StarsFormACentredRowAndTheArrowFollowsTheTarget) {
     };
     monsterTemplate();
     for (const auto& c : cases) {
-        auto head = headManager().createFieldMonsterHead(tmpl);
+        auto head = Global::use<HeadManager>().createFieldMonsterHead(tmpl);
         ASSERT_TRUE(head->m_head);
-        EXPECT_EQ(head->m_head->transform()->parent()->gameObject(), uiManager().mainUILayer.get());
+        EXPECT_EQ(head->m_head->transform()->parent()->gameObject(), Global::use<UIManager>().mainUILayer.get());
         head->setInfo(nullptr, "Camp", "lv3", 4, FieldMonsterHead::HeadBattleIconType::BATTLE, 1, 1, c.target, c.stars);
         std::vector<float> shown;
         for (int i = 1; i <= 5; ++i) {
@@ -83,11 +83,11 @@ TEST_F(HeadManagerTest, StarsFormACentredRowAndTheArrowFollowsTheTarget) {
             EXPECT_EQ(arrow->GetComponent<engine::ui::UISprite>()->spriteName(), c.arrow);
         }
         EXPECT_EQ(part(*head, "HeadTop/Name")->GetComponent<engine::ui::UILabel>()->text(), "[ff5dee]Camp[-]");
-        headManager().dispose(head);
+        Global::use<HeadManager>().dispose(head);
         EXPECT_FALSE(head->m_head);
         EXPECT_TRUE(head->p_isdispose);
     }
-    EXPECT_TRUE(headManager().getAllhead().empty());
+    EXPECT_TRUE(Global::use<HeadManager>().getAllhead().empty());
 }
 
 TEST_F(HeadManagerTest, ATemplateArrivingAfterDisposeMakesNoPlate) {
@@ -96,24 +96,24 @@ TEST_F(HeadManagerTest, ATemplateArrivingAfterDisposeMakesNoPlate) {
     engine::GameObject::Create("Name", engine::GameObject::Create("NamePart", layout))
         ->AddComponent<engine::ui::UILabel>();
     engine::GameObject::Create("TargetTag", layout);
-    const size_t before = uiManager().mainUILayer->childCount();
+    const size_t before = Global::use<UIManager>().mainUILayer->childCount();
 
-    auto gone = headManager().createNpcHead(nullptr, "Gate", false);
-    headManager().dispose(gone);
+    auto gone = Global::use<HeadManager>().createNpcHead(nullptr, "Gate", false);
+    Global::use<HeadManager>().dispose(gone);
     gone->onTemplateLoaded(engine::AssetRef<engine::Object>(layout));
     EXPECT_FALSE(gone->m_head);
     EXPECT_FALSE(gone->m_headTemplate);
     EXPECT_FALSE(gone->isInit());
-    EXPECT_EQ(uiManager().mainUILayer->childCount(), before);
+    EXPECT_EQ(Global::use<UIManager>().mainUILayer->childCount(), before);
 
     // A plate still alive is made from the same template, its arrow as last asked.
-    auto kept = headManager().createNpcHead(nullptr, "Gate", false);
+    auto kept = Global::use<HeadManager>().createNpcHead(nullptr, "Gate", false);
     kept->setTargetSp(1);
     kept->onTemplateLoaded(engine::AssetRef<engine::Object>(layout));
     ASSERT_TRUE(kept->m_head);
     EXPECT_EQ(part(*kept, "NamePart/Name")->GetComponent<engine::ui::UILabel>()->text(), "Gate");
     EXPECT_TRUE(part(*kept, "TargetTag")->activeSelf());
-    EXPECT_EQ(uiManager().mainUILayer->childCount(), before + 1);
+    EXPECT_EQ(Global::use<UIManager>().mainUILayer->childCount(), before + 1);
 }
 
 } // namespace

@@ -45,7 +45,7 @@ TEST_F(LordRoleCreationTest, ANewAccountCreatesItsRoleAndEntersTheCity) {
     EXPECT_FALSE(bootToCity({}, testing::cityShown, 200));
     // The empty role list opens the create-role window, which asks for a name at once.
     ASSERT_TRUE(runUntil([&] {
-        auto& w = createRoleManager().m_createRoleWnd;
+        auto& w = Global::use<CreateRoleManager>().m_createRoleWnd;
         return w && w->m_input && w->m_input->value() == "Aldric";
     })) << trace();
     {
@@ -56,12 +56,12 @@ TEST_F(LordRoleCreationTest, ANewAccountCreatesItsRoleAndEntersTheCity) {
     lord->with([](peer::PeerLordWorld& w) {
         EXPECT_EQ(std::count(w.answered.begin(), w.answered.end(), qz_net::random_create_role_c2s::MSG_ID), 1);
     });
-    createRoleManager().m_createRoleWnd->setChangeChoose(CreateRoleWnd::FEMALE, false);
-    createRoleManager().createRole(createRoleManager().m_createRoleWnd->m_input->value(),
-                                   createRoleManager().m_createRoleWnd->m_classType);
+    Global::use<CreateRoleManager>().m_createRoleWnd->setChangeChoose(CreateRoleWnd::FEMALE, false);
+    Global::use<CreateRoleManager>().createRole(Global::use<CreateRoleManager>().m_createRoleWnd->m_input->value(),
+                                                Global::use<CreateRoleManager>().m_createRoleWnd->m_classType);
     ASSERT_TRUE(runUntil([&] { return inMainCity(); }, 5000)) << trace();
     // The entry's own requests answered too, so that no connection holds the peer's stop.
-    runUntil([this] { return !Global::httpClietnMgr->inFlight() && loader->inFlight() == 0; }, 1000);
+    runUntil([this] { return !Global::get<HttpClientManager>()->inFlight() && loader->inFlight() == 0; }, 1000);
     peer::PeerLordWorld seen;
     lord->with([&](peer::PeerLordWorld& w) { seen = w; });
     EXPECT_EQ(seen.createdNames, std::vector<std::string>{"Aldric"});

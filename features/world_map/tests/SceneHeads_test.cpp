@@ -43,10 +43,10 @@ protected:
         tables.feed(HEAD_TABLES);
     }
     void TearDown() override {
-        headManager().disposeAll();
+        Global::use<HeadManager>().disposeAll();
         HeadManager::Instance()->doClean();
         HeadHooks::reset();
-        cameraManager().setWorldCamera(nullptr);
+        Global::use<CameraManager>().setWorldCamera(nullptr);
         for (GameObject* go : made) {
             engine::Object::DestroyImmediate(go);
         }
@@ -102,7 +102,7 @@ TEST_F(SceneHeadsTest, ATemplateArrivingAfterItsPlateWentIsReleasedForEveryKind)
         const char* layoutName;
         std::function<std::shared_ptr<BaseHead>()> make;
     };
-    HeadManager& heads = headManager();
+    HeadManager& heads = Global::use<HeadManager>();
     const std::vector<Kind> kinds = {
         {"creature", "Battle/Head", [&] { return heads.createCreatureHead(creature.get()); }},
         {"npc", "Field/TeleporterHead", [&] { return heads.createNpcHead(owner, "Gate", false); }},
@@ -126,7 +126,7 @@ TEST_F(SceneHeadsTest, ATemplateArrivingAfterItsPlateWentIsReleasedForEveryKind)
     for (const auto& k : kinds) {
         auto tmpl = layout(k.layoutName);
         ASSERT_TRUE(tmpl) << k.name;
-        const size_t before = uiManager().mainUILayer->childCount();
+        const size_t before = Global::use<UIManager>().mainUILayer->childCount();
         auto gone = k.make();
         EXPECT_EQ(gone->m_path, "Prefabs/UI/" + std::string(k.layoutName) + ".prefab") << k.name;
         heads.dispose(gone);
@@ -134,15 +134,16 @@ TEST_F(SceneHeadsTest, ATemplateArrivingAfterItsPlateWentIsReleasedForEveryKind)
         EXPECT_FALSE(gone->m_head) << k.name;
         EXPECT_FALSE(gone->m_headTemplate) << k.name;
         EXPECT_FALSE(gone->isInit()) << k.name;
-        EXPECT_EQ(uiManager().mainUILayer->childCount(), before) << k.name;
+        EXPECT_EQ(Global::use<UIManager>().mainUILayer->childCount(), before) << k.name;
 
         auto kept = k.make();
         kept->onTemplateLoaded(tmpl);
         EXPECT_TRUE(kept->isInit()) << k.name;
         ASSERT_TRUE(kept->m_head) << k.name;
-        EXPECT_EQ(kept->m_head->transform()->parent()->gameObject(), uiManager().mainUILayer.get()) << k.name;
+        EXPECT_EQ(kept->m_head->transform()->parent()->gameObject(), Global::use<UIManager>().mainUILayer.get())
+            << k.name;
         heads.dispose(kept);
-        EXPECT_EQ(uiManager().mainUILayer->childCount(), before) << k.name;
+        EXPECT_EQ(Global::use<UIManager>().mainUILayer->childCount(), before) << k.name;
     }
     EXPECT_TRUE(heads.getAllhead().empty());
 }
@@ -173,7 +174,7 @@ TEST_F(SceneHeadsTest, CreatureBarsFollowHpAndAngerAndAFifthSlotHasNoAnger) {
         data->init(AttrKeyDefine::ATTR_AP, World::AttrValue(c.ap));
         data->init(AttrKeyDefine::ATTR_LOCATION_INDEX, World::AttrValue(c.location));
         World::GOBaseCreature creature(data);
-        auto head = headManager().createCreatureHead(&creature);
+        auto head = Global::use<HeadManager>().createCreatureHead(&creature);
         head->onTemplateLoaded(tmpl);
         ASSERT_TRUE(head->m_head) << c.name;
         EXPECT_FLOAT_EQ(comp<UISprite>(*head, "BloodBg/BloodSp")->fillAmount(), c.hpFill) << c.name;
@@ -181,7 +182,7 @@ TEST_F(SceneHeadsTest, CreatureBarsFollowHpAndAngerAndAFifthSlotHasNoAnger) {
         EXPECT_EQ(shown(*head, "AngerBg"), c.angerShown) << c.name;
         EXPECT_EQ(head->listensToAnger(), c.angerShown) << c.name;
         EXPECT_EQ(data->listenerCount(AttrKeyDefine::ATTR_AP), c.angerShown ? 1u : 0u) << c.name;
-        headManager().dispose(head);
+        Global::use<HeadManager>().dispose(head);
         EXPECT_EQ(data->listenerCount(AttrKeyDefine::ATTR_HP), 0u) << c.name;
         EXPECT_EQ(data->listenerCount(AttrKeyDefine::ATTR_AP), 0u) << c.name;
     }
@@ -191,14 +192,14 @@ TEST_F(SceneHeadsTest, CreatureBarsFollowHpAndAngerAndAFifthSlotHasNoAnger) {
     data->init(AttrKeyDefine::ATTR_HP, World::AttrValue(int64_t{100}));
     data->init(AttrKeyDefine::ATTR_HPMAX, World::AttrValue(int64_t{100}));
     World::GOBaseCreature creature(data);
-    auto head = headManager().createCreatureHead(&creature);
+    auto head = Global::use<HeadManager>().createCreatureHead(&creature);
     head->onTemplateLoaded(tmpl);
     data->update(AttrKeyDefine::ATTR_HP, World::AttrValue(int64_t{25}));
     EXPECT_FLOAT_EQ(comp<UISprite>(*head, "BloodBg/BloodSp")->fillAmount(), 0.25f);
 }
 
 TEST_F(SceneHeadsTest, AMinePlateShowsItsOwnerByRelationAndTurnsPlainWhenTheRecordGoes) {
-    mainCharManager().getMainCharData()->init(AttrKeyDefine::ATTR_ID, World::AttrValue(int64_t{42}));
+    Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_ID, World::AttrValue(int64_t{42}));
     std::optional<MineHeadRecord> record;
     HeadHooks::get().mineRecord = [&](int32_t mine) { return mine == 70 ? record : std::nullopt; };
     HeadHooks::get().isEnemy = [](int64_t role) { return role == 13; };
@@ -230,7 +231,7 @@ TEST_F(SceneHeadsTest, AMinePlateShowsItsOwnerByRelationAndTurnsPlainWhenTheReco
     auto* tmplGo = dynamic_cast<const GameObject*>(tmpl.get());
     for (const auto& c : cases) {
         record = c.record;
-        auto head = headManager().createFieldTreasureHead(tmplGo);
+        auto head = Global::use<HeadManager>().createFieldTreasureHead(tmplGo);
         head->setInfo(nullptr, 70, c.typeId);
         auto* name = comp<UILabel>(*head, "footdown/Name");
         EXPECT_EQ(name->text(), c.text) << c.name;
@@ -250,7 +251,7 @@ TEST_F(SceneHeadsTest, AMinePlateShowsItsOwnerByRelationAndTurnsPlainWhenTheReco
         EXPECT_EQ(name->color(), (engine::Color{1, 1, 1, 1})) << c.name;
         EXPECT_FALSE(shown(*head, "footdown/parBg")) << c.name;
         EXPECT_FALSE(shown(*head, "headtop/TargetTag")) << c.name;
-        headManager().dispose(head);
+        Global::use<HeadManager>().dispose(head);
         // The template is its creator's: the copy goes, the template stays.
         EXPECT_TRUE(tmpl);
     }
@@ -267,7 +268,7 @@ TEST_F(SceneHeadsTest, TowerFloorsShowTheirLockAndRewardAndTheTreasureTowerKeeps
         bool locked;
     };
     for (const Case& c : std::vector<Case>{{3, true, false}, {4, false, true}}) {
-        auto head = headManager().createPaTaHeader(nullptr, c.level, 123456, true);
+        auto head = Global::use<HeadManager>().createPaTaHeader(nullptr, c.level, 123456, true);
         head->onTemplateLoaded(tmpl);
         EXPECT_EQ(comp<UILabel>(*head, "footdown/Name")->text(), "123456");
         EXPECT_EQ(shown(*head, "footdown/RewardBtn"), c.reward) << c.level;
@@ -282,14 +283,14 @@ TEST_F(SceneHeadsTest, TowerFloorsShowTheirLockAndRewardAndTheTreasureTowerKeeps
         }
     }
     registerWnd("PataBoxWnd");
-    auto withBox = headManager().createPaTaHeader(nullptr, 3, 1, false);
+    auto withBox = Global::use<HeadManager>().createPaTaHeader(nullptr, 3, 1, false);
     withBox->onTemplateLoaded(tmpl);
     withBox->onClickBox();
     EXPECT_EQ(withBox->outpostId(), 501);
 
     // Hidden before its template arrives, the treasure tower plate stays hidden; an outpost of
     // scene 4002 shows an unknown power and a closed outpost its lock.
-    auto hidden = headManager().createTreasureHeader(nullptr, 2, 77, 502);
+    auto hidden = Global::use<HeadManager>().createTreasureHeader(nullptr, 2, 77, 502);
     hidden->setActive(false);
     hidden->onTemplateLoaded(tmpl);
     ASSERT_TRUE(hidden->m_head);
@@ -302,10 +303,10 @@ TEST_F(SceneHeadsTest, TowerFloorsShowTheirLockAndRewardAndTheTreasureTowerKeeps
 TEST_F(SceneHeadsTest, ALeagueWarCityHidesAtItsShowDistanceAndShrinksNearer) {
     GameObject* camGo = object("WarCamera");
     auto* cam = camGo->AddComponent<engine::Camera>();
-    cameraManager().setWorldCamera(cam);
+    Global::use<CameraManager>().setWorldCamera(cam);
     GameObject* city = object("City", {0, 0, 0});
     auto tmpl = layout("LeagueWar/LeagueWarCityHead");
-    auto head = headManager().createLeagueWarCityHeader(city, LeagueWarCityHeadData{3, true, 20005, 2});
+    auto head = Global::use<HeadManager>().createLeagueWarCityHeader(city, LeagueWarCityHeadData{3, true, 20005, 2});
     head->onTemplateLoaded(tmpl);
     ASSERT_TRUE(head->m_head);
     EXPECT_FLOAT_EQ(head->showDistance(), 10.0f);
@@ -329,7 +330,7 @@ TEST_F(SceneHeadsTest, ALeagueWarCityHidesAtItsShowDistanceAndShrinksNearer) {
     EXPECT_EQ(comp<UILabel>(*head, "footdown/Name")->color(), (engine::Color{0, 1, 0, 1}));
 
     // Without its record the plate stays hidden.
-    auto none = headManager().createLeagueWarCityHeader(city, std::nullopt);
+    auto none = Global::use<HeadManager>().createLeagueWarCityHeader(city, std::nullopt);
     none->onTemplateLoaded(tmpl);
     EXPECT_FALSE(none->m_head->activeSelf());
 }
@@ -364,7 +365,7 @@ TEST_F(SceneHeadsTest, AGuildWarPointShowsTheMarkOfItsState) {
     for (const auto& c : cases) {
         point = c.point;
         applied = c.applied;
-        auto head = headManager().createGuildBattleHeader(object("Point"), 9);
+        auto head = Global::use<HeadManager>().createGuildBattleHeader(object("Point"), 9);
         head->onTemplateLoaded(tmpl);
         ASSERT_TRUE(head->m_head) << c.name;
         EXPECT_EQ(head->m_head->activeSelf(), c.visible) << c.name;
@@ -400,7 +401,7 @@ TEST_F(SceneHeadsTest, AnEscortCartShowsItsRidersAndAPlateWhoseCartWentDisposesI
          std::vector<Case>{{{{1, 2}}, true, false}, {{{1, 2}, {3, 4}}, true, true}, {{}, false, false}}) {
         GameObject* cart = object("Cart");
         cart->transform()->setLocalEulerAngles({0, 45, 0});
-        auto head = headManager().createBiaoCheHead(cart, c.roles);
+        auto head = Global::use<HeadManager>().createBiaoCheHead(cart, c.roles);
         head->onTemplateLoaded(tmpl);
         ASSERT_TRUE(head->m_head) << c.roles.size();
         EXPECT_EQ(shown(*head, "Role1"), c.role1) << c.roles.size();
@@ -408,15 +409,15 @@ TEST_F(SceneHeadsTest, AnEscortCartShowsItsRidersAndAPlateWhoseCartWentDisposesI
         EXPECT_FLOAT_EQ(head->m_head->transform()->localEulerAngles().y, 45.0f);
     }
     GameObject* cart = object("GoneCart");
-    auto orphan = headManager().createBiaoCheHead(cart, {EscortCarRole{1, 2}});
+    auto orphan = Global::use<HeadManager>().createBiaoCheHead(cart, {EscortCarRole{1, 2}});
     made.pop_back();
     engine::Object::DestroyImmediate(cart);
     orphan->onTemplateLoaded(tmpl);
     EXPECT_TRUE(orphan->p_isdispose);
     EXPECT_FALSE(orphan->m_head);
     // It stays registered, where moving it does nothing.
-    EXPECT_EQ(headManager().getAllhead().back(), orphan);
-    headManager().update();
+    EXPECT_EQ(Global::use<HeadManager>().getAllhead().back(), orphan);
+    Global::use<HeadManager>().update();
 }
 
 } // namespace

@@ -37,7 +37,7 @@ TEST_F(WorldCityBuildingTest, AViewNeverLoadedIgnoresADisableAndALoadedOneAnswer
     school.isLoaded = true;
     school.preLoad([&] { called = true; }, {}, true);
     EXPECT_TRUE(called);
-    EXPECT_FALSE(loadingManager().isInSceneLoading());
+    EXPECT_FALSE(Global::use<LoadingManager>().isInSceneLoading());
 }
 
 TEST_F(WorldCityBuildingTest, AViewWhoseSceneHasNoMapRowPutsUpNoOverlayAndStaysUnloaded) {
@@ -49,7 +49,7 @@ TEST_F(WorldCityBuildingTest, AViewWhoseSceneHasNoMapRowPutsUpNoOverlayAndStaysU
     frame();
     EXPECT_FALSE(called);
     EXPECT_FALSE(pub.isLoaded);
-    for (const auto& job : loadingManager().getLoading()) {
+    for (const auto& job : Global::use<LoadingManager>().getLoading()) {
         EXPECT_NE(job.p_type, Module::LoadingDefine::LoadingType::BUILDING_LOAD) << "no overlay waits for it";
     }
 }
@@ -61,14 +61,14 @@ TEST_F(WorldCityBuildingTest, TheGuildHallStartsItsMusicTheOtherInteriorsKeepWha
         EXPECT_FALSE(world->getBuilding(t)->isLoaded);
         world->getBuilding(t)->isLoaded = true;
     }
-    Global::soundMgr->playSceneSound("city.mp3", true);
+    Global::get<SoundManager>()->playSceneSound("city.mp3", true);
     world->setShowBuilding(T::School, {}, false);
-    EXPECT_EQ(Global::soundMgr->wantedMusic(), "city.mp3");
+    EXPECT_EQ(Global::get<SoundManager>()->wantedMusic(), "city.mp3");
     bool fin = false;
     world->setShowBuilding(
         T::Guild, [&] { fin = true; }, false);
     EXPECT_TRUE(fin);
-    EXPECT_EQ(Global::soundMgr->wantedMusic(), "guild_hall.mp3");
+    EXPECT_EQ(Global::get<SoundManager>()->wantedMusic(), "guild_hall.mp3");
 
     // A new city load replaces every view: the interiors start unloaded again.
     world->initWorldBuilding();

@@ -44,7 +44,7 @@ protected:
 
 TEST_F(WorldEntryEndToEndTest, AfterTheLoginTheMainCityIsShownWithItsViews) {
     ASSERT_TRUE(enterCity()) << trace();
-    WorldManager& w = worldManager();
+    WorldManager& w = Global::use<WorldManager>();
     EXPECT_EQ(w.m_mapId, peer::WorldAnswers::MAP_ID);
     EXPECT_TRUE(runUntil([this] { return worldAnswers->mapCompletes() == 1; }));
     EXPECT_EQ(seen, (std::vector<std::string>{"buildings first none", "first-entry pop-ups"}));
@@ -59,41 +59,41 @@ TEST_F(WorldEntryEndToEndTest, AfterTheLoginTheMainCityIsShownWithItsViews) {
 
 TEST_F(WorldEntryEndToEndTest, FirstEntryPopUpsWaitForAPendingCall) {
     ASSERT_TRUE(enterCity([this] {
-        worldManager().addSceneChangedFunc([this](const Args&) { record("call ran"); }, {},
-                                           SceneCallPriority::GUIDE_HIGH);
+        Global::use<WorldManager>().addSceneChangedFunc([this](const Args&) { record("call ran"); }, {},
+                                                        SceneCallPriority::GUIDE_HIGH);
     })) << trace();
     EXPECT_EQ(seen, (std::vector<std::string>{"buildings first call", "call ran"}));
 }
 
 TEST_F(WorldEntryEndToEndTest, FirstEntryPopUpsWaitForATutorialStep) {
-    ASSERT_TRUE(enterCity([] { worldManager().m_guide.isGuiding = [] { return true; }; })) << trace();
+    ASSERT_TRUE(enterCity([] { Global::use<WorldManager>().m_guide.isGuiding = [] { return true; }; })) << trace();
     EXPECT_EQ(seen, std::vector<std::string>{"buildings first none"});
 }
 
 TEST_F(WorldEntryEndToEndTest, ACallThatTakesOverTheOverlayKeepsItUpAfterTheShow) {
     ASSERT_FALSE(enterCity(
         [this] {
-            worldManager().addSceneChangedFunc([this](const Args&) { record("call ran"); }, {},
-                                               SceneCallPriority::CLICK_WND, {}, true);
+            Global::use<WorldManager>().addSceneChangedFunc([this](const Args&) { record("call ran"); }, {},
+                                                            SceneCallPriority::CLICK_WND, {}, true);
         },
         1500));
-    ASSERT_TRUE(runUntil([] { return testing::cityShown() && sceneManager().SceneId() == 10002; }));
-    EXPECT_TRUE(loadingManager().isInSceneLoading());
+    ASSERT_TRUE(runUntil([] { return testing::cityShown() && Global::use<SceneManager>().SceneId() == 10002; }));
+    EXPECT_TRUE(Global::use<LoadingManager>().isInSceneLoading());
     EXPECT_EQ(std::count(seen.begin(), seen.end(), "call ran"), 1);
     // The call's own chain ends the overlay.
-    loadingManager().HideLoading(Module::LoadingDefine::LoadingType::CHANGE_SCENE);
+    Global::use<LoadingManager>().HideLoading(Module::LoadingDefine::LoadingType::CHANGE_SCENE);
     EXPECT_TRUE(inMainCity());
 }
 
 TEST_F(WorldEntryEndToEndTest, ATechnologyFinishedAtOnceReachesItsNextLevel) {
     ASSERT_TRUE(enterCity()) << trace();
     techAnswers->with([](peer::PeerTechWorld& w) { w.techs.clear(); });
-    techManager().send_tech_upgrade_c2s(201, 1);
+    Global::use<TechManager>().send_tech_upgrade_c2s(201, 1);
     ASSERT_TRUE(runUntil([] {
-        TechVoPtr t = techManager().getTechDataByTechId(201);
+        TechVoPtr t = Global::use<TechManager>().getTechDataByTechId(201);
         return t && t->p_level == 1;
     })) << trace();
-    EXPECT_FALSE(techManager().getTechDataByTechId(201)->getIsInConstructQueue());
+    EXPECT_FALSE(Global::use<TechManager>().getTechDataByTechId(201)->getIsInConstructQueue());
 }
 
 } // namespace

@@ -45,7 +45,7 @@ protected:
                                    [this, name] { record("replaced " + name); }, needLoading);
     }
     std::vector<std::string> tips() {
-        auto& l = flyWordManager().m_tipsList;
+        auto& l = Global::use<FlyWordManager>().m_tipsList;
         std::vector<std::string> out(l.begin(), l.end());
         l.clear();
         return out;
@@ -118,10 +118,10 @@ TEST_F(WorldManagerTest, TheOverlayRisesInBandsDuringACityShow) {
 
 TEST_F(WorldManagerTest, TipsWaitForBattlesLoadsTutorialsAndTheOutpostMap) {
     EXPECT_TRUE(world->getIsCanShowTip());
-    loadingManager().ShowLoading(Module::LoadingDefine::LoadingType::CHANGE_SCENE);
+    Global::use<LoadingManager>().ShowLoading(Module::LoadingDefine::LoadingType::CHANGE_SCENE);
     EXPECT_FALSE(world->getIsCanShowTip());
     EXPECT_TRUE(world->getIsCanShowTipWithOutLoading());
-    loadingManager().HideLoading(Module::LoadingDefine::LoadingType::CHANGE_SCENE);
+    Global::use<LoadingManager>().HideLoading(Module::LoadingDefine::LoadingType::CHANGE_SCENE);
     guiding = true;
     EXPECT_FALSE(world->getIsCanShowTipWithOutLoading());
     guiding = false;
@@ -132,7 +132,7 @@ TEST_F(WorldManagerTest, TipsWaitForBattlesLoadsTutorialsAndTheOutpostMap) {
 TEST_F(WorldManagerTest, TheExitDialogWaitsForAnOpenTopDialogAndOnlyThenPausesTheGame) {
     DialogArgs other;
     other.info = "another";
-    ASSERT_TRUE(dialogManager().ShowTopDialog(other));
+    ASSERT_TRUE(Global::use<DialogManager>().ShowTopDialog(other));
     frames(3);
     world->showExitOrReLogin("USER_EXIT_ERRNO_7");
     EXPECT_FALSE(scheduler->isPaused());

@@ -119,14 +119,14 @@ public:
         NetSettings::reset();
         ServerGateMgr::Instance().reset();
         host->AddComponent<WWWLoader>();
-        Global::httpClietnMgr = engine::Ref<HttpClientManager>(host->AddComponent<HttpClientManager>());
+        Global::install<HttpClientManager>(host->AddComponent<HttpClientManager>());
     }
     // After it: the peer started, the configuration pointed at it, and the network manager (made
     // here unless the test made it) connected to it. `beforeStart` may add HTTP routes, which the
     // peer takes only before it starts.
     bool startPeer(const std::function<void(peer::GameServerPeer&)>& beforeStart = {}) {
-        if (!Global::netWorkMgr) {
-            Global::netWorkMgr = NetWorkManager::Instance();
+        if (!Global::get<NetWorkManager>()) {
+            Global::install<NetWorkManager>();
         }
         peer = std::make_unique<peer::GameServerPeer>(NetSettings::commandKey());
         if (beforeStart) {
@@ -139,7 +139,7 @@ public:
         // Without the game start nothing fetches the gate list; the package's developer mode
         // leaves the gates closed.
         ServerGateMgr::Instance().init({});
-        Global::netWorkMgr->SetHttpServer(peer::GameServerPeer::HOST, std::to_string(peer->httpPort()));
+        Global::get<NetWorkManager>()->SetHttpServer(peer::GameServerPeer::HOST, std::to_string(peer->httpPort()));
         return true;
     }
     void tearDown() {
@@ -211,8 +211,8 @@ protected:
         s_current = nullptr;
         // Windows a test left open close as a player would close them, so that their handlers
         // run now and not in the next test's first frame.
-        if (Global::popWndMgr) {
-            Global::popWndMgr->hideAll();
+        if (Global::get<PopWindowManager>()) {
+            Global::get<PopWindowManager>()->hideAll();
         }
         quiesceNet();
         peer->stop();
@@ -297,7 +297,8 @@ protected:
     }
     static constexpr double BATTLE_STEP_MS = 30.0;
     bool requestOut() const {
-        return (Global::httpClietnMgr && Global::httpClietnMgr->inFlight()) || (loader && loader->inFlight() > 0);
+        return (Global::get<HttpClientManager>() && Global::get<HttpClientManager>()->inFlight()) ||
+               (loader && loader->inFlight() > 0);
     }
 
     bool loggedIn() {
@@ -311,15 +312,16 @@ protected:
         return runUntil([this] { return loggedIn(); }, realMs) && runUntil([this] { return settled(); }, realMs);
     }
     bool settled() {
-        const bool sceneDone = !Global::sceneMgr || !sceneManager().isLoading();
-        const bool overlayDone = !Global::loadingMgr || !loadingManager().isInSceneLoading();
-        return sceneDone && overlayDone && !Global::httpClietnMgr->inFlight() && loader->inFlight() == 0;
+        const bool sceneDone = !Global::get<SceneManager>() || !Global::use<SceneManager>().isLoading();
+        const bool overlayDone = !Global::get<LoadingManager>() || !Global::use<LoadingManager>().isInSceneLoading();
+        return sceneDone && overlayDone && !Global::get<HttpClientManager>()->inFlight() && loader->inFlight() == 0;
     }
     // In the main city: the game runs, scene 10002 is the current one, no scene load is under way
     // and the scene-change overlay is gone.
     bool inMainCity() {
-        return Global::gameState == GameState::GAMING && sceneManager().SceneId() == 10002 &&
-               !sceneManager().isLoading() && !loadingManager().isInSceneLoading() && m_cityShown && m_cityShown();
+        return Global::gameState == GameState::GAMING && Global::use<SceneManager>().SceneId() == 10002 &&
+               !Global::use<SceneManager>().isLoading() && !Global::use<LoadingManager>().isInSceneLoading() &&
+               m_cityShown && m_cityShown();
     }
     // Boots to the main city: `worldEntry` installs the world map's managers and answers (the
     // world map's testing/WorldEntry.h gives the game start's), `shown` says when the city show
@@ -337,13 +339,14 @@ protected:
             return false;
         }
         // The requests of the entry answered too, so that no connection holds the peer's stop.
-        runUntil([this] { return !Global::httpClietnMgr->inFlight() && loader->inFlight() == 0; }, 1000);
+        runUntil([this] { return !Global::get<HttpClientManager>()->inFlight() && loader->inFlight() == 0; }, 1000);
         return true;
     }
     // The harness's own start step, the last of the game start's: the registry is made, the login
     // road has not begun.
     void gameStarted() {
-        m_stepConn = loginManager().onStep.connect(*loader, [this](const std::string& s) { steps.push_back(s); });
+        m_stepConn =
+            Global::use<LoginManager>().onStep.connect(*loader, [this](const std::string& s) { steps.push_back(s); });
         tables.overlay(); // the game start's loaded tables answer what the test did not feed
         showKeysAsTexts(); // over the wired language service, so that tests read the keys chosen
         for (auto& s : m_setUps) {
@@ -469,7 +472,8 @@ private:
     };
     void observeOpens() {
         for (auto& [name, w] : m_watched) {
-            const WndStruct* q = Global::popWndMgr ? Global::popWndMgr->queued(name) : nullptr;
+            const WndStruct* q =
+                Global::get<PopWindowManager>() ? Global::get<PopWindowManager>()->queued(name) : nullptr;
             if (q && q != w.last) {
                 w.seen.push_back(q->parames);
             }
@@ -478,7 +482,7 @@ private:
     }
 
     void observeTips() {
-        engine::GameObject* layer = Global::uiMgr ? Global::uiMgr->msgLayer.get() : nullptr;
+        engine::GameObject* layer = Global::get<UIManager>() ? Global::get<UIManager>()->msgLayer.get() : nullptr;
         if (!layer) {
             return;
         }

@@ -32,9 +32,9 @@ TEST_F(EmBattleManagerTest, EquipTakesTheLowestEmptyOpenSlot) {
     EXPECT_EQ(mgr->pendingCount(), 1u);
 
     // No empty open slot: the tip, nothing sent.
-    const size_t tips = flyWordManager().m_tipsList.size();
+    const size_t tips = Global::use<FlyWordManager>().m_tipsList.size();
     mgr->equipSkill(104, 0);
-    EXPECT_EQ(flyWordManager().m_tipsList.size(), tips + 1);
+    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList.size(), tips + 1);
     EXPECT_EQ(mgr->pendingCount(), 1u);
 
     mgr->unequipSkill(1, 101, 0);
@@ -80,9 +80,9 @@ TEST_F(EmBattleManagerTest, DefenceSetsChangeBySetAndAreUndoneByTheirOwnError) {
     EXPECT_EQ(slots(1)[0], 0);
 
     // A mode without a set changes nothing and finds no slot.
-    const size_t tips = flyWordManager().m_tipsList.size();
+    const size_t tips = Global::use<FlyWordManager>().m_tipsList.size();
     mgr->equipSkill(102, 4);
-    EXPECT_EQ(flyWordManager().m_tipsList.size(), tips + 1);
+    EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList.size(), tips + 1);
     mgr->unequipSkill(1, 102, 4);
     EXPECT_EQ(mgr->getEmBattleData(4).front().p_isOpen, false);
 }

@@ -52,7 +52,7 @@ protected:
         return go && go->activeInHierarchy();
     }
     std::string lastTip() {
-        auto& tips = flyWordManager().m_tipsList;
+        auto& tips = Global::use<FlyWordManager>().m_tipsList;
         return tips.empty() ? std::string() : tips.back();
     }
 

@@ -21,7 +21,7 @@ protected:
         world.lordSkills = {101, 102, 103};
         layouts.load();
         mgr = EmBattleManager::Instance();
-        Global::embattleMgr = mgr;
+        Global::install<EmBattleManager>(mgr);
         answers = std::make_unique<peer::LineupAnswers>(*peer);
         answers->with([](peer::PeerLineupWorld& w) {
             w.fields = {{1, FRONT_A}, {2, 0}, {3, 0}, {4, BACK_A}};
@@ -37,7 +37,7 @@ protected:
         if (window) {
             engine::Object::DestroyImmediate(window->gameObject());
         }
-        Global::embattleMgr.reset();
+        Global::slot<EmBattleManager>().reset();
         if (mgr) {
             mgr->doClean();
             mgr.reset();

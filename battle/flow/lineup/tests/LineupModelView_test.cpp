@@ -58,19 +58,19 @@ protected:
         index(xml);
         engine::Object::DontDestroyOnLoad(host);
         scheduler = host->AddComponent<SchedulerManager>();
-        Global::schedulerMgr = engine::Ref<SchedulerManager>(scheduler);
+        Global::install<SchedulerManager>(scheduler);
         ModelCacheManager::resetInstance();
         ModelCacheManager::Instance()->start();
         layouts.load();
         mgr = EmBattleManager::Instance();
-        Global::embattleMgr = mgr;
+        Global::install<EmBattleManager>(mgr);
     }
     void TearDown() override {
         if (window) {
             engine::Object::DestroyImmediate(window->gameObject());
         }
         frames(2);
-        Global::embattleMgr.reset();
+        Global::slot<EmBattleManager>().reset();
         if (mgr) {
             mgr->doClean();
             mgr.reset();

@@ -156,10 +156,10 @@ protected:
         CoreTest::SetUp();
         world.install();
         mgr = EmBattleManager::Instance();
-        Global::embattleMgr = mgr;
+        Global::install<EmBattleManager>(mgr);
     }
     void TearDown() override {
-        Global::embattleMgr.reset();
+        Global::slot<EmBattleManager>().reset();
         if (mgr) {
             mgr->doClean();
             mgr.reset();

@@ -43,7 +43,7 @@ protected:
         camera = cameraGo->AddComponent<engine::Camera>();
         cameraGo->transform()->setPosition({0, 0, 0});
         cameraGo->transform()->setEulerAngles({0, 350, 0});
-        cameraManager().setWorldCamera(camera);
+        Global::use<CameraManager>().setWorldCamera(camera);
 
         ScenarioHost& h = ScenarioHooks::get();
         h.battleRoot = [this] { return root; };
@@ -61,7 +61,7 @@ protected:
         };
     }
     void TearDown() override {
-        cameraManager().setWorldCamera(nullptr);
+        Global::use<CameraManager>().setWorldCamera(nullptr);
         played.clear();
         guideFinish = nullptr;
         models.clear();
@@ -326,7 +326,7 @@ TEST_F(ScenarioActions, SwitchesSoundsAndSkillsReachTheBattle) {
 }
 
 TEST_F(ScenarioActions, BossAnnouncementOpensAndClosesItsWindow) {
-    PopWindowManager& pw = popWindowManager();
+    PopWindowManager& pw = Global::use<PopWindowManager>();
     pw.isgosready = true;
     const std::string_view name = WndNameDefine::SCENARIOBOSS_WND_NAME;
     ASSERT_TRUE(pw.registFunc(

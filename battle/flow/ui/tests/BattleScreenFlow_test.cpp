@@ -29,7 +29,7 @@ protected:
         Services<BattleScreenServices>::reset();
         Services<UIServices>::get().getLanStr =
             [](const std::string& key, const std::vector<std::string>&) -> std::optional<std::string> { return key; };
-        Global::battleMgr = mgr;
+        Global::install<BattleManager>(mgr);
         auto layout = engine::PrefabIO::parse("Prefabs/UI/Battle/BattleUI.prefab",
                                               readSourceFile("content/Prefabs/UI/Battle/BattleUI.prefab"));
         ASSERT_TRUE(layout);

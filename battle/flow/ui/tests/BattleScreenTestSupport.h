@@ -141,14 +141,12 @@ protected:
                                         "103": {"icon": "skill_wind"}}})");
         engine::GameObject* host = engine::GameObject::Create("GameStart");
         scheduler = host->AddComponent<SchedulerManager>();
-        Global::schedulerMgr = scheduler;
+        Global::install<SchedulerManager>(scheduler);
     }
 
     void TearDown() override {
         setBattleScreen(nullptr);
-        if (UIParticleEffectManager::hasInstance()) {
-            UIParticleEffectManager::Instance()->doClean();
-        }
+        UIParticleEffectManager::dropInstance();
         templates.clear();
         Services<BattleScreenServices>::reset();
         Services<BattleFlowServices>::reset();
@@ -187,7 +185,7 @@ protected:
         }
         Services<ScenarioHost>::get().battleRoot = [root] { return root; };
         engine::Camera* cam = engine::GameObject::Create("WorldCamera")->AddComponent<engine::Camera>();
-        cameraManager().setWorldCamera(cam);
+        Global::use<CameraManager>().setWorldCamera(cam);
         return cam;
     }
 
@@ -201,7 +199,7 @@ protected:
         return out;
     }
     size_t effectsTagged(const std::string& tag) const {
-        return uiEffectManager().getUIParticlesByWndName("BattleUI", tag).size();
+        return Global::use<UIParticleEffectManager>().getUIParticlesByWndName("BattleUI", tag).size();
     }
 
     FakeBattleScreen view;

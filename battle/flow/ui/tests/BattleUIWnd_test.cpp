@@ -211,7 +211,7 @@ TEST_F(BattleUIWndTest, AnAutoClickWhileFightingRemembersAndSwitchesTheSetting) 
     EXPECT_EQ(callsLike("autoTag"), std::vector<std::string>{"autoTag 1"});
     const int32_t key = hud->autoButtonFx();
     ASSERT_NE(key, 0);
-    auto fx = uiEffectManager().getFXByKey(key);
+    auto fx = Global::use<UIParticleEffectManager>().getFXByKey(key);
     EXPECT_EQ(fx->p_fxName, BattleUIWnd::AUTO_FX);
     EXPECT_EQ(fx->p_wndName, "BattleUI");
     EXPECT_EQ(fx->p_duration, 0);
@@ -219,10 +219,10 @@ TEST_F(BattleUIWndTest, AnAutoClickWhileFightingRemembersAndSwitchesTheSetting) 
     hud->onAuto();
     EXPECT_FALSE(hud->isAuto());
     EXPECT_EQ(callsLike("autoTag").back(), "autoTag 2");
-    EXPECT_TRUE(uiEffectManager().isHide(key));
+    EXPECT_TRUE(Global::use<UIParticleEffectManager>().isHide(key));
     hud->onAuto();
     EXPECT_EQ(hud->autoButtonFx(), key);
-    EXPECT_FALSE(uiEffectManager().isHide(key));
+    EXPECT_FALSE(Global::use<UIParticleEffectManager>().isHide(key));
     EXPECT_EQ(view.autoSwitches, (std::vector<bool>{true, false, true}));
 
     // Outside the fight, or with the feature locked, nothing changes.

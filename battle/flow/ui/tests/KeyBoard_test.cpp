@@ -247,7 +247,7 @@ TEST_F(KeyBoardTest, ACastRunsFromWaitingToCastingToTheLordsCooldown) {
     EXPECT_FALSE(on(kb.waitNode()));
     EXPECT_TRUE(kb.isCasting());
     EXPECT_FALSE(kb.button()->isEnabled());
-    auto fx = uiEffectManager().getUIParticlesByWndName("BattleUI", "101");
+    auto fx = Global::use<UIParticleEffectManager>().getUIParticlesByWndName("BattleUI", "101");
     ASSERT_EQ(fx.size(), 1u);
     EXPECT_EQ(fx[0]->p_fxName, KeyBoard::CAST_FX);
     EXPECT_EQ(fx[0]->p_duration, 3000);

@@ -29,7 +29,7 @@ protected:
         tables.clear();
         tables.feed(AREA_UNLOCK_TABLES);
     }
-    AreaUnlockManager& mgr() { return areaUnlockManager(); }
+    AreaUnlockManager& mgr() { return Global::use<AreaUnlockManager>(); }
 };
 
 TEST_F(AreaUnlockTest, ChainTestFollowsNextLevelsAndStopsAtBreaksAndLoops) {

@@ -35,8 +35,8 @@ protected:
         CityMapFixture::SetUp();
         engine::GameObject* camGo = engine::GameObject::Create("BuildCamera");
         camera = engine::Ref<engine::Camera>(camGo->AddComponent<engine::Camera>());
-        Global::cameraMgr = CameraManager::Instance();
-        Global::cameraMgr->setWorldCamera(camera.get());
+        Global::install<CameraManager>();
+        Global::get<CameraManager>()->setWorldCamera(camera.get());
         touch = engine::Ref<BuildingUITouch>(engine::GameObject::Create("TouchArea")->AddComponent<BuildingUITouch>());
         touch->initDrag();
         anchor = engine::GameObject::Create("AreaCameraPos_2");

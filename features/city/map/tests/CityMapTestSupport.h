@@ -89,8 +89,8 @@ protected:
         cityTemplate = *tmpl;
         city = engine::Ref<engine::GameObject>(engine::Instantiate(cityTemplate.get()));
         camera = engine::Ref<engine::Camera>(city->findChild("3DUI/BuildCamera")->GetComponent<engine::Camera>());
-        Global::cameraMgr = CameraManager::Instance();
-        Global::cameraMgr->setWorldCamera(camera.get());
+        Global::install<CameraManager>();
+        Global::get<CameraManager>()->setWorldCamera(camera.get());
         engine::GameObject* touchGo = engine::GameObject::Create("TouchArea");
         touch = engine::Ref<BuildingUITouch>(touchGo->AddComponent<BuildingUITouch>());
         if (attachMap) {

@@ -38,12 +38,12 @@ TEST_F(CityMapWithBuildingsTest, TheManagerBuildsTheMapFromItsRecordsAndTheMapFo
     receive(init);
     areaProgress(0, 0, 7001);
     bool loaded = false;
-    buildingManager().preLoadModels(
+    Global::use<BuildingManager>().preLoadModels(
         false, [&] { loaded = true; }, nullptr);
     EXPECT_TRUE(loaded);
-    buildingManager().CreateMainCityBuildings(false, false);
+    Global::use<BuildingManager>().CreateMainCityBuildings(false, false);
     ASSERT_TRUE(shown());
-    EXPECT_TRUE(buildingManager().getIsInMapBuildingScene());
+    EXPECT_TRUE(Global::use<BuildingManager>().getIsInMapBuildingScene());
     EXPECT_EQ(shown()->buildingCount(), 3u);
     BaseBuildingObject* tower = shown()->buildingAt(1);
     ASSERT_TRUE(tower);
@@ -56,11 +56,12 @@ TEST_F(CityMapWithBuildingsTest, TheManagerBuildsTheMapFromItsRecordsAndTheMapFo
 
     // A tap on its picture reaches the building through the manager.
     touch->onClickCollider(tower->buildSprite()->gameObject());
-    EXPECT_EQ(buildingManager().p_lastbuildinglocationId, 1);
+    EXPECT_EQ(Global::use<BuildingManager>().p_lastbuildinglocationId, 1);
 
-    buildingManager().LeaveMainCityBuildings();
+    Global::use<BuildingManager>().LeaveMainCityBuildings();
     EXPECT_FALSE(shown());
-    EXPECT_EQ(buildingManager().p_lastmapstate, static_cast<int32_t>(BuildingDefine::BuildingMapState::WORLD));
+    EXPECT_EQ(Global::use<BuildingManager>().p_lastmapstate,
+              static_cast<int32_t>(BuildingDefine::BuildingMapState::WORLD));
 }
 
 } // namespace

@@ -152,13 +152,13 @@ TEST_F(CityMapTest, QueueQuitOfAnotherQueueTypeChangesNothingAndABuildingQueueRe
     build();
     ASSERT_FALSE(map->buildingAt(1)->isConstructing());
     records[1].constructing = true;
-    Global::eventcenterMgr->disPatch(EventCenterType::CONSTRUCT_QUEUE_QUIT, {int32_t{3}, int32_t{1}});
+    Global::get<EventCenterManager>()->disPatch(EventCenterType::CONSTRUCT_QUEUE_QUIT, {int32_t{3}, int32_t{1}});
     EXPECT_FALSE(map->buildingAt(1)->isConstructing());
-    Global::eventcenterMgr->disPatch(EventCenterType::CONSTRUCT_QUEUE_QUIT, {int32_t{1}, int32_t{1}});
+    Global::get<EventCenterManager>()->disPatch(EventCenterType::CONSTRUCT_QUEUE_QUIT, {int32_t{1}, int32_t{1}});
     EXPECT_TRUE(map->buildingAt(1)->isConstructing());
     // A finished level-up refreshes the object and plays the arrival at once; a build rises first.
     records[1].constructing = false;
-    Global::eventcenterMgr->disPatch(EventCenterType::CREATE_BUILDING_FINISH, {int32_t{1}});
+    Global::get<EventCenterManager>()->disPatch(EventCenterType::CREATE_BUILDING_FINISH, {int32_t{1}});
     EXPECT_FALSE(map->buildingAt(1)->isConstructing());
     EXPECT_TRUE(map->buildingAt(1)->isRising());
     frames(120, 10.0);
@@ -207,15 +207,15 @@ protected:
         CityMapTest::SetUp();
         feedContentTables({"build_area_proto", "build_pos_proto", "build_com_proto", "build_proto", "map_proto",
                            "wild_outpost_proto", "model_config"});
-        Global::modelCacheMgr = ModelCacheManager::Instance();
-        Global::modelCacheMgr->start();
+        Global::install<ModelCacheManager>();
+        Global::get<ModelCacheManager>()->start();
     }
     void TearDown() override {
         if (map) {
             map->toDestory();
         }
         ModelCacheManager::resetInstance();
-        Global::modelCacheMgr.reset();
+        Global::slot<ModelCacheManager>().reset();
         CityMapTest::TearDown();
     }
 };

@@ -31,7 +31,7 @@ protected:
 
 TEST_F(CityUnlockEndToEndTest, ProgressArrivesWithTheWorldAndAClickComesBackAsTheLastClick) {
     ASSERT_TRUE(bootToWorld()) << trace();
-    AreaUnlockManager& m = areaUnlockManager();
+    AreaUnlockManager& m = Global::use<AreaUnlockManager>();
     EXPECT_EQ(m.getNextoutpostid(), 7001);
     EXPECT_EQ(m.getLastBeatenoutpostid(), 0);
     EXPECT_TRUE(m.getBuildingOutPostIsAllBeaten());
