@@ -35,6 +35,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
@@ -62,13 +63,8 @@ constexpr int32_t LINEUP_MINE = static_cast<int32_t>(EmBattleDefine::EMBATTLE_WN
 constexpr int32_t RECORD_RESOURCE = ResourceTypeDefine::FUSHI;
 constexpr const char* RECORD_TEXT_COLOR = "ffffff";
 
-UILabel* labelAt(GameObject* root, std::string_view path) {
-    return item_popup::labelAt(root, path);
-}
-
-UISprite* spriteAt(GameObject* root, std::string_view path) {
-    return UIUtils::componentAt<UISprite>(root, path);
-}
+using widget::labelAt;
+using widget::spriteAt;
 
 bool arabic() {
     return GameLanguageManager::Instance().isArabic();
