@@ -5,6 +5,7 @@
 // function window's ways on.
 #include "features/guild/tests/GuildTestSupport.h"
 
+#include "core/testing/RestartCleanUp.h"
 #include "defs/AttrKeyDefine.h"
 #include "engine/Console.h"
 #include "engine/ui/UIButton.h"
@@ -251,12 +252,7 @@ TEST_F(GuildStoreWindowsTest, StoreTornDownAfterTheRestartsCleanUpMakesNoPlayerS
     GuildShopWnd* w = openStore();
     ASSERT_TRUE(w && w->cellOf(11));
     ASSERT_GT(held->listenerCount(AttrKeyDefine::ATTR_SELF_CONTRIBUTE), idle);
-    // A restart drops every manager and empties the registry before the old scene goes.
-    for (const auto& m : *Global::m_managerList) {
-        m->doClean();
-    }
-    Global::clearAll();
-    Global::m_managerList.emplace();
+    testing::restartCleanUp();
     engine::Object::DestroyImmediate(w->gameObject());
     EXPECT_TRUE(Global::m_managerList->empty()) << "the next session would take up what was made here";
     EXPECT_FALSE(MainCharManager::hasInstance());

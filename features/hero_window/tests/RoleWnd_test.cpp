@@ -2,6 +2,7 @@
 // equipment positions by line-up field, and the selection after a line-up change.
 #include "features/hero_window/tests/RoleWndTestSupport.h"
 
+#include "core/testing/RestartCleanUp.h"
 #include "protocol/hero_points.h"
 #include "protocol/line_up.h"
 #include "protocol/mount.h"
@@ -135,13 +136,7 @@ TEST_F(RoleWndModesTest, AnInspectedMountHidesTheEquipmentAndShowsTheMountBar) {
 TEST_F(RoleWndLayoutTest, WindowTornDownAfterTheRestartsCleanUpMakesNoManager) {
     RoleWnd* w = openRole();
     ASSERT_TRUE(w);
-    // A restart drops every manager and empties the registry before the old scene goes; a manager
-    // made from here on joins the new list.
-    for (const auto& m : *Global::m_managerList) {
-        m->doClean();
-    }
-    Global::clearAll();
-    Global::m_managerList.emplace();
+    testing::restartCleanUp();
     engine::Object::DestroyImmediate(w->gameObject());
     EXPECT_TRUE(Global::m_managerList->empty()) << "the next session would take up what was made here";
     EXPECT_FALSE(FlyWordManager::hasInstance());
