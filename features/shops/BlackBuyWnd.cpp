@@ -23,6 +23,7 @@
 #include "features/shops/BlackMarketManager.h"
 #include "features/shops/BuyGoodsCount.h"
 #include "features/shops/ShopSupport.h"
+#include "features/shops/ShopWidgets.h"
 #include "tables/arena.h"
 #include "tables/charge_gift.h"
 #include "tables/market_shop.h"
@@ -165,11 +166,7 @@ void BlackBuyWnd::setData(GameObject* iteminfoGo, GameObject* itemcellgo, int32_
     initBottom();
     if (m_terms) {
         m_listenKey = ResourceTypeDefine::getTabType(m_terms->priceType);
-        if (Global::get<MainCharManager>()) {
-            Global::use<MainCharManager>().registerPropertyFunc(
-                m_listenKey, World::AttrListener::of(this, &BlackBuyWnd::onPriceChange));
-            m_listening = true;
-        }
+        watchMainChar(m_priceWatch, m_listenKey, World::AttrListener::of(this, &BlackBuyWnd::onPriceChange));
     }
 }
 
@@ -350,11 +347,7 @@ void BlackBuyWnd::onClickClose() {
 }
 
 void BlackBuyWnd::_OnDestroy() {
-    if (m_listening && Global::get<MainCharManager>()) {
-        Global::use<MainCharManager>().unregisterPropertyFunc(
-            m_listenKey, World::AttrListener::of(this, &BlackBuyWnd::onPriceChange));
-        m_listening = false;
-    }
+    m_priceWatch.stop();
     BaseWnd::_OnDestroy();
 }
 

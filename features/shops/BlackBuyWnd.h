@@ -4,6 +4,7 @@
 // icon, red while the player cannot afford it, and a Buy button whose action depends on the shop:
 // the shop's request at once, the market's half-price card path, or the shared count window first.
 #include "engine/Ref.h"
+#include "features/mainui/HudUtil.h"
 #include "ui/windows/BaseWnd.h"
 #include "world/data/BaseData.h"
 
@@ -92,7 +93,8 @@ private:
     void onPriceChange(int32_t key, const World::AttrValue& oldValue, const World::AttrValue& newValue);
     void openCountWnd(int32_t buyType, std::function<void(int32_t)> buy, Args params);
     int32_t m_listenKey = 0;
-    bool m_listening = false;
+    // The price's holding, on the store it was started on.
+    hud::AttrWatch<MainCharManager> m_priceWatch;
 };
 
 } // namespace kt
