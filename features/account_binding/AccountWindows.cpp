@@ -78,7 +78,7 @@ bool iPhone() {
 
 template <class W> void wire(GameObject* go, W* wnd, void (W::*fn)()) {
     engine::Ref<W> self(wnd);
-    newbar::onClick(go, [self, fn] {
+    widget::onTap(go, [self, fn] {
         if (W* w = self.get()) {
             (w->*fn)();
         }

@@ -36,17 +36,6 @@ GridDataList rowsOf(int32_t showType) {
     return out;
 }
 
-void onRelease(engine::GameObject* btn, std::function<void()> action) {
-    if (btn) {
-        engine::ui::UIEventListener::get(btn)->onPress = [action = std::move(action)](engine::GameObject*,
-                                                                                      bool pressed) {
-            if (!pressed) {
-                action();
-            }
-        };
-    }
-}
-
 QVGridList* makeGrid(engine::GameObject* content, engine::GameObject* cellTemplate, const GridSetup& setup) {
     if (!content || !cellTemplate) {
         LoggerHelper::Error("activity list: the layout has no list or no row template; nothing is listed");
@@ -143,7 +132,7 @@ void ActivityTotalListWnd::init() {
     engine::GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr(std::string(titleKey())));
     const std::string name(wndName());
-    onRelease(widget::childAt(go, "closeBtn"), [name] {
+    widget::onRelease(widget::childAt(go, "closeBtn"), [name] {
         Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
         Global::use<PopWindowManager>().hide(name, {});
         if (Global::get<GuideManager>()) {
@@ -298,7 +287,8 @@ void DailyActivityWnd::init() {
     m_isinit = true;
     engine::GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("CITY_MAIN_BUILDING_gonggao"));
-    onRelease(widget::childAt(go, "closeBtn"), [] { Global::use<PopWindowManager>().hide("DailyActivityWnd", {}); });
+    widget::onRelease(widget::childAt(go, "closeBtn"),
+                      [] { Global::use<PopWindowManager>().hide("DailyActivityWnd", {}); });
     engine::GameObject* tmpl = widget::childAt(go, "activityCell");
     if (tmpl) {
         tmpl->SetActive(false);

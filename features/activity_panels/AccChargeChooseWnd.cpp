@@ -233,7 +233,7 @@ void AccChargeChooseWnd::init() {
     }
     closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
     engine::Ref<AccChargeChooseWnd> self(this);
-    activity_panels::onTap(widget::childAt(go, "sureBtn"), [self] {
+    widget::onTap(widget::childAt(go, "sureBtn"), [self] {
         if (self) {
             self->onSure();
         }

@@ -117,18 +117,17 @@ void ActivityAccChargeWnd::init() {
     widget::setText(widget::labelAt(go, "timeTitleLb"), UIUtils::lanStr("COMMON_COUNT_TIME_WITH_OUT_MAOHAO_STR"));
     widget::setText(widget::labelAt(go, "chargeBtn/btnLb"), UIUtils::lanStr("CHARGE_LANGUAGE_WND_TITLE_STR"));
     m_isinit = true;
-    activity_panels::onRelease(widget::childAt(go, "closeBtn"), [name = std::string(wndName())] {
+    widget::onRelease(widget::childAt(go, "closeBtn"), [name = std::string(wndName())] {
         if (Global::get<SoundManager>()) {
             Global::get<SoundManager>()->playUIEffectSound("back.mp3", false, nullptr);
         }
         Global::use<PopWindowManager>().hide(name, {});
     });
-    activity_panels::onTap(widget::childAt(go, "chargeBtn"),
-                           [] { Global::use<ChargeManager>().onOpenChargeWnd(-1, -1, -1); });
-    activity_panels::onTap(widget::childAt(go, "threeBoxSp"),
-                           [type] { Global::use<PopWindowManager>().open("AccChargeBoxWnd", Args{type}); });
-    activity_panels::onTap(widget::childAt(go, "sevenBoxSp"),
-                           [type] { Global::use<PopWindowManager>().open("AccChargeChooseWnd", Args{type}); });
+    widget::onTap(widget::childAt(go, "chargeBtn"), [] { Global::use<ChargeManager>().onOpenChargeWnd(-1, -1, -1); });
+    widget::onTap(widget::childAt(go, "threeBoxSp"),
+                  [type] { Global::use<PopWindowManager>().open("AccChargeBoxWnd", Args{type}); });
+    widget::onTap(widget::childAt(go, "sevenBoxSp"),
+                  [type] { Global::use<PopWindowManager>().open("AccChargeChooseWnd", Args{type}); });
 }
 
 void ActivityAccChargeWnd::onAccChargeDaysUpdates() {

@@ -87,7 +87,7 @@ void ActivityTaskContentCell::init() {
     widget::setText(widget::labelAt(go, "getwg/getBtn/btnLb"), UIUtils::lanStr("Common_Receive_Str"));
     widget::setText(widget::labelAt(go, "hadwg/hadLb"), UIUtils::lanStr("VIP_LANGUAGE_HAD_GET_BTN_STR"));
     engine::Ref<ActivityTaskContentCell> self(this);
-    activity_panels::onTap(widget::childAt(go, "getwg/getBtn"), [self] {
+    widget::onTap(widget::childAt(go, "getwg/getBtn"), [self] {
         // The server judges the claim, also before the target is reached.
         if (self) {
             Global::use<ActivityManager>().send_acc_quest_rewards_c2s(self->m_rewardId);
@@ -174,7 +174,7 @@ void ActivityTaskTitleCell::init() {
         bg->GetOrAddComponent<QVDragScrollView>();
     }
     engine::Ref<ActivityTaskTitleCell> self(this);
-    activity_panels::onTap(bg, [self] {
+    widget::onTap(bg, [self] {
         if (self) {
             self->_updateVisible(!self->m_isshow);
         }
@@ -372,7 +372,7 @@ void ActivityTaskWnd::init() {
     widget::setText(widget::labelAt(go, "timeTitleLb"), UIUtils::lanStr("COMMON_COUNT_TIME_WITH_OUT_MAOHAO_STR"));
     widget::setText(widget::labelAt(go, "goBtn/btnLb"), UIUtils::lanStr("ACTIVITY_ACCTASK_GOTASK_STR"));
     closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
-    activity_panels::onTap(widget::childAt(go, "goBtn"), [] { Global::use<TaskManager>().OpenWnd(); });
+    widget::onTap(widget::childAt(go, "goBtn"), [] { Global::use<TaskManager>().OpenWnd(); });
     m_isinit = true;
 }
 

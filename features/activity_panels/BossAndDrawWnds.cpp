@@ -108,7 +108,7 @@ void ActivityBeatBossProgressCell::init() {
     }
     is_init = true;
     engine::Ref<ActivityBeatBossProgressCell> self(this);
-    activity_panels::onTap(widget::childAt(gameObject(), "boxSp"), [self] {
+    widget::onTap(widget::childAt(gameObject(), "boxSp"), [self] {
         // A cell the table gave no count to has no box to show.
         if (self && self->is_havedata) {
             Global::use<PopWindowManager>().open(WndNameDefine::COMMON_BOX_REWARD_WND_NAME,
@@ -172,7 +172,7 @@ void ActivityBeatBossWnd::init() {
     widget::setText(widget::labelAt(go, "goBtn/btnLb"), UIUtils::lanStr("ACTIVITY_BEATBOSS_GOTO_BEAT_BTN_STR"));
     closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
     engine::Ref<ActivityBeatBossWnd> self(this);
-    activity_panels::onTap(widget::childAt(go, "goBtn"), [self] {
+    widget::onTap(widget::childAt(go, "goBtn"), [self] {
         if (self) {
             self->ongetGo();
         }
@@ -305,7 +305,7 @@ void ActivityDrawTenHeroWnd::init() {
     engine::Ref<ActivityDrawTenHeroWnd> self(this);
     if (engine::GameObject* tex = widget::childAt(go, "roleTexture")) {
         tex->GetOrAddComponent<RotateModel>()->p_needaction = false;
-        activity_panels::onTap(tex, [self] {
+        widget::onTap(tex, [self] {
             if (self) {
                 self->onClickRole();
             }
@@ -317,7 +317,7 @@ void ActivityDrawTenHeroWnd::init() {
     widget::setText(widget::labelAt(go, "goBtn/btnLb"), UIUtils::lanStr("ACTIVITY_DRAW_TEM_GODRAWBTN_STR"));
     widget::setText(widget::labelAt(go, "tipLb"), UIUtils::lanStr("ACTIVITY_BEAT_BOSS_GET_REWARD_TIPS_STR"));
     closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
-    activity_panels::onTap(widget::childAt(go, "goBtn"), [self] {
+    widget::onTap(widget::childAt(go, "goBtn"), [self] {
         if (self) {
             self->ongetGo();
         }

@@ -67,12 +67,6 @@ std::vector<int32_t> squareIds() {
     return ids;
 }
 
-void setSprite(engine::GameObject* go, const std::string& name) {
-    if (auto* sp = go ? go->GetComponent<engine::ui::UISprite>() : nullptr) {
-        sp->setSpriteName(name);
-    }
-}
-
 void hideWaitOverlay() {
     Global::use<LoadingManager>().HideLoading(Module::LoadingDefine::LoadingType::WIAIACTION);
 }
@@ -222,10 +216,9 @@ void ActivityYaoShaiZiWnd::init() {
     }
     m_isinit = true;
     closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
-    activity_panels::onTap(widget::childAt(go, "throwBtn"),
-                           [] { Global::use<ActivityManager>().send_dice_throw_c2s(); });
-    activity_panels::onTap(widget::childAt(go, "explainBtn"),
-                           [] { Global::use<PopWindowManager>().open("ExplainWnd", Args{EXPLAIN_YAOSHAIZI}); });
+    widget::onTap(widget::childAt(go, "throwBtn"), [] { Global::use<ActivityManager>().send_dice_throw_c2s(); });
+    widget::onTap(widget::childAt(go, "explainBtn"),
+                  [] { Global::use<PopWindowManager>().open("ExplainWnd", Args{EXPLAIN_YAOSHAIZI}); });
 }
 
 void ActivityYaoShaiZiWnd::fill() {
@@ -261,7 +254,7 @@ void ActivityYaoShaiZiWnd::onThrowFinish(const qz_net::dice_throw_s2c& msg) {
     }
     engine::GameObject* die = widget::childAt(gameObject(), "dieSp");
     widget::show(die, true);
-    setSprite(die, "shaizi1");
+    widget::setSprite(die, "shaizi1");
     Global::use<LoadingManager>().ShowLoading(Module::LoadingDefine::LoadingType::WIAIACTION);
     m_currentindex = 0;
     m_isplaying = true;
@@ -282,7 +275,7 @@ void ActivityYaoShaiZiWnd::Update() {
     const int32_t now = TimeUtils::GetTimeStampMS(true);
     if (now - m_lasttime > STEP_MS) {
         if (m_currentindex < static_cast<int32_t>(m_iconpaths.size())) {
-            setSprite(widget::childAt(gameObject(), "dieSp"), m_iconpaths[static_cast<size_t>(m_currentindex)]);
+            widget::setSprite(widget::childAt(gameObject(), "dieSp"), m_iconpaths[static_cast<size_t>(m_currentindex)]);
             ++m_currentindex;
         }
         m_lasttime = now;
@@ -295,7 +288,7 @@ void ActivityYaoShaiZiWnd::onRollFinished() {
         return;
     }
     m_isplaying = false;
-    setSprite(widget::childAt(gameObject(), "dieSp"), "shaizi" + std::to_string(m_throwdata->point));
+    widget::setSprite(widget::childAt(gameObject(), "dieSp"), "shaizi" + std::to_string(m_throwdata->point));
     engine::Ref<ActivityYaoShaiZiWnd> self(this);
     DelayCall(SHOW_FACE_DELAY, [self] {
         if (self && self->m_throwdata) {
@@ -418,7 +411,8 @@ void YaoShaiziTipCell::SetData(const GridData& data) {
         }
         return;
     }
-    setSprite(widget::childAt(gameObject(), "faceSp"), m_index <= 5 ? "shaizi" + std::to_string(m_index) : "shaizi6");
+    widget::setSprite(widget::childAt(gameObject(), "faceSp"),
+                      m_index <= 5 ? "shaizi" + std::to_string(m_index) : "shaizi6");
     if (m_itemcell) {
         m_itemcell->gameObject()->SetActive(true);
         activity_panels::showItem(m_itemcell.get(), r->first, r->second, "YaoShaiziTipWnd");
@@ -459,10 +453,8 @@ void YaoShaiziTipWnd::init() {
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("SHAIZI_RESULT_WND_TITLE_STR"));
     widget::setText(widget::labelAt(go, "goBtn/btnLb"), UIUtils::lanStr("SHAIZI_GO_BTN_STR"));
     widget::setText(widget::labelAt(go, "resetBtn/btnLb"), UIUtils::lanStr("SHAIZI_RESET_BTN_STR"));
-    activity_panels::onTap(widget::childAt(go, "goBtn"),
-                           [] { Global::use<ActivityManager>().send_dice_forward_c2s(); });
-    activity_panels::onTap(widget::childAt(go, "resetBtn"),
-                           [] { Global::use<ActivityManager>().send_dice_reset_c2s(); });
+    widget::onTap(widget::childAt(go, "goBtn"), [] { Global::use<ActivityManager>().send_dice_forward_c2s(); });
+    widget::onTap(widget::childAt(go, "resetBtn"), [] { Global::use<ActivityManager>().send_dice_reset_c2s(); });
 }
 
 void YaoShaiziTipWnd::fill() {

@@ -15,23 +15,6 @@
 
 namespace kt::activity_panels {
 
-void onTap(engine::GameObject* go, std::function<void()> action) {
-    if (go) {
-        engine::ui::UIEventListener::get(go)->onClick = [action = std::move(action)](engine::GameObject*) { action(); };
-    }
-}
-
-void onRelease(engine::GameObject* go, std::function<void()> action) {
-    if (go) {
-        engine::ui::UIEventListener::get(go)->onPress = [action = std::move(action)](engine::GameObject*,
-                                                                                     bool pressed) {
-            if (!pressed) {
-                action();
-            }
-        };
-    }
-}
-
 int32_t accChargeDays(int32_t type) {
     return type == ACC_CHARGE_HORSE ? Global::use<ActivityManager>().getAccChargeHorseDays()
                                     : Global::use<ActivityManager>().getAccChargeDays();

@@ -1,5 +1,5 @@
 #pragma once
-// What the activity panels share: taps, the stamina-money-gold bar along their top, the
+// What the activity panels share: the stamina-money-gold bar along their top, the
 // accumulated charge variants' state, and the count-down that redraws once per device second
 // until the activity's time is up.
 #include "defs/ActivityDefine.h"
@@ -16,9 +16,6 @@ class UILabel;
 } // namespace kt
 
 namespace kt::activity_panels {
-
-void onTap(engine::GameObject* go, std::function<void()> action);
-void onRelease(engine::GameObject* go, std::function<void()> action);
 
 // A copy of the window manager's title-bar template under `holder`, showing stamina, money and
 // gold. Nothing without a holder or a template (logged).

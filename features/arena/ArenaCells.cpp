@@ -28,8 +28,6 @@ namespace {
 using engine::GameObject;
 using engine::ui::UILabel;
 using engine::ui::UISprite;
-using newbar::onClick;
-using newbar::setActive;
 using newbar::setText;
 
 constexpr engine::Color GREY{189 / 255.0f, 189 / 255.0f, 189 / 255.0f, 1};
@@ -97,7 +95,7 @@ void ArenaChallengeCell::init() {
     setText(widget::labelAt(root, std::string(CHALLENGE_BTN) + "/btnLb"),
             UIUtils::lanStr("ARENA_LANGUAGE_CHALLENGE_STR"));
     engine::Ref<ArenaChallengeCell> self(this);
-    onClick(widget::childAt(root, CHALLENGE_BTN), [self] {
+    widget::onTap(widget::childAt(root, CHALLENGE_BTN), [self] {
         if (self) {
             self->onClickChallenge();
         }
@@ -175,7 +173,7 @@ void ArenaRecordCell::init() {
     if (GameObject* btn = widget::childAt(root, "replayBtn")) {
         btn->GetOrAddComponent<QVDragScrollView>();
         engine::Ref<ArenaRecordCell> self(this);
-        onClick(btn, [self] {
+        widget::onTap(btn, [self] {
             if (self) {
                 self->onClickReplay();
             }
@@ -232,9 +230,9 @@ void ArenaRecordCell::draw() {
     UISprite* arrow = widget::spriteAt(root, "arrowSp");
     UILabel* before = widget::labelAt(root, "beforeLb");
     UILabel* after = widget::labelAt(root, "afterLb");
-    setActive(arrow, change.shown);
-    setActive(before, change.shown);
-    setActive(after, change.shown);
+    widget::show(arrow, change.shown);
+    widget::show(before, change.shown);
+    widget::show(after, change.shown);
     if (change.shown) {
         if (arrow) {
             arrow->setSpriteName(change.rose ? successrowstr : loserowstr);

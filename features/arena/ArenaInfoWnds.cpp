@@ -31,9 +31,7 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 using engine::ui::UILabel;
-using newbar::onClick;
 using newbar::onRelease;
-using newbar::setActive;
 using newbar::setText;
 
 void moveX(GameObject* go, float x) {
@@ -76,7 +74,7 @@ void ArenaExplainWnd::build() {
     arenaTipIcon(root, "page/content/reward/stoneIcon", ResourceTypeDefine::FUSHI);
     arenaTipIcon(root, "page/content/reward/honourIcon", ResourceTypeDefine::HONOR);
     arenaTipIcon(root, "page/content/reward/moneyIcon", ResourceTypeDefine::MONEY);
-    setActive(widget::childAt(root, "rewardCellTmpl"), false);
+    widget::show(widget::childAt(root, "rewardCellTmpl"), false);
     if (GameObject* content = widget::childAt(root, "page/content")) {
         auto* grid = content->AddComponent<QVGridList>();
         setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
@@ -123,8 +121,8 @@ void ArenaExplainWnd::initWnd() {
     if (rewardId != -1 && !row) {
         LoggerHelper::ErrorF("arena: arena_day_reward_proto has no row {}; the rules show no reward", rewardId);
     }
-    setActive(widget::childAt(root, "page/content/noRewardLb"), row == nullptr);
-    setActive(widget::childAt(root, "page/content/reward"), row != nullptr);
+    widget::show(widget::childAt(root, "page/content/noRewardLb"), row == nullptr);
+    widget::show(widget::childAt(root, "page/content/reward"), row != nullptr);
     if (row) {
         const int64_t level = Global::get<MainLordManager>()
                                   ? Global::use<MainLordManager>().getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL)
@@ -174,7 +172,7 @@ void ArenaBreakWnd::build() {
     setText(widget::labelAt(root, "rewardCaptionLb"), UIUtils::lanStr("ARENA_LANGUAGE_RANK_REWARD_STR"));
     setText(widget::labelAt(root, "mailLb"), UIUtils::lanStr("ARENA_LANGUAGE_RANK_REWARD_BY_MAIL_STR"));
     setText(widget::labelAt(root, "sureBtn/btnLb"), UIUtils::lanStr("Common_notice_text_0001"));
-    onClick(widget::childAt(root, "sureBtn"), [] { Global::use<PopWindowManager>().hide(NAME, {}); });
+    widget::onTap(widget::childAt(root, "sureBtn"), [] { Global::use<PopWindowManager>().hide(NAME, {}); });
 }
 
 void ArenaBreakWnd::initWnd() {
@@ -183,8 +181,8 @@ void ArenaBreakWnd::initWnd() {
     }
     GameObject* root = gameObject();
     const bool hadBest = m_data.ori_best_rank != 0;
-    setActive(widget::childAt(root, "historyLb"), hadBest);
-    setActive(widget::childAt(root, "offLb"), !hadBest);
+    widget::show(widget::childAt(root, "historyLb"), hadBest);
+    widget::show(widget::childAt(root, "offLb"), !hadBest);
     if (hadBest) {
         setText(widget::labelAt(root, "historyLb"), std::to_string(m_data.ori_best_rank));
     } else {
@@ -205,8 +203,8 @@ void ArenaBreakWnd::initWnd() {
         const std::string icon = "reward" + std::to_string(k + 1) + "Icon";
         const std::string amount = "reward" + std::to_string(k + 1) + "Lb";
         const bool has = k < rewards.size();
-        setActive(widget::childAt(root, icon), has);
-        setActive(widget::childAt(root, amount), has);
+        widget::show(widget::childAt(root, icon), has);
+        widget::show(widget::childAt(root, amount), has);
         if (!has) {
             continue;
         }

@@ -26,9 +26,7 @@ namespace {
 
 using engine::GameObject;
 using engine::Vector3;
-using newbar::onClick;
 using newbar::onRelease;
-using newbar::setActive;
 using newbar::setText;
 
 constexpr GridSetup::Dampen DAMPEN{15, 70, 50};
@@ -81,7 +79,7 @@ void ArenaRecordWnd::build() {
     setText(widget::labelAt(root, "emptyLb"), UIUtils::lanStr("ARENA_LANGUAGE_NO_RECORD_STR"));
     setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("ARENA_LANGUAGE_RECORD_STR"));
     GameObject* tmpl = widget::childAt(root, "recordCellTmpl");
-    setActive(tmpl, false);
+    widget::show(tmpl, false);
     if (GameObject* content = widget::childAt(root, "list/content")) {
         auto* grid = content->AddComponent<QVGridList>();
         setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
@@ -109,7 +107,7 @@ void ArenaRecordWnd::build() {
 
 void ArenaRecordWnd::initWnd() {
     GameObject* root = gameObject();
-    setActive(widget::childAt(root, "emptyLb"), m_data.empty());
+    widget::show(widget::childAt(root, "emptyLb"), m_data.empty());
     if (!m_data.empty() && m_grid) {
         std::vector<std::shared_ptr<ArenaRecordVo>> rows;
         rows.reserve(m_data.size());
@@ -138,7 +136,7 @@ void ArenaTopRecordWnd::build() {
     GameObject* root = gameObject();
     setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("AREAN_TOP_RECORD_TITLE_STR"));
     GameObject* tmpl = widget::childAt(root, "recordCellTmpl");
-    setActive(tmpl, false);
+    widget::show(tmpl, false);
     if (GameObject* content = widget::childAt(root, "list/content")) {
         auto* grid = content->AddComponent<QVGridList>();
         setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
@@ -179,7 +177,7 @@ void ArenaTopRecordWnd::initWnd() {
         m_grid->SetData(toGridData(rows), 0, true, true);
     }
     GameObject* empty = widget::childAt(root, "emptyLb");
-    setActive(empty, rows.empty());
+    widget::show(empty, rows.empty());
     if (rows.empty()) {
         setText(widget::labelAt(root, "emptyLb"), UIUtils::lanStr("ROBMINE_LANGUAGE_RECORD_EMPTY_STR"));
     }

@@ -38,9 +38,7 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 using engine::ui::UILabel;
-using newbar::onClick;
 using newbar::onRelease;
-using newbar::setActive;
 using newbar::setText;
 
 constexpr engine::Color RED{240 / 255.0f, 72 / 255.0f, 72 / 255.0f, 1};
@@ -105,7 +103,7 @@ void ArenaHonourCell::drawGoods() {
 }
 
 void ArenaHonourCell::updateIsBought() {
-    setActive(widget::childAt(gameObject(), "sold"), Global::use<ArenaManager>().getIsBought(m_goodsId));
+    widget::show(widget::childAt(gameObject(), "sold"), Global::use<ArenaManager>().getIsBought(m_goodsId));
 }
 
 void ArenaHonourCell::onClickBg() {
@@ -127,7 +125,7 @@ void ArenaShopBigCell::init() {
     GameObject* root = gameObject();
     m_cells.clear();
     engine::Ref<ArenaShopBigCell> self(this);
-    onClick(widget::childAt(root, "normal/refreshBtn"), [self] {
+    widget::onTap(widget::childAt(root, "normal/refreshBtn"), [self] {
         if (self) {
             self->onClickRefresh();
         }
@@ -144,7 +142,8 @@ void ArenaShopBigCell::setItemGo(GameObject* cellgo, GameObject* itemgo) {
 void ArenaShopBigCell::SetData(const GridData& data) {
     const std::optional<int64_t> type = data.asNumber();
     if (!type) {
-        LoggerHelper::Error("arena: a shop section was given something other than a section kind; it is left as it was");
+        LoggerHelper::Error(
+            "arena: a shop section was given something other than a section kind; it is left as it was");
         return;
     }
     m_type = static_cast<int32_t>(*type);
@@ -168,8 +167,8 @@ void ArenaShopBigCell::draw() {
     UILabel* title = widget::labelAt(root, "titleLb");
     switch (m_type) {
     case ArenaShopType::NORMAL:
-        setActive(countdown, false);
-        setActive(normal, true);
+        widget::show(countdown, false);
+        widget::show(normal, true);
         setText(title, UIUtils::lanStr("AREAN_SHOP_NORMAL_TITLE_STR"));
         setText(widget::labelAt(root, "normal/nextLb"),
                 UIUtils::lanStr("AREAN_SHOP_REFRESH_NEXT_TIME_STR",
@@ -177,13 +176,13 @@ void ArenaShopBigCell::draw() {
         RefreshTimes();
         break;
     case ArenaShopType::ONCE:
-        setActive(countdown, false);
-        setActive(normal, false);
+        widget::show(countdown, false);
+        widget::show(normal, false);
         setText(title, UIUtils::lanStr("AREAN_SHOP_ONCE_TITLE_STR"));
         break;
     default:
-        setActive(normal, false);
-        setActive(countdown, true);
+        widget::show(normal, false);
+        widget::show(countdown, true);
         setText(title, UIUtils::lanStr(m_type == ArenaShopType::MONTH ? "AREAN_SHOP_MONTH_TITLE_STR"
                                                                       : "AREAN_SHOP_WEEK_TITLE_STR"));
         drawCountdown();
@@ -246,10 +245,10 @@ void ArenaShopBigCell::RefreshTimes() {
                                                   paidTimes, prices.Count());
     using K = ArenaRefreshState::Kind;
     GameObject* btn = widget::childAt(root, "normal/refreshBtn");
-    setActive(widget::childAt(root, "normal/maxLb"), s.kind == K::Max);
-    setActive(widget::childAt(root, "normal/freeLb"), s.kind == K::Free);
-    setActive(widget::childAt(root, "normal/cost"), s.kind == K::Paid);
-    setActive(btn, s.kind != K::Max);
+    widget::show(widget::childAt(root, "normal/maxLb"), s.kind == K::Max);
+    widget::show(widget::childAt(root, "normal/freeLb"), s.kind == K::Free);
+    widget::show(widget::childAt(root, "normal/cost"), s.kind == K::Paid);
+    widget::show(btn, s.kind != K::Max);
     if (auto* button = btn ? btn->GetComponent<engine::ui::UIButton>() : nullptr) {
         button->setIsEnabled(s.kind != K::Max);
     }
@@ -264,7 +263,7 @@ void ArenaShopBigCell::RefreshTimes() {
     if (!row || row->arena_mall_count_price.size() < 2) {
         LoggerHelper::ErrorF("arena: times_price_proto row {} has no arena shop price; the refresh shows no cost",
                              s.priceRow);
-        setActive(widget::childAt(root, "normal/cost"), false);
+        widget::show(widget::childAt(root, "normal/cost"), false);
         return;
     }
     const int32_t kind = row->arena_mall_count_price[0];
@@ -311,8 +310,8 @@ void ArenaShopWnd::build() {
     setText(widget::labelAt(root, "honourCaptionLb"), UIUtils::lanStr("ARENA_LANGUAGE_HONOUR_CURRENT_HONOUR_STR"));
     m_bigcellgo = widget::childAt(root, "bigCellTmpl");
     m_shopcellgo = widget::childAt(root, "shopCellTmpl");
-    setActive(m_bigcellgo.get(), false);
-    setActive(m_shopcellgo.get(), false);
+    widget::show(m_bigcellgo.get(), false);
+    widget::show(m_shopcellgo.get(), false);
     if (GameObject* content = widget::childAt(root, "list/content")) {
         auto* grid = content->AddComponent<QVGridList>();
         setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,

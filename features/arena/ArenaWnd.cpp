@@ -38,9 +38,7 @@ namespace {
 using engine::GameObject;
 using engine::ui::UILabel;
 using engine::ui::UISprite;
-using newbar::onClick;
 using newbar::onRelease;
-using newbar::setActive;
 using newbar::setText;
 
 constexpr int32_t LINEUP_ARENA = static_cast<int32_t>(EmBattleDefine::EMBATTLE_WND_TYPE::ARENA);
@@ -112,24 +110,25 @@ void ArenaWnd::build() {
         m_challengeCells.emplace_back(cell);
     }
 
-    onClick(widget::childAt(root, "buttons/ruleBtn"),
-            [] { Global::use<PopWindowManager>().open("ArenaExplainWnd", {}); });
-    onClick(widget::childAt(root, "buttons/shopBtn"), [] { Global::use<ArenaManager>().send_arena_mall_query_c2s(); });
-    onClick(widget::childAt(root, "buttons/recordBtn"),
-            [] { Global::use<ArenaManager>().send_arena_records_list_c2s(); });
-    onClick(widget::childAt(root, "buttons/rankBtn"), [] {
+    widget::onTap(widget::childAt(root, "buttons/ruleBtn"),
+                  [] { Global::use<PopWindowManager>().open("ArenaExplainWnd", {}); });
+    widget::onTap(widget::childAt(root, "buttons/shopBtn"),
+                  [] { Global::use<ArenaManager>().send_arena_mall_query_c2s(); });
+    widget::onTap(widget::childAt(root, "buttons/recordBtn"),
+                  [] { Global::use<ArenaManager>().send_arena_records_list_c2s(); });
+    widget::onTap(widget::childAt(root, "buttons/rankBtn"), [] {
         ArenaHooks::call("the arena ranking", &ArenaServices::send_rank_infos_c2s,
                          static_cast<int32_t>(RankDefine::RankType::ARENA));
     });
-    onClick(widget::childAt(root, "buttons/topRankBtn"),
-            [] { Global::use<ArenaManager>().send_arena_query_top_records_c2s(); });
-    onClick(widget::childAt(root, "skill/setBtn"),
-            [] { Global::use<PopWindowManager>().open(WndNameDefine::EMBATTLE_WND_NAME, Args{LINEUP_ARENA}); });
-    onClick(widget::childAt(root, "bottom/buyBtn"), [] {
+    widget::onTap(widget::childAt(root, "buttons/topRankBtn"),
+                  [] { Global::use<ArenaManager>().send_arena_query_top_records_c2s(); });
+    widget::onTap(widget::childAt(root, "skill/setBtn"),
+                  [] { Global::use<PopWindowManager>().open(WndNameDefine::EMBATTLE_WND_NAME, Args{LINEUP_ARENA}); });
+    widget::onTap(widget::childAt(root, "bottom/buyBtn"), [] {
         Global::use<ArenaManager>().buyChallengeTimes(static_cast<int32_t>(OutPostDefine::OutPostBuyLeftType::AUTO));
     });
     engine::Ref<ArenaWnd> self(this);
-    onClick(widget::childAt(root, "bottom/changeBtn"), [self] {
+    widget::onTap(widget::childAt(root, "bottom/changeBtn"), [self] {
         if (self) {
             self->onClickChangeRivals();
         }
@@ -189,8 +188,8 @@ void ArenaWnd::initRankValue() {
     const bool onLadder = m_data->p_cur_rank != 0;
     UILabel* number = widget::labelAt(root, "rank/rankLb");
     UILabel* off = widget::labelAt(root, "rank/offLb");
-    setActive(number, onLadder);
-    setActive(off, !onLadder);
+    widget::show(number, onLadder);
+    widget::show(off, !onLadder);
     if (onLadder) {
         setText(number, std::to_string(m_data->p_cur_rank));
     } else {
@@ -199,7 +198,7 @@ void ArenaWnd::initRankValue() {
     const int32_t rewardId = Global::use<ArenaManager>().getMyArenaDailyRewardId();
     GameObject* reward = widget::childAt(root, "reward");
     const auto* row = rewardId == -1 ? nullptr : Proto::arena_day_reward_proto::Instance().Find(int64_t{rewardId});
-    setActive(reward, row != nullptr);
+    widget::show(reward, row != nullptr);
     if (!row) {
         return;
     }
@@ -229,7 +228,7 @@ void ArenaWnd::initChallengeRole() {
             continue;
         }
         const bool has = group && i < group->size();
-        setActive(cell->gameObject(), has);
+        widget::show(cell->gameObject(), has);
         if (has) {
             cell->setData((*group)[i]);
         }
@@ -246,7 +245,7 @@ void ArenaWnd::initSkill() {
             continue;
         }
         const bool has = k < skills.size();
-        setActive(cell->gameObject(), has);
+        widget::show(cell->gameObject(), has);
         if (has) {
             cell->SetData(GridData(std::make_shared<EmBattleVo>(skills[k])));
         }
@@ -258,8 +257,8 @@ void ArenaWnd::updateTipVisible() {
         return;
     }
     GameObject* root = gameObject();
-    setActive(widget::childAt(root, "buttons/recordBtn/tipSp"), m_data->p_video_check_tag == 1);
-    setActive(widget::childAt(root, "buttons/topRankBtn/tipSp"), Global::use<ArenaManager>().getIsHaveNewTopcheck());
+    widget::show(widget::childAt(root, "buttons/recordBtn/tipSp"), m_data->p_video_check_tag == 1);
+    widget::show(widget::childAt(root, "buttons/topRankBtn/tipSp"), Global::use<ArenaManager>().getIsHaveNewTopcheck());
 }
 
 void ArenaWnd::onChangeEquipSkill(const qz_net::slot_skill& slotskill) {

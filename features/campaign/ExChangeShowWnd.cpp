@@ -52,9 +52,9 @@ float ExChangeShowWnd::heightFit(float height) {
 void ExChangeShowWnd::_Awake() {
     BaseWnd::_Awake();
     GameObject* root = gameObject();
-    newbar::setActive(widget::childAt(root, TITLE_NODE), false);
-    newbar::setActive(widget::childAt(root, CONGRAT_LB), false);
-    newbar::setActive(widget::childAt(root, SURE_BTN), false);
+    widget::show(widget::childAt(root, TITLE_NODE), false);
+    widget::show(widget::childAt(root, CONGRAT_LB), false);
+    widget::show(widget::childAt(root, SURE_BTN), false);
     m_isinit = true;
     if (m_ishavedata) {
         initWnd();
@@ -168,8 +168,8 @@ void ExChangeShowWnd::Update() {
     if (m_step == 4 && m_time > TEXT_DELAY) {
         m_time = 0.0f;
         m_step = 5;
-        newbar::setActive(widget::childAt(root, CONGRAT_LB), true);
-        newbar::setActive(widget::childAt(root, SURE_BTN), true);
+        widget::show(widget::childAt(root, CONGRAT_LB), true);
+        widget::show(widget::childAt(root, SURE_BTN), true);
         if (GameObject* title = widget::childAt(root, TITLE_NODE)) {
             title->SetActive(true);
             if (auto* fade = engine::ui::TweenAlpha::begin(title, FADE_SEC, 1.0f)) {

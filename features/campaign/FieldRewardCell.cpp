@@ -78,7 +78,7 @@ void FieldRewardCell::initCell() {
         if (m_iconSp) {
             m_iconSp->setSpriteName(res ? res->icon.str() : std::string());
         }
-        newbar::setActive(m_equipTypeSp.get(), false);
+        widget::show(m_equipTypeSp.get(), false);
     } else {
         const auto* item = Proto::item_proto::Instance().Find(int64_t{m_protoid});
         widget::setText(m_nameLb.get(), item ? item->name.str() : std::string());
@@ -86,12 +86,12 @@ void FieldRewardCell::initCell() {
         if (m_iconSp) {
             m_iconSp->setSpriteName(item ? item->icon.str() : std::string());
         }
-        newbar::setActive(m_equipTypeSp.get(), item && isFragmentLike(item->type));
+        widget::show(m_equipTypeSp.get(), item && isFragmentLike(item->type));
     }
     widget::setText(m_countLb.get(), "x" + std::to_string(m_count));
     widget::setText(m_typeLb.get(), UIUtils::lanStr("FIELD_REWARD_DROP_TYPE_" + std::to_string(m_type)));
-    newbar::setActive(m_typeLb.get(), !IsMutilty);
-    newbar::setActive(m_nameLb.get(), IsMutilty);
+    widget::show(m_typeLb.get(), !IsMutilty);
+    widget::show(m_nameLb.get(), IsMutilty);
 }
 
 void FieldRewardCell::onClick() {

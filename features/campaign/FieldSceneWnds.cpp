@@ -33,8 +33,8 @@ using engine::GameObject;
 
 constexpr const char* BOX_FX = "qiandaojiangli_UI";
 
-using campaign::detail::outposts;
 using campaign::detail::boxRow;
+using campaign::detail::outposts;
 
 void onReleaseOf(GameObject* go, std::function<void()> fn) {
     newbar::onRelease(go, std::move(fn));
@@ -50,7 +50,7 @@ void FieldWorldCell::setData(const FieldSceneVo& vo) {
     if (!is_init) {
         is_init = true;
         engine::Ref<FieldWorldCell> self(this);
-        newbar::onClick(widget::childAt(root, "btn"), [self] {
+        widget::onTap(widget::childAt(root, "btn"), [self] {
             if (self) {
                 self->onClick();
             }
@@ -306,7 +306,7 @@ void FieldProgressWnd::initWnd() {
         }
     }
     if (progress == COMPLETE) {
-        newbar::setActive(widget::childAt(root, "finishNode"), true);
+        widget::show(widget::childAt(root, "finishNode"), true);
     }
 }
 

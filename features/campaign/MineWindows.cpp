@@ -52,9 +52,7 @@ using engine::GameObject;
 using engine::ui::UILabel;
 using engine::ui::UISprite;
 using N = WndNameDefine;
-using newbar::onClick;
 using newbar::onRelease;
-using newbar::setActive;
 using newbar::setText;
 
 constexpr int32_t TIP_OFFSET = 80;
@@ -212,19 +210,19 @@ void RobMineUIWnd::bind() {
         Global::use<PopWindowManager>().hide(N::ROBMINE_UI_WND_NAME, {});
         Global::use<WorldManager>().backToMainCity(true);
     });
-    onClick(root->findChild("righttop/explainBtn"), [] {
+    widget::onTap(root->findChild("righttop/explainBtn"), [] {
         Global::use<PopWindowManager>().open(N::EXPLAIN_WND,
                                              Args{static_cast<int32_t>(ExplainDefine::ExplainType::ROBMINE)});
     });
-    onClick(root->findChild("righttop/recordBtn"),
-            [] { Global::use<RobMineManager>().send_seize_query_record_list_c2s(); });
-    onClick(root->findChild("righttop/buyBtn"), [] { Global::use<RobMineManager>().openAutoBuyWnd(); });
+    widget::onTap(root->findChild("righttop/recordBtn"),
+                  [] { Global::use<RobMineManager>().send_seize_query_record_list_c2s(); });
+    widget::onTap(root->findChild("righttop/buyBtn"), [] { Global::use<RobMineManager>().openAutoBuyWnd(); });
     // The flag choice has no action yet.
-    onClick(root->findChild("bottom/chooseguoqiBtn"), [] {});
-    onClick(root->findChild("bottom/refreshBtn"),
-            [] { Global::use<RobMineManager>().send_seize_refresh_map_c2s(true); });
-    onClick(root->findChild("bottom/changeBtn"),
-            [] { Global::use<PopWindowManager>().open(N::EMBATTLE_WND_NAME, Args{LINEUP_MINE}); });
+    widget::onTap(root->findChild("bottom/chooseguoqiBtn"), [] {});
+    widget::onTap(root->findChild("bottom/refreshBtn"),
+                  [] { Global::use<RobMineManager>().send_seize_refresh_map_c2s(true); });
+    widget::onTap(root->findChild("bottom/changeBtn"),
+                  [] { Global::use<PopWindowManager>().open(N::EMBATTLE_WND_NAME, Args{LINEUP_MINE}); });
 
     Global::use<FiledManager>().uiReadyLoadResouces(m_touch.get());
 }
@@ -241,7 +239,7 @@ void RobMineUIWnd::updateTipVisible(RobMineDefine::RobMineTipUpdateType type) {
     if (!m_isinit || !m_data || (type != T::BEROBFAIL && type != T::BEROBSUCCESS)) {
         return;
     }
-    setActive(m_recordTip.get(), m_data->p_be_invaded_status == 1 || m_data->p_be_robbed_status == 1);
+    widget::show(m_recordTip.get(), m_data->p_be_invaded_status == 1 || m_data->p_be_robbed_status == 1);
 }
 
 void RobMineUIWnd::onRefreshSuccess() {
@@ -291,7 +289,7 @@ void RobMineUIWnd::initSkill() {
             continue;
         }
         const bool has = k < skills.size();
-        setActive(cell->gameObject(), has);
+        widget::show(cell->gameObject(), has);
         if (has) {
             cell->SetData(GridData(std::make_shared<EmBattleVo>(skills[k])));
         }
@@ -396,12 +394,12 @@ void RobMineWnd::bind() {
 
     engine::Ref<RobMineWnd> self(this);
     onRelease(root->findChild("node/btnClose"), [] { closeWindow(N::ROBMINE_WND_NAME); });
-    onClick(root->findChild("node/actionBtn"), [self] {
+    widget::onTap(root->findChild("node/actionBtn"), [self] {
         if (self) {
             self->onAction();
         }
     });
-    onClick(owner ? owner->findChild("ownerLb") : nullptr, [self] {
+    widget::onTap(owner ? owner->findChild("ownerLb") : nullptr, [self] {
         if (self && self->m_robminevo) {
             Global::use<CheckOtherManager>().send_inspect_role_base_c2s(self->m_robminevo->p_owner.rolename, 0);
         }
@@ -427,7 +425,7 @@ void RobMineWnd::initModeInfo() {
             continue;
         }
         const bool shown = static_cast<int32_t>(k) < m_minedata->star;
-        setActive(star->gameObject(), shown);
+        widget::show(star->gameObject(), shown);
         star->gameObject()->transform()->setLocalPosition(engine::Vector3(static_cast<float>(xs[k]), 0.0f, 0.0f));
     }
 }
@@ -440,12 +438,12 @@ void RobMineWnd::initMineInfo() {
     }
     if (const RobMineVo* mine = Global::use<RobMineManager>().getMineDataByProtoId(m_protoId)) {
         m_robminevo = *mine;
-        setActive(m_roleinfoform.get(), true);
-        setActive(info ? info->findChild("emptyLb") : nullptr, false);
+        widget::show(m_roleinfoform.get(), true);
+        widget::show(info ? info->findChild("emptyLb") : nullptr, false);
         initownerInfo();
     } else {
-        setActive(m_roleinfoform.get(), false);
-        setActive(info ? info->findChild("emptyLb") : nullptr, true);
+        widget::show(m_roleinfoform.get(), false);
+        widget::show(info ? info->findChild("emptyLb") : nullptr, true);
     }
     initBottom(m_robminevo ? m_robminevo->getLeftTime() : 0);
 }
@@ -582,7 +580,7 @@ void RobMineRecordCell::bind() {
     }
     setText(labelAt(root, "watchBtn/btnLb"), UIUtils::lanStr("GUILD_CAR_LANGUAGE_RECORD_WATCH_BTN_STR"));
     engine::Ref<RobMineRecordCell> self(this);
-    onClick(root->findChild("watchBtn"), [self] {
+    widget::onTap(root->findChild("watchBtn"), [self] {
         if (self) {
             Global::use<RobMineManager>().send_seize_hint_c2s(self->m_data.p_recordid);
         }
@@ -651,7 +649,7 @@ void RobMineRecordWnd::initWnd() {
         }
         m_grid->SetData(std::move(cells));
     }
-    setActive(m_emptyLb.get(), m_records.empty());
+    widget::show(m_emptyLb.get(), m_records.empty());
     Global::use<RobMineManager>().setReadRecord();
 }
 

@@ -24,15 +24,7 @@ inline void write(engine::GameObject* go, const std::string& text) {
 }
 
 // Buttons of these windows act when the press ends.
-inline void onRelease(engine::GameObject* go, std::function<void()> fn) {
-    if (go) {
-        engine::ui::UIEventListener::get(go)->onPress = [fn = std::move(fn)](engine::GameObject*, bool pressed) {
-            if (!pressed) {
-                fn();
-            }
-        };
-    }
-}
+using widget::onRelease;
 
 // A button under the owner's object that calls `fn(owner)` on release, while the owner lives.
 template <class T, class F> void onReleaseOf(T* owner, std::string_view path, F fn) {

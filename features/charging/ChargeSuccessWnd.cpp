@@ -62,7 +62,7 @@ void ChargeSuccessWnd::bind() {
     engine::GameObject* root = gameObject();
     widget::setText(widget::labelAt(root, "confirmBtn/label"), UIUtils::lanStr("Common_notice_text_0001"));
     widget::setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("CHARGE_LANGUAGE_WND_TITLE_STR"));
-    newbar::onClick(widget::childAt(root, "confirmBtn"), [] { Global::use<PopWindowManager>().hide(NAME, {}); });
+    widget::onTap(widget::childAt(root, "confirmBtn"), [] { Global::use<PopWindowManager>().hide(NAME, {}); });
 }
 
 void ChargeSuccessWnd::setData(const qz_net::charge_success_s2c& msg) {

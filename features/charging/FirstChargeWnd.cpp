@@ -72,7 +72,7 @@ void FirstChargeWnd::bind() {
         Global::use<PopWindowManager>().hide(NAME, {});
     });
     engine::Ref<FirstChargeWnd> self(this);
-    newbar::onClick(widget::childAt(root, "chargeBtn"), [self] {
+    widget::onTap(widget::childAt(root, "chargeBtn"), [self] {
         if (self) {
             self->onClickCharge();
         }

@@ -134,8 +134,8 @@ void NewChargeWnd::bind() {
             self->onClickClose();
         }
     });
-    newbar::onClick(widget::childAt(root, "vipeffectBtn"),
-                    [] { Global::use<PopWindowManager>().open("VipEffectWnd", {}); });
+    widget::onTap(widget::childAt(root, "vipeffectBtn"),
+                  [] { Global::use<PopWindowManager>().open("VipEffectWnd", {}); });
 }
 
 void NewChargeWnd::buildTabs() {
@@ -144,7 +144,7 @@ void NewChargeWnd::buildTabs() {
     for (int32_t i = 0; i < 4; ++i) {
         GameObject* btn = widget::childAt(root, "tabForm/btn" + std::to_string(i + 1));
         widget::setText(widget::labelAt(btn, "label"), UIUtils::lanStr(TAB_KEYS[i]));
-        newbar::onClick(btn, [self, i] {
+        widget::onTap(btn, [self, i] {
             if (self) {
                 self->onSelectTab(i);
             }

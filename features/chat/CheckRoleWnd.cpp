@@ -22,11 +22,11 @@
 #include "tables/servant_hero.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
-#include "ui/utils/WidgetAccess.h"
 
 namespace kt {
 
@@ -55,11 +55,8 @@ engine::Ref<CheckRoleWnd>& slot() {
 
 using widget::at;
 
+using widget::setText;
 using widget::show;
-
-void setText(GameObject* root, std::string_view path, const std::string& text) {
-    widget::setText(widget::labelAt(root, path), text);
-}
 
 std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
     return ChatUtils::lan(key, params);
@@ -136,9 +133,12 @@ void CheckRoleWnd::_init() {
     setting_ui::onRelease(widget::childAt(root, "closeBtn"), this, [](CheckRoleWnd& w) { w.onClickClose(); });
     setting_ui::onClick(widget::childAt(root, "headBtn"), this, [](CheckRoleWnd& w) { w.onClickProfile(); });
     setting_ui::onClick(widget::childAt(root, "chatBtn"), this, [](CheckRoleWnd& w) { w.onClickChat(); });
-    setting_ui::onClick(widget::childAt(root, "bottomNormal/friendBtn"), this, [](CheckRoleWnd& w) { w.onClickFriend(); });
-    setting_ui::onClick(widget::childAt(root, "bottomNormal/enemyBtn"), this, [](CheckRoleWnd& w) { w.onClickEnemy(); });
-    setting_ui::onClick(widget::childAt(root, "bottomNormal/blackBtn"), this, [](CheckRoleWnd& w) { w.onClickBlack(); });
+    setting_ui::onClick(widget::childAt(root, "bottomNormal/friendBtn"), this,
+                        [](CheckRoleWnd& w) { w.onClickFriend(); });
+    setting_ui::onClick(widget::childAt(root, "bottomNormal/enemyBtn"), this,
+                        [](CheckRoleWnd& w) { w.onClickEnemy(); });
+    setting_ui::onClick(widget::childAt(root, "bottomNormal/blackBtn"), this,
+                        [](CheckRoleWnd& w) { w.onClickBlack(); });
     setting_ui::onClick(widget::childAt(root, "inviteBtn"), this, [](CheckRoleWnd& w) { w.onClickInvite(); });
     setting_ui::onClick(widget::childAt(root, "bottomCamp/changePosBtn"), this,
                         [](CheckRoleWnd& w) { w.onClickChangePosition(); });

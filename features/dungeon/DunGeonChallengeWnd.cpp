@@ -22,9 +22,7 @@ namespace kt {
 namespace {
 
 using engine::GameObject;
-using newbar::onClick;
 using newbar::onRelease;
-using newbar::setActive;
 using newbar::setText;
 
 constexpr int32_t FRAMING = 2;
@@ -68,12 +66,12 @@ void DunGeonChallengeWnd::build() {
     setText(widget::labelAt(root, "sign/captionLb"), UIUtils::lanStr("DUNGEON_CHALLENGE_SING_STR"));
     setText(widget::labelAt(root, "challengeBtn/btnLb"), UIUtils::lanStr("ARENA_LANGUAGE_CHALLENGE_STR"));
     engine::Ref<DunGeonChallengeWnd> self(this);
-    onClick(widget::childAt(root, "challengeBtn"), [self] {
+    widget::onTap(widget::childAt(root, "challengeBtn"), [self] {
         if (self) {
             self->onClickChallenge();
         }
     });
-    onClick(widget::childAt(root, "info/refreshBtn"), [self] {
+    widget::onTap(widget::childAt(root, "info/refreshBtn"), [self] {
         if (self) {
             self->onClickChange();
         }
@@ -94,7 +92,7 @@ void DunGeonChallengeWnd::initWnd() {
         m_roteModel->setDataWithRateType(dungeon::levelModelId(m_data.index), FRAMING, nullptr, 0, nullptr);
     }
     initRoleInfo();
-    setActive(widget::childAt(root, "enemySp"), m_data.rival_info.former_enemy_tag == 1);
+    widget::show(widget::childAt(root, "enemySp"), m_data.rival_info.former_enemy_tag == 1);
 }
 
 void DunGeonChallengeWnd::initRoleInfo() {

@@ -44,9 +44,7 @@ namespace {
 
 using engine::GameObject;
 using engine::Vector3;
-using newbar::onClick;
 using newbar::onRelease;
-using newbar::setActive;
 using newbar::setText;
 
 constexpr const char* CARD_NAMES[DunGeonFateWnd::CARDS] = {"jiuguan_zika001", "jiuguan_zika002", "jiuguan_zika003"};
@@ -90,7 +88,7 @@ bool dungeonIsNarrowScreen(int32_t width, int32_t height) {
 void DunGeonFatePanel::init() {
     is_init = true;
     GameObject* root = gameObject();
-    setActive(widget::childAt(root, "right"), false);
+    widget::show(widget::childAt(root, "right"), false);
     struct Pair {
         const char* caption;
         const char* value;
@@ -158,7 +156,7 @@ void DunGeonFatePanel::SetData(int32_t fateid, GameObject* platgo) {
 
 void DunGeonFatePanel::PlayShowAction(bool immediate) {
     GameObject* right = widget::childAt(gameObject(), "right");
-    setActive(right, true);
+    widget::show(right, true);
     if (right) {
         if (immediate) {
             right->transform()->setLocalPosition({-76.0f, 0.0f, 0.0f});
@@ -259,8 +257,8 @@ void DunGeonFateWnd::build() {
     if (GameObject* icon = widget::childAt(root, "fate/cost/costIcon")) {
         icon->GetOrAddComponent<BaseResTips>()->setProtoId(4, CARD_TIP_OFFSET, true);
     }
-    setActive(widget::childAt(root, "choose"), false);
-    setActive(widget::childAt(root, "fate"), false);
+    widget::show(widget::childAt(root, "choose"), false);
+    widget::show(widget::childAt(root, "fate"), false);
     initCrads();
     setText(widget::labelAt(root, "detailBtn/btnLb"), UIUtils::lanStr("Common_Explain_STR"));
     setText(widget::labelAt(root, "choose/tipLb"), UIUtils::lanStr("DUNGEON_FATE_CHOOSE_TIP_STR"));
@@ -268,23 +266,23 @@ void DunGeonFateWnd::build() {
     setText(widget::labelAt(root, "fate/enterBtn/btnLb"), UIUtils::lanStr("DUNGEON_FATE_ENTER_BTN_STR"));
     engine::Ref<DunGeonFateWnd> self(this);
     for (int32_t i = 0; i < CARDS; ++i) {
-        onClick(widget::childAt(root, "choose/card" + std::to_string(i + 1)), [self, i] {
+        widget::onTap(widget::childAt(root, "choose/card" + std::to_string(i + 1)), [self, i] {
             if (self) {
                 self->onClickCard(i);
             }
         });
     }
-    onClick(widget::childAt(root, "fate/changeBtn"), [self] {
+    widget::onTap(widget::childAt(root, "fate/changeBtn"), [self] {
         if (self) {
             self->onClickChange();
         }
     });
-    onClick(widget::childAt(root, "fate/enterBtn"), [self] {
+    widget::onTap(widget::childAt(root, "fate/enterBtn"), [self] {
         if (self) {
             self->onClickEnter();
         }
     });
-    onClick(widget::childAt(root, "detailBtn"), [self] {
+    widget::onTap(widget::childAt(root, "detailBtn"), [self] {
         if (self) {
             self->onClickDetail();
         }
@@ -351,7 +349,7 @@ void DunGeonFateWnd::initWnd() {
         if (p_cardControl) {
             p_cardControl->setAction("idle_02", nullptr, 1.0f, false, ActionController::NO_DURATION, 1.0f);
         }
-        setActive(widget::childAt(gameObject(), "fate"), true);
+        widget::show(widget::childAt(gameObject(), "fate"), true);
         changeToFateShow(1, m_data->getSureSuspendFate(), true);
         setCardLayer("UI");
         engine::Ref<DunGeonFateWnd> self(this);
@@ -394,7 +392,7 @@ void DunGeonFateWnd::Update() {
     }
     m_isflyingcard = false;
     placeChoiceAreas();
-    setActive(widget::childAt(gameObject(), "choose"), true);
+    widget::show(widget::childAt(gameObject(), "choose"), true);
 }
 
 void DunGeonFateWnd::placeChoiceAreas() {
@@ -422,7 +420,7 @@ void DunGeonFateWnd::placeChoiceAreas() {
 }
 
 void DunGeonFateWnd::changeToFateShow(int32_t index, int32_t fateId, bool immediate) {
-    setActive(widget::childAt(gameObject(), "choose"), false);
+    widget::show(widget::childAt(gameObject(), "choose"), false);
     if (index < 0 || index >= CARDS) {
         index = 1;
     }
@@ -438,7 +436,7 @@ void DunGeonFateWnd::changeToFateShow(int32_t index, int32_t fateId, bool immedi
     m_fateId = fateId;
     GameObject* card = index < static_cast<int32_t>(p_cards.size()) ? p_cards[index].get() : nullptr;
     if (!card) {
-        setActive(widget::childAt(gameObject(), "fate"), true);
+        widget::show(widget::childAt(gameObject(), "fate"), true);
         return;
     }
     addPanel(card, fateId);
@@ -446,7 +444,7 @@ void DunGeonFateWnd::changeToFateShow(int32_t index, int32_t fateId, bool immedi
     if (immediate) {
         card->transform()->setLocalPosition(target);
         card->transform()->setLocalEulerAngles(TARGET_EULER);
-        setActive(widget::childAt(gameObject(), "fate"), true);
+        widget::show(widget::childAt(gameObject(), "fate"), true);
         if (m_dungeonfatePanel) {
             m_dungeonfatePanel->PlayShowAction(true);
         }
@@ -464,7 +462,7 @@ void DunGeonFateWnd::changeToFateShow(int32_t index, int32_t fateId, bool immedi
         if (!self) {
             return;
         }
-        setActive(widget::childAt(self->gameObject(), "fate"), true);
+        widget::show(widget::childAt(self->gameObject(), "fate"), true);
         if (self->m_dungeonfatePanel) {
             self->m_dungeonfatePanel->PlayShowAction(false);
         }
@@ -506,7 +504,7 @@ void DunGeonFateWnd::onResetSuspendFate(int32_t) {
             c->SetActive(true);
         }
     }
-    setActive(widget::childAt(gameObject(), "fate"), false);
+    widget::show(widget::childAt(gameObject(), "fate"), false);
     if (p_cardControl) {
         p_cardControl->resumeAction();
     }

@@ -65,7 +65,7 @@ void DunGeonRivalHead::onTemplate() {
     GameObject* head = m_head.get();
     newbar::setText(widget::labelAt(head, "footdown/ChangeBtn/BtnLb"), UIUtils::lanStr("DUNGEON_CHANGE_ROLE_BTN_STR"));
     auto self = weakSelf(this);
-    newbar::onClick(widget::childAt(head, "footdown/ChangeBtn"), [self] {
+    widget::onTap(widget::childAt(head, "footdown/ChangeBtn"), [self] {
         if (self) {
             self->onClickChange();
         }
@@ -87,7 +87,7 @@ void DunGeonRivalHead::updateInfo() {
     GameObject* enemy = widget::childAt(head, "headtop/EnemySp");
     GameObject* change = widget::childAt(head, "footdown/ChangeBtn");
     if (enemy && name) {
-        newbar::setActive(enemy, info.getIsEnemy());
+        widget::show(enemy, info.getIsEnemy());
         if (info.getIsEnemy()) {
             const auto* sp = enemy->GetComponent<engine::ui::UISprite>();
             const engine::Vector3 at = name->gameObject()->transform()->localPosition();
@@ -103,12 +103,12 @@ void DunGeonRivalHead::updateInfo() {
     newbar::setText(widget::labelAt(head, "footdown/ChangeBtn/LeftLb"),
                     UIUtils::lanStr("COMMON_FENSHUWITHKUOHAO_STR", {std::to_string(mgr.getChangeRivalLeftTimes()),
                                                                     std::to_string(mgr.getChangeRivalTotalTimes())}));
-    newbar::setActive(widget::childAt(head, "headtop/GuildNode"), info.getIshaveGuild());
+    widget::show(widget::childAt(head, "headtop/GuildNode"), info.getIshaveGuild());
     if (info.getIshaveGuild()) {
         newbar::setText(widget::labelAt(head, "headtop/GuildNode/GuildLb"),
                         engine::ui::text::escapeMarkup(info.p_guildname));
     }
-    newbar::setActive(change, mgr.getIsCanChangeRival());
+    widget::show(change, mgr.getIsCanChangeRival());
 }
 
 void DunGeonRivalHead::onClickChange() {

@@ -32,9 +32,7 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 using engine::ui::UILabel;
-using newbar::onClick;
 using newbar::onRelease;
-using newbar::setActive;
 using newbar::setText;
 
 constexpr int32_t SOUL = 13;
@@ -110,7 +108,7 @@ void DunGeonShopWnd::build() {
         icon->GetOrAddComponent<BaseResTips>();
     }
     m_shopcellgo = widget::childAt(root, "DunGeonShopCell");
-    setActive(m_shopcellgo.get(), false);
+    widget::show(m_shopcellgo.get(), false);
     if (GameObject* content = widget::childAt(root, "list/content")) {
         auto* grid = content->AddComponent<QVGridList>();
         setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,

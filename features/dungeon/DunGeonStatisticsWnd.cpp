@@ -23,9 +23,7 @@ namespace kt {
 namespace {
 
 using engine::GameObject;
-using newbar::onClick;
 using newbar::onRelease;
-using newbar::setActive;
 using newbar::setText;
 
 } // namespace
@@ -35,7 +33,7 @@ using newbar::setText;
 void DunGeonStatisticsCell::init() {
     is_init = true;
     engine::Ref<DunGeonStatisticsCell> self(this);
-    onClick(widget::childAt(gameObject(), "playerLb"), [self] {
+    widget::onTap(widget::childAt(gameObject(), "playerLb"), [self] {
         if (self) {
             self->onClickPlayer();
         }
@@ -100,7 +98,7 @@ void DunGeonStatisticsWnd::setData(const std::optional<qz_net::dungeon_statistic
 void DunGeonStatisticsWnd::build() {
     GameObject* root = gameObject();
     GameObject* tmpl = widget::childAt(root, "rowTmpl");
-    setActive(tmpl, false);
+    widget::show(tmpl, false);
     if (GameObject* content = widget::childAt(root, "list/content")) {
         auto* grid = content->AddComponent<QVGridList>();
         setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
@@ -178,7 +176,7 @@ void DunGeonStatisticsWnd::initWnd() {
         }
         m_grid->SetData(toGridData(data), static_cast<int>(data.size()), true, true);
     }
-    setActive(widget::childAt(root, "emptyLb"), list.empty());
+    widget::show(widget::childAt(root, "emptyLb"), list.empty());
     if (list.empty()) {
         setText(widget::labelAt(root, "emptyLb"), UIUtils::lanStr("DUNGEON_PASS_EMPTY_TIP_STR"));
     }

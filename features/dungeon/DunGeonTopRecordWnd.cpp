@@ -25,9 +25,7 @@ namespace {
 
 using engine::GameObject;
 using engine::Vector3;
-using newbar::onClick;
 using newbar::onRelease;
-using newbar::setActive;
 using newbar::setText;
 
 std::string roleLink(const qz_net::display_role& role) {
@@ -73,7 +71,7 @@ void DunGeonTopRecordWnd::build() {
     m_isinit = true;
     GameObject* root = gameObject();
     GameObject* tmpl = widget::childAt(root, "recordCellTmpl");
-    setActive(tmpl, false);
+    widget::show(tmpl, false);
     if (GameObject* content = widget::childAt(root, "list/content")) {
         auto* grid = content->AddComponent<QVGridList>();
         setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
@@ -127,7 +125,7 @@ void DunGeonTopRecordWnd::initWnd() {
         m_grid->SetData(toGridData(data), 0, true, true);
     }
     GameObject* root = gameObject();
-    setActive(widget::childAt(root, "emptyLb"), list.empty());
+    widget::show(widget::childAt(root, "emptyLb"), list.empty());
     if (list.empty()) {
         setText(widget::labelAt(root, "emptyLb"), UIUtils::lanStr("ROBMINE_LANGUAGE_RECORD_EMPTY_STR"));
     }

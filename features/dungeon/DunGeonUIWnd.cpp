@@ -31,9 +31,7 @@ namespace kt {
 namespace {
 
 using engine::GameObject;
-using newbar::onClick;
 using newbar::onRelease;
-using newbar::setActive;
 using newbar::setText;
 
 constexpr int32_t ACHIEVE_TYPE = 2;
@@ -66,7 +64,7 @@ const DialogCallback& resetConfirmed() {
 void DunGeonProgressCell::init() {
     m_isinit = true;
     engine::Ref<DunGeonProgressCell> self(this);
-    onClick(widget::childAt(gameObject(), "boxSp"), [self] {
+    widget::onTap(widget::childAt(gameObject(), "boxSp"), [self] {
         if (self) {
             self->onClickBox();
         }
@@ -109,7 +107,7 @@ void DunGeonProgressCell::updateProgress() {
     GameObject* root = gameObject();
     const int32_t last = Global::use<DunGeonManager>().getLastBeatIndex();
     const bool reached = last >= m_boxId;
-    setActive(widget::childAt(root, "reachSp"), reached);
+    widget::show(widget::childAt(root, "reachSp"), reached);
     if (auto* num = widget::labelAt(root, "numLb")) {
         num->setColor(reached ? ColorDefine::FinishConditionColor : ColorDefine::UnFinishConditionColor);
     }
@@ -198,21 +196,21 @@ void DunGeonUIWnd::build() {
             self->onClickWnd();
         }
     });
-    onClick(widget::childAt(root, "buttons/explainBtn"), [] {
+    widget::onTap(widget::childAt(root, "buttons/explainBtn"), [] {
         Global::use<PopWindowManager>().open("ExplainWnd",
                                              Args{static_cast<int32_t>(ExplainDefine::ExplainType::DUNGEON)});
     });
-    onClick(widget::childAt(root, "buttons/achieveBtn"),
-            [] { Global::use<PopWindowManager>().open("AchievementWnd", Args{int32_t{ACHIEVE_TYPE}}); });
-    onClick(widget::childAt(root, "buttons/shopBtn"),
-            [] { Global::use<PopWindowManager>().open("DunGeonShopWnd", {}); });
-    onClick(widget::childAt(root, "buttons/statisticBtn"),
-            [] { Global::use<DunGeonManager>().send_dungeon_query_statistaics_c2s(); });
-    onClick(widget::childAt(root, "buttons/embattleBtn"),
-            [] { Global::use<PopWindowManager>().open("EmBattleWnd", {}); });
-    onClick(widget::childAt(root, "buttons/topRankBtn"),
-            [] { Global::use<DunGeonManager>().send_dungeon_query_top_records_c2s(); });
-    onClick(widget::childAt(root, "resetBtn"), [self] {
+    widget::onTap(widget::childAt(root, "buttons/achieveBtn"),
+                  [] { Global::use<PopWindowManager>().open("AchievementWnd", Args{int32_t{ACHIEVE_TYPE}}); });
+    widget::onTap(widget::childAt(root, "buttons/shopBtn"),
+                  [] { Global::use<PopWindowManager>().open("DunGeonShopWnd", {}); });
+    widget::onTap(widget::childAt(root, "buttons/statisticBtn"),
+                  [] { Global::use<DunGeonManager>().send_dungeon_query_statistaics_c2s(); });
+    widget::onTap(widget::childAt(root, "buttons/embattleBtn"),
+                  [] { Global::use<PopWindowManager>().open("EmBattleWnd", {}); });
+    widget::onTap(widget::childAt(root, "buttons/topRankBtn"),
+                  [] { Global::use<DunGeonManager>().send_dungeon_query_top_records_c2s(); });
+    widget::onTap(widget::childAt(root, "resetBtn"), [self] {
         if (self) {
             self->onClickReset();
         }
@@ -249,7 +247,7 @@ void DunGeonUIWnd::drawFate() {
 }
 
 void DunGeonUIWnd::drawFinish() {
-    setActive(widget::childAt(gameObject(), "finish"), Global::use<DunGeonManager>().getIsPassedAll());
+    widget::show(widget::childAt(gameObject(), "finish"), Global::use<DunGeonManager>().getIsPassedAll());
 }
 
 void DunGeonUIWnd::drawReset() {
@@ -310,10 +308,10 @@ void DunGeonUIWnd::updateTips(int32_t tiptype) {
     GameObject* btn = widget::childAt(gameObject(), "buttons/achieveBtn");
     // Whether every achievement of the kind is finished is the achievements' to say; until they
     // answer, the button stays.
-    setActive(btn, true);
+    widget::show(btn, true);
     const bool dot = InternalQuestHooks::callOr("achievements", &InternalQuestServices::achieveHaveCanGetReward, false,
                                                 ACHIEVE_TYPE);
-    setActive(widget::childAt(gameObject(), "buttons/achieveBtn/tipSp"), dot);
+    widget::show(widget::childAt(gameObject(), "buttons/achieveBtn/tipSp"), dot);
 }
 
 void DunGeonUIWnd::setDepth(int32_t) {

@@ -132,12 +132,6 @@ engine::ui::UISprite* spriteOf(engine::GameObject* go) {
     return go ? go->GetComponent<engine::ui::UISprite>() : nullptr;
 }
 
-void setSprite(engine::GameObject* go, const std::string& spriteName) {
-    if (auto* sp = spriteOf(go)) {
-        sp->setSpriteName(spriteName);
-    }
-}
-
 void drawAttrLines(engine::GameObject* attrpos, engine::GameObject* attrNode, const ItemVo& item, int32_t startX,
                    int32_t startY) {
     if (!attrpos) {

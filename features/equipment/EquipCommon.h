@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "ui/grid/QVBaseCell.h"
+#include "ui/utils/WidgetAccess.h"
 
 #include <cstdint>
 #include <functional>
@@ -140,7 +141,7 @@ int32_t holeStoneProto(const GemStoneVo& hole);
 // The label on `go` (none when `go` is none or carries none).
 engine::ui::UILabel* labelOf(engine::GameObject* go);
 engine::ui::UISprite* spriteOf(engine::GameObject* go);
-void setSprite(engine::GameObject* go, const std::string& spriteName);
+using widget::setSprite;
 
 engine::GameObject* instantiatePanel(engine::GameObject* root, engine::GameObject* panelgo);
 

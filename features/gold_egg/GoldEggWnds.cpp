@@ -71,12 +71,6 @@ std::string colored(std::string_view text, std::string_view color) {
     return HtmlUtils::getWidgetColorText(text, color);
 }
 
-void onClick(GameObject* go, std::function<void()> fn) {
-    if (go) {
-        engine::ui::UIEventListener::get(go)->onClick = [fn = std::move(fn)](GameObject*) { fn(); };
-    }
-}
-
 void playSound(const char* file) {
     Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string(file), false);
 }
@@ -126,7 +120,7 @@ void GoldActionCell::init() {
     }
     widget::setText(widget::labelAt(go, "freeLb"), lan("COMMON_FREE_STR"));
     engine::Ref<GoldActionCell> self(this);
-    onClick(widget::childAt(go, "actionBtn"), [self] {
+    widget::onTap(widget::childAt(go, "actionBtn"), [self] {
         // The gold is the server's to check: a shortfall comes back as the family's error.
         if (self) {
             Global::use<GoldEggManager>().send_egg_smash_normal_c2s(self->m_grade);
@@ -165,7 +159,7 @@ void GoldEggProgressCell::init() {
     if (GameObject* box = widget::childAt(gameObject(), "boxSp")) {
         box->GetOrAddComponent<QVDragScrollView>();
         engine::Ref<GoldEggProgressCell> self(this);
-        onClick(box, [self] {
+        widget::onTap(box, [self] {
             if (self) {
                 self->onClickBox();
             }
@@ -359,11 +353,12 @@ void GoldEggWnd::_init() {
         m_freeactioncells.emplace_back(cell);
     }
     buildBar();
-    onClick(widget::childAt(root, "top/previewBtn"),
-            [] { Global::use<PopWindowManager>().open(W::GOLDEGG_REWARD_PRE_WND_NAME, Args{}); });
-    onClick(widget::childAt(root, "left/super/actionBtn"),
-            [] { Global::use<GoldEggManager>().send_egg_smash_super_c2s(); });
-    onClick(widget::childAt(root, "righttop/rankBtn"), [] { Global::use<GoldEggManager>().send_egg_query_rank_c2s(); });
+    widget::onTap(widget::childAt(root, "top/previewBtn"),
+                  [] { Global::use<PopWindowManager>().open(W::GOLDEGG_REWARD_PRE_WND_NAME, Args{}); });
+    widget::onTap(widget::childAt(root, "left/super/actionBtn"),
+                  [] { Global::use<GoldEggManager>().send_egg_smash_super_c2s(); });
+    widget::onTap(widget::childAt(root, "righttop/rankBtn"),
+                  [] { Global::use<GoldEggManager>().send_egg_query_rank_c2s(); });
     widget::setText(widget::labelAt(root, "top/timeTitleLb"), lan("COMMON_COUNT_TIME_WITH_OUT_MAOHAO_STR"));
     widget::setText(widget::labelAt(root, "top/previewBtn/btnLb"), lan("Common_Reward_Preview_STR"));
     widget::setText(widget::labelAt(root, "left/super/tipLb"), lan("GOLD_EGG_SUPER_NAME_STR"));
@@ -759,7 +754,7 @@ void GoldEggRankWnd::init() {
     widget::setText(widget::labelAt(go, "emptyLb"), lan("GUILD_TASK_LANGUAGE_NO_OWNER_STR"));
     closeOnRelease(widget::childAt(go, "btnClose"), W::GOLDEGG_RANK_WND_NAME);
     engine::Ref<GoldEggRankWnd> self(this);
-    onClick(widget::childAt(go, "ruleBtn"), [self] {
+    widget::onTap(widget::childAt(go, "ruleBtn"), [self] {
         if (self && self->m_data) {
             Global::use<PopWindowManager>().open(W::GOLDEGG_EXPLAIN_WND_NAME, Args{int32_t{self->m_data->self_index}});
         }

@@ -47,7 +47,7 @@ void BuyIconCell::_Awake() {
         m_costLb = lord::at<eui::UILabel>(go, "buynode/costLb");
     }
     auto self = engine::Ref<BuyIconCell>(this);
-    lord::onClick(m_iconSp ? m_iconSp->gameObject() : go, [self] {
+    widget::onTap(m_iconSp ? m_iconSp->gameObject() : go, [self] {
         if (self && self->m_iconId != 0) {
             Global::use<BuyIconManager>().onChooseIcon(self->m_iconId);
         }
@@ -130,7 +130,7 @@ int32_t BuyIconWnd::paidHeight(size_t m) {
 
 void BuyIconWnd::_Awake() {
     GameObject* go = gameObject();
-    lord::onRelease(go->findChild("node/toppanel/closebtn"), [] {
+    widget::onRelease(go->findChild("node/toppanel/closebtn"), [] {
         lord::playSound("back.mp3");
         Global::use<PopWindowManager>().hide("BuyIconWnd", {});
     });

@@ -49,7 +49,7 @@ void ChangeRoleFrameCell::_Awake() {
     m_markSp = lord::at<eui::UISprite>(go, "lockSp");
     m_desLb = lord::at<eui::UILabel>(go, "desLb");
     auto self = engine::Ref<ChangeRoleFrameCell>(this);
-    lord::onClick(m_frameSp ? m_frameSp->gameObject() : go, [self] {
+    widget::onTap(m_frameSp ? m_frameSp->gameObject() : go, [self] {
         if (!self || self->m_frameId == 0) {
             return;
         }
@@ -147,7 +147,7 @@ void ChangeRoleFrameWnd::setData(ChangeRoleFrameData* data) {
     m_data = data;
     if (!m_isinit) {
         m_isinit = true;
-        lord::onRelease(gameObject()->findChild("node/toppanel/closebtn"), [] {
+        widget::onRelease(gameObject()->findChild("node/toppanel/closebtn"), [] {
             lord::playSound("back.mp3");
             Global::use<PopWindowManager>().hide("ChooseRoleFrameWnd", {});
         });
@@ -215,7 +215,7 @@ void ChangeRoleIconPanel::_OnDestroy() {
 
 void ChangeRoleIconAndFrameWnd::_Awake() {
     GameObject* go = gameObject();
-    lord::onRelease(go->findChild("closebtn"), [] {
+    widget::onRelease(go->findChild("closebtn"), [] {
         lord::playSound("back.mp3");
         Global::use<PopWindowManager>().hide("ChangeRoleIconAndFrameWnd", {});
     });
@@ -232,7 +232,7 @@ void ChangeRoleIconAndFrameWnd::_Awake() {
         GameObject* tab = go->findChild(tabs[i]);
         lord::setLan(lord::at<eui::UILabel>(tab, "btnLb"), keys[i]);
         // The chosen tab stays tappable: tapping it rebuilds its panel.
-        lord::onClick(tab, [self, i] {
+        widget::onTap(tab, [self, i] {
             if (self) {
                 self->onSelectTab(i);
             }
@@ -315,7 +315,7 @@ void ChangeRoleGenderWnd::init() {
                              Side{"content/right", 0, DISPLAY_ID_FEMALE, &m_rightModel}}) {
         GameObject* part = go->findChild(side.path);
         GameObject* texture = part ? part->findChild("roletexture") : nullptr;
-        lord::onClick(part ? part->findChild("chooseBtn") : nullptr, choose(side.gender));
+        widget::onTap(part ? part->findChild("chooseBtn") : nullptr, choose(side.gender));
         if (texture) {
             auto* view = texture->GetOrAddComponent<RotateModel>();
             view->p_needaction = false;
@@ -325,15 +325,15 @@ void ChangeRoleGenderWnd::init() {
     }
     // The textures take the taps after the views are made (a view keeps its own press handler).
     for (const Side& side : {Side{"content/left", 1, 0, nullptr}, Side{"content/right", 0, 0, nullptr}}) {
-        lord::onClick(go->findChild(std::string(side.path) + "/roletexture"), choose(side.gender));
+        widget::onTap(go->findChild(std::string(side.path) + "/roletexture"), choose(side.gender));
     }
     m_input = lord::at<eui::UIInput>(go, "content/Input");
-    lord::onClick(go->findChild("content/sureBtn"), [self] {
+    widget::onTap(go->findChild("content/sureBtn"), [self] {
         if (self) {
             self->onConfirm();
         }
     });
-    lord::onRelease(go->findChild("content/cardform/btnClose"), [] {
+    widget::onRelease(go->findChild("content/cardform/btnClose"), [] {
         lord::playSound("back.mp3");
         Global::use<PopWindowManager>().hide("ChangeRoleGenderWnd", {});
     });

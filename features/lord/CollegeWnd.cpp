@@ -95,7 +95,7 @@ void CollegeWnd::_Awake() {
     }
     m_closeBtn = gameObject()->findChild("closeBtn");
     auto self = engine::Ref<CollegeWnd>(this);
-    lord::onRelease(m_closeBtn.get(), [self] {
+    widget::onRelease(m_closeBtn.get(), [self] {
         if (self) {
             self->onAllCloseWnd(false);
         }

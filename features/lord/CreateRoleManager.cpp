@@ -110,7 +110,7 @@ void SelectHeadCell::_Awake() {
     selected = go->findChild("selected");
     createDesc = go->findChild("createDesc");
     labelName = lord::at<engine::ui::UILabel>(go, "Label");
-    lord::onClick(go, [this] {
+    widget::onTap(go, [this] {
         if (m_func) {
             m_func(gameObject());
         } else {
@@ -140,7 +140,7 @@ bool SelectHeadCell::isSelect() const {
 
 void CreateHeadCell::_Awake() {
     selected = gameObject()->findChild("select");
-    lord::onClick(gameObject(), [this] {
+    widget::onTap(gameObject(), [this] {
         if (m_func) {
             m_func(gameObject());
         }

@@ -55,14 +55,14 @@ void CreateRoleWnd::_Awake() {
     }
     auto self = engine::Ref<CreateRoleWnd>(this);
     if (m_createBtn) {
-        lord::onClick(m_createBtn->gameObject(), [self] {
+        widget::onTap(m_createBtn->gameObject(), [self] {
             if (self) {
                 self->onCreate();
             }
         });
     }
     if (m_randomBtn) {
-        lord::onClick(m_randomBtn->gameObject(), [self] {
+        widget::onTap(m_randomBtn->gameObject(), [self] {
             if (self) {
                 Global::use<CreateRoleManager>().randomName(self->m_classType);
             }
@@ -77,10 +77,10 @@ void CreateRoleWnd::_Awake() {
         };
     };
     if (m_maleBtn) {
-        lord::onClick(m_maleBtn->gameObject(), gender(MALE));
+        widget::onTap(m_maleBtn->gameObject(), gender(MALE));
     }
     if (m_femaleBtn) {
-        lord::onClick(m_femaleBtn->gameObject(), gender(FEMALE));
+        widget::onTap(m_femaleBtn->gameObject(), gender(FEMALE));
     }
     if (GameObject* touch = go->findChild("Bottom/touchArea")) {
         eui::UIEventListener::get(touch)->onDrag = [self](GameObject*, engine::Vector2 delta) {

@@ -141,7 +141,7 @@ void LibraryWnd::onLoadFin() {
 
 void LibraryWnd::initWnd() {
     auto self = engine::Ref<LibraryWnd>(this);
-    lord::onRelease(gameObject()->findChild("closeBtn"), [self] {
+    widget::onRelease(gameObject()->findChild("closeBtn"), [self] {
         if (self) {
             self->onCloseWnd();
         }
@@ -235,7 +235,7 @@ void LibraryCell::_Awake() {
     m_bookSp = lord::at<eui::UISprite>(go, "iconbgsp/bookSp");
     m_tagSp = lord::at<eui::UISprite>(go, "iconbgsp/tagSp");
     auto self = engine::Ref<LibraryCell>(this);
-    lord::onClick(go->findChild("iconbgsp"), [self] {
+    widget::onTap(go->findChild("iconbgsp"), [self] {
         if (self && self->p_parent) {
             self->p_parent->onCellClick(self.get());
             lord::guideNext();
@@ -318,18 +318,18 @@ void LibraryInfoWnd::initWnd() {
                     ItemUtil::getItemName(ResourceTypeDefine::CREDIT) + colon);
     auto self = engine::Ref<LibraryInfoWnd>(this);
     for (int32_t i = 0; i < 2; ++i) {
-        lord::onClick(m_tabs[static_cast<size_t>(i)].get(), [self, i] {
+        widget::onTap(m_tabs[static_cast<size_t>(i)].get(), [self, i] {
             if (self) {
                 self->onSelectTab(i);
             }
         });
     }
-    lord::onClick(m_readBtn.get(), [self] {
+    widget::onTap(m_readBtn.get(), [self] {
         if (self) {
             self->onReadBook();
         }
     });
-    lord::onRelease(go->findChild("closeBtn"), [self] {
+    widget::onRelease(go->findChild("closeBtn"), [self] {
         if (self) {
             self->onPressCloseWnd();
         }

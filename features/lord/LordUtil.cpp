@@ -130,22 +130,4 @@ void showResources(engine::GameObject* wndRoot, int32_t one, int32_t two, int32_
     }
 }
 
-void onClick(engine::GameObject* go, std::function<void()> fn) {
-    if (!go) {
-        return;
-    }
-    engine::ui::UIEventListener::get(go)->onClick = [fn = std::move(fn)](engine::GameObject*) { fn(); };
-}
-
-void onRelease(engine::GameObject* go, std::function<void()> fn) {
-    if (!go) {
-        return;
-    }
-    engine::ui::UIEventListener::get(go)->onPress = [fn = std::move(fn)](engine::GameObject*, bool pressed) {
-        if (!pressed) {
-            fn();
-        }
-    };
-}
-
 } // namespace kt::lord

@@ -61,8 +61,5 @@ void unregisterPlayerAttr(int32_t key, const World::AttrListener& listener);
 void setLocalY(engine::GameObject* go, float y);
 // The shared title bar on the child "toptitle" of a window shows up to three resource types.
 void showResources(engine::GameObject* wndRoot, int32_t one, int32_t two, int32_t three);
-// Sets the click, press or drag listener of a node.
-void onClick(engine::GameObject* go, std::function<void()> fn);
-void onRelease(engine::GameObject* go, std::function<void()> fn);
 
 } // namespace kt::lord

@@ -122,9 +122,9 @@ void PromoteWnd::init() {
     for (const Btn& b : buttons) {
         GameObject* btn = go->findChild(b.path);
         lord::setLan(lord::at<eui::UILabel>(btn, "btnLb"), b.label);
-        lord::onClick(btn, b.act);
+        widget::onTap(btn, b.act);
     }
-    lord::onRelease(go->findChild("closeBtn"), [self] {
+    widget::onRelease(go->findChild("closeBtn"), [self] {
         if (self) {
             self->onCloseWnd(false);
         }
@@ -428,7 +428,7 @@ void PromotepreviewWnd::onLoadFin() {
         }
         grid->SetData(data);
     }
-    lord::onRelease(go->findChild("closeBtn"), [] {
+    widget::onRelease(go->findChild("closeBtn"), [] {
         lord::playSound("back.mp3");
         Global::use<PopWindowManager>().hide("PromotepreviewWnd", {});
     });

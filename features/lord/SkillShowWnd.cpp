@@ -64,7 +64,7 @@ void SkillShowWnd2::setData(int32_t skillId) {
 
 void SkillShowWnd2::initWnd() {
     auto self = engine::Ref<SkillShowWnd2>(this);
-    lord::onClick(m_sureBtn.get(), [self] {
+    widget::onTap(m_sureBtn.get(), [self] {
         if (self) {
             self->onCloseWnd();
         }
@@ -225,7 +225,7 @@ void SkillShowWnd::setData(int32_t skillId) {
 void SkillShowWnd::initWnd() {
     widget::show(gameObject(), true);
     auto self = engine::Ref<SkillShowWnd>(this);
-    lord::onClick(m_sureBtn.get(), [self] {
+    widget::onTap(m_sureBtn.get(), [self] {
         if (self) {
             self->onCloseWnd();
         }

@@ -61,7 +61,7 @@ void SkillCell::_Awake() {
     m_selectSp = go->findChild("selectsp");
     m_learnedSp = go->findChild("learnedsp");
     auto self = engine::Ref<SkillCell>(this);
-    lord::onClick(m_icon ? m_icon->gameObject() : go, [self] {
+    widget::onTap(m_icon ? m_icon->gameObject() : go, [self] {
         if (self && self->m_parent) {
             self->m_parent->onChoseSkill(self.get());
             lord::guideNext();
@@ -156,12 +156,12 @@ void SkillWnd::build() {
     }
     widget::show(gameObject()->findChild("skillcell"), false);
     auto self = engine::Ref<SkillWnd>(this);
-    lord::onRelease(gameObject()->findChild("closeBtn"), [self] {
+    widget::onRelease(gameObject()->findChild("closeBtn"), [self] {
         if (self) {
             self->onAllCloseWnd(false);
         }
     });
-    lord::onClick(m_learnBtn.get(), [self] {
+    widget::onTap(m_learnBtn.get(), [self] {
         if (self) {
             self->onLearnSkill();
         }

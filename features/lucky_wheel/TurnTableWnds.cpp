@@ -81,12 +81,6 @@ BaseItem* makeItemCell(GameObject* itemCell, GameObject* parent, float x) {
     return go->GetOrAddComponent<BaseItem>();
 }
 
-void onClick(GameObject* go, std::function<void()> fn) {
-    if (go) {
-        engine::ui::UIEventListener::get(go)->onClick = [fn = std::move(fn)](GameObject*) { fn(); };
-    }
-}
-
 TweenRotation* startRotation(GameObject* go, Vector3 from, Vector3 to, float duration) {
     auto* t = go->AddComponent<TweenRotation>();
     t->from = from;
@@ -120,13 +114,13 @@ void TurnTableWnd::init() {
     m_rowform = widget::childAt(go, "content/row");
     widget::childAt(go, "content/row/result");
     engine::Ref<TurnTableWnd> self(this);
-    onClick(widget::childAt(go, "content/row/rowsp"), [self] {
+    widget::onTap(widget::childAt(go, "content/row/rowsp"), [self] {
         if (self) {
             self->onClickTurn();
         }
     });
-    onClick(widget::childAt(go, "preBtn"),
-            [] { Global::use<PopWindowManager>().open(W::TURNTABLE_PRE_WND_NAME, Args{}); });
+    widget::onTap(widget::childAt(go, "preBtn"),
+                  [] { Global::use<PopWindowManager>().open(W::TURNTABLE_PRE_WND_NAME, Args{}); });
     if (GameObject* close = widget::childAt(go, "btnclose")) {
         engine::ui::UIEventListener::get(close)->onPress = [self](GameObject*, bool pressed) {
             if (!pressed && self && self->getIsCanAction()) {

@@ -10,6 +10,7 @@
 #include "features/login/ServerDataTimeManager.h"
 #include "features/mainui/HudUtil.h"
 #include "features/mainui/MainUIServices.h"
+#include "ui/utils/WidgetAccess.h"
 
 namespace kt {
 
@@ -81,13 +82,13 @@ void applyButtonLook(const ActionLook& look, GameObject* button, UISprite* icon,
     }
     const bool text = look.label[0] != '\0';
     if (label) {
-        hud::setActive(label->gameObject(), text);
+        widget::show(label->gameObject(), text);
         if (text) {
             label->setText(hud::lan(look.label));
         }
     }
     if (icon) {
-        hud::setActive(icon->gameObject(), !text);
+        widget::show(icon->gameObject(), !text);
         if (!text) {
             icon->setSpriteName(look.icon);
         }
@@ -103,7 +104,7 @@ void ConstructActionBtn::InitAction(GameObject* button, UISprite* icon, UILabel*
     m_actionTagSp = engine::Ref<UISprite>(icon);
     m_actionBtnLb = engine::Ref<UILabel>(label);
     m_isinit = true;
-    hud::onClick(button, [this](GameObject*) {
+    widget::onTap(button, [this] {
         if (m_ishavedata) {
             runConstructAction(m_data, hud::serverNow());
         }
@@ -173,8 +174,8 @@ void ConstructQueueCell::fill() {
         if (m_progressBar) {
             m_progressBar->setValue(0.0f);
         }
-        hud::setActive(m_timeLb ? m_timeLb->gameObject() : nullptr, false);
-        hud::setActive(m_actionBtn.get(), false);
+        widget::show(m_timeLb ? m_timeLb->gameObject() : nullptr, false);
+        widget::show(m_actionBtn.get(), false);
         auto has = [](int32_t type) {
             return MainUIHooks::callOr("queue store", &MainUIServices::getIsHaveFreeQueueByType, false, type);
         };
@@ -195,7 +196,7 @@ void ConstructQueueCell::fill() {
         return;
     }
     const ConstructQueueView& q = m_data.p_queueData;
-    hud::setActive(m_actionBtn.get(), true);
+    widget::show(m_actionBtn.get(), true);
     hud::setSprite(m_tagSp.get(), q.p_type == ConstructQueueView::BUILD   ? "jz_jianzhuweidacheng"
                                   : q.p_type == ConstructQueueView::SCENE ? "yanjiu"
                                                                           : "renwu");
@@ -228,7 +229,7 @@ void ConstructQueueCell::onUpdateTime() {
     hud::setSprite(m_progresstopSp.get(), look.fill);
     m_action->refresh();
     if (m_timeLb) {
-        hud::setActive(m_timeLb->gameObject(), true);
+        widget::show(m_timeLb->gameObject(), true);
         m_timeLb->setText(ServerDataTimeManager::getDateTimeShortestShowStr(q.getLeftTime(now)));
     }
     if (m_progressBar) {
@@ -271,12 +272,12 @@ void ConstructQueueUI::_Awake() {
         LoggerHelper::Error("construction bar: the layout lacks its row template or list nodes");
         return;
     }
-    hud::setActive(m_queuecellgo.get(), false);
+    widget::show(m_queuecellgo.get(), false);
     GameObject* idle = engine::Instantiate(m_queuecellgo.get(), m_constructemptypos.get());
     idle->setName("freecell");
-    hud::setActive(idle, true);
+    widget::show(idle, true);
     m_freequeuecell = engine::Ref<ConstructQueueCell>(idle->AddComponent<ConstructQueueCell>());
-    hud::onClick(m_chooseBtn.get(), [this](GameObject*) { onToggle(); });
+    widget::onTap(m_chooseBtn.get(), [this] { onToggle(); });
     auto events = EventCenterManager::Instance();
     for (EventCenterType t : {EventCenterType::CONSTRUCT_QUEUE_ADD, EventCenterType::CONSTRUCT_QUEUE_DELETE,
                               EventCenterType::CONSTRUCT_QUEUE_MAXCOUNT, EventCenterType::GUILD_HELP_APPLY_SUCCESS,
@@ -295,17 +296,17 @@ void ConstructQueueUI::buildList() {
     };
     int y = 0;
     if (free(ConstructQueueView::BUILD) || free(ConstructQueueView::SCENE)) {
-        hud::setActive(m_freequeuecell->gameObject(), true);
+        widget::show(m_freequeuecell->gameObject(), true);
         ConstructQueueCellData idle;
         idle.p_isempty = true;
         m_freequeuecell->setData(idle);
         y = -ROW_PITCH;
     } else {
-        hud::setActive(m_freequeuecell->gameObject(), false);
+        widget::show(m_freequeuecell->gameObject(), false);
     }
     for (auto& row : m_queuecells) {
         if (row) {
-            hud::setActive(row->gameObject(), false);
+            widget::show(row->gameObject(), false);
             m_recycleCells.push_back(row);
         }
     }
@@ -323,26 +324,26 @@ void ConstructQueueUI::buildList() {
             row = engine::Ref<ConstructQueueCell>(go->AddComponent<ConstructQueueCell>());
         }
         GameObject* go = row->gameObject();
-        hud::setActive(go, true);
+        widget::show(go, true);
         row->setData({false, q});
         go->transform()->setLocalPosition({0.0f, static_cast<float>(y), 0.0f});
         y -= ROW_PITCH;
         m_queuecells.push_back(row);
     }
     if (queues.empty()) {
-        hud::setActive(m_tipform.get(), false);
+        widget::show(m_tipform.get(), false);
     } else {
-        hud::setActive(m_tipform.get(), true);
+        widget::show(m_tipform.get(), true);
         hud::setText(m_tipLb.get(), std::to_string(queues.size()));
     }
 }
 
 void ConstructQueueUI::onToggle() {
     m_isshow = !m_isshow;
-    hud::setActive(m_queueform.get(), m_isshow);
-    hud::setActive(m_lefttagSp.get(), !m_isshow);
-    hud::setActive(m_righttagSp.get(), m_isshow);
-    hud::setActive(m_shouqiform.get(), !m_isshow);
+    widget::show(m_queueform.get(), m_isshow);
+    widget::show(m_lefttagSp.get(), !m_isshow);
+    widget::show(m_righttagSp.get(), m_isshow);
+    widget::show(m_shouqiform.get(), !m_isshow);
     if (m_isshow) {
         if (m_freequeuecell) {
             m_freequeuecell->SynTween();

@@ -26,12 +26,6 @@ engine::GameObject* node(const engine::GameObject* root, std::string_view path) 
     return root->isBlank() ? root->findChild(path) : root->findChildExact(path);
 }
 
-void onClick(engine::GameObject* go, std::function<void(engine::GameObject*)> fn) {
-    if (go) {
-        engine::ui::UIEventListener::get(go)->onClick = std::move(fn);
-    }
-}
-
 engine::GameObject* mainLayer() {
     return Global::get<UIManager>() ? Global::get<UIManager>()->mainUILayer.get() : nullptr;
 }

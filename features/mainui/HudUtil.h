@@ -1,6 +1,6 @@
 #pragma once
 // Small helpers the main screen's widgets share: node and component look-ups that tolerate a
-// missing node, switching, click handlers, opening a window by name and language texts.
+// missing node, opening a window by name and language texts.
 #include "core/Args.h"
 #include "core/assets/AssetType.h"
 #include "engine/GameObject.h"
@@ -64,12 +64,6 @@ template <class T> T* at(const engine::GameObject* root, std::string_view path) 
     engine::GameObject* go = node(root, path);
     return go ? go->GetComponent<T>() : nullptr;
 }
-// The main screen's name for showing and hiding.
-inline void setActive(engine::GameObject* go, bool active) {
-    widget::show(go, active);
-}
-// Replaces the node's click handler; the handler receives the clicked node.
-void onClick(engine::GameObject* go, std::function<void(engine::GameObject*)> fn);
 using widget::setSprite;
 using widget::setText;
 // The main interface layer the screen's panels hang under; none before the interface is up.

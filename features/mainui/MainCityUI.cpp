@@ -10,6 +10,7 @@
 #include "features/mainui/MainUIServices.h"
 #include "features/mainui/UICenterManager.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 
 namespace kt {
 
@@ -26,12 +27,12 @@ void MainCityUI::init() {
         LoggerHelper::Error("city plates: the layout has no CityName template");
         return;
     }
-    hud::setActive(tmpl, false);
+    widget::show(tmpl, false);
     GameObject* city = MainUIHooks::callOr("city scene", &MainUIServices::cityThingGo, nullptr);
     for (std::string_view name : MainCityDefine::BUILDINGS) {
         GameObject* plate = engine::Instantiate(tmpl, go);
         plate->setName(std::string(name));
-        hud::setActive(plate, true);
+        widget::show(plate, true);
         auto* label = hud::at<UILabel>(plate, "nameLb");
         if (name == MainCityDefine::BUILD_PAIHANGBANG) {
             m_rankLb = engine::Ref<UILabel>(label);
@@ -54,7 +55,7 @@ void MainCityUI::updateUITags() {
         GameObject* hit =
             MainUIHooks::callOr("world camera line test", &MainUIServices::lineTestFromWorldCamera, nullptr, at);
         // Covered when the line stops at some other collider than the building's own.
-        hud::setActive(p.plate.get(), !hit || hit == p.anchor->parent());
+        widget::show(p.plate.get(), !hit || hit == p.anchor->parent());
         if (auto ui = MainUIHooks::callOr("camera projection", &MainUIServices::worldToUI,
                                           std::optional<engine::Vector3>{}, at)) {
             p.plate->transform()->setPosition(*ui);
@@ -73,12 +74,12 @@ GameObject* MainCityUI::plateOf(std::string_view buildingname) const {
 
 void MainCityUI::setBuildNameEnable(bool active) {
     for (auto& p : m_plates) {
-        hud::setActive(p.plate.get(), active);
+        widget::show(p.plate.get(), active);
     }
 }
 
 void MainCityUI::setTipsVisible(std::string_view buildingname, bool visible) {
-    hud::setActive(hud::node(plateOf(buildingname), "tipsp"), visible);
+    widget::show(hud::node(plateOf(buildingname), "tipsp"), visible);
 }
 
 void MainCityUI::setActitityVisible(std::string_view buildingname, bool visible) {
@@ -87,7 +88,7 @@ void MainCityUI::setActitityVisible(std::string_view buildingname, bool visible)
     if (!marker) {
         return;
     }
-    hud::setActive(marker, visible);
+    widget::show(marker, visible);
     if (auto* t = UIUtils::addpositionTween(marker, 0, 0.0f, UIUtils::Method::Linear, 1.0f, 10.0f, 0.0f)) {
         t->style = engine::ui::UITweener::Style::PingPong;
         t->resetToBeginning();

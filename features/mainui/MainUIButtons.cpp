@@ -25,6 +25,7 @@
 #include "platform/PlatformManager.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/DialogManager.h"
 
 #include <string_view>
@@ -190,7 +191,7 @@ const ButtonDef OTHER_BUTTONS[] = {
      [](MainUIWnd&) { MainUIHooks::call("world map", &MainUIServices::openWorldscene); }},
     {H::Left, "backTownBtn", "MAIN_UI_TEXT_SCHOOL",
      [](MainUIWnd& w) {
-         hud::setActive(w.button(H::Left, "backTownBtn"), false);
+         widget::show(w.button(H::Left, "backTownBtn"), false);
          backToMainCity();
      }},
 };
@@ -208,9 +209,9 @@ struct MainUIButtonRules {
     };
 
     static void setTip(MainUIWnd& w, H g, std::string_view btn, bool on, std::string_view sprite = "tipsp") {
-        hud::setActive(w.tipOf(g, btn, sprite), on);
+        widget::show(w.tipOf(g, btn, sprite), on);
     }
-    static void showBtn(MainUIWnd& w, H g, std::string_view btn, bool on) { hud::setActive(w.button(g, btn), on); }
+    static void showBtn(MainUIWnd& w, H g, std::string_view btn, bool on) { widget::show(w.button(g, btn), on); }
     static void cityTip(MainUIWnd& w, std::string_view building, bool on) {
         if (MainCityUI* c = w.getCityUI()) {
             c->setTipsVisible(building, on);
@@ -225,7 +226,7 @@ struct MainUIButtonRules {
     // mark bobs either way).
     static void saleMark(MainUIWnd& w, std::string_view cell, bool on, bool bobAlways) {
         GameObject* mark = hud::node(w.nodeOf(H::Purchase), std::string(cell) + "/sale");
-        hud::setActive(mark, on);
+        widget::show(mark, on);
         if (mark && (on || bobAlways)) {
             if (auto* t = UIUtils::addpositionTween(mark, 0, 0.0f, UIUtils::Method::Linear, 1.0f, 10.0f, 0.0f)) {
                 t->style = engine::ui::UITweener::Style::PingPong;
@@ -385,7 +386,7 @@ struct MainUIButtonRules {
              Relay::None},
             {K::LEAGUELETTER,
              [](W& w) {
-                 hud::setActive(hud::node(w.nodeOf(H::BottomStrip), "camptip/campletter"), tip(K::LEAGUELETTER));
+                 widget::show(hud::node(w.nodeOf(H::BottomStrip), "camptip/campletter"), tip(K::LEAGUELETTER));
              },
              nullptr, Relay::None},
         };
@@ -404,7 +405,7 @@ void MainUIWnd::bindButtons() {
             list->emplace_back(go);
         }
         const Click click = d.click;
-        hud::onClick(go, [this, click](GameObject*) { click(*this); });
+        widget::onTap(go, [this, click] { click(*this); });
     };
     for (const auto& d : TOP_BUTTONS) {
         bind(d, &m_topbtns);
@@ -419,9 +420,8 @@ void MainUIWnd::bindButtons() {
         bind(d, nullptr);
     }
     // The camp letter sits in the bottom strip, under "camptip".
-    hud::onClick(hud::node(nodeOf(H::BottomStrip), "camptip/campletter"), [](GameObject*) {
-        MainUIHooks::call("league war letters", &MainUIServices::send_force_letter_check_c2s);
-    });
+    widget::onTap(hud::node(nodeOf(H::BottomStrip), "camptip/campletter"),
+                  [] { MainUIHooks::call("league war letters", &MainUIServices::send_force_letter_check_c2s); });
 }
 
 void MainUIWnd::initFixLb() {

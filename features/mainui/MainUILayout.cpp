@@ -7,6 +7,7 @@
 #include "features/mainui/HudUtil.h"
 #include "features/mainui/MainUIPanels.h"
 #include "features/mainui/MainUIWnd.h"
+#include "ui/utils/WidgetAccess.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,7 +60,7 @@ void apply(const MainUIWnd& w, const VisRow& row, int32_t mode) {
         return;
     }
     GameObject* go = row.child ? hud::node(w.nodeOf(row.group), row.child) : w.nodeOf(row.group);
-    hud::setActive(go, s == Set::On);
+    widget::show(go, s == Set::On);
 }
 
 bool ownOn(const GameObject* go) {
@@ -102,11 +103,11 @@ void MainUIWnd::updateCommonDisplay() {
 void MainUIWnd::changeMainUIVisible(int32_t mode) {
     if (mode == UIDefine::UITYPE_MAINUI_WORLD_MAP) {
         for (H n : {H::TopRight, H::TopLeft, H::BottomLeft, H::EventColumn, H::BottomRight, H::BottomStrip}) {
-            hud::setActive(nodeOf(n), false);
+            widget::show(nodeOf(n), false);
         }
         return;
     }
-    hud::setActive(nodeOf(H::BottomRight), true);
+    widget::show(nodeOf(H::BottomRight), true);
     if (p_isDisplay) {
         for (const auto& row : EXPANDED) {
             apply(*this, row, mode);
@@ -117,7 +118,7 @@ void MainUIWnd::changeMainUIVisible(int32_t mode) {
         return;
     }
     for (H n : {H::TopRight, H::TopLeft, H::BottomLeft, H::EventColumn, H::BottomStrip}) {
-        hud::setActive(nodeOf(n), false);
+        widget::show(nodeOf(n), false);
     }
     if (FieldPanel* f = getFiledUI()) {
         f->setDisplayVisible(false);
@@ -135,7 +136,7 @@ void MainUIWnd::changeMainUIPos(int32_t mode) {
 }
 
 void MainUIWnd::setClockNode() {
-    hud::setActive(nodeOf(H::Clock), !isDastorChannel());
+    widget::show(nodeOf(H::Clock), !isDastorChannel());
 }
 
 void MainUIWnd::reorderTopBtn() {

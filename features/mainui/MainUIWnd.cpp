@@ -28,6 +28,7 @@
 #include "ui/effects/UIParticleEffectManager.h"
 #include "ui/root/UIManager.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/UIServices.h"
 #include "world/camera/BaseMapDrag.h"
 
@@ -171,7 +172,7 @@ void MainUIWnd::initScript() {
     }
     if (GameObject* tip = hud::node(nodeOf(HudNode::TopLeft), "TaskMainUITip")) {
         if (!QuestTipHooks::callOr("quest tip", &QuestTipServices::attachQuestTip, nullptr, *tip)) {
-            hud::setActive(tip, false);
+            widget::show(tip, false);
         }
     }
     const std::pair<const char*, int32_t> cells[] = {
@@ -187,15 +188,15 @@ void MainUIWnd::initScript() {
         // The camp's two cells start hidden: switched on while their counter is made.
         const bool campCell = type == R::ACTION || type == R::ENERGY;
         if (campCell) {
-            hud::setActive(go, true);
+            widget::show(go, true);
         }
         go->AddComponent<TopTitleCell>()->setResType(type);
         if (campCell) {
-            hud::setActive(go, false);
+            widget::show(go, false);
         }
     }
     if (isDastorChannel()) {
-        hud::setActive(nodeOf(HudNode::Clock), false);
+        widget::show(nodeOf(HudNode::Clock), false);
     }
     bindButtons();
     if (GameObject* strip = nodeOf(HudNode::BottomStrip)) {
@@ -228,8 +229,8 @@ void MainUIWnd::init() {
     UpdataAllUITips();
     UpdateBtnVisible("");
     setHeadIcon();
-    hud::setActive(button(HudNode::LeftCity, "googleBtn"),
-                   MainUIHooks::callOr("achievements", &MainUIServices::googleAchievementSupport, false));
+    widget::show(button(HudNode::LeftCity, "googleBtn"),
+                 MainUIHooks::callOr("achievements", &MainUIServices::googleAchievementSupport, false));
     UpdateAchieveFeatureTask();
 }
 
@@ -278,7 +279,7 @@ void MainUIWnd::changeType(int32_t mode, Done done) {
         return;
     }
     m_type = mode;
-    hud::setActive(nodeOf(HudNode::TouchArea), true);
+    widget::show(nodeOf(HudNode::TouchArea), true);
     updateCommonDisplay();
     removeModeParts(mode);
     showPanelUI(mode, std::move(done));
@@ -286,7 +287,7 @@ void MainUIWnd::changeType(int32_t mode, Done done) {
 
 void MainUIWnd::removeModeParts(int32_t keep) {
     if (keep != WORLD_MAP) {
-        hud::setActive(button(HudNode::Left, "backBtn"), false);
+        widget::show(button(HudNode::Left, "backBtn"), false);
         if (m_mapUI) {
             m_mapUI->toDestory();
         }
@@ -303,7 +304,7 @@ void MainUIWnd::removeModeParts(int32_t keep) {
         m_cityUI = {};
     }
     if (keep != FIELD) {
-        hud::setActive(button(HudNode::Left, "backBtn"), false);
+        widget::show(button(HudNode::Left, "backBtn"), false);
         removeTouch(FIELD);
         hud::releaseAsset(m_fieldPrefab);
         if (m_fieldUI) {
@@ -347,7 +348,7 @@ void MainUIWnd::showPanelUI(int32_t mode, Done done) {
         return;
     }
     if (mode == MAIN_BUILDING) {
-        hud::setActive(button(HudNode::Left, "backTownBtn"), false);
+        widget::show(button(HudNode::Left, "backTownBtn"), false);
         addTouch(MAIN_BUILDING);
     } else if (mode == CAMP) {
         const bool had = touchOf(CAMP) != nullptr;
@@ -400,7 +401,7 @@ void MainUIWnd::createCity(const AssetObject& prefab) {
     if (!go) {
         return;
     }
-    hud::setActive(button(HudNode::Left, "backTownBtn"), false);
+    widget::show(button(HudNode::Left, "backTownBtn"), false);
     m_cityPrefab = prefab;
     m_cityUI = engine::Ref<MainCityUI>(go->AddComponent<MainCityUI>());
     m_cityUI->init();
@@ -412,8 +413,8 @@ void MainUIWnd::createWorldMap(const AssetObject& prefab) {
     if (!go) {
         return;
     }
-    hud::setActive(button(HudNode::Left, "backBtn"), false);
-    hud::setActive(button(HudNode::Left, "backTownBtn"), false);
+    widget::show(button(HudNode::Left, "backBtn"), false);
+    widget::show(button(HudNode::Left, "backTownBtn"), false);
     setBackBtn(true);
     m_mapPrefab = prefab;
     WorldMapPanel* panel = MainUIHooks::callOr("world map", &MainUIServices::attachWorldMapUI, nullptr, *go);
@@ -427,10 +428,10 @@ void MainUIWnd::createField(const AssetObject& prefab) {
     if (!go) {
         return;
     }
-    hud::setActive(button(HudNode::Left, "backBtn"), true);
+    widget::show(button(HudNode::Left, "backBtn"), true);
     const int32_t mainType = MainUIHooks::callOr("fields", &MainUIServices::mainFieldType, 1);
     setBackBtn(mainType == 1);
-    hud::setActive(button(HudNode::Left, "backTownBtn"), mainType == 2);
+    widget::show(button(HudNode::Left, "backTownBtn"), mainType == 2);
     m_fieldPrefab = prefab;
     FieldPanel* panel = MainUIHooks::callOr("fields", &MainUIServices::attachFieldUI, nullptr, *go);
     m_fieldUI = engine::Ref<FieldPanel>(panel ? panel : go->AddComponent<FieldPanel>());
@@ -510,7 +511,7 @@ void MainUIWnd::onWorldMapTouchMove(engine::Vector2 delta) {
 }
 
 void MainUIWnd::setVisible(bool visible) {
-    hud::setActive(gameObject(), visible);
+    widget::show(gameObject(), visible);
     p_isvisible = visible;
 }
 
@@ -585,8 +586,7 @@ void MainUIWnd::UpdateAchieveFeatureTask() {
     if (!node) {
         return;
     }
-    hud::setActive(node,
-                   MainUIHooks::callOr("achievement task", &MainUIServices::showFeatureAchieveTask, false, *node));
+    widget::show(node, MainUIHooks::callOr("achievement task", &MainUIServices::showFeatureAchieveTask, false, *node));
 }
 
 void MainUIWnd::onSceneClear() {

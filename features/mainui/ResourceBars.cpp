@@ -1,6 +1,5 @@
 #include "features/mainui/ResourceBars.h"
 
-
 #include "core/EventCenterManager.h"
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
@@ -15,6 +14,7 @@
 #include "ui/effects/UIParticleEffectManager.h"
 #include "ui/root/UIManager.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 
 #include <algorithm>
 #include <string>
@@ -42,7 +42,7 @@ void ResBarCell::setData(int32_t type) {
         m_resSp = engine::Ref<UISprite>(hud::at<UISprite>(go, "ressp"));
         m_resLb = engine::Ref<UILabel>(hud::at<UILabel>(go, "resLb"));
         bindMore();
-        hud::onClick(m_resBtn.get(), [this](GameObject*) { onTap(); });
+        widget::onTap(m_resBtn.get(), [this] { onTap(); });
     }
     m_watch.start(hud::playerStore(), m_attr, World::AttrListener::of(this, &ResBarCell::onAttr));
     hud::setSprite(m_resSp.get(), R::getRespath(type));
@@ -171,7 +171,7 @@ void MainUIOneKeyCollectNode::InitUI() {
         m_collectBtn = engine::Ref<GameObject>(hud::node(go, "collectBtn"));
         m_collectBtnLb = engine::Ref<UILabel>(hud::at<UILabel>(go, "collectBtn/btnLb"));
         m_collectEffectGo = engine::Ref<GameObject>(hud::node(go, "collectBtn/effectGo"));
-        hud::onClick(m_collectBtn.get(), [](GameObject*) {
+        widget::onTap(m_collectBtn.get(), [] {
             MainUIHooks::call("one-key collect", &MainUIServices::send_building_res_collect_one_key_c2s);
         });
         auto events = EventCenterManager::Instance();
@@ -186,7 +186,7 @@ void MainUIOneKeyCollectNode::refresh() {
     if (!is_init) {
         return;
     }
-    hud::setActive(
+    widget::show(
         m_collectBtn.get(),
         MainUIHooks::callOr("building output", &MainUIServices::getIsHaveReachBuildingMaxLimitAndNotOver, false));
 }
@@ -222,7 +222,7 @@ void TopTitleCell::build() {
     m_resSp = engine::Ref<UISprite>(hud::at<UISprite>(go, "iconSp"));
     m_addSp = engine::Ref<GameObject>(hud::node(go, "addBtn"));
     m_addBtn = engine::Ref<GameObject>(go);
-    hud::onClick(go, [this](GameObject*) { onTap(); });
+    widget::onTap(go, [this] { onTap(); });
     m_watch.start(hud::playerStore(), m_attr, World::AttrListener::of(this, &TopTitleCell::onAttr));
     fill();
 }
@@ -261,7 +261,7 @@ void TopTitleCell::fill() {
     }
     const bool plus = m_restype == R::MONEY || m_restype == R::GOLD || m_restype == R::PHYSICAL ||
                       m_restype == R::FUSHI || m_restype == R::ACTION || m_restype == R::ENERGY;
-    hud::setActive(m_addSp.get(), plus);
+    widget::show(m_addSp.get(), plus);
 }
 
 void TopTitleCell::onAttr(int32_t, const World::AttrValue&, const World::AttrValue&) {
@@ -328,8 +328,8 @@ void TopTitle::setResType(int32_t onetype, int32_t twotype, int32_t threetype, b
     GameObject* gold = hud::node(m_transform.get(), "glodnode");
     GameObject* phy = hud::node(m_transform.get(), "phynode");
     if (m_showresIds.size() == 1 && gold) {
-        hud::setActive(credit, false);
-        hud::setActive(phy, false);
+        widget::show(credit, false);
+        widget::show(phy, false);
         giveSlot(gold, m_showresIds[0], edgeAdd);
         return;
     }
@@ -348,10 +348,10 @@ void TopTitle::giveSlot(GameObject* slot, int32_t type, int32_t moveX) {
         engine::Object::DestroyImmediate(old);
     }
     if (type == 0) {
-        hud::setActive(slot, false);
+        widget::show(slot, false);
         return;
     }
-    hud::setActive(slot, true);
+    widget::show(slot, true);
     // The offset is taken from the slot's layout place, so repeating it does not move it further.
     auto origin = m_slotX.try_emplace(slot, slot->transform()->localPosition().x).first;
     engine::Vector3 p = slot->transform()->localPosition();

@@ -11,6 +11,7 @@
 #include "features/mainui/MainUIServices.h"
 #include "features/mainui/MainUIWnd.h"
 #include "ui/root/UIManager.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/UIServices.h"
 
 namespace kt {
@@ -338,7 +339,7 @@ GameObject* UICenterManager::getSkillWidgetByIndex(int32_t index) const {
 }
 
 void UICenterManager::setMainUILayerActive(bool visible) {
-    hud::setActive(hud::mainLayer(), visible);
+    widget::show(hud::mainLayer(), visible);
 }
 
 void UICenterManager::TestChangeBuildings() {

@@ -53,12 +53,6 @@ void placeAfter(engine::ui::UILabel* caption, GameObject* after, int32_t gap) {
     after->transform()->setLocalPosition(pos);
 }
 
-void onClick(GameObject* go, std::function<void()> fn) {
-    if (go) {
-        engine::ui::UIEventListener::get(go)->onClick = [fn = std::move(fn)](GameObject*) { fn(); };
-    }
-}
-
 QVGridList* makeGrid(GameObject* root, const char* wnd, int cellW, int cellH, int startX, int startY) {
     GameObject* content = widget::childAt(root, "contentview/content");
     GameObject* cell = widget::childAt(root, "cell");
@@ -99,7 +93,7 @@ void RankTypeCell::init() {
     GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "detailbtn/btnLb"), UIUtils::lanStr("Common_Check_STR"));
     engine::Ref<RankTypeCell> self(this);
-    onClick(widget::childAt(go, "detailbtn"), [self] {
+    widget::onTap(widget::childAt(go, "detailbtn"), [self] {
         if (self) {
             self->onDetail();
         }
@@ -182,8 +176,8 @@ void RankCell::init() {
             self->onView();
         }
     };
-    onClick(widget::childAt(go, "checkbtn"), view);
-    onClick(widget::childAt(go, "role/frameSp/headSp"), view);
+    widget::onTap(widget::childAt(go, "checkbtn"), view);
+    widget::onTap(widget::childAt(go, "role/frameSp/headSp"), view);
 }
 
 void RankCell::SetData(const GridData& data) {
@@ -375,9 +369,9 @@ void RankDetailWnd::init() {
     widget::setText(widget::labelAt(go, "emptyLb"), UIUtils::lanStr("GUILD_TASK_LANGUAGE_NO_OWNER_STR"));
     widget::setText(widget::labelAt(go, "recordbtn/btnLb"), UIUtils::lanStr("EVALUATE_LANGUAGE_TITLE_STR"));
     widget::setText(widget::labelAt(go, "detailbtn/btnLb"), UIUtils::lanStr("ARENA_LANGUAGE_RULE_STR"));
-    onClick(widget::childAt(go, "recordbtn"),
-            [] { Global::use<PopWindowManager>().open(W::EVALUATE_RECORD_WND_NAME, Args{}); });
-    onClick(widget::childAt(go, "detailbtn"), [] {
+    widget::onTap(widget::childAt(go, "recordbtn"),
+                  [] { Global::use<PopWindowManager>().open(W::EVALUATE_RECORD_WND_NAME, Args{}); });
+    widget::onTap(widget::childAt(go, "detailbtn"), [] {
         Global::use<EvaluateManager>().onOpenEvaluateExplainWnd(
             Global::use<RankManager>().GetRankData(static_cast<int32_t>(RankDefine::RankType::LIKE)));
     });

@@ -31,7 +31,6 @@ using engine::ui::UILabel;
 using engine::ui::UISprite;
 
 using newbar::playSound;
-using newbar::setActive;
 
 namespace {
 
@@ -109,7 +108,7 @@ void NewBarDiscountCell::setData(const NewBarDiscount& data, engine::GameObject*
     }
     setStarPos(star);
     const bool canBuy = data.left_count != 0;
-    setActive(m_buyBtn.get(), canBuy);
+    widget::show(m_buyBtn.get(), canBuy);
     if (m_hadbuyLb) {
         m_hadbuyLb->gameObject()->SetActive(!canBuy);
     }
@@ -326,14 +325,14 @@ void NewBarDiscountWnd::updateTipVisible(int32_t kind) {
     if (kind != static_cast<int32_t>(NewBarDefine::NewBarTipUpdateType::NEW_HERO) || !m_data) {
         return;
     }
-    setActive(m_showTipSp.get(), m_data->GetIsHaveNewHero());
+    widget::show(m_showTipSp.get(), m_data->GetIsHaveNewHero());
 }
 
 void NewBarDiscountWnd::setTitleShow(bool show) {
     m_titleShown = show;
-    setActive(m_topcenter.get(), show);
-    setActive(m_closeBtn.get(), show);
-    setActive(m_showBtn.get(), show);
+    widget::show(m_topcenter.get(), show);
+    widget::show(m_closeBtn.get(), show);
+    widget::show(m_showBtn.get(), show);
     setBgCooliderEnbale(show);
     for (size_t i = 0; i < m_discountCells.size(); ++i) {
         NewBarDiscountCell* c = m_discountCells[i].get();

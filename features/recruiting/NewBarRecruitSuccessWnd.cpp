@@ -29,6 +29,7 @@
 #include "ui/effects/UIEffect.h"
 #include "ui/effects/UIParticleEffectManager.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 #include "world/WorldServices.h"
@@ -44,7 +45,6 @@ using engine::ui::UILabel;
 using engine::ui::UISprite;
 
 using newbar::playSound;
-using newbar::setActive;
 using newbar::setText;
 
 namespace {
@@ -189,7 +189,7 @@ void NewBarRecruitSuccessWnd::init() {
         m_rolenode = m_tennode->findChild("rolenode");
     }
     m_cellTemplate = root->findChild("RecruitSuccessCell");
-    setActive(m_cellTemplate.get(), false);
+    widget::show(m_cellTemplate.get(), false);
     m_blacksp = UIUtils::componentAt<UISprite>(root, "blacksp");
     m_bottom = root->findChild("bottom");
     m_surebtn = root->findChild("bottom/surebtn");
@@ -211,11 +211,11 @@ void NewBarRecruitSuccessWnd::init() {
         m_stars[i] = copy->GetComponent<UISprite>();
     }
     for (auto& s : m_stars) {
-        setActive(s.get(), false);
+        widget::show(s.get(), false);
     }
-    setActive(m_onenode.get(), false);
-    setActive(m_tennode.get(), false);
-    setActive(m_bottom.get(), false);
+    widget::show(m_onenode.get(), false);
+    widget::show(m_tennode.get(), false);
+    widget::show(m_bottom.get(), false);
     engine::Ref<NewBarRecruitSuccessWnd> self(this);
     if (m_surebtn) {
         engine::ui::UIEventListener::get(m_surebtn.get())->onClick = [self](engine::GameObject*) {
@@ -359,16 +359,16 @@ void NewBarRecruitSuccessWnd::initWnd() {
         playOn(self->m_audio.get(), "recruit_one.mp3");
     });
     if (m_usecard >= 1 && m_usecard <= 3) {
-        setActive(m_costnode.get(), false);
-        setActive(m_againbtn.get(), false);
-        setActive(m_leftfree.get(), false);
-        setActive(m_free.get(), false);
+        widget::show(m_costnode.get(), false);
+        widget::show(m_againbtn.get(), false);
+        widget::show(m_leftfree.get(), false);
+        widget::show(m_free.get(), false);
         if (m_surebtn) {
             engine::Vector3 p = m_surebtn->transform()->localPosition();
             m_surebtn->transform()->setLocalPosition(engine::Vector3(0, p.y, p.z));
         }
     } else {
-        setActive(m_againbtn.get(), true);
+        widget::show(m_againbtn.get(), true);
         updateFree10LeftTimes();
     }
     m_time = 0.0f;
@@ -380,20 +380,20 @@ void NewBarRecruitSuccessWnd::updateFree10LeftTimes() {
     if (m.getIsInFree10DrawActivity() && m_protoId.size() == 10) {
         const int32_t n = m.getFree10DrawLeftTimes(m_type);
         if (n < 1) {
-            setActive(m_leftfree.get(), false);
-            setActive(m_free.get(), true);
-            setActive(m_costnode.get(), false);
+            widget::show(m_leftfree.get(), false);
+            widget::show(m_free.get(), true);
+            widget::show(m_costnode.get(), false);
         } else {
-            setActive(m_leftfree.get(), true);
+            widget::show(m_leftfree.get(), true);
             setText(m_leftfreeLb.get(), UIUtils::lanStr("ACTIVITY_FREE_TEN_LEFT_STR", {std::to_string(n)}));
-            setActive(m_costnode.get(), true);
-            setActive(m_free.get(), false);
+            widget::show(m_costnode.get(), true);
+            widget::show(m_free.get(), false);
         }
         return;
     }
-    setActive(m_costnode.get(), true);
-    setActive(m_leftfree.get(), false);
-    setActive(m_free.get(), false);
+    widget::show(m_costnode.get(), true);
+    widget::show(m_leftfree.get(), false);
+    widget::show(m_free.get(), false);
 }
 
 void NewBarRecruitSuccessWnd::initModelView() {
@@ -538,10 +538,10 @@ void NewBarRecruitSuccessWnd::runSteps() {
             }
             initModel();
             if (m_model) {
-                setActive(m_model->p_ModelNode(), true);
+                widget::show(m_model->p_ModelNode(), true);
             }
-            setActive(m_onenode.get(), true);
-            setActive(m_othernode.get(), false);
+            widget::show(m_onenode.get(), true);
+            widget::show(m_othernode.get(), false);
             if (m_blacksp) {
                 m_blacksp->setColor(engine::Color(0, 0, 0, 0));
             }
@@ -557,8 +557,8 @@ void NewBarRecruitSuccessWnd::runSteps() {
         }
         case 3:
             if (m_time > 0.5f) {
-                setActive(m_othernode.get(), true);
-                setActive(m_bottom.get(), true);
+                widget::show(m_othernode.get(), true);
+                widget::show(m_bottom.get(), true);
                 Global::use<GuideManager>().ShowCurGuideShow();
                 canClose = true;
                 next(4);
@@ -594,8 +594,8 @@ void NewBarRecruitSuccessWnd::runSteps() {
             break;
         case 11:
             if (m_time >= INTRO_TIME) {
-                setActive(m_tennode.get(), true);
-                setActive(m_bottom.get(), true);
+                widget::show(m_tennode.get(), true);
+                widget::show(m_bottom.get(), true);
                 for (engine::Component* c : {static_cast<engine::Component*>(m_bgsp.get()),
                                              static_cast<engine::Component*>(m_tenTitleLb.get())}) {
                     if (c) {
@@ -706,9 +706,9 @@ void NewBarRecruitSuccessWnd::OnBeforeAgain() {
             m_blacksp->setColor(engine::Color(0, 0, 0, 1));
         }
         for (auto& s : m_stars) {
-            setActive(s.get(), false);
+            widget::show(s.get(), false);
         }
-        setActive(m_onenode.get(), false);
+        widget::show(m_onenode.get(), false);
         m_starshownum = 0;
     } else {
         for (auto& c : m_cells) {
@@ -718,11 +718,11 @@ void NewBarRecruitSuccessWnd::OnBeforeAgain() {
         }
         m_cells.clear();
         m_currentMum = 0;
-        setActive(m_tennode.get(), false);
+        widget::show(m_tennode.get(), false);
     }
     m_time = 0.0f;
     m_step = -1;
-    setActive(m_bottom.get(), false);
+    widget::show(m_bottom.get(), false);
 }
 
 void NewBarRecruitSuccessWnd::onAgain() {

@@ -26,6 +26,7 @@
 #include "ui/text/QVSpriteAnimation.h"
 #include "ui/tween/TransformTween.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 #include "world/action/ActionController.h"
@@ -35,10 +36,8 @@ namespace kt {
 using engine::ui::UILabel;
 using engine::ui::UISprite;
 
-using newbar::onClick;
 using newbar::onRelease;
 using newbar::playSound;
-using newbar::setActive;
 using newbar::setText;
 
 namespace {
@@ -169,37 +168,37 @@ void NewBarRecruitCard::initUI() {
     UpdateFreeUI();
     UpdateFree10DrawLefttime();
     engine::Ref<NewBarRecruitCard> self(this);
-    onClick(m_oneBtn.get(), [self] {
+    widget::onTap(m_oneBtn.get(), [self] {
         if (self) {
             Global::use<NewBarManager>().onRecruitDraw(self->m_type, 1);
         }
     });
-    onClick(m_tenBtn.get(), [self] {
+    widget::onTap(m_tenBtn.get(), [self] {
         if (self) {
             Global::use<NewBarManager>().onRecruitDraw(self->m_type, 10);
         }
     });
     // Taps on the panel never reach the window behind it.
-    onClick(m_bgcollider.get(), [] {});
+    widget::onTap(m_bgcollider.get(), [] {});
 }
 
 void NewBarRecruitCard::updateActivityCost() {
     const NewBarManager& m = Global::use<NewBarManager>();
     if (m.getIsInFree10DrawActivity() && m.getFree10DrawLeftTimes(m_type) == 0) {
-        setActive(m_tenFreeLb ? m_tenFreeLb->gameObject() : nullptr, true);
-        setActive(m_tenCost.get(), false);
+        widget::show(m_tenFreeLb ? m_tenFreeLb->gameObject() : nullptr, true);
+        widget::show(m_tenCost.get(), false);
         return;
     }
-    setActive(m_tenFreeLb ? m_tenFreeLb->gameObject() : nullptr, false);
-    setActive(m_tenCost.get(), true);
+    widget::show(m_tenFreeLb ? m_tenFreeLb->gameObject() : nullptr, false);
+    widget::show(m_tenCost.get(), true);
     setText(m_tenCostLb.get(), std::to_string(m.getTenDrawCost(m_type)));
 }
 
 void NewBarRecruitCard::UpdateFreeUI() {
     const bool free = Global::use<NewBarManager>().GetfreeTime(m_type) == 0;
-    setActive(m_oneCost.get(), !free);
-    setActive(m_freeLb ? m_freeLb->gameObject() : nullptr, free);
-    setActive(m_shineSp ? m_shineSp->gameObject() : nullptr, free);
+    widget::show(m_oneCost.get(), !free);
+    widget::show(m_freeLb ? m_freeLb->gameObject() : nullptr, free);
+    widget::show(m_shineSp ? m_shineSp->gameObject() : nullptr, free);
     if (!free) {
         if (m_shine) {
             m_shine->Pause();
@@ -219,7 +218,7 @@ void NewBarRecruitCard::UpdateFree10DrawLefttime() {
     const NewBarManager& m = Global::use<NewBarManager>();
     const int32_t n = m.getFree10DrawLeftTimes(m_type);
     const bool show = m.getIsInFree10DrawActivity() && n > 0;
-    setActive(m_leftFree.get(), show);
+    widget::show(m_leftFree.get(), show);
     if (show) {
         setText(m_leftfreeLb.get(), UIUtils::lanStr("ACTIVITY_FREE_TEN_LEFT_STR", {std::to_string(n)}));
     }
@@ -262,12 +261,12 @@ void NewBarRecruitCell::init() {
     m_tenCostLb = UIUtils::componentAt<UILabel>(root, "recruitten/costnode/costLb");
     m_tipsp = root->findChild("recruitone/recruitbtn/tipsp");
     engine::Ref<NewBarRecruitCell> self(this);
-    onClick(root->findChild("recruitone/recruitbtn"), [self] {
+    widget::onTap(root->findChild("recruitone/recruitbtn"), [self] {
         if (self) {
             Global::use<NewBarManager>().send_recruit_draw_c2s(self->m_type, 1, 0);
         }
     });
-    onClick(root->findChild("recruitten/recruitbtn"), [self] {
+    widget::onTap(root->findChild("recruitten/recruitbtn"), [self] {
         if (self) {
             Global::use<NewBarManager>().send_recruit_draw_c2s(self->m_type, 10, 0);
         }
@@ -313,10 +312,10 @@ void NewBarRecruitCell::SetData(int32_t type) {
 void NewBarRecruitCell::updateFree() {
     const int32_t left = Global::use<NewBarManager>().GetfreeTime(m_type);
     const bool free = left == 0;
-    setActive(m_freetimeLb ? m_freetimeLb->gameObject() : nullptr, !free);
-    setActive(m_oneCost.get(), !free);
-    setActive(m_freeLb ? m_freeLb->gameObject() : nullptr, free);
-    setActive(m_tipsp.get(), free);
+    widget::show(m_freetimeLb ? m_freetimeLb->gameObject() : nullptr, !free);
+    widget::show(m_oneCost.get(), !free);
+    widget::show(m_freeLb ? m_freeLb->gameObject() : nullptr, free);
+    widget::show(m_tipsp.get(), free);
     if (!free) {
         setText(m_freetimeLb.get(),
                 UIUtils::lanStr("NEW_BAR_RESURITE_FREE_COUNT_TIME_STR", {TimeUtils::formatTime(int64_t{left})}));
@@ -355,7 +354,7 @@ void NewBarRecruitWnd::lookUp() {
     m_right = root->findChild("Right");
     m_topcenter = root->findChild("TopCenter");
     setText(m_talkLb.get(), UIUtils::lanStr("NEW_BAR_RECRUIT_TALK_STR"));
-    setActive(m_right.get(), false);
+    widget::show(m_right.get(), false);
     for (int32_t type : {NORMAL, SPECIAL}) {
         Group& g = group(type);
         engine::GameObject* r =
@@ -471,14 +470,14 @@ void NewBarRecruitWnd::becomeReady() {
     }
     updateFreeTime(NORMAL);
     updateFreeTime(SPECIAL);
-    setActive(m_right.get(), true);
+    widget::show(m_right.get(), true);
     if (NewBarWnd* bar = barWnd()) {
         placeGroup(group(NORMAL), bar->p_cardNormal.get(), bar->p_cardNormal.get());
         placeGroup(group(SPECIAL), bar->p_cardGold.get(), bar->p_cardNormal.get());
     }
     const NewBarData& data = Global::use<NewBarManager>().data();
-    setActive(group(NORMAL).banner.get(), data.getDrawTypeIsFirst(NORMAL));
-    setActive(group(SPECIAL).banner.get(), data.getDrawTypeIsFirst(SPECIAL));
+    widget::show(group(NORMAL).banner.get(), data.getDrawTypeIsFirst(NORMAL));
+    widget::show(group(SPECIAL).banner.get(), data.getDrawTypeIsFirst(SPECIAL));
     initActivityTag();
     engine::Ref<NewBarRecruitWnd> self(this);
     for (int32_t type : {NORMAL, SPECIAL}) {
@@ -542,7 +541,7 @@ void NewBarRecruitWnd::updateFreeTime(int32_t type) {
     } else {
         setText(g.leftTimeLb.get(), UIUtils::lanStr("NEW_BAR_RESURITE_FREE_NOTICE"));
     }
-    setActive(g.tipsp.get(), left < 1);
+    widget::show(g.tipsp.get(), left < 1);
 }
 
 void NewBarRecruitWnd::initActivityTag() {
@@ -553,7 +552,7 @@ void NewBarRecruitWnd::initActivityTag() {
     const bool normal = scoreTableDiscounts(NORMAL);
     for (auto [type, show] : {std::pair{NORMAL, normal}, std::pair{SPECIAL, gold}}) {
         engine::GameObject* ribbon = group(type).ribbon.get();
-        setActive(ribbon, show);
+        widget::show(ribbon, show);
         if (show) {
             newbar::bob(ribbon, engine::Vector3(RIBBON_X, RIBBON_Y, 0), RIBBON_RISE);
         }
@@ -619,7 +618,7 @@ void NewBarRecruitWnd::OnFreetimeUpdate(int32_t type) {
 
 void NewBarRecruitWnd::UpdateFirstCostDraw(int32_t type, int32_t /*tag*/) {
     if (type == NORMAL || type == SPECIAL) {
-        setActive(group(type).banner.get(), false);
+        widget::show(group(type).banner.get(), false);
     }
 }
 

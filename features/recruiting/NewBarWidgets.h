@@ -1,7 +1,7 @@
 #pragma once
-// Small widget steps the tavern's windows share: showing a node that may be missing, writing a
-// label that may be missing, the interface sound, tap and release handlers, the bob of a marker
-// and the x places of a row of star grades.
+// Small widget steps the tavern's windows share: writing a label that may be missing and acting
+// on a release (both the shared helpers), the interface sound, the bob of a marker and the x
+// places of a row of star grades.
 #include "engine/GameObject.h"
 #include "engine/ui/Tweens.h"
 #include "engine/ui/UIEventListener.h"
@@ -20,34 +20,12 @@ namespace kt::newbar {
 
 inline constexpr int32_t STAR_PLACES = 6;
 
-// The tavern's name for showing and hiding: a node, or a component's node.
-inline void setActive(engine::GameObject* go, bool on) {
-    widget::show(go, on);
-}
-inline void setActive(engine::Component* c, bool on) {
-    widget::show(c, on);
-}
+// Close buttons and the cards' tap areas act when the press ends.
+using widget::onRelease;
 using widget::setText;
 
 inline void playSound(const char* name) {
     Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string(name), false);
-}
-
-inline void onClick(engine::GameObject* go, std::function<void()> fn) {
-    if (go) {
-        engine::ui::UIEventListener::get(go)->onClick = [fn = std::move(fn)](engine::GameObject*) { fn(); };
-    }
-}
-
-// Acts when the press ends (close buttons and the cards' tap areas).
-inline void onRelease(engine::GameObject* go, std::function<void()> fn) {
-    if (go) {
-        engine::ui::UIEventListener::get(go)->onPress = [fn = std::move(fn)](engine::GameObject*, bool press) {
-            if (!press) {
-                fn();
-            }
-        };
-    }
 }
 
 // A marker at `at` bobbing `rise` units up and back once a second, from the start.

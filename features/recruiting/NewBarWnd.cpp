@@ -20,6 +20,7 @@
 #include "features/recruiting/NewBarWidgets.h"
 #include "ui/tween/TransformTween.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 #include "world/action/ActionController.h"
@@ -29,9 +30,7 @@ namespace kt {
 using engine::ui::UILabel;
 using Tip = NewBarDefine::NewBarTipUpdateType;
 
-using newbar::onClick;
 using newbar::playSound;
-using newbar::setActive;
 using newbar::setText;
 
 namespace {
@@ -92,7 +91,7 @@ void NewBarWndScoreTableNode::_Awake() {
         m_explainLb = UIUtils::componentAt<UILabel>(root, "node/scoretipLb");
         m_infoBtn = root->findChild("node/detailBtn");
         m_infoBtnLb = UIUtils::componentAt<UILabel>(root, "node/detailBtn/btnLb");
-        onClick(m_infoBtn.get(), [] {
+        widget::onTap(m_infoBtn.get(), [] {
             NewBarHooks::call("score table", &NewBarServices::onOpenScoreTableSeqWnd, SCORE_TABLE_SOURCE_TAVERN);
         });
         engine::Ref<NewBarWndScoreTableNode> self(this);
@@ -119,7 +118,7 @@ void NewBarWndScoreTableNode::Init() {
 }
 
 void NewBarWndScoreTableNode::updateShow() {
-    setActive(m_nodeform.get(), NewBarHooks::callOr("score table", &NewBarServices::getScoreTableInActivity, false));
+    widget::show(m_nodeform.get(), NewBarHooks::callOr("score table", &NewBarServices::getScoreTableInActivity, false));
 }
 
 // --- NewBarWnd -----------------------------------------------------------------------------------
@@ -235,7 +234,7 @@ void NewBarWnd::build() {
     for (engine::GameObject* title : {m_titleWaiter.get(), m_titleHuishou.get()}) {
         if (title) {
             engine::Ref<engine::GameObject> t(title);
-            onClick(title, [self, t] {
+            widget::onTap(title, [self, t] {
                 if (self && t) {
                     self->onClickTitle(t.get());
                 }
@@ -256,10 +255,10 @@ void NewBarWnd::build() {
             }
         };
     };
-    onClick(m_showBtn.get(), bind(&NewBarWnd::onShow));
-    onClick(m_rideshowBtn.get(), bind(&NewBarWnd::onRideShow));
-    onClick(m_discountBtn.get(), bind(&NewBarWnd::onClickDiscount));
-    onClick(m_heroRebornBtn.get(), bind(&NewBarWnd::onHeroReborn));
+    widget::onTap(m_showBtn.get(), bind(&NewBarWnd::onShow));
+    widget::onTap(m_rideshowBtn.get(), bind(&NewBarWnd::onRideShow));
+    widget::onTap(m_discountBtn.get(), bind(&NewBarWnd::onClickDiscount));
+    widget::onTap(m_heroRebornBtn.get(), bind(&NewBarWnd::onHeroReborn));
     if (m_topcenter && !m_templates.empty() && m_templates[0]) {
         m_titleBar = engine::Instantiate(m_templates[0].get(), m_topcenter.get());
         if (auto* bar = Services<UIFactories>::callOr("title bar", &UIFactories::topTitle,
@@ -415,7 +414,7 @@ void NewBarWnd::onClickTitle(engine::GameObject* title) {
 
 void NewBarWnd::openDetail() {
     if (m_statu == Statu::WAITER) {
-        setActive(m_huishou.get(), false);
+        widget::show(m_huishou.get(), false);
         if (m_nextindex != -1) {
             const int32_t next = m_nextindex;
             m_nextindex = -1;
@@ -468,7 +467,7 @@ void NewBarWnd::onCloseDetailWnd() {
             p_cardControl->resumeAction();
         }
         setLayer(p_card.get(), "Default");
-        setActive(m_huishou.get(), true);
+        widget::show(m_huishou.get(), true);
         if (p_cardControl) {
             p_cardControl->setAction("idle_03", nullptr, 1.0f, false, ActionController::NO_DURATION, 1.0f);
         }
@@ -496,7 +495,7 @@ void NewBarWnd::flyBack() {
 void NewBarWnd::setTitleShow(bool show) {
     for (engine::GameObject* go :
          {m_titleHuishou.get(), m_titleWaiter.get(), m_topcenter.get(), m_closeform.get(), m_rightTop.get()}) {
-        setActive(go, show);
+        widget::show(go, show);
     }
     setBgCooliderEnbale(show);
 }
@@ -505,16 +504,16 @@ void NewBarWnd::updateTipVisible(int32_t kind) {
     const NewBarManager& m = Global::use<NewBarManager>();
     switch (static_cast<Tip>(kind)) {
     case Tip::FREE_RECRUIT:
-        setActive(m_freeTipSp.get(), m.getIsHaveFreeChance());
+        widget::show(m_freeTipSp.get(), m.getIsHaveFreeChance());
         break;
     case Tip::NEW_HERO:
-        setActive(m_showTipsp.get(), m.data().GetIsHaveNewHero());
+        widget::show(m_showTipsp.get(), m.data().GetIsHaveNewHero());
         break;
     case Tip::HAVE_DISCOUNT:
-        setActive(m_discountTipSp.get(), m.getIsHaveDiscountHero());
+        widget::show(m_discountTipSp.get(), m.getIsHaveDiscountHero());
         break;
     case Tip::NEW_RIDE:
-        setActive(m_rideshowTipsp.get(), NewBarHooks::callOr("mounts", &NewBarServices::getIsHaveNewRide, false));
+        widget::show(m_rideshowTipsp.get(), NewBarHooks::callOr("mounts", &NewBarServices::getIsHaveNewRide, false));
         break;
     default:
         break;
@@ -526,7 +525,7 @@ void NewBarWnd::updateActivityStateChange() {
     const bool show = m.getIsInActivity() || m.data().getIsInFree10DrawActivity() ||
                       NewBarHooks::callOr("activity hub", &NewBarServices::getScoreTableTipsVisible, false);
     engine::GameObject* sp = m_activitySp.get();
-    setActive(sp, show);
+    widget::show(sp, show);
     if (!show || !sp) {
         return;
     }

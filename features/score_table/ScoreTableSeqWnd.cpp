@@ -39,12 +39,6 @@ using W = WndNameDefine;
 using engine::GameObject;
 using From = ScoreTableDefine::SCORE_SEQ_OPEN_FROM_TYPE;
 
-void onClick(GameObject* go, std::function<void()> fn) {
-    if (go) {
-        engine::ui::UIEventListener::get(go)->onClick = [fn = std::move(fn)](GameObject*) { fn(); };
-    }
-}
-
 GameObject* copyAt(GameObject* tmpl, GameObject* parent, float x, const char* name) {
     GameObject* go = tmpl ? engine::Instantiate(tmpl, parent) : GameObject::Create(name, parent);
     go->SetActive(true);
@@ -87,7 +81,7 @@ void ScoreTableSeqProgressCell::init() {
     if (GameObject* box = widget::childAt(gameObject(), "boxBtn")) {
         box->GetOrAddComponent<QVDragScrollView>();
         engine::Ref<ScoreTableSeqProgressCell> self(this);
-        onClick(box, [self] {
+        widget::onTap(box, [self] {
             if (self) {
                 self->onClickBox();
             }
@@ -248,7 +242,7 @@ void ScoreTableSeqCell::init(GameObject* rolecellgo, GameObject* itemcellgo) {
     widget::setText(widget::labelAt(go, "seq/hadget/hadLb"), UIUtils::lanStr("COMMON_HAD_CLAMINED_STR"));
     widget::setText(widget::labelAt(go, "progress/rewardstrLb"), UIUtils::lanStr("SCORE_TABLE_SELF_SERVER_REWARD_STR"));
     engine::Ref<ScoreTableSeqCell> self(this);
-    onClick(widget::childAt(go, "seq/getBtn"), [self] {
+    widget::onTap(widget::childAt(go, "seq/getBtn"), [self] {
         if (self) {
             self->onClickGet();
         }
@@ -426,12 +420,12 @@ void ScoreTableSeqWnd::_init() {
     GameObject* go = gameObject();
     initGrid();
     engine::Ref<ScoreTableSeqWnd> self(this);
-    onClick(widget::childAt(go, "top/detailBtn"), [self] {
+    widget::onTap(widget::childAt(go, "top/detailBtn"), [self] {
         if (self) {
             self->onClickDetail();
         }
     });
-    onClick(widget::childAt(go, "top/goBtn"), [self] {
+    widget::onTap(widget::childAt(go, "top/goBtn"), [self] {
         if (self) {
             self->onClickGoBar();
         }

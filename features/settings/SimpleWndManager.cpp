@@ -43,12 +43,6 @@ constexpr std::string_view MAIN_TOWER_WND = "MainTowerWnd";
 constexpr std::string_view LORD_INFO_WND = "LordInfoWnd";
 constexpr int32_t LEVELUP_EFFECT_COLUMN = 9999;
 
-void onClick(GameObject* go, std::function<void()> fn) {
-    if (go) {
-        engine::ui::UIEventListener::get(go)->onClick = [fn = std::move(fn)](GameObject*) { fn(); };
-    }
-}
-
 // Closes on the release of the press, with the interface sound.
 void closeOnRelease(GameObject* go, std::function<void()> fn) {
     if (go) {
@@ -303,17 +297,17 @@ void MainTowerWnd::build() {
             self->onClose(false);
         }
     });
-    onClick(m_libraryBtn.get(), [self] {
+    widget::onTap(m_libraryBtn.get(), [self] {
         if (self) {
             self->onLibrary();
         }
     });
-    onClick(m_magicHouseBtn.get(), [self] {
+    widget::onTap(m_magicHouseBtn.get(), [self] {
         if (self) {
             self->onMagicHouse();
         }
     });
-    onClick(m_lordInfoBtn.get(), [self] {
+    widget::onTap(m_lordInfoBtn.get(), [self] {
         if (self) {
             self->onLordInfo();
         }
@@ -376,8 +370,9 @@ void LordInfoWnd::onLoadFin() {
         m_lordInfoCell->SetActive(false);
     }
 
-    onClick(m_changeiconBtn.get(), [] { Global::use<PopWindowManager>().open("ChangeRoleIconAndFrameWnd", {}); });
-    onClick(m_changenameBtn.get(), [] { Global::use<PopWindowManager>().open("ChangeRoleGenderWnd", {int32_t{0}}); });
+    widget::onTap(m_changeiconBtn.get(), [] { Global::use<PopWindowManager>().open("ChangeRoleIconAndFrameWnd", {}); });
+    widget::onTap(m_changenameBtn.get(),
+                  [] { Global::use<PopWindowManager>().open("ChangeRoleGenderWnd", {int32_t{0}}); });
     closeOnRelease(m_closeBtn.get(), [] { Global::use<PopWindowManager>().hide(LORD_INFO_WND, {}); });
     const std::shared_ptr<MainCharManager> mc =
         Global::get<MainCharManager>() ? Global::get<MainCharManager>() : MainCharManager::Instance();

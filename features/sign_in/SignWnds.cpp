@@ -66,12 +66,6 @@ void place(GameObject* go, float x, float y) {
     }
 }
 
-void onClick(GameObject* go, std::function<void()> fn) {
-    if (go) {
-        engine::ui::UIEventListener::get(go)->onClick = [fn = std::move(fn)](GameObject*) { fn(); };
-    }
-}
-
 // The current server month's number, 1..12.
 int32_t serverMonth() {
     return signCurrentMonth();
@@ -249,14 +243,14 @@ void SignRepairWnd::setData(int32_t day, GameObject* itemcellgo) {
     if (!m_registered) {
         m_registered = true;
         engine::Ref<SignRepairWnd> self(this);
-        onClick(widget::childAt(go, "bode/repairBtn"), [self] {
+        widget::onTap(widget::childAt(go, "bode/repairBtn"), [self] {
             // The player's means are the server's to check: a shortfall comes back as its error.
             if (self) {
                 Global::use<SignManager>().send_sign_in_remedy_c2s(self->m_repairday);
             }
         });
-        onClick(widget::childAt(go, "bode/cancelBtn"),
-                [] { Global::use<PopWindowManager>().hide(W::SIGN_REPAIR_WND_NAME, Args{}); });
+        widget::onTap(widget::childAt(go, "bode/cancelBtn"),
+                      [] { Global::use<PopWindowManager>().hide(W::SIGN_REPAIR_WND_NAME, Args{}); });
         closeOnRelease(widget::childAt(go, "bode/closeBtn"), W::SIGN_REPAIR_WND_NAME);
     }
     m_repairday = day;
@@ -341,7 +335,7 @@ void SignAccRewardWnd::setData(int32_t accId, GameObject* itemcellgo) {
     if (!m_registered) {
         m_registered = true;
         engine::Ref<SignAccRewardWnd> self(this);
-        onClick(widget::childAt(go, "bode/getBtn"), [self] {
+        widget::onTap(widget::childAt(go, "bode/getBtn"), [self] {
             if (self) {
                 Global::use<SignManager>().send_sign_in_receive_acc_c2s(self->m_accId);
             }

@@ -25,9 +25,7 @@ namespace kt {
 namespace {
 
 using engine::GameObject;
-using newbar::onClick;
 using newbar::onRelease;
-using newbar::setActive;
 using newbar::setText;
 
 constexpr const char* PLAIN_SP = "zuoyeqian_changtai";
@@ -54,7 +52,7 @@ void GemChallengeCell::SetData(const GridData& data) {
     GameObject* root = gameObject();
     const auto* r = positiveOutpostRow(m_outpostId);
     setText(widget::labelAt(root, "nameLb"), r ? r->name.str() : std::string());
-    setActive(widget::childAt(root, "lockSp"), !Global::use<GemManager>().getOutPostIsOpen(m_outpostId));
+    widget::show(widget::childAt(root, "lockSp"), !Global::use<GemManager>().getOutPostIsOpen(m_outpostId));
     updateSelect();
 }
 
@@ -65,7 +63,7 @@ GridDataId GemChallengeCell::GetDataId() {
 void GemChallengeCell::build() {
     m_built = true;
     engine::Ref<GemChallengeCell> self(this);
-    onClick(widget::childAt(gameObject(), "btn"), [self] {
+    widget::onTap(widget::childAt(gameObject(), "btn"), [self] {
         if (self) {
             self->OnCellClick();
         }
@@ -115,7 +113,7 @@ void GemChallengeUI::build() {
     setText(widget::labelAt(root, "embattleBtn/btnLb"), UIUtils::lanStr("MAIN_UI_TEXT_EMBATTLE"));
     setText(widget::labelAt(root, "rewardBtn/btnLb"), UIUtils::lanStr("Common_Reward_Preview_STR"));
     setText(widget::labelAt(root, "treasureBtn/btnLb"), UIUtils::lanStr("TREASURE_TITLE_STR"));
-    setActive(widget::childAt(root, "bagBtn"), false);
+    widget::show(widget::childAt(root, "bagBtn"), false);
 
     GameObject* content = widget::childAt(root, "list/content");
     GameObject* tmpl = widget::childAt(root, "list/cellTmpl");
@@ -155,10 +153,10 @@ void GemChallengeUI::build() {
             }
         };
     };
-    onClick(widget::childAt(root, "changeBtn"), act(&GemChallengeUI::onClickChange));
-    onClick(widget::childAt(root, "rewardBtn"), act(&GemChallengeUI::onClickRewardPreview));
-    onClick(widget::childAt(root, "embattleBtn"), act(&GemChallengeUI::onClickEmbattle));
-    onClick(widget::childAt(root, "treasureBtn"), act(&GemChallengeUI::onClickTreasure));
+    widget::onTap(widget::childAt(root, "changeBtn"), act(&GemChallengeUI::onClickChange));
+    widget::onTap(widget::childAt(root, "rewardBtn"), act(&GemChallengeUI::onClickRewardPreview));
+    widget::onTap(widget::childAt(root, "embattleBtn"), act(&GemChallengeUI::onClickEmbattle));
+    widget::onTap(widget::childAt(root, "treasureBtn"), act(&GemChallengeUI::onClickTreasure));
     onRelease(widget::childAt(root, "closeBtn"), act(&GemChallengeUI::onClickClose));
 }
 
@@ -177,7 +175,7 @@ void GemChallengeUI::showOutposts(int32_t outpostId) {
     std::sort(ids.begin(), ids.end());
     const auto at = std::find(ids.begin(), ids.end(), outpostId);
     const int position = at == ids.end() ? 0 : static_cast<int>(at - ids.begin());
-    setActive(widget::childAt(gameObject(), "difficultSp"), x && x->sceneId == DIFFICULT_SCENE);
+    widget::show(widget::childAt(gameObject(), "difficultSp"), x && x->sceneId == DIFFICULT_SCENE);
     GridDataList list;
     for (int32_t id : ids) {
         list.emplace_back(id);

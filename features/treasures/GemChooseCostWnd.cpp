@@ -22,9 +22,7 @@ namespace kt {
 namespace {
 
 using engine::GameObject;
-using newbar::onClick;
 using newbar::onRelease;
-using newbar::setActive;
 using newbar::setText;
 
 int64_t idOf(const ItemVoPtr& item) {
@@ -87,7 +85,7 @@ GridDataId GemChooseCoseCell::GetDataId() {
 }
 
 void GemChooseCoseCell::updateSelected() {
-    setActive(widget::childAt(gameObject(), "selectSp"), m_vo && m_isPicked && m_isPicked(idOf(m_vo)));
+    widget::show(widget::childAt(gameObject(), "selectSp"), m_vo && m_isPicked && m_isPicked(idOf(m_vo)));
 }
 
 // Window.
@@ -122,9 +120,9 @@ void GemChooseCostWnd::build() {
             }
         };
     };
-    onClick(widget::childAt(root, "confirmBtn"), act(&GemChooseCostWnd::onClickConfirm));
+    widget::onTap(widget::childAt(root, "confirmBtn"), act(&GemChooseCostWnd::onClickConfirm));
     onRelease(widget::childAt(root, "closeBtn"), act(&GemChooseCostWnd::onClickClose));
-    onClick(widget::childAt(root, "empty/goBtn"), act(&GemChooseCostWnd::onClickGoToTavern));
+    widget::onTap(widget::childAt(root, "empty/goBtn"), act(&GemChooseCostWnd::onClickGoToTavern));
 }
 
 void GemChooseCostWnd::fill() {
@@ -157,7 +155,7 @@ void GemChooseCostWnd::fill() {
             }
         }
     }
-    setActive(widget::childAt(root, "empty"), all.empty());
+    widget::show(widget::childAt(root, "empty"), all.empty());
 }
 
 void GemChooseCostWnd::onChoose(const ItemVoPtr& item) {

@@ -39,9 +39,7 @@ namespace {
 using engine::GameObject;
 using engine::ui::UILabel;
 using engine::ui::UISprite;
-using newbar::onClick;
 using newbar::onRelease;
-using newbar::setActive;
 using newbar::setText;
 using K = ItemAttrKey;
 
@@ -168,7 +166,7 @@ void GemFragmentItemCell::setTemplate(GameObject* itemCellTemplate) {
     if (m_item) {
         m_item->onClick = [choose](const ItemVoPtr&) { choose(); };
     }
-    onClick(root, choose);
+    widget::onTap(root, choose);
     draw();
 }
 
@@ -207,15 +205,15 @@ void GemFragmentItemCell::updateTip() {
     GameObject* root = gameObject();
     const int32_t id = protoOf(m_vo);
     const bool own = m_isOwnView && m_isOwnView();
-    setActive(widget::childAt(root, "tipSp"), own && Global::use<GemManager>().getIsCanComposeByProtoId(id));
+    widget::show(widget::childAt(root, "tipSp"), own && Global::use<GemManager>().getIsCanComposeByProtoId(id));
     UILabel* cost = widget::labelAt(root, "costLb");
     if (!m_ownedCount) {
-        setActive(cost, false);
+        widget::show(cost, false);
         return;
     }
     const int32_t owned = m_ownedCount(id);
     const auto need = static_cast<int32_t>(GemFragmentWnd::fragmentsOf(id).size());
-    setActive(cost, true);
+    widget::show(cost, true);
     setText(cost, std::to_string(owned) + "/" + std::to_string(need));
     if (cost) {
         cost->setColor(metColour(owned >= need));
@@ -290,7 +288,7 @@ void GemFragmentWnd::build() {
         const std::string tab = "tabs/tab_" + std::to_string(i);
         m_tipSps[i] = widget::spriteAt(root, tab + "/tipSp");
         setText(widget::labelAt(root, tab + "/btnLb"), UIUtils::lanStr("COMMON_STAR_STR", {std::to_string(star)}));
-        onClick(widget::childAt(root, tab), [self, i] {
+        widget::onTap(widget::childAt(root, tab), [self, i] {
             if (self && i != self->m_currentTab) {
                 self->showTab(i);
             }
@@ -321,13 +319,13 @@ void GemFragmentWnd::build() {
         m_fragmemtcells.emplace_back(cell);
     }
 
-    onClick(widget::childAt(root, "middle/composeBtn"), act(&GemFragmentWnd::onClickCompose));
-    onClick(widget::childAt(root, "middle/recordBtn"),
-            [] { Global::use<GemManager>().send_treasure_chip_query_records_c2s(); });
-    onClick(widget::childAt(root, "middle/explainBtn"),
-            [] { Global::use<PopWindowManager>().open("ExplainWnd", Args{EXPLAIN_TREASURECOMPOSE}); });
-    onClick(widget::childAt(root, "middle/goBtn"), act(&GemFragmentWnd::onClickGo));
-    onClick(widget::childAt(root, "right/self/bg"), act(&GemFragmentWnd::backToOwnView));
+    widget::onTap(widget::childAt(root, "middle/composeBtn"), act(&GemFragmentWnd::onClickCompose));
+    widget::onTap(widget::childAt(root, "middle/recordBtn"),
+                  [] { Global::use<GemManager>().send_treasure_chip_query_records_c2s(); });
+    widget::onTap(widget::childAt(root, "middle/explainBtn"),
+                  [] { Global::use<PopWindowManager>().open("ExplainWnd", Args{EXPLAIN_TREASURECOMPOSE}); });
+    widget::onTap(widget::childAt(root, "middle/goBtn"), act(&GemFragmentWnd::onClickGo));
+    widget::onTap(widget::childAt(root, "right/self/bg"), act(&GemFragmentWnd::backToOwnView));
     onRelease(widget::childAt(root, "closeBtn"), act(&GemFragmentWnd::onClickClose));
 }
 
@@ -345,7 +343,7 @@ void GemFragmentWnd::openSteps() {
     }
     // The player's enemy list comes from the friends' data, which this client does not keep yet:
     // the list is empty, and an enemy asked for at opening is not on it.
-    setActive(widget::childAt(root, "right/enemy/emptyLb"), true);
+    widget::show(widget::childAt(root, "right/enemy/emptyLb"), true);
     setText(widget::labelAt(root, "right/enemy/emptyLb"), UIUtils::lanStr("TREASURE_ENEMY_EMPTY_TIP_STR"));
     if (m_firstchooseenemyId == 0) {
         chooseFirstTreasure();
@@ -379,7 +377,7 @@ void GemFragmentWnd::showTab(int32_t index) {
     m_currentTab = index;
     GameObject* root = gameObject();
     for (int32_t i = 0; i < TABS; ++i) {
-        setActive(widget::childAt(root, "tabs/tab_" + std::to_string(i) + "/selected"), i == index);
+        widget::show(widget::childAt(root, "tabs/tab_" + std::to_string(i) + "/selected"), i == index);
     }
     std::vector<int32_t> ids;
     Proto::item_proto::Instance().ListItem([&](const Proto::item_protoItem& row) {
@@ -427,7 +425,7 @@ void GemFragmentWnd::showTab(int32_t index) {
             cell->SetData(itemOf(ids[k], 0));
         }
     }
-    setActive(widget::childAt(root, "middle/fragments"), !ids.empty());
+    widget::show(widget::childAt(root, "middle/fragments"), !ids.empty());
     if (!ids.empty() && select < m_treasureCells.size() && m_treasureCells[select]) {
         chooseTreasure(m_treasureCells[select]->m_vo);
     }
@@ -470,7 +468,7 @@ void GemFragmentWnd::updateComposeView() {
         countLb->setColor(metColour(owned >= need));
     }
     if (isOwnView()) {
-        setActive(widget::childAt(root, "middle/composeBtn/effect"), owned >= need);
+        widget::show(widget::childAt(root, "middle/composeBtn/effect"), owned >= need);
     }
     for (size_t i = 0; i < m_fragmemtcells.size(); ++i) {
         GemFragmentCell* cell = m_fragmemtcells[i].get();
@@ -500,16 +498,16 @@ void GemFragmentWnd::updateComposeView() {
     setText(widget::labelAt(root, "titleLb"), own ? UIUtils::lanStr("TREASURE_TITLE_STR")
                                                   : UIUtils::lanStr("TREASURE_OF_OTHER_STR", {m_chooseenemyname}));
     widget::setSprite(widget::spriteAt(root, "right/self/bg"), own ? OWN_BG : ENEMY_BG);
-    setActive(widget::childAt(root, "middle/composeBtn"), own);
-    setActive(widget::childAt(root, "middle/recordBtn"), own);
+    widget::show(widget::childAt(root, "middle/composeBtn"), own);
+    widget::show(widget::childAt(root, "middle/recordBtn"), own);
     updateTabTips();
 }
 
 void GemFragmentWnd::updateTabTips() {
     for (const auto& [index, sprite] : m_tipSps) {
         const auto star = m_tabDict.find(index);
-        setActive(sprite.get(), isOwnView() && star != m_tabDict.end() &&
-                                    Global::use<GemManager>().getIsHaveCanComposeByStar(star->second));
+        widget::show(sprite.get(), isOwnView() && star != m_tabDict.end() &&
+                                       Global::use<GemManager>().getIsHaveCanComposeByStar(star->second));
     }
 }
 
@@ -530,8 +528,8 @@ void GemFragmentWnd::updateTipVisible(int32_t type, bool isinit) {
         updateTreasureTips();
     }
     if (type == static_cast<int32_t>(GemDefine::GemTipUpdateType::HADRECORD) || isinit) {
-        setActive(widget::childAt(gameObject(), "middle/recordBtn/tipSp"),
-                  Global::use<GemManager>().GetIsHaveNewRecord());
+        widget::show(widget::childAt(gameObject(), "middle/recordBtn/tipSp"),
+                     Global::use<GemManager>().GetIsHaveNewRecord());
     }
 }
 
@@ -603,8 +601,8 @@ void GemFragmentWnd::onChipComposeSuccess(int32_t) {
         }
         GameObject* copy = engine::Instantiate(cell->gameObject(), panel);
         copy->transform()->setPosition(cell->gameObject()->transform()->position());
-        setActive(widget::childAt(copy, "countLb"), false);
-        setActive(widget::childAt(copy, "bg"), false);
+        widget::show(widget::childAt(copy, "countLb"), false);
+        widget::show(widget::childAt(copy, "bg"), false);
         const engine::Vector3 from = copy->transform()->localPosition();
         auto* move = UIUtils::obtTweenOrCreate<engine::ui::TweenPosition>(copy, 0);
         move->from = from;

@@ -27,9 +27,7 @@ namespace kt {
 namespace {
 
 using engine::GameObject;
-using newbar::onClick;
 using newbar::onRelease;
-using newbar::setActive;
 using newbar::setText;
 
 constexpr std::string_view RECORD_TEXT_COLOR = "ffffff";
@@ -100,12 +98,12 @@ void GemFragmentRecordCell::build() {
     setText(widget::labelAt(root, "watchBtn/btnLb"), UIUtils::lanStr("ARENA_LANGUAGE_WATCH_REPLAY_BTN_STR"));
     setText(widget::labelAt(root, "revengeBtn/btnLb"), UIUtils::lanStr("TREASURE_REVENGE_BTN_STR"));
     engine::Ref<GemFragmentRecordCell> self(this);
-    onClick(widget::childAt(root, "watchBtn"), [self] {
+    widget::onTap(widget::childAt(root, "watchBtn"), [self] {
         if (self && self->m_vo) {
             Global::use<GemManager>().onWatchRobRecord(*self->m_vo);
         }
     });
-    onClick(widget::childAt(root, "revengeBtn"), [self] {
+    widget::onTap(widget::childAt(root, "revengeBtn"), [self] {
         if (self && self->m_vo) {
             Global::use<GemManager>().send_treasure_chip_revenge_c2s(
                 self->m_vo->p_recordid, self->m_vo->p_rob_role.roleid, self->m_vo->p_chip_protoid);
@@ -119,8 +117,8 @@ void GemFragmentRecordCell::updateButtons() {
     }
     GameObject* root = gameObject();
     const bool revenge = m_vo->getIsCanRevenge();
-    setActive(widget::childAt(root, "revengeBtn"), revenge);
-    setActive(widget::childAt(root, "watchBtn"), !revenge);
+    widget::show(widget::childAt(root, "revengeBtn"), revenge);
+    widget::show(widget::childAt(root, "watchBtn"), !revenge);
 }
 
 void GemFragmentRecordCell::_OnDestroy() {
@@ -144,7 +142,7 @@ void GemRecordWnd::setData(const qz_net::treasure_chip_return_records_s2c& msg) 
     }
     std::stable_sort(rows.begin(), rows.end(),
                      [](const auto& a, const auto& b) { return a->p_timestamp > b->p_timestamp; });
-    setActive(widget::childAt(root, "emptyLb"), rows.empty());
+    widget::show(widget::childAt(root, "emptyLb"), rows.empty());
     GameObject* content = widget::childAt(root, "list/content");
     GameObject* tmpl = widget::childAt(root, "list/cellTmpl");
     while (content && tmpl && m_cells.size() < rows.size()) {

@@ -20,9 +20,7 @@ namespace kt {
 namespace {
 
 using engine::GameObject;
-using newbar::onClick;
 using newbar::onRelease;
-using newbar::setActive;
 using newbar::setText;
 
 } // namespace
@@ -43,7 +41,7 @@ void GemFragmentRobCell::setTemplate(GameObject* headCellTemplate) {
     setText(widget::labelAt(root, "robBtn/btnLb"), UIUtils::lanStr("ROBMINE_LANGUAGE_ROB_BTN_STR"));
     setText(widget::labelAt(root, "foe/foeLb"), UIUtils::lanStr("COMMON_EMENY_STR"));
     engine::Ref<GemFragmentRobCell> self(this);
-    onClick(widget::childAt(root, "robBtn"), [self] {
+    widget::onTap(widget::childAt(root, "robBtn"), [self] {
         if (self && self->m_choose && self->m_vo) {
             self->m_choose(self->m_vo->p_role.roleid);
         }
@@ -74,7 +72,7 @@ void GemFragmentRobCell::draw() {
     setText(name, r.rolename + " " + UIUtils::lanStr("Common_LevelSymbol_Str", {std::to_string(r.rolelevel)}));
     RoleUtil::setRoleNameByTitle(name, r.role_title);
     setText(widget::labelAt(root, "fightLb"), std::to_string(m_vo->p_fightforce));
-    setActive(widget::childAt(root, "foe"), m_vo->getIsFoe());
+    widget::show(widget::childAt(root, "foe"), m_vo->getIsFoe());
     if (m_head) {
         m_head->SetData(std::make_shared<World::BaseData>(r));
     }
@@ -108,14 +106,14 @@ void GemRobWnd::build() {
             }
         };
     };
-    onClick(widget::childAt(root, "refreshBtn"), act(&GemRobWnd::onClickRefresh));
-    onClick(widget::childAt(root, "left/buyBtn"), act(&GemRobWnd::onClickBuy));
+    widget::onTap(widget::childAt(root, "refreshBtn"), act(&GemRobWnd::onClickRefresh));
+    widget::onTap(widget::childAt(root, "left/buyBtn"), act(&GemRobWnd::onClickBuy));
     onRelease(widget::childAt(root, "closeBtn"), act(&GemRobWnd::onClickClose));
 }
 
 void GemRobWnd::fill() {
     GameObject* root = gameObject();
-    setActive(widget::childAt(root, "emptyLb"), m_owners.empty());
+    widget::show(widget::childAt(root, "emptyLb"), m_owners.empty());
     // An empty list clears the rows too, so no owner of an earlier fill is left to rob.
     GameObject* content = widget::childAt(root, "list/content");
     GameObject* tmpl = widget::childAt(root, "list/cellTmpl");

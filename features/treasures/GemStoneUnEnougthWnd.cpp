@@ -17,9 +17,7 @@ namespace kt {
 namespace {
 
 using engine::GameObject;
-using newbar::onClick;
 using newbar::onRelease;
-using newbar::setActive;
 using newbar::setText;
 
 std::string green(const std::string& text) {
@@ -56,10 +54,10 @@ void GemStoneUnEnougthWnd::init() {
         };
     };
     onRelease(widget::childAt(root, "closeBtn"), act(&GemStoneUnEnougthWnd::onClickClose));
-    onClick(widget::childAt(root, "unable/fieldBtn"), act(&GemStoneUnEnougthWnd::onClickGoField));
-    onClick(widget::childAt(root, "unable/shopBtn"), act(&GemStoneUnEnougthWnd::onClickGoShop));
-    onClick(widget::childAt(root, "compose/sureBtn"), act(&GemStoneUnEnougthWnd::onClickSure));
-    onClick(widget::childAt(root, "compose/cancelBtn"), act(&GemStoneUnEnougthWnd::onClickCancel));
+    widget::onTap(widget::childAt(root, "unable/fieldBtn"), act(&GemStoneUnEnougthWnd::onClickGoField));
+    widget::onTap(widget::childAt(root, "unable/shopBtn"), act(&GemStoneUnEnougthWnd::onClickGoShop));
+    widget::onTap(widget::childAt(root, "compose/sureBtn"), act(&GemStoneUnEnougthWnd::onClickSure));
+    widget::onTap(widget::childAt(root, "compose/cancelBtn"), act(&GemStoneUnEnougthWnd::onClickCancel));
 }
 
 void GemStoneUnEnougthWnd::fill() {
@@ -69,8 +67,8 @@ void GemStoneUnEnougthWnd::fill() {
     // Never more than asked for, whatever the bag could make.
     m_cancomposecount = std::min(m_cancomposecount, m_needcount);
     const bool able = m_cancomposecount >= 1;
-    setActive(widget::childAt(root, "unable"), !able);
-    setActive(widget::childAt(root, "compose"), able);
+    widget::show(widget::childAt(root, "unable"), !able);
+    widget::show(widget::childAt(root, "compose"), able);
     if (!able) {
         return;
     }

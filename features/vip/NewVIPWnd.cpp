@@ -28,7 +28,8 @@ namespace {
 constexpr int32_t TIP_STEP = 10;
 
 engine::Color rgb(int r, int g, int b) {
-    return engine::Color(static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f);
+    return engine::Color(static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f,
+                         static_cast<float>(b) / 255.0f);
 }
 
 // The price's look: greyed while the level is not reached, golden once it can be bought.
@@ -83,7 +84,7 @@ void NewVIPCell::setCellGo(GameObject* itemgo) {
     }
     widget::setText(widget::labelAt(root, "bought/boughtLb"), UIUtils::lanStr("VIP_GIFT_LANGUAGE_PURCHASED_STR"));
     engine::Ref<NewVIPCell> self(this);
-    newbar::onClick(widget::childAt(root, "buyBtn"), [self] {
+    widget::onTap(widget::childAt(root, "buyBtn"), [self] {
         // The server checks the price; it answers with the gift or a VIP error.
         if (self) {
             Global::use<VIPManager>().send_vip_buy_gift_c2s(self->m_data.p_vipLevel, self->m_data.p_giftId);
@@ -293,13 +294,13 @@ void NewVIPWnd::init(GameObject* itemgo) {
     }
     engine::Ref<NewVIPWnd> self(this);
     // Sent whatever the amount waiting: the server answers an empty take too.
-    newbar::onClick(widget::childAt(root, "getBtn"), [] { Global::use<VIPManager>().send_vip_receive_exp_c2s(); });
-    newbar::onClick(widget::childAt(root, "leftBtn"), [self] {
+    widget::onTap(widget::childAt(root, "getBtn"), [] { Global::use<VIPManager>().send_vip_receive_exp_c2s(); });
+    widget::onTap(widget::childAt(root, "leftBtn"), [self] {
         if (self) {
             self->onLeft();
         }
     });
-    newbar::onClick(widget::childAt(root, "rightBtn"), [self] {
+    widget::onTap(widget::childAt(root, "rightBtn"), [self] {
         if (self) {
             self->onRight();
         }

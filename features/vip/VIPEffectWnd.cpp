@@ -50,12 +50,12 @@ void VIPEffectWnd::init() {
         Global::use<PopWindowManager>().hide(VIPManager::EFFECT_WND, {});
         Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
     });
-    newbar::onClick(widget::childAt(root, "leftBtn"), [self] {
+    widget::onTap(widget::childAt(root, "leftBtn"), [self] {
         if (self) {
             self->onLeft();
         }
     });
-    newbar::onClick(widget::childAt(root, "rightBtn"), [self] {
+    widget::onTap(widget::childAt(root, "rightBtn"), [self] {
         if (self) {
             self->onRight();
         }

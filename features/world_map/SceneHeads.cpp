@@ -46,11 +46,7 @@ const engine::Color NAME_COLOR_NORMAL_OTHER{1.0f, 0.451f, 0.129f, 1.0f};
 const engine::Color NAME_COLOR_NORMAL{1.0f, 1.0f, 1.0f, 1.0f};
 const engine::Color& NAME_COLOR_OTHER = NAME_COLOR_NORMAL_OTHER;
 
-void setText(GameObject* root, std::string_view path, const std::string& text) {
-    if (auto* lb = part<UILabel>(root, path)) {
-        lb->setText(text);
-    }
-}
+using widget::setText;
 
 // The progress shown by a bar: a progress bar's value, else a sprite's fill.
 void setBar(GameObject* go, float value) {

@@ -13,6 +13,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/root/UIManager.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/UIServices.h"
 
 #include <algorithm>
@@ -126,12 +127,6 @@ int32_t resistKind(int32_t effectType) {
 engine::ui::UILabel* labelAt(GameObject* go, const char* name) {
     GameObject* child = go->findChild(name);
     return child ? child->findComponent<engine::ui::UILabel>() : nullptr;
-}
-
-void setShown(engine::ui::UILabel* label, bool shown) {
-    if (label) {
-        label->gameObject()->SetActive(shown);
-    }
 }
 
 engine::ui::UICamera* uiRootCamera() {
@@ -273,16 +268,16 @@ engine::ui::UILabel* FlyWordManager::setBattleFlyLabel(GameObject* go, const Bat
     engine::ui::TweenAlpha* fade = nullptr;
 
     if (fly.type != BattleFly::BattleFlyType::Damage) {
-        setShown(blood, false);
-        setShown(buff, true);
+        widget::show(blood, false);
+        widget::show(buff, true);
         picked = buff;
         addBloodScaleTween(go, BLOOD_TOTAL_SCALE_TIME);
         UIUtils::addpositionTween(go, 0, BLOOD_TOTAL_SCALE_TIME, Method::Linear, BLOOD_BUFF_FLY_TIME,
                                   BLOOD_POSITION_TARGET, 0.0f);
         fade = UIUtils::addAlphaTween(go, 0, BLOOD_TOTAL_SCALE_TIME, BLOOD_BUFF_FLY_TIME, 1.0f, 0.0f);
     } else {
-        setShown(blood, true);
-        setShown(buff, false);
+        widget::show(blood, true);
+        widget::show(buff, false);
         picked = blood;
         const int64_t kind = argOrZero(fly.args, 0);
         if (kind == B::HP_EFFECT_TYPE_MISS || kind == B::HP_EFFECT_TYPE_IMMU) {
@@ -302,8 +297,8 @@ engine::ui::UILabel* FlyWordManager::setBattleFlyLabel(GameObject* go, const Bat
             fade = UIUtils::addAlphaTween(go, 0, 0.4f, BLOOD_ALPHA_TIME, 1.0f, 0.0f);
         }
         if (wordKey(kind)) {
-            setShown(blood, false);
-            setShown(buff, true);
+            widget::show(blood, false);
+            widget::show(buff, true);
             picked = buff;
         }
     }

@@ -1,5 +1,6 @@
 #include "ui/utils/WidgetAccess.h"
 
+#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "ui/grid/GridSetup.h"
@@ -74,6 +75,54 @@ TEST_F(WidgetAccessTest, WritesReachTheWidgetAndAreNoOpsWithoutOne) {
     widget::setText(gone, "late");
     widget::show(gone, true);
     EXPECT_EQ(widget::labelAt(root, "top/title"), nullptr);
+}
+
+TEST_F(WidgetAccessTest, WritesByPathOrOnANodeReachOnlyThatNodesWidget) {
+    widget::setText(root, "top/title", "Lord");
+    widget::setSprite(sprite->gameObject(), "icon_gold");
+    EXPECT_EQ(label->text(), "Lord");
+    EXPECT_EQ(sprite->spriteName(), "icon_gold");
+
+    // A missing root or node, or a node without the widget (a parent's child does not count).
+    struct Case {
+        GameObject* root;
+        const char* path;
+    };
+    const Case textMisses[] = {{nullptr, "top/title"}, {root, "top/nothing"}, {root, "top"}, {root, "icon"}};
+    for (const Case& c : textMisses) {
+        widget::setText(c.root, c.path, "x");
+    }
+    widget::setSprite(static_cast<GameObject*>(nullptr), "x");
+    widget::setSprite(root, "x");
+    widget::setSprite(label->gameObject(), "x");
+    EXPECT_EQ(label->text(), "Lord");
+    EXPECT_EQ(sprite->spriteName(), "icon_gold");
+}
+
+TEST_F(WidgetAccessTest, ATapActsOnTheClickAndAReleaseOnlyWhenThePressEnds) {
+    GameObject* btn = child(root, "btn");
+    int taps = 0;
+    int releases = 0;
+    widget::onTap(btn, [&] { ++taps; });
+    widget::onRelease(btn, [&] { ++releases; });
+    auto* events = engine::ui::UIEventListener::get(btn);
+    events->onPress(btn, true);
+    EXPECT_EQ(releases, 0);
+    events->onPress(btn, false);
+    events->onClick(btn);
+    EXPECT_EQ(releases, 1);
+    EXPECT_EQ(taps, 1);
+
+    // A later handler replaces the earlier one rather than adding to it.
+    widget::onTap(btn, [&] { taps += 10; });
+    events->onClick(btn);
+    EXPECT_EQ(taps, 11);
+
+    // No button: nothing is bound and nothing breaks.
+    widget::onTap(nullptr, [&] { ++taps; });
+    widget::onRelease(nullptr, [&] { ++releases; });
+    EXPECT_EQ(taps, 11);
+    EXPECT_EQ(releases, 1);
 }
 
 TEST_F(WidgetAccessTest, AGridSetUpChangesOnlyTheSettingsItNames) {

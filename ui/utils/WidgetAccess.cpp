@@ -27,6 +27,10 @@ void setText(const engine::Ref<engine::ui::UILabel>& label, std::string text) {
     setText(label.get(), std::move(text));
 }
 
+void setText(engine::GameObject* root, std::string_view path, std::string text) {
+    setText(labelAt(root, path), std::move(text));
+}
+
 void keyText(engine::ui::UILabel* label, const std::string& key, const std::vector<std::string>& params) {
     if (label) {
         label->setText(UIUtils::lanStr(key, params));
@@ -58,6 +62,10 @@ void setSprite(engine::ui::UISprite* sprite, std::string name) {
 
 void setSprite(const engine::Ref<engine::ui::UISprite>& sprite, std::string name) {
     setSprite(sprite.get(), std::move(name));
+}
+
+void setSprite(engine::GameObject* go, std::string name) {
+    setSprite(go ? go->GetComponent<engine::ui::UISprite>() : nullptr, std::move(name));
 }
 
 void show(engine::GameObject* go, bool on) {

@@ -37,6 +37,10 @@ void setText(engine::ui::UILabel* label, std::string text);
 void setText(const engine::Ref<engine::ui::UILabel>& label, std::string text);
 void setSprite(engine::ui::UISprite* sprite, std::string name);
 void setSprite(const engine::Ref<engine::ui::UISprite>& sprite, std::string name);
+// The label at `path` below `root`, for windows that fill their texts by path.
+void setText(engine::GameObject* root, std::string_view path, std::string text);
+// The sprite on `go` itself, for cells whose node is the sprite.
+void setSprite(engine::GameObject* go, std::string name);
 
 // The translated text of `key`, with its parameters, on `label`.
 void keyText(engine::ui::UILabel* label, const std::string& key, const std::vector<std::string>& params = {});

@@ -10,6 +10,7 @@
 #include "engine/ui/UISprite.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 
 namespace kt {
 
@@ -39,8 +40,8 @@ GridDataId BaseSkillCell::GetDataId() {
 }
 
 void BaseSkillCell::showSkill(int32_t skillId) {
-    lineup_ui::setActive(m_skillbgSp.get(), skillId != 0 || !is_foot);
-    lineup_ui::setActive(m_skillSp.get(), skillId != 0);
+    widget::show(m_skillbgSp.get(), skillId != 0 || !is_foot);
+    widget::show(m_skillSp.get(), skillId != 0);
     if (skillId != 0) {
         lineup_ui::setSkillIcon(m_skillSp.get(), skillId);
     }
@@ -48,7 +49,7 @@ void BaseSkillCell::showSkill(int32_t skillId) {
 }
 
 void BaseSkillCell::initUI() {
-    lineup_ui::setActive(m_skillbgSp.get(), true);
+    widget::show(m_skillbgSp.get(), true);
     showSkill(m_data.p_isOpen ? m_data.p_skillId : 0);
 }
 

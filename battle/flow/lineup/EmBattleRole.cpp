@@ -15,6 +15,7 @@
 #include "tables/lord_level.h"
 #include "tables/servant_hero.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "world/WorldServices.h"
 #include "world/model/ModelCacheManager.h"
 
@@ -95,7 +96,7 @@ void EmBattleCell::initUI() {
         }
         shown = true;
     }
-    lineup_ui::setActive(m_iconSp.get(), shown);
+    widget::show(m_iconSp.get(), shown);
     if (m_bgSp) {
         // The cell's own sprite sits on the object that carries the drag and the head: only the
         // sprite is switched, not the object.

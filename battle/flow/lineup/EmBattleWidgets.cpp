@@ -29,6 +29,7 @@
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/root/UIManager.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/camera/CameraManager.h"
@@ -337,25 +338,25 @@ void EmBattleSkillCell::initUI() {
         };
     }
     if (m_data.p_isOpen) {
-        lineup_ui::setActive(m_skillSp.get(), m_data.p_skillId != 0);
+        widget::show(m_skillSp.get(), m_data.p_skillId != 0);
         if (m_data.p_skillId != 0) {
             lineup_ui::setSkillIcon(m_skillSp.get(), m_data.p_skillId);
         }
         lineup_ui::setSkillTip(m_checkBtn ? m_checkBtn->transform() : nullptr, m_data.p_skillId, TIP_OFFSET);
-        lineup_ui::setActive(m_lockSp.get(), false);
+        widget::show(m_lockSp.get(), false);
     } else {
-        lineup_ui::setActive(m_skillSp.get(), false);
-        lineup_ui::setActive(m_lockSp.get(), true);
-        lineup_ui::setActive(m_lockLb.get(), true);
+        widget::show(m_skillSp.get(), false);
+        widget::show(m_lockSp.get(), true);
+        widget::show(m_lockLb.get(), true);
         lineup_ui::setText(m_lockLb.get(), lineup_ui::lan("EMBATTLE_SKILL_JOIN_GUILD_OPEN_STR"));
-        lineup_ui::setActive(m_nextnode.get(), false);
+        widget::show(m_nextnode.get(), false);
         lineup_ui::setSkillTip(m_checkBtn ? m_checkBtn->transform() : nullptr, 0, TIP_OFFSET);
     }
 }
 
 void EmBattleSkillCell::updateSlot(const qz_net::slot_skill& slotskill, int32_t type) {
     m_data.p_skillId = lineup_ui::manager() ? lineup_ui::manager()->getSkillIdBySlot(slotskill.slot, type) : 0;
-    lineup_ui::setActive(m_skillSp.get(), m_data.p_skillId != 0);
+    widget::show(m_skillSp.get(), m_data.p_skillId != 0);
     if (m_data.p_skillId != 0) {
         lineup_ui::setSkillIcon(m_skillSp.get(), m_data.p_skillId);
     }
@@ -369,7 +370,7 @@ void EmBattleSkillCell::onOpenSlot() {
             false, nullptr, nullptr, 0, 1.0f, false, false);
     }
     lineup_ui::playSound("buy_success.mp3");
-    lineup_ui::setActive(m_lockSp.get(), false);
+    widget::show(m_lockSp.get(), false);
 }
 
 void EmBattleSkillCell::beginFly() {
@@ -447,14 +448,14 @@ void EmBattleLearnSkillCell::SetData(const GridData& data) {
 void EmBattleLearnSkillCell::updateUI() {
     lineup_ui::setSkillIcon(m_skillSp.get(), m_skillid);
     const bool equipped = lineup_ui::manager() && lineup_ui::manager()->getSlotBySkillID(m_skillid, p_type) != 0;
-    lineup_ui::setActive(m_isequipSp.get(), equipped);
-    lineup_ui::setActive(m_maskSp.get(), equipped);
+    widget::show(m_isequipSp.get(), equipped);
+    widget::show(m_maskSp.get(), equipped);
     lineup_ui::setSkillTip(m_checkBtn ? m_checkBtn->transform() : nullptr, m_skillid, TIP_OFFSET);
 }
 
 void EmBattleLearnSkillCell::updateIsEquip(const qz_net::slot_skill& slotskill) {
-    lineup_ui::setActive(m_isequipSp.get(), slotskill.skillid != 0);
-    lineup_ui::setActive(m_maskSp.get(), slotskill.skillid != 0);
+    widget::show(m_isequipSp.get(), slotskill.skillid != 0);
+    widget::show(m_maskSp.get(), slotskill.skillid != 0);
 }
 
 void EmBattleLearnSkillCell::onCheck() {
@@ -497,7 +498,7 @@ void EmbattleLearnBigCell::init() {
     engine::GameObject* grid = root->findChild("contentgrid");
     m_contentgrid = grid ? grid->GetComponent<engine::ui::UIGrid>() : nullptr;
     m_learncellgo = root->findChild("EmbattleLearnCell");
-    lineup_ui::setActive(m_learncellgo.get(), false);
+    widget::show(m_learncellgo.get(), false);
     m_learnskills.clear();
     is_init = true;
     if (is_havedata) {

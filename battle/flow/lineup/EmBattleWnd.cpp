@@ -20,6 +20,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/root/UIManager.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
@@ -118,8 +119,8 @@ void EmBattleWnd::init() {
     m_attraddnumLb = lineup_ui::labelAt(m_attraddform.get(), "attrBtn/btnLb");
     m_cellTemplate = root->findChild("Embattlecell");
     m_groupTemplate = root->findChild("EmBattleBigCell");
-    lineup_ui::setActive(m_cellTemplate.get(), false);
-    lineup_ui::setActive(m_groupTemplate.get(), false);
+    widget::show(m_cellTemplate.get(), false);
+    widget::show(m_groupTemplate.get(), false);
 
     if (engine::GameObject* title = m_wndtitleGo.get(); title && m_topform) {
         engine::GameObject* copy = engine::Instantiate(title, m_topform.get());
@@ -133,7 +134,7 @@ void EmBattleWnd::init() {
             }
         }
     }
-    lineup_ui::setActive(m_skillPanel.get(), false);
+    widget::show(m_skillPanel.get(), false);
     if (m_emRole) {
         m_embattlerole = m_emRole->GetOrAddComponent<EmBattleRole>();
     }
@@ -247,7 +248,7 @@ void EmBattleWnd::initWnd() {
             role->initRole();
         }
     } else {
-        lineup_ui::setActive(m_bgtexture.get(), false);
+        widget::show(m_bgtexture.get(), false);
         onOpenSkill();
     }
 }
@@ -261,9 +262,9 @@ void EmBattleWnd::onOpenSkill() {
     if (isflying || getIsShowAllSkill()) {
         return;
     }
-    lineup_ui::setActive(m_emRole.get(), false);
-    lineup_ui::setActive(m_lefttagform.get(), false);
-    lineup_ui::setActive(m_skillPanel.get(), true);
+    widget::show(m_emRole.get(), false);
+    widget::show(m_lefttagform.get(), false);
+    widget::show(m_skillPanel.get(), true);
     if (auto* slide = m_skillPanel ? m_skillPanel->GetComponent<engine::ui::TweenPosition>() : nullptr) {
         slide->setOnFinished([] { nextGuide(); });
         slide->resetToBeginning();
@@ -312,10 +313,10 @@ void EmBattleWnd::hideskillwnd() {
         Global::use<PopWindowManager>().hide(EmBattleManager::WND_NAME, {});
         return;
     }
-    lineup_ui::setActive(m_emRole.get(), true);
-    lineup_ui::setActive(m_lefttagform.get(), true);
-    lineup_ui::setActive(m_closeBtn.get(), true);
-    lineup_ui::setActive(m_skillPanel.get(), false);
+    widget::show(m_emRole.get(), true);
+    widget::show(m_lefttagform.get(), true);
+    widget::show(m_closeBtn.get(), true);
+    widget::show(m_skillPanel.get(), false);
 }
 
 void EmBattleWnd::onClickSkillCell(const EmBattleVo& data) {
@@ -389,8 +390,8 @@ void EmBattleWnd::flyToSlot(EmBattleLearnSkillCell& learned, EmBattleSkillCell& 
     engine::GameObject* layer = Global::get<UIManager>() ? Global::get<UIManager>()->uiEffectLayer.get() : nullptr;
     engine::GameObject* copy = engine::Instantiate(learned.gameObject(), layer);
     copy->transform()->setPosition(learned.gameObject()->transform()->position());
-    lineup_ui::setActive(copy->findChild("skillbg/equipsp"), false);
-    lineup_ui::setActive(copy->findChild("skillbg/masksp"), false);
+    widget::show(copy->findChild("skillbg/equipsp"), false);
+    widget::show(copy->findChild("skillbg/masksp"), false);
     lineup_ui::disableColliders(copy);
     m_clones[skillid] = copy;
     isflying = true;
@@ -498,12 +499,12 @@ void EmBattleWnd::updateTipVisible(UpdateType type) {
         return;
     }
     EmBattleManager* mgr = lineup_ui::manager();
-    lineup_ui::setActive(m_tipSp.get(), mgr && mgr->getIshaveEmptyAndcanequipSkill(EmBattleData::MODE_EMBATTLE));
+    widget::show(m_tipSp.get(), mgr && mgr->getIshaveEmptyAndcanequipSkill(EmBattleData::MODE_EMBATTLE));
 }
 
 void EmBattleWnd::updateAttrAddInfo() {
     const int32_t n = LineupHooks::callOr("attribute boosts", &LineupServices::attrAddNum, 0);
-    lineup_ui::setActive(m_attraddnumLb.get(), n >= 1);
+    widget::show(m_attraddnumLb.get(), n >= 1);
     if (n >= 1) {
         lineup_ui::setText(m_attraddnumLb.get(), std::to_string(n));
     }

@@ -24,13 +24,6 @@ namespace kt::lineup_ui {
 using widget::labelAt;
 using widget::setText;
 using widget::spriteAt;
-// The line-up's name for showing and hiding: a node, or a component's node.
-inline void setActive(engine::GameObject* go, bool active) {
-    widget::show(go, active);
-}
-inline void setActive(engine::Component* c, bool active) {
-    widget::show(c, active);
-}
 // The line-up manager in force; none before the launcher made it.
 EmBattleManager* manager();
 // The language text of a key.

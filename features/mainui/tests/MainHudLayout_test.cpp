@@ -12,6 +12,7 @@
 #include "features/mainui/ResourceBars.h"
 #include "features/mainui/tests/MainUITestSupport.h"
 #include "platform/PlatformManager.h"
+#include "ui/utils/WidgetAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -128,8 +129,8 @@ TEST_F(MainHudLayoutTest, ButtonsCloseTheGapsOfHiddenOnes) {
     // Bottom row: every button on in the city (six); the camp hides none of the four fixed ones.
     auto* rowBg = hud::at<engine::ui::UIWidget>(node(H::BottomRow), "bgsp");
     EXPECT_EQ(rowBg->width(), 770);
-    hud::setActive(btn(H::BottomRow, "rideBtn"), false);
-    hud::setActive(node(H::BottomCity), false);
+    widget::show(btn(H::BottomRow, "rideBtn"), false);
+    widget::show(node(H::BottomCity), false);
     screen()->reorderRightBottomBottomBtn();
     EXPECT_EQ(rowBg->width(), 770 - 3 * 98);
     EXPECT_EQ(pos(btn(H::BottomRow, "heroBtn")).x, -120.0f - 2 * 104);
@@ -139,11 +140,11 @@ TEST_F(MainHudLayoutTest, ButtonsCloseTheGapsOfHiddenOnes) {
     EXPECT_FALSE(on(btn(H::Normal, "achieveBtn")));
     EXPECT_EQ(colBg->height(), 4 * 70 + 60);
     EXPECT_EQ(pos(btn(H::Normal, "racBtn")).y, 100.0f + 3 * 70);
-    hud::setActive(btn(H::Normal, "helpBtn"), false);
+    widget::show(btn(H::Normal, "helpBtn"), false);
     screen()->reorderRightBottomRightBtn();
     EXPECT_EQ(colBg->height(), 3 * 70 + 60);
     answer(MainUITipKeys::button("AchieveBtnTip"), true);
-    hud::setActive(btn(H::Normal, "helpBtn"), true);
+    widget::show(btn(H::Normal, "helpBtn"), true);
     screen()->UpdateBtnVisible("AchieveBtnTip"); // re-lays the right column
     EXPECT_EQ(colBg->height(), 380);
 }
@@ -205,7 +206,7 @@ TEST_F(MainHudLayoutTest, EndedActivitiesHideTheirButtonOnTapAndTheRaceTellsItIs
     registerWnd("ActivityAccCostGoldWnd");
     registerWnd("RaceWnd");
     ASSERT_TRUE(showMode(1));
-    hud::setActive(btn(H::CityEvent, "feedbackBtn"), true); // shown earlier, the activity ended since
+    widget::show(btn(H::CityEvent, "feedbackBtn"), true); // shown earlier, the activity ended since
     click(btn(H::CityEvent, "feedbackBtn"));
     EXPECT_FALSE(on(btn(H::CityEvent, "feedbackBtn")));
     MainUIHooks::get().racingIsOver = [] { return true; };
