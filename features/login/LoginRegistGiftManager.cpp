@@ -2,7 +2,6 @@
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
-#include "core/util/TimeUtils.h"
 #include "core/util/UtilsGame.h"
 #include "defs/MainUIDefine.h"
 #include "defs/ResourceTypeDefine.h"
@@ -190,16 +189,7 @@ void LoginRegistGiftWnd::onBind() {
                                                     LoginRegistWnd::procErrorCode(err, LoginType::ACCOUNT_BIND);
                                                     return;
                                                 }
-                                                AccountData record;
-                                                record.account = name;
-                                                record.password = password;
-                                                record.last_serverid = visitor.last_serverid;
-                                                record.uid = uid;
-                                                record.lasttime = TimeUtils::GetTime();
-                                                LoginData& ld = LoginData::Instance();
-                                                ld.addAccountToHistoryData(record);
-                                                ld.setTmpAccount(std::nullopt);
-                                                ld.setCurAccount(name);
+                                                LoginRegistWnd::keepBoundAccount(visitor, name, password, uid);
                                                 Global::use<LoginRegistGiftManager>().send_register_to_server();
                                             });
 }

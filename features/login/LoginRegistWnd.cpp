@@ -558,20 +558,25 @@ void LoginRegistWnd::onBind() {
                                                     procErrorCode(err, LoginType::ACCOUNT_BIND);
                                                     return;
                                                 }
-                                                AccountData record;
-                                                record.account = name;
-                                                record.password = password;
-                                                record.last_serverid = visitor.last_serverid;
-                                                record.uid = uid;
-                                                record.lasttime = now();
-                                                LoginData& ld = LoginData::Instance();
-                                                ld.addAccountToHistoryData(record);
-                                                ld.setTmpAccount(std::nullopt);
-                                                ld.setCurAccount(name);
+                                                keepBoundAccount(visitor, name, password, uid);
                                                 if (self) {
                                                     self->jump_to_login_wnd();
                                                 }
                                             });
+}
+
+void LoginRegistWnd::keepBoundAccount(const AccountData& visitor, const std::string& name, const std::string& password,
+                                      const std::string& uid) {
+    AccountData record;
+    record.account = name;
+    record.password = password;
+    record.last_serverid = visitor.last_serverid;
+    record.uid = uid;
+    record.lasttime = now();
+    LoginData& ld = LoginData::Instance();
+    ld.addAccountToHistoryData(record);
+    ld.setTmpAccount(std::nullopt);
+    ld.setCurAccount(name);
 }
 
 void LoginRegistWnd::visitJoinGame() {

@@ -60,6 +60,10 @@ public:
     static void procErrorCode(LoginError error, LoginType type);
     // The language key procErrorCode shows.
     static std::string errorKey(LoginError error, LoginType type);
+    // A visitor account just bound to `name`: it is remembered under that name, with the visitor's
+    // last server, and becomes the current account; the visitor record goes.
+    static void keepBoundAccount(const AccountData& visitor, const std::string& name, const std::string& password,
+                                 const std::string& uid);
 
     // ---- Visitor accounts ----
     // 16 upper-case hex digits of the MD5 of the device id and the time.
