@@ -48,14 +48,7 @@ void installDaily() {
 }
 
 void installAwaited(std::string_view name) {
-    const std::string wnd(name);
-    Global::use<PopWindowManager>().registFunc(
-        name,
-        [wnd](const std::vector<engine::GameObject*>&, const Args&) -> BaseWnd* {
-            LoggerHelper::Warning(wnd + ": not available");
-            return nullptr;
-        },
-        [](const Args&) {});
+    registerAwaitedWindow(Global::use<PopWindowManager>(), name);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "engine/Instantiate.h"
 #include "ui/root/UIManager.h"
 
+#include <string>
+
 namespace kt {
 
 engine::GameObject* windowLayer(WindowLayer layer) {
@@ -36,6 +38,16 @@ engine::GameObject* instantiateWindowLayout(const std::vector<engine::GameObject
         return nullptr;
     }
     return engine::Instantiate(objs.front(), windowLayer(layer));
+}
+
+bool registerAwaitedWindow(PopWindowManager& pw, std::string_view wndName) {
+    return pw.registFunc(
+        wndName,
+        [wnd = std::string(wndName)](const std::vector<engine::GameObject*>&, const Args&) -> BaseWnd* {
+            LoggerHelper::Warning(wnd + ": not available");
+            return nullptr;
+        },
+        [](const Args&) {});
 }
 
 } // namespace kt
