@@ -33,6 +33,9 @@ inline const std::filesystem::path& fuzzRoot() {
         std::filesystem::path r =
             std::filesystem::temp_directory_path() / ("ketravo-fuzz-" + std::to_string(::getpid()));
         std::error_code ec;
+        // A folder of this name may be left by an earlier process that had the same id (one that
+        // crashed, or ran on another day); what it holds would break the fence below.
+        std::filesystem::remove_all(r, ec);
         std::filesystem::create_directories(r / "cwd", ec);
         // Relative paths land here, where the fence sees them.
         std::filesystem::current_path(r / "cwd", ec);
