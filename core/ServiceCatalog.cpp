@@ -1,10 +1,15 @@
 #include "core/ServiceCatalog.h"
 
+#include "core/Services.h"
+#include "core/log/LoggerHelper.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cxxabi.h>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 
 namespace kt {
 
@@ -13,6 +18,8 @@ namespace {
 struct Catalog {
     std::mutex lock;
     std::vector<ServiceCatalog::Entry> entries;
+    std::map<std::string, std::string, std::less<>> optionals;
+    std::set<std::string, std::less<>> reported;
 };
 
 // Built on first use: structs register during static initialisation, in any order.
@@ -40,6 +47,17 @@ bool add(const std::type_info& type, HookLister hooks, Saver save) {
         std::any_of(c.entries.begin(), c.entries.end(), [&](const Entry& e) { return e.type == name; });
     if (!known) {
         c.entries.push_back({std::move(name), hooks, save});
+    }
+    return !known;
+}
+
+bool addMember(std::string type, std::string_view member, bool (*installed)()) {
+    Catalog& c = catalog();
+    std::lock_guard guard(c.lock);
+    const bool known = std::any_of(c.entries.begin(), c.entries.end(), [&](const Entry& e) { return e.type == type; });
+    if (!known) {
+        c.entries.push_back({std::move(type), [member, installed] { return std::vector<Hook>{{member, installed()}}; },
+                             nullptr});
     }
     return !known;
 }
@@ -74,12 +92,40 @@ void restoreEmptied(const Snapshot& saved) {
     }
 }
 
-std::vector<std::string> emptyHooks() {
+void declareOptional(std::string name, std::string reason) {
+    Catalog& c = catalog();
+    std::lock_guard guard(c.lock);
+    c.optionals[std::move(name)] = std::move(reason);
+}
+
+std::optional<std::string> optionalReason(std::string_view name) {
+    Catalog& c = catalog();
+    std::lock_guard guard(c.lock);
+    if (auto it = c.optionals.find(name); it != c.optionals.end()) {
+        return it->second;
+    }
+    return std::nullopt;
+}
+
+std::vector<std::pair<std::string, std::string>> optionals() {
+    Catalog& c = catalog();
+    std::lock_guard guard(c.lock);
+    return {c.optionals.begin(), c.optionals.end()};
+}
+
+void clearOptionals() {
+    Catalog& c = catalog();
+    std::lock_guard guard(c.lock);
+    c.optionals.clear();
+}
+
+std::vector<std::string> unansweredHooks() {
     std::vector<std::string> out;
     for (const Entry& e : entries()) {
         for (const Hook& h : e.hooks()) {
-            if (h.empty()) {
-                out.push_back(e.type + "::" + std::string(h.name));
+            std::string name = e.type + "::" + std::string(h.name);
+            if (h.empty() && !optionalReason(name)) {
+                out.push_back(std::move(name));
             }
         }
     }
@@ -87,7 +133,46 @@ std::vector<std::string> emptyHooks() {
     return out;
 }
 
+void reportUnanswered(std::string_view what, std::string_view context) {
+    if (optionalReason(what)) {
+        return;
+    }
+    {
+        Catalog& c = catalog();
+        std::lock_guard guard(c.lock);
+        if (!c.reported.emplace(what).second) {
+            return;
+        }
+    }
+    if (context.empty()) {
+        LoggerHelper::WarningF("unanswered: {}", what);
+    } else {
+        LoggerHelper::WarningF("unanswered: {} ({})", what, context);
+    }
+}
+
+std::vector<std::string> reportedUnanswered() {
+    Catalog& c = catalog();
+    std::lock_guard guard(c.lock);
+    return {c.reported.begin(), c.reported.end()};
+}
+
+void forgetReports() {
+    Catalog& c = catalog();
+    std::lock_guard guard(c.lock);
+    c.reported.clear();
+}
+
 } // namespace ServiceCatalog
+
+namespace detail {
+
+void reportUnansweredHook(const std::type_info& type, std::string_view member, const char* what) {
+    const std::string name = demangled(type) + "::" + std::string(member.empty() ? "?" : member);
+    ServiceCatalog::reportUnanswered(name, what ? what : "");
+}
+
+} // namespace detail
 
 namespace detail::fields {
 

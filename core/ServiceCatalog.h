@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -25,32 +26,35 @@ namespace ServiceCatalog {
 // One std::function member of a hook struct. Fields of other types are no hooks and are left out.
 struct Hook {
     std::string_view name;
-    bool installed = false; // set by a higher layer
-    bool standIn = false;   // answered by the struct's own standIns()
-    // Nothing answers a call: it logs "not available" and takes its fallback.
-    bool empty() const { return !installed && !standIn; }
+    bool installed = false; // set by the layer or feature that owns the answer
+    // Nothing answers a call: it logs "unanswered: ..." and takes its fallback.
+    bool empty() const { return !installed; }
 };
 
-using HookLister = std::vector<Hook> (*)();
+using HookLister = std::function<std::vector<Hook>()>;
 // A copy of the struct as installed now, which puts itself back when called.
 using Saver = std::function<void()> (*)();
 
 struct Entry {
     std::string type; // demangled, with its namespaces
-    HookLister hooks = nullptr;
+    HookLister hooks;
     Saver save = nullptr;
 };
 
 // Called by Services<S> once per struct; a second call for the same type is ignored (one struct
 // seen from several libraries).
 bool add(const std::type_info& type, HookLister hooks, Saver save = nullptr);
+// A hook that is a single member of a class rather than a struct of hooks (a callback field a
+// manager carries): listed under `type` with the one member `member`, installed while `installed`
+// says so.
+bool addMember(std::string type, std::string_view member, bool (*installed)());
 
 // Every struct listed so far as it stands now. `restoreEmptied` installs again each saved struct
 // that has no hook installed now (one reset meanwhile), and leaves alone the structs that hold an
 // installed hook: a set-up made once is put back after a test reset part of it, without undoing
 // what a later set-up installed. Structs first used after the snapshot keep their state.
 struct Saved {
-    HookLister hooks = nullptr;
+    HookLister hooks;
     std::function<void()> put;
 };
 using Snapshot = std::vector<Saved>;
@@ -58,8 +62,29 @@ Snapshot snapshot();
 void restoreEmptied(const Snapshot& saved);
 // Every struct added so far, by type name.
 std::vector<Entry> entries();
-// "Type::member" of every hook nothing answers, sorted; the namespaces of the type are kept.
-std::vector<std::string> emptyHooks();
+
+// Hooks and keys that this edition of the client leaves without an answer on purpose: a service the
+// channel does not have. Each carries the reason and what the caller does without it. A call of a
+// declared hook takes its fallback quietly; every other unanswered call logs "unanswered: ...".
+// `name` is "Type::member" with the type's namespaces, or "registry key" for a keyed look-up.
+void declareOptional(std::string name, std::string reason);
+// The reason, or none when the name is not declared.
+std::optional<std::string> optionalReason(std::string_view name);
+std::vector<std::pair<std::string, std::string>> optionals();
+// Drops the declarations (tests).
+void clearOptionals();
+
+// "Type::member" of every hook nothing answers and that is not declared optional, sorted; the
+// namespaces of the type are kept.
+std::vector<std::string> unansweredHooks();
+
+// Reports, once until `forgetReports`, that a hook or a keyed look-up found no answer: one warning
+// line "unanswered: <what>", unless `what` is declared optional. `what` names the hook
+// ("kt::ChatServices::inspectPlayer") or the registry and the key ("tip key FeedBackTip").
+void reportUnanswered(std::string_view what, std::string_view context = {});
+// What was reported since the last `forgetReports`, sorted.
+std::vector<std::string> reportedUnanswered();
+void forgetReports();
 
 } // namespace ServiceCatalog
 
@@ -231,29 +256,38 @@ template <class T, std::size_t I> std::string_view fieldName() {
 template <class F> struct IsFunction : std::false_type {};
 template <class Sig> struct IsFunction<std::function<Sig>> : std::true_type {};
 
-template <class T, std::size_t I, class F>
-void addHook(std::vector<ServiceCatalog::Hook>& out, const F& live, const F& standIn) {
+template <class T, std::size_t I, class F> void addHook(std::vector<ServiceCatalog::Hook>& out, const F& live) {
     if constexpr (IsFunction<F>::value) {
-        out.push_back({fieldName<T, I>(), static_cast<bool>(live), static_cast<bool>(standIn)});
+        out.push_back({fieldName<T, I>(), static_cast<bool>(live)});
     }
 }
 
-// The hooks of `live`, each also answered when `standIns` holds the same member. A struct that is
-// no aggregate lists no hooks.
-template <class T> std::vector<ServiceCatalog::Hook> hooksOf(const T& live, const T& standIns) {
+// The hooks of `live`. A struct that is no aggregate lists no hooks.
+template <class T> std::vector<ServiceCatalog::Hook> hooksOf(const T& live) {
     std::vector<ServiceCatalog::Hook> out;
     if constexpr (std::is_aggregate_v<T>) {
         // Qualified calls (and std::addressof): an argument-dependent look-up would complete every
         // type that a hook's signature names, and some are only declared where the hooks are used.
         fields::withFields(live, [&](const auto&... l) {
-            fields::withFields(standIns, [&](const auto&... s) {
-                [&]<std::size_t... I>(std::index_sequence<I...>) {
-                    (fields::addHook<T, I>(out, l, s), ...);
-                }(std::make_index_sequence<sizeof...(l)>{});
-            });
+            [&]<std::size_t... I>(std::index_sequence<I...>) {
+                (fields::addHook<T, I>(out, l), ...);
+            }(std::make_index_sequence<sizeof...(l)>{});
         });
     }
     return out;
+}
+
+// The name of the member of `object` that lives at `member`; empty when none does.
+template <class T> std::string_view memberNameAt(const T& object, const void* member) {
+    std::string_view found;
+    if constexpr (std::is_aggregate_v<T>) {
+        fields::withFields(object, [&](const auto&... f) {
+            [&]<std::size_t... I>(std::index_sequence<I...>) {
+                ((static_cast<const void*>(std::addressof(f)) == member ? (found = fieldName<T, I>(), 0) : 0), ...);
+            }(std::make_index_sequence<sizeof...(f)>{});
+        });
+    }
+    return found;
 }
 
 } // namespace detail::fields

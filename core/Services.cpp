@@ -17,6 +17,7 @@ bool firstMissingReport(const void* hook) {
 
 void forgetMissingReports() {
     reported().clear();
+    ServiceCatalog::forgetReports();
 }
 
 } // namespace kt::detail

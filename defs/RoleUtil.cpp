@@ -136,14 +136,6 @@ int32_t rideSkillStones(const IAttrBag& data) {
 
 } // namespace
 
-RoleServices RoleServices::standIns() {
-    RoleServices s;
-    s.getOneRideData = [](int64_t) -> std::optional<std::vector<RoleUtil::RideSkill>> { return std::nullopt; };
-    s.getUnpackLimitLevel = RoleUtil::unpackLimitLevelFromTable;
-    s.getRideResId = RoleUtil::rideResIdFromTables;
-    return s;
-}
-
 // Portraits
 
 void RoleUtil::setRoleIconSp(UISprite* sprite, int32_t iconId) {

@@ -96,8 +96,8 @@ public:
 };
 
 // What the rules ask of the mounts and heroes features, installed by them at set-up as
-// Services<RoleServices>. Until then the stand-ins answer: the player owns no mounts, and the
-// unpack limit and a mount's model id follow their tables.
+// Services<RoleServices>: the player's mounts and a mount's model id (the mounts), the unpack
+// limit (the heroes).
 struct RoleServices {
     // The skills of the player's mount with that instance id; none when the player has none.
     std::function<std::optional<std::vector<RoleUtil::RideSkill>>(int64_t rideId)> getOneRideData;
@@ -105,8 +105,6 @@ struct RoleServices {
     std::function<int32_t(const std::string& protoId)> getUnpackLimitLevel;
     // The model id of a mount (or any prototype that is not a hero) at an upgrade level.
     std::function<int32_t(int32_t protoId, int32_t upgradeLevel)> getRideResId;
-
-    static RoleServices standIns();
 };
 
 } // namespace kt

@@ -6,6 +6,7 @@
 #include "launcher/FeatureList.h"
 #include "launcher/GameHook.h"
 #include "launcher/GameStart.h"
+#include "launcher/OptionalHooks.h"
 
 namespace kt {
 namespace {
@@ -38,6 +39,7 @@ void registerFeatures() {
 }
 
 void wireClient() {
+    declareOptionalHooks();
     wireCoreServices();
     registerFeatures();
 }

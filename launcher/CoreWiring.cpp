@@ -5,6 +5,7 @@
 #include "core/Global.h"
 #include "core/assets/PathManager.h"
 #include "core/dev/DebugGUIWnd.h"
+#include "core/lang/GameLanguageManager.h"
 #include "core/lang/LanguageManager.h"
 #include "core/log/LoggerHelper.h"
 #include "core/sound/SoundManager.h"
@@ -136,6 +137,20 @@ std::vector<std::vector<int32_t>> mealTimes() {
 void installPlatformServices() {
     auto& p = PlatformHooks::get();
     p.restartGame = [](bool kickedOut) { restartGame(kickedOut); };
+    // Quitting from a channel prompt is the player's own: the session says goodbye to the server.
+    p.exitGame = [](bool proactive) {
+        if (GameStart* gs = GameStart::Instance()) {
+            gs->exit(proactive);
+        } else {
+            engine::Application::Quit();
+        }
+    };
+    p.showTopDialog = [](const DialogArgs& args) { return Global::use<DialogManager>().ShowTopDialog(args); };
+    p.showCommonDialog = [](const DialogArgs& args) { Global::use<DialogManager>().ShowCommonDialog(args); };
+    p.showSystemTips = [](const std::string& text) { Global::use<FlyWordManager>().showSystemTips(text); };
+    p.showTipsOfKey = [](const std::string& key) { Global::use<FlyWordManager>().showSystemTipsWithLanguageKey(key); };
+    p.languageText = [](const std::string& key) { return Global::use<LanguageManager>().getLanStr(key); };
+    p.isArabic = [] { return GameLanguageManager::Instance().isArabic(); };
     p.showRestartGameTips = [] { Services<AppServices>::call("restart question", &AppServices::showRestartGameTips); };
     p.isIOSReview = [] { return Services<AppServices>::callOr("review build", &AppServices::isIOSReview, false); };
     p.localizationWord = [](const std::string& key) -> std::optional<std::string> {
@@ -155,6 +170,19 @@ void installSceneServices() {
         return Global::get<SceneManager>() ? Global::get<SceneManager>()->SceneId() : 0;
     };
     World::WorldHooks::get().androidVersionCode = [code = engine::Application::versionCode()] { return code; };
+}
+
+// The performance level caps interface particles, scales effects, and has the scene re-apply its
+// fog and ambient light when it changes in play.
+void installPerformanceServices() {
+    auto& effects = Services<UIEffectHooks>::get();
+    effects.restrictParticles = [](engine::GameObject* effect) { GamePerformance::Instance().restrictParticles(effect); };
+    effects.setParticleScale = &UIParticleEffectManager::scaleParticles;
+    GamePerformance::Instance().OnPerformanceChangeCall = [] {
+        if (auto scene = Global::get<SceneManager>()) {
+            scene->onPerformanceChange();
+        }
+    };
 }
 
 } // namespace
@@ -177,6 +205,8 @@ void wireCoreServices() {
     engine::registerRendererTypes();
     ActionActor::registerType();
 
+    // The language service answers the tables' language and the configuration's Arabic shaping.
+    static_cast<void>(GameLanguageManager::Instance());
     Services<LanguageServices>::get().findWord = [](std::string_view key) -> std::optional<std::string_view> {
         const auto* row = Proto::localization::Instance().Find(key);
         if (!row) {
@@ -244,8 +274,10 @@ void wireCoreServices() {
 
     // The table loader and the network layer show dialogs and close windows through the framework.
     installLowerLayerHooks();
+    installCoreUIServices();
     Services<UIFactories>::get().gameStart = []() -> KetravoBehaviour* { return GameStart::Instance(); };
 
+    installCoreTableLoading();
     Services<TableLoadServices>::get().restartGame = [] { restartGame(false); };
     installAppServices();
     installNetHooks();
@@ -254,6 +286,7 @@ void wireCoreServices() {
     // Both reach whichever loader and floating-text service are current when they are called.
     WWWLoader::installLinkWebServices();
     installFlyWordServices();
+    installPerformanceServices();
 }
 
 } // namespace kt

@@ -136,18 +136,14 @@ std::string_view launcherStateName(LauncherState s) {
     return "?";
 }
 
-LauncherServices LauncherServices::standIns() {
-    LauncherServices s;
+void GameLauncher::runVersionCheck(std::function<void()> done) {
     // The update window runs the check on the launcher's object and reports the end once.
-    s.checkVersion = [](std::function<void()> done) {
-        GameLauncher* l = GameLauncher::Instance();
-        if (!l) {
-            LoggerHelper::Error("version check: no launcher to run it on");
-            return;
-        }
-        l->gameObject()->AddComponent<VersionUpdateWnd>()->onUpdateComplete = std::move(done);
-    };
-    return s;
+    GameLauncher* l = GameLauncher::Instance();
+    if (!l) {
+        LoggerHelper::Error("version check: no launcher to run it on");
+        return;
+    }
+    l->gameObject()->AddComponent<VersionUpdateWnd>()->onUpdateComplete = std::move(done);
 }
 
 void GameLauncher::addCodeModule(std::string name, std::shared_ptr<const GameCode> types) {

@@ -59,8 +59,7 @@ enum class LauncherState : int32_t {
 std::string_view launcherStateName(LauncherState s);
 
 // What the launcher starts that other parts of the client provide, installed as
-// Services<LauncherServices>. The version check's stand-in finds the packaged resources current
-// and completes at once; the others log once that they are not available.
+// Services<LauncherServices>; the version check is the launcher's own update window.
 struct LauncherServices {
     // Runs the resource version check and update under the update window; `done` once the game may start.
     std::function<void(std::function<void()> done)> checkVersion;
@@ -72,8 +71,6 @@ struct LauncherServices {
     std::function<void(bool paused)> applicationPause;
     // The expansion-file downloader's quit question (the back key while it downloads).
     std::function<void()> showObbExitQuestion;
-
-    static LauncherServices standIns();
 };
 
 class GameLauncher : public KetravoBehaviour {
@@ -102,6 +99,8 @@ public:
     static const std::string& getCDNUrl() { return cdnUrl; }
     static void setCDNUrl(std::string url) { cdnUrl = std::move(url); }
 
+    // Runs the resource version check and update under the update window on the launcher.
+    static void runVersionCheck(std::function<void()> done);
     // The code modules of the application, by name; nothing is loaded at run time.
     static void addCodeModule(std::string name, std::shared_ptr<const GameCode> types);
     // The game's code once found (and again when the game start sets it); none before.

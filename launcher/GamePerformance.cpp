@@ -1,5 +1,6 @@
 #include "launcher/GamePerformance.h"
 
+#include "core/ServiceCatalog.h"
 #include "core/log/LoggerHelper.h"
 #include "engine/Application.h"
 #include "engine/DeviceSettings.h"
@@ -14,6 +15,11 @@
 namespace kt {
 
 namespace {
+
+// The scene's answer to a level change is a hook like those of the hook structs.
+[[maybe_unused]] const bool g_listed = ServiceCatalog::addMember("kt::GamePerformance", "OnPerformanceChangeCall", [] {
+    return static_cast<bool>(GamePerformance::Instance().OnPerformanceChangeCall);
+});
 
 struct LevelSettings {
     bool particleLimit;
@@ -101,7 +107,7 @@ void GamePerformance::restrictParticles(engine::GameObject* effect) const {
 }
 
 void GamePerformance::resetForTests() {
-    OnPerformanceChangeCall = nullptr;
+    // The scene's answer to a change stays: the composition installed it once for the process.
     IsUseSceneEffect = true;
     IsPatricelRestrict = false;
     m_Level = MAX_LEVEL;

@@ -41,7 +41,7 @@ public:
     // keeps at most LOW_LEVEL_PARTICLE_NUM particles.
     void restrictParticles(engine::GameObject* effect) const;
 
-    // The start values (tests).
+    // The start values (tests); the performance-change call stays as installed.
     void resetForTests();
 
 private:

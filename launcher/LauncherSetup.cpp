@@ -11,7 +11,9 @@
 #include "launcher/GameLanguageInternal.h"
 #include "launcher/GameLauncher.h"
 #include "launcher/GameStart.h"
+#include "launcher/OptionalHooks.h"
 #include "launcher/update/ObbDownloader.h"
+#include "net/HostUtil.h"
 #include "platform/ADManager.h"
 #include "platform/AndroidBridge.h"
 #include "platform/ElvaChat.h"
@@ -49,6 +51,7 @@ namespace {
 bool platformWired = false;
 
 void fillLauncherHooks(LauncherServices& launcher) {
+    launcher.checkVersion = [](std::function<void()> done) { GameLauncher::runVersionCheck(std::move(done)); };
     launcher.initAdvertising = [] { GoogleAdMob::initAdmob(); };
     launcher.initFacebook = [] { FacebookHelper::instance().initFB(nullptr); };
     launcher.applicationPause = [](bool paused) { FacebookHelper::instance().onPause(paused); };
@@ -68,6 +71,7 @@ void wirePlatformServices() {
         return;
     }
     platformWired = true;
+    declareOptionalHooks();
 
     auto& lan = Services<GameLanguageServices>::get();
     lan.iso3Language = [] { return AndroidBridge::activity().defaultLocaleISO3(); };
@@ -109,6 +113,10 @@ void wirePlatformServices() {
         AndroidBridge::call("OpenFacebookIntent", pageUrl, pageId);
     };
     links.openMarketActivity = [] { AndroidBridge::call("OpenMarket"); };
+    // The market-link request moves to the next host of the launcher's host list after a failure.
+    links.fetchUrl = [](const std::string& service, const std::string& lastUsed) {
+        return HostUtilInternal::fetchUrl(service, lastUsed);
+    };
     links.isGooglePlayChannel = [] {
         return PlatformManager::Instance().curPlatform().channelType == PlatformChannelType::Android_GooglePlay;
     };

@@ -8,7 +8,7 @@
 namespace kt {
 
 // What the game start asks of the layers that fill it at set-up (the channel layer and the login
-// feature); each logs once that it is not available while unset.
+// feature); each is reported once as unanswered while unset.
 struct GameStartServices {
     // The publisher channel: whether it handles the back key's exit itself, and the exit message.
     std::function<bool()> exitgameHook;
@@ -24,9 +24,6 @@ struct GameStartServices {
     std::function<void()> startLoadLoop;
     std::function<void(std::function<void()> done)> checkServerGates;
     std::function<void()> autoLogin;
-
-    // The gate check is the network layer's own.
-    static GameStartServices standIns();
 };
 
 } // namespace kt

@@ -1,25 +1,8 @@
 #include "platform/PlatformServices.h"
 
-#include "core/Global.h"
-#include "core/lang/GameLanguageManager.h"
-#include "core/lang/LanguageManager.h"
 #include "defs/AttrKeyDefine.h"
-#include "engine/Application.h"
-#include "ui/fly/FlyWordManager.h"
 
 namespace kt {
-
-PlatformServices PlatformServices::standIns() {
-    PlatformServices s;
-    s.exitGame = [](bool) { engine::Application::Quit(); };
-    s.showTopDialog = [](const DialogArgs& args) { return Global::use<DialogManager>().ShowTopDialog(args); };
-    s.showCommonDialog = [](const DialogArgs& args) { Global::use<DialogManager>().ShowCommonDialog(args); };
-    s.showSystemTips = [](const std::string& text) { Global::use<FlyWordManager>().showSystemTips(text); };
-    s.showTipsOfKey = [](const std::string& key) { Global::use<FlyWordManager>().showSystemTipsWithLanguageKey(key); };
-    s.languageText = [](const std::string& key) { return Global::use<LanguageManager>().getLanStr(key); };
-    s.isArabic = [] { return GameLanguageManager::Instance().isArabic(); };
-    return s;
-}
 
 PlatformSettings& PlatformSettings::get() {
     static PlatformSettings settings;

@@ -87,9 +87,6 @@ struct PlatformServices {
     // The player's notification switches; none while the settings manager is not registered.
     std::function<std::optional<bool>()> phyFullNoticeOpen;
     std::function<std::optional<bool>()> phyGetNoticeOpen;
-
-    // Quitting goes through the engine until the game start takes it over.
-    static PlatformServices standIns();
 };
 
 using PlatformHooks = Services<PlatformServices>;

@@ -1,6 +1,7 @@
 #include "core/assets/AssetManager.h"
 
 #include "core/Global.h"
+#include "core/ServiceCatalog.h"
 #include "core/assets/ResourceManager.h"
 #include "core/assets/ScriptLoad.h"
 #include "core/log/LoggerHelper.h"
@@ -10,6 +11,12 @@
 #include <unordered_set>
 
 namespace kt {
+
+namespace {
+// The scene layer's loader sink is a hook like those of the hook structs.
+[[maybe_unused]] const bool g_sinkListed = ServiceCatalog::addMember("kt::AssetManager", "sceneAssetMgrSink",
+                                                    [] { return static_cast<bool>(AssetManager::sceneAssetMgrSink); });
+} // namespace
 
 AssetManager::AssetManager() : CACHED_SCENE_NUM(2), CACHED_WND_NUM(1), CACHED_CREATURE_NUM(5) {
     ScriptLoad::registerType();

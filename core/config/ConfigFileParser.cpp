@@ -52,12 +52,6 @@ ConfigFileParser::ConfigFileParser(std::string b, std::string e, std::string r, 
     : m_sectionBMark(std::move(b)), m_sectionEMark(std::move(e)), m_recordEMark(std::move(r)),
       m_commentMark(std::move(c)) {}
 
-ConfigServices ConfigServices::standIns() {
-    ConfigServices s;
-    s.shapeArabic = [](const std::string& text) { return text; };
-    return s;
-}
-
 size_t ConfigFileParser::parseLines(const std::vector<std::string_view>& lines) {
     std::shared_ptr<SectionInfo> current;
     for (size_t i = 0; i < lines.size(); ++i) {

@@ -35,8 +35,6 @@ private:
 // the Arabic shaping of MESSAGE values (identity until then).
 struct ConfigServices {
     std::function<std::string(const std::string&)> shapeArabic;
-
-    static ConfigServices standIns();
 };
 
 class ConfigFileParser {

@@ -23,11 +23,6 @@ constexpr float kConfigWaitSeconds = 10.0f;
 
 using LanServices = Services<GameLanguageServices>;
 
-void defaultLauncherInit() {
-    AppConfig::Language = static_cast<ELanguage>(
-        engine::PlayerPrefs::GetInt(GameLanguageManager::LanguageSettingKey, static_cast<int32_t>(ELanguage::EN)));
-}
-
 ELanguage mapSystemLanguage(std::string_view sys, const GameLanguageManager& mgr) {
     struct Entry {
         std::string_view name;
@@ -237,12 +232,6 @@ void GameLanguageManager::resetConfig(ELanguage lan, std::function<void()> onDon
                 kConfigWaitSeconds);
         },
         kConfigWaitSeconds);
-}
-
-GameLanguageServices GameLanguageServices::standIns() {
-    GameLanguageServices s;
-    s.launcherLanguageInit = defaultLauncherInit;
-    return s;
 }
 
 void GameLanguageManager::resetForTests() {

@@ -18,8 +18,6 @@ namespace kt {
 struct GameLanguageServices {
     std::function<std::string()> iso3Language;
     std::function<void()> launcherLanguageInit;
-
-    static GameLanguageServices standIns();
 };
 
 class GameLanguageManager {

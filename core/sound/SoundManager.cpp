@@ -29,10 +29,6 @@ constexpr int32_t kLoginScene = 10000;
 
 using Sound = Services<SoundServices>;
 
-bool settingOpen(const char* key) {
-    return engine::PlayerPrefs::GetInt(key, 0) != 2;
-}
-
 bool isWebUrl(const std::string& url) {
     auto starts = [&](std::string_view p) {
         if (url.size() < p.size()) {
@@ -53,13 +49,6 @@ bool isWebUrl(const std::string& url) {
 }
 
 } // namespace
-
-SoundServices SoundServices::standIns() {
-    SoundServices s;
-    s.bgSoundOpen = [] { return settingOpen("bgsoundkey"); };
-    s.effectSoundOpen = [] { return settingOpen("effectsoundkey"); };
-    return s;
-}
 
 bool SoundManager::bgSoundOpen() {
     return Sound::call("sound setting", &SoundServices::bgSoundOpen);

@@ -9,22 +9,7 @@ namespace kt {
 
 namespace {
 using Lan = Services<TableLanguageServices>;
-int32_t g_current = TableLanguage::lan(ELanguage::EN);
 } // namespace
-
-TableLanguageServices TableLanguageServices::standIns() {
-    g_current = TableLanguage::lan(ELanguage::EN);
-    TableLanguageServices s;
-    s.current = [] { return g_current; };
-    s.setLan = [](int32_t lan) {
-        g_current = lan;
-        engine::PlayerPrefs::SetInt(TableLanguage::SETTING_KEY, lan);
-        engine::PlayerPrefs::Save();
-    };
-    s.init = [] {};
-    s.systemLanguage = [] { return engine::Application::systemLanguage(); };
-    return s;
-}
 
 int32_t TableLanguage::current() {
     return Lan::call("table language", &TableLanguageServices::current);

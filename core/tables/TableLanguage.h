@@ -30,8 +30,7 @@ public:
 };
 
 // The language service's side of the above, installed as Services<TableLanguageServices> when it
-// is set up. The stand-ins keep a plain value, English at start (and after a reset), and save
-// a change in the device store.
+// is set up.
 struct TableLanguageServices {
     std::function<int32_t()> current;
     // Makes the language current and saves it in the device store.
@@ -40,8 +39,6 @@ struct TableLanguageServices {
     std::function<void()> init;
     // The engine's system-language name, refined for the device.
     std::function<std::string()> systemLanguage;
-
-    static TableLanguageServices standIns();
 };
 
 } // namespace kt

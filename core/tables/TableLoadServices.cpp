@@ -24,7 +24,7 @@ namespace {
 // Paths handed out by the asset manager and not yet released, with their counts.
 std::map<std::string, int> g_fromAssetManager;
 
-// Stand-in deliveries: everything asked for in one frame is answered in the next frame's
+// Packaged-folder deliveries: everything asked for in one frame is answered in the next frame's
 // system pass.
 struct PendingDeliveries {
     std::deque<std::function<void()>> queue;
@@ -94,7 +94,7 @@ std::optional<std::string> readPackagedText(const std::string& path) {
     return text;
 }
 
-void loadTextStandIn(const std::string& path, TableLoadServices::TextDone done) {
+void loadText(const std::string& path, TableLoadServices::TextDone done) {
     // The asset manager serves what the bundle index holds; a table outside every bundle is read
     // from the packaged resources folder.
     AssetManager* assets = AssetManager::Instance();
@@ -117,7 +117,7 @@ void loadTextStandIn(const std::string& path, TableLoadServices::TextDone done) 
     pending().post([path, done = std::move(done)] { done(readPackagedText(path)); });
 }
 
-void releaseAssetStandIn(const std::string& path) {
+void releaseAsset(const std::string& path) {
     auto it = g_fromAssetManager.find(path);
     if (it == g_fromAssetManager.end()) {
         return;
@@ -130,7 +130,7 @@ void releaseAssetStandIn(const std::string& path) {
     }
 }
 
-void webGetStandIn(const std::string& url, double timeoutSeconds, TableLoadServices::WebDone done) {
+void webGet(const std::string& url, double timeoutSeconds, TableLoadServices::WebDone done) {
     if (WWWLoader* web = WWWLoader::Instance()) {
         auto key = std::make_shared<std::string>();
         auto shared = std::make_shared<TableLoadServices::WebDone>(std::move(done));
@@ -152,25 +152,16 @@ void webGetStandIn(const std::string& url, double timeoutSeconds, TableLoadServi
 
 } // namespace
 
-TableLoadServices TableLoadServices::standIns() {
+void installCoreTableLoading() {
     g_fromAssetManager.clear();
     pending().clear();
-    TableLoadServices s;
-    s.loadText = loadTextStandIn;
-    s.releaseAsset = releaseAssetStandIn;
-    s.webGet = webGetStandIn;
+    auto& s = Services<TableLoadServices>::get();
+    s.loadText = loadText;
+    s.releaseAsset = releaseAsset;
+    s.webGet = webGet;
     s.configValue = [](const std::string& section, const std::string& key) {
         return ConfigFileParser::Instance().getValue(section, key);
     };
-    s.showTopDialog = [](const RestartDialogRequest&) {
-        LoggerHelper::Warning("table loading: no dialog service, the restart offer is not shown", false);
-        return false;
-    };
-    s.restartGame = [] {
-        LoggerHelper::Info("table loading: restart asked for; quitting so that the host starts the game again", false);
-        engine::Application::Quit();
-    };
-    return s;
 }
 
 } // namespace kt

@@ -1,13 +1,12 @@
 #pragma once
 // What table loading needs of the services around it: text assets, one web request, two
 // configuration values, the top dialog and a way to restart the game. Each is a hook that the
-// owning service installs at set-up; until it does, a plain stand-in serves:
+// owning service installs at set-up; the core's own answers (installCoreTableLoading) are:
 //   - text assets come from the asset manager when a bundle holds them, else from the packaged
 //     resources folder, delivered on the next frame;
 //   - web requests go through the web loader, or fail on the next frame when there is none;
-//   - configuration values come from the configuration file parser;
-//   - the dialog is not shown (logged);
-//   - a restart quits the application so that its host can start it again.
+//   - configuration values come from the configuration file parser.
+// The dialog comes from the window framework and the restart from the game start.
 #include "core/Services.h"
 
 #include <functional>
@@ -22,7 +21,7 @@ struct RestartDialogRequest {
     std::function<void()> onButton;
 };
 
-// Installed as Services<TableLoadServices>; every hook has its stand-in.
+// Installed as Services<TableLoadServices>.
 struct TableLoadServices {
     // The text of the asset, or none when it could not be had. Never runs inside the request.
     using TextDone = std::function<void(std::optional<std::string> text)>;
@@ -35,10 +34,10 @@ struct TableLoadServices {
     // True when the dialog was opened (false when a top dialog is already up).
     std::function<bool(const RestartDialogRequest&)> showTopDialog;
     std::function<void()> restartGame;
-
-    // The stand-ins, afresh: what they handed out is forgotten and their pending deliveries are
-    // dropped.
-    static TableLoadServices standIns();
 };
+
+// Installs the core's own text, web and configuration answers, afresh: what they handed out is
+// forgotten and their pending deliveries are dropped.
+void installCoreTableLoading();
 
 } // namespace kt

@@ -30,8 +30,7 @@ public:
     static bool isTableName(std::string_view name);
 };
 
-// Installed as kt::Services<Proto::TableServices>; until a hook is installed its stand-in answers
-// none.
+// Installed as kt::Services<Proto::TableServices>.
 struct TableServices {
     // The object held under a table name, or none. Installed by the table loader when it is
     // constructed; a new loader replaces it.
@@ -42,8 +41,6 @@ struct TableServices {
     // The `isopen` column of the language table's row for a language number, or none when the
     // row is missing (or the table cannot be read). Installed by the table module at set-up.
     std::function<std::optional<int32_t>(int32_t lan)> languageOpenFlag;
-
-    static TableServices standIns();
 };
 
 } // namespace Proto

@@ -22,18 +22,6 @@ struct MixedHooks {
     std::function<bool()> third_with_underscore;
 };
 
-struct WithStandIns {
-    std::function<int()> answered;
-    std::function<int()> missing;
-    static inline int made = 0;
-    static WithStandIns standIns() {
-        ++made;
-        WithStandIns s;
-        s.answered = [] { return 7; };
-        return s;
-    }
-};
-
 // More fields than most hook structs, to reach deep into the bindings.
 #define KT_TEST_HOOK(i) std::function<void()> h##i;
 struct Wide {
@@ -74,7 +62,7 @@ std::optional<ServiceCatalog::Entry> entryOf(const std::string& type) {
 }
 
 bool listedEmpty(const std::string& hook) {
-    const auto empty = ServiceCatalog::emptyHooks();
+    const auto empty = ServiceCatalog::unansweredHooks();
     return std::find(empty.begin(), empty.end(), hook) != empty.end();
 }
 
@@ -82,7 +70,6 @@ class ServiceCatalogTest : public ::testing::Test {
 protected:
     void TearDown() override {
         Services<MixedHooks>::reset();
-        Services<WithStandIns>::reset();
         Services<Wide>::reset();
     }
 };
@@ -110,18 +97,15 @@ TEST_F(ServiceCatalogTest, EmptyHooksNameTheStructAndGoOnceInstalledAndComeBackA
     EXPECT_TRUE(listedEmpty("kt::catalog_test::MixedHooks::first"));
 }
 
-TEST_F(ServiceCatalogTest, AHookAnsweredByItsStandInIsNotEmpty) {
-    static_cast<void>(Services<WithStandIns>::get());
-    const auto entry = entryOf("kt::catalog_test::WithStandIns");
-    ASSERT_TRUE(entry);
-    const auto hooks = entry->hooks();
-    ASSERT_EQ(names(hooks), (std::vector<std::string>{"answered", "missing"}));
-    EXPECT_TRUE(hooks[0].standIn);
-    EXPECT_FALSE(hooks[0].installed);
-    EXPECT_FALSE(hooks[0].empty());
-    EXPECT_TRUE(hooks[1].empty());
-    EXPECT_FALSE(listedEmpty("kt::catalog_test::WithStandIns::answered"));
-    EXPECT_TRUE(listedEmpty("kt::catalog_test::WithStandIns::missing"));
+// A callback member of a class is listed like a struct's hook.
+TEST_F(ServiceCatalogTest, ASingleMemberIsListedUnderItsTypeWhileItsOwnerSaysItIsInstalled) {
+    static bool set = false;
+    EXPECT_TRUE(ServiceCatalog::addMember("kt::catalog_test::Holder", "onChange", [] { return set; }));
+    EXPECT_FALSE(ServiceCatalog::addMember("kt::catalog_test::Holder", "onChange", [] { return true; }));
+    EXPECT_TRUE(listedEmpty("kt::catalog_test::Holder::onChange"));
+    set = true;
+    EXPECT_FALSE(listedEmpty("kt::catalog_test::Holder::onChange"));
+    set = false;
 }
 
 TEST_F(ServiceCatalogTest, AWideStructIsBoundToItsLastField) {

@@ -2,6 +2,7 @@
 
 #include "core/testing/CoreFixture.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -15,29 +16,11 @@ struct DemoServices {
     std::function<void(const std::string&)> note;
 };
 
-// A lower layer's own answers: a counter that starts over with fresh stand-ins.
-struct CountingServices {
-    std::function<int(int)> next;
-    std::function<std::string(const std::string&, const std::vector<std::string>&)> join;
-
-    static inline int standInsMade = 0;
-    static CountingServices standIns() {
-        ++standInsMade;
-        CountingServices s;
-        auto count = std::make_shared<int>(0);
-        s.next = [count](int step) { return *count += step; };
-        s.join = [](const std::string& head, const std::vector<std::string>& tail) {
-            return head + ":" + std::to_string(tail.size());
-        };
-        return s;
-    }
-};
-
 class ServicesTest : public testing::CoreTest {
 protected:
     void TearDown() override {
         Services<DemoServices>::reset();
-        Services<CountingServices>::reset();
+        ServiceCatalog::clearOptionals();
         testing::CoreTest::TearDown();
     }
 };
@@ -54,35 +37,36 @@ TEST_F(ServicesTest, AnInstalledHookAnswersAndAMissingOneFallsBackAndIsReportedO
     EXPECT_EQ(noted, "hello");
     EXPECT_TRUE(Services<DemoServices>::has(&DemoServices::twice));
     const std::string log = logText();
-    EXPECT_EQ(log.find("twice: not available"), log.rfind("twice: not available"));
-    EXPECT_NE(log.find("note: not available"), std::string::npos);
+    EXPECT_EQ(log.find("DemoServices::twice (twice)"), log.rfind("DemoServices::twice (twice)"));
+    EXPECT_NE(log.find("unanswered: kt::(anonymous namespace)::DemoServices::note (note)"), std::string::npos);
     Services<DemoServices>::reset();
     EXPECT_FALSE(Services<DemoServices>::has(&DemoServices::twice));
 }
 
-TEST_F(ServicesTest, StandInsAnswerQuietlyUntilAHookIsInstalledAndAgainOnceItIsEmptied) {
-    using Counting = Services<CountingServices>;
-    EXPECT_EQ(Counting::call("next", &CountingServices::next, 2), 2);
-    EXPECT_EQ(Counting::call("next", &CountingServices::next, 3), 5);
-    EXPECT_FALSE(Counting::has(&CountingServices::next)); // a stand-in is not an installed hook
-    // The arguments take the hook's parameter types: braces and conversions work.
-    EXPECT_EQ(Counting::call("join", &CountingServices::join, "head", {}), "head:0");
+// Each unanswered hook is named with its struct and member, once until the reports are forgotten,
+// and a hook declared optional takes its fallback quietly.
+TEST_F(ServicesTest, AnUnansweredHookIsNamedOnceAndADeclaredOptionalOneStaysQuiet) {
+    EXPECT_EQ(Services<DemoServices>::call("doubling", &DemoServices::twice, 4), 0);
+    EXPECT_EQ(Services<DemoServices>::call("doubling", &DemoServices::twice, 5), 0);
+    const std::string named = "unanswered: kt::(anonymous namespace)::DemoServices::twice (doubling)";
+    std::string log = logText();
+    ASSERT_NE(log.find(named), std::string::npos) << log;
+    EXPECT_EQ(log.find(named), log.rfind(named));
+    EXPECT_EQ(ServiceCatalog::reportedUnanswered(),
+              std::vector<std::string>{"kt::(anonymous namespace)::DemoServices::twice"});
 
-    Counting::get().next = [](int step) { return -step; };
-    EXPECT_TRUE(Counting::has(&CountingServices::next));
-    EXPECT_EQ(Counting::call("next", &CountingServices::next, 4), -4);
-    // A partial install leaves the other hooks to their stand-ins.
-    CountingServices partial;
-    partial.join = [](const std::string& head, const std::vector<std::string>&) { return head + "!"; };
-    Counting::install(partial);
-    EXPECT_EQ(Counting::call("join", &CountingServices::join, "x", {"a", "b"}), "x!");
-    EXPECT_EQ(Counting::call("next", &CountingServices::next, 1), 6); // the stand-in kept its count
+    ServiceCatalog::declareOptional("kt::(anonymous namespace)::DemoServices::note", "no note service in this edition");
+    Services<DemoServices>::call("note", &DemoServices::note, std::string("x"));
+    EXPECT_EQ(logText().find("DemoServices::note"), std::string::npos);
+    const auto unanswered = ServiceCatalog::unansweredHooks();
+    EXPECT_NE(std::find(unanswered.begin(), unanswered.end(), "kt::(anonymous namespace)::DemoServices::twice"),
+              unanswered.end());
+    EXPECT_EQ(std::find(unanswered.begin(), unanswered.end(), "kt::(anonymous namespace)::DemoServices::note"),
+              unanswered.end());
 
-    const int made = CountingServices::standInsMade;
-    Counting::reset();
-    EXPECT_EQ(CountingServices::standInsMade, made + 1);
-    EXPECT_EQ(Counting::call("next", &CountingServices::next, 1), 1); // fresh stand-ins start over
-    EXPECT_EQ(logText().find("not available"), std::string::npos);
+    // A reset forgets the reports: the next miss is named again.
+    Services<DemoServices>::reset();
+    EXPECT_TRUE(ServiceCatalog::reportedUnanswered().empty());
 }
 
 } // namespace

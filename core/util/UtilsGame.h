@@ -134,14 +134,12 @@ public:
     // app's activity (a call it cannot serve throws, and the browser is used instead), the
     // distribution channel, and the host rotation of the configuration's host list (the next host
     // after the last one used for a service address). Without an activity the browser or the
-    // link is used; the stand-ins are not the store's channel and keep the service address.
+    // link is used.
     struct StoreLinkServices {
         std::function<void(const std::string& pageUrl, const std::string& pageId)> openFacebookIntent;
         std::function<void()> openMarketActivity;
         std::function<bool()> isGooglePlayChannel;
         std::function<std::string(const std::string& service, const std::string& lastUsed)> fetchUrl;
-
-        static StoreLinkServices standIns();
     };
     // A market-link answer: an object with a numeric "type" (a number, or a text holding one) and
     // a text "url"; none for anything else.

@@ -109,13 +109,6 @@ std::optional<UtilsGame::MarketReply> UtilsGame::readMarketReply(std::string_vie
     return MarketReply{*kind, url->asString()};
 }
 
-UtilsGame::StoreLinkServices UtilsGame::StoreLinkServices::standIns() {
-    StoreLinkServices s;
-    s.isGooglePlayChannel = [] { return false; };
-    s.fetchUrl = [](const std::string& service, const std::string&) { return service; };
-    return s;
-}
-
 void UtilsGame::openFacebookFunsUrl() {
     const std::string url = setting("CONFIG_OF_FACEBOOK_LINK_URL");
     const std::string id = setting("CONFIG_OF_FACEBOOK_LINK_ID");

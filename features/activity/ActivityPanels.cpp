@@ -47,10 +47,6 @@ void installDaily() {
                                      std::move(calls));
 }
 
-void installAwaited(std::string_view name) {
-    registerAwaitedWindow(Global::use<PopWindowManager>(), name);
-}
-
 } // namespace
 
 const std::vector<ActivityPanel>& activityPanels() {
@@ -124,9 +120,8 @@ void registerActivityPanels() {
             p.install();
         } else if (it != installedPanels().end() && it->second) {
             it->second();
-        } else {
-            installAwaited(p.name);
         }
+        // A name no feature claimed stays unregistered: opening it is reported as unanswered.
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The window names of the activity hub and what opens each. The list windows are built here; an
-// activity panel not built yet opens nothing and logs "not available". A panel's feature takes its
-// name by putting its registration in place of the awaited one with installActivityPanel.
+// The window names of the activity hub and what opens each. The list windows are built here; a
+// panel's feature registers its name with installActivityPanel. A name no feature claimed is not
+// registered, so opening it is reported as an unanswered window.
 #include <string_view>
 #include <vector>
 
@@ -9,7 +9,7 @@ namespace kt {
 
 struct ActivityPanel {
     std::string_view name;
-    // Registers the name's open and close functions; none: the panel is awaited.
+    // Registers the name's open and close functions; none: a panel's feature registers it.
     void (*install)() = nullptr;
 };
 

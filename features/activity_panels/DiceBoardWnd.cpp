@@ -434,8 +434,8 @@ void YaoShaiziTipWnd::init() {
     }
     m_isinit = true;
     engine::GameObject* go = gameObject();
-    if (engine::GameObject* cost = widget::childAt(go, "costwg/costSp"); cost && ResCellServices::addResTips) {
-        ResCellServices::addResTips(*cost);
+    if (engine::GameObject* cost = widget::childAt(go, "costwg/costSp")) {
+        addResTips(*cost);
     }
     engine::GameObject* area = widget::childAt(go, "rewardwg");
     engine::GameObject* tmpl = widget::childAt(go, "tipCell");

@@ -16,6 +16,7 @@
 #include "features/campaign/TeamInstanceManager.h"
 #include "features/campaign/WorldMapUI.h"
 #include "features/city/CityServices.h"
+#include "features/city/map/BuildingEntries.h"
 #include "features/city/map/CityMapServices.h"
 #include "features/guide/GuideServices.h"
 #include "features/hero_window/RoleAddPointPanel.h"
@@ -140,11 +141,7 @@ void installCampaignServices() {
     leave.robMineRefreshMap = [](int32_t) { Global::use<RobMineManager>().send_seize_refresh_map_c2s(false); };
     CityHooks::get().robMineTipVisible = [] { return Global::use<RobMineManager>().getTipVisible(); };
     // The city's mine building: the field at once while its list is held, else the list first.
-    auto& cityMap = CityMapHooks::get();
-    cityMap.runBuildingEntry = [before = cityMap.runBuildingEntry](int32_t type, const CityMapBuilding& b) {
-        if (type != static_cast<int32_t>(BuildingDefine::BuildingType::ZIYUANMIJING)) {
-            return before ? before(type, b) : false;
-        }
+    BuildingEntries::add(static_cast<int32_t>(BuildingDefine::BuildingType::ZIYUANMIJING), [](const CityMapBuilding&) {
         RobMineManager& mines = Global::use<RobMineManager>();
         if (mines.getMineDataIsInit()) {
             Global::use<FiledManager>().showField(GameValueDefine::ROBMINE_FIELD_ID, 0);
@@ -152,7 +149,7 @@ void installCampaignServices() {
             mines.send_seize_join_map_c2s();
         }
         return true;
-    };
+    });
     auto& guide = GuideHooks::get();
     guide.getMineDataIsInit = [] { return Global::use<RobMineManager>().getMineDataIsInit(); };
     guide.send_seize_join_map_c2s = [] { Global::use<RobMineManager>().send_seize_join_map_c2s(); };

@@ -52,8 +52,8 @@ void ExChangeRewardWnd::_Awake() {
         engine::GameObject* bar = engine::Instantiate(Global::use<PopWindowManager>().p_buytitleTwoGo.get(), slot);
         bar->AddComponent<TopTitle>()->setResType(ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, 0, false, 0);
     }
-    if (engine::GameObject* phy = widget::childAt(root, "costnode/physp"); phy && ResCellServices::addResTips) {
-        if (BaseResTipsBase* tip = ResCellServices::addResTips(*phy)) {
+    if (engine::GameObject* phy = widget::childAt(root, "costnode/physp")) {
+        if (BaseResTipsBase* tip = addResTips(*phy)) {
             tip->setProtoId(ResourceTypeDefine::PHYSICAL, TIP_OFFSET_Y, true);
         }
     }

@@ -333,8 +333,8 @@ void NewExChangeWnd::init() {
     initTai();
     initCells();
     m_bottom = widget::childAt(go, "bottom");
-    if (GameObject* phy = bottom("costnode/physp"); phy && ResCellServices::addResTips) {
-        if (BaseResTipsBase* tip = ResCellServices::addResTips(*phy)) {
+    if (GameObject* phy = bottom("costnode/physp")) {
+        if (BaseResTipsBase* tip = addResTips(*phy)) {
             tip->setProtoId(ResourceTypeDefine::PHYSICAL, 80, true);
         }
     }
@@ -578,10 +578,8 @@ void NewExChangeWnd::initReward(int32_t outpostId) {
             if (auto* s = icon->GetComponent<engine::ui::UISprite>()) {
                 s->setSpriteName(ResourceTypeDefine::getRespath(rewards[i].restype));
             }
-            if (ResCellServices::addResTips) {
-                if (BaseResTipsBase* tip = ResCellServices::addResTips(*icon)) {
-                    tip->setProtoId(rewards[i].restype, 80, true);
-                }
+            if (BaseResTipsBase* tip = addResTips(*icon)) {
+                tip->setProtoId(rewards[i].restype, 80, true);
             }
         }
         setNodeText(slot->findChild("rewardLb"), std::to_string(rewards[i].resvalue));

@@ -405,10 +405,8 @@ void FieldRewardWnd::initResReward() {
             widget::setSprite(icon->GetComponent<engine::ui::UISprite>(),
                               ResourceTypeDefine::getRespath(lines[i].restype));
             // A press shows the resource's tip above the slot, the release takes it down.
-            if (ResCellServices::addResTips) {
-                if (BaseResTipsBase* tip = ResCellServices::addResTips(*icon)) {
-                    tip->setProtoId(lines[i].restype, TIP_OFFSET_Y, false);
-                }
+            if (BaseResTipsBase* tip = addResTips(*icon)) {
+                tip->setProtoId(lines[i].restype, TIP_OFFSET_Y, false);
             }
         }
         std::string text = std::to_string(lines[i].resvalue);

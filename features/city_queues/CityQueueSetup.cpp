@@ -5,6 +5,7 @@
 #include "features/city/CityServices.h"
 #include "features/city/alchemy/AlchemyManager.h"
 #include "features/city/alchemy/AlchemyWnds.h"
+#include "features/city/map/BuildingEntries.h"
 #include "features/city/map/CityMapServices.h"
 #include "features/city/queues/ConstructQueueManager.h"
 #include "features/city_queues/BuildingResManager.h"
@@ -35,9 +36,9 @@ int64_t int64Arg(const Args& a, size_t i) {
     return itemArgInt32(a, i, 0);
 }
 
-bool isResourceBuilding(int32_t type) {
-    return type >= 31 && type <= 36;
-}
+// The resource buildings' types.
+constexpr int32_t FIRST_RESOURCE_BUILDING = 31;
+constexpr int32_t LAST_RESOURCE_BUILDING = 36;
 
 } // namespace
 
@@ -113,18 +114,16 @@ void installCityQueueServices() {
     };
     // A tap on a resource building whose output waits and whose storage has room collects; other
     // entrances stay with the features that installed them.
-    auto& map = CityMapHooks::get();
-    map.runBuildingEntry = [previous = map.runBuildingEntry](int32_t type, const CityMapBuilding& b) {
-        if (isResourceBuilding(type)) {
+    for (int32_t type = FIRST_RESOURCE_BUILDING; type <= LAST_RESOURCE_BUILDING; ++type) {
+        BuildingEntries::add(type, [type](const CityMapBuilding& b) {
             BuildingResManager& res = Global::use<BuildingResManager>();
             if (res.checkResReachBuildingMaxLimit(b.location, type) && !res.checkResReachMaxLimit(b.location, type)) {
                 res.gainRes(b.location, engine::Vector3{});
                 return true;
             }
             return false;
-        }
-        return previous ? previous(type, b) : false;
-    };
+        });
+    }
 }
 
 } // namespace kt

@@ -3,6 +3,7 @@
 #include "battle/flow/BattleFlowServices.h"
 #include "core/FeatureSetup.h"
 #include "features/city/CityServices.h"
+#include "features/city/map/BuildingEntries.h"
 #include "features/city/map/CityMapServices.h"
 #include "features/dungeon/DunGeonManager.h"
 #include "features/equipment/EquipCommon.h"
@@ -49,14 +50,10 @@ void registerFeature(FeatureSetup& setup) {
         };
         // The red dot over the city's dungeon building, and its tap.
         CityHooks::get().dungeonTipsVisible = [] { return Global::use<DunGeonManager>().getTipsVisible(); };
-        auto& cityMap = CityMapHooks::get();
-        cityMap.runBuildingEntry = [before = cityMap.runBuildingEntry](int32_t type, const CityMapBuilding& b) {
-            if (type != DunGeonManager::BUILDING_TYPE) {
-                return before ? before(type, b) : false;
-            }
+        BuildingEntries::add(DunGeonManager::BUILDING_TYPE, [](const CityMapBuilding&) {
             enterFromCity();
             return true;
-        };
+        });
         // The soul panels of the hero window.
         auto& equip = EquipHooks::get();
         equip.send_soul_wear_c2s = [](int32_t src, int32_t field) {

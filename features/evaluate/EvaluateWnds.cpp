@@ -79,8 +79,8 @@ void fillRewards(GameObject* root, const Proto::like_hate_reward_protoItem& row)
         if (i >= rewards.size()) {
             continue;
         }
-        if (GameObject* icon = widget::childAt(slot, "iconSp"); icon && ResCellServices::addResTips) {
-            if (BaseResTipsBase* tip = ResCellServices::addResTips(*icon)) {
+        if (GameObject* icon = widget::childAt(slot, "iconSp")) {
+            if (BaseResTipsBase* tip = addResTips(*icon)) {
                 tip->setProtoId(rewards[i].first, RES_TIP_OFFSET, true);
             }
         }

@@ -301,6 +301,22 @@ bool GuideWnd::sceneTarget(GameObject* go, float side, GuideArea& area) const {
     return true;
 }
 
+const std::vector<Area>& GuideWnd::targetedAreaTypes() {
+    static const std::vector<Area> types = [] {
+        std::vector<Area> out;
+        for (int32_t t = pos(Area::FROMWIGIT); t <= pos(Area::CONSTRUCT_SEPPD_UP_CHOOSE); ++t) {
+            out.push_back(static_cast<Area>(t));
+        }
+        out.push_back(Area::BUILDING_POS_AREA);
+        std::erase_if(out, [](Area a) {
+            return a == Area::FROMWIGIT || a == Area::FROMDATA || a == Area::UNAREA || a == Area::BAR_HERO_AREA ||
+                   a == Area::BATTLE_UI_AREA;
+        });
+        return out;
+    }();
+    return types;
+}
+
 bool GuideWnd::CalcClickLocAndSize(GuideArea& area) {
     const int32_t p = m_data->pos_type;
     area = {};

@@ -10,6 +10,7 @@
 // the open touch areas; all of it while the display is hidden). A touch on an area's edge is
 // caught.
 #include "core/Args.h"
+#include "defs/GuideDefine.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "ui/windows/BaseWnd.h"
@@ -57,6 +58,10 @@ public:
     static constexpr int32_t SCENARIO_WORD_HEIGHT = 85;
     static constexpr int32_t FINGERNORMALDIS = 50;
     static constexpr int32_t DEFAULTWIDTH = 90;
+
+    // The area types whose target the window asks of the feature that owns it (GuideTargets); the
+    // others it lays out itself.
+    static const std::vector<Module::GuideDefine::GuideAreaType>& targetedAreaTypes();
 
     void _Awake() override;
     void reOpenWnd(const Args& list) override;

@@ -43,10 +43,8 @@ void showResource(engine::GameObject* go, int32_t resType) {
         return;
     }
     widget::setSprite(go->GetComponent<engine::ui::UISprite>(), ResourceTypeDefine::getRespath(resType));
-    if (ResCellServices::addResTips) {
-        if (BaseResTipsBase* tip = ResCellServices::addResTips(*go)) {
-            tip->setProtoId(resType, GUILD_BOSS_RES_TIP_OFFSET, true);
-        }
+    if (BaseResTipsBase* tip = addResTips(*go)) {
+        tip->setProtoId(resType, GUILD_BOSS_RES_TIP_OFFSET, true);
     }
 }
 

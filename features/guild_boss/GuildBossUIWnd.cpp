@@ -197,8 +197,8 @@ void GuildBossUIWnd::initInspire() {
     if (const auto price = m_data->nextInspirePrice()) {
         widget::setText(widget::labelAt(go, "inspire/costLb"), std::to_string(price->second));
         widget::setSprite(widget::spriteAt(go, "inspire/costSp"), ResourceTypeDefine::getRespath(price->first));
-        if (engine::GameObject* icon = widget::childAt(go, "inspire/costSp"); icon && ResCellServices::addResTips) {
-            if (BaseResTipsBase* tip = ResCellServices::addResTips(*icon)) {
+        if (engine::GameObject* icon = widget::childAt(go, "inspire/costSp")) {
+            if (BaseResTipsBase* tip = addResTips(*icon)) {
                 tip->setProtoId(price->first, GUILD_BOSS_RES_TIP_OFFSET, true);
             }
         }

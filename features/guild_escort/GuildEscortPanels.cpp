@@ -57,10 +57,8 @@ void showResource(GameObject* go, int32_t resType) {
         return;
     }
     widget::setSprite(go->GetComponent<engine::ui::UISprite>(), ResourceTypeDefine::getRespath(resType));
-    if (ResCellServices::addResTips) {
-        if (BaseResTipsBase* tip = ResCellServices::addResTips(*go)) {
-            tip->setProtoId(resType, RES_TIP_OFFSET, true);
-        }
+    if (BaseResTipsBase* tip = addResTips(*go)) {
+        tip->setProtoId(resType, RES_TIP_OFFSET, true);
     }
 }
 

@@ -20,6 +20,7 @@
 #include "features/login/ServerDataTimeManager.h"
 #include "features/login/ServerListManager.h"
 #include "net/GameStartServices.h"
+#include "net/ServerGateMgr.h"
 #include "platform/PlatformServices.h"
 #include "protocol/item_use_training.h"
 #include "ui/windows/UIServices.h"
@@ -35,6 +36,7 @@ void installGameStartSteps() {
         Global::use<ServerListManager>().startLoadServer(std::move(ok), std::move(failed));
     };
     start.startLoadLoop = [] { Global::use<ServerListManager>().startLoadLoop(); };
+    start.checkServerGates = [](std::function<void()> done) { ServerGateMgr::Instance().init(std::move(done)); };
     start.autoLogin = [] { Global::use<LoginManager>().autoLogin(); };
 }
 

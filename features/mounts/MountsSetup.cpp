@@ -26,6 +26,7 @@ namespace kt {
 
 void installMountServices() {
     installHeroRebornWindows();
+    Services<RoleServices>::get().getRideResId = &RoleUtil::rideResIdFromTables;
     Services<RoleServices>::get().getOneRideData =
         [](int64_t rideId) -> std::optional<std::vector<RoleUtil::RideSkill>> {
         RideVoPtr ride = Global::use<RideManager>().getOneRideData(rideId);

@@ -160,8 +160,8 @@ void MonthActivityWnd::init() {
         item->is_needShowCount = false;
         m_itemcell = item;
     }
-    if (GameObject* cost = widget::childAt(go, "sellform/costSp"); cost && ResCellServices::addResTips) {
-        ResCellServices::addResTips(*cost);
+    if (GameObject* cost = widget::childAt(go, "sellform/costSp")) {
+        addResTips(*cost);
     }
     engine::Ref<MonthActivityWnd> self(this);
     onTap(widget::childAt(go, "sellform/buyBtn"), [self] {

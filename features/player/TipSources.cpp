@@ -1,6 +1,9 @@
 #include "features/player/TipSources.h"
 
+#include "core/ServiceCatalog.h"
 #include "core/log/LoggerHelper.h"
+
+#include <fmt/format.h>
 
 #include <exception>
 #include <memory>
@@ -74,6 +77,7 @@ bool TipSources::getTipVisible(std::string_view key) {
     auto& e = tips().entries;
     auto it = e.find(key);
     if (it == e.end() || !it->second.fn) {
+        ServiceCatalog::reportUnanswered(fmt::format("tip key {}", key));
         return false;
     }
     // A copy: the answer may register or remove tips itself.
@@ -84,6 +88,16 @@ bool TipSources::getTipVisible(std::string_view key) {
         LoggerHelper::ErrorF("red-dot tip {}: its answer failed ({}); the tip stays off", key, ex.what());
     }
     return false;
+}
+
+std::vector<std::string> TipSources::keys() {
+    std::vector<std::string> out;
+    for (const auto& [key, entry] : tips().entries) {
+        if (entry.fn) {
+            out.push_back(key);
+        }
+    }
+    return out;
 }
 
 void TipSources::clear() {
@@ -102,6 +116,7 @@ engine::GameObject* GuideTargets::find(AreaType type, const std::string& param) 
     auto& e = targets().entries;
     auto it = e.find(type);
     if (it == e.end() || !it->second.fn) {
+        ServiceCatalog::reportUnanswered(fmt::format("guide area type {}", static_cast<int32_t>(type)));
         return nullptr;
     }
     Finder fn = it->second.fn;
@@ -112,6 +127,12 @@ engine::GameObject* GuideTargets::find(AreaType type, const std::string& param) 
                              ex.what());
     }
     return nullptr;
+}
+
+bool GuideTargets::has(AreaType type) {
+    auto& e = targets().entries;
+    auto it = e.find(type);
+    return it != e.end() && it->second.fn;
 }
 
 void GuideTargets::clear() {

@@ -1,7 +1,8 @@
 #pragma once
 // The red-dot questions the main interface asks of features built after it: one answer per tip
 // key ("TaskTip", ...). A feature registers its answer at set-up; until it does, and after it
-// unregistered, the tip is off. Registering a key again replaces the earlier answer.
+// unregistered, the tip is off and the look-up is reported as unanswered. Registering a key again
+// replaces the earlier answer.
 //
 // The same registry serves the tutorial's targets (GuideTargets below): the widget a step points
 // at, found by the feature that owns the window. Until that feature registers, there is no target.
@@ -13,6 +14,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kt {
 
@@ -29,8 +31,11 @@ public:
     static engine::Connection add(std::string_view key, Source source);
     static void remove(std::string_view key);
     static bool has(std::string_view key);
-    // False for a key no feature answers; an answer that throws is logged and reads false.
+    // False for a key no feature answers (reported once as unanswered); an answer that throws is
+    // logged and reads false.
     static bool getTipVisible(std::string_view key);
+    // Every key that has an answer now.
+    static std::vector<std::string> keys();
     // Every registration dropped (tests and a restart).
     static void clear();
 };
@@ -43,8 +48,10 @@ public:
 
     static engine::Connection add(AreaType type, Finder finder);
     static void remove(AreaType type);
-    // None while no feature answers that area type, or when the finder finds nothing.
+    // None while no feature answers that area type (reported once as unanswered), or when the
+    // finder finds nothing.
     static engine::GameObject* find(AreaType type, const std::string& param);
+    static bool has(AreaType type);
     static void clear();
 };
 

@@ -96,10 +96,16 @@ protected:
         engine::ui::Screen::setDpi(dpi);
         engine::SystemInfo::setSystemMemorySize(memoryMb);
     }
+    void SetUp() override {
+        LauncherTest::SetUp();
+        m_wiredChange = perf().OnPerformanceChangeCall;
+    }
     void TearDown() override {
+        perf().OnPerformanceChangeCall = m_wiredChange;
         engine::SystemInfo::reset();
         LauncherTest::TearDown();
     }
+    std::function<void()> m_wiredChange;
 };
 
 TEST_F(PerformanceTest, TheFirstLevelFollowsTheDevice) {

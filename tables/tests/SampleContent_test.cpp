@@ -31,6 +31,7 @@ protected:
     void TearDown() override {
         m_mgr.reset();
         kt::Services<kt::TableLoadServices>::reset();
+        kt::installCoreTableLoading();
         kt::Services<TableServices>::reset();
         TableTest::TearDown();
     }
@@ -42,6 +43,7 @@ protected:
             m_mgr.reset();
         }
         kt::Services<kt::TableLoadServices>::reset();
+        kt::installCoreTableLoading();
         kt::engine::PlayerPrefs::SetInt(kt::TableLanguage::SETTING_KEY, lan);
         kt::TableLanguage::setLan(lan);
         m_mgr = std::make_unique<kt::GameProtoManager>();

@@ -17,12 +17,14 @@ protected:
     void SetUp() override {
         TableTest::SetUp();
         kt::Services<kt::TableLoadServices>::reset();
+        kt::installCoreTableLoading();
         kt::engine::Application::setResourcesPath(std::string(KT_SOURCE_DIR) + "/content");
         kt::engine::PlayerPrefs::SetInt(kt::TableLanguage::SETTING_KEY, 1);
         installTables();
     }
     void TearDown() override {
         kt::Services<kt::TableLoadServices>::reset();
+        kt::installCoreTableLoading();
         kt::Services<TableServices>::reset();
         TableTest::TearDown();
     }

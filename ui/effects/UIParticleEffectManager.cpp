@@ -19,7 +19,9 @@ namespace {
 
 using EffectHooks = Services<UIEffectHooks>;
 
-void defaultParticleScale(engine::GameObject* go, float factor, bool scaleObject) {
+} // namespace
+
+void UIParticleEffectManager::scaleParticles(engine::GameObject* go, float factor, bool scaleObject) {
     if (!go) {
         return;
     }
@@ -31,15 +33,6 @@ void defaultParticleScale(engine::GameObject* go, float factor, bool scaleObject
     if (scaleObject) {
         go->transform()->setLocalScale(go->transform()->localScale() * factor);
     }
-}
-
-} // namespace
-
-UIEffectHooks UIEffectHooks::standIns() {
-    UIEffectHooks s;
-    s.restrictParticles = [](engine::GameObject*) {};
-    s.setParticleScale = defaultParticleScale;
-    return s;
 }
 
 UIParticleEffectManager::UIParticleEffectManager() {

@@ -33,16 +33,14 @@ public:
 };
 
 // What the effects ask of the neighbouring subsystems, installed by their owners at set-up as
-// Services<UIEffectHooks>; the stand-ins cap nothing and scale the particle systems and trails
-// under the object.
+// Services<UIEffectHooks>: the performance level's particle cap, and the scaling of particle
+// systems and trails (UIParticleEffectManager::scaleParticles).
 struct UIEffectHooks {
     // Caps the particles of an effect copy on devices running at reduced quality.
     std::function<void(engine::GameObject* effect)> restrictParticles;
     // Multiplies start speed, start size and gravity of the particle systems and the widths of
     // the trails under the object by the factor, and the object's local scale when asked.
     std::function<void(engine::GameObject* effect, float factor, bool scaleObject)> setParticleScale;
-
-    static UIEffectHooks standIns();
 };
 
 class UIParticleEffectManager : public BaseManager<UIParticleEffectManager>,
@@ -50,6 +48,10 @@ class UIParticleEffectManager : public BaseManager<UIParticleEffectManager>,
                                 public engine::Anchored {
 public:
     static constexpr int32_t MAX_HANDLER_INDEX = 1000000;
+
+    // Multiplies start speed, start size and gravity of the particle systems and the widths of the
+    // trails under the object by the factor, and the object's local scale when asked.
+    static void scaleParticles(engine::GameObject* effect, float factor, bool scaleObject);
 
     class UIParticleFX {
     public:

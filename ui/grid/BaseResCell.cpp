@@ -14,19 +14,22 @@ constexpr engine::Color NOT_ENOUGH{240.0f / 255.0f, 72.0f / 255.0f, 72.0f / 255.
 constexpr engine::Color ENOUGH{253.0f / 255.0f, 203.0f / 255.0f, 104.0f / 255.0f, 1.0f};
 } // namespace
 
+BaseResTipsBase* addResTips(engine::GameObject& icon) {
+    try {
+        return ResCellHooks::call("resource tips", &ResCellServices::addResTips, icon);
+    } catch (const std::exception& e) {
+        LoggerHelper::Except(e, "resource tip");
+    }
+    return nullptr;
+}
+
 void BaseResCell::init() {
     engine::GameObject* go = gameObject();
     if (engine::GameObject* lb = go->findChild("resLb")) {
         m_resLb = engine::Ref<engine::ui::UILabel>(lb->GetComponent<engine::ui::UILabel>());
     }
     if (engine::GameObject* icon = go->findChild("ressp")) {
-        if (ResCellServices::addResTips) {
-            try {
-                m_resTip = engine::Ref<BaseResTipsBase>(ResCellServices::addResTips(*icon));
-            } catch (const std::exception& e) {
-                LoggerHelper::Except(e, "resource cell tip");
-            }
-        }
+        m_resTip = engine::Ref<BaseResTipsBase>(addResTips(*icon));
         // A drag on the icon scrolls the list around the cell.
         icon->AddComponent<QVDragScrollView>();
     }
@@ -53,7 +56,7 @@ void BaseResCell::updateIsPriceEnough() {
         return;
     }
     const int32_t key = ResourceTypeDefine::getTabType(m_restype);
-    const int64_t owned = ResCellServices::attrValueInt64 ? ResCellServices::attrValueInt64(key) : 0;
+    const int64_t owned = ResCellHooks::call("player attributes", &ResCellServices::attrValueInt64, key);
     m_resLb->setColor(owned < m_resnum ? NOT_ENOUGH : ENOUGH);
 }
 

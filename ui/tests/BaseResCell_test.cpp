@@ -24,8 +24,8 @@ class BaseResCellTest : public CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        ResCellServices::addResTips = [this](GameObject& go) { return tips = go.AddComponent<RecTips>(); };
-        ResCellServices::attrValueInt64 = [this](int32_t key) {
+        ResCellHooks::get().addResTips = [this](GameObject& go) { return tips = go.AddComponent<RecTips>(); };
+        ResCellHooks::get().attrValueInt64 = [this](int32_t key) {
             asked.push_back(key);
             return owned;
         };
@@ -35,7 +35,7 @@ protected:
         cell = go->AddComponent<BaseResCell>();
     }
     void TearDown() override {
-        ResCellServices::reset();
+        ResCellHooks::reset();
         CoreTest::TearDown();
     }
     static engine::Color rgb(float r, float g, float b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f}; }

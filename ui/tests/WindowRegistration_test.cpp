@@ -92,15 +92,5 @@ TEST_F(WindowRegistrationTest, ALayoutThatDidNotLoadOpensNothing) {
     EXPECT_NE(logText().find("window ExplainTip: its layout did not load"), std::string::npos);
 }
 
-TEST_F(WindowRegistrationTest, AnAwaitedWindowSaysItIsNotAvailableAndOpensNothing) {
-    ASSERT_TRUE(registerAwaitedWindow(*pw, kDemo));
-    pw->open(kDemo, {});
-    frames(3);
-    EXPECT_FALSE(pw->isOpen(kDemo));
-    EXPECT_NE(logText().find("ExplainTip: not available"), std::string::npos);
-    closeAndSettle(kDemo);
-    EXPECT_FALSE(pw->isOpen(kDemo));
-}
-
 } // namespace
 } // namespace kt::testing

@@ -104,13 +104,6 @@ void answer(const UIUtils::TextureCompleted& completed, engine::ui::TexturePtr t
 
 } // namespace
 
-MainCharServices MainCharServices::standIns() {
-    MainCharServices s;
-    s.getAttrValueInt64 = [](int32_t) { return int64_t(0); };
-    s.getMaxPhyValue = [] { return int64_t(0); };
-    return s;
-}
-
 std::string UIUtils::lanStr(const std::string& key, const std::vector<std::string>& params) {
     return Services<UIServices>::call("language texts", &UIServices::getLanStr, key, params).value_or(std::string());
 }

@@ -37,8 +37,6 @@ struct MainCharServices {
     std::function<int64_t(int32_t key)> getAttrValueInt64;
     // The maximum stamina for the lord's level.
     std::function<int64_t()> getMaxPhyValue;
-
-    static MainCharServices standIns();
 };
 
 class UIUtils {

@@ -1,6 +1,7 @@
 #include "ui/windows/PopWindowManager.h"
 
 #include "core/Guarded.h"
+#include "core/ServiceCatalog.h"
 
 #include "core/SchedulerManager.h"
 #include "core/assets/PathManager.h"
@@ -160,6 +161,7 @@ void PopWindowManager::open(std::string_view wndName, const Args& list) {
     std::string name(wndName);
     if (!m_openFuncDict.contains(name)) {
         LoggerHelper::Error("window handlers unregister  wndName=" + name, true);
+        ServiceCatalog::reportUnanswered("window " + name);
         return;
     }
     dropGoneWnds();

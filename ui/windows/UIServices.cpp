@@ -26,9 +26,8 @@ engine::Ref<KetravoBehaviour>& ownHost() {
 
 } // namespace
 
-UIServices UIServices::standIns() {
-    UIServices s;
-    s.checkWndCanopenandFly = [](const std::string&) { return true; };
+void installCoreUIServices() {
+    auto& s = Services<UIServices>::get();
     // The session's sound manager, when there is one.
     s.playUIEffectSound = [](const std::string& file, bool isLoop) {
         if (Global::get<SoundManager>()) {
@@ -43,14 +42,11 @@ UIServices UIServices::standIns() {
         Args args(params.begin(), params.end());
         return Global::get<LanguageManager>()->getLanStr(key, args);
     };
-    return s;
-}
 
-// Without an asset manager every load gives nothing, on a later frame, so that queues waiting on
-// it still move.
-UIAssets UIAssets::standIns() {
-    UIAssets s;
-    s.getResources = [](const std::vector<std::string>& names, AssetsLoaded loaded) {
+    // Without an asset manager every load gives nothing, on a later frame, so that queues waiting
+    // on it still move.
+    auto& a = Services<UIAssets>::get();
+    a.getResources = [](const std::vector<std::string>& names, AssetsLoaded loaded) {
         if (AssetManager* mgr = assetManager()) {
             mgr->getResources(names, std::move(loaded), nullptr, false);
             return;
@@ -63,7 +59,7 @@ UIAssets UIAssets::standIns() {
             }
         });
     };
-    s.getResource = [](const std::string& name, AssetLoaded loaded) {
+    a.getResource = [](const std::string& name, AssetLoaded loaded) {
         if (AssetManager* mgr = assetManager()) {
             mgr->getResource(name, std::move(loaded), nullptr, false);
             return;
@@ -75,18 +71,17 @@ UIAssets UIAssets::standIns() {
             }
         });
     };
-    s.releaseObject = [](const engine::Object* obj) {
+    a.releaseObject = [](const engine::Object* obj) {
         if (AssetManager* mgr = assetManager()) {
             mgr->release(obj);
         }
     };
-    s.release = [](const std::string& name) {
+    a.release = [](const std::string& name) {
         if (AssetManager* mgr = assetManager()) {
             mgr->release(name);
         }
     };
-    s.unloadUnusedAssets = [] { engine::AssetStore::UnloadUnusedAssets(); };
-    return s;
+    a.unloadUnusedAssets = [] { engine::AssetStore::UnloadUnusedAssets(); };
 }
 
 void resetUIServices() {

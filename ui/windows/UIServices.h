@@ -4,11 +4,9 @@
 // language texts, assets, the behaviour that lives for the whole run, and the components of other
 // subsystems that it adds to its objects (backdrops, title bars, the shared dialog windows).
 //
-// Each is installed by its owner at set-up. Until it is, nothing answers for most (no tutorial
-// runs, nothing is shown or switched, there is no camera), while every window may open and
-// sound, texts and assets come from the session's sound, language and asset managers when there
-// are such; a component that has no factory is not added (a window without one is a plain
-// window, logged).
+// Each is installed by its owner at set-up; sound, texts and assets come from the session's
+// sound, language and asset managers (installCoreUIServices). A component that has no factory
+// is not added (a window without one is a plain window, logged).
 #include "core/Args.h"
 #include "core/KetravoBehaviour.h"
 #include "core/Services.h"
@@ -32,8 +30,8 @@ struct DialogVo;
 
 using LoadingKind = Module::LoadingDefine::LoadingType;
 
-// Installed as Services<UIServices>; unset hooks without a stand-in report themselves once and
-// answer false, nothing or none.
+// Installed as Services<UIServices>; unset hooks report themselves once and answer false, nothing
+// or none.
 struct UIServices {
     // The tutorial.
     std::function<bool()> getIsGuiding;
@@ -64,9 +62,6 @@ struct UIServices {
     std::function<void(const std::string& soundFile, bool isLoop)> playUIEffectSound;
     // None for an unknown key.
     std::function<std::optional<std::string>(const std::string& key, const std::vector<std::string>& params)> getLanStr;
-
-    // Every window may open; sound and texts come from the session's managers.
-    static UIServices standIns();
 };
 
 // Assets as the framework uses them, installed as Services<UIAssets>. Callbacks come on a later
@@ -78,10 +73,10 @@ struct UIAssets {
     std::function<void(const engine::Object* obj)> releaseObject;
     std::function<void(const std::string& name)> release;
     std::function<void()> unloadUnusedAssets;
-
-    // The client's asset manager.
-    static UIAssets standIns();
 };
+
+// The sound, language texts and assets of the framework from the session's core managers.
+void installCoreUIServices();
 
 // Components of other subsystems that the framework adds to its objects.
 class BlackWndBase : public KetravoBehaviour {

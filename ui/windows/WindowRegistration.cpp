@@ -40,14 +40,4 @@ engine::GameObject* instantiateWindowLayout(const std::vector<engine::GameObject
     return engine::Instantiate(objs.front(), windowLayer(layer));
 }
 
-bool registerAwaitedWindow(PopWindowManager& pw, std::string_view wndName) {
-    return pw.registFunc(
-        wndName,
-        [wnd = std::string(wndName)](const std::vector<engine::GameObject*>&, const Args&) -> BaseWnd* {
-            LoggerHelper::Warning(wnd + ": not available");
-            return nullptr;
-        },
-        [](const Args&) {});
-}
-
 } // namespace kt

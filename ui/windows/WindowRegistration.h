@@ -28,10 +28,6 @@ engine::GameObject* windowLayer(WindowLayer layer);
 engine::GameObject* instantiateWindowLayout(const std::vector<engine::GameObject*>& objs, WindowLayer layer,
                                             std::string_view wndName);
 
-// A window whose feature is not built yet: opening it logs "<name>: not available" (a warning)
-// and opens nothing; closing it does nothing.
-bool registerAwaitedWindow(PopWindowManager& pw, std::string_view wndName);
-
 // What a registration may add to the handlers: `opened` runs with the new window and the open
 // arguments before the window is handed back, `closed` with the close arguments after the window
 // is torn down.

@@ -13,6 +13,7 @@
 #include "features/campaign/MineWindows.h"
 #include "features/campaign/MineManager.h"
 #include "features/campaign/OutPostManager.h"
+#include "features/city/map/BuildingEntries.h"
 #include "features/city/map/CityMapServices.h"
 #include "tools/peer/testing/ClientHarness.h"
 #include "features/world_map/WorldMapServices.h"
@@ -93,11 +94,10 @@ TEST_F(MineEndToEndTest, TheMineFieldIsShownWithItsMinesAndAnEmptyMineIsSeized) 
     EXPECT_FALSE(mgr.getMineDataIsInit());
 
     // The city's mine building asks for the list; the player holds no mine, so none is focused.
-    const auto building = CityMapHooks::get().runBuildingEntry;
-    ASSERT_TRUE(building);
+    ASSERT_TRUE(BuildingEntries::has(MINE_BUILDING));
     CityMapBuilding mineBuilding;
     mineBuilding.type = MINE_BUILDING;
-    EXPECT_TRUE(building(MINE_BUILDING, mineBuilding));
+    EXPECT_TRUE(BuildingEntries::run(MINE_BUILDING, mineBuilding));
     ASSERT_TRUE(runUntil([&] {
         return Global::use<FiledManager>().FieldId() == MINE_FIELD && !Global::use<FiledManager>().isLoading() &&
                mgr.m_uiwnd;
@@ -134,7 +134,7 @@ TEST_F(MineEndToEndTest, TheMineFieldIsShownWithItsMinesAndAnEmptyMineIsSeized) 
     ASSERT_TRUE(runUntil([&] {
         return !mgr.getMineDataIsInit() && Global::use<FiledManager>().FieldId() == 0 && testing::cityShown();
     })) << trace();
-    EXPECT_TRUE(building(MINE_BUILDING, mineBuilding));
+    EXPECT_TRUE(BuildingEntries::run(MINE_BUILDING, mineBuilding));
     ASSERT_TRUE(runUntil([&] {
         return Global::use<FiledManager>().FieldId() == MINE_FIELD && !Global::use<FiledManager>().isLoading() &&
                mgr.m_uiwnd;

@@ -9,6 +9,7 @@
 #include "features/campaign/FieldHudServices.h"
 #include "features/campaign/tests/MineTestSupport.h"
 #include "features/city/CityServices.h"
+#include "features/city/map/BuildingEntries.h"
 #include "features/city/map/CityMapServices.h"
 #include "features/guide/GuideServices.h"
 #include "features/mainui/MainUIServices.h"
@@ -242,8 +243,8 @@ protected:
 };
 
 TEST_F(RobMineSetupTest, TheMineBuildingAsksForTheListOnceAndThenShowsTheFieldWithoutAFocus) {
-    const auto entry = CityMapHooks::get().runBuildingEntry;
-    ASSERT_TRUE(entry);
+    ASSERT_TRUE(BuildingEntries::has(107));
+    const auto entry = [](int32_t type, const CityMapBuilding& b) { return BuildingEntries::run(type, b); };
     CityMapBuilding building;
     building.type = 107;
     EXPECT_TRUE(entry(107, building));
@@ -256,9 +257,6 @@ TEST_F(RobMineSetupTest, TheMineBuildingAsksForTheListOnceAndThenShowsTheFieldWi
     EXPECT_EQ(joinsAsked(logText()), 1u);
     EXPECT_EQ(Global::use<FiledManager>().FieldId(), 100001);
     EXPECT_EQ(Global::use<FiledManager>().targetLevelId(), 0);
-    // Other buildings are not the mine's.
-    building.type = 102;
-    EXPECT_FALSE(entry(102, building));
 }
 
 TEST_F(RobMineSetupTest, AMinePlateGetsItsOwnersNameAsTextNotMarkup) {

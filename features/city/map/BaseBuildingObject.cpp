@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "features/city/map/BuildingEntries.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UISystem.h"
 #include "features/city/map/AreaUnlockManager.h"
@@ -498,9 +499,7 @@ void BaseBuildingObject::onChooseBuildingData(int32_t locationid) {
         return;
     }
     const Args withRecord{rec->record};
-    const auto entry = [&] {
-        return CityMapHooks::callOr("building entrances", &CityMapServices::runBuildingEntry, false, rec->type, *rec);
-    };
+    const auto entry = [&] { return BuildingEntries::run(rec->type, *rec); };
     switch (rec->type) {
     case 1:
         open("MainTowerWnd", withRecord);

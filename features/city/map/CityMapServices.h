@@ -63,11 +63,6 @@ struct CityMapServices {
     std::function<bool()> getBuildQueueIsHaveFree;
     std::function<std::optional<CityMapQueue>(int32_t location)> getBuildingQueueByLocation;
 
-    // A building's entrance that belongs to a later feature (collecting resources, alchemy, the
-    // guild, the campaign, the arena, mines, quests, the dungeon, gems, ranks, the camps): true
-    // when the feature took the tap.
-    std::function<bool(int32_t type, const CityMapBuilding& building)> runBuildingEntry;
-
     // The main screen's city touch area (null without a main screen).
     std::function<engine::Behaviour*()> getBuildTouch;
 

@@ -9,6 +9,7 @@
 #include "engine/ui/UISprite.h"
 #include "features/campaign/FieldResultWnd.h"
 #include "features/campaign/OutPostManager.h"
+#include "features/city/map/BuildingEntries.h"
 #include "features/city/map/CityMapServices.h"
 #include "features/dungeon/DunGeonChallengeWnd.h"
 #include "features/dungeon/DunGeonFateWnd.h"
@@ -91,7 +92,7 @@ TEST_F(DunGeonEndToEndTest, AFateIsDrawnALevelChallengedAndWonAndItsBoxClaimed) 
     // The city's dungeon building: the status check first, whose answer enters the scene.
     CityMapBuilding building;
     building.type = DunGeonManager::BUILDING_TYPE;
-    ASSERT_TRUE(CityMapHooks::get().runBuildingEntry(DunGeonManager::BUILDING_TYPE, building));
+    ASSERT_TRUE(BuildingEntries::run(DunGeonManager::BUILDING_TYPE, building));
     ASSERT_TRUE(runUntil([&] { return inScene() && mgr.m_fatewnd; })) << trace();
     EXPECT_TRUE(mgr.p_isInDunGeon);
     EXPECT_TRUE(mgr.getDungeonIsHadCheck());

@@ -29,6 +29,7 @@
 #include "features/login/testing/KeyTexts.h"
 #include "launcher/ClientWiring.h"
 #include "launcher/GameStart.h"
+#include "launcher/LauncherSetup.h"
 #include "net/HostUtil.h"
 #include "net/HttpClientManager.h"
 #include "net/MessagePump.h"
@@ -429,9 +430,17 @@ private:
         // The fixture's doubles answer what the wiring leaves alone; what it installs answers
         // instead, in every test alike.
         const UIServices fixture = Services<UIServices>::get();
+        // The harness boots without the engine's asset store: the fixture's layouts serve every
+        // load the framework asks for, in place of the asset manager the wiring points it at.
+        const UIAssets fixtureAssets = Services<UIAssets>::get();
         if (!wired) {
             Services<UIServices>::reset();
+            // The launcher's platform wiring, but with the harness's own device identifier.
+            const auto deviceId = Services<DeviceIdSources>::get().activityUUID;
+            wirePlatformServices();
+            Services<DeviceIdSources>::get().activityUUID = deviceId;
             wireClient();
+            Services<UIAssets>::install(fixtureAssets);
             GameStart::addStartStep([](bool) {
                 if (s_current) {
                     s_current->gameStarted();
@@ -443,6 +452,7 @@ private:
             return;
         }
         Services<UIServices>::install(overlaid(fixture, wired->uiServices));
+        Services<UIAssets>::install(fixtureAssets);
         Services<UIFactories>::install(wired->ui);
         Services<NetHooks>::install(wired->net);
         Services<LoginHooks>::install(wired->login);

@@ -10,6 +10,7 @@
 #include "features/city/map/AreaUnlockManager.h"
 #include "features/city/map/BuildingMapControl.h"
 #include "features/city/map/BuildingUITouch.h"
+#include "features/city/map/BuildingEntries.h"
 #include "features/city/map/CityMapServices.h"
 #include "features/player/tests/PlayerTestSupport.h"
 #include "protocol/city_area.h"
@@ -55,10 +56,12 @@ protected:
         h.setChooseBuildingLocation = [this](int32_t loc) { record("choose " + std::to_string(loc)); };
         h.getBuildingName = [](int32_t type) { return "B" + std::to_string(type); };
         h.getIsCanLevelUp = [](int32_t) { return true; };
-        h.runBuildingEntry = [this](int32_t type, const CityMapBuilding& b) {
-            record("entry " + std::to_string(type) + " at " + std::to_string(b.location));
-            return entryTakes;
-        };
+        for (int32_t type : BuildingEntries::passedOn()) {
+            BuildingEntries::add(type, [this, type](const CityMapBuilding& b) {
+                record("entry " + std::to_string(type) + " at " + std::to_string(b.location));
+                return entryTakes;
+            });
+        }
         h.getBuildTouch = [this]() -> engine::Behaviour* { return touch.get(); };
     }
     void TearDown() override {
@@ -67,6 +70,7 @@ protected:
         }
         CityMapHooks::reset();
         CityHooks::reset();
+        BuildingEntries::clear();
         PlayerTest::TearDown();
     }
 

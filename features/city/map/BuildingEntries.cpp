@@ -1,0 +1,59 @@
+#include "features/city/map/BuildingEntries.h"
+
+#include "core/ServiceCatalog.h"
+#include "core/log/LoggerHelper.h"
+
+#include <exception>
+#include <map>
+#include <string>
+
+namespace kt {
+namespace {
+
+std::map<int32_t, BuildingEntries::Entry>& entries() {
+    static std::map<int32_t, BuildingEntries::Entry> e;
+    return e;
+}
+
+} // namespace
+
+void BuildingEntries::add(int32_t type, Entry entry) {
+    entries()[type] = std::move(entry);
+}
+
+void BuildingEntries::remove(int32_t type) {
+    entries().erase(type);
+}
+
+bool BuildingEntries::has(int32_t type) {
+    const auto it = entries().find(type);
+    return it != entries().end() && it->second;
+}
+
+bool BuildingEntries::run(int32_t type, const CityMapBuilding& building) {
+    const auto it = entries().find(type);
+    if (it == entries().end() || !it->second) {
+        ServiceCatalog::reportUnanswered("city building type " + std::to_string(type));
+        return false;
+    }
+    // A copy: the answer may change the registrations (a scene change that tears features down).
+    const Entry entry = it->second;
+    try {
+        return entry(building);
+    } catch (const std::exception& ex) {
+        LoggerHelper::ErrorF("city building {}: its tap failed ({})", type, ex.what());
+    }
+    return false;
+}
+
+const std::vector<int32_t>& BuildingEntries::passedOn() {
+    // Resource buildings, the alchemy house, and the feature buildings of the city's tap table.
+    static const std::vector<int32_t> types = {31, 32, 33, 34, 35, 36, 4, 102, 103, 105, 107, 108, 109, 111, 112, 114};
+    return types;
+}
+
+void BuildingEntries::clear() {
+    entries().clear();
+}
+
+} // namespace kt
