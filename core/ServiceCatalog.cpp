@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cxxabi.h>
+#include <fmt/format.h>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -30,8 +31,7 @@ Catalog& catalog() {
 
 std::string demangled(const std::type_info& type) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                std::free);
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     return status == 0 && name ? std::string(name.get()) : std::string(type.name());
 }
 
@@ -43,8 +43,7 @@ bool add(const std::type_info& type, HookLister hooks, Saver save) {
     std::string name = demangled(type);
     Catalog& c = catalog();
     std::lock_guard guard(c.lock);
-    const bool known =
-        std::any_of(c.entries.begin(), c.entries.end(), [&](const Entry& e) { return e.type == name; });
+    const bool known = std::any_of(c.entries.begin(), c.entries.end(), [&](const Entry& e) { return e.type == name; });
     if (!known) {
         c.entries.push_back({std::move(name), hooks, save});
     }
@@ -56,7 +55,10 @@ bool addMember(std::string type, std::string_view member, bool (*installed)()) {
     std::lock_guard guard(c.lock);
     const bool known = std::any_of(c.entries.begin(), c.entries.end(), [&](const Entry& e) { return e.type == type; });
     if (!known) {
-        c.entries.push_back({std::move(type), [member, installed] { return std::vector<Hook>{{member, installed()}}; },
+        c.entries.push_back({std::move(type),
+                             [member, installed] {
+                                 return std::vector<Hook>{{member, installed()}};
+                             },
                              nullptr});
     }
     return !known;
@@ -144,11 +146,10 @@ void reportUnanswered(std::string_view what, std::string_view context) {
             return;
         }
     }
-    if (context.empty()) {
-        LoggerHelper::WarningF("unanswered: {}", what);
-    } else {
-        LoggerHelper::WarningF("unanswered: {} ({})", what, context);
-    }
+    // Without the caller's name: the line starts with what went unanswered, whoever asked.
+    LoggerHelper::Warning(context.empty() ? fmt::format("unanswered: {}", what)
+                                          : fmt::format("unanswered: {} ({})", what, context),
+                          false);
 }
 
 std::vector<std::string> reportedUnanswered() {

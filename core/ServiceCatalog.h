@@ -100,7 +100,9 @@ struct AnyField {
 };
 
 template <class T, std::size_t... I> constexpr bool initialisableWith(std::index_sequence<I...>) {
-    return requires { T{(static_cast<void>(I), AnyField{})...}; };
+    return requires {
+        T{(static_cast<void>(I), AnyField{})...};
+    };
 }
 
 template <class T, std::size_t N = 0> constexpr std::size_t fieldCount() {
@@ -217,16 +219,12 @@ template <class T, class Fn> constexpr decltype(auto) withFields(T& t, Fn&& fn) 
 #endif
 // An object of T that is only named in constant expressions, never defined: the template
 // argument that points at one of its fields spells the field's name.
-template <class T> struct Named {
-    T value;
-};
+template <class T> struct Named { T value; };
 template <class T> extern const Named<T> kNamed;
 
 // The address travels inside a struct: clang takes a pointer to a subobject as a template
 // argument only that way.
-template <class P> struct Address {
-    P pointer;
-};
+template <class P> struct Address { P pointer; };
 template <class P> constexpr Address<P> addressOf(P pointer) {
     return {pointer};
 }
@@ -271,7 +269,8 @@ template <class T> std::vector<ServiceCatalog::Hook> hooksOf(const T& live) {
         fields::withFields(live, [&](const auto&... l) {
             [&]<std::size_t... I>(std::index_sequence<I...>) {
                 (fields::addHook<T, I>(out, l), ...);
-            }(std::make_index_sequence<sizeof...(l)>{});
+            }
+            (std::make_index_sequence<sizeof...(l)>{});
         });
     }
     return out;
@@ -284,7 +283,8 @@ template <class T> std::string_view memberNameAt(const T& object, const void* me
         fields::withFields(object, [&](const auto&... f) {
             [&]<std::size_t... I>(std::index_sequence<I...>) {
                 ((static_cast<const void*>(std::addressof(f)) == member ? (found = fieldName<T, I>(), 0) : 0), ...);
-            }(std::make_index_sequence<sizeof...(f)>{});
+            }
+            (std::make_index_sequence<sizeof...(f)>{});
         });
     }
     return found;

@@ -17,9 +17,7 @@ public:
     void managerField(GlobalField field, std::function<void()> make) override {
         GameHook::setFiller(field, std::move(make));
     }
-    void onGameStart(std::function<void(bool restart)> step) override {
-        GameStart::addStartStep(std::move(step));
-    }
+    void onGameStart(std::function<void(bool restart)> step) override { GameStart::addStartStep(std::move(step)); }
 };
 
 } // namespace
@@ -31,7 +29,7 @@ void registerFeatures() {
     }
     registered = true;
     LauncherFeatureSetup setup;
-#define KT_REGISTER_FEATURE(name)                                                                                     \
+#define KT_REGISTER_FEATURE(name)                                                                                      \
     setup.setFeature(#name);                                                                                           \
     features::name::registerFeature(setup);
     KT_FOR_EACH_FEATURE(KT_REGISTER_FEATURE)

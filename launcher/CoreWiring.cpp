@@ -176,7 +176,9 @@ void installSceneServices() {
 // fog and ambient light when it changes in play.
 void installPerformanceServices() {
     auto& effects = Services<UIEffectHooks>::get();
-    effects.restrictParticles = [](engine::GameObject* effect) { GamePerformance::Instance().restrictParticles(effect); };
+    effects.restrictParticles = [](engine::GameObject* effect) {
+        GamePerformance::Instance().restrictParticles(effect);
+    };
     effects.setParticleScale = &UIParticleEffectManager::scaleParticles;
     GamePerformance::Instance().OnPerformanceChangeCall = [] {
         if (auto scene = Global::get<SceneManager>()) {

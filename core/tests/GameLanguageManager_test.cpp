@@ -37,8 +37,14 @@ protected:
             return open.count(static_cast<ELanguage>(lan)) ? 1 : 0;
         };
         kt::engine::WebRequests::setTransport(std::make_shared<kt::engine::FakeWebTransport>());
+        // The launcher's language record takes the language saved by the choice.
+        Services<GameLanguageServices>::get().launcherLanguageInit = [] {
+            kt::AppConfig::Language = static_cast<ELanguage>(
+                PlayerPrefs::GetInt(GameLanguageManager::LanguageSettingKey, static_cast<int32_t>(ELanguage::EN)));
+        };
     }
     void TearDown() override {
+        Services<GameLanguageServices>::get().launcherLanguageInit = nullptr;
         kt::Services<Proto::TableServices>::get().languageOpenFlag = nullptr;
         kt::ConfigFileParser::Instance().clear();
         GameLanguageManager::resetForTests();

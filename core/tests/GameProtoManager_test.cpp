@@ -98,6 +98,15 @@ protected:
     void SetUp() override {
         CoreTest::SetUp();
         Services<TableLanguageServices>::reset();
+        // The language service as a plain value, English at start, saved in the device store.
+        auto& lanServices = Services<TableLanguageServices>::get();
+        lanServices.current = [this] { return language; };
+        lanServices.setLan = [this](int32_t lan) {
+            language = lan;
+            engine::PlayerPrefs::SetInt(TableLanguage::SETTING_KEY, lan);
+        };
+        lanServices.init = [] {};
+        lanServices.systemLanguage = [] { return engine::Application::systemLanguage(); };
         Services<TableLoadServices>::reset();
         Services<Proto::TableServices>::get().getTable = nullptr;
         Services<Proto::TableServices>::get().createTable =
@@ -175,6 +184,7 @@ protected:
     int created = 0;
     std::vector<std::string> requests, released, webUrls;
     std::vector<std::pair<std::string, TableLoadServices::TextDone>> pending;
+    int32_t language = TableLanguage::lan(ELanguage::EN);
     double webTimeout = 0;
     TableLoadServices::WebDone webDone;
     std::vector<RestartDialogRequest> dialogs;
@@ -298,7 +308,7 @@ TEST_F(GameProtoManagerTest, FirstStartAsksTheLanguageServiceOnce) {
     };
     for (const auto& c : cases) {
         engine::PlayerPrefs::DeleteKey(TableLanguage::SETTING_KEY);
-        Services<TableLanguageServices>::reset();
+        language = TableLanguage::lan(ELanguage::EN);
         webUrls.clear();
         requests.clear();
         GameProtoManager mgr;
@@ -354,14 +364,13 @@ TEST_F(GameProtoManagerTest, TheHookOfAGoneLoaderAnswersNothing) {
     deliverAll(); // late answers find the loader gone and do nothing
 }
 
-TEST_F(GameProtoManagerTest, StandInAssetsComeFromThePackagedFolderOnALaterFrame) {
+TEST_F(GameProtoManagerTest, TheCoresOwnAssetsComeFromThePackagedFolderOnALaterFrame) {
     Services<TableLoadServices>::reset();
-    TableLoadServices h;
-    h.showTopDialog = [this](const RestartDialogRequest& r) {
+    installCoreTableLoading();
+    Services<TableLoadServices>::get().showTopDialog = [this](const RestartDialogRequest& r) {
         dialogs.push_back(r);
         return true;
     };
-    Services<TableLoadServices>::install(std::move(h));
     auto dir = tempDir() / "res" / "GameData";
     std::filesystem::create_directories(dir);
     for (std::string_view n : Proto::TablesConfig::tableNames) {
@@ -392,6 +401,7 @@ protected:
     void SetUp() override {
         AssetsTest::SetUp();
         Services<TableLoadServices>::reset();
+        installCoreTableLoading();
     }
     void TearDown() override {
         Services<TableLoadServices>::reset();

@@ -25,17 +25,20 @@ struct MixedHooks {
 // More fields than most hook structs, to reach deep into the bindings.
 #define KT_TEST_HOOK(i) std::function<void()> h##i;
 struct Wide {
-    KT_TEST_HOOK(0) KT_TEST_HOOK(1) KT_TEST_HOOK(2) KT_TEST_HOOK(3) KT_TEST_HOOK(4) KT_TEST_HOOK(5)
-    KT_TEST_HOOK(6) KT_TEST_HOOK(7) KT_TEST_HOOK(8) KT_TEST_HOOK(9) KT_TEST_HOOK(10) KT_TEST_HOOK(11)
-    KT_TEST_HOOK(12) KT_TEST_HOOK(13) KT_TEST_HOOK(14) KT_TEST_HOOK(15) KT_TEST_HOOK(16) KT_TEST_HOOK(17)
-    KT_TEST_HOOK(18) KT_TEST_HOOK(19) KT_TEST_HOOK(20) KT_TEST_HOOK(21) KT_TEST_HOOK(22) KT_TEST_HOOK(23)
-    KT_TEST_HOOK(24) KT_TEST_HOOK(25) KT_TEST_HOOK(26) KT_TEST_HOOK(27) KT_TEST_HOOK(28) KT_TEST_HOOK(29)
-    KT_TEST_HOOK(30) KT_TEST_HOOK(31) KT_TEST_HOOK(32) KT_TEST_HOOK(33) KT_TEST_HOOK(34) KT_TEST_HOOK(35)
-    KT_TEST_HOOK(36) KT_TEST_HOOK(37) KT_TEST_HOOK(38) KT_TEST_HOOK(39) KT_TEST_HOOK(40) KT_TEST_HOOK(41)
-    KT_TEST_HOOK(42) KT_TEST_HOOK(43) KT_TEST_HOOK(44) KT_TEST_HOOK(45) KT_TEST_HOOK(46) KT_TEST_HOOK(47)
-    KT_TEST_HOOK(48) KT_TEST_HOOK(49) KT_TEST_HOOK(50) KT_TEST_HOOK(51) KT_TEST_HOOK(52) KT_TEST_HOOK(53)
-    KT_TEST_HOOK(54) KT_TEST_HOOK(55) KT_TEST_HOOK(56) KT_TEST_HOOK(57) KT_TEST_HOOK(58) KT_TEST_HOOK(59)
-    KT_TEST_HOOK(60) KT_TEST_HOOK(61) KT_TEST_HOOK(62) KT_TEST_HOOK(63)
+    KT_TEST_HOOK(0)
+    KT_TEST_HOOK(1) KT_TEST_HOOK(2) KT_TEST_HOOK(3) KT_TEST_HOOK(4) KT_TEST_HOOK(5) KT_TEST_HOOK(6) KT_TEST_HOOK(7)
+        KT_TEST_HOOK(8) KT_TEST_HOOK(9) KT_TEST_HOOK(10) KT_TEST_HOOK(11) KT_TEST_HOOK(12) KT_TEST_HOOK(13)
+            KT_TEST_HOOK(14) KT_TEST_HOOK(15) KT_TEST_HOOK(16) KT_TEST_HOOK(17) KT_TEST_HOOK(18) KT_TEST_HOOK(19)
+                KT_TEST_HOOK(20) KT_TEST_HOOK(21) KT_TEST_HOOK(22) KT_TEST_HOOK(23) KT_TEST_HOOK(24) KT_TEST_HOOK(25)
+                    KT_TEST_HOOK(26) KT_TEST_HOOK(27) KT_TEST_HOOK(28) KT_TEST_HOOK(29) KT_TEST_HOOK(30)
+                        KT_TEST_HOOK(31) KT_TEST_HOOK(32) KT_TEST_HOOK(33) KT_TEST_HOOK(34) KT_TEST_HOOK(35)
+                            KT_TEST_HOOK(36) KT_TEST_HOOK(37) KT_TEST_HOOK(38) KT_TEST_HOOK(39) KT_TEST_HOOK(40)
+                                KT_TEST_HOOK(41) KT_TEST_HOOK(42) KT_TEST_HOOK(43) KT_TEST_HOOK(44) KT_TEST_HOOK(45)
+                                    KT_TEST_HOOK(46) KT_TEST_HOOK(47) KT_TEST_HOOK(48) KT_TEST_HOOK(49) KT_TEST_HOOK(50)
+                                        KT_TEST_HOOK(51) KT_TEST_HOOK(52) KT_TEST_HOOK(53) KT_TEST_HOOK(54)
+                                            KT_TEST_HOOK(55) KT_TEST_HOOK(56) KT_TEST_HOOK(57) KT_TEST_HOOK(58)
+                                                KT_TEST_HOOK(59) KT_TEST_HOOK(60) KT_TEST_HOOK(61) KT_TEST_HOOK(62)
+                                                    KT_TEST_HOOK(63)
 };
 #undef KT_TEST_HOOK
 
@@ -147,8 +150,8 @@ TEST_F(ServiceCatalogTest, EachStructIsListedOnceAndOnlyWhenItsServicesAreUsed) 
     // A second registration of a listed type (the same struct seen from another library) is ignored.
     EXPECT_FALSE(ServiceCatalog::add(typeid(MixedHooks), nullptr));
     EXPECT_TRUE(entryOf("kt::catalog_test::MixedHooks")->hooks);
-    EXPECT_TRUE(std::is_sorted(entries.begin(), entries.end(),
-                               [](const auto& a, const auto& b) { return a.type < b.type; }));
+    EXPECT_TRUE(
+        std::is_sorted(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.type < b.type; }));
 }
 
 // How each compiler spells the address of a field in a function's name.

@@ -76,6 +76,9 @@ protected:
             auto it = music.find(id);
             return it == music.end() ? std::nullopt : std::optional<std::string>(it->second);
         };
+        // The settings' switches as the device store keeps them (2: off).
+        s.bgSoundOpen = [] { return engine::PlayerPrefs::GetInt("bgsoundkey", 0) != 2; };
+        s.effectSoundOpen = [] { return engine::PlayerPrefs::GetInt("effectsoundkey", 0) != 2; };
         Services<SoundServices>::install(s);
         SoundManager::dropInstance();
         snd = SoundManager::Instance();

@@ -73,6 +73,9 @@ protected:
             return std::nullopt;
         };
         Services<RoleServices>::reset();
+        // The mounts and heroes answer from their tables, as their set-up installs them.
+        Services<RoleServices>::get().getRideResId = &RoleUtil::rideResIdFromTables;
+        Services<RoleServices>::get().getUnpackLimitLevel = &RoleUtil::unpackLimitLevelFromTable;
         auto atlas = std::make_shared<engine::ui::UIAtlas>("Head");
         atlas->addSprite({"old_frame", 80, 80});
         atlas->addSprite({"new_frame", 120, 100});

@@ -69,8 +69,8 @@ const Proto::wild_outpost_protoItem* checkedLevelRow(int32_t levelId) {
     return row;
 }
 
-using campaign::detail::placeX;
 using campaign::detail::nextGuide;
+using campaign::detail::placeX;
 
 } // namespace
 

@@ -41,7 +41,6 @@ constexpr int32_t RES_TIP_OFFSET = 80;
 constexpr size_t REWARD_SLOTS = 3;
 constexpr const char* EXPLAIN_ROW = "12";
 
-
 const char* thumbSprite(int32_t type) {
     return type == EvaluateDefine::LIKE ? EvaluateDefine::LIKE_SP_NAME : EvaluateDefine::HATE_SP_NAME;
 }
@@ -99,8 +98,8 @@ std::string evaluateRecordText(const EvaluateRecordVo& record) {
     param.set(std::string(ChatUtils::ROLENAME), record.p_role.rolename);
     const std::string link =
         ChatUtils::makeLink(param, record.p_role.rolename, RoleUtil::getRoleNameColorByTitle(record.p_role.role_title));
-    return UIUtils::lanStr(record.p_type == EvaluateDefine::LIKE ? "EVALUATE_LANGUAGE_LIKE_STR" : "EVALUATE_LANGUAGE_HATE_STR",
-               {link});
+    return UIUtils::lanStr(
+        record.p_type == EvaluateDefine::LIKE ? "EVALUATE_LANGUAGE_LIKE_STR" : "EVALUATE_LANGUAGE_HATE_STR", {link});
 }
 
 void EvaluateRecordCell::init() {
@@ -241,10 +240,14 @@ void EvaluateExplainWnd::init() {
     m_isinit = true;
     GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("ARENA_LANGUAGE_RANK_TITLE_STR"));
-    widget::setText(widget::labelAt(go, "scroll/content/rankStrLb"), UIUtils::lanStr("ARENA_LANGUAGE_RULES_HELP_RANKING_STR"));
-    widget::setText(widget::labelAt(go, "scroll/content/leftStrLb"), UIUtils::lanStr("EVALUATE_LANGUAGE_LEFT_EVALUATE_TIMES_STR"));
-    widget::setText(widget::labelAt(go, "scroll/content/rewardStrLb"), UIUtils::lanStr("ARENA_LANGUAGE_RULES_HELP_REWARD_STR"));
-    widget::setText(widget::labelAt(go, "scroll/content/noRewardLb"), UIUtils::lanStr("ARENA_LANGUAGE_CHALLENGE_NO_REWARD_STR"));
+    widget::setText(widget::labelAt(go, "scroll/content/rankStrLb"),
+                    UIUtils::lanStr("ARENA_LANGUAGE_RULES_HELP_RANKING_STR"));
+    widget::setText(widget::labelAt(go, "scroll/content/leftStrLb"),
+                    UIUtils::lanStr("EVALUATE_LANGUAGE_LEFT_EVALUATE_TIMES_STR"));
+    widget::setText(widget::labelAt(go, "scroll/content/rewardStrLb"),
+                    UIUtils::lanStr("ARENA_LANGUAGE_RULES_HELP_REWARD_STR"));
+    widget::setText(widget::labelAt(go, "scroll/content/noRewardLb"),
+                    UIUtils::lanStr("ARENA_LANGUAGE_CHALLENGE_NO_REWARD_STR"));
     widget::setText(widget::labelAt(go, "scroll/content/table/captionLb"),
                     UIUtils::lanStr("ARENA_LANGUAGE_RULES_HELP_DAILY_REWARD_STR"));
     widget::show(widget::childAt(go, "scroll/content/table/RowCell"), false);
@@ -273,7 +276,8 @@ void EvaluateExplainWnd::initWnd() {
     GameObject* content = widget::childAt(go, "scroll/content");
     const EvaluateManager& mgr = Global::use<EvaluateManager>();
     widget::setText(widget::labelAt(content, "rankLb"),
-                    m_rank == 0 ? UIUtils::lanStr("ARENA_LANGUAGE_CHALLENGE_WEISHANGBANG_STR") : std::to_string(m_rank));
+                    m_rank == 0 ? UIUtils::lanStr("ARENA_LANGUAGE_CHALLENGE_WEISHANGBANG_STR")
+                                : std::to_string(m_rank));
     widget::setText(widget::labelAt(content, "likeLb"),
                     std::to_string(mgr.getLeftLikeOrHideTimes(EvaluateDefine::LIKE)));
     widget::setText(widget::labelAt(content, "hateLb"),

@@ -48,7 +48,6 @@ constexpr int32_t RES_TIP_OFFSET = 80;
 constexpr int32_t GOLD = 4;
 constexpr GridSetup::Dampen DAMPEN{15, 70, 50};
 
-
 using widget::onTap;
 
 // The resource's icon with its press tip.
@@ -332,7 +331,8 @@ void GuildEscortTeamRoleCell::showEmpty(bool ownTeam) {
         const auto* row = Proto::guild_common_proto::Instance().Find(GuildEscortDefine::GUILD_COMMON_DATA_TIME);
         widget::setText(widget::labelAt(go, "cost/costLb"), std::to_string(row ? row->send_goods_force_cost : 0));
     } else {
-        widget::setText(widget::labelAt(go, "actionBtn/btnLb"), UIUtils::lanStr("GUILD_CAR_LANGUAGE_WAIT_TEAM_JOIN_BTN_STR"));
+        widget::setText(widget::labelAt(go, "actionBtn/btnLb"),
+                        UIUtils::lanStr("GUILD_CAR_LANGUAGE_WAIT_TEAM_JOIN_BTN_STR"));
     }
 }
 
@@ -365,7 +365,8 @@ void GuildEscortTeamRoleCell::draw() {
     const bool mine = role.p_roleid == self;
     widget::show(widget::childAt(go, "actionBtn"), mine);
     if (mine) {
-        widget::setText(widget::labelAt(go, "actionBtn/btnLb"), UIUtils::lanStr("GUILD_CAR_LANGUAGE_WAIT_TEAM_LEVEL_BTN_STR"));
+        widget::setText(widget::labelAt(go, "actionBtn/btnLb"),
+                        UIUtils::lanStr("GUILD_CAR_LANGUAGE_WAIT_TEAM_LEVEL_BTN_STR"));
     }
 }
 
@@ -558,7 +559,8 @@ void GuildEscortTeamInfoWnd::initWnd(const GuildEscortCarVo& car) {
     auto* caption = widget::labelAt(go, "reward/rewardStrLb");
     widget::show(widget::childAt(go, "reward"), own || !sameGuild);
     widget::show(widget::childAt(go, "cannotLb"), sameGuild && !own);
-    widget::setText(widget::labelAt(go, "cannotLb"), UIUtils::lanStr("GUILD_CAR_LANGUAGE_TEAMINFO_CANNOT_ROTBOT_TIP_STR"));
+    widget::setText(widget::labelAt(go, "cannotLb"),
+                    UIUtils::lanStr("GUILD_CAR_LANGUAGE_TEAMINFO_CANNOT_ROTBOT_TIP_STR"));
     if (own) {
         widget::setText(caption, UIUtils::lanStr("GUILD_CAR_LANGUAGE_TEAMINFO_MYREWARD_STR"));
         const auto me =
@@ -593,8 +595,9 @@ void GuildEscortTeamInfoWnd::initWnd(const GuildEscortCarVo& car) {
             slots->transform()->setLocalPosition({x, p.y, p.z});
         }
     }
-    widget::setText(widget::labelAt(go, "actionBtn/btnLb"),
-                    UIUtils::lanStr(sameGuild ? "Common_notice_text_0001" : "GUILD_CAR_LANGUAGE_TEAMINFO_ROBOT_BTN_STR"));
+    widget::setText(
+        widget::labelAt(go, "actionBtn/btnLb"),
+        UIUtils::lanStr(sameGuild ? "Common_notice_text_0001" : "GUILD_CAR_LANGUAGE_TEAMINFO_ROBOT_BTN_STR"));
 }
 
 void GuildEscortTeamInfoWnd::showSlots(const std::vector<std::pair<int32_t, int64_t>>& rewards) {

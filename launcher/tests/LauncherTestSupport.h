@@ -105,6 +105,7 @@ protected:
     }
     // The version check never completes: the launcher waits in EVersionUpdate.
     static void holdVersionCheck() {
+        wirePlatformServices(); // before the hold: the launcher's start wires its own check otherwise
         Services<LauncherServices>::get().checkVersion = [](std::function<void()>) {};
     }
     static FakeActivity& activity() { return *AndroidBridge::fakeActivity(); }

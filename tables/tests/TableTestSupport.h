@@ -4,6 +4,8 @@
 #include "core/log/LoggerHelper.h"
 #include "core/tables/TableLanguage.h"
 #include "core/tables/TablesConfig.h"
+#include "engine/Application.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/testing/EngineFixture.h"
 #include "tables/TableRegistry.h"
 
@@ -20,7 +22,16 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         kt::LoggerHelper::resetForTests();
-        kt::Services<kt::TableLanguageServices>::reset();
+        // The language service as a plain value, English at start, its choice saved on the device.
+        kt::TableLanguageServices lan;
+        lan.current = [this] { return m_language; };
+        lan.setLan = [this](int32_t l) {
+            m_language = l;
+            kt::engine::PlayerPrefs::SetInt(kt::TableLanguage::SETTING_KEY, l);
+        };
+        lan.init = [] {};
+        lan.systemLanguage = [] { return kt::engine::Application::systemLanguage(); };
+        kt::Services<kt::TableLanguageServices>::install(std::move(lan));
         kt::Services<TableServices>::get().getTable = [this](const std::string& name) -> Iproto* {
             auto it = m_held.find(name);
             return it == m_held.end() ? nullptr : it->second.get();
@@ -47,6 +58,7 @@ protected:
         return *held;
     }
     void hold(const std::string& name, std::unique_ptr<Iproto> t) { m_held[name] = std::move(t); }
+    int32_t m_language = kt::TableLanguage::lan(kt::ELanguage::EN);
     void drop(const std::string& name) { m_held.erase(name); }
 
     static std::string logText() {

@@ -22,7 +22,6 @@
 
 namespace kt::testing {
 
-
 class FlyTest : public WndTest {
 protected:
     void SetUp() override {
@@ -124,6 +123,8 @@ protected:
             engine::ComponentRegistry::registerType<EnableProbe>("EnableProbe");
         }
         registerUIEffectComponents();
+        // The composition scales effects with the framework's own scaling.
+        Services<UIEffectHooks>::get().setParticleScale = &UIParticleEffectManager::scaleParticles;
         assets->defaultFixture = "FxGlow.prefab";
         mgr = UIParticleEffectManager::Instance();
         Global::install<UIParticleEffectManager>(mgr);

@@ -173,7 +173,9 @@ TEST_F(ReferenceFeatureTest, AnUpwardCallWaitsForItsServiceAndTheRestartEndsTheS
     Services<NoticeBoardServices>::get().openCharge = [&](int32_t id) { opened.push_back(id); };
     mgr().buy(4);
     EXPECT_EQ(opened, std::vector<int32_t>{4});
-    EXPECT_NE(logText().find("charge window: not available"), std::string::npos);
+    EXPECT_NE(logText().find("unanswered: kt::(anonymous namespace)::NoticeBoardServices::openCharge (charge window)"),
+              std::string::npos)
+        << logText();
 
     auto dispatch = QZNetLib::NetMsgDispatch::Instance();
     const uint32_t id = qz_net::register_gift_init_s2c::MSG_ID;

@@ -15,7 +15,8 @@ protected:
         FileUtils::reset();
         ResourceManager::resetInstance();
         AssetManager::clearRecords();
-        Services<UIAssets>::reset(); // the client's asset manager serves
+        Services<UIAssets>::reset();
+        installCoreUIServices(); // the client's asset manager serves
         engine::GameObject* host = engine::GameObject::Create("AssetHost");
         Global::install<AssetManager>(host->AddComponent<AssetManager>());
     }

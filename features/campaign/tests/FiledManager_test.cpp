@@ -378,7 +378,7 @@ TEST_F(CampaignHooksTest, TheSourcesReadTheCampaignsLocksAndTakeThePlayerToAFiel
     // The trip reaches the field through the installed hooks (the tutorial's scene-change hook is
     // the guide's, which this program does not set up).
     for (const char* hook : {"level unlock", "field type", "world map", "field"}) {
-        EXPECT_EQ(logText().find(std::string(hook) + ": not available"), std::string::npos) << hook;
+        EXPECT_EQ(logText().find("(" + std::string(hook) + ")"), std::string::npos) << hook << " is unanswered";
     }
 }
 

@@ -10,16 +10,16 @@
 #include "features/campaign/CampaignSetup.h"
 #include "features/campaign/FieldUI.h"
 #include "features/campaign/FiledManager.h"
-#include "features/campaign/MineWindows.h"
 #include "features/campaign/MineManager.h"
+#include "features/campaign/MineWindows.h"
 #include "features/campaign/OutPostManager.h"
 #include "features/city/map/BuildingEntries.h"
 #include "features/city/map/CityMapServices.h"
-#include "tools/peer/testing/ClientHarness.h"
 #include "features/world_map/WorldMapServices.h"
 #include "features/world_map/testing/WorldEntry.h"
 #include "tables/tests/FedTables.h"
 #include "tools/peer/MineAnswers.h"
+#include "tools/peer/testing/ClientHarness.h"
 
 #include <gtest/gtest.h>
 

@@ -90,9 +90,9 @@ TEST_F(HeroSetupTest, PointCardsReadTheHerosLimitAndSendTheRostersRequests) {
     points.point_infos = {rec};
     receive(points);
     // Level 600 caps a potential at 500 normal points: 400 more, stopped by the cap.
-    const auto [limit, cap] = ItemPopupHooks::callOr("hero points", &ItemPopupServices::getHeroCanBuyPointBySpecialType,
-                                                     std::pair<int32_t, int32_t>{0, 0}, 10,
-                                                     static_cast<int32_t>(P::PROTENT), 12);
+    const auto [limit, cap] =
+        ItemPopupHooks::callOr("hero points", &ItemPopupServices::getHeroCanBuyPointBySpecialType,
+                               std::pair<int32_t, int32_t>{0, 0}, 10, static_cast<int32_t>(P::PROTENT), 12);
     EXPECT_EQ(limit, 400);
     EXPECT_EQ(cap, 1);
 
@@ -109,7 +109,7 @@ TEST_F(HeroSetupTest, PointCardsReadTheHerosLimitAndSendTheRostersRequests) {
     EXPECT_EQ(countOf(log, "hero request 1053"), 1u) << log;
     EXPECT_EQ(countOf(log, "hero request 1058"), 1u) << log;
     EXPECT_NE(log.find("a purchase of kind 257 is refused"), std::string::npos);
-    EXPECT_EQ(log.find("not available"), std::string::npos);
+    EXPECT_EQ(log.find("unanswered:"), std::string::npos);
 }
 
 TEST_F(HeroSetupTest, TheRostersRedDotReadsThePlacedHeroesOfTheLineUp) {

@@ -53,7 +53,7 @@ TEST_F(ItemSetupTest, APositionAnswersTheHeroTheLineUpPlacedThere) {
 
 TEST_F(ItemSetupTest, WithoutALineUpManagerNoPositionHoldsAHero) {
     EXPECT_EQ(ItemHooks::callOr("line-up", &ItemServices::getFieldHeroIdByIndex, int64_t{-1}, 2), 0);
-    EXPECT_EQ(logText().find("line-up: not available"), std::string::npos);
+    EXPECT_EQ(logText().find("unanswered:"), std::string::npos);
 }
 
 TEST_F(ItemSetupTest, ThePanelsAndTheSourcesReadTheSceneOfTheSceneManager) {

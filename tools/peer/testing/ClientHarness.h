@@ -62,12 +62,12 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
-#include <sstream>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -267,7 +267,7 @@ protected:
         loader = host->GetComponent<WWWLoader>();
         s_current = this;
         gameStart->StartGame(false);
-            }
+    }
 
     // Frames of virtual time (`stepMs` each), with a short real pause so that loopback answers
     // arrive, until `pred` holds or `realMs` of wall time pass.
@@ -348,7 +348,7 @@ protected:
     void gameStarted() {
         m_stepConn =
             Global::use<LoginManager>().onStep.connect(*loader, [this](const std::string& s) { steps.push_back(s); });
-        tables.overlay(); // the game start's loaded tables answer what the test did not feed
+        tables.overlay();  // the game start's loaded tables answer what the test did not feed
         showKeysAsTexts(); // over the wired language service, so that tests read the keys chosen
         for (auto& s : m_setUps) {
             s();
