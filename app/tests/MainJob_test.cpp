@@ -212,6 +212,19 @@ TEST_F(MainJobTest, BrokenContentEndsTheRunWithOneLineNamingWhatIsWrong) {
                                ": No such file or directory"));
 }
 
+// An empty configuration names no server: the update has nowhere to fetch from, and the run's
+// closing line says so rather than where on the way it was.
+TEST_F(MainJobTest, AnEmptyConfigurationStopsAtTheUpdateSayingItNamesNoServer) {
+    writeFile(content / "config.ini", "");
+    const std::string why = "the configuration names no content server (CONFIG_OF_DEFAULT_CDN_URL)";
+    JobRun r = ketravo({"--content-dir", content.string(), "--seconds", "20"}, "road stopped at the update");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(reports(r.err), (std::vector<std::string>{"ketravo: stopped at the update: " + why})) << r.err;
+    EXPECT_TRUE(has(r.log, "[ERROR]: version check: the resource bundle 1596183335_bundle.zip must be fetched, but " +
+                               std::string("the configuration names no content server")))
+        << r.log;
+}
+
 TEST_F(MainJobTest, TheContentCheckReportsEachBadFileWithItsPlace) {
     JobRun r = ketravo({"--check-content", "--content-dir", content.string()});
     EXPECT_EQ(r.status, 0) << r.err;
