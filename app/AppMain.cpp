@@ -6,6 +6,7 @@
 #include "core/road/RoadReport.h"
 #include "core/tables/GameProtoManager.h"
 #include "engine/Application.h"
+#include "engine/Console.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/PlayerPrefs.h"
@@ -78,6 +79,9 @@ std::string usage() {
            "                     (SIGUSR1 sends the game to the background, SIGUSR2 brings it back)\n"
            "  --version          print the version and exit\n"
            "  --help             print this text and exit\n\n"
+           "Every server address (the server list, the gates, the update's downloads) comes from\n"
+           "config.ini in the content folder; the packaged one names the loopback peer ketravo-peer\n"
+           "on 127.0.0.1:18480.\n\n"
            "Exit status: 0 a clean run; 1 the run could not start or went wrong (stderr says what);\n"
            "2 a bad command line.\n";
 }
@@ -118,8 +122,13 @@ Options parseOptions(const std::vector<std::string>& args) {
         } else if (a == "--check-content") {
             o.checkContent = true;
         } else if (a == "--data-dir") {
+            // An empty folder would silently mean the user's own data folder.
             if (auto v = value("--data-dir")) {
-                o.dataDir = *v;
+                if (v->empty()) {
+                    o.error = "--data-dir needs a folder";
+                } else {
+                    o.dataDir = *v;
+                }
             }
         } else if (a == "--content-dir") {
             if (auto v = value("--content-dir")) {
@@ -133,8 +142,8 @@ Options parseOptions(const std::vector<std::string>& args) {
             if (auto v = value("--seconds")) {
                 char* end = nullptr;
                 double s = std::strtod(v->c_str(), &end);
-                if (!end || *end != '\0' || !(s >= 0) || s > 1e9) {
-                    o.error = "--seconds takes a number of seconds, not " + *v;
+                if (!end || *end != '\0' || !(s > 0) || s > 1e9) {
+                    o.error = "--seconds takes a number of seconds above 0, not " + *v;
                 } else {
                     o.seconds = s;
                 }
@@ -291,13 +300,19 @@ int run(const Options& options) {
         return out;
     };
     std::string base = absolute(options.dataDir.empty() ? defaultDataDir() : options.dataDir);
+    const std::string content = absolute(options.contentDir.empty() ? findContentDir() : options.contentDir);
+    // A run that cannot start leaves nothing behind: no fresh data folder, no log.
+    if (auto why = contentFolderProblem(content)) {
+        std::fprintf(stderr, "ketravo: the content folder %s %s; give one with --content-dir DIR\n", content.c_str(),
+                     why->c_str());
+        return EXIT_FAULT;
+    }
     std::error_code ec;
     fs::create_directories(fs::path(base) / "files", ec);
     if (ec) {
         std::fprintf(stderr, "ketravo: cannot create the data folder %s: %s\n", base.c_str(), ec.message().c_str());
         return EXIT_FAULT;
     }
-    const std::string content = absolute(options.contentDir.empty() ? findContentDir() : options.contentDir);
     engine::Application::setPersistentDataPath((fs::path(base) / "files").string());
     engine::Application::setResourcesPath(content);
     engine::Application::setStreamingAssetsPath(content);
@@ -310,6 +325,7 @@ int run(const Options& options) {
     std::signal(SIGUSR1, onPauseSignal);
     std::signal(SIGUSR2, onPauseSignal);
     auto finish = [](int code) {
+        engine::Console::setForward(nullptr);
         LoggerHelper::Flush();
         std::signal(SIGINT, SIG_DFL);
         std::signal(SIGTERM, SIG_DFL);
@@ -321,6 +337,9 @@ int run(const Options& options) {
     // Faults that let the run go on but make its exit status say so.
     std::vector<std::string> problems;
     LoggerHelper::Init();
+    // What the engine says on the console (a missing sprite, a prefab it could not read) belongs
+    // to the run's record as well.
+    engine::Console::setForward(&LoggerHelper::fromConsole);
     if (std::string why = LoggerHelper::logFileProblem(); !why.empty()) {
         problems.push_back("no log file (" + why + ")");
     }
@@ -332,10 +351,6 @@ int run(const Options& options) {
 
     if (size_t removed = engine::removeTemporaryFiles(engine::Application::persistentDataPath())) {
         LoggerHelper::InfoF("removed {} temporary file(s) left by an earlier run", removed);
-    }
-    if (auto why = contentFolderProblem(content)) {
-        reportFault("the content folder " + content + " " + *why + "; give one with --content-dir DIR");
-        return finish(EXIT_FAULT);
     }
     const engine::PlayerPrefs::OpenReport prefs = engine::PlayerPrefs::openReport();
     if (!prefs.movedAside.empty()) {

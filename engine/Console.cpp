@@ -1,6 +1,7 @@
 #include "engine/Console.h"
 
 #include <cstdio>
+#include <memory>
 #include <mutex>
 
 namespace kt::engine {
@@ -10,6 +11,8 @@ struct ConsoleState {
     bool capture = false;
     bool quiet = false;
     std::vector<Console::Entry> entries;
+    // Shared, so that a line passed on while another thread changes the forward keeps its own.
+    std::shared_ptr<const Console::Forward> forward;
 };
 ConsoleState& consoleState() {
     static ConsoleState s;
@@ -28,18 +31,37 @@ const char* typeName(LogType t) {
     }
     return "log";
 }
-} // namespace
 
-void Console::log(LogType type, std::string_view text) {
+// Captures or prints the line; the forward to pass it on to, when it was not captured.
+std::shared_ptr<const Console::Forward> show(LogType type, std::string_view text) {
     ConsoleState& s = consoleState();
     std::lock_guard lock(s.mu);
     if (s.capture) {
         s.entries.push_back({type, std::string(text)});
-        return;
+        return nullptr;
     }
     if (!s.quiet) {
         std::fprintf(stderr, "[engine %s] %.*s\n", typeName(type), static_cast<int>(text.size()), text.data());
     }
+    return s.forward;
+}
+
+} // namespace
+
+void Console::log(LogType type, std::string_view text) {
+    // Called outside the lock: the forward may write to the console itself (through echo).
+    if (const auto forward = show(type, text)) {
+        (*forward)(type, text);
+    }
+}
+
+void Console::echo(LogType type, std::string_view text) {
+    show(type, text);
+}
+
+void Console::setForward(Forward forward) {
+    std::lock_guard lock(consoleState().mu);
+    consoleState().forward = forward ? std::make_shared<const Forward>(std::move(forward)) : nullptr;
 }
 
 void Console::setCapture(bool capture) {

@@ -1,5 +1,6 @@
 #pragma once
 // The engine's console: where engine-level messages go. Tests can capture it.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,13 @@ public:
     static bool contains(std::string_view needle);
     // Silences printing (captured entries are still kept).
     static void setQuiet(bool quiet);
+
+    // Where each line also goes when it is not captured (the program's log, set by the program
+    // that owns it; none by default). A line printed with echo() is not passed on.
+    using Forward = std::function<void(LogType, std::string_view)>;
+    static void setForward(Forward forward);
+    // Prints only: for a line the caller has put into the log itself.
+    static void echo(LogType type, std::string_view text);
 };
 
 } // namespace kt::engine

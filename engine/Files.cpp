@@ -122,7 +122,12 @@ Status writeFileAtomic(const std::string& path, const void* data, size_t size) {
     if (::fsync(fd) != 0) {
         return abandon("fsync failed for ");
     }
-    ::close(fd);
+    // Some file systems report a failed write only when the file is closed.
+    if (::close(fd) != 0) {
+        std::string why = std::strerror(errno);
+        ::unlink(tmp.c_str());
+        return fail(ErrorKind::Io, "close failed for " + tmp + ": " + why);
+    }
     if (::rename(tmp.c_str(), path.c_str()) != 0) {
         std::string why = std::strerror(errno);
         ::unlink(tmp.c_str());

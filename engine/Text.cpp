@@ -285,4 +285,23 @@ kt::Expected<std::string> percentDecode(std::string_view s) {
     return out;
 }
 
+bool isWebAddress(std::string_view url) {
+    const size_t colon = url.find("://");
+    if (colon == std::string_view::npos || url.size() <= colon + 3) {
+        return false;
+    }
+    std::string scheme(url.substr(0, colon));
+    for (char& c : scheme) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    if (scheme != "https" && scheme != "http") {
+        return false;
+    }
+    // A host must follow: "https:///x" names none.
+    const char first = url[colon + 3];
+    return first != '/' && first != '\\' && first != '?' && first != '#';
+}
+
 } // namespace kt::engine::text

@@ -122,4 +122,8 @@ std::string percentEncode(std::string_view s, PercentKeep keep = PercentKeep::Un
 // included); refused for a "%" without two hex digits after it.
 kt::Expected<std::string> percentDecode(std::string_view s);
 
+// An http or https address (the scheme in any letter case) that names a host: the only kind of
+// address the client hands to a browser, a store page or an SDK.
+bool isWebAddress(std::string_view url);
+
 } // namespace kt::engine::text

@@ -6,6 +6,7 @@
 #include "engine/Text.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <curl/curl.h>
 #include <mutex>
 #include <unordered_map>
@@ -466,6 +467,7 @@ public:
         curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &CurlTransport::onProgress);
         curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &tr);
         if (job->method == WebJob::Method::Post) {
+            tr.post = true;
             curl_easy_setopt(easy, CURLOPT_POST, 1L);
             curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(job->body.size()));
             curl_easy_setopt(easy, CURLOPT_POSTFIELDS,
@@ -525,7 +527,10 @@ public:
             long status = 0;
             curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
             job.status = static_cast<int32_t>(status);
-            if (result != CURLE_OK) {
+            if (!t.refusedRedirect.empty()) {
+                job.error = "redirect refused: a POST is not sent on to another host (" + t.refusedRedirect + ")";
+                job.response.clear();
+            } else if (result != CURLE_OK) {
                 if (t.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
                     job.error = "response larger than " + std::to_string(t.cap) + " bytes";
                     job.oversize = true;
@@ -557,8 +562,49 @@ private:
         uint64_t cap = 0;
         bool tooLarge = false;
         bool paused = false;
+        bool post = false;
+        long answerStatus = 0; // of the answer whose headers are coming in
+        std::string refusedRedirect;
         char errbuf[CURL_ERROR_SIZE] = {};
     };
+
+    // A POST carries passwords and receipts: it follows a redirect only within its own scheme,
+    // host and port. The target, for the error, when this one leaves them.
+    static std::optional<std::string> leavesOrigin(CURL* easy, std::string_view location) {
+        char* current = nullptr;
+        curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &current);
+        CURLU* from = curl_url();
+        CURLU* to = curl_url();
+        std::optional<std::string> out;
+        const std::string loc(location);
+        auto origin = [](CURLU* u) {
+            std::string o;
+            for (auto [part, flags] : {std::pair{CURLUPART_SCHEME, 0u}, std::pair{CURLUPART_HOST, 0u},
+                                       std::pair{CURLUPART_PORT, unsigned(CURLU_DEFAULT_PORT)}}) {
+                char* v = nullptr;
+                if (curl_url_get(u, part, &v, flags) == CURLUE_OK && v) {
+                    o += toLowerAscii(v);
+                    curl_free(v);
+                }
+                o += '|';
+            }
+            return o;
+        };
+        const bool fromOk = current && curl_url_set(from, CURLUPART_URL, current, 0) == CURLUE_OK;
+        // A relative location is taken against the address it answers.
+        const bool toOk = fromOk && curl_url_set(to, CURLUPART_URL, current, 0) == CURLUE_OK &&
+                          curl_url_set(to, CURLUPART_URL, loc.c_str(), 0) == CURLUE_OK;
+        if (!toOk) {
+            out = redactUrl(loc);
+        } else if (origin(from) != origin(to)) {
+            char* full = nullptr;
+            out = curl_url_get(to, CURLUPART_URL, &full, 0) == CURLUE_OK && full ? redactUrl(full) : redactUrl(loc);
+            curl_free(full);
+        }
+        curl_url_cleanup(from);
+        curl_url_cleanup(to);
+        return out;
+    }
 
     // One header line of the answer; a status line starts a new answer (after a redirect or an
     // interim answer), so the headers gathered so far are dropped.
@@ -572,9 +618,23 @@ private:
         WebJob& job = *t->job;
         if (line.rfind("HTTP/", 0) == 0) {
             job.responseHeaders.clear();
+            const size_t space = line.find(' ');
+            t->answerStatus =
+                space == std::string_view::npos ? 0 : std::atol(std::string(line.substr(space + 1, 3)).c_str());
             return bytes;
         }
         const size_t colon = line.find(':');
+        if (t->post && t->answerStatus >= 300 && t->answerStatus < 400 && colon != std::string_view::npos &&
+            toLowerAscii(line.substr(0, colon)) == "location") {
+            std::string_view target = line.substr(colon + 1);
+            while (!target.empty() && (target.front() == ' ' || target.front() == '\t')) {
+                target.remove_prefix(1);
+            }
+            if (auto away = leavesOrigin(t->easy, target)) {
+                t->refusedRedirect = *away;
+                return 0; // ends the transfer before anything is sent there
+            }
+        }
         if (colon != std::string_view::npos && job.responseHeaders.size() < 256) {
             std::string_view value = line.substr(colon + 1);
             while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) {

@@ -4,7 +4,8 @@
 // frame poll. "file:///" URLs and plain absolute paths (the packaged files) are read directly;
 // http and https go through the transport (libcurl's multi interface unless a test installs a
 // scripted fake). TLS certificates and host names are verified, redirects stay on https (or http
-// for a plain-http start), and every response is capped in size.
+// for a plain-http start), a POST follows no redirect to another scheme, host or port (the request
+// fails instead), and every response is capped in size.
 #include "engine/Asset.h"
 #include "engine/AssetBundle.h"
 

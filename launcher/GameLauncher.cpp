@@ -7,6 +7,7 @@
 #include "core/dev/DebugUtil.h"
 #include "core/log/LoggerHelper.h"
 #include "core/road/RoadReport.h"
+#include "core/util/KeepSettings.h"
 #include "core/web/WWWLoader.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
@@ -155,6 +156,11 @@ void GameLauncher::addCodeModule(std::string name, std::shared_ptr<const GameCod
 void GameLauncher::_Awake() {
     wirePlatformServices();
     m_pauseChanged = engine::Application::pauseChanged().connect(*this, [](bool paused) {
+        // A phone may end a process in the background without a word, so nothing waits for the
+        // save at exit.
+        if (paused) {
+            keepSettingsNow("the settings, as the application goes to the background");
+        }
         Services<LauncherServices>::call("application pause", &LauncherServices::applicationPause, paused);
     });
 }

@@ -1,6 +1,7 @@
 #include "platform/AnalyticsEvents.h"
 
 #include "core/log/LoggerHelper.h"
+#include "core/util/KeepSettings.h"
 #include "engine/PlayerPrefs.h"
 #include "platform/AndroidBridge.h"
 
@@ -32,7 +33,7 @@ template <int Which> void AppsFlyerLog<Which>::log_once(const std::string& name)
         // The mark follows a report that went through, so a refused one is tried again next run.
         if (log(name)) {
             engine::PlayerPrefs::SetString(name, "1");
-            engine::PlayerPrefs::Save();
+            keepSettingsNow("a reported event's mark");
         }
     }
     key_dict.insert(name);

@@ -3,6 +3,7 @@
 #include "core/config/AppConfig.h"
 #include "core/config/ConfigFileParser.h"
 #include "core/log/LoggerHelper.h"
+#include "core/util/KeepSettings.h"
 #include "core/util/TimeUtils.h"
 #include "core/util/UtilsGame.h"
 #include "engine/PlayerPrefs.h"
@@ -139,7 +140,7 @@ bool BindAccountInfo::checkGoogleAccount(const std::string& account, std::string
 void BindAccountInfo::setOldDevice() {
     if (!isOldDevice) {
         engine::PlayerPrefs::SetString(OldDeviceKey, "1");
-        engine::PlayerPrefs::Save();
+        keepSettingsNow("the device's bound mark");
         isOldDevice = true;
     }
     if (!isOldDeviceOnServer) {

@@ -4,6 +4,7 @@
 #include "core/config/AppConfig.h"
 #include "core/config/ConfigFileParser.h"
 #include "core/log/LoggerHelper.h"
+#include "core/util/KeepSettings.h"
 #include "core/util/TimeUtils.h"
 #include "defs/AttrKeyDefine.h"
 #include "engine/Application.h"
@@ -207,7 +208,7 @@ void DeviceUtils::sendToGm(const std::string& uid, const std::string& base, int 
         [uid](const std::string&) {
             isUpload = true;
             engine::PlayerPrefs::SetString(std::string(UpdateDeviceInfoKey) + uid, "1");
-            engine::PlayerPrefs::Save();
+            keepSettingsNow("the device report's mark");
         },
         [uid, base, tries](const std::string&) {
             if (!retry.mayRetry(tries)) {

@@ -5,7 +5,9 @@
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
 #include "core/util/UtilsGame.h"
+#include "engine/Files.h"
 #include "engine/GameObject.h"
+#include "engine/Text.h"
 #include "platform/BindAccountInfo.h"
 #include "platform/ElvaChat.h"
 #include "platform/Facebook.h"
@@ -65,6 +67,15 @@ void PlatformWebFBMgr::pay(const std::string& product_id, const std::string& /*p
                                         [this, callback, refuse](const std::string& body) {
                                             auto order = readWebOrder(body);
                                             if (!order) {
+                                                refuse();
+                                                return;
+                                            }
+                                            // The address comes from the server's answer: only a
+                                            // web page may reach the payment dialog.
+                                            if (!engine::text::isWebAddress(order->itemUrl)) {
+                                                LoggerHelper::ErrorF(
+                                                    "web payment refused: the item address is not a web address: {}",
+                                                    engine::redactUrl(order->itemUrl));
                                                 refuse();
                                                 return;
                                             }

@@ -23,14 +23,23 @@ TEST(AppOptions, CommandLine) {
     EXPECT_TRUE(parseOptions({"--check-content"}).checkContent);
     EXPECT_TRUE(parseOptions({"--help"}).help);
     EXPECT_TRUE(parseOptions({"--version"}).version);
-    for (auto bad : std::vector<std::vector<std::string>>{{"--seconds"},
-                                                          {"--seconds", "abc"},
-                                                          {"--seconds", "-1"},
-                                                          {"--frobnicate"},
-                                                          {"--data-dir"},
-                                                          {"--content-dir"},
-                                                          {"--content-dir", ""}}) {
-        EXPECT_FALSE(parseOptions(bad).error.empty()) << bad[0];
+    struct Bad {
+        std::vector<std::string> args;
+        const char* says;
+    };
+    for (const Bad& bad : std::vector<Bad>{
+             {{"--seconds"}, "--seconds needs a value"},
+             {{"--seconds", "abc"}, "--seconds takes a number of seconds above 0, not abc"},
+             {{"--seconds", "-1"}, "--seconds takes a number of seconds above 0, not -1"},
+             {{"--seconds", "0"}, "--seconds takes a number of seconds above 0, not 0"},
+             {{"--frobnicate"}, "unknown option --frobnicate"},
+             {{"--data-dir"}, "--data-dir needs a value"},
+             // An empty folder would otherwise mean the user's own data folder.
+             {{"--data-dir", ""}, "--data-dir needs a folder"},
+             {{"--content-dir"}, "--content-dir needs a value"},
+             {{"--content-dir", ""}, "--content-dir needs a folder"},
+         }) {
+        EXPECT_EQ(parseOptions(bad.args).error, bad.says) << bad.args[0];
     }
     // Without a packaged copy beside the test program, a development build finds the source tree's.
     EXPECT_EQ(findContentDir(), std::string(KT_SOURCE_DIR) + "/content");

@@ -23,6 +23,7 @@
 #include <fmt/format.h>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <sqlite3.h>
 #include <sstream>
 #include <sys/wait.h>
@@ -197,8 +198,8 @@ TEST_F(MainJobTest, BrokenContentEndsTheRunWithOneLineNamingWhatIsWrong) {
     ASSERT_EQ(reports(r.err).size(), 1u) << r.err;
     EXPECT_EQ(reports(r.err)[0],
               "ketravo: the content folder " + missing + " does not exist; give one with --content-dir DIR");
-    EXPECT_TRUE(has(r.log, "content folder " + missing + "\n")) << r.log; // named in the first line
-    EXPECT_TRUE(has(r.log, "[ERROR]: the content folder " + missing + " does not exist"));
+    // A run that cannot start leaves no fresh data folder and no log behind.
+    EXPECT_FALSE(fs::exists(data)) << r.log;
 
     // A table file the load cannot have: the table phase fails, naming the file.
     fs::remove(content / "GameData" / "level_proto.bytes");
@@ -210,6 +211,19 @@ TEST_F(MainJobTest, BrokenContentEndsTheRunWithOneLineNamingWhatIsWrong) {
     EXPECT_TRUE(has(r.log, "[ERROR]: the configuration tables could not be loaded from")) << r.log;
     EXPECT_TRUE(has(r.log, "cannot read " + (content / "GameData" / "level_proto.bytes").string() +
                                ": No such file or directory"));
+}
+
+// An empty configuration names no server: the update has nowhere to fetch from, and the run's
+// closing line says so rather than where on the way it was.
+TEST_F(MainJobTest, AnEmptyConfigurationStopsAtTheUpdateSayingItNamesNoServer) {
+    writeFile(content / "config.ini", "");
+    const std::string why = "the configuration names no content server (CONFIG_OF_DEFAULT_CDN_URL)";
+    JobRun r = ketravo({"--content-dir", content.string(), "--seconds", "20"}, "road stopped at the update");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(reports(r.err), (std::vector<std::string>{"ketravo: stopped at the update: " + why})) << r.err;
+    EXPECT_TRUE(has(r.log, "[ERROR]: version check: the resource bundle 1596183335_bundle.zip must be fetched, but " +
+                               std::string("the configuration names no content server")))
+        << r.log;
 }
 
 TEST_F(MainJobTest, TheContentCheckReportsEachBadFileWithItsPlace) {
@@ -397,6 +411,23 @@ TEST_F(MainJobTest, ARunLogsInWithTheTestChannelPicksTheDefaultServerAndEntersWi
     EXPECT_EQ(r.log.find("entered the game with role", entry + 1), std::string::npos) << r.log;
     // Neither the session nor a sign reaches the log.
     EXPECT_FALSE(has(r.log, peer.session()));
+    // What the engine says on the console reaches the log too, once a line: the prefabs and the
+    // scene the content does not ship, loaded blank.
+    std::map<std::string, int> console;
+    std::istringstream err(r.err);
+    for (std::string line; std::getline(err, line);) {
+        if (line.starts_with("[engine warning] ")) {
+            ++console["[WARNING]: engine: " + line.substr(17) + "\n"];
+        }
+    }
+    EXPECT_FALSE(console.empty()) << r.err;
+    for (const auto& [logged, times] : console) {
+        int inLog = 0;
+        for (size_t at = r.log.find(logged); at != std::string::npos; at = r.log.find(logged, at + 1)) {
+            ++inLog;
+        }
+        EXPECT_EQ(inLog, times) << logged;
+    }
 
     // The device has entered the game: the next run stops at the login screen.
     r = ketravo({"--content-dir", content.string(), "--seconds", "20"}, "login: login screen");

@@ -111,6 +111,21 @@ Status checkTeamPlace(const qz_net::team_bdata& team, const MapLayout& layout) {
     return {};
 }
 
+// A team's formation holds one unit per position; a second unit given the same one would fight
+// outside its team.
+Status checkPositions(const qz_net::team_bdata& team) {
+    std::map<int32_t, int64_t> taken;
+    for (const auto& m : team.members) {
+        auto [it, fresh] = taken.emplace(static_cast<int32_t>(m.location), m.hero_info.objectid);
+        if (!fresh) {
+            return fail(ErrorKind::Refused,
+                        fmt::format("team {}, wave {}: position {} is given to unit {} and to unit {}", team.index,
+                                    team.sn, it->first, it->second, m.hero_info.objectid));
+        }
+    }
+    return {};
+}
+
 // The units of one wave exist together: their object ids and team indices must differ.
 Status checkWave(const std::vector<const qz_net::team_bdata*>& teams, int32_t wave) {
     std::set<int32_t> indices;
@@ -174,6 +189,9 @@ Status validateBattleData(const BattleData& data, const BattleTables& tables, co
     for (const auto* side : {&data.p_attack, &data.p_defense}) {
         for (const auto& team : *side) {
             if (auto s = checkTeamPlace(team, layout); !s) {
+                return s;
+            }
+            if (auto s = checkPositions(team); !s) {
                 return s;
             }
             for (const auto& m : team.members) {

@@ -523,14 +523,16 @@ void BattleBaseController::skillUpdate(int32_t FrameTime) {
     if (m_skillIsChant) {
         m_skillChant = std::max<int64_t>(0, m_skillChant - FrameTime);
     }
+    // A hit handed out during the cast can end it and empty the skill (a caster among its own
+    // targets may die of it): each step goes on only while there is still one.
     if (m_skillIsGoing && m_skillDuration != 0) {
         m_skillDuration = std::max<int64_t>(0, m_skillDuration - FrameTime);
         onSkillInterval();
     }
-    if (m_skillChant == 0 && !m_skillIsGoing) {
+    if (m_skill && m_skillChant == 0 && !m_skillIsGoing) {
         spell_go();
     }
-    if (m_skillIsGoing && m_skillDuration == 0) {
+    if (m_skill && m_skillIsGoing && m_skillDuration == 0) {
         m_skilledDelayTime = std::max<int64_t>(0, m_skilledDelayTime - FrameTime);
         if (m_skilledDelayTime == 0 || m_skillSetId != 0) {
             procSkillStop(false);
@@ -546,6 +548,9 @@ void BattleBaseController::skillUpdate(int32_t FrameTime) {
 void BattleBaseController::spell_go() {
     // The cast may be stopped while its hits are handed out; the skill stays alive meanwhile.
     const std::shared_ptr<BattleActiveSkillData> skillPtr = m_skill;
+    if (!skillPtr) {
+        return;
+    }
     BattleActiveSkillData& skill = *skillPtr;
     m_skillIsGoing = true;
     m_skillIsChant = false;

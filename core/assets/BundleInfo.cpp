@@ -382,7 +382,11 @@ Status BundleInfo::unzipFirstEntry(const std::vector<uint8_t>& bytes, const std:
     if (::fsync(fd) != 0) {
         return abandon(ErrorKind::Io, std::string("fsync failed: ") + std::strerror(errno));
     }
-    ::close(fd);
+    if (::close(fd) != 0) {
+        const std::string why = std::strerror(errno);
+        ::unlink(tmp.c_str());
+        return fail(ErrorKind::Io, "close failed: " + why);
+    }
     if (isMd5Hex(md5Hex)) {
         uint8_t digest[MD5_DIGEST_SIZE];
         md5_digest(&md5, MD5_DIGEST_SIZE, digest);

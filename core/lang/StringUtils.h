@@ -54,7 +54,9 @@ public:
     // for an array of another element type.
     static Expected<std::vector<std::string>> decodeStringArray(std::string_view value);
 
-    // Shaped for right-to-left display when the text holds Arabic letters, else unchanged.
+    // Shaped for right-to-left display when the text holds Arabic letters, else unchanged. For
+    // display only: what goes to the server (names, searches, messages, mail) is sent as typed,
+    // since the server keeps and compares the typed form.
     static std::string getArabicSupportStr(std::string_view text);
 
     // Self-test of the stored array format; writes its findings to the engine's console.

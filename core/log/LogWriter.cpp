@@ -14,6 +14,9 @@
 
 namespace kt {
 
+// The writer's own complaints are only shown on the console (echo): passed on to the log, they
+// would come back to this writer, a failing write over and over, or into a writer being made.
+
 namespace {
 // One lock for every writer of the process, so entries never interleave within a file.
 std::mutex g_fileLock;
@@ -110,7 +113,8 @@ LogWriter::LogWriter(std::string logPath, std::string fileNamePattern)
                 std::filesystem::exists(folder, probe) && !std::filesystem::is_directory(folder, probe);
             m_problem = "cannot create the log folder " + m_logPath + ": " +
                         (inTheWay ? std::string("a file of that name is in the way") : ec.message());
-            engine::Console::error("log writer: " + m_problem + "; the run goes on without a log file");
+            engine::Console::echo(engine::LogType::Error,
+                                  "log writer: " + m_problem + "; the run goes on without a log file");
             return;
         }
         ClearHistoryLog();
@@ -119,7 +123,8 @@ LogWriter::LogWriter(std::string logPath, std::string fileNamePattern)
         open();
     } catch (const std::exception& e) {
         m_problem = std::string("set-up failed: ") + e.what();
-        engine::Console::error("log writer: " + m_problem + "; the run goes on without a log file");
+        engine::Console::echo(engine::LogType::Error,
+                              "log writer: " + m_problem + "; the run goes on without a log file");
     }
 }
 
@@ -136,7 +141,8 @@ void LogWriter::open() {
     m_file = std::fopen(m_logFilePath.c_str(), "ab");
     if (!m_file) {
         m_problem = "cannot open " + m_logFilePath + ": " + std::strerror(errno);
-        engine::Console::error("log writer: " + m_problem + "; the run goes on without a log file");
+        engine::Console::echo(engine::LogType::Error,
+                              "log writer: " + m_problem + "; the run goes on without a log file");
     }
 }
 
@@ -180,7 +186,8 @@ void LogWriter::ClearHistoryLog() {
         if (digits && name <= cutoff) {
             fs::remove(entry.path(), ec);
             if (ec) {
-                engine::Console::error("log clean-up cannot delete " + name + ": " + ec.message());
+                engine::Console::echo(engine::LogType::Error,
+                                      "log clean-up cannot delete " + name + ": " + ec.message());
             }
         }
     }
@@ -201,7 +208,7 @@ void LogWriter::Write(const std::string& text) {
     }
     if (std::fwrite(text.data(), 1, text.size(), m_file) != text.size() || std::fputc('\n', m_file) == EOF ||
         std::fflush(m_file) != 0) {
-        engine::Console::error("log write failed; the entry is lost");
+        engine::Console::echo(engine::LogType::Error, "log write failed; the entry is lost");
         std::clearerr(m_file);
     }
 }

@@ -256,25 +256,42 @@ void LoggerHelper::Except(const std::exception_ptr& ex, std::string_view message
     }
 }
 
+void LoggerHelper::fromConsole(engine::LogType type, std::string_view text) {
+    const std::string line = "engine: " + std::string(text);
+    switch (type) {
+    case engine::LogType::Log:
+        Info(line, false);
+        break;
+    case engine::LogType::Warning:
+        Warning(line, false);
+        break;
+    case engine::LogType::Error:
+    case engine::LogType::Exception:
+        Error(line, false);
+        break;
+    }
+}
+
 void LoggerHelper::Log(const std::string& body, LogLevel level, bool writeEditorLog, bool system) {
     using engine::Application;
     using engine::RuntimePlatform;
     std::string text = LocalStamp::now().text() + body;
     const RuntimePlatform p = Application::platform();
     const bool web = p == RuntimePlatform::WebGLPlayer;
+    // The console only shows the entry (echo, not passed on to the log): the log has it below.
     if (writeEditorLog && (p == RuntimePlatform::WindowsEditor || p == RuntimePlatform::OSXEditor || web)) {
         switch (level) {
         case LogLevel::DEBUG:
         case LogLevel::INFO:
-            engine::Console::log(engine::LogType::Log, text);
+            engine::Console::echo(engine::LogType::Log, text);
             break;
         case LogLevel::WARNING:
-            engine::Console::log(engine::LogType::Warning, text);
+            engine::Console::echo(engine::LogType::Warning, text);
             break;
         case LogLevel::ERROR:
         case LogLevel::EXCEPT:
         case LogLevel::CRITICAL: {
-            engine::Console::log(engine::LogType::Error, text);
+            engine::Console::echo(engine::LogType::Error, text);
             ReportExceptionDelegate report;
             {
                 std::lock_guard lock(st().mu);

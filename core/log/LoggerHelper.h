@@ -5,6 +5,7 @@
 // Entry format: "yyyy-MM-dd HH:mm:ss,fff [LEVEL]: " then the caller ("Class.method(): ") when
 // asked for, the message, and for DEBUG " Index = " and the running count.
 #include "core/log/SourceLocation.h"
+#include "engine/Console.h"
 #include <atomic>
 #include <cstdint>
 #include <exception>
@@ -58,6 +59,9 @@ public:
     // own message and the stack trace of its innermost nested exception.
     static void Except(const std::exception& ex, std::string_view message = {});
     static void Except(const std::exception_ptr& ex, std::string_view message = {});
+    // A line the engine's console printed, into the log as well ("engine: " and the line, at the
+    // matching level). The program that owns the log makes it the console's forward.
+    static void fromConsole(engine::LogType type, std::string_view text);
 
     // Formatting variants: nothing is formatted when the level is off.
     template <class... A> static void DebugF(LogFormat<std::type_identity_t<A>...> f, A&&... args) {

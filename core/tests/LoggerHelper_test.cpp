@@ -173,6 +173,41 @@ TEST_F(LoggerTest, AWriterWithoutAFileSaysWhyAndClaimsNoPath) {
     EXPECT_EQ(LoggerHelper::currentLogFilePath(), file);
 }
 
+// The program's wiring: the console passes its lines on to the log, and the log's own entries,
+// which some platforms also show on the console, come back to it no second time.
+TEST_F(LoggerTest, ConsoleLinesReachTheLogOnceOnEveryPlatform) {
+    engine::Console::setForward(&LoggerHelper::fromConsole);
+    engine::Console::setQuiet(true);
+    for (const auto platform : {engine::RuntimePlatform::LinuxPlayer, engine::RuntimePlatform::WindowsEditor}) {
+        engine::Application::setPlatform(platform);
+        engine::Console::warning("atlas ui: sprite gem missing");
+        engine::Console::error("prefab a: no child 'b'");
+        engine::Console::info("socket closed");
+        LoggerHelper::Warning("the log's own line", false);
+    }
+    engine::Console::setCapture(true);
+    engine::Console::warning("a captured line");
+    engine::Console::setCapture(false);
+    engine::Console::setForward(nullptr);
+    engine::Console::warning("a line after the forward is gone");
+    engine::Console::setQuiet(false);
+
+    const std::string text = logText();
+    auto count = [&](const std::string& part) {
+        size_t n = 0;
+        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+            ++n;
+        }
+        return n;
+    };
+    EXPECT_EQ(count("[WARNING]: engine: atlas ui: sprite gem missing\n"), 2u) << text;
+    EXPECT_EQ(count("[ERROR]: engine: prefab a: no child 'b'\n"), 2u) << text;
+    EXPECT_EQ(count("[INFO]: engine: socket closed\n"), 2u) << text;
+    EXPECT_EQ(count("the log's own line"), 2u) << text;
+    EXPECT_EQ(count("captured"), 0u) << text;
+    EXPECT_EQ(count("after the forward"), 0u) << text;
+}
+
 TEST_F(LoggerTest, CallerTextOfSignatures) {
     EXPECT_EQ(LoggerHelper::callerText("void kt::NetWorkManager::trySendTcpConnect()"),
               "NetWorkManager.trySendTcpConnect(): ");

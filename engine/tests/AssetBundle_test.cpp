@@ -6,10 +6,14 @@
 #include "engine/SceneLoader.h"
 #include "engine/testing/EngineFixture.h"
 
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <sys/resource.h>
 #include <zip.h>
 
 using namespace kt::engine;
@@ -228,6 +232,30 @@ TEST(AtomicWrite, ReplacesWholeOrLeavesTheOldFile) {
     EXPECT_EQ(capped.error().message, "file too large: " + file);
     EXPECT_EQ(readWholeFile((dir / "none").string()).error().kind, kt::ErrorKind::Io);
     EXPECT_EQ(readWholeFile(dir.string()).error().message, "not a regular file: " + dir.string());
+}
+
+// The kernel refuses the bytes past a file-size limit as a full disk refuses them: in a child
+// process (the limit is the whole process's), a write that runs into it fails, says why and
+// leaves the old file and no temporary one.
+TEST(AtomicWrite, AWriteTheDiskRefusesFailsAndKeepsTheOldFile) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto dir = kt::testing::makeTempDir("refused");
+    const std::string file = (dir / "settings.bin").string();
+    ASSERT_TRUE(writeFileAtomic(file, std::string_view("the old settings")));
+    auto refused = [&file] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit cap{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &cap);
+        const std::string big(1u << 20, 'n');
+        kt::Status st = writeFileAtomic(file, std::string_view(big));
+        std::fputs(st ? "written" : st.error().message.c_str(), stderr);
+        std::exit(st ? 0 : 3);
+    };
+    EXPECT_EXIT(refused(), ::testing::ExitedWithCode(3), "write failed for .*settings.bin.tmp[0-9]+: File too large");
+    auto kept = readWholeFile(file);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(std::string(kept->begin(), kept->end()), "the old settings");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 1);
 }
 
 TEST(AtomicWrite, TemporaryFilesACrashLeftAreFoundByNameAndRemoved) {

@@ -3,8 +3,18 @@
 #include "engine/WebRequest.h"
 #include "engine/testing/EngineFixture.h"
 
+#include <arpa/inet.h>
+#include <atomic>
+#include <chrono>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <mutex>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace kt::engine;
 
@@ -132,6 +142,170 @@ TEST_F(WebRequestTest, DisposeAbandonsAndResponsesAreCapped) {
     EXPECT_NE(big->error()->find("larger than 3 bytes"), std::string::npos);
     EXPECT_TRUE(big->bytes().empty());
     ASSERT_TRUE(local->error());
+}
+
+} // namespace
+
+namespace {
+
+// A plain-HTTP server on 127.0.0.1 and a free port, on its own thread: every request is kept
+// (method, path, body) and answered whole by `answer(path)`, then the connection closes.
+class LoopbackServer {
+public:
+    struct Seen {
+        std::string method;
+        std::string path;
+        std::string body;
+    };
+    explicit LoopbackServer(std::function<std::string(const std::string&)> answer) : m_answer(std::move(answer)) {
+        m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in at{};
+        at.sin_family = AF_INET;
+        at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof at;
+        if (m_fd < 0 || ::bind(m_fd, reinterpret_cast<sockaddr*>(&at), sizeof at) != 0 || ::listen(m_fd, 8) != 0 ||
+            ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&at), &len) != 0) {
+            return;
+        }
+        m_port = ntohs(at.sin_port);
+        m_thread = std::thread([this] { serve(); });
+    }
+    ~LoopbackServer() {
+        m_stop = true;
+        if (m_thread.joinable()) {
+            m_thread.join();
+        }
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+    }
+    int port() const { return m_port; }
+    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(m_port) + path; }
+    std::vector<Seen> seen() const {
+        std::lock_guard lock(m_mu);
+        return m_seen;
+    }
+
+private:
+    void serve() {
+        while (!m_stop) {
+            pollfd p{m_fd, POLLIN, 0};
+            if (::poll(&p, 1, 50) <= 0) {
+                continue;
+            }
+            const int c = ::accept4(m_fd, nullptr, nullptr, SOCK_CLOEXEC);
+            if (c < 0) {
+                continue;
+            }
+            std::string in;
+            char buf[4096];
+            size_t headEnd = std::string::npos;
+            size_t want = 0;
+            for (ssize_t n; (n = ::recv(c, buf, sizeof buf, 0)) > 0;) {
+                in.append(buf, static_cast<size_t>(n));
+                if (headEnd == std::string::npos && (headEnd = in.find("\r\n\r\n")) != std::string::npos) {
+                    std::string head = toLowerAscii(in.substr(0, headEnd));
+                    const size_t cl = head.find("content-length:");
+                    want = headEnd + 4 + (cl == std::string::npos ? 0 : std::stoul(head.substr(cl + 15)));
+                }
+                if (headEnd != std::string::npos && in.size() >= want) {
+                    break;
+                }
+            }
+            Seen s;
+            const size_t sp1 = in.find(' ');
+            const size_t sp2 = sp1 == std::string::npos ? sp1 : in.find(' ', sp1 + 1);
+            if (sp2 != std::string::npos && headEnd != std::string::npos) {
+                s.method = in.substr(0, sp1);
+                s.path = in.substr(sp1 + 1, sp2 - sp1 - 1);
+                s.body = in.substr(headEnd + 4);
+                {
+                    std::lock_guard lock(m_mu);
+                    m_seen.push_back(s);
+                }
+                const std::string out = m_answer(s.path);
+                (void)!::send(c, out.data(), out.size(), MSG_NOSIGNAL);
+            }
+            ::close(c);
+        }
+    }
+
+    std::function<std::string(const std::string&)> m_answer;
+    int m_fd = -1;
+    int m_port = 0;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+    mutable std::mutex m_mu;
+    std::vector<Seen> m_seen;
+};
+
+std::string answer(const std::string& status, const std::string& location, const std::string& body) {
+    return "HTTP/1.1 " + status + "\r\n" + (location.empty() ? "" : "Location: " + location + "\r\n") +
+           "Content-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+}
+
+// The real transport against two loopback servers: the first redirects "/start" as the case says
+// ("PORT" in the location stands for its own port) and answers "/landed" itself; the second
+// answers everything.
+TEST_F(WebRequestTest, APostFollowsNoRedirectToAnotherSchemeHostOrPort) {
+    WebRequests::setTransport(nullptr);
+    LoopbackServer other([](const std::string&) { return answer("200 OK", "", "elsewhere"); });
+    ASSERT_NE(other.port(), 0);
+    const std::string away = other.url("/landed");
+    struct Case {
+        const char* what;
+        bool post;
+        const char* status;
+        std::string location;
+        const char* reply; // none: refused
+    };
+    const Case cases[] = {
+        {"a POST sent on with its body to another port", true, "307 Temporary Redirect", away, nullptr},
+        {"a POST turned into a GET to another port", true, "302 Found", away, nullptr},
+        {"a POST kept on its port under another host name", true, "308 Permanent Redirect",
+         "http://localhost:PORT/landed", nullptr},
+        {"a POST to another scheme", true, "307 Temporary Redirect", "https://127.0.0.1:PORT/landed", nullptr},
+        {"a POST within its own origin", true, "308 Permanent Redirect", "/landed", "landed here"},
+        {"a GET to another port", false, "302 Found", away, "elsewhere"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::atomic<int> port{0};
+        LoopbackServer first([&](const std::string& path) {
+            std::string location = c.location;
+            if (size_t at = location.find("PORT"); at != std::string::npos) {
+                location.replace(at, 4, std::to_string(port.load()));
+            }
+            return path == "/start" ? answer(c.status, location, "") : answer("200 OK", "", "landed here");
+        });
+        port = first.port();
+        ASSERT_NE(first.port(), 0);
+        const size_t elsewhereBefore = other.seen().size();
+        auto w = c.post ? WWW::Post(first.url("/start"), {'p', 'w', 'd', '=', 's'}, WebHeaders{})
+                        : WWW::Get(first.url("/start"));
+        for (int i = 0; i < 1000 && !w->isDone(); ++i) {
+            frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        ASSERT_TRUE(w->isDone());
+        if (c.reply) {
+            EXPECT_FALSE(w->error()) << w->error().value_or("");
+            EXPECT_EQ(w->text(), c.reply);
+            if (c.post) {
+                // Within its origin a 308 sends the same POST on, body and all.
+                ASSERT_EQ(first.seen().size(), 2u);
+                EXPECT_EQ(first.seen()[1].method, "POST");
+                EXPECT_EQ(first.seen()[1].body, "pwd=s");
+            }
+            continue;
+        }
+        ASSERT_TRUE(w->error());
+        EXPECT_NE(w->error()->find("redirect refused: a POST is not sent on to another host"), std::string::npos)
+            << *w->error();
+        EXPECT_TRUE(w->bytes().empty());
+        EXPECT_EQ(other.seen().size(), elsewhereBefore) << "nothing reached the other server";
+        EXPECT_EQ(first.seen().size(), 1u);
+    }
 }
 
 } // namespace

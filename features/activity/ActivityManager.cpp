@@ -12,6 +12,7 @@
 #include "defs/MainUIDefine.h"
 #include "engine/Application.h"
 #include "engine/Files.h"
+#include "engine/Text.h"
 #include "features/activity/ActivityListWnds.h"
 #include "features/activity/ActivityPanels.h"
 #include "features/activity/ActivityServices.h"
@@ -120,17 +121,7 @@ ActivityManager::~ActivityManager() = default;
 // --- Links.
 
 bool ActivityManager::isWebLink(const std::string& url) {
-    const size_t colon = url.find("://");
-    if (colon == std::string::npos || url.size() <= colon + 3) {
-        return false;
-    }
-    const std::string scheme = engine::toLowerAscii(std::string_view(url).substr(0, colon));
-    if (scheme != "https" && scheme != "http") {
-        return false;
-    }
-    // A host must follow: "https:///x" names none.
-    const char first = url[colon + 3];
-    return first != '/' && first != '\\' && first != '?' && first != '#';
+    return engine::text::isWebAddress(url);
 }
 
 void ActivityManager::gotoFaceBook() {

@@ -5,6 +5,7 @@
 #include "core/config/ConfigFileParser.h"
 #include "core/lang/StringUtils.h"
 #include "core/log/LoggerHelper.h"
+#include "core/util/KeepSettings.h"
 #include "engine/Json.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/WebRequest.h"
@@ -389,7 +390,7 @@ void IosStoreFlow::submitWithState(const std::string& orderId, const std::string
     last.set("order_id", engine::JsonValue(orderId));
     last.set("receipt", engine::JsonValue(receipt));
     PlayerPrefs::SetString(LAST_RECEIPT_DATA_KEY, PasswordSeal::seal(engine::toJsonText(last)));
-    PlayerPrefs::Save();
+    keepSettingsNow("the receipt kept for resubmission");
     const std::string url = orderServerUrl() + "/order?" +
                             StoreOrders::query({{"server_id", m_serverid},
                                                 {"uid", m_account},
@@ -425,6 +426,12 @@ void IosStoreFlow::checkLastReceiptData() {
         last ? ChannelHttp::texts(*last, {"server_id", "uid", "roleid", "chargeid", "order_id", "receipt"})
              : std::nullopt;
     if (!fields) {
+        if (!text && !PasswordSeal::haveKey()) {
+            // A paid receipt is never dropped for a key that cannot be read now.
+            LoggerHelper::Error("iap: the kept last receipt cannot be opened without the device's key; it is kept "
+                                "for a later start");
+            return;
+        }
         LoggerHelper::Error("iap: the kept last receipt does not open; it is dropped");
         clearLastReceiptData();
         return;
@@ -439,7 +446,7 @@ void IosStoreFlow::checkLastReceiptData() {
 void IosStoreFlow::saveLastState() {
     const std::string state = m_lastGoodId + "#" + m_chargeId + "#" + m_roleid + "#" + m_serverid + "#" + m_account;
     PlayerPrefs::SetString(SAVE_KEY, PasswordSeal::seal(state));
-    PlayerPrefs::Save();
+    keepSettingsNow("the purchase in progress");
 }
 
 bool IosStoreFlow::loadLastState() {
@@ -464,12 +471,12 @@ bool IosStoreFlow::loadLastState() {
 
 void IosStoreFlow::clearLastState() {
     PlayerPrefs::DeleteKey(SAVE_KEY);
-    PlayerPrefs::Save();
+    keepSettingsNow("the end of the purchase in progress");
 }
 
 void IosStoreFlow::clearLastReceiptData() {
     PlayerPrefs::DeleteKey(LAST_RECEIPT_DATA_KEY);
-    PlayerPrefs::Save();
+    keepSettingsNow("the removal of the kept receipt");
 }
 
 void IosStoreFlow::reset() {

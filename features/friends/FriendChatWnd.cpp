@@ -1,7 +1,6 @@
 #include "features/friends/FriendChatWnd.h"
 
 #include "core/Global.h"
-#include "core/lang/ArabicSupport.h"
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
 #include "defs/ChatDefine.h"
@@ -195,13 +194,11 @@ void FriendChatWnd::addChatCell(const ChatVoPtr& chat) {
 }
 
 void FriendChatWnd::onSend() {
-    std::string text = eui::text::stripMarkup(m_input ? m_input->value() : std::string());
+    // Sent as typed, markup stripped: shaping is for display only.
+    const std::string text = eui::text::stripMarkup(m_input ? m_input->value() : std::string());
     if (text.empty() || !m_selectData) {
         Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("CHAT_LANGUAGE_PLEASE_INPUT_ROLENAME"));
         return;
-    }
-    if (ArabicSupport::hasArabicLetters(text)) {
-        text = ArabicSupport::shape(text);
     }
     if (!Global::get<ChatManager>()) {
         LoggerHelper::Error("friend chat: no chat manager; the message is not sent");

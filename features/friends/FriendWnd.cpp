@@ -1,7 +1,6 @@
 #include "features/friends/FriendWnd.h"
 
 #include "core/Global.h"
-#include "core/lang/ArabicSupport.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/ColorDefine.h"
 #include "defs/FriendDefine.h"
@@ -566,13 +565,11 @@ void FriendWnd::onRefresh() {
 }
 
 void FriendWnd::onSearch() {
-    std::string text = eui::text::stripMarkup(m_searchInput ? m_searchInput->value() : std::string());
+    // The name as typed: role names are kept unshaped, and shaping is for display only.
+    const std::string text = eui::text::stripMarkup(m_searchInput ? m_searchInput->value() : std::string());
     if (text.empty()) {
         Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("CHAT_LANGUAGE_INPUT_DUFAULT_VALUE"));
         return;
-    }
-    if (ArabicSupport::hasArabicLetters(text)) {
-        text = ArabicSupport::shape(text);
     }
     Global::use<CheckOtherManager>().send_inspect_role_base_c2s(text, 0);
 }

@@ -1,6 +1,7 @@
 #include "features/login/LoginData.h"
 
 #include "core/log/LoggerHelper.h"
+#include "core/util/KeepSettings.h"
 #include "engine/PlayerPrefs.h"
 #include "features/login/PasswordSeal.h"
 #include "features/login/ServerListManager.h"
@@ -74,10 +75,15 @@ bool AccountData::readDataFromStr(std::string_view text, StoredPassword* how) {
     }
     auto opened = PasswordSeal::open(parts[1]);
     const bool sealedForm = !opened && PasswordSeal::looksSealed(parts[1]);
+    const bool noKey = sealedForm && !PasswordSeal::haveKey();
     if (how) {
-        *how = opened ? StoredPassword::SEALED : (sealedForm ? StoredPassword::UNOPENED : StoredPassword::CLEAR);
+        *how = opened       ? StoredPassword::SEALED
+               : noKey      ? StoredPassword::NO_KEY
+               : sealedForm ? StoredPassword::UNOPENED
+                            : StoredPassword::CLEAR;
     }
     account = std::string(parts[0]);
+    keptSealed = noKey ? std::string(parts[1]) : std::string();
     // A sealed value that does not open was sealed under a key that is gone: taking it as the
     // password would only seal garbage again. Anything else that does not open was stored before
     // sealing and is the password itself.
@@ -90,8 +96,11 @@ bool AccountData::readDataFromStr(std::string_view text, StoredPassword* how) {
 }
 
 std::string AccountData::saveDataToStr() const {
-    return fmt::format("{}#{}#{}#{}#{}#{}", account, PasswordSeal::seal(password), last_serverid,
-                       isvisit ? "True" : "False", lasttime, uid);
+    std::string sealed = PasswordSeal::seal(password);
+    if (sealed.empty() && !keptSealed.empty()) {
+        sealed = keptSealed; // nothing seals without the key: what was stored stays
+    }
+    return fmt::format("{}#{}#{}#{}#{}#{}", account, sealed, last_serverid, isvisit ? "True" : "False", lasttime, uid);
 }
 
 int AccountData::CompareTo(const AccountData& other) const {
@@ -176,6 +185,7 @@ void LoginData::load() {
 void LoginData::setCurAccount(const std::string& name) {
     curAccount = name;
     PlayerPrefs::SetString(savecurkey, name);
+    keepSettingsNow("the current account");
 }
 
 AccountData* LoginData::getCurAccountData() {
@@ -221,6 +231,7 @@ void LoginData::setTmpAccount(const std::optional<AccountData>& data) {
         saveTmpAccountData();
     } else {
         PlayerPrefs::DeleteKey(savetmpkey);
+        keepSettingsNow("the guest account's removal");
     }
 }
 
@@ -233,11 +244,13 @@ void LoginData::saveHistoryAccountData() {
         text += accountHistorylist[i].saveDataToStr();
     }
     PlayerPrefs::SetString(savehistorykey, text);
+    keepSettingsNow("the remembered accounts");
 }
 
 void LoginData::saveTmpAccountData() {
     if (tmpAccount) {
         PlayerPrefs::SetString(savetmpkey, tmpAccount->saveDataToStr());
+        keepSettingsNow("the guest account");
     }
 }
 
@@ -257,6 +270,9 @@ std::string LoginData::getTempPassword() {
         return *opened;
     }
     if (PasswordSeal::looksSealed(stored)) {
+        if (!PasswordSeal::haveKey()) {
+            return {}; // kept: it may open once the key can be read
+        }
         LoggerHelper::Warning("login: the remembered password does not open under this device's key; it is dropped");
         PlayerPrefs::DeleteKey(passwordNameKey);
         return {};
@@ -268,6 +284,7 @@ std::string LoginData::getTempPassword() {
 }
 void LoginData::setTempPassword(const std::string& password) {
     PlayerPrefs::SetString(passwordNameKey, PasswordSeal::seal(password));
+    keepSettingsNow("the remembered password");
 }
 
 bool LoginData::getTempPasswordToggle() const {

@@ -2,8 +2,9 @@
 // Who is logged in: the user id and server id of the current login, the joined role, the current
 // account, and the accounts used on this device, remembered across starts in the device store.
 // Records are six fields joined by "#", lists of records joined by "@"; passwords are sealed
-// (PasswordSeal) before they reach the store. Lives for the whole process; a restart to the login
-// screen keeps it.
+// (PasswordSeal) before they reach the store. A change to the accounts, the current account or the
+// remembered password is written to disk at once: a guest account lost to a kill cannot be had
+// back. Lives for the whole process; a restart to the login screen keeps it.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,8 +14,9 @@
 namespace kt {
 
 // How a record's password was stored: sealed under the current key, in the clear (written before
-// sealing), or sealed under a key that is gone (the password is dropped and asked for again).
-enum class StoredPassword { SEALED, CLEAR, UNOPENED };
+// sealing), sealed under a key that is gone (the password is dropped and asked for again), or
+// sealed while the device's key cannot be read (kept as stored, to open once it can).
+enum class StoredPassword { SEALED, CLEAR, UNOPENED, NO_KEY };
 
 struct AccountData {
     std::string account;
@@ -23,6 +25,9 @@ struct AccountData {
     bool isvisit = false;
     int32_t lasttime = 0;
     std::string uid;
+    // The stored sealed password while the device's key cannot be read: written back as it was,
+    // since nothing can be sealed in its place and it opens again once the key can be read.
+    std::string keptSealed;
 
     // Fills the record from its stored text; false (record unchanged) when the text is unreadable.
     // `how` tells how its password was stored.

@@ -5,6 +5,7 @@
 #include "engine/Files.h"
 #include "engine/Text.h"
 
+#include <fmt/format.h>
 #include <nettle/aes.h>
 #include <nettle/gcm.h>
 #include <nettle/memops.h>
@@ -30,6 +31,7 @@ constexpr size_t TAG_SIZE = GCM_DIGEST_SIZE;
 struct KeyState {
     std::optional<std::array<uint8_t, KEY_SIZE>> key;
     std::string pathOverride;
+    std::string told; // the key problem last logged
 };
 KeyState& state() {
     static KeyState s;
@@ -67,35 +69,72 @@ std::string asidePath(const std::string& path) {
     return candidate;
 }
 
+// Logs a key problem once while it lasts, since every seal and open asks for the key again.
+void keyProblem(const std::string& line) {
+    KeyState& s = state();
+    if (s.told != line) {
+        s.told = line;
+        LoggerHelper::Error(line);
+    }
+}
+
+// Moves what lies at `path` aside; false (logged) when it cannot be moved.
+bool moveAside(const std::string& path, const std::string& what) {
+    const std::string aside = asidePath(path);
+    if (::rename(path.c_str(), aside.c_str()) != 0) {
+        keyProblem(fmt::format("password key: {} {}, and cannot be moved aside: {}; nothing is sealed or opened", path,
+                               what, std::strerror(errno)));
+        return false;
+    }
+    engine::syncParentFolder(path);
+    LoggerHelper::ErrorF("password key: {} {}; moved to {}, a new key is made", path, what, aside);
+    return true;
+}
+
 const std::array<uint8_t, KEY_SIZE>* key() {
     KeyState& s = state();
     if (s.key) {
         return &*s.key;
     }
     const std::string path = PasswordSeal::keyPath();
-    auto bytes = engine::readWholeFile(path, KEY_SIZE + 1);
     std::array<uint8_t, KEY_SIZE> k{};
-    if (bytes && bytes->size() == KEY_SIZE) {
-        std::memcpy(k.data(), bytes->data(), KEY_SIZE);
-        s.key = k;
-        return &*s.key;
-    }
-    if (bytes) {
-        // A damaged or foreign key is kept beside, never overwritten: it may still open what it sealed.
-        const std::string aside = asidePath(path);
-        if (::rename(path.c_str(), aside.c_str()) != 0) {
-            LoggerHelper::ErrorF("password key: {} has {} bytes, not {}, and cannot be moved aside: {}", path,
-                                 bytes->size(), KEY_SIZE, std::strerror(errno));
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) {
+        if (errno != ENOENT) {
+            keyProblem(fmt::format("password key: {} cannot be looked at: {}; nothing is sealed or opened until it "
+                                   "can",
+                                   path, std::strerror(errno)));
             return nullptr;
         }
-        engine::syncParentFolder(path);
-        LoggerHelper::ErrorF("password key: {} has {} bytes, not {}; moved to {}, a new key is made", path,
-                             bytes->size(), KEY_SIZE, aside);
+        // No key yet: the first one is made below.
+    } else {
+        auto bytes = engine::readWholeFile(path, KEY_SIZE);
+        if (bytes && bytes->size() == KEY_SIZE) {
+            std::memcpy(k.data(), bytes->data(), KEY_SIZE);
+            s.key = k;
+            s.told.clear();
+            return &*s.key;
+        }
+        if (!bytes && bytes.error().kind != ErrorKind::Range) {
+            // A key that cannot be read may still be the one that sealed everything: it is left
+            // in place, and nothing is sealed until it can be read.
+            keyProblem(fmt::format("password key: {} cannot be read ({}); it is left as it is, and nothing is sealed "
+                                   "or opened until it can be read",
+                                   path, bytes.error().message));
+            return nullptr;
+        }
+        // A damaged or foreign key is kept beside, never overwritten: it may still open what it sealed.
+        const std::string what = bytes ? fmt::format("has {} bytes, not {}", bytes->size(), KEY_SIZE)
+                                       : fmt::format("is larger than {} bytes", KEY_SIZE);
+        if (!moveAside(path, what)) {
+            return nullptr;
+        }
     }
     if (!osRandomBytes(k.data(), k.size()) || !writeKeyFile(path, k)) {
         return nullptr;
     }
     s.key = k;
+    s.told.clear();
     return &*s.key;
 }
 
@@ -127,11 +166,12 @@ std::string PasswordSeal::keyPath() {
 
 void PasswordSeal::setKeyPathForTests(std::string path) {
     state().pathOverride = std::move(path);
-    state().key.reset();
+    reset();
 }
 
 void PasswordSeal::reset() {
     state().key.reset();
+    state().told.clear();
 }
 
 std::string PasswordSeal::seal(std::string_view password) {

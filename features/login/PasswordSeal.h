@@ -4,8 +4,10 @@
 // in the persistent data folder, made from the OS random source on first use and written whole.
 // This keeps the passwords out of the settings store itself: a copy of the store alone opens
 // nothing. It does not protect against someone who can read the whole data folder as the same
-// user, since the key file sits beside it. A key file of the wrong size is moved aside to
-// "account_key.bin.bad" (never overwritten) before a new key is made.
+// user, since the key file sits beside it. A key file that is not a key (of another size, or too
+// large to be one) is moved aside to "account_key.bin.bad" (never overwritten) before a new key is
+// made; one that cannot be read is left where it is, and nothing is sealed or opened until it can
+// be read. Either is logged with the path.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,7 +26,8 @@ public:
     // opens: no password the login window accepts is that long, so anything else is a clear
     // password stored before sealing.
     static bool looksSealed(std::string_view value);
-    // True when the key can be read or made.
+    // True when the key can be read or made. A value that does not open while this is false may
+    // still open once the key can be read again: it is kept, not dropped.
     static bool haveKey();
     // The key file's path (under the persistent data folder unless set).
     static std::string keyPath();

@@ -1,7 +1,6 @@
 #include "features/mail/MailWnd.h"
 
 #include "core/Global.h"
-#include "core/lang/ArabicSupport.h"
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
 #include "defs/GuildDefine.h"
@@ -53,10 +52,6 @@ template <class F> void bind(MailWnd* wnd, std::string_view path, F fn) {
 
 bool inGuild() {
     return Global::get<GuildManager>() && Global::get<GuildManager>()->GetIsHaveGuild();
-}
-
-std::string shapedIfArabic(std::string text) {
-    return ArabicSupport::hasArabicLetters(text) ? ArabicSupport::shape(text) : text;
 }
 
 constexpr int32_t TAB_BOX[] = {1, 2, 3};
@@ -622,8 +617,8 @@ void MailWnd::onSendMail() {
         systemTip("MAIL_LANGUAGE_SEND_NO_GUILD_TILE_STR");
         return;
     }
-    Global::use<MailManager>().send_mail_send_c2s(shapedIfArabic(to), UIUtils::lanStr("MAIL_LANGUAGE_GUILD_TITLE_STR"),
-                                                  shapedIfArabic(content));
+    // As typed: the server matches the recipient byte for byte, and shaping is for display only.
+    Global::use<MailManager>().send_mail_send_c2s(to, UIUtils::lanStr("MAIL_LANGUAGE_GUILD_TITLE_STR"), content);
 }
 
 void MailWnd::onClickGet() {

@@ -112,6 +112,21 @@ TEST_F(GameLauncherTest, FromAColdStartToTheGameStart) {
     EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
 }
 
+TEST_F(GameLauncherTest, PendingSettingsReachTheDiskAsTheApplicationGoesToTheBackground) {
+    configure("CONFIG_OF_PLATFORM_NAME = Test;\n");
+    holdVersionCheck();
+    boot();
+    ASSERT_TRUE(runUntilState(LauncherState::EVersionUpdate));
+    // Before the game runs, as at the login screen.
+    engine::PlayerPrefs::SetString("before_pause", "kept");
+    engine::Application::setPaused(true);
+    engine::PlayerPrefs::SetString("after_pause", "pending");
+    engine::PlayerPrefs::close(); // what a kill in the background leaves: only what reached the file
+    EXPECT_EQ(engine::PlayerPrefs::GetString("before_pause"), "kept");
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("after_pause")); // the check sees the file, not memory
+    engine::Application::setPaused(false);
+}
+
 TEST_F(GameLauncherTest, OnlyTheExactAnswerOneMarksTheReview) {
     struct Case {
         const char* body;

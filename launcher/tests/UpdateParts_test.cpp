@@ -195,6 +195,36 @@ TEST_F(BundleDownloadTest, AResumedAnswerCountsOnlyWithAMatchingRange) {
     }
 }
 
+// The partial file is the disk-full device: the bytes go nowhere, which shows when they are
+// flushed at the end. The download fails, says so, and the archive already in place stays.
+TEST_F(BundleDownloadTest, AFullDiskFailsTheDownloadAndKeepsTheOldArchive) {
+    if (!fs::exists("/dev/full")) {
+        GTEST_SKIP() << "no /dev/full here";
+    }
+    const std::string folder = (tempDir() / "Bundle").string() + "/";
+    const std::string url = "https://cdn.test/7/7_bundle.zip";
+    ASSERT_TRUE(engine::writeFileAtomic(folder + "7_bundle.zip", std::string_view("the old archive")));
+    fs::create_symlink("/dev/full", folder + "7_bundle.zip.dltemp");
+    engine::FakeWebTransport::Response r;
+    r.body = {'0', '1', '2', '3', '4', '5', '6', '7', '8', '9'};
+    r.headers = {{"Content-Length", "10"}};
+    web->respond(url, r);
+    BundleDownloader::Init(url, folder, "7_bundle.zip", 10, true);
+    for (int i = 0; i < 30 && BundleDownloader::state() != BundleDownLoadState::EIdle; ++i) {
+        BundleDownloader::DownLoadLoop();
+        frame();
+    }
+    EXPECT_EQ(BundleDownloader::state(), BundleDownLoadState::EIdle);
+    EXPECT_FALSE(BundleDownloader::isComplete());
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder + "7_bundle.zip")));
+    auto kept = engine::readWholeFile(folder + "7_bundle.zip");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(std::string(kept->begin(), kept->end()), "the old archive");
+    EXPECT_NE(logText().find("bundle: cannot write " + folder + "7_bundle.zip.dltemp (flush: No space left on device)"),
+              std::string::npos)
+        << logText();
+}
+
 } // namespace
 } // namespace kt
 

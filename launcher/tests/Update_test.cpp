@@ -6,6 +6,7 @@
 #include "core/assets/ResourceManager.h"
 
 #include "core/assets/AssetManager.h"
+#include "core/road/RoadReport.h"
 #include "core/util/TimeUtils.h"
 #include "engine/Files.h"
 #include "engine/Time.h"
@@ -25,6 +26,7 @@
 #include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <thread>
 
 namespace kt {
@@ -138,6 +140,25 @@ protected:
         EXPECT_FALSE(fs::exists(save("update.tmp")));
     }
 
+    // The process ends and the application starts again on the same folders.
+    void restart() {
+        engine().reset();
+        resetAll();
+        engine::WebRequests::setTransport(nullptr);
+        server->clearRequests();
+        boot();
+    }
+    // A first run that fetches every file of the target (the installed manifest is the packaged
+    // one) and leaves the game running.
+    void installEverything() {
+        prepare("CONFIG_OF_SKIP_DOWNLOAD_BUNDLE = 1;\nCONFIG_OF_FULL_RESOURCE = 1;\n");
+        boot();
+        ASSERT_TRUE(pump([&] { return ended(); }));
+        ASSERT_EQ(state(), LauncherState::EGameRunning);
+        ASSERT_EQ(served(), (std::vector<std::string>{target("ui/main.bundle"), target("maps/city.bundle")}));
+        expectInstalled();
+    }
+
     std::string cdn;
     std::string m_descriptor = VersionManager::targetDescriptor;
     std::unique_ptr<peer::ContentServer> server;
@@ -215,6 +236,90 @@ TEST_F(UpdateTest, APatchRunStoppedAfterOneFileFetchesOnlyTheRestNextTime) {
     expectInstalled();
 }
 
+// Each start checks the installed files against the manifest: what is missing or differs comes
+// again, whatever the file's priority, and a file that only looks changed is hashed, not fetched.
+TEST_F(UpdateTest, AnInstalledFileThatIsLostOrChangedIsFetchedAgainAtTheNextStart) {
+    installEverything();
+    const std::string map = save("maps/city.bundle");
+    const std::string ui = save("ui/main.bundle");
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+        std::vector<std::string> fetched;
+    };
+    const Case cases[] = {
+        {"a file that is not a priority one deleted", [&] { fs::remove(map); }, {"maps/city.bundle"}},
+        {"deleted with the installed manifest",
+         [&] {
+             fs::remove(map);
+             fs::remove(save("files.xml"));
+         },
+         {"maps/city.bundle"}},
+        {"cut short", [&] { ASSERT_TRUE(engine::writeFileAtomic(ui, std::string_view("short"))); }, {"ui/main.bundle"}},
+        {"the same size, other bytes",
+         [&] { ASSERT_TRUE(engine::writeFileAtomic(ui, std::string_view(noise(300000, 9)))); },
+         {"ui/main.bundle"}},
+        {"written again with its own bytes",
+         [&] { ASSERT_TRUE(engine::writeFileAtomic(ui, std::string_view(content.files[1].bytes))); },
+         {}},
+        {"the record of installed files lost", [&] { fs::remove(save("installed_files.txt")); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.damage();
+        restart();
+        ASSERT_TRUE(pump([&] { return ended(); }));
+        EXPECT_EQ(state(), LauncherState::EGameRunning);
+        std::vector<std::string> want;
+        for (const std::string& rel : c.fetched) {
+            want.push_back(target(rel));
+        }
+        EXPECT_EQ(served(), want);
+        expectInstalled();
+    }
+}
+
+// A damaged version file, copy of the packaged manifest or installed-file record is logged and
+// taken as missing: the start goes on the safe way and writes it again.
+TEST_F(UpdateTest, DamagedVersionFilesAreLoggedAndWrittenAgain) {
+    installEverything();
+    const std::string packaged = UpdateContent::manifest(content.packaged, content.packagedVersion);
+    struct Case {
+        std::string file;
+        std::string garbage;
+        bool withoutInstalledManifest; // what makes the first-run preparation read the copies
+        std::string logged;
+        std::function<bool(const std::string& text)> mended;
+    };
+    const Case cases[] = {
+        {save("internal_files.xml"), "<fs v=\"1596000000\"><d u=", true, "internal_files.xml does not parse",
+         [&](const std::string& t) { return t == packaged; }},
+        {bundleDir("internal_bundle_version.txt"), "\x01\x7f\xfe", true,
+         "internal_bundle_version.txt does not hold the version of internal_files.xml",
+         [&](const std::string& t) { return t == content.packagedVersion; }},
+        {bundleDir("bundle_version.txt"), "\xff\xfe\x00\x01", false, "bundle_version.txt holds no version",
+         [&](const std::string& t) { return t == content.smallVersion; }},
+        {save("installed_files.txt"), "ui/main.bundle\tmany\t\x01\n../x\t1\t2\tt\n", false,
+         "installed_files.txt has 2 unreadable line(s)",
+         [](const std::string& t) {
+             return t.find("many") == std::string::npos && t.find("../x") == std::string::npos;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_TRUE(engine::writeFileAtomic(c.file, std::string_view(c.garbage)));
+        if (c.withoutInstalledManifest) {
+            fs::remove(save("files.xml"));
+        }
+        restart();
+        ASSERT_TRUE(pump([&] { return ended(); }));
+        EXPECT_EQ(state(), LauncherState::EGameRunning);
+        EXPECT_NE(logText().find("[ERROR]: version check: " + c.logged), std::string::npos) << logText();
+        EXPECT_TRUE(c.mended(read(c.file))) << read(c.file);
+        expectInstalled();
+    }
+}
+
 TEST_F(UpdateTest, AnInterruptedBundleDownloadResumesWithARange) {
     prepare("CONFIG_OF_SKIP_DOWNLOAD_BUNDLE = 0;\n");
     peer::ContentServer::Faults cut;
@@ -225,6 +330,7 @@ TEST_F(UpdateTest, AnInterruptedBundleDownloadResumesWithARange) {
     ASSERT_TRUE(pump([&] { return launcher() && launcher()->isAlertShow(); }));
     EXPECT_EQ(BundleDownloader::state(), BundleDownLoadState::EIdle);
     EXPECT_EQ(fs::file_size(bundleDir(content.smallVersion + "_bundle.zip.dltemp")), 100000u);
+    EXPECT_EQ(RoadReport::state().stop.value_or(""), "at the update: the resource bundle could not be downloaded");
     launcher()->onClickOk(); // retry
     ASSERT_TRUE(pump([&] { return ended(); }));
     EXPECT_EQ(state(), LauncherState::EGameRunning);
@@ -335,6 +441,33 @@ TEST_F(UpdateTest, ARefusedArchiveBacksOffLikeAFailedDownloadAndEndsInTheRetryDi
     EXPECT_EQ(state(), LauncherState::EGameRunning);
     EXPECT_EQ(fetchesOfMain(), size_t(VersionManager::MAX_ATTEMPTS) + 1);
     expectPriorityInstalled();
+}
+
+// Under the retry question nothing is downloading: the window leaves the loading text and the log
+// as they were instead of rewriting the progress every 2 s.
+TEST_F(UpdateTest, TheRetryQuestionHoldsTheProgressText) {
+    prepare("CONFIG_OF_SKIP_DOWNLOAD_BUNDLE = 1;\n");
+    peer::ContentServer::Faults gone;
+    gone.status = 404;
+    server->setFaultsFor(target("ui/main.bundle"), gone);
+    boot();
+    ASSERT_TRUE(pump([&] { return launcher() && launcher()->isAlertShow(); }));
+    auto progressLines = [] {
+        size_t n = 0;
+        std::istringstream in(logText());
+        for (std::string line; std::getline(in, line);) {
+            n += line.find("]: update: ") != std::string::npos && line.ends_with(" MB");
+        }
+        return n;
+    };
+    auto* label = loadScreen("par/parBg/LoadingTextLable")->findComponent<engine::ui::UILabel>();
+    ASSERT_NE(label, nullptr);
+    label->setText("held");
+    const size_t before = progressLines();
+    frames(200, 50); // 10 s under the question
+    EXPECT_TRUE(launcher()->isAlertShow());
+    EXPECT_EQ(label->text(), "held");
+    EXPECT_EQ(progressLines(), before);
 }
 
 TEST_F(UpdateTest, TooLittleSpaceStopsBeforeAnyDownload) {

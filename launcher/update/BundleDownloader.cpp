@@ -4,6 +4,7 @@
 #include "core/config/ConfigFileParser.h"
 #include "core/lang/GameLanguageManager.h"
 #include "core/log/LoggerHelper.h"
+#include "core/road/RoadReport.h"
 #include "engine/Application.h"
 #include "engine/Files.h"
 #include "engine/Time.h"
@@ -88,13 +89,26 @@ SocketDownload::~SocketDownload() {
     }
 }
 
-void SocketDownload::closeFile() {
-    if (fs) {
-        std::fflush(fs);
-        ::fsync(::fileno(fs));
-        std::fclose(fs);
-        fs = nullptr;
+bool SocketDownload::closeFile() {
+    if (!fs) {
+        return true;
     }
+    // A full disk often shows only here, when the buffered bytes go out.
+    std::string failed;
+    if (std::fflush(fs) != 0) {
+        failed = std::string("flush: ") + std::strerror(errno);
+    } else if (::fsync(::fileno(fs)) != 0) {
+        failed = std::string("fsync: ") + std::strerror(errno);
+    }
+    if (std::fclose(fs) != 0 && failed.empty()) {
+        failed = std::string("close: ") + std::strerror(errno);
+    }
+    fs = nullptr;
+    if (!failed.empty()) {
+        LoggerHelper::ErrorF("bundle: cannot write {} ({})", m_partPath, failed);
+        return false;
+    }
+    return true;
 }
 
 bool SocketDownload::init(const std::string& address, const std::string& finalPath) {
@@ -223,7 +237,11 @@ bool SocketDownload::isFinish() {
     if (remainLength == 0 && !(myRequest->isDone() && myRequest->bufferedBytes() == 0)) {
         return false;
     }
-    closeFile();
+    if (!closeFile()) {
+        // The partial file keeps what reached the disk; the old final file stays as it was.
+        m_failed = true;
+        return false;
+    }
     std::error_code ec;
     fs::rename(m_partPath, RealSavePath, ec);
     if (ec) {
@@ -375,6 +393,8 @@ void BundleDownloader::DownLoadLoop() {
         break;
     case BundleDownLoadState::EFaild: {
         curState = BundleDownLoadState::EIdle;
+        // The log above says why; the road says where it stopped.
+        RoadReport::stopped("the update", "the resource bundle could not be downloaded");
         AndroidBridge::tryCall("ClearDownLoad");
         socketDownload.reset();
         if (GameLauncher* l = GameLauncher::Instance()) {

@@ -60,7 +60,8 @@ public:
     int64_t rangeStart() const { return m_rangeStart; }
 
 private:
-    void closeFile();
+    // Flushes, syncs and closes the partial file; false (logged) when any of them failed.
+    bool closeFile();
     bool checkAnswer();
 
     std::string RealSavePath;

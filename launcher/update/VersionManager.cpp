@@ -18,10 +18,15 @@
 #include "platform/AnalyticsEvents.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fmt/format.h>
 #include <limits>
+#include <nettle/md5.h>
 
 namespace fs = std::filesystem;
 
@@ -52,6 +57,43 @@ bool exists(const std::string& path) {
 }
 
 using launch_config::detail::setting;
+
+// The MD5 digest of a whole file, read a piece at a time.
+Expected<std::string> fileDigest(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        return fail(ErrorKind::Io, "cannot open " + path + ": " + std::strerror(errno));
+    }
+    md5_ctx ctx;
+    md5_init(&ctx);
+    std::vector<uint8_t> buffer(size_t(1) << 20);
+    size_t n = 0;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), f)) > 0) {
+        md5_update(&ctx, n, buffer.data());
+    }
+    const bool broken = std::ferror(f) != 0;
+    std::fclose(f);
+    if (broken) {
+        return fail(ErrorKind::Io, "cannot read " + path);
+    }
+    uint8_t digest[MD5_DIGEST_SIZE];
+    md5_digest(&ctx, MD5_DIGEST_SIZE, digest);
+    return engine::text::toHex(digest);
+}
+
+// A small version as the bundle folder's files hold it: printable, no spaces, not too long.
+bool isVersionText(std::string_view v) {
+    return !v.empty() && v.size() <= 128 && std::all_of(v.begin(), v.end(), [](char c) { return c > ' ' && c < 0x7f; });
+}
+
+// The whole text of a small file, none when it cannot be read.
+std::optional<std::string> smallText(const std::string& path) {
+    auto bytes = engine::readWholeFile(path, 4096);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    return std::string(bytes->begin(), bytes->end());
+}
 
 // The MESSAGE text of a key, or the key itself when the configuration has none.
 std::string messageText(const std::string& key) {
@@ -234,9 +276,11 @@ void VersionManager::enter(VersionUpState s) {
         case VersionUpState::FAILED_ON_UNZIP:
             RoadReport::stopped("the update", "the update could not be unpacked");
             break;
+        case VersionUpState::FAILED:
+            RoadReport::stopped("the update", m_failReason.empty() ? stateName(s) : m_failReason);
+            break;
         case VersionUpState::DOWN_VER_FILE_ERR:
         case VersionUpState::DOWN_FILES_XML_ERR:
-        case VersionUpState::FAILED:
             RoadReport::stopped("the update", stateName(s));
             break;
         default:
@@ -261,6 +305,18 @@ std::optional<std::string> VersionManager::keyPath(std::string_view key) const {
     return *p;
 }
 
+bool VersionManager::contentServerNamed(const std::string& what) {
+    const std::string& cdn = GameLauncher::getCDNUrl();
+    if (engine::text::isWebAddress(cdn)) {
+        return true;
+    }
+    LoggerHelper::ErrorF("version check: {} must be fetched, but the configuration names no content server ({} is {})",
+                         what, AppConfig::CONFIG_OF_DEFAULT_CDN_URL,
+                         cdn.empty() ? "empty" : "not a web address: " + engine::redactUrl(cdn));
+    m_failReason = fmt::format("the configuration names no content server ({})", AppConfig::CONFIG_OF_DEFAULT_CDN_URL);
+    return false;
+}
+
 std::string VersionManager::jobUrl(const std::string& path) const {
     std::string encoded;
     size_t start = 0;
@@ -278,6 +334,226 @@ std::string VersionManager::jobUrl(const std::string& path) const {
 
 bool VersionManager::installedManifestExists() const {
     return exists(savePath(m_cfgFilesXmlPath));
+}
+
+// Installed files
+
+std::map<std::string, VersionManager::InstalledFile> VersionManager::readInstalledRecord(std::string_view text,
+                                                                                         size_t* badLines) {
+    std::map<std::string, InstalledFile> out;
+    size_t bad = 0;
+    auto number = [](std::string_view v, auto& into) {
+        auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), into);
+        return !v.empty() && ec == std::errc() && p == v.data() + v.size();
+    };
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t nl = text.find('\n', start);
+        std::string_view line = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
+        start = nl == std::string_view::npos ? text.size() : nl + 1;
+        if (line.empty()) {
+            continue;
+        }
+        // Keys hold no control character, so the first two tabs end the key and the size; the
+        // tag is the rest after the third.
+        const size_t a = line.find('\t');
+        const size_t b = a == std::string_view::npos ? a : line.find('\t', a + 1);
+        const size_t c = b == std::string_view::npos ? b : line.find('\t', b + 1);
+        InstalledFile f;
+        if (c == std::string_view::npos || !engine::isSafeRelativePath(line.substr(0, a)) ||
+            !number(line.substr(a + 1, b - a - 1), f.size) || !number(line.substr(b + 1, c - b - 1), f.mtime)) {
+            ++bad;
+            continue;
+        }
+        f.tag = std::string(line.substr(c + 1));
+        out.emplace(std::string(line.substr(0, a)), std::move(f));
+    }
+    if (badLines) {
+        *badLines = bad;
+    }
+    return out;
+}
+
+void VersionManager::loadInstalledRecord() {
+    if (m_installedReadAt == m_generation) {
+        return;
+    }
+    m_installedReadAt = m_generation;
+    m_installedChanged = false;
+    m_installed.clear();
+    m_checked.clear();
+    const std::string path = savePath(m_installedRecordPath);
+    if (!exists(path)) {
+        return;
+    }
+    auto bytes = engine::readWholeFile(path, uint64_t(64) << 20);
+    if (!bytes) {
+        LoggerHelper::ErrorF("version check: {} cannot be read ({}); every installed file is checked in full",
+                             m_installedRecordPath, bytes.error().message);
+        return;
+    }
+    size_t bad = 0;
+    m_installed = readInstalledRecord(asText(*bytes), &bad);
+    if (bad > 0) {
+        LoggerHelper::ErrorF("version check: {} has {} unreadable line(s); the files they name are checked in full",
+                             m_installedRecordPath, bad);
+        m_installedChanged = true; // written back clean
+    }
+}
+
+void VersionManager::noteInstalled(const std::string& key, const std::string& tag) {
+    loadInstalledRecord();
+    auto path = keyPath(key);
+    std::error_code ec;
+    const uint64_t size = path ? fs::file_size(*path, ec) : 0;
+    const auto mtime = path && !ec ? fs::last_write_time(*path, ec) : fs::file_time_type();
+    if (!path || ec || tag.find_first_of("\r\n") != std::string::npos) {
+        m_installed.erase(key);
+    } else {
+        m_installed[key] = InstalledFile{size, static_cast<int64_t>(mtime.time_since_epoch().count()), tag};
+    }
+    m_installedChanged = true;
+}
+
+void VersionManager::saveInstalledRecord() {
+    // Nothing was looked at or installed in this check: nothing to write.
+    if (m_installedReadAt != m_generation || !m_installedChanged) {
+        return;
+    }
+    std::string text;
+    for (const auto& [key, f] : m_installed) {
+        // Files the newest manifest no longer lists are not kept.
+        if (!m_newFileXmlParser || m_newFileXmlParser->getValue(key)) {
+            text += fmt::format("{}\t{}\t{}\t{}\n", key, f.size, f.mtime, f.tag);
+        }
+    }
+    if (FileUtils::saveFile(savePath(m_installedRecordPath), text)) {
+        m_installedChanged = false;
+    } else {
+        // Only costs time: the next start checks those files in full.
+        LoggerHelper::WarningF("version check: {} could not be written", m_installedRecordPath);
+    }
+}
+
+VersionManager::OnDisk VersionManager::checkOnDisk(const std::string& key, const std::string& path,
+                                                   const Version::VersionFile& vf) {
+    loadInstalledRecord();
+    // One look a check: the version comparison and the list it leads to ask about the same files.
+    if (auto seen = m_checked.find(key); seen != m_checked.end()) {
+        return seen->second;
+    }
+    OnDisk found = lookAt(key, path, vf);
+    m_checked.emplace(key, found);
+    return found;
+}
+
+VersionManager::OnDisk VersionManager::lookAt(const std::string& key, const std::string& path,
+                                              const Version::VersionFile& vf) {
+    std::error_code ec;
+    const bool regular = fs::is_regular_file(path, ec);
+    const uint64_t size = regular ? fs::file_size(path, ec) : 0;
+    const auto mtime = regular && !ec ? fs::last_write_time(path, ec) : fs::file_time_type();
+    if (!regular || ec) {
+        if (m_installed.count(key)) {
+            LoggerHelper::WarningF("update: {} was installed and is missing", key);
+        }
+        return OnDisk::Missing;
+    }
+    if (size != vf.spaceSize) {
+        LoggerHelper::WarningF("update: {} has {} bytes, its manifest says {}; it is fetched again", key, size,
+                               vf.spaceSize);
+        return OnDisk::Differs;
+    }
+    // Unchanged since it was installed or last checked: its digest was right then.
+    auto known = m_installed.find(key);
+    if (known != m_installed.end() && known->second.tag == vf.version && known->second.size == size &&
+        known->second.mtime == static_cast<int64_t>(mtime.time_since_epoch().count())) {
+        return OnDisk::Matches;
+    }
+    if (ZipHelper::isDigestTag(vf.version)) {
+        Expected<std::string> digest = fileDigest(path);
+        if (!digest || *digest != engine::toLowerAscii(vf.version)) {
+            LoggerHelper::WarningF("update: {} does not match its manifest digest{}; it is fetched again", key,
+                                   digest ? "" : " (" + digest.error().message + ")");
+            return OnDisk::Differs;
+        }
+    }
+    noteInstalled(key, vf.version);
+    return OnDisk::Matches;
+}
+
+bool VersionManager::isCurrent(const std::string& key, const std::string& path, const Version::VersionFile& vf,
+                               const Version::FileXmlParser* extra) {
+    const Version::VersionFile* cur = m_curFileXmlParser ? m_curFileXmlParser->getValue(key) : nullptr;
+    if (!cur || cur->version != vf.version || cur->size != vf.size) {
+        return false;
+    }
+    switch (checkOnDisk(key, path, vf)) {
+    case OnDisk::Matches:
+        return true;
+    case OnDisk::Differs:
+        return false;
+    case OnDisk::Missing:
+        break;
+    }
+    if (extra && extra->getValue(key)) {
+        return true;
+    }
+    // A file installed here that went missing comes again; one never installed here that is not a
+    // priority one is fetched when it is first used.
+    return !m_installed.count(key) && !vf.priority;
+}
+
+size_t VersionManager::staleEntries() {
+    size_t stale = 0;
+    if (!m_newFileXmlParser) {
+        return stale;
+    }
+    for (const std::string& key : m_newFileXmlParser->keysInOrder()) {
+        const Version::VersionFile* vf = m_newFileXmlParser->getValue(key);
+        auto path = keyPath(key);
+        if (vf && path && !isCurrent(key, *path, *vf, nullptr)) {
+            ++stale;
+        }
+    }
+    return stale;
+}
+
+bool VersionManager::bundleVersionUsable() const {
+    const std::string path = FileUtils::getBundleFilePath() + m_cfgBundleVerPath;
+    if (!exists(path)) {
+        return false;
+    }
+    std::optional<std::string> text = smallText(path);
+    if (!text || !isVersionText(trimmed(*text))) {
+        LoggerHelper::ErrorF("version check: {} holds no version; the first-run preparation runs again",
+                             m_cfgBundleVerPath);
+        return false;
+    }
+    return true;
+}
+
+bool VersionManager::internalCopiesUsable() const {
+    const std::string manifest = savePath(m_cfgInternalFilesXmlPath);
+    const std::string version = FileUtils::getBundleFilePath() + m_cfgInternalBundleVerPath;
+    if (!exists(manifest) || !exists(version)) {
+        return false;
+    }
+    Version::FileXmlParser copy;
+    if (Status st = copy.parseFileAt(manifest); !st) {
+        LoggerHelper::ErrorF("version check: {} does not parse ({}); it is written again from the package",
+                             m_cfgInternalFilesXmlPath, st.error().message);
+        return false;
+    }
+    // Both are written from the packaged manifest, so they name the same version.
+    std::optional<std::string> text = smallText(version);
+    if (!text || trimmed(*text) != copy.smallVersion()) {
+        LoggerHelper::ErrorF("version check: {} does not hold the version of {}; both are written again from the "
+                             "package",
+                             m_cfgInternalBundleVerPath, m_cfgInternalFilesXmlPath);
+        return false;
+    }
+    return true;
 }
 
 void VersionManager::readPackage(const std::string& name, float limit, std::function<void(Bytes)> ok,
@@ -317,6 +593,7 @@ void VersionManager::readPackage(const std::string& name, float limit, std::func
 void VersionManager::runVersionUp() {
     ++m_generation;
     m_trail.clear();
+    m_failReason.clear();
     m_fullReadAttempts = 0;
     if (!AppConfig::IS_NEED_UPDATE) {
         if (installedManifestExists() && engine::Application::platform() != engine::RuntimePlatform::WebGLPlayer) {
@@ -479,7 +756,7 @@ void VersionManager::compareLocalVersion() {
 }
 
 void VersionManager::compareBundleVersion() {
-    if (installedManifestExists() && exists(FileUtils::getBundleFilePath() + m_cfgBundleVerPath)) {
+    if (installedManifestExists() && bundleVersionUsable()) {
         compareSmallVersion();
         return;
     }
@@ -509,6 +786,10 @@ void VersionManager::compareSmallVersion() {
         versionUpFinish(false, false, VersionUpState::GAME_SERVER_UPDATING);
     } else if (c < 0) {
         runSmallVersionUpdate();
+    } else if (const size_t stale = staleEntries(); stale > 0) {
+        // The manifest is current but the files are not all what it says: fetch those again.
+        LoggerHelper::WarningF("version check: {} installed file(s) missing or changed; they are fetched again", stale);
+        runSmallVersionUpdate();
     } else {
         versionUpFinish(true, false, VersionUpState::FINISN);
     }
@@ -521,6 +802,7 @@ void VersionManager::onVersionUpFailOp(bool isUpdate, VersionUpState state) {
 }
 
 void VersionManager::versionUpFinish(bool canPlay, bool isUpdate, VersionUpState state) {
+    saveInstalledRecord();
     VersionUpState end = canPlay ? VersionUpState::FINISN : state;
     if (canPlay && isUpdate) {
         if (!FileUtils::saveFile(savePath(m_cfgFilesXmlPath), m_newSmallVersionData)) {
@@ -639,15 +921,13 @@ void VersionManager::buildList(const Version::FileXmlParser* extra) {
         if (!vf || !path) {
             continue;
         }
-        if (m_curFileXmlParser) {
-            const Version::VersionFile* cur = m_curFileXmlParser->getValue(key);
-            if (cur && cur->version == vf->version && cur->size == vf->size &&
-                (!vf->priority || (extra && extra->getValue(key)) || exists(*path))) {
-                continue;
-            }
+        if (isCurrent(key, *path, *vf, extra)) {
+            continue;
         }
+        // A file the journal says is in must still be there as it came.
         auto j = journal.find(key);
-        const bool done = j != journal.end() && j->second == vf->version;
+        const bool done =
+            j != journal.end() && j->second == vf->version && checkOnDisk(key, *path, *vf) == OnDisk::Matches;
         auto job = std::make_shared<FileDownloadJob>(key, vf->size, vf->version,
                                                      done ? LoadingState::FINISHED : LoadingState::WAITLOAD);
         m_JobsDict.put(key, job);
@@ -680,6 +960,11 @@ void VersionManager::doSmallVersionUpdate() {
     }
     m_totalJobCount = static_cast<int32_t>(m_JobsDict.size());
     LoggerHelper::InfoF("doSmallVersionUpdate count:{}, finishCount:{}", m_totalJobCount, m_finishedJobs.size());
+    if (!m_waitLoadJobs.empty() &&
+        !contentServerNamed(fmt::format("{} file(s) of the update", m_waitLoadJobs.size()))) {
+        onVersionUpFailOp(true, VersionUpState::FAILED);
+        return;
+    }
     if (m_totalJobCount > 0) {
         enter(VersionUpState::UPDATING);
     } else {
@@ -727,6 +1012,7 @@ void VersionManager::onUpdating() {
         m_unzipJobs.erase(m_unzipJobs.begin());
         m_finishedJobs.push_back(path);
         dumpFinishedFile();
+        noteInstalled(path, job->vmd5());
         job->destoryUnZip();
         LoggerHelper::InfoF("update: {} installed ({} of {})", path, m_finishedJobs.size(), m_totalJobCount);
         break;
@@ -898,8 +1184,7 @@ void VersionManager::releaseResToSdCard() {
                 return;
             }
             m_internalFileXmlParser = std::move(packaged);
-            if (exists(savePath(m_cfgInternalFilesXmlPath)) &&
-                exists(FileUtils::getBundleFilePath() + m_cfgInternalBundleVerPath)) {
+            if (internalCopiesUsable()) {
                 checkDownLoadBundle();
                 return;
             }
@@ -940,7 +1225,7 @@ void VersionManager::SkipDownLoadBundle() {
         onVersionUpFailOp(false, VersionUpState::FAILED_ON_SAVE);
         return;
     }
-    if (exists(savePath(m_cfgInternalFilesXmlPath))) {
+    if (internalCopiesUsable()) {
         if (Status s =
                 Version::FileXmlParser::mergeXml(installed, savePath(m_cfgInternalFilesXmlPath), installed, true);
             !s) {
@@ -998,6 +1283,10 @@ void VersionManager::startDowloadBundle(bool retry) {
     }
     if (TryGetBundleZipFile(name)) {
         enter(VersionUpState::DOWN_BUNDLE_FINISH);
+        return;
+    }
+    if (!contentServerNamed("the resource bundle " + name)) {
+        onVersionUpFailOp(false, VersionUpState::FAILED);
         return;
     }
     const std::string url = GameLauncher::getCDNUrl() + "/" + m_newVersion.bundleVersion() + "/" + name;
@@ -1073,8 +1362,13 @@ void VersionManager::unZipBundleFile() {
     if (step) {
         AppsFlyerUtils::log_unzip_bundle_end();
         const std::string installed = savePath(m_cfgFilesXmlPath);
-        if (exists(savePath(m_cfgInternalFilesXmlPath))) {
+        if (internalCopiesUsable()) {
             after = Version::FileXmlParser::mergeXml(installed, savePath(m_cfgInternalFilesXmlPath), installed, false);
+        }
+        for (const std::string& rel : m_zipHelper->installed()) {
+            if (const Version::VersionFile* vf = m_bundleManifest ? m_bundleManifest->getValue(rel) : nullptr) {
+                noteInstalled(rel, vf->version);
+            }
         }
         if (after && !writeBundleVerFile()) {
             after = fail(ErrorKind::Io, "bundle_version.txt could not be written");

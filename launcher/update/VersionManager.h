@@ -10,6 +10,11 @@
 // counts, and the installed manifest, the journal and the version files are written whole or not
 // at all; a commit that cannot write them is a failure. A file whose name ends in ".dll" is data
 // like any other: nothing downloaded is ever run.
+//
+// An installed manifest is only a claim: every check compares the files it lists with the disk
+// (the size of each, and the digest of each that changed since the record of installed files saw
+// it) and fetches again what was installed and is gone or differs. A version file or manifest copy
+// that does not read is logged and taken as missing, so the preparation writes it again.
 #include "core/OrderedMap.h"
 #include "core/assets/FileXmlParser.h"
 #include "launcher/update/VerionInfo.h"
@@ -131,6 +136,9 @@ public:
     static constexpr const char* m_cfgInternalFilesXmlPath = "internal_files.xml";
     static constexpr const char* m_cfgInternalBundleVerPath = "internal_bundle_version.txt";
     static constexpr const char* m_journalPath = "update.tmp";
+    // What the update installed and checked: one "key<TAB>size<TAB>mtime<TAB>tag" a line, so that
+    // a start hashes only the files that changed since.
+    static constexpr const char* m_installedRecordPath = "installed_files.txt";
     static constexpr const char* RELEASE_KEY = "bundle_release_key_0001";
     // The build's target, in the version content form.
     static inline std::string targetDescriptor =
@@ -172,6 +180,16 @@ public:
     // The journal's text read: one "key|version" a line, both trimmed; a line without exactly one
     // "|" is skipped, and of two lines for a key the first counts.
     static std::map<std::string, std::string> readJournal(std::string_view text);
+
+    // A file the update installed or checked, as it was on disk then.
+    struct InstalledFile {
+        uint64_t size = 0;
+        int64_t mtime = 0; // the file's modification time in the file clock's ticks
+        std::string tag;
+    };
+    // The installed-file record's text read; `badLines` counts the lines that are not a record
+    // (they are skipped, so the files they name are checked in full).
+    static std::map<std::string, InstalledFile> readInstalledRecord(std::string_view text, size_t* badLines = nullptr);
 
     // First-run preparation.
     void releaseResToSdCard();
@@ -224,7 +242,25 @@ private:
     std::string savePath(std::string_view rel) const;
     std::optional<std::string> keyPath(std::string_view key) const;
     std::string jobUrl(const std::string& path) const;
+    // Whether the configuration names a content server to fetch `what` from; logged, and the
+    // reason of the failure set, when it does not.
+    bool contentServerNamed(const std::string& what);
     bool installedManifestExists() const;
+    // The save folder's copy of a manifest entry against its record.
+    enum class OnDisk { Missing, Differs, Matches };
+    OnDisk checkOnDisk(const std::string& key, const std::string& path, const Version::VersionFile& vf);
+    OnDisk lookAt(const std::string& key, const std::string& path, const Version::VersionFile& vf);
+    // Whether an entry the installed manifest already has in this version needs no download.
+    bool isCurrent(const std::string& key, const std::string& path, const Version::VersionFile& vf,
+                   const Version::FileXmlParser* extra);
+    size_t staleEntries();
+    void loadInstalledRecord();
+    void noteInstalled(const std::string& key, const std::string& tag);
+    void saveInstalledRecord();
+    // The bundle folder's version files and the packaged manifest's copy, each checked before it
+    // counts; a damaged one is logged and taken as missing.
+    bool bundleVersionUsable() const;
+    bool internalCopiesUsable() const;
 
     VerionInfo m_currentVersion;
     VerionInfo m_newVersion;
@@ -249,6 +285,11 @@ private:
     std::string m_bundleZipPath;
     int m_fullReadAttempts = 0;
     uint64_t m_generation = 0;
+    std::map<std::string, InstalledFile> m_installed;
+    uint64_t m_installedReadAt = 0; // the generation the record was read in (0: not yet)
+    bool m_installedChanged = false;
+    std::map<std::string, OnDisk> m_checked; // this check's looks at the save folder
+    std::string m_failReason;                // said for FAILED, when there is more to say
 };
 
 } // namespace kt

@@ -171,7 +171,8 @@ void VersionUpdateWnd::stateStep() {
             StartPlaySound();
         }
         vm.onUpdating();
-        if (now - lastUpdateTime > 2.0) {
+        // Under the retry question nothing moves: the text and the log stay as they were.
+        if (now - lastUpdateTime > 2.0 && !(launcher() && launcher()->isAlertShow())) {
             progressUpdate();
         }
         break;

@@ -111,7 +111,9 @@ bool isLinkEntry(zip_t* z, zip_uint64_t index) {
     return opsys == ZIP_OPSYS_UNIX && ((attr >> 16) & S_IFMT) == S_IFLNK;
 }
 
-bool isMd5Tag(std::string_view tag) {
+} // namespace
+
+bool ZipHelper::isDigestTag(std::string_view tag) {
     if (tag.size() != 32) {
         return false;
     }
@@ -122,7 +124,6 @@ bool isMd5Tag(std::string_view tag) {
     }
     return true;
 }
-} // namespace
 
 bool ZipHelper::init(const std::string& targetPath, const std::string& zipPath, Check check) {
     uninit();
@@ -266,12 +267,15 @@ Expected<bool> ZipHelper::DecompressLoop() {
                     return refuse(ErrorKind::Format, fmt::format("unzip: {} has {} bytes, its manifest says {}", s.rel,
                                                                  s.written, s.record->spaceSize));
                 }
-                if (isMd5Tag(s.record->version) && engine::toLowerAscii(s.record->version) != hex) {
+                if (isDigestTag(s.record->version) && engine::toLowerAscii(s.record->version) != hex) {
                     return refuse(ErrorKind::Format, "unzip: " + s.rel + " does not match its manifest digest");
                 }
             }
-            ::close(s.fd);
+            const int closed = ::close(s.fd);
             s.fd = -1;
+            if (closed != 0) {
+                return refuse(ErrorKind::Io, "unzip: cannot close " + s.rel + ": " + std::strerror(errno));
+            }
             zip_fclose(s.entry);
             s.entry = nullptr;
             if (::rename(s.tmp.c_str(), s.dest.c_str()) != 0) {

@@ -59,6 +59,8 @@ public:
     // The checked relative path of an entry name ("/" endings of folders removed); none for a
     // name that must not be written.
     static std::optional<std::string> entryPath(std::string name, bool folder);
+    // Whether a manifest tag is an MD5 digest (32 hex digits), which the file's bytes must match.
+    static bool isDigestTag(std::string_view tag);
     // The unpacked bytes of the entry `name` of an archive file, refused above `maxBytes`.
     static Expected<std::vector<uint8_t>> readEntry(const std::string& zipPath, const std::string& name,
                                                     uint64_t maxBytes);

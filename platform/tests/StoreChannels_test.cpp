@@ -1,4 +1,5 @@
 #include "core/Global.h"
+#include "engine/Files.h"
 #include "platform/StoreChannelManagers.h"
 #include "platform/WebChannel.h"
 #include "platform/tests/ChannelTestSupport.h"
@@ -286,6 +287,26 @@ TEST_F(WebChannelTest, OnlyACompletedCanvasPaymentCounts) {
     mgr->pay("5", "Gems", 6, collect);
     steps(3);
     EXPECT_EQ(urls().back().rfind("https://pay.test/api/facebook/ordertest/getid?", 0), 0u);
+}
+
+// The item address comes from the payment server's answer: only a web page reaches the dialog.
+TEST_F(WebChannelTest, AnItemAddressThatIsNotAWebPageIsRefusedAndLogged) {
+    fb->payResult = {false, false, "", R"({"payment_id":"p","status":"completed"})"};
+    for (const char* itemUrl : {"javascript:alert(1)", "file:///data/data/app/shared_prefs/prefs.sqlite",
+                                "intent://pay#Intent;end", "https:///nohost", ""}) {
+        SCOPED_TRACE(itemUrl);
+        results.clear();
+        fb->clearCalls();
+        web->respondText("https://pay.test/*",
+                         std::string(R"({"result":"ok","orderid":"F1","itemurl":")") + itemUrl + R"("})");
+        mgr->pay("5", "Gems", 6, collect);
+        steps(3);
+        EXPECT_EQ(results, std::vector<bool>{false});
+        EXPECT_EQ(fb->count("canvasPay"), 0u);
+        EXPECT_NE(
+            logText().find("web payment refused: the item address is not a web address: " + engine::redactUrl(itemUrl)),
+            std::string::npos);
+    }
 }
 
 TEST_F(WebChannelTest, ItsCustomerServiceStartsThePagesChat) {

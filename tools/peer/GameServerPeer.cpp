@@ -120,10 +120,24 @@ std::vector<uint8_t> GameServerPeer::body(const std::vector<std::vector<uint8_t>
 
 bool GameServerPeer::start(uint16_t httpPort) {
     m_stopping = false;
+    m_startError.clear();
+    // The library's default adds SO_REUSEPORT, with which a second peer on a taken port binds
+    // too and silently takes part of the connections; SO_REUSEADDR alone lets a restarted peer
+    // take its port back from connections still closing, and nothing more.
+    m_http->server.set_socket_options([](int sock) {
+        int one = 1;
+        ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    });
+    errno = 0;
     int port = httpPort == 0 ? m_http->server.bind_to_any_port(HOST)
                              : (m_http->server.bind_to_port(HOST, httpPort) ? httpPort : -1);
     if (port <= 0) {
-        LoggerHelper::Error("game-server peer: the HTTP side could not bind");
+        const int err = errno;
+        m_startError = fmt::format("cannot listen on {}:{}: {}", HOST, httpPort,
+                                   err == EADDRINUSE ? "the port is in use (by a peer left running?)"
+                                   : err != 0        ? std::strerror(err)
+                                                     : "the bind failed");
+        LoggerHelper::ErrorF("game-server peer: {}", m_startError);
         return false;
     }
     m_httpPort = static_cast<uint16_t>(port);
@@ -231,7 +245,8 @@ bool GameServerPeer::start(uint16_t httpPort) {
     ::setsockopt(m_listenFd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
     if (m_listenFd < 0 || m_stopFd < 0 || ::bind(m_listenFd, reinterpret_cast<sockaddr*>(&sa), sizeof sa) != 0 ||
         ::listen(m_listenFd, 8) != 0) {
-        LoggerHelper::Error("game-server peer: the TCP side could not listen");
+        m_startError = std::string("the push side could not listen: ") + std::strerror(errno);
+        LoggerHelper::ErrorF("game-server peer: {}", m_startError);
         stop();
         return false;
     }

@@ -93,8 +93,10 @@ public:
     GameServerPeer& operator=(const GameServerPeer&) = delete;
 
     // Binds the HTTP side to `httpPort` of 127.0.0.1 (0: an ephemeral one) and the TCP side to an
-    // ephemeral port.
+    // ephemeral port. A port another program listens on is refused, and startError() says so.
     bool start(uint16_t httpPort = 0);
+    // Why the last start failed (empty after a start that succeeded).
+    const std::string& startError() const { return m_startError; }
     // The content server under "/cdn" of the HTTP side (its folder empty until set).
     ContentServer& content() { return m_content; }
     void stop();
@@ -193,6 +195,7 @@ private:
     ContentServer m_content{""};
     uint16_t m_httpPort = 0;
     uint16_t m_tcpPort = 0;
+    std::string m_startError;
     int m_listenFd = -1;
     int m_stopFd = -1;
     std::thread m_httpThread;

@@ -26,7 +26,15 @@ constexpr const char* kUsage =
     "Usage: ketravo-peer [--port N] [--update PACKAGE CDN]\n"
     "Serves the loopback game server on 127.0.0.1:N (default 18480) until stopped. With --update, writes\n"
     "the demo resource update: its manifests into the package folder PACKAGE and its archives into CDN,\n"
-    "which the content server then serves under /cdn.\n";
+    "which the content server then serves under /cdn.\n"
+    "The client finds the peer through config.ini in its content folder, whose addresses name\n"
+    "http://127.0.0.1:18480; a peer on another port needs them changed to match. A port another\n"
+    "program already listens on is refused (status 1).\n";
+
+int needsValue(const std::string& option, const char* what) {
+    std::fprintf(stderr, "ketravo-peer: %s needs %s\n\n%s", option.c_str(), what, kUsage);
+    return 2;
+}
 
 } // namespace
 
@@ -36,14 +44,18 @@ int main(int argc, char** argv) {
     std::string updateCdn;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--port" && i + 1 < argc) {
+        if (a == "--port" && i + 1 >= argc) {
+            return needsValue(a, "a port number");
+        } else if (a == "--update" && i + 2 >= argc) {
+            return needsValue(a, "two folders, PACKAGE and CDN");
+        } else if (a == "--port") {
             char* end = nullptr;
             port = std::strtol(argv[++i], &end, 10);
             if (!end || *end != '\0' || port < 1 || port > 65535) {
                 std::fprintf(stderr, "ketravo-peer: --port takes a port number, not %s\n\n%s", argv[i], kUsage);
                 return 2;
             }
-        } else if (a == "--update" && i + 2 < argc) {
+        } else if (a == "--update") {
             updatePackage = argv[++i];
             updateCdn = argv[++i];
         } else if (a == "--help" || a == "-h") {
@@ -78,7 +90,7 @@ int main(int argc, char** argv) {
     kt::peer::PeerFamilies families(peer, world, {kt::NetSettings::signSalt(), kt::NetSettings::loginSignSalt()},
                                     kt::peer::PeerFamilies::Scope::Program);
     if (!peer.start(static_cast<uint16_t>(port))) {
-        std::fprintf(stderr, "ketravo-peer: cannot listen on 127.0.0.1:%ld\n", port);
+        std::fprintf(stderr, "ketravo-peer: %s\n", peer.startError().c_str());
         return 1;
     }
     std::printf("ketravo-peer listening on %s\n", peer.baseUrl().c_str());

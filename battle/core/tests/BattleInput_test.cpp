@@ -98,6 +98,8 @@ TEST(BattleInput, RefusesBadDataNamingWhatIsWrong) {
          "needs its creature id"},
         {"position 0", [](JsonValue& d) { member(d, "attack", 0, 0).set("location", 0); }, "position 0 is not one"},
         {"position 8", [](JsonValue& d) { member(d, "attack", 0, 0).set("location", 8); }, "position 8 is not one"},
+        {"two units in one position", [](JsonValue& d) { member(d, "defense", 0, 3).set("location", 2); },
+         "team 2, wave 1: position 2 is given to unit 202 and to unit 204"},
         {"no class", [](JsonValue& d) { eraseKey(attrs(d, "attack", 0, 2), "1006"); }, "its class (1006) is missing"},
         {"no maximum HP", [](JsonValue& d) { eraseKey(attrs(d, "attack", 0, 2), "4004"); },
          "maximum HP (4004) is missing"},

@@ -186,6 +186,29 @@ TEST(HeadlessBattle, ADifferentLayoutChangesTheDigest) {
     EXPECT_NE(other("\"instance\": 1|\"map\": 90001, \"instance\": 1"), base);
 }
 
+// Battles the fuzzer broke, kept as found. In the first a caster among its own targets dies of
+// its channelled skill between two hits; the second has two units in one position of a team too,
+// which is refused before anything is built.
+TEST(HeadlessBattle, BattlesTheFuzzerBrokeRunToTheirEndOrAreRefused) {
+    struct Case {
+        const char* file;
+        const char* refusal; // null: the battle runs to its end
+    };
+    for (const Case c :
+         {Case{"battle_caster_dies_mid_cast.json", nullptr},
+          Case{"battle_shared_position.json", "team 1, wave 1: position 3 is given to unit 101 and to unit 103"}}) {
+        auto r = runHeadlessBattle(contentTables(), contentLayouts(), fixtureText(c.file));
+        if (!c.refusal) {
+            ASSERT_TRUE(r) << c.file << ": " << r.error().message;
+            EXPECT_NE(r->winFaction, Win::FIGHTING) << c.file;
+            continue;
+        }
+        ASSERT_FALSE(r) << c.file;
+        EXPECT_EQ(r.error().kind, ErrorKind::Refused) << c.file;
+        EXPECT_NE(r.error().message.find(c.refusal), std::string::npos) << c.file << ": " << r.error().message;
+    }
+}
+
 TEST(HeadlessBattle, ScriptedBattlesAreNotRunHeadless) {
     std::string text = fixtureText("battle_plain.json");
     text.replace(text.find("\"type\": 0"), 9, "\"type\": 6");

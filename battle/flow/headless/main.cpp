@@ -6,16 +6,21 @@
 // The battle runs as the client plays it (the shows between fights move the units' logic
 // positions); --shows-keep-logic leaves logic positions where the units were placed.
 // Prints the outcome, the battle time, the number of steps, the wave start times and the digest.
-// Exit codes: 0 the battle ran, 2 the arguments or the input were refused, 1 it failed to run.
+// Exit codes: 0 the battle ran, 2 the arguments or the input were refused (a folder, or more than
+// 64 MiB, among them), 1 it failed to run.
 #include "battle/core/HeadlessBattle.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
+
+// Battle data is a few hundred kilobytes at most; a larger input (a device, the wrong file) is
+// refused before it fills the memory.
+constexpr size_t MAX_INPUT_BYTES = size_t(64) << 20;
 
 int usage() {
     std::fputs("usage: ketravo-battle [--content DIR] [--layouts FILE] [--shows-keep-logic] BATTLE.json\n", stderr);
@@ -31,6 +36,32 @@ const char* sideName(kt::BattleCoreEnums::AttackStatu w) {
     default:
         return "none";
     }
+}
+
+// Reads the battle file into `text`; what is wrong with it otherwise. Read in pieces rather than by
+// its size, so that a pipe works and a device that never ends is stopped at the limit.
+std::string readInput(const std::string& path, std::string& text) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        return path + " is a folder, not a battle file";
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return "cannot read " + path;
+    }
+    char piece[1 << 16];
+    while (in.read(piece, sizeof piece) || in.gcount() > 0) {
+        const auto got = static_cast<size_t>(in.gcount());
+        if (text.size() + got > MAX_INPUT_BYTES) {
+            return fmt::format("{} is larger than {} MiB; battle data is never that large", path,
+                               MAX_INPUT_BYTES >> 20);
+        }
+        text.append(piece, got);
+    }
+    if (in.bad()) {
+        return "cannot read " + path;
+    }
+    return {};
 }
 
 int run(int argc, char** argv) {
@@ -56,13 +87,11 @@ int run(int argc, char** argv) {
     if (layoutsPath.empty()) {
         layoutsPath = content + "/" + std::string(kt::BattleLayouts::CONTENT_PATH);
     }
-    std::ifstream in(battlePath, std::ios::binary);
-    if (!in) {
-        fmt::print(stderr, "ketravo-battle: cannot read {}\n", battlePath);
+    std::string text;
+    if (std::string why = readInput(battlePath, text); !why.empty()) {
+        fmt::print(stderr, "ketravo-battle: {}\n", why);
         return 2;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
 
     auto tables = kt::BattleTables::load(content);
     if (!tables) {
@@ -75,7 +104,7 @@ int run(int argc, char** argv) {
         return 2;
     }
     auto shared = std::make_shared<const kt::BattleTables>(std::move(*tables));
-    auto result = kt::runHeadlessBattle(shared, *layouts, ss.str(), showsMoveLogic);
+    auto result = kt::runHeadlessBattle(shared, *layouts, text, showsMoveLogic);
     if (!result) {
         fmt::print(stderr, "ketravo-battle: {}\n", result.error().describe());
         return result.error().kind == kt::ErrorKind::Internal ? 1 : 2;

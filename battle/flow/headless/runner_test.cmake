@@ -1,6 +1,7 @@
 # Runs ketravo-battle on a battle and checks its report against the golden digests (as the client
 # plays it, and with the shows keeping logic positions), and that battle data with a duplicate
-# object id, or with a list member that is an object, is refused with exit code 2.
+# object id, two units in one position or a list member that is an object, a folder and an input
+# that never ends are refused with exit code 2.
 cmake_policy(SET CMP0054 NEW)
 foreach(run client keep)
   set(extra "")
@@ -36,3 +37,15 @@ execute_process(COMMAND ${RUNNER} --content ${CONTENT} ${shapedPath} OUTPUT_VARI
 if(NOT rc EQUAL 2 OR NOT err MATCHES "\"actions\" must be a list")
   message(FATAL_ERROR "actions given as an object were not refused (${rc}): ${err}")
 endif()
+
+# Inputs refused with the reason: each path, then what stderr says.
+set(refused "${SHARED}" "position 3 is given to unit 101 and to unit 103" "${WORK}"
+            "is a folder, not a battle file" "/dev/zero" "is larger than 64 MiB")
+while(refused)
+  list(POP_FRONT refused input says)
+  execute_process(COMMAND ${RUNNER} --content ${CONTENT} ${input} OUTPUT_VARIABLE out ERROR_VARIABLE err
+                  RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 2 OR NOT err MATCHES "${says}")
+    message(FATAL_ERROR "${input} was not refused with '${says}' (${rc}): ${err}")
+  endif()
+endwhile()

@@ -147,6 +147,19 @@ TEST_F(BattleManagerTest, ASecondBattleWhileOneRunsIsRefused) {
     EXPECT_NE(logText().find("battle_data_init_s2c reinit!"), std::string::npos);
 }
 
+TEST_F(BattleManagerTest, ServerBattleDataWithTwoUnitsInOnePositionIsRefusedAndTheBattleLeft) {
+    BattleInput in = battleInput("battle_plain.json");
+    in.type = BattleType::FEILD_1V1;
+    in.data.p_defense[0].members[3].location = 2;
+    mgr->createBattle(initMessage(in));
+    ASSERT_TRUE(runUntil([&] { return mgr->m_statu == Statu::NULL_STATU; }, 200));
+    EXPECT_FALSE(mgr->p_BattleCore);
+    EXPECT_NE(logText().find("the battle data is refused (refused: team 2, wave 1: position 2 is given to unit 202 "
+                             "and to unit 204); the battle is left"),
+              std::string::npos)
+        << logText();
+}
+
 TEST_F(BattleManagerTest, AScenarioBattleHasNoTimeLimitAndStepsWhileNoActionRuns) {
     startLive("battle_plain.json", BattleType::SCENARIO);
     ASSERT_TRUE(runUntil([&] { return mgr->m_statu == Statu::FIGHTING; }));

@@ -7,6 +7,7 @@
 #include "features/charging/StoreOrders.h"
 #include "features/charging/tests/ChargeTestSupport.h"
 #include "features/login/LoadingManager.h"
+#include "features/login/PasswordSeal.h"
 #include "net/HostUtil.h"
 #include "net/NetSettings.h"
 #include "platform/AndroidBridge.h"
@@ -16,6 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace kt {
 namespace {
@@ -65,6 +69,7 @@ protected:
         MyCardFlow::resetForTests();
     }
     void TearDown() override {
+        PasswordSeal::setKeyPathForTests({});
         IosStoreFlow::setInstance(nullptr);
         MyCardFlow::setInstance(nullptr);
         OneStoreFlow::setInstance(nullptr);
@@ -319,6 +324,46 @@ TEST_F(StoreFlowTest, AKeptLastReceiptIsPostedAgainToTheConfiguredServer) {
     flow.checkLastReceiptData();
     EXPECT_TRUE(requests.empty());
     EXPECT_FALSE(PlayerPrefs::HasKey(IosStoreFlow::LAST_RECEIPT_DATA_KEY));
+}
+
+TEST_F(StoreFlowTest, AKeptReceiptIsOnDiskAtOnceAndWaitsForAKeyThatCannotBeRead) {
+    namespace fs = std::filesystem;
+    const fs::path key = tempDir() / "keys" / "account_key.bin";
+    PasswordSeal::setKeyPathForTests(key.string());
+    {
+        IosStoreFlow first;
+        first.m_chargeId = "1";
+        first.m_roleid = "42";
+        first.m_serverid = "7";
+        first.m_account = "me";
+        first.saveLastState();
+        first.ProvideContent("o-5###R5");
+    }
+    requests.clear();
+    const std::string kept = PlayerPrefs::GetString(IosStoreFlow::LAST_RECEIPT_DATA_KEY);
+    ASSERT_FALSE(kept.empty());
+    PlayerPrefs::close(); // what a kill leaves: only what reached the file
+
+    // The key's place holds something that cannot be read: the receipt is neither posted nor dropped.
+    std::string keyBytes;
+    {
+        std::ifstream in(key, std::ios::binary);
+        keyBytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    fs::remove(key);
+    fs::create_directories(key);
+    PasswordSeal::reset();
+    IosStoreFlow flow;
+    flow.checkLastReceiptData();
+    EXPECT_TRUE(requests.empty());
+    EXPECT_EQ(PlayerPrefs::GetString(IosStoreFlow::LAST_RECEIPT_DATA_KEY), kept);
+
+    fs::remove_all(key);
+    std::ofstream(key, std::ios::binary) << keyBytes;
+    PasswordSeal::reset();
+    flow.checkLastReceiptData();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].form[0].second, "R5");
 }
 
 // --- MyCard --------------------------------------------------------------------------------

@@ -91,5 +91,47 @@ TEST_F(FriendsEndToEndTest, AFriendIsAddedAndAPrivateMessageReachesTheirConversa
     EXPECT_EQ(received[0].type, 3);
 }
 
+TEST_F(FriendsEndToEndTest, AnArabicNameIsSearchedAndAnArabicMessageSentAsTyped) {
+    // "Salim" and "hello" in Arabic letters; shaping would send presentation forms in visual order,
+    // which match no name the server keeps.
+    const std::string name = "\u0633\u0644\u064A\u0645";
+    const std::string text = "\u0645\u0631\u062D\u0628\u0627";
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    FriendManager& mgr = Global::use<FriendManager>();
+    ChatHooks::get().sendAddFriend(1, "Pal");
+    ASSERT_TRUE(runUntil([&] { return mgr.getIsFriend(PAL); })) << trace();
+    Global::use<PopWindowManager>().open(FriendManager::WND, Args{0, 0});
+    ASSERT_TRUE(runUntil([&] { return bool(mgr.m_wnd); })) << trace();
+    FriendWnd& wnd = *mgr.m_wnd;
+
+    auto typeInto = [](engine::GameObject* root, std::string_view path, const std::string& typed) {
+        engine::GameObject* field = root->findChild(path);
+        ASSERT_TRUE(field) << path;
+        field->GetComponent<engine::ui::UIInput>()->setValue(typed);
+    };
+    typeInto(wnd.gameObject(), "panels/add/top/input", "[ff0000]" + name + "[-]");
+    wnd.onSearch();
+    std::vector<peer::PeerChatWorld::Inspection> searched;
+    ASSERT_TRUE(runUntil([&] {
+        chat->with([&](peer::PeerChatWorld& w) { searched = w.inspections; });
+        return !searched.empty();
+    })) << trace();
+    EXPECT_EQ(searched[0].name, name);
+
+    engine::GameObject* chatBtn = wnd.rowObject(0) ? wnd.rowObject(0)->findChild("chatBtn") : nullptr;
+    ASSERT_TRUE(chatBtn);
+    engine::ui::UIEventListener::get(chatBtn)->onClick(chatBtn);
+    ASSERT_TRUE(runUntil([&] { return bool(mgr.m_friendchatwnd); })) << trace();
+    FriendChatWnd& talk = *mgr.m_friendchatwnd;
+    typeInto(talk.gameObject(), "input/inputField", "[ff0000]" + text + "[-]");
+    talk.onSend();
+    std::vector<qz_net::chat_c2s> received;
+    ASSERT_TRUE(runUntil([&] {
+        chat->with([&](peer::PeerChatWorld& w) { received = w.received; });
+        return !received.empty();
+    })) << trace();
+    EXPECT_EQ(received[0].msginfo, text);
+}
+
 } // namespace friends_end_to_end_test
 } // namespace kt

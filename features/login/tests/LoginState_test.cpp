@@ -15,9 +15,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace kt {
 namespace {
@@ -154,28 +156,136 @@ TEST_F(LoginStateTest, PasswordsSealedUnderALostKeyAreDroppedOnceAndTheAccountsS
     EXPECT_EQ(countOf(logText(), "do not open under this device's key"), 1u);
 }
 
-TEST_F(LoginStateTest, AKeyFileOfTheWrongSizeIsMovedAsideNotOverwritten) {
+TEST_F(LoginStateTest, AKeyFileThatIsNotAKeyIsMovedAsideAndOneThatCannotBeReadIsLeftAlone) {
+    namespace fs = std::filesystem;
     const std::string path = PasswordSeal::keyPath();
-    for (const std::string& damaged : {std::string(31, 'a'), std::string(33, 'b')}) {
-        writeBytes(path, damaged);
-        PasswordSeal::reset();
-        const std::string sealed = PasswordSeal::seal("hunter22");
-        ASSERT_FALSE(sealed.empty());
-        EXPECT_EQ(readBytes(path).size(), 32u);
-        EXPECT_EQ(PasswordSeal::open(sealed), std::optional<std::string>("hunter22"));
+    struct Case {
+        const char* what;
+        std::function<void()> make; // puts the damaged thing at the key's path
+        std::string aside;          // where it goes; empty: it stays where it is and nothing seals
+        std::string bytes;          // what the aside copy holds
+    };
+    std::vector<Case> cases = {
+        {"31 bytes", [&] { writeBytes(path, std::string(31, 'a')); }, path + ".bad", std::string(31, 'a')},
+        {"33 bytes", [&] { writeBytes(path, std::string(33, 'b')); }, path + ".bad.1", std::string(33, 'b')},
+        {"too large to read", [&] { writeBytes(path, std::string(4096, 'c')); }, path + ".bad.2",
+         std::string(4096, 'c')},
+        {"empty", [&] { writeBytes(path, ""); }, path + ".bad.3", ""},
+        {"a folder", [&] { fs::create_directories(path); }, "", ""},
+        {"a link to itself", [&] { fs::create_symlink(fs::path(path).filename(), path); }, "", ""},
+        {"a link to nothing", [&] { fs::create_symlink("gone.bin", path); }, "", ""},
+    };
+    // Root reads a file of mode 000, so that row is real only for a user; the folder and the links
+    // cannot be read by anyone.
+    if (::geteuid() != 0) {
+        cases.push_back({"without read permission",
+                         [&] {
+                             writeBytes(path, std::string(32, 'd'));
+                             fs::permissions(path, fs::perms::none);
+                         },
+                         "", ""});
     }
-    // Each damaged key is kept whole beside the new one.
-    EXPECT_EQ(readBytes(path + ".bad"), std::string(31, 'a'));
-    EXPECT_EQ(readBytes(path + ".bad.1"), std::string(33, 'b'));
-    EXPECT_NE(logText().find("moved to " + path + ".bad"), std::string::npos);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(path);
+        c.make();
+        const auto before = fs::symlink_status(path).type();
+        PasswordSeal::reset();
+        const size_t mark = logText().size();
+        const std::string sealed = PasswordSeal::seal("hunter22");
+        const std::string log = logText().substr(mark);
+        if (!c.aside.empty()) {
+            ASSERT_FALSE(sealed.empty());
+            EXPECT_EQ(readBytes(path).size(), 32u);
+            EXPECT_EQ(PasswordSeal::open(sealed), std::optional<std::string>("hunter22"));
+            EXPECT_EQ(readBytes(c.aside), c.bytes); // kept whole beside the new key
+            EXPECT_NE(log.find("moved to " + c.aside + ","), std::string::npos) << log;
+            continue;
+        }
+        EXPECT_TRUE(sealed.empty());
+        EXPECT_FALSE(PasswordSeal::haveKey());
+        EXPECT_EQ(fs::symlink_status(path).type(), before);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(path + ".bad.4")));
+        EXPECT_FALSE(fs::exists(path + ".tmp"));
+        EXPECT_NE(log.find(path + " cannot be read"), std::string::npos) << log;
+        EXPECT_EQ(countOf(log, " cannot be read"), 1u) << "told once while it lasts: " << log;
+        std::error_code ignored; // only the file without permission has any to give back
+        fs::permissions(path, fs::perms::owner_all, ignored);
+    }
+}
+
+TEST_F(LoginStateTest, WhileTheKeyCannotBeReadSealedValuesStayAsStoredAndOpenOnceItCanBe) {
+    namespace fs = std::filesystem;
+    const std::string sealedAnn = PasswordSeal::seal("annpass1");
+    const std::string sealedTyped = PasswordSeal::seal("typedpw1");
+    PlayerPrefs::SetString(LoginData::savehistorykey, "ann#" + sealedAnn + "#3#False#20#99");
+    PlayerPrefs::SetString(LoginData::passwordNameKey, sealedTyped);
+    const std::string path = PasswordSeal::keyPath();
+    const std::string key = readBytes(path);
+    fs::remove(path);
+    fs::create_directories(path);
+    PasswordSeal::reset();
+
+    LoginData::reloadForTests();
+    LoginData& ld = LoginData::Instance();
+    ASSERT_TRUE(ld.findHistoryData("ann"));
+    EXPECT_EQ(ld.findHistoryData("ann")->password, "");
+    EXPECT_EQ(ld.getTempPassword(), "");
+    // Another login while the key is unreadable writes the records again, without losing ann's.
+    ld.addAccountToHistoryData(AccountData{"bob", "bobpass1", "2", false, 30, "88", {}});
+    EXPECT_NE(PlayerPrefs::GetString(LoginData::savehistorykey).find(sealedAnn), std::string::npos);
+    EXPECT_EQ(PlayerPrefs::GetString(LoginData::passwordNameKey), sealedTyped);
+    EXPECT_EQ(logText().find("dropped"), std::string::npos) << logText();
+
+    fs::remove_all(path);
+    writeBytes(path, key);
+    PasswordSeal::reset();
+    LoginData::reloadForTests();
+    EXPECT_EQ(LoginData::Instance().findHistoryData("ann")->password, "annpass1");
+    EXPECT_EQ(LoginData::Instance().getTempPassword(), "typedpw1");
+}
+
+TEST_F(LoginStateTest, EachLoginChangeIsOnDiskWithoutTheSaveAtExit) {
+    const AccountData anna{"anna1", "pw123456", "3", false, 10, "5", {}};
+    const AccountData visitor{"V0123456789ABCDE", "77777777", "-1", true, 5, "6", {}};
+    struct Case {
+        const char* what;
+        std::function<void(LoginData&)> change;
+        std::function<void(LoginData&)> check; // on the records read back from the disk
+    } cases[] = {
+        {"a remembered account", [&](LoginData& ld) { ld.addAccountToHistoryData(anna); },
+         [](LoginData& ld) {
+             ASSERT_TRUE(ld.findHistoryData("anna1"));
+             EXPECT_EQ(ld.findHistoryData("anna1")->password, "pw123456");
+         }},
+        {"the guest account", [&](LoginData& ld) { ld.setTmpAccount(visitor); },
+         [](LoginData& ld) {
+             ASSERT_TRUE(ld.getTmpAccount());
+             EXPECT_EQ(ld.getTmpAccount()->password, "77777777");
+         }},
+        {"the current account", [](LoginData& ld) { ld.setCurAccount("anna1"); },
+         [](LoginData& ld) { EXPECT_EQ(ld.getCurAccount(), std::optional<std::string>("anna1")); }},
+        {"the guest account removed once bound", [](LoginData& ld) { ld.setTmpAccount(std::nullopt); },
+         [](LoginData& ld) { EXPECT_FALSE(ld.getTmpAccount()); }},
+        {"the remembered password", [](LoginData& ld) { ld.setTempPassword("typedpw1"); },
+         [](LoginData& ld) { EXPECT_EQ(ld.getTempPassword(), "typedpw1"); }},
+    };
+    LoginData::reloadForTests();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change(LoginData::Instance());
+        PlayerPrefs::close(); // what a kill leaves: only what reached the file
+        LoginData::reloadForTests();
+        c.check(LoginData::Instance());
+    }
 }
 
 TEST_F(LoginStateTest, RememberedAccountsKeepOneRecordEachNewestLastAndTheVisitorApart) {
     LoginData::reloadForTests();
     LoginData& ld = LoginData::Instance();
     EXPECT_FALSE(ld.getCurAccountData());
-    AccountData a{"anna1", "p", "1", false, 10, "5"};
-    AccountData b{"bert1", "q", "2", false, 10, "4"};
+    AccountData a{"anna1", "p", "1", false, 10, "5", {}};
+    AccountData b{"bert1", "q", "2", false, 10, "4", {}};
     ld.addAccountToHistoryData(a);
     ld.addAccountToHistoryData(b);
     a.lasttime = 30;
@@ -184,9 +294,9 @@ TEST_F(LoginStateTest, RememberedAccountsKeepOneRecordEachNewestLastAndTheVisito
     EXPECT_EQ(ld.getAccountHistoryData().back().account, "anna1");
     // Newer first; equal times by uid.
     EXPECT_LT(a.CompareTo(b), 0);
-    AccountData c{"cid", "", "", false, 10, "3"};
+    AccountData c{"cid", "", "", false, 10, "3", {}};
     EXPECT_LT(c.CompareTo(b), 0);
-    AccountData visitor{"V0123456789ABCDE", "77777777", "-1", true, 5, "6"};
+    AccountData visitor{"V0123456789ABCDE", "77777777", "-1", true, 5, "6", {}};
     ld.setTmpAccount(visitor);
     ld.setCurAccount(visitor.account);
     ASSERT_TRUE(ld.getCurAccountData());

@@ -3,7 +3,9 @@
 // mark); its take button gets the attachment into the bag, which the peer pushes, and the mail
 // keeps listing its attachment until it is deleted. The tutorial finds the mail by its kind.
 #include "engine/ui/UIEventListener.h"
+#include "engine/ui/UIInput.h"
 #include "features/guide/GuideServices.h"
+#include "features/guild/GuildManager.h"
 #include "features/items/ItemManager.h"
 #include "features/mail/MailManager.h"
 #include "features/mail/MailWnd.h"
@@ -81,6 +83,37 @@ TEST_F(MailEndToEndTest, AMailArrivesIsReadAndItsAttachmentReachesTheBag) {
     std::vector<int64_t> taken;
     mail->with([&](peer::PeerMailWorld& w) { taken = w.taken; });
     EXPECT_EQ(taken, std::vector<int64_t>{MAIL_ID});
+}
+
+TEST_F(MailEndToEndTest, AnArabicGuildMailGoesAsTyped) {
+    // A guild and a greeting in Arabic letters; shaping would send presentation forms in visual
+    // order, which match no guild the server keeps.
+    const std::string guild = "\u0627\u0644\u0646\u0633\u0648\u0631";
+    const std::string content = "\u0645\u0631\u062D\u0628\u0627 \u064A\u0627 \u0631\u0641\u0627\u0642";
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    Global::use<GuildManager>().data().p_guildid = 9;
+    Global::use<GuildManager>().data().p_guildname = guild;
+    MailManager& mgr = Global::use<MailManager>();
+    Global::use<PopWindowManager>().open(MailManager::WND, {});
+    ASSERT_TRUE(runUntil([&] { return bool(mgr.m_wnd); })) << trace();
+    MailWnd& wnd = *mgr.m_wnd;
+    wnd.onSelectTab(1);
+    ASSERT_EQ(wnd.m_currentTab, 1);
+    const std::pair<const char*, std::string> typing[] = {{"right/send/toInput", guild},
+                                                          {"right/send/contentInput", content}};
+    for (const auto& [path, typed] : typing) {
+        engine::GameObject* field = wnd.gameObject()->findChild(path);
+        ASSERT_TRUE(field) << path;
+        field->GetComponent<engine::ui::UIInput>()->setValue(typed);
+    }
+    wnd.onSendMail();
+    std::vector<qz_net::mail_send_c2s> sent;
+    ASSERT_TRUE(runUntil([&] {
+        mail->with([&](peer::PeerMailWorld& w) { sent = w.sent; });
+        return !sent.empty();
+    })) << trace();
+    EXPECT_EQ(sent[0].toname, guild);
+    EXPECT_EQ(sent[0].content, content);
 }
 
 } // namespace mail_end_to_end_test

@@ -10,6 +10,7 @@
 #include "engine/testing/EngineFixture.h"
 
 #include <arpa/inet.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
@@ -169,6 +170,22 @@ namespace {
 
 // The poll for news is a batch of the request information alone: only such a batch is answered
 // by the poll handler, before the acknowledgement.
+// A peer left running keeps its port: a second one there is refused, saying why, instead of
+// taking part of the first one's connections.
+TEST_F(PeerTest, ASecondPeerOnTheSamePortIsRefused) {
+    GameServerPeer second{CMD_KEY};
+    EXPECT_FALSE(second.start(peer.httpPort()));
+    EXPECT_EQ(
+        second.startError(),
+        fmt::format("cannot listen on 127.0.0.1:{}: the port is in use (by a peer left running?)", peer.httpPort()));
+    httplib::Client client(GameServerPeer::HOST, peer.httpPort());
+    for (uint32_t sn = 1; sn <= 4; ++sn) {
+        ASSERT_TRUE(client.Post("/web_cmd", batch({info(sn, "", "")}), "application/octet-stream"));
+    }
+    EXPECT_EQ(peer.requests().size(), 4u); // every connection reached the first peer
+    second.stop();
+}
+
 TEST_F(PeerTest, OnlyABatchWithoutRequestsIsAnsweredAsAPoll) {
     int polls = 0;
     peer.onPoll([&polls](const kt::peer::PeerRequest&) -> std::vector<qz_net::MessagePtr> {
