@@ -18,9 +18,13 @@
 #include "core/preload/PreloadManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/tables/TableLoadServices.h"
+#include "features/login/LoginServices.h"
 #include "launcher/GameHook.h"
 #include "launcher/GameStart.h"
+#include "protocol/role_stamina.h"
 #include "ui/fly/FlyWordHooks.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/windows/PopWindowManager.h"
 #include "world/WorldServices.h"
 #include "world/action/ActionController.h"
 #include "world/camera/CameraManager.h"
@@ -83,12 +87,24 @@ void installScenarioHooks() {
         return object ? object->p_Model : nullptr;
     };
     // A world object without a running animation controller would never report the end, and the
-    // script would wait for good: the simulation's own unit plays it then.
+    // script would wait for good: the simulation's own unit plays it then, and its end is seen at
+    // the battle's next step.
     h.unitAction = [](const BattleBaseController& unit, const std::string& action, std::function<void()> onEnd) {
         auto creature = std::dynamic_pointer_cast<World::GOBaseCreature>(worldObjectOf(unit));
         if (!creature || !creature->getCurController()) {
-            static const ScenarioHost fallback = ScenarioHost::standIns();
-            fallback.unitAction(unit, action, std::move(onEnd));
+            if (!unit.p_creature) {
+                LoggerHelper::WarningF("scenario: the unit at {} of team {} has no creature to play {}",
+                                       unit.p_position, unit.p_teamIndex, action);
+                if (onEnd) {
+                    onEnd();
+                }
+                return;
+            }
+            BattleCreature::FinCall fin;
+            if (onEnd) {
+                fin = [onEnd = std::move(onEnd)](const std::string&) { onEnd(); };
+            }
+            unit.p_creature->setAction(action, std::move(fin));
             return;
         }
         ActionController::FinCall fin;
@@ -139,6 +155,27 @@ void installFlowServices() {
                 }
             },
             std::move(progress));
+    };
+    // Preloading is the registry's preload manager's; without one there is nothing to load.
+    fs.preloadStart = [] {
+        if (Global::get<PreloadManager>()) {
+            Global::get<PreloadManager>()->startLoad();
+        }
+    };
+    fs.preloadPercent = [] {
+        return Global::get<PreloadManager>() ? Global::get<PreloadManager>()->getPercent() : 100;
+    };
+    fs.preloadClear = [] {
+        if (Global::get<PreloadManager>()) {
+            Global::get<PreloadManager>()->clear();
+        }
+    };
+    fs.openWindow = [](const std::string& name, const Args& args) {
+        if (Global::get<PopWindowManager>()) {
+            Global::get<PopWindowManager>()->open(name, args);
+        } else {
+            LoggerHelper::ErrorF("battle: no window manager; {} does not open", name);
+        }
     };
     fs.purgeBaseResources = [] {
         if (AssetManager* assets = AssetManager::Instance()) {
@@ -218,10 +255,24 @@ void installWorldDisplay() {
     fs.cameraStopFollow = [] { Global::use<CameraManager>().stopFollow(); };
 }
 
-// The battle's pause window is the battle flow's own.
+// The battle's pause window is the battle flow's own; its tips float as every system tip does.
 void installBattleScreen() {
     Services<BattleFlowServices>::get().makePauseWnd = [](engine::GameObject* layout) -> BaseWnd* {
         return layout ? layout->AddComponent<BattlePauseWnd>() : nullptr;
+    };
+    BattleScreenHooks::get().flyTip = [](const std::string& key) {
+        if (Global::get<FlyWordManager>()) {
+            Global::get<FlyWordManager>()->showSystemTipsWithLanguageKey(key);
+        } else {
+            LoggerHelper::ErrorF("battle: no floating tips; {} is not shown", key);
+        }
+    };
+}
+
+// The opening scenario the login's first entry asks for is the battle flow's scripted battle.
+void installLoginScenario() {
+    Services<LoginHooks>::get().createScenarioBattle = [](const qz_net::plot_script_battle_data_s2c& msg) {
+        Global::use<BattleManager>().createScenarioBattle(msg);
     };
 }
 
@@ -236,6 +287,7 @@ void wireBattleFlow() {
     installFlowServices();
     installWorldDisplay();
     installBattleScreen();
+    installLoginScenario();
     GameStart::addStartStep([](bool) { loadBattleLayouts(); });
 }
 

@@ -312,14 +312,6 @@ std::string attrsText(const std::vector<int32_t>& args, int32_t argIndex) {
 
 } // namespace
 
-BattleTipHooks BattleTipHooks::standIns() {
-    BattleTipHooks s;
-    s.getAttrOnlyStr = [](int32_t key) { return fmt::format("{}", key); };
-    s.isPercentEffectKey = [](int32_t) { return false; };
-    s.getAttrEffectStr = [](int32_t key, int64_t value) { return fmt::format("{} {:+}", key, value); };
-    return s;
-}
-
 BattleEffectModsText::Merger BattleEffectModsText::mergerOf(int32_t type) {
     switch (type) {
     case 1:

@@ -1,8 +1,7 @@
 #pragma once
 // What skill tips ask of the item rules, which live above the battle: an attribute's name, whether
 // an attribute key is shown as a percentage, and an attribute change as the item texts write it.
-// The item rules install them at set-up as Services<BattleTipHooks>; until then the stand-ins give
-// the key itself, no percentage keys and the key with the signed change.
+// The item rules install them at set-up as Services<BattleTipHooks>.
 #include "core/Services.h"
 
 #include <cstdint>
@@ -15,8 +14,6 @@ struct BattleTipHooks {
     std::function<std::string(int32_t key)> getAttrOnlyStr;
     std::function<bool(int32_t key)> isPercentEffectKey;
     std::function<std::string(int32_t key, int64_t value)> getAttrEffectStr;
-
-    static BattleTipHooks standIns();
 };
 
 } // namespace kt

@@ -1,22 +1,13 @@
 #pragma once
 // What the battle flow asks of the layers above it and of the services a battle scene needs. Each
 // owner installs its part at set-up as Services<BattleFlowServices> (and the return calls as
-// Services<BattleLeaveServices>).
-//
-// Until then: windows open through the window manager and preloading goes to the registry's
-// preload manager; no tutorial runs, auto-battle is off, there is no overlay to hang under; a scene
-// and the battle interface count as loaded at once; the screen, sound and tutorial calls do
-// nothing. The tables and map layouts have no stand-in: a battle asked for without them is refused
-// with a logged error.
+// Services<BattleLeaveServices>). A battle asked for without its tables or its map layout is
+// refused with a logged error.
 #include "battle/flow/BattleFlowData.h"
 #include "core/Args.h"
-#include "core/Global.h"
 #include "core/Services.h"
-#include "core/log/LoggerHelper.h"
-#include "core/preload/PreloadManager.h"
 #include "protocol/embedded_records.h"
 #include "protocol/team_instance.h"
-#include "ui/windows/PopWindowManager.h"
 
 #include <cstdint>
 #include <functional>
@@ -124,45 +115,6 @@ struct BattleFlowServices {
     std::function<int64_t()> playerRoleId;
     // The pause window's behaviour added to its layout copy; none when it cannot be made.
     std::function<BaseWnd*(engine::GameObject* layout)> makePauseWnd;
-
-    static BattleFlowServices standIns() {
-        BattleFlowServices s;
-        s.showScene = [](int32_t, std::function<void(int32_t)> progress, std::function<void()> done) {
-            if (progress) {
-                progress(100);
-            }
-            if (done) {
-                done();
-            }
-        };
-        s.changeMainUI = [](int32_t, std::function<void()> done) {
-            if (done) {
-                done();
-            }
-        };
-        // Preloading is the registry's preload manager's; without one there is nothing to load.
-        s.preloadStart = [] {
-            if (Global::get<PreloadManager>()) {
-                Global::get<PreloadManager>()->startLoad();
-            }
-        };
-        s.preloadPercent = [] {
-            return Global::get<PreloadManager>() ? Global::get<PreloadManager>()->getPercent() : 100;
-        };
-        s.preloadClear = [] {
-            if (Global::get<PreloadManager>()) {
-                Global::get<PreloadManager>()->clear();
-            }
-        };
-        s.openWindow = [](const std::string& name, const Args& args) {
-            if (Global::get<PopWindowManager>()) {
-                Global::get<PopWindowManager>()->open(name, args);
-            } else {
-                LoggerHelper::ErrorF("battle: no window manager; {} does not open", name);
-            }
-        };
-        return s;
-    }
 };
 
 // What the result window is opened with: battle type, result, outpost id, rewards, stars, watch

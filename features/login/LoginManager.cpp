@@ -79,22 +79,6 @@ int32_t nowSeconds() {
 
 } // namespace
 
-LoginHooks LoginHooks::standIns() {
-    LoginHooks h;
-    h.sendInitModule = [] { sendRequest(qz_net::init_module_c2s()); };
-    h.showMainCity = [](bool) { LoggerHelper::Info("login: the main city is shown (first entry)"); };
-    h.onFirstJoinGame = [] {
-        Global::use<LoginManager>().closeLoginMainWnd();
-        Global::use<LoadingManager>().HideLoading(LT::JOIN_GAME);
-        Global::gameState = GameState::GAMING;
-        LoggerHelper::InfoF("login: entered the game with role {}", LoginData::Instance().roleId);
-    };
-    h.createScenarioBattle = [](const qz_net::plot_script_battle_data_s2c& m) {
-        LoggerHelper::InfoF("login: the opening scenario {} would start here", m.instance_protoid);
-    };
-    return h;
-}
-
 LoginManager::LoginManager() : m_packet(*this) {
     registerLoginWindows(*this);
 }

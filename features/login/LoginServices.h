@@ -1,8 +1,7 @@
 #pragma once
 // What the login road asks of the layers above it and of features built after it, filled at
-// set-up. Until the world manager exists the stand-ins carry the first entry: the world
-// initialisation is asked for with its request, and the first entry closes the login windows,
-// ends the join overlay and puts the game in GAMING.
+// set-up by their owners: the world manager carries the first entry, the battle flow the opening
+// scenario.
 #include <functional>
 #include <string>
 
@@ -32,8 +31,6 @@ struct LoginHooks {
     std::function<void()> showCreateRoleScene;
     // The main screen's buttons of a tip key refreshed (the HUD coordinator).
     std::function<void(const std::string& tipKey)> updateBtnVisible;
-
-    static LoginHooks standIns();
 };
 
 } // namespace kt

@@ -94,7 +94,7 @@ protected:
             const MapLayout* l = contentLayouts().find(mapId);
             return l ? std::optional<MapLayout>(*l) : std::nullopt;
         };
-        fs.showScene = BattleFlowServices::standIns().showScene;
+        loadAtOnce(fs);
         mgr = BattleManager::Instance();
     }
     void TearDown() override {

@@ -6,7 +6,8 @@
 //
 // The world initialisation is the role's record (with the attributes the families add), every
 // answer family's part in the order of the family list (PeerFamilyList.cpp), then the server
-// day, the feature switches, the empty bag and chat, the registration gift and the end.
+// day, the feature switches, the empty bag and chat, the registration gift and the end, and then
+// the first-entry message: the opening scenario's battle when the world opens it (`plotOpen`).
 //
 // Authentication checks the sign: for device and store accounts the MD5 of user id, time and the
 // login-sign salt; for account-centre users the time and sign the account centre issued.
@@ -23,6 +24,8 @@ class LoginServices {
 public:
     // The family's entry in the peer's list (PeerFamilyList.cpp).
     static const PeerFamily family;
+    // The instance the opening scenario is fought in (the content's scripted actions play in it).
+    static constexpr int32_t PLOT_INSTANCE = 1;
 
     LoginServices(PeerWorld& world, std::string loginSignSalt);
     // Adds the routes and request handlers to the peer; call before the peer starts.

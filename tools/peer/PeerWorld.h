@@ -88,7 +88,7 @@ struct PeerWorld {
     std::mutex mu;
     std::vector<PeerServer> servers{PeerServer{}};
     std::map<std::string, PeerAccount> accounts;                      // by name
-    int32_t newRoleLevel = 1; // the level of the role a new user is given
+    int32_t newRoleLevel = 1;                                         // the level of the role a new user is given
     std::map<std::string, std::vector<PeerRole>> roles;               // by user id
     std::map<std::string, std::vector<std::string>> serversWithRoles; // by user id
     std::vector<PeerAnnouncement> announcements{{"Welcome", "The loopback server is open.", 1}};
@@ -98,7 +98,7 @@ struct PeerWorld {
     // Steering switches.
     int32_t authFailReason = 0;       // non-zero: authentication refused with this reason
     int32_t joinFailErrno = 0;        // non-zero: joining refused with this code
-    uint8_t plotOpen = 0;             // the opening scenario's switch in the first-entry message
+    uint8_t plotOpen = 0;             // 1: the first entry is the opening scenario's battle
     bool accountCenterSilent = false; // the account centre never answers in time
     int serverListGarbage = 0;        // the next n server-list answers are unreadable
     int serverListStatus = 0;         // non-zero: the server list answers this HTTP status

@@ -2,10 +2,8 @@
 // What the scripted plot battle's actions need of the battle flow around them: the battle scene's
 // root (the points a script names lie below it), the display model of a battle unit, a unit's world
 // object playing an animation or a sound, the return of the units hidden for the opening scene, and
-// the tutorial's scenario dialogue. The battle flow installs them at set-up as
-// Services<ScenarioHost>; until then an action that needs one logs that it is not available and
-// finishes, so the script goes on. Animations have a stand-in: the simulation's own unit plays
-// them, and their end is seen at the battle's next step.
+// the tutorial's scenario dialogue. The battle's wiring installs them at set-up as
+// Services<ScenarioHost> (the dialogue comes from the tutorial).
 #include "core/Services.h"
 
 #include <cstdint>
@@ -38,8 +36,6 @@ struct ScenarioHost {
     // Raises the tutorial's trigger Scenario (6) with the argument; `finish` runs when the tutorial
     // runs its finish action (its dialogue was read).
     std::function<void(int32_t arg, std::function<void()> finish)> triggerGuide;
-
-    static ScenarioHost standIns();
 };
 
 using ScenarioHooks = Services<ScenarioHost>;

@@ -42,21 +42,6 @@ std::vector<std::string> splitOpt(std::string_view opt) {
 
 } // namespace
 
-ScenarioHost ScenarioHost::standIns() {
-    ScenarioHost h;
-    h.unitAction = [](const BattleBaseController& unit, const std::string& action, std::function<void()> onEnd) {
-        if (!unit.p_creature) {
-            return;
-        }
-        BattleCreature::FinCall fin;
-        if (onEnd) {
-            fin = [onEnd = std::move(onEnd)](const std::string&) { onEnd(); };
-        }
-        unit.p_creature->setAction(action, std::move(fin));
-    };
-    return h;
-}
-
 // ScenarioArgs
 
 ScenarioArgs::ScenarioArgs(std::string_view opt, std::vector<std::string> pieces)

@@ -59,6 +59,11 @@ public:
             const MapLayout* l = contentLayouts().find(mapId);
             return l ? std::optional<MapLayout>(*l) : std::nullopt;
         };
+        loadAtOnce(fs);
+        // Nothing to preload: the battle's resources count as loaded unless a test says otherwise.
+        fs.preloadStart = [] {};
+        fs.preloadPercent = [] { return 100; };
+        fs.preloadClear = [] {};
         fs.setBattleLeftTime = [this](int32_t s) { leftTimes.push_back(s); };
         fs.openWindow = [this](const std::string& name, const Args& args) {
             windows.push_back(name);
@@ -93,6 +98,22 @@ public:
         ls.gridUnlockBack = [rec](bool won) { rec(std::string("gridUnlockBack ") + (won ? "won" : "lost")); };
         ls.joinLeagueWarCamp = [rec] { rec("joinLeagueWarCamp"); };
         ls.replayOutpostId = [](int32_t) { return 1201; };
+    }
+    // The map scene and the battle interface are there as soon as they are asked for.
+    static void loadAtOnce(BattleFlowServices& fs) {
+        fs.showScene = [](int32_t, std::function<void(int32_t)> progress, std::function<void()> done) {
+            if (progress) {
+                progress(100);
+            }
+            if (done) {
+                done();
+            }
+        };
+        fs.changeMainUI = [](int32_t, std::function<void()> done) {
+            if (done) {
+                done();
+            }
+        };
     }
     static void resetFlowHooks() {
         Services<BattleFlowServices>::reset();

@@ -4,7 +4,6 @@
 #include "battle/core/BattleCreature.h"
 #include "battle/flow/BattleManager.h"
 #include "core/Global.h"
-#include "ui/fly/FlyWordManager.h"
 
 namespace kt {
 
@@ -147,12 +146,6 @@ BattleScreenView& battleScreen() {
 
 void setBattleScreen(BattleScreenView* view) {
     g_installed = view;
-}
-
-BattleScreenServices BattleScreenServices::standIns() {
-    BattleScreenServices s;
-    s.flyTip = [](const std::string& key) { Global::use<FlyWordManager>().showSystemTipsWithLanguageKey(key); };
-    return s;
 }
 
 } // namespace kt

@@ -6,10 +6,9 @@
 // own view to drive the screen without a running battle. Every answer is the harmless one while
 // there is no battle or no core (no lord, no skills, not fighting).
 //
-// BattleScreenServices are installed at set-up by the owners (feature unlocks, the remembered
-// auto-battle setting, the boost table, the item cell, the duel names, the mini chat); until then
-// each logs "not available" once and answers no, 0 or none, and the floating tip goes to the
-// floating-text service.
+// BattleScreenServices are installed at set-up by their owners (feature unlocks, the remembered
+// auto-battle setting, the floating tips, the boost table, the item cell, the duel names, the mini
+// chat).
 #include "battle/core/BattleTypes.h"
 #include "battle/flow/BattleFlowData.h"
 #include "core/Services.h"
@@ -93,8 +92,6 @@ struct BattleScreenServices {
     std::function<std::pair<std::string, std::string>(BattleType type)> duelNames;
     // Adds the mini chat to its node, set up for a chat channel with its background shown.
     std::function<void(engine::GameObject& node, int32_t channel)> attachMiniChat;
-
-    static BattleScreenServices standIns();
 };
 
 using BattleScreenHooks = Services<BattleScreenServices>;
