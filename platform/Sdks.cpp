@@ -244,11 +244,25 @@ void FakeWebPage::call(const std::string& function, const std::vector<std::strin
     record(function, args);
 }
 
+// ---- Game Center ----
+
+void FakeGameCenter::authenticateLocalPlayer(Done done) {
+    record("authenticateLocalPlayer");
+    answer([script = answers, done = std::move(done)] {
+        for (const Answer& a : script) {
+            if (done) {
+                done(a.ok, a.playerId, a.displayName);
+            }
+        }
+    });
+}
+
 // ---- installed SDKs ----
 
 namespace {
 struct Installed {
     std::shared_ptr<FacebookSdk> facebook = std::make_shared<FakeFacebookSdk>();
+    std::shared_ptr<GameCenterSdk> gameCenter = std::make_shared<FakeGameCenter>();
     std::shared_ptr<MobileAdsSdk> ads = std::make_shared<FakeMobileAds>();
     std::shared_ptr<CustomerServiceSdk> cs = std::make_shared<FakeCustomerService>();
     std::shared_ptr<WebPage> page = std::make_shared<FakeWebPage>();
@@ -262,6 +276,9 @@ Installed& installedSdks() {
 FacebookSdk& PlatformSdks::facebook() {
     return *installedSdks().facebook;
 }
+GameCenterSdk& PlatformSdks::gameCenter() {
+    return *installedSdks().gameCenter;
+}
 MobileAdsSdk& PlatformSdks::ads() {
     return *installedSdks().ads;
 }
@@ -274,6 +291,11 @@ WebPage& PlatformSdks::webPage() {
 void PlatformSdks::install(std::shared_ptr<FacebookSdk> sdk) {
     if (sdk) {
         installedSdks().facebook = std::move(sdk);
+    }
+}
+void PlatformSdks::install(std::shared_ptr<GameCenterSdk> sdk) {
+    if (sdk) {
+        installedSdks().gameCenter = std::move(sdk);
     }
 }
 void PlatformSdks::install(std::shared_ptr<MobileAdsSdk> sdk) {
@@ -293,6 +315,9 @@ void PlatformSdks::install(std::shared_ptr<WebPage> page) {
 }
 FakeFacebookSdk* PlatformSdks::fakeFacebook() {
     return dynamic_cast<FakeFacebookSdk*>(installedSdks().facebook.get());
+}
+FakeGameCenter* PlatformSdks::fakeGameCenter() {
+    return dynamic_cast<FakeGameCenter*>(installedSdks().gameCenter.get());
 }
 FakeMobileAds* PlatformSdks::fakeAds() {
     return dynamic_cast<FakeMobileAds*>(installedSdks().ads.get());

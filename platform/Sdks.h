@@ -1,7 +1,7 @@
 #pragma once
 // The vendor SDKs the channel layer calls outside the Android activity: the social SDK of the
-// iPhone and web editions, the rewarded-video ads SDK, the customer-service chat SDK and the
-// hosting web page. Each is an interface with a recording fake that the headless client and the
+// iPhone and web editions, the iPhone edition's Game Center sign-in, the rewarded-video ads SDK,
+// the customer-service chat SDK and the hosting web page. Each is an interface with a recording fake that the headless client and the
 // tests run with unless a real one is installed. A fake records every call and answers as its
 // script says; with `hold` on, answers wait until `release()` (answers that come later).
 #include <cstdint>
@@ -96,6 +96,30 @@ public:
 
 private:
     bool m_loggedIn = false;
+};
+
+// ---- Game Center sign-in (iPhone edition) ----
+
+class GameCenterSdk {
+public:
+    // Success with the local player's id and display name, or failure. The service may answer more
+    // than once; a caller takes the first answer.
+    using Done = std::function<void(bool ok, const std::string& playerId, const std::string& displayName)>;
+    virtual ~GameCenterSdk() = default;
+    virtual void authenticateLocalPlayer(Done done) = 0;
+};
+
+class FakeGameCenter : public GameCenterSdk, public SdkRecorder {
+public:
+    struct Answer {
+        bool ok = false;
+        std::string playerId;
+        std::string displayName;
+    };
+    // Script: what the service answers to a sign-in, in order (none: it never answers).
+    std::vector<Answer> answers = {{true, "G:1002003004", "Local Player"}};
+
+    void authenticateLocalPlayer(Done done) override;
 };
 
 // ---- Rewarded-video ads SDK ----
@@ -214,15 +238,18 @@ class PlatformSdks {
 public:
     PlatformSdks() = delete;
     static FacebookSdk& facebook();
+    static GameCenterSdk& gameCenter();
     static MobileAdsSdk& ads();
     static CustomerServiceSdk& customerService();
     static WebPage& webPage();
     static void install(std::shared_ptr<FacebookSdk> sdk);
+    static void install(std::shared_ptr<GameCenterSdk> sdk);
     static void install(std::shared_ptr<MobileAdsSdk> sdk);
     static void install(std::shared_ptr<CustomerServiceSdk> sdk);
     static void install(std::shared_ptr<WebPage> page);
     // The fakes, when they are the installed ones (else none).
     static FakeFacebookSdk* fakeFacebook();
+    static FakeGameCenter* fakeGameCenter();
     static FakeMobileAds* fakeAds();
     static FakeCustomerService* fakeCustomerService();
     static FakeWebPage* fakeWebPage();

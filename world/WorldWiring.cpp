@@ -1,6 +1,7 @@
 #include "world/WorldWiring.h"
 
 #include "core/assets/AssetManager.h"
+#include "ui/fly/FlyWordHooks.h"
 #include "ui/windows/UIServices.h"
 #include "world/WorldServices.h"
 #include "world/camera/CameraManager.h"
@@ -15,6 +16,7 @@
 #include "core/Services.h"
 
 #include <memory>
+#include <optional>
 
 namespace kt::World {
 
@@ -36,6 +38,16 @@ void installWorldWiring() {
     ui.setWorldCameraShow = [](bool show) { Global::use<CameraManager>().setWorldCameraShow(show); };
     ui.Capture = [](engine::Behaviour* camera, float blurSize, int32_t downSample, int32_t iterations) {
         return Module::CaptureBG::Instance()->Capture(camera, blurSize, downSample, iterations);
+    };
+    // Battle numbers start over the world point as the current world camera sees it.
+    Services<FlyWordHooks>::get().worldToViewport = [](engine::Vector3 world) -> std::optional<engine::Vector2> {
+        const engine::Camera* cam = Global::get<CameraManager>() ? Global::get<CameraManager>()->GetWorldCamera()
+                                                                 : nullptr;
+        if (!cam) {
+            return std::nullopt;
+        }
+        const engine::Vector3 vp = cam->WorldToViewportPoint(world);
+        return engine::Vector2{vp.x, vp.y};
     };
     Services<UIFactories>::get().mirrorCamera = [](engine::GameObject& camera) {
         camera.GetOrAddComponent<Module::MirrorCamera>();

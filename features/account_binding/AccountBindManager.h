@@ -33,14 +33,6 @@ struct AccountWndNames {
     static constexpr const char* LOGOUT_INFO = "Logout_Account_Info_Wnd";
 };
 
-// The Game Center sign-in of the local player: it answers once or more (only the first counts),
-// with the player's id and display name on success. This build has no Game Center service, so
-// the stand-in answers failure; a channel that has one replaces it.
-struct GameCenterAuth {
-    using Done = std::function<void(bool ok, const std::string& id, const std::string& name)>;
-    static inline std::function<void(Done)> authenticate = [](Done done) { done(false, {}, {}); };
-};
-
 // The text form of an argument read as a boolean the way the account windows take it: a bool as
 // it is, "true"/"false" in any letter case with spaces around; anything else false.
 bool argAsBool(const Args& list, size_t i);

@@ -29,6 +29,7 @@
 #include "platform/BindAccountInfo.h"
 #include "platform/PlatformManager.h"
 #include "platform/PlatformServices.h"
+#include "platform/Sdks.h"
 #include "tables/charge_gift.h"
 #include "tables/pack_price_title.h"
 #include "ui/fly/FlyWordManager.h"
@@ -177,7 +178,9 @@ void bindWith(Provider p, std::function<void()> after) {
         });
     } else {
         auto answered = std::make_shared<bool>(false);
-        GameCenterAuth::authenticate([answered, t, after](bool ok, const std::string& id, const std::string& name) {
+        // The platform's Game Center may answer more than once; the first answer counts.
+        PlatformSdks::gameCenter().authenticateLocalPlayer([answered, t, after](bool ok, const std::string& id,
+                                                                                const std::string& name) {
             if (*answered) {
                 return;
             }

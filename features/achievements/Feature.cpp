@@ -33,6 +33,7 @@ void installQuestBoardHooks() {
     q.achieveHaveCanGetReward = [](int32_t showType) {
         return Global::use<AchievementManager>().getIsHavecangetReward(showType);
     };
+    q.getIsFinishAchieve = [](int32_t showType) { return Global::use<AchievementManager>().getIsFinishAchieve(showType); };
     q.getDisplayAchieveTaskData = [](int32_t showType) {
         return copies(Global::use<AchievementManager>().getDisplayAchieveTaskData(showType));
     };

@@ -8,6 +8,7 @@
 #include "features/campaign/TeamInstanceServices.h"
 #include "features/charging/ChargeManager.h"
 #include "features/charging/StoreFlows.h"
+#include "features/heroes/HeroServices.h"
 #include "features/city/CityServices.h"
 #include "features/mainui/BoxRewardServices.h"
 #include "features/player/PlayerServices.h"
@@ -18,12 +19,23 @@
 #include <charconv>
 
 namespace kt::features::activity {
+namespace {
+
+// The heroes' experience rush is priced with the hub's discounts.
+void installDiscounts() {
+    HeroHooks::get().getActivityDiscountByType = [](int32_t type) {
+        return ActivityManager::getActivityDiscountByType(type);
+    };
+}
+
+} // namespace
 
 void registerFeature(FeatureSetup& setup) {
     setup.manager<ActivityManager>();
     setup.manager<ActivityTipManager>();
     // The red dots other features refresh or read, the store-page favour, the team boxes and the
     // boss boxes, and the tutorial's pointer at a listed activity.
+    setup.provides([] { installDiscounts(); });
     setup.provides([] {
         auto refresh = [](int32_t type) { Global::use<ActivityManager>().updateTipVisible(type); };
         CityHooks::get().activityTipVisible = [](int32_t showType) {

@@ -3,17 +3,31 @@
 #include "battle/flow/BattleFlowServices.h"
 #include "battle/flow/lineup/LineupServices.h"
 #include "core/FeatureSetup.h"
+#include "defs/BuildingDefine.h"
 #include "features/arena/ArenaManager.h"
 #include "features/city/CityServices.h"
+#include "features/city/map/BuildingEntries.h"
 #include "features/guide/GuideServices.h"
 #include "features/items/ItemServices.h"
 #include "features/quests/InternalQuestServices.h"
 
 namespace kt::features::arena {
+namespace {
+
+// A tap on the arena building opens the arena's main window.
+void addArenaEntry() {
+    BuildingEntries::add(static_cast<int32_t>(BuildingDefine::BuildingType::JINGJICHANG), [](const CityMapBuilding&) {
+        Global::use<ArenaManager>().openWnd(false);
+        return true;
+    });
+}
+
+} // namespace
 
 void registerFeature(FeatureSetup& setup) {
     setup.manager<ArenaManager>();
     setup.windows([] { registerArenaWindows(); });
+    setup.provides([] { addArenaEntry(); });
     // The ways into the arena (the building, the tutorial, the quests, an inspection's duel and the
     // return from an arena fight), its red dot on the building, the tutorial's arena-win question,
     // and the line-up's skill changes for the open main window.

@@ -1,6 +1,7 @@
 #include "features/campaign/Feature.h"
 
 #include "core/FeatureSetup.h"
+#include "defs/BuildingDefine.h"
 #include "features/campaign/CampaignSetup.h"
 #include "features/campaign/ExChangeManager.h"
 #include "features/campaign/FiledManager.h"
@@ -8,6 +9,7 @@
 #include "features/campaign/OutPostManager.h"
 #include "features/campaign/PataManager.h"
 #include "features/campaign/TeamInstanceManager.h"
+#include "features/city/map/BuildingEntries.h"
 #include "features/equipment/EquipCommon.h"
 #include "features/guide/GuideServices.h"
 #include "features/items/ItemServices.h"
@@ -15,6 +17,17 @@
 #include "features/mainui/MainUIServices.h"
 
 namespace kt::features::campaign {
+namespace {
+
+// A tap on the adventure building opens the world map of the campaign.
+void addAdventureEntry() {
+    BuildingEntries::add(static_cast<int32_t>(BuildingDefine::BuildingType::MAOXIAN), [](const CityMapBuilding&) {
+        Global::use<OutPostManager>().openWorldscene();
+        return true;
+    });
+}
+
+} // namespace
 
 void registerFeature(FeatureSetup& setup) {
     setup.manager<OutPostManager>();
@@ -25,6 +38,7 @@ void registerFeature(FeatureSetup& setup) {
     setup.manager<ExChangeManager>();
     // After the world map's own: the campaign fills the world map's field questions.
     setup.provides([] { installCampaignServices(); });
+    setup.provides([] { addAdventureEntry(); });
     // The campaign's progress for the tutorial's conditions, the lord's exchange question, the
     // equipment's sources and the inspection; the main screen's and the tutorial's ways to the
     // world map and the fields.

@@ -4,6 +4,7 @@
 #include "core/config/AppConfig.h"
 #include "core/config/ConfigFileParser.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/MainUIDefine.h"
 #include "features/charging/ChargeStore.h"
 #include "features/charging/ChargeSuccessWnd.h"
 #include "features/charging/FirstChargeWnd.h"
@@ -11,6 +12,7 @@
 #include "features/charging/NewChargeWnd.h"
 #include "features/login/LoadingManager.h"
 #include "features/mainui/UICenterManager.h"
+#include "features/player/TipSources.h"
 #include "features/world_map/WorldManager.h"
 #include "net/NetMsgDispatch.h"
 #include "net/NetWorkManager.h"
@@ -114,6 +116,10 @@ ChargeManager::ChargeManager() : m_packet(this) {
     const StoreSwitches switches = StoreSwitches::fromConfig();
     defaultRmb = switches.defaultRmb;
     checkGooglePlayOrder();
+    // The sale mark on the main screen's gold cell, while gold comes with every charge.
+    m_tips += TipSources::add(MainUIDefine::GOLDTIP, [] {
+        return Global::get<ChargeManager>() && Global::get<ChargeManager>()->getIsInChargeSendGoldAct();
+    });
 }
 
 void registerChargeWindows() {

@@ -191,6 +191,7 @@ private:
     ChargePacket m_packet;
     ChargeData m_data;
     std::function<void(bool)> m_callBack;
+    engine::Connections m_tips;
 };
 
 // The charging windows, with the window manager of the start that runs it.

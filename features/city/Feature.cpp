@@ -4,6 +4,7 @@
 #include "battle/flow/ui/BattleScreenView.h"
 #include "core/FeatureSetup.h"
 #include "core/Global.h"
+#include "defs/BuildingDefine.h"
 #include "defs/ConstructQueueDefine.h"
 #include "features/city/BuildingManager.h"
 #include "features/city/CitySetup.h"
@@ -12,6 +13,7 @@
 #include "features/city/alchemy/AttrAddManager.h"
 #include "features/city/heroexchange/HeroExchangeWnd.h"
 #include "features/city/map/AreaUnlockManager.h"
+#include "features/city/map/BuildingEntries.h"
 #include "features/city/map/BuildingMapControl.h"
 #include "features/city/map/CityMapServices.h"
 #include "features/city/queues/ConstructQueueManager.h"
@@ -85,6 +87,22 @@ void installCityHooks() {
     };
 }
 
+// A tap on the alchemy house gains the drugs that are ready; with none ready its window opens.
+void addAlchemyEntry() {
+    BuildingEntries::add(static_cast<int32_t>(BuildingDefine::BuildingType::LIANJINSHI), [](const CityMapBuilding& b) {
+        AlchemyManager& alchemy = Global::use<AlchemyManager>();
+        const bool first = alchemy.canGainDrug(5);
+        const bool second = alchemy.canGainDrug(6);
+        if (first) {
+            alchemy.gain(5, b.uiWorldPos);
+        }
+        if (second) {
+            alchemy.gain(6, b.uiWorldPos);
+        }
+        return first || second;
+    });
+}
+
 } // namespace
 
 void registerFeature(FeatureSetup& setup) {
@@ -102,6 +120,7 @@ void registerFeature(FeatureSetup& setup) {
         installCityMapServices();
         installGuideHooks();
         installCityHooks();
+        addAlchemyEntry();
     });
     // The exchange building's three windows.
     setup.windows([] { registerHeroExchangeWindows(); });

@@ -118,7 +118,7 @@ void installCityQueueServices() {
         BuildingEntries::add(type, [type](const CityMapBuilding& b) {
             BuildingResManager& res = Global::use<BuildingResManager>();
             if (res.checkResReachBuildingMaxLimit(b.location, type) && !res.checkResReachMaxLimit(b.location, type)) {
-                res.gainRes(b.location, engine::Vector3{});
+                res.gainRes(b.location, b.uiWorldPos);
                 return true;
             }
             return false;

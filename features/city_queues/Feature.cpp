@@ -17,8 +17,13 @@ void installResourceHooks() {
     GuideHooks::get().resCanGain = [](int32_t resType) {
         return Global::use<BuildingResManager>().checkResCanGain(resType);
     };
-    MainUIHooks::get().getIsHaveReachBuildingMaxLimitAndNotOver = [] {
+    auto& main = MainUIHooks::get();
+    main.getIsHaveReachBuildingMaxLimitAndNotOver = [] {
         return Global::use<BuildingResManager>().getIsHaveReachBuildingMaxLimitAndNotOver();
+    };
+    // The resource bar's one-key collect.
+    main.send_building_res_collect_one_key_c2s = [] {
+        Global::use<BuildingResManager>().send_building_res_collect_one_key_c2s();
     };
     auto& simple = SimpleWndHooks::get();
     simple.getResHourOutput = [](int32_t resType) -> std::optional<int64_t> {

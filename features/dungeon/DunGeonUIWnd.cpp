@@ -306,8 +306,11 @@ void DunGeonUIWnd::updateTips(int32_t tiptype) {
         return;
     }
     GameObject* btn = widget::childAt(gameObject(), "buttons/achieveBtn");
-    // Whether every achievement of the kind is finished is the achievements' to say; until they
-    // answer, the button stays.
+    // The button goes once every achievement of the dungeon's kind is finished.
+    if (InternalQuestHooks::callOr("achievements", &InternalQuestServices::getIsFinishAchieve, false, ACHIEVE_TYPE)) {
+        widget::show(btn, false);
+        return;
+    }
     widget::show(btn, true);
     const bool dot = InternalQuestHooks::callOr("achievements", &InternalQuestServices::achieveHaveCanGetReward, false,
                                                 ACHIEVE_TYPE);

@@ -3,10 +3,12 @@
 #include "battle/flow/BattleFlowServices.h"
 #include "battle/flow/lineup/LineupServices.h"
 #include "core/FeatureSetup.h"
+#include "defs/BuildingDefine.h"
 #include "defs/GuildDefine.h"
 #include "engine/GameObject.h"
 #include "features/chat/ChatServices.h"
 #include "features/city/CityServices.h"
+#include "features/city/map/BuildingEntries.h"
 #include "features/guide/GuideServices.h"
 #include "features/guild/GuildFalgCell.h"
 #include "features/guild/GuildManager.h"
@@ -15,14 +17,32 @@
 #include "features/settings/SimpleWndManager.h"
 #include "features/world_map/HeadServices.h"
 #include "platform/PlatformServices.h"
+#include "ui/windows/PopWindowManager.h"
 
 #include <optional>
 #include <string>
 
 namespace kt::features::guild {
+namespace {
+
+// A tap on the guild hall asks to enter it without a guild, and opens the guild window with one.
+void addGuildHallEntry() {
+    BuildingEntries::add(static_cast<int32_t>(BuildingDefine::BuildingType::GONGHUI), [](const CityMapBuilding&) {
+        GuildManager& guild = Global::use<GuildManager>();
+        if (!guild.GetIsHaveGuild()) {
+            guild.send_guild_enter_building_c2s();
+        } else {
+            Global::use<PopWindowManager>().open("GuildWnd", {});
+        }
+        return true;
+    });
+}
+
+} // namespace
 
 void registerFeature(FeatureSetup& setup) {
     setup.manager<GuildManager>();
+    setup.provides([] { addGuildHallEntry(); });
     setup.provides([] {
         auto inGuild = [] { return Global::use<GuildManager>().GetIsHaveGuild(); };
         auto enterHall = [] { Global::use<GuildManager>().send_guild_enter_building_c2s(); };

@@ -9,8 +9,8 @@ namespace kt::features::guild_help {
 
 void registerFeature(FeatureSetup& setup) {
     setup.manager<GuildHelpManager>();
-    // The queues ask whether they asked for help and ask for it; the main screen's help button
-    // opens the window.
+    // The queues and the main screen's queue bar ask whether they asked for help and ask for it;
+    // the main screen's help button opens the window.
     setup.provides([] {
         auto applied = [](int32_t queueId) { return Global::use<GuildHelpManager>().getQueueIsHadApplyHelp(queueId); };
         auto& city = CityHooks::get();
@@ -20,6 +20,9 @@ void registerFeature(FeatureSetup& setup) {
         };
         auto& main = MainUIHooks::get();
         main.isHelpApplied = applied;
+        main.send_guild_queue_help_apply_c2s = [](int32_t queueId) {
+            Global::use<GuildHelpManager>().send_guild_queue_help_apply_c2s(queueId);
+        };
         main.guildHelpOpenWnd = [] { Global::use<GuildHelpManager>().DoOpenGuildHelpWnd(); };
     });
 }

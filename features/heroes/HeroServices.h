@@ -2,8 +2,7 @@
 // What the hero roster, the hero manager and the skill manager ask of features built after them:
 // the hero window's coordinator (attribute changes of an open hero window, red dots, point and
 // experience-rush notices), the line-up's list of placed heroes, and the activity hub's discount.
-// Installed by each owner at set-up; until then a notice does nothing and a question answers no,
-// logged once. The line-up membership question is the item feature's
+// Installed by each owner at set-up. The line-up membership question is the item feature's
 // (ItemHooks::isInBattleRole), asked of the same owner.
 #include "core/Services.h"
 #include "defs/RoleDefine.h"
@@ -39,8 +38,6 @@ struct HeroServices {
 
     // The activity hub: the discount of an activity type in percent.
     std::function<int32_t(int32_t activityType)> getActivityDiscountByType;
-    // Until the hub is there, its table answers: the discount of its row, 50 without one.
-    static HeroServices standIns();
 };
 
 using HeroHooks = Services<HeroServices>;

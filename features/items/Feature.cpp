@@ -24,7 +24,8 @@
 #include "features/settings/TipsManager.h"
 #include "features/settings/TipsServices.h"
 #include "protocol/battle_duel.h"
-#include "ui/text/SymbolLabel.h"
+#include "ui/fly/FlyWordHooks.h"
+#include "ui/text/ResourceTip.h"
 
 #include <memory>
 
@@ -92,8 +93,8 @@ void installBattleHooks() {
     };
 }
 
-// The bag's red dot on the main screen, an inspected player's fight result in the battle flow, the
-// resource tips of text icons, and the plain item window for a name without a window class of its
+// The bag's red dot on the main screen, an inspected player's fight result in the battle flow and
+// the plain item window for a name without a window class of its
 // own (one of a feature not built yet).
 void installItemHooks() {
     auto& items = ItemHooks::get();
@@ -108,13 +109,28 @@ void installItemHooks() {
                                                              showNow);
         }
     };
-    Services<SymbolLabelServices>::get().attachResTips = [](engine::GameObject& icon, int32_t protoId, int32_t posydis,
-                                                            bool needsp) {
-        icon.GetOrAddComponent<BaseResTips>()->setProtoId(protoId, posydis, needsp);
-    };
     Services<ItemWindowFactories>::get().make = [](std::string_view, engine::GameObject& go) -> ItemWindow* {
         return go.AddComponent<ItemWindow>();
     };
+}
+
+// Every resource icon of the lower layers (cost cells, the icons of resource markers in texts)
+// carries the items' resource tip; an icon keeps the one it has.
+void installResourceTips() {
+    ResCellHooks::get().addResTips = [](engine::GameObject& icon) -> BaseResTipsBase* {
+        return icon.GetOrAddComponent<BaseResTips>();
+    };
+}
+
+// The floating texts name attribute changes, draw item icons and tell resources from items by the
+// item rules.
+void installFloatingTextRules() {
+    auto& fly = Services<FlyWordHooks>::get();
+    fly.getAttrChangeStr = [](int32_t key, int64_t change) { return ItemUtil::getAttrChangeStr(key, change); };
+    fly.getAttrEffectStr = [](int32_t type, int64_t value) { return ItemUtil::getAttrEffectStr(type, value); };
+    fly.getIconPath = [](int32_t id) { return ItemUtil::getIconPath(id); };
+    fly.getIsResProto = [](int32_t id) { return ItemUtil::getIsResProto(id); };
+    fly.isTimeAttrKey = [](int32_t key) { return ItemUtil::isTimeAttrKey(key); };
 }
 
 } // namespace
@@ -130,6 +146,8 @@ void registerFeature(FeatureSetup& setup) {
         installBattleHooks();
         installItemHooksForEarlierFeatures();
         installItemHooks();
+        installResourceTips();
+        installFloatingTextRules();
     });
     setup.windows([] { registerTaskObtainWnd(); });
 }

@@ -3,6 +3,7 @@
 // tip while pressed, and a row of up to seven star sprites.
 #include "core/KetravoBehaviour.h"
 #include "engine/Ref.h"
+#include "ui/text/ResourceTip.h"
 
 #include <cstdint>
 #include <vector>
@@ -13,12 +14,13 @@ namespace engine::ui {
 class UISprite;
 }
 
-class BaseResTips : public KetravoBehaviour {
+// The resource tip that resource cells and the icons of resource markers put on their icons.
+class BaseResTips : public BaseResTipsBase {
 public:
     std::string_view typeName() const override { return "BaseResTips"; }
 
     // With needsp the node's sprite becomes the resource type's small icon.
-    void setProtoId(int32_t protoId, int32_t posydis, bool needsp);
+    void setProtoId(int32_t protoId, int32_t posydis, bool needsp) override;
     bool getIsReady() const { return is_init && is_havedata; }
 
     engine::Ref<engine::ui::UISprite> m_resSp;

@@ -3,9 +3,11 @@
 #include "battle/flow/BattleFlowServices.h"
 #include "core/FeatureSetup.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/BuildingDefine.h"
 #include "features/camp/CampServices.h"
 #include "features/camp/CampSupplyWnds.h"
 #include "features/chat/ChatServices.h"
+#include "features/city/map/BuildingEntries.h"
 #include "features/items/ItemPopupServices.h"
 #include "features/items/ItemServices.h"
 #include "features/items/ItemVo.h"
@@ -24,12 +26,24 @@
 #include <climits>
 
 namespace kt::features::league_war {
+namespace {
+
+// A tap on the league building enters the camp map at the player's own city.
+void addCampEntry() {
+    BuildingEntries::add(static_cast<int32_t>(BuildingDefine::BuildingType::LEAGUE), [](const CityMapBuilding&) {
+        Global::use<LeagueWarManager>().JoinCampScene(-1, nullptr, false);
+        return true;
+    });
+}
+
+} // namespace
 
 void registerFeature(FeatureSetup& setup) {
     setup.manager<LeagueWarManager>();
     setup.manager<LeagueWarMsgManager>();
     setup.manager<LeagueWarTaskManager>();
     setup.manager<MainLandManager>();
+    setup.provides([] { addCampEntry(); });
     setup.provides([] {
         auto& chat = ChatHooks::get();
         // Gathering ids are 32-bit; a link that names another number is not followed.

@@ -14,6 +14,7 @@
 #include "features/login/LoginManager.h"
 #include "features/login/ServerDataTimeManager.h"
 #include "net/NetHooks.h"
+#include "ui/fly/FlyWordHooks.h"
 #include "ui/windows/UIServices.h"
 #include "world/WorldServices.h"
 
@@ -28,6 +29,10 @@ void installLoginServices() {
     net.showLoading = [](LoadingType type) { Global::use<LoadingManager>().ShowLoading(type); };
     net.hideLoading = [](LoadingType type) { Global::use<LoadingManager>().HideLoading(type); };
     net.isInSceneLoading = [] {
+        return Global::get<LoadingManager>() && Global::get<LoadingManager>()->isInSceneLoading();
+    };
+    // Floating texts wait while a scene loads behind the loading overlay.
+    Services<FlyWordHooks>::get().isInSceneLoading = [] {
         return Global::get<LoadingManager>() && Global::get<LoadingManager>()->isInSceneLoading();
     };
     // The reconnect dialog's retry: the failed address marked, the chosen server checked again.

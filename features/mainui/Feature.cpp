@@ -17,6 +17,7 @@
 #include "features/mainui/MainUIServices.h"
 #include "features/mainui/MainUISetup.h"
 #include "features/mainui/UICenterManager.h"
+#include "ui/fly/FlyWordHooks.h"
 #include "world/WorldServices.h"
 #include "world/camera/CameraManager.h"
 
@@ -204,6 +205,22 @@ void installLoginHooks() {
     };
 }
 
+// Reward icons fly to their counter on the main screen, which pulses when one arrives; without a
+// main screen there is no target and the icons wait.
+void installFlyingIconTargets() {
+    auto& fly = Services<FlyWordHooks>::get();
+    fly.getTargetTransformByItemid = [](int32_t id) -> engine::Transform* {
+        engine::GameObject* target =
+            Global::get<UICenterManager>() ? Global::get<UICenterManager>()->getTargetTransformByItemid(id) : nullptr;
+        return target ? target->transform() : nullptr;
+    };
+    fly.flyResCallBack = [](int32_t id) {
+        if (Global::get<UICenterManager>()) {
+            Global::get<UICenterManager>()->flyResCallBack(id);
+        }
+    };
+}
+
 } // namespace
 
 void registerFeature(FeatureSetup& setup) {
@@ -214,6 +231,7 @@ void registerFeature(FeatureSetup& setup) {
         installBattleScreen();
         installLoginHooks();
         installWorldHooks();
+        installFlyingIconTargets();
     });
 }
 

@@ -2,9 +2,7 @@
 // What the main screen asks of the features built after it (city buildings and queues, the world
 // map and fields, the camp map, guilds, chat, shops, charging, activities, achievements, the
 // tutorial's touch handler of the city), installed by each owner at set-up as
-// Services<MainUIServices>. Until then a question answers no, zero or none and an action does
-// nothing; each logs "not available" once. The three requests the main screen sends itself have
-// stand-ins that send them straight to the game server.
+// Services<MainUIServices>.
 //
 // Red dots and whether a feature button is shown are not asked here: features answer them by tip
 // key in the TipSources registry (see MainUITipKeys).
@@ -121,9 +119,6 @@ struct MainUIServices {
     std::function<int32_t()> turnTableNextOpenLevel;
     // Quits the application (the game start's exit).
     std::function<void(bool)> exitGame;
-
-    // The three requests the main screen sends itself go straight to the game server.
-    static MainUIServices standIns();
 };
 
 using MainUIHooks = Services<MainUIServices>;

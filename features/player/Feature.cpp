@@ -19,6 +19,7 @@
 #include "features/player/PlayerSetup.h"
 #include "features/player/TipSources.h"
 #include "platform/PlatformServices.h"
+#include "ui/text/ResourceTip.h"
 #include "world/data/AttrValue.h"
 
 #include <charconv>
@@ -95,6 +96,22 @@ void installPlatformHooks() {
     };
 }
 
+// Cost cells of the lower layers colour an amount by what the player owns.
+void installResourceCellHooks() {
+    ResCellHooks::get().attrValueInt64 = [](int32_t key) -> int64_t {
+        const World::AttrValue* v = playerAttr(key);
+        if (!v) {
+            return 0;
+        }
+        try {
+            return v->toInt64();
+        } catch (const World::ConvertError& e) {
+            LoggerHelper::ErrorF("player attribute {} is no integer: {}", key, e.what());
+            return 0;
+        }
+    };
+}
+
 } // namespace
 
 void registerFeature(FeatureSetup& setup) {
@@ -105,6 +122,7 @@ void registerFeature(FeatureSetup& setup) {
         installPlayerServices();
         installBattleHooks();
         installPlatformHooks();
+        installResourceCellHooks();
         Services<LineupServices>::get().lordId = [] {
             return Global::get<MainLordManager>()
                        ? Global::get<MainLordManager>()->getAttrValueInt64(AttrKeyDefine::ATTR_ID)

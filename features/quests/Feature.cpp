@@ -1,7 +1,9 @@
 #include "features/quests/Feature.h"
 
 #include "core/FeatureSetup.h"
+#include "defs/BuildingDefine.h"
 #include "features/campaign/MineManager.h"
+#include "features/city/map/BuildingEntries.h"
 #include "features/guide/GuideServices.h"
 #include "features/quests/InternalQuestManager.h"
 #include "features/quests/InternalQuestServices.h"
@@ -22,6 +24,14 @@ void installQuestHooks() {
     InternalQuestHooks::get().robMineJoinMap = [] { Global::use<RobMineManager>().send_seize_join_map_c2s(); };
 }
 
+// A tap on the quest building asks for the quest board's list, whose answer opens the board.
+void addQuestBoardEntry() {
+    BuildingEntries::add(static_cast<int32_t>(BuildingDefine::BuildingType::RENWU), [](const CityMapBuilding&) {
+        Global::use<TaskManager>().send_quest_query_list_c2s();
+        return true;
+    });
+}
+
 } // namespace
 
 void registerFeature(FeatureSetup& setup) {
@@ -32,6 +42,7 @@ void registerFeature(FeatureSetup& setup) {
         installQuestBoardServices();
         installQuestHooks();
     });
+    setup.provides([] { addQuestBoardEntry(); });
 }
 
 } // namespace kt::features::quests

@@ -61,6 +61,8 @@ struct InternalQuestServices {
     std::function<int32_t()> taskQueueMinLeftTime;
     // --- Features built after this one.
     std::function<bool(int32_t showType)> achieveHaveCanGetReward;
+    // Every achievement of the show type is finished.
+    std::function<bool(int32_t showType)> getIsFinishAchieve;
     // The achievements of a show type in display order, the featured one first.
     std::function<std::vector<AchievementVo>(int32_t showType)> getDisplayAchieveTaskData;
     std::function<void(int32_t protoId, engine::Vector3 startPos)> sendAchieveRewards;

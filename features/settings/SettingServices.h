@@ -2,8 +2,7 @@
 // What the settings feature asks of the layers and features above it, installed by each owner at
 // set-up as Services<SettingServices>: the launcher's restart and quality level, the bag's rename
 // cards, the lord profile's card count refresh, and the game-services account of the achievements
-// feature. Until installed, a question answers no or zero and an action does nothing, logged once;
-// the game-services account falls back to the channel layer's own.
+// feature.
 #include "core/Services.h"
 
 #include <cstdint>
@@ -29,10 +28,6 @@ struct SettingServices {
     std::function<void(bool showLoading, std::function<void()> done)> autoLoginGoogle;
     std::function<void()> achievementShow;
     std::function<void()> leaderboardsShow;
-
-    // The game-services account comes from the channel layer until the achievements feature
-    // installs its own.
-    static SettingServices standIns();
 };
 
 using SettingHooks = Services<SettingServices>;

@@ -7,21 +7,9 @@
 #include "features/settings/SettingManager.h"
 #include "features/settings/SettingServices.h"
 #include "features/settings/TipsServices.h"
-#include "platform/GameServicesAccount.h"
 #include "platform/PlatformServices.h"
 
 namespace kt {
-
-SettingServices SettingServices::standIns() {
-    SettingServices s;
-    s.isGoogleLogin = [] { return GameServicesAccount::Instance().isSignedIn(); };
-    s.autoLoginGoogle = [](bool showLoading, std::function<void()> done) {
-        GameServicesAccount::Instance().signIn(showLoading, std::move(done));
-    };
-    s.achievementShow = [] { GameServicesAccount::Instance().showAchievements(); };
-    s.leaderboardsShow = [] { GameServicesAccount::Instance().showLeaderboards(); };
-    return s;
-}
 
 void installSettingServices() {
     // Before the settings manager exists (the launcher's own screens) the stored switches still

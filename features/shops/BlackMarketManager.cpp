@@ -4,10 +4,12 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/ItemAttrKey.h"
 #include "defs/ItemDefine.h"
+#include "defs/MainUIDefine.h"
 #include "features/city/BuildingManager.h"
 #include "features/items/ItemManager.h"
 #include "features/items/ItemVo.h"
 #include "features/mainui/UICenterManager.h"
+#include "features/player/TipSources.h"
 #include "features/shops/BlackBuyWnd.h"
 #include "features/shops/BlackMarketUIWnd.h"
 #include "features/shops/CollegeShop.h"
@@ -72,7 +74,12 @@ BlackMarketPacket::BlackMarketPacket(BlackMarketManager* mgr) : m_mgr(mgr) {
 
 // Manager.
 
-BlackMarketManager::BlackMarketManager() : m_packet(this) {}
+BlackMarketManager::BlackMarketManager() : m_packet(this) {
+    // The main screen's discount mark over the market building, while the college discount runs.
+    m_tips += TipSources::add(MainUIDefine::BLACKACTIVITY, [] {
+        return Global::get<BlackMarketManager>() && Global::get<BlackMarketManager>()->getIsInCollegeDisCountAct();
+    });
+}
 
 void registerBlackMarketWindows() {
     WindowCalls<BlackMarketUIWnd> hall;

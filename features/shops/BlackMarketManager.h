@@ -148,6 +148,7 @@ private:
 
     BlackMarketPacket m_packet;
     BlackMarketData m_data;
+    engine::Connections m_tips;
 };
 
 // The market's windows, with the window manager of the start that runs it.

@@ -8,6 +8,7 @@
 #include "engine/ui/UIEventListener.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemVo.h"
+#include "features/mainui/MainUITipKeys.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/TipSources.h"
 #include "net/NetMsgDispatch.h"
@@ -85,6 +86,10 @@ FacebookManager::FacebookManager() {
     m_subs += d->on(this, &M::recv_facebook_errno_s2c);
     m_subs += d->on(this, &M::recv_facebook_share_rewards_s2c);
     m_tips += TipSources::add(MainUIDefine::FACEBOOKTIP, [] { return Global::use<FacebookManager>().checkTips(); });
+    // The main screen's social button shows where the channel has the social network and the
+    // configuration does not close it.
+    m_tips += TipSources::add(MainUITipKeys::button(MainUIDefine::FACEBOOKTIP),
+                              [] { return FacebookHelper::facebookOpen() && FaceBookUtil::isFacebookShow(); });
 }
 
 void FacebookManager::send_facebook_like_init_c2s() {

@@ -2,9 +2,11 @@
 
 #include "battle/flow/BattleFlowServices.h"
 #include "core/FeatureSetup.h"
+#include "defs/BuildingDefine.h"
 #include "features/campaign/OutPostManager.h"
 #include "features/campaign/TowerServices.h"
 #include "features/campaign/TreasureOutpostServices.h"
+#include "features/city/map/BuildingEntries.h"
 #include "features/equipment/EquipCommon.h"
 #include "features/guide/GuideServices.h"
 #include "features/items/ItemPopupServices.h"
@@ -15,6 +17,17 @@
 #include "world/WorldServices.h"
 
 namespace kt::features::treasures {
+namespace {
+
+// A tap on the abyss building enters the treasure outposts.
+void addTreasureEntry() {
+    BuildingEntries::add(static_cast<int32_t>(BuildingDefine::BuildingType::SHENYUAN), [](const CityMapBuilding&) {
+        Global::use<GemManager>().onGoToOutpost(0);
+        return true;
+    });
+}
+
+} // namespace
 
 void registerFeature(FeatureSetup& setup) {
     setup.manager<GemManager>();
@@ -23,6 +36,7 @@ void registerFeature(FeatureSetup& setup) {
         registerTreasureWindows();
         registerGemStoneWindows();
     });
+    setup.provides([] { addTreasureEntry(); });
     // Wearing and enhancing treasures for the equipment and item windows; the treasure outposts'
     // state for the tower, the item sources and the floor plates; the return after a rob fight.
     setup.provides([] {

@@ -2,12 +2,8 @@
 // What the floating texts ask of the subsystems around them: the battle flow and the loading
 // overlay (whether a battle scene is up or a scene loading), the main interface (where flying
 // icons go), the purchase windows that some server errors open, the item rules (attribute
-// texts and icons) and the world camera (where battle numbers appear).
-//
-// Each is installed by its owner at set-up as Services<FlyWordHooks>. Until then its stand-in
-// answers: no battle, no scene loading (unless the network layer's loading hook says so), no
-// target for icons (they wait), purchase windows are only logged, attribute texts are the key and
-// the signed change, and there is no world camera (battle numbers are dropped).
+// texts and icons) and the world camera (where battle numbers appear). Each owner installs its
+// part at set-up as Services<FlyWordHooks>.
 #include "core/Services.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -45,8 +41,6 @@ struct FlyWordHooks {
 
     // A world point as a viewport point of the current world camera; none without a camera.
     std::function<std::optional<engine::Vector2>(engine::Vector3 world)> worldToViewport;
-
-    static FlyWordHooks standIns();
 };
 
 } // namespace kt

@@ -14,15 +14,6 @@ constexpr engine::Color NOT_ENOUGH{240.0f / 255.0f, 72.0f / 255.0f, 72.0f / 255.
 constexpr engine::Color ENOUGH{253.0f / 255.0f, 203.0f / 255.0f, 104.0f / 255.0f, 1.0f};
 } // namespace
 
-BaseResTipsBase* addResTips(engine::GameObject& icon) {
-    try {
-        return ResCellHooks::call("resource tips", &ResCellServices::addResTips, icon);
-    } catch (const std::exception& e) {
-        LoggerHelper::Except(e, "resource tip");
-    }
-    return nullptr;
-}
-
 void BaseResCell::init() {
     engine::GameObject* go = gameObject();
     if (engine::GameObject* lb = go->findChild("resLb")) {

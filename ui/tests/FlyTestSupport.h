@@ -38,6 +38,8 @@ protected:
             }
             return "res_" + std::to_string(type);
         };
+        // The item rules' split: resource ids are the ones below 31.
+        Services<FlyWordHooks>::get().getIsResProto = [](int32_t id) { return id < 31; };
     }
     void TearDown() override {
         FlyWordManager::dropInstance();

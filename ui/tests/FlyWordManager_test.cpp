@@ -229,6 +229,7 @@ TEST_F(AttrSpacing, AttackCooldownChangesAreIgnoredAndOnlyNegativeNonTimeChanges
     Services<FlyWordHooks>::get().getAttrEffectStr = [](int32_t k, int64_t v) {
         return "effect " + std::to_string(k) + " " + std::to_string(v);
     };
+    Services<FlyWordHooks>::get().isTimeAttrKey = [](int32_t k) { return k == 3928; };
     runFrames(9);
     ASSERT_EQ(fly.m_attrsObjects.size(), 3u);
     auto label = [&](size_t i) { return fly.m_attrsObjects[i]->findComponent<engine::ui::UILabel>(); };

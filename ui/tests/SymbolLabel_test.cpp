@@ -1,5 +1,6 @@
 #include "ui/text/SymbolLabel.h"
 
+#include "ui/text/ResourceTip.h"
 #include "ui/tests/WidgetTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,22 @@ using engine::GameObject;
 using engine::ui::UILabel;
 using engine::ui::UISprite;
 
+struct Tip {
+    std::string name;
+    int32_t id;
+    int32_t offset;
+    bool needsp;
+};
+
+// The items' resource tip as the label gives it its resource.
+class RecordedTip : public BaseResTipsBase {
+public:
+    std::vector<Tip>* tips = nullptr;
+    void setProtoId(int32_t protoId, int32_t posydis, bool needsp) override {
+        tips->push_back({gameObject()->name(), protoId, posydis, needsp});
+    }
+};
+
 class SymbolLabelTest : public testing::WidgetTest {
 protected:
     void SetUp() override {
@@ -18,9 +35,10 @@ protected:
         Services<ResourceTypeServices>::get().resIcon = [](int32_t type) -> std::optional<std::string> {
             return "res_icon_" + std::to_string(type);
         };
-        Services<SymbolLabelServices>::get().attachResTips = [this](GameObject& icon, int32_t id, int32_t offset,
-                                                                    bool needsp) {
-            tips.push_back({icon.name(), id, offset, needsp});
+        ResCellHooks::get().addResTips = [this](GameObject& icon) -> BaseResTipsBase* {
+            auto* tip = icon.AddComponent<RecordedTip>();
+            tip->tips = &tips;
+            return tip;
         };
         GameObject* go = child(layer, "Symbol");
         symbol = go->AddComponent<SymbolLabel>();
@@ -34,7 +52,7 @@ protected:
         iconTemplate = icon;
     }
     void TearDown() override {
-        Services<SymbolLabelServices>::reset();
+        ResCellHooks::reset();
         WidgetTest::TearDown();
     }
 
@@ -42,12 +60,6 @@ protected:
     const std::vector<engine::Vector3>& verts() const { return label->vertices(); }
     float alphaOfGlyph(size_t glyph) const { return label->colors().at(glyph * 4).a; }
 
-    struct Tip {
-        std::string name;
-        int32_t id;
-        int32_t offset;
-        bool needsp;
-    };
     std::vector<Tip> tips;
     SymbolLabel* symbol = nullptr;
     UILabel* label = nullptr;

@@ -7,6 +7,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIText.h"
 #include "engine/ui/UITools.h"
+#include "ui/text/ResourceTip.h"
 
 #include <re2/re2.h>
 
@@ -165,8 +166,9 @@ void SymbolLabel::setText(const std::string& value) {
                     sprite->setPivot(engine::ui::Pivot::Left);
                     sprite->setSpriteName(ResourceTypeDefine::getRespath(id));
                 }
-                Services<SymbolLabelServices>::call("resource tips", &SymbolLabelServices::attachResTips, *copy, id,
-                                                    TIP_OFFSET, true);
+                if (BaseResTipsBase* tip = addResTips(*copy)) {
+                    tip->setProtoId(id, TIP_OFFSET, true);
+                }
             }
         } else {
             LoggerHelper::Error("SymbolLabel: no icon template for the marker " + m.value);

@@ -4,12 +4,10 @@
 // made transparent. Markers are found in the text as laid out (wrapped, markup stripped); a
 // text with a one-character marker ignores two-character ones. Icons are placed after each
 // geometry build of the label, from the glyph vertices of the marker's characters.
-#include "core/Services.h"
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,13 +23,6 @@ struct SymbolMatch {
     int32_t index = 0;
     int32_t length = 0;
     std::string value;
-};
-
-// What the label asks of the items subsystem, installed as Services<SymbolLabelServices>: giving
-// an icon the tip of a resource (the resource id, the tip's offset above the icon, and whether the
-// icon shows the resource's picture).
-struct SymbolLabelServices {
-    std::function<void(engine::GameObject& icon, int32_t protoId, int32_t posydis, bool needsp)> attachResTips;
 };
 
 class SymbolLabel : public engine::Behaviour {

@@ -386,12 +386,9 @@ TEST_F(AccountBindingTest, TheBindGiftWindowShowsItsRewardsAndReportsTheBind) {
     // On iOS the second button is Game Center, whose sign-in counts its first answer only.
     rec().reset();
     useSocialChannel(PlatformChannelType::IOS);
-    int answers = 0;
-    GameCenterAuth::authenticate = [&](GameCenterAuth::Done done) {
-        done(false, {}, {});
-        done(true, "gc1", "Cee");
-        ++answers;
-    };
+    FakeGameCenter* gameCenter = PlatformSdks::fakeGameCenter();
+    ASSERT_TRUE(gameCenter);
+    gameCenter->answers = {{false, {}, {}}, {true, "gc1", "Cee"}};
     openWnd(N::GIFT, {});
     w = binding().m_GiftWnd.get();
     ASSERT_TRUE(w);
@@ -399,9 +396,17 @@ TEST_F(AccountBindingTest, TheBindGiftWindowShowsItsRewardsAndReportsTheBind) {
     tips();
     click(w->gameObject()->findChild("secondBtn"));
     settle();
-    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(gameCenter->count("authenticateLocalPlayer"), 1u);
     EXPECT_EQ(tips(), std::vector<std::string>{"Account_Login_GamgeCenter_faild_tips_str"});
-    EXPECT_EQ(requestsTo("/account/gamecenterbind"), 0u);
+    EXPECT_EQ(requestsTo("/account/gcbind"), 0u);
+
+    // Unscripted, the platform's Game Center signs its local player in and the bind goes on.
+    gameCenter->answers = FakeGameCenter().answers;
+    web->respondText("https://acc.test/account/gcbind*", R"({"result":"ok"})");
+    click(w->gameObject()->findChild("secondBtn"));
+    until([&] { return !binding().m_GiftWnd; });
+    EXPECT_EQ(requestsTo("/account/gcbind"), 1u);
+    EXPECT_TRUE(rec().isBindGameCenter);
 }
 
 TEST_F(AccountBindingTest, ThePromptBeforeQuittingBindsOnTheSpotAndQuitsOrGoesOn) {

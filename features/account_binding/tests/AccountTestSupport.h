@@ -17,6 +17,7 @@
 #include "platform/BindAccountInfo.h"
 #include "platform/PlatformManager.h"
 #include "platform/PlatformServices.h"
+#include "platform/Sdks.h"
 #include "ui/utils/WidgetAccess.h"
 
 #include <functional>
@@ -68,7 +69,7 @@ protected:
         }
     }
     void TearDown() override {
-        GameCenterAuth::authenticate = [](GameCenterAuth::Done done) { done(false, {}, {}); };
+        PlatformSdks::resetForTests();
         Services<GameStartServices>::reset();
         engine::WebRequests::setTransport(nullptr);
         VipTest::TearDown();

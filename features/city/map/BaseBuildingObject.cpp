@@ -499,7 +499,11 @@ void BaseBuildingObject::onChooseBuildingData(int32_t locationid) {
         return;
     }
     const Args withRecord{rec->record};
-    const auto entry = [&] { return BuildingEntries::run(rec->type, *rec); };
+    const auto entry = [&] {
+        CityMapBuilding tapped = *rec;
+        tapped.uiWorldPos = getUIWorldPos();
+        return BuildingEntries::run(rec->type, tapped);
+    };
     switch (rec->type) {
     case 1:
         open("MainTowerWnd", withRecord);

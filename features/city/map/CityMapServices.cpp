@@ -54,10 +54,10 @@ const BaseBuildingVo* recordOf(const CityMapBuilding& b) {
     return nullptr;
 }
 
-} // namespace
-
-CityMapServices CityMapServices::standIns() {
-    CityMapServices s;
+// The map's questions answered by the building store, the building rules and the construct
+// queues.
+void installMapQuestions() {
+    CityMapServices& s = CityMapHooks::get();
     s.getBuildDataAtPos = [](int32_t location) -> std::optional<CityMapBuilding> {
         BaseBuildingVoPtr vo = Global::use<BuildingManager>().getBuildDataAtPos(location);
         if (!vo) {
@@ -119,10 +119,12 @@ CityMapServices CityMapServices::standIns() {
     s.getBuildTouch = []() -> engine::Behaviour* {
         return Global::get<UICenterManager>() ? Global::get<UICenterManager>()->getBuildTouch() : nullptr;
     };
-    return s;
 }
 
+} // namespace
+
 void installCityMapServices() {
+    installMapQuestions();
     auto& city = CityHooks::get();
     city.attachBuildingMap = [](engine::GameObject& buildPanel) -> BuildingMapView* {
         return buildPanel.AddComponent<BuildingMapControl>();

@@ -1,9 +1,10 @@
 #pragma once
 // What the city map needs of the building manager, the building rules, the construct queues and
-// the features a building opens. The stand-ins answer from the city's own building side; a later
-// feature fills the building entrances it owns, and tests put doubles in their place.
+// the main screen, installed by the city's set-up (installCityMapServices); the building taps that
+// belong to other features go through BuildingEntries.
 #include "core/Args.h"
 #include "core/Services.h"
+#include "engine/Math.h"
 
 #include <any>
 #include <cstdint>
@@ -32,6 +33,8 @@ struct CityMapBuilding {
     bool inConstructQueue = false;
     // The record itself, handed to the building's windows as their one argument.
     std::any record;
+    // Where the tapped building stands on the interface: what its tap collects flies from here.
+    engine::Vector3 uiWorldPos;
 };
 
 // The countdown of the building queue at a location.
@@ -65,14 +68,13 @@ struct CityMapServices {
 
     // The main screen's city touch area (null without a main screen).
     std::function<engine::Behaviour*()> getBuildTouch;
-
-    static CityMapServices standIns();
 };
 
 using CityMapHooks = Services<CityMapServices>;
 
-// Gives the building manager its map and its unlock question, and the main screen the city's touch
-// handler for the main-building view (game set-up, after the tutorial's own touch handler is set).
+// Answers the map's questions from the city's building store, rules and queues, gives the building
+// manager its map and its unlock question, and the main screen the city's touch handler for the
+// main-building view (game set-up, after the tutorial's own touch handler is set).
 void installCityMapServices();
 
 // The table rules of the city's positions and areas.

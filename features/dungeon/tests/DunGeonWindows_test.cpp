@@ -7,6 +7,7 @@
 #include "core/testing/CoreFixture.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
+#include "defs/DunGeonDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"
 #include "engine/ui/UIInput.h"
@@ -24,6 +25,7 @@
 #include "features/items/tests/ItemTestSupport.h"
 #include "features/player/MessageBox.h"
 #include "features/player/tests/PlayerTestSupport.h"
+#include "features/quests/InternalQuestServices.h"
 #include "features/recruiting/tests/RecruitingTestSupport.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -316,6 +318,43 @@ TEST_F(DunGeonWindowsTest, TheScreenShowsProgressBoxesFateAndTheDaysReset) {
     wnd->onClickReset();
     EXPECT_FALSE(logged(from, "dungeon_reset_dungeon_c2s"));
     EXPECT_FALSE(dialog());
+}
+
+// The achievements, built after the dungeon, say whether every achievement of the dungeon's kind
+// (2) is finished and whether one of them waits to be claimed.
+TEST_F(DunGeonWindowsTest, TheAchievementButtonGoesOnceEveryDungeonAchievementIsFinished) {
+    struct ResetHooks {
+        ~ResetHooks() { InternalQuestHooks::reset(); }
+    } resetHooks;
+    bool finished = false;
+    bool claimable = false;
+    auto& q = InternalQuestHooks::get();
+    q.getIsFinishAchieve = [&](int32_t type) { return type == 2 && finished; };
+    q.achieveHaveCanGetReward = [&](int32_t type) { return type == 2 && claimable; };
+    auto* wnd = open<DunGeonUIWnd>("DunGeonWnd");
+    ASSERT_TRUE(wnd);
+    engine::GameObject* root = wnd->gameObject();
+    const auto achievement = static_cast<int32_t>(DunGeonDefine::DunGeonUpdateTipType::ACHIEVEMENT);
+    struct Case {
+        bool finished;
+        bool claimable;
+        bool button;
+        bool dot;
+    };
+    for (const Case& c : std::vector<Case>{
+             {false, false, true, false}, {false, true, true, true}, {true, false, false, false}, {false, false, true, false}}) {
+        SCOPED_TRACE(std::to_string(c.finished) + " " + std::to_string(c.claimable));
+        finished = c.finished;
+        claimable = c.claimable;
+        wnd->updateTips(achievement);
+        EXPECT_EQ(shown(root, "buttons/achieveBtn"), c.button);
+        if (c.button) {
+            EXPECT_EQ(shown(root, "buttons/achieveBtn/tipSp"), c.dot);
+        }
+    }
+    finished = true;
+    wnd->updateTips(achievement + 1);
+    EXPECT_TRUE(shown(root, "buttons/achieveBtn")) << "another kind of refresh leaves the button";
 }
 
 TEST_F(DunGeonWindowsTest, TheResetAsksWithItsCostAndSendsOnConfirmation) {

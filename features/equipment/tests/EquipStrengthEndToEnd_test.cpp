@@ -45,6 +45,16 @@ protected:
         items = std::make_unique<peer::ItemAnswers>(*peer);
         strength = std::make_unique<peer::EquipStrengthAnswers>(*peer, *items);
         peer->addToNextReply(std::make_shared<qz_net::tcp_connect_s2c>(peer::GameServerPeer::HOST, peer->tcpPort(), 1));
+        // The sound manager plays the interface sounds; the test hears what was asked of it.
+        addSetUp([this] {
+            auto& ui = Services<UIServices>::get();
+            ui.playUIEffectSound = [this, wired = ui.playUIEffectSound](const std::string& file, bool loop) {
+                services->playUIEffectSound(file, loop);
+                if (wired) {
+                    wired(file, loop);
+                }
+            };
+        });
     }
     void TearDown() override {
         strength.reset();

@@ -137,7 +137,7 @@ TEST_F(GuideConditionTest, ItemKindsAskTheItemFeatureThroughItsHooks) {
     EXPECT_FALSE(decide("7(2001,1)"));
     EXPECT_FALSE(decide("14(2001,1,5)"));
     EXPECT_FALSE(decide("9(2001,0,10)"));
-    EXPECT_NE(logText().find("bag: not available"), std::string::npos);
+    EXPECT_NE(logText().find("unanswered: kt::GuideItemServices::itemNumByProto (bag)"), std::string::npos);
 }
 
 TEST_F(GuideConditionTest, EveryKindHasItsNumberOnce) {

@@ -6,7 +6,8 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
-#include "features/guide/GuideServices.h"
+#include "defs/BuildingDefine.h"
+#include "features/city/map/BuildingEntries.h"
 #include "features/guild/GuildCreateSuccessWnd.h"
 #include "features/guild/GuildFalgCell.h"
 #include "features/guild/GuildJoinWnd.h"
@@ -56,10 +57,11 @@ protected:
         guilds.reset();
     }
     bool enterCity() { return bootToCity({}, testing::cityShown); }
-    // The guild hall's entry for a player without a guild.
+    // A tap on the guild hall in the city, as the city passes it on to the guild.
     void tapGuildHall() {
-        ASSERT_TRUE(GuideHooks::get().send_guild_enter_building_c2s);
-        GuideHooks::get().send_guild_enter_building_c2s();
+        CityMapBuilding hall;
+        hall.type = static_cast<int32_t>(BuildingDefine::BuildingType::GONGHUI);
+        ASSERT_TRUE(BuildingEntries::run(hall.type, hall));
     }
     static void tap(engine::GameObject* go) {
         ASSERT_TRUE(go);
@@ -160,6 +162,27 @@ TEST_F(GuildEndToEndTest, APlayerFoundsAGuildAndGoesIntoItsWindow) {
     EXPECT_TRUE(mgr.m_wnd);
     engine::ui::UIEventListener::get(close)->onPress(close, false);
     ASSERT_TRUE(runUntil([&] { return !mgr.m_wnd; })) << trace();
+}
+
+TEST_F(GuildEndToEndTest, AMembersTapOnTheGuildHallOpensTheGuildWindow) {
+    guilds->with([](peer::PeerGuildWorld& w) {
+        peer::PeerGuild harbor;
+        harbor.info.guildid = HARBOR;
+        harbor.info.guildname = "Harbor";
+        harbor.info.badge = 1;
+        harbor.info.guild_level = 1;
+        harbor.info.member_count = 1;
+        w.guilds = {harbor};
+        w.guildId = HARBOR;
+        w.position = peer::GuildAnswers::LEADER;
+    });
+    ASSERT_TRUE(enterCity()) << trace();
+    GuildManager& mgr = Global::use<GuildManager>();
+    ASSERT_TRUE(mgr.GetIsHaveGuild());
+    watchOpens("GuildWnd");
+    tapGuildHall();
+    ASSERT_TRUE(runUntil([&] { return !opensOf("GuildWnd").empty(); })) << trace();
+    EXPECT_FALSE(mgr.m_jionwnd) << "a member is not asked to join";
 }
 
 TEST_F(GuildEndToEndTest, ASecondPlayerAcceptsAnInvitationAndSeesTheGuildWindow) {

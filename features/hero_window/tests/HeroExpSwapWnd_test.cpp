@@ -5,6 +5,7 @@
 
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "features/heroes/HeroServices.h"
 #include "features/items/ItemPopupSupport.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
@@ -25,8 +26,9 @@ protected:
         useShippedLayouts();
         // Every rush costs 7 (row 0); one rush gives 5% of the need plus 1000.
         tables.feed(R"({"times_price_proto": {"0": {"buy_exp_price": [0, 7]}},
-                        "misc_common_proto": {"1": {"exprush_baseexp": 1000}},
-                        "activity_discount_proto": {"18": {"discount": 80}}})");
+                        "misc_common_proto": {"1": {"exprush_baseexp": 1000}}})");
+        // The activity hub (built after the hero window) takes 20 % off the rush while it runs.
+        HeroHooks::get().getActivityDiscountByType = [](int32_t type) { return type == 18 ? 80 : 50; };
         auto& data = Global::use<HeroInfoManager>().data();
         data.initAssistantData({heroRec({7, 2, 101, 10})});
         qz_net::exp_rush_data r;

@@ -51,8 +51,7 @@ protected:
             "funcopen_proto": {"22": {"level": 20}},
             "times_price_proto": {"0": {"buy_exp_price": [0, 7]}, "5": {"buy_exp_price": [0, 40]},
                                   "6": {"buy_exp_price": [0, 60]}},
-            "misc_common_proto": {"1": {"exprush_baseexp": 1000}},
-            "activity_discount_proto": {"18": {"discount": 80}}})");
+            "misc_common_proto": {"1": {"exprush_baseexp": 1000}}})");
     }
     // Sets one hero (10) or the lord (1) at a level, with its point record.
     void hero(int32_t type, int32_t level, const qz_net::hero_points& p) {
@@ -188,10 +187,11 @@ TEST_F(HeroPointsTest, RushPricesWithTheFreeRushAndTheDiscount) {
     EXPECT_EQ(data.getExpRushCostByHeroId(10), 0); // free, whatever the count
     EXPECT_EQ(data.getExpRushCostByHeroId(11), 40);
 
+    // The activity hub (built after the heroes) prices the rush with the discount of its type 18.
+    HeroHooks::get().getActivityDiscountByType = [](int32_t type) { return type == 18 ? 80 : 0; };
     data.setExprushAct(1, 100);
     EXPECT_EQ(data.getExpRushCostByHeroIdAndTimesWithActivity(10, 3), 64); // floor(80 × 0.8)
     EXPECT_EQ(data.getExpRushCostByHeroIdAndTimesWithActivity(12, 3), 16); // floor(21 × 0.8)
-    // The activity hub's answer takes over from its table.
     HeroHooks::get().getActivityDiscountByType = [](int32_t type) { return type == 18 ? 55 : 0; };
     EXPECT_EQ(data.getExpRushCostByHeroIdAndTimesWithActivity(11, 1), 22);
 

@@ -16,7 +16,9 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
+#include "defs/BuildingDefine.h"
 #include "features/camp/CampManager.h"
+#include "features/city/map/BuildingEntries.h"
 #include "features/camp/CampPositionWnds.h"
 #include "features/items/ItemManager.h"
 #include "features/league_war/LeagueWarCheckTeamWnd.h"
@@ -148,6 +150,19 @@ protected:
     std::unique_ptr<peer::LeagueWarAnswers> war;
     std::unique_ptr<peer::ItemAnswers> bag;
 };
+
+// The city passes a tap on the league building to the war, which takes the player to the camp's map.
+TEST_F(LeagueWarEndToEndTest, ATapOnTheLeagueBuildingEntersTheWarMap) {
+    memberOf(LANTERNS, 5);
+    ASSERT_TRUE(enterCity()) << trace();
+    CityMapBuilding camp;
+    camp.type = static_cast<int32_t>(BuildingDefine::BuildingType::LEAGUE);
+    ASSERT_TRUE(BuildingEntries::run(camp.type, camp));
+    ASSERT_TRUE(
+        runUntil([&] { return Global::use<SceneManager>().SceneId() == LeagueWarManager::LEAGUE_WAR_SCENE_ID; }, 5000))
+        << trace();
+    EXPECT_TRUE(Global::use<LeagueWarManager>().getIsInLeagueWarScene());
+}
 
 TEST_F(LeagueWarEndToEndTest, ALeaderSignsTheLeagueUpForACityCallsTheCampAndPostsOnTheBoard) {
     memberOf(LANTERNS, 1);

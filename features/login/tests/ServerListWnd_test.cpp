@@ -36,6 +36,14 @@ protected:
                 dialogs.push_back(vo);
                 return go.AddComponent<BaseWnd>();
             };
+            // The sound manager plays the interface sounds; the test hears what was asked of it.
+            auto& ui = Services<UIServices>::get();
+            ui.playUIEffectSound = [this, wired = ui.playUIEffectSound](const std::string& file, bool loop) {
+                services->playUIEffectSound(file, loop);
+                if (wired) {
+                    wired(file, loop);
+                }
+            };
         });
         useChannel(std::make_shared<PlatformBase>());
         std::lock_guard lock(world.mu);

@@ -106,6 +106,7 @@ TEST_F(InternalQuestGotoTest, ALockedFeatureShowsOnlyItsTip) {
 }
 
 TEST_F(InternalQuestGotoTest, FeaturesNotYetInstalledAnswerNotAvailable) {
+    ServiceCatalog::forgetReports(); // each missing hook is reported once per run
     auto& h = InternalQuestHooks::get();
     h.arenaOpenWnd = nullptr;
     h.questBoardOpenWnd = nullptr;
@@ -117,9 +118,10 @@ TEST_F(InternalQuestGotoTest, FeaturesNotYetInstalledAnswerNotAvailable) {
         const char* logged;
     };
     for (const Missing& m :
-         {Missing{607, {}, "the arena: not available"}, Missing{608, {}, "the quest board: not available"},
-          Missing{611, {}, "activities: not available"},
-          Missing{612, {"hide AchievementWnd"}, "mines: not available"}}) {
+         {Missing{607, {}, "unanswered: kt::InternalQuestServices::arenaOpenWnd (the arena)"},
+          Missing{608, {}, "unanswered: kt::InternalQuestServices::questBoardOpenWnd (the quest board)"},
+          Missing{611, {}, "unanswered: kt::InternalQuestServices::gotoFaceBook (activities)"},
+          Missing{612, {"hide AchievementWnd"}, "unanswered: kt::InternalQuestServices::robMineJoinMap (mines)"}}) {
         std::vector<std::string> want = {"hide CommconTaskWnd"};
         want.insert(want.end(), m.calls.begin(), m.calls.end());
         EXPECT_EQ(run({m.kind, 0, CITY, {}}), want) << "kind " << m.kind;

@@ -1,6 +1,9 @@
 // The hero lists other features choose from: the line-up and the lord left out, each list's
 // filter, the orders (total, ties broken by the id), and the stepping through shown prototypes.
+#include "core/testing/CoreFixture.h"
+#include "defs/RoleUtil.h"
 #include "features/heroes/HeroInfoManager.h"
+#include "features/heroes/HeroRebornManager.h"
 #include "features/heroes/tests/OrderChecks.h"
 #include "features/recruiting/NewBarHeroLists.h"
 #include "features/recruiting/tests/RecruitingTestSupport.h"
@@ -33,8 +36,14 @@ protected:
     void SetUp() override {
         RecruitingTest::SetUp();
         tables.feed(NEW_BAR_HERO_LISTS_TABLES);
+        // The unpack grades are the heroes' rule, as their set-up installs it.
+        Services<RoleServices>::get().getUnpackLimitLevel = &HeroRebornManager::getUnpackLimitLevel;
         src.inLineUp = [this](int64_t id) { return lineUp.count(id) != 0; };
         src.hadBoughtAttr = [this](int64_t id) { return bought.count(id) != 0; };
+    }
+    void TearDown() override {
+        saved.restore();
+        RecruitingTest::TearDown();
     }
     static std::vector<int64_t> ids(const HeroRecords& list) {
         std::vector<int64_t> out;
@@ -43,6 +52,7 @@ protected:
         }
         return out;
     }
+    testing::SavedServices saved;
     HeroListSource src;
     std::set<int64_t> lineUp;
     std::set<int64_t> bought;

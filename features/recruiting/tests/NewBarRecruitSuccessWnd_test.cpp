@@ -4,6 +4,8 @@
 #include "features/recruiting/tests/TavernTestSupport.h"
 
 #include "core/assets/PathManager.h"
+#include "core/testing/CoreFixture.h"
+#include "defs/RoleUtil.h"
 #include "engine/LoadCompletion.h"
 #include "engine/Particles.h"
 #include "engine/ui/UILabel.h"
@@ -19,6 +21,15 @@ namespace {
 
 class NewBarRecruitSuccessWndTest : public testing::TavernTest {
 protected:
+    void SetUp() override {
+        TavernTest::SetUp();
+        // A mount's model is the mounts' rule (a feature built after this one), read from the tables.
+        Services<RoleServices>::get().getRideResId = &RoleUtil::rideResIdFromTables;
+    }
+    void TearDown() override {
+        saved.restore();
+        TavernTest::TearDown();
+    }
     NewBarRecruitSuccessWnd* show(std::vector<int32_t> protos, int32_t type = 2, int32_t useCard = 0) {
         qz_net::recruit_success_s2c m;
         m.protoids = std::move(protos);
@@ -37,6 +48,7 @@ protected:
         }
         return n * 0.01;
     }
+    testing::SavedServices saved;
     static std::vector<float> shownStarXs(NewBarRecruitSuccessWnd* w) {
         std::vector<float> xs;
         for (const auto& s : w->m_stars) {

@@ -2,10 +2,12 @@
 // each view starts, and a rebuilt set of views after a city load.
 #include "features/login/LoadingManager.h"
 #include "features/player/tests/PlayerTestSupport.h"
+#include "features/settings/SettingSetup.h"
 #include "features/world_map/WorldManager.h"
 #include "tables/map_scene.h"
 
 #include "core/sound/SoundManager.h"
+#include "core/testing/CoreFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,11 +20,18 @@ class WorldCityBuildingTest : public testing::PlayerTest {
 protected:
     void SetUp() override {
         PlayerTest::SetUp();
+        // The music obeys the settings' switch, as their set-up installs it.
+        installSettingServices();
         Global::install<LoadingManager>();
         Global::install<SoundManager>();
         world = Global::install<WorldManager>();
         tables.feed(R"({"map_proto": {"10006": {"music": "guild_hall.mp3"}, "10003": {"music": "school.mp3"}}})");
     }
+    void TearDown() override {
+        saved.restore();
+        PlayerTest::TearDown();
+    }
+    testing::SavedServices saved;
     std::shared_ptr<WorldManager> world;
 };
 

@@ -18,7 +18,9 @@ class CityMapWithBuildingsTest : public CityMapFixture {
 protected:
     void SetUp() override {
         CityMapFixture::SetUp();
-        CityMapHooks::reset(); // the building side answers
+        // The building side answers, not the fixture's records.
+        CityMapHooks::reset();
+        installCityMapServices();
         CityMapHooks::get().getBuildTouch = [this]() -> engine::Behaviour* { return touch.get(); };
         Global::install<SlgEffectManager>();
         Global::install<BuildingManager>();
