@@ -3,11 +3,13 @@
 #include "core/FeatureSetup.h"
 #include "features/campaign/MineManager.h"
 #include "features/guide/GuideServices.h"
+#include "features/player/GuideTargetFinders.h"
 #include "features/quests/InternalQuestManager.h"
 #include "features/quests/InternalQuestServices.h"
 #include "features/quests/InternalQuestSetup.h"
 #include "features/quests/QuestBoardManager.h"
 #include "features/quests/QuestBoardSetup.h"
+#include "features/quests/QuestBoardWnd.h"
 
 namespace kt::features::quests {
 namespace {
@@ -24,6 +26,22 @@ void installQuestHooks() {
 
 } // namespace
 
+// The tutorial's targets on the quest board: the cell of a quest prototype, and the reward part of
+// the quest shown (the step's parameter names no index there).
+void installGuideTargets() {
+    using Area = GuideTargets::AreaType;
+    static engine::Connections targets;
+    targets = {};
+    targets += GuideTargets::add(Area::TASK_WND_CELL,
+                                 guide_targets::inWindow<TaskWnd>(QuestBoardNames::TASK_WND, [](TaskWnd& w, int32_t proto) {
+                                     return w.getWidgetByIndex(proto);
+                                 }));
+    targets += GuideTargets::add(Area::TASK_WND_RIGHT, [](const std::string&) -> engine::GameObject* {
+        auto* w = guide_targets::openWindow<TaskWnd>(QuestBoardNames::TASK_WND);
+        return w ? w->getRewardWidgetByIndex() : nullptr;
+    });
+}
+
 void registerFeature(FeatureSetup& setup) {
     setup.manager<CommonTaskManager>();
     setup.manager<TaskManager>();
@@ -32,6 +50,7 @@ void registerFeature(FeatureSetup& setup) {
         installQuestBoardServices();
         installQuestHooks();
     });
+    setup.provides(installGuideTargets);
 }
 
 } // namespace kt::features::quests
