@@ -14,6 +14,11 @@ struct Optional {
 // Keep it short: a member that has an owner is installed by it, not listed here.
 constexpr Optional OPTIONAL_HOOKS[] = {
     {"", ""},
+    // Login: the registration gift.
+    {"window LoginRegistGift",
+     "registered by the registration gift only on channels whose accounts live at the account centre; only there "
+     "do the main screen's gift button and the role information's account button open it, and on the other "
+     "channels the account binding's own gift window takes its place"},
 };
 
 } // namespace

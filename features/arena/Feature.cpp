@@ -5,10 +5,12 @@
 #include "core/FeatureSetup.h"
 #include "defs/BuildingDefine.h"
 #include "features/arena/ArenaManager.h"
+#include "features/arena/ArenaWnd.h"
 #include "features/city/CityServices.h"
 #include "features/city/map/BuildingEntries.h"
 #include "features/guide/GuideServices.h"
 #include "features/items/ItemServices.h"
+#include "features/player/GuideTargetFinders.h"
 #include "features/quests/InternalQuestServices.h"
 
 namespace kt::features::arena {
@@ -23,6 +25,14 @@ void addArenaEntry() {
 }
 
 } // namespace
+// The tutorial's target in the arena window: the challenge button of the rival cell at an index.
+void installGuideTargets() {
+    static engine::Connection target;
+    target = GuideTargets::add(GuideTargets::AreaType::ARENA_CHALLENGE,
+                               guide_targets::inWindow<ArenaWnd>(ArenaManager::WND, [](ArenaWnd& w, int32_t index) {
+                                   return w.getGuideWidget(index);
+                               }));
+}
 
 void registerFeature(FeatureSetup& setup) {
     setup.manager<ArenaManager>();
@@ -47,6 +57,7 @@ void registerFeature(FeatureSetup& setup) {
             Global::use<ArenaManager>().onChangeEquipSkill(slot);
         };
     });
+    setup.provides(installGuideTargets);
 }
 
 } // namespace kt::features::arena

@@ -2,6 +2,7 @@
 
 #include "core/FeatureSetup.h"
 #include "defs/BuildingDefine.h"
+#include "defs/WndNameDefine.h"
 #include "features/campaign/CampaignSetup.h"
 #include "features/campaign/ExChangeManager.h"
 #include "features/campaign/FiledManager.h"
@@ -10,11 +11,13 @@
 #include "features/campaign/PataManager.h"
 #include "features/campaign/TeamInstanceManager.h"
 #include "features/city/map/BuildingEntries.h"
+#include "features/campaign/TeamInstanceWnd.h"
 #include "features/equipment/EquipCommon.h"
 #include "features/guide/GuideServices.h"
 #include "features/items/ItemServices.h"
 #include "features/lord/LordServices.h"
 #include "features/mainui/MainUIServices.h"
+#include "features/player/GuideTargetFinders.h"
 
 namespace kt::features::campaign {
 namespace {
@@ -28,6 +31,51 @@ void addAdventureEntry() {
 }
 
 } // namespace
+// The tutorial's targets in the field, each after the field camera moved to it: an outpost's
+// monster, the door of a second field, a box, the tower's entrance, and a floor of the tower that
+// shows; and a team's entry in the team instance window.
+void installGuideTargets() {
+    using Area = GuideTargets::AreaType;
+    using guide_targets::idOf;
+    using guide_targets::scenePoint;
+    static engine::Connections targets;
+    targets = {};
+    const GuideTargets::Finder monster = [](const std::string& p) -> engine::GameObject* {
+        const auto level = idOf(p);
+        if (!level) {
+            return nullptr;
+        }
+        auto& field = Global::use<FiledManager>();
+        field.setViewPoartToOutPostId(*level);
+        const FieldVoPtr vo = field.getMonsterDataByLevelID(*level);
+        return vo ? scenePoint(vo->position()) : nullptr;
+    };
+    targets += GuideTargets::add(Area::FIELD_MONSTER, monster);
+    targets += GuideTargets::add(Area::FIELD_MONSTER_ROW, monster);
+    targets += GuideTargets::add(Area::FIELD_ENTRY, [](const std::string& p) -> engine::GameObject* {
+        const auto field = idOf(p);
+        return field ? Global::use<FiledManager>().setViewPoartToFieldDoor(*field) : nullptr;
+    });
+    targets += GuideTargets::add(Area::FIELDBOX, [](const std::string& p) -> engine::GameObject* {
+        const auto box = idOf(p);
+        const engine::Vector3 at = box ? Global::use<FiledManager>().setViewPoartToBox(*box) : engine::Vector3::zero();
+        // The zero point is the answer for a box the field does not hold.
+        return at == engine::Vector3::zero() ? nullptr : scenePoint(at);
+    });
+    targets += GuideTargets::add(Area::PATA_ENTRY, [](const std::string& p) -> engine::GameObject* {
+        const auto tower = idOf(p);
+        return tower ? Global::use<FiledManager>().setViewPoartToPata(*tower) : nullptr;
+    });
+    targets += GuideTargets::add(Area::PATA_LEVEL_CHOOSE, [](const std::string& p) -> engine::GameObject* {
+        const auto level = idOf(p);
+        return level ? Global::use<PataManager>().getTowerByLevelId(*level) : nullptr;
+    });
+    targets += GuideTargets::add(Area::MULTEAMLIST, guide_targets::inWindow<MutilPlayerInstanceWnd>(
+                                                        WndNameDefine::MUTILPLAYER_INSTANCE_WND_NAME,
+                                                        [](MutilPlayerInstanceWnd& w, int32_t index) {
+                                                            return w.getWidgetByIndex(index);
+                                                        }));
+}
 
 void registerFeature(FeatureSetup& setup) {
     setup.manager<OutPostManager>();
@@ -39,6 +87,7 @@ void registerFeature(FeatureSetup& setup) {
     // After the world map's own: the campaign fills the world map's field questions.
     setup.provides([] { installCampaignServices(); });
     setup.provides([] { addAdventureEntry(); });
+    setup.provides(installGuideTargets);
     // The campaign's progress for the tutorial's conditions, the lord's exchange question, the
     // equipment's sources and the inspection; the main screen's and the tutorial's ways to the
     // world map and the fields.

@@ -7,5 +7,7 @@ class FeatureSetup;
 namespace kt::features::campaign {
 
 void registerFeature(FeatureSetup& setup);
+// The tutorial's targets this feature owns (part of its set-up; tests of its windows call it).
+void installGuideTargets();
 
 } // namespace kt::features::campaign

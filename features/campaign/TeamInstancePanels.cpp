@@ -138,8 +138,9 @@ void TeamListPanel::setData(int32_t levelId, const std::vector<TeamListVo>& team
 }
 
 GameObject* TeamListPanel::getWidgetByIndex(int index) const {
-    QVBaseCell* cell = m_grid ? m_grid->GetCellByIndex(index) : nullptr;
-    return cell ? cell->gameObject() : nullptr;
+    // The tutorial counts the entries from 1; an entry scrolled off has no cell.
+    QVBaseCell* cell = m_grid && index >= 1 ? m_grid->GetCellByIndex(index - 1) : nullptr;
+    return cell ? widget::childAt(cell->gameObject(), "joinBtn") : nullptr;
 }
 
 void TeamListPanel::onClickCreate() {

@@ -39,7 +39,8 @@ public:
     static constexpr int32_t BEAUTO = 2; // the buy-tries window opened because a try was missing
 
     void setData(int32_t levelId, const std::vector<TeamListVo>& teams);
-    // The widget of the team at that place of the list, for the tutorial's pointer; none past the end.
+    // The join button of the team at that place of the list (counted from 1), for the tutorial's
+    // pointer; none past the end or for an entry scrolled off.
     engine::GameObject* getWidgetByIndex(int index) const;
     // Creates a team when the stamina and the tries allow it.
     void onClickCreate();

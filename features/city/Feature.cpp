@@ -17,8 +17,10 @@
 #include "features/city/map/BuildingMapControl.h"
 #include "features/city/map/CityMapServices.h"
 #include "features/city/queues/ConstructQueueManager.h"
+#include "features/city/windows/BuildingWindows.h"
 #include "features/guide/GuideServices.h"
 #include "features/items/ItemServices.h"
+#include "features/player/GuideTargetFinders.h"
 #include "world/WorldServices.h"
 
 namespace kt::features::city {
@@ -103,7 +105,41 @@ void addAlchemyEntry() {
     });
 }
 
+// The tutorial's targets in the city: on the building map (only while it shows) an area's guarding
+// outpost model and a location's building or anchor, and a building type's cell in the build
+// choice window.
+BuildingMapControl* shownBuildingMap() {
+    const auto buildings = Global::get<BuildingManager>();
+    return buildings && buildings->getIsInMapBuildingScene() ? BuildingMapControl::current() : nullptr;
+}
+
 } // namespace
+
+void installGuideTargets() {
+    using Area = GuideTargets::AreaType;
+    static engine::Connections targets;
+    targets = {};
+    targets += GuideTargets::add(Area::BUILDING_AREA_CHOOSE, [](const std::string& p) -> engine::GameObject* {
+        const auto area = guide_targets::idOf(p);
+        BuildingMapControl* map = area ? shownBuildingMap() : nullptr;
+        engine::Transform* anchor = map ? map->getoutpostModelPosTransform(*area) : nullptr;
+        return anchor ? anchor->gameObject() : nullptr;
+    });
+    targets += GuideTargets::add(Area::BUILDING_POS_AREA, [](const std::string& p) -> engine::GameObject* {
+        const auto location = guide_targets::idOf(p);
+        BuildingMapControl* map = location ? shownBuildingMap() : nullptr;
+        // A location with neither a building nor an anchor has no point to show.
+        if (!map || (!map->buildingAt(*location) && map->getMapLocationPos(*location) == engine::Vector3::zero())) {
+            return nullptr;
+        }
+        return guide_targets::scenePoint(map->getTrueMapLocationPos(*location));
+    });
+    targets += GuideTargets::add(Area::BUILDING_CREATE_CHOOSE, guide_targets::inWindow<BuildingCreateChooseWnd>(
+                                                                   BuildingCreateChooseWnd::WND_NAME,
+                                                                   [](BuildingCreateChooseWnd& w, int32_t type) {
+                                                                       return w.getGuideWidget(type);
+                                                                   }));
+}
 
 void registerFeature(FeatureSetup& setup) {
     setup.manager<SlgEffectManager>();
@@ -122,6 +158,7 @@ void registerFeature(FeatureSetup& setup) {
         installCityHooks();
         addAlchemyEntry();
     });
+    setup.provides(installGuideTargets);
     // The exchange building's three windows.
     setup.windows([] { registerHeroExchangeWindows(); });
     // The construct queues' poll runs from every game start, also after a restart.

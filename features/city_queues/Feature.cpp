@@ -4,8 +4,10 @@
 #include "features/city/BuildingUtil.h"
 #include "features/city_queues/BuildingResManager.h"
 #include "features/city_queues/CityQueueSetup.h"
+#include "features/city_queues/ConstructSpeedUpWnd.h"
 #include "features/guide/GuideServices.h"
 #include "features/mainui/MainUIServices.h"
+#include "features/player/GuideTargetFinders.h"
 #include "features/settings/SimpleWndManager.h"
 
 namespace kt::features::city_queues {
@@ -41,6 +43,15 @@ void installResourceHooks() {
 
 } // namespace
 
+// The tutorial's target in the speed-up window: the use button of an item prototype's cell.
+void installGuideTargets() {
+    static engine::Connection target;
+    target = GuideTargets::add(GuideTargets::AreaType::CONSTRUCT_SEPPD_UP_CHOOSE,
+                               guide_targets::inWindow<ConstructSpeedUpWnd>(
+                                   ConstructSpeedUpWnd::WND,
+                                   [](ConstructSpeedUpWnd& w, int32_t proto) { return w.getGuideWidget(proto); }));
+}
+
 void registerFeature(FeatureSetup& setup) {
     setup.manager<BuildingResManager>();
     // After the city map's: resource buildings collect on a tap.
@@ -48,6 +59,7 @@ void registerFeature(FeatureSetup& setup) {
         installCityQueueServices();
         installResourceHooks();
     });
+    setup.provides(installGuideTargets);
     setup.windows([] { registerCityQueueWindows(); });
 }
 

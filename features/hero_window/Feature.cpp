@@ -3,11 +3,14 @@
 #include "battle/flow/lineup/LineupServices.h"
 #include "core/FeatureSetup.h"
 #include "core/Global.h"
+#include "defs/WndNameDefine.h"
 #include "features/guide/GuideServices.h"
+#include "features/hero_window/HeroExpItemWnd.h"
 #include "features/hero_window/RoleAdvancePanel.h"
 #include "features/hero_window/RoleManager.h"
 #include "features/hero_window/RoleWindow.h"
 #include "features/hero_window/RoleWnd.h"
+#include "features/player/GuideTargetFinders.h"
 #include "world/scene/SceneManager.h"
 
 namespace kt::features::hero_window {
@@ -34,6 +37,27 @@ void installHeroWindowHooks() {
 
 } // namespace
 
+// The tutorial's targets in the hero window (a hero cell, its go-to-line-up button) and in the
+// experience item window (an item cell), each by its 1-based index.
+void installGuideTargets() {
+    using Area = GuideTargets::AreaType;
+    using W = WndNameDefine;
+    static engine::Connections targets;
+    targets = {};
+    targets += GuideTargets::add(Area::ROLE_UI_AREA,
+                                 guide_targets::inWindow<RoleWnd>(W::ROLE_WND_NAME, [](RoleWnd& w, int32_t index) {
+                                     return w.getHeroWidgetByIndex(index);
+                                 }));
+    targets += GuideTargets::add(Area::HERO_EMBATTLE,
+                                 guide_targets::inWindow<RoleWnd>(W::ROLE_WND_NAME, [](RoleWnd& w, int32_t index) {
+                                     return w.getHeroGoBtnWidget(index);
+                                 }));
+    targets += GuideTargets::add(Area::HERO_EXP_RUSH_ITEM, guide_targets::inWindow<HeroExpItemWnd>(
+                                                               W::HERO_EXP_ITEM_WND_NAME, [](HeroExpItemWnd& w, int32_t index) {
+                                                                   return w.getGuideWidget(index);
+                                                               }));
+}
+
 void registerFeature(FeatureSetup& setup) {
     setup.manager<RoleManager>();
     setup.provides([] {
@@ -52,6 +76,7 @@ void registerFeature(FeatureSetup& setup) {
             }
         };
     });
+    setup.provides(installGuideTargets);
 }
 
 } // namespace kt::features::hero_window

@@ -18,6 +18,7 @@
 #include "features/mainui/MainUISetup.h"
 #include "features/mainui/UICenterManager.h"
 #include "ui/fly/FlyWordHooks.h"
+#include "features/player/GuideTargetFinders.h"
 #include "world/WorldServices.h"
 #include "world/camera/CameraManager.h"
 
@@ -223,6 +224,24 @@ void installFlyingIconTargets() {
 
 } // namespace
 
+// The tutorial's targets on the battle screen's skill buttons (by index) and on the field bar's
+// progress boxes (by box id).
+void installGuideTargets() {
+    using Area = GuideTargets::AreaType;
+    static engine::Connections targets;
+    targets = {};
+    targets += GuideTargets::add(Area::BATTLE_UI, [](const std::string& p) -> engine::GameObject* {
+        const auto index = guide_targets::idOf(p);
+        const auto center = Global::get<UICenterManager>();
+        return index && center ? center->getSkillWidgetByIndex(*index) : nullptr;
+    });
+    targets += GuideTargets::add(Area::SCENE_PROGRESS_BOX, [](const std::string& p) -> engine::GameObject* {
+        const auto box = guide_targets::idOf(p);
+        const auto center = Global::get<UICenterManager>();
+        return box && center ? center->getProgressBoxGuideArea(*box) : nullptr;
+    });
+}
+
 void registerFeature(FeatureSetup& setup) {
     setup.manager<UICenterManager>();
     setup.provides([] {
@@ -233,6 +252,7 @@ void registerFeature(FeatureSetup& setup) {
         installWorldHooks();
         installFlyingIconTargets();
     });
+    setup.provides(installGuideTargets);
 }
 
 } // namespace kt::features::mainui

@@ -157,12 +157,17 @@ void MessageBox::initTwoBtnUI() {
 }
 
 void MessageBox::press(const DialogCallback& action) {
-    // The dialog stays alive through its action, which may open the next dialog.
+    // The dialog stays alive through its action, which may open the next dialog. The action may
+    // also close every window (the way back to the login does), this box among them: then there
+    // is nothing left to hide.
     std::shared_ptr<DialogVo> keep = m_data;
+    const engine::Ref<MessageBox> self(this);
     if (action) {
         action(MessageResult{});
     }
-    hidden();
+    if (self) {
+        self->hidden();
+    }
 }
 
 void MessageBox::onLeft() {

@@ -5,11 +5,13 @@
 #include "features/campaign/MineManager.h"
 #include "features/city/map/BuildingEntries.h"
 #include "features/guide/GuideServices.h"
+#include "features/player/GuideTargetFinders.h"
 #include "features/quests/InternalQuestManager.h"
 #include "features/quests/InternalQuestServices.h"
 #include "features/quests/InternalQuestSetup.h"
 #include "features/quests/QuestBoardManager.h"
 #include "features/quests/QuestBoardSetup.h"
+#include "features/quests/QuestBoardWnd.h"
 
 namespace kt::features::quests {
 namespace {
@@ -34,6 +36,22 @@ void addQuestBoardEntry() {
 
 } // namespace
 
+// The tutorial's targets on the quest board: the cell of a quest prototype, and the reward part of
+// the quest shown (the step's parameter names no index there).
+void installGuideTargets() {
+    using Area = GuideTargets::AreaType;
+    static engine::Connections targets;
+    targets = {};
+    targets += GuideTargets::add(Area::TASK_WND_CELL,
+                                 guide_targets::inWindow<TaskWnd>(QuestBoardNames::TASK_WND, [](TaskWnd& w, int32_t proto) {
+                                     return w.getWidgetByIndex(proto);
+                                 }));
+    targets += GuideTargets::add(Area::TASK_WND_RIGHT, [](const std::string&) -> engine::GameObject* {
+        auto* w = guide_targets::openWindow<TaskWnd>(QuestBoardNames::TASK_WND);
+        return w ? w->getRewardWidgetByIndex() : nullptr;
+    });
+}
+
 void registerFeature(FeatureSetup& setup) {
     setup.manager<CommonTaskManager>();
     setup.manager<TaskManager>();
@@ -43,6 +61,7 @@ void registerFeature(FeatureSetup& setup) {
         installQuestHooks();
     });
     setup.provides([] { addQuestBoardEntry(); });
+    setup.provides(installGuideTargets);
 }
 
 } // namespace kt::features::quests

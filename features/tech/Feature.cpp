@@ -1,11 +1,29 @@
 #include "features/tech/Feature.h"
 
 #include "core/FeatureSetup.h"
+#include "engine/ui/UISprite.h"
 #include "features/guide/GuideServices.h"
+#include "features/player/GuideTargetFinders.h"
+#include "features/tech/TechBuildingWnd.h"
+#include "features/tech/TechHeroListWnd.h"
 #include "features/tech/TechManager.h"
 #include "features/tech/TechSetup.h"
+#include "features/tech/TechWindows.h"
 
 namespace kt::features::tech {
+// The tutorial's targets in the technology windows: the type cell of a building type in the
+// building's window, and a technology's cell in the hero technology tree.
+void installGuideTargets() {
+    using Area = GuideTargets::AreaType;
+    static engine::Connections targets;
+    targets = {};
+    targets += GuideTargets::add(Area::TECH_BIG_TYPE_CHOOSE,
+                                 guide_targets::inWindow<TechBuildingWnd>(
+                                     TechWndNames::BUILDING, [](TechBuildingWnd& w, int32_t type) { return w.getGuideWidget(type); }));
+    targets += GuideTargets::add(Area::TECH_ID_CHOOSE,
+                                 guide_targets::inWindow<TechHeroListWnd>(
+                                     TechWndNames::HERO_LIST, [](TechHeroListWnd& w, int32_t tech) { return w.getGuideWidget(tech); }));
+}
 
 void registerFeature(FeatureSetup& setup) {
     setup.manager<TechManager>();
@@ -20,6 +38,7 @@ void registerFeature(FeatureSetup& setup) {
             return tech->p_level;
         };
     });
+    setup.provides(installGuideTargets);
 }
 
 } // namespace kt::features::tech

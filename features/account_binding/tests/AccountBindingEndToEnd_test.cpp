@@ -51,20 +51,16 @@ TEST_F(AccountBindingEndToEndTest, BindThenSwitchToTheAccountOfAnotherIdentity) 
     Global::use<PopWindowManager>().hide(N::BIND, {});
     ASSERT_TRUE(runUntil([] { return !Global::use<AccountBindManager>().m_BindWnd; }));
 
-    // Switch to the account the second identity is bound to. The harness cannot run the game's
-    // restart itself (it ends the session the harness holds), so the restart is recorded here.
-    int restarts = 0;
-    Services<PlatformServices>::get().restartGame = [&](bool kicked) {
-        EXPECT_FALSE(kicked);
-        ++restarts;
-    };
+    // Switch to the account the second identity is bound to, up to the restart it asks for.
+    recordRestarts();
     Global::use<PopWindowManager>().open(N::BIND, {true});
     ASSERT_TRUE(runUntil([] { return bool(Global::use<AccountBindManager>().m_BindWnd); })) << trace();
     tap(Global::use<AccountBindManager>().m_BindWnd->gameObject()->findChild("fbBtn"));
     store->fb_login_cb("f2#Bob");
     ASSERT_TRUE(runUntil([] { return bool(Global::use<AccountBindManager>().m_TipsWnd); })) << trace();
     tap(Global::use<AccountBindManager>().m_TipsWnd->gameObject()->findChild("okBtn"));
-    ASSERT_TRUE(runUntil([&] { return restarts == 1; })) << trace();
+    ASSERT_TRUE(runUntil([&] { return !restarts().empty(); })) << trace();
+    EXPECT_EQ(restarts(), std::vector<bool>{false}); // not kicked out
     const auto logins = channels->requestsTo("/account/fblogin");
     ASSERT_EQ(logins.size(), 1u);
     EXPECT_EQ(logins[0].params.at("fbid"), "f2");

@@ -8,8 +8,10 @@
 #include "engine/Prefab.h"
 #include "engine/ui/UILabel.h"
 #include "features/arena/ArenaCells.h"
+#include "features/arena/Feature.h"
 #include "features/arena/ArenaManager.h"
 #include "features/arena/ArenaWnd.h"
+#include "features/player/tests/GuideTargetCases.h"
 #include "features/player/tests/PlayerTestSupport.h"
 #include "features/recruiting/tests/RecruitingTestSupport.h"
 #include "ui/utils/UIUtils.h"
@@ -145,11 +147,15 @@ TEST_F(ArenaWndTest, OffTheLadderTheWindowShowsTheOffText_TheRivalsOfTheGroupAnd
     EXPECT_NE(text(first, "nameLb"), "[ff0000]Red[-]");
     EXPECT_NE(text(first, "nameLb").find("Red"), std::string::npos);
     EXPECT_EQ(text(w->m_challengeCells[1]->gameObject(), "nameLb"), "Three");
-    // The tutorial points at a shown card's button only.
-    EXPECT_EQ(w->getGuideWidget(1), first->findChildExact("changebtn"));
-    EXPECT_EQ(w->getGuideWidget(3), nullptr);
-    EXPECT_EQ(w->getGuideWidget(0), nullptr);
-    EXPECT_EQ(w->getGuideWidget(5), nullptr);
+    // The tutorial points at a shown card's button only, asking the open window by card index.
+    features::arena::installGuideTargets();
+    testing::expectGuideTargets(GuideTargets::AreaType::ARENA_CHALLENGE,
+                                {{"1", first->findChildExact("changebtn")},
+                                 {"2", w->m_challengeCells[1]->gameObject()->findChildExact("changebtn")},
+                                 {"3", nullptr},
+                                 {"0", nullptr},
+                                 {"5", nullptr},
+                                 {"first", nullptr}});
 }
 
 TEST_F(ArenaWndTest, RankRewardAndFightForceRefillAsTheyChange) {

@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/BoxCollider.h"
 #include "features/campaign/CampaignSetup.h"
+#include "features/campaign/Feature.h"
 #include "features/campaign/FieldHudServices.h"
 #include "features/campaign/FieldUI.h"
 #include "features/campaign/MineWindows.h"
@@ -20,6 +21,7 @@
 #include "features/hero_window/RoleAddPointPanel.h"
 #include "features/items/TaskObtainWnd.h"
 #include "features/mainui/MainUIServices.h"
+#include "features/player/TipSources.h"
 #include "features/world_map/HeadServices.h"
 #include "features/world_map/SceneHeads.h"
 #include "features/world_map/WorldMapServices.h"
@@ -30,6 +32,7 @@
 #include "world/model/ModelCacheManager.h"
 
 #include <algorithm>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace kt {
@@ -262,6 +265,50 @@ TEST_F(FiledManagerTest, ViewPortsMoveTheCameraToTheirAnchorAndSetTheNpcArrows) 
         EXPECT_NEAR(at.z, s.camera.z, 1e-3f) << s.name;
         EXPECT_EQ(f.patahead()->m_targetType, s.tower) << s.name;
         EXPECT_EQ(f.field2head()->m_targetType, s.door) << s.name;
+    }
+}
+
+TEST_F(FiledManagerTest, TheTutorialsFieldTargetsMoveTheCameraThereAndGiveTheirScenePoint) {
+    tables.feed(R"({"wild_box_proto": {"35": {"sceneid": 1, "type": 1, "levelid": 101, "modelId": 11}},
+                    "map_box_proto": {"35": {"posx": -6, "posz": 3, "scax": 1}}})");
+    useSceneTemplate();
+    initProgress({101, 102, 103, 104});
+    ASSERT_TRUE(show(1));
+    features::campaign::installGuideTargets();
+    using Area = GuideTargets::AreaType;
+    struct Case {
+        Area type;
+        const char* param;
+        std::optional<engine::Vector3> point; // none: not found, and the camera stays
+    };
+    const Case cases[] = {
+        {Area::FIELD_MONSTER, "103", engine::Vector3{400, 0, 0}},
+        {Area::FIELD_ENTRY, "4", engine::Vector3{30, 0, 0}},
+        {Area::FIELD_MONSTER_ROW, "102", engine::Vector3{10, 0, 0}},
+        {Area::PATA_ENTRY, "7", engine::Vector3{0, 0, 25}},
+        {Area::FIELDBOX, "35", engine::Vector3{-6, 0, 3}},
+        {Area::FIELD_MONSTER, "401", std::nullopt}, // an outpost of another field
+        {Area::FIELD_ENTRY, "99", std::nullopt},
+        {Area::PATA_ENTRY, "8", std::nullopt},
+        {Area::FIELDBOX, "36", std::nullopt},
+        {Area::FIELD_MONSTER_ROW, "10x", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.type)) + " " + c.param);
+        const engine::Vector3 before = camGo->transform()->position();
+        engine::GameObject* target = GuideTargets::find(c.type, c.param);
+        ASSERT_EQ(target != nullptr, c.point.has_value());
+        const engine::Vector3 camera = camGo->transform()->position();
+        if (!c.point) {
+            EXPECT_NEAR(camera.x, before.x, 1e-3f);
+            EXPECT_NEAR(camera.z, before.z, 1e-3f);
+            continue;
+        }
+        const engine::Vector3 at = target->transform()->position();
+        EXPECT_NEAR(at.x, c.point->x, 1e-3f);
+        EXPECT_NEAR(at.z, c.point->z, 1e-3f);
+        EXPECT_NEAR(camera.x, c.point->x, 1e-3f);
+        EXPECT_NEAR(camera.z, c.point->z, 1e-3f);
     }
 }
 

@@ -7,7 +7,9 @@
 #include "defs/WndNameDefine.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "features/campaign/Feature.h"
 #include "features/campaign/tests/TeamTestSupport.h"
+#include "features/player/tests/GuideTargetCases.h"
 #include "features/chat/ChatMiniPanel.h"
 #include "features/recruiting/tests/RecruitingTestSupport.h"
 #include "ui/fly/FlyWordHooks.h"
@@ -231,9 +233,19 @@ TEST_F(TeamPanelsTest, TheOpenTeamsJoinWhenThereIsRoomAndCreateWithEnoughStamina
     for (int i = 0; i < 3; ++i) {
         frame();
     }
-    // Two members first: the grid's first row is team 12, its name without markup.
-    engine::GameObject* first = wnd()->getWidgetByIndex(0);
-    ASSERT_TRUE(first);
+    // Two members first: the grid's first row is team 12, its name without markup. The tutorial
+    // points at a row's join button, counting the rows from 1.
+    engine::GameObject* firstJoin = wnd()->getWidgetByIndex(1);
+    ASSERT_TRUE(firstJoin);
+    EXPECT_EQ(firstJoin->name(), "joinBtn");
+    features::campaign::installGuideTargets();
+    testing::expectGuideTargets(GuideTargets::AreaType::MULTEAMLIST,
+                                {{"1", firstJoin},
+                                 {"2", wnd()->getWidgetByIndex(2)},
+                                 {"0", nullptr},
+                                 {"3", nullptr},
+                                 {"one", nullptr}});
+    engine::GameObject* first = firstJoin->parent();
     auto* cell = first->GetComponent<TeamListCell>();
     ASSERT_TRUE(cell && cell->m_data);
     EXPECT_EQ(cell->m_data->ID, 12);
@@ -243,7 +255,7 @@ TEST_F(TeamPanelsTest, TheOpenTeamsJoinWhenThereIsRoomAndCreateWithEnoughStamina
     ASSERT_EQ(sent, std::vector<std::string>{"group_join_c2s"});
     EXPECT_EQ(lastJoin->groupid, 12);
     EXPECT_EQ(lastJoin->outpostid, 401);
-    auto* full = wnd()->getWidgetByIndex(1)->GetComponent<TeamListCell>();
+    auto* full = wnd()->getWidgetByIndex(2)->parent()->GetComponent<TeamListCell>();
     sent.clear();
     full->onClickJoin();
     EXPECT_TRUE(sent.empty());

@@ -2,9 +2,11 @@
 // a click challenges the current floor or explains why not, leaving gives the models back, the
 // battle's way back rebuilds from the new progress, and the touch area highlights, clicks and
 // steps the camera.
+#include "features/campaign/Feature.h"
 #include "features/campaign/PataManager.h"
 #include "features/campaign/PataTouch.h"
 #include "features/campaign/tests/TowerTestSupport.h"
+#include "features/player/tests/GuideTargetCases.h"
 #include "features/world_map/SceneHeads.h"
 
 #include "core/assets/AssetManager.h"
@@ -128,6 +130,13 @@ TEST_F(TowerSceneTest, JoiningShowsThePlannedFloorsInTheirSlotsWithPlatesAndACli
     EXPECT_FLOAT_EQ(floors[2].p_model->p_ModelNode()->transform()->localPosition().x, 0.0f);
     EXPECT_FLOAT_EQ(floors[2].p_model->getScale(), 1.0f);
     EXPECT_EQ(tower().getTowerByLevelId(1003), floors[2].p_model->p_ModelNode());
+    // The tutorial points at a shown floor by its outpost id.
+    features::campaign::installGuideTargets();
+    testing::expectGuideTargets(GuideTargets::AreaType::PATA_LEVEL_CHOOSE,
+                                {{"1001", floors[0].p_model->p_ModelNode()},
+                                 {"1003", floors[2].p_model->p_ModelNode()},
+                                 {"1004", nullptr},
+                                 {"floor", nullptr}});
     EXPECT_EQ(tower().getLevelByGameObj(floors[1].p_model->p_Node()), &floors[1]);
 
     const LevelModel current = floors[1];

@@ -6,9 +6,11 @@
 #include "features/city/tests/FakeBuildingMap.h"
 
 #include "features/city/CitySetup.h"
+#include "features/city/Feature.h"
 #include "features/city/map/AreaUnlockManager.h"
 #include "features/city/windows/BuildingLevelUpWnd.h"
 #include "features/city/windows/BuildingWindows.h"
+#include "features/player/tests/GuideTargetCases.h"
 #include "tools/peer/testing/ClientHarness.h"
 #include "protocol/city_area.h"
 
@@ -65,6 +67,13 @@ TEST_F(BuildingWindowsTest, ChoosingATypeOpensTheLevelUpWindowInBuildModeForThat
     EXPECT_FALSE(shown(w->m_emptyLb));
     EXPECT_EQ(w->getGuideWidget(32), cells[1]->m_createBtn->GetComponent<engine::ui::UISprite>());
     EXPECT_EQ(w->getGuideWidget(1), nullptr);
+    // The tutorial asks the open window for a type's cell.
+    features::city::installGuideTargets();
+    testing::expectGuideTargets(GuideTargets::AreaType::BUILDING_CREATE_CHOOSE,
+                                {{std::to_string(FARM), cells[0]->m_createBtn.get()},
+                                 {"32", cells[1]->m_createBtn.get()},
+                                 {"1", nullptr},
+                                 {"farm", nullptr}});
 
     testing::PlayerTest::click(cells[1]->m_createBtn.get());
     auto* up = dynamic_cast<BuildingLevelUpWnd*>(waitWnd("BuildingLevelUpWnd"));

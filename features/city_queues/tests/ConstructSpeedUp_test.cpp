@@ -6,7 +6,9 @@
 #include "features/city_queues/ConstructBatchUseTimeWnd.h"
 #include "features/city_queues/ConstructQueueBar.h"
 #include "features/city_queues/ConstructSpeedUpWnd.h"
+#include "features/city_queues/Feature.h"
 #include "features/mainui/ConstructQueueView.h"
+#include "features/player/tests/GuideTargetCases.h"
 #include "protocol/bag_equipment.h"
 
 #include <gtest/gtest.h>
@@ -123,8 +125,13 @@ TEST_F(ConstructSpeedUpTest, TheWindowShowsTheQueueItsCostEverySecondAndItsItems
     EXPECT_EQ(textAt(once, "item/owncountLb"), "BUILDING_LANGUAGE_HAD_OWN_NUMS(1)");
     EXPECT_FALSE(shown(once, "haditem/batchuseBtn")); // held once: no batch
     EXPECT_TRUE(shown(cells[3]->gameObject(), "haditem/batchuseBtn"));
-    EXPECT_EQ(w->getGuideWidget(502), cells[3]->gameObject()->findChild("haditem/useBtn"));
-    EXPECT_EQ(w->getGuideWidget(503), nullptr);
+    // The tutorial asks the open window for the use button of an item prototype's cell.
+    features::city_queues::installGuideTargets();
+    testing::expectGuideTargets(GuideTargets::AreaType::CONSTRUCT_SEPPD_UP_CHOOSE,
+                                {{"501", once->findChild("haditem/useBtn")},
+                                 {"502", cells[3]->gameObject()->findChild("haditem/useBtn")},
+                                 {"503", nullptr},
+                                 {"5O2", nullptr}});
 
     click(once->findChild("haditem/useBtn"));
     EXPECT_NE(logText().find("construct queue request 3277"), std::string::npos);

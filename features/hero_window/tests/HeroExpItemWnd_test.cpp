@@ -3,6 +3,9 @@
 #include "features/hero_window/HeroExpItemWnd.h"
 #include "features/hero_window/tests/HeroWindowTestSupport.h"
 
+#include "features/hero_window/Feature.h"
+#include "features/player/tests/GuideTargetCases.h"
+
 #include "core/lang/GameLanguageManager.h"
 #include "engine/ui/UILabel.h"
 #include "features/items/BaseItem.h"
@@ -90,10 +93,15 @@ TEST_F(HeroExpItemWndTest, CellsCountEveryStackOfTheirKindAndUseOneItemPerTap) {
     EXPECT_NE(logText().find("item request 163", before), std::string::npos);
     EXPECT_EQ(w->m_goingflycell.get(), owned->itemCell()->gameObject());
 
-    // The tutorial finds the icons by 1-based place.
-    EXPECT_EQ(w->getGuideWidget(1), owned->itemCell()->getGuideArea());
-    EXPECT_FALSE(w->getGuideWidget(0));
-    EXPECT_FALSE(w->getGuideWidget(3));
+    // The tutorial finds the icons of the open window by 1-based place.
+    features::hero_window::installGuideTargets();
+    ASSERT_TRUE(owned->itemCell()->getGuideArea());
+    testing::expectGuideTargets(GuideTargets::AreaType::HERO_EXP_RUSH_ITEM,
+                                {{"1", owned->itemCell()->getGuideArea()},
+                                 {"2", none->itemCell()->getGuideArea()},
+                                 {"0", nullptr},
+                                 {"3", nullptr},
+                                 {"1st", nullptr}});
 }
 
 TEST_F(HeroExpItemWndTest, AGainAcrossLevelsRunsTheBarFromTheSnapshotAndFliesTheChanges) {

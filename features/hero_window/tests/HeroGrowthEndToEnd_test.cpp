@@ -44,12 +44,18 @@ TEST_F(HeroGrowthEndToEndTest, ARushFromItsWindowRaisesTheExperienceAndShowsTheR
     ASSERT_TRUE(w);
     int64_t told = -1;
     int64_t storedWhenTold = -1;
+    // The gain is noted on its way to the owner, which answers it; the owner is put back after.
     auto& hooks = HeroHooks::get();
-    auto relay = hooks.onExpAdd;
-    hooks.onExpAdd = [&, relay](int64_t gain) {
+    const auto owner = hooks.onExpAdd;
+    struct PutBack {
+        std::function<void(int64_t)>& slot;
+        std::function<void(int64_t)> owner;
+        ~PutBack() { slot = owner; }
+    } putBack{hooks.onExpAdd, owner};
+    hooks.onExpAdd = [&, owner](int64_t gain) {
         told = gain;
         storedWhenTold = Global::use<HeroInfoManager>().getHeroDataById(501)->getValueInt64(A::ATTR_SELF_EXP);
-        relay(gain);
+        owner(gain);
     };
     w->onClickUp();
     ASSERT_TRUE(runUntil([] { return Global::use<PopWindowManager>().isOpen("RoleExpRushTipWnd"); })) << trace();

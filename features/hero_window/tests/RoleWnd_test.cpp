@@ -3,6 +3,8 @@
 #include "features/hero_window/tests/RoleWndTestSupport.h"
 
 #include "core/testing/RestartCleanUp.h"
+#include "features/hero_window/Feature.h"
+#include "features/player/tests/GuideTargetCases.h"
 #include "protocol/hero_points.h"
 #include "protocol/line_up.h"
 #include "protocol/mount.h"
@@ -140,6 +142,24 @@ TEST_F(RoleWndLayoutTest, WindowTornDownAfterTheRestartsCleanUpMakesNoManager) {
     engine::Object::DestroyImmediate(w->gameObject());
     EXPECT_TRUE(Global::m_managerList->empty()) << "the next session would take up what was made here";
     EXPECT_FALSE(FlyWordManager::hasInstance());
+}
+
+TEST_F(RoleWndLayoutTest, TheTutorialFindsAStripCellAndItsLineUpButtonByPlaceInTheOpenWindow) {
+    RoleWnd* w = openRole();
+    ASSERT_TRUE(w);
+    features::hero_window::installGuideTargets();
+    using Area = GuideTargets::AreaType;
+    engine::GameObject* second = w->strip()->GetCellByIndex(1)->gameObject();
+    engine::GameObject* area = second->findChildExact("bgSp/guidearea");
+    engine::GameObject* go = second->findChildExact("bottom/assistant/goBtn");
+    ASSERT_TRUE(area && go);
+    // Places count from 1 along the strip.
+    testing::expectGuideTargets(Area::ROLE_UI_AREA, {{"2", area}, {"0", nullptr}, {"5", nullptr}, {"two", nullptr}});
+    testing::expectGuideTargets(Area::HERO_EMBATTLE, {{"2", go}, {"0", nullptr}, {"5", nullptr}});
+    pw->hide("RoleWnd", {});
+    frame();
+    testing::expectGuideTargets(Area::ROLE_UI_AREA, {{"2", nullptr}});
+    testing::expectGuideTargets(Area::HERO_EMBATTLE, {{"2", nullptr}});
 }
 
 TEST_F(RoleWndLayoutTest, EquipmentPositionsFollowTheFieldAndTheirChildren) {

@@ -2,6 +2,7 @@
 // the QQ and WeChat logins show and lead to the store's login behind the connecting overlay; with
 // one the nickname row and its logout show, and the logout asks first.
 #include "tools/peer/testing/ClientHarness.h"
+#include "tools/peer/testing/ShownDialog.h"
 
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
@@ -24,13 +25,6 @@ protected:
     void SetUp() override {
         ClientHarness::SetUp();
         assets->fixtures["Prefabs/UI/Login/Login.prefab"] = "../../../content/Prefabs/UI/Login/Login.prefab";
-        // Over the wired factories, which each boot puts back.
-        addSetUp([this] {
-            Services<UIFactories>::get().messageBox = [this](engine::GameObject& go, std::shared_ptr<DialogVo> vo) {
-                dialogs.push_back(vo);
-                return go.AddComponent<BaseWnd>();
-            };
-        });
         auto adapter = std::make_shared<PlatformBase>();
         adapter->channelType = PlatformChannelType::Android_Dastor_YYB;
         useChannel(adapter);
@@ -67,7 +61,6 @@ protected:
     }
 
     PlatformYYBMgr* yyb = nullptr;
-    std::vector<std::shared_ptr<DialogVo>> dialogs;
 };
 
 TEST_F(LoginWndStoreRowsTest, WithoutAStoreUserOnlyTheQQAndWeChatLoginsLeadOn) {
@@ -104,10 +97,11 @@ TEST_F(LoginWndStoreRowsTest, AStoreUserSeesTheNicknameRowAndTheLogoutAsksFirst)
     EXPECT_EQ(w->m_yybNameSp->width(), w->m_yybNameLb->width() + 145);
 
     tap(w->m_yybLogoutBtn.get());
-    ASSERT_TRUE(runUntil([this] { return !dialogs.empty(); }));
-    EXPECT_EQ(dialogs[0]->info, "Account_Switch_tips2_str");
-    EXPECT_EQ(dialogs[0]->btnLeftstr, "Common_notice_text_0001");
-    EXPECT_EQ(dialogs[0]->btnRightstr, "Common_notice_text_0002");
+    ASSERT_TRUE(runUntil([] { return testing::shownDialog() != nullptr; }));
+    const DialogVo& asked = *testing::shownDialog()->data();
+    EXPECT_EQ(asked.info, "Account_Switch_tips2_str");
+    EXPECT_EQ(asked.btnLeftstr, "Common_notice_text_0001");
+    EXPECT_EQ(asked.btnRightstr, "Common_notice_text_0002");
     EXPECT_FALSE(AndroidBridge::fakeActivity()->last("logout")); // nothing before the answer
 }
 

@@ -42,11 +42,6 @@ protected:
         RoadReport::reset();
         assets->fixtures["Prefabs/UI/MessageBox/MessageBox.prefab"] =
             "../../../content/Prefabs/UI/MessageBox/MessageBox.prefab";
-        // The transport asks the language manager for its texts through a hook of its own, which
-        // the harness's keys-as-texts service does not answer: the package has no words for them.
-        addSetUp([] {
-            Services<NetHooks>::get().getLanStr = [](const std::string& key) { return UIUtils::lanStr(key); };
-        });
     }
 
     // The reconnect dialog on the packaged message box, as the player sees it.
@@ -68,9 +63,8 @@ protected:
     // the player is shown.
     engine::GameObject* bootToTheLoss() {
         peer->losePostsAt(GetParam().requestId, GetParam().answered);
+        recordRestarts();
         boot();
-        // The launcher's restart, which the harness does not hold.
-        Services<NetHooks>::get().restartGame = [this](bool kickedOut) { restarts.push_back(kickedOut); };
         if (!runUntil([this] { return topDialog() != nullptr; }, 10000)) {
             ADD_FAILURE() << "no reconnect dialog\n" << trace();
             return nullptr;
@@ -98,15 +92,13 @@ protected:
         EXPECT_EQ(peer->requests().size(), posted);
         return dlg;
     }
-
-    std::vector<bool> restarts;
 };
 
 TEST_P(LostConnectionTest, BackToTheLoginRestartsTheGame) {
     engine::GameObject* dlg = bootToTheLoss();
     ASSERT_TRUE(dlg);
     tap(dlg, "bgsp/Bottom/BtnOk");
-    EXPECT_EQ(restarts, std::vector<bool>{false}); // not kicked out: the exit request goes
+    EXPECT_EQ(restarts(), std::vector<bool>{false}); // not kicked out: the exit request goes
     EXPECT_FALSE(Global::get<NetWorkManager>()->isShowError());
 }
 
@@ -116,7 +108,7 @@ TEST_P(LostConnectionTest, GoingOnWithTheServerBackLogsIn) {
     peer->restorePosts();
     tap(dlg, "bgsp/Bottom/BtnCancel");
     ASSERT_TRUE(runUntil([this] { return loggedIn(); }, 10000)) << trace();
-    EXPECT_TRUE(restarts.empty());
+    EXPECT_TRUE(restarts().empty());
     EXPECT_TRUE(hasStep("first entry: main city")) << trace();
     EXPECT_FALSE(RoadReport::state().stop); // the road went on past the dialog
     std::lock_guard lock(world.mu);

@@ -3,6 +3,7 @@
 // marks, the newest tag, the has-role marks of the role list (on the last-server cell too), the
 // highlight of the login window's server, and the taps that choose a server or explain why not.
 #include "tools/peer/testing/ClientHarness.h"
+#include "tools/peer/testing/ShownDialog.h"
 
 #include "defs/ColorDefine.h"
 #include "defs/WndNameDefine.h"
@@ -29,14 +30,9 @@ protected:
         ClientHarness::SetUp();
         assets->fixtures["Prefabs/UI/ServerList/NewServerList.prefab"] =
             "../../../content/Prefabs/UI/ServerList/NewServerList.prefab";
-        // The message box belongs to a later feature: a window that keeps what it was asked.
-        // Over the wired factories, which each boot puts back.
+        // The sound manager plays the interface sounds; the test hears what was asked of it.
+        // Over the wired services, which each boot puts back.
         addSetUp([this] {
-            Services<UIFactories>::get().messageBox = [this](engine::GameObject& go, std::shared_ptr<DialogVo> vo) {
-                dialogs.push_back(vo);
-                return go.AddComponent<BaseWnd>();
-            };
-            // The sound manager plays the interface sounds; the test hears what was asked of it.
             auto& ui = Services<UIServices>::get();
             ui.playUIEffectSound = [this, wired = ui.playUIEffectSound](const std::string& file, bool loop) {
                 services->playUIEffectSound(file, loop);
@@ -108,7 +104,6 @@ protected:
     }
     static bool shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
 
-    std::vector<std::shared_ptr<DialogVo>> dialogs;
 };
 
 TEST_F(ServerListWndTest, GroupsServersAndTheirMarksFollowTheList) {
@@ -189,13 +184,18 @@ TEST_F(ServerListWndTest, StoppedAndMaintainedServersExplainATestServerIsChosen)
     cellOf(w, "11")->select();
     cellOf(w, "8")->select();
     frames(5);
-    ASSERT_EQ(dialogs.size(), 1u); // one common dialog at a time
-    EXPECT_EQ(dialogs[0]->info, "server_maintained_tips1");
+    // One common dialog at a time: the second waits for the first.
+    MessageBox* first = testing::shownDialog();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->data()->info, "server_maintained_tips1");
+    EXPECT_EQ(Global::use<DialogManager>().waitingCount(), 1u);
     EXPECT_TRUE(wndOpen(WndNameDefine::SERVER_LIST));
-    ASSERT_TRUE(dialogs[0]->btnMidFunc);
-    dialogs[0]->btnMidFunc(MessageResult{});
-    ASSERT_TRUE(runUntil([this] { return dialogs.size() == 2; })) << trace();
-    EXPECT_EQ(dialogs[1]->info, "server_maintained_tips2(back at noon)");
+    ASSERT_TRUE(testing::pressDialogButton(first->m_midBtn.get()));
+    ASSERT_TRUE(runUntil([] {
+        MessageBox* box = testing::shownDialog();
+        return box && box->data()->info != "server_maintained_tips1";
+    })) << trace();
+    EXPECT_EQ(testing::shownDialog()->data()->info, "server_maintained_tips2(back at noon)");
     EXPECT_TRUE(wndOpen(WndNameDefine::SERVER_LIST));
     EXPECT_EQ(Global::use<LoginManager>().CurServerVo()->uniqueServerid, "20");
 

@@ -1,8 +1,11 @@
 // The coordinator swaps the main screen and the battle display by mode, and the main screen's
 // mode parts come and go with their mode.
+#include "defs/UIDefine.h"
+#include "features/mainui/Feature.h"
 #include "features/mainui/MainCityUI.h"
 #include "features/mainui/MainUIPanels.h"
 #include "features/mainui/tests/MainUITestSupport.h"
+#include "features/player/tests/GuideTargetCases.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -24,8 +27,28 @@ public:
         hadChat = chat != nullptr;
     }
     void setBattleWave(int32_t wave) override { lastWave = wave; }
+    // Two skill buttons.
+    engine::GameObject* getSkillWidgetByIndex(int32_t index) override {
+        return index == 1 || index == 2 ? childNamed("skill" + std::to_string(index)) : nullptr;
+    }
+    engine::GameObject* childNamed(const std::string& name) {
+        engine::GameObject* go = gameObject()->findChildExact(name);
+        return go ? go : engine::GameObject::Create(name, gameObject());
+    }
     bool hadItem = false, hadPanel = false, hadChat = false;
     int32_t lastWave = 0;
+};
+
+// A field bar with the progress box 35.
+class BoxFieldPanel : public FieldPanel {
+public:
+    engine::GameObject* getGuideWidget(int32_t boxId) override {
+        if (boxId != 35) {
+            return nullptr;
+        }
+        engine::GameObject* go = gameObject()->findChildExact("box35");
+        return go ? go : engine::GameObject::Create("box35", gameObject());
+    }
 };
 
 class UICenterManagerTest : public MainHudTest {
@@ -162,6 +185,29 @@ TEST_F(UICenterManagerTest, TwoRequestsForTheMainScreenBeforeItLoadsMakeOneScree
     EXPECT_EQ(screens.size(), 1u);
     ASSERT_TRUE(screen());
     EXPECT_EQ(screen()->m_type, 3);
+}
+
+TEST_F(UICenterManagerTest, TheTutorialFindsTheFieldBarsBoxesAndTheBattleScreensSkillButtonsOfTheShownMode) {
+    features::mainui::installGuideTargets();
+    using Area = GuideTargets::AreaType;
+    MainUIHooks::get().attachFieldUI = [](engine::GameObject& go) -> FieldPanel* {
+        return go.AddComponent<BoxFieldPanel>();
+    };
+    ASSERT_TRUE(showMode(UIDefine::UITYPE_WNDUI_FILED));
+    auto* bar = dynamic_cast<BoxFieldPanel*>(screen()->getFiledUI());
+    ASSERT_TRUE(bar);
+    testing::expectGuideTargets(Area::SCENE_PROGRESS_BOX,
+                                {{"35", bar->getGuideWidget(35)}, {"36", nullptr}, {"box", nullptr}});
+    testing::expectGuideTargets(Area::BATTLE_UI, {{"1", nullptr}});
+
+    battleType = 2;
+    ASSERT_TRUE(showMode(UIDefine::UITYPE_WNDUI_BATTLE));
+    ASSERT_TRUE(battle());
+    testing::expectGuideTargets(Area::BATTLE_UI, {{"1", battle()->childNamed("skill1")},
+                                                  {"2", battle()->childNamed("skill2")},
+                                                  {"3", nullptr},
+                                                  {"first", nullptr}});
+    testing::expectGuideTargets(Area::SCENE_PROGRESS_BOX, {{"35", nullptr}});
 }
 
 TEST_F(UICenterManagerTest, LeavingTheCampRemovesItsTouchAndReturnsTheChatToTheWorldChannel) {

@@ -3,6 +3,7 @@
 // a transfer between two heroes swaps their growth and starts the transfer cooldown; a transfer
 // card turns the chosen hero into the target.
 #include "features/hero_window/tests/HeroWindowHarness.h"
+#include "tools/peer/testing/ShownDialog.h"
 
 #include "defs/AttrKeyDefine.h"
 #include "defs/WndNameDefine.h"
@@ -46,22 +47,9 @@ protected:
             w.heroes = {peerHero(501, 601, 40, 2), peerHero(502, 603, 12, 3), peerHero(503, 603, 10)};
         });
     }
-    // The client at the world, with the dialogs it asks for kept in `dialogs` (the start-up
-    // installs the interface's factories, so this comes after it).
-    bool boot() {
-        if (!bootToWorld()) {
-            return false;
-        }
-        auto& factories = Services<UIFactories>::get();
-        messageBox = factories.messageBox;
-        factories.messageBox = [this](engine::GameObject& go, std::shared_ptr<DialogVo> vo) {
-            dialogs.push_back(vo);
-            return go.AddComponent<BaseWnd>();
-        };
-        return true;
-    }
+    // The client at the world.
+    bool boot() { return bootToWorld(); }
     void TearDown() override {
-        Services<UIFactories>::get().messageBox = messageBox;
         HeroRebornHooks::reset();
         reborn.reset();
         HeroWindowHarness::TearDown();
@@ -74,17 +62,15 @@ protected:
         }
         return static_cast<W*>((Global::use<HeroRebornManager>().*slot).get());
     }
-    // Confirms the dialog the last action asked for.
+    // Confirms the dialog the last action asked for with its left button, as the player does, and
+    // waits for the box to close; its text is kept in `dialogs`.
     bool confirm() {
-        const size_t before = confirmed;
-        if (!runUntil([&] { return dialogs.size() > before; }) || !dialogs[before]->btnLeftFunc) {
+        if (!runUntil([] { return testing::shownDialog() != nullptr; })) {
             return false;
         }
-        confirmed = dialogs.size();
-        dialogs[before]->btnLeftFunc(MessageResult{});
-        // As the dialog's own button would, so that the next dialog can open.
-        Global::use<PopWindowManager>().hide(WndNameDefine::COMMON_DIALOG, {});
-        return true;
+        engine::Ref<MessageBox> box(testing::shownDialog());
+        dialogs.push_back(box->data()->info);
+        return testing::pressDialogButton(box->m_leftBtn.get()) && runUntil([box] { return !box; });
     }
     // The tips shown and the requests the peer answered, for a failure's message.
     std::string seen() {
@@ -107,9 +93,7 @@ protected:
     }
 
     std::unique_ptr<peer::HeroRebornAnswers> reborn;
-    std::function<BaseWnd*(engine::GameObject&, std::shared_ptr<DialogVo>)> messageBox;
-    std::vector<std::shared_ptr<DialogVo>> dialogs;
-    size_t confirmed = 0;
+    std::vector<std::string> dialogs; // the texts of the dialogs confirmed
 };
 
 TEST_F(HeroRebornWindowsEndToEndTest, AnUnpackFromItsWindowStartsTheCooldownTheWindowShows) {
@@ -124,7 +108,7 @@ TEST_F(HeroRebornWindowsEndToEndTest, AnUnpackFromItsWindowStartsTheCooldownTheW
     w->onChooseCallBack({502});
     w->onUnpack();
     ASSERT_TRUE(confirm()) << trace();
-    EXPECT_EQ(dialogs.back()->info, "HERO_UNPACK_NOTICE");
+    EXPECT_EQ(dialogs.back(), "HERO_UNPACK_NOTICE");
     ASSERT_TRUE(runUntil([&] { return !rewards.empty() && !Global::use<HeroInfoManager>().getHeroDataById(502); }))
         << trace();
     const auto back = argAt<std::vector<World::BaseDataPtr>>(rewards[0], 3, {});
@@ -138,7 +122,7 @@ TEST_F(HeroRebornWindowsEndToEndTest, AnUnpackFromItsWindowStartsTheCooldownTheW
     w->onChooseCallBack({503});
     w->onUnpack();
     ASSERT_TRUE(confirm()) << trace();
-    EXPECT_EQ(dialogs.back()->info, "HERO_FORCE_UNPACK_NOTICE");
+    EXPECT_EQ(dialogs.back(), "HERO_FORCE_UNPACK_NOTICE");
 }
 
 TEST_F(HeroRebornWindowsEndToEndTest, ATransferSwapsTheGrowthOfTheTwoHeroesAndStartsItsCooldown) {
@@ -151,7 +135,7 @@ TEST_F(HeroRebornWindowsEndToEndTest, ATransferSwapsTheGrowthOfTheTwoHeroesAndSt
     w->m_rightransfercell->onChooseLeftHeroCallBack({503});
     w->onTransfer();
     ASSERT_TRUE(confirm()) << trace();
-    EXPECT_EQ(dialogs.back()->info, "HERO_TRANSFER_NOTICE");
+    EXPECT_EQ(dialogs.back(), "HERO_TRANSFER_NOTICE");
     ASSERT_TRUE(runUntil([] { return Global::use<HeroRebornManager>().IsInHeroTransferCD(); })) << seen();
     EXPECT_EQ(levelOf(501), 10);
     EXPECT_EQ(levelOf(503), 40);

@@ -4,6 +4,7 @@
 // the new mount, the success tip shows and the window closes. A mount the peer does not know is
 // refused, and nothing changes.
 #include "features/hero_window/tests/HeroWindowHarness.h"
+#include "tools/peer/testing/ShownDialog.h"
 
 #include "defs/AttrKeyDefine.h"
 #include "defs/WndNameDefine.h"
@@ -41,26 +42,13 @@ protected:
         reborn = std::make_unique<peer::HeroRebornAnswers>(*peer, &world, *heroes, mounts.get());
     }
     void TearDown() override {
-        Services<UIFactories>::get().messageBox = messageBox;
         HeroRebornHooks::reset();
         reborn.reset();
         mounts.reset();
         HeroWindowHarness::TearDown();
     }
-    // The client at the world, the dialogs it asks for kept (the start-up installs the interface's
-    // factories, so this comes after it).
-    bool boot() {
-        if (!bootToWorld()) {
-            return false;
-        }
-        auto& factories = Services<UIFactories>::get();
-        messageBox = factories.messageBox;
-        factories.messageBox = [this](engine::GameObject& go, std::shared_ptr<DialogVo> vo) {
-            dialogs.push_back(vo);
-            return go.AddComponent<BaseWnd>();
-        };
-        return true;
-    }
+    // The client at the world.
+    bool boot() { return bootToWorld(); }
     ItemTransferCardWnd* openCard() {
         auto card = std::make_shared<ItemVo>();
         if (!card->initDataByProtoId(CARD, 1, 0)) {
@@ -72,16 +60,15 @@ protected:
         }
         return static_cast<ItemTransferCardWnd*>(Global::use<HeroRebornManager>().m_itemtransfercardWnd.get());
     }
-    // Confirms the dialog the last action asked for, as its left button would.
+    // Confirms the dialog the last action asked for with its left button, as the player does, and
+    // waits for the box to close; its text is kept in `dialogs`.
     bool confirm() {
-        const size_t before = confirmed;
-        if (!runUntil([&] { return dialogs.size() > before; }) || !dialogs[before]->btnLeftFunc) {
+        if (!runUntil([] { return testing::shownDialog() != nullptr; })) {
             return false;
         }
-        confirmed = dialogs.size();
-        dialogs[before]->btnLeftFunc(MessageResult{});
-        Global::use<PopWindowManager>().hide(WndNameDefine::COMMON_DIALOG, {});
-        return true;
+        engine::Ref<MessageBox> box(testing::shownDialog());
+        dialogs.push_back(box->data()->info);
+        return testing::pressDialogButton(box->m_leftBtn.get()) && runUntil([box] { return !box; });
     }
     static int32_t protoOf(int64_t id) {
         auto rec = HeroRebornManager::getHeroOrRideBaseDataById(id);
@@ -106,9 +93,7 @@ protected:
 
     std::unique_ptr<peer::MountAnswers> mounts;
     std::unique_ptr<peer::HeroRebornAnswers> reborn;
-    std::function<BaseWnd*(engine::GameObject&, std::shared_ptr<DialogVo>)> messageBox;
-    std::vector<std::shared_ptr<DialogVo>> dialogs;
-    size_t confirmed = 0;
+    std::vector<std::string> dialogs; // the texts of the dialogs confirmed
 };
 
 TEST_F(MountTransferCardEndToEndTest, TheCardTurnsTheChosenMountIntoTheTarget) {

@@ -84,6 +84,28 @@ TEST_F(SharedPopupsTest, TheMessageBoxLaysOutOneOrTwoButtonsWithDefaultLabels) {
     }
 }
 
+TEST_F(SharedPopupsTest, AnActionThatEndsTheScenesTakesTheBoxWithIt) {
+    // The way back to the login swaps the scenes while the box's button is still running: the box
+    // is gone when its action returns.
+    int ran = 0;
+    GameObject* shown = nullptr;
+    DialogArgs a;
+    a.btnLeftFunc = [&](MessageResult) {
+        ++ran;
+        engine::Object::DestroyImmediate(shown);
+    };
+    a.btnMidFunc = a.btnLeftFunc;
+    for (DialogShowBtnType type : {DialogShowBtnType::TWO, DialogShowBtnType::ONE}) {
+        a.showBtnType = type;
+        MessageBox* box = showDialog(a);
+        ASSERT_TRUE(box);
+        shown = box->gameObject();
+        click(type == DialogShowBtnType::ONE ? box->m_midBtn.get() : box->m_leftBtn.get());
+        EXPECT_FALSE(dialogOpen());
+    }
+    EXPECT_EQ(ran, 2);
+}
+
 TEST_F(SharedPopupsTest, ButtonsRunTheirActionThenCloseAndTheCloseButtonRunsNone) {
     std::vector<std::string> ran;
     DialogArgs a;

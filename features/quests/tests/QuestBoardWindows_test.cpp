@@ -9,6 +9,8 @@
 #include "engine/Prefab.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "features/player/tests/GuideTargetCases.h"
+#include "features/quests/Feature.h"
 #include "features/quests/QuestBoardSetup.h"
 #include "features/quests/QuestBoardWnd.h"
 #include "features/quests/QuestInfoPanel.h"
@@ -163,6 +165,29 @@ TEST_F(QuestBoardWindowsTest, ThePanelShowsRewardsGoalsAndTheRightBottom) {
     select(3);
     EXPECT_FALSE(p.m_commitNode->activeSelf());
     EXPECT_TRUE(p.m_overtimeNode->activeSelf());
+}
+
+TEST_F(QuestBoardWindowsTest, TheTutorialFindsAQuestsCellByPrototypeAndTheShownQuestsRewardPart) {
+    // Quests 1 and 2 of prototypes 1 and 3.
+    data().initTaskData({questRec(1, 1, 2, {5, 0}), questRec(2, 3, 2, {5, 0})}, 0);
+    TaskWnd* wnd = openOwn();
+    ASSERT_TRUE(wnd && wnd->m_infoPanel);
+    features::quests::installGuideTargets();
+    using Area = GuideTargets::AreaType;
+    auto cellOf = [&](int64_t id) {
+        auto* cell = dynamic_cast<TaskCell*>(wnd->m_grild->GetCellById(GridDataId(id)));
+        return cell ? cell->gameObject()->findChild("cell/bgsp") : nullptr;
+    };
+    ASSERT_TRUE(cellOf(1) && cellOf(2));
+    testing::expectGuideTargets(Area::TASK_WND_CELL, {{"1", cellOf(1)}, {"3", cellOf(2)}, {"2", nullptr}, {"", nullptr}});
+    // The reward part belongs to whichever quest the panel shows; the parameter names nothing.
+    engine::GameObject* reward = wnd->m_infoPanel->getWidget();
+    ASSERT_TRUE(reward);
+    testing::expectGuideTargets(Area::TASK_WND_RIGHT, {{"0", reward}, {"", reward}});
+    pw->hide(QuestBoardNames::TASK_WND, {});
+    frames(3);
+    testing::expectGuideTargets(Area::TASK_WND_CELL, {{"1", nullptr}});
+    testing::expectGuideTargets(Area::TASK_WND_RIGHT, {{"0", nullptr}});
 }
 
 TEST_F(QuestBoardWindowsTest, TheDepositTurnsAsSoonAsTheMoneyReachesIt) {

@@ -11,6 +11,8 @@
 #include "engine/ui/UILabel.h"
 #include "features/mainui/MainUITipKeys.h"
 #include "features/player/TipSources.h"
+#include "features/player/tests/GuideTargetCases.h"
+#include "features/racing/Feature.h"
 #include "features/player/tests/PlayerTestSupport.h"
 #include "ui/grid/QVGridList.h"
 
@@ -231,6 +233,21 @@ TEST_F(RacingWndTest, RowButtonFollowsTheGoalState) {
     ASSERT_TRUE(one);
     EXPECT_TRUE(shown(one->gameObject(), "rewards/reward0"));
     EXPECT_FALSE(shown(one->gameObject(), "rewards/reward1")) << "one reward: the second slot is hidden";
+
+    // The tutorial reaches a goal's button through the open window, by the goal's id; with the
+    // window closed there is none.
+    features::racing::installGuideTargets();
+    using Area = GuideTargets::AreaType;
+    testing::expectGuideTargets(Area::RACE_TYPE, {{"11", go->findChild("goBtn")},
+                                                  {"12", one->gameObject()->findChild("goBtn")},
+                                                  {"99", nullptr},
+                                                  {"11x", nullptr},
+                                                  {"", nullptr}});
+    pw->hide(WndNameDefine::RACING_WND_NAME, {});
+    for (int i = 0; i < 20 && racing().m_wnd; ++i) {
+        frame();
+    }
+    testing::expectGuideTargets(Area::RACE_TYPE, {{"11", nullptr}});
 }
 
 } // namespace

@@ -47,11 +47,7 @@ protected:
             Global::get<PopWindowManager>()->hideAll();
             frames(5);
         }
-        if (building) {
-            engine::Object::DestroyImmediate(building.get());
-        }
         ClientHarness::TearDown();
-        MarketHallHooks::reset();
         shops.reset();
         items.reset();
     }
@@ -67,7 +63,6 @@ protected:
     }
     std::unique_ptr<peer::ItemAnswers> items;
     std::unique_ptr<peer::ShopAnswers> shops;
-    engine::Ref<engine::GameObject> building;
 };
 
 TEST_F(ShopEndToEndTest, AGoodsIsBoughtWithGoldAndReachesTheBag) {
@@ -108,20 +103,6 @@ TEST_F(ShopEndToEndTest, AGoodsIsBoughtWithGoldAndReachesTheBag) {
 // camera flies to the keeper and the sundry window opens; a cell's dialog buys the goods, the cell
 // turns sold out, and closing the window flies the camera back to the hall.
 TEST_F(ShopEndToEndTest, TheSundryKeeperOfTheMarketHallSellsAGoods) {
-    // The packaged city has no market building to load over it: the building is a bare stand-in
-    // with the keepers' nodes and camera targets, shown at once.
-    addSetUp([this] {
-        auto& hall = MarketHallHooks::get();
-        hall.showMarketBuilding = [this](std::function<void()> ready) {
-            building = engine::GameObject::Create("blackmarket");
-            engine::GameObject::Create("zahuocamerapos", building.get())->transform()->setPosition({5, 2, -3});
-            engine::GameObject* keeper =
-                engine::GameObject::Create("keeper", engine::GameObject::Create("zahuo", building.get()));
-            engine::GameObject::Create("HeadPos", keeper);
-            ready();
-        };
-        hall.marketBuilding = [this] { return building.get(); };
-    });
     ASSERT_TRUE(bootToWorld()) << trace();
     BlackMarketManager& market = Global::use<BlackMarketManager>();
     Global::use<PopWindowManager>().open(BlackMarketUIWnd::NAME, Args{int32_t{1}});

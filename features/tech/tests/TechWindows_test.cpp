@@ -10,6 +10,8 @@
 #include "engine/ui/UIWidget.h"
 #include "features/city/SlgEffectManager.h"
 #include "features/city/queues/ConstructQueueManager.h"
+#include "features/player/tests/GuideTargetCases.h"
+#include "features/tech/Feature.h"
 #include "features/tech/TechBuildingWnd.h"
 #include "features/tech/TechHeroListWnd.h"
 #include "features/tech/TechInfoWnd.h"
@@ -326,7 +328,23 @@ TEST_F(TechWindowsTest, BuildingWindowShowsTheFirstResearchAndOpensOnlyTheHeroTr
     city->onClickChoose();
     EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList.back(), "TECH_TYPE_IS_NOT_OPEN");
     hero->onClickChoose();
-    EXPECT_TRUE(openWnd(TechWndNames::HERO_LIST));
+    auto* tree = dynamic_cast<TechHeroListWnd*>(openWnd(TechWndNames::HERO_LIST));
+    ASSERT_TRUE(tree);
+
+    // The tutorial asks the open windows: the building's window for a type's cell, the tree for a
+    // technology's cell.
+    features::tech::installGuideTargets();
+    using Area = GuideTargets::AreaType;
+    testing::expectGuideTargets(Area::TECH_BIG_TYPE_CHOOSE, {{"1", hero->getGuideWidget()->gameObject()},
+                                                             {"2", city->getGuideWidget()->gameObject()},
+                                                             {"7", nullptr},
+                                                             {"hero", nullptr}});
+    ASSERT_TRUE(tree->getGuideWidget(101));
+    testing::expectGuideTargets(Area::TECH_ID_CHOOSE,
+                                {{"101", tree->getGuideWidget(101)->gameObject()}, {"999", nullptr}, {"", nullptr}});
+    pw->hide(TechWndNames::BUILDING, {});
+    frames(3);
+    testing::expectGuideTargets(Area::TECH_BIG_TYPE_CHOOSE, {{"1", nullptr}});
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // city scene loads behind the scene-change overlay, its views are built, the first-entry pop-ups
 // open only when nothing else waits, and a technology is researched at once through the peer.
 #include "tools/peer/testing/ClientHarness.h"
+#include "features/guide/GuideManager.h"
 #include "features/world_map/WorldMapServices.h"
 #include "features/world_map/testing/WorldEntry.h"
 #include "features/tech/TechManager.h"
@@ -27,10 +28,15 @@ protected:
     bool enterCity(std::function<void()> arrange = {}, int realMs = 5000) {
         return bootToCity(
             [this, arrange] {
+                // The world manager's calls, noted on their way to the owners that answer them.
                 auto& h = WorldMapHooks::get();
-                h.monthActivityFirstJoin = [this] { record("first-entry pop-ups"); };
-                h.CreateMainCityBuildings = [this](bool first, bool hasCall) {
+                h.monthActivityFirstJoin = [this, owner = h.monthActivityFirstJoin] {
+                    record("first-entry pop-ups");
+                    owner();
+                };
+                h.CreateMainCityBuildings = [this, owner = h.CreateMainCityBuildings](bool first, bool hasCall) {
                     record(std::string("buildings ") + (first ? "first " : "again ") + (hasCall ? "call" : "none"));
+                    owner(first, hasCall);
                 };
                 if (arrange) {
                     arrange();
@@ -54,6 +60,7 @@ TEST_F(WorldEntryEndToEndTest, AfterTheLoginTheMainCityIsShownWithItsViews) {
         EXPECT_EQ(w.getBuilding(t)->isLoaded, t == MainCityCameraType::City) << static_cast<int>(t);
     }
     EXPECT_NE(logText().find("world: showScene success"), std::string::npos);
+    EXPECT_NE(logText().find("buildings placed in the city (on its building map)"), std::string::npos);
     EXPECT_TRUE(w.getIsCanShowTip());
 }
 
@@ -66,7 +73,10 @@ TEST_F(WorldEntryEndToEndTest, FirstEntryPopUpsWaitForAPendingCall) {
 }
 
 TEST_F(WorldEntryEndToEndTest, FirstEntryPopUpsWaitForATutorialStep) {
-    ASSERT_TRUE(enterCity([] { Global::use<WorldManager>().m_guide.isGuiding = [] { return true; }; })) << trace();
+    // The packaged welcome tutorial starts as the city is entered.
+    keepTutorial();
+    ASSERT_TRUE(enterCity()) << trace();
+    EXPECT_TRUE(Global::use<GuideManager>().getIsGuiding());
     EXPECT_EQ(seen, std::vector<std::string>{"buildings first none"});
 }
 

@@ -6,6 +6,7 @@
 // to "logged in, world initialised", or on to "in the main city". The test arranges the peer's
 // world before booting and inspects it after; `addSetUp` steps run once the client is wired, before
 // the game starts (answers a test adds, or a manager of its own in place of the registry's).
+#include "core/AppServices.h"
 #include "core/Global.h"
 #include "core/ServiceCatalog.h"
 #include "core/assets/AssetManager.h"
@@ -203,6 +204,9 @@ protected:
     }
 
     void TearDown() override {
+        if (m_application) {
+            Services<AppServices>::install(*m_application);
+        }
         // A test's own tear-down resets the hook structs it stood in for before it gets here; the
         // wired ones go back now, not at the next boot: a test in between may fill one hook of
         // such a struct, and the boot puts back only the structs that are wholly empty.
@@ -239,6 +243,18 @@ protected:
     }
 
     void addSetUp(std::function<void()> step) { m_setUps.push_back(std::move(step)); }
+
+    // The game's restart swaps the scenes this fixture's own objects live in, so a harness test
+    // cannot go through it: once the client is wired (at once, or at the boot), each restart the
+    // client asks the application for (through the network's, the channel's or the features' own
+    // way there) is recorded in `restarts()` with its kicked-out flag instead, until the test ends.
+    void recordRestarts() {
+        m_recordRestarts = true;
+        if (gameStart) {
+            holdRestarts();
+        }
+    }
+    const std::vector<bool>& restarts() const { return m_restarts; }
 
     // The packaged welcome tutorial starts on every entry to the main city and holds the windows
     // and pop-ups behind it, as it does for a player; a test of something else boots without its
@@ -350,6 +366,9 @@ protected:
             Global::use<LoginManager>().onStep.connect(*loader, [this](const std::string& s) { steps.push_back(s); });
         tables.overlay();  // the game start's loaded tables answer what the test did not feed
         showKeysAsTexts(); // over the wired language service, so that tests read the keys chosen
+        if (m_recordRestarts) {
+            holdRestarts();
+        }
         for (auto& s : m_setUps) {
             s();
         }
@@ -411,6 +430,13 @@ protected:
     std::vector<std::string> steps;
 
 private:
+    void holdRestarts() {
+        if (!m_application) {
+            m_application = Services<AppServices>::get();
+        }
+        Services<AppServices>::get().restartGame = [this](bool kickedOut) { m_restarts.push_back(kickedOut); };
+    }
+
     // The launcher's composition runs once a program. The fixture's own resets between tests drop
     // the hooks it filled for the layers below, and tests reset the hook structs they stood in
     // for; so each later boot puts the wired ones back (a struct a test filled since is its own).
@@ -525,6 +551,9 @@ private:
     bool m_channelSet = false;
     bool m_keepTutorial = false;
     std::function<bool()> m_cityShown;
+    bool m_recordRestarts = false;
+    std::optional<AppServices> m_application; // as wired, while restarts are recorded
+    std::vector<bool> m_restarts;
 };
 
 } // namespace kt::testing

@@ -3,11 +3,13 @@
 // when the player leaves the city.
 #include "engine/ui/UISprite.h"
 #include "features/city/BuildingManager.h"
+#include "features/city/Feature.h"
 #include "features/city/SlgEffectManager.h"
 #include "features/city/map/BaseBuildingObject.h"
 #include "features/city/map/tests/CityMapTestSupport.h"
 #include "features/city/queues/ConstructQueueManager.h"
 #include "features/city/tests/CityTestSupport.h"
+#include "features/player/tests/GuideTargetCases.h"
 #include "protocol/building.h"
 #include "ui/effects/UIParticleEffectManager.h"
 
@@ -64,6 +66,46 @@ TEST_F(CityMapWithBuildingsTest, TheManagerBuildsTheMapFromItsRecordsAndTheMapFo
     EXPECT_FALSE(shown());
     EXPECT_EQ(Global::use<BuildingManager>().p_lastmapstate,
               static_cast<int32_t>(BuildingDefine::BuildingMapState::WORLD));
+}
+
+TEST_F(CityMapWithBuildingsTest, TheTutorialPointsAtAnAreasOutpostAndALocationOnlyWhileTheMapShows) {
+    features::city::installGuideTargets();
+    using Area = GuideTargets::AreaType;
+    qz_net::building_init_s2c init;
+    init.list = {buildingRec(1, 1, 3, 1)};
+    receive(init);
+    areaProgress(0, 0, 7001);
+    testing::expectGuideTargets(Area::BUILDING_AREA_CHOOSE, {{"2", nullptr}});
+    testing::expectGuideTargets(Area::BUILDING_POS_AREA, {{"1", nullptr}});
+
+    Global::use<BuildingManager>().preLoadModels(false, [] {}, nullptr);
+    Global::use<BuildingManager>().CreateMainCityBuildings(false, false);
+    ASSERT_TRUE(shown());
+    engine::Transform* outpost = shown()->getoutpostModelPosTransform(2);
+    ASSERT_TRUE(outpost);
+    testing::expectGuideTargets(Area::BUILDING_AREA_CHOOSE,
+                                {{"2", outpost->gameObject()}, {"two", nullptr}});
+    // A location's building, or the bare anchor of a location without one; nothing for a location
+    // the map does not have.
+    ASSERT_TRUE(shown()->buildingAt(1));
+    ASSERT_FALSE(shown()->buildingAt(4));
+    struct Case {
+        const char* param;
+        bool found;
+        int32_t location;
+    };
+    for (const Case& c : {Case{"1", true, 1}, Case{"4", true, 4}, Case{"99", false, 99}, Case{"1a", false, 0}}) {
+        engine::GameObject* target = GuideTargets::find(Area::BUILDING_POS_AREA, c.param);
+        ASSERT_EQ(target != nullptr, c.found) << c.param;
+        if (target) {
+            EXPECT_EQ(target->transform()->position(), shown()->getTrueMapLocationPos(c.location)) << c.param;
+        }
+    }
+    EXPECT_NE(shown()->getTrueMapLocationPos(1), shown()->getTrueMapLocationPos(4));
+
+    Global::use<BuildingManager>().LeaveMainCityBuildings();
+    testing::expectGuideTargets(Area::BUILDING_AREA_CHOOSE, {{"2", nullptr}});
+    testing::expectGuideTargets(Area::BUILDING_POS_AREA, {{"1", nullptr}});
 }
 
 } // namespace
