@@ -26,6 +26,12 @@ template <class T> T argAt(const Args& args, size_t i, T fallback = T{}) {
     return fallback;
 }
 
+// An argument the caller may leave out: the fallback, with nothing logged, when the array is
+// shorter; a present argument of another type is logged and falls back, as with argAt.
+template <class T> T optionalArg(const Args& args, size_t i, T fallback = T{}) {
+    return i < args.size() ? argAt<T>(args, i, fallback) : fallback;
+}
+
 // Present and of type T.
 template <class T> bool argIs(const Args& args, size_t i) {
     return i < args.size() && std::any_cast<T>(&args[i]) != nullptr;

@@ -239,7 +239,7 @@ FriendList FriendWnd::applyRows() const {
 }
 
 void FriendWnd::initWnd(const Args& args) {
-    onSelectTab(argAt<int32_t>(args, 0, TAB_LIST));
+    onSelectTab(optionalArg<int32_t>(args, 0, TAB_LIST));
     for (Tip kind : {Tip::APPLYFRIEND, Tip::CHAT, Tip::GIFT}) {
         updateTipVisible(static_cast<int32_t>(kind));
     }
@@ -273,8 +273,8 @@ void FriendWnd::setChooseTab(int32_t index, int32_t second) {
         if (m_isfirstinit) {
             m_isfirstinit = false;
             // The opening sub-tab and role, shown once per opening.
-            m_subTab = std::clamp(argAt<int32_t>(m_data, 1, 0), 0, 2);
-            m_firstSelectRoleId = argAt<int64_t>(m_data, 2, 0);
+            m_subTab = std::clamp(optionalArg<int32_t>(m_data, 1, 0), 0, 2);
+            m_firstSelectRoleId = optionalArg<int64_t>(m_data, 2, 0);
             m_firstFill = true;
             m_listBuilt = true;
             onSelectSubTab(m_subTab);

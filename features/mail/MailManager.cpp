@@ -340,7 +340,7 @@ void MailManager::recv_mail_obtain_all_success_s2c(const qz_net::mail_obtain_all
 void registerMailWindows() {
     LayoutWindowCalls<MailWnd> calls;
     calls.opened = [](MailWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args& list) {
-        wnd.setData(argAt<int32_t>(list, 0, 0), objs.size() > 1 ? objs[1] : nullptr);
+        wnd.setData(optionalArg<int32_t>(list, 0, 0), objs.size() > 1 ? objs[1] : nullptr);
     };
     registerWindow<MailWnd>(MailManager::WND, WindowLayer::Wnd, &MailManager::m_wnd, std::move(calls));
 }

@@ -21,6 +21,9 @@ qz_net::ho lordRecord(const PeerRole& role) {
     lord.objectid = role.roleid * 10 + 1;
     lord.attrs = {kv<uint8_t>(1004, uint8_t(1)), kv<int16_t>(2002, int16_t(role.level)),
                   kv<int32_t>(3014, role.lordProto)};
+    if (role.displayId != 0) {
+        lord.attrs.push_back(kv<int32_t>(3006, role.displayId));
+    }
     return lord;
 }
 

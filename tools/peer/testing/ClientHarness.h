@@ -261,6 +261,13 @@ protected:
     // trigger, a test of what the tutorial holds keeps it.
     void keepTutorial() { m_keepTutorial = true; }
 
+    // Before `boot`: the client boots on the package's own content, as the launcher runs it. The
+    // asset manager the game start makes serves every load from content/ (the interface root, the
+    // windows' layouts, the scenes, models and effects), blank mode standing in for what content/
+    // lacks as it does in a run; the fixture's interface root and layouts give way to the shipped
+    // ones, which the window framework's tear-down then holds to their children.
+    void useShippedContent() { m_shippedContent = true; }
+
     // The client wired as the launcher wires it, then the game start: the registry's managers in
     // the set-up order, the start steps, the tables and the login road.
     void boot() {
@@ -275,9 +282,14 @@ protected:
         engine::Application::setResourcesPath(std::string(KT_SOURCE_DIR) + "/content");
         engine::GameObject* host = scheduler->gameObject();
         gameStart = host->AddComponent<GameStart>();
-        // The framework's blank layouts stand for the packaged interface: the game start finds no
-        // asset manager and starts on the fixture's interface root.
-        if (AssetManager* am = AssetManager::Instance()) {
+        if (m_shippedContent) {
+            Services<UIAssets>::install(wiredState()->assets);
+            // The game start's own interface root takes the fixture's place.
+            engine::Object::DestroyImmediate(rootGo);
+            rootGo = nullptr;
+        } else if (AssetManager* am = AssetManager::Instance()) {
+            // The framework's blank layouts stand for the packaged interface: the game start finds
+            // no asset manager and starts on the fixture's interface root.
             engine::Object::DestroyImmediate(am);
         }
         loader = host->GetComponent<WWWLoader>();
@@ -443,6 +455,7 @@ private:
     struct Wired {
         UIFactories ui;
         UIServices uiServices; // the wiring's own hooks alone, without the fixture's doubles
+        UIAssets assets;       // the wiring's asset hooks, which load through the asset manager
         NetHooks net;
         LoginHooks login;
         ServiceCatalog::Snapshot all;
@@ -466,14 +479,15 @@ private:
             wirePlatformServices();
             Services<DeviceIdSources>::get().activityUUID = deviceId;
             wireClient();
+            const UIAssets wiredAssets = Services<UIAssets>::get();
             Services<UIAssets>::install(fixtureAssets);
             GameStart::addStartStep([](bool) {
                 if (s_current) {
                     s_current->gameStarted();
                 }
             });
-            wired = Wired{Services<UIFactories>::get(), Services<UIServices>::get(), Services<NetHooks>::get(),
-                          Services<LoginHooks>::get(), ServiceCatalog::snapshot()};
+            wired = Wired{Services<UIFactories>::get(), Services<UIServices>::get(), wiredAssets,
+                          Services<NetHooks>::get(), Services<LoginHooks>::get(), ServiceCatalog::snapshot()};
             Services<UIServices>::install(overlaid(fixture, wired->uiServices));
             return;
         }
@@ -550,6 +564,7 @@ private:
     engine::Connection m_stepConn;
     bool m_channelSet = false;
     bool m_keepTutorial = false;
+    bool m_shippedContent = false;
     std::function<bool()> m_cityShown;
     bool m_recordRestarts = false;
     std::optional<AppServices> m_application; // as wired, while restarts are recorded
