@@ -221,13 +221,16 @@ void VoiceChatInput::post(std::vector<uint8_t> bytes) {
     loader->post(
         url, std::move(bytes),
         [self, url](const std::shared_ptr<engine::WWW>& www) {
-            const std::string address = www->text();
+            const std::optional<std::string> address = readUploadAnswer(www->text());
             if (WWWLoader* l = WWWLoader::Instance()) {
                 l->dispose(url);
             }
-            LoggerHelper::Debug("postData success " + engine::redactUrl(address));
+            if (!address) {
+                return;
+            }
+            LoggerHelper::Debug("postData success " + engine::redactUrl(*address));
             if (VoiceChatInput* v = self.get()) {
-                v->onUploaded(address);
+                v->onUploaded(*address);
             }
         },
         [url](const std::string& error) {
@@ -235,6 +238,20 @@ void VoiceChatInput::post(std::vector<uint8_t> bytes) {
             LoggerHelper::ErrorF("postData {} error:{}", engine::redactUrl(url), error);
         },
         WAIT_SECONDS, std::nullopt);
+}
+
+std::optional<std::string> VoiceChatInput::readUploadAnswer(std::string_view body) {
+    const std::string_view ws = " \t\r\n";
+    const size_t first = body.find_first_not_of(ws);
+    const std::string address(first == std::string_view::npos
+                                  ? std::string_view()
+                                  : body.substr(first, body.find_last_not_of(ws) - first + 1));
+    if (!isAcceptedVoiceUrl(address)) {
+        LoggerHelper::ErrorF("voice input: the voice server answered no voice address ({} bytes); nothing is sent",
+                             body.size());
+        return std::nullopt;
+    }
+    return address;
 }
 
 void VoiceChatInput::onUploaded(const std::string& address) {

@@ -125,7 +125,10 @@ bool isMd5Tag(std::string_view tag) {
 } // namespace
 
 bool ZipHelper::init(const std::string& targetPath, const std::string& zipPath, Check check) {
-    uninit();
+    // Another archive starts from its first entry with nothing counted; the read buffer of the
+    // one before is kept (only uninit gives it back).
+    m->close();
+    *m = Impl();
     if (data.empty()) {
         data.resize(BUFFER_BYTES);
     }
