@@ -26,19 +26,41 @@ inline void quiet() {
     (void)once;
 }
 
-// This process's folder under the system's temporary folder; it holds the scratch folders and an
-// empty working folder, nothing else.
+// Where the scratch folders go: the memory file system when the machine has one, else the system's
+// temporary folder. The code under test syncs every file it writes, and on a disk those syncs, not
+// the decoding, would set the pace of a run.
+inline std::filesystem::path scratchBase() {
+    std::error_code ec;
+    const std::filesystem::path memory = "/dev/shm";
+    if (std::filesystem::is_directory(memory, ec) && ::access(memory.c_str(), W_OK | X_OK) == 0) {
+        return memory;
+    }
+    return std::filesystem::temp_directory_path();
+}
+
+// The folder of the process `pid` under the scratch base.
+inline std::filesystem::path processFolder(pid_t pid) {
+    return scratchBase() / ("ketravo-fuzz-" + std::to_string(pid));
+}
+
+// This process's folder under the scratch base; it holds the scratch folders and an empty working
+// folder, nothing else. It goes when the process exits normally (a run that crashed leaves it for
+// whoever started the run).
 inline const std::filesystem::path& fuzzRoot() {
     static const std::filesystem::path root = [] {
-        std::filesystem::path r =
-            std::filesystem::temp_directory_path() / ("ketravo-fuzz-" + std::to_string(::getpid()));
+        std::filesystem::path r = processFolder(::getpid());
         std::error_code ec;
         // A folder of this name may be left by an earlier process that had the same id (one that
         // crashed, or ran on another day); what it holds would break the fence below.
         std::filesystem::remove_all(r, ec);
         std::filesystem::create_directories(r / "cwd", ec);
-        // Relative paths land here, where the fence sees them.
+        // Relative paths land here, where the fence sees them. libFuzzer's own paths were made
+        // absolute before the first input (FuzzInit.cpp).
         std::filesystem::current_path(r / "cwd", ec);
+        std::atexit([] {
+            std::error_code gone;
+            std::filesystem::remove_all(processFolder(::getpid()), gone);
+        });
         return r;
     }();
     return root;
