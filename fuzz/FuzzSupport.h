@@ -6,11 +6,13 @@
 #include "engine/Console.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <set>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -82,7 +84,7 @@ inline std::filesystem::path scratch(std::string_view name) {
     return dir;
 }
 
-inline void check(bool ok);
+inline void check(bool ok, std::source_location where = std::source_location::current());
 
 // Nothing was written outside the scratch folder `name`: this process's folder holds only its
 // scratch folders and the working folder, and the working folder is empty. Within the scratch
@@ -109,8 +111,10 @@ inline void checkFenced(std::string_view name, std::initializer_list<std::string
     }
 }
 
-inline void check(bool ok) {
+// A property that does not hold ends the input, naming the line that checked it.
+inline void check(bool ok, std::source_location where) {
     if (!ok) {
+        std::fprintf(stderr, "fuzz check failed at %s:%u\n", where.file_name(), static_cast<unsigned>(where.line()));
         std::abort();
     }
 }

@@ -5,8 +5,8 @@
 //  - "[]" from the invitation check means nothing to say, and is what only "[]" means; a found
 //    owner's server and role names carry no markup.
 //  - A last server is a 32-bit decimal; has-role ids are texts the answer gave.
-//  - A taken upload answer is an address the chat's readers fetch, without white space around
-//    it, and reads back as itself.
+//  - A taken upload answer is an address the chat's readers fetch (the voice server is https),
+//    without white space around it, and reads back as itself.
 #include "core/config/ConfigFileParser.h"
 #include "engine/Json.h"
 #include "engine/ui/UIText.h"

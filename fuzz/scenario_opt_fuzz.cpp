@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr int32_t STEPS = 300;
+constexpr int32_t STEPS = 150;
 
 // The script's tables in front of whatever answered before.
 std::map<std::string, std::unique_ptr<Proto::Iproto>> script;

@@ -72,6 +72,12 @@ std::optional<UrlParts> urlParts(const std::string& url) {
     return UrlParts{lower(*scheme), lower(*host), *port};
 }
 
+// The address lies on the configured voice server: its scheme, host and port are the configured ones.
+bool onVoiceServer(const std::optional<UrlParts>& got) {
+    const auto cfg = urlParts(ConfigFileParser::Instance().getValue("SETTING", kUrlSetting));
+    return got && cfg && got->scheme == cfg->scheme && got->host == cfg->host && got->port == cfg->port;
+}
+
 } // namespace
 
 bool isAcceptedVoiceUrl(const std::string& url) {
@@ -246,8 +252,8 @@ std::optional<std::string> VoiceChatInput::readUploadAnswer(std::string_view bod
     const std::string address(first == std::string_view::npos
                                   ? std::string_view()
                                   : body.substr(first, body.find_last_not_of(ws) - first + 1));
-    if (!isAcceptedVoiceUrl(address)) {
-        LoggerHelper::ErrorF("voice input: the voice server answered no voice address ({} bytes); nothing is sent",
+    if (!onVoiceServer(urlParts(address))) {
+        LoggerHelper::ErrorF("voice input: the voice server answered no address of its own ({} bytes); nothing is sent",
                              body.size());
         return std::nullopt;
     }

@@ -40,8 +40,8 @@ public:
     static std::string uploadUrl();
     void post(std::vector<uint8_t> bytes);
     // The voice server's answer to an upload: the recording's address, white space around it
-    // dropped; none (logged) when it is not an address the readers would fetch, since a chat
-    // message carrying it could never be played.
+    // dropped; none (logged) when it is no address on the voice server (the configured scheme,
+    // host and port), since a chat message carrying it could never be played.
     static std::optional<std::string> readUploadAnswer(std::string_view body);
 
     bool inited() const { return m_inited; }

@@ -110,13 +110,11 @@ TEST_F(VoiceChatInputTest, APrivateVoiceMessageWithoutTargetIsRefusedWhenTheUplo
     EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList.back(), "Chat_0010");
 }
 
-TEST_F(VoiceChatInputTest, OnlyAnUploadAnswerThatIsAPlayableAddressIsSentToTheChat) {
+TEST_F(VoiceChatInputTest, OnlyAnUploadAnswerThatIsAnAddressOnTheVoiceServerIsSentToTheChat) {
     const std::pair<const char*, bool> cases[] = {
-        {"https://voice.test/files/a.mp3", true},
-        {"  https://voice.test/files/a.mp3\r\n", true},
-        {"<html>502 Bad Gateway</html>", false},
-        {"https://evil.test/files/a.mp3", false},
-        {"", false},
+        {"https://voice.test/files/a.mp3", true}, {"  https://voice.test/files/a.mp3\r\n", true},
+        {"<html>502 Bad Gateway</html>", false},  {"https://evil.test/files/a.mp3", false},
+        {"http://voice.test/files/a.mp3", false}, {"", false},
     };
     // Without a server each chat message sent is logged as dropped.
     auto chatsSent = [] {
