@@ -5,6 +5,8 @@
 #include "engine/Application.h"
 #include "engine/Console.h"
 
+#include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -45,11 +47,31 @@ inline std::filesystem::path processFolder(pid_t pid) {
     return scratchBase() / ("ketravo-fuzz-" + std::to_string(pid));
 }
 
+// Folders of target processes that are gone (ones that crashed skip the clean-up at exit): on the
+// memory file system they would hold memory until the machine restarts.
+inline void removeFoldersOfEndedProcesses() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(scratchBase(), ec)) {
+        const std::string name = entry.path().filename().string();
+        constexpr std::string_view prefix = "ketravo-fuzz-";
+        if (!name.starts_with(prefix) || name.size() == prefix.size() ||
+            name.find_first_not_of("0123456789", prefix.size()) != std::string::npos) {
+            continue;
+        }
+        const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+        if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
+            std::error_code gone;
+            fs::remove_all(entry.path(), gone);
+        }
+    }
+}
+
 // This process's folder under the scratch base; it holds the scratch folders and an empty working
-// folder, nothing else. It goes when the process exits normally (a run that crashed leaves it for
-// whoever started the run).
+// folder, nothing else. It goes when the process exits normally.
 inline const std::filesystem::path& fuzzRoot() {
     static const std::filesystem::path root = [] {
+        removeFoldersOfEndedProcesses();
         std::filesystem::path r = processFolder(::getpid());
         std::error_code ec;
         // A folder of this name may be left by an earlier process that had the same id (one that
