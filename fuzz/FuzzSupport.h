@@ -5,12 +5,16 @@
 #include "engine/Application.h"
 #include "engine/Console.h"
 
+#include <cerrno>
+#include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <set>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -26,19 +30,61 @@ inline void quiet() {
     (void)once;
 }
 
-// This process's folder under the system's temporary folder; it holds the scratch folders and an
-// empty working folder, nothing else.
+// Where the scratch folders go: the memory file system when the machine has one, else the system's
+// temporary folder. The code under test syncs every file it writes, and on a disk those syncs, not
+// the decoding, would set the pace of a run.
+inline std::filesystem::path scratchBase() {
+    std::error_code ec;
+    const std::filesystem::path memory = "/dev/shm";
+    if (std::filesystem::is_directory(memory, ec) && ::access(memory.c_str(), W_OK | X_OK) == 0) {
+        return memory;
+    }
+    return std::filesystem::temp_directory_path();
+}
+
+// The folder of the process `pid` under the scratch base.
+inline std::filesystem::path processFolder(pid_t pid) {
+    return scratchBase() / ("ketravo-fuzz-" + std::to_string(pid));
+}
+
+// Folders of target processes that are gone (ones that crashed skip the clean-up at exit): on the
+// memory file system they would hold memory until the machine restarts.
+inline void removeFoldersOfEndedProcesses() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(scratchBase(), ec)) {
+        const std::string name = entry.path().filename().string();
+        constexpr std::string_view prefix = "ketravo-fuzz-";
+        if (!name.starts_with(prefix) || name.size() == prefix.size() ||
+            name.find_first_not_of("0123456789", prefix.size()) != std::string::npos) {
+            continue;
+        }
+        const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+        if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
+            std::error_code gone;
+            fs::remove_all(entry.path(), gone);
+        }
+    }
+}
+
+// This process's folder under the scratch base; it holds the scratch folders and an empty working
+// folder, nothing else. It goes when the process exits normally.
 inline const std::filesystem::path& fuzzRoot() {
     static const std::filesystem::path root = [] {
-        std::filesystem::path r =
-            std::filesystem::temp_directory_path() / ("ketravo-fuzz-" + std::to_string(::getpid()));
+        removeFoldersOfEndedProcesses();
+        std::filesystem::path r = processFolder(::getpid());
         std::error_code ec;
         // A folder of this name may be left by an earlier process that had the same id (one that
         // crashed, or ran on another day); what it holds would break the fence below.
         std::filesystem::remove_all(r, ec);
         std::filesystem::create_directories(r / "cwd", ec);
-        // Relative paths land here, where the fence sees them.
+        // Relative paths land here, where the fence sees them. libFuzzer's own paths were made
+        // absolute before the first input (FuzzInit.cpp).
         std::filesystem::current_path(r / "cwd", ec);
+        std::atexit([] {
+            std::error_code gone;
+            std::filesystem::remove_all(processFolder(::getpid()), gone);
+        });
         return r;
     }();
     return root;
@@ -60,7 +106,7 @@ inline std::filesystem::path scratch(std::string_view name) {
     return dir;
 }
 
-inline void check(bool ok);
+inline void check(bool ok, std::source_location where = std::source_location::current());
 
 // Nothing was written outside the scratch folder `name`: this process's folder holds only its
 // scratch folders and the working folder, and the working folder is empty. Within the scratch
@@ -87,8 +133,10 @@ inline void checkFenced(std::string_view name, std::initializer_list<std::string
     }
 }
 
-inline void check(bool ok) {
+// A property that does not hold ends the input, naming the line that checked it.
+inline void check(bool ok, std::source_location where) {
     if (!ok) {
+        std::fprintf(stderr, "fuzz check failed at %s:%u\n", where.file_name(), static_cast<unsigned>(where.line()));
         std::abort();
     }
 }

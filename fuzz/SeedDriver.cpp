@@ -1,4 +1,5 @@
-// Runs a fuzz target over every file of its seed corpus, for builds without libFuzzer.
+// Runs a fuzz target over every file of its seed corpus, for builds without libFuzzer. Flags
+// (arguments starting with "-") are libFuzzer's and are passed over.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -7,11 +8,16 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
 
 int main(int argc, char** argv) {
     namespace fs = std::filesystem;
+    LLVMFuzzerInitialize(&argc, &argv);
     size_t runs = 0;
     for (int i = 1; i < argc; ++i) {
+        if (argv[i][0] == '-') {
+            continue;
+        }
         std::error_code ec;
         if (!fs::exists(argv[i], ec)) {
             std::fprintf(stderr, "no corpus at %s\n", argv[i]);

@@ -33,15 +33,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check.allowUnlisted = [](std::string_view rel) { return rel == "files.xml"; };
     check.maxUnlistedBytes = 1 << 16;
     check.maxTotalBytes = 1 << 20;
-    kt::ZipHelper zip;
+    // One helper for every input, as a helper opened on one archive after another: its read
+    // buffer is made once.
+    static kt::ZipHelper zip;
     if (zip.init(target.string(), archive.string(), check)) {
-        for (int steps = 0; steps < 256; ++steps) {
+        bool ended = false;
+        for (int steps = 0; steps < 256 && !ended; ++steps) {
             kt::Expected<bool> r = zip.DecompressLoop();
-            if (!r || *r) {
-                break;
-            }
+            ended = !r || *r;
         }
-        zip.uninit();
+        if (!ended) {
+            zip.uninit();
+        }
     }
     uint64_t total = 0;
     std::error_code ec;

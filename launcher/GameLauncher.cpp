@@ -706,7 +706,7 @@ void GameLauncher::checkiOSReview(const std::string& lastUrl) {
     loadText(
         url,
         [](GameLauncher& g, const std::string& body) {
-            if (body == "1") {
+            if (reviewFlagOf(body)) {
                 isIOSReview = true;
             }
             LoggerHelper::InfoF("launcher: review flag {}", isIOSReview ? "on" : "off");

@@ -94,6 +94,8 @@ public:
 
     // Set when the review-flag endpoint answered exactly "1".
     static inline bool isIOSReview = false;
+    // The review service's answer: the flag is on only for the answer "1".
+    static bool reviewFlagOf(std::string_view body) { return body == "1"; }
     // Nothing sets it; the version check reads it.
     static inline bool isBundleDownload = false;
     static const std::string& getCDNUrl() { return cdnUrl; }

@@ -89,6 +89,11 @@ struct Walk {
 Status FileXmlParser::parseFile(std::string_view bytes) {
     m_fileInfoDict.clear();
     m_order.clear();
+    // The counts and the version are this manifest's alone, also on a parser read before.
+    m_fileCount = 0;
+    m_fileTotalByte = 0;
+    m_fileSpaceUsageBytes = 0;
+    m_smallVersion.clear();
     pugi::xml_document doc;
     pugi::xml_parse_result r =
         doc.load_buffer(bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_comments | pugi::parse_pi);

@@ -34,9 +34,9 @@ public:
     static constexpr const char* z_key = "z";
     static constexpr const char* p_key = "p";
 
-    // Empties the map and fills it from the manifest's bytes. Fails for malformed XML or a bad "s"
-    // or "z"; entries read before the bad one stay. A document without a top-level "fs" gives an
-    // empty map and no error.
+    // Empties the map, the counts and the version and fills them from the manifest's bytes. Fails
+    // for malformed XML or a bad "s" or "z"; entries read before the bad one stay. A document
+    // without a top-level "fs" gives an empty map and no error.
     Status parseFile(std::string_view bytes);
     Status parseFile(const std::vector<uint8_t>& bytes) {
         return parseFile(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));

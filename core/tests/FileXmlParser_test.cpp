@@ -17,6 +17,29 @@ TEST(FileXmlParser, KeysInDocumentOrderWrappingCountersAndWhatAFailureKeeps) {
     EXPECT_EQ(bad.keysInOrder(), (std::vector<std::string>{"a"}));
 }
 
+TEST(FileXmlParser, AParserReadingAnotherManifestCountsOnlyThatOne) {
+    const std::string_view first = R"(<fs v="7"><d u="a" s="3" z="2"/><d u="b" s="5" z="4"/></fs>)";
+    struct Case {
+        std::string_view second;
+        uint32_t count, total, space;
+        const char* version;
+    } cases[] = {
+        {first, 2, 6, 8, "7"},
+        {R"(<fs v="8"><d u="c" s="1" z="1"/></fs>)", 1, 1, 1, "8"},
+        {R"(<other/>)", 0, 0, 0, ""},
+        {R"(<fs v="9"><d u="c" s="1"/><d u="d" s="x"/></fs>)", 1, 0, 1, "9"}, // refused, what came before the bad entry
+    };
+    for (const Case& c : cases) {
+        FileXmlParser p;
+        ASSERT_TRUE(p.parseFile(first));
+        (void)p.parseFile(c.second);
+        EXPECT_EQ(p.fileCount(), c.count) << c.second;
+        EXPECT_EQ(p.fileTotalByte(), c.total) << c.second;
+        EXPECT_EQ(p.fileSpaceUsageByte(), c.space) << c.second;
+        EXPECT_EQ(p.smallVersion(), c.version) << c.second;
+    }
+}
+
 TEST(FileXmlParser, MergeKeepsFirstPlacesAndLetsTheSecondReadWin) {
     const std::string main = R"(<fs v="1" md5="m"><d u="a" v="A" s="1"/><d u="b" v="B" s="1"/></fs>)";
     const std::string patch = R"(<fs v="2" md5="p"><d u="b" v="C" s="1"/><d u="c" v="D" s="1" z="3" p="1"/></fs>)";

@@ -72,6 +72,12 @@ std::optional<UrlParts> urlParts(const std::string& url) {
     return UrlParts{lower(*scheme), lower(*host), *port};
 }
 
+// The address lies on the configured voice server: its scheme, host and port are the configured ones.
+bool onVoiceServer(const std::optional<UrlParts>& got) {
+    const auto cfg = urlParts(ConfigFileParser::Instance().getValue("SETTING", kUrlSetting));
+    return got && cfg && got->scheme == cfg->scheme && got->host == cfg->host && got->port == cfg->port;
+}
+
 } // namespace
 
 bool isAcceptedVoiceUrl(const std::string& url) {
@@ -221,13 +227,16 @@ void VoiceChatInput::post(std::vector<uint8_t> bytes) {
     loader->post(
         url, std::move(bytes),
         [self, url](const std::shared_ptr<engine::WWW>& www) {
-            const std::string address = www->text();
+            const std::optional<std::string> address = readUploadAnswer(www->text());
             if (WWWLoader* l = WWWLoader::Instance()) {
                 l->dispose(url);
             }
-            LoggerHelper::Debug("postData success " + engine::redactUrl(address));
+            if (!address) {
+                return;
+            }
+            LoggerHelper::Debug("postData success " + engine::redactUrl(*address));
             if (VoiceChatInput* v = self.get()) {
-                v->onUploaded(address);
+                v->onUploaded(*address);
             }
         },
         [url](const std::string& error) {
@@ -235,6 +244,20 @@ void VoiceChatInput::post(std::vector<uint8_t> bytes) {
             LoggerHelper::ErrorF("postData {} error:{}", engine::redactUrl(url), error);
         },
         WAIT_SECONDS, std::nullopt);
+}
+
+std::optional<std::string> VoiceChatInput::readUploadAnswer(std::string_view body) {
+    const std::string_view ws = " \t\r\n";
+    const size_t first = body.find_first_not_of(ws);
+    const std::string address(first == std::string_view::npos
+                                  ? std::string_view()
+                                  : body.substr(first, body.find_last_not_of(ws) - first + 1));
+    if (!onVoiceServer(urlParts(address))) {
+        LoggerHelper::ErrorF("voice input: the voice server answered no address of its own ({} bytes); nothing is sent",
+                             body.size());
+        return std::nullopt;
+    }
+    return address;
 }
 
 void VoiceChatInput::onUploaded(const std::string& address) {

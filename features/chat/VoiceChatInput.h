@@ -9,7 +9,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kt {
@@ -37,6 +39,10 @@ public:
     // The upload address: the configured voice address, the server id and the role id.
     static std::string uploadUrl();
     void post(std::vector<uint8_t> bytes);
+    // The voice server's answer to an upload: the recording's address, white space around it
+    // dropped; none (logged) when it is no address on the voice server (the configured scheme,
+    // host and port), since a chat message carrying it could never be played.
+    static std::optional<std::string> readUploadAnswer(std::string_view body);
 
     bool inited() const { return m_inited; }
     bool isTalking() const { return m_isTalking; }

@@ -35,7 +35,6 @@ using engine::GameObject;
 namespace eui = engine::ui;
 using LoadingType = Module::LoadingDefine::LoadingType;
 
-
 using widget::onRelease;
 
 // A member shown as text whether the service sent it as a number or a string.
@@ -51,6 +50,18 @@ std::string memberText(const engine::JsonValue& obj, std::string_view key) {
         return std::to_string(v->asInt());
     }
     return {};
+}
+
+// Text without markup: stripping once can join the pieces around a code into another code
+// ("[ff[-]0000]" gives "[ff0000]"), so it is stripped until nothing is left to strip.
+std::string plainText(std::string text) {
+    for (;;) {
+        std::string stripped = eui::text::stripMarkup(text);
+        if (stripped == text) {
+            return text;
+        }
+        text = std::move(stripped);
+    }
 }
 
 } // namespace
@@ -76,8 +87,8 @@ InviteCheckAnswer readInviteCheckAnswer(std::string_view body) {
     if (result->isString() && result->asString() == "ok") {
         out.kind = InviteCheckAnswer::Kind::Found;
         // Shown in a dialog: the owner's names stay plain text.
-        out.serverid = eui::text::stripMarkup(memberText(*parsed, "serverid"));
-        out.rolename = eui::text::stripMarkup(memberText(*parsed, "rolename"));
+        out.serverid = plainText(memberText(*parsed, "serverid"));
+        out.rolename = plainText(memberText(*parsed, "rolename"));
         return out;
     }
     out.kind = InviteCheckAnswer::Kind::NotFound;
@@ -102,7 +113,8 @@ void FriendInventPanel::setData() {
         widget::setText(widget::labelAt(root, "code/titleLb"), UIUtils::lanStr("FRIEND_LANGUAGE_MY_INVENT_STR"));
         widget::setText(widget::labelAt(root, "count/titleLb"), UIUtils::lanStr("FRIEND_LANGUAGE_HAD_INVENT_STR"));
         widget::setText(widget::labelAt(root, "tipLb"), UIUtils::lanStr("FRIEND_LANGUAGE_INVENT_TIP_STR"));
-        widget::setText(widget::labelAt(root, "submit/rewardTitleLb"), UIUtils::lanStr("FRIEND_LANGUAGE_INVENT_REWARD_STR"));
+        widget::setText(widget::labelAt(root, "submit/rewardTitleLb"),
+                        UIUtils::lanStr("FRIEND_LANGUAGE_INVENT_REWARD_STR"));
         widget::setText(widget::labelAt(root, "code/codeLb"), mgr.getInventCode());
         if (const auto* common = Proto::friend_common_proto::Instance().Find(std::string_view("1"))) {
             widget::setText(widget::labelAt(root, "submit/rewardNumLb"), std::to_string(common->reward_num));
@@ -129,7 +141,8 @@ void FriendInventPanel::build() {
         input->setDefaultText(UIUtils::lanStr("FRIEND_LANGUAGE_INVENT_DEFAULT_STR"));
         m_input = input;
     }
-    widget::setText(widget::labelAt(root, "submit/done/titleLb"), UIUtils::lanStr("FRIEND_LANGUAGE_INVENT_YOU_INVENT_STR"));
+    widget::setText(widget::labelAt(root, "submit/done/titleLb"),
+                    UIUtils::lanStr("FRIEND_LANGUAGE_INVENT_YOU_INVENT_STR"));
     engine::Ref<FriendInventPanel> self(this);
     onRelease(widget::childAt(root, "submit/input/confirmBtn"), [self] {
         if (self) {

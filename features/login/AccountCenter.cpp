@@ -233,17 +233,11 @@ void LoginManager::getLastServerFromServer(const std::string& account,
         login::appendQuery(base, {{"account", account}}), 10.0f,
         [account, onSuccess, fail](const std::string& text) {
             Global::use<LoadingManager>().HideLoading(LoadingType::MSG);
-            if (text != "[]") {
-                auto doc = engine::parseJson(text);
-                const auto* v = doc && doc->isObject() ? doc->get("last_server") : nullptr;
-                auto s = login::jsonText(v);
-                if (s && int32Of(*s)) {
-                    if (onSuccess) {
-                        onSuccess(account, *s);
-                    }
-                    return;
+            if (auto s = readLastServerAnswer(text)) {
+                if (onSuccess) {
+                    onSuccess(account, *s);
                 }
-                LoggerHelper::Debug("last server: unreadable answer");
+                return;
             }
             fail();
         },
@@ -251,6 +245,20 @@ void LoginManager::getLastServerFromServer(const std::string& account,
             Global::use<LoadingManager>().HideLoading(LoadingType::MSG);
             fail();
         });
+}
+
+std::optional<std::string> LoginManager::readLastServerAnswer(const std::string& text) {
+    if (text == "[]") {
+        return std::nullopt;
+    }
+    auto doc = engine::parseJson(text);
+    const auto* v = doc && doc->isObject() ? doc->get("last_server") : nullptr;
+    auto s = login::jsonText(v);
+    if (s && int32Of(*s)) {
+        return s;
+    }
+    LoggerHelper::Debug("last server: unreadable answer");
+    return std::nullopt;
 }
 
 void LoginManager::sendLastServerToServer(const std::string& account, const std::string& uniqueServerid) {

@@ -503,7 +503,7 @@ void LoginManager::checkServerConnected(const std::string& address, const std::s
     login::webGet(
         url, 10.0f,
         [address, start, callback](const std::string& text) {
-            if (text.find("request_get_method_not_open") != std::string::npos) {
+            if (isProbeAnswer(text)) {
                 callback(address, static_cast<int32_t>(engine::Time::realtimeMicros() / 1000 - start));
             } else {
                 callback(address, ServerDomain::timeout);
@@ -513,6 +513,10 @@ void LoginManager::checkServerConnected(const std::string& address, const std::s
             LoggerHelper::WarningF("url:{} error:{}", engine::redactUrl(url), error);
             callback(address, ServerDomain::timeout);
         });
+}
+
+bool LoginManager::isProbeAnswer(std::string_view text) {
+    return text.find("request_get_method_not_open") != std::string_view::npos;
 }
 
 void LoginManager::checkServerConnectedOneByOne(std::function<void(bool)> callback) {

@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qz_net {
@@ -100,6 +101,9 @@ public:
     static LoginError readLoginAnswer(const std::string& text, std::vector<std::string>& out);
     enum class AccountRequest { Regist, Bind };
     static LoginError readAccountAnswer(const std::string& text, AccountRequest kind, std::string& uid);
+    // The last-server service's answer: the account's last server id (a 32-bit decimal, as text);
+    // none for "[]" (no server remembered) or an answer that does not give one.
+    static std::optional<std::string> readLastServerAnswer(const std::string& text);
 
     // ---- Channel logins ----
     void googleplay_login();
@@ -116,6 +120,9 @@ public:
     void checkServerConnected(const std::string& address, const std::string& port,
                               std::function<void(const std::string&, int32_t)> callback);
     void serverDiscountHook(const std::string& address);
+    // A game server's answer to the reachability probe: reachable when the answer says the web
+    // command refuses a GET, which only the game server says.
+    static bool isProbeAnswer(std::string_view text);
 
     // ---- Login messages ----
     void startLogin(const std::string& uid, const std::string& time, const std::string& sign,

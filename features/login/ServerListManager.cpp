@@ -343,31 +343,16 @@ void ServerListManager::loadServerListWithRole(const std::string& account,
                   engine::whileAlive(this,
                                      [this, onSuccess, onError](const std::string& text) {
                                          mLastAccountUrl.clear();
-                                         if (text == "[]") {
+                                         std::optional<std::vector<std::string>> ids = readHasRoleAnswer(text);
+                                         if (!ids) {
                                              if (onError) {
                                                  onError();
                                              }
                                              return;
                                          }
-                                         auto doc = engine::parseJson(text);
-                                         if (!doc || !doc->isArray()) {
-                                             LoggerHelper::ErrorF("has-role list: unreadable answer");
-                                             if (onError) {
-                                                 onError();
-                                             }
-                                             return;
-                                         }
-                                         std::vector<std::string> ids;
-                                         for (const auto& e : doc->items()) {
-                                             const auto* id = e.get("server_id");
-                                             if (id && (id->isString() || id->isIntegral())) {
-                                                 ids.push_back(id->isString() ? id->asString()
-                                                                              : std::to_string(id->asInt()));
-                                             }
-                                         }
-                                         m_haveroleserverdata = ids;
+                                         m_haveroleserverdata = *ids;
                                          if (onSuccess) {
-                                             onSuccess(ids);
+                                             onSuccess(*ids);
                                          }
                                      }),
                   [onError](const std::string&) {
@@ -375,6 +360,25 @@ void ServerListManager::loadServerListWithRole(const std::string& account,
                           onError();
                       }
                   });
+}
+
+std::optional<std::vector<std::string>> ServerListManager::readHasRoleAnswer(const std::string& text) {
+    if (text == "[]") {
+        return std::nullopt;
+    }
+    auto doc = engine::parseJson(text);
+    if (!doc || !doc->isArray()) {
+        LoggerHelper::ErrorF("has-role list: unreadable answer");
+        return std::nullopt;
+    }
+    std::vector<std::string> ids;
+    for (const auto& e : doc->items()) {
+        const auto* id = e.get("server_id");
+        if (id && (id->isString() || id->isIntegral())) {
+            ids.push_back(*login::jsonText(id)); // an id past the signed range keeps its digits
+        }
+    }
+    return ids;
 }
 
 void ServerListManager::setZoneList(ServerListVo*) {

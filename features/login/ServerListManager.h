@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,10 @@ public:
     void loadServerListWithRole(const std::string& account,
                                 std::function<void(const std::vector<std::string>&)> onSuccess,
                                 std::function<void()> onError);
+    // The has-role service's answer: the ids of the servers where the account has a role, from
+    // an array of {"server_id": text or integer} (other entries passed over); none for "[]" (no
+    // role anywhere) or an answer that is not an array.
+    static std::optional<std::vector<std::string>> readHasRoleAnswer(const std::string& text);
     void setZoneList(ServerListVo* group);
     ServerListData& data() { return m_data; }
     const std::vector<std::string>& haveRoleServers() const { return m_haveroleserverdata; }

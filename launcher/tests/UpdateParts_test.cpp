@@ -107,6 +107,30 @@ TEST_F(ZipHelperTest, StepsAreBoundedAndFoldersAndEmptyFilesTakeTheirOwnSteps) {
     EXPECT_EQ(z.getProcess(), 1.0f);
 }
 
+TEST_F(ZipHelperTest, AHelperOpenedOnAnotherArchiveUnpacksItWholeWithinItsOwnLimit) {
+    ZipHelper::Check check;
+    check.allowUnlisted = [](std::string_view) { return true; };
+    check.maxTotalBytes = 6;
+    ZipHelper z;
+    // The first archive is left part-way, then done; either way the second starts afresh.
+    for (bool finishFirst : {false, true}) {
+        SCOPED_TRACE(finishFirst);
+        fs::remove_all(target());
+        ASSERT_TRUE(z.init(target(), archive({{"a1", "aaa"}, {"a2", "aaa"}}), check));
+        if (finishFirst) {
+            ASSERT_TRUE(unpack(z));
+        } else {
+            ASSERT_TRUE(z.DecompressLoop());
+        }
+        ASSERT_TRUE(z.init(target(), archive({{"b1", "bbb"}, {"b2", "bbb"}}), check));
+        ASSERT_TRUE(unpack(z));
+        EXPECT_EQ(z.installed(), (std::vector<std::string>{"b1", "b2"}));
+        EXPECT_EQ(fs::file_size(fs::path(target()) / "b1"), 3u);
+        EXPECT_EQ(fs::file_size(fs::path(target()) / "b2"), 3u);
+        EXPECT_EQ(z.getProcess(), 1.0f);
+    }
+}
+
 TEST_F(ZipHelperTest, EachFileMustMatchItsRecordAndTheArchiveItsLimit) {
     Version::VersionFile rec;
     rec.spaceSize = 4;

@@ -126,7 +126,10 @@ bool ZipHelper::isDigestTag(std::string_view tag) {
 }
 
 bool ZipHelper::init(const std::string& targetPath, const std::string& zipPath, Check check) {
-    uninit();
+    // Another archive starts from its first entry with nothing counted; the read buffer of the
+    // one before is kept (only uninit gives it back).
+    m->close();
+    *m = Impl();
     if (data.empty()) {
         data.resize(BUFFER_BYTES);
     }

@@ -41,8 +41,8 @@ public:
     ZipHelper(const ZipHelper&) = delete;
     ZipHelper& operator=(const ZipHelper&) = delete;
 
-    // Opens the archive for unpacking into `targetPath`; false (logged "Zip not exist: " and the
-    // path, or why it cannot be read) when it is not open.
+    // Opens the archive for unpacking into `targetPath`, leaving any archive opened before; false
+    // (logged "Zip not exist: " and the path, or why it cannot be read) when it is not open.
     bool init(const std::string& targetPath, const std::string& zipPath, Check check);
     bool init(const std::string& targetPath, const std::string& zipPath) { return init(targetPath, zipPath, Check()); }
     // One step: true once every entry is in, false while work remains; an error when the archive

@@ -110,6 +110,36 @@ TEST_F(VoiceChatInputTest, APrivateVoiceMessageWithoutTargetIsRefusedWhenTheUplo
     EXPECT_EQ(Global::use<FlyWordManager>().m_tipsList.back(), "Chat_0010");
 }
 
+TEST_F(VoiceChatInputTest, OnlyAnUploadAnswerThatIsAnAddressOnTheVoiceServerIsSentToTheChat) {
+    const std::pair<const char*, bool> cases[] = {
+        {"https://voice.test/files/a.mp3", true}, {"  https://voice.test/files/a.mp3\r\n", true},
+        {"<html>502 Bad Gateway</html>", false},  {"https://evil.test/files/a.mp3", false},
+        {"http://voice.test/files/a.mp3", false}, {"", false},
+    };
+    // Without a server each chat message sent is logged as dropped.
+    auto chatsSent = [] {
+        const std::string log = logText();
+        size_t n = 0;
+        for (size_t at = log.find("(message chat_c2s "); at != std::string::npos;
+             at = log.find("(message chat_c2s ", at + 1)) {
+            ++n;
+        }
+        return n;
+    };
+    size_t sent = 0;
+    for (const auto& [answer, taken] : cases) {
+        web->respondText(std::string(kUpload) + "*", answer);
+        speak(2500);
+        run();
+        sent += taken ? 1 : 0;
+        EXPECT_EQ(chatsSent(), sent) << answer;
+        if (taken) {
+            EXPECT_EQ(VoiceChatInput::readUploadAnswer(answer),
+                      std::optional<std::string>("https://voice.test/files/a.mp3"));
+        }
+    }
+}
+
 TEST_F(VoiceChatInputTest, OnlyHttpsAddressesOfTheVoiceHostArePlayed) {
     const std::pair<const char*, bool> cases[] = {
         {"https://voice.test/files/a.mp3", true},

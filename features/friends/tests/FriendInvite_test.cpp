@@ -34,6 +34,8 @@ TEST(InviteCheck, AnswersAreReadByTheirShape) {
         {"[]", Kind::Nothing, "", ""},
         {R"({"result":"ok","serverid":12,"rolename":"Ann"})", Kind::Found, "12", "Ann"},
         {R"({"result":"ok","serverid":"s3","rolename":"[ff0000]Bo"})", Kind::Found, "s3", "Bo"},
+        // Codes that a first strip would put together are stripped too.
+        {R"({"result":"ok","serverid":"12[/[sub]u]","rolename":"[ff[-]0000]Bo[[]b]"})", Kind::Found, "12", "Bo"},
         {R"({"result":"none"})", Kind::NotFound, "", ""},
         {R"({"result":0})", Kind::NotFound, "", ""},
         {R"({"serverid":1})", Kind::Malformed, "", ""},

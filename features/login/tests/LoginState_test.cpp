@@ -383,6 +383,37 @@ TEST_F(LoginStateTest, AccountCentreAnswersMapToTheirOutcomes) {
     }
 }
 
+TEST_F(LoginStateTest, LastServerAndHasRoleAnswersGiveTheServerIdsTheyName) {
+    const std::pair<const char*, std::optional<std::string>> lastServer[] = {
+        {R"({"last_server":"12"})", "12"},
+        {R"({"last_server":-3})", "-3"},
+        {R"({"last_server":"12a"})", std::nullopt},
+        {R"({"last_server":"99999999999"})", std::nullopt}, // past 32 bits
+        {R"({"last_server":1.5})", std::nullopt},
+        {R"({"other":"12"})", std::nullopt},
+        {R"(["12"])", std::nullopt},
+        {"[]", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [text, id] : lastServer) {
+        EXPECT_EQ(LoginManager::readLastServerAnswer(text), id) << text;
+    }
+    using Ids = std::vector<std::string>;
+    const std::pair<const char*, std::optional<Ids>> hasRole[] = {
+        {R"([{"server_id":"3"},{"server_id":4},{"other":5},7,{"server_id":1.5}])", Ids{"3", "4"}},
+        {R"([{"server_id":18446744073709551615}])", Ids{"18446744073709551615"}},
+        {R"([{"x":1}])", Ids{}},
+        {"[]", std::nullopt},
+        {R"({"server_id":"3"})", std::nullopt},
+        {"[", std::nullopt},
+    };
+    for (const auto& [text, ids] : hasRole) {
+        EXPECT_EQ(ServerListManager::readHasRoleAnswer(text), ids) << text;
+    }
+    EXPECT_TRUE(LoginManager::isProbeAnswer("{\"err\":\"request_get_method_not_open\"}"));
+    EXPECT_FALSE(LoginManager::isProbeAnswer("<html>it works</html>"));
+}
+
 TEST_F(LoginStateTest, InputChecksGiveTheFirstFailingRulesText) {
     struct Case {
         std::string account, password, confirm, mobile;
