@@ -31,7 +31,7 @@ bool optional(const std::string& name) {
     return ServiceCatalog::optionalReason(name).has_value();
 }
 
-std::string readFile(const std::filesystem::path& path) {
+std::string readSource(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
@@ -41,7 +41,7 @@ std::string readFile(const std::filesystem::path& path) {
 // The window names' constants, read from their header.
 std::map<std::string, std::string> windowNameConstants() {
     std::map<std::string, std::string> out;
-    const std::string text = readFile(std::filesystem::path(KT_SOURCE_DIR) / "defs/WndNameDefine.h");
+    const std::string text = readSource(std::filesystem::path(KT_SOURCE_DIR) / "defs/WndNameDefine.h");
     static const std::regex constant(R"re(static constexpr std::string_view (\w+) = "([^"]*)";)re");
     for (auto it = std::sregex_iterator(text.begin(), text.end(), constant); it != std::sregex_iterator(); ++it) {
         out[(*it)[1]] = (*it)[2];
@@ -64,7 +64,7 @@ std::map<std::string, std::string> openedWindowNames() {
                 path.find("/testing/") != std::string::npos) {
                 continue;
             }
-            const std::string text = readFile(f.path());
+            const std::string text = readSource(f.path());
             for (auto it = std::sregex_iterator(text.begin(), text.end(), call); it != std::sregex_iterator(); ++it) {
                 std::string name = (*it)[1].matched ? std::string((*it)[1]) : std::string();
                 if ((*it)[2].matched) {
