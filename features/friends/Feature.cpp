@@ -5,6 +5,7 @@
 #include "features/chat/ChatServices.h"
 #include "features/friends/FriendManager.h"
 #include "features/league/LeagueServices.h"
+#include "features/treasures/GemServices.h"
 #include "features/world_map/HeadServices.h"
 #include "protocol/inspection.h"
 #include "ui/windows/PopWindowManager.h"
@@ -72,6 +73,17 @@ void registerFeature(FeatureSetup& setup) {
             Global::use<FriendManager>().send_delete_friend_c2s(id, relation);
         };
         chat.openFriendChat = &openChatWith;
+        // The treasure fragment window looks into the fragments of the players on the enemy list.
+        GemHooks::get().getEnemyList = [] {
+            std::vector<GemEnemyVo> out;
+            for (const FriendVoPtr& f :
+                 Global::use<FriendManager>().getRealtionDataByType(static_cast<int32_t>(FT::ENEMY))) {
+                if (f) {
+                    out.push_back(GemEnemyVo{f->p_roleid, f->p_rolename, f->p_level, f->p_fightforce, f->p_title});
+                }
+            }
+            return out;
+        };
         // The league's member rows chat with the member.
         LeagueHooks::get().openMemberChat = [](int64_t roleId, const std::string& name, int32_t level, int32_t icon,
                                                int32_t frame, int32_t title, int64_t fightforce, bool online) {

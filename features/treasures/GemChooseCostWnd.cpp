@@ -10,6 +10,8 @@
 #include "features/recruiting/NewBarWidgets.h"
 #include "features/recruiting/NewBarWindows.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/grid/GridSetup.h"
+#include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
@@ -120,6 +122,32 @@ void GemChooseCostWnd::build() {
             }
         };
     };
+    if (QVGridList* grid = addGrid(widget::childAt(root, "list/content"), widget::childAt(root, "list/cellTmpl"),
+                                   {.direction = QVGridList::ScrollDirection::VERTICAL,
+                                    .cellW = static_cast<int>(CELL_W),
+                                    .cellH = static_cast<int>(CELL_H),
+                                    .colNum = COLUMNS,
+                                    .startX = 77,
+                                    .startY = -81,
+                                    .changePageDis = 150})) {
+        grid->OnCreateCell.add([self](GameObject* go) {
+            if (!go || !self) {
+                return;
+            }
+            auto* cell = go->GetOrAddComponent<GemChooseCoseCell>();
+            cell->m_choose = [self](const ItemVoPtr& item) {
+                if (self) {
+                    self->onChoose(item);
+                }
+            };
+            cell->m_isPicked = [self](int64_t id) { return self && self->isPicked(id); };
+            cell->setTemplate(self->m_itemCellGo.get());
+        });
+        grid->init();
+        m_grid = grid;
+    } else {
+        LoggerHelper::Error("GemChooseCostWnd: the layout has no list; the candidates are not shown");
+    }
     widget::onTap(widget::childAt(root, "confirmBtn"), act(&GemChooseCostWnd::onClickConfirm));
     onRelease(widget::childAt(root, "closeBtn"), act(&GemChooseCostWnd::onClickClose));
     widget::onTap(widget::childAt(root, "empty/goBtn"), act(&GemChooseCostWnd::onClickGoToTavern));
@@ -127,31 +155,15 @@ void GemChooseCostWnd::build() {
 
 void GemChooseCostWnd::fill() {
     GameObject* root = gameObject();
-    GameObject* content = widget::childAt(root, "list/content");
-    GameObject* tmpl = widget::childAt(root, "list/cellTmpl");
     const std::vector<ItemVoPtr>& all = m_data->p_alldatas;
-    engine::Ref<GemChooseCostWnd> self(this);
-    while (content && tmpl && m_cells.size() < all.size()) {
-        const size_t k = m_cells.size();
-        GameObject* go = engine::Instantiate(tmpl, content);
-        go->setName("cell_" + std::to_string(k));
-        go->transform()->setLocalPosition(
-            engine::Vector3(CELL_W * static_cast<float>(k % COLUMNS), -CELL_H * static_cast<float>(k / COLUMNS), 0));
-        auto* cell = go->AddComponent<GemChooseCoseCell>();
-        cell->m_choose = [self](const ItemVoPtr& item) {
-            if (self) {
-                self->onChoose(item);
-            }
-        };
-        cell->m_isPicked = [self](int64_t id) { return self && self->isPicked(id); };
-        cell->setTemplate(m_itemCellGo.get());
-        m_cells.emplace_back(cell);
-    }
-    for (size_t k = 0; k < m_cells.size(); ++k) {
-        if (GemChooseCoseCell* cell = m_cells[k].get()) {
-            cell->gameObject()->SetActive(k < all.size());
-            if (k < all.size()) {
-                cell->SetData(all[k]);
+    m_cells.clear();
+    if (m_grid) {
+        m_grid->SetData(toGridData(all));
+        for (QVBaseCell* c : m_grid->GetAllCells()) {
+            if (auto* cell = dynamic_cast<GemChooseCoseCell*>(c)) {
+                // Rows are named by their place in the list.
+                cell->gameObject()->setName("cell_" + std::to_string(c->index));
+                m_cells.emplace_back(cell);
             }
         }
     }

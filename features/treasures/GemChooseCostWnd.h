@@ -16,6 +16,7 @@
 namespace kt {
 
 class BaseItem;
+class QVGridList;
 
 struct GemChooseCostData {
     std::vector<ItemVoPtr> p_alldatas;
@@ -30,6 +31,7 @@ public:
     void setTemplate(engine::GameObject* itemCellTemplate);
     void SetData(const GridData& data) override;
     void SetData(const ItemVoPtr& item);
+    GridData GetData() override { return GridData(m_vo); }
     GridDataId GetDataId() override;
     void updateSelected();
 
@@ -59,6 +61,7 @@ public:
     engine::Ref<engine::GameObject> m_itemCellGo;
     std::vector<ItemVoPtr> m_picked;
     std::vector<engine::Ref<GemChooseCoseCell>> m_cells;
+    engine::Ref<QVGridList> m_grid;
     bool m_isinit = false;
 
 private:

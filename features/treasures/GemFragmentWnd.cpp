@@ -7,6 +7,7 @@
 #include "defs/GemDefine.h"
 #include "defs/ItemAttrKey.h"
 #include "defs/LoadingDefine.h"
+#include "defs/RoleUtil.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/UITweener.h"
 #include "features/campaign/OutPostManager.h"
 #include "features/campaign/RowId.h"
+#include "features/chat/ChatUtils.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemUtil.h"
 #include "features/player/MainCharManager.h"
@@ -23,6 +25,9 @@
 #include "tables/item.h"
 #include "tables/treasure.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/grid/GridSetup.h"
+#include "ui/grid/QVDragScrollView.h"
+#include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -86,13 +91,6 @@ BaseItem* iconUnder(GameObject* anchor, GameObject* tmpl, bool ownTips) {
 std::string colouredName(int32_t protoId) {
     return HtmlUtils::getWidgetColorText(ItemUtil::getItemName(protoId),
                                          ColorDefine::getQualityColor(ItemUtil::getItemQuality(protoId)));
-}
-
-// The treasure outpost scene is not in this client yet: the way there stops at the record of where
-// the player was heading.
-void outpostSceneMissing(int32_t outpostId) {
-    LoggerHelper::WarningF("GemFragmentWnd: the treasure outpost scene is not available; outpost {} is not shown",
-                           outpostId);
 }
 
 } // namespace
@@ -220,6 +218,64 @@ void GemFragmentItemCell::updateTip() {
     }
 }
 
+// Enemy cell.
+
+void GemFragmentEnemyCell::bind() {
+    m_bound = true;
+    engine::Ref<GemFragmentEnemyCell> self(this);
+    auto choose = [self] {
+        if (self && self->m_data && self->m_choose) {
+            self->m_choose(*self->m_data);
+        }
+    };
+    // A drag that starts on the row still scrolls the list.
+    for (const char* part : {"bg", "checkBtn"}) {
+        if (GameObject* go = widget::childAt(gameObject(), part)) {
+            go->GetOrAddComponent<QVDragScrollView>();
+            widget::onTap(go, choose);
+        }
+    }
+}
+
+void GemFragmentEnemyCell::SetData(const GridData& data) {
+    auto vo = data.as<GemEnemyVo>();
+    if (!vo) {
+        LoggerHelper::Error("GemFragmentEnemyCell: data that is not an enemy; the cell is left as it was");
+        return;
+    }
+    m_data = std::move(vo);
+    if (!m_bound) {
+        bind();
+    }
+    draw();
+}
+
+GridDataId GemFragmentEnemyCell::GetDataId() {
+    return m_data ? GridDataId{m_data->p_roleid} : GridDataId{};
+}
+
+void GemFragmentEnemyCell::draw() {
+    GameObject* root = gameObject();
+    UILabel* name = widget::labelAt(root, "nameLb");
+    setText(name, ChatUtils::escapeText(m_data->p_rolename));
+    RoleUtil::setRoleNameByTitle(name, m_data->p_title);
+    setText(widget::labelAt(root, "levelLb"),
+            UIUtils::lanStr("Common_LevelSymbol_Str", {std::to_string(m_data->p_level)}));
+    UILabel* fight = widget::labelAt(root, "fightLb");
+    setText(fight, std::to_string(m_data->p_fightforce));
+    UIUtils::adjustFightLbBg(fight, widget::spriteAt(root, "fightBg"));
+    drawSelected();
+}
+
+void GemFragmentEnemyCell::drawSelected() {
+    if (!m_data) {
+        return;
+    }
+    const bool selected = m_isSelected && m_isSelected(m_data->p_roleid);
+    widget::setSprite(widget::spriteAt(gameObject(), "bg"),
+                      selected ? "jiugongge_shuaizidikuang1" : "jiugongge_shuaizidikuang");
+}
+
 // Window.
 
 std::vector<int32_t> GemFragmentWnd::fragmentsOf(int32_t treasureId) {
@@ -319,6 +375,32 @@ void GemFragmentWnd::build() {
         m_fragmemtcells.emplace_back(cell);
     }
 
+    setText(widget::labelAt(root, "right/enemy/emptyLb"), UIUtils::lanStr("TREASURE_ENEMY_EMPTY_TIP_STR"));
+    if (QVGridList* grid = addGrid(widget::childAt(root, "right/enemy/list/content"),
+                                   widget::childAt(root, "right/enemy/enemyCellTmpl"),
+                                   {.direction = QVGridList::ScrollDirection::VERTICAL,
+                                    .cellW = 180,
+                                    .cellH = 90,
+                                    .colNum = 1,
+                                    .startX = 172,
+                                    .startY = -56,
+                                    .changePageDis = 150})) {
+        grid->OnCreateCell.add([self](GameObject* go) {
+            if (!go || !self) {
+                return;
+            }
+            auto* cell = go->GetOrAddComponent<GemFragmentEnemyCell>();
+            cell->m_choose = [](const GemEnemyVo& enemy) {
+                Global::use<GemManager>().send_treasure_chip_query_other_info_c2s(enemy.p_roleid);
+            };
+            cell->m_isSelected = [self](int64_t roleId) { return self && self->m_chooseenemyId == roleId; };
+        });
+        grid->init();
+        m_enemyGrid = grid;
+    } else {
+        LoggerHelper::Error("GemFragmentWnd: the layout has no enemy list; the enemies are not shown");
+    }
+
     widget::onTap(widget::childAt(root, "middle/composeBtn"), act(&GemFragmentWnd::onClickCompose));
     widget::onTap(widget::childAt(root, "middle/recordBtn"),
                   [] { Global::use<GemManager>().send_treasure_chip_query_records_c2s(); });
@@ -341,14 +423,41 @@ void GemFragmentWnd::openSteps() {
         setText(widget::labelAt(root, "right/self/fightLb"),
                 std::to_string(me.getAttrValueInt64(AttrKeyDefine::ATTR_FIGHTFORCE)));
     }
-    // The player's enemy list comes from the friends' data, which this client does not keep yet:
-    // the list is empty, and an enemy asked for at opening is not on it.
-    widget::show(widget::childAt(root, "right/enemy/emptyLb"), true);
-    setText(widget::labelAt(root, "right/enemy/emptyLb"), UIUtils::lanStr("TREASURE_ENEMY_EMPTY_TIP_STR"));
-    if (m_firstchooseenemyId == 0) {
+    fillEnemyList();
+    if (m_firstchooseenemyId != 0) {
+        // The enemy asked for is looked into once his fragments arrive; one not on the list is not.
+        const auto it = std::find_if(m_enemies.begin(), m_enemies.end(),
+                                     [this](const GemEnemyVoPtr& e) { return e->p_roleid == m_firstchooseenemyId; });
+        if (it != m_enemies.end()) {
+            if (m_enemyGrid) {
+                m_enemyGrid->DirectToIndex(static_cast<int>(it - m_enemies.begin()));
+            }
+            Global::use<GemManager>().send_treasure_chip_query_other_info_c2s((*it)->p_roleid);
+        }
+    } else {
         chooseFirstTreasure();
     }
     UIUtils::adjustFightLbBg(widget::labelAt(root, "right/self/fightLb"), widget::spriteAt(root, "right/self/fightBg"));
+}
+
+void GemFragmentWnd::fillEnemyList() {
+    m_enemies.clear();
+    for (GemEnemyVo& e : GemHooks::callOr("the enemy list", &GemServices::getEnemyList, {})) {
+        m_enemies.push_back(std::make_shared<GemEnemyVo>(std::move(e)));
+    }
+    widget::show(widget::childAt(gameObject(), "right/enemy/emptyLb"), m_enemies.empty());
+    if (m_enemyGrid) {
+        m_enemyGrid->SetData(toGridData(m_enemies));
+    }
+}
+
+void GemFragmentWnd::redrawEnemyCell(int64_t roleId) {
+    if (!m_enemyGrid || roleId == 0) {
+        return;
+    }
+    if (auto* cell = dynamic_cast<GemFragmentEnemyCell*>(m_enemyGrid->GetCellById(GridDataId{roleId}))) {
+        cell->drawSelected();
+    }
 }
 
 void GemFragmentWnd::chooseFirstTreasure() {
@@ -559,9 +668,14 @@ void GemFragmentWnd::onCheckOtherBack(const qz_net::treasure_chip_return_other_i
     for (const auto& c : msg.list) {
         m_enemyclipdatas.push_back(TreasureChipVo{c.protoid, c.count});
     }
+    const int64_t before = m_chooseenemyId;
     m_chooseenemyId = msg.other_roleid;
     m_chooseenemyname = msg.other_rolename;
     Global::use<GemManager>().setChooseEnemy(m_chooseenemyId);
+    if (before != 0) {
+        redrawEnemyCell(before);
+    }
+    redrawEnemyCell(m_chooseenemyId);
     chooseFirstTreasure();
     updateTreasureTips();
     Global::use<FlyWordManager>().showSystemTips(
@@ -569,9 +683,11 @@ void GemFragmentWnd::onCheckOtherBack(const qz_net::treasure_chip_return_other_i
 }
 
 void GemFragmentWnd::backToOwnView() {
+    const int64_t before = m_chooseenemyId;
     m_chooseenemyId = 0;
     m_chooseenemyname.clear();
     Global::use<GemManager>().setChooseEnemy(0);
+    redrawEnemyCell(before);
     m_enemyclipdatas.clear();
     showTab(0);
     updateTreasureTips();
@@ -699,13 +815,13 @@ void GemFragmentWnd::onClickFragment(const ItemVoPtr& fragment) {
 void GemFragmentWnd::goToOutpostFor(int32_t fragmentId) {
     Global::use<GemManager>().onGotoOutPostRecord(fragmentId, m_chooseenemyId);
     const std::vector<int32_t> levels = Global::use<OutPostManager>().getAllLevelIdscanGetTreasureClip(fragmentId);
-    outpostSceneMissing(levels.empty() ? 0 : levels.front());
+    Global::use<GemManager>().onGoToOutpost(levels.empty() ? 0 : levels.front());
 }
 
 void GemFragmentWnd::onClickGo() {
     const std::vector<int32_t> fragments = m_chooseitem ? fragmentsOf(protoOf(m_chooseitem)) : std::vector<int32_t>{};
     Global::use<GemManager>().onGotoOutPostRecord(fragments.empty() ? 0 : fragments.front(), m_chooseenemyId);
-    outpostSceneMissing(0);
+    Global::use<GemManager>().onGoToOutpost(0);
 }
 
 void GemFragmentWnd::onClickCompose() {

@@ -6,6 +6,7 @@
 #include "engine/Ref.h"
 #include "features/items/ItemVo.h"
 #include "features/treasures/GemData.h"
+#include "features/treasures/GemServices.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
 
@@ -25,6 +26,7 @@ struct treasure_chip_return_other_info_s2c;
 namespace kt {
 
 class BaseItem;
+class QVGridList;
 
 namespace engine::ui {
 class UILabel;
@@ -71,6 +73,26 @@ private:
     void draw();
 };
 
+// One player of the enemy list: name, level and fight force; tapping it looks into his fragments.
+class GemFragmentEnemyCell : public QVBaseCell {
+public:
+    std::string_view typeName() const override { return "GemFragmentEnemyCell"; }
+    void SetData(const GridData& data) override;
+    GridData GetData() override { return m_data; }
+    GridDataId GetDataId() override;
+    // The look of the viewed enemy's cell, after the viewed enemy changes.
+    void drawSelected();
+
+    std::function<void(const GemEnemyVo&)> m_choose;
+    std::function<bool(int64_t)> m_isSelected;
+    GemEnemyVoPtr m_data;
+
+private:
+    void bind();
+    void draw();
+    bool m_bound = false;
+};
+
 class GemFragmentWnd : public BaseWnd {
 public:
     static constexpr std::string_view WND = "GemFragmentWnd";
@@ -106,6 +128,8 @@ public:
     void onClickFragment(const ItemVoPtr& fragment);
     void onClickCompose();
     void onClickGo();
+    // The way to the outposts that drop a fragment (the first of them, or the scene's own choice).
+    void goToOutpostFor(int32_t fragmentId);
     void backToOwnView();
     void onClickClose();
 
@@ -127,6 +151,8 @@ public:
     bool m_isinit = false;
 
     std::vector<engine::Ref<GemFragmentItemCell>> m_treasureCells;
+    std::vector<GemEnemyVoPtr> m_enemies;
+    engine::Ref<QVGridList> m_enemyGrid;
     engine::Ref<BaseItem> m_centerItem;
     engine::Ref<engine::GameObject> m_itemCellGo;
     // Times the compose effect has run (its copies flown to the centre), and whether its input
@@ -140,11 +166,12 @@ private:
     void build();
     void openSteps();
     void chooseFirstTreasure();
+    void fillEnemyList();
+    void redrawEnemyCell(int64_t roleId);
     void updateComposeView();
     void updateTabTips();
     void updateTreasureTips();
     void redrawIfOwnView();
-    void goToOutpostFor(int32_t fragmentId);
     void unblock();
 };
 

@@ -15,6 +15,8 @@
 #include "features/recruiting/NewBarWidgets.h"
 #include "features/treasures/GemManager.h"
 #include "protocol/treasure_fragment.h"
+#include "ui/grid/GridSetup.h"
+#include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -143,20 +145,17 @@ void GemRecordWnd::setData(const qz_net::treasure_chip_return_records_s2c& msg) 
     std::stable_sort(rows.begin(), rows.end(),
                      [](const auto& a, const auto& b) { return a->p_timestamp > b->p_timestamp; });
     widget::show(widget::childAt(root, "emptyLb"), rows.empty());
-    GameObject* content = widget::childAt(root, "list/content");
-    GameObject* tmpl = widget::childAt(root, "list/cellTmpl");
-    while (content && tmpl && m_cells.size() < rows.size()) {
-        GameObject* go = engine::Instantiate(tmpl, content);
-        go->setName("row_" + std::to_string(m_cells.size()));
-        go->transform()->setLocalPosition(engine::Vector3(0, -CELL_H * static_cast<float>(m_cells.size()), 0));
-        m_cells.emplace_back(go->AddComponent<GemFragmentRecordCell>());
+    m_rows = std::move(rows);
+    m_cells.clear();
+    if (!m_grid) {
+        return;
     }
-    for (size_t k = 0; k < m_cells.size(); ++k) {
-        if (GemFragmentRecordCell* cell = m_cells[k].get()) {
-            cell->gameObject()->SetActive(k < rows.size());
-            if (k < rows.size()) {
-                cell->SetData(rows[k]);
-            }
+    m_grid->SetData(toGridData(m_rows));
+    for (QVBaseCell* c : m_grid->GetAllCells()) {
+        if (auto* row = dynamic_cast<GemFragmentRecordCell*>(c)) {
+            // Rows are named by their place in the list.
+            row->gameObject()->setName("row_" + std::to_string(c->index));
+            m_cells.emplace_back(row);
         }
     }
 }
@@ -167,6 +166,26 @@ void GemRecordWnd::build() {
     setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("TREASURE_BEROB_RECORD_TITLE_STR"));
     setText(widget::labelAt(root, "emptyLb"), UIUtils::lanStr("TREASURE_BEROB_RECORD_EMPTY_STR_STR"));
     engine::Ref<GemRecordWnd> self(this);
+    if (QVGridList* grid = addGrid(widget::childAt(root, "list/content"), widget::childAt(root, "list/cellTmpl"),
+                                   {.direction = QVGridList::ScrollDirection::VERTICAL,
+                                    .cellW = 700,
+                                    .cellH = static_cast<int>(CELL_H),
+                                    .colNum = 1,
+                                    .startX = 17,
+                                    .startY = -49,
+                                    .riskDis = 2,
+                                    .dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f}})) {
+        grid->OnCreateCell.add([self](GameObject* go) {
+            if (!go || !self) {
+                return;
+            }
+            go->GetOrAddComponent<GemFragmentRecordCell>();
+        });
+        grid->init();
+        m_grid = grid;
+    } else {
+        LoggerHelper::Error("GemRecordWnd: the layout has no record list; the records are not shown");
+    }
     onRelease(widget::childAt(root, "closeBtn"), [self] {
         if (self) {
             self->onClickClose();
@@ -179,7 +198,7 @@ void GemRecordWnd::onRecordUpdate(const qz_net::t_chip_rob_data& record) {
         return;
     }
     for (const auto& cell : m_cells) {
-        if (cell && cell->m_vo && cell->gameObject()->activeSelf() && cell->m_vo->p_recordid == record.recordid) {
+        if (cell && cell->m_vo && cell->m_vo->p_recordid == record.recordid) {
             cell->m_vo->updateRobRecordVo(record);
             cell->updateButtons();
             return;

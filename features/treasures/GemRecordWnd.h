@@ -19,6 +19,8 @@ struct t_chip_rob_data;
 
 namespace kt {
 
+class QVGridList;
+
 class RichTextView;
 
 class GemFragmentRecordCell : public QVBaseCell {
@@ -26,6 +28,7 @@ public:
     std::string_view typeName() const override { return "GemFragmentRecordCell"; }
     void SetData(const GridData& data) override;
     void SetData(const std::shared_ptr<GemCilpRobRecordVo>& record);
+    GridData GetData() override { return GridData(m_vo); }
     GridDataId GetDataId() override;
     void updateButtons();
     void _OnDestroy() override;
@@ -52,6 +55,8 @@ public:
     void onClickClose();
 
     std::vector<engine::Ref<GemFragmentRecordCell>> m_cells;
+    std::vector<std::shared_ptr<GemCilpRobRecordVo>> m_rows;
+    engine::Ref<QVGridList> m_grid;
     bool m_isinit = false;
 
 private:

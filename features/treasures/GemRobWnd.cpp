@@ -10,6 +10,8 @@
 #include "features/recruiting/NewBarWidgets.h"
 #include "features/treasures/GemManager.h"
 #include "protocol/treasure_fragment.h"
+#include "ui/grid/GridSetup.h"
+#include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
@@ -106,6 +108,32 @@ void GemRobWnd::build() {
             }
         };
     };
+    if (QVGridList* grid = addGrid(widget::childAt(root, "list/content"), widget::childAt(root, "list/cellTmpl"),
+                                   {.direction = QVGridList::ScrollDirection::VERTICAL,
+                                    .cellW = 700,
+                                    .cellH = static_cast<int>(CELL_H),
+                                    .colNum = 1,
+                                    .startX = 11,
+                                    .startY = -71,
+                                    .riskDis = 2,
+                                    .dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f}})) {
+        grid->OnCreateCell.add([self](GameObject* go) {
+            if (!go || !self) {
+                return;
+            }
+            auto* cell = go->GetOrAddComponent<GemFragmentRobCell>();
+            cell->m_choose = [self](int64_t roleId) {
+                if (self) {
+                    self->onRob(roleId);
+                }
+            };
+            cell->setTemplate(self->m_headCellGo.get());
+        });
+        grid->init();
+        m_grid = grid;
+    } else {
+        LoggerHelper::Error("GemRobWnd: the layout has no owner list; the owners are not shown");
+    }
     widget::onTap(widget::childAt(root, "refreshBtn"), act(&GemRobWnd::onClickRefresh));
     widget::onTap(widget::childAt(root, "left/buyBtn"), act(&GemRobWnd::onClickBuy));
     onRelease(widget::childAt(root, "closeBtn"), act(&GemRobWnd::onClickClose));
@@ -114,28 +142,21 @@ void GemRobWnd::build() {
 void GemRobWnd::fill() {
     GameObject* root = gameObject();
     widget::show(widget::childAt(root, "emptyLb"), m_owners.empty());
-    // An empty list clears the rows too, so no owner of an earlier fill is left to rob.
-    GameObject* content = widget::childAt(root, "list/content");
-    GameObject* tmpl = widget::childAt(root, "list/cellTmpl");
-    engine::Ref<GemRobWnd> self(this);
-    while (content && tmpl && m_cells.size() < m_owners.size()) {
-        GameObject* go = engine::Instantiate(tmpl, content);
-        go->setName("row_" + std::to_string(m_cells.size()));
-        go->transform()->setLocalPosition(engine::Vector3(0, -CELL_H * static_cast<float>(m_cells.size()), 0));
-        auto* cell = go->AddComponent<GemFragmentRobCell>();
-        cell->m_choose = [self](int64_t roleId) {
-            if (self) {
-                self->onRob(roleId);
-            }
-        };
-        cell->setTemplate(m_headCellGo.get());
-        m_cells.emplace_back(cell);
+    m_vos.clear();
+    for (const auto& o : m_owners) {
+        m_vos.push_back(std::make_shared<GemCilpOwnerVo>(o));
     }
-    for (size_t k = 0; k < m_cells.size(); ++k) {
-        if (GemFragmentRobCell* cell = m_cells[k].get()) {
-            cell->gameObject()->SetActive(k < m_owners.size());
-            if (k < m_owners.size()) {
-                cell->SetData(std::make_shared<GemCilpOwnerVo>(m_owners[k]));
+    // An empty list clears the rows too, so no owner of an earlier fill is left to rob.
+    if (m_grid) {
+        m_grid->SetData(toGridData(m_vos));
+    }
+    m_cells.clear();
+    if (m_grid) {
+        for (QVBaseCell* c : m_grid->GetAllCells()) {
+            if (auto* row = dynamic_cast<GemFragmentRobCell*>(c)) {
+                // Rows are named by their place in the list.
+                row->gameObject()->setName("row_" + std::to_string(c->index));
+                m_cells.emplace_back(row);
             }
         }
     }

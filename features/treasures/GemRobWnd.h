@@ -21,6 +21,7 @@ struct t_chip_owner;
 namespace kt {
 
 class BaseRoleCell;
+class QVGridList;
 
 class GemFragmentRobCell : public QVBaseCell {
 public:
@@ -28,6 +29,7 @@ public:
     void setTemplate(engine::GameObject* headCellTemplate);
     void SetData(const GridData& data) override;
     void SetData(const std::shared_ptr<GemCilpOwnerVo>& owner);
+    GridData GetData() override { return GridData(m_vo); }
 
     std::function<void(int64_t)> m_choose;
     std::shared_ptr<GemCilpOwnerVo> m_vo;
@@ -56,6 +58,8 @@ public:
     std::vector<qz_net::t_chip_owner> m_owners;
     engine::Ref<engine::GameObject> m_headCellGo;
     std::vector<engine::Ref<GemFragmentRobCell>> m_cells;
+    std::vector<std::shared_ptr<GemCilpOwnerVo>> m_vos;
+    engine::Ref<QVGridList> m_grid;
     bool m_isinit = false;
 
 private:

@@ -73,6 +73,17 @@ def treasure_cell():
     ], active=False)
 
 
+def enemy_cell():
+    return node("enemyCellTmpl", None, [widget(180, 90)], [
+        button("bg", "jiugongge_shuaizidikuang", 180, 90),
+        button("checkBtn", "btn_check", 50, 40, (60, -20)),
+        lb("nameLb", (-20, 25), 18),
+        lb("levelLb", (-40, 0), 16),
+        sp("fightBg", "zhandouli_di", 120, 26, (-20, -25)),
+        lb("fightLb", (-20, -25), 16),
+    ], active=False)
+
+
 def gem_fragment_wnd():
     return node("GemFragmentWnd", None, [panel(0), widget(1136, 640)], [
         lb("titleLb", (0, 290), 26),
@@ -100,7 +111,8 @@ def gem_fragment_wnd():
             node("enemy", (0, -60), None, [
                 lb("titleLb", (0, 90), 18),
                 lb("emptyLb", (0, 0), 18, active=False),
-                node("list"),
+                node("list", (-172, 70), [panel(2, clip=(200, 300))], [node("content")]),
+                enemy_cell(),
             ]),
         ]),
         node("bottom", (-300, -270), None, [
@@ -123,7 +135,7 @@ def gem_choose_cost_wnd():
         lb("titleLb", (0, 250), 24),
         button("closeBtn", "btn_close", 60, 60, (450, 250)),
         lb("tipLb", (0, 200), 18),
-        node("list", (-450, 160), None, [node("content", (77, -81)), choose_cell()]),
+        node("list", (-450, 160), [panel(2, clip=(900, 370))], [node("content"), choose_cell()]),
         text_button("confirmBtn", "btn_yellow", (0, -240)),
         node("empty", (0, 0), None, [
             lb("tipLb", (0, 40), 20),
@@ -148,7 +160,7 @@ def gem_rob_wnd():
     return node("GemRobWnd", None, [panel(0), widget(760, 560)], [
         lb("titleLb", (0, 250), 24),
         button("closeBtn", "btn_close", 60, 60, (350, 250)),
-        node("list", (0, 160), None, [node("content", (11, -71)), rob_row()]),
+        node("list", (-360, 160), [panel(2, clip=(720, 380))], [node("content"), rob_row()]),
         lb("emptyLb", (0, 0), 20, active=False),
         node("left", (-200, -240), None, [
             lb("captionLb", (-60, 0), 18),
@@ -177,7 +189,7 @@ def gem_record_wnd():
     return node("GemRecordWnd", None, [panel(0), widget(760, 560)], [
         lb("titleLb", (0, 250), 24),
         button("closeBtn", "btn_close", 60, 60, (350, 250)),
-        node("list", (0, 180), None, [node("content", (17, -49)), record_row()]),
+        node("list", (-360, 180), [panel(2, clip=(720, 400))], [node("content"), record_row()]),
         lb("emptyLb", (0, 0), 20, active=False),
     ])
 

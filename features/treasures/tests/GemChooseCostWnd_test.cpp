@@ -10,6 +10,8 @@
 #include "protocol/records.h"
 #include "ui/fly/FlyWordManager.h"
 
+#include "ui/grid/QVGridList.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -120,6 +122,25 @@ TEST_F(GemChooseCostWndTest, WithNoCandidateItShowsTheWayToTheTavern) {
     EXPECT_TRUE(w->m_cells.empty());
     w->onClickConfirm();
     EXPECT_FALSE(Global::use<GemManager>().m_choosewnd);
+}
+
+TEST_F(GemChooseCostWndTest, CandidatesFillRowsOfSevenAndLaterRowsAreReachedByScrolling) {
+    auto data = std::make_shared<GemChooseCostData>();
+    for (int64_t id = 1; id <= 30; ++id) {
+        data->p_alldatas.push_back(item(id));
+    }
+    data->p_maxChooseNum = 1;
+    GemChooseCostWnd* w = open(data);
+    ASSERT_TRUE(w && w->m_grid);
+    ASSERT_EQ(w->m_cells.size(), 30u);
+    const auto pos = [&](size_t k) { return w->m_cells[k]->gameObject()->transform()->localPosition(); };
+    EXPECT_FLOAT_EQ(pos(1).x - pos(0).x, GemChooseCostWnd::CELL_W);
+    EXPECT_FLOAT_EQ(pos(7).x, pos(0).x);
+    EXPECT_FLOAT_EQ(pos(0).y - pos(7).y, GemChooseCostWnd::CELL_H);
+    // The list scrolls to the last of them.
+    const float before = w->m_grid->getContainerPos().y;
+    w->m_grid->DirectToIndex(29);
+    EXPECT_GT(w->m_grid->getContainerPos().y, before);
 }
 
 } // namespace

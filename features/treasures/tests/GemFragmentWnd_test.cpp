@@ -2,15 +2,20 @@
 // fragments counted as held at least once, the treasures of a star tab with the first chosen, the
 // fragments placed at the places of their number, fragment changes redrawn, the enemy view, and a
 // compose row longer than the window's places.
+#include "core/testing/CoreFixture.h"
+#include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
 #include "defs/ItemAttrKey.h"
 #include "engine/Console.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "features/player/MainLordManager.h"
 #include "features/player/tests/PlayerTestSupport.h"
 #include "features/treasures/GemFragmentWnd.h"
 #include "features/treasures/GemManager.h"
 #include "protocol/treasure_fragment.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 
@@ -61,12 +66,15 @@ protected:
         tables.feed(GEM_FRAGMENT_WND_TABLES);
         Global::install<GemManager>();
         registerTreasureWindows();
+        // The friends' enemy list, empty unless a test fills it.
+        GemHooks::get().getEnemyList = [] { return std::vector<GemEnemyVo>{}; };
         for (const char* n : {"Gem/GemFragmentWnd", "Item/itemCell"}) {
             assets->fixtures[std::string("Prefabs/UI/") + n + ".prefab"] =
                 std::string("../../../content/Prefabs/UI/") + n + ".prefab";
         }
     }
     void TearDown() override {
+        GemHooks::reset();
         for (const auto& e : engine::Console::captured()) {
             EXPECT_EQ(e.text.find("no child"), std::string::npos) << "a bound part is missing: " << e.text;
         }
@@ -215,6 +223,92 @@ TEST_F(GemFragmentWndTest, TheEnemyViewCountsTheEnemysFragmentsAndHidesComposing
     EXPECT_EQ(Global::use<GemManager>().robBattleData().p_enemyRoleId, 0);
     EXPECT_TRUE(shown(root, "middle/composeBtn"));
     EXPECT_EQ(text(root, "titleLb"), "TREASURE_TITLE_STR");
+}
+
+TEST_F(GemFragmentWndTest, TheWaysToTheOutpostsLeaveForTheTreasureScene) {
+    tables.feed(R"({"funcopen_proto": {"29": {"open_type": 1, "level": 1}},
+                    "wild_outpost_proto": {"6101": {"sceneId": 11006, "player_type": 6, "is_effect": 1}},
+                    "wild_outpost_rewards_proto": {"1": {"outpostId": 6101, "rewardId": 812, "outposttype": 2}}})");
+    Global::use<MainLordManager>().getMainLordData()->init(AttrKeyDefine::ATTR_LEVEL, World::AttrValue(int16_t{5}));
+    struct Case {
+        const char* what;
+        std::function<void(GemFragmentWnd&)> go;
+        int32_t fragment;
+        int32_t outpost;
+    };
+    const std::vector<Case> cases = {
+        {"the go button: the chosen treasure's first fragment, the scene's choice",
+         [](GemFragmentWnd& w) { w.onClickGo(); }, 801, 0},
+        {"a fragment: the first outpost that drops it", [](GemFragmentWnd& w) { w.goToOutpostFor(812); }, 812, 6101},
+    };
+    for (const Case& c : cases) {
+        GemFragmentWnd* w = open(Args{9001});
+        ASSERT_TRUE(w) << c.what;
+        c.go(*w);
+        frames(3);
+        EXPECT_FALSE(Global::use<GemManager>().m_gemfragmentwnd) << c.what;
+        EXPECT_EQ(Global::use<GemManager>().robBattleData().p_chip_protoid, c.fragment) << c.what;
+        EXPECT_EQ(Global::use<GemManager>().m_lastoutpostId, c.outpost) << c.what;
+    }
+}
+
+TEST_F(GemFragmentWndTest, TheEnemyListComesFromTheRelationsAndATapLooksIntoTheEnemy) {
+    const auto logHas = [](const std::string& s) { return testing::CoreTest::logText().find(s) != std::string::npos; };
+    GemHooks::get().getEnemyList = [] {
+        return std::vector<GemEnemyVo>{{77, "[ff0000]Rival[-]", 12, 3400, 0}, {78, "Other", 9, 1200, 0}};
+    };
+    GemFragmentWnd* w = open();
+    ASSERT_TRUE(w);
+    engine::GameObject* root = w->gameObject();
+    EXPECT_FALSE(shown(root, "right/enemy/emptyLb"));
+    ASSERT_TRUE(w->m_enemyGrid);
+    const auto cellOf = [&](int64_t id) {
+        return dynamic_cast<GemFragmentEnemyCell*>(w->m_enemyGrid->GetCellById(GridDataId{id}));
+    };
+    GemFragmentEnemyCell* rival = cellOf(77);
+    ASSERT_TRUE(rival && cellOf(78));
+    // Another player's name stays out of markup.
+    EXPECT_EQ(text(rival->gameObject(), "nameLb").find("[ff0000]"), std::string::npos);
+    EXPECT_EQ(text(rival->gameObject(), "levelLb"), "Common_LevelSymbol_Str(12)");
+    EXPECT_EQ(text(rival->gameObject(), "fightLb"), "3400");
+    const auto bgOf = [&](int64_t id) {
+        return UIUtils::componentAt<engine::ui::UISprite>(cellOf(id)->gameObject(), "bg")->spriteName();
+    };
+    EXPECT_EQ(bgOf(77), "jiugongge_shuaizidikuang");
+    click(rival->gameObject()->findChildExact("checkBtn"));
+    EXPECT_TRUE(logHas("treasure_chip_query_other_info_c2s"));
+    // The reply marks the viewed enemy's row; back in the own view it is unmarked again.
+    qz_net::treasure_chip_return_other_info_s2c other;
+    other.other_roleid = 77;
+    other.other_rolename = "Rival";
+    receive(other);
+    EXPECT_EQ(bgOf(77), "jiugongge_shuaizidikuang1");
+    EXPECT_EQ(bgOf(78), "jiugongge_shuaizidikuang");
+    w->backToOwnView();
+    EXPECT_EQ(bgOf(77), "jiugongge_shuaizidikuang");
+}
+
+TEST_F(GemFragmentWndTest, OpenedOnAnEnemyItWaitsForHisFragmentsOrFillsNothingWhenHeIsNotListed) {
+    GemHooks::get().getEnemyList = [] { return std::vector<GemEnemyVo>{{77, "Rival", 12, 3400, 0}}; };
+    const size_t before = testing::CoreTest::logText().size();
+    GemFragmentWnd* w = open(Args{9001, int64_t{77}});
+    ASSERT_TRUE(w);
+    EXPECT_NE(testing::CoreTest::logText().find("treasure_chip_query_other_info_c2s", before), std::string::npos);
+    EXPECT_EQ(chosen(*w), 0);
+    qz_net::treasure_chip_return_other_info_s2c other;
+    other.other_roleid = 77;
+    other.other_rolename = "Rival";
+    receive(other);
+    EXPECT_FALSE(w->isOwnView());
+    EXPECT_EQ(chosen(*w), 9001);
+    Global::use<PopWindowManager>().hide(GemFragmentWnd::WND, {});
+    frames(3);
+    // Someone not on the list: nothing asked, nothing chosen.
+    const size_t later = testing::CoreTest::logText().size();
+    GemFragmentWnd* again = open(Args{9001, int64_t{55}});
+    ASSERT_TRUE(again);
+    EXPECT_EQ(testing::CoreTest::logText().find("treasure_chip_query_other_info_c2s", later), std::string::npos);
+    EXPECT_EQ(chosen(*again), 0);
 }
 
 TEST_F(GemFragmentWndTest, ACompositionLongerThanThePlacesShowsTheFirstSix) {

@@ -7,6 +7,8 @@
 #include "features/treasures/GemRecordWnd.h"
 #include "protocol/treasure_fragment.h"
 
+#include "ui/grid/QVGridList.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -101,6 +103,23 @@ TEST_F(GemRecordWndTest, ARobbersNameCannotCloseTheLinkOrOpenMarkup) {
     // One link only, and the name's own markup does not reach the text as markup.
     EXPECT_EQ(text.find("</a>"), text.rfind("</a>"));
     EXPECT_EQ(text.find("<a href="), text.rfind("<a href="));
+}
+
+TEST_F(GemRecordWndTest, ManyRecordsStackInTheListAndTheOldestIsReachedByScrolling) {
+    std::vector<qz_net::t_chip_rob_data> records;
+    for (int32_t id = 1; id <= 8; ++id) {
+        records.push_back(robRecord(id, 100 * id, 0));
+    }
+    GemRecordWnd* w = open(records);
+    ASSERT_TRUE(w && w->m_grid);
+    ASSERT_EQ(w->m_cells.size(), 8u);
+    const auto y = [&](size_t k) { return w->m_cells[k]->gameObject()->transform()->localPosition().y; };
+    EXPECT_FLOAT_EQ(y(0) - y(1), GemRecordWnd::CELL_H);
+    EXPECT_EQ(w->m_cells[7]->m_vo->p_recordid, 1);
+    // The list scrolls to the last of them.
+    const float before = w->m_grid->getContainerPos().y;
+    w->m_grid->DirectToIndex(7);
+    EXPECT_GT(w->m_grid->getContainerPos().y, before);
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "protocol/treasure_fragment.h"
 #include "ui/utils/UIUtils.h"
 
+#include "ui/grid/QVGridList.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -97,6 +99,27 @@ TEST_F(GemRobWndTest, OwnersShowInOrderWithTheRobsLeftAndAnEmptyRefreshClearsThe
     receive(refreshed);
     EXPECT_TRUE(shown(root, "emptyLb"));
     EXPECT_FALSE(shown(root, "list/content/row_0"));
+}
+
+TEST_F(GemRobWndTest, ManyOwnersStackInTheListAndTheLastIsReachedByScrolling) {
+    qz_net::treasure_chip_owner_list_s2c list;
+    list.chip_protoid = 801;
+    for (int64_t id = 1; id <= 8; ++id) {
+        list.owner_list.push_back(owner(id, "Owner" + std::to_string(id), 0));
+    }
+    receive(list);
+    for (int i = 0; i < 10 && !Global::use<GemManager>().m_gemrobwnd; ++i) {
+        frame();
+    }
+    GemRobWnd* w = Global::use<GemManager>().m_gemrobwnd.get();
+    ASSERT_TRUE(w && w->m_grid);
+    ASSERT_EQ(w->m_cells.size(), 8u);
+    const auto y = [&](size_t k) { return w->m_cells[k]->gameObject()->transform()->localPosition().y; };
+    EXPECT_FLOAT_EQ(y(0) - y(1), GemRobWnd::CELL_H);
+    // The list scrolls to the last of them.
+    const float before = w->m_grid->getContainerPos().y;
+    w->m_grid->DirectToIndex(7);
+    EXPECT_GT(w->m_grid->getContainerPos().y, before);
 }
 
 } // namespace
