@@ -26,7 +26,9 @@
 #include "features/player/MainLordManager.h"
 #include "features/recruiting/NewBarWidgets.h"
 #include "tables/arena.h"
+#include "ui/effects/UIEffect.h"
 #include "ui/grid/QVDragScrollView.h"
+#include "ui/text/QVSpriteAnimation.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
@@ -59,6 +61,12 @@ void ArenaWnd::setData(ArenaData& data, GameObject* rolecellGo, GameObject* skil
 void ArenaWnd::build() {
     m_isinit = true;
     GameObject* root = gameObject();
+    // The badge turns only when the fill asks it to.
+    if (GameObject* badge = widget::childAt(root, "rank/badge")) {
+        if (auto* anim = badge->GetComponent<QVSpriteAnimation>()) {
+            anim->Pause();
+        }
+    }
     // The shared title bar, counting the money and the gold.
     PopWindowManager& pw = Global::use<PopWindowManager>();
     if (GameObject* top = widget::childAt(root, "top")) {
@@ -159,7 +167,7 @@ void ArenaWnd::initWnd() {
     engine::Ref<ArenaWnd> self(this);
     DelayCall(BADGE_DELAY_SEC, [self] {
         if (self) {
-            self->m_badgePlayed = true;
+            self->playBadge();
         }
     });
     initFightForce();
@@ -168,6 +176,27 @@ void ArenaWnd::initWnd() {
     initChallengeRole();
     initSkill();
     updateTipVisible();
+}
+
+void ArenaWnd::playBadge() {
+    m_badgePlayed = true;
+    GameObject* badge = widget::childAt(gameObject(), "rank/badge");
+    auto* effect = badge ? badge->GetComponent<UIEffect>() : nullptr;
+    engine::Ref<UIEffect> effectRef(effect);
+    auto glow = [effectRef] {
+        if (effectRef) {
+            effectRef->play();
+        }
+    };
+    auto* anim = badge ? badge->GetComponent<QVSpriteAnimation>() : nullptr;
+    if (!anim || anim->frames() < 2) {
+        // Nothing to turn through: the badge glows straight away rather than never.
+        glow();
+        return;
+    }
+    anim->setLoop(false);
+    anim->onFinished = glow;
+    anim->ResetToBeginning();
 }
 
 void ArenaWnd::initFightForce() {

@@ -60,6 +60,8 @@ public:
 private:
     void build();
     void initSkill();
+    // The rank badge turns through its frames once, then its effect plays.
+    void playBadge();
     void onFightForceChange(int32_t key, const World::AttrValue& oldValue, const World::AttrValue& newValue);
     hud::AttrWatch<MainCharManager> m_fightForceWatch;
 };

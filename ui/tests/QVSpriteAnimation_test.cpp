@@ -37,6 +37,8 @@ protected:
 
 TEST_F(QVSpriteAnimationTest, ThreeFramesWithoutLoopingStopOnTheLast) {
     anim->setLoop(false);
+    int finished = 0;
+    anim->onFinished = [&] { ++finished; };
     frame(1); // Start builds the frame list
     ASSERT_EQ(anim->mSpriteNames, (std::vector<std::string>{"glow_1", "glow_2", "glow_3"}));
     frames(9, 10); // 0.091 s gathered: not yet past 0.1
@@ -46,9 +48,14 @@ TEST_F(QVSpriteAnimationTest, ThreeFramesWithoutLoopingStopOnTheLast) {
     frames(10, 10);
     EXPECT_EQ(sprite->spriteName(), "glow_3");
     EXPECT_TRUE(anim->isPlaying());
+    EXPECT_EQ(finished, 0);
     frames(10, 10);
     EXPECT_FALSE(anim->isPlaying());
     EXPECT_EQ(sprite->spriteName(), "glow_3");
+    // Told once when it stops, not again while it stays stopped.
+    EXPECT_EQ(finished, 1);
+    frames(20, 10);
+    EXPECT_EQ(finished, 1);
     // Never more than one frame per engine frame, however long it was.
     anim->ResetToBeginning();
     EXPECT_EQ(sprite->spriteName(), "glow_1");
@@ -58,6 +65,8 @@ TEST_F(QVSpriteAnimationTest, ThreeFramesWithoutLoopingStopOnTheLast) {
 
 TEST_F(QVSpriteAnimationTest, LoopingWrapsAndSnappingTakesEachFramesSize) {
     anim->setFramesFix(true);
+    int finished = 0;
+    anim->onFinished = [&] { ++finished; };
     frame(1);
     for (int i = 0; i < 3; ++i) {
         frames(11, 10);
@@ -68,6 +77,7 @@ TEST_F(QVSpriteAnimationTest, LoopingWrapsAndSnappingTakesEachFramesSize) {
     frames(11, 10);
     EXPECT_EQ(sprite->spriteName(), "glow_2");
     EXPECT_EQ(sprite->width(), 20);
+    EXPECT_EQ(finished, 0); // a loop never ends
 
     anim->Pause();
     frames(30, 10);

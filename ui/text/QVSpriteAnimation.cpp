@@ -59,6 +59,8 @@ void QVSpriteAnimation::Update() {
         }
         if (mActive) {
             show(mIndex);
+        } else if (onFinished) {
+            onFinished();
         }
     }
 }

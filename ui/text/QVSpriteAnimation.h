@@ -5,6 +5,7 @@
 #include "core/KetravoBehaviour.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
     int32_t mIndex = 0;
     bool mActive = true;
     std::vector<std::string> mSpriteNames;
+    // Called when a play without looping has shown its last frame and stops.
+    std::function<void()> onFinished;
 
     int32_t frames() const { return static_cast<int32_t>(mSpriteNames.size()); }
     int32_t framesPerSecond() const { return FPS; }

@@ -42,7 +42,11 @@ def arena_wnd():
     return node("ArenaWnd", None, [panel(0), widget(1136, 640)], [
         node("top", (0, 290)),
         node("rank", (-430, 170), None, [
-            sp("badge", "jingjichang_paiming", 160, 120),
+            node("badge", None, [sprite("jingjichang_paiming_1", 160, 120),
+                                 {"type": "QVSpriteAnimation", "prefix": "jingjichang_paiming_", "fps": 10,
+                                  "loop": False},
+                                 {"type": "UIEffect", "WndName": "ArenaWnd", "FxName": "jingjichang_paiming_FX",
+                                  "AwakePlay": False}]),
             lb("captionLb", (0, 60), 18),
             lb("rankLb", (0, 0), 36),
             lb("offLb", (0, 0), 20, active=False),

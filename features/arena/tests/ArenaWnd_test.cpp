@@ -6,14 +6,19 @@
 #include "core/testing/CoreFixture.h"
 #include "defs/AttrKeyDefine.h"
 #include "engine/Prefab.h"
+#include "engine/ui/UIAtlas.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "features/arena/ArenaCells.h"
-#include "features/arena/Feature.h"
 #include "features/arena/ArenaManager.h"
 #include "features/arena/ArenaWnd.h"
+#include "features/arena/Feature.h"
 #include "features/player/tests/GuideTargetCases.h"
 #include "features/player/tests/PlayerTestSupport.h"
 #include "features/recruiting/tests/RecruitingTestSupport.h"
+#include "ui/effects/UIEffect.h"
+#include "ui/effects/UIParticleEffectManager.h"
+#include "ui/text/QVSpriteAnimation.h"
 #include "ui/utils/UIUtils.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +93,7 @@ TEST(ArenaLayoutTest, TheLayoutHoldsWhatTheWindowFinds) {
     auto parsed = testing::uiLayout("Arena", "ArenaWnd");
     ASSERT_TRUE(parsed) << parsed.error().message;
     for (const char* p : {"top",
+                          "rank/badge",
                           "rank/captionLb",
                           "rank/rankLb",
                           "rank/offLb",
@@ -125,6 +131,44 @@ TEST(ArenaLayoutTest, TheLayoutHoldsWhatTheWindowFinds) {
                           "buttons/topRankBtn/tipSp"}) {
         EXPECT_TRUE((*parsed)->findChildExact(p)) << "ArenaWnd lacks " << p;
     }
+}
+
+TEST_F(ArenaWndTest, TheRankBadgeTurnsThroughItsFramesOnceAfterAMomentAndThenGlows) {
+    auto& effects = Global::use<UIParticleEffectManager>();
+    auto atlas = std::make_shared<engine::ui::UIAtlas>("Common");
+    for (const char* n : {"jingjichang_paiming_1", "jingjichang_paiming_2", "jingjichang_paiming_3"}) {
+        atlas->addSprite({n, 160, 120});
+    }
+    engine::ui::UIAtlas::registerAtlas(atlas);
+    ArenaWnd* w = openWith({groupRival(1, 3, "One")});
+    ASSERT_TRUE(w);
+    engine::GameObject* badge = w->gameObject()->findChildExact("rank/badge");
+    ASSERT_TRUE(badge);
+    auto* sprite = badge->GetComponent<engine::ui::UISprite>();
+    auto* anim = badge->GetComponent<QVSpriteAnimation>();
+    auto* glow = badge->GetComponent<UIEffect>();
+    ASSERT_TRUE(sprite && anim && glow);
+    const auto glowing = [&] { return glow->effectKey != 0 && !effects.isHide(glow->effectKey); };
+    // Still for the first moment.
+    frames(2, 20);
+    EXPECT_FALSE(anim->isPlaying());
+    EXPECT_EQ(sprite->spriteName(), "jingjichang_paiming_1");
+    EXPECT_FALSE(glowing());
+    // Then once through, stopping on the last frame, and the glow only at the end.
+    std::vector<std::string> seen;
+    for (int i = 0; i < 60 && !glowing(); ++i) {
+        frame(20);
+        if (seen.empty() || seen.back() != sprite->spriteName()) {
+            seen.push_back(sprite->spriteName());
+        }
+    }
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"jingjichang_paiming_1", "jingjichang_paiming_2", "jingjichang_paiming_3"}));
+    EXPECT_TRUE(glowing());
+    EXPECT_FALSE(anim->isPlaying());
+    frames(20, 20);
+    EXPECT_EQ(sprite->spriteName(), "jingjichang_paiming_3");
+    engine::ui::UIAtlas::unregisterAll();
 }
 
 TEST_F(ArenaWndTest, OffTheLadderTheWindowShowsTheOffText_TheRivalsOfTheGroupAndASignedCount) {
