@@ -6,10 +6,12 @@
 #include "engine/Instantiate.h"
 #include "engine/Time.h"
 #include "engine/ui/Tweens.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UISystem.h"
 #include "features/campaign/CampaignLookups.h"
 #include "features/campaign/FieldData.h"
 #include "features/campaign/FiledManager.h"
@@ -20,6 +22,7 @@
 #include "tables/field_outpost.h"
 #include "tables/wild_map.h"
 #include "ui/effects/UIParticleEffectManager.h"
+#include "ui/root/UIManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/UIServices.h"
@@ -371,6 +374,19 @@ void FieldUI::Update() {
     }
 }
 
+engine::Vector3 FieldUI::flightStart(engine::GameObject* parent, engine::Vector3 fallback) {
+    // The stars rise from below the screen's middle, whatever the layout puts the fly sprite at.
+    engine::ui::UICamera* cam = Global::get<UIManager>() ? Global::get<UIManager>()->uiCamera.get() : nullptr;
+    if (!cam) {
+        LoggerHelper::Error("field screen: no interface camera; the stars fly from the fly sprite");
+        return fallback;
+    }
+    const float w = static_cast<float>(engine::ui::Screen::width());
+    const float h = static_cast<float>(engine::ui::Screen::height());
+    const engine::Vector3 world = cam->screenToWorldPoint({w / 2.0f, h / 1.5f});
+    return parent ? parent->transform()->InverseTransformPoint(world) : world;
+}
+
 void FieldUI::startFly() {
     engine::GameObject* fly = widget::childAt(gameObject(), "progress/flyStar");
     if (!fly) {
@@ -382,7 +398,7 @@ void FieldUI::startFly() {
         return;
     }
     engine::GameObject* parent = fly->parent();
-    const engine::Vector3 start = fly->transform()->localPosition();
+    const engine::Vector3 start = flightStart(parent, fly->transform()->localPosition());
     const engine::Vector3 target =
         parent ? parent->transform()->InverseTransformPoint(m_flyTarget->transform()->position()) : start;
     auto* sp = fly->GetComponent<engine::ui::UISprite>();

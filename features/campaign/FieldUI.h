@@ -79,6 +79,9 @@ public:
     // Stars a beaten outpost adds (0 without its rows), and where star j of n starts off centre.
     static int32_t flyStarCount(int32_t outpostId);
     static float starOffset(int32_t j, int32_t n, float width);
+    // Where the stars start, in the coordinates of the fly sprite's parent: the point (screen width / 2,
+    // screen height / 1.5) as the interface camera shows it.
+    static engine::Vector3 flightStart(engine::GameObject* parent, engine::Vector3 fallback);
     // A pointer's place and angle for a viewport point (outpost: about +x, 0..360; special:
     // signed, about (−1, 1)).
     struct PointerPlace {

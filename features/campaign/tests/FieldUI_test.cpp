@@ -4,8 +4,11 @@
 #include "features/campaign/tests/FieldWindowsTestSupport.h"
 
 #include "engine/Instantiate.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UISystem.h"
 #include "features/campaign/FieldUI.h"
+#include "ui/root/UIManager.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -118,6 +121,24 @@ TEST_F(FieldUITest, EachLandingStarAddsAPointAndTheLastRunsTheClaimCheckOnce) {
     ui->onJoinField(SCENE, 801);
     frames(10, 20);
     EXPECT_EQ(ui->p_flying.size(), 3u);
+}
+
+TEST_F(FieldUITest, TheStarsRiseFromBelowTheMiddleOfTheScreen) {
+    progress(33);
+    FieldUI* ui = screen();
+    ui->onJoinField(SCENE, 801);
+    frames(1, 20);
+    ASSERT_EQ(ui->p_flying.size(), 3u);
+    engine::ui::UICamera* cam = Global::use<UIManager>().uiCamera.get();
+    ASSERT_TRUE(cam);
+    const float w = static_cast<float>(engine::ui::Screen::width());
+    const float h = static_cast<float>(engine::ui::Screen::height());
+    // The first move only spreads them sideways; the middle one of three stays on the point.
+    for (const auto& star : ui->p_flying) {
+        ASSERT_TRUE(star);
+        EXPECT_NEAR(cam->worldToScreenPoint(star->transform()->position()).y, h / 1.5f, 0.01f);
+    }
+    EXPECT_NEAR(cam->worldToScreenPoint(ui->p_flying[1]->transform()->position()).x, w / 2.0f, 0.01f);
 }
 
 TEST_F(FieldUITest, AClaimedBoxTurnsBlackAndLosesItsEffect) {
