@@ -3,10 +3,13 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/MutilPlayerIntanceDefine.h"
+#include "defs/RoleUtil.h"
 #include "defs/WndNameDefine.h"
+#include "engine/ui/UIEventListener.h"
 #include "features/campaign/TeamInstanceManager.h"
 #include "features/campaign/TeamInstanceWidgets.h"
 #include "features/chat/ChatUtils.h"
+#include "features/items/CheckOtherManager.h"
 #include "ui/fly/FlyWordHooks.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
@@ -14,6 +17,7 @@
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
 
 #include <algorithm>
 #include <string>
@@ -60,6 +64,16 @@ bool staminaAndTries(int32_t levelId) {
     return true;
 }
 
+// Another player's profile, asked for by name.
+void inspectByName(const std::string& name) {
+    Global::use<CheckOtherManager>().send_inspect_role_base_c2s(name, 0);
+}
+
+// A team's name: the leader's, inert before it reaches a label that reads markup.
+std::string teamName(const std::string& leader) {
+    return UIUtils::lanStr("GROUP_NAME", {ChatUtils::escapeText(leader)});
+}
+
 } // namespace
 
 // Open teams.
@@ -67,7 +81,7 @@ bool staminaAndTries(int32_t levelId) {
 void TeamListCell::bind() {
     m_bound = true;
     onReleaseOf(this, "joinBtn", [](TeamListCell& c) { c.onClickJoin(); });
-    write(widget::childAt(gameObject(), "joinBtn/Label"), UIUtils::lanStr("GROUP_JOIN_BTN_STR"));
+    write(widget::childAt(gameObject(), "joinBtn/Label"), UIUtils::lanStr("MUTIL_TEAM_JOIN_STR"));
 }
 
 void TeamListCell::SetData(const GridData& data) {
@@ -80,8 +94,7 @@ void TeamListCell::SetData(const GridData& data) {
     if (!m_bound) {
         bind();
     }
-    // The leader's name is another player's text: inert before it reaches a label that reads markup.
-    write(widget::childAt(gameObject(), "nameLb"), ChatUtils::escapeText(m_data->Name));
+    write(widget::childAt(gameObject(), "nameLb"), teamName(m_data->Name));
     write(widget::childAt(gameObject(), "numLb"),
           std::to_string(m_data->MemberNum) + "/" + std::to_string(m_data->TotalNum));
 }
@@ -101,7 +114,9 @@ void TeamListPanel::build() {
     m_built = true;
     GameObject* root = gameObject();
     onReleaseOf(this, "createBtn", [](TeamListPanel& p) { p.onClickCreate(); });
-    write(widget::childAt(root, "createBtn/Label"), UIUtils::lanStr("GROUP_CREATE_BTN_STR"));
+    write(widget::childAt(root, "createBtn/Label"), UIUtils::lanStr("MULTI_CREATE_TEAM_STR"));
+    write(widget::childAt(root, "titleLb"), UIUtils::lanStr("MULTI_TEAM_LIST_STR"));
+    write(widget::childAt(root, "emptyLb"), UIUtils::lanStr("MULTI_NO_TEAM_STR"));
     GameObject* container = widget::childAt(root, "ListPanel/Container");
     if (!container) {
         LoggerHelper::Error("team list: the layout has no list container");
@@ -109,14 +124,14 @@ void TeamListPanel::build() {
     }
     auto* grid = container->AddComponent<QVGridList>();
     setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                      .cellW = 400,
-                      .cellH = 80,
+                      .cellW = 600,
+                      .cellH = 75,
                       .colNum = 1,
-                      .rowNum = 4,
-                      .startX = 200,
-                      .startY = -40,
-                      .width = 400.0f,
-                      .height = 320.0f,
+                      .rowNum = 3,
+                      .startX = 300,
+                      .startY = -37,
+                      .width = 600.0f,
+                      .height = 225.0f,
                       .cellPrefabObj = widget::childAt(root, "Cell")});
     widget::show(widget::childAt(root, "Cell"), false);
     giveCells<TeamListCell>(*grid, *this, m_subs);
@@ -132,6 +147,9 @@ void TeamListPanel::setData(int32_t levelId, const std::vector<TeamListVo>& team
     if (!m_built) {
         build();
     }
+    // No open team: the tip in place of an empty list.
+    widget::show(widget::childAt(gameObject(), "emptyLb"), p_teams.empty());
+    widget::show(widget::childAt(gameObject(), "ListPanel"), !p_teams.empty());
     if (m_grid) {
         m_grid->SetData(toGridData(p_teams));
     }
@@ -157,6 +175,18 @@ void TeamMemberCell::bind() {
     onReleaseOf(this, "kickBtn", [](TeamMemberCell& c) { c.onClickKick(); });
     onReleaseOf(this, "upBtn", [](TeamMemberCell& c) { c.onClickUp(); });
     onReleaseOf(this, "downBtn", [](TeamMemberCell& c) { c.onClickDown(); });
+    engine::Ref<TeamMemberCell> self(this);
+    if (GameObject* name = widget::childAt(gameObject(), "nameLb")) {
+        engine::ui::UIEventListener::get(name)->onPress = [self](GameObject*, bool pressed) {
+            if (self && pressed) {
+                self->onPressName();
+            }
+        };
+    }
+    GameObject* root = gameObject();
+    write(widget::childAt(root, "emptyLb"), UIUtils::lanStr("GROUP_WAITING"));
+    write(widget::childAt(root, "readyLb"), UIUtils::lanStr("GROUP_READY_STR"));
+    write(widget::childAt(root, "notReadyLb"), UIUtils::lanStr("GROUP_NOT_READY"));
 }
 
 void TeamMemberCell::setData(int32_t position, const TeamMemberVo* member, bool viewerIsLeader, int64_t viewerId) {
@@ -174,16 +204,22 @@ void TeamMemberCell::setData(int32_t position, const TeamMemberVo* member, bool 
     widget::show(widget::childAt(root, "powerLb"), member != nullptr);
     widget::show(widget::childAt(root, "emptyLb"), member == nullptr);
     widget::show(widget::childAt(root, "leaderSp"), member && member->RoleId == member->LeaderId);
-    widget::show(widget::childAt(root, "readyLb"), member && member->IsReady && member->RoleId != member->LeaderId);
+    widget::show(widget::childAt(root, "readyLb"), member && member->IsReady);
+    widget::show(widget::childAt(root, "notReadyLb"), member && !member->IsReady);
     widget::show(widget::childAt(root, "kickBtn"), p_canKick);
     widget::show(widget::childAt(root, "upBtn"), p_canUp);
     widget::show(widget::childAt(root, "downBtn"), p_canDown);
     if (member) {
-        write(widget::childAt(root, "nameLb"), ChatUtils::escapeText(member->Name));
+        auto* name = widget::labelAt(root, "nameLb");
+        write(widget::childAt(root, "nameLb"), "[u]" + ChatUtils::escapeText(member->Name) + "[/u]");
+        RoleUtil::setRoleNameByTitle(name, member->Title);
         write(widget::childAt(root, "powerLb"), std::to_string(member->Zhanli));
-        write(widget::childAt(root, "readyLb"), UIUtils::lanStr("GROUP_READY_STR"));
-    } else {
-        write(widget::childAt(root, "emptyLb"), UIUtils::lanStr("GROUP_WAIT_MEMBER_STR"));
+    }
+}
+
+void TeamMemberCell::onPressName() {
+    if (m_member) {
+        inspectByName(m_member->Name);
     }
 }
 
@@ -225,12 +261,24 @@ void TeamInfoPanel::bind() {
     bindButton("inviteBtn", [](TeamInfoPanel& p) { p.onClickInviteMenu(); });
     bindButton("inviteMenu/worldBtn", [](TeamInfoPanel& p) { p.onClickInviteChat(true); });
     bindButton("inviteMenu/guildBtn", [](TeamInfoPanel& p) { p.onClickInviteChat(false); });
-    bindButton("inviteMenu/friendBtn", [](TeamInfoPanel& p) { p.onClickInviteFriend(); });
-    write(widget::childAt(root, "startBtn/Label"), UIUtils::lanStr("GROUP_START_BATTLE"));
+    bindButton("friendBtn", [](TeamInfoPanel& p) { p.onClickInviteFriend(); });
+    engine::Ref<TeamInfoPanel> self(this);
+    widget::onTap(widget::childAt(root, "inviteMenu/blankBg"), [self] {
+        if (self) {
+            self->onClickInvBlank();
+        }
+    });
+    write(widget::childAt(root, "hintLb"), UIUtils::lanStr("MUTIL_TEAM_BATTLE_TIPS_STR"));
+    write(widget::childAt(root, "startBtn/Label"), UIUtils::lanStr("GROUP_FIGHT_BTN_STR"));
     write(widget::childAt(root, "inviteBtn/Label"), UIUtils::lanStr("GROUP_INV_BTN_STR"));
-    write(widget::childAt(root, "inviteMenu/worldBtn/Label"), UIUtils::lanStr("GROUP_INV_WORLD_STR"));
-    write(widget::childAt(root, "inviteMenu/guildBtn/Label"), UIUtils::lanStr("GROUP_INV_GUILD_STR"));
-    write(widget::childAt(root, "inviteMenu/friendBtn/Label"), UIUtils::lanStr("GROUP_INV_FRIEND_STR"));
+    write(widget::childAt(root, "friendBtn/Label"), UIUtils::lanStr("GROUP_INV_FRIEND_BTN_STR"));
+    write(widget::childAt(root, "inviteMenu/worldBtn/Label"), UIUtils::lanStr("CHAT_LANGUAGE_CHANEL_NAME_2"));
+    write(widget::childAt(root, "inviteMenu/guildBtn/Label"), UIUtils::lanStr("CHAT_LANGUAGE_CHANEL_NAME_4"));
+    write(widget::childAt(root, "teamBtn/Label"), "");
+    for (const char* group : {"readyBtn", "startBtn", "inviteBtn", "friendBtn"}) {
+        widget::show(widget::childAt(root, group), false);
+    }
+    widget::show(widget::childAt(root, "inviteMenu"), false);
 }
 
 void TeamInfoPanel::setData(int32_t levelId, const std::map<int32_t, TeamMemberVo>& members) {
@@ -258,6 +306,9 @@ void TeamInfoPanel::draw() {
     const auto mine =
         std::find_if(m_members.begin(), m_members.end(), [self](const auto& e) { return e.second.RoleId == self; });
     p_selfReady = mine != m_members.end() && mine->second.IsReady;
+    // Every member counts, the leader too.
+    p_allReady =
+        p_isLeader && std::all_of(m_members.begin(), m_members.end(), [](const auto& e) { return e.second.IsReady; });
     for (size_t i = 0; i < p_cells.size(); ++i) {
         const auto it = m_members.find(static_cast<int32_t>(i + 1));
         if (p_cells[i]) {
@@ -267,13 +318,17 @@ void TeamInfoPanel::draw() {
     }
     GameObject* root = gameObject();
     widget::show(widget::childAt(root, "readyBtn"), !p_isLeader);
-    widget::show(widget::childAt(root, "startBtn"), p_isLeader);
-    widget::show(widget::childAt(root, "inviteMenu"), p_menuOpen);
-    widget::show(widget::childAt(root, "inviteMenu/friendBtn"), p_isLeader);
-    write(widget::childAt(root, "readyBtn/Label"),
-          UIUtils::lanStr(p_selfReady ? "GROUP_CANCEL_READY_STR" : "GROUP_READY_BTN_STR"));
-    write(widget::childAt(root, "teamBtn/Label"),
-          UIUtils::lanStr(p_isLeader ? "GROUP_DISBAND_BTN_STR" : "GROUP_QUIT_BTN_STR"));
+    for (const char* leaders : {"startBtn", "inviteBtn", "friendBtn"}) {
+        widget::show(widget::childAt(root, leaders), p_isLeader);
+    }
+    if (!p_isLeader) {
+        showInviteMenu(false);
+    }
+    write(widget::childAt(root, "readyBtn/Label"), UIUtils::lanStr(p_selfReady ? "GROUP_CANCEL_READY" : "GROUP_READY"));
+    write(widget::childAt(root, "teamBtn/Label"), UIUtils::lanStr(p_isLeader ? "GROUP_DISBAND" : "GROUP_LEAVE"));
+    write(widget::childAt(root, "nameLb"), teamName(leader->second.Name));
+    write(widget::childAt(root, "countLb"),
+          std::to_string(m_members.size()) + "/" + std::to_string(Module::MutilPlayerIntanceDefine::MaxMemberNum));
 }
 
 bool TeamInfoPanel::canChallenge() const {
@@ -297,11 +352,7 @@ void TeamInfoPanel::onClickStart() {
     if (!p_isLeader || !canChallenge()) {
         return;
     }
-    // The leader readies by starting; everyone else must be ready.
-    const bool allReady = std::all_of(m_members.begin(), m_members.end(), [](const auto& entry) {
-        return entry.second.IsReady || entry.second.RoleId == entry.second.LeaderId;
-    });
-    if (!allReady) {
+    if (!p_allReady) {
         systemTip("GROUP_MEMBER_NO_ALL_READY");
         return;
     }
@@ -323,14 +374,28 @@ void TeamInfoPanel::onClickTeam() {
 }
 
 void TeamInfoPanel::onClickInviteMenu() {
-    p_menuOpen = !p_menuOpen;
-    widget::show(widget::childAt(gameObject(), "inviteMenu"), p_menuOpen);
+    showInviteMenu(!p_menuOpen);
+}
+
+void TeamInfoPanel::showInviteMenu(bool open) {
+    if (open == p_menuOpen) {
+        return;
+    }
+    p_menuOpen = open;
+    widget::show(widget::childAt(gameObject(), "inviteMenu"), open);
+    if (GameObject* arrow = widget::childAt(gameObject(), "inviteBtn/arrowSp")) {
+        arrow->transform()->setLocalEulerAngles({0.0f, 0.0f, open ? -90.0f : 90.0f});
+    }
+}
+
+void TeamInfoPanel::onClickInvBlank() {
+    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
+    showInviteMenu(false);
 }
 
 void TeamInfoPanel::onClickInviteChat(bool isWorld) {
     if (Global::use<MutilPlayerInstanceManager>().sendInvitToChat(isWorld)) {
-        p_menuOpen = false;
-        widget::show(widget::childAt(gameObject(), "inviteMenu"), false);
+        showInviteMenu(false);
     }
 }
 
@@ -349,6 +414,13 @@ void TeamInvFriendCell::bind() {
     m_bound = true;
     onReleaseOf(this, "invBtn", [](TeamInvFriendCell& c) { c.onClickInvite(); });
     write(widget::childAt(gameObject(), "invBtn/Label"), UIUtils::lanStr("GROUP_INV_BTN_STR"));
+    write(widget::childAt(gameObject(), "invitedLb"), UIUtils::lanStr("GROUP_INVITED_STR"));
+    engine::Ref<TeamInvFriendCell> self(this);
+    widget::onTap(widget::childAt(gameObject(), "headFrame"), [self] {
+        if (self) {
+            self->onClickHead();
+        }
+    });
 }
 
 void TeamInvFriendCell::SetData(const GridData& data) {
@@ -367,11 +439,19 @@ void TeamInvFriendCell::SetData(const GridData& data) {
 void TeamInvFriendCell::draw() {
     GameObject* root = gameObject();
     write(widget::childAt(root, "nameLb"), ChatUtils::escapeText(m_data->Name));
-    write(widget::childAt(root, "levelLb"), "Lv." + std::to_string(m_data->Level));
+    RoleUtil::setRoleNameByTitle(widget::labelAt(root, "nameLb"), m_data->Title);
+    write(widget::childAt(root, "levelLb"), std::to_string(m_data->Level));
     write(widget::childAt(root, "powerLb"), std::to_string(m_data->Power));
+    RoleUtil::setRoleIconSp(widget::spriteAt(root, "headIcon"), m_data->IconId);
+    RoleUtil::setRoleIconFrameSp(widget::spriteAt(root, "headFrame"), m_data->FrameId);
     widget::show(widget::childAt(root, "invBtn"), !m_data->InvTag);
     widget::show(widget::childAt(root, "invitedLb"), m_data->InvTag);
-    write(widget::childAt(root, "invitedLb"), UIUtils::lanStr("GROUP_HAD_INV_STR"));
+}
+
+void TeamInvFriendCell::onClickHead() {
+    if (m_data) {
+        inspectByName(m_data->Name);
+    }
 }
 
 void TeamInvFriendCell::onClickInvite() {

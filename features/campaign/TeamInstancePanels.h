@@ -63,6 +63,8 @@ public:
     void onClickKick();
     void onClickUp();
     void onClickDown();
+    // Pressing the name asks for the member's profile.
+    void onPressName();
 
     int32_t m_position = 0;
     std::optional<TeamMemberVo> m_member;
@@ -86,6 +88,10 @@ public:
     void onClickTeam();
     void onClickInviteMenu();
     void onClickInviteChat(bool isWorld);
+    // A tap beside the chat-invitation list closes it.
+    void onClickInvBlank();
+    // Opens or closes the chat-invitation list, its arrow turning with it.
+    void showInviteMenu(bool open);
     // The leader's friend list.
     void onClickInviteFriend();
 
@@ -93,6 +99,7 @@ public:
     std::map<int32_t, TeamMemberVo> m_members;
     bool p_isLeader = false;
     bool p_selfReady = false;
+    bool p_allReady = false;
     bool p_menuOpen = false;
     std::array<engine::Ref<TeamMemberCell>, 3> p_cells;
 
@@ -110,6 +117,8 @@ public:
     void SetData(const GridData& data) override;
     GridData GetData() override { return m_data; }
     void onClickInvite();
+    // A tap on the head frame asks for the friend's profile.
+    void onClickHead();
 
     std::shared_ptr<InvFriendVo> m_data;
 

@@ -44,7 +44,8 @@ TeamAnswers::TeamAnswers(GameServerPeer& peer) {
         record(m.messageName());
         m_world.groupId = FIRST_GROUP;
         m_world.outpostId = m.outpostid;
-        m_world.members = {qz_net::group_member_o(m_world.selfId, m_world.selfName, 1000, 0, LEADER, 0, 1)};
+        // A team's leader counts as ready from the start: only the others declare it.
+        m_world.members = {qz_net::group_member_o(m_world.selfId, m_world.selfName, 1000, 0, LEADER, READY, 1)};
         return innerInfo();
     });
     peer.onRequest(qz_net::group_join_c2s::MSG_ID, [this, record](const PeerRequest&, const std::vector<uint8_t>& p) {

@@ -12,14 +12,7 @@
 #include "features/campaign/FiledManager.h"
 #include "features/campaign/OutPostManager.h"
 #include "features/campaign/TeamInstanceManager.h"
-#include "battle/flow/BattleManager.h"
-#include "battle/flow/tests/BattleFlowTestSupport.h"
-#include "features/campaign/FiledManager.h"
-#include "features/campaign/OutPostManager.h"
 #include "features/login/LoadingManager.h"
-#include "features/world_map/testing/WorldEntry.h"
-#include "world/scene/SceneManager.h"
-#include "tools/peer/testing/ClientHarness.h"
 #include "features/player/MainCharManager.h"
 #include "features/world_map/WorldMapServices.h"
 #include "features/world_map/testing/WorldEntry.h"
@@ -27,9 +20,11 @@
 #include "tools/peer/BattleAnswers.h"
 #include "tools/peer/CampaignAnswers.h"
 #include "tools/peer/TeamAnswers.h"
+#include "tools/peer/testing/ClientHarness.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/windows/PopWindowManager.h"
+#include "world/scene/SceneManager.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -90,9 +85,7 @@ protected:
         campaign.reset();
         battle.reset();
     }
-    bool enterCity() {
-        return bootToCity({}, testing::cityShown);
-    }
+    bool enterCity() { return bootToCity({}, testing::cityShown); }
     std::vector<std::string> peerRequests() {
         std::vector<std::string> out;
         team->with([&](peer::PeerTeamWorld& w) { out = w.requests; });
@@ -122,9 +115,8 @@ TEST_F(TeamEndToEndTest, ATeamIsCreatedInvitedFriendsJoinAndTheLeadersStartBring
     EXPECT_EQ(mgr.getData().LeaderId(), self);
     EXPECT_EQ(mgr.m_wnd->m_chatType, ChatChannelType::TEAM);
 
-    // The leader's invitation menu opens the friend list; each invited friend joins.
-    release(button("Right/bottom/teaminfo/inviteBtn"));
-    release(button("Right/bottom/teaminfo/inviteMenu/friendBtn"));
+    // The leader's friend button opens the friend list; each invited friend joins.
+    release(button("Right/bottom/teaminfo/friendBtn"));
     ASSERT_TRUE(runUntil([&] { return mgr.m_invWnd && mgr.m_invWnd->m_data && mgr.m_invWnd->m_grild; })) << trace();
     ASSERT_TRUE(runUntil([&] { return mgr.m_invWnd->m_grild->GetAllCells().size() == 2; })) << trace();
     for (QVBaseCell* cell : mgr.m_invWnd->m_grild->GetAllCells()) {

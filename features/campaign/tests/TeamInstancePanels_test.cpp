@@ -4,13 +4,16 @@
 #include "features/campaign/TeamInstancePanels.h"
 
 #include "core/Global.h"
+#include "core/testing/CoreFixture.h"
 #include "defs/WndNameDefine.h"
+#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UISprite.h"
 #include "features/campaign/Feature.h"
 #include "features/campaign/tests/TeamTestSupport.h"
-#include "features/player/tests/GuideTargetCases.h"
 #include "features/chat/ChatMiniPanel.h"
+#include "features/player/tests/GuideTargetCases.h"
 #include "features/recruiting/tests/RecruitingTestSupport.h"
 #include "ui/fly/FlyWordHooks.h"
 #include "ui/grid/QVGridList.h"
@@ -101,7 +104,7 @@ TEST_F(TeamPanelsTest, TheOwnTeamOffersEachRoleOnlyItsOwnActions) {
     using P = TeamInfoPanel;
     const std::vector<Case> cases = {
         {"leader starts a full ready team",
-         {{SELF, false}, {ALLY, true}, {THIRD, true}},
+         {{SELF, true}, {ALLY, true}, {THIRD, true}},
          10,
          &P::onClickStart,
          {"group_start_battle_c2s"},
@@ -116,15 +119,23 @@ TEST_F(TeamPanelsTest, TheOwnTeamOffersEachRoleOnlyItsOwnActions) {
          {"GROUP_MEMBER_NO_ALL_READY"},
          "",
          {}},
+        {"leader not ready himself",
+         {{SELF, false}, {ALLY, true}, {THIRD, true}},
+         10,
+         &P::onClickStart,
+         {},
+         {"GROUP_MEMBER_NO_ALL_READY"},
+         "",
+         {}},
         {"leader of two is asked first",
-         {{SELF, false}, {ALLY, true}},
+         {{SELF, true}, {ALLY, true}},
          10,
          &P::onClickStart,
          {},
          {},
          "GROUP_MEMBER_NOT_ENOUGH",
          {"group_start_battle_c2s"}},
-        {"leader short of stamina", {{SELF, false}, {ALLY, true}, {THIRD, true}}, 1, &P::onClickStart, {}, {}, "", {}},
+        {"leader short of stamina", {{SELF, true}, {ALLY, true}, {THIRD, true}}, 1, &P::onClickStart, {}, {}, "", {}},
         {"member cannot start", {{ALLY, false}, {SELF, true}, {THIRD, true}}, 10, &P::onClickStart, {}, {}, "", {}},
         {"member readies", {{ALLY, false}, {SELF, false}}, 10, &P::onClickReady, {"group_ready_c2s"}, {}, "", {}},
         {"ready member cancels",
@@ -183,6 +194,100 @@ TEST_F(TeamPanelsTest, TheOwnTeamOffersEachRoleOnlyItsOwnActions) {
     }
 }
 
+TEST_F(TeamPanelsTest, TheRoomShowsTheTeamItsSeatsAndEachRolesButtons) {
+    ASSERT_TRUE(openTeamWnd(401));
+    const auto at = [&](std::string_view path) {
+        return node(std::string("Right/bottom/teaminfo/") + std::string(path));
+    };
+    const auto showing = [&](std::string_view path) { return at(path) && at(path)->activeInHierarchy(); };
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int64_t, bool>> members;
+        const char* leave;
+        const char* ready; // the member's ready caption; none for the leader
+    };
+    for (const auto& c : std::vector<Case>{
+             {"leader", {{SELF, true}, {ALLY, false}}, "GROUP_DISBAND", nullptr},
+             {"member", {{ALLY, true}, {SELF, false}}, "GROUP_LEAVE", "GROUP_READY"},
+             {"ready member", {{ALLY, true}, {SELF, true}, {THIRD, false}}, "GROUP_LEAVE", "GROUP_CANCEL_READY"}}) {
+        team(c.members);
+        const bool leads = c.ready == nullptr;
+        EXPECT_EQ(text(at("hintLb")), "MUTIL_TEAM_BATTLE_TIPS_STR");
+        // The leader seated first, named for the team, his markup kept out.
+        const std::string name = text(at("nameLb"));
+        EXPECT_EQ(name.rfind("GROUP_NAME(", 0), 0u) << c.what;
+        EXPECT_NE(name.find(leads ? "me" : "Pal"), std::string::npos) << c.what;
+        EXPECT_EQ(name.find("[00ff00]"), std::string::npos) << c.what;
+        EXPECT_EQ(text(at("countLb")), std::to_string(c.members.size()) + "/3") << c.what;
+        EXPECT_EQ(text(at("teamBtn/Label")), c.leave) << c.what;
+        EXPECT_EQ(showing("readyBtn"), !leads) << c.what;
+        if (!leads) {
+            EXPECT_EQ(text(at("readyBtn/Label")), c.ready) << c.what;
+        }
+        for (const char* leaders : {"startBtn", "inviteBtn", "friendBtn"}) {
+            EXPECT_EQ(showing(leaders), leads) << c.what << " " << leaders;
+        }
+        EXPECT_EQ(text(at("startBtn/Label")), "GROUP_FIGHT_BTN_STR");
+        EXPECT_EQ(text(at("friendBtn/Label")), "GROUP_INV_FRIEND_BTN_STR");
+        // Each seat: exactly one of ready and not ready, or the waiting label when empty.
+        for (size_t pos = 1; pos <= 3; ++pos) {
+            const std::string seat = "Member" + std::to_string(pos) + "/";
+            if (pos > c.members.size()) {
+                EXPECT_TRUE(showing(seat + "emptyLb")) << c.what << pos;
+                EXPECT_EQ(text(at(seat + "emptyLb")), "GROUP_WAITING");
+                EXPECT_FALSE(showing(seat + "readyLb") || showing(seat + "notReadyLb")) << c.what << pos;
+                continue;
+            }
+            const bool ready = c.members[pos - 1].second;
+            EXPECT_EQ(showing(seat + "readyLb"), ready) << c.what << pos;
+            EXPECT_EQ(showing(seat + "notReadyLb"), !ready) << c.what << pos;
+            EXPECT_EQ(text(at(seat + "notReadyLb")), "GROUP_NOT_READY");
+            EXPECT_EQ(text(at(seat + "readyLb")), "GROUP_READY_STR");
+        }
+    }
+}
+
+TEST_F(TeamPanelsTest, PressingASeatsNameAsksForThatMembersProfile) {
+    ASSERT_TRUE(openTeamWnd(401));
+    team({{SELF, true}, {ALLY, false}});
+    const size_t before = testing::CoreTest::logText().size();
+    engine::GameObject* name = node("Right/bottom/teaminfo/Member2/nameLb");
+    ASSERT_TRUE(name);
+    // The name is underlined and keeps the member's markup out.
+    EXPECT_EQ(text(name).rfind("[u]", 0), 0u);
+    EXPECT_EQ(text(name).find("[00ff00]"), std::string::npos);
+    engine::ui::UIEventListener::get(name)->onPress(name, true);
+    EXPECT_NE(testing::CoreTest::logText().find("inspect_role_base_c2s", before), std::string::npos);
+}
+
+TEST_F(TeamPanelsTest, TheInvitationListOpensAndClosesWithItsArrowAndATapBesideIt) {
+    ASSERT_TRUE(openTeamWnd(401));
+    team({{SELF, true}});
+    TeamInfoPanel* p = info();
+    engine::GameObject* menu = node("Right/bottom/teaminfo/inviteMenu");
+    engine::GameObject* arrow = node("Right/bottom/teaminfo/inviteBtn/arrowSp");
+    ASSERT_TRUE(p && menu && arrow);
+    EXPECT_EQ(text(node("Right/bottom/teaminfo/inviteMenu/worldBtn/Label")), "CHAT_LANGUAGE_CHANEL_NAME_2");
+    EXPECT_EQ(text(node("Right/bottom/teaminfo/inviteMenu/guildBtn/Label")), "CHAT_LANGUAGE_CHANEL_NAME_4");
+    EXPECT_FALSE(menu->activeSelf());
+    p->onClickInviteMenu();
+    EXPECT_TRUE(menu->activeSelf());
+    EXPECT_FLOAT_EQ(arrow->transform()->localEulerAngles().z, -90.0f);
+    // The world channel goes out and closes the list; a second one at once is refused and leaves it open.
+    clock = 100;
+    p->onClickInviteChat(true);
+    EXPECT_FALSE(menu->activeSelf());
+    EXPECT_FLOAT_EQ(arrow->transform()->localEulerAngles().z, 90.0f);
+    p->onClickInviteMenu();
+    p->onClickInviteChat(true);
+    EXPECT_TRUE(menu->activeSelf());
+    calls->clear();
+    p->onClickInvBlank();
+    EXPECT_FALSE(menu->activeSelf());
+    EXPECT_FLOAT_EQ(arrow->transform()->localEulerAngles().z, 90.0f);
+    EXPECT_NE(std::find(calls->begin(), calls->end(), "sound back.mp3"), calls->end());
+}
+
 TEST_F(TeamPanelsTest, OnlyTheLeaderKicksOthersAndMovesMembersWithinThePositions) {
     ASSERT_TRUE(openTeamWnd(401));
     team({{SELF, false}, {ALLY, true}, {THIRD, true}});
@@ -239,12 +344,9 @@ TEST_F(TeamPanelsTest, TheOpenTeamsJoinWhenThereIsRoomAndCreateWithEnoughStamina
     ASSERT_TRUE(firstJoin);
     EXPECT_EQ(firstJoin->name(), "joinBtn");
     features::campaign::installGuideTargets();
-    testing::expectGuideTargets(GuideTargets::AreaType::MULTEAMLIST,
-                                {{"1", firstJoin},
-                                 {"2", wnd()->getWidgetByIndex(2)},
-                                 {"0", nullptr},
-                                 {"3", nullptr},
-                                 {"one", nullptr}});
+    testing::expectGuideTargets(
+        GuideTargets::AreaType::MULTEAMLIST,
+        {{"1", firstJoin}, {"2", wnd()->getWidgetByIndex(2)}, {"0", nullptr}, {"3", nullptr}, {"one", nullptr}});
     engine::GameObject* first = firstJoin->parent();
     auto* cell = first->GetComponent<TeamListCell>();
     ASSERT_TRUE(cell && cell->m_data);
@@ -270,13 +372,46 @@ TEST_F(TeamPanelsTest, TheOpenTeamsJoinWhenThereIsRoomAndCreateWithEnoughStamina
     EXPECT_EQ(sent, std::vector<std::string>{"group_create_c2s"});
 }
 
+TEST_F(TeamPanelsTest, NoOpenTeamShowsTheTipInPlaceOfTheList) {
+    ASSERT_TRUE(openTeamWnd(401));
+    const auto showing = [&](std::string_view path) {
+        engine::GameObject* go = node(std::string("Right/bottom/teamlist/") + std::string(path));
+        return go && go->activeInHierarchy();
+    };
+    EXPECT_EQ(text(node("Right/bottom/teamlist/titleLb")), "MULTI_TEAM_LIST_STR");
+    EXPECT_EQ(text(node("Right/bottom/teamlist/createBtn/Label")), "MULTI_CREATE_TEAM_STR");
+    qz_net::group_list_s2c none;
+    none.outpostid = 401;
+    receive(none);
+    frame();
+    EXPECT_TRUE(showing("emptyLb"));
+    EXPECT_EQ(text(node("Right/bottom/teamlist/emptyLb")), "MULTI_NO_TEAM_STR");
+    EXPECT_FALSE(showing("ListPanel"));
+    qz_net::group_list_s2c one;
+    one.outpostid = 401;
+    one.groups = {qz_net::group_o(12, "Ann", 2)};
+    receive(one);
+    frames(3);
+    EXPECT_FALSE(showing("emptyLb"));
+    EXPECT_TRUE(showing("ListPanel"));
+    engine::GameObject* join = wnd()->getWidgetByIndex(1);
+    ASSERT_TRUE(join);
+    EXPECT_EQ(text(join->findChildExact("Label")), "MUTIL_TEAM_JOIN_STR");
+    EXPECT_EQ(text(join->parent()->findChildExact("nameLb")), "GROUP_NAME(Ann)");
+    EXPECT_EQ(text(join->parent()->findChildExact("numLb")), "2/3");
+}
+
 TEST_F(TeamPanelsTest, AFriendRowInvitesOnceAndThenSaysSo) {
+    tables.feed(R"({"icon_proto": {"4": {"headicon": "head_four"}}, "frame_proto": {"6": {"path": "frame_six"}}})");
     openWnd(WndNameDefine::MUTILPLAYER_INSTANCE_INV_WND_NAME);
     ASSERT_TRUE(mgr().m_invWnd);
     qz_net::group_can_invite_friends_s2c reply;
     reply.friends.resize(1);
     reply.friends[0].roleid = 31;
     reply.friends[0].role.rolename = "[ff0000]Red[-]";
+    reply.friends[0].role.rolelevel = 23;
+    reply.friends[0].role.icon = 4;
+    reply.friends[0].role.frame = 6;
     receive(reply);
     for (int i = 0; i < 3; ++i) {
         frame();
@@ -287,12 +422,23 @@ TEST_F(TeamPanelsTest, AFriendRowInvitesOnceAndThenSaysSo) {
     auto* row = dynamic_cast<TeamInvFriendCell*>(cells[0]);
     ASSERT_TRUE(row);
     EXPECT_EQ(text(row->gameObject()->findChildExact("nameLb")).find("[ff0000]"), std::string::npos);
+    EXPECT_EQ(text(row->gameObject()->findChildExact("levelLb")), "23");
+    EXPECT_EQ(text(row->gameObject()->findChildExact("invBtn/Label")), "GROUP_INV_BTN_STR");
+    // The head and frame of the friend's own choice; a tap on the frame asks for the profile.
+    auto* head = row->gameObject()->findChildExact("headIcon")->GetComponent<engine::ui::UISprite>();
+    auto* frameSp = row->gameObject()->findChildExact("headFrame")->GetComponent<engine::ui::UISprite>();
+    EXPECT_EQ(head->spriteName(), "head_four");
+    EXPECT_EQ(frameSp->spriteName(), "frame_six");
+    const size_t before = testing::CoreTest::logText().size();
+    click(row->gameObject()->findChildExact("headFrame"));
+    EXPECT_NE(testing::CoreTest::logText().find("inspect_role_base_c2s", before), std::string::npos);
     sent.clear();
     row->onClickInvite();
     row->onClickInvite();
     EXPECT_EQ(sent, std::vector<std::string>{"group_invite_friend_c2s"});
     EXPECT_FALSE(row->gameObject()->findChildExact("invBtn")->activeSelf());
     EXPECT_TRUE(row->gameObject()->findChildExact("invitedLb")->activeSelf());
+    EXPECT_EQ(text(row->gameObject()->findChildExact("invitedLb")), "GROUP_INVITED_STR");
 }
 
 TEST_F(TeamPanelsTest, TheMiniChatShowsWorldWhileBrowsingAndTeamInATeam) {
