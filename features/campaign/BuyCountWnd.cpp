@@ -1,5 +1,7 @@
 #include "features/campaign/BuyCountWnd.h"
 
+#include "features/campaign/CampaignServices.h"
+
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
@@ -275,7 +277,7 @@ void FiledBuyLeftCountWnd::addExtentMax(int32_t resultType) {
     }
     if (isKind(p_buyType, K::BUY_GUILD_MAX_WIN_TIMES)) {
         systemTip(m_buycount >= guildWinCap() - p_bought ? "GUILDBATTLE_BUY_MAX_WIN_OVER_TIP_STR"
-                                                      : "FIELD_BUY_LEFT_COUNT_TIPS");
+                                                         : "FIELD_BUY_LEFT_COUNT_TIPS");
         return;
     }
     if (isKind(p_buyType, K::SOUL_CHIP)) {
@@ -295,14 +297,8 @@ void FiledBuyLeftCountWnd::addExtentMax(int32_t resultType) {
         if (g && g->p_day_limit > 0 && g->p_day_limit - g->p_today_bought < m_buycount + 1) {
             systemTip("ARENA_LANGUAGE_EXTENT_MAX_COUNT_STR");
         } else if (g && !g->p_cost_res.empty()) {
-            const int32_t res = g->p_cost_res.front().protoid;
-            if (res == ResourceTypeDefine::GOLD) {
-                Services<FlyWordHooks>::call("gold purchase", &FlyWordHooks::openBuyGoldWnd, true);
-            } else if (res == ResourceTypeDefine::FUSHI) {
-                Services<FlyWordHooks>::call("stone purchase", &FlyWordHooks::openBuyStoneWnd, true);
-            } else {
-                LoggerHelper::InfoF("buy count: no purchase window for resource {}", res);
-            }
+            CampaignHooks::call("the way to a resource", &CampaignServices::onBuyResByType,
+                                g->p_cost_res.front().protoid);
         }
         return;
     }

@@ -19,6 +19,9 @@ struct CampaignServices {
     // gift, 12 the bought packs, and the titled window's 102 the gold egg; the owners of those sources
     // install it).
     std::function<void(int32_t type)> onRewardWndClosed;
+    // The way to get more of a resource type (its purchase, charge or use window), for goods priced
+    // in it; the shops install it.
+    std::function<void(int32_t restype)> onBuyResByType;
 };
 
 using CampaignHooks = Services<CampaignServices>;

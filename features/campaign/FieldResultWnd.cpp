@@ -17,14 +17,20 @@
 #include "features/campaign/OutPostManager.h"
 #include "features/chat/ChatServices.h"
 #include "features/guide/GuideManager.h"
+#include "features/hero_window/BaseRoleCell.h"
 #include "features/heroes/HeroInfoManager.h"
 #include "features/items/BaseItem.h"
+#include "features/login/LoadingManager.h"
 #include "features/player/MainCharManager.h"
 #include "features/player/MainLordManager.h"
 #include "features/player/PlayerServices.h"
 #include "features/settings/TipsManager.h"
+#include "features/world_map/WorldCityBuilding.h"
+#include "features/world_map/WorldManager.h"
 #include "tables/servant_hero.h"
 #include "ui/effects/UIParticleEffectManager.h"
+#include "ui/grid/GridSetup.h"
+#include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/widgets/QVBar.h"
@@ -118,10 +124,20 @@ std::string FieldResultTeamDamageCell::shareText(float value) {
     return fmt::format("{:.1f}%", static_cast<double>(value) * 100.0);
 }
 
-void FieldResultTeamDamageCell::setData(const qz_net::g_outpost_damage& data, engine::GameObject* itemCell,
-                                        engine::GameObject* evaluate) {
+void FieldResultTeamDamageCell::setData(const qz_net::g_outpost_damage& data, engine::GameObject* roleCell,
+                                        engine::GameObject* itemCell, engine::GameObject* evaluate) {
     m_data = data;
     engine::GameObject* root = gameObject();
+    // The member's head, from the role cell template, without a name of its own.
+    if (engine::GameObject* anchor = widget::childAt(root, "head"); anchor && roleCell) {
+        engine::GameObject* head = engine::Instantiate(roleCell, anchor);
+        head->SetActive(true);
+        head->transform()->setLocalPosition(engine::Vector3::zero());
+        auto* cell = head->GetOrAddComponent<BaseRoleCell>();
+        cell->p_isshowName = false;
+        cell->SetData(std::make_shared<World::BaseData>(data.role));
+        m_head = cell;
+    }
     auto* name = widget::labelAt(root, "nameLb");
     widget::setText(name, data.role.rolename);
     RoleUtil::setRoleNameByTitle(name, data.role.role_title);
@@ -175,12 +191,101 @@ std::string FieldResultTeam::rewardLabel(const FieldResultTeamRewardData& d, boo
 
 void FieldResultTeam::init() {
     is_init = true;
-    widget::setText(widget::labelAt(gameObject(), "titleLb"), UIUtils::lanStr("FIELD_TEAM_DAMAGE_RANK_TITLE_STR"));
+    engine::GameObject* root = gameObject();
+    widget::setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("FIELD_TEAM_DAMAGE_RANK_TITLE_STR"));
+    // The rewards run along one row, a cell per page; the page buttons turn the pages.
+    QVGridList* grid = addGrid(widget::childAt(root, "rewardGrid/content"), widget::childAt(root, "rewardTmpl"),
+                               {.direction = QVGridList::ScrollDirection::HORIZONTAL,
+                                .cellW = CELL_W,
+                                .cellH = 160,
+                                .colNum = 1,
+                                .rowNum = 1,
+                                .startX = 48,
+                                .startY = -37,
+                                .riskDis = 2,
+                                .totaladd = true,
+                                .dampen = GridSetup::Dampen{15.0f, 100.0f, 60.0f}});
+    if (!grid) {
+        LoggerHelper::Error("team result: the layout has no reward grid or template; the rewards are not shown");
+    } else {
+        engine::Ref<FieldResultTeam> self(this);
+        grid->OnCreateCell.add([self](engine::GameObject* go) {
+            if (!go || !self) {
+                return;
+            }
+            if (!go->GetComponent<FieldResultTeamRewardCell>()) {
+                go->AddComponent<FieldResultTeamRewardCell>()->p_itemcellgo = self->m_itemGo;
+            }
+        });
+        grid->init();
+        grid->SetData(GridDataList{});
+        m_grid = grid;
+    }
+    engine::Ref<FieldResultTeam> self(this);
+    onClickOf(root, "leftBtn", [self] {
+        if (self) {
+            self->onClickLeft();
+        }
+    });
+    onClickOf(root, "rightBtn", [self] {
+        if (self) {
+            self->onClickRight();
+        }
+    });
 }
 
-void FieldResultTeam::setdata(const FieldResultData& data, engine::GameObject*, engine::GameObject* itemCell,
+void FieldResultTeam::onClickLeft() {
+    if (m_grid) {
+        m_grid->TweentoPage(m_grid->CrtPage() - 1, 0.15f, false, 0.1f, 2.0f);
+    }
+}
+
+void FieldResultTeam::onClickRight() {
+    if (m_grid) {
+        m_grid->TweentoPage(m_grid->CrtPage() + 1, 0.15f, false, 0.1f, 2.0f);
+    }
+}
+
+std::vector<FieldResultTeamRewardCell*> FieldResultTeam::rewardCells() const {
+    std::vector<FieldResultTeamRewardCell*> out;
+    if (!m_grid) {
+        return out;
+    }
+    for (size_t i = 0; i < m_shown.size(); ++i) {
+        if (auto* c = dynamic_cast<FieldResultTeamRewardCell*>(m_grid->GetCellByIndex(static_cast<int>(i)))) {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
+void FieldResultTeamRewardCell::SetData(const GridData& data) {
+    auto d = data.as<FieldResultTeamRewardData>();
+    if (!d) {
+        LoggerHelper::Error("team result: a reward cell was given no reward; it is left as it was");
+        return;
+    }
+    m_data = std::move(d);
+    engine::GameObject* root = gameObject();
+    if (m_item) {
+        engine::Object::Destroy(m_item.get());
+    }
+    engine::GameObject* anchor = widget::childAt(root, "itemAnchor");
+    BaseItem* item = makeRewardItemCell(p_itemcellgo.get(), anchor ? anchor : root, m_data->p_reward.protoid,
+                                        m_data->p_reward.count);
+    m_item = item->gameObject();
+    itemTipOnPress(item->gameObject(), root, m_data->p_reward.protoid);
+    const bool self =
+        Global::get<MainCharManager>() && Global::get<MainCharManager>()->getIsSelf(m_data->p_role.roleid);
+    auto* lb = widget::labelAt(root, "nameLb");
+    widget::setText(lb, FieldResultTeam::rewardLabel(*m_data, self));
+    RoleUtil::setRoleNameByTitle(lb, m_data->p_role.role_title);
+}
+
+void FieldResultTeam::setdata(const FieldResultData& data, engine::GameObject* roleCell, engine::GameObject* itemCell,
                               engine::GameObject* evaluate) {
     m_data = data;
+    m_rolecellGo = roleCell;
     m_itemGo = itemCell;
     m_evaluateGo = evaluate;
     m_rewarddatas.clear();
@@ -218,7 +323,7 @@ void FieldResultTeam::playDamage() {
         go->SetActive(true);
         go->transform()->setLocalPosition({0.0f, -static_cast<float>(ROW_HEIGHT) * static_cast<float>(j), 0.0f});
         auto* cell = go->AddComponent<FieldResultTeamDamageCell>();
-        cell->setData(m_data.damageList[j], m_itemGo.get(), m_evaluateGo.get());
+        cell->setData(m_data.damageList[j], m_rolecellGo.get(), m_itemGo.get(), m_evaluateGo.get());
         m_damagecells.emplace_back(cell);
     }
 }
@@ -227,23 +332,13 @@ void FieldResultTeam::playReward() {
     if (getIsItemRewardEnd()) {
         return;
     }
-    const FieldResultTeamRewardData& d = m_rewarddatas[static_cast<size_t>(m_index)];
-    engine::GameObject* root = gameObject();
-    engine::GameObject* grid = widget::childAt(root, "rewardGrid");
-    engine::GameObject* tmpl = widget::childAt(root, "rewardTmpl");
-    engine::GameObject* parent = grid ? grid : root;
-    engine::GameObject* go = tmpl ? engine::Instantiate(tmpl, parent) : engine::GameObject::Create("reward", parent);
-    go->SetActive(true);
-    go->transform()->setLocalPosition({48.0f + static_cast<float>(CELL_W * m_index), -37.0f, 0.0f});
-    engine::GameObject* anchor = widget::childAt(go, "itemAnchor");
-    BaseItem* item = makeRewardItemCell(m_itemGo.get(), anchor ? anchor : go, d.p_reward.protoid, d.p_reward.count);
-    itemTipOnPress(item->gameObject(), go, d.p_reward.protoid);
-    const bool self = Global::get<MainCharManager>() && Global::get<MainCharManager>()->getIsSelf(d.p_role.roleid);
-    auto* lb = widget::labelAt(go, "nameLb");
-    widget::setText(lb, rewardLabel(d, self));
-    RoleUtil::setRoleNameByTitle(lb, d.p_role.role_title);
-    m_rewardcells.emplace_back(go);
+    auto d = std::make_shared<FieldResultTeamRewardData>(m_rewarddatas[static_cast<size_t>(m_index)]);
     ++m_index;
+    if (!m_grid) {
+        return;
+    }
+    m_shown.push_back(d);
+    m_grid->AddData(GridData(d));
 }
 
 // The role cell.
@@ -735,12 +830,7 @@ void FieldResultWnd::onClickLevelUp() {
     if (guide && Global::get<GuideManager>()) {
         Global::get<GuideManager>()->pauseGuide();
     }
-    PlayerHooks::call(
-        "scene change", &PlayerServices::addSceneChangedFunc,
-        [guide] {
-            Global::use<PopWindowManager>().open("BarWnd", guide ? Args{int32_t{0}, true} : Args{});
-        },
-        SceneCallPriority::GUIDE_HIGH);
+    openBehindBuilding(MainCityCameraType::Guild, "BarWnd", guide ? Args{int32_t{0}, true} : Args{});
     leaveBattle(Leave::CLICKLEVELUP);
 }
 
@@ -752,10 +842,36 @@ void FieldResultWnd::onClickRise() {
 }
 
 void FieldResultWnd::onClickAdvance() {
-    PlayerHooks::call(
-        "scene change", &PlayerServices::addSceneChangedFunc,
-        [] { Global::use<PopWindowManager>().open("CollegeWnd", {}); }, SceneCallPriority::GUIDE_HIGH);
+    openBehindBuilding(MainCityCameraType::School, "CollegeWnd", {});
     leaveBattle(Leave::CLICKLEARNSKILL);
+}
+
+void FieldResultWnd::openBehindBuilding(MainCityCameraType view, const std::string& wnd, const Args& args) {
+    if (!Global::get<WorldManager>()) {
+        LoggerHelper::ErrorF("result window: no world manager; {} is not opened after the battle", wnd);
+        return;
+    }
+    // The window opens over its building, so the building is loaded while the scene change's
+    // loading overlay is still up, and the overlay comes down with the window.
+    Global::use<WorldManager>().addSceneChangedFunc(
+        [view, wnd, args](const Args&) {
+            auto open = [wnd, args] {
+                Global::use<PopWindowManager>().open(wnd, args);
+                if (Global::get<LoadingManager>()) {
+                    Global::use<LoadingManager>().HideLoading(Module::LoadingDefine::LoadingType::CHANGE_SCENE);
+                }
+            };
+            WorldCityBuilding* building =
+                Global::get<WorldManager>() ? Global::get<WorldManager>()->getBuilding(view) : nullptr;
+            if (!building) {
+                LoggerHelper::WarningF("result window: the city has no view {}; {} opens without it",
+                                       static_cast<int32_t>(view), wnd);
+                open();
+                return;
+            }
+            building->preLoad(open, {}, true);
+        },
+        {}, SceneCallPriority::GUIDE_HIGH, {}, true);
 }
 
 void FieldResultWnd::removeEffects() {

@@ -7,19 +7,24 @@
 #include "core/KetravoBehaviour.h"
 #include "features/campaign/CampaignWndBase.h"
 #include "features/campaign/OutPostData.h"
+#include "features/world_map/WorldCityBuilding.h"
 #include "protocol/records.h"
 #include "protocol/team_instance.h"
+#include "ui/grid/QVBaseCell.h"
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace kt {
 
+class BaseRoleCell;
 class FieldResultWnd;
 class QVBar;
+class QVGridList;
 
 // One member's reward in the team panel.
 struct FieldResultTeamRewardData {
@@ -32,11 +37,25 @@ struct FieldResultTeamRewardData {
 class FieldResultTeamDamageCell : public KetravoBehaviour {
 public:
     std::string_view typeName() const override { return "FieldResultTeamDamageCell"; }
-    void setData(const qz_net::g_outpost_damage& data, engine::GameObject* itemCell, engine::GameObject* evaluate);
+    void setData(const qz_net::g_outpost_damage& data, engine::GameObject* roleCell, engine::GameObject* itemCell,
+                 engine::GameObject* evaluate);
     // The label of a share: the value × 100 with one decimal and "%".
     static std::string shareText(float value);
     qz_net::g_outpost_damage m_data;
     std::vector<engine::Ref<engine::GameObject>> m_rewards;
+    engine::Ref<BaseRoleCell> m_head;
+};
+
+// One member's reward in the team panel's grid: the item and, under it, the member's name or, for
+// the player's own resources, the group bonus.
+class FieldResultTeamRewardCell : public QVBaseCell {
+public:
+    std::string_view typeName() const override { return "FieldResultTeamRewardCell"; }
+    void SetData(const GridData& data) override;
+    GridData GetData() override { return m_data; }
+    std::shared_ptr<FieldResultTeamRewardData> m_data;
+    engine::Ref<engine::GameObject> p_itemcellgo;
+    engine::Ref<engine::GameObject> m_item;
 };
 
 // The team battle's panel in the result window.
@@ -56,12 +75,19 @@ public:
     FieldResultData m_data;
     std::vector<engine::Ref<FieldResultTeamDamageCell>> m_damagecells;
     std::vector<FieldResultTeamRewardData> m_rewarddatas;
-    std::vector<engine::Ref<engine::GameObject>> m_rewardcells;
+    // The rewards added to the grid so far, in order.
+    std::vector<std::shared_ptr<FieldResultTeamRewardData>> m_shown;
+    engine::Ref<QVGridList> m_grid;
     int32_t m_index = 0;
+    // The grid's cells that show a reward, in order.
+    std::vector<FieldResultTeamRewardCell*> rewardCells() const;
+    void onClickLeft();
+    void onClickRight();
 
 private:
     void init();
     bool is_init = false;
+    engine::Ref<engine::GameObject> m_rolecellGo;
     engine::Ref<engine::GameObject> m_itemGo;
     engine::Ref<engine::GameObject> m_evaluateGo;
 };
@@ -150,6 +176,8 @@ private:
     void playrole();
     void playreward();
     void setLeaveButtonShow(bool fade);
+    // After the next scene change: load a city building's view, then open a window over it.
+    static void openBehindBuilding(MainCityCameraType view, const std::string& wnd, const Args& args);
     void startHints();
     void rotateHints();
     void removeEffects();

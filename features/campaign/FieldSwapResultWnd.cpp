@@ -13,6 +13,8 @@
 #include "features/heroes/HeroInfoManager.h"
 #include "features/items/BaseItem.h"
 #include "features/player/MainLordManager.h"
+#include "ui/grid/GridSetup.h"
+#include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
@@ -91,6 +93,16 @@ void FieldSwapResultCell::initScript(engine::GameObject* itemCell) {
     }
 }
 
+void FieldSwapResultCell::SetData(const GridData& data) {
+    auto entry = data.as<FieldSwapData>();
+    if (!entry) {
+        LoggerHelper::Error("sweep results: an entry was given no sweep; it is left as it was");
+        return;
+    }
+    m_entry = entry;
+    SetData(*entry);
+}
+
 void FieldSwapResultCell::SetData(const FieldSwapData& data) {
     const bool again = m_hasData && data.index == m_data.index;
     m_data = data;
@@ -103,7 +115,7 @@ void FieldSwapResultCell::SetData(const FieldSwapData& data) {
     }
 }
 
-int32_t FieldSwapResultCell::GetContentHeight() const {
+int FieldSwapResultCell::GetContentHeight() {
     if (!m_hasData) {
         return 0;
     }
@@ -268,25 +280,52 @@ void FieldSwapResultWnd::start() {
         };
     }
     widget::show(widget::childAt(root, "blockArea"), true);
+    initList();
     m_index = 0;
     addNextCell();
 }
 
-FieldSwapResultCell* FieldSwapResultWnd::append(FieldSwapData data) {
-    engine::GameObject* root = gameObject();
-    engine::GameObject* content = widget::childAt(root, "list/content");
-    engine::GameObject* tmpl = widget::childAt(root, "cellTmpl");
-    engine::GameObject* parent = content ? content : root;
-    engine::GameObject* go = tmpl ? engine::Instantiate(tmpl, parent) : engine::GameObject::Create("cell", parent);
-    go->SetActive(true);
-    auto* cell = go->AddComponent<FieldSwapResultCell>();
-    cell->p_parent = this;
-    cell->initScript(m_itemcellgo.get());
-    cell->SetData(data);
-    go->transform()->setLocalPosition({0.0f, -m_nextY, 0.0f});
-    p_scroll = m_nextY;
-    m_nextY += static_cast<float>(cell->GetContentHeight());
-    p_cells.emplace_back(cell);
+void FieldSwapResultWnd::initList() {
+    QVGridList* grid = addGrid(widget::childAt(gameObject(), "list/content"), widget::childAt(gameObject(), "cellTmpl"),
+                               {.direction = QVGridList::ScrollDirection::VERTICAL,
+                                .cellW = 220,
+                                .cellH = 176,
+                                .colNum = 1,
+                                .rowNum = 1,
+                                .startX = 417,
+                                .startY = -24,
+                                .riskDis = -5,
+                                .changePageDis = 150,
+                                .irregularity = true,
+                                .dampen = GridSetup::Dampen{15.0f, 100.0f, 60.0f}});
+    if (!grid) {
+        LoggerHelper::Error("sweep results: the layout has no list or no entry template; the sweeps are not shown");
+        return;
+    }
+    engine::Ref<FieldSwapResultWnd> self(this);
+    grid->OnCreateCell.add([self](engine::GameObject* go) {
+        if (!go || !self) {
+            return;
+        }
+        auto* cell = go->GetOrAddComponent<FieldSwapResultCell>();
+        cell->p_parent = self.get();
+        cell->initScript(self->m_itemcellgo.get());
+    });
+    grid->init();
+    m_grid = grid;
+}
+
+FieldSwapResultCell* FieldSwapResultWnd::append(FieldSwapData data, bool jump) {
+    if (!m_grid) {
+        return nullptr;
+    }
+    auto entry = std::make_shared<FieldSwapData>(std::move(data));
+    p_entries.push_back(entry);
+    m_grid->AddData(GridData(entry), jump);
+    auto* cell = dynamic_cast<FieldSwapResultCell*>(m_grid->GetCellByIndex(static_cast<int>(p_entries.size()) - 1));
+    if (cell) {
+        p_cells.emplace_back(cell);
+    }
     return cell;
 }
 
@@ -307,7 +346,11 @@ void FieldSwapResultWnd::addNextCell() {
         stopPlay();
         return;
     }
-    append(FieldSwapData{m_index, p_rewards[static_cast<size_t>(m_index)]});
+    append(FieldSwapData{m_index, p_rewards[static_cast<size_t>(m_index)]}, false);
+    // The list follows the newest entry with a small overshoot (it clamps the page itself).
+    if (m_grid) {
+        m_grid->TweentoPage(m_index, 0.15f, true, 0.1f, 5.0f);
+    }
     ++m_index;
 }
 
@@ -321,7 +364,7 @@ void FieldSwapResultWnd::stopPlay() {
 }
 
 void FieldSwapResultWnd::addFinishCell() {
-    append(FieldSwapData{-1, std::nullopt});
+    append(FieldSwapData{-1, std::nullopt}, true);
     widget::show(widget::childAt(gameObject(), "blockArea"), false);
 }
 
@@ -333,7 +376,7 @@ void FieldSwapResultWnd::onClickTap() {
     m_quick = true;
     m_isfinish = true;
     for (; m_index < static_cast<int32_t>(p_rewards.size()); ++m_index) {
-        append(FieldSwapData{m_index, p_rewards[static_cast<size_t>(m_index)]});
+        append(FieldSwapData{m_index, p_rewards[static_cast<size_t>(m_index)]}, false);
     }
     addFinishCell();
 }

@@ -5,8 +5,10 @@
 #include "core/KetravoBehaviour.h"
 #include "features/campaign/CampaignWndBase.h"
 #include "protocol/campaign_outpost.h"
+#include "ui/grid/QVBaseCell.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -21,15 +23,20 @@ struct FieldSwapData {
     std::optional<qz_net::oreward> reward;
 };
 
-class FieldSwapResultCell : public KetravoBehaviour {
+class QVGridList;
+
+class FieldSwapResultCell : public QVBaseCell {
 public:
     static constexpr float STEP_WAIT_SEC = 0.15f;
     static constexpr int32_t innerwidth = 100;
     std::string_view typeName() const override { return "FieldSwapResultCell"; }
 
     void initScript(engine::GameObject* itemCell);
+    void SetData(const GridData& data) override;
     void SetData(const FieldSwapData& data);
-    int32_t GetContentHeight() const;
+    GridData GetData() override { return GridData(m_entry); }
+    // 0 before data, the closing entry's height or a sweep entry's: the list stacks them by it.
+    int GetContentHeight() override;
     void Update() override;
 
     // What a sweep's experience and gold read: the experience shown with its bonus (the lord's
@@ -42,6 +49,7 @@ public:
     static Gains gainsOf(const std::vector<qz_net::rw>& rewards, int32_t lordRate, int32_t heroRate);
 
     FieldSwapData m_data;
+    std::shared_ptr<FieldSwapData> m_entry;
     bool m_hasData = false;
     engine::Ref<FieldSwapResultWnd> p_parent;
     engine::Ref<engine::GameObject> m_rewardgo;
@@ -81,14 +89,16 @@ public:
     bool m_quick = false;
     bool m_isfinish = false;
     std::vector<engine::Ref<FieldSwapResultCell>> p_cells;
-    // How far the list was scrolled to show the newest entry (its top, in list units).
-    float p_scroll = 0.0f;
+    // The entries the list holds, in order.
+    std::vector<std::shared_ptr<FieldSwapData>> p_entries;
+    engine::Ref<QVGridList> m_grid;
 
 private:
     void start();
-    FieldSwapResultCell* append(FieldSwapData data);
+    void initList();
+    // Adds an entry to the list, jumping to it or not; its cell, when the list made one.
+    FieldSwapResultCell* append(FieldSwapData data, bool jump);
     engine::Ref<engine::GameObject> m_itemcellgo;
-    float m_nextY = 0.0f;
 };
 
 } // namespace kt

@@ -2,6 +2,7 @@
 
 #include "core/FeatureSetup.h"
 #include "core/Global.h"
+#include "features/campaign/CampaignServices.h"
 #include "features/city/CityServices.h"
 #include "features/items/ItemPopupServices.h"
 #include "features/league/LeagueServices.h"
@@ -10,10 +11,10 @@
 #include "features/quests/QuestBoardServices.h"
 #include "features/shops/BlackMarketManager.h"
 #include "features/shops/BlackMarketUIWnd.h"
-#include "features/world_map/WorldCityBuilding.h"
-#include "features/world_map/WorldManager.h"
 #include "features/shops/BuyresMananger.h"
 #include "features/shops/CrossLimit.h"
+#include "features/world_map/WorldCityBuilding.h"
+#include "features/world_map/WorldManager.h"
 #include "ui/fly/FlyWordHooks.h"
 
 namespace kt::features::shops {
@@ -78,6 +79,9 @@ void registerFeature(FeatureSetup& setup) {
         quests.openBuyMoneyWnd = [](bool isauto) { Global::use<BuyresMananger>().openBuyMoneyWnd(isauto); };
         LordHooks::get().openBuyStoneWnd = [](bool self) { Global::use<BuyresMananger>().openBuyStoneWnd(self); };
         LeagueHooks::get().buyResByType = [](int32_t restype) {
+            Global::use<BuyresMananger>().onBuyResByType(restype);
+        };
+        CampaignHooks::get().onBuyResByType = [](int32_t restype) {
             Global::use<BuyresMananger>().onBuyResByType(restype);
         };
     });

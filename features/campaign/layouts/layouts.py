@@ -63,7 +63,7 @@ def team_panel():
     return node("team", (0, -60), [panel(3)], [
         lb("titleLb", (0, 120), 22),
         node("damageRows", (-300, 80)),
-        node("rewardGrid", (100, 60), [panel(4, clip=(500, 170))]),
+        node("rewardGrid", (100, 60), [panel(4, clip=(118, 170))], [node("content")]),
         button("leftBtn", "btn_left", 40, 60, (60, 60)),
         button("rightBtn", "btn_right", 40, 60, (560, 60)),
         node("damageTmpl", None, [widget(500, 80)], [

@@ -6,12 +6,18 @@
 #include "battle/flow/BattleManager.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
+#include "defs/ResourceTypeDefine.h"
 #include "engine/ui/UIProgressBar.h"
 #include "features/campaign/BuyCountWnd.h"
+#include "features/campaign/CampaignServices.h"
 #include "features/campaign/FieldResultWnd.h"
 #include "features/campaign/FieldSwapResultWnd.h"
 #include "features/campaign/RoleLevelUpWnd.h"
 #include "features/chat/ChatServices.h"
+#include "features/hero_window/BaseRoleCell.h"
+#include "features/login/LoadingManager.h"
+#include "features/world_map/WorldManager.h"
+#include "ui/grid/QVGridList.h"
 
 #include <gtest/gtest.h>
 #include <tuple>
@@ -66,7 +72,8 @@ TEST(CampaignLayoutsTest, EachLayoutHoldsWhatItsWindowFinds) {
           "evaluate/tipLb",
           "team/titleLb",
           "team/damageRows",
-          "team/rewardGrid",
+          "team/rewardGrid/content",
+          "team/damageTmpl/head",
           "team/leftBtn",
           "team/rightBtn",
           "team/damageTmpl/nameLb",
@@ -236,6 +243,44 @@ TEST_F(FieldResultWndTest, ALossOffersTheWaysToGetStrongerExceptForTheTypesWitho
     }
 }
 
+TEST_F(FieldResultWndTest, TheWaysToGetStrongerOpenTheirWindowOnceTheBuildingBehindHasLoaded) {
+    using T = MainCityCameraType;
+    using LT = Module::LoadingDefine::LoadingType;
+    struct Case {
+        void (FieldResultWnd::*click)();
+        T building;
+        const char* wnd;
+    };
+    auto& world = *Global::install<WorldManager>();
+    for (const auto& c : std::vector<Case>{{&FieldResultWnd::onClickLevelUp, T::Guild, "BarWnd"},
+                                           {&FieldResultWnd::onClickAdvance, T::School, "CollegeWnd"}}) {
+        registerWnd(c.wnd);
+        world.initWorldBuilding();
+        FieldResultData d;
+        d.result = 2;
+        FieldResultWnd* w = open(d);
+        ASSERT_TRUE(w) << c.wnd;
+        // After the scene change, under its overlay: a building that cannot load opens nothing.
+        (w->*c.click)();
+        ASSERT_TRUE(world.getIsHaveSceneChangedFunc()) << c.wnd;
+        Global::use<LoadingManager>().ShowLoading(LT::CHANGE_SCENE);
+        EXPECT_TRUE(world.callSceneChangedFunc()) << "the call keeps the overlay up: " << c.wnd;
+        frames(3);
+        EXPECT_TRUE(openArgs[c.wnd].empty()) << c.wnd;
+        // Its building loaded, the window opens over it and the overlay comes down.
+        world.getBuilding(c.building)->isLoaded = true;
+        (w->*c.click)();
+        EXPECT_TRUE(world.callSceneChangedFunc()) << c.wnd;
+        frames(3);
+        EXPECT_EQ(openArgs[c.wnd].size(), 1u) << c.wnd;
+        for (const auto& job : Global::use<LoadingManager>().getLoading()) {
+            EXPECT_NE(job.p_type, LT::CHANGE_SCENE) << c.wnd;
+        }
+        pw->hide(N::FIELD_RESULT, {});
+        frames(3);
+    }
+}
+
 TEST_F(FieldResultWndTest, TheLikeOrHateFormFollowsWatchTypeAndBattleType) {
     struct Case {
         int32_t result, watch, type, form;
@@ -304,11 +349,47 @@ TEST_F(FieldResultWndTest, ATeamResultRanksTheMembersAndListsTheirRewards) {
         EXPECT_EQ(text(row, "barLb"), ends[j]);
         EXPECT_EQ(shown(row, "evaluate"), j != 0) << j;
     }
-    ASSERT_EQ(team->m_rewardcells.size(), 3u);
-    EXPECT_EQ(text(team->m_rewardcells[0].get(), "nameLb"), "COMMON_LANGUAGE_ADD_PERSENT_STR(200)");
-    EXPECT_EQ(text(team->m_rewardcells[1].get(), "nameLb"), "me");
-    EXPECT_EQ(text(team->m_rewardcells[2].get(), "nameLb"), "pal");
+    // Each row's head shows its member.
+    for (size_t j = 0; j < 3; ++j) {
+        BaseRoleCell* head = team->m_damagecells[j]->m_head.get();
+        ASSERT_TRUE(head) << j;
+        EXPECT_EQ(head->GetDataId(), GridDataId{d.damageList[j].role.roleid}) << j;
+        EXPECT_FALSE(head->p_isshowName);
+    }
+    // The rewards are the grid's cells, one page each, turned by the page buttons.
+    const auto cells = team->rewardCells();
+    ASSERT_EQ(cells.size(), 3u);
+    EXPECT_EQ(text(cells[0]->gameObject(), "nameLb"), "COMMON_LANGUAGE_ADD_PERSENT_STR(200)");
+    EXPECT_EQ(text(cells[1]->gameObject(), "nameLb"), "me");
+    EXPECT_EQ(text(cells[2]->gameObject(), "nameLb"), "pal");
+    EXPECT_TRUE(shown(team->gameObject(), "leftBtn"));
+    ASSERT_TRUE(team->m_grid);
+    const int first = team->m_grid->CrtPage();
+    click(team->gameObject()->findChildExact("rightBtn"));
+    frames(10, 50);
+    EXPECT_EQ(team->m_grid->CrtPage(), first + 1);
+    click(team->gameObject()->findChildExact("leftBtn"));
+    frames(10, 50);
+    EXPECT_EQ(team->m_grid->CrtPage(), first);
     EXPECT_TRUE(w->p_roleCells.empty());
+}
+
+TEST_F(FieldResultWndTest, ATeamResultWithoutMemberRewardsHidesThePageButtons) {
+    FieldResultData d = win({}, 2);
+    qz_net::g_outpost_damage g;
+    g.role.roleid = 12;
+    g.permillage = 1000;
+    d.damageList = {g};
+    FieldResultWnd* w = open(d);
+    ASSERT_TRUE(w);
+    FieldResultTeam* team = w->m_teamresult.get();
+    ASSERT_TRUE(team);
+    EXPECT_TRUE(team->getIsItemRewardEnd());
+    EXPECT_FALSE(shown(team->gameObject(), "leftBtn"));
+    EXPECT_FALSE(shown(team->gameObject(), "rightBtn"));
+    frames(60, 50);
+    EXPECT_TRUE(team->rewardCells().empty());
+    EXPECT_EQ(w->m_step, -1);
 }
 
 // ---------------------------------------------------------------- buy count
@@ -402,6 +483,32 @@ TEST_F(BuyCountWndTest, TheMaximumIsWhatTheGoldPaysRowByRowAndKindTwelveStopsAtI
     FiledBuyLeftCountWnd* league = open(0, 16, Args{int32_t{10}, goods});
     ASSERT_TRUE(league);
     EXPECT_EQ(league->getMaxBuyCount(), 1);
+}
+
+TEST_F(BuyCountWndTest, LeagueGoodsBeyondWhatTheirResourcePaysOpenTheWayToThatResource) {
+    std::vector<int32_t> ways;
+    CampaignHooks::get().onBuyResByType = [&](int32_t res) { ways.push_back(res); };
+    // Priced in wood, stone and gold: each opens the way to its own resource, none of which the
+    // player holds.
+    for (int32_t res : {ResourceTypeDefine::WOOD, ResourceTypeDefine::FUSHI, ResourceTypeDefine::GOLD}) {
+        BuyCountGoods goods;
+        goods.p_cost_res = {qz_net::rw(res, 10)};
+        FiledBuyLeftCountWnd* w = open(0, 16, Args{int32_t{10}, goods}, 0);
+        ASSERT_TRUE(w) << res;
+        w->onAddOne();
+    }
+    EXPECT_EQ(ways,
+              (std::vector<int32_t>{ResourceTypeDefine::WOOD, ResourceTypeDefine::FUSHI, ResourceTypeDefine::GOLD}));
+    // Limited goods at their day's limit say so instead.
+    BuyCountGoods limited;
+    limited.p_cost_res = {qz_net::rw(ResourceTypeDefine::WOOD, 10)};
+    limited.p_day_limit = 1;
+    limited.p_today_bought = 1;
+    FiledBuyLeftCountWnd* w = open(0, 16, Args{int32_t{10}, limited}, 0);
+    ASSERT_TRUE(w);
+    w->onAddOne();
+    EXPECT_EQ(ways.size(), 3u);
+    EXPECT_EQ(tips().back(), "ARENA_LANGUAGE_EXTENT_MAX_COUNT_STR");
 }
 
 TEST_F(BuyCountWndTest, StepsStayWithinOneAndTheMaximumAndBuyHandsTheCount) {
@@ -515,6 +622,14 @@ TEST_F(SweepResultsTest, EntriesComeOneAfterAnotherThenTheClosingEntryWithItsSou
     EXPECT_EQ(text(w->p_cells[2]->gameObject(), "finish/successLb"), "FIELD_SWAPTEN_SUCCESS_STR");
     EXPECT_EQ(soundsOf("powerup.mp3"), 1u);
     EXPECT_FALSE(shown(w->gameObject(), "blockArea"));
+    // The list stacks the entries by their own heights and ends on the closing entry, which the
+    // 460-high view would not show unscrolled.
+    ASSERT_TRUE(w->m_grid);
+    const auto y = [&](size_t k) { return w->p_cells[k]->gameObject()->transform()->localPosition().y; };
+    EXPECT_FLOAT_EQ(y(0) - y(1), 180.0f);
+    EXPECT_FLOAT_EQ(y(1) - y(2), 180.0f);
+    EXPECT_TRUE(w->m_grid->getCellIsInView(2));
+    EXPECT_GT(w->m_grid->getContainerPos().y, 0.0f);
     frames(30, 50);
     EXPECT_EQ(w->p_cells.size(), 3u);
 }
