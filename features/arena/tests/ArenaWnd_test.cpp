@@ -20,6 +20,7 @@
 #include "ui/effects/UIParticleEffectManager.h"
 #include "ui/text/QVSpriteAnimation.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/widgets/WidgetRegistration.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,10 @@ protected:
         tables.feed(ARENA_WND_TABLES);
         Global::install<ArenaManager>();
         registerArenaWindows();
+        // The layout's badge carries a sprite animation and an effect, known to prefabs as the
+        // launcher registers them.
+        registerWidgetComponents();
+        registerUIEffectComponents();
         const std::vector<std::string> paths = Global::use<PathManager>().getWndPrefabPath(ArenaManager::WND);
         ASSERT_FALSE(paths.empty());
         auto parsed = testing::uiLayout("Arena", "ArenaWnd");
