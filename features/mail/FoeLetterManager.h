@@ -17,6 +17,7 @@
 
 namespace kt {
 
+class BaseEvaluateTip;
 class RichTextView;
 
 struct FoeLetterVo {
@@ -74,7 +75,8 @@ public:
 
     std::string_view typeName() const override { return "FoeLetterWnd"; }
     using NewBaseWnd::setData;
-    void setData();
+    // `evaluateGo` is the thumb template loaded with the window.
+    void setData(engine::GameObject* evaluateGo);
     // Shows the newest held letter, marking it read.
     void showLetter();
     void onCheck();
@@ -84,12 +86,15 @@ public:
     bool hasLetter() const { return m_hasLetter; }
     const FoeLetterVo& shown() const { return m_foevo; }
     RichTextView* richText() const { return m_richText.get(); }
+    BaseEvaluateTip* thumb() const { return m_evaluateTip.get(); }
 
     void _OnDestroy() override;
 
 private:
     void build();
     std::unique_ptr<RichTextView> m_richText;
+    engine::Ref<engine::GameObject> m_evaluateGo;
+    engine::Ref<BaseEvaluateTip> m_evaluateTip;
     bool m_hasLetter = false;
     FoeLetterVo m_foevo{qz_net::fl{}};
 };
