@@ -10,11 +10,12 @@
 #include "engine/Instantiate.h"
 #include "engine/Json.h"
 #include "engine/ui/UIEventListener.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 #include "features/campaign/MineManager.h"
+#include "features/chat/ChatServices.h"
 #include "features/chat/ChatUtils.h"
 #include "features/chat/RichTextView.h"
-#include "features/evaluate/EvaluateManager.h"
 #include "features/guild/GuildManager.h"
 #include "features/items/ItemUtil.h"
 #include "features/mainui/MainUITipKeys.h"
@@ -219,8 +220,13 @@ void FoeLetterWnd::build() {
     if (thumbPos && m_evaluateGo) {
         GameObject* thumb = engine::Instantiate(m_evaluateGo.get(), thumbPos);
         thumb->SetActive(true);
-        m_evaluateTip = thumb->AddComponent<BaseEvaluateTip>();
-        m_evaluateTip->setIconSize(58, 72);
+        // The thumb's icon at the letter's size, whatever the template's.
+        if (auto* icon = widget::spriteAt(thumb, "btn")) {
+            icon->setType(engine::ui::UISprite::Type::Simple);
+            icon->setKeepAspectRatio(engine::ui::UIWidget::AspectRatioSource::Free);
+            icon->setDimensions(58, 72);
+        }
+        m_thumb = thumb;
     } else {
         LoggerHelper::Error("foe letter: no thumb place or no thumb template; letters show no dislike thumb");
     }
@@ -258,8 +264,9 @@ void FoeLetterWnd::showLetter() {
     mgr.deleteData(m_foevo.p_id);
     widget::setText(widget::labelAt(root, "timeLb"), m_foevo.getShowTime());
     // The attacker's dislike thumb, without its count.
-    if (m_evaluateTip) {
-        m_evaluateTip->setEvaluateData(m_foevo.p_foe.roleid, 2, 0, false);
+    if (m_thumb) {
+        ChatHooks::call("like and dislike", &ChatServices::setEvaluateData, m_thumb.get(), m_foevo.p_foe.roleid, 2, 0,
+                        false);
     }
 }
 

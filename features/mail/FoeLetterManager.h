@@ -17,7 +17,6 @@
 
 namespace kt {
 
-class BaseEvaluateTip;
 class RichTextView;
 
 struct FoeLetterVo {
@@ -86,7 +85,7 @@ public:
     bool hasLetter() const { return m_hasLetter; }
     const FoeLetterVo& shown() const { return m_foevo; }
     RichTextView* richText() const { return m_richText.get(); }
-    BaseEvaluateTip* thumb() const { return m_evaluateTip.get(); }
+    engine::GameObject* thumb() const { return m_thumb.get(); }
 
     void _OnDestroy() override;
 
@@ -94,7 +93,8 @@ private:
     void build();
     std::unique_ptr<RichTextView> m_richText;
     engine::Ref<engine::GameObject> m_evaluateGo;
-    engine::Ref<BaseEvaluateTip> m_evaluateTip;
+    // The copy of the thumb template that evaluates the attacker.
+    engine::Ref<engine::GameObject> m_thumb;
     bool m_hasLetter = false;
     FoeLetterVo m_foevo{qz_net::fl{}};
 };

@@ -9,8 +9,8 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
+#include "features/chat/ChatServices.h"
 #include "features/chat/RichTextView.h"
-#include "features/evaluate/EvaluateManager.h"
 #include "features/guild/GuildManager.h"
 #include "features/items/ItemUtil.h"
 #include "features/mail/FoeLetterManager.h"
@@ -376,22 +376,27 @@ TEST_F(MailWndTest, FoeLettersShowNewestFirstAndLeaveAsTheyAreShown) {
     init.letters = {letter(1, 1, 100), letter(2, 2, 300), letter(3, 3, 200)};
     receive(init);
     EXPECT_TRUE(Global::use<FoeLetterManager>().getTipsVisible());
+    std::vector<int64_t> thumbs;
+    engine::GameObject* evaluated = nullptr;
+    ChatHooks::get().setEvaluateData = [&](engine::GameObject* widget, int64_t role, int32_t type, int32_t count,
+                                           bool reacts) {
+        EXPECT_EQ(type, 2);
+        EXPECT_EQ(count, 0);
+        EXPECT_FALSE(reacts);
+        evaluated = widget;
+        thumbs.push_back(role);
+    };
     auto* w = dynamic_cast<FoeLetterWnd*>(openWnd(FoeLetterManager::WND));
     ASSERT_TRUE(w);
-    // The dislike thumb is a copy of the window's thumb template at its place, its icon 58 x 72.
-    BaseEvaluateTip* thumb = w->thumb();
+    // The dislike thumb is a copy of the window's thumb template at its place, its icon 58 x 72,
+    // given each letter's attacker without a count.
+    engine::GameObject* thumb = w->thumb();
     ASSERT_TRUE(thumb);
-    EXPECT_EQ(thumb->gameObject()->parent(), w->gameObject()->findChild("thumb/pos"));
-    auto* icon = thumb->gameObject()->findChild("btn")->GetComponent<engine::ui::UISprite>();
+    EXPECT_EQ(thumb->parent(), w->gameObject()->findChild("thumb/pos"));
+    auto* icon = thumb->findChild("btn")->GetComponent<engine::ui::UISprite>();
     EXPECT_EQ(icon->width(), 58);
     EXPECT_EQ(icon->height(), 72);
-    std::vector<int64_t> thumbs;
-    auto seeThumb = [&] {
-        EXPECT_EQ(thumb->type(), 2);
-        EXPECT_FALSE(thumb->gameObject()->findChild("numLb")->activeSelf());
-        thumbs.push_back(thumb->roleId());
-    };
-    seeThumb();
+    ASSERT_EQ(thumbs.size(), 1u);
     std::vector<int32_t> order;
     std::vector<std::string> next;
     auto nextText = [&] {
@@ -409,13 +414,14 @@ TEST_F(MailWndTest, FoeLettersShowNewestFirstAndLeaveAsTheyAreShown) {
         w->onNext();
         order.push_back(w->shown().p_id);
         next.push_back(nextText());
-        seeThumb();
     }
     EXPECT_EQ(order, (std::vector<int32_t>{2, 3, 1}));
     EXPECT_EQ(next, (std::vector<std::string>{"FOELETTER_LANGUAGE_NEXT_BTN_STR", "FOELETTER_LANGUAGE_NEXT_BTN_STR",
                                               "FOELETTER_LANGUAGE_NEXT_CLOSE_BTN_STR"}));
     EXPECT_FALSE(Global::use<FoeLetterManager>().getTipsVisible());
     EXPECT_EQ(thumbs, (std::vector<int64_t>{502, 503, 501}));
+    EXPECT_EQ(evaluated, thumb);
+    ChatHooks::reset();
 }
 
 TEST_F(MailWndTest, TheCheckButtonAsksForTheReplayOfTheLettersKind) {
