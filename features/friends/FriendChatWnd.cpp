@@ -20,6 +20,7 @@
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 
 namespace kt {
@@ -28,7 +29,6 @@ namespace {
 
 using engine::GameObject;
 namespace eui = engine::ui;
-
 
 using widget::onRelease;
 
@@ -63,9 +63,10 @@ void FriendChatWnd::setData(const FriendVoPtr& vo, GameObject* chatCell, GameObj
 void FriendChatWnd::build() {
     m_isinit = true;
     GameObject* root = gameObject();
-    onRelease(widget::childAt(root, "closeBtn"), [] { Global::use<PopWindowManager>().hide(NAME, {}); });
+    closeOnRelease(widget::childAt(root, "closeBtn"), NAME);
     widget::setText(widget::labelAt(root, "top/friend/titleLb"), UIUtils::lanStr("FRIEND_LANGUAGE_FRIENDS_NUMS_STR"));
-    widget::setText(widget::labelAt(root, "top/stranger/titleLb"), UIUtils::lanStr("FRIEND_LANGUAGE_STRANGER_TIPS_STR"));
+    widget::setText(widget::labelAt(root, "top/stranger/titleLb"),
+                    UIUtils::lanStr("FRIEND_LANGUAGE_STRANGER_TIPS_STR"));
     widget::setText(widget::labelAt(root, "top/stranger/addBtn/btnLb"),
                     UIUtils::lanStr("FRIEND_LANGUAGE_ADD_FRIEND_FROM_STRANGER_STR"));
     widget::setText(widget::labelAt(root, "top/enemy/titleLb"), UIUtils::lanStr("FRIEND_LANGUAGE_REMOVE_BLACK_STR"));
@@ -244,7 +245,7 @@ void FriendGiftWnd::setData(int32_t giftId, GameObject* itemCell) {
 void FriendGiftWnd::build() {
     m_isinit = true;
     GameObject* root = gameObject();
-    onRelease(widget::childAt(root, "closeBtn"), [] { Global::use<PopWindowManager>().hide(NAME, {}); });
+    closeOnRelease(widget::childAt(root, "closeBtn"), NAME);
     engine::Ref<FriendGiftWnd> self(this);
     onRelease(widget::childAt(root, "getBtn"), [self] {
         if (self) {

@@ -6,6 +6,7 @@
 #include "defs/ColorDefine.h"
 #include "defs/FunctionOpenDefine.h"
 #include "defs/LoadingDefine.h"
+#include "defs/ResourceTypeDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/Json.h"
 #include "engine/Text.h"
@@ -14,8 +15,10 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UIText.h"
 #include "features/friends/FriendManager.h"
+#include "features/items/ItemTipWidgets.h"
 #include "features/login/LoadingManager.h"
 #include "features/player/FunctionOpenManager.h"
 #include "tables/friend.h"
@@ -117,6 +120,11 @@ void FriendInventPanel::setData() {
                         UIUtils::lanStr("FRIEND_LANGUAGE_INVENT_REWARD_STR"));
         widget::setText(widget::labelAt(root, "code/codeLb"), mgr.getInventCode());
         if (const auto* common = Proto::friend_common_proto::Instance().Find(std::string_view("1"))) {
+            if (GameObject* icon = widget::childAt(root, "submit/rewardIcon")) {
+                widget::setSprite(widget::spriteAt(root, "submit/rewardIcon"),
+                                  ResourceTypeDefine::getRespath(common->reward_type));
+                icon->GetOrAddComponent<BaseResTips>()->setProtoId(common->reward_type, 80, true);
+            }
             widget::setText(widget::labelAt(root, "submit/rewardNumLb"), std::to_string(common->reward_num));
         } else {
             LoggerHelper::Error("invitation: friend_common_proto has no row 1; no code reward shown");

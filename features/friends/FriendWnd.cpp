@@ -4,12 +4,15 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/ColorDefine.h"
 #include "defs/FriendDefine.h"
+#include "defs/ResourceTypeDefine.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIText.h"
-#include "engine/ui/UIPanel.h"
 #include "features/chat/ChatManager.h"
 #include "features/friends/FriendCells.h"
 #include "features/friends/FriendManager.h"
@@ -19,6 +22,7 @@
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
@@ -33,7 +37,6 @@ using FT = FriendDefine::FriendType;
 using Tip = FriendDefine::FriendTipUpdateType;
 
 constexpr int32_t SUB_TYPES[] = {1, 2, 4};
-
 
 using widget::onRelease;
 
@@ -112,6 +115,13 @@ void FriendWnd::reOpenWnd(const Args& args) {
     initWnd(args);
 }
 
+void FriendWnd::_OnDestroy() {
+    if (auto mgr = Global::get<FriendManager>()) {
+        mgr->ClearSearchData();
+    }
+    NewBaseWnd::_OnDestroy();
+}
+
 void FriendWnd::setDepth(int32_t depth) {
     NewBaseWnd::setDepth(depth);
     GameObject* root = gameObject();
@@ -130,8 +140,7 @@ void FriendWnd::build() {
     GameObject* root = gameObject();
     m_basefriendCellGo = widget::childAt(root, "FriendBaseCell");
     widget::show(m_basefriendCellGo.get(), false);
-    widget::setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("FRIEND_LANGUAGE_TITLE_STR"));
-    bind(this, "closeBtn", [](FriendWnd&) { Global::use<PopWindowManager>().hide(NAME, {}); });
+    buildTitle();
     const char* tabs[] = {"FRIEND_LANGUAGE_TAB_LIST_STR", "FRIEND_LANGUAGE_TAB_ADD_STR",
                           "FRIEND_LANGUAGE_TAB_APPLY_STR"};
     for (int32_t i = 0; i < 3; ++i) {
@@ -146,19 +155,25 @@ void FriendWnd::build() {
         widget::setText(widget::labelAt(root, path + "/btnLb"), UIUtils::lanStr(subs[i]));
         bind(this, path, [i](FriendWnd& w) { w.onSelectSubTab(i); });
     }
-    widget::setText(widget::labelAt(root, "panels/list/nofriend/addBtn/btnLb"), UIUtils::lanStr("FRIEND_LANGUAGE_TAB_ADD_STR"));
-    widget::setText(widget::labelAt(root, "panels/list/nofriend/tipLb"), UIUtils::lanStr("FRIEND_LANGUAGE_NO_FRIEND_TIPS_STR"));
+    widget::setText(widget::labelAt(root, "panels/list/nofriend/addBtn/btnLb"),
+                    UIUtils::lanStr("FRIEND_LANGUAGE_TAB_ADD_STR"));
+    widget::setText(widget::labelAt(root, "panels/list/nofriend/tipLb"),
+                    UIUtils::lanStr("FRIEND_LANGUAGE_NO_FRIEND_TIPS_STR"));
     bind(this, "panels/list/nofriend/addBtn",
          [](FriendWnd&) { Global::use<FriendManager>().send_friend_recommend_c2s(1); });
-    widget::setText(widget::labelAt(root, "panels/list/bottom/allBtn/btnLb"), UIUtils::lanStr("FRIEND_LANGUAGE_BTN_GIFT_STR"));
+    widget::setText(widget::labelAt(root, "panels/list/bottom/allBtn/btnLb"),
+                    UIUtils::lanStr("FRIEND_LANGUAGE_BTN_GIFT_STR"));
     bind(this, "panels/list/bottom/allBtn",
          [](FriendWnd&) { Global::use<FriendManager>().send_friend_send_all_and_rec_phy_c2s(); });
     // The add panel.
-    widget::setText(widget::labelAt(root, "panels/add/inner/sub0/btnLb"), UIUtils::lanStr("FRIEND_LANGUAGE_TAB_FRIEND_STR"));
-    widget::setText(widget::labelAt(root, "panels/add/inner/sub1/btnLb"), UIUtils::lanStr("FRIEND_LANGUAGE_TAB_BLACK_STR"));
+    widget::setText(widget::labelAt(root, "panels/add/inner/sub0/btnLb"),
+                    UIUtils::lanStr("FRIEND_LANGUAGE_TAB_FRIEND_STR"));
+    widget::setText(widget::labelAt(root, "panels/add/inner/sub1/btnLb"),
+                    UIUtils::lanStr("FRIEND_LANGUAGE_TAB_BLACK_STR"));
     bind(this, "panels/add/inner/sub0", [](FriendWnd& w) { w.onAddInnerTab(0); });
     bind(this, "panels/add/inner/sub1", [](FriendWnd& w) { w.onAddInnerTab(1); });
-    widget::setText(widget::labelAt(root, "panels/add/top/refreshBtn/btnLb"), UIUtils::lanStr("FRIEND_LANGUAGE_REFRESH_BTN_STR"));
+    widget::setText(widget::labelAt(root, "panels/add/top/refreshBtn/btnLb"),
+                    UIUtils::lanStr("FRIEND_LANGUAGE_REFRESH_BTN_STR"));
     bind(this, "panels/add/top/refreshBtn", [](FriendWnd& w) { w.onRefresh(); });
     bind(this, "panels/add/top/searchBtn", [](FriendWnd& w) { w.onSearch(); });
     if (GameObject* field = widget::childAt(root, "panels/add/top/input")) {
@@ -167,6 +182,24 @@ void FriendWnd::build() {
         m_searchInput = input;
     }
     buildGrids();
+}
+
+void FriendWnd::buildTitle() {
+    GameObject* top = widget::childAt(gameObject(), "top");
+    PopWindowManager& pw = Global::use<PopWindowManager>();
+    if (!top || !pw.p_wndtitleGo) {
+        LoggerHelper::Error(
+            "friend window: no title place or no shared title template; the window has no close button");
+        return;
+    }
+    GameObject* title = engine::Instantiate(pw.p_wndtitleGo.get(), top);
+    title->SetActive(true);
+    auto* bar = title->GetOrAddComponent<BaseWndTitle>();
+    bar->setResType(ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, 0);
+    widget::setText(bar->p_titleLb.get(), UIUtils::lanStr("FRIEND_LANGUAGE_TITLE_STR"));
+    if (bar->p_closeBtn) {
+        closeOnRelease(bar->p_closeBtn->gameObject(), NAME);
+    }
 }
 
 template <class Cell>
@@ -551,8 +584,8 @@ void FriendWnd::onChooseAddIndex(int32_t index) {
         m_addGrid->SetData(toGridData(*list));
     }
     if (!list || list->empty()) {
-        widget::setText(empty,
-                        UIUtils::lanStr(m_friendtype == 1 ? "FRIEND_LANGUAGE_ONFRIEND_STR" : "FRIEND_RECOMEND_NO_ENEMY_TIP_STR"));
+        widget::setText(empty, UIUtils::lanStr(m_friendtype == 1 ? "FRIEND_LANGUAGE_ONFRIEND_STR"
+                                                                 : "FRIEND_RECOMEND_NO_ENEMY_TIP_STR"));
         widget::show(empty, true);
     }
     for (int32_t i = 0; i < 2; ++i) {

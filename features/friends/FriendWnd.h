@@ -106,8 +106,14 @@ public:
 
     int32_t m_currentTab = -1;
 
+protected:
+    // The recommendations go with the add panel: a window opened later asks the server again and
+    // shows no applied mark of a list that is gone.
+    void _OnDestroy() override;
+
 private:
     void build();
+    void buildTitle();
     void initWnd(const Args& args);
     void setGridData(int32_t type);
     void setIsNofriend(bool empty);

@@ -7,8 +7,10 @@
 #include "defs/FunctionOpenDefine.h"
 #include "defs/MainUIDefine.h"
 #include "defs/RoleUtil.h"
+#include "engine/Instantiate.h"
 #include "engine/Json.h"
 #include "engine/ui/UIEventListener.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 #include "features/campaign/MineManager.h"
 #include "features/chat/ChatServices.h"
@@ -38,7 +40,6 @@ namespace {
 
 using engine::GameObject;
 constexpr int32_t MAIN_CITY = 10002;
-
 
 std::string lostGoods(const FoeLetterVo& vo) {
     std::string out;
@@ -163,13 +164,19 @@ void FoeLetterManager::recv_foe_letter_delete_s2c(const qz_net::foe_letter_delet
 
 void registerFoeLetterWindows() {
     LayoutWindowCalls<FoeLetterWnd> calls;
-    calls.opened = [](FoeLetterWnd& wnd, const std::vector<GameObject*>&, const Args&) { wnd.setData(); };
+    // The window's further template is the thumb.
+    calls.opened = [](FoeLetterWnd& wnd, const std::vector<GameObject*>& objs, const Args&) {
+        wnd.setData(objs.size() > 1 ? objs[1] : nullptr);
+    };
     registerWindow<FoeLetterWnd>(FoeLetterManager::WND, WindowLayer::Wnd, &FoeLetterManager::m_wnd, std::move(calls));
 }
 
 // ---------------------------------------------------------------- window
 
-void FoeLetterWnd::setData() {
+void FoeLetterWnd::setData(GameObject* evaluateGo) {
+    if (evaluateGo) {
+        m_evaluateGo = evaluateGo;
+    }
     if (!m_isinit) {
         build();
     }
@@ -209,6 +216,20 @@ void FoeLetterWnd::build() {
     } else {
         LoggerHelper::Error("foe letter: the layout has no message area; letters show no text");
     }
+    GameObject* thumbPos = widget::childAt(root, "thumb/pos");
+    if (thumbPos && m_evaluateGo) {
+        GameObject* thumb = engine::Instantiate(m_evaluateGo.get(), thumbPos);
+        thumb->SetActive(true);
+        // The thumb's icon at the letter's size, whatever the template's.
+        if (auto* icon = widget::spriteAt(thumb, "btn")) {
+            icon->setType(engine::ui::UISprite::Type::Simple);
+            icon->setKeepAspectRatio(engine::ui::UIWidget::AspectRatioSource::Free);
+            icon->setDimensions(58, 72);
+        }
+        m_thumb = thumb;
+    } else {
+        LoggerHelper::Error("foe letter: no thumb place or no thumb template; letters show no dislike thumb");
+    }
     widget::setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("FOELETTER_LANGUAGE_TITLE_STR"));
     widget::setText(widget::labelAt(root, "checkBtn/btnLb"), UIUtils::lanStr("FOELETTER_LANGUAGE_CHECK_BTN_STR"));
     widget::setText(widget::labelAt(root, "thumb/thumbLb"), UIUtils::lanStr("EVALUATE_LANGUAGE_HATE_SOMEONE_STR"));
@@ -217,9 +238,9 @@ void FoeLetterWnd::build() {
 void FoeLetterWnd::showLetter() {
     auto& mgr = Global::use<FoeLetterManager>();
     GameObject* root = gameObject();
-    widget::setText(
-        widget::labelAt(root, "nextBtn/btnLb"),
-        UIUtils::lanStr(mgr.getFoeDataCount() < 2 ? "FOELETTER_LANGUAGE_NEXT_CLOSE_BTN_STR" : "FOELETTER_LANGUAGE_NEXT_BTN_STR"));
+    widget::setText(widget::labelAt(root, "nextBtn/btnLb"),
+                    UIUtils::lanStr(mgr.getFoeDataCount() < 2 ? "FOELETTER_LANGUAGE_NEXT_CLOSE_BTN_STR"
+                                                              : "FOELETTER_LANGUAGE_NEXT_BTN_STR"));
     const FoeLetterVo* vo = mgr.getCurrentData();
     if (!vo) {
         return;
@@ -243,8 +264,9 @@ void FoeLetterWnd::showLetter() {
     mgr.deleteData(m_foevo.p_id);
     widget::setText(widget::labelAt(root, "timeLb"), m_foevo.getShowTime());
     // The attacker's dislike thumb, without its count.
-    if (GameObject* thumb = widget::childAt(root, "thumb/pos")) {
-        ChatHooks::call("like and dislike", &ChatServices::setEvaluateData, thumb, m_foevo.p_foe.roleid, 2, 0, false);
+    if (m_thumb) {
+        ChatHooks::call("like and dislike", &ChatServices::setEvaluateData, m_thumb.get(), m_foevo.p_foe.roleid, 2, 0,
+                        false);
     }
 }
 

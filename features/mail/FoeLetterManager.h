@@ -74,7 +74,8 @@ public:
 
     std::string_view typeName() const override { return "FoeLetterWnd"; }
     using NewBaseWnd::setData;
-    void setData();
+    // `evaluateGo` is the thumb template loaded with the window.
+    void setData(engine::GameObject* evaluateGo);
     // Shows the newest held letter, marking it read.
     void showLetter();
     void onCheck();
@@ -84,12 +85,16 @@ public:
     bool hasLetter() const { return m_hasLetter; }
     const FoeLetterVo& shown() const { return m_foevo; }
     RichTextView* richText() const { return m_richText.get(); }
+    engine::GameObject* thumb() const { return m_thumb.get(); }
 
     void _OnDestroy() override;
 
 private:
     void build();
     std::unique_ptr<RichTextView> m_richText;
+    engine::Ref<engine::GameObject> m_evaluateGo;
+    // The copy of the thumb template that evaluates the attacker.
+    engine::Ref<engine::GameObject> m_thumb;
     bool m_hasLetter = false;
     FoeLetterVo m_foevo{qz_net::fl{}};
 };

@@ -4,25 +4,28 @@
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
 #include "defs/GuildDefine.h"
+#include "defs/ResourceTypeDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UIText.h"
 #include "features/guide/GuideManager.h"
 #include "features/guild/GuildManager.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemVo.h"
+#include "features/mainui/ResourceBars.h"
 #include "platform/ElvaChat.h"
 #include "platform/PlatformBaseManager.h"
-#include "engine/ui/UIPanel.h"
-#include "engine/ui/UISprite.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/QVSpriteAnimation.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -34,8 +37,6 @@ namespace {
 
 using engine::GameObject;
 namespace eui = engine::ui;
-
-
 
 template <class F> void bind(MailWnd* wnd, std::string_view path, F fn) {
     GameObject* go = widget::childAt(wnd->gameObject(), path);
@@ -140,8 +141,7 @@ void MailCell::updateUI() {
 
 void MailCell::setSelected(bool selected) {
     is_select = selected;
-    widget::setSprite(widget::spriteAt(gameObject(), "selectBtn"),
-                      std::string(selected ? SELECTPATH : NORMALPATH));
+    widget::setSprite(widget::spriteAt(gameObject(), "selectBtn"), std::string(selected ? SELECTPATH : NORMALPATH));
 }
 
 void MailCell::setReadTagVisible(bool read) {
@@ -162,17 +162,29 @@ void MailWnd::setData(int32_t tab, GameObject* itemCell) {
     onSelectTab(tab);
 }
 
+void MailWnd::buildTitleBar() {
+    GameObject* slot = widget::childAt(gameObject(), "TopRight");
+    PopWindowManager& pw = Global::use<PopWindowManager>();
+    if (!slot || !pw.p_buytitleTwoGo) {
+        LoggerHelper::Error("mailbox: no title slot or no two-counter title template; no money or gold shown");
+        return;
+    }
+    GameObject* bar = engine::Instantiate(pw.p_buytitleTwoGo.get(), slot);
+    bar->SetActive(true);
+    bar->GetOrAddComponent<TopTitle>()->setResType(ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, 0, false, 0);
+}
+
 void MailWnd::build() {
     m_isinit = true;
     GameObject* root = gameObject();
+    buildTitleBar();
     widget::setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("CITY_MAIN_BUILDING_youxiang"));
     widget::setText(widget::labelAt(root, "tabs/tab0/btnLb"), UIUtils::lanStr("MAIL_LANGUAGE_TYPE_SYSTEM_STR"));
     widget::setText(widget::labelAt(root, "tabs/tab1/btnLb"), UIUtils::lanStr("MAIL_LANGUAGE_TYPE_GUILD_STR"));
     for (int32_t i = 0; i < 3; ++i) {
         bind(this, "tabs/tab" + std::to_string(i), [i](MailWnd& w) { w.onSelectTab(i); });
     }
-    bind(this, "closeBtn", [](MailWnd&) {
-        Global::use<PopWindowManager>().hide(NAME, {});
+    closeOnRelease(widget::childAt(root, "closeBtn"), NAME, [] {
         if (Global::get<GuideManager>()) {
             Global::use<GuideManager>().execuitNextGuide();
         }
@@ -369,7 +381,8 @@ void MailWnd::setNoSelect() {
     widget::show(widget::childAt(root, "right/send"), false);
     eui::UILabel* tipLb = widget::labelAt(root, "right/tipLb");
     widget::show(tipLb, true);
-    widget::setText(tipLb, UIUtils::lanStr(rows().empty() ? "FRIEND_LANGUAGE_NO_FRIEND" : "MAIL_LANGUAGE_NO_SELECT_MAIL"));
+    widget::setText(tipLb,
+                    UIUtils::lanStr(rows().empty() ? "FRIEND_LANGUAGE_NO_FRIEND" : "MAIL_LANGUAGE_NO_SELECT_MAIL"));
 }
 
 void MailWnd::onSelectMail(const MailVoPtr& mail) {
@@ -429,10 +442,12 @@ void MailWnd::drawMail() {
         height = std::max(labelH, CONTENTMINHEIGHT);
         widget::show(line, true);
         widget::show(anchor, true);
-        widget::setText(widget::labelAt(root, "right/receive/getBtn/btnLb"), UIUtils::lanStr("MAIL_LANGUAGE_MAIL_GETBTNLB_STR"));
+        widget::setText(widget::labelAt(root, "right/receive/getBtn/btnLb"),
+                        UIUtils::lanStr("MAIL_LANGUAGE_MAIL_GETBTNLB_STR"));
         initItems(height);
     } else {
-        widget::setText(widget::labelAt(root, "right/receive/getBtn/btnLb"), UIUtils::lanStr("MAIL_LANGUAGE_MAIL_DELETEBTNLB_STR"));
+        widget::setText(widget::labelAt(root, "right/receive/getBtn/btnLb"),
+                        UIUtils::lanStr("MAIL_LANGUAGE_MAIL_DELETEBTNLB_STR"));
         widget::show(line, false);
         widget::show(anchor, false);
         height = std::max(labelH, CONTENTMINHEIGHT);
@@ -441,9 +456,11 @@ void MailWnd::drawMail() {
     const bool guild = m_select->p_type == 2;
     widget::show(widget::childAt(root, "right/receive/from"), guild);
     if (guild) {
-        widget::setText(widget::labelAt(root, "right/receive/from/captionLb"), UIUtils::lanStr("MAIL_LANGUAGE_MAIL_FROM_STR"));
-        widget::setText(widget::labelAt(root, "right/receive/from/nameLb"),
-                        UIUtils::lanStr("MAIL_LANGUAGE_MAIL_GUILD_FROM_STR", {eui::text::stripMarkup(m_select->p_from)}));
+        widget::setText(widget::labelAt(root, "right/receive/from/captionLb"),
+                        UIUtils::lanStr("MAIL_LANGUAGE_MAIL_FROM_STR"));
+        widget::setText(
+            widget::labelAt(root, "right/receive/from/nameLb"),
+            UIUtils::lanStr("MAIL_LANGUAGE_MAIL_GUILD_FROM_STR", {eui::text::stripMarkup(m_select->p_from)}));
         if (auto* caption = widget::labelAt(root, "right/receive/from/captionLb")) {
             if (GameObject* name = widget::childAt(root, "right/receive/from/nameLb")) {
                 const engine::Vector3 at = caption->transform()->localPosition();
@@ -588,7 +605,8 @@ void MailWnd::onClickNewMail() {
     widget::show(widget::childAt(root, "right/receive"), false);
     widget::show(widget::labelAt(root, "right/tipLb"), false);
     onMailSendSuccess();
-    widget::setText(widget::labelAt(root, "right/send/sendBtn/btnLb"), UIUtils::lanStr("MAIL_LANGUAGE_MAIL_SENDBTNLB_STR"));
+    widget::setText(widget::labelAt(root, "right/send/sendBtn/btnLb"),
+                    UIUtils::lanStr("MAIL_LANGUAGE_MAIL_SENDBTNLB_STR"));
     const std::string& guildName = Global::get<GuildManager>()->GetMyGuildName();
     widget::setText(widget::labelAt(root, "right/send/toLb"), guildName);
     if (m_toInput) {

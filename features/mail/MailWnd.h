@@ -136,6 +136,7 @@ public:
 
 private:
     void build();
+    void buildTitleBar();
     void setNoSelect();
     void drawMail();
     void initItems(float& height);

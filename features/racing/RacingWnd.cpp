@@ -2,9 +2,12 @@
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
+#include "core/sound/SoundManager.h"
 #include "core/util/TimeUtils.h"
 #include "defs/EffectDefine.h"
+#include "defs/SoundDefine.h"
 #include "defs/WndNameDefine.h"
+#include "engine/AudioSource.h"
 #include "engine/Time.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
@@ -12,6 +15,7 @@
 #include "features/campaign/FiledManager.h"
 #include "features/campaign/OutPostManager.h"
 #include "features/guide/GuideManager.h"
+#include "features/items/ItemTipWidgets.h"
 #include "features/login/LoadingManager.h"
 #include "features/racing/RacingManager.h"
 #include "tables/quest_points.h"
@@ -19,6 +23,7 @@
 #include "tables/wild_map.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
+#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/QVSpriteAnimation.h"
 #include "ui/utils/UIUtils.h"
@@ -68,6 +73,8 @@ void RacingCell::init() {
         fx->SetActive(false);
     }
     if (GameObject* btn = widget::childAt(go, "goBtn")) {
+        // Drags that start on the button scroll the list.
+        btn->GetOrAddComponent<QVDragScrollView>();
         engine::Ref<RacingCell> self(this);
         engine::ui::UIEventListener::get(btn)->onClick = [self](GameObject*) {
             if (self) {
@@ -115,6 +122,9 @@ void RacingCell::updateUI() {
         const auto& r = *goal->rewards[static_cast<size_t>(i)];
         if (const auto* res = Proto::res_type_proto::Instance().Find(int64_t{r.at(0)})) {
             widget::setSprite(widget::spriteAt(go, slot + "/iconSp"), std::string(res->smallicon));
+        }
+        if (GameObject* icon = widget::childAt(go, slot + "/iconSp")) {
+            icon->GetOrAddComponent<BaseResTips>()->setProtoId(r.at(0), 80, true);
         }
         widget::setText(widget::labelAt(go, slot + "/numLb"), std::to_string(r.at(1)));
     }
@@ -232,6 +242,7 @@ void RacingWnd::setUp() {
     }
     m_isinit = true;
     GameObject* go = gameObject();
+    m_audio = go->AddComponent<engine::AudioSource>();
     closeOnRelease(widget::childAt(go, "btnClose"), WndNameDefine::RACING_WND_NAME, [] {
         if (Global::get<GuideManager>()) {
             Global::use<GuideManager>().execuitNextGuide();
@@ -288,6 +299,21 @@ void RacingWnd::setUp() {
         m_grid->SetData(GridDataList(std::move(data)), m_startIndex, true, true);
     }
     updateTime();
+}
+
+void RacingWnd::completedOpen() {
+    BaseWnd::completedOpen();
+    // The event's music loops on the window's own source, which goes with the window.
+    if (IBaseSoundManager::p_soundmgr && m_audio) {
+        IBaseSoundManager::p_soundmgr->playUIEffectSound(std::string(SoundDefine::RACINGSOUNT), true, m_audio.get());
+    }
+}
+
+void RacingWnd::_OnDestroy() {
+    if (m_audio) {
+        m_audio->Stop();
+    }
+    BaseWnd::_OnDestroy();
 }
 
 void RacingWnd::updateTime() {

@@ -12,6 +12,9 @@
 
 namespace kt {
 
+namespace engine {
+class AudioSource;
+}
 class QVGridList;
 class RacingWnd;
 
@@ -54,12 +57,18 @@ public:
     const std::vector<int32_t>& goals() const { return m_goals; }
     int32_t startIndex() const { return m_startIndex; }
 
+    // Once the window has opened, its music starts; it stops when the window goes.
+    void completedOpen() override;
+    engine::AudioSource* music() const { return m_audio.get(); }
+
 protected:
     void Update() override;
+    void _OnDestroy() override;
 
 private:
     std::vector<int32_t> m_goals;
     engine::Ref<QVGridList> m_grid;
+    engine::Ref<engine::AudioSource> m_audio;
     int32_t m_startIndex = 0;
     float m_time = 0.0f;
     bool m_isinit = false;

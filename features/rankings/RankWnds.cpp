@@ -7,12 +7,15 @@
 #include "defs/ResourceTypeDefine.h"
 #include "defs/RoleUtil.h"
 #include "defs/WndNameDefine.h"
+#include "engine/Instantiate.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIText.h"
 #include "features/evaluate/EvaluateManager.h"
 #include "features/items/CheckOtherManager.h"
+#include "features/items/ItemTipWidgets.h"
+#include "features/mainui/ResourceBars.h"
 #include "features/player/MainCharManager.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
@@ -243,6 +246,7 @@ void RankCell::draw() {
         RoleUtil::setRoleLegend(legendBadge, vo.p_index);
         if (auto* icon = widget::spriteAt(go, "legend/iconSp")) {
             widget::setSprite(icon, ResourceTypeDefine::getRespath(LEGEND_RES));
+            icon->gameObject()->GetOrAddComponent<BaseResTips>()->setProtoId(LEGEND_RES, 80, true);
             widget::show(icon, true);
         }
         widget::setText(widget::labelAt(go, "legend/numLb"), std::to_string(vo.p_rank_value));
@@ -357,12 +361,26 @@ void RankWnd::initWnd() {
 
 // Detail window.
 
+void RankDetailWnd::addResourceBar() {
+    GameObject* holder = widget::childAt(gameObject(), "top");
+    GameObject* tmpl = Global::use<PopWindowManager>().p_buytitleTwoGo.get();
+    if (!holder || !tmpl) {
+        LoggerHelper::ErrorF("RankDetailWnd: no resource bar {}; no counters shown", holder ? "template" : "holder");
+        return;
+    }
+    GameObject* bar = engine::Instantiate(tmpl, holder);
+    bar->SetActive(true);
+    bar->GetOrAddComponent<TopTitle>()->setResType(ResourceTypeDefine::PHYSICAL, ResourceTypeDefine::MONEY,
+                                                   ResourceTypeDefine::GOLD, false, 0);
+}
+
 void RankDetailWnd::init() {
     if (m_isinit) {
         return;
     }
     m_isinit = true;
     GameObject* go = gameObject();
+    addResourceBar();
     auto* caption = widget::labelAt(go, "myrankLb");
     widget::setText(caption, myRankCaption());
     placeAfter(caption, widget::childAt(go, "myrankNumLb"), CAPTION_GAP);
@@ -495,6 +513,9 @@ void RankDetailWnd::initTag(int32_t type) {
         int64_t value = 0;
         if (type == t(T::LEGEND)) {
             widget::setSprite(icon, ResourceTypeDefine::getRespath(LEGEND_RES));
+            if (icon) {
+                icon->gameObject()->GetOrAddComponent<BaseResTips>()->setProtoId(LEGEND_RES, 80, true);
+            }
             value = me.getAttrValueInt64(AttrKeyDefine::ATTR_SELF_LEGEND);
         } else {
             const bool likes = type == t(T::LIKE);

@@ -101,6 +101,7 @@ public:
 
 private:
     void init();
+    void addResourceBar();
     void initWnd();
     // The icon and number of the own-value line placed after its caption.
     void placeOwnValue(bool withIcon);

@@ -4,11 +4,10 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
-#include "engine/ui/UIEventListener.h"
 #include "tables/score_sign_in.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
-#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/CloseButton.h"
 
 #include <charconv>
 #include <string>
@@ -42,13 +41,7 @@ void ScoreTableRuleWnd::_Awake() {
     BaseWnd::_Awake();
     engine::GameObject* root = gameObject();
     widget::setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("SCORE_TABLE_SEP_RULE_BTN_STR"));
-    if (engine::GameObject* close = widget::childAt(root, "btnClose")) {
-        engine::ui::UIEventListener::get(close)->onPress = [](engine::GameObject*, bool pressed) {
-            if (!pressed && Global::get<PopWindowManager>()) {
-                Global::use<PopWindowManager>().hide(WndNameDefine::SCORETABLE_RULE_WND_NAME, Args{});
-            }
-        };
-    }
+    closeOnRelease(widget::childAt(root, "btnClose"), WndNameDefine::SCORETABLE_RULE_WND_NAME);
     initWnd();
 }
 

@@ -6,6 +6,7 @@
 #include "defs/MainUIDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemVo.h"
 #include "features/mainui/MainUITipKeys.h"
@@ -18,8 +19,12 @@
 #include "tables/social_share.h"
 #include "tables/store_recharge.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/grid/GridSetup.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
 #include "ui/windows/WindowRegistration.h"
 
 #include <algorithm>
@@ -31,9 +36,8 @@ namespace kt {
 namespace {
 
 using engine::GameObject;
+namespace eui = engine::ui;
 constexpr int32_t REWARD_FROM_COMMON = 8;
-
-
 
 int32_t rowId(std::string_view text) {
     int32_t id = 0;
@@ -241,6 +245,48 @@ void FacebookWnd::build() {
     for (const char* dot : {"top/likeBtn/tipsp", "top/shareBtn/tipsp", "top/inviteBtn/tipsp"}) {
         widget::show(widget::childAt(root, dot), false);
     }
+    buildInviteGrid();
+}
+
+void FacebookWnd::buildInviteGrid() {
+    GameObject* content = widget::childAt(gameObject(), "invite/scroll/content");
+    GameObject* cell = widget::childAt(gameObject(), "invite/tierTmpl");
+    QVGridList* grid = addGrid(content, cell,
+                               {.direction = QVGridList::ScrollDirection::VERTICAL,
+                                .cellW = 680,
+                                .cellH = 152,
+                                .colNum = 1,
+                                .rowNum = 1,
+                                .startX = 276,
+                                .startY = -33,
+                                .riskDis = -10,
+                                .width = 700.0f,
+                                .height = 380.0f,
+                                .changePageDis = 100,
+                                .totaladd = true,
+                                .dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f}});
+    if (!grid) {
+        LoggerHelper::Error("social rewards: the invite panel has no tier list or no tier template; no tier is shown");
+        return;
+    }
+    engine::Ref<FacebookWnd> self(this);
+    grid->OnCreateCell.add([self](GameObject* go) {
+        if (!self || !go) {
+            return;
+        }
+        auto* c = go->GetComponent<FBInviteCell>();
+        if (!c) {
+            c = go->AddComponent<FBInviteCell>();
+        }
+        c->setCellsObject(self->m_itemgo.get(), self->m_curLevel);
+    });
+    grid->init();
+    m_inviteGrid = grid;
+}
+
+void FacebookWnd::_OnDestroy() {
+    Services<UIAssets>::call("interface assets", &UIAssets::release, UIUtils::getLogoTexturePath());
+    NewBaseWnd::_OnDestroy();
 }
 
 void FacebookWnd::updateUI(int32_t kind) {
@@ -390,6 +436,100 @@ void FacebookWnd::fillInvite() {
         }
     });
     widget::setText(widget::labelAt(gameObject(), "invite/countLb"), std::to_string(n) + "/" + std::to_string(top));
+    if (m_inviteGrid) {
+        // New cells every time: each keeps the tier reached when it was made.
+        m_inviteGrid->ClearCells();
+        std::vector<GridData> ids;
+        for (int32_t id : m_tiers) {
+            ids.emplace_back(int64_t{id});
+        }
+        m_inviteGrid->SetData(GridDataList(std::move(ids)), m_curLevel, true, true);
+    }
+}
+
+// ---------------------------------------------------------------- invite tier
+
+void FBInviteCell::init() {
+    if (is_init) {
+        return;
+    }
+    is_init = true;
+    widget::setText(widget::labelAt(gameObject(), "state/stateLb"), UIUtils::lanStr("FACEBOOK_COMPLETE_STR"));
+}
+
+void FBInviteCell::setCellsObject(GameObject* itemcellGo, int32_t curLevel) {
+    init();
+    is_cellready = true;
+    m_curLevel = curLevel;
+    m_itemcellGo = itemcellGo;
+    if (is_havedata) {
+        buildRewards();
+    }
+}
+
+void FBInviteCell::SetData(const GridData& data) {
+    const auto id = data.asNumber();
+    if (!id) {
+        LoggerHelper::Error("social rewards: an invite tier that is not a row id is not shown");
+        return;
+    }
+    m_id = static_cast<int32_t>(*id);
+    init();
+    is_havedata = true;
+    if (is_cellready) {
+        updateUI();
+    }
+    buildRewards();
+}
+
+void FBInviteCell::updateUI() {
+    const auto* row = Proto::facebook_invite_proto::Instance().Find(int64_t{m_id});
+    if (!row) {
+        LoggerHelper::ErrorF("social rewards: facebook_invite_proto has no row {}; the tier is not drawn", m_id);
+        return;
+    }
+    GameObject* go = gameObject();
+    widget::setText(widget::labelAt(go, "titleLb"),
+                    UIUtils::lanStr("FACEBOOK_INVITR_TITLE_STR", {std::to_string(row->count)}));
+    eui::UILabel* state = widget::labelAt(go, "state/stateLb");
+    if (m_curLevel < m_id) {
+        widget::setText(state, UIUtils::lanStr("FACEBOOK_INCOMPLETE_STR"));
+        if (state) {
+            state->setColor(engine::Color(0.5f, 0.5f, 0.5f, 1.0f));
+        }
+        widget::show(widget::childAt(go, "state/bgSp"), false);
+    } else {
+        widget::setText(state, UIUtils::lanStr("FACEBOOK_COMPLETE_STR"));
+    }
+}
+
+void FBInviteCell::buildRewards() {
+    // Once per cell, when both the row and the item template are known.
+    if (!m_itemcells.empty() || !m_itemcellGo || !is_havedata) {
+        return;
+    }
+    const auto* row = Proto::facebook_invite_proto::Instance().Find(int64_t{m_id});
+    GameObject* node = widget::childAt(gameObject(), "rewards");
+    if (!row || !node) {
+        return;
+    }
+    if (row->rewardsCount.size() < row->rewardsId.size()) {
+        LoggerHelper::ErrorF("social rewards: invite tier {} has more rewards than counts; those without are left out",
+                             m_id);
+    }
+    const size_t n = std::min(row->rewardsId.size(), row->rewardsCount.size());
+    for (size_t i = 0; i < n; ++i) {
+        GameObject* item = engine::Instantiate(m_itemcellGo.get(), node);
+        item->SetActive(true);
+        item->transform()->setLocalPosition(engine::Vector3(112.0f * static_cast<float>(i), -16, 0));
+        auto vo = std::make_shared<ItemVo>();
+        if (vo->initDataByProtoId(row->rewardsId[i], row->rewardsCount[i], 0)) {
+            auto* cell = item->GetOrAddComponent<BaseItem>();
+            cell->is_needShowName = false;
+            cell->SetData(vo);
+        }
+        m_itemcells.emplace_back(item);
+    }
 }
 
 void FacebookWnd::onLike() {

@@ -7,6 +7,7 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "protocol/social_page.h"
+#include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
 
 #include <cstdint>
@@ -34,6 +35,34 @@ std::vector<std::string> splitInviteIds(std::string_view text);
 int32_t topInviteCount();
 
 class FacebookWnd;
+class QVGridList;
+
+// One invitation tier: its friend count in the title, its rewards, and whether it was complete
+// when the cell was made (the tier reached then).
+class FBInviteCell : public QVBaseCell {
+public:
+    std::string_view typeName() const override { return "FBInviteCell"; }
+    void setCellsObject(engine::GameObject* itemcellGo, int32_t curLevel);
+    void SetData(const GridData& data) override;
+    GridData GetData() override { return GridData(int64_t{m_id}); }
+    GridDataId GetDataId() override { return GridDataId(int64_t{m_id}); }
+
+    int32_t tier() const { return m_id; }
+    int32_t tierReachedWhenMade() const { return m_curLevel; }
+
+private:
+    void init();
+    void updateUI();
+    void buildRewards();
+
+    int32_t m_id = 0;
+    int32_t m_curLevel = 0;
+    engine::Ref<engine::GameObject> m_itemcellGo;
+    std::vector<engine::Ref<engine::GameObject>> m_itemcells;
+    bool is_init = false;
+    bool is_havedata = false;
+    bool is_cellready = false;
+};
 
 class FacebookManager : public BaseManager<FacebookManager>, public engine::Anchored {
 public:
@@ -91,12 +120,18 @@ public:
     // tiers in table order.
     int32_t curLevel() const { return m_curLevel; }
     const std::vector<int32_t>& inviteTiers() const { return m_tiers; }
+    QVGridList* inviteGrid() const { return m_inviteGrid.get(); }
     // The like panel: the rewarded-video rows in table order, and a row's watch button.
     const std::vector<int32_t>& adRows() const { return m_ads; }
     void onWatch(int32_t adRow);
 
+protected:
+    // The share panel goes with the window and lets go of the logo it shows.
+    void _OnDestroy() override;
+
 private:
     void build();
+    void buildInviteGrid();
     void fillLike();
     void fillShare();
     void fillInvite();
@@ -106,6 +141,7 @@ private:
     engine::Ref<engine::GameObject> m_itemgo;
     int32_t m_curLevel = 0;
     std::vector<int32_t> m_tiers;
+    engine::Ref<QVGridList> m_inviteGrid;
     std::vector<int32_t> m_ads;
     bool m_shareFilled = false;
     engine::Connections m_adSubs;

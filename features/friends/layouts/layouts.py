@@ -78,8 +78,7 @@ def panel_row(name):
 
 def friend_wnd():
     return node("FriendWnd", None, [panel(0), widget(1136, 640)], [
-        lb("titleLb", (0, 290), 28),
-        button("closeBtn", "btn_close", 60, 60, (520, 290)),
+        node("top", (0, 280)),
         node("tabs", (-500, 120), None, [tab("tab0", (0, 0)), tab("tab1", (0, -80)), tab("tab2", (0, -160))]),
         base_cell(),
         node("panels", (60, -20), None, [
@@ -164,7 +163,7 @@ def friend_invent_panel():
         tier(),
         node("submit", (0, -200), None, [
             lb("rewardTitleLb", (-300, 0)),
-            sp("rewardIcon", "icon_gold", 40, 40, (-200, 0)),
+            button("rewardIcon", "icon_gold", 40, 40, (-200, 0)),
             lb("rewardNumLb", (-150, 0)),
             node("input", (150, 0), None, [
                 node("inputField", (-80, 0), [widget(260, 44)]),

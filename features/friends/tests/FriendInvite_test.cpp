@@ -1,13 +1,18 @@
 // The invitation code: the check address with its percent-encoded code, the check service's
 // answers read as a table, the code check against the peer's check service (nothing for "[]", the
 // owner named in a confirmation for a known code, the not-found tip, nothing shown for a malformed
-// body) with the checked code submitted on OK, and the tiers' states.
+// body) with the checked code submitted on OK, the submit reward's icon and press tip, and the
+// tiers' states.
 #include "core/config/ConfigFileParser.h"
 #include "core/web/WWWLoader.h"
+#include "defs/ResourceTypeDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "features/friends/FriendInventPanel.h"
 #include "features/friends/tests/FriendTestSupport.h"
+#include "features/items/ItemTipWidgets.h"
 #include "features/player/MessageBox.h"
 #include "tools/peer/FriendAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
@@ -149,6 +154,20 @@ TEST_F(FriendInviteTest, AnEmptyCodeIsNotChecked) {
     p->setData();
     confirm(p, "[b][/b]");
     EXPECT_TRUE(tipShown("FRIEND_LANGUAGE_PLEASE_INPUT_STR"));
+}
+
+TEST_F(FriendInviteTest, TheSubmitRewardShowsItsResourceIconWithItsPressTip) {
+    FriendInventPanel* p = panel();
+    ASSERT_TRUE(p);
+    p->setData();
+    engine::GameObject* icon = p->gameObject()->findChild("submit/rewardIcon");
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->GetComponent<engine::ui::UISprite>()->spriteName(), ResourceTypeDefine::getRespath(4));
+    auto* tip = icon->GetComponent<BaseResTips>();
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->m_protoId, 4);
+    EXPECT_EQ(tip->m_posydis, 80);
+    EXPECT_EQ(p->gameObject()->findChild("submit/rewardNumLb")->GetComponent<engine::ui::UILabel>()->text(), "100");
 }
 
 TEST_F(FriendInviteTest, TiersAreTakenCanBeTakenOrBelowTheCount) {

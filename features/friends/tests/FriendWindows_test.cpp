@@ -3,9 +3,13 @@
 // without scrolling, the rows' heads and gift animation, confirmations for rows out of view, the
 // panels' depths, selecting a role (the private chat opens, its messages are read), the private
 // chat's header, its 20-message grid and time header, and the invitation gift window's states and
-// reward rows.
+// reward rows; the friend window's title bar with its money and gold, and the back sound of
+// every close.
 #include "defs/ColorDefine.h"
 #include "defs/FriendDefine.h"
+#include "defs/ResourceTypeDefine.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "features/chat/NewChatCell.h"
@@ -13,6 +17,8 @@
 #include "features/friends/FriendChatWnd.h"
 #include "features/friends/FriendWnd.h"
 #include "features/friends/tests/FriendTestSupport.h"
+#include "features/mainui/ResourceBars.h"
+#include "features/mainui/tests/ShippedTitles.h"
 #include "protocol/kvobject.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/QVSpriteAnimation.h"
@@ -29,6 +35,7 @@ protected:
     void SetUp() override {
         FriendTest::SetUp();
         useShippedLayouts();
+        titles.install(*pw);
     }
     FriendWnd* friendWnd(const Args& args) { return dynamic_cast<FriendWnd*>(openWnd(FriendManager::WND, args)); }
     FriendChatWnd* chatWnd(const FriendVoPtr& vo) {
@@ -43,7 +50,55 @@ protected:
         engine::GameObject* go = root->findChild(path);
         return go && go->activeSelf();
     }
+    // Whether a press alone leaves the window open and the release plays the back sound and
+    // closes it.
+    void expectClosesOnReleaseWithBackSound(std::string_view wnd, engine::GameObject* close) {
+        ASSERT_TRUE(close) << wnd;
+        calls->clear();
+        engine::ui::UIEventListener::get(close)->onPress(close, true);
+        EXPECT_TRUE(pw->isOpen(wnd)) << wnd;
+        EXPECT_TRUE(callsLike("sound").empty()) << wnd;
+        release(close);
+        EXPECT_FALSE(pw->isOpen(wnd)) << wnd;
+        EXPECT_EQ(callsLike("sound"), std::vector<std::string>{"sound back.mp3"}) << wnd;
+    }
+    testing::ShippedTitles titles;
 };
+
+std::vector<int64_t> roleIds(const FriendList& rows) {
+    std::vector<int64_t> out;
+    for (const auto& r : rows) {
+        out.push_back(r->p_roleid);
+    }
+    return out;
+}
+
+TEST_F(FriendWindowsTest, TheTitleBarCountsMoneyAndGoldAndEveryWindowClosesWithTheBackSound) {
+    FriendWnd* w = friendWnd(Args{0, 0});
+    ASSERT_TRUE(w);
+    engine::GameObject* top = w->gameObject()->findChild("top");
+    ASSERT_TRUE(top);
+    ASSERT_EQ(top->childCount(), 1u);
+    auto* bar = top->child(0)->GetComponent<BaseWndTitle>();
+    ASSERT_TRUE(bar);
+    auto* res = dynamic_cast<TopTitle*>(bar->p_restitle.get());
+    ASSERT_TRUE(res);
+    ASSERT_TRUE(res->cellIn("creditnode") && res->cellIn("glodnode"));
+    EXPECT_EQ(res->cellIn("creditnode")->resType(), ResourceTypeDefine::MONEY);
+    EXPECT_EQ(res->cellIn("glodnode")->resType(), ResourceTypeDefine::GOLD);
+    EXPECT_EQ(bar->p_titleLb->text(), "FRIEND_LANGUAGE_TITLE_STR");
+    expectClosesOnReleaseWithBackSound(FriendManager::WND, bar->p_closeBtn ? bar->p_closeBtn->gameObject() : nullptr);
+
+    add(relation(71, 1));
+    FriendChatWnd* chat = chatWnd(friends().getFriendVo(71));
+    ASSERT_TRUE(chat);
+    expectClosesOnReleaseWithBackSound(FriendManager::CHAT_WND, chat->gameObject()->findChild("closeBtn"));
+
+    tables.feed(R"({"friend_invite_gift_proto": {"5": {"rewards": [[30001, 2]]}}})");
+    auto* gift = openWnd(FriendManager::GIFT_WND, Args{5});
+    ASSERT_TRUE(gift);
+    expectClosesOnReleaseWithBackSound(FriendManager::GIFT_WND, gift->gameObject()->findChild("closeBtn"));
+}
 
 TEST_F(FriendWindowsTest, TheAddTabShowsOnlyOnceItsRecommendationsArrive) {
     FriendWnd* w = friendWnd(Args{1, 0});
@@ -70,6 +125,43 @@ TEST_F(FriendWindowsTest, TheAddTabShowsOnlyOnceItsRecommendationsArrive) {
     receive(rec);
     EXPECT_EQ(w->addType(), 1);
     EXPECT_EQ(text(w->gameObject(), "panels/add/emptyLb"), "FRIEND_LANGUAGE_ONFRIEND_STR");
+}
+
+TEST_F(FriendWindowsTest, ClosingTheWindowDropsTheRecommendationsSoTheNextOneAsksAgain) {
+    FriendWnd* w = friendWnd(Args{1, 0});
+    ASSERT_TRUE(w);
+    qz_net::friend_recommend_s2c rec;
+    rec.type = 4;
+    rec.recommend_list = {relation(31, 0)};
+    receive(rec);
+    receive(qz_net::friend_add_success_s2c(4, 31));
+    ASSERT_TRUE(w->addRows()[0]->p_hadapply);
+    rec.type = 1;
+    rec.recommend_list = {relation(41, 0)};
+    receive(rec);
+    ASSERT_EQ(w->addType(), 1);
+    pw->hide(FriendManager::WND, {});
+    frames(5);
+    ASSERT_FALSE(friends().m_wnd);
+    EXPECT_FALSE(friends().getSearchFriendData(1));
+    EXPECT_FALSE(friends().getSearchFriendData(4));
+
+    // Opened again, the enemy tab has no list yet: choosing it asks the server and shows no stale
+    // "already added" row until the answer comes.
+    w = friendWnd(Args{1, 0});
+    ASSERT_TRUE(w);
+    rec.recommend_list = {relation(42, 0)};
+    receive(rec);
+    ASSERT_EQ(w->addType(), 1);
+    w->onAddInnerTab(1);
+    EXPECT_EQ(w->addType(), 1);
+    EXPECT_EQ(roleIds(w->addRows()), std::vector<int64_t>{42});
+    rec.type = 4;
+    rec.recommend_list = {relation(31, 0)};
+    receive(rec);
+    EXPECT_EQ(w->addType(), 4);
+    ASSERT_EQ(w->addRows().size(), 1u);
+    EXPECT_FALSE(w->addRows()[0]->p_hadapply);
 }
 
 TEST_F(FriendWindowsTest, AConfirmationForARowScrolledOutOfViewShowsWhenTheRowComesBack) {
@@ -216,14 +308,6 @@ TEST_F(FriendWindowsTest, ListedRowsFollowTheirRecordsAndTheirChatButtonOpensThe
     click(row->findChild("chatBtn"));
     EXPECT_FALSE(shown(row, "chatBtn/tipsp"));
     EXPECT_EQ(w->selected()->p_roleid, 91);
-}
-
-std::vector<int64_t> roleIds(const FriendList& rows) {
-    std::vector<int64_t> out;
-    for (const auto& r : rows) {
-        out.push_back(r->p_roleid);
-    }
-    return out;
 }
 
 TEST_F(FriendWindowsTest, RowsComeAndGoInFriendOrderWithoutScrollingAndAGoneSelectionIsCleared) {

@@ -44,6 +44,7 @@ def mail_wnd():
     return node("MailWnd", None, [panel(0), widget(1136, 640)], [
         lb("titleLb", (0, 290), 28),
         button("closeBtn", "btn_close", 60, 60, (520, 290)),
+        node("TopRight", (300, 290)),
         node("tabs", (-500, 120), None, [tab("tab0", (0, 0)), tab("tab1", (0, -80)), tab("tab2", (0, -160))]),
         node("left", (-200, 0), None, [
             node("scroll", (-225, 200), [panel(1, clip=(450, 290))], [node("content", None, [widget(10, 10)])]),

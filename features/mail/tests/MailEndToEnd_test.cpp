@@ -1,12 +1,15 @@
 // From the main city against the loopback peer: a mail with an attachment arrives while the
 // player plays, lights the mail dot, and is read in the mailbox window (the peer records the read
 // mark); its take button gets the attachment into the bag, which the peer pushes, and the mail
-// keeps listing its attachment until it is deleted. The tutorial finds the mail by its kind.
+// keeps listing its attachment until it is deleted. The tutorial finds the mail by its kind. In
+// the city a foe letter's go button opens the robbed treasure over the letter, or closes the
+// letter for the guild's escort tab.
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIInput.h"
 #include "features/guide/GuideServices.h"
 #include "features/guild/GuildManager.h"
 #include "features/items/ItemManager.h"
+#include "features/mail/FoeLetterManager.h"
 #include "features/mail/MailManager.h"
 #include "features/mail/MailWnd.h"
 #include "features/player/TipSources.h"
@@ -22,6 +25,7 @@ namespace mail_end_to_end_test {
 
 constexpr int64_t MAIL_ID = 90001;
 constexpr int32_t ITEM = 300044;
+constexpr int32_t TREASURE_CHIP = 555001;
 
 class MailEndToEndTest : public testing::ClientHarness {
 protected:
@@ -114,6 +118,54 @@ TEST_F(MailEndToEndTest, AnArabicGuildMailGoesAsTyped) {
     })) << trace();
     EXPECT_EQ(sent[0].toname, guild);
     EXPECT_EQ(sent[0].content, content);
+}
+
+TEST_F(MailEndToEndTest, InTheCityAFoeLettersGoButtonOpensWhereTheAttackHappened) {
+    tables.feed(R"({"funcopen_proto": {"21": {"open_type": 1, "level": 1}, "29": {"open_type": 1, "level": 1}}})");
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    FoeLetterManager& letters = Global::use<FoeLetterManager>();
+    qz_net::fl escort;
+    escort.id = 1;
+    escort.type = 2;
+    escort.timestamp = 100;
+    escort.foe.roleid = 501;
+    qz_net::fl treasure;
+    treasure.id = 2;
+    treasure.type = 3;
+    treasure.timestamp = 200;
+    treasure.foe.roleid = 502;
+    treasure.lost_res = {qz_net::rw(TREASURE_CHIP, 1)};
+    mail->addLetter(escort);
+    mail->addLetter(treasure);
+    ASSERT_TRUE(runUntil([&] { return letters.getFoeDataCount() == 2; })) << trace();
+    watchOpens("GemFragmentWnd");
+    watchOpens("GuildWnd");
+    Global::use<PopWindowManager>().open(FoeLetterManager::WND, {});
+    ASSERT_TRUE(runUntil([&] { return bool(letters.m_wnd); })) << trace();
+    FoeLetterWnd& wnd = *letters.m_wnd;
+    ASSERT_EQ(wnd.shown().p_type, 3);
+    auto release = [&](const char* path) {
+        engine::GameObject* go = wnd.gameObject()->findChild(path);
+        ASSERT_TRUE(go) << path;
+        engine::ui::UIEventListener::get(go)->onPress(go, false);
+    };
+
+    // The robbed fragment's treasure opens over the letter, naming the robber and the fragment.
+    release("goBtn");
+    ASSERT_TRUE(runUntil([&] { return !opensOf("GemFragmentWnd").empty(); })) << trace();
+    const Args& gem = opensOf("GemFragmentWnd")[0];
+    EXPECT_EQ(argAt<int32_t>(gem, 0, 0), TREASURE_CHIP) << "a fragment no treasure lists is its own target";
+    EXPECT_EQ(argAt<int64_t>(gem, 1, 0), 502);
+    EXPECT_EQ(argAt<int32_t>(gem, 2, 0), TREASURE_CHIP);
+    EXPECT_TRUE(wndOpen(FoeLetterManager::WND));
+
+    // The escort letter closes itself and opens the guild window on its escort tab.
+    wnd.onNext();
+    ASSERT_EQ(wnd.shown().p_type, 2);
+    release("goBtn");
+    ASSERT_TRUE(runUntil([&] { return !opensOf("GuildWnd").empty(); })) << trace();
+    EXPECT_EQ(argAt<int32_t>(opensOf("GuildWnd")[0], 0, -1), 2);
+    EXPECT_FALSE(wndOpen(FoeLetterManager::WND));
 }
 
 } // namespace mail_end_to_end_test

@@ -3,7 +3,9 @@
 // 1970-01-01 00:00), deletes, the mailbox window's list with the reselection after a delete-all
 // and the selection kept across a refill, its depths and translation mark, the attachments' rows,
 // the long press that selects a content for translation, and the foe letters shown newest first
-// as rich text.
+// as rich text; the mailbox's money and gold counters and its close with the back sound.
+#include "defs/ResourceTypeDefine.h"
+#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
@@ -13,7 +15,10 @@
 #include "features/items/ItemUtil.h"
 #include "features/mail/FoeLetterManager.h"
 #include "features/mail/MailManager.h"
+#include "features/mail/MailServices.h"
 #include "features/mail/MailWnd.h"
+#include "features/mainui/ResourceBars.h"
+#include "features/mainui/tests/ShippedTitles.h"
 #include "features/player/tests/PlayerTestSupport.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/QVSpriteAnimation.h"
@@ -61,6 +66,15 @@ protected:
         return out;
     }
     void joinGuild() { Global::use<GuildManager>().data().p_guildid = 9; }
+    // How often the log names a text (a request not sent for want of a network names itself).
+    static int named(const std::string& text) {
+        const std::string log = logText();
+        int n = 0;
+        for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) {
+            ++n;
+        }
+        return n;
+    }
     static bool tipShown(const std::string& text) {
         const auto& queued = Global::use<FlyWordManager>().m_tipsList;
         return std::find(queued.begin(), queued.end(), text) != queued.end();
@@ -152,9 +166,34 @@ protected:
     void SetUp() override {
         MailTest::SetUp();
         useShippedLayouts();
+        titles.install(*pw);
     }
     MailWnd* open(const Args& args = {}) { return dynamic_cast<MailWnd*>(openWnd(MailManager::WND, args)); }
+    testing::ShippedTitles titles;
 };
+
+TEST_F(MailWndTest, TheTitleBarCountsMoneyAndGoldAndTheCloseSoundsBack) {
+    MailWnd* w = open();
+    ASSERT_TRUE(w);
+    engine::GameObject* slot = w->gameObject()->findChild("TopRight");
+    ASSERT_TRUE(slot);
+    ASSERT_EQ(slot->childCount(), 1u);
+    auto* bar = slot->child(0)->GetComponent<TopTitle>();
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(bar->cellIn("creditnode") && bar->cellIn("glodnode"));
+    EXPECT_EQ(bar->cellIn("creditnode")->resType(), ResourceTypeDefine::MONEY);
+    EXPECT_EQ(bar->cellIn("glodnode")->resType(), ResourceTypeDefine::GOLD);
+
+    engine::GameObject* close = w->gameObject()->findChild("closeBtn");
+    ASSERT_TRUE(close);
+    calls->clear();
+    engine::ui::UIEventListener::get(close)->onPress(close, true);
+    EXPECT_TRUE(pw->isOpen(MailManager::WND));
+    EXPECT_TRUE(callsLike("sound").empty());
+    release(close);
+    EXPECT_FALSE(pw->isOpen(MailManager::WND));
+    EXPECT_EQ(callsLike("sound"), std::vector<std::string>{"sound back.mp3"});
+}
 
 TEST_F(MailWndTest, OpensOnTheSystemBoxNewestFirstAndTheGuildTabNeedsAGuild) {
     init({mail(1, 1, 100), mail(2, 1, 300), mail(3, 2, 500)});
@@ -338,12 +377,26 @@ TEST_F(MailWndTest, FoeLettersShowNewestFirstAndLeaveAsTheyAreShown) {
     receive(init);
     EXPECT_TRUE(Global::use<FoeLetterManager>().getTipsVisible());
     std::vector<int64_t> thumbs;
-    ChatHooks::get().setEvaluateData = [&](engine::GameObject*, int64_t role, int32_t type, int32_t, bool) {
+    engine::GameObject* evaluated = nullptr;
+    ChatHooks::get().setEvaluateData = [&](engine::GameObject* widget, int64_t role, int32_t type, int32_t count,
+                                           bool reacts) {
         EXPECT_EQ(type, 2);
+        EXPECT_EQ(count, 0);
+        EXPECT_FALSE(reacts);
+        evaluated = widget;
         thumbs.push_back(role);
     };
     auto* w = dynamic_cast<FoeLetterWnd*>(openWnd(FoeLetterManager::WND));
     ASSERT_TRUE(w);
+    // The dislike thumb is a copy of the window's thumb template at its place, its icon 58 x 72,
+    // given each letter's attacker without a count.
+    engine::GameObject* thumb = w->thumb();
+    ASSERT_TRUE(thumb);
+    EXPECT_EQ(thumb->parent(), w->gameObject()->findChild("thumb/pos"));
+    auto* icon = thumb->findChild("btn")->GetComponent<engine::ui::UISprite>();
+    EXPECT_EQ(icon->width(), 58);
+    EXPECT_EQ(icon->height(), 72);
+    ASSERT_EQ(thumbs.size(), 1u);
     std::vector<int32_t> order;
     std::vector<std::string> next;
     auto nextText = [&] {
@@ -355,9 +408,8 @@ TEST_F(MailWndTest, FoeLettersShowNewestFirstAndLeaveAsTheyAreShown) {
     ASSERT_TRUE(w->richText());
     const auto& placed = w->richText()->placedLabels();
     EXPECT_GE(placed.size(), 2u);
-    EXPECT_TRUE(std::any_of(placed.begin(), placed.end(), [](const auto& lb) {
-        return lb && lb->text().find("Foe2") != std::string::npos;
-    }));
+    EXPECT_TRUE(std::any_of(placed.begin(), placed.end(),
+                            [](const auto& lb) { return lb && lb->text().find("Foe2") != std::string::npos; }));
     for (int i = 0; i < 2; ++i) {
         w->onNext();
         order.push_back(w->shown().p_id);
@@ -368,7 +420,68 @@ TEST_F(MailWndTest, FoeLettersShowNewestFirstAndLeaveAsTheyAreShown) {
                                               "FOELETTER_LANGUAGE_NEXT_CLOSE_BTN_STR"}));
     EXPECT_FALSE(Global::use<FoeLetterManager>().getTipsVisible());
     EXPECT_EQ(thumbs, (std::vector<int64_t>{502, 503, 501}));
+    EXPECT_EQ(evaluated, thumb);
     ChatHooks::reset();
+}
+
+TEST_F(MailWndTest, TheCheckButtonAsksForTheReplayOfTheLettersKind) {
+    std::vector<int64_t> escortReplays;
+    MailHooks::get().escortReplay = [&](int64_t record) { escortReplays.push_back(record); };
+    struct Case {
+        int32_t type;
+        const char* request; // the request named in the log (no network here), or none
+    };
+    for (const Case& c : {Case{1, "seize_hint_c2s"}, Case{2, nullptr}, Case{3, "treasure_chip_hint_c2s"}}) {
+        auto l = letter(c.type, c.type, 100);
+        l.record_id = 9000 + c.type;
+        qz_net::foe_letter_add_s2c add;
+        add.letter = l;
+        receive(add);
+        auto* w = dynamic_cast<FoeLetterWnd*>(openWnd(FoeLetterManager::WND));
+        ASSERT_TRUE(w) << c.type;
+        ASSERT_EQ(w->shown().p_type, c.type);
+        const int before = c.request ? named(c.request) : 0;
+        release(w->gameObject()->findChild("checkBtn"));
+        if (c.request) {
+            EXPECT_EQ(named(c.request), before + 1) << c.type;
+        }
+        EXPECT_TRUE(pw->isOpen(FoeLetterManager::WND)) << "the window stays open";
+        pw->hide(FoeLetterManager::WND, {});
+        frames(3);
+    }
+    EXPECT_EQ(escortReplays, std::vector<int64_t>{9002});
+    MailHooks::reset();
+}
+
+TEST_F(MailWndTest, TheGoButtonOfAClosedFeatureOnlyFliesItsUnlockTip) {
+    tables.feed(R"({"funcopen_proto": {"21": {"open_type": 1, "level": 90, "tips": "GUILD_LOCKED"},
+                                       "27": {"open_type": 1, "level": 90, "tips": "MINE_LOCKED"},
+                                       "29": {"open_type": 1, "level": 90, "tips": "TREASURE_LOCKED"}}})");
+    struct Case {
+        int32_t type;
+        const char* tip;
+        const char* label;
+    };
+    for (const Case& c : {Case{1, "MINE_LOCKED", "FOELETTER_LANGUAGE_GOMINE_BTN_STR"},
+                          Case{2, "GUILD_LOCKED", "FOELETTER_LANGUAGE_GOESCORT_BTN_STR"},
+                          Case{3, "TREASURE_LOCKED", "FOELETTER_LANGUAGE_GOTREASURE_BTN_STR"}}) {
+        auto l = letter(c.type, c.type, 100);
+        l.lost_res = {qz_net::rw(30001, 5)};
+        qz_net::foe_letter_add_s2c add;
+        add.letter = l;
+        receive(add);
+        auto* w = dynamic_cast<FoeLetterWnd*>(openWnd(FoeLetterManager::WND));
+        ASSERT_TRUE(w) << c.type;
+        EXPECT_EQ(w->gameObject()->findChild("goBtn/btnLb")->GetComponent<engine::ui::UILabel>()->text(), c.label);
+        Global::use<FlyWordManager>().m_tipsList.clear();
+        release(w->gameObject()->findChild("goBtn"));
+        EXPECT_TRUE(tipShown(c.tip)) << c.type;
+        EXPECT_TRUE(pw->isOpen(FoeLetterManager::WND)) << c.type;
+        pw->hide(FoeLetterManager::WND, {});
+        frames(3);
+    }
+    EXPECT_EQ(named("seize_join_map_c2s"), 0);
+    EXPECT_EQ(named("no world manager"), 0) << "nothing goes anywhere";
 }
 
 TEST_F(MailTest, ALetterLineNamesTheAttackerAndWhatWasLost) {

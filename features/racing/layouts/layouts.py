@@ -14,7 +14,9 @@ def sp(name, spr, w, h, pos=None, children=None, active=True):
 
 
 def reward(i):
-    return node("reward" + str(i), (i * 110, 0), None, [sp("iconSp", "res_icon", 36, 36), lb("numLb", (40, 0), 18)])
+    # The icon takes presses: its resource tip shows while it is held.
+    return node("reward" + str(i), (i * 110, 0), None,
+                [node("iconSp", None, tap(36, 36, "res_icon")), lb("numLb", (40, 0), 18)])
 
 
 def race_cell():

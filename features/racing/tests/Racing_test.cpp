@@ -1,19 +1,24 @@
 // The racing event: over until the first state, goals as the server reports them (an update of an
 // outpost without a goal changes nothing, a second goal of an outpost answers from the first), the
-// red dot and the button, and the time left on the device clock, never below 0.
+// red dot and the button, the time left on the device clock, never below 0, and the window's
+// music, reward tips and drag-scrolling button.
 #include "features/racing/RacingManager.h"
 #include "features/racing/RacingWnd.h"
 
+#include "core/sound/SoundManager.h"
 #include "defs/MainUIDefine.h"
 #include "defs/WndNameDefine.h"
+#include "engine/AudioSource.h"
 #include "engine/Console.h"
 #include "engine/Time.h"
 #include "engine/ui/UILabel.h"
+#include "features/items/ItemTipWidgets.h"
 #include "features/mainui/MainUITipKeys.h"
 #include "features/player/TipSources.h"
 #include "features/player/tests/GuideTargetCases.h"
-#include "features/racing/Feature.h"
 #include "features/player/tests/PlayerTestSupport.h"
+#include "features/racing/Feature.h"
+#include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 
 #include <functional>
@@ -248,6 +253,73 @@ TEST_F(RacingWndTest, RowButtonFollowsTheGoalState) {
         frame();
     }
     testing::expectGuideTargets(Area::RACE_TYPE, {{"11", nullptr}});
+}
+
+// The sounds asked of the sound manager, with the source each was to play on.
+class SoundRecorder : public IBaseSoundManager {
+public:
+    struct Played {
+        std::string sound;
+        bool loop;
+        engine::Ref<engine::AudioSource> source;
+    };
+    SoundRecorder() : m_before(p_soundmgr) { p_soundmgr = this; }
+    ~SoundRecorder() override { p_soundmgr = m_before; }
+    void playUIEffectSound(const std::string& sound, bool isLoop, engine::AudioSource* source) override {
+        played.push_back({sound, isLoop, engine::Ref<engine::AudioSource>(source)});
+    }
+    std::vector<Played> played;
+
+private:
+    IBaseSoundManager* m_before;
+};
+
+TEST_F(RacingWndTest, TheMusicLoopsOnTheWindowsOwnSourceUntilTheWindowGoes) {
+    SoundRecorder sounds;
+    init({goal(11, 3)});
+    pw->open(WndNameDefine::RACING_WND_NAME, {});
+    for (int i = 0; i < 20 && !racing().m_wnd; ++i) {
+        frame();
+    }
+    ASSERT_TRUE(racing().m_wnd);
+    RacingWnd& w = *racing().m_wnd;
+    ASSERT_EQ(sounds.played.size(), 1u);
+    EXPECT_EQ(sounds.played[0].sound, "racingbg.WAV");
+    EXPECT_TRUE(sounds.played[0].loop);
+    ASSERT_TRUE(sounds.played[0].source);
+    EXPECT_EQ(sounds.played[0].source.get(), w.music());
+    EXPECT_EQ(w.music()->gameObject(), w.gameObject());
+    pw->hide(WndNameDefine::RACING_WND_NAME, {});
+    for (int i = 0; i < 20 && (racing().m_wnd || sounds.played[0].source); ++i) {
+        frame();
+    }
+    EXPECT_FALSE(racing().m_wnd);
+    EXPECT_FALSE(sounds.played[0].source) << "the source went with the window";
+}
+
+TEST_F(RacingWndTest, RewardIconsShowTheirResourceTipsAndDragsOnTheButtonScrollTheList) {
+    init({goal(11, 3)});
+    pw->open(WndNameDefine::RACING_WND_NAME, {});
+    for (int i = 0; i < 20 && !racing().m_wnd; ++i) {
+        frame();
+    }
+    ASSERT_TRUE(racing().m_wnd);
+    frame();
+    auto* cell = dynamic_cast<RacingCell*>(racing().m_wnd->grid()->GetCellById(GridDataId(int64_t{11})));
+    ASSERT_TRUE(cell);
+    engine::GameObject* go = cell->gameObject();
+    for (const auto& [slot, type] : {std::pair<const char*, int32_t>{"rewards/reward0/iconSp", 3},
+                                     std::pair<const char*, int32_t>{"rewards/reward1/iconSp", 4}}) {
+        engine::GameObject* icon = go->findChild(slot);
+        ASSERT_TRUE(icon) << slot;
+        auto* tip = icon->GetComponent<BaseResTips>();
+        ASSERT_TRUE(tip) << slot;
+        EXPECT_EQ(tip->m_protoId, type) << slot;
+        EXPECT_EQ(tip->m_posydis, 80) << slot;
+        EXPECT_TRUE(tip->getIsReady()) << slot;
+    }
+    auto* drag = go->findChild("goBtn")->GetComponent<QVDragScrollView>();
+    ASSERT_TRUE(drag);
 }
 
 } // namespace

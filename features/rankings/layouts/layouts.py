@@ -46,7 +46,7 @@ def rank_cell():
             sp("effectSp", "ph_effect", 100, 100, None, None, active=False),
             lb("nameLb", (140, 20), 22),
         ]),
-        node("legend", (60, -20), None, [sp("iconSp", "res_legend", 36, 36), lb("numLb", (60, 0), 20)]),
+        node("legend", (60, -20), None, [button("iconSp", "res_legend", 36, 36), lb("numLb", (60, 0), 20)]),
         node("like", (60, -20), None, [sp("thumbSp", "dianzandamuzhi", 36, 36), lb("numLb", (60, 0), 20)]),
         node("fight", (60, -20), None, [sp("bgSp", "fight_bg", 160, 30), lb("numLb", None, 20)]),
         button("checkbtn", "btn_yellow", 120, 50, (280, 0), [lb("btnLb")]),
@@ -76,7 +76,7 @@ def rank_detail_wnd():
         node("self", (0, 220), None, [
             node("fight", None, None, [lb("captionLb", (-60, 0)), sp("bgSp", "fight_bg", 160, 30, (80, 0)),
                                        lb("numLb", (80, 0))]),
-            node("own", None, None, [lb("captionLb", (-60, 0)), sp("iconSp", "res_legend", 36, 36, (20, 0)),
+            node("own", None, None, [lb("captionLb", (-60, 0)), button("iconSp", "res_legend", 36, 36, (20, 0)),
                                      lb("numLb", (60, 0))]),
         ]),
         scroll((720, 420)),

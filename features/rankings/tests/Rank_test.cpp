@@ -1,9 +1,11 @@
 // Rankings: the detail lists cached by type until the overview closes (a shown list outlives the
 // cache), the overview's rows and the detail window's own-value line by type, and the rows'
-// places, medals and names on the shipped layouts.
+// places, medals and names on the shipped layouts; the detail window's resource bar and the
+// legend icons' tips.
 #include "features/rankings/RankManager.h"
 #include "features/rankings/RankWnds.h"
 
+#include "defs/ResourceTypeDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Console.h"
 #include "engine/Instantiate.h"
@@ -11,6 +13,9 @@
 #include "engine/ui/UISprite.h"
 #include "features/evaluate/EvaluateManager.h"
 #include "features/items/CheckOtherManager.h"
+#include "features/items/ItemTipWidgets.h"
+#include "features/mainui/ResourceBars.h"
+#include "features/mainui/tests/ShippedTitles.h"
 #include "features/player/tests/PlayerTestSupport.h"
 #include "ui/grid/QVGridList.h"
 
@@ -57,6 +62,7 @@ protected:
         registerRankWindows();
     }
     RankManager& rank() { return *Global::get<RankManager>(); }
+    testing::ShippedTitles titles;
     template <class Pred> bool runUntil(Pred pred) {
         for (int i = 0; i < 20 && !pred(); ++i) {
             frame();
@@ -248,6 +254,35 @@ TEST_F(RankTest, RowsShowMedalsForTheTopThreeAndGuardOtherPlaces) {
     const std::string name = text(first->gameObject(), "role/nameLb");
     EXPECT_EQ(name.find("[ff0000]"), std::string::npos) << "the player's name is escaped before markup: " << name;
     EXPECT_NE(name.find("Red Lv 12"), std::string::npos) << name;
+}
+
+TEST_F(RankTest, TheDetailWindowCountsItsResourcesAndLegendIconsShowTheLegendTip) {
+    titles.install(*pw);
+    RankDetailWnd* d = detail(list(4, {row(1, 11), row(2, 12)}, 2));
+    ASSERT_TRUE(d);
+    frame();
+    engine::GameObject* go = d->gameObject();
+    engine::GameObject* top = go->findChild("top");
+    ASSERT_TRUE(top);
+    ASSERT_EQ(top->childCount(), 1u);
+    auto* bar = top->child(0)->GetComponent<TopTitle>();
+    ASSERT_TRUE(bar);
+    // Stamina, money and gold in the order of the bar's slots; the two-counter bar has slots for
+    // the first two.
+    ASSERT_TRUE(bar->cellIn("creditnode") && bar->cellIn("glodnode"));
+    EXPECT_EQ(bar->cellIn("creditnode")->resType(), ResourceTypeDefine::PHYSICAL);
+    EXPECT_EQ(bar->cellIn("glodnode")->resType(), ResourceTypeDefine::MONEY);
+
+    auto legendTip = [](engine::GameObject* icon) {
+        auto* tip = icon ? icon->GetComponent<BaseResTips>() : nullptr;
+        return tip && tip->getIsReady() && tip->m_protoId == 12 && tip->m_posydis == 80;
+    };
+    EXPECT_TRUE(legendTip(go->findChild("self/own/iconSp"))) << "the player's own legend";
+    for (const auto& r : d->rows()) {
+        auto* cell = cellFor<RankCell>(d, GridData(r));
+        ASSERT_TRUE(cell) << r->p_index;
+        EXPECT_TRUE(legendTip(cell->gameObject()->findChild("legend/iconSp"))) << r->p_index;
+    }
 }
 
 TEST_F(RankTest, CellDetailButtonOpensACachedListWithoutAsking) {

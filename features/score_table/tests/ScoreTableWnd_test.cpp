@@ -11,6 +11,7 @@
 #include "defs/ColorDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Prefab.h"
+#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
@@ -240,6 +241,20 @@ TEST_F(ScoreTableWndTest, RulesListHeroGradesThenMountGradesAfterAGap) {
         frames(5);
     }
     EXPECT_NE(logText().find("score_chart_proto row \"x7\""), std::string::npos);
+}
+
+TEST_F(ScoreTableWndTest, TheRulesCloseOnReleaseWithTheBackSound) {
+    tables.feed(R"({"score_chart_proto": {"20003": {"value": 30}}})");
+    auto* w = dynamic_cast<ScoreTableRuleWnd*>(openWnd("ScoreTableRuleWnd"));
+    ASSERT_TRUE(w);
+    engine::GameObject* close = w->gameObject()->findChild("btnClose");
+    ASSERT_TRUE(close);
+    engine::ui::UIEventListener::get(close)->onPress(close, true);
+    EXPECT_TRUE(callsLike("sound").empty());
+    EXPECT_TRUE(pw->isOpen("ScoreTableRuleWnd"));
+    release(close);
+    EXPECT_EQ(callsLike("sound"), std::vector<std::string>{"sound back.mp3"});
+    EXPECT_FALSE(pw->isOpen("ScoreTableRuleWnd"));
 }
 
 qz_net::score_table_turn_record turnRecord(int32_t time, std::string name = "Ann") {

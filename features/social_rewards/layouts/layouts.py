@@ -30,6 +30,14 @@ def ad_cell():
     ], active=False)
 
 
+def tier_cell():
+    return node("tierTmpl", None, [widget(680, 152)], [
+        lb("titleLb", (-200, 50)),
+        node("rewards", (-300, 0)),
+        node("state", (240, 0), None, [node("bgSp", None, [sprite("fb_complete_bg", 140, 50)]), lb("stateLb")]),
+    ], active=False)
+
+
 def facebook_wnd():
     return node("FacebookWnd", None, [panel(0), widget(1136, 640)], [
         lb("titleLb", (0, 290), 28),
@@ -43,6 +51,9 @@ def facebook_wnd():
                                         node("ads", (0, 90)), ad_cell(), text_button("likeBtn", (0, -220))]),
         node("share", (0, 0), None, [lb("tipLb", (0, 160)), node("items", (0, 60)), text_button("shareBtn", (0, -220))]),
         node("invite", (300, 0), None, [lb("tipLb", (0, 160)), lb("tip1Lb", (0, 130)), lb("countLb", (0, 100)),
+                                        node("scroll", (-350, 80), [panel(3, clip=(700, 380))],
+                                             [node("content", None, [widget(10, 10)])]),
+                                        tier_cell(),
                                         text_button("inviteBtn", (0, -220))]),
     ])
 

@@ -1,9 +1,12 @@
 // The social-network rewards: the invite dialog's ids split, the red dot against the largest tier
 // count, a like state that only refreshes on a change, invitation results that tip only when the
-// list grows, and the tiers reached in the window.
+// list grows, the tiers reached in the window with their cells, and the logo let go with the
+// window.
 #include "engine/ui/UILabel.h"
 #include "features/player/tests/PlayerTestSupport.h"
 #include "features/social_rewards/FacebookManager.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/utils/UIUtils.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -96,6 +99,54 @@ TEST_F(FacebookRewardsTest, TheWindowReachesTheTiersTheInvitedCountAllows) {
     // The tier reached never goes down while the window lives.
     invited(0);
     EXPECT_EQ(w->curLevel(), 2);
+}
+
+TEST_F(FacebookRewardsTest, TierCellsShowTheirCountAndRewardsAndWhetherTheTierWasReached) {
+    tables.feed(R"({"facebook_invite_proto": {"1": {"count": 1, "rewardsId": [30001], "rewardsCount": [2]},
+                                              "2": {"count": 5, "rewardsId": [30001, 30002], "rewardsCount": [1, 3]},
+                                              "3": {"count": 10}}})");
+    useShippedLayouts();
+    struct Tier {
+        int32_t id;
+        const char* title;
+        size_t rewards;
+    };
+    const Tier tiers[] = {{1, "FACEBOOK_INVITR_TITLE_STR(1)", 1},
+                          {2, "FACEBOOK_INVITR_TITLE_STR(5)", 2},
+                          {3, "FACEBOOK_INVITR_TITLE_STR(10)", 0}};
+    struct Case {
+        size_t invited;
+        int32_t reached; // the grid is laid out from it
+    };
+    for (const Case& c : {Case{0, 0}, Case{5, 2}}) {
+        invited(c.invited);
+        auto* w = dynamic_cast<FacebookWnd*>(openWnd(FacebookManager::WND));
+        ASSERT_TRUE(w) << c.invited;
+        QVGridList* grid = w->inviteGrid();
+        ASSERT_TRUE(grid) << c.invited;
+        EXPECT_EQ(grid->m_firstSelectIndex, c.reached) << c.invited;
+        for (const Tier& t : tiers) {
+            auto* cell = dynamic_cast<FBInviteCell*>(grid->GetCellById(GridDataId(int64_t{t.id})));
+            ASSERT_TRUE(cell) << c.invited << " tier " << t.id;
+            engine::GameObject* go = cell->gameObject();
+            const bool complete = t.id <= c.reached;
+            auto* state = go->findChild("state/stateLb")->GetComponent<engine::ui::UILabel>();
+            EXPECT_EQ(go->findChild("titleLb")->GetComponent<engine::ui::UILabel>()->text(), t.title);
+            EXPECT_EQ(state->text(), complete ? "FACEBOOK_COMPLETE_STR" : "FACEBOOK_INCOMPLETE_STR")
+                << c.invited << " tier " << t.id;
+            EXPECT_EQ(state->color() == engine::Color(0.5f, 0.5f, 0.5f, 1.0f), !complete)
+                << c.invited << " tier " << t.id;
+            EXPECT_EQ(go->findChild("state/bgSp")->activeSelf(), complete) << c.invited << " tier " << t.id;
+            EXPECT_EQ(go->findChild("rewards")->childCount(), t.rewards) << c.invited << " tier " << t.id;
+        }
+        // The share panel goes with the window and lets go of the logo it shows.
+        assets->releasedNames.clear();
+        pw->hide(FacebookManager::WND, {});
+        frames(5);
+        ASSERT_FALSE(fb().m_wnd);
+        EXPECT_NE(std::find(assets->releasedNames.begin(), assets->releasedNames.end(), UIUtils::getLogoTexturePath()),
+                  assets->releasedNames.end());
+    }
 }
 
 TEST_F(FacebookRewardsTest, TheLikePanelListsTheRewardedVideosWithTheirPlayCounts) {
