@@ -25,6 +25,7 @@
 #include "features/settings/TipsManager.h"
 #include "tables/servant_hero.h"
 #include "ui/effects/UIParticleEffectManager.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/widgets/QVBar.h"
@@ -123,7 +124,7 @@ void FieldResultTeamDamageCell::setData(const qz_net::g_outpost_damage& data, en
     m_data = data;
     engine::GameObject* root = gameObject();
     auto* name = widget::labelAt(root, "nameLb");
-    widget::setText(name, data.role.rolename);
+    widget::setText(name, PlayerText::literal(data.role.rolename));
     RoleUtil::setRoleNameByTitle(name, data.role.role_title);
     const bool self = Global::get<MainCharManager>() &&
                       Global::get<MainCharManager>()->getAttrValueInt64(A::ATTR_ID) == data.role.roleid;
@@ -170,7 +171,7 @@ std::string FieldResultTeam::rewardLabel(const FieldResultTeamRewardData& d, boo
         return UIUtils::lanStr("COMMON_LANGUAGE_ADD_PERSENT_STR",
                                {std::to_string(std::max(0, d.p_teamrolenum - 1) * 100)});
     }
-    return d.p_role.rolename;
+    return PlayerText::literal(d.p_role.rolename);
 }
 
 void FieldResultTeam::init() {

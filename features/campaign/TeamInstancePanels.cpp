@@ -10,6 +10,7 @@
 #include "ui/fly/FlyWordHooks.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/DialogManager.h"
@@ -81,7 +82,7 @@ void TeamListCell::SetData(const GridData& data) {
         bind();
     }
     // The leader's name is another player's text: inert before it reaches a label that reads markup.
-    write(widget::childAt(gameObject(), "nameLb"), ChatUtils::escapeText(m_data->Name));
+    write(widget::childAt(gameObject(), "nameLb"), PlayerText::literal(m_data->Name));
     write(widget::childAt(gameObject(), "numLb"),
           std::to_string(m_data->MemberNum) + "/" + std::to_string(m_data->TotalNum));
 }
@@ -179,7 +180,7 @@ void TeamMemberCell::setData(int32_t position, const TeamMemberVo* member, bool 
     widget::show(widget::childAt(root, "upBtn"), p_canUp);
     widget::show(widget::childAt(root, "downBtn"), p_canDown);
     if (member) {
-        write(widget::childAt(root, "nameLb"), ChatUtils::escapeText(member->Name));
+        write(widget::childAt(root, "nameLb"), PlayerText::literal(member->Name));
         write(widget::childAt(root, "powerLb"), std::to_string(member->Zhanli));
         write(widget::childAt(root, "readyLb"), UIUtils::lanStr("GROUP_READY_STR"));
     } else {
@@ -366,7 +367,7 @@ void TeamInvFriendCell::SetData(const GridData& data) {
 
 void TeamInvFriendCell::draw() {
     GameObject* root = gameObject();
-    write(widget::childAt(root, "nameLb"), ChatUtils::escapeText(m_data->Name));
+    write(widget::childAt(root, "nameLb"), PlayerText::literal(m_data->Name));
     write(widget::childAt(root, "levelLb"), "Lv." + std::to_string(m_data->Level));
     write(widget::childAt(root, "powerLb"), std::to_string(m_data->Power));
     widget::show(widget::childAt(root, "invBtn"), !m_data->InvTag);

@@ -8,7 +8,6 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
-#include "engine/ui/UIText.h"
 #include "features/guide/GuideManager.h"
 #include "features/guild/GuildManager.h"
 #include "features/items/BaseItem.h"
@@ -21,6 +20,7 @@
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/text/PlayerText.h"
 #include "ui/text/QVSpriteAnimation.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/DialogManager.h"
@@ -443,7 +443,7 @@ void MailWnd::drawMail() {
     if (guild) {
         widget::setText(widget::labelAt(root, "right/receive/from/captionLb"), UIUtils::lanStr("MAIL_LANGUAGE_MAIL_FROM_STR"));
         widget::setText(widget::labelAt(root, "right/receive/from/nameLb"),
-                        UIUtils::lanStr("MAIL_LANGUAGE_MAIL_GUILD_FROM_STR", {eui::text::stripMarkup(m_select->p_from)}));
+                        UIUtils::lanStr("MAIL_LANGUAGE_MAIL_GUILD_FROM_STR", {PlayerText::literal(m_select->p_from)}));
         if (auto* caption = widget::labelAt(root, "right/receive/from/captionLb")) {
             if (GameObject* name = widget::childAt(root, "right/receive/from/nameLb")) {
                 const engine::Vector3 at = caption->transform()->localPosition();
@@ -590,7 +590,7 @@ void MailWnd::onClickNewMail() {
     onMailSendSuccess();
     widget::setText(widget::labelAt(root, "right/send/sendBtn/btnLb"), UIUtils::lanStr("MAIL_LANGUAGE_MAIL_SENDBTNLB_STR"));
     const std::string& guildName = Global::get<GuildManager>()->GetMyGuildName();
-    widget::setText(widget::labelAt(root, "right/send/toLb"), guildName);
+    widget::setText(widget::labelAt(root, "right/send/toLb"), PlayerText::literal(guildName));
     if (m_toInput) {
         m_toInput->setValue(guildName);
     }

@@ -7,6 +7,7 @@
 #include "features/treasures/GemManager.h"
 #include "features/treasures/GemRobWnd.h"
 #include "protocol/treasure_fragment.h"
+#include "ui/tests/PlayerTextChecks.h"
 #include "ui/utils/UIUtils.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +98,20 @@ TEST_F(GemRobWndTest, OwnersShowInOrderWithTheRobsLeftAndAnEmptyRefreshClearsThe
     receive(refreshed);
     EXPECT_TRUE(shown(root, "emptyLb"));
     EXPECT_FALSE(shown(root, "list/content/row_0"));
+}
+
+TEST_F(GemRobWndTest, AnOwnersNameShowsAsWritten) {
+    const std::string name = std::string(testing::MARKUP_NAME) + "O";
+    qz_net::treasure_chip_owner_list_s2c list;
+    list.chip_protoid = 801;
+    list.owner_list = {owner(2, name, 0)};
+    receive(list);
+    for (int i = 0; i < 10 && !Global::use<GemManager>().m_gemrobwnd; ++i) {
+        frame();
+    }
+    GemRobWnd* w = Global::use<GemManager>().m_gemrobwnd.get();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(testing::showsLiterally(w->gameObject(), "list/content/row_0/nameLb", name));
 }
 
 } // namespace
