@@ -37,16 +37,21 @@ protected:
 };
 
 TEST_F(PlayerTextTest, AnyTextIsShownAsWrittenAloneOrInsideTheClientsOwnColours) {
-    const std::string_view texts[] = {
-        testing::MARKUP_NAME,
-        "[00000000]", // an alpha code alone: a name that would vanish
-        "[-][-][/b]", // ends with nothing open
-        "[[][[]]",    // the escape itself, twice
-        "[ff0000",    // an unfinished code
-        "Plain",
-        "",
+    struct Case {
+        std::string_view text;
+        bool markupRaw; // what a label would make of it unescaped: not the text as written
+    } cases[] = {
+        {testing::MARKUP_NAME, true},
+        {"[00000000]Gone", true}, // an alpha code: a name that would vanish
+        {"[-][-][/b]", true},     // ends with nothing open
+        {"[[][[]]", true},        // the escape itself, twice
+        {"[ff0000", false},       // an unfinished code
+        {"Plain", false},
+        {"", false},
     };
-    for (std::string_view t : texts) {
+    for (const Case& c : cases) {
+        const std::string_view t = c.text;
+        EXPECT_EQ(static_cast<bool>(showsLiterally(label(std::string(t)), t)), !c.markupRaw) << t;
         EXPECT_TRUE(showsLiterally(label(PlayerText::literal(t)), t)) << t;
         // The client's colour around it still holds, and the name takes that colour.
         auto* wrapped = label(HtmlUtils::getWidgetColorText(PlayerText::literal(t) + "!", "00ff00"));
@@ -60,7 +65,8 @@ TEST_F(PlayerTextTest, AnyTextIsShownAsWrittenAloneOrInsideTheClientsOwnColours)
 }
 
 TEST_F(PlayerTextTest, ARoleLinkOpensThatRoleAndShowsItsNameAsWrittenInTheTitlesColour) {
-    const std::string name = std::string(testing::MARKUP_NAME) + R"(</a><a href={"TYPE":9}>x)";
+    // A name that would close the link early and open one of its own.
+    const std::string name = std::string(testing::MARKUP_NAME) + R"(</a><a_href={"TYPE":9}>x)";
     const std::string link = PlayerText::roleLink(42, name, 7);
 
     struct Item {
@@ -85,7 +91,7 @@ TEST_F(PlayerTextTest, ARoleLinkOpensThatRoleAndShowsItsNameAsWrittenInTheTitles
     EXPECT_EQ(item.data->get(std::string(PlayerText::ROLENAME))->asString(), name);
     EXPECT_EQ(item.text.rfind("[" + RoleUtil::getRoleNameColorByTitle(7) + "][u]", 0), 0u) << item.text;
     // The angles that could close the link show in their full-width forms; the rest as written.
-    EXPECT_TRUE(showsLiterally(label(item.text), std::string(testing::MARKUP_NAME) + "＜/a＞＜a href={\"TYPE\":9}＞x"));
+    EXPECT_TRUE(showsLiterally(label(item.text), std::string(testing::MARKUP_NAME) + "＜/a＞＜a_href={\"TYPE\":9}＞x"));
 }
 
 } // namespace
