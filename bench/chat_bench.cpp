@@ -50,7 +50,7 @@ RichLine lineOf(int i, bool arabic) {
     line.addLineItem(
         LineItem::create(ChatInfoType::ICON, fmt::format("{{{}}} {} {{{}}}", i % 30, words, (i * 7) % 30), "EFC47F"));
     RichLine links;
-    HtmlUtils::getRichlineContent(words + " " + ChatUtils::makeLink(data, fmt::format("Player{}", i), "ffffff") + " !",
+    HtmlUtils::getRichlineContent(words + " " + PlayerText::link(data, fmt::format("Player{}", i), "ffffff") + " !",
                                   links, "EFC47F");
     for (const LineItem& item : links.lineItem()) {
         line.addLineItem(item);

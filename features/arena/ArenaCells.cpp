@@ -8,7 +8,6 @@
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "engine/ui/UIText.h"
 #include "features/arena/ArenaManager.h"
 #include "features/arena/ArenaSupport.h"
 #include "features/guide/GuideManager.h"
@@ -18,6 +17,7 @@
 #include "features/recruiting/NewBarWidgets.h"
 #include "tables/arena.h"
 #include "ui/grid/QVDragScrollView.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 
@@ -133,7 +133,7 @@ void ArenaChallengeCell::draw() {
     GameObject* root = gameObject();
     // The name is the player's own text: shown as written, never as markup.
     UILabel* name = widget::labelAt(root, "nameLb");
-    setText(name, engine::ui::text::escapeMarkup(r.p_roleInfo.rolename));
+    setText(name, PlayerText::literal(r.p_roleInfo.rolename));
     RoleUtil::setRoleNameByTitle(name, r.p_roleInfo.role_title);
     setText(widget::labelAt(root, "rankLb"), std::to_string(r.p_rank));
     UILabel* fight = widget::labelAt(root, "fightLb");
@@ -249,8 +249,7 @@ void ArenaRecordCell::draw() {
         m_baserolecell->SetData(std::make_shared<World::BaseData>(r.p_roleInfo));
     }
     UILabel* name = widget::labelAt(root, "nameLb");
-    setText(name,
-            engine::ui::text::escapeMarkup(r.p_roleInfo.rolename) + " Lv " + std::to_string(r.p_roleInfo.rolelevel));
+    setText(name, PlayerText::literal(r.p_roleInfo.rolename) + " Lv " + std::to_string(r.p_roleInfo.rolelevel));
     RoleUtil::setRoleNameByTitle(name, r.p_roleInfo.role_title);
     const auto [key, count] = arenaTimeAgo(r.p_time);
     setText(widget::labelAt(root, "timeLb"), UIUtils::lanStr(key, {std::to_string(count)}));

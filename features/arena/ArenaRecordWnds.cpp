@@ -15,6 +15,7 @@
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
@@ -33,12 +34,9 @@ constexpr GridSetup::Dampen DAMPEN{15, 70, 50};
 
 // A player's name (with the rank before the fight) as a link that asks for the player's profile.
 std::string roleLink(const qz_net::display_role& role, int32_t rankBefore) {
-    engine::JsonValue param = engine::JsonValue::object();
-    param.set(std::string(ChatUtils::JSON_DATE_TYPE), 1);
-    param.set(std::string(ChatUtils::ROLEID), role.roleid);
-    param.set(std::string(ChatUtils::ROLENAME), role.rolename);
     const std::string shown = UIUtils::lanStr("AREAN_TOP_RECORD_ROLE_STR", {role.rolename, std::to_string(rankBefore)});
-    return ChatUtils::makeLink(param, shown, RoleUtil::getRoleNameColorByTitle(role.role_title));
+    return PlayerText::link(PlayerText::roleData(role.roleid, role.rolename), shown,
+                            RoleUtil::getRoleNameColorByTitle(role.role_title));
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "defs/RoleUtil.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
-#include "engine/ui/UIText.h"
 #include "features/camp/CampManager.h"
 #include "features/camp/CampServices.h"
 #include "features/camp/CampTabs.h"
@@ -16,6 +15,7 @@
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -44,7 +44,7 @@ int32_t campPosOrder(int32_t position) {
 
 // Another player's name, underlined as a link; its own markup does nothing.
 std::string nameLink(const std::string& name) {
-    return HtmlUtils::getWidgetUnderLineText(engine::ui::text::escapeMarkup(name));
+    return HtmlUtils::getWidgetUnderLineText(PlayerText::literal(name));
 }
 
 void inspect(int64_t roleId) {

@@ -11,7 +11,6 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
-#include "engine/ui/UIText.h"
 #include "engine/ui/UITexture.h"
 #include "features/camp/CampManager.h"
 #include "features/camp/CampServices.h"
@@ -23,6 +22,7 @@
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -84,8 +84,7 @@ void CampListCell::SetData(const GridData& data) {
     auto* king = widget::labelAt(go, "kingLb");
     if (m_data->p_king.roleid != 0) {
         // Another player's name: its own markup opens nothing.
-        widget::setText(king,
-                        HtmlUtils::getWidgetUnderLineText(engine::ui::text::escapeMarkup(m_data->p_king.rolename)));
+        widget::setText(king, HtmlUtils::getWidgetUnderLineText(PlayerText::literal(m_data->p_king.rolename)));
     } else {
         widget::keyText(king, "GUILD_LANGUAGE_CHANGE_ROLE_EMPTY_STR");
     }

@@ -6,7 +6,6 @@
 #include "defs/GameValueDefine.h"
 #include "defs/UIDefine.h"
 #include "engine/GameObject.h"
-#include "engine/ui/UIText.h"
 #include "features/campaign/FieldHudServices.h"
 #include "features/campaign/FieldUI.h"
 #include "features/campaign/FiledManager.h"
@@ -27,6 +26,7 @@
 #include "tables/field_outpost.h"
 #include "tables/wild_map.h"
 #include "ui/fly/FlyWordHooks.h"
+#include "ui/text/PlayerText.h"
 #include "world/WorldServices.h"
 
 namespace kt {
@@ -111,8 +111,7 @@ void installCampaignServices() {
             return std::nullopt;
         }
         // The owner's name is their own text: the plate shows it as written, never as markup.
-        return MineHeadRecord{mine->p_owner.roleid, engine::ui::text::escapeMarkup(mine->p_owner.rolename),
-                              mine->getLeftTime()};
+        return MineHeadRecord{mine->p_owner.roleid, PlayerText::literal(mine->p_owner.rolename), mine->getLeftTime()};
     };
     auto& fieldHud = FieldHudHooks::get();
     // The field screen of the main screen answers the field's calls while it shows.

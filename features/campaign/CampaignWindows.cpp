@@ -12,7 +12,6 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
-#include "engine/ui/UIText.h"
 #include "features/campaign/CampaignServices.h"
 #include "features/campaign/OutPostManager.h"
 #include "features/chat/ChatServices.h"
@@ -21,6 +20,7 @@
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
@@ -206,7 +206,7 @@ void BoxSuccessWnd::initTypeTip(engine::GameObject* likeBtn) {
             // The giver's name is another player's text: escaped before it goes into markup.
             tipLb->setText(
                 UIUtils::lanStr("GOLD_EGG_ROB_GIFT_SUCCESS_STR",
-                                {HtmlUtils::getWidgetColorText(engine::ui::text::escapeMarkup(role.rolename),
+                                {HtmlUtils::getWidgetColorText(PlayerText::literal(role.rolename),
                                                                RoleUtil::getRoleNameColorByTitle(role.role_title))}));
             if (m_evaluateTip) {
                 const engine::Vector3 at = tip->localPosition();

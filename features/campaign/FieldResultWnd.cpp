@@ -31,6 +31,7 @@
 #include "ui/effects/UIParticleEffectManager.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/widgets/QVBar.h"
@@ -139,7 +140,7 @@ void FieldResultTeamDamageCell::setData(const qz_net::g_outpost_damage& data, en
         m_head = cell;
     }
     auto* name = widget::labelAt(root, "nameLb");
-    widget::setText(name, data.role.rolename);
+    widget::setText(name, PlayerText::literal(data.role.rolename));
     RoleUtil::setRoleNameByTitle(name, data.role.role_title);
     const bool self = Global::get<MainCharManager>() &&
                       Global::get<MainCharManager>()->getAttrValueInt64(A::ATTR_ID) == data.role.roleid;
@@ -186,7 +187,7 @@ std::string FieldResultTeam::rewardLabel(const FieldResultTeamRewardData& d, boo
         return UIUtils::lanStr("COMMON_LANGUAGE_ADD_PERSENT_STR",
                                {std::to_string(std::max(0, d.p_teamrolenum - 1) * 100)});
     }
-    return d.p_role.rolename;
+    return PlayerText::literal(d.p_role.rolename);
 }
 
 void FieldResultTeam::init() {

@@ -34,6 +34,7 @@
 #include "tables/wild_map.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/CloseButton.h"
@@ -139,13 +140,8 @@ std::array<int32_t, 6> mineStarXs(int32_t star) {
 }
 
 std::string mineRecordText(const RobMineRecordVo& record) {
-    engine::JsonValue param = engine::JsonValue::object();
-    param.set(std::string(ChatUtils::JSON_DATE_TYPE), 1);
-    param.set(std::string(ChatUtils::ROLEID), record.p_other.roleid);
-    param.set(std::string(ChatUtils::ROLENAME), record.p_other.rolename);
-    // The other player's name is their own text: the link keeps it from opening markup or links.
-    const std::string link = ChatUtils::makeLink(param, record.p_other.rolename,
-                                                 RoleUtil::getRoleNameColorByTitle(record.p_other.role_title));
+    const std::string link =
+        PlayerText::roleLink(record.p_other.roleid, record.p_other.rolename, record.p_other.role_title);
     const std::string count = std::to_string(record.p_res_count);
     const std::string resource = ItemUtil::getItemName(RECORD_RESOURCE);
     if (record.attackedByPlayer()) {
@@ -457,7 +453,7 @@ void RobMineWnd::initownerInfo() {
     UILabel* name = labelAt(owner, "ownerLb");
     if (name) {
         // Names are the players' own text: shown as written, never as markup.
-        name->setText(engine::ui::text::escapeMarkup(role.rolename));
+        name->setText(PlayerText::literal(role.rolename));
         RoleUtil::setRoleNameByTitle(name, role.role_title);
     }
     if (UILabel* level = labelAt(owner, "levelLb"); level && name) {
@@ -473,7 +469,7 @@ void RobMineWnd::initownerInfo() {
     UIUtils::adjustFightLbBg(fight, spriteAt(owner, "fightbgsp"));
     setText(labelAt(owner, "guildLb"), m_robminevo->p_owner_guildname.empty()
                                            ? UIUtils::lanStr("FRIEND_LANGUAGE_GUILD_EMPTY")
-                                           : engine::ui::text::escapeMarkup(m_robminevo->p_owner_guildname));
+                                           : PlayerText::literal(m_robminevo->p_owner_guildname));
     if (m_minedata) {
         showResource(owner, "currentresbgSp/currentresSp", m_minedata->res_type);
     }

@@ -17,6 +17,7 @@
 #include "features/items/CheckOtherManager.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -66,7 +67,7 @@ void StrategyCell::draw() {
     RoleUtil::setRoleIconSp(widget::spriteAt(root, "head/iconSp"), role.icon);
     RoleUtil::setRoleIconFrameSp(widget::spriteAt(root, "head/frameSp"), role.frame);
     // The winner's name is their own text: shown as written, never as markup.
-    write(widget::childAt(root, "nameLb"), ChatUtils::escapeText(role.rolename));
+    write(widget::childAt(root, "nameLb"), PlayerText::literal(role.rolename));
     RoleUtil::setRoleNameByTitle(widget::labelAt(root, "nameLb"), role.role_title);
     write(widget::childAt(root, "levelLb"), "lv." + std::to_string(role.rolelevel));
 }

@@ -13,6 +13,7 @@
 #include "ui/fly/FlyWordHooks.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/DialogManager.h"
@@ -71,7 +72,7 @@ void inspectByName(const std::string& name) {
 
 // A team's name: the leader's, inert before it reaches a label that reads markup.
 std::string teamName(const std::string& leader) {
-    return UIUtils::lanStr("GROUP_NAME", {ChatUtils::escapeText(leader)});
+    return UIUtils::lanStr("GROUP_NAME", {PlayerText::literal(leader)});
 }
 
 } // namespace
@@ -211,7 +212,7 @@ void TeamMemberCell::setData(int32_t position, const TeamMemberVo* member, bool 
     widget::show(widget::childAt(root, "downBtn"), p_canDown);
     if (member) {
         auto* name = widget::labelAt(root, "nameLb");
-        write(widget::childAt(root, "nameLb"), "[u]" + ChatUtils::escapeText(member->Name) + "[/u]");
+        write(widget::childAt(root, "nameLb"), "[u]" + PlayerText::literal(member->Name) + "[/u]");
         RoleUtil::setRoleNameByTitle(name, member->Title);
         write(widget::childAt(root, "powerLb"), std::to_string(member->Zhanli));
     }
@@ -438,7 +439,7 @@ void TeamInvFriendCell::SetData(const GridData& data) {
 
 void TeamInvFriendCell::draw() {
     GameObject* root = gameObject();
-    write(widget::childAt(root, "nameLb"), ChatUtils::escapeText(m_data->Name));
+    write(widget::childAt(root, "nameLb"), PlayerText::literal(m_data->Name));
     RoleUtil::setRoleNameByTitle(widget::labelAt(root, "nameLb"), m_data->Title);
     write(widget::childAt(root, "levelLb"), std::to_string(m_data->Level));
     write(widget::childAt(root, "powerLb"), std::to_string(m_data->Power));

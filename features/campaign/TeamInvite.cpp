@@ -16,6 +16,7 @@
 #include "protocol/team_lobby.h"
 #include "tables/wild_map.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
@@ -106,7 +107,7 @@ void MutilPlayerInstanceManager::show_beInvWnd(int32_t levelId, int64_t groupId,
     const std::string color(ColorDefine::getFieldNameColor(row->type));
     // Another player's name goes into markup: escaped, so it cannot colour or link the dialog.
     DialogArgs d;
-    d.info = UIUtils::lanStr("GROUP_INV_TIPS", {ChatUtils::escapeText(rolename), color, levelText});
+    d.info = UIUtils::lanStr("GROUP_INV_TIPS", {PlayerText::literal(rolename), color, levelText});
     d.btnRightstr = UIUtils::lanStr("GROUP_INV_BTN_GO");
     d.btnRightFunc = [levelId, groupId](MessageResult) {
         Global::use<MutilPlayerInstanceManager>().GoinTeam(levelId, groupId);

@@ -14,6 +14,7 @@
 #include "tables/wild_map.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/text/HtmlUtils.h"
+#include "ui/text/PlayerText.h"
 #include "world/data/AttrValue.h"
 
 #include <fmt/format.h>
@@ -274,9 +275,9 @@ std::string BroadCastManager::organizeData(const std::vector<std::string>& parts
     if (isNormal || !linkable) {
         // Names and texts of players are made inert before they meet colour markup, and cannot
         // open a link when the chat cells cut the text into link pieces.
-        return HtmlUtils::getWidgetColorText(fromPlayer ? ChatUtils::escapeLinkText(shown) : shown, shownColor);
+        return HtmlUtils::getWidgetColorText(fromPlayer ? PlayerText::inLink(shown) : shown, shownColor);
     }
-    return ChatUtils::makeLink(data, shown, shownColor);
+    return PlayerText::link(data, shown, shownColor);
 }
 
 } // namespace kt

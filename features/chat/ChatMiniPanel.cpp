@@ -16,6 +16,7 @@
 #include "features/mainui/MainUIServices.h"
 #include "ui/grid/ChatGrid.h"
 #include "ui/text/HtmlUtils.h"
+#include "ui/text/PlayerText.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <fmt/format.h>
@@ -67,7 +68,7 @@ RichLine ChatMiniCell::getRichLine(const ChatVo& vo) {
     line.addLineItem(LineItem::create(ChatInfoType::TEXT, ChatUtils::addBracket(channelText(vo.type)), color));
     if (vo.type != ChatChannelType::SYSTEM) {
         // Names are the players' own: escaped before they sit inside the line's colour.
-        const std::string name = ChatUtils::escapeText(vo.rolename);
+        const std::string name = PlayerText::literal(vo.rolename);
         std::string part;
         if (vo.type == ChatChannelType::PRIVATE) {
             part = ChatUtils::lan(vo.isSelf ? "CHAT_LANGUAGE_YOUTOOTHER" : "CHAT_LANGUAGE_OTHERTOYOU", {name});
@@ -84,7 +85,7 @@ RichLine ChatMiniCell::getRichLine(const ChatVo& vo) {
     }
     std::string text = HtmlUtils::getWidgetEventTextWithoutEvent(vo.content);
     if (!vo.issystem) {
-        text = ChatUtils::escapeText(text);
+        text = PlayerText::literal(text);
     }
     line.addLineItem(LineItem::create(ChatInfoType::TEXT, std::move(text), color));
     return line;

@@ -23,10 +23,11 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/UIServices.h"
-#include "ui/windows/WindowRegistration.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/WindowRegistration.h"
 
 #include <fmt/format.h>
 
@@ -136,7 +137,7 @@ void ChatInput::setChatToName(const std::string& name) {
     }
     // The name is a player's own: inert inside the underline markup.
     m_privateLb->setText(
-        ChatUtils::lan("CHAT_LANGUAGE_YOUTOOTHER", {HtmlUtils::getWidgetUnderLineText(ChatUtils::escapeText(name))}));
+        ChatUtils::lan("CHAT_LANGUAGE_YOUTOOTHER", {HtmlUtils::getWidgetUnderLineText(PlayerText::literal(name))}));
 }
 
 void ChatInput::setInputEnable(bool enable) {

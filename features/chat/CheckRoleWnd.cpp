@@ -21,6 +21,7 @@
 #include "tables/pack_price_title.h"
 #include "tables/servant_hero.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/CloseButton.h"
@@ -222,7 +223,7 @@ void CheckRoleWnd::initWnd() {
     }
     setText(root, "normal/titleValueLb", title ? title->name : std::string());
     if (auto* name = at<eui::UILabel>(root, "nameLb")) {
-        name->setText(role.rolename);
+        name->setText(PlayerText::literal(role.rolename));
         if (title) {
             RoleUtil::setRoleNameByQuality(name, title->quality);
         }
@@ -250,7 +251,7 @@ void CheckRoleWnd::initWnd() {
     show(widget::childAt(root, "bottomNormal"), !camp);
     if (camp) {
         setText(root, "camp/medalLb", std::to_string(m_data->medal));
-        setText(root, "camp/leagueLb", m_data->leaguename);
+        setText(root, "camp/leagueLb", PlayerText::literal(m_data->leaguename));
         show(widget::childAt(root, "camp/leagueKingSp"), false);
         setText(root, "camp/campLb",
                 ChatHooks::callOr("camp name", &ChatServices::getCampName, std::string(),
@@ -288,7 +289,8 @@ void CheckRoleWnd::initWnd() {
             show(m_inviteBtn->gameObject(), ChatHooks::callOr("guild rights", &ChatServices::guildCanAddMember, false));
         }
         setText(root, "normal/guildLb",
-                m_data->guildname.empty() ? lan("FRIEND_LANGUAGE_GUILD_EMPTY") : m_data->guildname);
+                m_data->guildname.empty() ? lan("FRIEND_LANGUAGE_GUILD_EMPTY")
+                                          : PlayerText::literal(m_data->guildname));
         setText(root, "normal/roleIdLb", std::to_string(role.roleid));
         show(widget::childAt(root, "normal/kingTagSp"), m_data->king_guild_tag == 1);
         if (isOwnOrForeign()) {

@@ -20,9 +20,10 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/text/PlayerText.h"
 #include "ui/text/QVSpriteAnimation.h"
-#include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 
 #include <fmt/format.h>
@@ -283,9 +284,9 @@ void NewChatCell::setChanelname() {
 
 std::string NewChatCell::getRolename() const {
     if (m_data->isSelf) {
-        return ChatUtils::escapeText(Global::use<MainCharManager>().getAttrValue(AttrKeyDefine::ATTR_NAME).toString());
+        return PlayerText::literal(Global::use<MainCharManager>().getAttrValue(AttrKeyDefine::ATTR_NAME).toString());
     }
-    return ChatUtils::escapeText(m_data->rolename) + ChatUtils::lan("Common_ChineseMaohao_STR");
+    return PlayerText::literal(m_data->rolename) + ChatUtils::lan("Common_ChineseMaohao_STR");
 }
 
 RichLine NewChatCell::getRichLine(const ChatVo& vo) {
@@ -308,7 +309,7 @@ RichLine NewChatCell::getRichLine(const ChatVo& vo) {
     } else {
         // A player's words are one plain piece: no links, and no markup of their own.
         line.addLineItem(
-            LineItem::create(ChatInfoType::TEXT, ChatUtils::escapeText(vo.content), std::string(kPlainColor)));
+            LineItem::create(ChatInfoType::TEXT, PlayerText::literal(vo.content), std::string(kPlainColor)));
     }
     return line;
 }

@@ -6,10 +6,10 @@
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "engine/ui/UIText.h"
 #include "features/dungeon/DunGeonManager.h"
 #include "features/hero_window/BaseRoleCell.h"
 #include "features/recruiting/NewBarWidgets.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
@@ -109,7 +109,7 @@ void DunGeonChallengeWnd::initRoleInfo() {
     setText(widget::labelAt(root, "info/winLb"), std::to_string(m_roleinfo.p_win_percent) + "%");
     setText(widget::labelAt(root, "info/defendLb"), std::to_string(m_roleinfo.p_stuck_count));
     // Another player's text: shown as written, never as markup.
-    setText(widget::labelAt(root, "sign/signLb"), engine::ui::text::escapeMarkup(m_roleinfo.p_declaration));
+    setText(widget::labelAt(root, "sign/signLb"), PlayerText::literal(m_roleinfo.p_declaration));
 }
 
 void DunGeonChallengeWnd::onReFreshData(const qz_net::dungeon_refresh_rival_info_s2c& msg) {

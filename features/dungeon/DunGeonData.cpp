@@ -2,9 +2,9 @@
 
 #include "core/log/LoggerHelper.h"
 #include "defs/ColorDefine.h"
-#include "engine/ui/UIText.h"
 #include "tables/RowIds.h"
 #include "tables/dungeon.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 
 #include <algorithm>
@@ -27,8 +27,8 @@ DunGeonBaseInfoVo::DunGeonBaseInfoVo(const qz_net::dungeon_base_info& info)
       p_former_enemy_tag(info.former_enemy_tag) {}
 
 std::string DunGeonBaseInfoVo::getShowName() const {
-    return UIUtils::lanStr("GOLD_EGG_RANK_ROLE_INFO_STR", {engine::ui::text::escapeMarkup(p_servername),
-                                                           engine::ui::text::escapeMarkup(p_role.rolename)});
+    return UIUtils::lanStr("GOLD_EGG_RANK_ROLE_INFO_STR",
+                           {PlayerText::literal(p_servername), PlayerText::literal(p_role.rolename)});
 }
 
 DungeonResultVo::DungeonResultVo(const qz_net::dungeon_result_data& d)

@@ -15,6 +15,7 @@
 #include "features/world_map/HeadManager.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/DialogManager.h"
@@ -105,8 +106,7 @@ void DunGeonRivalHead::updateInfo() {
                                                                     std::to_string(mgr.getChangeRivalTotalTimes())}));
     widget::show(widget::childAt(head, "headtop/GuildNode"), info.getIshaveGuild());
     if (info.getIshaveGuild()) {
-        newbar::setText(widget::labelAt(head, "headtop/GuildNode/GuildLb"),
-                        engine::ui::text::escapeMarkup(info.p_guildname));
+        newbar::setText(widget::labelAt(head, "headtop/GuildNode/GuildLb"), PlayerText::literal(info.p_guildname));
     }
     widget::show(change, mgr.getIsCanChangeRival());
 }

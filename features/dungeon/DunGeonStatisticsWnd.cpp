@@ -11,6 +11,7 @@
 #include "features/recruiting/NewBarWidgets.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
@@ -67,9 +68,9 @@ void DunGeonStatisticsCell::draw() {
     const DungeonResultVo& r = *m_data;
     setText(widget::labelAt(root, "levelLb"),
             UIUtils::lanStr("DUNGEON_LEVEL_INDEX_F_SHOW_STR", {std::to_string(r.p_index)}));
-    setText(widget::labelAt(root, "serverLb"), engine::ui::text::escapeMarkup(r.p_servername));
+    setText(widget::labelAt(root, "serverLb"), PlayerText::literal(r.p_servername));
     auto* player = widget::labelAt(root, "playerLb");
-    setText(player, "[u]" + engine::ui::text::escapeMarkup(r.p_role.rolename) + "[/u]");
+    setText(player, "[u]" + PlayerText::literal(r.p_role.rolename) + "[/u]");
     RoleUtil::setRoleNameByTitle(player, r.p_role.role_title);
     setText(widget::labelAt(root, "timesLb"), std::to_string(r.p_challenge_times));
 }

@@ -12,6 +12,7 @@
 #include "features/recruiting/NewBarWidgets.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
@@ -29,11 +30,7 @@ using newbar::onRelease;
 using newbar::setText;
 
 std::string roleLink(const qz_net::display_role& role) {
-    engine::JsonValue param = engine::JsonValue::object();
-    param.set(std::string(ChatUtils::JSON_DATE_TYPE), 1);
-    param.set(std::string(ChatUtils::ROLEID), role.roleid);
-    param.set(std::string(ChatUtils::ROLENAME), role.rolename);
-    return ChatUtils::makeLink(param, role.rolename, RoleUtil::getRoleNameColorByTitle(role.role_title));
+    return PlayerText::roleLink(role.roleid, role.rolename, role.role_title);
 }
 
 } // namespace

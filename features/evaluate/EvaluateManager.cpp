@@ -9,12 +9,12 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "engine/ui/UIText.h"
 #include "features/player/FunctionOpenManager.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
 #include "tables/boss_activity.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -126,7 +126,7 @@ void EvaluateManager::recv_like_hate_be_s2c(const qz_net::like_hate_be_s2c& msg)
     if (key) {
         // Another player's name: embedded as text, never as markup.
         Global::use<FlyWordManager>().showEvaluateTip(
-            UIUtils::lanStr(key, {engine::ui::text::escapeMarkup(msg.rolename), std::to_string(msg.new_be_times)}));
+            UIUtils::lanStr(key, {PlayerText::literal(msg.rolename), std::to_string(msg.new_be_times)}));
     }
 }
 

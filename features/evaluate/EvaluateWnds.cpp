@@ -21,6 +21,7 @@
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/CloseButton.h"
@@ -92,12 +93,8 @@ void fillRewards(GameObject* root, const Proto::like_hate_reward_protoItem& row)
 // Record.
 
 std::string evaluateRecordText(const EvaluateRecordVo& record) {
-    engine::JsonValue param = engine::JsonValue::object();
-    param.set(std::string(ChatUtils::JSON_DATE_TYPE), 1);
-    param.set(std::string(ChatUtils::ROLEID), record.p_role.roleid);
-    param.set(std::string(ChatUtils::ROLENAME), record.p_role.rolename);
     const std::string link =
-        ChatUtils::makeLink(param, record.p_role.rolename, RoleUtil::getRoleNameColorByTitle(record.p_role.role_title));
+        PlayerText::roleLink(record.p_role.roleid, record.p_role.rolename, record.p_role.role_title);
     return UIUtils::lanStr(
         record.p_type == EvaluateDefine::LIKE ? "EVALUATE_LANGUAGE_LIKE_STR" : "EVALUATE_LANGUAGE_HATE_STR", {link});
 }

@@ -11,11 +11,11 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "engine/ui/UIText.h"
 #include "features/chat/ChatManager.h"
 #include "features/friends/FriendWnd.h"
 #include "features/hero_window/BaseRoleCell.h"
 #include "ui/grid/QVDragScrollView.h"
+#include "ui/text/PlayerText.h"
 #include "ui/text/QVSpriteAnimation.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -133,7 +133,7 @@ void FriendBaseCell::onUpdateName() {
     }
     if (eui::UILabel* name = widget::labelAt(gameObject(), "nameLb")) {
         // Names are chosen by players: shown as written, never read as markup.
-        name->setText(eui::text::escapeMarkup(m_data->p_rolename));
+        name->setText(PlayerText::literal(m_data->p_rolename));
         RoleUtil::setRoleNameByTitle(name, m_data->p_title);
     }
 }

@@ -35,6 +35,7 @@
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
+#include "ui/text/PlayerText.h"
 #include "ui/text/QVSpriteAnimation.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -692,10 +693,9 @@ void GoldEggRankCell::updateUI() {
     widget::show(widget::childAt(go, "role"), true);
     if (auto* name = widget::labelAt(go, "nameLb")) {
         // Server and player names are other players' text: escaped before they go into markup.
-        widget::setText(name,
-                        colored(lan("GOLD_EGG_RANK_ROLE_INFO_STR", {engine::ui::text::escapeMarkup(vo.p_servername),
-                                                                    engine::ui::text::escapeMarkup(vo.p_rolename)}),
-                                RoleUtil::getRoleNameColorByTitle(vo.p_title)));
+        widget::setText(name, colored(lan("GOLD_EGG_RANK_ROLE_INFO_STR",
+                                          {PlayerText::literal(vo.p_servername), PlayerText::literal(vo.p_rolename)}),
+                                      RoleUtil::getRoleNameColorByTitle(vo.p_title)));
     }
     widget::setText(widget::labelAt(go, "countLb"),
                     colored(lan("GOLD_EGG_ZADAN_COUNT_STR",

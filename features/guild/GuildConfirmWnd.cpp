@@ -6,10 +6,10 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
-#include "engine/ui/UIText.h"
 #include "features/guild/GuildManager.h"
 #include "features/guild/GuildPasswordNoticeWnd.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/CloseButton.h"
@@ -102,7 +102,7 @@ void GuildTransWnd::setData(GuildMemberInfoVoPtr data) {
     }
     m_data = std::move(data);
     keyText(widget::labelAt(gameObject(), "tipLb"), "GUILD_LANGUAGE_TRANSFORM_TIP_STR",
-            {engine::ui::text::escapeMarkup(m_data->p_roleInfo.rolename)});
+            {PlayerText::literal(m_data->p_roleInfo.rolename)});
 }
 
 void GuildTransWnd::sendWith(const std::string& password) {

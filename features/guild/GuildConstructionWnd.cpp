@@ -12,7 +12,6 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
-#include "engine/ui/UIText.h"
 #include "features/guild/GuildData.h"
 #include "features/guild/GuildFalgCell.h"
 #include "features/guild/GuildManager.h"
@@ -22,6 +21,7 @@
 #include "tables/guild_core.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/CloseButton.h"
@@ -184,7 +184,7 @@ void GuildConstructionWnd::setData(GuildData* data) {
 
 void GuildConstructionWnd::initWnd() {
     engine::GameObject* go = gameObject();
-    widget::setText(widget::labelAt(go, "left/nameLb"), engine::ui::text::escapeMarkup(m_data->p_guildname));
+    widget::setText(widget::labelAt(go, "left/nameLb"), PlayerText::literal(m_data->p_guildname));
     if (m_flagcell) {
         m_flagcell->setBadgeId(m_data->p_badge, false);
     }
@@ -239,7 +239,7 @@ void GuildConstructionRecordCell::SetData(const GridData& data) {
     m_recordData = std::move(vo);
     engine::GameObject* go = gameObject();
     auto* nameLb = widget::labelAt(go, "nameLb");
-    widget::setText(nameLb, engine::ui::text::escapeMarkup(m_recordData->p_rolename));
+    widget::setText(nameLb, PlayerText::literal(m_recordData->p_rolename));
     RoleUtil::setRoleNameByTitle(nameLb, m_recordData->p_title);
     keyText(widget::labelAt(go, "recordLb"), "GUILD_LANGUAGE_CONSTRUCTION_RECORD_TIP_STR",
             {std::to_string(m_recordData->p_addexp)});

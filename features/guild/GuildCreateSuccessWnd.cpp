@@ -3,8 +3,8 @@
 #include "core/Services.h"
 #include "defs/WndNameDefine.h"
 #include "engine/ui/UIEventListener.h"
-#include "engine/ui/UIText.h"
 #include "features/guild/GuildManager.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/CloseButton.h"
@@ -37,7 +37,7 @@ void GuildCreateSuccessWnd::init() {
 void GuildCreateSuccessWnd::setData(const std::string& guildName) {
     init();
     widget::setText(widget::labelAt(gameObject(), "tipLb"),
-                    UIUtils::lanStr("GUILD_LANGUAGE_CREATE_SUCCESS_TIP_STR", {engine::ui::text::escapeMarkup(guildName)}));
+                    UIUtils::lanStr("GUILD_LANGUAGE_CREATE_SUCCESS_TIP_STR", {PlayerText::literal(guildName)}));
 }
 
 void GuildCreateSuccessWnd::onClickGo() {

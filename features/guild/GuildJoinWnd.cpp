@@ -26,6 +26,7 @@
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -147,15 +148,15 @@ void GuildRowCell::drawRow() {
     if (m_flagcell) {
         m_flagcell->setBadgeId(d.p_badge, true);
     }
-    widget::setText(widget::labelAt(go, "nameLb"), engine::ui::text::escapeMarkup(d.p_guildname));
+    widget::setText(widget::labelAt(go, "nameLb"), PlayerText::literal(d.p_guildname));
     widget::setText(widget::labelAt(go, "levelLb"), "Lv." + std::to_string(d.p_guild_level));
     auto* leaderLb = widget::labelAt(go, "leaderLb");
-    widget::setText(leaderLb, HtmlUtils::getWidgetUnderLineText(engine::ui::text::escapeMarkup(d.p_leadername)));
+    widget::setText(leaderLb, HtmlUtils::getWidgetUnderLineText(PlayerText::literal(d.p_leadername)));
     RoleUtil::setRoleNameByTitle(leaderLb, d.p_leader_title);
     auto* fightLb = widget::labelAt(go, "fightLb");
     widget::setText(fightLb, std::to_string(d.p_total_fightforce));
     UIUtils::adjustFightLbBg(fightLb, widget::spriteAt(go, "fightbgsp"));
-    widget::setText(widget::labelAt(go, "noticebtn/noticeLb"), engine::ui::text::escapeMarkup(d.p_notice));
+    widget::setText(widget::labelAt(go, "noticebtn/noticeLb"), PlayerText::literal(d.p_notice));
     widget::setText(widget::labelAt(go, "numLb"),
                     "(" + std::to_string(d.p_member_count) + "/" + std::to_string(maxMembers(d.p_guild_level)) + ")");
     drawExtra();

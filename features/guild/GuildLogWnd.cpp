@@ -21,6 +21,7 @@
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/CloseButton.h"
@@ -49,13 +50,9 @@ std::optional<int64_t> number(const std::string& text) {
 
 // The link of the role whose id, name and title stand at `from`, `from + 1` and `from + 2`.
 std::string roleLink(const std::vector<std::string>& args, size_t from) {
-    engine::JsonValue param = engine::JsonValue::object();
-    param.set(std::string(ChatUtils::JSON_DATE_TYPE), 1);
-    param.set(std::string(ChatUtils::ROLEID), number(args[from]).value_or(0));
-    param.set(std::string(ChatUtils::ROLENAME), args[from + 1]);
     const auto title = number(args[from + 2]);
-    return ChatUtils::makeLink(param, args[from + 1],
-                               RoleUtil::getRoleNameColorByTitle(static_cast<int32_t>(title.value_or(0))));
+    return PlayerText::roleLink(number(args[from]).value_or(0), args[from + 1],
+                                static_cast<int32_t>(title.value_or(0)));
 }
 
 // How many arguments each type reads.

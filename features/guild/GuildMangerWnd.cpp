@@ -14,7 +14,6 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
-#include "engine/ui/UIText.h"
 #include "features/guild/GuildFalgCell.h"
 #include "features/guild/GuildManager.h"
 #include "features/guild/GuildRowText.h"
@@ -25,6 +24,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/CloseButton.h"
@@ -57,7 +57,7 @@ void drawRole(engine::GameObject* go, const qz_net::display_role& role, int64_t 
     RoleUtil::setRoleIconFrameSp(widget::spriteAt(go, "headnode/frameSp"), role.frame);
     RoleUtil::setRoleIconSp(widget::spriteAt(go, "headnode/headSp"), role.icon);
     auto* name = widget::labelAt(go, "nameLb");
-    widget::setText(name, engine::ui::text::escapeMarkup(role.rolename));
+    widget::setText(name, PlayerText::literal(role.rolename));
     RoleUtil::setRoleNameByTitle(name, role.role_title);
     widget::setText(widget::labelAt(go, "levelLb"), std::to_string(role.rolelevel));
     auto* fightLb = widget::labelAt(go, "fightLb");
@@ -347,7 +347,7 @@ void GuildMangerWnd::setData(GuildData* data, int32_t chooseIndex) {
 
 void GuildMangerWnd::initWnd(int32_t chooseIndex) {
     engine::GameObject* go = gameObject();
-    widget::setText(widget::labelAt(go, "left/nameLb"), engine::ui::text::escapeMarkup(m_data->p_guildname));
+    widget::setText(widget::labelAt(go, "left/nameLb"), PlayerText::literal(m_data->p_guildname));
     if (m_flagcell) {
         m_flagcell->setBadgeId(m_data->p_badge, false);
     }
@@ -366,7 +366,7 @@ void GuildMangerWnd::initWnd(int32_t chooseIndex) {
 
 void GuildMangerWnd::drawLeader() {
     auto* name = widget::labelAt(gameObject(), "left/leaderLb");
-    widget::setText(name, engine::ui::text::escapeMarkup(m_data->p_leadername));
+    widget::setText(name, PlayerText::literal(m_data->p_leadername));
     if (m_data->p_leadertitle != 0) {
         RoleUtil::setRoleNameByTitle(name, m_data->p_leadertitle);
     }
@@ -452,7 +452,7 @@ void GuildMangerWnd::onAttrChange(int32_t key) {
         drawLeader();
         return;
     case D::GUILD_ATTR_NAME:
-        widget::setText(widget::labelAt(gameObject(), "left/nameLb"), engine::ui::text::escapeMarkup(m_data->p_guildname));
+        widget::setText(widget::labelAt(gameObject(), "left/nameLb"), PlayerText::literal(m_data->p_guildname));
         return;
     default:
         return;

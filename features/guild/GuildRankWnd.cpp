@@ -7,13 +7,13 @@
 #include "defs/WndNameDefine.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
-#include "engine/ui/UIText.h"
 #include "features/guild/GuildManager.h"
 #include "features/guild/GuildRowText.h"
 #include "features/items/CheckOtherManager.h"
 #include "tables/guild_core.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/CloseButton.h"
@@ -108,7 +108,7 @@ void GuildMemberListCell::SetData(const GridData& data) {
     RoleUtil::setRoleIconFrameSp(widget::spriteAt(go, "headnode/frameSp"), role.frame);
     RoleUtil::setRoleIconSp(widget::spriteAt(go, "headnode/headSp"), role.icon);
     auto* name = widget::labelAt(go, "nameLb");
-    widget::setText(name, engine::ui::text::escapeMarkup(role.rolename));
+    widget::setText(name, PlayerText::literal(role.rolename));
     RoleUtil::setRoleNameByTitle(name, role.role_title);
     widget::setText(widget::labelAt(go, "levelLb"), "Lv." + std::to_string(role.rolelevel));
     auto* fightLb = widget::labelAt(go, "fightLb");

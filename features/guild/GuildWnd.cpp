@@ -16,7 +16,6 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
-#include "engine/ui/UIText.h"
 #include "features/chat/ChatMiniPanel.h"
 #include "features/guild/GuildData.h"
 #include "features/guild/GuildFalgCell.h"
@@ -26,6 +25,7 @@
 #include "features/mainui/UICenterManager.h"
 #include "features/world_map/WorldManager.h"
 #include "tables/guild_core.h"
+#include "ui/text/PlayerText.h"
 #include "ui/tween/TransformTween.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -254,7 +254,7 @@ void GuildWnd::initWnd() {
         m_flagcell->setBadgeId(m_data->p_badge, false);
     }
     updateGuildNameLb();
-    widget::setText(m_noticeLb, engine::ui::text::escapeMarkup(m_data->p_notice));
+    widget::setText(m_noticeLb, PlayerText::literal(m_data->p_notice));
     updateGuildNum();
     initDisTip();
     if (m_firstIndex != -1) {
@@ -270,8 +270,8 @@ void GuildWnd::initWnd() {
 
 void GuildWnd::updateGuildNameLb() {
     if (m_data) {
-        widget::setText(m_nameLb, engine::ui::text::escapeMarkup(m_data->p_guildname) + " Lv." +
-                                      std::to_string(m_data->p_guild_level));
+        widget::setText(m_nameLb,
+                        PlayerText::literal(m_data->p_guildname) + " Lv." + std::to_string(m_data->p_guild_level));
     }
 }
 
@@ -350,7 +350,7 @@ void GuildWnd::onAttrChange(int32_t key) {
         updateGuildNameLb();
         break;
     case D::GUILD_ATTR_NOTICE:
-        widget::setText(m_noticeLb, engine::ui::text::escapeMarkup(m_data->p_notice));
+        widget::setText(m_noticeLb, PlayerText::literal(m_data->p_notice));
         break;
     default:
         break;

@@ -13,7 +13,6 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
-#include "engine/ui/UIText.h"
 #include "features/guild/GuildFalgCell.h"
 #include "features/guild_boss/GuildBossManager.h"
 #include "features/hero_window/BaseRoleCell.h"
@@ -22,6 +21,7 @@
 #include "tables/guild_boss_war.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/CloseButton.h"
@@ -90,7 +90,7 @@ void GuildBossRankCell::updateUI() {
     } else {
         widget::setText(widget::labelAt(go, "rankLb"), std::to_string(r.p_index));
     }
-    widget::setText(widget::labelAt(go, "nameLb"), engine::ui::text::escapeMarkup(r.p_guildname));
+    widget::setText(widget::labelAt(go, "nameLb"), PlayerText::literal(r.p_guildname));
     widget::setText(widget::labelAt(go, "levelLb"),
                     UIUtils::lanStr("Common_LevelSymbol_Str", {std::to_string(r.p_guild_level)}));
     if (engine::GameObject* flag = widget::childAt(go, "flagsp")) {
@@ -290,7 +290,7 @@ void GuildBossDamegeRankCell::updateUI() {
         m_rolecell->SetData(std::make_shared<World::BaseData>(role));
     }
     auto* name = widget::labelAt(go, "nameLb");
-    widget::setText(name, engine::ui::text::escapeMarkup(role.rolename));
+    widget::setText(name, PlayerText::literal(role.rolename));
     RoleUtil::setRoleNameByTitle(name, role.role_title);
     widget::setText(widget::labelAt(go, "levelLb"),
                     UIUtils::lanStr("Common_LevelSymbol_Str", {std::to_string(role.rolelevel)}));

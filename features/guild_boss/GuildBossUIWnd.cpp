@@ -13,7 +13,6 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "engine/ui/UIText.h"
 #include "features/guild_boss/GuildBossData.h"
 #include "features/guild_boss/GuildBossManager.h"
 #include "features/guild_boss/GuildBossSupport.h"
@@ -22,6 +21,7 @@
 #include "tables/guild_core.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/BaseResCell.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
@@ -176,9 +176,8 @@ void GuildBossUIWnd::initDamageRole() {
         }
         const GuildBossDamageVo& vo = shown[i];
         // Another player's name: shown as text, never as markup.
-        widget::setText(
-            widget::labelAt(cell, "nameLb"),
-            fmt::format("{}.{}", vo.p_index, engine::ui::text::escapeMarkup(vo.p_damagerank.role.rolename)));
+        widget::setText(widget::labelAt(cell, "nameLb"),
+                        fmt::format("{}.{}", vo.p_index, PlayerText::literal(vo.p_damagerank.role.rolename)));
         widget::setText(widget::labelAt(cell, "damageLb"), std::to_string(vo.p_damagerank.damage));
     }
     widget::show(widget::childAt(go, "damage/emptyLb"), shown.empty());

@@ -29,6 +29,7 @@
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -538,7 +539,7 @@ void GuildDissuasionInfoPanel::updateRightPanel() {
         auto* name = widget::labelAt(publisher, "valueLb");
         if (const qz_net::display_role* role = m_selectData->getPublishRole()) {
             // A player chose the name: it goes into the markup inert.
-            widget::setText(name, HtmlUtils::getWidgetUnderLineText(ChatUtils::escapeText(role->rolename)));
+            widget::setText(name, HtmlUtils::getWidgetUnderLineText(PlayerText::literal(role->rolename)));
             if (engine::GameObject* pos = widget::childAt(publisher, "evaluatePos"); pos && name) {
                 const engine::Vector3 at = name->transform()->localPosition();
                 const engine::Vector3 own = pos->transform()->localPosition();

@@ -15,7 +15,6 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
-#include "engine/ui/UIText.h"
 #include "engine/ui/UIWidget.h"
 #include "features/chat/ChatUtils.h"
 #include "features/chat/RichTextView.h"
@@ -28,6 +27,7 @@
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/widgets/QVIconTab.h"
@@ -80,7 +80,7 @@ void showGoodsName(engine::ui::UILabel* label, int32_t goodsId) {
 
 // A player's name as shown by the escort: text, never markup.
 void showName(engine::ui::UILabel* label, const std::string& name, int32_t title) {
-    widget::setText(label, engine::ui::text::escapeMarkup(name));
+    widget::setText(label, PlayerText::literal(name));
     RoleUtil::setRoleNameByTitle(label, title);
 }
 
@@ -99,11 +99,7 @@ std::string roleLinks(const std::vector<qz_net::display_role>& roles, bool space
             const std::string sep = UIUtils::lanStr("GUILD_CAR_LANGUAGE_RECORD_ROB_AND_STR");
             out += spaced ? " " + sep + " " : sep;
         }
-        engine::JsonValue param = engine::JsonValue::object();
-        param.set(std::string(ChatUtils::JSON_DATE_TYPE), 1);
-        param.set(std::string(ChatUtils::ROLEID), role.roleid);
-        param.set(std::string(ChatUtils::ROLENAME), role.rolename);
-        out += ChatUtils::makeLink(param, role.rolename, RoleUtil::getRoleNameColorByTitle(role.role_title));
+        out += PlayerText::roleLink(role.roleid, role.rolename, role.role_title);
     }
     return out;
 }
@@ -148,13 +144,13 @@ std::string escortMyRecordText(const qz_net::g_c_role_record& r) {
         mine ? (won ? "GUILD_CAR_LANGUAGE_RECORD_MY_ROB_SUCCESS_STR" : "GUILD_CAR_LANGUAGE_RECORD_MY_ROB_FAIL_STR")
              : (won ? "GUILD_CAR_LANGUAGE_RECORD_OTHER_ROB_SUCCESS_STR"
                     : "GUILD_CAR_LANGUAGE_RECORD_OTHER_ROB_FAIL_STR");
-    return hinted(key, {ChatUtils::escapeLinkText(r.guildname), roleLinks(r.others, true)});
+    return hinted(key, {PlayerText::inLink(r.guildname), roleLinks(r.others, true)});
 }
 
 std::string escortGuildRecordText(const qz_net::g_c_guild_record& r) {
     const bool mine = r.type == 1;
     const bool won = r.result == GuildEscortDefine::WIN;
-    const std::string guild = ChatUtils::escapeLinkText(r.guildname);
+    const std::string guild = PlayerText::inLink(r.guildname);
     const std::string others = roleLinks(r.others, false);
     const std::string selfs = roleLinks(r.selfs, false);
     if (mine) {
@@ -551,7 +547,7 @@ void GuildEscortTeamInfoWnd::initWnd(const GuildEscortCarVo& car) {
             showGoodsName(goods, m_crew[i].p_goods_id);
         }
     }
-    widget::setText(widget::labelAt(go, "guildLb"), engine::ui::text::escapeMarkup(car.p_guildname));
+    widget::setText(widget::labelAt(go, "guildLb"), PlayerText::literal(car.p_guildname));
     const int64_t self = mgr.selfRoleId();
     const bool own = car.getIsSelfCar(self);
     const bool sameGuild = own || car.getIsSameGuild(mgr.myGuildId());

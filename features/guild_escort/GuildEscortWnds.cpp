@@ -14,12 +14,12 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
-#include "engine/ui/UIText.h"
 #include "features/chat/ChatServices.h"
 #include "features/guild_escort/GuildEscortManager.h"
 #include "features/guild_escort/GuildEscortPanels.h"
 #include "features/guild_escort/GuildEscortTouch.h"
 #include "tables/guild_core.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/CloseButton.h"
@@ -38,7 +38,7 @@ using W = WndNameDefine;
 
 // Other players' names and guild names go into the text as text, never as markup.
 std::string plain(const std::string& s) {
-    return engine::ui::text::escapeMarkup(s);
+    return PlayerText::literal(s);
 }
 
 void bindClick(engine::GameObject* go, std::function<void()> fn) {

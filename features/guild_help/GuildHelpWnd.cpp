@@ -10,7 +10,6 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
-#include "engine/ui/UIText.h"
 #include "features/city/BuildingUtil.h"
 #include "features/guild/GuildManager.h"
 #include "features/guild_help/GuildHelpManager.h"
@@ -18,6 +17,7 @@
 #include "tables/talent_tech.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/CloseButton.h"
@@ -107,7 +107,7 @@ void GuildHelpCell::SetData(const GridData& data) {
     widget::setText(widget::labelAt(go, "nameLb"), m_data->getQueueNameStr());
     widget::setText(widget::labelAt(go, "typeLb"), m_data->getQueueTypeStr());
     if (auto* role = isOther() ? widget::labelAt(go, "roleLb") : nullptr) {
-        widget::setText(role, engine::ui::text::escapeMarkup(m_data->p_role.rolename));
+        widget::setText(role, PlayerText::literal(m_data->p_role.rolename));
         RoleUtil::setRoleNameByTitle(role, m_data->p_role.role_title);
     }
     updateProgress();
@@ -200,7 +200,7 @@ void GuildHelpWnd::initWnd() {
     engine::GameObject* go = gameObject();
     if (auto* name = widget::labelAt(go, "self/nameLb")) {
         const MainCharManager& me = Global::use<MainCharManager>();
-        widget::setText(name, engine::ui::text::escapeMarkup(me.getAttrValue(AttrKeyDefine::ATTR_NAME).toString()));
+        widget::setText(name, PlayerText::literal(me.getAttrValue(AttrKeyDefine::ATTR_NAME).toString()));
         RoleUtil::setRoleNameByTitle(name, static_cast<int32_t>(me.getAttrValueInt64(AttrKeyDefine::ATTR_SELF_TITLE)));
     }
     initSelfprogress();

@@ -30,6 +30,7 @@
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -277,7 +278,7 @@ void GuildInfoPanel::updateMyTaskState() {
     const qz_net::display_role* role = shownRole();
     if (role && role->roleid != 0) {
         // A player chose the name: it goes into the markup inert.
-        widget::setText(name, HtmlUtils::getWidgetUnderLineText(ChatUtils::escapeText(role->rolename)));
+        widget::setText(name, HtmlUtils::getWidgetUnderLineText(PlayerText::literal(role->rolename)));
         RoleUtil::setRoleNameByTitle(name, role->role_title);
     } else {
         keyText(name, "GUILD_TASK_LANGUAGE_NO_OWNER_STR");

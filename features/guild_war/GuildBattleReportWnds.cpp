@@ -11,6 +11,7 @@
 #include "tables/guild_boss_war.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -153,8 +154,8 @@ void GuildBattleRoundCell::SetData(const GridData& data) {
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "titleLb"), "GUILDBATTLE_LANGUAGE_SCHEDULE_INDEX_STR",
             {std::to_string(m_data->p_index)});
-    widget::setText(widget::labelAt(go, "leftnameLb"), m_data->p_attack_guildname);
-    widget::setText(widget::labelAt(go, "rightnameLb"), m_data->p_defense_guildname);
+    widget::setText(widget::labelAt(go, "leftnameLb"), PlayerText::literal(m_data->p_attack_guildname));
+    widget::setText(widget::labelAt(go, "rightnameLb"), PlayerText::literal(m_data->p_defense_guildname));
     const bool won = m_data->p_attack_result == 1;
     widget::setSprite(widget::spriteAt(go, "leftsp"), won ? "win_biao" : "lost_biao");
     widget::setSprite(widget::spriteAt(go, "rightsp"), won ? "lost_biao" : "win_biao");
@@ -342,9 +343,9 @@ void GuildBattleDetailResultCell::updateUI() {
     keyText(widget::labelAt(go, "right/levelLb"), "Common_LevelSymbol_Str",
             {std::to_string(m_data->p_defense.rolelevel)});
     auto* leftName = widget::labelAt(go, "left/nameLb");
-    widget::setText(leftName, m_data->p_attack.rolename);
+    widget::setText(leftName, PlayerText::literal(m_data->p_attack.rolename));
     RoleUtil::setRoleNameByTitle(leftName, m_data->p_attack.role_title);
-    widget::setText(widget::labelAt(go, "right/nameLb"), m_data->p_defense.rolename);
+    widget::setText(widget::labelAt(go, "right/nameLb"), PlayerText::literal(m_data->p_defense.rolename));
     if (m_leftevaluateTip) {
         m_leftevaluateTip->setEvaluateData(m_data->p_attack.roleid, 1, 0, false);
     }

@@ -30,6 +30,7 @@
 #include "tables/guild_core.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -362,7 +363,7 @@ void GuildPointInfoWnd::initWnd() {
     keyText(widget::labelAt(root, "top/teamLb"), "GUILDBATTLE_LANGUAGE_TEAM_MAX_ROLE_STR",
             {std::to_string(type ? type->max_limit : 0)});
     widget::setText(widget::labelAt(root, "top/ownerLb"),
-                    m_data.p_own_guildname + " LV." + std::to_string(m_data.p_own_guildlevel));
+                    PlayerText::literal(m_data.p_own_guildname) + " LV." + std::to_string(m_data.p_own_guildlevel));
     widget::setText(widget::labelAt(root, "top/fightLb"), std::to_string(m_data.p_own_guild_fightforce));
     layoutValues();
     if (point) {
@@ -548,11 +549,11 @@ void GuildBattleScheduleCell::updateUI() {
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "indexLb"), "GUILDBATTLE_LANGUAGE_SCHEDULE_INDEX_STR",
             {std::to_string(m_data->p_index)});
-    widget::setText(widget::labelAt(go, "leftnameLb"), m_data->p_attack_guildname);
+    widget::setText(widget::labelAt(go, "leftnameLb"), PlayerText::literal(m_data->p_attack_guildname));
     auto* right = widget::labelAt(go, "rightnameLb");
     const bool hasDefender = m_data->p_defense_guildid != 0;
     if (hasDefender) {
-        widget::setText(right, m_data->p_defense_guildname);
+        widget::setText(right, PlayerText::literal(m_data->p_defense_guildname));
     } else {
         keyText(right, "GUILDBATTLE_LANGUAGE_SCHEDULEEMPTY_INDEX_STR", {std::to_string(m_data->p_index - 1)});
     }

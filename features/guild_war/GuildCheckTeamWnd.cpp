@@ -11,7 +11,6 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "engine/ui/UIText.h"
 #include "features/guild/GuildManager.h"
 #include "features/guild_war/GuildBattleList.h"
 #include "features/guild_war/GuildBattleManager.h"
@@ -24,6 +23,7 @@
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -79,7 +79,7 @@ void confirmKick(const qz_net::display_role& role, int32_t teamId) {
     }
     DialogArgs args;
     args.info = UIUtils::lanStr("GUILD_BATTLE_KICK_OTHER_TIP_STR",
-                                {HtmlUtils::getWidgetColorText(engine::ui::text::escapeMarkup(role.rolename),
+                                {HtmlUtils::getWidgetColorText(PlayerText::literal(role.rolename),
                                                                RoleUtil::getRoleNameColorByTitle(role.role_title))});
     const int64_t id = role.roleid;
     args.btnLeftFunc = [teamId, id](MessageResult) {

@@ -8,7 +8,6 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "engine/ui/UIText.h"
 #include "features/hero_window/HeroWindowSupport.h"
 #include "features/hero_window/RoleWnd.h"
 #include "features/items/ItemManager.h"
@@ -22,6 +21,7 @@
 #include "tables/pack_price_title.h"
 #include "tables/resource_model.h"
 #include "tables/servant_hero.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "world/model/UIModelShow.h"
@@ -124,7 +124,7 @@ void RoleInfoPanel::updateRoleInfo() {
         // The name is the player's own text: escaped, so it cannot open markup of its own.
         const std::string name =
             isSelf() ? Global::use<MainLordManager>().getAttrValue(A::ATTR_NAME).toString() : p_parent->getLordName();
-        item_popup::setText(m_nameLb.get(), engine::ui::text::escapeMarkup(name));
+        item_popup::setText(m_nameLb.get(), PlayerText::literal(name));
         widget::show(m_tagbgSp, true);
         widget::show(m_addlevelLb, false);
         RoleUtil::setRoleNameByQuality(m_nameLb.get(), quality);

@@ -8,7 +8,6 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
-#include "engine/ui/UIText.h"
 #include "features/hero_window/RolePointResetWnd.h"
 #include "features/items/ItemPopupSupport.h"
 #include "features/login/LoginData.h"
@@ -21,6 +20,7 @@
 #include "platform/PlatformManager.h"
 #include "platform/PlatformServices.h"
 #include "tables/pack_price_title.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/CloseButton.h"
@@ -61,7 +61,7 @@ int64_t lordAttr(int32_t key) {
 // The player's own text, escaped so that the label shows it as written rather than as colours.
 std::string playerName() {
     const World::BaseDataPtr& me = Global::use<MainCharManager>().getMainCharData();
-    return engine::ui::text::escapeMarkup(me ? me->getValueString(A::ATTR_NAME).value_or(std::string()) : "");
+    return PlayerText::literal(me ? me->getValueString(A::ATTR_NAME).value_or(std::string()) : "");
 }
 
 bool onChannel(std::initializer_list<PlatformChannelType> channels) {
@@ -243,7 +243,7 @@ void RoleInfoWnd::onIconChange(int32_t, const World::AttrValue&, const World::At
 
 void RoleInfoWnd::nameChange(int32_t, const World::AttrValue&, const World::AttrValue& newValue) {
     // The new name only: its title colour stays as it was set.
-    setText(m_nameLb.get(), engine::ui::text::escapeMarkup(newValue.toString()));
+    setText(m_nameLb.get(), PlayerText::literal(newValue.toString()));
 }
 
 void RoleInfoWnd::onClickChangeFrame() {

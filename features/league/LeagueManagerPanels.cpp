@@ -11,7 +11,6 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "engine/ui/UIText.h"
 #include "engine/ui/UIWidget.h"
 #include "features/chat/ChatUtils.h"
 #include "features/chat/RichTextView.h"
@@ -28,6 +27,7 @@
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
+#include "ui/text/PlayerText.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 #include "world/data/BaseData.h"
@@ -189,7 +189,7 @@ void LeagueNewMemberCell::updateUI() {
     engine::GameObject* go = gameObject();
     auto* name = widget::labelAt(go, "rolenameLb");
     // Another player's name is shown as typed, never read as markup.
-    widget::setText(name, engine::ui::text::escapeMarkup(m_data->p_role.rolename));
+    widget::setText(name, PlayerText::literal(m_data->p_role.rolename));
     RoleUtil::setRoleNameByTitle(name, m_data->p_role.role_title);
     widget::setText(widget::labelAt(go, "levelLb"), std::to_string(m_data->p_role.rolelevel));
     widget::setText(widget::labelAt(go, "positionLb"), positionName(m_data->p_position));
@@ -375,7 +375,7 @@ void LeagueApplyMemberCell::refresh() {
         m_roleCell->SetData(std::make_shared<World::BaseData>(m_data->p_roleInfo));
     }
     auto* name = widget::labelAt(go, "rolenameLb");
-    widget::setText(name, m_data->p_roleInfo.rolename);
+    widget::setText(name, PlayerText::literal(m_data->p_roleInfo.rolename));
     RoleUtil::setRoleNameByTitle(name, m_data->p_roleInfo.role_title);
     auto* fight = widget::labelAt(go, "fightLb");
     widget::setText(fight, std::to_string(m_data->p_fightforce));
@@ -483,7 +483,7 @@ std::string LeagueApplyLeaguePanel::inviteText(const LeagueWarLeagueBaseVo& leag
     param.set("LEAGUEID", league.p_leagueid);
     param.set("LEAGUENAME", league.p_name);
     return UIUtils::lanStr("LEAGUEWAR_INVITE_HELP_TIP_STR",
-                           {ChatUtils::makeLink(param, league.p_name, ColorDefine::NUM_YELLOW_HTML)});
+                           {PlayerText::link(param, league.p_name, ColorDefine::NUM_YELLOW_HTML)});
 }
 
 void LeagueApplyLeaguePanel::init() {
@@ -642,12 +642,8 @@ std::string arg(const LeagueLogVo& log, size_t i) {
 // The link of the first (0) or second (3) role of a member log.
 std::string roleLink(const LeagueLogVo& log, size_t base) {
     const std::string name = arg(log, base + 1);
-    engine::JsonValue param = engine::JsonValue::object();
-    param.set(std::string(ChatUtils::JSON_DATE_TYPE), 1);
-    param.set(std::string(ChatUtils::ROLEID), parseNumber<int64_t>(arg(log, base)).value_or(0));
-    param.set(std::string(ChatUtils::ROLENAME), name);
     const int32_t title = parseNumber<int32_t>(arg(log, base + 2)).value_or(0);
-    return ChatUtils::makeLink(param, name, RoleUtil::getRoleNameColorByTitle(title));
+    return PlayerText::roleLink(parseNumber<int64_t>(arg(log, base)).value_or(0), name, title);
 }
 
 } // namespace

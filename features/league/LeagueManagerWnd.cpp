@@ -18,6 +18,7 @@
 #include "features/league/LeagueWndSupport.h"
 #include "features/settings/LanguageSettingWnd.h"
 #include "tables/league.h"
+#include "ui/text/PlayerText.h"
 #include "ui/windows/PopWindowManager.h"
 
 namespace kt {
@@ -161,17 +162,17 @@ LeagueAttr own(int32_t key) {
 // Another league without its record shows nothing of it.
 void LeagueManagerInfoPanel::updateName() {
     if (p_isself) {
-        widget::setText(m_nameinfoLb, attrText(own(D::LEAGUE_ATTR_LEAGUENAME)));
+        widget::setText(m_nameinfoLb, PlayerText::literal(attrText(own(D::LEAGUE_ATTR_LEAGUENAME))));
     } else if (m_leagueinfo) {
-        widget::setText(m_nameinfoLb, m_leagueinfo->p_league.p_name);
+        widget::setText(m_nameinfoLb, PlayerText::literal(m_leagueinfo->p_league.p_name));
     }
 }
 
 void LeagueManagerInfoPanel::updateLeader() {
     if (p_isself) {
-        widget::setText(m_leaderinfoLb, attrText(own(D::LEAGUE_ATTR_LEADERNAME)));
+        widget::setText(m_leaderinfoLb, PlayerText::literal(attrText(own(D::LEAGUE_ATTR_LEADERNAME))));
     } else if (m_leagueinfo) {
-        widget::setText(m_leaderinfoLb, m_leagueinfo->p_leader.rolename);
+        widget::setText(m_leaderinfoLb, PlayerText::literal(m_leagueinfo->p_leader.rolename));
     }
 }
 

@@ -10,7 +10,6 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "engine/ui/UIText.h"
 #include "features/camp/CampManager.h"
 #include "features/items/CheckOtherManager.h"
 #include "features/league/LeagueManager.h"
@@ -21,6 +20,7 @@
 #include "tables/shared_constant.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/text/HtmlUtils.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 
@@ -223,7 +223,7 @@ std::string LeagueUtil::leaderCaption() {
 }
 
 std::string LeagueUtil::underlinedName(std::string_view name) {
-    return HtmlUtils::getWidgetUnderLineText(engine::ui::text::escapeMarkup(name));
+    return HtmlUtils::getWidgetUnderLineText(PlayerText::literal(name));
 }
 
 // Flag cell.
@@ -349,7 +349,7 @@ void LeagueRowCell::drawRow() {
     if (m_flagcell) {
         m_flagcell->setFlagData(LeagueFlagCellData(d.p_flag, d.p_force));
     }
-    widget::setText(m_guildnameLb, engine::ui::text::escapeMarkup(d.p_leaguename));
+    widget::setText(m_guildnameLb, PlayerText::literal(d.p_leaguename));
     widget::setText(m_leaderLb, LeagueUtil::underlinedName(d.p_leadername));
     RoleUtil::setRoleNameByTitle(m_leaderLb.get(), d.p_leader_title);
     widget::setText(m_fightLb, std::to_string(d.p_total_fightforce));

@@ -14,7 +14,6 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
-#include "engine/ui/UIText.h"
 #include "features/camp/CampManager.h"
 #include "features/hero_window/BaseRoleCell.h"
 #include "features/league/LeagueChangeFlagWnd.h"
@@ -30,6 +29,7 @@
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -410,7 +410,7 @@ void LeagueWarCheckTeamRoleCell::updateUI() {
         widget::setSprite(pos, posRow->tag_icon.str());
     }
     if (member) {
-        widget::setText(name, m.p_role.rolename);
+        widget::setText(name, PlayerText::literal(m.p_role.rolename));
         RoleUtil::setRoleNameByTitle(name, m.p_role.role_title);
         if (m_roleCell) {
             m_roleCell->SetData(std::make_shared<World::BaseData>(m.p_role));
@@ -480,7 +480,7 @@ void LeagueWarCheckTeamRoleCell::onClickAction() {
     case Action::Kick:
         confirm(UIUtils::lanStr("GUILD_BATTLE_KICK_OTHER_TIP_STR",
                                 {HtmlUtils::getWidgetColorText(
-                                    engine::ui::text::escapeMarkup(m_data->p_teamroleData.p_role.rolename),
+                                    PlayerText::literal(m_data->p_teamroleData.p_role.rolename),
                                     RoleUtil::getRoleNameColorByTitle(m_data->p_teamroleData.p_role.role_title))}),
                 [gather, role] {
                     Global::use<LeagueWarManager>().packet().send_league_war_kick_gather_member_c2s(gather, role);
@@ -521,7 +521,7 @@ void LeagueWarCheckTeamHeadCell::setData(const LeagueWarGatherHeadVo& data) {
         keyText(widget::labelAt(go, "memberstrLb"), "GUILDBATTLE_LANGUAGE_APPLY_NUM_STR");
     }
     widget::setText(widget::labelAt(go, "leaguenameLb"),
-                    UIUtils::lanStr("LEAGUEWAR_TEAN_OF_LEAGUE_STR", {m_data->p_leaguename}));
+                    UIUtils::lanStr("LEAGUEWAR_TEAN_OF_LEAGUE_STR", {PlayerText::literal(m_data->p_leaguename)}));
     widget::setText(widget::labelAt(go, "memberLb"), fraction(m_data->p_cur_member_count, m_data->p_max_member_count));
 }
 
@@ -656,10 +656,10 @@ void LeagueWarCheckTeamWnd::initWnd() {
         widget::show(single, true);
         widget::show(king, false);
         widget::setText(widget::labelAt(single, "leaguenameLb"),
-                        UIUtils::lanStr("LEAGUEWAR_TEAN_OF_LEAGUE_STR", {d.p_leaguename}));
-        widget::setText(widget::labelAt(single, "memberLb"),
-                        fraction(static_cast<int64_t>(d.p_members.size()),
-                                 LeagueUtil::getLeagueWarCityMaxMemberByCity(d.p_city)));
+                        UIUtils::lanStr("LEAGUEWAR_TEAN_OF_LEAGUE_STR", {PlayerText::literal(d.p_leaguename)}));
+        widget::setText(
+            widget::labelAt(single, "memberLb"),
+            fraction(static_cast<int64_t>(d.p_members.size()), LeagueUtil::getLeagueWarCityMaxMemberByCity(d.p_city)));
         if (!d.p_isself) {
             placeList(156.0f, 94.0f);
         }

@@ -27,6 +27,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -257,7 +258,7 @@ void LeagueWarCityInfoPanel::initLeftInfo() {
     if (m_flagCell) {
         m_flagCell->setFlagData(LeagueFlagCellData(m_data->p_own_league_flag, m_data->p_own_force));
     }
-    widget::setText(m_ownernameLb, m_data->p_own_leaguename);
+    widget::setText(m_ownernameLb, PlayerText::literal(m_data->p_own_leaguename));
     widget::show(m_conditionnode.get(), king);
     widget::show(m_gokingBtn.get(), king);
     if (king) {
@@ -267,7 +268,7 @@ void LeagueWarCityInfoPanel::initLeftInfo() {
 }
 
 void LeagueWarCityInfoPanel::initRightInfo() {
-    widget::setText(m_ownerLb, m_data->p_own_leaguename);
+    widget::setText(m_ownerLb, PlayerText::literal(m_data->p_own_leaguename));
     widget::setText(m_fightLb, std::to_string(m_data->p_own_league_fightforce));
     engine::GameObject* content = widget::childAt(gameObject(), "right/contentview/content");
     placeAfter(widget::labelAt(content, "ownerstrLb"), m_ownerLb.get());
@@ -485,7 +486,7 @@ void drawSignUpTeam(engine::GameObject* row, LeagueFlagCell* flag, const LeagueW
     if (flag) {
         flag->setFlagData(LeagueFlagCellData(team.p_league_flag, team.p_force));
     }
-    widget::setText(widget::labelAt(row, "nameLb"), team.p_leaguename);
+    widget::setText(widget::labelAt(row, "nameLb"), PlayerText::literal(team.p_leaguename));
     auto* fight = widget::labelAt(row, "fightLb");
     widget::setText(fight, std::to_string(team.p_total_fightforce));
     UIUtils::adjustFightLbBg(fight, widget::spriteAt(row, "fightbgsp"));

@@ -33,6 +33,7 @@
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/text/PlayerText.h"
 #include "ui/text/QVSpriteAnimation.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -156,7 +157,7 @@ void LeagueWarMessageCell::updateInfo() {
     RoleUtil::setRoleForcePosTag(m_forceposSp.get(), m_data->p_force_position);
     RichLine line;
     // Another player's words are shown as written: their own markup opens nothing.
-    line.addLineItem(LineItem::create(ChatInfoType::TEXT, ChatUtils::escapeText(m_data->content), "EFC47F"));
+    line.addLineItem(LineItem::create(ChatInfoType::TEXT, PlayerText::literal(m_data->content), "EFC47F"));
     if (m_richText) {
         m_richText->setRichLine(line);
     }
@@ -488,13 +489,13 @@ void LeagueWarGatherCell::updateUI() {
             m_defenceflagcell->setFlagData(
                 LeagueFlagCellData(m_data->p_defencebase.p_flag, m_data->p_defencebase.p_force));
         }
-        widget::setText(defenceName, m_data->p_defencebase.p_name);
+        widget::setText(defenceName, PlayerText::literal(m_data->p_defencebase.p_name));
         if (attacks) {
             if (m_attackflagcell) {
                 m_attackflagcell->setFlagData(
                     LeagueFlagCellData(m_data->p_attackbase.p_flag, m_data->p_attackbase.p_force));
             }
-            widget::setText(attackName, m_data->p_attackbase.p_name);
+            widget::setText(attackName, PlayerText::literal(m_data->p_attackbase.p_name));
         }
     } else {
         showCamp(m_defenceflagcell.get(), defenceName, m_data->p_defencebase.p_force);

@@ -13,6 +13,7 @@
 #include "tables/league.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -72,7 +73,7 @@ void LeagueWarAttackGatherListCell::updateUI() {
     if (m_flagcell) {
         m_flagcell->setFlagData(LeagueFlagCellData(m_data->p_attack.p_flag, m_data->p_attack.p_force));
     }
-    widget::setText(widget::labelAt(go, "nameLb"), m_data->p_attack.p_name);
+    widget::setText(widget::labelAt(go, "nameLb"), PlayerText::literal(m_data->p_attack.p_name));
     const auto* type = leaguewar::cityTypeRow(m_data->p_cityid);
     widget::setText(widget::labelAt(go, "numLb"),
                     UIUtils::lanStr("COMMON_FENSHUWITHKUOHAO_STR", {std::to_string(m_data->p_attack_member_count),
@@ -206,7 +207,8 @@ void LeagueWarInviteCell::updateUI() {
     if (invited && m_flagcell) {
         m_flagcell->setFlagData(LeagueFlagCellData(m_data->p_flag, m_data->p_force));
     }
-    widget::setText(widget::labelAt(go, "nameLb"), invited ? m_data->p_name : UIUtils::lanStr("COMMON_EMPTY_STR"));
+    widget::setText(widget::labelAt(go, "nameLb"),
+                    invited ? PlayerText::literal(m_data->p_name) : UIUtils::lanStr("COMMON_EMPTY_STR"));
     keyText(widget::labelAt(go, "actionBtn/btnLb"),
             invited ? "FRIEND_LANGUAGE_REMOVE_BLACK_BTN_STR" : "GROUP_INV_BTN_STR");
 }

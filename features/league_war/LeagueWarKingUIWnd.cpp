@@ -5,13 +5,13 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/ModelDefine.h"
 #include "engine/ui/UILabel.h"
-#include "engine/ui/UIText.h"
 #include "features/items/CheckOtherManager.h"
 #include "features/league/LeagueUtil.h"
 #include "features/league_war/LeagueWarManager.h"
 #include "features/league_war/MainLandManager.h"
 #include "tables/camp.h"
 #include "tables/lord_level.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -100,7 +100,7 @@ void LeagueWarKingUIWnd::initLeague() {
     if (m_flagcell) {
         m_flagcell->setFlagData(LeagueFlagCellData(league.flag, league.force));
     }
-    widget::setText(widget::labelAt(left, "leagueLb"), engine::ui::text::escapeMarkup(league.name));
+    widget::setText(widget::labelAt(left, "leagueLb"), PlayerText::literal(league.name));
     const auto* force = Proto::force_proto::Instance().Find(int64_t{league.force});
     if (!force) {
         LoggerHelper::ErrorF("force_proto has no row {}; the throne's camp has no name", league.force);
@@ -123,7 +123,7 @@ void LeagueWarKingUIWnd::initKingModel() {
         releaseModel();
         return;
     }
-    widget::setText(name, engine::ui::text::escapeMarkup(god.rolename));
+    widget::setText(name, PlayerText::literal(god.rolename));
     const auto* lord = Proto::lord_hero_proto::Instance().Find(int64_t{m_data->god_protoid});
     if (!lord) {
         LoggerHelper::ErrorF("lord_hero_proto has no row {}; the king has no model", m_data->god_protoid);

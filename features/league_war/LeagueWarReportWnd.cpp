@@ -15,6 +15,7 @@
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/text/PlayerText.h"
 #include "ui/tween/FoldTween.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -57,8 +58,8 @@ void sendDetails(const LeagueWarReportVo& r) {
 void drawBattle(engine::GameObject* go, const LeagueWarReportVo& r) {
     widget::setText(widget::labelAt(go, "titleLb"),
                     UIUtils::lanStr("GUILDBATTLE_LANGUAGE_SCHEDULE_INDEX_STR", {std::to_string(r.p_index)}));
-    widget::setText(widget::labelAt(go, "attacknode/nameLb"), r.p_attack_leaguename);
-    widget::setText(widget::labelAt(go, "defencenode/nameLb"), r.p_defense_leaguename);
+    widget::setText(widget::labelAt(go, "attacknode/nameLb"), PlayerText::literal(r.p_attack_leaguename));
+    widget::setText(widget::labelAt(go, "defencenode/nameLb"), PlayerText::literal(r.p_defense_leaguename));
     const bool won = r.p_attack_result == 1;
     widget::setSprite(widget::spriteAt(go, "attacknode/resultsp"), won ? "win_biao" : "lost_biao");
     widget::setSprite(widget::spriteAt(go, "defencenode/resultsp"), won ? "lost_biao" : "win_biao");
@@ -541,7 +542,7 @@ void LeagueWarDetailResultCell::SetData(const GridData& data) {
         const qz_net::display_role& r = attack ? m_data->p_attack : m_data->p_defense;
         engine::GameObject* side = widget::childAt(go, attack ? "attacknode" : "defencenode");
         auto* name = widget::labelAt(side, "nameLb");
-        widget::setText(name, r.rolename);
+        widget::setText(name, PlayerText::literal(r.rolename));
         // Only the attacker's name wears the colour of its title.
         if (attack && name) {
             // A reused row starts white: a title of 0 leaves the colour as it is.

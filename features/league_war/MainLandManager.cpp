@@ -6,7 +6,6 @@
 #include "defs/MainLandDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "engine/ui/UILabel.h"
-#include "engine/ui/UIText.h"
 #include "features/items/ItemTipWidgets.h"
 #include "features/league/LeagueWndSupport.h"
 #include "features/league_war/LeagueWarManager.h"
@@ -17,6 +16,7 @@
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -372,7 +372,7 @@ void MainLandHistoryCell::SetData(const GridData& data) {
     widget::show(pending, !decided);
     if (decided) {
         widget::setText(widget::labelAt(result, "kingLb"),
-                        engine::ui::text::escapeMarkup(m_data->p_server_name + " " + m_data->p_god.rolename));
+                        PlayerText::literal(m_data->p_server_name + " " + m_data->p_god.rolename));
         widget::setText(widget::labelAt(result, "medalLb"), std::to_string(m_data->p_force_medal));
         widget::setText(widget::labelAt(result, "timeLb"), m_data->getShowTime());
     } else {

@@ -27,6 +27,7 @@
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
@@ -76,12 +77,7 @@ std::string FoeLetterVo::getShowTime() const {
 }
 
 std::string foeLetterLine(const FoeLetterVo& vo) {
-    engine::JsonValue data = engine::JsonValue::object();
-    data.set(std::string(ChatUtils::JSON_DATE_TYPE), engine::JsonValue(int64_t{1}));
-    data.set(std::string(ChatUtils::ROLEID), engine::JsonValue(vo.p_foe.roleid));
-    data.set(std::string(ChatUtils::ROLENAME), engine::JsonValue(vo.p_foe.rolename));
-    const std::string link =
-        ChatUtils::makeLink(data, vo.p_foe.rolename, RoleUtil::getRoleNameColorByTitle(vo.p_foe.role_title));
+    const std::string link = PlayerText::roleLink(vo.p_foe.roleid, vo.p_foe.rolename, vo.p_foe.role_title);
     switch (vo.p_type) {
     case 1:
         return UIUtils::lanStr("FOELETTER_LANGUAGE_FOE_MINE_INFO_STR", {link, lostGoods(vo)});

@@ -15,6 +15,7 @@
 #include "tables/guild_boss_war.h"
 #include "tables/language.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
@@ -57,13 +58,19 @@ MailVo::MailVo(const qz_net::mi& m)
     initTranslat(std::to_string(m.mailid), m.content, TranslatTipsType::MAIL_CONTENT, 0);
 }
 
+std::string MailVo::ownText(const std::string& text) const {
+    // A guild mail is written by a member; the other boxes hold the server's and the game
+    // masters' mails, whose colours are meant.
+    return p_type == 2 ? PlayerText::literal(text) : text;
+}
+
 std::string MailVo::getTitle() const {
     if (p_msgtitle.str_id == 0) {
-        return p_title;
+        return ownText(p_title);
     }
     const auto* row = Proto::noteword::Instance().Find(int64_t{p_msgtitle.str_id});
     if (!row) {
-        return p_title;
+        return ownText(p_title);
     }
     std::vector<std::string> texts;
     for (const auto& a : p_msgtitle.args) {
@@ -104,7 +111,7 @@ std::string MailVo::getContent() const {
     const auto* row =
         p_msgcontent.str_id == 0 ? nullptr : Proto::noteword::Instance().Find(int64_t{p_msgcontent.str_id});
     if (!row) {
-        return content;
+        return ownText(content);
     }
     std::vector<std::string> texts;
     for (const auto& a : p_msgcontent.args) {

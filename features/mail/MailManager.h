@@ -41,6 +41,9 @@ public:
     std::vector<qz_net::rw> p_systemitems;
     int32_t p_send_time = 0;
     int32_t p_has_read = 0;
+
+private:
+    std::string ownText(const std::string& text) const;
 };
 
 using MailVoPtr = std::shared_ptr<MailVo>;

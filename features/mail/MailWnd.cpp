@@ -23,6 +23,7 @@
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/text/PlayerText.h"
 #include "ui/text/QVSpriteAnimation.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/CloseButton.h"
@@ -456,11 +457,9 @@ void MailWnd::drawMail() {
     const bool guild = m_select->p_type == 2;
     widget::show(widget::childAt(root, "right/receive/from"), guild);
     if (guild) {
-        widget::setText(widget::labelAt(root, "right/receive/from/captionLb"),
-                        UIUtils::lanStr("MAIL_LANGUAGE_MAIL_FROM_STR"));
-        widget::setText(
-            widget::labelAt(root, "right/receive/from/nameLb"),
-            UIUtils::lanStr("MAIL_LANGUAGE_MAIL_GUILD_FROM_STR", {eui::text::stripMarkup(m_select->p_from)}));
+        widget::setText(widget::labelAt(root, "right/receive/from/captionLb"), UIUtils::lanStr("MAIL_LANGUAGE_MAIL_FROM_STR"));
+        widget::setText(widget::labelAt(root, "right/receive/from/nameLb"),
+                        UIUtils::lanStr("MAIL_LANGUAGE_MAIL_GUILD_FROM_STR", {PlayerText::literal(m_select->p_from)}));
         if (auto* caption = widget::labelAt(root, "right/receive/from/captionLb")) {
             if (GameObject* name = widget::childAt(root, "right/receive/from/nameLb")) {
                 const engine::Vector3 at = caption->transform()->localPosition();
@@ -608,7 +607,7 @@ void MailWnd::onClickNewMail() {
     widget::setText(widget::labelAt(root, "right/send/sendBtn/btnLb"),
                     UIUtils::lanStr("MAIL_LANGUAGE_MAIL_SENDBTNLB_STR"));
     const std::string& guildName = Global::get<GuildManager>()->GetMyGuildName();
-    widget::setText(widget::labelAt(root, "right/send/toLb"), guildName);
+    widget::setText(widget::labelAt(root, "right/send/toLb"), PlayerText::literal(guildName));
     if (m_toInput) {
         m_toInput->setValue(guildName);
     }

@@ -11,7 +11,6 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "engine/ui/UIText.h"
 #include "features/evaluate/EvaluateManager.h"
 #include "features/items/CheckOtherManager.h"
 #include "features/items/ItemTipWidgets.h"
@@ -19,6 +18,7 @@
 #include "features/player/MainCharManager.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/text/PlayerText.h"
 #include "ui/text/QVSpriteAnimation.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -229,7 +229,7 @@ void RankCell::draw() {
     RoleUtil::setRoleIconFrameSp(widget::spriteAt(go, "role/frameSp"), vo.p_roleInfo.frame);
     if (auto* name = widget::labelAt(go, "role/nameLb")) {
         // Another player's name goes into colour markup: it is escaped first.
-        widget::setText(name, engine::ui::text::escapeMarkup(vo.p_rolename) + " Lv " + std::to_string(vo.p_level));
+        widget::setText(name, PlayerText::literal(vo.p_rolename) + " Lv " + std::to_string(vo.p_level));
         RoleUtil::setRoleNameByTitle(name, vo.p_title);
     }
     auto* legendBadge = widget::spriteAt(go, "role/frameSp/legendSp");

@@ -3,13 +3,13 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/RoleUtil.h"
 #include "engine/ui/UIEventListener.h"
-#include "engine/ui/UIText.h"
 #include "engine/ui/UIWidget.h"
 #include "features/chat/RichTextView.h"
 #include "features/items/ItemUtil.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/UIServices.h"
@@ -63,11 +63,11 @@ ScoreTableGetRewardRecordCell::~ScoreTableGetRewardRecordCell() = default;
 std::string ScoreTableGetRewardRecordCell::lineText(const scoretable::ScoreTableTurnRecordVo& record) {
     const std::string prize = UIUtils::lanStr("ITEM_LANGUAGE_CURRENT_BOX_NUM_STR", {std::to_string(record.p_count)}) +
                               ItemUtil::getItemNameWithHtml(record.p_protoId);
-    return UIUtils::lanStr("SCORE_TABLE_GETREWARD_RECORE_STR",
-                           {engine::ui::text::escapeMarkup(record.p_server_name),
-                            RoleUtil::getRoleNameByTitleWithHtml(engine::ui::text::escapeMarkup(record.p_role.rolename),
-                                                                 record.p_role.role_title),
-                            prize});
+    return UIUtils::lanStr(
+        "SCORE_TABLE_GETREWARD_RECORE_STR",
+        {PlayerText::literal(record.p_server_name),
+         RoleUtil::getRoleNameByTitleWithHtml(PlayerText::literal(record.p_role.rolename), record.p_role.role_title),
+         prize});
 }
 
 void ScoreTableGetRewardRecordCell::init() {

@@ -24,6 +24,7 @@
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
@@ -419,8 +420,9 @@ void LordInfoWnd::onLoadFin() {
         m_titleSp->setSpriteName("1zjm_huizhang" + std::to_string(title));
     }
     const bool inGuild = SimpleWndHooks::call("guild", &SimpleWndServices::GetIsHaveGuild);
-    widget::setText(m_guildLb.get(), inGuild ? SimpleWndHooks::call("guild", &SimpleWndServices::GetMyGuildName)
-                                             : UIUtils::lanStr("FRIEND_LANGUAGE_GUILD_EMPTY"));
+    widget::setText(m_guildLb.get(),
+                    inGuild ? PlayerText::literal(SimpleWndHooks::call("guild", &SimpleWndServices::GetMyGuildName))
+                            : UIUtils::lanStr("FRIEND_LANGUAGE_GUILD_EMPTY"));
     widget::setText(m_vipLevelLb.get(),
                     "VIP" + std::to_string(SimpleWndHooks::call("VIP level", &SimpleWndServices::getVipLevel)));
     UIUtils::SetNameLevelPos(m_titleLb.get(), m_vipLevelLb.get(), 70);

@@ -37,6 +37,7 @@
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -157,13 +158,10 @@ void CollegeShopDealCell::SetData(const GridData& data) {
         return;
     }
     // The link's data is written by the JSON writer, so a name cannot change its shape.
-    engine::JsonValue link = engine::JsonValue::object();
-    link.set(std::string(ChatUtils::JSON_DATE_TYPE), 1);
-    link.set(std::string(ChatUtils::ROLEID), m_data->p_roleid);
-    link.set(std::string(ChatUtils::ROLENAME), m_data->p_rolename);
+    engine::JsonValue link = PlayerText::roleData(m_data->p_roleid, m_data->p_rolename);
     RichLine line;
-    line.addLineItem(LineItem::create(p_needaction ? ChatInfoType::LINK_TEXT : ChatInfoType::TEXT, m_data->p_rolename,
-                                      "F6DC01", std::move(link)));
+    line.addLineItem(LineItem::create(p_needaction ? ChatInfoType::LINK_TEXT : ChatInfoType::TEXT,
+                                      PlayerText::literal(m_data->p_rolename), "F6DC01", std::move(link)));
     line.addLineItem(LineItem::create(ChatInfoType::TEXT,
                                       UIUtils::lanStr("BLACKMARKET_LANGUAGE_COLLEGE_BUYINFO_BUY_STR"), "ffffff"));
     line.addLineItem(

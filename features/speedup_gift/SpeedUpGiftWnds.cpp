@@ -10,13 +10,13 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
-#include "engine/ui/UIText.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemVo.h"
 #include "features/login/ServerDataTimeManager.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
+#include "ui/text/PlayerText.h"
 #include "ui/text/QVSpriteAnimation.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -233,7 +233,7 @@ void SpeedUpRankCell::initCell() {
     GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "rankLb"), std::to_string(m_vo->p_rank));
     // Another player's name: the label reads markup, so the name cannot bring its own.
-    widget::setText(widget::labelAt(go, "nameLb"), engine::ui::text::escapeMarkup(m_vo->p_name));
+    widget::setText(widget::labelAt(go, "nameLb"), PlayerText::literal(m_vo->p_name));
     widget::setText(widget::labelAt(go, "timeLb"), ServerDataTimeManager::getDateTimeStr(m_vo->p_time));
 }
 

@@ -24,6 +24,7 @@
 #include "protocol/treasure_fragment.h"
 #include "tables/item.h"
 #include "tables/treasure.h"
+#include "ui/text/PlayerText.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
@@ -257,7 +258,7 @@ GridDataId GemFragmentEnemyCell::GetDataId() {
 void GemFragmentEnemyCell::draw() {
     GameObject* root = gameObject();
     UILabel* name = widget::labelAt(root, "nameLb");
-    setText(name, ChatUtils::escapeText(m_data->p_rolename));
+    setText(name, PlayerText::literal(m_data->p_rolename));
     RoleUtil::setRoleNameByTitle(name, m_data->p_title);
     setText(widget::labelAt(root, "levelLb"),
             UIUtils::lanStr("Common_LevelSymbol_Str", {std::to_string(m_data->p_level)}));

@@ -18,6 +18,7 @@
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
@@ -39,13 +40,8 @@ constexpr std::string_view RECORD_TEXT_COLOR = "ffffff";
 // Row.
 
 std::string GemFragmentRecordCell::recordText(const GemCilpRobRecordVo& record) {
-    engine::JsonValue param = engine::JsonValue::object();
-    param.set(std::string(ChatUtils::JSON_DATE_TYPE), 1);
-    param.set(std::string(ChatUtils::ROLEID), record.p_rob_role.roleid);
-    param.set(std::string(ChatUtils::ROLENAME), record.p_rob_role.rolename);
-    // The robber's name is their own text: the link keeps it from opening markup or links.
-    const std::string link = ChatUtils::makeLink(param, record.p_rob_role.rolename,
-                                                 RoleUtil::getRoleNameColorByTitle(record.p_rob_role.role_title));
+    const std::string link =
+        PlayerText::roleLink(record.p_rob_role.roleid, record.p_rob_role.rolename, record.p_rob_role.role_title);
     const int32_t chip = record.p_chip_protoid;
     const std::string fragment = HtmlUtils::getWidgetColorText(
         ItemUtil::getItemName(chip), ColorDefine::getQualityColor(ItemUtil::getItemQuality(chip)));

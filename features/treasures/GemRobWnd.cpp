@@ -12,6 +12,7 @@
 #include "protocol/treasure_fragment.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
@@ -71,7 +72,8 @@ void GemFragmentRobCell::draw() {
     GameObject* root = gameObject();
     const qz_net::display_role& r = m_vo->p_role;
     engine::ui::UILabel* name = widget::labelAt(root, "nameLb");
-    setText(name, r.rolename + " " + UIUtils::lanStr("Common_LevelSymbol_Str", {std::to_string(r.rolelevel)}));
+    setText(name, PlayerText::literal(r.rolename) + " " +
+                      UIUtils::lanStr("Common_LevelSymbol_Str", {std::to_string(r.rolelevel)}));
     RoleUtil::setRoleNameByTitle(name, r.role_title);
     setText(widget::labelAt(root, "fightLb"), std::to_string(m_vo->p_fightforce));
     widget::show(widget::childAt(root, "foe"), m_vo->getIsFoe());

@@ -21,6 +21,7 @@
 #include "tables/guild_boss_war.h"
 #include "tables/league.h"
 #include "tables/wild_map.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
@@ -484,7 +485,7 @@ void GuildBattleHead::updateInfo() {
     HeadHooks::call("guild badges", &HeadServices::setGuildBadge, child(root, "footdown/FlagSp"),
                     point->p_own_guild_badge);
     if (auto* name = part<UILabel>(root, "footdown/Name")) {
-        name->setText(point->p_own_guildname);
+        name->setText(PlayerText::literal(point->p_own_guildname));
         name->setColor(own ? NAME_COLOR_SELF : NAME_COLOR_OTHER);
     }
     const auto* row = Proto::guild_war_point_proto::Instance().Find(int64_t{m_protoId});
@@ -521,7 +522,7 @@ void GuildBattleShowHead::updateInfo() {
     }
     const char* side = m_isleft ? "LLabel" : "RLabel";
     widget::show(child(root, side), true);
-    setText(root, side, m_name);
+    setText(root, side, PlayerText::literal(m_name));
     setHpRate(m_rate);
 }
 

@@ -18,6 +18,7 @@
 #include "features/login/LoadingManager.h"
 #include "features/world_map/WorldManager.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/tests/PlayerTextChecks.h"
 
 #include <gtest/gtest.h>
 #include <tuple>
@@ -309,6 +310,34 @@ TEST_F(FieldResultWndTest, TheLikeOrHateFormFollowsWatchTypeAndBattleType) {
     EXPECT_EQ(text(w->gameObject(), "evaluate/tipLb"), "EVALUATE_LANGUAGE_LIKE_SOMEONE_STR");
     EXPECT_EQ(buttons, (std::vector<std::pair<int64_t, int32_t>>{{9009, 1}}));
     ChatHooks::reset();
+}
+
+// A team member's name in the damage ranking and on their reward shows as they wrote it.
+TEST_F(FieldResultWndTest, ATeamMatesNameShowsAsWritten) {
+    Global::use<MainCharManager>().getMainCharData()->init(A::ATTR_ID, World::AttrValue(int64_t{11}));
+    FieldResultData d = win({}, 2);
+    qz_net::display_role pal;
+    pal.roleid = 12;
+    pal.rolename = std::string(testing::MARKUP_NAME) + "P";
+    qz_net::g_outpost_damage g;
+    g.role = pal;
+    g.permillage = 1000;
+    d.damageList = {g};
+    qz_net::g_outpost_reward theirs;
+    theirs.role = pal;
+    theirs.rewards = {qz_net::rw(3, 10)};
+    d.rewardList = {theirs};
+    FieldResultWnd* w = open(d);
+    ASSERT_TRUE(w);
+    FieldResultTeam* team = w->m_teamresult.get();
+    ASSERT_TRUE(team);
+    for (int i = 0; i < 200 && !team->getIsItemRewardEnd(); ++i) {
+        frame(50);
+    }
+    ASSERT_EQ(team->m_damagecells.size(), 1u);
+    EXPECT_TRUE(testing::showsLiterally(team->m_damagecells[0]->gameObject(), "nameLb", pal.rolename));
+    ASSERT_FALSE(team->m_rewardcells.empty());
+    EXPECT_TRUE(testing::showsLiterally(team->m_rewardcells.back().get(), "nameLb", pal.rolename));
 }
 
 TEST_F(FieldResultWndTest, ATeamResultRanksTheMembersAndListsTheirRewards) {

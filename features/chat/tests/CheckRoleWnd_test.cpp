@@ -7,6 +7,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "protocol/inspection.h"
+#include "ui/tests/PlayerTextChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -144,6 +145,28 @@ TEST_F(CheckRoleWndTest, InvitingAPlayerWithAGuildOnlyTellsSo) {
     reply->guildname.clear();
     wnd->onClickInvite();
     EXPECT_EQ(invited, std::vector<int64_t>{42});
+}
+
+// The inspected role's name, guild and league are shown as their owners wrote them, in both views.
+TEST_F(CheckRoleWndTest, TheRolesGuildsAndLeaguesNamesShowAsWritten) {
+    reply->d_role.rolename = std::string(testing::MARKUP_NAME) + "R";
+    reply->guildname = std::string(testing::MARKUP_NAME) + "G";
+    reply->leaguename = std::string(testing::MARKUP_NAME) + "L";
+    struct Case {
+        uint8_t type;
+        const char* path;
+        std::string name;
+    } cases[] = {{1, "nameLb", reply->d_role.rolename},
+                 {1, "normal/guildLb", reply->guildname},
+                 {2, "nameLb", reply->d_role.rolename},
+                 {2, "camp/leagueLb", reply->leaguename}};
+    for (const Case& c : cases) {
+        reply->type = c.type;
+        go = layout("Friend/RoleInfoCheckWnd");
+        wnd = go->AddComponent<CheckRoleWnd>();
+        show();
+        EXPECT_TRUE(testing::showsLiterally(go, c.path, c.name)) << int(c.type);
+    }
 }
 
 } // namespace

@@ -228,7 +228,7 @@ TEST_F(RichTextViewTest, APlayerNameCannotForgeALinkOrAColour) {
     data.set(std::string(ChatUtils::ROLEID), 5);
     data.set(std::string(ChatUtils::ROLENAME), evil);
     const std::string content =
-        "Hail " + ChatUtils::makeLink(data, evil, "ffffff") + " and " + ChatUtils::escapeLinkText(evil) + "!";
+        "Hail " + PlayerText::link(data, evil, "ffffff") + " and " + PlayerText::inLink(evil) + "!";
     RichLine line;
     HtmlUtils::getRichlineContent(content, line, "EFC47F");
     ASSERT_EQ(line.lineItem().size(), 3u);

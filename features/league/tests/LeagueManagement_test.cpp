@@ -3,6 +3,7 @@
 // application tab, the log days and texts, and the member action and appointment windows.
 #include "features/league/tests/LeagueTestSupport.h"
 
+#include "defs/LeagueDefine.h"
 #include "engine/Console.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIButton.h"
@@ -16,6 +17,7 @@
 #include "features/league/LeagueManagerWnd.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/tests/PlayerTextChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -557,6 +559,37 @@ TEST_F(LeagueManagementTest, TheDialogsSendTheirTypedValuesAndRefuseEmptyOnes) {
     type(transfer, "pwInput", "secret");
     sure(transfer);
     EXPECT_EQ(sends("league_transfer_leader_c2s"), 1);
+}
+
+// The league's name, its leader and an applicant are shown by the names their owners wrote.
+TEST_F(LeagueManagementTest, TheLeaguesApplicantsAndLeadersNamesShowAsWritten) {
+    const std::string name = std::string(testing::MARKUP_NAME) + "L";
+    const std::string leader = std::string(testing::MARKUP_NAME) + "K";
+    LeagueManagerWnd* w = openManager(1);
+    ASSERT_TRUE(w && w->infoPanel());
+    qz_net::league_update_info_s2c up;
+    up.keyvalues = {qz_net::kvobject(LeagueDefine::LEAGUE_ATTR_LEAGUENAME, qz_net::KvValue(name)),
+                    qz_net::kvobject(LeagueDefine::LEAGUE_ATTR_LEADERNAME, qz_net::KvValue(leader))};
+    receive(up);
+    chooseTab(*w, 0);
+    engine::GameObject* info = w->infoPanel()->gameObject();
+    EXPECT_TRUE(testing::showsLiterally(info, "infonode/name/infoLb", name));
+    EXPECT_TRUE(testing::showsLiterally(info, "infonode/leader/infoLb", leader));
+
+    chooseTab(*w, 2);
+    qz_net::league_apply_list_s2c list;
+    qz_net::league_apply_data a;
+    a.roleid = 31;
+    a.role.roleid = 31;
+    a.role.rolename = std::string(testing::MARKUP_NAME) + "A";
+    list.be_apply_list = {a};
+    receive(list);
+    frame();
+    LeagueManagerApplyPanel* panel = w->applyPanel();
+    ASSERT_TRUE(panel && panel->memberPanel() && panel->memberPanel()->grid());
+    auto* cell = panel->memberPanel()->grid()->GetCellById(GridDataId(int64_t{31}));
+    ASSERT_TRUE(cell);
+    EXPECT_TRUE(testing::showsLiterally(cell->gameObject(), "rolenameLb", a.role.rolename));
 }
 
 } // namespace league_management_test

@@ -14,6 +14,7 @@
 #include "features/player/MessageBox.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/tests/PlayerTextChecks.h"
 #include "ui/widgets/WidgetRegistration.h"
 #include "ui/windows/DialogManager.h"
 
@@ -459,6 +460,51 @@ TEST_F(LeagueWarGatherDetailTest, AFreeSeatMovesThePlayerAtOnceWithinTheGatherin
     EXPECT_EQ(box->data()->info, "LEAGUEWAR_TEAM_CHANGE_TEAM_TIP_STR([FFD800]CITY_102[-])");
     box->data()->btnLeftFunc({});
     EXPECT_EQ(sent("league_war_quit_and_join_gather_c2s"), 2);
+}
+
+// The gathering's league, each member and each league at the king city are shown by the names
+// their owners wrote.
+TEST_F(LeagueWarGatherDetailTest, LeagueAndMemberNamesShowAsWritten) {
+    const std::string league = std::string(testing::MARKUP_NAME) + "L";
+    qz_net::league_war_gather_s2c m;
+    m.city = 101;
+    m.gatherid = 51;
+    m.leagueid = 9;
+    m.leaguename = league;
+    m.force = 1;
+    m.members = {member(1, 300)};
+    m.members[0].role.rolename = std::string(testing::MARKUP_NAME) + "R";
+    receive(m);
+    LeagueWarCheckTeamWnd* w = waitTeam();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(testing::showsLiterally(w->gameObject(), "top/titlenode/singlenode/leaguenameLb", league));
+    QVBaseCell* seat = w->grid()->GetCellByIndex(0);
+    ASSERT_TRUE(seat);
+    EXPECT_TRUE(testing::showsLiterally(seat->gameObject(), "nameLb", m.members[0].role.rolename));
+    pw->hide(N::CHECK_SINGLE_TEAM, {});
+    for (int i = 0; i < 30 && war().m_checkteamwnd; ++i) {
+        frame();
+    }
+
+    qz_net::league_war_gather_s2c king;
+    king.city = 104;
+    king.gatherid = 61;
+    king.force = 1;
+    qz_net::l_king_gather_head head;
+    head.leaguename = league;
+    head.max_member_count = 10;
+    king.king_heads = {head};
+    receive(king);
+    w = waitTeam();
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->headCount(), 1u);
+    engine::GameObject* kingNode = w->gameObject()->findChild("top/titlenode/kingnode");
+    ASSERT_TRUE(kingNode);
+    for (size_t i = 0; i < kingNode->childCount(); ++i) {
+        if (kingNode->child(i)->activeSelf()) {
+            EXPECT_TRUE(testing::showsLiterally(kingNode->child(i), "leaguenameLb", league));
+        }
+    }
 }
 
 } // namespace league_war_gather_detail_test

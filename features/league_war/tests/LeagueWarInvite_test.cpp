@@ -10,6 +10,7 @@
 #include "features/league_war/LeagueWarInviteWnd.h"
 #include "features/player/MessageBox.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/tests/PlayerTextChecks.h"
 #include "ui/widgets/WidgetRegistration.h"
 #include "ui/windows/DialogManager.h"
 
@@ -205,6 +206,39 @@ TEST_F(LeagueWarInviteTest, CandidatesSkipTheOwnLeagueKeepRanksAndFollowThePushe
     receive(qz_net::league_war_delete_invited_league_s2c(32));
     click(w->grid()->GetCellById(GridDataId(int64_t{32}))->gameObject()->findChild("actionBtn"));
     EXPECT_EQ(sends("league_war_invite_league_to_help_c2s"), 1);
+}
+
+// Both lists show another league's name as the league wrote it.
+TEST_F(LeagueWarInviteTest, AttackingAndInvitedLeaguesNamesShowAsWritten) {
+    qz_net::league_war_gather_attack_list_s2c attacks;
+    qz_net::l_war_gather g;
+    g.gatherid = 71;
+    g.city = 101;
+    g.attack = league(71);
+    g.attack.name = std::string(testing::MARKUP_NAME) + "A";
+    attacks.list = {g};
+    receive(attacks);
+    LeagueWarAttackGatherListWnd* a = waitFor(war().m_attackgatherwnd);
+    ASSERT_TRUE(a && a->getIsReady());
+    frame();
+    auto* attacker = a->grid()->GetCellById(GridDataId(int64_t{71}));
+    ASSERT_TRUE(attacker);
+    EXPECT_TRUE(testing::showsLiterally(attacker->gameObject(), "nameLb", g.attack.name));
+    pw->hide(N::ATTACK_GATHER_LIST, {});
+    for (int i = 0; i < 30 && war().m_attackgatherwnd; ++i) {
+        frame();
+    }
+
+    qz_net::league_war_king_invited_leagues_s2c invited;
+    invited.leagues = {league(20)};
+    invited.leagues[0].name = std::string(testing::MARKUP_NAME) + "I";
+    receive(invited);
+    LeagueWarInviteWnd* w = waitFor(war().m_invitewnd);
+    ASSERT_TRUE(w && w->getIsReady());
+    frame();
+    auto* cell = w->grid()->GetCellById(GridDataId(int64_t{20}));
+    ASSERT_TRUE(cell);
+    EXPECT_TRUE(testing::showsLiterally(cell->gameObject(), "nameLb", invited.leagues[0].name));
 }
 
 } // namespace league_war_invite_test

@@ -9,6 +9,7 @@
 #include "features/league_war/LeagueWarCityWnd.h"
 #include "features/league_war/LeagueWarReportWnd.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/tests/PlayerTextChecks.h"
 #include "ui/widgets/WidgetRegistration.h"
 
 #include <gtest/gtest.h>
@@ -396,6 +397,42 @@ TEST_F(LeagueWarReportsTest, ADuelNamesItsRoundAndLevelsAndColoursOnlyTheAttacke
     auto colour = [&](const char* path) { return go->findChild(path)->GetComponent<engine::ui::UILabel>()->color(); };
     EXPECT_NE(colour("attacknode/nameLb"), colour("defencenode/nameLb"));
     EXPECT_EQ(colour("defencenode/nameLb"), engine::Color::white());
+}
+
+// A battle's leagues and a duel's roles are shown by the names their owners wrote.
+TEST_F(LeagueWarReportsTest, BattlesAndDuelsShowTheirNamesAsWritten) {
+    const std::string a = std::string(testing::MARKUP_NAME) + "A";
+    const std::string d = std::string(testing::MARKUP_NAME) + "D";
+    engine::GameObject* go = engine::GameObject::Create("row");
+    for (const char* side : {"attacknode", "defencenode"}) {
+        engine::GameObject::Create("nameLb", engine::GameObject::Create(side, go))->AddComponent<engine::ui::UILabel>();
+    }
+    auto* battleCell = go->AddComponent<LeagueWarCityReportCell>();
+    qz_net::l_war_report r = battle(100, 4);
+    r.attack_leaguename = a;
+    r.defense_leaguename = d;
+    battleCell->SetData(GridData(std::make_shared<LeagueWarReportVo>(r, 101)));
+    battleCell->setFlagCellGo(nullptr);
+    EXPECT_TRUE(testing::showsLiterally(go, "attacknode/nameLb", a));
+    EXPECT_TRUE(testing::showsLiterally(go, "defencenode/nameLb", d));
+    engine::Object::DestroyImmediate(go);
+
+    qz_net::league_war_battle_details_s2c m;
+    m.city = 101;
+    m.timestamp = 500;
+    qz_net::l_war_details duel;
+    duel.round = 4;
+    duel.attack.rolename = a;
+    duel.defense.rolename = d;
+    m.details = {duel};
+    receive(m);
+    LeagueWarDetailResultWnd* w = waitFor(war().m_detailresultwnd);
+    ASSERT_TRUE(w && w->getIsReady());
+    frame();
+    auto* cell = w->grid()->GetCellById(GridDataId(int64_t{4}));
+    ASSERT_TRUE(cell);
+    EXPECT_TRUE(testing::showsLiterally(cell->gameObject(), "attacknode/nameLb", a));
+    EXPECT_TRUE(testing::showsLiterally(cell->gameObject(), "defencenode/nameLb", d));
 }
 
 } // namespace league_war_reports_test

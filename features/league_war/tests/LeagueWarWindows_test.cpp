@@ -18,6 +18,7 @@
 #include "features/player/MessageBox.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/tests/PlayerTextChecks.h"
 #include "ui/text/QVSpriteAnimation.h"
 #include "ui/widgets/WidgetRegistration.h"
 #include "ui/windows/DialogManager.h"
@@ -335,6 +336,37 @@ TEST_F(LeagueWarWindowsTest, TheRewardRulesShowTheSecondValueFirstAndTheDefenceR
     EXPECT_FALSE(war().m_rewardrulewnd);
 }
 
+// Leagues name themselves: the city window shows an owner's and a team's name as written.
+TEST_F(LeagueWarWindowsTest, TheCityWindowShowsLeagueNamesAsWritten) {
+    const std::string owner = std::string(testing::MARKUP_NAME) + "O";
+    auto d = details(101, S::BELONG_OTHERLEAGUE);
+    d.own_leaguename = owner;
+    LeagueWarCityWnd* wnd = openCity(d);
+    ASSERT_TRUE(wnd && wnd->infoPanel() && wnd->infoPanel()->getIsReady());
+    engine::GameObject* info = wnd->infoPanel()->gameObject();
+    EXPECT_TRUE(testing::showsLiterally(info, "left/ownernameLb", owner));
+    EXPECT_TRUE(testing::showsLiterally(info, "right/contentview/content/ownerLb", owner));
+    closeWnd(N::CITY);
+
+    auto named = [](qz_net::l_war_team t, std::string_view mark) {
+        t.leaguename = std::string(testing::MARKUP_NAME) + std::string(mark);
+        return t;
+    };
+    auto list = std::make_shared<qz_net::league_war_gather_list_s2c>();
+    list->city = 102;
+    list->teams = {named(team(1, 1, 5, 1), "A"), named(team(2, 2, 9, 2), "D")};
+    auto* signUp = dynamic_cast<LeagueWarCityWnd*>(
+        openWnd(N::CITY, Args{102, 1, std::shared_ptr<const qz_net::league_war_gather_list_s2c>(list)}));
+    ASSERT_TRUE(signUp);
+    frame();
+    LeagueWarCitySignUpPanel* panel = signUp->signUpPanel();
+    ASSERT_TRUE(panel && panel->grid());
+    EXPECT_TRUE(testing::showsLiterally(panel->gameObject(), "defendnode/nameLb", list->teams[1].leaguename));
+    auto* cell = panel->grid()->GetCellById(GridDataId(int64_t{1}));
+    ASSERT_TRUE(cell);
+    EXPECT_TRUE(testing::showsLiterally(cell->gameObject(), "nameLb", list->teams[0].leaguename));
+}
+
 class LeagueWarGatherWindowTest : public LeagueWarWindowsTest {
 protected:
     static qz_net::l_gather_data row(int32_t gather, int32_t type, int32_t faction, int32_t city = 101) {
@@ -519,6 +551,21 @@ TEST_F(LeagueWarGatherWindowTest, AnEmptyBoardShowsTheEmptyTextAndThePostingBarB
         EXPECT_EQ(panel->bottom()->activeSelf(), c.bar) << "camp " << int(c.force) << " position " << int(c.position);
         closeWnd(N::GATHER);
     }
+}
+
+TEST_F(LeagueWarGatherWindowTest, AGatheringShowsBothLeaguesNamesAsWritten) {
+    qz_net::l_gather_data d = row(30, 2, 1);
+    d.attack.name = std::string(testing::MARKUP_NAME) + "A";
+    d.defense.name = std::string(testing::MARKUP_NAME) + "D";
+    LeagueWarGatherWnd* wnd = openGather({d});
+    ASSERT_TRUE(wnd);
+    click(wnd->gameObject()->findChild("node/toppanel/lefttag/btn2"));
+    LeagueWarGatherPanel* panel = wnd->gatherPanel();
+    ASSERT_TRUE(panel && panel->getIsReady());
+    auto* cell = panel->grid()->GetCellById(GridDataId(int64_t{30}));
+    ASSERT_TRUE(cell);
+    EXPECT_TRUE(testing::showsLiterally(cell->gameObject(), "attacknode/attacknameLb", d.attack.name));
+    EXPECT_TRUE(testing::showsLiterally(cell->gameObject(), "defencenode/defencenameLb", d.defense.name));
 }
 
 } // namespace league_war_windows_test

@@ -21,6 +21,7 @@
 #include "features/mainui/tests/ShippedTitles.h"
 #include "features/player/tests/PlayerTestSupport.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/tests/PlayerTextChecks.h"
 #include "ui/text/QVSpriteAnimation.h"
 
 #include <algorithm>
@@ -274,6 +275,31 @@ TEST_F(MailWndTest, AGuildMailArrivingRefillsTheListAndTheSelectedMailKeepsItsLo
     click(w->rowObject(0)->findChild("selectBtn"));
     EXPECT_EQ(look(0), MailCell::SELECTPATH);
     EXPECT_EQ(look(2), MailCell::NORMALPATH);
+}
+
+// A guild mail is written by a member: its title, content and sender show as written. The
+// server's own mails keep their colours.
+TEST_F(MailWndTest, AGuildMailShowsAsItsWriterWroteItAndASystemMailKeepsItsColours) {
+    joinGuild();
+    auto guild = mail(1, 2, 100);
+    guild.title = std::string(testing::MARKUP_NAME) + "T";
+    guild.content = std::string(testing::MARKUP_NAME) + "C";
+    guild.from = std::string(testing::MARKUP_NAME) + "F";
+    auto system = mail(2, 1, 100);
+    system.title = "[ff0000]Sys[-]";
+    init({guild, system});
+
+    MailWnd* w = open(Args{1});
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->rows().size(), 1u);
+    EXPECT_TRUE(testing::showsLiterally(w->rowObject(0), "titleLb", "\u3010" + guild.title + "\u3011"));
+    w->onSelectMail(w->rows()[0]);
+    engine::GameObject* root = w->gameObject();
+    EXPECT_TRUE(testing::showsLiterally(root, "right/receive/titleLb", guild.title));
+    EXPECT_TRUE(testing::showsLiterally(root, "right/receive/scroll/contentLb", guild.content));
+    EXPECT_TRUE(testing::showsLiterally(root, "right/receive/from/nameLb", guild.from));
+
+    EXPECT_EQ(MailVo(system).getTitle(), "[ff0000]Sys[-]");
 }
 
 TEST_F(MailWndTest, TheWindowsViewsTakeTheirDepthsAndTheStatusSpriteFollowsTheTranslation) {

@@ -7,6 +7,7 @@
 #include "defs/WndNameDefine.h"
 #include "protocol/records.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/tests/PlayerTextChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -145,6 +146,16 @@ TEST_F(SimpleWndTest, TheTowerButtonsLeadOnAndClosingHandsToTheTutorial) {
     EXPECT_FALSE(pw->isOpen("MainTowerWnd"));
     EXPECT_EQ(callsLike("guide.next").size(), 1u);
     EXPECT_EQ(callsLike("sound back.mp3").size(), 1u);
+}
+
+// The guild's name was written by its founder: the lord window shows it as written.
+TEST_F(SimpleWndTest, TheLordWindowShowsTheGuildsNameAsWritten) {
+    const std::string guild = std::string(testing::MARKUP_NAME) + "G";
+    SimpleWndHooks::get().GetIsHaveGuild = [] { return true; };
+    SimpleWndHooks::get().GetMyGuildName = [&] { return guild; };
+    auto* lord = dynamic_cast<LordInfoWnd*>(openWnd("LordInfoWnd"));
+    ASSERT_TRUE(lord);
+    EXPECT_TRUE(testing::showsLiterally(lord->m_guildLb.get(), guild));
 }
 
 TEST_F(SimpleWndTest, TheLordWindowFollowsIconAndNameUntilItGoes) {

@@ -4,10 +4,12 @@
 // window), and the manager's calls while the window is open.
 #include "engine/Time.h"
 #include "engine/ui/UILabel.h"
+#include "features/chat/RichTextView.h"
 #include "features/shops/CollegeShop.h"
 #include "features/shops/tests/ShopTestSupport.h"
 #include "protocol/black_market.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/tests/PlayerTextChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +132,32 @@ TEST_F(CollegeShopTest, TheFeedsGrowToOneAboveTheirLimitsAndKeepLongerLists) {
     EXPECT_TRUE(feed.m_allform->activeSelf());
     release(feed.m_closeBtn.get());
     EXPECT_TRUE(feed.m_smallform->activeSelf());
+}
+
+// A buyer's name in the purchase feed shows as the buyer wrote it, link or not.
+TEST_F(CollegeShopTest, ABuyersNameShowsAsWritten) {
+    details({good(501, 3)}, 0);
+    CollegeShopWnd* w = open();
+    ASSERT_TRUE(w && w->m_leftinfo);
+    const std::string name = std::string(testing::MARKUP_NAME) + "B";
+    newDeal(name);
+    int seen = 0;
+    for (QVGridList* grid : {w->m_leftinfo->m_grid.get(), w->m_leftinfo->m_smallgrid.get()}) {
+        for (QVBaseCell* c : grid->GetAllCells()) {
+            auto* cell = dynamic_cast<CollegeShopDealCell*>(c);
+            if (!cell || !cell->m_data || cell->m_data->p_rolename != name || !cell->m_richText) {
+                continue;
+            }
+            // A long name may wrap over several labels: what they draw together is the name.
+            std::string drawn;
+            for (const auto& label : cell->m_richText->placedLabels()) {
+                drawn += testing::drawnText(*label);
+            }
+            EXPECT_NE(drawn.find(name), std::string::npos) << drawn;
+            ++seen;
+        }
+    }
+    EXPECT_GT(seen, 0) << "the feed shows the purchase";
 }
 
 TEST_F(CollegeShopTest, PurchasesReceivedBeforeOpeningStayAtTheirLength) {

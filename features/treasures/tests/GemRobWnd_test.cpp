@@ -7,6 +7,7 @@
 #include "features/treasures/GemManager.h"
 #include "features/treasures/GemRobWnd.h"
 #include "protocol/treasure_fragment.h"
+#include "ui/tests/PlayerTextChecks.h"
 #include "ui/utils/UIUtils.h"
 
 #include "ui/grid/QVGridList.h"
@@ -120,6 +121,20 @@ TEST_F(GemRobWndTest, ManyOwnersStackInTheListAndTheLastIsReachedByScrolling) {
     const float before = w->m_grid->getContainerPos().y;
     w->m_grid->DirectToIndex(7);
     EXPECT_GT(w->m_grid->getContainerPos().y, before);
+}
+
+TEST_F(GemRobWndTest, AnOwnersNameShowsAsWritten) {
+    const std::string name = std::string(testing::MARKUP_NAME) + "O";
+    qz_net::treasure_chip_owner_list_s2c list;
+    list.chip_protoid = 801;
+    list.owner_list = {owner(2, name, 0)};
+    receive(list);
+    for (int i = 0; i < 10 && !Global::use<GemManager>().m_gemrobwnd; ++i) {
+        frame();
+    }
+    GemRobWnd* w = Global::use<GemManager>().m_gemrobwnd.get();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(testing::showsLiterally(w->gameObject(), "list/content/row_0/nameLb", name));
 }
 
 } // namespace

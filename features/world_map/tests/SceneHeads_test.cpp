@@ -11,6 +11,7 @@
 #include "engine/ui/UISprite.h"
 #include "features/player/tests/PlayerTestSupport.h"
 #include "ui/root/UIManager.h"
+#include "ui/tests/PlayerTextChecks.h"
 #include "world/camera/CameraManager.h"
 #include "world/model/BaseModel.h"
 #include "world/objects/GOBase.h"
@@ -196,6 +197,27 @@ TEST_F(SceneHeadsTest, CreatureBarsFollowHpAndAngerAndAFifthSlotHasNoAnger) {
     head->onTemplateLoaded(tmpl);
     data->update(AttrKeyDefine::ATTR_HP, World::AttrValue(int64_t{25}));
     EXPECT_FLOAT_EQ(comp<UISprite>(*head, "BloodBg/BloodSp")->fillAmount(), 0.25f);
+}
+
+// A guild war point's holder and a fighter over the war's field are named as they wrote it.
+TEST_F(SceneHeadsTest, GuildWarPlatesShowGuildAndRoleNamesAsWritten) {
+    const std::string guild = std::string(testing::MARKUP_NAME) + "G";
+    const std::string role = std::string(testing::MARKUP_NAME) + "R";
+    HeadHooks::get().guildBattlePoint = [&](int32_t) {
+        return std::optional<GuildBattlePointRecord>(GuildBattlePointRecord{0, 6, guild, 3});
+    };
+    HeadHooks::get().guildBattlePointIsApply = [](int32_t) { return false; };
+    HeadHooks::get().myGuildId = [] { return int64_t{5}; };
+    auto point = Global::use<HeadManager>().createGuildBattleHeader(object("Point"), 9);
+    point->onTemplateLoaded(layout("GuildBattle/GuildBattleHead"));
+    ASSERT_TRUE(point->m_head);
+    EXPECT_TRUE(testing::showsLiterally(comp<UILabel>(*point, "footdown/Name"), guild));
+
+    auto show = Global::use<HeadManager>().createGuildBattleShowHeader(true, role, object("Fighter"));
+    show->onTemplateLoaded(layout("GuildBattle/GuildBattleShowHead"));
+    ASSERT_TRUE(show->m_head);
+    show->updateInfo();
+    EXPECT_TRUE(testing::showsLiterally(comp<UILabel>(*show, "LLabel"), role));
 }
 
 TEST_F(SceneHeadsTest, AMinePlateShowsItsOwnerByRelationAndTurnsPlainWhenTheRecordGoes) {

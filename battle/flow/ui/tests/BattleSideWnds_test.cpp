@@ -7,6 +7,7 @@
 #include "engine/Camera.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "ui/tests/PlayerTextChecks.h"
 #include "world/camera/CameraManager.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,13 @@ TEST_F(BattleSideWndsTest, APresentLeaderTakesTheEarliestFreeSlotBeforeIt) {
             }
         }
     }
+}
+
+TEST_F(BattleSideWndsTest, ATeamLeadersNameShowsAsWritten) {
+    const std::string name = std::string(testing::MARKUP_NAME) + "L";
+    view.leaders = {leader(1, name)};
+    MultiBattleWnd* panel = multiPanel();
+    EXPECT_TRUE(testing::showsLiterally(panel->gameObject(), "Icon1/NameLabel", name));
 }
 
 TEST_F(BattleSideWndsTest, ATeamsHpIsRefreshedOnceAFrameAfterAChangeWithoutItsSummons) {

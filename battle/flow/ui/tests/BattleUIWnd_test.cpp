@@ -11,6 +11,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "ui/tests/PlayerTextChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -292,6 +293,19 @@ TEST_F(BattleUIWndTest, AGuildDuelShowsTheNamesWithoutSkillBarOrAutoButton) {
         EXPECT_FALSE(on(hud->node("TopRight/autoBtn")));
         EXPECT_FALSE(hud->isAuto());
     }
+}
+
+TEST_F(BattleUIWndTest, AGuildDuelShowsBothNamesAsWritten) {
+    view.type = BattleType::GUILDBATTLE_SINGLE;
+    view.lookOnly = true;
+    const std::string a = std::string(testing::MARKUP_NAME) + "A";
+    const std::string d = std::string(testing::MARKUP_NAME) + "D";
+    Services<BattleScreenServices>::get().duelNames = [&](BattleType) { return std::make_pair(a, d); };
+    BattleUIWnd* hud = built(1, fixtureLayout("GuildBattleSingleBattleWnd"));
+    auto* duel = dynamic_cast<GuildBattleSingleWnd*>(hud->helperWnd());
+    ASSERT_TRUE(duel);
+    EXPECT_TRUE(testing::showsLiterally(duel->attackerLb(), a));
+    EXPECT_TRUE(testing::showsLiterally(duel->defencerLb(), d));
 }
 
 TEST_F(BattleUIWndTest, TheGuildBossPanelCountsTheDamageOfThisBattle) {
