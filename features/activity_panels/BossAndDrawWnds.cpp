@@ -229,7 +229,8 @@ void ActivityBeatBossWnd::updateProgress() {
 }
 
 void ActivityBeatBossWnd::updateTime() {
-    m_count.refresh(widget::labelAt(gameObject(), "timeLb"), Global::use<ActivityManager>().getIsInBeatBossAct(),
+    m_count.bind(widget::labelAt(gameObject(), "timeLb"));
+    m_count.refresh(Global::use<ActivityManager>().getIsInBeatBossAct(),
                     Global::use<ActivityManager>().getBeatBossLeftTime());
 }
 
@@ -347,7 +348,8 @@ void ActivityDrawTenHeroWnd::updateProgress() {
 }
 
 void ActivityDrawTenHeroWnd::updateTime() {
-    m_count.refresh(widget::labelAt(gameObject(), "timeLb"), Global::use<ActivityManager>().getIsInDrawTenHeroAct(),
+    m_count.bind(widget::labelAt(gameObject(), "timeLb"));
+    m_count.refresh(Global::use<ActivityManager>().getIsInDrawTenHeroAct(),
                     Global::use<ActivityManager>().getDrawTenHeroLeftTime());
 }
 

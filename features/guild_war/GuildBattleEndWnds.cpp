@@ -131,8 +131,7 @@ void GuildBattleEndWnd::initWnd() {
 }
 
 int32_t GuildBattleEndWnd::leftTime() const {
-    const int64_t left = int64_t{m_data.apply_begin_sec} + m_currenttime - TimeUtils::GetTime();
-    return static_cast<int32_t>(std::clamp<int64_t>(left, 0, INT32_MAX));
+    return TimeUtils::getLeftTime(m_currenttime, m_data.apply_begin_sec);
 }
 
 void GuildBattleEndWnd::updateCountDown() {

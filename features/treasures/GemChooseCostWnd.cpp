@@ -7,7 +7,6 @@
 #include "engine/Instantiate.h"
 #include "features/items/BaseItem.h"
 #include "features/player/PlayerServices.h"
-#include "features/recruiting/NewBarWidgets.h"
 #include "features/recruiting/NewBarWindows.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
@@ -22,8 +21,8 @@ namespace kt {
 namespace {
 
 using engine::GameObject;
-using newbar::onRelease;
-using newbar::setText;
+using widget::onRelease;
+using widget::setText;
 
 int64_t idOf(const ItemVoPtr& item) {
     return item ? item->int64Or(ItemAttrKey::ITEM_ATTR_ID) : 0;
@@ -192,7 +191,7 @@ void GemChooseCostWnd::onClickConfirm() {
 
 void GemChooseCostWnd::onClickClose() {
     Global::use<PopWindowManager>().hide(WND, {});
-    newbar::playSound("back.mp3");
+    widget::playSound("back.mp3");
 }
 
 void GemChooseCostWnd::onClickGoToTavern() {
