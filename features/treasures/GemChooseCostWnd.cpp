@@ -28,10 +28,6 @@ int64_t idOf(const ItemVoPtr& item) {
     return item ? item->int64Or(ItemAttrKey::ITEM_ATTR_ID) : 0;
 }
 
-void openTavern() {
-    Global::use<PopWindowManager>().open(NewBarWndNames::BAR, {int32_t{1}});
-}
-
 } // namespace
 
 // Cell.
@@ -195,14 +191,7 @@ void GemChooseCostWnd::onClickClose() {
 }
 
 void GemChooseCostWnd::onClickGoToTavern() {
-    if (Global::use<SceneManager>().SceneId() != SceneDefine::SCENE_ID_MAINCITY) {
-        PlayerHooks::call("world map", &PlayerServices::addSceneChangedFunc, std::function<void()>(&openTavern),
-                          SceneCallPriority::BACK_WND);
-        PlayerHooks::call("world map", &PlayerServices::backToMainCity, true);
-        return;
-    }
-    Global::use<PopWindowManager>().hideAll();
-    openTavern();
+    goToTavern({int32_t{1}});
 }
 
 } // namespace kt
