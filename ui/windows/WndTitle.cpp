@@ -1,4 +1,4 @@
-#include "features/city/BuildingWndTitle.h"
+#include "ui/windows/WndTitle.h"
 
 #include "core/log/LoggerHelper.h"
 #include "engine/Instantiate.h"
