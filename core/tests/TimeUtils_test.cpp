@@ -37,6 +37,11 @@ TEST_F(TimeUtilsTest, ClocksAndCountdowns) {
     EXPECT_EQ(TimeUtils::GetTime(), 1706691907);
     EXPECT_EQ(TimeUtils::getLeftTime(1706691900, 5), 0);
     EXPECT_EQ(TimeUtils::getLeftTime(1706691900, 100), 93);
+    // A server's extreme left time neither wraps into "ended" nor past the 32-bit range.
+    EXPECT_EQ(TimeUtils::getLeftTime(1706691900, int64_t{INT32_MAX} + 100), INT32_MAX);
+    EXPECT_EQ(TimeUtils::getLeftTime(1706691900, INT32_MIN), 0);
+    // Against a clock of the caller's own.
+    EXPECT_EQ(TimeUtils::getLeftTime(1000, 50, 1030), 20);
     // A local date-time maps back to its Unix time with the device offset.
     EXPECT_EQ(TimeUtils::getUnixTimeInt(DateTime{2024, 1, 31, 10, 5, 7, 0}), 1706691907);
     engine::Time::setWallClock(int64_t(4102444800) * 1000, 0); // 2100: past the 32-bit range

@@ -153,7 +153,11 @@ int32_t TimeUtils::GetCostByTime(int32_t totalCost, int32_t totalTime, int32_t l
 }
 
 int32_t TimeUtils::getLeftTime(int64_t lastSynTime, int64_t totalLeftTime) {
-    return saturate32(std::max<int64_t>(0, lastSynTime + totalLeftTime - GetTime64()));
+    return getLeftTime(lastSynTime, totalLeftTime, GetTime64());
+}
+
+int32_t TimeUtils::getLeftTime(int64_t lastSynTime, int64_t totalLeftTime, int64_t now) {
+    return saturate32(std::max<int64_t>(0, lastSynTime + totalLeftTime - now));
 }
 
 } // namespace kt

@@ -43,6 +43,8 @@ public:
     static int32_t GetCostByTime(int32_t totalCost, int32_t totalTime, int32_t leftTime);
     // Seconds still left of a countdown synchronised at `lastSynTime`, never below 0.
     static int32_t getLeftTime(int64_t lastSynTime, int64_t totalLeftTime);
+    // The same at a given `now`, for the data that keeps its own clock.
+    static int32_t getLeftTime(int64_t lastSynTime, int64_t totalLeftTime, int64_t now);
 };
 
 } // namespace kt

@@ -25,7 +25,6 @@
 #include "features/login/LoginData.h"
 #include "features/player/MainCharManager.h"
 #include "features/player/MainLordManager.h"
-#include "features/recruiting/NewBarWidgets.h"
 #include "platform/BindAccountInfo.h"
 #include "platform/PlatformManager.h"
 #include "platform/PlatformServices.h"
@@ -50,10 +49,6 @@ using LT = Module::LoadingDefine::LoadingType;
 namespace {
 
 constexpr int32_t SWITCH_CHECK_MAX_LEVEL = 40;
-
-std::string lan(const std::string& key) {
-    return UIUtils::lanStr(key);
-}
 
 void tip(const char* key) {
     Global::use<FlyWordManager>().showSystemTips(lan(key));
@@ -89,7 +84,7 @@ template <class W> void wire(GameObject* go, W* wnd, void (W::*fn)()) {
 
 template <class W> void wireRelease(GameObject* go, W* wnd, void (W::*fn)()) {
     engine::Ref<W> self(wnd);
-    newbar::onRelease(go, [self, fn] {
+    widget::onRelease(go, [self, fn] {
         if (W* w = self.get()) {
             (w->*fn)();
         }
@@ -180,19 +175,19 @@ void bindWith(Provider p, std::function<void()> after) {
     } else {
         auto answered = std::make_shared<bool>(false);
         // The platform's Game Center may answer more than once; the first answer counts.
-        PlatformSdks::gameCenter().authenticateLocalPlayer([answered, t, after](bool ok, const std::string& id,
-                                                                                const std::string& name) {
-            if (*answered) {
-                return;
-            }
-            *answered = true;
-            if (!ok) {
-                overlay(false);
-                tip(t.signInFailed);
-                return;
-            }
-            bindIdentity(Provider::GameCenter, id, name, after);
-        });
+        PlatformSdks::gameCenter().authenticateLocalPlayer(
+            [answered, t, after](bool ok, const std::string& id, const std::string& name) {
+                if (*answered) {
+                    return;
+                }
+                *answered = true;
+                if (!ok) {
+                    overlay(false);
+                    tip(t.signInFailed);
+                    return;
+                }
+                bindIdentity(Provider::GameCenter, id, name, after);
+            });
     }
 }
 

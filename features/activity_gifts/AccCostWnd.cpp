@@ -240,12 +240,14 @@ void ActivityAccCostWnd::OnAddNewRevevedGrade(int32_t grade) {
 }
 
 void ActivityAccCostWnd::updateTime() {
-    m_time.update(Global::use<ActivityManager>().getIsInAccCostAct(),
-                  Global::use<ActivityManager>().getAccCostLeftTime());
+    m_time.refresh(Global::use<ActivityManager>().getIsInAccCostAct(),
+                   Global::use<ActivityManager>().getAccCostLeftTime());
 }
 
 void ActivityAccCostWnd::Update() {
-    m_time.tick([this] { updateTime(); });
+    if (m_time.due()) {
+        updateTime();
+    }
 }
 
 void installAccCostWnd() {

@@ -1,6 +1,7 @@
 #pragma once
 // The accumulated gold spending: one cell per grade of gold spent, each taken once when reached,
 // with the gold spent so far and the time left.
+#include "features/activity/ActivityCountdown.h"
 #include "features/activity_gifts/GiftWidgets.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
@@ -56,7 +57,7 @@ private:
 
     engine::Ref<QVGridList> m_grid;
     engine::Ref<engine::GameObject> m_itemGo;
-    gifts::Countdown m_time;
+    ActivityCountdown m_time;
     int32_t m_startPos = 1;
     bool m_isinit = false;
 };

@@ -168,12 +168,14 @@ void ActivityBonusNoticeWnd::init() {
 
 void ActivityBonusNoticeWnd::updateTime() {
     const bool running = m_notice->running();
-    m_time.update(running, running ? m_notice->leftTime() : 0);
+    m_time.refresh(running, running ? m_notice->leftTime() : 0);
 }
 
 void ActivityBonusNoticeWnd::Update() {
     if (m_notice) {
-        m_time.tick([this] { updateTime(); });
+        if (m_time.due()) {
+            updateTime();
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 // the tavern discount, the charge bonus gold and the score table. Each shows its time left, one
 // text and, all but one, a way to where the bonus applies. They keep no state of their own.
 #include "core/Services.h"
+#include "features/activity/ActivityCountdown.h"
 #include "features/activity_gifts/GiftWidgets.h"
 #include "ui/windows/BaseWnd.h"
 
@@ -44,7 +45,7 @@ private:
     void updateTime();
 
     const BonusNotice* m_notice = nullptr;
-    gifts::Countdown m_time;
+    ActivityCountdown m_time;
     bool m_isinit = false;
 };
 

@@ -104,27 +104,4 @@ void setButtonGlow(QVSpriteAnimation* glow, bool on) {
     }
 }
 
-void Countdown::update(bool running, int32_t left) {
-    if (running) {
-        widget::setText(m_label, ServerDataTimeManager::getHaveDayInfoTime(left));
-        if (left > 0) {
-            m_counting = true;
-            return;
-        }
-    }
-    widget::setText(m_label, ServerDataTimeManager::getHaveDayInfoTime(0));
-    m_counting = false;
-}
-
-void Countdown::tick(const std::function<void()>& redraw) {
-    if (!m_counting) {
-        return;
-    }
-    const int32_t now = TimeUtils::GetTime();
-    if (now > m_lastTime) {
-        m_lastTime = now;
-        redraw();
-    }
-}
-
 } // namespace kt::gifts

@@ -31,21 +31,5 @@ void showItem(BaseItem* cell, int32_t protoId, int32_t count);
 // The glow of a take button: shown and playing at the button rate, or hidden and paused.
 void setButtonGlow(QVSpriteAnimation* glow, bool on);
 
-// A count-down label: the time left while the activity runs, the zero time once it ends.
-class Countdown {
-public:
-    void bind(engine::ui::UILabel* label) { m_label = label; }
-    // Redraws from the running state and the seconds left; counts on while both allow.
-    void update(bool running, int32_t left);
-    // The per-frame step: redraws through `redraw` once per new whole second while counting.
-    void tick(const std::function<void()>& redraw);
-    bool counting() const { return m_counting; }
-
-private:
-    engine::Ref<engine::ui::UILabel> m_label;
-    bool m_counting = false;
-    int32_t m_lastTime = 0;
-};
-
 } // namespace gifts
 } // namespace kt

@@ -78,12 +78,14 @@ void ActivityLoginGiftWnd::updateGetState() {
 }
 
 void ActivityLoginGiftWnd::updateTime() {
-    m_time.update(Global::use<ActivityManager>().getIsInLoginGiftAct(),
-                  Global::use<ActivityManager>().getLoginGiftLeftTime());
+    m_time.refresh(Global::use<ActivityManager>().getIsInLoginGiftAct(),
+                   Global::use<ActivityManager>().getLoginGiftLeftTime());
 }
 
 void ActivityLoginGiftWnd::Update() {
-    m_time.tick([this] { updateTime(); });
+    if (m_time.due()) {
+        updateTime();
+    }
 }
 
 void installLoginGiftWnd() {

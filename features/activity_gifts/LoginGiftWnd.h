@@ -1,5 +1,6 @@
 #pragma once
 // The login gift: one fixed gift to take once while the event runs, with its time left.
+#include "features/activity/ActivityCountdown.h"
 #include "features/activity_gifts/GiftWidgets.h"
 #include "ui/windows/BaseWnd.h"
 
@@ -25,7 +26,7 @@ private:
     void updateTime();
 
     engine::Ref<engine::GameObject> m_itemGo;
-    gifts::Countdown m_time;
+    ActivityCountdown m_time;
     bool m_isinit = false;
 };
 

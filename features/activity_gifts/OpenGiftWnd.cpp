@@ -109,12 +109,14 @@ void ActivityChristmasGiftWnd::updateLeftInfo() {
 }
 
 void ActivityChristmasGiftWnd::updateTime() {
-    m_time.update(Global::use<ActivityManager>().getIsInOpenGiftAct(),
-                  Global::use<ActivityManager>().getOpenGiftLeftTime());
+    m_time.refresh(Global::use<ActivityManager>().getIsInOpenGiftAct(),
+                   Global::use<ActivityManager>().getOpenGiftLeftTime());
 }
 
 void ActivityChristmasGiftWnd::Update() {
-    m_time.tick([this] { updateTime(); });
+    if (m_time.due()) {
+        updateTime();
+    }
 }
 
 void ActivityChristmasGiftWnd::OnOpenGiftRewardSuccess(const qz_net::open_gift_open_success_s2c& gg) {

@@ -1,6 +1,7 @@
 #pragma once
 // The open gift: a fixed series of gifts opened for gold, counted and decided by the server. An
 // opening shakes the gift, plays its effect and then shows the rewards.
+#include "features/activity/ActivityCountdown.h"
 #include "features/activity_gifts/GiftWidgets.h"
 #include "protocol/activity_gift.h"
 #include "ui/windows/BaseWnd.h"
@@ -30,7 +31,7 @@ private:
     void playAction();
     void onRolationFin();
 
-    gifts::Countdown m_time;
+    ActivityCountdown m_time;
     std::optional<qz_net::open_gift_open_success_s2c> m_giftdata;
     bool m_isinit = false;
 };

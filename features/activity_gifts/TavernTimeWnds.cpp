@@ -37,19 +37,6 @@ using gift_wnds::detail::bar;
 
 } // namespace
 
-void goToTavern() {
-    const std::string tavern(WndNameDefine::NEWBAR_WND_NAME);
-    if (Global::use<SceneManager>().SceneId() == MAIN_CITY_SCENE) {
-        Global::use<PopWindowManager>().hideAll();
-        Global::use<PopWindowManager>().open(tavern, {});
-        return;
-    }
-    auto& world = Global::use<WorldManager>();
-    world.addSceneChangedFunc([tavern](const Args&) { Global::use<PopWindowManager>().open(tavern, {}); }, Args{},
-                              SceneCallPriority::BACK_WND);
-    world.backToMainCity(true);
-}
-
 void ActivityTavernTimeWnd::setData() {
     init();
     initWnd();

@@ -2,6 +2,7 @@
 // The tavern's timed events: the free ten-draw and the limited recruiting. Each shows the time the
 // tavern reports left and leads to the tavern, from the main city at once, from elsewhere after
 // the return to it; at zero, the way goes and the end caption shows.
+#include "features/recruiting/NewBarWindows.h"
 #include "ui/windows/BaseWnd.h"
 
 #include <string_view>
@@ -60,9 +61,6 @@ protected:
     bool running() const override;
     int32_t leftTime() const override;
 };
-
-// To the tavern: from the main city at once (every window closing first), else after returning.
-void goToTavern();
 
 void installFreeTenDrawWnd();
 void installLimitWnd();

@@ -95,7 +95,8 @@ void goToBoxLevel(int32_t boxId) {
                              ? Global::use<MainLordManager>().getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL)
                              : 0;
     if (lord < scene->rolelevel_restrict) {
-        showTip(UIUtils::lanStr("ACTIVITY_LANGUAGE_TEAN_OPEN_CONDITION_STR", {std::to_string(scene->rolelevel_restrict)}));
+        showTip(
+            UIUtils::lanStr("ACTIVITY_LANGUAGE_TEAN_OPEN_CONDITION_STR", {std::to_string(scene->rolelevel_restrict)}));
         return;
     }
     if (scene->prelevelid != 0 &&
@@ -109,29 +110,7 @@ void goToBoxLevel(int32_t boxId) {
                              boxId);
         return;
     }
-    FiledManager& field = Global::use<FiledManager>();
-    if (field.FieldId() != level->sceneId) {
-        field.showField(level->sceneId, box->levelid);
-        return;
-    }
-    auto hideJob = [] {
-        if (Global::get<LoadingManager>()) {
-            Global::use<LoadingManager>().HideLoading(LT::LOAD_FIELD);
-        }
-    };
-    if (Global::get<LoadingManager>()) {
-        Global::use<LoadingManager>().ShowLoading(LT::LOAD_FIELD);
-    }
-    auto done = [hideJob] {
-        if (Global::get<PopWindowManager>()) {
-            Global::get<PopWindowManager>()->hideAll();
-        }
-        hideJob();
-    };
-    // A level whose model is not built yet cannot be framed; its loading job must not stay.
-    if (!field.setViewPortTo(box->levelid, done)) {
-        hideJob();
-    }
+    Global::use<FiledManager>().goToLevel(level->sceneId, box->levelid, box->levelid);
 }
 
 } // namespace

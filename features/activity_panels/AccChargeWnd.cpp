@@ -35,7 +35,6 @@ constexpr int32_t ACC_CHARGE = static_cast<int32_t>(ActivityDefine::ActivityType
 using activity_panels::ACC_CHARGE_HORSE;
 // The glow sorts under the hub's window, from which the panel is opened.
 constexpr const char* GLOW_OWNER = "ActivityWanderFulWnd";
-constexpr const char* GLOW = "qiandaojiangli_UI";
 
 engine::Ref<ActivityAccChargeWnd>& accChargeSlot() {
     static engine::Ref<ActivityAccChargeWnd> wnd;
@@ -110,7 +109,7 @@ void ActivityAccChargeWnd::init() {
     m_current = widget::childAt(go, "daywg/currentSp");
     m_threeBox = widget::spriteAt(go, "threeBoxSp");
     m_sevenBox = widget::spriteAt(go, "sevenBoxSp");
-    m_timeLb = widget::labelAt(go, "timeLb");
+    m_time.bind(widget::labelAt(go, "timeLb"));
     const int32_t type = activityType();
     const auto* row = Proto::activity_proto::Instance().Find(int64_t{type});
     widget::setText(widget::labelAt(go, "titleLb"), row ? row->name.str() : std::string());
@@ -164,39 +163,17 @@ void ActivityAccChargeWnd::updateBox(int32_t size) {
 }
 
 void ActivityAccChargeWnd::setGlow(int32_t size, bool on) {
-    int32_t& key = size == 3 ? m_threeboxFxKey : m_sevenboxFxKey;
     engine::ui::UISprite* box = size == 3 ? m_threeBox.get() : m_sevenBox.get();
-    if (on && key == 0 && box && Global::get<UIParticleEffectManager>()) {
-        key = Global::get<UIParticleEffectManager>()->addUIParticleFX(
-            GLOW_OWNER, "", GLOW, box->gameObject(), 0, 0.f, 0.f, 0.f, true, nullptr, nullptr, 1, 1.f, false, false);
-    } else if (!on && key != 0) {
-        if (Global::get<UIParticleEffectManager>()) {
-            Global::get<UIParticleEffectManager>()->removeFXByKey(key);
-        }
-        key = 0;
-    }
+    (size == 3 ? m_threeGlow : m_sevenGlow).set(on && box, GLOW_OWNER, box ? box->gameObject() : nullptr);
 }
 
 void ActivityAccChargeWnd::updateTime() {
-    if (runningOf(activityType())) {
-        const int32_t left = leftOf(activityType());
-        widget::setText(m_timeLb, ServerDataTimeManager::getHaveDayInfoTime(left));
-        if (left > 0) {
-            m_timecount = true;
-            return;
-        }
-    }
-    widget::setText(m_timeLb, ServerDataTimeManager::getHaveDayInfoTime(0));
-    m_timecount = false;
+    const bool running = runningOf(activityType());
+    m_time.refresh(running, running ? leftOf(activityType()) : 0);
 }
 
 void ActivityAccChargeWnd::Update() {
-    if (!m_timecount) {
-        return;
-    }
-    const int32_t now = TimeUtils::GetTime();
-    if (now > m_lastTime) {
-        m_lastTime = now;
+    if (m_time.due()) {
         updateTime();
     }
 }

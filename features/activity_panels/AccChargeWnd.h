@@ -6,6 +6,8 @@
 #include "engine/Ref.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "features/activity/ActivityCountdown.h"
+#include "ui/effects/BoxGlow.h"
 #include "ui/windows/BaseWnd.h"
 
 #include <array>
@@ -25,8 +27,8 @@ public:
     void onAccChargeRewardGet();
 
     // State, for tests.
-    bool counting() const { return m_timecount; }
-    int32_t glowOf(int32_t boxSize) const { return boxSize == 3 ? m_threeboxFxKey : m_sevenboxFxKey; }
+    bool counting() const { return m_time.counting(); }
+    int32_t glowOf(int32_t boxSize) const { return (boxSize == 3 ? m_threeGlow : m_sevenGlow).key(); }
 
     void Update() override;
     void _OnDestroy() override;
@@ -49,11 +51,9 @@ private:
     std::array<engine::ui::UILabel*, 7> m_dayLbs{};
     engine::Ref<engine::GameObject> m_current;
     engine::Ref<engine::ui::UISprite> m_threeBox, m_sevenBox;
-    engine::Ref<engine::ui::UILabel> m_timeLb;
-    bool m_timecount = false;
-    int32_t m_lastTime = 0;
-    int32_t m_threeboxFxKey = 0;
-    int32_t m_sevenboxFxKey = 0;
+    ActivityCountdown m_time;
+    BoxGlow m_threeGlow;
+    BoxGlow m_sevenGlow;
     bool m_isinit = false;
 };
 

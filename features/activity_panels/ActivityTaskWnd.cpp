@@ -387,7 +387,8 @@ void ActivityTaskWnd::initWnd() {
 }
 
 void ActivityTaskWnd::updateTime() {
-    m_count.refresh(widget::labelAt(gameObject(), "timeLb"), Global::use<ActivityManager>().getIsInAccTaskActivity(),
+    m_count.bind(widget::labelAt(gameObject(), "timeLb"));
+    m_count.refresh(Global::use<ActivityManager>().getIsInAccTaskActivity(),
                     Global::use<ActivityManager>().getAccTaskLeftTimes());
 }
 

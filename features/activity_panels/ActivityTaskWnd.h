@@ -3,6 +3,7 @@
 // under it the level's rewards, each taken once its count of finished quests is reached.
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "features/activity/ActivityCountdown.h"
 #include "features/activity_panels/PanelSupport.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
@@ -100,7 +101,7 @@ private:
 
     engine::Ref<engine::GameObject> m_itemcellGo;
     engine::Ref<QVGridList> m_grid;
-    activity_panels::CountDown m_count;
+    ActivityCountdown m_count;
     bool m_isinit = false;
 };
 

@@ -1,4 +1,5 @@
 #include "features/activity_panels/BossAndDrawWnds.h"
+#include "features/recruiting/NewBarWindows.h"
 
 #include "core/log/LoggerHelper.h"
 #include "defs/ActivityDefine.h"
@@ -92,10 +93,6 @@ int32_t fieldOfLevel(int32_t level) {
 std::string sceneName(int32_t scene) {
     const auto* row = Proto::out_scene_proto::Instance().Find(int64_t{scene});
     return row ? row->name.str() : std::string();
-}
-
-void openTavern() {
-    Global::use<PopWindowManager>().open("BarWnd", Args{BAR_WAITER, false, BAR_SPECIAL_DRAW});
 }
 
 } // namespace
@@ -229,7 +226,8 @@ void ActivityBeatBossWnd::updateProgress() {
 }
 
 void ActivityBeatBossWnd::updateTime() {
-    m_count.refresh(widget::labelAt(gameObject(), "timeLb"), Global::use<ActivityManager>().getIsInBeatBossAct(),
+    m_count.bind(widget::labelAt(gameObject(), "timeLb"));
+    m_count.refresh(Global::use<ActivityManager>().getIsInBeatBossAct(),
                     Global::use<ActivityManager>().getBeatBossLeftTime());
 }
 
@@ -255,21 +253,7 @@ void ActivityBeatBossWnd::ongetGo() {
         Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("FIELD_MAP_IS_NOT_OPEN"));
         return;
     }
-    const int32_t field = fieldOfLevel(*level);
-    FiledManager& fields = Global::use<FiledManager>();
-    if (field != fields.FieldId()) {
-        fields.showField(field, 0);
-        return;
-    }
-    Global::use<LoadingManager>().ShowLoading(Loading::LOAD_FIELD);
-    const bool moving = fields.setViewPortTo(*level, [] {
-        Global::use<PopWindowManager>().hideAll();
-        Global::use<LoadingManager>().HideLoading(Loading::LOAD_FIELD);
-    });
-    if (!moving) {
-        // No camera move, so no arrival: the wait would never be lifted.
-        Global::use<LoadingManager>().HideLoading(Loading::LOAD_FIELD);
-    }
+    Global::use<FiledManager>().goToLevel(fieldOfLevel(*level), *level, 0);
 }
 
 void ActivityBeatBossWnd::Update() {
@@ -347,7 +331,8 @@ void ActivityDrawTenHeroWnd::updateProgress() {
 }
 
 void ActivityDrawTenHeroWnd::updateTime() {
-    m_count.refresh(widget::labelAt(gameObject(), "timeLb"), Global::use<ActivityManager>().getIsInDrawTenHeroAct(),
+    m_count.bind(widget::labelAt(gameObject(), "timeLb"));
+    m_count.refresh(Global::use<ActivityManager>().getIsInDrawTenHeroAct(),
                     Global::use<ActivityManager>().getDrawTenHeroLeftTime());
 }
 
@@ -365,14 +350,7 @@ void ActivityDrawTenHeroWnd::onDrawTenHeroProgressChange() {
 }
 
 void ActivityDrawTenHeroWnd::ongetGo() {
-    if (Global::use<SceneManager>().SceneId() == SceneDefine::SCENE_ID_MAINCITY) {
-        Global::use<PopWindowManager>().hideAll();
-        openTavern();
-        return;
-    }
-    Global::use<WorldManager>().addSceneChangedFunc([](const Args&) { openTavern(); }, Args{},
-                                                    SceneCallPriority::BACK_WND);
-    Global::use<WorldManager>().backToMainCity(true);
+    goToTavern(Args{BAR_WAITER, false, BAR_SPECIAL_DRAW});
 }
 
 void ActivityDrawTenHeroWnd::onClickRole() {

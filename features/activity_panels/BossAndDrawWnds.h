@@ -5,6 +5,7 @@
 #include "core/KetravoBehaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "features/activity/ActivityCountdown.h"
 #include "features/activity_panels/PanelSupport.h"
 #include "ui/windows/BaseWnd.h"
 
@@ -52,7 +53,7 @@ private:
     void updateTime();
 
     std::array<engine::Ref<ActivityBeatBossProgressCell>, BOXES> m_cells{};
-    activity_panels::CountDown m_count;
+    ActivityCountdown m_count;
     bool m_isinit = false;
 };
 
@@ -76,7 +77,7 @@ private:
     void updateProgress();
     void updateTime();
 
-    activity_panels::CountDown m_count;
+    ActivityCountdown m_count;
     bool m_isinit = false;
 };
 

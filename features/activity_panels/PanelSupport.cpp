@@ -60,26 +60,4 @@ void showItem(BaseItem* cell, int32_t protoId, int32_t count, const char* wnd) {
     cell->SetData(item);
 }
 
-void CountDown::refresh(engine::ui::UILabel* label, bool running, int32_t left) {
-    if (running && left > 0) {
-        widget::setText(label, ServerDataTimeManager::getHaveDayInfoTime(left));
-        m_counting = true;
-        return;
-    }
-    widget::setText(label, ServerDataTimeManager::getHaveDayInfoTime(0));
-    m_counting = false;
-}
-
-bool CountDown::due() {
-    if (!m_counting) {
-        return false;
-    }
-    const int32_t now = TimeUtils::GetTime();
-    if (now <= m_lastTime) {
-        return false;
-    }
-    m_lastTime = now;
-    return true;
-}
-
 } // namespace kt::activity_panels

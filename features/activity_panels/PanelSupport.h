@@ -35,18 +35,4 @@ inline constexpr int32_t ACC_CHARGE_HORSE = static_cast<int32_t>(ActivityDefine:
 int32_t accChargeDays(int32_t type);
 bool accChargeBoxTaken(int32_t type, int32_t box);
 
-// The count-down of a panel: `refresh` shows the seconds left of a running activity, or the zero
-// time when it does not run or has none left, which also stops the count; `due` answers once
-// per new device second while it counts.
-class CountDown {
-public:
-    void refresh(engine::ui::UILabel* label, bool running, int32_t left);
-    bool due();
-    bool counting() const { return m_counting; }
-
-private:
-    bool m_counting = false;
-    int32_t m_lastTime = 0;
-};
-
 } // namespace kt::activity_panels

@@ -14,7 +14,6 @@
 #include "features/hero_window/BaseRoleCell.h"
 #include "features/items/ItemTipWidgets.h"
 #include "features/player/MainLordManager.h"
-#include "features/recruiting/NewBarWidgets.h"
 #include "tables/arena.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/text/PlayerText.h"
@@ -28,7 +27,7 @@ namespace {
 using engine::GameObject;
 using engine::ui::UILabel;
 using engine::ui::UISprite;
-using newbar::setText;
+using widget::setText;
 
 constexpr engine::Color GREY{189 / 255.0f, 189 / 255.0f, 189 / 255.0f, 1};
 constexpr engine::Color ROSE_GREEN{83 / 255.0f, 210 / 255.0f, 0, 1};

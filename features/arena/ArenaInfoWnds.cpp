@@ -15,7 +15,6 @@
 #include "features/campaign/RowId.h"
 #include "features/items/ItemTipWidgets.h"
 #include "features/player/MainLordManager.h"
-#include "features/recruiting/NewBarWidgets.h"
 #include "tables/arena.h"
 #include "tables/exchange_explain.h"
 #include "ui/grid/GridSetup.h"
@@ -31,8 +30,8 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 using engine::ui::UILabel;
-using newbar::onRelease;
-using newbar::setText;
+using widget::onRelease;
+using widget::setText;
 
 void moveX(GameObject* go, float x) {
     if (go) {

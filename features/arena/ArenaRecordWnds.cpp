@@ -11,7 +11,6 @@
 #include "features/arena/ArenaManager.h"
 #include "features/chat/ChatUtils.h"
 #include "features/login/ServerDataTimeManager.h"
-#include "features/recruiting/NewBarWidgets.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
@@ -27,8 +26,8 @@ namespace {
 
 using engine::GameObject;
 using engine::Vector3;
-using newbar::onRelease;
-using newbar::setText;
+using widget::onRelease;
+using widget::setText;
 
 constexpr GridSetup::Dampen DAMPEN{15, 70, 50};
 

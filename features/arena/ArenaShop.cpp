@@ -17,7 +17,6 @@
 #include "features/items/ItemVo.h"
 #include "features/login/ServerDataTimeManager.h"
 #include "features/player/MainCharManager.h"
-#include "features/recruiting/NewBarWidgets.h"
 #include "tables/arena.h"
 #include "tables/pack_price_title.h"
 #include "ui/fly/FlyWordManager.h"
@@ -38,8 +37,8 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 using engine::ui::UILabel;
-using newbar::onRelease;
-using newbar::setText;
+using widget::onRelease;
+using widget::setText;
 
 constexpr engine::Color RED{240 / 255.0f, 72 / 255.0f, 72 / 255.0f, 1};
 constexpr engine::Color AFFORDABLE_GREEN{26 / 255.0f, 221 / 255.0f, 21 / 255.0f, 1};

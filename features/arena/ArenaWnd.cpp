@@ -24,7 +24,6 @@
 #include "features/mainui/UICenterManager.h"
 #include "features/player/MainCharManager.h"
 #include "features/player/MainLordManager.h"
-#include "features/recruiting/NewBarWidgets.h"
 #include "tables/arena.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/grid/QVDragScrollView.h"
@@ -32,6 +31,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WndTitle.h"
 
 namespace kt {
 
@@ -40,8 +40,8 @@ namespace {
 using engine::GameObject;
 using engine::ui::UILabel;
 using engine::ui::UISprite;
-using newbar::onRelease;
-using newbar::setText;
+using widget::onRelease;
+using widget::setText;
 
 constexpr int32_t LINEUP_ARENA = static_cast<int32_t>(EmBattleDefine::EMBATTLE_WND_TYPE::ARENA);
 
@@ -68,22 +68,16 @@ void ArenaWnd::build() {
         }
     }
     // The shared title bar, counting the money and the gold.
-    PopWindowManager& pw = Global::use<PopWindowManager>();
-    if (GameObject* top = widget::childAt(root, "top")) {
-        GameObject* title =
-            pw.p_wndtitleGo ? engine::Instantiate(pw.p_wndtitleGo.get(), top) : GameObject::Create("title", top);
-        title->SetActive(true);
-        auto* bar = title->GetOrAddComponent<BaseWndTitle>();
-        bar->setResType(ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, 0);
-        setText(bar->p_titleLb.get(), UIUtils::lanStr("CITY_MAIN_BUILDING_jingjichang"));
-        if (bar->p_closeBtn) {
-            engine::Ref<ArenaWnd> self(this);
-            onRelease(bar->p_closeBtn->gameObject(), [self] {
-                if (self) {
-                    self->onClickClose();
-                }
-            });
-        }
+    const WndTitleParts title =
+        attachWndTitle(widget::childAt(root, "top"), ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, 0);
+    setText(title.title, UIUtils::lanStr("CITY_MAIN_BUILDING_jingjichang"));
+    if (title.close) {
+        engine::Ref<ArenaWnd> self(this);
+        onRelease(title.close, [self] {
+            if (self) {
+                self->onClickClose();
+            }
+        });
     }
     arenaScrollingTipIcon(root, "reward/stoneIcon", ResourceTypeDefine::FUSHI);
     arenaScrollingTipIcon(root, "reward/honourIcon", ResourceTypeDefine::HONOR);
@@ -319,7 +313,7 @@ void ArenaWnd::completedOpen() {
 }
 
 void ArenaWnd::onClickClose() {
-    newbar::playSound("back.mp3");
+    widget::playSound("back.mp3");
     Global::use<PopWindowManager>().hide(ArenaManager::WND, {});
     if (Global::get<UICenterManager>()) {
         Global::get<UICenterManager>()->cameraReturn();

@@ -5,8 +5,8 @@
 #include "features/camp/CampSupplyWnds.h"
 
 #include "core/Global.h"
-#include "defs/ResourceTypeDefine.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/ResourceTypeDefine.h"
 #include "features/camp/CampServices.h"
 #include "features/camp/CampWindows.h"
 #include "features/login/ServerDataTimeManager.h"
@@ -53,9 +53,6 @@ CampPacket::CampPacket(CampManager* mgr) : m_mgr(mgr) {
     m_subs += d->on(m_mgr, &M::recv_league_war_one_key_add_action_success_s2c);
     m_subs += d->on(m_mgr, &M::recv_league_war_one_key_add_energy_success_s2c);
     m_subs += d->on(m_mgr, &M::recv_force_donate_success_s2c);
-    m_subs += d->on(m_mgr, &M::recv_mainland_init_s2c);
-    m_subs += d->on(m_mgr, &M::recv_mainland_reinit_s2c);
-    m_subs += d->on(m_mgr, &M::recv_mainland_position_update_s2c);
     m_subs += d->on(m_mgr, &M::recv_mainland_position_list_s2c);
     m_subs += d->on(m_mgr, &M::recv_mainland_error_s2c);
 }
@@ -176,8 +173,7 @@ void CampManager::registerWindows() {
         }
         w.setData(*msg);
     };
-    registerWindow<CampAppointWnd>(N::APPOINT, WindowLayer::PopWnd, &CampManager::m_campappointwnd,
-                                   std::move(appoint));
+    registerWindow<CampAppointWnd>(N::APPOINT, WindowLayer::PopWnd, &CampManager::m_campappointwnd, std::move(appoint));
     WindowCalls<CampSupplementWnd> supplement;
     supplement.opened = [](CampSupplementWnd& w, const Args&) {
         w.setMyWndname(std::string(N::SUPPLEMENT));
@@ -191,8 +187,8 @@ void CampManager::registerWindows() {
         w.setMyWndname(std::string(N::SUPPLE_UNENOUGH));
         w.setData(argAt<int32_t>(args, 0, ResourceTypeDefine::ACTION), objs.size() > 1 ? objs[1] : nullptr);
     };
-    registerWindow<CampSuppleunEnougthWnd>(N::SUPPLE_UNENOUGH, WindowLayer::Wnd,
-                                           &CampManager::m_campsuppleenougthwnd, std::move(supply));
+    registerWindow<CampSuppleunEnougthWnd>(N::SUPPLE_UNENOUGH, WindowLayer::Wnd, &CampManager::m_campsuppleenougthwnd,
+                                           std::move(supply));
 }
 
 CampManager::CampManager() : m_packet(this) {
@@ -307,6 +303,10 @@ bool CampManager::getIshaveCompetence(OptType type) const {
 
 bool CampManager::getIshaveCompetenceToPosition(OptType type, int32_t position) const {
     return m_data.getIsHaveForce() && CampRights::positionOver(m_data.getMySelfPosition(), position, type);
+}
+
+int32_t CampManager::getMainlandPosition() const {
+    return CampHooks::callOr("mainland position", &CampServices::mainlandPosition, 0);
 }
 
 } // namespace kt

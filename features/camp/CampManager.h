@@ -78,13 +78,8 @@ public:
     void recv_league_war_one_key_add_action_success_s2c(const qz_net::league_war_one_key_add_action_success_s2c&);
     void recv_league_war_one_key_add_energy_success_s2c(const qz_net::league_war_one_key_add_energy_success_s2c&);
     void recv_force_donate_success_s2c(const qz_net::force_donate_success_s2c& msg);
-    // The mainland throne's positions, kept here until the mainland has its own manager: the
-    // player's mainland position and the position list for the second tab of the position window.
-    void recv_mainland_init_s2c(const qz_net::mainland_init_s2c& msg) { m_mainlandPosition = msg.position; }
-    void recv_mainland_reinit_s2c(const qz_net::mainland_reinit_s2c& msg) { m_mainlandPosition = msg.position; }
-    void recv_mainland_position_update_s2c(const qz_net::mainland_position_update_s2c& msg) {
-        m_mainlandPosition = msg.position;
-    }
+    // The mainland throne's position list for the second tab of the position window; the player's
+    // mainland position is the mainland's own (the league war's).
     void recv_mainland_position_list_s2c(const qz_net::mainland_position_list_s2c& msg) {
         onReceMainlandPositionList(msg);
     }
@@ -105,9 +100,9 @@ public:
     void send_mainland_query_position_left_c2s(int64_t roleid) {
         m_packet.send_mainland_query_position_left_c2s(roleid);
     }
-    int32_t getMainlandPosition() const { return m_mainlandPosition; }
+    int32_t getMainlandPosition() const;
     // The mainland's king holds its position 1.
-    bool getIsMainlandKing() const { return m_mainlandPosition == 1; }
+    bool getIsMainlandKing() const { return getMainlandPosition() == 1; }
 
     bool getIsHaveForce() const { return m_data.getIsHaveForce(); }
     int32_t getMySelfForce() const { return m_data.getMySelfForce(); }
@@ -134,7 +129,6 @@ public:
 
 private:
     void registerWindows();
-    int32_t m_mainlandPosition = 0;
 
     CampPacket m_packet;
     CampData m_data;

@@ -21,6 +21,8 @@ struct CampServices {
     std::function<void()> queryLeagueRank;
     // The mainland's seats with their free places, as the mainland (the league war's) lays them out.
     std::function<std::vector<MainLandPosVo>(const qz_net::mainland_position_list_s2c&)> mainlandSeats;
+    // The player's position on the mainland (0: none), which the mainland keeps.
+    std::function<int32_t()> mainlandPosition;
 };
 
 using CampHooks = Services<CampServices>;

@@ -1,5 +1,7 @@
 #include "features/campaign/BoxRewardCells.h"
 
+#include <algorithm>
+
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "core/sound/SoundManager.h"
@@ -203,6 +205,31 @@ void BoxSuccessWithTitleCell::SetData(const qz_net::rw& reward) {
     m_ishavedata = true;
     showItem(reward.protoid, reward.count);
     startShow();
+}
+
+std::vector<BoxSucCellVo> boxSuccessCells(const Args& list) {
+    std::vector<BoxSucCellVo> cells;
+    if (list.size() > 3 && argIs<std::vector<World::BaseDataPtr>>(list, 3)) {
+        for (const auto& bd : std::any_cast<const std::vector<World::BaseDataPtr>&>(list[3])) {
+            BoxSucCellVo vo;
+            vo.p_bd = bd;
+            cells.push_back(std::move(vo));
+        }
+    }
+    if (argIs<std::vector<qz_net::rw>>(list, 1)) {
+        for (const auto& r : std::any_cast<const std::vector<qz_net::rw>&>(list[1])) {
+            BoxSucCellVo vo;
+            vo.p_rw = r;
+            cells.push_back(std::move(vo));
+        }
+    }
+    if (argIs<std::vector<bool>>(list, 4)) {
+        const auto& rare = std::any_cast<const std::vector<bool>&>(list[4]);
+        for (size_t i = 0; i < std::min(rare.size(), cells.size()); ++i) {
+            cells[i].p_israre = rare[i];
+        }
+    }
+    return cells;
 }
 
 } // namespace kt

@@ -3,6 +3,7 @@
 // a reward being revealed in the reward windows (a sound and the cell's effect, then after 0.3 s
 // the item or hero, with a rare effect for a rare reward). The windows wait until every revealing
 // cell has ended its show before they can be closed.
+#include "core/Args.h"
 #include "core/KetravoBehaviour.h"
 #include "engine/Ref.h"
 #include "protocol/campaign_outpost.h"
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace kt {
 
@@ -27,6 +29,10 @@ struct BoxSucCellVo {
     World::BaseDataPtr p_bd;
     bool p_israre = false;
 };
+
+// The cells of a reward window opened with (count, rewards, …, heroes, rare flags): the heroes'
+// records first, then the rewards; the rare flags, when given, by position.
+std::vector<BoxSucCellVo> boxSuccessCells(const Args& list);
 
 class BoxRewardCell : public KetravoBehaviour {
 public:

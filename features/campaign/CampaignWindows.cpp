@@ -493,33 +493,6 @@ void registerOne(std::string_view name, engine::Ref<SlotT> M::*slot, std::functi
     registerWindow<WndT>(name, layer, slot, std::move(calls));
 }
 
-// The cell records of the reward window: the heroes' records first, then the items; the rare
-// flags, when given, by position.
-std::vector<BoxSucCellVo> rewardCells(const Args& list) {
-    std::vector<BoxSucCellVo> cells;
-    if (list.size() > 3 && argIs<std::vector<World::BaseDataPtr>>(list, 3)) {
-        for (const auto& bd : std::any_cast<const std::vector<World::BaseDataPtr>&>(list[3])) {
-            BoxSucCellVo vo;
-            vo.p_bd = bd;
-            cells.push_back(std::move(vo));
-        }
-    }
-    if (argIs<std::vector<qz_net::rw>>(list, 1)) {
-        for (const auto& r : std::any_cast<const std::vector<qz_net::rw>&>(list[1])) {
-            BoxSucCellVo vo;
-            vo.p_rw = r;
-            cells.push_back(std::move(vo));
-        }
-    }
-    if (argIs<std::vector<bool>>(list, 4)) {
-        const auto& rare = std::any_cast<const std::vector<bool>&>(list[4]);
-        for (size_t i = 0; i < std::min(rare.size(), cells.size()); ++i) {
-            cells[i].p_israre = rare[i];
-        }
-    }
-    return cells;
-}
-
 } // namespace
 
 void registerCampaignWindows() {
@@ -533,7 +506,7 @@ void registerCampaignWindows() {
         w.setBoxId(argOr<int32_t>(list, 0, 0), w.layout(0));
     });
     registerOne<BoxSuccessWnd>(N::BOX_SUCCESS, &M::m_boxsuccessWnd, [](BoxSuccessWnd& w, const Args& list) {
-        w.setData(w.layout(0), w.layout(1), w.layout(2), rewardCells(list), argOr<int32_t>(list, 0, 0),
+        w.setData(w.layout(0), w.layout(1), w.layout(2), boxSuccessCells(list), argOr<int32_t>(list, 0, 0),
                   argOr<Args>(list, 2, {}));
     });
     registerOne<BoxSuccessWithTitleWnd>(N::BOX_SUCCESS_TITLE, &M::m_boxsuccesstitleWnd,

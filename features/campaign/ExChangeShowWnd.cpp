@@ -14,7 +14,6 @@
 #include "engine/ui/UISprite.h"
 #include "features/guide/GuideManager.h"
 #include "features/player/MainCharManager.h"
-#include "features/recruiting/NewBarWidgets.h"
 #include "tables/lord_level.h"
 #include "tables/pack_price_title.h"
 #include "ui/utils/UIUtils.h"
@@ -77,7 +76,7 @@ void ExChangeShowWnd::initWnd() {
     m_started = true;
     GameObject* root = gameObject();
     engine::Ref<ExChangeShowWnd> self(this);
-    newbar::onRelease(widget::childAt(root, SURE_BTN), [self] {
+    widget::onRelease(widget::childAt(root, SURE_BTN), [self] {
         if (self) {
             self->onClickSure();
         }
@@ -189,7 +188,7 @@ void ExChangeShowWnd::Update() {
 }
 
 void ExChangeShowWnd::onClickSure() {
-    newbar::playSound("back.mp3");
+    widget::playSound("back.mp3");
     Global::use<PopWindowManager>().hide(WndNameDefine::EXCHANGE_SHOW_WND_NAME, {});
 }
 

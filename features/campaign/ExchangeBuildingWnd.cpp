@@ -12,10 +12,10 @@
 #include "features/campaign/TeamInstanceWidgets.h"
 #include "features/city/BuildingData.h"
 #include "features/city/BuildingUtil.h"
-#include "features/city/BuildingWndTitle.h"
 #include "features/city/windows/BuildingNodes.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WndTitle.h"
 
 namespace kt {
 

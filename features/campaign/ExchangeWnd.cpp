@@ -1,4 +1,5 @@
 #include "features/campaign/ExchangeWnd.h"
+#include "features/campaign/FieldResReward.h"
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
@@ -266,27 +267,9 @@ int NewExChangeWnd::compareFun(const FieldResReward& a, const FieldResReward& b)
 std::vector<FieldResReward> NewExChangeWnd::getResReward(int32_t collegeId, int32_t outpostId) {
     // The first-clear reward is gone once the college is beaten; the beaten list holds college ids.
     const bool beaten = Global::use<ExChangeManager>().getFinished(collegeId);
-    std::vector<FieldResReward> out;
-    Proto::wild_outpost_rewards_proto::Instance().ListItem([&](const Proto::wild_outpost_rewards_protoItem& row) {
-        if (row.outpostId != outpostId || row.rewardId == 0 || row.rewardId > ResourceTypeDefine::MAXVALUE) {
-            return;
-        }
-        const bool first = row.outposttype == static_cast<int32_t>(OutPostDefine::OutPostRewardType::FIRST);
-        if (first && beaten) {
-            return;
-        }
-        auto it =
-            std::find_if(out.begin(), out.end(), [&row](const FieldResReward& r) { return r.restype == row.rewardId; });
-        if (it == out.end()) {
-            out.push_back(FieldResReward{row.rewardId, row.rewardcount, first});
-        } else {
-            it->resvalue += row.rewardcount;
-            it->first = it->first || first;
-        }
+    return sumResourceRewards(outpostId, [beaten](int32_t kind) {
+        return beaten && kind == static_cast<int32_t>(OutPostDefine::OutPostRewardType::FIRST);
     });
-    std::stable_sort(out.begin(), out.end(),
-                     [](const FieldResReward& a, const FieldResReward& b) { return compareFun(a, b) < 0; });
-    return out;
 }
 
 // Opening and set-up.

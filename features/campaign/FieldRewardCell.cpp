@@ -5,7 +5,6 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/items/ItemUtil.h"
-#include "features/recruiting/NewBarWidgets.h"
 #include "features/settings/TipsManager.h"
 #include "tables/item.h"
 #include "tables/resource_model.h"
@@ -98,7 +97,7 @@ void FieldRewardCell::onClick() {
     if (!ItemUtil::getIsNeedOpenWnd(m_protoid)) {
         return;
     }
-    newbar::playSound("click.mp3");
+    widget::playSound("click.mp3");
     Global::use<PopWindowManager>().open("EquipTipsWnd", Args{m_protoid});
 }
 
@@ -110,7 +109,7 @@ void FieldRewardCell::onPress(bool pressed) {
     if (ItemUtil::getIsNeedOpenWnd(m_protoid)) {
         return; // the click opens its detail window
     }
-    newbar::playSound("click.mp3");
+    widget::playSound("click.mp3");
     Global::use<TipsManager>().DirectOpenItemTip(m_protoid, gameObject(), TIP_OFFSET_Y);
 }
 

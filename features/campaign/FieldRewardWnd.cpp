@@ -1,4 +1,5 @@
 #include "features/campaign/FieldRewardWnd.h"
+#include "features/campaign/FieldResReward.h"
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
@@ -151,27 +152,9 @@ bool FieldRewardWnd::getLevelIsBeaten(int32_t levelId, int32_t playerType) {
 
 std::vector<FieldResReward> FieldRewardWnd::getResReward(int32_t levelId, int32_t playerType) {
     const bool beaten = getLevelIsBeaten(levelId, playerType);
-    std::vector<FieldResReward> out;
-    Proto::wild_outpost_rewards_proto::Instance().ListItem([&](const Proto::wild_outpost_rewards_protoItem& row) {
-        if (row.outpostId != levelId || row.rewardId < 1 || row.rewardId > ResourceTypeDefine::MAXVALUE) {
-            return;
-        }
-        const bool first = isRow(row.outposttype, RT::FIRST);
-        if ((isRow(row.outposttype, RT::FIRSTEXCEPT) && !beaten) || (first && beaten)) {
-            return;
-        }
-        auto it =
-            std::find_if(out.begin(), out.end(), [&row](const FieldResReward& r) { return r.restype == row.rewardId; });
-        if (it == out.end()) {
-            out.push_back(FieldResReward{row.rewardId, row.rewardcount, first});
-        } else {
-            it->resvalue += row.rewardcount;
-            it->first = it->first || first;
-        }
+    return sumResourceRewards(levelId, [beaten](int32_t kind) {
+        return (isRow(kind, RT::FIRSTEXCEPT) && !beaten) || (isRow(kind, RT::FIRST) && beaten);
     });
-    std::stable_sort(out.begin(), out.end(),
-                     [](const FieldResReward& a, const FieldResReward& b) { return a.restype < b.restype; });
-    return out;
 }
 
 std::vector<FieldRewardGridCellData> FieldRewardWnd::getRewardEntries(int32_t levelId, int32_t playerType) {

@@ -14,7 +14,6 @@
 #include "features/campaign/OutPostManager.h"
 #include "features/campaign/RowId.h"
 #include "features/guide/GuideManager.h"
-#include "features/recruiting/NewBarWidgets.h"
 #include "tables/field_outpost.h"
 #include "tables/wild_map.h"
 #include "ui/effects/UIParticleEffectManager.h"
@@ -31,13 +30,11 @@ namespace {
 
 using engine::GameObject;
 
-constexpr const char* BOX_FX = "qiandaojiangli_UI";
-
 using campaign::detail::boxRow;
 using campaign::detail::outposts;
 
 void onReleaseOf(GameObject* go, std::function<void()> fn) {
-    newbar::onRelease(go, std::move(fn));
+    widget::onRelease(go, std::move(fn));
 }
 
 } // namespace
@@ -241,22 +238,14 @@ void FieldProgressCell::onUpdateState() {
 }
 
 void FieldProgressCell::addEffect() {
-    if (m_pressFxKey != 0) {
-        return;
-    }
-    GameObject* box = widget::childAt(gameObject(), "boxSp");
+    engine::GameObject* box = widget::childAt(gameObject(), "boxSp");
     auto* sp = widget::spriteAt(gameObject(), "boxSp");
-    const float lift = sp ? static_cast<float>(sp->height()) / 2.0f : 0.0f;
-    m_pressFxKey = Global::use<UIParticleEffectManager>().addUIParticleFX(
-        std::string(CampaignWndNames::PROGRESS), "", BOX_FX, box ? box : gameObject(), 0, 0.0f, lift, 0.0f, true,
-        nullptr, nullptr, 1, 1.0f, false, false);
+    m_glow.show(CampaignWndNames::PROGRESS, box ? box : gameObject(),
+                sp ? static_cast<float>(sp->height()) / 2.0f : 0.0f);
 }
 
 void FieldProgressCell::removeEffect() {
-    if (m_pressFxKey != 0) {
-        Global::use<UIParticleEffectManager>().removeFXByKey(m_pressFxKey);
-    }
-    m_pressFxKey = 0;
+    m_glow.hide();
 }
 
 void FieldProgressCell::_OnDestroy() {
@@ -368,7 +357,7 @@ GameObject* FieldProgressWnd::getGuideWidget(int32_t boxId) const {
 }
 
 void FieldProgressWnd::onClickClose() {
-    newbar::playSound("back.mp3");
+    widget::playSound("back.mp3");
     Global::use<PopWindowManager>().hide(CampaignWndNames::PROGRESS, {});
     if (Global::get<GuideManager>()) {
         Global::get<GuideManager>()->execuitNextGuide();

@@ -6,6 +6,7 @@
 #include "core/assets/AssetType.h"
 #include "engine/Ref.h"
 #include "features/campaign/CampaignWndBase.h"
+#include "ui/effects/BoxGlow.h"
 #include "ui/grid/QVBaseCell.h"
 
 #include <cstdint>
@@ -68,7 +69,7 @@ public:
     void _OnDestroy() override;
 
     int32_t m_boxId = 0;
-    int32_t m_pressFxKey = 0;
+    BoxGlow m_glow;
     bool is_init = false;
     bool is_havedata = false;
 

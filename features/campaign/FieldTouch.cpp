@@ -68,11 +68,7 @@ void FieldTouch::initDrag() {
     }
     engine::GameObject* lb = engine::GameObject::Find(prefix + "colliderLeftBottom");
     engine::GameObject* ru = engine::GameObject::Find(prefix + "colliderRightUp");
-    if (lb && ru) {
-        const engine::Vector3 a = lb->transform()->position();
-        const engine::Vector3 b = ru->transform()->position();
-        m_restrictRect = {std::min(a.x, b.x), std::min(a.z, b.z), std::fabs(a.x - b.x), std::fabs(a.z - b.z)};
-    } else {
+    if (!restrictToCorners(lb, ru)) {
         LoggerHelper::WarningF("field touch: no corner objects {}collider…; the camera pans without bounds", prefix);
     }
     m_clickRenderArgs =

@@ -25,6 +25,7 @@
 #include "ui/root/UIManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
 #include <algorithm>
@@ -36,7 +37,6 @@ namespace kt {
 namespace {
 
 constexpr const char* PROGRESS_WND = "ChangjingProgressWnd";
-constexpr const char* BOX_FX = "qiandaojiangli_UI";
 
 using campaign::detail::boxRow;
 using campaign::detail::outposts;
@@ -110,22 +110,13 @@ void FieldBoxCell::onUpdateState(bool) {
 }
 
 void FieldBoxCell::addEffect() {
-    if (m_pressFxKey != 0) {
-        return;
-    }
     engine::GameObject* box = widget::childAt(gameObject(), "boxSp");
     auto* sp = widget::spriteAt(gameObject(), "boxSp");
-    const float lift = sp ? static_cast<float>(sp->height()) / 2.0f : 0.0f;
-    m_pressFxKey = Global::use<UIParticleEffectManager>().addUIParticleFX(
-        PROGRESS_WND, "", BOX_FX, box ? box : gameObject(), 0, 0.0f, lift, 0.0f, true, nullptr, nullptr, 1, 1.0f, false,
-        false);
+    m_glow.show(PROGRESS_WND, box ? box : gameObject(), sp ? static_cast<float>(sp->height()) / 2.0f : 0.0f);
 }
 
 void FieldBoxCell::removeEffect() {
-    if (m_pressFxKey != 0) {
-        Global::use<UIParticleEffectManager>().removeFXByKey(m_pressFxKey);
-    }
-    m_pressFxKey = 0;
+    m_glow.hide();
 }
 
 void FieldBoxCell::_OnDestroy() {

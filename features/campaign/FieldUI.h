@@ -7,6 +7,7 @@
 #include "core/KetravoBehaviour.h"
 #include "engine/Math.h"
 #include "features/mainui/MainUIPanels.h"
+#include "ui/effects/BoxGlow.h"
 #include "ui/grid/QVBaseCell.h"
 #include "world/camera/BaseMapDrag.h"
 #include "world/model/RendererMaterialSetter.h"
@@ -35,7 +36,7 @@ public:
     static engine::Color thresholdColor(int32_t progress, int32_t process);
 
     int32_t m_boxId = 0;
-    int32_t m_pressFxKey = 0;
+    BoxGlow m_glow;
     bool is_init = false;
     bool is_havedata = false;
 

@@ -895,6 +895,31 @@ void FiledManager::setViewPortToPosition(engine::Vector3 p) {
     Global::use<HeadManager>().update();
 }
 
+void FiledManager::goToLevel(int32_t fieldId, int32_t levelId, int32_t showLevelId) {
+    if (fieldId != FieldId()) {
+        showField(fieldId, showLevelId);
+        return;
+    }
+    auto hideLoading = [] {
+        if (Global::get<LoadingManager>()) {
+            Global::use<LoadingManager>().HideLoading(LoadType::LOAD_FIELD);
+        }
+    };
+    if (Global::get<LoadingManager>()) {
+        Global::use<LoadingManager>().ShowLoading(LoadType::LOAD_FIELD);
+    }
+    const bool moving = setViewPortTo(levelId, [hideLoading] {
+        if (Global::get<PopWindowManager>()) {
+            Global::use<PopWindowManager>().hideAll();
+        }
+        hideLoading();
+    });
+    // No camera move, so no arrival: the wait would never be lifted.
+    if (!moving) {
+        hideLoading();
+    }
+}
+
 bool FiledManager::setViewPortTo(int32_t levelId, std::function<void()> finCall) {
     if (m_levelId != 0 && m_levelId != levelId) {
         clearTargetLevelId();

@@ -89,6 +89,10 @@ public:
     // View range and view ports.
     void onCameraMove(bool isStop);
     bool setViewPortTo(int32_t levelId, std::function<void()> finCall);
+    // The way from a window to a level of a field: another field loads (showing `showLevelId`,
+    // 0 for none); in the field shown the camera moves to the level behind the loading overlay,
+    // and every window closes once it arrives.
+    void goToLevel(int32_t fieldId, int32_t levelId, int32_t showLevelId);
     void clearTargetLevelId();
     engine::Vector3 setViewPoartToOutPostId(int32_t outpostId);
     engine::Vector3 setViewPoartToBox(int32_t boxId);

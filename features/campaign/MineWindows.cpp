@@ -29,7 +29,6 @@
 #include "features/items/ItemUtil.h"
 #include "features/login/ServerDataTimeManager.h"
 #include "features/mainui/MainUIServices.h"
-#include "features/recruiting/NewBarWidgets.h"
 #include "features/world_map/WorldManager.h"
 #include "tables/wild_map.h"
 #include "ui/grid/QVGridList.h"
@@ -53,8 +52,8 @@ using engine::GameObject;
 using engine::ui::UILabel;
 using engine::ui::UISprite;
 using N = WndNameDefine;
-using newbar::onRelease;
-using newbar::setText;
+using widget::onRelease;
+using widget::setText;
 
 constexpr int32_t TIP_OFFSET = 80;
 constexpr int32_t STAR_PLACES = 6;
@@ -70,7 +69,7 @@ bool arabic() {
 }
 
 void playBack() {
-    newbar::playSound("back.mp3");
+    widget::playSound("back.mp3");
 }
 
 // Places `value` right after `caption`, `gap` further, on the caption's line (or its own).
@@ -78,13 +77,12 @@ void placeAfter(UILabel* caption, GameObject* value, float gap, bool keepOwnY) {
     if (!caption || !value) {
         return;
     }
-    const engine::Vector3 at = caption->gameObject()->transform()->localPosition();
-    engine::Vector3 p = value->transform()->localPosition();
-    p.x = at.x + static_cast<float>(caption->width()) + gap;
+    widget::placeAfter(caption, value, gap);
     if (!keepOwnY) {
-        p.y = at.y;
+        engine::Vector3 p = value->transform()->localPosition();
+        p.y = caption->gameObject()->transform()->localPosition().y;
+        value->transform()->setLocalPosition(p);
     }
-    value->transform()->setLocalPosition(p);
 }
 
 const Proto::wild_treasure_protoItem* mineType(int32_t mineId) {

@@ -1,4 +1,5 @@
 #include "features/campaign/TeamInstanceWnd.h"
+#include "features/campaign/FieldResReward.h"
 
 #include "battle/flow/BattleManager.h"
 #include "core/Global.h"
@@ -29,7 +30,6 @@
 #include "features/mainui/ResourceBars.h"
 #include "features/player/MainCharManager.h"
 #include "features/player/MainLordManager.h"
-#include "features/recruiting/NewBarWidgets.h"
 #include "features/settings/TipsManager.h"
 #include "net/NetWorkManager.h"
 #include "tables/charge_gift.h"
@@ -87,28 +87,20 @@ ChatMiniPanel* attachChat(engine::GameObject* bg, ChatChannelType channel) {
 } // namespace
 
 TeamLevelResources teamLevelResources(int32_t levelId, bool firstClear) {
-    std::map<int32_t, int32_t> sums;
-    Proto::wild_outpost_rewards_proto::Instance().ListItem([&](const Proto::wild_outpost_rewards_protoItem& r) {
-        if (r.outpostId != levelId || r.rewardId < 1 || r.rewardId > 30) {
-            return;
-        }
-        if (r.outposttype == FIRST_REWARD && !firstClear) {
-            return;
-        }
-        sums[r.rewardId] += r.rewardcount;
-    });
+    const std::vector<FieldResReward> sums =
+        sumResourceRewards(levelId, [firstClear](int32_t kind) { return kind == FIRST_REWARD && !firstClear; });
     TeamLevelResources out;
     out.kinds = static_cast<int32_t>(sums.size());
     // With more kinds than slots, gold gives way.
     const bool skipGold = sums.size() > RESOURCE_SLOTS;
-    for (const auto& [type, amount] : sums) {
+    for (const FieldResReward& r : sums) {
         if (out.shown.size() == RESOURCE_SLOTS) {
             break;
         }
-        if (skipGold && type == GOLD) {
+        if (skipGold && r.restype == GOLD) {
             continue;
         }
-        out.shown.emplace_back(type, amount);
+        out.shown.emplace_back(r.restype, r.resvalue);
     }
     return out;
 }
@@ -631,7 +623,7 @@ void MutilPlayerJoinWnd::onJoinClick() {
 }
 
 void MutilPlayerJoinWnd::onPressClose() {
-    newbar::playSound("back.mp3");
+    widget::playSound("back.mp3");
     if (Global::get<PopWindowManager>()) {
         Global::get<PopWindowManager>()->hide(WndNameDefine::MUTILPLAYER_INSTANCE_SHOW_WND_NAME, {});
     }
@@ -835,7 +827,7 @@ void EveryDayBoxRewardWnd::openSueccess() {
 }
 
 void EveryDayBoxRewardWnd::onPressCloseWnd() {
-    newbar::playSound("back.mp3");
+    widget::playSound("back.mp3");
     if (Global::get<PopWindowManager>()) {
         Global::get<PopWindowManager>()->hide(WndNameDefine::EVERYDAY_BOX_REWARD_WND, {});
     }

@@ -7,11 +7,6 @@
 
 namespace kt {
 
-int32_t leftNow(int32_t left, int32_t at) {
-    const int64_t rest = int64_t{left} + at - TimeUtils::GetTime();
-    return static_cast<int32_t>(std::clamp<int64_t>(rest, 0, std::numeric_limits<int32_t>::max()));
-}
-
 void ChargeData::setCards(int32_t mcard, int32_t mcardLeftDays, int32_t gcard, int32_t pcard, int32_t doubleLeftDay) {
     m_mcard_state = mcard;
     m_mcard_leftday = mcardLeftDays;
@@ -38,7 +33,7 @@ void ChargeData::setDoubleVipExpAct(int32_t tag, int32_t leftSec) {
 }
 
 int32_t ChargeData::getDoubleVipExpActLeftTime() const {
-    return leftNow(m_double_exp_act_lefttime, m_double_exp_act_currenttime);
+    return TimeUtils::getLeftTime(m_double_exp_act_currenttime, m_double_exp_act_lefttime);
 }
 
 void ChargeData::setChargeSendGoldAct(int32_t tag, int32_t leftSec) {
@@ -48,7 +43,7 @@ void ChargeData::setChargeSendGoldAct(int32_t tag, int32_t leftSec) {
 }
 
 int32_t ChargeData::getChargeSendGoldActLeftTime() const {
-    return leftNow(m_chargesendgold_act_lefttime, m_chargesendgold_act_currenttime);
+    return TimeUtils::getLeftTime(m_chargesendgold_act_currenttime, m_chargesendgold_act_lefttime);
 }
 
 } // namespace kt

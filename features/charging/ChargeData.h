@@ -70,7 +70,4 @@ private:
     int32_t m_chargesendgold_act_currenttime = 0;
 };
 
-// Seconds left of what had `left` seconds at device second `at`, never below 0.
-int32_t leftNow(int32_t left, int32_t at);
-
 } // namespace kt

@@ -10,7 +10,6 @@
 #include "features/charging/ChargeManager.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemVo.h"
-#include "features/recruiting/NewBarWidgets.h"
 #include "tables/first_charge.h"
 #include "ui/text/QVSpriteAnimation.h"
 #include "ui/utils/UIUtils.h"
@@ -67,7 +66,7 @@ void FirstChargeWnd::bind() {
             m_btnEffect = engine::Ref<QVSpriteAnimation>(effect->AddComponent<QVSpriteAnimation>());
         }
     }
-    newbar::onRelease(widget::childAt(root, "closeBtn"), [] {
+    widget::onRelease(widget::childAt(root, "closeBtn"), [] {
         Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
         Global::use<PopWindowManager>().hide(NAME, {});
     });

@@ -10,7 +10,6 @@
 #include "features/charging/ChargeStore.h"
 #include "features/charging/NewChargeCell.h"
 #include "features/charging/SlgShopPanel.h"
-#include "features/recruiting/NewBarWidgets.h"
 #include "tables/RowIds.h"
 #include "tables/charge_gift.h"
 #include "ui/grid/GridSetup.h"
@@ -129,7 +128,7 @@ void NewChargeWnd::bind() {
     }
     widget::setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("CHARGE_LANGUAGE_WND_TITLE_STR"));
     engine::Ref<NewChargeWnd> self(this);
-    newbar::onRelease(widget::childAt(root, "closeBtn"), [self] {
+    widget::onRelease(widget::childAt(root, "closeBtn"), [self] {
         if (self) {
             self->onClickClose();
         }
@@ -301,7 +300,7 @@ void NewChargeWnd::updateSendGoldAct() {
     const bool on = Global::use<ChargeManager>().getIsInChargeSendGoldAct();
     widget::show(badge, on);
     if (on && badge) {
-        newbar::bob(badge, badge->transform()->localPosition(), 10.0f);
+        widget::bob(badge, badge->transform()->localPosition(), 10.0f);
         widget::setText(widget::labelAt(badge, "discountLb"), UIUtils::lanStr("COMMON_DISCOUNT_SALE_STR"));
     }
 }

@@ -59,10 +59,6 @@ using widget::at;
 using widget::setText;
 using widget::show;
 
-std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
-    return ChatUtils::lan(key, params);
-}
-
 int32_t attr(const World::BaseData& d, int32_t key) {
     try {
         return d.getValueInt32(key);
@@ -112,8 +108,8 @@ void CheckRoleWnd::setData(Reply reply, GameObject* evaluateLayout) {
 void CheckRoleWnd::_init() {
     is_init = true;
     GameObject* root = gameObject();
-    setText(root, "bottomNormal/blackBtn/btnLb", lan("FRIEND_LANGUAGE_ADD_TO_BLACK_LIST_STR"));
-    setText(root, "titleLb", lan("ROLEINFO_LANGUAGE_TITLE_STR"));
+    setText(root, "bottomNormal/blackBtn/btnLb", ChatUtils::lan("FRIEND_LANGUAGE_ADD_TO_BLACK_LIST_STR"));
+    setText(root, "titleLb", ChatUtils::lan("ROLEINFO_LANGUAGE_TITLE_STR"));
     auto place = [this](GameObject* anchor) -> GameObject* {
         if (!anchor || !m_evaluateGo) {
             return nullptr;
@@ -155,7 +151,7 @@ void CheckRoleWnd::initFixLb() {
         if (!cap) {
             return;
         }
-        cap->setText(lan("COMMON_MAOHAO_STR", {text}));
+        cap->setText(ChatUtils::lan("COMMON_MAOHAO_STR", {text}));
         if (auto* value = at<eui::UILabel>(root, valuePath)) {
             const Vector3 c = cap->transform()->localPosition();
             const Vector3 v = value->transform()->localPosition();
@@ -164,16 +160,16 @@ void CheckRoleWnd::initFixLb() {
     };
     caption("camp/medalCaptionLb", "camp/medalLb",
             ChatItemHooks::call("item names", &ChatItemServices::itemName, RES_MEDAL));
-    caption("camp/campCaptionLb", "camp/campLb", lan("CAMP_LANGUAGE_STR"));
-    caption("camp/campPosCaptionLb", "camp/campPosLb", lan("CAMP_POSITION_LANGUAGE_STR"));
-    caption("camp/leagueCaptionLb", "camp/leagueLb", lan("LEAGUE_LANGUAGE_STR"));
-    caption("camp/countryPosCaptionLb", "camp/countryPosLb", lan("LEAGUEWAR_COUNTRYPOS_STR"));
-    caption("normal/guildCaptionLb", "normal/guildLb", lan("CITY_MAIN_BUILDING_xueshenghui"));
-    caption("normal/titleCaptionLb", "normal/titleValueLb", lan("Common_Title_Str"));
-    caption("levelCaptionLb", "levelLb", lan("Common_Level_Str"));
+    caption("camp/campCaptionLb", "camp/campLb", ChatUtils::lan("CAMP_LANGUAGE_STR"));
+    caption("camp/campPosCaptionLb", "camp/campPosLb", ChatUtils::lan("CAMP_POSITION_LANGUAGE_STR"));
+    caption("camp/leagueCaptionLb", "camp/leagueLb", ChatUtils::lan("LEAGUE_LANGUAGE_STR"));
+    caption("camp/countryPosCaptionLb", "camp/countryPosLb", ChatUtils::lan("LEAGUEWAR_COUNTRYPOS_STR"));
+    caption("normal/guildCaptionLb", "normal/guildLb", ChatUtils::lan("CITY_MAIN_BUILDING_xueshenghui"));
+    caption("normal/titleCaptionLb", "normal/titleValueLb", ChatUtils::lan("Common_Title_Str"));
+    caption("levelCaptionLb", "levelLb", ChatUtils::lan("Common_Level_Str"));
     caption("normal/legendCaptionLb", "normal/legendLb",
             ChatItemHooks::call("item names", &ChatItemServices::itemName, RES_LEGEND));
-    caption("normal/rankCaptionLb", "normal/rankLb", lan("Common_Arena_Rank_STR"));
+    caption("normal/rankCaptionLb", "normal/rankLb", ChatUtils::lan("Common_Arena_Rank_STR"));
     auto* legendCap = at<eui::UILabel>(root, "normal/legendCaptionLb");
     auto* legendSp = at<eui::UISprite>(root, "normal/legendSp");
     if (legendCap && legendSp) {
@@ -242,7 +238,8 @@ void CheckRoleWnd::initWnd() {
     }
     setText(root, "levelLb", std::to_string(role.rolelevel));
     setText(root, "normal/rankLb",
-            m_data->arena_rank == 0 ? lan("FRIEND_LANGUAGE_RANK_EMPTY") : std::to_string(m_data->arena_rank));
+            m_data->arena_rank == 0 ? ChatUtils::lan("FRIEND_LANGUAGE_RANK_EMPTY")
+                                    : std::to_string(m_data->arena_rank));
     const bool own = role.roleid == selfRoleId();
     const bool camp = isCampView();
     show(widget::childAt(root, "camp"), camp);
@@ -263,9 +260,9 @@ void CheckRoleWnd::initWnd() {
         if (!pos) {
             LoggerHelper::ErrorF("inspection window: mainland_pos_proto has no row {}", m_data->mainland_position);
         }
-        setText(root, "camp/countryPosLb", pos ? lan(pos->namekey) : std::string());
+        setText(root, "camp/countryPosLb", pos ? ChatUtils::lan(pos->namekey) : std::string());
         setText(root, "camp/serverLb", m_data->server_name);
-        setText(root, "inviteBtn/btnLb", lan("LEAGUE_INVITE_MENBER_STR"));
+        setText(root, "inviteBtn/btnLb", ChatUtils::lan("LEAGUE_INVITE_MENBER_STR"));
         if (m_inviteBtn) {
             show(m_inviteBtn->gameObject(),
                  ChatHooks::callOr("league rights", &ChatServices::leagueCanAddMember, false));
@@ -276,7 +273,7 @@ void CheckRoleWnd::initWnd() {
             }
             setButtonEnabled(m_inviteBtn, false);
         } else {
-            setText(root, "bottomCamp/changePosBtn/btnLb", lan("CAMP_CHANGE_POSITION_STR"));
+            setText(root, "bottomCamp/changePosBtn/btnLb", ChatUtils::lan("CAMP_CHANGE_POSITION_STR"));
         }
         show(widget::childAt(root, "likeAnchor"), false);
         show(widget::childAt(root, "hateAnchor"), false);
@@ -284,12 +281,12 @@ void CheckRoleWnd::initWnd() {
             show(m_chatBtn->gameObject(), false);
         }
     } else {
-        setText(root, "inviteBtn/btnLb", lan("CHECK_LANGUAGE_INVENT_BTN_STR"));
+        setText(root, "inviteBtn/btnLb", ChatUtils::lan("CHECK_LANGUAGE_INVENT_BTN_STR"));
         if (m_inviteBtn) {
             show(m_inviteBtn->gameObject(), ChatHooks::callOr("guild rights", &ChatServices::guildCanAddMember, false));
         }
         setText(root, "normal/guildLb",
-                m_data->guildname.empty() ? lan("FRIEND_LANGUAGE_GUILD_EMPTY")
+                m_data->guildname.empty() ? ChatUtils::lan("FRIEND_LANGUAGE_GUILD_EMPTY")
                                           : PlayerText::literal(m_data->guildname));
         setText(root, "normal/roleIdLb", std::to_string(role.roleid));
         show(widget::childAt(root, "normal/kingTagSp"), m_data->king_guild_tag == 1);
@@ -312,9 +309,9 @@ void CheckRoleWnd::updateAddOrDeleteBtnStr() {
     const bool enemy = ChatHooks::callOr("friend list", &ChatServices::isEnemy, false, id);
     const bool friendOf = ChatHooks::callOr("friend list", &ChatServices::isFriend, false, id);
     setText(root, "bottomNormal/enemyBtn/btnLb",
-            lan(enemy ? "FRIEND_DELETE_ENEMY_SEND_STR" : "FRIEND_ADD_ENEMY_SEND_STR"));
+            ChatUtils::lan(enemy ? "FRIEND_DELETE_ENEMY_SEND_STR" : "FRIEND_ADD_ENEMY_SEND_STR"));
     setText(root, "bottomNormal/friendBtn/btnLb",
-            lan(friendOf ? "FRIEND_LANGUAGE_DELETE_FRIEND_SEND_STR" : "FRIEND_LANGUAGE_ADD_FRIEND_STR"));
+            ChatUtils::lan(friendOf ? "FRIEND_LANGUAGE_DELETE_FRIEND_SEND_STR" : "FRIEND_LANGUAGE_ADD_FRIEND_STR"));
 }
 
 void CheckRoleWnd::initServant() {
@@ -403,7 +400,7 @@ void CheckRoleWnd::onClickFriend() {
     const int64_t id = roleId();
     if (ChatHooks::callOr("friend list", &ChatServices::isFriend, false, id)) {
         Global::use<DialogManager>().showDialog(
-            lan("FRIEND_LANGUAGE_DELETESURE_TIPS_STR"),
+            ChatUtils::lan("FRIEND_LANGUAGE_DELETESURE_TIPS_STR"),
             [id](MessageResult) { ChatHooks::call("friend list", &ChatServices::sendDeleteFriend, id, FRIEND); },
             nullptr);
         return;
@@ -418,7 +415,7 @@ void CheckRoleWnd::onClickEnemy() {
     const int64_t id = roleId();
     if (ChatHooks::callOr("friend list", &ChatServices::isEnemy, false, id)) {
         Global::use<DialogManager>().showDialog(
-            lan("FRIEND_DELETE_ENEMY_TIP_STR"),
+            ChatUtils::lan("FRIEND_DELETE_ENEMY_TIP_STR"),
             [id](MessageResult) { ChatHooks::call("friend list", &ChatServices::sendDeleteFriend, id, ENEMY); },
             nullptr);
         return;
@@ -441,14 +438,14 @@ void CheckRoleWnd::onClickInvite() {
         return;
     }
     if (!m_data->guildname.empty()) {
-        Global::use<FlyWordManager>().showSystemTips(lan("CHECK_LANGUAGE_INVENT_HAD_GUILD_TIP_STR"));
+        Global::use<FlyWordManager>().showSystemTips(ChatUtils::lan("CHECK_LANGUAGE_INVENT_HAD_GUILD_TIP_STR"));
         return;
     }
     if (ChatHooks::callOr("guild rights", &ChatServices::guildCanAddMember, false)) {
         ChatHooks::call("guild invitation", &ChatServices::sendGuildInvite, roleId());
         return;
     }
-    Global::use<FlyWordManager>().showSystemTips(lan("GUILD_INVENT_LIMEI_TIP_STR"));
+    Global::use<FlyWordManager>().showSystemTips(ChatUtils::lan("GUILD_INVENT_LIMEI_TIP_STR"));
 }
 
 void CheckRoleWnd::onClickChangePosition() {

@@ -10,7 +10,6 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "features/city/BuildingUtil.h"
-#include "features/city/BuildingWndTitle.h"
 #include "features/city/CityEvents.h"
 #include "features/city/windows/BuildingNodes.h"
 #include "features/city_queues/CityQueueServices.h"
@@ -21,6 +20,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WndTitle.h"
 
 namespace kt {
 
@@ -87,8 +87,8 @@ void BuildingWarehouseCell::SetData(const GridData& data) {
 // ---------------------------------------------------------------- the shared frame
 
 void BuildingResFrameWnd::buildFrame(engine::GameObject* levelUpNodeGo, engine::GameObject* leftNodeGo,
-                                  engine::GameObject* infoNodeGo, const char* wndName,
-                                  std::function<void(engine::GameObject*)> addCell) {
+                                     engine::GameObject* infoNodeGo, const char* wndName,
+                                     std::function<void(engine::GameObject*)> addCell) {
     engine::GameObject* root = gameObject();
     if (engine::GameObject* top = root->findChild("topTitleGo")) {
         const WndTitleParts title = attachWndTitle(top, 4, 0, 0);

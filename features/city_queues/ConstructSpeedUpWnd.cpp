@@ -42,10 +42,6 @@ namespace {
 
 constexpr int32_t COST_ITEM_TYPE = 0;
 
-std::string colored(const std::string& text, std::string_view color) {
-    return HtmlUtils::getWidgetColorText(text, color);
-}
-
 std::vector<std::tuple<int32_t, int32_t, int32_t>> offerKeyOf(const std::vector<ConstructSpeedUpCellDataPtr>& offers) {
     std::vector<std::tuple<int32_t, int32_t, int32_t>> key;
     key.reserve(offers.size());

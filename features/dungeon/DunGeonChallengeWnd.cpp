@@ -8,7 +8,6 @@
 #include "engine/ui/UISprite.h"
 #include "features/dungeon/DunGeonManager.h"
 #include "features/hero_window/BaseRoleCell.h"
-#include "features/recruiting/NewBarWidgets.h"
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -22,8 +21,8 @@ namespace kt {
 namespace {
 
 using engine::GameObject;
-using newbar::onRelease;
-using newbar::setText;
+using widget::onRelease;
+using widget::setText;
 
 constexpr int32_t FRAMING = 2;
 

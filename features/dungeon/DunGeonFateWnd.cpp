@@ -25,7 +25,6 @@
 #include "features/items/ItemTipWidgets.h"
 #include "features/items/ItemVo.h"
 #include "features/mainui/ResourceBars.h"
-#include "features/recruiting/NewBarWidgets.h"
 #include "tables/dungeon.h"
 #include "ui/root/UIManager.h"
 #include "ui/utils/UIUtils.h"
@@ -44,8 +43,8 @@ namespace {
 
 using engine::GameObject;
 using engine::Vector3;
-using newbar::onRelease;
-using newbar::setText;
+using widget::onRelease;
+using widget::setText;
 
 constexpr const char* CARD_NAMES[DunGeonFateWnd::CARDS] = {"jiuguan_zika001", "jiuguan_zika002", "jiuguan_zika003"};
 constexpr float CARD_SCALE = 1.28f;

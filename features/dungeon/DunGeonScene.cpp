@@ -11,7 +11,6 @@
 #include "engine/ui/UISprite.h"
 #include "features/dungeon/DunGeonManager.h"
 #include "features/dungeon/DunGeonSupport.h"
-#include "features/recruiting/NewBarWidgets.h"
 #include "features/world_map/HeadManager.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/fly/FlyWordManager.h"
@@ -64,7 +63,7 @@ DunGeonRivalHead::DunGeonRivalHead(std::shared_ptr<World::BaseModel> owner, qz_n
 
 void DunGeonRivalHead::onTemplate() {
     GameObject* head = m_head.get();
-    newbar::setText(widget::labelAt(head, "footdown/ChangeBtn/BtnLb"), UIUtils::lanStr("DUNGEON_CHANGE_ROLE_BTN_STR"));
+    widget::setText(widget::labelAt(head, "footdown/ChangeBtn/BtnLb"), UIUtils::lanStr("DUNGEON_CHANGE_ROLE_BTN_STR"));
     auto self = weakSelf(this);
     widget::onTap(widget::childAt(head, "footdown/ChangeBtn"), [self] {
         if (self) {
@@ -81,10 +80,10 @@ void DunGeonRivalHead::updateInfo() {
     const DunGeonBaseInfoVo info = roleInfo();
     DunGeonManager& mgr = Global::use<DunGeonManager>();
     UILabel* name = widget::labelAt(head, "headtop/NameLb");
-    newbar::setText(name, info.getShowName());
+    widget::setText(name, info.getShowName());
     RoleUtil::setRoleNameByTitle(name, info.p_role.role_title);
     UILabel* level = widget::labelAt(head, "footdown/LevelLb");
-    newbar::setText(level, UIUtils::lanStr("DUNGEON_LEVEL_INDEX_STR", {std::to_string(m_data.index)}));
+    widget::setText(level, UIUtils::lanStr("DUNGEON_LEVEL_INDEX_STR", {std::to_string(m_data.index)}));
     GameObject* enemy = widget::childAt(head, "headtop/EnemySp");
     GameObject* change = widget::childAt(head, "footdown/ChangeBtn");
     if (enemy && name) {
@@ -101,12 +100,12 @@ void DunGeonRivalHead::updateInfo() {
         const engine::Vector3 own = change->transform()->localPosition();
         change->transform()->setLocalPosition({at.x + static_cast<float>(level->width() + GAP), own.y, own.z});
     }
-    newbar::setText(widget::labelAt(head, "footdown/ChangeBtn/LeftLb"),
+    widget::setText(widget::labelAt(head, "footdown/ChangeBtn/LeftLb"),
                     UIUtils::lanStr("COMMON_FENSHUWITHKUOHAO_STR", {std::to_string(mgr.getChangeRivalLeftTimes()),
                                                                     std::to_string(mgr.getChangeRivalTotalTimes())}));
     widget::show(widget::childAt(head, "headtop/GuildNode"), info.getIshaveGuild());
     if (info.getIshaveGuild()) {
-        newbar::setText(widget::labelAt(head, "headtop/GuildNode/GuildLb"), PlayerText::literal(info.p_guildname));
+        widget::setText(widget::labelAt(head, "headtop/GuildNode/GuildLb"), PlayerText::literal(info.p_guildname));
     }
     widget::show(change, mgr.getIsCanChangeRival());
 }

@@ -12,7 +12,6 @@
 #include "features/items/ItemTipWidgets.h"
 #include "features/items/ItemVo.h"
 #include "features/player/MainCharManager.h"
-#include "features/recruiting/NewBarWidgets.h"
 #include "tables/RowIds.h"
 #include "tables/soul.h"
 #include "ui/grid/GridSetup.h"
@@ -32,8 +31,8 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 using engine::ui::UILabel;
-using newbar::onRelease;
-using newbar::setText;
+using widget::onRelease;
+using widget::setText;
 
 constexpr int32_t SOUL = 13;
 constexpr int32_t GOODS_TIP_OFFSET = 80;

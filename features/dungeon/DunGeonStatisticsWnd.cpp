@@ -8,7 +8,6 @@
 #include "engine/ui/UIText.h"
 #include "features/dungeon/DunGeonManager.h"
 #include "features/items/CheckOtherManager.h"
-#include "features/recruiting/NewBarWidgets.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/PlayerText.h"
@@ -24,8 +23,8 @@ namespace kt {
 namespace {
 
 using engine::GameObject;
-using newbar::onRelease;
-using newbar::setText;
+using widget::onRelease;
+using widget::setText;
 
 } // namespace
 

@@ -9,7 +9,6 @@
 #include "features/chat/ChatUtils.h"
 #include "features/dungeon/DunGeonManager.h"
 #include "features/login/ServerDataTimeManager.h"
-#include "features/recruiting/NewBarWidgets.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/PlayerText.h"
@@ -26,8 +25,8 @@ namespace {
 
 using engine::GameObject;
 using engine::Vector3;
-using newbar::onRelease;
-using newbar::setText;
+using widget::onRelease;
+using widget::setText;
 
 std::string roleLink(const qz_net::display_role& role) {
     return PlayerText::roleLink(role.roleid, role.rolename, role.role_title);

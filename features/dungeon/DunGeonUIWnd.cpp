@@ -15,7 +15,6 @@
 #include "features/dungeon/DunGeonScene.h"
 #include "features/mainui/ResourceBars.h"
 #include "features/quests/InternalQuestServices.h"
-#include "features/recruiting/NewBarWidgets.h"
 #include "tables/dungeon.h"
 #include "ui/effects/UIParticleEffectManager.h"
 #include "ui/fly/FlyWordManager.h"
@@ -31,8 +30,8 @@ namespace kt {
 namespace {
 
 using engine::GameObject;
-using newbar::onRelease;
-using newbar::setText;
+using widget::onRelease;
+using widget::setText;
 
 constexpr int32_t ACHIEVE_TYPE = 2;
 constexpr int32_t CELLS = 3;
@@ -127,9 +126,8 @@ void DunGeonProgressCell::updateBoxState() {
         removeEffect();
         widget::setSprite(sp, row->hadgetpath);
     } else if (mgr.getBoxIsCanGet(m_boxId)) {
-        if (m_effectFxKey == 0 && sp) {
-            m_effectFxKey = Global::use<UIParticleEffectManager>().addUIParticleFX(
-                FX_WND, "", FX, sp->gameObject(), 0, 0.0f, 0.0f, 0.0f, true, nullptr, nullptr, 1, 1.0f, false, true);
+        if (sp) {
+            m_glow.show(FX_WND, sp->gameObject(), 0.0f, true);
         }
         widget::setSprite(sp, row->openpath);
     } else {
@@ -139,10 +137,7 @@ void DunGeonProgressCell::updateBoxState() {
 }
 
 void DunGeonProgressCell::removeEffect() {
-    if (m_effectFxKey != 0) {
-        Global::use<UIParticleEffectManager>().removeFXByKey(m_effectFxKey);
-        m_effectFxKey = 0;
-    }
+    m_glow.hide();
 }
 
 void DunGeonProgressCell::onClickBox() {

@@ -4,6 +4,7 @@
 // statistics, line-up and top records, and the touch area over the level model. It keeps nothing:
 // every value is read from the dungeon manager when drawn. It lies just beneath the main UI layer.
 #include "engine/Ref.h"
+#include "ui/effects/BoxGlow.h"
 #include "ui/windows/BaseWnd.h"
 
 #include <cstdint>
@@ -17,7 +18,6 @@ class DunGeonTouch;
 // One segment of the progress bar and the box at its end.
 class DunGeonProgressCell : public KetravoBehaviour {
 public:
-    static constexpr const char* FX = "qiandaojiangli_UI";
     static constexpr const char* FX_WND = "ChangjingProgressWnd";
 
     std::string_view typeName() const override { return "DunGeonProgressCell"; }
@@ -30,7 +30,7 @@ public:
     void _OnDestroy() override;
 
     int32_t m_boxId = 0;
-    int32_t m_effectFxKey = 0;
+    BoxGlow m_glow;
     bool m_isinit = false;
     bool m_ishavedata = false;
 

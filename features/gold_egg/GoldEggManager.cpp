@@ -31,10 +31,6 @@ using W = WndNameDefine;
 constexpr int32_t FROME_TITLE_GOLDEGG =
     static_cast<int32_t>(RewardGetDefine::RewardWithTitleGetType::FROME_TITLE_GOLDEGG);
 
-int32_t leftOf(int32_t sec, int32_t at, int32_t now) {
-    return static_cast<int32_t>(std::max<int64_t>(0, int64_t{sec} + at - now));
-}
-
 } // namespace
 
 int32_t GoldEggData::now() {
@@ -48,11 +44,11 @@ void GoldEggData::updateFreeData(int32_t freeMore, int32_t freeAfterSec) {
 }
 
 int32_t GoldEggData::getActLeftTime() const {
-    return leftOf(m_left_sec, m_left_current_time, now());
+    return TimeUtils::getLeftTime(m_left_current_time, m_left_sec, now());
 }
 
 int32_t GoldEggData::getFreeLeftTime() const {
-    return leftOf(m_free_after_sec, m_free_current_time, now());
+    return TimeUtils::getLeftTime(m_free_current_time, m_free_after_sec, now());
 }
 
 bool GoldEggData::getRewardIsGet(int32_t rewardId) const {

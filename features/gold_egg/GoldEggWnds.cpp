@@ -1,4 +1,5 @@
 #include "features/gold_egg/GoldEggWnds.h"
+#include "features/rankings/RankMedal.h"
 
 #include "core/Global.h"
 #include "core/lang/GameLanguageManager.h"
@@ -31,6 +32,7 @@
 #include "ui/effects/UIEffect.h"
 #include "ui/effects/UIParticleEffectManager.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/grid/FinishBar.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
@@ -44,6 +46,7 @@
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 #include "ui/windows/WindowRegistration.h"
+#include "ui/windows/WndTitle.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,14 +66,6 @@ constexpr int32_t BAND_ROW = 42;
 constexpr int32_t GOLDEGG_RANK_TYPE = 7;
 // The single row of goldegg_common_proto.
 constexpr std::string_view GOLDEGG_COMMON_PROTO_KEY = "1";
-
-std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
-    return UIUtils::lanStr(key, params);
-}
-
-std::string colored(std::string_view text, std::string_view color) {
-    return HtmlUtils::getWidgetColorText(text, color);
-}
 
 void playSound(const char* file) {
     Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string(file), false);
@@ -237,23 +232,12 @@ void GoldEggProgressCell::updateRewardState() {
 }
 
 void GoldEggProgressCell::addEffect() {
-    if (m_pressFxKey != 0) {
-        return;
-    }
     GameObject* box = widget::childAt(gameObject(), "boxSp");
-    m_pressFxKey = Global::use<UIParticleEffectManager>().addUIParticleFX(
-        std::string(FX_OWNER), "", std::string(FX_NAME), box ? box : gameObject(), 0, 0.f, 0.f, 0.f, true, nullptr,
-        nullptr, 1, 1.f, false, true);
+    m_glow.show(FX_OWNER, box ? box : gameObject(), 0.0f, true);
 }
 
 void GoldEggProgressCell::removeEffect() {
-    if (m_pressFxKey == 0) {
-        return;
-    }
-    if (UIParticleEffectManager::hasInstance()) {
-        Global::use<UIParticleEffectManager>().removeFXByKey(m_pressFxKey);
-    }
-    m_pressFxKey = 0;
+    m_glow.hide();
 }
 
 void GoldEggProgressCell::_OnDestroy() {
@@ -322,18 +306,10 @@ void GoldEggWnd::setData(int32_t selfindex) {
 void GoldEggWnd::_init() {
     m_isinit = true;
     GameObject* root = gameObject();
-    PopWindowManager& pw = Global::use<PopWindowManager>();
-    if (GameObject* top = widget::childAt(root, "top")) {
-        GameObject* title =
-            pw.p_wndtitleGo ? engine::Instantiate(pw.p_wndtitleGo.get(), top) : GameObject::Create("title", top);
-        title->SetActive(true);
-        auto* bar = title->GetOrAddComponent<BaseWndTitle>();
-        bar->setResType(ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, 0);
-        widget::setText(bar->p_titleLb.get(), lan("GOLD_EGG_TITLE_STR"));
-        if (bar->p_closeBtn) {
-            closeOnRelease(bar->p_closeBtn->gameObject(), W::GOLDEGG_WND_NAME);
-        }
-    }
+    const WndTitleParts title =
+        attachWndTitle(widget::childAt(root, "top"), ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, 0);
+    widget::setText(title.title, lan("GOLD_EGG_TITLE_STR"));
+    closeOnRelease(title.close, W::GOLDEGG_WND_NAME);
     const auto* common = Proto::goldegg_common_proto::Instance().Find(GOLDEGG_COMMON_PROTO_KEY);
     if (!common) {
         LoggerHelper::ErrorF("goldegg_common_proto has no row {}; the smash buttons show no price",
@@ -370,32 +346,17 @@ void GoldEggWnd::_init() {
 
 void GoldEggWnd::buildBar() {
     GameObject* root = gameObject();
-    GameObject* bar = root->findChildExact("right/scrollview/content/bar");
-    GameObject* end = bar ? bar->findChildExact("finishend") : nullptr;
-    GameObject* middle = bar ? bar->findChildExact("finishmiddle") : nullptr;
-    GameObject* start = bar ? bar->findChildExact("finishstart") : nullptr;
-    if (!end || !middle || !start) {
-        LoggerHelper::Error("GoldEggWnd: the layout has no target bar; the target boxes are not shown");
-        return;
-    }
     int32_t n = 0;
     Proto::goldegg_target_reward_proto::Instance().ListItem(
         [&](const Proto::goldegg_target_reward_protoItem&) { ++n; });
-    const Vector3 at = end->transform()->localPosition();
-    const float s = middle->transform()->localPosition().y - at.y;
-    CELL_HEIGHT = static_cast<int32_t>(std::abs(s));
-    middle->SetActive(false);
-    m_cells.emplace_back(end->GetOrAddComponent<GoldEggProgressCell>());
-    for (int32_t j = 2; j <= n - 1; ++j) {
-        GameObject* go = engine::Instantiate(middle, bar);
-        go->SetActive(true);
-        go->transform()->setLocalPosition({at.x, at.y + s * static_cast<float>(j - 1), 0.0f});
-        m_cells.emplace_back(go->GetOrAddComponent<GoldEggProgressCell>());
+    const auto bar = buildFinishBar(root->findChildExact("right/scrollview/content/bar"), n, "bgSp");
+    if (!bar) {
+        LoggerHelper::Error("GoldEggWnd: the layout has no target bar; the target boxes are not shown");
+        return;
     }
-    start->transform()->setLocalPosition({at.x, at.y + static_cast<float>(n - 2) * s + 30.0f, 0.0f});
-    m_cells.emplace_back(start->GetOrAddComponent<GoldEggProgressCell>());
-    if (auto* bg = widget::spriteAt(bar, "bgSp")) {
-        bg->setWidth(n * CELL_HEIGHT - 17);
+    CELL_HEIGHT = bar->cellHeight;
+    for (GameObject* box : bar->boxes) {
+        m_cells.emplace_back(box->GetOrAddComponent<GoldEggProgressCell>());
     }
     if (GameObject* content = root->findChildExact("right/scrollview/content")) {
         // No data items: the grid only lets the player drag the bar.
@@ -617,13 +578,11 @@ void GoldEggWnd::onSmashEnd() {
 // ---------------------------------------------------------------- ranking
 
 QVSpriteAnimation* GoldEggRankCell::effect() const {
-    GameObject* fx = widget::childAt(const_cast<GoldEggRankCell*>(this)->gameObject(), "role/effectSp");
-    return fx ? fx->GetComponent<QVSpriteAnimation>() : nullptr;
+    return rank_medal::effect(const_cast<GoldEggRankCell*>(this)->gameObject());
 }
 
 bool GoldEggRankCell::effectShown() const {
-    GameObject* fx = widget::childAt(const_cast<GoldEggRankCell*>(this)->gameObject(), "role/effectSp");
-    return fx && fx->activeSelf();
+    return rank_medal::effectShown(const_cast<GoldEggRankCell*>(this)->gameObject());
 }
 
 void GoldEggRankCell::init() {
@@ -673,22 +632,14 @@ void GoldEggRankCell::updateUI() {
     const RankVo& vo = *m_data;
     auto* top = widget::spriteAt(go, "topSp");
     auto* rank = widget::labelAt(go, "rankLb");
-    const auto& medals = RankDefine::RANKTOPRANKPATH;
-    if (vo.p_index <= 0 || static_cast<size_t>(vo.p_index) > medals.size()) {
-        if (vo.p_index <= 0) {
-            // Places count from 1: a place at or below 0 reads no medal.
-            LoggerHelper::ErrorF("gold-egg ranking row {} has place {}; no medal is shown", vo.rank_id, vo.p_index);
-        }
-        removeEffect();
-        widget::show(rank, true);
-        widget::setText(rank, std::to_string(vo.p_index));
-        widget::show(top, false);
-    } else {
-        widget::show(top, true);
-        widget::setSprite(top, std::string(medals[static_cast<size_t>(vo.p_index - 1)]));
-        UIUtils::changeSpriteToFixNormal(top, 1.0f);
-        widget::show(rank, false);
+    if (vo.p_index <= 0) {
+        // Places count from 1: a place at or below 0 reads no medal.
+        LoggerHelper::ErrorF("gold-egg ranking row {} has place {}; no medal is shown", vo.rank_id, vo.p_index);
+    }
+    if (rank_medal::show(vo.p_index, top, rank)) {
         addEffect();
+    } else {
+        removeEffect();
     }
     widget::show(widget::childAt(go, "role"), true);
     if (auto* name = widget::labelAt(go, "nameLb")) {
@@ -707,35 +658,16 @@ void GoldEggRankCell::updateUI() {
 }
 
 void GoldEggRankCell::addEffect() {
-    GameObject* fx = widget::childAt(gameObject(), "role/effectSp");
-    if (!fx) {
-        return;
-    }
-    fx->SetActive(true);
-    if (auto* anim = effect()) {
-        UIUtils::setUIEffectShow(anim, static_cast<int32_t>(EffectDefine::EffectUIEffectType::BTN), false);
-        anim->ResetToBeginning();
-        anim->Play();
-    }
-    if (p_addeffect) {
-        p_addeffect();
-    }
+    rank_medal::startEffect(gameObject(), static_cast<int32_t>(EffectDefine::EffectUIEffectType::BTN), p_addeffect);
 }
 
 void GoldEggRankCell::removeEffect() {
-    widget::show(widget::childAt(gameObject(), "role/effectSp"), false);
-    if (auto* anim = effect()) {
-        anim->Pause();
-    }
+    rank_medal::stopEffect(gameObject());
 }
 
 void GoldEggRankCell::onSynEffect() {
-    if (!m_data || m_data->p_index <= 0 || static_cast<size_t>(m_data->p_index) > RankDefine::RANKTOPRANKPATH.size()) {
-        return;
-    }
-    if (auto* anim = effect()) {
-        anim->ResetToBeginning();
-        anim->Play();
+    if (m_data) {
+        rank_medal::restartEffect(gameObject(), m_data->p_index);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/Ref.h"
 #include "features/gold_egg/GoldEggManager.h"
 #include "features/rankings/RankManager.h"
+#include "ui/effects/BoxGlow.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/widgets/QVTab.h"
 #include "ui/windows/BaseWnd.h"
@@ -46,7 +47,6 @@ private:
 class GoldEggProgressCell : public KetravoBehaviour {
 public:
     static constexpr std::string_view FX_OWNER = "ChangjingProgressWnd";
-    static constexpr std::string_view FX_NAME = "qiandaojiangli_UI";
 
     std::string_view typeName() const override { return "GoldEggProgressCell"; }
     void setData(int32_t rewardid);
@@ -55,7 +55,7 @@ public:
     void _OnDestroy() override;
 
     int32_t m_rewardId = 0;
-    int32_t m_pressFxKey = 0;
+    BoxGlow m_glow;
     bool is_havedata = false;
 
 private:

@@ -1,4 +1,5 @@
 #include "features/gold_egg/ServerGiftWnds.h"
+#include "features/campaign/BoxRewardCells.h"
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
@@ -107,31 +108,6 @@ void ServerGiftRobSuccessWnd::setData(engine::GameObject* itemCell, engine::Game
     }
 }
 
-std::vector<BoxSucCellVo> serverGiftRewardCells(const Args& list) {
-    std::vector<BoxSucCellVo> cells;
-    if (list.size() > 3 && argIs<std::vector<World::BaseDataPtr>>(list, 3)) {
-        for (const auto& bd : std::any_cast<const std::vector<World::BaseDataPtr>&>(list[3])) {
-            BoxSucCellVo vo;
-            vo.p_bd = bd;
-            cells.push_back(std::move(vo));
-        }
-    }
-    if (argIs<std::vector<qz_net::rw>>(list, 1)) {
-        for (const auto& r : std::any_cast<const std::vector<qz_net::rw>&>(list[1])) {
-            BoxSucCellVo vo;
-            vo.p_rw = r;
-            cells.push_back(std::move(vo));
-        }
-    }
-    if (list.size() > 4 && argIs<std::vector<bool>>(list, 4)) {
-        const auto& rare = std::any_cast<const std::vector<bool>&>(list[4]);
-        for (size_t i = 0; i < std::min(rare.size(), cells.size()); ++i) {
-            cells[i].p_israre = rare[i];
-        }
-    }
-    return cells;
-}
-
 void registerServerGiftWindows() {
     WindowCalls<ServerGiftRobWnd> take;
     take.opened = [](ServerGiftRobWnd& w, const Args& list) {
@@ -153,7 +129,7 @@ void registerServerGiftWindows() {
     success.opened = [](ServerGiftRobSuccessWnd& w, const std::vector<GameObject*>& objs, const Args& list) {
         w.setMyWndname(std::string(W::SERVERGIFT_ROB_SUCCESS_WND));
         w.keepLayouts(objs);
-        w.setData(w.layout(0), w.layout(1), w.layout(2), serverGiftRewardCells(list), argOr<int32_t>(list, 0, 0),
+        w.setData(w.layout(0), w.layout(1), w.layout(2), boxSuccessCells(list), argOr<int32_t>(list, 0, 0),
                   argOr<Args>(list, 2, {}));
     };
     registerWindow<ServerGiftRobSuccessWnd>(W::SERVERGIFT_ROB_SUCCESS_WND, WindowLayer::Wnd,

@@ -154,8 +154,7 @@ bool GuildData::updateSelfAttrData(uint32_t key, const qz_net::KvValue& value) {
 }
 
 int32_t GuildData::getAutoDisLeftTime() const {
-    const int64_t left = int64_t{m_auto_dis_left_sec} + m_currenttime - TimeUtils::GetTime();
-    return static_cast<int32_t>(std::clamp<int64_t>(left, 0, INT32_MAX));
+    return TimeUtils::getLeftTime(m_currenttime, m_auto_dis_left_sec);
 }
 
 // Members.

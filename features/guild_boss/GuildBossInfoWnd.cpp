@@ -20,6 +20,7 @@
 #include "ui/grid/BaseResCell.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/CloseButton.h"
@@ -36,17 +37,6 @@ constexpr int32_t MODEL_RATE_TYPE = 2;
 constexpr int RIGHT_CONTENT_HEIGHT = 230;
 
 using widget::onTap;
-
-// The resource's icon on the sprite, with the press tip of the resource when items are running.
-void showResource(engine::GameObject* go, int32_t resType) {
-    if (!go) {
-        return;
-    }
-    widget::setSprite(go->GetComponent<engine::ui::UISprite>(), ResourceTypeDefine::getRespath(resType));
-    if (BaseResTipsBase* tip = addResTips(*go)) {
-        tip->setProtoId(resType, GUILD_BOSS_RES_TIP_OFFSET, true);
-    }
-}
 
 const Proto::guild_common_protoItem* commonRow() {
     return Proto::guild_common_proto::Instance().Find("1");
@@ -144,7 +134,7 @@ void GuildBossInfoWnd::initWnd() {
     // The health bonus grows with the boss's level by the damage step; level 1 is plain.
     const int32_t addHurt = commonRow() ? commonRow()->addhurtpercent : 0;
     widget::setText(widget::labelAt(go, "hpLb"), "+" + std::to_string(addHurt * (data.p_boss_level - 1) + 100) + "%");
-    showResource(widget::childAt(go, "costSp"), PHYSICAL);
+    showResTip(widget::childAt(go, "costSp"), PHYSICAL, GUILD_BOSS_RES_TIP_OFFSET);
     widget::setText(widget::labelAt(go, "costLb"), std::to_string(boss->phy_cost));
     widget::setText(widget::labelAt(go, "highLb"), std::to_string(data.p_today_damage));
 
@@ -180,7 +170,7 @@ void GuildBossInfoWnd::initTopReward() {
         engine::GameObject* slot = widget::childAt(go, fmt::format("right/content/top{}", i + 1));
         widget::show(slot, i < n);
         if (i < n) {
-            showResource(slot, boss->attact_rewards[i]);
+            showResTip(slot, boss->attact_rewards[i], GUILD_BOSS_RES_TIP_OFFSET);
             widget::setText(widget::labelAt(slot, "countLb"), std::to_string(boss->attact_reward_counts[i]));
         }
     }

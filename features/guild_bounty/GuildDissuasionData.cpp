@@ -69,8 +69,7 @@ GuildBountyPendingVo::GuildBountyPendingVo(const qz_net::bounty_pending& d)
       m_currenttime(TimeUtils::GetTime()) {}
 
 int32_t GuildBountyPendingVo::getLeftTime() const {
-    const int64_t left = int64_t{m_left_sec} + m_currenttime - TimeUtils::GetTime();
-    return static_cast<int32_t>(std::clamp<int64_t>(left, 0, INT32_MAX));
+    return TimeUtils::getLeftTime(m_currenttime, m_left_sec);
 }
 
 std::string GuildBountyGoingVo::getProgressStr() const {

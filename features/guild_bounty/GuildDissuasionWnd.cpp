@@ -30,6 +30,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/text/PlayerText.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -53,7 +54,6 @@ constexpr int32_t RES_TIP_OFFSET = 80;
 // The list areas of the four tabs, by tab index.
 constexpr std::array<const char*, 4> PANEL_PATHS = {"left/going", "left/publish", "left/pending", "left/reward"};
 
-
 using widget::keyText;
 
 // A countdown text: the time in the highlight green inside the caption's plain colour.
@@ -75,13 +75,6 @@ std::vector<std::vector<int32_t>> rewardPairs(const Proto::IntegerListList& colu
     }
     return out;
 }
-
-void setResTip(engine::GameObject* icon, int32_t protoId) {
-    if (icon) {
-        icon->GetOrAddComponent<BaseResTips>()->setProtoId(protoId, RES_TIP_OFFSET, true);
-    }
-}
-
 } // namespace
 
 // Cell.
@@ -272,9 +265,10 @@ void GuildDissuasionPublishPanel::initExtra() {
     m_conditionLb = widget::labelAt(go, "conditionLb");
     m_counttimeLb = widget::labelAt(go, "counttimeLb");
     m_costLb = widget::labelAt(go, "costLb");
-    setResTip(widget::childAt(go, "costSp"), ResourceTypeDefine::GOLD);
+    showResTip(widget::childAt(go, "costSp"), ResourceTypeDefine::GOLD, RES_TIP_OFFSET);
     keyText(widget::labelAt(go, "refreshbtn/btnLb"), "FRIEND_LANGUAGE_REFRESH_BTN_STR");
-    widget::onClick(widget::childAt(go, "refreshbtn"), this, [](GuildDissuasionPublishPanel& p) { p.onClickRefresh(); });
+    widget::onClick(widget::childAt(go, "refreshbtn"), this,
+                    [](GuildDissuasionPublishPanel& p) { p.onClickRefresh(); });
 }
 
 void GuildDissuasionPublishPanel::initCells() {
@@ -286,7 +280,8 @@ void GuildDissuasionPublishPanel::initUI() {
     updateleftTime();
     widget::setText(m_costLb, std::to_string(GuildDissuasionManager::getBountyPublishCost()));
     widget::setText(m_conditionLb,
-                    UIUtils::lanStr("GUILD_PUBLISH_NEED_VIP_LEVEL", {std::to_string(GuildDissuasionManager::getBountyPublishNeedVipLevel())}));
+                    UIUtils::lanStr("GUILD_PUBLISH_NEED_VIP_LEVEL",
+                                    {std::to_string(GuildDissuasionManager::getBountyPublishNeedVipLevel())}));
 }
 
 void GuildDissuasionPublishPanel::updateleftTime() {
@@ -311,8 +306,9 @@ void GuildDissuasionPublishPanel::Update() {
 
 bool GuildDissuasionPublishPanel::getIshaveNeedTip() const {
     const auto records = Global::use<GuildDissuasionManager>().getBountyDatasByType(Tag::PUBLISH);
-    return std::any_of(records.begin(), records.end(),
-                       [](const GuildBountyCellDataPtr& r) { return r->getTaskStar() >= GuildDissuasionCell::FIVE_COUNT; });
+    return std::any_of(records.begin(), records.end(), [](const GuildBountyCellDataPtr& r) {
+        return r->getTaskStar() >= GuildDissuasionCell::FIVE_COUNT;
+    });
 }
 
 void GuildDissuasionPublishPanel::onClickRefresh() {
@@ -591,7 +587,8 @@ void GuildDissuasionInfoPanel::initDisReward() {
             selfTitle ? "GUILD_BOUNTY_REWARD_SELF_TITLE_STR" : "GUILD_BOUNTY_REWARD_PUBLISH_TITLE_STR");
 }
 
-void GuildDissuasionInfoPanel::initRewardCells(engine::GameObject* block, const std::vector<std::vector<int32_t>>& rewards) {
+void GuildDissuasionInfoPanel::initRewardCells(engine::GameObject* block,
+                                               const std::vector<std::vector<int32_t>>& rewards) {
     for (int32_t i = 0; i < REWARD_SLOTS; ++i) {
         engine::GameObject* slot = widget::childAt(block, "reward" + std::to_string(i + 1));
         const bool used = static_cast<size_t>(i) < rewards.size() && rewards[i].size() >= 2;
@@ -599,7 +596,7 @@ void GuildDissuasionInfoPanel::initRewardCells(engine::GameObject* block, const 
         if (!used) {
             continue;
         }
-        setResTip(widget::childAt(slot, "iconSp"), rewards[i][0]);
+        showResTip(widget::childAt(slot, "iconSp"), rewards[i][0], RES_TIP_OFFSET);
         widget::setText(widget::labelAt(slot, "countLb"), std::to_string(rewards[i][1]));
     }
 }
@@ -615,9 +612,10 @@ void GuildDissuasionInfoPanel::initBottom() {
         break;
     case Tag::PUBLISH:
         widget::show(node("publishrow"), true);
-        setResTip(node("publishrow/costSp"), ResourceTypeDefine::GOLD);
-        widget::setText(widget::labelAt(node("publishrow"), "costLb"),
-                        std::to_string(GuildDissuasionManager::getBountyPublishCostByProtoId(m_selectData->getTaskProtoId())));
+        showResTip(node("publishrow/costSp"), ResourceTypeDefine::GOLD, RES_TIP_OFFSET);
+        widget::setText(
+            widget::labelAt(node("publishrow"), "costLb"),
+            std::to_string(GuildDissuasionManager::getBountyPublishCostByProtoId(m_selectData->getTaskProtoId())));
         break;
     case Tag::PENDINT: {
         widget::show(node("pendingrow"), true);
@@ -762,7 +760,8 @@ void GuildDissuasionWnd::initTab() {
     for (int32_t i = 0; i < 4; ++i) {
         const std::string path = "tabs/tab" + std::to_string(i);
         m_tabbar->addBtn(QVIconButton(widget::at<engine::ui::UIButton>(go, path), widget::labelAt(go, path + "/btnLb"),
-                                      widget::spriteAt(go, path + "/iconSp"), "2ji_yeqian_di", "jiugongge_touming_di", 2));
+                                      widget::spriteAt(go, path + "/iconSp"), "2ji_yeqian_di", "jiugongge_touming_di",
+                                      2));
     }
     m_subs += m_tabbar->OnTabChange.connect(*this, [this](int32_t index) { onclickSelectTab(index); });
 }

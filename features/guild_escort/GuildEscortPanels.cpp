@@ -28,6 +28,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/text/PlayerText.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/widgets/QVIconTab.h"
@@ -49,17 +50,6 @@ constexpr int32_t GOLD = 4;
 constexpr GridSetup::Dampen DAMPEN{15, 70, 50};
 
 using widget::onTap;
-
-// The resource's icon with its press tip.
-void showResource(GameObject* go, int32_t resType) {
-    if (!go) {
-        return;
-    }
-    widget::setSprite(go->GetComponent<engine::ui::UISprite>(), ResourceTypeDefine::getRespath(resType));
-    if (BaseResTipsBase* tip = addResTips(*go)) {
-        tip->setProtoId(resType, RES_TIP_OFFSET, true);
-    }
-}
 
 int32_t playerLevel() {
     return Global::get<MainCharManager>() ? Global::use<MainCharManager>().getAttrValueInt32(AttrKeyDefine::ATTR_LEVEL)
@@ -217,7 +207,7 @@ void GuildEscortGoodsCell::setGoods(int32_t goodsId) {
         if (type == GuildEscortDefine::MONEY) {
             amount *= playerLevel();
         }
-        showResource(widget::childAt(slot, "iconSp"), type);
+        showResTip(widget::childAt(slot, "iconSp"), type, RES_TIP_OFFSET);
         widget::setText(widget::labelAt(slot, "numLb"), "+" + std::to_string(amount));
     }
     updateAccept();
@@ -323,7 +313,7 @@ void GuildEscortTeamRoleCell::showEmpty(bool ownTeam) {
     if (ownTeam) {
         widget::setText(widget::labelAt(go, "actionBtn/btnLb"),
                         UIUtils::lanStr("GUILD_CAR_LANGUAGE_WAIT_TEAM_FORCE_START_BTN_STR"));
-        showResource(widget::childAt(go, "cost/costSp"), GOLD);
+        showResTip(widget::childAt(go, "cost/costSp"), GOLD, RES_TIP_OFFSET);
         const auto* row = Proto::guild_common_proto::Instance().Find(GuildEscortDefine::GUILD_COMMON_DATA_TIME);
         widget::setText(widget::labelAt(go, "cost/costLb"), std::to_string(row ? row->send_goods_force_cost : 0));
     } else {
@@ -605,7 +595,7 @@ void GuildEscortTeamInfoWnd::showSlots(const std::vector<std::pair<int32_t, int6
         GameObject* slot = widget::childAt(go, fmt::format("reward/slots/reward{}", i + 1));
         widget::show(slot, i < rewards.size());
         if (i < rewards.size()) {
-            showResource(widget::childAt(slot, "iconSp"), rewards[i].first);
+            showResTip(widget::childAt(slot, "iconSp"), rewards[i].first, RES_TIP_OFFSET);
             widget::setText(widget::labelAt(slot, "numLb"), std::to_string(rewards[i].second));
         }
     }

@@ -9,6 +9,7 @@ namespace kt::features::guild_help {
 
 void registerFeature(FeatureSetup& setup) {
     setup.manager<GuildHelpManager>();
+    setup.windows([] { registerGuildHelpWindows(); });
     // The queues and the main screen's queue bar ask whether they asked for help and ask for it;
     // the main screen's help button opens the window.
     setup.provides([] {

@@ -34,6 +34,9 @@ struct GuildHelpData {
     int32_t m_pool_size = 0;
 };
 
+// The guild help window, registered at set-up.
+void registerGuildHelpWindows();
+
 class GuildHelpManager : public BaseManager<GuildHelpManager> {
 public:
     // The daily limit of contribution from helping: the first value of this build_com_proto row.

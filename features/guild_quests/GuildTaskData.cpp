@@ -18,7 +18,6 @@ namespace kt {
 
 namespace {
 
-
 std::string rowName(int32_t protoId) {
     const auto* row = guildQuestRow(protoId);
     return row ? std::string(row->name) : std::string();
@@ -91,8 +90,7 @@ bool GuildTaskVo::getIsOverLevel() const {
 }
 
 int32_t GuildTaskVo::getLeftTiem() const {
-    const int64_t left = int64_t{m_leftsec} + m_currentTime - TimeUtils::GetTime();
-    return static_cast<int32_t>(std::clamp<int64_t>(left, 0, INT32_MAX));
+    return TimeUtils::getLeftTime(m_currentTime, m_leftsec);
 }
 
 GuildIssueVo::GuildIssueVo(const qz_net::g_dis_q& d)

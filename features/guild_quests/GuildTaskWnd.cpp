@@ -31,6 +31,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/text/PlayerText.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -58,7 +59,6 @@ constexpr int32_t RES_TIP_OFFSET = 80;
 
 using IntList = Proto::TableList<int32_t>;
 
-
 using widget::keyText;
 
 const Proto::guild_common_protoItem* commonRow() {
@@ -84,13 +84,6 @@ int heightOf(engine::ui::UILabel* label) {
     return label ? label->height() : 0;
 }
 
-// The resource or item icon of a reward, with its press-and-hold tip.
-void setResTip(engine::GameObject* icon, int32_t protoId) {
-    if (icon) {
-        icon->GetOrAddComponent<BaseResTips>()->setProtoId(protoId, RES_TIP_OFFSET, true);
-    }
-}
-
 // Two reward slots from a pair of parallel columns: a slot for each type (two at most); a type
 // without its count reads 0 rather than reading past the column.
 void showRewards(engine::GameObject* block, const IntList& types, const IntList& counts, int32_t times = 1) {
@@ -105,7 +98,7 @@ void showRewards(engine::GameObject* block, const IntList& types, const IntList&
         if (!used) {
             continue;
         }
-        setResTip(widget::childAt(slot, "iconSp"), types[i]);
+        showResTip(widget::childAt(slot, "iconSp"), types[i], RES_TIP_OFFSET);
         const int64_t each = i < counts.size() ? counts[i] : 0;
         widget::setText(widget::labelAt(slot, "countLb"), std::to_string(each * times));
     }
@@ -164,9 +157,9 @@ void GuildInfoPanel::init() {
         keyText(widget::labelAt(gameObject(), f.path), f.key);
     }
     const auto* common = commonRow();
-    widget::setText(
-        widget::labelAt(gameObject(), "accept/timetipLb"),
-        UIUtils::lanStr("GUILD_TASK_LANGUAGE_COMMIT_TIME_STR", {std::to_string(common ? common->commit_task_time / 3600 : 0)}));
+    widget::setText(widget::labelAt(gameObject(), "accept/timetipLb"),
+                    UIUtils::lanStr("GUILD_TASK_LANGUAGE_COMMIT_TIME_STR",
+                                    {std::to_string(common ? common->commit_task_time / 3600 : 0)}));
     // The goal text follows its caption and wraps inside the panel; so does the fixed to-role text.
     auto follow = [](engine::ui::UILabel* caption, engine::ui::UILabel* value, bool wrap) {
         if (!caption || !value) {
@@ -222,7 +215,8 @@ void GuildInfoPanel::updateRightPanel() {
     widget::show(tip, isDis);
     widget::show(common, !isDis);
     if (isDis) {
-        widget::setText(tip, UIUtils::lanStr("GUILD_TASK_LANGUAGE_MAX_DIS_TIP_STR", {std::to_string(row ? row->dis_maxnum : 0)}));
+        widget::setText(
+            tip, UIUtils::lanStr("GUILD_TASK_LANGUAGE_MAX_DIS_TIP_STR", {std::to_string(row ? row->dis_maxnum : 0)}));
         setY(des ? des->gameObject() : nullptr, yOf(tip ? tip->gameObject() : nullptr) - heightOf(tip) - 6);
         widget::setText(goalLb, row ? std::string(row->goal_des) : std::string());
     } else {
@@ -305,10 +299,10 @@ void GuildInfoPanel::initBottom() {
     case CANDIS: {
         const auto* common = commonRow();
         const auto* row = guildQuestRow(m_selectData ? m_selectData->getTaskProtoId() : 0);
-        setResTip(node("dispatch/changecostSp"), ResourceTypeDefine::GOLD);
+        showResTip(node("dispatch/changecostSp"), ResourceTypeDefine::GOLD, RES_TIP_OFFSET);
         widget::setText(widget::labelAt(gameObject(), "dispatch/changecostLb"),
                         std::to_string(common ? common->change_task_cost : 0));
-        setResTip(node("dispatch/priceSp"), ResourceTypeDefine::GOLD);
+        showResTip(node("dispatch/priceSp"), ResourceTypeDefine::GOLD, RES_TIP_OFFSET);
         widget::setText(widget::labelAt(gameObject(), "dispatch/priceLb"), std::to_string(row ? row->dis_price : 0));
         break;
     }
@@ -801,13 +795,14 @@ void GuildTaskDisWnd::init() {
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "toptipLb"), "GUILD_TASK_DIS_LANGUAGE_TOP_TIP_STR");
     keyText(widget::labelAt(go, "disbtn/btnLb"), "GUILD_TASK_DIS_LANGUAGE_SURE_BTN_STR");
-    widget::setText(widget::labelAt(go, "pricestrLb"), UIUtils::lanStr("Common_Total_Price_Str") + UIUtils::lanStr("Common_ChineseMaohao_STR"));
+    widget::setText(widget::labelAt(go, "pricestrLb"),
+                    UIUtils::lanStr("Common_Total_Price_Str") + UIUtils::lanStr("Common_ChineseMaohao_STR"));
     keyText(widget::labelAt(go, "reward/titleLb"), "GUILD_TASK_DIS_LANGUAGE_REWARD_STR");
     widget::setText(widget::labelAt(go, "minusonebtn/btnLb"), "-1");
     widget::setText(widget::labelAt(go, "minustenbtn/btnLb"), "-10");
     widget::setText(widget::labelAt(go, "plusonebtn/btnLb"), "+1");
     widget::setText(widget::labelAt(go, "plustenbtn/btnLb"), "+10");
-    setResTip(widget::childAt(go, "priceSp"), ResourceTypeDefine::GOLD);
+    showResTip(widget::childAt(go, "priceSp"), ResourceTypeDefine::GOLD, RES_TIP_OFFSET);
     using Self = GuildTaskDisWnd;
     widget::onClick(widget::childAt(go, "minusonebtn"), this, [](Self& w) { w.onMinusOne(); });
     widget::onClick(widget::childAt(go, "minustenbtn"), this, [](Self& w) { w.onMinusTen(); });
@@ -835,7 +830,7 @@ void GuildTaskDisWnd::initWnd() {
         const bool used = i < types.size();
         widget::show(slot, used);
         if (used) {
-            setResTip(widget::childAt(slot, "iconSp"), types[i]);
+            showResTip(widget::childAt(slot, "iconSp"), types[i], RES_TIP_OFFSET);
         }
     }
     updatePrice();

@@ -18,11 +18,6 @@ namespace {
 
 using Result = GuildBattleDefine::GUILD_RESULT_TYPE;
 
-int32_t leftOf(int32_t leftAtReceipt, int32_t receivedAt) {
-    const int64_t left = int64_t{leftAtReceipt} + receivedAt - TimeUtils::GetTime();
-    return static_cast<int32_t>(std::clamp<int64_t>(left, 0, std::numeric_limits<int32_t>::max()));
-}
-
 // A share of a side's hit points; a side without full hit points has none left to show.
 float share(int64_t part, int64_t full) {
     if (full == 0) {
@@ -80,11 +75,11 @@ void GuildDetailPointVo::initData(const qz_net::guild_war_point_details_s2c& msg
 }
 
 int32_t GuildDetailPointVo::getApplyLeftTime() const {
-    return leftOf(m_apply_left_sec, m_currenttime);
+    return TimeUtils::getLeftTime(m_currenttime, m_apply_left_sec);
 }
 
 int32_t GuildDetailPointVo::getWarLeftTime() const {
-    return leftOf(m_war_left_sec, m_currenttime);
+    return TimeUtils::getLeftTime(m_currenttime, m_war_left_sec);
 }
 
 void GuildBattleTeamRoleVo::updateData(const qz_net::g_war_t_member& msg) {
@@ -128,7 +123,7 @@ GuildBattleTeamRoleVo* GuildBattleTeamVo::getRoleDataByIndex(int32_t index) {
 }
 
 int32_t GuildBattleTeamVo::getApplyLeftTime() const {
-    return leftOf(m_apply_left_sec, m_currenttime);
+    return TimeUtils::getLeftTime(m_currenttime, m_apply_left_sec);
 }
 
 void GuildBattleToBeginData::initData(const qz_net::guild_war_about_to_begin_s2c& msg) {
@@ -170,7 +165,7 @@ void GuildBattleToBeginData::initBattleData(const qz_net::guild_war_battle_overv
 }
 
 int32_t GuildBattleToBeginData::getLeftTime() const {
-    return leftOf(m_war_left_sec, m_curenttime);
+    return TimeUtils::getLeftTime(m_curenttime, m_war_left_sec);
 }
 
 void GuildBattleToBeginData::removeAttackRole(const std::vector<int64_t>& roleIds) {

@@ -69,7 +69,7 @@ void GuildBattleResultWnd::initWnd() {
 void GuildBattleResultWnd::onClickDetail() {
     if (m_data.p_type == LEAGUE_WAR) {
         if (LeagueWarManager::hasInstance()) {
-            Global::use<LeagueWarManager>().packet().send_league_war_battle_details_c2s(
+            Global::use<LeagueWarManager>().send_league_war_battle_details_c2s(
                 m_data.p_protoId, m_data.p_timestamp, m_data.p_index);
         }
     } else if (GuildBattleManager::hasInstance()) {
@@ -80,7 +80,7 @@ void GuildBattleResultWnd::onClickDetail() {
 void GuildBattleResultWnd::onClickReplay() {
     if (m_data.p_type == LEAGUE_WAR) {
         if (LeagueWarManager::hasInstance()) {
-            Global::use<LeagueWarManager>().packet().send_league_war_battle_overview_c2s(
+            Global::use<LeagueWarManager>().send_league_war_battle_overview_c2s(
                 m_data.p_protoId, m_data.p_timestamp, m_data.p_index);
         }
     } else if (GuildBattleManager::hasInstance()) {
@@ -132,8 +132,7 @@ void GuildBattleEndWnd::initWnd() {
 }
 
 int32_t GuildBattleEndWnd::leftTime() const {
-    const int64_t left = int64_t{m_data.apply_begin_sec} + m_currenttime - TimeUtils::GetTime();
-    return static_cast<int32_t>(std::clamp<int64_t>(left, 0, INT32_MAX));
+    return TimeUtils::getLeftTime(m_currenttime, m_data.apply_begin_sec);
 }
 
 void GuildBattleEndWnd::updateCountDown() {

@@ -70,8 +70,7 @@ void GuildBattleSelfApplyVo::initMembers(const std::vector<qz_net::g_war_t_membe
 }
 
 int32_t GuildBattleSelfApplyVo::getLeftTime() const {
-    const int64_t left = int64_t{m_war_left_sec} + m_currenttime - TimeUtils::GetTime();
-    return static_cast<int32_t>(std::clamp<int64_t>(left, 0, INT32_MAX));
+    return TimeUtils::getLeftTime(m_currenttime, m_war_left_sec);
 }
 
 std::vector<GuildBattleTeamRoleVo>& GuildBattleSelfApplyVo::getOrderRoleDatas() {

@@ -1,5 +1,7 @@
 #include "features/guild_war/GuildBattleWindows.h"
 
+#include "features/login/ServerDataTimeManager.h"
+
 #include "battle/flow/ui/BattleScreenView.h"
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
@@ -96,11 +98,7 @@ void GuildBattleTouch::initDrag() {
         lb = engine::GameObject::Find("colliderLeftBottom");
         ru = engine::GameObject::Find("colliderRightUp");
     }
-    if (lb && ru) {
-        const engine::Vector3 a = lb->transform()->position();
-        const engine::Vector3 b = ru->transform()->position();
-        m_restrictRect = {std::min(a.x, b.x), std::min(a.z, b.z), std::fabs(a.x - b.x), std::fabs(a.z - b.z)};
-    } else {
+    if (!restrictToCorners(lb, ru)) {
         LoggerHelper::Warning("guild war touch: the map has no corner objects; the camera pans without bounds");
     }
     p_multiTouch = true;
@@ -237,15 +235,6 @@ void GuildBattleUIWnd::Update() {
 }
 
 // --- The point information window ---
-
-std::string guildBattleLeftTimeText(int64_t seconds) {
-    constexpr int64_t DAY = 86400;
-    if (seconds <= DAY) {
-        return TimeUtils::formatTime(seconds);
-    }
-    return std::to_string(seconds / DAY) + UIUtils::lanStr("GUILDBATTLE_LANGUAGE_DAY_STR") +
-           TimeUtils::formatTime(seconds % DAY);
-}
 
 void GuildPointInfoWnd::setData(const GuildDetailPointVo& data, engine::GameObject* itemcellGo) {
     m_data = data;
@@ -446,7 +435,8 @@ void GuildPointInfoWnd::onClickAction() {
 
 void GuildPointInfoWnd::updateCountDownTime() {
     engine::GameObject* root = gameObject();
-    widget::setText(widget::labelAt(root, "time/fighttimeLb"), guildBattleLeftTimeText(m_data.getWarLeftTime()));
+    widget::setText(widget::labelAt(root, "time/fighttimeLb"),
+                    ServerDataTimeManager::getHaveDayInfoTime(m_data.getWarLeftTime()));
     const int32_t applyLeft = m_data.getApplyLeftTime();
     if (applyLeft < 1) {
         widget::show(widget::childAt(root, "time/applytime"), false);
@@ -462,7 +452,8 @@ void GuildPointInfoWnd::updateCountDownTime() {
         m_isreadycountdown = false;
         widget::show(widget::childAt(root, "time/applytime"), true);
         widget::show(widget::childAt(root, "time/applyendLb"), false);
-        widget::setText(widget::labelAt(root, "time/applytime/applytimeLb"), guildBattleLeftTimeText(applyLeft));
+        widget::setText(widget::labelAt(root, "time/applytime/applytimeLb"),
+                        ServerDataTimeManager::getHaveDayInfoTime(applyLeft));
     }
     if (!m_isgotobattle && m_data.getWarLeftTime() < GuildBattleDefine::TIME_TO_GOBATTLE) {
         m_isgotobattle = true;

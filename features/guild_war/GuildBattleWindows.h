@@ -70,10 +70,6 @@ private:
     bool m_ishavedata = false;
 };
 
-// Countdown text of the point window: up to a day "hh:mm:ss", above it the whole days, the day
-// word and the rest.
-std::string guildBattleLeftTimeText(int64_t seconds);
-
 // A war point's state, holder, rewards and countdowns, with the one action its state allows.
 class GuildPointInfoWnd : public BaseWnd {
 public:

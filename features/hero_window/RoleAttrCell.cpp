@@ -8,6 +8,7 @@
 #include "features/items/ItemPopupSupport.h"
 #include "protocol/records.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 
 #include <optional>
 
@@ -31,16 +32,6 @@ std::string attrName(int32_t key) {
     default:
         return UIUtils::getAttrStr(key);
     }
-}
-
-// Puts `label` 4 to the right of `left`'s laid-out width, on its own line.
-void placeAfter(engine::ui::UILabel* label, engine::ui::UILabel* left) {
-    if (!label || !left) {
-        return;
-    }
-    const engine::Vector3 at = left->gameObject()->transform()->localPosition();
-    const engine::Vector3 own = label->gameObject()->transform()->localPosition();
-    label->gameObject()->transform()->setLocalPosition({at.x + static_cast<float>(left->width()) + 4.0f, own.y, 0.0f});
 }
 
 // The mount's value of the key: the ridden mount for the player's own heroes, the inspected
@@ -72,7 +63,7 @@ void RoleAttrCell::setCellGo(engine::GameObject* cellgo) {
 
 void RoleAttrCell::setAttrType(int32_t attrkey, const World::BaseData& record, bool isself) {
     setText(p_attrstrLb.get(), attrName(attrkey));
-    placeAfter(p_attrLb.get(), p_attrstrLb.get());
+    widget::placeAfter(p_attrstrLb.get(), p_attrLb.get(), 4.0f);
     const int64_t value = record.getValueInt64(attrkey);
     setText(p_attrLb.get(), RoleUtil::getFinalAttrStr(value, attrkey));
     engine::GameObject* addGo = p_attrAddLb ? p_attrAddLb->gameObject() : nullptr;
@@ -83,7 +74,7 @@ void RoleAttrCell::setAttrType(int32_t attrkey, const World::BaseData& record, b
                     RoleUtil::getFinalAttrStr(
                         static_cast<int64_t>(static_cast<uint64_t>(value) - static_cast<uint64_t>(*share)), attrkey));
             show(addGo, true);
-            placeAfter(p_attrAddLb.get(), p_attrLb.get());
+            widget::placeAfter(p_attrLb.get(), p_attrAddLb.get(), 4.0f);
             setText(p_attrAddLb.get(), "+" + std::to_string(*share));
             return;
         }

@@ -544,19 +544,12 @@ void HeroInfoData::setExprushCrtAct(int32_t tag, int32_t leftSec) {
     m_ExpRush_Crt_currenttime = TimeUtils::GetTime();
 }
 
-namespace {
-int32_t leftTime(int32_t left, int32_t stamp) {
-    const int64_t v = static_cast<int64_t>(left) + stamp - TimeUtils::GetTime();
-    return saturate32(std::max<int64_t>(0, v));
-}
-} // namespace
-
 int32_t HeroInfoData::getExpRushActLeftTime() const {
-    return leftTime(m_ExpRush_left_sec, m_ExpRush_currenttime);
+    return TimeUtils::getLeftTime(m_ExpRush_currenttime, m_ExpRush_left_sec);
 }
 
 int32_t HeroInfoData::getExpRushCrtActLeftTime() const {
-    return leftTime(m_ExpRush_Crt_left_sec, m_ExpRush_Crt_currenttime);
+    return TimeUtils::getLeftTime(m_ExpRush_Crt_currenttime, m_ExpRush_Crt_left_sec);
 }
 
 } // namespace kt

@@ -12,10 +12,6 @@
 
 namespace kt::item_popup {
 
-std::string lan(const std::string& key, const std::vector<std::string>& params) {
-    return UIUtils::lanStr(key, params);
-}
-
 ItemVoPtr tableItem(int32_t protoId, int32_t count, int32_t level) {
     auto item = std::make_shared<ItemVo>();
     if (Status st = item->initDataByProtoId(protoId, count, level); !st) {

@@ -3,6 +3,7 @@
 // window that may already be gone, the close-on-release rule, table-only items and the contents of
 // a box.
 #include "features/items/ItemVo.h"
+#include "ui/utils/UIUtils.h"
 
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
@@ -26,7 +27,7 @@ class QVGridList;
 
 namespace item_popup {
 
-std::string lan(const std::string& key, const std::vector<std::string>& params = {});
+using ::kt::lan;
 using widget::labelAt;
 using widget::setText;
 using widget::show;

@@ -182,7 +182,8 @@ std::optional<TaskObtainLine> describeTaskObtain(const TaskObtainVo& vo) {
                    "ITEM_LANGUAGE_FORM_BLACKMARKET_STR");
         break;
     case From::FROMVIPGIFT:
-        simpleLine(line, "vipgiftLb", UIUtils::lanStr("ITEM_LANGUAGE_FORM_VIP_STR"), "ITEM_LANGUAGE_FORM_VIP_GO_BTN_STR");
+        simpleLine(line, "vipgiftLb", UIUtils::lanStr("ITEM_LANGUAGE_FORM_VIP_STR"),
+                   "ITEM_LANGUAGE_FORM_VIP_GO_BTN_STR");
         break;
     case From::FROMBOX:
         simpleLine(line, "boxLb", UIUtils::lanStr("ITEM_LANGUAGE_FORM_BOX_STR"), "ITEM_LANGUAGE_FORM_VIP_GO_BTN_STR");
@@ -201,7 +202,8 @@ std::optional<TaskObtainLine> describeTaskObtain(const TaskObtainVo& vo) {
         simpleLine(line, "fieldboxLb", fieldBoxText(vo.p_levelId), "SOUL_FORM_GO_TO_DUNGEON_BTN_STR");
         break;
     case From::FROMDUNGEON:
-        simpleLine(line, "dungeonLb", UIUtils::lanStr("SOUL_FORM_GO_TO_DUNGEON_STR"), "SOUL_FORM_GO_TO_DUNGEON_BTN_STR");
+        simpleLine(line, "dungeonLb", UIUtils::lanStr("SOUL_FORM_GO_TO_DUNGEON_STR"),
+                   "SOUL_FORM_GO_TO_DUNGEON_BTN_STR");
         break;
     case From::FROMVIPSHOP:
         simpleLine(line, "vipshopLb", UIUtils::lanStr("GEMSTONE_GOSHOP_GET_STR"), "SOUL_FORM_GO_TO_DUNGEON_BTN_STR");
@@ -266,18 +268,6 @@ namespace {
 constexpr const char* PARTS[] = {"outpostform", "blackLb",    "boxLb",      "vipgiftLb",  "fiedlshopLb",
                                  "dungeonLb",   "activityLb", "treasureLb", "fieldboxLb", "vipshopLb"};
 
-// A caption's value label stands 20 to the right of the caption.
-void placeAfter(engine::ui::UILabel* caption, engine::ui::UILabel* value) {
-    if (!caption || !value) {
-        return;
-    }
-    engine::Transform* c = caption->gameObject()->transform();
-    engine::Transform* v = value->gameObject()->transform();
-    const engine::Vector3 cp = c->localPosition();
-    engine::Vector3 vp = v->localPosition();
-    vp.x = cp.x + static_cast<float>(caption->width()) + 20.0f;
-    v->setLocalPosition(vp);
-}
 } // namespace
 
 void TaskObtainCell::_Awake() {
@@ -294,11 +284,11 @@ void TaskObtainCell::init() {
     auto* fightStr = widget::labelAt(root, "outpostform/fightstrLb");
     if (areaStr) {
         areaStr->setText(UIUtils::lanStr("TASK_LANGUAGE_ITEM_AREA_STR"));
-        placeAfter(areaStr, widget::labelAt(root, "outpostform/areaLb"));
+        widget::placeAfter(areaStr, widget::labelAt(root, "outpostform/areaLb"), 20.0f);
     }
     if (fightStr) {
         fightStr->setText(UIUtils::lanStr("Common_Fight_Value_Str") + UIUtils::lanStr("Common_ChineseMaohao_STR"));
-        placeAfter(fightStr, widget::labelAt(root, "outpostform/fightLb"));
+        widget::placeAfter(fightStr, widget::labelAt(root, "outpostform/fightLb"), 20.0f);
     }
     if (auto* dungeon = widget::labelAt(root, "dungeonLb")) {
         dungeon->setText(UIUtils::lanStr("SOUL_FORM_GO_TO_DUNGEON_STR"));

@@ -56,11 +56,7 @@ void CampTouch::initDrag() {
     }
     engine::GameObject* lb = engine::GameObject::Find(prefix + "colliderLeftBottom");
     engine::GameObject* ru = engine::GameObject::Find(prefix + "colliderRightUp");
-    if (lb && ru) {
-        const engine::Vector3 a = lb->transform()->position();
-        const engine::Vector3 b = ru->transform()->position();
-        m_restrictRect = {std::min(a.x, b.x), std::min(a.z, b.z), std::fabs(a.x - b.x), std::fabs(a.z - b.z)};
-    } else {
+    if (!restrictToCorners(lb, ru)) {
         LoggerHelper::WarningF("camp touch: no corner objects {}collider…; the camera pans without bounds", prefix);
     }
     p_multiTouch = true;

@@ -4,6 +4,7 @@
 #include "core/FeatureSetup.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/BuildingDefine.h"
+#include "defs/UIDefine.h"
 #include "features/camp/CampServices.h"
 #include "features/camp/CampSupplyWnds.h"
 #include "features/chat/ChatServices.h"
@@ -12,7 +13,6 @@
 #include "features/items/ItemServices.h"
 #include "features/items/ItemVo.h"
 #include "features/league/LeagueServices.h"
-#include "defs/UIDefine.h"
 #include "features/league_war/CampLookups.h"
 #include "features/league_war/CampTouch.h"
 #include "features/league_war/LeagueWarManager.h"
@@ -92,6 +92,7 @@ void registerFeature(FeatureSetup& setup) {
         CampHooks::get().mainlandSeats = [](const qz_net::mainland_position_list_s2c& msg) {
             return mainlandPositionList(msg);
         };
+        CampHooks::get().mainlandPosition = [] { return Global::use<MainLandManager>().getPosition(); };
         LeagueHooks::get().goToGathering = [](int32_t gatherId, int32_t cityId) {
             Global::use<LeagueWarManager>().setFocusToPointId(cityId, true);
             Global::use<LeagueWarManager>().send_league_war_query_gather_c2s(gatherId, cityId);

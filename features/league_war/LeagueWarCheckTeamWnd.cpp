@@ -174,7 +174,8 @@ void LeagueWarBuyTimesWnd::init() {
     closeOnRelease(widget::childAt(go, "closebtn"), N::BUY_TIMES);
     for (const bool first : {true, false}) {
         engine::GameObject* buttons = widget::childAt(go, first ? "firstnode/buttonnode" : "secondnode/buttonnode");
-        onClick(widget::childAt(buttons, "reduceonebtn"), this, [first](LeagueWarBuyTimesWnd& w) { w.onReduce(first, 1); });
+        onClick(widget::childAt(buttons, "reduceonebtn"), this,
+                [first](LeagueWarBuyTimesWnd& w) { w.onReduce(first, 1); });
         onClick(widget::childAt(buttons, "reducetenbtn"), this,
                 [first](LeagueWarBuyTimesWnd& w) { w.onReduce(first, 10); });
         onClick(widget::childAt(buttons, "addonebtn"), this, [first](LeagueWarBuyTimesWnd& w) { w.onAdd(first, 1); });
@@ -207,7 +208,8 @@ void LeagueWarBuyTimesWnd::initWnd() {
             win ? "LEAGUEWAR_BUY_MAX_WIN_TIMES_STR" : "LEAGUEWAR_BUY_MAGIC_TIMES_STR");
     keyText(widget::labelAt(go, "secondnode/secondtipssp/secondtipsLb"),
             win ? "LEAGUEWAR_BUY_MAX_WIN_TIMES_SAVE_STR" : "LEAGUEWAR_BUY_MAGIC_TIMES_SAVE_STR");
-    keyText(widget::labelAt(go, "bottom/bottomtipLb"), win ? "LEAGUEWAR_BUY_MAX_WIN_TIP_STR" : "LEAGUEWAR_BUY_MAGIC_TIP_STR");
+    keyText(widget::labelAt(go, "bottom/bottomtipLb"),
+            win ? "LEAGUEWAR_BUY_MAX_WIN_TIP_STR" : "LEAGUEWAR_BUY_MAGIC_TIP_STR");
     updatePrice();
 }
 
@@ -475,7 +477,7 @@ void LeagueWarCheckTeamRoleCell::onClickAction() {
     switch (a) {
     case Action::Quit:
         confirm(UIUtils::lanStr("LEAGUEWAR_TEAM_QUIT_TIP_STR"),
-                [] { Global::use<LeagueWarManager>().packet().send_league_war_quit_gather_c2s(); });
+                [] { Global::use<LeagueWarManager>().send_league_war_quit_gather_c2s(); });
         break;
     case Action::Kick:
         confirm(UIUtils::lanStr("GUILD_BATTLE_KICK_OTHER_TIP_STR",
@@ -483,15 +485,15 @@ void LeagueWarCheckTeamRoleCell::onClickAction() {
                                     PlayerText::literal(m_data->p_teamroleData.p_role.rolename),
                                     RoleUtil::getRoleNameColorByTitle(m_data->p_teamroleData.p_role.role_title))}),
                 [gather, role] {
-                    Global::use<LeagueWarManager>().packet().send_league_war_kick_gather_member_c2s(gather, role);
+                    Global::use<LeagueWarManager>().send_league_war_kick_gather_member_c2s(gather, role);
                 });
         break;
     case Action::Join: {
         const int32_t current = Global::use<LeagueWarManager>().data().p_gatherid;
         if (current == 0) {
-            Global::use<LeagueWarManager>().packet().send_league_war_join_gather_c2s(gather, slot);
+            Global::use<LeagueWarManager>().send_league_war_join_gather_c2s(gather, slot);
         } else if (current == gather) {
-            Global::use<LeagueWarManager>().packet().send_league_war_quit_and_join_gather_c2s(gather, slot);
+            Global::use<LeagueWarManager>().send_league_war_quit_and_join_gather_c2s(gather, slot);
         } else {
             const auto* city = leaguewar::cityRow(Global::use<LeagueWarManager>().data().p_gathercity);
             confirm(UIUtils::lanStr(
@@ -499,7 +501,7 @@ void LeagueWarCheckTeamRoleCell::onClickAction() {
                         {HtmlUtils::getWidgetColorText(city ? UIUtils::lanStr(city->namekey.str()) : std::string(),
                                                        ColorDefine::BROWNCOLOR_HTML)}),
                     [gather, slot] {
-                        Global::use<LeagueWarManager>().packet().send_league_war_quit_and_join_gather_c2s(gather, slot);
+                        Global::use<LeagueWarManager>().send_league_war_quit_and_join_gather_c2s(gather, slot);
                     });
         }
         break;
@@ -577,7 +579,8 @@ void LeagueWarCheckTeamWnd::init() {
     m_kingtitleGo = widget::childAt(go, "top/titlenode/teamheadcell");
     widget::show(m_kingtitleGo.get(), false);
     closeOnRelease(widget::childAt(go, "btnClose"), N::CHECK_SINGLE_TEAM);
-    onClick(widget::childAt(go, "bottom/selfbottom/startBtn"), this, [](LeagueWarCheckTeamWnd& w) { w.onClickStart(); });
+    onClick(widget::childAt(go, "bottom/selfbottom/startBtn"), this,
+            [](LeagueWarCheckTeamWnd& w) { w.onClickStart(); });
     onClick(widget::childAt(go, "explainBtn"), this, [](LeagueWarCheckTeamWnd&) {
         Global::use<PopWindowManager>().open("ExplainWnd", Args{TEAM_GATHER_EXPLAIN});
     });

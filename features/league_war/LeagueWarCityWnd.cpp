@@ -65,16 +65,6 @@ engine::GameObject* goOf(engine::ui::UIButton* b) {
     return b ? b->gameObject() : nullptr;
 }
 
-// The value right of its caption, 6 units after the caption's laid-out text.
-void placeAfter(engine::ui::UILabel* caption, engine::ui::UILabel* value) {
-    if (!caption || !value) {
-        return;
-    }
-    engine::Vector3 at = value->transform()->localPosition();
-    at.x = caption->transform()->localPosition().x + static_cast<float>(caption->width()) + 6.0f;
-    value->transform()->setLocalPosition(at);
-}
-
 void setY(engine::GameObject* go, float y) {
     if (go) {
         engine::Vector3 at = go->transform()->localPosition();
@@ -247,8 +237,8 @@ void LeagueWarCityInfoPanel::initLeftInfo() {
     const auto* type = leaguewar::cityTypeRow(m_data->p_city);
     widget::setText(m_citytypeLb, type ? UIUtils::lanStr(type->explain.str()) : std::string());
     widget::setText(m_teammaxLb, std::to_string(type ? type->maxlimit : 0));
-    placeAfter(widget::labelAt(gameObject(), "left/citytypestrLb"), m_citytypeLb.get());
-    placeAfter(widget::labelAt(gameObject(), "left/teammaxstrLb"), m_teammaxLb.get());
+    widget::placeAfter(widget::labelAt(gameObject(), "left/citytypestrLb"), m_citytypeLb.get(), 6.0f);
+    widget::placeAfter(widget::labelAt(gameObject(), "left/teammaxstrLb"), m_teammaxLb.get(), 6.0f);
     widget::show(m_hadgathersp.get(), m_data->getMyState() == static_cast<int32_t>(S::HADGATHER));
     const bool king = m_data->p_citytype == static_cast<int32_t>(D::LeagueWarCityType::KING);
     widget::show(m_kingtagsp.get(), king);
@@ -271,8 +261,8 @@ void LeagueWarCityInfoPanel::initRightInfo() {
     widget::setText(m_ownerLb, PlayerText::literal(m_data->p_own_leaguename));
     widget::setText(m_fightLb, std::to_string(m_data->p_own_league_fightforce));
     engine::GameObject* content = widget::childAt(gameObject(), "right/contentview/content");
-    placeAfter(widget::labelAt(content, "ownerstrLb"), m_ownerLb.get());
-    placeAfter(widget::labelAt(content, "fightstrLb"), m_fightLb.get());
+    widget::placeAfter(widget::labelAt(content, "ownerstrLb"), m_ownerLb.get(), 6.0f);
+    widget::placeAfter(widget::labelAt(content, "fightstrLb"), m_fightLb.get(), 6.0f);
 
     const auto* type = leaguewar::cityTypeRow(m_data->p_city);
     for (auto& item : m_conquerrewards) {

@@ -62,11 +62,6 @@ int64_t selfRoleId() {
                                           : 0;
 }
 
-int32_t leftOf(int32_t seconds, int32_t stamp, int32_t now) {
-    const int64_t left = int64_t{seconds} + stamp - now;
-    return static_cast<int32_t>(std::clamp<int64_t>(left, 0, INT32_MAX));
-}
-
 } // namespace leaguewar
 
 // Cities and reports.
@@ -190,15 +185,15 @@ void LeagueWarCityDetailsData::_initData(int32_t city, int32_t state, int32_t ow
 }
 
 int32_t LeagueWarCityDetailsData::getProtectCd() const {
-    return leaguewar::leftOf(m_protect_cd, m_current_protecttime, TimeUtils::GetTime());
+    return TimeUtils::getLeftTime(m_current_protecttime, m_protect_cd);
 }
 
 int32_t LeagueWarCityDetailsData::getGatherLeftTime() const {
-    return leaguewar::leftOf(m_gather_left_sec, m_current_gathertime, TimeUtils::GetTime());
+    return TimeUtils::getLeftTime(m_current_gathertime, m_gather_left_sec);
 }
 
 int32_t LeagueWarCityDetailsData::getGatherStartLeftTime() const {
-    return leaguewar::leftOf(m_gather_start_sec, m_current_gather_start_sec, TimeUtils::GetTime());
+    return TimeUtils::getLeftTime(m_current_gather_start_sec, m_gather_start_sec);
 }
 
 int32_t LeagueWarCityDetailsData::getMyState() const {
@@ -293,7 +288,7 @@ void LeagueWarGatherData::updateSelfGatherData(const qz_net::league_war_self_gat
 }
 
 int32_t LeagueWarGatherData::getGatherLeftTime() const {
-    return leaguewar::leftOf(m_gather_left_sec, m_currenttime, TimeUtils::GetTime());
+    return TimeUtils::getLeftTime(m_currenttime, m_gather_left_sec);
 }
 
 const LeagueWarMemberVo* LeagueWarGatherData::getMemberDataByIndex(int32_t index) const {
@@ -334,7 +329,7 @@ bool LeagueWarGatherVo::getIsSelfGather() const {
 }
 
 int32_t LeagueWarGatherVo::getGatherLefttime() const {
-    return leaguewar::leftOf(m_gather_left_sec, m_currenttime, TimeUtils::GetTime());
+    return TimeUtils::getLeftTime(m_currenttime, m_gather_left_sec);
 }
 
 LeagueWarAttackGatherVo::LeagueWarAttackGatherVo(const qz_net::l_war_gather& d)
@@ -343,7 +338,7 @@ LeagueWarAttackGatherVo::LeagueWarAttackGatherVo(const qz_net::l_war_gather& d)
       m_currenttime(TimeUtils::GetTime()) {}
 
 int32_t LeagueWarAttackGatherVo::getGatherLefttime() const {
-    return leaguewar::leftOf(m_gather_left_sec, m_currenttime, TimeUtils::GetTime());
+    return TimeUtils::getLeftTime(m_currenttime, m_gather_left_sec);
 }
 
 void LeagueWarInvitedData::initData(const qz_net::league_war_king_invited_leagues_s2c& msg) {

@@ -31,7 +31,6 @@ int32_t cityType(int32_t cityId);
 int32_t selfLeagueId();
 int64_t selfRoleId();
 // Seconds left of a countdown stamped on receipt: never below 0.
-int32_t leftOf(int32_t seconds, int32_t stamp, int32_t now);
 } // namespace leaguewar
 
 struct LeagueWarCityVo {

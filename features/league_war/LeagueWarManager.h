@@ -5,11 +5,11 @@
 #include "core/Args.h"
 #include "core/BaseManager.h"
 #include "defs/LeagueDefine.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/league_war/LeagueWarData.h"
-#include "engine/Math.h"
 #include "protocol/camp.h"
 #include "protocol/mainland.h"
 
@@ -168,6 +168,22 @@ public:
         m_packet.send_league_war_query_gather_c2s(gatherid, city);
     }
     void send_league_war_query_report_c2s(int32_t city) { m_packet.send_league_war_query_report_c2s(city); }
+    void send_league_war_join_gather_c2s(int32_t gatherid, int32_t index) {
+        m_packet.send_league_war_join_gather_c2s(gatherid, index);
+    }
+    void send_league_war_quit_and_join_gather_c2s(int32_t gatherid, int32_t index) {
+        m_packet.send_league_war_quit_and_join_gather_c2s(gatherid, index);
+    }
+    void send_league_war_quit_gather_c2s() { m_packet.send_league_war_quit_gather_c2s(); }
+    void send_league_war_kick_gather_member_c2s(int32_t gatherid, int64_t roleid) {
+        m_packet.send_league_war_kick_gather_member_c2s(gatherid, roleid);
+    }
+    void send_league_war_battle_overview_c2s(int32_t city, int32_t timestamp, int32_t index) {
+        m_packet.send_league_war_battle_overview_c2s(city, timestamp, index);
+    }
+    void send_league_war_battle_details_c2s(int32_t city, int32_t timestamp, int32_t index) {
+        m_packet.send_league_war_battle_details_c2s(city, timestamp, index);
+    }
     void send_league_war_query_gather_attack_list_c2s(int32_t gatherid) {
         m_packet.send_league_war_query_gather_attack_list_c2s(gatherid);
     }

@@ -47,11 +47,11 @@ void setRotationZ(engine::GameObject* go, float z) {
 }
 
 void sendOverview(const LeagueWarReportVo& r) {
-    Global::use<LeagueWarManager>().packet().send_league_war_battle_overview_c2s(r.p_city, r.p_timestamp, r.p_index);
+    Global::use<LeagueWarManager>().send_league_war_battle_overview_c2s(r.p_city, r.p_timestamp, r.p_index);
 }
 
 void sendDetails(const LeagueWarReportVo& r) {
-    Global::use<LeagueWarManager>().packet().send_league_war_battle_details_c2s(r.p_city, r.p_timestamp, r.p_index);
+    Global::use<LeagueWarManager>().send_league_war_battle_details_c2s(r.p_city, r.p_timestamp, r.p_index);
 }
 
 // A battle's two leagues with the attacker's result.

@@ -23,9 +23,11 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 #include "ui/windows/WindowRegistration.h"
+#include "ui/windows/WndTitle.h"
 
 #include <algorithm>
 
@@ -70,8 +72,7 @@ void LeagueWarTaskData::updateOneQuest(const qz_net::f_quest& quest) {
 }
 
 int32_t LeagueWarTaskData::getLeftTime() const {
-    const int64_t left = int64_t{m_left_sec} + m_currenttime - TimeUtils::GetTime();
-    return static_cast<int32_t>(std::clamp<int64_t>(left, 0, INT32_MAX));
+    return TimeUtils::getLeftTime(m_currenttime, m_left_sec);
 }
 
 bool LeagueWarTaskData::ComPareTask(const LeagueWarTaskVo& a, const LeagueWarTaskVo& b) {
@@ -227,7 +228,7 @@ void LeagueWarTaskCell::updateUI() {
     const bool complete = m_data->getTaskIsComplete();
     auto* progress = widget::labelAt(go, "progressLb");
     widget::setText(progress, UIUtils::lanStr("COMMON_FENSHUWITHKUOHAO_STR", {std::to_string(m_data->p_cur_value),
-                                                                           std::to_string(row ? row->target : 0)}));
+                                                                              std::to_string(row ? row->target : 0)}));
     if (progress) {
         progress->setColor(complete ? ColorDefine::FinishConditionColor : ColorDefine::UnFinishConditionColor);
     }
@@ -332,23 +333,10 @@ void LeagueWarTaskWnd::init() {
     }
     engine::GameObject* go = gameObject();
     if (engine::GameObject* top = widget::childAt(go, "top")) {
-        PopWindowManager& pw = Global::use<PopWindowManager>();
-        engine::GameObject* title = pw.p_wndtitleGo ? engine::Instantiate(pw.p_wndtitleGo.get(), top)
-                                                    : engine::GameObject::Create("title", top);
-        title->SetActive(true);
-        auto* bar = title->GetOrAddComponent<BaseWndTitle>();
-        bar->setResType(ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, 0);
-        widget::setText(bar->p_titleLb.get(), UIUtils::lanStr("LEAGUEWAR_TASK_WND_TITLE_STR"));
-        if (bar->p_closeBtn) {
-            engine::ui::UIEventListener::get(bar->p_closeBtn->gameObject())->onPress = [](engine::GameObject*,
-                                                                                          bool pressed) {
-                if (!pressed) {
-                    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
-                    Global::use<PopWindowManager>().hide(LeagueWarTaskManager::TASK_WND, {});
-                    Services<UIServices>::call("tutorial", &UIServices::execuitNextGuide);
-                }
-            };
-        }
+        const WndTitleParts title = attachWndTitle(top, ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, 0);
+        widget::setText(title.title, UIUtils::lanStr("LEAGUEWAR_TASK_WND_TITLE_STR"));
+        closeOnRelease(title.close, LeagueWarTaskManager::TASK_WND,
+                       [] { Services<UIServices>::call("tutorial", &UIServices::execuitNextGuide); });
     }
     keyText(widget::labelAt(go, "top/explainbtn/btnLb"), "Common_Explain_STR");
     engine::GameObject* left = widget::childAt(go, "movenode/Left");
@@ -476,7 +464,8 @@ void LeagueWarTaskWnd::onCellClick(const std::shared_ptr<LeagueWarTaskVo>& taskd
         return;
     }
     if (p_selectData && m_grid) {
-        if (auto* old = dynamic_cast<LeagueWarTaskCell*>(m_grid->GetCellById(GridDataId(int64_t{p_selectData->p_id})))) {
+        if (auto* old =
+                dynamic_cast<LeagueWarTaskCell*>(m_grid->GetCellById(GridDataId(int64_t{p_selectData->p_id})))) {
             old->setSelected(false);
         }
     }

@@ -12,10 +12,6 @@
 namespace kt {
 namespace {
 
-std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
-    return UIUtils::lanStr(key, params);
-}
-
 std::string dayWord() {
     return lan("GUILDBATTLE_LANGUAGE_DAY_STR");
 }

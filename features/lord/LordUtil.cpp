@@ -26,10 +26,6 @@
 
 namespace kt::lord {
 
-std::string lan(const std::string& key, const std::vector<std::string>& params) {
-    return UIUtils::lanStr(key, params);
-}
-
 void setLan(engine::ui::UILabel* label, const std::string& key) {
     widget::setText(label, lan(key));
 }

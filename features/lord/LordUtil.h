@@ -4,6 +4,7 @@
 // missing row, and reading an attribute change's value.
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "ui/utils/UIUtils.h"
 #include "world/data/BaseData.h"
 
 #include <cstdint>
@@ -29,8 +30,7 @@ class ItemVo;
 
 namespace kt::lord {
 
-// The language text of a key (an unknown key gives "").
-std::string lan(const std::string& key, const std::vector<std::string>& params = {});
+using ::kt::lan;
 void setLan(engine::ui::UILabel* label, const std::string& key);
 void playSound(const std::string& file);
 void guideNext();

@@ -37,14 +37,6 @@ using engine::Vector3;
 using engine::ui::TweenRotation;
 using LT = Module::LoadingDefine::LoadingType;
 
-std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
-    return UIUtils::lanStr(key, params);
-}
-
-std::string colored(std::string_view text, std::string_view color) {
-    return HtmlUtils::getWidgetColorText(text, color);
-}
-
 const Proto::turntable_protoItem* wheelRow(int32_t level) {
     const auto* row = Proto::turntable_proto::Instance().Find(int64_t{level});
     if (!row) {

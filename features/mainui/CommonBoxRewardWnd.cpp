@@ -12,10 +12,10 @@
 #include "ui/grid/QVBaseCell.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
-#include "ui/utils/WidgetAccess.h"
 
 #include <algorithm>
 
@@ -92,10 +92,6 @@ GridDataList itemsOf(const Pairs& pairs) {
 
 QVBaseCell* itemCell(GameObject& go) {
     return MainUIItemHooks::call("item cells", &MainUIItemServices::itemCell, go);
-}
-
-std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
-    return UIUtils::lanStr(key, params);
 }
 
 using widget::labelAt;

@@ -43,10 +43,6 @@ void openWnd(std::string_view name, const Args& args) {
     }
 }
 
-std::string lan(const std::string& key, const std::vector<std::string>& params) {
-    return UIUtils::lanStr(key, params);
-}
-
 std::shared_ptr<MainCharManager> playerStore() {
     return Global::get<MainCharManager>() ? Global::get<MainCharManager>() : MainCharManager::Instance();
 }

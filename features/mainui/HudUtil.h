@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "features/player/MainCharManager.h"
 #include "features/player/MainLordManager.h"
+#include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "world/data/BaseData.h"
 
@@ -72,8 +73,7 @@ engine::GameObject* mainLayer();
 void releaseAsset(AssetObject& obj);
 // Opens a window by name (the framework refuses a locked feature's window).
 void openWnd(std::string_view name, const Args& args = {});
-// The language text of a key, with arguments.
-std::string lan(const std::string& key, const std::vector<std::string>& params = {});
+using ::kt::lan;
 // A player attribute as a 64-bit amount; 0 (logged) when it is not a number.
 int64_t playerAmount(int32_t attr);
 // Server time now, in whole seconds (0 before the first server time).

@@ -46,21 +46,10 @@ namespace {
 
 using RideMgr = RideManager;
 
-void openTavern() {
-    Global::use<PopWindowManager>().open(NewBarWndNames::BAR, {int32_t{1}});
-}
-
 } // namespace
 
 void rideGoToTavern() {
-    if (Global::use<SceneManager>().SceneId() != SceneDefine::SCENE_ID_MAINCITY) {
-        PlayerHooks::call("world map", &PlayerServices::addSceneChangedFunc, std::function<void()>(&openTavern),
-                          SceneCallPriority::BACK_WND);
-        PlayerHooks::call("world map", &PlayerServices::backToMainCity, true);
-        return;
-    }
-    Global::use<PopWindowManager>().hideAll();
-    openTavern();
+    goToTavern({int32_t{1}});
 }
 
 void registerRideWindows() {

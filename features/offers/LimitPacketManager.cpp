@@ -28,8 +28,7 @@ LimitPacketInfoVo::LimitPacketInfoVo(int32_t chargeId, int32_t tag, int32_t left
     : p_chargeid(chargeId), p_tag(tag), m_left_sec(leftSec), m_current_sec(TimeUtils::GetTime()) {}
 
 int32_t LimitPacketInfoVo::getLeftTime() const {
-    const int64_t left = int64_t{m_left_sec} + m_current_sec - TimeUtils::GetTime();
-    return static_cast<int32_t>(std::clamp<int64_t>(left, 0, INT32_MAX));
+    return TimeUtils::getLeftTime(m_current_sec, m_left_sec);
 }
 
 void LimitPacketData::_initData(int32_t acttag, const std::vector<qz_net::tl_pack_info>& packinfos) {

@@ -56,8 +56,7 @@ void MonthActivityData::reInitData(int32_t status, int32_t left_sec, int32_t her
 }
 
 int32_t MonthActivityData::getLeftTime() const {
-    const int64_t left = int64_t{m_left_sec} + m_currenttime - TimeUtils::GetTime();
-    return static_cast<int32_t>(std::clamp<int64_t>(left, 0, INT32_MAX));
+    return TimeUtils::getLeftTime(m_currenttime, m_left_sec);
 }
 
 bool MonthActivityData::isHeroReward(const qz_net::rw& reward) {

@@ -19,7 +19,7 @@ using engine::ui::UIEventListener;
 using engine::ui::UILabel;
 
 // The language text of the key; none (the label keeps the layout's text) for an unknown key.
-std::optional<std::string> lan(const std::string& key) {
+std::optional<std::string> knownText(const std::string& key) {
     return Services<UIServices>::call("language texts", &UIServices::getLanStr, key, {});
 }
 
@@ -29,7 +29,7 @@ void setLabel(UILabel* label, const std::string& text, const std::string& defaul
     }
     if (!text.empty()) {
         label->setText(text);
-    } else if (std::optional<std::string> t = lan(defaultKey)) {
+    } else if (std::optional<std::string> t = knownText(defaultKey)) {
         label->setText(*t);
     }
 }
@@ -59,7 +59,7 @@ void MessageBox::_Awake() {
     m_midLb = UIUtils::componentAt<UILabel>(go, "bgsp/Bottom/BtnMid/Label");
 
     if (m_titleLb) {
-        m_titleLb->setText(lan("GUILD_LANGUAGE_TRANSFORM_TITLE_STR").value_or(""));
+        m_titleLb->setText(knownText("GUILD_LANGUAGE_TRANSFORM_TITLE_STR").value_or(""));
     }
     if (GameObject* tips = go->findChild("bgsp/tips")) {
         m_symbolLb = tips->AddComponent<SymbolLabel>();

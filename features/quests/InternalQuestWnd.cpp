@@ -10,7 +10,6 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
-#include "features/city/BuildingWndTitle.h"
 #include "features/city/queues/ConstructQueueManager.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemCell.h"
@@ -26,6 +25,7 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/WindowRegistration.h"
+#include "ui/windows/WndTitle.h"
 
 #include <algorithm>
 

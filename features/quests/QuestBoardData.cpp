@@ -98,8 +98,7 @@ bool TaskVo::getIsMapOpen() const {
 }
 
 int32_t TaskVo::getLeftTiem() const {
-    const int64_t left = int64_t{m_leftsec} + m_currentTime - TimeUtils::GetTime();
-    return static_cast<int32_t>(std::clamp<int64_t>(left, 0, INT32_MAX));
+    return TimeUtils::getLeftTime(m_currentTime, m_leftsec);
 }
 
 void TaskVo::setLeftTiem(int32_t time) {

@@ -56,8 +56,7 @@ void RacingData::setLeftTime(int32_t time) {
 }
 
 int32_t RacingData::getLeftTime() const {
-    const int64_t left = int64_t{m_leftTime} + m_timestamp - TimeUtils::GetTime();
-    return static_cast<int32_t>(std::clamp<int64_t>(left, 0, INT32_MAX));
+    return TimeUtils::getLeftTime(m_timestamp, m_leftTime);
 }
 
 RacingPacket::RacingPacket(RacingManager* mgr) : m_mgr(mgr) {

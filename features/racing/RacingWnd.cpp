@@ -40,17 +40,6 @@ namespace {
 using engine::GameObject;
 constexpr int32_t LOAD_FIELD = 7;
 constexpr int32_t REWARD_SLOTS = 2;
-
-void placeAfter(engine::ui::UILabel* caption, GameObject* after) {
-    if (!caption || !after) {
-        return;
-    }
-    const auto capPos = caption->gameObject()->transform()->localPosition();
-    auto pos = after->transform()->localPosition();
-    pos.x = capPos.x + static_cast<float>(caption->width()) + 6.0f;
-    after->transform()->setLocalPosition(pos);
-}
-
 } // namespace
 
 // Cell.
@@ -63,10 +52,10 @@ void RacingCell::init() {
     GameObject* go = gameObject();
     auto* beat = widget::labelAt(go, "beatLb");
     widget::setText(beat, UIUtils::lanStr("RACING_LANGUAGE_BEAT_STR"));
-    placeAfter(beat, widget::childAt(go, "nameLb"));
+    widget::placeAfter(beat, widget::childAt(go, "nameLb"), 6.0f);
     auto* get = widget::labelAt(go, "getLb");
     widget::setText(get, UIUtils::lanStr("Common_GET_REWARD_STR"));
-    placeAfter(get, widget::childAt(go, "rewards"));
+    widget::placeAfter(get, widget::childAt(go, "rewards"), 6.0f);
     widget::setText(widget::labelAt(go, "hadget/hadLb"), UIUtils::lanStr("COMMON_HAD_CLAMINED_STR"));
     if (GameObject* fx = widget::childAt(go, "goBtn/effectSp")) {
         fx->GetOrAddComponent<QVSpriteAnimation>();
@@ -251,7 +240,7 @@ void RacingWnd::setUp() {
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("RACING_LANGUAGE_WND_TITLE_STR"));
     auto* caption = widget::labelAt(go, "timeTitleLb");
     widget::setText(caption, UIUtils::lanStr("RACING_LANGUAGE_COUNT_TIME_STR"));
-    placeAfter(caption, widget::childAt(go, "timeLb"));
+    widget::placeAfter(caption, widget::childAt(go, "timeLb"), 6.0f);
     GameObject* content = widget::childAt(go, "contentview/content");
     GameObject* cell = widget::childAt(go, "cell");
     if (content && cell) {

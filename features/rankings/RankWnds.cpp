@@ -1,4 +1,5 @@
 #include "features/rankings/RankWnds.h"
+#include "features/rankings/RankMedal.h"
 
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
@@ -43,17 +44,6 @@ constexpr int32_t t(T type) {
 
 std::string myRankCaption() {
     return UIUtils::lanStr("ARENA_LANGUAGE_MY_RANK_STR") + UIUtils::lanStr("Common_EnglishMaohao_STR");
-}
-
-// Moves `after` to `gap` units right of `caption`'s right edge, at its own height.
-void placeAfter(engine::ui::UILabel* caption, GameObject* after, int32_t gap) {
-    if (!caption || !after) {
-        return;
-    }
-    const auto capPos = caption->gameObject()->transform()->localPosition();
-    auto pos = after->transform()->localPosition();
-    pos.x = capPos.x + static_cast<float>(caption->width()) + static_cast<float>(gap);
-    after->transform()->setLocalPosition(pos);
 }
 
 QVGridList* makeGrid(GameObject* root, const char* wnd, int cellW, int cellH, int startX, int startY) {
@@ -127,7 +117,7 @@ void RankTypeCell::draw() {
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr(rankTitleKey(type)));
     auto* caption = widget::labelAt(go, "myrankLb");
     widget::setText(caption, myRankCaption());
-    placeAfter(caption, widget::childAt(go, "myrankNumLb"), CAPTION_GAP);
+    widget::placeAfter(caption, widget::childAt(go, "myrankNumLb"), static_cast<float>(CAPTION_GAP));
     widget::setText(widget::labelAt(go, "myrankNumLb"),
                     m_data->index == 0 ? UIUtils::lanStr("ARENA_LANGUAGE_CHALLENGE_WEISHANGBANG_STR")
                                        : std::to_string(m_data->index));
@@ -152,13 +142,11 @@ void RankTypeCell::onDetail() {
 // Detail row.
 
 QVSpriteAnimation* RankCell::effect() const {
-    GameObject* fx = widget::childAt(gameObject(), "role/effectSp");
-    return fx ? fx->GetComponent<QVSpriteAnimation>() : nullptr;
+    return rank_medal::effect(const_cast<RankCell*>(this)->gameObject());
 }
 
 bool RankCell::effectShown() const {
-    GameObject* fx = widget::childAt(const_cast<RankCell*>(this)->gameObject(), "role/effectSp");
-    return fx && fx->activeSelf();
+    return rank_medal::effectShown(const_cast<RankCell*>(this)->gameObject());
 }
 
 void RankCell::init() {
@@ -198,25 +186,14 @@ void RankCell::draw() {
     const RankVo& vo = *m_data;
     auto* medal = widget::spriteAt(go, "medalSp");
     auto* num = widget::labelAt(go, "numLb");
-    const auto& medals = RankDefine::RANKTOPRANKPATH;
     if (vo.p_index <= 0) {
         // Places count from 1: a place at or below 0 has no medal, and its number is shown as sent.
         LoggerHelper::ErrorF("ranking row {} has place {}; no medal is shown", vo.rank_id, vo.p_index);
-        removeEffect();
-        widget::show(medal, false);
-        widget::show(num, true);
-        widget::setText(num, std::to_string(vo.p_index));
-    } else if (static_cast<size_t>(vo.p_index) > medals.size()) {
-        removeEffect();
-        widget::show(num, true);
-        widget::setText(num, std::to_string(vo.p_index));
-        widget::show(medal, false);
-    } else {
-        widget::show(medal, true);
-        widget::setSprite(medal, std::string(medals[static_cast<size_t>(vo.p_index - 1)]));
-        UIUtils::changeSpriteToFixNormal(medal, 1.0f);
-        widget::show(num, false);
+    }
+    if (rank_medal::show(vo.p_index, medal, num)) {
         addEffect();
+    } else {
+        removeEffect();
     }
     if (vo.p_roleid == 0) {
         widget::show(widget::childAt(go, "emptyLb"), true);
@@ -278,35 +255,16 @@ void RankCell::draw() {
 }
 
 void RankCell::addEffect() {
-    GameObject* fx = widget::childAt(gameObject(), "role/effectSp");
-    if (!fx) {
-        return;
-    }
-    fx->SetActive(true);
-    if (auto* anim = effect()) {
-        UIUtils::setUIEffectShow(anim, static_cast<int32_t>(EffectDefine::EffectUIEffectType::ICON), false);
-        anim->ResetToBeginning();
-        anim->Play();
-    }
-    if (p_addeffect) {
-        p_addeffect();
-    }
+    rank_medal::startEffect(gameObject(), static_cast<int32_t>(EffectDefine::EffectUIEffectType::ICON), p_addeffect);
 }
 
 void RankCell::removeEffect() {
-    widget::show(widget::childAt(gameObject(), "role/effectSp"), false);
-    if (auto* anim = effect()) {
-        anim->Pause();
-    }
+    rank_medal::stopEffect(gameObject());
 }
 
 void RankCell::onSynEffect() {
-    if (!m_data || m_data->p_index <= 0 || static_cast<size_t>(m_data->p_index) > RankDefine::RANKTOPRANKPATH.size()) {
-        return;
-    }
-    if (auto* anim = effect()) {
-        anim->ResetToBeginning();
-        anim->Play();
+    if (m_data) {
+        rank_medal::restartEffect(gameObject(), m_data->p_index);
     }
 }
 
@@ -383,7 +341,7 @@ void RankDetailWnd::init() {
     addResourceBar();
     auto* caption = widget::labelAt(go, "myrankLb");
     widget::setText(caption, myRankCaption());
-    placeAfter(caption, widget::childAt(go, "myrankNumLb"), CAPTION_GAP);
+    widget::placeAfter(caption, widget::childAt(go, "myrankNumLb"), static_cast<float>(CAPTION_GAP));
     widget::setText(widget::labelAt(go, "emptyLb"), UIUtils::lanStr("GUILD_TASK_LANGUAGE_NO_OWNER_STR"));
     widget::setText(widget::labelAt(go, "recordbtn/btnLb"), UIUtils::lanStr("EVALUATE_LANGUAGE_TITLE_STR"));
     widget::setText(widget::labelAt(go, "detailbtn/btnLb"), UIUtils::lanStr("ARENA_LANGUAGE_RULE_STR"));
@@ -445,7 +403,7 @@ void RankDetailWnd::placeOwnValue(bool withIcon) {
         return;
     }
     if (!withIcon || !icon) {
-        placeAfter(caption, num, LEVEL_GAP);
+        widget::placeAfter(caption, num, static_cast<float>(LEVEL_GAP));
         return;
     }
     const auto capPos = caption->gameObject()->transform()->localPosition();

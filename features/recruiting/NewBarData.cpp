@@ -16,8 +16,7 @@ void NewBarCountdown::start(int32_t seconds) {
 }
 
 int32_t NewBarCountdown::value() const {
-    const int64_t left = int64_t{leftSec} + arrival - TimeUtils::GetTime();
-    return static_cast<int32_t>(std::clamp<int64_t>(left, 0, INT32_MAX));
+    return TimeUtils::getLeftTime(arrival, leftSec);
 }
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
-// Small widget steps the tavern's windows share: writing a label that may be missing and acting
-// on a release (both the shared helpers), the interface sound, the bob of a marker and the x
-// places of a row of star grades.
+// The tavern's windows' widget steps: the shared ones (a label that may be missing, a release, the
+// interface sound, a bobbing marker) under the tavern's names, and the x places of a row of star
+// grades.
 #include "engine/GameObject.h"
 #include "engine/ui/Tweens.h"
 #include "engine/ui/UIEventListener.h"
@@ -21,29 +21,10 @@ namespace kt::newbar {
 inline constexpr int32_t STAR_PLACES = 6;
 
 // Close buttons and the cards' tap areas act when the press ends.
+using widget::bob;
 using widget::onRelease;
+using widget::playSound;
 using widget::setText;
-
-inline void playSound(const char* name) {
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string(name), false);
-}
-
-// A marker at `at` bobbing `rise` units up and back once a second, from the start.
-inline void bob(engine::GameObject* go, engine::Vector3 at, float rise) {
-    if (!go) {
-        return;
-    }
-    go->transform()->setLocalPosition(at);
-    auto* t = UIUtils::obtTweenOrCreate<engine::ui::TweenPosition>(go, 0);
-    t->from = at;
-    t->to = engine::Vector3(at.x, at.y + rise, at.z);
-    t->duration = 1.0f;
-    t->delay = 0.0f;
-    t->method = engine::ui::UITweener::Method::Linear;
-    t->style = engine::ui::UITweener::Style::PingPong;
-    t->resetToBeginning();
-    t->playForward();
-}
 
 // The x of each star of a grade in a row of six places `width` apart, the grade's stars centred
 // (a grade beyond six shows six).

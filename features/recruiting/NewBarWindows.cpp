@@ -1,6 +1,11 @@
 #include "features/recruiting/NewBarWindows.h"
 
+#include "core/Global.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/SceneDefine.h"
+#include "features/player/PlayerServices.h"
+#include "ui/windows/PopWindowManager.h"
+#include "world/scene/SceneManager.h"
 
 #include "features/recruiting/HeroCollectionWnd.h"
 #include "features/recruiting/HeroInfoWnd.h"
@@ -135,6 +140,18 @@ void registerNewBarWindows() {
         }
     });
     registerCheckedWindowAs<NewBarDiscountWnd>(N::DISCOUNT, &M::m_discountwnd, [](const Args&) { onlyWhenBarOpen(); });
+}
+
+void goToTavern(const Args& args) {
+    auto open = [args] { Global::use<PopWindowManager>().open(std::string(NewBarWndNames::BAR), args); };
+    if (!Global::get<SceneManager>() || Global::use<SceneManager>().SceneId() != SceneDefine::SCENE_ID_MAINCITY) {
+        PlayerHooks::call("world map", &PlayerServices::addSceneChangedFunc, std::function<void()>(open),
+                          SceneCallPriority::BACK_WND);
+        PlayerHooks::call("world map", &PlayerServices::backToMainCity, true);
+        return;
+    }
+    Global::use<PopWindowManager>().hideAll();
+    open();
 }
 
 } // namespace kt

@@ -22,6 +22,10 @@ namespace kt {
 
 class NewBarData;
 
+// Opens the tavern window with `args`: over the main city, once the player is back there from
+// elsewhere, or at once with the city's other windows closed.
+void goToTavern(const Args& args = {});
+
 struct NewBarWndNames {
     static constexpr std::string_view BAR = "BarWnd";
     static constexpr std::string_view CARD = "BarCardWnd";

@@ -13,6 +13,7 @@ namespace kt::features::score_table {
 
 void registerFeature(FeatureSetup& setup) {
     setup.manager<ScoreTableManager>();
+    setup.windows([] { registerScoreTableWindows(); });
     setup.provides([] {
         auto& act = ActivityHooks::get();
         act.scoreTableIsInActivity = [] { return Global::use<ScoreTableManager>().getIsInActivity(); };

@@ -97,8 +97,7 @@ void ScoreTableData::updateActTenRecruitTimes(int32_t recruitType, int32_t times
 }
 
 int32_t ScoreTableData::getActLeftTime() const {
-    const int64_t left = int64_t{m_left_sec} + m_currenttime - TimeUtils::GetTime();
-    return static_cast<int32_t>(std::clamp<int64_t>(left, 0, INT32_MAX));
+    return TimeUtils::getLeftTime(m_currenttime, m_left_sec);
 }
 
 const ScoreTablePoolVo* ScoreTableData::getScoreTurnPoolProtoData(int32_t index) const {

@@ -112,30 +112,32 @@ void ScoreTablePacket::send_score_table_recv_seq_number_box_c2s(int32_t box_id) 
     sendRequest(qz_net::score_table_recv_seq_number_box_c2s(box_id), true);
 }
 
+// Registered with each start's window manager, as every feature's windows are.
+void registerScoreTableWindows() {
+    using Layouts = std::vector<engine::GameObject*>;
+    LayoutWindowCalls<ScoreTableWnd> main;
+    main.opened = [](ScoreTableWnd& w, const Layouts& objs, const Args& list) {
+        using P = std::shared_ptr<const qz_net::score_table_bought_records_s2c>;
+        w.setMyWndname(std::string(W::SCORETABLEWND_WND_NAME));
+        w.setData(objs.size() > 1 ? objs[1] : nullptr, &Global::use<ScoreTableManager>().data(),
+                  argIs<P>(list, 0) ? std::any_cast<P>(list[0]) : nullptr);
+    };
+    registerWindow<ScoreTableWnd>(W::SCORETABLEWND_WND_NAME, WindowLayer::Wnd, &ScoreTableManager::m_scoretablewnd,
+                                  std::move(main));
+    registerWindow<ScoreTableRuleWnd>(W::SCORETABLE_RULE_WND_NAME, WindowLayer::Wnd, &ScoreTableManager::m_rulewnd);
+    LayoutWindowCalls<ScoreTableSeqWnd> seq;
+    seq.opened = [](ScoreTableSeqWnd& w, const Layouts& objs, const Args& list) {
+        using P = std::shared_ptr<const qz_net::score_table_seq_number_s2c>;
+        w.setMyWndname(std::string(W::SCORETABLESEQ_WND_NAME));
+        w.setData(argIs<P>(list, 0) ? std::any_cast<P>(list[0]) : nullptr,
+                  Global::use<ScoreTableManager>().openFromType(), objs.size() > 1 ? objs[1] : nullptr,
+                  objs.size() > 2 ? objs[2] : nullptr);
+    };
+    registerWindow<ScoreTableSeqWnd>(W::SCORETABLESEQ_WND_NAME, WindowLayer::Wnd,
+                                     &ScoreTableManager::m_scoretableseqwnd, std::move(seq));
+}
+
 ScoreTableManager::ScoreTableManager() : m_packet(this) {
-    if (Global::get<PopWindowManager>()) {
-        using Layouts = std::vector<engine::GameObject*>;
-        LayoutWindowCalls<ScoreTableWnd> main;
-        main.opened = [](ScoreTableWnd& w, const Layouts& objs, const Args& list) {
-            using P = std::shared_ptr<const qz_net::score_table_bought_records_s2c>;
-            w.setMyWndname(std::string(W::SCORETABLEWND_WND_NAME));
-            w.setData(objs.size() > 1 ? objs[1] : nullptr, &Global::use<ScoreTableManager>().data(),
-                      argIs<P>(list, 0) ? std::any_cast<P>(list[0]) : nullptr);
-        };
-        registerWindow<ScoreTableWnd>(W::SCORETABLEWND_WND_NAME, WindowLayer::Wnd, &ScoreTableManager::m_scoretablewnd,
-                                      std::move(main));
-        registerWindow<ScoreTableRuleWnd>(W::SCORETABLE_RULE_WND_NAME, WindowLayer::Wnd, &ScoreTableManager::m_rulewnd);
-        LayoutWindowCalls<ScoreTableSeqWnd> seq;
-        seq.opened = [](ScoreTableSeqWnd& w, const Layouts& objs, const Args& list) {
-            using P = std::shared_ptr<const qz_net::score_table_seq_number_s2c>;
-            w.setMyWndname(std::string(W::SCORETABLESEQ_WND_NAME));
-            w.setData(argIs<P>(list, 0) ? std::any_cast<P>(list[0]) : nullptr,
-                      Global::use<ScoreTableManager>().openFromType(), objs.size() > 1 ? objs[1] : nullptr,
-                      objs.size() > 2 ? objs[2] : nullptr);
-        };
-        registerWindow<ScoreTableSeqWnd>(W::SCORETABLESEQ_WND_NAME, WindowLayer::Wnd,
-                                         &ScoreTableManager::m_scoretableseqwnd, std::move(seq));
-    }
     m_tips += TipSources::add(MainUIDefine::SCORE_TABLE_TIP,
                               [] { return Global::use<ScoreTableManager>().getTipsVisiable(); });
     m_tips += TipSources::add(MainUITipKeys::button(MainUIDefine::SCORE_TABLE_TIP),

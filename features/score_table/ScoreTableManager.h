@@ -35,6 +35,9 @@ private:
     engine::Connections m_subs;
 };
 
+// The score table's windows, registered at set-up.
+void registerScoreTableWindows();
+
 class ScoreTableManager : public BaseManager<ScoreTableManager> {
 public:
     using TipType = ScoreTableDefine::SCORETABLE_TIP_TYPE;

@@ -166,23 +166,12 @@ void ScoreTableSeqProgressCell::updateReward() {
 }
 
 void ScoreTableSeqProgressCell::addEffect() {
-    if (m_pressFxKey != 0) {
-        return;
-    }
     GameObject* box = widget::childAt(gameObject(), "boxBtn");
-    m_pressFxKey = Global::use<UIParticleEffectManager>().addUIParticleFX(
-        std::string(FX_OWNER), "", std::string(FX_NAME), box ? box : gameObject(), 0, 0.f, 0.f, 0.f, true, nullptr,
-        nullptr, 1, 1.f, false, true);
+    m_glow.show(FX_OWNER, box ? box : gameObject(), 0.0f, true);
 }
 
 void ScoreTableSeqProgressCell::removeEffect() {
-    if (m_pressFxKey == 0) {
-        return;
-    }
-    if (UIParticleEffectManager::hasInstance()) {
-        Global::use<UIParticleEffectManager>().removeFXByKey(m_pressFxKey);
-    }
-    m_pressFxKey = 0;
+    m_glow.hide();
 }
 
 void ScoreTableSeqProgressCell::_OnDestroy() {

@@ -6,6 +6,7 @@
 #include "engine/Ref.h"
 #include "features/score_table/ScoreTableData.h"
 #include "protocol/score_table.h"
+#include "ui/effects/BoxGlow.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
 
@@ -38,7 +39,6 @@ using ScoreTableSeqCellVoPtr = std::shared_ptr<ScoreTableSeqCellVo>;
 class ScoreTableSeqProgressCell : public KetravoBehaviour {
 public:
     static constexpr std::string_view FX_OWNER = "ScoreTableSeqWnd";
-    static constexpr std::string_view FX_NAME = "qiandaojiangli_UI";
     std::string_view typeName() const override { return "ScoreTableSeqProgressCell"; }
     void setData(const scoretable::ScoreTableSeqnoBoxVo& box, int32_t seqnum,
                  const scoretable::ScoreTableSeqprotoVo& seq);
@@ -46,7 +46,7 @@ public:
     void onRecvSeqBoxRewardSuccess();
     void onClickBox();
     void _OnDestroy() override;
-    int32_t m_pressFxKey = 0;
+    BoxGlow m_glow;
 
 private:
     void init();

@@ -27,6 +27,7 @@
 #include "tables/activity.h"
 #include "tables/score_sign_in.h"
 #include "ui/effects/UIParticleEffectManager.h"
+#include "ui/grid/FinishBar.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
@@ -36,6 +37,7 @@
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WndTitle.h"
 
 #include <cmath>
 #include <string>
@@ -241,23 +243,12 @@ void ScoreTableBoxProgressCell::onClickBox() {
 }
 
 void ScoreTableBoxProgressCell::addEffect() {
-    if (m_pressFxKey != 0) {
-        return;
-    }
     engine::GameObject* box = widget::childAt(gameObject(), "boxBtn");
-    m_pressFxKey = Global::use<UIParticleEffectManager>().addUIParticleFX(
-        std::string(FX_OWNER), "", std::string(FX_NAME), box ? box : gameObject(), 0, 0.f, 0.f, 0.f, true, nullptr,
-        nullptr, 1, 1.f, false, true);
+    m_glow.show(FX_OWNER, box ? box : gameObject(), 0.0f, true);
 }
 
 void ScoreTableBoxProgressCell::removeEffect() {
-    if (m_pressFxKey == 0) {
-        return;
-    }
-    if (UIParticleEffectManager::hasInstance()) {
-        Global::use<UIParticleEffectManager>().removeFXByKey(m_pressFxKey);
-    }
-    m_pressFxKey = 0;
+    m_glow.hide();
 }
 
 void ScoreTableBoxProgressCell::_OnDestroy() {
@@ -335,18 +326,10 @@ void ScoreTableWnd::setData(engine::GameObject* itemcellgo, scoretable::ScoreTab
 void ScoreTableWnd::_init() {
     engine::GameObject* root = gameObject();
     // The shared title bar, counting the money and the gold; its close button closes on release.
-    PopWindowManager& pw = Global::use<PopWindowManager>();
-    if (engine::GameObject* top = widget::childAt(root, "top")) {
-        engine::GameObject* title = pw.p_wndtitleGo ? engine::Instantiate(pw.p_wndtitleGo.get(), top)
-                                                    : engine::GameObject::Create("title", top);
-        title->SetActive(true);
-        auto* bar = title->GetOrAddComponent<BaseWndTitle>();
-        bar->setResType(ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, 0);
-        widget::setText(bar->p_titleLb.get(), UIUtils::lanStr("SCORE_TABLE_TITLE_STR"));
-        if (bar->p_closeBtn) {
-            closeOnRelease(bar->p_closeBtn->gameObject(), W::SCORETABLEWND_WND_NAME);
-        }
-    }
+    const WndTitleParts title =
+        attachWndTitle(widget::childAt(root, "top"), ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, 0);
+    widget::setText(title.title, UIUtils::lanStr("SCORE_TABLE_TITLE_STR"));
+    closeOnRelease(title.close, W::SCORETABLEWND_WND_NAME);
     for (const char* icon : {"top/info/scoreSp", "left/center/normal/one/scoreSp", "left/center/normal/ten/scoreSp"}) {
         if (engine::GameObject* sp = widget::childAt(root, icon)) {
             sp->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::SCORE, 80, true);
@@ -488,30 +471,15 @@ void ScoreTableWnd::onUpdateTurnTimes() {
 
 void ScoreTableWnd::buildBar() {
     engine::GameObject* root = gameObject();
-    engine::GameObject* end = root->findChildExact("right/scrollview/content/bar/finishend");
-    engine::GameObject* middle = root->findChildExact("right/scrollview/content/bar/finishmiddle");
-    engine::GameObject* start = root->findChildExact("right/scrollview/content/bar/finishstart");
-    engine::GameObject* bar = root->findChildExact("right/scrollview/content/bar");
-    if (!end || !middle || !start || !bar) {
+    const auto n = static_cast<int32_t>(m_data->p_boxes.size());
+    const auto bar = buildFinishBar(root->findChildExact("right/scrollview/content/bar"), n, "bg");
+    if (!bar) {
         LoggerHelper::Error("score table: the layout has no turns bar; the times boxes are not shown");
         return;
     }
-    const auto n = static_cast<int32_t>(m_data->p_boxes.size());
-    const engine::Vector3 at = end->transform()->localPosition();
-    const float d = middle->transform()->localPosition().y - at.y;
-    CELL_HEIGHT = static_cast<int32_t>(std::abs(d));
-    middle->SetActive(false);
-    m_progresscells.emplace_back(end->AddComponent<ScoreTableBoxProgressCell>());
-    for (int32_t j = 2; j <= n - 1; ++j) {
-        engine::GameObject* go = engine::Instantiate(middle, bar);
-        go->SetActive(true);
-        go->transform()->setLocalPosition({at.x, at.y + d * static_cast<float>(j - 1), 0});
-        m_progresscells.emplace_back(go->AddComponent<ScoreTableBoxProgressCell>());
-    }
-    start->transform()->setLocalPosition({at.x, at.y + d * static_cast<float>(n - 2) + 30, 0});
-    m_progresscells.emplace_back(start->AddComponent<ScoreTableBoxProgressCell>());
-    if (auto* bg = widget::spriteAt(bar, "bg")) {
-        bg->setWidth(n * CELL_HEIGHT - 17);
+    CELL_HEIGHT = bar->cellHeight;
+    for (engine::GameObject* box : bar->boxes) {
+        m_progresscells.emplace_back(box->GetOrAddComponent<ScoreTableBoxProgressCell>());
     }
     if (engine::GameObject* content = root->findChildExact("right/scrollview/content")) {
         // No data items: the grid only scrolls the bar.

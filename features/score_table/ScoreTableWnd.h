@@ -11,6 +11,7 @@
 #include "features/score_table/ScoreTableSelectFrame.h"
 #include "features/score_table/ScoreTableTurning.h"
 #include "protocol/score_table.h"
+#include "ui/effects/BoxGlow.h"
 #include "ui/windows/BaseWnd.h"
 #include "world/data/BaseData.h"
 
@@ -68,7 +69,6 @@ private:
 class ScoreTableBoxProgressCell : public KetravoBehaviour {
 public:
     static constexpr std::string_view FX_OWNER = "ScoreTableWnd";
-    static constexpr std::string_view FX_NAME = "qiandaojiangli_UI";
 
     void setData(const scoretable::ScoreTableTimesBoxVo& box);
     const std::optional<scoretable::ScoreTableTimesBoxVo>& getData() const { return m_boxdata; }
@@ -77,7 +77,7 @@ public:
     void onClickBox();
     void _OnDestroy() override;
 
-    int32_t m_pressFxKey = 0;
+    BoxGlow m_glow;
 
 private:
     void init();

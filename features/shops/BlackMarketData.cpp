@@ -17,8 +17,7 @@ void LeftTime::set(int32_t seconds) {
 }
 
 int32_t LeftTime::now() const {
-    const int64_t rest = int64_t{left} + stamp - TimeUtils::GetTime();
-    return static_cast<int32_t>(std::clamp<int64_t>(rest, 0, std::numeric_limits<int32_t>::max()));
+    return TimeUtils::getLeftTime(stamp, left);
 }
 
 bool ResShopVo::getIsSellOut() const {

@@ -354,16 +354,11 @@ void SignAccCell::restoreColour() {
 }
 
 void SignAccCell::addEffect() {
-    if (m_pressFxKey != 0) {
-        return;
-    }
-    m_pressFxKey = Global::use<UIParticleEffectManager>().addUIParticleFX(
-        std::string(FX_OWNER), "", std::string(FX_NAME), gameObject(), 0, 0.f, 0.f, 0.f, true, nullptr, nullptr, 1, 1.f,
-        false, false);
+    m_glow.show(FX_OWNER, gameObject());
 }
 
 void SignAccCell::removeEffect() {
-    removeFx(m_pressFxKey);
+    m_glow.hide();
 }
 
 void SignAccCell::_OnDestroy() {

@@ -5,6 +5,7 @@
 // and box dialogs by name.
 #include "core/KetravoBehaviour.h"
 #include "engine/Ref.h"
+#include "ui/effects/BoxGlow.h"
 #include "ui/grid/QVBaseCell.h"
 
 #include <cstdint>
@@ -89,7 +90,6 @@ private:
 // One accumulated-reward box, on a box sprite of the view.
 class SignAccCell : public KetravoBehaviour {
 public:
-    static constexpr std::string_view FX_NAME = "qiandaojiangli_UI";
     static constexpr std::string_view FX_OWNER = "SignWnd";
 
     std::string_view typeName() const override { return "SignAccCell"; }
@@ -102,7 +102,7 @@ public:
     bool getIsReady() const { return is_init && is_havedata; }
 
     int32_t p_accId = 0;
-    int32_t m_pressFxKey = 0;
+    BoxGlow m_glow;
 
 private:
     void init();

@@ -35,10 +35,6 @@ using engine::Vector3;
 using AccType = SignDefine::SignAccRewardType;
 using Pairs = std::vector<std::pair<int32_t, int32_t>>;
 
-std::string lan(const std::string& key, const std::vector<std::string>& params = {}) {
-    return UIUtils::lanStr(key, params);
-}
-
 Pairs rewardPairs(const Proto::IntegerListList& lists, std::string_view table, int64_t key) {
     Pairs out;
     for (const auto& entry : lists) {

@@ -8,7 +8,6 @@
 #include "engine/ui/UISprite.h"
 #include "features/campaign/RowId.h"
 #include "features/mainui/ResourceBars.h"
-#include "features/recruiting/NewBarWidgets.h"
 #include "features/treasures/GemManager.h"
 #include "features/treasures/GemTouch.h"
 #include "tables/wild_map.h"
@@ -25,8 +24,8 @@ namespace kt {
 namespace {
 
 using engine::GameObject;
-using newbar::onRelease;
-using newbar::setText;
+using widget::onRelease;
+using widget::setText;
 
 constexpr const char* PLAIN_SP = "zuoyeqian_changtai";
 constexpr const char* CHOSEN_SP = "zuoyeqian_dangqian";
@@ -238,7 +237,7 @@ void GemChallengeUI::onClickTreasure() {
 }
 
 void GemChallengeUI::onClickClose() {
-    newbar::playSound("back.mp3");
+    widget::playSound("back.mp3");
     Global::use<PopWindowManager>().hide(WND, {});
     Global::use<GemManager>().leaveTowerScene(true, true);
 }

@@ -7,7 +7,6 @@
 #include "engine/Instantiate.h"
 #include "features/items/BaseItem.h"
 #include "features/player/PlayerServices.h"
-#include "features/recruiting/NewBarWidgets.h"
 #include "features/recruiting/NewBarWindows.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
@@ -24,15 +23,11 @@ namespace kt {
 namespace {
 
 using engine::GameObject;
-using newbar::onRelease;
-using newbar::setText;
+using widget::onRelease;
+using widget::setText;
 
 int64_t idOf(const ItemVoPtr& item) {
     return item ? item->int64Or(ItemAttrKey::ITEM_ATTR_ID) : 0;
-}
-
-void openTavern() {
-    Global::use<PopWindowManager>().open(NewBarWndNames::BAR, {int32_t{1}});
 }
 
 } // namespace
@@ -204,18 +199,11 @@ void GemChooseCostWnd::onClickConfirm() {
 
 void GemChooseCostWnd::onClickClose() {
     Global::use<PopWindowManager>().hide(WND, {});
-    newbar::playSound("back.mp3");
+    widget::playSound("back.mp3");
 }
 
 void GemChooseCostWnd::onClickGoToTavern() {
-    if (Global::use<SceneManager>().SceneId() != SceneDefine::SCENE_ID_MAINCITY) {
-        PlayerHooks::call("world map", &PlayerServices::addSceneChangedFunc, std::function<void()>(&openTavern),
-                          SceneCallPriority::BACK_WND);
-        PlayerHooks::call("world map", &PlayerServices::backToMainCity, true);
-        return;
-    }
-    Global::use<PopWindowManager>().hideAll();
-    openTavern();
+    goToTavern({int32_t{1}});
 }
 
 } // namespace kt

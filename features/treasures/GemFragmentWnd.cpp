@@ -10,6 +10,7 @@
 #include "defs/RoleUtil.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
+#include "engine/ui/Tweens.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
@@ -19,7 +20,6 @@
 #include "features/items/BaseItem.h"
 #include "features/items/ItemUtil.h"
 #include "features/player/MainCharManager.h"
-#include "features/recruiting/NewBarWidgets.h"
 #include "features/treasures/GemManager.h"
 #include "protocol/treasure_fragment.h"
 #include "tables/item.h"
@@ -45,8 +45,8 @@ namespace {
 using engine::GameObject;
 using engine::ui::UILabel;
 using engine::ui::UISprite;
-using newbar::onRelease;
-using newbar::setText;
+using widget::onRelease;
+using widget::setText;
 using K = ItemAttrKey;
 
 constexpr int32_t TREASURE_TYPE = 8;
@@ -834,7 +834,7 @@ void GemFragmentWnd::onClickCompose() {
 void GemFragmentWnd::onClickClose() {
     Global::use<GemManager>().onNormalCloseFragmentWnd();
     Global::use<PopWindowManager>().hide(WND, {});
-    newbar::playSound("back.mp3");
+    widget::playSound("back.mp3");
 }
 
 } // namespace kt

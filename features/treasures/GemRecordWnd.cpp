@@ -12,7 +12,6 @@
 #include "features/chat/RichTextView.h"
 #include "features/items/ItemUtil.h"
 #include "features/login/ServerDataTimeManager.h"
-#include "features/recruiting/NewBarWidgets.h"
 #include "features/treasures/GemManager.h"
 #include "protocol/treasure_fragment.h"
 #include "ui/grid/GridSetup.h"
@@ -30,8 +29,8 @@ namespace kt {
 namespace {
 
 using engine::GameObject;
-using newbar::onRelease;
-using newbar::setText;
+using widget::onRelease;
+using widget::setText;
 
 constexpr std::string_view RECORD_TEXT_COLOR = "ffffff";
 
@@ -203,7 +202,7 @@ void GemRecordWnd::onRecordUpdate(const qz_net::t_chip_rob_data& record) {
 }
 
 void GemRecordWnd::onClickClose() {
-    newbar::playSound("back.mp3");
+    widget::playSound("back.mp3");
     Global::use<PopWindowManager>().hide(WND, {});
 }
 

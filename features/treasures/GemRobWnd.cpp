@@ -7,7 +7,6 @@
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
 #include "features/hero_window/BaseRoleCell.h"
-#include "features/recruiting/NewBarWidgets.h"
 #include "features/treasures/GemManager.h"
 #include "protocol/treasure_fragment.h"
 #include "ui/grid/GridSetup.h"
@@ -23,8 +22,8 @@ namespace kt {
 namespace {
 
 using engine::GameObject;
-using newbar::onRelease;
-using newbar::setText;
+using widget::onRelease;
+using widget::setText;
 
 } // namespace
 

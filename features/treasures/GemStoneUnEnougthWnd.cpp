@@ -3,7 +3,6 @@
 #include "defs/ColorDefine.h"
 #include "engine/GameObject.h"
 #include "features/items/ItemUtil.h"
-#include "features/recruiting/NewBarWidgets.h"
 #include "features/treasures/GemStoneManager.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
@@ -17,8 +16,8 @@ namespace kt {
 namespace {
 
 using engine::GameObject;
-using newbar::onRelease;
-using newbar::setText;
+using widget::onRelease;
+using widget::setText;
 
 std::string green(const std::string& text) {
     return HtmlUtils::getWidgetColorText(text, ColorDefine::HIGHLIGHTGREEN_HTML);
@@ -91,7 +90,7 @@ void GemStoneUnEnougthWnd::fill() {
 
 void GemStoneUnEnougthWnd::onClickClose() {
     Global::use<PopWindowManager>().hide(WND, {});
-    newbar::playSound("back.mp3");
+    widget::playSound("back.mp3");
 }
 
 void GemStoneUnEnougthWnd::onClickGoField() {

@@ -3,7 +3,6 @@
 #include "engine/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
-#include "features/recruiting/NewBarWidgets.h"
 #include "features/vip/VIPManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -46,7 +45,7 @@ void VIPEffectWnd::init() {
     GameObject* root = gameObject();
     widget::setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("VIP_EFFECT_BTN_STR"));
     engine::Ref<VIPEffectWnd> self(this);
-    newbar::onRelease(widget::childAt(root, "closeBtn"), [] {
+    widget::onRelease(widget::childAt(root, "closeBtn"), [] {
         Global::use<PopWindowManager>().hide(VIPManager::EFFECT_WND, {});
         Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
     });

@@ -24,11 +24,7 @@ void CornerMapTouch::initDrag() {
                                                                         : Global::use<SceneManager>().root();
     engine::GameObject* lb = root ? root->findChild("colliderLeftBottom") : nullptr;
     engine::GameObject* ru = root ? root->findChild("colliderRightUp") : nullptr;
-    if (lb && ru) {
-        const engine::Vector3 a = lb->transform()->position();
-        const engine::Vector3 b = ru->transform()->position();
-        m_restrictRect = {std::min(a.x, b.x), std::min(a.z, b.z), std::fabs(a.x - b.x), std::fabs(a.z - b.z)};
-    } else {
+    if (!restrictToCorners(lb, ru)) {
         // The empty rectangle would pin the camera to the origin.
         LoggerHelper::Warning(std::string(sceneName()) +
                               " touch: no corner markers in the scene; the camera pans without bounds");

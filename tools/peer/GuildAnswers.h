@@ -24,10 +24,10 @@
 // `with`.
 #include "protocol/base_message.h"
 #include "protocol/guild_donation.h"
-#include "protocol/kvobject.h"
 #include "protocol/guild_info.h"
 #include "protocol/guild_membership.h"
 #include "protocol/guild_promotion.h"
+#include "protocol/kvobject.h"
 
 #include <cstdint>
 #include <functional>
@@ -107,6 +107,18 @@ struct PeerGuildWorld {
     int promoteQueries = 0;
     int promotions = 0;
     std::vector<int64_t> abdications;
+
+    // The world of a player in one guild, of level 1 until the caller says otherwise: the guild,
+    // for the rest of its record.
+    PeerGuild& joinOne(int64_t id, std::string name) {
+        PeerGuild g;
+        g.info.guildid = id;
+        g.info.guildname = std::move(name);
+        g.info.guild_level = 1;
+        guilds = {std::move(g)};
+        guildId = id;
+        return guilds.front();
+    }
 };
 
 class GuildAnswers {

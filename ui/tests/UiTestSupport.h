@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <set>
@@ -175,6 +176,14 @@ public:
         pending.clear();
         for (auto& r : all) {
             deliver(r);
+        }
+    }
+
+    // The layouts `names` under Prefabs/UI/`folder`/ read from content/, as the windows ask for them.
+    void useContentLayouts(const std::string& folder, std::initializer_list<const char*> names) {
+        for (const char* n : names) {
+            const std::string path = "Prefabs/UI/" + folder + "/" + n + ".prefab";
+            fixtures[path] = "../../../content/" + path;
         }
     }
 
@@ -394,8 +403,8 @@ protected:
             std::set<std::string> unshipped = assets->standIns;
             constexpr std::string_view blankWarning = engine::PrefabIO::BLANK_WARNING;
             for (const auto& e : engine::Console::captured()) {
-                EXPECT_EQ(e.text.find(": no child '"), std::string::npos) << "a child the window reads is missing: "
-                                                                          << e.text;
+                EXPECT_EQ(e.text.find(": no child '"), std::string::npos)
+                    << "a child the window reads is missing: " << e.text;
                 if (const size_t at = e.text.find(blankWarning); at != std::string::npos) {
                     unshipped.insert(e.text.substr(at + blankWarning.size()));
                 }

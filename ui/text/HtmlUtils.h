@@ -52,4 +52,9 @@ public:
     static std::vector<std::string> splitIgnoreCase(std::string_view text, std::string_view sep);
 };
 
+// `text` in the colour markup of `color` (a widget colour such as "[ffffff]").
+inline std::string colored(std::string_view text, std::string_view color) {
+    return HtmlUtils::getWidgetColorText(text, color);
+}
+
 } // namespace kt

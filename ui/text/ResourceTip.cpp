@@ -15,4 +15,13 @@ BaseResTipsBase* addResTips(engine::GameObject& icon) {
     return nullptr;
 }
 
+void showResTip(engine::GameObject* icon, int32_t protoId, int32_t offset) {
+    if (!icon) {
+        return;
+    }
+    if (BaseResTipsBase* tip = addResTips(*icon)) {
+        tip->setProtoId(protoId, offset, true);
+    }
+}
+
 } // namespace kt

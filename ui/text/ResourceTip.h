@@ -34,4 +34,8 @@ using ResCellHooks = Services<ResCellServices>;
 // its resource); none when the tip could not be added.
 BaseResTipsBase* addResTips(engine::GameObject& icon);
 
+// The icon of a resource or item on `icon`, with its press tip `offset` above it; a missing icon
+// is a no-op (the layout loader has reported it).
+void showResTip(engine::GameObject* icon, int32_t protoId, int32_t offset);
+
 } // namespace kt

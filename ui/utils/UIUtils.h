@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kt {
@@ -137,5 +138,10 @@ private:
     static void loadTexture(const std::string& path, TextureCompleted completed);
     static void flashGreen(engine::ui::UILabel* label);
 };
+
+// The translated text of `key` with its parameters, as windows write it.
+inline std::string lan(std::string_view key, const std::vector<std::string>& params = {}) {
+    return UIUtils::lanStr(std::string(key), params);
+}
 
 } // namespace kt

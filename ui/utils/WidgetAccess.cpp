@@ -1,9 +1,11 @@
 #include "ui/utils/WidgetAccess.h"
 
+#include "engine/ui/Tweens.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
+#include "ui/windows/UIServices.h"
 
 #include <utility>
 
@@ -81,6 +83,35 @@ void setPanelDepth(engine::GameObject* root, std::string_view path, int32_t dept
     if (panel) {
         panel->setDepth(depth);
     }
+}
+
+void placeAfter(engine::ui::UILabel* caption, engine::GameObject* value, float gap) {
+    if (!caption || !value) {
+        return;
+    }
+    engine::Vector3 at = value->transform()->localPosition();
+    at.x = caption->gameObject()->transform()->localPosition().x + static_cast<float>(caption->width()) + gap;
+    value->transform()->setLocalPosition(at);
+}
+
+void playSound(const std::string& name) {
+    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, name, false);
+}
+
+void bob(engine::GameObject* go, engine::Vector3 at, float rise) {
+    if (!go) {
+        return;
+    }
+    go->transform()->setLocalPosition(at);
+    auto* t = UIUtils::obtTweenOrCreate<engine::ui::TweenPosition>(go, 0);
+    t->from = at;
+    t->to = engine::Vector3(at.x, at.y + rise, at.z);
+    t->duration = 1.0f;
+    t->delay = 0.0f;
+    t->method = engine::ui::UITweener::Method::Linear;
+    t->style = engine::ui::UITweener::Style::PingPong;
+    t->resetToBeginning();
+    t->playForward();
 }
 
 } // namespace kt::widget

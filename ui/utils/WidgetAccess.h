@@ -50,6 +50,18 @@ void onTap(engine::GameObject* go, std::function<void()> action);
 void onRelease(engine::GameObject* go, std::function<void()> action);
 
 void show(engine::GameObject* go, bool on);
+// Moves `value` `gap` to the right of the end of `caption`'s laid-out text, at its own height.
+void placeAfter(engine::ui::UILabel* caption, engine::GameObject* value, float gap);
+template <class C> void placeAfter(engine::ui::UILabel* caption, C* value, float gap) {
+    if (value) {
+        placeAfter(caption, value->gameObject(), gap);
+    }
+}
+// Plays an interface sound once (a file of the sound folder, "back.mp3" and the like).
+void playSound(const std::string& name);
+// A marker at `at` bobbing `rise` units up and back once a second, from the start; the base stays
+// `at`, so calling it again does not make the marker drift.
+void bob(engine::GameObject* go, engine::Vector3 at, float rise);
 // The depth of the panel at `path` below `root`, or of `root`'s own panel when the path is empty.
 void setPanelDepth(engine::GameObject* root, std::string_view path, int32_t depth);
 // The object of a component (or of a held reference).

@@ -10,6 +10,7 @@
 #include "world/camera/CameraManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kt::Module {
 
@@ -239,6 +240,16 @@ void BaseMapDrag::returnPull() {
     setCamera(m_pullFromPos, m_pullFromEuler, true);
     setTouchIgnor(false);
     m_isHasPoll = false;
+}
+
+bool BaseMapDrag::restrictToCorners(engine::GameObject* leftBottom, engine::GameObject* rightUp) {
+    if (!leftBottom || !rightUp) {
+        return false;
+    }
+    const engine::Vector3 a = leftBottom->transform()->position();
+    const engine::Vector3 b = rightUp->transform()->position();
+    m_restrictRect = {std::min(a.x, b.x), std::min(a.z, b.z), std::fabs(a.x - b.x), std::fabs(a.z - b.z)};
+    return true;
 }
 
 } // namespace kt::Module

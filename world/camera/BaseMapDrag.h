@@ -70,6 +70,9 @@ protected:
     void updatePull();
     void pullFininsh();
     static bool inFieldOrCamp();
+    // Bounds the camera's pan by the map's two corner markers (their ground-plane rectangle);
+    // false, with the bounds untouched, when either is missing.
+    bool restrictToCorners(engine::GameObject* leftBottom, engine::GameObject* rightUp);
 
     float m_rate = 0.069f;
     float m_dragMax = 40.0f;

@@ -18,10 +18,6 @@ EmBattleManager* manager() {
     return Global::get<EmBattleManager>().get();
 }
 
-std::string lan(const std::string& key, const std::vector<std::string>& params) {
-    return UIUtils::lanStr(key, params);
-}
-
 void setSkillIcon(engine::ui::UISprite* sprite, int32_t skillId) {
     if (!sprite) {
         return;

@@ -2,6 +2,7 @@
 // Small helpers the line-up's windows and cells share: named parts of a layout, shown or hidden,
 // a skill's icon from its table row, and the press-to-show skill tip.
 #include "engine/GameObject.h"
+#include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 
 #include <cstdint>
@@ -26,8 +27,7 @@ using widget::setText;
 using widget::spriteAt;
 // The line-up manager in force; none before the launcher made it.
 EmBattleManager* manager();
-// The language text of a key.
-std::string lan(const std::string& key, const std::vector<std::string>& params = {});
+using ::kt::lan;
 // The icon of the skill's skill_proto row; left as it is when the table has no row.
 void setSkillIcon(engine::ui::UISprite* sprite, int32_t skillId);
 void setSkillTip(engine::Component* control, int32_t skillId, int32_t posY);

@@ -39,10 +39,8 @@ class CampPositionsEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        for (const char* n : {"CampPositionListWnd", "CampAppointWnd", "CampSupplementWnd", "CampSuppleunEnougthWnd"}) {
-            assets->fixtures[std::string("Prefabs/UI/Camp/") + n + ".prefab"] =
-                std::string("../../../content/Prefabs/UI/Camp/") + n + ".prefab";
-        }
+        assets->useContentLayouts(
+            "Camp", {"CampPositionListWnd", "CampAppointWnd", "CampSupplementWnd", "CampSuppleunEnougthWnd"});
         assets->fixtures["Prefabs/UI/Item/itemCell.prefab"] = "../../../content/Prefabs/UI/Item/itemCell.prefab";
         tables.feed(R"({
           "map_proto": {"10002": {"music": "city.mp3", "maptype": 1}},
@@ -140,8 +138,7 @@ TEST_F(CampPositionsEndToEndTest, TheSupplyListRefillsTheActionToItsCap) {
     ASSERT_TRUE(runUntil([&] { return bool(mgr.m_campsupplementwnd); })) << trace();
     engine::GameObject* node = mgr.m_campsupplementwnd->gameObject()->findChild("node");
     tap(node->findChild("actionnode/actionBtn"));
-    ASSERT_TRUE(runUntil([&] { return mgr.m_campsuppleenougthwnd && mgr.m_campsuppleenougthwnd->grid(); }))
-        << trace();
+    ASSERT_TRUE(runUntil([&] { return mgr.m_campsuppleenougthwnd && mgr.m_campsuppleenougthwnd->grid(); })) << trace();
     QVGridList* grid = mgr.m_campsuppleenougthwnd->grid();
     ASSERT_TRUE(grid->getDatas());
     ASSERT_EQ(grid->getDatas()->size(), 2u) << "the one-key row over the one supply item";

@@ -23,10 +23,7 @@ protected:
     void SetUp() override {
         PlayerTest::SetUp();
         engine::Console::setCapture(true);
-        for (const char* n : {"CampJoinWnd", "CampInfoWnd"}) {
-            assets->fixtures[std::string("Prefabs/UI/Camp/") + n + ".prefab"] =
-                std::string("../../../content/Prefabs/UI/Camp/") + n + ".prefab";
-        }
+        assets->useContentLayouts("Camp", {"CampJoinWnd", "CampInfoWnd"});
         tables.feed(R"({
           "force_proto": {"1": {"name_key": "F1", "des_key": "D1"}, "2": {"name_key": "F2"}, "3": {"name_key": "F3"}},
           "force_common_proto": {"3": {"values": [200]}, "4": {"values": [3600]}}

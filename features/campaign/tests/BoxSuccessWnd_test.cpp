@@ -141,10 +141,7 @@ TEST_F(RewardTipTest, AServerGiftNamesItsGiverEscapedAndAVipGainHidesTheLikeButt
 }
 
 TEST_F(RewardTipTest, TheContentLayoutsCarryEveryPartTheWindowsFind) {
-    for (const char* n : {"BoxWnd", "BoxSuccessWnd", "BoxSuccesswithTitleWnd"}) {
-        assets->fixtures[std::string("Prefabs/UI/Field/") + n + ".prefab"] =
-            std::string("../../../content/Prefabs/UI/Field/") + n + ".prefab";
-    }
+    assets->useContentLayouts("Field", {"BoxWnd", "BoxSuccessWnd", "BoxSuccesswithTitleWnd"});
     const std::vector<qz_net::rw> rewards{qz_net::rw(5, 2), qz_net::rw(6, 1)};
     const std::vector<std::pair<std::string_view, Args>> wnds = {
         {CampaignWndNames::BOX, Args{int32_t{31}}},

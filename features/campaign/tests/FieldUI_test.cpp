@@ -147,14 +147,14 @@ TEST_F(FieldUITest, AClaimedBoxTurnsBlackAndLosesItsEffect) {
     ui->onJoinField(SCENE, 0);
     FieldBoxCell* first = ui->m_cells[0].get();
     ASSERT_TRUE(first);
-    EXPECT_NE(first->m_pressFxKey, 0);
+    EXPECT_NE(first->m_glow.key(), 0);
     auto* sp = UIUtils::componentAt<engine::ui::UISprite>(first->gameObject(), "boxSp");
     ASSERT_TRUE(sp);
     EXPECT_EQ(sp->spriteName(), "o");
     progress(45, {81});
     ui->onUpdateFieldBoxState(81);
     EXPECT_EQ(sp->spriteName(), "h");
-    EXPECT_EQ(first->m_pressFxKey, 0);
+    EXPECT_EQ(first->m_glow.key(), 0);
     EXPECT_EQ(sp->color().r, 0.0f);
     EXPECT_EQ(UIUtils::componentAt<engine::ui::UISprite>(ui->m_cells[1]->gameObject(), "boxSp")->spriteName(), "c");
 }

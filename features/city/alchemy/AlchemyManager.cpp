@@ -43,9 +43,7 @@ int32_t AlchemyData::getAlchemyLeftTime(int32_t effectid) const {
     if (!o) {
         return 0;
     }
-    // In 64 bits, so an extreme server value cannot wrap into "ready".
-    const int64_t left = int64_t{m_lastSyncTime} + o->left_sec - TimeUtils::GetTime();
-    return static_cast<int32_t>(std::clamp<int64_t>(left, 0, INT32_MAX));
+    return TimeUtils::getLeftTime(m_lastSyncTime, o->left_sec);
 }
 
 bool AlchemyData::canGainDrug(int32_t effectid) const {

@@ -58,9 +58,7 @@ void AttrAddVo::updateLeftTime(int32_t seconds) {
 }
 
 int32_t AttrAddVo::getLeftTime() const {
-    // In 64 bits: a server's extreme value must not wrap into "ended" or into a huge time.
-    const int64_t left = int64_t{m_left_sec} + m_current_sec - TimeUtils::GetTime();
-    return static_cast<int32_t>(std::clamp<int64_t>(left, 0, INT32_MAX));
+    return TimeUtils::getLeftTime(m_current_sec, m_left_sec);
 }
 
 void AttrAddData::_initData(const std::vector<qz_net::attr_add_data>& list) {
@@ -298,8 +296,8 @@ void AttrAddShowWnd::init() {
     m_showcellgo = root->findChild("showcell");
     item_popup::show(m_showcellgo.get(), false);
     item_popup::setText(m_titleLb.get(), UIUtils::lanStr("ATTR_ADD_SHOW_TITLE_STR"));
-    item_popup::onRelease<AttrAddShowWnd>(
-        m_closeBtn.get(), this, [](AttrAddShowWnd&) { closeWindow(W::ATTR_ADD_SHOW_WND_NAME); });
+    item_popup::onRelease<AttrAddShowWnd>(m_closeBtn.get(), this,
+                                          [](AttrAddShowWnd&) { closeWindow(W::ATTR_ADD_SHOW_WND_NAME); });
     engine::Ref<AttrAddShowWnd> self(this);
     m_grid = item_popup::makeVerticalGrid(m_content.get(), {5, 1, 110, 110, 55, -55, false}, m_showcellgo.get(),
                                           [self](GameObject* go) {

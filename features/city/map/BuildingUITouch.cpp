@@ -45,11 +45,7 @@ void BuildingUITouch::initDrag() {
     engine::GameObject* city = map ? map->cityThingGo() : nullptr;
     engine::GameObject* lb = city ? city->findChild("colliderLeftBottom") : nullptr;
     engine::GameObject* ru = city ? city->findChild("colliderRightUp") : nullptr;
-    if (lb && ru) {
-        const engine::Vector3 a = lb->transform()->position();
-        const engine::Vector3 b = ru->transform()->position();
-        m_restrictRect = {std::min(a.x, b.x), std::min(a.z, b.z), std::fabs(a.x - b.x), std::fabs(a.z - b.z)};
-    } else {
+    if (!restrictToCorners(lb, ru)) {
         LoggerHelper::WarningF("city touch: no pan corners in the city scene; the camera pans without bounds");
     }
 }

@@ -42,9 +42,7 @@ void ConstructQueueVo::fill(const qz_net::construct_q& q) {
 }
 
 int32_t ConstructQueueVo::getLeftTime() const {
-    // In 64 bits: a server's extreme left time must not wrap a countdown into a long wait.
-    const int64_t left = int64_t{m_target_left_sec} + m_target_currenttime - TimeUtils::GetTime();
-    return static_cast<int32_t>(std::clamp<int64_t>(left, 0, std::numeric_limits<int32_t>::max()));
+    return TimeUtils::getLeftTime(m_target_currenttime, m_target_left_sec);
 }
 
 bool ConstructQueueVo::getIsCanUseFreeSpeedupTime() const {

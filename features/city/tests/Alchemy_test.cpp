@@ -34,10 +34,7 @@ class AlchemyTest : public testing::CityTest {
 protected:
     void SetUp() override {
         CityTest::SetUp();
-        for (const char* n : {"AlchemyDrugWnd", "AlchemyMultiUseWnd"}) {
-            assets->fixtures[std::string("Prefabs/UI/Alchemy/") + n + ".prefab"] =
-                std::string("../../../content/Prefabs/UI/Alchemy/") + n + ".prefab";
-        }
+        assets->useContentLayouts("Alchemy", {"AlchemyDrugWnd", "AlchemyMultiUseWnd"});
         Global::install<AlchemyManager>();
         tables.feed(ALCHEMY_TABLES);
     }

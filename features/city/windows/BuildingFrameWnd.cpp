@@ -2,8 +2,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/UILabel.h"
-#include "features/city/BuildingWndTitle.h"
 #include "features/city/windows/BuildingNodes.h"
+#include "ui/windows/WndTitle.h"
 
 namespace kt {
 

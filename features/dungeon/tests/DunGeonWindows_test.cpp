@@ -290,10 +290,10 @@ TEST_F(DunGeonWindowsTest, TheScreenShowsProgressBoxesFateAndTheDaysReset) {
     qz_net::dungeon_update_last_beaten_index_s2c beaten;
     beaten.last_beaten_index = 10;
     receive(beaten);
-    const int32_t glow = wnd->m_progresscells[1]->m_effectFxKey;
+    const int32_t glow = wnd->m_progresscells[1]->m_glow.key();
     EXPECT_NE(glow, 0);
     receive(beaten);
-    EXPECT_EQ(wnd->m_progresscells[1]->m_effectFxKey, glow);
+    EXPECT_EQ(wnd->m_progresscells[1]->m_glow.key(), glow);
     EXPECT_EQ(box(2), "o");
     EXPECT_EQ(text(root, "progressLb"), "10/15");
     // A claimed box that no bar holds changes nothing; the bar's own loses its glow.
@@ -305,7 +305,7 @@ TEST_F(DunGeonWindowsTest, TheScreenShowsProgressBoxesFateAndTheDaysReset) {
     claimed.box_id = 10;
     receive(claimed);
     EXPECT_EQ(box(2), "g");
-    EXPECT_EQ(wnd->m_progresscells[1]->m_effectFxKey, 0);
+    EXPECT_EQ(wnd->m_progresscells[1]->m_glow.key(), 0);
     // The framework's depth never moves the screen.
     wnd->setDepth(3);
     const int32_t depth = wnd->getDepth();
@@ -341,8 +341,10 @@ TEST_F(DunGeonWindowsTest, TheAchievementButtonGoesOnceEveryDungeonAchievementIs
         bool button;
         bool dot;
     };
-    for (const Case& c : std::vector<Case>{
-             {false, false, true, false}, {false, true, true, true}, {true, false, false, false}, {false, false, true, false}}) {
+    for (const Case& c : std::vector<Case>{{false, false, true, false},
+                                           {false, true, true, true},
+                                           {true, false, false, false},
+                                           {false, false, true, false}}) {
         SCOPED_TRACE(std::to_string(c.finished) + " " + std::to_string(c.claimable));
         finished = c.finished;
         claimable = c.claimable;

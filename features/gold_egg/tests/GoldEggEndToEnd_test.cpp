@@ -137,7 +137,7 @@ TEST_F(GoldEggEndToEndTest, OpenSmashTheFreeEggThenAPaidOneAndReceiveTheRewards)
     const auto& boxes = wnd.cells();
     auto target = std::find_if(boxes.begin(), boxes.end(), [](const auto& b) { return b && b->m_rewardId == 1; });
     ASSERT_NE(target, boxes.end());
-    EXPECT_NE((*target)->m_pressFxKey, 0) << "a reached box glows";
+    EXPECT_NE((*target)->m_glow.key(), 0) << "a reached box glows";
     click((*target)->gameObject()->findChild("boxSp"));
     ASSERT_TRUE(runUntil([&] { return bool(mgr.m_targetrewardwnd); })) << trace();
     engine::GameObject* claim = mgr.m_targetrewardwnd->gameObject()->findChild("content/getBtn");
@@ -146,7 +146,7 @@ TEST_F(GoldEggEndToEndTest, OpenSmashTheFreeEggThenAPaidOneAndReceiveTheRewards)
     click(claim);
     ASSERT_TRUE(runUntil([&] { return !opensOf("BoxSuccessWnd").empty(); })) << trace();
     EXPECT_TRUE(mgr.getRewardIsGet(1));
-    EXPECT_EQ((*target)->m_pressFxKey, 0) << "a claimed box glows no more";
+    EXPECT_EQ((*target)->m_glow.key(), 0) << "a claimed box glows no more";
     EXPECT_TRUE(peerSays([](auto& w) { return w.recved == std::vector<int32_t>{1}; }));
 
     // The rank button asks for the ranking; its answer opens the ranking window.

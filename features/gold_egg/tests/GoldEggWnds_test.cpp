@@ -145,7 +145,7 @@ TEST_F(GoldEggWndTest, TheBarShowsTheLargestTargetFirstEachFilledOverItsOwnStret
         EXPECT_FLOAT_EQ(barValue(cell), c.value) << c.box;
         EXPECT_EQ(shown(cell->gameObject(), "finishSp"), c.finished) << c.box;
         EXPECT_EQ(boxSprite(cell), c.sprite) << c.box;
-        EXPECT_EQ(cell->m_pressFxKey != 0, c.glow) << c.box;
+        EXPECT_EQ(cell->m_glow.key() != 0, c.glow) << c.box;
     }
     EXPECT_EQ(GoldEggWnd::scrollPosition(GoldEggWnd::barOrder()), 2) << "the last claimable position";
     EXPECT_EQ(w->selfIndex(), 5);
@@ -155,7 +155,7 @@ TEST_F(GoldEggWndTest, TheBarShowsTheLargestTargetFirstEachFilledOverItsOwnStret
     claimed.id = 1;
     receive(claimed);
     EXPECT_EQ(boxSprite(cells[2].get()), "box_h");
-    EXPECT_EQ(cells[2]->m_pressFxKey, 0) << "a claimed box glows no more";
+    EXPECT_EQ(cells[2]->m_glow.key(), 0) << "a claimed box glows no more";
     frames(3);
     EXPECT_EQ(openArgs[std::string(W::BOX_REWARD_SUCCESS_WND)].size(), 1u);
     EXPECT_EQ(GoldEggWnd::scrollPosition(GoldEggWnd::barOrder()), 2) << "no claimable box: the first claimed";

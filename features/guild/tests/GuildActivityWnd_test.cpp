@@ -29,10 +29,7 @@ protected:
         ChatHooks::reset();
         LeagueHooks::reset();
         engine::Console::setCapture(true);
-        for (const char* n : {"GuildActivityWnd", "GuildActionWnd", "GuildFuncWnd"}) {
-            assets->fixtures[std::string("Prefabs/UI/Guild/") + n + ".prefab"] =
-                std::string("../../../content/Prefabs/UI/Guild/") + n + ".prefab";
-        }
+        assets->useContentLayouts("Guild", {"GuildActivityWnd", "GuildActionWnd", "GuildFuncWnd"});
         auto& hooks = GuildHooks::get();
         hooks.bossLeftCount = [] { return 4; };
         hooks.bossEnterMap = [this] { ++bossEntries; };

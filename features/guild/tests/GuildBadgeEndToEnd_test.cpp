@@ -32,20 +32,12 @@ class GuildBadgeEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        for (const char* n : {"GuildManageWnd", "GuildChangeFlagWnd", "FlagCell"}) {
-            assets->fixtures[std::string("Prefabs/UI/Guild/") + n + ".prefab"] =
-                std::string("../../../content/Prefabs/UI/Guild/") + n + ".prefab";
-        }
+        assets->useContentLayouts("Guild", {"GuildManageWnd", "GuildChangeFlagWnd", "FlagCell"});
         tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3", "maptype": 1}}})");
         guilds = std::make_unique<peer::GuildAnswers>(*peer, &world);
         guilds->with([](peer::PeerGuildWorld& w) {
-            peer::PeerGuild harbor;
-            harbor.info.guildid = HARBOR;
-            harbor.info.guildname = "Harbor";
+            peer::PeerGuild& harbor = w.joinOne(HARBOR, "Harbor");
             harbor.info.badge = 1;
-            harbor.info.guild_level = 1;
-            w.guilds = {harbor};
-            w.guildId = HARBOR;
             w.position = peer::GuildAnswers::LEADER;
             w.gold = 300;
         });

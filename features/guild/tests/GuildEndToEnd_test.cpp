@@ -3,10 +3,10 @@
 // its success), is congratulated and goes into the guild window over the guild hall; and a second
 // player, invited by a guild another player founded, accepts in the invitation tab, joins it
 // (the peer's guild lists both) and sees the same window.
+#include "defs/BuildingDefine.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
-#include "defs/BuildingDefine.h"
 #include "features/city/map/BuildingEntries.h"
 #include "features/guild/GuildCreateSuccessWnd.h"
 #include "features/guild/GuildFalgCell.h"
@@ -20,8 +20,8 @@
 #include "ui/grid/QVGridList.h"
 
 #include <algorithm>
-#include <sstream>
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace kt {
 namespace guild_end_to_end_test {
@@ -34,10 +34,7 @@ protected:
     void SetUp() override {
         ClientHarness::SetUp();
         // The guild windows on their shipped layouts, the guild window's chat strip on the chat's.
-        for (const char* n : {"GuildWnd", "GuildJoinWnd", "FlagCell", "GuildCreateSuccessWnd"}) {
-            assets->fixtures[std::string("Prefabs/UI/Guild/") + n + ".prefab"] =
-                std::string("../../../content/Prefabs/UI/Guild/") + n + ".prefab";
-        }
+        assets->useContentLayouts("Guild", {"GuildWnd", "GuildJoinWnd", "FlagCell", "GuildCreateSuccessWnd"});
         assets->fixtures["Prefabs/UI/MainUI/MiniChat.prefab"] = "../../../content/Prefabs/UI/MainUI/MiniChat.prefab";
         tables.feed(R"({
           "map_proto": {"10002": {"music": "city.mp3", "maptype": 1}, "10006": {"path": "Scenes/GuildHall", "music": "guild_hall.mp3", "maptype": 1}},
@@ -166,14 +163,9 @@ TEST_F(GuildEndToEndTest, APlayerFoundsAGuildAndGoesIntoItsWindow) {
 
 TEST_F(GuildEndToEndTest, AMembersTapOnTheGuildHallOpensTheGuildWindow) {
     guilds->with([](peer::PeerGuildWorld& w) {
-        peer::PeerGuild harbor;
-        harbor.info.guildid = HARBOR;
-        harbor.info.guildname = "Harbor";
+        peer::PeerGuild& harbor = w.joinOne(HARBOR, "Harbor");
         harbor.info.badge = 1;
-        harbor.info.guild_level = 1;
         harbor.info.member_count = 1;
-        w.guilds = {harbor};
-        w.guildId = HARBOR;
         w.position = peer::GuildAnswers::LEADER;
     });
     ASSERT_TRUE(enterCity()) << trace();

@@ -3,11 +3,11 @@
 // for another guild's and without the right, editable for the own guild with it.
 #include "features/guild/tests/GuildTestSupport.h"
 
+#include "core/lang/ArabicSupport.h"
 #include "engine/Console.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
-#include "core/lang/ArabicSupport.h"
 #include "features/guild/GuildConfirmWnd.h"
 #include "features/guild/GuildPasswordNoticeWnd.h"
 #include "ui/fly/FlyWordManager.h"
@@ -25,11 +25,8 @@ protected:
     void SetUp() override {
         GuildTest::SetUp();
         engine::Console::setCapture(true);
-        for (const char* n : {"GuildChangePasswordWnd", "GuildExchangenoticeWnd", "GuildQuitTipWnd",
-                              "GuildDisbandTipWnd", "GuildTransTipWnd"}) {
-            assets->fixtures[std::string("Prefabs/UI/Guild/") + n + ".prefab"] =
-                std::string("../../../content/Prefabs/UI/Guild/") + n + ".prefab";
-        }
+        assets->useContentLayouts("Guild", {"GuildChangePasswordWnd", "GuildExchangenoticeWnd", "GuildQuitTipWnd",
+                                            "GuildDisbandTipWnd", "GuildTransTipWnd"});
     }
     void TearDown() override {
         for (const auto& e : engine::Console::captured()) {
@@ -101,8 +98,8 @@ TEST_F(GuildPasswordNoticeTest, NoticeModesByKindAndRight) {
         auto* w = dynamic_cast<GuildExchangenoticeWnd*>(
             openWnd("GuildExchangenoticeWnd", Args{std::string("Hello"), static_cast<int32_t>(c.kind)}));
         ASSERT_TRUE(w);
-        const std::string what = "position " + std::to_string(c.position) + " kind " +
-                                 std::to_string(static_cast<int32_t>(c.kind));
+        const std::string what =
+            "position " + std::to_string(c.position) + " kind " + std::to_string(static_cast<int32_t>(c.kind));
         EXPECT_EQ(w->readOnly(), c.readOnly) << what;
         EXPECT_EQ(w->input()->value(), "Hello");
         EXPECT_EQ(w->input()->gameObject()->GetComponent<engine::ui::BoxCollider>()->enabled(), !c.readOnly) << what;

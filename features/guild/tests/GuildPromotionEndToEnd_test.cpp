@@ -41,10 +41,7 @@ class GuildPromotionEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        for (const char* n : {"GuildManageWnd", "GuildChangePositionWnd", "GuildAbdicatePositionWnd"}) {
-            assets->fixtures[std::string("Prefabs/UI/Guild/") + n + ".prefab"] =
-                std::string("../../../content/Prefabs/UI/Guild/") + n + ".prefab";
-        }
+        assets->useContentLayouts("Guild", {"GuildManageWnd", "GuildChangePositionWnd", "GuildAbdicatePositionWnd"});
         assets->fixtures["Prefabs/UI/Role/BaseRoleCell.prefab"] =
             "../../../content/Prefabs/UI/Role/BaseRoleCell.prefab";
         tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3", "maptype": 1}}})");

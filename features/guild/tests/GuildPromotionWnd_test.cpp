@@ -41,10 +41,8 @@ protected:
           "guild_common_proto": {"1": {"changenamecost": 100}}
         })");
         engine::Console::setCapture(true);
-        for (const char* n : {"GuildChangePositionWnd", "GuildAbdicatePositionWnd", "GuildChangeFlagWnd", "FlagCell"}) {
-            assets->fixtures[std::string("Prefabs/UI/Guild/") + n + ".prefab"] =
-                std::string("../../../content/Prefabs/UI/Guild/") + n + ".prefab";
-        }
+        assets->useContentLayouts(
+            "Guild", {"GuildChangePositionWnd", "GuildAbdicatePositionWnd", "GuildChangeFlagWnd", "FlagCell"});
         assets->fixtures["Prefabs/UI/Role/BaseRoleCell.prefab"] =
             "../../../content/Prefabs/UI/Role/BaseRoleCell.prefab";
     }

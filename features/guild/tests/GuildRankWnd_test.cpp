@@ -19,10 +19,7 @@ protected:
     void SetUp() override {
         GuildTest::SetUp();
         engine::Console::setCapture(true);
-        for (const char* n : {"GuildRankWnd", "GuildMemberListWnd", "FlagCell"}) {
-            assets->fixtures[std::string("Prefabs/UI/Guild/") + n + ".prefab"] =
-                std::string("../../../content/Prefabs/UI/Guild/") + n + ".prefab";
-        }
+        assets->useContentLayouts("Guild", {"GuildRankWnd", "GuildMemberListWnd", "FlagCell"});
     }
     void TearDown() override {
         for (const auto& e : engine::Console::captured()) {

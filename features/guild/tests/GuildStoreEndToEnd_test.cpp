@@ -32,11 +32,8 @@ class GuildStoreEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        for (const char* n : {"GuildWnd", "GuildFuncWnd", "GuildConstructionWnd", "GuildConstructionRecordWnd",
-                              "GuildShopWnd", "FlagCell"}) {
-            assets->fixtures[std::string("Prefabs/UI/Guild/") + n + ".prefab"] =
-                std::string("../../../content/Prefabs/UI/Guild/") + n + ".prefab";
-        }
+        assets->useContentLayouts("Guild", {"GuildWnd", "GuildFuncWnd", "GuildConstructionWnd",
+                                            "GuildConstructionRecordWnd", "GuildShopWnd", "FlagCell"});
         assets->fixtures["Prefabs/UI/MainUI/MiniChat.prefab"] = "../../../content/Prefabs/UI/MainUI/MiniChat.prefab";
         tables.feed(R"({
           "map_proto": {"10002": {"music": "city.mp3", "maptype": 1}, "10006": {"path": "Scenes/GuildHall", "music": "guild_hall.mp3", "maptype": 1}},
@@ -127,7 +124,11 @@ TEST_F(GuildStoreEndToEndTest, AMemberDonatesAndBuysInTheGuildStore) {
     tap(donation.cells()[1]->gameObject()->findChild("constructionbtn"));
     ASSERT_TRUE(runUntil([&] { return mgr.GetConstructionTag() == 2; })) << trace();
     EXPECT_TRUE(donation.cells()[1]->gameObject()->findChild("hadSp")->activeSelf());
-    EXPECT_FALSE(donation.cells()[0]->gameObject()->findChild("constructionbtn")->GetComponent<engine::ui::UIButton>()->isEnabled());
+    EXPECT_FALSE(donation.cells()[0]
+                     ->gameObject()
+                     ->findChild("constructionbtn")
+                     ->GetComponent<engine::ui::UIButton>()
+                     ->isEnabled());
     ASSERT_TRUE(runUntil([&] { return contribution() == 35 && mgr.data().p_guild_exp == 140; })) << trace();
     EXPECT_EQ(text(donation.gameObject(), "left/expLb"), "140/500");
     EXPECT_TRUE(runUntil([&] { return tipSeen("GUILD_LANGUAGE_CONSTRUCTION_SUCCESS_TIP_STR(30,40)"); })) << trace();

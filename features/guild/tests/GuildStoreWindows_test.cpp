@@ -44,10 +44,8 @@ protected:
         GuildTest::SetUp();
         tables.feed(STORE_TABLES);
         engine::Console::setCapture(true);
-        for (const char* n : {"GuildConstructionWnd", "GuildConstructionRecordWnd", "GuildShopWnd", "GuildFuncWnd"}) {
-            assets->fixtures[std::string("Prefabs/UI/Guild/") + n + ".prefab"] =
-                std::string("../../../content/Prefabs/UI/Guild/") + n + ".prefab";
-        }
+        assets->useContentLayouts(
+            "Guild", {"GuildConstructionWnd", "GuildConstructionRecordWnd", "GuildShopWnd", "GuildFuncWnd"});
         joinGuild(70, 6);
     }
     void TearDown() override {
@@ -130,7 +128,8 @@ TEST_F(GuildStoreWindowsTest, TiersFollowTheDaysDonation) {
                 auto* btn = cell->findChild("constructionbtn")->GetComponent<engine::ui::UIButton>();
                 ASSERT_TRUE(btn);
                 EXPECT_EQ(btn->isEnabled(), s.enabled[i]) << "tag " << s.tag << " tier " << i + 1;
-                const float shade = cell->findChild("constructionbtn/btnLb")->GetComponent<engine::ui::UILabel>()->color().r;
+                const float shade =
+                    cell->findChild("constructionbtn/btnLb")->GetComponent<engine::ui::UILabel>()->color().r;
                 EXPECT_FLOAT_EQ(shade, s.enabled[i] ? 1.0f : 128.0f / 255.0f);
             }
         }

@@ -31,10 +31,7 @@ protected:
     void SetUp() override {
         GuildTest::SetUp();
         engine::Console::setCapture(true);
-        for (const char* n : {"GuildJoinWnd", "FlagCell", "GuildCreateSuccessWnd", "GuildWnd"}) {
-            assets->fixtures[std::string("Prefabs/UI/Guild/") + n + ".prefab"] =
-                std::string("../../../content/Prefabs/UI/Guild/") + n + ".prefab";
-        }
+        assets->useContentLayouts("Guild", {"GuildJoinWnd", "FlagCell", "GuildCreateSuccessWnd", "GuildWnd"});
     }
     void TearDown() override {
         for (const auto& e : engine::Console::captured()) {
@@ -144,7 +141,10 @@ TEST_F(GuildWindowsTest, ASearchOfOnlyMarkupIsRefusedAndResultsRankAmongThemselv
     frame();
     QVGridList* grid = w->joinPanel()->grid();
     EXPECT_EQ(shownIds(grid), (std::vector<int64_t>{3, 9}));
-    EXPECT_EQ(cellOf<GuildJoinCell>(grid, 3)->gameObject()->findChild("ranksp")->GetComponent<engine::ui::UISprite>()
+    EXPECT_EQ(cellOf<GuildJoinCell>(grid, 3)
+                  ->gameObject()
+                  ->findChild("ranksp")
+                  ->GetComponent<engine::ui::UISprite>()
                   ->spriteName(),
               "ph_haihang1")
         << "the first result ranks first";
@@ -255,7 +255,8 @@ TEST_F(GuildWindowsTest, BadgeSectionsLayOutByRowsAndTheFirstFreeBadgeIsChosenAt
     const float freeY = content->findChild("normalnode")->transform()->localPosition().y;
     const float paidY = content->findChild("highnode")->transform()->localPosition().y;
     EXPECT_EQ(freeY - paidY, 456.0f) << "two free rows of 200, and 56 between";
-    EXPECT_EQ(create->cells()[6]->transform()->localPosition(), engine::Vector3(0, -200, 0)) << "the seventh starts row 2";
+    EXPECT_EQ(create->cells()[6]->transform()->localPosition(), engine::Vector3(0, -200, 0))
+        << "the seventh starts row 2";
     EXPECT_EQ(create->cells()[7]->transform()->localPosition(), engine::Vector3(0, -10, 0));
     EXPECT_EQ(GuildCreatePanel::freeHeight(0), 200) << "no free badge still keeps one row";
     EXPECT_EQ(create->selectedBadge(), 1);

@@ -40,12 +40,7 @@ protected:
         tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3", "maptype": 1}}})");
         guilds = std::make_unique<peer::GuildAnswers>(*peer, &world);
         guilds->with([](peer::PeerGuildWorld& w) {
-            peer::PeerGuild harbor;
-            harbor.info.guildid = HARBOR;
-            harbor.info.guildname = "Harbor";
-            harbor.info.guild_level = 1;
-            w.guilds = {harbor};
-            w.guildId = HARBOR;
+            w.joinOne(HARBOR, "Harbor");
             w.position = peer::GuildAnswers::LEADER;
         });
         items = std::make_unique<peer::ItemAnswers>(*peer);
@@ -128,7 +123,9 @@ TEST_F(GuildBountyEndToEndTest, ALeaderPublishesPassesAndCollectsBounties) {
     tap(go->findChild("right/info/pendingrow/passbtn"));
     ASSERT_TRUE(runUntil([&] { return tipSeen("GUILD_BOUNTY_PENDING_PASS_SUCCESS_STR"); })) << trace();
     EXPECT_TRUE(mgr.data().p_pending_list.empty());
-    EXPECT_TRUE(peerSays([&](auto& w) { return w.verifies == std::vector<std::pair<int64_t, int32_t>>{{published, 1}}; }));
+    EXPECT_TRUE(peerSays([&](auto& w) {
+        return w.verifies == std::vector<std::pair<int64_t, int32_t>>{{published, 1}};
+    }));
 
     // The ongoing tab asks the server and shows what it answers.
     tap(go->findChild("tabs/tab0"));

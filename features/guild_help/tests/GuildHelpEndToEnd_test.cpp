@@ -47,12 +47,7 @@ protected:
                         "guild_pos_proto": {"6": {"name": "Member", "competence": [], "order": 6}}})");
         guilds = std::make_unique<peer::GuildAnswers>(*peer, &world);
         guilds->with([](peer::PeerGuildWorld& w) {
-            peer::PeerGuild harbor;
-            harbor.info.guildid = HARBOR;
-            harbor.info.guildname = "Harbor";
-            harbor.info.guild_level = 1;
-            w.guilds = {harbor};
-            w.guildId = HARBOR;
+            w.joinOne(HARBOR, "Harbor");
             w.position = peer::GuildAnswers::MEMBER;
         });
         help = std::make_unique<peer::GuildHelpAnswers>(*peer, &world);
@@ -108,8 +103,7 @@ TEST_F(GuildHelpEndToEndTest, AMemberAsksForHelpAndHelpsTheOthers) {
     MainUIHooks::get().guildHelpOpenWnd();
     ASSERT_TRUE(runUntil([&] { return bool(mgr.m_guildhelpwnd); })) << trace();
     GuildHelpWnd& wnd = *mgr.m_guildhelpwnd;
-    ASSERT_TRUE(runUntil([&] { return wnd.otherGrid()->GetCellById(GridDataId(int64_t{41})) != nullptr; }))
-        << trace();
+    ASSERT_TRUE(runUntil([&] { return wnd.otherGrid()->GetCellById(GridDataId(int64_t{41})) != nullptr; })) << trace();
     ASSERT_EQ(wnd.selfList().size(), 1u) << "the queue just asked for";
     EXPECT_TRUE(wnd.gameObject()->findChild("allhelpbtn")->activeSelf());
     engine::GameObject* ann = wnd.otherGrid()->GetCellById(GridDataId(int64_t{41}))->gameObject();
@@ -117,8 +111,9 @@ TEST_F(GuildHelpEndToEndTest, AMemberAsksForHelpAndHelpsTheOthers) {
     ASSERT_TRUE(runUntil([&] { return wnd.otherList().size() == 2u && wnd.otherList()[0]->p_cur_count == 2; }))
         << trace();
     EXPECT_EQ(text(ann, "progressLb"), "COMMON_FENSHUWITHKUOHAO_STR(2,3)");
-    ASSERT_TRUE(runUntil([&] { return text(wnd.gameObject(), "self/progressLb") == "COMMON_FENSHUWITHKUOHAO_STR(10,200)"; }))
-        << trace();
+    ASSERT_TRUE(runUntil([&] {
+        return text(wnd.gameObject(), "self/progressLb") == "COMMON_FENSHUWITHKUOHAO_STR(10,200)";
+    })) << trace();
     EXPECT_TRUE(runUntil([&] { return tipSeen("GUILD_QUEUE_HELP_DO_SUCCESS_TIP"); })) << trace();
 
     // All at once: both requests reach their most and leave the list.
@@ -126,7 +121,8 @@ TEST_F(GuildHelpEndToEndTest, AMemberAsksForHelpAndHelpsTheOthers) {
     engine::ui::UIEventListener::get(all)->onClick(all);
     ASSERT_TRUE(runUntil([&] { return wnd.otherList().empty(); })) << trace();
     EXPECT_TRUE(runUntil([&] { return tipSeen("GUILD_QUEUE_HELP_DO_ALL_SUCCESS_TIP"); })) << trace();
-    EXPECT_TRUE(peerSays([](auto& w) { return w.helps == std::vector<int32_t>{41} && w.helpAlls == 1 && w.obtToday == 30; }));
+    EXPECT_TRUE(
+        peerSays([](auto& w) { return w.helps == std::vector<int32_t>{41} && w.helpAlls == 1 && w.obtToday == 30; }));
 
     // Closing the window tells the peer.
     engine::GameObject* close = wnd.gameObject()->findChild("btnClose");

@@ -34,6 +34,7 @@ protected:
         GuildTest::SetUp();
         tables.feed(R"({"build_com_proto": {"9": {"values": [200]}}, "tech_proto": {"7": {"namekey": "TECH_7"}}})");
         Global::install<GuildHelpManager>();
+        registerGuildHelpWindows();
     }
     GuildHelpManager& help() { return *Global::get<GuildHelpManager>(); }
     void init(std::vector<int32_t> ids, int32_t pool) {
@@ -63,16 +64,27 @@ TEST_F(GuildHelpTest, AppliedQueuesKeepRepeatsAndLoseOneCopyAtATime) {
     };
     const Step steps[] = {
         {"empty init", [&] { init({}, 0); }, false, 0},
-        {"init with a repeat", [&] { init({5, 5, 6}, 0); }, true, 3},
+        {"init with a repeat",
+         [&] {
+             init({5, 5, 6}, 0);
+         },
+         true, 3},
         {"one delete", [&] { deleted(5); }, true, 2},
         {"second delete", [&] { deleted(5); }, false, 1},
-        {"confirmed twice", [&] { added(5); added(5); }, true, 3},
+        {"confirmed twice",
+         [&] {
+             added(5);
+             added(5);
+         },
+         true, 3},
         {"a delete of an id not there", [&] { deleted(9); }, true, 3},
-        {"reinit replaces", [&] {
+        {"reinit replaces",
+         [&] {
              qz_net::guild_queue_help_reinit_s2c m;
              m.applied_queue_ids = {6};
              receive(m);
-         }, false, 1},
+         },
+         false, 1},
     };
     for (const Step& s : steps) {
         s.act();

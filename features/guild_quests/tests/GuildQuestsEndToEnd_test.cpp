@@ -33,19 +33,11 @@ class GuildQuestsEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        for (const char* n : {"GuildTaskWnd", "TaskCell", "GuildTaskDisWnd"}) {
-            assets->fixtures[std::string("Prefabs/UI/Task/") + n + ".prefab"] =
-                std::string("../../../content/Prefabs/UI/Task/") + n + ".prefab";
-        }
+        assets->useContentLayouts("Task", {"GuildTaskWnd", "TaskCell", "GuildTaskDisWnd"});
         tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3", "maptype": 1}}})");
         guilds = std::make_unique<peer::GuildAnswers>(*peer, &world);
         guilds->with([](peer::PeerGuildWorld& w) {
-            peer::PeerGuild harbor;
-            harbor.info.guildid = HARBOR;
-            harbor.info.guildname = "Harbor";
-            harbor.info.guild_level = 1;
-            w.guilds = {harbor};
-            w.guildId = HARBOR;
+            w.joinOne(HARBOR, "Harbor");
             w.position = peer::GuildAnswers::MEMBER;
         });
         items = std::make_unique<peer::ItemAnswers>(*peer);

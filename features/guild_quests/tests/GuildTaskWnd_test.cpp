@@ -74,10 +74,7 @@ protected:
         GuildTest::SetUp();
         tables.feed(QUEST_TABLES);
         engine::Console::setCapture(true);
-        for (const char* n : {"GuildTaskWnd", "TaskCell", "GuildTaskDisWnd"}) {
-            assets->fixtures[std::string("Prefabs/UI/Task/") + n + ".prefab"] =
-                std::string("../../../content/Prefabs/UI/Task/") + n + ".prefab";
-        }
+        assets->useContentLayouts("Task", {"GuildTaskWnd", "TaskCell", "GuildTaskDisWnd"});
         Global::install<GuildTaskManager>();
         registerGuildTaskWindows();
         Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_ID, int64_t{SELF});

@@ -12,6 +12,7 @@
 #include "features/guild_war/GuildBattleManager.h"
 #include "features/guild_war/GuildBattleWindows.h"
 #include "features/guild_war/tests/GuildWarTestSupport.h"
+#include "features/login/ServerDataTimeManager.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/DialogManager.h"
@@ -168,7 +169,7 @@ TEST_F(GuildBattleWindowsTest, CountdownsUpToADayAndAbove) {
         {2 * 86400 + 3661, "2" + day + "01:01:01"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(guildBattleLeftTimeText(c.seconds), c.text) << c.seconds;
+        EXPECT_EQ(ServerDataTimeManager::getHaveDayInfoTime(c.seconds), c.text) << c.seconds;
     }
 }
 

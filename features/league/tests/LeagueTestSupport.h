@@ -58,12 +58,8 @@ inline qz_net::league_member_info leagueMemberRec(int64_t id, int32_t position) 
     return m;
 }
 
-// The layouts `names` under Prefabs/UI/`folder`/ read from content/, as the windows ask for them.
 inline void useContentLayouts(FakeAssets& assets, const std::string& folder, std::initializer_list<const char*> names) {
-    for (const char* n : names) {
-        const std::string path = "Prefabs/UI/" + folder + "/" + n + ".prefab";
-        assets.fixtures[path] = "../../../content/" + path;
-    }
+    assets.useContentLayouts(folder, names);
 }
 
 // The `id` of each row a list shows, in order.

@@ -3,9 +3,9 @@
 // counter updates, and the purchase window's limits, gold test, add-ten clamp and refusals.
 #include "features/league_war/tests/LeagueWarTestSupport.h"
 
+#include "defs/ColorDefine.h"
 #include "engine/Console.h"
 #include "engine/Time.h"
-#include "defs/ColorDefine.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -36,12 +36,10 @@ protected:
         registerWidgetComponents();
         engine::Console::setCapture(true);
         engine::Time::setWallClock(T0 * 1000, 0);
-        for (const char* n : {"LeagueWarCheckSingleTeamWnd", "LeagueWarBuyTimesWnd", "LeagueSelfBuyNode",
-                              "LeagueTeamMemberCell"}) {
-            assets->fixtures[std::string("Prefabs/UI/LeagueWar/") + n + ".prefab"] =
-                std::string("../../../content/Prefabs/UI/LeagueWar/") + n + ".prefab";
-        }
-        assets->fixtures["Prefabs/UI/Role/BaseRoleCell.prefab"] = "../../../content/Prefabs/UI/Role/BaseRoleCell.prefab";
+        assets->useContentLayouts("LeagueWar", {"LeagueWarCheckSingleTeamWnd", "LeagueWarBuyTimesWnd",
+                                                "LeagueSelfBuyNode", "LeagueTeamMemberCell"});
+        assets->fixtures["Prefabs/UI/Role/BaseRoleCell.prefab"] =
+            "../../../content/Prefabs/UI/Role/BaseRoleCell.prefab";
         setAttr(AttrKeyDefine::ATTR_SELF_GOLD, 100000);
         setAttr(AttrKeyDefine::ATTR_SELF_ACTION, 100);
         setAttr(AttrKeyDefine::ATTR_SELF_ENERGY, 15);
@@ -163,10 +161,10 @@ TEST_F(LeagueWarGatherDetailTest, OwnGatheringShowsCountersAndOffersEarlyStartOn
         bool start;
         bool reserves;
     } cases[] = {
-        {101, 1, 77, true, false},  // small city, started by the player
+        {101, 1, 77, true, false},   // small city, started by the player
         {101, 1, 300, false, false}, // small city, started by another without the camp right
-        {102, 1, 77, false, false}, // big city: no early start
-        {101, 2, 77, false, true},  // defending: no countdown, reserves shown
+        {102, 1, 77, false, false},  // big city: no early start
+        {101, 2, 77, false, true},   // defending: no countdown, reserves shown
     };
     for (const Case& c : cases) {
         receive(own(c.city, c.faction, c.starter));
@@ -335,7 +333,8 @@ TEST_F(LeagueWarGatherDetailTest, ReservesAreLimitedByActionAndEnergyAndAloneNee
     frame();
     EXPECT_TRUE(tipQueued("LEAGUEWAR_EXTENT_BUYWINTIMES_ENERGY_STR"));
     click(w->gameObject()->findChild("bottom/buyBtn"));
-    EXPECT_EQ(testing::LeagueWarTest::logText().find("league_war_buy_skill_recover_c2s is not sent") != std::string::npos,
+    EXPECT_EQ(testing::LeagueWarTest::logText().find("league_war_buy_skill_recover_c2s is not sent") !=
+                  std::string::npos,
               true)
         << "raised magic uses let the reserve go alone";
     pw->hide(N::BUY_TIMES, {});

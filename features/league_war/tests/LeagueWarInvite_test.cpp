@@ -31,14 +31,9 @@ protected:
         registerWidgetComponents();
         engine::Console::setCapture(true);
         engine::Time::setWallClock(T0 * 1000, 0);
-        for (const char* n : {"LeagueWarAttackGatherListWnd", "LeagueWarInviteWnd", "LeagueWarInviteListWnd"}) {
-            assets->fixtures[std::string("Prefabs/UI/LeagueWar/") + n + ".prefab"] =
-                std::string("../../../content/Prefabs/UI/LeagueWar/") + n + ".prefab";
-        }
-        for (const char* n : {"LeagueFlagCell", "LeagueCell"}) {
-            assets->fixtures[std::string("Prefabs/UI/League/") + n + ".prefab"] =
-                std::string("../../../content/Prefabs/UI/League/") + n + ".prefab";
-        }
+        assets->useContentLayouts("LeagueWar",
+                                  {"LeagueWarAttackGatherListWnd", "LeagueWarInviteWnd", "LeagueWarInviteListWnd"});
+        assets->useContentLayouts("League", {"LeagueFlagCell", "LeagueCell"});
     }
     void TearDown() override {
         for (std::string_view name : {N::ATTACK_GATHER_LIST, N::INVITE, N::INVITE_LIST}) {
@@ -104,10 +99,12 @@ TEST_F(LeagueWarInviteTest, AttackersKeepTheServersOrderAndAPassedGatheringShows
         float fill;
     } rows[] = {{72, 1.0f}, {71, 0.5f}};
     for (const Row& r : rows) {
-        auto* cell = dynamic_cast<LeagueWarAttackGatherListCell*>(w->grid()->GetCellById(GridDataId(int64_t{r.gather})));
+        auto* cell =
+            dynamic_cast<LeagueWarAttackGatherListCell*>(w->grid()->GetCellById(GridDataId(int64_t{r.gather})));
         ASSERT_TRUE(cell && cell->getIsReady());
         EXPECT_EQ(text(cell->gameObject(), "numLb"), "COMMON_FENSHUWITHKUOHAO_STR(4,10)");
-        auto* fore = cell->gameObject()->findChild("timenode/timeParBg/timeParFore")->GetComponent<engine::ui::UISprite>();
+        auto* fore =
+            cell->gameObject()->findChild("timenode/timeParBg/timeParFore")->GetComponent<engine::ui::UISprite>();
         EXPECT_FLOAT_EQ(fore->fillAmount(), r.fill) << r.gather;
     }
     auto* second = dynamic_cast<LeagueWarAttackGatherListCell*>(w->grid()->GetCellById(GridDataId(int64_t{71})));
@@ -175,7 +172,8 @@ TEST_F(LeagueWarInviteTest, InvitedLeaguesComeFirstThenFreePlacesUpToTheLimit) {
 
 TEST_F(LeagueWarInviteTest, CandidatesSkipTheOwnLeagueKeepRanksAndFollowThePushes) {
     qz_net::league_war_can_invite_leagues_s2c msg;
-    msg.leagues = {testing::leagueRec(5, "Mine", 1), testing::leagueRec(31, "Oak", 1), testing::leagueRec(32, "Elm", 1)};
+    msg.leagues = {testing::leagueRec(5, "Mine", 1), testing::leagueRec(31, "Oak", 1),
+                   testing::leagueRec(32, "Elm", 1)};
     msg.invited_leagueids = {32};
     receive(msg);
     LeagueWarInviteListWnd* w = waitFor(war().m_invitelistwnd);

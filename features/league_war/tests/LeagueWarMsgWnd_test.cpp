@@ -22,10 +22,7 @@ protected:
         LeagueWarTest::SetUp();
         registerWidgetComponents();
         engine::Console::setCapture(true);
-        for (const char* n : {"LeagueWarMsgWnd", "LeagueMessagePanel"}) {
-            assets->fixtures[std::string("Prefabs/UI/LeagueWar/") + n + ".prefab"] =
-                std::string("../../../content/Prefabs/UI/LeagueWar/") + n + ".prefab";
-        }
+        assets->useContentLayouts("LeagueWar", {"LeagueWarMsgWnd", "LeagueMessagePanel"});
     }
     void TearDown() override {
         pw->hide(LeagueWarMsgManager::MSG_WND, {});
@@ -97,7 +94,8 @@ TEST_F(LeagueWarMsgWndTest, AWarEventNamesTheCityAsAttackedOrDefendedWithTheMemb
         for (const char* n : {"citynameLb", "sideLb", "numLb", "timeLb"}) {
             engine::GameObject::Create(n, go)->AddComponent<engine::ui::UILabel>();
         }
-        engine::GameObject::Create("btnLb", engine::GameObject::Create("goBtn", go))->AddComponent<engine::ui::UILabel>();
+        engine::GameObject::Create("btnLb", engine::GameObject::Create("goBtn", go))
+            ->AddComponent<engine::ui::UILabel>();
         auto* cell = go->AddComponent<LeagueWarEventMsgCell>();
         qz_net::l_war_event e;
         e.id = 3;

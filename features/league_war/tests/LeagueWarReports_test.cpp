@@ -26,11 +26,8 @@ protected:
         LeagueWarTest::SetUp();
         registerWidgetComponents();
         engine::Console::setCapture(true);
-        for (const char* n : {"LeagueWarCityWnd", "LeagueWarSelfReportWnd", "LeagueWarDetailResultWnd",
-                              "LeagueWarSeasonEndWnd"}) {
-            assets->fixtures[std::string("Prefabs/UI/LeagueWar/") + n + ".prefab"] =
-                std::string("../../../content/Prefabs/UI/LeagueWar/") + n + ".prefab";
-        }
+        assets->useContentLayouts("LeagueWar", {"LeagueWarCityWnd", "LeagueWarSelfReportWnd",
+                                                "LeagueWarDetailResultWnd", "LeagueWarSeasonEndWnd"});
         assets->fixtures["Prefabs/UI/League/LeagueFlagCell.prefab"] =
             "../../../content/Prefabs/UI/League/LeagueFlagCell.prefab";
         assets->fixtures["Prefabs/UI/Item/itemCell.prefab"] = "../../../content/Prefabs/UI/Item/itemCell.prefab";
@@ -75,7 +72,9 @@ protected:
         if (!war().m_leaguewarcitywnd) {
             return nullptr;
         }
-        return war().m_leaguewarcitywnd->gameObject()->findChild("node/panelnode/LeagueLastReportPanel")
+        return war()
+            .m_leaguewarcitywnd->gameObject()
+            ->findChild("node/panelnode/LeagueLastReportPanel")
             ->GetComponent<LeagueWarCityReportPanel>();
     }
 };

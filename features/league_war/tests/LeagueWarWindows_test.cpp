@@ -42,11 +42,8 @@ protected:
         registerWidgetComponents(); // the layouts carry the interface's own animation
         engine::Console::setCapture(true);
         engine::Time::setWallClock(T0 * 1000, 0);
-        for (const char* n :
-             {"LeagueWarCityWnd", "LeagueWarCityRewardRuleWnd", "LeagueWarGatherWnd", "LeagueMessagePanel"}) {
-            assets->fixtures[std::string("Prefabs/UI/LeagueWar/") + n + ".prefab"] =
-                std::string("../../../content/Prefabs/UI/LeagueWar/") + n + ".prefab";
-        }
+        assets->useContentLayouts("LeagueWar", {"LeagueWarCityWnd", "LeagueWarCityRewardRuleWnd", "LeagueWarGatherWnd",
+                                                "LeagueMessagePanel"});
         assets->fixtures["Prefabs/UI/League/LeagueFlagCell.prefab"] =
             "../../../content/Prefabs/UI/League/LeagueFlagCell.prefab";
         assets->fixtures["Prefabs/UI/Item/itemCell.prefab"] = "../../../content/Prefabs/UI/Item/itemCell.prefab";

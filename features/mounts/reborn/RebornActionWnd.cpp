@@ -16,13 +16,7 @@ namespace kt {
 using engine::ui::UILabel;
 using reborn::setText;
 
-namespace {
-
-std::string lan(std::string_view key) {
-    return UIUtils::lanStr(std::string(key));
-}
-
-} // namespace
+namespace {} // namespace
 
 void RebornActionWnd::setData(engine::GameObject* cellgo, engine::GameObject* itemcellgo) {
     m_baseRoleCellGo = cellgo;

@@ -10,6 +10,7 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
 #include "defs/UIDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/Prefab.h"
 #include "engine/ui/UIEventListener.h"
@@ -31,7 +32,6 @@
 #include "features/player/MainCharManager.h"
 #include "features/player/MainLordManager.h"
 #include "features/player/MessageBox.h"
-#include "defs/WndNameDefine.h"
 #include "features/player/PlayerSetup.h"
 #include "features/recruiting/NewBarManager.h"
 #include "protocol/mount.h"
@@ -55,10 +55,7 @@ protected:
     void SetUp() override {
         ClientHarness::SetUp();
         testing::loadMainScreenLayouts(*assets);
-        for (const char* n : {"RideWnd", "RideSkillPanel", "RideLevelupPanel", "RideAdvancePanel"}) {
-            assets->fixtures[std::string("Prefabs/UI/Ride/") + n + ".prefab"] =
-                std::string("../../../content/Prefabs/UI/Ride/") + n + ".prefab";
-        }
+        assets->useContentLayouts("Ride", {"RideWnd", "RideSkillPanel", "RideLevelupPanel", "RideAdvancePanel"});
         tables.feed(R"({"servant_hero_proto": {"951": {"star": 5, "herotype": 3}, "601": {"star": 5, "herotype": 2}},
                         "horse_level_proto": {"5_1": {}, "5_2": {}, "5_3": {}, "5_4": {}, "5_5": {}}})");
         heroes = std::make_unique<peer::HeroAnswers>(*peer, &world);

@@ -63,6 +63,7 @@ protected:
                                                "15": {"name": "E", "herotype": 1}, "16": {"name": "F", "herotype": 1}},
                         "item_proto": {"5001": {"name": "Ruby", "type": 4}}})");
         Global::install<ScoreTableManager>();
+        registerScoreTableWindows();
         registerWnd(std::string(W::COMMON_BOX_REWARD_WND_NAME));
     }
     void state(std::vector<qz_net::score_table_seq_proto> seqs, std::vector<int32_t> active,
@@ -204,11 +205,11 @@ TEST_F(ScoreTableSeqWndTest, NumberBoxesFillFromTheNextLowerBoxAndGlowOnlyWhenTh
         EXPECT_FLOAT_EQ(go->findChild("tiaosp")->GetComponent<engine::ui::UIProgressBar>()->value(), cases[i].value)
             << i;
         EXPECT_EQ(go->findChild("finish")->activeSelf(), cases[i].finished) << i;
-        EXPECT_EQ(boxes[i]->m_pressFxKey != 0, cases[i].glow) << i;
+        EXPECT_EQ(boxes[i]->m_glow.key() != 0, cases[i].glow) << i;
     }
     receive(qz_net::score_table_add_recved_seq_number_box_s2c(1));
     boxes[0]->onRecvSeqBoxRewardSuccess();
-    EXPECT_EQ(boxes[0]->m_pressFxKey, 0) << "a received box glows no more";
+    EXPECT_EQ(boxes[0]->m_glow.key(), 0) << "a received box glows no more";
 
     // A tap opens the number-box window, whose own rules decide the claim.
     click(boxes[1]->gameObject()->findChild("boxBtn"));

@@ -55,6 +55,7 @@ protected:
         tables.feed(R"({"score_cost_proto": {"1": {"times": 1, "cost": 10}, "2": {"times": 10, "cost": 90}},
                         "item_proto": {"5001": {"name": "Ruby", "type": 4}, "5002": {"name": "Opal", "type": 4}}})");
         Global::install<ScoreTableManager>();
+        registerScoreTableWindows();
         registerWnd("BoxSuccessWnd");
     }
     void state(int32_t poolSize, std::vector<int32_t> rare = {}) {
@@ -182,12 +183,12 @@ TEST_F(ScoreTableWndTest, TimesBoxesStandOnTheBarMostTurnsFirst) {
         EXPECT_EQ(go->findChild("finish")->activeSelf(), cases[i].finished) << i;
         EXPECT_EQ(go->findChild("boxBtn")->GetComponent<engine::ui::UISprite>()->spriteName(), cases[i].picture) << i;
     }
-    EXPECT_NE(w->progressCells()[1]->m_pressFxKey, 0) << "the reached box glows";
-    const int32_t key = w->progressCells()[1]->m_pressFxKey;
+    EXPECT_NE(w->progressCells()[1]->m_glow.key(), 0) << "the reached box glows";
+    const int32_t key = w->progressCells()[1]->m_glow.key();
     receive(qz_net::score_table_turn_times_update_s2c(26));
-    EXPECT_EQ(w->progressCells()[1]->m_pressFxKey, key) << "a redraw adds no second effect";
-    EXPECT_EQ(w->progressCells()[0]->m_pressFxKey, 0);
-    EXPECT_EQ(w->progressCells()[2]->m_pressFxKey, 0) << "a received box does not glow though reached";
+    EXPECT_EQ(w->progressCells()[1]->m_glow.key(), key) << "a redraw adds no second effect";
+    EXPECT_EQ(w->progressCells()[0]->m_glow.key(), 0);
+    EXPECT_EQ(w->progressCells()[2]->m_glow.key(), 0) << "a received box does not glow though reached";
     ASSERT_TRUE(w->barGrid()) << "the bar scrolls";
 
     // A tap opens the box's reward window whatever its state.
@@ -209,7 +210,7 @@ TEST_F(ScoreTableWndTest, TimesBoxesStandOnTheBarMostTurnsFirst) {
     EXPECT_EQ(
         w->progressCells()[1]->gameObject()->findChild("boxBtn")->GetComponent<engine::ui::UISprite>()->spriteName(),
         "taken");
-    EXPECT_EQ(w->progressCells()[1]->m_pressFxKey, 0);
+    EXPECT_EQ(w->progressCells()[1]->m_glow.key(), 0);
 }
 
 TEST_F(ScoreTableWndTest, RulesListHeroGradesThenMountGradesAfterAGap) {

@@ -55,6 +55,7 @@ protected:
         engine::Time::setWallClock(int64_t{1'700'000'000} * 1000, 0);
         Global::install<EventCenterManager>();
         Global::install<ScoreTableManager>();
+        registerScoreTableWindows();
     }
     void TearDown() override {
         engine::Time::useSystemWallClock();

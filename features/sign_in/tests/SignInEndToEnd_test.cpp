@@ -107,7 +107,7 @@ TEST_F(SignInEndToEndTest, SignTodayFromTheCalendarThenTakeTheBoxItOpened) {
     ASSERT_GE(wnd.boxes().size(), 1u);
     SignAccCell& box = *wnd.boxes()[0];
     EXPECT_EQ(box.getData(), 3);
-    EXPECT_NE(box.m_pressFxKey, 0);
+    EXPECT_NE(box.m_glow.key(), 0);
     click(box.gameObject());
     ASSERT_TRUE(runUntil([&] { return bool(mgr.m_accrewardwnd); })) << trace();
     engine::GameObject* take = mgr.m_accrewardwnd->gameObject()->findChild("bode/getBtn");
@@ -116,7 +116,7 @@ TEST_F(SignInEndToEndTest, SignTodayFromTheCalendarThenTakeTheBoxItOpened) {
     click(take);
     ASSERT_TRUE(runUntil([&] { return !mgr.m_accrewardwnd && opensOf("BoxSuccessWnd").size() >= 2; })) << trace();
     EXPECT_EQ(mgr.getAccReceiveRewardType(3), SignDefine::SignAccRewardType::HADGET);
-    EXPECT_EQ(box.m_pressFxKey, 0);
+    EXPECT_EQ(box.m_glow.key(), 0);
     ASSERT_TRUE(runUntil([&] { return gold() == goldBefore + 30; }));
     EXPECT_TRUE(peerSays([](auto& w) { return w.takenBoxes == std::vector<int32_t>{3}; }));
     EXPECT_FALSE(ActivityHooks::get().signTipVisible()) << "today signed and nothing else to take";
@@ -137,7 +137,7 @@ TEST_F(SignInEndToEndTest, SignTodayFromTheCalendarThenTakeTheBoxItOpened) {
     EXPECT_EQ(hubToday->fxKey(), 0) << "today is signed there too";
     ASSERT_GE(hub.boxes().size(), 1u);
     EXPECT_EQ(hub.boxes()[0]->getData(), 3);
-    EXPECT_EQ(hub.boxes()[0]->m_pressFxKey, 0);
+    EXPECT_EQ(hub.boxes()[0]->m_glow.key(), 0);
 }
 
 } // namespace

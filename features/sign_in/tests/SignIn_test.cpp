@@ -264,7 +264,7 @@ TEST_F(SignInTest, DayCellsShowTheirStateAndATapSignsTodayOrOpensTheDayDialog) {
     // Box 3 (first by order) is now ready: open picture and effect.
     ASSERT_EQ(w->boxes().size(), 5u);
     EXPECT_EQ(w->boxes()[0]->getData(), 3);
-    EXPECT_NE(w->boxes()[0]->m_pressFxKey, 0);
+    EXPECT_NE(w->boxes()[0]->m_glow.key(), 0);
     EXPECT_FALSE(w->boxes()[3]->getIsReady()) << "boxes beyond the table's rows keep no data";
 
     // Today again, now signed: the day dialog, not a second sign.
@@ -395,9 +395,9 @@ TEST_F(SignInTest, TheCalendarFollowsTheDayChangeTheTakenBoxAndTheNewMonth) {
     const auto& boxes = w->boxes();
     ASSERT_GE(boxes.size(), 3u);
     EXPECT_EQ(boxes[2]->getData(), 0);
-    EXPECT_NE(boxes[2]->m_pressFxKey, 0) << "as many entries as the month has days";
+    EXPECT_NE(boxes[2]->m_glow.key(), 0) << "as many entries as the month has days";
     receive(qz_net::sign_in_acc_update_s2c(0));
-    EXPECT_EQ(boxes[2]->m_pressFxKey, 0) << "a taken box loses its effect";
+    EXPECT_EQ(boxes[2]->m_glow.key(), 0) << "a taken box loses its effect";
     auto* sp = boxes[2]->gameObject()->GetComponent<engine::ui::UISprite>();
     EXPECT_EQ(sp->color().r, 0.0f) << "and turns black";
     EXPECT_EQ(sp->spriteName(), "box_o");
@@ -447,13 +447,13 @@ TEST_F(SignInTest, TheHubsSignInWindowLaysOutTheMonthAndRedrawsOnTheSameChanges)
     EXPECT_EQ(w->boxes()[0]->getData(), 3);
     EXPECT_EQ(w->boxes()[1]->getData(), 7);
     EXPECT_EQ(w->boxes()[2]->getData(), 0);
-    EXPECT_NE(w->boxes()[0]->m_pressFxKey, 0);
+    EXPECT_NE(w->boxes()[0]->m_glow.key(), 0);
 
     receive(qz_net::sign_in_signed_update_s2c(14));
     EXPECT_EQ(bg(cellOf(grid, 14)), SignCell::HADSIGNPATH);
     EXPECT_EQ(text(root, "signLb"), lan("SIGN_LANGUAGE_DAY_STR", {"4"}));
     receive(qz_net::sign_in_acc_update_s2c(3));
-    EXPECT_EQ(w->boxes()[0]->m_pressFxKey, 0);
+    EXPECT_EQ(w->boxes()[0]->m_glow.key(), 0);
 
     // The next day: yesterday stays signed, the new today glows.
     receive(qz_net::server_day_change_s2c(static_cast<int32_t>(utc(2026, 2, 15, 0))));

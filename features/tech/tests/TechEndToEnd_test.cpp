@@ -27,10 +27,7 @@ protected:
     void SetUp() override {
         ClientHarness::SetUp();
         engine::Time::setWallClock(T0 * 1000, 0);
-        for (const char* n : {"TechLevelUpWnd", "TechCell"}) {
-            assets->fixtures[std::string("Prefabs/UI/Tech/") + n + ".prefab"] =
-                std::string("../../../content/Prefabs/UI/Tech/") + n + ".prefab";
-        }
+        assets->useContentLayouts("Tech", {"TechLevelUpWnd", "TechCell"});
         research = std::make_unique<peer::TechAnswers>(*peer, &world);
         research->with([](peer::PeerTechWorld& w) {
             w.researchSeconds = 60;

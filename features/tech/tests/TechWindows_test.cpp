@@ -54,11 +54,8 @@ class TechWindowsTest : public testing::TechTest {
 protected:
     void SetUp() override {
         TechTest::SetUp();
-        for (const char* n : {"TechHeroListWnd", "TechWithStateCell", "TechWithEffectCell", "TechCell",
-                              "TechLevelUpWnd", "TechInfoWnd", "TechDetailWnd", "TechBuildingWnd"}) {
-            assets->fixtures[std::string("Prefabs/UI/Tech/") + n + ".prefab"] =
-                std::string("../../../content/Prefabs/UI/Tech/") + n + ".prefab";
-        }
+        assets->useContentLayouts("Tech", {"TechHeroListWnd", "TechWithStateCell", "TechWithEffectCell", "TechCell",
+                                           "TechLevelUpWnd", "TechInfoWnd", "TechDetailWnd", "TechBuildingWnd"});
         Global::install<SlgEffectManager>();
         Global::install<ConstructQueueManager>();
         // The rules read the city's real queues, as in the game.

@@ -1,4 +1,4 @@
-#include "features/city/BuildingWndTitle.h"
+#include "ui/windows/WndTitle.h"
 
 #include "core/log/LoggerHelper.h"
 #include "engine/Instantiate.h"
@@ -9,12 +9,16 @@
 namespace kt {
 
 WndTitleParts attachWndTitle(engine::GameObject* parent, int32_t resOne, int32_t resTwo, int32_t resThree) {
-    PopWindowManager& pw = Global::use<PopWindowManager>();
-    if (!pw.p_wndtitleGo || !parent) {
-        LoggerHelper::Error("building window: no shared title template or no place for it");
+    if (!parent) {
+        LoggerHelper::Error("window title: the layout has no place for the title bar");
         return {};
     }
-    engine::GameObject* title = engine::Instantiate(pw.p_wndtitleGo.get(), parent);
+    PopWindowManager& pw = Global::use<PopWindowManager>();
+    if (!pw.p_wndtitleGo) {
+        LoggerHelper::Error("window title: no shared title template; the bar is blank");
+    }
+    engine::GameObject* title = pw.p_wndtitleGo ? engine::Instantiate(pw.p_wndtitleGo.get(), parent)
+                                                : engine::GameObject::Create("title", parent);
     title->SetActive(true);
     WndTitleParts parts;
     parts.bar = title->GetOrAddComponent<BaseWndTitle>();

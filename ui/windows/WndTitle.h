@@ -1,5 +1,5 @@
 #pragma once
-// The window manager's shared title bar as the windows of single buildings put it on.
+// The window manager's shared title bar as the windows put it on.
 #include <cstdint>
 
 namespace kt {
@@ -14,8 +14,8 @@ class UILabel;
 class BaseWndTitle;
 
 // The window manager's shared title bar copied under `parent`, counting up to three resource
-// types (0 = none), with its title label and close button; all none (logged) without the template
-// or the parent.
+// types (0 = none), with its title label and close button. Without the template the window gets a
+// blank bar (logged); all none without the parent.
 struct WndTitleParts {
     BaseWndTitle* bar = nullptr;
     engine::ui::UILabel* title = nullptr;

@@ -1,0 +1,35 @@
+#include "features/activity/ActivityCountdown.h"
+
+#include "core/util/TimeUtils.h"
+#include "features/login/ServerDataTimeManager.h"
+#include "ui/utils/WidgetAccess.h"
+
+namespace kt {
+
+void ActivityCountdown::bind(engine::ui::UILabel* label) {
+    m_label = label;
+}
+
+void ActivityCountdown::refresh(bool running, int32_t left) {
+    if (running && left > 0) {
+        widget::setText(m_label.get(), ServerDataTimeManager::getHaveDayInfoTime(left));
+        m_counting = true;
+        return;
+    }
+    widget::setText(m_label.get(), ServerDataTimeManager::getHaveDayInfoTime(0));
+    m_counting = false;
+}
+
+bool ActivityCountdown::due() {
+    if (!m_counting) {
+        return false;
+    }
+    const int32_t now = TimeUtils::GetTime();
+    if (now <= m_lastTime) {
+        return false;
+    }
+    m_lastTime = now;
+    return true;
+}
+
+} // namespace kt

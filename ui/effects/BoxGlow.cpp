@@ -1,0 +1,32 @@
+#include "ui/effects/BoxGlow.h"
+
+#include "core/Global.h"
+#include "ui/effects/UIParticleEffectManager.h"
+
+#include <string>
+
+namespace kt {
+
+void BoxGlow::show(std::string_view owner, engine::GameObject* at, float lift, bool clipToPanel) {
+    if (m_key != 0 || !at) {
+        return;
+    }
+    auto effects = Global::get<UIParticleEffectManager>();
+    if (!effects) {
+        return;
+    }
+    m_key = effects->addUIParticleFX(std::string(owner), "", std::string(FX_NAME), at, 0, 0.0f, lift, 0.0f, true,
+                                     nullptr, nullptr, 1, 1.0f, false, clipToPanel);
+}
+
+void BoxGlow::hide() {
+    if (m_key == 0) {
+        return;
+    }
+    if (auto effects = Global::get<UIParticleEffectManager>()) {
+        effects->removeFXByKey(m_key);
+    }
+    m_key = 0;
+}
+
+} // namespace kt
