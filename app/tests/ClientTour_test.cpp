@@ -5,11 +5,14 @@
 // and closing each window again as a player closes it. The tour fails on a window that does not
 // open, on any log line that says a hook, key or window is unanswered or not available, on any
 // error, and on a cost cell that reads an owned amount the peer's world does not hold.
+#include "defs/WndNameDefine.h"
+#include "engine/Application.h"
 #include "engine/Console.h"
 #include "engine/ui/UIEventListener.h"
 #include "features/mainui/MainUIWnd.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/world_map/testing/WorldEntry.h"
+#include "platform/PlatformAdapters.h"
 #include "tools/peer/ChannelServices.h"
 #include "tools/peer/LogUploadAnswers.h"
 #include "tools/peer/LoginServices.h"
@@ -19,7 +22,6 @@
 #include "tools/peer/WorldAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
 #include "ui/windows/PopWindowManager.h"
-#include "defs/WndNameDefine.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -30,6 +32,9 @@ namespace kt {
 namespace {
 
 using H = HudNode;
+
+// The first build that carries the store's game services.
+constexpr int32_t GAME_SERVICES_BUILD = 67;
 
 // One stop of the tour: how a player reaches the window, and the window that opens.
 struct TourStop {
@@ -121,6 +126,10 @@ class ClientTourTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
+        // The store edition with the social network, account binding and the game services: the
+        // channel on which every main-screen button has a reason to show.
+        useChannel(std::make_shared<PlatformAndroidGooglePlay>());
+        engine::Application::setVersionCode(GAME_SERVICES_BUILD);
         families = std::make_unique<peer::PeerFamilies>(*peer, world, peer::PeerKeys{},
                                                         peer::PeerFamilies::Scope::Program, tourFamilies());
         peer::unlockEverything(world, *families, "1001");
