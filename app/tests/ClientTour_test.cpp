@@ -5,6 +5,7 @@
 // and closing each window again as a player closes it. The tour fails on a window that does not
 // open, on any log line that says a hook, key or window is unanswered or not available, on any
 // error, and on a cost cell that reads an owned amount the peer's world does not hold.
+#include "defs/ResourceTypeDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Application.h"
 #include "engine/Console.h"
@@ -17,10 +18,12 @@
 #include "tools/peer/LogUploadAnswers.h"
 #include "tools/peer/LoginServices.h"
 #include "tools/peer/PeerFamily.h"
+#include "tools/peer/PeerWorld.h"
 #include "tools/peer/TechAnswers.h"
 #include "tools/peer/UnlockedAccount.h"
 #include "tools/peer/WorldAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
+#include "ui/grid/BaseResCell.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <gtest/gtest.h>
@@ -186,6 +189,52 @@ protected:
         return out;
     }
 
+    // The cost cells shown in the window whose owned amount is not what the peer's world holds for
+    // the player (of the resources the world keeps on the role).
+    std::vector<std::string> wrongCostCells(const std::string& name) {
+        std::vector<std::string> out;
+        BaseWnd* wnd = pw->getWndByname(name);
+        if (!wnd || !wnd->gameObject()) {
+            return out;
+        }
+        std::vector<BaseResCell*> cells;
+        wnd->gameObject()->GetComponentsInChildren(cells);
+        for (BaseResCell* cell : cells) {
+            if (!cell->p_iscost) {
+                continue;
+            }
+            std::optional<int64_t> held;
+            {
+                std::lock_guard lock(world.mu);
+                const peer::PeerRole& role = world.rolesOf("1001").front();
+                switch (cell->resType()) {
+                case ResourceTypeDefine::MONEY:
+                    held = role.copper;
+                    break;
+                case ResourceTypeDefine::GOLD:
+                    held = role.gold;
+                    break;
+                case ResourceTypeDefine::PHYSICAL:
+                    held = role.stamina;
+                    break;
+                default:
+                    break;
+                }
+            }
+            if (!held) {
+                continue;
+            }
+            const int64_t read = ResCellHooks::call("player attributes", &ResCellServices::attrValueInt64,
+                                                    ResourceTypeDefine::getTabType(cell->resType()));
+            if (read != *held) {
+                out.push_back("the cost cell " + cell->gameObject()->name() + " of resource " +
+                              std::to_string(cell->resType()) + " reads " + std::to_string(read) +
+                              " owned where the peer holds " + std::to_string(*held));
+            }
+        }
+        return out;
+    }
+
     std::unique_ptr<peer::PeerFamilies> families;
 };
 
@@ -216,6 +265,9 @@ TEST_F(ClientTourTest, EveryWindowTheMainScreenTheBuildingsAndTheActivityListsLe
                 open += " " + name;
             }
             report += std::string("\n  ") + stop.window + ": did not open (showing:" + open + ")";
+        }
+        for (const std::string& line : wrongCostCells(stop.window)) {
+            report += std::string("\n  ") + stop.window + ": " + line;
         }
         for (const std::string& line : faultsSince(logAt)) {
             report += std::string("\n  ") + stop.window + ": " + line;
