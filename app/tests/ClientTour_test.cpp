@@ -5,6 +5,8 @@
 // and closing each window again as a player closes it. The tour fails on a window that does not
 // open, on any log line that says a hook, key or window is unanswered or not available, on any
 // error, and on a cost cell that reads an owned amount the peer's world does not hold.
+#include "core/config/AppConfig.h"
+#include "core/config/ConfigFileParser.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Application.h"
@@ -13,6 +15,7 @@
 #include "features/mainui/MainUIWnd.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/world_map/testing/WorldEntry.h"
+#include "platform/Facebook.h"
 #include "platform/PlatformAdapters.h"
 #include "tools/peer/ChannelServices.h"
 #include "tools/peer/LogUploadAnswers.h"
@@ -140,6 +143,14 @@ protected:
     void TearDown() override {
         ClientHarness::TearDown();
         families.reset();
+        FaceBookUtil::resetForTests();
+    }
+
+    // The edition's configuration, read at the game start, with the social network left open (the
+    // packaged demo configuration closes it); its open state is read once, so it is read again.
+    static void openSocialNetwork() {
+        ConfigFileParser::Instance().addValue(AppConfig::SECTION_SETTING, AppConfig::CONFIG_OF_FACEBOOK_CLOSE, "0");
+        FaceBookUtil::resetForTests();
     }
 
     MainUIWnd* mainScreen() { return Global::use<UICenterManager>().getMainWnd(); }
@@ -240,7 +251,7 @@ protected:
 
 TEST_F(ClientTourTest, EveryWindowTheMainScreenTheBuildingsAndTheActivityListsLeadToOpensAndCloses) {
     useShippedContent();
-    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    ASSERT_TRUE(bootToCity(&openSocialNetwork, testing::cityShown)) << trace();
     ASSERT_TRUE(runUntil([this] { return mainScreen() != nullptr; })) << trace();
     // What the entry shows first (the announcements) closes as a player closes it.
     for (const std::string& name : pw->showingNames()) {
