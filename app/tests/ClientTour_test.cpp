@@ -12,6 +12,9 @@
 #include "engine/Application.h"
 #include "engine/Console.h"
 #include "engine/ui/UIEventListener.h"
+#include "engine/ui/UISprite.h"
+#include "features/city/map/BaseBuildingObject.h"
+#include "features/city/map/BuildingMapControl.h"
 #include "features/mainui/MainUIWnd.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/world_map/testing/WorldEntry.h"
@@ -57,6 +60,10 @@ TourStop button(HudNode group, const char* node, const char* window) {
     return {TourStop::Via::Button, group, node, 0, nullptr, window};
 }
 
+TourStop building(int32_t location, const char* window) {
+    return {TourStop::Via::Building, HudNode::Count, nullptr, location, nullptr, window};
+}
+
 // Every stop, in the order the tour takes them.
 const std::vector<TourStop>& tourStops() {
     static const std::vector<TourStop> stops = {
@@ -88,6 +95,9 @@ const std::vector<TourStop>& tourStops() {
         button(H::LeftCity, "msgBtn", "FoeLetterWnd"),
         button(H::LeftCity, "facebookBtn", "FacebookWnd"),
         button(H::LeftCity, "googleBtn", "GoogleTipWnd"),
+        // The city's buildings, by the location the account has them at.
+        building(1, "MainTowerWnd"),
+        building(2, "TechBuildingWnd"),
     };
     return stops;
 }
@@ -170,6 +180,17 @@ protected:
                 return true;
             }
             return false;
+        }
+        case TourStop::Via::Building: {
+            BuildingMapControl* map = BuildingMapControl::current();
+            BaseBuildingObject* b = map ? map->buildingAt(stop.key) : nullptr;
+            if (!b || !b->buildSprite()) {
+                why = "the city shows no building at location " + std::to_string(stop.key);
+                return false;
+            }
+            // A tap on the building's sprite reaches the map as a collider's click does.
+            map->onClickBuildingCollider(b->buildSprite()->gameObject());
+            return true;
         }
         default:
             why = "not reached yet";
