@@ -11,6 +11,7 @@
 #include "defs/WndNameDefine.h"
 #include "engine/Application.h"
 #include "engine/Console.h"
+#include "engine/Prefab.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UISprite.h"
 #include "features/city/map/BaseBuildingObject.h"
@@ -33,8 +34,11 @@
 #include "ui/windows/PopWindowManager.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kt {
@@ -117,10 +121,21 @@ std::vector<const peer::PeerFamily*> tourFamilies() {
     return out;
 }
 
+// A prefab or scene the content lacks (fonts, shaders, light maps and sounds, which a headless
+// client does not use, may be missing).
+bool missingContent(const std::string& line) {
+    if (line.find("scene missing from the content") != std::string::npos) {
+        return true;
+    }
+    const size_t at = line.find(" is not in the content");
+    return at != std::string::npos && std::string_view(line).substr(0, at).ends_with(".prefab");
+}
+
 // A log line the tour does not accept.
 bool faultLine(const std::string& line) {
     return line.find("unanswered: ") != std::string::npos || line.find("not available") != std::string::npos ||
-           line.find("[ERROR]") != std::string::npos || line.find("[EXCEPT]") != std::string::npos;
+           line.find("[ERROR]") != std::string::npos || line.find("[EXCEPT]") != std::string::npos ||
+           missingContent(line);
 }
 
 // Presses an object as a player's tap does: down, up, click.
@@ -208,16 +223,26 @@ protected:
         runUntil([&] { return !pw->isOpen(name); });
     }
 
-    // The log's lines from `from` on that the tour does not accept.
-    std::vector<std::string> faultsSince(size_t from) {
+    // The lines the tour does not accept that the log and the engine's console took since the last
+    // call.
+    std::vector<std::string> newFaults() {
         std::vector<std::string> out;
         const std::string text = logText();
-        std::istringstream lines(from < text.size() ? text.substr(from) : std::string());
+        std::istringstream lines(m_logAt < text.size() ? text.substr(m_logAt) : std::string());
+        m_logAt = text.size();
         for (std::string line; std::getline(lines, line);) {
             if (faultLine(line)) {
                 out.push_back(line);
             }
         }
+        const auto console = engine::Console::captured();
+        for (size_t i = std::min(m_consoleAt, console.size()); i < console.size(); ++i) {
+            const std::string& line = console[i].text;
+            if (faultLine(line) || line.find(engine::PrefabIO::BLANK_WARNING) != std::string::npos) {
+                out.push_back("console: " + line);
+            }
+        }
+        m_consoleAt = console.size();
         return out;
     }
 
@@ -268,6 +293,8 @@ protected:
     }
 
     std::unique_ptr<peer::PeerFamilies> families;
+    size_t m_logAt = 0;
+    size_t m_consoleAt = 0;
 };
 
 TEST_F(ClientTourTest, EveryWindowTheMainScreenTheBuildingsAndTheActivityListsLeadToOpensAndCloses) {
@@ -281,11 +308,10 @@ TEST_F(ClientTourTest, EveryWindowTheMainScreenTheBuildingsAndTheActivityListsLe
         }
     }
     std::string report;
-    for (const std::string& line : faultsSince(0)) {
+    for (const std::string& line : newFaults()) {
         report += "\n  boot: " + line;
     }
     for (const TourStop& stop : tourStops()) {
-        const size_t logAt = logText().size();
         std::string why;
         if (!reach(stop, why)) {
             report += std::string("\n  ") + stop.window + ": " + why;
@@ -301,13 +327,13 @@ TEST_F(ClientTourTest, EveryWindowTheMainScreenTheBuildingsAndTheActivityListsLe
         for (const std::string& line : wrongCostCells(stop.window)) {
             report += std::string("\n  ") + stop.window + ": " + line;
         }
-        for (const std::string& line : faultsSince(logAt)) {
-            report += std::string("\n  ") + stop.window + ": " + line;
-        }
         for (const std::string& name : pw->showingNames()) {
             if (name != WndNameDefine::MAIN_UI) {
                 close(name);
             }
+        }
+        for (const std::string& line : newFaults()) {
+            report += std::string("\n  ") + stop.window + ": " + line;
         }
     }
     EXPECT_TRUE(report.empty()) << "the tour:" << report;
