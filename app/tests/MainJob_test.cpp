@@ -383,6 +383,8 @@ TEST_F(MainJobTest, TemporaryFilesACrashLeftAreRemovedAtTheNextStart) {
 // Two runs of the shipped client, each to the screen where it waits for the player: a few seconds
 // each under the sanitizers, which is what this test is about, so it is among the slower ones.
 TEST_F(MainJobTest, ARunLogsInWithTheTestChannelPicksTheDefaultServerAndEntersWithItsRole) {
+    // The copy lacks the engine scene the city loads into, so that the engine has a line to say.
+    ASSERT_TRUE(fs::remove(content / "Scenes" / "NormalScene.scene"));
     JobRun r = ketravo({"--content-dir", content.string(), "--seconds", "20"}, IN_CITY);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(reports(r.err).size(), 1u) << r.err;
@@ -411,8 +413,8 @@ TEST_F(MainJobTest, ARunLogsInWithTheTestChannelPicksTheDefaultServerAndEntersWi
     EXPECT_EQ(r.log.find("entered the game with role", entry + 1), std::string::npos) << r.log;
     // Neither the session nor a sign reaches the log.
     EXPECT_FALSE(has(r.log, peer.session()));
-    // What the engine says on the console reaches the log too, once a line: the prefabs and the
-    // scene the content does not ship, loaded blank.
+    // What the engine says on the console reaches the log too, once a line: here the scene the
+    // content lacks, loaded blank.
     std::map<std::string, int> console;
     std::istringstream err(r.err);
     for (std::string line; std::getline(err, line);) {
@@ -420,7 +422,10 @@ TEST_F(MainJobTest, ARunLogsInWithTheTestChannelPicksTheDefaultServerAndEntersWi
             ++console["[WARNING]: engine: " + line.substr(17) + "\n"];
         }
     }
-    EXPECT_FALSE(console.empty()) << r.err;
+    const auto blank =
+        console.find("[WARNING]: engine: scene missing from the content, loading a blank one: NormalScene\n");
+    ASSERT_NE(blank, console.end()) << r.err;
+    EXPECT_EQ(blank->second, 1) << r.err;
     for (const auto& [logged, times] : console) {
         int inLog = 0;
         for (size_t at = r.log.find(logged); at != std::string::npos; at = r.log.find(logged, at + 1)) {

@@ -7,7 +7,9 @@ Usage: main_road.py KETRAVO KETRAVO_PEER CONTENT_DIR SCRATCH_DIR
 
 1. A first run: the launcher's states, each file of the update installed, the login's
    authentication and role, "world: in the main city" in that order; stopped by SIGTERM once in
-   the city, it says where it got to on stderr and exits 0, and its log holds no ERROR line.
+   the city, it says where it got to on stderr and exits 0, and its log holds no ERROR line, no
+   call or key left unanswered and no prefab or scene missing from the content (fonts, shaders,
+   light maps and sounds, which a headless client does not use, may be missing).
 2. A second run on the same data folder waits at the login screen and exits 0 the same way.
 3. A run with no peer ends with status 1 and its "ketravo: stopped ..." line within 30 seconds.
 """
@@ -104,6 +106,17 @@ def check_clean(name, stderr, log):
     engine = [line for line in stderr.splitlines() if line.startswith("[engine error]")]
     if engine:
         fail(f"{name}: the console has {len(engine)} engine error(s), the first: {engine[0]}")
+    gaps = [line for line in log.splitlines() + stderr.splitlines() if is_gap(line)]
+    if gaps:
+        fail(f"{name}: {len(gaps)} line(s) say something is unanswered or missing, the first: {gaps[0]}")
+
+
+def is_gap(line):
+    """A call or key nothing answers, or a prefab or scene the content lacks."""
+    if "unanswered: " in line or "scene missing from the content" in line:
+        return True
+    missing = line.find(" is not in the content")
+    return missing != -1 and line[:missing].endswith(".prefab")
 
 
 def main():

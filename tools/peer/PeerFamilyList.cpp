@@ -29,6 +29,7 @@
 #include "tools/peer/CityAnswers.h"
 #include "tools/peer/CityQueueAnswers.h"
 #include "tools/peer/CityUnlockAnswers.h"
+#include "tools/peer/CrossLimitAnswers.h"
 #include "tools/peer/DungeonAnswers.h"
 #include "tools/peer/EquipAnswers.h"
 #include "tools/peer/EquipStrengthAnswers.h"
@@ -37,8 +38,8 @@
 #include "tools/peer/GoldEggAnswers.h"
 #include "tools/peer/GuildAnswers.h"
 #include "tools/peer/GuildBossAnswers.h"
-#include "tools/peer/GuildEscortAnswers.h"
 #include "tools/peer/GuildBountyAnswers.h"
+#include "tools/peer/GuildEscortAnswers.h"
 #include "tools/peer/GuildHelpAnswers.h"
 #include "tools/peer/GuildQuestAnswers.h"
 #include "tools/peer/GuildWarAnswers.h"
@@ -63,19 +64,20 @@
 #include "tools/peer/OfferAnswers.h"
 #include "tools/peer/PeerFamily.h"
 #include "tools/peer/QuestAnswers.h"
+#include "tools/peer/RacingAnswers.h"
 #include "tools/peer/RankAnswers.h"
 #include "tools/peer/ScoreTableAnswers.h"
 #include "tools/peer/SettingsAnswers.h"
-#include "tools/peer/SignInAnswers.h"
 #include "tools/peer/ShopAnswers.h"
+#include "tools/peer/SignInAnswers.h"
 #include "tools/peer/SpeedupGiftAnswers.h"
 #include "tools/peer/TavernAnswers.h"
 #include "tools/peer/TeamAnswers.h"
 #include "tools/peer/TechAnswers.h"
 #include "tools/peer/TowerAnswers.h"
 #include "tools/peer/TranslateAnswers.h"
-#include "tools/peer/VipAnswers.h"
 #include "tools/peer/TreasureAnswers.h"
+#include "tools/peer/VipAnswers.h"
 #include "tools/peer/WorldAnswers.h"
 
 namespace kt::peer {
@@ -131,10 +133,12 @@ constexpr const PeerFamily* kFamilies[] = {
     &GuildBountyAnswers::family,    // after the bag: collected rewards reach it
     &GuildQuestAnswers::family,     // after the bag: delivery and dispatcher rewards reach it
     &ShopAnswers::family,           // after the bag and the channel services: goods reach the bag, orders are credited
+    &CrossLimitAnswers::family,
     &GuildWarAnswers::family,
     &ActivityAnswers::family,
     &VipAnswers::family,
     &RankAnswers::family,
+    &RacingAnswers::family,
     &GoldEggAnswers::family,
     &ScoreTableAnswers::family,
     &EvaluateAnswers::family,

@@ -1,10 +1,25 @@
 #include "tools/peer/UnlockedAccount.h"
 
+#include "tools/peer/AchievementAnswers.h"
+#include "tools/peer/ActivityGiftAnswers.h"
+#include "tools/peer/CrossLimitAnswers.h"
+#include "tools/peer/MailAnswers.h"
+#include "tools/peer/OfferAnswers.h"
 #include "tools/peer/PeerFamily.h"
 #include "tools/peer/PeerWorld.h"
+#include "tools/peer/RacingAnswers.h"
 #include "tools/peer/VipAnswers.h"
 
+#include <ctime>
+
 namespace kt::peer {
+
+namespace {
+
+constexpr int32_t RUNS_A_WEEK = 7 * 86400;
+constexpr int32_t GOLD_RES = 4; // the resource id of gold
+
+} // namespace
 
 void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::string& uid) {
     {
@@ -20,6 +35,65 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
     }
     if (auto* vip = families.find<VipAnswers>()) {
         vip->with([](PeerVipWorld& w) { w.level = 3; });
+    }
+    // The monthly hero offer runs, on the packaged restricted-gift charge, and is not bought yet.
+    if (auto* offers = families.find<OfferAnswers>()) {
+        offers->with([](PeerOfferWorld& w) {
+            w.monthStatus = 1;
+            w.monthLeftSec = RUNS_A_WEEK;
+            w.monthHero = 1;
+            w.monthRewards = {qz_net::rw(GOLD_RES, 300)};
+            w.monthChargeId = 6;
+            w.monthSku = "sample.gold.6";
+        });
+    }
+    // The gold spending runs with the packaged grades; the first is reached.
+    if (auto* gifts = families.find<ActivityGiftAnswers>()) {
+        gifts->with([](PeerGiftWorld& w) {
+            w.accCostTag = 1;
+            w.accCostLeftSec = RUNS_A_WEEK;
+            w.accCostGold = 200;
+            w.accCostGrades[1] = {100, {qz_net::rw(31, 1)}};
+            w.accCostGrades[2] = {500, {qz_net::rw(300044, 2), qz_net::rw(GOLD_RES, 50)}};
+        });
+    }
+    if (auto* rush = families.find<CrossLimitAnswers>()) {
+        rush->with([](PeerCrossLimitWorld& w) {
+            w.running = true;
+            w.leftSec = RUNS_A_WEEK;
+            w.refreshLeftSec = 3600;
+            w.pool = {qz_net::x_svr_rush_buy_pool_data(1, 10), qz_net::x_svr_rush_buy_pool_data(2, 0)};
+        });
+    }
+    if (auto* racing = families.find<RacingAnswers>()) {
+        racing->with([](PeerRacingWorld& w) {
+            w.running = true;
+            w.leftSec = RUNS_A_WEEK;
+            w.outposts = {qz_net::racing_data(101, 0)};
+        });
+    }
+    // The packaged main achievement (lord level 5) is reached and waits to be claimed.
+    if (auto* achievements = families.find<AchievementAnswers>()) {
+        achievements->with([](PeerAchievementWorld& w) {
+            w.achieves = {qz_net::ac(1001, 1, 40)};
+            w.rewards[1001] = {qz_net::rw(GOLD_RES, 50)};
+        });
+    }
+    // A foe robbed the player's mine an hour ago.
+    if (auto* mail = families.find<MailAnswers>()) {
+        mail->with([](PeerMailWorld& w) {
+            qz_net::fl letter;
+            letter.id = 1;
+            letter.type = 1;
+            letter.foe.roleid = 9001;
+            letter.foe.rolename = "Raider";
+            letter.foe.rolelevel = 35;
+            letter.foe.icon = 1;
+            letter.timestamp = static_cast<int32_t>(std::time(nullptr)) - 3600;
+            letter.lost_res = {qz_net::rw(3, 1000)};
+            letter.lost_res_percent = 5;
+            w.letters = {letter};
+        });
     }
 }
 

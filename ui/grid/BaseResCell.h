@@ -23,6 +23,7 @@ public:
     void setResData(int32_t restype, int64_t resnum);
     void updateIsPriceEnough();
 
+    int32_t resType() const { return m_restype; }
     engine::ui::UILabel* resLb() const { return m_resLb.get(); }
     BaseResTipsBase* resTip() const { return m_resTip.get(); }
 

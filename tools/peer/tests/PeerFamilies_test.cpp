@@ -166,7 +166,7 @@ std::vector<uint32_t> partsInTheirOrder(PeerWorld& world) {
                                         "arena",
                                         "world",      "alchemy",    "lord",        "internalQuest", "quest",
                                         "mine",       "heroReborn", "heroExchange", "treasures", "league",
-                                        "league_war", "dungeon", "guild", "friends", "mail", "guild_boss", "guild_escort", "guild_help", "guild_bounty", "guild_quest", "shops", "guild_war", "activity", "vip", "gold_egg", "score_table", "evaluate", "offers", "sign_in", "lucky_wheel", "achievements", "speedup_gift", "activity_gifts"};
+                                        "league_war", "dungeon", "guild", "friends", "mail", "guild_boss", "guild_escort", "guild_help", "guild_bounty", "guild_quest", "shops", "cross_limit", "guild_war", "activity", "vip", "racing", "gold_egg", "score_table", "evaluate", "offers", "sign_in", "lucky_wheel", "achievements", "speedup_gift", "activity_gifts"};
     std::lock_guard lock(world.mu);
     for (const auto& [name, part] : world.loginParts) {
         EXPECT_NE(std::find(std::begin(order), std::end(order), name), std::end(order)) << name;
