@@ -12,6 +12,7 @@
 #include "features/items/ItemVo.h"
 #include "features/recruiting/NewBarWidgets.h"
 #include "tables/first_charge.h"
+#include "ui/text/ButtonEffect.h"
 #include "ui/text/QVSpriteAnimation.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -138,15 +139,7 @@ void FirstChargeWnd::updateOnFirstStateChange() {
     if (!m_btnEffect) {
         return;
     }
-    if (state != 2 && state != 0) {
-        m_btnEffect->gameObject()->SetActive(true);
-        UIUtils::setUIEffectShow(m_btnEffect.get(), static_cast<int32_t>(EffectDefine::EffectUIEffectType::BTN), false);
-        m_btnEffect->setFramesFix(false);
-        m_btnEffect->Play();
-    } else {
-        m_btnEffect->gameObject()->SetActive(false);
-        m_btnEffect->Pause();
-    }
+    showButtonEffect(m_btnEffect.get(), state != 2 && state != 0);
 }
 
 void FirstChargeWnd::onClickCharge() {
