@@ -25,6 +25,7 @@
 #include "tables/servant_hero.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/BaseResCell.h"
+#include "ui/utils/LoadedPicture.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/CloseButton.h"
@@ -355,7 +356,10 @@ void MonthActivityNewRecomentWnd::initModeInfo() {
             if (!self || self->m_is_destroy || !loaded) {
                 return;
             }
-            widget::show(widget::childAt(self->gameObject(), "roleTexture"), true);
+            auto* portrait = widget::at<engine::ui::UITexture>(self->gameObject(), "roleTexture");
+            if (portrait && widget::showLoadedPicture(portrait, loaded)) {
+                widget::show(portrait->gameObject(), true);
+            }
         },
         nullptr, true);
 }
