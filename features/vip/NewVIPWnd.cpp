@@ -14,8 +14,8 @@
 #include "tables/wheel_vip_chat.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
-#include "ui/text/ButtonEffect.h"
 #include "ui/text/QVSpriteAnimation.h"
+#include "ui/utils/ButtonEffect.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 

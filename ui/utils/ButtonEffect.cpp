@@ -1,4 +1,4 @@
-#include "ui/text/ButtonEffect.h"
+#include "ui/utils/ButtonEffect.h"
 
 #include "defs/EffectDefine.h"
 #include "engine/GameObject.h"
