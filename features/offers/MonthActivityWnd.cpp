@@ -15,6 +15,7 @@
 #include "engine/ui/UITexture.h"
 #include "features/charging/ChargeManager.h"
 #include "features/items/BaseItem.h"
+#include "features/items/ItemTipWidgets.h"
 #include "features/items/ItemVo.h"
 #include "features/login/LoadingManager.h"
 #include "features/login/ServerDataTimeManager.h"
@@ -162,7 +163,7 @@ void MonthActivityWnd::init() {
         m_itemcell = item;
     }
     if (GameObject* cost = widget::childAt(go, "sellform/costSp")) {
-        addResTips(*cost);
+        m_costTip = cost->GetOrAddComponent<BaseResTips>();
     }
     engine::Ref<MonthActivityWnd> self(this);
     onTap(widget::childAt(go, "sellform/buyBtn"), [self] {
@@ -198,10 +199,8 @@ void MonthActivityWnd::initBuyInfo() {
         }
     }
     if (auto stone = offer().getStoneReward()) {
-        if (GameObject* cost = widget::childAt(go, "sellform/costSp")) {
-            if (auto* tip = cost->GetComponent<BaseResTipsBase>()) {
-                tip->setProtoId(stone->protoid, 80, true);
-            }
+        if (m_costTip) {
+            m_costTip->setProtoId(stone->protoid, 80, true);
         }
         widget::setText(widget::labelAt(go, "sellform/costLb"), std::to_string(stone->count));
     }
