@@ -250,12 +250,18 @@ Expected<AssetRef<Object>> AssetStore::fromBytes(const std::string& path, std::v
         made = adopt(std::make_unique<Font>(path, std::move(bytes)));
     } else if (ext == "mat") {
         std::string shader;
+        std::string mainTexture;
         if (auto doc = parseJson(asText(bytes)); doc && doc->isObject()) {
             if (const JsonValue* v = doc->get("shader")) {
                 shader = v->asString();
             }
+            if (const JsonValue* v = doc->get("mainTexture")) {
+                mainTexture = v->asString();
+            }
         }
-        made = adopt(std::make_unique<Material>(path, shader));
+        auto mat = std::make_unique<Material>(path, shader);
+        mat->properties().setMainTexture(mainTexture);
+        made = adopt(std::move(mat));
     } else if (ext == "controller" || ext == "anim") {
         double len = 1.0;
         if (auto doc = parseJson(asText(bytes)); doc && doc->isObject()) {

@@ -2,6 +2,8 @@
 
 #include "engine/ui/UIProps.h"
 
+#include <memory>
+
 namespace kt::engine::ui {
 
 void UITexture::setMainTexture(TexturePtr t) {
@@ -11,6 +13,23 @@ void UITexture::setMainTexture(TexturePtr t) {
     }
 }
 
+void UITexture::setMaterial(Material* material) {
+    if (material != m_material.get()) {
+        m_material = AssetRef<Material>(material);
+        markChanged();
+    }
+}
+
+std::string UITexture::pictureName() const {
+    if (m_texture) {
+        return m_texture->name();
+    }
+    if (Material* m = m_material.get()) {
+        return m->properties().mainTexture();
+    }
+    return {};
+}
+
 void UITexture::makePixelPerfect() {
     if (m_texture) {
         setSizeRaw(m_texture->width(), m_texture->height());
@@ -18,7 +37,7 @@ void UITexture::makePixelPerfect() {
 }
 
 void UITexture::onFill(std::vector<Vector3>& verts, std::vector<Vector2>& uvs, std::vector<Color>& cols) {
-    if (!m_texture) {
+    if (!m_texture && !m_material) {
         return;
     }
     Vector4 d = drawingDimensions();
@@ -44,6 +63,13 @@ void UITexture::loadProperties(const JsonValue& p) {
         }
     }
     m_shader = props::getString(p, "shader", "");
+    if (const JsonValue* m = p.get("material"); m && m->isObject()) {
+        // A copy gets a material of its own with the same look, as the copied one had.
+        auto made =
+            std::make_unique<Material>(props::getString(*m, "name", "(Material)"), props::getString(*m, "shader", ""));
+        made->properties().setMainTexture(props::getString(*m, "mainTexture", ""));
+        setMaterial(AssetStore::adopt(std::move(made)));
+    }
 }
 
 void UITexture::saveProperties(JsonValue& p) const {
@@ -57,6 +83,13 @@ void UITexture::saveProperties(JsonValue& p) const {
     }
     if (!m_shader.empty()) {
         p.set("shader", m_shader);
+    }
+    if (Material* m = m_material.get()) {
+        JsonValue mat = JsonValue::object();
+        mat.set("name", m->assetPath());
+        mat.set("shader", m->shaderName());
+        mat.set("mainTexture", m->properties().mainTexture());
+        p.set("material", std::move(mat));
     }
 }
 

@@ -258,12 +258,13 @@ void ActivityGooglePanel::onGoGoogle() {
     // address of the package's hosts.
     const std::string market =
         ConfigFileParser::Instance().getValue(AppConfig::SECTION_SETTING, "CONFIG_OF_MARKET_URL");
-    if (market.empty() || gifts::linkAllowed(market)) {
-        UtilsGame::openMarket();
-    } else {
-        LoggerHelper::Error("ActivityGoogleWnd: the store page is not a web address; not opened: " +
+    if (!market.empty() && !gifts::linkAllowed(market)) {
+        // The favour rewards a visit to the store page: with no page opened there is nothing to report.
+        LoggerHelper::Error("ActivityGoogleWnd: the store page is not a web address; not opened and not reported: " +
                             engine::redactUrl(market));
+        return;
     }
+    UtilsGame::openMarket();
     Global::use<ActivityManager>().send_socially_google_favor_c2s();
 }
 

@@ -23,6 +23,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/text/PlayerText.h"
+#include "ui/utils/LoadedPicture.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -126,17 +127,18 @@ void CampListPanel::init() {
         LoggerHelper::Error("CampListPanel: the layout has no list or no row; no camp is listed");
         return;
     }
-    auto* grid = addGrid(content, cellTmpl, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                                             .cellW = 420,
-                                             .cellH = 60,
-                                             .colNum = 1,
-                                             .rowNum = 1,
-                                             .startX = 557,
-                                             .startY = -125,
-                                             .riskDis = -10,
-                                             .width = 450.0f,
-                                             .height = 290.0f,
-                                             .totaladd = false});
+    auto* grid = addGrid(content, cellTmpl,
+                         {.direction = QVGridList::ScrollDirection::VERTICAL,
+                          .cellW = 420,
+                          .cellH = 60,
+                          .colNum = 1,
+                          .rowNum = 1,
+                          .startX = 557,
+                          .startY = -125,
+                          .riskDis = -10,
+                          .width = 450.0f,
+                          .height = 290.0f,
+                          .totaladd = false});
     grid->OnCreateCell.add([](engine::GameObject* cellGo) {
         if (cellGo && !cellGo->GetComponent<CampListCell>()) {
             cellGo->AddComponent<CampListCell>();
@@ -340,8 +342,7 @@ void CampInfoWnd::initWnd() {
                     if (!self || self->m_is_destroy || !loaded || !self->m_maptexture) {
                         return;
                     }
-                    // The material carries the picture; the widget's own texture would hide it.
-                    self->m_maptexture->setMainTexture(nullptr);
+                    widget::showLoadedPicture(self->m_maptexture.get(), loaded);
                 },
                 nullptr, true);
         }

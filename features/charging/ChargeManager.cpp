@@ -8,8 +8,8 @@
 #include "features/charging/ChargeStore.h"
 #include "features/charging/ChargeSuccessWnd.h"
 #include "features/charging/FirstChargeWnd.h"
-#include "features/charging/NewLimitChargeWnd.h"
 #include "features/charging/NewChargeWnd.h"
+#include "features/charging/NewLimitChargeWnd.h"
 #include "features/login/LoadingManager.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/TipSources.h"
@@ -155,7 +155,7 @@ void ChargeManager::onOpenChargeWnd(int32_t chooseChargeId, int32_t chooseTabInd
 }
 
 void ChargeManager::doCharge(int32_t chargeid, std::function<void(bool)> callback) {
-    m_callBack = std::move(callback);
+    m_callBack.replace(std::move(callback), "charge");
     ChargeStore::dispatch(chargeid, [self = weakSelf(this)](bool ok) {
         if (self) {
             self->proc_callback(ok);
@@ -164,12 +164,7 @@ void ChargeManager::doCharge(int32_t chargeid, std::function<void(bool)> callbac
 }
 
 void ChargeManager::proc_callback(bool ok) {
-    if (!m_callBack) {
-        return;
-    }
-    auto cb = std::move(m_callBack);
-    m_callBack = nullptr;
-    cb(ok);
+    m_callBack.answer(ok);
 }
 
 void ChargeManager::force_heartbeat() {

@@ -7,6 +7,7 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/charging/ChargeData.h"
+#include "features/charging/ChargeStore.h"
 
 #include <cstdint>
 #include <functional>
@@ -190,7 +191,7 @@ private:
     void hideOverlay();
     ChargePacket m_packet;
     ChargeData m_data;
-    std::function<void(bool)> m_callBack;
+    PurchaseCaller m_callBack;
     engine::Connections m_tips;
 };
 

@@ -42,6 +42,23 @@ bool switchOn(const char* key) {
 
 } // namespace
 
+void PurchaseCaller::replace(std::function<void(bool)> callback, std::string_view who) {
+    if (m_callback) {
+        LoggerHelper::Info(std::string(who) +
+                           ": a new purchase replaces the one under way; its caller is not answered");
+    }
+    m_callback = std::move(callback);
+}
+
+void PurchaseCaller::answer(bool ok) {
+    if (!m_callback) {
+        return;
+    }
+    auto cb = std::move(m_callback);
+    m_callback = nullptr;
+    cb(ok);
+}
+
 StoreSwitches StoreSwitches::fromConfig() {
     StoreSwitches s;
     s.myCard = switchOn(AppConfig::CONFIG_OF_SUPPORT_MYCARD);

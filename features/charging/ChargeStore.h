@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace Proto {
 struct recharge_protoItem;
@@ -18,6 +19,22 @@ struct recharge_protoItem;
 namespace kt {
 
 enum class PlatformChannelType : int32_t;
+
+// The caller waiting for the purchase under way, kept by the manager and by each store flow. A new
+// purchase takes the place of one still waiting: the replaced caller is dropped without an answer,
+// and whatever result comes next goes to the newer caller. So the newer caller is never told
+// "failed" for the purchase it replaced, and the overlay it put up stays until its own result.
+class PurchaseCaller {
+public:
+    // `who` names the holder in the log line of a replacement.
+    void replace(std::function<void(bool)> callback, std::string_view who);
+    bool waiting() const { return static_cast<bool>(m_callback); }
+    // Answers the waiting caller once and forgets it; nothing when none waits.
+    void answer(bool ok);
+
+private:
+    std::function<void(bool)> m_callback;
+};
 
 // The store flows of the editions. Each buy reports its result once.
 struct StoreFlowServices {

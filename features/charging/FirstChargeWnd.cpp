@@ -12,6 +12,7 @@
 #include "features/items/ItemVo.h"
 #include "tables/first_charge.h"
 #include "ui/text/QVSpriteAnimation.h"
+#include "ui/utils/ButtonEffect.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
@@ -137,15 +138,7 @@ void FirstChargeWnd::updateOnFirstStateChange() {
     if (!m_btnEffect) {
         return;
     }
-    if (state != 2 && state != 0) {
-        m_btnEffect->gameObject()->SetActive(true);
-        UIUtils::setUIEffectShow(m_btnEffect.get(), static_cast<int32_t>(EffectDefine::EffectUIEffectType::BTN), false);
-        m_btnEffect->setFramesFix(false);
-        m_btnEffect->Play();
-    } else {
-        m_btnEffect->gameObject()->SetActive(false);
-        m_btnEffect->Pause();
-    }
+    showButtonEffect(m_btnEffect.get(), state != 2 && state != 0);
 }
 
 void FirstChargeWnd::onClickCharge() {

@@ -245,7 +245,7 @@ void NewChargeWnd::initChestOrChargeCells(bool isChest) {
     (isChest ? m_chestKeys : m_chargeKeys) = std::move(keys);
     grid->SetData(toGridData(data));
     if (jump != 0) {
-        grid->DirectToIndex(jump);
+        grid->DirectToIndex(jump - 1);
     }
 }
 
@@ -300,7 +300,10 @@ void NewChargeWnd::updateSendGoldAct() {
     const bool on = Global::use<ChargeManager>().getIsInChargeSendGoldAct();
     widget::show(badge, on);
     if (on && badge) {
-        widget::bob(badge, badge->transform()->localPosition(), 10.0f);
+        if (!m_goldTipBase) {
+            m_goldTipBase = badge->transform()->localPosition();
+        }
+        widget::bob(badge, *m_goldTipBase, 10.0f);
         widget::setText(widget::labelAt(badge, "discountLb"), UIUtils::lanStr("COMMON_DISCOUNT_SALE_STR"));
     }
 }

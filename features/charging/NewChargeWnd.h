@@ -3,12 +3,14 @@
 // group purchases, the VIP panel and the gem shop; which packs the lists hold follows the build's
 // store switches. A preselected charge id opens its list and jumps to it. The window holds no
 // charging state of its own: every purchase starts in a cell.
+#include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/charging/ChargeData.h"
 #include "ui/windows/BaseWnd.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -35,8 +37,7 @@ public:
 
     std::string_view typeName() const override { return "NewChargeWnd"; }
 
-    void setData(int32_t choosechargeId, int32_t chooseTabindex, int32_t additionparams,
-                 engine::GameObject* itemgo);
+    void setData(int32_t choosechargeId, int32_t chooseTabindex, int32_t additionparams, engine::GameObject* itemgo);
     void onSelectTab(int32_t index);
     void updateWnd();
     void updateonBuyCard();
@@ -67,6 +68,8 @@ private:
     QVGridList* gridOf(bool isChest);
     void updateSendGoldAct();
     engine::Connections m_subs;
+    // Where the sale badge rests: its bob always starts here, wherever an earlier bob left it.
+    std::optional<engine::Vector3> m_goldTipBase;
 };
 
 } // namespace kt

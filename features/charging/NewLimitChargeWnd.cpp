@@ -19,6 +19,9 @@
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/text/QVSpriteAnimation.h"
+#include "ui/utils/ButtonEffect.h"
+#include "ui/utils/LoadedPicture.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -233,7 +236,7 @@ void NewLimitChargeCell::updateButton() {
     }
     widget::show(m_hadgetform.get(), taken);
     widget::show(m_chargeBtn.get(), !taken);
-    widget::show(effect, glow);
+    showButtonEffect(effect ? effect->GetOrAddComponent<QVSpriteAnimation>() : nullptr, glow);
 }
 
 void NewLimitChargeCell::updateItems() {
@@ -316,14 +319,13 @@ void NewLimitChargeCell::initPosAndColor() {
     const engine::Ref<NewLimitChargeCell> self(this);
     AssetManager::Instance()->getResource(
         path,
-        [self](const AssetObject&) {
+        [self](const AssetObject& loaded) {
             if (!self || self->m_is_destroy) {
                 return;
             }
             if (auto* r = widget::at<engine::ui::UITexture>(self->gameObject(), "roletexture")) {
                 widget::show(r->gameObject(), true);
-                // The material carries the picture; the widget's own texture would hide it.
-                r->setMainTexture(nullptr);
+                widget::showLoadedPicture(r, loaded);
             }
         },
         nullptr, true);

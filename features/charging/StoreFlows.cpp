@@ -173,22 +173,13 @@ IosStoreFlow::Outcome IosStoreFlow::classify(bool transportError, const std::str
 }
 
 void IosStoreFlow::report(bool ok) {
-    if (m_callBack) {
-        StoreResult cb = std::move(m_callBack);
-        m_callBack = nullptr;
-        cb(ok);
-    }
+    m_callBack.answer(ok);
 }
 
 void IosStoreFlow::Buy(const std::string& goodsId, const std::string& chargeId, StoreResult cb) {
     // The product id travels with the request only; the purchase state is the kept one's.
     (void)getRealGoodsId(goodsId);
-    if (m_callBack) {
-        // The earlier caller's overlay must not stay up.
-        LoggerHelper::Info("iap: a new purchase replaces the one under way");
-        report(false);
-    }
-    m_callBack = std::move(cb);
+    m_callBack.replace(std::move(cb), "iap");
     const std::string url = orderRecordUrl() + "do?" +
                             StoreOrders::query({{"serverid", ChargeStore::serverId()},
                                                 {"account", ChargeStore::account()},
@@ -577,11 +568,7 @@ void MyCardFlow::checkActivityCallBack(bool state) {
 
 void MyCardFlow::report(bool ok) {
     // Each purchase reports once: a late or repeated SDK callback finds no caller.
-    if (m_callBack) {
-        StoreResult cb = std::move(m_callBack);
-        m_callBack = nullptr;
-        cb(ok);
-    }
+    m_callBack.answer(ok);
 }
 
 void MyCardFlow::Buy(const std::string& chargeId, StoreResult cb) {
@@ -595,11 +582,7 @@ void MyCardFlow::BuyMyCard(const std::string& chargeId, StoreResult cb) {
 }
 
 void MyCardFlow::getAuthCode(const std::string& chargeId, const std::string& goodsName, int type, StoreResult cb) {
-    if (m_callBack) {
-        LoggerHelper::Info("mycard: a new purchase replaces the one under way");
-        report(false);
-    }
-    m_callBack = std::move(cb);
+    m_callBack.replace(std::move(cb), "mycard");
     const std::string url = host() + "/auth/show?" +
                             StoreOrders::query({{"serverid", ChargeStore::serverId()},
                                                 {"roleid", roleIdText()},
@@ -741,11 +724,7 @@ void OneStoreFlow::chargeCB(bool result) {
         return;
     }
     m_waitingCB = false;
-    StoreResult cb = std::move(m_chargeCB);
-    m_chargeCB = nullptr;
-    if (cb) {
-        cb(result);
-    }
+    m_chargeCB.answer(result);
 }
 
 void OneStoreFlow::Buy(int32_t chargeId, StoreResult cb) {
@@ -756,12 +735,8 @@ void OneStoreFlow::Buy(int32_t chargeId, StoreResult cb) {
         }
         return;
     }
-    if (m_waitingCB) {
-        LoggerHelper::Info("onestore: a new purchase replaces the one under way");
-        chargeCB(false);
-    }
     m_waitingCB = true;
-    m_chargeCB = std::move(cb);
+    m_chargeCB.replace(std::move(cb), "onestore");
     const std::string url = host() + "/genOrder?" +
                             StoreOrders::query({{"serverid", ChargeStore::serverId()},
                                                 {"roleid", roleIdText()},

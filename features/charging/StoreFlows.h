@@ -9,6 +9,7 @@
 // to 60 s; a reply without the keys a step reads ends the purchase as failed; a caller hears at
 // most one result. Receipts and order records stay on the device sealed, never in the clear, and
 // the submission address is rebuilt from the configuration rather than stored.
+#include "features/charging/ChargeStore.h"
 #include "platform/StoreSdk.h"
 
 #include <cstdint>
@@ -109,7 +110,7 @@ public:
     std::string m_lastGoodId, m_chargeId, m_roleid, m_serverid, m_account;
     const std::map<std::string, std::string>& orderInfo() const { return m_orderInfo; }
     const std::set<std::string>& orderReq() const { return m_orderReq; }
-    bool waiting() const { return static_cast<bool>(m_callBack); }
+    bool waiting() const { return m_callBack.waiting(); }
 
 private:
     void tryGenOrderId(const std::string& url, int attempt);
@@ -129,7 +130,7 @@ private:
     std::map<std::string, std::string> m_orderInfo; // order id -> record, in id order
     std::vector<std::string> m_orderSeq;            // order ids in arrival (or load) order
     std::set<std::string> m_orderReq;
-    StoreResult m_callBack;
+    PurchaseCaller m_callBack;
     bool m_jobOn = false;
 };
 
@@ -156,7 +157,7 @@ public:
 
     const std::string& objName() const { return m_objName; }
     const std::string& oriFacTradeSeq() const { return m_oriFacTradeSeq; }
-    bool waiting() const { return static_cast<bool>(m_callBack); }
+    bool waiting() const { return m_callBack.waiting(); }
 
 private:
     void getAuthCode(const std::string& chargeId, const std::string& goodsName, int type, StoreResult cb);
@@ -166,7 +167,7 @@ private:
     static inline bool s_isInActivity = false;
     std::string m_objName;
     std::string m_oriFacTradeSeq;
-    StoreResult m_callBack;
+    PurchaseCaller m_callBack;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -202,7 +203,7 @@ private:
 
     std::string m_objName;
     std::shared_ptr<OneStoreAdapter> m_adapter;
-    StoreResult m_chargeCB;
+    PurchaseCaller m_chargeCB;
     bool m_waitingCB = false;
     std::string m_orderid;
 };

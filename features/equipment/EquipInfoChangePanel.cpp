@@ -377,7 +377,7 @@ void EquipInfoChangePanel::onClickPreCell(const ItemVoPtr& item) {
     if (!m_equipgrid) {
         return;
     }
-    m_equipgrid->DirectToIndex(position);
+    m_equipgrid->DirectToIndex(position - 1);
     if (auto* cell = dynamic_cast<EquipSelectCell*>(m_equipgrid->GetCellByIndex(position - 1))) {
         cell->PlayChooseAction();
     }

@@ -339,7 +339,7 @@ void GuildCheckTeamWnd::setData(const GuildBattleTeamVo& data, engine::GameObjec
     const int64_t self = selfRoleId();
     for (const auto& r : m_data.p_roledatas) {
         if (hasMember(r) && r.p_role.roleid == self && r.p_team_index > 0 && m_grid) {
-            m_grid->DirectToIndex(r.p_team_index);
+            m_grid->DirectToIndex(r.p_team_index - 1);
             break;
         }
     }

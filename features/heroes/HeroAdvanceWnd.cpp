@@ -481,7 +481,7 @@ void HeroAdvanceWnd::initBottom(const World::BaseDataPtr& hero) {
     if (m_grid) {
         m_grid->SetData(toGridData(heroes));
         if (index > 0) {
-            m_grid->DirectToIndex(index);
+            m_grid->DirectToIndex(index - 1);
         }
     }
     initHeroInfo(m_selectData, true);
@@ -786,9 +786,8 @@ void HeroAdvanceModelPreWnd::init() {
         top->GetOrAddComponent<BaseWndTitle>();
     }
     setText(labelAt(root, "titleLb"), lan("HERO_CHANGE_MODEL_PRE_VIEW_STR"));
-    onRelease<HeroAdvanceModelPreWnd>(root->findChild("closeBtn"), this, [](HeroAdvanceModelPreWnd&) {
-        closeWindow(W::HERO_ADVANCE_MODELPRE_WND_NAME);
-    });
+    onRelease<HeroAdvanceModelPreWnd>(root->findChild("closeBtn"), this,
+                                      [](HeroAdvanceModelPreWnd&) { closeWindow(W::HERO_ADVANCE_MODELPRE_WND_NAME); });
     m_roletexture = root->findChild("nowTe");
     bindModelTouch(m_roletexture.get(), &m_stage, this);
     pushAdvanceRender();

@@ -649,7 +649,7 @@ void LeagueWarDetailResultWnd::initWnd() {
             if (duels[i]->p_round == m_lastround) {
                 m_jumped = static_cast<int32_t>(i) + 1;
                 if (m_grid) {
-                    m_grid->DirectToIndex(m_jumped);
+                    m_grid->DirectToIndex(m_jumped - 1);
                 }
                 break;
             }

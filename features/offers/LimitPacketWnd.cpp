@@ -24,6 +24,7 @@
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/grid/QVGridTag.h"
+#include "ui/utils/LoadedPicture.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/CloseButton.h"
@@ -275,10 +276,8 @@ void LimitPacketCell::initPosAndColor() {
             GameObject* pp = widget::childAt(self->gameObject(), PANEL);
             if (auto* r = widget::at<engine::ui::UITexture>(pp, "roletexture")) {
                 widget::show(r->gameObject(), true);
-                // The material carries the picture; the widget's own texture would hide it.
-                r->setMainTexture(nullptr);
+                widget::showLoadedPicture(r, loaded);
             }
-            (void)loaded;
         },
         nullptr, true);
 }
@@ -482,7 +481,7 @@ void LimitPacketWnd::initWnd() {
     for (size_t i = 0; i < packs.size(); ++i) {
         if (packs[i]->p_tag != 1) {
             if (i > 0 && m_grid) {
-                m_grid->DirectToIndex(static_cast<int>(i + 1));
+                m_grid->DirectToIndex(static_cast<int>(i));
             }
             break;
         }

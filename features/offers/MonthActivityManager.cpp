@@ -5,6 +5,7 @@
 #include "core/util/TimeUtils.h"
 #include "defs/MainUIDefine.h"
 #include "defs/WndNameDefine.h"
+#include "features/charging/ChargeStore.h"
 #include "features/login/LoadingManager.h"
 #include "features/mainui/MainUITipKeys.h"
 #include "features/mainui/UICenterManager.h"
@@ -114,8 +115,10 @@ MonthActivityPacket::MonthActivityPacket(MonthActivityManager* mgr) : m_mgr(mgr)
 MonthActivityManager::MonthActivityManager() : m_packet(this) {
     const std::string key(MainUIDefine::HEROSELLTTIP);
     m_tips += TipSources::add(key, [] { return !Global::use<MonthActivityManager>().getIsBought(); });
-    m_tips +=
-        TipSources::add(MainUITipKeys::button(key), [] { return Global::use<MonthActivityManager>().getIsOpen(); });
+    // Where BluePay sells, the offer's store purchase is not sold: the button stays away.
+    m_tips += TipSources::add(MainUITipKeys::button(key), [] {
+        return Global::use<MonthActivityManager>().getIsOpen() && !StoreSwitches::fromConfig().bluePay;
+    });
 }
 
 void MonthActivityManager::onFirstJoinGame() {

@@ -15,6 +15,7 @@
 #include "engine/ui/UITexture.h"
 #include "features/charging/ChargeManager.h"
 #include "features/items/BaseItem.h"
+#include "features/items/ItemTipWidgets.h"
 #include "features/items/ItemVo.h"
 #include "features/login/LoadingManager.h"
 #include "features/login/ServerDataTimeManager.h"
@@ -25,6 +26,7 @@
 #include "tables/servant_hero.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/BaseResCell.h"
+#include "ui/utils/LoadedPicture.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/CloseButton.h"
@@ -161,7 +163,7 @@ void MonthActivityWnd::init() {
         m_itemcell = item;
     }
     if (GameObject* cost = widget::childAt(go, "sellform/costSp")) {
-        addResTips(*cost);
+        m_costTip = cost->GetOrAddComponent<BaseResTips>();
     }
     engine::Ref<MonthActivityWnd> self(this);
     onTap(widget::childAt(go, "sellform/buyBtn"), [self] {
@@ -197,10 +199,8 @@ void MonthActivityWnd::initBuyInfo() {
         }
     }
     if (auto stone = offer().getStoneReward()) {
-        if (GameObject* cost = widget::childAt(go, "sellform/costSp")) {
-            if (auto* tip = cost->GetComponent<BaseResTipsBase>()) {
-                tip->setProtoId(stone->protoid, 80, true);
-            }
+        if (m_costTip) {
+            m_costTip->setProtoId(stone->protoid, 80, true);
         }
         widget::setText(widget::labelAt(go, "sellform/costLb"), std::to_string(stone->count));
     }
@@ -355,7 +355,10 @@ void MonthActivityNewRecomentWnd::initModeInfo() {
             if (!self || self->m_is_destroy || !loaded) {
                 return;
             }
-            widget::show(widget::childAt(self->gameObject(), "roleTexture"), true);
+            auto* portrait = widget::at<engine::ui::UITexture>(self->gameObject(), "roleTexture");
+            if (portrait && widget::showLoadedPicture(portrait, loaded)) {
+                widget::show(portrait->gameObject(), true);
+            }
         },
         nullptr, true);
 }

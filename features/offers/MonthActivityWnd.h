@@ -14,6 +14,7 @@
 namespace kt {
 
 class BaseItem;
+class BaseResTips;
 
 namespace engine::ui {
 class UISprite;
@@ -47,6 +48,8 @@ private:
 
     engine::Ref<engine::GameObject> m_itemcellgo;
     engine::Ref<BaseItem> m_itemcell;
+    // The stone reward's tip on its icon.
+    engine::Ref<BaseResTips> m_costTip;
     std::vector<engine::Ref<engine::ui::UISprite>> m_stars;
     bool m_ishavedata = false;
     bool m_isinit = false;

@@ -401,7 +401,7 @@ void CollegeShopWnd::bind() {
     m_attrTemplate = widget::childAt(root, "info/attrform/attrLb");
     widget::show(m_attrTemplate.get(), false);
     m_introform = widget::childAt(root, "info/introform");
-    m_introLb = widget::labelAt(root, "info/introform/introLb");
+    m_introLb = widget::labelAt(root, "info/introform/content/introLb");
     m_leftform = widget::childAt(root, "info/leftform");
     m_leftCaptionLb = widget::labelAt(root, "info/leftform/captionLb");
     m_leftCountLb = widget::labelAt(root, "info/leftform/countLb");
@@ -452,6 +452,19 @@ void CollegeShopWnd::initWnd() {
             });
             grid->init(nullptr, nullptr);
             m_itemgrid = grid;
+        }
+    }
+    if (!m_introGridList) {
+        if (GameObject* content = widget::childAt(root, "info/introform/content")) {
+            auto* grid = content->AddComponent<QVGridList>();
+            setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                              .cellW = INTRO_W,
+                              .colNum = 1,
+                              .rowNum = 1,
+                              .width = static_cast<float>(INTRO_W),
+                              .irregularity = true});
+            grid->init(nullptr, nullptr);
+            m_introGridList = grid;
         }
     }
     if (!m_itemCell && m_itemcellGo) {
@@ -579,9 +592,8 @@ void CollegeShopWnd::updateInfo() {
         }
         m_introLb->setText(text);
         m_introLb->processText();
-        if (auto* w = m_introform ? m_introform->GetComponent<engine::ui::UIWidget>() : nullptr) {
-            w->setWidth(INTRO_W);
-            w->setHeight(std::max(m_introLb->height() + 20, 100));
+        if (m_introGridList) {
+            m_introGridList->setContainerSize(INTRO_W, std::max(m_introLb->height() + 20, 100));
         }
     }
     if (type == 1 || type == 3) {

@@ -135,12 +135,14 @@ public:
     std::optional<int32_t> p_selectGood; // proto id
     engine::Ref<engine::GameObject> m_itemcellGo;
     engine::Ref<QVGridList> m_itemgrid;
+    // The description's scrolling area: a grid without data as tall as the text.
+    engine::Ref<QVGridList> m_introGridList;
     engine::Ref<BaseItem> m_itemCell;
     engine::Ref<CollegeShopLeft> m_leftinfo;
     engine::Ref<LeftTip> m_leftTitle;
     engine::Ref<BaseResTips> m_restip;
-    engine::Ref<engine::ui::UILabel> m_nameLb, m_typeLb, m_introLb, m_leftCountLb, m_leftCaptionLb, m_onceLb,
-        m_priceLb, m_timeLb, m_selloutLb, m_saleLb, m_refreshLb, m_buyLb, m_previewLb;
+    engine::Ref<engine::ui::UILabel> m_nameLb, m_typeLb, m_introLb, m_leftCountLb, m_leftCaptionLb, m_onceLb, m_priceLb,
+        m_timeLb, m_selloutLb, m_saleLb, m_refreshLb, m_buyLb, m_previewLb;
     engine::Ref<engine::ui::UISprite> m_priceSp;
     engine::Ref<engine::GameObject> m_attrform, m_attrTemplate, m_introform, m_leftform, m_buyBtn, m_previewBtn,
         m_closeBtn;

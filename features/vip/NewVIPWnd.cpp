@@ -14,6 +14,8 @@
 #include "tables/wheel_vip_chat.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/text/QVSpriteAnimation.h"
+#include "ui/utils/ButtonEffect.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 
@@ -26,6 +28,8 @@ using engine::GameObject;
 namespace {
 
 constexpr int32_t TIP_STEP = 10;
+// The width of the privileges' drag area.
+constexpr int32_t LEFT_CONTENT_W = 300;
 
 engine::Color rgb(int r, int g, int b) {
     return engine::Color(static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f,
@@ -173,6 +177,12 @@ void NewVIPCell::updateBuyState() {
 void NewVIPBigCell::init() {
     is_init = true;
     GameObject* root = gameObject();
+    m_effectgrid =
+        vipDragArea(widget::childAt(root, "leftContent/content"), {.direction = QVGridList::ScrollDirection::VERTICAL,
+                                                                   .startX = 160,
+                                                                   .startY = -207,
+                                                                   .changePageDis = 100,
+                                                                   .dampen = GridSetup::Dampen{15, 70, 50}});
     GameObject* content = widget::childAt(root, "giftContent");
     GameObject* tmpl = widget::childAt(root, "giftCell");
     QVGridList* grid = addGrid(content, tmpl,
@@ -229,7 +239,9 @@ void NewVIPBigCell::updateUI() {
     GameObject* root = gameObject();
     const std::string level = std::to_string(m_vipLevel);
     widget::setText(widget::labelAt(root, "leftTitleLb"), UIUtils::lanStr("VIP_SPECIAL_TITLE_STR", {level}));
-    widget::setText(widget::labelAt(root, "leftContent/effectLb"), VIPManager::privilegeText(m_vipLevel));
+    auto* privileges = widget::labelAt(root, "leftContent/content/effectLb");
+    widget::setText(privileges, VIPManager::privilegeText(m_vipLevel));
+    fitDragArea(m_effectgrid.get(), LEFT_CONTENT_W, {privileges});
     widget::setText(widget::labelAt(root, "rightTitleLb"),
                     UIUtils::lanStr("VIP_LANGUAGE_GIFT_CURRENT_SHOW_STR", {level}));
     std::vector<int32_t> ids;
@@ -288,6 +300,9 @@ void NewVIPWnd::setData(GameObject* itemgo, int32_t vipLevel) {
 void NewVIPWnd::init(GameObject* itemgo) {
     m_isinit = true;
     GameObject* root = gameObject();
+    if (GameObject* effect = widget::childAt(root, "getBtn/effect")) {
+        m_getBtnEffect = effect->GetOrAddComponent<QVSpriteAnimation>();
+    }
     if (GameObject* page = widget::childAt(root, "page")) {
         m_page = page->GetOrAddComponent<NewVIPBigCell>();
         m_page->setCellGo(itemgo);
@@ -326,7 +341,7 @@ void NewVIPWnd::initVipInfo() {
                     waiting < TIP_STEP + 1
                         ? UIUtils::lanStr("VIP_LANGUAGE_VIPEXP_ADD_ONE_TIP_STR", {step})
                         : UIUtils::lanStr("VIP_LANGUAGE_VIPEXP_ADD_MANY_TIP_STR", {step, std::to_string(waiting)}));
-    widget::show(widget::childAt(root, "getBtn/effect"), waiting >= 1);
+    showButtonEffect(m_getBtnEffect.get(), waiting >= 1);
     widget::setText(widget::labelAt(root, "getBtn/btnLb"),
                     UIUtils::lanStr(waiting < 1 ? "VIP_LANGUAGE_HAD_GET_BTN_STR" : "VIP_LANGUAGE_GET_BTN_STR"));
 }

@@ -16,6 +16,7 @@ namespace kt {
 
 class BaseItem;
 class QVGridList;
+class QVSpriteAnimation;
 
 struct NewVIPCellData {
     int32_t p_vipLevel = 0;
@@ -73,6 +74,8 @@ private:
     int32_t m_vipLevel = 0;
     engine::Ref<engine::GameObject> m_itemgo;
     engine::Ref<QVGridList> m_grid;
+    // The privileges' drag area: a grid without data, so long lists scroll.
+    engine::Ref<QVGridList> m_effectgrid;
     engine::Connections m_subs;
     bool is_init = false;
     bool is_cellready = false;
@@ -91,12 +94,14 @@ public:
     void onRight();
     int32_t shownLevel() const { return p_vipLevel; }
     NewVIPBigCell* page() const { return m_page.get(); }
+    QVSpriteAnimation* takeEffect() const { return m_getBtnEffect.get(); }
 
 private:
     void init(engine::GameObject* itemgo);
     void initVipInfo();
 
     engine::Ref<NewVIPBigCell> m_page;
+    engine::Ref<QVSpriteAnimation> m_getBtnEffect;
     int32_t p_vipLevel = 0;
     bool m_isinit = false;
     bool m_ishavedata = false;

@@ -4,10 +4,14 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "features/vip/VIPManager.h"
+#include "ui/grid/GridSetup.h"
+#include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
+
+#include <algorithm>
 
 namespace kt {
 
@@ -31,6 +35,30 @@ void drawVipHeader(GameObject* root) {
                     std::to_string(vip.getCurrency()) + "/" + std::to_string(vip.getNeedCurrency()));
 }
 
+QVGridList* vipDragArea(GameObject* content, const GridSetup& setup) {
+    if (!content) {
+        return nullptr;
+    }
+    auto* grid = content->AddComponent<QVGridList>();
+    setUpGrid(*grid, setup);
+    grid->init(nullptr, nullptr);
+    return grid;
+}
+
+void fitDragArea(QVGridList* grid, int32_t width, std::initializer_list<engine::ui::UILabel*> labels) {
+    if (!grid) {
+        return;
+    }
+    int32_t height = 0;
+    for (engine::ui::UILabel* l : labels) {
+        if (l) {
+            l->processText();
+            height = std::max(height, l->height());
+        }
+    }
+    grid->setContainerSize(width, height);
+}
+
 void VIPEffectWnd::setData(int32_t vipLevel) {
     m_currentvipLevel = vipLevel == -1 ? Global::use<VIPManager>().getVipLevel() : vipLevel;
     if (!m_isinit) {
@@ -44,6 +72,17 @@ void VIPEffectWnd::init() {
     m_isinit = true;
     GameObject* root = gameObject();
     widget::setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("VIP_EFFECT_BTN_STR"));
+    m_grid = vipDragArea(widget::childAt(root, "scroll/content"), {.direction = QVGridList::ScrollDirection::VERTICAL,
+                                                                   .cellW = 974,
+                                                                   .cellH = 440,
+                                                                   .colNum = 1,
+                                                                   .rowNum = 1,
+                                                                   .startX = 160,
+                                                                   .startY = -207,
+                                                                   .riskDis = 2,
+                                                                   .changePageDis = 100,
+                                                                   .totaladd = false,
+                                                                   .dampen = GridSetup::Dampen{15, 70, 50}});
     engine::Ref<VIPEffectWnd> self(this);
     widget::onRelease(widget::childAt(root, "closeBtn"), [] {
         Global::use<PopWindowManager>().hide(VIPManager::EFFECT_WND, {});
@@ -77,8 +116,11 @@ void VIPEffectWnd::initVIPEffect() {
     widget::setText(widget::labelAt(root, "rightTitleLb"),
                     UIUtils::lanStr("COMMOM_VIP_WITH_PARAMES_STR", {std::to_string(c + 1)}));
     // A level past the table (the right column at the top level) shows no lines.
-    widget::setText(widget::labelAt(root, "content/leftLb"), VIPManager::privilegeText(c));
-    widget::setText(widget::labelAt(root, "content/rightLb"), VIPManager::privilegeText(c + 1));
+    auto* left = widget::labelAt(root, "scroll/content/leftLb");
+    auto* right = widget::labelAt(root, "scroll/content/rightLb");
+    widget::setText(left, VIPManager::privilegeText(c));
+    widget::setText(right, VIPManager::privilegeText(c + 1));
+    fitDragArea(m_grid.get(), 974, {left, right});
 }
 
 void VIPEffectWnd::onLeft() {

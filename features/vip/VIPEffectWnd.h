@@ -1,19 +1,32 @@
 #pragma once
 // "VipEffectWnd": the privileges of two neighbouring VIP levels side by side, under a header with
 // the player's own level and experience. The arrows page the pair; the header stays as drawn.
+#include "engine/Ref.h"
 #include "ui/windows/BaseWnd.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 namespace kt {
 
 namespace engine {
 class GameObject;
+namespace ui {
+class UILabel;
 }
+} // namespace engine
+class QVGridList;
+struct GridSetup;
 
 // The player's VIP header under `root`: "currentLb", "nextLb", "expBar" and "expLb".
 void drawVipHeader(engine::GameObject* root);
+
+// A grid without data on `content` (the child of a clipping panel), so what `content` holds can be
+// dragged; none without `content`.
+QVGridList* vipDragArea(engine::GameObject* content, const GridSetup& setup);
+// Makes the drag area as tall as the tallest of `labels`, so their whole text can be reached.
+void fitDragArea(QVGridList* grid, int32_t width, std::initializer_list<engine::ui::UILabel*> labels);
 
 class VIPEffectWnd : public BaseWnd {
 public:
@@ -25,6 +38,7 @@ public:
     void onLeft();
     void onRight();
     int32_t currentLevel() const { return m_currentvipLevel; }
+    QVGridList* dragArea() const { return m_grid.get(); }
 
 private:
     void init();
@@ -33,6 +47,8 @@ private:
     bool m_isinit = false;
     bool m_ishavedata = false;
     int32_t m_currentvipLevel = 0;
+    // The columns' drag area: a grid without data, so long privilege lists scroll.
+    engine::Ref<QVGridList> m_grid;
 };
 
 } // namespace kt

@@ -352,7 +352,8 @@ void QVGridList::SetData(std::optional<GridDataList> data, int index, bool needm
     const int len = dataLength();
     if (m_firstSelectIndex >= 1 && len > 0) {
         if (m_firstSelectneedmove) {
-            DirectSetPage(m_firstSelectIndex / per);
+            // The selection counts from 1.
+            DirectToIndex(m_firstSelectIndex - 1);
         }
         if (!m_cells.empty()) {
             size_t at = static_cast<size_t>(m_firstSelectIndex - 1) % m_cells.size();

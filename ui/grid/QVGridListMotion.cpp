@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace kt {
 
@@ -489,7 +490,10 @@ void QVGridList::DirectSetPage(int page) {
 }
 
 void QVGridList::DirectToIndex(int index) {
-    DirectSetPage(index / perLine());
+    // Pages count from 1 and each holds a page's lines of cells; the index counts data items from 0.
+    const int64_t perPage = static_cast<int64_t>(cols()) * static_cast<int64_t>(rows());
+    const int64_t page = std::max<int64_t>(index, 0) / perPage + 1;
+    DirectSetPage(static_cast<int>(std::min<int64_t>(page, INT32_MAX)));
 }
 
 void QVGridList::MoveRelative(float targetpos) {

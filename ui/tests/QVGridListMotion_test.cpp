@@ -182,6 +182,45 @@ TEST_F(QVGridListMotionTest, DirectSetPageJumpsAndRaisesThePageChangeAtOnce) {
     EXPECT_TRUE(grid->getIsRightToEnd());
 }
 
+// A jump to a 0-based data index brings the line that holds it to the view's start, however many
+// items a line holds; a view one line deep shows the item or nothing.
+TEST_F(QVGridListMotionTest, AJumpToAnIndexShowsThatItemInEveryLayout) {
+    struct Case {
+        const char* name;
+        QVGridList::ScrollDirection dir;
+        int cols, rows, w, h;
+    };
+    const Case layouts[] = {
+        {"three columns, one line deep", vertical(), 3, 1, 300, 100},
+        {"one column", vertical(), 1, 1, 300, 100},
+        {"two rows, one column wide", horizontal(), 1, 2, 100, 200},
+    };
+    for (const Case& c : layouts) {
+        SCOPED_TRACE(c.name);
+        makeGrid(c.w, c.h, [&c](QVGridList& g) {
+            g.direction = c.dir;
+            g.totaladd = false;
+            g.colNum = c.cols;
+            g.rowNum = c.rows;
+            g.cellW = 100;
+            g.cellH = 100;
+        });
+        grid->SetData(makeItems(30));
+        const int per = c.dir == vertical() ? c.cols : c.rows;
+        for (int index : {0, per - 1, per, 2 * per - 1, 2 * per, 17, 29}) {
+            SCOPED_TRACE(index);
+            grid->DirectToIndex(index);
+            EXPECT_EQ(grid->CrtPage(), index / per + 1);
+            EXPECT_THAT(shownIds(), ::testing::Contains(index));
+            expectCellsCoverTheView();
+        }
+        // Below the first item stays at the start.
+        grid->DirectToIndex(-4);
+        EXPECT_EQ(grid->CrtPage(), 1);
+        engine::Object::DestroyImmediate(wnd);
+    }
+}
+
 TEST_F(QVGridListMotionTest, APressDuringATweenOnlyStopsItAndDragsAreIgnoredWhileItRuns) {
     horizontalList(10);
     grid->TweentoPage(5, 0.15f, false, 0.1f, 2);

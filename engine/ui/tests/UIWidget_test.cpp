@@ -299,6 +299,38 @@ TEST_F(UIWidgetTest, FilledSpritesAndTextures) {
     EXPECT_NE(t->drawCall(), nullptr);
 }
 
+TEST_F(UIWidgetTest, ATextureDrawsTheMaterialItIsGivenAndACopyKeepsItsLook) {
+    auto* t = child(layer, "map")->AddComponent<UITexture>();
+    t->setDimensions(300, 200);
+    auto* mat = AssetStore::adopt(std::make_unique<Material>("ArtResource/UI/texture/map_1.mat", "Unlit/Transparent"));
+    mat->properties().setMainTexture("map_1");
+    t->setMaterial(mat);
+    frame();
+    EXPECT_EQ(t->material(), mat);
+    EXPECT_EQ(t->pictureName(), "map_1");
+    EXPECT_NE(t->drawCall(), nullptr) << "a material alone is something to draw";
+
+    // The widget keeps its material loaded while it shows it.
+    EXPECT_EQ(AssetStore::UnloadUnusedAssets(), 0u);
+    EXPECT_EQ(t->material(), mat);
+
+    GameObject* copy = Instantiate(t->gameObject(), layer);
+    auto* ct = copy->GetComponent<UITexture>();
+    ASSERT_NE(ct, nullptr);
+    ASSERT_NE(ct->material(), nullptr);
+    EXPECT_EQ(ct->material()->shaderName(), "Unlit/Transparent");
+    EXPECT_EQ(ct->pictureName(), "map_1");
+
+    // An own texture wins over the material's; clearing both leaves nothing to draw.
+    t->setMainTexture(std::make_shared<Texture>("login_bg", 4, 4));
+    EXPECT_EQ(t->pictureName(), "login_bg");
+    t->setMainTexture(nullptr);
+    t->setMaterial(nullptr);
+    frame();
+    EXPECT_EQ(t->pictureName(), "");
+    EXPECT_EQ(t->drawCall(), nullptr);
+}
+
 TEST_F(UIWidgetTest, ClippingPanelVisibilityAndCorners) {
     panel->setClipping(UIPanel::Clipping::SoftClip);
     panel->setBaseClipRegion({0, 0, 200, 100});

@@ -4,6 +4,7 @@
 #include "features/activity_gifts/GiftLinks.h"
 #include "features/activity_gifts/tests/GiftSupport.h"
 
+#include "core/config/AppConfig.h"
 #include "core/config/ConfigFileParser.h"
 #include "engine/Application.h"
 #include "engine/Console.h"
@@ -203,6 +204,16 @@ TEST_F(DailyGiftWndsTest, EveryStoreFavourTapSendsOneRequest) {
     click(child(wnd, "goBtn"));
     EXPECT_EQ(sent("socially_google_favor_c2s"), 2u);
     EXPECT_TRUE(pw->isOpen(ActivityGooglePanel::NAME));
+}
+
+TEST_F(DailyGiftWndsTest, AStorePageThatIsNotOpenedIsNotReported) {
+    ConfigFileParser::Instance().addValue(AppConfig::SECTION_SETTING, "CONFIG_OF_MARKET_URL",
+                                          "http://shop.ketravo.example/market");
+    auto* wnd = open<ActivityGooglePanel>(ActivityGooglePanel::NAME);
+    ASSERT_TRUE(wnd);
+    click(child(wnd, "goBtn"));
+    EXPECT_EQ(sent("socially_google_favor_c2s"), 0u);
+    EXPECT_TRUE(engine::Console::contains("not opened and not reported"));
 }
 
 } // namespace

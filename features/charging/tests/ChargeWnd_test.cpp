@@ -1,12 +1,16 @@
 // The charge window on the layout it ships: which packs each list holds by the store switches and
 // in what order, the preselected pack's tab and place, the cells' first-charge tag and a held
 // card refused without a purchase, and the gem-shop page's tags whose goods open the buy dialog.
+#include "engine/ui/Tweens.h"
+#include "engine/ui/UILabel.h"
 #include "features/charging/NewChargeCell.h"
 #include "features/charging/NewChargeWnd.h"
 #include "features/charging/SlgShopPanel.h"
 #include "features/charging/tests/ChargeTestSupport.h"
 #include "features/shops/BlackBuyWnd.h"
 #include "protocol/charge_card.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/utils/WidgetAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +94,63 @@ TEST_F(ChargeWndTest, APreselectedGroupPurchaseOpensTheChestTab) {
     ASSERT_TRUE(w);
     EXPECT_EQ(w->m_currentTab, NewChargeWnd::CHARGE_TAB_INDEX);
     EXPECT_EQ(preselectIndex(w->m_chargeKeys, 3), 3);
+}
+
+TEST_F(ChargeWndTest, APreselectedPackOnALaterLineOpensInView) {
+    // Three packs a line and one line in view: packs 2, 1, 3 on the first line, 6 and 7 on the second.
+    tables.feed(R"({"recharge_proto": {
+        "1": {"type": 0, "price": 6, "itemdes": "Gold 60", "order": 2, "goolgleplay_id": "gem_6"},
+        "2": {"type": 1, "price": 30, "itemdes": "Month card", "order": 1, "goolgleplay_id": "card_m"},
+        "3": {"type": 2, "price": 98, "itemdes": "Super card", "order": 5, "goolgleplay_id": "card_s"},
+        "6": {"type": 0, "price": 12, "itemdes": "Gold 120", "order": 6, "goolgleplay_id": "gem_12"},
+        "7": {"type": 0, "price": 18, "itemdes": "Gold 180", "order": 7, "goolgleplay_id": "gem_18"}}})");
+    struct Case {
+        int32_t chargeId;
+        int page;
+    };
+    for (const Case& c : {Case{2, 1}, Case{3, 1}, Case{6, 2}, Case{7, 2}}) {
+        SCOPED_TRACE(c.chargeId);
+        NewChargeWnd* w = openWith({1, 2, 3, 6, 7}, c.chargeId);
+        ASSERT_TRUE(w && w->m_chargegrid);
+        ASSERT_EQ(w->m_currentTab, NewChargeWnd::CHARGE_TAB_INDEX);
+        EXPECT_EQ(w->m_chargegrid->CrtPage(), c.page);
+        NewChargeCell* cell = cellOf(w, false, c.chargeId);
+        ASSERT_TRUE(cell);
+        // The chosen pack's cell stands inside the view (its centre between the view's top and bottom).
+        const float centre = cell->gameObject()->transform()->localPosition().y + w->m_chargegrid->getContainerPos().y;
+        EXPECT_LT(centre, 0.0f);
+        EXPECT_GT(centre, -w->m_chargegrid->m_height);
+        pw->hideAll();
+        frames(20);
+    }
+}
+
+TEST_F(ChargeWndTest, TheSaleBadgeBobsAboveItsOwnPlaceHoweverOftenTheActivityIsReported) {
+    NewChargeWnd* w = openWith({1, 2, 3, 5});
+    ASSERT_TRUE(w);
+    engine::GameObject* badge = w->gameObject()->findChild("tabForm/btn1/goldTip");
+    ASSERT_TRUE(badge);
+    EXPECT_FALSE(badge->activeSelf());
+    const engine::Vector3 base = badge->transform()->localPosition();
+    qz_net::charge_gift_update_s2c on;
+    on.act_tag = 1;
+    on.left_sec = 3600;
+    qz_net::charge_gift_update_s2c off;
+    off.act_tag = 0;
+    for (const auto* m : {&on, &on, &off, &on}) {
+        receive(*m);
+        frames(7); // part-way up the bob
+        ASSERT_EQ(badge->activeSelf(), m == &on);
+        if (m == &on) {
+            auto* bob = badge->GetComponent<engine::ui::TweenPosition>();
+            ASSERT_TRUE(bob);
+            EXPECT_EQ(bob->from, base);
+            EXPECT_EQ(bob->to, engine::Vector3(base.x, base.y + 10, base.z));
+            EXPECT_GE(badge->transform()->localPosition().y, base.y);
+            EXPECT_LE(badge->transform()->localPosition().y, base.y + 10);
+            EXPECT_EQ(widget::labelAt(badge, "discountLb")->text(), "COMMON_DISCOUNT_SALE_STR");
+        }
+    }
 }
 
 TEST_F(ChargeWndTest, AnOpenWindowRefillsFromTheManagerThatHoldsThePacksNow) {

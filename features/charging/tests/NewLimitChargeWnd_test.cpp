@@ -1,14 +1,17 @@
 // The limited charge window: the first-charge page while its reward waits, then the unbought packs
 // by order; the gifts' places by their number; the swipe hint for two pages or more until the list is
 // dragged; a bought pack marked at once; the first-charge button by its state.
+#include "core/testing/ServedBundle.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UITexture.h"
 #include "features/charging/NewLimitChargeWnd.h"
 #include "features/charging/tests/ChargeTestSupport.h"
 #include "features/items/BaseItem.h"
 #include "protocol/charge_card.h"
 #include "protocol/offer_fund_giftcard.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/text/QVSpriteAnimation.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -71,7 +74,8 @@ TEST_F(NewLimitChargeTest, ThePagesAreTheWaitingFirstChargeThenTheUnboughtPacksB
     const struct {
         int32_t i, n;
         float x;
-    } places[] = {{1, 1, 7}, {1, 2, -100}, {2, 2, 100}, {3, 3, 140}, {4, 4, 190}, {1, 5, -220}, {5, 5, 220}, {6, 6, 330}};
+    } places[] = {{1, 1, 7},   {1, 2, -100}, {2, 2, 100}, {3, 3, 140},
+                  {4, 4, 190}, {1, 5, -220}, {5, 5, 220}, {6, 6, 330}};
     for (const auto& p : places) {
         EXPECT_NEAR(newLimitGiftX(p.i, p.n, 7), p.x, 0.01) << p.i << " of " << p.n;
     }
@@ -108,6 +112,66 @@ TEST_F(NewLimitChargeTest, TheWindowShowsTheHintTheGiftsAndMarksABoughtPack) {
     w->m_grid->OnDragGrid.emit(engine::Vector3(0, 250, 0));
     EXPECT_FALSE(w->m_slipform->activeSelf());
     EXPECT_TRUE(Global::use<ChargeManager>().getIsCheckedLimit());
+}
+
+TEST_F(NewLimitChargeTest, TheFirstChargeButtonGlowsAndPlaysOnlyWhileItsRewardWaits) {
+    bought({});
+    firstState(0);
+    NewLimitChargeWnd* w = open();
+    ASSERT_TRUE(w && w->m_grid);
+    auto effect = [](NewLimitChargeCell* c) {
+        return c ? widget::at<QVSpriteAnimation>(c->gameObject(), "content/chargeBtn/effect") : nullptr;
+    };
+    NewLimitChargeCell* first = page(*w, 0);
+    struct Case {
+        uint8_t state;
+        bool glows;
+    };
+    for (const Case& c : {Case{0, false}, Case{1, true}, Case{2, false}, Case{1, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.state));
+        firstState(c.state);
+        QVSpriteAnimation* a = effect(first);
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->gameObject()->activeSelf(), c.glows);
+        EXPECT_EQ(a->isPlaying(), c.glows);
+        if (c.glows) {
+            EXPECT_EQ(a->framesPerSecond(), 15);
+            EXPECT_FALSE(a->framesFix());
+        }
+    }
+    // A pack's button has no glow.
+    QVSpriteAnimation* pack = effect(page(*w, 1));
+    ASSERT_TRUE(pack);
+    EXPECT_FALSE(pack->isPlaying());
+    EXPECT_FALSE(pack->gameObject()->activeSelf());
+}
+
+TEST_F(NewLimitChargeTest, ARolePictureShowsTheMaterialItsLoadBrings) {
+    tables.feed(R"({"fresh_restrict_proto": {"7001": {"order": 1, "rewards": [[100, 1]], "roletextpath": "role_a"},
+                                              "7002": {"order": 2, "rewards": [[100, 1]], "roletextpath": "role_gone"}}})");
+    testing::ServedBundle served(
+        {{"ArtResource/UI/texture/role_a.mat", R"({"shader": "Unlit/Transparent Colored", "mainTexture": "role_a"})"}});
+    bought({});
+    firstState(2);
+    NewLimitChargeWnd* w = open();
+    ASSERT_TRUE(w && w->m_grid);
+    NewLimitChargeCell* packA = page(*w, 0);
+    NewLimitChargeCell* packB = page(*w, 1);
+    ASSERT_TRUE(packA && packB);
+    auto* role = widget::at<engine::ui::UITexture>(packA->gameObject(), "roletexture");
+    ASSERT_TRUE(role);
+    for (int i = 0; i < 20 && !role->material(); ++i) {
+        frame();
+    }
+    ASSERT_TRUE(role->material()) << "the loaded material is the picture";
+    EXPECT_TRUE(role->material()->assetPath().ends_with("ArtResource/UI/texture/role_a.mat"));
+    EXPECT_EQ(role->pictureName(), "role_a");
+    EXPECT_FALSE(role->mainTexture()) << "no texture of its own to hide the material";
+    EXPECT_TRUE(role->gameObject()->activeSelf());
+    // A picture no bundle holds is not loaded: the layout's stays.
+    auto* other = widget::at<engine::ui::UITexture>(packB->gameObject(), "roletexture");
+    ASSERT_TRUE(other);
+    EXPECT_FALSE(other->material());
 }
 
 TEST_F(NewLimitChargeTest, ASinglePageShowsNoHint) {

@@ -597,7 +597,7 @@ TEST_F(StoreFlowTest, OnlyHttpsOrderHostsAreAcceptedOutsideADebugBuild) {
     EXPECT_EQ(MyCardFlow::host().rfind("https://", 0), 0u);
 }
 
-TEST_F(StoreFlowTest, ANewPurchaseAnswersTheOneItReplacesWithFailure) {
+TEST_F(StoreFlowTest, ANewPurchaseDropsTheCallerItReplacesWithoutAnAnswer) {
     std::vector<bool> first;
     auto firstCb = [&first](bool ok) { first.push_back(ok); };
     IosStoreFlow ios;
@@ -609,9 +609,42 @@ TEST_F(StoreFlowTest, ANewPurchaseAnswersTheOneItReplacesWithFailure) {
     OneStoreFlow oneStore(AndroidBridge::str_ObjName, true);
     oneStore.Buy(1, firstCb);
     oneStore.Buy(1, recorder());
-    EXPECT_EQ(first, (std::vector<bool>{false, false, false}));
+    EXPECT_TRUE(first.empty());
     EXPECT_TRUE(results.empty());
     EXPECT_TRUE(ios.waiting() && myCard.waiting() && oneStore.waiting());
+    // The next result of each flow, whichever purchase it belongs to, reaches the newer caller once.
+    while (!requests.empty()) {
+        fail();
+        runWaiting();
+    }
+    EXPECT_TRUE(first.empty());
+    EXPECT_EQ(results, (std::vector<bool>{false, false, false}));
+}
+
+TEST_F(StoreFlowTest, ASecondChargeBeforeTheFirstResultKeepsItsOverlayAndGetsTheNextResult) {
+    StoreSwitches on;
+    on.myCard = true;
+    setSwitches(on);
+    useChannel(PlatformChannelType::Android_GooglePlay);
+    MyCardFlow flow(AndroidBridge::str_ObjName);
+    StoreFlowHooks::get().myCardBuy = [&flow](const std::string& id, std::function<void(bool)> done) {
+        flow.Buy(id, std::move(done));
+    };
+    std::vector<std::string> said;
+    charge().doCharge(1, [&said](bool ok) { said.push_back(ok ? "first 1" : "first 0"); });
+    charge().doCharge(1, [&said](bool ok) { said.push_back(ok ? "second 1" : "second 0"); });
+    EXPECT_TRUE(said.empty()) << "nobody hears of the replaced purchase";
+    EXPECT_TRUE(overlayUp());
+    EXPECT_TRUE(tips().empty());
+    ASSERT_EQ(requests.size(), 2u);
+    // The first purchase's order request fails: that result is the newer caller's.
+    fail();
+    EXPECT_EQ(said, std::vector<std::string>{"second 0"});
+    EXPECT_FALSE(overlayUp());
+    EXPECT_EQ(tips(), std::vector<std::string>{"CHARGE_FAILD"});
+    // The second purchase's answer finds no caller.
+    fail();
+    EXPECT_EQ(said.size(), 1u);
 }
 
 } // namespace

@@ -324,7 +324,7 @@ TEST_F(FriendWindowsTest, RowsComeAndGoInFriendOrderWithoutScrollingAndAGoneSele
     ASSERT_TRUE(grid);
     EXPECT_FALSE(grid->totaladd) << "relation rows are reused as the list scrolls";
     EXPECT_LT(grid->getCellsNum(), 8);
-    grid->DirectToIndex(3);
+    grid->DirectToIndex(2);
     const engine::Vector3 at = grid->getContainerPos();
     ASSERT_GT(at.y, 0.0f) << "the list is scrolled down before the rows change";
     w->onSelectRole(friends().getFriendVo(103));

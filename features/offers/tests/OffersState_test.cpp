@@ -238,6 +238,29 @@ TEST_F(OffersStateTest, TheOfferIsRecommendedOnceOpenNewAndNotBought) {
     EXPECT_FALSE(TipSources::getTipVisible(key)) << "bought: no red dot";
 }
 
+TEST_F(OffersStateTest, TheHeroSellButtonShowsWhileTheOfferRunsAndBluePayIsOff) {
+    const std::string button = MainUITipKeys::button(std::string(MainUIDefine::HEROSELLTTIP));
+    struct Case {
+        const char* name;
+        uint8_t status;
+        bool bluePay;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"running", 1, false, true},
+        {"running where BluePay sells", 1, true, false},
+        {"closed", 0, false, false},
+        {"closed where BluePay sells", 0, true, false},
+    };
+    for (const Case& c : cases) {
+        StoreSwitches s;
+        s.bluePay = c.bluePay;
+        setSwitches(s);
+        offer(c.status, 100, 300100, {}, 0);
+        EXPECT_EQ(TipSources::getTipVisible(button), c.shown) << c.name;
+    }
+}
+
 TEST_F(OffersStateTest, RewardPositionsByCount) {
     struct Case {
         int32_t total;

@@ -3,10 +3,15 @@
 // the monthly offer's stars, buy state and buy button through the store.
 #include "features/offers/tests/OffersTestSupport.h"
 
+#include "core/testing/ServedBundle.h"
+#include "defs/ResourceTypeDefine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "features/items/BaseItem.h"
+#include "features/items/ItemTipWidgets.h"
 #include "features/offers/LimitPacketWnd.h"
 #include "features/offers/MonthActivityWnd.h"
 #include "features/offers/NewGiftWnd.h"
@@ -83,7 +88,7 @@ TEST_F(OffersWindowsTest, TheGiftWindowOpensOnTheFirstDayNotReceivedAndFollowsCl
     EXPECT_EQ(text(c, "hadget/label"), "NEWGIFT_LANGUAGE_HAD_GET_STR");
 
     // The list shows one day a page: scroll to day 3, locked until the login days reach it.
-    w->grid()->DirectToIndex(3);
+    w->grid()->DirectToIndex(2);
     frames(2);
     NewGiftCell* day3 = w->cellOf(3);
     ASSERT_TRUE(day3);
@@ -203,6 +208,25 @@ TEST_F(OffersWindowsTest, PacksOpenOnTheFirstUnboughtPageAndTheHintCountsAsSeen)
     }
 }
 
+TEST_F(OffersWindowsTest, APackPictureShowsTheMaterialItsLoadBrings) {
+    testing::ServedBundle served(
+        {{"ArtResource/UI/texture/tex_a.mat", R"({"shader": "Unlit/Transparent Colored", "mainTexture": "tex_a"})"}});
+    packs({pack(8, 3600)});
+    LimitPacketWnd* w = openPacks();
+    ASSERT_TRUE(w && w->grid());
+    LimitPacketCell* cell = w->cellOf(8);
+    ASSERT_TRUE(cell);
+    auto* role = widget::at<engine::ui::UITexture>(cell->gameObject(), "node/rolepanel/roletexture");
+    ASSERT_TRUE(role);
+    for (int i = 0; i < 20 && !role->material(); ++i) {
+        frame();
+    }
+    ASSERT_TRUE(role->material());
+    EXPECT_EQ(role->pictureName(), "tex_a");
+    EXPECT_FALSE(role->mainTexture());
+    EXPECT_TRUE(role->gameObject()->activeInHierarchy());
+}
+
 TEST_F(OffersWindowsTest, TheSlideHintShowsOnPageOneUntilThePlayerPages) {
     packs({pack(8, 300), pack(9, 200)});
     LimitPacketWnd* w = openPacks();
@@ -241,6 +265,15 @@ TEST_F(OffersWindowsTest, TheOfferWindowShowsTheHeroAndItsBuyState) {
     GameObject* root = w->gameObject();
     EXPECT_EQ(text(root, "sellform/numLb"), "X 3");
     EXPECT_EQ(text(root, "sellform/costLb"), "300");
+    // The stone reward's icon is the resource's and it carries the resource's tip.
+    auto* stoneTip = widget::at<BaseResTips>(root, "sellform/costSp");
+    ASSERT_TRUE(stoneTip);
+    EXPECT_EQ(stoneTip->m_protoId, 7);
+    EXPECT_EQ(stoneTip->m_posydis, 80);
+    EXPECT_TRUE(stoneTip->getIsReady());
+    auto* stoneIcon = widget::spriteAt(root, "sellform/costSp");
+    ASSERT_TRUE(stoneIcon);
+    EXPECT_EQ(stoneIcon->spriteName(), ResourceTypeDefine::getRespath(7));
     EXPECT_EQ(text(root, "sellform/additionLb"), "ACTIVITY_LANGUAGE_GROWTHUP_REWARD_VIP_EXP_STR(300)");
     EXPECT_TRUE(shown(root, "sellform/buyBtn"));
     EXPECT_FALSE(shown(root, "sellform/hadbuyform"));
@@ -353,6 +386,28 @@ TEST_F(OffersWindowsTest, AnOfferRunOutEndsTheCountdownAndRefusesTheBuy) {
     click(widget::childAt(w->gameObject(), "sellform/buyBtn"));
     EXPECT_TRUE(channel->purchases.empty());
     EXPECT_EQ(tips(), std::vector<std::string>{"ACTIVITY_LANGUAGE_LIMIT_TIME_COUNT_END_TIME_STR"});
+}
+
+TEST_F(OffersWindowsTest, TheRecommendationShowsTheHerosPortraitOnceItArrives) {
+    tables.feed(R"({"servant_hero_proto": {"300101": {"name": "Six", "star": 6, "quality": 5, "herotype": 2,
+                                                      "resId": 901}},
+                    "model_config": {"901": {"role_path": "hero_six"}}})");
+    // A picture file's header gives its size: a 1 x 1 PNG.
+    const std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x01\0\0\0\x01\x08\x06\0\0\0", 29);
+    testing::ServedBundle served({{"ArtResource/UI/texture/role/hero_six.png", png}});
+    offer(1, 100, 300101, {}, 0);
+    WorldMapHooks::get().monthActivityFirstJoin();
+    frames(3);
+    auto& rec = Global::use<MonthActivityManager>().m_recomentwnd;
+    ASSERT_TRUE(rec);
+    auto* portrait = widget::at<engine::ui::UITexture>(rec->gameObject(), "roleTexture");
+    ASSERT_TRUE(portrait);
+    for (int i = 0; i < 20 && !portrait->mainTexture(); ++i) {
+        frame();
+    }
+    ASSERT_TRUE(portrait->mainTexture()) << "the portrait shows the loaded picture";
+    EXPECT_EQ(portrait->pictureName(), "hero_six");
+    EXPECT_TRUE(portrait->gameObject()->activeSelf());
 }
 
 TEST_F(OffersWindowsTest, TheRecommendationLeadsToTheOffer) {

@@ -93,7 +93,9 @@ def college_shop_wnd():
             lb("nameLb", (-60, 160), 22),
             lb("typeLb", (100, 160), 18),
             node("attrform", (-60, 100), None, [lb("attrLb", size=18)]),
-            node("introform", (-60, 60), [panel(3, clip=(586, 120)), widget(586, 100)], [lb("introLb", size=18)]),
+            node("introform", (-60, 60), [panel(3, clip=(586, 120))], [
+                node("content", None, None, [lb("introLb", size=18)]),
+            ]),
             node("leftform", (-60, -40), None, [lb("captionLb", (0, 0), 18), lb("countLb", (100, 0), 18)]),
             lb("onceLb", (-60, -40), 18),
             node("priceSp", (-40, -90), [sprite("icon_gold", 30, 30)]),

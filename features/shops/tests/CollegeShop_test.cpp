@@ -225,6 +225,28 @@ TEST_F(CollegeShopTest, TheDetailsShowTheLimitsAndThePreviewOfBoxes) {
     EXPECT_TRUE(pw->isOpen("BoxPreviewWnd"));
 }
 
+TEST_F(CollegeShopTest, ALongDescriptionScrollsInItsAreaAndAShortOneKeepsTheLeastHeight) {
+    tables.feed(R"({"item_proto": {"501": {"name": "Sword", "type": 1, "quality": 3, "herotype": 2},
+                                   "502": {"name": "Potion", "type": 5, "quality": 2,
+                                           "des": "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12"},
+                                   "504": {"name": "Scroll", "type": 5, "quality": 2, "des": "short"}}})");
+    details({good(501, 3), good(502, 2), good(504, 9)});
+    CollegeShopWnd* w = open();
+    ASSERT_TRUE(w);
+    QVGridList* area = w->m_introGridList.get();
+    ASSERT_TRUE(area);
+    EXPECT_EQ(area->gameObject(), w->gameObject()->findChild("info/introform/content"));
+    EXPECT_EQ(area->direction, QVGridList::ScrollDirection::VERTICAL);
+    EXPECT_EQ(w->m_introLb->gameObject()->parent(), area->gameObject()) << "the text moves with the area";
+    select(*w, 502);
+    const int tall = w->m_introLb->height() + 20;
+    EXPECT_GT(tall, 120) << "twelve lines are more than the view shows";
+    EXPECT_EQ(area->container()->width(), 586);
+    EXPECT_EQ(area->container()->height(), tall);
+    select(*w, 504);
+    EXPECT_EQ(area->container()->height(), 100);
+}
+
 TEST_F(CollegeShopTest, AWaitingGoodCountsDownToItsBuyButtonAndASoldOutOneNeverShowsIt) {
     details({good(501, 3, 5), good(502, 0, 100)});
     CollegeShopWnd* w = open();

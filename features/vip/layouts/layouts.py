@@ -39,9 +39,11 @@ def effect_wnd():
         lb("rightTitleLb", (250, 160), 24),
         button("leftBtn", "btn_arrow_left", 60, 80, (-470, 0)),
         button("rightBtn", "btn_arrow_right", 60, 80, (470, 0)),
-        node("content", (0, -40), [panel(2, clip=(974, 440))], [
-            lb("leftLb", (-250, 0), 20),
-            lb("rightLb", (250, 0), 20),
+        node("scroll", (0, -40), [panel(2, clip=(974, 440))], [
+            node("content", None, None, [
+                lb("leftLb", (-250, 0), 20),
+                lb("rightLb", (250, 0), 20),
+            ]),
         ]),
     ])
 
@@ -67,7 +69,9 @@ def vip_panel():
         button("rightBtn", "btn_arrow_right", 60, 80, (470, -40)),
         node("page", (0, -40), [widget(900, 420)], [
             lb("leftTitleLb", (-300, 190), 22),
-            node("leftContent", (-300, -20), [panel(2, clip=(300, 380))], [lb("effectLb", None, 18)]),
+            node("leftContent", (-300, -20), [panel(2, clip=(300, 380))], [
+                node("content", None, None, [lb("effectLb", None, 18)]),
+            ]),
             lb("rightTitleLb", (160, 190), 22),
             node("giftContent", (160, -20), [panel(3, clip=(600, 380))]),
             gift_cell(),

@@ -10,9 +10,13 @@
 #include "features/vip/NewVIPWnd.h"
 #include "features/vip/VIPEffectWnd.h"
 #include "protocol/charge_card.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/text/QVSpriteAnimation.h"
 #include "ui/utils/WidgetAccess.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace kt {
 namespace {
@@ -62,8 +66,19 @@ TEST_F(VipWindowsTest, ThePrivilegesWindowShowsTwoNeighbouringLevelsAndPagesWith
     EXPECT_FLOAT_EQ(widget::at<engine::ui::UIProgressBar>(root, "header/expBar")->value(), 0.5f);
     EXPECT_EQ(text(root, "leftTitleLb"), "COMMOM_VIP_WITH_PARAMES_STR(1)");
     EXPECT_EQ(text(root, "rightTitleLb"), "COMMOM_VIP_WITH_PARAMES_STR(2)");
-    const std::string lines = text(root, "content/leftLb");
+    const std::string lines = text(root, "scroll/content/leftLb");
     EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 2);
+    // The columns lie on a drag area as tall as the taller column.
+    QVGridList* area = w->dragArea();
+    ASSERT_TRUE(area);
+    EXPECT_EQ(area->gameObject(), root->findChild("scroll/content"));
+    EXPECT_EQ(area->direction, QVGridList::ScrollDirection::VERTICAL);
+    EXPECT_EQ(area->m_riskdis, 2);
+    EXPECT_FALSE(area->getDatas());
+    const int tallest = std::max(widget::labelAt(root, "scroll/content/leftLb")->height(),
+                                 widget::labelAt(root, "scroll/content/rightLb")->height());
+    EXPECT_GT(tallest, 0);
+    EXPECT_EQ(area->container()->height(), tallest);
 
     w->onRight();
     EXPECT_EQ(w->currentLevel(), 2) << "the last pair is the top beside the level below it";
@@ -86,7 +101,7 @@ TEST_F(VipWindowsTest, ThePrivilegesWindowShowsTwoNeighbouringLevelsAndPagesWith
     frames(3);
     w = openEffect();
     ASSERT_TRUE(w);
-    EXPECT_EQ(text(w->gameObject(), "content/rightLb"), "") << "the level past the top has no lines";
+    EXPECT_EQ(text(w->gameObject(), "scroll/content/rightLb"), "") << "the level past the top has no lines";
 }
 
 TEST_F(VipWindowsTest, AGiftCellShowsItsBuyStateByTheLevelAndWhatIsBought) {
@@ -111,6 +126,20 @@ TEST_F(VipWindowsTest, TheVipPageFollowsPurchasesAndVipChanges) {
     EXPECT_EQ(panel->shownLevel(), 1) << "the lowest level with a gift not bought";
     EXPECT_EQ(text(root, "tipLb"), "VIP_LANGUAGE_VIPEXP_ADD_ONE_TIP_STR(10)");
     EXPECT_EQ(text(root, "getBtn/btnLb"), "VIP_LANGUAGE_GET_BTN_STR");
+    QVSpriteAnimation* glow = panel->takeEffect();
+    ASSERT_TRUE(glow);
+    EXPECT_EQ(glow->gameObject(), root->findChild("getBtn/effect"));
+    EXPECT_TRUE(glow->gameObject()->activeSelf());
+    EXPECT_TRUE(glow->isPlaying());
+    EXPECT_EQ(glow->framesPerSecond(), 15);
+    EXPECT_FALSE(glow->framesFix());
+    // The privileges lie on a drag area as tall as their text.
+    auto* privileges = widget::at<QVGridList>(root, "page/leftContent/content");
+    ASSERT_TRUE(privileges);
+    EXPECT_FALSE(privileges->getDatas());
+    EXPECT_EQ(privileges->direction, QVGridList::ScrollDirection::VERTICAL);
+    EXPECT_GT(widget::labelAt(root, "page/leftContent/content/effectLb")->height(), 0);
+    EXPECT_EQ(privileges->container()->height(), widget::labelAt(root, "page/leftContent/content/effectLb")->height());
     NewVIPCell* gift11 = cellOf(panel, 11);
     ASSERT_TRUE(gift11);
     EXPECT_EQ(gift11->state(), VipGiftState::Locked);
@@ -135,6 +164,8 @@ TEST_F(VipWindowsTest, TheVipPageFollowsPurchasesAndVipChanges) {
     EXPECT_EQ(text(root, "tipLb"), "VIP_LANGUAGE_VIPEXP_ADD_MANY_TIP_STR(10,11)");
     receive(qz_net::vip_can_rec_exp_update_s2c(0));
     EXPECT_EQ(text(root, "getBtn/btnLb"), "VIP_LANGUAGE_HAD_GET_BTN_STR");
+    EXPECT_FALSE(glow->isPlaying()) << "nothing to take: the glow pauses";
+    EXPECT_FALSE(glow->gameObject()->activeSelf());
     click(root->findChild("getBtn"));
     EXPECT_EQ(sent("vip_receive_exp_c2s"), 1u) << "the button asks even with nothing waiting";
 
