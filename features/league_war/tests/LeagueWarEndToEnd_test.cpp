@@ -13,28 +13,28 @@
 // position and is refused a second one where no place is left.
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/tests/BattleFlowTestSupport.h"
+#include "defs/BuildingDefine.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
-#include "defs/BuildingDefine.h"
 #include "features/camp/CampManager.h"
-#include "features/city/map/BuildingEntries.h"
 #include "features/camp/CampPositionWnds.h"
+#include "features/city/map/BuildingEntries.h"
 #include "features/items/ItemManager.h"
 #include "features/league_war/LeagueWarCheckTeamWnd.h"
 #include "features/league_war/LeagueWarCityWnd.h"
 #include "features/league_war/LeagueWarGatherWnd.h"
-#include "features/league_war/LeagueWarManager.h"
 #include "features/league_war/LeagueWarInviteWnd.h"
 #include "features/league_war/LeagueWarKingUIWnd.h"
-#include "features/league_war/MainLandManager.h"
+#include "features/league_war/LeagueWarManager.h"
 #include "features/league_war/LeagueWarReportWnd.h"
 #include "features/league_war/LeagueWarTaskManager.h"
-#include "tools/peer/BattleAnswers.h"
+#include "features/league_war/MainLandManager.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/player/MessageBox.h"
 #include "features/world_map/testing/WorldEntry.h"
 #include "net/NetMsgDispatch.h"
+#include "tools/peer/BattleAnswers.h"
 #include "tools/peer/ItemAnswers.h"
 #include "tools/peer/LeagueAnswers.h"
 #include "tools/peer/LeagueWarAnswers.h"
@@ -56,17 +56,18 @@ class LeagueWarEndToEndTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        for (const char* n : {"LeagueWarCityWnd", "LeagueWarGatherWnd", "LeagueMessagePanel",
-                              "LeagueWarCheckSingleTeamWnd", "LeagueWarBuyTimesWnd", "LeagueSelfBuyNode",
-                              "LeagueTeamMemberCell"}) {
+        for (const char* n :
+             {"LeagueWarCityWnd", "LeagueWarGatherWnd", "LeagueMessagePanel", "LeagueWarCheckSingleTeamWnd",
+              "LeagueWarBuyTimesWnd", "LeagueSelfBuyNode", "LeagueTeamMemberCell"}) {
             assets->fixtures[std::string("Prefabs/UI/LeagueWar/") + n + ".prefab"] =
                 std::string("../../../content/Prefabs/UI/LeagueWar/") + n + ".prefab";
         }
         assets->fixtures["Prefabs/UI/League/LeagueFlagCell.prefab"] =
             "../../../content/Prefabs/UI/League/LeagueFlagCell.prefab";
-        assets->fixtures["Prefabs/UI/Role/BaseRoleCell.prefab"] = "../../../content/Prefabs/UI/Role/BaseRoleCell.prefab";
+        assets->fixtures["Prefabs/UI/Role/BaseRoleCell.prefab"] =
+            "../../../content/Prefabs/UI/Role/BaseRoleCell.prefab";
         tables.feed(R"({
-          "map_proto": {"10002": {"music": "city.mp3", "maptype": 1}},
+          "map_proto": {"10002": {"music": "city.mp3", "maptype": 1}, "11009": {"maptype": 11}},
           "league_city_proto": {"101": {"namekey": "CITY_101", "own_force": 1, "type": 1},
                                 "102": {"namekey": "CITY_102", "own_force": 1, "type": 2}},
           "league_city_type_proto": {"1": {"explain": "TYPE_SMALL", "gathertime": 600, "maxlimit": 10,
@@ -596,7 +597,8 @@ TEST_F(LeagueWarEndToEndTest, TheKingCityLeadsToTheThroneWhoseWindowShowsItsHold
     ASSERT_TRUE(runUntil([&] { return mgr.m_invitewnd->grid()->GetCellByIndex(0) != nullptr; }));
     tap(mgr.m_invitewnd->grid()->GetCellByIndex(0)->gameObject()->findChild("actionBtn"));
     ASSERT_TRUE(runUntil([&] { return mgr.m_invitelistwnd && mgr.m_invitelistwnd->getIsReady(); })) << trace();
-    ASSERT_TRUE(runUntil([&] { return mgr.m_invitelistwnd->grid()->GetCellById(GridDataId(int64_t{7003})) != nullptr; }));
+    ASSERT_TRUE(
+        runUntil([&] { return mgr.m_invitelistwnd->grid()->GetCellById(GridDataId(int64_t{7003})) != nullptr; }));
     tap(mgr.m_invitelistwnd->grid()->GetCellById(GridDataId(int64_t{7003}))->gameObject()->findChild("actionBtn"));
     ASSERT_TRUE(runUntil([&] { return tipSeen("LEAGUEWAR_INIVTELEAGUE_TOHELP_SUCCESS_STR"); })) << trace();
     war->with([](peer::PeerLeagueWarWorld& w) { EXPECT_EQ(w.invited, std::vector<int32_t>{7003}); });
@@ -637,7 +639,8 @@ TEST_F(LeagueWarEndToEndTest, TheKingGivesALeagueMemberAMainlandPositionUntilNoP
     mainland.send_mainland_query_position_left_c2s(77);
     ASSERT_TRUE(runUntil([&] { return mainland.m_appointwnd && mainland.m_appointwnd->getIsReady(); })) << trace();
     EXPECT_EQ(mainland.m_appointwnd->roleId(), 77);
-    ASSERT_TRUE(runUntil([&] { return mainland.m_appointwnd->grid()->GetCellById(GridDataId(int64_t{4})) != nullptr; }));
+    ASSERT_TRUE(
+        runUntil([&] { return mainland.m_appointwnd->grid()->GetCellById(GridDataId(int64_t{4})) != nullptr; }));
     tap(mainland.m_appointwnd->grid()->GetCellById(GridDataId(int64_t{4}))->gameObject()->findChild("posBtn"));
     ASSERT_TRUE(runUntil([&] { return tipSeen("MAINLAND_APPOOINT_SUCCESS_TIP_STR"); })) << trace();
     ASSERT_TRUE(runUntil([&] { return !mainland.m_appointwnd; })) << "the success closes the window";
@@ -657,7 +660,8 @@ TEST_F(LeagueWarEndToEndTest, TheKingGivesALeagueMemberAMainlandPositionUntilNoP
     });
     mainland.send_mainland_query_position_left_c2s(78);
     ASSERT_TRUE(runUntil([&] { return mainland.m_appointwnd && mainland.m_appointwnd->getIsReady(); })) << trace();
-    ASSERT_TRUE(runUntil([&] { return mainland.m_appointwnd->grid()->GetCellById(GridDataId(int64_t{4})) != nullptr; }));
+    ASSERT_TRUE(
+        runUntil([&] { return mainland.m_appointwnd->grid()->GetCellById(GridDataId(int64_t{4})) != nullptr; }));
     tap(mainland.m_appointwnd->grid()->GetCellById(GridDataId(int64_t{4}))->gameObject()->findChild("posBtn"));
     ASSERT_TRUE(runUntil([&] { return tipSeen("Error_13902"); })) << trace();
     EXPECT_TRUE(mainland.m_appointwnd) << "a refusal leaves the window open";
