@@ -7,6 +7,7 @@
 #include "core/dev/DebugGUIWnd.h"
 #include "core/lang/GameLanguageManager.h"
 #include "core/lang/LanguageManager.h"
+#include "core/lang/TableLanguageWiring.h"
 #include "core/log/LoggerHelper.h"
 #include "core/sound/SoundManager.h"
 #include "core/tables/GameProtoManager.h"
@@ -208,7 +209,7 @@ void wireCoreServices() {
     ActionActor::registerType();
 
     // The language service answers the tables' language and the configuration's Arabic shaping.
-    static_cast<void>(GameLanguageManager::Instance());
+    installTableLanguageServices();
     Services<LanguageServices>::get().findWord = [](std::string_view key) -> std::optional<std::string_view> {
         const auto* row = Proto::localization::Instance().Find(key);
         if (!row) {

@@ -1,5 +1,6 @@
 #include "core/lang/GameLanguageManager.h"
 #include "core/Guarded.h"
+#include "core/lang/TableLanguageWiring.h"
 
 #include "core/assets/FileUtils.h"
 #include "core/config/ConfigFileParser.h"
@@ -67,16 +68,21 @@ GameLanguageManager::GameLanguageManager() {
     installServices();
 }
 
-void GameLanguageManager::installServices() {
+void installTableLanguageServices() {
     // The table loader and the tables read the language through here, and configuration
     // messages are shaped with the same shaper as the language strings.
+    using Mgr = GameLanguageManager;
     TableLanguageServices p;
-    p.current = [] { return static_cast<int32_t>(Instance().Lan()); };
-    p.setLan = [](int32_t lan) { Instance().setLan(static_cast<ELanguage>(lan)); };
-    p.init = [] { Instance().init(); };
-    p.systemLanguage = [] { return Instance().getSystemLanguage(); };
+    p.current = [] { return static_cast<int32_t>(Mgr::Instance().Lan()); };
+    p.setLan = [](int32_t lan) { Mgr::Instance().setLan(static_cast<ELanguage>(lan)); };
+    p.init = [] { Mgr::Instance().init(); };
+    p.systemLanguage = [] { return Mgr::Instance().getSystemLanguage(); };
     Services<TableLanguageServices>::install(std::move(p));
     Services<ConfigServices>::get().shapeArabic = [](const std::string& text) { return ArabicSupport::shape(text); };
+}
+
+void GameLanguageManager::installServices() {
+    installTableLanguageServices();
 }
 
 bool GameLanguageManager::isSpecialDateFormat() const {

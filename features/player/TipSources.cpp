@@ -1,4 +1,5 @@
 #include "features/player/TipSources.h"
+#include "features/player/KeyedSaves.h"
 
 #include "core/ServiceCatalog.h"
 #include "core/log/LoggerHelper.h"
@@ -40,6 +41,17 @@ public:
             }
         }
         return false;
+    }
+
+    // Puts back each saved key that has no answer now, under its old id, so that the connection
+    // made with it still cuts it.
+    void restoreMissing(const std::map<Key, Entry, std::less<>>& saved) {
+        for (const auto& [key, entry] : saved) {
+            auto it = entries.find(key);
+            if (it == entries.end() || !it->second.fn) {
+                entries[key] = entry;
+            }
+        }
     }
 
 private:
@@ -137,6 +149,13 @@ bool GuideTargets::has(AreaType type) {
 
 void GuideTargets::clear() {
     targets().entries.clear();
+}
+
+std::function<void()> saveTipSourcesAndGuideTargets() {
+    return [tipsSaved = tips().entries, targetsSaved = targets().entries] {
+        tips().restoreMissing(tipsSaved);
+        targets().restoreMissing(targetsSaved);
+    };
 }
 
 } // namespace kt

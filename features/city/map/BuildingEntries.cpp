@@ -1,4 +1,5 @@
 #include "features/city/map/BuildingEntries.h"
+#include "features/city/map/BuildingEntrySaves.h"
 
 #include "core/ServiceCatalog.h"
 #include "core/log/LoggerHelper.h"
@@ -54,6 +55,16 @@ const std::vector<int32_t>& BuildingEntries::passedOn() {
 
 void BuildingEntries::clear() {
     entries().clear();
+}
+
+std::function<void()> saveBuildingEntries() {
+    return [saved = entries()] {
+        for (const auto& [type, entry] : saved) {
+            if (!BuildingEntries::has(type)) {
+                entries()[type] = entry;
+            }
+        }
+    };
 }
 
 } // namespace kt

@@ -49,6 +49,9 @@ protected:
         useShippedLayouts();
         Global::install<ItemManager>();
         Global::install<CheckOtherManager>();
+        // A client booted earlier in the program leaves its window classes behind; the item
+        // windows here open as the test's own makers say.
+        Services<ItemWindowFactories>::reset();
         auto& h = ItemHooks::get();
         h.roleUpdateTipVisible = [this](RoleDefine::RoleTipUpdateType t) {
             record("hero tip " + std::to_string(static_cast<int32_t>(t)));

@@ -64,7 +64,7 @@ protected:
         assets->fixtures["Prefabs/UI/Role/BaseRoleCell.prefab"] =
             "../../../content/Prefabs/UI/Role/BaseRoleCell.prefab";
         tables.feed(R"({
-          "map_proto": {"10002": {"music": "city.mp3", "maptype": 1}},
+          "map_proto": {"10002": {"music": "city.mp3", "maptype": 1}, "11009": {"maptype": 11}},
           "league_city_proto": {"101": {"namekey": "CITY_101", "own_force": 1, "type": 1},
                                 "102": {"namekey": "CITY_102", "own_force": 1, "type": 2}},
           "league_city_type_proto": {"1": {"explain": "TYPE_SMALL", "gathertime": 600, "maxlimit": 10,

@@ -11,11 +11,11 @@
 #include "features/shops/BlackMarketManager.h"
 #include "features/shops/BlackMarketUIWnd.h"
 #include "features/shops/MallShopWnd.h"
-#include "ui/grid/QVGridList.h"
-#include "tools/peer/ItemAnswers.h"
 #include "protocol/black_market.h"
+#include "tools/peer/ItemAnswers.h"
 #include "tools/peer/ShopAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
+#include "ui/grid/QVGridList.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +103,8 @@ TEST_F(ShopEndToEndTest, AGoodsIsBoughtWithGoldAndReachesTheBag) {
 // camera flies to the keeper and the sundry window opens; a cell's dialog buys the goods, the cell
 // turns sold out, and closing the window flies the camera back to the hall.
 TEST_F(ShopEndToEndTest, TheSundryKeeperOfTheMarketHallSellsAGoods) {
+    // The market hall's scene comes from the package, as the camera flies through it.
+    useShippedContent();
     ASSERT_TRUE(bootToWorld()) << trace();
     BlackMarketManager& market = Global::use<BlackMarketManager>();
     Global::use<PopWindowManager>().open(BlackMarketUIWnd::NAME, Args{int32_t{1}});

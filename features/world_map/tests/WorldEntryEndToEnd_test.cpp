@@ -1,11 +1,11 @@
 // From the login to the main city against the loopback peer: the map joined is answered, the
 // city scene loads behind the scene-change overlay, its views are built, the first-entry pop-ups
 // open only when nothing else waits, and a technology is researched at once through the peer.
-#include "tools/peer/testing/ClientHarness.h"
 #include "features/guide/GuideManager.h"
+#include "features/tech/TechManager.h"
 #include "features/world_map/WorldMapServices.h"
 #include "features/world_map/testing/WorldEntry.h"
-#include "features/tech/TechManager.h"
+#include "tools/peer/testing/ClientHarness.h"
 
 #include "tables/tests/FedTables.h"
 
@@ -49,6 +49,8 @@ protected:
 };
 
 TEST_F(WorldEntryEndToEndTest, AfterTheLoginTheMainCityIsShownWithItsViews) {
+    // The city's scene comes from the package, so that its building panel stands for the map.
+    useShippedContent();
     ASSERT_TRUE(enterCity()) << trace();
     WorldManager& w = Global::use<WorldManager>();
     EXPECT_EQ(w.m_mapId, peer::WorldAnswers::MAP_ID);

@@ -16,6 +16,7 @@
 #include "core/web/WWWLoader.h"
 #include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
+#include "features/city/map/BuildingEntrySaves.h"
 #include "features/login/LoadingManager.h"
 #include "features/login/LoginData.h"
 #include "features/login/LoginManager.h"
@@ -28,6 +29,7 @@
 #include "features/login/ServerDataTimeManager.h"
 #include "features/login/ServerListManager.h"
 #include "features/login/testing/KeyTexts.h"
+#include "features/player/KeyedSaves.h"
 #include "launcher/ClientWiring.h"
 #include "launcher/GameStart.h"
 #include "launcher/LauncherSetup.h"
@@ -459,6 +461,10 @@ private:
         NetHooks net;
         LoginHooks login;
         ServiceCatalog::Snapshot all;
+        // The keyed answers the set-up registered (tip keys, tutorial targets, building taps),
+        // which tests' own clean-ups drop with the rest.
+        std::function<void()> tipsAndTargets;
+        std::function<void()> buildingEntries;
     };
     static std::optional<Wired>& wiredState() {
         static std::optional<Wired> wired;
@@ -486,8 +492,9 @@ private:
                     s_current->gameStarted();
                 }
             });
-            wired = Wired{Services<UIFactories>::get(), Services<UIServices>::get(), wiredAssets,
-                          Services<NetHooks>::get(), Services<LoginHooks>::get(), ServiceCatalog::snapshot()};
+            wired = Wired{Services<UIFactories>::get(),    Services<UIServices>::get(), wiredAssets,
+                          Services<NetHooks>::get(),       Services<LoginHooks>::get(), ServiceCatalog::snapshot(),
+                          saveTipSourcesAndGuideTargets(), saveBuildingEntries()};
             Services<UIServices>::install(overlaid(fixture, wired->uiServices));
             return;
         }
@@ -497,6 +504,8 @@ private:
         Services<NetHooks>::install(wired->net);
         Services<LoginHooks>::install(wired->login);
         ServiceCatalog::restoreEmptied(wired->all);
+        wired->tipsAndTargets();
+        wired->buildingEntries();
     }
 
     // `base` with every installed hook of `over` in place of its own.
