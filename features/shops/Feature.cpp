@@ -2,6 +2,7 @@
 
 #include "core/FeatureSetup.h"
 #include "core/Global.h"
+#include "features/camp/CampServices.h"
 #include "features/city/CityServices.h"
 #include "features/items/ItemPopupServices.h"
 #include "features/league/LeagueServices.h"
@@ -10,10 +11,10 @@
 #include "features/quests/QuestBoardServices.h"
 #include "features/shops/BlackMarketManager.h"
 #include "features/shops/BlackMarketUIWnd.h"
-#include "features/world_map/WorldCityBuilding.h"
-#include "features/world_map/WorldManager.h"
 #include "features/shops/BuyresMananger.h"
 #include "features/shops/CrossLimit.h"
+#include "features/world_map/WorldCityBuilding.h"
+#include "features/world_map/WorldManager.h"
 #include "ui/fly/FlyWordHooks.h"
 
 namespace kt::features::shops {
@@ -60,7 +61,8 @@ void registerFeature(FeatureSetup& setup) {
         };
     });
     // The ways to get more of a resource: the server's shortfall errors, the main screen's resource
-    // bar, the quest board's deposit, the college's stone and the league shops' resource bar.
+    // bar, the quest board's deposit, the college's stone, the league shops' resource bar and the camp
+    // donation window's resource bar.
     setup.provides([] {
         auto& fly = Services<FlyWordHooks>::get();
         fly.openBuyMoneyWnd = [](bool own) { Global::use<BuyresMananger>().openBuyMoneyWnd(own); };
@@ -80,6 +82,7 @@ void registerFeature(FeatureSetup& setup) {
         LeagueHooks::get().buyResByType = [](int32_t restype) {
             Global::use<BuyresMananger>().onBuyResByType(restype);
         };
+        CampHooks::get().buyResByType = [](int32_t restype) { Global::use<BuyresMananger>().onBuyResByType(restype); };
     });
 }
 
