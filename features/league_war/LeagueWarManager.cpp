@@ -1,27 +1,26 @@
 #include "features/league_war/LeagueWarManager.h"
 
+#include "battle/flow/BattleManager.h"
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/LoadingDefine.h"
+#include "engine/Camera.h"
 #include "features/camp/CampManager.h"
 #include "features/league/LeagueWndSupport.h"
+#include "features/league_war/CampTouch.h"
 #include "features/league_war/LeagueWarCheckTeamWnd.h"
 #include "features/league_war/LeagueWarCityWnd.h"
-#include "features/league_war/LeagueWarReportWnd.h"
+#include "features/league_war/LeagueWarGatherWnd.h"
 #include "features/league_war/LeagueWarInviteWnd.h"
 #include "features/league_war/LeagueWarKingUIWnd.h"
-#include "battle/flow/BattleManager.h"
-#include "features/league_war/LeagueWarGatherWnd.h"
 #include "features/league_war/LeagueWarMsgManager.h"
+#include "features/league_war/LeagueWarReportWnd.h"
 #include "features/login/LoadingManager.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/TipSources.h"
 #include "features/world_map/HeadManager.h"
 #include "features/world_map/SceneHeads.h"
 #include "features/world_map/WorldManager.h"
-#include "features/league_war/CampTouch.h"
-#include "engine/Camera.h"
-#include "world/camera/CameraManager.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
 #include "tables/league.h"
@@ -30,6 +29,8 @@
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
+#include "world/camera/CameraManager.h"
+#include "world/camera/GroundFocus.h"
 #include "world/scene/SceneManager.h"
 
 #include <algorithm>
@@ -50,7 +51,6 @@ using leaguewnd::translatedTip;
 using leaguewnd::hideWindow;
 
 using leaguewnd::openWindow;
-
 
 // Request fields that travel narrower than the caller's integers: a value that does not fit is
 // refused before sending rather than wrapped into another slot or call.
@@ -301,8 +301,7 @@ void LeagueWarManager::registerWindows() {
         w.setMyWndname(std::string(N::KING_UI));
         w.setData(argIs<Msg>(args, 0) ? std::any_cast<Msg>(args[0]) : nullptr, layoutAt(objs, 1));
     };
-    registerWindow<LeagueWarKingUIWnd>(N::KING_UI, WindowLayer::Wnd, &LeagueWarManager::m_warkingUI,
-                                       std::move(king));
+    registerWindow<LeagueWarKingUIWnd>(N::KING_UI, WindowLayer::Wnd, &LeagueWarManager::m_warkingUI, std::move(king));
 }
 
 LeagueWarManager::LeagueWarManager() : m_packet(this) {
@@ -527,7 +526,8 @@ void LeagueWarManager::recv_league_war_buy_straight_success_s2c(const qz_net::le
     hideWindow(N::BUY_TIMES);
 }
 
-void LeagueWarManager::recv_league_war_update_skill_recover_s2c(const qz_net::league_war_update_skill_recover_s2c& msg) {
+void LeagueWarManager::recv_league_war_update_skill_recover_s2c(
+    const qz_net::league_war_update_skill_recover_s2c& msg) {
     if (m_checkteamwnd) {
         m_checkteamwnd->onReveiveSkillRecoverTimesUpdata(msg);
     }
@@ -539,7 +539,8 @@ void LeagueWarManager::recv_league_war_buy_skill_recover_success_s2c(
     hideWindow(N::BUY_TIMES);
 }
 
-void LeagueWarManager::recv_league_war_king_invited_leagues_s2c(const qz_net::league_war_king_invited_leagues_s2c& msg) {
+void LeagueWarManager::recv_league_war_king_invited_leagues_s2c(
+    const qz_net::league_war_king_invited_leagues_s2c& msg) {
     auto data = std::make_shared<LeagueWarInvitedData>();
     data->initData(msg);
     openWindow(N::INVITE, Args{data});
@@ -862,8 +863,7 @@ LeagueWarCityHeadData headData(const LeagueWarCityVo& city) {
 
 engine::GameObject* cityObject(int32_t cityId) {
     engine::GameObject* root = Global::get<SceneManager>() ? Global::use<SceneManager>().prefabRoot() : nullptr;
-    return root ? root->findChild(std::string(LeagueDefine::LEAGUEWAR_CITY_TAG_STR) + std::to_string(cityId))
-                : nullptr;
+    return root ? root->findChild(std::string(LeagueDefine::LEAGUEWAR_CITY_TAG_STR) + std::to_string(cityId)) : nullptr;
 }
 
 template <class Fn> void onCityHead(int32_t cityId, Fn fn) {
@@ -877,14 +877,6 @@ template <class Fn> void onCityHead(int32_t cityId, Fn fn) {
             return;
         }
     }
-}
-
-// Where a ray meets the ground plane (normal up through `origin`); a ray along the ground stays
-// at its start.
-engine::Vector3 onGround(engine::Vector3 from, engine::Vector3 dir, engine::Vector3 origin) {
-    const float denom = dir.y;
-    const float enter = std::fabs(denom) < 1e-6f ? 0.0f : (origin.y - from.y) / denom;
-    return {from.x + dir.x * enter, from.y + dir.y * enter, from.z + dir.z * enter};
 }
 
 } // namespace
@@ -919,14 +911,6 @@ void LeagueWarManager::clearTargetLevelId() {
     m_focusCityId = -1;
 }
 
-engine::Vector3 LeagueWarManager::focusCameraPos(engine::Vector3 cameraPos, engine::Vector3 forward,
-                                                 engine::Vector3 target, engine::Vector3 groundOrigin) {
-    const engine::Vector3 centre = onGround(cameraPos, forward, groundOrigin);
-    const engine::Vector3 view{centre.x - cameraPos.x, centre.y - cameraPos.y, centre.z - cameraPos.z};
-    const engine::Vector3 projected = onGround(target, view, groundOrigin);
-    return {cameraPos.x + (projected.x - centre.x), cameraPos.y, cameraPos.z + (projected.z - centre.z)};
-}
-
 void LeagueWarManager::setFocusToPointId(int32_t cityId, bool mark) {
     if (cityId == 0) {
         return;
@@ -953,7 +937,8 @@ void LeagueWarManager::setFocusToPointId(int32_t cityId, bool mark) {
         return;
     }
     engine::Transform* t = camera->gameObject()->transform();
-    initCameraPosSafely(t, focusCameraPos(t->position(), camera->forward(), target, root->transform()->position()));
+    initCameraPosSafely(
+        t, Module::groundFocusCameraPos(t->position(), camera->forward(), target, root->transform()->position()));
     if (Global::get<HeadManager>()) {
         Global::use<HeadManager>().update();
     }
