@@ -22,6 +22,7 @@
 #include "tables/guild_boss_war.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/CloseButton.h"
@@ -117,6 +118,11 @@ void GuildBossRankCell::updateUI() {
     widget::show(widget::childAt(go, "reward"), reward != nullptr);
     if (reward) {
         widget::setSprite(widget::spriteAt(go, "reward/resSp"), ResourceTypeDefine::getRespath(GUILDEXP));
+        if (engine::GameObject* icon = widget::childAt(go, "reward/resSp")) {
+            if (BaseResTipsBase* tip = addResTips(*icon)) {
+                tip->setProtoId(GUILDEXP, 80, true);
+            }
+        }
         widget::setText(widget::labelAt(go, "reward/countLb"), std::to_string(reward->reward_count));
     }
 }
@@ -187,7 +193,7 @@ void GuildBossRankWnd::initWnd() {
         rows.push_back(vo);
     }
     if (m_grid) {
-        m_grid->SetData(toGridData(rows), static_cast<int>(rows.size()), true, true);
+        m_grid->SetData(toGridData(rows), 0, true, true);
     }
     widget::show(widget::childAt(go, "emptyLb"), rows.empty());
 }
