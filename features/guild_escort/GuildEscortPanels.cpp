@@ -99,11 +99,7 @@ std::string roleLinks(const std::vector<qz_net::display_role>& roles, bool space
             const std::string sep = UIUtils::lanStr("GUILD_CAR_LANGUAGE_RECORD_ROB_AND_STR");
             out += spaced ? " " + sep + " " : sep;
         }
-        engine::JsonValue param = engine::JsonValue::object();
-        param.set(std::string(ChatUtils::JSON_DATE_TYPE), 1);
-        param.set(std::string(ChatUtils::ROLEID), role.roleid);
-        param.set(std::string(ChatUtils::ROLENAME), role.rolename);
-        out += ChatUtils::makeLink(param, role.rolename, RoleUtil::getRoleNameColorByTitle(role.role_title));
+        out += escortRoleLink(role);
     }
     return out;
 }
@@ -140,6 +136,14 @@ void setRichText(RichTextView* view, const std::string& text) {
 } // namespace
 
 // Record texts.
+
+std::string escortRoleLink(const qz_net::display_role& role) {
+    engine::JsonValue param = engine::JsonValue::object();
+    param.set(std::string(ChatUtils::JSON_DATE_TYPE), 1);
+    param.set(std::string(ChatUtils::ROLEID), role.roleid);
+    param.set(std::string(ChatUtils::ROLENAME), role.rolename);
+    return ChatUtils::makeLink(param, role.rolename, RoleUtil::getRoleNameColorByTitle(role.role_title));
+}
 
 std::string escortMyRecordText(const qz_net::g_c_role_record& r) {
     const bool mine = r.type == 1;
@@ -547,7 +551,10 @@ void GuildEscortTeamInfoWnd::initWnd(const GuildEscortCarVo& car) {
         widget::show(crew, i < m_crew.size());
         widget::show(goods, i < m_crew.size());
         if (i < m_crew.size()) {
-            showName(crew, m_crew[i].p_rolename, m_crew[i].p_title);
+            // A crew name is tapped to inspect its player: underlined like a link.
+            widget::setText(crew,
+                            HtmlUtils::getWidgetUnderLineText(engine::ui::text::escapeMarkup(m_crew[i].p_rolename)));
+            RoleUtil::setRoleNameByTitle(crew, m_crew[i].p_title);
             showGoodsName(goods, m_crew[i].p_goods_id);
         }
     }
