@@ -25,7 +25,6 @@ namespace {
 
 using W = WndNameDefine;
 
-
 } // namespace
 
 GuildHelpPacket::GuildHelpPacket(GuildHelpManager* mgr) : m_mgr(mgr) {
@@ -67,11 +66,11 @@ void GuildHelpPacket::send_guild_queue_help_apply_c2s(int32_t queueId) {
 
 GuildHelpManager::GuildHelpManager() : m_packet(this) {
     if (Global::get<PopWindowManager>()) {
-        WindowCalls<GuildHelpWnd> calls;
-        calls.opened = [](GuildHelpWnd& w, const Args& list) {
+        LayoutWindowCalls<GuildHelpWnd> calls;
+        calls.opened = [](GuildHelpWnd& w, const std::vector<engine::GameObject*>& objs, const Args& list) {
             w.setMyWndname(std::string(W::GUILDHELPWND_WND_NAME));
             using P = std::shared_ptr<const qz_net::guild_queue_help_panel_s2c>;
-            w.setData(argIs<P>(list, 0) ? std::any_cast<P>(list[0]) : nullptr);
+            w.setData(argIs<P>(list, 0) ? std::any_cast<P>(list[0]) : nullptr, objs.size() > 1 ? objs[1] : nullptr);
         };
         registerWindow<GuildHelpWnd>(W::GUILDHELPWND_WND_NAME, WindowLayer::Wnd, &GuildHelpManager::m_guildhelpwnd,
                                      std::move(calls));
@@ -90,7 +89,8 @@ bool GuildHelpManager::getQueueIsHadApplyHelp(int32_t queueId) const {
 int32_t GuildHelpManager::getHelpMaxNums() {
     const auto* row = Proto::build_com_proto::Instance().Find(HELP_MAX_LIMIT_ROW);
     if (!row || row->values.empty()) {
-        LoggerHelper::ErrorF("build_com_proto has no values in row {}; the daily help limit reads 0", HELP_MAX_LIMIT_ROW);
+        LoggerHelper::ErrorF("build_com_proto has no values in row {}; the daily help limit reads 0",
+                             HELP_MAX_LIMIT_ROW);
         return 0;
     }
     return row->values[0];
