@@ -17,12 +17,12 @@
 #include "features/guild/GuildFalgCell.h"
 #include "features/guild_boss/GuildBossManager.h"
 #include "features/hero_window/BaseRoleCell.h"
+#include "features/items/ItemTipWidgets.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemVo.h"
 #include "tables/guild_boss_war.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
-#include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/CloseButton.h"
@@ -119,9 +119,7 @@ void GuildBossRankCell::updateUI() {
     if (reward) {
         widget::setSprite(widget::spriteAt(go, "reward/resSp"), ResourceTypeDefine::getRespath(GUILDEXP));
         if (engine::GameObject* icon = widget::childAt(go, "reward/resSp")) {
-            if (BaseResTipsBase* tip = addResTips(*icon)) {
-                tip->setProtoId(GUILDEXP, 80, true);
-            }
+            icon->GetOrAddComponent<BaseResTips>()->setProtoId(GUILDEXP, 80, true);
         }
         widget::setText(widget::labelAt(go, "reward/countLb"), std::to_string(reward->reward_count));
     }
