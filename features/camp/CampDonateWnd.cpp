@@ -6,6 +6,8 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "features/camp/CampManager.h"
+#include "features/camp/CampServices.h"
+#include "features/items/ItemTipWidgets.h"
 #include "features/player/MainCharManager.h"
 #include "tables/camp.h"
 #include "ui/grid/BaseResCell.h"
@@ -13,6 +15,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
@@ -49,14 +52,24 @@ std::vector<int32_t> campDonateIds() {
 }
 
 void CampDonateResCell::SetData(int32_t restype) {
+    // A counter keeps the resource it was first given.
+    if (m_ishavedata) {
+        return;
+    }
+    m_ishavedata = true;
     m_restype = restype;
-    if (m_attrKey == 0 && Global::get<MainCharManager>()) {
-        m_attrKey = ResourceTypeDefine::getTabType(restype);
-        m_watch.start(Global::get<MainCharManager>(), m_attrKey,
+    engine::GameObject* go = gameObject();
+    if (engine::GameObject* icon = widget::childAt(go, "ressp")) {
+        icon->GetOrAddComponent<BaseResTips>()->setProtoId(restype, 80, true);
+    }
+    widget::onClick(widget::childAt(go, "addBtn"), this, [](CampDonateResCell& c) {
+        CampHooks::call("buy a resource", &CampServices::buyResByType, c.m_restype);
+    });
+    if (Global::get<MainCharManager>()) {
+        m_watch.start(Global::get<MainCharManager>(), ResourceTypeDefine::getTabType(restype),
                       World::AttrListener(
                           this, [this](int32_t, const World::AttrValue&, const World::AttrValue&) { refresh(); }));
     }
-    widget::setSprite(widget::spriteAt(gameObject(), "ressp"), ResourceTypeDefine::getRespath(restype));
     refresh();
 }
 
@@ -66,7 +79,6 @@ void CampDonateResCell::refresh() {
 
 void CampDonateResCell::_OnDestroy() {
     m_watch.stop();
-    m_attrKey = 0;
     KetravoBehaviour::_OnDestroy();
 }
 
@@ -132,17 +144,18 @@ void CampDonateWnd::init() {
         LoggerHelper::Error("CampDonateWnd: no list or no row template; no donation is listed");
         return;
     }
-    auto* grid = addGrid(content, tmpl, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                                         .cellW = 840,
-                                         .cellH = 120,
-                                         .colNum = 1,
-                                         .rowNum = 1,
-                                         .startX = 426,
-                                         .startY = -64,
-                                         .riskDis = -10,
-                                         .width = 840.0f,
-                                         .height = 400.0f,
-                                         .totaladd = false});
+    auto* grid = addGrid(content, tmpl,
+                         {.direction = QVGridList::ScrollDirection::VERTICAL,
+                          .cellW = 840,
+                          .cellH = 120,
+                          .colNum = 1,
+                          .rowNum = 1,
+                          .startX = 426,
+                          .startY = -64,
+                          .riskDis = -10,
+                          .width = 840.0f,
+                          .height = 400.0f,
+                          .totaladd = false});
     engine::Ref<CampDonateWnd> self(this);
     grid->OnCreateCell.add([self](engine::GameObject* cellGo) {
         if (cellGo && !cellGo->GetComponent<CampDonateCell>()) {

@@ -23,13 +23,14 @@ public:
     std::string_view typeName() const override { return "CampDonateResCell"; }
     void SetData(int32_t restype);
     void refresh();
+    int32_t resType() const { return m_restype; }
 
 protected:
     void _OnDestroy() override;
 
 private:
+    bool m_ishavedata = false;
     int32_t m_restype = 0;
-    int32_t m_attrKey = 0;
     hud::AttrWatch<MainCharManager> m_watch;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/ColorDefine.h"
 #include "defs/RoleUtil.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
@@ -40,11 +41,6 @@ const Proto::force_pos_protoItem* campPosRow(int32_t position) {
 int32_t campPosOrder(int32_t position) {
     const auto* row = campPosRow(position);
     return row ? row->order : INT32_MAX;
-}
-
-// Another player's name, underlined as a link; its own markup does nothing.
-std::string nameLink(const std::string& name) {
-    return HtmlUtils::getWidgetUnderLineText(PlayerText::literal(name));
 }
 
 void inspect(int64_t roleId) {
@@ -229,10 +225,17 @@ template <class Seat> void PositionListCell<Seat>::SetData(const GridData& data)
     widget::setText(widget::labelAt(go, "posLb"), row ? UIUtils::lanStr(K::nameKey(*row)) : std::string());
     K::bonuses(go, row);
     auto* name = widget::labelAt(go, "nameLb");
+    // Rows are reused for other seats: every draw sets the label's colour.
     if (K::held(*m_data)) {
-        widget::setText(name, nameLink(m_data->p_role.rolename));
-        RoleUtil::setRoleNameByTitle(name, m_data->p_role.role_title);
+        if (name) {
+            name->setColor(engine::Color::white());
+        }
+        widget::setText(name, HtmlUtils::getWidgetUnderLineText(RoleUtil::getRoleNameByTitleWithHtml(
+                                  engine::ui::text::escapeMarkup(m_data->p_role.rolename), m_data->p_role.role_title)));
     } else {
+        if (name) {
+            name->setColor(ColorDefine::NUMBLUECOLOR);
+        }
         const std::string empty = UIUtils::lanStr("CAMP_POSITION_EMPTY_STR");
         widget::setText(name, K::mayFill() ? HtmlUtils::getWidgetUnderLineText(empty) : empty);
     }
@@ -275,17 +278,18 @@ template <class Seat, class Msg> void PositionListPanel<Seat, Msg>::init() {
         LoggerHelper::ErrorF("{}: no list or no row template; no seat is listed", K::PANEL);
         return;
     }
-    auto* grid = addGrid(content, tmpl, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                                         .cellW = 800,
-                                         .cellH = 40,
-                                         .colNum = 1,
-                                         .rowNum = 1,
-                                         .startX = 42,
-                                         .startY = -27,
-                                         .riskDis = -10,
-                                         .width = 450.0f,
-                                         .height = 290.0f,
-                                         .totaladd = false});
+    auto* grid = addGrid(content, tmpl,
+                         {.direction = QVGridList::ScrollDirection::VERTICAL,
+                          .cellW = 800,
+                          .cellH = 40,
+                          .colNum = 1,
+                          .rowNum = 1,
+                          .startX = 42,
+                          .startY = -27,
+                          .riskDis = -10,
+                          .width = 450.0f,
+                          .height = 290.0f,
+                          .totaladd = false});
     grid->OnCreateCell.add([](engine::GameObject* cellGo) {
         if (cellGo && !cellGo->GetComponent<PositionListCell<Seat>>()) {
             cellGo->AddComponent<PositionListCell<Seat>>();
@@ -445,17 +449,18 @@ void CampAppointWnd::init() {
         LoggerHelper::Error("CampAppointWnd: no list or no row template; no position is listed");
         return;
     }
-    auto* grid = addGrid(content, tmpl, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                                         .cellW = 400,
-                                         .cellH = 80,
-                                         .colNum = 1,
-                                         .rowNum = 1,
-                                         .startX = 164,
-                                         .startY = -37,
-                                         .riskDis = -10,
-                                         .width = 340.0f,
-                                         .height = 340.0f,
-                                         .totaladd = false});
+    auto* grid = addGrid(content, tmpl,
+                         {.direction = QVGridList::ScrollDirection::VERTICAL,
+                          .cellW = 400,
+                          .cellH = 80,
+                          .colNum = 1,
+                          .rowNum = 1,
+                          .startX = 164,
+                          .startY = -37,
+                          .riskDis = -10,
+                          .width = 340.0f,
+                          .height = 340.0f,
+                          .totaladd = false});
     engine::Ref<CampAppointWnd> self(this);
     grid->OnCreateCell.add([self](engine::GameObject* cellGo) {
         if (cellGo && !cellGo->GetComponent<CampAppointCell>()) {

@@ -2,7 +2,8 @@
 // What the camps ask of the league war, which is built after them: whether the war's season is
 // about to end (the camp window then opens on its shops), and the entry to the war map after a
 // camp is joined. Installed by the league war's set-up as Services<CampServices>; the camp
-// window's shops and the league ranking are the league's, installed by the league's set-up.
+// window's shops and the league ranking are the league's, installed by the league's set-up; the
+// resource purchase is the shops', installed by theirs.
 #include "core/Services.h"
 #include "features/camp/CampPositionWnds.h"
 
@@ -23,6 +24,8 @@ struct CampServices {
     std::function<std::vector<MainLandPosVo>(const qz_net::mainland_position_list_s2c&)> mainlandSeats;
     // The player's position on the mainland (0: none), which the mainland keeps.
     std::function<int32_t()> mainlandPosition;
+    // The way to get more of a resource (the donation window's add buttons); the shops own it.
+    std::function<void(int32_t restype)> buyResByType;
 };
 
 using CampHooks = Services<CampServices>;

@@ -208,8 +208,7 @@ void CampSuppleunEnougthCell::init() {
     }
     m_isinit = true;
     engine::GameObject* go = gameObject();
-    onClick(widget::childAt(go, "onekeynode/onekeyBtn"), this,
-            [](CampSuppleunEnougthCell& c) { c.onClickOneKey(); });
+    onClick(widget::childAt(go, "onekeynode/onekeyBtn"), this, [](CampSuppleunEnougthCell& c) { c.onClickOneKey(); });
     onClick(widget::childAt(go, "itemnode/useBtn"), this, [](CampSuppleunEnougthCell& c) { c.onClickUse(); });
     onClick(widget::childAt(go, "itemnode/batchBtn"), this, [](CampSuppleunEnougthCell& c) { c.onClickBatch(); });
 }
@@ -269,6 +268,7 @@ void CampSuppleunEnougthCell::onUpdataResCount() {
     const int32_t held = m_data->p_itemdata->int32Or(K::ITEM_ATTR_COUNT);
     widget::setText(widget::labelAt(gameObject(), "itemnode/countLb"),
                     UIUtils::lanStr("BUILDING_LANGUAGE_HAD_OWN_NUMS", {std::to_string(held)}));
+    widget::show(widget::childAt(gameObject(), "itemnode/batchBtn"), held > 0);
     if (m_itemcell) {
         m_itemcell->SetData(m_data->p_itemdata);
     }
@@ -349,16 +349,17 @@ void CampSuppleunEnougthWnd::init() {
         LoggerHelper::Error("CampSuppleunEnougthWnd: no list or no row template; no supply is listed");
         return;
     }
-    auto* grid = addGrid(content, tmpl, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                                         .cellW = 420,
-                                         .cellH = 112,
-                                         .colNum = 1,
-                                         .rowNum = 1,
-                                         .startX = 308,
-                                         .startY = -60,
-                                         .riskDis = -10,
-                                         .width = 840.0f,
-                                         .height = 430.0f});
+    auto* grid = addGrid(content, tmpl,
+                         {.direction = QVGridList::ScrollDirection::VERTICAL,
+                          .cellW = 420,
+                          .cellH = 112,
+                          .colNum = 1,
+                          .rowNum = 1,
+                          .startX = 308,
+                          .startY = -60,
+                          .riskDis = -10,
+                          .width = 840.0f,
+                          .height = 430.0f});
     grid->OnCreateCell.add([self](engine::GameObject* cellGo) {
         if (cellGo && !cellGo->GetComponent<CampSuppleunEnougthCell>()) {
             cellGo->AddComponent<CampSuppleunEnougthCell>()->setItemCell(self ? self->m_itemcellGo.get() : nullptr);

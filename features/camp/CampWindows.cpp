@@ -7,11 +7,13 @@
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
 #include "defs/RoleUtil.h"
-#include "engine/ui/Tweens.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UIText.h"
 #include "engine/ui/UITexture.h"
+#include "features/camp/CampFlag.h"
 #include "features/camp/CampManager.h"
 #include "features/camp/CampServices.h"
 #include "features/camp/CampTabs.h"
@@ -66,7 +68,8 @@ void CampListCell::init() {
     });
     onClick(widget::childAt(gameObject(), "kingLb"), this, [](CampListCell& c) {
         if (c.m_data && c.m_data->p_king.roleid != 0 && Global::get<CheckOtherManager>()) {
-            Global::get<CheckOtherManager>()->send_inspect_role(c.m_data->p_king.roleid, 0);
+            // Type 2: the profile is asked from the camp ranking.
+            Global::get<CheckOtherManager>()->send_inspect_role(c.m_data->p_king.roleid, 2);
         }
     });
 }
@@ -82,6 +85,12 @@ void CampListCell::SetData(const GridData& data) {
     engine::GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "rankLb"), std::to_string(m_data->p_rankindex));
     widget::setText(widget::labelAt(go, "nameLb"), campName(m_data->p_force));
+    if (const auto* force = Proto::force_proto::Instance().Find(int64_t{m_data->p_force})) {
+        int32_t bg = 0;
+        int32_t icon = 0;
+        CampFlag::splitFlagId(force->flagId, bg, icon);
+        CampFlag::setFlagBgSp(widget::spriteAt(go, "flagbgsp"), bg, m_data->p_force);
+    }
     auto* king = widget::labelAt(go, "kingLb");
     if (m_data->p_king.roleid != 0) {
         // Another player's name: its own markup opens nothing.
@@ -92,11 +101,13 @@ void CampListCell::SetData(const GridData& data) {
     const bool inCamp = Global::use<CampManager>().getIsHaveForce();
     auto* medal = widget::labelAt(go, "medalLb");
     auto* city = widget::labelAt(go, "cityLb");
-    widget::show(medal, inCamp);
-    widget::show(city, inCamp);
-    widget::setText(medal, std::to_string(m_data->p_medal));
-    widget::setText(city, std::to_string(m_data->p_own_city_count));
-    widget::show(widget::childAt(go, "selfsp"), Global::use<CampManager>().getMySelfForce() == m_data->p_force);
+    // A player without a camp is not told how the camps stand.
+    const std::string unknown = inCamp ? std::string() : UIUtils::lanStr("COMMON_FIGHT_UN_KONW_STR");
+    widget::setText(medal, inCamp ? std::to_string(m_data->p_medal) : unknown);
+    widget::setText(city, inCamp ? std::to_string(m_data->p_own_city_count) : unknown);
+    const bool own = Global::use<CampManager>().getMySelfForce() == m_data->p_force;
+    widget::show(widget::childAt(go, "selfsp"), own);
+    widget::show(widget::childAt(go, "othersp"), !own);
 }
 
 GridDataId CampListCell::GetDataId() {
@@ -175,11 +186,44 @@ void CampShopCell::SetData(int32_t shopType) {
             [](CampShopCell& c) { CampHooks::call("a camp shop", &CampServices::openShop, c.m_type); });
 }
 
+namespace {
+const engine::Color SHOP_MARK_TINT = engine::Color(183.0f / 255.0f, 163.0f / 255.0f, 123.0f / 255.0f, 1.0f);
+
+void tint(engine::ui::UISprite* sprite, engine::Color c) {
+    if (sprite) {
+        sprite->setColor(c);
+    }
+}
+} // namespace
+
 void CampShopCell::PlayChooseAction() {
     ++m_chooseActions;
-    // A short blink of the button's colour marks the shop.
-    if (engine::GameObject* btn = widget::childAt(gameObject(), "btn")) {
-        engine::ui::TweenColor::begin(btn, 0.2f, engine::Color(1.0f, 0.85f, 0.3f, 1.0f));
+    tint(widget::spriteAt(gameObject(), "btn"), SHOP_MARK_TINT);
+    // The previous step's time is kept, so the first step normally falls on the next frame.
+    is_playaction = true;
+}
+
+void CampShopCell::Update() {
+    if (!is_playaction) {
+        return;
+    }
+    // Real time: the blink keeps its pace while the game's time is scaled.
+    const int32_t now = TimeUtils::GetTimeStampMS(true);
+    if (static_cast<int64_t>(now) - m_lasttime < m_duration) {
+        return;
+    }
+    auto* sprite = widget::spriteAt(gameObject(), "btn");
+    tint(sprite, m_playindex % 2 == 1 ? SHOP_MARK_TINT : engine::Color::white());
+    m_lasttime = now;
+    if (m_playindex == 5) {
+        m_duration = 300;
+    }
+    ++m_playindex;
+    if (m_playindex > 6) {
+        tint(sprite, engine::Color::white());
+        m_playindex = 0;
+        m_duration = 100;
+        is_playaction = false;
     }
 }
 

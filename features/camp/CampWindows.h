@@ -63,10 +63,16 @@ public:
     int32_t GetData() const { return m_type; }
     void PlayChooseAction();
     int32_t chooseActions() const { return m_chooseActions; }
+    bool isPlayingChooseAction() const { return is_playaction; }
+    void Update() override;
 
 private:
     int32_t m_type = 0;
     int32_t m_chooseActions = 0;
+    bool is_playaction = false;
+    int32_t m_lasttime = 0;
+    int32_t m_playindex = 0;
+    int32_t m_duration = 100;
 };
 
 class CampShopPanel : public KetravoBehaviour {

@@ -16,6 +16,7 @@
 #include "features/guild/GuildFalgCell.h"
 #include "features/guild_boss/GuildBossManager.h"
 #include "features/hero_window/BaseRoleCell.h"
+#include "features/items/ItemTipWidgets.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemVo.h"
 #include "tables/guild_boss_war.h"
@@ -117,6 +118,9 @@ void GuildBossRankCell::updateUI() {
     widget::show(widget::childAt(go, "reward"), reward != nullptr);
     if (reward) {
         widget::setSprite(widget::spriteAt(go, "reward/resSp"), ResourceTypeDefine::getRespath(GUILDEXP));
+        if (engine::GameObject* icon = widget::childAt(go, "reward/resSp")) {
+            icon->GetOrAddComponent<BaseResTips>()->setProtoId(GUILDEXP, 80, true);
+        }
         widget::setText(widget::labelAt(go, "reward/countLb"), std::to_string(reward->reward_count));
     }
 }
@@ -187,7 +191,7 @@ void GuildBossRankWnd::initWnd() {
         rows.push_back(vo);
     }
     if (m_grid) {
-        m_grid->SetData(toGridData(rows), static_cast<int>(rows.size()), true, true);
+        m_grid->SetData(toGridData(rows), 0, true, true);
     }
     widget::show(widget::childAt(go, "emptyLb"), rows.empty());
 }

@@ -48,6 +48,7 @@ class GuildBossRankWnd : public BaseWnd {
 public:
     std::string_view typeName() const override { return "GuildBossRankWnd"; }
     void setData(const std::optional<qz_net::guild_boss_kill_rank_list_s2c>& msg);
+    QVGridList* grid() const { return m_grid.get(); }
 
 private:
     void init();

@@ -7,6 +7,7 @@
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/RoleUtil.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -176,8 +177,9 @@ void GuildBossUIWnd::initDamageRole() {
         }
         const GuildBossDamageVo& vo = shown[i];
         // Another player's name: shown as text, never as markup.
-        widget::setText(widget::labelAt(cell, "nameLb"),
-                        fmt::format("{}.{}", vo.p_index, PlayerText::literal(vo.p_damagerank.role.rolename)));
+        auto* name = widget::labelAt(cell, "nameLb");
+        widget::setText(name, fmt::format("{}.{}", vo.p_index, PlayerText::literal(vo.p_damagerank.role.rolename)));
+        RoleUtil::setRoleNameByTitle(name, vo.p_damagerank.role.role_title);
         widget::setText(widget::labelAt(cell, "damageLb"), std::to_string(vo.p_damagerank.damage));
     }
     widget::show(widget::childAt(go, "damage/emptyLb"), shown.empty());

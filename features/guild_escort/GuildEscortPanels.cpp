@@ -127,6 +127,10 @@ void setRichText(RichTextView* view, const std::string& text) {
 
 // Record texts.
 
+std::string escortRoleLink(const qz_net::display_role& role) {
+    return PlayerText::roleLink(role.roleid, role.rolename, role.role_title);
+}
+
 std::string escortMyRecordText(const qz_net::g_c_role_record& r) {
     const bool mine = r.type == 1;
     const bool won = r.result == GuildEscortDefine::WIN;
@@ -533,7 +537,10 @@ void GuildEscortTeamInfoWnd::initWnd(const GuildEscortCarVo& car) {
         widget::show(crew, i < m_crew.size());
         widget::show(goods, i < m_crew.size());
         if (i < m_crew.size()) {
-            showName(crew, m_crew[i].p_rolename, m_crew[i].p_title);
+            // A crew name is tapped to inspect its player: underlined like a link.
+            widget::setText(crew,
+                            HtmlUtils::getWidgetUnderLineText(engine::ui::text::escapeMarkup(m_crew[i].p_rolename)));
+            RoleUtil::setRoleNameByTitle(crew, m_crew[i].p_title);
             showGoodsName(goods, m_crew[i].p_goods_id);
         }
     }

@@ -129,6 +129,8 @@ private:
 
 // The record lines: the players as role links (JSON-written data, names escaped), the record's
 // language text in the hint colour.
+// A player's name as a link to the player, in the colour of the player's title.
+std::string escortRoleLink(const qz_net::display_role& role);
 std::string escortMyRecordText(const qz_net::g_c_role_record& r);
 std::string escortGuildRecordText(const qz_net::g_c_guild_record& r);
 

@@ -8,6 +8,7 @@
 #include "core/util/TimeUtils.h"
 #include "defs/GuildDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/RoleUtil.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -15,11 +16,14 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "features/chat/ChatServices.h"
+#include "features/chat/ChatUtils.h"
 #include "features/guild_escort/GuildEscortManager.h"
 #include "features/guild_escort/GuildEscortPanels.h"
 #include "features/guild_escort/GuildEscortTouch.h"
+#include "features/hero_window/BaseRoleCell.h"
 #include "tables/guild_core.h"
 #include "ui/text/PlayerText.h"
+#include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/CloseButton.h"
@@ -36,9 +40,9 @@ namespace {
 
 using W = WndNameDefine;
 
-// Other players' names and guild names go into the text as text, never as markup.
+// Guild names go into the rich text as text: neither a link nor markup of their own.
 std::string plain(const std::string& s) {
-    return PlayerText::literal(s);
+    return PlayerText::inLink(s);
 }
 
 void bindClick(engine::GameObject* go, std::function<void()> fn) {
@@ -57,6 +61,25 @@ void GuildEscortResultWnd::init() {
     }
     m_isinit = true;
     engine::GameObject* go = gameObject();
+    if (engine::GameObject* content = widget::childAt(go, "msg/content")) {
+        m_richText = std::make_unique<RichTextView>(content, widget::childAt(go, "msg/ChatLabel"), nullptr);
+        m_richText->setStartPos(0, 0);
+        if (auto* w = content->GetComponent<engine::ui::UIWidget>()) {
+            m_richText->cellWidth(w->width());
+        }
+        m_richText->p_minWidth = 100;
+    }
+    if (engine::GameObject* pos = widget::childAt(go, "success/rolePos")) {
+        if (m_roleCellTemplate) {
+            engine::GameObject* head = engine::Instantiate(m_roleCellTemplate.get(), pos);
+            head->SetActive(true);
+            head->transform()->setLocalPosition(engine::Vector3::zero());
+            m_roleCell = head->GetOrAddComponent<BaseRoleCell>();
+            m_roleCell->p_isshowName = true;
+        } else {
+            LoggerHelper::Error("escort result window: no role head template; the partner's head is not shown");
+        }
+    }
     widget::show(widget::childAt(go, "success"), false);
     widget::setText(widget::labelAt(go, "sureBtn/btnLb"), UIUtils::lanStr("Common_notice_text_0001"));
     engine::Ref<GuildEscortResultWnd> self(this);
@@ -68,12 +91,14 @@ void GuildEscortResultWnd::init() {
     closeOnRelease(widget::childAt(go, "closeBtn"), W::GUILDESCORT_RESULT_NAME);
 }
 
-void GuildEscortResultWnd::setData(const std::optional<GuildEscortResultVo>& result, engine::GameObject* likeTemplate) {
+void GuildEscortResultWnd::setData(const std::optional<GuildEscortResultVo>& result,
+                                   engine::GameObject* roleCellTemplate, engine::GameObject* likeTemplate) {
     if (!result) {
         LoggerHelper::Error("escort result window: no result; nothing is shown");
         return;
     }
     m_data = result;
+    m_roleCellTemplate = roleCellTemplate;
     m_likeTemplate = likeTemplate;
     init();
     initWnd();
@@ -86,7 +111,7 @@ void GuildEscortResultWnd::initWnd() {
     showRewards();
     auto title = [&](const char* key) { widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr(key)); };
     auto text = [&](const char* key, const std::vector<std::string>& params) {
-        widget::setText(widget::labelAt(go, "textLb"), UIUtils::lanStr(key, params));
+        showText(UIUtils::lanStr(key, params));
     };
     if (r.p_result_type == GuildEscortDefine::MY_GOODS_RESULT) {
         const auto* goods = Proto::guild_goods_proto::Instance().Find(int64_t{r.p_goods_id});
@@ -94,18 +119,21 @@ void GuildEscortResultWnd::initWnd() {
             LoggerHelper::ErrorF("guild_goods_proto has no row {}; the result shows its rewards only", r.p_goods_id);
             return;
         }
-        const std::string name(goods->goods_name);
+        const std::string name = HtmlUtils::getWidgetColorText(std::string(goods->goods_name),
+                                                               RoleUtil::getRoleNameByQuality(goods->quality));
         if (r.p_result == GuildEscortDefine::WIN) {
             title("GUILD_CAR_LANGUAGE_RESULT_SUCCESS_TITLE_STR");
             if (r.p_partner && r.p_partner->roleid != 0) {
                 const qz_net::display_role& partner = *r.p_partner;
-                text("GUILD_CAR_LANGUAGE_RESULT_SUCCESS_WITH_PARTNER_TIP_STR", {name, plain(partner.rolename)});
+                text("GUILD_CAR_LANGUAGE_RESULT_SUCCESS_WITH_PARTNER_TIP_STR", {name, escortRoleLink(partner)});
                 if (engine::GameObject* rewards = widget::childAt(go, "rewards")) {
                     const engine::Vector3 p = rewards->transform()->localPosition();
                     rewards->transform()->setLocalPosition({-100.0f, p.y, 0.0f});
                 }
                 widget::show(widget::childAt(go, "success"), true);
-                widget::setText(widget::labelAt(go, "success/nameLb"), plain(partner.rolename));
+                if (m_roleCell) {
+                    m_roleCell->SetData(std::make_shared<World::BaseData>(partner));
+                }
                 engine::GameObject* place = widget::childAt(go, "success/likePos");
                 if (m_likeTemplate && place && !m_like) {
                     m_like = engine::Instantiate(m_likeTemplate.get(), place);
@@ -120,7 +148,7 @@ void GuildEscortResultWnd::initWnd() {
             }
         } else {
             title("GUILD_CAR_LANGUAGE_RESULT_LOSE_TITLE_STR");
-            const std::string robber = r.p_otherrole.empty() ? std::string() : plain(r.p_otherrole[0].rolename);
+            const std::string robber = r.p_otherrole.empty() ? std::string() : escortRoleLink(r.p_otherrole[0]);
             text("GUILD_CAR_LANGUAGE_RESULT_FIAL_TIP_STR",
                  {name, plain(r.p_other_guildname), robber, std::to_string(rate)});
         }
@@ -130,11 +158,19 @@ void GuildEscortResultWnd::initWnd() {
         return;
     }
     title("GUILD_CAR_LANGUAGE_RESULT_RECORD_SUCCESS_TITLE_STR");
-    std::string crew = r.p_otherrole.empty() ? std::string() : plain(r.p_otherrole[0].rolename);
+    std::string crew = r.p_otherrole.empty() ? std::string() : escortRoleLink(r.p_otherrole[0]);
     if (r.p_otherrole.size() > 1) {
-        crew += UIUtils::lanStr("GUILD_CAR_LANGUAGE_RECORD_ROB_AND_STR") + plain(r.p_otherrole[1].rolename);
+        crew += UIUtils::lanStr("GUILD_CAR_LANGUAGE_RECORD_ROB_AND_STR") + escortRoleLink(r.p_otherrole[1]);
     }
     text("GUILD_CAR_LANGUAGE_RESULT_RECORD_SUCCESS_TIP_STR", {plain(r.p_other_guildname), crew, std::to_string(rate)});
+}
+
+void GuildEscortResultWnd::showText(const std::string& text) {
+    m_textLine.clear();
+    HtmlUtils::getRichlineContent(text, m_textLine, HtmlUtils::LINK_TEXT_COLOR);
+    if (m_richText) {
+        m_richText->setRichLine(m_textLine);
+    }
 }
 
 void GuildEscortResultWnd::showRewards() {
@@ -342,7 +378,7 @@ void registerGuildEscortWindows() {
                 vo = *r;
             }
         }
-        wnd.setData(vo, objs.size() > 2 ? objs[2] : nullptr);
+        wnd.setData(vo, objs.size() > 1 ? objs[1] : nullptr, objs.size() > 2 ? objs[2] : nullptr);
     };
     registerWindow<GuildEscortResultWnd>(W::GUILDESCORT_RESULT_NAME, WindowLayer::Wnd, &GuildEscortManager::m_resultwnd,
                                          std::move(result));

@@ -2,33 +2,47 @@
 // The escort's result window (the end of the player's own run or of a robbery, with its rewards,
 // the partner and a like for the partner), the notice that goods were received, and the wait
 // between two replayed battles.
+#include "features/chat/RichTextView.h"
 #include "features/guild_escort/GuildEscortData.h"
 #include "ui/windows/BaseWnd.h"
 
 #include "protocol/line_up.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace kt {
 
+class BaseRoleCell;
+
 class GuildEscortResultWnd : public BaseWnd {
 public:
     static constexpr size_t REWARD_SLOTS = 3;
     std::string_view typeName() const override { return "GuildEscortResultWnd"; }
-    // `likeTemplate`: the thumb layout the partner's like is copied from.
-    void setData(const std::optional<GuildEscortResultVo>& result, engine::GameObject* likeTemplate);
+    // `roleCellTemplate`: the role head cell the partner's head is copied from; `likeTemplate`: the
+    // thumb layout the partner's like is copied from.
+    void setData(const std::optional<GuildEscortResultVo>& result, engine::GameObject* roleCellTemplate,
+                 engine::GameObject* likeTemplate);
     void onClickSure();
     engine::GameObject* likeTip() const { return m_like.get(); }
+    BaseRoleCell* roleCell() const { return m_roleCell.get(); }
+    // The result's text as the rich-text view shows it (empty until a path sets one).
+    const RichLine& textLine() const { return m_textLine; }
 
 private:
     void init();
     void initWnd();
     void showRewards();
+    void showText(const std::string& text);
 
     std::optional<GuildEscortResultVo> m_data;
+    engine::Ref<engine::GameObject> m_roleCellTemplate;
     engine::Ref<engine::GameObject> m_likeTemplate;
     engine::Ref<engine::GameObject> m_like;
+    engine::Ref<BaseRoleCell> m_roleCell;
+    std::unique_ptr<RichTextView> m_richText;
+    RichLine m_textLine;
     bool m_isinit = false;
 };
 

@@ -66,11 +66,11 @@ void GuildHelpPacket::send_guild_queue_help_apply_c2s(int32_t queueId) {
 
 // Registered with each start's window manager, as every feature's windows are.
 void registerGuildHelpWindows() {
-    WindowCalls<GuildHelpWnd> calls;
-    calls.opened = [](GuildHelpWnd& w, const Args& list) {
+    LayoutWindowCalls<GuildHelpWnd> calls;
+    calls.opened = [](GuildHelpWnd& w, const std::vector<engine::GameObject*>& objs, const Args& list) {
         w.setMyWndname(std::string(W::GUILDHELPWND_WND_NAME));
         using P = std::shared_ptr<const qz_net::guild_queue_help_panel_s2c>;
-        w.setData(argIs<P>(list, 0) ? std::any_cast<P>(list[0]) : nullptr);
+        w.setData(argIs<P>(list, 0) ? std::any_cast<P>(list[0]) : nullptr, objs.size() > 1 ? objs[1] : nullptr);
     };
     registerWindow<GuildHelpWnd>(W::GUILDHELPWND_WND_NAME, WindowLayer::Wnd, &GuildHelpManager::m_guildhelpwnd,
                                  std::move(calls));

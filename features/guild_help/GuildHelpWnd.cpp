@@ -7,12 +7,14 @@
 #include "defs/ExplainDefine.h"
 #include "defs/RoleUtil.h"
 #include "defs/WndNameDefine.h"
+#include "engine/Instantiate.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "features/city/BuildingUtil.h"
 #include "features/guild/GuildManager.h"
 #include "features/guild_help/GuildHelpManager.h"
+#include "features/hero_window/BaseRoleCell.h"
 #include "features/player/MainCharManager.h"
 #include "tables/talent_tech.h"
 #include "ui/grid/GridSetup.h"
@@ -37,6 +39,20 @@ constexpr int32_t SCENE_QUEUE = 3;
 
 std::string fraction(int64_t a, int64_t b) {
     return UIUtils::lanStr("COMMON_FENSHUWITHKUOHAO_STR", {std::to_string(a), std::to_string(b)});
+}
+
+// A role head cell copied from the template under `pos`, its own name hidden (the window shows it).
+BaseRoleCell* makeRoleCell(engine::GameObject* roleCellGo, engine::GameObject* pos) {
+    if (!roleCellGo || !pos) {
+        LoggerHelper::Error("GuildHelpWnd: no role head template or no place for it; the head is not shown");
+        return nullptr;
+    }
+    engine::GameObject* head = engine::Instantiate(roleCellGo, pos);
+    head->SetActive(true);
+    head->transform()->setLocalPosition(engine::Vector3::zero());
+    auto* cell = head->GetOrAddComponent<BaseRoleCell>();
+    cell->p_isshowName = false;
+    return cell;
 }
 
 void setBar(engine::GameObject* root, std::string_view path, float value) {
@@ -110,7 +126,22 @@ void GuildHelpCell::SetData(const GridData& data) {
         widget::setText(role, PlayerText::literal(m_data->p_role.rolename));
         RoleUtil::setRoleNameByTitle(role, m_data->p_role.role_title);
     }
+    showRole();
     updateProgress();
+}
+
+void GuildHelpCell::setRoleCellGo(engine::GameObject* roleCellGo) {
+    if (!isOther() || m_rolecell) {
+        return;
+    }
+    m_rolecell = makeRoleCell(roleCellGo, widget::childAt(gameObject(), "rolePos"));
+    showRole();
+}
+
+void GuildHelpCell::showRole() {
+    if (m_rolecell && m_data) {
+        m_rolecell->SetData(std::make_shared<World::BaseData>(m_data->p_role));
+    }
 }
 
 void GuildHelpCell::updateProgress() {
@@ -130,7 +161,8 @@ void GuildHelpWnd::init() {
     m_isinit = true;
     engine::GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("GUILD_HELP_TITLE_STR"));
-    widget::setText(widget::labelAt(go, "self/contributestrLb"), UIUtils::lanStr("GUILD_HELP_EVERY_DAY_CONTRIBUTE_STR"));
+    widget::setText(widget::labelAt(go, "self/contributestrLb"),
+                    UIUtils::lanStr("GUILD_HELP_EVERY_DAY_CONTRIBUTE_STR"));
     widget::setText(widget::labelAt(go, "self/contributetipLb"), UIUtils::lanStr("GUILD_HELP_CONTRIBUTE_TIP_STR"));
     widget::setText(widget::labelAt(go, "other/emptyLb"), UIUtils::lanStr("FRIEND_LANGUAGE_GUILD_EMPTY"));
     widget::setText(widget::labelAt(go, "noguild/tipLb"), UIUtils::lanStr("GUILD_HELP_EMPTY_TIP_STR"));
@@ -158,23 +190,25 @@ void GuildHelpWnd::init() {
             LoggerHelper::ErrorF("GuildHelpWnd: the layout has no list {} or no row {}", content, cell);
             return nullptr;
         }
-        auto* grid = addGrid(c, t, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                                    .cellW = 420,
-                                    .cellH = cellH,
-                                    .colNum = 1,
-                                    .rowNum = 1,
-                                    .startX = 210,
-                                    .startY = -cellH / 2,
-                                    .width = 420.0f,
-                                    .height = 300.0f,
-                                    .totaladd = !drag,
-                                    .canDrag = drag});
-        grid->OnCreateCell.add([other](engine::GameObject* cellGo) {
+        auto* grid = addGrid(c, t,
+                             {.direction = QVGridList::ScrollDirection::VERTICAL,
+                              .cellW = 420,
+                              .cellH = cellH,
+                              .colNum = 1,
+                              .rowNum = 1,
+                              .startX = 210,
+                              .startY = -cellH / 2,
+                              .width = 420.0f,
+                              .height = 300.0f,
+                              .totaladd = !drag,
+                              .canDrag = drag});
+        engine::Ref<GuildHelpWnd> self(this);
+        grid->OnCreateCell.add([other, self](engine::GameObject* cellGo) {
             if (!cellGo || cellGo->GetComponent<GuildHelpCell>()) {
                 return;
             }
             if (other) {
-                cellGo->AddComponent<GuildHelpOtherCell>();
+                cellGo->AddComponent<GuildHelpOtherCell>()->setRoleCellGo(self ? self->m_rolecellGo.get() : nullptr);
             } else {
                 cellGo->AddComponent<GuildHelpCell>();
             }
@@ -182,22 +216,28 @@ void GuildHelpWnd::init() {
         grid->init();
         return grid;
     };
+    m_selfrolecell = makeRoleCell(m_rolecellGo.get(), widget::childAt(go, "self/rolePos"));
     m_selfGrid = makeGrid("self/contentview/content", "self/SelfCell", 70, false);
     m_otherGrid = makeGrid("other/contentview/content", "other/OtherCell", 112, true);
 }
 
-void GuildHelpWnd::setData(std::shared_ptr<const qz_net::guild_queue_help_panel_s2c> msg) {
+void GuildHelpWnd::setData(std::shared_ptr<const qz_net::guild_queue_help_panel_s2c> msg,
+                           engine::GameObject* roleCellGo) {
     if (!msg) {
         LoggerHelper::Error("GuildHelpWnd: opened without the help panel; nothing is shown");
         return;
     }
     m_msg = std::make_shared<qz_net::guild_queue_help_panel_s2c>(*msg);
+    m_rolecellGo = roleCellGo;
     init();
     initWnd();
 }
 
 void GuildHelpWnd::initWnd() {
     engine::GameObject* go = gameObject();
+    if (m_selfrolecell && Global::use<MainCharManager>().getMainCharData()) {
+        m_selfrolecell->SetData(Global::use<MainCharManager>().getMainCharData());
+    }
     if (auto* name = widget::labelAt(go, "self/nameLb")) {
         const MainCharManager& me = Global::use<MainCharManager>();
         widget::setText(name, PlayerText::literal(me.getAttrValue(AttrKeyDefine::ATTR_NAME).toString()));

@@ -14,6 +14,7 @@
 
 namespace kt {
 
+class BaseRoleCell;
 class QVGridList;
 
 struct GuildHelpVo {
@@ -48,6 +49,10 @@ public:
     GridDataId GetDataId() override { return m_data ? GridDataId(int64_t{m_data->p_id}) : GridDataId{}; }
     // The bar and the counts only.
     void updateProgress();
+    // The asker's head is copied from the role head cell (others' requests only); data given
+    // before shows its head at once.
+    void setRoleCellGo(engine::GameObject* roleCellGo);
+    BaseRoleCell* roleCell() const { return m_rolecell.get(); }
 
 protected:
     // The others' requests name the asker and can be helped.
@@ -55,7 +60,9 @@ protected:
 
 private:
     void init();
+    void showRole();
     GuildHelpVoPtr m_data;
+    engine::Ref<BaseRoleCell> m_rolecell;
     bool m_isinit = false;
 };
 
@@ -70,8 +77,9 @@ protected:
 class GuildHelpWnd : public BaseWnd {
 public:
     std::string_view typeName() const override { return "GuildHelpWnd"; }
-    // A missing reply is refused (logged).
-    void setData(std::shared_ptr<const qz_net::guild_queue_help_panel_s2c> msg);
+    // A missing reply is refused (logged). `roleCellGo`: the role head cell the heads are copied from.
+    void setData(std::shared_ptr<const qz_net::guild_queue_help_panel_s2c> msg, engine::GameObject* roleCellGo);
+    BaseRoleCell* selfRoleCell() const { return m_selfrolecell.get(); }
     void _OnDestroy() override;
 
     void addOther(const qz_net::guild_q_help& h);
@@ -97,6 +105,8 @@ private:
     std::vector<GuildHelpVoPtr> m_others;
     engine::Ref<QVGridList> m_selfGrid;
     engine::Ref<QVGridList> m_otherGrid;
+    engine::Ref<engine::GameObject> m_rolecellGo;
+    engine::Ref<BaseRoleCell> m_selfrolecell;
     bool m_isinit = false;
 };
 

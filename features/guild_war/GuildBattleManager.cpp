@@ -29,6 +29,7 @@
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/camera/CameraManager.h"
+#include "world/camera/GroundFocus.h"
 #include "world/scene/SceneManager.h"
 
 #include <algorithm>
@@ -83,15 +84,6 @@ engine::GameObject* templateRoot() {
 engine::GameObject* pointObject(int32_t pointId) {
     engine::GameObject* root = templateRoot();
     return root ? root->findChild(fmt::format("{}{}", GuildBattleDefine::GUILD_BATTLE_TAG_STR, pointId)) : nullptr;
-}
-
-// Where a ray meets the horizontal plane at height `y`; none when it runs along the plane.
-std::optional<engine::Vector3> onGround(engine::Vector3 from, engine::Vector3 dir, float y) {
-    if (std::fabs(dir.y) < 1e-6f) {
-        return std::nullopt;
-    }
-    const float t = (y - from.y) / dir.y;
-    return from + dir * t;
 }
 
 template <class Head> Head* findHead(int32_t protoId) {
@@ -648,23 +640,22 @@ void GuildBattleManager::setFocusToPointId(int32_t pointId, bool needshowtag) {
         LoggerHelper::Warning("guild war: no world camera or scene root; the camera stays where it is");
         return;
     }
-    const float ground = sceneRoot->transform()->position().y;
-    const engine::Vector3 camPos = cam->transform()->position();
-    // The ground point in the middle of the view, and the aim's ground point seen along the same
-    // line of sight: the camera moves by their difference over the ground.
-    const auto a = onGround(camPos, cam->forward(), ground);
-    if (!a) {
-        LoggerHelper::Warning("guild war: the camera looks along the ground; it stays where it is");
-        return;
-    }
-    const auto b = onGround(aim->transform()->position(), *a - camPos, ground);
-    if (!b) {
-        return;
-    }
-    cam->transform()->setPosition(camPos + engine::Vector3{b->x - a->x, 0.0f, b->z - a->z});
+    engine::Transform* t = cam->transform();
+    initCameraPosSafely(t, Module::groundFocusCameraPos(t->position(), cam->forward(), aim->transform()->position(),
+                                                        sceneRoot->transform()->position()));
     if (Global::get<HeadManager>()) {
         Global::use<HeadManager>().update();
     }
+}
+
+void GuildBattleManager::initCameraPosSafely(engine::Transform* cameraT, engine::Vector3 pos) {
+    if (!cameraT) {
+        return;
+    }
+    if (isOpen(N::UI) && m_wndHooks.uiInitCameraPosRestrictly && m_wndHooks.uiInitCameraPosRestrictly(pos)) {
+        return;
+    }
+    cameraT->setPosition(pos);
 }
 
 void GuildBattleManager::cerateAllHead() {

@@ -49,6 +49,9 @@ struct GuildBattleWndNames {
 // not installed is skipped.
 struct GuildBattleWndHooks {
     std::function<void(int32_t type)> uiUpdateTipVisible;
+    // Places the world camera through the war map's drag (inertia stopped, kept inside the map);
+    // false when the interface window has no drag to do it.
+    std::function<bool(engine::Vector3 pos)> uiInitCameraPosRestrictly;
     std::function<void(int32_t state)> pointOnStateUpdate;
     std::function<void(const GuildDetailPointVo&)> pointOnRefresh;
     std::function<void(int32_t protoid)> selfApplyOnCancelApply;
@@ -191,6 +194,8 @@ public:
     }
     void leaveGuildBattleScene(bool isActive);
     void setFocusToPointId(int32_t pointId, bool needshowtag);
+    // Through the war map's drag while the interface window is open, else directly.
+    void initCameraPosSafely(engine::Transform* cameraT, engine::Vector3 pos);
     void cerateAllHead();
     void updateGuildBattleHead(int32_t protoId);
     void updateGuildBattleHeadFocus(int32_t protoId, bool visible);

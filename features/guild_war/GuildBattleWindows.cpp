@@ -217,11 +217,15 @@ void GuildBattleUIWnd::updateTipVisible(int32_t type) {
     }
 }
 
-void GuildBattleUIWnd::initCameraPosRestrictly(engine::Vector3 pos) {
+bool GuildBattleUIWnd::initCameraPosRestrictly(engine::Vector3 pos) {
     engine::Camera* cam = Global::get<CameraManager>() ? Global::get<CameraManager>()->GetWorldCamera() : nullptr;
-    if (p_touch && cam) {
-        p_touch->initCameraPosRestrictly(cam->transform(), pos);
+    if (!p_touch || !cam) {
+        return false;
     }
+    // A glide still running would carry the camera off the point again.
+    p_touch->stopMove();
+    p_touch->initCameraPosRestrictly(cam->transform(), pos);
+    return true;
 }
 
 void GuildBattleUIWnd::Update() {
@@ -663,6 +667,10 @@ void registerGuildBattleWindows() {
         if (auto& w = guildBattleOpenWnds().ui) {
             w->updateTipVisible(type);
         }
+    };
+    hooks.uiInitCameraPosRestrictly = [](engine::Vector3 pos) {
+        auto& w = guildBattleOpenWnds().ui;
+        return w && w->initCameraPosRestrictly(pos);
     };
     hooks.pointOnStateUpdate = [](int32_t state) {
         if (auto& w = guildBattleOpenWnds().pointInfo) {

@@ -58,7 +58,8 @@ public:
     void setData(engine::GameObject* chatGo);
     void initWnd();
     void updateTipVisible(int32_t type);
-    void initCameraPosRestrictly(engine::Vector3 pos);
+    // False without the map's drag or the world camera.
+    bool initCameraPosRestrictly(engine::Vector3 pos);
 
     engine::Ref<GuildBattleTouch> p_touch;
     int32_t m_refreshmapInterval = 60;

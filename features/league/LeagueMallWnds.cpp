@@ -35,7 +35,6 @@ using namespace leaguewnd;
 
 namespace {
 
-
 int64_t ownAttr64(int32_t key) {
     return Global::get<MainCharManager>() ? Global::get<MainCharManager>()->getAttrValueInt64(key) : 0;
 }
@@ -63,14 +62,15 @@ const std::vector<int32_t>& resourceBar(ShopDefine::SHOP_TYPE kind) {
 
 std::string mallGroupTitle(const LeagueMallGroup<LeagueNormalMallVo>& g) {
     return UIUtils::lanStr(g.key == LeagueMallDefine::LIMIT ? "LEAGUEMALL_NORMAL_SHOP_LIMIT_STR"
-                                                : "LEAGUEMALL_NORMAL_SHOP_UNLIMIT_STR");
+                                                            : "LEAGUEMALL_NORMAL_SHOP_UNLIMIT_STR");
 }
 std::string mallGroupTitle(const LeagueMallGroup<LeaguePersonalMallVo>& g) {
     return UIUtils::lanStr("LEAGUEMALL_PERSONAL_BUY_CONDITION_STR", {std::to_string(g.key)});
 }
 std::string mallGroupTitle(const LeagueMallGroup<LeagueForceMallVo>& g) {
-    return UIUtils::lanStr("LEAGUEMALL_FORCE_CONDITION_STR",
-               {positionKey<Proto::force_pos_proto>(g.key, "force_pos_proto", &Proto::force_pos_protoItem::name_key)});
+    return UIUtils::lanStr(
+        "LEAGUEMALL_FORCE_CONDITION_STR",
+        {positionKey<Proto::force_pos_proto>(g.key, "force_pos_proto", &Proto::force_pos_protoItem::name_key)});
 }
 std::string mallGroupTitle(const LeagueMallGroup<LeagueMainLandMallVo>& g) {
     if (g.key == 0) {
@@ -236,9 +236,9 @@ template <class Shop> void LeagueMallShopCell<Shop>::showMark() {
     const auto line = mallLimitLine(*m_good);
     widget::show(limit, line.has_value());
     if (line) {
-        widget::setText(
-            widget::labelAt(limit, "limitLb"),
-            UIUtils::lanStr("LEAGUEMALL_NORMAL_BUY_LIMIT_SHOW_TIP", {std::to_string(line->first), std::to_string(line->second)}));
+        widget::setText(widget::labelAt(limit, "limitLb"),
+                        UIUtils::lanStr("LEAGUEMALL_NORMAL_BUY_LIMIT_SHOW_TIP",
+                                        {std::to_string(line->first), std::to_string(line->second)}));
     }
 }
 
@@ -429,9 +429,25 @@ void LeagueMallShopWnd<Shop>::setData(const std::shared_ptr<const typename Shop:
     engine::GameObject* go = gameObject();
     if constexpr (Shop::KIND == ShopDefine::SHOP_TYPE::LEAGUEMALL_PERSONALSHOP) {
         engine::GameObject* res = widget::childAt(go, "Top/resnode");
-        keyText(widget::labelAt(res, "resdesLb"), "LEAGUEMALL_PERSONAL_SHOP_SELFMEDAL_STR");
-        if (engine::GameObject* icon = widget::childAt(res, "ressp")) {
+        engine::ui::UILabel* caption = widget::labelAt(res, "resdesLb");
+        keyText(caption, "LEAGUEMALL_PERSONAL_SHOP_SELFMEDAL_STR");
+        engine::GameObject* icon = widget::childAt(res, "ressp");
+        if (icon) {
             icon->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::MEDAL, 80, true);
+        }
+        // The caption's length differs by language: the icon and the amount follow its end.
+        if (caption && icon) {
+            caption->processText();
+            auto place = [](engine::GameObject* go, float x) {
+                const engine::Vector3 p = go->transform()->localPosition();
+                go->transform()->setLocalPosition({x, p.y, p.z});
+            };
+            const float iconX =
+                caption->gameObject()->transform()->localPosition().x + static_cast<float>(caption->width()) + 36.0f;
+            place(icon, iconX);
+            if (engine::GameObject* amount = widget::childAt(res, "resLb")) {
+                place(amount, iconX + 66.0f);
+            }
         }
         auto showMedal = [](engine::GameObject* r) {
             widget::setText(widget::labelAt(r, "resLb"), std::to_string(ownAttr64(AttrKeyDefine::ATTR_SELF_MEDAL)));
@@ -490,8 +506,8 @@ template <class Shop> void LeagueMallShopWnd<Shop>::refreshCountdown() {
     const int64_t left = std::max<int64_t>(0, int64_t{m_lefttime} + m_currenttime - now);
     const std::string time =
         HtmlUtils::getWidgetColorText(ServerDataTimeManager::getHaveDayInfoTime(left), ColorDefine::CONDITIONUNFINISH);
-    widget::setText(m_lefttimeLb,
-                    HtmlUtils::getWidgetColorText(UIUtils::lanStr("COMMON_COUNT_TIME_STR", {time}), ColorDefine::NORMALDESCOLOR));
+    widget::setText(m_lefttimeLb, HtmlUtils::getWidgetColorText(UIUtils::lanStr("COMMON_COUNT_TIME_STR", {time}),
+                                                                ColorDefine::NORMALDESCOLOR));
 }
 
 template <class Shop> void LeagueMallShopWnd<Shop>::Update() {

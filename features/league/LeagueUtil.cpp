@@ -10,6 +10,8 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UIText.h"
+#include "features/camp/CampFlag.h"
 #include "features/camp/CampManager.h"
 #include "features/items/CheckOtherManager.h"
 #include "features/league/LeagueManager.h"
@@ -69,8 +71,7 @@ int32_t LeagueUtil::getFlagId(int32_t bgId, int32_t iconId) {
 }
 
 void LeagueUtil::getBgAndIconIdByFlagId(int32_t flagId, int32_t& bgId, int32_t& iconId) {
-    bgId = flagId / FLAG_BASE;
-    iconId = flagId % FLAG_BASE;
+    CampFlag::splitFlagId(flagId, bgId, iconId);
 }
 
 int32_t LeagueUtil::getConstValue(std::string_view key) {
@@ -82,37 +83,11 @@ int32_t LeagueUtil::getLeagueWarConstValue(std::string_view key) {
 }
 
 std::optional<engine::Color> LeagueUtil::forceColor(int32_t forceId) {
-    const auto* force = Proto::force_proto::Instance().Find(int64_t{forceId});
-    if (!force) {
-        LoggerHelper::ErrorF("force_proto has no row {}; the flag has no camp colour", forceId);
-        return std::nullopt;
-    }
-    const auto* color = Proto::color_proto::Instance().Find(int64_t{force->color});
-    if (!color || color->color.size() < 3) {
-        LoggerHelper::ErrorF("color_proto has no colour in row {} (camp {}); the flag has no camp colour", force->color,
-                             forceId);
-        return std::nullopt;
-    }
-    return engine::Color(static_cast<float>(color->color[0]) / 255.0f, static_cast<float>(color->color[1]) / 255.0f,
-                         static_cast<float>(color->color[2]) / 255.0f, 1.0f);
+    return CampFlag::forceColor(forceId);
 }
 
 bool LeagueUtil::setFlagBgSp(engine::ui::UISprite* flagbgSp, int32_t flagbgId, int32_t forceId) {
-    if (!flagbgSp) {
-        return false;
-    }
-    const auto* row = Proto::league_flag_bottom_proto::Instance().Find(int64_t{flagbgId});
-    const std::optional<engine::Color> tint = forceColor(forceId);
-    if (!row) {
-        LoggerHelper::ErrorF("league_flag_bottom_proto has no row {}; the flag background is not drawn", flagbgId);
-        return false;
-    }
-    if (!tint) {
-        return false;
-    }
-    flagbgSp->setSpriteName(std::string(row->icon));
-    flagbgSp->setColor(*tint);
-    return true;
+    return CampFlag::setFlagBgSp(flagbgSp, flagbgId, forceId);
 }
 
 bool LeagueUtil::setFlagIconSp(engine::ui::UISprite* flagSp, int32_t flagiconId) {
@@ -200,10 +175,10 @@ int32_t LeagueUtil::getLeagueMaxActionSaveTimes() {
 }
 
 int32_t LeagueUtil::getLeagueMaxMagicSaveTimes() {
-    const int32_t byAction =
-        divOrZero(ownAttr32(AttrKeyDefine::ATTR_SELF_ACTION), getLeagueWarConstValue(D::LEAGUEWAR_CONST_VALUE_ACTION_COST));
-    const int32_t byEnergy =
-        divOrZero(ownAttr32(AttrKeyDefine::ATTR_SELF_ENERGY), getLeagueWarConstValue(D::LEAGUEWAR_CONST_VALUE_ENERGY_COST));
+    const int32_t byAction = divOrZero(ownAttr32(AttrKeyDefine::ATTR_SELF_ACTION),
+                                       getLeagueWarConstValue(D::LEAGUEWAR_CONST_VALUE_ACTION_COST));
+    const int32_t byEnergy = divOrZero(ownAttr32(AttrKeyDefine::ATTR_SELF_ENERGY),
+                                       getLeagueWarConstValue(D::LEAGUEWAR_CONST_VALUE_ENERGY_COST));
     return std::min(byAction, byEnergy);
 }
 

@@ -5,6 +5,7 @@
 // league in ranked lists.
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "features/camp/CampFlag.h"
 #include "features/league/LeagueData.h"
 #include "ui/grid/QVBaseCell.h"
 
@@ -25,7 +26,7 @@ class LeagueUtil {
 public:
     LeagueUtil() = delete;
 
-    static constexpr int32_t FLAG_BASE = 10000;
+    static constexpr int32_t FLAG_BASE = CampFlag::FLAG_BASE;
 
     static int32_t getFlagId(int32_t bgId, int32_t iconId);
     static void getBgAndIconIdByFlagId(int32_t flagId, int32_t& bgId, int32_t& iconId);

@@ -30,6 +30,7 @@
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 #include "world/camera/CameraManager.h"
+#include "world/camera/GroundFocus.h"
 #include "world/scene/SceneManager.h"
 
 #include <algorithm>
@@ -878,14 +879,6 @@ template <class Fn> void onCityHead(int32_t cityId, Fn fn) {
     }
 }
 
-// Where a ray meets the ground plane (normal up through `origin`); a ray along the ground stays
-// at its start.
-engine::Vector3 onGround(engine::Vector3 from, engine::Vector3 dir, engine::Vector3 origin) {
-    const float denom = dir.y;
-    const float enter = std::fabs(denom) < 1e-6f ? 0.0f : (origin.y - from.y) / denom;
-    return {from.x + dir.x * enter, from.y + dir.y * enter, from.z + dir.z * enter};
-}
-
 } // namespace
 
 void LeagueWarManager::cerateAllHead() {
@@ -918,14 +911,6 @@ void LeagueWarManager::clearTargetLevelId() {
     m_focusCityId = -1;
 }
 
-engine::Vector3 LeagueWarManager::focusCameraPos(engine::Vector3 cameraPos, engine::Vector3 forward,
-                                                 engine::Vector3 target, engine::Vector3 groundOrigin) {
-    const engine::Vector3 centre = onGround(cameraPos, forward, groundOrigin);
-    const engine::Vector3 view{centre.x - cameraPos.x, centre.y - cameraPos.y, centre.z - cameraPos.z};
-    const engine::Vector3 projected = onGround(target, view, groundOrigin);
-    return {cameraPos.x + (projected.x - centre.x), cameraPos.y, cameraPos.z + (projected.z - centre.z)};
-}
-
 void LeagueWarManager::setFocusToPointId(int32_t cityId, bool mark) {
     if (cityId == 0) {
         return;
@@ -952,7 +937,8 @@ void LeagueWarManager::setFocusToPointId(int32_t cityId, bool mark) {
         return;
     }
     engine::Transform* t = camera->gameObject()->transform();
-    initCameraPosSafely(t, focusCameraPos(t->position(), camera->forward(), target, root->transform()->position()));
+    initCameraPosSafely(
+        t, Module::groundFocusCameraPos(t->position(), camera->forward(), target, root->transform()->position()));
     if (Global::get<HeadManager>()) {
         Global::use<HeadManager>().update();
     }

@@ -248,10 +248,6 @@ public:
     void clearTargetLevelId();
     const std::vector<LeagueWarCityVo>& getAllLeagueWarCitys() const { return m_data.p_warcityDatas; }
     void cleanRecordWatchData() { m_lastcheckData.reset(); }
-    // Where the camera goes so that a point of the ground is at the screen's centre: the camera
-    // moves over the ground plane through `groundOrigin`, its height kept.
-    static engine::Vector3 focusCameraPos(engine::Vector3 cameraPos, engine::Vector3 forward, engine::Vector3 target,
-                                          engine::Vector3 groundOrigin);
 
     LeagueWarData& data() { return m_data; }
     const LeagueWarData& data() const { return m_data; }

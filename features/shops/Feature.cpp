@@ -3,6 +3,7 @@
 #include "core/FeatureSetup.h"
 #include "core/Global.h"
 #include "features/campaign/CampaignServices.h"
+#include "features/camp/CampServices.h"
 #include "features/city/CityServices.h"
 #include "features/items/ItemPopupServices.h"
 #include "features/league/LeagueServices.h"
@@ -61,7 +62,8 @@ void registerFeature(FeatureSetup& setup) {
         };
     });
     // The ways to get more of a resource: the server's shortfall errors, the main screen's resource
-    // bar, the quest board's deposit, the college's stone and the league shops' resource bar.
+    // bar, the quest board's deposit, the college's stone, the league shops' resource bar and the camp
+    // donation window's resource bar.
     setup.provides([] {
         auto& fly = Services<FlyWordHooks>::get();
         fly.openBuyMoneyWnd = [](bool own) { Global::use<BuyresMananger>().openBuyMoneyWnd(own); };
@@ -84,6 +86,7 @@ void registerFeature(FeatureSetup& setup) {
         CampaignHooks::get().onBuyResByType = [](int32_t restype) {
             Global::use<BuyresMananger>().onBuyResByType(restype);
         };
+        CampHooks::get().buyResByType = [](int32_t restype) { Global::use<BuyresMananger>().onBuyResByType(restype); };
     });
 }
 

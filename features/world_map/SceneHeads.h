@@ -192,6 +192,7 @@ public:
     void setTargetSp(bool isfocus);
     void setInfo(std::optional<LeagueWarCityHeadData> citydata);
     int32_t getCityId() const { return m_city ? m_city->cityId : 0; }
+    bool isFocus() const { return m_isfocus; }
     float showDistance() const { return m_showDistance; }
 
 private:

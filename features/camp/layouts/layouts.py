@@ -32,12 +32,14 @@ def tab(name, pos):
 
 def camp_cell():
     return node("CampCell", None, [widget(420, 60)], [
+        sp("othersp", "jiugongge_xuanfudi", 420, 60),
+        sp("selfsp", "self_mark", 420, 60, active=False),
         lb("rankLb", (-180, 0)),
+        sp("flagbgsp", "flag_bg", 40, 40, (-140, 0)),
         lb("nameLb", (-100, 0)),
         node("kingLb", (0, 0), [label(size=20), collider(120, 30)]),
         lb("medalLb", (90, 0), 18),
         lb("cityLb", (140, 0), 18),
-        sp("selfsp", "self_mark", 30, 30, (-200, 0), active=False),
         button("btn", "btn_check", 60, 40, (190, 0)),
     ], active=False)
 
@@ -99,11 +101,16 @@ def res_slot(name, pos):
     return node(name, pos, None, [sp("ressp", "icon_res", 30, 30, (-30, 0)), lb("resLb", (10, 0), 18)])
 
 
+def res_counter(name, pos):
+    return node(name, pos, None, [sp("ressp", "icon_res", 30, 30, (-30, 0)), lb("resLb", (10, 0), 18),
+                                  button("addBtn", "btn_add", 30, 30, (60, 0))])
+
+
 def donate_wnd():
     return window("CampDonateWnd", [
         lb("titleLb", (0, 280), 28),
         button("btnClose", "btn_close", 64, 64, (530, 280)),
-        node("restop", (0, 220), None, [res_slot("resnode_%d" % i, (-450 + 150 * i, 0)) for i in range(1, 7)]),
+        node("restop", (0, 220), None, [res_counter("resnode_%d" % i, (-450 + 150 * i, 0)) for i in range(1, 7)]),
         node("contentview", None, [panel(2, clip=(840, 400))], [node("content", None, [widget(10, 10)])]),
         node("DanoteCell", None, [widget(840, 120)], [
             res_slot("medal", (-300, 0)), res_slot("forcemedal", (-150, 0)), res_slot("cost", (100, 0)),

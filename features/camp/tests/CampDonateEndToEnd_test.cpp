@@ -1,9 +1,12 @@
 // The camp's donation window: the donations in the table's order and, from the main city against
-// the loopback peer, a donation that pays its gold and brings its medals.
+// the loopback peer, a donation that pays its gold and brings its medals; the bar of the player's
+// resources, whose add buttons lead to getting more.
 #include "defs/AttrKeyDefine.h"
 #include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
 #include "features/camp/CampDonateWnd.h"
 #include "features/camp/CampManager.h"
+#include "features/items/ItemTipWidgets.h"
 #include "features/player/MainCharManager.h"
 #include "features/world_map/testing/WorldEntry.h"
 #include "tools/peer/LeagueAnswers.h"
@@ -85,6 +88,23 @@ TEST_F(CampDonateEndToEndTest, ADonationPaysItsGoldAndBringsItsMedals) {
     });
     EXPECT_EQ(donated, std::vector<int32_t>{1});
     EXPECT_EQ(gold, 70);
+
+    // The resource bar: gold in full, each counter keeps its first resource, its icon tells the
+    // resource when pressed and its add button leads to getting more.
+    engine::GameObject* bar = mgr.m_donatewnd->gameObject()->findChild("restop");
+    auto* woodCell = bar->findChild("resnode_2")->GetComponent<CampDonateResCell>();
+    auto* goldCell = bar->findChild("resnode_6")->GetComponent<CampDonateResCell>();
+    ASSERT_TRUE(woodCell && goldCell);
+    EXPECT_EQ(goldCell->gameObject()->findChild("resLb")->GetComponent<engine::ui::UILabel>()->text(), "70");
+    woodCell->SetData(4);
+    EXPECT_EQ(woodCell->resType(), 14) << "a second resource is ignored";
+    auto* tip = woodCell->gameObject()->findChild("ressp")->GetComponent<BaseResTips>();
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->m_protoId, 14);
+    EXPECT_EQ(tip->m_posydis, 80);
+    tap(woodCell->gameObject()->findChild("addBtn"));
+    ASSERT_TRUE(runUntil([] { return Global::use<PopWindowManager>().isOpen("ResUseAddWnd"); })) << trace();
+    Global::use<PopWindowManager>().hide("ResUseAddWnd", {});
 
     Global::use<PopWindowManager>().hide(CampWndNames::DONATE, {});
     ASSERT_TRUE(runUntil([&] { return !mgr.m_donatewnd; })) << trace();

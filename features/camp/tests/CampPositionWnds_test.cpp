@@ -6,6 +6,8 @@
 #include "features/camp/CampServices.h"
 #include "features/player/tests/PlayerTestSupport.h"
 
+#include "defs/ColorDefine.h"
+#include "defs/RoleUtil.h"
 #include "engine/ui/UILabel.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
@@ -71,8 +73,8 @@ protected:
 
 TEST_F(CampPositionWndsTest, SeatsFollowThePositionTableWithEmptySeatsAfterTheHolders) {
     qz_net::force_position_list_s2c msg;
-    msg.list = {holder(3, 31), holder(2, 22), holder(2, 21), holder(1, 10), holder(4, 43), holder(4, 41),
-                holder(4, 42), holder(9, 90)};
+    msg.list = {holder(3, 31), holder(2, 22), holder(2, 21), holder(1, 10),
+                holder(4, 43), holder(4, 41), holder(4, 42), holder(9, 90)};
     using S = std::vector<std::pair<int32_t, int64_t>>;
     // Order 1, 2, 3 (position 4), 4 (position 3); a holder of an unknown position is left out, and
     // one position over its seats keeps all its holders.
@@ -136,6 +138,37 @@ TEST_F(CampPositionWndsTest, EachTabAsksForItsListOnceAndShowsItWhenItArrives) {
     setCamp(5);
     click(cells[0]->gameObject()->findChild("nameLb"));
     EXPECT_EQ(rankQueries, 1) << "without the right an empty seat does nothing";
+}
+
+TEST_F(CampPositionWndsTest, AReusedSeatRowTakesTheColourOfWhatItNowShows) {
+    tables.feed(R"({"title_contrast_proto": {"6": {"quality": 4}}})");
+    setCamp(1);
+    qz_net::force_position_list_s2c list;
+    list.list = {holder(2, 21)};
+    receive(list);
+    CampPositionListWnd* w = waitFor(camp().m_camplistwnd);
+    ASSERT_TRUE(w && w->campPanel()->grid());
+    QVBaseCell* cell = w->campPanel()->grid()->GetCellByIndex(0);
+    ASSERT_TRUE(cell);
+    auto* name = cell->gameObject()->findChild("nameLb")->GetComponent<engine::ui::UILabel>();
+    qz_net::force_pos titled = holder(2, 21);
+    titled.role.role_title = 6;
+    struct Step {
+        std::shared_ptr<ForcePosVo> seat;
+        engine::Color colour;
+        std::string text;
+    } steps[] = {
+        {std::make_shared<ForcePosVo>(titled), engine::Color::white(),
+         "[u]" + RoleUtil::getRoleNameByTitleWithHtml("R21", 6) + "[/u]"},
+        {std::make_shared<ForcePosVo>(3), ColorDefine::NUMBLUECOLOR, "[u]CAMP_POSITION_EMPTY_STR[/u]"},
+        {std::make_shared<ForcePosVo>(titled), engine::Color::white(),
+         "[u]" + RoleUtil::getRoleNameByTitleWithHtml("R21", 6) + "[/u]"},
+    };
+    for (const Step& s : steps) {
+        cell->SetData(GridData(s.seat));
+        EXPECT_EQ(name->color(), s.colour) << s.text;
+        EXPECT_EQ(name->text(), s.text);
+    }
 }
 
 TEST_F(CampPositionWndsTest, TheAppointmentListFollowsThePositionOrderAndItsChoiceAsksTheServer) {

@@ -162,6 +162,15 @@ TEST_F(CampSupplyWndsTest, TheSupplyListFollowsTheBagAndLosesItsOneKeyRowWithIts
     }
     ASSERT_TRUE(row102 && onekey);
     EXPECT_EQ(text(row102->gameObject(), "itemnode/countLb"), "BUILDING_LANGUAGE_HAD_OWN_NUMS(2)");
+    EXPECT_TRUE(row102->gameObject()->findChild("itemnode/batchBtn")->activeSelf());
+    // None left of it: nothing to use in a batch.
+    upd.attrs = {qz_net::kvobject(ItemAttrKey::ITEM_ATTR_COUNT, qz_net::KvValue(int32_t{0}))};
+    receive(upd);
+    EXPECT_EQ(text(row102->gameObject(), "itemnode/countLb"), "BUILDING_LANGUAGE_HAD_OWN_NUMS(0)");
+    EXPECT_FALSE(row102->gameObject()->findChild("itemnode/batchBtn")->activeSelf());
+    upd.attrs = {qz_net::kvobject(ItemAttrKey::ITEM_ATTR_COUNT, qz_net::KvValue(int32_t{2}))};
+    receive(upd);
+    EXPECT_TRUE(row102->gameObject()->findChild("itemnode/batchBtn")->activeSelf());
     click(onekey->gameObject()->findChild("onekeynode/onekeyBtn"));
     EXPECT_EQ(sends("league_war_one_key_add_action_c2s"), 1);
 

@@ -8,6 +8,7 @@
 
 #include "engine/Console.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/windows/DialogManager.h"
@@ -25,7 +26,10 @@ protected:
         engine::Console::setCapture(true);
         assets->useContentLayouts("Camp", {"CampJoinWnd", "CampInfoWnd"});
         tables.feed(R"({
-          "force_proto": {"1": {"name_key": "F1", "des_key": "D1"}, "2": {"name_key": "F2"}, "3": {"name_key": "F3"}},
+          "force_proto": {"1": {"name_key": "F1", "des_key": "D1", "flagId": 20005, "color": 1}, "2": {"name_key": "F2"},
+                          "3": {"name_key": "F3"}},
+          "color_proto": {"1": {"color": [255, 0, 51]}},
+          "league_flag_bottom_proto": {"2": {"icon": "bg2"}},
           "force_common_proto": {"3": {"values": [200]}, "4": {"values": [3600]}}
         })");
         Global::install<CampManager>();
@@ -50,9 +54,16 @@ protected:
         for (size_t i = 0; i < n; ++i) {
             qz_net::force_rank row;
             row.force = static_cast<uint8_t>(i + 1);
+            row.medal = 1200 + static_cast<int32_t>(i);
+            row.own_city_count = 3;
             r->rank.push_back(row);
         }
         return r;
+    }
+    // The ranking row of a camp in the open join window.
+    static engine::GameObject* rankRow(CampJoinWnd* wnd, int64_t force) {
+        QVBaseCell* cell = wnd->listPanel()->grid()->GetCellById(GridDataId(force));
+        return cell ? cell->gameObject() : nullptr;
     }
     CampInfoWnd* openInfo(int32_t force, std::vector<std::pair<int32_t, int32_t>> camps) {
         qz_net::force_info_s2c m;
@@ -99,6 +110,61 @@ TEST_F(CampWindowsTest, TheJoinWindowOpensOnTheRankingOnceItArrivesOrOnTheShopsA
     EXPECT_EQ(wnd->currentTab(), 0);
     ASSERT_EQ(wnd->shopPanel()->cells().size(), 4u);
     EXPECT_EQ(text(wnd->shopPanel()->cells()[2]->gameObject(), "nameLb"), "CAMP_SHOP_NAME_TYPE_3");
+}
+
+TEST_F(CampWindowsTest, ARankingRowShowsTheCampsFlagAndHidesTheStandingsFromAPlayerWithoutACamp) {
+    struct Case {
+        uint8_t camp;
+        const char* medals;
+        const char* cities;
+    } cases[] = {{0, "COMMON_FIGHT_UN_KONW_STR", "COMMON_FIGHT_UN_KONW_STR"}, {2, "1200", "3"}};
+    for (const Case& c : cases) {
+        setCamp(c.camp);
+        auto* wnd = dynamic_cast<CampJoinWnd*>(openWnd(CampWndNames::JOIN));
+        ASSERT_TRUE(wnd);
+        receive(*ranking(2));
+        engine::GameObject* first = rankRow(wnd, 1);
+        ASSERT_TRUE(first);
+        EXPECT_EQ(text(first, "medalLb"), c.medals) << int{c.camp};
+        EXPECT_EQ(text(first, "cityLb"), c.cities) << int{c.camp};
+        // Flag 20005: background 2, in the colour of camp 1.
+        auto* flag = first->findChild("flagbgsp")->GetComponent<engine::ui::UISprite>();
+        EXPECT_EQ(flag->spriteName(), "bg2");
+        EXPECT_EQ(flag->color(), engine::Color(1.0f, 0.0f, 51.0f / 255.0f, 1.0f));
+        EXPECT_EQ(shown(rankRow(wnd, 2), "selfsp"), c.camp == 2);
+        EXPECT_EQ(shown(rankRow(wnd, 2), "othersp"), c.camp != 2);
+        pw->hide(CampWndNames::JOIN, {});
+        frame();
+    }
+}
+
+TEST_F(CampWindowsTest, TheChosenShopBlinksSevenStepsAndEndsWhite) {
+    auto* wnd = dynamic_cast<CampJoinWnd*>(openWnd(CampWndNames::JOIN, Args{0, 4}));
+    ASSERT_TRUE(wnd);
+    CampShopCell* cell = wnd->shopPanel()->cells()[3].get();
+    auto* sprite = cell->gameObject()->findChild("btn")->GetComponent<engine::ui::UISprite>();
+    const engine::Color tint(183.0f / 255.0f, 163.0f / 255.0f, 123.0f / 255.0f, 1.0f);
+    ASSERT_EQ(sprite->color(), tint) << "tinted at once";
+    ASSERT_TRUE(cell->isPlayingChooseAction());
+    // Each change of colour and when it came, on frames of 50 ms.
+    std::vector<bool> tinted{true};
+    std::vector<int> at{0};
+    for (int ms = 50; ms <= 2000 && cell->isPlayingChooseAction(); ms += 50) {
+        frame(50);
+        const bool t = sprite->color() == tint;
+        if (t != tinted.back()) {
+            tinted.push_back(t);
+            at.push_back(ms);
+        }
+    }
+    EXPECT_FALSE(cell->isPlayingChooseAction());
+    EXPECT_EQ(tinted, (std::vector<bool>{true, false, true, false, true, false, true, false}));
+    ASSERT_EQ(at.size(), 8u);
+    for (size_t i = 2; i + 1 < at.size(); ++i) {
+        EXPECT_EQ(at[i] - at[i - 1], 100) << "step " << i;
+    }
+    EXPECT_EQ(at[7] - at[6], 300) << "the last tint stays longer";
+    EXPECT_EQ(sprite->color(), engine::Color::white());
 }
 
 TEST_F(CampWindowsTest, TheShopMarkerPlaysOnceAndOnlyForAShopThatExists) {

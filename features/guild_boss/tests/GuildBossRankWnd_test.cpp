@@ -8,6 +8,8 @@
 #include "defs/WndNameDefine.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "features/items/ItemTipWidgets.h"
+#include "ui/grid/QVGridList.h"
 #include "ui/utils/WidgetAccess.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +102,22 @@ TEST_F(GuildBossRankWndTest, RowsShowPlaceKillsOrTheLastKillAndThePlacesReward) 
     EXPECT_FALSE(shown(fourth, "rankSp"));
     EXPECT_EQ(text(fourth, "rankLb"), "4");
     EXPECT_FALSE(shown(fourth, "reward")) << "no reward row for the place";
+}
+
+TEST_F(GuildBossRankWndTest, TheRankingOpensAtItsFirstRowAndARewardIconTellsItsResource) {
+    qz_net::guild_boss_kill_rank_list_s2c msg;
+    for (int64_t id = 1; id <= 8; ++id) {
+        msg.rank.push_back(killer(id, 1));
+    }
+    GuildBossRankWnd* w = open(msg);
+    ASSERT_TRUE(w && w->grid());
+    EXPECT_FLOAT_EQ(w->grid()->transform()->localPosition().y, 0.0f) << "the list is not scrolled to its end";
+    const auto byPlace = rows(w);
+    ASSERT_TRUE(byPlace.count(1));
+    auto* tip = widget::childAt(byPlace.at(1), "reward/resSp")->GetComponent<BaseResTips>();
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->m_protoId, 11) << "guild experience";
+    EXPECT_EQ(tip->m_posydis, 80);
 }
 
 TEST_F(GuildBossRankWndTest, AnEmptyRankingShowsTheEmptyText) {

@@ -7,6 +7,7 @@
 
 #include "battle/flow/lineup/BaseSkillCell.h"
 #include "battle/flow/lineup/EmBattleManager.h"
+#include "defs/ColorDefine.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "ui/utils/WidgetAccess.h"
@@ -16,9 +17,10 @@
 namespace kt {
 namespace guild_boss_ui_wnd_test {
 
-qz_net::g_boss_d_rank damage(const std::string& name, int64_t amount) {
+qz_net::g_boss_d_rank damage(const std::string& name, int64_t amount, int32_t title = 0) {
     qz_net::g_boss_d_rank r;
     r.role.rolename = name;
+    r.role.role_title = title;
     r.damage = amount;
     return r;
 }
@@ -31,7 +33,8 @@ protected:
         tables.feed(R"({
           "guild_boss_proto": {"101": {"order": 1}, "102": {"order": 2}, "103": {"order": 3}},
           "guild_common_proto": {"1": {"addhurtpercent": 5}},
-          "times_price_proto": {"0": {"guildboss_count_price": [4, 99]}, "1": {"guildboss_count_price": [4, 10]}}
+          "times_price_proto": {"0": {"guildboss_count_price": [4, 99]}, "1": {"guildboss_count_price": [4, 10]}},
+          "title_contrast_proto": {"3": {"quality": 4}}
         })");
         Global::install<GuildBossManager>();
         registerGuildBossWindows();
@@ -61,7 +64,7 @@ TEST_F(GuildBossUIWndTest, TheMapAreaShowsTheCountHealthAndTopThreeWithTheOwnPla
     map.cur_protoid = 102;
     map.left_hp_percent = 60;
     map.self_damage = 1234;
-    map.rank = {damage("A", 9), damage("B", 8), damage("C", 7), damage("D", 6), damage("E<b>", 5)};
+    map.rank = {damage("A", 9), damage("B", 8, 3), damage("C", 7), damage("D", 6), damage("E<b>", 5)};
     data().takeMapData(map, 1'000'000);
     GuildBossUIWnd* w = open();
     ASSERT_TRUE(w);
@@ -71,6 +74,8 @@ TEST_F(GuildBossUIWndTest, TheMapAreaShowsTheCountHealthAndTopThreeWithTheOwnPla
     EXPECT_TRUE(shown(w, "hp"));
     EXPECT_FALSE(shown(w, "finish"));
     EXPECT_EQ(text(w, "damage/cell1/nameLb"), "1.A");
+    // A titled player's name takes the colour of the title's quality.
+    EXPECT_EQ(widget::labelAt(w->gameObject(), "damage/cell2/nameLb")->color(), ColorDefine::getQualityColorColor(4));
     EXPECT_EQ(text(w, "damage/cell3/damageLb"), "7");
     EXPECT_FALSE(shown(w, "damage/emptyLb"));
     EXPECT_EQ(text(w, "damage/myRankLb"), "GUILDBOSS_LANGUAGE_DAMAGERANK_MY_RANK_UNRANK_STR");

@@ -61,11 +61,13 @@ def guild_result_wnd():
     return node("GuildResultWnd", None, [panel(0), widget(700, 460)], [
         button("closeBtn", "btn_close", 60, 60, (320, 200)),
         lb("titleLb", (0, 190), 26),
-        lb("textLb", (0, 110), 20),
+        node("msg", (-300, 130), None, [
+            node("content", None, [widget(600, 60)]),
+            lb("ChatLabel", None, 20, active=False),
+        ]),
         node("rewards", (0, 0), None, [reward(1), reward(2), reward(3)]),
         node("success", (220, 0), None, [
             node("rolePos", (0, 40)),
-            lb("nameLb", (0, -20), 18),
             node("likePos", (0, -80)),
         ], active=False),
         button("sureBtn", "btn_yellow", 160, 60, (0, -180), [lb("btnLb")]),

@@ -223,7 +223,8 @@ TEST_F(GuildEscortVanTest, TheOwnVanShowsItsRewardsByTheEscortingMembersLevel) {
     EXPECT_EQ(text(go, "reward/slots/reward2/numLb"), "2");
     EXPECT_FALSE(shown(go, "reward/slots/reward3"));
     EXPECT_FALSE(shown(go, "cannotLb"));
-    EXPECT_EQ(text(go, "crewLb2"), "Me");
+    EXPECT_EQ(text(go, "crewLb1"), "[u]Mate[/u]") << "a crew name is underlined, to be tapped";
+    EXPECT_EQ(text(go, "crewLb2"), "[u]Me[/u]");
     EXPECT_EQ(text(go, "goodsLb1"), "Jade");
     EXPECT_EQ(text(go, "actionBtn/btnLb"), "Common_notice_text_0001");
     click(widget::childAt(go, "actionBtn"));

@@ -6,9 +6,15 @@
 #include "features/guild_escort/GuildEscortManager.h"
 #include "features/guild_escort/GuildEscortWnds.h"
 
+#include "defs/AttrKeyDefine.h"
+#include "defs/RoleUtil.h"
 #include "defs/WndNameDefine.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIText.h"
 #include "features/chat/ChatServices.h"
+#include "features/chat/ChatUtils.h"
+#include "features/chat/RichTextView.h"
+#include "features/hero_window/BaseRoleCell.h"
 #include "ui/utils/WidgetAccess.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +57,25 @@ protected:
         auto* lb = widget::labelAt(w->gameObject(), path);
         return lb ? lb->text() : "<none>";
     }
+    // The result's rich text as written (with its colour codes) and as it reads.
+    static std::string writtenText(GuildEscortResultWnd* w) {
+        std::string out;
+        for (const LineItem& item : w->textLine().lineItem()) {
+            out += item.text;
+        }
+        return out;
+    }
+    static std::string shownText(GuildEscortResultWnd* w) { return engine::ui::text::stripMarkup(writtenText(w)); }
+    // The players the text links to, in order.
+    static std::vector<int64_t> linkedRoles(GuildEscortResultWnd* w) {
+        std::vector<int64_t> ids;
+        for (const LineItem& item : w->textLine().lineItem()) {
+            if (auto id = linkNumber(item.data, ChatUtils::ROLEID)) {
+                ids.push_back(*id);
+            }
+        }
+        return ids;
+    }
     static bool shown(BaseWnd* w, std::string_view path) {
         engine::GameObject* go = widget::childAt(w->gameObject(), path);
         return go && go->activeSelf();
@@ -74,7 +99,9 @@ TEST_F(GuildEscortWndsTest, TheOwnRunsResultByOutcomeAndPartner) {
     GuildEscortResultWnd* w = open(alone);
     ASSERT_TRUE(w);
     EXPECT_EQ(text(w, "titleLb"), "GUILD_CAR_LANGUAGE_RESULT_SUCCESS_TITLE_STR");
-    EXPECT_EQ(text(w, "textLb"), "GUILD_CAR_LANGUAGE_RESULT_SUCCESS_TIP_STR(Silk)") << "a partner of id 0 is none";
+    EXPECT_EQ(shownText(w), "GUILD_CAR_LANGUAGE_RESULT_SUCCESS_TIP_STR(Silk)") << "a partner of id 0 is none";
+    EXPECT_NE(writtenText(w).find("[" + RoleUtil::getRoleNameByQuality(2) + "]Silk[-]"), std::string::npos)
+        << "the goods in its quality's colour: " << writtenText(w);
     EXPECT_FALSE(shown(w, "success"));
     EXPECT_TRUE(shown(w, "rewards/reward2"));
     EXPECT_FALSE(shown(w, "rewards/reward3"));
@@ -87,8 +114,15 @@ TEST_F(GuildEscortWndsTest, TheOwnRunsResultByOutcomeAndPartner) {
     pair.p_partner = role(42, "Pal");
     w = open(pair);
     ASSERT_TRUE(w);
-    EXPECT_EQ(text(w, "textLb"), "GUILD_CAR_LANGUAGE_RESULT_SUCCESS_WITH_PARTNER_TIP_STR(Silk,Pal)");
+    EXPECT_EQ(shownText(w), "GUILD_CAR_LANGUAGE_RESULT_SUCCESS_WITH_PARTNER_TIP_STR(Silk,Pal)");
+    EXPECT_EQ(linkedRoles(w), std::vector<int64_t>{42}) << "the partner's name links to the partner";
     EXPECT_TRUE(shown(w, "success"));
+    // The partner's head, copied from the role head cell.
+    ASSERT_TRUE(w->roleCell());
+    EXPECT_EQ(w->roleCell()->gameObject()->parent(), widget::childAt(w->gameObject(), "success/rolePos"));
+    const auto partner = w->roleCell()->GetData().as<World::BaseData>();
+    ASSERT_TRUE(partner);
+    EXPECT_EQ(partner->getValueString(AttrKeyDefine::ATTR_NAME).value_or(""), "Pal");
     EXPECT_TRUE(w->likeTip());
     EXPECT_EQ(liked, (std::vector<std::pair<int64_t, int32_t>>{{42, 1}})) << "the partner gets a like";
     pw->hide(WndNameDefine::GUILDESCORT_RESULT_NAME, {});
@@ -97,8 +131,9 @@ TEST_F(GuildEscortWndsTest, TheOwnRunsResultByOutcomeAndPartner) {
     w = open(own(GuildEscortDefine::LOST));
     ASSERT_TRUE(w);
     EXPECT_EQ(text(w, "titleLb"), "GUILD_CAR_LANGUAGE_RESULT_LOSE_TITLE_STR");
-    EXPECT_EQ(text(w, "textLb"), "GUILD_CAR_LANGUAGE_RESULT_FIAL_TIP_STR(Silk,Wolves,Rob[[]b],20)")
-        << "the robber's name is text, not markup";
+    EXPECT_EQ(shownText(w), "GUILD_CAR_LANGUAGE_RESULT_FIAL_TIP_STR(Silk,Wolves,Rob[b],20)");
+    EXPECT_NE(writtenText(w).find("Rob[[]b]"), std::string::npos) << "the robber's name is text, not markup";
+    EXPECT_EQ(linkedRoles(w), std::vector<int64_t>{9}) << "the robber's name links to the robber";
 }
 
 TEST_F(GuildEscortWndsTest, ARobberyNamesOneOrTwoCrewAndAMissingGoodsRowShowsTheRewardsOnly) {
@@ -111,15 +146,16 @@ TEST_F(GuildEscortWndsTest, ARobberyNamesOneOrTwoCrewAndAMissingGoodsRowShowsThe
     GuildEscortResultWnd* w = open(rob);
     ASSERT_TRUE(w);
     EXPECT_EQ(text(w, "titleLb"), "GUILD_CAR_LANGUAGE_RESULT_RECORD_SUCCESS_TITLE_STR");
-    EXPECT_EQ(text(w, "textLb"),
+    EXPECT_EQ(shownText(w),
               "GUILD_CAR_LANGUAGE_RESULT_RECORD_SUCCESS_TIP_STR(Wolves,AGUILD_CAR_LANGUAGE_RECORD_ROB_AND_STRB,20)");
+    EXPECT_EQ(linkedRoles(w), (std::vector<int64_t>{1, 2}));
     EXPECT_TRUE(shown(w, "rewards/reward3")) << "three slots, the fourth reward is not shown";
     pw->hide(WndNameDefine::GUILDESCORT_RESULT_NAME, {});
     frame();
 
     w = open(own(GuildEscortDefine::WIN, 77));
     ASSERT_TRUE(w);
-    EXPECT_EQ(text(w, "textLb"), "");
+    EXPECT_EQ(shownText(w), "");
     EXPECT_TRUE(shown(w, "rewards/reward1"));
     w->onClickSure();
     frame();

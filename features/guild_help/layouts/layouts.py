@@ -26,7 +26,7 @@ def help_cell(name, height, other):
     parts = [lb("nameLb", (-100, 20), 18), lb("typeLb", (120, 20), 18), bar("progress", 200, (-60, -15)),
              lb("progressLb", (80, -15), 16)]
     if other:
-        parts += [lb("roleLb", (-100, 45), 18), button("helpbtn", "btn_yellow", 100, 44, (150, -20), [lb("btnLb")])]
+        parts += [node("rolePos", (-170, 0)), lb("roleLb", (-100, 45), 18), button("helpbtn", "btn_yellow", 100, 44, (150, -20), [lb("btnLb")])]
     return node(name, None, [widget(420, height)], parts, active=False)
 
 
@@ -36,6 +36,7 @@ def help_wnd():
         button("btnClose", "btn_close", 64, 64, (530, 280)),
         button("explainbtn", "btn_explain", 60, 60, (460, 280), [lb("btnLb")]),
         node("self", (-260, 0), None, [
+            node("rolePos", (-150, 200)),
             lb("nameLb", (0, 200), 22),
             lb("contributestrLb", (0, 160), 18),
             bar("progress", 300, (0, 130)),

@@ -4,7 +4,10 @@
 #include "features/guild/tests/GuildTestSupport.h"
 #include "features/guild_help/GuildHelpManager.h"
 #include "features/guild_help/GuildHelpWnd.h"
+#include "features/hero_window/BaseRoleCell.h"
+#include "features/player/MainCharManager.h"
 
+#include "defs/AttrKeyDefine.h"
 #include "defs/MainUIDefine.h"
 #include "engine/Console.h"
 #include "engine/ui/UILabel.h"
@@ -108,6 +111,7 @@ TEST_F(GuildHelpTest, WindowListsFollowThePushes) {
     engine::Console::setCapture(true);
     assets->fixtures["Prefabs/UI/GuildHelp/GuildHelpWnd.prefab"] =
         "../../../content/Prefabs/UI/GuildHelp/GuildHelpWnd.prefab";
+    assets->fixtures["Prefabs/UI/Role/BaseRoleCell.prefab"] = "../../../content/Prefabs/UI/Role/BaseRoleCell.prefab";
     joinGuild(70, 6);
     qz_net::guild_queue_help_panel_s2c panel;
     panel.self_list = {request(1, 1, 2, 5)};
@@ -125,6 +129,11 @@ TEST_F(GuildHelpTest, WindowListsFollowThePushes) {
     EXPECT_TRUE(go->findChild("other/emptyLb")->activeSelf());
     EXPECT_TRUE(go->findChild("allhelpbtn")->activeSelf());
     EXPECT_FALSE(go->findChild("noguild")->activeSelf());
+    // The own side's head shows the player, its own name hidden (the window shows it).
+    ASSERT_TRUE(w->selfRoleCell());
+    EXPECT_EQ(w->selfRoleCell()->gameObject()->parent(), go->findChild("self/rolePos"));
+    EXPECT_EQ(w->selfRoleCell()->GetData().as<World::BaseData>(), Global::use<MainCharManager>().getMainCharData());
+    EXPECT_FALSE(w->selfRoleCell()->p_isshowName);
 
     qz_net::guild_queue_help_add_s2c add;
     add.data = request(8, 3, 0, 4);
@@ -147,6 +156,13 @@ TEST_F(GuildHelpTest, WindowListsFollowThePushes) {
     ASSERT_TRUE(cell);
     EXPECT_EQ(cell->gameObject()->findChild("progressLb")->GetComponent<engine::ui::UILabel>()->text(),
               "COMMON_FENSHUWITHKUOHAO_STR(3,4)");
+    // Each asker's head, copied from the role head cell.
+    ASSERT_TRUE(cell->roleCell());
+    EXPECT_EQ(cell->roleCell()->gameObject()->parent(), cell->gameObject()->findChild("rolePos"));
+    const auto asker = cell->roleCell()->GetData().as<World::BaseData>();
+    ASSERT_TRUE(asker);
+    EXPECT_EQ(asker->getValueString(AttrKeyDefine::ATTR_NAME).value_or(""), "Asker8");
+    EXPECT_FALSE(cell->roleCell()->p_isshowName);
 
     qz_net::guild_queue_help_delete_s2c del;
     del.id = 8;

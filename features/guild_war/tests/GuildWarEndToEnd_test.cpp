@@ -7,6 +7,7 @@
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/tests/BattleFlowTestSupport.h"
 #include "battle/flow/ui/BattleScreenView.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "features/campaign/FieldResultWnd.h"
 #include "features/campaign/OutPostManager.h"
@@ -23,6 +24,7 @@
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
+#include "world/camera/CameraManager.h"
 #include "world/scene/SceneManager.h"
 
 #include <fmt/format.h>
@@ -130,6 +132,9 @@ protected:
             auto* p = engine::GameObject::Create("GuildBattle_" + std::to_string(id), root);
             engine::GameObject::Create("BottomPos", p);
         }
+        // The map's corners: the camera stays over x and z from -20 to 20.
+        engine::GameObject::Create("colliderLeftBottom", root)->transform()->setPosition({20, 0, -20});
+        engine::GameObject::Create("colliderRightUp", root)->transform()->setPosition({-20, 0, 20});
         for (int room = 1; room <= 3; ++room) {
             auto* points = engine::GameObject::Create("TeamPoints" + std::to_string(room), root);
             for (int side = 1; side <= 2; ++side) {
@@ -238,6 +243,35 @@ TEST_F(GuildWarEndToEndTest, TheWarMapIsEnteredAndARoundIsShownToItsResult) {
     ASSERT_TRUE(play([&] { return inScene(GuildBattleManager::WAR_MAP_SCENE); })) << trace();
     EXPECT_EQ(mgr.focusId(), POINT);
     EXPECT_EQ(peerWorld().mapQueries, 1) << "the points were kept: only a refresh";
+}
+
+TEST_F(GuildWarEndToEndTest, FocusingAPointStopsTheGlideAndKeepsTheCameraOverTheMap) {
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    // The map's camera, as the scene would bring it.
+    engine::GameObject* camGo = engine::GameObject::Create("WorldCamera");
+    engine::Camera* cam = camGo->AddComponent<engine::Camera>();
+    camGo->transform()->setPosition({0, 30, 0});
+    Global::use<CameraManager>().setWorldCamera(cam);
+    GuildBattleManager& mgr = Global::use<GuildBattleManager>();
+    mgr.send_guild_war_query_map_c2s();
+    auto& ui = guildBattleOpenWnds().ui;
+    ASSERT_TRUE(play([&] { return inScene(GuildBattleManager::WAR_MAP_SCENE) && ui && ui->p_touch; })) << trace();
+    frame();
+    GuildBattleTouch* touch = ui->p_touch.get();
+    ASSERT_EQ(Global::use<CameraManager>().GetWorldCamera(), cam);
+    const float height = cam->transform()->position().y;
+    // Point 102 lies far beyond the map's corner; a glide is under way when it is focused.
+    sceneContent->findChild("GuildBattle_102")->transform()->setPosition({500, 0, 400});
+    touch->onTouchBegin();
+    ASSERT_TRUE(touch->isMoving());
+    mgr.setFocusToPointId(102, false);
+    EXPECT_FALSE(touch->isMoving()) << "the glide ends with the focus";
+    const engine::Vector3 p = cam->transform()->position();
+    EXPECT_FLOAT_EQ(p.x, 20.0f);
+    EXPECT_FLOAT_EQ(p.z, 20.0f);
+    EXPECT_FLOAT_EQ(p.y, height);
+    Global::use<CameraManager>().setWorldCamera(nullptr);
+    engine::Object::DestroyImmediate(camGo);
 }
 
 TEST_F(GuildWarEndToEndTest, APointsDetailsInTheShowSceneLeadBackToTheMapAndOpenThePointWindow) {

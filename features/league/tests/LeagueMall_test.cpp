@@ -6,6 +6,7 @@
 #include "engine/Console.h"
 #include "engine/ui/UILabel.h"
 #include "features/league/LeagueMallManager.h"
+#include "protocol/player_state.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
 
@@ -248,6 +249,27 @@ TEST_F(LeagueMallTest, TheCampShopCountdownOrItsCondition) {
         frame();
         ASSERT_FALSE(mall().m_forceshopwnd);
     }
+}
+
+TEST_F(LeagueMallTest, ThePersonalShopsMedalLineStandsAfterItsLabelAndFollowsTheMedals) {
+    Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_SELF_MEDAL, int64_t{1234});
+    LeagueMallPersonalShopWnd* w = openPersonal({personal(11, 100, 0, 1)});
+    ASSERT_TRUE(w);
+    engine::GameObject* res = w->gameObject()->findChild("Top/resnode");
+    auto* caption = res->findChild("resdesLb")->GetComponent<engine::ui::UILabel>();
+    engine::GameObject* icon = res->findChild("ressp");
+    engine::GameObject* amount = res->findChild("resLb");
+    const float iconY = icon->transform()->localPosition().y;
+    ASSERT_GT(caption->width(), 0);
+    const float iconX = caption->transform()->localPosition().x + static_cast<float>(caption->width()) + 36.0f;
+    EXPECT_FLOAT_EQ(icon->transform()->localPosition().x, iconX);
+    EXPECT_FLOAT_EQ(amount->transform()->localPosition().x, iconX + 66.0f);
+    EXPECT_FLOAT_EQ(icon->transform()->localPosition().y, iconY);
+    EXPECT_EQ(text(res, "resLb"), "1234");
+    qz_net::object_update_s2c more;
+    more.attrs = {qz_net::kvobject(AttrKeyDefine::ATTR_SELF_MEDAL, qz_net::KvValue(int32_t{1300}))};
+    receive(more);
+    EXPECT_EQ(text(res, "resLb"), "1300");
 }
 
 } // namespace league_mall_test

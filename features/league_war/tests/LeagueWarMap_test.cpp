@@ -1,9 +1,11 @@
-// The war map: its touch area's bounds, zoom, city taps and minute refresh, and the camera
-// brought over a city with its height kept.
+// The war map: its touch area's bounds, zoom, city taps and minute refresh, and the focus mark
+// moving from city to city.
 #include "features/league_war/tests/LeagueWarTestSupport.h"
 
 #include "engine/Time.h"
 #include "features/league_war/CampTouch.h"
+#include "features/world_map/HeadManager.h"
+#include "features/world_map/SceneHeads.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -105,30 +107,27 @@ TEST_F(LeagueWarMapTest, TheMapIsRefreshedOnceSixtyOneWholeSecondsHavePassed) {
     EXPECT_EQ(sends("league_war_refresh_map_c2s"), 2);
 }
 
-TEST_F(LeagueWarMapTest, FocusMovesTheCameraOverTheGroundKeepingItsHeight) {
-    const float r = 1.0f / std::sqrt(2.0f);
-    struct Case {
-        engine::Vector3 camera, forward, target, ground, result;
-    } cases[] = {
-        // Looking down at 45 degrees onto the ground at 0: the target comes to the centre.
-        {{0, 10, -10}, {0, -r, r}, {5, 0, 5}, {0, 0, 0}, {5, 10, -5}},
-        // A raised target projects along the view onto the ground.
-        {{0, 10, -10}, {0, -r, r}, {0, 2, 0}, {0, 0, 0}, {0, 10, -8}},
-        // Straight down.
-        {{3, 20, 3}, {0, -1, 0}, {-4, 0, 9}, {0, 0, 0}, {-4, 20, 9}},
-        // A ground raised to 4.
-        {{0, 10, -10}, {0, -r, r}, {5, 4, 5}, {0, 4, 0}, {5, 10, -1}},
-    };
-    for (const Case& c : cases) {
-        const engine::Vector3 p = LeagueWarManager::focusCameraPos(c.camera, c.forward, c.target, c.ground);
-        EXPECT_NEAR(p.x, c.result.x, 1e-4);
-        EXPECT_FLOAT_EQ(p.y, c.result.y);
-        EXPECT_NEAR(p.z, c.result.z, 1e-4);
+TEST_F(LeagueWarMapTest, FocusMovesTheMarkFromThePreviousCity) {
+    Global::install<HeadManager>();
+    std::vector<std::shared_ptr<LeagueWarCityHead>> heads;
+    for (int32_t id : {101, 102}) {
+        heads.push_back(
+            std::dynamic_pointer_cast<LeagueWarCityHead>(Global::use<HeadManager>().createLeagueWarCityHeader(
+                make("LeagueWarCity_" + std::to_string(id)), LeagueWarCityHeadData{id, true, 10001, 1})));
+        ASSERT_TRUE(heads.back());
     }
-    // A view along the ground meets it nowhere: the camera stays.
-    const engine::Vector3 flat = LeagueWarManager::focusCameraPos({1, 5, 1}, {1, 0, 0}, {1, 5, 1}, {0, 0, 0});
-    EXPECT_FLOAT_EQ(flat.x, 1);
-    EXPECT_FLOAT_EQ(flat.z, 1);
+    auto marks = [&] { return std::vector<bool>{heads[0]->isFocus(), heads[1]->isFocus()}; };
+    war().setFocusToPointId(101, true);
+    EXPECT_EQ(marks(), (std::vector<bool>{true, false}));
+    war().setFocusToPointId(102, true);
+    EXPECT_EQ(marks(), (std::vector<bool>{false, true})) << "the previous city is unmarked first";
+    // Focusing the focused city without the mark leaves the mark as it was.
+    war().setFocusToPointId(102, false);
+    EXPECT_EQ(marks(), (std::vector<bool>{false, true}));
+    // Another city without the mark still takes the mark off the previous one.
+    war().setFocusToPointId(101, false);
+    EXPECT_EQ(marks(), (std::vector<bool>{false, false}));
+    EXPECT_EQ(war().focusedCity(), 101);
 }
 
 TEST_F(LeagueWarMapTest, FocusOnACityWithoutItsObjectKeepsTheMarkAndLogs) {

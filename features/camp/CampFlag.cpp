@@ -1,0 +1,52 @@
+#include "features/camp/CampFlag.h"
+
+#include "core/log/LoggerHelper.h"
+#include "engine/ui/UISprite.h"
+#include "tables/camp.h"
+#include "tables/league.h"
+#include "tables/shared_constant.h"
+
+#include <string>
+
+namespace kt::CampFlag {
+
+void splitFlagId(int32_t flagId, int32_t& bgId, int32_t& iconId) {
+    bgId = flagId / FLAG_BASE;
+    iconId = flagId % FLAG_BASE;
+}
+
+std::optional<engine::Color> forceColor(int32_t forceId) {
+    const auto* force = Proto::force_proto::Instance().Find(int64_t{forceId});
+    if (!force) {
+        LoggerHelper::ErrorF("force_proto has no row {}; the flag has no camp colour", forceId);
+        return std::nullopt;
+    }
+    const auto* color = Proto::color_proto::Instance().Find(int64_t{force->color});
+    if (!color || color->color.size() < 3) {
+        LoggerHelper::ErrorF("color_proto has no colour in row {} (camp {}); the flag has no camp colour", force->color,
+                             forceId);
+        return std::nullopt;
+    }
+    return engine::Color(static_cast<float>(color->color[0]) / 255.0f, static_cast<float>(color->color[1]) / 255.0f,
+                         static_cast<float>(color->color[2]) / 255.0f, 1.0f);
+}
+
+bool setFlagBgSp(engine::ui::UISprite* flagbgSp, int32_t flagbgId, int32_t forceId) {
+    if (!flagbgSp) {
+        return false;
+    }
+    const auto* row = Proto::league_flag_bottom_proto::Instance().Find(int64_t{flagbgId});
+    const std::optional<engine::Color> tint = forceColor(forceId);
+    if (!row) {
+        LoggerHelper::ErrorF("league_flag_bottom_proto has no row {}; the flag background is not drawn", flagbgId);
+        return false;
+    }
+    if (!tint) {
+        return false;
+    }
+    flagbgSp->setSpriteName(std::string(row->icon));
+    flagbgSp->setColor(*tint);
+    return true;
+}
+
+} // namespace kt::CampFlag
