@@ -336,8 +336,9 @@ TEST_F(FieldResultWndTest, ATeamMatesNameShowsAsWritten) {
     }
     ASSERT_EQ(team->m_damagecells.size(), 1u);
     EXPECT_TRUE(testing::showsLiterally(team->m_damagecells[0]->gameObject(), "nameLb", pal.rolename));
-    ASSERT_FALSE(team->m_rewardcells.empty());
-    EXPECT_TRUE(testing::showsLiterally(team->m_rewardcells.back().get(), "nameLb", pal.rolename));
+    const auto cells = team->rewardCells();
+    ASSERT_FALSE(cells.empty());
+    EXPECT_TRUE(testing::showsLiterally(cells.back()->gameObject(), "nameLb", pal.rolename));
 }
 
 TEST_F(FieldResultWndTest, ATeamResultRanksTheMembersAndListsTheirRewards) {

@@ -51,8 +51,9 @@ protected:
     bool boot() { return bootToWorld(); }
     void TearDown() override {
         HeroRebornHooks::reset();
-        reborn.reset();
         HeroWindowHarness::TearDown();
+        // The answers go after the client and the peer stopped: a late request must not reach them.
+        reborn.reset();
     }
     template <class W>
     W* openWnd(std::string_view name, const Args& args, engine::Ref<BaseWnd> HeroRebornManager::*slot) {

@@ -43,9 +43,10 @@ protected:
     }
     void TearDown() override {
         HeroRebornHooks::reset();
+        HeroWindowHarness::TearDown();
+        // The answers go after the client and the peer stopped: a late request must not reach them.
         reborn.reset();
         mounts.reset();
-        HeroWindowHarness::TearDown();
     }
     // The client at the world.
     bool boot() { return bootToWorld(); }
