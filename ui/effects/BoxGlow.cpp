@@ -11,20 +11,17 @@ void BoxGlow::show(std::string_view owner, engine::GameObject* at, float lift, b
     if (m_key != 0 || !at) {
         return;
     }
-    auto effects = Global::get<UIParticleEffectManager>();
-    if (!effects) {
-        return;
-    }
-    m_key = effects->addUIParticleFX(std::string(owner), "", std::string(FX_NAME), at, 0, 0.0f, lift, 0.0f, true,
-                                     nullptr, nullptr, 1, 1.0f, false, clipToPanel);
+    m_key = Global::use<UIParticleEffectManager>().addUIParticleFX(std::string(owner), "", std::string(FX_NAME), at, 0,
+                                                                   0.0f, lift, 0.0f, true, nullptr, nullptr, 1, 1.0f,
+                                                                   false, clipToPanel);
 }
 
 void BoxGlow::hide() {
     if (m_key == 0) {
         return;
     }
-    if (auto effects = Global::get<UIParticleEffectManager>()) {
-        effects->removeFXByKey(m_key);
+    if (UIParticleEffectManager::hasInstance()) {
+        Global::use<UIParticleEffectManager>().removeFXByKey(m_key);
     }
     m_key = 0;
 }
