@@ -1,5 +1,7 @@
 #include "tools/peer/BattleAnswers.h"
 
+#include "protocol/kvobject.h"
+
 #include "protocol/instance_map_join.h"
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/PeerDecode.h"
@@ -144,6 +146,40 @@ BattleAnswers::Replies BattleAnswers::onReplayTest(const std::vector<uint8_t>& p
     r->video_id = m.video_id;
     r->replay_data = m_world.replay;
     return {r};
+}
+
+namespace {
+
+qz_net::kvobject sized(uint32_t key, int64_t v) {
+    using K = qz_net::KvConst;
+    switch (K::kindOf(key)) {
+    case K::KV_INT8:
+        return {key, qz_net::KvValue(static_cast<uint8_t>(v))};
+    case K::KV_INT16:
+        return {key, qz_net::KvValue(static_cast<int16_t>(v))};
+    case K::KV_INT32:
+        return {key, qz_net::KvValue(static_cast<int32_t>(v))};
+    default:
+        return {key, qz_net::KvValue(v)};
+    }
+}
+
+} // namespace
+
+qz_net::hero_bdata battleFighter(int64_t id, uint8_t location, int32_t creature, int64_t hp, int64_t attack) {
+    qz_net::hero_bdata m;
+    m.location = location;
+    m.main_skillid = 1;
+    m.hero_info.objectid = id;
+    m.hero_info.attrs = {sized(1010, creature == 0 ? 11 : 1), sized(1006, 1), sized(4004, hp), sized(3006, 1)};
+    if (creature != 0) {
+        m.hero_info.attrs.push_back(sized(3014, creature));
+    }
+    m.hero_info.effect_attrs = {sized(3001, attack), sized(3003, 50),   sized(3006, 10), sized(3011, 1600),
+                                sized(3012, 150),    sized(3013, 950),  sized(3014, 80), sized(3017, 1500),
+                                sized(3018, 3000),   sized(3010, 6000), sized(3024, 0),  sized(3028, 5),
+                                sized(3029, 3),      sized(4005, hp)};
+    return m;
 }
 
 } // namespace kt::peer

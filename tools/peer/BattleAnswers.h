@@ -78,4 +78,9 @@ private:
     int32_t m_lastOutpost = 0;
 };
 
+// One fighter of a battle the peer sends: a player's (type 11, `creature` 0) or a creature of the
+// content's creature table (type 1), with its fighting figures; each attribute in the value type
+// its key's kind names, as the server encodes it.
+qz_net::hero_bdata battleFighter(int64_t id, uint8_t location, int32_t creature, int64_t hp, int64_t attack);
+
 } // namespace kt::peer

@@ -15,38 +15,6 @@ namespace kt::peer {
 
 namespace {
 
-// An attribute with the value type its key's kind names, as the server encodes it.
-qz_net::kvobject attr(uint32_t key, int64_t v) {
-    using K = qz_net::KvConst;
-    switch (K::kindOf(key)) {
-    case K::KV_INT8:
-        return {key, qz_net::KvValue(static_cast<uint8_t>(v))};
-    case K::KV_INT16:
-        return {key, qz_net::KvValue(static_cast<int16_t>(v))};
-    case K::KV_INT32:
-        return {key, qz_net::KvValue(static_cast<int32_t>(v))};
-    default:
-        return {key, qz_net::KvValue(v)};
-    }
-}
-
-// One fighter: a player's (type 11) or a creature of the content's creature table (type 1).
-qz_net::hero_bdata fighter(int64_t id, uint8_t location, bool player, int64_t hp, int64_t attack, int32_t creature) {
-    qz_net::hero_bdata m;
-    m.location = location;
-    m.main_skillid = 1;
-    m.hero_info.objectid = id;
-    m.hero_info.attrs = {attr(1010, player ? 11 : 1), attr(1006, 1), attr(4004, hp), attr(3006, 1)};
-    if (!player) {
-        m.hero_info.attrs.push_back(attr(3014, creature));
-    }
-    m.hero_info.effect_attrs = {attr(3001, attack), attr(3003, 50),   attr(3006, 10),  attr(3011, 1600),
-                                attr(3012, 150),    attr(3013, 950),  attr(3014, 80),  attr(3017, 1500),
-                                attr(3018, 3000),   attr(3010, 6000), attr(3024, 0),   attr(3028, 5),
-                                attr(3029, 3),      attr(4005, hp)};
-    return m;
-}
-
 // The program's guard of every unlock outpost: two of the player's fighters against one weak
 // creature, a fight the player wins. The player's side carries the role that challenges.
 qz_net::battle_data_init_s2c guardBattle() {
@@ -54,11 +22,11 @@ qz_net::battle_data_init_s2c guardBattle() {
     qz_net::team_bdata own;
     own.index = 1;
     own.sn = 1;
-    own.members = {fighter(101, 1, true, 9000, 210, 0), fighter(102, 2, true, 9000, 200, 0)};
+    own.members = {battleFighter(101, 1, 0, 9000, 210), battleFighter(102, 2, 0, 9000, 200)};
     qz_net::team_bdata guard;
     guard.index = 2;
     guard.sn = 1;
-    guard.members = {fighter(201, 1, false, 600, 60, 1001)};
+    guard.members = {battleFighter(201, 1, 1001, 600, 60)};
     b.attack = {own};
     b.defense = {guard};
     b.random_key = {1, 2, 3};

@@ -1,5 +1,7 @@
 #include "tools/peer/LoginServices.h"
 
+#include "tools/peer/BattleAnswers.h"
+
 #include "core/util/UtilsGame.h"
 #include "engine/Json.h"
 #include "protocol/chat.h"
@@ -49,39 +51,6 @@ std::string textAttr(const qz_net::user_auth_c2s& m, uint32_t key) {
     return {};
 }
 
-// An attribute with the value type its key's kind names, as the server encodes it.
-qz_net::kvobject sized(uint32_t key, int64_t v) {
-    using K = qz_net::KvConst;
-    switch (K::kindOf(key)) {
-    case K::KV_INT8:
-        return {key, qz_net::KvValue(static_cast<uint8_t>(v))};
-    case K::KV_INT16:
-        return {key, qz_net::KvValue(static_cast<int16_t>(v))};
-    case K::KV_INT32:
-        return {key, qz_net::KvValue(static_cast<int32_t>(v))};
-    default:
-        return {key, qz_net::KvValue(v)};
-    }
-}
-
-// One unit of the opening scenario: the player's (type 11) or a creature of the content's
-// creature table (type 1), with its fighting figures.
-qz_net::hero_bdata plotFighter(int64_t id, uint8_t location, int32_t creature, int64_t hp, int64_t attack) {
-    qz_net::hero_bdata m;
-    m.location = location;
-    m.main_skillid = 1;
-    m.hero_info.objectid = id;
-    m.hero_info.attrs = {sized(1010, creature == 0 ? 11 : 1), sized(1006, 1), sized(4004, hp), sized(3006, 1)};
-    if (creature != 0) {
-        m.hero_info.attrs.push_back(sized(3014, creature));
-    }
-    m.hero_info.effect_attrs = {sized(3001, attack), sized(3003, 50),   sized(3006, 10), sized(3011, 1600),
-                                sized(3012, 150),    sized(3013, 950),  sized(3014, 80), sized(3017, 1500),
-                                sized(3018, 3000),   sized(3010, 6000), sized(3024, 0),  sized(3028, 5),
-                                sized(3029, 3),      sized(4005, hp)};
-    return m;
-}
-
 // The opening scenario of a new role: the role's line-up (a new role's is its lord alone, at the
 // leader's place) against a goblin chief with one follower, which the script keeps back at first,
 // on a fresh random key, in the instance whose scripted actions the content ships.
@@ -97,11 +66,11 @@ std::shared_ptr<qz_net::plot_script_battle_data_s2c> plotBattle(const PeerRole& 
     own.index = 1;
     own.sn = 1;
     own.roleid = role.roleid;
-    own.members = {plotFighter(role.roleid * 10 + 1, LEADER, 0, 20000, 400)};
+    own.members = {battleFighter(role.roleid * 10 + 1, LEADER, 0, 20000, 400)};
     qz_net::team_bdata goblins;
     goblins.index = 2;
     goblins.sn = 1;
-    goblins.members = {plotFighter(9001, LEADER, GOBLIN, 900, 60), plotFighter(9002, 1, GOBLIN, 600, 40)};
+    goblins.members = {battleFighter(9001, LEADER, GOBLIN, 900, 60), battleFighter(9002, 1, GOBLIN, 600, 40)};
     plot->attack = {own};
     plot->defense = {goblins};
     std::random_device device;
