@@ -14,6 +14,7 @@
 #include "engine/Prefab.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UISprite.h"
+#include "features/activity/ActivityListWnds.h"
 #include "features/city/map/BaseBuildingObject.h"
 #include "features/city/map/BuildingMapControl.h"
 #include "features/mainui/MainUIWnd.h"
@@ -31,6 +32,7 @@
 #include "tools/peer/WorldAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
 #include "ui/grid/BaseResCell.h"
+#include "ui/grid/QVGridList.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <gtest/gtest.h>
@@ -51,21 +53,27 @@ constexpr int32_t GAME_SERVICES_BUILD = 67;
 
 // One stop of the tour: how a player reaches the window, and the window that opens.
 struct TourStop {
-    enum class Via { Button, Building, ActivityRow };
+    enum class Via { Button, Building };
     Via via;
     HudNode group = HudNode::Count; // a main-screen button: its group and node
     const char* node = nullptr;
-    int32_t key = 0;            // a building: its type; an activity row: the activity
-    const char* list = nullptr; // an activity row: the list window it is in
+    int32_t key = 0; // a building: the location it stands at
     const char* window = nullptr;
+    // An activity list: each row it shows is pressed in turn, and the row's window opens.
+    bool rows = false;
 };
 
 TourStop button(HudNode group, const char* node, const char* window) {
-    return {TourStop::Via::Button, group, node, 0, nullptr, window};
+    return {TourStop::Via::Button, group, node, 0, window};
 }
 
 TourStop building(int32_t location, const char* window) {
-    return {TourStop::Via::Building, HudNode::Count, nullptr, location, nullptr, window};
+    return {TourStop::Via::Building, HudNode::Count, nullptr, location, window};
+}
+
+TourStop withRows(TourStop stop) {
+    stop.rows = true;
+    return stop;
 }
 
 // Every stop, in the order the tour takes them.
@@ -94,7 +102,7 @@ const std::vector<TourStop>& tourStops() {
         button(H::Normal, "helpBtn", "GuildHelpWnd"),
         button(H::Normal, "racBtn", "CommconTaskWnd"),
         button(H::Normal, "achieveBtn", "AchievementWnd"),
-        button(H::LordCard, "rechargeBtn", "ActivityChargeWnd"),
+        withRows(button(H::LordCard, "rechargeBtn", "ActivityChargeWnd")),
         button(H::LordCard, "iconBgSp", "RoleInfoWnd"),
         button(H::LeftCity, "msgBtn", "FoeLetterWnd"),
         button(H::LeftCity, "facebookBtn", "FacebookWnd"),
@@ -102,6 +110,8 @@ const std::vector<TourStop>& tourStops() {
         // The city's buildings, by the location the account has them at.
         building(1, "MainTowerWnd"),
         building(2, "TechBuildingWnd"),
+        withRows(building(7, "ActivityWanderFulWnd")),
+        withRows(building(8, "DailyActivityWnd")),
     };
     return stops;
 }
@@ -207,9 +217,105 @@ protected:
             map->onClickBuildingCollider(b->buildSprite()->gameObject());
             return true;
         }
-        default:
-            why = "not reached yet";
-            return false;
+        }
+        return false;
+    }
+
+    bool opened(const TourStop& stop) {
+        return runUntil([&] { return pw->isOpen(stop.window) && pw->getWndByname(stop.window); });
+    }
+
+    static std::string showing(PopWindowManager& pw) {
+        std::string out;
+        for (const std::string& name : pw.showingNames()) {
+            out += " " + name;
+        }
+        return out;
+    }
+
+    QVGridList* rowsGrid(const std::string& list) {
+        BaseWnd* wnd = pw->getWndByname(list);
+        if (auto* total = dynamic_cast<ActivityTotalListWnd*>(wnd)) {
+            return total->grid();
+        }
+        if (auto* daily = dynamic_cast<DailyActivityWnd*>(wnd)) {
+            return daily->grid();
+        }
+        return nullptr;
+    }
+
+    // The activities the list shows, in its order.
+    std::vector<int32_t> listedActivities(const std::string& list) {
+        std::vector<int32_t> out;
+        QVGridList* grid = rowsGrid(list);
+        if (const GridDataList* rows = grid ? grid->getDatas() : nullptr) {
+            for (const GridData& row : *rows) {
+                if (auto vo = row.as<const ActivityRowVo>()) {
+                    out.push_back(vo->id);
+                }
+            }
+        }
+        return out;
+    }
+
+    // The button a player presses on the list's row of the activity, scrolled into view.
+    engine::GameObject* rowButton(const std::string& list, size_t index, int32_t activity) {
+        BaseWnd* wnd = pw->getWndByname(list);
+        if (auto* total = dynamic_cast<ActivityTotalListWnd*>(wnd)) {
+            return total->getWidgetByIndex(activity);
+        }
+        QVGridList* grid = rowsGrid(list);
+        if (!grid) {
+            return nullptr;
+        }
+        grid->DirectToIndex(static_cast<int>(index));
+        QVBaseCell* cell = grid->GetCellById(GridDataId(int64_t{activity}));
+        return cell ? BaseWnd::findChild(cell->gameObject(), "detailBtn") : nullptr;
+    }
+
+    // Presses every row the list shows; each opens its activity's window, which closes again. A
+    // row's window that takes the list's place leaves the list to be reached again.
+    void tourRows(const TourStop& stop, std::string& report) {
+        const std::vector<int32_t> activities = listedActivities(stop.window);
+        if (activities.empty()) {
+            report += std::string("\n  ") + stop.window + ": lists no activity";
+        }
+        for (size_t i = 0; i < activities.size(); ++i) {
+            const std::string at = std::string("\n  ") + stop.window + " row " + std::to_string(activities[i]) + ": ";
+            std::string why;
+            if (!pw->isOpen(stop.window) && !(reach(stop, why) && opened(stop))) {
+                report += at + "the list is not reached again" + (why.empty() ? "" : " (" + why + ")");
+                return;
+            }
+            const std::vector<std::string> before = pw->showingNames();
+            if (!press(rowButton(stop.window, i, activities[i]))) {
+                report += at + "the row shows no button to press";
+                continue;
+            }
+            std::string window;
+            runUntil([&] {
+                for (const std::string& name : pw->showingNames()) {
+                    if (name != stop.window && std::find(before.begin(), before.end(), name) == before.end()) {
+                        window = name;
+                        return pw->getWndByname(name) != nullptr;
+                    }
+                }
+                return false;
+            });
+            if (window.empty()) {
+                report += at + "opened no window (showing:" + showing(*pw) + ")";
+            }
+            for (const std::string& line : window.empty() ? std::vector<std::string>{} : wrongCostCells(window)) {
+                report += at + window + ": " + line;
+            }
+            for (const std::string& name : pw->showingNames()) {
+                if (name != WndNameDefine::MAIN_UI && name != stop.window) {
+                    close(name);
+                }
+            }
+            for (const std::string& line : newFaults()) {
+                report += at + window + ": " + line;
+            }
         }
     }
 
@@ -317,15 +423,15 @@ TEST_F(ClientTourTest, EveryWindowTheMainScreenTheBuildingsAndTheActivityListsLe
             report += std::string("\n  ") + stop.window + ": " + why;
             continue;
         }
-        if (!runUntil([&] { return pw->isOpen(stop.window) && pw->getWndByname(stop.window); })) {
-            std::string open;
-            for (const std::string& name : pw->showingNames()) {
-                open += " " + name;
-            }
-            report += std::string("\n  ") + stop.window + ": did not open (showing:" + open + ")";
+        const bool isOpen = opened(stop);
+        if (!isOpen) {
+            report += std::string("\n  ") + stop.window + ": did not open (showing:" + showing(*pw) + ")";
         }
         for (const std::string& line : wrongCostCells(stop.window)) {
             report += std::string("\n  ") + stop.window + ": " + line;
+        }
+        if (isOpen && stop.rows) {
+            tourRows(stop, report);
         }
         for (const std::string& name : pw->showingNames()) {
             if (name != WndNameDefine::MAIN_UI) {

@@ -1,7 +1,9 @@
 #include "tools/peer/UnlockedAccount.h"
 
 #include "tools/peer/AchievementAnswers.h"
+#include "tools/peer/ActivityAnswers.h"
 #include "tools/peer/ActivityGiftAnswers.h"
+#include "tools/peer/CityAnswers.h"
 #include "tools/peer/CrossLimitAnswers.h"
 #include "tools/peer/MailAnswers.h"
 #include "tools/peer/OfferAnswers.h"
@@ -11,6 +13,7 @@
 #include "tools/peer/VipAnswers.h"
 
 #include <ctime>
+#include <iterator>
 
 namespace kt::peer {
 
@@ -18,6 +21,22 @@ namespace {
 
 constexpr int32_t RUNS_A_WEEK = 7 * 86400;
 constexpr int32_t GOLD_RES = 4; // the resource id of gold
+
+// The activities the hub lists as running: every one of the content's whose row leads to a window.
+// The level gifts and the social page have a row but no window behind it, and the restricted gift's
+// row only checks its reminder; the rush buy and the gold egg are reached from the main screen.
+constexpr int32_t OPEN_ACTIVITIES[] = {2,  3,  4,  5,  6,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
+                                       21, 22, 23, 24, 25, 26, 27, 28, 29, 32, 33, 34, 35, 36, 38, 39};
+
+// The buildings beyond the two every city starts with, by the place they stand at.
+struct PlacedBuilding {
+    int32_t location;
+    int32_t type;
+};
+constexpr PlacedBuilding MORE_BUILDINGS[] = {
+    {7, 104}, // the activity hall: the wonderful list
+    {8, 113}, // the notice board: the daily list
+};
 
 } // namespace
 
@@ -32,6 +51,22 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
         role.gold = 50000;
         role.copper = 5000000;
         role.stamina = 200;
+    }
+    if (auto* city = families.find<CityAnswers>()) {
+        city->with([](PeerCityWorld& w) {
+            for (const PlacedBuilding& p : MORE_BUILDINGS) {
+                qz_net::building_data d;
+                d.location = p.location;
+                d.type = p.type;
+                d.level = 1;
+                d.status = 1;
+                w.buildings.push_back(d);
+            }
+        });
+    }
+    if (auto* activities = families.find<ActivityAnswers>()) {
+        activities->with(
+            [](PeerActivityWorld& w) { w.openIds.assign(std::begin(OPEN_ACTIVITIES), std::end(OPEN_ACTIVITIES)); });
     }
     if (auto* vip = families.find<VipAnswers>()) {
         vip->with([](PeerVipWorld& w) { w.level = 3; });
