@@ -112,6 +112,21 @@ const std::vector<TourStop>& tourStops() {
         building(2, "TechBuildingWnd"),
         withRows(building(7, "ActivityWanderFulWnd")),
         withRows(building(8, "DailyActivityWnd")),
+        building(9, "HeroExchangeMainWnd"),
+        building(10, "AlchemyWnd"),
+        building(12, "BuildingWarehouseWnd"),
+        building(13, "BuildingResWnd"),
+        building(14, "BuildingResWnd"),
+        building(15, "BuildingResWnd"),
+        building(16, "BuildingResWnd"),
+        building(17, "BuildingResWnd"),
+        building(18, "BuildingResWnd"),
+        building(20, "GuildJoinWnd"),
+        building(21, "ArenaWnd"),
+        building(22, "ExchangeBuildingWnd"),
+        building(23, "TaskWnd"),
+        building(24, "HeroAdvanceWnd"),
+        building(25, "RankWnd"),
     };
     return stops;
 }

@@ -33,9 +33,27 @@ struct PlacedBuilding {
     int32_t location;
     int32_t type;
 };
+// The adventure (103), the resource field (107), the dungeon (109), the abyss (111) and the camp
+// (114) are not among them: their tap leaves the city for a scene of its own. Nor are the shop (5)
+// and the tavern (101): their tap first shows the building's interior, a view the content lacks.
 constexpr PlacedBuilding MORE_BUILDINGS[] = {
-    {7, 104}, // the activity hall: the wonderful list
-    {8, 113}, // the notice board: the daily list
+    {7, 104},  // the activity hall: the wonderful list
+    {8, 113},  // the notice board: the daily list
+    {9, 3},    // the hero altar
+    {10, 4},   // the alchemy room
+    {12, 6},   // the warehouse
+    {13, 31},  // the farm
+    {14, 32},  // the lumber yard
+    {15, 33},  // the quarry
+    {16, 34},  // the silver mine
+    {17, 35},  // the rune giant
+    {18, 36},  // the crystal tower
+    {20, 102}, // the guild hall
+    {21, 105}, // the arena
+    {22, 106}, // the trial of promotion
+    {23, 108}, // the quest board
+    {24, 110}, // the hero advancement
+    {25, 112}, // the ranking board
 };
 
 } // namespace
@@ -65,8 +83,20 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
         });
     }
     if (auto* activities = families.find<ActivityAnswers>()) {
-        activities->with(
-            [](PeerActivityWorld& w) { w.openIds.assign(std::begin(OPEN_ACTIVITIES), std::end(OPEN_ACTIVITIES)); });
+        activities->with([](PeerActivityWorld& w) {
+            w.openIds.assign(std::begin(OPEN_ACTIVITIES), std::end(OPEN_ACTIVITIES));
+            // The hub's own activities run for a week.
+            w.accQuestTag = 1;
+            w.accQuestLeftSec = RUNS_A_WEEK;
+            w.accChargeTag = 1;
+            w.accChargeLeftSec = RUNS_A_WEEK;
+            w.loginGiftTag = 1;
+            w.loginGiftLeftSec = RUNS_A_WEEK;
+            w.bossTag = 1;
+            w.bossLeftSec = RUNS_A_WEEK;
+            w.drawTag = 1;
+            w.drawLeftSec = RUNS_A_WEEK;
+        });
     }
     if (auto* vip = families.find<VipAnswers>()) {
         vip->with([](PeerVipWorld& w) { w.level = 3; });
