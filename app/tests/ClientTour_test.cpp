@@ -107,7 +107,9 @@ const std::vector<TourStop>& tourStops() {
         button(H::LeftCity, "msgBtn", "FoeLetterWnd"),
         button(H::LeftCity, "facebookBtn", "FacebookWnd"),
         button(H::LeftCity, "googleBtn", "GoogleTipWnd"),
-        // The city's buildings, by the location the account has them at.
+        // The city's buildings, by the location the account has them at: every type whose tap opens
+        // a window in the city (the unlocked account says which types are left out, and why). The
+        // account has no guild, so the guild hall offers guilds to join.
         building(1, "MainTowerWnd"),
         building(2, "TechBuildingWnd"),
         withRows(building(7, "ActivityWanderFulWnd")),
