@@ -15,6 +15,7 @@
 #include "features/player/tests/PlayerTestSupport.h"
 #include "protocol/city_area.h"
 #include "protocol/frame_function_ctrl.h"
+#include "tables/city_building.h"
 #include "world/camera/CameraManager.h"
 
 #include <fstream>
@@ -22,6 +23,14 @@
 #include <sstream>
 
 namespace kt::testing {
+
+// The places the content's table gives an area.
+inline size_t placesOfArea(int32_t area) {
+    size_t n = 0;
+    Proto::build_pos_proto::Instance().ListItem(
+        [&](const Proto::build_pos_protoItem& row) { n += row.own_area == area ? 1 : 0; });
+    return n;
+}
 
 // The main city's map template as the content ships it, where the scene manager asks for it.
 inline constexpr const char* CITY_TEMPLATE = "Prefabs/Scenes/Wallmap/WallmapPrefab.prefab";

@@ -48,7 +48,7 @@ TEST_F(CityMapWithBuildingsTest, TheManagerBuildsTheMapFromItsRecordsAndTheMapFo
     Global::use<BuildingManager>().CreateMainCityBuildings(false, false);
     ASSERT_TRUE(shown());
     EXPECT_TRUE(Global::use<BuildingManager>().getIsInMapBuildingScene());
-    EXPECT_EQ(shown()->buildingCount(), 3u);
+    EXPECT_EQ(shown()->buildingCount(), placesOfArea(1));
     BaseBuildingObject* tower = shown()->buildingAt(1);
     ASSERT_TRUE(tower);
     EXPECT_FALSE(tower->isConstructing());
@@ -78,13 +78,13 @@ TEST_F(CityMapWithBuildingsTest, TheTutorialPointsAtAnAreasOutpostAndALocationOn
     testing::expectGuideTargets(Area::BUILDING_AREA_CHOOSE, {{"2", nullptr}});
     testing::expectGuideTargets(Area::BUILDING_POS_AREA, {{"1", nullptr}});
 
-    Global::use<BuildingManager>().preLoadModels(false, [] {}, nullptr);
+    Global::use<BuildingManager>().preLoadModels(
+        false, [] {}, nullptr);
     Global::use<BuildingManager>().CreateMainCityBuildings(false, false);
     ASSERT_TRUE(shown());
     engine::Transform* outpost = shown()->getoutpostModelPosTransform(2);
     ASSERT_TRUE(outpost);
-    testing::expectGuideTargets(Area::BUILDING_AREA_CHOOSE,
-                                {{"2", outpost->gameObject()}, {"two", nullptr}});
+    testing::expectGuideTargets(Area::BUILDING_AREA_CHOOSE, {{"2", outpost->gameObject()}, {"two", nullptr}});
     // A location's building, or the bare anchor of a location without one; nothing for a location
     // the map does not have.
     ASSERT_TRUE(shown()->buildingAt(1));

@@ -41,7 +41,7 @@ protected:
 TEST_F(CityMapTest, BuildsObjectsForOpenAreasAndMarkersAndCloudsByUnlockState) {
     areaProgress(0, 0, 7001); // area 2 is next, its cloud not clicked; area 3 further on
     build();
-    EXPECT_EQ(map->buildingCount(), 3u);
+    EXPECT_EQ(map->buildingCount(), placesOfArea(1));
     for (int32_t loc : {1, 2, 3}) {
         EXPECT_TRUE(map->buildingAt(loc)) << loc;
     }
