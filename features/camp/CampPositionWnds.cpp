@@ -231,7 +231,7 @@ template <class Seat> void PositionListCell<Seat>::SetData(const GridData& data)
             name->setColor(engine::Color::white());
         }
         widget::setText(name, HtmlUtils::getWidgetUnderLineText(RoleUtil::getRoleNameByTitleWithHtml(
-                                  engine::ui::text::escapeMarkup(m_data->p_role.rolename), m_data->p_role.role_title)));
+                                  PlayerText::literal(m_data->p_role.rolename), m_data->p_role.role_title)));
     } else {
         if (name) {
             name->setColor(ColorDefine::NUMBLUECOLOR);

@@ -538,8 +538,7 @@ void GuildEscortTeamInfoWnd::initWnd(const GuildEscortCarVo& car) {
         widget::show(goods, i < m_crew.size());
         if (i < m_crew.size()) {
             // A crew name is tapped to inspect its player: underlined like a link.
-            widget::setText(crew,
-                            HtmlUtils::getWidgetUnderLineText(engine::ui::text::escapeMarkup(m_crew[i].p_rolename)));
+            widget::setText(crew, HtmlUtils::getWidgetUnderLineText(PlayerText::literal(m_crew[i].p_rolename)));
             RoleUtil::setRoleNameByTitle(crew, m_crew[i].p_title);
             showGoodsName(goods, m_crew[i].p_goods_id);
         }
