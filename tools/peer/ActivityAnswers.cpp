@@ -63,6 +63,11 @@ std::vector<qz_net::MessagePtr> ActivityAnswers::initMessages(const PeerRole&) {
     charge->acc_charge_days = m_world.accChargeDays;
     charge->left_sec = m_world.accChargeLeftSec;
     charge->recv_tag_3 = m_world.accCharge3Taken ? 1 : 0;
+    auto horse = std::make_shared<qz_net::acc_charge_horse_init_s2c>();
+    horse->activity_tag = m_world.accChargeHorseTag;
+    horse->acc_charge_days = m_world.accChargeHorseDays;
+    horse->left_sec = m_world.accChargeHorseLeftSec;
+    horse->day_vip_exp = m_world.accChargeHorseDayVipExp;
     auto dice = std::make_shared<qz_net::dice_init_s2c>();
     dice->reward_list = m_world.diceSquares;
     dice->recved_nums = m_world.diceReceived;
@@ -75,7 +80,7 @@ std::vector<qz_net::MessagePtr> ActivityAnswers::initMessages(const PeerRole&) {
                                                                 m_world.bossLeftSec);
     auto draw = std::make_shared<qz_net::luxury_ten_hero_free_act_init_s2c>(m_world.drawTag, m_world.drawLeftSec,
                                                                             m_world.drawTimes);
-    return {reminders, quests, charge, login, fans, dice, boss, draw};
+    return {reminders, quests, charge, horse, login, fans, dice, boss, draw};
 }
 
 bool ActivityAnswers::pushOpenList(std::vector<int32_t> ids) {

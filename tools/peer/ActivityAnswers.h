@@ -1,10 +1,10 @@
 #pragma once
 // The peer's activity hub: the activities open to the player and the reminders (sent with the world
 // initialisation, and pushed whole again when a test changes them), the running state of a few
-// activities, and the check of a reminder, which clears its state and pushes the change; the
-// accumulated charge's 3-day box, taken once its days are reached, the dice board's throw and
-// move, which marks the square reached as received, the accumulated quests' rewards and the boss
-// boxes, each taken once its count is reached, and the ten-hero draw's count.
+// activities (the mount charge's among them), and the check of a reminder, which clears its state
+// and pushes the change; the accumulated charge's 3-day box, taken once its days are reached, the
+// dice board's throw and move, which marks the square reached as received, the accumulated quests'
+// rewards and the boss boxes, each taken once its count is reached, and the ten-hero draw's count.
 //
 // The world is read and changed on the peer's HTTP thread; tests arrange and inspect it through
 // `with`, and push a changed open list with `pushOpenList`.
@@ -40,6 +40,11 @@ struct PeerActivityWorld {
     uint8_t loginGiftTag = 0;
     int32_t loginGiftLeftSec = 0;
     uint8_t fanPageTag = 0;
+    // The mount charge: running, the days charged, seconds left and the VIP experience of a day.
+    uint8_t accChargeHorseTag = 0;
+    int32_t accChargeHorseDays = 0;
+    int32_t accChargeHorseLeftSec = 0;
+    int32_t accChargeHorseDayVipExp = 0;
     // The accumulated charge's 3-day box: taken, and what it holds.
     bool accCharge3Taken = false;
     std::vector<qz_net::rw> accCharge3Rewards;

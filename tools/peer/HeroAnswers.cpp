@@ -87,7 +87,10 @@ std::vector<qz_net::MessagePtr> HeroAnswers::initMessages(const PeerRole& role) 
     act->act_tag = m_world.rushActTag;
     act->left_sec = m_world.rushActLeft;
     out.push_back(act);
-    out.push_back(make<qz_net::exp_rush_crit_act_init_s2c>());
+    auto crit = make<qz_net::exp_rush_crit_act_init_s2c>();
+    crit->act_tag = m_world.rushCritActTag;
+    crit->left_sec = m_world.rushCritActLeft;
+    out.push_back(crit);
     // One skill set per hero, the lord's first.
     auto skills = make<qz_net::skill_init_s2c>();
     qz_net::hero_skill lord;

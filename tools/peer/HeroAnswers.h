@@ -32,9 +32,11 @@ struct PeerHeroWorld {
     // The lord's main skill and skills, for its set.
     int32_t lordMainSkill = 0;
     std::vector<qz_net::magic_skill> lordSkills;
-    // Experience-rush activities (tag, seconds left).
+    // Experience-rush activities, the discount and the critical one (tag, seconds left).
     uint8_t rushActTag = 0;
     int32_t rushActLeft = 0;
+    uint8_t rushCritActTag = 0;
+    int32_t rushCritActLeft = 0;
     // What one rush gives and costs.
     int64_t rushExp = 100;
     int32_t rushPrice = 10;

@@ -1,5 +1,5 @@
-#include "tools/peer/PeerShared.h"
 #include "tools/peer/ShopAnswers.h"
+#include "tools/peer/PeerShared.h"
 
 #include "engine/Json.h"
 #include "protocol/black_market.h"
@@ -82,8 +82,15 @@ std::vector<qz_net::MessagePtr> ShopAnswers::initMessages() {
     first->state = m_world.firstCharge;
     auto cards = make<qz_net::card_init_s2c>();
     cards->card_double_left_day = -1;
+    auto doubleExp = make<qz_net::charge_double_vip_exp_act_init_s2c>();
+    doubleExp->act_tag = m_world.doubleVipExpTag;
+    doubleExp->left_sec = m_world.doubleVipExpLeftSec;
+    auto bonus = make<qz_net::charge_gift_init_s2c>();
+    bonus->act_tag = m_world.chargeGiftTag;
+    bonus->left_sec = m_world.chargeGiftLeftSec;
     auto discount = make<qz_net::bm_discount_init_s2c>();
     discount->college_discount_act_tag = m_world.collegeDiscountTag;
+    discount->college_discount_left_sec = m_world.collegeDiscountLeftSec;
     auto stamina = make<qz_net::physical_buy_times_s2c>();
     stamina->buy_times = static_cast<uint16_t>(m_world.staminaBought);
     auto staminaAct = make<qz_net::physical_act_init_s2c>();
@@ -94,7 +101,7 @@ std::vector<qz_net::MessagePtr> ShopAnswers::initMessages() {
     auto moneyAct = make<qz_net::gold_to_money_activity_init_s2c>();
     moneyAct->act_tag = m_world.moneyActTag;
     moneyAct->left_sec = 3600;
-    return {first, cards, discount, stamina, staminaAct, money, moneyAct};
+    return {first, cards, doubleExp, bonus, discount, stamina, staminaAct, money, moneyAct};
 }
 
 ShopAnswers::Gold ShopAnswers::changeGold(int32_t delta, bool onlyIfEnough) {

@@ -4,11 +4,12 @@
 // the entry marked bought and the gold pushed before the success; the charge window's ids; and a
 // store order granted by the order server credited as the game server would: the pack's gold to
 // the role, the first charge marked, then the charge success pushed. The world initialisation
-// carries the first-charge state, the cards and the college discount, and the counts of the
-// stamina purchases and gold-to-money exchanges with their activities. A stamina purchase is paid
-// from the role's gold at its count's price and adds its stamina; an exchange is paid in gold row by
-// row (the last row repeating) and adds money; each pushes the new attributes, then its count, then
-// (for an exchange) the success with its critical multiples.
+// carries the first-charge state, the cards, the double VIP experience and charge bonus
+// activities, the college discount, and the counts of the stamina purchases and gold-to-money
+// exchanges with their activities. A stamina purchase is paid from the role's gold at its count's
+// price and adds its stamina; an exchange is paid in gold row by row (the last row repeating) and
+// adds money; each pushes the new attributes, then its count, then (for an exchange) the success
+// with its critical multiples.
 //
 // The world is read and changed on the peer's HTTP thread; tests arrange and inspect it through
 // `with`.
@@ -54,7 +55,14 @@ struct PeerShopWorld {
     std::vector<int32_t> chargeIds;
     std::map<int32_t, PeerChargePack> packs; // by charge id
     uint8_t firstCharge = 0;
+    // The charge activities: double VIP experience and the charge bonus, each running and its
+    // seconds left.
+    uint8_t doubleVipExpTag = 0;
+    int32_t doubleVipExpLeftSec = 0;
+    uint8_t chargeGiftTag = 0;
+    int32_t chargeGiftLeftSec = 0;
     uint8_t collegeDiscountTag = 0;
+    int32_t collegeDiscountLeftSec = 0;
     // Stamina: the gold of the n-th purchase (the last price repeating), the stamina a purchase
     // adds, the purchases made today, the discount activity.
     std::vector<int32_t> staminaPrices{10};

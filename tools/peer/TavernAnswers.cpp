@@ -1,5 +1,5 @@
-#include "tools/peer/PeerShared.h"
 #include "tools/peer/TavernAnswers.h"
+#include "tools/peer/PeerShared.h"
 
 #include "protocol/shared_records.h"
 #include "tools/peer/GameServerPeer.h"
@@ -24,7 +24,6 @@ int32_t typeKey(int32_t type) {
 constinit const PeerFamily TavernAnswers::family{
     .name = "tavern",
     .install = [](PeerFamilies& f) { f.make<TavernAnswers>(f.peer(), &f.world()); },
-    .inProgram = false,
 };
 
 TavernAnswers::TavernAnswers(GameServerPeer& peer, PeerWorld* world) : m_peerWorld(world) {
@@ -65,14 +64,19 @@ std::vector<qz_net::MessagePtr> TavernAnswers::initMessages() {
     init->normal_cost_draw_tag = m_world.paidOnce[1] ? 1 : 0;
     init->luxury_cost_draw_tag = m_world.paidOnce[2] ? 1 : 0;
     auto limit = make<qz_net::recruit_limit_act_init_s2c>();
+    limit->status = m_world.limitStatus;
+    limit->left_sec = m_world.limitLeftSec;
     auto ten = make<qz_net::recruit_free_10_draw_init_s2c>();
     ten->activity_tag = m_world.freeTenRunning ? 1 : 0;
+    ten->left_sec = m_world.freeTenLeftSec;
     ten->left_times_luxury = static_cast<uint8_t>(m_world.freeTenLeft[2]);
     ten->left_times_normal = static_cast<uint8_t>(m_world.freeTenLeft[1]);
     auto offers = make<qz_net::hero_discount_init_s2c>();
     offers->list = m_world.offers;
     offers->cd = 3600;
     auto discountAct = make<qz_net::hero_discount_act_tag_init_s2c>();
+    discountAct->act_tag = m_world.discountActTag;
+    discountAct->left_sec = m_world.discountActLeftSec;
     return {init, limit, ten, offers, discountAct};
 }
 

@@ -2,9 +2,9 @@
 // The peer's tavern: its answers to draws (the drawn prototypes from the draw type's pool, the new
 // ones into the collection, the free draw's countdown restarted, the first paid draw marked, the
 // free ten-draw count stepped, then the success last), to the collection check, card exchanges and
-// discount purchases; and the tavern's start-up messages (hero sales are the hero collection
-// answers'). State goes before the
-// success reply in one answer.
+// discount purchases; and the tavern's start-up messages, its limited-time recruit, free ten-draw
+// and discount activities among them (hero sales are the hero collection answers'). State goes
+// before the success reply in one answer.
 //
 // The world is read and changed on the peer's HTTP thread; tests arrange and inspect it through
 // `with`.
@@ -35,9 +35,17 @@ struct PeerTavernWorld {
     int32_t freeCooling = 600;
     // First paid draw made, per type.
     std::map<int32_t, bool> paidOnce;
-    // Free ten-draw activity: running, and paid ten-draws left per type before a free one.
+    // The limited-time recruit activity: its status and seconds left (none left: not running).
+    uint8_t limitStatus = 0;
+    int32_t limitLeftSec = 0;
+    // Free ten-draw activity: running, seconds left, and paid ten-draws left per type before a free
+    // one.
     bool freeTenRunning = false;
+    int32_t freeTenLeftSec = 0;
     std::map<int32_t, int32_t> freeTenLeft = {{1, 3}, {2, 3}};
+    // The tavern discount activity: running and seconds left.
+    uint8_t discountActTag = 0;
+    int32_t discountActLeftSec = 0;
     std::vector<qz_net::h_discount> offers;
     // Every request received, in order.
     std::vector<qz_net::recruit_draw_c2s> draws;

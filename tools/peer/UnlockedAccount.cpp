@@ -5,11 +5,14 @@
 #include "tools/peer/ActivityGiftAnswers.h"
 #include "tools/peer/CityAnswers.h"
 #include "tools/peer/CrossLimitAnswers.h"
+#include "tools/peer/HeroAnswers.h"
 #include "tools/peer/MailAnswers.h"
 #include "tools/peer/OfferAnswers.h"
 #include "tools/peer/PeerFamily.h"
 #include "tools/peer/PeerWorld.h"
 #include "tools/peer/RacingAnswers.h"
+#include "tools/peer/ShopAnswers.h"
+#include "tools/peer/TavernAnswers.h"
 #include "tools/peer/VipAnswers.h"
 
 #include <ctime>
@@ -90,12 +93,48 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
             w.accQuestLeftSec = RUNS_A_WEEK;
             w.accChargeTag = 1;
             w.accChargeLeftSec = RUNS_A_WEEK;
-            w.loginGiftTag = 1;
-            w.loginGiftLeftSec = RUNS_A_WEEK;
+            w.accChargeHorseTag = 1;
+            w.accChargeHorseDays = 1;
+            w.accChargeHorseLeftSec = RUNS_A_WEEK;
+            w.accChargeHorseDayVipExp = 100;
             w.bossTag = 1;
             w.bossLeftSec = RUNS_A_WEEK;
             w.drawTag = 1;
             w.drawLeftSec = RUNS_A_WEEK;
+        });
+    }
+    // The tavern's limited-time recruit, free ten-draw and discount activities run.
+    if (auto* tavern = families.find<TavernAnswers>()) {
+        tavern->with([](PeerTavernWorld& w) {
+            w.limitStatus = 1;
+            w.limitLeftSec = RUNS_A_WEEK;
+            w.freeTenRunning = true;
+            w.freeTenLeftSec = RUNS_A_WEEK;
+            w.discountActTag = 1;
+            w.discountActLeftSec = RUNS_A_WEEK;
+        });
+    }
+    // The stamina, gold-to-money and college discounts run, as do the charge's double VIP
+    // experience and charge bonus.
+    if (auto* shop = families.find<ShopAnswers>()) {
+        shop->with([](PeerShopWorld& w) {
+            w.staminaActTag = 1;
+            w.moneyActTag = 1;
+            w.collegeDiscountTag = 1;
+            w.collegeDiscountLeftSec = RUNS_A_WEEK;
+            w.doubleVipExpTag = 1;
+            w.doubleVipExpLeftSec = RUNS_A_WEEK;
+            w.chargeGiftTag = 1;
+            w.chargeGiftLeftSec = RUNS_A_WEEK;
+        });
+    }
+    // The experience rush's discount and critical activities run.
+    if (auto* heroes = families.find<HeroAnswers>()) {
+        heroes->with([](PeerHeroWorld& w) {
+            w.rushActTag = 1;
+            w.rushActLeft = RUNS_A_WEEK;
+            w.rushCritActTag = 1;
+            w.rushCritActLeft = RUNS_A_WEEK;
         });
     }
     if (auto* vip = families.find<VipAnswers>()) {
@@ -112,9 +151,19 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
             w.monthSku = "sample.gold.6";
         });
     }
-    // The gold spending runs with the packaged grades; the first is reached.
+    // The gold spending runs with the packaged grades; the first is reached. The login gift waits
+    // to be taken with the packaged rewards, and the gift opening runs, no step opened yet.
     if (auto* gifts = families.find<ActivityGiftAnswers>()) {
         gifts->with([](PeerGiftWorld& w) {
+            w.loginGiftTag = 1;
+            w.loginGiftLeftSec = RUNS_A_WEEK;
+            w.loginGiftRewards = {qz_net::rw(GOLD_RES, 50), qz_net::rw(300100, 2)};
+            w.openGiftTag = 1;
+            w.openGiftLeftSec = RUNS_A_WEEK;
+            // The packaged steps' costs, each returning gold within its packaged range.
+            w.openGiftSteps = {{50, {qz_net::rw(GOLD_RES, 90)}},
+                               {100, {qz_net::rw(GOLD_RES, 180)}},
+                               {200, {qz_net::rw(GOLD_RES, 360)}}};
             w.accCostTag = 1;
             w.accCostLeftSec = RUNS_A_WEEK;
             w.accCostGold = 200;

@@ -8,8 +8,8 @@
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/HeroAnswers.h"
 #include "tools/peer/LoginServices.h"
+#include "tools/peer/MountAnswers.h"
 #include "tools/peer/PeerWorld.h"
-#include "tools/peer/TavernAnswers.h"
 #include "tools/peer/TechAnswers.h"
 #include "tools/peer/tests/PeerTestKeys.h"
 
@@ -161,12 +161,14 @@ TEST_F(PeerFamiliesTest, AListedFamilyAnswersItsRouteAndStartsItsWorldFreshOnEac
 // The world initialisation's parts in the order the client has always had them, from the parts
 // the families' answers set (the lord alone for a peer without hero answers).
 std::vector<uint32_t> partsInTheirOrder(PeerWorld& world) {
-    static const char* const order[] = {"hero",       "tavern",     "mount",       "lineup",        "city",
-                                        "cityUnlock", "cityQueue",  "tech",        "campaign",      "tower",
-                                        "arena",
-                                        "world",      "alchemy",    "lord",        "internalQuest", "quest",
-                                        "mine",       "heroReborn", "heroExchange", "treasures", "league",
-                                        "league_war", "dungeon", "guild", "friends", "mail", "guild_boss", "guild_escort", "guild_help", "guild_bounty", "guild_quest", "shops", "cross_limit", "guild_war", "activity", "vip", "racing", "gold_egg", "score_table", "evaluate", "offers", "sign_in", "lucky_wheel", "achievements", "speedup_gift", "activity_gifts"};
+    static const char* const order[] = {
+        "hero",          "tavern",       "mount",        "lineup",        "city",         "cityUnlock", "cityQueue",
+        "tech",          "campaign",     "tower",        "arena",         "world",        "alchemy",    "lord",
+        "internalQuest", "quest",        "mine",         "heroReborn",    "heroExchange", "treasures",  "league",
+        "league_war",    "dungeon",      "guild",        "friends",       "mail",         "guild_boss", "guild_escort",
+        "guild_help",    "guild_bounty", "guild_quest",  "shops",         "cross_limit",  "guild_war",  "activity",
+        "vip",           "racing",       "gold_egg",     "score_table",   "evaluate",     "offers",     "sign_in",
+        "lucky_wheel",   "achievements", "speedup_gift", "activity_gifts"};
     std::lock_guard lock(world.mu);
     for (const auto& [name, part] : world.loginParts) {
         EXPECT_NE(std::find(std::begin(order), std::end(order), name), std::end(order)) << name;
@@ -192,7 +194,7 @@ std::vector<uint32_t> partsInTheirOrder(PeerWorld& world) {
 TEST_F(PeerFamiliesTest, TheListsFamiliesAnswerTheWorldStartInTheirOrderAndTheirRoutesOnTheirOwnWorld) {
     struct Case {
         PeerFamilies::Scope scope;
-        bool tavern;          // the families the program does not serve yet
+        bool mounts;          // the families the program does not serve yet
         size_t cityBuildings; // the program's starting world
     };
     const Case cases[] = {
@@ -205,8 +207,8 @@ TEST_F(PeerFamiliesTest, TheListsFamiliesAnswerTheWorldStartInTheirOrderAndTheir
         ASSERT_TRUE(first.started);
         EXPECT_TRUE(first.families.has("login"));
         EXPECT_TRUE(first.families.has("city"));
-        EXPECT_EQ(first.families.has("tavern"), c.tavern);
-        EXPECT_EQ(first.families.find<TavernAnswers>() != nullptr, c.tavern);
+        EXPECT_EQ(first.families.has("mount"), c.mounts);
+        EXPECT_EQ(first.families.find<MountAnswers>() != nullptr, c.mounts);
         size_t buildings = 0;
         first.families.get<CityAnswers>().with([&](PeerCityWorld& w) { buildings = w.buildings.size(); });
         EXPECT_EQ(buildings, c.cityBuildings);
