@@ -44,12 +44,6 @@ constexpr engine::Color RED{240 / 255.0f, 72 / 255.0f, 72 / 255.0f, 1};
 constexpr engine::Color AFFORDABLE_GREEN{26 / 255.0f, 221 / 255.0f, 21 / 255.0f, 1};
 constexpr engine::Color GOLD{253 / 255.0f, 203 / 255.0f, 104 / 255.0f, 1};
 
-int64_t held(int32_t resType) {
-    return Global::get<MainCharManager>()
-               ? Global::use<MainCharManager>().getAttrValueInt64(ResourceTypeDefine::getTabType(resType))
-               : 0;
-}
-
 const Proto::arena_mall_protoItem* goodsRow(int32_t id) {
     const auto* row = Proto::arena_mall_proto::Instance().Find(int64_t{id});
     if (!row) {
@@ -96,7 +90,7 @@ void ArenaHonourCell::drawGoods() {
     }
     drawItem(static_cast<int32_t>(row->protoId), static_cast<int32_t>(row->count));
     if (UILabel* price = drawPrice(static_cast<int32_t>(row->pricetype), row->pricenum)) {
-        price->setColor(held(row->pricetype) < row->pricenum ? RED : GOLD);
+        price->setColor(shopHeld(row->pricetype) < row->pricenum ? RED : GOLD);
     }
     updateIsBought();
 }
@@ -273,7 +267,7 @@ void ArenaShopBigCell::RefreshTimes() {
         icon->GetOrAddComponent<BaseResTips>()->setProtoId(kind, ARENA_TIP_OFFSET, true);
     }
     if (cost) {
-        cost->setColor(held(kind) < amount ? RED : AFFORDABLE_GREEN);
+        cost->setColor(shopHeld(kind) < amount ? RED : AFFORDABLE_GREEN);
     }
 }
 
@@ -313,16 +307,7 @@ void ArenaShopWnd::build() {
     widget::show(m_shopcellgo.get(), false);
     if (GameObject* content = widget::childAt(root, "list/content")) {
         auto* grid = content->AddComponent<QVGridList>();
-        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                          .cellW = 219,
-                          .cellH = 229,
-                          .startX = 28,
-                          .startY = -29,
-                          .riskDis = 2,
-                          .totaladd = true,
-                          .irregularity = true,
-                          .cellPrefabObj = m_bigcellgo,
-                          .dampen = GridSetup::Dampen{15, 70, 50}});
+        setUpGrid(*grid, shopSectionsGrid(m_bigcellgo.get()));
         engine::Ref<ArenaShopWnd> self(this);
         m_subs += grid->OnCreateCell.connect(*this, [self](GameObject* go) {
             if (self && go && !go->GetComponent<ArenaShopBigCell>()) {

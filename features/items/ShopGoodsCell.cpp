@@ -1,6 +1,8 @@
 #include "features/items/ShopGoodsCell.h"
 
+#include "core/Global.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/ResourceTypeDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIEventListener.h"
@@ -8,6 +10,7 @@
 #include "features/items/BaseItem.h"
 #include "features/items/ItemTipWidgets.h"
 #include "features/items/ItemVo.h"
+#include "features/player/MainCharManager.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/utils/WidgetAccess.h"
 
@@ -21,6 +24,25 @@ namespace {
 // How far above the currency icon its tip stands.
 constexpr int32_t TIP_OFFSET = 80;
 } // namespace
+
+int64_t shopHeld(int32_t resType) {
+    return Global::get<MainCharManager>()
+               ? Global::use<MainCharManager>().getAttrValueInt64(ResourceTypeDefine::getTabType(resType))
+               : 0;
+}
+
+GridSetup shopSectionsGrid(engine::GameObject* sectionTemplate) {
+    return {.direction = QVGridList::ScrollDirection::VERTICAL,
+            .cellW = 219,
+            .cellH = 229,
+            .startX = 28,
+            .startY = -29,
+            .riskDis = 2,
+            .totaladd = true,
+            .irregularity = true,
+            .cellPrefabObj = engine::Ref<engine::GameObject>(sectionTemplate),
+            .dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f}};
+}
 
 void ShopGoodsCell::init() {
     is_init = true;

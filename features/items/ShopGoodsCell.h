@@ -1,8 +1,9 @@
 #pragma once
 // A goods of a shop's grid: the item it sells, made from the item template with its name below
 // it, its price beside the currency's tip, and a tap that leads to buying. A shop's cell says how
-// its goods read and what a tap does.
+// its goods read and what a tap does. Shops whose goods come in sections list the sections alike.
 #include "engine/Ref.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVBaseCell.h"
 
 #include <cstdint>
@@ -14,6 +15,13 @@ class BaseItem;
 namespace engine::ui {
 class UILabel;
 }
+
+// What the player holds of a resource type, against which a shop's price is coloured.
+int64_t shopHeld(int32_t resType);
+
+// The list of a shop's sections, each a titled block of goods cells whose height follows its goods:
+// vertical, 219 x 229 steps from (28, -29), coasting like the shops' goods grids.
+GridSetup shopSectionsGrid(engine::GameObject* sectionTemplate);
 
 class ShopGoodsCell : public QVBaseCell {
 public:

@@ -12,6 +12,7 @@
 #include "features/items/BaseItem.h"
 #include "features/items/ItemTipWidgets.h"
 #include "features/items/ItemVo.h"
+#include "features/items/ShopGoodsCell.h"
 #include "features/league/LeagueChangeFlagWnd.h"
 #include "features/league/LeagueServices.h"
 #include "features/league/LeagueWndSupport.h"
@@ -381,16 +382,7 @@ template <class Shop> void LeagueMallShopWnd<Shop>::init() {
     big->SetActive(false);
     cell->SetActive(false);
     auto* grid = wg->AddComponent<QVGridList>();
-    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                      .cellW = 219,
-                      .cellH = 229,
-                      .startX = 28,
-                      .startY = -29,
-                      .riskDis = 2,
-                      .totaladd = true,
-                      .irregularity = true,
-                      .cellPrefabObj = big,
-                      .dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f}});
+    setUpGrid(*grid, shopSectionsGrid(big));
     engine::Ref<LeagueMallShopWnd> self(this);
     engine::Ref<engine::GameObject> cellTmpl(cell);
     grid->OnCreateCell.add([self, cellTmpl](engine::GameObject* cellGo) {

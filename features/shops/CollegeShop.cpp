@@ -443,14 +443,9 @@ void CollegeShopWnd::initWnd() {
                                     .totaladd = false,
                                     .dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f}});
         if (grid) {
-            const engine::Ref<CollegeShopWnd> self(this);
-            m_subs += grid->OnCreateCell.connect(*this, [self](GameObject* go) {
-                if (!go || !self || go->GetComponent<CollegeShopCell>()) {
-                    return;
-                }
-                go->AddComponent<CollegeShopCell>()->setCellsObject(self->m_itemcellGo.get(), self.get());
+            addCellsOf<CollegeShopCell>(*grid, this, m_subs, [](CollegeShopCell& cell, CollegeShopWnd& w) {
+                cell.setCellsObject(w.m_itemcellGo.get(), &w);
             });
-            grid->init(nullptr, nullptr);
             m_itemgrid = grid;
         }
     }
@@ -528,8 +523,8 @@ void CollegeShopWnd::setGoodsSelect(CollegeShopCell* cell) {
     if (!cell || !cell->m_goodsdata) {
         return;
     }
-    if (p_selectGood && m_itemgrid) {
-        if (auto* old = dynamic_cast<CollegeShopCell*>(m_itemgrid->GetCellById(GridDataId(int64_t{*p_selectGood})))) {
+    if (p_selectGood) {
+        if (auto* old = shopCellOf<CollegeShopCell>(m_itemgrid.get(), *p_selectGood)) {
             old->setSelected(false);
         }
     }
@@ -739,13 +734,7 @@ void CollegeShopWnd::onClickClose() {
 }
 
 void CollegeShopWnd::refreshWnd() {
-    if (m_itemgrid) {
-        for (QVBaseCell* c : m_itemgrid->GetAllCells()) {
-            if (auto* cell = dynamic_cast<CollegeShopCell*>(c)) {
-                cell->updateSellLb();
-            }
-        }
-    }
+    eachShopCell<CollegeShopCell>(m_itemgrid.get(), [](CollegeShopCell& cell) { cell.updateSellLb(); });
     updateBuyBtn();
     updateLeftTime();
 }

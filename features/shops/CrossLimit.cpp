@@ -16,6 +16,7 @@
 #include "features/mainui/UICenterManager.h"
 #include "features/player/TipSources.h"
 #include "features/shops/ShopSupport.h"
+#include "features/shops/ShopWidgets.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
 #include "tables/cross_limit.h"
@@ -92,11 +93,13 @@ CrossLimitManager::CrossLimitManager() : m_packet(this) {
 void registerCrossLimitWindows() {
     LayoutWindowCalls<CrossLimitWnd> calls;
     calls.opened = [](CrossLimitWnd& wnd, const std::vector<GameObject*>& objs, const Args& list) {
-        const auto* pool = list.empty() ? nullptr : std::any_cast<std::vector<qz_net::x_svr_rush_buy_pool_data>>(&list[0]);
+        const auto* pool =
+            list.empty() ? nullptr : std::any_cast<std::vector<qz_net::x_svr_rush_buy_pool_data>>(&list[0]);
         if (!pool) {
             LoggerHelper::Error("rush buy: the window was opened without its pool; it shows none");
         }
-        wnd.setData(pool ? *pool : std::vector<qz_net::x_svr_rush_buy_pool_data>{}, objs.size() > 1 ? objs[1] : nullptr);
+        wnd.setData(pool ? *pool : std::vector<qz_net::x_svr_rush_buy_pool_data>{},
+                    objs.size() > 1 ? objs[1] : nullptr);
     };
     registerWindow<CrossLimitWnd>(CrossLimitWnd::NAME, WindowLayer::Wnd, &CrossLimitManager::m_wnd, std::move(calls));
 }
@@ -165,8 +168,7 @@ void CrossLimitManager::recv_x_svr_rush_buy_return_pool_s2c(const qz_net::x_svr_
     setIsChecked(true);
 }
 
-void CrossLimitManager::recv_x_svr_rush_buy_update_one_data_s2c(
-    const qz_net::x_svr_rush_buy_update_one_data_s2c& msg) {
+void CrossLimitManager::recv_x_svr_rush_buy_update_one_data_s2c(const qz_net::x_svr_rush_buy_update_one_data_s2c& msg) {
     if (m_wnd) {
         m_wnd->onBuyUpdate(msg.data);
     }
@@ -293,7 +295,8 @@ void CrossLimitRewardCell::updateLeftCount() {
     const std::string c = HtmlUtils::getWidgetColorText(
         UIUtils::lanStr("COMMON_FENSHUWITHKUOHAO_STR", {std::to_string(m_data->p_count), std::to_string(limit)}),
         "FF1B1B");
-    widget::setText(m_leftcountLb, HtmlUtils::getWidgetColorText(UIUtils::lanStr("COMMON_LEFT_COUNT_STR", {c}), "78AACA"));
+    widget::setText(m_leftcountLb,
+                    HtmlUtils::getWidgetColorText(UIUtils::lanStr("COMMON_LEFT_COUNT_STR", {c}), "78AACA"));
 }
 
 void CrossLimitRewardCell::updateRight() {
@@ -373,14 +376,9 @@ void CrossLimitWnd::bind() {
                                 .totaladd = false,
                                 .dampen = GridSetup::Dampen{15.0f, 70.0f, 50.0f}});
     if (grid) {
-        const engine::Ref<CrossLimitWnd> self(this);
-        m_subs += grid->OnCreateCell.connect(*this, [self](GameObject* go) {
-            if (!go || !self || go->GetComponent<CrossLimitRewardCell>()) {
-                return;
-            }
-            go->AddComponent<CrossLimitRewardCell>()->setCellsObject(self->m_itemcellGo.get());
+        addCellsOf<CrossLimitRewardCell>(*grid, this, m_subs, [](CrossLimitRewardCell& cell, CrossLimitWnd& w) {
+            cell.setCellsObject(w.m_itemcellGo.get());
         });
-        grid->init(nullptr, nullptr);
         m_grid = grid;
     }
     widget::onRelease(m_closeBtn.get(), this, [](CrossLimitWnd&) {
@@ -479,7 +477,7 @@ void CrossLimitWnd::Update() {
 }
 
 CrossLimitRewardCell* CrossLimitWnd::rowOf(int32_t id) const {
-    return m_grid ? dynamic_cast<CrossLimitRewardCell*>(m_grid->GetCellById(GridDataId(int64_t{id}))) : nullptr;
+    return shopCellOf<CrossLimitRewardCell>(m_grid.get(), id);
 }
 
 void CrossLimitWnd::onBuySuccess(int32_t rewardid) {

@@ -67,19 +67,15 @@ std::vector<int32_t> limitMerchantGoods(int32_t sceneId) {
 // Cell.
 
 void LimitShopCell::bind() {
+    bindSale();
     GameObject* root = gameObject();
-    m_bgBtn = widget::childAt(root, "bgBtn");
-    m_itempos = widget::childAt(root, "itemPos");
-    m_selloutform = widget::childAt(root, "sellout");
     m_origionpriceSp = widget::spriteAt(root, "origion/priceSp");
     m_origionpriceLb = widget::labelAt(root, "origion/priceLb");
     m_nowpriceSp = widget::spriteAt(root, "now/priceSp");
     m_nowpriceLb = widget::labelAt(root, "now/priceLb");
-    widget::setText(widget::labelAt(root, "sellout/Label"), UIUtils::lanStr("ARENA_LANGUAGE_HONOUR_SELLOUT_STR"));
     widget::setText(widget::labelAt(root, "origion/captionLb"),
                     UIUtils::lanStr("BLACKMARKET_LANGUAGE_SHOP_ORIGION_STR"));
     widget::setText(widget::labelAt(root, "now/captionLb"), UIUtils::lanStr("BLACKMARKET_LANGUAGE_SHOP_NOW_STR"));
-    widget::onClick(m_bgBtn.get(), this, [](LimitShopCell& c) { c.onSelectCell(); });
 }
 
 void LimitShopCell::takeData(const GridData& data) {
@@ -101,22 +97,14 @@ void LimitShopCell::updateUI() {
                              m_goods_Id);
         return;
     }
-    auto item = std::make_shared<ItemVo>();
-    if (!item->initDataByProtoId(row->goods_id, row->goods_num, 0)) {
-        LoggerHelper::ErrorF("limit merchant: item {} is unknown; an empty item is shown", row->goods_id);
-        item = std::make_shared<ItemVo>();
-    }
+    const ItemVoPtr item = shopItem(row->goods_id, row->goods_num, "limit merchant");
     if (m_itemcell) {
         m_itemcell->SetData(item);
         m_itemcell->setNameFontSize(22);
         m_itemcell->setNamePos(0, 78);
     }
     for (auto* sp : {m_origionpriceSp.get(), m_nowpriceSp.get()}) {
-        if (sp) {
-            widget::setSprite(sp, shopResIcon(row->price_type));
-            sp->gameObject()->GetOrAddComponent<BaseResTips>()->setProtoId(row->price_type, SHOP_PRICE_TIP_OFFSET,
-                                                                           false);
-        }
+        showPriceIcon(sp, row->price_type);
     }
     widget::setText(m_origionpriceLb, std::to_string(row->price_origion));
     widget::setText(m_nowpriceLb, std::to_string(row->price_now));
@@ -125,27 +113,20 @@ void LimitShopCell::updateUI() {
 }
 
 void LimitShopCell::updatePriceColor() {
-    const auto* row = m_goods_Id != 0 ? merchantGoodsRow(m_goods_Id) : nullptr;
-    if (!row || !m_nowpriceLb) {
-        return;
+    if (const auto* row = m_goods_Id != 0 ? merchantGoodsRow(m_goods_Id) : nullptr) {
+        colorShopPrice(m_nowpriceLb.get(), row->price_type, row->price_now);
     }
-    m_nowpriceLb->setColor(shopHeld(row->price_type) < row->price_now ? ColorDefine::UnFinishConditionColor
-                                                                      : ColorDefine::FinishConditionColor);
 }
 
 void LimitShopCell::updateSellout() {
-    widget::show(m_selloutform.get(), Global::use<BlackMarketManager>().getLimitDataIsBought(m_goods_Id));
+    showSold(Global::use<BlackMarketManager>().getLimitDataIsBought(m_goods_Id));
 }
 
 void LimitShopCell::onSelectCell() {
-    if (m_goods_Id == 0) {
-        return;
+    if (m_goods_Id != 0) {
+        buyOrSaySold(m_goods_Id, Global::use<BlackMarketManager>().getLimitDataIsBought(m_goods_Id),
+                     "BLACKMARKET_LANGUAGE_MALL_HADBUY_STR", BuyGoodsKind::LIMIT);
     }
-    if (Global::use<BlackMarketManager>().getLimitDataIsBought(m_goods_Id)) {
-        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("BLACKMARKET_LANGUAGE_MALL_HADBUY_STR"));
-        return;
-    }
-    Global::use<PopWindowManager>().open(BlackBuyWnd::NAME, Args{m_goods_Id, int32_t{BuyGoodsKind::LIMIT}});
 }
 
 // Window.
@@ -168,21 +149,17 @@ void LimitShopWnd::bind() {
     m_toptipLb = widget::labelAt(root, "toptipLb");
     m_limitcellGo = widget::childAt(root, "LimitCell");
     widget::setText(m_toptipLb, UIUtils::lanStr("LIMIT_SHOP_LANGUAGE_TOP_TIP_STR"));
-    QVGridList* grid = addGrid(widget::childAt(root, "grid/content"), m_limitcellGo.get(), shopGoodsRows(-172));
-    if (grid) {
+    if (QVGridList* grid = addGoodsGrid(m_limitcellGo.get(), shopGoodsRows(-172))) {
         addCellsOf<LimitShopCell>(*grid, this, m_subs, [](LimitShopCell& cell, LimitShopWnd& w) {
             cell.setCellsObject(w.m_itemcellGo.get());
         });
-        m_itemgrid = grid;
     }
     widget::onRelease(m_closeBtn.get(), this, [](LimitShopWnd& w) { w.onClickClose(); });
 }
 
 void LimitShopWnd::onBuySuccess(int32_t goodsId) {
-    if (m_itemgrid) {
-        if (auto* cell = dynamic_cast<LimitShopCell*>(m_itemgrid->GetCellById(GridDataId(int64_t{goodsId})))) {
-            cell->updateSellout();
-        }
+    if (auto* cell = shopCellOf<LimitShopCell>(m_itemgrid.get(), goodsId)) {
+        cell->updateSellout();
     }
     MarketShopWnd::onBuySuccess();
 }

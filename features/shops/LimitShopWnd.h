@@ -27,7 +27,6 @@ public:
     void updateSellout();
     void onSelectCell() override;
 
-    engine::Ref<engine::GameObject> m_bgBtn, m_selloutform;
     engine::Ref<engine::ui::UILabel> m_origionpriceLb, m_nowpriceLb;
     engine::Ref<engine::ui::UISprite> m_origionpriceSp, m_nowpriceSp;
     int32_t m_goods_Id = 0;

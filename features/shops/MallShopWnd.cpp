@@ -68,7 +68,7 @@ void MallShopCell::updateUI() {
 
 void MallShopCell::updatePriceColor() {
     if (const auto* row = m_goodId ? Proto::sundry_mall_goods_proto::Instance().Find(int64_t{*m_goodId}) : nullptr) {
-        colorPrice(row->needres_type, row->needres_count);
+        colorShopPrice(m_priceLb.get(), row->needres_type, row->needres_count);
     }
 }
 

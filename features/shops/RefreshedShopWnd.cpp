@@ -38,59 +38,35 @@ constexpr engine::Color REFRESH_ENOUGH{26 / 255.0f, 221 / 255.0f, 21 / 255.0f, 1
 } // namespace
 
 void RefreshedShopCell::bind() {
+    bindSale();
     GameObject* root = gameObject();
-    m_itempos = widget::childAt(root, "itemPos");
-    m_selloutform = widget::childAt(root, "sellout");
-    m_selloutLb = widget::labelAt(root, "sellout/Label");
-    m_bgBtn = widget::childAt(root, "bgBtn");
     m_nameLb = widget::labelAt(root, "nameLb");
     m_priceSp = widget::spriteAt(root, "priceSp");
     m_priceLb = widget::labelAt(root, "priceLb");
     if (m_priceSp) {
         m_restip = m_priceSp->gameObject()->GetOrAddComponent<BaseResTips>();
     }
-    widget::onClick(m_bgBtn.get(), this, [](RefreshedShopCell& c) { c.onSelectCell(); });
-    widget::setText(m_selloutLb, UIUtils::lanStr("ARENA_LANGUAGE_HONOUR_SELLOUT_STR"));
 }
 
 void RefreshedShopCell::showEntry(int32_t protoId, int32_t count, int32_t resType, std::string price) {
-    auto item = std::make_shared<ItemVo>();
-    if (!item->initDataByProtoId(protoId, count, 0)) {
-        LoggerHelper::ErrorF("{}: item {} is unknown; an empty item is shown", m_kind.what, protoId);
-        item = std::make_shared<ItemVo>();
-    }
-    showShopItem(m_itemcell.get(), m_nameLb.get(), item);
-    widget::setSprite(m_priceSp, shopResIcon(resType));
-    if (m_restip) {
-        m_restip->setProtoId(resType, SHOP_PRICE_TIP_OFFSET, false);
-    }
+    showShopItem(m_itemcell.get(), m_nameLb.get(), shopItem(protoId, count, m_kind.what));
+    showPriceIcon(m_priceSp.get(), resType);
     widget::setText(m_priceLb, std::move(price));
     updatePriceColor();
     updateCanBuy();
 }
 
-void RefreshedShopCell::colorPrice(int32_t resType, int64_t price) {
-    if (m_priceLb) {
-        m_priceLb->setColor(shopHeld(resType) < price ? ColorDefine::UnFinishConditionColor
-                                                      : ColorDefine::FinishConditionColor);
-    }
-}
-
 void RefreshedShopCell::updateCanBuy() {
     if (m_goodId) {
-        widget::show(m_selloutform.get(), !(Global::use<BlackMarketManager>().*m_kind.canBuy)(*m_goodId));
+        showSold(!(Global::use<BlackMarketManager>().*m_kind.canBuy)(*m_goodId));
     }
 }
 
 void RefreshedShopCell::onSelectCell() {
-    if (!m_goodId) {
-        return;
+    if (m_goodId) {
+        buyOrSaySold(*m_goodId, !(Global::use<BlackMarketManager>().*m_kind.canBuy)(*m_goodId), m_kind.hadBuyKey,
+                     m_kind.buyKind);
     }
-    if (!(Global::use<BlackMarketManager>().*m_kind.canBuy)(*m_goodId)) {
-        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr(std::string(m_kind.hadBuyKey)));
-        return;
-    }
-    Global::use<PopWindowManager>().open(BlackBuyWnd::NAME, Args{*m_goodId, m_kind.buyKind});
 }
 
 void RefreshedShopCell::takeData(const GridData& data) {
@@ -132,17 +108,10 @@ void RefreshedShopWnd::bind() {
 }
 
 void RefreshedShopWnd::initWnd() {
-    GameObject* root = gameObject();
-    QVGridList* grid = addGrid(widget::childAt(root, "grid/content"), m_mallcellGo.get(), shopGoodsRows(-189));
-    if (grid) {
-        const engine::Ref<RefreshedShopWnd> self(this);
-        m_subs += grid->OnCreateCell.connect(*this, [self](GameObject* go) {
-            if (go && self) {
-                self->m_kind.addCell(go, self->m_itemcellGo.get(), self->gameObject());
-            }
+    if (QVGridList* grid = addGoodsGrid(m_mallcellGo.get(), shopGoodsRows(-189))) {
+        onNewCells(*grid, this, m_subs, [](GameObject* go, RefreshedShopWnd& w) {
+            w.m_kind.addCell(go, w.m_itemcellGo.get(), w.gameObject());
         });
-        grid->init(nullptr, nullptr);
-        m_itemgrid = grid;
     }
     widget::onRelease(m_closeBtn.get(), this, [](RefreshedShopWnd& w) { closeWindow(w.m_kind.name); });
     widget::onClick(m_refreshBtn.get(), this, [](RefreshedShopWnd& w) { w.onClickRefresh(); });
@@ -173,10 +142,7 @@ void RefreshedShopWnd::updateTopRefresh() {
     if (offer.free) {
         widget::setText(m_freecountLb, UIUtils::lanStr("BLACKMARKET_LANGUAGE_MALL_BUYFREE_STR", {offer.freeText}));
     } else {
-        widget::setSprite(m_priceSp, shopResIcon(offer.resType));
-        if (m_pricetip) {
-            m_pricetip->setProtoId(offer.resType, SHOP_PRICE_TIP_OFFSET, false);
-        }
+        showPriceIcon(m_priceSp.get(), offer.resType);
         widget::setText(m_priceLb, std::to_string(offer.price));
     }
     updateRefreshTime();
@@ -214,10 +180,7 @@ void RefreshedShopWnd::refreshWnd() {
 }
 
 void RefreshedShopWnd::refreshCell(int32_t goodId) {
-    if (!m_itemgrid) {
-        return;
-    }
-    if (auto* cell = dynamic_cast<RefreshedShopCell*>(m_itemgrid->GetCellById(GridDataId(int64_t{goodId})))) {
+    if (auto* cell = shopCellOf<RefreshedShopCell>(m_itemgrid.get(), goodId)) {
         cell->updateCanBuy();
     }
 }

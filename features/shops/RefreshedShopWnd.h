@@ -35,8 +35,7 @@ public:
     // Opens the buy-goods dialog on the entry, or says it was bought.
     void onSelectCell() override;
 
-    engine::Ref<engine::GameObject> m_selloutform, m_bgBtn;
-    engine::Ref<engine::ui::UILabel> m_selloutLb, m_nameLb, m_priceLb;
+    engine::Ref<engine::ui::UILabel> m_nameLb, m_priceLb;
     engine::Ref<engine::ui::UISprite> m_priceSp;
     engine::Ref<BaseResTips> m_restip;
     std::optional<int32_t> m_goodId;
@@ -56,8 +55,6 @@ protected:
     // While the cell is ready, the item `protoId` x `count` (its name in its quality's colour) at
     // `price` in `resType`, then the price's colour and the sold-out mark.
     void showEntry(int32_t protoId, int32_t count, int32_t resType, std::string price);
-    // The price in red while the player holds less than `price` of `resType`.
-    void colorPrice(int32_t resType, int64_t price);
     bool ready() const { return is_init && is_havedata && is_cellsready && m_goodId; }
 
 private:

@@ -66,7 +66,7 @@ void ResShopCell::updatePriceColor() {
     const auto* row = m_goodId ? Proto::bm_res_mall_goods_proto::Instance().Find(int64_t{*m_goodId}) : nullptr;
     const int32_t t = row && m_priceLb ? resShopTier(m_bought, row->need_rescount.size()) : -1;
     if (t >= 0) {
-        colorPrice(row->need_restype, row->need_rescount[static_cast<size_t>(t)]);
+        colorShopPrice(m_priceLb.get(), row->need_restype, row->need_rescount[static_cast<size_t>(t)]);
     }
 }
 

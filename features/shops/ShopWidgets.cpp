@@ -1,30 +1,59 @@
 #include "features/shops/ShopWidgets.h"
 
 #include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/ColorDefine.h"
 #include "defs/ItemAttrKey.h"
 #include "defs/ResourceTypeDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "features/items/ItemTipWidgets.h"
 #include "features/items/ItemUtil.h"
 #include "features/items/ItemVo.h"
 #include "features/mainui/ResourceBars.h"
 #include "features/player/MainCharManager.h"
+#include "features/shops/BlackBuyWnd.h"
 #include "features/shops/LeftTip.h"
+#include "features/shops/ShopSupport.h"
 #include "tables/resource_model.h"
+#include "ui/fly/FlyWordManager.h"
+#include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 
-namespace kt {
+#include <memory>
 
-int64_t shopHeld(int32_t resType) {
-    return Global::get<MainCharManager>()
-               ? Global::use<MainCharManager>().getAttrValueInt64(ResourceTypeDefine::getTabType(resType))
-               : 0;
-}
+namespace kt {
 
 std::string shopResIcon(int32_t resType) {
     const auto* res = Proto::res_type_proto::Instance().Find(int64_t{resType});
     return res ? res->smallicon : std::string();
+}
+
+void showPriceIcon(engine::ui::UISprite* icon, int32_t resType) {
+    if (!icon) {
+        return;
+    }
+    widget::setSprite(icon, shopResIcon(resType));
+    icon->gameObject()->GetOrAddComponent<BaseResTips>()->setProtoId(resType, SHOP_PRICE_TIP_OFFSET, false);
+}
+
+void colorShopPrice(engine::ui::UILabel* priceLb, int32_t resType, int64_t price) {
+    if (priceLb) {
+        priceLb->setColor(shopHeld(resType) < price ? ColorDefine::UnFinishConditionColor
+                                                    : ColorDefine::FinishConditionColor);
+    }
+}
+
+ItemVoPtr shopItem(int32_t protoId, int32_t count, std::string_view what) {
+    auto item = std::make_shared<ItemVo>();
+    if (!item->initDataByProtoId(protoId, count, 0)) {
+        LoggerHelper::ErrorF("{}: item {} is unknown; an empty item is shown", what, protoId);
+        item = std::make_shared<ItemVo>();
+    }
+    return item;
 }
 
 GridSetup shopGoodsGrid(QVGridList::ScrollDirection dir, int w, int h, int x, int y) {
@@ -62,6 +91,14 @@ bool MarketShopWnd::takeItemTemplate(engine::GameObject* itemcellgo) {
     m_built = true;
     initWnd();
     return true;
+}
+
+QVGridList* MarketShopWnd::addGoodsGrid(engine::GameObject* cellTemplate, GridSetup setup) {
+    QVGridList* grid = addGrid(widget::childAt(gameObject(), "grid/content"), cellTemplate, std::move(setup));
+    if (grid) {
+        m_itemgrid = grid;
+    }
+    return grid;
 }
 
 void MarketShopWnd::bindHeader(engine::GameObject* root, int32_t titleRow) {
@@ -109,17 +146,29 @@ void watchMainChar(hud::AttrWatch<MainCharManager>& watch, int32_t key, World::A
 }
 
 void MarketGoodsCell::init() {
-    if (!is_init) {
-        is_init = true;
-        bind();
+    if (is_init) {
+        return;
     }
+    is_init = true;
+    m_itempos = widget::childAt(gameObject(), "itemPos");
+    bind();
 }
 
-void MarketGoodsCell::placeItem(engine::GameObject* cellgo, bool showName) {
+void MarketGoodsCell::bindSale() {
+    engine::GameObject* root = gameObject();
+    m_selloutform = widget::childAt(root, "sellout");
+    m_bgBtn = widget::childAt(root, "bgBtn");
+    widget::setText(widget::labelAt(root, "sellout/Label"), UIUtils::lanStr("ARENA_LANGUAGE_HONOUR_SELLOUT_STR"));
+    widget::onClick(m_bgBtn.get(), this, [](MarketGoodsCell& c) { c.onSelectCell(); });
+}
+
+void MarketGoodsCell::placeItem(engine::GameObject* cellgo, bool showName, bool tapBuys) {
     init();
     if (!m_itemcell) {
-        if (BaseItem* item =
-                placeTappedItem(cellgo, m_itempos.get(), this, [](MarketGoodsCell& c) { c.onSelectCell(); })) {
+        BaseItem* item =
+            tapBuys ? placeTappedItem(cellgo, m_itempos.get(), this, [](MarketGoodsCell& c) { c.onSelectCell(); })
+                    : placeShopItem(cellgo, m_itempos.get());
+        if (item) {
             if (showName) {
                 item->is_needShowName = true;
             }
@@ -128,6 +177,18 @@ void MarketGoodsCell::placeItem(engine::GameObject* cellgo, bool showName) {
     }
     is_cellsready = true;
     updateUI();
+}
+
+void MarketGoodsCell::showSold(bool sold) {
+    widget::show(m_selloutform.get(), sold);
+}
+
+void MarketGoodsCell::buyOrSaySold(int32_t goodsId, bool sold, std::string_view hadBuyKey, int32_t buyKind) {
+    if (sold) {
+        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr(std::string(hadBuyKey)));
+        return;
+    }
+    Global::use<PopWindowManager>().open(BlackBuyWnd::NAME, Args{goodsId, buyKind});
 }
 
 void MarketGoodsCell::SetData(const GridData& data) {

@@ -1,11 +1,13 @@
 #pragma once
 // What the market's shop windows build alike: the window with its resource bar, title bar and
-// close button, the goods grid's layout and its cells added as they are made, and a goods cell whose
-// item is copied from the item template and whose price's colour follows the player's holding.
+// close button, the goods grid's layout, its cells added as they are made and found again after a
+// purchase, and a goods cell whose item is copied from the item template, whose price's colour
+// follows the player's holding and whose sold-out mark and tap follow whether it may be bought.
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/items/BaseItem.h"
+#include "features/items/ShopGoodsCell.h"
 #include "features/mainui/HudUtil.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVBaseCell.h"
@@ -16,6 +18,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace kt {
 
@@ -23,6 +26,7 @@ class LeftTip;
 
 namespace engine::ui {
 class UILabel;
+class UISprite;
 } // namespace engine::ui
 
 // The goods grid of the market's shops: three cells a line in a 680 x 430 view, paged rather than
@@ -31,10 +35,14 @@ GridSetup shopGoodsGrid(QVGridList::ScrollDirection dir, int w, int h, int x, in
 // Its vertical form: rows of 234 x 244 cells, the first at (126, `startY`).
 GridSetup shopGoodsRows(int startY);
 
-// What the player holds of a resource type, and the type's small icon (empty when the table knows
-// none).
-int64_t shopHeld(int32_t resType);
+// A resource type's small icon (empty when the table knows none).
 std::string shopResIcon(int32_t resType);
+// The icon of a price's resource on `icon`, with the resource's tip beside it.
+void showPriceIcon(engine::ui::UISprite* icon, int32_t resType);
+// `priceLb` in red while the player holds less than `price` of `resType`, in green otherwise.
+void colorShopPrice(engine::ui::UILabel* priceLb, int32_t resType, int64_t price);
+// `count` of item `protoId`; an empty item (logged under `what`) when the item is unknown.
+ItemVoPtr shopItem(int32_t protoId, int32_t count, std::string_view what);
 
 // A copy of the item template at `pos`, shown, centred and at unit scale; none when either is missing.
 BaseItem* placeShopItem(engine::GameObject* itemTemplate, engine::GameObject* pos);
@@ -55,18 +63,43 @@ BaseItem* placeTappedItem(engine::GameObject* itemTemplate, engine::GameObject* 
 // `item` in a cell's item widget (when there is one), and its name in its quality's colour on `nameLb`.
 void showShopItem(BaseItem* itemcell, engine::ui::UILabel* nameLb, const ItemVoPtr& item);
 
+// Each cell object the grid makes is handed to `setUp(go, owner)` while the owner lives; then the
+// grid starts.
+template <class Owner, class SetUp>
+void onNewCells(QVGridList& grid, Owner* owner, engine::Connections& subs, SetUp setUp) {
+    const engine::Ref<Owner> self(owner);
+    subs += grid.OnCreateCell.connect(*owner, [self, setUp](engine::GameObject* go) {
+        if (go && self) {
+            setUp(go, *self);
+        }
+    });
+    grid.init(nullptr, nullptr);
+}
 // Each cell object the grid makes gets one `Cell`, handed to `setUp(cell, owner)` while the owner
 // lives; then the grid starts.
 template <class Cell, class Owner, class SetUp>
 void addCellsOf(QVGridList& grid, Owner* owner, engine::Connections& subs, SetUp setUp) {
-    const engine::Ref<Owner> self(owner);
-    subs += grid.OnCreateCell.connect(*owner, [self, setUp](engine::GameObject* go) {
-        if (!go || !self || go->GetComponent<Cell>()) {
-            return;
+    onNewCells(grid, owner, subs, [setUp](engine::GameObject* go, Owner& o) {
+        if (!go->GetComponent<Cell>()) {
+            setUp(*go->AddComponent<Cell>(), o);
         }
-        setUp(*go->AddComponent<Cell>(), *self);
     });
-    grid.init(nullptr, nullptr);
+}
+
+// The cell showing entry `id` in `grid`, when it is a `Cell`.
+template <class Cell> Cell* shopCellOf(QVGridList* grid, int32_t id) {
+    return grid ? dynamic_cast<Cell*>(grid->GetCellById(GridDataId(int64_t{id}))) : nullptr;
+}
+// `f(cell)` for each cell of `grid` that is a `Cell`.
+template <class Cell, class F> void eachShopCell(QVGridList* grid, F f) {
+    if (!grid) {
+        return;
+    }
+    for (QVBaseCell* c : grid->GetAllCells()) {
+        if (auto* cell = dynamic_cast<Cell*>(c)) {
+            f(*cell);
+        }
+    }
 }
 
 // Starts `watch` on an attribute of the registered main character; without one it stays stopped.
@@ -88,6 +121,9 @@ protected:
     // Takes the item template; the first time finds the widgets (bind), then builds the window
     // (initWnd). True when the window was built by this call.
     bool takeItemTemplate(engine::GameObject* itemcellgo);
+    // The goods grid under "grid/content", its cells made from `cellTemplate`, kept as m_itemgrid;
+    // none when either node is missing.
+    QVGridList* addGoodsGrid(engine::GameObject* cellTemplate, GridSetup setup);
     bool built() const { return m_built; }
     virtual void bind() = 0;
     virtual void initWnd() {}
@@ -101,31 +137,41 @@ private:
 };
 
 // A goods cell of a shop window: its widgets found once, its item copied from the window's item
-// template (a tap on the item buys like a tap on the cell), and its price's colour kept current
-// while the player's holding of the price's resource changes.
+// template (a tap on the item buys like a tap on the cell, unless the item keeps its own), its
+// price's colour kept current while the player's holding of the price's resource changes, and its
+// sold-out mark.
 class MarketGoodsCell : public QVBaseCell {
 public:
     void SetData(const GridData& data) override;
     virtual void onSelectCell() = 0;
     void _OnDestroy() override;
 
-    engine::Ref<engine::GameObject> m_itempos;
+    // "itemPos"; the "sellout" mark and the "bgBtn" whose tap buys, in a cell that binds them.
+    engine::Ref<engine::GameObject> m_itempos, m_selloutform, m_bgBtn;
     engine::Ref<BaseItem> m_itemcell;
     // The cell draws once its widgets, its entry and its item are all there.
     bool is_init = false, is_havedata = false, is_cellsready = false;
 
 protected:
     void init();
-    // Finds the cell's widgets (m_itempos among them); called once.
+    // Finds the cell's own widgets, after its "itemPos"; called once.
     virtual void bind() = 0;
+    // For a cell sold once: finds its "sellout" mark (its text set) and its "bgBtn", whose tap buys.
+    void bindSale();
     // Keeps the goods entry `data` holds.
     virtual void takeData(const GridData& data) = 0;
     // The resource the shown entry's price is in, while there is one.
     virtual std::optional<int32_t> priceResource() const = 0;
     virtual void updateUI() = 0;
     virtual void updatePriceColor() = 0;
-    // Puts the item copied from `cellgo` in place (once, its name shown when `showName`), then draws.
-    void placeItem(engine::GameObject* cellgo, bool showName);
+    // Puts the item copied from `cellgo` in place (once, its name shown when `showName`, a tap on it
+    // buying when `tapBuys`), then draws.
+    void placeItem(engine::GameObject* cellgo, bool showName, bool tapBuys = true);
+    // The sold-out mark shown while `sold`.
+    void showSold(bool sold);
+    // A tap on entry `goodsId`: the `hadBuyKey` tip while it is sold, else the buy-goods dialog as a
+    // `buyKind` purchase.
+    static void buyOrSaySold(int32_t goodsId, bool sold, std::string_view hadBuyKey, int32_t buyKind);
 
 private:
     void listen(bool on);

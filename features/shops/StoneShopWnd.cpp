@@ -78,13 +78,8 @@ int32_t stoneBuyCost(int32_t resId, int32_t bought) {
 
 // Cell.
 
-void StoneShopCell::init() {
-    if (is_init) {
-        return;
-    }
-    is_init = true;
+void StoneShopCell::bind() {
     GameObject* root = gameObject();
-    m_itempos = widget::childAt(root, "itemPos");
     m_nameLb = widget::labelAt(root, "nameLb");
     m_resSp = widget::spriteAt(root, "resSp");
     m_pricestrLb = widget::labelAt(root, "pricestrLb");
@@ -105,35 +100,16 @@ void StoneShopCell::init() {
                     [](StoneShopCell& c) { Global::use<BlackMarketManager>().send_bm_stone_buy_c2s(c.m_resId); });
 }
 
-void StoneShopCell::setCellsObject(GameObject* cellgo, GameObject*) {
-    init();
-    if (!m_itemcell) {
-        m_itemcell = placeShopItem(cellgo, m_itempos.get());
-    }
-    is_cellsready = true;
-    updateUI();
-}
-
-void StoneShopCell::SetData(const GridData& data) {
+void StoneShopCell::takeData(const GridData& data) {
     m_resId = static_cast<int32_t>(data.asNumber().value_or(0));
-    is_havedata = true;
-    init();
-    updateUI();
 }
 
 void StoneShopCell::updateUI() {
     if (!is_init || !is_havedata || !is_cellsready) {
         return;
     }
-    auto item = std::make_shared<ItemVo>();
-    if (!item->initDataByProtoId(R::FUSHI, stoneBuyCount(m_resId), 0)) {
-        LoggerHelper::Error("stone shop: the stone resource is unknown; an empty item is shown");
-    }
-    showShopItem(m_itemcell.get(), m_nameLb.get(), item);
-    widget::setSprite(m_resSp, shopResIcon(m_resId));
-    if (m_resTip) {
-        m_resTip->setProtoId(m_resId, SHOP_PRICE_TIP_OFFSET, false);
-    }
+    showShopItem(m_itemcell.get(), m_nameLb.get(), shopItem(R::FUSHI, stoneBuyCount(m_resId), "stone shop"));
+    showPriceIcon(m_resSp.get(), m_resId);
     updateOnBuy();
     if (m_resSp && m_priceLb) {
         auto* t = m_priceLb->gameObject()->transform();
@@ -171,13 +147,11 @@ void StoneShopWnd::bind() {
 
 void StoneShopWnd::initWnd() {
     widget::setText(m_stonestrLb, UIUtils::lanStr("COMMON_MAOHAO_STR", {ItemUtil::getItemName(R::CREDIT)}));
-    QVGridList* grid = addGrid(widget::childAt(gameObject(), "grid/content"), m_stonecellGo.get(),
-                               shopGoodsGrid(QVGridList::ScrollDirection::HORIZONTAL, 240, 220, 124, -194));
-    if (grid) {
+    if (QVGridList* grid = addGoodsGrid(m_stonecellGo.get(),
+                                        shopGoodsGrid(QVGridList::ScrollDirection::HORIZONTAL, 240, 220, 124, -194))) {
         addCellsOf<StoneShopCell>(*grid, this, m_subs, [](StoneShopCell& cell, StoneShopWnd& w) {
             cell.setCellsObject(w.m_itemcellGo.get(), w.gameObject());
         });
-        m_itemgrid = grid;
     }
     widget::onRelease(m_closeBtn.get(), this, [](StoneShopWnd&) { closeWindow(NAME); });
     watchMainChar(m_watch, AttrKeyDefine::ATTR_SELF_CREDIT,
@@ -199,14 +173,7 @@ void StoneShopWnd::onCreditChange(int32_t, const World::AttrValue&, const World:
 }
 
 void StoneShopWnd::refreshWnd() {
-    if (!m_itemgrid) {
-        return;
-    }
-    for (QVBaseCell* c : m_itemgrid->GetAllCells()) {
-        if (auto* cell = dynamic_cast<StoneShopCell*>(c)) {
-            cell->updateOnBuy();
-        }
-    }
+    eachShopCell<StoneShopCell>(m_itemgrid.get(), [](StoneShopCell& cell) { cell.updateOnBuy(); });
 }
 
 void StoneShopWnd::_OnDestroy() {

@@ -4,6 +4,7 @@
 #include "features/shops/ShopWidgets.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace kt {
@@ -18,29 +19,31 @@ class BaseResTips;
 int32_t stoneBuyCount(int32_t resId);
 int32_t stoneBuyCost(int32_t resId, int32_t bought);
 
-class StoneShopCell : public QVBaseCell {
+// A currency's cell: its stones (the item keeps its own tap), the price of the next purchase in the
+// currency, the purchases made, and a buy button that buys at once.
+class StoneShopCell : public MarketGoodsCell {
 public:
     std::string_view typeName() const override { return "StoneShopCell"; }
-    void setCellsObject(engine::GameObject* cellgo, engine::GameObject* parent);
-    void SetData(const GridData& data) override;
+    void setCellsObject(engine::GameObject* cellgo, engine::GameObject* /*parent*/) { placeItem(cellgo, false, false); }
     GridData GetData() override { return GridData(m_resId); }
     GridDataId GetDataId() override { return GridDataId(int64_t{m_resId}); }
     void OnCellClick() override {}
+    void onSelectCell() override {}
     void updateOnBuy();
 
-    engine::Ref<engine::GameObject> m_itempos, m_buyBtn;
-    engine::Ref<BaseItem> m_itemcell;
+    engine::Ref<engine::GameObject> m_buyBtn;
     engine::Ref<engine::ui::UILabel> m_nameLb, m_pricestrLb, m_priceLb, m_hadbuystrLb, m_hadbuytimeLb, m_buyBtnLb;
     engine::Ref<engine::ui::UISprite> m_resSp;
     engine::Ref<BaseResTips> m_resTip;
     int32_t m_resId = 0;
-    bool is_init = false;
-    bool is_havedata = false;
-    bool is_cellsready = false;
 
-private:
-    void init();
-    void updateUI();
+protected:
+    void bind() override;
+    void takeData(const GridData& data) override;
+    // The price is not coloured by the holding.
+    std::optional<int32_t> priceResource() const override { return std::nullopt; }
+    void updateUI() override;
+    void updatePriceColor() override {}
 };
 
 class StoneShopWnd : public MarketShopWnd {
