@@ -2,12 +2,16 @@
 // composes it against the loopback peer, whose world unlocks every feature for the account,
 // enters the main city and opens, one after the other, every window that the main screen's
 // buttons, the city's buildings and the activity lists lead to, pressing what a player presses
-// and closing each window again as a player closes it. The tour fails on a window that does not
-// open, on any log line that says a hook, key or window is unanswered or not available, on any
-// error, and on a cost cell that reads an owned amount the peer's world does not hold.
+// and closing each window again as a player closes it. A building whose window stands in its
+// interior shows that interior behind it and the city again after; a building whose tap leaves the
+// city reaches its scene's own interface, whose home button brings the city back. The tour fails
+// on a window or scene that is not reached, on a city that does not come back, on any log line
+// that says a hook, key or window is unanswered or not available, on any error, and on a cost cell
+// that reads an owned amount the peer's world does not hold.
 #include "core/config/AppConfig.h"
 #include "core/config/ConfigFileParser.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/SceneDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Application.h"
 #include "engine/Console.h"
@@ -17,8 +21,13 @@
 #include "features/activity/ActivityListWnds.h"
 #include "features/city/map/BaseBuildingObject.h"
 #include "features/city/map/BuildingMapControl.h"
+#include "features/dungeon/DunGeonManager.h"
+#include "features/league_war/LeagueWarManager.h"
 #include "features/mainui/MainUIWnd.h"
 #include "features/mainui/UICenterManager.h"
+#include "features/treasures/GemManager.h"
+#include "features/world_map/WorldCityBuilding.h"
+#include "features/world_map/WorldManager.h"
 #include "features/world_map/testing/WorldEntry.h"
 #include "platform/Facebook.h"
 #include "platform/PlatformAdapters.h"
@@ -33,11 +42,14 @@
 #include "tools/peer/testing/ClientHarness.h"
 #include "ui/grid/BaseResCell.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/root/UIManager.h"
 #include "ui/windows/PopWindowManager.h"
+#include "world/scene/SceneManager.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -50,6 +62,22 @@ using H = HudNode;
 
 // The first build that carries the store's game services.
 constexpr int32_t GAME_SERVICES_BUILD = 67;
+// The scene of the mine field.
+constexpr int32_t MINE_SCENE = 12009;
+// How long a scene change may take, in real time.
+constexpr int SCENE_MS = 5000;
+
+// A building whose tap leaves the city for a scene of its own: the scene, the interface the player
+// sees there, and the button that leads home.
+struct Away {
+    int32_t scene;
+    // The scene's own window; none where the main screen is the interface.
+    const char* window;
+    // The home button: a main-screen button's group and node; without a group, its path below the
+    // scene's window, else below the main interface layer (a panel of the main screen).
+    HudNode homeGroup;
+    const char* home;
+};
 
 // One stop of the tour: how a player reaches the window, and the window that opens.
 struct TourStop {
@@ -61,6 +89,11 @@ struct TourStop {
     const char* window = nullptr;
     // An activity list: each row it shows is pressed in turn, and the row's window opens.
     bool rows = false;
+    std::optional<Away> away = std::nullopt;
+    // A building whose window stands in its interior: the view shown behind the window, and the
+    // window's close button (its path below the window's root).
+    std::optional<MainCityCameraType> interior = std::nullopt;
+    const char* closeBtn = nullptr;
 };
 
 TourStop button(HudNode group, const char* node, const char* window) {
@@ -73,6 +106,19 @@ TourStop building(int32_t location, const char* window) {
 
 TourStop withRows(TourStop stop) {
     stop.rows = true;
+    return stop;
+}
+
+TourStop leaving(int32_t location, Away away) {
+    TourStop stop{TourStop::Via::Building, HudNode::Count, nullptr, location, away.window};
+    stop.away = away;
+    return stop;
+}
+
+TourStop inside(int32_t location, MainCityCameraType view, const char* window, const char* closeBtn) {
+    TourStop stop = building(location, window);
+    stop.interior = view;
+    stop.closeBtn = closeBtn;
     return stop;
 }
 
@@ -129,6 +175,15 @@ const std::vector<TourStop>& tourStops() {
         building(23, "TaskWnd"),
         building(24, "HeroAdvanceWnd"),
         building(25, "RankWnd"),
+        // The shop and the tavern show their window in the building's own interior.
+        inside(11, MainCityCameraType::BLACKMARKET, "BlackMarketWnd", "closeform/closeBtn"),
+        inside(19, MainCityCameraType::Pub, "BarWnd", "closebgsp/btnClose"),
+        // The buildings whose tap leaves the city, each for a scene of its own, and back home.
+        leaving(26, {SceneDefine::SCENE_ID_MAINCITY, nullptr, HudNode::Count, "WorldPanel/toppanel/backBtn"}),
+        leaving(27, {MINE_SCENE, "RobMineUIWnd", HudNode::Count, "closebgsp/btnClose"}),
+        leaving(28, {DunGeonManager::SCENE_ID, "DunGeonWnd", HudNode::Count, "buttons/closeBtn"}),
+        leaving(29, {GemManager::TREASURE_SCENE, "GemChallengeUI", HudNode::Count, "closeBtn"}),
+        leaving(30, {LeagueWarManager::LEAGUE_WAR_SCENE_ID, nullptr, H::LeftCamp, "backTownBtn"}),
     };
     return stops;
 }
@@ -163,6 +218,14 @@ bool faultLine(const std::string& line) {
     return line.find("unanswered: ") != std::string::npos || line.find("not available") != std::string::npos ||
            line.find("[ERROR]") != std::string::npos || line.find("[EXCEPT]") != std::string::npos ||
            missingContent(line);
+}
+
+// A button of a window or panel: a path from the root, or a name anywhere below it.
+engine::GameObject* buttonAt(engine::GameObject* root, std::string_view path) {
+    if (!root) {
+        return nullptr;
+    }
+    return path.find('/') != std::string_view::npos ? root->findChildExact(path) : BaseWnd::findChild(root, path);
 }
 
 // Presses an object as a player's tap does: down, up, click.
@@ -337,13 +400,102 @@ protected:
     }
 
     // Closes the window as a player does: its close button, else the window manager's hide.
-    void close(const std::string& name) {
+    void close(const std::string& name, const char* closeBtn = "closeBtn") {
         BaseWnd* wnd = pw->getWndByname(name);
-        engine::GameObject* closeBtn = wnd ? BaseWnd::findChild(wnd->gameObject(), "closeBtn") : nullptr;
-        if (!press(closeBtn)) {
+        if (!press(wnd ? buttonAt(wnd->gameObject(), closeBtn) : nullptr)) {
             pw->hide(name, {});
         }
         runUntil([&] { return !pw->isOpen(name); });
+    }
+
+    void closeAllButMainScreen() {
+        for (const std::string& name : pw->showingNames()) {
+            if (name != WndNameDefine::MAIN_UI) {
+                close(name);
+            }
+        }
+    }
+
+    static WorldCityBuilding* view(MainCityCameraType type) {
+        return Global::get<WorldManager>() ? Global::use<WorldManager>().getBuilding(type) : nullptr;
+    }
+    static bool viewShown(MainCityCameraType type) {
+        WorldCityBuilding* v = view(type);
+        return v && v->isLoaded && v->CityGo && v->CityGo->activeInHierarchy();
+    }
+
+    // The city as a player sees it: its scene settled, its own view and the main screen's mode of
+    // the city's entry.
+    bool cityAgain() {
+        return inMainCity() && viewShown(MainCityCameraType::City) && mainScreen() &&
+               mainScreen()->m_type == m_cityMode && BuildingMapControl::current();
+    }
+
+    engine::GameObject* homeButton(const Away& away) {
+        if (away.homeGroup != HudNode::Count) {
+            return mainScreen() ? mainScreen()->button(away.homeGroup, away.home) : nullptr;
+        }
+        if (away.window) {
+            BaseWnd* wnd = pw->getWndByname(away.window);
+            return wnd ? buttonAt(wnd->gameObject(), away.home) : nullptr;
+        }
+        return Global::get<UIManager>() ? buttonAt(Global::use<UIManager>().mainUILayer.get(), away.home) : nullptr;
+    }
+
+    // In the stop's scene, settled with the requests of its entry answered, with its interface up:
+    // its window, or the main screen's home button where the main screen is the interface.
+    bool arrived(const Away& away) {
+        if (Global::use<SceneManager>().SceneId() != away.scene || !settled()) {
+            return false;
+        }
+        if (away.window && !(pw->isOpen(away.window) && pw->getWndByname(away.window))) {
+            return false;
+        }
+        engine::GameObject* home = homeButton(away);
+        return home && home->activeInHierarchy();
+    }
+
+    // A building whose tap left the city: the player arrives in its scene, looks, and goes home.
+    void tourAway(const TourStop& stop, std::string& report) {
+        const Away& away = *stop.away;
+        const std::string at =
+            "\n  building " + std::to_string(stop.key) + " to scene " + std::to_string(away.scene) + ": ";
+        if (!runUntil([&] { return arrived(away); }, SCENE_MS)) {
+            report += at + "did not arrive (scene " + std::to_string(Global::use<SceneManager>().SceneId()) +
+                      ", showing:" + showing(*pw) + ")";
+        } else if (away.window) {
+            for (const std::string& line : wrongCostCells(away.window)) {
+                report += at + away.window + ": " + line;
+            }
+        }
+        for (const std::string& line : newFaults()) {
+            report += at + line;
+        }
+        if (!press(homeButton(away))) {
+            report += at + "shows no home button " + away.home;
+            Global::use<WorldManager>().backToMainCity(true);
+        }
+        if (!runUntil([&] { return cityAgain(); }, SCENE_MS)) {
+            report += at + "the city did not show again (scene " +
+                      std::to_string(Global::use<SceneManager>().SceneId()) + ", showing:" + showing(*pw) + ")";
+        }
+        closeAllButMainScreen();
+        for (const std::string& line : newFaults()) {
+            report += at + "back home: " + line;
+        }
+    }
+
+    // A building whose window stands in its interior: the interior shows behind the window, and the
+    // city again once the window closed.
+    void tourInterior(const TourStop& stop, std::string& report) {
+        const std::string at = std::string("\n  ") + stop.window + ": ";
+        if (!runUntil([&] { return viewShown(*stop.interior) && !viewShown(MainCityCameraType::City); })) {
+            report += at + "its interior did not show";
+        }
+        close(stop.window, stop.closeBtn);
+        if (!runUntil([&] { return cityAgain() && !viewShown(*stop.interior); })) {
+            report += at + "the city did not show again after the window closed";
+        }
     }
 
     // The lines the tour does not accept that the log and the engine's console took since the last
@@ -416,6 +568,7 @@ protected:
     }
 
     std::unique_ptr<peer::PeerFamilies> families;
+    int32_t m_cityMode = 0;
     size_t m_logAt = 0;
     size_t m_consoleAt = 0;
 };
@@ -424,12 +577,9 @@ TEST_F(ClientTourTest, EveryWindowTheMainScreenTheBuildingsAndTheActivityListsLe
     useShippedContent();
     ASSERT_TRUE(bootToCity(&openSocialNetwork, testing::cityShown)) << trace();
     ASSERT_TRUE(runUntil([this] { return mainScreen() != nullptr; })) << trace();
+    m_cityMode = mainScreen()->m_type;
     // What the entry shows first (the announcements) closes as a player closes it.
-    for (const std::string& name : pw->showingNames()) {
-        if (name != WndNameDefine::MAIN_UI) {
-            close(name);
-        }
-    }
+    closeAllButMainScreen();
     std::string report;
     for (const std::string& line : newFaults()) {
         report += "\n  boot: " + line;
@@ -437,7 +587,11 @@ TEST_F(ClientTourTest, EveryWindowTheMainScreenTheBuildingsAndTheActivityListsLe
     for (const TourStop& stop : tourStops()) {
         std::string why;
         if (!reach(stop, why)) {
-            report += std::string("\n  ") + stop.window + ": " + why;
+            report += std::string("\n  ") + (stop.window ? stop.window : "building") + ": " + why;
+            continue;
+        }
+        if (stop.away) {
+            tourAway(stop, report);
             continue;
         }
         const bool isOpen = opened(stop);
@@ -450,11 +604,10 @@ TEST_F(ClientTourTest, EveryWindowTheMainScreenTheBuildingsAndTheActivityListsLe
         if (isOpen && stop.rows) {
             tourRows(stop, report);
         }
-        for (const std::string& name : pw->showingNames()) {
-            if (name != WndNameDefine::MAIN_UI) {
-                close(name);
-            }
+        if (isOpen && stop.interior) {
+            tourInterior(stop, report);
         }
+        closeAllButMainScreen();
         for (const std::string& line : newFaults()) {
             report += std::string("\n  ") + stop.window + ": " + line;
         }

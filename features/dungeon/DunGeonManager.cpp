@@ -533,6 +533,12 @@ void DunGeonManager::recv_dungeon_update_last_beaten_index_s2c(
 }
 
 void DunGeonManager::recv_dungeon_enter_s2c(const qz_net::dungeon_enter_s2c&) {
+    // The player may have gone home before the answer came: the city gets neither the ladder's
+    // camera move nor its screen.
+    if (!p_isInDunGeon) {
+        LoggerHelper::Info("dungeon: the enter answer came after the ladder was left; nothing is shown");
+        return;
+    }
     Global::use<PopWindowManager>().hide(FATE_WND, {});
     playCameraEnterAction();
     if (!Global::use<PopWindowManager>().isOpen(UI_WND)) {

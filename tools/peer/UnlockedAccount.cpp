@@ -5,7 +5,10 @@
 #include "tools/peer/ActivityGiftAnswers.h"
 #include "tools/peer/CityAnswers.h"
 #include "tools/peer/CrossLimitAnswers.h"
+#include "tools/peer/DungeonAnswers.h"
 #include "tools/peer/HeroAnswers.h"
+#include "tools/peer/LeagueAnswers.h"
+#include "tools/peer/LeagueWarAnswers.h"
 #include "tools/peer/MailAnswers.h"
 #include "tools/peer/OfferAnswers.h"
 #include "tools/peer/PeerFamily.h"
@@ -24,6 +27,8 @@ namespace {
 
 constexpr int32_t RUNS_A_WEEK = 7 * 86400;
 constexpr int32_t GOLD_RES = 4; // the resource id of gold
+constexpr int32_t OWN_CAMP = 1;
+constexpr int32_t CAMP_MEMBER = 5; // a camp position without rights
 
 // The activities the hub lists as running: every one of the content's whose row leads to a window.
 // The level gifts and the social page have a row but no window behind it, and the restricted gift's
@@ -36,9 +41,8 @@ struct PlacedBuilding {
     int32_t location;
     int32_t type;
 };
-// The adventure (103), the resource field (107), the dungeon (109), the abyss (111) and the camp
-// (114) are not among them: their tap leaves the city for a scene of its own. Nor are the shop (5)
-// and the tavern (101): their tap first shows the building's interior, a view the content lacks.
+// The shop and the tavern show their window in the building's interior; the adventure, the resource
+// field, the dungeon, the abyss and the camp leave the city for a scene of their own.
 constexpr PlacedBuilding MORE_BUILDINGS[] = {
     {7, 104},  // the activity hall: the wonderful list
     {8, 113},  // the notice board: the daily list
@@ -57,6 +61,13 @@ constexpr PlacedBuilding MORE_BUILDINGS[] = {
     {23, 108}, // the quest board
     {24, 110}, // the hero advancement
     {25, 112}, // the ranking board
+    {11, 5},   // the shop
+    {19, 101}, // the tavern
+    {26, 103}, // the adventure
+    {27, 107}, // the resource field
+    {28, 109}, // the dungeon
+    {29, 111}, // the abyss
+    {30, 114}, // the camp
 };
 
 } // namespace
@@ -82,6 +93,40 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
                 d.level = 1;
                 d.status = 1;
                 w.buildings.push_back(d);
+            }
+        });
+    }
+    // The dungeon building leads to the ladder with a fate drawn and the first level's rival waiting.
+    if (auto* dungeon = families.find<DungeonAnswers>()) {
+        dungeon->with([](PeerDungeonWorld& w) {
+            w.fate = 1;
+            qz_net::dungeon_base_info rival;
+            rival.role.roleid = 9101;
+            rival.role.rolename = "Warden";
+            rival.role.rolelevel = 38;
+            rival.role.icon = 1;
+            rival.fightforce = 12000;
+            rival.fightforce_max = 12000;
+            w.rivals[w.lastBeaten + 1] = rival;
+        });
+    }
+    // The camp building leads to the camp's war map: the player serves the first camp, whose small
+    // and big cities of the content stand on it.
+    if (auto* leagues = families.find<LeagueAnswers>()) {
+        leagues->with([](PeerLeagueWorld& w) {
+            w.force.force = OWN_CAMP;
+            w.force.force_position = CAMP_MEMBER;
+        });
+    }
+    if (auto* war = families.find<LeagueWarAnswers>()) {
+        war->with([](PeerLeagueWarWorld& w) {
+            w.cities.clear();
+            for (int32_t type : {1, 2}) {
+                PeerWarCity city;
+                city.city = type; // the content's city rows 1 (small) and 2 (big)
+                city.type = type;
+                city.ownForce = OWN_CAMP;
+                w.cities.push_back(city);
             }
         });
     }

@@ -223,6 +223,19 @@ TEST_F(DunGeonWindowsTest, StatisticsOutsideTheSceneWaitForTheCameraMoveAndGoWit
     }
 }
 
+TEST_F(DunGeonWindowsTest, TheEnterAnswerShowsTheScreenOnlyWhileTheLadderIsOpen) {
+    for (const bool inScene : {true, false}) {
+        mgr().p_isInDunGeon = inScene;
+        receive(qz_net::dungeon_enter_s2c{});
+        for (int i = 0; i < 5; ++i) {
+            frame();
+        }
+        EXPECT_EQ(pw->isOpen("DunGeonWnd"), inScene) << (inScene ? "in the ladder" : "gone home");
+        pw->hide("DunGeonWnd", {});
+        frame();
+    }
+}
+
 TEST_F(DunGeonWindowsTest, ADayChangeIsNoticedInTheSceneOrMarkedInADungeonFight) {
     auto& flow = *Global::install<BattleManager>();
     struct Case {
