@@ -12,6 +12,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/chat/ChatManager.h"
+#include "features/friends/FriendPanels.h"
 #include "features/friends/FriendWnd.h"
 #include "features/hero_window/BaseRoleCell.h"
 #include "ui/grid/QVDragScrollView.h"
@@ -32,14 +33,13 @@ using D = FriendDefine;
 const engine::Color BLACK(0, 0, 0, 1);
 const engine::Color WHITE(1, 1, 1, 1);
 
-
 void tint(eui::UISprite* sp, const engine::Color& c) {
     if (sp) {
         sp->setColor(c);
     }
 }
 
-// A row button: the click reaches the row's window with the row's record, if both are still there.
+// A row button: the click reaches the row's panel with the row's record, if both are still there.
 template <class Cell, class F> void onRowClick(Cell* cell, std::string_view path, F fn) {
     GameObject* btn = widget::childAt(cell->gameObject(), path);
     if (!btn) {
@@ -233,10 +233,10 @@ void FriendCell::setUp() {
         fx->SetActive(false);
         m_effectAni = anim;
     }
-    onRowClick(this, "chatBtn", [](FriendWnd& w, const FriendVoPtr& vo) { w.onSelectRole(vo); });
-    onRowClick(this, "showBtn", [](FriendWnd& w, const FriendVoPtr& vo) { w.onRowInspect(vo); });
-    onRowClick(this, "giftBtn", [](FriendWnd& w, const FriendVoPtr& vo) { w.onRowGift(vo); });
-    onRowClick(this, "addBtn", [](FriendWnd& w, const FriendVoPtr& vo) { w.onRowAdd(vo); });
+    onRowClick(this, "chatBtn", [](FriendListPanel& p, const FriendVoPtr& vo) { p.onSelectRole(vo); });
+    onRowClick(this, "showBtn", [](FriendListPanel& p, const FriendVoPtr& vo) { p.onRowInspect(vo); });
+    onRowClick(this, "giftBtn", [](FriendListPanel& p, const FriendVoPtr& vo) { p.onRowGift(vo); });
+    onRowClick(this, "addBtn", [](FriendListPanel& p, const FriendVoPtr& vo) { p.onRowAdd(vo); });
 }
 
 void FriendCell::prepareBlock(FriendBaseCell& block) {
@@ -260,7 +260,7 @@ void FriendCell::drawButtons() {
         return;
     }
     GameObject* go = gameObject();
-    const FriendWnd::RowLook look = FriendWnd::rowLook(*m_data, p_parent->subTabType(), 0);
+    const FriendListPanel::RowLook look = FriendListPanel::rowLook(*m_data, p_parent->subTabType(), 0);
     widget::show(widget::childAt(go, "giftBtn"), look.gift);
     widget::show(widget::childAt(go, "addBtn"), look.add);
     tint(widget::spriteAt(go, "giftBtn"), look.giftBlack ? BLACK : WHITE);
@@ -286,7 +286,7 @@ void FriendCell::drawOnline() {
     if (!p_parent || !m_data) {
         return;
     }
-    const FriendWnd::RowLook look = FriendWnd::rowLook(*m_data, p_parent->subTabType(), 0);
+    const FriendListPanel::RowLook look = FriendListPanel::rowLook(*m_data, p_parent->subTabType(), 0);
     if (m_basefriendcell) {
         m_basefriendcell->setIsGray(look.grey);
     }
@@ -330,7 +330,7 @@ void FriendCell::onAttrChange(int32_t key) {
 // ---------------------------------------------------------------- add and application rows
 
 void FriendAddCell::setUp() {
-    onRowClick(this, "apply/applyBtn", [](FriendWnd& w, const FriendVoPtr& vo) { w.onAddRow(vo); });
+    onRowClick(this, "apply/applyBtn", [](FriendAddPanel& p, const FriendVoPtr& vo) { p.onAddRow(vo); });
 }
 
 void FriendAddCell::drawSide() {
@@ -338,11 +338,11 @@ void FriendAddCell::drawSide() {
         return;
     }
     GameObject* go = gameObject();
-    const bool friends = p_parent->addType() == static_cast<int32_t>(D::FriendType::FRIEND);
+    const bool friends = p_parent->getFriendType() == static_cast<int32_t>(D::FriendType::FRIEND);
     widget::setText(widget::labelAt(go, "apply/applyBtn/btnLb"),
                     UIUtils::lanStr(friends ? "FRIEND_LANGUAGE_TAB_APPLY_STR" : "FRIEND_LANGUAGE_ENEMY_ADD_STR"));
-    widget::setText(widget::labelAt(go, "apply/doneLb"),
-                    UIUtils::lanStr(friends ? "FRIEND_LANGUAGE_ALREADY_APPLY_STR" : "FRIEND_LANGUAGE_ENEMY_HADADD_STR"));
+    widget::setText(widget::labelAt(go, "apply/doneLb"), UIUtils::lanStr(friends ? "FRIEND_LANGUAGE_ALREADY_APPLY_STR"
+                                                                                 : "FRIEND_LANGUAGE_ENEMY_HADADD_STR"));
     widget::show(widget::childAt(go, "apply"), true);
     widget::show(widget::childAt(go, "opt"), false);
     widget::show(widget::childAt(go, "apply/applyBtn"), !m_data->p_hadapply);
@@ -360,17 +360,17 @@ void FriendApplyCell::setUp() {
     GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "opt/agreeBtn/btnLb"), UIUtils::lanStr("Common_notice_text_0003"));
     widget::setText(widget::labelAt(go, "opt/refuseBtn/btnLb"), UIUtils::lanStr("Common_notice_text_0004"));
-    onRowClick(this, "opt/agreeBtn", [](FriendWnd& w, const FriendVoPtr& vo) {
-        w.onApplyOpt(vo, static_cast<int32_t>(D::FriendOptType::AGREE));
+    onRowClick(this, "opt/agreeBtn", [](FriendApplyPanel& p, const FriendVoPtr& vo) {
+        p.onApplyOpt(vo, static_cast<int32_t>(D::FriendOptType::AGREE));
     });
-    onRowClick(this, "opt/refuseBtn", [](FriendWnd& w, const FriendVoPtr& vo) {
-        w.onApplyOpt(vo, static_cast<int32_t>(D::FriendOptType::REFUSE));
+    onRowClick(this, "opt/refuseBtn", [](FriendApplyPanel& p, const FriendVoPtr& vo) {
+        p.onApplyOpt(vo, static_cast<int32_t>(D::FriendOptType::REFUSE));
     });
 }
 
 void FriendApplyCell::drawSide() {
     GameObject* go = gameObject();
-    const bool applications = p_parent && p_parent->m_currentTab == FriendWnd::TAB_APPLY;
+    const bool applications = p_parent && p_parent->getTagType() == FriendWnd::TAB_APPLY;
     widget::show(widget::childAt(go, "opt"), applications);
     widget::show(widget::childAt(go, "apply"), !applications);
 }

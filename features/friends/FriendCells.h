@@ -16,7 +16,9 @@
 namespace kt {
 
 class BaseRoleCell;
-class FriendWnd;
+class FriendAddPanel;
+class FriendApplyPanel;
+class FriendListPanel;
 class QVSpriteAnimation;
 
 class FriendBaseCell : public QVBaseCell {
@@ -51,8 +53,6 @@ private:
 // create-cell callback runs.
 class FriendRowCell : public QVBaseCell {
 public:
-    engine::Ref<FriendWnd> p_parent;
-
     void SetData(const GridData& data) override;
     GridData GetData() override { return GridData(m_data); }
     GridDataId GetDataId() override;
@@ -83,6 +83,8 @@ protected:
 // A row of the relation list.
 class FriendCell : public FriendRowCell {
 public:
+    engine::Ref<FriendListPanel> p_parent;
+
     std::string_view typeName() const override { return "FriendCell"; }
     // A changed attribute of the row's role: the buttons (gift tags), the name or the online look.
     void onAttrChange(int32_t key);
@@ -103,6 +105,8 @@ private:
 // A recommended player (add panel) or an application received (application panel).
 class FriendAddCell : public FriendRowCell {
 public:
+    engine::Ref<FriendAddPanel> p_parent;
+
     std::string_view typeName() const override { return "FriendAddCell"; }
     // The server confirmed the application (or the enemy addition) for this row.
     void setHadApply();
@@ -115,6 +119,8 @@ protected:
 
 class FriendApplyCell : public FriendRowCell {
 public:
+    engine::Ref<FriendApplyPanel> p_parent;
+
     std::string_view typeName() const override { return "FriendApplyCell"; }
 
 protected:

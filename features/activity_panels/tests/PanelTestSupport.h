@@ -10,6 +10,7 @@
 #include "features/activity/ActivityPanels.h"
 #include "features/activity/ActivityServices.h"
 #include "features/activity/ActivityTipManager.h"
+#include "features/player/testing/WindowParts.h"
 #include "features/player/tests/PlayerTestSupport.h"
 #include "ui/effects/UIParticleEffectManager.h"
 #include "ui/fly/FlyWordManager.h"
@@ -21,7 +22,7 @@
 
 namespace kt::testing {
 
-class PanelTest : public PlayerTest {
+class PanelTest : public PlayerTest, protected WindowParts {
 protected:
     // The panel under test: its window name and its registration, and the hooks it answers.
     void setUpPanels(std::initializer_list<std::pair<std::string_view, void (*)()>> panels, void (*calls)(),
@@ -79,19 +80,6 @@ protected:
             n += e.text.find(std::string(name) + " is not sent") != std::string::npos ? 1 : 0;
         }
         return n;
-    }
-    static bool tipQueued(const std::string& text) {
-        const auto& queued = Global::use<FlyWordManager>().m_tipsList;
-        return std::find(queued.begin(), queued.end(), text) != queued.end();
-    }
-    static std::string text(engine::GameObject* root, std::string_view path) {
-        auto* go = root ? root->findChild(path) : nullptr;
-        auto* lb = go ? go->GetComponent<engine::ui::UILabel>() : nullptr;
-        return lb ? lb->text() : "<none>";
-    }
-    static bool shown(engine::GameObject* root, std::string_view path) {
-        auto* go = root ? root->findChild(path) : nullptr;
-        return go && go->activeSelf();
     }
 
     engine::AssetRef<engine::GameObject> buyTitle;

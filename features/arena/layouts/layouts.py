@@ -3,27 +3,8 @@ the rival cards from the window's own card template, the challenges left, the sk
 buttons). Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import label, node, panel, sprite, tap, widget
-
-
-def lb(name, pos=None, size=20, active=True):
-    return node(name, pos, [label(size=size)], active=active)
-
-
-def sp(name, spr, w, h, pos=None, children=None, active=True):
-    return node(name, pos, [sprite(spr, w, h)], children, active)
-
-
-def button(name, spr, w, h, pos=None, children=None, active=True):
-    return node(name, pos, tap(w, h, spr), children, active)
-
-
-def text_button(name, spr, pos=None, children=None):
-    return button(name, spr, 140, 56, pos, [lb("btnLb")] + (children or []))
-
-
-def tip_dot():
-    return sp("tipSp", "hongdian", 24, 24, (60, 24), active=False)
+from prefab import node, panel, sprite, widget
+from parts import button, lb, list_node, sp, text_button, tip_dot, top_record_cell
 
 
 def rival_cell():
@@ -87,10 +68,6 @@ def arena_wnd():
     ])
 
 
-def list_node(w, h):
-    return node("list", None, [panel(2, clip=(w, h))], [node("content")])
-
-
 def record_cell():
     return node("recordCellTmpl", None, [widget(700, 108)], [
         sp("resultSp", "win_biao", 60, 60, (-310, 0)),
@@ -101,17 +78,6 @@ def record_cell():
         sp("arrowSp", "zhuangbei_jiantou", 30, 30, (150, 0)),
         lb("afterLb", (200, 0), 20),
         text_button("replayBtn", "btn_blue", (290, 0)),
-    ], active=False)
-
-
-def top_record_cell():
-    return node("recordCellTmpl", None, [widget(219, 126)], [
-        lb("dateLb", (0, 45), 16),
-        node("info", (-100, 30), None, [
-            node("msgContent", None, [widget(200, 60)]),
-            lb("logLb", None, 18, active=False),
-        ]),
-        text_button("watchBtn", "btn_blue", (0, -40)),
     ], active=False)
 
 

@@ -1,12 +1,12 @@
 // The exchange ladder's other windows on their own layouts: one college with its rewards, tries and
 // what its challenge asks for first; the recorded fights of a college; the exchange building; and
 // the figures of the ladder's stage, chosen and dragged.
-#include "core/assets/AssetManager.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/campaign/ExChangeManager.h"
 #include "features/campaign/ExchangeWnd.h"
 #include "features/campaign/StrategyWnd.h"
+#include "features/campaign/testing/ModelCacheScope.h"
 #include "features/campaign/tests/CampaignTestSupport.h"
 #include "features/city/BuildingData.h"
 #include "protocol/exchange_ladder.h"
@@ -14,7 +14,6 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
-#include "world/model/ModelCacheManager.h"
 
 #include "engine/Console.h"
 
@@ -284,17 +283,7 @@ TEST_F(ExchangeCollegeTest, TheBuildingWindowIsTheExchangeBuildingsAndLeadsToThe
 }
 
 TEST_F(ExchangeCollegeTest, AFigureStandsInFrontWhenChosenAndBehindOtherwise) {
-    ModelCacheManager::resetInstance();
-    ModelCacheManager::Instance()->start();
-    engine::GameObject* assetsGo = engine::GameObject::Create("Assets");
-    assetsGo->AddComponent<AssetManager>();
-    struct Cleanup {
-        engine::GameObject* go;
-        ~Cleanup() {
-            ModelCacheManager::resetInstance();
-            engine::Object::DestroyImmediate(go);
-        }
-    } cleanup{assetsGo};
+    testing::ModelCacheScope models;
     init({1});
     NewExChangeWnd* w = openAndWait(WndNameDefine::EXCHANGE_WND_NAME, Args{int32_t{2}}, ladder().m_wnd);
     ASSERT_TRUE(w);

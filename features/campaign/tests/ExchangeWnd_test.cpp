@@ -1,16 +1,15 @@
 // The exchange ladder's main window: which college it opens on, the page and the slide, the
 // arrows, the bottom's rewards, and what a challenge asks for first; and the ladder's counters.
-#include "core/assets/AssetManager.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Camera.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/campaign/ExChangeManager.h"
 #include "features/campaign/ExchangeWnd.h"
+#include "features/campaign/testing/ModelCacheScope.h"
 #include "features/campaign/tests/CampaignTestSupport.h"
 #include "protocol/exchange_ladder.h"
 #include "ui/fly/FlyWordHooks.h"
-#include "world/model/ModelCacheManager.h"
 
 #include <gtest/gtest.h>
 
@@ -264,17 +263,7 @@ TEST_F(ExchangeWndTest, TheLadderCountersFollowTheServer) {
 TEST_F(ExchangeWndTest, ClosingTheWindowPopsItsRenderSettingsAndDropsItsStage) {
     tables.feed(R"({"exchange_proto": {"1": {"outpostid": 5001, "protoid": 11, "scale": 1.5},
                                        "2": {"outpostid": 5002, "protoid": 0}}})");
-    ModelCacheManager::resetInstance();
-    ModelCacheManager::Instance()->start();
-    engine::GameObject* assetsGo = engine::GameObject::Create("Assets");
-    assetsGo->AddComponent<AssetManager>();
-    struct Cleanup {
-        engine::GameObject* go;
-        ~Cleanup() {
-            ModelCacheManager::resetInstance();
-            engine::Object::DestroyImmediate(go);
-        }
-    } cleanup{assetsGo};
+    testing::ModelCacheScope models;
     beaten({});
     NewExChangeWnd* w = open();
     ASSERT_TRUE(w);

@@ -3,27 +3,8 @@ progress bars and boxes, the fate cards' window and panel, the level's challenge
 statistics, the soul shop and the top records). Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, label, node, panel, sprite, tap, widget
-
-
-def lb(name, pos=None, size=20, active=True):
-    return node(name, pos, [label(size=size)], active=active)
-
-
-def sp(name, spr, w, h, pos=None, children=None, active=True):
-    return node(name, pos, [sprite(spr, w, h)], children, active)
-
-
-def button(name, spr, w, h, pos=None, children=None, active=True):
-    return node(name, pos, tap(w, h, spr), children, active)
-
-
-def text_button(name, spr, pos=None, children=None):
-    return button(name, spr, 140, 56, pos, [lb("btnLb")] + (children or []))
-
-
-def list_node(w, h):
-    return node("list", None, [panel(2, clip=(w, h))], [node("content")])
+from prefab import collider, label, node, panel, sprite, widget
+from parts import button, lb, list_node, sp, text_button, top_record_cell
 
 
 def progress_bar(i):
@@ -166,17 +147,6 @@ def dungeon_shop_wnd():
         list_node(900, 460),
         shop_cell(),
     ])
-
-
-def top_record_cell():
-    return node("recordCellTmpl", None, [widget(219, 126)], [
-        lb("dateLb", (0, 45), 16),
-        node("info", (-100, 30), None, [
-            node("msgContent", None, [widget(200, 60)]),
-            lb("logLb", None, 18, active=False),
-        ]),
-        text_button("watchBtn", "btn_blue", (0, -40)),
-    ], active=False)
 
 
 def dungeon_top_record_wnd():

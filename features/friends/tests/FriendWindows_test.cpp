@@ -164,6 +164,23 @@ TEST_F(FriendWindowsTest, ClosingTheWindowDropsTheRecommendationsSoTheNextOneAsk
     EXPECT_FALSE(w->addRows()[0]->p_hadapply);
 }
 
+TEST_F(FriendWindowsTest, AWindowWhoseAddTabNeverShowedStillDropsTheRecommendations) {
+    // A reply that comes while no window is open is kept; the next window shows only its list
+    // and closes, and the kept list goes with it all the same.
+    qz_net::friend_recommend_s2c rec;
+    rec.type = 1;
+    rec.recommend_list = {relation(51, 0)};
+    receive(rec);
+    ASSERT_TRUE(friends().getSearchFriendData(1));
+    FriendWnd* w = friendWnd(Args{0, 0});
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(shown(w->gameObject(), "panels/add"));
+    pw->hide(FriendManager::WND, {});
+    frames(5);
+    ASSERT_FALSE(friends().m_wnd);
+    EXPECT_FALSE(friends().getSearchFriendData(1));
+}
+
 TEST_F(FriendWindowsTest, AConfirmationForARowScrolledOutOfViewShowsWhenTheRowComesBack) {
     FriendWnd* w = friendWnd(Args{1, 0});
     ASSERT_TRUE(w);

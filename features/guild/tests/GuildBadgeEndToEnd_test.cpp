@@ -10,11 +10,10 @@
 #include "features/guild/GuildChangeFlagWnd.h"
 #include "features/guild/GuildManager.h"
 #include "features/guild/GuildMangerWnd.h"
+#include "features/guild/testing/GuildHarness.h"
 #include "features/player/MainCharManager.h"
 #include "features/player/MessageBox.h"
 #include "features/world_map/testing/WorldEntry.h"
-#include "tools/peer/GuildAnswers.h"
-#include "tools/peer/testing/ClientHarness.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -28,10 +27,10 @@ constexpr int64_t HARBOR = 8400;
 // The packaged badges: 1 free, 2 paid 100 gold; a new name costs 100.
 constexpr int32_t PAID_BADGE = 2;
 
-class GuildBadgeEndToEndTest : public testing::ClientHarness {
+class GuildBadgeEndToEndTest : public testing::GuildHarness {
 protected:
     void SetUp() override {
-        ClientHarness::SetUp();
+        GuildHarness::SetUp();
         assets->useContentLayouts("Guild", {"GuildManageWnd", "GuildChangeFlagWnd", "FlagCell"});
         tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3", "maptype": 1}}})");
         guilds = std::make_unique<peer::GuildAnswers>(*peer, &world);
@@ -42,21 +41,6 @@ protected:
             w.gold = 300;
         });
     }
-    void TearDown() override {
-        ClientHarness::TearDown();
-        guilds.reset();
-        PopWindowManager::dropInstance();
-    }
-    bool tipSeen(const std::string& key) {
-        const auto& tips = tipsShown();
-        return std::find(tips.begin(), tips.end(), key) != tips.end();
-    }
-    static void tap(engine::GameObject* go) {
-        ASSERT_TRUE(go);
-        engine::ui::UIEventListener::get(go)->onClick(go);
-    }
-
-    std::unique_ptr<peer::GuildAnswers> guilds;
 };
 
 TEST_F(GuildBadgeEndToEndTest, ALeaderTakesAPaidBadgeAndANewName) {

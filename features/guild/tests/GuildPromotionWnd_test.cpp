@@ -12,6 +12,7 @@
 #include "features/guild/GuildChangeFlagWnd.h"
 #include "features/guild/GuildPositionWnd.h"
 #include "features/player/MessageBox.h"
+#include "features/player/testing/WindowParts.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/windows/DialogManager.h"
 
@@ -28,7 +29,7 @@ qz_net::g_promote holder(int64_t roleId, int32_t con) {
     return p;
 }
 
-class GuildPromotionWndTest : public testing::GuildTest {
+class GuildPromotionWndTest : public testing::GuildTest, protected testing::WindowParts {
 protected:
     void SetUp() override {
         GuildTest::SetUp();
@@ -59,19 +60,6 @@ protected:
         frame();
     }
     static size_t sent(const std::string& request) { return static_cast<size_t>(sends(request)); }
-    static std::string text(engine::GameObject* root, std::string_view path) {
-        auto* go = root ? root->findChild(path) : nullptr;
-        auto* lb = go ? go->GetComponent<engine::ui::UILabel>() : nullptr;
-        return lb ? lb->text() : "<none>";
-    }
-    static bool shown(engine::GameObject* root, std::string_view path) {
-        auto* go = root ? root->findChild(path) : nullptr;
-        return go && go->activeSelf();
-    }
-    static void click(engine::GameObject* go) {
-        ASSERT_TRUE(go);
-        engine::ui::UIEventListener::get(go)->onClick(go);
-    }
     MessageBox* question() {
         frames([] { return Global::use<DialogManager>().commonDialog() != nullptr; });
         return dynamic_cast<MessageBox*>(Global::use<DialogManager>().commonDialog());

@@ -7,6 +7,7 @@
 #include "features/items/ItemServices.h"
 #include "features/player/tests/PlayerTestSupport.h"
 
+#include <cstddef>
 #include <string>
 
 namespace kt::testing {
@@ -74,6 +75,8 @@ protected:
     }
     GuildManager& guild() { return *Global::get<GuildManager>(); }
     static void setNow(int64_t seconds) { engine::Time::setWallClock(seconds * 1000, 0); }
+    // How often a request of that name went out (logged as not sent, with no server).
+    static size_t sendsOf(const std::string& name) { return static_cast<size_t>(sends(name)); }
     void joinGuild(int64_t id, int32_t position, int32_t level = 1) {
         qz_net::guild_init_s2c init;
         init.guildid = id;

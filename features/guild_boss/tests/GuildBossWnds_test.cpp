@@ -10,6 +10,7 @@
 #include "features/guild_boss/GuildBossSwapWnd.h"
 #include "features/guild_boss/GuildBossTouch.h"
 #include "features/guild_boss/GuildBossUIWnd.h"
+#include "features/player/testing/WindowParts.h"
 #include "world/camera/CameraManager.h"
 #include "world/model/BaseModel.h"
 
@@ -31,7 +32,7 @@ namespace guild_boss_wnds_test {
 
 using W = WndNameDefine;
 
-class GuildBossWndsTest : public testing::GuildTest {
+class GuildBossWndsTest : public testing::GuildTest, protected testing::VisibleParts {
 protected:
     void SetUp() override {
         GuildTest::SetUp();
@@ -59,23 +60,6 @@ protected:
     GuildBossData& data() { return Global::use<GuildBossManager>().getBossData(); }
     static void setStamina(int32_t v) {
         Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_SELF_PHYSICAL, v);
-    }
-    static std::string text(engine::GameObject* go, std::string_view path) {
-        auto* lb = widget::labelAt(go, path);
-        return lb ? lb->text() : "<none>";
-    }
-    static bool shown(engine::GameObject* go, std::string_view path) {
-        engine::GameObject* c = widget::childAt(go, path);
-        return c && c->activeInHierarchy();
-    }
-    static size_t sendsOf(const std::string& name) {
-        const std::string log = testing::CoreTest::logText();
-        const std::string needle = name + " is not sent";
-        size_t n = 0;
-        for (size_t at = log.find(needle); at != std::string::npos; at = log.find(needle, at + 1)) {
-            ++n;
-        }
-        return n;
     }
     size_t soundsOf(const std::string& file) const {
         size_t n = 0;

@@ -7,15 +7,14 @@
 #include "engine/ui/UIEventListener.h"
 #include "features/guild/GuildManager.h"
 #include "features/guild/GuildServices.h"
+#include "features/guild/testing/GuildHarness.h"
 #include "features/guild_bounty/GuildDissuasionManager.h"
 #include "features/guild_bounty/GuildDissuasionWnd.h"
 #include "features/items/ItemManager.h"
 #include "features/player/MainCharManager.h"
 #include "features/world_map/testing/WorldEntry.h"
-#include "tools/peer/GuildAnswers.h"
 #include "tools/peer/GuildBountyAnswers.h"
 #include "tools/peer/ItemAnswers.h"
-#include "tools/peer/testing/ClientHarness.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -30,10 +29,10 @@ constexpr int64_t HARBOR = 8200;
 constexpr int32_t BOUNTY = 1;
 constexpr int32_t ITEM = 300044;
 
-class GuildBountyEndToEndTest : public testing::ClientHarness {
+class GuildBountyEndToEndTest : public testing::GuildHarness {
 protected:
     void SetUp() override {
-        ClientHarness::SetUp();
+        GuildHarness::SetUp();
         assets->fixtures["Prefabs/UI/GuildDisuasion/GuildDissuasionWnd.prefab"] =
             "../../../content/Prefabs/UI/GuildDisuasion/GuildDissuasionWnd.prefab";
         assets->fixtures["Prefabs/UI/Base/BaseDianZan.prefab"] = "../../../content/Prefabs/UI/Base/BaseDianZan.prefab";
@@ -64,29 +63,13 @@ protected:
             w.rewards[BOUNTY] = {r};
         });
     }
-    void TearDown() override {
-        ClientHarness::TearDown();
-        bounties.reset();
-        items.reset();
-        guilds.reset();
-        PopWindowManager::dropInstance();
-    }
-    bool tipSeen(const std::string& key) {
-        const auto& tips = tipsShown();
-        return std::find(tips.begin(), tips.end(), key) != tips.end();
-    }
-    static void tap(engine::GameObject* go) {
-        ASSERT_TRUE(go);
-        engine::ui::UIEventListener::get(go)->onClick(go);
-    }
+    void dropFeatureAnswers() override { bounties.reset(); }
     template <class Fn> bool peerSays(Fn fn) {
         bool ok = false;
         bounties->with([&](peer::PeerGuildBountyWorld& w) { ok = fn(w); });
         return ok && !Global::get<HttpClientManager>()->inFlight();
     }
 
-    std::unique_ptr<peer::GuildAnswers> guilds;
-    std::unique_ptr<peer::ItemAnswers> items;
     std::unique_ptr<peer::GuildBountyAnswers> bounties;
 };
 

@@ -11,11 +11,10 @@
 #include "features/campaign/FieldResultWnd.h"
 #include "features/campaign/OutPostManager.h"
 #include "features/guild_escort/GuildEscortManager.h"
+#include "features/guild_escort/testing/EscortHarness.h"
 #include "features/mail/MailServices.h"
 #include "features/player/MainCharManager.h"
 #include "features/world_map/testing/WorldEntry.h"
-#include "tools/peer/GuildEscortAnswers.h"
-#include "tools/peer/testing/ClientHarness.h"
 #include "world/scene/SceneManager.h"
 
 #include <gtest/gtest.h>
@@ -23,13 +22,10 @@
 namespace kt {
 namespace guild_escort_end_to_end_test {
 
-constexpr int64_t OTHER_VAN = 501;
-constexpr int64_t RECORD = 7001;
-
-class GuildEscortEndToEndTest : public testing::ClientHarness {
+class GuildEscortEndToEndTest : public testing::GuildEscortHarness {
 protected:
     void SetUp() override {
-        ClientHarness::SetUp();
+        GuildEscortHarness::SetUp();
         tables.feed(R"({
           "map_proto": {"10002": {"music": "city.mp3", "maptype": 1},
                         "11001": {"name": "GuildEscort", "path": "Scenes/GuildEscort", "maptype": 4},
@@ -43,40 +39,14 @@ protected:
         const auto input = testing::battleInput("battle_normal5v5.json");
         escort->with([&](peer::PeerGuildEscortWorld& w) {
             w.sendGoodsTime = 5;
-            qz_net::g_cargo other;
-            other.id = OTHER_VAN;
-            other.guildid = 77;
-            other.guildname = "Wolves";
-            other.left_sec = 3000;
-            qz_net::g_c_role crew;
-            crew.roleid = 4242;
-            crew.rolename = "Carter";
-            crew.rolelevel = 10;
-            crew.goods_id = 99; // no row: no goods model
-            other.roles = {crew};
-            w.cargos = {other};
+            w.cargos = {otherVan(99)}; // its goods have no row: no goods model
             w.runRewards = {qz_net::rw(3, 300)};
             w.robRewards = {qz_net::rw(3, 200)};
             w.recordBattles[RECORD] = std::vector<qz_net::battle_data>(3, testing::replayData(input));
         });
     }
-    void TearDown() override {
-        ClientHarness::TearDown();
-        escort.reset();
-    }
     bool play(const std::function<bool()>& pred) { return playBattle(pred); }
-    peer::PeerGuildEscortWorld peerWorld() {
-        peer::PeerGuildEscortWorld copy;
-        escort->with([&](peer::PeerGuildEscortWorld& w) { copy = w; });
-        return copy;
-    }
-    bool inEscort() {
-        return Global::use<SceneManager>().SceneId() == GuildEscortManager::ESCORT_SCENE &&
-               !Global::use<SceneManager>().isLoading() && Global::use<GuildEscortManager>().p_isInEscort;
-    }
     static int64_t money() { return Global::use<MainCharManager>().getAttrValueInt64(4005); }
-
-    std::unique_ptr<peer::GuildEscortAnswers> escort;
 };
 
 TEST_F(GuildEscortEndToEndTest, AVanRunsItsTimeOutItsRewardsArriveAndARecordsBattlesReplayInTurn) {

@@ -9,6 +9,7 @@
 #include "features/guild_escort/GuildEscortPanels.h"
 #include "features/guild_escort/GuildEscortTouch.h"
 #include "features/guild_escort/GuildEscortWnds.h"
+#include "features/player/testing/WindowParts.h"
 #include "world/model/BaseModel.h"
 
 #include "defs/AttrKeyDefine.h"
@@ -47,7 +48,7 @@ qz_net::display_role shownRole(int64_t id, const std::string& name) {
     return r;
 }
 
-class GuildEscortPanelsTest : public testing::GuildTest {
+class GuildEscortPanelsTest : public testing::GuildTest, protected testing::VisibleParts {
 protected:
     void SetUp() override {
         GuildTest::SetUp();
@@ -67,23 +68,6 @@ protected:
         registerGuildEscortWindows();
     }
     GuildEscortManager& mgr() { return Global::use<GuildEscortManager>(); }
-    static std::string text(engine::GameObject* go, std::string_view path) {
-        auto* lb = widget::labelAt(go, path);
-        return lb ? lb->text() : "<none>";
-    }
-    static bool shown(engine::GameObject* go, std::string_view path) {
-        engine::GameObject* c = widget::childAt(go, path);
-        return c && c->activeInHierarchy();
-    }
-    static size_t sendsOf(const std::string& name) {
-        const std::string log = testing::CoreTest::logText();
-        const std::string needle = name + " is not sent";
-        size_t n = 0;
-        for (size_t at = log.find(needle); at != std::string::npos; at = log.find(needle, at + 1)) {
-            ++n;
-        }
-        return n;
-    }
     void addTeam(int32_t index, const qz_net::g_c_role& left, const qz_net::g_c_role& right) {
         qz_net::g_cargo_add_team_s2c add;
         add.team.index = static_cast<uint8_t>(index);

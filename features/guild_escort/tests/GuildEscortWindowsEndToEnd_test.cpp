@@ -9,9 +9,8 @@
 #include "features/guild_escort/GuildEscortManager.h"
 #include "features/guild_escort/GuildEscortPanels.h"
 #include "features/guild_escort/GuildEscortWnds.h"
+#include "features/guild_escort/testing/EscortHarness.h"
 #include "features/world_map/testing/WorldEntry.h"
-#include "tools/peer/GuildEscortAnswers.h"
-#include "tools/peer/testing/ClientHarness.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/scene/SceneManager.h"
@@ -21,13 +20,10 @@
 namespace kt {
 namespace guild_escort_windows_end_to_end_test {
 
-constexpr int64_t OTHER_VAN = 501;
-constexpr int64_t RECORD = 7001;
-
-class GuildEscortWindowsEndToEndTest : public testing::ClientHarness {
+class GuildEscortWindowsEndToEndTest : public testing::GuildEscortHarness {
 protected:
     void SetUp() override {
-        ClientHarness::SetUp();
+        GuildEscortHarness::SetUp();
         tables.feed(R"({
           "map_proto": {"10002": {"music": "city.mp3", "maptype": 1},
                         "11001": {"name": "GuildEscort", "path": "Scenes/GuildEscort", "maptype": 4}},
@@ -38,18 +34,7 @@ protected:
         })");
         escort = std::make_unique<peer::GuildEscortAnswers>(*peer, &world);
         escort->with([&](peer::PeerGuildEscortWorld& w) {
-            qz_net::g_cargo other;
-            other.id = OTHER_VAN;
-            other.guildid = 77;
-            other.guildname = "Wolves";
-            other.left_sec = 3000;
-            qz_net::g_c_role crew;
-            crew.roleid = 4242;
-            crew.rolename = "Carter";
-            crew.rolelevel = 10;
-            crew.goods_id = 1;
-            other.roles = {crew};
-            w.cargos = {other};
+            w.cargos = {otherVan(1)};
             w.robRewards = {qz_net::rw(3, 200)};
             qz_net::g_c_role_record rec;
             rec.record_id = RECORD;
@@ -68,19 +53,6 @@ protected:
             w.guildRecords = {g, g};
             w.invadeTip = 1;
         });
-    }
-    void TearDown() override {
-        ClientHarness::TearDown();
-        escort.reset();
-    }
-    peer::PeerGuildEscortWorld peerWorld() {
-        peer::PeerGuildEscortWorld copy;
-        escort->with([&](peer::PeerGuildEscortWorld& w) { copy = w; });
-        return copy;
-    }
-    bool inEscort() {
-        return Global::use<SceneManager>().SceneId() == GuildEscortManager::ESCORT_SCENE &&
-               !Global::use<SceneManager>().isLoading() && Global::use<GuildEscortManager>().p_isInEscort;
     }
     static void tap(engine::GameObject* go) {
         ASSERT_TRUE(go);
@@ -106,8 +78,6 @@ protected:
         }
         return nullptr;
     }
-
-    std::unique_ptr<peer::GuildEscortAnswers> escort;
 };
 
 TEST_F(GuildEscortWindowsEndToEndTest, GoodsTeamsAVanAndTheRecordsThroughTheirButtons) {

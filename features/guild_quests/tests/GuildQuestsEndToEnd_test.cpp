@@ -6,15 +6,14 @@
 #include "defs/AttrKeyDefine.h"
 #include "engine/ui/UIEventListener.h"
 #include "features/guild/GuildServices.h"
+#include "features/guild/testing/GuildHarness.h"
 #include "features/guild_quests/GuildTaskManager.h"
 #include "features/guild_quests/GuildTaskWnd.h"
 #include "features/items/ItemManager.h"
 #include "features/player/MainCharManager.h"
 #include "features/world_map/testing/WorldEntry.h"
-#include "tools/peer/GuildAnswers.h"
 #include "tools/peer/GuildQuestAnswers.h"
 #include "tools/peer/ItemAnswers.h"
-#include "tools/peer/testing/ClientHarness.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
@@ -29,10 +28,10 @@ constexpr int32_t QUEST = 1;
 constexpr int32_t ITEM = 300044;
 constexpr int64_t OPEN_QUEST = 501;
 
-class GuildQuestsEndToEndTest : public testing::ClientHarness {
+class GuildQuestsEndToEndTest : public testing::GuildHarness {
 protected:
     void SetUp() override {
-        ClientHarness::SetUp();
+        GuildHarness::SetUp();
         assets->useContentLayouts("Task", {"GuildTaskWnd", "TaskCell", "GuildTaskDisWnd"});
         tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3", "maptype": 1}}})");
         guilds = std::make_unique<peer::GuildAnswers>(*peer, &world);
@@ -66,24 +65,8 @@ protected:
             w.gold = 100;
         });
     }
-    void TearDown() override {
-        ClientHarness::TearDown();
-        quests.reset();
-        items.reset();
-        guilds.reset();
-        PopWindowManager::dropInstance();
-    }
-    bool tipSeen(const std::string& key) {
-        const auto& tips = tipsShown();
-        return std::find(tips.begin(), tips.end(), key) != tips.end();
-    }
-    static void tap(engine::GameObject* go) {
-        ASSERT_TRUE(go);
-        engine::ui::UIEventListener::get(go)->onClick(go);
-    }
+    void dropFeatureAnswers() override { quests.reset(); }
 
-    std::unique_ptr<peer::GuildAnswers> guilds;
-    std::unique_ptr<peer::ItemAnswers> items;
     std::unique_ptr<peer::GuildQuestAnswers> quests;
 };
 

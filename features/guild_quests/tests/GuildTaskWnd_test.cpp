@@ -15,6 +15,7 @@
 #include "features/player/MainCharManager.h"
 #include "features/player/MainLordManager.h"
 #include "features/player/MessageBox.h"
+#include "features/player/testing/WindowParts.h"
 #include "features/quests/QuestBoardWnd.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
@@ -68,7 +69,7 @@ qz_net::g_dis_q entry(int32_t id, int32_t proto, int32_t count = 0) {
     return d;
 }
 
-class GuildTaskWndTest : public testing::GuildTest {
+class GuildTaskWndTest : public testing::GuildTest, protected testing::WindowParts {
 protected:
     void SetUp() override {
         GuildTest::SetUp();
@@ -110,23 +111,6 @@ protected:
         return mgr().m_wnd.get();
     }
     static size_t sent(const std::string& request) { return static_cast<size_t>(sends(request)); }
-    static bool tipQueued(const std::string& text) {
-        const auto& queued = Global::use<FlyWordManager>().m_tipsList;
-        return std::find(queued.begin(), queued.end(), text) != queued.end();
-    }
-    static std::string text(engine::GameObject* root, std::string_view path) {
-        auto* go = root ? root->findChild(path) : nullptr;
-        auto* lb = go ? go->GetComponent<engine::ui::UILabel>() : nullptr;
-        return lb ? lb->text() : "<none>";
-    }
-    static bool shown(engine::GameObject* root, std::string_view path) {
-        auto* go = root ? root->findChild(path) : nullptr;
-        return go && go->activeSelf();
-    }
-    static void click(engine::GameObject* go) {
-        ASSERT_TRUE(go);
-        engine::ui::UIEventListener::get(go)->onClick(go);
-    }
     static int64_t selectedId(GuildTaskWnd* w) { return w->selected() ? w->selected()->getTaskId() : -1; }
 };
 

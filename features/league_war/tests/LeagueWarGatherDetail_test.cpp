@@ -1,7 +1,7 @@
 // One gathering in detail on the shipped layouts: what is shown for another league's gathering,
 // for the player's own at a big, small and the king city, the slots with their gaps, the slot and
 // counter updates, and the purchase window's limits, gold test, add-ten clamp and refusals.
-#include "features/league_war/tests/LeagueWarTestSupport.h"
+#include "features/league_war/testing/LeagueWarWindowTest.h"
 
 #include "defs/ColorDefine.h"
 #include "engine/Console.h"
@@ -24,18 +24,13 @@
 namespace kt {
 namespace league_war_gather_detail_test {
 
-using testing::LeagueWarTest;
 using N = LeagueWarWndNames;
 
-constexpr int64_t T0 = 1800000000;
-
-class LeagueWarGatherDetailTest : public LeagueWarTest {
+class LeagueWarGatherDetailTest : public testing::LeagueWarWindowTest {
 protected:
     void SetUp() override {
-        LeagueWarTest::SetUp();
-        registerWidgetComponents();
-        engine::Console::setCapture(true);
-        engine::Time::setWallClock(T0 * 1000, 0);
+        LeagueWarWindowTest::SetUp();
+        closeAtEnd = {N::CHECK_SINGLE_TEAM, N::BUY_TIMES};
         assets->useContentLayouts("LeagueWar", {"LeagueWarCheckSingleTeamWnd", "LeagueWarBuyTimesWnd",
                                                 "LeagueSelfBuyNode", "LeagueTeamMemberCell"});
         assets->fixtures["Prefabs/UI/Role/BaseRoleCell.prefab"] =
@@ -43,20 +38,6 @@ protected:
         setAttr(AttrKeyDefine::ATTR_SELF_GOLD, 100000);
         setAttr(AttrKeyDefine::ATTR_SELF_ACTION, 100);
         setAttr(AttrKeyDefine::ATTR_SELF_ENERGY, 15);
-    }
-    void TearDown() override {
-        for (std::string_view name : {N::CHECK_SINGLE_TEAM, N::BUY_TIMES}) {
-            pw->hide(name, {});
-            for (int i = 0; i < 30 && pw->isOpen(name); ++i) {
-                frame();
-            }
-        }
-        frame();
-        for (const auto& e : engine::Console::captured()) {
-            EXPECT_EQ(e.text.find("no child"), std::string::npos) << "a bound part is missing: " << e.text;
-        }
-        engine::Time::useSystemWallClock();
-        LeagueWarTest::TearDown();
     }
     static void setAttr(int32_t key, int64_t v) { Global::use<MainCharManager>().getMainCharData()->init(key, v); }
     static qz_net::l_war_t_member member(uint16_t slot, int64_t role, int32_t position = 5) {
@@ -94,15 +75,6 @@ protected:
     static bool shown(engine::GameObject* root, std::string_view path) {
         auto* go = root ? root->findChild(path) : nullptr;
         return go && go->activeInHierarchy();
-    }
-    static std::string text(engine::GameObject* root, std::string_view path) {
-        auto* go = root ? root->findChild(path) : nullptr;
-        auto* lb = go ? go->GetComponent<engine::ui::UILabel>() : nullptr;
-        return lb ? lb->text() : "<none>";
-    }
-    static bool tipQueued(const std::string& t) {
-        const auto& q = Global::use<FlyWordManager>().m_tipsList;
-        return std::find(q.begin(), q.end(), t) != q.end();
     }
     static void clearTips() { Global::use<FlyWordManager>().m_tipsList.clear(); }
     // The slots as the grid holds them: the slot numbers whose slot is held.

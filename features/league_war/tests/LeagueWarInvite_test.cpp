@@ -1,7 +1,7 @@
 // The attackers of a defended city and the king city's help invitations on their shipped layouts:
 // rows in the server's order with their countdowns, the invited leagues with their free places,
 // and the candidates without the player's own league, following the invitation pushes.
-#include "features/league_war/tests/LeagueWarTestSupport.h"
+#include "features/league_war/testing/LeagueWarWindowTest.h"
 
 #include "engine/Console.h"
 #include "engine/Time.h"
@@ -19,40 +19,16 @@
 namespace kt {
 namespace league_war_invite_test {
 
-using testing::LeagueWarTest;
 using N = LeagueWarWndNames;
 
-constexpr int64_t T0 = 1800000000;
-
-class LeagueWarInviteTest : public LeagueWarTest {
+class LeagueWarInviteTest : public testing::LeagueWarWindowTest {
 protected:
     void SetUp() override {
-        LeagueWarTest::SetUp();
-        registerWidgetComponents();
-        engine::Console::setCapture(true);
-        engine::Time::setWallClock(T0 * 1000, 0);
+        LeagueWarWindowTest::SetUp();
+        closeAtEnd = {N::ATTACK_GATHER_LIST, N::INVITE, N::INVITE_LIST};
         assets->useContentLayouts("LeagueWar",
                                   {"LeagueWarAttackGatherListWnd", "LeagueWarInviteWnd", "LeagueWarInviteListWnd"});
         assets->useContentLayouts("League", {"LeagueFlagCell", "LeagueCell"});
-    }
-    void TearDown() override {
-        for (std::string_view name : {N::ATTACK_GATHER_LIST, N::INVITE, N::INVITE_LIST}) {
-            pw->hide(name, {});
-            for (int i = 0; i < 30 && pw->isOpen(name); ++i) {
-                frame();
-            }
-        }
-        frame();
-        for (const auto& e : engine::Console::captured()) {
-            EXPECT_EQ(e.text.find("no child"), std::string::npos) << "a bound part is missing: " << e.text;
-        }
-        engine::Time::useSystemWallClock();
-        LeagueWarTest::TearDown();
-    }
-    static std::string text(engine::GameObject* root, std::string_view path) {
-        auto* go = root ? root->findChild(path) : nullptr;
-        auto* lb = go ? go->GetComponent<engine::ui::UILabel>() : nullptr;
-        return lb ? lb->text() : "<none>";
     }
     static qz_net::league_base_data league(int32_t id) {
         qz_net::league_base_data l;

@@ -2,6 +2,7 @@
 // outpost without a goal changes nothing, a second goal of an outpost answers from the first), the
 // red dot and the button, the time left on the device clock, never below 0, and the window's
 // music, reward tips and drag-scrolling button.
+#include "features/player/testing/WindowParts.h"
 #include "features/racing/RacingManager.h"
 #include "features/racing/RacingWnd.h"
 
@@ -135,7 +136,7 @@ TEST_F(RacingTest, TimeLeftCountsOnTheDeviceClockAndStopsAtZero) {
     EXPECT_EQ(racing().getLeftTime(), 20) << "counted from the newest report";
 }
 
-class RacingWndTest : public RacingTest {
+class RacingWndTest : public RacingTest, protected testing::WindowParts {
 protected:
     void SetUp() override {
         RacingTest::SetUp();
@@ -147,20 +148,22 @@ protected:
                         "res_type_proto": {"3": {"smallicon": "money_s"}, "4": {"smallicon": "gold_s"}}})");
         registerRacingWindows();
     }
+    // Opens the racing window and runs frames until it shows (or a limit).
+    void openRacing() {
+        pw->open(WndNameDefine::RACING_WND_NAME, {});
+        for (int i = 0; i < 20 && !racing().m_wnd; ++i) {
+            frame();
+        }
+    }
+    // The row cell of a goal in the open window, none while it has no row.
+    RacingCell* cellOf(int64_t goalId) {
+        return dynamic_cast<RacingCell*>(racing().m_wnd->grid()->GetCellById(GridDataId(goalId)));
+    }
     void init(std::vector<qz_net::racing_data> goals, int32_t left = 0) {
         qz_net::racing_init_s2c m;
         m.left_sec = left;
         m.list = std::move(goals);
         receive(m);
-    }
-    static std::string text(engine::GameObject* root, std::string_view path) {
-        auto* go = root ? root->findChild(path) : nullptr;
-        auto* lb = go ? go->GetComponent<engine::ui::UILabel>() : nullptr;
-        return lb ? lb->text() : "<none>";
-    }
-    static bool shown(engine::GameObject* root, std::string_view path) {
-        auto* go = root ? root->findChild(path) : nullptr;
-        return go && go->activeSelf();
     }
 };
 
@@ -182,10 +185,7 @@ TEST_F(RacingWndTest, ListStartsAtTheFirstGoalWorthALook) {
         EXPECT_EQ(RacingWnd::getFirstcangetData(all), c.index) << c.what;
     }
     init({goal(11, 1), goal(12, 3), goal(13, 1), goal(14, 3), goal(15, 2)}, 90061);
-    pw->open(WndNameDefine::RACING_WND_NAME, {});
-    for (int i = 0; i < 20 && !racing().m_wnd; ++i) {
-        frame();
-    }
+    openRacing();
     ASSERT_TRUE(racing().m_wnd);
     RacingWnd& w = *racing().m_wnd;
     EXPECT_EQ(w.goals(), all);
@@ -200,13 +200,10 @@ TEST_F(RacingWndTest, ListStartsAtTheFirstGoalWorthALook) {
 
 TEST_F(RacingWndTest, RowButtonFollowsTheGoalState) {
     init({goal(11, 3)});
-    pw->open(WndNameDefine::RACING_WND_NAME, {});
-    for (int i = 0; i < 20 && !racing().m_wnd; ++i) {
-        frame();
-    }
+    openRacing();
     ASSERT_TRUE(racing().m_wnd);
     frame();
-    auto* cell = dynamic_cast<RacingCell*>(racing().m_wnd->grid()->GetCellById(GridDataId(int64_t{11})));
+    auto* cell = cellOf(11);
     ASSERT_TRUE(cell);
     engine::GameObject* go = cell->gameObject();
     EXPECT_EQ(text(go, "nameLb"), "OUTPOST_11 Common_LevelSymbol_Str(4)");
@@ -234,7 +231,7 @@ TEST_F(RacingWndTest, RowButtonFollowsTheGoalState) {
         EXPECT_EQ(text(go, "goBtn/btnLb"), c.label) << int(c.tag);
     }
     EXPECT_EQ(racing().m_wnd->getGuideWidget(11), go->findChild("goBtn"));
-    auto* one = dynamic_cast<RacingCell*>(racing().m_wnd->grid()->GetCellById(GridDataId(int64_t{12})));
+    auto* one = cellOf(12);
     ASSERT_TRUE(one);
     EXPECT_TRUE(shown(one->gameObject(), "rewards/reward0"));
     EXPECT_FALSE(shown(one->gameObject(), "rewards/reward1")) << "one reward: the second slot is hidden";
@@ -277,10 +274,7 @@ private:
 TEST_F(RacingWndTest, TheMusicLoopsOnTheWindowsOwnSourceUntilTheWindowGoes) {
     SoundRecorder sounds;
     init({goal(11, 3)});
-    pw->open(WndNameDefine::RACING_WND_NAME, {});
-    for (int i = 0; i < 20 && !racing().m_wnd; ++i) {
-        frame();
-    }
+    openRacing();
     ASSERT_TRUE(racing().m_wnd);
     RacingWnd& w = *racing().m_wnd;
     ASSERT_EQ(sounds.played.size(), 1u);
@@ -299,13 +293,10 @@ TEST_F(RacingWndTest, TheMusicLoopsOnTheWindowsOwnSourceUntilTheWindowGoes) {
 
 TEST_F(RacingWndTest, RewardIconsShowTheirResourceTipsAndDragsOnTheButtonScrollTheList) {
     init({goal(11, 3)});
-    pw->open(WndNameDefine::RACING_WND_NAME, {});
-    for (int i = 0; i < 20 && !racing().m_wnd; ++i) {
-        frame();
-    }
+    openRacing();
     ASSERT_TRUE(racing().m_wnd);
     frame();
-    auto* cell = dynamic_cast<RacingCell*>(racing().m_wnd->grid()->GetCellById(GridDataId(int64_t{11})));
+    auto* cell = cellOf(11);
     ASSERT_TRUE(cell);
     engine::GameObject* go = cell->gameObject();
     for (const auto& [slot, type] : {std::pair<const char*, int32_t>{"rewards/reward0/iconSp", 3},

@@ -13,30 +13,11 @@ their heads and rob buttons, the robs left with the purchase, the refresh); the 
 
 import math
 
-from prefab import collider, label, node, panel, sprite, tap, widget
+from prefab import collider, node, panel, widget
+from parts import button, lb, sp, text_button, tip_dot
 
 MAX_FRAGMENTS = 6
 RADIUS = 150
-
-
-def lb(name, pos=None, size=20, active=True):
-    return node(name, pos, [label(size=size)], active=active)
-
-
-def sp(name, spr, w, h, pos=None, children=None, active=True):
-    return node(name, pos, [sprite(spr, w, h)], children, active)
-
-
-def button(name, spr, w, h, pos=None, children=None, active=True):
-    return node(name, pos, tap(w, h, spr), children, active)
-
-
-def text_button(name, spr, pos=None, children=None):
-    return button(name, spr, 140, 56, pos, [lb("btnLb")] + (children or []))
-
-
-def tip_dot():
-    return sp("tipSp", "hongdian", 24, 24, (60, 24), active=False)
 
 
 def tab(i):

@@ -1,0 +1,51 @@
+"""Small composite pieces that several features' layout descriptions build their windows from:
+labels, sprites and buttons named as the windows bind them, and the record cell that the arena's
+and the dungeon's top record windows share. Built only from prefab.py, so a description that uses
+them writes the same bytes as one that spelt them out.
+"""
+
+from prefab import label, node, panel, sprite, tap, widget
+
+
+def lb(name, pos=None, size=20, active=True):
+    return node(name, pos, [label(size=size)], active=active)
+
+
+def sp(name, spr, w, h, pos=None, children=None, active=True):
+    return node(name, pos, [sprite(spr, w, h)], children, active)
+
+
+def button(name, spr, w, h, pos=None, children=None, active=True):
+    return node(name, pos, tap(w, h, spr), children, active)
+
+
+def text_button(name, spr, pos=None, children=None):
+    """A standard-size button with its caption label "btnLb"."""
+    return button(name, spr, 140, 56, pos, [lb("btnLb")] + (children or []))
+
+
+def labelled(name, spr, w, h, pos=None, extra=None, active=True):
+    """A button of any size with its caption label "btnLb" first among its children."""
+    return button(name, spr, w, h, pos, [lb("btnLb")] + (extra or []), active)
+
+
+def tip_dot():
+    """The red dot a button shows while something waits for the player."""
+    return sp("tipSp", "hongdian", 24, 24, (60, 24), active=False)
+
+
+def list_node(w, h):
+    """A soft-clipped scrolling list of that region with its "content" node for the rows."""
+    return node("list", None, [panel(2, clip=(w, h))], [node("content")])
+
+
+def top_record_cell():
+    """The row template of a top record window: date, the fight's log and a watch button."""
+    return node("recordCellTmpl", None, [widget(219, 126)], [
+        lb("dateLb", (0, 45), 16),
+        node("info", (-100, 30), None, [
+            node("msgContent", None, [widget(200, 60)]),
+            lb("logLb", None, 18, active=False),
+        ]),
+        text_button("watchBtn", "btn_blue", (0, -40)),
+    ], active=False)
