@@ -12,6 +12,7 @@
 #include "features/items/CheckOtherManager.h"
 #include "tables/camp.h"
 #include "tables/field_outpost.h"
+#include "ui/grid/AppointGrid.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
@@ -449,18 +450,7 @@ void CampAppointWnd::init() {
         LoggerHelper::Error("CampAppointWnd: no list or no row template; no position is listed");
         return;
     }
-    auto* grid = addGrid(content, tmpl,
-                         {.direction = QVGridList::ScrollDirection::VERTICAL,
-                          .cellW = 400,
-                          .cellH = 80,
-                          .colNum = 1,
-                          .rowNum = 1,
-                          .startX = 164,
-                          .startY = -37,
-                          .riskDis = -10,
-                          .width = 340.0f,
-                          .height = 340.0f,
-                          .totaladd = false});
+    auto* grid = addAppointGrid(content, tmpl);
     engine::Ref<CampAppointWnd> self(this);
     grid->OnCreateCell.add([self](engine::GameObject* cellGo) {
         if (cellGo && !cellGo->GetComponent<CampAppointCell>()) {

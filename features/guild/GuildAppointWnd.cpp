@@ -10,7 +10,7 @@
 #include "features/guild/GuildManager.h"
 #include "tables/guild_core.h"
 #include "ui/fly/FlyWordManager.h"
-#include "ui/grid/GridSetup.h"
+#include "ui/grid/AppointGrid.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
@@ -40,8 +40,9 @@ std::vector<GuildLeftPositionVoPtr> guildPositionsToGive(const std::vector<qz_ne
     auto order = [](const GuildLeftPositionVoPtr& p) {
         return GuildRights::orderOf(p->p_position).value_or(std::numeric_limits<int32_t>::max());
     };
-    std::stable_sort(out.begin(), out.end(),
-                     [&](const GuildLeftPositionVoPtr& a, const GuildLeftPositionVoPtr& b) { return order(a) < order(b); });
+    std::stable_sort(out.begin(), out.end(), [&](const GuildLeftPositionVoPtr& a, const GuildLeftPositionVoPtr& b) {
+        return order(a) < order(b);
+    });
     return out;
 }
 
@@ -85,17 +86,7 @@ void GuildAppointWnd::init() {
         LoggerHelper::Error("GuildAppointWnd: the layout has no list or no row; no position is offered");
         return;
     }
-    auto* grid = addGrid(content, tmpl, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                                         .cellW = 400,
-                                         .cellH = 80,
-                                         .colNum = 1,
-                                         .rowNum = 1,
-                                         .startX = 164,
-                                         .startY = -37,
-                                         .riskDis = -10,
-                                         .width = 340.0f,
-                                         .height = 340.0f,
-                                         .totaladd = false});
+    auto* grid = addAppointGrid(content, tmpl);
     engine::Ref<GuildAppointWnd> self(this);
     grid->OnCreateCell.add([self](engine::GameObject* cellGo) {
         if (!cellGo) {

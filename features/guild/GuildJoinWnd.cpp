@@ -2,7 +2,6 @@
 
 #include "core/Global.h"
 #include "core/Services.h"
-#include "core/lang/ArabicSupport.h"
 #include "core/lang/GameLanguageManager.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/ResourceTypeDefine.h"
@@ -13,7 +12,6 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
-#include "engine/ui/UIText.h"
 #include "features/guild/GuildFalgCell.h"
 #include "features/guild/GuildManager.h"
 #include "features/guild/GuildRowText.h"
@@ -36,6 +34,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 
 namespace kt {
 
@@ -48,14 +47,6 @@ using widget::keyText;
 using widget::onClick;
 
 using guild::detail::maxMembers;
-
-std::string stripped(const std::string& typed) {
-    std::string text = engine::ui::text::stripMarkup(typed);
-    if (ArabicSupport::hasArabicLetters(text)) {
-        text = ArabicSupport::shape(text);
-    }
-    return text;
-}
 
 void showCost(engine::ui::UISprite* sp, engine::ui::UILabel* lb, int32_t type, int32_t count) {
     widget::setSprite(sp, ResourceTypeDefine::getRespath(type));
@@ -163,26 +154,23 @@ void GuildRowCell::drawRow() {
 }
 
 void GuildJoinCell::initExtra() {
-    m_applyLb = widget::labelAt(gameObject(), "applybtn/btnLb");
-    onClick(widget::childAt(gameObject(), "applybtn"), this, [](GuildJoinCell& c) {
-        if (!c.m_data) {
-            return;
-        }
-        GuildManager& mgr = Global::use<GuildManager>();
-        const int64_t id = c.m_data->p_guildid;
-        if (mgr.getGuildIsApply(id)) {
-            mgr.send_guild_cancel_apply_c2s(id);
-        } else {
-            mgr.send_guild_apply_c2s(id);
-        }
-    });
+    engine::Ref<GuildJoinCell> self(this);
+    m_applyLb = GroupJoinWnd::addApplyButton(
+        gameObject(),
+        [self]() -> std::optional<int64_t> {
+            if (!self || !self->m_data) {
+                return std::nullopt;
+            }
+            return self->m_data->p_guildid;
+        },
+        {.applied = [](int64_t id) { return Global::use<GuildManager>().getGuildIsApply(id); },
+         .apply = [](int64_t id) { Global::use<GuildManager>().send_guild_apply_c2s(id); },
+         .cancel = [](int64_t id) { Global::use<GuildManager>().send_guild_cancel_apply_c2s(id); }});
 }
 
 void GuildJoinCell::onAppliedChange() {
     if (m_data) {
-        keyText(m_applyLb.get(), Global::use<GuildManager>().getGuildIsApply(m_data->p_guildid)
-                                     ? "GUILD_LANGUAGE_JOINCELL_QUIT_APPLY_STR"
-                                     : "GUILD_LANGUAGE_JOINCELL_APPLY_STR");
+        GroupJoinWnd::showApplied(m_applyLb.get(), Global::use<GuildManager>().getGuildIsApply(m_data->p_guildid));
     }
 }
 
@@ -207,7 +195,7 @@ void GuildInviteCell::initExtra() {
 // Guild list.
 
 std::string GuildJoinPanel::searchText(const std::string& typed) {
-    return stripped(typed);
+    return GroupJoinWnd::typedText(typed);
 }
 
 void GuildJoinPanel::init() {
@@ -217,20 +205,18 @@ void GuildJoinPanel::init() {
     m_isinit = true;
     engine::GameObject* go = gameObject();
     m_input = widget::at<engine::ui::UIInput>(go, "searchnode/ChatInput");
-    m_emptytipLb = widget::childAt(go, "emptytipLb");
-    keyText(widget::labelAt(go, "emptytipLb"), "GUILD_LANGUAGE_JOIN_EMPTY_STR");
     if (m_input) {
         m_input->setDefaultText(UIUtils::lanStr("GUILD_LANGUAGE_JOIN_SEARCH_INPUT_STR"));
     }
     onClick(widget::childAt(go, "searchnode/searchbtn"), this, [](GuildJoinPanel& p) { p.onClicksearchbtn(); });
-    m_grid = GroupJoinWnd::addRowList(go, GroupJoinWnd::JOIN_ROWS, [](engine::GameObject& cellGo) {
-        if (!cellGo.GetComponent<GuildJoinCell>()) {
-            cellGo.AddComponent<GuildJoinCell>();
-        }
-    });
-    if (!m_grid) {
-        LoggerHelper::Error("GuildJoinPanel: the layout has no list or no row; no guild is listed");
-    }
+    m_rows.build(
+        go, "GUILD_LANGUAGE_JOIN_EMPTY_STR", GroupJoinWnd::JOIN_ROWS,
+        [](engine::GameObject& cellGo) {
+            if (!cellGo.GetComponent<GuildJoinCell>()) {
+                cellGo.AddComponent<GuildJoinCell>();
+            }
+        },
+        typeName(), "guild");
 }
 
 void GuildJoinPanel::initPanel() {
@@ -243,7 +229,7 @@ void GuildJoinPanel::initPanel() {
 }
 
 void GuildJoinPanel::show(const std::vector<GuildinfoVoPtr>& guilds) {
-    GroupJoinWnd::showRows(m_grid.get(), m_emptytipLb.get(), toGridData(guilds));
+    m_rows.show(toGridData(guilds));
 }
 
 void GuildJoinPanel::onClicksearchbtn() {
@@ -256,20 +242,15 @@ void GuildJoinPanel::onClicksearchbtn() {
 }
 
 void GuildJoinPanel::onSearchGuild(const std::vector<qz_net::gbase_info>& guilds) {
-    if (!m_isinit || !m_grid) {
+    if (!m_isinit || !m_rows.grid) {
         return;
     }
     // The window's own list and the empty tip stay as they are; the tab shown again restores it.
-    m_grid->SetData(toGridData(makeGuildInfoList(guilds)));
+    m_rows.grid->SetData(toGridData(makeGuildInfoList(guilds)));
 }
 
 void GuildJoinPanel::onAppliedChange(int64_t guildId) {
-    if (!m_isinit || !m_grid) {
-        return;
-    }
-    if (auto* cell = dynamic_cast<GuildJoinCell*>(m_grid->GetCellById(GridDataId(guildId)))) {
-        cell->onAppliedChange();
-    }
+    GroupJoinWnd::redrawApplied<GuildJoinCell>(m_rows.grid.get(), guildId);
 }
 
 // Invitations.
@@ -280,38 +261,35 @@ void GuildInvitePanel::init() {
     }
     m_isinit = true;
     engine::GameObject* go = gameObject();
-    m_emptytipLb = widget::childAt(go, "emptytipLb");
-    keyText(widget::labelAt(go, "emptytipLb"), "GUILD_LANGUAGE_JOIN_EMPTY_STR");
-    m_grid = GroupJoinWnd::addRowList(go, GroupJoinWnd::INVITE_ROWS, [](engine::GameObject& cellGo) {
-        if (!cellGo.GetComponent<GuildInviteCell>()) {
-            cellGo.AddComponent<GuildInviteCell>();
-        }
-    });
-    if (!m_grid) {
-        LoggerHelper::Error("GuildInvitePanel: the layout has no list or no row; no invitation is listed");
-    }
+    m_rows.build(
+        go, "GUILD_LANGUAGE_JOIN_EMPTY_STR", GroupJoinWnd::INVITE_ROWS,
+        [](engine::GameObject& cellGo) {
+            if (!cellGo.GetComponent<GuildInviteCell>()) {
+                cellGo.AddComponent<GuildInviteCell>();
+            }
+        },
+        typeName(), "invitation");
 }
 
 void GuildInvitePanel::initPanel() {
     init();
-    GroupJoinWnd::showRows(m_grid.get(), m_emptytipLb.get(),
-                           toGridData(Global::use<GuildManager>().getGuildInviteListData()));
+    m_rows.show(toGridData(Global::use<GuildManager>().getGuildInviteListData()));
 }
 
 void GuildInvitePanel::onDeleteInviteSuccess(const std::vector<int64_t>& ids) {
-    if (!m_isinit || !m_grid) {
+    if (!m_isinit || !m_rows.grid) {
         return;
     }
     // The items as the grid shows them before anything is taken out.
-    const GridDataList* shown = m_grid->getDatas();
+    const GridDataList* shown = m_rows.grid->getDatas();
     const GridDataList before = shown ? *shown : GridDataList{};
     for (const GridData& item : before) {
         auto vo = item.as<GuildinfoVo>();
         if (vo && std::find(ids.begin(), ids.end(), vo->p_guildid) != ids.end()) {
-            m_grid->RemoveCellByData(item);
+            m_rows.grid->RemoveCellByData(item);
         }
     }
-    GroupJoinWnd::showTipWhenEmpty(m_grid.get(), m_emptytipLb.get());
+    m_rows.showTipWhenEmpty();
 }
 
 // Window.
@@ -342,47 +320,26 @@ void GuildJoinWnd::setData(std::shared_ptr<const qz_net::guild_list_s2c> data, e
     }
     m_flagCellGo = flagCellGo;
     m_guildList = makeGuildInfoList(data->guilds);
-    m_appliedIds = data->applied_guildids;
+    setApplied(data->applied_guildids);
     init();
     m_tabbar->SetCrtTabIndex(static_cast<int32_t>(Tab::GuildJoinList));
 }
 
-bool GuildJoinWnd::getGuildIsApply(int64_t guildId) const {
-    return std::find(m_appliedIds.begin(), m_appliedIds.end(), guildId) != m_appliedIds.end();
-}
-
 void GuildJoinWnd::onSearchGuild(const std::vector<qz_net::gbase_info>& guilds) {
-    GuildJoinPanel* panel = joinPanel();
-    if (panel && panel->gameObject()->activeSelf()) {
+    if (auto* panel = shownPanel<GuildJoinPanel>(static_cast<size_t>(Tab::GuildJoinList))) {
         panel->onSearchGuild(guilds);
     }
 }
 
-void GuildJoinWnd::onAppliedChange(int64_t guildId) {
-    GuildJoinPanel* panel = joinPanel();
-    if (panel && panel->gameObject()->activeSelf()) {
+void GuildJoinWnd::onAppliedChange(int64_t guildId, bool applied) {
+    markApplied(guildId, applied);
+    if (auto* panel = shownPanel<GuildJoinPanel>(static_cast<size_t>(Tab::GuildJoinList))) {
         panel->onAppliedChange(guildId);
     }
 }
 
-void GuildJoinWnd::onApplySuccess(int64_t guildId) {
-    if (!getGuildIsApply(guildId)) {
-        m_appliedIds.push_back(guildId);
-    }
-    onAppliedChange(guildId);
-}
-
-void GuildJoinWnd::onDeleteApplySuccess(int64_t guildId) {
-    auto it = std::find(m_appliedIds.begin(), m_appliedIds.end(), guildId);
-    if (it != m_appliedIds.end()) {
-        m_appliedIds.erase(it);
-    }
-    onAppliedChange(guildId);
-}
-
 void GuildJoinWnd::onDeleteInviteSuccess(const std::vector<int64_t>& ids) {
-    GuildInvitePanel* panel = invitePanel();
-    if (panel && panel->gameObject()->activeSelf()) {
+    if (auto* panel = shownPanel<GuildInvitePanel>(static_cast<size_t>(Tab::GuildInviteList))) {
         panel->onDeleteInviteSuccess(ids);
     }
 }
@@ -462,7 +419,7 @@ void GuildCreatePanel::initPanel() {
 }
 
 std::string GuildCreatePanel::typedName() const {
-    return stripped(m_input ? m_input->value() : std::string());
+    return GroupJoinWnd::typedText(m_input ? m_input->value() : std::string());
 }
 
 void GuildCreatePanel::onClickCreateBtn() {

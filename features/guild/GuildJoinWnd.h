@@ -93,17 +93,16 @@ public:
     static std::string searchText(const std::string& typed);
 
     bool isInit() const { return m_isinit; }
-    QVGridList* grid() const { return m_grid.get(); }
+    QVGridList* grid() const { return m_rows.grid.get(); }
     engine::ui::UIInput* input() const { return m_input.get(); }
-    engine::GameObject* emptyTip() const { return m_emptytipLb.get(); }
+    engine::GameObject* emptyTip() const { return m_rows.emptyTip.get(); }
 
 private:
     void init();
     void show(const std::vector<GuildinfoVoPtr>& guilds);
 
     engine::Ref<engine::ui::UIInput> m_input;
-    engine::Ref<engine::GameObject> m_emptytipLb;
-    engine::Ref<QVGridList> m_grid;
+    GroupRows m_rows;
     bool m_isinit = false;
 };
 
@@ -112,13 +111,12 @@ public:
     std::string_view typeName() const override { return "GuildInvitePanel"; }
     void initPanel() override;
     void onDeleteInviteSuccess(const std::vector<int64_t>& ids);
-    QVGridList* grid() const { return m_grid.get(); }
-    engine::GameObject* emptyTip() const { return m_emptytipLb.get(); }
+    QVGridList* grid() const { return m_rows.grid.get(); }
+    engine::GameObject* emptyTip() const { return m_rows.emptyTip.get(); }
 
 private:
     void init();
-    engine::Ref<engine::GameObject> m_emptytipLb;
-    engine::Ref<QVGridList> m_grid;
+    GroupRows m_rows;
     bool m_isinit = false;
 };
 
@@ -131,10 +129,10 @@ public:
     // A missing list is refused (logged).
     void setData(std::shared_ptr<const qz_net::guild_list_s2c> data, engine::GameObject* flagCellGo);
     const std::vector<GuildinfoVoPtr>& getGuildListData() const { return m_guildList; }
-    bool getGuildIsApply(int64_t guildId) const;
+    bool getGuildIsApply(int64_t guildId) const { return isApplied(guildId); }
     void onSearchGuild(const std::vector<qz_net::gbase_info>& guilds);
-    void onApplySuccess(int64_t guildId);
-    void onDeleteApplySuccess(int64_t guildId);
+    void onApplySuccess(int64_t guildId) { onAppliedChange(guildId, true); }
+    void onDeleteApplySuccess(int64_t guildId) { onAppliedChange(guildId, false); }
     void onDeleteInviteSuccess(const std::vector<int64_t>& ids);
     void updateTipVisible(int32_t type);
     void updateTips() { updateTipVisible(static_cast<int32_t>(GuildDefine::GuildTipUpdateType::GUILD_INVITE)); }
@@ -144,14 +142,13 @@ public:
     GuildJoinPanel* joinPanel() const;
     GuildCreatePanel* createPanel() const;
     GuildInvitePanel* invitePanel() const;
-    const std::vector<int64_t>& appliedGuildIds() const { return m_appliedIds; }
+    const std::vector<int64_t>& appliedGuildIds() const { return appliedIds(); }
 
 private:
     void build(engine::GameObject* go) override;
-    void onAppliedChange(int64_t guildId);
+    void onAppliedChange(int64_t guildId, bool applied);
 
     std::vector<GuildinfoVoPtr> m_guildList;
-    std::vector<int64_t> m_appliedIds;
     engine::Ref<engine::GameObject> m_flagCellGo;
     engine::Ref<engine::GameObject> m_inviteTip;
 };

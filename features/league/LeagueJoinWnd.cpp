@@ -25,7 +25,7 @@
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 
-#include <algorithm>
+#include <optional>
 
 namespace kt {
 
@@ -46,23 +46,19 @@ void openLanguageChoice(LanguageSettingType type, int32_t current, std::function
 // Rows.
 
 void LeagueJoinCell::initExtra() {
-    engine::GameObject* go = root();
-    m_applyLb = widget::labelAt(go, "applybtn/btnLb");
     engine::Ref<LeagueJoinCell> self(this);
-    if (engine::GameObject* apply = widget::childAt(go, "applybtn")) {
-        engine::ui::UIEventListener::get(apply)->onClick = [self](engine::GameObject*) {
+    auto leagueId = [](int64_t id) { return static_cast<int32_t>(id); };
+    m_applyLb = GroupJoinWnd::addApplyButton(
+        root(),
+        [self]() -> std::optional<int64_t> {
             if (!self || !self->m_data) {
-                return;
+                return std::nullopt;
             }
-            LeagueManager& mgr = Global::use<LeagueManager>();
-            const int32_t id = self->m_data->p_leagueid;
-            if (mgr.getLeagueIsApply(id)) {
-                mgr.send_league_cancel_apply_c2s(id);
-            } else {
-                mgr.send_league_apply_c2s(id);
-            }
-        };
-    }
+            return self->m_data->p_leagueid;
+        },
+        {.applied = [=](int64_t id) { return Global::use<LeagueManager>().getLeagueIsApply(leagueId(id)); },
+         .apply = [=](int64_t id) { Global::use<LeagueManager>().send_league_apply_c2s(leagueId(id)); },
+         .cancel = [=](int64_t id) { Global::use<LeagueManager>().send_league_cancel_apply_c2s(leagueId(id)); }});
     if (m_rolenumSp) {
         engine::ui::UIEventListener::get(m_rolenumSp.get())->onClick = [self](engine::GameObject*) {
             if (self && self->m_data) {
@@ -76,9 +72,7 @@ void LeagueJoinCell::onAppliedChange() {
     if (!m_data) {
         return;
     }
-    keyText(m_applyLb.get(), Global::use<LeagueManager>().getLeagueIsApply(m_data->p_leagueid)
-                                 ? "GUILD_LANGUAGE_JOINCELL_QUIT_APPLY_STR"
-                                 : "GUILD_LANGUAGE_JOINCELL_APPLY_STR");
+    GroupJoinWnd::showApplied(m_applyLb.get(), Global::use<LeagueManager>().getLeagueIsApply(m_data->p_leagueid));
 }
 
 void LeagueInviteCell::SetData(const GridData& data) {
@@ -150,22 +144,20 @@ void LeagueJoinPanel::init() {
     engine::GameObject* search = widget::childAt(go, "searchnode");
     m_input = widget::at<engine::ui::UIInput>(search, "ChatInput");
     m_languageLb = widget::labelAt(search, "languagebtn/btnLb");
-    m_emptytipLb = widget::childAt(go, "emptytipLb");
     m_languageId = 0;
-    keyText(widget::labelAt(go, "emptytipLb"), "LEAGUE_LIST_EMPTY_STR");
     if (m_input) {
         m_input->setDefaultText(UIUtils::lanStr("LEAGUE_INPUT_NAME_DEFAULT_STR"));
     }
     onClick(widget::childAt(search, "searchbtn"), this, [](LeagueJoinPanel& p) { p.onClicksearchbtn(); });
     onClick(widget::childAt(search, "languagebtn"), this, [](LeagueJoinPanel& p) { p.onClicklanguagebtn(); });
     engine::Ref<LeagueJoinPanel> self(this);
-    m_grid = GroupJoinWnd::addRowList(go, GroupJoinWnd::JOIN_ROWS, [self](engine::GameObject& cellGo) {
-        auto* cell = cellGo.AddComponent<LeagueJoinCell>();
-        cell->setCellGo(self && self->p_parent ? self->p_parent->flagCellGo() : nullptr);
-    });
-    if (!m_grid) {
-        LoggerHelper::Error("LeagueJoinPanel: the layout has no list or no row; no league is listed");
-    }
+    m_rows.build(
+        go, "LEAGUE_LIST_EMPTY_STR", GroupJoinWnd::JOIN_ROWS,
+        [self](engine::GameObject& cellGo) {
+            auto* cell = cellGo.AddComponent<LeagueJoinCell>();
+            cell->setCellGo(self && self->p_parent ? self->p_parent->flagCellGo() : nullptr);
+        },
+        typeName(), "league");
 }
 
 void LeagueJoinPanel::initPanel() {
@@ -175,7 +167,7 @@ void LeagueJoinPanel::initPanel() {
 }
 
 void LeagueJoinPanel::show(const std::vector<LeaguebinfoVoPtr>& leagues) {
-    GroupJoinWnd::showRows(m_grid.get(), m_emptytipLb.get(), toGridData(leagues));
+    m_rows.show(toGridData(leagues));
 }
 
 void LeagueJoinPanel::updateLanguage() {
@@ -218,12 +210,7 @@ void LeagueJoinPanel::onChooseLanguage(int32_t languageId) {
 }
 
 void LeagueJoinPanel::onAppliedLeagueChange(int32_t leagueId) {
-    if (!m_isinit || !m_grid) {
-        return;
-    }
-    if (auto* cell = dynamic_cast<LeagueJoinCell*>(m_grid->GetCellById(GridDataId(int64_t{leagueId})))) {
-        cell->onAppliedChange();
-    }
+    GroupJoinWnd::redrawApplied<LeagueJoinCell>(m_rows.grid.get(), leagueId);
 }
 
 // Creation.
@@ -275,11 +262,7 @@ void LeagueCreatePanel::initUI() {
 }
 
 std::string LeagueCreatePanel::typedName() const {
-    std::string name = engine::ui::text::stripMarkup(m_input ? m_input->value() : std::string());
-    if (ArabicSupport::hasArabicLetters(name)) {
-        name = ArabicSupport::shape(name);
-    }
-    return name;
+    return GroupJoinWnd::typedText(m_input ? m_input->value() : std::string());
 }
 
 void LeagueCreatePanel::onClickcreateBtn() {
@@ -325,33 +308,29 @@ void LeagueInvitePanel::init() {
     }
     m_isinit = true;
     engine::GameObject* go = gameObject();
-    m_emptytipLb = widget::childAt(go, "emptytipLb");
-    keyText(widget::labelAt(go, "emptytipLb"), "LEAGUE_INVITE_EMPTY_STR");
     engine::Ref<LeagueInvitePanel> self(this);
-    m_grid = GroupJoinWnd::addRowList(go, GroupJoinWnd::INVITE_ROWS, [self](engine::GameObject& cellGo) {
-        auto* cell = cellGo.AddComponent<LeagueInviteCell>();
-        cell->p_flagCellGo = self && self->p_parent ? self->p_parent->flagCellGo() : nullptr;
-    });
-    if (!m_grid) {
-        LoggerHelper::Error("LeagueInvitePanel: the layout has no list or no row; no invitation is listed");
-    }
+    m_rows.build(
+        go, "LEAGUE_INVITE_EMPTY_STR", GroupJoinWnd::INVITE_ROWS,
+        [self](engine::GameObject& cellGo) {
+            auto* cell = cellGo.AddComponent<LeagueInviteCell>();
+            cell->p_flagCellGo = self && self->p_parent ? self->p_parent->flagCellGo() : nullptr;
+        },
+        typeName(), "invitation");
 }
 
 void LeagueInvitePanel::initPanel() {
     init();
-    GroupJoinWnd::showRows(
-        m_grid.get(), m_emptytipLb.get(),
-        toGridData(p_parent ? p_parent->getLeagueInviteListData() : std::vector<LeaguebinfoVoPtr>{}));
+    m_rows.show(toGridData(p_parent ? p_parent->getLeagueInviteListData() : std::vector<LeaguebinfoVoPtr>{}));
 }
 
 void LeagueInvitePanel::onDeleteInviteLeague(int32_t leagueId) {
-    if (!m_grid) {
+    if (!m_rows.grid) {
         return;
     }
-    if (QVBaseCell* cell = m_grid->GetCellById(GridDataId(int64_t{leagueId}))) {
-        m_grid->RemoveCellByData(cell->GetData());
+    if (QVBaseCell* cell = m_rows.grid->GetCellById(GridDataId(int64_t{leagueId}))) {
+        m_rows.grid->RemoveCellByData(cell->GetData());
     }
-    GroupJoinWnd::showTipWhenEmpty(m_grid.get(), m_emptytipLb.get());
+    m_rows.showTipWhenEmpty();
 }
 
 // Window.
@@ -384,7 +363,7 @@ void LeagueJoinWnd::setData(std::shared_ptr<const qz_net::league_list_s2c> data,
     for (const auto& b : data->leagues) {
         m_leagueinfo.push_back(std::make_shared<const LeaguebinfoVo>(b, ++rank));
     }
-    m_applied_leagueids = data->applied_leagueids;
+    setApplied({data->applied_leagueids.begin(), data->applied_leagueids.end()});
     m_ishavedata = true;
     init();
     initWnd();
@@ -392,10 +371,6 @@ void LeagueJoinWnd::setData(std::shared_ptr<const qz_net::league_list_s2c> data,
 
 void LeagueJoinWnd::initWnd() {
     m_tabbar->SetCrtTabIndex(LeagueJoinList);
-}
-
-bool LeagueJoinWnd::getLeagueIsApply(int32_t leagueid) const {
-    return std::find(m_applied_leagueids.begin(), m_applied_leagueids.end(), leagueid) != m_applied_leagueids.end();
 }
 
 std::vector<LeaguebinfoVoPtr> LeagueJoinWnd::getLeagueInviteListData() const {
@@ -409,32 +384,16 @@ std::vector<LeaguebinfoVoPtr> LeagueJoinWnd::getLeagueInviteListData() const {
     return out;
 }
 
-void LeagueJoinWnd::onAddAppliedLeague(int32_t leagueId) {
-    m_applied_leagueids.push_back(leagueId);
-    if (m_currentTab == LeagueJoinList) {
-        if (auto* panel = joinPanel()) {
-            panel->onAppliedLeagueChange(leagueId);
-        }
-    }
-}
-
-void LeagueJoinWnd::onDeleteAppliedLeague(int32_t leagueId) {
-    auto it = std::find(m_applied_leagueids.begin(), m_applied_leagueids.end(), leagueId);
-    if (it != m_applied_leagueids.end()) {
-        m_applied_leagueids.erase(it);
-    }
-    if (m_currentTab == LeagueJoinList) {
-        if (auto* panel = joinPanel()) {
-            panel->onAppliedLeagueChange(leagueId);
-        }
+void LeagueJoinWnd::onAppliedChange(int32_t leagueId, bool applied) {
+    markApplied(leagueId, applied);
+    if (auto* panel = shownPanel<LeagueJoinPanel>(LeagueJoinList)) {
+        panel->onAppliedLeagueChange(leagueId);
     }
 }
 
 void LeagueJoinWnd::onDeleteInviteLeague(int32_t leagueId) {
-    if (m_currentTab == LeagueInviteList) {
-        if (auto* panel = invitePanel()) {
-            panel->onDeleteInviteLeague(leagueId);
-        }
+    if (auto* panel = shownPanel<LeagueInvitePanel>(LeagueInviteList)) {
+        panel->onDeleteInviteLeague(leagueId);
     }
 }
 

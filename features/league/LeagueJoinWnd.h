@@ -73,9 +73,9 @@ public:
                                                        int32_t languageId);
 
     int32_t m_languageId = 0;
-    QVGridList* grid() const { return m_grid.get(); }
+    QVGridList* grid() const { return m_rows.grid.get(); }
     engine::ui::UIInput* input() const { return m_input.get(); }
-    engine::GameObject* emptyTip() const { return m_emptytipLb.get(); }
+    engine::GameObject* emptyTip() const { return m_rows.emptyTip.get(); }
 
 private:
     void init();
@@ -83,8 +83,7 @@ private:
 
     engine::Ref<engine::ui::UIInput> m_input;
     engine::Ref<engine::ui::UILabel> m_languageLb;
-    engine::Ref<engine::GameObject> m_emptytipLb;
-    engine::Ref<QVGridList> m_grid;
+    GroupRows m_rows;
     bool m_isinit = false;
 };
 
@@ -122,13 +121,12 @@ public:
     std::string_view typeName() const override { return "LeagueInvitePanel"; }
     void initPanel() override;
     void onDeleteInviteLeague(int32_t leagueId);
-    QVGridList* grid() const { return m_grid.get(); }
-    engine::GameObject* emptyTip() const { return m_emptytipLb.get(); }
+    QVGridList* grid() const { return m_rows.grid.get(); }
+    engine::GameObject* emptyTip() const { return m_rows.emptyTip.get(); }
 
 private:
     void init();
-    engine::Ref<QVGridList> m_grid;
-    engine::Ref<engine::GameObject> m_emptytipLb;
+    GroupRows m_rows;
     bool m_isinit = false;
 };
 
@@ -141,25 +139,24 @@ public:
     // A missing list is refused (logged).
     void setData(std::shared_ptr<const qz_net::league_list_s2c> data, engine::GameObject* flagcellgo);
     void initWnd();
-    bool getLeagueIsApply(int32_t leagueid) const;
+    bool getLeagueIsApply(int32_t leagueid) const { return isApplied(leagueid); }
     const std::vector<LeaguebinfoVoPtr>& getLeagueListData() const { return m_leagueinfo; }
     std::vector<LeaguebinfoVoPtr> getLeagueInviteListData() const;
-    void onAddAppliedLeague(int32_t leagueId);
-    void onDeleteAppliedLeague(int32_t leagueId);
+    void onAddAppliedLeague(int32_t leagueId) { onAppliedChange(leagueId, true); }
+    void onDeleteAppliedLeague(int32_t leagueId) { onAppliedChange(leagueId, false); }
     void onDeleteInviteLeague(int32_t leagueId);
 
     engine::GameObject* flagCellGo() const { return p_flagGo.get(); }
     LeagueJoinPanel* joinPanel() const;
     LeagueCreatePanel* createPanel() const;
     LeagueInvitePanel* invitePanel() const;
-    const std::vector<int32_t>& appliedLeagueIds() const { return m_applied_leagueids; }
 
 private:
     void build(engine::GameObject* go) override;
+    void onAppliedChange(int32_t leagueId, bool applied);
 
     bool m_ishavedata = false;
     std::vector<LeaguebinfoVoPtr> m_leagueinfo;
-    std::vector<int32_t> m_applied_leagueids;
     engine::Ref<engine::GameObject> p_flagGo;
 };
 

@@ -14,7 +14,6 @@
 #include "features/league/LeagueUtil.h"
 #include "features/league/LeagueWndSupport.h"
 #include "ui/fly/FlyWordManager.h"
-#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -130,19 +129,7 @@ void LeagueRankWnd::init() {
         LoggerHelper::Error("LeagueRankWnd: no list or no league cell; no league is listed");
         return;
     }
-    auto* grid = content->AddComponent<QVGridList>();
-    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                      .cellW = 420,
-                      .cellH = 127,
-                      .colNum = 1,
-                      .rowNum = 1,
-                      .startX = 468,
-                      .startY = -81,
-                      .riskDis = -10,
-                      .width = 450.0f,
-                      .height = 290.0f,
-                      .totaladd = false,
-                      .cellPrefabObj = m_leaguecellGo});
+    auto* grid = addLeagueRowGrid(content, m_leaguecellGo.get());
     engine::Ref<LeagueRankWnd> self(this);
     grid->OnCreateCell.add([self](engine::GameObject* cellGo) {
         if (cellGo && !cellGo->GetComponent<LeagueCell>()) {

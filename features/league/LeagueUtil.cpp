@@ -20,7 +20,9 @@
 #include "tables/language.h"
 #include "tables/league.h"
 #include "tables/shared_constant.h"
+#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
+#include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
@@ -347,6 +349,23 @@ void LeagueCell::initExtra() {
             }
         };
     }
+}
+
+QVGridList* addLeagueRowGrid(engine::GameObject* content, engine::GameObject* rowPrefab) {
+    auto* grid = content->AddComponent<QVGridList>();
+    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                      .cellW = 420,
+                      .cellH = 127,
+                      .colNum = 1,
+                      .rowNum = 1,
+                      .startX = 468,
+                      .startY = -81,
+                      .riskDis = -10,
+                      .width = 450.0f,
+                      .height = 290.0f,
+                      .totaladd = false,
+                      .cellPrefabObj = engine::Ref<engine::GameObject>(rowPrefab)});
+    return grid;
 }
 
 } // namespace kt

@@ -2,7 +2,7 @@
 // What every league and league-war screen shares: the flag id (background id x 10000 + emblem id)
 // and its two sprites tinted by the camp's colour, the constants of the league and league-war
 // tables, position comparisons, the league-war purchase caps; the flag cell, and the cell of one
-// league in ranked lists.
+// league in ranked lists with the list itself.
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "features/camp/CampFlag.h"
@@ -21,6 +21,8 @@ namespace engine::ui {
 class UILabel;
 class UISprite;
 } // namespace engine::ui
+
+class QVGridList;
 
 class LeagueUtil {
 public:
@@ -138,5 +140,9 @@ public:
 protected:
     void initExtra() override;
 };
+
+// The list of leagues in ranked lists, one league a row: a grid added to `content`, its rows made
+// from `rowPrefab` (left as it is, as it may be shared). The caller dresses the new rows and inits it.
+QVGridList* addLeagueRowGrid(engine::GameObject* content, engine::GameObject* rowPrefab);
 
 } // namespace kt

@@ -101,7 +101,6 @@ private:
     std::vector<engine::Ref<BaseItem>> m_conquerrewards;
     std::vector<engine::Ref<LeagueWarCityDailyRewardCell>> m_dailyrewards;
     int32_t m_lastime = 0;
-    int32_t m_itemaddhandler = 0;
     engine::Connections m_subs;
 
     engine::Ref<engine::ui::UILabel> m_citytypeLb, m_teammaxLb, m_conditionLb, m_ownernameLb, m_ownerLb, m_fightLb;

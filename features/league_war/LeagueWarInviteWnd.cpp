@@ -383,19 +383,7 @@ void LeagueWarInviteListWnd::init() {
         return;
     }
     tmpl->SetActive(false);
-    auto* grid = content->AddComponent<QVGridList>();
-    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                      .cellW = 420,
-                      .cellH = 127,
-                      .colNum = 1,
-                      .rowNum = 1,
-                      .startX = 468,
-                      .startY = -81,
-                      .riskDis = -10,
-                      .width = 450.0f,
-                      .height = 290.0f,
-                      .totaladd = false,
-                      .cellPrefabObj = tmpl});
+    auto* grid = addLeagueRowGrid(content, tmpl);
     engine::Ref<LeagueWarInviteListWnd> self(this);
     grid->OnCreateCell.add([self](engine::GameObject* cellGo) {
         if (!cellGo || !self) {

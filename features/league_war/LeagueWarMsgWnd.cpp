@@ -3,34 +3,24 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/ColorDefine.h"
-#include "ui/text/HtmlUtils.h"
-#include "engine/Instantiate.h"
-#include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
-#include "engine/ui/UIPanel.h"
-#include "features/league/LeagueChangeFlagWnd.h"
-#include "features/league_war/LeagueWarGatherWnd.h"
 #include "features/league_war/LeagueWarManager.h"
 #include "features/login/ServerDataTimeManager.h"
 #include "tables/league.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/text/HtmlUtils.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
-#include "ui/windows/AsynPanelManager.h"
-
-#include <algorithm>
 
 namespace kt {
 
 namespace {
 
-using N = LeagueWarWndNames;
 using Tip = LeagueDefine::LeagueWarLetterTipType;
 
 using widget::keyText;
-
 
 } // namespace
 
@@ -58,15 +48,15 @@ void LeagueWarEventMsgCell::SetData(const GridData& data) {
     if (!city) {
         LoggerHelper::ErrorF("league_city_proto has no row {}; the war event names no city", m_data->p_city);
     }
-    const std::string cityName = HtmlUtils::getWidgetColorText(city ? UIUtils::lanStr(city->namekey.str()) : std::string(),
-                                                               ColorDefine::NORMALNUMCOLOR_HTML);
+    const std::string cityName = HtmlUtils::getWidgetColorText(
+        city ? UIUtils::lanStr(city->namekey.str()) : std::string(), ColorDefine::NORMALNUMCOLOR_HTML);
     widget::setText(widget::labelAt(go, "citynameLb"), cityName);
-    widget::setText(widget::labelAt(go, "sideLb"),
-                    UIUtils::lanStr(m_data->getIsAttack() ? "LEAGUE_MSG_ATTACK_TIP_STR" : "LEAGUE_MSG_DEFENT_TIP_STR",
-                                    {cityName}));
-    const std::string count = UIUtils::lanStr(
-        "COMMON_FENSHUWITHKUOHAO_STR",
-        {std::to_string(m_data->p_cur_member_count), std::to_string(type ? type->maxlimit : 0)});
+    widget::setText(
+        widget::labelAt(go, "sideLb"),
+        UIUtils::lanStr(m_data->getIsAttack() ? "LEAGUE_MSG_ATTACK_TIP_STR" : "LEAGUE_MSG_DEFENT_TIP_STR", {cityName}));
+    const std::string count =
+        UIUtils::lanStr("COMMON_FENSHUWITHKUOHAO_STR",
+                        {std::to_string(m_data->p_cur_member_count), std::to_string(type ? type->maxlimit : 0)});
     widget::setText(widget::labelAt(go, "numLb"),
                     UIUtils::lanStr("LEAGUE_MSG_SELF_NUM_TIP_STR",
                                     {HtmlUtils::getWidgetColorText(count, ColorDefine::NORMALNUMCOLOR_HTML)}));
@@ -151,34 +141,9 @@ void LeagueWarMsgWnd::init() {
         return;
     }
     m_isinit = true;
-    m_node = widget::childAt(gameObject(), "node");
-    engine::GameObject* node = m_node.get();
-    keyText(widget::labelAt(node, "toppanel/titleLb"), "LEAGUE_MSG_TITLE_STR");
-    if (engine::GameObject* panelGo = widget::childAt(node, "LeagueMsgPanel")) {
+    initFrame("LEAGUE_MSG_TITLE_STR", "LEAGUE_MSG_TAG_STR");
+    if (engine::GameObject* panelGo = widget::childAt(m_node.get(), "LeagueMsgPanel")) {
         m_panels[1] = panelGo->AddComponent<LeagueWarEventMsgPanel>();
-    }
-    engine::GameObject* tags = widget::childAt(node, "toppanel/lefttag");
-    static constexpr const char* KEYS[2] = {"LEAGUE_MEMBER_LEAVEMESSAGE_STR", "LEAGUE_MSG_TAG_STR"};
-    for (int i = 0; i < 2; ++i) {
-        engine::GameObject* btnGo = widget::childAt(tags, i == 0 ? "btn1" : "btn2");
-        auto* btn = btnGo ? btnGo->GetComponent<engine::ui::UIButton>() : nullptr;
-        auto* lb = widget::labelAt(btnGo, "btnLb");
-        keyText(lb, KEYS[i]);
-        if (!btn) {
-            LoggerHelper::Error("LeagueWarMsgWnd: the layout lacks a tab");
-            continue;
-        }
-        m_tabbar->addBtn(
-            QVIconButton(btn, lb, widget::spriteAt(btnGo, "iconsp"), "2ji_yeqian_di", "jiugongge_touming_di", 2));
-    }
-    m_tabbar->isSetEnabled = false;
-    m_subs += m_tabbar->OnTabChange.connect(*this, [this](int32_t i) { onSelectTab(i); });
-    if (engine::GameObject* close = widget::childAt(node, "toppanel/btnClose")) {
-        engine::ui::UIEventListener::get(close)->onPress = [](engine::GameObject*, bool pressed) {
-            if (!pressed) {
-                closeLeagueWindow(LeagueWarMsgManager::MSG_WND);
-            }
-        };
     }
 }
 
@@ -222,15 +187,6 @@ std::string_view LeagueWarMsgWnd::boardOwner() const {
     return LeagueWarMsgManager::MSG_WND;
 }
 
-
-void LeagueWarMsgWnd::onRecvAddBoardMessage(const qz_net::force_board& data) {
-    if (getIsReady()) {
-        if (auto* b = boardPanel()) {
-            b->onRecvAddBoardMessage(data);
-        }
-    }
-}
-
 void LeagueWarMsgWnd::updateTipVisible(Tip type) {
     if (!getIsReady()) {
         return;
@@ -248,7 +204,6 @@ void LeagueWarMsgWnd::resetTabPanelDepth(int32_t depth) {
         e->resetDepth(depth);
     }
 }
-
 
 LeagueWarEventMsgPanel* LeagueWarMsgWnd::eventPanel() const {
     auto it = m_panels.find(1);

@@ -1,24 +1,20 @@
 #pragma once
 // The camp's letter box: the message board (loaded on first use) and the war events, each tab
 // with its red dot.
-#include "core/Args.h"
 #include "core/KetravoBehaviour.h"
 #include "engine/Ref.h"
-#include "engine/Signal.h"
-#include "features/league_war/LeagueWarGatherWnd.h"
+#include "features/league_war/LeagueWarLetterBoard.h"
 #include "features/league_war/LeagueWarMsgManager.h"
 #include "ui/grid/QVBaseCell.h"
-#include "ui/widgets/QVIconTab.h"
-#include "ui/windows/BaseWnd.h"
 
-#include <map>
+#include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace kt {
 
 class QVGridList;
-class LeagueWarMessagePanel;
 
 // One war event: the city, the side, the members present, the time since, and the way there.
 class LeagueWarEventMsgCell : public QVBaseCell {
@@ -56,8 +52,7 @@ public:
     std::string_view typeName() const override { return "LeagueWarMsgWnd"; }
     void setData(std::shared_ptr<const qz_net::force_letter_content_s2c> msgdata);
     void initWnd(int32_t firsttag);
-    void onSelectTab(int32_t index);
-    void onRecvAddBoardMessage(const qz_net::force_board& data);
+    void onSelectTab(int32_t index) override;
     void updateTipVisible(LeagueDefine::LeagueWarLetterTipType type);
     LeagueWarEventMsgPanel* eventPanel() const;
 
@@ -70,7 +65,6 @@ private:
     void init();
 
     std::shared_ptr<const qz_net::force_letter_content_s2c> m_data;
-    engine::Connections m_subs;
 };
 
 } // namespace kt

@@ -1,12 +1,18 @@
 #include "ui/grid/GroupJoinWnd.h"
 
+#include "core/lang/ArabicSupport.h"
 #include "core/log/LoggerHelper.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIText.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
+
+#include <algorithm>
 
 namespace kt {
 
@@ -53,6 +59,62 @@ void GroupJoinWnd::showTipWhenEmpty(QVGridList* grid, engine::GameObject* emptyT
     const GridDataList* left = grid ? grid->getDatas() : nullptr;
     if (!left || left->empty()) {
         widget::show(emptyTip, true);
+    }
+}
+
+void GroupRows::build(engine::GameObject* panel, const char* emptyKey, const GroupJoinWnd::RowList& rows,
+                      std::function<void(engine::GameObject&)> onCreate, std::string_view owner,
+                      std::string_view what) {
+    emptyTip = widget::childAt(panel, "emptytipLb");
+    widget::keyText(widget::labelAt(panel, "emptytipLb"), emptyKey);
+    grid = GroupJoinWnd::addRowList(panel, rows, std::move(onCreate));
+    if (!grid) {
+        LoggerHelper::ErrorF("{}: the layout has no list or no row; no {} is listed", owner, what);
+    }
+}
+
+std::string GroupJoinWnd::typedText(const std::string& typed) {
+    std::string text = engine::ui::text::stripMarkup(typed);
+    if (ArabicSupport::hasArabicLetters(text)) {
+        text = ArabicSupport::shape(text);
+    }
+    return text;
+}
+
+engine::ui::UILabel* GroupJoinWnd::addApplyButton(engine::GameObject* row,
+                                                  std::function<std::optional<int64_t>()> groupOf,
+                                                  ApplyRequests requests) {
+    if (engine::GameObject* btn = widget::childAt(row, "applybtn")) {
+        engine::ui::UIEventListener::get(btn)->onClick = [groupOf = std::move(groupOf),
+                                                          requests = std::move(requests)](engine::GameObject*) {
+            const std::optional<int64_t> id = groupOf();
+            if (!id) {
+                return;
+            }
+            if (requests.applied(*id)) {
+                requests.cancel(*id);
+            } else {
+                requests.apply(*id);
+            }
+        };
+    }
+    return widget::labelAt(row, "applybtn/btnLb");
+}
+
+void GroupJoinWnd::showApplied(engine::ui::UILabel* caption, bool applied) {
+    widget::keyText(caption, applied ? "GUILD_LANGUAGE_JOINCELL_QUIT_APPLY_STR" : "GUILD_LANGUAGE_JOINCELL_APPLY_STR");
+}
+
+bool GroupJoinWnd::isApplied(int64_t groupId) const {
+    return std::find(m_appliedIds.begin(), m_appliedIds.end(), groupId) != m_appliedIds.end();
+}
+
+void GroupJoinWnd::markApplied(int64_t groupId, bool applied) {
+    auto it = std::find(m_appliedIds.begin(), m_appliedIds.end(), groupId);
+    if (applied && it == m_appliedIds.end()) {
+        m_appliedIds.push_back(groupId);
+    } else if (!applied && it != m_appliedIds.end()) {
+        m_appliedIds.erase(it);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "ui/grid/GridData.h"
+#include "ui/grid/QVGridList.h"
 #include "ui/widgets/QVIconTab.h"
 #include "ui/windows/BaseWnd.h"
 
@@ -15,10 +16,16 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::ui {
+class UILabel;
+}
 
 namespace kt {
-
-class QVGridList;
 
 // One tab's panel: the window asks it to fill itself each time its tab is shown.
 class GroupJoinTabPanel : public KetravoBehaviour {
@@ -58,6 +65,33 @@ public:
     static void showRows(QVGridList* grid, engine::GameObject* emptyTip, GridDataList rows);
     // Shows `emptyTip` once `grid` has no row left.
     static void showTipWhenEmpty(QVGridList* grid, engine::GameObject* emptyTip);
+    // Has the row of `groupId` in `grid`, if it is a `Row`, redraw whether the player applied.
+    template <class Row> static void redrawApplied(QVGridList* grid, int64_t groupId) {
+        if (auto* row = dynamic_cast<Row*>(grid ? grid->GetCellById(GridDataId(groupId)) : nullptr)) {
+            row->onAppliedChange();
+        }
+    }
+
+    // A typed name as it is sent: markup stripped, Arabic shaped; empty when nothing is left.
+    static std::string typedText(const std::string& typed);
+
+    // What the apply button of a join row asks of its feature.
+    struct ApplyRequests {
+        std::function<bool(int64_t)> applied;
+        std::function<void(int64_t)> apply;
+        std::function<void(int64_t)> cancel;
+    };
+    // Dresses the apply button "applybtn" of `row`: a tap cancels the application to the group
+    // `groupOf` names when there is one, and applies otherwise; nothing while it names none.
+    // Returns the button's caption, for `showApplied`.
+    static engine::ui::UILabel* addApplyButton(engine::GameObject* row, std::function<std::optional<int64_t>()> groupOf,
+                                               ApplyRequests requests);
+    // The apply button's caption: the cancel once the player has applied.
+    static void showApplied(engine::ui::UILabel* caption, bool applied);
+
+    // The player's applications while the window is open, each group once.
+    bool isApplied(int64_t groupId) const;
+    const std::vector<int64_t>& appliedIds() const { return m_appliedIds; }
 
 protected:
     // Builds the window once, at its first data.
@@ -85,6 +119,14 @@ protected:
     void addTabs(const std::array<TabDef, TAB_COUNT>& tabs);
 
     GroupJoinTabPanel* panelOf(size_t tab) const { return m_panels[tab].get(); }
+    // The panel of `tab` while its tab is the one shown; null otherwise.
+    template <class Panel> Panel* shownPanel(size_t tab) const {
+        return m_currentTab == static_cast<int32_t>(tab) ? dynamic_cast<Panel*>(panelOf(tab)) : nullptr;
+    }
+
+    void setApplied(std::vector<int64_t> ids) { m_appliedIds = std::move(ids); }
+    // Lists or unlists the application to `groupId`.
+    void markApplied(int64_t groupId, bool applied);
 
     std::unique_ptr<QVIconTab> m_tabbar = std::make_unique<QVIconTab>();
     std::array<engine::Ref<GroupJoinTabPanel>, TAB_COUNT> m_panels;
@@ -94,6 +136,21 @@ protected:
 
 private:
     engine::GameObject* panelNode(const char* node);
+
+    std::vector<int64_t> m_appliedIds;
+};
+
+// A tab's list of groups, one a row, and its tip "emptytipLb" shown while there is none.
+struct GroupRows {
+    // Takes the tip of `panel`, captioned `emptyKey`, and adds the list `rows`; `onCreate` dresses
+    // each new row. A layout without the list or the row is logged as `owner`'s: no `what` is listed.
+    void build(engine::GameObject* panel, const char* emptyKey, const GroupJoinWnd::RowList& rows,
+               std::function<void(engine::GameObject&)> onCreate, std::string_view owner, std::string_view what);
+    void show(GridDataList rows) const { GroupJoinWnd::showRows(grid.get(), emptyTip.get(), std::move(rows)); }
+    void showTipWhenEmpty() const { GroupJoinWnd::showTipWhenEmpty(grid.get(), emptyTip.get()); }
+
+    engine::Ref<engine::GameObject> emptyTip;
+    engine::Ref<QVGridList> grid;
 };
 
 } // namespace kt

@@ -1,8 +1,15 @@
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
 #include "ui/grid/GroupJoinWnd.h"
 #include "ui/tests/UiTestSupport.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace kt::testing {
 namespace {
@@ -21,7 +28,9 @@ public:
 class TestGroupWnd : public GroupJoinWnd {
 public:
     using GroupJoinWnd::init;
+    using GroupJoinWnd::markApplied;
     using GroupJoinWnd::panelOf;
+    using GroupJoinWnd::setApplied;
 
     void build(GameObject*) override {
         ++builds;
@@ -106,6 +115,50 @@ TEST_F(GroupJoinWndTest, ARowListNeedsBothTheContentAndTheRowTemplate) {
     GameObject::Create("JoinCell", panel);
     EXPECT_EQ(GroupJoinWnd::addRowList(panel, GroupJoinWnd::JOIN_ROWS, [](GameObject&) {}), nullptr);
     EXPECT_EQ(GroupJoinWnd::addRowList(nullptr, GroupJoinWnd::JOIN_ROWS, [](GameObject&) {}), nullptr);
+}
+
+TEST_F(GroupJoinWndTest, AnApplicationIsListedOnceAndOneWithdrawalEndsIt) {
+    TestGroupWnd* w = makeWnd();
+    w->setApplied({4, 9});
+    w->markApplied(7, true);
+    w->markApplied(7, true);
+    w->markApplied(4, false);
+    w->markApplied(5, false);
+    EXPECT_THAT(w->appliedIds(), ::testing::ElementsAre(9, 7));
+    w->markApplied(7, false);
+    EXPECT_FALSE(w->isApplied(7));
+    EXPECT_TRUE(w->isApplied(9));
+}
+
+TEST_F(GroupJoinWndTest, TheApplyButtonAsksForTheOppositeOfWhatThePlayerHasAndNothingWithoutAGroup) {
+    GameObject* row = GameObject::Create("JoinCell", wndLayer());
+    GameObject* btn = GameObject::Create("applybtn", row);
+    auto* caption = GameObject::Create("btnLb", btn)->AddComponent<engine::ui::UILabel>();
+    std::optional<int64_t> group;
+    std::vector<int64_t> applied;
+    std::vector<std::string> asked;
+    engine::ui::UILabel* got = GroupJoinWnd::addApplyButton(
+        row, [&] { return group; },
+        {.applied = [&](int64_t id) { return std::find(applied.begin(), applied.end(), id) != applied.end(); },
+         .apply = [&](int64_t id) { asked.push_back("apply " + std::to_string(id)); },
+         .cancel = [&](int64_t id) { asked.push_back("cancel " + std::to_string(id)); }});
+    EXPECT_EQ(got, caption);
+    auto tap = [&] { engine::ui::UIEventListener::get(btn)->onClick(btn); };
+
+    tap();
+    group = 3;
+    tap();
+    applied = {3};
+    tap();
+    EXPECT_THAT(asked, ::testing::ElementsAre("apply 3", "cancel 3"));
+
+    // The caption names the key of its text.
+    Services<UIServices>::get().getLanStr = [](const std::string& key, const std::vector<std::string>&) { return key; };
+    for (bool yes : {true, false}) {
+        GroupJoinWnd::showApplied(caption, yes);
+        EXPECT_EQ(caption->text(),
+                  yes ? "GUILD_LANGUAGE_JOINCELL_QUIT_APPLY_STR" : "GUILD_LANGUAGE_JOINCELL_APPLY_STR");
+    }
 }
 
 } // namespace

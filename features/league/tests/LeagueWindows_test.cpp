@@ -167,6 +167,11 @@ TEST_F(LeagueWindowsTest, RowsShowRankMedalsTheirTextsEscapedAndTheApplyStateOfT
     wnd->onSelectTab(LeagueJoinWnd::LeagueJoinList);
     EXPECT_EQ(text(cellOf<LeagueJoinCell>(grid, 3)->gameObject(), "applybtn/btnLb"),
               "GUILD_LANGUAGE_JOINCELL_QUIT_APPLY_STR");
+    // A confirmation that comes twice is one application: one withdrawal ends it.
+    receive(added);
+    removed.leagueid = 3;
+    receive(removed);
+    EXPECT_FALSE(wnd->getLeagueIsApply(3));
 
     Global::use<PopWindowManager>().hide(LeagueWndNames::JOIN, {});
     frame();

@@ -4,7 +4,7 @@
 
 #include "engine/Console.h"
 #include "engine/ui/UILabel.h"
-#include "features/league_war/LeagueWarGatherWnd.h"
+#include "features/league_war/LeagueWarLetterBoard.h"
 #include "features/league_war/LeagueWarMsgWnd.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/widgets/WidgetRegistration.h"
