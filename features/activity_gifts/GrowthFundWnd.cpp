@@ -16,12 +16,10 @@
 #include "features/items/ItemTipWidgets.h"
 #include "features/login/LoadingManager.h"
 #include "features/player/MainLordManager.h"
-#include "platform/PlatformBaseManager.h"
 #include "platform/PlatformManager.h"
 #include "tables/RowIds.h"
 #include "tables/charge_gift.h"
 #include "tables/growth_misc.h"
-#include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/QVSpriteAnimation.h"
@@ -43,12 +41,6 @@ using LT = Module::LoadingDefine::LoadingType;
 engine::Ref<ActivityGropUpWnd>& growthFundSlot() {
     static engine::Ref<ActivityGropUpWnd> wnd;
     return wnd;
-}
-
-void tip(const char* key) {
-    if (Global::get<FlyWordManager>()) {
-        Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr(key));
-    }
 }
 
 void hideOverlay() {
@@ -107,67 +99,13 @@ std::vector<int32_t> fundLevels() {
 } // namespace
 
 void activityPurchase(int32_t chargeId) {
-    const auto* row = Proto::recharge_proto::Instance().Find(int64_t{chargeId});
-    if (!row) {
+    // Unlike a charge, an activity without its row tells the player nothing.
+    if (!Proto::recharge_proto::Instance().Find(int64_t{chargeId})) {
         LoggerHelper::ErrorF("activity purchase: recharge_proto has no row {}; nothing is bought", chargeId);
         return;
     }
-    auto result = [](bool ok) {
-        if (ok) {
-            tip("ACTIVITY_LANGUAGE_RESTRICT_SUCCESS_STR");
-            if (Global::get<ChargeManager>()) {
-                Global::use<ChargeManager>().force_heartbeat();
-            }
-            return;
-        }
-        hideOverlay();
-        tip("ACTIVITY_LANGUAGE_RESTRICT_FAILD_STR");
-    };
-    PlatformBase& platform = PlatformManager::Instance().curPlatform();
-    PlatformBaseManager::IPlatform* publisher = PlatformBaseManager::Instance().PF();
-    const ChargePath path = chargePathFor(platform.channelType, StoreSwitches::fromConfig(), publisher != nullptr);
-    if (path == ChargePath::NotOpen) {
-        tip("FIELD_SWAPTEN_IS_NOT_OPEN");
-        return;
-    }
-    if (Global::get<LoadingManager>()) {
-        Global::use<LoadingManager>().ShowLoading(LT::CONNECT_SERVER);
-    }
-    const std::string idText = std::to_string(chargeId);
-    auto& flows = StoreFlowHooks::get();
-    auto missing = [result](const char* flow) {
-        LoggerHelper::ErrorF("activity purchase: the {} purchase is not available in this client", flow);
-        result(false);
-    };
-    switch (path) {
-    case ChargePath::IosStore:
-        if (!flows.iosBuy) {
-            return missing("iOS store");
-        }
-        flows.iosBuy(std::string(row->applestore_id), idText, result);
-        return;
-    case ChargePath::MyCard:
-        if (!flows.myCardBuy) {
-            return missing("MyCard");
-        }
-        flows.myCardBuy(idText, result);
-        return;
-    case ChargePath::OneStore:
-        if (!flows.oneStoreBuy) {
-            return missing("ONE store");
-        }
-        flows.oneStoreBuy(chargeId, result);
-        return;
-    case ChargePath::ChannelCharge:
-        platform.charge(std::string(row->goolgleplay_id), idText, result,
-                        Args{ChargeStore::serverId(), ChargeStore::account(), ChargeStore::roleId()});
-        return;
-    case ChargePath::PublisherPay:
-        publisher->pay(idText, std::string(row->itemdes), row->price, result);
-        return;
-    case ChargePath::NotOpen:
-        return;
-    }
+    ChargeStore::dispatch(chargeId, {},
+                          {"ACTIVITY_LANGUAGE_RESTRICT_SUCCESS_STR", "ACTIVITY_LANGUAGE_RESTRICT_FAILD_STR"});
 }
 
 // --- The level cell.

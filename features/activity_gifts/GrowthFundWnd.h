@@ -66,9 +66,9 @@ private:
 void installGrowthFundWnd();
 ActivityGropUpWnd* openGrowthFundWnd();
 
-// Starts a purchase of an activity through the device's store, with the connect overlay up; the
-// activity's own texts tell the result. The overlay stays after a success until the server's
-// state message hides it.
+// Starts a purchase of an activity through the charge store's one dispatch, with the connect
+// overlay up; the activity's own texts tell the result. The overlay stays after a success until the
+// server's state message hides it.
 void activityPurchase(int32_t chargeId);
 
 } // namespace kt

@@ -100,23 +100,23 @@ int64_t ChargeStore::roleId() {
                                           : 0;
 }
 
-void ChargeStore::onStoreResult(bool ok) {
+void ChargeStore::onStoreResult(bool ok, const PurchaseTexts& texts) {
     if (ok) {
         // The overlay stays until the server's charging messages hide it.
-        guardedSystemTip("CHARGE_SUCCESS");
+        guardedSystemTip(texts.success);
         if (Global::get<NetWorkManager>()) {
             Global::get<NetWorkManager>()->ForceHeartBeat();
         }
         return;
     }
     hideOverlay();
-    guardedSystemTip("CHARGE_FAILD");
+    guardedSystemTip(texts.failed);
 }
 
-void ChargeStore::dispatch(int32_t chargeId, std::function<void(bool)> done) {
+void ChargeStore::dispatch(int32_t chargeId, std::function<void(bool)> done, const PurchaseTexts& texts) {
     const std::string idText = std::to_string(chargeId);
-    auto result = [done = std::move(done)](bool ok) {
-        onStoreResult(ok);
+    auto result = [done = std::move(done), texts](bool ok) {
+        onStoreResult(ok, texts);
         if (done) {
             done(ok);
         }

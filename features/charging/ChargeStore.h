@@ -1,10 +1,11 @@
 #pragma once
 // The one way a charge pack reaches a store: the path by the channel type and the store switches
-// (the iOS store, MyCard, ONE store, the channel adapter's store, the publisher's payment, or none),
-// the purchase overlay, and one result that shows "CHARGE_SUCCESS" with an immediate heartbeat or
-// hides the overlay with "CHARGE_FAILD". The store flows of the editions (iOS store, MyCard,
-// ONE store, BluePay) are installed as hooks by the features that carry them; a path whose flow is
-// not there fails like a refused purchase, so the overlay never stays.
+// (the iOS store, MyCard, ONE store, the channel adapter's store, the publisher's payment, or
+// none), the purchase overlay, and one result that shows "CHARGE_SUCCESS" with an immediate
+// heartbeat or hides the overlay with "CHARGE_FAILD" (a caller may name its own two texts). The
+// store flows of the editions (iOS store, MyCard, ONE store, BluePay) are installed as hooks by the
+// features that carry them; a path whose flow is not there fails like a refused purchase, so the
+// overlay never stays.
 #include "core/Services.h"
 
 #include <cstdint>
@@ -67,14 +68,20 @@ enum class ChargePath { IosStore, MyCard, OneStore, ChannelCharge, PublisherPay,
 // The store a purchase goes to on a channel type.
 ChargePath chargePathFor(PlatformChannelType channel, const StoreSwitches& switches, bool hasPublisher);
 
+// What the player is told of a store's result.
+struct PurchaseTexts {
+    const char* success = "CHARGE_SUCCESS";
+    const char* failed = "CHARGE_FAILD";
+};
+
 class ChargeStore {
 public:
     // Hands the charge to its store with the overlay up. `done` gets the store's one result after
     // the common steps; a channel without a store tips "FIELD_SWAPTEN_IS_NOT_OPEN" and starts
     // nothing (`done` is not called). A charge id without its row starts nothing and fails.
-    static void dispatch(int32_t chargeId, std::function<void(bool)> done);
+    static void dispatch(int32_t chargeId, std::function<void(bool)> done, const PurchaseTexts& texts = {});
     // The common steps of a store result, for flows that report outside the dispatch.
-    static void onStoreResult(bool ok);
+    static void onStoreResult(bool ok, const PurchaseTexts& texts = {});
     // The player's identity in store requests: server id, account and role id.
     static std::string serverId();
     static std::string account();

@@ -1,16 +1,13 @@
 #include "features/charging/NewLimitChargeWnd.h"
 
 #include "core/Global.h"
-#include "core/assets/AssetManager.h"
-#include "core/assets/PathManager.h"
-#include "core/assets/ResourceManager.h"
 #include "core/log/LoggerHelper.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
-#include "engine/ui/UIWidget.h"
 #include "features/charging/ChargeManager.h"
+#include "features/charging/OfferPageLook.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemVo.h"
 #include "features/mainui/ResourceBars.h"
@@ -21,7 +18,6 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/text/QVSpriteAnimation.h"
 #include "ui/utils/ButtonEffect.h"
-#include "ui/utils/LoadedPicture.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -41,28 +37,6 @@ using D = NewLimitChargeCellData;
 engine::Ref<NewLimitChargeWnd>& limitChargeWndSlot() {
     static engine::Ref<NewLimitChargeWnd> wnd;
     return wnd;
-}
-
-engine::Color colorOf(const Proto::TableList<int32_t>& rgb) {
-    if (rgb.size() < 3) {
-        return engine::Color::white();
-    }
-    return {static_cast<float>(rgb[0]) / 255.0f, static_cast<float>(rgb[1]) / 255.0f,
-            static_cast<float>(rgb[2]) / 255.0f, 1.0f};
-}
-
-void tint(GameObject* root, const char* path, engine::Color c) {
-    if (auto* w = widget::at<engine::ui::UIWidget>(root, path)) {
-        w->setColor(c);
-    }
-}
-
-void takeFrom(GameObject* root, const char* target, const char* from) {
-    GameObject* t = widget::childAt(root, target);
-    GameObject* a = widget::childAt(root, from);
-    if (t && a) {
-        t->transform()->setLocalPosition(a->transform()->localPosition());
-    }
 }
 
 // What a page shows of its row: first_charge_proto row "1", or the pack's fresh_restrict_proto row.
@@ -125,22 +99,6 @@ std::vector<NewLimitChargeCellData> newLimitChargePages() {
         out.push_back({D::LIMITTYPE, p.id});
     }
     return out;
-}
-
-float newLimitGiftX(int32_t index, int32_t total, float anchorX) {
-    const float i = static_cast<float>(index - 1);
-    switch (total) {
-    case 1:
-        return anchorX;
-    case 2:
-        return 200.0f * i - 100.0f;
-    case 3:
-        return 140.0f * i - 140.0f;
-    case 4:
-        return 126.666664f * i - 190.0f;
-    default:
-        return 110.0f * i - 220.0f;
-    }
 }
 
 // Page.
@@ -273,7 +231,7 @@ void NewLimitChargeCell::updateItems() {
             cell = go->GetOrAddComponent<BaseItem>();
         }
         cell->gameObject()->transform()->setLocalPosition(
-            engine::Vector3(newLimitGiftX(i, n, anchor->transform()->localPosition().x), 0, 0));
+            engine::Vector3(offer_page::giftX(i, n, anchor->transform()->localPosition().x), 0, 0));
         auto item = std::make_shared<ItemVo>();
         const auto& [id, count] = gifts[static_cast<size_t>(i - 1)];
         if (!item->initDataByProtoId(id, count, 0)) {
@@ -290,45 +248,22 @@ void NewLimitChargeCell::initPosAndColor() {
         return;
     }
     GameObject* root = gameObject();
-    takeFrom(root, "content", look->direction == 1 ? "left" : "right");
+    offer_page::takeFrom(root, "content", look->direction == 1 ? "left" : "right");
     auto* role = widget::at<engine::ui::UITexture>(root, "roletexture");
-    if (role) {
-        GameObject* rg = role->gameObject();
-        rg->transform()->setLocalEulerAngles({0.0f, look->isturn == 1 ? 180.0f : 0.0f, 0.0f});
-        if (look->texturepos->size() >= 2) {
-            rg->transform()->setLocalPosition(
-                {static_cast<float>((*look->texturepos)[0]), static_cast<float>((*look->texturepos)[1]), 0.0f});
-        }
-        if (look->rect->size() >= 2) {
-            role->setDimensions((*look->rect)[0], (*look->rect)[1]);
-        }
-    }
-    tint(root, "content/titleSp", colorOf(*look->color));
-    tint(root, "content/titleSp2", colorOf(*look->color));
-    tint(root, "content/bgTex", colorOf(*look->bgcolor));
+    offer_page::placeRole(role, look->isturn, *look->texturepos, *look->rect);
+    offer_page::tint(root, "content/titleSp", offer_page::colorOf(*look->color));
+    offer_page::tint(root, "content/titleSp2", offer_page::colorOf(*look->color));
+    offer_page::tint(root, "content/bgTex", offer_page::colorOf(*look->bgcolor));
     if (m_materialRequested || look->roletextpath == roletexturepath) {
         return;
     }
     roletexturepath = look->roletextpath;
-    const std::string path = PathManager::getTextureMaterialPath(roletexturepath);
-    const auto& resources = ResourceManager::Instance();
-    if (!role || !resources || !resources->checkBundleExistByResName(path) || !AssetManager::Instance()) {
-        return;
-    }
-    m_materialRequested = true;
     const engine::Ref<NewLimitChargeCell> self(this);
-    AssetManager::Instance()->getResource(
-        path,
-        [self](const AssetObject& loaded) {
-            if (!self || self->m_is_destroy) {
-                return;
-            }
-            if (auto* r = widget::at<engine::ui::UITexture>(self->gameObject(), "roletexture")) {
-                widget::show(r->gameObject(), true);
-                widget::showLoadedPicture(r, loaded);
-            }
-        },
-        nullptr, true);
+    m_materialRequested =
+        offer_page::requestRolePicture(role, roletexturepath, false, [self]() -> engine::ui::UITexture* {
+            return self && !self->m_is_destroy ? widget::at<engine::ui::UITexture>(self->gameObject(), "roletexture")
+                                               : nullptr;
+        });
 }
 
 void NewLimitChargeCell::updateOnFirstStateChange() {
@@ -365,8 +300,8 @@ void NewLimitChargeCell::onCharge() {
 
 void NewLimitChargeCell::_OnDestroy() {
     m_is_destroy = true;
-    if (m_materialRequested && AssetManager::Instance()) {
-        AssetManager::Instance()->release(PathManager::getTextureMaterialPath(roletexturepath));
+    if (m_materialRequested) {
+        offer_page::releaseRolePicture(roletexturepath);
     }
     QVBaseCell::_OnDestroy();
 }

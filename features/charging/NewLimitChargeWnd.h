@@ -4,6 +4,7 @@
 // shows a role picture, a coloured title, the gifts, a VIP experience line and a buy button.
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "features/charging/OfferPageLook.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
 
@@ -28,7 +29,9 @@ struct NewLimitChargeCellData {
 // The pages: the first charge while its reward is not taken, then the unbought packs by order.
 std::vector<NewLimitChargeCellData> newLimitChargePages();
 // Where the i-th of n gifts stands (i from 1).
-float newLimitGiftX(int32_t i, int32_t n, float anchorX);
+inline float newLimitGiftX(int32_t i, int32_t n, float anchorX) {
+    return offer_page::giftX(i, n, anchorX);
+}
 
 class NewLimitChargeCell : public QVBaseCell {
 public:

@@ -1,9 +1,6 @@
 #include "features/offers/LimitPacketWnd.h"
 
 #include "core/Global.h"
-#include "core/assets/AssetManager.h"
-#include "core/assets/PathManager.h"
-#include "core/assets/ResourceManager.h"
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
 #include "defs/ResourceTypeDefine.h"
@@ -14,6 +11,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "features/charging/ChargeManager.h"
+#include "features/charging/OfferPageLook.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemVo.h"
 #include "features/login/ServerDataTimeManager.h"
@@ -24,7 +22,6 @@
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/grid/QVGridTag.h"
-#include "ui/utils/LoadedPicture.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/CloseButton.h"
@@ -39,56 +36,9 @@ namespace {
 
 constexpr const char* PANEL = "node/rolepanel";
 
-std::string materialPath(const std::string& roletextpath) {
-    return PathManager::getTextureMaterialPath(roletextpath);
-}
-
-// Local position (and rotation when asked) of `target` taken from the anchor node `from`.
-void takeFrom(GameObject* root, const std::string& target, const std::string& from, bool rotation) {
-    GameObject* t = widget::childAt(root, target);
-    GameObject* a = widget::childAt(root, from);
-    if (!t || !a) {
-        return;
-    }
-    t->transform()->setLocalPosition(a->transform()->localPosition());
-    if (rotation) {
-        t->transform()->setLocalEulerAngles(a->transform()->localEulerAngles());
-    }
-}
-
-engine::Color colorOf(const Proto::TableList<int32_t>& rgb) {
-    if (rgb.size() < 3) {
-        return engine::Color::white();
-    }
-    return {static_cast<float>(rgb[0]) / 255.0f, static_cast<float>(rgb[1]) / 255.0f,
-            static_cast<float>(rgb[2]) / 255.0f, 1.0f};
-}
-
-void tint(GameObject* root, const std::string& path, engine::Color c) {
-    if (auto* w = widget::at<engine::ui::UIWidget>(root, path)) {
-        w->setColor(c);
-    }
-}
-
 } // namespace
 
 // Cell.
-
-float LimitPacketCell::getItemCellPositionX(int32_t index, int32_t totalindex, float anchorX) {
-    const float i = static_cast<float>(index - 1);
-    switch (totalindex) {
-    case 1:
-        return anchorX;
-    case 2:
-        return 200.0f * i - 100.0f;
-    case 3:
-        return 140.0f * i - 140.0f;
-    case 4:
-        return 126.666664f * i - 190.0f;
-    default:
-        return 110.0f * i - 220.0f;
-    }
-}
 
 void LimitPacketCell::init() {
     if (is_init) {
@@ -208,7 +158,7 @@ void LimitPacketCell::initItem() {
         }
         GameObject* go = item->gameObject();
         widget::show(go, true);
-        go->transform()->setLocalPosition({getItemCellPositionX(i, total, anchorX), 0.0f, 0.0f});
+        go->transform()->setLocalPosition({offer_page::giftX(i, total, anchorX), 0.0f, 0.0f});
         auto vo = std::make_shared<ItemVo>();
         const auto& [proto, count] = gifts[static_cast<size_t>(i - 1)];
         if (vo->initDataByProtoId(proto, count, 0)) {
@@ -240,46 +190,23 @@ void LimitPacketCell::initPosAndColor() {
     GameObject* p = widget::childAt(gameObject(), PANEL);
     roletexturepath = std::string(type->roletextpath);
     const bool left = type->direction == 1;
-    takeFrom(p, "content", left ? "left" : "right", false);
-    takeFrom(p, "counttime", left ? "leftcounttime" : "rightcounttime", false);
-    takeFrom(p, "content/contenttex", left ? "leftsmallicon" : "rightsmallicon", true);
-    takeFrom(p, "content/contenttex1", left ? "lefticon1" : "righticon1", true);
+    offer_page::takeFrom(p, "content", left ? "left" : "right");
+    offer_page::takeFrom(p, "counttime", left ? "leftcounttime" : "rightcounttime");
+    offer_page::takeFrom(p, "content/contenttex", left ? "leftsmallicon" : "rightsmallicon", true);
+    offer_page::takeFrom(p, "content/contenttex1", left ? "lefticon1" : "righticon1", true);
     auto* role = widget::at<engine::ui::UITexture>(p, "roletexture");
-    if (role) {
-        GameObject* rg = role->gameObject();
-        rg->transform()->setLocalEulerAngles({0.0f, type->isturn == 1 ? 180.0f : 0.0f, 0.0f});
-        if (type->texturepos.size() >= 2) {
-            rg->transform()->setLocalPosition(
-                {static_cast<float>(type->texturepos[0]), static_cast<float>(type->texturepos[1]), 0.0f});
-        }
-        if (type->rect.size() >= 2) {
-            role->setDimensions(type->rect[0], type->rect[1]);
-        }
-    }
-    tint(p, "content/titleSp", colorOf(type->color));
-    tint(p, "content/titleRightSp", colorOf(type->color));
-    tint(p, "content/bgTex", colorOf(type->bgcolor));
-    const std::string path = materialPath(roletexturepath);
-    const auto& resources = ResourceManager::Instance();
-    if (!role || !resources || !resources->checkBundleExistByResName(path) || !AssetManager::Instance()) {
-        return;
-    }
-    widget::show(role->gameObject(), false);
-    m_materialRequested = true;
+    offer_page::placeRole(role, type->isturn, type->texturepos, type->rect);
+    offer_page::tint(p, "content/titleSp", offer_page::colorOf(type->color));
+    offer_page::tint(p, "content/titleRightSp", offer_page::colorOf(type->color));
+    offer_page::tint(p, "content/bgTex", offer_page::colorOf(type->bgcolor));
     engine::Ref<LimitPacketCell> self(this);
-    AssetManager::Instance()->getResource(
-        path,
-        [self](const AssetObject& loaded) {
-            if (!self || self->m_is_destroy) {
-                return;
-            }
-            GameObject* pp = widget::childAt(self->gameObject(), PANEL);
-            if (auto* r = widget::at<engine::ui::UITexture>(pp, "roletexture")) {
-                widget::show(r->gameObject(), true);
-                widget::showLoadedPicture(r, loaded);
-            }
-        },
-        nullptr, true);
+    if (offer_page::requestRolePicture(role, roletexturepath, true, [self]() -> engine::ui::UITexture* {
+            return self && !self->m_is_destroy
+                       ? widget::at<engine::ui::UITexture>(widget::childAt(self->gameObject(), PANEL), "roletexture")
+                       : nullptr;
+        })) {
+        m_materialRequested = true;
+    }
 }
 
 void LimitPacketCell::updateTime() {
@@ -379,8 +306,8 @@ void LimitPacketCell::OnBoughtSuccessPlayAction(int32_t lastchargeId) {
 void LimitPacketCell::_OnDestroy() {
     m_is_destroy = true;
     // Only a material that was asked for is given back.
-    if (m_materialRequested && AssetManager::Instance()) {
-        AssetManager::Instance()->release(materialPath(roletexturepath));
+    if (m_materialRequested) {
+        offer_page::releaseRolePicture(roletexturepath);
     }
     QVBaseCell::_OnDestroy();
 }

@@ -5,6 +5,7 @@
 // buy button with the store price or the bought mark. After a purchase the bought pack slides out
 // while the new one slides in.
 #include "engine/Ref.h"
+#include "features/charging/OfferPageLook.h"
 #include "features/offers/LimitPacketManager.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
@@ -32,7 +33,9 @@ public:
     void onCharge();
 
     // The x of reward `index` (from 1) among `totalindex`; one reward sits at the anchor's own x.
-    static float getItemCellPositionX(int32_t index, int32_t totalindex, float anchorX);
+    static float getItemCellPositionX(int32_t index, int32_t totalindex, float anchorX) {
+        return offer_page::giftX(index, totalindex, anchorX);
+    }
 
     const LimitPacketInfoPtr& data() const { return m_data; }
     const std::vector<engine::Ref<BaseItem>>& items() const { return m_itemcells; }

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
+#include "engine/ui/UIWidget.h"
 #include "features/charging/NewLimitChargeWnd.h"
 #include "features/charging/tests/ChargeTestSupport.h"
 #include "features/items/BaseItem.h"
@@ -172,6 +173,45 @@ TEST_F(NewLimitChargeTest, ARolePictureShowsTheMaterialItsLoadBrings) {
     auto* other = widget::at<engine::ui::UITexture>(packB->gameObject(), "roletexture");
     ASSERT_TRUE(other);
     EXPECT_FALSE(other->material());
+}
+
+TEST_F(NewLimitChargeTest, APageTakesItsRowsSideColoursAndPicturePlace) {
+    tables.feed(R"({"fresh_restrict_proto": {"7001": {"order": 1, "rewards": [[100, 1]], "direction": 1, "isturn": 1,
+                                                       "color": [255, 51, 0], "bgcolor": [10, 20],
+                                                       "texturepos": [-30, 40], "rect": [300, 200]},
+                                              "7002": {"order": 2, "rewards": [[100, 1]], "direction": 2,
+                                                       "texturepos": [5], "rect": [1]}}})");
+    bought({});
+    firstState(2);
+    NewLimitChargeWnd* w = open();
+    ASSERT_TRUE(w && w->m_grid);
+    NewLimitChargeCell* left = page(*w, 0);
+    NewLimitChargeCell* right = page(*w, 1);
+    ASSERT_TRUE(left && right);
+    auto colour = [](NewLimitChargeCell* c, const char* path) {
+        return widget::at<engine::ui::UIWidget>(c->gameObject(), path)->color();
+    };
+    auto x = [](NewLimitChargeCell* c, const char* path) {
+        return widget::childAt(c->gameObject(), path)->transform()->localPosition().x;
+    };
+    EXPECT_EQ(colour(left, "content/titleSp"), engine::Color(1.0f, 0.2f, 0.0f, 1.0f));
+    EXPECT_EQ(colour(left, "content/titleSp2"), engine::Color(1.0f, 0.2f, 0.0f, 1.0f));
+    EXPECT_EQ(colour(left, "content/bgTex"), engine::Color::white()) << "fewer than three values: white";
+    EXPECT_FLOAT_EQ(x(left, "content"), x(left, "left"));
+    auto* role = widget::at<engine::ui::UITexture>(left->gameObject(), "roletexture");
+    ASSERT_TRUE(role);
+    EXPECT_FLOAT_EQ(role->gameObject()->transform()->localEulerAngles().y, 180.0f);
+    EXPECT_FLOAT_EQ(role->gameObject()->transform()->localPosition().x, -30.0f);
+    EXPECT_FLOAT_EQ(role->gameObject()->transform()->localPosition().y, 40.0f);
+    EXPECT_EQ(role->width(), 300);
+    EXPECT_EQ(role->height(), 200);
+    // Half a pair leaves the layout's place and size.
+    auto* unturned = widget::at<engine::ui::UITexture>(right->gameObject(), "roletexture");
+    ASSERT_TRUE(unturned);
+    EXPECT_FLOAT_EQ(unturned->gameObject()->transform()->localEulerAngles().y, 0.0f);
+    EXPECT_FLOAT_EQ(unturned->gameObject()->transform()->localPosition().x, -300.0f);
+    EXPECT_EQ(unturned->width(), 400);
+    EXPECT_EQ(unturned->height(), 378);
 }
 
 TEST_F(NewLimitChargeTest, ASinglePageShowsNoHint) {

@@ -1,0 +1,46 @@
+#pragma once
+// What the paged offer windows share in their look: the gifts spread by their count, the row's
+// colours on a page's titles and background, nodes moved to the side the row names, and the role
+// picture turned, placed and sized by the row, then loaded from the row's texture.
+#include "engine/Math.h"
+#include "tables/TableCells.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace kt::engine {
+class GameObject;
+namespace ui {
+class UITexture;
+}
+} // namespace kt::engine
+
+namespace kt::offer_page {
+
+// The x of gift `index` (from 1) among `total`; a single gift sits at the anchor's own x.
+float giftX(int32_t index, int32_t total, float anchorX);
+
+// A row's red, green and blue from 0 to 255; white when the row gives fewer than three.
+engine::Color colorOf(const Proto::TableList<int32_t>& rgb);
+
+// Colours the widget at `path`, if there is one.
+void tint(engine::GameObject* root, std::string_view path, engine::Color c);
+
+// Gives `target` the local position of the anchor node `from`, and its rotation when asked.
+void takeFrom(engine::GameObject* root, std::string_view target, std::string_view from, bool rotation = false);
+
+// Turns the role picture round when `isturn` is 1, and places and sizes it by the row's pairs.
+void placeRole(engine::ui::UITexture* role, int32_t isturn, const Proto::TableList<int32_t>& texturepos,
+               const Proto::TableList<int32_t>& rect);
+
+// Asks for the material of `roletextpath` and shows it on what `findAgain` returns when it arrives
+// (null once the page is gone). Nothing is asked without the picture, the asset services or the
+// material's bundle. With `hideUntilLoaded` the picture is hidden meanwhile. True when asked: the
+// page gives the material back with releaseRolePicture.
+bool requestRolePicture(engine::ui::UITexture* role, const std::string& roletextpath, bool hideUntilLoaded,
+                        std::function<engine::ui::UITexture*()> findAgain);
+void releaseRolePicture(const std::string& roletextpath);
+
+} // namespace kt::offer_page
