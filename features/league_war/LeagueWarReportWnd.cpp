@@ -71,44 +71,14 @@ void drawBattle(engine::GameObject* go, const LeagueWarReportVo& r) {
 
 void LeagueWarSelfRecordVo::initData(const qz_net::l_war_self_report& r) {
     p_cityid = r.city;
-    p_faction = r.faction;
-    p_self_result = r.self_result;
-    p_timestamp = r.timestamp;
-    p_is_new = r.is_new;
-    p_recorddatas.clear();
+    readMarks(r);
     for (const auto& report : r.reports) {
         p_recorddatas.emplace_back(report, r.city);
     }
 }
 
-const std::vector<LeagueWarReportVo>& LeagueWarSelfRecordVo::getOrderData() {
-    std::stable_sort(p_recorddatas.begin(), p_recorddatas.end(),
-                     [](const LeagueWarReportVo& a, const LeagueWarReportVo& b) { return a.p_index < b.p_index; });
-    return p_recorddatas;
-}
-
 void LeagueWarSelfRecordData::initData(const qz_net::league_war_return_self_report_s2c& msg) {
-    p_recordleaguedatas.clear();
-    p_recordselfdatas.clear();
-    for (const auto& r : msg.self_league_reports) {
-        auto vo = std::make_shared<LeagueWarSelfRecordVo>();
-        vo->initData(r);
-        p_recordleaguedatas.push_back(std::move(vo));
-    }
-    for (const auto& r : msg.self_reports) {
-        auto vo = std::make_shared<LeagueWarSelfRecordVo>();
-        vo->initData(r);
-        p_recordselfdatas.push_back(std::move(vo));
-    }
-}
-
-std::vector<std::shared_ptr<LeagueWarSelfRecordVo>>& LeagueWarSelfRecordData::getReportDataByTag(int32_t tag) {
-    return tag != 0 ? p_recordselfdatas : p_recordleaguedatas;
-}
-
-bool LeagueWarSelfRecordData::getIsHaveNewReport(int32_t tag) {
-    const auto& list = getReportDataByTag(tag);
-    return std::any_of(list.begin(), list.end(), [](const auto& r) { return r->getIsNewReport(); });
+    readTabs(msg.self_league_reports, msg.self_reports);
 }
 
 void LeagueWarDetailRecordData::initData(const qz_net::league_war_battle_details_s2c& msg) {
@@ -117,13 +87,7 @@ void LeagueWarDetailRecordData::initData(const qz_net::league_war_battle_details
     p_index = msg.index;
     p_recorddatas.clear();
     for (const auto& d : msg.details) {
-        auto vo = std::make_shared<LeagueWarDetailRecordVo>();
-        vo->p_round = d.round;
-        vo->p_attack = d.attack;
-        vo->p_defense = d.defense;
-        vo->p_attack_result = d.attack_result;
-        vo->p_videoid = d.videoid;
-        p_recorddatas.push_back(std::move(vo));
+        p_recorddatas.emplace_back(std::make_shared<LeagueWarDetailRecordVo>())->initData(d);
     }
 }
 
@@ -506,20 +470,7 @@ constexpr FoldingReportWndLayout REPORTS_WND{
 
 } // namespace
 
-LeagueWarSelfReportWnd::LeagueWarSelfReportWnd() : FoldingReportWnd(REPORTS_WND) {}
-
-void LeagueWarSelfReportWnd::setData(std::shared_ptr<LeagueWarSelfRecordData> data) {
-    if (!data) {
-        LoggerHelper::Error("LeagueWarSelfReportWnd: opened without reports; nothing is shown");
-        return;
-    }
-    m_data = std::move(data);
-    showReports();
-}
-
-FoldingReportCell* LeagueWarSelfReportWnd::rowOn(engine::GameObject* cellGo) {
-    return cellGo->GetOrAddComponent<LeagueWarSelfReportTitleCell>();
-}
+LeagueWarSelfReportWnd::LeagueWarSelfReportWnd() : FoldingReportTabsWnd(REPORTS_WND) {}
 
 // Duels.
 

@@ -153,6 +153,10 @@ void FoldingReportCell::logMissing(std::string_view message) {
 
 // --- Reports window ---
 
+void FoldingReportWnd::logNoReports() const {
+    LoggerHelper::ErrorF("{}: opened without reports; nothing is shown", typeName());
+}
+
 void FoldingReportWnd::showReports() {
     if (!m_isinit) {
         setUp();
