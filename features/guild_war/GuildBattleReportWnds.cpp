@@ -90,14 +90,20 @@ std::vector<GuildBattleDetailRecordVo>& GuildBattleDetailRecordData::getOrderDat
 
 // --- Round rows ---
 
+namespace {
+
+constexpr WarRoundSides ROUND_SIDES{
+    .attackName = "leftnameLb", .defenseName = "rightnameLb", .attackMark = "leftsp", .defenseMark = "rightsp"};
+
+} // namespace
+
 void GuildBattleRoundCell::setUp() {
     if (is_init) {
         return;
     }
     is_init = true;
     engine::GameObject* go = gameObject();
-    keyText(widget::labelAt(go, "checkBtn/btnLb"), "GUILDBATTLE_RESULT_LANGUAGE_CHECK_BTN_STR");
-    keyText(widget::labelAt(go, "detailBtn/btnLb"), "GUILDBATTLE_APPLY_LANGUAGE_DETAIL_BTN_STR");
+    labelWarRoundButtons(go);
     widget::onClick(widget::childAt(go, "checkBtn"), this, [](GuildBattleRoundCell& c) {
         if (c.m_data && GuildBattleManager::hasInstance()) {
             Global::use<GuildBattleManager>().send_guild_war_battle_overview_c2s(c.m_data->p_protoId,
@@ -120,13 +126,8 @@ void GuildBattleRoundCell::SetData(const GridData& data) {
     m_data = std::move(d);
     setUp();
     engine::GameObject* go = gameObject();
-    keyText(widget::labelAt(go, "titleLb"), "GUILDBATTLE_LANGUAGE_SCHEDULE_INDEX_STR",
-            {std::to_string(m_data->p_index)});
-    widget::setText(widget::labelAt(go, "leftnameLb"), PlayerText::literal(m_data->p_attack_guildname));
-    widget::setText(widget::labelAt(go, "rightnameLb"), PlayerText::literal(m_data->p_defense_guildname));
-    const bool won = m_data->p_attack_result == 1;
-    widget::setSprite(widget::spriteAt(go, "leftsp"), won ? "win_biao" : "lost_biao");
-    widget::setSprite(widget::spriteAt(go, "rightsp"), won ? "lost_biao" : "win_biao");
+    showWarRound(go, ROUND_SIDES, m_data->p_index, m_data->p_attack_guildname, m_data->p_defense_guildname,
+                 m_data->p_attack_result);
     showOutcome(go, *m_data);
 }
 

@@ -54,15 +54,14 @@ void sendDetails(const LeagueWarReportVo& r) {
     Global::use<LeagueWarManager>().send_league_war_battle_details_c2s(r.p_city, r.p_timestamp, r.p_index);
 }
 
+constexpr WarRoundSides BATTLE_SIDES{.attackName = "attacknode/nameLb",
+                                     .defenseName = "defencenode/nameLb",
+                                     .attackMark = "attacknode/resultsp",
+                                     .defenseMark = "defencenode/resultsp"};
+
 // A battle's two leagues with the attacker's result.
 void drawBattle(engine::GameObject* go, const LeagueWarReportVo& r) {
-    widget::setText(widget::labelAt(go, "titleLb"),
-                    UIUtils::lanStr("GUILDBATTLE_LANGUAGE_SCHEDULE_INDEX_STR", {std::to_string(r.p_index)}));
-    widget::setText(widget::labelAt(go, "attacknode/nameLb"), PlayerText::literal(r.p_attack_leaguename));
-    widget::setText(widget::labelAt(go, "defencenode/nameLb"), PlayerText::literal(r.p_defense_leaguename));
-    const bool won = r.p_attack_result == 1;
-    widget::setSprite(widget::spriteAt(go, "attacknode/resultsp"), won ? "win_biao" : "lost_biao");
-    widget::setSprite(widget::spriteAt(go, "defencenode/resultsp"), won ? "lost_biao" : "win_biao");
+    showWarRound(go, BATTLE_SIDES, r.p_index, r.p_attack_leaguename, r.p_defense_leaguename, r.p_attack_result);
 }
 
 } // namespace
@@ -106,8 +105,7 @@ void LeagueWarCityReportCell::init() {
     m_isinit = true;
     onClick(widget::childAt(gameObject(), "checkBtn"), this, [](LeagueWarCityReportCell& c) { c.onClickCheck(); });
     onClick(widget::childAt(gameObject(), "detailBtn"), this, [](LeagueWarCityReportCell& c) { c.onClickDetail(); });
-    keyText(widget::labelAt(gameObject(), "checkBtn/btnLb"), "GUILDBATTLE_RESULT_LANGUAGE_CHECK_BTN_STR");
-    keyText(widget::labelAt(gameObject(), "detailBtn/btnLb"), "GUILDBATTLE_APPLY_LANGUAGE_DETAIL_BTN_STR");
+    labelWarRoundButtons(gameObject());
 }
 
 void LeagueWarCityReportCell::setFlagCellGo(engine::GameObject* flaggo) {
@@ -395,8 +393,7 @@ void LeagueWarSelfReportCell::SetData(const GridData& data) {
     }
     if (!m_isinit) {
         m_isinit = true;
-        keyText(widget::labelAt(gameObject(), "checkBtn/btnLb"), "GUILDBATTLE_RESULT_LANGUAGE_CHECK_BTN_STR");
-        keyText(widget::labelAt(gameObject(), "detailBtn/btnLb"), "GUILDBATTLE_APPLY_LANGUAGE_DETAIL_BTN_STR");
+        labelWarRoundButtons(gameObject());
     }
     drawBattle(gameObject(), *m_data);
     const LeagueWarReportVo r = *m_data;

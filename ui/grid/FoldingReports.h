@@ -27,6 +27,21 @@ class QVGridList;
 // A won (1) or lost result in the reports' colours.
 void setReportResultLabel(engine::ui::UILabel* label, int32_t result);
 
+// Where a round row of the reports shows its two sides, below the row.
+struct WarRoundSides {
+    const char* attackName;
+    const char* defenseName;
+    const char* attackMark; // the side's win or loss mark
+    const char* defenseMark;
+};
+
+// A round row: its number as the title, both sides' names, and each side's win or loss by the
+// attacker's result (1 a win).
+void showWarRound(engine::GameObject* row, const WarRoundSides& sides, int32_t index, std::string_view attacker,
+                  std::string_view defender, int32_t attackResult);
+// The texts of a round row's check and detail buttons.
+void labelWarRoundButtons(engine::GameObject* row);
+
 // Rounds in the order of their index, the order kept among equal ones.
 template <class Round> std::vector<Round>& sortByIndex(std::vector<Round>& rounds) {
     std::stable_sort(rounds.begin(), rounds.end(),
