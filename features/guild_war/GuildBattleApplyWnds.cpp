@@ -201,11 +201,6 @@ void GuildBattleApplyExplainWnd::fill() {
 
 // --- Registration ---
 
-GuildBattleApplyWnds& guildBattleApplyWnds() {
-    static GuildBattleApplyWnds wnds;
-    return wnds;
-}
-
 void registerGuildBattleApplyWnds() {
     WindowCalls<GuildBattleApplyListWnd> list;
     list.opened = [](GuildBattleApplyListWnd& w, const Args& args) {
@@ -216,21 +211,15 @@ void registerGuildBattleApplyWnds() {
         }
         w.setData(std::any_cast<const qz_net::guild_war_applied_guilds_s2c&>(args[0]));
     };
-    registerWindow<GuildBattleApplyListWnd, GuildBattleApplyListWnd>(
-        Global::use<PopWindowManager>(), N::APPLY_LIST, WindowLayer::Wnd,
-        std::function<engine::Ref<GuildBattleApplyListWnd>*()>(
-            [] { return GuildBattleManager::hasInstance() ? &guildBattleApplyWnds().list : nullptr; }),
-        std::move(list));
+    registerWindow<GuildBattleApplyListWnd>(N::APPLY_LIST, WindowLayer::Wnd, &GuildBattleManager::m_applylistwnd,
+                                            std::move(list));
     WindowCalls<GuildBattleApplyExplainWnd> explain;
     explain.opened = [](GuildBattleApplyExplainWnd& w, const Args&) {
         w.setMyWndname(std::string(N::APPLY_EXPLAIN));
         w.fill();
     };
-    registerWindow<GuildBattleApplyExplainWnd, GuildBattleApplyExplainWnd>(
-        Global::use<PopWindowManager>(), N::APPLY_EXPLAIN, WindowLayer::PopWnd,
-        std::function<engine::Ref<GuildBattleApplyExplainWnd>*()>(
-            [] { return GuildBattleManager::hasInstance() ? &guildBattleApplyWnds().explain : nullptr; }),
-        std::move(explain));
+    registerWindow<GuildBattleApplyExplainWnd>(N::APPLY_EXPLAIN, WindowLayer::PopWnd,
+                                               &GuildBattleManager::m_applyexplainwnd, std::move(explain));
 }
 
 } // namespace kt

@@ -82,11 +82,6 @@ private:
     bool m_isinit = false;
 };
 
-struct GuildBattleApplyWnds {
-    engine::Ref<GuildBattleApplyListWnd> list;
-    engine::Ref<GuildBattleApplyExplainWnd> explain;
-};
-GuildBattleApplyWnds& guildBattleApplyWnds();
 void registerGuildBattleApplyWnds();
 
 } // namespace kt

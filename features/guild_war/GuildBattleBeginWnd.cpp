@@ -339,11 +339,6 @@ void GuildBattleBeginWnd::onSideShow(int32_t side) {
 
 // --- Registration ---
 
-engine::Ref<GuildBattleBeginWnd>& guildBattleBeginWnd() {
-    static engine::Ref<GuildBattleBeginWnd> wnd;
-    return wnd;
-}
-
 void registerGuildBattleBeginWnd() {
     using Data = std::shared_ptr<GuildBattleToBeginData>;
     LayoutWindowCalls<GuildBattleBeginWnd> calls;
@@ -352,40 +347,8 @@ void registerGuildBattleBeginWnd() {
         w.setData(argIs<Data>(args, 0) ? std::any_cast<Data>(args[0]) : nullptr, objs.size() > 1 ? objs[1] : nullptr,
                   objs.size() > 2 ? objs[2] : nullptr);
     };
-    registerWindow<GuildBattleBeginWnd, GuildBattleBeginWnd>(
-        Global::use<PopWindowManager>(), N::BEGIN, WindowLayer::WndBg,
-        std::function<engine::Ref<GuildBattleBeginWnd>*()>(
-            [] { return GuildBattleManager::hasInstance() ? &guildBattleBeginWnd() : nullptr; }),
-        std::move(calls));
-    if (!GuildBattleManager::hasInstance()) {
-        return;
-    }
-    auto& hooks = Global::use<GuildBattleManager>().wndHooks();
-    hooks.beginSetData = [](std::shared_ptr<GuildBattleToBeginData> data) {
-        if (auto& w = guildBattleBeginWnd()) {
-            w->refreshWnd(std::move(data));
-        }
-    };
-    hooks.beginDeleteDeadRole = [](int32_t a, int32_t d) {
-        if (auto& w = guildBattleBeginWnd()) {
-            w->deleteDeadRole(a, d);
-        }
-    };
-    hooks.beginRemoveAttackRole = [](const std::vector<int64_t>& ids) {
-        if (auto& w = guildBattleBeginWnd()) {
-            w->removeAttackRole(ids);
-        }
-    };
-    hooks.beginRemoveDefenceRole = [](const std::vector<int64_t>& ids) {
-        if (auto& w = guildBattleBeginWnd()) {
-            w->removeDefenceRole(ids);
-        }
-    };
-    hooks.beginPlayWinFly = [](int32_t room, int32_t serise, engine::Vector3 pos, bool isAttack, int32_t max) {
-        if (auto& w = guildBattleBeginWnd()) {
-            w->playWinFly(room, serise, pos, isAttack, max);
-        }
-    };
+    registerWindow<GuildBattleBeginWnd>(N::BEGIN, WindowLayer::WndBg, &GuildBattleManager::m_beginwnd,
+                                        std::move(calls));
 }
 
 } // namespace kt

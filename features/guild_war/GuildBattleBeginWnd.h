@@ -72,6 +72,5 @@ private:
 };
 
 void registerGuildBattleBeginWnd();
-engine::Ref<GuildBattleBeginWnd>& guildBattleBeginWnd();
 
 } // namespace kt

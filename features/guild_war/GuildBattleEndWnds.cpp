@@ -69,8 +69,8 @@ void GuildBattleResultWnd::initWnd() {
 void GuildBattleResultWnd::onClickDetail() {
     if (m_data.p_type == LEAGUE_WAR) {
         if (LeagueWarManager::hasInstance()) {
-            Global::use<LeagueWarManager>().send_league_war_battle_details_c2s(
-                m_data.p_protoId, m_data.p_timestamp, m_data.p_index);
+            Global::use<LeagueWarManager>().send_league_war_battle_details_c2s(m_data.p_protoId, m_data.p_timestamp,
+                                                                               m_data.p_index);
         }
     } else if (GuildBattleManager::hasInstance()) {
         Global::use<GuildBattleManager>().send_guild_war_battle_details_c2s(m_data.p_protoId, m_data.p_index);
@@ -80,8 +80,8 @@ void GuildBattleResultWnd::onClickDetail() {
 void GuildBattleResultWnd::onClickReplay() {
     if (m_data.p_type == LEAGUE_WAR) {
         if (LeagueWarManager::hasInstance()) {
-            Global::use<LeagueWarManager>().send_league_war_battle_overview_c2s(
-                m_data.p_protoId, m_data.p_timestamp, m_data.p_index);
+            Global::use<LeagueWarManager>().send_league_war_battle_overview_c2s(m_data.p_protoId, m_data.p_timestamp,
+                                                                                m_data.p_index);
         }
     } else if (GuildBattleManager::hasInstance()) {
         Global::use<GuildBattleManager>().send_guild_war_battle_overview_c2s(m_data.p_protoId, m_data.p_index);
@@ -166,11 +166,6 @@ void GuildBattleEndWnd::Update() {
 
 // --- Registration ---
 
-GuildBattleEndWndSlots& guildBattleEndWnds() {
-    static GuildBattleEndWndSlots slots;
-    return slots;
-}
-
 void registerGuildBattleEndWnds() {
     WindowCalls<GuildBattleResultWnd> result;
     result.opened = [](GuildBattleResultWnd& w, const Args& args) {
@@ -181,11 +176,8 @@ void registerGuildBattleEndWnds() {
         }
         w.setData(std::any_cast<const GuildBattleOverviewData&>(args[0]));
     };
-    registerWindow<GuildBattleResultWnd, GuildBattleResultWnd>(
-        Global::use<PopWindowManager>(), N::RESULT, WindowLayer::PopWnd,
-        std::function<engine::Ref<GuildBattleResultWnd>*()>(
-            [] { return GuildBattleManager::hasInstance() ? &guildBattleEndWnds().result : nullptr; }),
-        std::move(result));
+    registerWindow<GuildBattleResultWnd>(N::RESULT, WindowLayer::PopWnd, &GuildBattleManager::m_resultwnd,
+                                         std::move(result));
     WindowCalls<GuildBattleEndWnd> end;
     end.opened = [](GuildBattleEndWnd& w, const Args& args) {
         w.setMyWndname(std::string(N::END));
@@ -195,13 +187,7 @@ void registerGuildBattleEndWnds() {
         }
         w.setData(std::any_cast<const qz_net::guild_war_battle_end_s2c&>(args[0]));
     };
-    registerWindow<GuildBattleEndWnd, GuildBattleEndWnd>(Global::use<PopWindowManager>(), N::END, WindowLayer::PopWnd,
-                                                         std::function<engine::Ref<GuildBattleEndWnd>*()>([] {
-                                                             return GuildBattleManager::hasInstance()
-                                                                        ? &guildBattleEndWnds().end
-                                                                        : nullptr;
-                                                         }),
-                                                         std::move(end));
+    registerWindow<GuildBattleEndWnd>(N::END, WindowLayer::PopWnd, &GuildBattleManager::m_endwnd, std::move(end));
 }
 
 } // namespace kt

@@ -46,11 +46,6 @@ private:
     bool m_isinit = false;
 };
 
-struct GuildBattleEndWndSlots {
-    engine::Ref<GuildBattleResultWnd> result;
-    engine::Ref<GuildBattleEndWnd> end;
-};
-GuildBattleEndWndSlots& guildBattleEndWnds();
 void registerGuildBattleEndWnds();
 
 } // namespace kt

@@ -12,6 +12,11 @@
 #include "engine/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "features/guild/GuildManager.h"
+#include "features/guild_war/GuildBattleBeginWnd.h"
+#include "features/guild_war/GuildBattleEndWnds.h"
+#include "features/guild_war/GuildBattleSelfApplyWnd.h"
+#include "features/guild_war/GuildBattleWindows.h"
+#include "features/guild_war/GuildCheckTeamWnd.h"
 #include "features/league_war/LeagueWarManager.h"
 #include "features/login/LoadingManager.h"
 #include "features/mainui/UICenterManager.h"
@@ -68,6 +73,16 @@ void guildTip(Tip type) {
     if (Global::get<GuildManager>()) {
         Global::use<GuildManager>().updateTipVisible(type);
     }
+}
+
+// Without the about-to-begin window (a set-up that registers no windows) the manager plays the
+// round itself.
+bool beginWndRegistered() {
+    if (!Global::get<PopWindowManager>()) {
+        return false;
+    }
+    const auto names = Global::use<PopWindowManager>().registeredNames();
+    return std::find(names.begin(), names.end(), N::BEGIN) != names.end();
 }
 
 engine::GameObject* templateRoot() {
@@ -212,8 +227,8 @@ void GuildBattlePacket::send_guild_war_straight_buy_c2s(int32_t protoid, int32_t
 GuildBattleManager::GuildBattleManager() : m_packet(this) {
     m_showHandle.onSectionEnd = [this] { updateBattleShowNext(false); };
     m_showHandle.onWinFly = [this](int32_t room, int32_t serise, engine::Vector3 pos, bool isAttack, int32_t max) {
-        if (m_beginData && m_wndHooks.beginPlayWinFly) {
-            m_wndHooks.beginPlayWinFly(room, serise, pos, isAttack, max);
+        if (m_beginData && m_beginwnd) {
+            m_beginwnd->playWinFly(room, serise, pos, isAttack, max);
         }
     };
     m_showHandle.backToWarMap = [this] { JoinGuildBattleScene(true, m_lastprotoId, nullptr); };
@@ -222,10 +237,6 @@ GuildBattleManager::GuildBattleManager() : m_packet(this) {
 
 GuildBattleManager::~GuildBattleManager() {
     stopShowTimer();
-}
-
-bool GuildBattleManager::isOpen(std::string_view wnd) {
-    return Global::get<PopWindowManager>() && Global::use<PopWindowManager>().isOpen(wnd);
 }
 
 int32_t GuildBattleManager::currentScene() {
@@ -295,8 +306,8 @@ void GuildBattleManager::recv_guild_war_refresh_map_s2c(const qz_net::guild_war_
 }
 
 void GuildBattleManager::recv_guild_war_state_update_s2c(const qz_net::guild_war_state_update_s2c& msg) {
-    if (isOpen(N::POINT_INFO) && m_wndHooks.pointOnStateUpdate) {
-        m_wndHooks.pointOnStateUpdate(msg.state);
+    if (m_pointinfownd) {
+        m_pointinfownd->onStateUpdate(msg.state);
     }
 }
 
@@ -308,8 +319,8 @@ void GuildBattleManager::recv_guild_war_point_details_s2c(const qz_net::guild_wa
         JoinGuildBattleScene(true, vo.p_protoid, [vo] { openWnd(N::POINT_INFO, Args{vo}); });
         return;
     }
-    if (isOpen(N::POINT_INFO) && m_wndHooks.pointOnRefresh) {
-        m_wndHooks.pointOnRefresh(vo);
+    if (m_pointinfownd) {
+        m_pointinfownd->onRefresh(vo);
         return;
     }
     openWnd(N::POINT_INFO, Args{vo});
@@ -340,11 +351,9 @@ void GuildBattleManager::recv_guild_war_apply_success_s2c(const qz_net::guild_wa
 void GuildBattleManager::recv_guild_war_cancel_apply_success_s2c(
     const qz_net::guild_war_cancel_apply_success_s2c& msg) {
     tipWhileTipsRun("GUILDBATTLE_LANGUAGE_QUIT_APPLY_SUCCESS_TIP_STR");
-    if (isOpen(N::CHECK_TEAM)) {
-        hideWnd(N::CHECK_TEAM);
-    }
-    if (isOpen(N::SELF_APPLY) && m_wndHooks.selfApplyOnCancelApply) {
-        m_wndHooks.selfApplyOnCancelApply(msg.protoid);
+    hideWnd(N::CHECK_TEAM);
+    if (m_selfapplywnd) {
+        m_selfapplywnd->onCancelApply(msg.protoid);
     }
 }
 
@@ -360,11 +369,11 @@ void GuildBattleManager::recv_guild_war_self_team_s2c(const qz_net::guild_war_se
 }
 
 void GuildBattleManager::recv_guild_war_self_team_update_s2c(const qz_net::guild_war_self_team_update_s2c& msg) {
-    if (isOpen(N::CHECK_TEAM) && m_wndHooks.teamOnSelfTeamUpdate) {
-        m_wndHooks.teamOnSelfTeamUpdate(msg);
+    if (m_checkteamwnd) {
+        m_checkteamwnd->onSelfTeamUpdate(msg);
     }
-    if (isOpen(N::SELF_APPLY) && m_wndHooks.selfApplyOnSelfTeamUpdate) {
-        m_wndHooks.selfApplyOnSelfTeamUpdate(msg);
+    if (m_selfapplywnd) {
+        m_selfapplywnd->onSelfTeamUpdate(msg);
     }
 }
 
@@ -373,7 +382,7 @@ void GuildBattleManager::recv_guild_war_kick_in_team_success_s2c(const qz_net::g
 }
 
 void GuildBattleManager::recv_guild_war_be_kick_from_team_s2c(const qz_net::guild_war_be_kick_from_team_s2c& msg) {
-    if (!isOpen(N::CHECK_TEAM) && !isOpen(N::SELF_APPLY)) {
+    if (!m_checkteamwnd && !m_selfapplywnd) {
         return;
     }
     const auto* row = Proto::guild_war_point_proto::Instance().Find(int64_t{msg.point_protoid});
@@ -393,8 +402,8 @@ void GuildBattleManager::recv_guild_war_be_kick_from_team_s2c(const qz_net::guil
 }
 
 void GuildBattleManager::recv_guild_war_team_member_update_s2c(const qz_net::guild_war_team_member_update_s2c& msg) {
-    if (isOpen(N::CHECK_TEAM) && m_wndHooks.teamOnSelfTeamMemberUpdate) {
-        m_wndHooks.teamOnSelfTeamMemberUpdate(msg.member);
+    if (m_checkteamwnd) {
+        m_checkteamwnd->onSelfTeamMemberUpdate(msg.member);
     }
 }
 
@@ -462,9 +471,7 @@ void GuildBattleManager::recv_guild_war_battle_end_s2c(const qz_net::guild_war_b
     auto open = [msg] {
         openWnd(N::END, Args{msg});
         // The end window takes the about-to-begin window's place.
-        if (isOpen(N::BEGIN)) {
-            hideWnd(N::BEGIN);
-        }
+        hideWnd(N::BEGIN);
         Global::use<GuildBattleManager>().m_beginData.reset();
     };
     if (currentScene() != SHOW_SCENE) {
@@ -472,7 +479,7 @@ void GuildBattleManager::recv_guild_war_battle_end_s2c(const qz_net::guild_war_b
         m_showHandle.joinScene(open);
         return;
     }
-    if (!isOpen(N::END)) {
+    if (!m_endwnd) {
         open();
     }
 }
@@ -501,8 +508,8 @@ void GuildBattleManager::recv_guild_war_straight_update_s2c(const qz_net::guild_
 
 void GuildBattleManager::recv_guild_war_straight_add_s2c(const qz_net::guild_war_straight_add_s2c& msg) {
     m_data.addStraightData(msg.data);
-    if (isOpen(N::CHECK_TEAM) && m_wndHooks.teamOnMaxWinTimesUpdate) {
-        m_wndHooks.teamOnMaxWinTimesUpdate();
+    if (m_checkteamwnd) {
+        m_checkteamwnd->onMaxWinTimesUpdate();
     }
     hideWnd(N::BUY_TIMES);
     tipWhileTipsRun("GUILDBATTLE_BUY_MAX_WIN_BUY_SUCCESS_TIP_STR");
@@ -511,8 +518,8 @@ void GuildBattleManager::recv_guild_war_straight_add_s2c(const qz_net::guild_war
 void GuildBattleManager::recv_guild_war_straight_update_one_data_s2c(
     const qz_net::guild_war_straight_update_one_data_s2c& msg) {
     m_data.updateStraightData(msg.data);
-    if (isOpen(N::CHECK_TEAM) && m_wndHooks.teamOnMaxWinTimesUpdate) {
-        m_wndHooks.teamOnMaxWinTimesUpdate();
+    if (m_checkteamwnd) {
+        m_checkteamwnd->onMaxWinTimesUpdate();
     }
     hideWnd(N::BUY_TIMES);
     tipWhileTipsRun("GUILDBATTLE_BUY_MAX_WIN_BUY_SUCCESS_TIP_STR");
@@ -521,8 +528,8 @@ void GuildBattleManager::recv_guild_war_straight_update_one_data_s2c(
 void GuildBattleManager::recv_guild_war_straight_delete_one_data_s2c(
     const qz_net::guild_war_straight_delete_one_data_s2c& msg) {
     m_data.deleteStraightData(msg.protoid);
-    if (isOpen(N::CHECK_TEAM) && m_wndHooks.teamOnMaxWinTimesUpdate) {
-        m_wndHooks.teamOnMaxWinTimesUpdate();
+    if (m_checkteamwnd) {
+        m_checkteamwnd->onMaxWinTimesUpdate();
     }
 }
 
@@ -652,7 +659,7 @@ void GuildBattleManager::initCameraPosSafely(engine::Transform* cameraT, engine:
     if (!cameraT) {
         return;
     }
-    if (isOpen(N::UI) && m_wndHooks.uiInitCameraPosRestrictly && m_wndHooks.uiInitCameraPosRestrictly(pos)) {
+    if (m_uiwnd && m_uiwnd->initCameraPosRestrictly(pos)) {
         return;
     }
     cameraT->setPosition(pos);
@@ -729,8 +736,8 @@ bool GuildBattleManager::getIsHavaNewReport() const {
 }
 
 void GuildBattleManager::updateTipVisible(int32_t type) {
-    if (isOpen(N::UI) && m_wndHooks.uiUpdateTipVisible) {
-        m_wndHooks.uiUpdateTipVisible(type);
+    if (m_uiwnd) {
+        m_uiwnd->updateTipVisible(type);
     }
 }
 
@@ -776,13 +783,13 @@ void GuildBattleManager::onRecvBattleDataUpdate(std::shared_ptr<GuildBattleToBeg
         return;
     }
     onHideGuildBattleWnd();
-    if (!m_beginData || (m_wndHooks.beginSetData && !isOpen(N::BEGIN))) {
+    if (!m_beginData || (beginWndRegistered() && !m_beginwnd)) {
         openBeginWnd(std::move(data));
         return;
     }
     m_beginData = data;
-    if (m_wndHooks.beginSetData) {
-        m_wndHooks.beginSetData(data);
+    if (m_beginwnd) {
+        m_beginwnd->refreshWnd(data);
     } else {
         onBeginWndData(*data);
     }
@@ -790,7 +797,7 @@ void GuildBattleManager::onRecvBattleDataUpdate(std::shared_ptr<GuildBattleToBeg
 
 void GuildBattleManager::openBeginWnd(std::shared_ptr<GuildBattleToBeginData> data) {
     m_beginData = data;
-    if (m_wndHooks.beginSetData) {
+    if (beginWndRegistered()) {
         openWnd(N::BEGIN, Args{data});
         return;
     }
@@ -838,8 +845,8 @@ void GuildBattleManager::updateBattleShowNext(bool isStart) {
     if (m_beginData) {
         const int32_t attack = m_data.getRoleDeadBySection(1, shown);
         const int32_t defense = m_data.getRoleDeadBySection(2, shown);
-        if (m_wndHooks.beginDeleteDeadRole) {
-            m_wndHooks.beginDeleteDeadRole(attack, defense);
+        if (m_beginwnd) {
+            m_beginwnd->deleteDeadRole(attack, defense);
         }
     }
     if (fights.empty()) {
@@ -865,13 +872,13 @@ void GuildBattleManager::updateBattleShowDecRole(const std::vector<GuildBattleOv
         attackers.push_back(f->p_attack.p_roleid);
         defenders.push_back(f->p_defense.p_roleid);
     }
-    if (m_wndHooks.beginRemoveAttackRole) {
-        m_wndHooks.beginRemoveAttackRole(attackers);
+    if (m_beginwnd) {
+        m_beginwnd->removeAttackRole(attackers);
     } else {
         m_beginData->removeAttackRole(attackers);
     }
-    if (m_wndHooks.beginRemoveDefenceRole) {
-        m_wndHooks.beginRemoveDefenceRole(defenders);
+    if (m_beginwnd) {
+        m_beginwnd->removeDefenceRole(defenders);
     } else {
         m_beginData->removeDefRole(defenders);
     }
@@ -884,9 +891,7 @@ void GuildBattleManager::stopBattleShow() {
 
 void GuildBattleManager::onHideGuildBattleWnd() {
     for (std::string_view w : {N::RESULT, N::DETAIL_RESULT, N::LAST_RECORD, N::END}) {
-        if (isOpen(w)) {
-            hideWnd(w);
-        }
+        hideWnd(w);
     }
 }
 

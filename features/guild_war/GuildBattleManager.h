@@ -24,7 +24,19 @@ namespace engine::ui {
 class UILabel;
 }
 class GuildBattleManager;
-class BaseWnd;
+class GuildBattleUIWnd;
+class GuildPointInfoWnd;
+class GuildBattleScheduleWnd;
+class GuildCheckTeamWnd;
+class GuildBattleSelfApplyWnd;
+class GuildBattleBeginWnd;
+class GuildBattleCheckResultWnd;
+class GuildBattleLastRecordWnd;
+class GuildBattleDetailResultWnd;
+class GuildBattleApplyListWnd;
+class GuildBattleApplyExplainWnd;
+class GuildBattleResultWnd;
+class GuildBattleEndWnd;
 
 struct GuildBattleWndNames {
     static constexpr std::string_view UI = "GuildBattleUIWnd";
@@ -42,30 +54,6 @@ struct GuildBattleWndNames {
     static constexpr std::string_view CHECK_RESULT = "GuildCheckBattleResultWnd";
     static constexpr std::string_view BUY_TIMES = "FieldBuyLeftCountWnd";
     static constexpr std::string_view GUILD = "GuildWnd";
-};
-
-// What the war's windows (built on top of this manager) answer for it: the refresh calls the
-// manager makes while a window is open. Each window installs its part when it registers; a part
-// not installed is skipped.
-struct GuildBattleWndHooks {
-    std::function<void(int32_t type)> uiUpdateTipVisible;
-    // Places the world camera through the war map's drag (inertia stopped, kept inside the map);
-    // false when the interface window has no drag to do it.
-    std::function<bool(engine::Vector3 pos)> uiInitCameraPosRestrictly;
-    std::function<void(int32_t state)> pointOnStateUpdate;
-    std::function<void(const GuildDetailPointVo&)> pointOnRefresh;
-    std::function<void(int32_t protoid)> selfApplyOnCancelApply;
-    std::function<void(const qz_net::guild_war_self_team_update_s2c&)> teamOnSelfTeamUpdate;
-    std::function<void(const qz_net::guild_war_self_team_update_s2c&)> selfApplyOnSelfTeamUpdate;
-    std::function<void(const qz_net::g_war_t_member&)> teamOnSelfTeamMemberUpdate;
-    std::function<void()> teamOnMaxWinTimesUpdate;
-    // The about-to-begin window: its data replaced (rebuilt when set up), the fighters who left,
-    // a section's fighters off its waiting lists, a win streak over a room.
-    std::function<void(std::shared_ptr<GuildBattleToBeginData>)> beginSetData;
-    std::function<void(int32_t attackDead, int32_t defenseDead)> beginDeleteDeadRole;
-    std::function<void(const std::vector<int64_t>& roleIds)> beginRemoveAttackRole;
-    std::function<void(const std::vector<int64_t>& roleIds)> beginRemoveDefenceRole;
-    std::function<void(int32_t room, int32_t serise, engine::Vector3 pos, bool isAttack, int32_t max)> beginPlayWinFly;
 };
 
 class GuildBattlePacket {
@@ -236,7 +224,6 @@ public:
     GuildBattleData& data() { return m_data; }
     const GuildBattleData& data() const { return m_data; }
     GuildBattleShowHandle& showHandle() { return m_showHandle; }
-    GuildBattleWndHooks& wndHooks() { return m_wndHooks; }
     int32_t groupBattleType() const { return m_groupbattletype; }
     int32_t schedulerHandle() const { return m_schedulerHandle; }
     int32_t lastProtoId() const { return m_lastprotoId; }
@@ -245,8 +232,23 @@ public:
     // The about-to-begin window's data while it is open.
     const std::shared_ptr<GuildBattleToBeginData>& beginData() const { return m_beginData; }
 
-    static bool isOpen(std::string_view wnd);
     static int32_t currentScene();
+
+    // The war's windows while they are open (empty otherwise): each registration keeps its own,
+    // and the manager's refresh calls reach a window only through its slot.
+    engine::Ref<GuildBattleUIWnd> m_uiwnd;
+    engine::Ref<GuildPointInfoWnd> m_pointinfownd;
+    engine::Ref<GuildBattleScheduleWnd> m_schedulewnd;
+    engine::Ref<GuildCheckTeamWnd> m_checkteamwnd;
+    engine::Ref<GuildBattleSelfApplyWnd> m_selfapplywnd;
+    engine::Ref<GuildBattleBeginWnd> m_beginwnd;
+    engine::Ref<GuildBattleCheckResultWnd> m_reportswnd;
+    engine::Ref<GuildBattleLastRecordWnd> m_lastrecordwnd;
+    engine::Ref<GuildBattleDetailResultWnd> m_detailresultwnd;
+    engine::Ref<GuildBattleApplyListWnd> m_applylistwnd;
+    engine::Ref<GuildBattleApplyExplainWnd> m_applyexplainwnd;
+    engine::Ref<GuildBattleResultWnd> m_resultwnd;
+    engine::Ref<GuildBattleEndWnd> m_endwnd;
 
 private:
     void onWarMapLoaded(int32_t focusId, const std::function<void()>& endcall);
@@ -256,7 +258,6 @@ private:
     GuildBattleShowHandle m_showHandle;
     GuildBattlePacket m_packet;
     GuildBattleData m_data;
-    GuildBattleWndHooks m_wndHooks;
     std::shared_ptr<GuildBattleToBeginData> m_beginData;
     int32_t m_groupbattletype = 0;
     std::string m_hintAttacker;

@@ -54,36 +54,14 @@ void GuildBattleLastRecordVo::initData(const qz_net::g_war_report& msg, int32_t 
 
 void GuildBattleCheckResultVo::initData(const qz_net::g_war_self_report& msg) {
     p_protoid = msg.protoid;
-    p_faction = msg.faction;
-    p_self_result = msg.self_result;
-    p_timestamp = msg.timestamp;
-    p_is_new = msg.is_new;
-    p_recorddatas.clear();
+    readMarks(msg);
     for (const auto& r : msg.reports) {
         p_recorddatas.emplace_back().initData(r, msg.protoid);
     }
 }
 
-std::vector<GuildBattleLastRecordVo>& GuildBattleCheckResultVo::getOrderData() {
-    std::stable_sort(p_recorddatas.begin(), p_recorddatas.end(),
-                     [](const auto& a, const auto& b) { return a.p_index < b.p_index; });
-    return p_recorddatas;
-}
-
 void GuildBattleCheckResultData::initData(const qz_net::guild_war_return_self_report_s2c& msg) {
-    p_recordguilddatas.clear();
-    p_recordselfdatas.clear();
-    for (const auto& r : msg.self_guild_reports) {
-        p_recordguilddatas.emplace_back(std::make_shared<GuildBattleCheckResultVo>())->initData(r);
-    }
-    for (const auto& r : msg.self_reports) {
-        p_recordselfdatas.emplace_back(std::make_shared<GuildBattleCheckResultVo>())->initData(r);
-    }
-}
-
-bool GuildBattleCheckResultData::getIsHaveNewReport(int32_t tag) {
-    const auto& list = getReportDataByTag(tag);
-    return std::any_of(list.begin(), list.end(), [](const auto& r) { return r->getIsNewReport(); });
+    readTabs(msg.self_guild_reports, msg.self_reports);
 }
 
 void GuildBattleLastRecordData::initData(const qz_net::guild_war_query_last_report_s2c& msg) {
@@ -94,17 +72,7 @@ void GuildBattleLastRecordData::initData(const qz_net::guild_war_query_last_repo
 }
 
 std::vector<GuildBattleLastRecordVo>& GuildBattleLastRecordData::getOrderData() {
-    std::stable_sort(p_recorddatas.begin(), p_recorddatas.end(),
-                     [](const auto& a, const auto& b) { return a.p_index < b.p_index; });
-    return p_recorddatas;
-}
-
-void GuildBattleDetailRecordVo::initData(const qz_net::g_war_details& msg) {
-    p_round = msg.round;
-    p_attack = msg.attack;
-    p_defense = msg.defense;
-    p_attack_result = msg.attack_result;
-    p_videoid = msg.videoid;
+    return sortByIndex(p_recorddatas);
 }
 
 void GuildBattleDetailRecordData::initData(const qz_net::guild_war_battle_details_s2c& msg) {
@@ -122,14 +90,20 @@ std::vector<GuildBattleDetailRecordVo>& GuildBattleDetailRecordData::getOrderDat
 
 // --- Round rows ---
 
+namespace {
+
+constexpr WarRoundSides ROUND_SIDES{
+    .attackName = "leftnameLb", .defenseName = "rightnameLb", .attackMark = "leftsp", .defenseMark = "rightsp"};
+
+} // namespace
+
 void GuildBattleRoundCell::setUp() {
     if (is_init) {
         return;
     }
     is_init = true;
     engine::GameObject* go = gameObject();
-    keyText(widget::labelAt(go, "checkBtn/btnLb"), "GUILDBATTLE_RESULT_LANGUAGE_CHECK_BTN_STR");
-    keyText(widget::labelAt(go, "detailBtn/btnLb"), "GUILDBATTLE_APPLY_LANGUAGE_DETAIL_BTN_STR");
+    labelWarRoundButtons(go);
     widget::onClick(widget::childAt(go, "checkBtn"), this, [](GuildBattleRoundCell& c) {
         if (c.m_data && GuildBattleManager::hasInstance()) {
             Global::use<GuildBattleManager>().send_guild_war_battle_overview_c2s(c.m_data->p_protoId,
@@ -152,13 +126,8 @@ void GuildBattleRoundCell::SetData(const GridData& data) {
     m_data = std::move(d);
     setUp();
     engine::GameObject* go = gameObject();
-    keyText(widget::labelAt(go, "titleLb"), "GUILDBATTLE_LANGUAGE_SCHEDULE_INDEX_STR",
-            {std::to_string(m_data->p_index)});
-    widget::setText(widget::labelAt(go, "leftnameLb"), PlayerText::literal(m_data->p_attack_guildname));
-    widget::setText(widget::labelAt(go, "rightnameLb"), PlayerText::literal(m_data->p_defense_guildname));
-    const bool won = m_data->p_attack_result == 1;
-    widget::setSprite(widget::spriteAt(go, "leftsp"), won ? "win_biao" : "lost_biao");
-    widget::setSprite(widget::spriteAt(go, "rightsp"), won ? "lost_biao" : "win_biao");
+    showWarRound(go, ROUND_SIDES, m_data->p_index, m_data->p_attack_guildname, m_data->p_defense_guildname,
+                 m_data->p_attack_result);
     showOutcome(go, *m_data);
 }
 
@@ -241,20 +210,7 @@ constexpr FoldingReportWndLayout REPORTS_WND{
 
 } // namespace
 
-GuildBattleCheckResultWnd::GuildBattleCheckResultWnd() : FoldingReportWnd(REPORTS_WND) {}
-
-void GuildBattleCheckResultWnd::setData(std::shared_ptr<GuildBattleCheckResultData> data) {
-    if (!data) {
-        LoggerHelper::Error("GuildBattleCheckResultWnd: opened without reports; nothing is shown");
-        return;
-    }
-    m_data = std::move(data);
-    showReports();
-}
-
-FoldingReportCell* GuildBattleCheckResultWnd::rowOn(engine::GameObject* cellGo) {
-    return cellGo->GetOrAddComponent<GuildBattleCheckResultBigCell>();
-}
+GuildBattleCheckResultWnd::GuildBattleCheckResultWnd() : FoldingReportTabsWnd(REPORTS_WND) {}
 
 // --- Last war's rounds ---
 
@@ -393,17 +349,12 @@ void GuildBattleDetailResultWnd::setUp() {
 
 // --- Registration ---
 
-GuildBattleRecordWnds& guildBattleRecordWnds() {
-    static GuildBattleRecordWnds wnds;
-    return wnds;
-}
-
 namespace {
 
 // The record windows all open on the server's answer, read into the window's data; `show` hands
 // the data (and the layouts, for a window that makes more from them) to the window.
 template <class Wnd, class Data, class Msg, class Show>
-void registerRecordWnd(std::string_view name, WindowLayer layer, engine::Ref<Wnd> GuildBattleRecordWnds::*member,
+void registerRecordWnd(std::string_view name, WindowLayer layer, engine::Ref<Wnd> GuildBattleManager::*slot,
                        std::string_view missing, Show show) {
     LayoutWindowCalls<Wnd> calls;
     calls.opened = [name, missing, show](Wnd& w, const std::vector<engine::GameObject*>& objs, const Args& args) {
@@ -416,26 +367,22 @@ void registerRecordWnd(std::string_view name, WindowLayer layer, engine::Ref<Wnd
         data->initData(std::any_cast<const Msg&>(args[0]));
         show(w, std::move(data), objs);
     };
-    registerWindow<Wnd, Wnd>(Global::use<PopWindowManager>(), name, layer, std::function<engine::Ref<Wnd>*()>([member] {
-                                 return GuildBattleManager::hasInstance() ? &(guildBattleRecordWnds().*member)
-                                                                          : nullptr;
-                             }),
-                             std::move(calls));
+    registerWindow<Wnd>(name, layer, slot, std::move(calls));
 }
 
 } // namespace
 
 void registerGuildBattleRecordWnds() {
     registerRecordWnd<GuildBattleCheckResultWnd, GuildBattleCheckResultData, qz_net::guild_war_return_self_report_s2c>(
-        N::CHECK_RESULT, WindowLayer::Wnd, &GuildBattleRecordWnds::reports,
+        N::CHECK_RESULT, WindowLayer::Wnd, &GuildBattleManager::m_reportswnd,
         "GuildBattleCheckResultWnd: opened without reports; nothing is shown",
         [](auto& w, auto data, const auto&) { w.setData(std::move(data)); });
     registerRecordWnd<GuildBattleLastRecordWnd, GuildBattleLastRecordData, qz_net::guild_war_query_last_report_s2c>(
-        N::LAST_RECORD, WindowLayer::PopWnd, &GuildBattleRecordWnds::lastRecord,
+        N::LAST_RECORD, WindowLayer::PopWnd, &GuildBattleManager::m_lastrecordwnd,
         "GuildBattleLastRecordWnd: opened without rounds; nothing is shown",
         [](auto& w, auto data, const auto&) { w.setData(std::move(data)); });
     registerRecordWnd<GuildBattleDetailResultWnd, GuildBattleDetailRecordData, qz_net::guild_war_battle_details_s2c>(
-        N::DETAIL_RESULT, WindowLayer::PopWnd, &GuildBattleRecordWnds::detail,
+        N::DETAIL_RESULT, WindowLayer::PopWnd, &GuildBattleManager::m_detailresultwnd,
         "GuildBattleDetailResultWnd: opened without fights; nothing is shown",
         [](auto& w, auto data, const auto& objs) { w.setData(std::move(data), objs.size() > 1 ? objs[1] : nullptr); });
 }

@@ -3,6 +3,7 @@
 // expanding in place to its rounds), the rounds of a point's last war, and the single fights of
 // one round with their replays and like buttons.
 #include "engine/Ref.h"
+#include "features/league_war/WarDuelRecord.h"
 #include "protocol/guild_war_battle.h"
 #include "ui/grid/FoldingReports.h"
 #include "ui/grid/QVBaseCell.h"
@@ -29,30 +30,18 @@ struct GuildBattleLastRecordVo {
     void initData(const qz_net::g_war_report& msg, int32_t protoid);
 };
 
-struct GuildBattleCheckResultVo {
+// A report of a war at a point.
+struct GuildBattleCheckResultVo : FoldingReportVo<GuildBattleLastRecordVo> {
     int32_t p_protoid = 0;
-    int32_t p_faction = 0;
-    int32_t p_self_result = 0;
-    int32_t p_timestamp = 0;
-    int32_t p_is_new = 0;
-    std::vector<GuildBattleLastRecordVo> p_recorddatas;
 
     void initData(const qz_net::g_war_self_report& msg);
-    bool getIsNewReport() const { return p_is_new == 1; }
-    std::vector<GuildBattleLastRecordVo>& getOrderData();
 };
 
-struct GuildBattleCheckResultData {
+struct GuildBattleCheckResultData : FoldingReportTabsData<GuildBattleCheckResultVo> {
     static constexpr int32_t GUILD = 0;
     static constexpr int32_t SELF = 1;
-    std::vector<std::shared_ptr<GuildBattleCheckResultVo>> p_recordguilddatas;
-    std::vector<std::shared_ptr<GuildBattleCheckResultVo>> p_recordselfdatas;
 
     void initData(const qz_net::guild_war_return_self_report_s2c& msg);
-    std::vector<std::shared_ptr<GuildBattleCheckResultVo>>& getReportDataByTag(int32_t tag) {
-        return tag != 0 ? p_recordselfdatas : p_recordguilddatas;
-    }
-    bool getIsHaveNewReport(int32_t tag);
 };
 
 struct GuildBattleLastRecordData {
@@ -61,14 +50,7 @@ struct GuildBattleLastRecordData {
     std::vector<GuildBattleLastRecordVo>& getOrderData();
 };
 
-struct GuildBattleDetailRecordVo {
-    int32_t p_round = 0;
-    qz_net::display_role p_attack;
-    qz_net::display_role p_defense;
-    int32_t p_attack_result = 0;
-    int64_t p_videoid = 0;
-    void initData(const qz_net::g_war_details& msg);
-};
+using GuildBattleDetailRecordVo = WarDuelRecordVo;
 
 struct GuildBattleDetailRecordData {
     std::vector<GuildBattleDetailRecordVo> p_recorddatas;
@@ -121,19 +103,12 @@ private:
     std::vector<engine::Ref<GuildBattleCheckResultCell>> m_resultcells;
 };
 
-class GuildBattleCheckResultWnd : public FoldingReportWnd {
+class GuildBattleCheckResultWnd
+    : public FoldingReportTabsWnd<GuildBattleCheckResultData, GuildBattleCheckResultBigCell> {
 public:
     GuildBattleCheckResultWnd();
     std::string_view typeName() const override { return "GuildBattleCheckResultWnd"; }
-    void setData(std::shared_ptr<GuildBattleCheckResultData> data);
     void initWnd() { showReports(); }
-
-private:
-    bool hasReports() const override { return m_data != nullptr; }
-    bool hasNewReport(int32_t tab) override { return m_data->getIsHaveNewReport(tab); }
-    GridDataList tabRows(int32_t tab) override { return newestFirst(m_data->getReportDataByTag(tab)); }
-    FoldingReportCell* rowOn(engine::GameObject* cellGo) override;
-    std::shared_ptr<GuildBattleCheckResultData> m_data;
 };
 
 class GuildBattleLastRecordCell : public GuildBattleRoundCell {
@@ -187,14 +162,7 @@ private:
     bool m_isinit = false;
 };
 
-struct GuildBattleRecordWnds {
-    engine::Ref<GuildBattleCheckResultWnd> reports;
-    engine::Ref<GuildBattleLastRecordWnd> lastRecord;
-    engine::Ref<GuildBattleDetailResultWnd> detail;
-};
-GuildBattleRecordWnds& guildBattleRecordWnds();
-
-// Registers the three record windows.
+// Registers the three record windows, each kept in its slot of the war manager.
 void registerGuildBattleRecordWnds();
 
 } // namespace kt

@@ -370,11 +370,6 @@ void GuildBattleSelfApplyWnd::onCancelApply(int32_t protoid) {
 
 // --- Registration ---
 
-engine::Ref<GuildBattleSelfApplyWnd>& guildBattleSelfApplyWnd() {
-    static engine::Ref<GuildBattleSelfApplyWnd> wnd;
-    return wnd;
-}
-
 void registerGuildBattleSelfApplyWnd() {
     LayoutWindowCalls<GuildBattleSelfApplyWnd> calls;
     calls.opened = [](GuildBattleSelfApplyWnd& w, const std::vector<engine::GameObject*>& objs, const Args& args) {
@@ -387,25 +382,8 @@ void registerGuildBattleSelfApplyWnd() {
         data->initData(std::any_cast<const qz_net::guild_war_guild_applied_list_s2c&>(args[0]));
         w.setData(std::move(data), objs.size() > 1 ? objs[1] : nullptr);
     };
-    registerWindow<GuildBattleSelfApplyWnd, GuildBattleSelfApplyWnd>(
-        Global::use<PopWindowManager>(), N::SELF_APPLY, WindowLayer::Wnd,
-        std::function<engine::Ref<GuildBattleSelfApplyWnd>*()>(
-            [] { return GuildBattleManager::hasInstance() ? &guildBattleSelfApplyWnd() : nullptr; }),
-        std::move(calls));
-    if (!GuildBattleManager::hasInstance()) {
-        return;
-    }
-    auto& hooks = Global::use<GuildBattleManager>().wndHooks();
-    hooks.selfApplyOnSelfTeamUpdate = [](const qz_net::guild_war_self_team_update_s2c& msg) {
-        if (auto& w = guildBattleSelfApplyWnd()) {
-            w->onSelfTeamUpdate(msg);
-        }
-    };
-    hooks.selfApplyOnCancelApply = [](int32_t protoid) {
-        if (auto& w = guildBattleSelfApplyWnd()) {
-            w->onCancelApply(protoid);
-        }
-    };
+    registerWindow<GuildBattleSelfApplyWnd>(N::SELF_APPLY, WindowLayer::Wnd, &GuildBattleManager::m_selfapplywnd,
+                                            std::move(calls));
 }
 
 } // namespace kt

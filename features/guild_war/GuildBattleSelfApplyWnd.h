@@ -86,8 +86,7 @@ private:
     bool m_isinit = false;
 };
 
-// Registers "GuildSighUpWnd" and answers the manager's refresh calls for it.
+// Registers "GuildSighUpWnd", kept in the war manager's slot.
 void registerGuildBattleSelfApplyWnd();
-engine::Ref<GuildBattleSelfApplyWnd>& guildBattleSelfApplyWnd();
 
 } // namespace kt

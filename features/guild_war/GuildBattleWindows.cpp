@@ -63,11 +63,6 @@ engine::GameObject* layoutAt(const std::vector<engine::GameObject*>& objs, size_
 
 } // namespace
 
-GuildBattleOpenWnds& guildBattleOpenWnds() {
-    static GuildBattleOpenWnds wnds;
-    return wnds;
-}
-
 // --- The touch area ---
 
 std::optional<int32_t> GuildBattleTouch::pointIdOf(std::string_view name) {
@@ -616,17 +611,13 @@ void GuildBattleScheduleWnd::initWnd() {
 
 void registerGuildBattleWindows() {
     using Layouts = std::vector<engine::GameObject*>;
-    auto slot = [](auto member) {
-        return [member]() { return GuildBattleManager::hasInstance() ? &(guildBattleOpenWnds().*member) : nullptr; };
-    };
+    using M = GuildBattleManager;
     LayoutWindowCalls<GuildBattleUIWnd> ui;
     ui.opened = [](GuildBattleUIWnd& w, const Layouts& objs, const Args&) {
         w.setMyWndname(std::string(N::UI));
         w.setData(layoutAt(objs, 1));
     };
-    registerWindow<GuildBattleUIWnd, GuildBattleUIWnd>(
-        Global::use<PopWindowManager>(), N::UI, WindowLayer::WndBg,
-        std::function<engine::Ref<GuildBattleUIWnd>*()>(slot(&GuildBattleOpenWnds::ui)), std::move(ui));
+    registerWindow<GuildBattleUIWnd>(N::UI, WindowLayer::WndBg, &M::m_uiwnd, std::move(ui));
     LayoutWindowCalls<GuildPointInfoWnd> point;
     point.opened = [](GuildPointInfoWnd& w, const Layouts& objs, const Args& args) {
         w.setMyWndname(std::string(N::POINT_INFO));
@@ -636,9 +627,7 @@ void registerGuildBattleWindows() {
         }
         w.setData(std::any_cast<GuildDetailPointVo>(args[0]), layoutAt(objs, 1));
     };
-    registerWindow<GuildPointInfoWnd, GuildPointInfoWnd>(
-        Global::use<PopWindowManager>(), N::POINT_INFO, WindowLayer::Wnd,
-        std::function<engine::Ref<GuildPointInfoWnd>*()>(slot(&GuildBattleOpenWnds::pointInfo)), std::move(point));
+    registerWindow<GuildPointInfoWnd>(N::POINT_INFO, WindowLayer::Wnd, &M::m_pointinfownd, std::move(point));
     LayoutWindowCalls<GuildBattleScheduleWnd> schedule;
     schedule.opened = [](GuildBattleScheduleWnd& w, const Layouts&, const Args& args) {
         w.setMyWndname(std::string(N::SCHEDULE));
@@ -648,40 +637,13 @@ void registerGuildBattleWindows() {
         }
         w.setData(std::any_cast<const qz_net::guild_war_schedule_s2c&>(args[0]));
     };
-    registerWindow<GuildBattleScheduleWnd, GuildBattleScheduleWnd>(
-        Global::use<PopWindowManager>(), N::SCHEDULE, WindowLayer::Wnd,
-        std::function<engine::Ref<GuildBattleScheduleWnd>*()>(slot(&GuildBattleOpenWnds::schedule)),
-        std::move(schedule));
+    registerWindow<GuildBattleScheduleWnd>(N::SCHEDULE, WindowLayer::Wnd, &M::m_schedulewnd, std::move(schedule));
     registerGuildCheckTeamWnd();
     registerGuildBattleRecordWnds();
     registerGuildBattleApplyWnds();
     registerGuildBattleSelfApplyWnd();
     registerGuildBattleEndWnds();
     registerGuildBattleBeginWnd();
-
-    if (!GuildBattleManager::hasInstance()) {
-        return;
-    }
-    auto& hooks = Global::use<GuildBattleManager>().wndHooks();
-    hooks.uiUpdateTipVisible = [](int32_t type) {
-        if (auto& w = guildBattleOpenWnds().ui) {
-            w->updateTipVisible(type);
-        }
-    };
-    hooks.uiInitCameraPosRestrictly = [](engine::Vector3 pos) {
-        auto& w = guildBattleOpenWnds().ui;
-        return w && w->initCameraPosRestrictly(pos);
-    };
-    hooks.pointOnStateUpdate = [](int32_t state) {
-        if (auto& w = guildBattleOpenWnds().pointInfo) {
-            w->onStateUpdate(state);
-        }
-    };
-    hooks.pointOnRefresh = [](const GuildDetailPointVo& vo) {
-        if (auto& w = guildBattleOpenWnds().pointInfo) {
-            w->onRefresh(vo);
-        }
-    };
 }
 
 } // namespace kt

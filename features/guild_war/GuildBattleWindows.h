@@ -1,7 +1,7 @@
 #pragma once
 // The guild war's windows on top of the war manager: the war map's touch area and its HUD, a war
 // point's information window, and a point's war schedule. Registered by name with each start's
-// window manager; the registration also answers the manager's refresh calls for them.
+// window manager; an open window is kept in its slot of the war manager.
 #include "core/KetravoBehaviour.h"
 #include "engine/Ref.h"
 #include "features/guild_war/GuildBattleData.h"
@@ -146,15 +146,7 @@ private:
     bool m_ishavedata = false;
 };
 
-// The open war windows, for the refresh calls and for tests.
-struct GuildBattleOpenWnds {
-    engine::Ref<GuildBattleUIWnd> ui;
-    engine::Ref<GuildPointInfoWnd> pointInfo;
-    engine::Ref<GuildBattleScheduleWnd> schedule;
-};
-GuildBattleOpenWnds& guildBattleOpenWnds();
-
-// Registers the windows with the window manager and installs the manager's refresh calls.
+// Registers the war's windows with the window manager, each kept in its slot of the war manager.
 void registerGuildBattleWindows();
 
 } // namespace kt

@@ -489,11 +489,6 @@ void GuildCheckTeamWnd::onMaxWinTimesUpdate() {
 
 // --- Registration ---
 
-engine::Ref<GuildCheckTeamWnd>& guildCheckTeamWnd() {
-    static engine::Ref<GuildCheckTeamWnd> wnd;
-    return wnd;
-}
-
 void registerGuildCheckTeamWnd() {
     LayoutWindowCalls<GuildCheckTeamWnd> calls;
     calls.opened = [](GuildCheckTeamWnd& w, const std::vector<engine::GameObject*>& objs, const Args& args) {
@@ -504,30 +499,8 @@ void registerGuildCheckTeamWnd() {
         }
         w.setData(std::any_cast<const GuildBattleTeamVo&>(args[0]), objs.size() > 1 ? objs[1] : nullptr);
     };
-    registerWindow<GuildCheckTeamWnd, GuildCheckTeamWnd>(
-        Global::use<PopWindowManager>(), N::CHECK_TEAM, WindowLayer::Wnd,
-        std::function<engine::Ref<GuildCheckTeamWnd>*()>(
-            [] { return GuildBattleManager::hasInstance() ? &guildCheckTeamWnd() : nullptr; }),
-        std::move(calls));
-    if (!GuildBattleManager::hasInstance()) {
-        return;
-    }
-    auto& hooks = Global::use<GuildBattleManager>().wndHooks();
-    hooks.teamOnSelfTeamUpdate = [](const qz_net::guild_war_self_team_update_s2c& msg) {
-        if (auto& w = guildCheckTeamWnd()) {
-            w->onSelfTeamUpdate(msg);
-        }
-    };
-    hooks.teamOnSelfTeamMemberUpdate = [](const qz_net::g_war_t_member& m) {
-        if (auto& w = guildCheckTeamWnd()) {
-            w->onSelfTeamMemberUpdate(m);
-        }
-    };
-    hooks.teamOnMaxWinTimesUpdate = [] {
-        if (auto& w = guildCheckTeamWnd()) {
-            w->onMaxWinTimesUpdate();
-        }
-    };
+    registerWindow<GuildCheckTeamWnd>(N::CHECK_TEAM, WindowLayer::Wnd, &GuildBattleManager::m_checkteamwnd,
+                                      std::move(calls));
 }
 
 } // namespace kt

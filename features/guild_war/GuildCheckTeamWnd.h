@@ -97,9 +97,7 @@ private:
     bool m_isinit = false;
 };
 
-// Registers "GuildCheckTeamWnd" and answers the manager's refresh calls for it.
+// Registers "GuildCheckTeamWnd", kept in the war manager's slot.
 void registerGuildCheckTeamWnd();
-// The open team window, if any.
-engine::Ref<GuildCheckTeamWnd>& guildCheckTeamWnd();
 
 } // namespace kt

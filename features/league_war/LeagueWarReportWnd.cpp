@@ -54,15 +54,14 @@ void sendDetails(const LeagueWarReportVo& r) {
     Global::use<LeagueWarManager>().send_league_war_battle_details_c2s(r.p_city, r.p_timestamp, r.p_index);
 }
 
+constexpr WarRoundSides BATTLE_SIDES{.attackName = "attacknode/nameLb",
+                                     .defenseName = "defencenode/nameLb",
+                                     .attackMark = "attacknode/resultsp",
+                                     .defenseMark = "defencenode/resultsp"};
+
 // A battle's two leagues with the attacker's result.
 void drawBattle(engine::GameObject* go, const LeagueWarReportVo& r) {
-    widget::setText(widget::labelAt(go, "titleLb"),
-                    UIUtils::lanStr("GUILDBATTLE_LANGUAGE_SCHEDULE_INDEX_STR", {std::to_string(r.p_index)}));
-    widget::setText(widget::labelAt(go, "attacknode/nameLb"), PlayerText::literal(r.p_attack_leaguename));
-    widget::setText(widget::labelAt(go, "defencenode/nameLb"), PlayerText::literal(r.p_defense_leaguename));
-    const bool won = r.p_attack_result == 1;
-    widget::setSprite(widget::spriteAt(go, "attacknode/resultsp"), won ? "win_biao" : "lost_biao");
-    widget::setSprite(widget::spriteAt(go, "defencenode/resultsp"), won ? "lost_biao" : "win_biao");
+    showWarRound(go, BATTLE_SIDES, r.p_index, r.p_attack_leaguename, r.p_defense_leaguename, r.p_attack_result);
 }
 
 } // namespace
@@ -71,44 +70,14 @@ void drawBattle(engine::GameObject* go, const LeagueWarReportVo& r) {
 
 void LeagueWarSelfRecordVo::initData(const qz_net::l_war_self_report& r) {
     p_cityid = r.city;
-    p_faction = r.faction;
-    p_self_result = r.self_result;
-    p_timestamp = r.timestamp;
-    p_is_new = r.is_new;
-    p_recorddatas.clear();
+    readMarks(r);
     for (const auto& report : r.reports) {
         p_recorddatas.emplace_back(report, r.city);
     }
 }
 
-const std::vector<LeagueWarReportVo>& LeagueWarSelfRecordVo::getOrderData() {
-    std::stable_sort(p_recorddatas.begin(), p_recorddatas.end(),
-                     [](const LeagueWarReportVo& a, const LeagueWarReportVo& b) { return a.p_index < b.p_index; });
-    return p_recorddatas;
-}
-
 void LeagueWarSelfRecordData::initData(const qz_net::league_war_return_self_report_s2c& msg) {
-    p_recordleaguedatas.clear();
-    p_recordselfdatas.clear();
-    for (const auto& r : msg.self_league_reports) {
-        auto vo = std::make_shared<LeagueWarSelfRecordVo>();
-        vo->initData(r);
-        p_recordleaguedatas.push_back(std::move(vo));
-    }
-    for (const auto& r : msg.self_reports) {
-        auto vo = std::make_shared<LeagueWarSelfRecordVo>();
-        vo->initData(r);
-        p_recordselfdatas.push_back(std::move(vo));
-    }
-}
-
-std::vector<std::shared_ptr<LeagueWarSelfRecordVo>>& LeagueWarSelfRecordData::getReportDataByTag(int32_t tag) {
-    return tag != 0 ? p_recordselfdatas : p_recordleaguedatas;
-}
-
-bool LeagueWarSelfRecordData::getIsHaveNewReport(int32_t tag) {
-    const auto& list = getReportDataByTag(tag);
-    return std::any_of(list.begin(), list.end(), [](const auto& r) { return r->getIsNewReport(); });
+    readTabs(msg.self_league_reports, msg.self_reports);
 }
 
 void LeagueWarDetailRecordData::initData(const qz_net::league_war_battle_details_s2c& msg) {
@@ -117,13 +86,7 @@ void LeagueWarDetailRecordData::initData(const qz_net::league_war_battle_details
     p_index = msg.index;
     p_recorddatas.clear();
     for (const auto& d : msg.details) {
-        auto vo = std::make_shared<LeagueWarDetailRecordVo>();
-        vo->p_round = d.round;
-        vo->p_attack = d.attack;
-        vo->p_defense = d.defense;
-        vo->p_attack_result = d.attack_result;
-        vo->p_videoid = d.videoid;
-        p_recorddatas.push_back(std::move(vo));
+        p_recorddatas.emplace_back(std::make_shared<LeagueWarDetailRecordVo>())->initData(d);
     }
 }
 
@@ -142,8 +105,7 @@ void LeagueWarCityReportCell::init() {
     m_isinit = true;
     onClick(widget::childAt(gameObject(), "checkBtn"), this, [](LeagueWarCityReportCell& c) { c.onClickCheck(); });
     onClick(widget::childAt(gameObject(), "detailBtn"), this, [](LeagueWarCityReportCell& c) { c.onClickDetail(); });
-    keyText(widget::labelAt(gameObject(), "checkBtn/btnLb"), "GUILDBATTLE_RESULT_LANGUAGE_CHECK_BTN_STR");
-    keyText(widget::labelAt(gameObject(), "detailBtn/btnLb"), "GUILDBATTLE_APPLY_LANGUAGE_DETAIL_BTN_STR");
+    labelWarRoundButtons(gameObject());
 }
 
 void LeagueWarCityReportCell::setFlagCellGo(engine::GameObject* flaggo) {
@@ -431,8 +393,7 @@ void LeagueWarSelfReportCell::SetData(const GridData& data) {
     }
     if (!m_isinit) {
         m_isinit = true;
-        keyText(widget::labelAt(gameObject(), "checkBtn/btnLb"), "GUILDBATTLE_RESULT_LANGUAGE_CHECK_BTN_STR");
-        keyText(widget::labelAt(gameObject(), "detailBtn/btnLb"), "GUILDBATTLE_APPLY_LANGUAGE_DETAIL_BTN_STR");
+        labelWarRoundButtons(gameObject());
     }
     drawBattle(gameObject(), *m_data);
     const LeagueWarReportVo r = *m_data;
@@ -506,20 +467,7 @@ constexpr FoldingReportWndLayout REPORTS_WND{
 
 } // namespace
 
-LeagueWarSelfReportWnd::LeagueWarSelfReportWnd() : FoldingReportWnd(REPORTS_WND) {}
-
-void LeagueWarSelfReportWnd::setData(std::shared_ptr<LeagueWarSelfRecordData> data) {
-    if (!data) {
-        LoggerHelper::Error("LeagueWarSelfReportWnd: opened without reports; nothing is shown");
-        return;
-    }
-    m_data = std::move(data);
-    showReports();
-}
-
-FoldingReportCell* LeagueWarSelfReportWnd::rowOn(engine::GameObject* cellGo) {
-    return cellGo->GetOrAddComponent<LeagueWarSelfReportTitleCell>();
-}
+LeagueWarSelfReportWnd::LeagueWarSelfReportWnd() : FoldingReportTabsWnd(REPORTS_WND) {}
 
 // Duels.
 

@@ -6,6 +6,7 @@
 #include "engine/Ref.h"
 #include "features/league_war/LeagueWarCityWnd.h"
 #include "features/league_war/LeagueWarData.h"
+#include "features/league_war/WarDuelRecord.h"
 #include "ui/grid/FoldingReports.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/widgets/QVIconTab.h"
@@ -22,38 +23,18 @@ class LeagueFlagCell;
 class QVGridList;
 
 // One round at a city: the side, the result, the time, the unseen mark, and its battles.
-struct LeagueWarSelfRecordVo {
+struct LeagueWarSelfRecordVo : FoldingReportVo<LeagueWarReportVo> {
     void initData(const qz_net::l_war_self_report& r);
-    bool getIsNewReport() const { return p_is_new == 1; }
-    // The battles by index.
-    const std::vector<LeagueWarReportVo>& getOrderData();
 
     int32_t p_cityid = 0;
-    int32_t p_faction = 0;
-    int32_t p_self_result = 0;
-    int32_t p_timestamp = 0;
-    int32_t p_is_new = 0;
-    std::vector<LeagueWarReportVo> p_recorddatas;
 };
 
-class LeagueWarSelfRecordData {
-public:
+// The league's rounds (tag 0) and the player's own.
+struct LeagueWarSelfRecordData : FoldingReportTabsData<LeagueWarSelfRecordVo> {
     void initData(const qz_net::league_war_return_self_report_s2c& msg);
-    // The player's own rounds for a non-zero tag, else the league's.
-    std::vector<std::shared_ptr<LeagueWarSelfRecordVo>>& getReportDataByTag(int32_t tag);
-    bool getIsHaveNewReport(int32_t tag);
-
-    std::vector<std::shared_ptr<LeagueWarSelfRecordVo>> p_recordleaguedatas;
-    std::vector<std::shared_ptr<LeagueWarSelfRecordVo>> p_recordselfdatas;
 };
 
-struct LeagueWarDetailRecordVo {
-    int32_t p_round = 0;
-    qz_net::display_role p_attack;
-    qz_net::display_role p_defense;
-    int32_t p_attack_result = 0;
-    int64_t p_videoid = 0;
-};
+using LeagueWarDetailRecordVo = WarDuelRecordVo;
 
 class LeagueWarDetailRecordData {
 public:
@@ -182,18 +163,10 @@ private:
     std::vector<engine::Ref<LeagueWarSelfReportCell>> m_resultcells;
 };
 
-class LeagueWarSelfReportWnd : public FoldingReportWnd {
+class LeagueWarSelfReportWnd : public FoldingReportTabsWnd<LeagueWarSelfRecordData, LeagueWarSelfReportTitleCell> {
 public:
     LeagueWarSelfReportWnd();
     std::string_view typeName() const override { return "LeagueWarSelfReportWnd"; }
-    void setData(std::shared_ptr<LeagueWarSelfRecordData> data);
-
-private:
-    bool hasReports() const override { return m_data != nullptr; }
-    bool hasNewReport(int32_t tab) override { return m_data->getIsHaveNewReport(tab); }
-    GridDataList tabRows(int32_t tab) override { return newestFirst(m_data->getReportDataByTag(tab)); }
-    FoldingReportCell* rowOn(engine::GameObject* cellGo) override;
-    std::shared_ptr<LeagueWarSelfRecordData> m_data;
 };
 
 // One duel: both players, who won, and the replay.

@@ -9,6 +9,7 @@
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/text/PlayerText.h"
 #include "ui/tween/FoldTween.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -31,6 +32,22 @@ void setReportResultLabel(engine::ui::UILabel* label, int32_t result) {
     label->setEffectStyle(engine::ui::UILabel::Effect::Outline8);
     label->setEffectDistance({2.0f, 2.0f});
     label->setEffectColor(rgb(55, 15, 15));
+}
+
+void showWarRound(engine::GameObject* row, const WarRoundSides& sides, int32_t index, std::string_view attacker,
+                  std::string_view defender, int32_t attackResult) {
+    widget::keyText(widget::labelAt(row, "titleLb"), "GUILDBATTLE_LANGUAGE_SCHEDULE_INDEX_STR",
+                    {std::to_string(index)});
+    widget::setText(widget::labelAt(row, sides.attackName), PlayerText::literal(attacker));
+    widget::setText(widget::labelAt(row, sides.defenseName), PlayerText::literal(defender));
+    const bool won = attackResult == 1;
+    widget::setSprite(widget::spriteAt(row, sides.attackMark), won ? "win_biao" : "lost_biao");
+    widget::setSprite(widget::spriteAt(row, sides.defenseMark), won ? "lost_biao" : "win_biao");
+}
+
+void labelWarRoundButtons(engine::GameObject* row) {
+    widget::keyText(widget::labelAt(row, "checkBtn/btnLb"), "GUILDBATTLE_RESULT_LANGUAGE_CHECK_BTN_STR");
+    widget::keyText(widget::labelAt(row, "detailBtn/btnLb"), "GUILDBATTLE_APPLY_LANGUAGE_DETAIL_BTN_STR");
 }
 
 // --- Report row ---
@@ -152,6 +169,10 @@ void FoldingReportCell::logMissing(std::string_view message) {
 }
 
 // --- Reports window ---
+
+void FoldingReportWnd::logNoReports() const {
+    LoggerHelper::ErrorF("{}: opened without reports; nothing is shown", typeName());
+}
 
 void FoldingReportWnd::showReports() {
     if (!m_isinit) {

@@ -3,6 +3,7 @@
 // row that folds open in place to its rounds. The guild war and the league war lay these out
 // apart and fill them from their own records, so a user names its paths and texts and its rows;
 // the folding, the tabs and the list behave alike.
+#include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "ui/grid/GridData.h"
 #include "ui/grid/QVBaseCell.h"
@@ -25,6 +26,80 @@ class QVGridList;
 
 // A won (1) or lost result in the reports' colours.
 void setReportResultLabel(engine::ui::UILabel* label, int32_t result);
+
+// Where a round row of the reports shows its two sides, below the row.
+struct WarRoundSides {
+    const char* attackName;
+    const char* defenseName;
+    const char* attackMark; // the side's win or loss mark
+    const char* defenseMark;
+};
+
+// A round row: its number as the title, both sides' names, and each side's win or loss by the
+// attacker's result (1 a win).
+void showWarRound(engine::GameObject* row, const WarRoundSides& sides, int32_t index, std::string_view attacker,
+                  std::string_view defender, int32_t attackResult);
+// The texts of a round row's check and detail buttons.
+void labelWarRoundButtons(engine::GameObject* row);
+
+// Rounds in the order of their index, the order kept among equal ones.
+template <class Round> std::vector<Round>& sortByIndex(std::vector<Round>& rounds) {
+    std::stable_sort(rounds.begin(), rounds.end(),
+                     [](const Round& a, const Round& b) { return a.p_index < b.p_index; });
+    return rounds;
+}
+
+// A report as both wars keep it: the side (2 the defence), the outcome, the time, the unseen mark
+// and the rounds. Each war adds where the report was fought and reads its own rounds.
+template <class Round> struct FoldingReportVo {
+    int32_t p_faction = 0;
+    int32_t p_self_result = 0;
+    int32_t p_timestamp = 0;
+    int32_t p_is_new = 0;
+    std::vector<Round> p_recorddatas;
+
+    bool getIsNewReport() const { return p_is_new == 1; }
+    // The rounds by index.
+    std::vector<Round>& getOrderData() { return sortByIndex(p_recorddatas); }
+
+protected:
+    // The marks of a server report; the rounds are emptied for the war to read.
+    template <class Msg> void readMarks(const Msg& msg) {
+        p_faction = msg.faction;
+        p_self_result = msg.self_result;
+        p_timestamp = msg.timestamp;
+        p_is_new = msg.is_new;
+        p_recorddatas.clear();
+    }
+};
+
+// The reports of the window's two tabs: the side's (tag 0) and the player's own.
+template <class Vo> struct FoldingReportTabsData {
+    std::vector<std::shared_ptr<Vo>> p_recordsidedatas;
+    std::vector<std::shared_ptr<Vo>> p_recordselfdatas;
+
+    // The player's own reports for a non-zero tag, else the side's.
+    std::vector<std::shared_ptr<Vo>>& getReportDataByTag(int32_t tag) {
+        return tag != 0 ? p_recordselfdatas : p_recordsidedatas;
+    }
+    bool getIsHaveNewReport(int32_t tag) {
+        const auto& list = getReportDataByTag(tag);
+        return std::any_of(list.begin(), list.end(), [](const auto& r) { return r->getIsNewReport(); });
+    }
+
+protected:
+    // Both tabs anew from the server's lists, each report read by its `initData`.
+    template <class Msg> void readTabs(const std::vector<Msg>& side, const std::vector<Msg>& self) {
+        auto read = [](const std::vector<Msg>& msgs, std::vector<std::shared_ptr<Vo>>& vos) {
+            vos.clear();
+            for (const auto& r : msgs) {
+                vos.emplace_back(std::make_shared<Vo>())->initData(r);
+            }
+        };
+        read(side, p_recordsidedatas);
+        read(self, p_recordselfdatas);
+    }
+};
 
 // Where a report row keeps its parts, below the row.
 struct FoldingReportPaths {
@@ -162,6 +237,9 @@ protected:
         return GridDataList(reports.begin(), reports.end());
     }
 
+    // Logged for reports that never came.
+    void logNoReports() const;
+
 private:
     void setUp();
 
@@ -171,6 +249,30 @@ private:
     engine::Ref<QVGridList> m_grid;
     int32_t m_currentTab = -1;
     bool m_isinit = false;
+};
+
+// A reports window over a war's two-tab reports (`Data`), each report a `Row`.
+template <class Data, class Row> class FoldingReportTabsWnd : public FoldingReportWnd {
+public:
+    void setData(std::shared_ptr<Data> data) {
+        if (!data) {
+            logNoReports();
+            return;
+        }
+        m_data = std::move(data);
+        showReports();
+    }
+
+protected:
+    using FoldingReportWnd::FoldingReportWnd;
+
+private:
+    bool hasReports() const override { return m_data != nullptr; }
+    bool hasNewReport(int32_t tab) override { return m_data->getIsHaveNewReport(tab); }
+    GridDataList tabRows(int32_t tab) override { return newestFirst(m_data->getReportDataByTag(tab)); }
+    FoldingReportCell* rowOn(engine::GameObject* cellGo) override { return cellGo->GetOrAddComponent<Row>(); }
+
+    std::shared_ptr<Data> m_data;
 };
 
 } // namespace kt

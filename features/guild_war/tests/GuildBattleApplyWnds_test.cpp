@@ -40,7 +40,7 @@ TEST_F(GuildBattleApplyWndsTest, AppliedGuildsByLevelThenPowerThenId) {
     msg.protoid = 101;
     msg.guilds = {applied(1, 3, 500), applied(2, 5, 100), applied(3, 3, 900), applied(4, 3, 500)};
     receive(msg);
-    GuildBattleApplyListWnd* w = waitFor(guildBattleApplyWnds().list);
+    GuildBattleApplyListWnd* w = waitFor(Global::use<GuildBattleManager>().m_applylistwnd);
     ASSERT_NE(w, nullptr);
     const auto* rows = w->grid()->getDatas();
     ASSERT_NE(rows, nullptr);
@@ -88,7 +88,7 @@ TEST_F(GuildBattleApplyWndsTest, LimitsGroupConsecutiveLevelsWithEqualLimits) {
         EXPECT_EQ(got, c.groups) << c.what;
     }
     pw->open(N::APPLY_EXPLAIN, {});
-    GuildBattleApplyExplainWnd* w = waitFor(guildBattleApplyWnds().explain);
+    GuildBattleApplyExplainWnd* w = waitFor(Global::use<GuildBattleManager>().m_applyexplainwnd);
     ASSERT_NE(w, nullptr);
     auto* cell = w->grid()->GetCellById(GridDataId(int64_t{1}));
     ASSERT_NE(cell, nullptr);

@@ -44,11 +44,11 @@ protected:
         d->p_attackroledatas = {member(1), member(2), member(3)};
         d->p_defensekroledatas = {member(4)};
         pw->open(N::BEGIN, Args{d});
-        return waitFor(guildBattleBeginWnd());
+        return waitFor(Global::use<GuildBattleManager>().m_beginwnd);
     }
     void close() {
         pw->hide(N::BEGIN, {});
-        for (int i = 0; i < 5 && guildBattleBeginWnd(); ++i) {
+        for (int i = 0; i < 5 && Global::use<GuildBattleManager>().m_beginwnd; ++i) {
             frame();
         }
     }

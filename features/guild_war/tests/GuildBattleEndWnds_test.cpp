@@ -35,7 +35,7 @@ protected:
         d.p_defguild.p_guildId = 20;
         d.p_winguildId = winner;
         pw->open(N::RESULT, Args{d});
-        return waitFor(guildBattleEndWnds().result);
+        return waitFor(Global::use<GuildBattleManager>().m_resultwnd);
     }
 };
 
@@ -66,10 +66,10 @@ TEST_F(GuildBattleEndWndsTest, TheWinnersSideAndTheButtonsByKindOfWar) {
         EXPECT_EQ(sends(c.replay), r + 1);
         w->onClose();
         EXPECT_EQ(sends("guild_war_check_ongoing_battle_c2s"), o + c.ongoing) << "a league war's close asks nothing";
-        for (int i = 0; i < 5 && guildBattleEndWnds().result; ++i) {
+        for (int i = 0; i < 5 && Global::use<GuildBattleManager>().m_resultwnd; ++i) {
             frame();
         }
-        EXPECT_FALSE(guildBattleEndWnds().result);
+        EXPECT_FALSE(Global::use<GuildBattleManager>().m_resultwnd);
     }
 }
 
@@ -79,7 +79,7 @@ TEST_F(GuildBattleEndWndsTest, TheLeaveNoticeComesOnlyWhenTheCountdownRunsOutWhi
     msg.final_win_guild.guildname = "Wolves";
     msg.apply_begin_sec = 0;
     pw->open(N::END, Args{msg});
-    GuildBattleEndWnd* w = waitFor(guildBattleEndWnds().end);
+    GuildBattleEndWnd* w = waitFor(Global::use<GuildBattleManager>().m_endwnd);
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(w->counting());
     for (int i = 0; i < 5; ++i) {
@@ -87,13 +87,13 @@ TEST_F(GuildBattleEndWndsTest, TheLeaveNoticeComesOnlyWhenTheCountdownRunsOutWhi
     }
     EXPECT_EQ(Global::use<DialogManager>().topDialog(), nullptr) << "filled with no time left: no notice";
     pw->hide(N::END, {});
-    for (int i = 0; i < 5 && guildBattleEndWnds().end; ++i) {
+    for (int i = 0; i < 5 && Global::use<GuildBattleManager>().m_endwnd; ++i) {
         frame();
     }
 
     msg.apply_begin_sec = 3;
     pw->open(N::END, Args{msg});
-    w = waitFor(guildBattleEndWnds().end);
+    w = waitFor(Global::use<GuildBattleManager>().m_endwnd);
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->counting());
     EXPECT_EQ(w->gameObject()->findChild("mid/timeLb")->GetComponent<engine::ui::UILabel>()->text(), "00:00:03");

@@ -65,13 +65,9 @@ TEST_F(GuildBattleManagerTest, WhichMessagesRefreshTheGuildsWarDots) {
 }
 
 TEST_F(GuildBattleManagerTest, MessagesForWindowsThatAreNotOpenChangeNothing) {
-    int calls = 0;
-    war().wndHooks().pointOnStateUpdate = [&](int32_t) { ++calls; };
-    war().wndHooks().teamOnSelfTeamMemberUpdate = [&](const qz_net::g_war_t_member&) { ++calls; };
     receive(qz_net::guild_war_state_update_s2c(3));
     receive(qz_net::guild_war_team_member_update_s2c());
     receive(qz_net::guild_war_be_kick_from_team_s2c(101));
-    EXPECT_EQ(calls, 0);
     EXPECT_EQ(Global::use<DialogManager>().waitingCount(), 0u) << "no removal notice without a team window";
     EXPECT_EQ(Global::use<DialogManager>().commonDialog(), nullptr);
 }

@@ -62,7 +62,7 @@ protected:
         msg.self_guild_reports = std::move(guild);
         msg.self_reports = std::move(own);
         receive(msg);
-        return waitFor(guildBattleRecordWnds().reports);
+        return waitFor(Global::use<GuildBattleManager>().m_reportswnd);
     }
     static GuildBattleCheckResultBigCell* row(GuildBattleCheckResultWnd* w, int index) {
         return dynamic_cast<GuildBattleCheckResultBigCell*>(w->grid()->GetCellByIndex(index));
@@ -130,7 +130,7 @@ TEST_F(GuildBattleReportWndsTest, ARowIsSixtyHighAndGrowsByItsRounds) {
         EXPECT_EQ(cell->GetContentHeight(), 60);
         EXPECT_FALSE(shown(cell->gameObject(), "content"));
         pw->hide(N::CHECK_RESULT, {});
-        for (int i = 0; i < 5 && guildBattleRecordWnds().reports; ++i) {
+        for (int i = 0; i < 5 && Global::use<GuildBattleManager>().m_reportswnd; ++i) {
             frame();
         }
     }
@@ -192,7 +192,7 @@ TEST_F(GuildBattleReportWndsTest, TheLastWarsRoundsAndARoundsFightsInOrder) {
     last.protoid = 101;
     last.reports = {round(3, 1), round(1, 2), round(2, 1)};
     receive(last);
-    GuildBattleLastRecordWnd* lw = waitFor(guildBattleRecordWnds().lastRecord);
+    GuildBattleLastRecordWnd* lw = waitFor(Global::use<GuildBattleManager>().m_lastrecordwnd);
     ASSERT_NE(lw, nullptr);
     const auto* rows = lw->grid()->getDatas();
     ASSERT_EQ(rows->size(), 3u);
@@ -214,9 +214,9 @@ TEST_F(GuildBattleReportWndsTest, TheLastWarsRoundsAndARoundsFightsInOrder) {
         details.details.push_back(d);
     }
     receive(details);
-    GuildBattleDetailResultWnd* dw = waitFor(guildBattleRecordWnds().detail);
+    GuildBattleDetailResultWnd* dw = waitFor(Global::use<GuildBattleManager>().m_detailresultwnd);
     ASSERT_NE(dw, nullptr);
-    EXPECT_TRUE(guildBattleRecordWnds().lastRecord) << "the round list stays open underneath";
+    EXPECT_TRUE(Global::use<GuildBattleManager>().m_lastrecordwnd) << "the round list stays open underneath";
     const auto* fights = dw->grid()->getDatas();
     ASSERT_EQ(fights->size(), 5u);
     for (int i = 0; i < 5; ++i) {

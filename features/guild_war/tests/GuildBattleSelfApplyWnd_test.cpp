@@ -49,7 +49,7 @@ protected:
     }
     GuildBattleSelfApplyWnd* open(qz_net::guild_war_guild_applied_list_s2c msg) {
         receive(msg);
-        return waitFor(guildBattleSelfApplyWnd());
+        return waitFor(Global::use<GuildBattleManager>().m_selfapplywnd);
     }
     static std::vector<int32_t> points(const GuildBattleSelfApplyWnd* w) {
         std::vector<int32_t> out;

@@ -76,7 +76,7 @@ protected:
         d.apply_left_sec = applyLeft;
         d.war_left_sec = warLeft;
         receive(d);
-        return waitFor(guildBattleOpenWnds().pointInfo);
+        return waitFor(Global::use<GuildBattleManager>().m_pointinfownd);
     }
     std::vector<engine::GameObject*> made;
     std::vector<std::pair<std::string, int32_t>> chats;
@@ -119,7 +119,7 @@ TEST_F(GuildBattleWindowsTest, OnlyATapOnAKnownPointAsksForItsDetails) {
 
 TEST_F(GuildBattleWindowsTest, TheHudShowsItsDotsAndRefreshesTheMapAfterSixtyOneSeconds) {
     pw->open(N::UI, {});
-    GuildBattleUIWnd* ui = waitFor(guildBattleOpenWnds().ui);
+    GuildBattleUIWnd* ui = waitFor(Global::use<GuildBattleManager>().m_uiwnd);
     ASSERT_NE(ui, nullptr);
     engine::GameObject* root = ui->gameObject();
     EXPECT_NE(ui->p_touch.get(), nullptr) << "the touch area is the HUD's";
@@ -242,7 +242,7 @@ TEST_F(GuildBattleWindowsTest, TheEndOfTheApplicationTimeAsksOnceUnlessAlreadyDe
         EXPECT_TRUE(shown(w->gameObject(), "time/applyendLb"));
         EXPECT_EQ(sends("guild_war_point_details_c2s") - before, c.requests) << c.state;
         pw->hide(N::POINT_INFO, {});
-        for (int i = 0; i < 5 && guildBattleOpenWnds().pointInfo; ++i) {
+        for (int i = 0; i < 5 && Global::use<GuildBattleManager>().m_pointinfownd; ++i) {
             frame();
         }
         setNow(T0);
@@ -255,7 +255,7 @@ TEST_F(GuildBattleWindowsTest, AWarUnderAMinuteAwayOffersTheBattleAtOnce) {
         ASSERT_NE(w, nullptr);
         EXPECT_TRUE(w->offeredBattle()) << left;
         pw->hide(N::POINT_INFO, {});
-        for (int i = 0; i < 5 && guildBattleOpenWnds().pointInfo; ++i) {
+        for (int i = 0; i < 5 && Global::use<GuildBattleManager>().m_pointinfownd; ++i) {
             frame();
         }
     }
@@ -298,7 +298,7 @@ TEST_F(GuildBattleWindowsTest, TheScheduleListsWarsInOrderWithPlaceholders) {
     };
     msg.schedule = {entry(3, 0), entry(1, 50), entry(2, 0)};
     receive(msg);
-    GuildBattleScheduleWnd* w = waitFor(guildBattleOpenWnds().schedule);
+    GuildBattleScheduleWnd* w = waitFor(Global::use<GuildBattleManager>().m_schedulewnd);
     ASSERT_NE(w, nullptr);
     ASSERT_NE(w->grid(), nullptr);
     ASSERT_NE(w->grid()->getDatas(), nullptr);

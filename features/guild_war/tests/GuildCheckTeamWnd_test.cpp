@@ -63,11 +63,11 @@ protected:
         return waitOpen();
     }
     GuildCheckTeamWnd* waitOpen() {
-        for (int i = 0; i < 10 && !guildCheckTeamWnd(); ++i) {
+        for (int i = 0; i < 10 && !Global::use<GuildBattleManager>().m_checkteamwnd; ++i) {
             frame();
         }
         frame();
-        return guildCheckTeamWnd().get();
+        return Global::use<GuildBattleManager>().m_checkteamwnd.get();
     }
     GuildCheckTeamRoleIndexCell* slotCell(GuildCheckTeamWnd* w, int32_t slot) {
         return dynamic_cast<GuildCheckTeamRoleIndexCell*>(w->grid()->GetCellById(GridDataId(int64_t{slot})));

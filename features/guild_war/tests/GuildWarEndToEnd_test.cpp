@@ -198,7 +198,7 @@ TEST_F(GuildWarEndToEndTest, TheWarMapIsEnteredAndARoundIsShownToItsResult) {
 
     S& show = mgr.showHandle();
     std::vector<std::string> streaks;
-    mgr.wndHooks().beginPlayWinFly = [&](int32_t room, int32_t serise, engine::Vector3, bool isAttack, int32_t max) {
+    show.onWinFly = [&](int32_t room, int32_t serise, engine::Vector3, bool isAttack, int32_t max) {
         streaks.push_back(fmt::format("room {} x{} of {} {}", room, serise, max, isAttack ? "attack" : "defense"));
     };
     ASSERT_TRUE(play([&] { return show.p_showStatu == S::CACL1; })) << trace();
@@ -233,7 +233,7 @@ TEST_F(GuildWarEndToEndTest, TheWarMapIsEnteredAndARoundIsShownToItsResult) {
     EXPECT_TRUE(show.m_curshowBattle[1]->IsEmpty);
 
     // The last section played: the result window gets the round.
-    auto& result = guildBattleEndWnds().result;
+    auto& result = Global::use<GuildBattleManager>().m_resultwnd;
     ASSERT_TRUE(play([&] { return bool(result); })) << trace();
     EXPECT_EQ(mgr.schedulerHandle(), 0);
     EXPECT_EQ(result->data().p_winguildId, 77);
@@ -254,7 +254,7 @@ TEST_F(GuildWarEndToEndTest, FocusingAPointStopsTheGlideAndKeepsTheCameraOverThe
     Global::use<CameraManager>().setWorldCamera(cam);
     GuildBattleManager& mgr = Global::use<GuildBattleManager>();
     mgr.send_guild_war_query_map_c2s();
-    auto& ui = guildBattleOpenWnds().ui;
+    auto& ui = Global::use<GuildBattleManager>().m_uiwnd;
     ASSERT_TRUE(play([&] { return inScene(GuildBattleManager::WAR_MAP_SCENE) && ui && ui->p_touch; })) << trace();
     frame();
     GuildBattleTouch* touch = ui->p_touch.get();
@@ -283,7 +283,7 @@ TEST_F(GuildWarEndToEndTest, APointsDetailsInTheShowSceneLeadBackToTheMapAndOpen
     ASSERT_TRUE(play([&] { return inScene(GuildBattleManager::SHOW_SCENE) && mgr.schedulerHandle() != 0; })) << trace();
 
     mgr.send_guild_war_point_details_c2s(102);
-    auto& info = guildBattleOpenWnds().pointInfo;
+    auto& info = Global::use<GuildBattleManager>().m_pointinfownd;
     ASSERT_TRUE(play([&] { return inScene(GuildBattleManager::WAR_MAP_SCENE) && info && info->hasData(); })) << trace();
     EXPECT_EQ(mgr.lastProtoId(), 102);
     EXPECT_EQ(mgr.focusId(), 102);
@@ -305,7 +305,7 @@ TEST_F(GuildWarEndToEndTest, TheWarsEndTakesThePlayerToTheShowSceneAndItsWindow)
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
     GuildBattleManager& mgr = Global::use<GuildBattleManager>();
     mgr.send_guild_war_check_ongoing_battle_c2s(POINT);
-    auto& end = guildBattleEndWnds().end;
+    auto& end = Global::use<GuildBattleManager>().m_endwnd;
     ASSERT_TRUE(play([&] { return inScene(GuildBattleManager::SHOW_SCENE) && end; })) << trace();
     EXPECT_EQ(mgr.groupBattleType(), 1);
     EXPECT_EQ(end->data().final_win_guild.guildname, "Wolves");

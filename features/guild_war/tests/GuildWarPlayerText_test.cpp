@@ -66,7 +66,7 @@ TEST_F(GuildWarPlayerTextTest, EveryWindowShowsOtherGuildsAndRolesNamesAsWritten
              member.p_role.rolename = named("R");
              d->p_attackroledatas = {member};
              pw->open(N::BEGIN, Args{d});
-             GuildBattleBeginWnd* w = waitFor(guildBattleBeginWnd());
+             GuildBattleBeginWnd* w = waitFor(Global::use<GuildBattleManager>().m_beginwnd);
              return w ? w->gameObject() : nullptr;
          },
          {{"lefttop/nameLb", named("A")},
@@ -75,7 +75,7 @@ TEST_F(GuildWarPlayerTextTest, EveryWindowShowsOtherGuildsAndRolesNamesAsWritten
           {"mid/rightnameLb", named("D")}}},
         {"about to begin, a fighter's row",
          [&]() -> engine::GameObject* {
-             GuildBattleBeginWnd* w = guildBattleBeginWnd().get();
+             GuildBattleBeginWnd* w = Global::use<GuildBattleManager>().m_beginwnd.get();
              QVBaseCell* cell = w && w->leftGrid() ? w->leftGrid()->GetCellByIndex(0) : nullptr;
              return cell ? cell->gameObject() : nullptr;
          },
@@ -93,7 +93,7 @@ TEST_F(GuildWarPlayerTextTest, EveryWindowShowsOtherGuildsAndRolesNamesAsWritten
              d.p_defguild.p_guildname = named("D");
              d.p_winguildId = 10;
              pw->open(N::RESULT, Args{d});
-             GuildBattleResultWnd* w = waitFor(guildBattleEndWnds().result);
+             GuildBattleResultWnd* w = waitFor(Global::use<GuildBattleManager>().m_resultwnd);
              return w ? w->gameObject() : nullptr;
          },
          {{"leftnameLb", named("A")}, {"rightnameLb", named("D")}}},
@@ -104,7 +104,7 @@ TEST_F(GuildWarPlayerTextTest, EveryWindowShowsOtherGuildsAndRolesNamesAsWritten
              msg.protoid = 101;
              msg.final_win_guild.guildname = named("W");
              pw->open(N::END, Args{msg});
-             GuildBattleEndWnd* w = waitFor(guildBattleEndWnds().end);
+             GuildBattleEndWnd* w = waitFor(Global::use<GuildBattleManager>().m_endwnd);
              return w ? w->gameObject() : nullptr;
          },
          {{"mid/nameLb", named("W")}}},
@@ -117,7 +117,7 @@ TEST_F(GuildWarPlayerTextTest, EveryWindowShowsOtherGuildsAndRolesNamesAsWritten
              d.own_guildname = named("H");
              d.own_guildlevel = 4;
              receive(d);
-             GuildPointInfoWnd* w = waitFor(guildBattleOpenWnds().pointInfo);
+             GuildPointInfoWnd* w = waitFor(Global::use<GuildBattleManager>().m_pointinfownd);
              return w ? w->gameObject() : nullptr;
          },
          {{"top/ownerLb", named("H")}}},
@@ -134,7 +134,7 @@ TEST_F(GuildWarPlayerTextTest, EveryWindowShowsOtherGuildsAndRolesNamesAsWritten
              s.defense_guildname = named("D");
              msg.schedule = {s};
              receive(msg);
-             GuildBattleScheduleWnd* w = waitFor(guildBattleOpenWnds().schedule);
+             GuildBattleScheduleWnd* w = waitFor(Global::use<GuildBattleManager>().m_schedulewnd);
              QVBaseCell* cell = w && w->grid() ? w->grid()->GetCellByIndex(0) : nullptr;
              return cell ? cell->gameObject() : nullptr;
          },
@@ -156,7 +156,7 @@ TEST_F(GuildWarPlayerTextTest, EveryWindowShowsOtherGuildsAndRolesNamesAsWritten
              qz_net::guild_war_return_self_report_s2c msg;
              msg.self_guild_reports = {report};
              receive(msg);
-             GuildBattleCheckResultWnd* w = waitFor(guildBattleRecordWnds().reports);
+             GuildBattleCheckResultWnd* w = waitFor(Global::use<GuildBattleManager>().m_reportswnd);
              auto* row = w ? dynamic_cast<GuildBattleCheckResultBigCell*>(w->grid()->GetCellByIndex(0)) : nullptr;
              if (!row) {
                  return nullptr;
@@ -177,7 +177,7 @@ TEST_F(GuildWarPlayerTextTest, EveryWindowShowsOtherGuildsAndRolesNamesAsWritten
              qz_net::guild_war_battle_details_s2c details;
              details.details = {d};
              receive(details);
-             GuildBattleDetailResultWnd* w = waitFor(guildBattleRecordWnds().detail);
+             GuildBattleDetailResultWnd* w = waitFor(Global::use<GuildBattleManager>().m_detailresultwnd);
              QVBaseCell* cell = w && w->grid() ? w->grid()->GetCellByIndex(0) : nullptr;
              return cell ? cell->gameObject() : nullptr;
          },

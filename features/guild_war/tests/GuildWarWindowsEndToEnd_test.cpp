@@ -88,7 +88,7 @@ protected:
 TEST_F(GuildWarWindowsEndToEndTest, FromTheMapsHudToAPointItsTeamAndTheReports) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
     GuildHooks::get().send_guild_war_query_map_c2s();
-    auto& ui = guildBattleOpenWnds().ui;
+    auto& ui = Global::use<GuildBattleManager>().m_uiwnd;
     ASSERT_TRUE(play([&] {
         return Global::use<SceneManager>().SceneId() == GuildBattleManager::WAR_MAP_SCENE &&
                !Global::use<SceneManager>().isLoading() && ui;
@@ -97,7 +97,7 @@ TEST_F(GuildWarWindowsEndToEndTest, FromTheMapsHudToAPointItsTeamAndTheReports) 
 
     // A tap on the point's building.
     ui->p_touch->onClickCollider(sceneContent->findChildExact("GuildBattle_101"));
-    auto& info = guildBattleOpenWnds().pointInfo;
+    auto& info = Global::use<GuildBattleManager>().m_pointinfownd;
     ASSERT_TRUE(play([&] { return info && info->hasData(); })) << trace();
     EXPECT_EQ(peerWorld().detailQueries, std::vector<int32_t>{POINT});
     EXPECT_EQ(info->data().p_state, 3) << "applied for";
@@ -105,7 +105,7 @@ TEST_F(GuildWarWindowsEndToEndTest, FromTheMapsHudToAPointItsTeamAndTheReports) 
 
     // The point's action opens the own team; a free slot is taken.
     tap(info->gameObject()->findChild("bottom/actionBtn"));
-    auto& team = guildCheckTeamWnd();
+    auto& team = Global::use<GuildBattleManager>().m_checkteamwnd;
     ASSERT_TRUE(play([&] { return bool(team); })) << trace();
     ASSERT_EQ(team->grid()->getDatas()->size(), 4u);
     auto* slot = dynamic_cast<GuildCheckTeamRoleIndexCell*>(team->grid()->GetCellById(GridDataId(int64_t{3})));
@@ -123,7 +123,7 @@ TEST_F(GuildWarWindowsEndToEndTest, FromTheMapsHudToAPointItsTeamAndTheReports) 
 
     // The HUD's report button.
     tap(ui->gameObject()->findChild("LeftDown/reportBtn"));
-    auto& reports = guildBattleRecordWnds().reports;
+    auto& reports = Global::use<GuildBattleManager>().m_reportswnd;
     ASSERT_TRUE(play([&] { return bool(reports); })) << trace();
     reports->onSelectTab(1);
     ASSERT_EQ(reports->grid()->getDatas()->size(), 1u);
