@@ -87,8 +87,9 @@ struct TourStop {
     const char* node = nullptr;
     int32_t key = 0; // a building: the location it stands at
     const char* window = nullptr;
-    // An activity list: each row it shows is pressed in turn, and the row's window opens.
-    bool rows = false;
+    // An activity list: the activities it must show for the unlocked account; each row it shows is
+    // pressed in turn, and the row's window opens.
+    std::vector<int32_t> rows = {};
     std::optional<Away> away = std::nullopt;
     // A building whose window stands in its interior: the view shown behind the window, and the
     // window's close button (its path below the window's root).
@@ -104,8 +105,8 @@ TourStop building(int32_t location, const char* window) {
     return {TourStop::Via::Building, HudNode::Count, nullptr, location, window};
 }
 
-TourStop withRows(TourStop stop) {
-    stop.rows = true;
+TourStop withRows(TourStop stop, std::vector<int32_t> activities) {
+    stop.rows = std::move(activities);
     return stop;
 }
 
@@ -148,7 +149,7 @@ const std::vector<TourStop>& tourStops() {
         button(H::Normal, "helpBtn", "GuildHelpWnd"),
         button(H::Normal, "racBtn", "CommconTaskWnd"),
         button(H::Normal, "achieveBtn", "AchievementWnd"),
-        withRows(button(H::LordCard, "rechargeBtn", "ActivityChargeWnd")),
+        withRows(button(H::LordCard, "rechargeBtn", "ActivityChargeWnd"), {3, 6, 9, 12, 15, 18, 21, 24, 27, 33, 39}),
         button(H::LordCard, "iconBgSp", "RoleInfoWnd"),
         button(H::LeftCity, "msgBtn", "FoeLetterWnd"),
         button(H::LeftCity, "facebookBtn", "FacebookWnd"),
@@ -158,8 +159,9 @@ const std::vector<TourStop>& tourStops() {
         // account has no guild, so the guild hall offers guilds to join.
         building(1, "MainTowerWnd"),
         building(2, "TechBuildingWnd"),
-        withRows(building(7, "ActivityWanderFulWnd")),
-        withRows(building(8, "DailyActivityWnd")),
+        withRows(building(7, "ActivityWanderFulWnd"),
+                 {4, 5, 11, 13, 16, 17, 19, 20, 22, 23, 25, 26, 28, 29, 32, 34, 35, 38}),
+        withRows(building(8, "DailyActivityWnd"), {2, 10, 14, 36}),
         building(9, "HeroExchangeMainWnd"),
         building(10, "AlchemyWnd"),
         building(12, "BuildingWarehouseWnd"),
@@ -357,8 +359,21 @@ protected:
     // row's window that takes the list's place leaves the list to be reached again.
     void tourRows(const TourStop& stop, std::string& report) {
         const std::vector<int32_t> activities = listedActivities(stop.window);
-        if (activities.empty()) {
-            report += std::string("\n  ") + stop.window + ": lists no activity";
+        std::vector<int32_t> listed = activities;
+        std::vector<int32_t> expected = stop.rows;
+        std::sort(listed.begin(), listed.end());
+        std::sort(expected.begin(), expected.end());
+        // An activity whose family stops reporting it running would otherwise just drop its row.
+        for (int32_t id : expected) {
+            if (!std::binary_search(listed.begin(), listed.end(), id)) {
+                report += std::string("\n  ") + stop.window + ": does not list activity " + std::to_string(id);
+            }
+        }
+        for (int32_t id : listed) {
+            if (!std::binary_search(expected.begin(), expected.end(), id)) {
+                report += std::string("\n  ") + stop.window + ": lists activity " + std::to_string(id) +
+                          ", which the tour does not expect";
+            }
         }
         for (size_t i = 0; i < activities.size(); ++i) {
             const std::string at = std::string("\n  ") + stop.window + " row " + std::to_string(activities[i]) + ": ";
@@ -601,7 +616,7 @@ TEST_F(ClientTourTest, EveryWindowTheMainScreenTheBuildingsAndTheActivityListsLe
         for (const std::string& line : wrongCostCells(stop.window)) {
             report += std::string("\n  ") + stop.window + ": " + line;
         }
-        if (isOpen && stop.rows) {
+        if (isOpen && !stop.rows.empty()) {
             tourRows(stop, report);
         }
         if (isOpen && stop.interior) {
