@@ -64,9 +64,10 @@ protected:
     }
     void TearDown() override {
         Services<UIFactories>::get().messageBox = nullptr;
+        ClientHarness::TearDown();
+        // The peer's answers go once the peer has stopped: a request in flight reads them.
         exchange.reset();
         heroes.reset();
-        ClientHarness::TearDown();
         tables.clear();
     }
     std::unique_ptr<peer::HeroAnswers> heroes;

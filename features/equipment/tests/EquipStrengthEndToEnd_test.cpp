@@ -57,13 +57,14 @@ protected:
         });
     }
     void TearDown() override {
-        strength.reset();
-        items.reset();
-        heroes.reset();
         HeroHooks::reset();
         ItemHooks::reset();
         Services<ItemWindowFactories>::reset();
         ClientHarness::TearDown();
+        // The peer's answers go once the peer has stopped: a request in flight reads them.
+        strength.reset();
+        items.reset();
+        heroes.reset();
         tables.clear();
     }
     std::unique_ptr<peer::HeroAnswers> heroes;

@@ -10,8 +10,8 @@
 #include "features/heroes/HeroInfoManager.h"
 #include "features/heroes/HeroServices.h"
 #include "features/heroes/HeroSetup.h"
-#include "features/items/ItemManager.h"
 #include "features/items/ItemDetailPanels.h"
+#include "features/items/ItemManager.h"
 #include "features/items/ItemPanelSetup.h"
 #include "features/items/ItemPopupServices.h"
 #include "features/items/ItemServices.h"
@@ -22,8 +22,8 @@
 #include "features/player/MainLordManager.h"
 #include "features/player/PlayerSetup.h"
 #include "protocol/connection.h"
-#include "ui/fly/FlyWordManager.h"
 #include "tools/peer/HeroAnswers.h"
+#include "ui/fly/FlyWordManager.h"
 
 #include <memory>
 
@@ -41,7 +41,6 @@ protected:
         peer->addToNextReply(std::make_shared<qz_net::tcp_connect_s2c>(peer::GameServerPeer::HOST, peer->tcpPort(), 1));
     }
     void TearDown() override {
-        heroes.reset();
         Services<RoleWindowFactories>::reset();
         Services<RoleTabPanels>::reset();
         // What the set-up above installed goes with the test.
@@ -50,6 +49,9 @@ protected:
             reset();
         }
         ClientHarness::TearDown();
+        // The peer's hero answers go only once the peer has stopped: a request still in flight on
+        // its server thread reads them.
+        heroes.reset();
         // Tips flown while the client went down make a floating-text manager outside the
         // registry's list, which no clean-up reaches; it goes here, with its tips.
         FlyWordManager::dropInstance();

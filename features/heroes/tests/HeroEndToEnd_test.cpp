@@ -67,10 +67,11 @@ protected:
         peer->addToNextReply(std::make_shared<qz_net::tcp_connect_s2c>(peer::GameServerPeer::HOST, peer->tcpPort(), 1));
     }
     void TearDown() override {
-        heroes.reset();
         MainUIHooks::reset();
         HeroHooks::reset();
         ClientHarness::TearDown();
+        // The peer's answers go once the peer has stopped: a request in flight reads them.
+        heroes.reset();
     }
     std::string hudLevel() {
         MainUIWnd* w = Global::use<UICenterManager>().getMainWnd();

@@ -61,9 +61,10 @@ protected:
     }
     void TearDown() override {
         HeroRebornHooks::reset();
+        ClientHarness::TearDown();
+        // The peer's answers go once the peer has stopped: a request in flight reads them.
         reborn.reset();
         heroes.reset();
-        ClientHarness::TearDown();
         tables.clear();
     }
     std::string lastTip() {

@@ -75,9 +75,10 @@ protected:
         });
     }
     void TearDown() override {
+        ClientHarness::TearDown();
+        // The peer's answers go once the peer has stopped: a request in flight reads them.
         mounts.reset();
         heroes.reset();
-        ClientHarness::TearDown();
     }
 
     // Opens the mount window through the main screen's button and waits for its first tab.

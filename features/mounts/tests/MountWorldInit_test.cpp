@@ -28,9 +28,10 @@ protected:
         });
     }
     void TearDown() override {
+        ClientHarness::TearDown();
+        // The peer's answers go once the peer has stopped: a request in flight reads them.
         mounts.reset();
         tavern.reset();
-        ClientHarness::TearDown();
     }
     std::unique_ptr<peer::TavernAnswers> tavern;
     std::unique_ptr<peer::MountAnswers> mounts;

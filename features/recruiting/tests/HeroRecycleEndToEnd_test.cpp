@@ -50,10 +50,11 @@ protected:
         peer->addToNextReply(std::make_shared<qz_net::tcp_connect_s2c>(peer::GameServerPeer::HOST, peer->tcpPort(), 1));
     }
     void TearDown() override {
+        ClientHarness::TearDown();
+        // The peer's answers go once the peer has stopped: a request in flight reads them.
         recycle.reset();
         tavern.reset();
         heroes.reset();
-        ClientHarness::TearDown();
     }
     NewBarRecycleWnd* open() {
         Global::use<PopWindowManager>().open(NewBarWndNames::RECYCLE, {});

@@ -68,11 +68,12 @@ protected:
             Global::get<PopWindowManager>()->hideAll();
             frames(5);
         }
-        tavern.reset();
         if (assetHost) {
             engine::Object::DestroyImmediate(assetHost.get());
         }
         ClientHarness::TearDown();
+        // The peer's answers go once the peer has stopped: a request in flight reads them.
+        tavern.reset();
         NewBarHooks::install(savedBar);
         MainUIHooks::install(savedMainUI);
     }

@@ -23,8 +23,9 @@ protected:
         unlock->with([](peer::PeerCityUnlockWorld& w) { w.grids.beaten = 1; });
     }
     void TearDown() override {
-        unlock.reset();
         ClientHarness::TearDown();
+        // The peer's answers go once the peer has stopped: a request in flight reads them.
+        unlock.reset();
     }
     std::unique_ptr<peer::CityUnlockAnswers> unlock;
 };
