@@ -3,7 +3,7 @@ the rival cards from the window's own card template, the challenges left, the sk
 buttons). Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import label, node, panel, sprite, tap, widget
+from prefab import fight_record_row, label, node, panel, sprite, tap, widget
 
 
 def lb(name, pos=None, size=20, active=True):
@@ -104,17 +104,6 @@ def record_cell():
     ], active=False)
 
 
-def top_record_cell():
-    return node("recordCellTmpl", None, [widget(219, 126)], [
-        lb("dateLb", (0, 45), 16),
-        node("info", (-100, 30), None, [
-            node("msgContent", None, [widget(200, 60)]),
-            lb("logLb", None, 18, active=False),
-        ]),
-        text_button("watchBtn", "btn_blue", (0, -40)),
-    ], active=False)
-
-
 def arena_record_wnd():
     return node("ArenaRecordWnd", None, [panel(0), widget(900, 560)], [
         lb("titleLb", (0, 250), 24),
@@ -131,7 +120,7 @@ def arena_top_record_wnd():
         button("closeBtn", "btn_close", 60, 60, (110, 290)),
         lb("emptyLb", (0, 0), 20, active=False),
         list_node(240, 560),
-        top_record_cell(),
+        fight_record_row(),
     ])
 
 

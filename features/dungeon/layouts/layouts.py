@@ -3,7 +3,7 @@ progress bars and boxes, the fate cards' window and panel, the level's challenge
 statistics, the soul shop and the top records). Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, label, node, panel, sprite, tap, widget
+from prefab import collider, fight_record_row, label, node, panel, sprite, tap, widget
 
 
 def lb(name, pos=None, size=20, active=True):
@@ -168,24 +168,13 @@ def dungeon_shop_wnd():
     ])
 
 
-def top_record_cell():
-    return node("recordCellTmpl", None, [widget(219, 126)], [
-        lb("dateLb", (0, 45), 16),
-        node("info", (-100, 30), None, [
-            node("msgContent", None, [widget(200, 60)]),
-            lb("logLb", None, 18, active=False),
-        ]),
-        text_button("watchBtn", "btn_blue", (0, -40)),
-    ], active=False)
-
-
 def dungeon_top_record_wnd():
     return node("DunGeonTopRecordWnd", None, [panel(0), widget(260, 640)], [
         lb("titleLb", (0, 290), 24),
         button("closeBtn", "btn_close", 60, 60, (110, 290)),
         lb("emptyLb", (0, 0), 20, active=False),
         list_node(240, 560),
-        top_record_cell(),
+        fight_record_row(),
     ])
 
 
