@@ -3,6 +3,7 @@
 // floor highlights it and, when the finger comes up close to where it went down, taps it; a
 // finger that came up farther away only drops the highlight. The scene names its floors' models
 // and what a tap does.
+#include "core/Global.h"
 #include "engine/Ref.h"
 #include "ui/touch/BaseTouchArea.h"
 #include "world/model/RendererMaterialSetter.h"
@@ -41,6 +42,24 @@ protected:
     // The model of the floor `go` stands for; none off the floors.
     virtual World::BaseModel* floorModelOf(engine::GameObject* go) const = 0;
     virtual void onTapFloor(engine::GameObject* go) = 0;
+};
+
+// The touch area over the floors a scene manager shows: the manager names a tapped object's
+// floor (`Level`, with its model) and takes the tap.
+template <class Manager, class Level> class FloorTouchOf : public FloorTouch {
+protected:
+    World::BaseModel* floorModelOf(engine::GameObject* go) const override {
+        const Level* level = Global::use<Manager>().getLevelByGameObj(go);
+        return level ? level->p_model.get() : nullptr;
+    }
+    void onTapFloor(engine::GameObject* go) override {
+        Manager& mgr = Global::use<Manager>();
+        if (const Level* level = mgr.getLevelByGameObj(go)) {
+            // A copy: the tap may rebuild the shown floors.
+            const Level clicked = *level;
+            mgr.onClickModel(clicked);
+        }
+    }
 };
 
 } // namespace kt

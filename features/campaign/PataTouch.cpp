@@ -20,7 +20,7 @@ using campaign::detail::worldCamera;
 } // namespace
 
 void PataTouch::onInit() {
-    FloorTouch::onInit();
+    FloorTouchOf::onInit();
     const PataManager& mgr = Global::use<PataManager>();
     m_cameraTrans = mgr.getAllMoveCameraPos();
     m_curCemeraT = mgr.getInitCameraPos();
@@ -33,20 +33,6 @@ void PataTouch::onInit() {
 void PataTouch::onTouchMove() {
     if (!m_cameraTrans.empty() && !m_isMove) {
         startMove(m_callPos.y < m_startPos.y);
-    }
-}
-
-World::BaseModel* PataTouch::floorModelOf(engine::GameObject* go) const {
-    const LevelModel* level = Global::use<PataManager>().getLevelByGameObj(go);
-    return level ? level->p_model.get() : nullptr;
-}
-
-void PataTouch::onTapFloor(engine::GameObject* go) {
-    PataManager& mgr = Global::use<PataManager>();
-    if (const LevelModel* level = mgr.getLevelByGameObj(go)) {
-        // A copy: the click may rebuild the shown floors.
-        const LevelModel clicked = *level;
-        mgr.onClickModel(clicked);
     }
 }
 

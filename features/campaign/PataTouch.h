@@ -10,7 +10,7 @@
 
 namespace kt {
 
-class PataTouch : public FloorTouch {
+class PataTouch : public FloorTouchOf<PataManager, LevelModel> {
 public:
     static constexpr float MOVE_TIME = 0.5f;
 
@@ -28,10 +28,6 @@ public:
     std::vector<PataCameraPoint> m_cameraTrans;
     PataCameraPoint m_curCemeraT;
     bool m_isMove = false;
-
-protected:
-    World::BaseModel* floorModelOf(engine::GameObject* go) const override;
-    void onTapFloor(engine::GameObject* go) override;
 };
 
 } // namespace kt

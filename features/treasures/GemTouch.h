@@ -2,18 +2,15 @@
 // The touch area of the treasure outpost scene: a touch on a floor model highlights it and, when
 // the finger comes up close to where it went down, opens that outpost's challenge window.
 #include "features/campaign/FloorTouch.h"
+#include "features/treasures/GemManager.h"
 
 #include <string_view>
 
 namespace kt {
 
-class GemTouch : public FloorTouch {
+class GemTouch : public FloorTouchOf<GemManager, GemLevelModel> {
 public:
     std::string_view typeName() const override { return "GemTouch"; }
-
-protected:
-    World::BaseModel* floorModelOf(engine::GameObject* go) const override;
-    void onTapFloor(engine::GameObject* go) override;
 };
 
 } // namespace kt
