@@ -11,9 +11,9 @@
 #include "features/arena/ArenaManager.h"
 #include "features/chat/ChatUtils.h"
 #include "features/login/ServerDataTimeManager.h"
-#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RecordGrid.h"
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -28,8 +28,6 @@ using engine::GameObject;
 using engine::Vector3;
 using widget::onRelease;
 using widget::setText;
-
-constexpr GridSetup::Dampen DAMPEN{15, 70, 50};
 
 // A player's name (with the rank before the fight) as a link that asks for the player's profile.
 std::string roleLink(const qz_net::display_role& role, int32_t rankBefore) {
@@ -75,30 +73,13 @@ void ArenaRecordWnd::build() {
     GameObject* root = gameObject();
     setText(widget::labelAt(root, "emptyLb"), UIUtils::lanStr("ARENA_LANGUAGE_NO_RECORD_STR"));
     setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("ARENA_LANGUAGE_RECORD_STR"));
-    GameObject* tmpl = widget::childAt(root, "recordCellTmpl");
-    widget::show(tmpl, false);
-    if (GameObject* content = widget::childAt(root, "list/content")) {
-        auto* grid = content->AddComponent<QVGridList>();
-        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                          .cellW = 700,
-                          .cellH = 108,
-                          .colNum = 1,
-                          .rowNum = 1,
-                          .startX = 443,
-                          .startY = -54,
-                          .riskDis = 2,
-                          .totaladd = false,
-                          .cellPrefabObj = engine::Ref<GameObject>(tmpl),
-                          .dampen = DAMPEN});
-        engine::Ref<ArenaRecordWnd> self(this);
-        m_subs += grid->OnCreateCell.connect(*this, [self](GameObject* go) {
-            if (self && go && !go->GetComponent<ArenaRecordCell>()) {
-                go->AddComponent<ArenaRecordCell>()->setRoleCellGo(self->m_rolecellgo.get());
-            }
-        });
-        grid->init(nullptr, nullptr);
-        m_grid = grid;
-    }
+    engine::Ref<ArenaRecordWnd> self(this);
+    m_grid = addRecordGrid(root, {.cellW = 700, .cellH = 108, .startX = 443, .startY = -54, .riskDis = 2}, m_subs,
+                           *this, [self](GameObject* go) {
+                               if (self && go && !go->GetComponent<ArenaRecordCell>()) {
+                                   go->AddComponent<ArenaRecordCell>()->setRoleCellGo(self->m_rolecellgo.get());
+                               }
+                           });
     onRelease(widget::childAt(root, "closeBtn"), [] { Global::use<PopWindowManager>().hide(NAME, {}); });
 }
 
@@ -132,29 +113,7 @@ void ArenaTopRecordWnd::build() {
     m_isinit = true;
     GameObject* root = gameObject();
     setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("AREAN_TOP_RECORD_TITLE_STR"));
-    GameObject* tmpl = widget::childAt(root, "recordCellTmpl");
-    widget::show(tmpl, false);
-    if (GameObject* content = widget::childAt(root, "list/content")) {
-        auto* grid = content->AddComponent<QVGridList>();
-        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                          .cellW = 219,
-                          .cellH = 126,
-                          .colNum = 1,
-                          .rowNum = 1,
-                          .startX = 108,
-                          .startY = -73,
-                          .riskDis = -10,
-                          .totaladd = false,
-                          .cellPrefabObj = engine::Ref<GameObject>(tmpl),
-                          .dampen = DAMPEN});
-        m_subs += grid->OnCreateCell.connect(*this, [](GameObject* go) {
-            if (go && !go->GetComponent<ArenaTopRecordCell>()) {
-                go->AddComponent<ArenaTopRecordCell>();
-            }
-        });
-        grid->init(nullptr, nullptr);
-        m_grid = grid;
-    }
+    m_grid = addRecordGrid(root, FIGHT_RECORD_ROWS, m_subs, *this, &addCellOnce<ArenaTopRecordCell>);
     engine::Ref<ArenaTopRecordWnd> self(this);
     onRelease(widget::childAt(root, "closeBtn"), [self] {
         if (self) {

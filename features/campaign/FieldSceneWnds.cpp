@@ -5,11 +5,9 @@
 #include "core/log/LoggerHelper.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
-#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "features/campaign/CampaignLookups.h"
-#include "features/campaign/FieldUI.h"
 #include "features/campaign/FiledManager.h"
 #include "features/campaign/OutPostManager.h"
 #include "features/campaign/RowId.h"
@@ -30,7 +28,6 @@ namespace {
 
 using engine::GameObject;
 
-using campaign::detail::boxRow;
 using campaign::detail::outposts;
 
 void onReleaseOf(GameObject* go, std::function<void()> fn) {
@@ -169,18 +166,6 @@ void FieldWorldWnd::_OnDestroy() {
 
 // Progress window.
 
-void FieldProgressCell::init() {
-    is_init = true;
-    if (GameObject* box = widget::childAt(gameObject(), "boxSp")) {
-        engine::Ref<FieldProgressCell> self(this);
-        engine::ui::UIEventListener::get(box)->onClick = [self](GameObject*) {
-            if (self) {
-                Global::use<PopWindowManager>().open("BoxWnd", Args{self->m_boxId});
-            }
-        };
-    }
-}
-
 void FieldProgressCell::SetData(const GridData& data) {
     if (const auto id = data.asNumber()) {
         SetData(static_cast<int32_t>(*id));
@@ -189,68 +174,8 @@ void FieldProgressCell::SetData(const GridData& data) {
     LoggerHelper::Error("FieldProgressCell: data that is not a box id; the cell is left as it was");
 }
 
-void FieldProgressCell::SetData(int32_t boxId) {
-    if (!is_init) {
-        init();
-    }
-    m_boxId = boxId;
-    is_havedata = true;
-    const auto* row = boxRow(boxId);
-    if (!row) {
-        return;
-    }
-    auto* lb = widget::labelAt(gameObject(), "numLb");
-    widget::setText(lb, UIUtils::lanStr("CHANGJINGZHENGFUDU_LAANGUAGE_ZHENGFU_STR", {std::to_string(row->process)}));
-    if (lb) {
-        const int32_t progress = outposts() ? outposts()->getFieldProgress(row->sceneid) : 0;
-        lb->setColor(FieldBoxCell::thresholdColor(progress, row->process));
-    }
-    onUpdateState();
-}
-
-void FieldProgressCell::onUpdateState() {
-    const auto* row = boxRow(m_boxId);
-    OutPostManager* m = outposts();
-    if (!row || !m) {
-        return;
-    }
-    auto* sp = widget::spriteAt(gameObject(), "boxSp");
-    const engine::Color white{1.0f, 1.0f, 1.0f, 1.0f};
-    if (m->getBoxIsHadGet(m_boxId)) {
-        UIUtils::changeSpriteToNowFix(sp, row->openpath.str());
-        if (sp) {
-            sp->setColor(engine::Color{0.0f, 0.0f, 0.0f, 1.0f});
-        }
-        removeEffect();
-    } else if (m->getBoxIsCanGet(m_boxId)) {
-        UIUtils::changeSpriteToNowFix(sp, row->openpath.str());
-        if (sp) {
-            sp->setColor(white);
-        }
-        addEffect();
-    } else {
-        UIUtils::changeSpriteToNowFix(sp, row->closepath.str());
-        if (sp) {
-            sp->setColor(white);
-        }
-        removeEffect();
-    }
-}
-
-void FieldProgressCell::addEffect() {
-    engine::GameObject* box = widget::childAt(gameObject(), "boxSp");
-    auto* sp = widget::spriteAt(gameObject(), "boxSp");
-    m_glow.show(CampaignWndNames::PROGRESS, box ? box : gameObject(),
-                sp ? static_cast<float>(sp->height()) / 2.0f : 0.0f);
-}
-
-void FieldProgressCell::removeEffect() {
-    m_glow.hide();
-}
-
-void FieldProgressCell::_OnDestroy() {
-    removeEffect();
-    QVBaseCell::_OnDestroy();
+std::string FieldProgressCell::thresholdText(int32_t process) const {
+    return UIUtils::lanStr("CHANGJINGZHENGFUDU_LAANGUAGE_ZHENGFU_STR", {std::to_string(process)});
 }
 
 void FieldProgressWnd::setData(int32_t fieldId) {

@@ -6,8 +6,7 @@
 #include "core/assets/AssetType.h"
 #include "engine/Ref.h"
 #include "features/campaign/CampaignWndBase.h"
-#include "ui/effects/BoxGlow.h"
-#include "ui/grid/QVBaseCell.h"
+#include "features/campaign/FieldBoxCellBase.h"
 
 #include <cstdint>
 #include <string>
@@ -58,25 +57,17 @@ private:
     AssetObject m_cellAsset;
 };
 
-class FieldProgressCell : public QVBaseCell {
+class FieldProgressCell : public FieldBoxCellBase {
 public:
     std::string_view typeName() const override { return "FieldProgressCell"; }
+    using FieldBoxCellBase::SetData;
     void SetData(const GridData& data) override;
-    void SetData(int32_t boxId);
     GridData GetData() override { return GridData(m_boxId); }
     GridDataId GetDataId() override { return GridDataId(int64_t{m_boxId}); }
-    void onUpdateState();
-    void _OnDestroy() override;
 
-    int32_t m_boxId = 0;
-    BoxGlow m_glow;
-    bool is_init = false;
-    bool is_havedata = false;
-
-private:
-    void init();
-    void addEffect();
-    void removeEffect();
+protected:
+    std::string thresholdText(int32_t process) const override;
+    bool claimedShowsOpenPicture() const override { return true; }
 };
 
 class FieldProgressWnd : public CampaignWnd {

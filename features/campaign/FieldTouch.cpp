@@ -18,7 +18,6 @@
 #include "tables/wild_map.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
-#include "world/camera/CameraManager.h"
 #include "world/scene/SceneManager.h"
 #include "world/scene/SceneModel.h"
 
@@ -35,10 +34,6 @@ void clickSound() {
 }
 
 } // namespace
-
-float FieldTouch::zoomedFov(float current, float dis, float original) {
-    return std::min(original, std::max(ZOOM_MIN_FACTOR * original, current - ZOOM_RATE * dis));
-}
 
 std::optional<int32_t> FieldTouch::idAfter(std::string_view name, std::string_view prefix) {
     if (name.substr(0, prefix.size()) != prefix) {
@@ -199,11 +194,7 @@ void FieldTouch::initCameraPosRestrictly(engine::Transform* cameraT, engine::Vec
 }
 
 void FieldTouch::onMultiZoom(float dis) {
-    if (!m_worldCamera || !Global::get<CameraManager>()) {
-        return;
-    }
-    m_worldCamera->fieldOfView = zoomedFov(m_worldCamera->fieldOfView, dis, Global::get<CameraManager>()->getOriFOV());
-    if (Global::get<HeadManager>()) {
+    if (pinchZoom(dis) && Global::get<HeadManager>()) {
         Global::get<HeadManager>()->update();
     }
 }

@@ -36,93 +36,9 @@ namespace kt {
 
 namespace {
 
-constexpr const char* PROGRESS_WND = "ChangjingProgressWnd";
-
-using campaign::detail::boxRow;
 using campaign::detail::outposts;
 
 } // namespace
-
-// The box cell.
-
-engine::Color FieldBoxCell::thresholdColor(int32_t progress, int32_t process) {
-    return progress < process ? engine::Color{255.0f / 255.0f, 49.0f / 255.0f, 49.0f / 255.0f, 1.0f}
-                              : engine::Color{53.0f / 255.0f, 253.0f / 255.0f, 7.0f / 255.0f, 1.0f};
-}
-
-void FieldBoxCell::init() {
-    is_init = true;
-    if (engine::GameObject* box = widget::childAt(gameObject(), "boxSp")) {
-        engine::Ref<FieldBoxCell> self(this);
-        engine::ui::UIEventListener::get(box)->onClick = [self](engine::GameObject*) {
-            if (self && Global::get<PopWindowManager>()) {
-                Global::get<PopWindowManager>()->open("BoxWnd", Args{self->m_boxId});
-            }
-        };
-    }
-}
-
-void FieldBoxCell::SetData(int32_t boxId) {
-    if (!is_init) {
-        init();
-    }
-    m_boxId = boxId;
-    is_havedata = true;
-    const auto* row = boxRow(boxId);
-    if (!row) {
-        return;
-    }
-    auto* lb = widget::labelAt(gameObject(), "numLb");
-    widget::setText(lb, std::to_string(row->process));
-    if (lb) {
-        const int32_t progress = outposts() ? outposts()->getFieldProgress(row->sceneid) : 0;
-        lb->setColor(thresholdColor(progress, row->process));
-    }
-    onUpdateState(true);
-}
-
-void FieldBoxCell::onUpdateState(bool) {
-    const auto* row = boxRow(m_boxId);
-    OutPostManager* m = outposts();
-    if (!row || !m) {
-        return;
-    }
-    auto* sp = widget::spriteAt(gameObject(), "boxSp");
-    if (m->getBoxIsHadGet(m_boxId)) {
-        UIUtils::changeSpriteToNowFix(sp, std::string(row->hadgetpath));
-        if (sp) {
-            sp->setColor(engine::Color{0.0f, 0.0f, 0.0f, 1.0f});
-        }
-        removeEffect();
-    } else if (m->getBoxIsCanGet(m_boxId)) {
-        UIUtils::changeSpriteToNowFix(sp, std::string(row->openpath));
-        if (sp) {
-            sp->setColor(engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
-        }
-        addEffect();
-    } else {
-        UIUtils::changeSpriteToNowFix(sp, std::string(row->closepath));
-        if (sp) {
-            sp->setColor(engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
-        }
-        removeEffect();
-    }
-}
-
-void FieldBoxCell::addEffect() {
-    engine::GameObject* box = widget::childAt(gameObject(), "boxSp");
-    auto* sp = widget::spriteAt(gameObject(), "boxSp");
-    m_glow.show(PROGRESS_WND, box ? box : gameObject(), sp ? static_cast<float>(sp->height()) / 2.0f : 0.0f);
-}
-
-void FieldBoxCell::removeEffect() {
-    m_glow.hide();
-}
-
-void FieldBoxCell::_OnDestroy() {
-    removeEffect();
-    QVBaseCell::_OnDestroy();
-}
 
 // The screen: what it computes.
 
@@ -472,7 +388,7 @@ void FieldUI::onUpdateFieldBoxState(int32_t boxId) {
     }
     for (size_t i = 0; i < m_cells.size() && static_cast<int32_t>(i) < p_activeCells; ++i) {
         if (m_cells[i] && m_cells[i]->m_boxId == boxId) {
-            m_cells[i]->onUpdateState(false);
+            m_cells[i]->onUpdateState();
         }
     }
 }

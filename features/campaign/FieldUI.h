@@ -6,9 +6,8 @@
 // outposts, boxes, mines and named scene objects, and pinch zoom.
 #include "core/KetravoBehaviour.h"
 #include "engine/Math.h"
+#include "features/campaign/FieldBoxCellBase.h"
 #include "features/mainui/MainUIPanels.h"
-#include "ui/effects/BoxGlow.h"
-#include "ui/grid/QVBaseCell.h"
 #include "world/camera/BaseMapDrag.h"
 #include "world/model/RendererMaterialSetter.h"
 
@@ -25,25 +24,14 @@ namespace kt {
 
 struct FieldBaseVo;
 
-class FieldBoxCell : public QVBaseCell {
+class FieldBoxCell : public FieldBoxCellBase {
 public:
     std::string_view typeName() const override { return "FieldBoxCell"; }
-    void SetData(int32_t boxId);
-    void onUpdateState(bool isInit);
     int32_t GetDataId() const { return m_boxId; }
-    void _OnDestroy() override;
-    // The threshold's colour: red below the box's progress, green at or above it.
-    static engine::Color thresholdColor(int32_t progress, int32_t process);
 
-    int32_t m_boxId = 0;
-    BoxGlow m_glow;
-    bool is_init = false;
-    bool is_havedata = false;
-
-private:
-    void init();
-    void addEffect();
-    void removeEffect();
+protected:
+    std::string thresholdText(int32_t process) const override { return std::to_string(process); }
+    bool claimedShowsOpenPicture() const override { return false; }
 };
 
 class FieldUI : public FieldPanel {
@@ -125,8 +113,6 @@ private:
 
 class FieldTouch : public Module::BaseMapDrag {
 public:
-    static constexpr float ZOOM_RATE = 0.05f;
-    static constexpr float ZOOM_MIN_FACTOR = 0.7f;
     std::string_view typeName() const override { return "FieldTouch"; }
 
     void onMultiZoom(float dis) override;
@@ -139,9 +125,6 @@ public:
 
     void onChooseLimitShop(engine::GameObject* go);
     void initCameraPosRestrictly(engine::Transform* cameraT, engine::Vector3 pos);
-    // The zoomed field of view: the current one less 0.05 per unit of pinch, within 70–100 % of
-    // the set-up one.
-    static float zoomedFov(float current, float dis, float original);
     // The id after a scene object's name prefix, when the name starts with it.
     static std::optional<int32_t> idAfter(std::string_view name, std::string_view prefix);
 

@@ -3,8 +3,6 @@
 #include "core/Global.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
-#include "engine/ui/BoxCollider.h"
-#include "engine/ui/Physics.h"
 #include "features/campaign/CampaignLookups.h"
 #include "features/world_map/HeadManager.h"
 #include "ui/tween/TransformTween.h"
@@ -22,8 +20,7 @@ using campaign::detail::worldCamera;
 } // namespace
 
 void PataTouch::onInit() {
-    m_clickRenderArgs = std::vector<MaterRenderJob::RenderArg>{
-        MaterRenderJob::makeArgColor("_RimColor", engine::Color(0.55f, 0.55f, 0.23f, 1.0f))};
+    FloorTouchOf::onInit();
     const PataManager& mgr = Global::use<PataManager>();
     m_cameraTrans = mgr.getAllMoveCameraPos();
     m_curCemeraT = mgr.getInitCameraPos();
@@ -33,68 +30,9 @@ void PataTouch::onInit() {
     }
 }
 
-void PataTouch::onTouchBegin() {
-    engine::Camera* cam = worldCamera();
-    if (!cam) {
-        return;
-    }
-    engine::RaycastHit hit;
-    if (engine::Physics::Raycast(engine::ScreenPointToRay(*cam, m_touchScreenPos), hit) && hit.collider) {
-        onTouchCollider(hit.collider);
-    }
-}
-
-void PataTouch::onTouchCollider(engine::ui::BoxCollider* co) {
-    engine::GameObject* go = co->gameObject();
-    setSelect(true, go);
-    m_clickGo = go;
-}
-
 void PataTouch::onTouchMove() {
     if (!m_cameraTrans.empty() && !m_isMove) {
         startMove(m_callPos.y < m_startPos.y);
-    }
-}
-
-void PataTouch::onTouchEnd() {
-    engine::GameObject* go = m_clickGo.get();
-    if (go) {
-        if (isCanSendMessage()) {
-            onClickCollider(go);
-        } else {
-            onMoveUpCollider(go);
-        }
-    }
-    m_clickGo.reset();
-}
-
-bool PataTouch::isCanSendMessage() const {
-    return (m_startPos - m_callPos).magnitude() < m_dragMax;
-}
-
-void PataTouch::onClickCollider(engine::GameObject* go) {
-    setSelect(false, go);
-    PataManager& mgr = Global::use<PataManager>();
-    if (const LevelModel* level = mgr.getLevelByGameObj(go)) {
-        // A copy: the click may rebuild the shown floors.
-        const LevelModel clicked = *level;
-        mgr.onClickModel(clicked);
-    }
-}
-
-void PataTouch::onMoveUpCollider(engine::GameObject* go) {
-    setSelect(false, go);
-}
-
-void PataTouch::setSelect(bool on, engine::GameObject* go) {
-    const LevelModel* level = Global::use<PataManager>().getLevelByGameObj(go);
-    if (!level || !level->p_model || !level->p_model->p_Node()) {
-        return;
-    }
-    if (on) {
-        level->p_model->SetMaterialEffect(1, MaterRenderJob::INFINITE, nullptr, HIGHLIGHT_KEY, m_clickRenderArgs);
-    } else {
-        level->p_model->UnSetMaterialEffect(HIGHLIGHT_KEY);
     }
 }
 

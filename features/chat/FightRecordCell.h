@@ -4,6 +4,7 @@
 // A list's row names its record type, how the line reads and which request the button sends.
 #include "core/log/LoggerHelper.h"
 #include "ui/grid/QVBaseCell.h"
+#include "ui/grid/RecordGrid.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,6 +15,10 @@
 namespace kt {
 
 class RichTextView;
+
+// Where the rows of a list of fight records sit in their list.
+inline constexpr RecordGridLayout FIGHT_RECORD_ROWS{
+    .cellW = 219, .cellH = 126, .startX = 108, .startY = -73, .riskDis = -10};
 
 class FightRecordCell : public QVBaseCell {
 public:

@@ -9,8 +9,8 @@
 #include "features/chat/ChatUtils.h"
 #include "features/dungeon/DunGeonManager.h"
 #include "features/login/ServerDataTimeManager.h"
-#include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/grid/RecordGrid.h"
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -66,29 +66,7 @@ void DunGeonTopRecordWnd::setData(const std::optional<qz_net::dungeon_top_record
 void DunGeonTopRecordWnd::build() {
     m_isinit = true;
     GameObject* root = gameObject();
-    GameObject* tmpl = widget::childAt(root, "recordCellTmpl");
-    widget::show(tmpl, false);
-    if (GameObject* content = widget::childAt(root, "list/content")) {
-        auto* grid = content->AddComponent<QVGridList>();
-        setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                          .cellW = 219,
-                          .cellH = 126,
-                          .colNum = 1,
-                          .rowNum = 1,
-                          .startX = 108,
-                          .startY = -73,
-                          .riskDis = -10,
-                          .totaladd = false,
-                          .cellPrefabObj = engine::Ref<GameObject>(tmpl),
-                          .dampen = GridSetup::Dampen{15, 70, 50}});
-        m_subs += grid->OnCreateCell.connect(*this, [](GameObject* go) {
-            if (go && !go->GetComponent<DunGeonTopRecordCell>()) {
-                go->AddComponent<DunGeonTopRecordCell>();
-            }
-        });
-        grid->init(nullptr, nullptr);
-        m_grid = grid;
-    }
+    m_grid = addRecordGrid(root, FIGHT_RECORD_ROWS, m_subs, *this, &addCellOnce<DunGeonTopRecordCell>);
     engine::Ref<DunGeonTopRecordWnd> self(this);
     onRelease(widget::childAt(root, "closeBtn"), [self] {
         if (self) {

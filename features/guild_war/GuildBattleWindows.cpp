@@ -80,10 +80,6 @@ std::optional<int32_t> GuildBattleTouch::pointIdOf(std::string_view name) {
     return id;
 }
 
-float GuildBattleTouch::zoomedFov(float current, float dis, float original) {
-    return std::min(original, std::max(ZOOM_MIN_FACTOR * original, current - ZOOM_RATE * dis));
-}
-
 void GuildBattleTouch::initDrag() {
     BaseMapDrag::initDrag();
     engine::GameObject* root = GuildBattleShowHandle::sceneRoot();
@@ -101,11 +97,7 @@ void GuildBattleTouch::initDrag() {
 }
 
 void GuildBattleTouch::onMultiZoom(float dis) {
-    if (!m_worldCamera || !Global::get<CameraManager>()) {
-        return;
-    }
-    m_worldCamera->fieldOfView = zoomedFov(m_worldCamera->fieldOfView, dis, Global::get<CameraManager>()->getOriFOV());
-    if (Global::get<HeadManager>()) {
+    if (pinchZoom(dis) && Global::get<HeadManager>()) {
         Global::get<HeadManager>()->update();
     }
 }

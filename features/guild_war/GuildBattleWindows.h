@@ -29,8 +29,6 @@ class UILabel;
 // between 70 % of the camera's first view and that view, and asks for a tapped point's details.
 class GuildBattleTouch : public Module::BaseMapDrag {
 public:
-    static constexpr float ZOOM_RATE = 0.05f;
-    static constexpr float ZOOM_MIN_FACTOR = 0.7f;
     static constexpr float DRAG_RATE = 0.05f;
 
     std::string_view typeName() const override { return "GuildBattleTouch"; }
@@ -44,7 +42,6 @@ public:
     void setSelect(bool, engine::GameObject*) {}
     // The point id after the marker in a tapped object's name; none without a whole number there.
     static std::optional<int32_t> pointIdOf(std::string_view name);
-    static float zoomedFov(float current, float dis, float original);
 };
 
 // The war map's HUD: resources, the mini chat, the way back, and the applications, reports and

@@ -7,7 +7,6 @@
 #include "features/league_war/LeagueWarManager.h"
 #include "features/world_map/HeadManager.h"
 #include "tables/map_scene.h"
-#include "world/camera/CameraManager.h"
 #include "world/scene/SceneManager.h"
 
 #include <algorithm>
@@ -28,10 +27,6 @@ std::optional<int32_t> CampTouch::cityIdOf(std::string_view name) {
         return std::nullopt;
     }
     return id;
-}
-
-float CampTouch::zoomedFov(float current, float dis, float original) {
-    return std::min(original, std::max(ZOOM_MIN_FACTOR * original, current - ZOOM_RATE * dis));
 }
 
 void CampTouch::onInit() {
@@ -63,11 +58,7 @@ void CampTouch::initDrag() {
 }
 
 void CampTouch::onMultiZoom(float dis) {
-    if (!m_worldCamera || !Global::get<CameraManager>()) {
-        return;
-    }
-    m_worldCamera->fieldOfView = zoomedFov(m_worldCamera->fieldOfView, dis, Global::get<CameraManager>()->getOriFOV());
-    if (Global::get<HeadManager>()) {
+    if (pinchZoom(dis) && Global::get<HeadManager>()) {
         Global::get<HeadManager>()->update();
     }
 }

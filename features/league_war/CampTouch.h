@@ -12,8 +12,6 @@ namespace kt {
 
 class CampTouch : public Module::BaseMapDrag {
 public:
-    static constexpr float ZOOM_RATE = 0.05f;
-    static constexpr float ZOOM_MIN_FACTOR = 0.7f;
     static constexpr std::string_view CITY_PREFIX = "LeagueWarCity_";
 
     std::string_view typeName() const override { return "CampTouch"; }
@@ -30,7 +28,6 @@ public:
     void initCameraPosRestrictly(engine::Transform* cameraT, engine::Vector3 pos);
     // The city id after the marker in a tapped object's name; none without a whole number there.
     static std::optional<int32_t> cityIdOf(std::string_view name);
-    static float zoomedFov(float current, float dis, float original);
 
     int32_t m_refreshmapInterval = 60;
     int32_t m_refreshmaplasttime = 0;

@@ -12,6 +12,7 @@
 #include "defs/WndNameDefine.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "features/campaign/FloorPlacement.h"
 #include "features/login/LoadingManager.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/FunctionOpenManager.h"
@@ -421,26 +422,8 @@ void GemManager::onLayoutFinished() {
 }
 
 void GemManager::placeFloor(const GemLevelModel& level, const std::string& tag) {
-    engine::GameObject* holder = level.p_model->p_ModelNode();
-    if (!holder) {
-        return;
-    }
-    engine::GameObject* root = sceneRoot();
-    engine::Transform* slot = root ? root->transform()->Find("LevelPos/" + tag) : nullptr;
-    if (!slot) {
+    if (placeFloorModel(*level.p_model, sceneRoot(), tag, level.p_outpostid) == FloorPlacement::NoSlot) {
         LoggerHelper::ErrorF("treasures: the scene has no floor anchor LevelPos/{}", tag);
-    } else {
-        holder->setParent(slot->gameObject());
-    }
-    engine::Transform* t = holder->transform();
-    if (const auto* place = Proto::map_pata_proto::Instance().Find(int64_t{level.p_outpostid})) {
-        t->setLocalPosition({place->posx, place->posy, place->posz});
-        t->setLocalEulerAngles({place->rotx, place->roty, place->rotz});
-        level.p_model->setScale(place->scax);
-    } else {
-        t->setLocalPosition(engine::Vector3::zero());
-        t->setLocalEulerAngles(engine::Vector3::zero());
-        level.p_model->setScale(1.0f);
     }
 }
 

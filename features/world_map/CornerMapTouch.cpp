@@ -5,7 +5,6 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "features/world_map/HeadManager.h"
-#include "world/camera/CameraManager.h"
 #include "world/scene/SceneManager.h"
 
 #include <algorithm>
@@ -35,14 +34,7 @@ void CornerMapTouch::initDrag() {
 }
 
 void CornerMapTouch::onMultiZoom(float dis) {
-    if (!m_worldCamera) {
-        return;
-    }
-    const float base =
-        Global::get<CameraManager>() ? Global::use<CameraManager>().getOriFOV() : m_worldCamera->fieldOfView;
-    m_worldCamera->fieldOfView =
-        std::min(base, std::max(base * ZOOM_MIN_FACTOR, m_worldCamera->fieldOfView - ZOOM_RATE * dis));
-    if (Global::get<HeadManager>()) {
+    if (pinchZoom(dis, UnmanagedZoom::FromCurrentView) && Global::get<HeadManager>()) {
         Global::use<HeadManager>().update();
     }
 }

@@ -10,8 +10,6 @@ namespace kt {
 
 class CornerMapTouch : public Module::BaseMapDrag {
 public:
-    static constexpr float ZOOM_RATE = 0.05f;
-    static constexpr float ZOOM_MIN_FACTOR = 0.7f;
     static constexpr float DRAG_RATE = 0.01f;
 
     void onMultiZoom(float dis) override;

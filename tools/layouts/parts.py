@@ -1,10 +1,9 @@
 """Small composite pieces that several features' layout descriptions build their windows from:
-labels, sprites and buttons named as the windows bind them, and the record cell that the arena's
-and the dungeon's top record windows share. Built only from prefab.py, so a description that uses
+labels, sprites, buttons and lists named as the windows bind them. Built only from prefab.py, so a description that uses
 them writes the same bytes as one that spelt them out.
 """
 
-from prefab import label, node, panel, sprite, tap, widget
+from prefab import label, node, panel, sprite, tap
 
 
 def lb(name, pos=None, size=20, active=True):
@@ -37,15 +36,3 @@ def tip_dot():
 def list_node(w, h):
     """A soft-clipped scrolling list of that region with its "content" node for the rows."""
     return node("list", None, [panel(2, clip=(w, h))], [node("content")])
-
-
-def top_record_cell():
-    """The row template of a top record window: date, the fight's log and a watch button."""
-    return node("recordCellTmpl", None, [widget(219, 126)], [
-        lb("dateLb", (0, 45), 16),
-        node("info", (-100, 30), None, [
-            node("msgContent", None, [widget(200, 60)]),
-            lb("logLb", None, 18, active=False),
-        ]),
-        text_button("watchBtn", "btn_blue", (0, -40)),
-    ], active=False)

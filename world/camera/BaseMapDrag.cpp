@@ -1,5 +1,6 @@
 #include "world/camera/BaseMapDrag.h"
 
+#include "core/Global.h"
 #include "core/util/UtilsGame.h"
 #include "engine/Time.h"
 #include "engine/ui/BoxCollider.h"
@@ -240,6 +241,23 @@ void BaseMapDrag::returnPull() {
     setCamera(m_pullFromPos, m_pullFromEuler, true);
     setTouchIgnor(false);
     m_isHasPoll = false;
+}
+
+float BaseMapDrag::zoomedFov(float current, float dis, float original) {
+    return std::min(original, std::max(ZOOM_MIN_FACTOR * original, current - ZOOM_RATE * dis));
+}
+
+bool BaseMapDrag::pinchZoom(float dis, UnmanagedZoom unmanaged) {
+    if (!m_worldCamera) {
+        return false;
+    }
+    const auto cameras = Global::get<CameraManager>();
+    if (!cameras && unmanaged == UnmanagedZoom::Ignore) {
+        return false;
+    }
+    const float current = m_worldCamera->fieldOfView;
+    m_worldCamera->fieldOfView = zoomedFov(current, dis, cameras ? cameras->getOriFOV() : current);
+    return true;
 }
 
 bool BaseMapDrag::restrictToCorners(engine::GameObject* leftBottom, engine::GameObject* rightUp) {

@@ -26,6 +26,10 @@ class BaseMapDrag : public BaseTouchArea {
 public:
     static constexpr float PULL_CAMERA_TIME = 1.0f;
     static constexpr int32_t COLLIDER_IGNOR_DEPTH = 100000;
+    // A pinch narrows or widens the field of view by this much per unit, and never narrows it
+    // below this share of the view the scene was set up with, nor widens it beyond that view.
+    static constexpr float ZOOM_RATE = 0.05f;
+    static constexpr float ZOOM_MIN_FACTOR = 0.7f;
 
     std::string_view typeName() const override { return "BaseMapDrag"; }
 
@@ -63,6 +67,9 @@ public:
     engine::Camera* worldCamera() const { return m_worldCamera.get(); }
     engine::Rect restrictRect() const { return m_restrictRect; }
 
+    // The field of view after a pinch of `dis` from `current`, kept within the bounds of `original`.
+    static float zoomedFov(float current, float dis, float original);
+
 protected:
     // Places the camera; angles that are all zero leave its angles alone.
     void setCamera(engine::Vector3 pos, engine::Vector3 localEulerAngle, bool isUpdateUI);
@@ -73,6 +80,12 @@ protected:
     // Bounds the camera's pan by the map's two corner markers (their ground-plane rectangle);
     // false, with the bounds untouched, when either is missing.
     bool restrictToCorners(engine::GameObject* leftBottom, engine::GameObject* rightUp);
+    // Where no camera manager runs, a pinch either leaves the camera alone or takes the current
+    // view for the set-up one.
+    enum class UnmanagedZoom { Ignore, FromCurrentView };
+    // Applies a pinch of `dis` to the world camera, bounded by the camera manager's set-up view;
+    // false when the camera was left alone (no world camera, or no manager with `Ignore`).
+    bool pinchZoom(float dis, UnmanagedZoom unmanaged = UnmanagedZoom::Ignore);
 
     float m_rate = 0.069f;
     float m_dragMax = 40.0f;

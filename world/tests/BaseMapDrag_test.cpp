@@ -22,6 +22,8 @@ class DragArea : public Module::BaseMapDrag {
 public:
     std::vector<std::string> events;
 
+    using BaseMapDrag::pinchZoom;
+    using BaseMapDrag::UnmanagedZoom;
     void Update() override {}
     void press(Vector2 at, Vector2 screenPixels) {
         m_isFire = true;
@@ -107,6 +109,35 @@ TEST_F(BaseMapDragTest, TheCameraFollowsTheFingerOnTheGroundAndStaysInTheRectang
         area->release();
         area->stopMove();
     }
+}
+
+TEST_F(BaseMapDragTest, APinchStaysWithinTheSetUpViewAndWithoutACameraManagerZoomsOnlyWhenTold) {
+    const float ori = Global::install<CameraManager>()->getOriFOV();
+    struct Case {
+        float from;
+        float dis;
+        float expected;
+    };
+    const Case cases[] = {
+        {ori, 100, ori - 5},
+        {ori, 100000, 0.7f * ori},
+        {0.8f * ori, -100000, ori},
+    };
+    for (const Case& c : cases) {
+        cam->fieldOfView = c.from;
+        EXPECT_TRUE(area->pinchZoom(c.dis));
+        EXPECT_FLOAT_EQ(cam->fieldOfView, c.expected) << c.from << " " << c.dis;
+    }
+
+    Global::slot<CameraManager>().reset();
+    cam->fieldOfView = 50;
+    EXPECT_FALSE(area->pinchZoom(100));
+    EXPECT_EQ(cam->fieldOfView, 50.0f);
+    // The current view stands in for the set-up one: narrower, and never wider again.
+    EXPECT_TRUE(area->pinchZoom(100000, DragArea::UnmanagedZoom::FromCurrentView));
+    EXPECT_FLOAT_EQ(cam->fieldOfView, 35.0f);
+    EXPECT_TRUE(area->pinchZoom(-100000, DragArea::UnmanagedZoom::FromCurrentView));
+    EXPECT_FLOAT_EQ(cam->fieldOfView, 35.0f);
 }
 
 TEST_F(BaseMapDragTest, OnlyWhereTheFingerEndsDecidesBetweenATapAndADragOnTheObject) {

@@ -3,8 +3,8 @@ the rival cards from the window's own card template, the challenges left, the sk
 buttons). Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import node, panel, sprite, widget
-from parts import button, lb, list_node, sp, text_button, tip_dot, top_record_cell
+from prefab import fight_record_row, node, panel, sprite, widget
+from parts import button, lb, list_node, sp, text_button, tip_dot
 
 
 def rival_cell():
@@ -97,7 +97,7 @@ def arena_top_record_wnd():
         button("closeBtn", "btn_close", 60, 60, (110, 290)),
         lb("emptyLb", (0, 0), 20, active=False),
         list_node(240, 560),
-        top_record_cell(),
+        fight_record_row(),
     ])
 
 

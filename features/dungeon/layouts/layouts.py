@@ -3,8 +3,8 @@ progress bars and boxes, the fate cards' window and panel, the level's challenge
 statistics, the soul shop and the top records). Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, label, node, panel, sprite, widget
-from parts import button, lb, list_node, sp, text_button, top_record_cell
+from prefab import collider, fight_record_row, label, node, panel, sprite, widget
+from parts import button, lb, list_node, sp, text_button
 
 
 def progress_bar(i):
@@ -155,7 +155,7 @@ def dungeon_top_record_wnd():
         button("closeBtn", "btn_close", 60, 60, (110, 290)),
         lb("emptyLb", (0, 0), 20, active=False),
         list_node(240, 560),
-        top_record_cell(),
+        fight_record_row(),
     ])
 
 
