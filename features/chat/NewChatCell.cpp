@@ -21,10 +21,9 @@
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/PlayerText.h"
-#include "ui/text/QVSpriteAnimation.h"
-#include "ui/windows/PopWindowManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/PopWindowManager.h"
 
 #include <fmt/format.h>
 
@@ -99,7 +98,6 @@ void NewChatCell::init() {
     m_channelLb = UIUtils::componentAt<UILabel>(gameObject(), "sender/channellb");
     m_legendSp = UIUtils::componentAt<UISprite>(gameObject(), "sender/legendsp");
     m_transSp = UIUtils::componentAt<UISprite>(gameObject(), "sender/transsp");
-    m_transAnim = m_transSp ? m_transSp->gameObject()->GetComponent<QVSpriteAnimation>() : nullptr;
     m_marksRow = part("sender/marks");
     m_bubbleGo = part("bubble");
     m_bubble = m_bubbleGo ? m_bubbleGo->GetComponent<UISprite>() : nullptr;
@@ -123,7 +121,7 @@ void NewChatCell::init() {
     for (size_t i = 0; i < m_marks.size(); ++i) {
         m_marks[i].gap = i + 1 < m_marks.size() ? m_marks[i].initial.x - m_marks[i + 1].initial.x : 0.0f;
     }
-    m_transSpFrame = m_transSp ? m_transSp->spriteName() : std::string();
+    m_transMark.bind(m_transSp.get());
 
     GameObject* textTmpl = part("textTmpl");
     GameObject* faceTmpl = part("faceTmpl");
@@ -325,18 +323,8 @@ void NewChatCell::onRichTextUpdate() {
 }
 
 void NewChatCell::updateTranslatStatu() {
-    if (!m_data || !m_transSp) {
-        return;
-    }
-    const bool translating = m_data->p_transStatu == TranslatStatu::TRANSLATING;
-    show(m_transSp, m_data->p_isShowTranslated || translating);
-    if (m_transAnim) {
-        if (translating) {
-            m_transAnim->Play();
-        } else {
-            m_transAnim->Pause();
-            m_transSp->setSpriteName(m_transSpFrame);
-        }
+    if (m_data) {
+        m_transMark.show(m_data->p_isShowTranslated, m_data->p_transStatu == TranslatStatu::TRANSLATING);
     }
 }
 

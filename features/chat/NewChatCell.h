@@ -7,6 +7,7 @@
 #include "features/chat/RichTextView.h"
 #include "features/settings/TranslatManager.h"
 #include "ui/grid/QVBaseCell.h"
+#include "ui/text/TranslationMark.h"
 
 #include <array>
 #include <cstdint>
@@ -16,7 +17,6 @@
 namespace kt {
 
 class QVGridList;
-class QVSpriteAnimation;
 namespace engine::ui {
 class UISprite;
 }
@@ -89,8 +89,7 @@ private:
     engine::Ref<engine::GameObject> m_sender, m_head, m_bubbleGo, m_content, m_marksRow;
     engine::Ref<engine::ui::UISprite> m_headSp, m_frameSp, m_bubble, m_legendSp, m_transSp;
     engine::Ref<engine::ui::UILabel> m_nameLb, m_channelLb;
-    engine::Ref<QVSpriteAnimation> m_transAnim;
-    std::string m_transSpFrame;
+    TranslationMark m_transMark;
     std::array<Mark, 5> m_marks; // king-guild tag, like, dislike, mainland position, camp position
     bool m_isinit = false;
     bool m_ishavedata = false;

@@ -31,7 +31,6 @@
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/PlayerText.h"
-#include "ui/text/QVSpriteAnimation.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
@@ -85,10 +84,7 @@ void LeagueWarMessageCell::init() {
     m_mainlandposSp = widget::spriteAt(bubble, "displayIcons/mainlandposSp");
     m_forceposSp = widget::spriteAt(bubble, "displayIcons/forceposSp");
     m_transSp = widget::spriteAt(bubble, "transSp");
-    if (m_transSp) {
-        m_transAnim = m_transSp->gameObject()->GetComponent<QVSpriteAnimation>();
-        m_transSpFrame = m_transSp->spriteName();
-    }
+    m_transMark.bind(m_transSp.get());
     for (auto* sp : {m_mainlandposSp.get(), m_forceposSp.get()}) {
         m_initDisPoses.push_back(sp ? sp->transform()->localPosition() : engine::Vector3{});
     }
@@ -167,18 +163,8 @@ void LeagueWarMessageCell::layTags() {
 }
 
 void LeagueWarMessageCell::updateTranslatStatu() {
-    if (!m_transSp || !m_data) {
-        return;
-    }
-    const bool translating = m_data->p_transStatu == TranslatStatu::TRANSLATING;
-    widget::show(m_transSp.get(), m_data->p_isShowTranslated || translating);
-    if (m_transAnim) {
-        if (translating) {
-            m_transAnim->Play();
-        } else {
-            m_transAnim->Pause();
-            m_transSp->setSpriteName(m_transSpFrame);
-        }
+    if (m_data) {
+        m_transMark.show(m_data->p_isShowTranslated, m_data->p_transStatu == TranslatStatu::TRANSLATING);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "features/settings/TranslatManager.h"
 #include "protocol/camp.h"
 #include "ui/grid/QVBaseCell.h"
+#include "ui/text/TranslationMark.h"
 #include "ui/widgets/QVIconTab.h"
 #include "ui/windows/BaseWnd.h"
 
@@ -28,7 +29,6 @@ class UISprite;
 } // namespace engine::ui
 
 class QVGridList;
-class QVSpriteAnimation;
 class RichTextView;
 
 // One board message: head, name by title, position tags, time since posting, the text, and the
@@ -78,8 +78,7 @@ private:
     engine::Ref<engine::ui::UISprite> m_leftmsgContentBg;
     engine::Ref<engine::ui::UISprite> m_lefticonSp, m_lefticonbgSp, m_mainlandposSp, m_forceposSp, m_transSp;
     engine::Ref<engine::ui::UILabel> m_leftname, m_timeLb;
-    engine::Ref<QVSpriteAnimation> m_transAnim;
-    std::string m_transSpFrame;
+    TranslationMark m_transMark;
     std::vector<engine::Vector3> m_initDisPoses;
     std::vector<float> m_initDises;
     int32_t m_baseContentHeight = 0;

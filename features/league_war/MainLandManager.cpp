@@ -13,6 +13,7 @@
 #include "net/SendRequest.h"
 #include "tables/field_outpost.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/grid/AppointGrid.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
@@ -271,7 +272,8 @@ void MainLandAppointCell::SetData(const GridData& data) {
     auto* left = widget::labelAt(go, "leftLb");
     widget::show(left, m_data->p_position != MEMBER);
     if (m_data->p_position != MEMBER) {
-        widget::setText(left, UIUtils::lanStr("GUILD_LANGUAGE_APPOINT_LEFT_STR", {std::to_string(m_data->p_left_count)}));
+        widget::setText(left,
+                        UIUtils::lanStr("GUILD_LANGUAGE_APPOINT_LEFT_STR", {std::to_string(m_data->p_left_count)}));
     }
 }
 
@@ -289,17 +291,7 @@ void MainLandAppointWnd::init() {
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "titleLb"), "MAINLAND_APPOOINT_TITLE_STR");
     closeOnRelease(widget::childAt(go, "closeBtn"), MainLandWndNames::APPOINT);
-    QVGridList* grid = addGrid(widget::childAt(go, "contentview/content"), widget::childAt(go, "PositionCell"),
-                               {.direction = QVGridList::ScrollDirection::VERTICAL,
-                                .cellW = 400,
-                                .cellH = 80,
-                                .colNum = 1,
-                                .startX = 164,
-                                .startY = -37,
-                                .riskDis = -10,
-                                .width = 340.0f,
-                                .height = 340.0f,
-                                .totaladd = false});
+    QVGridList* grid = addAppointGrid(widget::childAt(go, "contentview/content"), widget::childAt(go, "PositionCell"));
     if (!grid) {
         LoggerHelper::Error("MainLandAppointWnd: the layout has no list or no row; nothing is listed");
         return;

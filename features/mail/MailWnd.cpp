@@ -24,7 +24,6 @@
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/PlayerText.h"
-#include "ui/text/QVSpriteAnimation.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/DialogManager.h"
@@ -239,9 +238,7 @@ void MailWnd::build() {
         LoggerHelper::Error("mailbox: the layout has no list or no mail template; no mails are listed");
     }
     if ((m_transSp = widget::spriteAt(root, "right/receive/transSp"))) {
-        m_transFrame = m_transSp->spriteName();
-        m_transAnim = m_transSp->gameObject()->GetOrAddComponent<QVSpriteAnimation>();
-        m_transAnim->Pause();
+        m_transMark.bind(m_transSp.get(), true);
         m_transSp->gameObject()->SetActive(false);
     }
     updateTipVisible();
@@ -258,21 +255,8 @@ void MailWnd::setDepth(int32_t depth) {
 }
 
 void MailWnd::updateTranslatStatu() {
-    if (!m_transSp) {
-        return;
-    }
-    const bool translating = m_select && m_select->p_transStatu == TranslatStatu::TRANSLATING;
-    const bool translated = m_select && m_select->p_isShowTranslated;
-    widget::show(m_transSp.get(), translating || translated);
-    if (!m_transAnim) {
-        return;
-    }
-    if (translating) {
-        m_transAnim->Play();
-    } else {
-        m_transAnim->Pause();
-        widget::setSprite(m_transSp.get(), m_transFrame);
-    }
+    m_transMark.show(m_select && m_select->p_isShowTranslated,
+                     m_select && m_select->p_transStatu == TranslatStatu::TRANSLATING);
 }
 
 void MailWnd::cancelSelect(bool fromTip) {
@@ -457,7 +441,8 @@ void MailWnd::drawMail() {
     const bool guild = m_select->p_type == 2;
     widget::show(widget::childAt(root, "right/receive/from"), guild);
     if (guild) {
-        widget::setText(widget::labelAt(root, "right/receive/from/captionLb"), UIUtils::lanStr("MAIL_LANGUAGE_MAIL_FROM_STR"));
+        widget::setText(widget::labelAt(root, "right/receive/from/captionLb"),
+                        UIUtils::lanStr("MAIL_LANGUAGE_MAIL_FROM_STR"));
         widget::setText(widget::labelAt(root, "right/receive/from/nameLb"),
                         UIUtils::lanStr("MAIL_LANGUAGE_MAIL_GUILD_FROM_STR", {PlayerText::literal(m_select->p_from)}));
         if (auto* caption = widget::labelAt(root, "right/receive/from/captionLb")) {

@@ -8,6 +8,7 @@
 #include "features/mail/MailManager.h"
 #include "features/settings/TranslatManager.h"
 #include "ui/grid/QVBaseCell.h"
+#include "ui/text/TranslationMark.h"
 #include "ui/windows/BaseWnd.h"
 
 #include <cstdint>
@@ -21,7 +22,6 @@ class UISprite;
 } // namespace engine::ui
 class MailWnd;
 class QVGridList;
-class QVSpriteAnimation;
 
 // One mail of the list: the read marks, the title, and the selected look while it is the
 // window's selection. A click selects the mail.
@@ -147,8 +147,7 @@ private:
     int32_t m_type = 1;
     engine::Ref<QVGridList> m_grid;
     engine::Ref<engine::ui::UISprite> m_transSp;
-    engine::Ref<QVSpriteAnimation> m_transAnim;
-    std::string m_transFrame;
+    TranslationMark m_transMark;
     MailVoPtr m_select;
     int32_t m_rightMode = 0;
     float m_height = 0;
