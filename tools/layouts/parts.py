@@ -6,8 +6,8 @@ them writes the same bytes as one that spelt them out.
 from prefab import label, node, panel, sprite, tap
 
 
-def lb(name, pos=None, size=20, active=True):
-    return node(name, pos, [label(size=size)], active=active)
+def lb(name, pos=None, size=20, active=True, w=100, h=30):
+    return node(name, pos, [label(size=size, w=w, h=h)], active=active)
 
 
 def sp(name, spr, w, h, pos=None, children=None, active=True):
@@ -18,9 +18,19 @@ def button(name, spr, w, h, pos=None, children=None, active=True):
     return node(name, pos, tap(w, h, spr), children, active)
 
 
-def text_button(name, spr, pos=None, children=None):
+def text_button(name, spr, pos=None, children=None, active=True):
     """A standard-size button with its caption label "btnLb"."""
-    return button(name, spr, 140, 56, pos, [lb("btnLb")] + (children or []))
+    return button(name, spr, 140, 56, pos, [lb("btnLb")] + (children or []), active)
+
+
+def yellow_button(name, pos=None, children=None, active=True):
+    """The standard-size yellow button with its caption label "btnLb"."""
+    return text_button(name, "btn_yellow", pos, children, active)
+
+
+def wide_button(name, pos=None, label_name="btnLb", spr="jiugongge_anniu_huang", children=None, active=True):
+    """A wide button whose caption label comes first among its children."""
+    return button(name, spr, 160, 60, pos, [lb(label_name)] + (children or []), active)
 
 
 def labelled(name, spr, w, h, pos=None, extra=None, active=True):
@@ -28,11 +38,16 @@ def labelled(name, spr, w, h, pos=None, extra=None, active=True):
     return button(name, spr, w, h, pos, [lb("btnLb")] + (extra or []), active)
 
 
-def tip_dot():
+def tip_dot(name="tipSp"):
     """The red dot a button shows while something waits for the player."""
-    return sp("tipSp", "hongdian", 24, 24, (60, 24), active=False)
+    return sp(name, "hongdian", 24, 24, (60, 24), active=False)
+
+
+def scroll_list(name, w, h, pos=None, active=True):
+    """A soft-clipped scrolling list of that region with its "content" node for the rows."""
+    return node(name, pos, [panel(2, clip=(w, h))], [node("content")], active)
 
 
 def list_node(w, h):
-    """A soft-clipped scrolling list of that region with its "content" node for the rows."""
-    return node("list", None, [panel(2, clip=(w, h))], [node("content")])
+    """The scrolling list "list" at its parent's centre."""
+    return scroll_list("list", w, h)

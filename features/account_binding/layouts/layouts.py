@@ -7,19 +7,8 @@ game's one the player header and the return button) and the prompt before quitti
 tools/layouts/make_layouts.py.
 """
 
-from prefab import label, node, panel, sprite, tap, widget
-
-
-def lb(name, pos=None, size=20, active=True):
-    return node(name, pos, [label(size=size)], active=active)
-
-
-def sp(name, spr, w, h, pos=None, children=None, active=True):
-    return node(name, pos, [sprite(spr, w, h)], children, active)
-
-
-def button(name, spr, w, h, pos=None, children=None, active=True):
-    return node(name, pos, tap(w, h, spr), children, active)
+from prefab import label, node, panel, widget
+from parts import button, lb, sp
 
 
 def labelled(name, pos, spr="btn_yellow", extra=None):

@@ -3,11 +3,8 @@ lists with their shared row, and the daily list with its row inside. Written by
 tools/layouts/make_layouts.py.
 """
 
-from prefab import label, node, panel, sprite, tap, widget
-
-
-def lb(name, pos=None, size=20):
-    return node(name, pos, [label(size=size)])
+from prefab import node, panel, sprite, tap, widget
+from parts import lb
 
 
 def go_button(name, pos):

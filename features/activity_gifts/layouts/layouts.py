@@ -3,11 +3,8 @@ cell, the login gift, the open gift, the gold spending with its grade cell, the 
 their card cell and the VIP experience gift. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import label, node, panel, sprite, tap, widget
-
-
-def lb(name, pos=None, size=20):
-    return node(name, pos, [label(size=size)])
+from prefab import node, panel, sprite, tap, widget
+from parts import lb
 
 
 def sp(name, spr, pos=None, w=40, h=40):

@@ -4,11 +4,8 @@ accumulated quests, the dice board and its result window, beat the boss and the 
 Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, label, node, panel, sprite, tap, widget
-
-
-def lb(name, pos=None, size=20):
-    return node(name, pos, [label(size=size)])
+from prefab import collider, node, panel, sprite, tap, widget
+from parts import lb
 
 
 def day_bar():

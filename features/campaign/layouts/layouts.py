@@ -8,23 +8,8 @@ promotion show) and
 the field screen under content/Prefabs/UI/MainUI/. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, label, node, panel, prefab_children, sprite, tap, widget
-
-
-def lb(name, pos=None, size=20, active=True):
-    return node(name, pos, [label(size=size)], active=active)
-
-
-def sp(name, spr, w, h, pos=None, children=None, active=True):
-    return node(name, pos, [sprite(spr, w, h)], children, active)
-
-
-def button(name, spr, w, h, pos=None, children=None, active=True):
-    return node(name, pos, tap(w, h, spr), children, active)
-
-
-def text_button(name, spr, pos=None, active=True):
-    return button(name, spr, 160, 60, pos, [lb("btnLb")], active)
+from prefab import collider, node, panel, prefab_children, sprite, widget
+from parts import button, lb, sp, wide_button
 
 
 def bar(name, pos=None, width=300, children=None):
@@ -90,9 +75,9 @@ def field_result_wnd():
             node("modelView"),
             lb("tipLb", (0, -80)),
             node("btns", (0, -180), None, [
-                text_button("levelUpBtn", "btn_yellow", (-220, 0)),
-                text_button("advanceBtn", "btn_yellow", (0, 0)),
-                text_button("riseBtn", "btn_yellow", (220, 0)),
+                wide_button("levelUpBtn", (-220, 0), spr="btn_yellow"),
+                wide_button("advanceBtn", (0, 0), spr="btn_yellow"),
+                wide_button("riseBtn", (220, 0), spr="btn_yellow"),
             ]),
         ], active=False),
         node("roleGrid", (-320, 20)),
@@ -100,8 +85,8 @@ def field_result_wnd():
         role_cell(),
         reward_cell(),
         node("bottom", (0, -270), None, [
-            text_button("sureBtn", "btn_yellow", (100, 0)),
-            text_button("againBtn", "btn_blue", (-100, 0)),
+            wide_button("sureBtn", (100, 0), spr="btn_yellow"),
+            wide_button("againBtn", (-100, 0), spr="btn_blue"),
         ], active=False),
         node("evaluate", (400, -270), None, [lb("tipLb"), node("anchor", (0, -40))], active=False),
         team_panel(),
@@ -128,7 +113,7 @@ def buy_count_wnd():
             sp("iconSp", "icon_gold", 36, 36, (10, 0)),
             lb("priceLb", (70, 0)),
         ]),
-        text_button("buyBtn", "btn_yellow", (0, -130)),
+        wide_button("buyBtn", (0, -130), spr="btn_yellow"),
         button("closeBtn", "btn_close", 64, 64, (260, 190)),
         lb("bottomTipLb", (0, -190), 18, active=False),
     ])
@@ -241,7 +226,7 @@ def field_reward_wnd():
                 lb("captionLb", (-60, 0)),
                 lb("valueLb", (40, 0)),
                 lb("tipLb", (0, -30), 16),
-                text_button("explainBtn", "btn_blue", (160, 0)),
+                wide_button("explainBtn", (160, 0), spr="btn_blue"),
             ], active=False),
             button("buyBtn", "btn_add", 48, 48, (120, -40)),
         ]),
@@ -253,10 +238,10 @@ def field_reward_wnd():
         node("rewardGrid", (-60, -40), [panel(3, clip=(500, 130))], [node("content")]),
         node("rewardRow", (184, -100)),
         reward_entry(),
-        text_button("sweepOnceBtn", "btn_blue", (-200, -230)),
-        text_button("sweepMoreBtn", "btn_blue", (0, -230)),
-        text_button("strategyBtn", "btn_blue", (200, -230)),
-        text_button("challengeBtn", "btn_yellow", (200, -160)),
+        wide_button("sweepOnceBtn", (-200, -230), spr="btn_blue"),
+        wide_button("sweepMoreBtn", (0, -230), spr="btn_blue"),
+        wide_button("strategyBtn", (200, -230), spr="btn_blue"),
+        wide_button("challengeBtn", (200, -160), spr="btn_yellow"),
         button("closeBtn", "btn_close", 64, 64, (360, 240)),
     ])
 
@@ -270,7 +255,7 @@ def strategy_cell():
         lb("nameLb", (20, 25), 18),
         lb("levelStrLb", (0, -10), 16),
         lb("levelLb", (60, -10), 16),
-        text_button("watchBtn", "btn_blue", (40, -40)),
+        wide_button("watchBtn", (40, -40), spr="btn_blue"),
     ], active=False)
 
 
@@ -306,8 +291,8 @@ def exchange_reward_wnd():
         ]),
         node("reward", (120, -20), None, [res_slot("expSlot", (-120, 0)), res_slot("moneySlot", (0, 0)),
                                           res_slot("firstSlot", (120, 0))]),
-        text_button("strategyBtn", "btn_blue", (0, -210)),
-        text_button("challengeBtn", "btn_yellow", (200, -210)),
+        wide_button("strategyBtn", (0, -210), spr="btn_blue"),
+        wide_button("challengeBtn", (200, -210), spr="btn_yellow"),
         button("closeBtn", "btn_close", 64, 64, (360, 240)),
     ])
 
@@ -318,8 +303,8 @@ def exchange_building_wnd():
         node("leftNodePos", (-300, 0)),
         lb("funcLb", (150, 120), 20),
         lb("tipLb", (150, 40), 18),
-        text_button("ladderBtn", "btn_yellow", (60, -160)),
-        text_button("promoteBtn", "btn_blue", (260, -160)),
+        wide_button("ladderBtn", (60, -160), spr="btn_yellow"),
+        wide_button("promoteBtn", (260, -160), spr="btn_blue"),
     ])
 
 
@@ -333,9 +318,9 @@ def everyday_box_wnd():
         node("rewardCell", None, [widget(110, 110)], [node("itempos")], active=False),
         node("bottom", (0, -120), None, [
             node("timePanel", None, None, [lb("captionLb", (0, 30), 18), lb("timeLb", (0, -10), 20)], active=False),
-            node("openPanel", None, None, [text_button("openBtn", "btn_yellow", (0, -20))], active=False),
+            node("openPanel", None, None, [wide_button("openBtn", (0, -20), spr="btn_yellow")], active=False),
             node("goldPanel", None, None, [
-                text_button("goldBtn", "btn_yellow", (0, -20)),
+                wide_button("goldBtn", (0, -20), spr="btn_yellow"),
                 sp("goldSp", "icon_gold", 30, 30, (-40, 30)),
                 lb("costLb", (20, 30), 18),
             ], active=False),
@@ -355,7 +340,7 @@ def mutil_player_join_wnd():
         lb("dropCaptionLb", (180, 160), 18),
         node("dropView", (180, 0), [panel(2), widget(556, 264)], [node("content", (-278, 132))]),
         lb("notifyLb", (180, -170), 16),
-        text_button("joinBtn", "btn_yellow", (180, -220)),
+        wide_button("joinBtn", (180, -220), spr="btn_yellow"),
     ])
 
 
@@ -402,7 +387,7 @@ def exchange_show_wnd():
             lb("titleLb", (0, -50), 26),
         ], active=False),
         lb("congratLb", (300, -60), 20, active=False),
-        text_button("sureBtn", "btn_yellow", (300, -200), active=False),
+        wide_button("sureBtn", (300, -200), spr="btn_yellow", active=False),
     ])
 
 

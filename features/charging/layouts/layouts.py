@@ -3,23 +3,8 @@ tab buttons with the sale badge, the four pages, the charge cell with its front 
 the gem-shop page with its tag buttons and goods cell). Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import label, node, panel, prefab_children, sprite, tap, widget
-
-
-def lb(name, pos=None, size=20, active=True):
-    return node(name, pos, [label(size=size)], active=active)
-
-
-def sp(name, spr, w, h, pos=None, children=None, active=True):
-    return node(name, pos, [sprite(spr, w, h)], children, active)
-
-
-def button(name, spr, w, h, pos=None, children=None, active=True):
-    return node(name, pos, tap(w, h, spr), children, active)
-
-
-def list_node(name, w, h, pos=None, active=True):
-    return node(name, pos, [panel(2, clip=(w, h))], [node("content")], active)
+from prefab import node, panel, prefab_children, sprite, widget
+from parts import button, lb, scroll_list, sp
 
 
 def tab_button(i):
@@ -89,7 +74,7 @@ def slg_form():
             button("resBtn", "jiugongge_shangyeqian_ct", 150, 56, (-40, 0), [lb("btnLb")]),
             button("speedBtn", "jiugongge_shangyeqian_ct", 150, 56, (120, 0), [lb("btnLb")]),
         ]),
-        list_node("contentform", 980, 460, (0, -20)),
+        scroll_list("contentform", 980, 460, (0, -20)),
         slg_shop_cell(),
     ], active=False)
 
@@ -101,8 +86,8 @@ def charge_wnd(vip_page=None):
         button("closeBtn", "btn_close", 60, 60, (530, 290)),
         button("vipeffectBtn", "btn_blue", 140, 56, (440, 220), [lb("btnLb")]),
         node("tabForm", None, None, [tab_button(i) for i in range(1, 5)]),
-        list_node("chargeForm", 980, 460, (80, -20)),
-        list_node("chestForm", 980, 460, (80, -20), active=False),
+        scroll_list("chargeForm", 980, 460, (80, -20)),
+        scroll_list("chestForm", 980, 460, (80, -20), active=False),
         node("vipForm", (80, -20), None, vip_page, active=False),
         slg_form(),
         charge_cell(),
@@ -162,7 +147,7 @@ def new_limit_charge_wnd():
             lb("titleLb", (0, 0), 26),
             button("closeBtn", "btn_close", 60, 60, (530, 0)),
         ]),
-        list_node("list", 1000, 378, (0, -20)),
+        scroll_list("list", 1000, 378, (0, -20)),
         node("slip", (0, -260), None, [lb("Label", size=18)], active=False),
         limit_page(),
     ])

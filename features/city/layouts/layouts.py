@@ -3,19 +3,8 @@ boost list under content/Prefabs/UI/AttrAdd/ and the building cell under content
 Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, label, node, panel, sprite, tap, widget
-
-
-def lb(name, pos=None, size=20, w=100, h=30):
-    return node(name, pos, [label(size=size, w=w, h=h)])
-
-
-def sp(name, spr, w, h, pos=None, children=None):
-    return node(name, pos, [sprite(spr, w, h)], children)
-
-
-def button(name, spr, w, h, pos=None, children=None):
-    return node(name, pos, tap(w, h, spr), children)
+from prefab import collider, node, panel, sprite, widget
+from parts import button, lb, sp
 
 
 def scroll(w, h, pos=None, name="contentview", children=None):

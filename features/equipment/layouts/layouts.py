@@ -2,11 +2,8 @@
 content/Prefabs/UI/Equip/ are kept as files). Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import label, node, panel, sprite, tap, widget
-
-
-def lb(name, pos=None, size=20):
-    return node(name, pos, [label(size=size)])
+from prefab import node, panel, sprite, tap, widget
+from parts import lb
 
 
 def tab(name, pos):

@@ -4,15 +4,8 @@ content/Prefabs/UI/Rank/ the record of evaluations received and the like ranking
 Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, label, node, panel, sprite, tap, widget
-
-
-def lb(name, pos=None, size=20, active=True):
-    return node(name, pos, [label(size=size)], active=active)
-
-
-def sp(name, spr, w, h, pos=None, children=None, active=True):
-    return node(name, pos, [sprite(spr, w, h)], children, active)
+from prefab import collider, label, node, panel, tap, widget
+from parts import lb, sp
 
 
 def record_cell():

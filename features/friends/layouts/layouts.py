@@ -3,34 +3,15 @@ add and application panels; the private chat; the invitation gift; the invitatio
 Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import label, node, panel, sprite, tap, widget
-
-
-def lb(name, pos=None, size=20, active=True):
-    return node(name, pos, [label(size=size)], active=active)
-
-
-def sp(name, spr, w, h, pos=None, children=None, active=True):
-    return node(name, pos, [sprite(spr, w, h)], children, active)
-
-
-def button(name, spr, w, h, pos=None, children=None, active=True):
-    return node(name, pos, tap(w, h, spr), children, active)
-
-
-def text_button(name, pos=None, children=None, active=True):
-    return button(name, "btn_yellow", 140, 56, pos, [lb("btnLb")] + (children or []), active)
-
-
-def tip_dot():
-    return sp("tipsp", "hongdian", 24, 24, (60, 24), active=False)
+from prefab import node, panel, sprite, widget
+from parts import button, lb, sp, tip_dot, yellow_button
 
 
 def tab(name, pos):
     return button(name, "zuoyeqian_changtai", 160, 60, pos, [
         lb("btnLb"),
         sp("selected", "zuoyeqian_dangqian", 160, 60, active=False),
-        tip_dot(),
+        tip_dot("tipsp"),
     ])
 
 
@@ -58,10 +39,10 @@ def friend_row():
         node("pos", (-60, 0)),
         lb("onlineLb", (80, 20), 18),
         button("showBtn", "btn_chakan", 56, 56, (-72, -20)),
-        button("chatBtn", "btn_liaotian", 56, 56, (-136, -20), [tip_dot()]),
+        button("chatBtn", "btn_liaotian", 56, 56, (-136, -20), [tip_dot("tipsp")]),
         button("giftBtn", "btn_liwu", 56, 56, (160, 0), [node("effect", None, [sprite("send_food_1", 56, 56)],
                                                               active=False)]),
-        text_button("addBtn", (160, 0), active=False),
+        yellow_button("addBtn", (160, 0), active=False),
     ], active=False)
 
 
@@ -70,8 +51,8 @@ def panel_row(name):
     buttons."""
     return node(name, None, [widget(420, 106)], [
         node("pos", (-60, 0)),
-        node("apply", (150, 0), None, [text_button("applyBtn"), lb("doneLb", active=False)]),
-        node("opt", (120, 0), None, [text_button("agreeBtn", (-80, 0)), text_button("refuseBtn", (80, 0))],
+        node("apply", (150, 0), None, [yellow_button("applyBtn"), lb("doneLb", active=False)]),
+        node("opt", (120, 0), None, [yellow_button("agreeBtn", (-80, 0)), yellow_button("refuseBtn", (80, 0))],
              active=False),
     ], active=False)
 
@@ -86,15 +67,15 @@ def friend_wnd():
                 node("subtabs", (0, 240), None, [tab("sub0", (-200, 0)), tab("sub1", (0, 0)), tab("sub2", (200, 0))]),
                 scroll((-490, 200), (980, 430), 1),
                 friend_row(),
-                node("nofriend", (0, 0), None, [lb("tipLb"), text_button("addBtn", (0, -60))], active=False),
-                node("bottom", (0, -250), None, [text_button("allBtn", (300, 0), [tip_dot()])]),
+                node("nofriend", (0, 0), None, [lb("tipLb"), yellow_button("addBtn", (0, -60))], active=False),
+                node("bottom", (0, -250), None, [yellow_button("allBtn", (300, 0), [tip_dot("tipsp")])]),
             ]),
             node("add", None, [panel(2)], [
                 node("inner", (0, 240), None, [tab("sub0", (-100, 0)), tab("sub1", (100, 0))]),
                 node("top", (0, 180), None, [
                     node("input", (-150, 0), [widget(300, 40)]),
-                    text_button("searchBtn", (60, 0)),
-                    text_button("refreshBtn", (240, 0)),
+                    yellow_button("searchBtn", (60, 0)),
+                    yellow_button("refreshBtn", (240, 0)),
                 ]),
                 lb("emptyLb", (0, 0), 22, active=False),
                 scroll((-490, 150), (980, 516), 3),
@@ -119,7 +100,7 @@ def friend_chat_wnd():
         button("closeBtn", "btn_close", 60, 60, (470, 270)),
         node("top", (0, 240), None, [
             header("friend", [lb("countLb", (60, 0), 22)], True),
-            header("stranger", [text_button("addBtn", (200, 0))], False),
+            header("stranger", [yellow_button("addBtn", (200, 0))], False),
             header("enemy", [lb("countLb", (60, 0), 22)], False),
         ]),
         node("content", (0, 0), None, [
@@ -129,7 +110,7 @@ def friend_chat_wnd():
         ]),
         node("input", (0, -250), None, [
             node("inputField", (-100, 0), [widget(700, 50)]),
-            text_button("sendBtn", (380, 0)),
+            yellow_button("sendBtn", (380, 0)),
         ]),
     ])
 
@@ -140,7 +121,7 @@ def friend_gift_wnd():
         button("closeBtn", "btn_close", 60, 60, (270, 170)),
         node("itemPos", (0, 38)),
         lb("tipLb", (0, -60), 22),
-        text_button("getBtn", (0, -140)),
+        yellow_button("getBtn", (0, -140)),
     ])
 
 
@@ -149,7 +130,7 @@ def tier():
         lb("titleLb", (0, 80), 20),
         button("icon", "libao", 100, 100, (0, 10)),
         sp("canSp", "kelingqu", 40, 40, (50, 50), active=False),
-        text_button("getBtn", (0, -70)),
+        yellow_button("getBtn", (0, -70)),
         sp("takenSp", "yilingqu", 80, 40, (0, -70), active=False),
     ], active=False)
 
@@ -167,7 +148,7 @@ def friend_invent_panel():
             lb("rewardNumLb", (-150, 0)),
             node("input", (150, 0), None, [
                 node("inputField", (-80, 0), [widget(260, 44)]),
-                text_button("confirmBtn", (150, 0)),
+                yellow_button("confirmBtn", (150, 0)),
             ]),
             node("done", (150, 0), None, [lb("titleLb", (-80, 0)), lb("nameLb", (80, 0))], active=False),
         ]),

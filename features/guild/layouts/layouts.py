@@ -8,19 +8,8 @@ welfare, the appointment, the promotion and abdication, the badge and name chang
 activities and the member actions. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, label, node, panel, sprite, tap, widget
-
-
-def lb(name, pos=None, size=20):
-    return node(name, pos, [label(size=size)])
-
-
-def sp(name, spr, w, h, pos=None, children=None, active=True):
-    return node(name, pos, [sprite(spr, w, h)], children, active)
-
-
-def button(name, spr, w, h, pos=None, children=None, active=True):
-    return node(name, pos, tap(w, h, spr), children, active)
+from prefab import collider, label, node, panel, sprite, widget
+from parts import button, lb, sp
 
 
 def tipsp(pos=(40, 20)):

@@ -4,23 +4,8 @@ window with its model, rewards, challenge and sweeps; the guild and damage ranki
 results; the damage panel in the boss battle. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, label, node, panel, sprite, tap, widget
-
-
-def lb(name, pos=None, size=20, active=True):
-    return node(name, pos, [label(size=size)], active=active)
-
-
-def sp(name, spr, w, h, pos=None, children=None, active=True):
-    return node(name, pos, [sprite(spr, w, h)], children, active)
-
-
-def button(name, spr, w, h, pos=None, children=None, active=True):
-    return node(name, pos, tap(w, h, spr), children, active)
-
-
-def text_button(name, spr, pos=None):
-    return button(name, spr, 140, 56, pos, [lb("btnLb")])
+from prefab import collider, node, panel, sprite, widget
+from parts import button, lb, sp, text_button
 
 
 def damage_cell(i):

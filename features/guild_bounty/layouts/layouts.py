@@ -4,15 +4,8 @@ button, the reward one with its collect-all button), the cell template, and the 
 right with its blocks and action rows. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import label, node, panel, sprite, tap, widget
-
-
-def lb(name, pos=None, size=20):
-    return node(name, pos, [label(size=size)])
-
-
-def button(name, spr, w, h, pos=None, children=None, active=True):
-    return node(name, pos, tap(w, h, spr), children, active)
+from prefab import node, panel, sprite, widget
+from parts import button, lb
 
 
 def res_icon(name, pos):

@@ -5,19 +5,8 @@ choice of goods, the teams, a van's crew and the records.
 Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, label, node, panel, sprite, tap, widget
-
-
-def lb(name, pos=None, size=20, active=True):
-    return node(name, pos, [label(size=size)], active=active)
-
-
-def sp(name, spr, w, h, pos=None, children=None, active=True):
-    return node(name, pos, [sprite(spr, w, h)], children, active)
-
-
-def button(name, spr, w, h, pos=None, children=None, active=True):
-    return node(name, pos, tap(w, h, spr), children, active)
+from prefab import collider, label, node, panel, sprite, widget
+from parts import button, lb, sp, text_button, tip_dot
 
 
 def reward(i):
@@ -25,13 +14,6 @@ def reward(i):
         sp("iconSp", "icon_gold", 80, 80),
         lb("numLb", (0, -50), 18),
     ])
-
-
-def text_button(name, spr, pos=None, dot=False):
-    children = [lb("btnLb")]
-    if dot:
-        children.append(sp("tipSp", "hongdian", 24, 24, (60, 24), active=False))
-    return button(name, spr, 140, 56, pos, children)
 
 
 def guild_bussiness_ui_wnd():
@@ -47,8 +29,8 @@ def guild_bussiness_ui_wnd():
             lb("timeLb", None, 18),
         ], active=False),
         text_button("explainBtn", "btn_blue", (460, 200)),
-        text_button("recordBtn", "btn_blue", (460, 130), dot=True),
-        text_button("goodsBtn", "btn_yellow", (460, -120), dot=True),
+        text_button("recordBtn", "btn_blue", (460, 130), [tip_dot()]),
+        text_button("goodsBtn", "btn_yellow", (460, -120), [tip_dot()]),
         text_button("teamBtn", "btn_yellow", (460, -190)),
         text_button("refreshBtn", "btn_blue", (460, 60)),
         text_button("changeBtn", "btn_blue", (300, -260)),

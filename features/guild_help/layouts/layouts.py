@@ -3,15 +3,8 @@ with today's contribution, the other members' requests with their help buttons, 
 shown without a guild. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, label, node, panel, sprite, tap, widget
-
-
-def lb(name, pos=None, size=20):
-    return node(name, pos, [label(size=size)])
-
-
-def button(name, spr, w, h, pos=None, children=None, active=True):
-    return node(name, pos, tap(w, h, spr), children, active)
+from prefab import collider, node, panel, sprite, widget
+from parts import button, lb
 
 
 def bar(name, w, pos):

@@ -4,19 +4,8 @@ common blocks in a scroll view, and the four bottom rows), the quest cell the li
 the dispatch window with its copy counter. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, label, node, panel, sprite, tap, widget
-
-
-def lb(name, pos=None, size=20):
-    return node(name, pos, [label(size=size)])
-
-
-def sp(name, spr, w, h, pos=None, children=None, active=True):
-    return node(name, pos, [sprite(spr, w, h)], children, active)
-
-
-def button(name, spr, w, h, pos=None, children=None, active=True):
-    return node(name, pos, tap(w, h, spr), children, active)
+from prefab import collider, label, node, panel, tap, widget
+from parts import button, lb, sp
 
 
 def tab(i, red):

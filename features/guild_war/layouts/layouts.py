@@ -2,23 +2,8 @@
 point's information window and a point's war schedule, and the duel's names panel in battle. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, label, node, panel, sprite, tap, widget
-
-
-def lb(name, pos=None, size=20):
-    return node(name, pos, [label(size=size)])
-
-
-def sp(name, spr, w, h, pos=None, children=None, active=True):
-    return node(name, pos, [sprite(spr, w, h)], children, active)
-
-
-def button(name, spr, w, h, pos=None, children=None, active=True):
-    return node(name, pos, tap(w, h, spr), children, active)
-
-
-def labelled(name, spr, w, h, pos=None, extra=None, active=True):
-    return button(name, spr, w, h, pos, [lb("btnLb")] + (extra or []), active)
+from prefab import collider, node, panel, sprite, widget
+from parts import button, labelled, lb, sp
 
 
 def dot(pos):

@@ -3,23 +3,8 @@ player's resources, the experience rush with its result, and the experience item
 tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, label, node, panel, sprite, tap, widget
-
-
-def lb(name, pos=None, size=20, active=True, w=100, h=30):
-    return node(name, pos, [label(size=size, w=w, h=h)], active=active)
-
-
-def sp(name, spr, w, h, pos=None, children=None, active=True):
-    return node(name, pos, [sprite(spr, w, h)], children, active)
-
-
-def button(name, spr, w, h, pos=None, children=None, active=True):
-    return node(name, pos, tap(w, h, spr), children, active)
-
-
-def text_button(name, pos=None, label_name="btnLb"):
-    return button(name, "jiugongge_anniu_huang", 160, 60, pos, [lb(label_name)])
+from prefab import collider, node, panel, sprite, widget
+from parts import button, lb, sp, wide_button
 
 
 def close_button(name, pos):
@@ -53,7 +38,7 @@ def reset_point_wnd():
             toggle("potentToggle", (50, 50)),
             lb("coststrLb", (-80, -20)), sp("costSp", "jinbi", 36, 36, (0, -20)), lb("costLb", (60, -20)),
             lb("tipsLb", (0, -80), w=460),
-            text_button("sureBtn", (0, -160)),
+            wide_button("sureBtn", (0, -160)),
         ]),
     ], 560, 420)
 
@@ -101,7 +86,7 @@ def role_exp_rush_tip_wnd():
     return window("RoleExpRushTipWnd", [
         lb("titleLb", (0, 120), 26),
         lb("tipLb", (0, 20), w=400),
-        text_button("sureBtn", (0, -100)),
+        wide_button("sureBtn", (0, -100)),
     ], 480, 320)
 
 

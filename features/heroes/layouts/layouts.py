@@ -3,23 +3,8 @@ its step list and its model preview under content/Prefabs/UI/HeroAdvance/, and t
 under content/Prefabs/UI/Role/. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, label, node, panel, sprite, tap, widget
-
-
-def lb(name, pos=None, size=20, active=True, w=100, h=30):
-    return node(name, pos, [label(size=size, w=w, h=h)], active=active)
-
-
-def sp(name, spr, w, h, pos=None, children=None, active=True):
-    return node(name, pos, [sprite(spr, w, h)], children, active)
-
-
-def button(name, spr, w, h, pos=None, children=None, active=True):
-    return node(name, pos, tap(w, h, spr), children, active)
-
-
-def text_button(name, pos=None, label_name="btnLb", children=None):
-    return button(name, "jiugongge_anniu_huang", 160, 60, pos, [lb(label_name)] + (children or []))
+from prefab import collider, node, panel, sprite, widget
+from parts import button, lb, sp, wide_button
 
 
 def close_button(name="closeBtn", pos=(520, 280)):
@@ -85,7 +70,7 @@ def hero_advance_wnd():
                 node("stonecost", (-100, -120), None, [node("itemcell"), lb("numLb", (0, -60))]),
                 node("herocost", (100, -120), None, [sp("frameSp", "touxiangkuang", 90, 90),
                                                      sp("headSp", "touxiang_1", 80, 80), lb("numLb", (0, -60))]),
-                text_button("promoteBtn", (0, -220)),
+                wide_button("promoteBtn", (0, -220)),
             ]),
             lb("tipLb", (0, 0), active=False),
         ]),

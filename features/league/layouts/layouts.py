@@ -5,19 +5,8 @@ league's members and the position change of an inspected player; and the four le
 shop windows under content/Prefabs/UI/LeagueMall/. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, label, node, panel, sprite, tap, widget
-
-
-def lb(name, pos=None, size=20):
-    return node(name, pos, [label(size=size)])
-
-
-def sp(name, spr, w, h, pos=None, children=None, active=True):
-    return node(name, pos, [sprite(spr, w, h)], children, active)
-
-
-def button(name, spr, w, h, pos=None, children=None, active=True):
-    return node(name, pos, tap(w, h, spr), children, active)
+from prefab import collider, label, node, panel, sprite, widget
+from parts import button, lb, sp
 
 
 def text_input(name, pos, w, h):

@@ -4,23 +4,8 @@ skill show, promotion and its preview), the library's under content/Prefabs/UI/L
 role creation under content/Prefabs/UI/SelectRole/. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, label, node, panel, prefab_children, sprite, tap, widget
-
-
-def lb(name, pos=None, size=20, active=True, w=100, h=30):
-    return node(name, pos, [label(size=size, w=w, h=h)], active=active)
-
-
-def sp(name, spr, w, h, pos=None, children=None, active=True):
-    return node(name, pos, [sprite(spr, w, h)], children, active)
-
-
-def button(name, spr, w, h, pos=None, children=None, active=True):
-    return node(name, pos, tap(w, h, spr), children, active)
-
-
-def text_button(name, pos=None, label_name="btnLb", spr="jiugongge_anniu_huang", children=None, active=True):
-    return button(name, spr, 160, 60, pos, [lb(label_name)] + (children or []), active)
+from prefab import collider, label, node, panel, prefab_children, sprite, widget
+from parts import button, lb, sp, wide_button
 
 
 def close_button(name, pos=(520, 280)):
@@ -138,7 +123,7 @@ def change_role_gender_wnd():
                 lb("cardStrLb", (-60, 0)), lb("numLb", (60, 0)),
                 close_button("btnClose", (420, 520)),
             ]),
-            text_button("sureBtn", (0, -290)),
+            wide_button("sureBtn", (0, -290)),
         ]),
     ], 900, 640)
 
@@ -177,7 +162,7 @@ def skill_wnd(ui_root):
             lb("effectLb", (0, 0), w=460, h=100),
             lb("gradeCaption", (-120, -120)), lb("gradeLb", (20, -120)),
             sp("costIcon", "xinyong", 36, 36, (-140, -170)), lb("costLb", (-60, -170)),
-            text_button("learnBtn", (0, -240)),
+            wide_button("learnBtn", (0, -240)),
             node("learnedPanel", (0, -240), None, [lb("lb")], active=False),
         ]),
         skill_cell(),
@@ -215,9 +200,9 @@ def promote_wnd(ui_root):
                 lb("conditionLb", (0, -211), w=360),
             ]),
             node("maxnode", None, None, [lb("schoolLb", (0, 120), 24), lb("textLb", (0, 60))], active=False),
-            text_button("goBtn", (-180, -150)),
-            text_button("previewBtn", (0, -150)),
-            text_button("promoteBtn", (180, -150)),
+            wide_button("goBtn", (-180, -150)),
+            wide_button("previewBtn", (0, -150)),
+            wide_button("promoteBtn", (180, -150)),
         ]),
     ])
 
@@ -285,7 +270,7 @@ def new_library_wnd():
             lb("priceCaption", (-150, -40)), sp("priceIcon", "fushi", 30, 30, (-60, -40)), lb("priceLb", (0, -40)),
             lb("titleCaption", (-150, -80)), lb("titleLb", (0, -80)),
             lb("preCaption", (-150, -120)), lb("preLb", (0, -120)),
-            text_button("readBtn", (0, -200)),
+            wide_button("readBtn", (0, -200)),
             node("readMark", (0, -200), None, [lb("lb")], active=False),
         ]),
         node("right", (260, -20), None, [

@@ -5,15 +5,8 @@ the preview of every wheel level with its row template. Written by tools/layouts
 
 import math
 
-from prefab import label, node, panel, tap, widget
-
-
-def lb(name, pos=None, size=20):
-    return node(name, pos, [label(size=size)])
-
-
-def button(name, spr, w, h, pos=None, children=None, active=True):
-    return node(name, pos, tap(w, h, spr), children, active)
+from prefab import node, panel, widget
+from parts import button, lb
 
 
 def slot(k, radius=190):

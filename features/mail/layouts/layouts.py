@@ -3,23 +3,8 @@ its attachments and the guild-mail form) and the foe letter window under content
 Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import label, node, panel, sprite, tap, widget
-
-
-def lb(name, pos=None, size=20, active=True):
-    return node(name, pos, [label(size=size)], active=active)
-
-
-def sp(name, spr, w, h, pos=None, children=None, active=True):
-    return node(name, pos, [sprite(spr, w, h)], children, active)
-
-
-def button(name, spr, w, h, pos=None, children=None, active=True):
-    return node(name, pos, tap(w, h, spr), children, active)
-
-
-def text_button(name, pos=None, active=True):
-    return button(name, "btn_yellow", 140, 56, pos, [lb("btnLb")], active)
+from prefab import label, node, panel, tap, widget
+from parts import button, lb, sp, yellow_button
 
 
 def tab(name, pos):
@@ -49,9 +34,9 @@ def mail_wnd():
         node("left", (-200, 0), None, [
             node("scroll", (-225, 200), [panel(1, clip=(450, 290))], [node("content", None, [widget(10, 10)])]),
             mail_cell(),
-            text_button("deleteBtn", (-140, -250)),
-            text_button("newMailBtn", (40, -250)),
-            text_button("allgetBtn", (40, -250)),
+            yellow_button("deleteBtn", (-140, -250)),
+            yellow_button("newMailBtn", (40, -250)),
+            yellow_button("allgetBtn", (40, -250)),
         ]),
         node("right", (260, 0), None, [
             lb("tipLb", (0, 0), 22),
@@ -66,14 +51,14 @@ def mail_wnd():
                     node("items", (0, -251)),
                 ]),
                 node("from", (0, -200), None, [lb("captionLb", (-120, 0)), lb("nameLb", (0, 0))], active=False),
-                text_button("getBtn", (0, -250)),
+                yellow_button("getBtn", (0, -250)),
             ], active=False),
             node("send", None, None, [
                 lb("toCaptionLb", (-150, 220)),
                 lb("toLb", (0, 220)),
                 node("toInput", (0, 180), [widget(300, 40)]),
                 node("contentInput", (0, 20), [widget(380, 260)]),
-                text_button("sendBtn", (0, -250)),
+                yellow_button("sendBtn", (0, -250)),
             ], active=False),
         ]),
     ])
@@ -97,9 +82,9 @@ def foe_letter_wnd():
             lb("thumbLb", (60, 0)),
         ]),
         lb("timeLb", (200, -100), 18),
-        text_button("checkBtn", (-220, -200)),
-        text_button("goBtn", (0, -200)),
-        text_button("nextBtn", (220, -200)),
+        yellow_button("checkBtn", (-220, -200)),
+        yellow_button("goBtn", (0, -200)),
+        yellow_button("nextBtn", (220, -200)),
     ])
 
 

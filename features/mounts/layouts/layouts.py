@@ -2,15 +2,8 @@
 mount windows' layouts there are kept as files). Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import label, node, panel, sprite, tap, widget
-
-
-def lb(name, pos=None, size=20, active=True, w=100, h=30):
-    return node(name, pos, [label(size=size, w=w, h=h)], active=active)
-
-
-def button(name, spr, w, h, pos=None, children=None, active=True):
-    return node(name, pos, tap(w, h, spr), children, active)
+from prefab import node, panel, sprite, widget
+from parts import button, lb
 
 
 def ride_choose_wnd():

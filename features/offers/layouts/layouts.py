@@ -3,19 +3,8 @@ time-limited pack pages under UI/LimitPacket/, and the monthly hero offer with i
 under UI/Activity/. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, label, node, panel, sprite, tap, widget
-
-
-def lb(name, pos=None, size=20, active=True):
-    return node(name, pos, [label(size=size)], active=active)
-
-
-def sp(name, spr, w, h, pos=None, children=None, active=True):
-    return node(name, pos, [sprite(spr, w, h)], children, active)
-
-
-def button(name, spr, w, h, pos=None, children=None, active=True):
-    return node(name, pos, tap(w, h, spr), children, active)
+from prefab import collider, node, panel, sprite, widget
+from parts import button, lb, sp
 
 
 def tex(name, w, h, pos=None, active=True, tapped=False):

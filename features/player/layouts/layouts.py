@@ -3,23 +3,8 @@ content/Prefabs/UI/MessageBox/, and the new-feature and store-page invitations u
 content/Prefabs/UI/NewFunc/. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import label, node, panel, sprite, tap, widget
-
-
-def lb(name, pos=None, size=20, w=100, h=30):
-    return node(name, pos, [label(size=size, w=w, h=h)])
-
-
-def sp(name, spr, w, h, pos=None, children=None, active=True):
-    return node(name, pos, [sprite(spr, w, h)], children, active)
-
-
-def button(name, spr, w, h, pos=None, children=None):
-    return node(name, pos, tap(w, h, spr), children)
-
-
-def text_button(name, pos=None, label_name="btnLb", spr="jiugongge_anniu_huang"):
-    return button(name, spr, 160, 60, pos, [lb(label_name)])
+from prefab import node, panel, widget
+from parts import button, lb, sp, wide_button
 
 
 def close_button(name, pos):
@@ -45,7 +30,7 @@ def common_res_and_time_cost_wnd():
                 button("selectbtn", "gouxuankuang", 40, 40, None, [sp("choosesp", "gou", 36, 36)]),
                 lb("choosetipLb", (120, 0), 18),
             ]),
-            text_button("BtnOk", (0, -140), "SureLabel"),
+            wide_button("BtnOk", (0, -140), "SureLabel"),
         ]),
     ])
 
@@ -64,7 +49,7 @@ def multi_use_wnd():
             step("reducetenbtn", -230), step("reduceonebtn", -140), step("addonebtn", 140), step("addtenbtn", 230),
             button("addmaxbtn", "jiugongge_anniu_lan", 100, 60, (0, -70), [lb("btnLb")]),
         ]),
-        node("bottom", (0, -160), None, [text_button("usebtn")]),
+        node("bottom", (0, -160), None, [wide_button("usebtn")]),
     ])
 
 
@@ -79,7 +64,7 @@ def new_function_wnd():
             sp("funcsp", "gongneng_1", 140, 140),
             node("namenode", (0, -100), None, [lb("Label", size=22)]),
         ], active=False),
-        text_button("gobtn", (0, -160)),
+        wide_button("gobtn", (0, -160)),
     ])
 
 
@@ -88,8 +73,8 @@ def google_open_wnd():
         sp("bgsp", "jiugongge_di", 600, 360),
         lb("titleLb", (0, 150), 26),
         lb("contentLb", (0, 40), 20, w=520, h=120),
-        text_button("gobtn", (120, -120)),
-        text_button("nogobtn", (-120, -120)),
+        wide_button("gobtn", (120, -120)),
+        wide_button("nogobtn", (-120, -120)),
     ])
 
 

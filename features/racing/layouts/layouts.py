@@ -2,15 +2,8 @@
 buttons, and the event's countdown. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import label, node, panel, sprite, tap, widget
-
-
-def lb(name, pos=None, size=20):
-    return node(name, pos, [label(size=size)])
-
-
-def sp(name, spr, w, h, pos=None, children=None, active=True):
-    return node(name, pos, [sprite(spr, w, h)], children, active)
+from prefab import node, panel, sprite, tap, widget
+from parts import lb, sp
 
 
 def reward(i):

@@ -3,17 +3,10 @@ the ring of prizes with its numbered positions, the centre where the prizes won 
 turn total. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, label, node, panel, sprite, tap, widget
+from prefab import collider, label, node, panel, sprite, widget
+from parts import button, lb
 
 RING = 12
-
-
-def lb(name, pos=None, size=20):
-    return node(name, pos, [label(size=size)])
-
-
-def button(name, spr, w, h, pos=None, children=None):
-    return node(name, pos, tap(w, h, spr), children)
 
 
 def reward_cell():

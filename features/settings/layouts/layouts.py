@@ -5,22 +5,7 @@ services, items, skills) and the developer's test window. Written by tools/layou
 """
 
 from prefab import collider, label, node, panel, sprite, tap, widget
-
-
-def lb(name, pos=None, size=20, w=100, h=30, active=True):
-    return node(name, pos, [label(size=size, w=w, h=h)], active=active)
-
-
-def sp(name, spr, w, h, pos=None, children=None, active=True):
-    return node(name, pos, [sprite(spr, w, h)], children, active)
-
-
-def button(name, spr, w, h, pos=None, children=None, active=True):
-    return node(name, pos, tap(w, h, spr), children, active)
-
-
-def text_button(name, pos=None, label_name="btnLb", spr="jiugongge_anniu_huang"):
-    return button(name, spr, 160, 60, pos, [lb(label_name)])
+from parts import button, lb, sp, wide_button
 
 
 def close_button(name="closebtn", pos=(420, 250)):
@@ -75,7 +60,7 @@ def change_name_wnd():
         lb("curnamestrLb", (-150, 90)), lb("curnameLb", (40, 90)),
         lb("newnamestrLb", (-150, 20)), text_input("Input", 300, 50, (60, 20)),
         lb("cardStrLb", (-150, -50)), lb("numLb", (40, -50)),
-        text_button("sureBtn", (0, -140)),
+        wide_button("sureBtn", (0, -140)),
     ])
 
 
@@ -86,8 +71,8 @@ def change_name_tip_wnd():
         close_button(pos=(260, 140)),
         lb("tipLb", (0, 50), w=460, h=60),
         node("cost", (0, -20), None, [sp("costSp", "jinbi", 30, 30, (-40, 0)), lb("costLb", (10, 0))]),
-        text_button("sureBtn", (120, -110)),
-        text_button("cancleBtn", (-120, -110), "CancelLabel"),
+        wide_button("sureBtn", (120, -110)),
+        wide_button("cancleBtn", (-120, -110), "CancelLabel"),
     ])
 
 
@@ -98,7 +83,7 @@ def gift_code_wnd():
         close_button(pos=(280, 150)),
         node("content", None, None, [
             text_input("Input", 400, 50, (0, 30)),
-            text_button("surebtn", (0, -90)),
+            wide_button("surebtn", (0, -90)),
         ]),
     ])
 
@@ -208,9 +193,9 @@ def google_tip():
     return window("GoogleTip", [
         node("posform", None, [widget(240, 220)], [
             sp("bgsp", "jiugongge_tips", 240, 220),
-            text_button("loginBtn", (0, 70)),
-            text_button("achieveBtn", (0, 0)),
-            text_button("rankBtn", (0, -70)),
+            wide_button("loginBtn", (0, 70)),
+            wide_button("achieveBtn", (0, 0)),
+            wide_button("rankBtn", (0, -70)),
         ]),
     ])
 

@@ -5,11 +5,8 @@ sums, the critical activity's line and the parent of the rising critical labels)
 tools/layouts/make_layouts.py.
 """
 
-from prefab import label, node, panel, sprite, tap, widget
-
-
-def lb(name, pos=None, size=20, active=True):
-    return node(name, pos, [label(size=size)], active=active)
+from prefab import node, panel, sprite, tap, widget
+from parts import lb, scroll_list
 
 
 def buy_goods_wnd():
@@ -51,10 +48,6 @@ def buy_money_wnd():
     ])
 
 
-def list_node(name, w, h, pos=None):
-    return node(name, pos, [panel(2, clip=(w, h))], [node("content")])
-
-
 def feed():
     return node("left", (-400, 0), [panel(4)], [
         node("ContentCell", None, [widget(380, 30)], [
@@ -63,11 +56,11 @@ def feed():
         ], active=False),
         node("allform", None, None, [
             node("top", (0, 260), [panel(7)], [node("closeBtn", (170, 0), tap(50, 50, "btn_close"))]),
-            list_node("list", 380, 490, (0, 0)),
+            scroll_list("list", 380, 490, (0, 0)),
         ], active=False),
         node("smallform", (0, -250), None, [
             node("bgBtn", None, tap(380, 60, "xueyuan_di")),
-            list_node("list", 380, 60),
+            scroll_list("list", 380, 60),
         ]),
     ])
 
@@ -85,7 +78,7 @@ def college_shop_wnd():
         node("title", (-300, 240), None, [lb("Label", size=24)]),
         node("closeBtn", (530, 290), tap(60, 60, "btn_close")),
         feed(),
-        list_node("strip", 620, 120, (120, -220)),
+        scroll_list("strip", 620, 120, (120, -220)),
         college_goods_cell(),
         lb("refreshLb", (120, -290), 18),
         node("info", (120, 40), None, [
@@ -125,7 +118,7 @@ def mall_shop_wnd():
         node("buytitleform", (300, 290)),
         node("title", (-300, 240), None, [lb("Label", size=24)]),
         node("closeBtn", (530, 290), tap(60, 60, "btn_close")),
-        list_node("grid", 680, 430, (120, 20)),
+        scroll_list("grid", 680, 430, (120, 20)),
         mall_cell(),
         node("refresh", (120, -250), None, [
             lb("tipLb", (-250, 0), 18),
@@ -180,7 +173,7 @@ def cross_limit_wnd():
             node("normal", None, None, [lb("captionLb", (-80, 0), 18), lb("timeLb", (80, 0), 18)]),
             node("special", None, None, [lb("numLb", size=40)], active=False),
         ]),
-        list_node("list", 560, 400, (0, -60)),
+        scroll_list("list", 560, 400, (0, -60)),
         rush_row(),
     ])
 
@@ -219,7 +212,7 @@ def limit_shop_wnd():
         node("title", (-300, 240), None, [lb("Label", size=24)]),
         node("closeBtn", (530, 290), tap(60, 60, "btn_close")),
         lb("toptipLb", (120, 230), 18),
-        list_node("grid", 680, 430, (120, 0)),
+        scroll_list("grid", 680, 430, (120, 0)),
         limit_cell(),
     ])
 
@@ -248,7 +241,7 @@ def stone_shop_wnd():
             node("creditSp", (0, 0), [sprite("icon_credit", 30, 30)]),
             lb("amountLb", (50, 0), 18),
         ]),
-        list_node("grid", 680, 430, (120, 20)),
+        scroll_list("grid", 680, 430, (120, 20)),
         stone_cell(),
     ])
 

@@ -2,19 +2,8 @@
 and invite panels). Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import label, node, panel, sprite, tap, widget
-
-
-def lb(name, pos=None, size=20, active=True):
-    return node(name, pos, [label(size=size)], active=active)
-
-
-def button(name, spr, w, h, pos=None, children=None):
-    return node(name, pos, tap(w, h, spr), children)
-
-
-def text_button(name, pos=None, children=None):
-    return button(name, "btn_yellow", 140, 56, pos, [lb("btnLb")] + (children or []))
+from prefab import node, panel, sprite, widget
+from parts import button, lb, yellow_button
 
 
 def dot():
@@ -25,7 +14,7 @@ def ad_cell():
     return node("adTmpl", None, [widget(680, 152)], [
         lb("titleLb", (-200, 50)),
         node("rewards", (-300, 0)),
-        text_button("watchBtn", (240, 0)),
+        yellow_button("watchBtn", (240, 0)),
         lb("countLb", (240, -50), 18),
     ], active=False)
 
@@ -43,18 +32,18 @@ def facebook_wnd():
         lb("titleLb", (0, 290), 28),
         button("closeBtn", "btn_close", 60, 60, (520, 290)),
         node("top", (0, 230), None, [
-            text_button("likeBtn", (-200, 0), [dot()]),
-            text_button("shareBtn", (0, 0), [dot()]),
-            text_button("inviteBtn", (200, 0), [dot()]),
+            yellow_button("likeBtn", (-200, 0), [dot()]),
+            yellow_button("shareBtn", (0, 0), [dot()]),
+            yellow_button("inviteBtn", (200, 0), [dot()]),
         ]),
         node("like", (-300, 0), None, [lb("tipLb", (0, 160)), lb("fansLb", (0, 130), active=False),
-                                        node("ads", (0, 90)), ad_cell(), text_button("likeBtn", (0, -220))]),
-        node("share", (0, 0), None, [lb("tipLb", (0, 160)), node("items", (0, 60)), text_button("shareBtn", (0, -220))]),
+                                        node("ads", (0, 90)), ad_cell(), yellow_button("likeBtn", (0, -220))]),
+        node("share", (0, 0), None, [lb("tipLb", (0, 160)), node("items", (0, 60)), yellow_button("shareBtn", (0, -220))]),
         node("invite", (300, 0), None, [lb("tipLb", (0, 160)), lb("tip1Lb", (0, 130)), lb("countLb", (0, 100)),
                                         node("scroll", (-350, 80), [panel(3, clip=(700, 380))],
                                              [node("content", None, [widget(10, 10)])]),
                                         tier_cell(),
-                                        text_button("inviteBtn", (0, -220))]),
+                                        yellow_button("inviteBtn", (0, -220))]),
     ])
 
 

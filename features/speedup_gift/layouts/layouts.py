@@ -3,15 +3,8 @@ its countdown, total, reward steps and ranking, and the rank-reward preview. Wri
 tools/layouts/make_layouts.py.
 """
 
-from prefab import label, node, panel, sprite, tap, widget
-
-
-def lb(name, pos=None, size=20):
-    return node(name, pos, [label(size=size)])
-
-
-def sp(name, spr, w, h, pos=None, children=None, active=True):
-    return node(name, pos, [sprite(spr, w, h)], children, active)
+from prefab import node, panel, tap, widget
+from parts import lb, sp
 
 
 def scroll(clip, pos=None):

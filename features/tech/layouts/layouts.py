@@ -3,19 +3,8 @@ under content/Prefabs/UI/Buildings/Construct/) and the alchemy windows' under
 content/Prefabs/UI/Alchemy/. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import label, node, panel, sprite, tap, widget
-
-
-def lb(name, pos=None, size=20):
-    return node(name, pos, [label(size=size)])
-
-
-def sp(name, spr, w, h, pos=None, children=None, active=True):
-    return node(name, pos, [sprite(spr, w, h)], children, active)
-
-
-def button(name, spr, w, h, pos=None, children=None, active=True):
-    return node(name, pos, tap(w, h, spr), children, active)
+from prefab import node, panel, sprite, widget
+from parts import button, lb, sp
 
 
 def bar(name, pos=None):
