@@ -7,7 +7,7 @@
 #include "features/chat/RichTextView.h"
 #include "features/settings/TranslatManager.h"
 #include "ui/grid/QVBaseCell.h"
-#include "ui/text/TranslationMark.h"
+#include "ui/utils/TranslationMark.h"
 
 #include <array>
 #include <cstdint>

@@ -9,7 +9,7 @@
 #include "features/settings/TranslatManager.h"
 #include "protocol/camp.h"
 #include "ui/grid/QVBaseCell.h"
-#include "ui/text/TranslationMark.h"
+#include "ui/utils/TranslationMark.h"
 #include "ui/widgets/QVIconTab.h"
 #include "ui/windows/BaseWnd.h"
 

@@ -8,7 +8,7 @@
 #include "features/mail/MailManager.h"
 #include "features/settings/TranslatManager.h"
 #include "ui/grid/QVBaseCell.h"
-#include "ui/text/TranslationMark.h"
+#include "ui/utils/TranslationMark.h"
 #include "ui/windows/BaseWnd.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "ui/text/TranslationMark.h"
+#include "ui/utils/TranslationMark.h"
 
 #include "engine/GameObject.h"
 #include "engine/ui/UISprite.h"
