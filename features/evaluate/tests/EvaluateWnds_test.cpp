@@ -4,11 +4,11 @@
 // rewards by place with its range texts.
 #include "features/evaluate/EvaluateManager.h"
 #include "features/evaluate/EvaluateWnds.h"
+#include "features/player/testing/WindowParts.h"
 #include "features/player/tests/PlayerTestSupport.h"
 
 #include "core/config/AppConfig.h"
 #include "defs/WndNameDefine.h"
-#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/chat/ChatUtils.h"
 #include "features/chat/RichTextView.h"
@@ -30,7 +30,7 @@ qz_net::like_hate_record evaluation(int32_t type, int64_t id, const std::string&
     return r;
 }
 
-class EvaluateWndsTest : public testing::PlayerTest {
+class EvaluateWndsTest : public testing::PlayerTest, protected testing::VisibleParts {
 protected:
     void SetUp() override {
         PlayerTest::SetUp();
@@ -50,14 +50,6 @@ protected:
         PlayerTest::TearDown();
     }
     EvaluateManager& mgr() { return *Global::get<EvaluateManager>(); }
-    static std::string text(engine::GameObject* go, std::string_view path) {
-        auto* lb = widget::labelAt(go, path);
-        return lb ? lb->text() : "<none>";
-    }
-    static bool shown(engine::GameObject* go, std::string_view path) {
-        engine::GameObject* c = widget::childAt(go, path);
-        return c && c->activeInHierarchy();
-    }
     EvaluateExplainWnd* openExplain(int32_t rank) {
         openWnd(W::EVALUATE_EXPLAIN_WND_NAME, Args{rank});
         return mgr().m_explainwnd.get();

@@ -16,12 +16,12 @@
 #include "defs/WndNameDefine.h"
 #include "engine/Time.h"
 #include "engine/ui/UIEventListener.h"
-#include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "features/campaign/CampaignServices.h"
 #include "features/login/ServerDataTimeManager.h"
 #include "features/mainui/MainUIServices.h"
+#include "features/player/testing/WindowParts.h"
 #include "features/player/tests/PlayerTestSupport.h"
 #include "features/world_map/WorldManager.h"
 #include "features/world_map/WorldMapServices.h"
@@ -55,7 +55,7 @@ constexpr const char* GOLD_EGG_WNDS_TABLES = R"({
   "item_proto": {"5001": {"name": "Ruby", "type": 4}, "5002": {"name": "Opal", "type": 4}}
 })";
 
-class GoldEggWndTest : public testing::PlayerTest {
+class GoldEggWndTest : public testing::PlayerTest, protected testing::VisibleParts {
 protected:
     struct NowSetup final : FeatureSetup {
         void managerField(GlobalField, std::function<void()> make) override { make(); }
@@ -95,15 +95,6 @@ protected:
             frame();
         }
         return egg().m_wnd.get();
-    }
-    static std::string text(engine::GameObject* root, std::string_view path) {
-        auto* go = root ? root->findChild(path) : nullptr;
-        auto* lb = go ? go->GetComponent<engine::ui::UILabel>() : nullptr;
-        return lb ? lb->text() : "<none>";
-    }
-    static bool shown(engine::GameObject* root, std::string_view path) {
-        auto* go = root ? root->findChild(path) : nullptr;
-        return go && go->activeInHierarchy();
     }
     static float barValue(GoldEggProgressCell* cell) {
         auto* go = cell->gameObject()->findChild("progress");

@@ -8,11 +8,11 @@
 #include "engine/Console.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventListener.h"
-#include "engine/ui/UILabel.h"
 #include "features/chat/ChatServices.h"
 #include "features/guild/GuildActivityWnd.h"
 #include "features/guild/GuildFuncWnd.h"
 #include "features/league/LeagueServices.h"
+#include "features/player/testing/WindowParts.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -22,7 +22,7 @@
 namespace kt {
 namespace guild_activity_wnd_test {
 
-class GuildActivityWndTest : public testing::GuildTest {
+class GuildActivityWndTest : public testing::GuildTest, protected testing::WindowParts {
 protected:
     void SetUp() override {
         GuildTest::SetUp();
@@ -63,15 +63,6 @@ protected:
         }
         frame();
         return (guild().*slot).get();
-    }
-    static std::string text(engine::GameObject* root, std::string_view path) {
-        auto* go = root ? root->findChild(path) : nullptr;
-        auto* lb = go ? go->GetComponent<engine::ui::UILabel>() : nullptr;
-        return lb ? lb->text() : "<none>";
-    }
-    static bool shown(engine::GameObject* root, std::string_view path) {
-        auto* go = root ? root->findChild(path) : nullptr;
-        return go && go->activeSelf();
     }
     static float yOf(engine::GameObject* root, std::string_view path) {
         return root->findChild(path)->transform()->localPosition().y;

@@ -5,12 +5,10 @@
 
 #include "defs/AttrKeyDefine.h"
 #include "engine/Console.h"
-#include "engine/ui/UILabel.h"
 #include "features/guild/GuildMangerWnd.h"
-#include "ui/fly/FlyWordManager.h"
+#include "features/player/testing/WindowParts.h"
 #include "ui/grid/QVGridList.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace kt {
@@ -18,7 +16,7 @@ namespace guild_manage_wnd_test {
 
 constexpr int64_t ME = 700;
 
-class GuildManageWndTest : public testing::GuildTest {
+class GuildManageWndTest : public testing::GuildTest, protected testing::WindowParts {
 protected:
     void SetUp() override {
         GuildTest::SetUp();
@@ -42,15 +40,6 @@ protected:
         frame();
         return w;
     }
-    static std::string text(engine::GameObject* root, std::string_view path) {
-        auto* go = root ? root->findChild(path) : nullptr;
-        auto* lb = go ? go->GetComponent<engine::ui::UILabel>() : nullptr;
-        return lb ? lb->text() : "<none>";
-    }
-    static bool shown(engine::GameObject* root, std::string_view path) {
-        auto* go = root ? root->findChild(path) : nullptr;
-        return go && go->activeSelf();
-    }
     static std::vector<int64_t> rows(QVGridList* grid) {
         std::vector<int64_t> ids;
         if (const GridDataList* d = grid ? grid->getDatas() : nullptr) {
@@ -64,10 +53,6 @@ protected:
         }
         return ids;
     }
-    static bool tipQueued(const std::string& text) {
-        const auto& queued = Global::use<FlyWordManager>().m_tipsList;
-        return std::find(queued.begin(), queued.end(), text) != queued.end();
-    }
 };
 
 TEST_F(GuildManageWndTest, OfflineTimesAtTheirBoundaries) {
@@ -76,7 +61,7 @@ TEST_F(GuildManageWndTest, OfflineTimesAtTheirBoundaries) {
         const char* text;
     };
     const Case cases[] = {
-        {59, "ARENA_LANGUAGE_CHALLENGE_TIME_MINUTE_STR(0)"},   {60, "ARENA_LANGUAGE_CHALLENGE_TIME_MINUTE_STR(1)"},
+        {59, "ARENA_LANGUAGE_CHALLENGE_TIME_MINUTE_STR(0)"},    {60, "ARENA_LANGUAGE_CHALLENGE_TIME_MINUTE_STR(1)"},
         {3599, "ARENA_LANGUAGE_CHALLENGE_TIME_MINUTE_STR(59)"}, {3600, "ARENA_LANGUAGE_CHALLENGE_TIME_MONTY_STR(1)"},
         {86399, "ARENA_LANGUAGE_CHALLENGE_TIME_MONTY_STR(23)"}, {86400, "ARENA_LANGUAGE_CHALLENGE_TIME_DAY_STR(1)"},
     };

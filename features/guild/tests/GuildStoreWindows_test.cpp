@@ -14,6 +14,7 @@
 #include "features/guild/GuildConstructionWnd.h"
 #include "features/guild/GuildFuncWnd.h"
 #include "features/guild/GuildShopWnd.h"
+#include "features/player/testing/WindowParts.h"
 #include "ui/grid/QVGridList.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +39,7 @@ constexpr const char* STORE_TABLES = R"({
   "res_type_proto": {"3": {"des": "Money"}, "10": {"des": "Contribution"}}
 })";
 
-class GuildStoreWindowsTest : public testing::GuildTest {
+class GuildStoreWindowsTest : public testing::GuildTest, protected testing::WindowParts {
 protected:
     void SetUp() override {
         GuildTest::SetUp();
@@ -55,15 +56,6 @@ protected:
         GuildTest::TearDown();
     }
     static bool logged(const std::string& part) { return logText().find(part) != std::string::npos; }
-    static std::string text(engine::GameObject* root, std::string_view path) {
-        auto* go = root ? root->findChild(path) : nullptr;
-        auto* lb = go ? go->GetComponent<engine::ui::UILabel>() : nullptr;
-        return lb ? lb->text() : "<none>";
-    }
-    static bool shown(engine::GameObject* root, std::string_view path) {
-        auto* go = root ? root->findChild(path) : nullptr;
-        return go && go->activeSelf();
-    }
     void donated(int32_t tag) {
         qz_net::guild_donate_update_s2c up;
         up.donate_tag = tag;

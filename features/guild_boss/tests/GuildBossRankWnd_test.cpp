@@ -6,9 +6,9 @@
 #include "features/guild_boss/GuildBossRankWnd.h"
 
 #include "defs/WndNameDefine.h"
-#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/items/ItemTipWidgets.h"
+#include "features/player/testing/WindowParts.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/WidgetAccess.h"
 
@@ -27,7 +27,7 @@ qz_net::g_boss_k_rank killer(int64_t id, int32_t kills, int32_t lastKill = 0) {
     return g;
 }
 
-class GuildBossRankWndTest : public testing::GuildTest {
+class GuildBossRankWndTest : public testing::GuildTest, protected testing::WindowParts {
 protected:
     void SetUp() override {
         GuildTest::SetUp();
@@ -58,14 +58,6 @@ protected:
             }
         }
         return out;
-    }
-    static std::string text(engine::GameObject* go, std::string_view path) {
-        auto* lb = widget::labelAt(go, path);
-        return lb ? lb->text() : "<none>";
-    }
-    static bool shown(engine::GameObject* go, std::string_view path) {
-        engine::GameObject* c = widget::childAt(go, path);
-        return c && c->activeSelf();
     }
 };
 

@@ -5,11 +5,11 @@
 #include "features/league/tests/LeagueTestSupport.h"
 
 #include "engine/ui/UIButton.h"
-#include "engine/ui/UILabel.h"
 #include "features/league/LeagueManagerPanels.h"
 #include "features/league/LeagueManagerWnd.h"
 #include "features/league/LeagueOtherWnds.h"
 #include "features/league/LeagueUtil.h"
+#include "features/player/testing/WindowParts.h"
 #include "protocol/mainland.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
@@ -32,7 +32,7 @@ qz_net::league_member_info memberRec(int64_t id, int32_t position, int64_t fight
     return m;
 }
 
-class LeagueOtherWndsTest : public testing::LeagueTest {
+class LeagueOtherWndsTest : public testing::LeagueTest, protected testing::VisibleParts {
 protected:
     void SetUp() override {
         LeagueTest::SetUp();
@@ -41,15 +41,6 @@ protected:
           "1": {"name_key": "K", "max_num": 1, "authority": [1], "order": 1},
           "3": {"name_key": "G", "max_num": 3, "order": 3},
           "5": {"name_key": "M", "max_num": 0, "order": 5}}})");
-    }
-    static std::string text(engine::GameObject* root, std::string_view path) {
-        auto* go = root ? root->findChild(path) : nullptr;
-        auto* lb = go ? go->GetComponent<engine::ui::UILabel>() : nullptr;
-        return lb ? lb->text() : "<none>";
-    }
-    static bool shown(engine::GameObject* root, std::string_view path) {
-        auto* go = root ? root->findChild(path) : nullptr;
-        return go && go->activeInHierarchy();
     }
     static std::vector<int64_t> memberIds(QVGridList* grid) {
         return testing::shownIdsOf(grid, &LeagueMemberInfoVo::p_roleid);

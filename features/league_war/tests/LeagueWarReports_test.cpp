@@ -1,49 +1,36 @@
 // The war's reports on their shipped layouts: a city's battles grouped by time with folding groups,
 // the rounds of the league and of the player with their tab dots, the duels of a battle with the
 // jump back to a watched duel, and the season's end notice.
-#include "features/league_war/tests/LeagueWarTestSupport.h"
+#include "features/league_war/testing/LeagueWarWindowTest.h"
 
-#include "engine/Console.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/league_war/LeagueWarCityWnd.h"
 #include "features/league_war/LeagueWarReportWnd.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/tests/PlayerTextChecks.h"
-#include "ui/widgets/WidgetRegistration.h"
 
 #include <gtest/gtest.h>
 
 namespace kt {
 namespace league_war_reports_test {
 
-using testing::LeagueWarTest;
 using N = LeagueWarWndNames;
 
-class LeagueWarReportsTest : public LeagueWarTest {
+// Its windows' parts are read as the player sees them.
+class LeagueWarReportsTest : public testing::LeagueWarWindowTest, protected testing::VisibleParts {
 protected:
+    using VisibleParts::shown;
+    using VisibleParts::text;
+
     void SetUp() override {
-        LeagueWarTest::SetUp();
-        registerWidgetComponents();
-        engine::Console::setCapture(true);
+        LeagueWarWindowTest::SetUp();
+        closeAtEnd = {N::CITY, N::SELF_REPORT, N::DETAIL_RESULT, N::SEASON_END};
         assets->useContentLayouts("LeagueWar", {"LeagueWarCityWnd", "LeagueWarSelfReportWnd",
                                                 "LeagueWarDetailResultWnd", "LeagueWarSeasonEndWnd"});
         assets->fixtures["Prefabs/UI/League/LeagueFlagCell.prefab"] =
             "../../../content/Prefabs/UI/League/LeagueFlagCell.prefab";
         assets->fixtures["Prefabs/UI/Item/itemCell.prefab"] = "../../../content/Prefabs/UI/Item/itemCell.prefab";
-    }
-    void TearDown() override {
-        for (std::string_view name : {N::CITY, N::SELF_REPORT, N::DETAIL_RESULT, N::SEASON_END}) {
-            pw->hide(name, {});
-            for (int i = 0; i < 30 && pw->isOpen(name); ++i) {
-                frame();
-            }
-        }
-        frame();
-        for (const auto& e : engine::Console::captured()) {
-            EXPECT_EQ(e.text.find("no child"), std::string::npos) << "a bound part is missing: " << e.text;
-        }
-        LeagueWarTest::TearDown();
     }
     static qz_net::l_war_report battle(int32_t time, uint8_t index) {
         qz_net::l_war_report r;
@@ -53,15 +40,6 @@ protected:
         r.defense_leaguename = "D" + std::to_string(index);
         r.attack_result = 1;
         return r;
-    }
-    static std::string text(engine::GameObject* root, std::string_view path) {
-        auto* go = root ? root->findChild(path) : nullptr;
-        auto* lb = go ? go->GetComponent<engine::ui::UILabel>() : nullptr;
-        return lb ? lb->text() : "<none>";
-    }
-    static bool shown(engine::GameObject* root, std::string_view path) {
-        auto* go = root ? root->findChild(path) : nullptr;
-        return go && go->activeInHierarchy();
     }
     LeagueWarCityReportPanel* openReport(const qz_net::league_war_report_s2c& msg) {
         receive(msg);

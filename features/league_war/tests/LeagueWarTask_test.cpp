@@ -1,32 +1,27 @@
 // The camp member quests: their display order, the time left, which lists refresh the red dot,
 // and the quest window on its shipped layout with its selection, details and countdown.
-#include "features/league_war/tests/LeagueWarTestSupport.h"
+#include "features/league_war/testing/LeagueWarWindowTest.h"
 
-#include "engine/Console.h"
 #include "engine/Time.h"
 #include "engine/ui/UIButton.h"
-#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/league_war/LeagueWarTaskManager.h"
 #include "ui/grid/QVGridList.h"
-#include "ui/widgets/WidgetRegistration.h"
 
 #include <gtest/gtest.h>
 
 namespace kt {
 namespace league_war_task_test {
 
-using testing::LeagueWarTest;
-
-constexpr int64_t T0 = 1800000000;
-
-class LeagueWarTaskTest : public LeagueWarTest {
+// Its window's parts are read as the player sees them.
+class LeagueWarTaskTest : public testing::LeagueWarWindowTest, protected testing::VisibleParts {
 protected:
+    using VisibleParts::shown;
+    using VisibleParts::text;
+
     void SetUp() override {
-        LeagueWarTest::SetUp();
-        registerWidgetComponents();
-        engine::Console::setCapture(true);
-        engine::Time::setWallClock(T0 * 1000, 0);
+        LeagueWarWindowTest::SetUp();
+        closeAtEnd = {LeagueWarTaskManager::TASK_WND};
         tables.feed(R"({"force_member_quest_proto": {
           "1": {"target": 5, "title": "Q1", "explain": "E1", "rewards": [[5001, 2]]},
           "2": {"target": 3, "title": "Q2", "explain": "E2", "rewards": []},
@@ -37,18 +32,6 @@ protected:
         assets->fixtures["Prefabs/UI/LeagueWar/LeagueWarTaskWnd.prefab"] =
             "../../../content/Prefabs/UI/LeagueWar/LeagueWarTaskWnd.prefab";
         assets->fixtures["Prefabs/UI/Item/itemCell.prefab"] = "../../../content/Prefabs/UI/Item/itemCell.prefab";
-    }
-    void TearDown() override {
-        pw->hide(LeagueWarTaskManager::TASK_WND, {});
-        for (int i = 0; i < 30 && pw->isOpen(LeagueWarTaskManager::TASK_WND); ++i) {
-            frame();
-        }
-        frame();
-        for (const auto& e : engine::Console::captured()) {
-            EXPECT_EQ(e.text.find("no child"), std::string::npos) << "a bound part is missing: " << e.text;
-        }
-        engine::Time::useSystemWallClock();
-        LeagueWarTest::TearDown();
     }
     LeagueWarTaskManager& tasks() { return *Global::get<LeagueWarTaskManager>(); }
     static qz_net::f_quest quest(int32_t id, int32_t value, uint8_t recved = 0) {
@@ -71,15 +54,6 @@ protected:
         }
         frame();
         return tasks().m_taskwnd.get();
-    }
-    static std::string text(engine::GameObject* root, std::string_view path) {
-        auto* go = root ? root->findChild(path) : nullptr;
-        auto* lb = go ? go->GetComponent<engine::ui::UILabel>() : nullptr;
-        return lb ? lb->text() : "<none>";
-    }
-    static bool shown(engine::GameObject* root, std::string_view path) {
-        auto* go = root ? root->findChild(path) : nullptr;
-        return go && go->activeInHierarchy();
     }
 };
 

@@ -5,9 +5,9 @@
 
 #include "core/assets/AssetManager.h"
 #include "defs/AttrKeyDefine.h"
-#include "engine/ui/UILabel.h"
 #include "features/league_war/LeagueWarKingUIWnd.h"
 #include "features/league_war/MainLandManager.h"
+#include "features/player/testing/WindowParts.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
 #include "world/model/BaseModel.h"
@@ -30,7 +30,7 @@ constexpr const char* MAINLAND_TABLES = R"({
   "force_proto": {"1": {"name_key": "FORCE_1"}}
 })";
 
-class MainLandTest : public LeagueWarTest {
+class MainLandTest : public LeagueWarTest, protected testing::WindowParts {
 protected:
     void SetUp() override {
         LeagueWarTest::SetUp();
@@ -43,15 +43,6 @@ protected:
         for (int i = 0; i < 30 && slot; ++i) {
             frame();
         }
-    }
-    static std::string text(engine::GameObject* root, std::string_view path) {
-        auto* go = root ? root->findChild(path) : nullptr;
-        auto* lb = go ? go->GetComponent<engine::ui::UILabel>() : nullptr;
-        return lb ? lb->text() : "<none>";
-    }
-    static bool shown(engine::GameObject* root, std::string_view path) {
-        auto* go = root ? root->findChild(path) : nullptr;
-        return go && go->activeSelf();
     }
     static qz_net::display_role role(int64_t id, const std::string& name) {
         qz_net::display_role r;
@@ -112,7 +103,8 @@ TEST_F(MainLandTest, TheAppointmentListGoesByOrderEndsWithMemberAndAsksTheServer
         std::vector<int32_t> positions;
     } cases[] = {
         {{}, {13}},
-        {{qz_net::league_pos_left(4, 0), qz_net::league_pos_left(3, 1), qz_net::league_pos_left(99, 2)}, {3, 4, 99, 13}},
+        {{qz_net::league_pos_left(4, 0), qz_net::league_pos_left(3, 1), qz_net::league_pos_left(99, 2)},
+         {3, 4, 99, 13}},
     };
     for (const Case& c : cases) {
         qz_net::mainland_position_left_s2c msg;

@@ -2,6 +2,7 @@
 // cache), the overview's rows and the detail window's own-value line by type, and the rows'
 // places, medals and names on the shipped layouts; the detail window's resource bar and the
 // legend icons' tips.
+#include "features/player/testing/WindowParts.h"
 #include "features/rankings/RankManager.h"
 #include "features/rankings/RankWnds.h"
 
@@ -9,7 +10,6 @@
 #include "defs/WndNameDefine.h"
 #include "engine/Console.h"
 #include "engine/Instantiate.h"
-#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/evaluate/EvaluateManager.h"
 #include "features/items/CheckOtherManager.h"
@@ -48,7 +48,7 @@ qz_net::rank_infos_s2c list(uint8_t type, std::vector<qz_net::msg_rank_info> inf
     return m;
 }
 
-class RankTest : public testing::PlayerTest {
+class RankTest : public testing::PlayerTest, protected testing::WindowParts {
 protected:
     void SetUp() override {
         PlayerTest::SetUp();
@@ -85,15 +85,6 @@ protected:
         receive(m);
         runUntil([&] { return bool(rank().m_rankwnd); });
         return rank().m_rankwnd.get();
-    }
-    static std::string text(engine::GameObject* root, std::string_view path) {
-        auto* go = root ? root->findChild(path) : nullptr;
-        auto* lb = go ? go->GetComponent<engine::ui::UILabel>() : nullptr;
-        return lb ? lb->text() : "<none>";
-    }
-    static bool shown(engine::GameObject* root, std::string_view path) {
-        auto* go = root ? root->findChild(path) : nullptr;
-        return go && go->activeSelf();
     }
     // A row drawn from the window's own row template, whether or not the grid has it in view.
     template <class Cell> Cell* cellFor(BaseWnd* w, const GridData& data) {
