@@ -68,6 +68,8 @@ TEST_F(GuildBattleManagerTest, MessagesForWindowsThatAreNotOpenChangeNothing) {
     receive(qz_net::guild_war_state_update_s2c(3));
     receive(qz_net::guild_war_team_member_update_s2c());
     receive(qz_net::guild_war_be_kick_from_team_s2c(101));
+    EXPECT_FALSE(war().m_pointinfownd) << "no point window is made for its update";
+    EXPECT_FALSE(war().m_checkteamwnd) << "no team window is made for its update";
     EXPECT_EQ(Global::use<DialogManager>().waitingCount(), 0u) << "no removal notice without a team window";
     EXPECT_EQ(Global::use<DialogManager>().commonDialog(), nullptr);
 }
