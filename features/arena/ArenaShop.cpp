@@ -3,7 +3,6 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
-#include "defs/ResourceTypeDefine.h"
 #include "defs/ShopDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"

@@ -25,7 +25,6 @@
 #include "ui/root/UIManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
-#include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
 #include <algorithm>

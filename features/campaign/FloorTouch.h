@@ -24,7 +24,6 @@ public:
     void onInit() override;
     void onTouchBegin() override;
     void onTouchEnd() override;
-    void onLastUpdate() override {}
 
     void onTouchCollider(engine::ui::BoxCollider* co);
     // A tap on `go`: its highlight goes, then the scene acts on it.

@@ -78,11 +78,8 @@ void guildTip(Tip type) {
 // Without the about-to-begin window (a set-up that registers no windows) the manager plays the
 // round itself.
 bool beginWndRegistered() {
-    if (!Global::get<PopWindowManager>()) {
-        return false;
-    }
-    const auto names = Global::use<PopWindowManager>().registeredNames();
-    return std::find(names.begin(), names.end(), N::BEGIN) != names.end();
+    const auto pw = Global::get<PopWindowManager>();
+    return pw && pw->isRegistered(N::BEGIN);
 }
 
 engine::GameObject* templateRoot() {

@@ -108,7 +108,6 @@ class GuildBattleCheckResultWnd
 public:
     GuildBattleCheckResultWnd();
     std::string_view typeName() const override { return "GuildBattleCheckResultWnd"; }
-    void initWnd() { showReports(); }
 };
 
 class GuildBattleLastRecordCell : public GuildBattleRoundCell {

@@ -12,7 +12,6 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
-#include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIText.h"
 #include "engine/ui/UIWidget.h"
@@ -83,8 +82,7 @@ void LeagueWarMessageCell::init() {
     m_timeLb = widget::labelAt(bubble, "timeLb");
     m_mainlandposSp = widget::spriteAt(bubble, "displayIcons/mainlandposSp");
     m_forceposSp = widget::spriteAt(bubble, "displayIcons/forceposSp");
-    m_transSp = widget::spriteAt(bubble, "transSp");
-    m_transMark.bind(m_transSp.get());
+    m_transMark.bind(widget::spriteAt(bubble, "transSp"));
     for (auto* sp : {m_mainlandposSp.get(), m_forceposSp.get()}) {
         m_initDisPoses.push_back(sp ? sp->transform()->localPosition() : engine::Vector3{});
     }

@@ -76,7 +76,7 @@ private:
     std::shared_ptr<LeagueWarMsgBoardVo> m_data;
     engine::Ref<engine::GameObject> m_leftmsgContent;
     engine::Ref<engine::ui::UISprite> m_leftmsgContentBg;
-    engine::Ref<engine::ui::UISprite> m_lefticonSp, m_lefticonbgSp, m_mainlandposSp, m_forceposSp, m_transSp;
+    engine::Ref<engine::ui::UISprite> m_lefticonSp, m_lefticonbgSp, m_mainlandposSp, m_forceposSp;
     engine::Ref<engine::ui::UILabel> m_leftname, m_timeLb;
     TranslationMark m_transMark;
     std::vector<engine::Vector3> m_initDisPoses;

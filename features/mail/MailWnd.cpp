@@ -237,9 +237,9 @@ void MailWnd::build() {
     } else {
         LoggerHelper::Error("mailbox: the layout has no list or no mail template; no mails are listed");
     }
-    if ((m_transSp = widget::spriteAt(root, "right/receive/transSp"))) {
-        m_transMark.bind(m_transSp.get(), true);
-        m_transSp->gameObject()->SetActive(false);
+    if (auto* mark = widget::spriteAt(root, "right/receive/transSp")) {
+        m_transMark.bind(mark, true);
+        mark->gameObject()->SetActive(false);
     }
     updateTipVisible();
 }

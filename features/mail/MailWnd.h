@@ -146,7 +146,6 @@ private:
 
     int32_t m_type = 1;
     engine::Ref<QVGridList> m_grid;
-    engine::Ref<engine::ui::UISprite> m_transSp;
     TranslationMark m_transMark;
     MailVoPtr m_select;
     int32_t m_rightMode = 0;

@@ -2,7 +2,6 @@
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
-#include "defs/ColorDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -22,14 +21,12 @@
 #include "features/shops/ShopWidgets.h"
 #include "tables/charge_gift.h"
 #include "tables/resource_model.h"
-#include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
-#include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 #include "world/camera/BaseMapDrag.h"
 

@@ -3,7 +3,6 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
-#include "defs/ColorDefine.h"
 #include "defs/ItemAttrKey.h"
 #include "defs/ResourceTypeDefine.h"
 #include "engine/GameObject.h"
@@ -13,19 +12,16 @@
 #include "features/items/ItemTipWidgets.h"
 #include "features/items/ItemUtil.h"
 #include "features/items/ItemVo.h"
-#include "features/shops/BlackBuyWnd.h"
 #include "features/shops/BlackMarketManager.h"
 #include "features/shops/LeftTip.h"
 #include "features/shops/MallShopWnd.h"
 #include "tables/pack_price_title.h"
-#include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
-#include "ui/windows/PopWindowManager.h"
 
 namespace kt {
 
@@ -43,9 +39,6 @@ void RefreshedShopCell::bind() {
     m_nameLb = widget::labelAt(root, "nameLb");
     m_priceSp = widget::spriteAt(root, "priceSp");
     m_priceLb = widget::labelAt(root, "priceLb");
-    if (m_priceSp) {
-        m_restip = m_priceSp->gameObject()->GetOrAddComponent<BaseResTips>();
-    }
 }
 
 void RefreshedShopCell::showEntry(int32_t protoId, int32_t count, int32_t resType, std::string price) {
@@ -100,9 +93,6 @@ void RefreshedShopWnd::bind() {
     m_freecountLb = widget::labelAt(root, "refresh/freecountLb");
     m_mallcellGo = widget::childAt(root, m_kind.cellNode);
     bindMore(root);
-    if (m_priceSp) {
-        m_pricetip = m_priceSp->gameObject()->GetOrAddComponent<BaseResTips>();
-    }
     widget::setText(m_refreshtipLb, UIUtils::lanStr("BLACKMARKET_LANGUAGE_NEXT_REFRESH_STR"));
     widget::setText(m_refreshBtnLb, UIUtils::lanStr("Common_Refresh_Str"));
 }

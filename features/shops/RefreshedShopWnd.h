@@ -19,7 +19,6 @@ namespace kt {
 namespace engine::ui {
 class UISprite;
 } // namespace engine::ui
-class BaseResTips;
 
 // A goods entry of a refreshed shop: its item, its name in its quality's colour, its price in the
 // resource it costs (red while the player holds too little, kept current as the holding changes)
@@ -37,7 +36,6 @@ public:
 
     engine::Ref<engine::ui::UILabel> m_nameLb, m_priceLb;
     engine::Ref<engine::ui::UISprite> m_priceSp;
-    engine::Ref<BaseResTips> m_restip;
     std::optional<int32_t> m_goodId;
 
 protected:
@@ -72,7 +70,6 @@ public:
 
     engine::Ref<engine::GameObject> m_costform, m_refreshBtn, m_mallcellGo;
     engine::Ref<engine::ui::UISprite> m_priceSp;
-    engine::Ref<BaseResTips> m_pricetip;
     engine::Ref<engine::ui::UILabel> m_priceLb, m_refreshtipLb, m_refreshTimeLb, m_refreshBtnLb, m_freecountLb;
     bool m_iscounttime = false;
 

@@ -88,9 +88,6 @@ void StoneShopCell::bind() {
     m_hadbuytimeLb = widget::labelAt(root, "hadbuytimeLb");
     m_buyBtn = widget::childAt(root, "buyBtn");
     m_buyBtnLb = widget::labelAt(root, "buyBtn/btnLb");
-    if (m_resSp) {
-        m_resTip = m_resSp->gameObject()->GetOrAddComponent<BaseResTips>();
-    }
     widget::setText(m_hadbuystrLb, UIUtils::lanStr("BLACKMARKET_LANGUAGE_HAD_BUY_STR"));
     widget::setText(m_buyBtnLb, UIUtils::lanStr("Common_Buy_Str"));
     const std::string price = UIUtils::lanStr("Common_Price_STR");

@@ -34,7 +34,6 @@ public:
     engine::Ref<engine::GameObject> m_buyBtn;
     engine::Ref<engine::ui::UILabel> m_nameLb, m_pricestrLb, m_priceLb, m_hadbuystrLb, m_hadbuytimeLb, m_buyBtnLb;
     engine::Ref<engine::ui::UISprite> m_resSp;
-    engine::Ref<BaseResTips> m_resTip;
     int32_t m_resId = 0;
 
 protected:

@@ -147,6 +147,10 @@ std::vector<std::string> PopWindowManager::showingNames() const {
     return names;
 }
 
+bool PopWindowManager::isRegistered(std::string_view name) const {
+    return m_openFuncDict.contains(std::string(name));
+}
+
 std::vector<std::string> PopWindowManager::registeredNames() const {
     std::vector<std::string> names;
     m_openFuncDict.forEach([&](const std::string& name, const OpenWnd&) { names.push_back(name); });

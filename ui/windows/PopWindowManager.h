@@ -86,6 +86,7 @@ public:
     std::vector<std::string> showingNames() const;
     // Every name with an open handler, in registration order.
     std::vector<std::string> registeredNames() const;
+    bool isRegistered(std::string_view name) const;
     engine::GameObject* blurBackdrop() const { return m_blurGo.get(); }
     engine::GameObject* blackBackdrop() const { return m_blackGo.get(); }
     int32_t schedulerJob() const { return m_job.handle(); }

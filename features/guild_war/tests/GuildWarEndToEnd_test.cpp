@@ -198,8 +198,13 @@ TEST_F(GuildWarEndToEndTest, TheWarMapIsEnteredAndARoundIsShownToItsResult) {
 
     S& show = mgr.showHandle();
     std::vector<std::string> streaks;
-    show.onWinFly = [&](int32_t room, int32_t serise, engine::Vector3, bool isAttack, int32_t max) {
+    // The manager's own handler still runs, so its way to the about-to-begin window stays covered.
+    show.onWinFly = [&, managers = show.onWinFly](int32_t room, int32_t serise, engine::Vector3 at, bool isAttack,
+                                                  int32_t max) {
         streaks.push_back(fmt::format("room {} x{} of {} {}", room, serise, max, isAttack ? "attack" : "defense"));
+        if (managers) {
+            managers(room, serise, at, isAttack, max);
+        }
     };
     ASSERT_TRUE(play([&] { return show.p_showStatu == S::CACL1; })) << trace();
     ASSERT_EQ(show.m_curshowBattle.size(), 3u);
