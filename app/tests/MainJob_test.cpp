@@ -16,8 +16,10 @@
 #include "tools/peer/WorldAnswers.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fmt/format.h>
@@ -26,6 +28,7 @@
 #include <map>
 #include <sqlite3.h>
 #include <sstream>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -100,32 +103,53 @@ protected:
         args.insert(args.begin(), {KT_KETRAVO_EXE, "--data-dir", data.string()});
         const fs::path out = tempDir() / "stdout.txt";
         const fs::path err = tempDir() / "stderr.txt";
-        pid_t pid = ::fork();
-        if (pid == 0) {
-            int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            ::dup2(o, 1);
-            ::dup2(e, 2);
-            std::vector<char*> argv;
-            for (auto& a : args) {
-                argv.push_back(a.data());
-            }
-            argv.push_back(nullptr);
-            ::execv(argv[0], argv.data());
-            ::_exit(127);
+        // Spawned, not forked: the peer's threads run in this process, and a forked child that
+        // allocates before its exec can wait for ever on a lock one of them held at the fork.
+        std::vector<char*> argv;
+        for (auto& a : args) {
+            argv.push_back(a.data());
         }
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        pid_t pid = -1;
+        const int spawned = ::posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&files);
+        if (spawned != 0) {
+            ADD_FAILURE() << "cannot start " << argv[0] << ": " << std::strerror(spawned);
+            return {};
+        }
+        // Every run is given --seconds; one that outlives them by this much is hung, and is ended
+        // so that the test says so with what the run wrote instead of timing out silently.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
         int wstatus = 0;
-        if (!untilAny.empty()) {
-            while (::waitpid(pid, &wstatus, WNOHANG) == 0) {
+        bool stopped = untilAny.empty();
+        for (;;) {
+            const pid_t done = ::waitpid(pid, &wstatus, WNOHANG);
+            if (done == pid) {
+                break;
+            }
+            if (done < 0 && errno != EINTR) {
+                ADD_FAILURE() << "waitpid: " << std::strerror(errno);
+                break;
+            }
+            if (std::chrono::steady_clock::now() > deadline) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, &wstatus, 0);
+                ADD_FAILURE() << "the run did not end; killed. Its log:\n" << logOf() << "\nstderr:\n" << readFile(err);
+                break;
+            }
+            if (!stopped) {
                 const std::string log = logOf();
                 if (std::any_of(untilAny.begin(), untilAny.end(), [&](const std::string& t) { return has(log, t); })) {
                     ::kill(pid, SIGTERM);
-                    break;
+                    stopped = true;
                 }
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
             }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
-        ::waitpid(pid, &wstatus, 0);
         JobRun r;
         r.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
         r.out = readFile(out);
