@@ -121,8 +121,9 @@ protected:
             ADD_FAILURE() << "cannot start " << argv[0] << ": " << std::strerror(spawned);
             return {};
         }
-        // Every run is given --seconds; one that outlives them by this much is hung, and is ended
-        // so that the test says so with what the run wrote instead of timing out silently.
+        // Every run is given --seconds, 20 at most; one still going two minutes after its start is
+        // hung, and is ended so that the test says so with what the run wrote instead of timing
+        // out silently.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
         int wstatus = 0;
         bool stopped = untilAny.empty();

@@ -65,7 +65,7 @@ GameLanguageManager& GameLanguageManager::Instance() {
 }
 
 GameLanguageManager::GameLanguageManager() {
-    installServices();
+    installTableLanguageServices();
 }
 
 void installTableLanguageServices() {
@@ -79,10 +79,6 @@ void installTableLanguageServices() {
     p.systemLanguage = [] { return Mgr::Instance().getSystemLanguage(); };
     Services<TableLanguageServices>::install(std::move(p));
     Services<ConfigServices>::get().shapeArabic = [](const std::string& text) { return ArabicSupport::shape(text); };
-}
-
-void GameLanguageManager::installServices() {
-    installTableLanguageServices();
 }
 
 bool GameLanguageManager::isSpecialDateFormat() const {
@@ -244,7 +240,7 @@ void GameLanguageManager::resetForTests() {
     Instance().m_currentLan = ELanguage::EN;
     LanServices::reset();
     isOpen = true;
-    Instance().installServices();
+    installTableLanguageServices();
 }
 
 } // namespace kt

@@ -73,7 +73,6 @@ public:
 
 private:
     GameLanguageManager();
-    void installServices();
     void resetConfig(ELanguage lan, std::function<void()> onDone, FailureCall onFailure);
     static std::string getConfigExtPath(ELanguage lan);
 

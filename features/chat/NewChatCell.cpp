@@ -97,7 +97,6 @@ void NewChatCell::init() {
     m_nameLb = UIUtils::componentAt<UILabel>(gameObject(), "sender/namelb");
     m_channelLb = UIUtils::componentAt<UILabel>(gameObject(), "sender/channellb");
     m_legendSp = UIUtils::componentAt<UISprite>(gameObject(), "sender/legendsp");
-    m_transSp = UIUtils::componentAt<UISprite>(gameObject(), "sender/transsp");
     m_marksRow = part("sender/marks");
     m_bubbleGo = part("bubble");
     m_bubble = m_bubbleGo ? m_bubbleGo->GetComponent<UISprite>() : nullptr;
@@ -121,7 +120,7 @@ void NewChatCell::init() {
     for (size_t i = 0; i < m_marks.size(); ++i) {
         m_marks[i].gap = i + 1 < m_marks.size() ? m_marks[i].initial.x - m_marks[i + 1].initial.x : 0.0f;
     }
-    m_transMark.bind(m_transSp.get());
+    m_transMark.bind(UIUtils::componentAt<UISprite>(gameObject(), "sender/transsp"));
 
     GameObject* textTmpl = part("textTmpl");
     GameObject* faceTmpl = part("faceTmpl");
@@ -249,9 +248,9 @@ void NewChatCell::placeParts() {
             m_bubble ? m_bubbleGo->transform()->localPosition().y - static_cast<float>(m_bubble->height()) + 20 : 0.0f;
         at(m_marksRow.get(), self ? 18.0f : 592.0f, y);
     }
-    if (!self && m_transSp && m_nameLb) {
+    if (UISprite* trans = m_transMark.sprite(); !self && trans && m_nameLb) {
         const Vector3 n = m_nameLb->gameObject()->transform()->localPosition();
-        at(m_transSp->gameObject(), n.x + static_cast<float>(m_nameLb->width()) + 10, n.y);
+        at(trans->gameObject(), n.x + static_cast<float>(m_nameLb->width()) + 10, n.y);
     }
 }
 

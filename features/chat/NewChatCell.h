@@ -87,7 +87,7 @@ private:
     engine::Ref<engine::GameObject> m_evaluateGo;
     engine::Ref<engine::GameObject> m_evaluateAnchor;
     engine::Ref<engine::GameObject> m_sender, m_head, m_bubbleGo, m_content, m_marksRow;
-    engine::Ref<engine::ui::UISprite> m_headSp, m_frameSp, m_bubble, m_legendSp, m_transSp;
+    engine::Ref<engine::ui::UISprite> m_headSp, m_frameSp, m_bubble, m_legendSp;
     engine::Ref<engine::ui::UILabel> m_nameLb, m_channelLb;
     TranslationMark m_transMark;
     std::array<Mark, 5> m_marks; // king-guild tag, like, dislike, mainland position, camp position

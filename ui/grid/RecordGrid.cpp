@@ -9,24 +9,20 @@ namespace kt {
 
 QVGridList* addRecordGrid(engine::GameObject* root, const RecordGridLayout& layout, engine::Connections& subs,
                           const engine::Anchored& owner, std::function<void(engine::GameObject*)> equipRow) {
-    engine::GameObject* tmpl = widget::childAt(root, "recordCellTmpl");
-    widget::show(tmpl, false);
-    engine::GameObject* content = widget::childAt(root, "list/content");
-    if (!content) {
+    auto* grid = addGrid(widget::childAt(root, "list/content"), widget::childAt(root, "recordCellTmpl"),
+                         {.direction = QVGridList::ScrollDirection::VERTICAL,
+                          .cellW = layout.cellW,
+                          .cellH = layout.cellH,
+                          .colNum = 1,
+                          .rowNum = 1,
+                          .startX = layout.startX,
+                          .startY = layout.startY,
+                          .riskDis = layout.riskDis,
+                          .totaladd = false,
+                          .dampen = GridSetup::Dampen{15, 70, 50}});
+    if (!grid) {
         return nullptr;
     }
-    auto* grid = content->AddComponent<QVGridList>();
-    setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                      .cellW = layout.cellW,
-                      .cellH = layout.cellH,
-                      .colNum = 1,
-                      .rowNum = 1,
-                      .startX = layout.startX,
-                      .startY = layout.startY,
-                      .riskDis = layout.riskDis,
-                      .totaladd = false,
-                      .cellPrefabObj = engine::Ref<engine::GameObject>(tmpl),
-                      .dampen = GridSetup::Dampen{15, 70, 50}});
     subs += grid->OnCreateCell.connect(owner, std::move(equipRow));
     grid->init(nullptr, nullptr);
     return grid;

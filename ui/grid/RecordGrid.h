@@ -22,7 +22,7 @@ struct RecordGridLayout {
 };
 
 // Adds the list to `root`, initialised and empty; `equipRow` is given every row the list makes,
-// while `owner` lives. None without the content node.
+// while `owner` lives. None without the content node or the row pattern.
 QVGridList* addRecordGrid(engine::GameObject* root, const RecordGridLayout& layout, engine::Connections& subs,
                           const engine::Anchored& owner, std::function<void(engine::GameObject*)> equipRow);
 
