@@ -254,16 +254,15 @@ void NewLimitChargeCell::initPosAndColor() {
     offer_page::tint(root, "content/titleSp", offer_page::colorOf(*look->color));
     offer_page::tint(root, "content/titleSp2", offer_page::colorOf(*look->color));
     offer_page::tint(root, "content/bgTex", offer_page::colorOf(*look->bgcolor));
-    if (m_materialRequested || look->roletextpath == roletexturepath) {
+    if (m_rolePicture.held() || look->roletextpath == roletexturepath) {
         return;
     }
     roletexturepath = look->roletextpath;
     const engine::Ref<NewLimitChargeCell> self(this);
-    m_materialRequested =
-        offer_page::requestRolePicture(role, roletexturepath, false, [self]() -> engine::ui::UITexture* {
-            return self && !self->m_is_destroy ? widget::at<engine::ui::UITexture>(self->gameObject(), "roletexture")
-                                               : nullptr;
-        });
+    m_rolePicture.request(role, roletexturepath, false, [self]() -> engine::ui::UITexture* {
+        return self && !self->m_is_destroy ? widget::at<engine::ui::UITexture>(self->gameObject(), "roletexture")
+                                           : nullptr;
+    });
 }
 
 void NewLimitChargeCell::updateOnFirstStateChange() {
@@ -300,9 +299,7 @@ void NewLimitChargeCell::onCharge() {
 
 void NewLimitChargeCell::_OnDestroy() {
     m_is_destroy = true;
-    if (m_materialRequested) {
-        offer_page::releaseRolePicture(roletexturepath);
-    }
+    m_rolePicture.release();
     QVBaseCell::_OnDestroy();
 }
 

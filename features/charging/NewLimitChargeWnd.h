@@ -28,10 +28,6 @@ struct NewLimitChargeCellData {
 
 // The pages: the first charge while its reward is not taken, then the unbought packs by order.
 std::vector<NewLimitChargeCellData> newLimitChargePages();
-// Where the i-th of n gifts stands (i from 1).
-inline float newLimitGiftX(int32_t i, int32_t n, float anchorX) {
-    return offer_page::giftX(i, n, anchorX);
-}
 
 class NewLimitChargeCell : public QVBaseCell {
 public:
@@ -60,7 +56,7 @@ private:
     void updateItems();
     void initPosAndColor();
     GridData m_grid;
-    bool m_materialRequested = false;
+    offer_page::RolePicture m_rolePicture;
 };
 
 class NewLimitChargeWnd : public BaseWnd {

@@ -68,8 +68,8 @@ void placeRole(engine::ui::UITexture* role, int32_t isturn, const Proto::TableLi
     }
 }
 
-bool requestRolePicture(engine::ui::UITexture* role, const std::string& roletextpath, bool hideUntilLoaded,
-                        std::function<engine::ui::UITexture*()> findAgain) {
+bool RolePicture::request(engine::ui::UITexture* role, const std::string& roletextpath, bool hideUntilLoaded,
+                          std::function<engine::ui::UITexture*()> findAgain) {
     const std::string path = PathManager::getTextureMaterialPath(roletextpath);
     const auto& resources = ResourceManager::Instance();
     if (!role || !resources || !resources->checkBundleExistByResName(path) || !AssetManager::Instance()) {
@@ -78,6 +78,8 @@ bool requestRolePicture(engine::ui::UITexture* role, const std::string& roletext
     if (hideUntilLoaded) {
         widget::show(role->gameObject(), false);
     }
+    // The hold is counted when the material arrives, so the earlier one can go before then.
+    release();
     AssetManager::Instance()->getResource(
         path,
         [findAgain = std::move(findAgain)](const AssetObject& loaded) {
@@ -87,12 +89,18 @@ bool requestRolePicture(engine::ui::UITexture* role, const std::string& roletext
             }
         },
         nullptr, true);
+    m_path = path;
+    m_held = true;
     return true;
 }
 
-void releaseRolePicture(const std::string& roletextpath) {
+void RolePicture::release() {
+    if (!m_held) {
+        return;
+    }
+    m_held = false;
     if (AssetManager::Instance()) {
-        AssetManager::Instance()->release(PathManager::getTextureMaterialPath(roletextpath));
+        AssetManager::Instance()->release(m_path);
     }
 }
 

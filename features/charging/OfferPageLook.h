@@ -1,7 +1,7 @@
 #pragma once
 // What the paged offer windows share in their look: the gifts spread by their count, the row's
 // colours on a page's titles and background, nodes moved to the side the row names, and the role
-// picture turned, placed and sized by the row, then loaded from the row's texture.
+// picture turned, placed and sized by the row, then loaded from the row's texture and held.
 #include "engine/Math.h"
 #include "tables/TableCells.h"
 
@@ -35,12 +35,29 @@ void takeFrom(engine::GameObject* root, std::string_view target, std::string_vie
 void placeRole(engine::ui::UITexture* role, int32_t isturn, const Proto::TableList<int32_t>& texturepos,
                const Proto::TableList<int32_t>& rect);
 
-// Asks for the material of `roletextpath` and shows it on what `findAgain` returns when it arrives
-// (null once the page is gone). Nothing is asked without the picture, the asset services or the
-// material's bundle. With `hideUntilLoaded` the picture is hidden meanwhile. True when asked: the
-// page gives the material back with releaseRolePicture.
-bool requestRolePicture(engine::ui::UITexture* role, const std::string& roletextpath, bool hideUntilLoaded,
-                        std::function<engine::ui::UITexture*()> findAgain);
-void releaseRolePicture(const std::string& roletextpath);
+// The material of a page's role picture, held until the page asks for another or lets it go.
+// A page refilled with another offer gives the earlier material back, and a page destroyed gives
+// back the one it holds.
+class RolePicture {
+public:
+    RolePicture() = default;
+    RolePicture(const RolePicture&) = delete;
+    RolePicture& operator=(const RolePicture&) = delete;
+    ~RolePicture() { release(); }
+
+    // Asks for the material of `roletextpath` and shows it on what `findAgain` returns when it
+    // arrives (null once the page is gone). Nothing is asked without the picture, the asset services
+    // or the material's bundle; then the material held before stays held, as the picture still shows
+    // it. With `hideUntilLoaded` the picture is hidden meanwhile. True when asked.
+    bool request(engine::ui::UITexture* role, const std::string& roletextpath, bool hideUntilLoaded,
+                 std::function<engine::ui::UITexture*()> findAgain);
+    // Gives the held material back; nothing when none is held.
+    void release();
+    bool held() const { return m_held; }
+
+private:
+    std::string m_path;
+    bool m_held = false;
+};
 
 } // namespace kt::offer_page

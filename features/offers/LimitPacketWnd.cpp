@@ -200,13 +200,11 @@ void LimitPacketCell::initPosAndColor() {
     offer_page::tint(p, "content/titleRightSp", offer_page::colorOf(type->color));
     offer_page::tint(p, "content/bgTex", offer_page::colorOf(type->bgcolor));
     engine::Ref<LimitPacketCell> self(this);
-    if (offer_page::requestRolePicture(role, roletexturepath, true, [self]() -> engine::ui::UITexture* {
-            return self && !self->m_is_destroy
-                       ? widget::at<engine::ui::UITexture>(widget::childAt(self->gameObject(), PANEL), "roletexture")
-                       : nullptr;
-        })) {
-        m_materialRequested = true;
-    }
+    m_rolePicture.request(role, roletexturepath, true, [self]() -> engine::ui::UITexture* {
+        return self && !self->m_is_destroy
+                   ? widget::at<engine::ui::UITexture>(widget::childAt(self->gameObject(), PANEL), "roletexture")
+                   : nullptr;
+    });
 }
 
 void LimitPacketCell::updateTime() {
@@ -305,10 +303,7 @@ void LimitPacketCell::OnBoughtSuccessPlayAction(int32_t lastchargeId) {
 
 void LimitPacketCell::_OnDestroy() {
     m_is_destroy = true;
-    // Only a material that was asked for is given back.
-    if (m_materialRequested) {
-        offer_page::releaseRolePicture(roletexturepath);
-    }
+    m_rolePicture.release();
     QVBaseCell::_OnDestroy();
 }
 

@@ -32,11 +32,6 @@ public:
     void OnBoughtSuccessPlayAction(int32_t lastchargeId);
     void onCharge();
 
-    // The x of reward `index` (from 1) among `totalindex`; one reward sits at the anchor's own x.
-    static float getItemCellPositionX(int32_t index, int32_t totalindex, float anchorX) {
-        return offer_page::giftX(index, totalindex, anchorX);
-    }
-
     const LimitPacketInfoPtr& data() const { return m_data; }
     const std::vector<engine::Ref<BaseItem>>& items() const { return m_itemcells; }
     bool ticking() const { return m_timecount; }
@@ -65,9 +60,9 @@ private:
     bool is_cellready = false;
     bool m_is_destroy = false;
     bool m_timecount = false;
-    bool m_materialRequested = false;
     int32_t m_lastTime = 0;
     std::string roletexturepath;
+    offer_page::RolePicture m_rolePicture;
 };
 
 class LimitPacketWnd : public BaseWnd {

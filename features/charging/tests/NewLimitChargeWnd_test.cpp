@@ -7,6 +7,7 @@
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UIWidget.h"
 #include "features/charging/NewLimitChargeWnd.h"
+#include "features/charging/OfferPageLook.h"
 #include "features/charging/tests/ChargeTestSupport.h"
 #include "features/items/BaseItem.h"
 #include "protocol/charge_card.h"
@@ -78,7 +79,7 @@ TEST_F(NewLimitChargeTest, ThePagesAreTheWaitingFirstChargeThenTheUnboughtPacksB
     } places[] = {{1, 1, 7},   {1, 2, -100}, {2, 2, 100}, {3, 3, 140},
                   {4, 4, 190}, {1, 5, -220}, {5, 5, 220}, {6, 6, 330}};
     for (const auto& p : places) {
-        EXPECT_NEAR(newLimitGiftX(p.i, p.n, 7), p.x, 0.01) << p.i << " of " << p.n;
+        EXPECT_NEAR(offer_page::giftX(p.i, p.n, 7), p.x, 0.01) << p.i << " of " << p.n;
     }
 }
 

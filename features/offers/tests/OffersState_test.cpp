@@ -4,8 +4,8 @@
 #include "features/offers/tests/OffersTestSupport.h"
 
 #include "defs/MainUIDefine.h"
+#include "features/charging/OfferPageLook.h"
 #include "features/mainui/MainUITipKeys.h"
-#include "features/offers/LimitPacketWnd.h"
 #include "features/player/TipSources.h"
 
 #include <gtest/gtest.h>
@@ -276,8 +276,7 @@ TEST_F(OffersStateTest, RewardPositionsByCount) {
     };
     for (const Case& c : cases) {
         for (int32_t i = 1; i <= c.total; ++i) {
-            EXPECT_NEAR(LimitPacketCell::getItemCellPositionX(i, c.total, 12.0f), c.xs[static_cast<size_t>(i - 1)],
-                        0.001f)
+            EXPECT_NEAR(offer_page::giftX(i, c.total, 12.0f), c.xs[static_cast<size_t>(i - 1)], 0.001f)
                 << c.total << " items, item " << i;
         }
     }

@@ -3,6 +3,7 @@
 // the monthly offer's stars, buy state and buy button through the store.
 #include "features/offers/tests/OffersTestSupport.h"
 
+#include "core/assets/AssetManager.h"
 #include "core/testing/ServedBundle.h"
 #include "defs/ResourceTypeDefine.h"
 #include "engine/GameObject.h"
@@ -225,6 +226,42 @@ TEST_F(OffersWindowsTest, APackPictureShowsTheMaterialItsLoadBrings) {
     EXPECT_EQ(role->pictureName(), "tex_a");
     EXPECT_FALSE(role->mainTexture());
     EXPECT_TRUE(role->gameObject()->activeInHierarchy());
+}
+
+TEST_F(OffersWindowsTest, ARefilledPackPageGivesBackItsEarlierPicture) {
+    const std::string texA = "ArtResource/UI/texture/tex_a.mat";
+    const std::string texB = "ArtResource/UI/texture/tex_b.mat";
+    testing::ServedBundle served({{texA, R"({"shader": "Unlit/Transparent Colored", "mainTexture": "tex_a"})"},
+                                  {texB, R"({"shader": "Unlit/Transparent Colored", "mainTexture": "tex_b"})"}});
+    packs({pack(8, 3600)});
+    LimitPacketWnd* w = openPacks();
+    ASSERT_TRUE(w && w->grid());
+    LimitPacketCell* cell = w->cellOf(8);
+    ASSERT_TRUE(cell);
+    auto* role = widget::at<engine::ui::UITexture>(cell->gameObject(), "node/rolepanel/roletexture");
+    ASSERT_TRUE(role);
+    auto loaded = [&](const char* picture) {
+        for (int i = 0; i < 20 && role->pictureName() != picture; ++i) {
+            frame();
+        }
+        return role->pictureName() == picture;
+    };
+    ASSERT_TRUE(loaded("tex_a"));
+    AssetManager* assetsNow = AssetManager::Instance();
+    ASSERT_TRUE(assetsNow->getObjectByName(texA));
+
+    // The same page now shows pack 11, whose layout type has the other picture.
+    packs({pack(11, 3600)});
+    w->onRefreshWnd();
+    frames(2);
+    ASSERT_EQ(w->cellOf(11), cell) << "the page is reused";
+    ASSERT_TRUE(loaded("tex_b"));
+    EXPECT_FALSE(assetsNow->getObjectByName(texA)) << "the earlier picture is given back";
+    ASSERT_TRUE(assetsNow->getObjectByName(texB));
+
+    pw->hide(LimitPacketManager::WND, {});
+    frames(3);
+    EXPECT_FALSE(assetsNow->getObjectByName(texB)) << "the closed page gives back the picture it shows";
 }
 
 TEST_F(OffersWindowsTest, TheSlideHintShowsOnPageOneUntilThePlayerPages) {
