@@ -20,6 +20,7 @@
 #include "tables/RowIds.h"
 #include "tables/charge_gift.h"
 #include "tables/growth_misc.h"
+#include "ui/grid/GridCells.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/QVSpriteAnimation.h"
@@ -320,13 +321,7 @@ void ActivityGropUpWnd::onStateBuyChange() {
         return;
     }
     drawBuyState();
-    if (m_grid) {
-        for (QVBaseCell* cell : m_grid->GetAllCells()) {
-            if (auto* c = dynamic_cast<ActivityGropUpCell*>(cell)) {
-                c->onStateChange();
-            }
-        }
-    }
+    eachCell<ActivityGropUpCell>(m_grid.get(), [](ActivityGropUpCell& c) { c.onStateChange(); });
     hideOverlay();
 }
 
@@ -334,7 +329,7 @@ void ActivityGropUpWnd::onGrowthUpStateChange(int32_t level) {
     if (!m_isinit || !m_grid) {
         return;
     }
-    if (auto* c = dynamic_cast<ActivityGropUpCell*>(m_grid->GetCellById(int64_t{level}))) {
+    if (auto* c = cellOf<ActivityGropUpCell>(m_grid.get(), level)) {
         c->onStateChange();
     }
 }

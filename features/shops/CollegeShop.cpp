@@ -34,6 +34,7 @@
 #include "tables/item.h"
 #include "tables/market_shop.h"
 #include "tables/resource_model.h"
+#include "ui/grid/GridCells.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
@@ -524,7 +525,7 @@ void CollegeShopWnd::setGoodsSelect(CollegeShopCell* cell) {
         return;
     }
     if (p_selectGood) {
-        if (auto* old = shopCellOf<CollegeShopCell>(m_itemgrid.get(), *p_selectGood)) {
+        if (auto* old = cellOf<CollegeShopCell>(m_itemgrid.get(), *p_selectGood)) {
             old->setSelected(false);
         }
     }
@@ -734,7 +735,7 @@ void CollegeShopWnd::onClickClose() {
 }
 
 void CollegeShopWnd::refreshWnd() {
-    eachShopCell<CollegeShopCell>(m_itemgrid.get(), [](CollegeShopCell& cell) { cell.updateSellLb(); });
+    eachCell<CollegeShopCell>(m_itemgrid.get(), [](CollegeShopCell& cell) { cell.updateSellLb(); });
     updateBuyBtn();
     updateLeftTime();
 }

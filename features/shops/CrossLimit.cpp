@@ -21,6 +21,7 @@
 #include "net/SendRequest.h"
 #include "tables/cross_limit.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/grid/GridCells.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
@@ -477,7 +478,7 @@ void CrossLimitWnd::Update() {
 }
 
 CrossLimitRewardCell* CrossLimitWnd::rowOf(int32_t id) const {
-    return shopCellOf<CrossLimitRewardCell>(m_grid.get(), id);
+    return cellOf<CrossLimitRewardCell>(m_grid.get(), id);
 }
 
 void CrossLimitWnd::onBuySuccess(int32_t rewardid) {

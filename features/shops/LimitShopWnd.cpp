@@ -8,7 +8,6 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/items/BaseItem.h"
-#include "features/items/ItemTipWidgets.h"
 #include "features/items/ItemVo.h"
 #include "features/mainui/MainUIWnd.h"
 #include "features/mainui/ResourceBars.h"
@@ -21,6 +20,7 @@
 #include "features/shops/ShopWidgets.h"
 #include "tables/charge_gift.h"
 #include "tables/resource_model.h"
+#include "ui/grid/GridCells.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
@@ -155,7 +155,7 @@ void LimitShopWnd::bind() {
 }
 
 void LimitShopWnd::onBuySuccess(int32_t goodsId) {
-    if (auto* cell = shopCellOf<LimitShopCell>(m_itemgrid.get(), goodsId)) {
+    if (auto* cell = cellOf<LimitShopCell>(m_itemgrid.get(), goodsId)) {
         cell->updateSellout();
     }
     MarketShopWnd::onBuySuccess();

@@ -9,13 +9,14 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/items/BaseItem.h"
-#include "features/items/ItemTipWidgets.h"
 #include "features/items/ItemUtil.h"
 #include "features/items/ItemVo.h"
+#include "features/items/ShopGoodsCell.h"
 #include "features/shops/BlackMarketManager.h"
 #include "features/shops/LeftTip.h"
 #include "features/shops/MallShopWnd.h"
 #include "tables/pack_price_title.h"
+#include "ui/grid/GridCells.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
@@ -170,7 +171,7 @@ void RefreshedShopWnd::refreshWnd() {
 }
 
 void RefreshedShopWnd::refreshCell(int32_t goodId) {
-    if (auto* cell = shopCellOf<RefreshedShopCell>(m_itemgrid.get(), goodId)) {
+    if (auto* cell = cellOf<RefreshedShopCell>(m_itemgrid.get(), goodId)) {
         cell->updateCanBuy();
     }
 }

@@ -8,9 +8,11 @@
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "features/items/ItemPopupSupport.h"
 #include "features/items/ItemTipWidgets.h"
 #include "features/items/ItemUtil.h"
 #include "features/items/ItemVo.h"
+#include "features/items/ShopGoodsCell.h"
 #include "features/mainui/ResourceBars.h"
 #include "features/player/MainCharManager.h"
 #include "features/shops/BlackBuyWnd.h"
@@ -48,12 +50,11 @@ void colorShopPrice(engine::ui::UILabel* priceLb, int32_t resType, int64_t price
 }
 
 ItemVoPtr shopItem(int32_t protoId, int32_t count, std::string_view what) {
-    auto item = std::make_shared<ItemVo>();
-    if (!item->initDataByProtoId(protoId, count, 0)) {
-        LoggerHelper::ErrorF("{}: item {} is unknown; an empty item is shown", what, protoId);
-        item = std::make_shared<ItemVo>();
+    if (ItemVoPtr item = item_popup::tableItem(protoId, count)) {
+        return item;
     }
-    return item;
+    LoggerHelper::ErrorF("{}: item {} is unknown; an empty item is shown", what, protoId);
+    return std::make_shared<ItemVo>();
 }
 
 GridSetup shopGoodsGrid(QVGridList::ScrollDirection dir, int w, int h, int x, int y) {

@@ -1,13 +1,12 @@
 #pragma once
 // What the market's shop windows build alike: the window with its resource bar, title bar and
-// close button, the goods grid's layout, its cells added as they are made and found again after a
-// purchase, and a goods cell whose item is copied from the item template, whose price's colour
-// follows the player's holding and whose sold-out mark and tap follow whether it may be bought.
+// close button, the goods grid's layout, its cells added as they are made, and a goods cell whose
+// item is copied from the item template, whose price's colour follows the player's holding and
+// whose sold-out mark and tap follow whether it may be bought.
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/items/BaseItem.h"
-#include "features/items/ShopGoodsCell.h"
 #include "features/mainui/HudUtil.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVBaseCell.h"
@@ -84,22 +83,6 @@ void addCellsOf(QVGridList& grid, Owner* owner, engine::Connections& subs, SetUp
             setUp(*go->AddComponent<Cell>(), o);
         }
     });
-}
-
-// The cell showing entry `id` in `grid`, when it is a `Cell`.
-template <class Cell> Cell* shopCellOf(QVGridList* grid, int32_t id) {
-    return grid ? dynamic_cast<Cell*>(grid->GetCellById(GridDataId(int64_t{id}))) : nullptr;
-}
-// `f(cell)` for each cell of `grid` that is a `Cell`.
-template <class Cell, class F> void eachShopCell(QVGridList* grid, F f) {
-    if (!grid) {
-        return;
-    }
-    for (QVBaseCell* c : grid->GetAllCells()) {
-        if (auto* cell = dynamic_cast<Cell*>(c)) {
-            f(*cell);
-        }
-    }
 }
 
 // Starts `watch` on an attribute of the registered main character; without one it stays stopped.

@@ -24,6 +24,7 @@
 #include "tables/pack_price_title.h"
 #include "tables/resource_model.h"
 #include "tables/shop_stamina.h"
+#include "ui/grid/GridCells.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
@@ -147,7 +148,7 @@ void StoneShopWnd::initWnd() {
     if (QVGridList* grid = addGoodsGrid(m_stonecellGo.get(),
                                         shopGoodsGrid(QVGridList::ScrollDirection::HORIZONTAL, 240, 220, 124, -194))) {
         addCellsOf<StoneShopCell>(*grid, this, m_subs, [](StoneShopCell& cell, StoneShopWnd& w) {
-            cell.setCellsObject(w.m_itemcellGo.get(), w.gameObject());
+            cell.setCellsObject(w.m_itemcellGo.get());
         });
     }
     widget::onRelease(m_closeBtn.get(), this, [](StoneShopWnd&) { closeWindow(NAME); });
@@ -170,7 +171,7 @@ void StoneShopWnd::onCreditChange(int32_t, const World::AttrValue&, const World:
 }
 
 void StoneShopWnd::refreshWnd() {
-    eachShopCell<StoneShopCell>(m_itemgrid.get(), [](StoneShopCell& cell) { cell.updateOnBuy(); });
+    eachCell<StoneShopCell>(m_itemgrid.get(), [](StoneShopCell& cell) { cell.updateOnBuy(); });
 }
 
 void StoneShopWnd::_OnDestroy() {

@@ -24,7 +24,7 @@ int32_t stoneBuyCost(int32_t resId, int32_t bought);
 class StoneShopCell : public MarketGoodsCell {
 public:
     std::string_view typeName() const override { return "StoneShopCell"; }
-    void setCellsObject(engine::GameObject* cellgo, engine::GameObject* /*parent*/) { placeItem(cellgo, false, false); }
+    void setCellsObject(engine::GameObject* cellgo) { placeItem(cellgo, false, false); }
     GridData GetData() override { return GridData(m_resId); }
     GridDataId GetDataId() override { return GridDataId(int64_t{m_resId}); }
     void OnCellClick() override {}
