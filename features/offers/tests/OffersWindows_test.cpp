@@ -209,9 +209,11 @@ TEST_F(OffersWindowsTest, PacksOpenOnTheFirstUnboughtPageAndTheHintCountsAsSeen)
     }
 }
 
-TEST_F(OffersWindowsTest, APackPictureShowsTheMaterialItsLoadBrings) {
-    testing::ServedBundle served(
-        {{"ArtResource/UI/texture/tex_a.mat", R"({"shader": "Unlit/Transparent Colored", "mainTexture": "tex_a"})"}});
+TEST_F(OffersWindowsTest, APackPictureShowsTheMaterialItsLoadBringsAndGivesItBack) {
+    const std::string texA = "ArtResource/UI/texture/tex_a.mat";
+    const std::string texB = "ArtResource/UI/texture/tex_b.mat";
+    testing::ServedBundle served({{texA, R"({"shader": "Unlit/Transparent Colored", "mainTexture": "tex_a"})"},
+                                  {texB, R"({"shader": "Unlit/Transparent Colored", "mainTexture": "tex_b"})"}});
     packs({pack(8, 3600)});
     LimitPacketWnd* w = openPacks();
     ASSERT_TRUE(w && w->grid());
@@ -226,27 +228,6 @@ TEST_F(OffersWindowsTest, APackPictureShowsTheMaterialItsLoadBrings) {
     EXPECT_EQ(role->pictureName(), "tex_a");
     EXPECT_FALSE(role->mainTexture());
     EXPECT_TRUE(role->gameObject()->activeInHierarchy());
-}
-
-TEST_F(OffersWindowsTest, ARefilledPackPageGivesBackItsEarlierPicture) {
-    const std::string texA = "ArtResource/UI/texture/tex_a.mat";
-    const std::string texB = "ArtResource/UI/texture/tex_b.mat";
-    testing::ServedBundle served({{texA, R"({"shader": "Unlit/Transparent Colored", "mainTexture": "tex_a"})"},
-                                  {texB, R"({"shader": "Unlit/Transparent Colored", "mainTexture": "tex_b"})"}});
-    packs({pack(8, 3600)});
-    LimitPacketWnd* w = openPacks();
-    ASSERT_TRUE(w && w->grid());
-    LimitPacketCell* cell = w->cellOf(8);
-    ASSERT_TRUE(cell);
-    auto* role = widget::at<engine::ui::UITexture>(cell->gameObject(), "node/rolepanel/roletexture");
-    ASSERT_TRUE(role);
-    auto loaded = [&](const char* picture) {
-        for (int i = 0; i < 20 && role->pictureName() != picture; ++i) {
-            frame();
-        }
-        return role->pictureName() == picture;
-    };
-    ASSERT_TRUE(loaded("tex_a"));
     AssetManager* assetsNow = AssetManager::Instance();
     ASSERT_TRUE(assetsNow->getObjectByName(texA));
 
@@ -255,7 +236,10 @@ TEST_F(OffersWindowsTest, ARefilledPackPageGivesBackItsEarlierPicture) {
     w->onRefreshWnd();
     frames(2);
     ASSERT_EQ(w->cellOf(11), cell) << "the page is reused";
-    ASSERT_TRUE(loaded("tex_b"));
+    for (int i = 0; i < 20 && role->pictureName() != "tex_b"; ++i) {
+        frame();
+    }
+    EXPECT_EQ(role->pictureName(), "tex_b");
     EXPECT_FALSE(assetsNow->getObjectByName(texA)) << "the earlier picture is given back";
     ASSERT_TRUE(assetsNow->getObjectByName(texB));
 
