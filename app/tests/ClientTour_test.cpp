@@ -403,11 +403,7 @@ protected:
             for (const std::string& line : window.empty() ? std::vector<std::string>{} : wrongCostCells(window)) {
                 report += at + window + ": " + line;
             }
-            for (const std::string& name : pw->showingNames()) {
-                if (name != WndNameDefine::MAIN_UI && name != stop.window) {
-                    close(name);
-                }
-            }
+            closeAllButMainScreen(stop.window);
             for (const std::string& line : newFaults()) {
                 report += at + window + ": " + line;
             }
@@ -423,9 +419,10 @@ protected:
         runUntil([&] { return !pw->isOpen(name); });
     }
 
-    void closeAllButMainScreen() {
+    // Every window but the main screen's and `keep`'s.
+    void closeAllButMainScreen(std::string_view keep = {}) {
         for (const std::string& name : pw->showingNames()) {
-            if (name != WndNameDefine::MAIN_UI) {
+            if (name != WndNameDefine::MAIN_UI && name != keep) {
                 close(name);
             }
         }

@@ -13,7 +13,6 @@
 #include "engine/ui/UISprite.h"
 #include "features/chat/ChatManager.h"
 #include "features/friends/FriendPanels.h"
-#include "features/friends/FriendWnd.h"
 #include "features/hero_window/BaseRoleCell.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/text/PlayerText.h"
@@ -369,10 +368,10 @@ void FriendApplyCell::setUp() {
 }
 
 void FriendApplyCell::drawSide() {
+    // Application rows are laid out like recommendation rows: only agree and refuse show.
     GameObject* go = gameObject();
-    const bool applications = p_parent && p_parent->getTagType() == FriendWnd::TAB_APPLY;
-    widget::show(widget::childAt(go, "opt"), applications);
-    widget::show(widget::childAt(go, "apply"), !applications);
+    widget::show(widget::childAt(go, "opt"), true);
+    widget::show(widget::childAt(go, "apply"), false);
 }
 
 } // namespace kt

@@ -31,7 +31,6 @@ using Tip = FriendDefine::FriendTipUpdateType;
 
 constexpr int32_t REWARD_FROM_INVITE = 8;
 
-
 int32_t kind(Tip t) {
     return static_cast<int32_t>(t);
 }

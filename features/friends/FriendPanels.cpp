@@ -114,10 +114,7 @@ QVGridList* FriendBasePanel::makeGrid(Panel* owner, std::string_view cell, int h
         if (!self || !go) {
             return;
         }
-        Cell* c = go->GetComponent<Cell>();
-        if (!c) {
-            c = go->AddComponent<Cell>();
-        }
+        Cell* c = go->GetOrAddComponent<Cell>();
         c->p_parent = self;
         c->setBaseCellGo(self->p_basefriendcellGo.get(), self->p_rolecellGo.get());
     });
@@ -400,8 +397,7 @@ void FriendAddPanel::onInnerTab(int32_t index) {
 }
 
 void FriendAddPanel::onChooseIndex(int32_t index) {
-    m_currentIndex = index == 1 ? 1 : 0;
-    m_friendtype = m_currentIndex == 1 ? 4 : 1;
+    m_friendtype = index == 1 ? 4 : 1;
     GameObject* root = gameObject();
     eui::UILabel* empty = widget::labelAt(root, "emptyLb");
     widget::show(empty, false);
@@ -416,7 +412,8 @@ void FriendAddPanel::onChooseIndex(int32_t index) {
         widget::show(empty, true);
     }
     for (int32_t i = 0; i < 2; ++i) {
-        widget::show(widget::childAt(root, "inner/sub" + std::to_string(i) + "/selected"), i == m_currentIndex);
+        widget::show(widget::childAt(root, "inner/sub" + std::to_string(i) + "/selected"),
+                     i == getIndexByType(m_friendtype));
     }
 }
 
@@ -460,8 +457,7 @@ void FriendApplyPanel::build() {
     m_grid = makeGrid<FriendApplyCell>(this, "FriendApplyCell", 516, -10);
 }
 
-void FriendApplyPanel::setData(const Args& args) {
-    m_type = optionalArg<int32_t>(args, 0, m_type);
+void FriendApplyPanel::setData(const Args&) {
     fill();
 }
 

@@ -140,7 +140,6 @@ public:
     void onAddEnemyBack(int64_t roleId) { onSendInviteBack(roleId); }
 
 private:
-    int32_t m_currentIndex = 0;
     int32_t m_friendtype = 1;
     engine::Ref<engine::ui::UIInput> m_searchInput;
 };
@@ -150,10 +149,8 @@ class FriendApplyPanel : public FriendBasePanel {
 public:
     std::string_view typeName() const override { return "FriendApplyPanel"; }
     void build() override;
-    // [0] the window's tab index.
+    // Refills the rows from the applications held.
     void setData(const Args& args) override;
-    // The window's tab index the panel was shown under: its rows show agree and refuse under 2.
-    int32_t getTagType() const { return m_type; }
 
     void addApplyFriend(const FriendVoPtr& vo);
     void deleteApplyFriend(int64_t roleId);
@@ -162,8 +159,6 @@ public:
 
 private:
     void fill();
-
-    int32_t m_type = 2;
 };
 
 } // namespace kt

@@ -9,7 +9,6 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "features/friends/FriendManager.h"
-#include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/CloseButton.h"
@@ -141,16 +140,6 @@ FriendBasePanel* FriendWnd::panelOf(int32_t tab) const {
     default:
         return nullptr;
     }
-}
-
-QVGridList* FriendWnd::panelGrid(int32_t tab) const {
-    FriendBasePanel* p = panelOf(tab);
-    return p ? p->grid() : nullptr;
-}
-
-GameObject* FriendWnd::panelRow(int32_t tab, size_t index) const {
-    FriendBasePanel* p = tab == TAB_ADD || tab == TAB_APPLY ? panelOf(tab) : nullptr;
-    return p ? p->rowObject(index) : nullptr;
 }
 
 void FriendWnd::initWnd(const Args& args) {

@@ -10,13 +10,10 @@
 #include "features/friends/FriendPanels.h"
 #include "ui/windows/BaseWnd.h"
 
-#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 namespace kt {
-
-class QVGridList;
 
 class FriendWnd : public NewBaseWnd {
 public:
@@ -56,29 +53,6 @@ public:
     FriendAddPanel* addPanel() const { return m_addPanel.get(); }
     FriendApplyPanel* applyPanel() const { return m_applyPanel.get(); }
     FriendBasePanel* panelOf(int32_t tab) const;
-
-    // What the panels show, asked of the window.
-    void onSelectSubTab(int32_t index) { m_listPanel->onSelectSubTab(index); }
-    void onSelectRole(const FriendVoPtr& vo) { m_listPanel->onSelectRole(vo); }
-    int32_t subTabType() const { return m_listPanel->subTabType(); }
-    FriendList listRows() const { return m_listPanel->rows(); }
-    int32_t listFocus() const { return m_listPanel->listFocus(); }
-    FriendVoPtr selected() const { return m_listPanel->selected(); }
-    engine::GameObject* rowObject(size_t index) const { return m_listPanel->rowObject(index); }
-    QVGridList* listGrid() const { return m_listPanel->grid(); }
-    using RowLook = FriendListPanel::RowLook;
-    static RowLook rowLook(const FriendVo& vo, int32_t subType, int64_t now) {
-        return FriendListPanel::rowLook(vo, subType, now);
-    }
-    void onRowGift(const FriendVoPtr& vo) { m_listPanel->onRowGift(vo); }
-    void onAddInnerTab(int32_t index) { m_addPanel->onInnerTab(index); }
-    void onSearch() { m_addPanel->onSearch(); }
-    int32_t addType() const { return m_addPanel->getFriendType(); }
-    FriendList addRows() const { return m_addPanel->rows(); }
-    FriendList applyRows() const { return m_applyPanel->rows(); }
-    QVGridList* panelGrid(int32_t tab) const;
-    // A row object of the add (1) or application (2) panel, in list order.
-    engine::GameObject* panelRow(int32_t tab, size_t index) const;
 
     int32_t m_currentTab = -1;
 

@@ -3,7 +3,7 @@ labels, sprites, buttons and lists named as the windows bind them. Built only fr
 them writes the same bytes as one that spelt them out.
 """
 
-from prefab import label, node, panel, sprite, tap
+from prefab import collider, label, node, panel, sprite, tap, widget
 
 
 def lb(name, pos=None, size=20, active=True, w=100, h=30):
@@ -20,7 +20,7 @@ def button(name, spr, w, h, pos=None, children=None, active=True):
 
 def text_button(name, spr, pos=None, children=None, active=True):
     """A standard-size button with its caption label "btnLb"."""
-    return button(name, spr, 140, 56, pos, [lb("btnLb")] + (children or []), active)
+    return labelled(name, spr, 140, 56, pos, children, active)
 
 
 def yellow_button(name, pos=None, children=None, active=True):
@@ -51,3 +51,28 @@ def scroll_list(name, w, h, pos=None, active=True):
 def list_node(w, h):
     """The scrolling list "list" at its parent's centre."""
     return scroll_list("list", w, h)
+
+
+def window(name, children):
+    """A full-screen window: its panel and a widget of the screen's size."""
+    return node(name, None, [panel(0), widget(1136, 640)], children)
+
+
+def text_input(name, pos, w, h, limit=0):
+    """A tappable text field of that size taking up to `limit` characters (0: any), with its label
+    "inputLb"."""
+    return node(name, pos, [{"type": "UIInput", "characterLimit": limit}, collider(w, h)],
+                [node("inputLb", None, [label(size=22, depth=5, w=w - 20, h=h - 10)])])
+
+
+def fight_record_row():
+    """The pattern row of a list of recorded fights, as the fight record cell binds it: the day,
+    the fight's line (rich text, with a plain label beside it) and the watch button."""
+    return node("recordCellTmpl", None, [widget(219, 126)], [
+        lb("dateLb", (0, 45), 16),
+        node("info", (-100, 30), None, [
+            node("msgContent", None, [widget(200, 60)]),
+            lb("logLb", None, 18, active=False),
+        ]),
+        text_button("watchBtn", "btn_blue", (0, -40)),
+    ], active=False)

@@ -61,19 +61,6 @@ def tap(w, h, spr):
     return [sprite(spr, w, h), collider(w, h), {"type": "UIButton"}]
 
 
-def fight_record_row():
-    """The pattern row of a list of recorded fights, as the fight record cell binds it: the day,
-    the fight's line (rich text, with a plain label beside it) and the watch button."""
-    return node("recordCellTmpl", None, [widget(219, 126)], [
-        node("dateLb", (0, 45), [label(size=16)]),
-        node("info", (-100, 30), None, [
-            node("msgContent", None, [widget(200, 60)]),
-            node("logLb", None, [label(size=18)], active=False),
-        ]),
-        node("watchBtn", (0, -40), tap(140, 56, "btn_blue"), [node("btnLb", None, [label(size=20)])]),
-    ], active=False)
-
-
 def prefab_children(ui_root, *parts):
     """The children of a layout already in `ui_root`, for a node that carries what another
     feature's component binds."""

@@ -7,18 +7,12 @@ game's one the player header and the return button) and the prompt before quitti
 tools/layouts/make_layouts.py.
 """
 
-from prefab import label, node, panel, widget
-from parts import button, lb, sp
+from prefab import node, panel, widget
+from parts import button, lb, sp, text_input
 
 
 def labelled(name, pos, spr="btn_yellow", extra=None):
     return button(name, spr, 180, 60, pos, [lb("label")] + (extra or []))
-
-
-def text_input(name, pos, w, h):
-    return node(name, pos, [{"type": "UIInput", "characterLimit": 40},
-                            {"type": "BoxCollider", "center": [0, 0, 0], "size": [w, h, 0]}],
-                [node("inputLb", None, [label(size=22, depth=5, w=w - 20, h=h - 10)])])
 
 
 def window(name, w, h, children):
@@ -40,7 +34,7 @@ def unbind_wnd():
     return window("AccountUnbindConfirmWnd", 600, 360, [
         lb("titleLb", (0, 150), 26),
         lb("promptLb", (0, 70), 22),
-        text_input("input", (0, -10), 400, 56),
+        text_input("input", (0, -10), 400, 56, limit=40),
         labelled("okBtn", (-130, -120)),
         labelled("cancelBtn", (130, -120), "btn_blue"),
     ])

@@ -3,8 +3,8 @@ the rival cards from the window's own card template, the challenges left, the sk
 buttons). Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import fight_record_row, node, panel, sprite, widget
-from parts import button, lb, list_node, sp, text_button, tip_dot
+from prefab import node, panel, sprite, widget
+from parts import button, fight_record_row, lb, list_node, sp, text_button, tip_dot, yellow_button
 
 
 def rival_cell():
@@ -15,7 +15,7 @@ def rival_cell():
         lb("rankLb", (30, -40), 18),
         sp("fightIcon", "zhandouli", 30, 30, (-78, -80)),
         lb("fightLb", (0, -80), 18),
-        button("changebtn", "btn_yellow", 140, 56, (0, -130), [lb("btnLb")]),
+        yellow_button("changebtn", (0, -130)),
     ], active=False)
 
 

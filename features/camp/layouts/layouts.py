@@ -4,11 +4,7 @@ window and the supplement and supply windows. Written by tools/layouts/make_layo
 """
 
 from prefab import collider, label, node, panel, sprite, widget
-from parts import button, labelled, lb, sp
-
-
-def window(name, children):
-    return node(name, None, [panel(0), widget(1136, 640)], children)
+from parts import button, labelled, lb, sp, window
 
 
 def tab(name, pos):

@@ -9,7 +9,7 @@ the field screen under content/Prefabs/UI/MainUI/. Written by tools/layouts/make
 """
 
 from prefab import collider, node, panel, prefab_children, sprite, widget
-from parts import button, lb, sp, wide_button
+from parts import button, lb, sp, wide_button, window
 
 
 def bar(name, pos=None, width=300, children=None):
@@ -19,10 +19,6 @@ def bar(name, pos=None, width=300, children=None):
 
 def tap_area(name, w=1136, h=640):
     return node(name, None, [widget(w, h, 1), collider(w, h)])
-
-
-def window(name, children):
-    return node(name, None, [panel(0), widget(1136, 640)], children)
 
 
 # ---------------------------------------------------------------- battle result

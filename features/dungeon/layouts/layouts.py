@@ -3,8 +3,8 @@ progress bars and boxes, the fate cards' window and panel, the level's challenge
 statistics, the soul shop and the top records). Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, fight_record_row, label, node, panel, sprite, widget
-from parts import button, lb, list_node, sp, text_button
+from prefab import collider, label, node, panel, sprite, widget
+from parts import button, fight_record_row, lb, list_node, sp, text_button, tip_dot
 
 
 def progress_bar(i):
@@ -31,7 +31,7 @@ def dungeon_ui_wnd():
             button("closeBtn", "btn_close", 60, 60, (60, 90)),
             text_button("explainBtn", "btn_blue", (0, 0)),
             text_button("achieveBtn", "btn_blue", (0, -70),
-                        [sp("tipSp", "hongdian", 24, 24, (60, 24), active=False)]),
+                        [tip_dot()]),
             text_button("shopBtn", "btn_blue", (0, -140)),
             text_button("statisticBtn", "btn_blue", (0, -210)),
             text_button("embattleBtn", "btn_blue", (0, -280)),

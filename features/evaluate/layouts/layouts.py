@@ -4,7 +4,7 @@ content/Prefabs/UI/Rank/ the record of evaluations received and the like ranking
 Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, label, node, panel, tap, widget
+from prefab import label, node, panel, tap, widget
 from parts import lb, sp
 
 

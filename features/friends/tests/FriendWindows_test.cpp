@@ -103,6 +103,8 @@ TEST_F(FriendWindowsTest, TheTitleBarCountsMoneyAndGoldAndEveryWindowClosesWithT
 TEST_F(FriendWindowsTest, TheAddTabShowsOnlyOnceItsRecommendationsArrive) {
     FriendWnd* w = friendWnd(Args{1, 0});
     ASSERT_TRUE(w);
+    FriendAddPanel* adding = w->addPanel();
+    ASSERT_TRUE(adding);
     EXPECT_EQ(w->m_currentTab, -1);
     EXPECT_FALSE(shown(w->gameObject(), "panels/add"));
     qz_net::friend_recommend_s2c rec;
@@ -111,35 +113,37 @@ TEST_F(FriendWindowsTest, TheAddTabShowsOnlyOnceItsRecommendationsArrive) {
     receive(rec);
     EXPECT_EQ(w->m_currentTab, FriendWnd::TAB_ADD);
     EXPECT_TRUE(shown(w->gameObject(), "panels/add"));
-    EXPECT_EQ(w->addType(), 4);
-    ASSERT_EQ(w->addRows().size(), 2u);
+    EXPECT_EQ(adding->getFriendType(), 4);
+    ASSERT_EQ(adding->rows().size(), 2u);
     receive(qz_net::friend_add_success_s2c(4, 32));
-    EXPECT_FALSE(w->addRows()[0]->p_hadapply);
-    EXPECT_TRUE(w->addRows()[1]->p_hadapply);
-    EXPECT_TRUE(shown(w->panelRow(FriendWnd::TAB_ADD, 0), "apply/applyBtn"));
-    EXPECT_FALSE(shown(w->panelRow(FriendWnd::TAB_ADD, 1), "apply/applyBtn"));
-    EXPECT_EQ(text(w->panelRow(FriendWnd::TAB_ADD, 1), "apply/doneLb"), "FRIEND_LANGUAGE_ENEMY_HADADD_STR");
+    EXPECT_FALSE(adding->rows()[0]->p_hadapply);
+    EXPECT_TRUE(adding->rows()[1]->p_hadapply);
+    EXPECT_TRUE(shown(adding->rowObject(0), "apply/applyBtn"));
+    EXPECT_FALSE(shown(adding->rowObject(1), "apply/applyBtn"));
+    EXPECT_EQ(text(adding->rowObject(1), "apply/doneLb"), "FRIEND_LANGUAGE_ENEMY_HADADD_STR");
     // An empty list of the other kind shows its own empty text.
     rec.type = 1;
     rec.recommend_list.clear();
     receive(rec);
-    EXPECT_EQ(w->addType(), 1);
+    EXPECT_EQ(adding->getFriendType(), 1);
     EXPECT_EQ(text(w->gameObject(), "panels/add/emptyLb"), "FRIEND_LANGUAGE_ONFRIEND_STR");
 }
 
 TEST_F(FriendWindowsTest, ClosingTheWindowDropsTheRecommendationsSoTheNextOneAsksAgain) {
     FriendWnd* w = friendWnd(Args{1, 0});
     ASSERT_TRUE(w);
+    FriendAddPanel* adding = w->addPanel();
+    ASSERT_TRUE(adding);
     qz_net::friend_recommend_s2c rec;
     rec.type = 4;
     rec.recommend_list = {relation(31, 0)};
     receive(rec);
     receive(qz_net::friend_add_success_s2c(4, 31));
-    ASSERT_TRUE(w->addRows()[0]->p_hadapply);
+    ASSERT_TRUE(adding->rows()[0]->p_hadapply);
     rec.type = 1;
     rec.recommend_list = {relation(41, 0)};
     receive(rec);
-    ASSERT_EQ(w->addType(), 1);
+    ASSERT_EQ(adding->getFriendType(), 1);
     pw->hide(FriendManager::WND, {});
     frames(5);
     ASSERT_FALSE(friends().m_wnd);
@@ -150,18 +154,20 @@ TEST_F(FriendWindowsTest, ClosingTheWindowDropsTheRecommendationsSoTheNextOneAsk
     // "already added" row until the answer comes.
     w = friendWnd(Args{1, 0});
     ASSERT_TRUE(w);
+    adding = w->addPanel();
+    ASSERT_TRUE(adding);
     rec.recommend_list = {relation(42, 0)};
     receive(rec);
-    ASSERT_EQ(w->addType(), 1);
-    w->onAddInnerTab(1);
-    EXPECT_EQ(w->addType(), 1);
-    EXPECT_EQ(roleIds(w->addRows()), std::vector<int64_t>{42});
+    ASSERT_EQ(adding->getFriendType(), 1);
+    adding->onInnerTab(1);
+    EXPECT_EQ(adding->getFriendType(), 1);
+    EXPECT_EQ(roleIds(adding->rows()), std::vector<int64_t>{42});
     rec.type = 4;
     rec.recommend_list = {relation(31, 0)};
     receive(rec);
-    EXPECT_EQ(w->addType(), 4);
-    ASSERT_EQ(w->addRows().size(), 1u);
-    EXPECT_FALSE(w->addRows()[0]->p_hadapply);
+    EXPECT_EQ(adding->getFriendType(), 4);
+    ASSERT_EQ(adding->rows().size(), 1u);
+    EXPECT_FALSE(adding->rows()[0]->p_hadapply);
 }
 
 TEST_F(FriendWindowsTest, AWindowWhoseAddTabNeverShowedStillDropsTheRecommendations) {
@@ -184,17 +190,19 @@ TEST_F(FriendWindowsTest, AWindowWhoseAddTabNeverShowedStillDropsTheRecommendati
 TEST_F(FriendWindowsTest, AConfirmationForARowScrolledOutOfViewShowsWhenTheRowComesBack) {
     FriendWnd* w = friendWnd(Args{1, 0});
     ASSERT_TRUE(w);
+    FriendAddPanel* adding = w->addPanel();
+    ASSERT_TRUE(adding);
     qz_net::friend_recommend_s2c rec;
     rec.type = 1;
     for (int i = 0; i < 12; ++i) {
         rec.recommend_list.push_back(relation(200 + i, 0));
     }
     receive(rec);
-    QVGridList* grid = w->panelGrid(FriendWnd::TAB_ADD);
+    QVGridList* grid = adding->grid();
     ASSERT_TRUE(grid);
     ASSERT_FALSE(grid->GetCellById(GridDataId(int64_t{211}))) << "the last row starts out of view";
     receive(qz_net::friend_add_success_s2c(1, 211));
-    EXPECT_TRUE(w->addRows()[11]->p_hadapply);
+    EXPECT_TRUE(adding->rows()[11]->p_hadapply);
     grid->DirectToIndex(11);
     QVBaseCell* cell = grid->GetCellById(GridDataId(int64_t{211}));
     ASSERT_TRUE(cell);
@@ -214,23 +222,25 @@ TEST_F(FriendWindowsTest, TheListOpensOnItsSubTabInFriendOrderAndKeepsItAcrossTa
     receive(init);
     FriendWnd* w = friendWnd(Args{0, 2, int64_t{41}});
     ASSERT_TRUE(w);
-    EXPECT_EQ(w->subTabType(), 4);
-    ASSERT_EQ(w->listRows().size(), 2u);
-    EXPECT_EQ(w->listRows()[0]->p_roleid, 42);
-    EXPECT_EQ(w->listFocus(), 2);
+    FriendListPanel* list = w->listPanel();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->subTabType(), 4);
+    ASSERT_EQ(list->rows().size(), 2u);
+    EXPECT_EQ(list->rows()[0]->p_roleid, 42);
+    EXPECT_EQ(list->listFocus(), 2);
     EXPECT_FALSE(shown(w->gameObject(), "panels/list/bottom"));
 
-    w->onSelectSubTab(0);
-    ASSERT_EQ(w->listRows().size(), 2u);
-    EXPECT_EQ(w->listRows()[0]->p_roleid, 51);
+    list->onSelectSubTab(0);
+    ASSERT_EQ(list->rows().size(), 2u);
+    EXPECT_EQ(list->rows()[0]->p_roleid, 51);
     w->onSelectTab(FriendWnd::TAB_APPLY);
     EXPECT_FALSE(shown(w->gameObject(), "panels/list"));
     w->onSelectTab(FriendWnd::TAB_LIST);
-    EXPECT_EQ(w->subTabType(), 1);
-    EXPECT_EQ(w->listRows()[0]->p_roleid, 51);
+    EXPECT_EQ(list->subTabType(), 1);
+    EXPECT_EQ(list->rows()[0]->p_roleid, 51);
     // Opened again while it shows, the window shows the list from its new arguments.
     pw->open(FriendManager::WND, Args{0, 2});
-    EXPECT_EQ(w->subTabType(), 4);
+    EXPECT_EQ(list->subTabType(), 4);
 }
 
 TEST_F(FriendWindowsTest, SelectingARoleOpensItsChatAndReadsItsMessages) {
@@ -239,8 +249,10 @@ TEST_F(FriendWindowsTest, SelectingARoleOpensItsChatAndReadsItsMessages) {
     EXPECT_TRUE(friends().getFriendHadNewChat());
     FriendWnd* w = friendWnd(Args{0, 0});
     ASSERT_TRUE(w);
+    FriendListPanel* list = w->listPanel();
+    ASSERT_TRUE(list);
     EXPECT_TRUE(shown(w->gameObject(), "tabs/tab0/tipsp"));
-    w->onSelectRole(friends().getFriendVo(61));
+    list->onSelectRole(friends().getFriendVo(61));
     EXPECT_FALSE(friends().getFriendHadNewChat());
     for (int i = 0; i < 10 && !friends().m_friendchatwnd; ++i) {
         frame();
@@ -277,7 +289,7 @@ TEST_F(FriendWindowsTest, RowsShowTheButtonsOfTheirSubTabAndTheGiftByItsTags) {
         {vo(4, 0, 0, 0, 3), 4, false, false, false, false, 0, -72, "FRIEND_LANGUAGE_ENEMY_TYPE_3"},
     };
     for (size_t i = 0; i < cases.size(); ++i) {
-        const auto look = FriendWnd::rowLook(cases[i].v, cases[i].subType, 0);
+        const auto look = FriendListPanel::rowLook(cases[i].v, cases[i].subType, 0);
         EXPECT_EQ(look.gift, cases[i].gift) << i;
         EXPECT_EQ(look.giftLive, cases[i].live) << i;
         EXPECT_EQ(look.giftBlack, cases[i].black) << i;
@@ -286,12 +298,14 @@ TEST_F(FriendWindowsTest, RowsShowTheButtonsOfTheirSubTabAndTheGiftByItsTags) {
         EXPECT_FLOAT_EQ(look.chatX, cases[i].chatX) << i;
         EXPECT_EQ(look.onlineText, cases[i].online) << i;
     }
-    EXPECT_TRUE(FriendWnd::rowLook(vo(4, 0, 0, 1), 4, 0).onlineColor == ColorDefine::RED);
-    EXPECT_TRUE(FriendWnd::rowLook(vo(1, 0, 0, 0), 1, 0).grey);
+    EXPECT_TRUE(FriendListPanel::rowLook(vo(4, 0, 0, 1), 4, 0).onlineColor == ColorDefine::RED);
+    EXPECT_TRUE(FriendListPanel::rowLook(vo(1, 0, 0, 0), 1, 0).grey);
     // The gift button of a friend whose gift was taken and to whom stamina went says so.
     FriendWnd* w = friendWnd(Args{0, 0});
     ASSERT_TRUE(w);
-    w->onRowGift(std::make_shared<FriendVo>(vo(1, 2, 1, 1)));
+    FriendListPanel* list = w->listPanel();
+    ASSERT_TRUE(list);
+    list->onRowGift(std::make_shared<FriendVo>(vo(1, 2, 1, 1)));
     EXPECT_TRUE(tipShown("FRIEND_LANGUAGE_GIFT_HAD_SEND_STR"));
 }
 
@@ -302,7 +316,9 @@ TEST_F(FriendWindowsTest, ListedRowsFollowTheirRecordsAndTheirChatButtonOpensThe
     add(giver);
     FriendWnd* w = friendWnd(Args{0, 0});
     ASSERT_TRUE(w);
-    engine::GameObject* row = w->rowObject(0);
+    FriendListPanel* list = w->listPanel();
+    ASSERT_TRUE(list);
+    engine::GameObject* row = list->rowObject(0);
     ASSERT_TRUE(row);
     EXPECT_EQ(text(row, "pos/FriendBaseCell/nameLb"), "r91");
     EXPECT_TRUE(shown(row, "giftBtn/effect"));
@@ -324,7 +340,7 @@ TEST_F(FriendWindowsTest, ListedRowsFollowTheirRecordsAndTheirChatButtonOpensThe
     EXPECT_TRUE(shown(row, "chatBtn/tipsp"));
     click(row->findChild("chatBtn"));
     EXPECT_FALSE(shown(row, "chatBtn/tipsp"));
-    EXPECT_EQ(w->selected()->p_roleid, 91);
+    EXPECT_EQ(list->selected()->p_roleid, 91);
 }
 
 TEST_F(FriendWindowsTest, RowsComeAndGoInFriendOrderWithoutScrollingAndAGoneSelectionIsCleared) {
@@ -337,40 +353,42 @@ TEST_F(FriendWindowsTest, RowsComeAndGoInFriendOrderWithoutScrollingAndAGoneSele
     receive(init);
     FriendWnd* w = friendWnd(Args{0, 0});
     ASSERT_TRUE(w);
-    QVGridList* grid = w->listGrid();
+    FriendListPanel* list = w->listPanel();
+    ASSERT_TRUE(list);
+    QVGridList* grid = list->grid();
     ASSERT_TRUE(grid);
     EXPECT_FALSE(grid->totaladd) << "relation rows are reused as the list scrolls";
     EXPECT_LT(grid->getCellsNum(), 8);
     grid->DirectToIndex(2);
     const engine::Vector3 at = grid->getContainerPos();
     ASSERT_GT(at.y, 0.0f) << "the list is scrolled down before the rows change";
-    w->onSelectRole(friends().getFriendVo(103));
-    ASSERT_TRUE(w->selected());
+    list->onSelectRole(friends().getFriendVo(103));
+    ASSERT_TRUE(list->selected());
 
     auto newcomer = relation(120, 1);
     newcomer.role.rolelevel = 75;
     add(newcomer);
-    EXPECT_EQ(roleIds(w->listRows()), (std::vector<int64_t>{101, 120, 102, 103, 104, 105, 106, 107, 108}));
+    EXPECT_EQ(roleIds(list->rows()), (std::vector<int64_t>{101, 120, 102, 103, 104, 105, 106, 107, 108}));
     EXPECT_FLOAT_EQ(grid->getContainerPos().y, at.y);
     // The same role filed again keeps one row.
     add(newcomer);
-    EXPECT_EQ(w->listRows().size(), 9u);
+    EXPECT_EQ(list->rows().size(), 9u);
     // A stranger is not a row of the friends sub-tab.
     add(relation(130, 2));
-    EXPECT_EQ(w->listRows().size(), 9u);
+    EXPECT_EQ(list->rows().size(), 9u);
 
     receive(qz_net::delete_friend_s2c(104, 1));
-    EXPECT_EQ(roleIds(w->listRows()), (std::vector<int64_t>{101, 120, 102, 103, 105, 106, 107, 108}));
-    ASSERT_TRUE(w->selected());
-    EXPECT_EQ(w->selected()->p_roleid, 103);
+    EXPECT_EQ(roleIds(list->rows()), (std::vector<int64_t>{101, 120, 102, 103, 105, 106, 107, 108}));
+    ASSERT_TRUE(list->selected());
+    EXPECT_EQ(list->selected()->p_roleid, 103);
     receive(qz_net::delete_friend_s2c(103, 1));
-    EXPECT_FALSE(w->selected());
-    EXPECT_EQ(w->listRows().size(), 7u);
+    EXPECT_FALSE(list->selected());
+    EXPECT_EQ(list->rows().size(), 7u);
     EXPECT_FLOAT_EQ(grid->getContainerPos().y, at.y);
     for (int64_t id : {101, 120, 102, 105, 106, 107, 108}) {
         receive(qz_net::delete_friend_s2c(id, 1));
     }
-    EXPECT_TRUE(w->listRows().empty());
+    EXPECT_TRUE(list->rows().empty());
     EXPECT_TRUE(shown(w->gameObject(), "panels/list/nofriend"));
     EXPECT_FALSE(shown(w->gameObject(), "panels/list/bottom"));
 }
@@ -382,7 +400,9 @@ TEST_F(FriendWindowsTest, ARowsHeadSelectsItsRoleAndItsGiftAnimatesOnlyWhileAGif
     add(giver);
     FriendWnd* w = friendWnd(Args{0, 0});
     ASSERT_TRUE(w);
-    engine::GameObject* row = w->rowObject(0);
+    FriendListPanel* list = w->listPanel();
+    ASSERT_TRUE(list);
+    engine::GameObject* row = list->rowObject(0);
     ASSERT_TRUE(row);
     auto* cell = row->GetComponent<FriendCell>();
     ASSERT_TRUE(cell);
@@ -392,8 +412,8 @@ TEST_F(FriendWindowsTest, ARowsHeadSelectsItsRoleAndItsGiftAnimatesOnlyWhileAGif
     engine::GameObject* head = row->findChild("pos/FriendBaseCell/headPos/BaseRoleCell/bgSp/iconSp");
     ASSERT_TRUE(head) << "the row's block carries the shared head";
     click(head);
-    ASSERT_TRUE(w->selected());
-    EXPECT_EQ(w->selected()->p_roleid, 141);
+    ASSERT_TRUE(list->selected());
+    EXPECT_EQ(list->selected()->p_roleid, 141);
 
     qz_net::update_friend_s2c m;
     qz_net::o o;
@@ -434,18 +454,20 @@ TEST_F(FriendWindowsTest, ApplicationRowsStayUntilTheServerRemovesThem) {
     receive(init);
     FriendWnd* w = friendWnd(Args{2});
     ASSERT_TRUE(w);
-    ASSERT_EQ(w->applyRows().size(), 2u);
+    FriendApplyPanel* apply = w->applyPanel();
+    ASSERT_TRUE(apply);
+    ASSERT_EQ(apply->rows().size(), 2u);
     EXPECT_FALSE(shown(w->gameObject(), "panels/apply/top"));
-    click(w->panelRow(FriendWnd::TAB_APPLY, 0)->findChild("opt/agreeBtn"));
-    EXPECT_EQ(w->applyRows().size(), 2u);
+    click(apply->rowObject(0)->findChild("opt/agreeBtn"));
+    EXPECT_EQ(apply->rows().size(), 2u);
     receive(qz_net::friend_delete_be_apply_s2c(21));
-    ASSERT_EQ(w->applyRows().size(), 1u);
-    EXPECT_EQ(text(w->panelRow(FriendWnd::TAB_APPLY, 0), "pos/FriendBaseCell/nameLb"), "r22");
+    ASSERT_EQ(apply->rows().size(), 1u);
+    EXPECT_EQ(text(apply->rowObject(0), "pos/FriendBaseCell/nameLb"), "r22");
     qz_net::friend_be_apply_s2c more;
     more.friend_info = relation(23, 0);
     receive(more);
-    EXPECT_EQ(w->applyRows().size(), 2u);
-    EXPECT_TRUE(w->panelRow(FriendWnd::TAB_APPLY, 1));
+    EXPECT_EQ(apply->rows().size(), 2u);
+    EXPECT_TRUE(apply->rowObject(1));
 }
 
 TEST_F(FriendWindowsTest, TheChatKeepsTwentyMessagesAndTheFirstOnesTime) {

@@ -65,12 +65,13 @@ TEST_F(FriendsEndToEndTest, AFriendIsAddedAndAPrivateMessageReachesTheirConversa
 
     Global::use<PopWindowManager>().open(FriendManager::WND, Args{0, 0});
     ASSERT_TRUE(runUntil([&] { return bool(mgr.m_wnd); })) << trace();
-    FriendWnd& wnd = *mgr.m_wnd;
-    ASSERT_EQ(wnd.listRows().size(), 1u);
-    EXPECT_EQ(wnd.listRows()[0]->p_rolename, "Pal");
+    FriendListPanel* list = mgr.m_wnd->listPanel();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->rows().size(), 1u);
+    EXPECT_EQ(list->rows()[0]->p_rolename, "Pal");
 
     // The friend's row in the list; its chat button opens the conversation.
-    engine::GameObject* row = wnd.rowObject(0);
+    engine::GameObject* row = list->rowObject(0);
     ASSERT_TRUE(row);
     engine::GameObject* chatBtn = row->findChild("chatBtn");
     ASSERT_TRUE(chatBtn);
@@ -103,6 +104,9 @@ TEST_F(FriendsEndToEndTest, AnArabicNameIsSearchedAndAnArabicMessageSentAsTyped)
     Global::use<PopWindowManager>().open(FriendManager::WND, Args{0, 0});
     ASSERT_TRUE(runUntil([&] { return bool(mgr.m_wnd); })) << trace();
     FriendWnd& wnd = *mgr.m_wnd;
+    FriendListPanel* list = wnd.listPanel();
+    FriendAddPanel* adding = wnd.addPanel();
+    ASSERT_TRUE(list && adding);
 
     auto typeInto = [](engine::GameObject* root, std::string_view path, const std::string& typed) {
         engine::GameObject* field = root->findChild(path);
@@ -110,7 +114,7 @@ TEST_F(FriendsEndToEndTest, AnArabicNameIsSearchedAndAnArabicMessageSentAsTyped)
         field->GetComponent<engine::ui::UIInput>()->setValue(typed);
     };
     typeInto(wnd.gameObject(), "panels/add/top/input", "[ff0000]" + name + "[-]");
-    wnd.onSearch();
+    adding->onSearch();
     std::vector<peer::PeerChatWorld::Inspection> searched;
     ASSERT_TRUE(runUntil([&] {
         chat->with([&](peer::PeerChatWorld& w) { searched = w.inspections; });
@@ -118,7 +122,7 @@ TEST_F(FriendsEndToEndTest, AnArabicNameIsSearchedAndAnArabicMessageSentAsTyped)
     })) << trace();
     EXPECT_EQ(searched[0].name, name);
 
-    engine::GameObject* chatBtn = wnd.rowObject(0) ? wnd.rowObject(0)->findChild("chatBtn") : nullptr;
+    engine::GameObject* chatBtn = list->rowObject(0) ? list->rowObject(0)->findChild("chatBtn") : nullptr;
     ASSERT_TRUE(chatBtn);
     engine::ui::UIEventListener::get(chatBtn)->onClick(chatBtn);
     ASSERT_TRUE(runUntil([&] { return bool(mgr.m_friendchatwnd); })) << trace();

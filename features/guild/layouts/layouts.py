@@ -9,24 +9,15 @@ activities and the member actions. Written by tools/layouts/make_layouts.py.
 """
 
 from prefab import collider, label, node, panel, sprite, widget
-from parts import button, lb, sp
+from parts import button, lb, sp, text_input, window
 
 
 def tipsp(pos=(40, 20)):
     return sp("tipsp", "red_dot", 24, 24, pos, active=False)
 
 
-def text_input(name, pos, w, h):
-    return node(name, pos, [{"type": "UIInput", "characterLimit": 100}, collider(w, h)],
-                [node("inputLb", None, [label(size=22, depth=5, w=w - 20, h=h - 10)])])
-
-
 def scroll(name="contentview", clip=(450, 290), depth=2):
     return node(name, None, [panel(depth, clip=clip)], [node("content", None, [widget(10, 10)])])
-
-
-def window(name, children):
-    return node(name, None, [panel(0), widget(1136, 640)], children)
 
 
 def flag_cell():
@@ -76,7 +67,7 @@ def join_panel():
     return node("Join", None, None, [
         node("searchnode", (0, 220), None, [
             sp("searchbg", "input_bg", 400, 50),
-            text_input("ChatInput", (-60, 0), 300, 50),
+            text_input("ChatInput", (-60, 0), 300, 50, limit=100),
             button("searchbtn", "btn_search", 100, 50, (150, 0)),
         ]),
         lb("emptytipLb", (0, 0)),
@@ -89,7 +80,7 @@ def create_panel():
     section = lambda name, pos: node(name, pos, None, [lb("titleLb", (0, 40), 22), node("content")])
     return node("Create", None, None, [
         lb("nameLb", (-300, 220)),
-        text_input("ChatInput", (-60, 220), 300, 50),
+        text_input("ChatInput", (-60, 220), 300, 50, limit=100),
         node("badgeview", (0, -20), [panel(4, clip=(960, 360))], [
             node("content", None, [widget(10, 10)], [section("normalnode", (-400, 120)),
                                                      section("highnode", (-400, -80))]),
@@ -254,8 +245,8 @@ def password_wnd():
     return window("GuildChangePasswordWnd", [
         lb("titleLb", (0, 200), 28),
         button("btnClose", "btn_close", 64, 64, (260, 200)),
-        lb("originLb", (-200, 80)), text_input("originInput", (40, 80), 300, 50),
-        lb("newLb", (-200, 0)), text_input("newInput", (40, 0), 300, 50),
+        lb("originLb", (-200, 80)), text_input("originInput", (40, 80), 300, 50, limit=100),
+        lb("newLb", (-200, 0)), text_input("newInput", (40, 0), 300, 50, limit=100),
         lb("tipLb", (0, -70), 18),
         button("surebtn", "btn_yellow", 160, 60, (0, -150), [lb("btnLb")]),
     ])
@@ -265,7 +256,7 @@ def notice_wnd():
     return window("GuildExchangenoticeWnd", [
         lb("titleLb", (0, 200), 28),
         button("btnClose", "btn_close", 64, 64, (260, 200)),
-        text_input("noticeInput", (0, 40), 440, 200),
+        text_input("noticeInput", (0, 40), 440, 200, limit=100),
         button("surebtn", "btn_yellow", 160, 60, (0, -150), [lb("btnLb")]),
     ])
 
@@ -277,7 +268,7 @@ def confirm_wnd(name, password):
         lb("tipLb", (0, 70), 20),
     ]
     if password:
-        parts += [lb("passwordLb", (-160, 0)), text_input("passwordInput", (60, 0), 300, 50)]
+        parts += [lb("passwordLb", (-160, 0)), text_input("passwordInput", (60, 0), 300, 50, limit=100)]
     parts.append(button("surebtn", "btn_yellow", 160, 60, (0, -100), [lb("btnLb")]))
     return window(name, parts)
 
@@ -466,7 +457,7 @@ def change_flag_wnd():
         lb("titleLb", (0, 290), 28),
         close_button(),
         node("namenode", (-100, 230), None, [
-            text_input("ChatInput", (0, 0), 300, 50),
+            text_input("ChatInput", (0, 0), 300, 50, limit=100),
             sp("costSp", "icon_gold", 30, 30, (190, 0)), lb("costLb", (230, 0), 18),
         ]),
         lb("flagtitleLb", (-400, 180), 22),

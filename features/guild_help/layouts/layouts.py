@@ -3,7 +3,7 @@ with today's contribution, the other members' requests with their help buttons, 
 shown without a guild. Written by tools/layouts/make_layouts.py.
 """
 
-from prefab import collider, node, panel, sprite, widget
+from prefab import node, panel, sprite, widget
 from parts import button, lb
 
 

@@ -3,7 +3,7 @@ point's information window and a point's war schedule, and the duel's names pane
 """
 
 from prefab import collider, node, panel, sprite, widget
-from parts import button, labelled, lb, sp
+from parts import button, labelled, lb, sp, window
 
 
 def dot(pos):
@@ -12,10 +12,6 @@ def dot(pos):
 
 def scroll(clip, children=None, depth=2):
     return node("contentview", None, [panel(depth, clip=clip)], [node("content", None, [widget(10, 10)], children)])
-
-
-def window(name, children):
-    return node(name, None, [panel(0), widget(1136, 640)], children)
 
 
 def ui_wnd():

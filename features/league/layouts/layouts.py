@@ -6,20 +6,11 @@ shop windows under content/Prefabs/UI/LeagueMall/. Written by tools/layouts/make
 """
 
 from prefab import collider, label, node, panel, sprite, widget
-from parts import button, lb, sp
-
-
-def text_input(name, pos, w, h):
-    return node(name, pos, [{"type": "UIInput", "characterLimit": 0}, collider(w, h)],
-                [node("inputLb", None, [label(size=22, depth=5, w=w - 20, h=h - 10)])])
+from parts import button, lb, sp, text_input, window
 
 
 def scroll(children=None, name="contentview"):
     return node(name, None, [panel(2, clip=(450, 290))], [node("content", None, [widget(10, 10)], children)])
-
-
-def window(name, children):
-    return node(name, None, [panel(0), widget(1136, 640)], children)
 
 
 def flag_cell():

@@ -5,20 +5,11 @@ windows under MainLand/. Written by tools/layouts/make_layouts.py.
 """
 
 from prefab import collider, label, node, panel, sprite, widget
-from parts import button, labelled, lb, sp
-
-
-def text_input(name, pos, w, h):
-    return node(name, pos, [{"type": "UIInput", "characterLimit": 0}, collider(w, h)],
-                [node("inputLb", None, [label(size=22, depth=5, w=w - 20, h=h - 10)])])
+from parts import button, labelled, lb, sp, text_input, window
 
 
 def scroll(clip, children=None, depth=2):
     return node("contentview", None, [panel(depth, clip=clip)], [node("content", None, [widget(10, 10)], children)])
-
-
-def window(name, children):
-    return node(name, None, [panel(0), widget(1136, 640)], children)
 
 
 def tab(name, pos, extra=None):

@@ -4,7 +4,7 @@ tools/layouts/make_layouts.py.
 """
 
 from prefab import node, panel, widget
-from parts import button, lb, sp
+from parts import button, lb, sp, yellow_button
 
 
 def scroll(clip):
@@ -17,7 +17,7 @@ def type_cell():
         lb("titleLb", (-120, 20), 24),
         lb("myrankLb", (-120, -20), 20),
         lb("myrankNumLb", (0, -20), 20),
-        button("detailbtn", "btn_yellow", 140, 56, (250, 0), [lb("btnLb")]),
+        yellow_button("detailbtn", (250, 0)),
     ], active=False)
 
 

@@ -3,11 +3,7 @@ and invite panels). Written by tools/layouts/make_layouts.py.
 """
 
 from prefab import node, panel, sprite, widget
-from parts import button, lb, yellow_button
-
-
-def dot():
-    return node("tipsp", (60, 24), [sprite("hongdian", 24, 24)], active=False)
+from parts import button, lb, tip_dot, yellow_button
 
 
 def ad_cell():
@@ -32,9 +28,9 @@ def facebook_wnd():
         lb("titleLb", (0, 290), 28),
         button("closeBtn", "btn_close", 60, 60, (520, 290)),
         node("top", (0, 230), None, [
-            yellow_button("likeBtn", (-200, 0), [dot()]),
-            yellow_button("shareBtn", (0, 0), [dot()]),
-            yellow_button("inviteBtn", (200, 0), [dot()]),
+            yellow_button("likeBtn", (-200, 0), [tip_dot("tipsp")]),
+            yellow_button("shareBtn", (0, 0), [tip_dot("tipsp")]),
+            yellow_button("inviteBtn", (200, 0), [tip_dot("tipsp")]),
         ]),
         node("like", (-300, 0), None, [lb("tipLb", (0, 160)), lb("fansLb", (0, 130), active=False),
                                         node("ads", (0, 90)), ad_cell(), yellow_button("likeBtn", (0, -220))]),

@@ -4,7 +4,7 @@ content/Prefabs/UI/Alchemy/. Written by tools/layouts/make_layouts.py.
 """
 
 from prefab import node, panel, sprite, widget
-from parts import button, lb, sp
+from parts import button, lb, sp, window
 
 
 def bar(name, pos=None):
@@ -13,10 +13,6 @@ def bar(name, pos=None):
 
 def scroll(children=None, name="contentview"):
     return node(name, None, [panel(2)], [node("content", None, [widget(10, 10)], children)])
-
-
-def window(name, children):
-    return node(name, None, [panel(0), widget(1136, 640)], children)
 
 
 # ---------------------------------------------------------------- technology
