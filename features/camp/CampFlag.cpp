@@ -6,9 +6,16 @@
 #include "tables/league.h"
 #include "tables/shared_constant.h"
 
+#include <algorithm>
+#include <climits>
 #include <string>
 
 namespace kt::CampFlag {
+
+int32_t makeFlagId(int32_t bgId, int32_t iconId) {
+    const int64_t id = int64_t{bgId} * FLAG_BASE + iconId;
+    return static_cast<int32_t>(std::clamp<int64_t>(id, INT32_MIN, INT32_MAX));
+}
 
 void splitFlagId(int32_t flagId, int32_t& bgId, int32_t& iconId) {
     bgId = flagId / FLAG_BASE;

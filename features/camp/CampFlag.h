@@ -17,6 +17,8 @@ namespace CampFlag {
 
 inline constexpr int32_t FLAG_BASE = 10000;
 
+// Both parts are below 10000 in the tables; the packed id is kept in range for any input.
+int32_t makeFlagId(int32_t bgId, int32_t iconId);
 void splitFlagId(int32_t flagId, int32_t& bgId, int32_t& iconId);
 // The camp's colour (force_proto -> color_proto); none (logged) when a row is missing.
 std::optional<engine::Color> forceColor(int32_t forceId);

@@ -16,10 +16,7 @@
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
-#include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
-
-#include <algorithm>
 
 namespace kt {
 
@@ -83,9 +80,7 @@ void GuildBattleDetailRecordData::initData(const qz_net::guild_war_battle_detail
 }
 
 std::vector<GuildBattleDetailRecordVo>& GuildBattleDetailRecordData::getOrderData() {
-    std::stable_sort(p_recorddatas.begin(), p_recorddatas.end(),
-                     [](const auto& a, const auto& b) { return a.p_round < b.p_round; });
-    return p_recorddatas;
+    return sortByRound(p_recorddatas);
 }
 
 // --- Round rows ---

@@ -10,7 +10,7 @@
 #include "features/league/LeagueUtil.h"
 #include "features/league/LeagueWndSupport.h"
 #include "ui/fly/FlyWordManager.h"
-#include "ui/grid/GridSetup.h"
+#include "ui/grid/AppointGrid.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/windows/PopWindowManager.h"
@@ -176,19 +176,23 @@ void LeagueAppointWnd::init() {
     onRelease(widget::childAt(go, "btnClose"), this,
               [](LeagueAppointWnd&) { closeLeagueWindow(LeagueWndNames::APPOINT); });
     engine::Ref<LeagueAppointWnd> self(this);
-    m_grid = addLeagueList(go, "PositionCell",
-                           {.cellW = 400, .cellH = 80, .startX = 164, .startY = -37, .width = 340.0f, .height = 340.0f},
-                           "LeagueAppointWnd: no list or no position template; no position is listed",
-                           [self](engine::GameObject* cellGo) {
-                               if (!cellGo || cellGo->GetComponent<LeagueAppointCell>()) {
-                                   return;
-                               }
-                               cellGo->AddComponent<LeagueAppointCell>()->p_chooseFunc = [self](int32_t position) {
-                                   if (self) {
-                                       self->onChoosePosition(position);
-                                   }
-                               };
-                           });
+    QVGridList* grid = addAppointGrid(widget::childAt(go, "contentview/content"), widget::childAt(go, "PositionCell"));
+    if (!grid) {
+        LoggerHelper::Error("LeagueAppointWnd: no list or no position template; no position is listed");
+        return;
+    }
+    grid->OnCreateCell.add([self](engine::GameObject* cellGo) {
+        if (!cellGo || cellGo->GetComponent<LeagueAppointCell>()) {
+            return;
+        }
+        cellGo->AddComponent<LeagueAppointCell>()->p_chooseFunc = [self](int32_t position) {
+            if (self) {
+                self->onChoosePosition(position);
+            }
+        };
+    });
+    grid->init();
+    m_grid = grid;
 }
 
 void LeagueAppointWnd::setData(const qz_net::league_position_left_s2c& msg) {

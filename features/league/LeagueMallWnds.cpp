@@ -372,6 +372,21 @@ template <class Shop> void LeagueMallShopWnd<Shop>::init() {
         keyText(widget::labelAt(go, "Top/conditionLb"), "LEAGUEWAE_MALL_CONDITION_TIP_STR");
         m_lefttimeLb = widget::labelAt(go, "Top/timenode/lefttimeLb");
     }
+    if constexpr (Shop::KIND == ShopDefine::SHOP_TYPE::LEAGUEMALL_PERSONALSHOP) {
+        engine::GameObject* res = widget::childAt(go, "Top/resnode");
+        engine::ui::UILabel* caption = widget::labelAt(res, "resdesLb");
+        keyText(caption, "LEAGUEMALL_PERSONAL_SHOP_SELFMEDAL_STR");
+        engine::GameObject* icon = widget::childAt(res, "ressp");
+        if (icon) {
+            icon->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::MEDAL, 80, true);
+        }
+        // The caption's length differs by language: the icon and the amount follow its end.
+        if (caption && icon) {
+            caption->processText();
+            widget::placeAfter(caption, icon, 36.0f);
+            widget::placeAfter(caption, widget::childAt(res, "resLb"), 36.0f + 66.0f);
+        }
+    }
     engine::GameObject* big = widget::childAt(go, "ShopBigCell");
     engine::GameObject* cell = widget::childAt(go, "ShopCell");
     engine::GameObject* wg = widget::childAt(content, "contentview/content");
@@ -421,26 +436,6 @@ void LeagueMallShopWnd<Shop>::setData(const std::shared_ptr<const typename Shop:
     engine::GameObject* go = gameObject();
     if constexpr (Shop::KIND == ShopDefine::SHOP_TYPE::LEAGUEMALL_PERSONALSHOP) {
         engine::GameObject* res = widget::childAt(go, "Top/resnode");
-        engine::ui::UILabel* caption = widget::labelAt(res, "resdesLb");
-        keyText(caption, "LEAGUEMALL_PERSONAL_SHOP_SELFMEDAL_STR");
-        engine::GameObject* icon = widget::childAt(res, "ressp");
-        if (icon) {
-            icon->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::MEDAL, 80, true);
-        }
-        // The caption's length differs by language: the icon and the amount follow its end.
-        if (caption && icon) {
-            caption->processText();
-            auto place = [](engine::GameObject* go, float x) {
-                const engine::Vector3 p = go->transform()->localPosition();
-                go->transform()->setLocalPosition({x, p.y, p.z});
-            };
-            const float iconX =
-                caption->gameObject()->transform()->localPosition().x + static_cast<float>(caption->width()) + 36.0f;
-            place(icon, iconX);
-            if (engine::GameObject* amount = widget::childAt(res, "resLb")) {
-                place(amount, iconX + 66.0f);
-            }
-        }
         auto showMedal = [](engine::GameObject* r) {
             widget::setText(widget::labelAt(r, "resLb"), std::to_string(ownAttr64(AttrKeyDefine::ATTR_SELF_MEDAL)));
         };

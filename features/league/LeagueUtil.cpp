@@ -10,7 +10,6 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "engine/ui/UIText.h"
 #include "features/camp/CampFlag.h"
 #include "features/camp/CampManager.h"
 #include "features/items/CheckOtherManager.h"
@@ -67,9 +66,7 @@ int32_t orderOrLowest(int32_t position) {
 } // namespace
 
 int32_t LeagueUtil::getFlagId(int32_t bgId, int32_t iconId) {
-    // Both parts are below 10000 in the tables; the sum is kept in range for any input.
-    const int64_t id = int64_t{bgId} * FLAG_BASE + iconId;
-    return static_cast<int32_t>(std::clamp<int64_t>(id, INT32_MIN, INT32_MAX));
+    return CampFlag::makeFlagId(bgId, iconId);
 }
 
 void LeagueUtil::getBgAndIconIdByFlagId(int32_t flagId, int32_t& bgId, int32_t& iconId) {

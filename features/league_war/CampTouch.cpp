@@ -3,15 +3,12 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
-#include "engine/Camera.h"
 #include "features/league_war/LeagueWarManager.h"
 #include "features/world_map/HeadManager.h"
 #include "tables/map_scene.h"
 #include "world/scene/SceneManager.h"
 
-#include <algorithm>
 #include <charconv>
-#include <cmath>
 
 namespace kt {
 

@@ -380,11 +380,10 @@ void LeagueWarGatherWnd::initWnd(int32_t firsttag) {
 }
 
 void LeagueWarGatherWnd::onSelectTab(int32_t index) {
-    auto tag = m_tags.find(index);
-    if (tag == m_tags.end()) {
+    if (!isTab(index)) {
         return;
     }
-    if (tag->second == 0 && !m_boarddata) {
+    if (index == 0 && !m_boarddata) {
         Global::use<LeagueWarMsgManager>().send_force_letter_check_board_c2s();
         if (m_currentTab >= 0) {
             m_tabbar->OnSetSelected(m_currentTab);

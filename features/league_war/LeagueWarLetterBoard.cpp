@@ -451,7 +451,10 @@ void LeagueWarBoardTabsWnd::updateShowPanel() {
             panel->gameObject()->SetActive(false);
         }
     }
-    const int32_t key = m_tags[m_currentTab];
+    if (!isTab(m_currentTab)) {
+        return;
+    }
+    const int32_t key = m_currentTab;
     auto it = m_panels.find(key);
     if (it != m_panels.end() && it->second) {
         it->second->gameObject()->SetActive(true);
@@ -475,8 +478,7 @@ void LeagueWarBoardTabsWnd::updateShowPanel() {
 void LeagueWarBoardTabsWnd::LoadFinFunc(const std::vector<engine::GameObject*>& objects, const Args& args) {
     m_boardLoading = false;
     const int32_t tab = argAt<int32_t>(args, 0, -1);
-    auto tag = m_tags.find(tab);
-    if (tag != m_tags.end() && tag->second == 0 && !m_panels.count(0)) {
+    if (tab == 0 && !m_panels.count(0)) {
         if (objects.empty() || !objects[0]) {
             LoggerHelper::ErrorF("{}: the board panel did not load; the board is not shown", typeName());
             return;

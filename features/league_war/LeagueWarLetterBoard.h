@@ -142,6 +142,8 @@ protected:
     // Takes the window's node, and dresses its title, its two tabs (the board's first, then the
     // tab of `otherTabKey`) and its close button.
     void initFrame(const char* titleKey, const char* otherTabKey);
+    // Tab 0 the board, tab 1 the window's own panel; nothing else is a tab.
+    static bool isTab(int32_t index) { return index == 0 || index == 1; }
     // The tab panel that shares the board's depth.
     virtual void resetTabPanelDepth(int32_t depth) = 0;
     // Shows the current tab's panel and fills it; a board not loaded yet is asked for.
@@ -154,7 +156,6 @@ protected:
     engine::Ref<engine::GameObject> m_node;
     std::unique_ptr<QVIconTab> m_tabbar = std::make_unique<QVIconTab>();
     std::map<int32_t, engine::Ref<KetravoBehaviour>> m_panels;
-    std::map<int32_t, int32_t> m_tags{{0, 0}, {1, 1}};
     int32_t m_currentTab = -1;
     bool m_boardLoading = false;
     bool m_isinit = false;

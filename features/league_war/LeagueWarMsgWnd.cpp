@@ -165,7 +165,7 @@ void LeagueWarMsgWnd::initWnd(int32_t firsttag) {
 }
 
 void LeagueWarMsgWnd::onSelectTab(int32_t index) {
-    if (index == m_currentTab || !m_tags.count(index)) {
+    if (index == m_currentTab || !isTab(index)) {
         return;
     }
     m_currentTab = index;

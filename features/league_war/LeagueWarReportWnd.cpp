@@ -91,9 +91,7 @@ void LeagueWarDetailRecordData::initData(const qz_net::league_war_battle_details
 }
 
 const std::vector<std::shared_ptr<LeagueWarDetailRecordVo>>& LeagueWarDetailRecordData::getOrderData() {
-    std::stable_sort(p_recorddatas.begin(), p_recorddatas.end(),
-                     [](const auto& a, const auto& b) { return a->p_round < b->p_round; });
-    return p_recorddatas;
+    return sortByRound(p_recorddatas);
 }
 
 // City report battle row.

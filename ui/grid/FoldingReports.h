@@ -49,6 +49,19 @@ template <class Round> std::vector<Round>& sortByIndex(std::vector<Round>& round
     return rounds;
 }
 
+// Duels in the order of their round, the order kept among equal ones; held by value or by pointer.
+template <class Duel> std::vector<Duel>& sortByRound(std::vector<Duel>& duels) {
+    auto roundOf = [](const Duel& d) {
+        if constexpr (requires { d->p_round; }) {
+            return d->p_round;
+        } else {
+            return d.p_round;
+        }
+    };
+    std::stable_sort(duels.begin(), duels.end(), [&](const Duel& a, const Duel& b) { return roundOf(a) < roundOf(b); });
+    return duels;
+}
+
 // A report as both wars keep it: the side (2 the defence), the outcome, the time, the unseen mark
 // and the rounds. Each war adds where the report was fought and reads its own rounds.
 template <class Round> struct FoldingReportVo {

@@ -1,7 +1,7 @@
 // One gathering in detail on the shipped layouts: what is shown for another league's gathering,
 // for the player's own at a big, small and the king city, the slots with their gaps, the slot and
 // counter updates, and the purchase window's limits, gold test, add-ten clamp and refusals.
-#include "features/league_war/testing/LeagueWarWindowTest.h"
+#include "features/league_war/tests/LeagueWarWindowTest.h"
 
 #include "defs/ColorDefine.h"
 #include "engine/Console.h"

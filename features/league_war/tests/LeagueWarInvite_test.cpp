@@ -1,7 +1,7 @@
 // The attackers of a defended city and the king city's help invitations on their shipped layouts:
 // rows in the server's order with their countdowns, the invited leagues with their free places,
 // and the candidates without the player's own league, following the invitation pushes.
-#include "features/league_war/testing/LeagueWarWindowTest.h"
+#include "features/league_war/tests/LeagueWarWindowTest.h"
 
 #include "engine/Console.h"
 #include "engine/Time.h"

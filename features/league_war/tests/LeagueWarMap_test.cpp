@@ -7,7 +7,6 @@
 #include "features/world_map/HeadManager.h"
 #include "features/world_map/SceneHeads.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
 
 namespace kt {

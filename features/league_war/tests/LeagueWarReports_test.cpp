@@ -1,7 +1,7 @@
 // The war's reports on their shipped layouts: a city's battles grouped by time with folding groups,
 // the rounds of the league and of the player with their tab dots, the duels of a battle with the
 // jump back to a watched duel, and the season's end notice.
-#include "features/league_war/testing/LeagueWarWindowTest.h"
+#include "features/league_war/tests/LeagueWarWindowTest.h"
 
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"

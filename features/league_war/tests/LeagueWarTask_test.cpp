@@ -1,6 +1,6 @@
 // The camp member quests: their display order, the time left, which lists refresh the red dot,
 // and the quest window on its shipped layout with its selection, details and countdown.
-#include "features/league_war/testing/LeagueWarWindowTest.h"
+#include "features/league_war/tests/LeagueWarWindowTest.h"
 
 #include "engine/Time.h"
 #include "engine/ui/UIButton.h"
