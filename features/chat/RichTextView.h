@@ -82,6 +82,8 @@ public:
     }
 
     void setRichLine(const RichLine& richline);
+    // The line last set (empty before the first).
+    const RichLine& richLine() const { return m_richline; }
     void destory();
     bool isDestroyed() const { return m_isdestroy; }
 

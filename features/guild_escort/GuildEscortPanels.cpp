@@ -89,7 +89,7 @@ std::string roleLinks(const std::vector<qz_net::display_role>& roles, bool space
             const std::string sep = UIUtils::lanStr("GUILD_CAR_LANGUAGE_RECORD_ROB_AND_STR");
             out += spaced ? " " + sep + " " : sep;
         }
-        out += PlayerText::roleLink(role.roleid, role.rolename, role.role_title);
+        out += escortRoleLink(role);
     }
     return out;
 }
@@ -99,7 +99,10 @@ std::string hinted(const std::string& key, const std::vector<std::string>& param
     return HtmlUtils::getWidgetColorText(UIUtils::lanStr(key, params), ColorDefine::HINT_BLUE_TEXT_COLOR_STR);
 }
 
-// A rich text view on the cell's message area.
+} // namespace
+
+// Record texts.
+
 std::unique_ptr<RichTextView> makeRichText(GameObject* root) {
     GameObject* content = widget::childAt(root, "msg/content");
     if (!content) {
@@ -114,18 +117,14 @@ std::unique_ptr<RichTextView> makeRichText(GameObject* root) {
     return view;
 }
 
-void setRichText(RichTextView* view, const std::string& text) {
+void setRichText(RichTextView* view, const std::string& text, std::string_view color) {
     if (!view) {
         return;
     }
     RichLine line;
-    HtmlUtils::getRichlineContent(text, line, ColorDefine::HINT_BLUE_TEXT_COLOR_STR);
+    HtmlUtils::getRichlineContent(text, line, color);
     view->setRichLine(line);
 }
-
-} // namespace
-
-// Record texts.
 
 std::string escortRoleLink(const qz_net::display_role& role) {
     return PlayerText::roleLink(role.roleid, role.rolename, role.role_title);
@@ -647,7 +646,7 @@ void GuildEscortMyRecortCell::SetData(const GridData& data) {
     } else {
         UIUtils::setSpGray(icon);
     }
-    setRichText(m_richText.get(), escortMyRecordText(*m_data));
+    setRichText(m_richText.get(), escortMyRecordText(*m_data), ColorDefine::HINT_BLUE_TEXT_COLOR_STR);
 }
 
 GridData GuildEscortMyRecortCell::GetData() {
@@ -684,7 +683,7 @@ void GuildEscortGuildRecordCell::SetData(const GridData& data) {
     }
     init();
     m_data = *r;
-    setRichText(m_richText.get(), escortGuildRecordText(*m_data));
+    setRichText(m_richText.get(), escortGuildRecordText(*m_data), ColorDefine::HINT_BLUE_TEXT_COLOR_STR);
     // A line that wrapped sits a little higher in its row.
     if (GameObject* msg = widget::childAt(gameObject(), "msg")) {
         const auto* area = widget::at<engine::ui::UIWidget>(gameObject(), "msg/content");

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kt {
@@ -22,6 +23,12 @@ namespace kt {
 class QVGridList;
 class QVIconTab;
 class RichTextView;
+
+// A rich text view on the "msg/content" area of `root`, its pieces copied from "msg/ChatLabel";
+// none without that area.
+std::unique_ptr<RichTextView> makeRichText(engine::GameObject* root);
+// Shows `text` on the view, its plain pieces in `color`; nothing without a view.
+void setRichText(RichTextView* view, const std::string& text, std::string_view color);
 
 // The goods of one row: its name, icon and up to three rewards, and whether it was taken today.
 class GuildEscortGoodsCell : public QVBaseCell {
@@ -127,10 +134,10 @@ private:
     bool m_isinit = false;
 };
 
-// The record lines: the players as role links (JSON-written data, names escaped), the record's
-// language text in the hint colour.
 // A player's name as a link to the player, in the colour of the player's title.
 std::string escortRoleLink(const qz_net::display_role& role);
+// The record lines: the players as role links (JSON-written data, names escaped), the record's
+// language text in the hint colour.
 std::string escortMyRecordText(const qz_net::g_c_role_record& r);
 std::string escortGuildRecordText(const qz_net::g_c_guild_record& r);
 

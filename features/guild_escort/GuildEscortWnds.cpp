@@ -16,14 +16,13 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "features/chat/ChatServices.h"
-#include "features/chat/ChatUtils.h"
 #include "features/guild_escort/GuildEscortManager.h"
 #include "features/guild_escort/GuildEscortPanels.h"
 #include "features/guild_escort/GuildEscortTouch.h"
 #include "features/hero_window/BaseRoleCell.h"
 #include "tables/guild_core.h"
-#include "ui/text/PlayerText.h"
 #include "ui/text/HtmlUtils.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/CloseButton.h"
@@ -61,14 +60,7 @@ void GuildEscortResultWnd::init() {
     }
     m_isinit = true;
     engine::GameObject* go = gameObject();
-    if (engine::GameObject* content = widget::childAt(go, "msg/content")) {
-        m_richText = std::make_unique<RichTextView>(content, widget::childAt(go, "msg/ChatLabel"), nullptr);
-        m_richText->setStartPos(0, 0);
-        if (auto* w = content->GetComponent<engine::ui::UIWidget>()) {
-            m_richText->cellWidth(w->width());
-        }
-        m_richText->p_minWidth = 100;
-    }
+    m_richText = makeRichText(go);
     if (engine::GameObject* pos = widget::childAt(go, "success/rolePos")) {
         if (m_roleCellTemplate) {
             engine::GameObject* head = engine::Instantiate(m_roleCellTemplate.get(), pos);
@@ -111,7 +103,7 @@ void GuildEscortResultWnd::initWnd() {
     showRewards();
     auto title = [&](const char* key) { widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr(key)); };
     auto text = [&](const char* key, const std::vector<std::string>& params) {
-        showText(UIUtils::lanStr(key, params));
+        setRichText(m_richText.get(), UIUtils::lanStr(key, params), HtmlUtils::LINK_TEXT_COLOR);
     };
     if (r.p_result_type == GuildEscortDefine::MY_GOODS_RESULT) {
         const auto* goods = Proto::guild_goods_proto::Instance().Find(int64_t{r.p_goods_id});
@@ -163,14 +155,6 @@ void GuildEscortResultWnd::initWnd() {
         crew += UIUtils::lanStr("GUILD_CAR_LANGUAGE_RECORD_ROB_AND_STR") + escortRoleLink(r.p_otherrole[1]);
     }
     text("GUILD_CAR_LANGUAGE_RESULT_RECORD_SUCCESS_TIP_STR", {plain(r.p_other_guildname), crew, std::to_string(rate)});
-}
-
-void GuildEscortResultWnd::showText(const std::string& text) {
-    m_textLine.clear();
-    HtmlUtils::getRichlineContent(text, m_textLine, HtmlUtils::LINK_TEXT_COLOR);
-    if (m_richText) {
-        m_richText->setRichLine(m_textLine);
-    }
 }
 
 void GuildEscortResultWnd::showRewards() {

@@ -27,14 +27,13 @@ public:
     void onClickSure();
     engine::GameObject* likeTip() const { return m_like.get(); }
     BaseRoleCell* roleCell() const { return m_roleCell.get(); }
-    // The result's text as the rich-text view shows it (empty until a path sets one).
-    const RichLine& textLine() const { return m_textLine; }
+    // The view of the result's text; none when the layout has no message area.
+    RichTextView* richText() const { return m_richText.get(); }
 
 private:
     void init();
     void initWnd();
     void showRewards();
-    void showText(const std::string& text);
 
     std::optional<GuildEscortResultVo> m_data;
     engine::Ref<engine::GameObject> m_roleCellTemplate;
@@ -42,7 +41,6 @@ private:
     engine::Ref<engine::GameObject> m_like;
     engine::Ref<BaseRoleCell> m_roleCell;
     std::unique_ptr<RichTextView> m_richText;
-    RichLine m_textLine;
     bool m_isinit = false;
 };
 

@@ -48,6 +48,10 @@ BaseRoleCell* makeRoleCell(engine::GameObject* roleCellGo, engine::GameObject* p
         return nullptr;
     }
     engine::GameObject* head = engine::Instantiate(roleCellGo, pos);
+    if (!head) {
+        LoggerHelper::Error("GuildHelpWnd: the role head template could not be copied; the head is not shown");
+        return nullptr;
+    }
     head->SetActive(true);
     head->transform()->setLocalPosition(engine::Vector3::zero());
     auto* cell = head->GetOrAddComponent<BaseRoleCell>();
@@ -202,13 +206,12 @@ void GuildHelpWnd::init() {
                               .height = 300.0f,
                               .totaladd = !drag,
                               .canDrag = drag});
-        engine::Ref<GuildHelpWnd> self(this);
-        grid->OnCreateCell.add([other, self](engine::GameObject* cellGo) {
+        grid->OnCreateCell.add([other, roleCellGo = m_rolecellGo](engine::GameObject* cellGo) {
             if (!cellGo || cellGo->GetComponent<GuildHelpCell>()) {
                 return;
             }
             if (other) {
-                cellGo->AddComponent<GuildHelpOtherCell>()->setRoleCellGo(self ? self->m_rolecellGo.get() : nullptr);
+                cellGo->AddComponent<GuildHelpOtherCell>()->setRoleCellGo(roleCellGo.get());
             } else {
                 cellGo->AddComponent<GuildHelpCell>();
             }

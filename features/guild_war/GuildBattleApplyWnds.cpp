@@ -14,7 +14,6 @@
 #include "ui/utils/WidgetAccess.h"
 #include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
-#include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 
 #include <algorithm>

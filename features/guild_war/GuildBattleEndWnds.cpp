@@ -13,7 +13,6 @@
 #include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/DialogManager.h"
-#include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 
 #include <algorithm>

@@ -38,9 +38,7 @@
 #include "world/scene/SceneManager.h"
 
 #include <algorithm>
-#include <cmath>
 #include <fmt/format.h>
-#include <optional>
 
 namespace kt {
 
@@ -656,10 +654,14 @@ void GuildBattleManager::initCameraPosSafely(engine::Transform* cameraT, engine:
     if (!cameraT) {
         return;
     }
-    if (m_uiwnd && m_uiwnd->initCameraPosRestrictly(pos)) {
+    GuildBattleTouch* touch = m_uiwnd ? m_uiwnd->p_touch.get() : nullptr;
+    if (!touch) {
+        cameraT->setPosition(pos);
         return;
     }
-    cameraT->setPosition(pos);
+    // A glide still running would carry the camera off the point again.
+    touch->stopMove();
+    touch->initCameraPosRestrictly(cameraT, pos);
 }
 
 void GuildBattleManager::cerateAllHead() {
@@ -871,12 +873,9 @@ void GuildBattleManager::updateBattleShowDecRole(const std::vector<GuildBattleOv
     }
     if (m_beginwnd) {
         m_beginwnd->removeAttackRole(attackers);
-    } else {
-        m_beginData->removeAttackRole(attackers);
-    }
-    if (m_beginwnd) {
         m_beginwnd->removeDefenceRole(defenders);
     } else {
+        m_beginData->removeAttackRole(attackers);
         m_beginData->removeDefRole(defenders);
     }
 }

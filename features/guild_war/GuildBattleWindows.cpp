@@ -11,7 +11,6 @@
 #include "defs/GuildBattleDefine.h"
 #include "defs/GuildDefine.h"
 #include "defs/ResourceTypeDefine.h"
-#include "engine/Camera.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
@@ -40,7 +39,6 @@
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
-#include "world/camera/CameraManager.h"
 
 #include <algorithm>
 #include <charconv>
@@ -202,17 +200,6 @@ void GuildBattleUIWnd::updateTipVisible(int32_t type) {
     } else if (type == static_cast<int32_t>(Tip::GUILD_NEW_BATTLEREPORT)) {
         widget::show(widget::childAt(root, "LeftDown/reportBtn/tipsp"), war.getIsHavaNewReport());
     }
-}
-
-bool GuildBattleUIWnd::initCameraPosRestrictly(engine::Vector3 pos) {
-    engine::Camera* cam = Global::get<CameraManager>() ? Global::get<CameraManager>()->GetWorldCamera() : nullptr;
-    if (!p_touch || !cam) {
-        return false;
-    }
-    // A glide still running would carry the camera off the point again.
-    p_touch->stopMove();
-    p_touch->initCameraPosRestrictly(cam->transform(), pos);
-    return true;
 }
 
 void GuildBattleUIWnd::Update() {

@@ -55,8 +55,6 @@ public:
     void setData(engine::GameObject* chatGo);
     void initWnd();
     void updateTipVisible(int32_t type);
-    // False without the map's drag or the world camera.
-    bool initCameraPosRestrictly(engine::Vector3 pos);
 
     engine::Ref<GuildBattleTouch> p_touch;
     int32_t m_refreshmapInterval = 60;

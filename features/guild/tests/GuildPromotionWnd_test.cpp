@@ -59,7 +59,6 @@ protected:
         }
         frame();
     }
-    static size_t sent(const std::string& request) { return static_cast<size_t>(sends(request)); }
     MessageBox* question() {
         frames([] { return Global::use<DialogManager>().commonDialog() != nullptr; });
         return dynamic_cast<MessageBox*>(Global::use<DialogManager>().commonDialog());
@@ -113,7 +112,7 @@ TEST_F(GuildPromotionWndTest, HoldersWithLessContributionCanBeChallengedAndFreeP
     EXPECT_EQ(equal->gameObject()->findChild("conLb")->GetComponent<engine::ui::UILabel>()->color().r, 239 / 255.0f);
     EXPECT_EQ(text(less->gameObject(), "actionbtn/btnLb"), "GUILD_LANGUAGE_CHANGE_CHALLENGE_BTN_STR");
     click(less->gameObject()->findChild("actionbtn"));
-    EXPECT_EQ(sent("guild_promote_challenge_c2s"), 1u);
+    EXPECT_EQ(sendsOf("guild_promote_challenge_c2s"), 1u);
 
     QVBaseCell* free = w->grid()->GetCellByIndex(2);
     ASSERT_TRUE(free);
@@ -121,7 +120,7 @@ TEST_F(GuildPromotionWndTest, HoldersWithLessContributionCanBeChallengedAndFreeP
     EXPECT_FALSE(shown(free->gameObject(), "conLb"));
     EXPECT_EQ(text(free->gameObject(), "actionbtn/btnLb"), "GUILD_LANGUAGE_CHANGE_INPROVE_STR");
     click(free->gameObject()->findChild("actionbtn"));
-    EXPECT_EQ(sent("guild_promote_up_c2s"), 1u);
+    EXPECT_EQ(sendsOf("guild_promote_up_c2s"), 1u);
 
     // At the top there is no next position: the top text and no places.
     qz_net::guild_promote_info_update_s2c top;
@@ -147,7 +146,7 @@ TEST_F(GuildPromotionWndTest, TheAbdicationHandsOverToTheFirstListedMember) {
     EXPECT_TRUE(shown(go, "emptyLb"));
     EXPECT_FALSE(shown(go, "abdicate"));
     w->onClickAbdicate();
-    EXPECT_EQ(sent("guild_abdicate_c2s"), 0u) << "nobody to hand over to";
+    EXPECT_EQ(sendsOf("guild_abdicate_c2s"), 0u) << "nobody to hand over to";
 
     qz_net::guild_abdicate_info_update_s2c update;
     update.cur_pos = 1;
@@ -157,7 +156,7 @@ TEST_F(GuildPromotionWndTest, TheAbdicationHandsOverToTheFirstListedMember) {
     EXPECT_FALSE(shown(go, "emptyLb"));
     EXPECT_TRUE(shown(go, "abdicate"));
     click(go->findChild("abdicate/actionbtn"));
-    EXPECT_EQ(sent("guild_abdicate_c2s"), 1u);
+    EXPECT_EQ(sendsOf("guild_abdicate_c2s"), 1u);
 }
 
 TEST_F(GuildPromotionWndTest, TheBadgeChangeAsksForWhatItCosts) {
@@ -178,7 +177,7 @@ TEST_F(GuildPromotionWndTest, TheBadgeChangeAsksForWhatItCosts) {
 
     // The same badge and the same name: sent at once.
     click(go->findChild("surebtn"));
-    EXPECT_EQ(sent("guild_change_badge_c2s"), 1u);
+    EXPECT_EQ(sendsOf("guild_change_badge_c2s"), 1u);
 
     // A paid badge not bought yet, with a new name: one amount for both.
     click(paid->gameObject()->findChild("flagSp"));
@@ -188,9 +187,9 @@ TEST_F(GuildPromotionWndTest, TheBadgeChangeAsksForWhatItCosts) {
     MessageBox* box = question();
     ASSERT_TRUE(box && box->data());
     EXPECT_EQ(box->data()->info, "GUILD_LANGUAGE_CHANGE_FLAG_HIGH_AND_NAME_TIP_STR(Gold150)");
-    EXPECT_EQ(sent("guild_change_badge_c2s"), 1u) << "nothing before the answer";
+    EXPECT_EQ(sendsOf("guild_change_badge_c2s"), 1u) << "nothing before the answer";
     box->onLeft();
-    EXPECT_EQ(sent("guild_change_badge_c2s"), 2u);
+    EXPECT_EQ(sendsOf("guild_change_badge_c2s"), 2u);
     frames([] { return Global::use<DialogManager>().commonDialog() == nullptr; });
 
     // Bought: the cell says so, and a new name asks only for the renaming price.

@@ -16,9 +16,7 @@
 #include "tools/peer/GuildBountyAnswers.h"
 #include "tools/peer/ItemAnswers.h"
 #include "ui/grid/QVGridList.h"
-#include "ui/windows/PopWindowManager.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace kt {

@@ -57,10 +57,15 @@ protected:
         auto* lb = widget::labelAt(w->gameObject(), path);
         return lb ? lb->text() : "<none>";
     }
+    // The line the result's rich-text view shows (empty without a view).
+    static const RichLine& line(GuildEscortResultWnd* w) {
+        static const RichLine none;
+        return w->richText() ? w->richText()->richLine() : none;
+    }
     // The result's rich text as written (with its colour codes) and as it reads.
     static std::string writtenText(GuildEscortResultWnd* w) {
         std::string out;
-        for (const LineItem& item : w->textLine().lineItem()) {
+        for (const LineItem& item : line(w).lineItem()) {
             out += item.text;
         }
         return out;
@@ -69,7 +74,7 @@ protected:
     // The players the text links to, in order.
     static std::vector<int64_t> linkedRoles(GuildEscortResultWnd* w) {
         std::vector<int64_t> ids;
-        for (const LineItem& item : w->textLine().lineItem()) {
+        for (const LineItem& item : line(w).lineItem()) {
             if (auto id = linkNumber(item.data, ChatUtils::ROLEID)) {
                 ids.push_back(*id);
             }

@@ -14,9 +14,7 @@
 #include "features/world_map/testing/WorldEntry.h"
 #include "tools/peer/GuildQuestAnswers.h"
 #include "tools/peer/ItemAnswers.h"
-#include "ui/windows/PopWindowManager.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace kt {
