@@ -63,11 +63,13 @@ void GuildEscortResultWnd::init() {
     m_richText = makeRichText(go);
     if (engine::GameObject* pos = widget::childAt(go, "success/rolePos")) {
         if (m_roleCellTemplate) {
-            engine::GameObject* head = engine::Instantiate(m_roleCellTemplate.get(), pos);
-            head->SetActive(true);
-            head->transform()->setLocalPosition(engine::Vector3::zero());
-            m_roleCell = head->GetOrAddComponent<BaseRoleCell>();
-            m_roleCell->p_isshowName = true;
+            // Logged by the copy when it cannot be made.
+            if (engine::GameObject* head = engine::Instantiate(m_roleCellTemplate.get(), pos)) {
+                head->SetActive(true);
+                head->transform()->setLocalPosition(engine::Vector3::zero());
+                m_roleCell = head->GetOrAddComponent<BaseRoleCell>();
+                m_roleCell->p_isshowName = true;
+            }
         } else {
             LoggerHelper::Error("escort result window: no role head template; the partner's head is not shown");
         }
@@ -129,7 +131,7 @@ void GuildEscortResultWnd::initWnd() {
                 engine::GameObject* place = widget::childAt(go, "success/likePos");
                 if (m_likeTemplate && place && !m_like) {
                     m_like = engine::Instantiate(m_likeTemplate.get(), place);
-                    m_like->SetActive(true);
+                    widget::show(m_like.get(), true);
                 }
                 if (m_like) {
                     ChatHooks::call("the like button", &ChatServices::setEvaluateData, m_like.get(), partner.roleid, 1,
