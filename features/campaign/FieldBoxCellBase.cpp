@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "engine/GameObject.h"
+#include "engine/Math.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -20,12 +21,13 @@ namespace {
 using campaign::detail::boxRow;
 using campaign::detail::outposts;
 
-} // namespace
-
-engine::Color FieldBoxCellBase::thresholdColor(int32_t progress, int32_t process) {
+// The threshold's colour: red below the box's progress, green at or above it.
+engine::Color thresholdColor(int32_t progress, int32_t process) {
     return progress < process ? engine::Color{255.0f / 255.0f, 49.0f / 255.0f, 49.0f / 255.0f, 1.0f}
                               : engine::Color{53.0f / 255.0f, 253.0f / 255.0f, 7.0f / 255.0f, 1.0f};
 }
+
+} // namespace
 
 void FieldBoxCellBase::init() {
     is_init = true;
@@ -64,42 +66,24 @@ void FieldBoxCellBase::onUpdateState() {
     if (!row || !m) {
         return;
     }
-    auto* sp = widget::spriteAt(gameObject(), "boxSp");
-    const engine::Color white{1.0f, 1.0f, 1.0f, 1.0f};
-    if (m->getBoxIsHadGet(m_boxId)) {
-        UIUtils::changeSpriteToNowFix(sp, claimedShowsOpenPicture() ? row->openpath.str() : row->hadgetpath.str());
-        if (sp) {
-            sp->setColor(engine::Color{0.0f, 0.0f, 0.0f, 1.0f});
-        }
-        removeEffect();
-    } else if (m->getBoxIsCanGet(m_boxId)) {
-        UIUtils::changeSpriteToNowFix(sp, row->openpath.str());
-        if (sp) {
-            sp->setColor(white);
-        }
-        addEffect();
-    } else {
-        UIUtils::changeSpriteToNowFix(sp, row->closepath.str());
-        if (sp) {
-            sp->setColor(white);
-        }
-        removeEffect();
-    }
-}
-
-void FieldBoxCellBase::addEffect() {
+    const bool claimed = m->getBoxIsHadGet(m_boxId);
+    const bool claimable = !claimed && m->getBoxIsCanGet(m_boxId);
+    const auto& picture = !claimed && !claimable                  ? row->closepath
+                          : claimed && !claimedShowsOpenPicture() ? row->hadgetpath
+                                                                  : row->openpath;
     engine::GameObject* box = widget::childAt(gameObject(), "boxSp");
     auto* sp = widget::spriteAt(gameObject(), "boxSp");
-    m_glow.show(CampaignWndNames::PROGRESS, box ? box : gameObject(),
-                sp ? static_cast<float>(sp->height()) / 2.0f : 0.0f);
-}
-
-void FieldBoxCellBase::removeEffect() {
-    m_glow.hide();
+    UIUtils::changeSpriteToNowFix(sp, picture.str());
+    if (sp) {
+        // A claimed box is drawn black.
+        sp->setColor(claimed ? engine::Color{0.0f, 0.0f, 0.0f, 1.0f} : engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
+    }
+    m_glow.set(claimable, CampaignWndNames::PROGRESS, box ? box : gameObject(),
+               sp ? static_cast<float>(sp->height()) / 2.0f : 0.0f);
 }
 
 void FieldBoxCellBase::_OnDestroy() {
-    removeEffect();
+    m_glow.hide();
     QVBaseCell::_OnDestroy();
 }
 

@@ -4,7 +4,6 @@
 // black, claimable with a glow, closed), and a tap on the box opening the box's window. The field
 // screen's bar and the field's progress window show their boxes so; they differ only in how the
 // threshold reads and in the picture of a claimed box.
-#include "engine/Math.h"
 #include "ui/effects/BoxGlow.h"
 #include "ui/grid/QVBaseCell.h"
 
@@ -19,12 +18,9 @@ public:
     // Redraws the box picture and its glow for the box's state now.
     void onUpdateState();
     void _OnDestroy() override;
-    // The threshold's colour: red below the box's progress, green at or above it.
-    static engine::Color thresholdColor(int32_t progress, int32_t process);
 
     int32_t m_boxId = 0;
     BoxGlow m_glow;
-    bool is_init = false;
     bool is_havedata = false;
 
 protected:
@@ -33,9 +29,9 @@ protected:
     virtual bool claimedShowsOpenPicture() const = 0;
 
 private:
+    bool is_init = false;
+
     void init();
-    void addEffect();
-    void removeEffect();
 };
 
 } // namespace kt

@@ -18,12 +18,11 @@
 #include "tables/wild_map.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
+#include "world/model/RendererMaterialSetter.h"
 #include "world/scene/SceneManager.h"
 #include "world/scene/SceneModel.h"
 
-#include <algorithm>
 #include <charconv>
-#include <cmath>
 
 namespace kt {
 
@@ -66,8 +65,6 @@ void FieldTouch::initDrag() {
     if (!restrictToCorners(lb, ru)) {
         LoggerHelper::WarningF("field touch: no corner objects {}collider…; the camera pans without bounds", prefix);
     }
-    m_clickRenderArgs =
-        std::vector<RenderArg>{MaterRenderJob::makeArgColor("_RimColor", engine::Color{0.55f, 0.55f, 0.23f, 1.0f})};
     p_multiTouch = true;
 }
 
@@ -76,9 +73,11 @@ void FieldTouch::setSelect(bool on, const std::shared_ptr<FieldBaseVo>& record) 
         return;
     }
     if (on) {
-        record->p_model->SetMaterialEffect(1, MaterRenderJob::INFINITE, nullptr, "click", m_clickRenderArgs);
+        record->p_model->SetMaterialEffect(1, MaterRenderJob::INFINITE, nullptr,
+                                           RendererMaterialSetter::CLICK_HIGHLIGHT_KEY,
+                                           RendererMaterialSetter::ClickHighlightRenderArgs());
     } else {
-        record->p_model->UnSetMaterialEffect("click");
+        record->p_model->UnSetMaterialEffect(RendererMaterialSetter::CLICK_HIGHLIGHT_KEY);
     }
 }
 

@@ -8,7 +8,6 @@
 #include "engine/ui/Tweens.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIEventListener.h"
-#include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UISystem.h"

@@ -9,7 +9,6 @@
 #include "features/campaign/FieldBoxCellBase.h"
 #include "features/mainui/MainUIPanels.h"
 #include "world/camera/BaseMapDrag.h"
-#include "world/model/RendererMaterialSetter.h"
 
 #include <memory>
 #include <optional>
@@ -127,8 +126,6 @@ public:
     void initCameraPosRestrictly(engine::Transform* cameraT, engine::Vector3 pos);
     // The id after a scene object's name prefix, when the name starts with it.
     static std::optional<int32_t> idAfter(std::string_view name, std::string_view prefix);
-
-    MaterRenderJob::Args m_clickRenderArgs;
 
 private:
     void setSelect(bool on, const std::shared_ptr<FieldBaseVo>& record);

@@ -6,11 +6,11 @@
 
 namespace kt {
 
-FloorPlacement placeFloorModel(World::BaseModel& model, engine::GameObject* sceneRoot, const std::string& tag,
-                               int32_t outpostId) {
+bool placeFloorModel(World::BaseModel& model, engine::GameObject* sceneRoot, const std::string& tag,
+                     int32_t outpostId) {
     engine::GameObject* holder = model.p_ModelNode();
     if (!holder) {
-        return FloorPlacement::NoModelNode;
+        return true;
     }
     engine::Transform* slot = sceneRoot ? sceneRoot->transform()->Find("LevelPos/" + tag) : nullptr;
     if (slot) {
@@ -26,7 +26,7 @@ FloorPlacement placeFloorModel(World::BaseModel& model, engine::GameObject* scen
         t->setLocalEulerAngles(engine::Vector3::zero());
         model.setScale(1.0f);
     }
-    return slot ? FloorPlacement::Placed : FloorPlacement::NoSlot;
+    return slot != nullptr;
 }
 
 } // namespace kt

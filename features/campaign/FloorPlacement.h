@@ -13,12 +13,9 @@ namespace World {
 class BaseModel;
 }
 
-enum class FloorPlacement { Placed, NoSlot, NoModelNode };
-
 // Hangs the floor model in `sceneRoot`'s slot `tag` and places it from outpost `outpostId`'s row
 // (at the slot's origin, unturned and unscaled without a row). A missing slot leaves the model
-// where it hangs, still placed; a model without its node is left alone.
-FloorPlacement placeFloorModel(World::BaseModel& model, engine::GameObject* sceneRoot, const std::string& tag,
-                               int32_t outpostId);
+// where it hangs, still placed, and is answered false; a model without its node is left alone.
+bool placeFloorModel(World::BaseModel& model, engine::GameObject* sceneRoot, const std::string& tag, int32_t outpostId);
 
 } // namespace kt

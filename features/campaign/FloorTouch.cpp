@@ -6,13 +6,9 @@
 #include "engine/ui/Physics.h"
 #include "features/campaign/CampaignLookups.h"
 #include "world/model/BaseModel.h"
+#include "world/model/RendererMaterialSetter.h"
 
 namespace kt {
-
-void FloorTouch::onInit() {
-    m_clickRenderArgs = std::vector<MaterRenderJob::RenderArg>{
-        MaterRenderJob::makeArgColor("_RimColor", engine::Color(0.55f, 0.55f, 0.23f, 1.0f))};
-}
 
 void FloorTouch::onTouchBegin() {
     engine::Camera* cam = campaign::detail::worldCamera();
@@ -62,9 +58,10 @@ void FloorTouch::setSelect(bool on, engine::GameObject* go) {
         return;
     }
     if (on) {
-        model->SetMaterialEffect(1, MaterRenderJob::INFINITE, nullptr, HIGHLIGHT_KEY, m_clickRenderArgs);
+        model->SetMaterialEffect(1, MaterRenderJob::INFINITE, nullptr, RendererMaterialSetter::CLICK_HIGHLIGHT_KEY,
+                                 RendererMaterialSetter::ClickHighlightRenderArgs());
     } else {
-        model->UnSetMaterialEffect(HIGHLIGHT_KEY);
+        model->UnSetMaterialEffect(RendererMaterialSetter::CLICK_HIGHLIGHT_KEY);
     }
 }
 

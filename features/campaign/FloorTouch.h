@@ -6,7 +6,6 @@
 #include "core/Global.h"
 #include "engine/Ref.h"
 #include "ui/touch/BaseTouchArea.h"
-#include "world/model/RendererMaterialSetter.h"
 
 namespace kt {
 
@@ -19,9 +18,6 @@ class BaseModel;
 
 class FloorTouch : public BaseTouchArea {
 public:
-    static constexpr const char* HIGHLIGHT_KEY = "click";
-
-    void onInit() override;
     void onTouchBegin() override;
     void onTouchEnd() override;
 
@@ -35,7 +31,6 @@ public:
 
     float m_dragMax = 40.0f;
     engine::Ref<engine::GameObject> m_clickGo;
-    MaterRenderJob::Args m_clickRenderArgs;
 
 protected:
     // The model of the floor `go` stands for; none off the floors.

@@ -443,7 +443,7 @@ void PataManager::onInitCreatureFin(size_t index, bool built) {
 }
 
 void PataManager::initPosByTag(const LevelModel& level, const std::string& tag) {
-    if (placeFloorModel(*level.p_model, sceneRoot(), tag, level.p_outpostid) == FloorPlacement::NoSlot) {
+    if (!placeFloorModel(*level.p_model, sceneRoot(), tag, level.p_outpostid)) {
         LoggerHelper::ErrorF("tower: the scene has no floor slot {}", tag);
     }
 }

@@ -7,7 +7,6 @@
 #include "features/world_map/HeadManager.h"
 #include "ui/tween/TransformTween.h"
 #include "world/camera/CameraManager.h"
-#include "world/model/BaseModel.h"
 
 #include <algorithm>
 

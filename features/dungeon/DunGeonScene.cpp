@@ -23,6 +23,7 @@
 #include "world/camera/CameraManager.h"
 #include "world/model/BaseModel.h"
 #include "world/model/ModelCacheManager.h"
+#include "world/model/RendererMaterialSetter.h"
 
 namespace kt {
 
@@ -33,11 +34,6 @@ using engine::ui::UILabel;
 
 constexpr float SUCCESS_TIP_DELAY = 0.5f;
 constexpr int32_t GAP = 6;
-
-MaterRenderJob::Args clickArgs() {
-    return std::vector<MaterRenderJob::RenderArg>{
-        MaterRenderJob::makeArgColor("_RimColor", engine::Color(0.55f, 0.55f, 0.23f, 1.0f))};
-}
 
 // Shared by every head: they capture no head, so a head gone before the dialog's answer or the
 // delayed tip leaves nothing dangling.
@@ -143,8 +139,7 @@ void DunGeonRivalHead::dispose() {
 
 // The level.
 
-DunGeonLevelEntity::DunGeonLevelEntity(qz_net::dungeon_rival_info_s2c data)
-    : m_data(std::move(data)), m_clickRenderArgs(clickArgs()) {}
+DunGeonLevelEntity::DunGeonLevelEntity(qz_net::dungeon_rival_info_s2c data) : m_data(std::move(data)) {}
 
 void DunGeonLevelEntity::Create() {
     if (p_levelModel) {
@@ -253,10 +248,6 @@ void DunGeonLevelEntity::Destroy() {
 
 // The touch.
 
-void DunGeonTouch::onInit() {
-    m_clickRenderArgs = clickArgs();
-}
-
 void DunGeonTouch::onTouchBegin() {
     engine::Camera* cam = dunGeonWorldCamera();
     if (!cam) {
@@ -306,9 +297,11 @@ void DunGeonTouch::setSelect(bool isSelect, GameObject* go) {
         return;
     }
     if (isSelect) {
-        level->p_levelModel->SetMaterialEffect(1, MaterRenderJob::INFINITE, nullptr, HIGHLIGHT_KEY, m_clickRenderArgs);
+        level->p_levelModel->SetMaterialEffect(1, MaterRenderJob::INFINITE, nullptr,
+                                               RendererMaterialSetter::CLICK_HIGHLIGHT_KEY,
+                                               RendererMaterialSetter::ClickHighlightRenderArgs());
     } else {
-        level->p_levelModel->UnSetMaterialEffect(HIGHLIGHT_KEY);
+        level->p_levelModel->UnSetMaterialEffect(RendererMaterialSetter::CLICK_HIGHLIGHT_KEY);
     }
 }
 

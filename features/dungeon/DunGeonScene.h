@@ -8,7 +8,6 @@
 #include "features/world_map/SceneHeads.h"
 #include "protocol/dungeon.h"
 #include "ui/touch/BaseTouchArea.h"
-#include "world/model/RendererMaterialSetter.h"
 
 #include <cstdint>
 #include <memory>
@@ -57,7 +56,6 @@ public:
     bool p_isCreate = false;
     bool p_isHeadCanCreate = false;
     std::shared_ptr<World::BaseModel> p_levelModel;
-    MaterRenderJob::Args m_clickRenderArgs;
     std::shared_ptr<DunGeonRivalHead> m_header;
 
 private:
@@ -68,10 +66,7 @@ private:
 
 class DunGeonTouch : public BaseTouchArea {
 public:
-    static constexpr const char* HIGHLIGHT_KEY = "click";
-
     std::string_view typeName() const override { return "DunGeonTouch"; }
-    void onInit() override;
     void onTouchBegin() override;
     void onTouchEnd() override;
 
@@ -83,7 +78,6 @@ public:
 
     float m_dragMax = 40.0f;
     engine::Ref<engine::GameObject> m_clickGo;
-    MaterRenderJob::Args m_clickRenderArgs;
 };
 
 } // namespace kt

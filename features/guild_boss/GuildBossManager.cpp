@@ -39,6 +39,7 @@
 #include "ui/windows/WindowRegistration.h"
 #include "world/model/BaseModel.h"
 #include "world/model/ModelCacheManager.h"
+#include "world/model/RendererMaterialSetter.h"
 #include "world/scene/SceneManager.h"
 
 #include <algorithm>
@@ -59,9 +60,7 @@ bool hasLoading() {
 
 // Entity.
 
-GuildBossEntity::GuildBossEntity()
-    : m_clickRenderArgs(std::vector<MaterRenderJob::RenderArg>{
-          MaterRenderJob::makeArgColor("_RimColor", engine::Color{0.55f, 0.55f, 0.23f, 1.0f})}) {}
+GuildBossEntity::GuildBossEntity() = default;
 
 GuildBossEntity::~GuildBossEntity() {
     // Before the model goes: what its teardown calls back must find the boss gone.
@@ -140,9 +139,11 @@ void GuildBossEntity::setChoose(bool flag) {
         return;
     }
     if (flag) {
-        p_bossModel->SetMaterialEffect(1, MaterRenderJob::INFINITE, nullptr, "click", m_clickRenderArgs);
+        p_bossModel->SetMaterialEffect(1, MaterRenderJob::INFINITE, nullptr,
+                                       RendererMaterialSetter::CLICK_HIGHLIGHT_KEY,
+                                       RendererMaterialSetter::ClickHighlightRenderArgs());
     } else {
-        p_bossModel->UnSetMaterialEffect("click");
+        p_bossModel->UnSetMaterialEffect(RendererMaterialSetter::CLICK_HIGHLIGHT_KEY);
     }
 }
 

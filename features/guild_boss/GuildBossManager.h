@@ -10,7 +10,6 @@
 #include "engine/Signal.h"
 #include "features/guild_boss/GuildBossData.h"
 #include "protocol/line_up.h"
-#include "world/model/RendererMaterialSetter.h"
 
 #include <cstdint>
 #include <memory>
@@ -69,7 +68,6 @@ private:
     // No model could be made (a missing row, no model cache): the boss is not shown, and the
     // scene's loading does not wait for it.
     bool m_noModel = false;
-    MaterRenderJob::Args m_clickRenderArgs;
 };
 
 class GuildBossPacket {

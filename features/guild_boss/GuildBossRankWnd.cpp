@@ -15,14 +15,15 @@
 #include "engine/ui/UISprite.h"
 #include "features/guild/GuildFalgCell.h"
 #include "features/guild_boss/GuildBossManager.h"
+#include "features/guild_boss/GuildBossSupport.h"
 #include "features/hero_window/BaseRoleCell.h"
-#include "features/items/ItemTipWidgets.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemVo.h"
 #include "tables/guild_boss_war.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/PlayerText.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/CloseButton.h"
@@ -118,9 +119,7 @@ void GuildBossRankCell::updateUI() {
     widget::show(widget::childAt(go, "reward"), reward != nullptr);
     if (reward) {
         widget::setSprite(widget::spriteAt(go, "reward/resSp"), ResourceTypeDefine::getRespath(GUILDEXP));
-        if (engine::GameObject* icon = widget::childAt(go, "reward/resSp")) {
-            icon->GetOrAddComponent<BaseResTips>()->setProtoId(GUILDEXP, 80, true);
-        }
+        showResTip(widget::childAt(go, "reward/resSp"), GUILDEXP, GUILD_BOSS_RES_TIP_OFFSET);
         widget::setText(widget::labelAt(go, "reward/countLb"), std::to_string(reward->reward_count));
     }
 }

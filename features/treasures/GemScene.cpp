@@ -20,7 +20,6 @@
 #include "features/world_map/HeadManager.h"
 #include "features/world_map/SceneHeads.h"
 #include "features/world_map/WorldManager.h"
-#include "tables/map_scene.h"
 #include "tables/wild_map.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/camera/CameraManager.h"
@@ -422,7 +421,7 @@ void GemManager::onLayoutFinished() {
 }
 
 void GemManager::placeFloor(const GemLevelModel& level, const std::string& tag) {
-    if (placeFloorModel(*level.p_model, sceneRoot(), tag, level.p_outpostid) == FloorPlacement::NoSlot) {
+    if (!placeFloorModel(*level.p_model, sceneRoot(), tag, level.p_outpostid)) {
         LoggerHelper::ErrorF("treasures: the scene has no floor anchor LevelPos/{}", tag);
     }
 }

@@ -2,13 +2,10 @@
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
-#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "features/world_map/HeadManager.h"
 #include "world/scene/SceneManager.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 
 namespace kt {

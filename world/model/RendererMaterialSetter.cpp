@@ -15,6 +15,12 @@ const std::vector<RenderArg>& RendererMaterialSetter::DefaltFlashRenderArgs() {
     return args;
 }
 
+const std::vector<RenderArg>& RendererMaterialSetter::ClickHighlightRenderArgs() {
+    static const std::vector<RenderArg> args = {
+        MaterRenderJob::makeArgColor("_RimColor", engine::Color(0.55f, 0.55f, 0.23f, 1.0f))};
+    return args;
+}
+
 RendererMaterialSetter::RendererMaterialSetter(World::BaseModel* model) : m_baseModel(model) {}
 
 void RendererMaterialSetter::Init() {

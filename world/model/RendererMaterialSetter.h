@@ -70,6 +70,9 @@ public:
 
     // "_RimColor" white, the argument of a plain hit flash.
     static const std::vector<RenderArg>& DefaltFlashRenderArgs();
+    // The job key and the "_RimColor" of the highlight on a scene model under the player's finger.
+    static constexpr const char* CLICK_HIGHLIGHT_KEY = "click";
+    static const std::vector<RenderArg>& ClickHighlightRenderArgs();
 
     struct RenderMat {
         int32_t materialType = 0;

@@ -1,30 +1,37 @@
 #pragma once
 // A model cache of the test's own: started afresh over an asset manager on an object of its own,
 // and both gone when the scope ends, so that the models a window loads come and go with the test.
+// A test that changes scenes keeps the asset manager across them.
 #include "core/assets/AssetManager.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/Ref.h"
 #include "world/model/ModelCacheManager.h"
 
 namespace kt::testing {
 
 class ModelCacheScope {
 public:
-    ModelCacheScope() {
+    explicit ModelCacheScope(bool acrossScenes = false) {
         ModelCacheManager::resetInstance();
         ModelCacheManager::Instance()->start();
         m_assets = engine::GameObject::Create("Assets");
         m_assets->AddComponent<AssetManager>();
+        if (acrossScenes) {
+            engine::Object::DontDestroyOnLoad(m_assets.get());
+        }
     }
     ~ModelCacheScope() {
         ModelCacheManager::resetInstance();
-        engine::Object::DestroyImmediate(m_assets);
+        if (m_assets) {
+            engine::Object::DestroyImmediate(m_assets.get());
+        }
     }
     ModelCacheScope(const ModelCacheScope&) = delete;
     ModelCacheScope& operator=(const ModelCacheScope&) = delete;
 
 private:
-    engine::GameObject* m_assets = nullptr;
+    engine::Ref<engine::GameObject> m_assets;
 };
 
 } // namespace kt::testing

@@ -4,7 +4,6 @@
 
 #include "battle/flow/BattleFlowServices.h"
 #include "battle/flow/lineup/LineupServices.h"
-#include "core/assets/AssetManager.h"
 #include "defs/SceneDefine.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -14,6 +13,7 @@
 #include "features/campaign/FieldHudServices.h"
 #include "features/campaign/FieldUI.h"
 #include "features/campaign/MineWindows.h"
+#include "features/campaign/testing/ModelCacheScope.h"
 #include "features/chat/ChatServices.h"
 #include "features/city/CityServices.h"
 #include "features/city/map/CityMapServices.h"
@@ -32,8 +32,8 @@
 #include "world/model/ModelCacheManager.h"
 
 #include <algorithm>
-#include <optional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace kt {
 namespace {
@@ -42,10 +42,7 @@ class FiledManagerTest : public testing::CampaignTest {
 protected:
     void SetUp() override {
         CampaignTest::SetUp();
-        ModelCacheManager::resetInstance();
-        ModelCacheManager::Instance()->start();
-        assetsGo = engine::GameObject::Create("Assets");
-        assetsGo->AddComponent<AssetManager>();
+        models.emplace();
         // Ten units above the ground, looking straight down: the corner of the screen lies about
         // 11.8 units from the centre on the ground.
         camGo = engine::GameObject::Create("FieldCamera");
@@ -61,8 +58,7 @@ protected:
             engine::Object::DestroyImmediate(sceneRoot);
         }
         Global::use<CameraManager>().setWorldCamera(nullptr);
-        ModelCacheManager::resetInstance();
-        engine::Object::DestroyImmediate(assetsGo);
+        models.reset();
         CampaignTest::TearDown();
     }
     FiledManager& field() { return *Global::get<FiledManager>(); }
@@ -102,7 +98,7 @@ protected:
     engine::GameObject* sceneRoot = nullptr;
     BrenvoLine::FixedTrail* trail = nullptr;
     engine::GameObject* camGo = nullptr;
-    engine::GameObject* assetsGo = nullptr;
+    std::optional<testing::ModelCacheScope> models;
     engine::Camera* cam = nullptr;
 };
 

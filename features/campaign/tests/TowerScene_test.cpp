@@ -9,10 +9,10 @@
 #include "features/player/tests/GuideTargetCases.h"
 #include "features/world_map/SceneHeads.h"
 
-#include "core/assets/AssetManager.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/ui/BoxCollider.h"
+#include "features/campaign/testing/ModelCacheScope.h"
 #include "protocol/treasure_outpost_tower.h"
 #include "world/camera/CameraManager.h"
 #include "world/model/BaseModel.h"
@@ -21,6 +21,7 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace kt {
 namespace {
@@ -41,19 +42,14 @@ protected:
     void SetUp() override {
         TowerTest::SetUp();
         feedTower(12);
-        ModelCacheManager::resetInstance();
-        ModelCacheManager::Instance()->start();
-        assetsGo = engine::GameObject::Create("Assets");
-        assetsGo->AddComponent<AssetManager>();
-        engine::Object::DontDestroyOnLoad(assetsGo);
+        models.emplace(/*acrossScenes=*/true);
         camGo = engine::GameObject::Create("TowerCamera");
         engine::Object::DontDestroyOnLoad(camGo);
         Global::use<CameraManager>().setWorldCamera(camGo->AddComponent<engine::Camera>());
     }
     void TearDown() override {
         Global::use<CameraManager>().setWorldCamera(nullptr);
-        ModelCacheManager::resetInstance();
-        engine::Object::DestroyImmediate(assetsGo);
+        models.reset();
         engine::Object::DestroyImmediate(camGo);
         TowerTest::TearDown();
     }
@@ -88,7 +84,7 @@ protected:
         return slot ? slot->name() : "";
     }
 
-    engine::GameObject* assetsGo = nullptr;
+    std::optional<testing::ModelCacheScope> models;
     engine::GameObject* camGo = nullptr;
     // The floor plates: floor, power and the mark of the floor to fight.
     static std::vector<std::string> plates() {
@@ -132,11 +128,10 @@ TEST_F(TowerSceneTest, JoiningShowsThePlannedFloorsInTheirSlotsWithPlatesAndACli
     EXPECT_EQ(tower().getTowerByLevelId(1003), floors[2].p_model->p_ModelNode());
     // The tutorial points at a shown floor by its outpost id.
     features::campaign::installGuideTargets();
-    testing::expectGuideTargets(GuideTargets::AreaType::PATA_LEVEL_CHOOSE,
-                                {{"1001", floors[0].p_model->p_ModelNode()},
-                                 {"1003", floors[2].p_model->p_ModelNode()},
-                                 {"1004", nullptr},
-                                 {"floor", nullptr}});
+    testing::expectGuideTargets(GuideTargets::AreaType::PATA_LEVEL_CHOOSE, {{"1001", floors[0].p_model->p_ModelNode()},
+                                                                            {"1003", floors[2].p_model->p_ModelNode()},
+                                                                            {"1004", nullptr},
+                                                                            {"floor", nullptr}});
     EXPECT_EQ(tower().getLevelByGameObj(floors[1].p_model->p_Node()), &floors[1]);
 
     const LevelModel current = floors[1];

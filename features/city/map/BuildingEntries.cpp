@@ -1,5 +1,4 @@
 #include "features/city/map/BuildingEntries.h"
-#include "features/city/map/BuildingEntrySaves.h"
 
 #include "core/ServiceCatalog.h"
 #include "core/log/LoggerHelper.h"

@@ -30,4 +30,9 @@ public:
     static void clear();
 };
 
+// The building entries as they stand now, to be put back later: the returned call registers again
+// every saved building type that has no answer by then, and leaves alone the types answered
+// meanwhile.
+std::function<void()> saveBuildingEntries();
+
 } // namespace kt

@@ -10,6 +10,7 @@
 #include "features/items/ItemTipWidgets.h"
 #include "features/player/testing/WindowParts.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/text/ResourceTip.h"
 #include "ui/utils/WidgetAccess.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,15 @@ protected:
         })");
         Global::install<GuildBossManager>();
         registerGuildBossWindows();
+        // Resource icons get their press tip from the items feature, as in the client.
+        savedResTips = ResCellHooks::get().addResTips;
+        ResCellHooks::get().addResTips = [](engine::GameObject& icon) -> BaseResTipsBase* {
+            return icon.GetOrAddComponent<BaseResTips>();
+        };
+    }
+    void TearDown() override {
+        ResCellHooks::get().addResTips = savedResTips;
+        GuildTest::TearDown();
     }
     GuildBossRankWnd* open(const qz_net::guild_boss_kill_rank_list_s2c& msg) {
         openWnd(WndNameDefine::GUILDBOSS_RANK_WND_NAME, Args{msg});
@@ -59,6 +69,8 @@ protected:
         }
         return out;
     }
+
+    std::function<BaseResTipsBase*(engine::GameObject&)> savedResTips;
 };
 
 TEST_F(GuildBossRankWndTest, RowsShowPlaceKillsOrTheLastKillAndThePlacesReward) {

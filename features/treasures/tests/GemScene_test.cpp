@@ -11,7 +11,6 @@
 #include "features/treasures/GemTouch.h"
 #include "features/world_map/HeadManager.h"
 
-#include "core/assets/AssetManager.h"
 #include "defs/GemDefine.h"
 #include "engine/Camera.h"
 #include "engine/Console.h"
@@ -20,6 +19,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "features/campaign/testing/ModelCacheScope.h"
 #include "protocol/treasure_outpost_tower.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
@@ -32,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,11 +59,7 @@ protected:
         CampaignTest::SetUp();
         tables.feed(tablesOfRun());
         Global::install<GemManager>();
-        ModelCacheManager::resetInstance();
-        ModelCacheManager::Instance()->start();
-        assetsGo = engine::GameObject::Create("Assets");
-        assetsGo->AddComponent<AssetManager>();
-        engine::Object::DontDestroyOnLoad(assetsGo);
+        models.emplace(/*acrossScenes=*/true);
         camGo = engine::GameObject::Create("TreasureCamera");
         engine::Object::DontDestroyOnLoad(camGo);
         Global::use<CameraManager>().setWorldCamera(camGo->AddComponent<engine::Camera>());
@@ -89,8 +86,7 @@ protected:
         gems().leaveTowerScene(false, false);
         PlayerHooks::reset();
         Global::use<CameraManager>().setWorldCamera(nullptr);
-        ModelCacheManager::resetInstance();
-        engine::Object::DestroyImmediate(assetsGo);
+        models.reset();
         engine::Object::DestroyImmediate(camGo);
         CampaignTest::TearDown();
     }
@@ -154,7 +150,7 @@ protected:
         return model->IsDestroyed;
     }
 
-    engine::GameObject* assetsGo = nullptr;
+    std::optional<testing::ModelCacheScope> models;
     engine::GameObject* camGo = nullptr;
     std::vector<std::string> opened;
     bool stubWindows = true;

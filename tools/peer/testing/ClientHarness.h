@@ -16,7 +16,7 @@
 #include "core/web/WWWLoader.h"
 #include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
-#include "features/city/map/BuildingEntrySaves.h"
+#include "features/city/map/BuildingEntries.h"
 #include "features/login/LoadingManager.h"
 #include "features/login/LoginData.h"
 #include "features/login/LoginManager.h"
