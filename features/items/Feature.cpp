@@ -114,14 +114,6 @@ void installItemHooks() {
     };
 }
 
-// Every resource icon of the lower layers (cost cells, the icons of resource markers in texts)
-// carries the items' resource tip; an icon keeps the one it has.
-void installResourceTips() {
-    ResCellHooks::get().addResTips = [](engine::GameObject& icon) -> BaseResTipsBase* {
-        return icon.GetOrAddComponent<BaseResTips>();
-    };
-}
-
 // The floating texts name attribute changes, draw item icons and tell resources from items by the
 // item rules.
 void installFloatingTextRules() {
@@ -134,6 +126,14 @@ void installFloatingTextRules() {
 }
 
 } // namespace
+
+// Every resource icon of the lower layers (cost cells, the icons of resource markers in texts)
+// carries the items' resource tip; an icon keeps the one it has.
+void installResourceTips() {
+    ResCellHooks::get().addResTips = [](engine::GameObject& icon) -> BaseResTipsBase* {
+        return icon.GetOrAddComponent<BaseResTips>();
+    };
+}
 
 void registerFeature(FeatureSetup& setup) {
     setup.manager<ItemManager>();

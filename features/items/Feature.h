@@ -8,4 +8,8 @@ namespace kt::features::items {
 
 void registerFeature(FeatureSetup& setup);
 
+// Every resource icon of the lower layers (cost cells, the icons of resource markers in texts)
+// carries the items' resource tip; an icon keeps the one it has.
+void installResourceTips();
+
 } // namespace kt::features::items

@@ -7,6 +7,7 @@
 
 #include "defs/WndNameDefine.h"
 #include "engine/ui/UISprite.h"
+#include "features/items/Feature.h"
 #include "features/items/ItemTipWidgets.h"
 #include "features/player/testing/WindowParts.h"
 #include "ui/grid/QVGridList.h"
@@ -41,9 +42,7 @@ protected:
         registerGuildBossWindows();
         // Resource icons get their press tip from the items feature, as in the client.
         savedResTips = ResCellHooks::get().addResTips;
-        ResCellHooks::get().addResTips = [](engine::GameObject& icon) -> BaseResTipsBase* {
-            return icon.GetOrAddComponent<BaseResTips>();
-        };
+        features::items::installResourceTips();
     }
     void TearDown() override {
         ResCellHooks::get().addResTips = savedResTips;
