@@ -7,6 +7,7 @@
 #include "defs/ColorDefine.h"
 #include "defs/CreatureDefine.h"
 #include "defs/RoleDefine.h"
+#include "engine/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "tables/camp.h"
@@ -73,6 +74,30 @@ const Proto::servant_hero_protoItem* heroRow(std::string_view protoId) {
     }
     return row;
 }
+
+// The look a name label had before a title first coloured it. Copies of the label leave it out
+// (it has no type name), so a copy keeps the look it was made with.
+class RoleNameOwnLook final : public engine::Component {
+public:
+    void keep(const UILabel& label) {
+        m_color = label.color();
+        m_effect = label.effectStyle();
+        m_effectDistance = label.effectDistance();
+        m_effectColor = label.effectColor();
+    }
+    void restore(UILabel& label) const {
+        label.setColor(m_color);
+        label.setEffectStyle(m_effect);
+        label.setEffectDistance(m_effectDistance);
+        label.setEffectColor(m_effectColor);
+    }
+
+private:
+    engine::Color m_color;
+    UILabel::Effect m_effect = UILabel::Effect::None;
+    engine::Vector2 m_effectDistance;
+    engine::Color m_effectColor;
+};
 
 std::string protoOf(const IAttrBag& data) {
     return data.getValueString(A::ATTR_PROTOID).value_or(std::string());
@@ -228,8 +253,20 @@ void RoleUtil::setRoleNameByQuality(UILabel* label, int32_t quality) {
 }
 
 void RoleUtil::setRoleNameByTitle(UILabel* label, int32_t titleId) {
-    if (titleId == 0) {
+    if (!label) {
         return;
+    }
+    engine::GameObject* go = label->gameObject();
+    auto* own = go ? go->findComponent<RoleNameOwnLook>() : nullptr;
+    if (titleId == 0) {
+        // No title shows the label's own look: a label reused from a titled name gets it back.
+        if (own) {
+            own->restore(*label);
+        }
+        return;
+    }
+    if (!own && go) {
+        go->AddComponent<RoleNameOwnLook>()->keep(*label);
     }
     setRoleNameByQuality(label, titleQuality(titleId));
 }

@@ -9,7 +9,6 @@
 //    without white space around it, and reads back as itself.
 #include "core/config/ConfigFileParser.h"
 #include "engine/Json.h"
-#include "engine/ui/UIText.h"
 #include "features/account_binding/AccountWindows.h"
 #include "features/chat/VoiceChatInput.h"
 #include "features/friends/FriendInventPanel.h"
@@ -59,8 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const kt::InviteCheckAnswer invite = kt::readInviteCheckAnswer(text);
     kt::fuzz::check((invite.kind == kt::InviteCheckAnswer::Kind::Nothing) == (text == "[]"));
     if (invite.kind == kt::InviteCheckAnswer::Kind::Found) {
-        kt::fuzz::check(kt::engine::ui::text::stripMarkup(invite.serverid) == invite.serverid);
-        kt::fuzz::check(kt::engine::ui::text::stripMarkup(invite.rolename) == invite.rolename);
+        // Kept as the service wrote them (the dialog escapes them), so never longer than the answer.
+        kt::fuzz::check(invite.serverid.size() <= text.size() && invite.rolename.size() <= text.size());
     } else {
         kt::fuzz::check(invite.serverid.empty() && invite.rolename.empty());
     }

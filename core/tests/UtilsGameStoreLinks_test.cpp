@@ -61,14 +61,25 @@ protected:
 };
 
 TEST_F(LinksTest, WithoutAServiceTheStorePageOpensDirectly) {
-    UtilsGame::openMarket("https://play.test/app");
+    std::vector<bool> told;
+    auto tell = [&](bool opened) { told.push_back(opened); };
+    UtilsGame::openMarket("https://play.test/app", tell);
     EXPECT_TRUE(fake->requests().empty());
     EXPECT_EQ(Application::lastOpenedUrl(), "https://play.test/app");
+    // An address that is no web or store page opens nothing, and says so.
+    Application::reset();
+    UtilsGame::openMarket("", tell);
+    UtilsGame::openMarket("javascript:alert(1)", tell);
+    EXPECT_EQ(Application::lastOpenedUrl(), "");
+    EXPECT_EQ(told, (std::vector<bool>{true, false, false}));
+    EXPECT_FALSE(UtilsGame::openMarketCore(""));
 
     googlePlay = true;
     Application::reset();
-    UtilsGame::openMarket("https://play.test/app");
+    told.clear();
+    UtilsGame::openMarket("https://play.test/app", tell);
     EXPECT_EQ(activityCalls, 1);
+    EXPECT_EQ(told, std::vector<bool>{true}) << "the store app opened it";
     EXPECT_EQ(Application::lastOpenedUrl(), "");
     activityFails = true;
     UtilsGame::openMarketCore("https://play.test/app");
@@ -94,22 +105,26 @@ TEST_F(LinksTest, TheServiceDecidesWhatOpensAndItsParameterIsEncoded) {
         const char* reply;
         int activity;
         const char* opened;
+        bool told;
     };
     const Case cases[] = {
-        {true, R"j({"type":1,"url":"https://x.test/"})j", 1, ""},
-        {false, R"j({"type":1,"url":"https://x.test/"})j", 0, "https://x.test/"},
-        {true, R"j({"type":"2","url":"https://y.test/"})j", 0, "https://y.test/"},
-        {false, R"j({"type":2,"url":"market://details?id=k"})j", 0, "market://details?id=k"},
-        {false, R"j({"type":2,"url":"javascript:alert(1)"})j", 0, ""}, // refused
-        {false, R"j({"type":2,"url":"file:///etc/passwd"})j", 0, ""},  // refused
+        {true, R"j({"type":1,"url":"https://x.test/"})j", 1, "", true},
+        {false, R"j({"type":1,"url":"https://x.test/"})j", 0, "https://x.test/", true},
+        {true, R"j({"type":"2","url":"https://y.test/"})j", 0, "https://y.test/", true},
+        {false, R"j({"type":2,"url":"market://details?id=k"})j", 0, "market://details?id=k", true},
+        {false, R"j({"type":2,"url":"javascript:alert(1)"})j", 0, "", false}, // refused
+        {false, R"j({"type":2,"url":"file:///etc/passwd"})j", 0, "", false},  // refused
     };
     for (const Case& c : cases) {
         googlePlay = c.googlePlay;
         activityCalls = 0;
         Application::reset();
         fake->respondText(service, c.reply);
-        UtilsGame::openMarket("https://play.test/app?id=1&x=2");
+        std::vector<bool> told;
+        UtilsGame::openMarket("https://play.test/app?id=1&x=2", [&](bool opened) { told.push_back(opened); });
+        EXPECT_TRUE(told.empty()) << "nothing is known before the service answers";
         frames(5, 100);
+        EXPECT_EQ(told, std::vector<bool>{c.told}) << c.reply;
         EXPECT_EQ(requested().back(), service);
         EXPECT_EQ(activityCalls, c.activity) << c.reply;
         EXPECT_EQ(Application::lastOpenedUrl(), c.opened) << c.reply;
@@ -122,8 +137,10 @@ TEST_F(LinksTest, FailuresRetryOnTheNextHostAndABadReplyOpensNothing) {
     config("CONFIG_OF_MARKET_URL = https://a.test/m?g=1;\n");
     fake->fail("https://a.test/m*", "connection refused");
     fake->fail("https://b.test/m*", "connection refused");
-    UtilsGame::openMarket("https://play.test/app");
+    std::vector<bool> told;
+    UtilsGame::openMarket("https://play.test/app", [&](bool opened) { told.push_back(opened); });
     frames(30, 100);
+    EXPECT_TRUE(told.empty()) << "a failing service is asked again and tells nothing meanwhile";
     std::vector<std::string> seen = requested();
     ASSERT_GE(seen.size(), 3u);
     EXPECT_EQ(seen[0].rfind("https://a.test/", 0), 0u);
@@ -136,6 +153,7 @@ TEST_F(LinksTest, FailuresRetryOnTheNextHostAndABadReplyOpensNothing) {
     EXPECT_EQ(Application::lastOpenedUrl(), "");
     EXPECT_NE(UtilsGame::lastMarketReqUrl, "");
     EXPECT_NE(logText().find("market link: the reply is not an object"), std::string::npos);
+    EXPECT_EQ(told, std::vector<bool>{false}) << "an unreadable answer opened nothing";
 }
 
 TEST_F(LinksTest, OnceTheLoaderIsGoneTheStorePageOpensDirectly) {

@@ -155,11 +155,17 @@ public:
     // Schemes besides http and https that a store link may open.
     static inline std::vector<std::string> storeSchemes = {"market", "itms-apps"};
 
+    // Whether a store page opened, told once it is known: at once, or when the market-link
+    // service answers. A service that keeps failing is asked again and tells nothing meanwhile.
+    using MarketOpened = std::function<void(bool opened)>;
+
     static void openFacebookFunsUrl();
-    static void openMarket();
+    static void openMarket(MarketOpened opened = {});
     // Asks the market-link service which page to open for `url`; errors retry on the next host.
-    static void openMarket(const std::string& url);
-    static void openMarketCore(const std::string& url);
+    static void openMarket(const std::string& url, MarketOpened opened = {});
+    // True when the store app or the link opened; a link that is no web or store address opens
+    // nothing.
+    static bool openMarketCore(const std::string& url);
     static bool isMycardSupport();
     static bool isBluePaySupport();
     static void writeReview();

@@ -40,12 +40,19 @@ bool openableLink(const std::string& url) {
     return std::find(extra.begin(), extra.end(), scheme) != extra.end();
 }
 
-void openLink(const std::string& url) {
+bool openLink(const std::string& url) {
     if (!openableLink(url)) {
         LoggerHelper::Error("store link refused, not a web or store address: " + engine::redactUrl(url));
-        return;
+        return false;
     }
     engine::Application::OpenURL(url);
+    return true;
+}
+
+void tell(const UtilsGame::MarketOpened& opened, bool ok) {
+    if (opened) {
+        opened(ok);
+    }
 }
 
 // The reply's "type": a number or a text holding a decimal number.
@@ -77,7 +84,7 @@ std::optional<int64_t> replyType(const engine::JsonValue& v) {
     return std::nullopt;
 }
 
-void onMarketReply(const std::shared_ptr<engine::WWW>& www) {
+void onMarketReply(const std::shared_ptr<engine::WWW>& www, const UtilsGame::MarketOpened& opened) {
     const std::string body = www->text();
     if (const auto& dispose = Services<LinkWebServices>::get().dispose) {
         dispose(www->url());
@@ -86,14 +93,12 @@ void onMarketReply(const std::shared_ptr<engine::WWW>& www) {
     if (!reply) {
         // Nothing is opened; the address stays the last one asked.
         LoggerHelper::Error("market link: the reply is not an object with a numeric \"type\" and a \"url\"");
+        tell(opened, false);
         return;
     }
-    if (reply->type == 1) {
-        UtilsGame::openMarketCore(reply->url);
-    } else {
-        openLink(reply->url);
-    }
+    const bool ok = reply->type == 1 ? UtilsGame::openMarketCore(reply->url) : openLink(reply->url);
     UtilsGame::lastMarketReqUrl.clear();
+    tell(opened, ok);
 }
 
 } // namespace
@@ -125,11 +130,11 @@ void UtilsGame::openFacebookFunsUrl() {
     engine::Application::OpenURL(url);
 }
 
-void UtilsGame::openMarket() {
-    openMarket(setting("CONFIG_OF_MARKET_URL"));
+void UtilsGame::openMarket(MarketOpened opened) {
+    openMarket(setting("CONFIG_OF_MARKET_URL"), std::move(opened));
 }
 
-void UtilsGame::openMarket(const std::string& url) {
+void UtilsGame::openMarket(const std::string& url, MarketOpened opened) {
     std::string service = setting("CONFIG_OF_MARKET_URL");
     if (!lastMarketReqUrl.empty()) {
         try {
@@ -140,19 +145,20 @@ void UtilsGame::openMarket(const std::string& url) {
     }
     lastMarketReqUrl = service;
     if (service.empty()) {
-        openMarketCore(url);
+        tell(opened, openMarketCore(url));
         return;
     }
     // An error asks again, on the next host.
-    auto retry = [url](const std::string& /*error*/) { openMarket(url); };
+    auto retry = [url, opened](const std::string& /*error*/) { openMarket(url, opened); };
+    auto answered = [opened](const std::shared_ptr<engine::WWW>& www) { onMarketReply(www, opened); };
     const auto& load = Services<LinkWebServices>::get().load;
-    if (!load || !load(service + "&url=" + UrlEscapeQueryValue(url), onMarketReply, retry, kMarketWaitSeconds)) {
+    if (!load || !load(service + "&url=" + UrlEscapeQueryValue(url), answered, retry, kMarketWaitSeconds)) {
         LoggerHelper::Error("market link: no web loader; opening the link directly");
-        openMarketCore(url);
+        tell(opened, openMarketCore(url));
     }
 }
 
-void UtilsGame::openMarketCore(const std::string& url) {
+bool UtilsGame::openMarketCore(const std::string& url) {
     bool googlePlay = false;
     if (!isMycardSupport() && !isBluePaySupport()) {
         try {
@@ -166,14 +172,14 @@ void UtilsGame::openMarketCore(const std::string& url) {
         if (Links::has(&StoreLinkServices::openMarketActivity)) {
             try {
                 Links::call("store app", &StoreLinkServices::openMarketActivity);
-                return;
+                return true;
             } catch (const std::exception& e) {
                 why = e.what();
             }
         }
         LoggerHelper::Warning("store page: the store app cannot open it (" + why + "), using the link");
     }
-    openLink(url);
+    return openLink(url);
 }
 
 bool UtilsGame::isMycardSupport() {

@@ -205,7 +205,7 @@ TEST_F(RoleUtilTest, QualityCodesAndQualityStylesDisagreeOnlyAtQuality7) {
     EXPECT_EQ(RoleUtil::getHeroNameColorByProto(42), "FFF1DA");
 }
 
-TEST_F(RoleUtilTest, TitleZeroChangesNothingAndStarsGiveGradients) {
+TEST_F(RoleUtilTest, TitleZeroShowsTheLabelsOwnLookAndStarsGiveGradients) {
     UILabel* l = label();
     const engine::Color before = l->color();
     RoleUtil::setRoleNameByTitle(l, 0);
@@ -213,6 +213,16 @@ TEST_F(RoleUtilTest, TitleZeroChangesNothingAndStarsGiveGradients) {
     EXPECT_EQ(l->effectStyle(), UILabel::Effect::None);
     RoleUtil::setRoleNameByTitle(l, 8);
     EXPECT_EQ(l->color(), ColorDefine::ORANGE);
+    EXPECT_EQ(l->effectStyle(), UILabel::Effect::Outline8);
+    // The label reused for a name without a title (a list cell given another row) shows its own
+    // look again, not the earlier title's colour.
+    RoleUtil::setRoleNameByTitle(l, 0);
+    EXPECT_EQ(l->color(), before);
+    EXPECT_EQ(l->effectStyle(), UILabel::Effect::None);
+    RoleUtil::setRoleNameByTitle(l, 7);
+    EXPECT_EQ(l->color(), ColorDefine::PURPUSE);
+    RoleUtil::setRoleNameByTitle(l, 0);
+    EXPECT_EQ(l->color(), before) << "the look before the first title, not the last title's";
 
     UISprite* tag = sprite();
     RoleUtil::setRoleTitleTagByTitle(tag, 0);

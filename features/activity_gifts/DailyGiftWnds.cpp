@@ -264,8 +264,17 @@ void ActivityGooglePanel::onGoGoogle() {
                             engine::redactUrl(market));
         return;
     }
-    UtilsGame::openMarket();
-    Global::use<ActivityManager>().send_socially_google_favor_c2s();
+    // The favour is reported once a store page did open, which a market-link service may say
+    // only later.
+    UtilsGame::openMarket([](bool opened) {
+        if (!opened) {
+            LoggerHelper::Warning("ActivityGoogleWnd: no store page opened; the favour is not reported");
+            return;
+        }
+        if (const auto activities = Global::get<ActivityManager>()) {
+            activities->send_socially_google_favor_c2s();
+        }
+    });
 }
 
 void installFoodWnd() {

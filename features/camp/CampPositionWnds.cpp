@@ -174,7 +174,7 @@ template <> struct SeatKind<MainLandPosVo> {
     static constexpr std::string_view CELL = "MainLandPositionListCell";
     static constexpr std::string_view PANEL = "MainLandPositionListPanel";
     static constexpr const char* TABLE = "mainland_pos_proto";
-    static constexpr const char* TITLE = "MAINLAND_POSITION_TAG_NAME_STR";
+    static constexpr const char* TITLE = "MAINLAND_NAME_STR";
     static const Proto::mainland_pos_protoItem* row(int32_t position) {
         return Proto::mainland_pos_proto::Instance().Find(int64_t{position});
     }

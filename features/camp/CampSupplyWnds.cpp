@@ -208,6 +208,10 @@ void CampSuppleunEnougthCell::init() {
     }
     m_isinit = true;
     engine::GameObject* go = gameObject();
+    widget::keyText(widget::labelAt(go, "onekeynode/onekeyLb"), "ACTION_ONE_KEY_SUPPLY_STR");
+    widget::keyText(widget::labelAt(go, "onekeynode/onekeyBtn/btnLb"), "COMMON_ONEKEY_SUPPLE_STR");
+    widget::keyText(widget::labelAt(go, "itemnode/useBtn/btnLb"), "ITEM_LANGUAGE_USE_STR");
+    widget::keyText(widget::labelAt(go, "itemnode/batchBtn/btnLb"), "BUILDING_FREE_SPEED_UP_BATCH_STR");
     onClick(widget::childAt(go, "onekeynode/onekeyBtn"), this, [](CampSuppleunEnougthCell& c) { c.onClickOneKey(); });
     onClick(widget::childAt(go, "itemnode/useBtn"), this, [](CampSuppleunEnougthCell& c) { c.onClickUse(); });
     onClick(widget::childAt(go, "itemnode/batchBtn"), this, [](CampSuppleunEnougthCell& c) { c.onClickBatch(); });

@@ -61,6 +61,7 @@ void CampListCell::init() {
         return;
     }
     m_isinit = true;
+    widget::keyText(widget::labelAt(gameObject(), "btn/btnLb"), "CAMP_JOIN_STR");
     onClick(widget::childAt(gameObject(), "btn"), this, [](CampListCell& c) {
         if (c.m_data) {
             Global::use<CampManager>().send_force_query_info_c2s(c.m_data->p_force);

@@ -44,7 +44,7 @@ struct TeamMemberVo {
     uint8_t Index = 0; // battle position 1 to 3
     int64_t LeaderId = 0;
     int64_t TeamId = 0;
-    int32_t Title = 0;
+    int32_t Title = 1;
 };
 
 // A friend the leader may invite.

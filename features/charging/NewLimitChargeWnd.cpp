@@ -254,14 +254,17 @@ void NewLimitChargeCell::initPosAndColor() {
     offer_page::tint(root, "content/titleSp", offer_page::colorOf(*look->color));
     offer_page::tint(root, "content/titleSp2", offer_page::colorOf(*look->color));
     offer_page::tint(root, "content/bgTex", offer_page::colorOf(*look->bgcolor));
-    if (m_rolePicture.held() || look->roletextpath == roletexturepath) {
+    // A kept cell given another offer asks for that offer's picture; the one it holds goes back.
+    if (m_rolePicture.held() && look->roletextpath == roletexturepath) {
         return;
     }
     roletexturepath = look->roletextpath;
     const engine::Ref<NewLimitChargeCell> self(this);
-    m_rolePicture.request(role, roletexturepath, false, [self]() -> engine::ui::UITexture* {
-        return self && !self->m_is_destroy ? widget::at<engine::ui::UITexture>(self->gameObject(), "roletexture")
-                                           : nullptr;
+    // A load that lands after the cell moved on to another offer's picture shows nothing.
+    m_rolePicture.request(role, roletexturepath, false, [self, path = roletexturepath]() -> engine::ui::UITexture* {
+        return self && !self->m_is_destroy && self->roletexturepath == path
+                   ? widget::at<engine::ui::UITexture>(self->gameObject(), "roletexture")
+                   : nullptr;
     });
 }
 

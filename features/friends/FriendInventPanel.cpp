@@ -23,6 +23,7 @@
 #include "features/player/FunctionOpenManager.h"
 #include "tables/friend.h"
 #include "ui/fly/FlyWordManager.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
@@ -55,18 +56,6 @@ std::string memberText(const engine::JsonValue& obj, std::string_view key) {
     return {};
 }
 
-// Text without markup: stripping once can join the pieces around a code into another code
-// ("[ff[-]0000]" gives "[ff0000]"), so it is stripped until nothing is left to strip.
-std::string plainText(std::string text) {
-    for (;;) {
-        std::string stripped = eui::text::stripMarkup(text);
-        if (stripped == text) {
-            return text;
-        }
-        text = std::move(stripped);
-    }
-}
-
 } // namespace
 
 std::string inviteCheckUrl(std::string_view configured, std::string_view code) {
@@ -89,9 +78,9 @@ InviteCheckAnswer readInviteCheckAnswer(std::string_view body) {
     }
     if (result->isString() && result->asString() == "ok") {
         out.kind = InviteCheckAnswer::Kind::Found;
-        // Shown in a dialog: the owner's names stay plain text.
-        out.serverid = plainText(memberText(*parsed, "serverid"));
-        out.rolename = plainText(memberText(*parsed, "rolename"));
+        // Kept as the service wrote them; they are escaped where they are shown.
+        out.serverid = memberText(*parsed, "serverid");
+        out.rolename = memberText(*parsed, "rolename");
         return out;
     }
     out.kind = InviteCheckAnswer::Kind::NotFound;
@@ -249,7 +238,7 @@ void FriendInventPanel::drawSubmit() {
     if (mgr.getIsSubmit()) {
         widget::show(widget::childAt(root, "submit/input"), false);
         widget::show(widget::childAt(root, "submit/done"), true);
-        widget::setText(widget::labelAt(root, "submit/done/nameLb"), mgr.getInventRoleName());
+        widget::setText(widget::labelAt(root, "submit/done/nameLb"), PlayerText::literal(mgr.getInventRoleName()));
         return;
     }
     widget::show(widget::childAt(root, "submit/input"), true);
@@ -345,7 +334,8 @@ void FriendInventPanel::onAnswer(const std::string& code, std::string_view body)
         return;
     case InviteCheckAnswer::Kind::Found:
         Global::use<DialogManager>().showDialog(
-            UIUtils::lanStr("FRIEND_LANGUAGE_INVENT_SURE_TIP_STR", {answer.serverid, answer.rolename}),
+            UIUtils::lanStr("FRIEND_LANGUAGE_INVENT_SURE_TIP_STR",
+                            {PlayerText::literal(answer.serverid), PlayerText::literal(answer.rolename)}),
             [code](MessageResult) { Global::use<FriendManager>().send_friend_invite_submit_c2s(code); }, nullptr);
         return;
     }

@@ -1,6 +1,5 @@
 #include "features/guild/GuildChangeFlagWnd.h"
 
-#include "core/lang/ArabicSupport.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/WndNameDefine.h"
@@ -122,10 +121,8 @@ void GuildChangeFlagWnd::onClickSure() {
     if (selected() == 0) {
         return;
     }
-    std::string name = engine::ui::text::stripMarkup(m_input ? m_input->value() : std::string());
-    if (ArabicSupport::hasArabicLetters(name)) {
-        name = ArabicSupport::shape(name);
-    }
+    // As typed: the server keeps the typed name, and shaping is for display only.
+    const std::string name = engine::ui::text::stripMarkup(m_input ? m_input->value() : std::string());
     const bool sameName = name == Global::use<GuildManager>().GetMyGuildName();
     const int32_t badge = selected();
     const auto* row = Proto::guild_badge_proto::Instance().Find(int64_t{badge});

@@ -1,7 +1,6 @@
 #include "features/guild/GuildPasswordNoticeWnd.h"
 
 #include "core/Services.h"
-#include "core/lang/ArabicSupport.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/GuildDefine.h"
 #include "defs/WndNameDefine.h"
@@ -36,12 +35,10 @@ using widget::onClick;
 } // namespace
 
 std::optional<std::string> guildTypedText(const std::string& typed) {
+    // Sent as typed: the server keeps and compares the typed form, and shaping is for display only.
     std::string text = engine::ui::text::stripMarkup(typed);
     if (text.empty()) {
         return std::nullopt;
-    }
-    if (ArabicSupport::hasArabicLetters(text)) {
-        text = ArabicSupport::shape(text);
     }
     return text;
 }

@@ -14,8 +14,8 @@ namespace engine::ui {
 class UIInput;
 }
 
-// Typed text as it is sent: the toolkit's markup removed, Arabic letters shaped; none when
-// nothing is left.
+// Typed text as it is sent: the toolkit's markup removed, Arabic letters as typed (shaping is for
+// display only); none when nothing is left.
 std::optional<std::string> guildTypedText(const std::string& typed);
 
 class GuildChangePasswordWnd : public BaseWnd {

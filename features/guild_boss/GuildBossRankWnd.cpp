@@ -69,7 +69,18 @@ void GuildBossRankCell::SetData(const GridData& data) {
         return;
     }
     m_data = *vo;
+    init();
     updateUI();
+}
+
+void GuildBossRankCell::init() {
+    if (is_init) {
+        return;
+    }
+    is_init = true;
+    engine::GameObject* go = gameObject();
+    widget::setText(widget::labelAt(go, "passSp/passLb"), UIUtils::lanStr("EXCHANGE_LANGUAGE_HAD_PASS_STR"));
+    widget::setText(widget::labelAt(go, "reward/rewardStrLb"), UIUtils::lanStr("GUILDBOSS_LANGUAGE_RANK_REWARDS_STR"));
 }
 
 GridData GuildBossRankCell::GetData() {

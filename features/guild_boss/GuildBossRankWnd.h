@@ -40,8 +40,10 @@ public:
     GridDataId GetDataId() override;
 
 private:
+    void init();
     void updateUI();
     std::optional<GuildBossRankVo> m_data;
+    bool is_init = false;
 };
 
 class GuildBossRankWnd : public BaseWnd {

@@ -7,7 +7,6 @@
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
 #include "defs/GuildDefine.h"
-#include "defs/ResourceTypeDefine.h"
 #include "defs/RoleUtil.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
@@ -15,11 +14,13 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
 #include "features/chat/ChatServices.h"
 #include "features/guild_escort/GuildEscortManager.h"
 #include "features/guild_escort/GuildEscortPanels.h"
 #include "features/guild_escort/GuildEscortTouch.h"
 #include "features/hero_window/BaseRoleCell.h"
+#include "features/items/ItemTipWidgets.h"
 #include "tables/guild_core.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/text/PlayerText.h"
@@ -132,6 +133,12 @@ void GuildEscortResultWnd::initWnd() {
                 if (m_likeTemplate && place && !m_like) {
                     m_like = engine::Instantiate(m_likeTemplate.get(), place);
                     widget::show(m_like.get(), true);
+                    // The thumb at the result's size, whatever the template's.
+                    if (auto* icon = widget::spriteAt(m_like.get(), "btn")) {
+                        icon->setType(engine::ui::UISprite::Type::Simple);
+                        icon->setKeepAspectRatio(engine::ui::UIWidget::AspectRatioSource::Free);
+                        icon->setDimensions(LIKE_ICON_W, LIKE_ICON_H);
+                    }
                 }
                 if (m_like) {
                     ChatHooks::call("the like button", &ChatServices::setEvaluateData, m_like.get(), partner.roleid, 1,
@@ -169,7 +176,10 @@ void GuildEscortResultWnd::showRewards() {
         engine::GameObject* slot = widget::childAt(go, fmt::format("rewards/reward{}", i + 1));
         widget::show(slot, i < rewards.size());
         if (i < rewards.size()) {
-            widget::setSprite(widget::spriteAt(slot, "iconSp"), ResourceTypeDefine::getRespath(rewards[i].protoid));
+            // The tip sets the icon and shows what the reward is while the icon is pressed.
+            if (engine::GameObject* icon = widget::childAt(slot, "iconSp")) {
+                icon->GetOrAddComponent<BaseResTips>()->setProtoId(rewards[i].protoid, 80, true);
+            }
             widget::setText(widget::labelAt(slot, "numLb"), std::to_string(rewards[i].count));
         }
     }

@@ -19,6 +19,8 @@ class BaseRoleCell;
 class GuildEscortResultWnd : public BaseWnd {
 public:
     static constexpr size_t REWARD_SLOTS = 3;
+    static constexpr int32_t LIKE_ICON_W = 58;
+    static constexpr int32_t LIKE_ICON_H = 72;
     std::string_view typeName() const override { return "GuildEscortResultWnd"; }
     // `roleCellTemplate`: the role head cell the partner's head is copied from; `likeTemplate`: the
     // thumb layout the partner's like is copied from.

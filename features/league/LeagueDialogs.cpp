@@ -1,6 +1,5 @@
 #include "features/league/LeagueDialogs.h"
 
-#include "core/lang/ArabicSupport.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UIText.h"
 #include "features/league/LeagueChangeFlagWnd.h"
@@ -14,12 +13,10 @@ namespace kt {
 using namespace leaguewnd;
 
 std::optional<std::string> leagueTypedValue(const engine::ui::UIInput* input) {
+    // Sent as typed: the server keeps and compares the typed form, and shaping is for display only.
     std::string text = engine::ui::text::stripMarkup(input ? input->value() : std::string());
     if (text.empty()) {
         return std::nullopt;
-    }
-    if (ArabicSupport::hasArabicLetters(text)) {
-        text = ArabicSupport::shape(text);
     }
     return text;
 }

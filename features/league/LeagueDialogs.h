@@ -15,8 +15,8 @@ namespace engine::ui {
 class UIInput;
 }
 
-// A typed value as it is sent: markup codes stripped, Arabic shaped for display; none when nothing
-// is left.
+// A typed value as it is sent: markup codes stripped, Arabic as typed (shaping is for display
+// only); none when nothing is left.
 std::optional<std::string> leagueTypedValue(const engine::ui::UIInput* input);
 
 class LeagueDialogWnd : public BaseWnd {

@@ -1,7 +1,6 @@
 #include "features/league/LeagueManagerWnd.h"
 
 #include "core/Global.h"
-#include "core/lang/ArabicSupport.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/WndNameDefine.h"
 #include "engine/ui/BoxCollider.h"
@@ -303,9 +302,7 @@ void LeagueManagerInfoPanel::OnSubmit() {
         }
         return;
     }
-    if (ArabicSupport::hasArabicLetters(text)) {
-        text = ArabicSupport::shape(text);
-    }
+    // As typed: shaping is for display only.
     Global::use<LeagueManager>().send_league_modify_notice_c2s(text);
 }
 

@@ -2,7 +2,6 @@
 
 #include "battle/flow/BattleManager.h"
 #include "core/Global.h"
-#include "core/lang/ArabicSupport.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/CampDefine.h"
 #include "defs/RoleUtil.h"
@@ -361,9 +360,7 @@ void LeagueWarMessagePanel::onClickSend() {
         Global::use<FlyWordManager>().showSystemTipsWithLanguageKey("CHAT_LANGUAGE_PLEASE_INPUT_ROLENAME");
         return;
     }
-    if (ArabicSupport::hasArabicLetters(text)) {
-        text = ArabicSupport::shape(text);
-    }
+    // As typed: shaping is for display only.
     Global::use<LeagueWarMsgManager>().send_force_letter_add_board_message_c2s(text);
     clear();
 }

@@ -72,9 +72,10 @@ std::string MailVo::getTitle() const {
     if (!row) {
         return ownText(p_title);
     }
+    // The arguments may carry what players wrote (names, guild names): text, not markup.
     std::vector<std::string> texts;
     for (const auto& a : p_msgtitle.args) {
-        texts.push_back(valueText(a));
+        texts.push_back(PlayerText::literal(valueText(a)));
     }
     return fill(row->word, texts);
 }
@@ -103,7 +104,8 @@ std::string mailArgText(const qz_net::kvobject& arg) {
     case Key::STRING_KEY:
         return UIUtils::lanStr(valueText(arg));
     default:
-        return valueText(arg);
+        // Numbers and texts, such as a player's or a guild's name: shown as written.
+        return PlayerText::literal(valueText(arg));
     }
 }
 

@@ -404,8 +404,9 @@ void RideWnd::initWnd() {
     }
     showEmpty(false);
     if (m_grid) {
-        // The grid's position counts from 0: the cell the window selects must be one it makes.
-        m_grid->SetData(sortedRow(std::move(bags)), std::max(0, m_firstroleindex - 1), true, true);
+        // The grid's select position counts from 1, as the window's place does: the row moves to the
+        // page of that mount, so the cell the window then selects is one it shows.
+        m_grid->SetData(sortedRow(std::move(bags)), m_firstroleindex, true, true);
     }
     chooseCellAt(m_firstroleindex - 1);
     if (is_onlyshow) {

@@ -479,15 +479,16 @@ void NewBarRecycleWnd::onSell() {
         const int32_t star = NewBarHeroLists::starOf(*d);
         special = special || star == FIVESTAR || star == SIXSTAR;
     }
-    std::string key;
-    if (advanced || special) {
-        key = std::string("NEW_BAR_SELL_") +
-              (advanced && special ? "ADVANCE_AND_SPECIAL"
-               : advanced          ? "ADVANCE"
-                                   : "SPECIAL") +
-              (heroes ? "_TIP_STR" : "_RIDE_TIP_STR");
+    // The warning before a sale of advanced or high-star records, heroes or mounts.
+    const char* key = nullptr;
+    if (advanced && special) {
+        key = heroes ? "NEW_BAR_SELL_ADVANCE_AND_SPECIAL_TIP_STR" : "NEW_BAR_SELL_ADVANCE_AND_SPECIAL_RIDE_TIP_STR";
+    } else if (advanced) {
+        key = heroes ? "NEW_BAR_SELL_ADVANCE_TIP_STR" : "NEW_BAR_SELL_ADVANCE_RIDE_TIP_STR";
+    } else if (special) {
+        key = heroes ? "NEW_BAR_SELL_SPECIAL_TIP_STR" : "NEW_BAR_SELL_SPECIAL_RIDE_TIP_STR";
     }
-    if (key.empty()) {
+    if (!key) {
         sendSale();
         return;
     }

@@ -186,6 +186,12 @@ GridDataId GemFragmentItemCell::GetDataId() {
     return int64_t{protoOf(m_vo)};
 }
 
+void GemFragmentItemCell::OnCellClick() {
+    if (m_vo && m_choose) {
+        m_choose(m_vo);
+    }
+}
+
 void GemFragmentItemCell::setSelected(bool selected) {
     if (m_item) {
         m_item->setSelected(selected);
@@ -401,6 +407,35 @@ void GemFragmentWnd::build() {
     } else {
         LoggerHelper::Error("GemFragmentWnd: the layout has no enemy list; the enemies are not shown");
     }
+    if (QVGridList* grid = addGrid(widget::childAt(root, "bottom/list/content"),
+                                   widget::childAt(root, "bottom/treasureCellTmpl"),
+                                   {.direction = QVGridList::ScrollDirection::HORIZONTAL,
+                                    .cellW = 108,
+                                    .cellH = 100,
+                                    .rowNum = 1,
+                                    .startX = 20,
+                                    .startY = 9,
+                                    .changePageDis = 150,
+                                    .totaladd = true})) {
+        grid->OnCreateCell.add([self](GameObject* go) {
+            if (!go || !self) {
+                return;
+            }
+            auto* cell = go->GetOrAddComponent<GemFragmentItemCell>();
+            cell->m_choose = [self](const ItemVoPtr& t) {
+                if (self) {
+                    self->chooseTreasure(t);
+                }
+            };
+            cell->m_isOwnView = [self] { return self && self->isOwnView(); };
+            cell->m_ownedCount = [self](int32_t id) { return self ? ownedFragmentCount(id, self->source()) : 0; };
+            cell->setTemplate(self->m_itemCellGo.get());
+        });
+        grid->init();
+        m_treasureGrid = grid;
+    } else {
+        LoggerHelper::Error("GemFragmentWnd: the layout has no treasure row; the treasures are not shown");
+    }
 
     widget::onTap(widget::childAt(root, "middle/composeBtn"), act(&GemFragmentWnd::onClickCompose));
     widget::onTap(widget::childAt(root, "middle/recordBtn"),
@@ -497,49 +532,37 @@ void GemFragmentWnd::showTab(int32_t index) {
         }
     });
     std::sort(ids.begin(), ids.end(), std::greater<>());
-    size_t select = 0;
+    // The grid's selection counts from 1.
+    int select = 1;
     if (m_firstchoosetreasureId != 0) {
         if (auto it = std::find(ids.begin(), ids.end(), m_firstchoosetreasureId); it != ids.end()) {
-            select = static_cast<size_t>(it - ids.begin());
+            select = static_cast<int>(it - ids.begin()) + 1;
         }
         m_firstchoosetreasureId = 0;
     }
-
-    // The bottom row: one cell per treasure, made from the row's template as needed.
-    GameObject* content = widget::childAt(root, "bottom/content");
-    GameObject* tmpl = widget::childAt(root, "bottom/treasureCellTmpl");
-    engine::Ref<GemFragmentWnd> self(this);
-    while (content && tmpl && m_treasureCells.size() < ids.size()) {
-        GameObject* go = engine::Instantiate(tmpl, content);
-        go->setName("treasure_" + std::to_string(m_treasureCells.size()));
-        auto* cell = go->AddComponent<GemFragmentItemCell>();
-        cell->m_choose = [self](const ItemVoPtr& t) {
-            if (self) {
-                self->chooseTreasure(t);
-            }
-        };
-        cell->m_isOwnView = [self] { return self && self->isOwnView(); };
-        cell->m_ownedCount = [self](int32_t id) { return self ? ownedFragmentCount(id, self->source()) : 0; };
-        cell->setTemplate(m_itemCellGo.get());
-        m_treasureCells.emplace_back(cell);
+    GridDataList rows;
+    for (int32_t id : ids) {
+        rows.emplace_back(itemOf(id, 0));
     }
-    for (size_t k = 0; k < m_treasureCells.size(); ++k) {
-        GemFragmentItemCell* cell = m_treasureCells[k].get();
-        if (!cell) {
-            continue;
-        }
-        const bool used = k < ids.size();
-        cell->gameObject()->SetActive(used);
-        if (used) {
-            cell->gameObject()->transform()->setLocalPosition(engine::Vector3(108.0f * static_cast<float>(k), 0, 0));
-            cell->SetData(itemOf(ids[k], 0));
-        }
+    // The row scrolls to the selection and taps its cell, which chooses the treasure. An empty
+    // tab taps nothing, so the treasure chosen before stays chosen.
+    if (m_treasureGrid) {
+        m_treasureGrid->SetData(std::move(rows), ids.empty() ? 0 : select, true, true);
     }
     widget::show(widget::childAt(root, "middle/fragments"), !ids.empty());
-    if (!ids.empty() && select < m_treasureCells.size() && m_treasureCells[select]) {
-        chooseTreasure(m_treasureCells[select]->m_vo);
-    }
     updateTabTips();
+}
+
+std::vector<GemFragmentItemCell*> GemFragmentWnd::treasureCells() const {
+    std::vector<GemFragmentItemCell*> out;
+    if (m_treasureGrid) {
+        for (QVBaseCell* c : m_treasureGrid->GetAllCells()) {
+            if (auto* cell = dynamic_cast<GemFragmentItemCell*>(c); cell && cell->m_vo) {
+                out.push_back(cell);
+            }
+        }
+    }
+    return out;
 }
 
 void GemFragmentWnd::chooseTreasure(const ItemVoPtr& treasure) {
@@ -548,10 +571,8 @@ void GemFragmentWnd::chooseTreasure(const ItemVoPtr& treasure) {
     }
     m_chooseitem = treasure;
     const int32_t id = protoOf(treasure);
-    for (const auto& cell : m_treasureCells) {
-        if (cell) {
-            cell->setSelected(protoOf(cell->m_vo) == id);
-        }
+    for (GemFragmentItemCell* cell : treasureCells()) {
+        cell->setSelected(protoOf(cell->m_vo) == id);
     }
     updateComposeView();
     UILabel* name = widget::labelAt(gameObject(), "middle/nameLb");
@@ -605,8 +626,9 @@ void GemFragmentWnd::updateComposeView() {
         }
     }
     const bool own = isOwnView();
-    setText(widget::labelAt(root, "titleLb"), own ? UIUtils::lanStr("TREASURE_TITLE_STR")
-                                                  : UIUtils::lanStr("TREASURE_OF_OTHER_STR", {m_chooseenemyname}));
+    setText(widget::labelAt(root, "titleLb"),
+            own ? UIUtils::lanStr("TREASURE_TITLE_STR")
+                : UIUtils::lanStr("TREASURE_OF_OTHER_STR", {PlayerText::literal(m_chooseenemyname)}));
     widget::setSprite(widget::spriteAt(root, "right/self/bg"), own ? OWN_BG : ENEMY_BG);
     widget::show(widget::childAt(root, "middle/composeBtn"), own);
     widget::show(widget::childAt(root, "middle/recordBtn"), own);
@@ -622,10 +644,8 @@ void GemFragmentWnd::updateTabTips() {
 }
 
 void GemFragmentWnd::updateTreasureTips() {
-    for (const auto& cell : m_treasureCells) {
-        if (cell && cell->m_vo) {
-            cell->updateTip();
-        }
+    for (GemFragmentItemCell* cell : treasureCells()) {
+        cell->updateTip();
     }
 }
 
@@ -680,7 +700,7 @@ void GemFragmentWnd::onCheckOtherBack(const qz_net::treasure_chip_return_other_i
     chooseFirstTreasure();
     updateTreasureTips();
     Global::use<FlyWordManager>().showSystemTips(
-        UIUtils::lanStr("TREASURE_HAD_GOIN_TREASUREBG_STR", {m_chooseenemyname}));
+        UIUtils::lanStr("TREASURE_HAD_GOIN_TREASUREBG_STR", {PlayerText::literal(m_chooseenemyname)}));
 }
 
 void GemFragmentWnd::backToOwnView() {

@@ -59,7 +59,10 @@ public:
     void setTemplate(engine::GameObject* itemCellTemplate);
     void SetData(const GridData& data) override;
     void SetData(const ItemVoPtr& item);
+    GridData GetData() override { return GridData(m_vo); }
     GridDataId GetDataId() override;
+    // The row's selection taps its cell.
+    void OnCellClick() override;
     void setSelected(bool selected);
     void updateTip();
 
@@ -150,9 +153,9 @@ public:
     std::vector<engine::Ref<engine::GameObject>> m_clones;
     bool m_isinit = false;
 
-    std::vector<engine::Ref<GemFragmentItemCell>> m_treasureCells;
     std::vector<GemEnemyVoPtr> m_enemies;
     engine::Ref<QVGridList> m_enemyGrid;
+    engine::Ref<QVGridList> m_treasureGrid;
     engine::Ref<BaseItem> m_centerItem;
     engine::Ref<engine::GameObject> m_itemCellGo;
     // Times the compose effect has run (its copies flown to the centre), and whether its input
@@ -163,6 +166,8 @@ public:
     void _OnDestroy() override;
 
 private:
+    // The treasure row's cells that show a treasure.
+    std::vector<GemFragmentItemCell*> treasureCells() const;
     void build();
     void openSteps();
     void chooseFirstTreasure();

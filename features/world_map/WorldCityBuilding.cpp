@@ -142,13 +142,19 @@ void WorldCityBuilding::preLoad(Fin fin, Process process, bool needDisable) {
         return;
     }
     if (m_loading) {
-        LoggerHelper::WarningF("world: scene {} is loading already; a second preload is not started", p_sceneId);
+        // One load serves both callers: the later one goes on when it ends, as its overlay waits.
+        LoggerHelper::InfoF("world: scene {} is loading already; the later preload waits for it", p_sceneId);
+        m_waiting.push_back({std::move(fin), needDisable});
         return;
     }
-    // The scene loader refuses a scene without a map row and never calls back: the overlay would
-    // stay up for good. The view stays unloaded and the caller's chain stops here.
+    // The scene loader refuses a scene without a map row and never calls back. The view stays
+    // unloaded, and the caller goes on without it, so that its overlay comes down.
     if (!Proto::map_proto::Instance().Find(int64_t{p_sceneId})) {
-        LoggerHelper::ErrorF("world: map_proto has no row {}; the view is not loaded", p_sceneId);
+        LoggerHelper::ErrorF("world: map_proto has no row {}; the view is not loaded and the caller goes on without it",
+                             p_sceneId);
+        if (fin) {
+            fin();
+        }
         return;
     }
     m_loading = true;
@@ -168,11 +174,23 @@ void WorldCityBuilding::finishWait(const Fin& load_fininsh, bool needDisable) {
     m_loading = false;
     m_wait = {};
     Global::use<LoadingManager>().HideLoading(LT::BUILDING_LOAD);
-    if (needDisable) {
+    std::vector<Waiting> waiting = std::move(m_waiting);
+    m_waiting.clear();
+    // The view is left off only when no caller wants it shown.
+    bool disable = needDisable;
+    for (const Waiting& w : waiting) {
+        disable = disable && w.needDisable;
+    }
+    if (disable) {
         setEnable(false);
     }
     if (load_fininsh) {
         load_fininsh();
+    }
+    for (const Waiting& w : waiting) {
+        if (w.fin) {
+            w.fin();
+        }
     }
 }
 

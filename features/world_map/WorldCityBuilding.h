@@ -54,6 +54,12 @@ private:
     void waitAllReady(Fin load_fininsh, bool needDisable);
     void finishWait(const Fin& load_fininsh, bool needDisable);
 
+    // Callers that asked while the load ran; they go on when it ends.
+    struct Waiting {
+        Fin fin;
+        bool needDisable = false;
+    };
+    std::vector<Waiting> m_waiting;
     bool m_loading = false;
     engine::Coroutine m_wait;
 };

@@ -1,6 +1,5 @@
 #include "ui/grid/GroupJoinWnd.h"
 
-#include "core/lang/ArabicSupport.h"
 #include "core/log/LoggerHelper.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIButton.h"
@@ -74,11 +73,8 @@ void GroupRows::build(engine::GameObject* panel, const char* emptyKey, const Gro
 }
 
 std::string GroupJoinWnd::typedText(const std::string& typed) {
-    std::string text = engine::ui::text::stripMarkup(typed);
-    if (ArabicSupport::hasArabicLetters(text)) {
-        text = ArabicSupport::shape(text);
-    }
-    return text;
+    // Sent as typed: the server keeps and compares the typed form, and shaping is for display only.
+    return engine::ui::text::stripMarkup(typed);
 }
 
 engine::ui::UILabel* GroupJoinWnd::addApplyButton(engine::GameObject* row,

@@ -72,7 +72,7 @@ public:
         }
     }
 
-    // A typed name as it is sent: markup stripped, Arabic shaped; empty when nothing is left.
+    // A typed name as it is sent: markup stripped, Arabic as typed; empty when nothing is left.
     static std::string typedText(const std::string& typed);
 
     // What the apply button of a join row asks of its feature.

@@ -197,13 +197,27 @@ TEST_F(DailyGiftWndsTest, AnEmptyPageTableGivesAnEmptyList) {
 }
 
 TEST_F(DailyGiftWndsTest, EveryStoreFavourTapSendsOneRequest) {
+    // No market-link loader runs here: the configured page opens directly.
+    ConfigFileParser::Instance().addValue(AppConfig::SECTION_SETTING, "CONFIG_OF_MARKET_URL",
+                                          "https://fans.ketravo.example/market");
     auto* wnd = open<ActivityGooglePanel>(ActivityGooglePanel::NAME);
     ASSERT_TRUE(wnd);
     EXPECT_EQ(text(wnd, "goBtn/btnLb"), "ACTIVITY_LANGUAGE_GOOGLE_GO_BTN_STR");
     click(child(wnd, "goBtn"));
     click(child(wnd, "goBtn"));
+    EXPECT_EQ(engine::Application::lastOpenedUrl(), "https://fans.ketravo.example/market");
     EXPECT_EQ(sent("socially_google_favor_c2s"), 2u);
     EXPECT_TRUE(pw->isOpen(ActivityGooglePanel::NAME));
+}
+
+TEST_F(DailyGiftWndsTest, AStorePageThatDidNotOpenIsNotReported) {
+    // No market address and no store app on this platform: the empty link opens nothing.
+    auto* wnd = open<ActivityGooglePanel>(ActivityGooglePanel::NAME);
+    ASSERT_TRUE(wnd);
+    click(child(wnd, "goBtn"));
+    EXPECT_EQ(engine::Application::lastOpenedUrl(), "");
+    EXPECT_EQ(sent("socially_google_favor_c2s"), 0u);
+    EXPECT_TRUE(engine::Console::contains("no store page opened; the favour is not reported"));
 }
 
 TEST_F(DailyGiftWndsTest, AStorePageThatIsNotOpenedIsNotReported) {

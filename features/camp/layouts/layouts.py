@@ -21,7 +21,7 @@ def camp_cell():
         node("kingLb", (0, 0), [label(size=20), collider(120, 30)]),
         lb("medalLb", (90, 0), 18),
         lb("cityLb", (140, 0), 18),
-        button("btn", "btn_check", 60, 40, (190, 0)),
+        labelled("btn", "btn_check", 80, 40, (190, 0)),
     ], active=False)
 
 

@@ -99,6 +99,7 @@ TEST_F(CampPositionWndsTest, EachTabAsksForItsListOnceAndShowsItWhenItArrives) {
     EXPECT_FALSE(w->campPanel()->gameObject()->activeSelf());
     ASSERT_TRUE(w->mainlandPanel()->grid() && w->mainlandPanel()->grid()->getDatas());
     EXPECT_EQ(w->mainlandPanel()->grid()->getDatas()->size(), 1u);
+    EXPECT_EQ(text(w->mainlandPanel()->gameObject(), "titleLb"), "MAINLAND_NAME_STR");
 
     engine::GameObject* tags = w->gameObject()->findChild("node/toppanel/lefttag");
     click(tags->findChild("btn1"));
@@ -115,6 +116,7 @@ TEST_F(CampPositionWndsTest, EachTabAsksForItsListOnceAndShowsItWhenItArrives) {
     QVGridList* grid = w->campPanel()->grid();
     ASSERT_TRUE(grid && grid->getDatas());
     EXPECT_EQ(grid->getDatas()->size(), 8u);
+    EXPECT_EQ(text(w->campPanel()->gameObject(), "titleLb"), "CAMP_TITLE_NAME_STR");
 
     click(tags->findChild("btn2"));
     click(tags->findChild("btn1"));

@@ -161,6 +161,10 @@ TEST_F(CampSupplyWndsTest, TheSupplyListFollowsTheBagAndLosesItsOneKeyRowWithIts
         }
     }
     ASSERT_TRUE(row102 && onekey);
+    EXPECT_EQ(text(onekey->gameObject(), "onekeynode/onekeyLb"), "ACTION_ONE_KEY_SUPPLY_STR");
+    EXPECT_EQ(text(onekey->gameObject(), "onekeynode/onekeyBtn/btnLb"), "COMMON_ONEKEY_SUPPLE_STR");
+    EXPECT_EQ(text(row102->gameObject(), "itemnode/useBtn/btnLb"), "ITEM_LANGUAGE_USE_STR");
+    EXPECT_EQ(text(row102->gameObject(), "itemnode/batchBtn/btnLb"), "BUILDING_FREE_SPEED_UP_BATCH_STR");
     EXPECT_EQ(text(row102->gameObject(), "itemnode/countLb"), "BUILDING_LANGUAGE_HAD_OWN_NUMS(2)");
     EXPECT_TRUE(row102->gameObject()->findChild("itemnode/batchBtn")->activeSelf());
     // None left of it: nothing to use in a batch.

@@ -127,6 +127,7 @@ TEST_F(CampWindowsTest, ARankingRowShowsTheCampsFlagAndHidesTheStandingsFromAPla
         ASSERT_TRUE(first);
         EXPECT_EQ(text(first, "medalLb"), c.medals) << int{c.camp};
         EXPECT_EQ(text(first, "cityLb"), c.cities) << int{c.camp};
+        EXPECT_EQ(text(first, "btn/btnLb"), "CAMP_JOIN_STR") << "the row's action button says what it does";
         // Flag 20005: background 2, in the colour of camp 1.
         auto* flag = first->findChild("flagbgsp")->GetComponent<engine::ui::UISprite>();
         EXPECT_EQ(flag->spriteName(), "bg2");

@@ -20,6 +20,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/tests/PlayerTextChecks.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <tuple>
 
@@ -261,22 +262,31 @@ TEST_F(FieldResultWndTest, TheWaysToGetStrongerOpenTheirWindowOnceTheBuildingBeh
         d.result = 2;
         FieldResultWnd* w = open(d);
         ASSERT_TRUE(w) << c.wnd;
-        // After the scene change, under its overlay: a building that cannot load opens nothing.
+        auto overlayUp = [] {
+            const auto& jobs = Global::use<LoadingManager>().getLoading();
+            return std::any_of(jobs.begin(), jobs.end(),
+                               [](const auto& job) { return job.p_type == LT::CHANGE_SCENE; });
+        };
+        // After the scene change, under its overlay: a building whose scene has no map row cannot
+        // load, so the window opens without it and the overlay still comes down.
         (w->*c.click)();
         ASSERT_TRUE(world.getIsHaveSceneChangedFunc()) << c.wnd;
         Global::use<LoadingManager>().ShowLoading(LT::CHANGE_SCENE);
-        EXPECT_TRUE(world.callSceneChangedFunc()) << "the call keeps the overlay up: " << c.wnd;
-        frames(3);
-        EXPECT_TRUE(openArgs[c.wnd].empty()) << c.wnd;
-        // Its building loaded, the window opens over it and the overlay comes down.
-        world.getBuilding(c.building)->isLoaded = true;
-        (w->*c.click)();
         EXPECT_TRUE(world.callSceneChangedFunc()) << c.wnd;
         frames(3);
         EXPECT_EQ(openArgs[c.wnd].size(), 1u) << c.wnd;
-        for (const auto& job : Global::use<LoadingManager>().getLoading()) {
-            EXPECT_NE(job.p_type, LT::CHANGE_SCENE) << c.wnd;
-        }
+        EXPECT_FALSE(world.getBuilding(c.building)->isLoaded) << c.wnd;
+        EXPECT_FALSE(overlayUp()) << "the overlay stayed up: " << c.wnd;
+        pw->hide(c.wnd, {});
+        frames(3);
+        // Its building loaded, the window opens over it and the overlay comes down.
+        world.getBuilding(c.building)->isLoaded = true;
+        (w->*c.click)();
+        Global::use<LoadingManager>().ShowLoading(LT::CHANGE_SCENE);
+        EXPECT_TRUE(world.callSceneChangedFunc()) << c.wnd;
+        frames(3);
+        EXPECT_EQ(openArgs[c.wnd].size(), 2u) << c.wnd;
+        EXPECT_FALSE(overlayUp()) << c.wnd;
         pw->hide(N::FIELD_RESULT, {});
         frames(3);
     }

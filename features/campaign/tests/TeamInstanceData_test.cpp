@@ -67,6 +67,7 @@ TEST_F(TeamInstanceDataTest, TheOwnTeamCarriesItsLeaderAndTeamAndOnePositionHold
     EXPECT_TRUE(m->IsReady);
     EXPECT_EQ(m->Index, 2);
     EXPECT_EQ(data.getTeamMember(2)->Title, 7);
+    EXPECT_EQ(TeamMemberVo{}.Title, 1) << "a member made without a record has the first title";
 
     // A second member on position 2 is shown once.
     data.addMemeber(group_member_o(3, "m3", 1, 0, 0, 0, 2));

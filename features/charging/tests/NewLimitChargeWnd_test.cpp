@@ -176,6 +176,41 @@ TEST_F(NewLimitChargeTest, ARolePictureShowsTheMaterialItsLoadBrings) {
     EXPECT_FALSE(other->material());
 }
 
+TEST_F(NewLimitChargeTest, AKeptPageGivenAnotherOfferShowsThatOffersPicture) {
+    tables.feed(R"({"fresh_restrict_proto": {"7001": {"order": 1, "rewards": [[100, 1]], "roletextpath": "role_a"},
+                                              "7002": {"order": 2, "rewards": [[100, 1]], "roletextpath": "role_b"}}})");
+    testing::ServedBundle served(
+        {{"ArtResource/UI/texture/role_a.mat", R"({"shader": "Unlit/Transparent Colored", "mainTexture": "role_a"})"},
+         {"ArtResource/UI/texture/role_b.mat", R"({"shader": "Unlit/Transparent Colored", "mainTexture": "role_b"})"}});
+    bought({});
+    firstState(2);
+    NewLimitChargeWnd* w = open();
+    ASSERT_TRUE(w && w->m_grid);
+    NewLimitChargeCell* first = page(*w, 0);
+    ASSERT_TRUE(first && first->m_data);
+    EXPECT_EQ(first->m_data->p_chargeId, 7001);
+    auto* role = widget::at<engine::ui::UITexture>(first->gameObject(), "roletexture");
+    ASSERT_TRUE(role);
+    auto shows = [&](std::string_view picture) {
+        for (int i = 0; i < 20 && role->pictureName() != picture; ++i) {
+            frame();
+        }
+        return role->pictureName() == picture;
+    };
+    ASSERT_TRUE(shows("role_a"));
+
+    // The first pack bought elsewhere: the rebuilt list gives the same page the second pack.
+    qz_net::fresh_restrict_update_s2c update;
+    update.chargeids = {7001};
+    receive(update);
+    ASSERT_EQ(page(*w, 0), first) << "the page object is kept";
+    ASSERT_TRUE(first->m_data);
+    EXPECT_EQ(first->m_data->p_chargeId, 7002);
+    EXPECT_TRUE(shows("role_b")) << "still " << role->pictureName();
+    ASSERT_TRUE(role->material());
+    EXPECT_TRUE(role->material()->assetPath().ends_with("ArtResource/UI/texture/role_b.mat"));
+}
+
 TEST_F(NewLimitChargeTest, APageTakesItsRowsSideColoursAndPicturePlace) {
     tables.feed(R"({"fresh_restrict_proto": {"7001": {"order": 1, "rewards": [[100, 1]], "direction": 1, "isturn": 1,
                                                        "color": [255, 51, 0], "bgcolor": [10, 20],

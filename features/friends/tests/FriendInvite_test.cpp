@@ -16,6 +16,8 @@
 #include "features/player/MessageBox.h"
 #include "tools/peer/FriendAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
+#include "ui/tests/PlayerTextChecks.h"
+#include "ui/text/PlayerText.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +25,9 @@ namespace kt {
 namespace friend_invite_test {
 
 using Kind = InviteCheckAnswer::Kind;
+
+// The code's owner, with a name a player could write to restyle or hide it.
+const std::string OWNER = std::string(testing::MARKUP_NAME) + "Owner";
 
 TEST(InviteCheck, TheCodeIsPercentEncodedAfterTheConfiguredAddress) {
     EXPECT_EQ(inviteCheckUrl("https://check.example/q?game=kt", "AB12"), "https://check.example/q?game=kt&code=AB12");
@@ -38,9 +43,8 @@ TEST(InviteCheck, AnswersAreReadByTheirShape) {
     const std::vector<Case> cases{
         {"[]", Kind::Nothing, "", ""},
         {R"({"result":"ok","serverid":12,"rolename":"Ann"})", Kind::Found, "12", "Ann"},
-        {R"({"result":"ok","serverid":"s3","rolename":"[ff0000]Bo"})", Kind::Found, "s3", "Bo"},
-        // Codes that a first strip would put together are stripped too.
-        {R"({"result":"ok","serverid":"12[/[sub]u]","rolename":"[ff[-]0000]Bo[[]b]"})", Kind::Found, "12", "Bo"},
+        // Kept as written: the dialog escapes them.
+        {R"({"result":"ok","serverid":"s3","rolename":"[ff0000]Bo"})", Kind::Found, "s3", "[ff0000]Bo"},
         {R"({"result":"none"})", Kind::NotFound, "", ""},
         {R"({"result":0})", Kind::NotFound, "", ""},
         {R"({"serverid":1})", Kind::Malformed, "", ""},
@@ -83,7 +87,7 @@ protected:
         session.wire(scheduler->gameObject());
         ASSERT_TRUE(session.startPeer([this](peer::GameServerPeer& p) {
             answers = std::make_unique<peer::FriendAnswers>(p);
-            answers->with([](peer::PeerFriendWorld& w) { w.codes["K 9&x"] = {"s7", "Owner"}; });
+            answers->with([](peer::PeerFriendWorld& w) { w.codes["K 9&x"] = {"s7", OWNER}; });
         }));
     }
     void confirm(FriendInventPanel* p, const std::string& code) {
@@ -103,7 +107,8 @@ TEST_F(FriendInviteTest, TheCheckNamesTheOwnerAndOkSubmitsTheCheckedCode) {
     ASSERT_TRUE(waitFor([] { return Global::use<DialogManager>().commonDialog() != nullptr; }));
     auto* box = dynamic_cast<MessageBox*>(Global::use<DialogManager>().commonDialog());
     ASSERT_TRUE(box && box->data());
-    EXPECT_EQ(box->data()->info, "FRIEND_LANGUAGE_INVENT_SURE_TIP_STR(s7,Owner)");
+    EXPECT_EQ(box->data()->info, "FRIEND_LANGUAGE_INVENT_SURE_TIP_STR(s7," + PlayerText::literal(OWNER) + ")");
+    EXPECT_TRUE(testing::showsLiterally(box->m_desLb.get(), OWNER)) << "the owner's name is not markup";
     answers->with([](peer::PeerFriendWorld& w) { EXPECT_EQ(w.checkedCodes, std::vector<std::string>{"K 9&x"}); });
     // The input changes before the confirmation: the checked code is the one submitted.
     p->gameObject()->findChild("submit/input/inputField")->GetComponent<engine::ui::UIInput>()->setValue("other");
@@ -112,7 +117,7 @@ TEST_F(FriendInviteTest, TheCheckNamesTheOwnerAndOkSubmitsTheCheckedCode) {
     answers->with([](peer::PeerFriendWorld& w) { EXPECT_EQ(w.submitted, std::vector<std::string>{"K 9&x"}); });
     p->onInPutInviteBack();
     EXPECT_FALSE(p->gameObject()->findChild("submit/input")->activeSelf());
-    EXPECT_EQ(p->gameObject()->findChild("submit/done/nameLb")->GetComponent<engine::ui::UILabel>()->text(), "Owner");
+    EXPECT_TRUE(testing::showsLiterally(p->gameObject(), "submit/done/nameLb", OWNER)) << "the inviter as written";
 }
 
 TEST_F(FriendInviteTest, EmptyUnknownAndMalformedAnswersShowNothingOrTheNotFoundTip) {

@@ -26,6 +26,9 @@ namespace guild_badge_end_to_end_test {
 constexpr int64_t HARBOR = 8400;
 // The packaged badges: 1 free, 2 paid 100 gold; a new name costs 100.
 constexpr int32_t PAID_BADGE = 2;
+// The new name in Arabic letters: sent and kept as typed, since the server compares names byte
+// for byte.
+const std::string LANTERNS = "\u0627\u0644\u0641\u0648\u0627\u0646\u064A\u0633";
 
 class GuildBadgeEndToEndTest : public testing::GuildHarness {
 protected:
@@ -59,7 +62,7 @@ TEST_F(GuildBadgeEndToEndTest, ALeaderTakesAPaidBadgeAndANewName) {
     EXPECT_TRUE(paid->gameObject()->findChild("buynode/costSp")->activeSelf());
 
     tap(paid->gameObject()->findChild("flagSp"));
-    wnd.input()->setValue("Lanterns");
+    wnd.input()->setValue(LANTERNS);
     tap(wnd.gameObject()->findChild("surebtn"));
     ASSERT_TRUE(runUntil([] { return Global::use<DialogManager>().commonDialog() != nullptr; })) << trace();
     auto* box = dynamic_cast<MessageBox*>(Global::use<DialogManager>().commonDialog());
@@ -68,12 +71,16 @@ TEST_F(GuildBadgeEndToEndTest, ALeaderTakesAPaidBadgeAndANewName) {
     EXPECT_NE(box->data()->info.find("200"), std::string::npos) << "the badge and the name in one amount";
     box->onLeft();
     ASSERT_TRUE(runUntil([&] { return tipSeen("GUILD_LANGUAGE_CHANGE_FLAG_SUCCESS_TIP_STR"); })) << trace();
-    EXPECT_TRUE(runUntil([&] { return mgr.GetMyGuildName() == "Lanterns" && mgr.GetGuildBagge() == PAID_BADGE; }))
+    EXPECT_TRUE(runUntil([&] { return mgr.GetMyGuildName() == LANTERNS && mgr.GetGuildBagge() == PAID_BADGE; }))
         << trace();
     EXPECT_EQ(Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD), 100);
     EXPECT_TRUE(mgr.getIsBoughtBadge(PAID_BADGE));
+    guilds->with([](peer::PeerGuildWorld& w) {
+        ASSERT_FALSE(w.badgeChanges.empty());
+        EXPECT_EQ(w.badgeChanges.back().guildname, LANTERNS) << "not shaped";
+    });
     EXPECT_FALSE(paid->gameObject()->findChild("buynode/costSp")->activeSelf()) << "shown as bought";
-    EXPECT_EQ(wnd.input()->value(), "Lanterns");
+    EXPECT_EQ(wnd.input()->value(), LANTERNS);
 
     // The same badge and name again: sent at once, and free now.
     tap(wnd.gameObject()->findChild("surebtn"));
@@ -91,7 +98,7 @@ TEST_F(GuildBadgeEndToEndTest, ALeaderTakesAPaidBadgeAndANewName) {
         return tipSeen("Error_" + std::to_string(peer::GuildAnswers::NO_RIGHT)) &&
                !Global::get<HttpClientManager>()->inFlight();
     })) << trace();
-    EXPECT_EQ(mgr.GetMyGuildName(), "Lanterns");
+    EXPECT_EQ(mgr.GetMyGuildName(), LANTERNS);
 }
 
 } // namespace guild_badge_end_to_end_test

@@ -161,10 +161,11 @@ TEST_F(GuildPasswordNoticeTest, DisbandAndTransferAskForThePasswordEachTime) {
         p.wnd->onClickSure();
         EXPECT_EQ(sent(p.request), 2u);
     }
-    // Latin letters and digits go as typed; Arabic letters go shaped.
+    // Latin and Arabic letters alike go as typed: the server keeps the typed form.
     EXPECT_EQ(guildTypedText("abc123"), std::optional<std::string>("abc123"));
     const std::string arabic = "a\u0628";
-    EXPECT_EQ(guildTypedText(arabic), std::optional<std::string>(ArabicSupport::shape(arabic)));
+    ASSERT_NE(ArabicSupport::shape(arabic), arabic) << "a text shaping would change";
+    EXPECT_EQ(guildTypedText(arabic), std::optional<std::string>(arabic));
 
     auto* quit = dynamic_cast<GuildQuitTipWnd*>(openWnd("GuildQuitTipWnd"));
     ASSERT_TRUE(quit);

@@ -130,6 +130,9 @@ TEST_F(GuildWindowsTest, ASearchOfOnlyMarkupIsRefusedAndResultsRankAmongThemselv
     ASSERT_TRUE(w);
     EXPECT_EQ(GuildJoinPanel::searchText("[ff0000][-]"), "");
     EXPECT_EQ(GuildJoinPanel::searchText("[b]Be[/b]ta"), "Beta");
+    // Arabic goes as typed: the server matches the names it keeps, which are unshaped.
+    EXPECT_EQ(GuildJoinPanel::searchText("\u0627\u0644\u0646\u0633\u0648\u0631"),
+              "\u0627\u0644\u0646\u0633\u0648\u0631");
     w->joinPanel()->input()->setValue("[ff0000][-]");
     click(w->gameObject()->findChild("contentnode/Join/searchnode/searchbtn"));
     EXPECT_TRUE(tipQueued("CHAT_LANGUAGE_INPUT_DUFAULT_VALUE"));

@@ -94,6 +94,8 @@ TEST_F(GuildBossRankWndTest, RowsShowPlaceKillsOrTheLastKillAndThePlacesReward) 
     EXPECT_EQ(text(first, "passTimeLb"), "03:04:05");
     EXPECT_FALSE(shown(first, "bar"));
     EXPECT_EQ(text(first, "reward/countLb"), "500");
+    EXPECT_EQ(text(first, "reward/rewardStrLb"), "GUILDBOSS_LANGUAGE_RANK_REWARDS_STR");
+    EXPECT_EQ(text(first, "passSp/passLb"), "EXCHANGE_LANGUAGE_HAD_PASS_STR");
 
     engine::GameObject* second = byPlace.at(2);
     EXPECT_FALSE(shown(second, "passTimeLb"));

@@ -11,7 +11,8 @@ from parts import button, lb, sp, text_button, tip_dot
 
 def reward(i):
     return node("reward%d" % i, (-120 + 120 * (i - 1), 0), [widget(100, 100)], [
-        sp("iconSp", "icon_gold", 80, 80),
+        # The icon takes presses for its resource tip.
+        node("iconSp", None, [sprite("icon_gold", 80, 80), collider(80, 80)]),
         lb("numLb", (0, -50), 18),
     ])
 

@@ -7,14 +7,19 @@
 #include "features/guild_escort/GuildEscortWnds.h"
 
 #include "defs/AttrKeyDefine.h"
+#include "defs/ResourceTypeDefine.h"
 #include "defs/RoleUtil.h"
 #include "defs/WndNameDefine.h"
+#include "engine/Prefab.h"
+#include "engine/ui/BoxCollider.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UIText.h"
 #include "features/chat/ChatServices.h"
 #include "features/chat/ChatUtils.h"
 #include "features/chat/RichTextView.h"
 #include "features/hero_window/BaseRoleCell.h"
+#include "features/items/ItemTipWidgets.h"
 #include "ui/utils/WidgetAccess.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +44,14 @@ protected:
                                        "send_goods_time": 60}},
           "guild_goods_proto": {"1": {"quality": 2, "goods_name": "Silk"}}
         })");
+        // The thumb template at a size of its own, as another layout may give it.
+        auto thumb = engine::PrefabIO::parse("Prefabs/UI/Base/BaseDianZan.prefab", R"({
+          "name": "BaseDianZan", "components": [{"type": "UIWidget", "width": 100, "height": 100}],
+          "children": [{"name": "btn", "components": [
+            {"type": "UISprite", "spriteName": "dianzandamuzhi", "width": 96, "height": 96, "spriteType": "Sliced"},
+            {"type": "BoxCollider", "center": [0, 0, 0], "size": [96, 96, 0]}, {"type": "UIButton"}]}]})");
+        ASSERT_TRUE(thumb) << thumb.error().message;
+        assets->templates["Prefabs/UI/Base/BaseDianZan.prefab"] = *thumb;
         Global::install<GuildEscortManager>();
         registerGuildEscortWindows();
         ChatHooks::get().setEvaluateData = [this](engine::GameObject*, int64_t id, int32_t type, int32_t, bool) {
@@ -111,6 +124,18 @@ TEST_F(GuildEscortWndsTest, TheOwnRunsResultByOutcomeAndPartner) {
     EXPECT_TRUE(shown(w, "rewards/reward2"));
     EXPECT_FALSE(shown(w, "rewards/reward3"));
     EXPECT_EQ(text(w, "rewards/reward1/numLb"), "300");
+    // Each reward's icon is its resource's, and a press on it shows what the reward is.
+    for (const auto& [path, proto] : {std::pair{"rewards/reward1/iconSp", 3}, std::pair{"rewards/reward2/iconSp", 4}}) {
+        engine::GameObject* icon = widget::childAt(w->gameObject(), path);
+        ASSERT_TRUE(icon) << path;
+        auto* tip = icon->GetComponent<BaseResTips>();
+        ASSERT_TRUE(tip) << path;
+        EXPECT_EQ(tip->m_protoId, proto) << path;
+        EXPECT_EQ(tip->m_posydis, 80) << path;
+        EXPECT_EQ(icon->GetComponent<engine::ui::UISprite>()->spriteName(), ResourceTypeDefine::getRespath(proto))
+            << path;
+        EXPECT_TRUE(icon->GetComponent<engine::ui::BoxCollider>()) << "the icon takes presses: " << path;
+    }
     EXPECT_TRUE(liked.empty());
     pw->hide(WndNameDefine::GUILDESCORT_RESULT_NAME, {});
     frame();
@@ -128,8 +153,14 @@ TEST_F(GuildEscortWndsTest, TheOwnRunsResultByOutcomeAndPartner) {
     const auto partner = w->roleCell()->GetData().as<World::BaseData>();
     ASSERT_TRUE(partner);
     EXPECT_EQ(partner->getValueString(AttrKeyDefine::ATTR_NAME).value_or(""), "Pal");
-    EXPECT_TRUE(w->likeTip());
+    ASSERT_TRUE(w->likeTip());
     EXPECT_EQ(liked, (std::vector<std::pair<int64_t, int32_t>>{{42, 1}})) << "the partner gets a like";
+    // The thumb's icon at the result's own size, whatever the thumb template's.
+    auto* thumb = widget::spriteAt(w->likeTip(), "btn");
+    ASSERT_TRUE(thumb);
+    EXPECT_EQ(thumb->width(), 58);
+    EXPECT_EQ(thumb->height(), 72);
+    EXPECT_EQ(thumb->type(), engine::ui::UISprite::Type::Simple);
     pw->hide(WndNameDefine::GUILDESCORT_RESULT_NAME, {});
     frame();
 

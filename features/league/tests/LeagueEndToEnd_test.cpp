@@ -24,6 +24,9 @@ namespace kt {
 namespace league_end_to_end_test {
 
 constexpr int32_t HARBOR = 4100;
+// A league name in Arabic letters: sent and kept as typed, since the server compares names byte
+// for byte.
+const std::string LANTERNS = "\u0627\u0644\u0641\u0648\u0627\u0646\u064A\u0633";
 
 class LeagueEndToEndTest : public testing::ClientHarness {
 protected:
@@ -93,7 +96,7 @@ TEST_F(LeagueEndToEndTest, APlayerFoundsALeagueAndChangesItsFlag) {
     tap(join.gameObject()->findChild("top/createbtn"));
     LeagueCreatePanel* create = join.createPanel();
     ASSERT_TRUE(create && create->input());
-    create->input()->setValue("Lanterns");
+    create->input()->setValue(LANTERNS);
     create->pickers().chooseBg(2);
     tap(create->gameObject()->findChild("createbtn"));
     confirmDialog("LEAGUE_CREATE_TIP_STR(500)");
@@ -106,13 +109,13 @@ TEST_F(LeagueEndToEndTest, APlayerFoundsALeagueAndChangesItsFlag) {
         leagues->with([&](peer::PeerLeagueWorld& w) { entries = w.entries; });
         return entries == 2 && !Global::get<HttpClientManager>()->inFlight();
     })) << trace();
-    EXPECT_EQ(mgr.data().p_leaguename, "Lanterns");
+    EXPECT_EQ(mgr.data().p_leaguename, LANTERNS);
     EXPECT_EQ(mgr.data().p_position, 1);
     EXPECT_EQ(mgr.data().p_flag, 20001);
     std::vector<qz_net::league_create_c2s> creates;
     leagues->with([&](peer::PeerLeagueWorld& w) { creates = w.creates; });
     ASSERT_EQ(creates.size(), 1u);
-    EXPECT_EQ(creates[0].leaguename, "Lanterns");
+    EXPECT_EQ(creates[0].leaguename, LANTERNS) << "not shaped";
     EXPECT_EQ(creates[0].flag, 20001);
     const auto& tips = tipsShown();
     EXPECT_NE(std::find(tips.begin(), tips.end(), "LEAGUE_CREATE_SUCCESS_TIP_STR"), tips.end());

@@ -15,6 +15,8 @@
 #include "features/league/LeagueDialogs.h"
 #include "features/league/LeagueManagerPanels.h"
 #include "features/league/LeagueManagerWnd.h"
+#include "protocol/league_admin.h"
+#include "tools/peer/testing/ClientHarness.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/tests/PlayerTextChecks.h"
@@ -22,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 
 namespace kt {
 namespace league_management_test {
@@ -191,6 +194,39 @@ TEST_F(LeagueManagementTest, TheInformationPanelShowsTheOwnLeagueAndTheControlsO
     w->infoPanel()->noticeInput()->setValue("Hold the bridge");
     w->infoPanel()->OnSubmit();
     EXPECT_EQ(sends("league_modify_notice_c2s"), 1);
+}
+
+TEST_F(LeagueManagementTest, AnArabicNoticeReachesTheServerAsTyped) {
+    testing::PeerSession session;
+    struct Down {
+        testing::PeerSession& s;
+        ~Down() { s.tearDown(); }
+    } down{session};
+    session.wire(scheduler->gameObject());
+    ASSERT_TRUE(session.startPeer());
+    LeagueManagerWnd* w = openManager();
+    ASSERT_TRUE(w && w->infoPanel() && w->infoPanel()->noticeInput());
+    // "Hold the bridge" in Arabic letters; shaping would send presentation forms in visual order.
+    const std::string notice = "\u0627\u062D\u0645\u0648\u0627 \u0627\u0644\u062C\u0633\u0631";
+    w->infoPanel()->noticeInput()->setValue("[b]" + notice + "[/b]");
+    w->infoPanel()->OnSubmit();
+    std::vector<std::string> sent;
+    ASSERT_TRUE(testing::PeerSession::runRealTime(
+        [this](double ms) { frame(ms); },
+        [&] {
+            sent.clear();
+            for (const auto& rq : session.peer->requests()) {
+                for (size_t i = 0; i < rq.ids.size() && i < rq.packets.size(); ++i) {
+                    qz_net::league_modify_notice_c2s m;
+                    auto ps = qz_net::PacketStream::view(std::span<const uint8_t>(rq.packets[i]).subspan(3));
+                    if (rq.ids[i] == qz_net::league_modify_notice_c2s::MSG_ID && m.decode(ps)) {
+                        sent.push_back(m.notice);
+                    }
+                }
+            }
+            return !sent.empty();
+        }));
+    EXPECT_EQ(sent, std::vector<std::string>{notice}) << "markup stripped, the letters as typed";
 }
 
 TEST_F(LeagueManagementTest, MemberOrdersAreTotalAndReversible) {

@@ -242,11 +242,11 @@ TEST_F(LeagueWindowsTest, CreationRefusesAnEmptyNameAndKeepsItsChoicesAcrossTabs
     EXPECT_EQ(pick.m_chooseflagId, 1);
     EXPECT_EQ(panel->languageLb()->text(), "French");
 
-    // A Latin name is sent as typed, an Arabic one shaped; the confirmation names the cost.
+    // Latin and Arabic names alike are sent as typed; the confirmation names the cost.
     panel->input()->setValue("Harbor");
     EXPECT_EQ(panel->typedName(), "Harbor");
     panel->input()->setValue("\xd8\xb3\xd9\x84\xd8\xa7\xd9\x85");
-    EXPECT_NE(panel->typedName(), "\xd8\xb3\xd9\x84\xd8\xa7\xd9\x85");
+    EXPECT_EQ(panel->typedName(), "\xd8\xb3\xd9\x84\xd8\xa7\xd9\x85");
     click(panel->gameObject()->findChild("createbtn"));
     MessageBox* box = dialog();
     ASSERT_TRUE(box && box->data());

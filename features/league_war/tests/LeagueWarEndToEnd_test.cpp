@@ -236,9 +236,15 @@ TEST_F(LeagueWarEndToEndTest, ALeaderSignsTheLeagueUpForACityCallsTheCampAndPost
     EXPECT_EQ(board.input()->value(), "");
     ASSERT_TRUE(runUntil([&] { return board.datas().size() == 2u; })) << trace();
     EXPECT_EQ(board.datas()[1]->p_content, "Gather at the small city");
+    // A post in Arabic letters goes as typed: shaping is for display only.
+    const std::string arabic = "\u062A\u062C\u0645\u0639\u0648\u0627 \u0639\u0646\u062F \u0627\u0644\u062C\u0633\u0631";
+    board.input()->setValue(arabic);
+    tap(board.bottom()->findChild("SendButton"));
+    ASSERT_TRUE(runUntil([&] { return board.datas().size() == 3u; })) << trace();
+    EXPECT_EQ(board.datas()[2]->p_content, arabic);
     war->with([&](peer::PeerLeagueWarWorld& w) {
-        EXPECT_EQ(w.posts, std::vector<std::string>{"Gather at the small city"});
-        EXPECT_EQ(w.boards.size(), 2u);
+        EXPECT_EQ(w.posts, (std::vector<std::string>{"Gather at the small city", arabic}));
+        EXPECT_EQ(w.boards.size(), 3u);
     });
 
     // The gathering tab lists the player's own gathering first.

@@ -22,6 +22,7 @@
 #include "features/player/tests/PlayerTestSupport.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/tests/PlayerTextChecks.h"
+#include "ui/text/PlayerText.h"
 #include "ui/text/QVSpriteAnimation.h"
 
 #include <algorithm>
@@ -45,7 +46,8 @@ class MailTest : public testing::PlayerTest {
 protected:
     void SetUp() override {
         PlayerTest::SetUp();
-        tables.feed(R"({"noteword": {"7": {"word": "Won {0} on {1}"}, "8": {"word": "At {0}"}},
+        tables.feed(R"({"noteword": {"7": {"word": "Won {0} on {1}"}, "8": {"word": "At {0}"},
+                                     "9": {"word": "[ffcc00]Mail from {0}[-]: {1}"}},
                         "guild_war_point_proto": {"3": {"name": "Hill"}}})");
         Global::install<GuildManager>();
         Global::install<MailManager>();
@@ -300,6 +302,32 @@ TEST_F(MailWndTest, AGuildMailShowsAsItsWriterWroteItAndASystemMailKeepsItsColou
     EXPECT_TRUE(testing::showsLiterally(root, "right/receive/from/nameLb", guild.from));
 
     EXPECT_EQ(MailVo(system).getTitle(), "[ff0000]Sys[-]");
+}
+
+// A mail the server builds from a word names players in its arguments: they show as written,
+// while the word keeps its own colours.
+TEST_F(MailWndTest, AServerBuiltMailShowsThePlayersItNamesAsWritten) {
+    const std::string sender = std::string(testing::MARKUP_NAME) + "S";
+    const std::string guild = std::string(testing::MARKUP_NAME) + "G";
+    auto built = mail(1, 1, 100);
+    built.title_1.str_id = 9;
+    built.title_1.args = {qz_net::kvobject(5001, qz_net::KvValue(sender)),
+                          qz_net::kvobject(5001, qz_net::KvValue(guild))};
+    built.content_1.str_id = 9;
+    built.content_1.args = {qz_net::kvobject(5001, qz_net::KvValue(guild)),
+                            qz_net::kvobject(3001, qz_net::KvValue(int32_t{42}))};
+    init({built});
+    MailWnd* w = open();
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->rows().size(), 1u);
+    EXPECT_TRUE(testing::showsLiterally(w->rowObject(0), "titleLb", sender));
+    w->onSelectMail(w->rows()[0]);
+    engine::GameObject* root = w->gameObject();
+    EXPECT_TRUE(testing::showsLiterally(root, "right/receive/titleLb", sender));
+    EXPECT_TRUE(testing::showsLiterally(root, "right/receive/titleLb", guild));
+    EXPECT_TRUE(testing::showsLiterally(root, "right/receive/scroll/contentLb", guild));
+    EXPECT_EQ(MailVo(built).getContent(), "[ffcc00]Mail from " + PlayerText::literal(guild) + "[-]: 42")
+        << "the word's own colour stays markup";
 }
 
 TEST_F(MailWndTest, TheWindowsViewsTakeTheirDepthsAndTheStatusSpriteFollowsTheTranslation) {

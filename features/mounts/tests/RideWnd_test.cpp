@@ -133,6 +133,28 @@ TEST_F(RideWndTest, OpensOnThePlaceAndTabAskedAndKeepsTheTabAfterwards) {
     }
 }
 
+TEST_F(RideWndTest, TheRowOpensOnThePageOfTheMountAsked) {
+    initHorses({horseOf(21, 951).lv(5), horseOf(22, 951).lv(4), horseOf(23, 951).lv(3), horseOf(24, 951).lv(2),
+                horseOf(25, 951).lv(1)});
+    for (int32_t place : {1, 2, 4, 5}) {
+        SCOPED_TRACE(place);
+        RideWnd* w = open(Args{place});
+        ASSERT_TRUE(w && w->m_grid);
+        const std::vector<int64_t> ids = row(w);
+        ASSERT_EQ(ids.size(), 5u);
+        const int64_t asked = ids[static_cast<size_t>(place - 1)];
+        EXPECT_EQ(w->selectedId(), asked);
+        EXPECT_TRUE(selectedFrame(w, asked));
+        // One mount a page: the row stands where the asked mount shows, not a page before it.
+        EXPECT_TRUE(w->m_grid->getCellIsInView(place - 1));
+        if (place < 5) {
+            EXPECT_EQ(w->m_grid->CrtPage(), place);
+        }
+        pw->hide(RideWndNames::RIDE, {});
+        settle();
+    }
+}
+
 TEST_F(RideWndTest, EveryTabLoadsItsPanelForTheSelectedMount) {
     threeMounts();
     RideWnd* w = open({int32_t{1}, int32_t{2}});

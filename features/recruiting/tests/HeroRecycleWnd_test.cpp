@@ -14,6 +14,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/windows/DialogManager.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace kt {
@@ -27,7 +28,8 @@ constexpr const char* HERO_RECYCLE_WND_TABLES = R"({
                          "401": {"name": "Four", "star": 4, "herotype": 2, "sell_price": 4, "sell_cost_type": 7},
                          "501": {"name": "Five", "star": 5, "herotype": 2, "sell_price": 50, "sell_cost_type": 7},
                          "941": {"name": "Pony", "star": 4, "herotype": 3, "sell_price": 40, "sell_cost_type": 7},
-                         "931": {"name": "Mule", "star": 3, "herotype": 3, "sell_price": 30, "sell_cost_type": 7}}
+                         "931": {"name": "Mule", "star": 3, "herotype": 3, "sell_price": 30, "sell_cost_type": 7},
+                         "951": {"name": "Steed", "star": 5, "herotype": 3, "sell_price": 50, "sell_cost_type": 7}}
 })";
 
 class HeroRecycleWndTest : public testing::HeroCollectionTest {
@@ -274,6 +276,36 @@ TEST_F(RecycleSaleTest, OnlyAnAdvancedOrFiveStarChoiceAsksFirst) {
     EXPECT_FALSE(Global::use<DialogManager>().commonDialog());
     ASSERT_TRUE(runRealTime([&] { return !sales().empty(); }));
     EXPECT_EQ(sales().front(), (std::vector<int64_t>{41, 40}));
+}
+
+TEST_F(RecycleSaleTest, AnAdvancedOrFiveStarMountChoiceAsksWithTheMountsText) {
+    rides = {testing::heroRecord(96, 931, 1, 1, 3), testing::heroRecord(97, 951, 1, 0, 3)};
+    NewBarRecycleWnd* w = open();
+    ASSERT_TRUE(w);
+    w->onSelectTab(1);
+    struct Case {
+        std::vector<int64_t> ids;
+        const char* ask;
+    } cases[] = {{{97}, "NEW_BAR_SELL_SPECIAL_RIDE_TIP_STR"},
+                 {{96}, "NEW_BAR_SELL_ADVANCE_RIDE_TIP_STR"},
+                 {{96, 97}, "NEW_BAR_SELL_ADVANCE_AND_SPECIAL_RIDE_TIP_STR"}};
+    for (const Case& k : cases) {
+        for (int64_t id : k.ids) {
+            w->OnAddHero(id, true, 3);
+        }
+        w->onSell();
+        MessageBox* box = dialog();
+        ASSERT_TRUE(box) << k.ask;
+        EXPECT_EQ(box->m_desLb->text(), k.ask);
+        click(box->m_rightBtn.get());
+        frames(20);
+        for (int64_t id : k.ids) {
+            w->OnRemoveHero(id, true, 3);
+        }
+    }
+    EXPECT_TRUE(std::none_of(seen.begin(), seen.end(), [](const std::string& c) {
+        return c.rfind("sell rides", 0) == 0;
+    })) << "cancelled sales send nothing";
 }
 
 TEST_F(RecycleSaleTest, AConfirmationAnsweredAfterTheWindowClosedSellsNothing) {

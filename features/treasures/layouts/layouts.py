@@ -97,7 +97,7 @@ def gem_fragment_wnd():
             ]),
         ]),
         node("bottom", (-300, -270), None, [
-            node("content"),
+            node("list", (-360, 50), [panel(2, clip=(760, 110))], [node("content")]),
             treasure_cell(),
         ]),
         node("effectPanel", None, [panel(10)]),

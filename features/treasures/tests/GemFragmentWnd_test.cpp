@@ -8,6 +8,7 @@
 #include "defs/ItemAttrKey.h"
 #include "engine/Console.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "features/player/MainLordManager.h"
 #include "features/player/tests/PlayerTestSupport.h"
@@ -16,11 +17,14 @@
 #include "protocol/treasure_fragment.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
+#include "ui/tests/PlayerTextChecks.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -104,6 +108,30 @@ protected:
     static int32_t chosen(GemFragmentWnd& w) {
         return w.m_chooseitem ? static_cast<int32_t>(w.m_chooseitem->int64Or(ItemAttrKey::ITEM_ATTR_PROTO)) : 0;
     }
+    // The row's cell of a treasure; none when the row does not show it.
+    static engine::GameObject* treasureCell(GemFragmentWnd& w, int32_t id) {
+        QVBaseCell* c = w.m_treasureGrid ? w.m_treasureGrid->GetCellById(GridDataId(int64_t{id})) : nullptr;
+        return c ? c->gameObject() : nullptr;
+    }
+    static std::vector<int32_t> rowShown(GemFragmentWnd& w) {
+        std::vector<int32_t> out;
+        if (w.m_treasureGrid && w.m_treasureGrid->getDatas()) {
+            for (const GridData& d : *w.m_treasureGrid->getDatas()) {
+                out.push_back(static_cast<int32_t>(d.as<ItemVo>()->int64Or(ItemAttrKey::ITEM_ATTR_PROTO)));
+            }
+        }
+        return out;
+    }
+    // Whether the middle of a cell lies inside the row's clipped view, along the row.
+    static bool inView(GemFragmentWnd& w, engine::GameObject* cell) {
+        auto* panel = widget::at<engine::ui::UIPanel>(w.gameObject(), "bottom/list");
+        if (!panel || !cell) {
+            return false;
+        }
+        const engine::Vector3 p = panel->transform()->InverseTransformPoint(cell->transform()->position());
+        const auto r = panel->finalClipRegion();
+        return std::fabs(p.x - r.x) <= r.z / 2;
+    }
     static std::vector<int32_t> cellsShown(GemFragmentWnd& w) {
         std::vector<int32_t> out;
         for (const auto& c : w.m_fragmemtcells) {
@@ -146,8 +174,7 @@ TEST_F(GemFragmentWndTest, OpenedPlainItShowsTheSixStarsWithTheHighestTreasureAn
     EXPECT_TRUE(w->isOwnView());
     EXPECT_EQ(chosen(*w), 9004);
     // Two six-star treasures with a compose row; the one without a row is not listed.
-    ASSERT_EQ(w->m_treasureCells.size(), 2u);
-    EXPECT_EQ(w->m_treasureCells[1]->m_vo->int64Or(ItemAttrKey::ITEM_ATTR_PROTO), 9001);
+    EXPECT_EQ(rowShown(*w), (std::vector<int32_t>{9004, 9001}));
     EXPECT_EQ(cellsShown(*w), (std::vector<int32_t>{811, 812, 813, 814}));
     for (int i = 1; i <= 4; ++i) {
         engine::GameObject* at = root->findChildExact("middle/fragments/itempos4_" + std::to_string(i));
@@ -161,7 +188,8 @@ TEST_F(GemFragmentWndTest, OpenedPlainItShowsTheSixStarsWithTheHighestTreasureAn
     EXPECT_FALSE(shown(root, "middle/composeBtn/effect"));
     EXPECT_EQ(text(root, "middle/fragments/cell_1/countLb"), "5");
     EXPECT_EQ(text(root, "middle/fragments/cell_2/countLb"), "0");
-    EXPECT_EQ(text(root, "bottom/content/treasure_0/costLb"), "1/4");
+    ASSERT_TRUE(treasureCell(*w, 9004));
+    EXPECT_EQ(text(treasureCell(*w, 9004), "costLb"), "1/4");
     EXPECT_EQ(text(root, "titleLb"), "TREASURE_TITLE_STR");
     EXPECT_TRUE(shown(root, "right/enemy/emptyLb"));
 
@@ -173,7 +201,7 @@ TEST_F(GemFragmentWndTest, OpenedPlainItShowsTheSixStarsWithTheHighestTreasureAn
     EXPECT_EQ(widget::labelAt(root, "middle/countLb")->color(), ColorDefine::FinishConditionColor);
     EXPECT_TRUE(shown(root, "middle/composeBtn/effect"));
     EXPECT_TRUE(shown(root, "tabs/tab_0/tipSp"));
-    EXPECT_TRUE(shown(root, "bottom/content/treasure_0/tipSp"));
+    EXPECT_TRUE(shown(treasureCell(*w, 9004), "tipSp"));
     EXPECT_FALSE(shown(root, "tabs/tab_1/tipSp"));
 }
 
@@ -208,8 +236,9 @@ TEST_F(GemFragmentWndTest, TheEnemyViewCountsTheEnemysFragmentsAndHidesComposing
     EXPECT_FALSE(shown(root, "middle/composeBtn"));
     EXPECT_FALSE(shown(root, "middle/recordBtn"));
     EXPECT_FALSE(shown(root, "tabs/tab_0/tipSp"));
-    EXPECT_FALSE(shown(root, "bottom/content/treasure_1/tipSp"));
-    EXPECT_EQ(text(root, "bottom/content/treasure_1/costLb"), "0/2");
+    ASSERT_TRUE(treasureCell(*w, 9001));
+    EXPECT_FALSE(shown(treasureCell(*w, 9001), "tipSp"));
+    EXPECT_EQ(text(treasureCell(*w, 9001), "costLb"), "0/2");
     const auto& tips = Global::use<FlyWordManager>().m_tipsList;
     EXPECT_NE(std::find(tips.begin(), tips.end(), "TREASURE_HAD_GOIN_TREASUREBG_STR(Rival)"), tips.end());
     // A compose elsewhere does not play its effect here; an unheld fragment of the enemy's flies its tip.
@@ -223,6 +252,53 @@ TEST_F(GemFragmentWndTest, TheEnemyViewCountsTheEnemysFragmentsAndHidesComposing
     EXPECT_EQ(Global::use<GemManager>().robBattleData().p_enemyRoleId, 0);
     EXPECT_TRUE(shown(root, "middle/composeBtn"));
     EXPECT_EQ(text(root, "titleLb"), "TREASURE_TITLE_STR");
+}
+
+TEST_F(GemFragmentWndTest, ALongRowScrollsToTheTreasureItOpensOn) {
+    // Twelve more six-star treasures: the row is longer than its view, one cell object per entry.
+    std::string rows = R"({"treasure_compose_proto": {"9001": {"fragmentlist": [801, 802]},
+                                                      "9004": {"fragmentlist": [811, 812, 813, 814]},
+                                                      "9005": {"fragmentlist": [821]})";
+    std::string items = R"("item_proto": {"9001": {"type": 8, "starlevel": 6}, "9004": {"type": 8, "starlevel": 6},
+                                          "9005": {"type": 8, "starlevel": 5}, "801": {"type": 9})";
+    for (int32_t id = 9101; id <= 9112; ++id) {
+        rows += ", \"" + std::to_string(id) + R"(": {"fragmentlist": [801]})";
+        items += ", \"" + std::to_string(id) + R"(": {"type": 8, "starlevel": 6})";
+    }
+    tables.feed(rows + "}, " + items + "}}");
+    GemFragmentWnd* w = open(Args{9101});
+    ASSERT_TRUE(w && w->m_treasureGrid);
+    // 9112 .. 9101, then 9004 and 9001: 9101 is the twelfth.
+    const std::vector<int32_t> row = rowShown(*w);
+    ASSERT_EQ(row.size(), 14u);
+    EXPECT_EQ(row.front(), 9112) << "highest first";
+    EXPECT_EQ(row.back(), 9001);
+    EXPECT_EQ(w->m_treasureGrid->getCellsNum(), 14);
+    EXPECT_EQ(chosen(*w), 9101);
+    engine::GameObject* picked = treasureCell(*w, 9101);
+    ASSERT_TRUE(picked);
+    EXPECT_TRUE(inView(*w, picked)) << "the row is scrolled to the treasure chosen";
+    EXPECT_FALSE(inView(*w, treasureCell(*w, 9112))) << "the first cells have scrolled away";
+    EXPECT_EQ(cellsShown(*w), std::vector<int32_t>{801});
+
+    // Another tab fills the row from its start.
+    w->showTab(1);
+    EXPECT_EQ(rowShown(*w), std::vector<int32_t>{9005});
+    EXPECT_EQ(chosen(*w), 9005);
+    EXPECT_TRUE(inView(*w, treasureCell(*w, 9005)));
+}
+
+TEST_F(GemFragmentWndTest, TheViewedEnemysNameShowsAsWritten) {
+    GemFragmentWnd* w = open();
+    ASSERT_TRUE(w);
+    qz_net::treasure_chip_return_other_info_s2c other;
+    other.other_roleid = 77;
+    other.other_rolename = std::string(testing::MARKUP_NAME);
+    receive(other);
+    EXPECT_TRUE(testing::showsLiterally(w->gameObject(), "titleLb", testing::MARKUP_NAME));
+    const auto& tips = Global::use<FlyWordManager>().m_tipsList;
+    ASSERT_FALSE(tips.empty());
+    EXPECT_EQ(tips.back(), "TREASURE_HAD_GOIN_TREASUREBG_STR(" + PlayerText::literal(testing::MARKUP_NAME) + ")");
 }
 
 TEST_F(GemFragmentWndTest, TheWaysToTheOutpostsLeaveForTheTreasureScene) {

@@ -49,14 +49,14 @@ TEST_F(WorldCityBuildingTest, AViewNeverLoadedIgnoresADisableAndALoadedOneAnswer
     EXPECT_FALSE(Global::use<LoadingManager>().isInSceneLoading());
 }
 
-TEST_F(WorldCityBuildingTest, AViewWhoseSceneHasNoMapRowPutsUpNoOverlayAndStaysUnloaded) {
+TEST_F(WorldCityBuildingTest, AViewWhoseSceneHasNoMapRowPutsUpNoOverlayStaysUnloadedAndLetsTheCallerGoOn) {
     WorldCityBuilding pub(T::Pub);
     ASSERT_FALSE(Proto::map_proto::Instance().Find(int64_t{pub.p_sceneId}));
     bool called = false;
     pub.preLoad([&] { called = true; }, {}, false);
+    EXPECT_TRUE(called) << "the caller's chain (and the overlay it keeps up) goes on without the view";
     frame();
     frame();
-    EXPECT_FALSE(called);
     EXPECT_FALSE(pub.isLoaded);
     for (const auto& job : Global::use<LoadingManager>().getLoading()) {
         EXPECT_NE(job.p_type, Module::LoadingDefine::LoadingType::BUILDING_LOAD) << "no overlay waits for it";

@@ -3,6 +3,8 @@
 // open only when nothing else waits, and a technology is researched at once through the peer.
 #include "features/guide/GuideManager.h"
 #include "features/tech/TechManager.h"
+#include "features/world_map/WorldCityBuilding.h"
+#include "features/world_map/WorldManager.h"
 #include "features/world_map/WorldMapServices.h"
 #include "features/world_map/testing/WorldEntry.h"
 #include "tools/peer/testing/ClientHarness.h"
@@ -95,6 +97,25 @@ TEST_F(WorldEntryEndToEndTest, ACallThatTakesOverTheOverlayKeepsItUpAfterTheShow
     // The call's own chain ends the overlay.
     Global::use<LoadingManager>().HideLoading(Module::LoadingDefine::LoadingType::CHANGE_SCENE);
     EXPECT_TRUE(inMainCity());
+}
+
+TEST_F(WorldEntryEndToEndTest, APreloadAskedWhileAViewLoadsGoesOnWhenTheLoadEnds) {
+    useShippedContent();
+    ASSERT_TRUE(enterCity()) << trace();
+    tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3"},
+                                  "10006": {"path": "Scenes/GuildHall", "music": "guild_hall.mp3", "maptype": 1}}})");
+    WorldCityBuilding* hall = Global::use<WorldManager>().getBuilding(MainCityCameraType::Guild);
+    ASSERT_TRUE(hall && !hall->isLoaded);
+    std::vector<int> done;
+    hall->preLoad([&] { done.push_back(1); }, {}, true);
+    hall->preLoad([&] { done.push_back(2); }, {}, true);
+    EXPECT_TRUE(done.empty()) << "both wait for the load";
+    ASSERT_TRUE(runUntil([&] { return done.size() == 2; })) << trace();
+    EXPECT_EQ(done, (std::vector<int>{1, 2})) << "the later caller goes on with the one load, not never";
+    EXPECT_TRUE(hall->isLoaded);
+    for (const auto& job : Global::use<LoadingManager>().getLoading()) {
+        EXPECT_NE(job.p_type, Module::LoadingDefine::LoadingType::BUILDING_LOAD) << "the load's overlay came down";
+    }
 }
 
 TEST_F(WorldEntryEndToEndTest, ATechnologyFinishedAtOnceReachesItsNextLevel) {
