@@ -18,6 +18,7 @@
 #include "features/settings/SettingWndSupport.h"
 #include "protocol/inspection.h"
 #include "tables/field_outpost.h"
+#include "tables/map_scene.h"
 #include "tables/pack_price_title.h"
 #include "tables/servant_hero.h"
 #include "ui/fly/FlyWordManager.h"
@@ -28,6 +29,7 @@
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
+#include "world/scene/SceneManager.h"
 
 namespace kt {
 
@@ -109,6 +111,7 @@ void CheckRoleWnd::_init() {
     is_init = true;
     GameObject* root = gameObject();
     setText(root, "bottomNormal/blackBtn/btnLb", ChatUtils::lan("FRIEND_LANGUAGE_ADD_TO_BLACK_LIST_STR"));
+    setText(root, "bottomNormal/challengeBtn/btnLb", ChatUtils::lan("ARENA_LANGUAGE_CHALLENGE_STR"));
     setText(root, "titleLb", ChatUtils::lan("ROLEINFO_LANGUAGE_TITLE_STR"));
     auto place = [this](GameObject* anchor) -> GameObject* {
         if (!anchor || !m_evaluateGo) {
@@ -126,6 +129,7 @@ void CheckRoleWnd::_init() {
     m_blackBtn = button("bottomNormal/blackBtn");
     m_friendBtn = button("bottomNormal/friendBtn");
     m_enemyBtn = button("bottomNormal/enemyBtn");
+    m_challengeBtn = button("bottomNormal/challengeBtn");
     m_changePosBtn = button("bottomCamp/changePosBtn");
     setting_ui::onRelease(widget::childAt(root, "closeBtn"), this, [](CheckRoleWnd& w) { w.onClickClose(); });
     setting_ui::onClick(widget::childAt(root, "headBtn"), this, [](CheckRoleWnd& w) { w.onClickProfile(); });
@@ -136,6 +140,8 @@ void CheckRoleWnd::_init() {
                         [](CheckRoleWnd& w) { w.onClickEnemy(); });
     setting_ui::onClick(widget::childAt(root, "bottomNormal/blackBtn"), this,
                         [](CheckRoleWnd& w) { w.onClickBlack(); });
+    setting_ui::onClick(widget::childAt(root, "bottomNormal/challengeBtn"), this,
+                        [](CheckRoleWnd& w) { w.onClickChallenge(); });
     setting_ui::onClick(widget::childAt(root, "inviteBtn"), this, [](CheckRoleWnd& w) { w.onClickInvite(); });
     setting_ui::onClick(widget::childAt(root, "bottomCamp/changePosBtn"), this,
                         [](CheckRoleWnd& w) { w.onClickChangePosition(); });
@@ -291,7 +297,7 @@ void CheckRoleWnd::initWnd() {
         setText(root, "normal/roleIdLb", std::to_string(role.roleid));
         show(widget::childAt(root, "normal/kingTagSp"), m_data->king_guild_tag == 1);
         if (isOwnOrForeign()) {
-            for (const auto* b : {&m_inviteBtn, &m_blackBtn, &m_friendBtn, &m_enemyBtn, &m_chatBtn}) {
+            for (const auto* b : {&m_inviteBtn, &m_blackBtn, &m_friendBtn, &m_enemyBtn, &m_challengeBtn, &m_chatBtn}) {
                 setButtonEnabled(*b, false);
             }
         }
@@ -373,6 +379,20 @@ void CheckRoleWnd::onAddEnemySuccess(int64_t) {
     if (is_init) {
         updateAddOrDeleteBtnStr();
     }
+}
+
+void CheckRoleWnd::onClickChallenge() {
+    if (!m_data) {
+        return;
+    }
+    // Duels are fought only from scenes of map types 1 to 3; a scene without a map row allows one.
+    const int32_t scene = Global::get<SceneManager>() ? Global::use<SceneManager>().SceneId() : 0;
+    if (const auto* map = Proto::map_proto::Instance().Find(int64_t{scene});
+        map && (map->maptype < 1 || map->maptype > 3)) {
+        Global::use<FlyWordManager>().showSystemTips(ChatUtils::lan("CHANELLGE_LANGUAGE_CANCHANELLGE_INTHISSCENE_STR"));
+        return;
+    }
+    ChatItemHooks::call("duel", &ChatItemServices::duelChallenge, roleId());
 }
 
 void CheckRoleWnd::onClickClose() {

@@ -1,7 +1,7 @@
 #pragma once
 // Another player's public profile from one inspection reply, with the social actions on that
-// player: chat, friend, enemy and black lists, guild or league invitation, camp position change,
-// likes and dislikes, and a tap through to the player's heroes. Inspections inside the league war
+// player: chat, friend, enemy and black lists, a duel challenge, guild or league invitation, camp
+// position change, likes and dislikes, and a tap through to the player's heroes. Inspections inside the league war
 // (reply type 2) show the camp view, every other one the normal view.
 #include "ui/windows/BaseWnd.h"
 #include "world/data/BaseData.h"
@@ -41,6 +41,8 @@ public:
     void onClickBlack();
     void onClickInvite();
     void onClickChangePosition();
+    // A duel with the player, unless the current scene's map type (1 to 3 allow one) forbids it.
+    void onClickChallenge();
 
     const std::vector<World::BaseDataPtr>& roleData() const { return m_roleData; }
     // The hero icons placed in the hero row, in order.
@@ -66,7 +68,8 @@ private:
     // Whether the last entry of m_roleData is the mount.
     bool m_hasMount = false;
     engine::Ref<engine::GameObject> m_likeGo, m_hateGo;
-    engine::Ref<engine::ui::UIButton> m_inviteBtn, m_chatBtn, m_blackBtn, m_friendBtn, m_enemyBtn, m_changePosBtn;
+    engine::Ref<engine::ui::UIButton> m_inviteBtn, m_chatBtn, m_blackBtn, m_friendBtn, m_enemyBtn, m_challengeBtn,
+        m_changePosBtn;
     std::vector<engine::Ref<engine::GameObject>> m_heroIcons;
 };
 

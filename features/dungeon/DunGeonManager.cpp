@@ -18,6 +18,7 @@
 #include "features/dungeon/DunGeonSupport.h"
 #include "features/dungeon/DunGeonTopRecordWnd.h"
 #include "features/dungeon/DunGeonUIWnd.h"
+#include "features/items/ItemManager.h"
 #include "features/items/ItemServices.h"
 #include "features/login/LoadingManager.h"
 #include "features/mainui/UICenterManager.h"
@@ -640,7 +641,8 @@ void DunGeonManager::recv_soul_wear_success_s2c(const qz_net::soul_wear_success_
 }
 
 void DunGeonManager::recv_soul_enhance_success_s2c(const qz_net::soul_enhance_success_s2c& msg) {
-    ItemHooks::call("item windows", &ItemServices::onSoulEnhanceSuccess, msg.add_enhance);
+    // The item manager tells the tip, equipment and bag windows, then the hero window.
+    Global::use<ItemManager>().onSoulEnhanceSuccess(msg.add_enhance);
     Global::use<PopWindowManager>().hide("CarduseWnd", {});
 }
 

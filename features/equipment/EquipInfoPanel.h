@@ -64,6 +64,8 @@ public:
 
     // Results the host passes on.
     void onUpdateEnchantInfo(int32_t stoneProto, int32_t slot, bool isAdd);
+    void onEnchantSuccess(int32_t stoneProto, int32_t slot) { onUpdateEnchantInfo(stoneProto, slot, true); }
+    void onRemoveEnchantStoneSuc(int32_t stoneProto, int32_t slot) { onUpdateEnchantInfo(stoneProto, slot, false); }
     void onPunchSuccess(int32_t slot, int32_t hole);
     void onPunchFail();
     void onGemStoneInlaySuccess(int32_t slot, int32_t hole);

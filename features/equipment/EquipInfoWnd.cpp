@@ -58,7 +58,6 @@ void guideNext() {
     Services<UIServices>::call("tutorial step", &UIServices::execuitNextGuide);
 }
 
-
 struct TitleKeys {
     const char* title;
     const char* enhance;
@@ -436,44 +435,11 @@ template <class F> void EquipInfoWnd::relay(int32_t tag, F&& call) const {
     }
 }
 
-void EquipInfoWnd::onEquipEnhanceSuccess(int32_t addEnhance) {
-    relay(tagOf(Tag::ENHANCE), [&](EquipInfoPanel& p) { p.onEquipEnhanceSuccess(addEnhance); });
-}
-void EquipInfoWnd::onEquipEnhanceFailed() {
-    relay(tagOf(Tag::ENHANCE), [&](EquipInfoPanel& p) { p.onEquipEnhanceFailed(); });
-}
-void EquipInfoWnd::onTreasureEnhanceSuccess(int32_t levels) {
-    relay(tagOf(Tag::ENHANCE), [&](EquipInfoPanel& p) { p.onTreasureEnhanceSuccess(levels); });
-}
-void EquipInfoWnd::onSoulEnhanceSuccess(int32_t levels) {
-    relay(tagOf(Tag::ENHANCE), [&](EquipInfoPanel& p) { p.onSoulEnhanceSuccess(levels); });
-}
-void EquipInfoWnd::onEnchantSuccess(int32_t stoneProtoid, int32_t desSlot) {
-    relay(tagOf(Tag::ENCHANT), [&](EquipInfoPanel& p) { p.onUpdateEnchantInfo(stoneProtoid, desSlot, true); });
-}
-void EquipInfoWnd::onRemoveEnchantStoneSuc(int32_t stoneProtoid, int32_t desSlot) {
-    relay(tagOf(Tag::ENCHANT), [&](EquipInfoPanel& p) { p.onUpdateEnchantInfo(stoneProtoid, desSlot, false); });
-}
-void EquipInfoWnd::onPunchSuccess(int32_t slot, int32_t index) {
-    relay(tagOf(Tag::GEMSTONE), [&](EquipInfoPanel& p) { p.onPunchSuccess(slot, index); });
-}
-void EquipInfoWnd::onPunchFail() {
-    relay(tagOf(Tag::GEMSTONE), [&](EquipInfoPanel& p) { p.onPunchFail(); });
-}
-void EquipInfoWnd::onGemStoneInlaySuccess(int32_t slot, int32_t index) {
-    relay(tagOf(Tag::GEMSTONE), [&](EquipInfoPanel& p) { p.onGemStoneInlaySuccess(slot, index); });
-}
-void EquipInfoWnd::onGemStoneRemoveSuccess(int32_t slot, int32_t index) {
-    relay(tagOf(Tag::GEMSTONE), [&](EquipInfoPanel& p) { p.onGemStoneRemoveSuccess(slot, index); });
-}
-void EquipInfoWnd::onGemStoneComposeInEquipSuccess(int32_t slot, int32_t index) {
-    relay(tagOf(Tag::GEMSTONE), [&](EquipInfoPanel& p) { p.onGemStoneComposeInEquipSuccess(slot, index); });
-}
-void EquipInfoWnd::onGemStoneAutoComposeSuccess(int32_t protoId, int32_t count) {
-    relay(tagOf(Tag::GEMSTONE), [&](EquipInfoPanel& p) { p.onGemStoneAutoComposeSuccess(protoId, count); });
-}
-void EquipInfoWnd::onItemBuySuccess(int32_t count) {
-    relay(tagOf(Tag::GEMSTONE), [&](EquipInfoPanel& p) { p.onItemBuySuccess(count); });
-}
+#define KT_EQUIP_RESULT_PASS(member, params, args, windows, tab)                                                       \
+    void EquipInfoWnd::member params {                                                                                 \
+        relay(tagOf(Tag::tab), [&](EquipInfoPanel& p) { p.member args; });                                             \
+    }
+KT_EQUIP_RESULTS(KT_EQUIP_RESULT_PASS)
+#undef KT_EQUIP_RESULT_PASS
 
 } // namespace kt

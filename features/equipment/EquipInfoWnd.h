@@ -6,6 +6,7 @@
 // and as "EquipGemStoneInfoWnd" for a stone in a hole (which may stand over the first); the item
 // services hand it the results of item requests, which it passes to the panel that shows them.
 #include "features/equipment/EquipCommon.h"
+#include "features/items/EquipResults.h"
 #include "features/items/ItemUtil.h"
 #include "features/items/ItemVo.h"
 #include "features/items/ItemWindow.h"
@@ -29,7 +30,7 @@ class UISprite;
 class EquipInfoPanel;
 class QVIconTab;
 
-class EquipInfoWnd : public ItemWindow {
+class EquipInfoWnd : public ItemWindow, public EquipResultWindow {
 public:
     static constexpr int32_t TAB_COUNT = 7;
     static constexpr const char* EQUIP_INFO_WND = "EquipInfoWnd";
@@ -52,20 +53,10 @@ public:
     // The window's own name, which also owns its panel loads.
     std::string ownName() const;
 
-    // Result relays of the item services.
-    void onEquipEnhanceSuccess(int32_t addEnhance) override;
-    void onEquipEnhanceFailed() override;
-    void onTreasureEnhanceSuccess(int32_t levels) override;
-    void onSoulEnhanceSuccess(int32_t levels) override;
-    void onEnchantSuccess(int32_t stoneProtoid, int32_t desSlot) override;
-    void onRemoveEnchantStoneSuc(int32_t stoneProtoid, int32_t desSlot) override;
-    void onPunchSuccess(int32_t slot, int32_t index) override;
-    void onPunchFail() override;
-    void onGemStoneInlaySuccess(int32_t slot, int32_t index) override;
-    void onGemStoneRemoveSuccess(int32_t slot, int32_t index) override;
-    void onGemStoneComposeInEquipSuccess(int32_t slot, int32_t index) override;
-    void onGemStoneAutoComposeSuccess(int32_t protoId, int32_t count) override;
-    void onItemBuySuccess(int32_t count) override;
+    // The equipment results of the item services, each for the panel of its entry's tab.
+#define KT_EQUIP_RESULT_MEMBER(member, params, args, windows, tab) void member params override;
+    KT_EQUIP_RESULTS(KT_EQUIP_RESULT_MEMBER)
+#undef KT_EQUIP_RESULT_MEMBER
 
     // The equipment panel once loaded (the same object under INFO, ENCHANT, ENHANCE and GEMSTONE).
     EquipInfoPanel* equipPanel() const;

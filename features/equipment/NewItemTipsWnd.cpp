@@ -216,47 +216,11 @@ template <class F> void NewItemTipsWnd::relay(F&& call) {
     }
 }
 
-void NewItemTipsWnd::onEquipEnhanceSuccess(int32_t addEnhance) {
-    relay([&](EquipInfoPanel& p) { p.onEquipEnhanceSuccess(addEnhance); });
-}
-void NewItemTipsWnd::onEquipEnhanceFailed() {
-    relay([&](EquipInfoPanel& p) { p.onEquipEnhanceFailed(); });
-}
-void NewItemTipsWnd::onEnchantSuccess(int32_t stoneProtoid, int32_t desSlot) {
-    relay([&](EquipInfoPanel& p) { p.onUpdateEnchantInfo(stoneProtoid, desSlot, true); });
-}
-void NewItemTipsWnd::onRemoveEnchantStoneSuc(int32_t stoneProtoid, int32_t desSlot) {
-    relay([&](EquipInfoPanel& p) { p.onUpdateEnchantInfo(stoneProtoid, desSlot, false); });
-}
-void NewItemTipsWnd::onTreasureEnhanceSuccess(int32_t levels) {
-    relay([&](EquipInfoPanel& p) { p.onTreasureEnhanceSuccess(levels); });
-}
-void NewItemTipsWnd::onSoulEnhanceSuccess(int32_t levels) {
-    relay([&](EquipInfoPanel& p) { p.onSoulEnhanceSuccess(levels); });
-}
-void NewItemTipsWnd::onPunchSuccess(int32_t slot, int32_t index) {
-    relay([&](EquipInfoPanel& p) { p.onPunchSuccess(slot, index); });
-}
-void NewItemTipsWnd::onPunchFail() {
-    relay([&](EquipInfoPanel& p) { p.onPunchFail(); });
-}
-void NewItemTipsWnd::onGemStoneInlaySuccess(int32_t slot, int32_t index) {
-    relay([&](EquipInfoPanel& p) { p.onGemStoneInlaySuccess(slot, index); });
-}
-void NewItemTipsWnd::onGemStoneRemoveSuccess(int32_t slot, int32_t index) {
-    relay([&](EquipInfoPanel& p) { p.onGemStoneRemoveSuccess(slot, index); });
-}
-void NewItemTipsWnd::onGemStoneComposeInBagSuccess(int64_t itemid) {
-    relay([&](EquipInfoPanel& p) { p.onGemStoneComposeInBagSuccess(itemid); });
-}
-void NewItemTipsWnd::onGemStoneComposeInEquipSuccess(int32_t slot, int32_t index) {
-    relay([&](EquipInfoPanel& p) { p.onGemStoneComposeInEquipSuccess(slot, index); });
-}
-void NewItemTipsWnd::onGemStoneAutoComposeSuccess(int32_t protoId, int32_t count) {
-    relay([&](EquipInfoPanel& p) { p.onGemStoneAutoComposeSuccess(protoId, count); });
-}
-void NewItemTipsWnd::onItemBuySuccess(int32_t count) {
-    relay([&](EquipInfoPanel& p) { p.onItemBuySuccess(count); });
-}
+#define KT_EQUIP_RESULT_PASS(member, params, args, windows, tab)                                                       \
+    void NewItemTipsWnd::member params {                                                                               \
+        relay([&](EquipInfoPanel& p) { p.member args; });                                                              \
+    }
+KT_EQUIP_RESULTS(KT_EQUIP_RESULT_PASS)
+#undef KT_EQUIP_RESULT_PASS
 
 } // namespace kt

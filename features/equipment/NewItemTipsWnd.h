@@ -4,6 +4,7 @@
 // panel; the window adds the title by item type, the close button, a strengthen/enchant tab bar
 // for equipment opened from the bag, a hero or the selection, reopening with new arguments, and
 // the relay of server results to the panel.
+#include "features/items/EquipResults.h"
 #include "features/items/ItemUtil.h"
 #include "features/items/ItemVo.h"
 #include "features/items/ItemWindow.h"
@@ -23,7 +24,7 @@ class UILabel;
 class EquipInfoPanel;
 class QVIconTab;
 
-class NewItemTipsWnd : public ItemWindow {
+class NewItemTipsWnd : public ItemWindow, public EquipResultWindow {
 public:
     static constexpr const char* WND_NAME = "EquipTipsWnd";
 
@@ -41,20 +42,10 @@ public:
     void onItemUpdate(const Args& args);
     void onCloseWnd();
 
-    void onEquipEnhanceSuccess(int32_t addEnhance) override;
-    void onEquipEnhanceFailed() override;
-    void onEnchantSuccess(int32_t stoneProtoid, int32_t desSlot) override;
-    void onRemoveEnchantStoneSuc(int32_t stoneProtoid, int32_t desSlot) override;
-    void onTreasureEnhanceSuccess(int32_t levels) override;
-    void onSoulEnhanceSuccess(int32_t levels) override;
-    void onPunchSuccess(int32_t slot, int32_t index) override;
-    void onPunchFail() override;
-    void onGemStoneInlaySuccess(int32_t slot, int32_t index) override;
-    void onGemStoneRemoveSuccess(int32_t slot, int32_t index) override;
-    void onGemStoneComposeInBagSuccess(int64_t itemid) override;
-    void onGemStoneComposeInEquipSuccess(int32_t slot, int32_t index) override;
-    void onGemStoneAutoComposeSuccess(int32_t protoId, int32_t count) override;
-    void onItemBuySuccess(int32_t count) override;
+    // The equipment results of the item services, for the information panel once built.
+#define KT_EQUIP_RESULT_MEMBER(member, params, args, windows, tab) void member params override;
+    KT_EQUIP_RESULTS(KT_EQUIP_RESULT_MEMBER)
+#undef KT_EQUIP_RESULT_MEMBER
 
     engine::Ref<engine::ui::UILabel> m_titlestrLb;
     engine::Ref<engine::GameObject> m_closeBtnGo, m_infoform, m_itemcellgo, m_infopanelgo, m_gemstonecellgo, m_leftform;

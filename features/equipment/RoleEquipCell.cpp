@@ -201,7 +201,7 @@ void RoleEquipSlotCell::drawItem(bool isInit) {
             setNormalSprite(m_bgGo.get(), m_bgSp ? m_bgSp->spriteName() : std::string());
         }
         m_lastEquipId = id;
-        setText(m_levelLb.get(), lan("Common_LevelSymbol_Str", {std::to_string(item.int32Or(K::ITEM_ATTR_ENHANCE))}));
+        showLevel();
     }
     updateCellTips();
     if (!isInit) {
@@ -210,6 +210,13 @@ void RoleEquipSlotCell::drawItem(bool isInit) {
         if (auto* fx = m_bgGo ? m_bgGo->GetComponent<UIEffect>() : nullptr) {
             fx->play();
         }
+    }
+}
+
+void RoleEquipSlotCell::showLevel() {
+    if (m_data) {
+        setText(m_levelLb.get(),
+                lan("Common_LevelSymbol_Str", {std::to_string(m_data->int32Or(K::ITEM_ATTR_ENHANCE))}));
     }
 }
 
@@ -349,11 +356,15 @@ void RoleEquipCell::setSoltId(int32_t slot, int32_t equipslot, RoleEquipType equ
     giveSlot(slot, equipslot, equiptype, isInit);
 }
 
+void RoleEquipCell::setSoltId(int32_t slot, int32_t equipslot, bool isInit) {
+    giveSlot(slot, equipslot, m_equiptype, isInit);
+}
+
 void RoleEquipCell::onupdateEquipEnhance() {
     if (m_slot == 0 || !m_data || !p_parent) {
         return;
     }
-    setText(m_levelLb.get(), lan("Common_LevelSymbol_Str", {std::to_string(m_data->int32Or(K::ITEM_ATTR_ENHANCE))}));
+    showLevel();
     updateCellTips();
 }
 
@@ -401,6 +412,13 @@ void RolePanelEquipCell::setSoltId(int32_t slot, int32_t equipslot, bool isInit)
         findChildren();
     }
     giveSlot(slot, equipslot, m_equiptype, isInit);
+}
+
+void RolePanelEquipCell::onupdateEquipEnhance() {
+    if (m_slot == 0 || !m_data) {
+        return;
+    }
+    showLevel();
 }
 
 void RolePanelEquipCell::onUpdateCellTips() {

@@ -69,6 +69,8 @@ protected:
     // Finds the children at the kind's paths and binds the presses.
     void findChildren();
     void updateUI(bool isInit);
+    // The level label shows the enhance level of the item drawn.
+    void showLevel();
 
     // The kind's own answers.
     virtual World::BaseDataPtr selectedRole() const = 0;
@@ -101,10 +103,13 @@ public:
     std::string_view typeName() const override { return "RoleEquipCell"; }
 
     void setParent(RoleWindow* parent) { p_parent = parent; }
-    using RoleSlotCell::setSoltId;
     // isInit false: the slot has just been filled, which adds the wearing sound and effect.
     void setSoltId(int32_t slot, int32_t equipslot, RoleEquipType equiptype, bool isInit);
+    // A slot of the cell's own kind.
+    void setSoltId(int32_t slot, int32_t equipslot, bool isInit) override;
     void onupdateEquipEnhance() override;
+    // No tab relays to the window's own cells: the window refreshes their tips (updateCellTips).
+    void onUpdateCellTips() override {}
     void onUpdateEquipEnchant();
 
     void _Awake() override;
@@ -126,6 +131,8 @@ protected:
 class RolePanelEquipCell : public RoleEquipSlotCell {
 public:
     void setSoltId(int32_t slot, int32_t equipslot, bool isInit) override;
+    // With a slot and an item: the level label shows the item's level again.
+    void onupdateEquipEnhance() override;
     // A full plain redraw.
     void onUpdateCellTips() override;
 

@@ -33,6 +33,17 @@ bool contains(const std::vector<int32_t>& slots, int32_t slot) {
     return std::find(slots.begin(), slots.end(), slot) != slots.end();
 }
 
+// A slot without the equipment rules: it keeps its slot for the tab and has nothing to draw, so
+// levels, tips and suit effects have nothing to show.
+class RoleBareSlotCell : public RoleSlotCell {
+public:
+    std::string_view typeName() const override { return "RoleBareSlotCell"; }
+    void setSoltId(int32_t slot, int32_t index, bool /*isInit*/) override { keepSlot(slot, index); }
+    void onupdateEquipEnhance() override {}
+    void onUpdateCellTips() override {}
+    void updateSuitEffect() override {}
+};
+
 } // namespace
 
 // ---------------------------------------------------------------- shared
@@ -43,7 +54,7 @@ RoleSlotCell* RoleSlotPanel::makeCell(GameObject* parent) {
     RoleSlotCell* cell = RoleSlotCellHooks::callOr("treasure and soul slot cells",
                                                    &RoleSlotCellServices::attachSlotCell, nullptr, go, kind());
     if (!cell) {
-        cell = go->AddComponent<RoleSlotCell>();
+        cell = go->AddComponent<RoleBareSlotCell>();
     }
     const engine::Ref<RoleSlotPanel> self(this);
     cell->p_getRoleData = [self]() { return self ? self->getRoleData() : World::BaseDataPtr(); };

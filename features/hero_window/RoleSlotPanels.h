@@ -29,8 +29,8 @@ class UILabel;
 }
 
 // One treasure or soul slot as the tabs drive it. What a slot shows and the windows it opens
-// belong to the slot cells of the equipment rules, which derive from this; by itself it only
-// keeps its slot.
+// belong to the slot cells of the equipment rules, which derive from this and answer every relay
+// of the tabs.
 class RoleManager;
 
 class RoleSlotCell : public KetravoBehaviour {
@@ -38,26 +38,28 @@ public:
     std::string_view typeName() const override { return "RoleSlotCell"; }
 
     // Slot 0 is none; `index` counts from 1; with `isInit` cleared a newly shown item is announced.
-    virtual void setSoltId(int32_t slot, int32_t index, bool /*isInit*/) {
-        m_slot = slot;
-        m_index = index;
-    }
-    virtual int32_t getSolt() const { return m_slot; }
-    virtual void onupdateEquipEnhance() {}
-    virtual void onUpdateCellTips() {}
-    // Soul slots only.
-    virtual void updateSuitEffect() {}
+    virtual void setSoltId(int32_t slot, int32_t index, bool isInit) = 0;
+    int32_t getSolt() const { return m_slot; }
+    // The item in the slot was levelled: its level is shown again.
+    virtual void onupdateEquipEnhance() = 0;
+    virtual void onUpdateCellTips() = 0;
+    virtual void updateSuitEffect() = 0;
 
     // The panel's current hero.
     std::function<World::BaseDataPtr()> p_getRoleData;
 
 protected:
+    void keepSlot(int32_t slot, int32_t index) {
+        m_slot = slot;
+        m_index = index;
+    }
+
     int32_t m_slot = 0;
     int32_t m_index = 0;
 };
 
 // The slot cells come from the equipment rules, which come after the hero window: until the maker
-// is installed a slot is a bare RoleSlotCell (logged once).
+// is installed a slot is a bare cell that only keeps its slot (logged once).
 struct RoleSlotCellServices {
     std::function<RoleSlotCell*(engine::GameObject* go, RoleDefine::RoleEquipType kind)> attachSlotCell;
 };

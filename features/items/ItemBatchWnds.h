@@ -87,7 +87,7 @@ public:
     void onOpened() override;
     using ItemWindow::setData;
     void setData(std::shared_ptr<ItemBatchBuyData> data, engine::GameObject* itemcellgo);
-    void onItemBuySuccess(int32_t count) override;
+    void onItemBuySuccess(int32_t count);
     void onAction() override;
     int32_t maxNum() const override;
     int64_t unitPrice() const;

@@ -50,6 +50,7 @@ void installItemHooksForEarlierFeatures() {
 
     auto& chat = ChatItemHooks::get();
     chat.inspectRole = inspectRole;
+    chat.duelChallenge = [](int64_t roleId) { Global::use<CheckOtherManager>().send_duel_challenge_c2s(roleId); };
     chat.itemName = [](int32_t protoId) { return ItemUtil::getItemName(protoId); };
     // The league war answers the item rules' question; the chat asks the same one.
     chat.isInLeagueWarScene = [] {

@@ -135,7 +135,19 @@ void ItemPacket::send_enchant_detach_c2s(int32_t desSlot) {
 
 // ---------------------------------------------------------------- manager
 
-ItemManager::ItemManager() : m_packet(this) {
+ItemManager::ItemManager()
+    : EquipResultRelay([this](EquipResultWnd which) -> EquipResultWindow* {
+          switch (which) {
+          case EquipResultWnd::TIP:
+              return dynamic_cast<EquipResultWindow*>(m_equiptipwnd.get());
+          case EquipResultWnd::INFO:
+              return dynamic_cast<EquipResultWindow*>(m_equipinfownd.get());
+          case EquipResultWnd::GEMSTONE:
+              return dynamic_cast<EquipResultWindow*>(m_gemstoneinfownd.get());
+          }
+          return nullptr;
+      }),
+      m_packet(this) {
     registerItemWindows();
     m_subs += TipSources::add(BAG_TIP,
                               [] { return Global::get<ItemManager>() && Global::get<ItemManager>()->getTipVisible(); });
@@ -302,11 +314,8 @@ void ItemManager::recv_sell_success_s2c(const qz_net::sell_success_s2c&) {
 }
 
 void ItemManager::recv_equip_enhance_success_s2c(const qz_net::equip_enhance_success_s2c& msg) {
-    if (m_equiptipwnd) {
-        m_equiptipwnd->onEquipEnhanceSuccess(msg.add_enhance);
-    }
+    onEquipEnhanceSuccess(msg.add_enhance);
     if (m_equipinfownd) {
-        m_equipinfownd->onEquipEnhanceSuccess(msg.add_enhance);
         ItemHooks::call("tutorial step", &ItemServices::execuitNextGuide);
     }
     if (m_wnd) {
@@ -316,11 +325,8 @@ void ItemManager::recv_equip_enhance_success_s2c(const qz_net::equip_enhance_suc
 }
 
 void ItemManager::recv_equip_enhance_fail_s2c(const qz_net::equip_enhance_fail_s2c&) {
-    if (m_equiptipwnd) {
-        m_equiptipwnd->onEquipEnhanceFailed();
-    }
+    onEquipEnhanceFailed();
     if (m_equipinfownd) {
-        m_equipinfownd->onEquipEnhanceFailed();
         ItemHooks::call("tutorial step", &ItemServices::execuitNextGuide);
     }
 }
@@ -365,22 +371,12 @@ void ItemManager::recv_enchant_error_s2c(const qz_net::enchant_error_s2c& msg) {
 }
 
 void ItemManager::recv_enchant_attach_success_s2c(const qz_net::enchant_attach_success_s2c& msg) {
-    if (m_equipinfownd) {
-        m_equipinfownd->onEnchantSuccess(msg.stone_protoid, msg.des_slot);
-    }
-    if (m_equiptipwnd) {
-        m_equiptipwnd->onEnchantSuccess(msg.stone_protoid, msg.des_slot);
-    }
+    onEnchantSuccess(msg.stone_protoid, msg.des_slot);
     ItemHooks::call("hero equipment", &ItemServices::onEquipEnchantUpdate);
 }
 
 void ItemManager::recv_enchant_detach_success_s2c(const qz_net::enchant_detach_success_s2c& msg) {
-    if (m_equipinfownd) {
-        m_equipinfownd->onRemoveEnchantStoneSuc(msg.stone_protoid, msg.des_slot);
-    }
-    if (m_equiptipwnd) {
-        m_equiptipwnd->onRemoveEnchantStoneSuc(msg.stone_protoid, msg.des_slot);
-    }
+    onRemoveEnchantStoneSuc(msg.stone_protoid, msg.des_slot);
     ItemHooks::call("hero equipment", &ItemServices::onEquipEnchantUpdate);
 }
 
@@ -402,12 +398,7 @@ void ItemManager::onPointBuySuccess() {
 }
 
 void ItemManager::onTreasureEnhanceSuccess(int32_t levels) {
-    if (m_equiptipwnd) {
-        m_equiptipwnd->onTreasureEnhanceSuccess(levels);
-    }
-    if (m_equipinfownd) {
-        m_equipinfownd->onTreasureEnhanceSuccess(levels);
-    }
+    EquipResultRelay::onTreasureEnhanceSuccess(levels);
     if (m_wnd) {
         m_wnd->onBagEquipEnhanceSuccess();
     }
@@ -415,78 +406,11 @@ void ItemManager::onTreasureEnhanceSuccess(int32_t levels) {
 }
 
 void ItemManager::onSoulEnhanceSuccess(int32_t advance) {
-    if (m_equiptipwnd) {
-        m_equiptipwnd->onSoulEnhanceSuccess(advance);
-    }
-    if (m_equipinfownd) {
-        m_equipinfownd->onSoulEnhanceSuccess(advance);
-    }
+    EquipResultRelay::onSoulEnhanceSuccess(advance);
     if (m_wnd) {
         m_wnd->onBagEquipEnhanceSuccess();
     }
     ItemHooks::call("hero equipment", &ItemServices::onSoulEnhanceSuccess, advance);
-}
-
-void ItemManager::onPunchSuccess(int32_t slot, int32_t index) {
-    for (ItemWindow* w : {m_equiptipwnd.get(), m_equipinfownd.get()}) {
-        if (w) {
-            w->onPunchSuccess(slot, index);
-        }
-    }
-}
-
-void ItemManager::onPunchFail() {
-    for (ItemWindow* w : {m_equiptipwnd.get(), m_equipinfownd.get()}) {
-        if (w) {
-            w->onPunchFail();
-        }
-    }
-}
-
-void ItemManager::onItemBuySuccess(int32_t count) {
-    for (ItemWindow* w : {m_equiptipwnd.get(), m_equipinfownd.get()}) {
-        if (w) {
-            w->onItemBuySuccess(count);
-        }
-    }
-}
-
-void ItemManager::onGemStoneInlaySuccess(int32_t slot, int32_t index) {
-    for (ItemWindow* w : {m_equiptipwnd.get(), m_equipinfownd.get()}) {
-        if (w) {
-            w->onGemStoneInlaySuccess(slot, index);
-        }
-    }
-}
-
-void ItemManager::onGemStoneRemoveSuccess(int32_t slot, int32_t index) {
-    for (ItemWindow* w : {m_equiptipwnd.get(), m_equipinfownd.get()}) {
-        if (w) {
-            w->onGemStoneRemoveSuccess(slot, index);
-        }
-    }
-}
-
-void ItemManager::onGemStoneComposeInBagSuccess(int64_t itemid) {
-    if (m_equiptipwnd) {
-        m_equiptipwnd->onGemStoneComposeInBagSuccess(itemid);
-    }
-}
-
-void ItemManager::onGemStoneComposeInEquipSuccess(int32_t slot, int32_t index) {
-    for (ItemWindow* w : {m_equiptipwnd.get(), m_equipinfownd.get(), m_gemstoneinfownd.get()}) {
-        if (w) {
-            w->onGemStoneComposeInEquipSuccess(slot, index);
-        }
-    }
-}
-
-void ItemManager::onGemStoneAutoComposeSuccess(int32_t protoId, int32_t count) {
-    for (ItemWindow* w : {m_equiptipwnd.get(), m_gemstoneinfownd.get()}) {
-        if (w) {
-            w->onGemStoneAutoComposeSuccess(protoId, count);
-        }
-    }
 }
 
 } // namespace kt

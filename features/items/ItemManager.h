@@ -5,6 +5,7 @@
 // (ITEM_UPDATE / ITEM_DELETE with the 64-bit id, ITEM_ADD with the new item), the bag's red dot
 // and the floating tips. It also owns the item windows' slots and passes other features' results
 // on to whichever of them are open.
+#include "features/items/EquipResults.h"
 #include "features/items/ItemData.h"
 #include "features/items/ItemWindow.h"
 
@@ -75,7 +76,9 @@ private:
 
 enum class ItemTipUpdateType : int32_t { FRAGMENT = 1, NEWADD = 2 };
 
-class ItemManager : public BaseManager<ItemManager> {
+// The equipment results (EquipResults.h) are the manager's own relays: each reaches the open tip,
+// equipment and gem-stone windows of its entry.
+class ItemManager : public BaseManager<ItemManager>, public EquipResultRelay {
 public:
     ItemManager();
 
@@ -145,18 +148,11 @@ public:
     void recv_equip_gem_stone_to_package_s2c(const qz_net::equip_gem_stone_to_package_s2c& msg);
     void recv_league_mall_box_to_specify_success_s2c(const qz_net::league_mall_box_to_specify_success_s2c& msg);
 
-    // Results of other features for the item windows that are open.
+    // Results of other features for the item windows that are open. A treasure or soul levelled
+    // also reaches the bag and the hero window.
     void onPointBuySuccess();
     void onTreasureEnhanceSuccess(int32_t levels);
     void onSoulEnhanceSuccess(int32_t advance);
-    void onPunchSuccess(int32_t slot, int32_t index);
-    void onPunchFail();
-    void onItemBuySuccess(int32_t count);
-    void onGemStoneInlaySuccess(int32_t slot, int32_t index);
-    void onGemStoneRemoveSuccess(int32_t slot, int32_t index);
-    void onGemStoneComposeInBagSuccess(int64_t itemid);
-    void onGemStoneComposeInEquipSuccess(int32_t slot, int32_t index);
-    void onGemStoneAutoComposeSuccess(int32_t protoId, int32_t count);
 
     ItemPacket& packet() { return m_packet; }
 

@@ -51,21 +51,8 @@ public:
     virtual void onBagEquipEnhanceSuccess() {}
     virtual void onEquipcomposeSuccess() {}
     virtual void updateTipVisible(int32_t /*type*/) {}
-    // Tip and equipment windows.
-    virtual void onEquipEnhanceSuccess(int32_t /*addEnhance*/) {}
-    virtual void onEquipEnhanceFailed() {}
-    virtual void onEnchantSuccess(int32_t /*stoneProtoid*/, int32_t /*desSlot*/) {}
-    virtual void onRemoveEnchantStoneSuc(int32_t /*stoneProtoid*/, int32_t /*desSlot*/) {}
-    virtual void onTreasureEnhanceSuccess(int32_t /*levels*/) {}
-    virtual void onSoulEnhanceSuccess(int32_t /*advance*/) {}
-    virtual void onPunchSuccess(int32_t /*slot*/, int32_t /*index*/) {}
-    virtual void onPunchFail() {}
-    virtual void onItemBuySuccess(int32_t /*count*/) {}
-    virtual void onGemStoneInlaySuccess(int32_t /*slot*/, int32_t /*index*/) {}
-    virtual void onGemStoneRemoveSuccess(int32_t /*slot*/, int32_t /*index*/) {}
-    virtual void onGemStoneComposeInBagSuccess(int64_t /*itemid*/) {}
-    virtual void onGemStoneComposeInEquipSuccess(int32_t /*slot*/, int32_t /*index*/) {}
-    virtual void onGemStoneAutoComposeSuccess(int32_t /*protoId*/, int32_t /*count*/) {}
+    // The tip, equipment and gem-stone windows take the equipment results as EquipResultWindow
+    // (EquipResults.h).
     // Card use window.
     virtual void onBuySuccess() {}
 };

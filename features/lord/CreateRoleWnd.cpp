@@ -31,7 +31,8 @@ namespace eui = engine::ui;
 namespace {
 
 constexpr int32_t LOADS = 6; // two models and four effects
-constexpr int32_t EFFECTS[2][2] = {{100001, 100002}, {100003, 100004}};
+constexpr int32_t EFFECTS_PER_MODEL = 2;
+constexpr int32_t EFFECTS[2][EFFECTS_PER_MODEL] = {{100001, 100002}, {100003, 100004}};
 
 } // namespace
 
@@ -107,16 +108,33 @@ void CreateRoleWnd::completedOpen() {
                                         World::BaseModel::NO_SCALE, 0, 0);
     m_model2 = World::BaseModel::create(DISPLAY_ID_FEMALE, 0, World::BaseModel::ModelType::NORMAL,
                                         World::BaseModel::NO_SCALE, 0, 0);
-    m_model1->asyncCreateModel([self] {
-        if (self) {
-            self->onModelReady(MALE);
-        }
-    });
-    m_model2->asyncCreateModel([self] {
-        if (self) {
-            self->onModelReady(FEMALE);
-        }
-    });
+    for (int32_t classType : {MALE, FEMALE}) {
+        modelOf(classType)->asyncCreateModelOrFail([self, classType](bool built) {
+            if (!self) {
+                return;
+            }
+            if (built) {
+                self->onModelReady(classType);
+            } else {
+                self->onModelFailed(classType);
+            }
+        });
+    }
+}
+
+void CreateRoleWnd::onModelFailed(int32_t classType) {
+    std::shared_ptr<World::BaseModel>& model = modelOf(classType);
+    LoggerHelper::ErrorF("role creation: the {} lord's model {} could not be built; the scene goes on without it",
+                         classType == MALE ? "male" : "female", model ? model->p_modelId : 0);
+    // Nothing of an unbuilt model is worth keeping for the cache.
+    if (model) {
+        model->onDestroy();
+        model.reset();
+    }
+    --m_loadNum;
+    for (int32_t i = 0; i < EFFECTS_PER_MODEL; ++i) {
+        onLoadFinished();
+    }
 }
 
 void CreateRoleWnd::onModelReady(int32_t classType) {

@@ -67,6 +67,8 @@ public:
 
 private:
     void onModelReady(int32_t classType);
+    // A lord's model could not be built: its load and its effects' count as done without it.
+    void onModelFailed(int32_t classType);
     void onLoadFinished();
     void playFun(int32_t classType);
     void onCreate();

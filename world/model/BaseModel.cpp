@@ -174,11 +174,38 @@ void BaseModel::notifyObservers(bool built) {
 void BaseModel::failLoad(const std::string& why) {
     LoggerHelper::Error(why);
     IsLoadingModel = false;
+    // The load has ended: whoever waits on its finish call hears that nothing was built, as on
+    // success before the observers.
+    LoadEndCall call = std::move(m_loadFinCall);
     m_loadFinCall = nullptr;
+    KetravoBehaviour* host = gameStartBehaviour();
+    if (call && m_starting && host) {
+        // Found inside the request itself: the caller hears of it on a later step, as of any load.
+        std::weak_ptr<BaseModel> weak = weak_from_this();
+        host->DelayCall(0.0f, [weak, call = std::move(call)] {
+            auto self = weak.lock();
+            if (self && !self->IsDestroyed) {
+                call(false);
+            }
+        });
+    } else if (call) {
+        call(false);
+    }
     notifyObservers(false);
 }
 
-void BaseModel::reSetLoadingModel(LoadFinCall finCall) {
+BaseModel::LoadEndCall BaseModel::whenBuilt(LoadFinCall call) {
+    if (!call) {
+        return nullptr;
+    }
+    return [call = std::move(call)](bool built) {
+        if (built) {
+            call();
+        }
+    };
+}
+
+void BaseModel::replaceLoadEnd(LoadEndCall endCall) {
     if (!IsLoadingModel) {
         LoggerHelper::Error("reSetLoadingModel but has been loaded!");
         return;
@@ -186,16 +213,31 @@ void BaseModel::reSetLoadingModel(LoadFinCall finCall) {
     if (p_ModelNode()) {
         reInitModel();
     }
-    m_loadFinCall = std::move(finCall);
+    m_loadFinCall = std::move(endCall);
+}
+
+void BaseModel::reSetLoadingModel(LoadFinCall finCall) {
+    replaceLoadEnd(whenBuilt(std::move(finCall)));
 }
 
 void BaseModel::asyncCreateModel(LoadFinCall completeCall) {
+    startLoad(whenBuilt(std::move(completeCall)));
+}
+
+void BaseModel::asyncCreateModelOrFail(LoadEndCall endCall) {
+    startLoad(std::move(endCall));
+}
+
+void BaseModel::startLoad(LoadEndCall completeCall) {
+    // A failure found here is told at once to the observers, and one of them may let the model go:
+    // it stays until the request is over.
+    const std::shared_ptr<BaseModel> keep = weak_from_this().lock();
     if (IsDestroyed) {
         LoggerHelper::ErrorF("model {}: asyncCreateModel after it was destroyed", p_modelId);
         return;
     }
     if (IsLoadingModel) {
-        reSetLoadingModel(std::move(completeCall));
+        replaceLoadEnd(std::move(completeCall));
         return;
     }
     if (p_ModelNode()) {
@@ -206,7 +248,7 @@ void BaseModel::asyncCreateModel(LoadFinCall completeCall) {
             host->DelayCall(0.01f, [weak, call = std::move(completeCall)] {
                 auto self = weak.lock();
                 if (self && !self->IsDestroyed && call) {
-                    call();
+                    call(true);
                 }
             });
         }
@@ -216,7 +258,12 @@ void BaseModel::asyncCreateModel(LoadFinCall completeCall) {
     m_loadFinCall = std::move(completeCall);
     ++m_loadCount;
     m_loadCompleted = false;
+    m_starting = true;
+    startAssets();
+    m_starting = false;
+}
 
+void BaseModel::startAssets() {
     const int32_t modelId = bagInt(A::ATTR_CLOTH_DISPLAYID);
     const auto* row = modelRow(modelId, "the model is not built");
     if (!row) {
@@ -483,10 +530,10 @@ void BaseModel::onCreateAllFin() {
     }
     IsLoadingModel = false;
     updateArmsDisplay();
-    LoadFinCall call = std::move(m_loadFinCall);
+    LoadEndCall call = std::move(m_loadFinCall);
     m_loadFinCall = nullptr;
     if (call) {
-        call();
+        call(true);
     } else {
         LoggerHelper::ErrorF("model {} was built without a completion callback", p_modelId);
     }

@@ -10,9 +10,10 @@
 // dropped still gives its assets back.
 //
 // Every table row a model needs is checked: a missing `model_config` row (of the model or of its
-// mount) is logged with the table and the id, and the model is not built; nothing is called back.
-// A part whose asset fails to load is left out (the mount, a controller); only a missing
-// character template leaves the model unbuilt.
+// mount) is logged with the table and the id, and the model is not built. A part whose asset fails
+// to load is left out (the mount, a controller); only a missing character template leaves the
+// model unbuilt. A model that cannot be built ends its load all the same: its load observers and
+// a finish call that takes the outcome hear of the failure, so nothing waits on it for good.
 #include "core/preload/ModelPreLoadWithRide.h"
 #include "engine/Animator.h"
 #include "engine/Asset.h"
@@ -54,7 +55,10 @@ public:
     static constexpr int32_t LOADER_TYPE_RESOURCE = 2;
     static constexpr float NO_SCALE = std::numeric_limits<float>::quiet_NaN();
 
+    // Run when the model has been built.
     using LoadFinCall = std::function<void()>;
+    // Run when the load ends: with true once the model is built, with false when it cannot be.
+    using LoadEndCall = std::function<void(bool built)>;
 
     BaseModel(int32_t modelId, int32_t arm, ModelType modelType, float scale, int32_t rideId, int32_t ridegradelevelid);
     static std::shared_ptr<BaseModel> create(int32_t modelId, int32_t arm, ModelType modelType, float scale,
@@ -80,8 +84,10 @@ public:
     engine::GameObject* p_RideNode() const { return m_rideNode.get(); }
     void setRideNode(engine::GameObject* go) { m_rideNode = go; }
 
-    // Building.
+    // Building. `completeCall` is run only for a built model (a failure reaches the load
+    // observers); `endCall` is run either way, a failure on a later step than the request.
     void asyncCreateModel(LoadFinCall completeCall);
+    void asyncCreateModelOrFail(LoadEndCall endCall);
     void reSetLoadingModel(LoadFinCall finCall);
     // Told once when the running load ends: true when the model was built, false when it could
     // not be. Unlike the completion callback it is never replaced (the cache counts its preloads
@@ -178,6 +184,10 @@ private:
     void onCreateAllFin();
     void onShowEffect(uint64_t load);
     void failLoad(const std::string& why);
+    void startLoad(LoadEndCall endCall);
+    void startAssets();
+    void replaceLoadEnd(LoadEndCall endCall);
+    static LoadEndCall whenBuilt(LoadFinCall call);
     void reInitModel();
     void updateArmsEffect();
     void buildEffects();
@@ -192,7 +202,9 @@ private:
     engine::Ref<engine::GameObject> m_modelNode;
     engine::Ref<engine::GameObject> m_node;
     engine::Ref<engine::GameObject> m_rideNode;
-    LoadFinCall m_loadFinCall;
+    LoadEndCall m_loadFinCall;
+    // Set while asyncCreateModel runs: a failure found there is told on a later step.
+    bool m_starting = false;
     std::vector<std::function<void(bool)>> m_loadObservers;
     // Counts loads, so that a show callback of an earlier load completes nothing.
     uint64_t m_loadCount = 0;

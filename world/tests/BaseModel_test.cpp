@@ -273,6 +273,66 @@ TEST_F(BaseModelTest, MissingRowsAndAssetsAreLoggedAndNothingCrashes) {
     }
 }
 
+TEST_F(BaseModelTest, AFinishCallThatTakesTheOutcomeHearsOnceBuiltOrNot) {
+    struct Case {
+        const char* what;
+        int32_t model;
+        bool built;
+    };
+    for (const Case& c : {Case{"no model_config row: found inside the request", 4242, false},
+                          Case{"its template did not load", 1003, false}, Case{"a hero that builds", 1001, true}}) {
+        SCOPED_TRACE(c.what);
+        std::vector<bool> ended;
+        std::vector<bool> observed;
+        auto m = BaseModel::create(c.model, 0, Type::BATTLE, BaseModel::NO_SCALE, 0, 0);
+        m->addLoadObserver([&](bool b) { observed.push_back(b); });
+        m->asyncCreateModelOrFail([&](bool b) { ended.push_back(b); });
+        EXPECT_TRUE(ended.empty()); // never inside the call
+        frames(3);
+        EXPECT_EQ(ended, std::vector<bool>{c.built});
+        EXPECT_EQ(observed, std::vector<bool>{c.built});
+        EXPECT_EQ(m->p_ModelNode() != nullptr, c.built);
+    }
+
+    // A second request during the load takes the first one's place, failure or not; a finish
+    // call that waits only for a built model hears nothing of a failure.
+    int plain = 0;
+    std::vector<bool> latest;
+    auto m = BaseModel::create(1003, 0, Type::BATTLE, BaseModel::NO_SCALE, 0, 0);
+    m->asyncCreateModel([&] { ++plain; });
+    m->asyncCreateModelOrFail([&](bool b) { latest.push_back(b); });
+    frames(3);
+    EXPECT_EQ(latest, std::vector<bool>{false});
+    auto quiet = BaseModel::create(1003, 0, Type::BATTLE, BaseModel::NO_SCALE, 0, 0);
+    quiet->asyncCreateModel([&] { ++plain; });
+    frames(3);
+    EXPECT_EQ(plain, 0);
+
+    // A built model asked again (as one taken back from the cache) is told it is built.
+    auto again = build(1001, Type::NORMAL);
+    ASSERT_TRUE(again->p_ModelNode());
+    latest.clear();
+    again->asyncCreateModelOrFail([&](bool b) { latest.push_back(b); });
+    runUntil([&] { return !latest.empty(); }, 20);
+    EXPECT_EQ(latest, std::vector<bool>{true});
+    // Destroyed before a failure found inside the request is told: nothing is called.
+    latest.clear();
+    auto gone = BaseModel::create(4242, 0, Type::BATTLE, BaseModel::NO_SCALE, 0, 0);
+    gone->asyncCreateModelOrFail([&](bool b) { latest.push_back(b); });
+    gone->onDestroy();
+    frames(3);
+    EXPECT_TRUE(latest.empty());
+    // An observer that lets the model go on a failure found inside the request: the request
+    // finishes on the model it started with, which goes once it returns.
+    auto dropped = BaseModel::create(4242, 0, Type::BATTLE, BaseModel::NO_SCALE, 0, 0);
+    std::weak_ptr<BaseModel> held = dropped;
+    dropped->addLoadObserver([&](bool) { dropped.reset(); });
+    dropped->asyncCreateModelOrFail([&](bool b) { latest.push_back(b); });
+    EXPECT_TRUE(held.expired());
+    frames(3);
+    EXPECT_TRUE(latest.empty());
+}
+
 TEST_F(BaseModelTest, FailedLoadsLeaveAModelUnbuiltOrWithoutItsMount) {
     engine::LoadCompletion::set(engine::LoadCompletion::Kind::Failed);
     bool built = true;

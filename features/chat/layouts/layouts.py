@@ -115,9 +115,10 @@ def role_info_check_wnd():
         node("heroRow", (-330, -150), [widget(500, 100)]),
         hero,
         node("bottomNormal", (0, -240), [widget(700, 70)], [
-            button("blackBtn", (-220, 0), 160, 56),
-            button("friendBtn", (0, 0), 160, 56),
-            button("enemyBtn", (220, 0), 160, 56),
+            button("blackBtn", (-264, 0), 160, 56),
+            button("friendBtn", (-88, 0), 160, 56),
+            button("enemyBtn", (88, 0), 160, 56),
+            button("challengeBtn", (264, 0), 160, 56),
         ]),
         node("bottomCamp", (0, -240), [widget(700, 70)], [button("changePosBtn", (0, 0), 200, 56)], active=False),
     ])

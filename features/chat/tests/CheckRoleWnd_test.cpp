@@ -5,9 +5,11 @@
 
 #include "defs/AttrKeyDefine.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "protocol/inspection.h"
 #include "ui/tests/PlayerTextChecks.h"
+#include "world/scene/SceneManager.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +61,11 @@ protected:
 };
 
 TEST_F(CheckRoleWndTest, TheOwnProfileAndForeignPlayersGetNoSocialButtons) {
-    const char* social[] = {"inviteBtn", "bottomNormal/blackBtn", "bottomNormal/friendBtn", "bottomNormal/enemyBtn",
+    const char* social[] = {"inviteBtn",
+                            "bottomNormal/blackBtn",
+                            "bottomNormal/friendBtn",
+                            "bottomNormal/enemyBtn",
+                            "bottomNormal/challengeBtn",
                             "chatBtn"};
     struct Case {
         int64_t roleid;
@@ -145,6 +151,37 @@ TEST_F(CheckRoleWndTest, InvitingAPlayerWithAGuildOnlyTellsSo) {
     reply->guildname.clear();
     wnd->onClickInvite();
     EXPECT_EQ(invited, std::vector<int64_t>{42});
+}
+
+TEST_F(CheckRoleWndTest, AChallengeGoesOnlyFromAScenesOfMapTypesOneToThree) {
+    std::vector<int64_t> challenged;
+    ChatItemHooks::get().duelChallenge = [&](int64_t id) { challenged.push_back(id); };
+    show();
+    EXPECT_EQ(text("bottomNormal/challengeBtn/btnLb"), "ARENA_LANGUAGE_CHALLENGE_STR");
+    const int64_t scene = Global::get<SceneManager>() ? Global::use<SceneManager>().SceneId() : 0;
+    struct Case {
+        const char* what;
+        std::string map;
+        bool sent;
+    } cases[] = {
+        {"no map row", "{}", true},
+        {"map type 1", "{\"maptype\": 1}", true},
+        {"map type 3", "{\"maptype\": 3}", true},
+        {"map type 0", "{\"maptype\": 0}", false},
+        {"map type 4", "{\"maptype\": 4}", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tables.clear();
+        tables.feed(std::string(R"({"map_proto": {)") +
+                    (c.map == "{}" ? "" : "\"" + std::to_string(scene) + "\": " + c.map) + "}}");
+        challenged.clear();
+        engine::GameObject* btn = go->findChild("bottomNormal/challengeBtn");
+        engine::ui::UIEventListener::get(btn)->onClick(btn);
+        EXPECT_EQ(challenged, c.sent ? std::vector<int64_t>{42} : std::vector<int64_t>{});
+        EXPECT_EQ(tips(), c.sent ? std::vector<std::string>{}
+                                 : std::vector<std::string>{"CHANELLGE_LANGUAGE_CANCHANELLGE_INTHISSCENE_STR"});
+    }
 }
 
 // The inspected role's name, guild and league are shown as their owners wrote them, in both views.

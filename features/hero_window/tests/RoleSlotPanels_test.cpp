@@ -37,7 +37,7 @@ public:
         friend bool operator==(const Call&, const Call&) = default;
     };
     void setSoltId(int32_t slot, int32_t index, bool isInit) override {
-        RoleSlotCell::setSoltId(slot, index, isInit);
+        keepSlot(slot, index);
         calls.push_back({slot, index, isInit});
     }
     void onupdateEquipEnhance() override { ++enhance; }

@@ -27,7 +27,7 @@ constexpr const char* ITEM_MANAGER_TABLES = R"({
 std::vector<std::string>* g_managerLog = nullptr;
 
 // An item window that writes what reaches it.
-class RecordingWnd : public ItemWindow {
+class RecordingWnd : public ItemWindow, public EquipResultWindow {
 public:
     void note(const std::string& s) {
         if (g_managerLog) {
@@ -46,6 +46,18 @@ public:
     void onGemStoneAutoComposeSuccess(int32_t p, int32_t n) override {
         note("auto compose " + std::to_string(p) + "x" + std::to_string(n));
     }
+    void onEquipEnhanceFailed() override {}
+    void onTreasureEnhanceSuccess(int32_t) override {}
+    void onSoulEnhanceSuccess(int32_t) override {}
+    void onEnchantSuccess(int32_t, int32_t) override {}
+    void onRemoveEnchantStoneSuc(int32_t, int32_t) override {}
+    void onPunchSuccess(int32_t, int32_t) override {}
+    void onPunchFail() override {}
+    void onItemBuySuccess(int32_t) override {}
+    void onGemStoneInlaySuccess(int32_t, int32_t) override {}
+    void onGemStoneRemoveSuccess(int32_t, int32_t) override {}
+    void onGemStoneComposeInBagSuccess(int64_t) override {}
+    void onGemStoneComposeInEquipSuccess(int32_t, int32_t) override {}
 };
 
 class ItemManagerTest : public testing::ItemTest {

@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 
 namespace kt {
+// Its own namespace: its window doubles share names with other tests of the same build unit.
+namespace item_popup_end_to_end_test {
 namespace {
 
 using K = ItemAttrKey;
@@ -185,4 +187,5 @@ TEST_F(ItemPopupEndToEndTest, TheUseBoxAndEnchantWindowsReachThePeer) {
 }
 
 } // namespace
+} // namespace item_popup_end_to_end_test
 } // namespace kt

@@ -1,0 +1,185 @@
+// Levelling treasures and souls against the loopback peer: a treasure and a soul the lord wears
+// show their new level in the open hero window's tabs at once; a soul fed from the bag's item tip
+// window comes back to the tip window (choice emptied, success sound, effect and result tip) and
+// to the open bag.
+#include "tools/peer/testing/ClientHarness.h"
+
+#include "engine/ui/UIEventListener.h"
+#include "features/equipment/EquipCommon.h"
+#include "features/equipment/EquipInfoPanel.h"
+#include "features/equipment/NewItemTipsSoulPanel.h"
+#include "features/equipment/NewItemTipsWnd.h"
+#include "features/equipment/RoleEquipCell.h"
+#include "features/hero_window/RoleSlotPanels.h"
+#include "features/hero_window/RoleTabFrame.h"
+#include "features/hero_window/RoleWnd.h"
+#include "features/items/ItemBagWnd.h"
+#include "features/items/ItemCell.h"
+#include "features/items/ItemDetailPanels.h"
+#include "features/items/ItemManager.h"
+#include "features/items/ItemPopupSupport.h"
+#include "protocol/connection.h"
+#include "tools/peer/EquipAnswers.h"
+#include "tools/peer/ItemAnswers.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/widgets/QVIconTab.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/UIServices.h"
+
+#include <gtest/gtest.h>
+
+namespace kt {
+namespace {
+
+using K = ItemAttrKey;
+
+constexpr int32_t TREASURE_TAB = 2;
+constexpr int32_t SOUL_TAB = 4;
+// The lord stands on position 5: his first treasure and soul slots.
+constexpr int32_t LORD_TREASURE_SLOT = 10041;
+constexpr int32_t LORD_SOUL_SLOT = 11041;
+constexpr int32_t FOOD_SLOT = 202;
+
+class KitLevelEndToEndTest : public testing::ClientHarness {
+protected:
+    void SetUp() override {
+        ClientHarness::SetUp();
+        tables.feed(R"({"item_proto": {
+          "3002": {"name": "Charm", "type": 8, "quality": 3},
+          "4001": {"name": "Wisp", "type": 12, "equipslot": 1, "quality": 4},
+          "4002": {"name": "Shade", "type": 12, "equipslot": 1, "quality": 7}},
+          "soul_enhance_level_proto": {
+            "0": {"green_need": 20, "blue_need": 30, "purple_need": 100, "gold_need": 200, "red_need": 300},
+            "1": {"green_need": 40, "blue_need": 60, "purple_need": 150, "gold_need": 300, "red_need": 400},
+            "2": {"green_need": 60, "blue_need": 90, "purple_need": 200, "gold_need": 400, "red_need": 500}}})");
+        items = std::make_unique<peer::ItemAnswers>(*peer);
+        equips = std::make_unique<peer::EquipAnswers>(*peer, *items);
+        peer->addToNextReply(std::make_shared<qz_net::tcp_connect_s2c>(peer::GameServerPeer::HOST, peer->tcpPort(), 1));
+        // The sound manager plays the interface sounds; the test hears what was asked of it.
+        addSetUp([this] {
+            auto& ui = Services<UIServices>::get();
+            ui.playUIEffectSound = [this, wired = ui.playUIEffectSound](const std::string& file, bool loop) {
+                services->playUIEffectSound(file, loop);
+                if (wired) {
+                    wired(file, loop);
+                }
+            };
+        });
+    }
+    void TearDown() override {
+        ClientHarness::TearDown();
+        equips.reset();
+        items.reset();
+    }
+    // The hero window on the lord, its tab `tab` chosen and loaded.
+    RoleSlotPanel* openTab(int32_t tab) {
+        if (!Global::use<PopWindowManager>().getWndByname("RoleWnd")) {
+            Global::use<PopWindowManager>().open("RoleWnd", {});
+            if (!runUntil([] { return Global::use<PopWindowManager>().getWndByname("RoleWnd") != nullptr; })) {
+                return nullptr;
+            }
+        }
+        auto* wnd = dynamic_cast<RoleWnd*>(Global::use<PopWindowManager>().getWndByname("RoleWnd"));
+        RoleRight* right = wnd ? wnd->tabFrame() : nullptr;
+        if (!right) {
+            return nullptr;
+        }
+        right->tabBar(RoleRight::LORD)->SetCrtTabIndex(tab);
+        runUntil([&] { return right->panelOf(RoleRight::LORD, tab) != nullptr; });
+        return dynamic_cast<RoleSlotPanel*>(right->panelOf(RoleRight::LORD, tab));
+    }
+    static std::string level(int32_t n) { return item_popup::lan("Common_LevelSymbol_Str", {std::to_string(n)}); }
+    static std::string levelShown(const RoleSlotPanel& panel) {
+        auto* cell = dynamic_cast<RoleEquipSlotCell*>(panel.cells().at(0).get());
+        return cell && cell->m_levelLb ? cell->m_levelLb->text() : "<no cell>";
+    }
+    int32_t enhanceOf(int64_t id) {
+        ItemVoPtr it = Global::use<ItemManager>().getItemData(id);
+        return it ? it->int32Or(K::ITEM_ATTR_ENHANCE) : -1;
+    }
+
+    std::unique_ptr<peer::ItemAnswers> items;
+    std::unique_ptr<peer::EquipAnswers> equips;
+};
+
+TEST_F(KitLevelEndToEndTest, ALevelledTreasureAndSoulShowTheirNewLevelInTheOpenHeroWindow) {
+    const int64_t charm = items->addItem(3002, 1, LORD_TREASURE_SLOT, 3);
+    const int64_t wisp = items->addItem(4001, 1, LORD_SOUL_SLOT, 4, 1);
+    const int64_t food = items->addItem(4001, 1, FOOD_SLOT, 4, 1);
+    ASSERT_TRUE(bootToWorld()) << trace();
+    QZNetLib::NetMsgDispatch::Instance()->DispatchEvnet(*items->initMessage());
+
+    RoleSlotPanel* treasures = openTab(TREASURE_TAB);
+    ASSERT_TRUE(treasures) << trace();
+    ASSERT_EQ(treasures->cells().size(), 6u);
+    // The tab's slots are the equipment rules' own cells.
+    ASSERT_TRUE(dynamic_cast<RoleTreasureEquipCell*>(treasures->cells()[0].get()));
+    EXPECT_EQ(treasures->cells()[0]->getSolt(), LORD_TREASURE_SLOT);
+    EXPECT_EQ(levelShown(*treasures), level(0));
+    EquipHooks::call("treasures", &EquipServices::send_treasure_enhance_c2s, LORD_TREASURE_SLOT, 0);
+    ASSERT_TRUE(runUntil([&] { return enhanceOf(charm) == 1 && levelShown(*treasures) == level(1); }))
+        << levelShown(*treasures) << trace();
+
+    RoleSlotPanel* souls = openTab(SOUL_TAB);
+    ASSERT_TRUE(souls) << trace();
+    ASSERT_TRUE(dynamic_cast<RoleSoulEquipCell*>(souls->cells().at(0).get()));
+    EXPECT_EQ(souls->cells()[0]->getSolt(), LORD_SOUL_SLOT);
+    EXPECT_EQ(levelShown(*souls), level(0));
+    EquipHooks::call("souls", &EquipServices::send_soul_enhance_c2s, LORD_SOUL_SLOT, std::vector<int32_t>{FOOD_SLOT});
+    ASSERT_TRUE(runUntil([&] { return enhanceOf(wisp) == 1 && levelShown(*souls) == level(1); }))
+        << levelShown(*souls) << trace();
+    EXPECT_FALSE(Global::use<ItemManager>().getItemData(food));
+}
+
+TEST_F(KitLevelEndToEndTest, AFedSoulComesBackToTheTipWindowAndTheOpenBag) {
+    const int64_t shade = items->addItem(4002, 1, 201, 7, 1);
+    const int64_t food = items->addItem(4001, 1, FOOD_SLOT, 4, 1);
+    ASSERT_TRUE(bootToWorld()) << trace();
+    QZNetLib::NetMsgDispatch::Instance()->DispatchEvnet(*items->initMessage());
+
+    // The bag on its soul tab, the shade chosen: its panel shows level 0 and leads to the tip window.
+    Global::use<PopWindowManager>().open("ItemWnd", {});
+    ItemWnd* bag = nullptr;
+    ASSERT_TRUE(runUntil([&] {
+        bag = dynamic_cast<ItemWnd*>(Global::use<ItemManager>().m_wnd.get());
+        return bag && bag->m_grild;
+    })) << trace();
+    bag->onSelectTab(static_cast<int32_t>(ItemDefine::ItemTabIndex::SOUL));
+    frames(2);
+    auto* cell = dynamic_cast<ItemCell*>(bag->m_grild->GetCellById(GridDataId(shade)));
+    ASSERT_TRUE(cell);
+    bag->onCellClick(cell);
+    auto* bagSoul = dynamic_cast<ItemSoulPanel*>(bag->currentPanel());
+    ASSERT_TRUE(bagSoul);
+    auto bagLevel = [&] { return bagSoul->m_levelLb ? bagSoul->m_levelLb->text() : std::string("<none>"); };
+    EXPECT_EQ(bagLevel(), UIUtils::lanStr("Common_LevelSymbol_Str", {"0"}));
+    bagSoul->onClickShow();
+    NewItemTipsSoulPanel* feed = nullptr;
+    EquipInfoPanel* info = nullptr;
+    ASSERT_TRUE(runUntil([&] {
+        auto* tip = dynamic_cast<NewItemTipsWnd*>(Global::use<ItemManager>().m_equiptipwnd.get());
+        info = tip ? tip->m_infopanel.get() : nullptr;
+        feed = info ? info->m_soulPanel.get() : nullptr;
+        return feed && feed->m_isinit;
+    })) << trace();
+
+    // The food chosen and the level-up pressed: the dungeon's request goes, the peer levels the shade.
+    feed->onChoose({Global::use<ItemManager>().getItemData(food)});
+    ASSERT_EQ(feed->m_selectcostitemdatas.size(), 1u);
+    engine::GameObject* levelUp = feed->gameObject()->findChild("Bottom/levelupbtn");
+    ASSERT_TRUE(levelUp);
+    engine::ui::UIEventListener::get(levelUp)->onClick(levelUp);
+    ASSERT_TRUE(runUntil([&] { return !callsLike("sound hammerSuccess.mp3").empty(); })) << trace();
+    EXPECT_FALSE(Global::use<ItemManager>().getItemData(food));
+    EXPECT_EQ(Global::use<ItemManager>().getItemData(shade)->int32Or(K::ITEM_ATTR_ENHANCE), 1);
+    // The tip window: the eaten soul is no longer chosen, the level reads anew, the result tip flies.
+    EXPECT_TRUE(feed->m_selectcostitemdatas.empty());
+    EXPECT_EQ(feed->m_levelLb ? feed->m_levelLb->text() : std::string(), "1");
+    ASSERT_TRUE(runUntil([&] { return info->m_playnum > 0; })) << trace();
+    // The bag's soul panel shows the new level.
+    EXPECT_EQ(bagLevel(), UIUtils::lanStr("Common_LevelSymbol_Str", {"1"}));
+}
+
+} // namespace
+} // namespace kt
