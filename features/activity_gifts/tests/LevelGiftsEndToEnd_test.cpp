@@ -27,20 +27,19 @@
 #include <gtest/gtest.h>
 
 namespace kt {
-namespace level_gifts_end_to_end_test {
 namespace {
 
 constexpr int32_t ITEM = 300044;
 constexpr int32_t LEVEL_GIFT_CLAIM = qz_net::level_pack_receive_c2s::MSG_ID;
 
-void tap(engine::GameObject* go) {
+void tapGift(engine::GameObject* go) {
     ASSERT_TRUE(go);
     auto* l = engine::ui::UIEventListener::get(go);
     ASSERT_TRUE(l->onClick);
     l->onClick(go);
 }
 
-int32_t gold() {
+int32_t goldHeld() {
     return Global::use<MainCharManager>().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_GOLD);
 }
 
@@ -124,7 +123,7 @@ TEST_F(LevelGiftsEndToEndTest, TheRowLightsAndLeadsToTheGiftsWhereOneAtTheLevelI
     auto* row = dynamic_cast<ActivityTotalCell*>(list->grid()->GetCellById(GridDataId(int64_t{1})));
     ASSERT_TRUE(row);
     EXPECT_TRUE(shown(row->gameObject(), "chooseBtn/tipSp"));
-    tap(row->goButton());
+    tapGift(row->goButton());
     ASSERT_TRUE(runUntil([] { return openLevelGiftWnd() != nullptr; })) << trace();
     ActivityLevelGiftWnd* wnd = openLevelGiftWnd();
     EXPECT_EQ(wnd->gameObject()->findChild("titleLb")->GetComponent<engine::ui::UILabel>()->text(), "Level Gifts");
@@ -163,7 +162,7 @@ TEST_F(LevelGiftsEndToEndTest, TheRowLightsAndLeadsToTheGiftsWhereOneAtTheLevelI
 
     // Above the lord's level: the tip, and no claim leaves the client.
     peer->clearRecords();
-    tap(wnd->cellOfPack(3)->gameObject()->findChild("getBtn"));
+    tapGift(wnd->cellOfPack(3)->gameObject()->findChild("getBtn"));
     runUntil([] { return false; }, 200);
     const auto& tips = tipsShown();
     EXPECT_NE(std::find(tips.begin(), tips.end(), "ACTIVITY_LANGUAGE_LEVELGIFT_HADNOT_ARRIVE_LEVEL_STR"), tips.end());
@@ -174,13 +173,13 @@ TEST_F(LevelGiftsEndToEndTest, TheRowLightsAndLeadsToTheGiftsWhereOneAtTheLevelI
     // the dot goes out.
     const int32_t itemsBefore = Global::use<ItemManager>().getItemNumByProto(ITEM);
     ActivityGiftCell* ten = wnd->cellOfPack(2);
-    tap(ten->gameObject()->findChild("getBtn"));
+    tapGift(ten->gameObject()->findChild("getBtn"));
     ASSERT_TRUE(runUntil([&] { return mgr.getLevelGiftDataTag(10) == 1; })) << trace();
     EXPECT_TRUE(claimPosted());
     EXPECT_EQ(claims(), std::vector<int32_t>{10});
     EXPECT_TRUE(shown(ten->gameObject(), "hadGet")) << "the open window redraws the gift";
     EXPECT_FALSE(shown(ten->gameObject(), "getBtn"));
-    ASSERT_TRUE(runUntil([] { return gold() == 200; })) << trace();
+    ASSERT_TRUE(runUntil([] { return goldHeld() == 200; })) << trace();
     ASSERT_TRUE(runUntil([&] { return Global::use<ItemManager>().getItemNumByProto(ITEM) == itemsBefore + 1; }))
         << trace();
     ASSERT_TRUE(runUntil([&] { return !opensOf("BoxSuccessWnd").empty(); })) << trace();
@@ -248,5 +247,4 @@ TEST_F(LevelGiftsEndToEndTest, PushesTheClientCannotUseAreLoggedAndChangeNothing
 }
 
 } // namespace
-} // namespace level_gifts_end_to_end_test
 } // namespace kt
