@@ -160,7 +160,7 @@ const std::vector<TourStop>& tourStops() {
         building(1, "MainTowerWnd"),
         building(2, "TechBuildingWnd"),
         withRows(building(7, "ActivityWanderFulWnd"),
-                 {4, 5, 11, 13, 16, 17, 19, 20, 22, 23, 25, 26, 28, 29, 32, 34, 35, 38}),
+                 {1, 4, 5, 11, 13, 16, 17, 19, 20, 22, 23, 25, 26, 28, 29, 32, 34, 35, 38}),
         withRows(building(8, "DailyActivityWnd"), {2, 10, 14, 36}),
         building(9, "HeroExchangeMainWnd"),
         building(10, "AlchemyWnd"),

@@ -68,7 +68,7 @@ const PathManager::FolderLine PathManager::WND_LINES[] = {
     {"UI/BlackMarket/", 7,
      "BlackMarketWnd (BlackMarketUI), CollegeShopWnd +T1, MallShopWnd +T1, BuyGoodsWnd +T23 +T1, StoneShopWnd +T1, "
      "ResShopWnd +T1, LimitShopWnd +T1"},
-    {"UI/Activity/", 34,
+    {"UI/Activity/", 35,
      "ActivityWanderFulWnd +T16, ActivityCardWnd, ActivityFoodShopWnd, ActivitySendGoldWnd, ActivityYaoShaiZiWnd +T1, "
      "ActivityAccTaskWnd +T1, ActivityAccBeatWnd, ActivityTeamRewardtWnd, ActivitySignWnd, ActivityOpenGiftWnd, "
      "ActivityChargeWnd +T16, ActivityGropupGiftWnd +T1, ActivityFreeTenDrawWnd, ActivityAccChargeWnd, "
@@ -76,7 +76,8 @@ const PathManager::FolderLine PathManager::WND_LINES[] = {
      "ActivityPhyDiscountWnd, ActivityExprushDiscountWnd, ActivityDoubleVIPExpWnd, ActivityLoginRewardWnd +T1, "
      "ActivityAccTenDrawWnd, ActivityBarDiscountActWnd, ActivityBarDisLimitWnd, ActivityAccCostGoldWnd +T1, "
      "ActivityScoreTableWnd, AccChargeChooseWnd +T3, AccChargeBoxWnd +T1, YaoShaiziTipWnd +T1, "
-     "ActivityChargeSendGoldWnd, DownLoadGiftWnd, MonthActivityWnd +T1, ActivityRecomendWnd"},
+     "ActivityChargeSendGoldWnd, DownLoadGiftWnd, MonthActivityWnd +T1, ActivityRecomendWnd, "
+     "ActivityLevelGiftWnd +T1"},
     {"UI/Activity/DailyActivity/", 4,
      "NewFuncOpenNoticeWnd (NewfeatureNoticeWnd), DailyActivityWnd, FacePageWnd, ActivityGoogleWnd"},
     {"UI/Setting/", 9,

@@ -8,7 +8,7 @@ namespace {
 
 TEST(PathManagerTest, TemplateListsInRegistrationOrder) {
     const PathManager& pm = *PathManager::Instance();
-    EXPECT_EQ(pm.windowCount(), 371u);
+    EXPECT_EQ(pm.windowCount(), 372u);
     EXPECT_EQ(pm.panelCount(), 25u);
     EXPECT_EQ(pm.getWndPrefabPath("ItemWnd"),
               (std::vector<std::string>{"Prefabs/UI/Item/NewItemWnd.prefab", "Prefabs/UI/Base/BaseWndTitleNode.prefab",
@@ -44,7 +44,7 @@ TEST(PathManagerTest, EachFurtherTemplateStandsInAsManyListsAsRegistered) {
             lists[paths[i]]++;
         }
     }
-    const std::map<std::string, int> expected = {{"UI/Item/itemCell.prefab", 94},
+    const std::map<std::string, int> expected = {{"UI/Item/itemCell.prefab", 95},
                                                  {"UI/Role/BaseRoleCell.prefab", 18},
                                                  {"UI/Bar/BaseRoleCell.prefab", 17},
                                                  {"UI/League/LeagueFlagCell.prefab", 12},
@@ -61,7 +61,7 @@ TEST(PathManagerTest, EachFurtherTemplateStandsInAsManyListsAsRegistered) {
         total += static_cast<size_t>(n);
     }
     EXPECT_EQ(lists.size(), PathManager::FURTHER_TEMPLATE_COUNT);
-    EXPECT_EQ(total, 242u); // the sum of the registered list counts
+    EXPECT_EQ(total, 243u); // the sum of the registered list counts
 }
 
 TEST(PathManagerTest, FixedRules) {

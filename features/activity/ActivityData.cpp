@@ -59,6 +59,10 @@ int32_t ActivityData::getLevelGiftDataTag(int32_t level) const {
     return 3;
 }
 
+bool ActivityData::hasLevelGift(int32_t level) const {
+    return std::any_of(m_levelgift.begin(), m_levelgift.end(), [level](const auto& vo) { return vo.p_level == level; });
+}
+
 bool ActivityData::getIsHaveCangetLevelGift() const {
     return std::any_of(m_levelgift.begin(), m_levelgift.end(), [](const auto& vo) { return vo.p_tag == 2; });
 }

@@ -99,6 +99,7 @@ public:
 
     // --- Queries.
     int32_t getLevelGiftDataTag(int32_t level) const;
+    bool hasLevelGift(int32_t level) const;
     bool getIsHaveCangetLevelGift() const;
     int32_t getFoodType() const { return m_foodeattype; }
     int32_t getGoogleState() const { return m_googleState; }

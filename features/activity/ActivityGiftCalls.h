@@ -11,6 +11,8 @@
 namespace kt {
 
 struct ActivityGiftCalls {
+    // The level gifts: the stored state of the gift of a lord level changed.
+    std::function<void(int32_t level, int32_t tag)> levelGiftStateChange;
     // The food window.
     std::function<void()> foodTypeChange;
     std::function<void()> foodEatSuccess;

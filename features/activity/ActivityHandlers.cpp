@@ -22,6 +22,7 @@
 #include "protocol/group_purchase.h"
 #include "protocol/offer_fund_giftcard.h"
 #include "protocol/social_page.h"
+#include "tables/lord_level.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -116,6 +117,9 @@ ActivityPacket::ActivityPacket(ActivityManager* mgr) : m_mgr(mgr) {
 #undef KT_ACTIVITY_REGISTER
 }
 
+void ActivityPacket::send_level_pack_receive_c2s(int32_t level) {
+    sendRequest(qz_net::level_pack_receive_c2s(level));
+}
 void ActivityPacket::send_snack_eat_c2s() {
     sendRequest(qz_net::snack_eat_c2s{});
 }
@@ -174,21 +178,62 @@ void ActivityPacket::send_login_gift_recv_c2s() {
 }
 
 // Level packs.
+namespace {
+
+// A level gift the client can show and claim: a known state, and a level some pack of the content
+// unlocks. Anything else would light a dot that no cell answers, so it is logged and left out.
+bool levelGiftUsable(const qz_net::level_pack& p, const char* msg) {
+    if (p.tag < 1 || p.tag > 3) {
+        LoggerHelper::ErrorF("activity: {} carries level gift state {} for level {}; it is ignored", msg, p.tag,
+                             p.level);
+        return false;
+    }
+    bool known = false;
+    Proto::level_pack_proto::Instance().ListItem(
+        [&](const Proto::level_pack_protoItem& row) { known = known || row.level == p.level; });
+    if (!known) {
+        LoggerHelper::ErrorF("activity: {} names level {}, which no level_pack_proto row unlocks; it is ignored", msg,
+                             p.level);
+    }
+    return known;
+}
+
+} // namespace
+
 void ActivityManager::recv_level_pack_error_s2c(const qz_net::level_pack_error_s2c& m) {
     showError(m.err_no);
 }
 void ActivityManager::recv_level_pack_init_s2c(const qz_net::level_pack_init_s2c& m) {
-    m_data.initLevelGiftData(m.list);
+    std::vector<qz_net::level_pack> usable;
+    usable.reserve(m.list.size());
+    for (const auto& p : m.list) {
+        if (levelGiftUsable(p, "level_pack_init_s2c")) {
+            usable.push_back(p);
+        }
+    }
+    m_data.initLevelGiftData(usable);
 }
 void ActivityManager::recv_level_pack_add_s2c(const qz_net::level_pack_add_s2c& m) {
-    m_data.addLevelGiftData(m.data);
+    if (levelGiftUsable(m.data, "level_pack_add_s2c")) {
+        m_data.addLevelGiftData(m.data);
+    }
     updateTipVisible(TipType::LEVELGIFT);
 }
 void ActivityManager::recv_level_pack_rewards_s2c(const qz_net::level_pack_rewards_s2c& m) {
     Global::use<PopWindowManager>().open("BoxSuccessWnd", Args{REWARD_FROM_LEVEL_PACK, m.rewards, Args{}});
 }
 void ActivityManager::recv_level_pack_update_s2c(const qz_net::level_pack_update_s2c& m) {
-    m_data.updateLevelGiftData(m.data);
+    if (m.data.tag < 1 || m.data.tag > 3) {
+        LoggerHelper::ErrorF("activity: level_pack_update_s2c carries level gift state {} for level {}; it is ignored",
+                             m.data.tag, m.data.level);
+    } else if (!m_data.hasLevelGift(m.data.level)) {
+        LoggerHelper::WarningF("activity: level_pack_update_s2c names level {}, which no stored level gift has; "
+                               "nothing changes",
+                               m.data.level);
+    } else {
+        m_data.updateLevelGiftData(m.data);
+        gifts("level gifts", &ActivityGiftCalls::levelGiftStateChange, m.data.level, int32_t{m.data.tag});
+    }
     updateTipVisible(TipType::LEVELGIFT);
 }
 

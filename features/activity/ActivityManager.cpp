@@ -583,6 +583,10 @@ int32_t ActivityManager::getFirstTag() const {
 void ActivityManager::onChooseTag(int32_t tag) {
     std::string_view wnd;
     switch (static_cast<T>(tag)) {
+    case T::LEVELGIFT:
+        // The level gifts light their row's dot, so their row leads to where they are claimed.
+        wnd = "ActivityLevelGiftWnd";
+        break;
     case T::FOOD:
         wnd = "ActivityFoodShopWnd";
         break;

@@ -119,6 +119,7 @@ class DailyActivityWnd;
 class ActivityPacket {
 public:
     explicit ActivityPacket(ActivityManager* mgr);
+    void send_level_pack_receive_c2s(int32_t level);
     void send_snack_eat_c2s();
     void send_socially_upvote_c2s(int32_t type);
     void send_socially_google_favor_c2s();
@@ -156,6 +157,9 @@ public:
 #undef KT_ACTIVITY_DECLARE
 
     // --- Requests.
+    void send_level_pack_receive_c2s(int32_t level) {
+        m_packet.send_level_pack_receive_c2s(level);
+    }
     void send_snack_eat_c2s() {
         m_packet.send_snack_eat_c2s();
     }

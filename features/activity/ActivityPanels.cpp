@@ -87,6 +87,7 @@ const std::vector<ActivityPanel>& activityPanels() {
         {"DownLoadGiftWnd"},
         {"YaoShaiziTipWnd"},
         {"ActivityChargeSendGoldWnd"},
+        {"ActivityLevelGiftWnd"},
     };
     return panels;
 }

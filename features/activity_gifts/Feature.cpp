@@ -8,6 +8,7 @@
 #include "features/activity_gifts/CardWnd.h"
 #include "features/activity_gifts/DailyGiftWnds.h"
 #include "features/activity_gifts/GrowthFundWnd.h"
+#include "features/activity_gifts/LevelGiftWnd.h"
 #include "features/activity_gifts/LoginGiftWnd.h"
 #include "features/activity_gifts/NewFuncNoticeWnd.h"
 #include "features/activity_gifts/OpenGiftWnd.h"
@@ -25,6 +26,11 @@ namespace {
 // The hub's replies and the owners' callbacks reach the gift windows while they are open.
 void installGiftCalls() {
     auto& calls = ActivityGiftHooks::get();
+    calls.levelGiftStateChange = [](int32_t level, int32_t tag) {
+        if (auto* w = openLevelGiftWnd()) {
+            w->onLevelGiftStateChange(level, tag);
+        }
+    };
     calls.foodTypeChange = [] {
         if (auto* w = openFoodWnd()) {
             w->onFoodTypeChange();
@@ -101,6 +107,7 @@ void registerFeature(FeatureSetup& setup) {
     // The windows take their names from the hub before it registers them.
     setup.provides([] {
         installActivityPanel(ActivityGropUpWnd::NAME, &installGrowthFundWnd);
+        installActivityPanel(ActivityLevelGiftWnd::NAME, &installLevelGiftWnd);
         installActivityPanel(ActivityLoginGiftWnd::NAME, &installLoginGiftWnd);
         installActivityPanel(ActivityChristmasGiftWnd::NAME, &installOpenGiftWnd);
         installActivityPanel(ActivityAccCostWnd::NAME, &installAccCostWnd);

@@ -53,6 +53,7 @@
 #include "tools/peer/ItemSellAnswers.h"
 #include "tools/peer/LeagueAnswers.h"
 #include "tools/peer/LeagueWarAnswers.h"
+#include "tools/peer/LevelGiftAnswers.h"
 #include "tools/peer/LineupAnswers.h"
 #include "tools/peer/LogUploadAnswers.h"
 #include "tools/peer/LoginServices.h"
@@ -148,6 +149,7 @@ constexpr const PeerFamily* kFamilies[] = {
     &AchievementAnswers::family,    // after the bag: claimed items reach it
     &SpeedupGiftAnswers::family,    // after the bag: claimed steps' items reach it
     &ActivityGiftAnswers::family,   // after the activity hub and the bag: its login gift state wins, rewards reach the bag
+    &LevelGiftAnswers::family,      // after the bag: claimed items reach it
 };
 // clang-format on
 

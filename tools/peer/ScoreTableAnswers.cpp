@@ -30,7 +30,7 @@ constinit const PeerFamily ScoreTableAnswers::family{
     .install = [](PeerFamilies& f) { f.make<ScoreTableAnswers>(f.peer(), &f.world()); },
 };
 
-ScoreTableAnswers::ScoreTableAnswers(GameServerPeer& peer, PeerWorld* world) : m_peer(peer), m_peerWorld(world) {
+ScoreTableAnswers::ScoreTableAnswers(GameServerPeer& peer, PeerWorld* world) : m_peerWorld(world) {
     using P = std::vector<uint8_t>;
     peer.onRequest(qz_net::score_table_open_panel_c2s::MSG_ID,
                    [this](const PeerRequest&, const P&) { return onOpen(); });

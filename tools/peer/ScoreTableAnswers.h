@@ -71,7 +71,6 @@ private:
     Replies onSeqPanel();
     static Replies error(int32_t code);
 
-    GameServerPeer& m_peer;
     PeerWorld* m_peerWorld;
     std::mutex m_mu;
     PeerScoreTableWorld m_world;

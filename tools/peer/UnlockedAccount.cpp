@@ -9,6 +9,7 @@
 #include "tools/peer/HeroAnswers.h"
 #include "tools/peer/LeagueAnswers.h"
 #include "tools/peer/LeagueWarAnswers.h"
+#include "tools/peer/LevelGiftAnswers.h"
 #include "tools/peer/MailAnswers.h"
 #include "tools/peer/OfferAnswers.h"
 #include "tools/peer/PeerFamily.h"
@@ -31,10 +32,10 @@ constexpr int32_t OWN_CAMP = 1;
 constexpr int32_t CAMP_MEMBER = 5; // a camp position without rights
 
 // The activities the hub lists as running: every one of the content's whose row leads to a window.
-// The level gifts and the social page have a row but no window behind it, and the restricted gift's
-// row only checks its reminder; the rush buy and the gold egg are reached from the main screen.
-constexpr int32_t OPEN_ACTIVITIES[] = {2,  3,  4,  5,  6,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
-                                       21, 22, 23, 24, 25, 26, 27, 28, 29, 32, 33, 34, 35, 36, 38, 39};
+// The social page has a row but no window behind it, and the restricted gift's row only checks its
+// reminder; the rush buy and the gold egg are reached from the main screen.
+constexpr int32_t OPEN_ACTIVITIES[] = {1,  2,  3,  4,  5,  6,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
+                                       20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 32, 33, 34, 35, 36, 38, 39};
 
 // The buildings beyond the two every city starts with, by the place they stand at.
 struct PlacedBuilding {
@@ -214,6 +215,14 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
             w.accCostGold = 200;
             w.accCostGrades[1] = {100, {qz_net::rw(31, 1)}};
             w.accCostGrades[2] = {500, {qz_net::rw(300044, 2), qz_net::rw(GOLD_RES, 50)}};
+        });
+    }
+    // The content's level gifts: the first is claimed, the others wait for the lord, who has
+    // reached them all.
+    if (auto* levelGifts = families.find<LevelGiftAnswers>()) {
+        levelGifts->with([](PeerLevelGiftWorld& w) {
+            w.gifts = LevelGiftAnswers::packagedGifts();
+            w.gifts.front().claimed = true;
         });
     }
     if (auto* rush = families.find<CrossLimitAnswers>()) {

@@ -244,7 +244,8 @@ TEST_F(ActivityManagerTest, ChoosingARowMarksItSeenAndOpensItsWindow) {
         {T::ACCCOST, "ActivityAccCostGoldWnd", &ActivityData::p_acccost_Check},
         {T::SCORE_TABLE, "ActivityScoreTableWnd", &ActivityData::p_scoretable_Check},
         {T::LIMIT_PACKET, "LimitPacketWnd", nullptr},
-        {T::LEVELGIFT, nullptr, nullptr},
+        {T::LEVELGIFT, "ActivityLevelGiftWnd", nullptr},
+        {T::FACEBOOK, nullptr, nullptr},
         {T::FACEPAGE, nullptr, nullptr},
         {T::GOLD_EGG, nullptr, nullptr},
     };

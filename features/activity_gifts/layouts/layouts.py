@@ -1,6 +1,6 @@
 """The gift and fund windows under content/Prefabs/UI/Activity/: the growth fund with its level
-cell, the login gift, the open gift, the gold spending with its grade cell, the charge cards with
-their card cell and the VIP experience gift. Written by tools/layouts/make_layouts.py.
+cell, the level gifts with their gift cell, the login gift, the open gift, the gold spending with
+its grade cell, the charge cards with their card cell and the VIP experience gift. Written by tools/layouts/make_layouts.py.
 """
 
 from prefab import node, panel, sprite, tap, widget
@@ -53,6 +53,23 @@ def growth_wnd():
         node("hadBuy", (350, 180), [sprite("had_buy", 120, 50)], [lb("hadBuyLb")]),
         scroll("scroll", (700, 400)),
         growth_cell(),
+    ])
+
+
+def level_gift_cell():
+    return node("giftCell", None, [widget(700, 130)], [
+        lb("titleLb", (-250, 35), 24),
+        lb("conditionLb", (-250, -35)),
+        node("itemPos", (-120, 0), [widget(440, 110)]),
+        node("hadGet", (270, 0), [sprite("had_get", 100, 50)], [lb("hadGetLb")]),
+        take_button(pos=(270, 0)),
+    ])
+
+
+def level_gift_wnd():
+    return frame("ActivityLevelGiftWnd", [
+        scroll("scroll", (700, 460)),
+        level_gift_cell(),
     ])
 
 
@@ -257,6 +274,7 @@ def new_func_wnd():
 def layouts(ui_root):
     out = {
         "Activity/ActivityGropupGiftWnd": growth_wnd(),
+        "Activity/ActivityLevelGiftWnd": level_gift_wnd(),
         "Activity/ActivityLoginRewardWnd": login_gift_wnd(),
         "Activity/ActivityOpenGiftWnd": open_gift_wnd(),
         "Activity/ActivityAccCostGoldWnd": acc_cost_wnd(),

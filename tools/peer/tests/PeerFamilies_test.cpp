@@ -168,7 +168,7 @@ std::vector<uint32_t> partsInTheirOrder(PeerWorld& world) {
         "league_war",    "dungeon",      "guild",        "friends",       "mail",         "guild_boss", "guild_escort",
         "guild_help",    "guild_bounty", "guild_quest",  "shops",         "cross_limit",  "guild_war",  "activity",
         "vip",           "racing",       "gold_egg",     "score_table",   "evaluate",     "offers",     "sign_in",
-        "lucky_wheel",   "achievements", "speedup_gift", "activity_gifts"};
+        "lucky_wheel",   "achievements", "speedup_gift", "activity_gifts", "level_gifts"};
     std::lock_guard lock(world.mu);
     for (const auto& [name, part] : world.loginParts) {
         EXPECT_NE(std::find(std::begin(order), std::end(order), name), std::end(order)) << name;
