@@ -121,4 +121,52 @@ TEST(BattleCamera, DungeonsFollowTheLivingLeaderOfThePlayersTeam) {
     EXPECT_TRUE(field.display->follows.empty());
 }
 
+// A cast shows on the display what only the display plays: its special move towards the point
+// its row gives, its sound, and a cast effect that ends with the interrupted cast.
+TEST(BattleCastDisplay, ACastPlaysItsSpecialMoveAndSoundAndEndsItsEffectWhenInterrupted) {
+    using Edits = std::vector<std::pair<std::string, std::string>>;
+    const std::pair<std::string, std::string> sound{"\"sing_sound\": \"0\",\n  \"cast_action\": 1",
+                                                    "\"sing_sound\": \"s_sing\",\n  \"cast_action\": 1"};
+    struct Case {
+        Edits edits;
+        int32_t specialId;
+    };
+    // Arrow Rain (row 2) with the content's slide (row 2 of the special moves: half a metre short
+    // of the target), and with a wind-up action of -1, a leap past the enemy leader's place.
+    const std::vector<Case> cases = {
+        {{sound,
+          {"\"sing_special_action\": 0,\n  \"sing_time\": 600", "\"sing_special_action\": 2,\n  \"sing_time\": 600"}},
+         2},
+        {{sound, {"\"sing_action\": 1", "\"sing_action\": -1"}}, 1},
+    };
+    for (const Case& c : cases) {
+        TestBattle b(input({heroes(1, 100)}, {monsters(2, 200)}),
+                     tablesWithRows({}, {{"active_skill_proto", c.edits}}));
+        b.startFight();
+        BattleBaseController& caster = b.unit(101);
+        const engine::Vector3 here = caster.p_creature->getLocation();
+        caster.procCastFromServer(2);
+        ASSERT_TRUE(caster.isChanting()) << c.specialId;
+        ASSERT_EQ(b.display->specials.size(), 1u) << c.specialId;
+        const auto& move = b.display->specials.front();
+        EXPECT_EQ(move.unit, 101);
+        EXPECT_EQ(move.id, c.specialId);
+        engine::Vector3 want;
+        if (c.specialId == 2) {
+            const engine::Vector3 target = b.unit(205).p_creature->getLocation();
+            want = target + (target - here).normalized() * -0.5f;
+        } else {
+            const engine::Vector3 leader = *b.core().getTeamMemberWorldPos(2, 5);
+            want = here + (leader - here) * 1.5f;
+        }
+        EXPECT_NEAR(move.at.x, want.x, 1e-3) << c.specialId;
+        EXPECT_NEAR(move.at.z, want.z, 1e-3) << c.specialId;
+        EXPECT_EQ(b.display->sounds, (std::vector<std::pair<int64_t, std::string>>{{101, "s_sing"}}));
+        const int64_t glow = b.display->lastHandle;
+        caster.interrupt_skill();
+        EXPECT_EQ(b.display->castEnded, (std::map<int64_t, bool>{{glow, true}}));
+        EXPECT_EQ(b.display->soundsStopped, std::vector<int64_t>{101});
+    }
+}
+
 } // namespace kt::testing
