@@ -4,6 +4,9 @@
 
 #include "battle/core/BattleBuff.h"
 #include "battle/core/BattleDisplayEffect.h"
+#include "battle/core/BattleTables.h"
+
+#include <filesystem>
 
 namespace kt::testing {
 
@@ -167,6 +170,26 @@ TEST(BattleCastDisplay, ACastPlaysItsSpecialMoveAndSoundAndEndsItsEffectWhenInte
         EXPECT_EQ(b.display->castEnded, (std::map<int64_t, bool>{{glow, true}}));
         EXPECT_EQ(b.display->soundsStopped, std::vector<int64_t>{101});
     }
+}
+
+// The battle's own table set carries the tables of what it shows; one missing from a content
+// folder refuses the set, naming the file.
+TEST(BattleCastDisplay, TheBattlesTablesCarryTheEffectShowsAndSpecialMovesAndNeedThem) {
+    EXPECT_TRUE(contentTables()->effectShows().Find(int64_t{91}));
+    EXPECT_TRUE(contentTables()->specialActions().Find(int64_t{2}));
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "kt_battle_tables_without_shows";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "GameData");
+    for (const std::string& name : BattleTables::names()) {
+        if (name != "effect_show_proto") {
+            std::filesystem::copy_file(std::string(KT_SOURCE_DIR) + "/content/GameData/" + name + ".bytes",
+                                       dir / "GameData" / (name + ".bytes"));
+        }
+    }
+    auto t = BattleTables::load(dir.string());
+    ASSERT_FALSE(t);
+    EXPECT_NE(t.error().message.find("effect_show_proto"), std::string::npos) << t.error().message;
+    std::filesystem::remove_all(dir);
 }
 
 } // namespace kt::testing
