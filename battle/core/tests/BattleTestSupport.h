@@ -249,6 +249,11 @@ public:
     }
     void playSkillSound(BattleCreature& c, const std::string& sound) override { sounds.emplace_back(c.Id, sound); }
     void stopSkillSound(BattleCreature& c) override { soundsStopped.push_back(c.Id); }
+    int64_t showEffectFeedback(BattleCreature& c, int32_t effectId) override {
+        feedback[++lastHandle] = {c.Id, effectId};
+        return lastHandle;
+    }
+    void disposeEffectFeedback(int64_t handle) override { ended[handle] = true; }
     void destroyModel(BattleCreature& c) override { destroyed.push_back(c.Id); }
     void disposeHead(BattleCreature& c) override { headsDisposed.push_back(c.Id); }
     void createHead(BattleCreature& c) override { headsCreated.push_back(c.Id); }
@@ -310,6 +315,8 @@ public:
     std::vector<Special> specials;
     std::vector<std::pair<int64_t, std::string>> sounds;
     std::vector<int64_t> soundsStopped;
+    // Feedback visuals by handle: the unit and the effect id.
+    std::map<int64_t, std::pair<int64_t, int32_t>> feedback;
 };
 
 // A battle on the content's map, started, with the test display.
