@@ -11,6 +11,7 @@
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "features/login/AccountForm.h"
 #include "features/login/ClickBinding.h"
 #include "features/login/LoadingManager.h"
 #include "features/login/LoginData.h"
@@ -45,32 +46,8 @@ bool tip(const char* key) {
     return false;
 }
 
-std::string valueOf(const engine::Ref<UIInput>& in) {
-    return in ? in->value() : std::string();
-}
-
-void clear(std::initializer_list<UIInput*> inputs) {
-    for (auto* in : inputs) {
-        if (in) {
-            in->setValue({});
-        }
-    }
-}
-
+using login::valueOf;
 using login::detail::bindClick;
-
-UIInput* inputAt(GameObject* root, const std::string& path, const char* hint, bool password) {
-    GameObject* go = root ? root->findChild(path) : nullptr;
-    if (!go) {
-        return nullptr;
-    }
-    UIInput* in = go->GetOrAddComponent<UIInput>();
-    in->setDefaultText(UIUtils::lanStr(hint));
-    if (password) {
-        in->setInputType(UIInput::InputType::Password);
-    }
-    return in;
-}
 
 int32_t now() {
     return TimeUtils::GetTime();
@@ -251,8 +228,8 @@ void LoginRegistWnd::_Awake() {
     m_Login = go->findChild("login_login");
     m_Regist = go->findChild("login_regist");
     m_Bind = go->findChild("login_bind");
-    mLoginAccountLabel = inputAt(m_Login.get(), "account/Editor", "Login_inputDesc", false);
-    mLoginPasswordLabel = inputAt(m_Login.get(), "password/Editor", "Login_passwordDesc", true);
+    mLoginAccountLabel = login::accountInput(m_Login.get(), login::ACCOUNT_FIELD);
+    mLoginPasswordLabel = login::accountInput(m_Login.get(), login::PASSWORD_FIELD);
     mLoginCloseBtn = m_Login ? m_Login->findChild("btnClose") : nullptr;
     m_listPanel = m_Login ? m_Login->findChild("account/accounthistory") : nullptr;
     m_listWdg = m_Login ? m_Login->findChild("account/accounthistory/Container") : nullptr;
@@ -264,15 +241,8 @@ void LoginRegistWnd::_Awake() {
         m_listPanel->SetActive(false);
     }
     mBtnLoginDownList = m_Login ? m_Login->findChild("account/xiala") : nullptr;
-    for (auto [panel, acc, pw, pwc, mob] : {std::tuple{m_Regist.get(), &mRegistAccountLabel, &mRegistPasswordLabel,
-                                                       &mRegistPasswordConfirmLabel, &mRegistMobileLabel},
-                                            std::tuple{m_Bind.get(), &mBindAccountLabel, &mBindPasswordLabel,
-                                                       &mBindPasswordConfirmLabel, &mBindMobileLabel}}) {
-        *acc = inputAt(panel, "account/Editor", "Login_inputDesc", false);
-        *pw = inputAt(panel, "password/Editor", "Login_passwordDesc", true);
-        *pwc = inputAt(panel, "password_confirm/Editor", "Login_password_confirm", true);
-        *mob = inputAt(panel, "mobile/Editor", "Login_mobile", false);
-    }
+    registForm().find(m_Regist.get());
+    bindForm().find(m_Bind.get());
     bindClick(bg.get(), this, &LoginRegistWnd::onBackdrop);
     if (m_Login) {
         bindClick(m_Login->findChild("btnLogin"), this, &LoginRegistWnd::onLogin);
@@ -310,8 +280,7 @@ void LoginRegistWnd::_Awake() {
             if (GameObject* back = m_Regist->findChild(b)) {
                 engine::ui::UIEventListener::get(back)->onClick = [self](GameObject*) {
                     if (self) {
-                        clear({self->mRegistAccountLabel.get(), self->mRegistPasswordLabel.get(),
-                               self->mRegistPasswordConfirmLabel.get(), self->mRegistMobileLabel.get()});
+                        self->registForm().clear();
                         self->showLogin(true);
                     }
                 };
@@ -324,8 +293,7 @@ void LoginRegistWnd::_Awake() {
         if (GameObject* close = m_Bind->findChild("btnClose")) {
             engine::ui::UIEventListener::get(close)->onClick = [self](GameObject*) {
                 if (self) {
-                    clear({self->mBindAccountLabel.get(), self->mBindPasswordLabel.get(),
-                           self->mBindPasswordConfirmLabel.get(), self->mBindMobileLabel.get()});
+                    self->bindForm().clear();
                     self->showLogin(true);
                 }
             };

@@ -4,6 +4,7 @@
 // checks and the mapping of account-centre outcomes to error texts. "LoginVisitBox" is the small
 // confirmation box beside it.
 #include "engine/Ref.h"
+#include "features/login/AccountForm.h"
 #include "features/login/LoginData.h"
 #include "features/login/LoginDefine.h"
 #include "ui/grid/QVBaseCell.h"
@@ -120,6 +121,12 @@ public:
     engine::Ref<engine::ui::UIInput> mBindMobileLabel;
 
 private:
+    login::AccountForm registForm() {
+        return {mRegistAccountLabel, mRegistPasswordLabel, mRegistPasswordConfirmLabel, mRegistMobileLabel};
+    }
+    login::AccountForm bindForm() {
+        return {mBindAccountLabel, mBindPasswordLabel, mBindPasswordConfirmLabel, mBindMobileLabel};
+    }
     void registerNew(const std::string& name, const std::string& password, const std::string& mobile,
                      LoginType errorType);
 };
