@@ -3,12 +3,15 @@
 #include "engine/GameObject.h"
 #include "engine/ui/UIInput.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 
 namespace kt::login {
 
 using engine::ui::UIInput;
 
 UIInput* accountInput(engine::GameObject* panel, const AccountField& field) {
+    const widget::KeyText caption[] = {{field.node, field.caption}};
+    widget::keyTexts(panel, caption);
     engine::GameObject* go = panel ? panel->findChild(std::string(field.node) + "/Editor") : nullptr;
     if (!go) {
         return nullptr;

@@ -17,19 +17,23 @@ class UIInput;
 
 namespace login {
 
-// One line of the form: its node, the hint its empty input shows, and whether the input is masked.
+// One line of the form: its node (whose label shows the caption), the hint its empty input shows,
+// and whether the input is masked.
 struct AccountField {
     const char* node;
+    const char* caption;
     const char* hint;
     bool masked;
 };
-inline constexpr AccountField ACCOUNT_FIELD{"account", "Login_inputDesc", false};
-inline constexpr AccountField PASSWORD_FIELD{"password", "Login_passwordDesc", true};
-inline constexpr AccountField PASSWORD_CONFIRM_FIELD{"password_confirm", "Login_password_confirm", true};
-inline constexpr AccountField MOBILE_FIELD{"mobile", "Login_mobile", false};
+inline constexpr AccountField ACCOUNT_FIELD{"account", "SERVER_LANGUAGE_ACCOUNT_DEFAULT_STR", "Login_inputDesc", false};
+inline constexpr AccountField PASSWORD_FIELD{"password", "SERVER_LANGUAGE_PASSWARD_DEFAULT_STR", "Login_passwordDesc",
+                                             true};
+inline constexpr AccountField PASSWORD_CONFIRM_FIELD{"password_confirm", "SERVER_LANGUAGE_Confirm_PASSWARD_DEFAULT_STR",
+                                                     "Login_password_confirm", true};
+inline constexpr AccountField MOBILE_FIELD{"mobile", "SERVER_LANGUAGE_MOBILE_DEFAULT_STR", "Login_mobile", false};
 
-// The input of `field` below `panel`, with the input's hint and its masking; none when the layout
-// has no such line.
+// The input of `field` below `panel`, with the line's caption, the input's hint and its masking;
+// none when the layout has no such line.
 engine::ui::UIInput* accountInput(engine::GameObject* panel, const AccountField& field);
 
 // What an input holds; empty when there is none.

@@ -23,6 +23,7 @@
 #include "tables/charge_gift.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 
@@ -119,6 +120,12 @@ void LoginRegistGiftWnd::_Awake() {
     const login::AccountForm form{mRegistAccountLabel, mRegistPasswordLabel, mRegistPasswordConfirmLabel,
                                   mRegistMobileLabel};
     form.find(go);
+    // The fixed texts besides the form lines, whose captions come with the form.
+    static constexpr widget::KeyText TEXTS[] = {
+        {"Label", "Login_Regist_Reward_Str"},
+        {"btnRegist/Label", "Login_Bind_btn_str"},
+    };
+    widget::keyTexts(go, TEXTS);
     engine::Ref<LoginRegistGiftWnd> self(this);
     if (engine::GameObject* close = go->findChild("btnClose")) {
         engine::ui::UIEventListener::get(close)->onClick = [](engine::GameObject*) {

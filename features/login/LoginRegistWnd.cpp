@@ -7,6 +7,7 @@
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
+#include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
@@ -16,6 +17,7 @@
 #include "features/login/LoadingManager.h"
 #include "features/login/LoginData.h"
 #include "features/login/LoginManager.h"
+#include "features/login/LoginServices.h"
 #include "features/login/PasswordSeal.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
@@ -48,6 +50,23 @@ bool tip(const char* key) {
 
 using login::valueOf;
 using login::detail::bindClick;
+
+// The fixed texts besides the form lines, whose captions come with the form.
+constexpr widget::KeyText ACCOUNT_WND_TEXTS[] = {
+    {"login_login/btnQuickPlay/Label", "Login_Trial_btn_str"},
+    {"login_login/btnRegist/Label", "Login_Regist_btn_str"},
+    {"login_login/btnLogin/Label", "Login_Login_btn_str"},
+    {"login_regist/Label", "Login_regist_title_str"},
+    {"login_regist/btnBack/Label", "Common_notice_text_0006"},
+    {"login_regist/btnRegist/Label", "Common_exitvisit_game_no"},
+    {"login_bind/Label", "Login_Bind_title_str"},
+    {"login_bind/Label_tips", "Login_Bind_title_tips_str"},
+    {"login_bind/btnBack/Label", "Common_notice_text_0006"},
+    {"login_bind/btnRegist/Label", "Common_exitvisit_game_no"},
+};
+
+// The registration button's width where it stands alone in the row.
+constexpr int REGIST_ALONE_WIDTH = 420;
 
 int32_t now() {
     return TimeUtils::GetTime();
@@ -241,15 +260,17 @@ void LoginRegistWnd::_Awake() {
         m_listPanel->SetActive(false);
     }
     mBtnLoginDownList = m_Login ? m_Login->findChild("account/xiala") : nullptr;
+    mBtnQuickPlay = m_Login ? m_Login->findChild("btnQuickPlay") : nullptr;
+    mBtnRegist = m_Login ? m_Login->findChild("btnRegist") : nullptr;
+    mBtnLogin = m_Login ? m_Login->findChild("btnLogin") : nullptr;
     registForm().find(m_Regist.get());
     bindForm().find(m_Bind.get());
+    widget::keyTexts(go, ACCOUNT_WND_TEXTS);
     bindClick(bg.get(), this, &LoginRegistWnd::onBackdrop);
-    if (m_Login) {
-        bindClick(m_Login->findChild("btnLogin"), this, &LoginRegistWnd::onLogin);
-        bindClick(m_Login->findChild("btnRegist"), this, &LoginRegistWnd::onGoRegist);
-        bindClick(m_Login->findChild("btnQuickPlay"), this, &LoginRegistWnd::onQuickPlay);
-        bindClick(mLoginCloseBtn.get(), this, &LoginRegistWnd::jump_to_login_wnd);
-    }
+    bindClick(mBtnLogin.get(), this, &LoginRegistWnd::onLogin);
+    bindClick(mBtnRegist.get(), this, &LoginRegistWnd::onGoRegist);
+    bindClick(mBtnQuickPlay.get(), this, &LoginRegistWnd::onQuickPlay);
+    bindClick(mLoginCloseBtn.get(), this, &LoginRegistWnd::jump_to_login_wnd);
     engine::Ref<LoginRegistWnd> self(this);
     if (mBtnLoginDownList) {
         engine::ui::UIEventListener::get(mBtnLoginDownList.get())->onPress = [self](GameObject*, bool pressed) {
@@ -299,7 +320,28 @@ void LoginRegistWnd::_Awake() {
             };
         }
     }
+    if (!Services<LoginHooks>::callOr("quick play", &LoginHooks::getGoogleActivityIsOpen, true)) {
+        layOutWithoutQuickPlay();
+    }
     initUI();
+}
+
+void LoginRegistWnd::layOutWithoutQuickPlay() {
+    widget::show(mBtnQuickPlay, false);
+    GameObject* regist = mBtnRegist.get();
+    if (!regist) {
+        return;
+    }
+    const engine::Vector3 at = regist->transform()->localPosition();
+    regist->transform()->setLocalPosition(engine::Vector3(0, at.y, 0));
+    auto* sprite = regist->GetComponent<engine::ui::UISprite>();
+    if (!sprite) {
+        return;
+    }
+    sprite->setWidth(REGIST_ALONE_WIDTH);
+    if (auto* box = regist->GetComponent<engine::ui::BoxCollider>()) {
+        box->setSize(engine::Vector3(REGIST_ALONE_WIDTH, static_cast<float>(sprite->height()), 0));
+    }
 }
 
 void LoginRegistWnd::initUI() {

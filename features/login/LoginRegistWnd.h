@@ -108,6 +108,9 @@ public:
     engine::Ref<engine::GameObject> m_cellPrefabObj;
     engine::Ref<QVGridList> m_grid;
     engine::Ref<engine::GameObject> mBtnLoginDownList;
+    engine::Ref<engine::GameObject> mBtnQuickPlay;
+    engine::Ref<engine::GameObject> mBtnRegist;
+    engine::Ref<engine::GameObject> mBtnLogin;
     engine::Ref<engine::GameObject> mLoginCloseBtn;
     engine::Ref<engine::ui::UIInput> mLoginAccountLabel;
     engine::Ref<engine::ui::UIInput> mLoginPasswordLabel;
@@ -121,6 +124,9 @@ public:
     engine::Ref<engine::ui::UIInput> mBindMobileLabel;
 
 private:
+    // Without the Google activities there is no quick play: the registration button stands alone
+    // in the middle of the row, wider.
+    void layOutWithoutQuickPlay();
     login::AccountForm registForm() {
         return {mRegistAccountLabel, mRegistPasswordLabel, mRegistPasswordConfirmLabel, mRegistMobileLabel};
     }
