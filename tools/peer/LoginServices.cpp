@@ -18,6 +18,7 @@
 #include "tools/peer/PeerHttp.h"
 #include "tools/peer/PeerShared.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <fmt/format.h>
@@ -424,7 +425,9 @@ void LoginServices::install(GameServerPeer& peer) {
             out.push_back(std::make_shared<qz_net::register_gift_init_s2c>(m_world.registerGiftTag));
         }
         out.push_back(std::make_shared<qz_net::init_role_finish_s2c>(uint8_t(0), uint8_t(1)));
-        out.push_back(plotBattle(*role, m_world.plotOpen));
+        // The opening battle is a new role's: a role that has joined before has fought it.
+        const bool firstEntry = std::count(m_world.joinedRoles.begin(), m_world.joinedRoles.end(), role->roleid) <= 1;
+        out.push_back(plotBattle(*role, firstEntry ? m_world.plotOpen : uint8_t(0)));
         return out;
     });
 }
