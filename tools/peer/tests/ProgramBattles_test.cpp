@@ -284,4 +284,35 @@ TEST_F(ProgramBattlesTest, TheFirstBattleOpensAtARolesFirstEntryOnly) {
     EXPECT_TRUE(again->attack.empty());
 }
 
+// The program's outpost battle is the joined role's: its lord leads the attackers, against two
+// waves of the defence.
+TEST_F(ProgramBattlesTest, AnOutpostChallengeIsFoughtByTheJoinedRolesLordAgainstTwoWaves) {
+    Program p;
+    ASSERT_TRUE(p.started);
+    const int64_t role = [&] {
+        std::lock_guard lock(p.world.mu);
+        return p.world.rolesOf("1001").front().roleid;
+    }();
+    p.send(pack(qz_net::role_join_game_c2s(role, "")));
+    std::optional<qz_net::battle_data_init_s2c> battle;
+    for (const auto& [id, packet] : postReplies(p.peer, ++p.sn, pack(qz_net::outpost_challenge_c2s(101)))) {
+        if (id == qz_net::battle_data_init_s2c::MSG_ID) {
+            battle.emplace();
+            EXPECT_TRUE(decodeInto(*battle, packet));
+        }
+    }
+    ASSERT_TRUE(battle);
+    ASSERT_EQ(battle->attack.size(), 1u);
+    EXPECT_EQ(battle->attack[0].roleid, role);
+    const auto leader = std::find_if(battle->attack[0].members.begin(), battle->attack[0].members.end(),
+                                     [](const qz_net::hero_bdata& m) { return m.location == 5; });
+    ASSERT_NE(leader, battle->attack[0].members.end());
+    EXPECT_EQ(leader->hero_info.objectid, role * 10 + 1);
+    std::vector<uint8_t> waves;
+    for (const auto& team : battle->defense) {
+        waves.push_back(team.sn);
+    }
+    EXPECT_EQ(waves, (std::vector<uint8_t>{1, 2}));
+}
+
 } // namespace
