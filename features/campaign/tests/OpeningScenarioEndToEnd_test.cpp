@@ -77,8 +77,13 @@ TEST_F(OpeningScenarioEndToEndTest, ANewAccountPlaysTheScriptedBattleLeavesItsCa
     ASSERT_TRUE(playBattle([&] { return flow().m_statu == Statu::FIGHTING; })) << trace();
     EXPECT_FALSE(flow().p_isCanQuitBattle);
     EXPECT_EQ(flow().p_BattleCore->scenarioHides().size(), 1u);
-    ASSERT_TRUE(playBattle([&] { return flow().p_BattleCore->BattleTime() > 1500; }));
+    ASSERT_TRUE(playBattle([&] { return flow().p_BattleCore->BattleTime() > 300; }));
     EXPECT_TRUE(flow().p_BattleCore->scenarioHides().empty());
+
+    // A first battle is short, whatever the random key: the goblins fall to a sure blow of the
+    // lord each, within two and a half seconds of battle time.
+    ASSERT_TRUE(playBattle([&] { return flow().m_statu == Statu::ENDSHOW; })) << trace();
+    EXPECT_LT(flow().p_BattleCore->BattleTime(), 2500);
 
     // The end show, the script's closing actions, then the card; no result window.
     ASSERT_TRUE(playBattle([&] { return card() != nullptr; })) << trace();
