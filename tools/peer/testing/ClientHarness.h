@@ -10,6 +10,7 @@
 #include "core/Global.h"
 #include "core/ServiceCatalog.h"
 #include "core/assets/AssetManager.h"
+#include "core/assets/ResourceManager.h"
 #include "core/config/ConfigFileParser.h"
 #include "core/lang/LanguageManager.h"
 #include "core/util/UtilsGame.h"
@@ -232,6 +233,10 @@ protected:
         PlatformBaseManager::Instance().resetForTests();
         PasswordSeal::reset();
         UtilsGame::resetIdentity();
+        // The resource index outlives the test and keeps each resource it loaded as loaded, while
+        // the engine's reset destroys the objects; a later boot on the shipped content would get
+        // a blank stand-in for each of them (its interface root among them), so the index goes too.
+        ResourceManager::resetInstance();
         WndTest::TearDown();
     }
 
