@@ -5,14 +5,17 @@ folder, the packaged configuration otherwise untouched.
 
 Usage: main_road.py KETRAVO KETRAVO_PEER CONTENT_DIR SCRATCH_DIR
 
-1. A first run against the peer with its first battle (as scripts/run starts it): the launcher's
-   states, each file of the update installed, the login's authentication and role, the opening
-   battle played to its closing card and the first campaign field, in that order; stopped by
-   SIGTERM once in the field, it says where it got to and that the battle was played on stderr
-   and exits 0, and its log holds no ERROR line, no call or key left unanswered and no prefab or
-   scene missing from the content (fonts, shaders, light maps and sounds, which a headless client
-   does not use, may be missing; a scene's own art loads blank, as blank mode has it).
-2. A second run on the same data folder waits at the login screen and exits 0 the same way.
+1. A first run against the peer with its first battle, with --go-home (as scripts/run starts
+   them): the launcher's states, each file of the update installed, the login's authentication and
+   role, the opening battle played to its closing card, the first campaign field, the tap on its
+   home button and the main city, in that order, within the 30 seconds a user's first run is
+   given; stopped by SIGTERM once in the city, it says where it got to and that the battle was
+   played on stderr and exits 0, and its log holds no ERROR line, no call or key left unanswered
+   and no prefab or scene missing from the content (fonts, shaders, light maps and sounds, which a
+   headless client does not use, may be missing; a scene's own art loads blank, as blank mode has
+   it).
+2. A second run on the same data folder (with --go-home as well) waits at the login screen and
+   exits 0 the same way.
 3. A run of a new user against the peer without its first battle (scripts/run --no-first-battle)
    goes from the login straight to "world: in the main city", as cleanly.
 4. A run with no peer ends with status 1 and its "ketravo: stopped ..." line within 30 seconds.
@@ -54,6 +57,10 @@ FIRST_BATTLE_MILESTONES = ROAD_TO_THE_GAME + [
     "road: first battle played",
     "main screen: shown in mode 3",
     "campaign: in field 2",
+    "go home: tapping the field's home button backBtn",
+    "world: showScene 10002",
+    "world: showScene success",
+    "world: in the main city",
 ]
 
 CITY_MILESTONES = ROAD_TO_THE_GAME + [
@@ -63,7 +70,9 @@ CITY_MILESTONES = ROAD_TO_THE_GAME + [
     "world: in the main city",
 ]
 
-IN_THE_FIELD = "campaign: in field 2"
+IN_THE_CITY = "world: in the main city"
+# The time a user's first run is given (scripts/run --seconds 30): the road is in the city by then.
+FIRST_RUN_SECONDS = 30
 
 failures = []
 
@@ -89,12 +98,12 @@ def log_text(data_dir):
     return text
 
 
-def run_client(ketravo, content, data, until, seconds, grace=60):
+def run_client(ketravo, content, data, until, seconds, grace=60, options=()):
     """Runs the client until `until` appears in its log (then SIGTERM) or it ends by itself."""
     err_path = data + ".stderr"
     with open(err_path, "wb") as err:
         proc = subprocess.Popen(
-            [ketravo, "--content-dir", content, "--data-dir", data, "--seconds", str(seconds)],
+            [ketravo, "--content-dir", content, "--data-dir", data, "--seconds", str(seconds), *options],
             stdout=subprocess.DEVNULL, stderr=err)
         started = time.monotonic()
         while proc.poll() is None:
@@ -189,22 +198,26 @@ def main():
         return 1
     try:
         data = os.path.join(scratch, "data")
-        status, stderr, log, took = run_client(ketravo, content, data, IN_THE_FIELD, 90)
+        status, stderr, log, took = run_client(ketravo, content, data, IN_THE_CITY, FIRST_RUN_SECONDS,
+                                               options=["--go-home"])
         check_milestones("first run", log, FIRST_BATTLE_MILESTONES)
-        if "world: showScene 10002" in log:
-            fail("first run: the city was shown, not the opening battle's field")
+        if log.count("world: showScene 10002") != 1:
+            fail(f"first run: the city was shown {log.count('world: showScene 10002')} times, not once")
         if status != 0:
             fail(f"first run: status {status}, not 0")
-        if not any(r.startswith("ketravo: in field 2 after ") and r.endswith(" s (first battle played)")
-                   for r in reports(stderr)):
-            fail(f"first run: no 'ketravo: in field 2 after ... s (first battle played)' line; stderr was:\n{stderr}")
+        closing = [r for r in reports(stderr)
+                   if r.startswith("ketravo: in the main city after ") and r.endswith(" s (first battle played)")]
+        if not closing:
+            fail(f"first run: no 'ketravo: in the main city after ... s (first battle played)' line; "
+                 f"stderr was:\n{stderr}")
         check_clean("first run", stderr, log)
         if log.count("world: entered the game with role") > 1:
             fail("first run: the game entry is logged more than once")
         print(f"first run: status {status} after {took:.1f} s; {reports(stderr)}", flush=True)
 
         before = len(log)
-        status, stderr, log, took = run_client(ketravo, content, data, "login: login screen", 60)
+        status, stderr, log, took = run_client(ketravo, content, data, "login: login screen", 60,
+                                               options=["--go-home"])
         later = log[before:]
         if "login: login screen" not in later:
             fail("second run: it did not stop at the login screen")
