@@ -18,24 +18,18 @@ namespace {
 // A finger of its own, so that no other input is mistaken for it.
 constexpr int FINGER = 7;
 
-// The field's way to the city on the main screen: a second field has a city button of its own
-// (its back button leads to the main field); a main field's back button is the home button.
+// The home button of a main field (the campaign's fields; the first battle leads to one) on the
+// main screen in its field mode: the left group's back button, which there leads to the city.
 engine::GameObject* homeButton() {
     const auto fields = Global::get<FiledManager>();
     const auto centre = Global::get<UICenterManager>();
     MainUIWnd* screen = centre ? centre->getMainWnd() : nullptr;
-    if (!fields || !fields->IsInField() || fields->isLoading() || !screen ||
+    if (!fields || !fields->IsInField() || fields->isLoading() ||
+        fields->p_mainFieldType() != FieldDefine::FieldType::MAIN_FIELD || !screen ||
         screen->m_type != UIDefine::UITYPE_WNDUI_FILED) {
         return nullptr;
     }
-    using FT = FieldDefine::FieldType;
-    const char* name = nullptr;
-    if (fields->p_mainFieldType() == FT::SENCOND_FIELD) {
-        name = "backTownBtn";
-    } else if (fields->p_mainFieldType() == FT::MAIN_FIELD) {
-        name = "backBtn";
-    }
-    engine::GameObject* button = name ? screen->button(HudNode::Left, name) : nullptr;
+    engine::GameObject* button = screen->button(HudNode::Left, "backBtn");
     return button && button->activeInHierarchy() ? button : nullptr;
 }
 

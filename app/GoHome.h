@@ -10,8 +10,9 @@ namespace kt::app {
 
 class GoHome {
 public:
-    // Looks after every frame. Once the road waits in a field whose main screen shows its home
-    // button, a finger goes down on the button, and at the next frame up again. One tap a run.
+    // Looks after every frame. Once the road waits in a main field whose main screen shows its
+    // home button, and nothing lies over the button, a finger goes down on it, and at the next
+    // frame up again. One tap a run.
     void afterFrame();
     bool tapped() const { return m_step == Step::Done; }
 
