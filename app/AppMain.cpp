@@ -1,6 +1,7 @@
 #include "app/AppMain.h"
 
 #include "app/ContentCheck.h"
+#include "app/GoHome.h"
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "core/road/RoadReport.h"
@@ -77,6 +78,9 @@ std::string usage() {
            "                     bad file with its place, and exit (1 when any is bad)\n"
            "  --seconds N        stop cleanly after N seconds (default: run until SIGINT or SIGTERM)\n"
            "                     (SIGUSR1 sends the game to the background, SIGUSR2 brings it back)\n"
+           "  --go-home          when the road waits in a campaign field (where a new user's first\n"
+           "                     battle leads), go home to the main city by the field's home button,\n"
+           "                     as the player would\n"
            "  --version          print the version and exit\n"
            "  --help             print this text and exit\n\n"
            "Every server address (the server list, the gates, the update's downloads) comes from\n"
@@ -121,6 +125,8 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.version = true;
         } else if (a == "--check-content") {
             o.checkContent = true;
+        } else if (a == "--go-home") {
+            o.goHome = true;
         } else if (a == "--data-dir") {
             // An empty folder would silently mean the user's own data folder.
             if (auto v = value("--data-dir")) {
@@ -231,6 +237,7 @@ static int runGame(const Options& options, const std::string& content) {
     // Without an end set, a stop is told the moment it happens; the run goes on (the player may
     // still retry), and the closing line tells it again.
     uint32_t toldStops = 0;
+    GoHome goHome;
     while (!g_stop.load() && !engine::Application::quitRequested()) {
         auto now = clock::now();
         if (options.seconds && std::chrono::duration<double>(now - started).count() >= *options.seconds) {
@@ -243,6 +250,9 @@ static int runGame(const Options& options, const std::string& content) {
         last = now;
         eng.runFrame(ms);
         ++frames;
+        if (options.goHome) {
+            goHome.afterFrame();
+        }
         if (Global::get<GameProtoManager>() && Global::get<GameProtoManager>()->isLoadFailed()) {
             failedTables = Global::get<GameProtoManager>()->failedFileNames();
             break;

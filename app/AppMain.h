@@ -13,6 +13,7 @@ struct Options {
     std::string dataDir;           // empty: the user's data folder
     std::string contentDir;        // empty: found at run time (see findContentDir)
     std::optional<double> seconds; // run this long, then stop cleanly
+    bool goHome = false;           // leave a field the road waits in by its home button
     std::string error;             // a bad command line
 };
 

@@ -20,7 +20,9 @@ TEST(AppOptions, CommandLine) {
     EXPECT_EQ(o.contentDir, "/tmp/c");
     EXPECT_EQ(o.seconds, 2.5);
     EXPECT_FALSE(o.checkContent);
+    EXPECT_FALSE(o.goHome);
     EXPECT_TRUE(parseOptions({"--check-content"}).checkContent);
+    EXPECT_TRUE(parseOptions({"--go-home"}).goHome);
     EXPECT_TRUE(parseOptions({"--help"}).help);
     EXPECT_TRUE(parseOptions({"--version"}).version);
     struct Bad {
@@ -44,6 +46,7 @@ TEST(AppOptions, CommandLine) {
     // Without a packaged copy beside the test program, a development build finds the source tree's.
     EXPECT_EQ(findContentDir(), std::string(KT_SOURCE_DIR) + "/content");
     EXPECT_NE(usage().find("--content-dir DIR"), std::string::npos);
+    EXPECT_NE(usage().find("--go-home"), std::string::npos);
     EXPECT_NE(usage().find(findContentDir()), std::string::npos);
 }
 

@@ -1,17 +1,26 @@
 // A tour of the assembled client on the package's own content: the client boots as the launcher
 // composes it against the loopback peer, whose world unlocks every feature for the account,
 // enters the main city and opens, one after the other, every window that the main screen's
-// buttons, the city's buildings and the activity lists lead to, pressing what a player presses
-// and closing each window again as a player closes it. A building whose window stands in its
-// interior shows that interior behind it and the city again after; a building whose tap leaves the
-// city reaches its scene's own interface, whose home button brings the city back. The tour fails
-// on a window or scene that is not reached, on a city that does not come back, on any log line
-// that says a hook, key or window is unanswered or not available, on any error, and on a cost cell
-// that reads an owned amount the peer's world does not hold.
+// buttons (its resource bar, purchase cells, construction bar and mini chat among them), the
+// city's buildings and the activity lists lead to, pressing what a player presses and closing each
+// window again as a player closes it. A building whose window stands in its interior shows that
+// interior behind it and the city again after; a building whose tap leaves the city reaches its
+// scene's own interface, where the camp's map takes the main screen's buttons of its mode, and
+// whose home button brings the city back. Then the campaign: the world map, the first field, a
+// battle for its outpost fought through the running display to its result window, the field's
+// buttons and home. The tour fails on a window or scene that is not reached, on a city that does
+// not come back, on any log line that says a hook, key or window is unanswered or not available,
+// on any error, and on a cost cell that tells the player owns enough, or not, against what the
+// peer's world holds. The client runs on the launcher's own services and texts: no double of the
+// test's answers for it.
+#include "battle/flow/BattleManager.h"
+#include "battle/flow/WorldObjectsManager.h"
+#include "battle/flow/ui/BattleUIWnd.h"
 #include "core/config/AppConfig.h"
 #include "core/config/ConfigFileParser.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/SceneDefine.h"
+#include "defs/UIDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Application.h"
 #include "engine/Console.h"
@@ -19,18 +28,25 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UISprite.h"
 #include "features/activity/ActivityListWnds.h"
+#include "features/campaign/FieldResultWnd.h"
+#include "features/campaign/FieldUI.h"
+#include "features/campaign/FiledManager.h"
+#include "features/campaign/OutPostManager.h"
+#include "features/campaign/WorldMapUI.h"
 #include "features/city/map/BaseBuildingObject.h"
 #include "features/city/map/BuildingMapControl.h"
 #include "features/dungeon/DunGeonManager.h"
 #include "features/league_war/LeagueWarManager.h"
 #include "features/mainui/MainUIWnd.h"
 #include "features/mainui/UICenterManager.h"
+#include "features/player/MainCharManager.h"
 #include "features/treasures/GemManager.h"
 #include "features/world_map/WorldCityBuilding.h"
 #include "features/world_map/WorldManager.h"
 #include "features/world_map/testing/WorldEntry.h"
 #include "platform/Facebook.h"
 #include "platform/PlatformAdapters.h"
+#include "tables/growth_misc.h"
 #include "tools/peer/ChannelServices.h"
 #include "tools/peer/LogUploadAnswers.h"
 #include "tools/peer/LoginServices.h"
@@ -49,6 +65,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -66,9 +83,17 @@ constexpr int32_t GAME_SERVICES_BUILD = 67;
 constexpr int32_t MINE_SCENE = 12009;
 // How long a scene change may take, in real time.
 constexpr int SCENE_MS = 5000;
+// The campaign's first field, its area on the world map's first tab, and the outpost the tour
+// fights there (two waves of goblins against the role's lord and heroes, in the peer's world).
+constexpr int32_t FIRST_FIELD = 2;
+constexpr const char* FIRST_FIELD_AREA = "CaoYuan";
+constexpr int32_t FIRST_OUTPOST = 101;
+constexpr int32_t OUTPOST_WAVES = 2;
 
 // A building whose tap leaves the city for a scene of its own: the scene, the interface the player
 // sees there, and the button that leads home.
+struct TourStop;
+
 struct Away {
     int32_t scene;
     // The scene's own window; none where the main screen is the interface.
@@ -77,6 +102,8 @@ struct Away {
     // scene's window, else below the main interface layer (a panel of the main screen).
     HudNode homeGroup;
     const char* home;
+    // The stops of the scene, taken before the way home; none for no more.
+    const std::vector<TourStop>& (*there)() = nullptr;
 };
 
 // One stop of the tour: how a player reaches the window, and the window that opens.
@@ -123,6 +150,8 @@ TourStop inside(int32_t location, MainCityCameraType view, const char* window, c
     return stop;
 }
 
+const std::vector<TourStop>& campStops();
+
 // Every stop, in the order the tour takes them.
 const std::vector<TourStop>& tourStops() {
     static const std::vector<TourStop> stops = {
@@ -154,6 +183,20 @@ const std::vector<TourStop>& tourStops() {
         button(H::LeftCity, "msgBtn", "FoeLetterWnd"),
         button(H::LeftCity, "facebookBtn", "FacebookWnd"),
         button(H::LeftCity, "googleBtn", "GoogleTipWnd"),
+        // The resource bar: each resource's cell opens its window of ways to more of it.
+        button(H::ResBar, "resnode_1/resbgsp", "ResUseAddWnd"),
+        button(H::ResBar, "resnode_2/resbgsp", "ResUseAddWnd"),
+        button(H::ResBar, "resnode_3/resbgsp", "ResUseAddWnd"),
+        button(H::ResBar, "resnode_4/resbgsp", "ResUseAddWnd"),
+        button(H::ResBar, "resnode_5/resbgsp", "ResUseAddWnd"),
+        // The lord card's purchase cells: stamina, gold and money.
+        button(H::Purchase, "phynode", "common_dialog"),
+        button(H::Purchase, "glodnode", "ChargeWnd"),
+        button(H::Purchase, "moneynode", "BuymoneyWnd"),
+        // The construction queue bar: the row of the level-up under way offers its speed-up.
+        button(H::Construct, "constructlistform/constructcell(Clone)/actionBtn", "ConstructSpeedUpWnd"),
+        // The mini chat opens the chat.
+        button(H::MiniChat, "bgsp", "ChatWnd"),
         // The city's buildings, by the location the account has them at: every type whose tap opens
         // a window in the city (the unlocked account says which types are left out, and why). The
         // account has no guild, so the guild hall offers guilds to join.
@@ -185,7 +228,38 @@ const std::vector<TourStop>& tourStops() {
         leaving(27, {MINE_SCENE, "RobMineUIWnd", HudNode::Count, "closebgsp/btnClose"}),
         leaving(28, {DunGeonManager::SCENE_ID, "DunGeonWnd", HudNode::Count, "buttons/closeBtn"}),
         leaving(29, {GemManager::TREASURE_SCENE, "GemChallengeUI", HudNode::Count, "closeBtn"}),
-        leaving(30, {LeagueWarManager::LEAGUE_WAR_SCENE_ID, nullptr, H::LeftCamp, "backTownBtn"}),
+        leaving(30, {LeagueWarManager::LEAGUE_WAR_SCENE_ID, nullptr, H::LeftCamp, "backTownBtn", &campStops}),
+    };
+    return stops;
+}
+
+// The main screen's buttons in the camp's mode, on the camp map: the camp's own column, its left
+// row, its resource bar and its two purchase cells.
+const std::vector<TourStop>& campStops() {
+    static const std::vector<TourStop> stops = {
+        button(H::Camp, "leagueBtn", "LeagueJoinWnd"),
+        button(H::Camp, "mapBtn", "CampJoinWnd"),
+        button(H::Camp, "energyBtn", "CampDonateWnd"),
+        button(H::Camp, "camptask", "LeagueWarTaskWnd"),
+        button(H::LeftCamp, "countryBtn", "CampPositionListWnd"),
+        button(H::LeftCamp, "campbattleBtn", "LeagueWarGatherWnd"),
+        button(H::LeftCamp, "campruleBtn", "ExplainWnd"),
+        button(H::CampResBar, "resnode_1/resbgsp", "CampDonateWnd"),
+        button(H::CampResBar, "resnode_2/resbgsp", "CampDonateWnd"),
+        button(H::CampResBar, "resnode_3/resbgsp", "LeagueWarTaskWnd"),
+        button(H::CampResBar, "resnode_4/resbgsp", "LeagueWarTaskWnd"),
+        button(H::Purchase, "actionnode", "CampSupplementWnd"),
+        button(H::Purchase, "energynode", "CampSupplementWnd"),
+    };
+    return stops;
+}
+
+// The main screen's buttons in the field's mode, in the campaign's first field: the field's event
+// column.
+const std::vector<TourStop>& fieldStops() {
+    static const std::vector<TourStop> stops = {
+        button(H::FieldEvent, "downloadBtn", "DownLoadGiftWnd"),
+        button(H::FieldEvent, "zhuanpanBtn", "ZhuanPanWnd"),
     };
     return stops;
 }
@@ -244,6 +318,62 @@ bool press(engine::GameObject* go) {
     listener->OnClick();
     return true;
 }
+
+// What the scene and the interface showed while a battle was fought, looked at in every frame of
+// it: what the display makes comes and goes within the fight, so it is seen as it is made. The
+// checks of the battle display add what they look at to `look` and what they expect to `faults`.
+struct BattleWatch {
+    int32_t map = 0;          // the battle map the scene entered
+    size_t unitObjects = 0;   // the most world objects of units standing in the world at once
+    bool screen = false;      // the battle screen stood ready
+    int32_t defenceWaves = 0; // the last defence wave fought
+    bool fighting = false;    // the fight itself ran
+
+    void look() {
+        const auto flow = Global::get<BattleManager>();
+        if (!flow || !flow->IsInbattleScene()) {
+            return;
+        }
+        if (!Global::use<SceneManager>().isLoading()) {
+            map = Global::use<SceneManager>().SceneId();
+        }
+        if (const auto objects = Global::get<WorldObjectsManager>()) {
+            unitObjects = std::max(unitObjects, objects->worldCount());
+        }
+        if (BattleHud* hud = Global::use<UICenterManager>().getBattleWnd()) {
+            auto* wnd = hud->gameObject()->GetComponent<BattleUIWnd>();
+            screen = screen || (wnd && wnd->getIsReady() && hud->gameObject()->activeInHierarchy());
+        }
+        fighting = fighting || flow->m_statu == BattleMgrStatu::FIGHTING;
+        if (flow->p_BattleCore) {
+            defenceWaves = std::max(defenceWaves, flow->p_BattleCore->p_defensewaveindex);
+        }
+    }
+
+    // What the battle should have shown and did not.
+    std::vector<std::string> faults(int32_t battleMap, size_t units, int32_t waves) const {
+        std::vector<std::string> out;
+        if (map != battleMap) {
+            out.push_back("the scene did not enter the battle map " + std::to_string(battleMap) + " (it stood at " +
+                          std::to_string(map) + ")");
+        }
+        if (unitObjects < units) {
+            out.push_back("the units' world objects were not made (at most " + std::to_string(unitObjects) + " of " +
+                          std::to_string(units) + " at once)");
+        }
+        if (!screen) {
+            out.push_back("the battle screen did not open");
+        }
+        if (!fighting) {
+            out.push_back("the fight did not start");
+        }
+        if (defenceWaves != waves) {
+            out.push_back("the defence fought " + std::to_string(defenceWaves) + " wave(s), not " +
+                          std::to_string(waves));
+        }
+        return out;
+    }
+};
 
 class ClientTourTest : public testing::ClientHarness {
 protected:
@@ -467,6 +597,37 @@ protected:
         return home && home->activeInHierarchy();
     }
 
+    // One stop: the player reaches its window, looks at it (its rows, its interior) and closes it
+    // again, or leaves for its scene and comes home.
+    void tourStop(const TourStop& stop, std::string& report) {
+        std::string why;
+        if (!reach(stop, why)) {
+            report += std::string("\n  ") + (stop.window ? stop.window : "building") + ": " + why;
+            return;
+        }
+        if (stop.away) {
+            tourAway(stop, report);
+            return;
+        }
+        const bool isOpen = opened(stop);
+        if (!isOpen) {
+            report += std::string("\n  ") + stop.window + ": did not open (showing:" + showing(*pw) + ")";
+        }
+        for (const std::string& line : wrongCostCells(stop.window)) {
+            report += std::string("\n  ") + stop.window + ": " + line;
+        }
+        if (isOpen && !stop.rows.empty()) {
+            tourRows(stop, report);
+        }
+        if (isOpen && stop.interior) {
+            tourInterior(stop, report);
+        }
+        closeAllButMainScreen();
+        for (const std::string& line : newFaults()) {
+            report += std::string("\n  ") + stop.window + ": " + line;
+        }
+    }
+
     // A building whose tap left the city: the player arrives in its scene, looks, and goes home.
     void tourAway(const TourStop& stop, std::string& report) {
         const Away& away = *stop.away;
@@ -482,6 +643,9 @@ protected:
         }
         for (const std::string& line : newFaults()) {
             report += at + line;
+        }
+        for (const TourStop& there : away.there ? away.there() : std::vector<TourStop>{}) {
+            tourStop(there, report);
         }
         if (!press(homeButton(away))) {
             report += at + "shows no home button " + away.home;
@@ -510,6 +674,147 @@ protected:
         }
     }
 
+    // The field shown, settled, with the main screen in its field mode.
+    bool inField(int32_t field) {
+        return Global::use<FiledManager>().FieldId() == field && !Global::use<FiledManager>().isLoading() &&
+               settled() && mainScreen() && mainScreen()->m_type == UIDefine::UITYPE_WNDUI_FILED && FieldUI::current();
+    }
+
+    // The campaign as a player reaches it from the city: the main screen's world-map button, the
+    // first field's area on the world map, and in the field the outpost's window, whose challenge
+    // starts the battle. The battle is played to its end on the virtual clock while `watch` looks
+    // at every frame; the result window's button leads back to the field.
+    void tourCampaign(std::string& report) {
+        const std::string at = "\n  the campaign: ";
+        if (!press(mainScreen()->button(HudNode::Left, "worldMapBtn"))) {
+            report += at + "the main screen shows no world-map button";
+            return;
+        }
+        WorldMapUI* map = nullptr;
+        if (!runUntil([&] {
+                map = dynamic_cast<WorldMapUI*>(mainScreen() ? mainScreen()->getWorldMapUI() : nullptr);
+                return map && map->m_isinit && mainScreen()->m_type == UIDefine::UITYPE_MAINUI_WORLD_MAP;
+            })) {
+            report += at + "the world map did not show";
+            return;
+        }
+        for (const std::string& line : newFaults()) {
+            report += at + "the world map: " + line;
+        }
+        // A tap on the field's area, as the world map's touch area hands it on.
+        engine::GameObject* area = BaseWnd::findChild(map->gameObject(), FIRST_FIELD_AREA);
+        engine::GameObject* touchArea = mainScreen()->nodeOf(HudNode::TouchArea);
+        auto* touch = touchArea ? touchArea->GetComponent<WorldTouch>() : nullptr;
+        if (!area || !touch) {
+            report += at + "the world map shows no area " + FIRST_FIELD_AREA + " to tap";
+            return;
+        }
+        touch->onClickCollider(area);
+        if (!runUntil([&] { return inField(FIRST_FIELD); }, SCENE_MS)) {
+            report += at + "field " + std::to_string(FIRST_FIELD) + " did not show (scene " +
+                      std::to_string(Global::use<SceneManager>().SceneId()) + ")";
+            return;
+        }
+        for (const std::string& line : newFaults()) {
+            report += at + "the field: " + line;
+        }
+        fightOutpost(FIRST_OUTPOST, report);
+        closeAllButMainScreen();
+        for (const std::string& line : newFaults()) {
+            report += at + "back in the field: " + line;
+        }
+        for (const TourStop& stop : fieldStops()) {
+            tourStop(stop, report);
+        }
+        // The field's way home.
+        if (!press(mainScreen()->button(HudNode::Left, "backBtn"))) {
+            report += at + "the field shows no way back to the city";
+            Global::use<WorldManager>().backToMainCity(true);
+        }
+        if (!runUntil([&] { return cityAgain(); }, SCENE_MS)) {
+            report += at + "the city did not show again (scene " +
+                      std::to_string(Global::use<SceneManager>().SceneId()) + ", showing:" + showing(*pw) + ")";
+        }
+        for (const std::string& line : newFaults()) {
+            report += at + "home: " + line;
+        }
+    }
+
+    // The outpost's model tapped in the field, its window's challenge, the battle to its end and
+    // the result window's way back to the field.
+    void fightOutpost(int32_t outpost, std::string& report) {
+        const std::string at = "\n  outpost " + std::to_string(outpost) + ": ";
+        FieldVoPtr record = Global::use<FiledManager>().getMonsterDataByLevelID(outpost);
+        auto* touch = dynamic_cast<FieldTouch*>(mainScreen()->getFieldTouch());
+        if (!record || !touch || !runUntil([&] { return record->p_model && !record->p_model->IsLoadingModel; })) {
+            report += at + "the field shows no model of it to tap";
+            return;
+        }
+        touch->onClickCollider(record->p_model->p_Node());
+        if (!runUntil([&] { return pw->isOpen("FieldRewardWnd") && pw->getWndByname("FieldRewardWnd"); })) {
+            report += at + "its window did not open (showing:" + showing(*pw) + ")";
+            return;
+        }
+        for (const std::string& line : wrongCostCells("FieldRewardWnd")) {
+            report += at + "FieldRewardWnd: " + line;
+        }
+        if (!press(buttonAt(pw->getWndByname("FieldRewardWnd")->gameObject(), "challengeBtn"))) {
+            report += at + "its window shows no challenge button";
+            return;
+        }
+        OutPostManager& outposts = Global::use<OutPostManager>();
+        BattleWatch watch;
+        // The battle ends with the result window, whose button to leave shows once its figures
+        // have come in.
+        auto leave = [&]() -> engine::GameObject* {
+            return outposts.m_resultWnd && pw->isOpen("FieldResultWnd")
+                       ? buttonAt(outposts.m_resultWnd->gameObject(), "bottom/sureBtn")
+                       : nullptr;
+        };
+        const bool ended = playBattle([&] {
+            watch.look();
+            return leave() && leave()->activeInHierarchy();
+        });
+        for (const std::string& line : newFaults()) {
+            report += at + "the battle: " + line;
+        }
+        // The battle's map is its instance's; its first wave is every attacker and the defence's
+        // first team.
+        const auto& battle = Global::use<BattleManager>().p_data;
+        const auto* instance = Proto::instance_proto::Instance().Find(int64_t{battle.p_protoId});
+        size_t firstWave = 0;
+        for (const auto& team : battle.p_attack) {
+            firstWave += team.members.size();
+        }
+        for (const auto& team : battle.p_defense) {
+            firstWave += team.sn == 1 ? team.members.size() : 0;
+        }
+        for (const std::string& line : watch.faults(instance ? instance->map_id : 0, firstWave, OUTPOST_WAVES)) {
+            report += at + "the battle: " + line;
+        }
+        if (!ended) {
+            report += at + "the battle did not end with its result window (showing:" + showing(*pw) + ")";
+            return;
+        }
+        if (outposts.m_resultWnd->p_data.result != 1) {
+            report += at + "the result window shows result " + std::to_string(outposts.m_resultWnd->p_data.result) +
+                      ", not the win";
+        }
+        if (!press(leave())) {
+            report += at + "the result window shows no button to leave";
+            Global::use<BattleManager>().onLeaveBattle(BattleFlowDefine::BattleIsFinish::FINISH,
+                                                       BattleFlowDefine::BattleLevelType::NORMAL);
+        }
+        if (!runUntil(
+                [&] {
+                    return Global::use<BattleManager>().m_statu == BattleMgrStatu::NULL_STATU && inField(FIRST_FIELD);
+                },
+                SCENE_MS)) {
+            report += at + "the battle did not lead back to the field (scene " +
+                      std::to_string(Global::use<SceneManager>().SceneId()) + ", showing:" + showing(*pw) + ")";
+        }
+    }
+
     // The lines the tour does not accept that the log and the engine's console took since the last
     // call.
     std::vector<std::string> newFaults() {
@@ -533,8 +838,9 @@ protected:
         return out;
     }
 
-    // The cost cells shown in the window whose owned amount is not what the peer's world holds for
-    // the player (of the resources the world keeps on the role).
+    // The cost cells shown in the window that tell the player owns enough, or not, against what
+    // the peer's world holds for the player (of the resources the world keeps on the role), and the
+    // player's stores that do not hold what the peer's world holds.
     std::vector<std::string> wrongCostCells(const std::string& name) {
         std::vector<std::string> out;
         BaseWnd* wnd = pw->getWndByname(name);
@@ -544,7 +850,7 @@ protected:
         std::vector<BaseResCell*> cells;
         wnd->gameObject()->GetComponentsInChildren(cells);
         for (BaseResCell* cell : cells) {
-            if (!cell->p_iscost) {
+            if (!cell->p_iscost || !cell->resLb()) {
                 continue;
             }
             std::optional<int64_t> held;
@@ -568,12 +874,26 @@ protected:
             if (!held) {
                 continue;
             }
-            const int64_t read = ResCellHooks::call("player attributes", &ResCellServices::attrValueInt64,
-                                                    ResourceTypeDefine::getTabType(cell->resType()));
-            if (read != *held) {
-                out.push_back("the cost cell " + cell->gameObject()->name() + " of resource " +
-                              std::to_string(cell->resType()) + " reads " + std::to_string(read) +
-                              " owned where the peer holds " + std::to_string(*held));
+            const std::string at =
+                "the cost cell " + cell->gameObject()->name() + " of resource " + std::to_string(cell->resType()) + " ";
+            const int64_t stored =
+                Global::use<MainCharManager>().getAttrValueInt64(ResourceTypeDefine::getTabType(cell->resType()));
+            if (stored != *held) {
+                out.push_back(at + "stands for a store of " + std::to_string(stored) + " where the peer holds " +
+                              std::to_string(*held));
+            }
+            const std::string shown = cell->resLb()->text();
+            int64_t cost = 0;
+            const auto [end, ec] = std::from_chars(shown.data(), shown.data() + shown.size(), cost);
+            if (ec != std::errc() || end != shown.data() + shown.size()) {
+                out.push_back(at + "shows '" + shown + "', not an amount");
+                continue;
+            }
+            ++m_costCellsChecked;
+            const bool enough = *held >= cost;
+            if (cell->resLb()->color() != (enough ? BaseResCell::ENOUGH : BaseResCell::NOT_ENOUGH)) {
+                out.push_back(at + "shows " + shown + " as " + (enough ? "more than" : "within") +
+                              " what the player owns, where the peer holds " + std::to_string(*held));
             }
         }
         return out;
@@ -581,12 +901,14 @@ protected:
 
     std::unique_ptr<peer::PeerFamilies> families;
     int32_t m_cityMode = 0;
+    int m_costCellsChecked = 0;
     size_t m_logAt = 0;
     size_t m_consoleAt = 0;
 };
 
 TEST_F(ClientTourTest, EveryWindowTheMainScreenTheBuildingsAndTheActivityListsLeadToOpensAndCloses) {
     useShippedContent();
+    useLauncherTexts();
     ASSERT_TRUE(bootToCity(&openSocialNetwork, testing::cityShown)) << trace();
     ASSERT_TRUE(runUntil([this] { return mainScreen() != nullptr; })) << trace();
     m_cityMode = mainScreen()->m_type;
@@ -597,34 +919,11 @@ TEST_F(ClientTourTest, EveryWindowTheMainScreenTheBuildingsAndTheActivityListsLe
         report += "\n  boot: " + line;
     }
     for (const TourStop& stop : tourStops()) {
-        std::string why;
-        if (!reach(stop, why)) {
-            report += std::string("\n  ") + (stop.window ? stop.window : "building") + ": " + why;
-            continue;
-        }
-        if (stop.away) {
-            tourAway(stop, report);
-            continue;
-        }
-        const bool isOpen = opened(stop);
-        if (!isOpen) {
-            report += std::string("\n  ") + stop.window + ": did not open (showing:" + showing(*pw) + ")";
-        }
-        for (const std::string& line : wrongCostCells(stop.window)) {
-            report += std::string("\n  ") + stop.window + ": " + line;
-        }
-        if (isOpen && !stop.rows.empty()) {
-            tourRows(stop, report);
-        }
-        if (isOpen && stop.interior) {
-            tourInterior(stop, report);
-        }
-        closeAllButMainScreen();
-        for (const std::string& line : newFaults()) {
-            report += std::string("\n  ") + stop.window + ": " + line;
-        }
+        tourStop(stop, report);
     }
+    tourCampaign(report);
     EXPECT_TRUE(report.empty()) << "the tour:" << report;
+    EXPECT_GT(m_costCellsChecked, 0) << "no window showed a cost the peer's world holds";
 }
 
 } // namespace

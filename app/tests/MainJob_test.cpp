@@ -390,6 +390,39 @@ TEST_F(MainJobTest, ADamagedSettingsStoreIsMovedAsideAndSettingsPersistAgain) {
     EXPECT_FALSE(has(r.err, "damaged")) << r.err;
 }
 
+// A new user whose server opens the scripted first battle, on the main job's road (--go-home): the
+// run plays the battle on its own (the closing card leaves after its seconds), arrives in the first
+// campaign field, where the battle leads, and taps the field's home button through the touch
+// input, which takes it to the main city; its closing line says so, and that the battle was
+// played. The battle plays in real time, which makes this one of the slower runs of the program.
+TEST_F(MainJobTest, ANewUsersRunPlaysTheFirstBattleThenGoesHomeFromTheFirstFieldToTheCity) {
+    {
+        std::lock_guard lock(world.mu);
+        world.plotOpen = 1;
+    }
+    JobRun r = ketravo({"--content-dir", content.string(), "--seconds", "60", "--go-home"}, IN_CITY);
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> said = reports(r.err);
+    ASSERT_EQ(said.size(), 1u) << r.err;
+    EXPECT_TRUE(said[0].starts_with("ketravo: in the main city after ")) << said[0];
+    EXPECT_TRUE(said[0].ends_with(" s (first battle played)")) << said[0];
+    size_t at = 0;
+    for (const char* step :
+         {"login: joined; asking for the world initialisation", "login: first entry: opening scenario",
+          "world: entered the game with role", "road: first battle played", "main screen: shown in mode 3",
+          "campaign: in field 2", "go home: tapping the field's home button backBtn", "world: showScene 10002",
+          "world: the main screen switches to mode 5", "world: in the main city"}) {
+        at = r.log.find(step, at);
+        ASSERT_NE(at, std::string::npos) << step << "\n" << r.log;
+    }
+    // One tap: the city is shown once.
+    EXPECT_EQ(r.log.find("world: showScene 10002", r.log.find("world: showScene 10002") + 1), std::string::npos);
+    EXPECT_FALSE(has(r.log, "[ERROR]")) << r.log;
+    EXPECT_FALSE(has(r.log, "[EXCEPT]")) << r.log;
+    EXPECT_FALSE(has(r.log, "unanswered: ")) << r.log;
+    EXPECT_FALSE(has(r.err, "[engine error]")) << r.err;
+}
+
 TEST_F(MainJobTest, TemporaryFilesACrashLeftAreRemovedAtTheNextStart) {
     writeFile(data / "files" / "Data" / "ui" / "a.bundle.dtmp", "half a bundle");
     writeFile(data / "files" / "Data" / "files.xml.tmp123456", "half a manifest");

@@ -5,13 +5,20 @@ folder, the packaged configuration otherwise untouched.
 
 Usage: main_road.py KETRAVO KETRAVO_PEER CONTENT_DIR SCRATCH_DIR
 
-1. A first run: the launcher's states, each file of the update installed, the login's
-   authentication and role, "world: in the main city" in that order; stopped by SIGTERM once in
-   the city, it says where it got to on stderr and exits 0, and its log holds no ERROR line, no
-   call or key left unanswered and no prefab or scene missing from the content (fonts, shaders,
-   light maps and sounds, which a headless client does not use, may be missing).
-2. A second run on the same data folder waits at the login screen and exits 0 the same way.
-3. A run with no peer ends with status 1 and its "ketravo: stopped ..." line within 30 seconds.
+1. A first run against the peer with its first battle, with --go-home (as scripts/run starts
+   them): the launcher's states, each file of the update installed, the login's authentication and
+   role, the opening battle played to its closing card, the first campaign field, the tap on its
+   home button and the main city, in that order, within the 30 seconds a user's first run is
+   given; stopped by SIGTERM once in the city, it says where it got to and that the battle was
+   played on stderr and exits 0, and its log holds no ERROR line, no call or key left unanswered
+   and no prefab or scene missing from the content (fonts, shaders, light maps and sounds, which a
+   headless client does not use, may be missing; a scene's own art loads blank, as blank mode has
+   it).
+2. A second run on the same data folder (with --go-home as well) waits at the login screen and
+   exits 0 the same way.
+3. A run of a new user against the peer without its first battle (scripts/run --no-first-battle)
+   goes from the login straight to "world: in the main city", as cleanly.
+4. A run with no peer ends with status 1 and its "ketravo: stopped ..." line within 30 seconds.
 """
 
 import os
@@ -22,7 +29,7 @@ import subprocess
 import sys
 import time
 
-FIRST_RUN_MILESTONES = [
+ROAD_TO_THE_GAME = [
     "launcher: state EIdle",
     "launcher: state ECfgFileParser",
     "launcher: state EWaitReviewCheck",
@@ -42,10 +49,30 @@ FIRST_RUN_MILESTONES = [
     "login: authenticated",
     "login: joining with role",
     "login: joined; asking for the world initialisation",
+]
+
+FIRST_BATTLE_MILESTONES = ROAD_TO_THE_GAME + [
+    "login: first entry: opening scenario",
+    "world: entered the game with role",
+    "road: first battle played",
+    "main screen: shown in mode 3",
+    "campaign: in field 2",
+    "go home: tapping the field's home button backBtn",
     "world: showScene 10002",
     "world: showScene success",
     "world: in the main city",
 ]
+
+CITY_MILESTONES = ROAD_TO_THE_GAME + [
+    "login: first entry: main city",
+    "world: showScene 10002",
+    "world: showScene success",
+    "world: in the main city",
+]
+
+IN_THE_CITY = "world: in the main city"
+# The time a user's first run is given (scripts/run --seconds 30): the road is in the city by then.
+FIRST_RUN_SECONDS = 30
 
 failures = []
 
@@ -71,12 +98,12 @@ def log_text(data_dir):
     return text
 
 
-def run_client(ketravo, content, data, until, seconds, grace=60):
+def run_client(ketravo, content, data, until, seconds, grace=60, options=()):
     """Runs the client until `until` appears in its log (then SIGTERM) or it ends by itself."""
     err_path = data + ".stderr"
     with open(err_path, "wb") as err:
         proc = subprocess.Popen(
-            [ketravo, "--content-dir", content, "--data-dir", data, "--seconds", str(seconds)],
+            [ketravo, "--content-dir", content, "--data-dir", data, "--seconds", str(seconds), *options],
             stdout=subprocess.DEVNULL, stderr=err)
         started = time.monotonic()
         while proc.poll() is None:
@@ -119,6 +146,37 @@ def is_gap(line):
     return missing != -1 and line[:missing].endswith(".prefab")
 
 
+def check_milestones(name, log, milestones):
+    at = 0
+    for milestone in milestones:
+        found = log.find(milestone, at)
+        if found < 0:
+            fail(f"{name}: no '{milestone}' after the milestones before it")
+            return
+        at = found
+
+
+def start_peer(peer_exe, port, content, scratch, options):
+    """The peer with the demo update (and `options`), once it listens; None when it did not start."""
+    peer_log = os.path.join(scratch, "peer.log")
+    with open(peer_log, "wb") as out:
+        peer = subprocess.Popen(
+            [peer_exe, "--port", str(port), "--update", content, os.path.join(scratch, "cdn")] + options,
+            stdout=out, stderr=subprocess.STDOUT)
+    for _ in range(100):
+        with open(peer_log, encoding="utf-8", errors="replace") as f:
+            if "listening" in f.read():
+                return peer
+        if peer.poll() is not None:
+            break
+        time.sleep(0.1)
+    print(open(peer_log).read())
+    fail("the peer did not start")
+    peer.kill()
+    peer.wait()
+    return None
+
+
 def main():
     if len(sys.argv) != 5:
         print(__doc__)
@@ -135,42 +193,31 @@ def main():
     with open(config, "w", encoding="utf-8") as f:
         f.write(text.replace("http://127.0.0.1:18480", f"http://127.0.0.1:{port}"))
 
-    peer_log = os.path.join(scratch, "peer.log")
-    with open(peer_log, "wb") as out:
-        peer = subprocess.Popen(
-            [peer_exe, "--port", str(port), "--update", content, os.path.join(scratch, "cdn")],
-            stdout=out, stderr=subprocess.STDOUT)
+    peer = start_peer(peer_exe, port, content, scratch, ["--first-battle"])
+    if not peer:
+        return 1
     try:
-        for _ in range(100):
-            with open(peer_log, encoding="utf-8", errors="replace") as f:
-                if "listening" in f.read():
-                    break
-            if peer.poll() is not None:
-                print(open(peer_log).read())
-                fail("the peer did not start")
-                return 1
-            time.sleep(0.1)
-
         data = os.path.join(scratch, "data")
-        status, stderr, log, took = run_client(ketravo, content, data, "world: in the main city", 60)
-        at = 0
-        for milestone in FIRST_RUN_MILESTONES:
-            found = log.find(milestone, at)
-            if found < 0:
-                fail(f"first run: no '{milestone}' after the milestones before it")
-                break
-            at = found
+        status, stderr, log, took = run_client(ketravo, content, data, IN_THE_CITY, FIRST_RUN_SECONDS,
+                                               options=["--go-home"])
+        check_milestones("first run", log, FIRST_BATTLE_MILESTONES)
+        if log.count("world: showScene 10002") != 1:
+            fail(f"first run: the city was shown {log.count('world: showScene 10002')} times, not once")
         if status != 0:
             fail(f"first run: status {status}, not 0")
-        if not any(r.startswith("ketravo: in the main city after ") for r in reports(stderr)):
-            fail(f"first run: no 'ketravo: in the main city after ...' line; stderr was:\n{stderr}")
+        closing = [r for r in reports(stderr)
+                   if r.startswith("ketravo: in the main city after ") and r.endswith(" s (first battle played)")]
+        if not closing:
+            fail(f"first run: no 'ketravo: in the main city after ... s (first battle played)' line; "
+                 f"stderr was:\n{stderr}")
         check_clean("first run", stderr, log)
-        if log.count("login: entered the game with role") > 1:
+        if log.count("world: entered the game with role") > 1:
             fail("first run: the game entry is logged more than once")
         print(f"first run: status {status} after {took:.1f} s; {reports(stderr)}", flush=True)
 
         before = len(log)
-        status, stderr, log, took = run_client(ketravo, content, data, "login: login screen", 60)
+        status, stderr, log, took = run_client(ketravo, content, data, "login: login screen", 60,
+                                               options=["--go-home"])
         later = log[before:]
         if "login: login screen" not in later:
             fail("second run: it did not stop at the login screen")
@@ -180,6 +227,26 @@ def main():
             fail(f"second run: no 'ketravo: at the login screen after ...' line; stderr was:\n{stderr}")
         check_clean("second run", stderr, later)
         print(f"second run: status {status} after {took:.1f} s; {reports(stderr)}", flush=True)
+    finally:
+        peer.terminate()
+        peer.wait()
+
+    # A new user against the peer without its first battle: straight to the main city.
+    peer = start_peer(peer_exe, port, content, scratch, [])
+    if not peer:
+        return 1
+    try:
+        status, stderr, log, took = run_client(ketravo, content, os.path.join(scratch, "city"),
+                                               "world: in the main city", 60)
+        check_milestones("city run", log, CITY_MILESTONES)
+        if "road: first battle played" in log:
+            fail("city run: a battle was played")
+        if status != 0:
+            fail(f"city run: status {status}, not 0")
+        if not any(r.startswith("ketravo: in the main city after ") and r.endswith(" s") for r in reports(stderr)):
+            fail(f"city run: no 'ketravo: in the main city after ... s' line; stderr was:\n{stderr}")
+        check_clean("city run", stderr, log)
+        print(f"city run: status {status} after {took:.1f} s; {reports(stderr)}", flush=True)
     finally:
         peer.terminate()
         peer.wait()

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <mutex>
 
 namespace kt {
@@ -36,6 +37,18 @@ void RoadReport::reached(const std::string& where, bool waits) {
     r.state.reachedAfter = engine::Time::realtimeSinceStartup();
     r.state.stop.reset();
     r.cause.clear();
+}
+
+void RoadReport::passed(const std::string& what) {
+    {
+        Road& r = road();
+        std::lock_guard lock(r.mu);
+        if (std::find(r.state.passed.begin(), r.state.passed.end(), what) != r.state.passed.end()) {
+            return;
+        }
+        r.state.passed.push_back(what);
+    }
+    LoggerHelper::InfoF("road: {}", what);
 }
 
 void RoadReport::stopped(const std::string& stage, const std::string& what) {
@@ -76,7 +89,11 @@ std::string RoadReport::summary(bool* ok) {
         return "stopped " + *s.stop;
     }
     if (s.waits) {
-        return fmt::format("{} after {:.1f} s", s.where, s.reachedAfter);
+        std::string on;
+        for (const std::string& p : s.passed) {
+            on += (on.empty() ? "" : ", ") + p;
+        }
+        return fmt::format("{} after {:.1f} s{}", s.where, s.reachedAfter, on.empty() ? "" : " (" + on + ")");
     }
     return s.where.empty() ? std::string("stopped before the launcher started")
                            : fmt::format("stopped on the way, last {} after {:.1f} s", s.where, s.reachedAfter);

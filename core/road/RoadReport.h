@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kt {
 
@@ -22,9 +23,14 @@ public:
         std::optional<std::string> stop;
         // Grows with every stop, so that a reader can tell a new stop from one it has seen.
         uint32_t stops = 0;
+        // What the road went through on its way, in order ("first battle played").
+        std::vector<std::string> passed;
     };
 
     static void reached(const std::string& where, bool waits = false);
+    // Something the road went through that its milestones do not show, told once in the closing
+    // line behind where the road stands.
+    static void passed(const std::string& what);
     // `stage` is where ("the update", "the login"); `what` what went wrong there. The last cause
     // noted since the previous milestone is added in brackets.
     static void stopped(const std::string& stage, const std::string& what);

@@ -40,6 +40,13 @@ TEST_F(RoadReportTest, AStopHoldsThroughRetriesUntilTheRoadGoesOn) {
     EXPECT_EQ(RoadReport::summary(&ok).rfind("in the main city after ", 0), 0u);
     EXPECT_TRUE(ok);
 
+    // What the road went through is told behind where it stands, each once.
+    RoadReport::passed("first battle played");
+    RoadReport::reached("in the field", true);
+    RoadReport::passed("first battle played");
+    EXPECT_EQ(RoadReport::summary(&ok).rfind("in the field after ", 0), 0u);
+    EXPECT_TRUE(RoadReport::summary().ends_with(" s (first battle played)")) << RoadReport::summary();
+
     // A stop after it is told, without the cause of the stop before.
     RoadReport::stopped("the city", "the scene failed");
     EXPECT_EQ(RoadReport::summary(&ok), "stopped at the city: the scene failed");

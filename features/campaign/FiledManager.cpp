@@ -6,6 +6,7 @@
 #include "core/assets/AssetManager.h"
 #include "core/assets/PathManager.h"
 #include "core/log/LoggerHelper.h"
+#include "core/road/RoadReport.h"
 #include "defs/GuideDefine.h"
 #include "defs/SceneDefine.h"
 #include "defs/WndNameDefine.h"
@@ -357,6 +358,7 @@ void FiledManager::completeFinishScene() {
     }
     Global::use<LoadingManager>().HideLoading(static_cast<LoadType>(CHANGE_SCENE));
     LoggerHelper::InfoF("campaign: in field {}", m_fieldId);
+    RoadReport::reached(fmt::format("in field {}", m_fieldId), true);
 }
 
 // Records.

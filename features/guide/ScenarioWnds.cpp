@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
+#include "core/road/RoadReport.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Time.h"
 #include "engine/ui/UIEventListener.h"
@@ -80,6 +81,8 @@ void FirstScenarioWnd::onClickBlack() {
 
 void FirstScenarioWnd::leave() {
     ++m_step;
+    // The card closes the opening battle, which the run's closing line then tells.
+    RoadReport::passed("first battle played");
     GuideHooks::call("battle flow", &GuideServices::leaveBattleFinished);
 }
 

@@ -6,6 +6,7 @@
 #include "tools/peer/GameServerPeer.h"
 #include "tools/peer/PeerDecode.h"
 #include "tools/peer/PeerFamily.h"
+#include "tools/peer/PeerWorld.h"
 
 #include <memory>
 #include <utility>
@@ -21,14 +22,26 @@ constexpr uint32_t OUTPOST_HINT = 788;
 constexpr uint32_t HINT_TEST = 802;
 constexpr uint32_t HINT_LIST_TEST = 804;
 constexpr uint8_t ATTACKERS = 1;
+
+// The program's outpost battle, led by the joined role.
+void battleStartingWorld(PeerFamilies& f) {
+    f.get<BattleAnswers>().with([](PeerBattleWorld& w) {
+        w.live = BattleAnswers::outpostBattle();
+        w.attackersAreTheRole = true;
+    });
+}
+
+constexpr uint8_t LEADER = 5;
+
 } // namespace
 
 constinit const PeerFamily BattleAnswers::family{
     .name = "battle",
-    .install = [](PeerFamilies& f) { f.make<BattleAnswers>(f.peer()); },
+    .install = [](PeerFamilies& f) { f.make<BattleAnswers>(f.peer(), &f.world()); },
+    .startingWorld = &battleStartingWorld,
 };
 
-BattleAnswers::BattleAnswers(GameServerPeer& peer) : m_peer(peer) {
+BattleAnswers::BattleAnswers(GameServerPeer& peer, PeerWorld* world) : m_peer(peer), m_peerWorld(world) {
     peer.onRequest(OUTPOST_CHALLENGE,
                    [this](const PeerRequest&, const std::vector<uint8_t>& packet) { return onChallenge(packet); });
     peer.onRequest(BATTLE_RESULT,
@@ -59,11 +72,26 @@ BattleAnswers::Replies BattleAnswers::onChallenge(const std::vector<uint8_t>& pa
     if (!decodeInto(m, packet)) {
         return {};
     }
+    // The login's world is read before this one's lock is taken, never under it.
+    int64_t role = 0;
+    if (m_peerWorld) {
+        std::lock_guard lock(m_peerWorld->mu);
+        role = m_peerWorld->joinedRoles.empty() ? 0 : m_peerWorld->joinedRoles.back();
+    }
     std::lock_guard lock(m_mu);
     m_world.challenges.push_back(m.outpost_id);
     m_world.nextResult = nullptr;
     m_lastOutpost = m.outpost_id;
-    return {std::make_shared<qz_net::battle_data_init_s2c>(m_world.live)};
+    auto battle = std::make_shared<qz_net::battle_data_init_s2c>(m_world.live);
+    if (m_world.attackersAreTheRole && role != 0 && !battle->attack.empty()) {
+        battle->attack.front().roleid = role;
+        for (auto& member : battle->attack.front().members) {
+            if (member.location == LEADER) {
+                member.hero_info.objectid = role * 10 + 1;
+            }
+        }
+    }
+    return {battle};
 }
 
 BattleAnswers::Replies BattleAnswers::onResult(const std::vector<uint8_t>& packet) {
@@ -180,6 +208,49 @@ qz_net::hero_bdata battleFighter(int64_t id, uint8_t location, int32_t creature,
                                 sized(3018, 3000),   sized(3010, 6000), sized(3024, 0),  sized(3028, 5),
                                 sized(3029, 3),      sized(4005, hp)};
     return m;
+}
+
+qz_net::battle_data_init_s2c BattleAnswers::outpostBattle() {
+    // The content's creatures, skills and their flying objects, the stun and its display.
+    constexpr int32_t GOBLIN = 1001;
+    constexpr int32_t GOBLIN_KING = 1002;
+    constexpr int32_t FIRE_ARROW = 3;
+    constexpr int32_t STUNNING_VOLLEY = 4;
+    constexpr int32_t ARROW_RAIN = 2;
+    constexpr uint32_t ATTR_AP = 3016;
+    auto fighter = [](int64_t id, uint8_t location, int32_t creature, int64_t hp, int64_t attack, int32_t mainSkill,
+                      std::vector<int32_t> skills, int64_t ap) {
+        qz_net::hero_bdata m = battleFighter(id, location, creature, hp, attack);
+        m.main_skillid = mainSkill;
+        m.skillids = std::move(skills);
+        if (ap != 0) {
+            m.hero_info.attrs.push_back(sized(ATTR_AP, ap));
+        }
+        return m;
+    };
+    qz_net::battle_data_init_s2c b;
+    b.battle_type = 0;
+    b.instance_protoid = 1;
+    b.random_key = {11, 22, 33};
+    qz_net::team_bdata own;
+    own.index = 1;
+    own.sn = 1;
+    own.members = {fighter(1, LEADER, 0, 9000, 300, 1, {ARROW_RAIN}, 0),
+                   fighter(2, 1, 0, 5000, 250, FIRE_ARROW, {STUNNING_VOLLEY}, 75),
+                   fighter(3, 2, 0, 5000, 250, FIRE_ARROW, {STUNNING_VOLLEY}, 50)};
+    qz_net::team_bdata first;
+    first.index = 2;
+    first.sn = 1;
+    first.members = {fighter(9101, 1, GOBLIN, 1500, 80, 1, {ARROW_RAIN}, 50),
+                     fighter(9102, LEADER, GOBLIN, 1500, 80, 1, {ARROW_RAIN}, 0)};
+    qz_net::team_bdata second;
+    second.index = 2;
+    second.sn = 2;
+    second.members = {fighter(9201, LEADER, GOBLIN_KING, 3000, 120, 1, {ARROW_RAIN}, 75),
+                      fighter(9202, 1, GOBLIN, 1500, 80, 1, {ARROW_RAIN}, 0)};
+    b.attack = {own};
+    b.defense = {first, second};
+    return b;
 }
 
 } // namespace kt::peer

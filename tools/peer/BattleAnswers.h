@@ -1,9 +1,9 @@
 #pragma once
 // The peer's answers to the battle messages: a campaign outpost challenge starts a live battle
-// (the battle data it holds), the battle's result is answered with the outpost result (a win when
-// the client reports the attackers as winners), a quit is noted, leaving the instance is answered,
-// and a campaign replay (also the developer sweep's list and replays) sends the replay it holds.
-// The server's own battle messages are pushed over the push connection on the test's word.
+// (the battle data it holds; the program's is `outpostBattle`), the battle's result is answered with the outpost result
+// (a win when the client reports the attackers as winners), a quit is noted, leaving the instance is answered, and a
+// campaign replay (also the developer sweep's list and replays) sends the replay it holds. The server's own battle
+// messages are pushed over the push connection on the test's word.
 //
 // The world is read and changed on the peer's HTTP thread; tests arrange and inspect it through
 // `with`.
@@ -19,6 +19,7 @@
 namespace kt::peer {
 
 struct PeerFamily;
+struct PeerWorld;
 class GameServerPeer;
 
 struct PeerBattleWorld {
@@ -40,6 +41,9 @@ struct PeerBattleWorld {
     bool answerLeave = true;
     // Off: a battle result gets no answer.
     bool answerResult = true;
+    // On: the first attacking team of the live battle is the joined role's when a challenge starts
+    // it: its role id the role's, its leader the role's lord (object id role × 10 + 1).
+    bool attackersAreTheRole = false;
     // What follows an outpost's result in the same answer (the campaign's progress, records and
     // the rewards given); nothing when unset.
     std::function<std::vector<qz_net::MessagePtr>(int32_t outpostId, bool won, const std::vector<qz_net::rw>& rewards)>
@@ -55,8 +59,13 @@ public:
     // The family's entry in the peer's list (PeerFamilyList.cpp).
     static const PeerFamily family;
 
-    // Installs the battle answers on `peer`.
-    explicit BattleAnswers(GameServerPeer& peer);
+    // Installs the battle answers on `peer`; with the login's world, the joined role can lead the
+    // live battle's attackers.
+    explicit BattleAnswers(GameServerPeer& peer, PeerWorld* world = nullptr);
+    // The program's outpost battle: the role's lord and two heroes, whose normal attack is a
+    // flying arrow and whose skill a volley of stunning bolts, against two waves of goblins, the
+    // second led by their king; the attackers win it in about 22 s of battle time.
+    static qz_net::battle_data_init_s2c outpostBattle();
 
     void with(const std::function<void(PeerBattleWorld&)>& fn);
     // A server battle message pushed to the client now; false without a push connection.
@@ -73,6 +82,7 @@ private:
     Replies onReplayTest(const std::vector<uint8_t>& packet);
 
     GameServerPeer& m_peer;
+    PeerWorld* m_peerWorld = nullptr;
     std::mutex m_mu;
     PeerBattleWorld m_world;
     int32_t m_lastOutpost = 0;

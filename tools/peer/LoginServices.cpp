@@ -18,6 +18,7 @@
 #include "tools/peer/PeerHttp.h"
 #include "tools/peer/PeerShared.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <fmt/format.h>
@@ -66,11 +67,24 @@ std::shared_ptr<qz_net::plot_script_battle_data_s2c> plotBattle(const PeerRole& 
     own.index = 1;
     own.sn = 1;
     own.roleid = role.roleid;
-    own.members = {battleFighter(role.roleid * 10 + 1, LEADER, 0, 20000, 400)};
+    // The fight is short, as a first battle is, and as long every time: each goblin falls to one
+    // blow of a lord quicker and surer than a fighter of the outposts (its hit beats any dodge),
+    // and the battle ends about two seconds after it began.
+    constexpr uint32_t HIT = 3013;
+    constexpr uint32_t ATTACK_SPEED = 3024;
+    qz_net::hero_bdata lord = battleFighter(role.roleid * 10 + 1, LEADER, 0, 20000, 400);
+    for (qz_net::kvobject& figure : lord.hero_info.effect_attrs) {
+        if (figure.key == HIT) {
+            figure.value = qz_net::KvValue(int32_t{1100});
+        } else if (figure.key == ATTACK_SPEED) {
+            figure.value = qz_net::KvValue(int32_t{1000});
+        }
+    }
+    own.members = {lord};
     qz_net::team_bdata goblins;
     goblins.index = 2;
     goblins.sn = 1;
-    goblins.members = {battleFighter(9001, LEADER, GOBLIN, 900, 60), battleFighter(9002, 1, GOBLIN, 600, 40)};
+    goblins.members = {battleFighter(9001, LEADER, GOBLIN, 200, 60), battleFighter(9002, 1, GOBLIN, 100, 40)};
     plot->attack = {own};
     plot->defense = {goblins};
     std::random_device device;
@@ -424,7 +438,9 @@ void LoginServices::install(GameServerPeer& peer) {
             out.push_back(std::make_shared<qz_net::register_gift_init_s2c>(m_world.registerGiftTag));
         }
         out.push_back(std::make_shared<qz_net::init_role_finish_s2c>(uint8_t(0), uint8_t(1)));
-        out.push_back(plotBattle(*role, m_world.plotOpen));
+        // The opening battle is a new role's: a role that has joined before has fought it.
+        const bool firstEntry = std::count(m_world.joinedRoles.begin(), m_world.joinedRoles.end(), role->roleid) <= 1;
+        out.push_back(plotBattle(*role, firstEntry ? m_world.plotOpen : uint8_t(0)));
         return out;
     });
 }

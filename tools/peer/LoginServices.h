@@ -7,7 +7,8 @@
 // The world initialisation is the role's record (with the attributes the families add), every
 // answer family's part in the order of the family list (PeerFamilyList.cpp), then the server
 // day, the feature switches, the empty bag and chat, the registration gift and the end, and then
-// the first-entry message: the opening scenario's battle when the world opens it (`plotOpen`).
+// the first-entry message: the opening scenario's battle when the world opens it (`plotOpen`) and
+// the role joins for the first time, else the main city.
 //
 // Authentication checks the sign: for device and store accounts the MD5 of user id, time and the
 // login-sign salt; for account-centre users the time and sign the account centre issued.

@@ -99,7 +99,7 @@ struct PeerWorld {
     // Steering switches.
     int32_t authFailReason = 0;       // non-zero: authentication refused with this reason
     int32_t joinFailErrno = 0;        // non-zero: joining refused with this code
-    uint8_t plotOpen = 0;             // 1: the first entry is the opening scenario's battle
+    uint8_t plotOpen = 0;             // 1: a role's first entry is the opening scenario's battle
     bool accountCenterSilent = false; // the account centre never answers in time
     int serverListGarbage = 0;        // the next n server-list answers are unreadable
     int serverListStatus = 0;         // non-zero: the server list answers this HTTP status

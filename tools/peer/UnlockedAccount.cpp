@@ -10,6 +10,7 @@
 #include "tools/peer/LeagueAnswers.h"
 #include "tools/peer/LeagueWarAnswers.h"
 #include "tools/peer/LevelGiftAnswers.h"
+#include "tools/peer/LordAnswers.h"
 #include "tools/peer/MailAnswers.h"
 #include "tools/peer/OfferAnswers.h"
 #include "tools/peer/PeerFamily.h"
@@ -28,8 +29,14 @@ namespace {
 
 constexpr int32_t RUNS_A_WEEK = 7 * 86400;
 constexpr int32_t GOLD_RES = 4; // the resource id of gold
+constexpr int32_t UNLOCKED_GOLD = 50000;
+constexpr int32_t HOLDING_LEAGUE = 8001;
+constexpr int32_t FIRST_FLAG = 10001; // background 1 and emblem 1
 constexpr int32_t OWN_CAMP = 1;
 constexpr int32_t CAMP_MEMBER = 5; // a camp position without rights
+constexpr int32_t BUILD_QUEUE = 1;
+constexpr int32_t WAREHOUSE = 12; // its location
+constexpr int32_t LEVEL_UP_SECONDS = 86400;
 
 // The activities the hub lists as running: every one of the content's whose row leads to a window.
 // The social page has a row but no window behind it, and the restricted gift's row only checks its
@@ -81,9 +88,13 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
         role.lordProto = 1;
         role.displayId = 3; // the model of lord 1
         role.title = 1;
-        role.gold = 50000;
+        role.gold = UNLOCKED_GOLD;
         role.copper = 5000000;
         role.stamina = 200;
+    }
+    // The lord's part of the role's record carries the gold, which is the role's.
+    if (auto* lord = families.find<LordAnswers>()) {
+        lord->with([](PeerLordWorld& w) { w.gold = UNLOCKED_GOLD; });
     }
     if (auto* city = families.find<CityAnswers>()) {
         city->with([](PeerCityWorld& w) {
@@ -95,6 +106,16 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
                 d.status = 1;
                 w.buildings.push_back(d);
             }
+            // The warehouse's level-up under way for a day, which the construction bar lists.
+            PeerCityQueue q;
+            q.q.id = w.nextQueueId++;
+            q.q.type = BUILD_QUEUE;
+            q.q.duration = LEVEL_UP_SECONDS;
+            q.q.target_left_sec = LEVEL_UP_SECONDS;
+            q.q.exist_left_sec = LEVEL_UP_SECONDS;
+            q.q.extra_data = {WAREHOUSE};
+            q.end = static_cast<int64_t>(std::time(nullptr)) + LEVEL_UP_SECONDS;
+            w.queues.push_back(q);
         });
     }
     // The dungeon building leads to the ladder with a fate drawn and the first level's rival waiting.
@@ -127,6 +148,11 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
                 city.city = type; // the content's city rows 1 (small) and 2 (big)
                 city.type = type;
                 city.ownForce = OWN_CAMP;
+                // Held by a league of the camp, under the content's one flag.
+                city.ownLeagueId = HOLDING_LEAGUE;
+                city.ownLeagueName = "Iron Banner";
+                city.ownLeagueFlag = FIRST_FLAG;
+                city.ownLeagueForce = OWN_CAMP;
                 w.cities.push_back(city);
             }
         });
@@ -215,6 +241,8 @@ void unlockEverything(PeerWorld& world, PeerFamilies& families, const std::strin
             w.accCostGold = 200;
             w.accCostGrades[1] = {100, {qz_net::rw(31, 1)}};
             w.accCostGrades[2] = {500, {qz_net::rw(300044, 2), qz_net::rw(GOLD_RES, 50)}};
+            // The download gift waits to be taken, which the field's main screen offers.
+            w.downloadGiftTaken = false;
         });
     }
     // The content's level gifts: the first is claimed, the others wait for the lord, who has

@@ -23,10 +23,12 @@ extern "C" void onSignal(int) {
 }
 
 constexpr const char* kUsage =
-    "Usage: ketravo-peer [--port N] [--update PACKAGE CDN]\n"
+    "Usage: ketravo-peer [--port N] [--update PACKAGE CDN] [--first-battle]\n"
     "Serves the loopback game server on 127.0.0.1:N (default 18480) until stopped. With --update, writes\n"
     "the demo resource update: its manifests into the package folder PACKAGE and its archives into CDN,\n"
-    "which the content server then serves under /cdn.\n"
+    "which the content server then serves under /cdn. With --first-battle, a role's first entry into\n"
+    "the game is the scripted opening battle, which leads to the first campaign field; without it, the\n"
+    "main city.\n"
     "The client finds the peer through config.ini in its content folder, whose addresses name\n"
     "http://127.0.0.1:18480; a peer on another port needs them changed to match. A port another\n"
     "program already listens on is refused (status 1).\n";
@@ -42,6 +44,7 @@ int main(int argc, char** argv) {
     long port = 18480;
     std::string updatePackage;
     std::string updateCdn;
+    bool firstBattle = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--port" && i + 1 >= argc) {
@@ -58,6 +61,8 @@ int main(int argc, char** argv) {
         } else if (a == "--update") {
             updatePackage = argv[++i];
             updateCdn = argv[++i];
+        } else if (a == "--first-battle") {
+            firstBattle = true;
         } else if (a == "--help" || a == "-h") {
             std::fputs(kUsage, stdout);
             return 0;
@@ -87,6 +92,7 @@ int main(int argc, char** argv) {
     // login road, the city with the two buildings every city starts with, the first level of the
     // campaign's first field to play, and the rest.
     kt::peer::PeerWorld world;
+    world.plotOpen = firstBattle ? 1 : 0;
     kt::peer::PeerFamilies families(peer, world, {kt::NetSettings::signSalt(), kt::NetSettings::loginSignSalt()},
                                     kt::peer::PeerFamilies::Scope::Program);
     if (!peer.start(static_cast<uint16_t>(port))) {

@@ -9,11 +9,6 @@
 
 namespace kt {
 
-namespace {
-constexpr engine::Color NOT_ENOUGH{240.0f / 255.0f, 72.0f / 255.0f, 72.0f / 255.0f, 1.0f};
-constexpr engine::Color ENOUGH{253.0f / 255.0f, 203.0f / 255.0f, 104.0f / 255.0f, 1.0f};
-} // namespace
-
 void BaseResCell::init() {
     engine::GameObject* go = gameObject();
     if (engine::GameObject* lb = go->findChild("resLb")) {

@@ -3,6 +3,7 @@
 // resource tip of the items subsystem, which also shows the tip while the icon is pressed) and
 // the amount, red when the player owns less than it.
 #include "core/KetravoBehaviour.h"
+#include "engine/Math.h"
 #include "ui/text/ResourceTip.h"
 
 #include <cstdint>
@@ -16,6 +17,9 @@ class UILabel;
 class BaseResCell : public KetravoBehaviour {
 public:
     static constexpr int32_t TIP_OFFSET = 80;
+    // The amount's colours: the player owns less than it, or enough.
+    static constexpr engine::Color NOT_ENOUGH{240.0f / 255.0f, 72.0f / 255.0f, 72.0f / 255.0f, 1.0f};
+    static constexpr engine::Color ENOUGH{253.0f / 255.0f, 203.0f / 255.0f, 104.0f / 255.0f, 1.0f};
 
     // Colour the amount by whether the player owns enough.
     bool p_iscost = true;

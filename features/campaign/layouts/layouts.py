@@ -63,7 +63,7 @@ def team_panel():
 def field_result_wnd():
     return window("FieldResultWnd", [
         node("win", (0, 200), None, [
-            node("effectAnchor"),
+            node("effectAnchor", None, [widget(2, 2, 4)]),
             sp("lineSp", "jiesuan_line", 600, 8, (0, -80)),
             sp("topSp", "jiesuan_win", 400, 120),
         ], active=False),

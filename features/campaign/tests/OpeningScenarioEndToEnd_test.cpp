@@ -1,9 +1,13 @@
-// A new account whose server opens the scripted first battle, against the loopback peer: the
-// login windows close, the scenario battle is fought from the peer's message (the role's line-up
-// against the peer's goblins, in the peer's instance, on its key) with the shipped script, its end
-// show brings the closing card, and leaving the card leaves the battle for the first field; the
-// field's way back leads to the main city. Nothing on the way is unanswered or an error.
+// A new account whose server opens the scripted first battle, against the loopback peer, on the
+// package's own content (its battle map, models and effects load blank where it ships no art, as
+// blank mode has it; the cameras and the interface are the shipped ones): the login windows
+// close, the scenario battle is fought from the peer's message (the role's line-up against the
+// peer's goblins, in the peer's instance, on its key) with the shipped script, its end show brings
+// the closing card, and leaving the card leaves the battle for the first field; the field's way
+// back leads to the main city. Nothing on the way is unanswered or an error, and the road's
+// closing line tells that the battle was played.
 #include "battle/flow/BattleManager.h"
+#include "core/road/RoadReport.h"
 #include "defs/WndNameDefine.h"
 #include "engine/ui/UIEventListener.h"
 #include "features/campaign/FiledManager.h"
@@ -20,8 +24,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <iterator>
 #include <sstream>
 #include <string_view>
 
@@ -32,28 +34,13 @@ using Statu = BattleMgrStatu;
 
 constexpr int32_t FIRST_FIELD = 2;
 
-// The lines of the log that say a hook or key went unanswered, or that something failed. The
-// harness stands on blank layouts without the engine's asset store: what loads from the store
-// says the store is missing, and the cameras and models it would bring are absent; those lines are
-// the harness's, not the road's.
+// The lines of the log that say a hook or key went unanswered, or that something failed.
 std::string faults(const std::string& log) {
-    static constexpr std::string_view NO_ASSET_STORE[] = {"no asset manager",
-                                                          "interface root could not be loaded",
-                                                          "no camera at UIRoot/Camera",
-                                                          "there is no camera to place",
-                                                          "_kCamera == null",
-                                                          "its model could not be built",
-                                                          "no world camera",
-                                                          "has no 3D interface camera",
-                                                          "has no scene root or content root",
-                                                          "has no 3DUI/BuildPanel"};
     std::istringstream in(log);
     std::string out;
     for (std::string line; std::getline(in, line);) {
-        const bool error = line.find("[ERROR]") != std::string::npos || line.find("[EXCEPT]") != std::string::npos;
-        const bool harness = std::any_of(std::begin(NO_ASSET_STORE), std::end(NO_ASSET_STORE),
-                                         [&](std::string_view s) { return line.find(s) != std::string::npos; });
-        if (line.find("unanswered: ") != std::string::npos || (error && !harness)) {
+        if (line.find("unanswered: ") != std::string::npos || line.find("[ERROR]") != std::string::npos ||
+            line.find("[EXCEPT]") != std::string::npos) {
             out += line + "\n";
         }
     }
@@ -73,6 +60,7 @@ protected:
 };
 
 TEST_F(OpeningScenarioEndToEndTest, ANewAccountPlaysTheScriptedBattleLeavesItsCardForTheFieldAndGoesOnToTheCity) {
+    useShippedContent();
     boot();
     ASSERT_TRUE(runUntil([&] { return Global::get<BattleManager>() && flow().IsInbattleScene(); })) << trace();
     EXPECT_TRUE(hasStep("first entry: opening scenario")) << trace();
@@ -89,8 +77,13 @@ TEST_F(OpeningScenarioEndToEndTest, ANewAccountPlaysTheScriptedBattleLeavesItsCa
     ASSERT_TRUE(playBattle([&] { return flow().m_statu == Statu::FIGHTING; })) << trace();
     EXPECT_FALSE(flow().p_isCanQuitBattle);
     EXPECT_EQ(flow().p_BattleCore->scenarioHides().size(), 1u);
-    ASSERT_TRUE(playBattle([&] { return flow().p_BattleCore->BattleTime() > 1500; }));
+    ASSERT_TRUE(playBattle([&] { return flow().p_BattleCore->BattleTime() > 300; }));
     EXPECT_TRUE(flow().p_BattleCore->scenarioHides().empty());
+
+    // A first battle is short, whatever the random key: the goblins fall to a sure blow of the
+    // lord each, within two and a half seconds of battle time.
+    ASSERT_TRUE(playBattle([&] { return flow().m_statu == Statu::ENDSHOW; })) << trace();
+    EXPECT_LT(flow().p_BattleCore->BattleTime(), 2500);
 
     // The end show, the script's closing actions, then the card; no result window.
     ASSERT_TRUE(playBattle([&] { return card() != nullptr; })) << trace();
@@ -108,6 +101,8 @@ TEST_F(OpeningScenarioEndToEndTest, ANewAccountPlaysTheScriptedBattleLeavesItsCa
     FiledManager& fields = Global::use<FiledManager>();
     ASSERT_TRUE(runUntil([&] { return fields.FieldId() == FIRST_FIELD && !fields.isLoading(); }, 5000)) << trace();
     EXPECT_FALSE(wndOpen("FirstScenarioWnd"));
+    EXPECT_EQ(RoadReport::state().passed, std::vector<std::string>{"first battle played"});
+    EXPECT_EQ(RoadReport::state().where, "in field 2");
 
     // The field's way back.
     engine::GameObject* back = Global::use<UICenterManager>().getMainWnd()->button(HudNode::Left, "backBtn");
@@ -121,6 +116,7 @@ TEST_F(OpeningScenarioEndToEndTest, ANewAccountPlaysTheScriptedBattleLeavesItsCa
         5000))
         << trace();
     EXPECT_FALSE(fields.IsInField());
+    EXPECT_TRUE(RoadReport::summary().ends_with(" s (first battle played)")) << RoadReport::summary();
     EXPECT_EQ(faults(logText()), "");
 }
 

@@ -10,6 +10,7 @@
 #include "core/Global.h"
 #include "core/ServiceCatalog.h"
 #include "core/assets/AssetManager.h"
+#include "core/assets/ResourceManager.h"
 #include "core/config/ConfigFileParser.h"
 #include "core/lang/LanguageManager.h"
 #include "core/util/UtilsGame.h"
@@ -232,6 +233,10 @@ protected:
         PlatformBaseManager::Instance().resetForTests();
         PasswordSeal::reset();
         UtilsGame::resetIdentity();
+        // The resource index outlives the test and keeps each resource it loaded as loaded, while
+        // the engine's reset destroys the objects; a later boot on the shipped content would get
+        // a blank stand-in for each of them (its interface root among them), so the index goes too.
+        ResourceManager::resetInstance();
         WndTest::TearDown();
     }
 
@@ -262,6 +267,11 @@ protected:
     // and pop-ups behind it, as it does for a player; a test of something else boots without its
     // trigger, a test of what the tutorial holds keeps it.
     void keepTutorial() { m_keepTutorial = true; }
+
+    // Before `boot`: the texts are the language service's own, as the launcher wires it, in place
+    // of the keys (and their arguments) that feature tests read; with the shipped content, every
+    // hook the client calls then answers as in a run.
+    void useLauncherTexts() { m_launcherTexts = true; }
 
     // Before `boot`: the client boots on the package's own content, as the launcher runs it. The
     // asset manager the game start makes serves every load from content/ (the interface root, the
@@ -378,8 +388,10 @@ protected:
     void gameStarted() {
         m_stepConn =
             Global::use<LoginManager>().onStep.connect(*loader, [this](const std::string& s) { steps.push_back(s); });
-        tables.overlay();  // the game start's loaded tables answer what the test did not feed
-        showKeysAsTexts(); // over the wired language service, so that tests read the keys chosen
+        tables.overlay(); // the game start's loaded tables answer what the test did not feed
+        if (!m_launcherTexts) {
+            showKeysAsTexts(); // over the wired language service, so that tests read the keys chosen
+        }
         if (m_recordRestarts) {
             holdRestarts();
         }
@@ -456,7 +468,7 @@ private:
     // for; so each later boot puts the wired ones back (a struct a test filled since is its own).
     struct Wired {
         UIFactories ui;
-        UIServices uiServices; // the wiring's own hooks alone, without the fixture's doubles
+        UIServices uiServices; // the wiring's own hooks
         UIAssets assets;       // the wiring's asset hooks, which load through the asset manager
         NetHooks net;
         LoginHooks login;
@@ -472,9 +484,8 @@ private:
     }
     static void wire() {
         auto& wired = wiredState();
-        // The fixture's doubles answer what the wiring leaves alone; what it installs answers
-        // instead, in every test alike.
-        const UIServices fixture = Services<UIServices>::get();
+        // The framework's hooks are the wiring's alone: the fixture's doubles of them go, so that a
+        // hook the wiring leaves empty says "unanswered: " as it does in a run.
         // The harness boots without the engine's asset store: the fixture's layouts serve every
         // load the framework asks for, in place of the asset manager the wiring points it at.
         const UIAssets fixtureAssets = Services<UIAssets>::get();
@@ -495,10 +506,9 @@ private:
             wired = Wired{Services<UIFactories>::get(),    Services<UIServices>::get(), wiredAssets,
                           Services<NetHooks>::get(),       Services<LoginHooks>::get(), ServiceCatalog::snapshot(),
                           saveTipSourcesAndGuideTargets(), saveBuildingEntries()};
-            Services<UIServices>::install(overlaid(fixture, wired->uiServices));
             return;
         }
-        Services<UIServices>::install(overlaid(fixture, wired->uiServices));
+        Services<UIServices>::install(wired->uiServices);
         Services<UIAssets>::install(fixtureAssets);
         Services<UIFactories>::install(wired->ui);
         Services<NetHooks>::install(wired->net);
@@ -506,23 +516,6 @@ private:
         ServiceCatalog::restoreEmptied(wired->all);
         wired->tipsAndTargets();
         wired->buildingEntries();
-    }
-
-    // `base` with every installed hook of `over` in place of its own.
-    template <class S> static S overlaid(S base, const S& over) {
-        detail::fields::withFields(base, [&](auto&... b) {
-            detail::fields::withFields(over, [&](const auto&... o) {
-                auto put = [](auto& into, const auto& from) {
-                    if constexpr (detail::fields::IsFunction<std::decay_t<decltype(from)>>::value) {
-                        if (from) {
-                            into = from;
-                        }
-                    }
-                };
-                (put(b, o), ...);
-            });
-        });
-        return base;
     }
 
     struct Watch {
@@ -574,6 +567,7 @@ private:
     bool m_channelSet = false;
     bool m_keepTutorial = false;
     bool m_shippedContent = false;
+    bool m_launcherTexts = false;
     std::function<bool()> m_cityShown;
     bool m_recordRestarts = false;
     std::optional<AppServices> m_application; // as wired, while restarts are recorded

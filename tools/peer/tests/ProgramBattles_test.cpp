@@ -1,7 +1,8 @@
 // The program's families (ketravo-peer) on what their battles and cards give: a won outpost's
 // rewards reach the lord, the heroes of the line-up, the money and the bag, each pushed; a city
 // unlock challenge starts the program's guard battle and its result moves the chain on; a mount's
-// transfer card changes the mount and is refused for a mount the peer does not know.
+// transfer card changes the mount and is refused for a mount the peer does not know; the opening
+// battle the program opens (--first-battle) is a role's first entry only.
 #include "tools/peer/PeerFamily.h"
 
 #include "protocol/bag_equipment.h"
@@ -13,6 +14,8 @@
 #include "protocol/hero_roster.h"
 #include "protocol/login_request_info.h"
 #include "protocol/mount.h"
+#include "protocol/role_entry.h"
+#include "protocol/role_stamina.h"
 #include "tools/peer/BattleAnswers.h"
 #include "tools/peer/CityUnlockAnswers.h"
 #include "tools/peer/GameServerPeer.h"
@@ -21,6 +24,7 @@
 #include "tools/peer/ItemAnswers.h"
 #include "tools/peer/LineupAnswers.h"
 #include "tools/peer/MountAnswers.h"
+#include "tools/peer/PeerDecode.h"
 #include "tools/peer/PeerWorld.h"
 #include "tools/peer/tests/PeerTestKeys.h"
 
@@ -57,6 +61,31 @@ std::vector<uint32_t> postPacket(GameServerPeer& peer, uint32_t sn, const std::v
         pos += 4 + len;
     }
     return ids;
+}
+
+// The replies of a request as (id, packet) pairs, each packet as a handler is given one (flag, id,
+// fields), the acknowledgement left out.
+std::vector<std::pair<uint32_t, std::vector<uint8_t>>> postReplies(GameServerPeer& peer, uint32_t sn,
+                                                                   const std::vector<uint8_t>& packet) {
+    auto body = GameServerPeer::body({packet, GameServerPeer::frame(qz_net::user_request_info_c2s("uid", "", "", sn))});
+    httplib::Client client(GameServerPeer::HOST, peer.httpPort());
+    auto r = client.Post("/web_cmd", std::string(body.begin(), body.end()), "application/octet-stream");
+    std::vector<std::pair<uint32_t, std::vector<uint8_t>>> out;
+    if (!r || r->status != 200) {
+        return out;
+    }
+    const std::string& b = r->body;
+    size_t pos = 2;
+    while (pos + 7 <= b.size()) {
+        size_t len = (static_cast<uint8_t>(b[pos + 2]) << 8) | static_cast<uint8_t>(b[pos + 3]);
+        const uint32_t id = (static_cast<uint8_t>(b[pos + 5]) << 8) | static_cast<uint8_t>(b[pos + 6]);
+        if (id != ACK && pos + 4 + len <= b.size()) {
+            out.emplace_back(id, std::vector<uint8_t>(b.begin() + static_cast<std::ptrdiff_t>(pos + 4),
+                                                      b.begin() + static_cast<std::ptrdiff_t>(pos + 4 + len)));
+        }
+        pos += 4 + len;
+    }
+    return out;
 }
 
 template <class M> std::vector<uint8_t> pack(const M& m) {
@@ -218,6 +247,72 @@ TEST_F(ProgramBattlesTest, AMountsTransferCardChangesTheMountAndRefusesAnUnknown
                   std::vector<uint32_t>{qz_net::hero_transfer_error_s2c::MSG_ID});
     }
     EXPECT_EQ(protoOf(11), 952);
+}
+
+// The program's world with its first battle opens the scripted battle at a role's first entry; the
+// same role's later entries (another run, a reconnection) are the main city.
+TEST_F(ProgramBattlesTest, TheFirstBattleOpensAtARolesFirstEntryOnly) {
+    Program p;
+    ASSERT_TRUE(p.started);
+    {
+        std::lock_guard lock(p.world.mu);
+        p.world.plotOpen = 1;
+    }
+    const int64_t role = [&] {
+        std::lock_guard lock(p.world.mu);
+        return p.world.rolesOf("1001").front().roleid;
+    }();
+    auto enter = [&] {
+        p.send(pack(qz_net::role_join_game_c2s(role, "")));
+        std::optional<qz_net::plot_script_battle_data_s2c> plot;
+        for (const auto& [id, packet] : postReplies(p.peer, ++p.sn, pack(qz_net::init_module_c2s()))) {
+            if (id == qz_net::plot_script_battle_data_s2c::MSG_ID) {
+                plot.emplace();
+                EXPECT_TRUE(decodeInto(*plot, packet));
+            }
+        }
+        return plot;
+    };
+    const auto first = enter();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->is_open, 1);
+    ASSERT_EQ(first->attack.size(), 1u);
+    EXPECT_EQ(first->attack[0].roleid, role);
+    const auto again = enter();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->is_open, 0);
+    EXPECT_TRUE(again->attack.empty());
+}
+
+// The program's outpost battle is the joined role's: its lord leads the attackers, against two
+// waves of the defence.
+TEST_F(ProgramBattlesTest, AnOutpostChallengeIsFoughtByTheJoinedRolesLordAgainstTwoWaves) {
+    Program p;
+    ASSERT_TRUE(p.started);
+    const int64_t role = [&] {
+        std::lock_guard lock(p.world.mu);
+        return p.world.rolesOf("1001").front().roleid;
+    }();
+    p.send(pack(qz_net::role_join_game_c2s(role, "")));
+    std::optional<qz_net::battle_data_init_s2c> battle;
+    for (const auto& [id, packet] : postReplies(p.peer, ++p.sn, pack(qz_net::outpost_challenge_c2s(101)))) {
+        if (id == qz_net::battle_data_init_s2c::MSG_ID) {
+            battle.emplace();
+            EXPECT_TRUE(decodeInto(*battle, packet));
+        }
+    }
+    ASSERT_TRUE(battle);
+    ASSERT_EQ(battle->attack.size(), 1u);
+    EXPECT_EQ(battle->attack[0].roleid, role);
+    const auto leader = std::find_if(battle->attack[0].members.begin(), battle->attack[0].members.end(),
+                                     [](const qz_net::hero_bdata& m) { return m.location == 5; });
+    ASSERT_NE(leader, battle->attack[0].members.end());
+    EXPECT_EQ(leader->hero_info.objectid, role * 10 + 1);
+    std::vector<uint8_t> waves;
+    for (const auto& team : battle->defense) {
+        waves.push_back(team.sn);
+    }
+    EXPECT_EQ(waves, (std::vector<uint8_t>{1, 2}));
 }
 
 } // namespace
