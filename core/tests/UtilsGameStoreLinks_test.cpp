@@ -38,6 +38,7 @@ protected:
             return out;
         };
         Services<UtilsGame::StoreLinkServices>::install(s);
+        config("CONFIG_OF_LINK_HOSTS = play.test, x.test, y.test;\n");
     }
     void TearDown() override {
         Services<UtilsGame::StoreLinkServices>::reset();
@@ -99,9 +100,13 @@ TEST_F(LinksTest, TheServiceDecidesWhatOpensAndItsParameterIsEncoded) {
         {true, R"j({"type":1,"url":"https://x.test/"})j", 1, ""},
         {false, R"j({"type":1,"url":"https://x.test/"})j", 0, "https://x.test/"},
         {true, R"j({"type":"2","url":"https://y.test/"})j", 0, "https://y.test/"},
-        {false, R"j({"type":2,"url":"market://details?id=k"})j", 0, "market://details?id=k"},
-        {false, R"j({"type":2,"url":"javascript:alert(1)"})j", 0, ""}, // refused
-        {false, R"j({"type":2,"url":"file:///etc/passwd"})j", 0, ""},  // refused
+        // Only web pages of the package's hosts: the answer names the link, so anything else is refused.
+        {false, R"j({"type":2,"url":"https://elsewhere.test/"})j", 0, ""},
+        {false, R"j({"type":2,"url":"http://y.test/"})j", 0, ""},
+        {false, R"j({"type":2,"url":"https://y.test@elsewhere.test/"})j", 0, ""},
+        {false, R"j({"type":2,"url":"market://details?id=k"})j", 0, ""},
+        {false, R"j({"type":2,"url":"javascript:alert(1)"})j", 0, ""},
+        {false, R"j({"type":2,"url":"file:///etc/passwd"})j", 0, ""},
     };
     for (const Case& c : cases) {
         googlePlay = c.googlePlay;

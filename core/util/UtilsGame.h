@@ -152,8 +152,13 @@ public:
     static inline std::string lastMarketReqUrl;
     // The review page used when the configuration names none.
     static inline std::string defaultReviewUrl = "https://apps.apple.com/app/ketravo?action=write-review";
-    // Schemes besides http and https that a store link may open.
-    static inline std::vector<std::string> storeSchemes = {"market", "itms-apps"};
+    // Whether a link out of the game may be opened: a web page of a host the package names (the
+    // hosts of the fan page, community board and market settings, and those listed in
+    // CONFIG_OF_LINK_HOSTS, comma-separated), over https, or plain http to the device itself. Table
+    // rows, settings and server answers name these links, so any other scheme or host is refused.
+    static bool linkAllowed(const std::string& url);
+    // The hosts a link may reach, comma-separated (for log lines).
+    static std::string allowedLinkHosts();
 
     static void openFacebookFunsUrl();
     static void openMarket();
