@@ -67,6 +67,9 @@ void GameStart::_Awake() {
     // The rewarded-video service lives on this object as well, so that it stands before the first
     // join of the game (which initialises it) and survives every restart.
     gameObject()->GetOrAddComponent<ADManager>();
+    // The package's version code, read once: the effects' play speed, the social and push
+    // services and the game services are offered by build.
+    engine::Application::setVersionCode(AndroidBridge::activity().packageVersionCode());
     m_pauseChanged =
         engine::Application::pauseChanged().connect(*this, [this](bool paused) { OnApplicationPause(paused); });
 }
