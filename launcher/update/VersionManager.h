@@ -197,13 +197,6 @@ public:
     void startDowloadBundle(bool retry);
     std::optional<std::string> TryGetBundleZipFile(const std::string& name) const;
 
-    // Asks the player whether to try again (the window fills it with the launcher's alert; none
-    // retries at once).
-    std::function<void(const std::string& messageKey, std::function<void()> retry)> askRetry;
-    // The alert of the bundle steps: message key, the left action and the right action.
-    std::function<void(const std::string& messageKey, std::function<void()> left, std::function<void()> right)>
-        showAlert;
-
     static inline bool updateContainDll = false;
     static inline bool releaseBundlFlag = false;
     bool mSkipDownloadBundle = false;
