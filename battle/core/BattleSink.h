@@ -186,6 +186,13 @@ public:
     virtual void playDisplayEffectAction(int64_t handle) = 0;
     virtual bool displayEffectLoops(int64_t handle) const = 0;
     virtual void endDisplayEffect(int64_t handle) = 0;
+
+    // The AP aura of one special creature: made on its model and played (a handle, 0 when nothing
+    // is shown), then shown or hidden and coloured by that handle. A hide or a colour given before
+    // the effect can be seen holds once it is.
+    virtual int64_t createApAura(BattleCreature& creature, int32_t effectId) = 0;
+    virtual void setApAuraShown(int64_t handle, bool shown) = 0;
+    virtual void setApAuraColor(int64_t handle, engine::Color color) = 0;
 };
 
 // The display of a battle nobody watches: models exist once the deferred queue is flushed, every
@@ -264,6 +271,10 @@ public:
     void playDisplayEffectAction(int64_t handle) override;
     bool displayEffectLoops(int64_t handle) const override;
     void endDisplayEffect(int64_t handle) override;
+
+    int64_t createApAura(BattleCreature& creature, int32_t effectId) override;
+    void setApAuraShown(int64_t handle, bool shown) override;
+    void setApAuraColor(int64_t handle, engine::Color color) override;
 
 protected:
     BattleDeferred& deferred() { return m_deferred; }

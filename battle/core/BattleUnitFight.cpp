@@ -18,7 +18,9 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/ActionNameDefine.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/ColorDefine.h"
 #include "defs/CreatureDefine.h"
+#include "defs/GameValueDefine.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -71,7 +73,6 @@ constexpr int32_t STATUS_NO_USE = 10105;
 
 constexpr int32_t AP_SKILL = 100;
 constexpr int32_t AP_GAIN = 25;
-constexpr int32_t AURA_CREATURE = 6018;
 
 using battle_actions::IDLE;
 const std::string ATTACK(ActionNameDefine::ACTION_ATTACK);
@@ -1326,15 +1327,33 @@ void BattleBaseController::procApChangeByType(APT type, int32_t extAcc) {
 }
 
 void BattleBaseController::specialEffectUpdate() {
-    if (attrInt32(A::ATTR_PROTOID) != AURA_CREATURE) {
+    if (attrInt32(A::ATTR_PROTOID) != GameValueDefine::HERO_AP_ATTACK_PROTOID) {
         return;
     }
-    // The aura is display only: made once when AP reaches 100.
-    if (ap() >= AP_SKILL && !m_apAuraShown) {
+    // Display only: made the first time AP reaches 100, then shown, coloured and hidden with it.
+    IBattleDisplay& display = m_core.context().display();
+    const int32_t points = ap();
+    if (points < AP_SKILL) {
+        if (m_specailEffect != 0 && m_apAuraShown) {
+            m_apAuraShown = false;
+            display.setApAuraShown(m_specailEffect, false);
+        }
+        return;
+    }
+    if (m_specailEffect == 0) {
+        const bool advanced = attrInt32(A::ATTR_CLOTH_DISPLAYID) == GameValueDefine::HERO_AP_ATTACK_ADVANCEMODELID;
+        m_specailEffect = display.createApAura(*p_creature, advanced ? GameValueDefine::HERO_AP_ATTACK_ADVANCE_EFFECT_ID
+                                                                     : GameValueDefine::HERO_AP_ATTACK_EFFECT_ID);
+        m_apAuraShown = m_specailEffect != 0;
+    } else if (!m_apAuraShown) {
         m_apAuraShown = true;
-        p_creature->createEffect(attrInt32(A::ATTR_CLOTH_DISPLAYID) == 1056 ? 30146 : 30104);
-    } else if (ap() < AP_SKILL) {
-        m_apAuraShown = false;
+        display.setApAuraShown(m_specailEffect, true);
+    }
+    if (m_specailEffect != 0) {
+        display.setApAuraColor(m_specailEffect, points >= 400   ? ColorDefine::PURPLE
+                                                : points >= 300 ? ColorDefine::RED
+                                                : points >= 200 ? ColorDefine::YELLOW
+                                                                : ColorDefine::BLUE_NORMAL);
     }
 }
 
