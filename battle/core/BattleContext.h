@@ -73,7 +73,7 @@ private:
     std::vector<int32_t>* m_effectTrace = nullptr;
     BattleDeferred m_deferred;
     NullBattleDisplay m_nullDisplay{m_deferred};
-    IBattleFlow m_headlessFlow;
+    NullBattleFlow m_headlessFlow;
     IBattleDisplay* m_display = &m_nullDisplay;
     IBattleFlow* m_flow = &m_headlessFlow;
 };

@@ -291,16 +291,29 @@ public:
     virtual bool IsFininsh() const = 0;
 };
 
+// Everything the battle tells or asks of the flow that runs it. Every member is the flow's to
+// answer: a flow that does nothing with a call says so in its own override (NullBattleFlow).
 class IBattleFlow {
 public:
     virtual ~IBattleFlow() = default;
     // The battle is decided; the outcome equals the winning faction.
-    virtual void onBattleEnd(BattleCoreEnums::AttackStatu /*result*/) {}
+    virtual void onBattleEnd(BattleCoreEnums::AttackStatu result) = 0;
     // The wave-change show has ended; the flow loads the next wave.
-    virtual void onNextWaveBattle() {}
+    virtual void onNextWaveBattle() = 0;
     // The show of one team (team 0 for the transfer screen).
     virtual std::unique_ptr<IBattleShow> makeShow(BattleCore& core, int32_t teamIndex,
-                                                  BattleCoreEnums::BattleActionType type);
+                                                  BattleCoreEnums::BattleActionType type) = 0;
+};
+
+// The flow of a battle that something else drives step by step (a test, a tool): the shows play
+// without a screen, and the end and the wave change are left to the driver, which reads them off
+// the core.
+class NullBattleFlow final : public IBattleFlow {
+public:
+    void onBattleEnd(BattleCoreEnums::AttackStatu result) override;
+    void onNextWaveBattle() override;
+    std::unique_ptr<IBattleShow> makeShow(BattleCore& core, int32_t teamIndex,
+                                          BattleCoreEnums::BattleActionType type) override;
 };
 
 } // namespace kt
