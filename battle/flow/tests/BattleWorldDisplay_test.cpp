@@ -18,7 +18,6 @@
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/WorldObjectsManager.h"
 #include "battle/flow/tests/BattleFlowTestSupport.h"
-#include "core/assets/ResourceManager.h"
 #include "core/lang/GameLanguageManager.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
@@ -125,9 +124,6 @@ class BattleWorldDisplayTest : public ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        // The resource records of an earlier boot in this process would answer the package's loose
-        // files as loaded already, so that they came back as blanks.
-        ResourceManager::resetInstance();
         useShippedContent();
     }
     void TearDown() override {
@@ -150,6 +146,11 @@ protected:
             return flow->m_statu == Statu::FIGHTING &&
                    flow->p_BattleCore->Statu() == BattleCoreEnums::BattleStatu::BATTLE;
         })) << trace();
+        // In the package's own models, whichever boot of the process this is.
+        flow->p_BattleCore->unitsInStepOrder([&](const BattleBaseController& u) {
+            auto o = creatureObject(u.id());
+            EXPECT_TRUE(o && o->p_Model && o->p_Model->m_bodyRender) << "unit " << u.id() << " has no real model";
+        });
     }
     BattleBaseController& unit(int64_t id) {
         BattleUnitPtr u = flow->p_BattleCore->getCreatureById(id);
