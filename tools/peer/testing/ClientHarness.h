@@ -179,6 +179,10 @@ class ClientHarness : public WndTest {
 protected:
     void SetUp() override {
         WndTest::SetUp();
+        // Each boot starts on a fresh resource index, as a process does: the engine's reset between
+        // tests drops the assets an earlier boot's records still name, which would then answer the
+        // package's loose files as loaded already, with nothing.
+        ResourceManager::resetInstance();
         assets->defaultFixture.clear(); // blank layouts: nodes appear as the code asks for them
         showKeysAsTexts();
         Services<NetHooks>::reset();
