@@ -251,9 +251,12 @@ TEST_F(MainJobTest, AnEmptyConfigurationStopsAtTheUpdateSayingItNamesNoServer) {
         << r.log;
 }
 
+// A check of the content writes nothing: no data folder, no log, no settings store; what it finds
+// is on stderr.
 TEST_F(MainJobTest, TheContentCheckReportsEachBadFileWithItsPlace) {
     JobRun r = ketravo({"--check-content", "--content-dir", content.string()});
     EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_FALSE(fs::exists(data)) << "the check made the data folder";
     EXPECT_TRUE(reports(r.err).empty()) << r.err;
     // Every layout the content ships is checked, however many there are.
     const size_t shippedPrefabs = prefabCount(content);
@@ -300,7 +303,7 @@ TEST_F(MainJobTest, TheContentCheckReportsEachBadFileWithItsPlace) {
     EXPECT_TRUE(has(r.out, fmt::format("242 tables, 85 overlays, {} prefabs and 0 battle maps checked, 5 fault(s)",
                                        shippedPrefabs + 1)))
         << r.out;
-    EXPECT_TRUE(has(r.log, "[ERROR]: bad content: GameData/level_proto.bytes: line 14, column 3")) << r.log;
+    EXPECT_FALSE(fs::exists(data)) << "the check made the data folder";
 }
 
 TEST_F(MainJobTest, FoldersItCannotUseAreReportedAndTheRunGoesOn) {

@@ -63,6 +63,14 @@ def main():
     if os.path.exists(data) or os.path.exists(home):
         fail("a bad command line left a data folder behind")
 
+    # A check of the content writes nothing: not the user's data folder, nor one it is given.
+    for argv in ([ketravo, "--check-content"], [ketravo, "--check-content", "--data-dir", data]):
+        status, out, err = run(argv, timeout=120, env=env)
+        if status != 0 or "0 fault(s)" not in out:
+            fail(f"{argv[1:]}: status {status}, and no clean check in:\n{out}{err}")
+        if os.path.exists(data) or os.path.exists(home):
+            fail(f"{argv[1:]}: the content check left a data folder behind")
+
     # Where the client finds its server, and the peer says how the client finds it.
     for argv, says in [([ketravo, "--help"], "config.ini in the content folder"),
                        ([peer, "--help"], "The client finds the peer through config.ini")]:

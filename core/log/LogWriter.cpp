@@ -101,7 +101,7 @@ LogWriter::LogWriter(std::string logPath, std::string fileNamePattern)
     using engine::Application;
     using engine::RuntimePlatform;
     try {
-        if (Application::platform() == RuntimePlatform::WebGLPlayer) {
+        if (Application::platform() == RuntimePlatform::WebGLPlayer || m_logPath.empty()) {
             return;
         }
         std::error_code ec;

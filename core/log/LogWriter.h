@@ -10,6 +10,7 @@ namespace kt {
 class LogWriter : public std::enable_shared_from_this<LogWriter> {
 public:
     // `logPath` ends with "/"; `fileNamePattern` holds "{0}" where the date goes ("log_{0}.txt").
+    // An empty `logPath` makes a writer that writes nowhere and touches no folder.
     LogWriter(std::string logPath, std::string fileNamePattern);
     ~LogWriter();
     LogWriter(const LogWriter&) = delete;

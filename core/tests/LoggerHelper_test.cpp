@@ -1,3 +1,4 @@
+#include "core/log/LogFile.h"
 #include "core/log/LogWriter.h"
 #include "core/log/LoggerHelper.h"
 #include "core/testing/CoreFixture.h"
@@ -171,6 +172,18 @@ TEST_F(LoggerTest, AWriterWithoutAFileSaysWhyAndClaimsNoPath) {
     LoggerHelper::Init();
     EXPECT_EQ(LoggerHelper::logFileProblem(), "");
     EXPECT_EQ(LoggerHelper::currentLogFilePath(), file);
+}
+
+// A run that must leave nothing behind: its writer makes no folder and loses nothing.
+TEST_F(LoggerTest, AWriterThatWritesNowhereMakesNoFolder) {
+    fs::remove_all(logDir());
+    logfile::writeNowhere();
+    LoggerHelper::Error("goes nowhere");
+    LoggerHelper::Flush();
+    EXPECT_FALSE(fs::exists(logDir()));
+    EXPECT_EQ(LoggerHelper::logFileProblem(), "");
+    EXPECT_EQ(LoggerHelper::currentLogFilePath(), "");
+    EXPECT_EQ(logfile::lostEntries(), 0u);
 }
 
 // The program's wiring: the console passes its lines on to the log, and the log's own entries,
