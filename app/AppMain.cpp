@@ -110,7 +110,8 @@ Options parseOptions(const std::vector<std::string>& args) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](const char* name) -> std::optional<std::string> {
-            if (i + 1 >= args.size()) {
+            // An option right after would otherwise be taken as the value ("--data-dir --seconds").
+            if (i + 1 >= args.size() || args[i + 1].starts_with("--")) {
                 o.error = std::string(name) + " needs a value";
                 return std::nullopt;
             }

@@ -49,6 +49,8 @@ def main():
         ([ketravo, "--data-dir", "", "--seconds", "1"], "ketravo: --data-dir needs a folder"),
         ([ketravo, "--data-dir", data, "--seconds", "0"],
          "ketravo: --seconds takes a number of seconds above 0, not 0"),
+        ([ketravo, "--seconds", "2", "--data-dir", "--check-content"], "ketravo: --data-dir needs a value"),
+        ([ketravo, "--data-dir", data, "--content-dir", "--seconds", "1"], "ketravo: --content-dir needs a value"),
         ([peer, "--port"], "ketravo-peer: --port needs a port number"),
         ([peer, "--update"], "ketravo-peer: --update needs two folders, PACKAGE and CDN"),
         ([peer, "--update", os.path.join(scratch, "package")],
