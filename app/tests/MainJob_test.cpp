@@ -345,6 +345,25 @@ TEST_F(MainJobTest, FoldersItCannotUseAreReportedAndTheRunGoesOn) {
     EXPECT_EQ(readFile(data / "shared_prefs"), "also the user's");
 }
 
+// A server list that cannot be loaded: the run's closing line says the road stopped there, and why.
+TEST_F(MainJobTest, AServerListThatCannotBeLoadedStopsTheLoginWithItsReason) {
+    const fs::path config = content / "config.ini";
+    std::string text = readFile(config);
+    const std::string key = "CONFIG_OF_SERVER_LIST_DOWNLOAD_ADDR = " + peer.baseUrl() + "/serverlist;";
+    const size_t at = text.find(key);
+    ASSERT_NE(at, std::string::npos) << text;
+    const std::string gone = peer.baseUrl() + "/serverlist/gone";
+    text.replace(at, key.size(), "CONFIG_OF_SERVER_LIST_DOWNLOAD_ADDR = " + gone + ";");
+    writeFile(config, text);
+    JobRun r = ketravo({"--content-dir", content.string(), "--seconds", "20"}, "road stopped at the login");
+    EXPECT_EQ(r.status, 1);
+    const std::vector<std::string> lines = reports(r.err);
+    ASSERT_EQ(lines.size(), 1u) << r.err;
+    EXPECT_TRUE(lines[0].starts_with(
+        "ketravo: stopped at the login: the server list could not be loaded (server list " + gone + ": "))
+        << lines[0];
+}
+
 // Two runs of the shipped client, each to the screen where it waits for the player: a few seconds
 // each under the sanitizers, which is what this test is about, so it is among the slower ones.
 TEST_F(MainJobTest, ADamagedSettingsStoreIsMovedAsideAndSettingsPersistAgain) {
