@@ -390,7 +390,14 @@ int run(const Options& options) {
         LoggerHelper::ErrorF("settings could not be saved: {}", why);
         problems.push_back("settings could not be saved (" + why + ")");
     }
-    if (code == 0 && !problems.empty()) {
+    // Every entry handed to the log so far has been written or counted as lost.
+    LoggerHelper::Flush();
+    if (const uint64_t lost = logfile::lostEntries(); lost > 0) {
+        problems.push_back("the log is incomplete: " + std::to_string(lost) + " entries could not be written (" +
+                           logfile::lostReason() + ")");
+    }
+    // Said whatever the road's end: a run that stopped early may have lost its log as well.
+    if (!problems.empty()) {
         reportFault("finished with problems: " + joined(problems, "; "));
         code = EXIT_FAULT;
     }

@@ -20,6 +20,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <fmt/format.h>
@@ -164,7 +165,10 @@ protected:
         std::error_code ec;
         std::vector<fs::path> logs;
         for (const auto& e : fs::directory_iterator(data / "files" / "log", ec)) {
-            logs.push_back(e.path());
+            // Only files: a device standing in for the day's file reads without end.
+            if (e.is_regular_file(ec)) {
+                logs.push_back(e.path());
+            }
         }
         std::sort(logs.begin(), logs.end());
         std::string text;
@@ -343,6 +347,33 @@ TEST_F(MainJobTest, FoldersItCannotUseAreReportedAndTheRunGoesOn) {
     EXPECT_TRUE(has(r.log, "[ERROR]: settings are not stored in this run: cannot create the settings folder"));
     EXPECT_TRUE(has(r.log, "stopping after"));
     EXPECT_EQ(readFile(data / "shared_prefs"), "also the user's");
+}
+
+// A log on a full disk (the day's file is the full device): one line says so at once, however
+// many entries follow, and the run's end says how many were lost.
+TEST_F(MainJobTest, ALogOnAFullDiskIsSaidOnceAndItsLossCountedAtTheEnd) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char day[16];
+    std::strftime(day, sizeof day, "%Y%m%d", &local);
+    const fs::path file = data / "files" / "log" / (std::string("log_") + day + ".txt");
+    fs::create_directories(file.parent_path());
+    fs::create_symlink("/dev/full", file);
+    JobRun r = ketravo({"--content-dir", content.string(), "--seconds", "3"});
+    EXPECT_EQ(r.status, 1);
+    size_t told = 0;
+    for (size_t at = r.err.find("log writer: cannot write to"); at != std::string::npos;
+         at = r.err.find("log writer: cannot write to", at + 1)) {
+        ++told;
+    }
+    EXPECT_EQ(told, 1u) << r.err;
+    EXPECT_TRUE(has(r.err, "log writer: cannot write to " + file.string() + " (No space left on device)")) << r.err;
+    const std::vector<std::string> lines = reports(r.err);
+    ASSERT_EQ(lines.size(), 2u) << r.err;
+    EXPECT_TRUE(lines[1].starts_with("ketravo: finished with problems: the log is incomplete: ")) << lines[1];
+    EXPECT_TRUE(lines[1].ends_with(" entries could not be written (No space left on device)")) << lines[1];
+    EXPECT_FALSE(has(lines[1], "incomplete: 0 entries")) << lines[1];
 }
 
 // A server list that cannot be loaded: the run's closing line says the road stopped there, and why.

@@ -387,4 +387,14 @@ void writeNowhere() {
     st().writer = std::move(w);
 }
 
+uint64_t lostEntries() {
+    std::lock_guard lock(st().mu);
+    return st().writer ? st().writer->lostEntries() : 0;
+}
+
+std::string lostReason() {
+    std::lock_guard lock(st().mu);
+    return st().writer ? st().writer->lostReason() : std::string();
+}
+
 } // namespace kt::logfile
