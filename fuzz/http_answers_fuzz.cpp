@@ -8,6 +8,7 @@
 //  - A taken upload answer is an address the chat's readers fetch (the voice server is https),
 //    without white space around it, and reads back as itself.
 #include "core/config/ConfigFileParser.h"
+#include "core/sound/SoundManager.h"
 #include "engine/Json.h"
 #include "features/account_binding/AccountWindows.h"
 #include "features/chat/VoiceChatInput.h"

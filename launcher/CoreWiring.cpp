@@ -165,12 +165,12 @@ void installPlatformServices() {
     p.mealTimes = [] { return mealTimes(); };
 }
 
-// The scene the sound and the world read, and the package's version code, read once.
+// The scene the sound and the world read, and the package's version code as the game start read it.
 void installSceneServices() {
     Services<SoundServices>::get().sceneId = [] {
         return Global::get<SceneManager>() ? Global::get<SceneManager>()->SceneId() : 0;
     };
-    World::WorldHooks::get().androidVersionCode = [code = engine::Application::versionCode()] { return code; };
+    World::WorldHooks::get().androidVersionCode = [] { return engine::Application::versionCode(); };
 }
 
 // The performance level caps interface particles, scales effects, and has the scene re-apply its

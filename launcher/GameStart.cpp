@@ -28,6 +28,7 @@
 #include "net/HttpClientManager.h"
 #include "net/NetWorkManager.h"
 #include "net/ServerGateMgr.h"
+#include "platform/ADManager.h"
 #include "platform/AnalyticsEvents.h"
 #include "platform/AndroidBridge.h"
 #include "platform/ChannelSetup.h"
@@ -63,6 +64,12 @@ void GameStart::_Awake() {
     // manager puts itself and the resource index in the registry.
     Global::install(gameObject()->GetOrAddComponent<WWWLoader>());
     gameObject()->GetOrAddComponent<AssetManager>();
+    // The rewarded-video service lives on this object as well, so that it stands before the first
+    // join of the game (which initialises it) and survives every restart.
+    gameObject()->GetOrAddComponent<ADManager>();
+    // The package's version code, read once: the effects' play speed, the social and push
+    // services and the game services are offered by build.
+    engine::Application::setVersionCode(AndroidBridge::activity().packageVersionCode());
     m_pauseChanged =
         engine::Application::pauseChanged().connect(*this, [this](bool paused) { OnApplicationPause(paused); });
 }

@@ -74,9 +74,11 @@ void HttpClientManager::SetHttpServer(const std::string& serverIp, const std::st
         // Nothing goes out until a sound address is set: the posts fail as to an absent server.
         LoggerHelper::ErrorF("game server address refused: {}", url.error().message);
         m_url.clear();
+        m_refusedAddress = url.error().message;
         return;
     }
     m_url = std::move(*url);
+    m_refusedAddress.clear();
 }
 
 void HttpClientManager::SetServerInfo(const std::string& serverId, const std::string& roleId) {
@@ -162,7 +164,7 @@ bool HttpClientManager::updateSend() {
         return false;
     }
     if (m_msgSendList.empty() || m_curWWW || m_url.empty()) {
-        return false; // without a sound address the requests wait for one
+        return false; // without an address the requests wait for one (a refused one fails them)
     }
     MSG_SEND& head = m_msgSendList.front();
     if (!head.p_sendTag) {
@@ -181,7 +183,7 @@ void HttpClientManager::Update() {
         heartBeat();
         return;
     }
-    if (updateSend()) {
+    if (updateSend() || failToRefusedAddress()) {
         return;
     }
     if (!m_curWWW) {
@@ -219,19 +221,35 @@ void HttpClientManager::onPostDone() {
         return;
     }
     if (m_wwwTime > TIME_OUT || error) {
-        const std::string why =
-            "post to " + engine::redactUrl(m_url) + " failed: " + (error ? *error : std::string("no answer"));
-        LoggerHelper::Warning(why);
-        // The reason a reconnect dialog that follows gives in the run's report.
-        RoadReport::noteCause(why);
         // Forgotten, not aborted.
         keepRunning(std::move(m_curWWW));
         m_curWWW.reset();
-        if (Global::get<NetWorkManager>()) {
-            Global::get<NetWorkManager>()->onHttpRequestError();
-        } else {
-            reTrySend();
-        }
+        postFailed("post to " + engine::redactUrl(m_url) + " failed: " + (error ? *error : std::string("no answer")));
+    }
+}
+
+bool HttpClientManager::failToRefusedAddress() {
+    if (m_refusedAddress.empty() || !m_url.empty() || m_curWWW || m_delaySendTime > 0 || m_msgSendList.empty() ||
+        !m_msgSendList.front().p_sendTag) {
+        return false;
+    }
+    // Taken as sent, so that it waits for the retry a failed post gets.
+    MSG_SEND& head = m_msgSendList.front();
+    head.p_sendTag = false;
+    head.p_unackedTime = -1;
+    postFailed("post of request " + std::to_string(head.p_sn) + " failed: the game server address was refused (" +
+               m_refusedAddress + ")");
+    return true;
+}
+
+void HttpClientManager::postFailed(const std::string& why) {
+    LoggerHelper::Warning(why);
+    // The reason a reconnect dialog that follows gives in the run's report.
+    RoadReport::noteCause(why);
+    if (Global::get<NetWorkManager>()) {
+        Global::get<NetWorkManager>()->onHttpRequestError();
+    } else {
+        reTrySend();
     }
 }
 

@@ -73,10 +73,16 @@ protected:
 
 private:
     void onPostDone();
+    // With a refused address the head fails as a post to an absent server does; false when it
+    // does not (a sound address, nothing waiting, or a retry pending).
+    bool failToRefusedAddress();
+    void postFailed(const std::string& why);
 
     std::string CMD_KEY;
     std::string key_time;
     std::string m_url;
+    // Why the last address given was refused; empty while it is sound or none was given.
+    std::string m_refusedAddress;
     std::string m_serverIp, m_serverPort;
     std::string m_serverId = "0", m_roleId = "0";
     std::string m_key, m_sign;

@@ -363,7 +363,11 @@ void ADManager::init() {
 }
 
 std::string ADManager::advertInfoUrl() {
-    return PlatformSettings::get().defaultAdvertInfoUrl + "/google/advert/info";
+    std::string base = ConfigFileParser::Instance().getValue(AppConfig::SECTION_SETTING, CONFIG_OF_ADVERT_INFO_URL);
+    if (base.empty()) {
+        base = PlatformSettings::get().defaultAdvertInfoUrl;
+    }
+    return base + "/google/advert/info";
 }
 
 void ADManager::postUid(std::function<void(const std::string&)> onText,

@@ -180,6 +180,8 @@ public:
 
     // The first five entries of "{id:times,...}"; none when fewer or one does not parse.
     static std::optional<std::map<int32_t, int32_t>> parseAdvertInfo(const std::string& body);
+    // The advert-info service of the configuration (the operator's default when it names none).
+    static constexpr const char* CONFIG_OF_ADVERT_INFO_URL = "CONFIG_OF_ADVERT_INFO_URL";
     static std::string advertInfoUrl();
 
     std::vector<std::unique_ptr<IAdService>> adServiceList;

@@ -1,9 +1,13 @@
 #include "platform/FakeActivity.h"
 
+#include "core/config/AppConfig.h"
+#include "core/config/ConfigFileParser.h"
+#include "core/log/LoggerHelper.h"
 #include "engine/Engine.h"
 #include "platform/NativeMessages.h"
 
 #include <algorithm>
+#include <charconv>
 #include <fmt/format.h>
 #include <vector>
 
@@ -118,6 +122,25 @@ const Method* find(const std::string& name, bool isStatic) {
 } // namespace
 
 FakeActivity::FakeActivity() = default;
+
+int32_t FakeActivity::packageVersionCode() {
+    const std::string text = ConfigFileParser::Instance().getValue(AppConfig::SECTION_SETTING, PACKAGE_VERSION_CODE);
+    if (text.empty()) {
+        LoggerHelper::WarningF("package: the configuration names no version code ({}); the package counts as the "
+                               "oldest",
+                               PACKAGE_VERSION_CODE);
+        return 0;
+    }
+    int32_t code = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), code);
+    if (ec != std::errc() || end != text.data() + text.size() || code < 1) {
+        LoggerHelper::ErrorF("package: the version code '{}' ({}) is no positive number; the package counts as the "
+                             "oldest",
+                             text.substr(0, 40), PACKAGE_VERSION_CODE);
+        return 0;
+    }
+    return code;
+}
 
 bool FakeActivity::knows(const std::string& method, bool isStatic) {
     return find(method, isStatic) != nullptr;

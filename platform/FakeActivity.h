@@ -30,6 +30,10 @@ public:
     NativeValue call(const std::string& method, const NativeArgs& args) override;
     NativeValue callStatic(const std::string& method, const NativeArgs& args) override;
     std::string defaultLocaleISO3() override { return m_iso3; }
+    // The headless client has no package manager: the packaged configuration carries the build's
+    // version code (setting CONFIG_OF_PACKAGE_VERSION_CODE), logged and 0 when missing or unreadable.
+    int32_t packageVersionCode() override;
+    static constexpr const char* PACKAGE_VERSION_CODE = "CONFIG_OF_PACKAGE_VERSION_CODE";
     void setLocaleISO3(std::string code) { m_iso3 = std::move(code); }
 
     // Scripts: a fixed answer, an answer computed per call, or a failure. The latest script of a

@@ -36,6 +36,8 @@ public:
     virtual NativeValue callStatic(const std::string& method, const NativeArgs& args) = 0;
     // The ISO 639-2 code of the device's default locale ("" when it has none).
     virtual std::string defaultLocaleISO3() = 0;
+    // The installed package's version code, as the package manager gives it; 0 when it cannot be read.
+    virtual int32_t packageVersionCode() = 0;
 };
 
 // Boxing of the argument kinds the activity takes.

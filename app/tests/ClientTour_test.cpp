@@ -22,7 +22,6 @@
 #include "defs/SceneDefine.h"
 #include "defs/UIDefine.h"
 #include "defs/WndNameDefine.h"
-#include "engine/Application.h"
 #include "engine/Console.h"
 #include "engine/Prefab.h"
 #include "engine/ui/UIEventListener.h"
@@ -77,8 +76,6 @@ namespace {
 
 using H = HudNode;
 
-// The first build that carries the store's game services.
-constexpr int32_t GAME_SERVICES_BUILD = 67;
 // The scene of the mine field.
 constexpr int32_t MINE_SCENE = 12009;
 // How long a scene change may take, in real time.
@@ -379,10 +376,10 @@ class ClientTourTest : public testing::ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        // The store edition with the social network, account binding and the game services: the
-        // channel on which every main-screen button has a reason to show.
+        // The store edition with the social network, account binding and the game services (the
+        // packaged build carries them): the channel on which every main-screen button has a reason
+        // to show.
         useChannel(std::make_shared<PlatformAndroidGooglePlay>());
-        engine::Application::setVersionCode(GAME_SERVICES_BUILD);
         families = std::make_unique<peer::PeerFamilies>(*peer, world, peer::PeerKeys{},
                                                         peer::PeerFamilies::Scope::Program, tourFamilies());
         peer::unlockEverything(world, *families, "1001");

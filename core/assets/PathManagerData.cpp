@@ -128,12 +128,12 @@ const PathManager::FolderLine PathManager::WND_LINES[] = {
     {"UI/HeroReborn/", 4, "HeroRebornWnd, HeroUnPackWnd +T3 +T1, HeroTransferWnd +T3 +T1, ItemTransferCardWnd +T3"},
     {"UI/HeroExchange/", 3, "HeroExchangeMainWnd +T9 +T7 +T8, HeroExchangeWnd +T3, HeroAttrExchangeWnd +T3 +T1"},
     {"UI/Buildings/", 4, "BuildingAreaWnd, BuildingCreateChooseWnd, BuildingLevelUpWnd +T7 +T8, BuildingDetailWnd"},
-    {"UI/CityQueue/", 4,
+    {"UI/Buildings/Construct/", 4,
      "ConstructSpeedUpWnd +T18 +T1, ResUnenougthWnd (ResunenougthWnd) +T20 +T1, ConstructMultiUseWnd +T18, "
      "ResUseAddWnd +T20 +T1"},
     {"UI/AreaUnlock/", 1, "AreaUnlockNewAreaOpenWnd"},
     {"UI/Buildings/MainTower/", 2, "MainTowerWnd +T9 +T7 +T8, LordInfoWnd"},
-    {"UI/CityQueue/", 2, "BuildingResWnd +T9 +T7 +T8, BuildingWarehouseWnd +T9 +T7 +T8"},
+    {"UI/Buildings/ResBuilding/", 2, "BuildingResWnd +T9 +T7 +T8, BuildingWarehouseWnd +T9 +T7 +T8"},
     {"UI/Alchemy/", 3,
      "AlchemyWnd (BuildingAlchemyWnd) +T9 +T7 +T8, AlchemyExpDrugWnd (AlchemyDrugWnd), AlchemyMultiUseWnd"},
     {"UI/Tech/", 5,
@@ -165,9 +165,7 @@ const PathManager::FolderLine PathManager::WND_LINES[] = {
 const size_t PathManager::WND_LINE_COUNT = sizeof(WND_LINES) / sizeof(WND_LINES[0]);
 
 const PathManager::FolderLine PathManager::PANEL_LINES[] = {
-    {"UI/Role/", 6,
-     "Attribute (RoleAttrPanel), MainMagic, Treasure, AddPoint (RoleAddPointPanel), Advance (RoleAdvancePanel), "
-     "SoulPanel"},
+    {"UI/Role/", 6, "Attribute, MainMagic, Treasure, AddPoint, Advance, SoulPanel"},
     {"UI/Ride/", 4,
      "RideLevelUpPanle (RideLevelupPanel), RideAdvancePanel, RideSkillPanel, RideOtherAdvancePanel (RideotherAdvance)"},
     {"UI/Activity/", 10,
@@ -179,49 +177,49 @@ const PathManager::FolderLine PathManager::PANEL_LINES[] = {
 const size_t PathManager::PANEL_LINE_COUNT = sizeof(PANEL_LINES) / sizeof(PANEL_LINES[0]);
 
 const char* const PathManager::FURTHER_TEMPLATES[] = {
-    "UI/Item/itemCell.prefab",                      // T1
-    "UI/Role/BaseRoleCell.prefab",                  // T2
-    "UI/Bar/BaseRoleCell.prefab",                   // T3
-    "UI/League/LeagueFlagCell.prefab",              // T4
-    "UI/Base/BaseDianZan.prefab",                   // T5
-    "Item/choukatai/ModelDisplay.prefab",           // T6
-    "UI/Buildings/BuildingLeftNode.prefab",         // T7
-    "UI/Buildings/BuildingInfolNode.prefab",        // T8
-    "UI/Buildings/BuildinglevelUpBar.prefab",       // T9
-    "UI/BuyTitleTwo.prefab",                        // T10
-    "UI/EmBattle/BaseSkillCell.prefab",             // T11
-    "UI/Equip/GemStonecell.prefab",                 // T12
-    "UI/BuyTitle.prefab",                           // T13
-    "UI/League/LeagueMemberPanelCell.prefab",       // T14
-    "UI/MainUI/MiniChat.prefab",                    // T15
-    "UI/Activity/ActivityCell.prefab",              // T16
-    "UI/Base/BaseWndTitleNode.prefab",              // T17
-    "UI/CityQueue/ConstructQueueBar.prefab",        // T18
-    "UI/Buildings/Construct/Constructqueue.prefab", // T19
-    "UI/CityQueue/Rescell.prefab",                  // T20
-    "UI/Chat/NewChatCell.prefab",                   // T21
-    "UI/Guild/FlagCell.prefab",                     // T22
-    "UI/Item/BaseItemInfo.prefab",                  // T23
-    "UI/League/LeagueCell.prefab",                  // T24
-    "UI/Ride/RideSkillCell.prefab",                 // T25
-    "UI/Tech/TechWithEffectCell.prefab",            // T26
-    "Item/jiaoliutai/jiaoliutaiPrefab.prefab",      // T27
-    "Item/jiesuan/JiesuanLosePrefab.prefab",        // T28
-    "Item/kapai/kapaiPrefab.prefab",                // T29
-    "Item/kapai2/kapai2Prefab.prefab",              // T30
-    "UI/Bar/CardPanel.prefab",                      // T31
-    "UI/DunGeon/DunGeonFatePanel.prefab",           // T32
-    "UI/Equip/EquipChange.prefab",                  // T33
-    "UI/Equip/EquipGemStoneChange.prefab",          // T34
-    "UI/Equip/EquipInfoTip.prefab",                 // T35
-    "UI/Equip/EquipSource.prefab",                  // T36
-    "UI/GuildBattle/WinFlyTips.prefab",             // T37
-    "UI/Item/resCell.prefab",                       // T38
-    "UI/LeagueWar/LeagueSelfBuyNode.prefab",        // T39
-    "UI/LeagueWar/LeagueTeamMemberCell.prefab",     // T40
-    "UI/Task/TaskCell.prefab",                      // T41
-    "UI/Tech/TechCell.prefab",                      // T42
-    "UI/Tech/TechWithStateCell.prefab",             // T43
+    "UI/Item/itemCell.prefab",                         // T1
+    "UI/Role/BaseRoleCell.prefab",                     // T2
+    "UI/Bar/BaseRoleCell.prefab",                      // T3
+    "UI/League/LeagueFlagCell.prefab",                 // T4
+    "UI/Base/BaseDianZan.prefab",                      // T5
+    "Item/choukatai/ModelDisplay.prefab",              // T6
+    "UI/Buildings/BuildingLeftNode.prefab",            // T7
+    "UI/Buildings/BuildingInfolNode.prefab",           // T8
+    "UI/Buildings/BuildinglevelUpBar.prefab",          // T9
+    "UI/BuyTitleTwo.prefab",                           // T10
+    "UI/EmBattle/BaseSkillCell.prefab",                // T11
+    "UI/Equip/GemStonecell.prefab",                    // T12
+    "UI/BuyTitle.prefab",                              // T13
+    "UI/League/LeagueMemberPanelCell.prefab",          // T14
+    "UI/MainUI/MiniChat.prefab",                       // T15
+    "UI/Activity/ActivityCell.prefab",                 // T16
+    "UI/Base/BaseWndTitleNode.prefab",                 // T17
+    "UI/Buildings/Construct/ConstructQueueBar.prefab", // T18
+    "UI/Buildings/Construct/Constructqueue.prefab",    // T19
+    "UI/Buildings/Construct/Rescell.prefab",           // T20
+    "UI/Chat/NewChatCell.prefab",                      // T21
+    "UI/Guild/FlagCell.prefab",                        // T22
+    "UI/Item/BaseItemInfo.prefab",                     // T23
+    "UI/League/LeagueCell.prefab",                     // T24
+    "UI/Ride/RideSkillCell.prefab",                    // T25
+    "UI/Tech/TechWithEffectCell.prefab",               // T26
+    "Item/jiaoliutai/jiaoliutaiPrefab.prefab",         // T27
+    "Item/jiesuan/JiesuanLosePrefab.prefab",           // T28
+    "Item/kapai/kapaiPrefab.prefab",                   // T29
+    "Item/kapai2/kapai2Prefab.prefab",                 // T30
+    "UI/Bar/CardPanel.prefab",                         // T31
+    "UI/DunGeon/DunGeonFatePanel.prefab",              // T32
+    "UI/Equip/EquipChange.prefab",                     // T33
+    "UI/Equip/EquipGemStoneChange.prefab",             // T34
+    "UI/Equip/EquipInfoTip.prefab",                    // T35
+    "UI/Equip/EquipSource.prefab",                     // T36
+    "UI/GuildBattle/WinFlyTips.prefab",                // T37
+    "UI/Item/resCell.prefab",                          // T38
+    "UI/LeagueWar/LeagueSelfBuyNode.prefab",           // T39
+    "UI/LeagueWar/LeagueTeamMemberCell.prefab",        // T40
+    "UI/Task/TaskCell.prefab",                         // T41
+    "UI/Tech/TechCell.prefab",                         // T42
+    "UI/Tech/TechWithStateCell.prefab",                // T43
 };
 const size_t PathManager::FURTHER_TEMPLATE_COUNT = sizeof(FURTHER_TEMPLATES) / sizeof(FURTHER_TEMPLATES[0]);
 

@@ -7,6 +7,7 @@
 #include "core/assets/FileUtils.h"
 #include "core/assets/PathManager.h"
 #include "core/config/AppConfig.h"
+#include "core/config/ConfigFileParser.h"
 #include "core/log/LoggerHelper.h"
 #include "core/util/UtilsGame.h"
 #include "core/web/WWWLoader.h"
@@ -16,6 +17,12 @@
 #include "engine/PlayerPrefs.h"
 
 #include <algorithm>
+#include <arpa/inet.h>
+#include <cctype>
+#include <curl/curl.h>
+#include <memory>
+#include <netinet/in.h>
+#include <optional>
 
 namespace kt {
 
@@ -29,26 +36,68 @@ constexpr int32_t kLoginScene = 10000;
 
 using Sound = Services<SoundServices>;
 
-bool isWebUrl(const std::string& url) {
-    auto starts = [&](std::string_view p) {
-        if (url.size() < p.size()) {
-            return false;
+std::string lowerAscii(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+struct UrlParts {
+    std::string scheme; // lower case
+    std::string host;   // lower case
+    std::string port;   // the scheme's default when none is written
+};
+
+// The scheme, host and port of an absolute URL, read by libcurl's URL parser (the same one that
+// fetches it); none when it does not parse or carries a user part, which could make one host
+// look like another.
+std::optional<UrlParts> urlParts(const std::string& url) {
+    if (url.empty() || url.find('\\') != std::string::npos) {
+        return std::nullopt;
+    }
+    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> h(curl_url(), &curl_url_cleanup);
+    if (!h || curl_url_set(h.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
+        return std::nullopt;
+    }
+    auto part = [&h](CURLUPart what, unsigned int flags) -> std::optional<std::string> {
+        char* text = nullptr;
+        if (curl_url_get(h.get(), what, &text, flags) != CURLUE_OK || !text) {
+            return std::nullopt;
         }
-        for (size_t i = 0; i < p.size(); ++i) {
-            char c = url[i];
-            if (c >= 'A' && c <= 'Z') {
-                c = static_cast<char>(c - 'A' + 'a');
-            }
-            if (c != p[i]) {
-                return false;
-            }
-        }
-        return url.size() > p.size();
+        std::string out(text);
+        curl_free(text);
+        return out;
     };
-    return starts("http://") || starts("https://");
+    if (part(CURLUPART_USER, 0) || part(CURLUPART_PASSWORD, 0)) {
+        return std::nullopt;
+    }
+    auto scheme = part(CURLUPART_SCHEME, 0);
+    auto host = part(CURLUPART_HOST, 0);
+    auto port = part(CURLUPART_PORT, CURLU_DEFAULT_PORT);
+    if (!scheme || !host || host->empty() || !port) {
+        return std::nullopt;
+    }
+    return UrlParts{lowerAscii(*scheme), lowerAscii(*host), *port};
+}
+
+bool loopbackVoiceHost(const std::string& host) {
+    if (host == "localhost" || host == "[::1]") {
+        return true;
+    }
+    in_addr v4{};
+    return inet_pton(AF_INET, host.c_str(), &v4) == 1 && (ntohl(v4.s_addr) >> 24) == 127;
 }
 
 } // namespace
+
+bool isAcceptedVoiceUrl(const std::string& url) {
+    const auto got = urlParts(url);
+    if (!got || !(got->scheme == "https" || (got->scheme == "http" && loopbackVoiceHost(got->host)))) {
+        return false;
+    }
+    const auto server = urlParts(
+        ConfigFileParser::Instance().getValue(AppConfig::SECTION_SETTING, AppConfig::CONFIG_OF_CHAT_VOICE_URL));
+    return server && got->host == server->host && got->port == server->port;
+}
 
 bool SoundManager::bgSoundOpen() {
     return Sound::call("sound setting", &SoundServices::bgSoundOpen);
@@ -292,8 +341,8 @@ void SoundManager::playChatVoice(const std::string& url, std::function<void()> o
     if (url == m_voiceChat) {
         return;
     }
-    if (!isWebUrl(url)) {
-        LoggerHelper::Error("voice message refused, not a web address: " + engine::redactUrl(url));
+    if (!isAcceptedVoiceUrl(url)) {
+        LoggerHelper::Error("voice message refused, not an address of the voice server: " + engine::redactUrl(url));
         return;
     }
     m_voiceChat = url;

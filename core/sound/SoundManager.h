@@ -25,6 +25,11 @@ namespace engine {
 class WWW;
 }
 
+// Whether a voice message's address may be fetched: an address on the configured voice server's
+// host and port (CONFIG_OF_CHAT_VOICE_URL), over https, or plain http to the device itself. The
+// addresses come from other players and must not make a reader fetch anything else.
+bool isAcceptedVoiceUrl(const std::string& url);
+
 // What a button's click sound reaches: the sound manager, through `p_soundmgr`, which the manager
 // sets when it is made (the buttons' click-sound component reads it).
 class IBaseSoundManager {
@@ -86,8 +91,9 @@ public:
     void preloadSkillSound(const std::string& sound);
     void preLoadSound(const std::string& name, const std::string& path);
 
-    // Plays a voice message on the chat source; the same URL twice in a row plays once. Only web
-    // addresses are fetched. `onDone` runs once the message started.
+    // Plays a voice message on the chat source; the same URL twice in a row plays once. Only the
+    // voice server's addresses are fetched (isAcceptedVoiceUrl). `onDone` runs once the message
+    // started.
     void playChatVoice(const std::string& url, std::function<void()> onDone = {});
     // The local file of a voice message: named by a hash of its URL under the save folder.
     static std::string getChatVoiceFilePath(const std::string& url);

@@ -1,4 +1,5 @@
 #include "core/SchedulerManager.h"
+#include "core/config/ConfigFileParser.h"
 #include "core/sound/SoundManager.h"
 #include "core/testing/AssetsFixture.h"
 #include "core/util/UtilsGame.h"
@@ -80,11 +81,14 @@ protected:
         s.bgSoundOpen = [] { return engine::PlayerPrefs::GetInt("bgsoundkey", 0) != 2; };
         s.effectSoundOpen = [] { return engine::PlayerPrefs::GetInt("effectsoundkey", 0) != 2; };
         Services<SoundServices>::install(s);
+        // Voice messages come from the voice server only.
+        ConfigFileParser::Instance().addValue("SETTING", "CONFIG_OF_CHAT_VOICE_URL", "https://voice.test/up?");
         SoundManager::dropInstance();
         snd = SoundManager::Instance();
         snd->init();
     }
     void TearDown() override {
+        ConfigFileParser::Instance().clear();
         snd.reset();
         SoundManager::dropInstance();
         Services<SoundServices>::reset();
@@ -278,10 +282,12 @@ TEST_F(SoundManagerTest, TheVoiceCacheKeepsTenFilesAndAFailedDownloadCanBeRetrie
     frames(5, 100);
     EXPECT_EQ(done, 1);
 
-    // Only web addresses are fetched, and a tricky address still names its file by hash.
+    // Only the voice server's addresses are fetched, and a tricky address still names its file by hash.
     const size_t before = fake->requests().size();
     snd->playChatVoice("file:///etc/passwd");
     snd->playChatVoice("ftp://voice.test/x");
+    snd->playChatVoice("https://elsewhere.test/x");
+    snd->playChatVoice("http://voice.test/x");
     frames(3, 100);
     EXPECT_EQ(fake->requests().size(), before);
     const std::string tricky = SoundManager::getChatVoiceFilePath("https://voice.test/..\\..\\..\\x");

@@ -38,6 +38,7 @@ protected:
             return out;
         };
         Services<UtilsGame::StoreLinkServices>::install(s);
+        config("CONFIG_OF_LINK_HOSTS = play.test, x.test, y.test;\n");
     }
     void TearDown() override {
         Services<UtilsGame::StoreLinkServices>::reset();
@@ -111,9 +112,14 @@ TEST_F(LinksTest, TheServiceDecidesWhatOpensAndItsParameterIsEncoded) {
         {true, R"j({"type":1,"url":"https://x.test/"})j", 1, "", true},
         {false, R"j({"type":1,"url":"https://x.test/"})j", 0, "https://x.test/", true},
         {true, R"j({"type":"2","url":"https://y.test/"})j", 0, "https://y.test/", true},
+        // The store's own links open as they are; web pages only of the package's hosts.
         {false, R"j({"type":2,"url":"market://details?id=k"})j", 0, "market://details?id=k", true},
-        {false, R"j({"type":2,"url":"javascript:alert(1)"})j", 0, "", false}, // refused
-        {false, R"j({"type":2,"url":"file:///etc/passwd"})j", 0, "", false},  // refused
+        {false, R"j({"type":2,"url":"itms-apps://itunes.test/app/id1"})j", 0, "itms-apps://itunes.test/app/id1", true},
+        {false, R"j({"type":2,"url":"https://elsewhere.test/"})j", 0, "", false},
+        {false, R"j({"type":2,"url":"http://y.test/"})j", 0, "", false},
+        {false, R"j({"type":2,"url":"https://y.test@elsewhere.test/"})j", 0, "", false},
+        {false, R"j({"type":2,"url":"javascript:alert(1)"})j", 0, "", false},
+        {false, R"j({"type":2,"url":"file:///etc/passwd"})j", 0, "", false},
     };
     for (const Case& c : cases) {
         googlePlay = c.googlePlay;

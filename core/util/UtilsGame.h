@@ -152,8 +152,16 @@ public:
     static inline std::string lastMarketReqUrl;
     // The review page used when the configuration names none.
     static inline std::string defaultReviewUrl = "https://apps.apple.com/app/ketravo?action=write-review";
-    // Schemes besides http and https that a store link may open.
-    static inline std::vector<std::string> storeSchemes = {"market", "itms-apps"};
+    // The schemes of the stores' own links ("market://details?id=...", "itms-apps://...").
+    static inline const std::vector<std::string> storeSchemes = {"market", "itms-apps"};
+    // Whether a link out of the game may be opened: a store's own link, or a web page of a host the
+    // package names (the hosts of the fan page, community board and market settings, and those
+    // listed in CONFIG_OF_LINK_HOSTS, comma-separated), over https, or plain http to the device
+    // itself. Table rows, settings and server answers name these links, so any other scheme or host
+    // is refused.
+    static bool linkAllowed(const std::string& url);
+    // The hosts a link may reach, comma-separated (for log lines).
+    static std::string allowedLinkHosts();
 
     // Whether a store page opened, told once it is known: at once, or when the market-link
     // service answers. A service that keeps failing is asked again and tells nothing meanwhile.

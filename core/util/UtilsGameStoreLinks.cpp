@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string_view>
+#include <vector>
 
 namespace kt {
 
@@ -25,24 +27,78 @@ std::string setting(const char* key) {
     return ConfigFileParser::Instance().getValue(AppConfig::SECTION_SETTING, key);
 }
 
-// Only web pages and the store's own links are opened; a link from a server answer could name
-// any scheme otherwise.
-bool openableLink(const std::string& url) {
-    const size_t colon = url.find(':');
-    if (colon == std::string::npos || colon == 0) {
-        return false;
+constexpr const char* LINK_HOSTS_KEY = "CONFIG_OF_LINK_HOSTS";
+constexpr const char* LINK_SETTINGS[] = {"CONFIG_OF_FACEBOOK_LINK_URL", "CONFIG_OF_COMMUNITY_BOARD_URL",
+                                         "CONFIG_OF_MARKET_URL"};
+
+struct LinkParts {
+    std::string scheme;
+    std::string host;
+};
+
+// The scheme and the host (lower case, without user, port or path); empty parts when the address
+// is not of the form scheme://host...
+LinkParts linkParts(std::string_view url) {
+    LinkParts p;
+    const size_t sep = url.find("://");
+    if (sep == std::string_view::npos || sep == 0) {
+        return p;
     }
-    const std::string scheme = engine::toLowerAscii(std::string_view(url).substr(0, colon));
-    if (scheme == "http" || scheme == "https") {
-        return url.compare(colon, 3, "://") == 0 && url.size() > colon + 3;
+    p.scheme = engine::toLowerAscii(url.substr(0, sep));
+    std::string_view rest = url.substr(sep + 3);
+    rest = rest.substr(0, rest.find_first_of("/?#\\"));
+    // A user part would let "https://good.host@evil.host" pass a look at its start.
+    if (const size_t at = rest.rfind('@'); at != std::string_view::npos) {
+        rest = rest.substr(at + 1);
     }
-    const auto& extra = UtilsGame::storeSchemes;
-    return std::find(extra.begin(), extra.end(), scheme) != extra.end();
+    if (!rest.empty() && rest.front() == '[') {
+        const size_t close = rest.find(']');
+        rest = close == std::string_view::npos ? std::string_view() : rest.substr(0, close + 1);
+    } else {
+        rest = rest.substr(0, rest.find(':'));
+    }
+    p.host = engine::toLowerAscii(rest);
+    return p;
+}
+
+std::vector<std::string> linkHosts() {
+    std::vector<std::string> out;
+    for (const char* key : LINK_SETTINGS) {
+        const LinkParts p = linkParts(setting(key));
+        if (!p.host.empty()) {
+            out.push_back(p.host);
+        }
+    }
+    const std::string listed = setting(LINK_HOSTS_KEY);
+    size_t start = 0;
+    while (start <= listed.size()) {
+        size_t end = listed.find(',', start);
+        if (end == std::string::npos) {
+            end = listed.size();
+        }
+        std::string_view h(listed.data() + start, end - start);
+        while (!h.empty() && h.front() == ' ') {
+            h.remove_prefix(1);
+        }
+        while (!h.empty() && h.back() == ' ') {
+            h.remove_suffix(1);
+        }
+        if (!h.empty()) {
+            out.push_back(engine::toLowerAscii(h));
+        }
+        start = end + 1;
+    }
+    return out;
+}
+
+bool loopbackLinkHost(const std::string& host) {
+    return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
 }
 
 bool openLink(const std::string& url) {
-    if (!openableLink(url)) {
-        LoggerHelper::Error("store link refused, not a web or store address: " + engine::redactUrl(url));
+    if (!UtilsGame::linkAllowed(url)) {
+        LoggerHelper::ErrorF("store link refused, not a store link nor a web page of the package's hosts ({}): {}",
+                             UtilsGame::allowedLinkHosts(), engine::redactUrl(url));
         return false;
     }
     engine::Application::OpenURL(url);
@@ -102,6 +158,30 @@ void onMarketReply(const std::shared_ptr<engine::WWW>& www, const UtilsGame::Mar
 }
 
 } // namespace
+
+bool UtilsGame::linkAllowed(const std::string& url) {
+    const LinkParts p = linkParts(url);
+    if (p.host.empty()) {
+        return false;
+    }
+    // The store's own links open its page in the store app; they reach no web host.
+    if (std::find(storeSchemes.begin(), storeSchemes.end(), p.scheme) != storeSchemes.end()) {
+        return true;
+    }
+    if (p.scheme != "https" && !(p.scheme == "http" && loopbackLinkHost(p.host))) {
+        return false;
+    }
+    const std::vector<std::string> hosts = linkHosts();
+    return std::find(hosts.begin(), hosts.end(), p.host) != hosts.end();
+}
+
+std::string UtilsGame::allowedLinkHosts() {
+    std::string out;
+    for (const auto& h : linkHosts()) {
+        out += (out.empty() ? "" : ",") + h;
+    }
+    return out;
+}
 
 std::optional<UtilsGame::MarketReply> UtilsGame::readMarketReply(std::string_view body) {
     auto doc = engine::parseJson(body);

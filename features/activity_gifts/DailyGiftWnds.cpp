@@ -10,7 +10,6 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/activity/ActivityManager.h"
-#include "features/activity_gifts/GiftLinks.h"
 #include "features/activity_gifts/GiftRules.h"
 #include "features/activity_gifts/GiftWidgets.h"
 #include "features/activity_gifts/GiftWndAccess.h"
@@ -172,9 +171,9 @@ void ActivityFacepageCell::onGotoFacePage() {
     }
     const auto* row = Proto::facepage_proto::Instance().Find(int64_t{m_facepageId});
     const std::string url = row ? row->webpath.str() : std::string();
-    if (!gifts::linkAllowed(url)) {
+    if (!UtilsGame::linkAllowed(url)) {
         LoggerHelper::ErrorF("FacePageWnd: page {} links outside the package's web hosts ({}); not opened: {}",
-                             m_facepageId, gifts::allowedLinkHosts(), engine::redactUrl(url));
+                             m_facepageId, UtilsGame::allowedLinkHosts(), engine::redactUrl(url));
         return;
     }
     mgr.gotoAppsByWebPath(url);
@@ -258,7 +257,7 @@ void ActivityGooglePanel::onGoGoogle() {
     // address of the package's hosts.
     const std::string market =
         ConfigFileParser::Instance().getValue(AppConfig::SECTION_SETTING, "CONFIG_OF_MARKET_URL");
-    if (!market.empty() && !gifts::linkAllowed(market)) {
+    if (!market.empty() && !UtilsGame::linkAllowed(market)) {
         // The favour rewards a visit to the store page: with no page opened there is nothing to report.
         LoggerHelper::Error("ActivityGoogleWnd: the store page is not a web address; not opened and not reported: " +
                             engine::redactUrl(market));

@@ -1,7 +1,7 @@
 #pragma once
 // The small windows of the daily list: the meals that restore stamina, the one-time download gift,
 // the fans pages and the store page favour. The last two send the player out of the game, to web
-// addresses only (see GiftLinks).
+// addresses only (UtilsGame::linkAllowed).
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
 

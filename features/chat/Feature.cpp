@@ -4,6 +4,7 @@
 #include "core/FeatureSetup.h"
 #include "core/Global.h"
 #include "features/chat/BroadCastManager.h"
+#include "features/chat/ChatCell.h"
 #include "features/chat/ChatManager.h"
 #include "features/chat/ChatMiniPanel.h"
 #include "features/chat/ChatWnd.h"
@@ -23,6 +24,7 @@ void registerFeature(FeatureSetup& setup) {
         }
     });
     setup.provides([] {
+        registerChatCell();
         installChatMiniPanelHooks();
         BattleScreenHooks::get().attachMiniChat = [](engine::GameObject& node, int32_t channel) {
             auto* panel = node.GetOrAddComponent<ChatMiniPanel>();

@@ -1,6 +1,5 @@
 #include "features/chat/NewChatCell.h"
 
-#include "core/log/LoggerHelper.h"
 #include "core/sound/SoundManager.h"
 #include "core/util/TimeUtils.h"
 #include "defs/AttrKeyDefine.h"
@@ -15,7 +14,6 @@
 #include "features/chat/ChatManager.h"
 #include "features/chat/ChatServices.h"
 #include "features/chat/ChatUtils.h"
-#include "features/chat/VoiceChatInput.h"
 #include "features/player/MainCharManager.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVDragScrollView.h"
@@ -141,6 +139,8 @@ void NewChatCell::init() {
         auto* l = engine::ui::UIEventListener::get(m_bubbleGo.get());
         l->onPress = [this](GameObject*, bool pressed) { onPressBg(pressed); };
         l->onDrag = [this](GameObject*, engine::Vector2 d) { onDragBg(d); };
+        // A voice message plays when its bubble is tapped; other messages take no tap.
+        l->onClick = [this](GameObject*) { onMessageClick(); };
     }
 }
 
@@ -405,11 +405,7 @@ void NewChatCell::onMessageClick() {
     if (!m_data || m_data->isVoice != 1) {
         return;
     }
-    // Another player chose the address: only the voice server's own addresses are fetched.
-    if (!isAcceptedVoiceUrl(m_data->voiceUrl)) {
-        LoggerHelper::Warning("chat: a voice message from outside the voice server is not played");
-        return;
-    }
+    // Another player chose the address: the sound manager fetches only the voice server's own.
     Global::use<SoundManager>().playChatVoice(m_data->voiceUrl);
 }
 

@@ -4,6 +4,7 @@
 #include "core/config/AppConfig.h"
 #include "core/config/ConfigFileParser.h"
 #include "core/log/LoggerHelper.h"
+#include "core/sound/SoundManager.h"
 #include "core/web/WWWLoader.h"
 #include "engine/Files.h"
 #include "engine/Time.h"
@@ -12,12 +13,10 @@
 #include "features/login/LoginData.h"
 #include "ui/fly/FlyWordManager.h"
 
-#include <algorithm>
-#include <cctype>
 #include <charconv>
-#include <curl/curl.h>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 namespace kt {
 
@@ -29,65 +28,16 @@ std::string savePath(std::string_view file) {
     return FileUtils::getSaveFilePath() + std::string(file);
 }
 
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
-struct UrlParts {
-    std::string scheme; // lower case
-    std::string host;   // lower case
-    std::string port;   // the scheme's default when none is written
-};
-
-// The scheme, host and port of an absolute URL, read by libcurl's URL parser (the same one that
-// fetches it); none when it does not parse or carries a user part, which could make one host
-// look like another.
-std::optional<UrlParts> urlParts(const std::string& url) {
-    if (url.empty() || url.find('\\') != std::string::npos) {
-        return std::nullopt;
+// The separator before "server=": the configured address may end in "?" or "&", carry a query
+// already, or carry none.
+std::string_view querySeparator(std::string_view base) {
+    if (base.ends_with('?') || base.ends_with('&')) {
+        return "";
     }
-    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> h(curl_url(), &curl_url_cleanup);
-    if (!h || curl_url_set(h.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
-        return std::nullopt;
-    }
-    auto part = [&h](CURLUPart what, unsigned int flags) -> std::optional<std::string> {
-        char* text = nullptr;
-        if (curl_url_get(h.get(), what, &text, flags) != CURLUE_OK || !text) {
-            return std::nullopt;
-        }
-        std::string out(text);
-        curl_free(text);
-        return out;
-    };
-    if (part(CURLUPART_USER, 0) || part(CURLUPART_PASSWORD, 0)) {
-        return std::nullopt;
-    }
-    auto scheme = part(CURLUPART_SCHEME, 0);
-    auto host = part(CURLUPART_HOST, 0);
-    auto port = part(CURLUPART_PORT, CURLU_DEFAULT_PORT);
-    if (!scheme || !host || host->empty() || !port) {
-        return std::nullopt;
-    }
-    return UrlParts{lower(*scheme), lower(*host), *port};
-}
-
-// The address lies on the configured voice server: its scheme, host and port are the configured ones.
-bool onVoiceServer(const std::optional<UrlParts>& got) {
-    const auto cfg = urlParts(ConfigFileParser::Instance().getValue("SETTING", kUrlSetting));
-    return got && cfg && got->scheme == cfg->scheme && got->host == cfg->host && got->port == cfg->port;
+    return base.find('?') == std::string_view::npos ? "?" : "&";
 }
 
 } // namespace
-
-bool isAcceptedVoiceUrl(const std::string& url) {
-    const auto got = urlParts(url);
-    if (!got || got->scheme != "https") {
-        return false;
-    }
-    const auto cfg = urlParts(ConfigFileParser::Instance().getValue("SETTING", kUrlSetting));
-    return cfg && got->host == cfg->host && got->port == cfg->port;
-}
 
 void VoiceChatInput::_Awake() {
     KetravoBehaviour::_Awake();
@@ -205,7 +155,8 @@ std::string VoiceChatInput::uploadUrl() {
     if (base.empty() || !server) {
         return {};
     }
-    return base + "server=" + std::to_string(*server) + "&roleid=" + std::to_string(selfRoleId());
+    return base + std::string(querySeparator(base)) + "server=" + std::to_string(*server) +
+           "&roleid=" + std::to_string(selfRoleId());
 }
 
 void VoiceChatInput::post(std::vector<uint8_t> bytes) {
@@ -252,7 +203,7 @@ std::optional<std::string> VoiceChatInput::readUploadAnswer(std::string_view bod
     const std::string address(first == std::string_view::npos
                                   ? std::string_view()
                                   : body.substr(first, body.find_last_not_of(ws) - first + 1));
-    if (!onVoiceServer(urlParts(address))) {
+    if (!isAcceptedVoiceUrl(address)) {
         LoggerHelper::ErrorF("voice input: the voice server answered no address of its own ({} bytes); nothing is sent",
                              body.size());
         return std::nullopt;

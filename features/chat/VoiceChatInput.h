@@ -36,12 +36,13 @@ public:
     void onResult(const std::string& text);
     void onError(const std::string& arg);
 
-    // The upload address: the configured voice address, the server id and the role id.
+    // The upload address: the configured voice address with the server id and the role id in its
+    // query.
     static std::string uploadUrl();
     void post(std::vector<uint8_t> bytes);
     // The voice server's answer to an upload: the recording's address, white space around it
-    // dropped; none (logged) when it is no address on the voice server (the configured scheme,
-    // host and port), since a chat message carrying it could never be played.
+    // dropped; none (logged) when readers may not fetch it (isAcceptedVoiceUrl), since a chat
+    // message carrying it could never be played.
     static std::optional<std::string> readUploadAnswer(std::string_view body);
 
     bool inited() const { return m_inited; }
@@ -66,9 +67,5 @@ private:
     std::string m_chatContent;
     std::unique_ptr<VoiceDevice> m_flytedSdk;
 };
-
-// Whether a voice message's address may be fetched: https on the host of the configured voice
-// address. Addresses come from other players and must not make a reader fetch anything else.
-bool isAcceptedVoiceUrl(const std::string& url);
 
 } // namespace kt

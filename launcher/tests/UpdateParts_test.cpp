@@ -2,12 +2,15 @@
 // and the bundle download's range handling against the scripted web transport.
 #include "LauncherTestSupport.h"
 
+#include "core/config/AppConfig.h"
+#include "core/config/ConfigFileParser.h"
 #include "engine/Files.h"
 #include "engine/SystemInfo.h"
 #include "launcher/update/BundleDownloader.h"
 #include "launcher/update/ObbDownloader.h"
 #include "launcher/update/VerionInfo.h"
 #include "launcher/update/ZipHelper.h"
+#include "platform/FakeActivity.h"
 #include "tools/peer/UpdateContent.h"
 
 #include <filesystem>
@@ -273,7 +276,7 @@ TEST(DownloadStatus, SizesCountOnlyWithAllThreeDecimalParts) {
 TEST_F(ZipHelperTest, TheExpansionFileIsFoundOnlyOnMountedStorage) {
     ObbDownloader::resetForTests();
     engine::SystemInfo::setPackageName("com.ketravo.game");
-    engine::SystemInfo::setPackageVersionCode(7);
+    ConfigFileParser::Instance().addValue(AppConfig::SECTION_SETTING, FakeActivity::PACKAGE_VERSION_CODE, "7");
     const std::string ext = (tempDir() / "ext").string();
     const std::string file = ext + "/Android/obb/com.ketravo.game/main.7.com.ketravo.game.obb";
     ASSERT_TRUE(engine::writeFileAtomic(file, std::string_view("obb")));
@@ -283,7 +286,7 @@ TEST_F(ZipHelperTest, TheExpansionFileIsFoundOnlyOnMountedStorage) {
     EXPECT_TRUE(ObbDownloader::CheckObbExist());
     EXPECT_EQ(ObbDownloader::GetMainOBBPath(ObbDownloader::GetExpansionFilePath()), file);
     // The version code is read once.
-    engine::SystemInfo::setPackageVersionCode(8);
+    ConfigFileParser::Instance().addValue(AppConfig::SECTION_SETTING, FakeActivity::PACKAGE_VERSION_CODE, "8");
     EXPECT_TRUE(ObbDownloader::CheckObbExist());
     engine::SystemInfo::reset();
     ObbDownloader::resetForTests();

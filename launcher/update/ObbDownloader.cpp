@@ -32,7 +32,7 @@ void ObbDownloader::resetForTests() {
 void ObbDownloader::populateOBBData() {
     if (obb_version == 0) {
         obb_package = engine::SystemInfo::packageName();
-        obb_version = engine::SystemInfo::packageVersionCode();
+        obb_version = AndroidBridge::activity().packageVersionCode();
     }
 }
 

@@ -222,13 +222,46 @@ TEST_F(HttpChannelTest, AnUnsoundServerAddressIsRefusedAndNothingIsPostedToIt) {
     }
     EXPECT_NE(logText().find("game server address refused"), std::string::npos);
     const size_t before = transport->posts.size();
-    net().SendMsg(&request, true, false);
+    net().SendMsg(&request, false, false);
     frames(3);
     EXPECT_EQ(transport->posts.size(), before);
-    net().SetHttpServer("10.1.2.3", "8080"); // a sound address lets the waiting request go
-    frames(3);
+    net().SetHttpServer("10.1.2.3", "8080"); // a sound address: the retry goes to it
+    frames(130, 25);
     ASSERT_EQ(transport->posts.size(), before + 1);
     EXPECT_NE(transport->posts.back().url.find("//10.1.2.3:8080/web_cmd"), std::string::npos);
+}
+
+TEST_F(HttpChannelTest, RequestsToARefusedAddressFailAsToAnAbsentServer) {
+    net().SetHttpServer("user@1.2.3.4", "99");
+    // A locking request: the overlay it raised comes down and the reconnect dialog opens, on the
+    // poll after the one that queued it.
+    net().SendMsg(&request, true, false);
+    EXPECT_EQ(events, std::vector<std::string>{"show:1"});
+    frame();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(events, (std::vector<std::string>{"show:1", "hide:1", "dialog:NetWork_RECONNECT_TIP_STR"}));
+    EXPECT_TRUE(net().isShowError());
+    EXPECT_NE(logText().find("the game server address was refused"), std::string::npos);
+    frames(400, 25); // the request waits for the player, as after any failed post
+    EXPECT_EQ(countEvents("dialog:NetWork_RECONNECT_TIP_STR"), 1u);
+    dialog->onLeft();
+    EXPECT_EQ(events.back(), "restart:0");
+    EXPECT_TRUE(transport->posts.empty());
+
+    // An unlocked one is tried again every 3 s, failing each time, with no dialog.
+    net().clear(); // as the restart does
+    events.clear();
+    dialog.reset();
+    net().SendMsg(&request, false, false);
+    frames(400, 25); // 10 s
+    EXPECT_FALSE(dialog);
+    EXPECT_TRUE(transport->posts.empty());
+    size_t failures = 0;
+    for (size_t at = logText().find("the game server address was refused"); at != std::string::npos;
+         at = logText().find("the game server address was refused", at + 1)) {
+        ++failures;
+    }
+    EXPECT_GE(failures, 4u); // the first and one each 3 s
 }
 
 TEST_F(HttpChannelTest, SignsUseTheBuiltInKeyUntilTheSessionAndAreRepeatedWithoutANewKey) {

@@ -115,8 +115,6 @@ public:
     // Adds the routes to the peer; call before the peer starts.
     void install(GameServerPeer& peer);
     void with(const std::function<void(PeerVoiceWorld&)>& fn);
-    // The upload address as the client's setting holds it (ends where "server=" follows).
-    static std::string uploadSetting(const std::string& base) { return base + UPLOAD_PATH + "?"; }
 
 private:
     std::mutex m_mu;

@@ -1,7 +1,7 @@
 // The meal, download gift, fans page and store favour windows on their shipped layouts, and the
 // links they may open.
+#include "core/util/UtilsGame.h"
 #include "features/activity_gifts/DailyGiftWnds.h"
-#include "features/activity_gifts/GiftLinks.h"
 #include "features/activity_gifts/tests/GiftSupport.h"
 
 #include "core/config/AppConfig.h"
@@ -147,7 +147,7 @@ TEST_F(DailyGiftWndsTest, LinksOpenOnlyWebPagesOfThePackagesHosts) {
         {"", false},
     };
     for (auto [url, ok] : cases) {
-        EXPECT_EQ(gifts::linkAllowed(url), ok) << url;
+        EXPECT_EQ(UtilsGame::linkAllowed(url), ok) << url;
     }
 }
 

@@ -1,5 +1,6 @@
-"""The chat window's layout (content/Prefabs/UI/Chat/NewChatWnd.prefab) and the role inspection
-window's (content/Prefabs/UI/Friend/RoleInfoCheckWnd.prefab). Written by
+"""The chat window's layout (content/Prefabs/UI/Chat/NewChatWnd.prefab), the older message cell's
+(content/Prefabs/UI/Chat/ChatCell.prefab) and the role inspection window's
+(content/Prefabs/UI/Friend/RoleInfoCheckWnd.prefab). Written by
 tools/layouts/make_layouts.py.
 """
 
@@ -124,5 +125,30 @@ def role_info_check_wnd():
     ])
 
 
+def chat_cell():
+    """The older message cell: a half for other players' messages and one for the player's own."""
+    def half(name, pos, bubble_sprite):
+        return node(name, pos, None, [
+            node("head", (0, -40), [widget(80, 80), collider(80, 80)], [
+                node("framesp", None, [sprite("head_frame", 80, 80, 3)]),
+                node("headsp", None, [sprite("head_icon", 70, 70, 2)]),
+            ]),
+            node("bubble", (50, 0), [sprite(bubble_sprite, 262, 60, 4, pivot="TopLeft"), collider(262, 60)], [
+                node("channellb", (24, -12), [label(size=18, depth=6, pivot="Left")]),
+                node("namelb", (242, -12), [label(size=18, depth=6, pivot="Left"), collider(120, 24)]),
+                node("content", (24, -41), [widget(340, 27, 5)]),
+            ]),
+        ], active=False)
+    text = label(size=22, depth=7, w=340, h=27, pivot="TopLeft")
+    face = label(size=22, depth=7, w=30, h=27, pivot="TopLeft", font="ChatFace")
+    return node("ChatCell", None, [widget(1130, 100), {"type": "ChatCell"}], [
+        half("left", None, "chat_bubble"),
+        half("right", (565, 0), "chat_bubble_self"),
+        node("textTmpl", None, [text], active=False),
+        node("faceTmpl", None, [face], active=False),
+    ])
+
+
 def layouts(_ui_root):
-    return {"Chat/NewChatWnd": chat_wnd(), "Friend/RoleInfoCheckWnd": role_info_check_wnd()}
+    return {"Chat/NewChatWnd": chat_wnd(), "Friend/RoleInfoCheckWnd": role_info_check_wnd(),
+            "Chat/ChatCell": chat_cell()}

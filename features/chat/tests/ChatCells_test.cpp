@@ -1,6 +1,7 @@
 // Chat lines on their shipped layouts: the chat window's message cell (its rich line, the marks
 // row closing up, the long press that selects for translation) and the mini chat panel (which
 // messages a panel takes, its limit, clearing, the red dot, the one-line cells).
+#include "features/chat/ChatCell.h"
 #include "features/chat/ChatMiniPanel.h"
 #include "features/chat/ChatUtils.h"
 #include "features/chat/NewChatCell.h"
@@ -181,6 +182,69 @@ TEST(ChatMiniPanelFilter, APanelTakesItsChannelOnItsMap) {
         EXPECT_EQ(ChatMiniPanel::accepts(c.panel, *chatVo(c.message, 5), c.leagueWar), c.taken)
             << static_cast<int>(c.panel) << " " << static_cast<int>(c.message) << " " << c.leagueWar;
     }
+}
+
+// The older cell, as a layout that names it carries it.
+class OlderChatCellTest : public ChatViewTest {
+protected:
+    void SetUp() override {
+        ChatViewTest::SetUp();
+        registerChatCell();
+        go = layout("Chat/ChatCell");
+        ASSERT_TRUE(go);
+        cell = go->GetComponent<ChatCell>();
+        ASSERT_TRUE(cell) << "the layout carries no cell";
+    }
+    std::string text(const char* path) const {
+        return engine::ui::text::stripMarkup(go->findChild(path)->GetComponent<engine::ui::UILabel>()->text());
+    }
+    engine::GameObject* go = nullptr;
+    ChatCell* cell = nullptr;
+};
+
+TEST_F(OlderChatCellTest, OnlyTheMessagesHalfShowsWithTheSendersName) {
+    struct Case {
+        ChatChannelType type;
+        int64_t roleid;
+        const char* half;
+        std::string name;
+    };
+    const std::string colon = "\xEF\xBC\x9A";
+    const Case cases[] = {
+        // An own private message names its recipient.
+        {C::PRIVATE, testing::kSelfId, "right", "CHAT_LANGUAGE_OTHERTOYOU_TO_STR(Bob)"},
+        {C::WORLD, testing::kSelfId, "right", "Me" + colon},
+        {C::PRIVATE, 9, "left", "Bob" + colon},
+    };
+    Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_NAME, std::string("Me"));
+    for (const Case& c : cases) {
+        auto vo = chatVo(c.type, c.roleid, "psst");
+        vo->rolename = "Bob";
+        cell->SetData(vo);
+        const bool right = std::string(c.half) == "right";
+        EXPECT_EQ(go->findChild("right")->activeSelf(), right) << c.name;
+        EXPECT_EQ(go->findChild("left")->activeSelf(), !right) << c.name;
+        EXPECT_EQ(text((std::string(c.half) + "/bubble/namelb").c_str()), c.name);
+        EXPECT_EQ(text((std::string(c.half) + "/bubble/channellb").c_str()),
+                  "CHAT_LANGUAGE_CHANEL_NAME_" + std::to_string(static_cast<int32_t>(c.type)));
+    }
+}
+
+TEST_F(OlderChatCellTest, TheBubbleGrowsWithTheTextWithinItsBounds) {
+    cell->SetData(chatVo(C::WORLD, 9, "hi"));
+    auto* bubble = go->findChild("left/bubble")->GetComponent<engine::ui::UISprite>();
+    EXPECT_EQ(bubble->height(), 27 + 41 + 6); // one line and the margins
+    EXPECT_EQ(bubble->width(), 262);
+    EXPECT_EQ(cell->GetContentHeight(), bubble->height() + 12);
+    cell->SetData(chatVo(C::WORLD, 9, std::string(300, 'a'))); // 31 of 11 units a line of 340: 10 lines
+    EXPECT_EQ(bubble->height(), 10 * 27 + 41 + 6);
+    EXPECT_EQ(bubble->width(), 384);
+    EXPECT_EQ(cell->GetContentHeight(), bubble->height() + 12);
+    // The channel's colour with its outline.
+    auto* channel = go->findChild("left/bubble/channellb")->GetComponent<engine::ui::UILabel>();
+    EXPECT_FLOAT_EQ(channel->color().g, 1.0f);
+    EXPECT_EQ(channel->effectStyle(), engine::ui::UILabel::Effect::Outline);
+    EXPECT_EQ(ChatCell::channelOutline(C::TEAM), ChatCell::channelOutline(C::SYSTEM));
 }
 
 class ChatMiniPanelTest : public ChatViewTest {

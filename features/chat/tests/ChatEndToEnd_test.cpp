@@ -3,13 +3,18 @@
 #include "engine/ui/UIInput.h"
 #include "features/chat/BroadCastManager.h"
 #include "features/chat/ChatWnd.h"
+#include "features/chat/NewChatCell.h"
 #include "features/chat/VoiceChatInput.h"
 #include "features/chat/tests/ChatPeerTestSupport.h"
 #include "features/login/LoginData.h"
 #include "tools/peer/testing/ClientHarness.h"
 
 #include "core/config/ConfigFileParser.h"
+#include "core/sound/SoundManager.h"
 #include "core/web/WWWLoader.h"
+#include "engine/AudioSource.h"
+#include "engine/Files.h"
+#include "engine/ui/UIEventListener.h"
 #include "platform/VoiceDevice.h"
 
 #include "protocol/connection.h"
@@ -146,21 +151,24 @@ TEST_F(ChatEndToEndTest, ABroadcastRowOfTheContentArrivesInTheWorldChannel) {
     EXPECT_EQ(engine::ui::text::stripMarkup(vo->content), "Bob has recruited a dragon!");
 }
 
-TEST_F(ChatEndToEndTest, AVoiceMessageIsUploadedSentAndFetchedBack) {
-    ConfigFileParser::Instance().addValue("SETTING", "CONFIG_OF_CHAT_VOICE_URL",
-                                          peer::VoiceAnswers::uploadSetting(session.peer->baseUrl()));
+// On the package's own configuration: a recording goes to the peer's voice service, the message
+// carrying its address goes out, and another player's cell, tapped, fetches and plays it.
+TEST_F(ChatEndToEndTest, AVoiceMessageGoesThroughThePackagesVoiceServiceAndAnotherPlayersCellPlaysIt) {
     StandInVoiceDevice* device = nullptr;
     StandInVoiceDevice::install([&](StandInVoiceDevice& d) { device = &d; });
     auto* voice = scheduler->gameObject()->AddComponent<VoiceChatInput>();
     ASSERT_TRUE(device);
     connectPush();
 
-    const std::vector<uint8_t> mp3 = {0x49, 0x44, 0x33, 4, 5, 6, 7};
+    // A recording the headless engine can time: a wave header saying it lasts a second.
+    const std::vector<uint8_t> mp3 = {'R', 'I', 'F', 'F', 0x0C, 0x04, 0,   0,   'W', 'A',  'V',  'E',  'f', 'm',  't',
+                                      ' ', 16,  0,   0,   0,    1,    0,   1,   0,   0xE8, 0x03, 0,    0,   0xE8, 0x03,
+                                      0,   0,   1,   0,   8,    0,    'd', 'a', 't', 'a',  0xE8, 0x03, 0,   0};
     voice->start(C::WORLD);
     frame(2500);
     voice->stop();
     device->finish("spoken words", mp3);
-    ASSERT_TRUE(runRealTime([&] { return !store().getChatData(C::WORLD)->empty(); }));
+    ASSERT_TRUE(runRealTime([&] { return !store().getChatData(C::WORLD)->empty(); })) << logText();
     const ChatVoPtr echo = store().getChatData(C::WORLD)->back();
     EXPECT_EQ(echo->isVoice, 1);
     EXPECT_EQ(echo->content, "spoken words");
@@ -170,14 +178,42 @@ TEST_F(ChatEndToEndTest, AVoiceMessageIsUploadedSentAndFetchedBack) {
     ASSERT_EQ(ups.size(), 1u);
     EXPECT_EQ(ups[0].server, "9");
     EXPECT_EQ(ups[0].roleid, std::to_string(testing::kSelfId));
-    // A reader is refused this address (not https), but the voice server serves it.
-    EXPECT_FALSE(isAcceptedVoiceUrl(echo->voiceUrl));
-    std::vector<uint8_t> fetched;
-    WWWLoader::Instance()->load(
-        echo->voiceUrl, [&](const std::shared_ptr<engine::WWW>& www) { fetched = www->bytes(); },
-        [](const std::string&) {}, 10.0f);
-    ASSERT_TRUE(runRealTime([&] { return !fetched.empty(); }));
-    EXPECT_EQ(fetched, mp3);
+
+    // The server hands the message on to another player, whose client shows it in a cell.
+    qz_net::chat_s2c relayed;
+    relayed.info.type = static_cast<uint8_t>(C::WORLD);
+    answers->with([&](peer::PeerChatWorld& w) { relayed.info.role = w.roles["Bob"]; });
+    relayed.info.msginfo = echo->content;
+    relayed.info.voiceflag = 1;
+    relayed.info.voiceurl = echo->voiceUrl;
+    relayed.info.timestamp = 1700000001;
+    ASSERT_TRUE(session.peer->push(relayed));
+    ASSERT_TRUE(runRealTime([&] { return store().getChatData(C::WORLD)->size() == 2; }));
+    const ChatVoPtr received = store().getChatData(C::WORLD)->back();
+    ASSERT_FALSE(received->isSelf);
+
+    engine::GameObject* root = engine::GameObject::Find("UIRoot");
+    ASSERT_TRUE(root);
+    engine::GameObject* audio = engine::GameObject::Create("Audio", root);
+    for (const char* n : {"SceneSoundSource", "EffectSoundSource", "ChatSoundSource"}) {
+        engine::GameObject::Create(n, audio)->AddComponent<engine::AudioSource>();
+    }
+    Global::install<SoundManager>();
+    Global::use<SoundManager>().init();
+    engine::GameObject* cellGo = layout("Chat/NewChatCell");
+    ASSERT_TRUE(cellGo);
+    auto* cell = cellGo->AddComponent<NewChatCell>();
+    cell->setCellGo(nullptr);
+    cell->SetData(GridData(received));
+    engine::GameObject* bubble = cellGo->findChild("bubble");
+    ASSERT_TRUE(bubble && bubble->GetComponent<engine::ui::UIEventListener>());
+    bubble->GetComponent<engine::ui::UIEventListener>()->OnClick();
+    ASSERT_TRUE(runRealTime([&] { return Global::use<SoundManager>().isChatPlaying(); })) << logText();
+    EXPECT_TRUE(Global::use<SoundManager>().chatSource()->isPlaying());
+    ASSERT_EQ(Global::use<SoundManager>().savedVoices().size(), 1u);
+    EXPECT_EQ(
+        engine::readWholeFile(Global::use<SoundManager>().savedVoices()[0], 1 << 20).valueOr(std::vector<uint8_t>{}),
+        mp3);
     VoiceDevice::setFactory(nullptr);
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/assets/FileUtils.h"
 #include "core/config/ConfigFileParser.h"
+#include "core/sound/SoundManager.h"
 #include "core/web/WWWLoader.h"
 #include "engine/WebRequest.h"
 #include "features/login/LoginData.h"
@@ -140,24 +141,48 @@ TEST_F(VoiceChatInputTest, OnlyAnUploadAnswerThatIsAnAddressOnTheVoiceServerIsSe
     }
 }
 
-TEST_F(VoiceChatInputTest, OnlyHttpsAddressesOfTheVoiceHostArePlayed) {
-    const std::pair<const char*, bool> cases[] = {
-        {"https://voice.test/files/a.mp3", true},
-        {"HTTPS://VOICE.TEST/files/a.mp3", true},
-        {"http://voice.test/files/a.mp3", false},
-        {"https://evil.test/files/a.mp3", false},
-        {"https://voice.test.evil.test/a.mp3", false},
-        {"https://voice.test@evil.test/a.mp3", false},
-        {"https://voice.test:8443/a.mp3", false},
-        {"https://voice.test:443/a.mp3", true}, // the default port written out
-        {"https://voice.test:443@evil.test/a.mp3", false},
-        {"https://voice.test\\@evil.test/a.mp3", false},
-        {"file:///etc/passwd", false},
-        {"voice.test/a.mp3", false},
-        {"", false},
+TEST_F(VoiceChatInputTest, TheUploadAddressTakesTheQueryWhateverTheConfiguredAddressEndsIn) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"https://voice.test/up?", "https://voice.test/up?server=9&roleid=77"},
+        {"https://voice.test/up", "https://voice.test/up?server=9&roleid=77"},
+        {"https://voice.test/up?game=k", "https://voice.test/up?game=k&server=9&roleid=77"},
+        {"https://voice.test/up?game=k&", "https://voice.test/up?game=k&server=9&roleid=77"},
     };
-    for (const auto& [url, ok] : cases) {
-        EXPECT_EQ(isAcceptedVoiceUrl(url), ok) << url;
+    for (const auto& [setting, url] : cases) {
+        ConfigFileParser::Instance().addValue("SETTING", "CONFIG_OF_CHAT_VOICE_URL", setting);
+        EXPECT_EQ(VoiceChatInput::uploadUrl(), url) << setting;
+    }
+}
+
+TEST_F(VoiceChatInputTest, OnlyAddressesOfTheVoiceHostArePlayedOverHttpsOrToTheDeviceItself) {
+    struct Case {
+        const char* server;
+        const char* url;
+        bool ok;
+    };
+    const Case cases[] = {
+        {kUpload, "https://voice.test/files/a.mp3", true},
+        {kUpload, "HTTPS://VOICE.TEST/files/a.mp3", true},
+        {kUpload, "http://voice.test/files/a.mp3", false}, // plain http leaves the device
+        {kUpload, "https://evil.test/files/a.mp3", false},
+        {kUpload, "https://voice.test.evil.test/a.mp3", false},
+        {kUpload, "https://voice.test@evil.test/a.mp3", false},
+        {kUpload, "https://voice.test:8443/a.mp3", false},
+        {kUpload, "https://voice.test:443/a.mp3", true}, // the default port written out
+        {kUpload, "https://voice.test:443@evil.test/a.mp3", false},
+        {kUpload, "https://voice.test\\@evil.test/a.mp3", false},
+        {kUpload, "file:///etc/passwd", false},
+        {kUpload, "voice.test/a.mp3", false},
+        {kUpload, "", false},
+        // A voice server on the device itself, as the demo package has it.
+        {"http://127.0.0.1:18480/voice/upload", "http://127.0.0.1:18480/voice/v1.mp3", true},
+        {"http://127.0.0.1:18480/voice/upload", "http://127.0.0.1:18481/voice/v1.mp3", false},
+        {"http://127.0.0.1:18480/voice/upload", "http://localhost:18480/voice/v1.mp3", false},
+        {"http://localhost:18480/voice/upload", "http://localhost:18480/voice/v1.mp3", true},
+    };
+    for (const Case& c : cases) {
+        ConfigFileParser::Instance().addValue("SETTING", "CONFIG_OF_CHAT_VOICE_URL", c.server);
+        EXPECT_EQ(isAcceptedVoiceUrl(c.url), c.ok) << c.server << " " << c.url;
     }
     ConfigFileParser::Instance().clear();
     EXPECT_FALSE(isAcceptedVoiceUrl("https://voice.test/files/a.mp3")); // no voice server set

@@ -70,9 +70,10 @@ inline const char* CITY_QUEUE_TABLES = R"({
 // framework loads them.
 inline void loadCityQueueLayouts(FakeAssets& assets) {
     for (const char* name :
-         {"CityQueue/ConstructSpeedUpWnd", "CityQueue/ConstructQueueBar", "CityQueue/ConstructMultiUseWnd",
-          "CityQueue/ResunenougthWnd", "CityQueue/ResUseAddWnd", "CityQueue/Rescell", "CityQueue/BuildingResWnd",
-          "CityQueue/BuildingWarehouseWnd", "Item/itemCell"}) {
+         {"Buildings/Construct/ConstructSpeedUpWnd", "Buildings/Construct/ConstructQueueBar",
+          "Buildings/Construct/ConstructMultiUseWnd", "Buildings/Construct/ResunenougthWnd",
+          "Buildings/Construct/ResUseAddWnd", "Buildings/Construct/Rescell", "Buildings/ResBuilding/BuildingResWnd",
+          "Buildings/ResBuilding/BuildingWarehouseWnd", "Item/itemCell"}) {
         const std::string path = std::string("Prefabs/UI/") + name + ".prefab";
         std::ifstream in(std::string(KT_SOURCE_DIR) + "/content/" + path);
         std::stringstream ss;

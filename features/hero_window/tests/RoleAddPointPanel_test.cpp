@@ -19,7 +19,7 @@ namespace {
 using engine::GameObject;
 using A = AttrKeyDefine;
 
-constexpr const char* ADD_POINT_PANEL_LAYOUT = "Prefabs/UI/Role/RoleAddPointPanel.prefab";
+constexpr const char* ADD_POINT_PANEL_LAYOUT = "Prefabs/UI/Role/AddPoint.prefab";
 
 class RoleAddPointPanelTest : public HeroWindowTest {
 protected:

@@ -19,7 +19,7 @@ namespace {
 using engine::GameObject;
 using A = AttrKeyDefine;
 
-constexpr const char* ADVANCE_PANEL_LAYOUT = "Prefabs/UI/Role/RoleAdvancePanel.prefab";
+constexpr const char* ADVANCE_PANEL_LAYOUT = "Prefabs/UI/Role/Advance.prefab";
 
 class RoleAdvancePanelTest : public HeroWindowTest {
 protected:

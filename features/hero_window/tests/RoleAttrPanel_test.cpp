@@ -19,7 +19,7 @@ namespace {
 using engine::GameObject;
 using A = AttrKeyDefine;
 
-constexpr const char* ATTR_PANEL_LAYOUT = "Prefabs/UI/Role/RoleAttrPanel.prefab";
+constexpr const char* ATTR_PANEL_LAYOUT = "Prefabs/UI/Role/Attribute.prefab";
 
 constexpr const char* ROLE_ATTR_PANEL_TABLES = R"({
   "skill_proto": {
