@@ -593,9 +593,17 @@ std::string RoleUtil::getFinalAttrStr(int64_t num, int32_t key) {
         return generalFloat(static_cast<float>(num) / 1000.0f) + lanStr("ROLE_LANGUAGE_SECOND_STR");
     }
     if (std::find(A::ATTRS_PERCENT_KEYS.begin(), A::ATTRS_PERCENT_KEYS.end(), key) != A::ATTRS_PERCENT_KEYS.end()) {
-        return "+" + generalFloat(static_cast<float>(num) / 10.0f) + "%";
+        return getPercentStr(num);
     }
     return std::to_string(num);
+}
+
+std::string RoleUtil::getPercentStr(int64_t tenths, bool arabic, std::string_view rtlSign) {
+    const std::string number = fmt::format("{}", static_cast<double>(tenths) / 10.0);
+    if (tenths < 0) {
+        return number + "%";
+    }
+    return arabic ? number + "%" + std::string(rtlSign) : "+" + number + "%";
 }
 
 bool RoleUtil::getAttrIsNeedShowAdd(int32_t key) {

@@ -16,6 +16,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kt {
@@ -88,6 +89,10 @@ public:
 
     // Attribute value texts.
     static std::string getFinalAttrStr(int64_t num, int32_t key);
+    // A value in tenths of a percent: "+", the value / 10 in its shortest decimal form, then "%"
+    // ("+15.5%"); right to left the number, "%" and then `rtlSign` ("15.5%+"). A negative value
+    // carries only its own minus ("-0.5%") either way.
+    static std::string getPercentStr(int64_t tenths, bool arabic = false, std::string_view rtlSign = "+");
     static bool getAttrIsNeedShowAdd(int32_t key);
 
     // The stand-ins' rules (the mounts and heroes features give the same answers).

@@ -325,6 +325,30 @@ TEST_F(RoleUtilTest, AttributeTextsUseSecondsPercentsOrPlainNumbers) {
     EXPECT_FALSE(RoleUtil::getAttrIsNeedShowAdd(A::ATTR_ARMOR));
 }
 
+TEST(RoleUtilText, PercentTextsShowTenthsWithTheirSignOnTheReadingSide) {
+    struct Case {
+        int64_t tenths;
+        bool arabic;
+        std::string_view rtlSign;
+        const char* text;
+    } cases[] = {
+        {155, false, "+", "+15.5%"},
+        {155, true, "+", "15.5%+"},
+        {155, true, " +", "15.5% +"}, // the skill tab's right-to-left form
+        {150, false, "+", "+15%"},    // a whole number shows no decimals
+        {3, false, "+", "+0.3%"},     // a tenth that binary cannot hold exactly still reads as one
+        {123457, false, "+", "+12345.7%"},
+        {2147483647, false, "+", "+214748364.7%"},
+        {0, false, "+", "+0%"},
+        {0, true, " +", "0% +"},
+        {-5, false, "+", "-0.5%"}, // a negative value keeps only its own sign
+        {-5, true, " +", "-0.5%"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RoleUtil::getPercentStr(c.tenths, c.arabic, c.rtlSign), c.text) << c.tenths << " " << c.arabic;
+    }
+}
+
 TEST_F(RoleUtilTest, HeroesRecycleForTheirPriceAndTheirAdvances) {
     EXPECT_EQ(RoleUtil::getHeroOrRideCostStone(hero("1001", 3)), 100) << "a 4-star hero: its price only";
     EXPECT_EQ(RoleUtil::getHeroOrRideCostStone(hero("1002", 0)), 100);

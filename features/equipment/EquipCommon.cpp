@@ -111,6 +111,17 @@ engine::GameObject* instantiatePanel(engine::GameObject* root, engine::GameObjec
     return go;
 }
 
+engine::GameObject* copyAt(engine::GameObject* tmpl, engine::GameObject* parent, float x, float y) {
+    if (!tmpl || !parent) {
+        return nullptr;
+    }
+    engine::GameObject* go = engine::Instantiate(tmpl, parent);
+    go->SetActive(true);
+    go->transform()->setLocalPosition({x, y, 0.0f});
+    go->transform()->setLocalScale({1, 1, 1});
+    return go;
+}
+
 float barFraction(int64_t num, int64_t den) {
     if (den <= 0) {
         return 1.0f;

@@ -121,6 +121,9 @@ QVGridList* makeCandidateGrid(engine::GameObject* content, engine::GameObject* c
 template <class Panel>
 Panel* hostPanel(engine::GameObject* root, engine::GameObject* panelgo, engine::GameObject* itemcellgo);
 
+// A shown copy of `tmpl` under `parent` at (x, y), unit scale; none without either.
+engine::GameObject* copyAt(engine::GameObject* tmpl, engine::GameObject* parent, float x, float y);
+
 // num / den for a bar: 0 for a negative numerator, full once the numerator reaches the
 // denominator, and full when nothing is needed (a zero or negative denominator).
 float barFraction(int64_t num, int64_t den);

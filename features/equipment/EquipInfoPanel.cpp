@@ -1,7 +1,6 @@
 #include "features/equipment/EquipInfoPanel.h"
 
 #include "core/Global.h"
-#include "core/lang/GameLanguageManager.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
@@ -9,11 +8,9 @@
 #include "defs/ItemAttrKey.h"
 #include "defs/ItemDefine.h"
 #include "engine/Instantiate.h"
-#include "engine/Time.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
-#include "engine/ui/UIToggle.h"
 #include "features/equipment/EnchantStonePanel.h"
 #include "features/equipment/EquipCommon.h"
 #include "features/equipment/EquipGemStoneCell.h"
@@ -28,7 +25,6 @@
 #include "features/items/ItemTables.h"
 #include "features/items/ItemTipWidgets.h"
 #include "features/player/MainCharManager.h"
-#include "tables/equip_enhance.h"
 #include "tables/soul.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/fly/FlyWordManager.h"
@@ -38,11 +34,11 @@
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
-#include "ui/windows/UIServices.h"
 
 namespace kt {
 
 using namespace itempanel;
+using equip::copyAt;
 using K = ItemAttrKey;
 using T = ItemDefine::ItemType;
 using E = EquipDefine;
@@ -61,19 +57,6 @@ bool isType(int32_t type, std::initializer_list<T> types) {
         }
     }
     return false;
-}
-
-
-// A shown copy of `tmpl` under `parent` at (x, y), unit scale.
-engine::GameObject* copyAt(engine::GameObject* tmpl, engine::GameObject* parent, float x, float y) {
-    if (!tmpl || !parent) {
-        return nullptr;
-    }
-    engine::GameObject* go = engine::Instantiate(tmpl, parent);
-    go->SetActive(true);
-    go->transform()->setLocalPosition({x, y, 0.0f});
-    go->transform()->setLocalScale({1, 1, 1});
-    return go;
 }
 
 } // namespace
@@ -170,10 +153,6 @@ void EquipInfoPanel::init() {
     m_gemstonelevelupnode = root->findChild("Right/gemstonelevelup");
     m_treasurenode = root->findChild("Right/gemstrength");
     m_soulnode = root->findChild("Right/soulstrength");
-    m_tipsnode = root->findChild("toppanel/tipsnode");
-    m_tiplinetmpl = m_tipsnode ? m_tipsnode->findChild("attrlbnode") : nullptr;
-    widget::show(m_tipsnode.get(), false);
-    widget::show(m_tiplinetmpl.get(), false);
 
     if (m_starnode) {
         auto* star = m_starnode->GetOrAddComponent<BaseStar>();
@@ -234,7 +213,7 @@ void EquipInfoPanel::init() {
         g->init();
         m_infogrid = g;
     }
-    buildStrength();
+    m_strength.build(root, m_strengthnode.get());
     if (m_gemstonelevelupnode) {
         auto* p = m_gemstonelevelupnode->GetOrAddComponent<NewItemTipsGemStoneStrengthPanel>();
         p->setItemCellGo(m_itemcellgo.get());
@@ -373,7 +352,7 @@ void EquipInfoPanel::initRightInfo() {
                 m_gemstonePanel->setData(p_selectData);
             }
         } else {
-            initStrengthUI();
+            m_strength.initStrengthUI();
         }
     } else if (!p_selectData && m_from_type == E::MYEQUIP_TIPS_TYPE_FROM_GEMSTONE_INEQUIP && getIsGemStone() &&
                !isshowinfo && m_gemstonelevelupPanel) {
@@ -791,354 +770,13 @@ void EquipInfoPanel::onGemStoneAutoComposeSuccess(int32_t protoId, int32_t count
     }
 }
 
-// ---- strengthening
-
-namespace {
-
-constexpr int32_t RES_MONEY = 3;
-constexpr int32_t RES_GOLD = 4;
-
-const Proto::equip_enhance_cost_base_protoItem* costRow(int32_t level) {
-    return Proto::equip_enhance_cost_base_proto::Instance().Find(int64_t{level});
-}
-
-void sound(const char* file) {
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string(file), false);
-}
-
-void addResTip(engine::GameObject* go, int32_t type) {
-    if (go) {
-        go->GetOrAddComponent<BaseResTips>()->setProtoId(type, 80, true);
-    }
-}
-
-} // namespace
-
-void EquipInfoPanel::buildStrength() {
-    engine::GameObject* s = m_strengthnode.get();
-    if (!s) {
-        return;
-    }
-    m_levelrow = s->findChild("strengthnode");
-    m_attrrow1 = s->findChild("attronenode");
-    m_attrrow2 = s->findChild("attrtwonode");
-    m_currentmoneyLb = widget::labelAt(s, "currentsp/currentmoneyLb");
-    m_currentgoldLb = widget::labelAt(s, "currentsp/currentgoldLb");
-    m_costLb = widget::labelAt(s, "strengthbgsp/costLb");
-    m_costgoldLb = widget::labelAt(s, "strengthbgsp/costgoldLb");
-    m_successstrLb = widget::labelAt(s, "strengthbgsp/currentsuccessstrLb");
-    m_successLb = widget::labelAt(s, "strengthbgsp/currentsuccessLb");
-    m_successaddLb = widget::labelAt(s, "strengthbgsp/currentsuccessaddLb");
-    m_strengthBtn = s->findChild("strengthbtn");
-    m_strengthTenBtn = s->findChild("strengthtenbtn");
-    m_tenTipSp = m_strengthTenBtn ? m_strengthTenBtn->findChild("tipSp") : nullptr;
-
-    addResTip(s->findChild("currentsp/currentmoneysp"), RES_MONEY);
-    addResTip(s->findChild("currentsp/currentgoldsp"), RES_GOLD);
-    addResTip(s->findChild("strengthbgsp/costsp"), RES_MONEY);
-    if (engine::GameObject* gold = s->findChild("strengthbgsp/costgoldsp")) {
-        m_costgoldTip = gold->GetOrAddComponent<BaseResTips>();
-    }
-    if (auto* toggle = UIUtils::componentAt<engine::ui::UIToggle>(s, "strengthbgsp/goldToggle")) {
-        toggle->instantTween = true;
-        engine::Ref<EquipInfoPanel> self(this);
-        m_subs += toggle->onChange.connect(*this, [self] {
-            if (self) {
-                self->onGoldToggleChange();
-            }
-        });
-        m_goldToggle = toggle;
-    }
-    widget::setText(widget::labelAt(s, "currentsp/currentstrLb"),
-                    UIUtils::lanStr("Common_Only_Current_Str") + UIUtils::lanStr("Common_ChineseMaohao_STR"));
-    widget::setText(widget::labelAt(m_levelrow.get(), "attrstrLb"),
-                    UIUtils::lanStr("ITEM_LANGUAGE_STRENGTHEN_LEVEL_STR"));
-    widget::setText(widget::labelAt(m_strengthBtn.get(), "btnLb"), UIUtils::lanStr("EQUIP_LANGUAGE_STRENGTH_STR"));
-    widget::setText(widget::labelAt(s, "strengthbgsp/coststrLb"), UIUtils::lanStr("Common_Cost_STR"));
-    widget::setText(widget::labelAt(m_strengthTenBtn.get(), "btnLb"),
-                    UIUtils::lanStr("EQUIP_LANGUAGE_STRENGTH_TEN_BTN_STR"));
-    widget::setText(m_successstrLb.get(), UIUtils::lanStr("ITEM_LANGUAGE_EQUIP_CURRENT_SUCCESS_RATE_STR"));
-    widget::setText(widget::labelAt(s, "strengthbgsp/costgoldsuccessLb"),
-                    UIUtils::lanStr("ITEM_LANGUAGE_EQUIP_GOLD_SUCCESS_RATE_STR"));
-    if (m_successstrLb && m_successLb) {
-        const float x = m_successstrLb->gameObject()->transform()->localPosition().x +
-                        static_cast<float>(widthOf(m_successstrLb.get())) + 5.0f;
-        setX(m_successLb->gameObject(), x);
-        setX(m_successaddLb ? m_successaddLb->gameObject() : nullptr, x + 62.0f);
-    }
-    onClick(m_strengthBtn.get(), this, &EquipInfoPanel::onClickStrength);
-    onClick(m_strengthTenBtn.get(), this, &EquipInfoPanel::onClickStrengthTen);
-    const std::shared_ptr<MainCharManager> mc = hud::playerStore();
-    m_copperWatch.start(mc, AttrKeyDefine::ATTR_SELF_COPPER,
-                        World::AttrListener::of(this, &EquipInfoPanel::onCopperChange));
-    m_goldWatch.start(mc, AttrKeyDefine::ATTR_SELF_GOLD, World::AttrListener::of(this, &EquipInfoPanel::onGoldChange));
+void EquipInfoPanel::Update() {
+    m_strength.update();
 }
 
 void EquipInfoPanel::_OnDestroy() {
     KetravoBehaviour::_OnDestroy();
-    m_copperWatch.stop();
-    m_goldWatch.stop();
-}
-
-void EquipInfoPanel::initStrengthUI() {
-    if (getIsTreasue() || getIsSoul() || getIsGemStone()) {
-        widget::show(m_strengthnode.get(), false);
-        return;
-    }
-    if (!p_selectData) {
-        return;
-    }
-    const ItemVo& item = *p_selectData;
-    const int32_t level = item.int32Or(K::ITEM_ATTR_ENHANCE);
-    setpriceLabel();
-    setGoldpriceLabel();
-    const auto* row = costRow(level + 1);
-    if (row) {
-        widget::setText(m_successLb.get(), std::to_string(row->rate) + "%");
-    }
-    if (m_costgoldTip) {
-        m_costgoldTip->setProtoId(RES_GOLD, 80, true);
-    }
-    widget::setText(widget::labelAt(m_levelrow.get(), "attrnowLb"), ItemUtil::getEnhanceShowString(level, true));
-
-    const bool end = ItemUtil::getIsStrengthToEnd(level);
-    const int32_t gain =
-        ItemUtil::getStrengthNextAddVale(item.int32Or(K::ITEM_ATTR_EQUIPSLOT), item.int32Or(K::ITEM_ATTR_GROWTH));
-    widget::show(m_attrrow2.get(), false);
-    const AttrList attrs = ItemUtil::getEnhanceAttrKV(item);
-    for (size_t i = 0; i < attrs.size(); ++i) {
-        engine::GameObject* row2 = i == 0 ? m_attrrow1.get() : m_attrrow2.get();
-        if (i > 0) {
-            widget::show(row2, true);
-        }
-        fillAttrRow(row2, attrs[i].first, attrs[i].second, gain, !end);
-    }
-    if (engine::GameObject* next = m_levelrow ? m_levelrow->findChild("attrafterLb") : nullptr) {
-        widget::show(next, !end);
-        if (!end) {
-            widget::setText(next->GetComponent<engine::ui::UILabel>(), ItemUtil::getEnhanceShowString(level + 1, true));
-        }
-    }
-    if (attrs.empty()) {
-        widget::show(m_attrrow1 ? m_attrrow1->findChild("attrafterLb") : nullptr, !end);
-    }
-    if (item.int32Or(K::ITEM_ATTR_TYPE) == static_cast<int32_t>(T::EQUIP)) {
-        widget::show(m_tenTipSp.get(), ItemUtil::getEquipNeedEnahnceTip(item));
-    }
-    updateSuccessAdd();
-}
-
-void EquipInfoPanel::fillAttrRow(engine::GameObject* row, int32_t type, int32_t value, int32_t gain, bool showNext) {
-    if (!row) {
-        return;
-    }
-    const std::string colon = UIUtils::lanStr("Common_ChineseMaohao_STR");
-    const std::string name = UIUtils::lanStr("EQUIP_LANGUAGE_NOWATTR_STR", {ItemUtil::getAttrOnlyStr(type)});
-    widget::setText(widget::labelAt(row, "attrstrLb"),
-                    GameLanguageManager::Instance().isArabic() ? colon + name : name + colon);
-    widget::setText(widget::labelAt(row, "attrnowLb"), ItemUtil::getAttrEffectShowNumStr(type, value));
-    engine::GameObject* next = row->findChild("attrafterLb");
-    widget::show(next, showNext);
-    if (showNext && next) {
-        // Wraps rather than overflows on an absurd table value.
-        const auto sum = static_cast<int32_t>(static_cast<uint32_t>(value) + static_cast<uint32_t>(gain));
-        widget::setText(next->GetComponent<engine::ui::UILabel>(), ItemUtil::getAttrEffectShowNumStr(type, sum));
-    }
-}
-
-void EquipInfoPanel::setpriceLabel() {
-    if (!showsRealItem()) {
-        return;
-    }
-    const int32_t price = ItemUtil::getSthrengthCost(p_selectData.get());
-    if (price == -1) {
-        return;
-    }
-    const int64_t copper = Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_COPPER);
-    widget::setText(m_costLb.get(), std::to_string(price));
-    widget::setText(m_currentmoneyLb.get(), std::to_string(copper));
-    if (m_costLb) {
-        m_costLb->setColor(copper < price ? ColorDefine::UnFinishConditionColor : ColorDefine::FinishConditionColor);
-    }
-}
-
-void EquipInfoPanel::setGoldpriceLabel() {
-    if (!showsRealItem()) {
-        return;
-    }
-    const int64_t gold = Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_GOLD);
-    widget::setText(m_currentgoldLb.get(), std::to_string(gold));
-    const auto* row = costRow(p_selectData->int32Or(K::ITEM_ATTR_ENHANCE) + 1);
-    if (!row) {
-        return;
-    }
-    int32_t price = 0;
-    if (row->rate != 100) {
-        const auto* common = Proto::equip_enhance_common_proto::Instance().Find(int64_t{1});
-        if (!common) {
-            items_detail::missing("equip_enhance_common_proto", 1);
-            return;
-        }
-        price = common->gold_cost;
-    }
-    widget::setText(m_costgoldLb.get(), std::to_string(price));
-    if (m_costgoldLb) {
-        m_costgoldLb->setColor(gold < price ? ColorDefine::UnFinishConditionColor : ColorDefine::FinishConditionColor);
-    }
-}
-
-void EquipInfoPanel::updateSuccessAdd() {
-    widget::show(m_successaddLb.get(), m_goldchoose);
-    if (!m_goldchoose || !p_selectData) {
-        return;
-    }
-    if (const auto* row = costRow(p_selectData->int32Or(K::ITEM_ATTR_ENHANCE) + 1)) {
-        widget::setText(m_successaddLb.get(),
-                        UIUtils::lanStr("COMMON_LANGUAGE_ADD_PERSENT_STR", {std::to_string(100 - row->rate)}));
-    }
-}
-
-void EquipInfoPanel::onGoldToggleChange() {
-    m_goldchoose = m_goldToggle && m_goldToggle->value();
-    updateSuccessAdd();
-}
-
-void EquipInfoPanel::onCopperChange(int32_t, const World::AttrValue&, const World::AttrValue&) {
-    if (!(getIsTreasue() || getIsSoul() || getIsGemStone())) {
-        setpriceLabel();
-    }
-}
-
-void EquipInfoPanel::onGoldChange(int32_t, const World::AttrValue&, const World::AttrValue&) {
-    if (!(getIsTreasue() || getIsSoul() || getIsGemStone())) {
-        setGoldpriceLabel();
-    }
-}
-
-void EquipInfoPanel::sendEnhance(int32_t times) {
-    // The server judges the price and the cap; nothing is checked here.
-    if (!p_selectData) {
-        return;
-    }
-    Global::use<ItemManager>().send_equip_enhance_c2s(
-        p_selectData->int32Or(K::ITEM_ATTR_SLOT), times,
-        static_cast<int32_t>(m_goldchoose ? ItemDefine::EQUIT_ENHANCE_ISUSEGOLD::USE_GOLD
-                                          : ItemDefine::EQUIT_ENHANCE_ISUSEGOLD::NO_USE));
-}
-
-void EquipInfoPanel::onClickStrength() {
-    sendEnhance(static_cast<int32_t>(ItemDefine::EQUIT_ENHANCE_TIMES::ONE));
-}
-
-void EquipInfoPanel::onClickStrengthTen() {
-    sendEnhance(static_cast<int32_t>(ItemDefine::EQUIT_ENHANCE_TIMES::TEN));
-}
-
-// ---- strengthening results and the floating result tip
-
-void EquipInfoPanel::onEquipEnhanceSuccess(int32_t addlevel) {
-    if (!p_selectData) {
-        return;
-    }
-    initStrengthUI();
-    playItemEffect(false);
-    sound("hammerSuccess.mp3");
-    playEnhanceResuleTip(true, addlevel);
-}
-
-void EquipInfoPanel::onEquipEnhanceFailed() {
-    playItemEffect(false);
-    sound("hammer.mp3");
-    playEnhanceResuleTip(false, 0);
-}
-
-void EquipInfoPanel::onTreasureEnhanceSuccess(int32_t addlevel) {
-    if (!p_selectData) {
-        return;
-    }
-    if (m_treasurePanel) {
-        m_treasurePanel->onEnhanceSuccess();
-    }
-    playItemEffect(false);
-    sound("hammerSuccess.mp3");
-    playEnhanceResuleTip(true, addlevel);
-}
-
-void EquipInfoPanel::onSoulEnhanceSuccess(int32_t addlevel) {
-    if (!p_selectData) {
-        return;
-    }
-    if (m_soulPanel) {
-        m_soulPanel->onSoulEnhanceSuccess();
-    }
-    playItemEffect(false);
-    sound("hammerSuccess.mp3");
-    playEnhanceResuleTip(true, addlevel);
-}
-
-void EquipInfoPanel::playEnhanceResuleTip(bool success, int32_t addlevel) {
-    m_startplay = true;
-    m_result = success;
-    m_addenhancelevel = addlevel;
-}
-
-void EquipInfoPanel::Update() {
-    if (!m_startplay) {
-        return;
-    }
-    m_delaytime += static_cast<float>(engine::Time::deltaTime());
-    if (m_delaytime > m_uieffectduratime || m_playnum >= 1) {
-        showResultTip();
-    }
-}
-
-void EquipInfoPanel::showResultTip() {
-    engine::GameObject* tmpl = m_tipsnode.get();
-    engine::GameObject* copy = tmpl ? engine::Instantiate(tmpl, tmpl->parent()) : nullptr;
-    if (copy) {
-        copy->SetActive(true);
-        copy->transform()->setLocalPosition(tmpl->transform()->localPosition());
-        copy->transform()->setLocalScale({1, 1, 1});
-        engine::GameObject* lines = copy->findChild("attrposnode");
-        clearChildren(lines);
-        if (m_result) {
-            float y = 0.0f;
-            auto addLine = [&](const std::string& text) {
-                if (engine::GameObject* line = copyAt(m_tiplinetmpl.get(), lines, 0, y)) {
-                    widget::setText(widget::labelAt(line, "FlyAttrsTips"), text);
-                }
-                y -= 30.0f;
-            };
-            if (p_selectData && p_selectData->int32Or(K::ITEM_ATTR_TYPE) == static_cast<int32_t>(T::SOUL)) {
-                addLine(UIUtils::lanStr("SOUL_ENHANCE_SUCCESS_FLY_TIP"));
-            }
-            for (const auto& [type, gain] : ItemUtil::getEnhanveEffectKeys(m_protoId)) {
-                addLine(UIUtils::lanStr("Attr_Effect_" + std::to_string(type)) + " +" +
-                        std::to_string(int64_t{m_addenhancelevel} * int64_t{gain}));
-            }
-        }
-    }
-    m_delaytime = 0.0f;
-    m_startplay = false;
-    m_result = false;
-    ++m_playnum;
-    if (!copy) {
-        --m_playnum;
-        return;
-    }
-    engine::Ref<EquipInfoPanel> self(this);
-    engine::Ref<engine::GameObject> shown(copy);
-    UIUtils::addResultTween(
-        copy, 0.0f, 1.0f,
-        [self, shown] {
-            if (self) {
-                --self->m_playnum;
-            }
-            if (shown) {
-                engine::Object::Destroy(shown.get());
-            }
-        },
-        5.0f);
+    m_strength.stop();
 }
 
 } // namespace kt

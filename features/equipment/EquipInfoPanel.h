@@ -3,18 +3,19 @@
 // fragment of one of them) in the equipment detail window and in the item tip window. The left
 // side shows the item cell, name, stars, attack type and place, suit button and gem-stone holes;
 // the right side shows either the information list or exactly one action panel: strengthening
-// (built here), the enchant stone, the gem-stone holes, the gem-stone level-up, the treasure or
-// the soul panel. The host forwards the results of item requests; the panel passes each to the
-// action panel of that kind. Every refresh reads the item record again, which the bag changes in
-// place.
+// (EquipStrengthSide, which also plays the feedback of every enhancement result), the enchant
+// stone, the gem-stone holes, the gem-stone level-up, the treasure or the soul panel. The host
+// forwards the results of item requests; the panel passes each to the action panel of that kind.
+// Every refresh reads the item record again, which the bag changes in place.
 #include "features/items/ItemUtil.h"
 #include "features/items/ItemVo.h"
+
+#include "features/equipment/EquipStrengthSide.h"
 
 #include "core/KetravoBehaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
-#include "features/mainui/HudUtil.h"
 #include "world/data/BaseData.h"
 
 #include <cstdint>
@@ -27,12 +28,10 @@ namespace kt {
 namespace engine::ui {
 class UILabel;
 class UISprite;
-class UIToggle;
 } // namespace engine::ui
 
 class BaseItem;
 class BaseStar;
-class BaseResTips;
 class QVGridList;
 class NewItemTipsGemStoneStrengthPanel;
 class EnchantStonePanel;
@@ -74,12 +73,10 @@ public:
     void onGemStoneComposeInBagSuccess(int64_t itemid);
     void onGemStoneComposeInEquipSuccess(int32_t slot, int32_t hole);
     void onGemStoneAutoComposeSuccess(int32_t protoId, int32_t count);
-    void onEquipEnhanceSuccess(int32_t addlevel);
-    void onEquipEnhanceFailed();
-    void onTreasureEnhanceSuccess(int32_t addlevel);
-    void onSoulEnhanceSuccess(int32_t addlevel);
-    // Arms the floating result tip (a later result before it shows replaces it).
-    void playEnhanceResuleTip(bool success, int32_t addlevel);
+    void onEquipEnhanceSuccess(int32_t addlevel) { m_strength.onEquipEnhanceSuccess(addlevel); }
+    void onEquipEnhanceFailed() { m_strength.onEquipEnhanceFailed(); }
+    void onTreasureEnhanceSuccess(int32_t addlevel) { m_strength.onTreasureEnhanceSuccess(addlevel); }
+    void onSoulEnhanceSuccess(int32_t addlevel) { m_strength.onSoulEnhanceSuccess(addlevel); }
 
     // Kinds of the shown prototype.
     bool getIsTreasue() const;
@@ -89,15 +86,16 @@ public:
     bool getIsFragment() const { return m_isfragment; }
 
     // Taps.
-    void onClickStrength();
-    void onClickStrengthTen();
     void onClickRemove();
     void onClickFrom();
     void onClickSuit();
-    void onGoldToggleChange();
 
-    // The strengthening side's refresh (also after a success).
-    void initStrengthUI();
+    // The strengthening side.
+    EquipStrengthSide& strength() { return m_strength; }
+    // The item effect on the cell ("itempos"), or on its second place ("itemeffectpos").
+    void playItemEffect(bool second);
+    // An item of the bag or a hero is shown, not a prototype or a fragment of one.
+    bool showsRealItem() const { return p_selectData && !ispreview && !m_isfragment; }
 
     ItemVoPtr p_selectData;
     int32_t m_protoId = 0;
@@ -113,14 +111,6 @@ public:
     engine::Ref<engine::GameObject> m_itemcellgo, m_gemstonecellgo;
     int32_t m_posY = 0;
     std::vector<engine::Ref<engine::GameObject>> m_effectcells;
-
-    // Strengthening and the result tip.
-    bool m_goldchoose = false;
-    bool m_startplay = false;
-    bool m_result = false;
-    int32_t m_addenhancelevel = 0;
-    float m_delaytime = 0.0f;
-    int32_t m_playnum = 0;
 
     // Left side.
     engine::Ref<engine::GameObject> m_roletypenode, m_suitform, m_suitBtn, m_suittagsp, m_starnode, m_itempos,
@@ -142,14 +132,6 @@ public:
     engine::Ref<NewItemTipsGemStonePanel> m_gemstonePanel;
     engine::Ref<NewItemTipsTreasurePanel> m_treasurePanel;
     engine::Ref<NewItemTipsSoulPanel> m_soulPanel;
-    // Strengthening widgets.
-    engine::Ref<engine::GameObject> m_levelrow, m_attrrow1, m_attrrow2, m_strengthBtn, m_strengthTenBtn, m_tenTipSp;
-    engine::Ref<engine::ui::UILabel> m_currentmoneyLb, m_currentgoldLb, m_costLb, m_costgoldLb, m_successstrLb,
-        m_successLb, m_successaddLb;
-    engine::Ref<engine::ui::UIToggle> m_goldToggle;
-    engine::Ref<BaseResTips> m_costgoldTip;
-    // The floating result tip's template, its line parent and its line template.
-    engine::Ref<engine::GameObject> m_tipsnode, m_tiplinetmpl;
 
 protected:
     void Update() override;
@@ -173,25 +155,12 @@ private:
     int32_t fillSuitSection();
     int32_t fillTextSection(engine::GameObject* bg, const std::string& title, const std::string& text);
     void placeSection(engine::GameObject* bg, int32_t contentHeight, bool gemStone);
-    // Strengthening.
-    void buildStrength();
-    void setpriceLabel();
-    void setGoldpriceLabel();
-    void updateSuccessAdd();
-    void fillAttrRow(engine::GameObject* row, int32_t type, int32_t value, int32_t gain, bool showNext);
-    void onCopperChange(int32_t key, const World::AttrValue& o, const World::AttrValue& n);
-    void onGoldChange(int32_t key, const World::AttrValue& o, const World::AttrValue& n);
-    void sendEnhance(int32_t times);
-    void playItemEffect(bool second);
-    void showResultTip();
     // The information panel's own refresh after a composed gem stone landed.
     void onComposeFlyEnd();
     bool hasItem() const { return p_selectData != nullptr; }
-    bool showsRealItem() const { return p_selectData && !ispreview && !m_isfragment; }
 
     bool m_isfragment = false;
-    hud::AttrWatch<MainCharManager> m_copperWatch;
-    hud::AttrWatch<MainCharManager> m_goldWatch;
+    EquipStrengthSide m_strength{*this};
     engine::Connections m_subs;
 };
 

@@ -3,6 +3,7 @@
 #include "core/lang/GameLanguageManager.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/RoleUtil.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UILabel.h"
 #include "features/hero_window/LabelHeight.h"
@@ -18,7 +19,6 @@
 #include "ui/utils/WidgetAccess.h"
 
 #include <algorithm>
-#include <fmt/format.h>
 
 namespace kt {
 
@@ -80,11 +80,6 @@ std::array<int32_t, RoleSkillPanel::TALENTS> talentValues(const Proto::talent_pr
 }
 
 } // namespace
-
-std::string RoleSkillPanel::talentValueText(int32_t tenths, bool arabic) {
-    const std::string number = fmt::format("{}", static_cast<double>(tenths) / 10.0);
-    return arabic ? number + "% +" : "+" + number + "%";
-}
 
 void RoleSkillPanel::setData(const World::BaseDataPtr& herodata) {
     if (!herodata) {
@@ -212,7 +207,7 @@ void RoleSkillPanel::updateContent() {
     }
     const auto values = talentValues(*talent, physical);
     for (int32_t i = 0; i < TALENTS; ++i) {
-        widget::setText(m_attrLbs[i], talentValueText(values[i], arabic));
+        widget::setText(m_attrLbs[i], RoleUtil::getPercentStr(values[i], arabic, " +"));
     }
 }
 

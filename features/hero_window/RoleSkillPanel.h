@@ -24,9 +24,6 @@ public:
     void setData(const World::BaseDataPtr& herodata) override;
     void updateContent();
 
-    // "+15.5%" of a talent column in tenths of a percent; right-to-left "15.5% +".
-    static std::string talentValueText(int32_t tenths, bool arabic);
-
     int32_t m_normalmaxheight = 52;
     std::array<engine::Ref<engine::ui::UILabel>, TALENTS> m_attrstrLbs, m_attrLbs;
     engine::Ref<engine::ui::UILabel> m_introceLb, m_specialdesLb, m_skillLb, m_normalLb, m_talentLb;

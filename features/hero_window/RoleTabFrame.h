@@ -8,12 +8,12 @@
 // Which class fills which panel layout, and which results it takes, is one table
 // (`RoleTabPanels`): a layout with no class there shows nothing, logged once.
 #include "core/Args.h"
-#include "core/KetravoBehaviour.h"
 #include "core/Services.h"
 #include "defs/RoleDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/hero_window/RoleBasePanel.h"
+#include "features/hero_window/TabPanelFrame.h"
 #include "ui/widgets/QVIconTab.h"
 #include "world/data/BaseData.h"
 
@@ -22,7 +22,7 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,7 +38,7 @@ class RoleWnd;
 // One panel class as the tab frame drives it: its maker and the results it takes. A result the
 // class has no operation for is not passed on.
 struct RoleTabPanel {
-    std::function<RoleBasePanel*(engine::GameObject& go)> make;
+    TabPanelFrame::Maker make;
     std::function<void(RoleBasePanel&, int32_t, const World::AttrValue&, const World::AttrValue&)> undateAttr;
     std::function<void(RoleBasePanel&)> initWnd;
     std::function<void(RoleBasePanel&)> onDisCountTagChange;
@@ -63,12 +63,11 @@ template <class P> void addRoleTabPanel(std::string_view layout) {
     Services<RoleTabPanels>::get().byLayout[std::string(layout)] = RoleTabPanel::of<P>();
 }
 
-class RoleRight : public KetravoBehaviour {
+class RoleRight : public TabPanelFrame {
 public:
     // The bars; also the first argument of a panel load.
     enum Bar : int32_t { NONE = 0, LORD = 1, HEROES = 2, RIDE = 3 };
     static constexpr int32_t DEFAULT_TAB = 0;
-    static constexpr int32_t BASE_DEPTH = 701;
 
     // One tab of a bar: its tag, its caption key and the layout of its panel.
     struct Tab {
@@ -79,8 +78,8 @@ public:
     // The tabs of a bar, by index.
     static const std::vector<Tab>& tabsOf(Bar bar);
 
+    RoleRight();
     std::string_view typeName() const override { return "RoleRight"; }
-    void _OnDestroy() override;
 
     // Shows a record; `firsttab` is the tab wished for it, -1 for none.
     void setData(const World::BaseDataPtr& herodata, RoleWnd* parent, int32_t firsttab);
@@ -89,11 +88,8 @@ public:
     void onSelectAssisTab(int32_t index);
     void onSelectRideTab(int32_t index);
     void setTabTipsVisible(int32_t index, bool ismain, bool visible);
-    void setDepth(int32_t depth);
     bool getIsready() const { return is_init && is_havedata; }
     void HideMySelfUI() {}
-    // A panel layout has loaded: [bar, tab].
-    void LoadFinFunc(const std::vector<engine::GameObject*>& go, const Args& list);
 
     // Results of other features, for the panel showing (or, for the markers, the loaded one).
     void updateAttr(int32_t attrkey, const World::AttrValue& attrvalue, const World::AttrValue& oldvalue);
@@ -114,26 +110,20 @@ public:
     bool tipShown(int32_t index, bool ismain) const;
     QVIconTab* tabBar(Bar bar) const;
 
-    World::BaseDataPtr m_heroData;
     engine::Ref<RoleWnd> p_parent;
-    int32_t m_defauldTab = DEFAULT_TAB;
-    int32_t m_currentTab = DEFAULT_TAB;
     int32_t m_firstTab = DEFAULT_TAB;
-    int32_t m_baseDepth = BASE_DEPTH;
-    bool is_init = false;
-    bool is_havedata = false;
-    bool is_first = true;
+
+protected:
+    // A panel layout has loaded: [bar, tab].
+    void LoadFinFunc(const std::vector<engine::GameObject*>& go, const Args& list) override;
+    const Maker* makerOf(std::string_view layout) const override;
+    void tellPanel(RoleBasePanel& panel) override;
+    std::span<const PanelDepth> panelDepths() const override;
 
 private:
-    struct Loaded {
-        engine::Ref<RoleBasePanel> panel;
-        RoleTabPanel relays;
-    };
-    using Panels = std::map<int32_t, std::shared_ptr<Loaded>>;
     struct BarState {
         engine::Ref<engine::GameObject> node;
         std::unique_ptr<QVIconTab> tabbar;
-        Panels panels;
     };
 
     void init();
@@ -141,25 +131,21 @@ private:
     void onChooseTabbar(int32_t index);
     void onSelectTab(Bar bar, int32_t index);
     void showOrhideMiddle();
-    void resetDepth();
     int32_t kind() const;
     Bar barOfKind() const;
-    // The lord's maps for the lord, the heroes' for any other kind.
-    const Panels& relayPanels() const;
-    Loaded* relayPanel(int32_t tag) const;
+    // Passes a result to the panel of a tag, in the lord's bar for the lord and in the heroes' for
+    // any other kind; nothing when that panel is not loaded or its class does not take the result.
+    template <class Op, class... A> void relayTo(int32_t tag, Op RoleTabPanel::*op, A&&... args) const;
     BarState& state(Bar bar) { return m_bars[static_cast<size_t>(bar) - 1]; }
     const BarState& state(Bar bar) const { return m_bars[static_cast<size_t>(bar) - 1]; }
 
     std::array<BarState, 3> m_bars;
-    engine::Ref<engine::GameObject> m_contentform;
     Bar m_shownBar = NONE;
-    std::set<std::string, std::less<>> m_missingLogged;
-    engine::Connections m_subs;
 };
 
 template <class P> RoleTabPanel RoleTabPanel::of() {
     RoleTabPanel t;
-    t.make = [](engine::GameObject& go) -> RoleBasePanel* { return go.AddComponent<P>(); };
+    t.make = &TabPanelFrame::make<P>;
     auto as = [](RoleBasePanel& b) { return dynamic_cast<P*>(&b); };
     if constexpr (requires(P & p, const World::AttrValue& v) { p.undateAttr(int32_t{}, v, v); }) {
         t.undateAttr = [as](RoleBasePanel& b, int32_t k, const World::AttrValue& v, const World::AttrValue& o) {

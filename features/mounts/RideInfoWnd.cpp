@@ -95,14 +95,9 @@ GridDataId RideInfoSkillCell::GetDataId() {
 // ---------------------------------------------------------------- the window
 
 std::string RideInfoWnd::attrText(int32_t key, int64_t value) {
-    std::string s = RoleUtil::getFinalAttrStr(value, key);
     const bool percent =
         std::find(A::ATTRS_PERCENT_KEYS.begin(), A::ATTRS_PERCENT_KEYS.end(), key) != A::ATTRS_PERCENT_KEYS.end();
-    if (percent && arabic() && s.size() >= 2) {
-        // "+n%" reads "n%+" right to left.
-        s = s.substr(1, s.size() - 2) + "%+";
-    }
-    return s;
+    return percent ? RoleUtil::getPercentStr(value, arabic()) : RoleUtil::getFinalAttrStr(value, key);
 }
 
 void RideInfoWnd::setData(const Args& list) {

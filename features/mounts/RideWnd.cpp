@@ -37,10 +37,6 @@ using engine::ui::UILabel;
 
 namespace {
 
-template <class P> RoleBasePanel* attachPanel(engine::GameObject* go) {
-    return go->AddComponent<P>();
-}
-
 void skillAttr(RoleBasePanel& p, int32_t key, const World::AttrValue&, const World::AttrValue&) {
     auto& skill = static_cast<RideSkillPanel&>(p);
     if (key == A::ATTR_WEAK) {
@@ -49,7 +45,6 @@ void skillAttr(RoleBasePanel& p, int32_t key, const World::AttrValue&, const Wor
         skill.OnRideSuperAwakeChange();
     }
 }
-
 
 bool byRideOrder(const GridData& a, const GridData& b) {
     return RideManager::CompareFunc(a.as<World::BaseData>(), b.as<World::BaseData>()) < 0;
@@ -71,7 +66,7 @@ constexpr float ROW_TWEEN_S = 0.15f;
 
 const std::array<RideTab, RideRight::TAB_COUNT>& RideRight::tabs() {
     static const std::array<RideTab, TAB_COUNT> t{{
-        {1, RideSkillPanel::PANEL, &attachPanel<RideSkillPanel>, "contentview", nullptr,
+        {1, "RIDE_LANGUAGE_TAG_STR_1", RideSkillPanel::PANEL, &TabPanelFrame::make<RideSkillPanel>, nullptr,
          [](RoleBasePanel& p, const qz_net::horse_upgrade_s2c& m) {
              static_cast<RideSkillPanel&>(p).OnRideAdvanceChange(m);
          },
@@ -79,12 +74,12 @@ const std::array<RideTab, RideRight::TAB_COUNT>& RideRight::tabs() {
              static_cast<RideSkillPanel&>(p).OnRideSkillChange(m);
          },
          &skillAttr},
-        {2, RideAdvancePanel::PANEL, &attachPanel<RideAdvancePanel>, "node2/contentview", nullptr,
+        {2, "RIDE_LANGUAGE_TAG_STR_2", RideAdvancePanel::PANEL, &TabPanelFrame::make<RideAdvancePanel>, nullptr,
          [](RoleBasePanel& p, const qz_net::horse_upgrade_s2c& m) {
              static_cast<RideAdvancePanel&>(p).OnRideUpgradeSuccess(m);
          },
          nullptr, nullptr},
-        {3, RideLevelupPanel::PANEL, &attachPanel<RideLevelupPanel>, "node/cosform/contentview",
+        {3, "RIDE_LANGUAGE_TAG_STR_3", RideLevelupPanel::PANEL, &TabPanelFrame::make<RideLevelupPanel>,
          [](RoleBasePanel& p, const qz_net::horse_levelup_s2c& m) {
              static_cast<RideLevelupPanel&>(p).OnRideLevelUpSuccess(m);
          },
@@ -96,33 +91,13 @@ const std::array<RideTab, RideRight::TAB_COUNT>& RideRight::tabs() {
     return t;
 }
 
-RideRight::RideRight() : m_tabbar(std::make_unique<QVIconTab>()) {}
+RideRight::RideRight() : TabPanelFrame(RideWnd::WND) {}
 
 RideRight::~RideRight() = default;
 
 void RideRight::init() {
-    engine::GameObject* root = gameObject();
-    m_tagform = root->findChild("lefttag");
-    m_contentform = root->findChild("Middle");
-    for (int32_t i = 0; i < m_tabnum; ++i) {
-        const std::string name = "btn" + std::to_string(i + 1);
-        auto* btn = m_tagform ? UIUtils::componentAt<engine::ui::UIButton>(m_tagform.get(), name) : nullptr;
-        if (!btn) {
-            LoggerHelper::ErrorF("RideRight: tab button {} missing", name);
-            continue;
-        }
-        auto* lb = UIUtils::componentAt<UILabel>(m_tagform.get(), name + "/btnLb");
-        ride_ui::setText(lb, UIUtils::lanStr("RIDE_LANGUAGE_TAG_STR_" + std::to_string(i + 1)));
-        m_tabbar->addBtn(QVIconButton(btn, lb,
-                                      UIUtils::componentAt<engine::ui::UISprite>(m_tagform.get(), name + "/iconsp"),
-                                      std::string(SELECTED_SPRITE), std::string(NORMAL_SPRITE), 1));
-    }
-    m_subs += m_tabbar->OnTabChange.connect(*this, [this](int32_t index) { onSelectTab(index); });
-    for (int32_t i = 0; i < TAB_COUNT; ++i) {
-        const RideTab& tab = tabs()[static_cast<size_t>(i)];
-        m_tags[i] = tab.type;
-        m_panelpaths[tab.type] = tab.panel;
-    }
+    m_tabbar = makeTabBar(gameObject()->findChild("lefttag"), tabs(), [this](int32_t index) { onSelectTab(index); });
+    findContent();
     m_currentTab = m_defauldTab;
     is_init = true;
 }
@@ -145,7 +120,9 @@ void RideRight::setData(const World::BaseDataPtr& herodata, RideWnd* parent, int
 }
 
 void RideRight::onChooseTabbar(int32_t index) {
-    m_tabbar->SetCrtTabIndex(index);
+    if (m_tabbar) {
+        m_tabbar->SetCrtTabIndex(index);
+    }
 }
 
 void RideRight::OnChooseTabByType(int32_t type) {
@@ -153,9 +130,9 @@ void RideRight::OnChooseTabByType(int32_t type) {
 }
 
 int32_t RideRight::getTabbarIndexByType(int32_t type) const {
-    for (const auto& [index, t] : m_tags) {
-        if (t == type) {
-            return index;
+    for (int32_t i = 0; i < TAB_COUNT; ++i) {
+        if (tabs()[static_cast<size_t>(i)].type == type) {
+            return i;
         }
     }
     return 0;
@@ -179,43 +156,26 @@ int32_t RideRight::currentType() const {
     return t ? t->type : 0;
 }
 
-RoleBasePanel* RideRight::panelOf(int32_t type) const {
-    auto it = m_panels.find(type);
-    return it == m_panels.end() ? nullptr : it->second.get();
+void RideRight::showOrhideMiddle() {
+    hidePanels();
+    if (const RideTab* tab = currentTab()) {
+        showPanel(tab->type, tab->panel, {m_currentTab});
+    }
 }
 
-void RideRight::showOrhideMiddle() {
-    for (const auto& entry : m_panels) {
-        if (entry.second) {
-            entry.second->gameObject()->SetActive(false);
+const TabPanelFrame::Maker* RideRight::makerOf(std::string_view layout) const {
+    for (const RideTab& tab : tabs()) {
+        if (tab.panel == layout) {
+            return &tab.make;
         }
     }
-    const RideTab* tab = currentTab();
-    if (!tab) {
-        return;
+    return nullptr;
+}
+
+void RideRight::tellPanel(RoleBasePanel& panel) {
+    if (p_parent) {
+        panel.setFromMountWindow(p_parent->is_self, p_parent->is_onlyshow);
     }
-    if (RoleBasePanel* panel = panelOf(tab->type)) {
-        panel->gameObject()->SetActive(true);
-        if (m_heroData) {
-            panel->setData(m_heroData);
-        }
-        return;
-    }
-    if (!tab->attach) {
-        if (!m_loggedEmpty[static_cast<size_t>(m_currentTab)]) {
-            m_loggedEmpty[static_cast<size_t>(m_currentTab)] = true;
-            LoggerHelper::WarningF("RideRight: the tab of panel {} has no panel yet; it shows nothing", tab->panel);
-        }
-        return;
-    }
-    engine::Ref<RideRight> self(this);
-    Global::use<AsynPanelManager>().AddPanel(tab->panel, RideWnd::WND,
-                                             [self](const std::vector<engine::GameObject*>& objs, const Args& list) {
-                                                 if (self) {
-                                                     self->LoadFinFunc(objs, list);
-                                                 }
-                                             },
-                                             {m_currentTab});
 }
 
 void RideRight::LoadFinFunc(const std::vector<engine::GameObject*>& objs, const Args& list) {
@@ -225,70 +185,43 @@ void RideRight::LoadFinFunc(const std::vector<engine::GameObject*>& objs, const 
         return;
     }
     const RideTab& tab = tabs()[static_cast<size_t>(index)];
-    if (!panelOf(tab.type)) {
-        engine::GameObject* tmpl = objs.empty() ? nullptr : objs.front();
-        if (!tmpl || !m_contentform || !tab.attach) {
-            LoggerHelper::ErrorF("RideRight: the layout of panel {} did not load", tab.panel);
-            return;
-        }
-        engine::GameObject* go = engine::Instantiate(tmpl, m_contentform.get());
-        go->transform()->setLocalPosition({0, 0, 0});
-        go->transform()->setLocalScale({1, 1, 1});
-        RoleBasePanel* panel = tab.attach(go);
-        if (p_parent) {
-            panel->setFromMountWindow(p_parent->is_self, p_parent->is_onlyshow);
-        }
-        m_panels[tab.type] = engine::Ref<RoleBasePanel>(panel);
+    if (!panelOf(tab.type) && !placePanel(objs, tab.type, tab.panel)) {
+        return;
     }
     showOrhideMiddle();
     resetDepth();
 }
 
+std::span<const TabPanelFrame::PanelDepth> RideRight::panelDepths() const {
+    static constexpr PanelDepth DEPTHS[] = {
+        {1, "contentview", 1},
+        {2, "node2/contentview", 1},
+        {3, "node/cosform/contentview", 1},
+    };
+    return DEPTHS;
+}
+
 void RideRight::OnRideLevelUpSuccess(const qz_net::horse_levelup_s2c& msg) {
-    const RideTab* tab = currentTab();
-    RoleBasePanel* panel = tab ? panelOf(tab->type) : nullptr;
-    if (panel && tab->levelUp) {
-        tab->levelUp(*panel, msg);
+    if (const RideTab* tab = currentTab()) {
+        relay(tab->type, tab->levelUp, msg);
     }
 }
 
 void RideRight::OnRideUpgradeSuccess(const qz_net::horse_upgrade_s2c& msg) {
-    const RideTab* tab = currentTab();
-    RoleBasePanel* panel = tab ? panelOf(tab->type) : nullptr;
-    if (panel && tab->upgrade) {
-        tab->upgrade(*panel, msg);
+    if (const RideTab* tab = currentTab()) {
+        relay(tab->type, tab->upgrade, msg);
     }
 }
 
 void RideRight::OnRideSkillChange(const qz_net::horse_skill_up_s2c& msg) {
-    const RideTab* tab = currentTab();
-    RoleBasePanel* panel = tab ? panelOf(tab->type) : nullptr;
-    if (panel && tab->skillUp) {
-        tab->skillUp(*panel, msg);
+    if (const RideTab* tab = currentTab()) {
+        relay(tab->type, tab->skillUp, msg);
     }
 }
 
 void RideRight::updateAttr(int32_t attrkey, const World::AttrValue& attrvalue, const World::AttrValue& oldvalue) {
-    const RideTab* tab = currentTab();
-    RoleBasePanel* panel = tab ? panelOf(tab->type) : nullptr;
-    if (panel && tab->attr) {
-        tab->attr(*panel, attrkey, attrvalue, oldvalue);
-    }
-}
-
-void RideRight::setDepth(int32_t depth) {
-    m_baseDepth = depth;
-    resetDepth();
-}
-
-void RideRight::resetDepth() {
-    if (!is_init) {
-        return;
-    }
-    for (const RideTab& tab : tabs()) {
-        if (RoleBasePanel* panel = panelOf(tab.type)) {
-            widget::setPanelDepth(panel->gameObject(), tab.scrollPath, m_baseDepth + 1);
-        }
+    if (const RideTab* tab = currentTab()) {
+        relay(tab->type, tab->attr, attrkey, attrvalue, oldvalue);
     }
 }
 

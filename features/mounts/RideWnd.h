@@ -9,14 +9,15 @@
 // the tavern's recycling window.
 #include "engine/Ref.h"
 #include "engine/Signal.h"
+#include "features/hero_window/TabPanelFrame.h"
 #include "features/mounts/RideWindows.h"
 #include "world/data/BaseData.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -32,26 +33,23 @@ class RideInfoPanel;
 class RideWnd;
 class RoleBasePanel;
 
-// One tab of the mount window: its panel type and layout name, the class its loaded layout gets
-// (none: the tab shows nothing yet, logged once), the depth path of its scroll area, and the
-// results it takes while it is the tab shown (each may be empty).
+// One tab of the mount window: its panel type, caption key and layout name, the class its loaded
+// layout gets, and the results it takes while it is the tab shown (each may be empty).
 struct RideTab {
     int32_t type = 0;
+    std::string_view label;
     std::string_view panel;
-    RoleBasePanel* (*attach)(engine::GameObject* go) = nullptr;
-    std::string_view scrollPath;
+    TabPanelFrame::Maker make;
     void (*levelUp)(RoleBasePanel&, const qz_net::horse_levelup_s2c&) = nullptr;
     void (*upgrade)(RoleBasePanel&, const qz_net::horse_upgrade_s2c&) = nullptr;
     void (*skillUp)(RoleBasePanel&, const qz_net::horse_skill_up_s2c&) = nullptr;
     void (*attr)(RoleBasePanel&, int32_t key, const World::AttrValue& value, const World::AttrValue& old) = nullptr;
 };
 
-// The tab frame on the window's right.
-class RideRight : public KetravoBehaviour {
+// The tab frame on the window's right; its panels are kept by their type.
+class RideRight : public TabPanelFrame {
 public:
     static constexpr int32_t TAB_COUNT = 3;
-    static constexpr std::string_view SELECTED_SPRITE = "zuoyeqian_dangqian";
-    static constexpr std::string_view NORMAL_SPRITE = "zuoyeqian_changtai";
 
     // The three tabs in order; tab index i has the button "btn" i + 1.
     static const std::array<RideTab, TAB_COUNT>& tabs();
@@ -71,35 +69,24 @@ public:
     void OnRideUpgradeSuccess(const qz_net::horse_upgrade_s2c& msg);
     void OnRideSkillChange(const qz_net::horse_skill_up_s2c& msg);
     void updateAttr(int32_t attrkey, const World::AttrValue& attrvalue, const World::AttrValue& oldvalue);
-    void setDepth(int32_t depth);
 
     // The loaded panel of a type; none before its layout loaded.
-    RoleBasePanel* panelOf(int32_t type) const;
+    RoleBasePanel* panelOf(int32_t type) const { return panelAt(type); }
     int32_t currentType() const;
 
     std::unique_ptr<QVIconTab> m_tabbar;
-    engine::Ref<engine::GameObject> m_tagform, m_contentform;
-    std::map<int32_t, int32_t> m_tags;
-    std::map<int32_t, std::string_view> m_panelpaths;
-    std::map<int32_t, engine::Ref<RoleBasePanel>> m_panels;
-    int32_t m_tabnum = TAB_COUNT;
-    int32_t m_defauldTab = 0;
-    int32_t m_currentTab = 0;
-    bool is_first = true;
-    int32_t m_baseDepth = 701;
     engine::Ref<RideWnd> p_parent;
-    World::BaseDataPtr m_heroData;
-    bool is_init = false;
-    bool is_havedata = false;
+
+protected:
+    // A panel layout has loaded: [tab index].
+    void LoadFinFunc(const std::vector<engine::GameObject*>& objs, const Args& list) override;
+    const Maker* makerOf(std::string_view layout) const override;
+    void tellPanel(RoleBasePanel& panel) override;
+    std::span<const PanelDepth> panelDepths() const override;
 
 private:
     void showOrhideMiddle();
-    void LoadFinFunc(const std::vector<engine::GameObject*>& objs, const Args& list);
-    void resetDepth();
     const RideTab* currentTab() const;
-
-    engine::Connections m_subs;
-    std::array<bool, TAB_COUNT> m_loggedEmpty{};
 };
 
 class RideWnd : public RideWindow {

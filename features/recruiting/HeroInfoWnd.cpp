@@ -450,8 +450,7 @@ void NewBarInfoWnd::refreshAttrs() {
             UILabel* title = UIUtils::componentAt<UILabel>(r, "attrstrLb");
             UILabel* val = UIUtils::componentAt<UILabel>(r, "attrLb");
             item_popup::setText(title, UIUtils::lanStr(key));
-            const std::string pct = fmt::format("{}", value / 10.0);
-            item_popup::setText(val, arabic() ? pct + "%+" : "+" + pct + "%");
+            item_popup::setText(val, RoleUtil::getPercentStr(value, arabic()));
             placeAfter(val, title, 4.0f);
         }
     }

@@ -10,6 +10,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 namespace kt {
 namespace {
 
@@ -54,13 +56,6 @@ BaseWnd* addWindow(const F& factory, std::string_view wndName, GameObject& go, A
     return go.AddComponent<BaseWnd>();
 }
 
-void destroyAndForget(engine::Ref<BaseWnd>& wnd) {
-    if (wnd) {
-        wnd->toDestory();
-    }
-    wnd.reset();
-}
-
 template <class T> T argOr(const Args& list, size_t i, T fallback) {
     return argIs<T>(list, i) ? std::any_cast<T>(list[i]) : fallback;
 }
@@ -83,124 +78,107 @@ void DialogVo::init(const DialogArgs& args, int32_t type) {
     isAutoClose = args.isAutoClose;
 }
 
+// One shared window: its name, the layer it opens on, the window its layout's copy gets from the
+// open arguments (and the layouts loaded after its own), the slot that holds it while it is open,
+// and what its open (whether a window came of it or not) and its close do besides.
+struct DialogManager::Kind {
+    std::string_view name;
+    WindowLayer layer;
+    BaseWnd* (*make)(std::string_view name, GameObject& go, const std::vector<GameObject*>& objs, const Args& list);
+    engine::Ref<BaseWnd> DialogManager::*slot;
+    void (*opened)(DialogManager& m, const Args& list);
+    void (*closed)(DialogManager& m);
+};
+
+namespace {
+
+BaseWnd* makeMessageBox(std::string_view name, GameObject& go, const std::vector<GameObject*>&, const Args& list) {
+    return addWindow(Services<UIFactories>::get().messageBox, name, go,
+                     argOr<std::shared_ptr<DialogVo>>(list, 0, nullptr));
+}
+
+BaseWnd* makeResAndTimeCost(std::string_view name, GameObject& go, const std::vector<GameObject*>&, const Args& list) {
+    return addWindow(Services<UIFactories>::get().resAndTimeCostWnd, name, go, list.empty() ? std::any() : list[0]);
+}
+
+BaseWnd* makeMultiUse(std::string_view name, GameObject& go, const std::vector<GameObject*>&, const Args& list) {
+    return addWindow(Services<UIFactories>::get().multiUseWnd, name, go, list.empty() ? std::any() : list[0],
+                     argOr<std::function<void(int32_t)>>(list, 1, nullptr),
+                     argOr<std::function<void(int32_t)>>(list, 2, nullptr),
+                     argOr<std::function<void()>>(list, 3, nullptr));
+}
+
+// The reward previews also get the item cell layout loaded after their own.
+template <auto factory>
+BaseWnd* makeBoxReward(std::string_view name, GameObject& go, const std::vector<GameObject*>& objs, const Args& list) {
+    return addWindow(Services<UIFactories>::get().*factory, name, go, objs.size() > 1 ? objs[1] : nullptr,
+                     argOr<int32_t>(list, 0, 0), argOr<Args>(list, 1, Args{}));
+}
+
+} // namespace
+
+const std::array<DialogManager::Kind, 6>& DialogManager::kinds() {
+    using M = DialogManager;
+    using W = WndNameDefine;
+    static const std::array<Kind, 6> k{{
+        // A common dialog leaves the queue once its open is over, opened or refused; its close
+        // hands over the next one.
+        {W::COMMON_DIALOG, WindowLayer::PopWnd, &makeMessageBox, &M::m_commonDialog,
+         [](M& m, const Args& list) { m.settleHead(argOr<std::shared_ptr<DialogVo>>(list, 0, nullptr)); },
+         [](M& m) { m.queueStep(); }},
+        {W::COMMON_RESANDTIME_COST, WindowLayer::PopWnd, &makeResAndTimeCost, &M::m_resandtimecostwnd, nullptr,
+         nullptr},
+        {W::MULTI_USE_WND, WindowLayer::PopWnd, &makeMultiUse, &M::m_multiUseWnd, nullptr, nullptr},
+        // Closing the top dialog shows the tutorial's hints again.
+        {W::TOP_DIALOG, WindowLayer::Msg, &makeMessageBox, &M::m_topDialog, nullptr,
+         [](M&) { Services<UIServices>::call("tutorial", &UIServices::ShowCurGuideShow); }},
+        {W::COMMON_BOX_REWARD_WND_NAME, WindowLayer::Wnd, &makeBoxReward<&UIFactories::boxRewardWnd>,
+         &M::m_commonboxrewardwnd, nullptr, nullptr},
+        {W::COMMON_BOX_REWARD_WND_WITH_RANDOM_NAME, WindowLayer::Wnd,
+         &makeBoxReward<&UIFactories::boxRewardWithRandomWnd>, &M::m_commonboxrewardrandomwnd, nullptr, nullptr},
+    }};
+    return k;
+}
+
 DialogManager::DialogManager() {
     PopWindowManager& pw = Global::use<PopWindowManager>();
     // The handlers live in the window manager; they reach this manager only while it exists.
-    using M = DialogManager;
-    registerMemberHandlers(pw, WndNameDefine::COMMON_DIALOG, this, &M::openCommonDialog, &M::closeCommonDialog);
-    registerMemberHandlers(pw, WndNameDefine::COMMON_RESANDTIME_COST, this, &M::openResAndTimeCost,
-                           &M::closeResAndTimeCost);
-    registerMemberHandlers(pw, WndNameDefine::MULTI_USE_WND, this, &M::openMultiUse, &M::closeMultiUse);
-    registerMemberHandlers(pw, WndNameDefine::TOP_DIALOG, this, &M::openTopDialog, &M::closeTopDialog);
-    registerMemberHandlers(pw, WndNameDefine::COMMON_BOX_REWARD_WND_NAME, this, &M::openBoxReward, &M::closeBoxReward);
-    registerMemberHandlers(pw, WndNameDefine::COMMON_BOX_REWARD_WND_WITH_RANDOM_NAME, this, &M::openRandomBoxReward,
-                           &M::closeRandomBoxReward);
+    const engine::Ref<DialogManager> self(this);
+    for (const Kind& kind : kinds()) {
+        pw.registFunc(
+            kind.name,
+            [self, &kind](const std::vector<GameObject*>& objs, const Args& list) -> BaseWnd* {
+                return self ? self.get()->openKind(kind, objs, list) : nullptr;
+            },
+            [self, &kind](const Args&) {
+                if (self) {
+                    self.get()->closeKind(kind);
+                }
+            });
+    }
 }
 
-BaseWnd* DialogManager::openCommonDialog(const std::vector<GameObject*>& objs, const Args& list) {
-    GameObject* go = instantiateWindowLayout(objs, WindowLayer::PopWnd, WndNameDefine::COMMON_DIALOG);
-    auto vo = argOr<std::shared_ptr<DialogVo>>(list, 0, nullptr);
-    if (!go) {
-        settleHead(vo);
-        return nullptr;
+BaseWnd* DialogManager::openKind(const Kind& kind, const std::vector<GameObject*>& objs, const Args& list) {
+    BaseWnd* w = nullptr;
+    if (GameObject* go = instantiateWindowLayout(objs, kind.layer, kind.name)) {
+        w = kind.make(kind.name, *go, objs, list);
+        this->*kind.slot = w;
     }
-    BaseWnd* w = addWindow(Services<UIFactories>::get().messageBox, WndNameDefine::COMMON_DIALOG, *go, vo);
-    m_commonDialog = w;
-    // Opened, or refused when no window came of it: either way it leaves the list.
-    settleHead(vo);
+    if (kind.opened) {
+        kind.opened(*this, list);
+    }
     return w;
 }
 
-void DialogManager::closeCommonDialog(const Args&) {
-    destroyAndForget(m_commonDialog);
-    queueStep();
-}
-
-BaseWnd* DialogManager::openResAndTimeCost(const std::vector<GameObject*>& objs, const Args& list) {
-    GameObject* go = instantiateWindowLayout(objs, WindowLayer::PopWnd, WndNameDefine::COMMON_RESANDTIME_COST);
-    if (!go) {
-        return nullptr;
+void DialogManager::closeKind(const Kind& kind) {
+    engine::Ref<BaseWnd>& wnd = this->*kind.slot;
+    if (wnd) {
+        wnd->toDestory();
     }
-    std::any data = list.empty() ? std::any() : list[0];
-    BaseWnd* w =
-        addWindow(Services<UIFactories>::get().resAndTimeCostWnd, WndNameDefine::COMMON_RESANDTIME_COST, *go, data);
-    m_resandtimecostwnd = w;
-    return w;
-}
-
-void DialogManager::closeResAndTimeCost(const Args&) {
-    destroyAndForget(m_resandtimecostwnd);
-}
-
-BaseWnd* DialogManager::openMultiUse(const std::vector<GameObject*>& objs, const Args& list) {
-    GameObject* go = instantiateWindowLayout(objs, WindowLayer::PopWnd, WndNameDefine::MULTI_USE_WND);
-    if (!go) {
-        return nullptr;
+    wnd.reset();
+    if (kind.closed) {
+        kind.closed(*this);
     }
-    std::any vo = list.empty() ? std::any() : list[0];
-    auto chosen = argOr<std::function<void(int32_t)>>(list, 1, nullptr);
-    auto changed = argOr<std::function<void(int32_t)>>(list, 2, nullptr);
-    auto close = argOr<std::function<void()>>(list, 3, nullptr);
-    BaseWnd* w = addWindow(Services<UIFactories>::get().multiUseWnd, WndNameDefine::MULTI_USE_WND, *go, vo, chosen,
-                           changed, close);
-    m_multiUseWnd = w;
-    return w;
-}
-
-void DialogManager::closeMultiUse(const Args&) {
-    destroyAndForget(m_multiUseWnd);
-}
-
-BaseWnd* DialogManager::openTopDialog(const std::vector<GameObject*>& objs, const Args& list) {
-    GameObject* go = instantiateWindowLayout(objs, WindowLayer::Msg, WndNameDefine::TOP_DIALOG);
-    if (!go) {
-        return nullptr;
-    }
-    auto vo = argOr<std::shared_ptr<DialogVo>>(list, 0, nullptr);
-    BaseWnd* w = addWindow(Services<UIFactories>::get().messageBox, WndNameDefine::TOP_DIALOG, *go, vo);
-    m_topDialog = w;
-    return w;
-}
-
-void DialogManager::closeTopDialog(const Args&) {
-    if (m_topDialog) {
-        m_topDialog->toDestory();
-    }
-    Services<UIServices>::call("tutorial", &UIServices::ShowCurGuideShow);
-    m_topDialog.reset();
-}
-
-BaseWnd* DialogManager::openBoxRewardOf(bool random, const std::vector<GameObject*>& objs, const Args& list) {
-    std::string_view name =
-        random ? WndNameDefine::COMMON_BOX_REWARD_WND_WITH_RANDOM_NAME : WndNameDefine::COMMON_BOX_REWARD_WND_NAME;
-    GameObject* go = instantiateWindowLayout(objs, WindowLayer::Wnd, name);
-    if (!go) {
-        return nullptr;
-    }
-    GameObject* itemTemplate = objs.size() > 1 ? objs[1] : nullptr;
-    int32_t type = argOr<int32_t>(list, 0, 0);
-    Args params = argOr<Args>(list, 1, Args{});
-    auto& factory =
-        random ? Services<UIFactories>::get().boxRewardWithRandomWnd : Services<UIFactories>::get().boxRewardWnd;
-    BaseWnd* w = addWindow(factory, name, *go, itemTemplate, type, params);
-    (random ? m_commonboxrewardrandomwnd : m_commonboxrewardwnd) = w;
-    return w;
-}
-
-BaseWnd* DialogManager::openBoxReward(const std::vector<GameObject*>& objs, const Args& list) {
-    return openBoxRewardOf(false, objs, list);
-}
-
-BaseWnd* DialogManager::openRandomBoxReward(const std::vector<GameObject*>& objs, const Args& list) {
-    return openBoxRewardOf(true, objs, list);
-}
-
-void DialogManager::closeBoxReward(const Args&) {
-    destroyAndForget(m_commonboxrewardwnd);
-}
-
-void DialogManager::closeRandomBoxReward(const Args&) {
-    destroyAndForget(m_commonboxrewardrandomwnd);
 }
 
 void DialogManager::ShowCommonDialog(const DialogArgs& args) {

@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 
 #include <any>
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -90,20 +91,11 @@ public:
     BaseWnd* topDialog() const { return m_topDialog.get(); }
 
 private:
-    // The six windows' handlers.
-    BaseWnd* openCommonDialog(const std::vector<engine::GameObject*>& objs, const Args& list);
-    void closeCommonDialog(const Args& list);
-    BaseWnd* openResAndTimeCost(const std::vector<engine::GameObject*>& objs, const Args& list);
-    void closeResAndTimeCost(const Args& list);
-    BaseWnd* openMultiUse(const std::vector<engine::GameObject*>& objs, const Args& list);
-    void closeMultiUse(const Args& list);
-    BaseWnd* openTopDialog(const std::vector<engine::GameObject*>& objs, const Args& list);
-    void closeTopDialog(const Args& list);
-    BaseWnd* openBoxRewardOf(bool random, const std::vector<engine::GameObject*>& objs, const Args& list);
-    BaseWnd* openBoxReward(const std::vector<engine::GameObject*>& objs, const Args& list);
-    BaseWnd* openRandomBoxReward(const std::vector<engine::GameObject*>& objs, const Args& list);
-    void closeBoxReward(const Args& list);
-    void closeRandomBoxReward(const Args& list);
+    // The six windows, and the one open and close handler they share.
+    struct Kind;
+    static const std::array<Kind, 6>& kinds();
+    BaseWnd* openKind(const Kind& kind, const std::vector<engine::GameObject*>& objs, const Args& list);
+    void closeKind(const Kind& kind);
 
     // Hands the oldest waiting dialog to the window manager unless a common dialog is queued or
     // showing there. A dialog leaves the list once it opened or was refused; one whose open was

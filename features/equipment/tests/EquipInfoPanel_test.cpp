@@ -50,18 +50,18 @@ protected:
     // Result tip copies on screen (the template stays hidden).
     static int tipsOnScreen(EquipInfoPanel& p) {
         int n = 0;
-        engine::GameObject* parent = p.m_tipsnode->parent();
+        engine::GameObject* parent = p.strength().m_tipsnode->parent();
         for (size_t i = 0; i < parent->childCount(); ++i) {
             engine::GameObject* c = parent->child(i);
-            n += (c != p.m_tipsnode.get() && c->activeSelf()) ? 1 : 0;
+            n += (c != p.strength().m_tipsnode.get() && c->activeSelf()) ? 1 : 0;
         }
         return n;
     }
     static engine::GameObject* lastTip(EquipInfoPanel& p) {
-        engine::GameObject* parent = p.m_tipsnode->parent();
+        engine::GameObject* parent = p.strength().m_tipsnode->parent();
         engine::GameObject* last = nullptr;
         for (size_t i = 0; i < parent->childCount(); ++i) {
-            if (parent->child(i) != p.m_tipsnode.get() && parent->child(i)->activeSelf()) {
+            if (parent->child(i) != p.strength().m_tipsnode.get() && parent->child(i)->activeSelf()) {
                 last = parent->child(i);
             }
         }
@@ -87,8 +87,8 @@ TEST_F(EquipInfoPanelTest, PricesChanceAndGoldBonusFollowTheCostRowAndThePurse) 
     EXPECT_EQ(lb(s, "strengthbgsp/costLb")->color(), ColorDefine::FinishConditionColor);
     EXPECT_EQ(lb(s, "strengthbgsp/costgoldLb")->color(), ColorDefine::UnFinishConditionColor);
 
-    p->m_goldToggle->set(true);
-    EXPECT_TRUE(p->m_goldchoose);
+    p->strength().m_goldToggle->set(true);
+    EXPECT_TRUE(p->strength().m_goldchoose);
     EXPECT_TRUE(shown(s, "strengthbgsp/currentsuccessaddLb"));
     EXPECT_EQ(text(s, "strengthbgsp/currentsuccessaddLb"), "COMMON_LANGUAGE_ADD_PERSENT_STR(40)");
 
@@ -97,7 +97,7 @@ TEST_F(EquipInfoPanelTest, PricesChanceAndGoldBonusFollowTheCostRowAndThePurse) 
     up.itemid = 1;
     up.attrs = {testing::kv(K::ITEM_ATTR_ENHANCE, 1)};
     receive(up);
-    p->initStrengthUI();
+    p->strength().initStrengthUI();
     EXPECT_EQ(text(s, "strengthbgsp/costgoldLb"), "0");
     EXPECT_EQ(text(s, "strengthbgsp/currentsuccessaddLb"), "COMMON_LANGUAGE_ADD_PERSENT_STR(0)");
 }
@@ -145,7 +145,7 @@ TEST_F(EquipInfoPanelTest, ResultsArmOneTipThatShowsAfterTheDelayWithTheGainedAt
     EXPECT_EQ(tipsOnScreen(*p), 2);
     frames(30, 100.0);
     EXPECT_EQ(tipsOnScreen(*p), 0);
-    EXPECT_EQ(p->m_playnum, 0);
+    EXPECT_EQ(p->strength().m_playnum, 0);
 }
 
 TEST_F(EquipInfoPanelTest, TheInformationSideButtonsAndTakeOffFollowTheSourceAndKind) {

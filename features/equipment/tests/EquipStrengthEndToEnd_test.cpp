@@ -105,7 +105,8 @@ TEST_F(EquipStrengthEndToEndTest, StrengtheningTheLordsSwordRaisesItAndTheLordAn
     ASSERT_TRUE(levelLb);
     EXPECT_NE(levelLb->text().find("(0,"), std::string::npos) << levelLb->text();
 
-    engine::ui::UIEventListener::get(panel->m_strengthBtn.get())->onClick(panel->m_strengthBtn.get());
+    engine::ui::UIEventListener::get(panel->strength().m_strengthBtn.get())
+        ->onClick(panel->strength().m_strengthBtn.get());
     ASSERT_TRUE(runUntil([&] { return !callsLike("sound hammerSuccess.mp3").empty(); })) << trace();
     EXPECT_EQ(item->int32Or(K::ITEM_ATTR_ENHANCE), 1);
     EXPECT_EQ(Global::use<MainCharManager>().getAttrValueInt64(AttrKeyDefine::ATTR_SELF_COPPER), 850);
@@ -115,8 +116,9 @@ TEST_F(EquipStrengthEndToEndTest, StrengtheningTheLordsSwordRaisesItAndTheLordAn
     EXPECT_NE(levelLb->text().find("(1,"), std::string::npos) << levelLb->text();
 
     // Ten at once with gold: the request carries both; the peer refuses when the copper runs short.
-    panel->m_goldToggle->set(true);
-    engine::ui::UIEventListener::get(panel->m_strengthTenBtn.get())->onClick(panel->m_strengthTenBtn.get());
+    panel->strength().m_goldToggle->set(true);
+    engine::ui::UIEventListener::get(panel->strength().m_strengthTenBtn.get())
+        ->onClick(panel->strength().m_strengthTenBtn.get());
     ASSERT_TRUE(runUntil([&] {
         bool done = false;
         strength->with([&](peer::PeerEquipStrengthWorld& w) { done = w.requests.size() == 2; });

@@ -176,7 +176,7 @@ TEST_F(KitLevelEndToEndTest, AFedSoulComesBackToTheTipWindowAndTheOpenBag) {
     // The tip window: the eaten soul is no longer chosen, the level reads anew, the result tip flies.
     EXPECT_TRUE(feed->m_selectcostitemdatas.empty());
     EXPECT_EQ(feed->m_levelLb ? feed->m_levelLb->text() : std::string(), "1");
-    ASSERT_TRUE(runUntil([&] { return info->m_playnum > 0; })) << trace();
+    ASSERT_TRUE(runUntil([&] { return info->strength().m_playnum > 0; })) << trace();
     // The bag's soul panel shows the new level.
     EXPECT_EQ(bagLevel(), UIUtils::lanStr("Common_LevelSymbol_Str", {"1"}));
 }

@@ -12,22 +12,6 @@ namespace {
 
 using A = AttrKeyDefine;
 
-TEST(RoleSkillPanelText, TalentValuesAreTenthsOfAPercent) {
-    struct Case {
-        int32_t tenths;
-        bool arabic;
-        const char* text;
-    } cases[] = {
-        {155, false, "+15.5%"},
-        {155, true, "15.5% +"},
-        {150, false, "+15%"},
-        {0, false, "+0%"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(RoleSkillPanel::talentValueText(c.tenths, c.arabic), c.text) << c.tenths;
-    }
-}
-
 class RoleSkillPanelTest : public HeroWindowTest {
 protected:
     RoleSkillPanel* panelFor(int32_t proto) {

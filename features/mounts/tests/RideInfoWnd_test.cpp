@@ -157,6 +157,7 @@ TEST_F(RideInfoWndTest, AnOwnedMountShowsItsAdvanceAttributesAndAtMostFiveBounde
 
 TEST(RideInfoWndText, PercentKeysShowTenthsWithTheirSign) {
     EXPECT_EQ(RideInfoWnd::attrText(3918, 25), "+2.5%");
+    EXPECT_EQ(RideInfoWnd::attrText(3918, -5), "-0.5%") << "a negative value keeps only its own sign";
     EXPECT_EQ(RideInfoWnd::attrText(3902, 120), "120");
 }
 

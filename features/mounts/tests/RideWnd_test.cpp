@@ -169,7 +169,7 @@ TEST_F(RideWndTest, EveryTabLoadsItsPanelForTheSelectedMount) {
         ASSERT_TRUE(panelShown(w, type)) << type;
         EXPECT_EQ(w->m_right->panelOf(type)->p_heroData->getValueInt64(A::ATTR_ID), 12) << type;
     }
-    EXPECT_EQ(logText().find("has no panel yet"), std::string::npos);
+    EXPECT_EQ(logText().find("no panel for the layout"), std::string::npos);
 }
 
 TEST_F(RideWndTest, SwitchingTabsWhileAPanelLoadsKeepsBothAndShowsTheCurrent) {
