@@ -90,12 +90,20 @@ void delayed(std::function<void()> action) {
     }
 }
 
-void openWebLink(const std::string& url, const char* what) {
-    if (!ActivityManager::isWebLink(url)) {
-        LoggerHelper::ErrorF("activity link refused ({}): not a web address: {}", what, engine::redactUrl(url));
-        return;
+// Settings and table rows name these links: they follow the one rule for links out of the game.
+bool linkRefused(const std::string& url, const char* what) {
+    if (UtilsGame::linkAllowed(url)) {
+        return false;
     }
-    engine::Application::OpenURL(url);
+    LoggerHelper::ErrorF("activity link refused ({}): not a web page of the package's hosts ({}): {}", what,
+                         UtilsGame::allowedLinkHosts(), engine::redactUrl(url));
+    return true;
+}
+
+void openWebLink(const std::string& url, const char* what) {
+    if (!linkRefused(url, what)) {
+        engine::Application::OpenURL(url);
+    }
 }
 
 std::string setting(const char* key) {
@@ -125,16 +133,10 @@ ActivityManager::~ActivityManager() = default;
 
 // --- Links.
 
-bool ActivityManager::isWebLink(const std::string& url) {
-    return engine::text::isWebAddress(url);
-}
-
 void ActivityManager::gotoFaceBook() {
     send_socially_upvote_c2s(static_cast<int32_t>(ActivityDefine::ActivityFacePageType::FACEBOOK));
     delayed([] {
-        const std::string url = setting("CONFIG_OF_FACEBOOK_LINK_URL");
-        if (!isWebLink(url)) {
-            LoggerHelper::ErrorF("activity link refused (fan page): not a web address: {}", engine::redactUrl(url));
+        if (linkRefused(setting("CONFIG_OF_FACEBOOK_LINK_URL"), "fan page")) {
             return;
         }
         UtilsGame::openFacebookFunsUrl();
@@ -148,9 +150,11 @@ void ActivityManager::gotoApps() {
             AndroidBridge::call("startCommunityBoardHome");
             return;
         }
-        std::string url = setting(COMMUNITY_BOARD_KEY);
+        const std::string url = setting(COMMUNITY_BOARD_KEY);
         if (url.empty()) {
-            url = COMMUNITY_BOARD_DEFAULT;
+            // The built-in address is the package's own; only a configured one is checked.
+            engine::Application::OpenURL(COMMUNITY_BOARD_DEFAULT);
+            return;
         }
         openWebLink(url, "community board");
     });

@@ -223,12 +223,11 @@ public:
         m_hasClickedFansPageUI = v;
     }
 
-    // --- Links out of the game, each after a short delay; only web addresses open.
+    // --- Links out of the game, each after a short delay; only links that
+    // UtilsGame::linkAllowed lets through open.
     void gotoFaceBook();
     void gotoApps();
     void gotoAppsByWebPath(const std::string& webpath);
-    // The address opens as a web page: http or https, with a host.
-    static bool isWebLink(const std::string& url);
 
     // --- Queries.
     bool getGoogleActivityIsOpen() const;

@@ -26,10 +26,16 @@ class QVGridList;
 // the cell template and its cell hook, then initialises the grid.
 QVGridList* addRecordStripGrid(engine::GameObject& go);
 
-// A row of six stars: the first under its node, five copies beside it.
+// A row of six stars: the first under its node, five copies beside it. The hero and mount cells,
+// the mount panels and the tavern's hero cell each show one.
 struct RoleStarRow {
     static constexpr int32_t PLACES = 6;
     std::array<engine::Ref<engine::ui::UISprite>, PLACES> stars;
+
+    const engine::Ref<engine::ui::UISprite>& operator[](size_t i) const { return stars[i]; }
+    auto begin() const { return stars.begin(); }
+    auto end() const { return stars.end(); }
+    static constexpr size_t size() { return PLACES; }
 
     // Builds the row from the star sprite at `firstStar` under `root` (copies go to its parent).
     void build(engine::GameObject* root, std::string_view firstStar);

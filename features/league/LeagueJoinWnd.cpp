@@ -1,7 +1,6 @@
 #include "features/league/LeagueJoinWnd.h"
 
 #include "core/Global.h"
-#include "core/lang/ArabicSupport.h"
 #include "core/lang/GameLanguageManager.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
@@ -12,7 +11,6 @@
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "engine/ui/UIText.h"
 #include "features/league/LeagueManager.h"
 #include "features/mainui/ResourceBars.h"
 #include "features/player/MainCharManager.h"
@@ -187,10 +185,8 @@ void LeagueJoinPanel::onClicksearchbtn() {
         Global::use<FlyWordManager>().showSystemTipsWithLanguageKey("LEAGUE_LIST_CONDITION_EMPTY_STR");
         return;
     }
-    std::string text = engine::ui::text::stripMarkup(m_input ? m_input->value() : std::string());
-    if (!text.empty()) {
-        text = ArabicSupport::shape(text);
-    }
+    // Compared as typed: the league names kept are unshaped, and shaping is for display only.
+    const std::string text = GroupJoinWnd::typedText(m_input ? m_input->value() : std::string());
     show(filterLeagues(p_parent->getLeagueListData(), text, m_languageId));
 }
 

@@ -24,6 +24,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 
@@ -127,11 +128,7 @@ void LoginRegistGiftWnd::_Awake() {
     };
     widget::keyTexts(go, TEXTS);
     engine::Ref<LoginRegistGiftWnd> self(this);
-    if (engine::GameObject* close = go->findChild("btnClose")) {
-        engine::ui::UIEventListener::get(close)->onClick = [](engine::GameObject*) {
-            Global::use<PopWindowManager>().hide(WndNameDefine::LOGIN_REGIST_GIFT, {});
-        };
-    }
+    closeOnRelease(go->findChild("btnClose"), WndNameDefine::LOGIN_REGIST_GIFT);
     if (engine::GameObject* bind = go->findChild("btnRegist")) {
         engine::ui::UIEventListener::get(bind)->onClick = [self](engine::GameObject*) {
             if (self) {

@@ -25,6 +25,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -63,6 +64,12 @@ constexpr widget::KeyText ACCOUNT_WND_TEXTS[] = {
     {"login_bind/Label_tips", "Login_Bind_title_tips_str"},
     {"login_bind/btnBack/Label", "Common_notice_text_0006"},
     {"login_bind/btnRegist/Label", "Common_exitvisit_game_no"},
+};
+
+constexpr widget::KeyText VISIT_BOX_TEXTS[] = {
+    {"bgsp/desLb", "Login_Visit_tips"},
+    {"bgsp/Bottom/BtnOk/SureLabel", "Common_notice_text_0001"},
+    {"bgsp/Bottom/BtnCancel/CancelLabel", "Common_notice_text_0002"},
 };
 
 // The registration button's width where it stands alone in the row.
@@ -270,8 +277,12 @@ void LoginRegistWnd::_Awake() {
     bindClick(mBtnLogin.get(), this, &LoginRegistWnd::onLogin);
     bindClick(mBtnRegist.get(), this, &LoginRegistWnd::onGoRegist);
     bindClick(mBtnQuickPlay.get(), this, &LoginRegistWnd::onQuickPlay);
-    bindClick(mLoginCloseBtn.get(), this, &LoginRegistWnd::jump_to_login_wnd);
     engine::Ref<LoginRegistWnd> self(this);
+    closeOnRelease(mLoginCloseBtn.get(), {}, [self] {
+        if (self) {
+            self->jump_to_login_wnd();
+        }
+    });
     if (mBtnLoginDownList) {
         engine::ui::UIEventListener::get(mBtnLoginDownList.get())->onPress = [self](GameObject*, bool pressed) {
             if (pressed && self) {
@@ -297,28 +308,25 @@ void LoginRegistWnd::_Awake() {
     }
     if (m_Regist) {
         bindClick(m_Regist->findChild("btnRegist"), this, &LoginRegistWnd::onRegist);
-        for (const char* b : {"btnBack", "btnClose"}) {
-            if (GameObject* back = m_Regist->findChild(b)) {
-                engine::ui::UIEventListener::get(back)->onClick = [self](GameObject*) {
-                    if (self) {
-                        self->registForm().clear();
-                        self->showLogin(true);
-                    }
-                };
+        auto backToLogin = [self] {
+            if (self) {
+                self->registForm().clear();
+                self->showLogin(true);
             }
-        }
+        };
+        widget::onTap(m_Regist->findChild("btnBack"), backToLogin);
+        // The panel's close leaves for the login panel, the window stays.
+        closeOnRelease(m_Regist->findChild("btnClose"), {}, backToLogin);
     }
     if (m_Bind) {
         bindClick(m_Bind->findChild("btnRegist"), this, &LoginRegistWnd::onBind);
         bindClick(m_Bind->findChild("btnBack"), this, &LoginRegistWnd::visitJoinGame);
-        if (GameObject* close = m_Bind->findChild("btnClose")) {
-            engine::ui::UIEventListener::get(close)->onClick = [self](GameObject*) {
-                if (self) {
-                    self->bindForm().clear();
-                    self->showLogin(true);
-                }
-            };
-        }
+        closeOnRelease(m_Bind->findChild("btnClose"), {}, [self] {
+            if (self) {
+                self->bindForm().clear();
+                self->showLogin(true);
+            }
+        });
     }
     if (!Services<LoginHooks>::callOr("quick play", &LoginHooks::getGoogleActivityIsOpen, true)) {
         layOutWithoutQuickPlay();
@@ -449,6 +457,7 @@ void LoginRegistWnd::jump_to_login_wnd() {
 
 void LoginRegistWnd::onBackdrop() {
     if (mShowType == WndType::E_LOGIN && mLoginCloseBtn && mLoginCloseBtn->activeSelf()) {
+        closeWindow({});
         jump_to_login_wnd();
     }
 }
@@ -648,15 +657,7 @@ void LoginVisitBox::_Awake() {
     needBg = false;
     BaseWnd::_Awake();
     GameObject* go = gameObject();
-    if (auto* l = UIUtils::componentAt<engine::ui::UILabel>(go, "bgsp/desLb")) {
-        l->setText(UIUtils::lanStr("Login_Visit_tips"));
-    }
-    if (auto* l = UIUtils::componentAt<engine::ui::UILabel>(go, "bgsp/Bottom/BtnOk/SureLabel")) {
-        l->setText(UIUtils::lanStr("Common_notice_text_0001"));
-    }
-    if (auto* l = UIUtils::componentAt<engine::ui::UILabel>(go, "bgsp/Bottom/BtnCancel/CancelLabel")) {
-        l->setText(UIUtils::lanStr("Common_notice_text_0002"));
-    }
+    widget::keyTexts(go, VISIT_BOX_TEXTS);
     m_sureBtn = go->findChild("bgsp/Bottom/BtnOk");
     m_cancelBtn = go->findChild("bgsp/Bottom/BtnCancel");
     bindClick(m_sureBtn.get(), this, &LoginVisitBox::onOk);

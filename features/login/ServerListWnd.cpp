@@ -17,6 +17,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/windows/CloseButton.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
@@ -213,14 +214,7 @@ void ServerListWnd::_Awake() {
     for (size_t i = 0; i < m_stateLbs.size(); ++i) {
         widget::setText(m_stateLbs[i], UIUtils::lanStr(legends[i]));
     }
-    if (m_closeBtn) {
-        engine::Ref<ServerListWnd> self(this);
-        engine::ui::UIEventListener::get(m_closeBtn.get())->onPress = [self](GameObject*, bool pressed) {
-            if (!pressed && self) {
-                self->onClose();
-            }
-        };
-    }
+    closeOnRelease(m_closeBtn.get(), WndNameDefine::SERVER_LIST);
     widget::show(m_serverCell, false);
     widget::show(m_serverAreaCell, false);
 
@@ -365,11 +359,6 @@ void ServerListWnd::loadServerListSuccess(const std::vector<std::string>& ids) {
     for (auto& c : m_lastcells) {
         mark(c.get());
     }
-}
-
-void ServerListWnd::onClose() {
-    Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
-    Global::use<PopWindowManager>().hide(WndNameDefine::SERVER_LIST, {});
 }
 
 } // namespace kt

@@ -104,9 +104,6 @@ public:
 
     std::vector<ServerZoneCell*> zoneCells() const;
     std::vector<ServerLeftAreaCell*> groupCells() const;
-
-private:
-    void onClose();
 };
 
 } // namespace kt

@@ -4,7 +4,6 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/EffectDefine.h"
 #include "defs/RoleUtil.h"
-#include "engine/Instantiate.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
@@ -56,7 +55,7 @@ void RideCell::init() {
     if (m_bgSp && p_parent && p_parent->m_grid) {
         m_bgSp->gameObject()->GetOrAddComponent<QVDragScrollView>()->scrollView = p_parent->m_grid;
     }
-    m_starsps = ride_ui::starRow(UIUtils::componentAt<UISprite>(root, "bottom/starnode/star1"));
+    m_starsps.build(root, "bottom/starnode/star1");
     engine::Ref<RideCell> self(this);
     if (m_bgSp) {
         engine::ui::UIEventListener::get(m_bgSp->gameObject())->onClick = [self](engine::GameObject*) {
@@ -174,13 +173,13 @@ void RideCell::updateStarSprites() {
     if (!p_heroData) {
         return;
     }
-    ride_ui::setSprites(m_starsps, std::string(RideUtil::getStarSpriteName(*p_heroData)));
+    m_starsps.setSprite(std::string(RideUtil::getStarSpriteName(*p_heroData)));
 }
 
 void RideCell::updateStarRow() {
     const auto* row = protoRow(*p_heroData);
     const int32_t star = row ? row->star : 0;
-    ride_ui::placeStars(m_starsps, star, START_WIDTH);
+    m_starsps.place(star, START_WIDTH);
 }
 
 void RideCell::setSelected(bool selected) {

@@ -4,6 +4,7 @@
 // and the selection frame. A tap selects the mount in the window; the ride button asks the server
 // to ride or dismount it, and the cell waits for the answer to redraw.
 #include "engine/Ref.h"
+#include "features/hero_window/RoleListCell.h"
 #include "ui/grid/QVBaseCell.h"
 #include "world/data/BaseData.h"
 
@@ -60,7 +61,7 @@ public:
     engine::Ref<engine::ui::UILabel> m_levelLb, m_advanceLb;
     engine::Ref<engine::ui::UIButton> m_goBtn;
     engine::Ref<QVSpriteAnimation> m_effectAni;
-    std::array<engine::Ref<engine::ui::UISprite>, STAR_PLACES> m_starsps;
+    RoleStarRow m_starsps;
 
 private:
     void init();

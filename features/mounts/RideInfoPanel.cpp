@@ -5,7 +5,6 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
 #include "defs/RoleUtil.h"
-#include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/mounts/RidePanelSupport.h"
@@ -38,7 +37,7 @@ void RideInfoPanel::init() {
     m_addlevelLb = UIUtils::componentAt<UILabel>(root, "title/tagnode/addlevelLb");
     m_roletypeSp = UIUtils::componentAt<UISprite>(root, "roletypenode/roletypesp");
     m_roletypeLb = UIUtils::componentAt<UILabel>(root, "roletypenode/roletypeLb");
-    m_starsps = ride_ui::starRow(UIUtils::componentAt<UISprite>(root, "starnode/star1"));
+    m_starsps.build(root, "starnode/star1");
     if (m_modelGo) {
         m_rotateModel = m_modelGo->GetOrAddComponent<RotateModel>();
     } else {
@@ -81,7 +80,7 @@ void RideInfoPanel::refresh() {
         m_roletypeSp->setSpriteName(row->attack_type == PHYSICAL ? "wuli" : "mofa");
     }
     updateAdvanceTag();
-    ride_ui::placeStars(m_starsps, row->star, START_WIDTH);
+    m_starsps.place(row->star, START_WIDTH);
     updateStarSprites();
 }
 
@@ -105,7 +104,7 @@ void RideInfoPanel::updateAdvanceTag() {
 }
 
 void RideInfoPanel::updateStarSprites() {
-    ride_ui::setSprites(m_starsps, std::string(RideUtil::getStarSpriteName(*m_rideData)));
+    m_starsps.setSprite(std::string(RideUtil::getStarSpriteName(*m_rideData)));
 }
 
 bool RideInfoPanel::shows(int64_t rideId) const {

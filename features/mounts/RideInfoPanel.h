@@ -4,6 +4,7 @@
 // celebration when that mount advances, awakens or super-awakens.
 #include "core/KetravoBehaviour.h"
 #include "engine/Ref.h"
+#include "features/hero_window/RoleListCell.h"
 #include "world/data/BaseData.h"
 
 #include <array>
@@ -38,7 +39,7 @@ public:
 
     World::BaseDataPtr m_rideData;
     engine::Ref<RotateModel> m_rotateModel;
-    std::array<engine::Ref<engine::ui::UISprite>, STAR_PLACES> m_starsps;
+    RoleStarRow m_starsps;
     int32_t m_effectShowKey = 0;
     bool isdestroy = false;
 

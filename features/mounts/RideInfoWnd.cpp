@@ -157,7 +157,7 @@ void RideInfoWnd::init() {
     hero_collection::addTitleBar(Global::use<PopWindowManager>().p_buytitleTwoGo.get(),
                                  root->findChild("content/right/top/BuyTitle"), 3, 4, 54);
 
-    m_stars = ride_ui::starRow(UIUtils::componentAt<UISprite>(role ? role : root, "taisp/title/starnode/star1"));
+    m_stars.build(role ? role : root, "taisp/title/starnode/star1");
     if (m_content) {
         auto* g = m_content->AddComponent<QVGridList>();
         g->direction = QVGridList::ScrollDirection::VERTICAL;
@@ -247,7 +247,7 @@ void RideInfoWnd::fillTitle() {
         setText(m_addlevelLb, arabic() ? n + "+" : "+" + n);
     }
     const int32_t star = row ? row->star : 0;
-    ride_ui::placeStars(m_stars, star, STAR_WIDTH);
+    m_stars.place(star, STAR_WIDTH);
 }
 
 InfoModelStage::CurrentStage RideInfoWnd::liveStage() {

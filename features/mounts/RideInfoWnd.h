@@ -5,6 +5,7 @@
 // was opened for this mount only, the arrows step through the tavern's shown mounts as table-only
 // records. It leads to the advance preview and to the preview with the lord riding.
 #include "engine/Ref.h"
+#include "features/hero_window/RoleListCell.h"
 #include "features/mounts/RideWindows.h"
 #include "features/recruiting/InfoModelStage.h"
 #include "ui/grid/QVBaseCell.h"
@@ -73,7 +74,7 @@ public:
 
     RideVoPtr m_data;
     bool m_isonly = false;
-    std::array<engine::Ref<engine::ui::UISprite>, STAR_PLACES> m_stars;
+    RoleStarRow m_stars;
     std::array<engine::Ref<RideInfoSkillCell>, 5> m_skillcells;
 
     engine::Ref<engine::GameObject> m_rolenode, m_right, m_roleTexture, m_addlevel, m_leftBtn, m_rightBtn;

@@ -1,5 +1,6 @@
 #include "features/player/NewGoogleFuncOpenWnd.h"
 
+#include "core/log/LoggerHelper.h"
 #include "core/util/UtilsGame.h"
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
@@ -52,8 +53,15 @@ void NewGoogleFuncOpenWnd::_Awake() {
 }
 
 void NewGoogleFuncOpenWnd::onGo() {
-    UtilsGame::openMarket();
-    PlayerHooks::call("store-page favour", &PlayerServices::send_socially_google_favor_c2s);
+    // The favour rewards a visit to the store page: it is reported once a page did open, which a
+    // market-link service may say only after the window has gone.
+    UtilsGame::openMarket([](bool opened) {
+        if (!opened) {
+            LoggerHelper::Warning("GoogleOpenWnd: no store page opened; the favour is not reported");
+            return;
+        }
+        PlayerHooks::call("store-page favour", &PlayerServices::send_socially_google_favor_c2s);
+    });
     Global::use<PopWindowManager>().hide(WndNameDefine::NEW_GOOGLE_OPEN_NAME, {});
 }
 

@@ -5,7 +5,6 @@
 #include "defs/CreatureDefine.h"
 #include "defs/NewBarDefine.h"
 #include "defs/RoleUtil.h"
-#include "engine/Instantiate.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
@@ -107,12 +106,7 @@ void NewBarRoleCell::init() {
     if (m_starnode) {
         m_starnode->SetActive(p_isshowStar);
     }
-    m_stars[0] = UIUtils::componentAt<UISprite>(root, "bottom/starnode/star1");
-    for (size_t i = 1; i < m_stars.size() && m_stars[0] && m_starnode; ++i) {
-        engine::GameObject* copy = engine::Instantiate(m_stars[0]->gameObject(), m_starnode.get());
-        copy->transform()->setLocalScale(engine::Vector3(1, 1, 1));
-        m_stars[i] = copy->GetComponent<UISprite>();
-    }
+    m_stars.build(root, "bottom/starnode/star1");
     if (bg) {
         engine::Ref<NewBarRoleCell> self(this);
         engine::ui::UIEventListener::get(bg)->onClick = [self](engine::GameObject*) {
@@ -222,15 +216,7 @@ void NewBarRoleCell::refresh() {
         widget::show(m_ridetagSp, type == CreatureDefine::HEROTYPE_RIDE);
     }
     widget::show(m_nameLb, p_isshowName);
-    // Star row, centred on six places.
-    const int32_t n = std::clamp(stars, 0, STAR_PLACES);
-    const int32_t x0 = UIUtils::getStartIndexPosx(START_WIDTH, STAR_PLACES, n);
-    for (int32_t i = 0; i < STAR_PLACES; ++i) {
-        if (const auto& star = m_stars[static_cast<size_t>(i)]) {
-            star->gameObject()->SetActive(i < n);
-            star->transform()->setLocalPosition(engine::Vector3(static_cast<float>(x0 + START_WIDTH * i), 0.0f, 0.0f));
-        }
-    }
+    m_stars.place(stars, START_WIDTH);
     updateIsAWeak();
 }
 
@@ -249,12 +235,7 @@ void NewBarRoleCell::updateIsAWeak() {
     if (!m_heroData) {
         return;
     }
-    const std::string name(starSpriteNameOf(*m_heroData));
-    for (const auto& star : m_stars) {
-        if (star) {
-            star->setSpriteName(name);
-        }
-    }
+    m_stars.setSprite(std::string(starSpriteNameOf(*m_heroData)));
 }
 
 void NewBarRoleCell::SetGray() {

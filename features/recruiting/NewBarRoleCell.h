@@ -9,6 +9,7 @@
 // The record is not owned: it belongs to the hero or mount store, or to the owner that built it;
 // the cell keeps it shared so it never dangles. Star counts beyond the six places show six.
 #include "engine/Ref.h"
+#include "features/hero_window/RoleListCell.h"
 #include "ui/grid/QVBaseCell.h"
 #include "world/data/BaseData.h"
 
@@ -69,7 +70,7 @@ public:
     engine::Ref<engine::ui::UISprite> m_bgSp, m_iconSp, m_selectSp, m_tagSp, m_levelbgSp, m_bottomSp, m_ridetagSp;
     engine::Ref<engine::ui::UILabel> m_levelLb, m_countLb, m_nameLb, m_advanceLb;
     engine::Ref<engine::GameObject> m_bottom, m_starnode;
-    std::array<engine::Ref<engine::ui::UISprite>, STAR_PLACES> m_stars;
+    RoleStarRow m_stars;
 
 private:
     void init();

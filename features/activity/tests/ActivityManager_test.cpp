@@ -411,11 +411,18 @@ TEST_F(ActivityManagerTest, ListWindowsOnTheirShippedLayouts) {
     EXPECT_EQ(opens("FacePageWnd"), 1u);
 }
 
-TEST_F(ActivityManagerTest, LinksOpenOnlyWebAddresses) {
+TEST_F(ActivityManagerTest, LinksOpenOnlyWebPagesOfThePackagesHosts) {
+    auto& cfg = ConfigFileParser::Instance();
+    cfg.parseWithFileContent("[SETTING]\nCONFIG_OF_LINK_HOSTS = fans.example.com,127.0.0.1;\n", "test.ini");
     const std::pair<const char*, bool> cases[] = {
         {"https://fans.example.com/page", true},
         {"HTTP://127.0.0.1:18480/fanpage", true},
-        {"http://x", true},
+        {"market://details?id=ketravo", true},
+        // Plain http leaves the device only in the clear; other hosts are not the package's.
+        {"http://x", false},
+        {"http://fans.example.com/page", false},
+        {"https://elsewhere.example.com/page", false},
+        {"https://fans.example.com@elsewhere.example.com/", false},
         {"javascript:alert(1)", false},
         {"intent://scan/#Intent;scheme=zxing;end", false},
         {"file:///data/data/app/settings.db", false},
@@ -425,24 +432,17 @@ TEST_F(ActivityManagerTest, LinksOpenOnlyWebAddresses) {
         {"", false},
     };
     for (auto [url, ok] : cases) {
-        EXPECT_EQ(ActivityManager::isWebLink(url), ok) << url;
+        engine::Application::reset();
+        logToConsole();
+        engine::Console::clearCaptured();
+        mgr().gotoAppsByWebPath(url);
+        runFrames();
+        EXPECT_EQ(engine::Application::lastOpenedUrl(), ok ? url : "") << url;
+        EXPECT_EQ(engine::Console::contains("activity link refused (fan page row)"), !ok) << url;
     }
-    engine::Application::reset();
-    logToConsole();
-    mgr().gotoAppsByWebPath("file:///etc/passwd");
-    runFrames();
-    EXPECT_EQ(engine::Application::lastOpenedUrl(), "") << "refused";
-    bool logged = false;
-    for (const auto& e : engine::Console::captured()) {
-        logged = logged || e.text.find("activity link refused") != std::string::npos;
-    }
-    EXPECT_TRUE(logged);
-    mgr().gotoAppsByWebPath("https://fans.example.com/page");
-    runFrames();
-    EXPECT_EQ(engine::Application::lastOpenedUrl(), "https://fans.example.com/page");
 
     // The fan page from the settings: a non-web setting opens nothing; the upvote is sent anyway.
-    auto& cfg = ConfigFileParser::Instance();
+    cfg.clear();
     cfg.parseWithFileContent("[SETTING]\nCONFIG_OF_FACEBOOK_LINK_URL = intent://fans;\n", "test.ini");
     engine::Application::reset();
     logToConsole();
@@ -450,7 +450,13 @@ TEST_F(ActivityManagerTest, LinksOpenOnlyWebAddresses) {
     runFrames();
     EXPECT_EQ(engine::Application::lastOpenedUrl(), "");
     EXPECT_EQ(requestsSent("socially_upvote_c2s"), 1u);
+
+    // The community board without a setting of its own opens the package's built-in page.
     cfg.clear();
+    engine::Application::reset();
+    mgr().gotoApps();
+    runFrames();
+    EXPECT_EQ(engine::Application::lastOpenedUrl(), "https://community.ketravo.example/board");
     engine::Application::reset();
 }
 

@@ -4,6 +4,7 @@
 // choices, and the flag pickers.
 #include "features/league/tests/LeagueTestSupport.h"
 
+#include "core/lang/ArabicSupport.h"
 #include "defs/ColorDefine.h"
 #include "engine/Console.h"
 #include "engine/Instantiate.h"
@@ -109,6 +110,19 @@ TEST_F(LeagueWindowsTest, TheSearchIsACaseSensitiveSubstringOfTheNameWithinTheCh
     EXPECT_EQ(shownIds(panel->grid()), (std::vector<int32_t>{1, 2}));
     EXPECT_FALSE(panel->emptyTip()->activeSelf());
     EXPECT_EQ(text(wnd->gameObject(), "contentnode/Join/searchnode/languagebtn/btnLb"), "English");
+}
+
+TEST_F(LeagueWindowsTest, AnArabicSearchMatchesTheNamesAsTyped) {
+    // League names are kept as their founders typed them: a search is compared in the same form.
+    const std::string arabic = "\u0627\u0644\u0646\u0633\u0648\u0631";
+    ASSERT_NE(ArabicSupport::shape(arabic), arabic) << "a text shaping would change";
+    LeagueJoinWnd* wnd = openJoin({leagueRec(1, "Iron Wolves", 1), leagueRec(2, arabic + " 1", 1)});
+    ASSERT_TRUE(wnd);
+    LeagueJoinPanel* panel = wnd->joinPanel();
+    ASSERT_TRUE(panel && panel->input());
+    panel->input()->setValue(arabic);
+    click(wnd->gameObject()->findChild("contentnode/Join/searchnode/searchbtn"));
+    EXPECT_EQ(shownIds(panel->grid()), (std::vector<int32_t>{2}));
 }
 
 TEST_F(LeagueWindowsTest, AnEmptyListShowsNoRowsAndTheSearchSaysSo) {

@@ -15,6 +15,7 @@
 #include "features/login/LoginWnd.h"
 #include "platform/PlatformBaseManager.h"
 #include "tables/language.h"
+#include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
 
 #include <algorithm>
@@ -178,6 +179,28 @@ TEST_F(LoginTextsTest, TheLoginWindowsLanguageButtonShowsTheCurrentLanguagesName
     const std::string name = widget::labelAt(go, "main/topright/guoqinode/guoqiBtn/btnLb")->text();
     EXPECT_EQ(name, ArabicSupport::shape(arabic->name));
     EXPECT_NE(name, std::string(arabic->name));
+}
+
+TEST_F(LoginTextsTest, TheLoginWindowsCaptionsAndTheVisitorsTextsShipInEnglish) {
+    rememberCurrent();
+    useLauncherTexts();
+    boot();
+    LoginWnd* w = loginWindow();
+    ASSERT_TRUE(w) << trace();
+    expectTexts(w->gameObject(), {
+                                     {"main/infobgsp/chooseserverLb", "Change Server"},
+                                     {"main/topleft/noticeBtn/btnLb", "Announcements"},
+                                     {"main/topleft/accountBtn/btnLb", "Account"},
+                                     {"main/enterBtn/btnLb", "Enter Game"},
+                                     {"main/topright/noticesp/noticeLb", "Announcements"},
+                                 });
+    // The visitor's mark, tips and confirmation.
+    for (const char* key : {"Login_Visit_cur_server_lb", "Login_Visit_select_server_tips",
+                            "Login_Visit_entry_account_tips", "Login_Visit_tips"}) {
+        const std::string word = UIUtils::lanStr(key);
+        EXPECT_FALSE(word.empty()) << key;
+        EXPECT_NE(word, key);
+    }
 }
 
 TEST_F(LoginTextsTest, TheRegistrationGiftsBindingFormHasItsCaptionsAndHints) {

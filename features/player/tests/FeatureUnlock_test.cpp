@@ -2,7 +2,11 @@
 // check and its window.
 #include "features/player/tests/PlayerTestSupport.h"
 
+#include "core/config/AppConfig.h"
+#include "core/config/ConfigFileParser.h"
+#include "core/util/UtilsGame.h"
 #include "defs/FunctionOpenDefine.h"
+#include "engine/Application.h"
 #include "defs/WndNameDefine.h"
 #include "features/player/NewFuncWnd.h"
 #include "protocol/frame_function_ctrl.h"
@@ -27,7 +31,21 @@ protected:
             "28": {"id": "28", "open_type": 1, "level": 30, "isneedwnd": 1}
         }})");
     }
+    void TearDown() override {
+        ConfigFileParser::Instance().clear();
+        UtilsGame::lastMarketReqUrl.clear();
+        engine::Application::reset();
+        PlayerTest::TearDown();
+    }
     FunctionOpenManager& gate() { return Global::use<FunctionOpenManager>(); }
+    // The store-page invitation, shown by its feature's announcement once the store service is
+    // offered.
+    BaseWnd* openStoreInvitation() {
+        PlayerHooks::get().getGoogleActivityIsOpen = [] { return true; };
+        gate().CheckNewfunc(29, 30);
+        frames(3);
+        return pw->getWndByname(WndNameDefine::NEW_GOOGLE_OPEN_NAME);
+    }
     std::vector<std::string> tips() {
         auto& l = Global::use<FlyWordManager>().m_tipsList;
         std::vector<std::string> out(l.begin(), l.end());
@@ -177,16 +195,41 @@ TEST_F(FeatureUnlockTest, TheStorePageFeatureInvitesThePlayerWhenTheStoreService
     frames(3);
     EXPECT_FALSE(pw->isOpen(WndNameDefine::NEW_GOOGLE_OPEN_NAME));
 
-    PlayerHooks::get().getGoogleActivityIsOpen = [] { return true; };
-    gate().CheckNewfunc(29, 30);
-    frames(3);
-    BaseWnd* invite = pw->getWndByname(WndNameDefine::NEW_GOOGLE_OPEN_NAME);
+    // No market-link service answers here: the configured page opens directly.
+    ConfigFileParser::Instance().addValue(AppConfig::SECTION_SETTING, "CONFIG_OF_MARKET_URL",
+                                          "https://store.ketravo.example/market");
+    BaseWnd* invite = openStoreInvitation();
     ASSERT_TRUE(invite);
     EXPECT_EQ(tipTypes, std::vector<int32_t>{8});
     click(invite->gameObject()->findChild("gobtn"));
+    EXPECT_EQ(engine::Application::lastOpenedUrl(), "https://store.ketravo.example/market");
     EXPECT_EQ(favours, 1);
     frames(20);
     EXPECT_FALSE(pw->isOpen(WndNameDefine::NEW_GOOGLE_OPEN_NAME));
+}
+
+TEST_F(FeatureUnlockTest, AStorePageThatDidNotOpenIsNotReportedAndTheInvitationStillCloses) {
+    int favours = 0;
+    PlayerHooks::get().send_socially_google_favor_c2s = [&] { ++favours; };
+    struct Case {
+        const char* market; // CONFIG_OF_MARKET_URL
+        const char* why;
+    };
+    const Case cases[] = {
+        {"", "no store address and no store app"},
+        {"http://store.ketravo.example/market", "a plain-http page"},
+    };
+    for (const Case& c : cases) {
+        ConfigFileParser::Instance().addValue(AppConfig::SECTION_SETTING, "CONFIG_OF_MARKET_URL", c.market);
+        UtilsGame::lastMarketReqUrl.clear();
+        BaseWnd* invite = openStoreInvitation();
+        ASSERT_TRUE(invite) << c.why;
+        click(invite->gameObject()->findChild("gobtn"));
+        EXPECT_EQ(engine::Application::lastOpenedUrl(), "") << c.why;
+        EXPECT_EQ(favours, 0) << c.why;
+        frames(20);
+        EXPECT_FALSE(pw->isOpen(WndNameDefine::NEW_GOOGLE_OPEN_NAME)) << c.why;
+    }
 }
 
 TEST_F(FeatureUnlockTest, FeaturesThatMustBeTakenHideTheCloseButton) {
