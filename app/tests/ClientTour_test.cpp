@@ -613,7 +613,7 @@ struct BattleWatch {
         avatars.frame(shownAvatars);
     }
 
-    // Spell objects: effect objects of the spells' names anywhere in the loaded scenes but on a unit.
+    // Spell objects: effect objects of the spells' names anywhere in the battle's scene but on a unit.
     void lookAtWorld() {
         std::set<const engine::GameObject*> units;
         if (const auto objects = Global::get<WorldObjectsManager>()) {
@@ -632,7 +632,7 @@ struct BattleWatch {
                 walk(go->child(i));
             }
         };
-        for (const auto& scene : engine::Engine::instance().scenes()) {
+        if (const engine::Scene* scene = engine::Engine::instance().activeScene()) {
             for (size_t i = 0; i < scene->rootCount(); ++i) {
                 walk(scene->root(i));
             }
