@@ -22,9 +22,15 @@
 #include "defs/SceneDefine.h"
 #include "defs/UIDefine.h"
 #include "defs/WndNameDefine.h"
+#include "engine/Asset.h"
+#include "engine/AudioSource.h"
+#include "engine/Camera.h"
 #include "engine/Console.h"
+#include "engine/Engine.h"
 #include "engine/Prefab.h"
+#include "engine/Renderer.h"
 #include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/activity/ActivityListWnds.h"
 #include "features/campaign/FieldResultWnd.h"
@@ -45,7 +51,12 @@
 #include "features/world_map/testing/WorldEntry.h"
 #include "platform/Facebook.h"
 #include "platform/PlatformAdapters.h"
+#include "tables/buff_effect.h"
+#include "tables/creature_skill.h"
 #include "tables/growth_misc.h"
+#include "tables/map_scene.h"
+#include "tables/resource_model.h"
+#include "tables/wheel_vip_chat.h"
 #include "tools/peer/ChannelServices.h"
 #include "tools/peer/LogUploadAnswers.h"
 #include "tools/peer/LoginServices.h"
@@ -59,13 +70,20 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/root/UIManager.h"
 #include "ui/windows/PopWindowManager.h"
+#include "world/camera/CameraManager.h"
+#include "world/model/BaseModel.h"
+#include "world/objects/GOBase.h"
 #include "world/scene/SceneManager.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -316,15 +334,208 @@ bool press(engine::GameObject* go) {
     return true;
 }
 
+// What the battle's skills ask the screen to show, read from the content: the effects of the
+// flying and area spell objects, the buffs' display effects, the other shapes, the state tints, the
+// shakes, the skill sounds and the camera place of the next wave. Effects that a skill also plays
+// as a hit, cast or sing effect do not tell a buff's display from a hit, so they are left out.
+struct BattleAsks {
+    std::set<std::string> vitros;   // names of spell objects' effect objects
+    std::set<std::string> displays; // names of buffs' display effect objects
+    std::set<std::string> avatars;  // names of the model objects of other shapes
+    bool tint = false;              // a buff tints its holder
+    std::set<int> shakeAxes;        // the axes (x 0, y 1, z 2) the skills shake the camera along
+    float shakeRange = 0.0f;        // the widest shake
+    std::set<std::string> sounds;   // the skills' sounds at their sing and cast (hits sound as hurts)
+    std::optional<std::pair<engine::Vector3, engine::Vector3>> camera; // the battle map's camera place
+
+    static std::string effectObject(int64_t effectId) {
+        const auto* row = Proto::effect_display_proto::Instance().Find(effectId);
+        return row && !row->model_res.empty() ? row->model_res + std::string_view("(Clone)") : std::string();
+    }
+    static int64_t number(std::string_view text) {
+        int64_t v = 0;
+        std::from_chars(text.data(), text.data() + text.size(), v);
+        return v;
+    }
+
+    static BattleAsks of(const BattleManager& flow) {
+        BattleAsks asks;
+        std::set<int32_t> skills;
+        for (const auto* side : {&flow.p_data.p_attack, &flow.p_data.p_defense}) {
+            for (const qz_net::team_bdata& team : *side) {
+                for (const qz_net::hero_bdata& m : team.members) {
+                    skills.insert(m.main_skillid);
+                    skills.insert(m.skillids.begin(), m.skillids.end());
+                }
+            }
+        }
+        std::set<std::string> skillEffects;
+        std::set<std::string> displays;
+        for (int32_t id : skills) {
+            const auto* skill = Proto::active_skill_proto::Instance().Find(int64_t{id});
+            if (!skill) {
+                continue;
+            }
+            for (std::string_view fx : {skill->sing_fx, skill->cast_fx, skill->hit_fx}) {
+                skillEffects.insert(effectObject(number(fx)));
+            }
+            for (std::string_view sound : {skill->sing_sound, skill->cast_sound}) {
+                if (!sound.empty() && sound != "0") {
+                    asks.sounds.emplace(sound);
+                }
+            }
+            // Up and down, left and right, forward, or both of the first two.
+            switch (skill->shake_type) {
+            case 1:
+                asks.shakeAxes.insert(1);
+                break;
+            case 2:
+                asks.shakeAxes.insert(0);
+                break;
+            case 3:
+                asks.shakeAxes.insert(2);
+                break;
+            case 4:
+                asks.shakeAxes.insert({0, 1});
+                break;
+            default:
+                break;
+            }
+            if (skill->shake_type != 0) {
+                asks.shakeRange = std::max(asks.shakeRange, static_cast<float>(skill->shake_range) / 1000.0f);
+            }
+            const auto* vitro = Proto::vitro_display_proto::Instance().Find(int64_t{skill->vitro_id});
+            if (skill->vitro_id != 0 && vitro && vitro->show_type == 1) {
+                asks.vitros.insert(effectObject(vitro->effect_id));
+            }
+            const auto* buff = Proto::buff_proto::Instance().Find(int64_t{skill->buffid});
+            if (skill->buffid == 0 || !buff) {
+                continue;
+            }
+            if (buff->displayid != 0 && buff->displaytype == 0) {
+                displays.insert(effectObject(buff->displayid));
+            }
+            const auto* effect = Proto::effect_proto::Instance().Find(int64_t{buff->effectid});
+            if (!effect) {
+                continue;
+            }
+            const std::pair<int32_t, const Proto::TableList<int32_t>*> parts[] = {{effect->type_1, &effect->args_1},
+                                                                                  {effect->type_2, &effect->args_2},
+                                                                                  {effect->type_3, &effect->args_3},
+                                                                                  {effect->type_4, &effect->args_4}};
+            for (const auto& [type, args] : parts) {
+                asks.tint = asks.tint || type == 8 || type == 9 || type == 10 || type == 12;
+                if (type == 6 && !args->empty()) {
+                    const auto* model = Proto::model_config::Instance().Find(int64_t{*args->begin()});
+                    if (model && !model->prefab.empty()) {
+                        asks.avatars.insert(model->prefab + std::string_view("ModelObject"));
+                    }
+                }
+            }
+        }
+        for (const std::string& d : displays) {
+            if (!skillEffects.contains(d) && !asks.vitros.contains(d)) {
+                asks.displays.insert(d);
+            }
+        }
+        asks.vitros.erase(std::string());
+        asks.displays.erase(std::string());
+        const auto* instance = Proto::instance_proto::Instance().Find(int64_t{flow.p_data.p_protoId});
+        const auto* map = instance ? Proto::map_proto::Instance().Find(int64_t{instance->map_id}) : nullptr;
+        if (map && map->cameraP.size() >= 3 && map->cameraR.size() >= 3) {
+            const float* p = map->cameraP.begin();
+            const float* r = map->cameraR.begin();
+            asks.camera = std::make_pair(engine::Vector3{p[0], p[1], p[2]}, engine::Vector3{r[0], r[1], r[2]});
+        }
+        return asks;
+    }
+};
+
+// Every active node below `go` (itself first), skipping inactive branches.
+template <class F> void eachActiveNode(engine::GameObject* go, const F& visit) {
+    if (!go || !go->activeInHierarchy()) {
+        return;
+    }
+    visit(*go);
+    for (size_t i = 0; i < go->childCount(); ++i) {
+        eachActiveNode(go->child(i), visit);
+    }
+}
+
+bool near(engine::Vector3 a, engine::Vector3 b, float eps = 1e-3f) {
+    return std::abs(a.x - b.x) <= eps && std::abs(a.y - b.y) <= eps && std::abs(a.z - b.z) <= eps;
+}
+
+// The clip's file name without its folder and ending.
+std::string clipName(const engine::AudioClip& clip) {
+    std::string_view path = clip.assetPath();
+    path = path.substr(path.find_last_of('/') == std::string_view::npos ? 0 : path.find_last_of('/') + 1);
+    return std::string(path.substr(0, path.find('.')));
+}
+
+// Objects of one kind seen in the scene frame by frame: when each came (or came back from a pool),
+// whether it moved while shown, and when it went (destroyed, hidden or taken off its unit).
+struct SeenObjects {
+    struct Track {
+        engine::Vector3 first;
+        bool moved = false;
+    };
+    std::map<const engine::GameObject*, Track> live;
+    size_t made = 0;
+    size_t movedAndGone = 0; // went after having moved
+    size_t gone = 0;
+
+    // `shown`: this frame's objects of the kind.
+    void frame(const std::vector<engine::GameObject*>& shown) {
+        std::map<const engine::GameObject*, Track> next;
+        for (engine::GameObject* go : shown) {
+            auto it = live.find(go);
+            if (it == live.end()) {
+                ++made;
+                next[go] = Track{go->transform()->position()};
+                continue;
+            }
+            Track t = it->second;
+            t.moved = t.moved || !near(t.first, go->transform()->position());
+            next[go] = t;
+        }
+        for (const auto& [go, t] : live) {
+            if (!next.contains(go)) {
+                ++gone;
+                movedAndGone += t.moved ? 1 : 0;
+            }
+        }
+        live = std::move(next);
+    }
+};
+
 // What the scene and the interface showed while a battle was fought, looked at in every frame of
-// it: what the display makes comes and goes within the fight, so it is seen as it is made. The
-// checks of the battle display add what they look at to `look` and what they expect to `faults`.
+// it: what the display makes comes and goes within the fight, so it is seen as it is made. Every
+// check reads the engine's own state: scene nodes and their transforms, the renderers' materials,
+// the audio sources' plays, the interface's labels and the world camera's transform.
 struct BattleWatch {
     int32_t map = 0;          // the battle map the scene entered
     size_t unitObjects = 0;   // the most world objects of units standing in the world at once
     bool screen = false;      // the battle screen stood ready
     int32_t defenceWaves = 0; // the last defence wave fought
     bool fighting = false;    // the fight itself ran
+
+    std::optional<BattleAsks> asks;
+    SeenObjects numbers;            // floating battle numbers in the interface
+    SeenObjects vitros;             // spell objects standing in the world, off every unit
+    SeenObjects displays;           // buffs' display effects on units
+    SeenObjects avatars;            // other shapes on units
+    std::map<int64_t, bool> tinted; // per unit: whether it is tinted now
+    size_t tintsOn = 0;
+    size_t tintsOff = 0;
+    std::set<std::string> soundsPlayed;
+    std::map<const engine::AudioSource*, int32_t> plays;
+    std::optional<engine::Vector3> cameraAt; // the world camera's place in the last frame
+    int32_t cameraWave = 0;                  // the defence wave of that frame
+    int shakeSign[3] = {0, 0, 0};            // per axis: the way of the camera's last shake-sized move
+    bool shook = false;                      // the camera went to and fro along a shake's axis
+    bool cameraLeft = false;                 // the camera stood off the battle map's place
+    bool cameraPlaced = false;               // then, in a later wave, the camera stood there again
 
     void look() {
         const auto flow = Global::get<BattleManager>();
@@ -345,6 +556,137 @@ struct BattleWatch {
         if (flow->p_BattleCore) {
             defenceWaves = std::max(defenceWaves, flow->p_BattleCore->p_defensewaveindex);
         }
+        if (!fighting) {
+            return;
+        }
+        if (!asks) {
+            asks = BattleAsks::of(*flow);
+        }
+        lookAtUnits();
+        lookAtWorld();
+        lookAtNumbers();
+        lookAtCamera(flow->p_BattleCore ? flow->p_BattleCore->p_defensewaveindex : 0);
+    }
+
+    void lookAtUnits() {
+        std::vector<engine::GameObject*> shownDisplays;
+        std::vector<engine::GameObject*> shownAvatars;
+        std::map<int64_t, bool> tintedNow;
+        if (const auto objects = Global::get<WorldObjectsManager>()) {
+            objects->foreachObjectsInWorld([&](World::GOBase& unit) {
+                engine::GameObject* holder = (unit.p_Model ? unit.p_Model->p_ModelNode() : nullptr);
+                bool tint = false;
+                eachActiveNode(holder, [&](engine::GameObject& go) {
+                    if (asks->displays.contains(go.name())) {
+                        shownDisplays.push_back(&go);
+                    }
+                    if (&go != holder && asks->avatars.contains(go.name())) {
+                        shownAvatars.push_back(&go);
+                    }
+                    std::vector<engine::Renderer*> renderers;
+                    go.GetComponents(renderers);
+                    for (const engine::Renderer* r : renderers) {
+                        for (const engine::Material* m : r->sharedMaterials()) {
+                            tint = tint || (m && m->properties().getColor("_TinyColor"));
+                        }
+                    }
+                    std::vector<engine::AudioSource*> sources;
+                    go.GetComponents(sources);
+                    for (const engine::AudioSource* s : sources) {
+                        int32_t& seen = plays[s];
+                        if (s->playCount() > seen && s->clip() && asks->sounds.contains(clipName(*s->clip()))) {
+                            soundsPlayed.insert(clipName(*s->clip()));
+                        }
+                        seen = s->playCount();
+                    }
+                });
+                tintedNow[unit.Id] = tint;
+            });
+        }
+        for (const auto& [id, now] : tintedNow) {
+            const bool before = tinted.contains(id) && tinted[id];
+            tintsOn += now && !before ? 1 : 0;
+            tintsOff += !now && before ? 1 : 0;
+        }
+        tinted = std::move(tintedNow);
+        displays.frame(shownDisplays);
+        avatars.frame(shownAvatars);
+    }
+
+    // Spell objects: effect objects of the spells' names anywhere in the battle's scene but on a unit.
+    void lookAtWorld() {
+        std::set<const engine::GameObject*> units;
+        if (const auto objects = Global::get<WorldObjectsManager>()) {
+            objects->foreachObjectsInWorld(
+                [&](World::GOBase& unit) { units.insert((unit.p_Model ? unit.p_Model->p_ModelNode() : nullptr)); });
+        }
+        std::vector<engine::GameObject*> shown;
+        std::function<void(engine::GameObject*)> walk = [&](engine::GameObject* go) {
+            if (!go || !go->activeInHierarchy() || units.contains(go)) {
+                return;
+            }
+            if (asks->vitros.contains(go->name())) {
+                shown.push_back(go);
+            }
+            for (size_t i = 0; i < go->childCount(); ++i) {
+                walk(go->child(i));
+            }
+        };
+        if (const engine::Scene* scene = engine::Engine::instance().activeScene()) {
+            for (size_t i = 0; i < scene->rootCount(); ++i) {
+                walk(scene->root(i));
+            }
+        }
+        vitros.frame(shown);
+    }
+
+    // Battle numbers: the interface's "Blood" labels that show a text.
+    void lookAtNumbers() {
+        std::vector<engine::GameObject*> shown;
+        eachActiveNode(Global::use<UIManager>().mainUILayer.get(), [&](engine::GameObject& go) {
+            const auto* label = go.name() == "Blood" ? go.findComponent<engine::ui::UILabel>() : nullptr;
+            if (label && !label->text().empty() && go.parent()) {
+                shown.push_back(go.parent());
+            }
+        });
+        numbers.frame(shown);
+    }
+
+    void lookAtCamera(int32_t wave) {
+        engine::Camera* cam = Global::get<CameraManager>() ? Global::get<CameraManager>()->GetWorldCamera() : nullptr;
+        if (!cam) {
+            cameraAt.reset();
+            return;
+        }
+        const engine::Vector3 at = cam->transform()->localPosition();
+        if (asks->camera && near(at, asks->camera->first) &&
+            near(cam->transform()->localEulerAngles(), asks->camera->second, 0.05f)) {
+            cameraPlaced = cameraPlaced || (wave > 1 && cameraLeft);
+        }
+        if (!near(at, asks->camera ? asks->camera->first : at)) {
+            cameraLeft = true;
+        }
+        // A shake moves the camera to and fro along its axis within the shake's range; a follow
+        // moves it on along the ground, a new place moves it far.
+        if (cameraAt && wave == cameraWave) {
+            const engine::Vector3 d = at - *cameraAt;
+            const float step[] = {d.x, d.y, d.z};
+            for (int axis = 0; axis < 3; ++axis) {
+                bool alone = asks->shakeAxes.contains(axis) && std::abs(step[axis]) > 1e-5f &&
+                             std::abs(step[axis]) <= 2.0f * asks->shakeRange + 1e-4f;
+                for (int other = 0; other < 3; ++other) {
+                    alone = alone && (other == axis || std::abs(step[other]) <= 1e-5f);
+                }
+                if (!alone) {
+                    continue;
+                }
+                const int sign = step[axis] > 0.0f ? 1 : -1;
+                shook = shook || (shakeSign[axis] != 0 && shakeSign[axis] != sign);
+                shakeSign[axis] = sign;
+            }
+        }
+        cameraAt = at;
+        cameraWave = wave;
     }
 
     // What the battle should have shown and did not.
@@ -367,6 +709,57 @@ struct BattleWatch {
         if (defenceWaves != waves) {
             out.push_back("the defence fought " + std::to_string(defenceWaves) + " wave(s), not " +
                           std::to_string(waves));
+        }
+        if (!asks) {
+            return out;
+        }
+        auto names = [](const std::set<std::string>& set) {
+            std::string s;
+            for (const std::string& n : set) {
+                s += (s.empty() ? "" : ", ") + n;
+            }
+            return s.empty() ? std::string("none") : s;
+        };
+        if (numbers.movedAndGone == 0) {
+            out.push_back("no battle number floated up and went in the interface (" + std::to_string(numbers.made) +
+                          " shown)");
+        }
+        if (asks->vitros.empty()) {
+            out.push_back("the battle's skills fly no spell object");
+        } else if (vitros.movedAndGone == 0) {
+            out.push_back("no spell object (" + names(asks->vitros) + ") was made, moved and taken away (" +
+                          std::to_string(vitros.made) + " made, " + std::to_string(vitros.gone) + " gone)");
+        }
+        if (asks->displays.empty()) {
+            out.push_back("the battle's buffs have no display effect of their own");
+        } else if (displays.made == 0 || displays.gone == 0) {
+            out.push_back("no buff's display effect (" + names(asks->displays) + ") was put on a unit and taken off (" +
+                          std::to_string(displays.made) + " on, " + std::to_string(displays.gone) + " off)");
+        }
+        if (!asks->tint) {
+            out.push_back("the battle's buffs tint nobody");
+        } else if (tintsOn == 0 || tintsOff == 0) {
+            out.push_back("no unit's materials were tinted and given back (" + std::to_string(tintsOn) + " on, " +
+                          std::to_string(tintsOff) + " off)");
+        }
+        if (asks->avatars.empty()) {
+            out.push_back("the battle's buffs change nobody's shape");
+        } else if (avatars.made == 0 || avatars.gone == 0) {
+            out.push_back("no other shape (" + names(asks->avatars) + ") was put on a unit and taken off (" +
+                          std::to_string(avatars.made) + " on, " + std::to_string(avatars.gone) + " off)");
+        }
+        if (asks->shakeAxes.empty()) {
+            out.push_back("the battle's skills shake nothing");
+        } else if (!shook) {
+            out.push_back("the world camera did not shake");
+        }
+        if (!asks->camera) {
+            out.push_back("the battle map gives no camera place");
+        } else if (waves > 1 && !cameraPlaced) {
+            out.push_back("the world camera did not take the battle map's place for the next wave");
+        }
+        if (soundsPlayed.empty()) {
+            out.push_back("none of the skills' sounds (" + names(asks->sounds) + ") was played on a unit");
         }
         return out;
     }

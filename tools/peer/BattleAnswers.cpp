@@ -211,12 +211,14 @@ qz_net::hero_bdata battleFighter(int64_t id, uint8_t location, int32_t creature,
 }
 
 qz_net::battle_data_init_s2c BattleAnswers::outpostBattle() {
-    // The content's creatures, skills and their flying objects, the stun and its display.
+    // The content's creatures, skills and their flying objects, buffs and their displays.
     constexpr int32_t GOBLIN = 1001;
     constexpr int32_t GOBLIN_KING = 1002;
     constexpr int32_t FIRE_ARROW = 3;
     constexpr int32_t STUNNING_VOLLEY = 4;
     constexpr int32_t ARROW_RAIN = 2;
+    constexpr int32_t FIRE_BOLT = 301;
+    constexpr int32_t SHEEP_CURSE = 302;
     constexpr uint32_t ATTR_AP = 3016;
     auto fighter = [](int64_t id, uint8_t location, int32_t creature, int64_t hp, int64_t attack, int32_t mainSkill,
                       std::vector<int32_t> skills, int64_t ap) {
@@ -236,8 +238,9 @@ qz_net::battle_data_init_s2c BattleAnswers::outpostBattle() {
     own.index = 1;
     own.sn = 1;
     own.members = {fighter(1, LEADER, 0, 9000, 300, 1, {ARROW_RAIN}, 0),
-                   fighter(2, 1, 0, 5000, 250, FIRE_ARROW, {STUNNING_VOLLEY}, 75),
-                   fighter(3, 2, 0, 5000, 250, FIRE_ARROW, {STUNNING_VOLLEY}, 50)};
+                   fighter(2, 1, 0, 5000, 250, FIRE_ARROW, {FIRE_BOLT}, 75),
+                   fighter(3, 2, 0, 5000, 250, FIRE_ARROW, {SHEEP_CURSE}, 50),
+                   fighter(4, 3, 0, 5000, 250, FIRE_ARROW, {STUNNING_VOLLEY}, 25)};
     qz_net::team_bdata first;
     first.index = 2;
     first.sn = 1;
