@@ -358,26 +358,23 @@ bool GameLauncher::isAlertShow() const {
 }
 
 void GameLauncher::onClickOk() {
-    if (auto* alert = m_alert.get()) {
-        alert->SetActive(false);
-    }
-    Callback ok = std::move(m_okFunc);
-    m_okFunc = nullptr;
-    m_cancelFunc = nullptr;
-    if (ok) {
-        guardedCall("launcher alert", ok);
-    }
+    answerAlert(m_okFunc);
 }
 
 void GameLauncher::onClickCancel() {
+    answerAlert(m_cancelFunc);
+}
+
+void GameLauncher::answerAlert(Callback& chosen) {
     if (auto* alert = m_alert.get()) {
         alert->SetActive(false);
     }
-    Callback cancel = std::move(m_cancelFunc);
+    // Both answers are forgotten before the chosen one runs: it may open the next alert.
+    Callback answer = std::move(chosen);
     m_okFunc = nullptr;
     m_cancelFunc = nullptr;
-    if (cancel) {
-        guardedCall("launcher alert", cancel);
+    if (answer) {
+        guardedCall("launcher alert", answer);
     }
 }
 

@@ -177,6 +177,8 @@ private:
     void showAlertCore(const std::string& info, const std::string& okBtnTxt, const std::string& cancelBtnTxt,
                        Callback okFunc, Callback cancelFunc, bool oneButton);
     void showRetryAlert(const std::string& info, Callback retry);
+    // Hides the alert and runs the answer `chosen` (one of the two held callbacks).
+    void answerAlert(Callback& chosen);
     void configureDebugCheck();
     std::string message(const char* key) const;
 

@@ -15,8 +15,14 @@
 // (the size of each, and the digest of each that changed since the record of installed files saw
 // it) and fetches again what was installed and is gone or differs. A version file or manifest copy
 // that does not read is logged and taken as missing, so the preparation writes it again.
+//
+// Each of the three has its file: VersionCheck.cpp (from the start to the ending), PatchRun.cpp and
+// BundleInstall.cpp; VersionManager.cpp holds what they share. A file of the patch run is a
+// FileDownloadJob; the record of installed files is an InstalledRecord.
 #include "core/OrderedMap.h"
 #include "core/assets/FileXmlParser.h"
+#include "launcher/update/FileDownloadJob.h"
+#include "launcher/update/InstalledRecord.h"
 #include "launcher/update/VerionInfo.h"
 #include "launcher/update/ZipHelper.h"
 
@@ -24,7 +30,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kt {
@@ -59,68 +67,6 @@ enum class VersionUpState : int32_t {
     RELEASE_RES = 24,
 };
 
-enum class LoadingState : int32_t {
-    WAITLOAD = 0,
-    LOADING = 1,
-    WAITWRITE = 2,
-    WRITING = 3,
-    UNZIP = 4,
-    FINISHED = 5,
-    WRITE_ERROR = 6
-};
-
-class FileDownloadJob {
-public:
-    static constexpr float WaitingTime = 300.0f;
-    FileDownloadJob(std::string path, uint64_t size, std::string vmd5, LoadingState state)
-        : m_state(state), m_filePath(std::move(path)), m_size(size), m_vmd5(std::move(vmd5)) {}
-
-    using Done = std::function<void(FileDownloadJob& job)>;
-    using Failed = std::function<void(FileDownloadJob& job, const std::string& error)>;
-    // Starts the download of `url`; `done` with the body held, or `failed` after an error or the
-    // time limit.
-    void run(const std::string& url, Done done, Failed failed);
-    float getProcess();
-    // Bytes in so far, read from the running request each time: the window asks for bytes, not
-    // for the share.
-    int32_t getDownloadSize() const;
-    bool initZip(const std::string& zipPath, const std::string& target, ZipHelper::Check check);
-    LoadingState unZipLoop();
-    float getunZipProcess() const { return m_zipHelper ? 0.2f * m_zipHelper->getProcess() : 0.0f; }
-    void destoryUnZip();
-    void clear() {
-        m_data.clear();
-        m_data.shrink_to_fit();
-    }
-    // The last unpack failure came from the archive itself (not from the disk).
-    bool lastFailureWasArchive() const { return m_archiveFault; }
-
-    const std::string& vmd5() const { return m_vmd5; }
-    const std::string& filePath() const { return m_filePath; }
-    LoadingState state() const { return m_state; }
-    void setState(LoadingState s) { m_state = s; }
-    uint64_t size() const { return m_size; }
-    int32_t downloadsize() const { return downLoadSize; }
-    std::vector<uint8_t>& data() { return m_data; }
-    int attempts = 0;          // downloads started and failed or refused
-    double retryAtSeconds = 0; // real time before which a failed download is not started again
-
-private:
-    LoadingState m_state;
-    std::string m_filePath;
-    std::vector<uint8_t> m_data;
-    uint64_t m_size;
-    std::string m_vmd5;
-    std::string url;
-    std::string m_key;
-    // Refreshed from the running request by every reader.
-    mutable float lastProcess = 0.0f;
-    int32_t downLoadSize = 0;
-    void refreshProcess() const;
-    std::unique_ptr<ZipHelper> m_zipHelper;
-    bool m_archiveFault = false;
-};
-
 class VersionManager {
 public:
     static constexpr int MAX_WORK_JOB_NUM = 1;
@@ -136,9 +82,8 @@ public:
     static constexpr const char* m_cfgInternalFilesXmlPath = "internal_files.xml";
     static constexpr const char* m_cfgInternalBundleVerPath = "internal_bundle_version.txt";
     static constexpr const char* m_journalPath = "update.tmp";
-    // What the update installed and checked: one "key<TAB>size<TAB>mtime<TAB>tag" a line, so that
-    // a start hashes only the files that changed since.
-    static constexpr const char* m_installedRecordPath = "installed_files.txt";
+    // What the update installed and checked (see InstalledRecord).
+    static constexpr const char* m_installedRecordPath = InstalledRecord::FileName;
     static constexpr const char* RELEASE_KEY = "bundle_release_key_0001";
     // The build's target, in the version content form.
     static inline std::string targetDescriptor =
@@ -157,9 +102,6 @@ public:
     void runVersionUp();
     void runDownLoadVersion();
     void compareLocalVersion();
-    void downloadBundleUpdate();
-    void procBundleFile();
-    void unZipBundleFile();
     void downloadNewPacket();
     std::string getNewSmallVersionStr() const { return m_newVersion.smallVersion(); }
     void versionUpFinish(bool canPlay, bool isUpdate, VersionUpState state);
@@ -182,19 +124,20 @@ public:
     static std::map<std::string, std::string> readJournal(std::string_view text);
 
     // A file the update installed or checked, as it was on disk then.
-    struct InstalledFile {
-        uint64_t size = 0;
-        int64_t mtime = 0; // the file's modification time in the file clock's ticks
-        std::string tag;
-    };
+    using InstalledFile = InstalledRecord::File;
     // The installed-file record's text read; `badLines` counts the lines that are not a record
     // (they are skipped, so the files they name are checked in full).
-    static std::map<std::string, InstalledFile> readInstalledRecord(std::string_view text, size_t* badLines = nullptr);
+    static std::map<std::string, InstalledFile> readInstalledRecord(std::string_view text, size_t* badLines = nullptr) {
+        return InstalledRecord::read(text, badLines);
+    }
 
     // First-run preparation.
     void releaseResToSdCard();
     void checkDownLoadBundle();
     void startDowloadBundle(bool retry);
+    void downloadBundleUpdate();
+    void procBundleFile();
+    void unZipBundleFile();
     std::optional<std::string> TryGetBundleZipFile(const std::string& name) const;
 
     static inline bool updateContainDll = false;
@@ -208,54 +151,64 @@ public:
 
 private:
     VersionManager();
-    void enter(VersionUpState s);
-    friend struct VersionManagerAccess;
     using Bytes = std::vector<uint8_t>;
+    using OnDisk = InstalledRecord::OnDisk;
+
+    // Shared by the three (VersionManager.cpp).
+    void enter(VersionUpState s);
+    // Whether `vm` is the manager of now (a reset in the tests makes a new one).
+    static bool isInstance(const VersionManager* vm);
     // Reads a package file through the loader; nothing runs once a newer check has started.
     void readPackage(const std::string& name, float limit, std::function<void(Bytes)> ok,
                      std::function<void(const std::string&)> failed);
-    void compareBigVersionFile();
-    void compareInternalBundleVersion();
-    void tryDownloadSmallVersion(bool retry);
-    void compareBundleVersion();
-    void compareSmallVersion();
-    void onFullManifestFailed();
-    void buildList(const Version::FileXmlParser* extra);
-    void startJob(const std::string& path);
-    void onFileDownloadFinish(FileDownloadJob& job);
-    void onFileDownloadFailed(FileDownloadJob& job, const std::string& error);
-    void retryJob(FileDownloadJob& job, const std::string& why);
-    void SkipDownLoadBundle();
-    void tryDownLoadBundle();
-    void calcBundleSize();
-    bool writeBundleVerFile();
-    bool writeInternalBundleVerFile();
-    bool clean_files();
-    ZipHelper::Check checkFor(const Version::FileXmlParser* manifest, uint64_t maxTotal) const;
     std::string savePath(std::string_view rel) const;
     std::optional<std::string> keyPath(std::string_view key) const;
-    std::string jobUrl(const std::string& path) const;
     // Whether the configuration names a content server to fetch `what` from; logged, and the
     // reason of the failure set, when it does not.
     bool contentServerNamed(const std::string& what);
     bool installedManifestExists() const;
-    // The save folder's copy of a manifest entry against its record.
-    enum class OnDisk { Missing, Differs, Matches };
+    ZipHelper::Check checkFor(const Version::FileXmlParser* manifest, uint64_t maxTotal) const;
+    // The record of installed files, read once a check.
+    void loadInstalledRecord();
+    void noteInstalled(const std::string& key, const std::string& tag);
+    // `complete`: the check ended with everything the manifest needs in the save folder.
+    void saveInstalledRecord(bool complete);
     OnDisk checkOnDisk(const std::string& key, const std::string& path, const Version::VersionFile& vf);
-    OnDisk lookAt(const std::string& key, const std::string& path, const Version::VersionFile& vf);
+
+    // The version check (VersionCheck.cpp).
+    void compareBigVersionFile();
+    void compareInternalBundleVersion();
+    void tryDownloadSmallVersion(bool retry);
+    void onFullManifestFailed();
+    void compareBundleVersion();
+    void compareSmallVersion();
     // Whether an entry the installed manifest already has in this version needs no download.
     bool isCurrent(const std::string& key, const std::string& path, const Version::VersionFile& vf,
                    const Version::FileXmlParser* extra);
     size_t staleEntries();
     // The package carries the entry in this version (it is read from there, not the save folder).
     bool packagedAsListed(const std::string& key, const Version::VersionFile& vf) const;
-    void loadInstalledRecord();
-    void noteInstalled(const std::string& key, const std::string& tag);
-    // `complete`: the check ended with everything the manifest needs in the save folder.
-    void saveInstalledRecord(bool complete);
-    // The bundle folder's version files and the packaged manifest's copy, each checked before it
-    // counts; a damaged one is logged and taken as missing.
+    // The bundle folder's version file, checked before it counts; a damaged one is logged and
+    // taken as missing.
     bool bundleVersionUsable() const;
+    bool clean_files();
+
+    // The patch run (PatchRun.cpp).
+    void buildList(const Version::FileXmlParser* extra);
+    void startJob(const std::string& path);
+    std::string jobUrl(const std::string& path) const;
+    void onFileDownloadFinish(FileDownloadJob& job);
+    void onFileDownloadFailed(FileDownloadJob& job, const std::string& error);
+    void retryJob(FileDownloadJob& job, const std::string& why);
+
+    // The first-run bundle install (BundleInstall.cpp).
+    void SkipDownLoadBundle();
+    void tryDownLoadBundle();
+    void calcBundleSize();
+    bool writeBundleVerFile();
+    bool writeInternalBundleVerFile();
+    // The packaged manifest's copy and its version file, checked before they count; a damaged one
+    // is logged and taken as missing.
     bool internalCopiesUsable() const;
 
     VerionInfo m_currentVersion;
@@ -265,7 +218,6 @@ private:
     std::unique_ptr<Version::FileXmlParser> m_curFileXmlParser;
     std::unique_ptr<Version::FileXmlParser> m_newFileXmlParser;
     std::unique_ptr<Version::FileXmlParser> m_internalFileXmlParser;
-    std::string m_internalFileXmlBytes;
     std::string m_newSmallVersionData;
     uint64_t m_totalSize = 0;
     uint64_t m_loadedSize = 0;
@@ -281,16 +233,10 @@ private:
     std::string m_bundleZipPath;
     int m_fullReadAttempts = 0;
     uint64_t m_generation = 0;
-    std::map<std::string, InstalledFile> m_installed;
-    uint64_t m_installedReadAt = 0; // the generation the record was read in (0: not yet)
-    bool m_installedChanged = false;
-    // The record is missing or damaged while an installation stands: which files it had installed
-    // is not known.
-    bool m_recordLost = false;
+    InstalledRecord m_record;
     // An installed manifest stood when this check began.
     bool m_manifestBeforeCheck = false;
-    std::map<std::string, OnDisk> m_checked; // this check's looks at the save folder
-    std::string m_failReason;                // said for FAILED, when there is more to say
+    std::string m_failReason; // said for FAILED, when there is more to say
 };
 
 } // namespace kt
