@@ -27,6 +27,7 @@
 #include "platform/PlatformManager.h"
 #include "platform/PlatformServices.h"
 #include "platform/VoiceDevice.h"
+#include "tables/RowLookup.h"
 #include "tables/TableRegistry.h"
 #include "tables/activity.h"
 #include "tables/language.h"
@@ -119,9 +120,8 @@ std::vector<AdInfoRow> adInfoRows() {
 std::vector<std::vector<int32_t>> mealTimes() {
     constexpr int64_t kMealActivity = 3;
     std::vector<std::vector<int32_t>> times;
-    const auto* row = Proto::activity_proto::Instance().Find(kMealActivity);
+    const auto* row = Proto::findRow<Proto::activity_proto>(kMealActivity);
     if (!row) {
-        LoggerHelper::ErrorF("meal times: activity_proto has no row {}", kMealActivity);
         return times;
     }
     for (const auto& entry : row->time) {

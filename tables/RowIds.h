@@ -12,4 +12,9 @@ namespace Proto {
 // row is skipped" and gives none.
 std::optional<int32_t> decimalRowId(std::string_view table, std::string_view id);
 
+// The same for a row id of table `T`, the table named by its own descriptor.
+template <class T> std::optional<int32_t> decimalRowId(std::string_view id) {
+    return decimalRowId(T::s_desc.name, id);
+}
+
 } // namespace Proto

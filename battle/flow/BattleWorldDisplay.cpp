@@ -13,6 +13,7 @@
 #include "core/log/LoggerHelper.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "tables/RowLookup.h"
 #include "tables/resource_model.h"
 #include "tables/skill_action_speedup.h"
 #include "ui/fly/FlyWordManager.h"
@@ -536,10 +537,9 @@ void BattleWorldDisplay::playSpecialAction(BattleCreature& creature, int32_t spe
     if (!o) {
         return;
     }
-    const auto* row = Proto::special_skill_action_proto::Instance().Find(static_cast<int64_t>(specialActionId));
+    const auto* row = Proto::findRowF<Proto::special_skill_action_proto>(static_cast<int64_t>(specialActionId),
+                                                                         "unit {} plays no special move", creature.Id);
     if (!row) {
-        LoggerHelper::ErrorF("battle display: special_skill_action_proto has no row {}; unit {} plays no special move",
-                             specialActionId, creature.Id);
         return;
     }
     endSpecial(*s);

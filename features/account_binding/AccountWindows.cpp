@@ -29,6 +29,7 @@
 #include "platform/PlatformManager.h"
 #include "platform/PlatformServices.h"
 #include "platform/Sdks.h"
+#include "tables/RowLookup.h"
 #include "tables/charge_gift.h"
 #include "tables/pack_price_title.h"
 #include "ui/fly/FlyWordManager.h"
@@ -594,7 +595,7 @@ void AccountBindGiftWnd::_Awake() {
         widget::show(widget::childAt(root, "res" + std::to_string(i)), false);
     }
     m_shown = 0;
-    if (const auto* row = Proto::register_gift_proto::Instance().Find(int64_t{1})) {
+    if (const auto* row = Proto::findRow<Proto::register_gift_proto>(int64_t{1}, "the bind gift shows no rewards")) {
         const size_t n = std::min<size_t>(row->rw.size(), RES_COUNT);
         for (size_t i = 0; i < n; ++i) {
             const auto& pair = row->rw[i];
@@ -608,8 +609,6 @@ void AccountBindGiftWnd::_Awake() {
             widget::show(widget::childAt(root, slot), true);
             ++m_shown;
         }
-    } else {
-        LoggerHelper::Error("register_gift_proto has no row 1; the bind gift shows no rewards");
     }
     initFiexed();
 }

@@ -8,6 +8,7 @@
 #include "features/activity_gifts/GiftRules.h"
 #include "features/items/BaseItem.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/accumulated_reward.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
@@ -90,9 +91,8 @@ void ActivityAccCostCell::SetData(const GridData& data) {
 }
 
 void ActivityAccCostCell::draw() {
-    const auto* row = Proto::acccost_proto::Instance().Find(int64_t{m_grade});
+    const auto* row = Proto::findRow<Proto::acccost_proto>(int64_t{m_grade}, "the grade shows empty");
     if (!row) {
-        LoggerHelper::ErrorF("ActivityAccCostGoldWnd: acccost_proto has no row {}; the grade shows empty", m_grade);
         return;
     }
     widget::setText(widget::labelAt(gameObject(), "titleLb"),

@@ -10,6 +10,7 @@
 #include "features/items/ItemTipWidgets.h"
 #include "features/items/ItemUtil.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/charge_gift.h"
 #include "tables/shop_stamina.h"
 #include "ui/grid/QVDragScrollView.h"
@@ -40,9 +41,8 @@ bool isCard(int32_t type) {
 }
 
 std::string staminaOf(int64_t row) {
-    const auto* r = Proto::snack_physical_proto::Instance().Find(row);
+    const auto* r = Proto::findRow<Proto::snack_physical_proto>(row);
     if (!r) {
-        LoggerHelper::ErrorF("ActivityCardWnd: snack_physical_proto has no row {}", row);
         return "0";
     }
     return std::to_string(r->physical);
@@ -81,9 +81,8 @@ void ActivityCardCell::SetData(const GridData& data) {
 
 void ActivityCardCell::initUI() {
     engine::GameObject* go = gameObject();
-    const auto* row = Proto::recharge_proto::Instance().Find(int64_t{m_chargeId});
+    const auto* row = Proto::findRow<Proto::recharge_proto>(int64_t{m_chargeId}, "the card shows empty");
     if (!row) {
-        LoggerHelper::ErrorF("ActivityCardWnd: recharge_proto has no row {}; the card shows empty", m_chargeId);
         return;
     }
     widget::setText(widget::labelAt(go, "nameLb"), row->itemdes.str());

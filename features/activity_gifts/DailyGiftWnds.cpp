@@ -16,6 +16,7 @@
 #include "net/SendRequest.h"
 #include "protocol/activity.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/activity.h"
 #include "tables/shop_stamina.h"
 #include "tables/social_share.h"
@@ -97,10 +98,7 @@ void ActivityFoodWnd::init() {
     } else {
         LoggerHelper::Error("ActivityFoodShopWnd: activity_proto row 3 does not give three meal times; none shown");
     }
-    const auto* stamina = Proto::snack_physical_proto::Instance().Find(int64_t{1});
-    if (!stamina) {
-        LoggerHelper::Error("ActivityFoodShopWnd: snack_physical_proto has no row 1; the tip shows 0");
-    }
+    const auto* stamina = Proto::findRow<Proto::snack_physical_proto>(int64_t{1}, "the tip shows 0");
     widget::setText(widget::labelAt(go, "tipLb"), UIUtils::lanStr("ACTIVITY_FOOD_LANGUAGE_GETPYH_TIP",
                                                                   {std::to_string(stamina ? stamina->physical : 0)}));
 }
@@ -150,9 +148,8 @@ void ActivityFacepageCell::SetData(const GridData& data) {
     }
     m_facepageId = static_cast<int32_t>(data.asNumber().value_or(0));
     is_havedata = true;
-    const auto* row = Proto::facepage_proto::Instance().Find(int64_t{m_facepageId});
+    const auto* row = Proto::findRow<Proto::facepage_proto>(int64_t{m_facepageId}, "the page shows empty");
     if (!row) {
-        LoggerHelper::ErrorF("FacePageWnd: facepage_proto has no row {}; the page shows empty", m_facepageId);
         return;
     }
     widget::setSprite(widget::spriteAt(go, "iconSp"), row->icon.str());

@@ -14,6 +14,7 @@
 #include "features/items/ItemVo.h"
 #include "features/login/ServerDataTimeManager.h"
 #include "features/mainui/ResourceBars.h"
+#include "tables/RowLookup.h"
 #include "tables/activity.h"
 #include "ui/text/QVSpriteAnimation.h"
 #include "ui/utils/UIUtils.h"
@@ -58,9 +59,8 @@ void addTopTitle(engine::GameObject* slot) {
 }
 
 std::string activityTitle(int32_t type) {
-    const auto* row = Proto::activity_proto::Instance().Find(int64_t{type});
+    const auto* row = Proto::findRow<Proto::activity_proto>(int64_t{type}, "the window shows no title");
     if (!row) {
-        LoggerHelper::ErrorF("activity_proto has no row {}; the window shows no title", type);
         return {};
     }
     return row->name.str();

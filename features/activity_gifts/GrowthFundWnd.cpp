@@ -18,6 +18,7 @@
 #include "features/player/MainLordManager.h"
 #include "platform/PlatformManager.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/charge_gift.h"
 #include "tables/growth_misc.h"
 #include "ui/grid/GridCells.h"
@@ -51,15 +52,11 @@ void hideOverlay() {
 }
 
 const Proto::recharge_protoItem* fundCharge() {
-    const auto* common = Proto::growth_up_common_proto::Instance().Find(int64_t{1});
+    const auto* common = Proto::findRow<Proto::growth_up_common_proto>(int64_t{1}, "the fund cannot be bought");
     if (!common) {
-        LoggerHelper::Error("growth fund: growth_up_common_proto has no row 1; the fund cannot be bought");
         return nullptr;
     }
-    const auto* row = Proto::recharge_proto::Instance().Find(int64_t{common->chargeId});
-    if (!row) {
-        LoggerHelper::ErrorF("growth fund: recharge_proto has no row {}; the fund cannot be bought", common->chargeId);
-    }
+    const auto* row = Proto::findRow<Proto::recharge_proto>(int64_t{common->chargeId}, "the fund cannot be bought");
     return row;
 }
 
@@ -101,8 +98,7 @@ std::vector<int32_t> fundLevels() {
 
 void activityPurchase(int32_t chargeId) {
     // Unlike a charge, an activity without its row tells the player nothing.
-    if (!Proto::recharge_proto::Instance().Find(int64_t{chargeId})) {
-        LoggerHelper::ErrorF("activity purchase: recharge_proto has no row {}; nothing is bought", chargeId);
+    if (!Proto::findRow<Proto::recharge_proto>(int64_t{chargeId}, "nothing is bought")) {
         return;
     }
     ChargeStore::dispatch(chargeId, {},
@@ -154,9 +150,8 @@ void ActivityGropUpCell::SetData(const GridData& data) {
 
 void ActivityGropUpCell::draw() {
     engine::GameObject* go = gameObject();
-    const auto* row = Proto::growth_fund_proto::Instance().Find(int64_t{m_levelpackId});
+    const auto* row = Proto::findRow<Proto::growth_fund_proto>(int64_t{m_levelpackId}, "the level shows empty");
     if (!row) {
-        LoggerHelper::ErrorF("growth fund: growth_fund_proto has no row {}; the level shows empty", m_levelpackId);
         return;
     }
     widget::setText(widget::labelAt(go, "levelLb"),
@@ -272,9 +267,8 @@ void ActivityGropUpWnd::init() {
 }
 
 void ActivityGropUpWnd::buy() {
-    const auto* common = Proto::growth_up_common_proto::Instance().Find(int64_t{1});
+    const auto* common = Proto::findRow<Proto::growth_up_common_proto>(int64_t{1}, "the fund cannot be bought");
     if (!common) {
-        LoggerHelper::Error("growth fund: growth_up_common_proto has no row 1; the fund cannot be bought");
         return;
     }
     activityPurchase(common->chargeId);

@@ -10,6 +10,7 @@
 #include "features/items/BaseItem.h"
 #include "features/player/MainLordManager.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/lord_level.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridCells.h"
@@ -45,10 +46,7 @@ int32_t giftLordLevel() {
 }
 
 const Proto::level_pack_protoItem* levelPackRow(int32_t packId) {
-    const auto* row = Proto::level_pack_proto::Instance().Find(int64_t{packId});
-    if (!row) {
-        LoggerHelper::ErrorF("level gifts: level_pack_proto has no row {}", packId);
-    }
+    const auto* row = Proto::findRow<Proto::level_pack_proto>(int64_t{packId});
     return row;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/activity/ActivityManager.h"
+#include "tables/RowLookup.h"
 #include "tables/charge_gift.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -39,7 +40,7 @@ void ActivityLoginGiftWnd::init() {
     engine::GameObject* go = gameObject();
     gifts::addTopTitle(widget::childAt(go, "topTitle"));
     engine::GameObject* items = widget::childAt(go, "itemPos");
-    if (const auto* row = Proto::login_gift_proto::Instance().Find(int64_t{1})) {
+    if (const auto* row = Proto::findRow<Proto::login_gift_proto>(int64_t{1}, "the gift shows empty")) {
         int32_t i = 0;
         for (const auto& pair : row->rewards) {
             if (!pair || pair->size() < 2) {
@@ -50,8 +51,6 @@ void ActivityLoginGiftWnd::init() {
                             pair->list[0], pair->list[1]);
             ++i;
         }
-    } else {
-        LoggerHelper::Error("ActivityLoginRewardWnd: login_gift_proto has no row 1; the gift shows empty");
     }
     widget::setText(widget::labelAt(go, "titleLb"), gifts::activityTitle(LOGIN_GIFT_TYPE));
     widget::setText(widget::labelAt(go, "timeTitleLb"), UIUtils::lanStr("COMMON_COUNT_TIME_WITH_OUT_MAOHAO_STR"));

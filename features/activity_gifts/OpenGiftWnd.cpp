@@ -10,6 +10,7 @@
 #include "features/activity/ActivityManager.h"
 #include "features/activity_gifts/GiftRules.h"
 #include "features/login/LoadingManager.h"
+#include "tables/RowLookup.h"
 #include "tables/activity.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/utils/UIUtils.h"
@@ -86,9 +87,8 @@ void ActivityChristmasGiftWnd::updateLeftInfo() {
     const int32_t count = Global::use<ActivityManager>().getOpenGiftCount();
     const int32_t steps = Proto::christmas_gift_proto::Instance().Count();
     const int32_t next = gifts::openGiftNextStep(count, steps);
-    const auto* row = Proto::christmas_gift_proto::Instance().Find(int64_t{next});
+    const auto* row = Proto::findRow<Proto::christmas_gift_proto>(int64_t{next}, "the gift shows no cost");
     if (!row) {
-        LoggerHelper::ErrorF("ActivityOpenGiftWnd: christmas_gift_proto has no row {}; the gift shows no cost", next);
     } else {
         widget::setText(widget::labelAt(go, "getBtn/costLb"), std::to_string(row->cost_gold));
         if (row->return_gold.size() >= 2) {

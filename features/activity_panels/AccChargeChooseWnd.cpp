@@ -11,6 +11,7 @@
 #include "features/activity_panels/PanelSupport.h"
 #include "features/mounts/RideUtil.h"
 #include "features/recruiting/NewBarRoleCell.h"
+#include "tables/RowLookup.h"
 #include "tables/accumulated_reward.h"
 #include "tables/servant_hero.h"
 #include "ui/fly/FlyWordManager.h"
@@ -124,11 +125,7 @@ void AccChargeChooseCell::SetData(const GridData& data) {
         return;
     }
     using A = AttrKeyDefine;
-    const auto* row = Proto::servant_hero_proto::Instance().Find(int64_t{m_heroprotoId});
-    if (!row) {
-        LoggerHelper::ErrorF("AccChargeChooseCell: servant_hero_proto has no row {}; the offer shows no name",
-                             m_heroprotoId);
-    }
+    const auto* row = Proto::findRow<Proto::servant_hero_proto>(int64_t{m_heroprotoId}, "the offer shows no name");
     auto record = std::make_shared<World::BaseData>();
     record->init(A::ATTR_PROTOID, World::AttrValue(m_heroprotoId));
     record->init(A::ATTR_ID, World::AttrValue(int64_t{m_heroprotoId}));

@@ -16,6 +16,7 @@
 #include "features/activity_panels/PanelSupport.h"
 #include "features/charging/ChargeManager.h"
 #include "features/login/ServerDataTimeManager.h"
+#include "tables/RowLookup.h"
 #include "tables/accumulated_reward.h"
 #include "tables/activity.h"
 #include "ui/effects/UIParticleEffectManager.h"
@@ -82,11 +83,7 @@ int32_t ActivityAccChargeHorseWnd::activityType() const {
 }
 
 std::string ActivityAccChargeHorseWnd::rewardText() const {
-    const auto* row = Proto::acc_charge_horse_reward_proto::Instance().Find(int64_t{1});
-    if (!row) {
-        LoggerHelper::Error(
-            "ActivityAccChargeHorseWnd: acc_charge_horse_reward_proto has no row 1; no least value shown");
-    }
+    const auto* row = Proto::findRow<Proto::acc_charge_horse_reward_proto>(int64_t{1}, "no least value shown");
     return UIUtils::lanStr("ACTIVITY_ACCCHARGE_HORSE_TIP_STR", {std::to_string(row ? row->minvalue : 0)});
 }
 

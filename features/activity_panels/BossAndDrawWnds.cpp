@@ -19,6 +19,7 @@
 #include "features/mounts/RideUtil.h"
 #include "features/world_map/WorldManager.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/activity.h"
 #include "tables/boss_activity.h"
 #include "tables/charge_gift.h"
@@ -266,9 +267,8 @@ void ActivityBeatBossWnd::Update() {
 
 namespace {
 int32_t featuredHero() {
-    const auto* row = Proto::luxury_ten_hero_free_proto::Instance().Find(int64_t{1});
+    const auto* row = Proto::findRow<Proto::luxury_ten_hero_free_proto>(int64_t{1}, "no hero is featured");
     if (!row) {
-        LoggerHelper::ErrorF("{}: luxury_ten_hero_free_proto has no row 1; no hero is featured", DRAW_WND);
         return 0;
     }
     return row->heroprotoid;

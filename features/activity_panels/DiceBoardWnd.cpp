@@ -17,6 +17,7 @@
 #include "features/items/ItemUtil.h"
 #include "features/login/LoadingManager.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/activity.h"
 #include "tables/score_sign_in.h"
 #include "ui/grid/BaseResCell.h"
@@ -470,10 +471,7 @@ void YaoShaiziTipWnd::fill() {
     widget::setText(widget::labelAt(go, "resultLb"),
                     HtmlUtils::getWidgetColorText(UIUtils::lanStr("SHAIZI_RESULT_TIP_STR", {point, name}),
                                                   ColorDefine::NORMALDESCOLOR));
-    const auto* common = Proto::dice_common_proto::Instance().Find(int64_t{1});
-    if (!common) {
-        LoggerHelper::Error("YaoShaiziTipWnd: dice_common_proto has no row 1; the reset shows no cost");
-    }
+    const auto* common = Proto::findRow<Proto::dice_common_proto>(int64_t{1}, "the reset shows no cost");
     widget::setText(widget::labelAt(go, "costwg/costLb"), common ? std::to_string(common->cost) : std::string());
 }
 

@@ -14,6 +14,7 @@
 #include "features/hero_window/BaseRoleCell.h"
 #include "features/items/ItemTipWidgets.h"
 #include "features/player/MainLordManager.h"
+#include "tables/RowLookup.h"
 #include "tables/arena.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/text/PlayerText.h"
@@ -280,9 +281,8 @@ void ArenaExplainRewardCell::setData(int32_t rewardId) {
 }
 
 void ArenaExplainRewardCell::draw() {
-    const auto* row = Proto::arena_day_reward_proto::Instance().Find(int64_t{m_rewardId});
+    const auto* row = Proto::findRow<Proto::arena_day_reward_proto>(int64_t{m_rewardId}, "its reward row stays empty");
     if (!row) {
-        LoggerHelper::ErrorF("arena: arena_day_reward_proto has no row {}; its reward row stays empty", m_rewardId);
         return;
     }
     GameObject* root = gameObject();

@@ -2,6 +2,7 @@
 
 #include "core/log/LoggerHelper.h"
 #include "features/campaign/RowId.h"
+#include "tables/RowLookup.h"
 #include "tables/arena.h"
 
 #include <algorithm>
@@ -11,10 +12,7 @@ namespace kt {
 namespace {
 
 const Proto::arena_common_protoItem* settings() {
-    const auto* row = Proto::arena_common_proto::Instance().Find(int64_t{1});
-    if (!row) {
-        LoggerHelper::Error("arena: arena_common_proto has no row 1; the arena counts no free challenges");
-    }
+    const auto* row = Proto::findRow<Proto::arena_common_proto>(int64_t{1}, "the arena counts no free challenges");
     return row;
 }
 
@@ -130,9 +128,8 @@ int32_t ArenaData::getMonthRefreshTime(int32_t now) const {
 std::vector<int32_t> ArenaData::getGoodsByType(int32_t type) const {
     std::vector<int32_t> out;
     for (int32_t id : p_goodslist) {
-        const auto* row = Proto::arena_mall_proto::Instance().Find(int64_t{id});
+        const auto* row = Proto::findRow<Proto::arena_mall_proto>(int64_t{id}, "those goods are not shown");
         if (!row) {
-            LoggerHelper::ErrorF("arena: arena_mall_proto has no row {}; those goods are not shown", id);
             continue;
         }
         if (row->type == type) {
@@ -147,11 +144,11 @@ int32_t arenaDailyRewardId(int32_t rank) {
     Proto::arena_day_reward_proto::Instance().ListItem([&](const Proto::arena_day_reward_protoItem& row) {
         if (row.rankarea.size() < 2) {
             LoggerHelper::ErrorF("arena: arena_day_reward_proto row {} has no rank band; it is skipped",
-                                 rowIdOf(row.id));
+                                 rowIdOf<Proto::arena_day_reward_proto>(row.id));
             return;
         }
         if (row.rankarea[0] <= rank && rank <= row.rankarea[1]) {
-            id = rowIdOf(row.id);
+            id = rowIdOf<Proto::arena_day_reward_proto>(row.id);
         }
     });
     return id;

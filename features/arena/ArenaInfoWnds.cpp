@@ -15,6 +15,7 @@
 #include "features/campaign/RowId.h"
 #include "features/items/ItemTipWidgets.h"
 #include "features/player/MainLordManager.h"
+#include "tables/RowLookup.h"
 #include "tables/arena.h"
 #include "tables/exchange_explain.h"
 #include "ui/grid/GridSetup.h"
@@ -99,10 +100,7 @@ void ArenaExplainWnd::initWnd() {
             rank == 0 ? UIUtils::lanStr(ARENA_OFF_LADDER) : std::to_string(rank));
 
     UILabel* explain = widget::labelAt(root, "page/content/explainLb");
-    const auto* text = Proto::explain_proto::Instance().Find(int64_t{EXPLAIN_ID});
-    if (!text) {
-        LoggerHelper::ErrorF("arena: explain_proto has no row {}; the rules show no explanation", EXPLAIN_ID);
-    }
+    const auto* text = Proto::findRow<Proto::explain_proto>(int64_t{EXPLAIN_ID}, "the rules show no explanation");
     setText(explain, text ? std::string(text->des) : std::string());
     int32_t explainH = 0;
     if (explain) {
@@ -132,8 +130,9 @@ void ArenaExplainWnd::initWnd() {
     }
 
     std::vector<int32_t> ids;
-    Proto::arena_day_reward_proto::Instance().ListItem(
-        [&](const Proto::arena_day_reward_protoItem& r) { ids.push_back(rowIdOf(r.id)); });
+    Proto::arena_day_reward_proto::Instance().ListItem([&](const Proto::arena_day_reward_protoItem& r) {
+        ids.push_back(rowIdOf<Proto::arena_day_reward_proto>(r.id));
+    });
     GameObject* tmpl = widget::childAt(root, "rewardCellTmpl");
     GameObject* rows = widget::childAt(root, "page/content/bands/rows");
     for (size_t i = 0; i < ids.size() && tmpl && rows; ++i) {

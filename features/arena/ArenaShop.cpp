@@ -16,6 +16,7 @@
 #include "features/items/ItemVo.h"
 #include "features/login/ServerDataTimeManager.h"
 #include "features/player/MainCharManager.h"
+#include "tables/RowLookup.h"
 #include "tables/arena.h"
 #include "tables/pack_price_title.h"
 #include "ui/fly/FlyWordManager.h"
@@ -44,10 +45,7 @@ constexpr engine::Color AFFORDABLE_GREEN{26 / 255.0f, 221 / 255.0f, 21 / 255.0f,
 constexpr engine::Color GOLD{253 / 255.0f, 203 / 255.0f, 104 / 255.0f, 1};
 
 const Proto::arena_mall_protoItem* goodsRow(int32_t id) {
-    const auto* row = Proto::arena_mall_proto::Instance().Find(int64_t{id});
-    if (!row) {
-        LoggerHelper::ErrorF("arena: arena_mall_proto has no row {}; the goods is not shown", id);
-    }
+    const auto* row = Proto::findRow<Proto::arena_mall_proto>(int64_t{id}, "the goods is not shown");
     return row;
 }
 
@@ -226,10 +224,7 @@ void ArenaShopBigCell::RefreshTimes() {
         return;
     }
     GameObject* root = gameObject();
-    const auto* common = Proto::arena_common_proto::Instance().Find(int64_t{1});
-    if (!common) {
-        LoggerHelper::Error("arena: arena_common_proto has no row 1; the shop offers no refresh");
-    }
+    const auto* common = Proto::findRow<Proto::arena_common_proto>(int64_t{1}, "the shop offers no refresh");
     const int32_t freeTimes = common ? common->shopfreetimes : 0;
     const int32_t paidTimes = common ? common->shopcosttimes : 0;
     const auto& prices = Proto::times_price_proto::Instance();

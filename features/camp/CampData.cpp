@@ -1,6 +1,8 @@
 #include "features/camp/CampData.h"
 
 #include "core/log/LoggerHelper.h"
+#include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/camp.h"
 
 #include <algorithm>
@@ -44,10 +46,7 @@ int32_t campConstValue(std::string_view key) {
 namespace {
 
 const Proto::force_pos_protoItem* posRow(int32_t position) {
-    const auto* row = Proto::force_pos_proto::Instance().Find(int64_t{position});
-    if (!row) {
-        LoggerHelper::ErrorF("force_pos_proto has no row {}; that position holds no rights", position);
-    }
+    const auto* row = Proto::findRow<Proto::force_pos_proto>(int64_t{position}, "that position holds no rights");
     return row;
 }
 
@@ -84,13 +83,8 @@ std::vector<int32_t> CampRights::positionsWith(CampDefine::CampOptType type) {
     std::vector<int32_t> out;
     Proto::force_pos_proto::Instance().ListItem([&](const Proto::force_pos_protoItem& row) {
         if (lists(row, type)) {
-            int32_t id = 0;
-            const std::string_view text = row.id;
-            const auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
-            if (ec == std::errc{} && p == text.data() + text.size()) {
-                out.push_back(id);
-            } else {
-                LoggerHelper::ErrorF("force_pos_proto: row id {} is not a number; it is left out", text);
+            if (const auto id = Proto::decimalRowId<Proto::force_pos_proto>(row.id)) {
+                out.push_back(*id);
             }
         }
     });

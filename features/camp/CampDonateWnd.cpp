@@ -9,6 +9,8 @@
 #include "features/camp/CampServices.h"
 #include "features/items/ItemTipWidgets.h"
 #include "features/player/MainCharManager.h"
+#include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/camp.h"
 #include "ui/grid/BaseResCell.h"
 #include "ui/grid/GridSetup.h"
@@ -34,14 +36,11 @@ constexpr int32_t FORCEMEDAL = 22;
 std::vector<int32_t> campDonateIds() {
     std::vector<std::pair<int32_t, int32_t>> rows;
     Proto::force_donate_proto::Instance().ListItem([&](const Proto::force_donate_protoItem& row) {
-        const std::string id(row.id);
-        int32_t v = 0;
-        auto [end, ec] = std::from_chars(id.data(), id.data() + id.size(), v);
-        if (ec != std::errc() || end != id.data() + id.size()) {
-            LoggerHelper::ErrorF("camp: force_donate_proto row '{}' is no donation id; it is not listed", id);
+        const auto v = Proto::decimalRowId<Proto::force_donate_proto>(row.id);
+        if (!v) {
             return;
         }
-        rows.emplace_back(row.order, v);
+        rows.emplace_back(row.order, *v);
     });
     std::sort(rows.begin(), rows.end());
     std::vector<int32_t> ids;
@@ -102,9 +101,8 @@ void CampDonateCell::SetData(const GridData& data) {
             };
         }
     }
-    const auto* row = Proto::force_donate_proto::Instance().Find(int64_t{m_id});
+    const auto* row = Proto::findRow<Proto::force_donate_proto>(int64_t{m_id}, "the donation is not shown");
     if (!row) {
-        LoggerHelper::ErrorF("camp: force_donate_proto has no row {}; the donation is not shown", m_id);
         return;
     }
     auto res = [&](const char* path, int32_t type, int64_t amount, bool cost) {

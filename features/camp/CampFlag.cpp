@@ -2,6 +2,7 @@
 
 #include "core/log/LoggerHelper.h"
 #include "engine/ui/UISprite.h"
+#include "tables/RowLookup.h"
 #include "tables/camp.h"
 #include "tables/league.h"
 #include "tables/shared_constant.h"
@@ -23,9 +24,8 @@ void splitFlagId(int32_t flagId, int32_t& bgId, int32_t& iconId) {
 }
 
 std::optional<engine::Color> forceColor(int32_t forceId) {
-    const auto* force = Proto::force_proto::Instance().Find(int64_t{forceId});
+    const auto* force = Proto::findRow<Proto::force_proto>(int64_t{forceId}, "the flag has no camp colour");
     if (!force) {
-        LoggerHelper::ErrorF("force_proto has no row {}; the flag has no camp colour", forceId);
         return std::nullopt;
     }
     const auto* color = Proto::color_proto::Instance().Find(int64_t{force->color});

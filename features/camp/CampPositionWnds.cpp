@@ -10,6 +10,7 @@
 #include "features/camp/CampServices.h"
 #include "features/camp/CampTabs.h"
 #include "features/items/CheckOtherManager.h"
+#include "tables/RowIds.h"
 #include "tables/camp.h"
 #include "tables/field_outpost.h"
 #include "ui/grid/AppointGrid.h"
@@ -83,13 +84,11 @@ std::vector<ForcePosVo> campPositionSeats(const qz_net::force_position_list_s2c&
     });
     std::vector<std::pair<int32_t, int32_t>> positions;
     Proto::force_pos_proto::Instance().ListItem([&](const Proto::force_pos_protoItem& row) {
-        const std::string_view text = row.id;
-        int32_t id = 0;
-        const auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
-        if (ec != std::errc{} || p != text.data() + text.size()) {
-            LoggerHelper::ErrorF("force_pos_proto: row id {} is not a number; it is not listed", text);
+        const auto number = Proto::decimalRowId<Proto::force_pos_proto>(row.id);
+        if (!number) {
             return;
         }
+        const int32_t id = *number;
         positions.emplace_back(row.order, id);
     });
     std::sort(positions.begin(), positions.end());

@@ -16,6 +16,7 @@
 #include "features/items/ItemManager.h"
 #include "features/items/ItemVo.h"
 #include "features/player/MainCharManager.h"
+#include "tables/RowIds.h"
 #include "tables/item.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
@@ -117,13 +118,11 @@ std::vector<int32_t> campSupplyItemIds(int32_t restype) {
         if (!amount) {
             return;
         }
-        const std::string_view text = r.id;
-        int32_t id = 0;
-        const auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
-        if (ec != std::errc{} || p != text.data() + text.size()) {
-            LoggerHelper::ErrorF("item_proto: row id {} is not a number; it is no supply item", text);
+        const auto number = Proto::decimalRowId<Proto::item_proto>(r.id);
+        if (!number) {
             return;
         }
+        const int32_t id = *number;
         found.emplace_back(*amount, id);
     });
     std::sort(found.begin(), found.end());

@@ -19,6 +19,7 @@
 #include "features/camp/CampTabs.h"
 #include "features/items/CheckOtherManager.h"
 #include "features/login/ServerDataTimeManager.h"
+#include "tables/RowLookup.h"
 #include "tables/camp.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
@@ -44,9 +45,8 @@ using N = CampWndNames;
 
 using widget::onClick;
 std::string campName(int32_t force) {
-    const auto* row = Proto::force_proto::Instance().Find(int64_t{force});
+    const auto* row = Proto::findRow<Proto::force_proto>(int64_t{force}, "the camp has no name");
     if (!row) {
-        LoggerHelper::ErrorF("force_proto has no row {}; the camp has no name", force);
         return {};
     }
     return UIUtils::lanStr(row->name_key.str());
@@ -369,10 +369,8 @@ void CampInfoWnd::setData(const std::shared_ptr<const qz_net::force_info_s2c>& m
 
 void CampInfoWnd::initWnd() {
     engine::GameObject* node = m_node.get();
-    const auto* row = Proto::force_proto::Instance().Find(int64_t{m_currentforceId});
-    if (!row) {
-        LoggerHelper::ErrorF("force_proto has no row {}; the camp is shown without its texts", m_currentforceId);
-    }
+    const auto* row =
+        Proto::findRow<Proto::force_proto>(int64_t{m_currentforceId}, "the camp is shown without its texts");
     widget::setText(widget::labelAt(node, "titleLb"), row ? UIUtils::lanStr(row->name_key.str()) : std::string());
     widget::setText(widget::labelAt(node, "desLb"), row ? UIUtils::lanStr(row->des_key.str()) : std::string());
     widget::setText(widget::labelAt(node, "featureLb"), row ? UIUtils::lanStr(row->feature_key.str()) : std::string());

@@ -16,6 +16,7 @@
 #include "features/heroes/HeroInfoManager.h"
 #include "features/items/ItemPopupServices.h"
 #include "features/player/MainCharManager.h"
+#include "tables/RowLookup.h"
 #include "tables/guild_core.h"
 #include "tables/pack_price_title.h"
 #include "tables/quest_points.h"
@@ -166,9 +167,9 @@ int32_t FiledBuyLeftCountWnd::tieredMax(const Tiers& t, int64_t gold, int32_t bo
 }
 
 int32_t FiledBuyLeftCountWnd::guildWinCap() {
-    const auto* row = Proto::guild_common_proto::Instance().Find(int64_t{1});
+    const auto* row =
+        Proto::findRow<Proto::guild_common_proto>(int64_t{1}, "no winning-streak allowance can be bought");
     if (!row) {
-        LoggerHelper::Error("guild_common_proto has no row 1: no winning-streak allowance can be bought");
         return 0;
     }
     return row->maxtimes - row->guildbattle_winlimit;
@@ -192,9 +193,8 @@ int64_t FiledBuyLeftCountWnd::unitPrice() const {
         return p_ctx.collegePrice ? p_ctx.collegePrice(p_bought) : 0;
     }
     if (isKind(p_buyType, K::BUY_ATTR_POINT) || isKind(p_buyType, K::BUY_POTENTIAL_POINT)) {
-        const auto* row = Proto::points_common_proto::Instance().Find(int64_t{1});
+        const auto* row = Proto::findRow<Proto::points_common_proto>(int64_t{1}, "a point costs 0");
         if (!row) {
-            LoggerHelper::Error("points_common_proto has no row 1: a point costs 0");
             return 0;
         }
         return row->buypoint_cost;

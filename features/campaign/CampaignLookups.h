@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "features/campaign/OutPostManager.h"
 #include "features/guide/GuideManager.h"
+#include "tables/RowLookup.h"
 #include "tables/wild_map.h"
 #include "world/camera/CameraManager.h"
 
@@ -16,10 +17,7 @@ namespace kt::campaign::detail {
 
 // The wild_box_proto row of a box, logged when the table lacks it.
 inline const Proto::wild_box_protoItem* boxRow(int32_t boxId) {
-    const auto* row = Proto::wild_box_proto::Instance().Find(int64_t{boxId});
-    if (!row) {
-        LoggerHelper::ErrorF("field: wild_box_proto has no row {}", boxId);
-    }
+    const auto* row = Proto::findRow<Proto::wild_box_proto>(int64_t{boxId});
     return row;
 }
 

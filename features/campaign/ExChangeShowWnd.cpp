@@ -14,6 +14,7 @@
 #include "engine/ui/UISprite.h"
 #include "features/guide/GuideManager.h"
 #include "features/player/MainCharManager.h"
+#include "tables/RowLookup.h"
 #include "tables/lord_level.h"
 #include "tables/pack_price_title.h"
 #include "ui/utils/UIUtils.h"
@@ -82,16 +83,10 @@ void ExChangeShowWnd::initWnd() {
         }
     });
     const int32_t title = Global::use<MainCharManager>().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_TITLE);
-    const auto* titleRow = Proto::title_contrast_proto::Instance().Find(int64_t{title});
-    if (!titleRow) {
-        LoggerHelper::ErrorF("ExChangeShowWnd: title_contrast_proto has no row {}", title);
-    }
+    const auto* titleRow = Proto::findRow<Proto::title_contrast_proto>(int64_t{title});
     widget::setText(widget::labelAt(root, CONGRAT_LB),
                     UIUtils::lanStr("EXCHANGE_LANGUAGE_SUCCESS_SHOW_TIPS", {titleRow ? titleRow->name.str() : ""}));
-    const auto* lord = Proto::lord_hero_proto::Instance().Find(int64_t{m_protoId});
-    if (!lord) {
-        LoggerHelper::ErrorF("ExChangeShowWnd: lord_hero_proto has no row {}; no model is shown", m_protoId);
-    }
+    const auto* lord = Proto::findRow<Proto::lord_hero_proto>(int64_t{m_protoId}, "no model is shown");
     widget::setText(widget::labelAt(root, "titleNode/titleLb"), lord ? lord->title.str() : std::string());
     if (auto* badge = widget::spriteAt(root, "titleNode/badgeSp")) {
         badge->setSpriteName(BADGE_PREFIX + std::to_string(title));

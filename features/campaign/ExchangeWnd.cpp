@@ -25,6 +25,7 @@
 #include "features/guide/GuideManager.h"
 #include "features/mainui/ResourceBars.h"
 #include "features/player/MainCharManager.h"
+#include "tables/RowLookup.h"
 #include "tables/exchange_explain.h"
 #include "tables/pack_price_title.h"
 #include "tables/resource_model.h"
@@ -90,9 +91,8 @@ void NewExChangeCell::setData(int32_t collegeId, GameObject* rolePos, GameObject
 
 void NewExChangeCell::loadModel() {
     releaseModel();
-    const auto* college = Proto::exchange_proto::Instance().Find(int64_t{m_collegeId});
+    const auto* college = Proto::findRow<Proto::exchange_proto>(int64_t{m_collegeId}, "its figure is left out");
     if (!college) {
-        LoggerHelper::ErrorF("exchange: exchange_proto has no row {}; its figure is left out", m_collegeId);
         return;
     }
     if (college->protoid == 0) {
@@ -221,7 +221,7 @@ void NewExChangeCell::onTouchEnd() {
 std::vector<int32_t> NewExChangeWnd::collegeIds() {
     std::vector<int32_t> ids;
     Proto::exchange_proto::Instance().ListItem(
-        [&ids](const Proto::exchange_protoItem& row) { ids.push_back(rowIdOf(row.id)); });
+        [&ids](const Proto::exchange_protoItem& row) { ids.push_back(rowIdOf<Proto::exchange_proto>(row.id)); });
     std::sort(ids.begin(), ids.end());
     return ids;
 }

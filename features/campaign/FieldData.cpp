@@ -52,7 +52,7 @@ void FieldData::addMonsterData(const Proto::map_monsterprotoItem& row, bool canS
 void FieldData::addBoxData(const Proto::map_box_protoItem& row) {
     auto vo = std::make_shared<FieldBoxVo>();
     place(*vo, row);
-    vo->m_id = rowIdOf(row.id);
+    vo->m_id = rowIdOf<Proto::map_box_proto>(row.id);
     vo->p_isInAOI = true;
     vo->p_isCanSee = true;
     vo->m_type = FieldDefine::FieldObjectType::BOX;
@@ -62,7 +62,7 @@ void FieldData::addBoxData(const Proto::map_box_protoItem& row) {
 void FieldData::addTreasureData(const Proto::map_cloud_protoItem& row, int32_t typeId) {
     auto vo = std::make_shared<FieldTreasureVo>();
     place(*vo, row);
-    vo->p_levelId = rowIdOf(row.id);
+    vo->p_levelId = rowIdOf<Proto::map_cloud_proto>(row.id);
     vo->p_protoId = typeId;
     vo->p_isCanSee = true;
     vo->m_type = FieldDefine::FieldObjectType::TREASURE;

@@ -27,6 +27,7 @@
 #include "features/settings/TipsManager.h"
 #include "features/world_map/WorldCityBuilding.h"
 #include "features/world_map/WorldManager.h"
+#include "tables/RowLookup.h"
 #include "tables/servant_hero.h"
 #include "ui/effects/UIParticleEffectManager.h"
 #include "ui/grid/GridSetup.h"
@@ -381,11 +382,9 @@ void FieldResultRoleCell::setdata(const LordExpInfo& record, int32_t gained, boo
                                      Global::get<MainCharManager>()->getAttrValueInt32(A::ATTR_ICON_FRAME));
     } else if (now) {
         const int32_t proto = now->getValueInt32(A::ATTR_PROTOID);
-        if (const auto* row = Proto::servant_hero_proto::Instance().Find(int64_t{proto})) {
+        if (const auto* row = Proto::findRow<Proto::servant_hero_proto>(int64_t{proto}, "the hero shows no icon")) {
             widget::setSprite(widget::spriteAt(root, "icon"), std::string(row->headicon));
             RoleUtil::setHeroIconBgSp(widget::spriteAt(root, "iconFrame"), row->star);
-        } else {
-            LoggerHelper::ErrorF("result window: servant_hero_proto has no row {}; the hero shows no icon", proto);
         }
     }
     const int32_t levelNow = now ? now->getValueInt32(A::ATTR_LEVEL) : record.p_level;

@@ -27,6 +27,7 @@
 #include "features/items/ItemVo.h"
 #include "features/player/FunctionOpenManager.h"
 #include "features/player/MainCharManager.h"
+#include "tables/RowLookup.h"
 #include "tables/shared_constant.h"
 #include "tables/wild_map.h"
 #include "ui/fly/FlyWordHooks.h"
@@ -63,10 +64,7 @@ bool isRow(int32_t type, RT t) {
 }
 
 const Proto::wild_outpost_protoItem* checkedLevelRow(int32_t levelId) {
-    const auto* row = Proto::wild_outpost_proto::Instance().Find(int64_t{levelId});
-    if (!row) {
-        LoggerHelper::ErrorF("FieldRewardWnd: wild_outpost_proto has no row {}", levelId);
-    }
+    const auto* row = Proto::findRow<Proto::wild_outpost_proto>(int64_t{levelId});
     return row;
 }
 
@@ -335,10 +333,7 @@ void FieldRewardWnd::initLeftCount() {
     widget::show(at("countArea/nightmare"), nightmare);
     widget::show(at("countArea/normal"), !nightmare);
     if (nightmare) {
-        const auto* limit = Proto::common_data_proto::Instance().Find(int64_t{NIGHTMARE_LIMIT_ROW});
-        if (!limit) {
-            LoggerHelper::ErrorF("FieldRewardWnd: common_data_proto has no row {}", NIGHTMARE_LIMIT_ROW);
-        }
+        const auto* limit = Proto::findRow<Proto::common_data_proto>(int64_t{NIGHTMARE_LIMIT_ROW});
         write(at("countArea/nightmare/captionLb"), UIUtils::lanStr("OUTPOST_NIGHTMARE_WINTIMES_STR"));
         write(at("countArea/nightmare/valueLb"),
               UIUtils::lanStr("COMMON_FENSHUWITHKUOHAO_STR",

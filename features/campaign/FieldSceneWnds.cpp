@@ -130,7 +130,7 @@ void FieldWorldWnd::makeCells() {
         }
         OutPostManager* m = outposts();
         const bool open = r.prelevelid == 0 || (m && m->getLevelIsOpen(r.prelevelid));
-        p_scenes.push_back({rowIdOf(r.id), r.name.str(), open});
+        p_scenes.push_back({rowIdOf<Proto::out_scene_proto>(r.id), r.name.str(), open});
     });
     for (auto& c : p_cells) {
         if (c) {
@@ -238,7 +238,7 @@ void FieldProgressWnd::initBox() {
     std::vector<Box> boxes;
     Proto::wild_box_proto::Instance().ListItem([&](const Proto::wild_box_protoItem& r) {
         if (r.sceneid == m_fieldId) {
-            boxes.push_back({rowIdOf(r.id), r.process});
+            boxes.push_back({rowIdOf<Proto::wild_box_proto>(r.id), r.process});
         }
     });
     if (boxes.empty()) {

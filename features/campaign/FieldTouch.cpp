@@ -13,6 +13,7 @@
 #include "features/lord/LibraryManager.h"
 #include "features/world_map/HeadManager.h"
 #include "features/world_map/WorldManager.h"
+#include "tables/RowLookup.h"
 #include "tables/field_outpost.h"
 #include "tables/map_scene.h"
 #include "tables/wild_map.h"
@@ -51,11 +52,9 @@ void FieldTouch::initDrag() {
     BaseMapDrag::initDrag();
     const int32_t sceneId = Global::use<SceneManager>().SceneId();
     std::string prefix;
-    if (const auto* map = Proto::map_proto::Instance().Find(int64_t{sceneId})) {
+    if (const auto* map =
+            Proto::findRow<Proto::map_proto>(int64_t{sceneId}, "the corners are looked up by the scene's name")) {
         prefix = std::string(map->prefabName);
-    } else {
-        LoggerHelper::ErrorF("field touch: map_proto has no row {}; the corners are looked up by the scene's name",
-                             sceneId);
     }
     if (prefix.empty()) {
         prefix = Global::use<SceneManager>().SceneName() + "Prefab";
@@ -114,9 +113,8 @@ void FieldTouch::onClickCollider(engine::GameObject* go) {
             return;
         }
         case FieldDefine::FieldObjectType::MONSTER: {
-            const auto* row = Proto::wild_outpost_proto::Instance().Find(int64_t{record->p_levelId});
+            const auto* row = Proto::findRow<Proto::wild_outpost_proto>(int64_t{record->p_levelId});
             if (!row) {
-                LoggerHelper::ErrorF("field touch: wild_outpost_proto has no row {}", record->p_levelId);
                 return;
             }
             if (OutPostManager::getIsSingleFieldType(row->player_type)) {

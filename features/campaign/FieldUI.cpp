@@ -198,7 +198,7 @@ void FieldUI::initBox() {
     std::vector<std::pair<int32_t, int32_t>> boxes; // id, process, in table order
     Proto::wild_box_proto::Instance().ListItem([&](const Proto::wild_box_protoItem& row) {
         if (row.sceneid == m_fieldId) {
-            boxes.emplace_back(rowIdOf(row.id), row.process);
+            boxes.emplace_back(rowIdOf<Proto::wild_box_proto>(row.id), row.process);
         }
     });
     // Equal thresholds keep their table order.

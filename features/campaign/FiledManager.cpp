@@ -174,7 +174,7 @@ void FiledManager::buildFieldData(int32_t fieldId) {
         if (row.sceneId != fieldId) {
             return;
         }
-        const int32_t level = rowIdOf(row.id);
+        const int32_t level = rowIdOf<Proto::wild_outpost_proto>(row.id);
         if (m_fieldType == FieldType::MAIN_FIELD && row.is_effect == 1 && !outposts.getLevelIsOpen(level) &&
             (m_recommendLevelId == 0 || level < m_recommendLevelId)) {
             m_recommendLevelId = level;

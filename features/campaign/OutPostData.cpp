@@ -200,7 +200,7 @@ std::vector<int32_t> OutPostData::getAllBoxIdInScene(int32_t sceneId) const {
     std::vector<int32_t> out;
     Proto::wild_box_proto::Instance().ListItem([&](const Proto::wild_box_protoItem& row) {
         if (row.sceneid == sceneId) {
-            out.push_back(rowIdOf(row.id));
+            out.push_back(rowIdOf<Proto::wild_box_proto>(row.id));
         }
     });
     return out;
@@ -238,7 +238,7 @@ std::vector<int32_t> OutPostData::getAllLevelIdscanGetTaskId(int32_t taskrewardI
     Proto::wild_outpost_proto::Instance().ListItem([&](const Proto::wild_outpost_protoItem& row) {
         if (row.is_effect == 1 && row.taskgoodsId == taskrewardId &&
             row.player_type == static_cast<int32_t>(PlayerType::FIELD_SINGLE)) {
-            const int32_t id = rowIdOf(row.id);
+            const int32_t id = rowIdOf<Proto::wild_outpost_proto>(row.id);
             if (!hasLevel(out, id)) {
                 out.push_back(id);
             }
@@ -269,7 +269,7 @@ std::vector<int32_t> OutPostData::getAllLevelIdscanGetProtoId(int32_t protoId) c
         int32_t fragment = 0;
         Proto::equip_compose_proto::Instance().ListItem([&](const Proto::equip_compose_protoItem& row) {
             if (row.targetId == protoId) {
-                fragment = rowIdOf(row.id);
+                fragment = rowIdOf<Proto::equip_compose_proto>(row.id);
             }
         });
         if (fragment != 0) {
@@ -370,7 +370,8 @@ bool OutPostData::getSceneIsUnlock(int32_t sceneId) const {
 bool OutPostData::getSceneIsAllPath(int32_t sceneId) const {
     bool all = true;
     Proto::wild_outpost_proto::Instance().ListItem([&](const Proto::wild_outpost_protoItem& row) {
-        if (row.sceneId == sceneId && row.is_effect == 1 && !getLevelIsOpen(rowIdOf(row.id))) {
+        if (row.sceneId == sceneId && row.is_effect == 1 &&
+            !getLevelIsOpen(rowIdOf<Proto::wild_outpost_proto>(row.id))) {
             all = false;
         }
     });

@@ -341,7 +341,7 @@ int32_t OutPostManager::getSceneIdByLevel(int32_t level) {
     int32_t found = 0;
     Proto::out_scene_proto::Instance().ListItem([&](const Proto::out_scene_protoItem& row) {
         if (row.minlevel <= level && level <= row.maxlevel) {
-            found = rowIdOf(row.id);
+            found = rowIdOf<Proto::out_scene_proto>(row.id);
         }
     });
     return found;

@@ -142,7 +142,7 @@ int32_t PataManager::getStartoutpostId() const {
     int32_t found = 0;
     Proto::wild_outpost_proto::Instance().ListItem([&](const Proto::wild_outpost_protoItem& r) {
         if (r.player_type == PATA && r.sceneId == m_currentsceneId && r.per_levelid == 0) {
-            found = rowIdOf(r.id);
+            found = rowIdOf<Proto::wild_outpost_proto>(r.id);
         }
     });
     return found;
@@ -152,7 +152,7 @@ int32_t PataManager::getEndoutpostId() const {
     int32_t found = 0;
     Proto::wild_outpost_proto::Instance().ListItem([&](const Proto::wild_outpost_protoItem& r) {
         if (r.player_type == PATA && r.sceneId == m_currentsceneId && r.next_levelid == 0) {
-            found = rowIdOf(r.id);
+            found = rowIdOf<Proto::wild_outpost_proto>(r.id);
         }
     });
     return found;

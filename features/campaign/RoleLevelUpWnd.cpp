@@ -10,6 +10,7 @@
 #include "engine/ui/UIEventListener.h"
 #include "features/items/ItemUtil.h"
 #include "features/player/MainLordManager.h"
+#include "tables/RowLookup.h"
 #include "tables/lord_level.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -22,9 +23,8 @@ namespace kt {
 namespace {
 
 int64_t maxPhyOf(int32_t level) {
-    const auto* row = Proto::level_proto::Instance().Find(int64_t{level});
+    const auto* row = Proto::findRow<Proto::level_proto>(int64_t{level}, "its stamina cap shows 0");
     if (!row) {
-        LoggerHelper::ErrorF("level_proto has no row {}: its stamina cap shows 0", level);
         return 0;
     }
     return row->max_phy;
@@ -35,10 +35,8 @@ int64_t maxPhyOf(int32_t level) {
 RoleLevelUpWnd::Numbers RoleLevelUpWnd::numbersOf(int32_t levelNow, int32_t addLevel, int32_t nowPhy) {
     Numbers n;
     n.level = levelNow;
-    const auto* grow = Proto::levelattr_growup_proto::Instance().Find(int64_t{1});
-    if (!grow) {
-        LoggerHelper::Error("levelattr_growup_proto has no row 1: the stamina before shows the stamina now");
-    }
+    const auto* grow =
+        Proto::findRow<Proto::levelattr_growup_proto>(int64_t{1}, "the stamina before shows the stamina now");
     const int64_t perLevel = grow ? grow->addphy : 0;
     n.phyNow = nowPhy;
     n.phyBefore = int64_t{nowPhy} - perLevel * addLevel;

@@ -456,7 +456,7 @@ void PataRewardPreWnd::initWnd() {
     p_outposts.clear();
     Proto::wild_outpost_proto::Instance().ListItem([&](const Proto::wild_outpost_protoItem& r) {
         if (r.player_type == wanted && r.sceneId == m_towersceneId && !r.showitems.empty()) {
-            p_outposts.push_back(rowIdOf(r.id));
+            p_outposts.push_back(rowIdOf<Proto::wild_outpost_proto>(r.id));
         }
     });
     if (m_grid) {

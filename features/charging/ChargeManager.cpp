@@ -23,6 +23,7 @@
 #include "protocol/charge_card.h"
 #include "protocol/offer_fund_giftcard.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/charge_gift.h"
 #include "tables/first_charge.h"
 #include "ui/fly/FlyWordManager.h"
@@ -51,10 +52,7 @@ CT channel() {
 }
 
 const Proto::recharge_protoItem* rechargeRow(int32_t chargeId) {
-    const auto* row = Proto::recharge_proto::Instance().Find(int64_t{chargeId});
-    if (!row) {
-        LoggerHelper::ErrorF("charge: recharge_proto has no row {}", chargeId);
-    }
+    const auto* row = Proto::findRow<Proto::recharge_proto>(int64_t{chargeId});
     return row;
 }
 

@@ -14,6 +14,7 @@
 #include "net/NetWorkManager.h"
 #include "platform/PlatformBaseManager.h"
 #include "platform/PlatformManager.h"
+#include "tables/RowLookup.h"
 #include "tables/charge_gift.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
@@ -121,9 +122,8 @@ void ChargeStore::dispatch(int32_t chargeId, std::function<void(bool)> done, con
             done(ok);
         }
     };
-    const auto* row = Proto::recharge_proto::Instance().Find(int64_t{chargeId});
+    const auto* row = Proto::findRow<Proto::recharge_proto>(int64_t{chargeId}, "no purchase is started");
     if (!row) {
-        LoggerHelper::ErrorF("charge: recharge_proto has no row {}; no purchase is started", chargeId);
         result(false);
         return;
     }

@@ -16,6 +16,7 @@
 #include "features/login/LoadingManager.h"
 #include "features/login/ServerDataTimeManager.h"
 #include "platform/PlatformManager.h"
+#include "tables/RowLookup.h"
 #include "tables/charge_gift.h"
 #include "tables/growth_misc.h"
 #include "tables/store_recharge.h"
@@ -191,9 +192,8 @@ void NewChargeCell::centreGoldLine(bool withDouble) {
 }
 
 void NewChargeCell::updateUINormal() {
-    const auto* row = Proto::recharge_proto::Instance().Find(int64_t{key.chargeid});
+    const auto* row = Proto::findRow<Proto::recharge_proto>(int64_t{key.chargeid}, "the cell is not drawn");
     if (!row) {
-        LoggerHelper::ErrorF("charge cell: recharge_proto has no row {}; the cell is not drawn", key.chargeid);
         return;
     }
     unpdateTag();
@@ -281,9 +281,8 @@ void NewChargeCell::initPalt(const std::string& defaultPrice) {
 }
 
 void NewChargeCell::updateUIMycard() {
-    const auto* row = Proto::mycard_recharge_proto::Instance().Find(int64_t{key.chargeid});
+    const auto* row = Proto::findRow<Proto::mycard_recharge_proto>(int64_t{key.chargeid}, "the cell is not drawn");
     if (!row) {
-        LoggerHelper::ErrorF("charge cell: mycard_recharge_proto has no row {}; the cell is not drawn", key.chargeid);
         return;
     }
     UISprite* icon = widget::spriteAt(gameObject(), "front/iconSp");

@@ -11,6 +11,8 @@
 #include "features/items/BaseItem.h"
 #include "features/items/ItemVo.h"
 #include "features/mainui/ResourceBars.h"
+#include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/charge_gift.h"
 #include "tables/first_charge.h"
 #include "ui/grid/GridSetup.h"
@@ -58,16 +60,14 @@ template <class Row> PageLook lookOf(const Row& r) {
 
 std::optional<PageLook> pageLook(const D& d) {
     if (d.p_type == D::FIRSTCHARGE) {
-        if (const auto* r = Proto::first_charge_proto::Instance().Find("1")) {
+        if (const auto* r = Proto::findRow<Proto::first_charge_proto>("1", "the first-charge page stays empty")) {
             return lookOf(*r);
         }
-        LoggerHelper::Error("limited charge: first_charge_proto has no row 1; the first-charge page stays empty");
         return std::nullopt;
     }
-    if (const auto* r = Proto::fresh_restrict_proto::Instance().Find(int64_t{d.p_chargeId})) {
+    if (const auto* r = Proto::findRow<Proto::fresh_restrict_proto>(int64_t{d.p_chargeId}, "its page stays empty")) {
         return lookOf(*r);
     }
-    LoggerHelper::ErrorF("limited charge: fresh_restrict_proto has no row {}; its page stays empty", d.p_chargeId);
     return std::nullopt;
 }
 } // namespace
@@ -79,12 +79,11 @@ std::vector<NewLimitChargeCellData> newLimitChargePages() {
     };
     std::vector<Pack> packs;
     Proto::fresh_restrict_proto::Instance().ListItem([&](const Proto::fresh_restrict_protoItem& r) {
-        int32_t id = 0;
-        const auto [end, ec] = std::from_chars(r.id.data(), r.id.data() + r.id.size(), id);
-        if (ec != std::errc() || end != r.id.data() + r.id.size()) {
-            LoggerHelper::ErrorF("limited charge: fresh_restrict_proto key '{}' is not a number; skipped", r.id.str());
+        const auto number = Proto::decimalRowId<Proto::fresh_restrict_proto>(r.id);
+        if (!number) {
             return;
         }
+        const int32_t id = *number;
         if (!Global::use<ChargeManager>().getNewLimitIsCharged(id)) {
             packs.push_back({id, r.order});
         }
@@ -158,11 +157,8 @@ void NewLimitChargeCell::updateUI() {
     } else {
         widget::show(m_talkform.get(), true);
         widget::show(vip, true);
-        const auto* recharge = Proto::recharge_proto::Instance().Find(int64_t{m_data->p_chargeId});
-        if (!recharge) {
-            LoggerHelper::ErrorF("limited charge: recharge_proto has no row {}; its page has no title",
-                                 m_data->p_chargeId);
-        }
+        const auto* recharge =
+            Proto::findRow<Proto::recharge_proto>(int64_t{m_data->p_chargeId}, "its page has no title");
         widget::setText(widget::labelAt(root, "content/titleLb"), recharge ? std::string(recharge->itemdes) : "");
         widget::setText(vip, UIUtils::lanStr("ACTIVITY_LANGUAGE_GROWTHUP_REWARD_VIP_EXP_STR",
                                              {std::to_string(recharge ? recharge->vipexp : 0)}));

@@ -18,6 +18,7 @@
 #include "net/HostUtil.h"
 #include "platform/AndroidBridge.h"
 #include "platform/ChannelHttp.h"
+#include "tables/RowLookup.h"
 #include "tables/charge_gift.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
@@ -785,8 +786,7 @@ void OneStoreFlow::chargeCB(bool result) {
 }
 
 void OneStoreFlow::Buy(int32_t chargeId, StoreResult cb) {
-    if (!Proto::recharge_proto::Instance().Find(int64_t{chargeId})) {
-        LoggerHelper::ErrorF("onestore: recharge_proto has no row {}", chargeId);
+    if (!Proto::findRow<Proto::recharge_proto>(int64_t{chargeId})) {
         if (cb) {
             cb(false);
         }

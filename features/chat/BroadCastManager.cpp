@@ -8,6 +8,7 @@
 #include "features/chat/ChatManager.h"
 #include "features/chat/ChatUtils.h"
 #include "net/NetMsgDispatch.h"
+#include "tables/RowLookup.h"
 #include "tables/guild_boss_war.h"
 #include "tables/league.h"
 #include "tables/shared_constant.h"
@@ -125,9 +126,8 @@ void BroadCastManager::recv_system_broadcast_s2c(const qz_net::system_broadcast_
 void BroadCastManager::showServerBroadcast() {
     m_roleId = 0;
     const std::string id = std::to_string(m_serverdata.id);
-    const auto* row = Proto::broadcast_proto::Instance().Find(id);
+    const auto* row = Proto::findRow<Proto::broadcast_proto>(id, "nothing shown");
     if (!row) {
-        LoggerHelper::ErrorF("broadcast: broadcast_proto has no row {}; nothing shown", id);
         return;
     }
     const std::string text = analysisTempStr(row->message);
@@ -237,30 +237,24 @@ std::string BroadCastManager::organizeData(const std::vector<std::string>& parts
     case T::OUTPOST: {
         const int64_t outpost = numberAt(d, 0);
         data.set(std::string(ChatUtils::OUTPOSTID), outpost);
-        if (const auto* row = Proto::wild_outpost_proto::Instance().Find(std::to_string(outpost))) {
+        if (const auto* row = Proto::findRow<Proto::wild_outpost_proto>(std::to_string(outpost))) {
             shown = row->name + ChatUtils::lan("Common_LevelSymbol_Str", {std::to_string(row->show_level)});
-        } else {
-            LoggerHelper::ErrorF("broadcast: wild_outpost_proto has no row {}", outpost);
         }
         break;
     }
     case T::GUILDPOINT: {
         const int64_t point = valueNumber(d, D::SYSTEM_BROAD_TYPE_GROUP_OUTPOST_KEY_GUILDPOINT_ID);
         data.set(std::string(ChatUtils::GUILDPOINTID), point);
-        if (const auto* row = Proto::guild_war_point_proto::Instance().Find(std::to_string(point))) {
+        if (const auto* row = Proto::findRow<Proto::guild_war_point_proto>(std::to_string(point))) {
             shown = row->name;
-        } else {
-            LoggerHelper::ErrorF("broadcast: guild_war_point_proto has no row {}", point);
         }
         break;
     }
     case T::WARCITY: {
         const int64_t city = valueNumber(d, D::SYSTEM_BROAD_TYPE_WAR_CITY_ID);
         data.set(std::string(ChatUtils::CITYID), city);
-        if (const auto* row = Proto::league_city_proto::Instance().Find(std::to_string(city))) {
+        if (const auto* row = Proto::findRow<Proto::league_city_proto>(std::to_string(city))) {
             shown = ChatUtils::lan(row->namekey);
-        } else {
-            LoggerHelper::ErrorF("broadcast: league_city_proto has no row {}", city);
         }
         break;
     }

@@ -17,6 +17,7 @@
 #include "features/chat/ChatVo.h"
 #include "features/settings/SettingWndSupport.h"
 #include "protocol/inspection.h"
+#include "tables/RowLookup.h"
 #include "tables/field_outpost.h"
 #include "tables/map_scene.h"
 #include "tables/pack_price_title.h"
@@ -219,10 +220,7 @@ void CheckRoleWnd::initWnd() {
     }
     GameObject* root = gameObject();
     const qz_net::display_role& role = m_data->d_role;
-    const auto* title = Proto::title_contrast_proto::Instance().Find(std::to_string(role.role_title));
-    if (!title) {
-        LoggerHelper::ErrorF("inspection window: title_contrast_proto has no row {}", role.role_title);
-    }
+    const auto* title = Proto::findRow<Proto::title_contrast_proto>(std::to_string(role.role_title));
     setText(root, "normal/titleValueLb", title ? title->name : std::string());
     if (auto* name = at<eui::UILabel>(root, "nameLb")) {
         name->setText(PlayerText::literal(role.rolename));
@@ -262,10 +260,7 @@ void CheckRoleWnd::initWnd() {
         setText(root, "camp/campPosLb",
                 ChatHooks::callOr("camp position name", &ChatServices::getCampPositionName, std::string(),
                                   static_cast<int32_t>(m_data->force_position)));
-        const auto* pos = Proto::mainland_pos_proto::Instance().Find(std::to_string(m_data->mainland_position));
-        if (!pos) {
-            LoggerHelper::ErrorF("inspection window: mainland_pos_proto has no row {}", m_data->mainland_position);
-        }
+        const auto* pos = Proto::findRow<Proto::mainland_pos_proto>(std::to_string(m_data->mainland_position));
         setText(root, "camp/countryPosLb", pos ? ChatUtils::lan(pos->namekey) : std::string());
         setText(root, "camp/serverLb", m_data->server_name);
         setText(root, "inviteBtn/btnLb", ChatUtils::lan("LEAGUE_INVITE_MENBER_STR"));
@@ -346,10 +341,7 @@ void CheckRoleWnd::initServant() {
         icon->transform()->setLocalPosition(Vector3(HERO_GAP * static_cast<float>(m_heroIcons.size()), 0, 0));
         icon->transform()->setLocalScale(Vector3(1, 1, 1));
         const int32_t proto = attr(d, A::ATTR_PROTOID);
-        const auto* hero = Proto::servant_hero_proto::Instance().Find(std::to_string(proto));
-        if (!hero) {
-            LoggerHelper::ErrorF("inspection window: servant_hero_proto has no row {}", proto);
-        }
+        const auto* hero = Proto::findRow<Proto::servant_hero_proto>(std::to_string(proto));
         if (auto* head = at<eui::UISprite>(icon, "iconSp"); head && hero) {
             head->setSpriteName(hero->headicon);
         }

@@ -3,6 +3,7 @@
 #include "core/log/LoggerHelper.h"
 #include "features/city/BuildingUtil.h"
 #include "protocol/building.h"
+#include "tables/RowLookup.h"
 #include "tables/city_building.h"
 
 namespace kt {
@@ -12,10 +13,8 @@ BaseBuildingVo::BaseBuildingVo(const qz_net::building_data& data)
 
 BaseBuildingVo::BaseBuildingVo(int32_t locationId)
     : p_locationId(locationId), p_buildlevel(1), p_buildstatus(static_cast<int32_t>(State::NORMAL)) {
-    if (const auto* row = Proto::build_pos_proto::Instance().Find(int64_t{locationId})) {
+    if (const auto* row = Proto::findRow<Proto::build_pos_proto>(int64_t{locationId})) {
         p_buildtype = row->default_build;
-    } else {
-        LoggerHelper::ErrorF("build_pos_proto has no row {}", locationId);
     }
 }
 

@@ -20,6 +20,8 @@
 #include "net/NetWorkManager.h"
 #include "net/SendRequest.h"
 #include "protocol/building.h"
+#include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/city_building.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
@@ -41,10 +43,6 @@ constexpr int32_t CITY_CAMERA = 0;
 constexpr int32_t MONTH_CARD = 1;
 constexpr int32_t ACTIVITY_SHOW_TYPE = 1;
 constexpr uint8_t IMMEDIATE = static_cast<uint8_t>(BuildingDefine::BuildingIsImmediately::IMMEDIATE);
-
-int32_t rowId(const Proto::TableText& id) {
-    return Proto::decimalId(id).value_or(0);
-}
 
 bool contains(const Proto::TableList<int32_t>& list, int32_t v) {
     for (int32_t x : list) {
@@ -125,9 +123,8 @@ int32_t BuildingManager::getMaxLevelByType(int32_t type) const {
 }
 
 bool BuildingManager::getIsUnLockAtArea(int32_t area) const {
-    const auto* row = Proto::build_area_proto::Instance().Find(int64_t{area});
+    const auto* row = Proto::findRow<Proto::build_area_proto>(int64_t{area});
     if (!row) {
-        LoggerHelper::ErrorF("build_area_proto has no row {}", area);
         return false;
     }
     if (row->contiditon_type == 0) {
@@ -148,9 +145,8 @@ bool BuildingManager::getIsHaveBuildAtPos(int32_t location) const {
     if (m_data.getIsHaveBuildAtPos(location)) {
         return true;
     }
-    const auto* pos = Proto::build_pos_proto::Instance().Find(int64_t{location});
+    const auto* pos = Proto::findRow<Proto::build_pos_proto>(int64_t{location});
     if (!pos) {
-        LoggerHelper::ErrorF("build_pos_proto has no row {}", location);
         return false;
     }
     return pos->default_build != 0 && getIsUnLockAtArea(pos->own_area);
@@ -160,9 +156,8 @@ BaseBuildingVoPtr BuildingManager::getBuildDataAtPos(int32_t location) const {
     if (BaseBuildingVoPtr stored = m_data.getBuildDataAtPos(location)) {
         return stored;
     }
-    const auto* pos = Proto::build_pos_proto::Instance().Find(int64_t{location});
+    const auto* pos = Proto::findRow<Proto::build_pos_proto>(int64_t{location});
     if (!pos) {
-        LoggerHelper::ErrorF("build_pos_proto has no row {}", location);
         return nullptr;
     }
     if (pos->default_build == 0 || !getIsUnLockAtArea(pos->own_area)) {
@@ -308,7 +303,7 @@ int32_t BuildingManager::getCanBuildingLocationByBuildingType(int32_t type) cons
         if (!area || !contains(area->building_type, type) || !getIsUnLockAtArea(pos.own_area)) {
             return;
         }
-        const int32_t id = rowId(pos.id);
+        const int32_t id = Proto::decimalRowId<Proto::build_pos_proto>(pos.id).value_or(0);
         if (!getIsHaveBuildAtPos(id)) {
             found = id;
         }
@@ -361,7 +356,7 @@ bool BuildingManager::getBuildingShareOneFuncTipByBuildingType(int32_t type) {
 void BuildingManager::onChallengeBuildingUnLock(int32_t outpostid) {
     Proto::build_pos_proto::Instance().ListItem([&](const Proto::build_pos_protoItem& pos) {
         if (pos.unlock_outpostid == outpostid) {
-            p_lastbeatlocationId = rowId(pos.id);
+            p_lastbeatlocationId = Proto::decimalRowId<Proto::build_pos_proto>(pos.id).value_or(0);
             p_lastbuildinglocationId = p_lastbeatlocationId;
         }
     });

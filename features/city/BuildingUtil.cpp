@@ -7,6 +7,7 @@
 #include "features/city/SlgEffectManager.h"
 #include "features/city/queues/ConstructQueueManager.h"
 #include "features/player/MainCharManager.h"
+#include "tables/RowLookup.h"
 #include "tables/building_cost.h"
 #include "tables/city_building.h"
 #include "tables/item.h"
@@ -46,23 +47,16 @@ int64_t composite(int32_t type, int32_t n) {
 }
 
 const Proto::build_protoItem* typeRow(int32_t type) {
-    const auto* row = Proto::build_proto::Instance().Find(int64_t{type});
-    if (!row) {
-        LoggerHelper::ErrorF("build_proto has no row {}", type);
-    }
+    const auto* row = Proto::findRow<Proto::build_proto>(int64_t{type});
     return row;
 }
 
 const Proto::build_area_protoItem* areaOfLocation(int32_t location) {
-    const auto* pos = Proto::build_pos_proto::Instance().Find(int64_t{location});
+    const auto* pos = Proto::findRow<Proto::build_pos_proto>(int64_t{location});
     if (!pos) {
-        LoggerHelper::ErrorF("build_pos_proto has no row {}", location);
         return nullptr;
     }
-    const auto* area = Proto::build_area_proto::Instance().Find(int64_t{pos->own_area});
-    if (!area) {
-        LoggerHelper::ErrorF("build_area_proto has no row {}", pos->own_area);
-    }
+    const auto* area = Proto::findRow<Proto::build_area_proto>(int64_t{pos->own_area});
     return area;
 }
 
@@ -554,10 +548,7 @@ int32_t BuildingUtil::getBuildingEffectOpenLevel(int32_t type, int32_t effectId)
 
 namespace {
 const Proto::building_effect_show_protoItem* showRow(const std::string& key) {
-    const auto* row = Proto::building_effect_show_proto::Instance().Find(key);
-    if (!row) {
-        LoggerHelper::ErrorF("building_effect_show_proto has no row {}", key);
-    }
+    const auto* row = Proto::findRow<Proto::building_effect_show_proto>(key);
     return row;
 }
 } // namespace

@@ -19,6 +19,8 @@
 #include "features/items/ItemManager.h"
 #include "features/items/ItemPopupSupport.h"
 #include "features/login/ServerDataTimeManager.h"
+#include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/item.h"
 #include "tables/shop_stamina.h"
 #include "ui/grid/QVGridList.h"
@@ -57,9 +59,8 @@ std::vector<std::tuple<int32_t, int32_t, int32_t>> offerKeyOf(const std::vector<
 // ---------------------------------------------------------------- time items
 
 std::optional<int32_t> TimeItems::seconds(int32_t protoId) {
-    const auto* row = Proto::item_proto::Instance().Find(int64_t{protoId});
+    const auto* row = Proto::findRow<Proto::item_proto>(int64_t{protoId});
     if (!row) {
-        LoggerHelper::ErrorF("item_proto has no row {}", protoId);
         return std::nullopt;
     }
     if (row->use_param.empty() || !row->use_param[0] || row->use_param[0]->size() < 2) {
@@ -79,7 +80,7 @@ std::vector<int32_t> TimeItems::fitting(int32_t constructType) {
                           (r.detailtype == BUILD && constructType == static_cast<int32_t>(CT::BUILD)) ||
                           (r.detailtype == SCENE && constructType == static_cast<int32_t>(CT::SCENE));
         if (fits) {
-            out.push_back(citytables::rowId(r.id));
+            out.push_back(Proto::decimalRowId<Proto::item_proto>(r.id).value_or(0));
         }
     });
     return out;
@@ -151,7 +152,8 @@ std::vector<ConstructSpeedUpCellDataPtr> buildSpeedUpOffers(const ConstructQueue
         if (shopCovered || std::find(notOffered.begin(), notOffered.end(), r.protoId) == notOffered.end()) {
             return;
         }
-        offer(ConstructSpeedUpMothod::BUYANDUSEITEM)->p_goodsId = citytables::rowId(r.id);
+        offer(ConstructSpeedUpMothod::BUYANDUSEITEM)->p_goodsId =
+            Proto::decimalRowId<Proto::slg_mall_proto>(r.id).value_or(0);
         shopCovered = TimeItems::seconds(r.protoId).value_or(0) >= left;
     });
     return out;
@@ -258,9 +260,8 @@ void ConstructSpeedUpCell::updateUI() {
         break;
     }
     case ConstructSpeedUpMothod::BUYANDUSEITEM: {
-        const auto* good = Proto::slg_mall_proto::Instance().Find(int64_t{d.p_goodsId});
+        const auto* good = Proto::findRow<Proto::slg_mall_proto>(int64_t{d.p_goodsId});
         if (!good) {
-            LoggerHelper::ErrorF("slg_mall_proto has no row {}", d.p_goodsId);
             break;
         }
         if (m_row.itemcell) {

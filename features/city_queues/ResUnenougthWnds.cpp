@@ -19,6 +19,8 @@
 #include "features/items/ItemPopupSupport.h"
 #include "features/login/ServerDataTimeManager.h"
 #include "features/player/MainCharManager.h"
+#include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/building_cost.h"
 #include "tables/item.h"
 #include "tables/shop_stamina.h"
@@ -69,7 +71,7 @@ std::vector<ResUnenougthCellDataPtr> buildResOffers(int32_t resType) {
         }
         const auto& entry = r.use_param[0]->list;
         if (entry[0] == resType) {
-            candidates.push_back({citytables::rowId(r.id), entry[1]});
+            candidates.push_back({Proto::decimalRowId<Proto::item_proto>(r.id).value_or(0), entry[1]});
         }
     });
     std::stable_sort(candidates.begin(), candidates.end(),
@@ -92,7 +94,7 @@ std::vector<ResUnenougthCellDataPtr> buildResOffers(int32_t resType) {
             return;
         }
         auto d = std::make_shared<ResUnenougthCellData>();
-        d->p_goodsId = citytables::rowId(r.id);
+        d->p_goodsId = Proto::decimalRowId<Proto::slg_mall_proto>(r.id).value_or(0);
         out.push_back(d);
     });
     return out;
@@ -156,9 +158,8 @@ void ResUnenougthCell::show() {
     const ResUnenougthCellData& d = *m_data;
     ItemVoPtr item = d.p_itemdata;
     if (!d.p_ishaveitem) {
-        const auto* good = Proto::slg_mall_proto::Instance().Find(int64_t{d.p_goodsId});
+        const auto* good = Proto::findRow<Proto::slg_mall_proto>(int64_t{d.p_goodsId});
         if (!good) {
-            LoggerHelper::ErrorF("slg_mall_proto has no row {}", d.p_goodsId);
             return;
         }
         item = tableItem(good->protoId, 0, 0);
@@ -205,7 +206,7 @@ void ResUnenougthCell::onUse() {
         return;
     }
     if (const auto* row = m_data->p_alchemySpeedUpData) {
-        const int32_t id = citytables::rowId(row->id);
+        const int32_t id = Proto::decimalRowId<Proto::building_alchemy_speedup_proto>(row->id).value_or(0);
         // The time cut is read again from the table by the row's id.
         const auto* again = Proto::building_alchemy_speedup_proto::Instance().Find(int64_t{id});
         CityQueueHooks::call("alchemy", &CityQueueServices::alchemySpeedupC2s, id, 1, row->effect,
@@ -220,7 +221,8 @@ void ResUnenougthCell::onBatchUse() {
         return;
     }
     if (const auto* row = m_data->p_alchemySpeedUpData) {
-        CityQueueHooks::call("alchemy", &CityQueueServices::openAlchemyBatchUse, citytables::rowId(row->id),
+        CityQueueHooks::call("alchemy", &CityQueueServices::openAlchemyBatchUse,
+                             Proto::decimalRowId<Proto::building_alchemy_speedup_proto>(row->id).value_or(0),
                              m_data->p_itemdata);
         return;
     }

@@ -3,6 +3,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/ColorDefine.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/dungeon.h"
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
@@ -71,10 +72,9 @@ void DunGeonData::updateData(const qz_net::dungeon_update_s2c& m) {
 namespace dungeon {
 
 int32_t commonValue(std::string_view key, int32_t fallback) {
-    if (const auto* row = Proto::dungeon_common_proto::Instance().Find(key)) {
+    if (const auto* row = Proto::findRow<Proto::dungeon_common_proto>(key)) {
         return row->value;
     }
-    LoggerHelper::ErrorF("dungeon: dungeon_common_proto has no row {}", key);
     return fallback;
 }
 

@@ -12,6 +12,8 @@
 #include "features/player/FunctionOpenManager.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
+#include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/boss_activity.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/text/PlayerText.h"
@@ -62,9 +64,9 @@ int32_t EvaluateManager::getBeLikeOrHideTimes(int32_t type) const {
 }
 
 int32_t EvaluateManager::getLeftLikeOrHideTimes(int32_t type) const {
-    const auto* row = Proto::like_hate_common_proto::Instance().Find(EvaluateDefine::COMMON_PROTO_MAX_TIMES_VALUE);
+    const auto* row = Proto::findRow<Proto::like_hate_common_proto>(EvaluateDefine::COMMON_PROTO_MAX_TIMES_VALUE,
+                                                                    "no evaluation counts as left");
     if (!row) {
-        LoggerHelper::Error("like_hate_common_proto has no row 1; no evaluation counts as left");
         return 0;
     }
     return std::max(0, row->value - getLikeOrHideTimes(type));
@@ -78,12 +80,8 @@ int32_t EvaluateManager::getMyDailyRewardId(int32_t rank) {
             return;
         }
         if (row.rankarea[0] <= rank && row.rankarea[1] >= rank) {
-            int32_t id = 0;
-            const auto [p, ec] = std::from_chars(row.id.data(), row.id.data() + row.id.size(), id);
-            if (ec == std::errc() && p == row.id.data() + row.id.size()) {
-                result = id;
-            } else {
-                LoggerHelper::ErrorF("like_hate_reward_proto: the row id {} is not a number", row.id);
+            if (const auto id = Proto::decimalRowId<Proto::like_hate_reward_proto>(row.id)) {
+                result = *id;
             }
         }
     });

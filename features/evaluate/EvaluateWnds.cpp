@@ -15,6 +15,7 @@
 #include "features/chat/RichTextView.h"
 #include "features/login/ServerDataTimeManager.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/boss_activity.h"
 #include "tables/exchange_explain.h"
 #include "ui/grid/BaseResCell.h"
@@ -281,10 +282,9 @@ void EvaluateExplainWnd::initWnd() {
                     std::to_string(mgr.getLeftLikeOrHideTimes(EvaluateDefine::HATE)));
 
     auto* explain = widget::labelAt(content, "explainLb");
-    if (const auto* row = Proto::explain_proto::Instance().Find(EXPLAIN_ROW)) {
+    if (const auto* row = Proto::findRow<Proto::explain_proto>(EXPLAIN_ROW, "the explanation is empty")) {
         widget::setText(explain, std::string(row->des));
     } else {
-        LoggerHelper::ErrorF("explain_proto has no row {}; the explanation is empty", EXPLAIN_ROW);
         widget::setText(explain, "");
     }
     const int explainH = explain ? explain->height() : 0;

@@ -15,6 +15,7 @@
 #include "features/friends/FriendManager.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemVo.h"
+#include "tables/RowLookup.h"
 #include "tables/friend.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
@@ -284,9 +285,8 @@ void FriendGiftWnd::initWnd() {
         }
     }
     m_items.clear();
-    const auto* row = Proto::friend_invite_gift_proto::Instance().Find(int64_t{m_protoId});
+    const auto* row = Proto::findRow<Proto::friend_invite_gift_proto>(int64_t{m_protoId}, "no rewards shown");
     if (!row) {
-        LoggerHelper::ErrorF("friend gift: friend_invite_gift_proto has no row {}; no rewards shown", m_protoId);
         return;
     }
     GameObject* pos = widget::childAt(root, "itemPos");

@@ -21,6 +21,8 @@
 #include "features/items/ItemTipWidgets.h"
 #include "features/login/LoadingManager.h"
 #include "features/player/FunctionOpenManager.h"
+#include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/friend.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/text/PlayerText.h"
@@ -108,15 +110,14 @@ void FriendInventPanel::setData() {
         widget::setText(widget::labelAt(root, "submit/rewardTitleLb"),
                         UIUtils::lanStr("FRIEND_LANGUAGE_INVENT_REWARD_STR"));
         widget::setText(widget::labelAt(root, "code/codeLb"), mgr.getInventCode());
-        if (const auto* common = Proto::friend_common_proto::Instance().Find(std::string_view("1"))) {
+        if (const auto* common =
+                Proto::findRow<Proto::friend_common_proto>(std::string_view("1"), "no code reward shown")) {
             if (GameObject* icon = widget::childAt(root, "submit/rewardIcon")) {
                 widget::setSprite(widget::spriteAt(root, "submit/rewardIcon"),
                                   ResourceTypeDefine::getRespath(common->reward_type));
                 icon->GetOrAddComponent<BaseResTips>()->setProtoId(common->reward_type, 80, true);
             }
             widget::setText(widget::labelAt(root, "submit/rewardNumLb"), std::to_string(common->reward_num));
-        } else {
-            LoggerHelper::Error("invitation: friend_common_proto has no row 1; no code reward shown");
         }
     } else {
         for (const auto& cell : m_rewards) {
@@ -150,13 +151,11 @@ void FriendInventPanel::build() {
     GameObject* tmpl = widget::childAt(root, "tierTmpl");
     widget::show(tmpl, false);
     Proto::friend_invite_gift_proto::Instance().ListItem([&](const Proto::friend_invite_gift_protoItem& row) {
-        int32_t id = 0;
-        const std::string_view text = row.id;
-        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
-        if (ec != std::errc() || end != text.data() + text.size()) {
-            LoggerHelper::ErrorF("invitation: friend_invite_gift_proto row '{}' is not a number; skipped", text);
+        const auto number = Proto::decimalRowId<Proto::friend_invite_gift_proto>(row.id);
+        if (!number) {
             return;
         }
+        const int32_t id = *number;
         const size_t i = m_rewards.size();
         if (!container || !tmpl) {
             LoggerHelper::Error("invitation: the panel has no tier place or template; the tier is not shown");

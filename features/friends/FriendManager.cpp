@@ -12,6 +12,8 @@
 #include "features/player/TipSources.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
+#include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/friend.h"
 #include "tables/resource_model.h"
 #include "ui/fly/FlyWordManager.h"
@@ -38,16 +40,13 @@ int32_t kind(Tip t) {
 } // namespace
 
 std::string friendInviteRewardText() {
-    const auto* common = Proto::friend_common_proto::Instance().Find(std::string_view("1"));
+    const auto* common =
+        Proto::findRow<Proto::friend_common_proto>(std::string_view("1"), "the code reward is not named");
     if (!common) {
-        LoggerHelper::Error("friends: friend_common_proto has no row 1; the code reward is not named");
         return {};
     }
-    const auto* res = Proto::res_type_proto::Instance().Find(int64_t{common->reward_type});
-    if (!res) {
-        LoggerHelper::ErrorF("friends: res_type_proto has no row {}; the code reward is not named",
-                             common->reward_type);
-    }
+    const auto* res =
+        Proto::findRow<Proto::res_type_proto>(int64_t{common->reward_type}, "the code reward is not named");
     return "<" + std::to_string(common->reward_type) + ">" + (res ? std::string(res->des) : std::string()) +
            std::to_string(common->reward_num);
 }
@@ -191,13 +190,11 @@ bool FriendManager::getGiftIsHadGet(int32_t giftId) const {
 bool FriendManager::getHaveCangetGift() const {
     bool any = false;
     Proto::friend_invite_gift_proto::Instance().ListItem([&](const Proto::friend_invite_gift_protoItem& row) {
-        int32_t id = 0;
-        const std::string_view text = row.id;
-        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
-        if (ec != std::errc() || end != text.data() + text.size()) {
-            LoggerHelper::ErrorF("friends: friend_invite_gift_proto row '{}' is not a number; skipped", text);
+        const auto number = Proto::decimalRowId<Proto::friend_invite_gift_proto>(row.id);
+        if (!number) {
             return;
         }
+        const int32_t id = *number;
         any = any || (!getGiftIsHadGet(id) && id <= m_data.p_invite_count);
     });
     return any;

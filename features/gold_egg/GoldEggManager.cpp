@@ -15,6 +15,8 @@
 #include "features/player/TipSources.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
+#include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/gold_egg.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/windows/PopWindowManager.h"
@@ -59,9 +61,8 @@ bool GoldEggData::getRewardIsCanRecved(int32_t rewardId) const {
     if (getRewardIsGet(rewardId)) {
         return false;
     }
-    const auto* row = Proto::goldegg_target_reward_proto::Instance().Find(int64_t{rewardId});
+    const auto* row = Proto::findRow<Proto::goldegg_target_reward_proto>(int64_t{rewardId}, "it is not claimable");
     if (!row) {
-        LoggerHelper::ErrorF("goldegg_target_reward_proto has no row {}; it is not claimable", rewardId);
         return false;
     }
     return p_acc_count >= row->target;
@@ -133,11 +134,8 @@ int32_t GoldEggManager::getMyDailyRewardId(int32_t rank) {
             return;
         }
         if (row.rankarea[0] <= rank && rank <= row.rankarea[1]) {
-            const std::string_view key(row.id);
-            int32_t value = 0;
-            const auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), value);
-            if (ec == std::errc{} && end == key.data() + key.size()) {
-                id = value;
+            if (const auto value = Proto::decimalRowId<Proto::goldegg_rank_reward_proto>(row.id)) {
+                id = *value;
             }
         }
     });
@@ -158,11 +156,8 @@ bool GoldEggManager::getIsCanGetSelfGiftVisible() const {
     }
     bool any = false;
     Proto::goldegg_target_reward_proto::Instance().ListItem([&](const Proto::goldegg_target_reward_protoItem& row) {
-        const std::string_view key(row.id);
-        int32_t id = 0;
-        const auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), id);
-        if (ec == std::errc{} && end == key.data() + key.size() && !m_data.getRewardIsGet(id) &&
-            m_data.p_acc_count >= row.target) {
+        const auto id = Proto::decimalRowId<Proto::goldegg_target_reward_proto>(row.id);
+        if (id && !m_data.getRewardIsGet(*id) && m_data.p_acc_count >= row.target) {
             any = true;
         }
     });

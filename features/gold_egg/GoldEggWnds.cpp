@@ -27,6 +27,7 @@
 #include "features/login/LoadingManager.h"
 #include "features/login/ServerDataTimeManager.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/exchange_explain.h"
 #include "tables/gold_egg.h"
 #include "ui/effects/UIEffect.h"
@@ -90,10 +91,7 @@ std::vector<int32_t> listOf(const Proto::TableList<int32_t>& l) {
 }
 
 const Proto::goldegg_target_reward_protoItem* targetRow(int32_t id) {
-    const auto* row = Proto::goldegg_target_reward_proto::Instance().Find(int64_t{id});
-    if (!row) {
-        LoggerHelper::ErrorF("goldegg_target_reward_proto has no row {}; its box is left as it is", id);
-    }
+    const auto* row = Proto::findRow<Proto::goldegg_target_reward_proto>(int64_t{id}, "its box is left as it is");
     return row;
 }
 
@@ -310,11 +308,8 @@ void GoldEggWnd::_init() {
         attachWndTitle(widget::childAt(root, "top"), ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, 0);
     widget::setText(title.title, lan("GOLD_EGG_TITLE_STR"));
     closeOnRelease(title.close, W::GOLDEGG_WND_NAME);
-    const auto* common = Proto::goldegg_common_proto::Instance().Find(GOLDEGG_COMMON_PROTO_KEY);
-    if (!common) {
-        LoggerHelper::ErrorF("goldegg_common_proto has no row {}; the smash buttons show no price",
-                             GOLDEGG_COMMON_PROTO_KEY);
-    }
+    const auto* common =
+        Proto::findRow<Proto::goldegg_common_proto>(GOLDEGG_COMMON_PROTO_KEY, "the smash buttons show no price");
     const std::pair<const char*, int32_t> actions[] = {{"action_1", 1}, {"action_10", 2}, {"action_50", 3}};
     for (const auto& [name, grade] : actions) {
         GameObject* go = widget::childAt(root, std::string("left/normal/") + name);
@@ -821,9 +816,8 @@ void GoldEggExplainRewardCell::setData(int32_t rewardId) {
 }
 
 void GoldEggExplainRewardCell::updateUI() {
-    const auto* row = Proto::goldegg_rank_reward_proto::Instance().Find(int64_t{m_rewardId});
+    const auto* row = Proto::findRow<Proto::goldegg_rank_reward_proto>(int64_t{m_rewardId}, "its band is not shown");
     if (!row) {
-        LoggerHelper::ErrorF("goldegg_rank_reward_proto has no row {}; its band is not shown", m_rewardId);
         return;
     }
     GameObject* go = gameObject();
@@ -936,10 +930,7 @@ void GoldEggExplainWnd::initWnd() {
                                                          ColorDefine::NORMALNUMCOLOR_HTML)}),
                 ColorDefine::HINT_BLUE_TEXT_COLOR_STR));
     auto* explain = widget::labelAt(go, c + "explainLb");
-    const auto* text = Proto::explain_proto::Instance().Find(int64_t{EXPLAIN_ID});
-    if (!text) {
-        LoggerHelper::ErrorF("gold egg: explain_proto has no row {}; the rules show no explanation", EXPLAIN_ID);
-    }
+    const auto* text = Proto::findRow<Proto::explain_proto>(int64_t{EXPLAIN_ID}, "the rules show no explanation");
     widget::setText(explain, text ? std::string(text->des) : std::string());
     int32_t explainH = 0;
     if (explain) {

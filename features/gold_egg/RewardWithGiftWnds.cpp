@@ -8,6 +8,7 @@
 #include "features/gold_egg/GoldEggManager.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemVo.h"
+#include "tables/RowLookup.h"
 #include "tables/gold_egg.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -80,10 +81,9 @@ RewardWithGiftContent rewardWithGiftContent(const CommonRewardWithGIftWndData& d
         const GoldEggManager& mgr = Global::use<GoldEggManager>();
         c.got = mgr.getRewardIsGet(data.p_rewardId);
         c.canGet = mgr.getRewardIsCanRecved(data.p_rewardId);
-        const auto* row = Proto::goldegg_target_reward_proto::Instance().Find(int64_t{data.p_rewardId});
+        const auto* row = Proto::findRow<Proto::goldegg_target_reward_proto>(int64_t{data.p_rewardId},
+                                                                             "the reward window shows nothing");
         if (!row) {
-            LoggerHelper::ErrorF("goldegg_target_reward_proto has no row {}; the reward window shows nothing",
-                                 data.p_rewardId);
             return c;
         }
         c.self = pairs(row->self_rewards, "own", data.p_rewardId);

@@ -9,6 +9,7 @@
 #include "features/player/MainCharManager.h"
 #include "features/player/MainLordManager.h"
 #include "features/player/PlayerServices.h"
+#include "tables/RowLookup.h"
 #include "tables/item.h"
 #include "tables/wild_map.h"
 
@@ -56,9 +57,8 @@ bool isEquiped(int64_t roleId, int32_t protoId) {
 // The level of the item in the hero's equipment slot that the prototype names; none for no item,
 // and a content error (logged) without the prototype's row.
 std::optional<std::optional<int32_t>> slotItemLevel(int64_t heroId, int32_t protoId) {
-    const auto* row = Proto::item_proto::Instance().Find(int64_t{protoId});
+    const auto* row = Proto::findRow<Proto::item_proto>(int64_t{protoId});
     if (!row) {
-        LoggerHelper::ErrorF("tutorial condition: item_proto has no row {}", protoId);
         return std::nullopt;
     }
     const std::optional<int32_t> level =
@@ -82,9 +82,8 @@ R enhanceWithin(int64_t heroId, int64_t proto, int64_t lo, int64_t hi) {
 }
 
 R commonPass(int64_t outpostId, int64_t f) {
-    const auto* row = Proto::wild_outpost_proto::Instance().Find(outpostId);
+    const auto* row = Proto::findRow<Proto::wild_outpost_proto>(outpostId);
     if (!row) {
-        LoggerHelper::ErrorF("tutorial condition: wild_outpost_proto has no row {}", outpostId);
         return std::nullopt;
     }
     const int32_t id = i32(outpostId);

@@ -3,6 +3,7 @@
 #include "core/log/LoggerHelper.h"
 #include "engine/Instantiate.h"
 #include "features/guild/GuildFalgCell.h"
+#include "tables/RowIds.h"
 #include "tables/guild_core.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
@@ -89,13 +90,11 @@ void GuildBadgePickerBase::place(const engine::Anchored& owner, engine::GameObje
     std::vector<int32_t> free;
     std::vector<int32_t> paid;
     Proto::guild_badge_proto::Instance().ListItem([&](const Proto::guild_badge_protoItem& row) {
-        int32_t id = 0;
-        const std::string_view text = row.id;
-        const auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
-        if (ec != std::errc{} || p != text.data() + text.size()) {
-            LoggerHelper::ErrorF("guild_badge_proto: row id {} is not a number; that badge is left out", text);
+        const auto number = Proto::decimalRowId<Proto::guild_badge_proto>(row.id);
+        if (!number) {
             return;
         }
+        const int32_t id = *number;
         (row.cost_type == 0 ? free : paid).push_back(id);
     });
     engine::GameObject* root = m_root.get();

@@ -10,6 +10,7 @@
 #include "features/guild/GuildManager.h"
 #include "features/items/ItemTipWidgets.h"
 #include "features/items/ItemUtil.h"
+#include "tables/RowLookup.h"
 #include "tables/guild_core.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -29,9 +30,8 @@ constexpr engine::Color PRICE{239 / 255.0f, 218 / 255.0f, 172 / 255.0f, 1.0f};
 using widget::keyText;
 
 int64_t renameCost() {
-    const auto* common = Proto::guild_common_proto::Instance().Find("1");
+    const auto* common = Proto::findRow<Proto::guild_common_proto>("1", "a new name reads as free");
     if (!common) {
-        LoggerHelper::Error("guild_common_proto has no row 1; a new name reads as free");
         return 0;
     }
     return common->changenamecost;
@@ -125,9 +125,8 @@ void GuildChangeFlagWnd::onClickSure() {
     const std::string name = engine::ui::text::stripMarkup(m_input ? m_input->value() : std::string());
     const bool sameName = name == Global::use<GuildManager>().GetMyGuildName();
     const int32_t badge = selected();
-    const auto* row = Proto::guild_badge_proto::Instance().Find(int64_t{badge});
+    const auto* row = Proto::findRow<Proto::guild_badge_proto>(int64_t{badge}, "the badge is not changed to it");
     if (!row) {
-        LoggerHelper::ErrorF("guild_badge_proto has no row {}; the badge is not changed to it", badge);
         return;
     }
     auto send = [badge, name](MessageResult) { Global::use<GuildManager>().send_guild_change_badge_c2s(badge, name); };

@@ -18,6 +18,7 @@
 #include "features/guild/GuildRowText.h"
 #include "features/items/ItemTipWidgets.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/guild_core.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
@@ -90,9 +91,8 @@ void GuildConstructionCell::SetData(const GridData& data) {
     }
     init();
     m_constructionId = static_cast<int32_t>(*id);
-    const auto* row = Proto::guild_donate_proto::Instance().Find(int64_t{m_constructionId});
+    const auto* row = Proto::findRow<Proto::guild_donate_proto>(int64_t{m_constructionId}, "the tier is not shown");
     if (!row) {
-        LoggerHelper::ErrorF("guild_donate_proto has no row {}; the tier is not shown", m_constructionId);
         return;
     }
     is_havedata = true;
@@ -200,10 +200,8 @@ void GuildConstructionWnd::initWnd() {
 
 void GuildConstructionWnd::updateExp() {
     engine::GameObject* go = gameObject();
-    const auto* row = Proto::guild_level_proto::Instance().Find(int64_t{m_data->p_guild_level});
-    if (!row) {
-        LoggerHelper::ErrorF("guild_level_proto has no row {}; the experience needed reads 0", m_data->p_guild_level);
-    }
+    const auto* row =
+        Proto::findRow<Proto::guild_level_proto>(int64_t{m_data->p_guild_level}, "the experience needed reads 0");
     const int32_t needed = row ? row->exp : 0;
     widget::setText(widget::labelAt(go, "left/expLb"),
                     std::to_string(m_data->p_guild_exp) + "/" + std::to_string(needed));

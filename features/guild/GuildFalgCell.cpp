@@ -4,6 +4,7 @@
 #include "core/log/LoggerHelper.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UISprite.h"
+#include "tables/RowLookup.h"
 #include "tables/guild_core.h"
 #include "ui/effects/UIParticleEffectManager.h"
 #include "ui/utils/UIUtils.h"
@@ -37,9 +38,8 @@ void GuildFalgCell::setBadgeId(int32_t badgeId, bool needcull) {
     m_badgeId = badgeId;
     init();
     UISprite* sp = m_flagSp.get();
-    const auto* row = Proto::guild_badge_proto::Instance().Find(int64_t{badgeId});
+    const auto* row = Proto::findRow<Proto::guild_badge_proto>(int64_t{badgeId}, "the badge is not shown");
     if (!row) {
-        LoggerHelper::ErrorF("guild_badge_proto has no row {}; the badge is not shown", badgeId);
         removeEffect();
         return;
     }

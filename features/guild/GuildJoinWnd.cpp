@@ -19,6 +19,7 @@
 #include "features/items/ItemTipWidgets.h"
 #include "features/items/ItemUtil.h"
 #include "features/mainui/ResourceBars.h"
+#include "tables/RowLookup.h"
 #include "tables/guild_core.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVDragScrollView.h"
@@ -406,10 +407,8 @@ void GuildCreatePanel::init() {
 
 void GuildCreatePanel::initPanel() {
     init();
-    if (const auto* common = Proto::guild_common_proto::Instance().Find("1")) {
+    if (const auto* common = Proto::findRow<Proto::guild_common_proto>("1", "the creation cost is not shown")) {
         showCost(m_costSp.get(), m_costLb.get(), common->create_cost_type, common->create_cost);
-    } else {
-        LoggerHelper::Error("guild_common_proto has no row 1; the creation cost is not shown");
     }
     if (!m_built) {
         m_built = true;
@@ -432,9 +431,8 @@ void GuildCreatePanel::onClickCreateBtn() {
     if (badge == 0) {
         return;
     }
-    const auto* row = Proto::guild_badge_proto::Instance().Find(int64_t{badge});
+    const auto* row = Proto::findRow<Proto::guild_badge_proto>(int64_t{badge}, "the guild is not founded with it");
     if (!row) {
-        LoggerHelper::ErrorF("guild_badge_proto has no row {}; the guild is not founded with it", badge);
         return;
     }
     if (row->cost_type == 0) {

@@ -16,6 +16,7 @@
 #include "engine/ui/UIWidget.h"
 #include "features/chat/ChatUtils.h"
 #include "features/chat/RichTextView.h"
+#include "tables/RowLookup.h"
 #include "tables/guild_core.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
@@ -122,10 +123,8 @@ void guildLogLine(const GuildLogInfoVo& entry, RichLine& line) {
         plain(UIUtils::lanStr("GUILD_LANGUAGE_LOG_TYPE_1"));
         return;
     case T::CHANGE_POSITION: {
-        const auto* row = Proto::guild_pos_proto::Instance().Find(number(a[7]).value_or(0));
-        if (!row) {
-            LoggerHelper::ErrorF("guild_pos_proto has no row {}; the position in the log is not named", a[7]);
-        }
+        const auto* row =
+            Proto::findRow<Proto::guild_pos_proto>(number(a[7]).value_or(0), "the position in the log is not named");
         rich(UIUtils::lanStr(number(a[6]) == 1 ? "GUILD_LOG_CHANGE_POS_UP_STR" : "GUILD_LOG_CHANGE_POS_DOWN_STR",
                              {roleLink(a, 0), roleLink(a, 3), row ? std::string(row->name) : std::string()}));
         return;

@@ -15,10 +15,10 @@
 #include "features/guild/GuildConstructionWnd.h"
 #include "features/guild/GuildCreateSuccessWnd.h"
 #include "features/guild/GuildFuncWnd.h"
-#include "features/guild/GuildPasswordNoticeWnd.h"
 #include "features/guild/GuildJoinWnd.h"
 #include "features/guild/GuildLogWnd.h"
 #include "features/guild/GuildMangerWnd.h"
+#include "features/guild/GuildPasswordNoticeWnd.h"
 #include "features/guild/GuildPositionWnd.h"
 #include "features/guild/GuildRankWnd.h"
 #include "features/guild/GuildServices.h"
@@ -35,6 +35,7 @@
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
 #include "platform/AnalyticsEvents.h"
+#include "tables/RowLookup.h"
 #include "tables/guild_core.h"
 #include "tables/resource_model.h"
 #include "ui/fly/FlyWordManager.h"
@@ -110,10 +111,9 @@ std::string guildRewardText(const std::vector<qz_net::rw>& rewards) {
         }
         const qz_net::rw& r = rewards[i];
         // A reward without a type row keeps its number and count, with no description.
-        if (const auto* row = Proto::res_type_proto::Instance().Find(int64_t{r.protoid})) {
+        if (const auto* row =
+                Proto::findRow<Proto::res_type_proto>(int64_t{r.protoid}, "the reward is named by its number only")) {
             out += std::string(row->des);
-        } else {
-            LoggerHelper::ErrorF("res_type_proto has no row {}; the reward is named by its number only", r.protoid);
         }
         out += "<" + std::to_string(r.protoid) + ">" + std::to_string(r.count);
     }
@@ -731,9 +731,9 @@ void GuildManager::recv_guild_donate_update_s2c(const qz_net::guild_donate_updat
 void GuildManager::recv_guild_donate_log_update_s2c(const qz_net::guild_donate_log_update_s2c&) {}
 
 void GuildManager::recv_guild_donate_success_s2c(const qz_net::guild_donate_success_s2c& msg) {
-    const auto* row = Proto::guild_donate_proto::Instance().Find(int64_t{msg.donate_tag});
+    const auto* row =
+        Proto::findRow<Proto::guild_donate_proto>(int64_t{msg.donate_tag}, "the donation's tip is not shown");
     if (!row) {
-        LoggerHelper::ErrorF("guild_donate_proto has no row {}; the donation's tip is not shown", msg.donate_tag);
         return;
     }
     Global::use<FlyWordManager>().showSystemTips(
@@ -870,9 +870,8 @@ bool GuildManager::getIshaveCompetenceToPosition(Opt type, int32_t position) con
 }
 
 bool GuildManager::getFuncIsopen(int32_t funcId) const {
-    const auto* row = Proto::guild_func_proto::Instance().Find(int64_t{funcId});
+    const auto* row = Proto::findRow<Proto::guild_func_proto>(int64_t{funcId}, "that function stays closed");
     if (!row) {
-        LoggerHelper::ErrorF("guild_func_proto has no row {}; that function stays closed", funcId);
         return false;
     }
     return m_data.p_guild_level >= row->openlevel;
@@ -1012,10 +1011,7 @@ void GuildManager::onExitGuild() {
 }
 
 void GuildManager::onShowRobResult(const qz_net::guild_promote_up_success_s2c& msg) {
-    const auto* row = Proto::guild_pos_proto::Instance().Find(int64_t{msg.new_pos});
-    if (!row) {
-        LoggerHelper::ErrorF("guild_pos_proto has no row {}; the new position is not named", msg.new_pos);
-    }
+    const auto* row = Proto::findRow<Proto::guild_pos_proto>(int64_t{msg.new_pos}, "the new position is not named");
     DialogArgs args;
     args.info = UIUtils::lanStr("GUILD_LANGUAGE_CHANGE_CHANGE_POS_SUCCESS_STR", {row ? std::string(row->name) : ""});
     args.showBtnType = DialogShowBtnType::ONE;

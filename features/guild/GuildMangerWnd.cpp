@@ -20,6 +20,7 @@
 #include "features/items/CheckOtherManager.h"
 #include "features/items/ItemTipWidgets.h"
 #include "features/player/MainCharManager.h"
+#include "tables/RowLookup.h"
 #include "tables/guild_core.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
@@ -376,9 +377,9 @@ void GuildMangerWnd::drawExp() {
     if (m_data->p_guild_level == 0) {
         return;
     }
-    const auto* row = Proto::guild_level_proto::Instance().Find(int64_t{m_data->p_guild_level});
+    const auto* row =
+        Proto::findRow<Proto::guild_level_proto>(int64_t{m_data->p_guild_level}, "the experience is not shown");
     if (!row) {
-        LoggerHelper::ErrorF("guild_level_proto has no row {}; the experience is not shown", m_data->p_guild_level);
         return;
     }
     engine::GameObject* go = gameObject();
@@ -390,10 +391,8 @@ void GuildMangerWnd::drawExp() {
 }
 
 void GuildMangerWnd::drawCount() {
-    const auto* row = Proto::guild_level_proto::Instance().Find(int64_t{m_data->p_guild_level});
-    if (!row) {
-        LoggerHelper::ErrorF("guild_level_proto has no row {}; the member limit reads 0", m_data->p_guild_level);
-    }
+    const auto* row =
+        Proto::findRow<Proto::guild_level_proto>(int64_t{m_data->p_guild_level}, "the member limit reads 0");
     widget::setText(widget::labelAt(gameObject(), "right/numLb"),
                     "(" + std::to_string(m_data->p_member_count) + "/" + std::to_string(row ? row->maxnum : 0) + ")");
 }

@@ -3,6 +3,7 @@
 // colours given as 0-255 components.
 #include "core/log/LoggerHelper.h"
 #include "engine/Math.h"
+#include "tables/RowLookup.h"
 #include "tables/guild_core.h"
 
 #include <cstdint>
@@ -11,18 +12,16 @@
 namespace kt::guild::detail {
 
 inline int32_t maxMembers(int32_t level) {
-    const auto* row = Proto::guild_level_proto::Instance().Find(int64_t{level});
+    const auto* row = Proto::findRow<Proto::guild_level_proto>(int64_t{level}, "the member limit reads 0");
     if (!row) {
-        LoggerHelper::ErrorF("guild_level_proto has no row {}; the member limit reads 0", level);
         return 0;
     }
     return row->maxnum;
 }
 
 inline std::string positionName(int32_t position) {
-    const auto* row = Proto::guild_pos_proto::Instance().Find(int64_t{position});
+    const auto* row = Proto::findRow<Proto::guild_pos_proto>(int64_t{position}, "the position is not named");
     if (!row) {
-        LoggerHelper::ErrorF("guild_pos_proto has no row {}; the position is not named", position);
         return {};
     }
     return std::string(row->name);

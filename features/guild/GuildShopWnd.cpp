@@ -15,8 +15,9 @@
 #include "features/items/ItemUtil.h"
 #include "features/mainui/ResourceBars.h"
 #include "features/player/MainCharManager.h"
-#include "tables/charge_gift.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
+#include "tables/charge_gift.h"
 #include "tables/guild_core.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
@@ -91,9 +92,8 @@ void GuildShopCell::SetData(const GridData& data) {
     }
     init();
     m_shopId = static_cast<int32_t>(*id);
-    const auto* row = Proto::guild_store_proto::Instance().Find(int64_t{m_shopId});
+    const auto* row = Proto::findRow<Proto::guild_store_proto>(int64_t{m_shopId}, "the goods are not shown");
     if (!row) {
-        LoggerHelper::ErrorF("guild_store_proto has no row {}; the goods are not shown", m_shopId);
         is_havedata = false;
         return;
     }
@@ -208,10 +208,7 @@ void GuildShopWnd::init() {
 
 void GuildShopWnd::show() {
     init();
-    const auto* refresh = Proto::refresh_time_proto::Instance().Find(REFRESH_ROW);
-    if (!refresh) {
-        LoggerHelper::ErrorF("refresh_time_proto has no row {}; the refresh time reads 0", REFRESH_ROW);
-    }
+    const auto* refresh = Proto::findRow<Proto::refresh_time_proto>(REFRESH_ROW, "the refresh time reads 0");
     widget::setText(widget::labelAt(gameObject(), "refreshLb"),
                     UIUtils::lanStr("GUILD_LANGUAGE_REFRESH_TIME_STR", {std::to_string(refresh ? refresh->time : 0)}));
     if (!m_grid) {

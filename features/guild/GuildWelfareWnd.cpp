@@ -11,6 +11,7 @@
 #include "features/guild/GuildManager.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemVo.h"
+#include "tables/RowLookup.h"
 #include "tables/guild_boss_war.h"
 #include "tables/guild_core.h"
 #include "ui/text/HtmlUtils.h"
@@ -154,10 +155,7 @@ void GuildWelfareWnd::drawCounts() {
     engine::ui::UILabel* before = nullptr;
     for (const Kind& k : kinds) {
         auto* lb = widget::labelAt(gameObject(), k.label);
-        const auto* row = Proto::guild_war_point_type_proto::Instance().Find(k.row);
-        if (!row) {
-            LoggerHelper::ErrorF("guild_war_point_type_proto has no row {}; its points are not named", k.row);
-        }
+        const auto* row = Proto::findRow<Proto::guild_war_point_type_proto>(k.row, "its points are not named");
         const std::string name = row ? std::string(row->des) : std::string();
         widget::setText(lb, HtmlUtils::getWidgetColorText(
                                 name + "(" + HtmlUtils::getWidgetColorText(std::to_string(k.count), "ffffff") + ")",

@@ -24,6 +24,7 @@
 #include "features/login/ServerDataTimeManager.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/world_map/WorldManager.h"
+#include "tables/RowLookup.h"
 #include "tables/guild_core.h"
 #include "ui/text/PlayerText.h"
 #include "ui/tween/TransformTween.h"
@@ -279,10 +280,8 @@ void GuildWnd::updateGuildNum() {
     if (!m_data) {
         return;
     }
-    const auto* row = Proto::guild_level_proto::Instance().Find(int64_t{m_data->p_guild_level});
-    if (!row) {
-        LoggerHelper::ErrorF("guild_level_proto has no row {}; the member limit is not shown", m_data->p_guild_level);
-    }
+    const auto* row =
+        Proto::findRow<Proto::guild_level_proto>(int64_t{m_data->p_guild_level}, "the member limit is not shown");
     widget::setText(m_numLb, std::to_string(m_data->p_member_count) + "/" + (row ? std::to_string(row->maxnum) : "-"));
 }
 
@@ -290,9 +289,8 @@ void GuildWnd::initDisTip() {
     if (!m_data) {
         return;
     }
-    const auto* row = Proto::guild_common_proto::Instance().Find("1");
+    const auto* row = Proto::findRow<Proto::guild_common_proto>("1", "no dissolution warning is shown");
     if (!row) {
-        LoggerHelper::Error("guild_common_proto has no row 1; no dissolution warning is shown");
         widget::show(m_distipGo.get(), false);
         m_iscounttime = false;
         return;

@@ -1,6 +1,7 @@
 #include "features/guild_boss/GuildBossData.h"
 
 #include "core/log/LoggerHelper.h"
+#include "tables/RowLookup.h"
 #include "tables/guild_boss_war.h"
 #include "tables/pack_price_title.h"
 
@@ -9,10 +10,9 @@
 namespace kt {
 
 int32_t guildBossOrder(int32_t bossId) {
-    if (const auto* row = Proto::guild_boss_proto::Instance().Find(int64_t{bossId})) {
+    if (const auto* row = Proto::findRow<Proto::guild_boss_proto>(int64_t{bossId}, "the boss has no place")) {
         return row->order;
     }
-    LoggerHelper::ErrorF("guild_boss_proto has no row {}; the boss has no place", bossId);
     return 0;
 }
 

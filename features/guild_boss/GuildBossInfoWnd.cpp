@@ -14,6 +14,7 @@
 #include "features/guild_boss/GuildBossSupport.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemVo.h"
+#include "tables/RowLookup.h"
 #include "tables/creature_skill.h"
 #include "tables/guild_boss_war.h"
 #include "tables/guild_core.h"
@@ -114,20 +115,17 @@ void GuildBossInfoWnd::setData(int32_t bossId, engine::GameObject* itemCell) {
 
 void GuildBossInfoWnd::initWnd() {
     engine::GameObject* go = gameObject();
-    const auto* boss = Proto::guild_boss_proto::Instance().Find(int64_t{m_bossId});
+    const auto* boss = Proto::findRow<Proto::guild_boss_proto>(int64_t{m_bossId}, "nothing is shown");
     if (!boss) {
-        LoggerHelper::ErrorF("guild boss window: guild_boss_proto has no row {}; nothing is shown", m_bossId);
         return;
     }
     const GuildBossData& data = Global::use<GuildBossManager>().getBossData();
-    if (const auto* creature = Proto::creature_proto::Instance().Find(int64_t{boss->monsterId})) {
+    if (const auto* creature = Proto::findRowF<Proto::creature_proto>(int64_t{boss->monsterId},
+                                                                      "for boss {}; no model or name", m_bossId)) {
         widget::setText(widget::labelAt(go, "titleLb"), std::string(creature->name));
         if (auto* model = widget::at<RotateModel>(go, "modelTex")) {
             model->setData(creature->modelid, nullptr, 0, nullptr, MODEL_RATE_TYPE);
         }
-    } else {
-        LoggerHelper::ErrorF("guild boss window: creature_proto has no row {} for boss {}; no model or name",
-                             boss->monsterId, m_bossId);
     }
     widget::setText(widget::labelAt(go, "levelLb"),
                     UIUtils::lanStr("Common_LevelSymbol_Str", {std::to_string(data.p_boss_level)}));

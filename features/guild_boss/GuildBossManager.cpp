@@ -30,6 +30,7 @@
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/creature_skill.h"
 #include "tables/guild_boss_war.h"
 #include "ui/fly/FlyWordHooks.h"
@@ -359,9 +360,8 @@ bool GuildBossManager::getIsUnLockByBossId(int32_t bossId) const {
 }
 
 void GuildBossManager::challenge(int32_t bossId) {
-    const auto* row = Proto::guild_boss_proto::Instance().Find(int64_t{bossId});
+    const auto* row = Proto::findRow<Proto::guild_boss_proto>(int64_t{bossId}, "no challenge");
     if (!row) {
-        LoggerHelper::ErrorF("guild_boss_proto has no row {}; no challenge", bossId);
         return;
     }
     if (Global::use<MainCharManager>().getAttrValueInt32(AttrKeyDefine::ATTR_SELF_PHYSICAL) < row->phy_cost) {

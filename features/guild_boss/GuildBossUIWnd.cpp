@@ -18,6 +18,7 @@
 #include "features/guild_boss/GuildBossManager.h"
 #include "features/guild_boss/GuildBossSupport.h"
 #include "features/guild_boss/GuildBossTouch.h"
+#include "tables/RowLookup.h"
 #include "tables/guild_boss_war.h"
 #include "tables/guild_core.h"
 #include "ui/fly/FlyWordManager.h"
@@ -37,10 +38,9 @@ namespace {
 using W = WndNameDefine;
 
 int32_t addHurtPercent() {
-    if (const auto* row = Proto::guild_common_proto::Instance().Find("1")) {
+    if (const auto* row = Proto::findRow<Proto::guild_common_proto>("1", "the inspire adds nothing")) {
         return row->addhurtpercent;
     }
-    LoggerHelper::Error("guild_common_proto has no row 1; the inspire adds nothing");
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include "core/util/TimeUtils.h"
 #include "defs/AttrKeyDefine.h"
 #include "features/player/MainCharManager.h"
+#include "tables/RowLookup.h"
 #include "tables/guild_boss_war.h"
 #include "ui/utils/UIUtils.h"
 
@@ -19,10 +20,7 @@ const Proto::guild_bounty_type_protoItem* typeRow(const Proto::guild_bounty_prot
     if (!row) {
         return nullptr;
     }
-    const auto* type = Proto::guild_bounty_type_proto::Instance().Find(int64_t{row->type});
-    if (!type) {
-        LoggerHelper::ErrorF("guild bounty: guild_bounty_type_proto has no row {}", row->type);
-    }
+    const auto* type = Proto::findRow<Proto::guild_bounty_type_proto>(int64_t{row->type});
     return type;
 }
 

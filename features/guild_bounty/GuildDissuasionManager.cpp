@@ -8,6 +8,7 @@
 #include "features/guild_bounty/GuildDissuasionWnd.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
+#include "tables/RowLookup.h"
 #include "tables/guild_boss_war.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
@@ -30,9 +31,8 @@ void guildTips(TipType type) {
 }
 
 int32_t setting(std::string_view key) {
-    const auto* row = Proto::guild_bounty_common_proto::Instance().Find(key);
+    const auto* row = Proto::findRow<Proto::guild_bounty_common_proto>(key, "the setting reads 0");
     if (!row) {
-        LoggerHelper::ErrorF("guild bounty: guild_bounty_common_proto has no row {}; the setting reads 0", key);
         return 0;
     }
     return row->value;

@@ -9,6 +9,7 @@
 #include "features/world_map/HeadManager.h"
 #include "features/world_map/HeadServices.h"
 #include "features/world_map/SceneHeads.h"
+#include "tables/RowLookup.h"
 #include "tables/guild_core.h"
 #include "world/model/BaseModel.h"
 #include "world/model/ModelCacheManager.h"
@@ -20,9 +21,9 @@
 namespace kt {
 
 EscortSettings escortSettings() {
-    const auto* row = Proto::guild_common_proto::Instance().Find(GuildEscortDefine::GUILD_COMMON_DATA_TIME);
+    const auto* row = Proto::findRow<Proto::guild_common_proto>(GuildEscortDefine::GUILD_COMMON_DATA_TIME,
+                                                                "the escort has no settings");
     if (!row) {
-        LoggerHelper::Error("guild_common_proto has no row 1; the escort has no settings");
         return {};
     }
     return {row->send_goods_times, row->robot_goods_times, row->robot_goods_rate, row->send_goods_time};
@@ -76,10 +77,9 @@ std::map<int32_t, int64_t> GuildEscortCarVo::getRobReward(int32_t robotGoodsRate
     std::map<int32_t, int64_t> out;
     const float rate = static_cast<float>(robotGoodsRate) / 100.0f;
     for (const auto& role : p_carRole) {
-        const auto* goods = Proto::guild_goods_proto::Instance().Find(int64_t{role.p_goods_id});
+        const auto* goods =
+            Proto::findRow<Proto::guild_goods_proto>(int64_t{role.p_goods_id}, "its share of the estimate is left out");
         if (!goods) {
-            LoggerHelper::ErrorF("guild_goods_proto has no row {}; its share of the estimate is left out",
-                                 role.p_goods_id);
             continue;
         }
         // Parallel lists: only the pairs both hold.

@@ -22,6 +22,7 @@
 #include "features/items/CheckOtherManager.h"
 #include "features/player/MainCharManager.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/guild_core.h"
 #include "ui/grid/BaseResCell.h"
 #include "ui/grid/GridSetup.h"
@@ -58,9 +59,8 @@ int32_t playerLevel() {
 
 // A goods' name in its quality's colour on the label; a goods without a row shows nothing.
 void showGoodsName(engine::ui::UILabel* label, int32_t goodsId) {
-    const auto* goods = Proto::guild_goods_proto::Instance().Find(int64_t{goodsId});
+    const auto* goods = Proto::findRow<Proto::guild_goods_proto>(int64_t{goodsId}, "its name is not shown");
     if (!goods) {
-        LoggerHelper::ErrorF("guild_goods_proto has no row {}; its name is not shown", goodsId);
         widget::setText(label, "");
         return;
     }
@@ -190,9 +190,8 @@ void GuildEscortGoodsCell::setGoods(int32_t goodsId) {
     init();
     m_goodsId = goodsId;
     GameObject* go = gameObject();
-    const auto* goods = Proto::guild_goods_proto::Instance().Find(int64_t{goodsId});
+    const auto* goods = Proto::findRow<Proto::guild_goods_proto>(int64_t{goodsId}, "the goods cell stays empty");
     if (!goods) {
-        LoggerHelper::ErrorF("guild_goods_proto has no row {}; the goods cell stays empty", goodsId);
         return;
     }
     showGoodsName(widget::labelAt(go, "nameLb"), goodsId);

@@ -21,6 +21,7 @@
 #include "features/guild_escort/GuildEscortTouch.h"
 #include "features/hero_window/BaseRoleCell.h"
 #include "features/items/ItemTipWidgets.h"
+#include "tables/RowLookup.h"
 #include "tables/guild_core.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/text/PlayerText.h"
@@ -109,9 +110,9 @@ void GuildEscortResultWnd::initWnd() {
         setRichText(m_richText.get(), UIUtils::lanStr(key, params), HtmlUtils::LINK_TEXT_COLOR);
     };
     if (r.p_result_type == GuildEscortDefine::MY_GOODS_RESULT) {
-        const auto* goods = Proto::guild_goods_proto::Instance().Find(int64_t{r.p_goods_id});
+        const auto* goods =
+            Proto::findRow<Proto::guild_goods_proto>(int64_t{r.p_goods_id}, "the result shows its rewards only");
         if (!goods) {
-            LoggerHelper::ErrorF("guild_goods_proto has no row {}; the result shows its rewards only", r.p_goods_id);
             return;
         }
         const std::string name = HtmlUtils::getWidgetColorText(std::string(goods->goods_name),

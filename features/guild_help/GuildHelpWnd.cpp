@@ -16,6 +16,7 @@
 #include "features/guild_help/GuildHelpManager.h"
 #include "features/hero_window/BaseRoleCell.h"
 #include "features/player/MainCharManager.h"
+#include "tables/RowLookup.h"
 #include "tables/talent_tech.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
@@ -82,10 +83,9 @@ std::string GuildHelpVo::getQueueTypeStr() const {
 std::string GuildHelpVo::getQueueNameStr() const {
     std::string name;
     if (p_queue_type == SCENE_QUEUE) {
-        if (const auto* row = Proto::tech_proto::Instance().Find(int64_t{p_queue_content})) {
+        if (const auto* row =
+                Proto::findRow<Proto::tech_proto>(int64_t{p_queue_content}, "the research is not named")) {
             name = UIUtils::lanStr(std::string(row->namekey));
-        } else {
-            LoggerHelper::ErrorF("tech_proto has no row {}; the research is not named", p_queue_content);
         }
     } else if (p_queue_type == BUILD_QUEUE) {
         name = BuildingUtil::getBuildingName(p_queue_content);

@@ -23,6 +23,7 @@
 #include "features/items/CheckOtherManager.h"
 #include "features/items/ItemTipWidgets.h"
 #include "features/quests/QuestBoardWnd.h"
+#include "tables/RowLookup.h"
 #include "tables/guild_boss_war.h"
 #include "tables/guild_core.h"
 #include "ui/fly/FlyWordManager.h"
@@ -62,10 +63,7 @@ using IntList = Proto::TableList<int32_t>;
 using widget::keyText;
 
 const Proto::guild_common_protoItem* commonRow() {
-    const auto* row = Proto::guild_common_proto::Instance().Find("1");
-    if (!row) {
-        LoggerHelper::Error("guild quests: guild_common_proto has no row 1; its times and prices read 0");
-    }
+    const auto* row = Proto::findRow<Proto::guild_common_proto>("1", "its times and prices read 0");
     return row;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/UILabel.h"
 #include "features/guild_war/GuildBattleList.h"
 #include "features/guild_war/GuildBattleManager.h"
+#include "tables/RowLookup.h"
 #include "tables/guild_boss_war.h"
 #include "tables/guild_core.h"
 #include "ui/grid/GridSetup.h"
@@ -169,10 +170,8 @@ void GuildBattleApplyExplainCell::SetData(const GridData& data) {
     for (int i = 0; i < 3; ++i) {
         const std::string n = std::to_string(i + 1);
         widget::setText(widget::labelAt(go, "numLb" + n), std::to_string(counts[i]));
-        const auto* type = Proto::guild_war_point_type_proto::Instance().Find(int64_t{i + 1});
-        if (!type) {
-            LoggerHelper::ErrorF("guild_war_point_type_proto has no row {}; the size is shown without a name", i + 1);
-        }
+        const auto* type =
+            Proto::findRow<Proto::guild_war_point_type_proto>(int64_t{i + 1}, "the size is shown without a name");
         const std::string name = type ? type->des.str() : std::string();
         widget::setText(widget::labelAt(go, "nameLb" + n), ar ? colon + name : name + colon);
     }

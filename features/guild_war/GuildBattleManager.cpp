@@ -26,6 +26,7 @@
 #include "features/world_map/WorldManager.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
+#include "tables/RowLookup.h"
 #include "tables/guild_boss_war.h"
 #include "tables/guild_core.h"
 #include "ui/fly/FlyWordManager.h"
@@ -380,11 +381,8 @@ void GuildBattleManager::recv_guild_war_be_kick_from_team_s2c(const qz_net::guil
     if (!m_checkteamwnd && !m_selfapplywnd) {
         return;
     }
-    const auto* row = Proto::guild_war_point_proto::Instance().Find(int64_t{msg.point_protoid});
-    if (!row) {
-        LoggerHelper::ErrorF("guild_war_point_proto has no row {}; the removal notice names no point",
-                             msg.point_protoid);
-    }
+    const auto* row =
+        Proto::findRow<Proto::guild_war_point_proto>(int64_t{msg.point_protoid}, "the removal notice names no point");
     if (!Global::get<DialogManager>()) {
         return;
     }

@@ -8,6 +8,7 @@
 #include "features/evaluate/EvaluateManager.h"
 #include "features/guild_war/GuildBattleList.h"
 #include "features/guild_war/GuildBattleManager.h"
+#include "tables/RowLookup.h"
 #include "tables/guild_boss_war.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
@@ -166,10 +167,8 @@ void GuildBattleCheckResultBigCell::SetData(const GridData& data) {
 }
 
 void GuildBattleCheckResultBigCell::updateUI() {
-    const auto* point = Proto::guild_war_point_proto::Instance().Find(int64_t{m_data->p_protoid});
-    if (!point) {
-        LoggerHelper::ErrorF("guild_war_point_proto has no row {}; the report names no point", m_data->p_protoid);
-    }
+    const auto* point =
+        Proto::findRow<Proto::guild_war_point_proto>(int64_t{m_data->p_protoid}, "the report names no point");
     showHeader({.defence = m_data->p_faction == 2,
                 .isNew = m_data->getIsNewReport(),
                 .result = m_data->p_self_result,

@@ -10,6 +10,7 @@
 #include "features/guild_war/GuildBattleManager.h"
 #include "features/guild_war/GuildCheckTeamWnd.h"
 #include "features/login/ServerDataTimeManager.h"
+#include "tables/RowLookup.h"
 #include "tables/guild_boss_war.h"
 #include "tables/guild_core.h"
 #include "ui/grid/GridSetup.h"
@@ -197,10 +198,8 @@ void GuildBattleSelfApplyCell::updateUI() {
     widget::show(widget::childAt(go, "ownsp"),
                  GuildBattleManager::hasInstance() &&
                      Global::use<GuildBattleManager>().getSelfTeamId() == m_data->p_teamid);
-    const auto* point = Proto::guild_war_point_proto::Instance().Find(int64_t{m_data->p_protoid});
-    if (!point) {
-        LoggerHelper::ErrorF("guild_war_point_proto has no row {}; the application names no point", m_data->p_protoid);
-    }
+    const auto* point =
+        Proto::findRow<Proto::guild_war_point_proto>(int64_t{m_data->p_protoid}, "the application names no point");
     widget::setText(widget::labelAt(go, "nameLb"), point ? point->name.str() : std::string());
     const int32_t max = pointMaxLimit(m_data->p_protoid);
     const auto& members = m_data->getOrderRoleDatas();

@@ -27,6 +27,7 @@
 #include "features/items/ItemVo.h"
 #include "features/mainui/ResourceBars.h"
 #include "features/world_map/HeadManager.h"
+#include "tables/RowLookup.h"
 #include "tables/guild_boss_war.h"
 #include "tables/guild_core.h"
 #include "ui/grid/GridSetup.h"
@@ -367,9 +368,9 @@ void GuildPointInfoWnd::updateState() {
         std::string names;
         if (Global::get<GuildManager>()) {
             for (int32_t pos : Global::use<GuildManager>().getOptList(GuildDefine::GuildOptType::APPLYBATTLE)) {
-                const auto* row = Proto::guild_pos_proto::Instance().Find(int64_t{pos});
+                const auto* row =
+                    Proto::findRow<Proto::guild_pos_proto>(int64_t{pos}, "it is left out of the allowed positions");
                 if (!row) {
-                    LoggerHelper::ErrorF("guild_pos_proto has no row {}; it is left out of the allowed positions", pos);
                     continue;
                 }
                 names += (names.empty() ? "" : "/") + row->name.str();

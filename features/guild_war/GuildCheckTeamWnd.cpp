@@ -17,6 +17,7 @@
 #include "features/hero_window/BaseRoleCell.h"
 #include "features/login/ServerDataTimeManager.h"
 #include "features/player/MainCharManager.h"
+#include "tables/RowLookup.h"
 #include "tables/guild_boss_war.h"
 #include "tables/guild_core.h"
 #include "ui/grid/GridSetup.h"
@@ -430,10 +431,7 @@ void GuildCheckTeamWnd::initWnd(bool isfirst) {
 }
 
 void GuildCheckTeamWnd::updateWinTimes() {
-    const auto* common = Proto::guild_common_proto::Instance().Find("1");
-    if (!common) {
-        LoggerHelper::Error("guild_common_proto has no row 1; the win-streak line shows no cap");
-    }
+    const auto* common = Proto::findRow<Proto::guild_common_proto>("1", "the win-streak line shows no cap");
     const int32_t bought = GuildBattleManager::hasInstance()
                                ? Global::use<GuildBattleManager>().getStraingtBoughtTimes(m_data.p_protoid)
                                : 0;

@@ -16,6 +16,7 @@
 #include "features/items/ItemManager.h"
 #include "features/items/ItemPopupSupport.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/item.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
@@ -82,9 +83,8 @@ void RoleLevelUpCell::SetData(const GridData& data) {
         LoggerHelper::Error("RoleExpItemWnd: a cell given no row id; left as it was");
         return;
     }
-    const auto* row = Proto::item_exp_proto::Instance().Find(*id);
+    const auto* row = Proto::findRow<Proto::item_exp_proto>(*id, "the cell stays empty");
     if (!row) {
-        LoggerHelper::ErrorF("item_exp_proto has no row {}: the cell stays empty", *id);
         return;
     }
     m_addexpId = static_cast<int32_t>(*id);

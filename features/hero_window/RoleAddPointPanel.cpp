@@ -23,6 +23,7 @@
 #include "features/player/FunctionOpenManager.h"
 #include "features/player/MultiUseWnd.h"
 #include "protocol/hero_points.h"
+#include "tables/RowLookup.h"
 #include "tables/quest_points.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
@@ -48,10 +49,7 @@ using W = WndNameDefine;
 namespace {
 
 const Proto::points_protoItem* pointRow(int32_t key) {
-    const auto* row = Proto::points_proto::Instance().Find(int64_t{key});
-    if (!row) {
-        LoggerHelper::ErrorF("RoleAddPointPanel: points_proto has no row {}", key);
-    }
+    const auto* row = Proto::findRow<Proto::points_proto>(int64_t{key});
     return row;
 }
 

@@ -13,6 +13,7 @@
 #include "features/player/MainLordManager.h"
 #include "features/settings/TipsManager.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/lord_level.h"
 #include "tables/skill_college.h"
 #include "ui/grid/QVDragScrollView.h"
@@ -108,9 +109,8 @@ void RoleLibraryCell::SetData(const GridData& data) {
 }
 
 void RoleLibraryCell::refresh() {
-    const auto* row = Proto::library_proto::Instance().Find(m_id);
+    const auto* row = Proto::findRow<Proto::library_proto>(m_id, "the icon stays empty");
     if (!row) {
-        LoggerHelper::ErrorF("RoleLibraryCell: library_proto has no row {}; the icon stays empty", m_id);
         return;
     }
     if (m_iconSp) {

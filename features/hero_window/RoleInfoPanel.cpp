@@ -17,6 +17,7 @@
 #include "net/NetWorkManager.h"
 #include "net/SendRequest.h"
 #include "protocol/treasure_fragment.h"
+#include "tables/RowLookup.h"
 #include "tables/lord_level.h"
 #include "tables/pack_price_title.h"
 #include "tables/resource_model.h"
@@ -105,20 +106,15 @@ void RoleInfoPanel::updateRoleInfo() {
     const int32_t proto = d.getValueInt32(A::ATTR_PROTOID);
     int32_t stars = 0;
     if (d.getValueInt32(A::ATTR_HERO_TYPE) == KIND_LORD) {
-        const auto* lord = Proto::lord_hero_proto::Instance().Find(int64_t{proto});
-        if (!lord) {
-            LoggerHelper::ErrorF("RoleInfoPanel: lord_hero_proto has no row {}", proto);
-        }
+        const auto* lord = Proto::findRow<Proto::lord_hero_proto>(int64_t{proto});
         if (m_rotateModel && lord) {
             m_rotateModel->setData(lord->res_id, nullptr, 0, m_roleData, 1);
         }
         int32_t quality = 0;
         if (lord) {
-            if (const auto* title = Proto::title_contrast_proto::Instance().Find(int64_t{lord->titleId})) {
+            if (const auto* title = Proto::findRow<Proto::title_contrast_proto>(int64_t{lord->titleId})) {
                 stars = title->starlevel;
                 quality = title->quality;
-            } else {
-                LoggerHelper::ErrorF("RoleInfoPanel: title_contrast_proto has no row {}", lord->titleId);
             }
         }
         // The name is the player's own text: escaped, so it cannot open markup of its own.
@@ -134,10 +130,7 @@ void RoleInfoPanel::updateRoleInfo() {
             m_typeSp->setSpriteName(std::string(RoleDefine::ROLE_ATTACK_TYPE_MAGIC_PATH));
         }
     } else {
-        const auto* row = Proto::servant_hero_proto::Instance().Find(int64_t{proto});
-        if (!row) {
-            LoggerHelper::ErrorF("RoleInfoPanel: servant_hero_proto has no row {}", proto);
-        }
+        const auto* row = Proto::findRow<Proto::servant_hero_proto>(int64_t{proto});
         const int32_t advance = d.getValueInt32(A::ATTR_UPGRADE_LEVEL);
         if (m_rotateModel) {
             m_rotateModel->setData(RoleUtil::getHeroOrRideModelId(proto, advance), nullptr, 0, nullptr, 1);
@@ -215,9 +208,8 @@ void RoleInfoPanel::playWin() {
         return;
     }
     const int32_t resId = m_rotateModel->getResId();
-    const auto* cfg = Proto::model_config::Instance().Find(int64_t{resId});
+    const auto* cfg = Proto::findRow<Proto::model_config>(int64_t{resId}, "no equip action");
     if (!cfg) {
-        LoggerHelper::ErrorF("RoleInfoPanel: model_config has no row {}; no equip action", resId);
         return;
     }
     const std::string action(cfg->equip_action);

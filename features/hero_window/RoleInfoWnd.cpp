@@ -19,6 +19,7 @@
 #include "platform/PlatformBaseManager.h"
 #include "platform/PlatformManager.h"
 #include "platform/PlatformServices.h"
+#include "tables/RowLookup.h"
 #include "tables/pack_price_title.h"
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
@@ -166,10 +167,7 @@ void RoleInfoWnd::fill() {
     RoleUtil::setRoleNameByTitle(m_nameLb.get(), title);
     setText(m_levelLb.get(), "Lv." + std::to_string(lordAttr(A::ATTR_LEVEL)));
 
-    const auto* row = Proto::title_contrast_proto::Instance().Find(int64_t{title});
-    if (!row) {
-        LoggerHelper::ErrorF("title_contrast_proto has no row {}: the profile shows no title name", title);
-    }
+    const auto* row = Proto::findRow<Proto::title_contrast_proto>(int64_t{title}, "the profile shows no title name");
     setText(m_roleTitleLb.get(), row ? row->name : std::string());
     if (m_titleSp) {
         m_titleSp->setSpriteName(std::string(TITLE_BADGE) + std::to_string(title));

@@ -10,6 +10,7 @@
 #include "features/items/ItemTipWidgets.h"
 #include "features/items/ItemUtil.h"
 #include "features/player/MainCharManager.h"
+#include "tables/RowLookup.h"
 #include "tables/quest_points.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/windows/CloseButton.h"
@@ -22,10 +23,7 @@ using engine::GameObject;
 namespace {
 
 const Proto::points_common_protoItem* priceRow() {
-    const auto* row = Proto::points_common_proto::Instance().Find(int64_t{1});
-    if (!row) {
-        LoggerHelper::Error("points_common_proto has no row 1: the reset shows no price");
-    }
+    const auto* row = Proto::findRow<Proto::points_common_proto>(int64_t{1}, "the reset shows no price");
     return row;
 }
 

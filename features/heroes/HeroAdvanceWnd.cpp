@@ -27,6 +27,7 @@
 #include "features/items/ItemPopupSupport.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/MainCharManager.h"
+#include "tables/RowLookup.h"
 #include "tables/hero_growth.h"
 #include "tables/resource_model.h"
 #include "tables/servant_hero.h"
@@ -166,11 +167,9 @@ void AdvanceModelStage::show(int32_t modelId, bool win, int32_t ride) {
         UtilsGame::SetObjectLayer(engine::LayerMask::NameToLayer("UIModel"), go);
         float scale = 1.0f;
         float angle = 0.0f;
-        if (const auto* row = Proto::model_config::Instance().Find(int64_t{modelId})) {
+        if (const auto* row = Proto::findRow<Proto::model_config>(int64_t{modelId})) {
             scale = row->bar_scale;
             angle = row->angle;
-        } else {
-            LoggerHelper::ErrorF("hero advance: model_config has no row {}", modelId);
         }
         go->transform()->setLocalScale({scale, scale, scale});
         GameObject* pos = plat->findChild("ModelPos");
@@ -584,10 +583,7 @@ void HeroAdvanceWnd::initHeroInfo(const World::BaseDataPtr& hero, bool isfirst) 
         setText(m_curLb.get(), "+" + std::to_string(level));
         setText(m_nextLb.get(), "+" + std::to_string(level + 1));
         const std::string key = std::to_string(proto) + "_" + std::to_string(level + 1);
-        const auto* attr = Proto::hero_upgrade_attr_proto::Instance().Find(std::string_view(key));
-        if (!attr) {
-            LoggerHelper::ErrorF("HeroAdvanceWnd: hero_upgrade_attr_proto has no row {}", key);
-        }
+        const auto* attr = Proto::findRow<Proto::hero_upgrade_attr_proto>(std::string_view(key));
         showDescription(attr ? std::string(attr->des) : std::string());
 
         if (m_stoneItem) {
@@ -797,9 +793,8 @@ void HeroAdvanceModelPreWnd::init() {
 
 void HeroAdvanceModelPreWnd::showModel() {
     const std::string key = std::to_string(m_protoId) + "_" + std::to_string(HeroAdvanceDefine::HEROCHANGEVIEW_LEVEL);
-    const auto* row = Proto::hero_upgrade_attr_proto::Instance().Find(std::string_view(key));
+    const auto* row = Proto::findRow<Proto::hero_upgrade_attr_proto>(std::string_view(key));
     if (!row) {
-        LoggerHelper::ErrorF("HeroAdvanceModelPreviewWnd: hero_upgrade_attr_proto has no row {}", key);
         return;
     }
     m_stage.show(row->model_Id, true);

@@ -8,6 +8,7 @@
 #include "net/NetWorkManager.h"
 #include "net/SendRequest.h"
 #include "protocol/hero_exchange.h"
+#include "tables/RowLookup.h"
 #include "tables/hero_growth.h"
 #include "tables/servant_hero.h"
 #include "tables/shared_constant.h"
@@ -71,10 +72,7 @@ World::BaseDataPtr HeroExchangeRules::tableOnlyHero(int32_t protoId) {
     d->init(A::ATTR_PROTOID, World::AttrValue(protoId));
     d->init(A::ATTR_ID, World::AttrValue(int64_t{protoId}));
     d->init(A::ATTR_LEVEL, World::AttrValue(int32_t{1}));
-    const auto* row = Proto::servant_hero_proto::Instance().Find(int64_t{protoId});
-    if (!row) {
-        LoggerHelper::ErrorF("servant_hero_proto has no row {}: the hero shows without a name", protoId);
-    }
+    const auto* row = Proto::findRow<Proto::servant_hero_proto>(int64_t{protoId}, "the hero shows without a name");
     d->init(A::ATTR_NAME, World::AttrValue(row ? std::string(row->name) : std::string()));
     d->init(A::ATTR_HERO_TYPE, World::AttrValue(row ? row->herotype : int32_t{0}));
     return d;

@@ -9,6 +9,7 @@
 #include "engine/ui/UISprite.h"
 #include "features/heroes/HeroOrder.h"
 #include "features/items/ItemPopupSupport.h"
+#include "tables/RowLookup.h"
 #include "tables/hero_growth.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
@@ -53,9 +54,8 @@ void RoleAdvanceCell::updateUI() {
     const int32_t proto = static_cast<int32_t>(roleAttr(hero, A::ATTR_PROTOID));
     const int32_t grade = m_data->p_gradeLevel;
     const std::string key = std::to_string(proto) + "_" + std::to_string(grade);
-    const auto* row = Proto::hero_upgrade_attr_proto::Instance().Find(std::string_view(key));
+    const auto* row = Proto::findRow<Proto::hero_upgrade_attr_proto>(std::string_view(key));
     if (!row) {
-        LoggerHelper::ErrorF("RoleAdvanceCell: hero_upgrade_attr_proto has no row {}", key);
         return;
     }
     if (m_levelLb) {

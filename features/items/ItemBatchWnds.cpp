@@ -11,6 +11,7 @@
 #include "features/items/ItemPopupSupport.h"
 #include "features/player/MainCharManager.h"
 #include "protocol/records.h"
+#include "tables/RowLookup.h"
 #include "tables/gem_stone.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/windows/CloseButton.h"
@@ -30,9 +31,8 @@ constexpr int32_t LEAGUE_ACTION = 271;
 constexpr int32_t LEAGUE_ENERGY = 272;
 
 int32_t gemCommon(int32_t row) {
-    const auto* r = Proto::gem_stone_common_proto::Instance().Find(int64_t{row});
+    const auto* r = Proto::findRow<Proto::gem_stone_common_proto>(int64_t{row});
     if (!r) {
-        LoggerHelper::ErrorF("table gem_stone_common_proto has no row {}", row);
         return 0;
     }
     return r->value;

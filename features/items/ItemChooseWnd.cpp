@@ -12,6 +12,7 @@
 #include "features/items/ItemPopupSupport.h"
 #include "features/items/ItemServices.h"
 #include "features/items/ItemTables.h"
+#include "tables/RowIds.h"
 #include "tables/servant_hero.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVDragScrollView.h"
@@ -29,14 +30,6 @@ namespace {
 constexpr int32_t HERO = 2;
 constexpr int32_t MOUNT = 3;
 
-std::optional<int32_t> rowId(std::string_view id) {
-    const auto v = Proto::decimalId(id);
-    if (!v) {
-        LoggerHelper::ErrorF("servant_hero_proto: row id '{}' is no number", id);
-    }
-    return v;
-}
-
 // Heroes or mounts of a type and star; `special` asks for a non-zero special weight, `fromZero`
 // for the ordinary source.
 std::vector<ItemChooseCellData> heroes(int32_t herotype, int32_t star, bool special, bool fromZero,
@@ -47,7 +40,7 @@ std::vector<ItemChooseCellData> heroes(int32_t herotype, int32_t star, bool spec
             (fromZero && r.fromtype != 0)) {
             return;
         }
-        const auto id = rowId(r.id);
+        const auto id = Proto::decimalRowId<Proto::servant_hero_proto>(r.id);
         if (id && std::find(taken.begin(), taken.end(), *id) == taken.end()) {
             out.push_back({ItemChooseCell::CHOOSE_TYPE_HEROORRIDE, *id, 1});
         }

@@ -11,6 +11,7 @@
 #include "features/login/LoadingManager.h"
 #include "features/player/FunctionOpenManager.h"
 #include "features/player/PlayerServices.h"
+#include "tables/RowLookup.h"
 #include "tables/field_outpost.h"
 #include "tables/wild_map.h"
 #include "ui/fly/FlyWordManager.h"
@@ -31,18 +32,12 @@ constexpr int32_t FIELD_GROUP = 2;
 constexpr int32_t TREASURE_PLAYER_TYPE = 6;
 
 const Proto::wild_outpost_protoItem* outpostRow(int32_t levelId) {
-    const auto* r = Proto::wild_outpost_proto::Instance().Find(int64_t{levelId});
-    if (!r) {
-        LoggerHelper::ErrorF("table wild_outpost_proto has no row {}", levelId);
-    }
+    const auto* r = Proto::findRow<Proto::wild_outpost_proto>(int64_t{levelId});
     return r;
 }
 
 const Proto::out_scene_protoItem* sceneRow(int32_t sceneId) {
-    const auto* r = Proto::out_scene_proto::Instance().Find(int64_t{sceneId});
-    if (!r) {
-        LoggerHelper::ErrorF("table out_scene_proto has no row {}", sceneId);
-    }
+    const auto* r = Proto::findRow<Proto::out_scene_proto>(int64_t{sceneId});
     return r;
 }
 

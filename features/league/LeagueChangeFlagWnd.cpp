@@ -11,6 +11,7 @@
 #include "features/camp/CampManager.h"
 #include "features/league/LeagueManager.h"
 #include "features/player/MainCharManager.h"
+#include "tables/RowIds.h"
 #include "tables/league.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
@@ -31,23 +32,11 @@ namespace kt {
 
 namespace {
 
-std::optional<int32_t> rowId(std::string_view text) {
-    int32_t v = 0;
-    const auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc{} || p != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return v;
-}
-
 template <class T> std::vector<int32_t> rowIds() {
     std::vector<int32_t> ids;
     T::Instance().ListItem([&](const typename T::Item& row) {
-        if (auto id = rowId(row.id)) {
+        if (auto id = Proto::decimalRowId<T>(row.id)) {
             ids.push_back(*id);
-        } else {
-            LoggerHelper::ErrorF("{}: row id {} is not a number; it is not offered", T::kName,
-                                 std::string_view(row.id));
         }
     });
     return ids;

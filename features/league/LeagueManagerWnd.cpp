@@ -16,6 +16,7 @@
 #include "features/league/LeagueUtil.h"
 #include "features/league/LeagueWndSupport.h"
 #include "features/settings/LanguageSettingWnd.h"
+#include "tables/RowLookup.h"
 #include "tables/league.h"
 #include "ui/text/PlayerText.h"
 #include "ui/windows/PopWindowManager.h"
@@ -24,9 +25,8 @@ namespace kt {
 
 namespace leaguewnd {
 std::string positionName(int32_t position) {
-    const auto* row = Proto::league_pos_proto::Instance().Find(int64_t{position});
+    const auto* row = Proto::findRow<Proto::league_pos_proto>(int64_t{position}, "the position shows no name");
     if (!row) {
-        LoggerHelper::ErrorF("league: league_pos_proto has no row {}; the position shows no name", position);
         return {};
     }
     return UIUtils::lanStr(row->namekey);

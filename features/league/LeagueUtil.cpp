@@ -15,6 +15,8 @@
 #include "features/items/CheckOtherManager.h"
 #include "features/league/LeagueManager.h"
 #include "features/player/MainCharManager.h"
+#include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/camp.h"
 #include "tables/language.h"
 #include "tables/league.h"
@@ -93,9 +95,8 @@ bool LeagueUtil::setFlagIconSp(engine::ui::UISprite* flagSp, int32_t flagiconId)
     if (!flagSp) {
         return false;
     }
-    const auto* row = Proto::league_flag_top_proto::Instance().Find(int64_t{flagiconId});
+    const auto* row = Proto::findRow<Proto::league_flag_top_proto>(int64_t{flagiconId}, "the flag emblem is not drawn");
     if (!row) {
-        LoggerHelper::ErrorF("league_flag_top_proto has no row {}; the flag emblem is not drawn", flagiconId);
         return false;
     }
     flagSp->setSpriteName(std::string(row->icon));
@@ -117,11 +118,8 @@ int32_t LeagueUtil::ComparePosition(int32_t oneposition, int32_t twoposition) {
 std::vector<int32_t> LeagueUtil::getOrderPosition() {
     std::vector<int32_t> ids;
     Proto::league_pos_proto::Instance().ListItem([&](const Proto::league_pos_protoItem& row) {
-        int32_t id = 0;
-        const std::string_view text = row.id;
-        const auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
-        if (ec == std::errc{} && p == text.data() + text.size()) {
-            ids.push_back(id);
+        if (const auto id = Proto::decimalRowId<Proto::league_pos_proto>(row.id)) {
+            ids.push_back(*id);
         }
     });
     std::stable_sort(ids.begin(), ids.end(), [](int32_t a, int32_t b) { return ComparePosition(a, b) < 0; });
@@ -129,18 +127,16 @@ std::vector<int32_t> LeagueUtil::getOrderPosition() {
 }
 
 int32_t LeagueUtil::getLeagueWarCityMaxMemberByCityType(int32_t type) {
-    const auto* row = Proto::league_city_type_proto::Instance().Find(int64_t{type});
+    const auto* row = Proto::findRow<Proto::league_city_type_proto>(int64_t{type}, "the city takes no members");
     if (!row) {
-        LoggerHelper::ErrorF("league_city_type_proto has no row {}; the city takes no members", type);
         return 0;
     }
     return row->maxlimit;
 }
 
 int32_t LeagueUtil::getLeagueWarCityMaxMemberByCity(int32_t cityId) {
-    const auto* row = Proto::league_city_proto::Instance().Find(int64_t{cityId});
+    const auto* row = Proto::findRow<Proto::league_city_proto>(int64_t{cityId}, "the city takes no members");
     if (!row) {
-        LoggerHelper::ErrorF("league_city_proto has no row {}; the city takes no members", cityId);
         return 0;
     }
     return getLeagueWarCityMaxMemberByCityType(row->type);
@@ -182,9 +178,8 @@ int32_t LeagueUtil::getLeagueMaxMagicSaveTimes() {
 }
 
 std::string LeagueUtil::languageName(int32_t languageId) {
-    const auto* row = Proto::mutil_language_setting::Instance().Find(int64_t{languageId});
+    const auto* row = Proto::findRow<Proto::mutil_language_setting>(int64_t{languageId}, "the language has no name");
     if (!row) {
-        LoggerHelper::ErrorF("mutil_language_setting has no row {}; the language has no name", languageId);
         return {};
     }
     return std::string(row->name);

@@ -5,6 +5,7 @@
 #include "core/util/TimeUtils.h"
 #include "features/league_war/LeagueWarManager.h"
 #include "features/world_map/HeadManager.h"
+#include "tables/RowLookup.h"
 #include "tables/map_scene.h"
 #include "world/scene/SceneManager.h"
 
@@ -36,11 +37,9 @@ void CampTouch::initDrag() {
     std::string prefix;
     if (Global::get<SceneManager>()) {
         const int32_t sceneId = Global::use<SceneManager>().SceneId();
-        if (const auto* map = Proto::map_proto::Instance().Find(int64_t{sceneId})) {
+        if (const auto* map =
+                Proto::findRow<Proto::map_proto>(int64_t{sceneId}, "the corners are looked up by the scene's name")) {
             prefix = std::string(map->prefabName);
-        } else {
-            LoggerHelper::ErrorF("camp touch: map_proto has no row {}; the corners are looked up by the scene's name",
-                                 sceneId);
         }
         if (prefix.empty()) {
             prefix = Global::use<SceneManager>().SceneName() + "Prefab";

@@ -11,6 +11,7 @@
 #include "features/league/LeagueUtil.h"
 #include "features/league_war/LeagueWarManager.h"
 #include "features/player/MainCharManager.h"
+#include "tables/RowLookup.h"
 #include "tables/league.h"
 
 #include <algorithm>
@@ -22,10 +23,7 @@ using D = LeagueDefine;
 namespace leaguewar {
 
 const Proto::league_city_protoItem* cityRow(int32_t cityId) {
-    const auto* row = Proto::league_city_proto::Instance().Find(int64_t{cityId});
-    if (!row) {
-        LoggerHelper::ErrorF("league_city_proto has no row {}; the city is taken as of no type", cityId);
-    }
+    const auto* row = Proto::findRow<Proto::league_city_proto>(int64_t{cityId}, "the city is taken as of no type");
     return row;
 }
 
@@ -34,10 +32,7 @@ const Proto::league_city_type_protoItem* cityTypeRow(int32_t cityId) {
     if (!city) {
         return nullptr;
     }
-    const auto* type = Proto::league_city_type_proto::Instance().Find(int64_t{city->type});
-    if (!type) {
-        LoggerHelper::ErrorF("league_city_type_proto has no row {} (city {})", city->type, cityId);
-    }
+    const auto* type = Proto::findRowF<Proto::league_city_type_proto>(int64_t{city->type}, "(city {})", cityId);
     return type;
 }
 

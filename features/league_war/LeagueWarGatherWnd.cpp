@@ -9,6 +9,7 @@
 #include "features/league/LeagueUtil.h"
 #include "features/league_war/LeagueWarManager.h"
 #include "features/login/ServerDataTimeManager.h"
+#include "tables/RowLookup.h"
 #include "tables/camp.h"
 #include "tables/league.h"
 #include "ui/grid/GridSetup.h"
@@ -32,9 +33,8 @@ using widget::onClick;
 
 // A camp shown in a gathering row: its flag and name from the camp table.
 void showCamp(LeagueFlagCell* flag, engine::ui::UILabel* name, int32_t force) {
-    const auto* row = Proto::force_proto::Instance().Find(int64_t{force});
+    const auto* row = Proto::findRow<Proto::force_proto>(int64_t{force}, "the camp of a gathering row is not drawn");
     if (!row) {
-        LoggerHelper::ErrorF("force_proto has no row {}; the camp of a gathering row is not drawn", force);
         return;
     }
     if (flag) {

@@ -9,6 +9,7 @@
 #include "features/league/LeagueUtil.h"
 #include "features/league_war/LeagueWarManager.h"
 #include "features/league_war/MainLandManager.h"
+#include "tables/RowLookup.h"
 #include "tables/camp.h"
 #include "tables/lord_level.h"
 #include "ui/text/PlayerText.h"
@@ -101,10 +102,7 @@ void LeagueWarKingUIWnd::initLeague() {
         m_flagcell->setFlagData(LeagueFlagCellData(league.flag, league.force));
     }
     widget::setText(widget::labelAt(left, "leagueLb"), PlayerText::literal(league.name));
-    const auto* force = Proto::force_proto::Instance().Find(int64_t{league.force});
-    if (!force) {
-        LoggerHelper::ErrorF("force_proto has no row {}; the throne's camp has no name", league.force);
-    }
+    const auto* force = Proto::findRow<Proto::force_proto>(int64_t{league.force}, "the throne's camp has no name");
     widget::setText(widget::labelAt(left, "countryLb"), force ? UIUtils::lanStr(force->name_key.str()) : std::string());
 }
 
@@ -124,9 +122,8 @@ void LeagueWarKingUIWnd::initKingModel() {
         return;
     }
     widget::setText(name, PlayerText::literal(god.rolename));
-    const auto* lord = Proto::lord_hero_proto::Instance().Find(int64_t{m_data->god_protoid});
+    const auto* lord = Proto::findRow<Proto::lord_hero_proto>(int64_t{m_data->god_protoid}, "the king has no model");
     if (!lord) {
-        LoggerHelper::ErrorF("lord_hero_proto has no row {}; the king has no model", m_data->god_protoid);
         releaseModel();
         return;
     }

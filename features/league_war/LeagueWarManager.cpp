@@ -23,6 +23,7 @@
 #include "features/world_map/WorldManager.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
+#include "tables/RowIds.h"
 #include "tables/league.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
@@ -616,10 +617,7 @@ int32_t LeagueWarManager::getSelfForceBigCity() const {
     const int32_t force = Global::use<CampManager>().getMySelfForce();
     for (const auto& row : Proto::league_city_proto::Instance().table()) {
         if (row.own_force == force && row.type == static_cast<int32_t>(D::LeagueWarCityType::BIG)) {
-            int32_t id = 0;
-            const std::string_view key = row.id;
-            std::from_chars(key.data(), key.data() + key.size(), id);
-            return id;
+            return Proto::decimalRowId<Proto::league_city_proto>(row.id).value_or(0);
         }
     }
     return 0;

@@ -16,6 +16,7 @@
 #include "features/player/TipSources.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
+#include "tables/RowLookup.h"
 #include "tables/camp.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
@@ -36,10 +37,8 @@ namespace kt {
 namespace {
 
 const Proto::force_member_quest_protoItem* questRow(int32_t id) {
-    const auto* row = Proto::force_member_quest_proto::Instance().Find(int64_t{id});
-    if (!row) {
-        LoggerHelper::ErrorF("force_member_quest_proto has no row {}; the quest is shown without its text", id);
-    }
+    const auto* row =
+        Proto::findRow<Proto::force_member_quest_proto>(int64_t{id}, "the quest is shown without its text");
     return row;
 }
 

@@ -11,6 +11,7 @@
 #include "features/league_war/LeagueWarManager.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
+#include "tables/RowIds.h"
 #include "tables/field_outpost.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/AppointGrid.h"
@@ -118,13 +119,11 @@ std::vector<MainLandPosVo> mainlandPositionList(const qz_net::mainland_position_
     // Every position of the table, by order (ties by the table's own order).
     std::vector<std::pair<int32_t, int32_t>> positions;
     Proto::mainland_pos_proto::Instance().ListItem([&](const Proto::mainland_pos_protoItem& row) {
-        const std::string_view text = row.id;
-        int32_t id = 0;
-        const auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
-        if (ec != std::errc{} || p != text.data() + text.size()) {
-            LoggerHelper::ErrorF("mainland_pos_proto: row id {} is not a number; it is not listed", text);
+        const auto number = Proto::decimalRowId<Proto::mainland_pos_proto>(row.id);
+        if (!number) {
             return;
         }
+        const int32_t id = *number;
         positions.emplace_back(row.order, id);
     });
     std::stable_sort(positions.begin(), positions.end(),

@@ -13,6 +13,7 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
+#include "tables/RowLookup.h"
 #include "tables/language.h"
 #include "tables/map_scene.h"
 #include "ui/utils/UIUtils.h"
@@ -115,10 +116,9 @@ void LoadingWnd::setType(LoadingType type, const Args& args) {
                     const int32_t lo = row->loadwords[0];
                     const int32_t hi = row->loadwords.size() > 1 ? row->loadwords[1] : lo;
                     const int32_t n = hi > lo ? engine::Random::Range(lo, hi) : lo;
-                    if (const auto* word = Proto::noteword::Instance().Find(static_cast<int64_t>(n))) {
+                    if (const auto* word =
+                            Proto::findRowF<Proto::noteword>(static_cast<int64_t>(n), "(tip of map {})", *mapId)) {
                         tip = word->word;
-                    } else {
-                        LoggerHelper::ErrorF("noteword has no row {} (tip of map {})", n, *mapId);
                     }
                 }
             }

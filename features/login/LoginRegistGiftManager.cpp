@@ -20,6 +20,7 @@
 #include "net/NetWorkManager.h"
 #include "platform/PlatformManager.h"
 #include "protocol/registration_gift.h"
+#include "tables/RowLookup.h"
 #include "tables/charge_gift.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
@@ -136,9 +137,8 @@ void LoginRegistGiftWnd::_Awake() {
             }
         };
     }
-    const auto* row = Proto::register_gift_proto::Instance().Find(std::string_view("1"));
+    const auto* row = Proto::findRow<Proto::register_gift_proto>(std::string_view("1"), "(registration gift)");
     if (!row) {
-        LoggerHelper::Error("register_gift_proto has no row 1 (registration gift)");
         return;
     }
     for (int i = 0; i < RES_COUNT; ++i) {

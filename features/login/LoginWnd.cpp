@@ -19,6 +19,7 @@
 #include "platform/PlatformBaseManager.h"
 #include "platform/PlatformManager.h"
 #include "platform/StoreChannelManagers.h"
+#include "tables/RowLookup.h"
 #include "tables/language.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
@@ -58,9 +59,9 @@ constexpr widget::KeyText LOGIN_WND_TEXTS[] = {
 // display in Arabic; none when the table has no row for it.
 std::optional<std::string> currentLanguageName() {
     const auto lan = static_cast<int32_t>(GameLanguageManager::Instance().Lan());
-    const auto* row = Proto::mutil_language_setting::Instance().Find(static_cast<int64_t>(lan));
+    const auto* row = Proto::findRow<Proto::mutil_language_setting>(static_cast<int64_t>(lan),
+                                                                    "(the login window's language button)");
     if (!row) {
-        LoggerHelper::ErrorF("mutil_language_setting has no row {} (the login window's language button)", lan);
         return std::nullopt;
     }
     return lan == static_cast<int32_t>(ELanguage::AR) ? ArabicSupport::shape(row->name) : std::string(row->name);

@@ -11,6 +11,7 @@
 #include "features/lord/BuyIconManager.h"
 #include "features/lord/LordUtil.h"
 #include "features/player/MainCharManager.h"
+#include "tables/RowIds.h"
 #include "tables/growth_misc.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
@@ -152,7 +153,8 @@ void BuyIconWnd::_Awake() {
         if (!BuyIconManager::isOffered(row, gender)) {
             continue;
         }
-        (row.is_charge == 0 ? freeIcons : paidIcons).push_back(lord::rowId(row.id));
+        (row.is_charge == 0 ? freeIcons : paidIcons)
+            .push_back(Proto::decimalRowId<Proto::icon_proto>(row.id).value_or(0));
     }
     auto place = [this, tpl](GameObject* parent, int32_t id, size_t i, int32_t lineHeight) {
         GameObject* cellGo = tpl ? engine::Instantiate(tpl, parent) : GameObject::Create("iconcell", parent);

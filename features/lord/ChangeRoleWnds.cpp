@@ -14,6 +14,7 @@
 #include "features/lord/BuyIconManager.h"
 #include "features/lord/LordUtil.h"
 #include "features/player/MainCharManager.h"
+#include "tables/RowIds.h"
 #include "tables/frame_fashion.h"
 #include "tables/growth_misc.h"
 #include "tables/resource_model.h"
@@ -110,7 +111,7 @@ void FrameList::setUp(engine::Anchored& owner, GameObject* content, GameObject* 
 void FrameList::rebuild() {
     GridDataList data;
     for (const auto& row : Proto::frame_proto::Instance().table()) {
-        data.emplace_back(lord::rowId(row.id));
+        data.emplace_back(Proto::decimalRowId<Proto::frame_proto>(row.id).value_or(0));
     }
     normalselectId = Global::use<MainCharManager>().getAttrValueInt32(A::ATTR_ICON_FRAME);
     if (m_grid) {
@@ -184,7 +185,7 @@ void ChangeRoleIconPanel::initPanel() {
     GridDataList data;
     for (const auto& row : Proto::icon_proto::Instance().table()) {
         if (row.is_charge == 0 && BuyIconManager::isOffered(row, gender)) {
-            data.emplace_back(lord::rowId(row.id));
+            data.emplace_back(Proto::decimalRowId<Proto::icon_proto>(row.id).value_or(0));
         }
     }
     if (m_grid) {

@@ -13,6 +13,7 @@
 #include "net/SendRequest.h"
 #include "platform/AnalyticsEvents.h"
 #include "protocol/college_item_sale.h"
+#include "tables/RowIds.h"
 #include "tables/skill_college.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/windows/PopWindowManager.h"
@@ -28,7 +29,7 @@ std::vector<SchoolVoPtr>& CollegeData::getSchoolData() {
     m_schools.clear();
     for (const auto& row : Proto::school_level_proto::Instance().table()) {
         auto vo = std::make_shared<SchoolVo>();
-        vo->SchoolID = lord::rowId(row.id);
+        vo->SchoolID = Proto::decimalRowId<Proto::school_level_proto>(row.id).value_or(0);
         vo->SchoolName = row.name;
         m_schools.push_back(std::move(vo));
     }
@@ -40,7 +41,7 @@ std::vector<CollegeSkillVoPtr>& CollegeData::getLordCollegeSkillData(int32_t gra
     const int64_t lordId = lord::lordHeroId();
     const auto& skills = Proto::skill_proto::Instance();
     for (const auto& row : Proto::skill_school_proto::Instance().table()) {
-        const int32_t key = lord::rowId(row.id);
+        const int32_t key = Proto::decimalRowId<Proto::skill_school_proto>(row.id).value_or(0);
         const auto* proto = skills.Find(key);
         if (!proto) {
             LoggerHelper::ErrorF("college: skill_proto has no row {}", key);

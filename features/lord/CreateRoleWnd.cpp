@@ -12,6 +12,7 @@
 #include "features/login/LoadingManager.h"
 #include "features/lord/CreateRoleManager.h"
 #include "features/lord/LordUtil.h"
+#include "tables/RowLookup.h"
 #include "tables/lord_level.h"
 #include "ui/utils/WidgetAccess.h"
 #include "world/WorldServices.h"
@@ -240,10 +241,7 @@ void CreateRoleWnd::setChangeChoose(int32_t classType, bool isinit) {
             e->setDisplay(false);
         }
     }
-    const auto* row = Proto::lord_hero_proto::Instance().Find(classType);
-    if (!row) {
-        LoggerHelper::ErrorF("role creation: lord_hero_proto has no row {}", classType);
-    }
+    const auto* row = Proto::findRow<Proto::lord_hero_proto>(classType);
     if (m_detailLb) {
         m_detailLb->setText(row ? row->des.str() : std::string());
         // The label's top edge stays where the layout put it.

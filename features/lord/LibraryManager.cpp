@@ -10,6 +10,7 @@
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
 #include "protocol/lord_profile.h"
+#include "tables/RowLookup.h"
 #include "tables/lord_level.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/windows/PopWindowManager.h"
@@ -43,9 +44,8 @@ LibraryManager::LibraryManager() : m_packet(this) {
 }
 
 bool LibraryManager::getIsCanRead(int32_t bookid) const {
-    const auto* book = Proto::library_proto::Instance().Find(bookid);
+    const auto* book = Proto::findRow<Proto::library_proto>(bookid);
     if (!book) {
-        LoggerHelper::ErrorF("library: library_proto has no row {}", bookid);
         return false;
     }
     if (book->preId != 0 && !getBookIsRead(book->preId)) {

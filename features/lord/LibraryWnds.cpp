@@ -22,6 +22,8 @@
 #include "features/lord/LordUtil.h"
 #include "features/player/MainCharManager.h"
 #include "protocol/kvobject.h"
+#include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/lord_level.h"
 #include "tables/pack_price_title.h"
 #include "tables/resource_model.h"
@@ -48,10 +50,7 @@ constexpr int32_t MET = 2;
 constexpr int32_t NOT_MET = 3;
 
 const Proto::library_protoItem* bookRow(int32_t id) {
-    const auto* r = Proto::library_proto::Instance().Find(id);
-    if (!r) {
-        LoggerHelper::ErrorF("library: library_proto has no row {}", id);
-    }
+    const auto* r = Proto::findRow<Proto::library_proto>(id);
     return r;
 }
 
@@ -407,7 +406,7 @@ void LibraryInfoWnd::initBooksData() {
     std::stable_sort(books.begin(), books.end(), [](const auto* a, const auto* b) { return a->order < b->order; });
     GridDataList data;
     for (const auto* b : books) {
-        data.emplace_back(lord::rowId(b->id));
+        data.emplace_back(Proto::decimalRowId<Proto::library_proto>(b->id).value_or(0));
     }
     p_selectBookId = 0;
     if (m_grid) {

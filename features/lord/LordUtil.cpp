@@ -58,12 +58,6 @@ void flyTipKey(const std::string& key) {
     flyTip(lan(key));
 }
 
-int32_t rowId(std::string_view id) {
-    int32_t v = 0;
-    auto r = std::from_chars(id.data(), id.data() + id.size(), v);
-    return r.ec == std::errc() && r.ptr == id.data() + id.size() ? v : 0;
-}
-
 std::optional<int64_t> kvNumber(const qz_net::kvobject& kv) {
     try {
         return World::AttrValue::fromKv(kv.value).toInt64();

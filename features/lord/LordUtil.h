@@ -39,8 +39,6 @@ void guideShowCurrent();
 void guideHideCurrent();
 void flyTip(const std::string& text);
 void flyTipKey(const std::string& key);
-// A table row id (decimal text) as a number; 0 for text that is not one.
-int32_t rowId(std::string_view id);
 // The value of an attribute change as a 64-bit number; none for a value that is not a number.
 std::optional<int64_t> kvNumber(const qz_net::kvobject& kv);
 // The player's amount of a resource type (its attribute read as 64 bits); 0 for an unknown type.

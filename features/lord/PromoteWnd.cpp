@@ -22,6 +22,7 @@
 #include "features/player/MainCharManager.h"
 #include "features/player/MainLordManager.h"
 #include "protocol/kvobject.h"
+#include "tables/RowLookup.h"
 #include "tables/creature_skill.h"
 #include "tables/exchange_explain.h"
 #include "tables/lord_level.h"
@@ -62,10 +63,7 @@ void setColor(eui::UILabel* l, engine::Color c) {
 }
 
 const Proto::lord_hero_protoItem* lordRow(int32_t id) {
-    const auto* r = Proto::lord_hero_proto::Instance().Find(id);
-    if (!r) {
-        LoggerHelper::ErrorF("promotion: lord_hero_proto has no row {}", id);
-    }
+    const auto* r = Proto::findRow<Proto::lord_hero_proto>(id);
     return r;
 }
 

@@ -16,6 +16,7 @@
 #include "features/lord/CollegeManager.h"
 #include "features/lord/LordUtil.h"
 #include "features/player/MainLordManager.h"
+#include "tables/RowLookup.h"
 #include "tables/lord_level.h"
 #include "tables/resource_model.h"
 #include "tables/skill_college.h"
@@ -267,9 +268,8 @@ void SkillShowWnd::onCameraLoaded(engine::Object* tmpl) {
 
 void SkillShowWnd::buildModel() {
     const int32_t lordProto = Global::use<MainLordManager>().getAttrValueInt32(AttrKeyDefine::ATTR_CLOTH_DISPLAYID);
-    const auto* row = Proto::lord_hero_proto::Instance().Find(lordProto);
+    const auto* row = Proto::findRow<Proto::lord_hero_proto>(lordProto);
     if (!row) {
-        LoggerHelper::ErrorF("skill show: lord_hero_proto has no row {}", lordProto);
         return;
     }
     m_model = Global::use<ModelCacheManager>().loadFromCacheOrCreate(row->res_id, World::BaseModel::NO_SCALE,

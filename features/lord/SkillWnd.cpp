@@ -17,6 +17,7 @@
 #include "features/lord/LordServices.h"
 #include "features/lord/LordUtil.h"
 #include "features/player/MainCharManager.h"
+#include "tables/RowLookup.h"
 #include "tables/pack_price_title.h"
 #include "tables/resource_model.h"
 #include "tables/skill_college.h"
@@ -258,10 +259,7 @@ void SkillWnd::onChoseSkill(SkillCell* cell) {
     auto proto = skills::BaseSkillData::createSkillProtoData(vo.SkillID);
     widget::setText(m_nameLb.get(), proto ? proto->m_skillname : std::string());
     widget::setSprite(m_iconSp.get(), proto ? proto->m_skill_icon : std::string());
-    const auto* school = Proto::skill_school_proto::Instance().Find(vo.SkillID);
-    if (!school) {
-        LoggerHelper::ErrorF("college: skill_school_proto has no row {}", vo.SkillID);
-    }
+    const auto* school = Proto::findRow<Proto::skill_school_proto>(vo.SkillID);
     widget::setText(m_kindLb.get(), school ? school->detailtype.str() : std::string());
     lord::setLan(m_levelLb.get(), "COLLEGE_LANGUAGE_MAGIC_GREDIT_" + std::to_string(school ? school->level : 0));
     auto lordSkill = Global::use<SkillManager>().getLordSkillData(vo.SkillID, true);
@@ -365,9 +363,8 @@ std::vector<int32_t> SkillWnd::cardDetailTypes(int32_t school, int32_t costType,
 }
 
 std::shared_ptr<ItemVo> SkillWnd::getCard(int32_t skillId) {
-    const auto* row = Proto::skill_school_proto::Instance().Find(skillId);
+    const auto* row = Proto::findRow<Proto::skill_school_proto>(skillId);
     if (!row) {
-        LoggerHelper::ErrorF("college: skill_school_proto has no row {}", skillId);
         return nullptr;
     }
     for (int32_t detail : cardDetailTypes(row->level, row->resource_type, row->resource_count)) {

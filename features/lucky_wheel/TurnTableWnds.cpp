@@ -15,6 +15,7 @@
 #include "features/items/ItemVo.h"
 #include "features/login/LoadingManager.h"
 #include "features/lucky_wheel/TurnTableManager.h"
+#include "tables/RowLookup.h"
 #include "tables/wheel_vip_chat.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
@@ -38,10 +39,7 @@ using engine::ui::TweenRotation;
 using LT = Module::LoadingDefine::LoadingType;
 
 const Proto::turntable_protoItem* wheelRow(int32_t level) {
-    const auto* row = Proto::turntable_proto::Instance().Find(int64_t{level});
-    if (!row) {
-        LoggerHelper::ErrorF("turntable_proto has no row {}; its wheel shows nothing", level);
-    }
+    const auto* row = Proto::findRow<Proto::turntable_proto>(int64_t{level}, "its wheel shows nothing");
     return row;
 }
 

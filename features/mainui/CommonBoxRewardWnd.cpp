@@ -7,6 +7,7 @@
 #include "engine/ui/UILabel.h"
 #include "features/mainui/BoxRewardServices.h"
 #include "features/mainui/MainUIItemServices.h"
+#include "tables/RowLookup.h"
 #include "tables/boss_activity.h"
 #include "tables/dungeon.h"
 #include "ui/grid/QVBaseCell.h"
@@ -53,10 +54,7 @@ int32_t intAt(const Args& list, size_t i) {
 }
 
 const Proto::dungeon_box_protoItem* dungeonBox(int32_t id) {
-    const auto* row = Proto::dungeon_box_proto::Instance().Find(static_cast<int64_t>(id));
-    if (!row) {
-        LoggerHelper::ErrorF("dungeon_box_proto has no row {}", id);
-    }
+    const auto* row = Proto::findRow<Proto::dungeon_box_proto>(static_cast<int64_t>(id));
     return row;
 }
 
@@ -232,9 +230,8 @@ GridDataList CommonBoxRewardWnd::getShowItemdata() const {
     Pairs pairs;
     if (m_type == BEAT_BOSS_BOX) {
         const int32_t n = intAt(m_typeparam, 0);
-        const auto* row = Proto::k_g_boss_act_rewards_proto::Instance().Find(static_cast<int64_t>(n));
+        const auto* row = Proto::findRow<Proto::k_g_boss_act_rewards_proto>(static_cast<int64_t>(n));
         if (!row) {
-            LoggerHelper::ErrorF("k_g_boss_act_rewards_proto has no row {}", n);
             return {};
         }
         if (row->rewards.size() != row->rewardnums.size()) {

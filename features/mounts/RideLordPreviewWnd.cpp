@@ -8,6 +8,7 @@
 #include "features/items/ItemPopupSupport.h"
 #include "features/mounts/RidePanelSupport.h"
 #include "features/player/MainLordManager.h"
+#include "tables/RowLookup.h"
 #include "tables/lord_level.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/CloseButton.h"
@@ -21,9 +22,8 @@ using A = AttrKeyDefine;
 int32_t RideWithRolePreWnd::lordModelId() {
     const World::BaseDataPtr& lord = Global::use<MainLordManager>().getMainLordData();
     const int32_t proto = lord ? lord->getValueInt32(A::ATTR_PROTOID) : 0;
-    const auto* row = Proto::lord_hero_proto::Instance().Find(int64_t{proto});
+    const auto* row = Proto::findRow<Proto::lord_hero_proto>(int64_t{proto});
     if (!row) {
-        LoggerHelper::ErrorF("RideWithRolePreviewWnd: lord_hero_proto has no row {}", proto);
         return 0;
     }
     return row->res_id;

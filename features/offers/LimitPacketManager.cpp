@@ -11,6 +11,7 @@
 #include "features/offers/LimitPacketWnd.h"
 #include "features/player/TipSources.h"
 #include "net/NetMsgDispatch.h"
+#include "tables/RowLookup.h"
 #include "tables/pack_price_title.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
@@ -54,10 +55,10 @@ void LimitPacketData::updateData(const qz_net::time_limit_pack_update_s2c& msg) 
 }
 
 int32_t LimitPacketData::tableOrder(int32_t chargeId) {
-    if (const auto* row = Proto::time_limit_pack_proto::Instance().Find(int64_t{chargeId})) {
+    if (const auto* row =
+            Proto::findRow<Proto::time_limit_pack_proto>(int64_t{chargeId}, "the pack sorts last of its time")) {
         return row->order;
     }
-    LoggerHelper::ErrorF("time_limit_pack_proto has no row {}; the pack sorts last of its time", chargeId);
     return INT32_MAX;
 }
 

@@ -12,6 +12,7 @@
 #include "features/offers/MonthActivityWnd.h"
 #include "features/player/TipSources.h"
 #include "net/NetMsgDispatch.h"
+#include "tables/RowLookup.h"
 #include "tables/item.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/windows/PopWindowManager.h"
@@ -64,10 +65,8 @@ bool MonthActivityData::isHeroReward(const qz_net::rw& reward) {
     if (reward.protoid <= 30) {
         return false;
     }
-    const auto* row = Proto::item_proto::Instance().Find(int64_t{reward.protoid});
+    const auto* row = Proto::findRow<Proto::item_proto>(int64_t{reward.protoid}, "the reward is not taken for a hero");
     if (!row) {
-        LoggerHelper::ErrorF("month offer: item_proto has no row {}; the reward is not taken for a hero",
-                             reward.protoid);
         return false;
     }
     return row->type == ITEM_TYPE_HERO || row->type == ITEM_TYPE_RIDE;

@@ -21,6 +21,7 @@
 #include "features/login/ServerDataTimeManager.h"
 #include "features/mounts/RideUtil.h"
 #include "features/offers/MonthActivityManager.h"
+#include "tables/RowLookup.h"
 #include "tables/charge_gift.h"
 #include "tables/resource_model.h"
 #include "tables/servant_hero.h"
@@ -84,10 +85,7 @@ void showStars(const std::vector<engine::Ref<engine::ui::UISprite>>& stars, int3
 }
 
 const Proto::servant_hero_protoItem* heroRow(int32_t protoId) {
-    const auto* row = Proto::servant_hero_proto::Instance().Find(int64_t{protoId});
-    if (!row) {
-        LoggerHelper::ErrorF("month offer: servant_hero_proto has no row {}; the hero is shown without it", protoId);
-    }
+    const auto* row = Proto::findRow<Proto::servant_hero_proto>(int64_t{protoId}, "the hero is shown without it");
     return row;
 }
 

@@ -10,6 +10,7 @@
 #include "protocol/heartbeat_world_init.h"
 #include "protocol/player_state.h"
 #include "protocol/records.h"
+#include "tables/RowLookup.h"
 #include "tables/lord_level.h"
 #include "tables/shared_constant.h"
 
@@ -77,18 +78,16 @@ bool MainCharManager::getIsSelf(int64_t roleId) const {
 
 int32_t MainCharManager::getMaxPhyValue() const {
     const int32_t level = Global::use<MainLordManager>().getAttrValueInt32(A::ATTR_LEVEL);
-    const auto* row = Proto::level_proto::Instance().Find(static_cast<int64_t>(level));
+    const auto* row = Proto::findRow<Proto::level_proto>(static_cast<int64_t>(level), "the stamina cap reads 0");
     if (!row) {
-        LoggerHelper::ErrorF("level_proto has no row {}: the stamina cap reads 0", level);
         return 0;
     }
     return row->max_phy;
 }
 
 bool MainCharManager::getIsOverPhyTip() const {
-    const auto* row = Proto::common_data_proto::Instance().Find(std::string_view("4"));
+    const auto* row = Proto::findRow<Proto::common_data_proto>(std::string_view("4"), "the stamina tip stays off");
     if (!row) {
-        LoggerHelper::Error("common_data_proto has no row 4: the stamina tip stays off");
         return false;
     }
     return getAttrValueInt64(A::ATTR_SELF_PHYSICAL) >= row->value;

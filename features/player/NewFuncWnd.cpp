@@ -11,6 +11,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/player/PlayerServices.h"
+#include "tables/RowLookup.h"
 #include "tables/frame_fashion.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
@@ -23,10 +24,7 @@ namespace {
 using engine::GameObject;
 
 const Proto::funcopen_protoItem* rowOf(int32_t id) {
-    const auto* row = Proto::funcopen_proto::Instance().Find(static_cast<int64_t>(id));
-    if (!row) {
-        LoggerHelper::ErrorF("funcopen_proto has no row {} (new-function window)", id);
-    }
+    const auto* row = Proto::findRow<Proto::funcopen_proto>(static_cast<int64_t>(id), "(new-function window)");
     return row;
 }
 

@@ -18,6 +18,7 @@
 #include "features/items/ItemTipWidgets.h"
 #include "features/login/LoadingManager.h"
 #include "features/racing/RacingManager.h"
+#include "tables/RowIds.h"
 #include "tables/quest_points.h"
 #include "tables/resource_model.h"
 #include "tables/wild_map.h"
@@ -270,13 +271,8 @@ void RacingWnd::setUp() {
     }
     m_goals.clear();
     Proto::racing_proto::Instance().ListItem([this](const Proto::racing_protoItem& row) {
-        const std::string_view key(row.id);
-        int64_t id = 0;
-        const auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), id);
-        if (ec == std::errc{} && end == key.data() + key.size()) {
-            m_goals.push_back(static_cast<int32_t>(id));
-        } else {
-            LoggerHelper::ErrorF("racing_proto: row '{}' is not an outpost id; it is left out", key);
+        if (const auto id = Proto::decimalRowId<Proto::racing_proto>(row.id)) {
+            m_goals.push_back(*id);
         }
     });
     m_startIndex = getFirstcangetData(m_goals) + 1;

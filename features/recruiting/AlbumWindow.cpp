@@ -4,6 +4,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/recruiting/NewBarRoleCell.h"
+#include "tables/RowLookup.h"
 #include "tables/servant_hero.h"
 #include "ui/utils/UIUtils.h"
 
@@ -51,10 +52,7 @@ void AlbumCell::SetData(const GridData& data) {
     init();
     m_protoId = static_cast<int32_t>(*proto);
     is_havedata = true;
-    const auto* row = Proto::servant_hero_proto::Instance().Find(int64_t{m_protoId});
-    if (!row) {
-        LoggerHelper::ErrorF("{}: servant_hero_proto has no row {}", typeName(), m_protoId);
-    }
+    const auto* row = Proto::findRow<Proto::servant_hero_proto>(int64_t{m_protoId});
     if (m_attrLb) {
         m_attrLb->setText(row ? bonusText(row->attr_type, row->attr_value) : std::string());
     }

@@ -14,6 +14,7 @@
 #include "features/recruiting/NewBarManager.h"
 #include "features/recruiting/RecruitingSupport.h"
 #include "features/settings/TipsManager.h"
+#include "tables/RowLookup.h"
 #include "tables/hero_growth.h"
 #include "tables/servant_hero.h"
 #include "tables/talent_tech.h"
@@ -293,10 +294,7 @@ void NewBarInfoWnd::fillWnd() {
 }
 
 void NewBarInfoWnd::refresh() {
-    const auto* row = Proto::servant_hero_proto::Instance().Find(int64_t{p_selectId});
-    if (!row) {
-        LoggerHelper::ErrorF("NewBarInfoWnd: servant_hero_proto has no row {}; nothing to show", p_selectId);
-    }
+    const auto* row = Proto::findRow<Proto::servant_hero_proto>(int64_t{p_selectId}, "nothing to show");
     // Heading.
     if (m_nameLb) {
         m_nameLb->setOverflowMethod(UILabel::Overflow::ResizeFreely);

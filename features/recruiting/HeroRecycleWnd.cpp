@@ -21,6 +21,7 @@
 #include "features/recruiting/HeroCollectionServices.h"
 #include "features/recruiting/NewBarManager.h"
 #include "features/recruiting/NewBarRoleCell.h"
+#include "tables/RowLookup.h"
 #include "tables/servant_hero.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVDragScrollView.h"
@@ -130,10 +131,7 @@ void NewBarRecycleCell::SetData(const GridData& data) {
     init();
     m_data = record;
     const int32_t proto = record->getValueInt32(A::ATTR_PROTOID);
-    const auto* row = Proto::servant_hero_proto::Instance().Find(int64_t{proto});
-    if (!row) {
-        LoggerHelper::ErrorF("NewBarRecycleCell: servant_hero_proto has no row {}", proto);
-    }
+    const auto* row = Proto::findRow<Proto::servant_hero_proto>(int64_t{proto});
     if (m_nameLb) {
         m_nameLb->setText(row ? std::string(row->name) : std::string());
         RoleUtil::setRoleNameByQuality(m_nameLb.get(), row ? row->quality : 0);

@@ -13,6 +13,7 @@
 #include "features/recruiting/NewBarManager.h"
 #include "features/recruiting/NewBarServices.h"
 #include "features/recruiting/NewBarWidgets.h"
+#include "tables/RowLookup.h"
 #include "tables/hero_growth.h"
 #include "tables/resource_model.h"
 #include "tables/servant_hero.h"
@@ -36,9 +37,8 @@ namespace {
 
 // The price of an offer: the buy price of its star grade, 0 (logged) without a row.
 int32_t priceOfStar(int32_t star) {
-    const auto* row = Proto::hero_discount_proto::Instance().Find(std::string_view(std::to_string(star)));
+    const auto* row = Proto::findRow<Proto::hero_discount_proto>(std::string_view(std::to_string(star)));
     if (!row) {
-        LoggerHelper::ErrorF("discount shop: hero_discount_proto has no row {}", star);
         return 0;
     }
     return row->buy_price;
@@ -97,10 +97,7 @@ void NewBarDiscountCell::setData(const NewBarDiscount& data, engine::GameObject*
     gameObject()->SetActive(true);
     place(stand);
 
-    const auto* row = Proto::servant_hero_proto::Instance().Find(int64_t{data.protoid});
-    if (!row) {
-        LoggerHelper::ErrorF("discount shop: servant_hero_proto has no row {}", data.protoid);
-    }
+    const auto* row = Proto::findRow<Proto::servant_hero_proto>(int64_t{data.protoid});
     const int32_t star = row ? row->star : 0;
     if (m_nameLb) {
         m_nameLb->setText(row ? std::string(row->name) : std::string());
@@ -169,10 +166,8 @@ void NewBarDiscountCell::setModel(int32_t modelId) {
     }
     releaseModel();
     float scale = MODEL_SCALE;
-    if (const auto* row = Proto::model_config::Instance().Find(int64_t{modelId})) {
+    if (const auto* row = Proto::findRow<Proto::model_config>(int64_t{modelId})) {
         scale = row->emscale * MODEL_SCALE;
-    } else {
-        LoggerHelper::ErrorF("discount shop: model_config has no row {}", modelId);
     }
     p_Model = Global::use<ModelCacheManager>().loadFromCacheOrCreate(modelId, scale,
                                                                      World::BaseModel::ModelType::NORMAL, 0, 0);

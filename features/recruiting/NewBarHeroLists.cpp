@@ -5,6 +5,7 @@
 #include "defs/CreatureDefine.h"
 #include "defs/RoleUtil.h"
 #include "features/heroes/HeroOrder.h"
+#include "tables/RowIds.h"
 #include "tables/servant_hero.h"
 
 #include <algorithm>
@@ -173,13 +174,11 @@ std::vector<int32_t> NewBarHeroLists::getShownProtoIds(int32_t type) {
         if (r.isshow != 1 || r.herotype != type) {
             return;
         }
-        int32_t id = 0;
-        const std::string_view text = r.id;
-        auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
-        if (ec != std::errc() || p != text.data() + text.size()) {
-            LoggerHelper::ErrorF("servant_hero_proto: row id '{}' is no number", text);
+        const auto number = Proto::decimalRowId<Proto::servant_hero_proto>(r.id);
+        if (!number) {
             return;
         }
+        const int32_t id = *number;
         ids.push_back(id);
     });
     std::sort(ids.begin(), ids.end(), [](int32_t a, int32_t b) { return Compare(a, b) < 0; });

@@ -23,6 +23,7 @@
 #include "features/recruiting/NewBarManager.h"
 #include "features/recruiting/NewBarRoleCell.h"
 #include "features/recruiting/NewBarWidgets.h"
+#include "tables/RowLookup.h"
 #include "tables/resource_model.h"
 #include "tables/servant_hero.h"
 #include "tables/tavern.h"
@@ -58,10 +59,7 @@ void playOn(engine::AudioSource* source, const char* name) {
 }
 
 const Proto::servant_hero_protoItem* heroRow(int32_t proto) {
-    const auto* row = Proto::servant_hero_proto::Instance().Find(int64_t{proto});
-    if (!row) {
-        LoggerHelper::ErrorF("{}: servant_hero_proto has no row {}", WND, proto);
-    }
+    const auto* row = Proto::findRow<Proto::servant_hero_proto>(int64_t{proto});
     return row;
 }
 
@@ -293,10 +291,7 @@ void NewBarRecruitSuccessWnd::reOpenWnd(const Args& list) {
 }
 
 void NewBarRecruitSuccessWnd::initWnd() {
-    const auto* draw = Proto::bar_draw_proto::Instance().Find(int64_t{m_type});
-    if (!draw) {
-        LoggerHelper::ErrorF("{}: bar_draw_proto has no row {}", WND, m_type);
-    }
+    const auto* draw = Proto::findRow<Proto::bar_draw_proto>(int64_t{m_type});
     const int32_t costType = draw ? draw->cost_type : 0;
     if (m_costsp) {
         m_costsp->setSpriteName(ResourceTypeDefine::getRespath(costType));
@@ -440,10 +435,7 @@ void NewBarRecruitSuccessWnd::initModel() {
     }
     UtilsGame::SetObjectLayer(engine::LayerMask::NameToLayer("UIModel"), node);
     const int32_t modelId = RoleUtil::getHeroOrRideModelId(m_protoId[0], 0);
-    const auto* cfg = Proto::model_config::Instance().Find(int64_t{modelId});
-    if (!cfg) {
-        LoggerHelper::ErrorF("{}: model_config has no row {}", WND, modelId);
-    }
+    const auto* cfg = Proto::findRow<Proto::model_config>(int64_t{modelId});
     m_model->setScale(cfg ? cfg->bar_scale : 1.0f);
     engine::GameObject* pos = m_modelPlat ? m_modelPlat->findChild("ModelPos") : nullptr;
     node->setParent(pos);

@@ -11,6 +11,7 @@
 #include "engine/ui/UISprite.h"
 #include "features/items/ItemServices.h"
 #include "features/player/MainCharManager.h"
+#include "tables/RowLookup.h"
 #include "tables/lord_level.h"
 #include "tables/pack_price_title.h"
 #include "tables/servant_hero.h"
@@ -49,19 +50,13 @@ constexpr float GREY = 0.6862745f;
 
 const Proto::servant_hero_protoItem* cellHeroRow(const World::BaseData& d) {
     const int32_t proto = d.getValueInt32(A::ATTR_PROTOID);
-    const auto* row = Proto::servant_hero_proto::Instance().Find(int64_t{proto});
-    if (!row) {
-        LoggerHelper::ErrorF("hero cell: servant_hero_proto has no row {}", proto);
-    }
+    const auto* row = Proto::findRow<Proto::servant_hero_proto>(int64_t{proto});
     return row;
 }
 
 const Proto::lord_hero_protoItem* lordRow(const World::BaseData& d) {
     const int32_t proto = d.getValueInt32(A::ATTR_PROTOID);
-    const auto* row = Proto::lord_hero_proto::Instance().Find(int64_t{proto});
-    if (!row) {
-        LoggerHelper::ErrorF("hero cell: lord_hero_proto has no row {}", proto);
-    }
+    const auto* row = Proto::findRow<Proto::lord_hero_proto>(int64_t{proto});
     return row;
 }
 
@@ -179,10 +174,8 @@ void NewBarRoleCell::refresh() {
         }
         if (const auto* lord = lordRow(d)) {
             RoleUtil::setRoleIconSp(m_iconSp.get(), lord->iconId);
-            if (const auto* title = Proto::title_contrast_proto::Instance().Find(int64_t{lord->titleId})) {
+            if (const auto* title = Proto::findRow<Proto::title_contrast_proto>(int64_t{lord->titleId})) {
                 stars = title->starlevel;
-            } else {
-                LoggerHelper::ErrorF("hero cell: title_contrast_proto has no row {}", lord->titleId);
             }
         }
         if (p_isshowName && m_nameLb) {

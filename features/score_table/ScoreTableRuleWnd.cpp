@@ -4,6 +4,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
+#include "tables/RowIds.h"
 #include "tables/score_sign_in.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -56,13 +57,11 @@ void ScoreTableRuleWnd::initWnd() {
     std::vector<int32_t> heroes;
     std::vector<int32_t> mounts;
     for (const auto& row : Proto::score_chart_proto::Instance().table()) {
-        int32_t key = 0;
-        const std::string_view id = row.id;
-        const auto [end, ec] = std::from_chars(id.data(), id.data() + id.size(), key);
-        if (ec != std::errc() || end != id.data() + id.size()) {
-            LoggerHelper::ErrorF("score_chart_proto row \"{}\" is no number; the rule is left out", id);
+        const auto number = Proto::decimalRowId<Proto::score_chart_proto>(row.id);
+        if (!number) {
             continue;
         }
+        const int32_t key = *number;
         (ScoreTableRuleCell::isHeroKey(key) ? heroes : mounts).push_back(key);
     }
     auto add = [&](int32_t key, float y) {

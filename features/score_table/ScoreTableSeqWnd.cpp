@@ -18,6 +18,7 @@
 #include "features/mainui/BoxRewardServices.h"
 #include "features/recruiting/NewBarRoleCell.h"
 #include "features/score_table/ScoreTableManager.h"
+#include "tables/RowLookup.h"
 #include "tables/activity.h"
 #include "tables/servant_hero.h"
 #include "ui/effects/UIParticleEffectManager.h"
@@ -134,10 +135,8 @@ void ScoreTableSeqProgressCell::updateProgress() {
 
 void ScoreTableSeqProgressCell::updateReward() {
     auto* box = widget::spriteAt(gameObject(), "boxBtn");
-    const auto* look = Proto::box_show_type::Instance().Find(std::to_string(m_data->p_box_des_type));
-    if (!look) {
-        LoggerHelper::ErrorF("box_show_type has no row {}; the number box keeps its picture", m_data->p_box_des_type);
-    }
+    const auto* look = Proto::findRow<Proto::box_show_type>(std::to_string(m_data->p_box_des_type),
+                                                            "the number box keeps its picture");
     const ScoreTableManager& mgr = Global::use<ScoreTableManager>();
     if (mgr.getScoreTableSeqBoxRewardIsGot(m_data->p_id)) {
         UIUtils::setSpGray(box);
@@ -281,9 +280,8 @@ void ScoreTableSeqCell::initHeroHorse() {
             continue;
         }
         const int32_t id = seq.p_hero_horse_ids[i];
-        const auto* row = Proto::servant_hero_proto::Instance().Find(int64_t{id});
+        const auto* row = Proto::findRow<Proto::servant_hero_proto>(int64_t{id}, "the sequence shows no one there");
         if (!row) {
-            LoggerHelper::ErrorF("servant_hero_proto has no row {}; the sequence shows no one there", id);
             cell->gameObject()->SetActive(false);
             continue;
         }

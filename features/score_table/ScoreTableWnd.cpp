@@ -24,6 +24,7 @@
 #include "features/player/MainCharManager.h"
 #include "features/score_table/ScoreTableManager.h"
 #include "features/score_table/ScoreTableRecordPanel.h"
+#include "tables/RowLookup.h"
 #include "tables/activity.h"
 #include "tables/score_sign_in.h"
 #include "ui/effects/UIParticleEffectManager.h"
@@ -54,9 +55,8 @@ struct Cost {
 };
 
 Cost costOf(std::string_view key) {
-    const auto* row = Proto::score_cost_proto::Instance().Find(std::string(key));
+    const auto* row = Proto::findRow<Proto::score_cost_proto>(std::string(key), "the turn reads 0 turns for 0");
     if (!row) {
-        LoggerHelper::ErrorF("score_cost_proto has no row {}; the turn reads 0 turns for 0", key);
         return {};
     }
     return {row->times, row->cost};
@@ -280,10 +280,8 @@ void ScoreTableBoxProgressCell::onUpdateRewardState() {
         return;
     }
     auto* box = widget::spriteAt(gameObject(), "boxBtn");
-    const auto* look = Proto::box_show_type::Instance().Find(std::to_string(m_boxdata->p_box_des_type));
-    if (!look) {
-        LoggerHelper::ErrorF("box_show_type has no row {}; the times box keeps its picture", m_boxdata->p_box_des_type);
-    }
+    const auto* look = Proto::findRow<Proto::box_show_type>(std::to_string(m_boxdata->p_box_des_type),
+                                                            "the times box keeps its picture");
     const auto& mgr = Global::use<ScoreTableManager>();
     if (mgr.getBoxTurnTimesRewardIsGet(m_boxdata->p_id)) {
         UIUtils::setSpGray(box);

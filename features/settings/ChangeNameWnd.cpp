@@ -10,6 +10,7 @@
 #include "features/settings/SettingManager.h"
 #include "features/settings/SettingServices.h"
 #include "features/settings/SettingWndSupport.h"
+#include "tables/RowLookup.h"
 #include "tables/shared_constant.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
@@ -22,9 +23,8 @@ namespace kt {
 using setting_ui::setKeyText;
 
 int32_t changeNameCardPrice() {
-    const auto* row = Proto::common_data_proto::Instance().Find(std::string_view("1"));
+    const auto* row = Proto::findRow<Proto::common_data_proto>(std::string_view("1"), "the rename card shows no price");
     if (!row) {
-        LoggerHelper::Error("common_data_proto has no row 1: the rename card shows no price");
         return 0;
     }
     return row->value;

@@ -9,6 +9,7 @@
 #include "engine/ui/UISprite.h"
 #include "features/settings/SettingServices.h"
 #include "features/settings/SettingWndSupport.h"
+#include "tables/RowIds.h"
 #include "tables/language.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
@@ -40,15 +41,6 @@ constexpr Color CLOSED_BG = Color(0, 0, 0, 1);
 
 const Proto::mutil_language_settingItem* row(int32_t id) {
     return Proto::mutil_language_setting::Instance().Find(static_cast<int64_t>(id));
-}
-
-std::optional<int32_t> parsedId(std::string_view text) {
-    int32_t v = 0;
-    auto r = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (r.ec != std::errc() || r.ptr != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return v;
 }
 
 int32_t gameLanguage() {
@@ -180,10 +172,8 @@ int32_t LanguageSettingWnd::ComPareOrder(int32_t a, int32_t b) {
 std::vector<int32_t> LanguageSettingWnd::languageIds(LanguageSettingType type) {
     std::vector<int32_t> ids;
     Proto::mutil_language_setting::Instance().ListItem([&](const Proto::mutil_language_settingItem& r) {
-        if (auto id = parsedId(r.id)) {
+        if (auto id = Proto::decimalRowId<Proto::mutil_language_setting>(r.id)) {
             ids.push_back(*id);
-        } else {
-            LoggerHelper::ErrorF("mutil_language_setting: row id {} is not a number", std::string(r.id));
         }
     });
     // A strict order (rows without a row compare equal, so they keep their place).

@@ -20,6 +20,7 @@
 #include "net/NetWorkManager.h"
 #include "net/SendRequest.h"
 #include "protocol/item_use_training.h"
+#include "tables/RowLookup.h"
 #include "tables/pack_price_title.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
@@ -411,10 +412,8 @@ void LordInfoWnd::onLoadFin() {
     widget::setText(m_levelLb.get(), std::to_string(level));
     UIUtils::adjustLevelAndBg(m_levelLbBgSp.get(), level);
     const int32_t title = mc->getAttrValueInt32(AttrKeyDefine::ATTR_SELF_TITLE);
-    if (const auto* row = Proto::title_contrast_proto::Instance().Find(int64_t{title})) {
+    if (const auto* row = Proto::findRow<Proto::title_contrast_proto>(int64_t{title}, "(lord information)")) {
         widget::setText(m_titleLb.get(), row->name);
-    } else {
-        LoggerHelper::ErrorF("title_contrast_proto has no row {} (lord information)", title);
     }
     if (m_titleSp) {
         m_titleSp->setSpriteName("1zjm_huizhang" + std::to_string(title));

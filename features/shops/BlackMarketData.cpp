@@ -2,6 +2,7 @@
 
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
+#include "tables/RowLookup.h"
 #include "tables/activity.h"
 #include "tables/market_shop.h"
 
@@ -21,9 +22,8 @@ int32_t LeftTime::now() const {
 }
 
 bool ResShopVo::getIsSellOut() const {
-    const auto* row = Proto::bm_res_mall_goods_proto::Instance().Find(int64_t{p_goodId});
+    const auto* row = Proto::findRow<Proto::bm_res_mall_goods_proto>(int64_t{p_goodId}, "the goods counts as sold out");
     if (!row) {
-        LoggerHelper::ErrorF("bm_res_mall_goods_proto has no row {}; the goods counts as sold out", p_goodId);
         return true;
     }
     return p_bought_times >= static_cast<int32_t>(row->item_count.size());
@@ -85,9 +85,8 @@ bool BlackMarketData::getLimitDataIsBought(int32_t goodsId) const {
 }
 
 int32_t BlackMarketData::getTodayBoughtLefttimes() const {
-    const auto* row = Proto::bm_res_mall_common_proto::Instance().Find(int64_t{1});
+    const auto* row = Proto::findRow<Proto::bm_res_mall_common_proto>(int64_t{1}, "no resource purchase is left today");
     if (!row) {
-        LoggerHelper::Error("bm_res_mall_common_proto has no row 1; no resource purchase is left today");
         return 0;
     }
     return row->maxlimit - m_res_bought_times_today;

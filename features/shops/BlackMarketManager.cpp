@@ -13,15 +13,16 @@
 #include "features/shops/BlackBuyWnd.h"
 #include "features/shops/BlackMarketUIWnd.h"
 #include "features/shops/CollegeShop.h"
-#include "features/shops/MallShopWnd.h"
-#include "features/shops/StoneShopWnd.h"
-#include "features/shops/ResShopWnd.h"
 #include "features/shops/LimitShopWnd.h"
+#include "features/shops/MallShopWnd.h"
+#include "features/shops/ResShopWnd.h"
 #include "features/shops/ShopSupport.h"
+#include "features/shops/StoneShopWnd.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
 #include "protocol/activity_gift.h"
 #include "protocol/black_market.h"
+#include "tables/RowLookup.h"
 #include "tables/market_shop.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
@@ -248,9 +249,8 @@ void BlackMarketManager::onShopWndClosed() {
 }
 
 int64_t BlackMarketManager::getCollegeShopGoodPrice(int32_t protoid) const {
-    const auto* row = Proto::college_mall_goods_proto::Instance().Find(int64_t{protoid});
+    const auto* row = Proto::findRow<Proto::college_mall_goods_proto>(int64_t{protoid}, "the good costs 0");
     if (!row) {
-        LoggerHelper::ErrorF("college_mall_goods_proto has no row {}; the good costs 0", protoid);
         return 0;
     }
     const bool discounted = m_data.getIsInCollegeDisCountAct();

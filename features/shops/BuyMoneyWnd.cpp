@@ -14,6 +14,7 @@
 #include "features/player/MainLordManager.h"
 #include "features/shops/BuyresMananger.h"
 #include "protocol/offer_fund_giftcard.h"
+#include "tables/RowLookup.h"
 #include "tables/first_charge.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -46,9 +47,8 @@ int32_t lordLevel() {
 } // namespace
 
 int64_t moneyOfRow(int32_t row, int32_t level) {
-    const auto* r = Proto::gold_to_money_proto::Instance().Find(int64_t{row});
+    const auto* r = Proto::findRow<Proto::gold_to_money_proto>(int64_t{row}, "the exchange gives no money");
     if (!r) {
-        LoggerHelper::ErrorF("gold_to_money_proto has no row {}; the exchange gives no money", row);
         return 0;
     }
     // Unsigned so that the 32-bit wrap the server's arithmetic has is defined here too.

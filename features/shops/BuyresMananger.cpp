@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/MainUIDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/SceneDefine.h"
 #include "defs/WndNameDefine.h"
@@ -9,13 +10,13 @@
 #include "features/mainui/UICenterManager.h"
 #include "features/player/PlayerServices.h"
 #include "features/player/TipSources.h"
-#include "defs/MainUIDefine.h"
 #include "features/shops/BuyMoneyWnd.h"
 #include "features/shops/ShopSupport.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
 #include "protocol/offer_fund_giftcard.h"
 #include "protocol/role_stamina.h"
+#include "tables/RowLookup.h"
 #include "tables/pack_price_title.h"
 #include "tables/resource_model.h"
 #include "ui/fly/FlyWordManager.h"
@@ -110,9 +111,8 @@ std::optional<PhysicalOffer> BuyresMananger::physicalOffer() const {
                              next);
         return std::nullopt;
     }
-    const auto* misc = Proto::misc_common_proto::Instance().Find("1");
+    const auto* misc = Proto::findRow<Proto::misc_common_proto>("1", "no stamina purchase is offered");
     if (!misc) {
-        LoggerHelper::Error("misc_common_proto has no row 1; no stamina purchase is offered");
         return std::nullopt;
     }
     PhysicalOffer offer;

@@ -28,6 +28,7 @@
 #include "features/shops/LeftTip.h"
 #include "features/shops/ShopSupport.h"
 #include "features/shops/ShopWidgets.h"
+#include "tables/RowLookup.h"
 #include "tables/charge_gift.h"
 #include "tables/enchant_stone.h"
 #include "tables/equip_attr.h"
@@ -59,10 +60,7 @@ constexpr int32_t INTRO_W = 586;
 constexpr float ATTR_STEP = 158.0f;
 
 const Proto::college_mall_goods_protoItem* goodsRow(int32_t protoId) {
-    const auto* row = Proto::college_mall_goods_proto::Instance().Find(int64_t{protoId});
-    if (!row) {
-        LoggerHelper::ErrorF("college shop: college_mall_goods_proto has no row {}; the good is not shown", protoId);
-    }
+    const auto* row = Proto::findRow<Proto::college_mall_goods_proto>(int64_t{protoId}, "the good is not shown");
     return row;
 }
 
@@ -93,9 +91,8 @@ int32_t finalTarget(int32_t protoId) {
         return protoId;
     }
     if (item->type == 3) {
-        const auto* compose = Proto::equip_compose_proto::Instance().Find(int64_t{protoId});
+        const auto* compose = Proto::findRow<Proto::equip_compose_proto>(int64_t{protoId}, "the fragment shows itself");
         if (!compose) {
-            LoggerHelper::ErrorF("college shop: equip_compose_proto has no row {}; the fragment shows itself", protoId);
             return protoId;
         }
         if (compose->targetId != 0) {
@@ -257,10 +254,7 @@ void CollegeShopLeft::init() {
 }
 
 void CollegeShopLeft::addNewDeal(const CollegeShopDealVo& vo) {
-    const auto* common = Proto::college_mall_common_proto::Instance().Find("1");
-    if (!common) {
-        LoggerHelper::Error("college feed: college_mall_common_proto has no row 1; the full feed keeps 3 lines");
-    }
+    const auto* common = Proto::findRow<Proto::college_mall_common_proto>("1", "the full feed keeps 3 lines");
     const int32_t dealcount = common ? common->dealcount : MAX_COLLEGESHOPINFO_NUM;
     const GridData data(std::make_shared<CollegeShopDealVo>(vo));
     auto append = [&](QVGridList* grid, int32_t limit) {
@@ -471,10 +465,7 @@ void CollegeShopWnd::initWnd() {
             m_itemCell = go->GetOrAddComponent<BaseItem>();
         }
     }
-    const auto* refresh = Proto::refresh_time_proto::Instance().Find(int64_t{4});
-    if (!refresh) {
-        LoggerHelper::Error("college shop: refresh_time_proto has no row 4; the refresh time is not shown");
-    }
+    const auto* refresh = Proto::findRow<Proto::refresh_time_proto>(int64_t{4}, "the refresh time is not shown");
     widget::setText(m_refreshLb, UIUtils::lanStr("BLACKMARKET_LANGUAGE_COLLEGE_REFRESHTIME",
                                                  {std::to_string(refresh ? refresh->time : 0)}));
     GridDataList goods;

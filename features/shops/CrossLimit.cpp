@@ -19,6 +19,7 @@
 #include "features/shops/ShopWidgets.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
+#include "tables/RowLookup.h"
 #include "tables/cross_limit.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridCells.h"
@@ -247,10 +248,7 @@ void CrossLimitRewardCell::updateUI() {
     if (!ready()) {
         return;
     }
-    const auto* row = Proto::cross_limit_proto::Instance().Find(int64_t{m_data->p_id});
-    if (!row) {
-        LoggerHelper::ErrorF("rush buy: cross_limit_proto has no row {}; its row shows no rewards", m_data->p_id);
-    }
+    const auto* row = Proto::findRow<Proto::cross_limit_proto>(int64_t{m_data->p_id}, "its row shows no rewards");
     size_t shown = 0;
     if (row) {
         for (const auto& reward : row->rewards) {

@@ -18,6 +18,7 @@
 #include "features/shops/LeftTip.h"
 #include "features/shops/ShopSupport.h"
 #include "features/shops/ShopWidgets.h"
+#include "tables/RowIds.h"
 #include "tables/charge_gift.h"
 #include "tables/resource_model.h"
 #include "ui/grid/GridCells.h"
@@ -49,13 +50,11 @@ std::vector<int32_t> limitMerchantGoods(int32_t sceneId) {
         if (r.own_scene != sceneId) {
             return;
         }
-        int32_t id = 0;
-        const auto [end, ec] = std::from_chars(r.id.data(), r.id.data() + r.id.size(), id);
-        if (ec != std::errc() || end != r.id.data() + r.id.size()) {
-            LoggerHelper::ErrorF("limit merchant: limit_merchant_goods_proto key '{}' is not a number; skipped",
-                                 r.id.str());
+        const auto number = Proto::decimalRowId<Proto::limit_merchant_goods_proto>(r.id);
+        if (!number) {
             return;
         }
+        const int32_t id = *number;
         out.push_back(id);
     });
     return out;

@@ -3,6 +3,7 @@
 #include "core/log/LoggerHelper.h"
 #include "features/shops/BlackBuyWnd.h"
 #include "features/shops/BlackMarketManager.h"
+#include "tables/RowLookup.h"
 #include "tables/pack_price_title.h"
 #include "tables/shop_stamina.h"
 
@@ -58,9 +59,8 @@ void MallShopCell::updateUI() {
     if (!ready()) {
         return;
     }
-    const auto* row = Proto::sundry_mall_goods_proto::Instance().Find(int64_t{*m_goodId});
+    const auto* row = Proto::findRow<Proto::sundry_mall_goods_proto>(int64_t{*m_goodId}, "its cell stays empty");
     if (!row) {
-        LoggerHelper::ErrorF("sundry shop: sundry_mall_goods_proto has no row {}; its cell stays empty", *m_goodId);
         return;
     }
     showEntry(row->protoId, row->count, row->needres_type, std::to_string(row->needres_count));

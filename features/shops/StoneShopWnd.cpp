@@ -20,6 +20,7 @@
 #include "features/shops/LeftTip.h"
 #include "features/shops/ShopSupport.h"
 #include "features/shops/ShopWidgets.h"
+#include "tables/RowLookup.h"
 #include "tables/charge_gift.h"
 #include "tables/pack_price_title.h"
 #include "tables/resource_model.h"
@@ -49,9 +50,8 @@ int32_t credit() {
 } // namespace
 
 int32_t stoneBuyCount(int32_t resId) {
-    const auto* row = Proto::stone_mall_common_proto::Instance().Find("1");
+    const auto* row = Proto::findRow<Proto::stone_mall_common_proto>("1", "a purchase shows no stones");
     if (!row) {
-        LoggerHelper::Error("stone shop: stone_mall_common_proto has no row 1; a purchase shows no stones");
         return 0;
     }
     return resId == R::MONEY ? row->money_count : resId == R::GOLD ? row->gold_count : row->credit_count;
@@ -154,10 +154,7 @@ void StoneShopWnd::initWnd() {
     widget::onRelease(m_closeBtn.get(), this, [](StoneShopWnd&) { closeWindow(NAME); });
     watchMainChar(m_watch, AttrKeyDefine::ATTR_SELF_CREDIT,
                   World::AttrListener::of(this, &StoneShopWnd::onCreditChange));
-    const auto* refresh = Proto::refresh_time_proto::Instance().Find(int64_t{5});
-    if (!refresh) {
-        LoggerHelper::Error("stone shop: refresh_time_proto has no row 5; the renewal time is not shown");
-    }
+    const auto* refresh = Proto::findRow<Proto::refresh_time_proto>(int64_t{5}, "the renewal time is not shown");
     widget::setText(m_refreshTimeLb, UIUtils::lanStr("BLACKMARKET_LANGUAGE_STONE_REFRESHTIME",
                                                      {std::to_string(refresh ? refresh->time : 0)}));
     widget::setText(m_stoneLb, std::to_string(credit()));

@@ -9,6 +9,7 @@
 #include "features/mainui/ResourceBars.h"
 #include "features/sign_in/SignCells.h"
 #include "features/sign_in/SignManager.h"
+#include "tables/RowLookup.h"
 #include "tables/activity.h"
 #include "tables/score_sign_in.h"
 #include "ui/grid/GridSetup.h"
@@ -60,10 +61,8 @@ void ActivitySignWnd::_init() {
                              .canDrag = false});
     m_boxesCell = takeSignBoxes(go, "boxes/");
     closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
-    const auto* activity = Proto::activity_proto::Instance().Find(int64_t{ACTIVITY_TYPE});
-    if (!activity) {
-        LoggerHelper::ErrorF("activity_proto has no row {}; the sign-in window has no title", ACTIVITY_TYPE);
-    }
+    const auto* activity =
+        Proto::findRow<Proto::activity_proto>(int64_t{ACTIVITY_TYPE}, "the sign-in window has no title");
     widget::setText(widget::labelAt(go, "titleLb"), activity ? activity->name.str() : std::string());
     widget::setText(widget::labelAt(go, "tipsLb"), UIUtils::lanStr("SIGN_LANGUAGE_REPAIR_SIGN_TIP_STR"));
     setSignWeekLabels(go, "week/");

@@ -9,6 +9,7 @@
 #include "engine/ui/UISprite.h"
 #include "features/sign_in/SignManager.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/score_sign_in.h"
 #include "ui/effects/UIParticleEffectManager.h"
 #include "ui/utils/UIUtils.h"
@@ -304,9 +305,8 @@ void SignAccCell::setData(int32_t accId) {
 }
 
 void SignAccCell::updateUI() {
-    const auto* row = Proto::sign_in_acc_proto::Instance().Find(int64_t{p_accId});
+    const auto* row = Proto::findRow<Proto::sign_in_acc_proto>(int64_t{p_accId}, "its box keeps its look");
     if (!row) {
-        LoggerHelper::ErrorF("sign_in_acc_proto has no row {}; its box keeps its look", p_accId);
         return;
     }
     widget::setText(m_rewardLb, row->des.str());
@@ -317,9 +317,8 @@ void SignAccCell::onUpdateState(bool /*isfirst*/) {
     if (!getIsReady()) {
         return;
     }
-    const auto* row = Proto::sign_in_acc_proto::Instance().Find(int64_t{p_accId});
+    const auto* row = Proto::findRow<Proto::sign_in_acc_proto>(int64_t{p_accId}, "its box keeps its look");
     if (!row) {
-        LoggerHelper::ErrorF("sign_in_acc_proto has no row {}; its box keeps its look", p_accId);
         return;
     }
     switch (Global::use<SignManager>().getAccReceiveRewardType(p_accId)) {

@@ -24,6 +24,7 @@
 #include "ui/windows/WindowRegistration.h"
 
 #include "core/Global.h"
+#include "tables/RowLookup.h"
 
 namespace kt {
 
@@ -158,9 +159,8 @@ void SignWnd::initLeft(int32_t today) {
         return;
     }
     destroyChildren(holder);
-    const auto* row = Proto::sign_in_proto::Instance().Find(int64_t{today});
+    const auto* row = Proto::findRow<Proto::sign_in_proto>(int64_t{today}, "today's rewards are not shown");
     if (!row) {
-        LoggerHelper::ErrorF("sign_in_proto has no row {}; today's rewards are not shown", today);
         return;
     }
     const Pairs rewards = rewardPairs(row->rewards, "sign_in_proto", today);
@@ -262,10 +262,7 @@ void SignRepairWnd::fill() {
     const int32_t d = m_repairday;
     const int32_t t = signToday();
     const bool isSigned = Global::use<SignManager>().getIsSignByDay(d);
-    const auto* row = Proto::sign_in_proto::Instance().Find(int64_t{d});
-    if (!row) {
-        LoggerHelper::ErrorF("sign_in_proto has no row {}; the day's dialog shows no rewards", d);
-    }
+    const auto* row = Proto::findRow<Proto::sign_in_proto>(int64_t{d}, "the day's dialog shows no rewards");
     float y = 10.0f;
     GameObject* repair = widget::childAt(go, "bode/repairBtn");
     GameObject* cancel = widget::childAt(go, "bode/cancelBtn");
@@ -348,10 +345,7 @@ void SignAccRewardWnd::setData(int32_t accId, GameObject* itemcellgo) {
 
 void SignAccRewardWnd::fill() {
     GameObject* go = gameObject();
-    const auto* row = Proto::sign_in_acc_proto::Instance().Find(int64_t{m_accId});
-    if (!row) {
-        LoggerHelper::ErrorF("sign_in_acc_proto has no row {}; the box dialog shows no rewards", m_accId);
-    }
+    const auto* row = Proto::findRow<Proto::sign_in_acc_proto>(int64_t{m_accId}, "the box dialog shows no rewards");
     widget::setText(widget::labelAt(go, "bode/titlesp/titleLb"), row ? row->des.str() : std::string());
     GameObject* tip = widget::childAt(go, "bode/tipLb");
     GameObject* take = widget::childAt(go, "bode/getBtn");

@@ -16,6 +16,8 @@
 #include "net/SendRequest.h"
 #include "platform/ADManager.h"
 #include "platform/Facebook.h"
+#include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/social_share.h"
 #include "tables/store_recharge.h"
 #include "ui/fly/FlyWordManager.h"
@@ -38,12 +40,6 @@ namespace {
 using engine::GameObject;
 namespace eui = engine::ui;
 constexpr int32_t REWARD_FROM_COMMON = 8;
-
-int32_t rowId(std::string_view text) {
-    int32_t id = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
-    return ec == std::errc() && end == text.data() + text.size() ? id : -1;
-}
 
 } // namespace
 
@@ -313,7 +309,7 @@ void FacebookWnd::fillLike() {
     }
     engine::Ref<FacebookWnd> self(this);
     Proto::AdInfo::Instance().ListItem([&](const Proto::AdInfoItem& row) {
-        const int32_t id = rowId(row.id);
+        const int32_t id = Proto::decimalRowId<Proto::AdInfo>(row.id).value_or(-1);
         const size_t i = m_ads.size();
         m_ads.push_back(id);
         if (!list) {
@@ -423,7 +419,7 @@ void FacebookWnd::fillInvite() {
     int32_t top = 0;
     m_tiers.clear();
     Proto::facebook_invite_proto::Instance().ListItem([&](const Proto::facebook_invite_protoItem& row) {
-        const int32_t id = rowId(row.id);
+        const int32_t id = Proto::decimalRowId<Proto::facebook_invite_proto>(row.id).value_or(-1);
         if (id < 0) {
             LoggerHelper::ErrorF("social rewards: facebook_invite_proto row '{}' is not a number; skipped",
                                  std::string_view(row.id));
@@ -483,9 +479,8 @@ void FBInviteCell::SetData(const GridData& data) {
 }
 
 void FBInviteCell::updateUI() {
-    const auto* row = Proto::facebook_invite_proto::Instance().Find(int64_t{m_id});
+    const auto* row = Proto::findRow<Proto::facebook_invite_proto>(int64_t{m_id}, "the tier is not drawn");
     if (!row) {
-        LoggerHelper::ErrorF("social rewards: facebook_invite_proto has no row {}; the tier is not drawn", m_id);
         return;
     }
     GameObject* go = gameObject();

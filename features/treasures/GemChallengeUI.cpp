@@ -165,7 +165,7 @@ void GemChallengeUI::showOutposts(int32_t outpostId) {
     if (x) {
         Proto::wild_outpost_proto::Instance().ListItem([&](const Proto::wild_outpost_protoItem& r) {
             if (r.player_type == GemManager::TREASURE_PLAYER_TYPE && r.sceneId == x->sceneId) {
-                ids.push_back(rowIdOf(r.id));
+                ids.push_back(rowIdOf<Proto::wild_outpost_proto>(r.id));
             }
         });
     } else {

@@ -526,7 +526,7 @@ void GemFragmentWnd::showTab(int32_t index) {
     }
     std::vector<int32_t> ids;
     Proto::item_proto::Instance().ListItem([&](const Proto::item_protoItem& row) {
-        const auto id = static_cast<int32_t>(rowIdOf(row.id));
+        const auto id = static_cast<int32_t>(rowIdOf<Proto::item_proto>(row.id));
         if (row.type == TREASURE_TYPE && row.starlevel == star->second && ItemUtil::getTreasureCanBeCompose(id)) {
             ids.push_back(id);
         }

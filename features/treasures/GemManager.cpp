@@ -34,6 +34,7 @@
 #include "protocol/campaign_outpost.h"
 #include "protocol/treasure_fragment.h"
 #include "protocol/treasure_outpost_tower.h"
+#include "tables/RowLookup.h"
 #include "tables/item.h"
 #include "tables/treasure.h"
 #include "tables/wild_map.h"
@@ -290,7 +291,7 @@ int32_t GemManager::getEndoutpostId() const {
     int32_t end = 0;
     Proto::wild_outpost_proto::Instance().ListItem([&](const Proto::wild_outpost_protoItem& row) {
         if (isTreasureOutpost(row) && row.next_levelid == 0) {
-            end = rowIdOf(row.id);
+            end = rowIdOf<Proto::wild_outpost_proto>(row.id);
         }
     });
     return end;
@@ -309,10 +310,10 @@ int32_t GemManager::getEndoutpostIdBySceneId(int32_t sceneId) const {
         const auto* next = gemOutpostRow(row.next_levelid);
         if (row.next_levelid != 0 && !next) {
             LoggerHelper::ErrorF("treasures: outpost {} leads to outpost {}, which has no row; its run ends there",
-                                 rowIdOf(row.id), row.next_levelid);
+                                 rowIdOf<Proto::wild_outpost_proto>(row.id), row.next_levelid);
         }
         if (!next || next->sceneId != sceneId) {
-            end = rowIdOf(row.id);
+            end = rowIdOf<Proto::wild_outpost_proto>(row.id);
         }
     });
     return end;
@@ -439,10 +440,8 @@ int32_t GemManager::getLeftChallengeTimes(int32_t outpostId) const {
 }
 
 int32_t GemManager::getClipRobLeftTimes() const {
-    const auto* row = Proto::treasure_common_proto::Instance().Find(GemDefine::FREE_ROB_PROTO_KEY);
-    if (!row) {
-        LoggerHelper::Error("treasures: treasure_common_proto has no row 1; no free robs are counted");
-    }
+    const auto* row =
+        Proto::findRow<Proto::treasure_common_proto>(GemDefine::FREE_ROB_PROTO_KEY, "no free robs are counted");
     const int64_t free = row ? row->value : 0;
     const int64_t left = int64_t{m_data.p_rob_bought_times} + free - m_data.p_rob_times;
     return static_cast<int32_t>(std::clamp<int64_t>(left, 0, INT32_MAX));
@@ -474,7 +473,7 @@ bool GemManager::getIsHaveCanComposeByStar(int32_t star) const {
         if (any) {
             return;
         }
-        const auto* item = Proto::item_proto::Instance().Find(int64_t{rowIdOf(row.id)});
+        const auto* item = Proto::item_proto::Instance().Find(int64_t{rowIdOf<Proto::treasure_compose_proto>(row.id)});
         any = item && item->starlevel == star && holdsAll(m_data, row.fragmentlist);
     });
     return any;

@@ -11,6 +11,7 @@
 #include "features/recruiting/NewBarWidgets.h"
 #include "features/vip/VIPEffectWnd.h"
 #include "features/vip/VIPManager.h"
+#include "tables/RowLookup.h"
 #include "tables/wheel_vip_chat.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
@@ -114,9 +115,8 @@ void NewVIPCell::SetData(const GridData& data) {
 
 void NewVIPCell::draw() {
     GameObject* root = gameObject();
-    const auto* row = Proto::vip_gift_proto::Instance().Find(int64_t{m_data.p_giftId});
+    const auto* row = Proto::findRow<Proto::vip_gift_proto>(int64_t{m_data.p_giftId});
     if (!row) {
-        LoggerHelper::ErrorF("vip: vip_gift_proto has no row {}", m_data.p_giftId);
     } else {
         widget::setSprite(widget::spriteAt(root, "buyBtn/priceSp"), ResourceTypeDefine::getRespath(row->needrestype));
         widget::setText(widget::labelAt(root, "buyBtn/priceLb"), std::to_string(row->needrescount));

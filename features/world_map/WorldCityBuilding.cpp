@@ -5,11 +5,12 @@
 #include "defs/LoadingDefine.h"
 #include "defs/SceneDefine.h"
 #include "features/login/LoadingManager.h"
+#include "tables/RowLookup.h"
+#include "tables/map_scene.h"
 #include "world/WorldServices.h"
 #include "world/scene/SceneEffects.h"
 #include "world/scene/SceneManager.h"
 #include "world/scene/SceneModel.h"
-#include "tables/map_scene.h"
 
 #include <string>
 
@@ -149,9 +150,8 @@ void WorldCityBuilding::preLoad(Fin fin, Process process, bool needDisable) {
     }
     // The scene loader refuses a scene without a map row and never calls back. The view stays
     // unloaded, and the caller goes on without it, so that its overlay comes down.
-    if (!Proto::map_proto::Instance().Find(int64_t{p_sceneId})) {
-        LoggerHelper::ErrorF("world: map_proto has no row {}; the view is not loaded and the caller goes on without it",
-                             p_sceneId);
+    if (!Proto::findRow<Proto::map_proto>(int64_t{p_sceneId},
+                                          "the view is not loaded and the caller goes on without it")) {
         if (fin) {
             fin();
         }

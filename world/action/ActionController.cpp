@@ -4,6 +4,7 @@
 #include "defs/ActionNameDefine.h"
 #include "defs/CreatureDefine.h"
 #include "engine/Time.h"
+#include "tables/RowLookup.h"
 #include "tables/skill_action_speedup.h"
 #include "ui/tween/EaseFuntion.h"
 #include "world/WorldServices.h"
@@ -187,10 +188,9 @@ void ActionController::onStateUpdate(const engine::AnimatorStateInfo& stateInfo)
 
 void ActionController::setSpecialAction(int32_t specialactionId, engine::Vector3 wantPos, FinCall finCall, float time) {
     cancelSpecial();
-    const auto* row = Proto::special_skill_action_proto::Instance().Find(static_cast<int64_t>(specialactionId));
+    const auto* row = Proto::findRow<Proto::special_skill_action_proto>(static_cast<int64_t>(specialactionId),
+                                                                        "the special move is not played");
     if (!row) {
-        LoggerHelper::ErrorF("special_skill_action_proto has no row {}: the special move is not played",
-                             specialactionId);
         return;
     }
     engine::Ref<ActionController> self(this);

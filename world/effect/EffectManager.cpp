@@ -4,6 +4,7 @@
 #include "core/util/TimeUtils.h"
 #include "core/util/UtilsGame.h"
 #include "defs/CreatureDefine.h"
+#include "tables/RowLookup.h"
 
 namespace kt {
 
@@ -67,10 +68,9 @@ BaseEffectPtr EffectManager::createEffectByModel(int32_t effectId, World::BaseMo
         LoggerHelper::ErrorF("createEffectByModel: effect {} without a model", effectId);
         return nullptr;
     }
-    const auto* row = Proto::effect_display_proto::Instance().Find(static_cast<int64_t>(effectId));
+    const auto* row = Proto::findRowF<Proto::effect_display_proto>(static_cast<int64_t>(effectId),
+                                                                   "the effect is not placed on {}", model->ToString());
     if (!row) {
-        LoggerHelper::ErrorF("effect_display_proto has no row {}; the effect is not placed on {}", effectId,
-                             model->ToString());
         return nullptr;
     }
     GameObject* body = isaddtoride ? model->p_RideNode() : model->p_Node();

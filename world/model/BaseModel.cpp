@@ -13,6 +13,7 @@
 #include "engine/Instantiate.h"
 #include "engine/Layers.h"
 #include "engine/Prefab.h"
+#include "tables/RowLookup.h"
 #include "tables/equip_attr.h"
 #include "tables/frame_fashion.h"
 #include "tables/resource_model.h"
@@ -119,10 +120,7 @@ int32_t BaseModel::bagInt(int32_t key) const {
 }
 
 const Proto::model_configItem* BaseModel::modelRow(int32_t id, const char* purpose) const {
-    const auto* row = Proto::model_config::Instance().Find(static_cast<int64_t>(id));
-    if (!row) {
-        LoggerHelper::ErrorF("model_config has no row {} ({})", id, purpose);
-    }
+    const auto* row = Proto::findRowF<Proto::model_config>(static_cast<int64_t>(id), "({})", purpose);
     return row;
 }
 
@@ -908,9 +906,8 @@ void BaseModel::cleanToReuse(engine::GameObject* rubbishBox) {
 
 std::vector<engine::SkinnedMeshRenderer*>
 BaseModel::GetAndSetSkinnerRenderVisible(const std::vector<engine::SkinnedMeshRenderer*>& skinners, int32_t modelId) {
-    const auto* row = Proto::model_config::Instance().Find(static_cast<int64_t>(modelId));
+    const auto* row = Proto::findRow<Proto::model_config>(static_cast<int64_t>(modelId), "(renderers to hide)");
     if (!row) {
-        LoggerHelper::ErrorF("model_config has no row {} (renderers to hide)", modelId);
         return {};
     }
     std::vector<engine::SkinnedMeshRenderer*> kept;

@@ -16,6 +16,7 @@
 #include "engine/ui/CameraTarget.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UITexture.h"
+#include "tables/RowLookup.h"
 #include "tables/resource_model.h"
 #include "world/WorldServices.h"
 #include "world/model/ModelCacheManager.h"
@@ -102,10 +103,9 @@ void ModelViewCamera::setModelDisplay(const World::BaseModelPtr& model, GameObje
     _SetCamera();
     GameObject* holder = model->p_ModelNode();
     float angle = 0.0f;
-    if (const auto* row = Proto::model_config::Instance().Find(static_cast<int64_t>(model->p_modelId))) {
+    if (const auto* row = Proto::findRow<Proto::model_config>(static_cast<int64_t>(model->p_modelId),
+                                                              "(the turn of a model shown in a window)")) {
         angle = row->angle;
-    } else {
-        LoggerHelper::ErrorF("model_config has no row {} (the turn of a model shown in a window)", model->p_modelId);
     }
     _SetPrefabInfo(holder, xAdd, yAdd, zAdd, rxAdd, angle + ryAdd, rzAdd);
     if (autoPosition) {

@@ -12,6 +12,7 @@
 #include "defs/RoleUtil.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UISprite.h"
+#include "tables/RowLookup.h"
 #include "tables/lord_level.h"
 #include "tables/servant_hero.h"
 #include "ui/utils/UIUtils.h"
@@ -79,20 +80,16 @@ void EmBattleCell::initUI() {
     if (hero != 0 && hero == EmBattleData::lordId()) {
         auto lord = LineupHooks::callOr("lord record", &LineupServices::lordData, nullptr);
         const std::string proto = lord ? protoOf(*lord) : std::string();
-        if (const auto* row = Proto::lord_hero_proto::Instance().Find(std::string_view(proto))) {
+        if (const auto* row = Proto::findRow<Proto::lord_hero_proto>(std::string_view(proto))) {
             RoleUtil::setRoleIconSp(m_iconSp.get(), row->iconId);
-        } else {
-            LoggerHelper::ErrorF("line-up: lord_hero_proto has no row {}", proto);
         }
         shown = true;
     } else if (auto data = hero != 0 ? lineupHeroData(hero) : nullptr) {
         const std::string proto = protoOf(*data);
-        if (const auto* row = Proto::servant_hero_proto::Instance().Find(std::string_view(proto))) {
+        if (const auto* row = Proto::findRow<Proto::servant_hero_proto>(std::string_view(proto))) {
             if (m_iconSp) {
                 m_iconSp->setSpriteName(std::string(row->headicon));
             }
-        } else {
-            LoggerHelper::ErrorF("line-up: servant_hero_proto has no row {}", proto);
         }
         shown = true;
     }
@@ -319,10 +316,7 @@ void EmBattleRoleModel::initAllModle() {
     }
     auto lord = LineupHooks::callOr("lord record", &LineupServices::lordData, nullptr);
     const std::string proto = lord ? protoOf(*lord) : std::string();
-    const auto* row = Proto::lord_hero_proto::Instance().Find(std::string_view(proto));
-    if (!row) {
-        LoggerHelper::ErrorF("line-up: lord_hero_proto has no row {}; the lord's model is not shown", proto);
-    }
+    const auto* row = Proto::findRow<Proto::lord_hero_proto>(std::string_view(proto), "the lord's model is not shown");
     initModle(lord ? lord->getValueInt64(A::ATTR_ID) : 0, row ? row->res_id : 0, lord);
 }
 

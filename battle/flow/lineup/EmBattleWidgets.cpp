@@ -22,6 +22,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UIWidget.h"
+#include "tables/RowLookup.h"
 #include "tables/resource_model.h"
 #include "tables/servant_hero.h"
 #include "ui/effects/UIParticleEffectManager.h"
@@ -218,11 +219,9 @@ void EmbattleModelViewCamera::place(int64_t heroId, int32_t position) {
     node->setParent(gameObject());
     float scale = 1.0f;
     float angle = 0.0f;
-    if (const auto* row = Proto::model_config::Instance().Find(static_cast<int64_t>(it->second->p_modelId))) {
+    if (const auto* row = Proto::findRow<Proto::model_config>(static_cast<int64_t>(it->second->p_modelId))) {
         scale = row->emscale;
         angle = row->emangle;
-    } else {
-        LoggerHelper::ErrorF("line-up: model_config has no row {}", it->second->p_modelId);
     }
     node->transform()->setLocalScale({scale, scale, scale});
     node->transform()->setPosition(point->transform()->position());

@@ -7,6 +7,7 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "tables/RowLookup.h"
 #include "tables/skill_college.h"
 #include "ui/utils/UIUtils.h"
 
@@ -22,9 +23,8 @@ void setSkillIcon(engine::ui::UISprite* sprite, int32_t skillId) {
     if (!sprite) {
         return;
     }
-    const auto* row = Proto::skill_proto::Instance().Find(static_cast<int64_t>(skillId));
+    const auto* row = Proto::findRow<Proto::skill_proto>(static_cast<int64_t>(skillId));
     if (!row) {
-        LoggerHelper::ErrorF("line-up: skill_proto has no row {}", skillId);
         return;
     }
     sprite->setSpriteName(std::string(row->icon));

@@ -34,10 +34,6 @@ using W = WndNameDefine;
 
 namespace {
 
-std::optional<int32_t> rowKey(std::string_view id) {
-    return Proto::decimalRowId("item_attradd_proto", id);
-}
-
 void lineupChanged() {
     if (Global::get<EmBattleManager>()) {
         Global::get<EmBattleManager>()->OnAttrAddChange();
@@ -137,7 +133,7 @@ int32_t AttrAddManager::getAttrIdByItemId(int32_t itemProtoId) {
     int32_t found = 0;
     Proto::item_attradd_proto::Instance().ListItem([&](const Proto::item_attradd_protoItem& row) {
         if (found == 0 && row.protoid == itemProtoId) {
-            found = rowKey(row.id).value_or(0);
+            found = Proto::decimalRowId<Proto::item_attradd_proto>(row.id).value_or(0);
         }
     });
     return found;
@@ -313,7 +309,7 @@ void AttrAddShowWnd::init() {
 void AttrAddShowWnd::initWnd() {
     std::vector<std::pair<int32_t, int32_t>> rows; // effect id, order
     Proto::item_attradd_proto::Instance().ListItem([&](const Proto::item_attradd_protoItem& row) {
-        if (const auto id = rowKey(row.id)) {
+        if (const auto id = Proto::decimalRowId<Proto::item_attradd_proto>(row.id)) {
             rows.emplace_back(*id, row.order);
         }
     });

@@ -22,6 +22,7 @@
 #include "features/player/MultiUseWnd.h"
 #include "features/recruiting/NewBarManager.h"
 #include "features/recruiting/NewBarRoleCell.h"
+#include "tables/RowLookup.h"
 #include "tables/hero_growth.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
@@ -537,9 +538,9 @@ void HeroAttrExchangeCell::initUI() {
             showCell(m_heroCellList[i].get(), true);
         }
     }
-    const auto* row = Proto::hero_attr_exchange_proto::Instance().Find(int64_t{m_data->id});
+    const auto* row =
+        Proto::findRow<Proto::hero_attr_exchange_proto>(int64_t{m_data->id}, "the entry shows no rewards");
     if (!row) {
-        LoggerHelper::ErrorF("hero_attr_exchange_proto has no row {}: the entry shows no rewards", m_data->id);
         return;
     }
     if (row->rewards.size() > REWARD_PLACES) {
@@ -627,10 +628,8 @@ void HeroAttrExchangeWnd::init() {
     setText(m_titleLb.get(), UIUtils::lanStr("HERO_ATTR_EXCHANGE_NAME"));
     setText(m_refreshLb.get(), UIUtils::lanStr("Common_Refresh_Str"));
     setText(m_explainLb.get(), UIUtils::lanStr("Common_Explain_STR"));
-    const auto* settings = Proto::hero_exchange_proto::Instance().Find(int64_t{1});
-    if (!settings) {
-        LoggerHelper::Error("hero_exchange_proto has no row 1: no free refreshes and no refresh price");
-    }
+    const auto* settings =
+        Proto::findRow<Proto::hero_exchange_proto>(int64_t{1}, "no free refreshes and no refresh price");
     setText(m_refreshCostLb.get(), std::to_string(settings ? settings->refresh_gold : 0));
     setText(m_noticeLb.get(), UIUtils::lanStr("HERO_ATTR_EXCHANGE_NOTICE"));
 

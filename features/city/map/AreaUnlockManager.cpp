@@ -10,6 +10,7 @@
 #include "net/SendRequest.h"
 #include "protocol/city_area.h"
 #include "protocol/frame_function_ctrl.h"
+#include "tables/RowIds.h"
 #include "tables/city_building.h"
 #include "tables/wild_map.h"
 #include "ui/fly/FlyWordManager.h"
@@ -132,7 +133,7 @@ namespace {
 template <class F> void areasOpenedBy(int32_t outpost, F&& fn) {
     Proto::build_area_proto::Instance().ListItem([&](const Proto::build_area_protoItem& row) {
         if (row.contiditon_type == 1 && !row.contiditon_params.empty() && row.contiditon_params[0] == outpost) {
-            fn(citytables::rowId(row.id));
+            fn(Proto::decimalRowId<Proto::build_area_proto>(row.id).value_or(0));
         }
     });
 }
@@ -238,7 +239,7 @@ bool getIsHaveLockArea() {
         if (locked) {
             return;
         }
-        locked = !getIsUnLockAtArea(citytables::rowId(row.id));
+        locked = !getIsUnLockAtArea(Proto::decimalRowId<Proto::build_area_proto>(row.id).value_or(0));
     });
     return locked;
 }

@@ -11,6 +11,7 @@
 #include "features/city/map/AreaUnlockManager.h"
 #include "features/city/map/CityMapServices.h"
 #include "features/guide/GuideManager.h"
+#include "tables/RowLookup.h"
 #include "tables/city_building.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -91,9 +92,8 @@ void AreaUnlockNewAreaOpenWnd::init() {
 }
 
 void AreaUnlockNewAreaOpenWnd::initWnd() {
-    const auto* row = Proto::build_area_proto::Instance().Find(int64_t{m_areaId});
+    const auto* row = Proto::findRow<Proto::build_area_proto>(int64_t{m_areaId});
     if (!row) {
-        LoggerHelper::ErrorF("table build_area_proto has no row {}", m_areaId);
         return;
     }
     if (m_opentipLb) {

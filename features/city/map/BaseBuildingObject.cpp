@@ -15,6 +15,7 @@
 #include "features/city/map/BuildingMapControl.h"
 #include "features/login/ServerDataTimeManager.h"
 #include "features/player/FunctionOpenManager.h"
+#include "tables/RowLookup.h"
 #include "tables/city_building.h"
 #include "ui/anim/BlinkTween.h"
 #include "ui/anim/ClockTween.h"
@@ -58,10 +59,7 @@ int64_t realMs() {
 }
 
 const Proto::build_protoItem* buildingTypeRow(int32_t type) {
-    const auto* row = Proto::build_proto::Instance().Find(int64_t{type});
-    if (!row) {
-        LoggerHelper::ErrorF("table build_proto has no row {}", type);
-    }
+    const auto* row = Proto::findRow<Proto::build_proto>(int64_t{type});
     return row;
 }
 

@@ -7,6 +7,7 @@
 #include "features/city/map/AreaUnlockManager.h"
 #include "features/city/map/BuildingUITouch.h"
 #include "features/city/map/CityMapServices.h"
+#include "tables/RowLookup.h"
 #include "tables/map_scene.h"
 #include "world/scene/SceneManager.h"
 
@@ -51,7 +52,8 @@ void BuildingMapCameraControl::CameraInit(engine::Camera* camera) {
         return;
     }
     engine::Transform* t = camera->transform();
-    if (const auto* row = Proto::map_proto::Instance().Find(MAIN_CITY_MAP_ID)) {
+    if (const auto* row =
+            Proto::findRow<Proto::map_proto>(MAIN_CITY_MAP_ID, "the city camera keeps its scene placement")) {
         t->setLocalPosition(listVec3(row->cameraP, t->localPosition()));
         t->setLocalEulerAngles(listVec3(row->cameraR, t->localEulerAngles()));
         if (row->cameraBackground.size() >= 4) {
@@ -61,9 +63,6 @@ void BuildingMapCameraControl::CameraInit(engine::Camera* camera) {
         }
         camera->fieldOfView = row->cameraFOV;
         camera->clearFlags = engine::CameraClearFlags::Depth;
-    } else {
-        LoggerHelper::ErrorF("table map_proto has no row {}: the city camera keeps its scene placement",
-                             MAIN_CITY_MAP_ID);
     }
     m_cameraorigiionpos = t->position();
     m_cameraorigionangles = t->localEulerAngles();

@@ -11,6 +11,7 @@
 #include "features/city/map/BaseBuildingObject.h"
 #include "features/city/map/CityMapServices.h"
 #include "features/city/map/CloudControler.h"
+#include "tables/RowIds.h"
 #include "tables/city_building.h"
 #include "tables/wild_map.h"
 #include "ui/windows/PopWindowManager.h"
@@ -118,7 +119,7 @@ void BuildingMapControl::init() {
 
     m_buildpos.clear();
     Proto::build_pos_proto::Instance().ListItem([&](const Proto::build_pos_protoItem& row) {
-        const int32_t id = citytables::rowId(row.id);
+        const int32_t id = Proto::decimalRowId<Proto::build_pos_proto>(row.id).value_or(0);
         GameObject* anchor =
             m_buildingposform ? m_buildingposform->findChild("BuildPos_" + std::to_string(id)) : nullptr;
         if (!anchor) {
@@ -130,7 +131,7 @@ void BuildingMapControl::init() {
     });
     m_lockpos.clear();
     Proto::build_area_proto::Instance().ListItem([&](const Proto::build_area_protoItem& row) {
-        const int32_t id = citytables::rowId(row.id);
+        const int32_t id = Proto::decimalRowId<Proto::build_area_proto>(row.id).value_or(0);
         if (GameObject* anchor =
                 m_lockposform ? m_lockposform->findChildExact("LockPos_" + std::to_string(id)) : nullptr) {
             m_lockpos.put(id, anchor->transform()->position());
@@ -234,7 +235,7 @@ void BuildingMapControl::CreateBuildings(bool isfirstJoin, bool ishavescennefunc
 
     Proto::build_pos_proto::Instance().ListItem([&](const Proto::build_pos_protoItem& row) {
         if (cityarea::getIsUnLockAtArea(row.own_area)) {
-            createBuildingAtPos(citytables::rowId(row.id));
+            createBuildingAtPos(Proto::decimalRowId<Proto::build_pos_proto>(row.id).value_or(0));
         }
     });
     for (auto& m : m_models) {
@@ -248,8 +249,9 @@ void BuildingMapControl::CreateBuildings(bool isfirstJoin, bool ishavescennefunc
         go->transform()->setLocalEulerAngles(anchor->localEulerAngles());
     }
     std::vector<int32_t> areas;
-    Proto::build_area_proto::Instance().ListItem(
-        [&](const Proto::build_area_protoItem& row) { areas.push_back(citytables::rowId(row.id)); });
+    Proto::build_area_proto::Instance().ListItem([&](const Proto::build_area_protoItem& row) {
+        areas.push_back(Proto::decimalRowId<Proto::build_area_proto>(row.id).value_or(0));
+    });
     for (int32_t area : areas) {
         if (cityarea::getIsUnCheckArea(area)) {
             createWillUnLockAtArea(area);
@@ -560,7 +562,7 @@ void BuildingMapControl::OnNewFuncOpenIds(const std::vector<int32_t>& newopenIds
     Proto::build_proto::Instance().ListItem([&](const Proto::build_protoItem& row) {
         if (row.funcopenId != 0 &&
             std::find(newopenIds.begin(), newopenIds.end(), row.funcopenId) != newopenIds.end()) {
-            types.push_back(citytables::rowId(row.id));
+            types.push_back(Proto::decimalRowId<Proto::build_proto>(row.id).value_or(0));
         }
     });
     forEachBuilding([&](BaseBuildingObject& b) {

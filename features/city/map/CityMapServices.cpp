@@ -13,6 +13,7 @@
 #include "features/city/queues/ConstructQueueManager.h"
 #include "features/mainui/MainUITouches.h"
 #include "features/mainui/UICenterManager.h"
+#include "tables/RowLookup.h"
 #include "tables/city_building.h"
 
 namespace kt {
@@ -20,9 +21,8 @@ namespace kt {
 namespace citytables {
 
 int32_t areaOutpost(int32_t area) {
-    const auto* row = Proto::build_area_proto::Instance().Find(int64_t{area});
+    const auto* row = Proto::findRow<Proto::build_area_proto>(int64_t{area});
     if (!row) {
-        LoggerHelper::ErrorF("table build_area_proto has no row {}", area);
         return 0;
     }
     // An area row without condition values opens by nothing the map can click.
@@ -32,10 +32,6 @@ int32_t areaOutpost(int32_t area) {
 int32_t positionOutpost(int32_t location) {
     const auto* row = Proto::build_pos_proto::Instance().Find(int64_t{location});
     return row ? row->unlock_outpostid : 0;
-}
-
-int32_t rowId(std::string_view id) {
-    return Proto::decimalId(id).value_or(0);
 }
 
 bool hasPosition(int32_t location) {

@@ -84,8 +84,6 @@ int32_t areaOutpost(int32_t area);
 // The position's unlock outpost; 0 without a row or without an outpost.
 int32_t positionOutpost(int32_t location);
 bool hasPosition(int32_t location);
-// A row id of the city tables as a number; 0 for one that is not.
-int32_t rowId(std::string_view id);
 } // namespace citytables
 
 } // namespace kt

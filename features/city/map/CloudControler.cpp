@@ -8,6 +8,7 @@
 #include "features/city/map/AreaUnlockManager.h"
 #include "features/city/map/BuildingMapControl.h"
 #include "features/city/map/CityMapServices.h"
+#include "tables/RowIds.h"
 #include "tables/city_building.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
@@ -30,7 +31,7 @@ CloudControler::CloudControler(GameObject* cloudform) : m_cloudform(cloudform) {
 void CloudControler::Init() {
     m_cloudobjects.clear();
     Proto::build_area_proto::Instance().ListItem([&](const Proto::build_area_protoItem& row) {
-        const int32_t id = citytables::rowId(row.id);
+        const int32_t id = Proto::decimalRowId<Proto::build_area_proto>(row.id).value_or(0);
         CloudObject c;
         c.p_areaId = id;
         GameObject* go = m_cloudform ? m_cloudform->findChild("Cloud_" + std::to_string(id)) : nullptr;

@@ -20,6 +20,7 @@
 #include "features/login/ServerDataTimeManager.h"
 #include "features/mainui/ConstructQueueBar.h"
 #include "features/player/MainCharManager.h"
+#include "tables/RowLookup.h"
 #include "tables/city_building.h"
 #include "ui/anim/ClockTween.h"
 #include "ui/grid/QVGridList.h"
@@ -55,9 +56,8 @@ void setColor(const engine::Ref<UILabel>& label, engine::Color c) {
 }
 
 std::string buildingTypeName(int32_t type) {
-    const auto* row = Proto::build_proto::Instance().Find(int64_t{type});
+    const auto* row = Proto::findRow<Proto::build_proto>(int64_t{type});
     if (!row) {
-        LoggerHelper::ErrorF("table build_proto has no row {}", type);
         return {};
     }
     return UIUtils::lanStr(std::string(row->namekey));

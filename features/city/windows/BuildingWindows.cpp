@@ -14,6 +14,7 @@
 #include "features/city/windows/BuildingNodes.h"
 #include "features/city/windows/CityWndSupport.h"
 #include "features/items/ItemPopupSupport.h"
+#include "tables/RowLookup.h"
 #include "tables/city_building.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
@@ -75,9 +76,8 @@ void BuildingCreateChooseCell::SetData(const GridData& data) {
 }
 
 void BuildingCreateChooseCell::updateUI() {
-    const auto* row = Proto::build_proto::Instance().Find(int64_t{m_buildtype});
+    const auto* row = Proto::findRow<Proto::build_proto>(int64_t{m_buildtype});
     if (!row) {
-        LoggerHelper::ErrorF("table build_proto has no row {}", m_buildtype);
         return;
     }
     widget::setText(m_nameLb.get(), UIUtils::lanStr(std::string(row->namekey)));

@@ -12,6 +12,7 @@
 #include "features/login/ServerDataTimeManager.h"
 #include "features/mounts/RideUtil.h"
 #include "features/mounts/RideVo.h"
+#include "tables/RowLookup.h"
 #include "tables/TableCells.h"
 #include "tables/servant_hero.h"
 #include "tables/shared_constant.h"
@@ -100,9 +101,8 @@ World::BaseDataPtr unpackPreviewRecord(const World::BaseData& rec, int32_t grade
 }
 
 int32_t commonValue(std::string_view row) {
-    const auto* r = Proto::common_data_proto::Instance().Find(row);
+    const auto* r = Proto::findRow<Proto::common_data_proto>(row);
     if (!r) {
-        LoggerHelper::ErrorF("common_data_proto has no row {}", row);
         return 0;
     }
     return r->value;

@@ -241,7 +241,7 @@ TEST_F(ScoreTableWndTest, RulesListHeroGradesThenMountGradesAfterAGap) {
         pw->hide("ScoreTableRuleWnd", {});
         frames(5);
     }
-    EXPECT_NE(logText().find("score_chart_proto row \"x7\""), std::string::npos);
+    EXPECT_NE(logText().find("score_chart_proto: row id 'x7' is no number; the row is skipped"), std::string::npos);
 }
 
 TEST_F(ScoreTableWndTest, TheRulesCloseOnReleaseWithTheBackSound) {
