@@ -42,7 +42,7 @@ std::string faults(const std::string& log) {
                                                           "no camera at UIRoot/Camera",
                                                           "there is no camera to place",
                                                           "_kCamera == null",
-                                                          "its model could not be built",
+                                                          "could not be built",
                                                           "no world camera",
                                                           "has no 3D interface camera",
                                                           "has no scene root or content root",
