@@ -70,9 +70,12 @@ void storedAccount(const std::string& text) {
         kt::fuzz::check(same(record, before) && how == kt::StoredPassword::CLEAR);
         return;
     }
+    // Written back, a password reads as sealed; one that did not open stays as it was stored.
+    const kt::StoredPassword first = how;
     kt::AccountData back;
     kt::fuzz::check(back.readDataFromStr(record.saveDataToStr(), &how));
-    kt::fuzz::check(same(back, record) && how == kt::StoredPassword::SEALED);
+    kt::fuzz::check(same(back, record) && back.keptSealed == record.keptSealed);
+    kt::fuzz::check(how == (first == kt::StoredPassword::UNOPENED ? first : kt::StoredPassword::SEALED));
 }
 
 } // namespace

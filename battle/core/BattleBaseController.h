@@ -375,6 +375,9 @@ private:
 
     void resetSkillState();
     void setSkillAction(const BattleBaseController* target);
+    // The display's special move of a cast's wind-up (a leap or a slide), where the skill has one.
+    void showSpecialAction(const BattleActiveSkillData& skill, const BattleBaseController* target);
+    void setCastEffect(int64_t handle);
     void setCastFinAction(const BattleActiveSkillData& data);
     void onSkillActionFinCall(const std::string& action);
     BattleUnitPtr skillTarget();
@@ -400,6 +403,8 @@ private:
     bool m_skillIsGoing = false;
     int32_t m_skillIntervalLast = 0;
     std::string m_skillAction;
+    // The display's handle of the effect of the current wind-up or cast (0 for none).
+    int64_t m_castEffect = 0;
     bool m_apAuraShown = false;
     bool m_isAILeader = false;
     std::vector<int32_t> m_aiSkills;

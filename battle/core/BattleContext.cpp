@@ -14,10 +14,6 @@ size_t BattleDeferred::flush() {
     return ran;
 }
 
-void NullBattleDisplay::createModel(BattleCreature&, float, std::function<void()> done) {
-    m_deferred.post(std::move(done));
-}
-
 BattleContext::BattleContext(std::shared_ptr<const BattleTables> tables, MapLayout layout, BattleData data,
                              BattleSettings settings)
     : m_tables(std::move(tables)), m_layout(std::move(layout)), m_data(std::move(data)), m_settings(settings) {}

@@ -245,9 +245,37 @@ void BattleCreature::setModelActive(bool active) {
     }
 }
 
-void BattleCreature::createEffect(int32_t effectId) {
+void BattleCreature::createEffect(int32_t effectId, float speed, bool unitScale) {
     if (!m_isDestroyed) {
-        m_display.createEffect(*this, effectId);
+        m_display.createEffect(*this, effectId, speed, unitScale);
+    }
+}
+
+int64_t BattleCreature::createCastEffect(int32_t effectId, float speed, bool unitScale) {
+    return m_isDestroyed ? 0 : m_display.createCastEffect(*this, effectId, speed, unitScale);
+}
+
+void BattleCreature::playSkillSound(const std::string& sound) {
+    if (!m_isDestroyed) {
+        m_display.playSkillSound(*this, sound);
+    }
+}
+
+void BattleCreature::playHurtSound(const std::string& sound) {
+    if (!m_isDestroyed) {
+        m_display.playHurtSound(*this, sound);
+    }
+}
+
+void BattleCreature::stopSkillSound() {
+    if (!m_isDestroyed) {
+        m_display.stopSkillSound(*this);
+    }
+}
+
+void BattleCreature::setSpecialAction(int32_t specialActionId, Vector3 wantPos, float time) {
+    if (!m_isDestroyed) {
+        m_display.playSpecialAction(*this, specialActionId, wantPos, time);
     }
 }
 

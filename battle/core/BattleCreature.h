@@ -80,7 +80,15 @@ public:
     void disPoseHead();
     void createHead();
     void setModelActive(bool active);
-    void createEffect(int32_t effectId);
+    // An effect on the model at `speed`, at the unit's effect scale when `unitScale`; left to run out.
+    void createEffect(int32_t effectId, float speed = 1.0f, bool unitScale = false);
+    // An effect that lasts as long as a cast: its display handle (0 when nothing is shown).
+    int64_t createCastEffect(int32_t effectId, float speed, bool unitScale);
+    void playSkillSound(const std::string& sound);
+    void playHurtSound(const std::string& sound);
+    void stopSkillSound();
+    // A scripted move towards a world point (the display's; the simulation's action goes on).
+    void setSpecialAction(int32_t specialActionId, engine::Vector3 wantPos, float time);
     // The death fade: after `seconds` of battle steps, `end` runs once.
     void startDeathFade(float seconds, EndCall end);
     void clearMaterialEffects();

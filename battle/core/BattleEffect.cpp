@@ -1,6 +1,8 @@
 #include "battle/core/BattleEffect.h"
 
 #include "battle/core/BattleBaseController.h"
+#include "battle/core/BattleContext.h"
+#include "battle/core/BattleCore.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -168,7 +170,18 @@ std::string_view BattleBaseEffect::carrierKey() const {
 }
 
 void BattleBaseEffect::onRemoveEffect() {
-    // The visuals of the feedback belong to the display, which drops them with the unit's model.
+    if (m_targetEffect == 0 && m_casterEffect == 0) {
+        return;
+    }
+    IBattleDisplay& display = p_creature->core().context().display();
+    if (m_targetEffect != 0) {
+        display.disposeEffectFeedback(m_targetEffect);
+        m_targetEffect = 0;
+    }
+    if (m_casterEffect != 0) {
+        display.disposeEffectFeedback(m_casterEffect);
+        m_casterEffect = 0;
+    }
 }
 
 void BattleBaseEffect::onEffectTrigger() {
@@ -179,13 +192,38 @@ void BattleBaseEffect::onEffectTrigger() {
 }
 
 void BattleBaseEffect::onEffectShowCasterTrigger() {
-    if (p_caster) {
-        p_caster->showFly(FLY_KIND_EFFECT, EffectType, 0);
-    }
+    showFeedback(true);
 }
 
 void BattleBaseEffect::onEffectShowTargetTrigger() {
-    p_creature->showFly(FLY_KIND_EFFECT, EffectType, 1);
+    showFeedback(false);
+}
+
+void BattleBaseEffect::showFeedback(bool onCaster) {
+    BattleBaseController* unit = onCaster ? p_caster : p_creature;
+    if (!unit) {
+        return;
+    }
+    BattleContext& ctx = unit->core().context();
+    if (!ctx.watched()) {
+        return;
+    }
+    const auto* row = ctx.tables().effectShows().Find(static_cast<int64_t>(EffectType));
+    if (!row) {
+        return;
+    }
+    if (!(onCaster ? row->caster_fly_name : row->target_fly_name).empty()) {
+        unit->showFly(FLY_KIND_EFFECT, EffectType, onCaster ? 0 : 1);
+    }
+    const int32_t effectId = onCaster ? row->caster_effectId : row->target_effectId;
+    if (effectId == 0) {
+        return;
+    }
+    int64_t& held = onCaster ? m_casterEffect : m_targetEffect;
+    if (held != 0) {
+        ctx.display().disposeEffectFeedback(held);
+    }
+    held = ctx.display().showEffectFeedback(*unit->p_creature, effectId);
 }
 
 std::string BattleBaseEffect::tenthsPercent(int32_t perMille) {

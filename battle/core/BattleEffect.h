@@ -74,11 +74,12 @@ public:
 
     // The carrier key, "" without carrier.
     std::string_view carrierKey() const;
-    // Disposes the visuals the effect showed (none in the simulation itself: the display owns them).
+    // Disposes the visuals the effect's feedback showed on the holder and the caster.
     void onRemoveEffect();
     // A passive skill's effect shows its skill's trigger display when its rule fires.
     void onEffectTrigger();
-    // The effect type's own feedback: a fly text over the caster or the holder.
+    // The effect type's own feedback from the effect-show table: a fly text and a visual over the
+    // caster or the holder (a visual replaces the last one of the same side).
     void onEffectShowCasterTrigger();
     void onEffectShowTargetTrigger();
 
@@ -118,6 +119,12 @@ public:
     BattleBaseController* p_caster;
     BattleBaseController* p_creature;
     EffectCarrier* p_carrier = nullptr;
+    // The display's handles of the feedback visuals on the caster and on the holder (0 for none).
+    int64_t m_casterEffect = 0;
+    int64_t m_targetEffect = 0;
+
+private:
+    void showFeedback(bool onCaster);
 };
 
 template <class T> constexpr uint8_t BattleBaseEffect::walkHooksOf() {

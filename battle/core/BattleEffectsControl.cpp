@@ -107,7 +107,7 @@ std::optional<std::vector<Attr>> BattleEffectControl::on_passtive_attrs() {
         u.procStatuMotionLess(EffectType);
         m_isDispose = false;
         m_avatar = true;
-        u.core().context().display().modelAvatar(*u.p_creature, getModelId(values()), true);
+        u.core().context().display().modelAvatar(*u.p_creature, getModelId(values()), BattleAvatarKind::SHEEP, true);
         break;
     case 24: { // knock-down
         m_isDispose = false;
@@ -175,7 +175,8 @@ void BattleEffectControl::off_passtive_attrs() {
         m_isDispose = true;
         if (m_avatar) {
             m_avatar = false;
-            u.core().context().display().modelAvatar(*u.p_creature, getModelId(values()), false);
+            u.core().context().display().modelAvatar(*u.p_creature, getModelId(values()), BattleAvatarKind::SHEEP,
+                                                     false);
         }
         break;
     case 24:

@@ -1,6 +1,7 @@
 #include "battle/core/BattleEffectsTransform.h"
 
 #include "battle/core/BattleBaseController.h"
+#include "battle/core/BattleContext.h"
 #include "battle/core/BattleCore.h"
 #include "battle/core/BattleEffectTypes.h"
 #include "battle/core/BattleEffectsControl.h"
@@ -85,14 +86,16 @@ void BattleEffectAvatar::setModelAvatar(int32_t modelId) {
     // The display builds the model and shows it once built, unless it was taken back first.
     m_avatar = true;
     m_modelId = modelId;
-    p_creature->core().context().display().modelAvatar(*p_creature->p_creature, modelId, true);
+    p_creature->core().context().display().modelAvatar(*p_creature->p_creature, modelId, BattleAvatarKind::TRANSFORM,
+                                                       true);
 }
 
 void BattleEffectAvatar::off_passtive_attrs() {
     BattleBaseEffect::off_passtive_attrs();
     if (m_avatar) {
         m_avatar = false;
-        p_creature->core().context().display().modelAvatar(*p_creature->p_creature, m_modelId, false);
+        p_creature->core().context().display().modelAvatar(*p_creature->p_creature, m_modelId,
+                                                           BattleAvatarKind::TRANSFORM, false);
     }
 }
 
@@ -177,13 +180,28 @@ void BattleEffectDeActiveKillToBeServant::chooseTarget() {
     }
 }
 
-void BattleEffectDeActiveKillToBeServant::addEffectToAttackTarget(BattleBaseController&) {
-    // The marker over the struck unit comes from the effect-show table, which the battle's tables
-    // do not carry: no row, so no marker.
+void BattleEffectDeActiveKillToBeServant::addEffectToAttackTarget(BattleBaseController& target) {
+    BattleContext& ctx = p_creature->core().context();
+    const auto* row = ctx.tables().effectShows().Find(static_cast<int64_t>(EffectType));
+    if (!row) {
+        return;
+    }
+    disposeMarker();
+    if (row->target_effectId != 0) {
+        m_attacktargetEffect = ctx.display().showEffectFeedback(*target.p_creature, row->target_effectId);
+    }
+}
+
+void BattleEffectDeActiveKillToBeServant::disposeMarker() {
+    if (m_attacktargetEffect != 0) {
+        p_creature->core().context().display().disposeEffectFeedback(m_attacktargetEffect);
+        m_attacktargetEffect = 0;
+    }
 }
 
 void BattleEffectDeActiveKillToBeServant::forgetTarget() {
     m_servanttarget.reset();
+    disposeMarker();
 }
 
 void BattleEffectDeActiveKillToBeServant::on_someone_dead(BattleBaseController& dead, BattleBaseController* killer) {

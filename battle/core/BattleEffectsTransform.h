@@ -61,7 +61,9 @@ public:
 
 private:
     void chooseTarget();
+    // Forgets the struck unit and takes its marker away.
     void forgetTarget();
+    void disposeMarker();
 
     std::vector<BattleBaseControllerServant> m_servant;
     int32_t m_addpercent;
@@ -70,6 +72,8 @@ private:
     int32_t m_buffid;
     // Watched, not held: units are owned by their teams, and a held unit would keep its killer.
     std::weak_ptr<BattleBaseController> m_servanttarget;
+    // The display's handle of the marker on the struck unit (0 for none).
+    int64_t m_attacktargetEffect = 0;
 };
 
 // The cast hooks a unit runs when it finishes casting an active skill.

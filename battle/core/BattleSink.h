@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kt {
@@ -66,98 +67,206 @@ struct BattleDisplayLook {
     engine::Vector3 euler;
 };
 
+// How a unit is shown in another shape while an effect holds it: a sheep (a plain model, grown
+// with a large unit) or a transformation (a battle model at the model table's scale).
+enum class BattleAvatarKind : int32_t { SHEEP = 1, TRANSFORM = 2 };
+
+// Everything the battle asks of its display. Every member is the display's to answer: a display
+// that shows nothing says so in its own override (NullBattleDisplay spells that out).
 class IBattleDisplay {
 public:
     virtual ~IBattleDisplay() = default;
 
-    // Builds the creature's model, starting `delaySec` seconds of engine time from now, and calls
-    // `done` once the model exists; never inside this call.
+    // Models. Builds the creature's model, starting `delaySec` seconds of engine time from now, and
+    // calls `done` once the model exists; never inside this call.
     virtual void createModel(BattleCreature& creature, float delaySec, std::function<void()> done) = 0;
     // The creature is gone; its model is no longer needed.
-    virtual void destroyModel(BattleCreature&) {}
+    virtual void destroyModel(BattleCreature& creature) = 0;
     // The shown position or the facing of the creature changed.
-    virtual void moved(BattleCreature&) {}
-    virtual void playAction(BattleCreature&, const std::string& /*action*/) {}
-    virtual bool hasAction(const BattleCreature&, const std::string& /*action*/) const { return false; }
+    virtual void moved(BattleCreature& creature) = 0;
+    // The model node shown or hidden (a scripted scene hides units it brings in later).
+    virtual void setModelActive(BattleCreature& creature, bool active) = 0;
+    virtual void setShadow(BattleCreature& creature, bool shadow) = 0;
+    // The death fade of the creature started (or was dropped, with a length of 0).
+    virtual void deathFade(BattleCreature& creature, float seconds) = 0;
+    // A state tint on the creature's model under a key (kind 8 burned, 9 poisoned, 10 frozen,
+    // 12 paralysed, 2 a shield), or its removal.
+    virtual void materialTint(BattleCreature& creature, std::string_view key, int32_t kind, bool shown) = 0;
+    // Another model shown in place of the creature's own, or (shown false) the last one of that
+    // model id taken off again.
+    virtual void modelAvatar(BattleCreature& creature, int32_t modelId, BattleAvatarKind kind, bool shown) = 0;
+    // The world position of a bone of the creature's model; none without a model or such a bone.
+    virtual std::optional<engine::Vector3> boneWorldPosition(const BattleCreature& creature,
+                                                             const std::string& bone) const = 0;
+
+    // Actions. `speed` is a factor (1 = normal).
+    virtual void playAction(BattleCreature& creature, const std::string& action) = 0;
+    virtual void playActionSpeed(BattleCreature& creature, const std::string& action, float speed) = 0;
+    virtual bool hasAction(const BattleCreature& creature, const std::string& action) const = 0;
     // Whether an action ends at the creature's next step. A display that plays animations answers
     // false and calls `BattleCreature::actionFinished` when one ends.
-    virtual bool finishesActionsAtOnce() const { return true; }
-    virtual void pauseAction(BattleCreature&) {}
-    virtual void resumeAction(BattleCreature&) {}
-    virtual void setShadow(BattleCreature&, bool /*shadow*/) {}
-    virtual void disposeHead(BattleCreature&) {}
-    virtual void createHead(BattleCreature&) {}
-    // The model node shown or hidden (a scripted scene hides units it brings in later).
-    virtual void setModelActive(BattleCreature&, bool /*active*/) {}
-    // The death fade of the creature started (or was dropped, with a length of 0).
-    virtual void deathFade(BattleCreature&, float /*seconds*/) {}
-    virtual void createEffect(BattleCreature&, int32_t /*effectId*/) {}
-    virtual void pauseEffects() {}
-    virtual void resumeEffects() {}
-    // The battle screen: skill buttons off, and the lord's first cooldown.
-    virtual void disableSkill(bool /*isForever*/) {}
-    virtual void firstplaySkillCd(int32_t /*cdtime*/) {}
-    // A floating text over the creature: kind 1 damage (first value an HP effect code), 2 buff,
-    // 3 a custom text.
-    virtual void showBattleFly(BattleCreature&, int32_t /*kind*/, int64_t /*v1*/, int64_t /*v2*/, int64_t /*v3*/) {}
-    // A state tint on the creature's model under a key (kind 8 burned, 9 poisoned, 10 frozen,
-    // 12 paralysed), or its removal.
-    virtual void materialTint(BattleCreature&, std::string_view /*key*/, int32_t /*kind*/, bool /*shown*/) {}
-    // Another model shown in place of the creature's own (a sheep), or the own model back.
-    virtual void modelAvatar(BattleCreature&, int32_t /*modelId*/, bool /*shown*/) {}
-    // An action with a speed factor (1 = normal).
-    virtual void playActionSpeed(BattleCreature&, const std::string& /*action*/, float /*speed*/) {}
-    virtual void shakeScreen(int32_t /*type*/, int32_t /*durationMs*/, float /*range*/, int32_t /*interval*/,
-                             bool /*blur*/) {}
-    virtual void blackScreen(int64_t /*durationMs*/) {}
-    // The battle screen: a lord's cast started, its cooldown, a chosen skill no longer waits, the
-    // guild boss's damage counter and a tip ("BATTLE_COMBAT_ERROR_..." keys).
-    virtual void onCastSkill(int32_t /*skillId*/) {}
-    virtual void playSkillCd(int32_t /*skillId*/, int32_t /*cdMs*/) {}
-    virtual void clearWaitCast(int32_t /*skillId*/) {}
-    virtual void addGuildBossDamage(int64_t /*damage*/) {}
-    virtual void systemTip(const std::string& /*languageKey*/) {}
-    // The world camera follows the creature's model, or stops following.
-    virtual void cameraFollow(BattleCreature&) {}
-    virtual void cameraStopFollow() {}
+    virtual bool finishesActionsAtOnce() const = 0;
+    virtual void pauseAction(BattleCreature& creature) = 0;
+    virtual void resumeAction(BattleCreature& creature) = 0;
+    // A scripted move of a cast's wind-up (a leap, a slide) towards a world point, `time` the
+    // move's timing argument; the actions the simulation plays meanwhile wait for its end.
+    virtual void playSpecialAction(BattleCreature& creature, int32_t specialActionId, engine::Vector3 wantPos,
+                                   float time) = 0;
+
+    // Name plates: made, given back, and all moved after units moved.
+    virtual void createHead(BattleCreature& creature) = 0;
+    virtual void disposeHead(BattleCreature& creature) = 0;
+    virtual void updateHeads() = 0;
+
+    // Effects on the creature's model, played at `speed` and at the unit's effect scale when
+    // `unitScale` (else scale 1). `createEffect` leaves the effect to run out by itself; a cast
+    // effect answers a handle (0 when nothing is shown) that `endCastEffect` names when the cast
+    // ends: the display ends it when the cast was interrupted or the effect loops.
+    virtual void createEffect(BattleCreature& creature, int32_t effectId, float speed, bool unitScale) = 0;
+    virtual int64_t createCastEffect(BattleCreature& creature, int32_t effectId, float speed, bool unitScale) = 0;
+    virtual void endCastEffect(int64_t handle, bool interrupted) = 0;
+    // The visual of an effect type's feedback on a unit (a handle, 0 when nothing is shown), and
+    // its disposal at once.
+    virtual int64_t showEffectFeedback(BattleCreature& creature, int32_t effectId) = 0;
+    virtual void disposeEffectFeedback(int64_t handle) = 0;
+    // Every effect of the battle stands still while the battle is paused, and runs on after.
+    virtual void pauseEffects() = 0;
+    virtual void resumeEffects() = 0;
+
+    // Sounds of a unit: a skill sound played once, a hurt sound, the skill sounds stopped (a cast
+    // interrupted); and the shows' looping sound started and stopped.
+    virtual void playSkillSound(BattleCreature& creature, const std::string& sound) = 0;
+    virtual void playHurtSound(BattleCreature& creature, const std::string& sound) = 0;
+    virtual void stopSkillSound(BattleCreature& creature) = 0;
+    virtual void playLoopSound(BattleCreature& creature, const std::string& name) = 0;
+    virtual void stopLoopSound(BattleCreature& creature) = 0;
+
+    // Floating texts over the creature: kind 1 damage (first value an HP effect code), 2 buff,
+    // 3 a custom text, 4 an effect type's feedback; and the text of a resisted effect type (shown
+    // only for a positive `rateDec`, 10000 meaning immunity).
+    virtual void showBattleFly(BattleCreature& creature, int32_t kind, int64_t v1, int64_t v2, int64_t v3) = 0;
+    virtual void showBattleResistFly(BattleCreature& creature, int32_t effectType, int32_t rateDec) = 0;
+
+    // The camera: shaken, darkened for a cast, following a creature's model (in the fight and in
+    // the shows between fights) or let go, and placed for the next wave.
+    virtual void shakeScreen(int32_t type, int32_t durationMs, float range, int32_t interval, bool blur) = 0;
+    virtual void blackScreen(int64_t durationMs) = 0;
+    virtual void cameraFollow(BattleCreature& creature) = 0;
+    virtual void cameraStopFollow() = 0;
+    virtual void showCameraFollow(BattleCreature& creature) = 0;
+    virtual void showCameraStopFollow() = 0;
+    virtual void placeWorldCamera(engine::Vector3 position, engine::Vector3 euler) = 0;
+
+    // The battle screen: skill buttons off, the lord's first cooldown, a lord's cast started, its
+    // cooldown, a chosen skill no longer waits, the guild boss's damage counter and a tip (the
+    // "BATTLE_COMBAT_ERROR_..." keys).
+    virtual void disableSkill(bool isForever) = 0;
+    virtual void firstplaySkillCd(int32_t cdtime) = 0;
+    virtual void onCastSkill(int32_t skillId) = 0;
+    virtual void playSkillCd(int32_t skillId, int32_t cdMs) = 0;
+    virtual void clearWaitCast(int32_t skillId) = 0;
+    virtual void addGuildBossDamage(int64_t damage) = 0;
+    virtual void systemTip(const std::string& languageKey) = 0;
+
     // Flying and area spell objects. `showVitro` answers a handle of the display's own (0 when
     // nothing is shown); the other calls name it. `vitroPosition` is the shown effect's world
     // position, none once it stopped running. A beam keeps its settings from the first
     // `growVitroBeam` and gets them back in `endVitro`; `immediately` destroys a still running effect.
-    virtual int64_t showVitro(const BattleVitroLook&) { return 0; }
-    virtual std::optional<engine::Vector3> vitroPosition(int64_t /*handle*/) const { return std::nullopt; }
-    virtual void turnVitro(int64_t /*handle*/, engine::Vector3 /*lookAt*/) {}
-    virtual void moveVitro(int64_t /*handle*/, engine::Vector3 /*position*/) {}
-    virtual void growVitroBeam(int64_t /*handle*/, float /*progress*/, engine::Vector3 /*aim*/, float /*length*/) {}
-    virtual void endVitro(int64_t /*handle*/, bool /*immediately*/) {}
-    // The world position of a bone of the creature's model; none without a model or such a bone.
-    virtual std::optional<engine::Vector3> boneWorldPosition(const BattleCreature&, const std::string& /*bone*/) const {
-        return std::nullopt;
-    }
+    virtual int64_t showVitro(const BattleVitroLook& look) = 0;
+    virtual std::optional<engine::Vector3> vitroPosition(int64_t handle) const = 0;
+    virtual void turnVitro(int64_t handle, engine::Vector3 lookAt) = 0;
+    virtual void moveVitro(int64_t handle, engine::Vector3 position) = 0;
+    virtual void growVitroBeam(int64_t handle, float progress, engine::Vector3 aim, float length) = 0;
+    virtual void endVitro(int64_t handle, bool immediately) = 0;
+
     // Display effects of buffs and passive skills: made once per record (0 when nothing is shown),
     // shown or hidden, their action played, asked whether they loop, and ended.
-    virtual int64_t createDisplayEffect(BattleCreature&, const BattleDisplayLook&) { return 0; }
-    virtual void setDisplayEffectShown(int64_t /*handle*/, bool /*shown*/) {}
-    virtual void playDisplayEffectAction(int64_t /*handle*/) {}
-    virtual bool displayEffectLoops(int64_t /*handle*/) const { return false; }
-    virtual void endDisplayEffect(int64_t /*handle*/) {}
-    // The world camera's place for the next wave.
-    virtual void placeWorldCamera(engine::Vector3 /*position*/, engine::Vector3 /*euler*/) {}
-    // The shows between fights: the camera following the entrance's leader and let go, a unit's
-    // looping skill sound started and stopped, and the name plates moved after units moved.
-    virtual void showCameraFollow(BattleCreature&) {}
-    virtual void showCameraStopFollow() {}
-    virtual void playLoopSound(BattleCreature&, const std::string& /*name*/) {}
-    virtual void stopLoopSound(BattleCreature&) {}
-    virtual void updateHeads() {}
+    virtual int64_t createDisplayEffect(BattleCreature& creature, const BattleDisplayLook& look) = 0;
+    virtual void setDisplayEffectShown(int64_t handle, bool shown) = 0;
+    virtual void playDisplayEffectAction(int64_t handle) = 0;
+    virtual bool displayEffectLoops(int64_t handle) const = 0;
+    virtual void endDisplayEffect(int64_t handle) = 0;
 };
 
-// The display of a battle nobody watches: models exist once the deferred queue is flushed, and
-// every action ends at once.
-class NullBattleDisplay final : public IBattleDisplay {
+// The display of a battle nobody watches: models exist once the deferred queue is flushed, every
+// action ends at once, and nothing is shown. Test doubles derive from it and override what they
+// record.
+class NullBattleDisplay : public IBattleDisplay {
 public:
     explicit NullBattleDisplay(BattleDeferred& deferred) : m_deferred(deferred) {}
+
     void createModel(BattleCreature& creature, float delaySec, std::function<void()> done) override;
+    void destroyModel(BattleCreature& creature) override;
+    void moved(BattleCreature& creature) override;
+    void setModelActive(BattleCreature& creature, bool active) override;
+    void setShadow(BattleCreature& creature, bool shadow) override;
+    void deathFade(BattleCreature& creature, float seconds) override;
+    void materialTint(BattleCreature& creature, std::string_view key, int32_t kind, bool shown) override;
+    void modelAvatar(BattleCreature& creature, int32_t modelId, BattleAvatarKind kind, bool shown) override;
+    std::optional<engine::Vector3> boneWorldPosition(const BattleCreature& creature,
+                                                     const std::string& bone) const override;
+
+    void playAction(BattleCreature& creature, const std::string& action) override;
+    void playActionSpeed(BattleCreature& creature, const std::string& action, float speed) override;
+    bool hasAction(const BattleCreature& creature, const std::string& action) const override;
+    bool finishesActionsAtOnce() const override;
+    void pauseAction(BattleCreature& creature) override;
+    void resumeAction(BattleCreature& creature) override;
+    void playSpecialAction(BattleCreature& creature, int32_t specialActionId, engine::Vector3 wantPos,
+                           float time) override;
+
+    void createHead(BattleCreature& creature) override;
+    void disposeHead(BattleCreature& creature) override;
+    void updateHeads() override;
+
+    void createEffect(BattleCreature& creature, int32_t effectId, float speed, bool unitScale) override;
+    int64_t createCastEffect(BattleCreature& creature, int32_t effectId, float speed, bool unitScale) override;
+    void endCastEffect(int64_t handle, bool interrupted) override;
+    int64_t showEffectFeedback(BattleCreature& creature, int32_t effectId) override;
+    void disposeEffectFeedback(int64_t handle) override;
+    void pauseEffects() override;
+    void resumeEffects() override;
+
+    void playSkillSound(BattleCreature& creature, const std::string& sound) override;
+    void playHurtSound(BattleCreature& creature, const std::string& sound) override;
+    void stopSkillSound(BattleCreature& creature) override;
+    void playLoopSound(BattleCreature& creature, const std::string& name) override;
+    void stopLoopSound(BattleCreature& creature) override;
+
+    void showBattleFly(BattleCreature& creature, int32_t kind, int64_t v1, int64_t v2, int64_t v3) override;
+    void showBattleResistFly(BattleCreature& creature, int32_t effectType, int32_t rateDec) override;
+
+    void shakeScreen(int32_t type, int32_t durationMs, float range, int32_t interval, bool blur) override;
+    void blackScreen(int64_t durationMs) override;
+    void cameraFollow(BattleCreature& creature) override;
+    void cameraStopFollow() override;
+    void showCameraFollow(BattleCreature& creature) override;
+    void showCameraStopFollow() override;
+    void placeWorldCamera(engine::Vector3 position, engine::Vector3 euler) override;
+
+    void disableSkill(bool isForever) override;
+    void firstplaySkillCd(int32_t cdtime) override;
+    void onCastSkill(int32_t skillId) override;
+    void playSkillCd(int32_t skillId, int32_t cdMs) override;
+    void clearWaitCast(int32_t skillId) override;
+    void addGuildBossDamage(int64_t damage) override;
+    void systemTip(const std::string& languageKey) override;
+
+    int64_t showVitro(const BattleVitroLook& look) override;
+    std::optional<engine::Vector3> vitroPosition(int64_t handle) const override;
+    void turnVitro(int64_t handle, engine::Vector3 lookAt) override;
+    void moveVitro(int64_t handle, engine::Vector3 position) override;
+    void growVitroBeam(int64_t handle, float progress, engine::Vector3 aim, float length) override;
+    void endVitro(int64_t handle, bool immediately) override;
+
+    int64_t createDisplayEffect(BattleCreature& creature, const BattleDisplayLook& look) override;
+    void setDisplayEffectShown(int64_t handle, bool shown) override;
+    void playDisplayEffectAction(int64_t handle) override;
+    bool displayEffectLoops(int64_t handle) const override;
+    void endDisplayEffect(int64_t handle) override;
+
+protected:
+    BattleDeferred& deferred() { return m_deferred; }
 
 private:
     BattleDeferred& m_deferred;

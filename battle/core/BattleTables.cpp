@@ -21,13 +21,19 @@ template <class T> std::shared_ptr<Proto::Iproto> makeTable(const std::map<std::
 } // namespace
 
 const std::vector<std::string>& BattleTables::names() {
-    static const std::vector<std::string> n = {
-        std::string(Proto::creature_proto::kName),      std::string(Proto::skill_proto::kName),
-        std::string(Proto::active_skill_proto::kName),  std::string(Proto::common_data_proto::kName),
-        std::string(Proto::instance_proto::kName),      std::string(Proto::map_proto::kName),
-        std::string(Proto::buff_proto::kName),          std::string(Proto::effect_proto::kName),
-        std::string(Proto::passive_skill_proto::kName), std::string(Proto::buff_rand_duration_proto::kName),
-        std::string(Proto::vitro_display_proto::kName)};
+    static const std::vector<std::string> n = {std::string(Proto::creature_proto::kName),
+                                               std::string(Proto::skill_proto::kName),
+                                               std::string(Proto::active_skill_proto::kName),
+                                               std::string(Proto::common_data_proto::kName),
+                                               std::string(Proto::instance_proto::kName),
+                                               std::string(Proto::map_proto::kName),
+                                               std::string(Proto::buff_proto::kName),
+                                               std::string(Proto::effect_proto::kName),
+                                               std::string(Proto::passive_skill_proto::kName),
+                                               std::string(Proto::buff_rand_duration_proto::kName),
+                                               std::string(Proto::vitro_display_proto::kName),
+                                               std::string(Proto::effect_show_proto::kName),
+                                               std::string(Proto::special_skill_action_proto::kName)};
     return n;
 }
 
@@ -44,6 +50,8 @@ BattleTables BattleTables::fromLoaded() {
     t.m_passiveSkill = &Proto::passive_skill_proto::Instance();
     t.m_buffRandDuration = &Proto::buff_rand_duration_proto::Instance();
     t.m_vitroDisplay = &Proto::vitro_display_proto::Instance();
+    t.m_effectShow = &Proto::effect_show_proto::Instance();
+    t.m_specialAction = &Proto::special_skill_action_proto::Instance();
     return t;
 }
 
@@ -60,8 +68,10 @@ Expected<BattleTables> BattleTables::fromTexts(const std::map<std::string, std::
     auto passive = makeTable<Proto::passive_skill_proto>(texts);
     auto randDuration = makeTable<Proto::buff_rand_duration_proto>(texts);
     auto vitro = makeTable<Proto::vitro_display_proto>(texts);
-    for (const auto& table :
-         {creature, skill, activeSkill, common, instance, map, buff, effect, passive, randDuration, vitro}) {
+    auto effectShow = makeTable<Proto::effect_show_proto>(texts);
+    auto specialAction = makeTable<Proto::special_skill_action_proto>(texts);
+    for (const auto& table : {creature, skill, activeSkill, common, instance, map, buff, effect, passive, randDuration,
+                              vitro, effectShow, specialAction}) {
         const auto* base = static_cast<const Proto::TableBase*>(table.get());
         if (base->parseFailed()) {
             return fail(ErrorKind::Format, fmt::format("battle tables: {} does not parse", base->descriptor().name));
@@ -79,6 +89,8 @@ Expected<BattleTables> BattleTables::fromTexts(const std::map<std::string, std::
     t.m_passiveSkill = static_cast<const Proto::passive_skill_proto*>(passive.get());
     t.m_buffRandDuration = static_cast<const Proto::buff_rand_duration_proto*>(randDuration.get());
     t.m_vitroDisplay = static_cast<const Proto::vitro_display_proto*>(vitro.get());
+    t.m_effectShow = static_cast<const Proto::effect_show_proto*>(effectShow.get());
+    t.m_specialAction = static_cast<const Proto::special_skill_action_proto*>(specialAction.get());
     return t;
 }
 

@@ -9,6 +9,7 @@
 #include "tables/map_scene.h"
 #include "tables/resource_model.h"
 #include "tables/shared_constant.h"
+#include "tables/skill_action_speedup.h"
 #include "tables/skill_college.h"
 #include "tables/wheel_vip_chat.h"
 
@@ -46,6 +47,9 @@ public:
     const Proto::passive_skill_proto& passiveSkills() const { return *m_passiveSkill; }
     const Proto::buff_rand_duration_proto& buffRandDurations() const { return *m_buffRandDuration; }
     const Proto::vitro_display_proto& vitroDisplays() const { return *m_vitroDisplay; }
+    // What the battle shows: the feedback of effect types, and the special moves of casts.
+    const Proto::effect_show_proto& effectShows() const { return *m_effectShow; }
+    const Proto::special_skill_action_proto& specialActions() const { return *m_specialAction; }
 
     // A buff's record as its rows give it, built at its first use and shared by every battle on
     // these tables (and their copies) from then on: a cast that brings a buff builds nothing. The
@@ -70,6 +74,8 @@ private:
     const Proto::passive_skill_proto* m_passiveSkill = nullptr;
     const Proto::buff_rand_duration_proto* m_buffRandDuration = nullptr;
     const Proto::vitro_display_proto* m_vitroDisplay = nullptr;
+    const Proto::effect_show_proto* m_effectShow = nullptr;
+    const Proto::special_skill_action_proto* m_specialAction = nullptr;
 };
 
 } // namespace kt

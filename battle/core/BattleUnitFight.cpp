@@ -32,6 +32,7 @@ using N = BattleNumbers;
 using S = BattleStatu;
 using World::AttrValue;
 using APT = BattleDefine::AP_TYPE;
+using engine::Vector3;
 
 namespace {
 
@@ -87,6 +88,11 @@ void actionName(std::string& out, const char* prefix, int32_t n) {
     fmt::format_to(std::back_inserter(out), "{}{:02}", prefix, n);
 }
 
+// The play speed of an effect or an action whose time was scaled by x (per mille).
+float speedOf(int64_t x) {
+    return x > 0 ? 1000.0f / static_cast<float>(x) : 1.0f;
+}
+
 int32_t effectIdOf(const std::string& text) {
     // Every hit reads its skill's id: the plain digits of the tables are read here, anything
     // else as the C library reads it.
@@ -129,32 +135,6 @@ int32_t outcomeText(SpellBuffedType t) {
         return BattleDefine::HP_EFFECT_TYPE_BUFF_VAMPIRE_IMMU;
     default:
         return 0;
-    }
-}
-
-// The immune text of an abnormal effect type.
-int32_t resistText(int32_t type) {
-    switch (type) {
-    case 6:
-        return 27;
-    case 8:
-        return 24;
-    case 9:
-        return 22;
-    case 10:
-        return 21;
-    case 11:
-        return 20;
-    case 12:
-        return 23;
-    case 24:
-        return 26;
-    case 33:
-        return 25;
-    case 25:
-        return 28;
-    default:
-        return 18;
     }
 }
 
@@ -465,7 +445,7 @@ bool BattleBaseController::setSkillStatu(int32_t skillId) {
     if (p_isLeader && !skill.isNormalAttack()) {
         const bool player =
             p_isPlayerControll || BattleBag::creatureType(*p_creature->p_Data) == CreatureDefine::TYPE_PLAYER;
-        p_creature->createEffect(player ? 100000 : 100005);
+        p_creature->createEffect(player ? 100000 : 100005, speedOf(c));
         IBattleDisplay& display = m_core.context().display();
         display.blackScreen((c * skill.m_sing_time + getAttackSpeedX1k(1000) * skill.m_cast_time) / 1000);
         if (p_isPlayerControll) {
@@ -475,8 +455,12 @@ bool BattleBaseController::setSkillStatu(int32_t skillId) {
         }
     }
     setSkillAction(target.get());
+    if (skill.m_sing_sound != "0") {
+        p_creature->playSkillSound(skill.m_sing_sound);
+    }
     if (skill.m_sing_fx != "0") {
-        p_creature->createEffect(effectIdOf(skill.m_sing_fx));
+        setCastEffect(
+            p_creature->createCastEffect(effectIdOf(skill.m_sing_fx), speedOf(c), skill.m_cast_fx_scale != 0));
     }
     if (m_skillChant == 0) {
         spell_go();
@@ -484,9 +468,13 @@ bool BattleBaseController::setSkillStatu(int32_t skillId) {
     return true;
 }
 
-void BattleBaseController::setSkillAction(const BattleBaseController*) {
-    // Leaps and special actions are the display's; the simulation plays the cast animation.
+void BattleBaseController::setSkillAction(const BattleBaseController* target) {
+    // Leaps and special moves are the display's; the simulation plays the cast animation all the
+    // same, so that a shown battle takes the course of one nobody watches.
     const BattleActiveSkillData& skill = *m_skill;
+    if (m_core.context().watched()) {
+        showSpecialAction(skill, target);
+    }
     if (!skill.isNormalAttack() && skill.m_sing_action > 0) {
         actionName(m_skillAction, "skill_", skill.m_sing_action);
     } else {
@@ -497,6 +485,64 @@ void BattleBaseController::setSkillAction(const BattleBaseController*) {
     } else {
         p_creature->setAction(m_skillAction);
     }
+}
+
+void BattleBaseController::showSpecialAction(const BattleActiveSkillData& skill, const BattleBaseController* target) {
+    const Vector3 here = p_creature->getLocation();
+    // The point past the enemy leader's place: half as far again as the leader stands.
+    auto leap = [&]() -> std::optional<Vector3> {
+        const std::optional<Vector3> leader = m_core.getTeamMemberWorldPos(p_enemyTeamIndex, 5);
+        if (!leader) {
+            return std::nullopt;
+        }
+        return here + (*leader - here) * 1.5f;
+    };
+    const float time = static_cast<float>(getAttackSpeedX1k(500)) * static_cast<float>(skill.m_sing_time) / 250000.0f;
+    if (skill.m_sing_action == -1) {
+        if (const std::optional<Vector3> at = leap()) {
+            p_creature->setSpecialAction(1, *at, time);
+        }
+        return;
+    }
+    if (skill.m_special_sing_action == 0) {
+        return;
+    }
+    const auto* row =
+        m_core.context().tables().specialActions().Find(static_cast<int64_t>(skill.m_special_sing_action));
+    if (!row) {
+        LoggerHelper::ErrorF("battle: special_skill_action_proto has no row {}; skill {} plays no special move",
+                             skill.m_special_sing_action, skill.skillId());
+        return;
+    }
+    std::optional<Vector3> at;
+    if (row->type == 2 && target) {
+        Vector3 base;
+        switch (row->postype) {
+        case 2:
+            base = m_core.getTeamCenterPostion(target->p_teamIndex);
+            break;
+        case 4:
+            base = m_core.getRowCenter(target->p_teamIndex, target->p_position);
+            break;
+        case 5:
+            base = m_core.getFrontBackCenter(target->p_teamIndex, target->p_position);
+            break;
+        default:
+            base = target->p_creature->getLocation();
+            break;
+        }
+        at = base + (base - here).normalized() * row->offset;
+    } else if (row->type == 1) {
+        at = leap();
+    }
+    if (at) {
+        p_creature->setSpecialAction(skill.m_special_sing_action, *at, time);
+    }
+}
+
+void BattleBaseController::setCastEffect(int64_t handle) {
+    // A later effect of the same cast takes the place; the earlier one runs out by itself.
+    m_castEffect = handle;
 }
 
 void BattleBaseController::setCastFinAction(const BattleActiveSkillData& data) {
@@ -558,8 +604,12 @@ void BattleBaseController::spell_go() {
     m_skillDuration = a * skill.m_cast_time / 1000;
     onSpelledSkill(skill);
     if (m_skillDuration != 0) {
+        if (skill.m_cast_sound != "0") {
+            p_creature->playSkillSound(skill.m_cast_sound);
+        }
         if (skill.m_cast_fx != "0") {
-            p_creature->createEffect(effectIdOf(skill.m_cast_fx));
+            setCastEffect(
+                p_creature->createCastEffect(effectIdOf(skill.m_cast_fx), speedOf(a), skill.m_cast_fx_scale != 0));
         }
         if (skill.m_cast_action != 0) {
             actionName(m_skillAction, "cast_", skill.m_cast_action);
@@ -758,12 +808,19 @@ void BattleBaseController::clearSkillStatu(bool isInterrupt) {
     if (!isInterrupt && m_skill) {
         setCastFinAction(*m_skill);
     }
+    if (m_castEffect != 0) {
+        m_core.context().display().endCastEffect(m_castEffect, isInterrupt);
+        m_castEffect = 0;
+    }
     if (isInterrupt) {
         if (m_skillSetId != 0) {
             setSkillSetId(0);
         }
         if (m_skill && p_isPlayerControll) {
             m_core.context().display().clearWaitCast(m_skill->skillId());
+        }
+        if (m_skill && (m_skill->m_cast_sound != "0" || m_skill->m_sing_sound != "0")) {
+            p_creature->stopSkillSound();
         }
     }
     resetSkillState();
@@ -1084,7 +1141,10 @@ void BattleBaseController::useSpellResult(SpellResult& r) {
     const BattleActiveSkillData& skill = *r.p_skillData;
     BattleBaseController& caster = *r.p_caster;
     if (skill.m_hit_fx != "0") {
-        p_creature->createEffect(effectIdOf(skill.m_hit_fx));
+        p_creature->createEffect(effectIdOf(skill.m_hit_fx), 1.0f, skill.m_hit_fx_scale != 0);
+    }
+    if (r.p_isMainTarget && skill.m_hit_sound != "0") {
+        p_creature->playHurtSound(skill.m_hit_sound);
     }
     if (r.p_isMainTarget && caster.p_isLeader && !skill.isNormalAttack()) {
         m_core.context().display().shakeScreen(skill.m_shake_type, skill.m_shake_duration,
@@ -1446,8 +1506,9 @@ bool BattleBaseController::addSpellReflectBuffFromEnemy(int32_t buffid, BattleBa
 }
 
 void BattleBaseController::showResistFly(int32_t buffResistType, int32_t rateDec) {
-    if (rateDec > 0) {
-        showFly(FLY_DAMAGE, resistText(buffResistType), rateDec);
+    BattleContext& ctx = m_core.context();
+    if (rateDec > 0 && ctx.watched()) {
+        ctx.display().showBattleResistFly(*p_creature, buffResistType, rateDec);
     }
 }
 

@@ -79,62 +79,14 @@ int64_t playerRole() {
 
 } // namespace
 
-// The display of the battle scene: the units are world objects (while the registry holds the world
-// objects; none in a flow without one), completed when the manager flushes after each call into
-// the core; name plates, loop sounds, the camera and the battle screen go to the services.
-class BattleManager::Display final : public BattleWorldDisplay {
-public:
-    Display(BattleDeferred& deferred, const BattleManager& mgr)
-        : BattleWorldDisplay(
-              deferred, [] { return Global::get<WorldObjectsManager>().get(); },
-              // The core is not stepped while a battle or its next wave loads.
-              [&mgr] {
-                  return mgr.m_statu == Statu::START_UP || mgr.m_statu == Statu::CREATING ||
-                         mgr.m_statu == Statu::NEXT_CREATING;
-              }),
-          m_deferred(deferred) {}
-    void disposeHead(BattleCreature& c) override { FS::call("battle heads", &BattleFlowServices::disposeHead, c); }
-    void createHead(BattleCreature& c) override { FS::call("battle heads", &BattleFlowServices::createHead, c); }
-    void playLoopSound(BattleCreature& c, const std::string& name) override {
-        FS::call("battle sounds", &BattleFlowServices::playLoopSound, c, name);
-    }
-    void stopLoopSound(BattleCreature& c) override { FS::call("battle sounds", &BattleFlowServices::stopLoopSound, c); }
-    void updateHeads() override { FS::call("battle heads", &BattleFlowServices::updateHeads); }
-    void onCastSkill(int32_t skillId) override { FS::call("battle screen", &BattleFlowServices::onCastSkill, skillId); }
-    void playSkillCd(int32_t skillId, int32_t cdMs) override {
-        FS::call("battle screen", &BattleFlowServices::playSkillCd, skillId, cdMs);
-    }
-    void clearWaitCast(int32_t skillId) override {
-        FS::call("battle screen", &BattleFlowServices::clearWaitCast, skillId);
-    }
-    void disableSkill(bool isForever) override {
-        FS::call("battle screen", &BattleFlowServices::disableSkill, isForever);
-    }
-    void firstplaySkillCd(int32_t cdMs) override {
-        FS::call("battle screen", &BattleFlowServices::firstplaySkillCd, cdMs);
-    }
-    void addGuildBossDamage(int64_t damage) override {
-        FS::call("battle screen", &BattleFlowServices::addGuildBossDamage, damage);
-    }
-    // The entrance's leader and the dungeon's lord team are followed by the same world camera.
-    void showCameraFollow(BattleCreature& c) override {
-        FS::call("battle camera", &BattleFlowServices::cameraFollow, c);
-    }
-    void showCameraStopFollow() override { FS::call("battle camera", &BattleFlowServices::cameraStopFollow); }
-    void cameraFollow(BattleCreature& c) override { FS::call("battle camera", &BattleFlowServices::cameraFollow, c); }
-    void cameraStopFollow() override { FS::call("battle camera", &BattleFlowServices::cameraStopFollow); }
-    void flush() { m_deferred.flush(); }
-    void clear() {
-        m_deferred = BattleDeferred();
-        BattleWorldDisplay::clear();
-    }
-
-private:
-    BattleDeferred& m_deferred;
-};
-
 BattleManager::BattleManager()
-    : m_packet(std::make_unique<BattlePacket>(this)), m_display(std::make_unique<Display>(m_deferred, *this)) {
+    : m_packet(std::make_unique<BattlePacket>(this)),
+      m_display(std::make_unique<BattleWorldDisplay>(
+          m_deferred, [] { return Global::get<WorldObjectsManager>().get(); },
+          // The core is not stepped while a battle or its next wave loads.
+          [this] {
+              return m_statu == Statu::START_UP || m_statu == Statu::CREATING || m_statu == Statu::NEXT_CREATING;
+          })) {
     registPauseWnd();
 }
 
@@ -401,6 +353,7 @@ void BattleManager::stepCore(int32_t frameTime) {
         LoggerHelper::Error(std::string("battle step failed: ") + e.what());
     }
     flushDisplay();
+    m_display->onStepped(frameTime);
 }
 
 // The clock.

@@ -31,6 +31,7 @@
 namespace kt {
 
 class BaseWnd;
+class BattleWorldDisplay;
 
 enum class BattleMgrStatu : int32_t {
     NULL_STATU = 0,
@@ -154,8 +155,6 @@ public:
     int32_t curReplayindex = 0;
 
 private:
-    class Display;
-
     void createBattleByData(ReplayType replayType, BattleType battleType);
     void showBattleScene(int32_t mapId);
     void onSceneReady();
@@ -177,7 +176,7 @@ private:
     std::unique_ptr<BattleContext> m_ctx;
     // Before the display, which keeps a reference to it.
     BattleDeferred m_deferred;
-    std::unique_ptr<Display> m_display;
+    std::unique_ptr<BattleWorldDisplay> m_display;
     BattleDigest m_digest;
     ScheduledJob m_clock;
     ScheduledJob m_sweepRetry;

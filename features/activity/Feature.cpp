@@ -9,6 +9,7 @@
 #include "features/charging/ChargeManager.h"
 #include "features/charging/StoreFlows.h"
 #include "features/heroes/HeroServices.h"
+#include "features/login/LoginServices.h"
 #include "features/city/CityServices.h"
 #include "features/mainui/BoxRewardServices.h"
 #include "features/player/PlayerServices.h"
@@ -45,6 +46,9 @@ void registerFeature(FeatureSetup& setup) {
         auto& player = PlayerHooks::get();
         player.updateTipVisible = refresh;
         player.getGoogleActivityIsOpen = [] { return Global::use<ActivityManager>().getGoogleActivityIsOpen(); };
+        Services<LoginHooks>::get().getGoogleActivityIsOpen = [] {
+            return Global::use<ActivityManager>().getGoogleActivityIsOpen();
+        };
         player.send_socially_google_favor_c2s = [] { Global::use<ActivityManager>().send_socially_google_favor_c2s(); };
         auto& team = TeamInstanceHooks::get();
         team.updateTipVisible = refresh;

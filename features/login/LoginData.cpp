@@ -83,10 +83,11 @@ bool AccountData::readDataFromStr(std::string_view text, StoredPassword* how) {
                             : StoredPassword::CLEAR;
     }
     account = std::string(parts[0]);
-    keptSealed = noKey ? std::string(parts[1]) : std::string();
-    // A sealed value that does not open was sealed under a key that is gone: taking it as the
-    // password would only seal garbage again. Anything else that does not open was stored before
-    // sealing and is the password itself.
+    // A sealed value that does not open (no key can be read, or the key is not the one it was
+    // sealed under) is kept as it was stored: the key may come back, and only a new password
+    // from a login replaces it. Taking it as the password would only seal garbage again. Anything
+    // else that does not open was stored before sealing and is the password itself.
+    keptSealed = sealedForm ? std::string(parts[1]) : std::string();
     password = opened ? *opened : (sealedForm ? std::string() : std::string(parts[1]));
     last_serverid = std::string(parts[2]);
     isvisit = *visit;
@@ -98,7 +99,7 @@ bool AccountData::readDataFromStr(std::string_view text, StoredPassword* how) {
 std::string AccountData::saveDataToStr() const {
     std::string sealed = PasswordSeal::seal(password);
     if (sealed.empty() && !keptSealed.empty()) {
-        sealed = keptSealed; // nothing seals without the key: what was stored stays
+        sealed = keptSealed; // no new password, or nothing seals without the key: what was stored stays
     }
     return fmt::format("{}#{}#{}#{}#{}#{}", account, sealed, last_serverid, isvisit ? "True" : "False", lasttime, uid);
 }
@@ -132,7 +133,6 @@ void LoginData::load() {
     auto rewrite = [&unopened](const AccountData& d, StoredPassword how) {
         if (how == StoredPassword::UNOPENED) {
             unopened.push_back(d.account);
-            return true;
         }
         return how == StoredPassword::CLEAR && !d.password.empty();
     };
@@ -162,7 +162,8 @@ void LoginData::load() {
     }
     if (!unopened.empty()) {
         LoggerHelper::WarningF("remembered accounts: the passwords of {} do not open under this device's key (the key "
-                               "was lost or replaced); they are dropped and asked for at the next login",
+                               "was lost or replaced); they are asked for at the next login and kept as stored until "
+                               "then, to open again if the key comes back",
                                fmt::join(unopened, ", "));
     }
     // Rewriting without a key would store every password empty.
@@ -175,8 +176,7 @@ void LoginData::load() {
     if (PlayerPrefs::HasKey(savecurkey)) {
         curAccount = PlayerPrefs::GetString(savecurkey);
     }
-    // Clear passwords stored before sealing are sealed at once, and dropped ones are written
-    // without their dead values, so the drop is logged once; unreadable records go with it.
+    // Clear passwords stored before sealing are sealed at once; unreadable records go with it.
     if (resave && !accountHistorylist.empty()) {
         saveHistoryAccountData();
     }
@@ -270,11 +270,11 @@ std::string LoginData::getTempPassword() {
         return *opened;
     }
     if (PasswordSeal::looksSealed(stored)) {
-        if (!PasswordSeal::haveKey()) {
-            return {}; // kept: it may open once the key can be read
+        // Kept as stored until a login replaces it: it may open once the key is back.
+        if (PasswordSeal::haveKey()) {
+            LoggerHelper::Warning("login: the remembered password does not open under this device's key; it is "
+                                  "asked for again");
         }
-        LoggerHelper::Warning("login: the remembered password does not open under this device's key; it is dropped");
-        PlayerPrefs::DeleteKey(passwordNameKey);
         return {};
     }
     if (PasswordSeal::haveKey()) {

@@ -14,8 +14,9 @@
 namespace kt {
 
 // How a record's password was stored: sealed under the current key, in the clear (written before
-// sealing), sealed under a key that is gone (the password is dropped and asked for again), or
-// sealed while the device's key cannot be read (kept as stored, to open once it can).
+// sealing), sealed under a key that is gone or replaced (asked for again, and kept as stored until
+// a login replaces it, to open if the key comes back), or sealed while the device's key cannot be
+// read (kept as stored, to open once it can).
 enum class StoredPassword { SEALED, CLEAR, UNOPENED, NO_KEY };
 
 struct AccountData {
@@ -25,8 +26,9 @@ struct AccountData {
     bool isvisit = false;
     int32_t lasttime = 0;
     std::string uid;
-    // The stored sealed password while the device's key cannot be read: written back as it was,
-    // since nothing can be sealed in its place and it opens again once the key can be read.
+    // The stored sealed password that did not open (no key can be read, or the key is another):
+    // written back as it was while no new password takes its place, since it opens again once
+    // its key is back.
     std::string keptSealed;
 
     // Fills the record from its stored text; false (record unchanged) when the text is unreadable.

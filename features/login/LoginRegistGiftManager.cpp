@@ -11,6 +11,7 @@
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "features/login/AccountForm.h"
 #include "features/login/LoadingManager.h"
 #include "features/login/LoginData.h"
 #include "features/login/LoginManager.h"
@@ -22,6 +23,7 @@
 #include "tables/charge_gift.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 
@@ -115,22 +117,15 @@ void LoginRegistGiftManager::recv_register_gift_reward_s2c(const qz_net::registe
 void LoginRegistGiftWnd::_Awake() {
     BaseWnd::_Awake();
     engine::GameObject* go = gameObject();
-    auto input = [go](const char* path, const char* hint, bool password) -> engine::ui::UIInput* {
-        engine::GameObject* n = go->findChild(path);
-        if (!n) {
-            return nullptr;
-        }
-        auto* in = n->GetOrAddComponent<engine::ui::UIInput>();
-        in->setDefaultText(UIUtils::lanStr(hint));
-        if (password) {
-            in->setInputType(engine::ui::UIInput::InputType::Password);
-        }
-        return in;
+    const login::AccountForm form{mRegistAccountLabel, mRegistPasswordLabel, mRegistPasswordConfirmLabel,
+                                  mRegistMobileLabel};
+    form.find(go);
+    // The fixed texts besides the form lines, whose captions come with the form.
+    static constexpr widget::KeyText TEXTS[] = {
+        {"Label", "Login_Regist_Reward_Str"},
+        {"btnRegist/Label", "Login_Bind_btn_str"},
     };
-    mRegistAccountLabel = input("account/Editor", "Login_inputDesc", false);
-    mRegistPasswordLabel = input("password/Editor", "Login_passwordDesc", true);
-    mRegistPasswordConfirmLabel = input("password_confirm/Editor", "Login_password_confirm", true);
-    mRegistMobileLabel = input("mobile/Editor", "Login_mobile", false);
+    widget::keyTexts(go, TEXTS);
     engine::Ref<LoginRegistGiftWnd> self(this);
     if (engine::GameObject* close = go->findChild("btnClose")) {
         engine::ui::UIEventListener::get(close)->onClick = [](engine::GameObject*) {
@@ -168,11 +163,11 @@ void LoginRegistGiftWnd::_Awake() {
 }
 
 void LoginRegistGiftWnd::onBind() {
-    auto value = [](const engine::Ref<engine::ui::UIInput>& in) { return in ? in->value() : std::string(); };
-    const std::string name = value(mRegistAccountLabel);
-    const std::string password = value(mRegistPasswordLabel);
-    const std::string mobile = value(mRegistMobileLabel);
-    if (!LoginRegistWnd::checkInput(name, password, value(mRegistPasswordConfirmLabel), mobile)) {
+    using login::valueOf;
+    const std::string name = valueOf(mRegistAccountLabel);
+    const std::string password = valueOf(mRegistPasswordLabel);
+    const std::string mobile = valueOf(mRegistMobileLabel);
+    if (!LoginRegistWnd::checkInput(name, password, valueOf(mRegistPasswordConfirmLabel), mobile)) {
         return;
     }
     const AccountData* v = LoginData::Instance().getTmpAccount();

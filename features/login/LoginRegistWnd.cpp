@@ -7,14 +7,17 @@
 #include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
+#include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "features/login/AccountForm.h"
 #include "features/login/ClickBinding.h"
 #include "features/login/LoadingManager.h"
 #include "features/login/LoginData.h"
 #include "features/login/LoginManager.h"
+#include "features/login/LoginServices.h"
 #include "features/login/PasswordSeal.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"
@@ -45,32 +48,25 @@ bool tip(const char* key) {
     return false;
 }
 
-std::string valueOf(const engine::Ref<UIInput>& in) {
-    return in ? in->value() : std::string();
-}
-
-void clear(std::initializer_list<UIInput*> inputs) {
-    for (auto* in : inputs) {
-        if (in) {
-            in->setValue({});
-        }
-    }
-}
-
+using login::valueOf;
 using login::detail::bindClick;
 
-UIInput* inputAt(GameObject* root, const std::string& path, const char* hint, bool password) {
-    GameObject* go = root ? root->findChild(path) : nullptr;
-    if (!go) {
-        return nullptr;
-    }
-    UIInput* in = go->GetOrAddComponent<UIInput>();
-    in->setDefaultText(UIUtils::lanStr(hint));
-    if (password) {
-        in->setInputType(UIInput::InputType::Password);
-    }
-    return in;
-}
+// The fixed texts besides the form lines, whose captions come with the form.
+constexpr widget::KeyText ACCOUNT_WND_TEXTS[] = {
+    {"login_login/btnQuickPlay/Label", "Login_Trial_btn_str"},
+    {"login_login/btnRegist/Label", "Login_Regist_btn_str"},
+    {"login_login/btnLogin/Label", "Login_Login_btn_str"},
+    {"login_regist/Label", "Login_regist_title_str"},
+    {"login_regist/btnBack/Label", "Common_notice_text_0006"},
+    {"login_regist/btnRegist/Label", "Common_exitvisit_game_no"},
+    {"login_bind/Label", "Login_Bind_title_str"},
+    {"login_bind/Label_tips", "Login_Bind_title_tips_str"},
+    {"login_bind/btnBack/Label", "Common_notice_text_0006"},
+    {"login_bind/btnRegist/Label", "Common_exitvisit_game_no"},
+};
+
+// The registration button's width where it stands alone in the row.
+constexpr int REGIST_ALONE_WIDTH = 420;
 
 int32_t now() {
     return TimeUtils::GetTime();
@@ -251,8 +247,8 @@ void LoginRegistWnd::_Awake() {
     m_Login = go->findChild("login_login");
     m_Regist = go->findChild("login_regist");
     m_Bind = go->findChild("login_bind");
-    mLoginAccountLabel = inputAt(m_Login.get(), "account/Editor", "Login_inputDesc", false);
-    mLoginPasswordLabel = inputAt(m_Login.get(), "password/Editor", "Login_passwordDesc", true);
+    mLoginAccountLabel = login::accountInput(m_Login.get(), login::ACCOUNT_FIELD);
+    mLoginPasswordLabel = login::accountInput(m_Login.get(), login::PASSWORD_FIELD);
     mLoginCloseBtn = m_Login ? m_Login->findChild("btnClose") : nullptr;
     m_listPanel = m_Login ? m_Login->findChild("account/accounthistory") : nullptr;
     m_listWdg = m_Login ? m_Login->findChild("account/accounthistory/Container") : nullptr;
@@ -264,22 +260,17 @@ void LoginRegistWnd::_Awake() {
         m_listPanel->SetActive(false);
     }
     mBtnLoginDownList = m_Login ? m_Login->findChild("account/xiala") : nullptr;
-    for (auto [panel, acc, pw, pwc, mob] : {std::tuple{m_Regist.get(), &mRegistAccountLabel, &mRegistPasswordLabel,
-                                                       &mRegistPasswordConfirmLabel, &mRegistMobileLabel},
-                                            std::tuple{m_Bind.get(), &mBindAccountLabel, &mBindPasswordLabel,
-                                                       &mBindPasswordConfirmLabel, &mBindMobileLabel}}) {
-        *acc = inputAt(panel, "account/Editor", "Login_inputDesc", false);
-        *pw = inputAt(panel, "password/Editor", "Login_passwordDesc", true);
-        *pwc = inputAt(panel, "password_confirm/Editor", "Login_password_confirm", true);
-        *mob = inputAt(panel, "mobile/Editor", "Login_mobile", false);
-    }
+    mBtnQuickPlay = m_Login ? m_Login->findChild("btnQuickPlay") : nullptr;
+    mBtnRegist = m_Login ? m_Login->findChild("btnRegist") : nullptr;
+    mBtnLogin = m_Login ? m_Login->findChild("btnLogin") : nullptr;
+    registForm().find(m_Regist.get());
+    bindForm().find(m_Bind.get());
+    widget::keyTexts(go, ACCOUNT_WND_TEXTS);
     bindClick(bg.get(), this, &LoginRegistWnd::onBackdrop);
-    if (m_Login) {
-        bindClick(m_Login->findChild("btnLogin"), this, &LoginRegistWnd::onLogin);
-        bindClick(m_Login->findChild("btnRegist"), this, &LoginRegistWnd::onGoRegist);
-        bindClick(m_Login->findChild("btnQuickPlay"), this, &LoginRegistWnd::onQuickPlay);
-        bindClick(mLoginCloseBtn.get(), this, &LoginRegistWnd::jump_to_login_wnd);
-    }
+    bindClick(mBtnLogin.get(), this, &LoginRegistWnd::onLogin);
+    bindClick(mBtnRegist.get(), this, &LoginRegistWnd::onGoRegist);
+    bindClick(mBtnQuickPlay.get(), this, &LoginRegistWnd::onQuickPlay);
+    bindClick(mLoginCloseBtn.get(), this, &LoginRegistWnd::jump_to_login_wnd);
     engine::Ref<LoginRegistWnd> self(this);
     if (mBtnLoginDownList) {
         engine::ui::UIEventListener::get(mBtnLoginDownList.get())->onPress = [self](GameObject*, bool pressed) {
@@ -310,8 +301,7 @@ void LoginRegistWnd::_Awake() {
             if (GameObject* back = m_Regist->findChild(b)) {
                 engine::ui::UIEventListener::get(back)->onClick = [self](GameObject*) {
                     if (self) {
-                        clear({self->mRegistAccountLabel.get(), self->mRegistPasswordLabel.get(),
-                               self->mRegistPasswordConfirmLabel.get(), self->mRegistMobileLabel.get()});
+                        self->registForm().clear();
                         self->showLogin(true);
                     }
                 };
@@ -324,14 +314,34 @@ void LoginRegistWnd::_Awake() {
         if (GameObject* close = m_Bind->findChild("btnClose")) {
             engine::ui::UIEventListener::get(close)->onClick = [self](GameObject*) {
                 if (self) {
-                    clear({self->mBindAccountLabel.get(), self->mBindPasswordLabel.get(),
-                           self->mBindPasswordConfirmLabel.get(), self->mBindMobileLabel.get()});
+                    self->bindForm().clear();
                     self->showLogin(true);
                 }
             };
         }
     }
+    if (!Services<LoginHooks>::callOr("quick play", &LoginHooks::getGoogleActivityIsOpen, true)) {
+        layOutWithoutQuickPlay();
+    }
     initUI();
+}
+
+void LoginRegistWnd::layOutWithoutQuickPlay() {
+    widget::show(mBtnQuickPlay, false);
+    GameObject* regist = mBtnRegist.get();
+    if (!regist) {
+        return;
+    }
+    const engine::Vector3 at = regist->transform()->localPosition();
+    regist->transform()->setLocalPosition(engine::Vector3(0, at.y, 0));
+    auto* sprite = regist->GetComponent<engine::ui::UISprite>();
+    if (!sprite) {
+        return;
+    }
+    sprite->setWidth(REGIST_ALONE_WIDTH);
+    if (auto* box = regist->GetComponent<engine::ui::BoxCollider>()) {
+        box->setSize(engine::Vector3(REGIST_ALONE_WIDTH, static_cast<float>(sprite->height()), 0));
+    }
 }
 
 void LoginRegistWnd::initUI() {

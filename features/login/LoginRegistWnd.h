@@ -4,6 +4,7 @@
 // checks and the mapping of account-centre outcomes to error texts. "LoginVisitBox" is the small
 // confirmation box beside it.
 #include "engine/Ref.h"
+#include "features/login/AccountForm.h"
 #include "features/login/LoginData.h"
 #include "features/login/LoginDefine.h"
 #include "ui/grid/QVBaseCell.h"
@@ -107,6 +108,9 @@ public:
     engine::Ref<engine::GameObject> m_cellPrefabObj;
     engine::Ref<QVGridList> m_grid;
     engine::Ref<engine::GameObject> mBtnLoginDownList;
+    engine::Ref<engine::GameObject> mBtnQuickPlay;
+    engine::Ref<engine::GameObject> mBtnRegist;
+    engine::Ref<engine::GameObject> mBtnLogin;
     engine::Ref<engine::GameObject> mLoginCloseBtn;
     engine::Ref<engine::ui::UIInput> mLoginAccountLabel;
     engine::Ref<engine::ui::UIInput> mLoginPasswordLabel;
@@ -120,6 +124,15 @@ public:
     engine::Ref<engine::ui::UIInput> mBindMobileLabel;
 
 private:
+    // Without the Google activities there is no quick play: the registration button stands alone
+    // in the middle of the row, wider.
+    void layOutWithoutQuickPlay();
+    login::AccountForm registForm() {
+        return {mRegistAccountLabel, mRegistPasswordLabel, mRegistPasswordConfirmLabel, mRegistMobileLabel};
+    }
+    login::AccountForm bindForm() {
+        return {mBindAccountLabel, mBindPasswordLabel, mBindPasswordConfirmLabel, mBindMobileLabel};
+    }
     void registerNew(const std::string& name, const std::string& password, const std::string& mobile,
                      LoginType errorType);
 };

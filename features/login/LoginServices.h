@@ -31,6 +31,9 @@ struct LoginHooks {
     std::function<void()> showCreateRoleScene;
     // The main screen's buttons of a tip key refreshed (the HUD coordinator).
     std::function<void(const std::string& tipKey)> updateBtnVisible;
+    // Whether the Google activities are open (the activity manager): the account window offers
+    // quick play only then.
+    std::function<bool()> getGoogleActivityIsOpen;
 };
 
 } // namespace kt

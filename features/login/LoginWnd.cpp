@@ -1,5 +1,6 @@
 #include "features/login/LoginWnd.h"
 
+#include "core/lang/ArabicSupport.h"
 #include "core/lang/GameLanguageManager.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/ServerStateDefine.h"
@@ -18,6 +19,7 @@
 #include "platform/PlatformBaseManager.h"
 #include "platform/PlatformManager.h"
 #include "platform/StoreChannelManagers.h"
+#include "tables/language.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -38,6 +40,32 @@ bool curIsVisit() {
     return d && d->isvisit;
 }
 
+constexpr const char* LANGUAGE_CAPTION = "Common_Lanugage_Value_Str";
+
+// The fixed captions; the language button's label shows the current language's name once the
+// language node is shown.
+constexpr widget::KeyText LOGIN_WND_TEXTS[] = {
+    {"main/infobgsp/chooseserverLb", "Change_Server_Str"},
+    {"main/topleft/noticeBtn/btnLb", "Notice_Title_Str"},
+    {"main/topleft/accountBtn/btnLb", "ROLEINFO_LANGUAGE_ACCOUNT_STR"},
+    {"main/enterBtn/btnLb", "Enter_Game_Str"},
+    {"main/topright/noticesp/noticeLb", "Notice_Title_Str"},
+    {"main/topright/guoqinode/guoqiBtn/btnLb", LANGUAGE_CAPTION},
+    {"main/topright/guoqinode/languagestrLb", LANGUAGE_CAPTION},
+};
+
+// The name of the current language as the language table gives it, shaped for right-to-left
+// display in Arabic; none when the table has no row for it.
+std::optional<std::string> currentLanguageName() {
+    const auto lan = static_cast<int32_t>(GameLanguageManager::Instance().Lan());
+    const auto* row = Proto::mutil_language_setting::Instance().Find(static_cast<int64_t>(lan));
+    if (!row) {
+        LoggerHelper::ErrorF("mutil_language_setting has no row {} (the login window's language button)", lan);
+        return std::nullopt;
+    }
+    return lan == static_cast<int32_t>(ELanguage::AR) ? ArabicSupport::shape(row->name) : std::string(row->name);
+}
+
 } // namespace
 
 void LoginWnd::_Awake() {
@@ -46,25 +74,18 @@ void LoginWnd::_Awake() {
     m_mainTf = findChild(go, "main");
     btnServer = go->findChild("main/infobgsp");
     labelServer = UIUtils::componentAt<UILabel>(go, "main/infobgsp/servernameLb");
-    widget::setText(UIUtils::componentAt<UILabel>(go, "main/infobgsp/chooseserverLb"),
-                    UIUtils::lanStr("Change_Server_Str"));
     m_noticeBtn = go->findChild("main/topleft/noticeBtn");
-    widget::setText(UIUtils::componentAt<UILabel>(go, "main/topleft/noticeBtn/btnLb"),
-                    UIUtils::lanStr("Notice_Title_Str"));
     m_accountBtn = go->findChild("main/topleft/accountBtn");
-    widget::setText(UIUtils::componentAt<UILabel>(go, "main/topleft/accountBtn/btnLb"),
-                    UIUtils::lanStr("ROLEINFO_LANGUAGE_ACCOUNT_STR"));
     m_gmBtn = go->findChild("main/topleft/gmBtn");
     accountBtn = go->findChild("main/accountnode");
     visitLb = UIUtils::componentAt<UILabel>(go, "main/accountnode/VisitLb");
     accountLb = UIUtils::componentAt<UILabel>(go, "main/accountnode/acciuntLb");
     btnLogin = go->findChild("main/enterBtn");
-    widget::setText(UIUtils::componentAt<UILabel>(go, "main/enterBtn/btnLb"), UIUtils::lanStr("Enter_Game_Str"));
     btnNotice = go->findChild("main/topright/noticesp");
-    widget::setText(UIUtils::componentAt<UILabel>(go, "main/topright/noticesp/noticeLb"),
-                    UIUtils::lanStr("Notice_Title_Str"));
     m_languageform = go->findChild("main/topright/guoqinode");
     m_changelanguageBtn = go->findChild("main/topright/guoqinode/guoqiBtn");
+    m_changelanguageBtnLb = UIUtils::componentAt<UILabel>(go, "main/topright/guoqinode/guoqiBtn/btnLb");
+    widget::keyTexts(go, LOGIN_WND_TEXTS);
 
     bindClick(btnServer.get(), this, &LoginWnd::onChangeServer);
     bindClick(btnLogin.get(), this, &LoginWnd::onEnterGame);
@@ -160,6 +181,12 @@ void LoginWnd::initUI() {
     if (m_languageform) {
         const bool show = GameLanguageManager::SupportMutilLan() && GameLanguageManager::isOpen;
         m_languageform->SetActive(show);
+        if (show) {
+            widget::keyText(widget::labelAt(m_languageform.get(), "languagestrLb"), LANGUAGE_CAPTION);
+            if (auto name = currentLanguageName()) {
+                widget::setText(m_changelanguageBtnLb.get(), std::move(*name));
+            }
+        }
     }
 }
 

@@ -57,6 +57,7 @@ public:
     engine::Ref<engine::GameObject> m_gmBtn;
     engine::Ref<engine::GameObject> m_languageform;
     engine::Ref<engine::GameObject> m_changelanguageBtn;
+    engine::Ref<engine::ui::UILabel> m_changelanguageBtnLb;
     engine::Ref<engine::GameObject> m_yybLogoutNode;
     engine::Ref<engine::GameObject> m_yybLoginNode;
     engine::Ref<engine::ui::UILabel> m_yybNameLb;

@@ -7,12 +7,12 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "protocol/item_use_training.h"
+#include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 
 #include <algorithm>
 
 namespace kt {
-namespace {} // namespace
 
 void MutilBattleLoadingWnd::_Awake() {
     for (size_t i = 0; i < SLOT_COUNT; ++i) {
@@ -52,7 +52,7 @@ void MutilBattleLoadingWnd::build() {
             lb->setText(std::to_string(info.level));
         }
         if (auto* lb = UIUtils::componentAt<engine::ui::UILabel>(node, "NameLabel")) {
-            lb->setText(info.name);
+            lb->setText(PlayerText::literal(info.name));
             RoleUtil::setRoleNameByTitle(lb, info.title);
         }
         if (auto* lb = UIUtils::componentAt<engine::ui::UILabel>(node, "fightLb")) {

@@ -25,7 +25,7 @@ void SettingWnd::onLoadFin() {
     m_bgsoundbtn = slip("sound/bgsoundbtn");
     m_phyfillbtn = slip("send/phyfillbtn");
     m_phygetbtn = slip("send/phygetbtn");
-    const std::pair<const char*, const char*> texts[] = {
+    static constexpr widget::KeyText TEXTS[] = {
         {"titleLb", "SETTING_LANGUAGE_TITLE_STR"},
         {"sound/soundtitleLb", "SETTING_LANGUAGE_GAME_SETTING_TITLE_STR"},
         {"sound/effectsoundstrLb", "SETTING_LANGUAGE_GAME_SETTING_EFFECT_SOUND_STR"},
@@ -35,9 +35,7 @@ void SettingWnd::onLoadFin() {
         {"send/phyfillstrLb", "SETTING_LANGUAGE_GAME_SETTING_PHYFILL_STR"},
         {"send/phygetstrLb", "SETTING_LANGUAGE_GAME_SETTING_PHYGET_STR"},
     };
-    for (const auto& [path, key] : texts) {
-        setting_ui::setKeyText(widget::labelAt(go, path), key);
-    }
+    widget::keyTexts(go, TEXTS);
     is_init = true;
     initWnd();
 }

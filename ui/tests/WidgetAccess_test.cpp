@@ -99,6 +99,21 @@ TEST_F(WidgetAccessTest, WritesByPathOrOnANodeReachOnlyThatNodesWidget) {
     EXPECT_EQ(sprite->spriteName(), "icon_gold");
 }
 
+TEST_F(WidgetAccessTest, AWindowsTextTableFillsItsLabelsAndNamesANodeWithoutOne) {
+    auto lang = useLanguage();
+    lang->texts["TITLE_STR"] = "Lord";
+    static constexpr widget::KeyText TEXTS[] = {
+        {"top/title", "TITLE_STR"},
+        {"icon", "ICON_STR"},        // a sprite, no label
+        {"top/nothing", "GONE_STR"}, // no such node
+    };
+    widget::keyTexts(root, TEXTS);
+    EXPECT_EQ(label->text(), "Lord");
+    EXPECT_NE(logText().find("root: icon has no label for the text ICON_STR"), std::string::npos) << logText();
+    EXPECT_EQ(logText().find("GONE_STR"), std::string::npos); // the look-up itself tells of a missing node
+    widget::keyTexts(nullptr, TEXTS);
+}
+
 TEST_F(WidgetAccessTest, ATapActsOnTheClickAndAReleaseOnlyWhenThePressEnds) {
     GameObject* btn = child(root, "btn");
     int taps = 0;

@@ -1,5 +1,6 @@
 #include "ui/utils/WidgetAccess.h"
 
+#include "core/log/LoggerHelper.h"
 #include "engine/ui/Tweens.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
@@ -36,6 +37,23 @@ void setText(engine::GameObject* root, std::string_view path, std::string text) 
 void keyText(engine::ui::UILabel* label, const std::string& key, const std::vector<std::string>& params) {
     if (label) {
         label->setText(UIUtils::lanStr(key, params));
+    }
+}
+
+void keyTexts(engine::GameObject* root, std::span<const KeyText> texts) {
+    if (!root) {
+        return;
+    }
+    for (const KeyText& t : texts) {
+        engine::GameObject* node = root->findChild(t.path);
+        if (!node) {
+            continue;
+        }
+        if (auto* label = node->GetComponent<engine::ui::UILabel>()) {
+            label->setText(UIUtils::lanStr(std::string(t.key)));
+        } else {
+            LoggerHelper::ErrorF("{}: {} has no label for the text {}", root->name(), t.path, t.key);
+        }
     }
 }
 

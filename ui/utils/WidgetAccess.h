@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,16 @@ void setSprite(engine::GameObject* go, std::string name);
 
 // The translated text of `key`, with its parameters, on `label`.
 void keyText(engine::ui::UILabel* label, const std::string& key, const std::vector<std::string>& params = {});
+
+// One fixed text of a window: the label at `path` shows the translated text of `key`.
+struct KeyText {
+    std::string_view path;
+    std::string_view key;
+};
+// A window's fixed texts, from one table per window, so that the table reads against the layout.
+// A node of the table that has no label is logged with its path and key (a missing node is logged
+// by the strict layout already).
+void keyTexts(engine::GameObject* root, std::span<const KeyText> texts);
 
 // `action` on a tap of `go`, or on its release (the press let go), in place of any before.
 void onTap(engine::GameObject* go, std::function<void()> action);

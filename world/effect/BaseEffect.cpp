@@ -502,6 +502,7 @@ void BaseEffect::setCachedOrReuse(bool isReuse) {
 }
 
 void BaseEffect::ReInit(int32_t effectID, GameObject* parent, Vector3 position, Vector3 euler) {
+    ++m_reuseCount;
     baseInit(effectID, parent, position, euler);
     m_state = STATE_REUSED;
 }

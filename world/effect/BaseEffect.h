@@ -69,6 +69,8 @@ public:
     // The pool's re-initialisation for a new place; then it waits for play.
     void ReInit(int32_t effectID, engine::GameObject* parent, engine::Vector3 position, engine::Vector3 euler);
     int32_t state() const { return m_state; }
+    // How often the pool handed this effect out again: a holder of an earlier use sees it changed.
+    uint32_t reuseCount() const { return m_reuseCount; }
 
     // IBaseEffect.
     int32_t effectId() const override { return p_effectId; }
@@ -150,6 +152,7 @@ private:
     engine::Ref<engine::AudioSource> m_audioSource;
     // Whether a template request is out, so that one load is asked for at a time.
     bool m_loadRequested = false;
+    uint32_t m_reuseCount = 0;
 };
 
 using BaseEffectPtr = std::shared_ptr<BaseEffect>;

@@ -205,12 +205,14 @@ TEST(BattleAttrs, ARememberedFilingStandsOnlyUntilTheEffectSetsChange) {
     };
     const std::vector<Row> rows = {
         {"its own key unfiled", [&] { c.mgr.remove_effect_attr_and_apply(key); }, 1000, 1100},
-        {"its own key filed anew", [&] {
+        {"its own key filed anew",
+         [&] {
              c.mgr.set_effect_attr(key, Attr{1001, 40});
              c.mgr.apply_changed(false);
          },
          1040, 1100},
-        {"another key filed", [&] {
+        {"another key filed",
+         [&] {
              c.mgr.add_effect_attr("other", {Attr{1001, 7}});
              c.mgr.apply_changed(false);
          },
@@ -411,15 +413,13 @@ namespace {
 
 // A display that feeds the simulation back: a buff's text runs `onText` while the unit's buff list
 // is being walked.
-struct BuffTextHook final : IBattleDisplay {
-    explicit BuffTextHook(BattleDeferred& d) : deferred(d) {}
-    void createModel(BattleCreature&, float, std::function<void()> done) override { deferred.post(std::move(done)); }
+struct BuffTextHook final : NullBattleDisplay {
+    explicit BuffTextHook(BattleDeferred& d) : NullBattleDisplay(d) {}
     void showBattleFly(BattleCreature&, int32_t kind, int64_t, int64_t, int64_t) override {
         if (kind == 2 && onText) {
             onText();
         }
     }
-    BattleDeferred& deferred;
     std::function<void()> onText;
 };
 

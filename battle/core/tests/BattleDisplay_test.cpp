@@ -4,6 +4,10 @@
 
 #include "battle/core/BattleBuff.h"
 #include "battle/core/BattleDisplayEffect.h"
+#include "battle/core/BattleEffectsTransform.h"
+#include "battle/core/BattleTables.h"
+
+#include <filesystem>
 
 namespace kt::testing {
 
@@ -119,6 +123,102 @@ TEST(BattleCamera, DungeonsFollowTheLivingLeaderOfThePlayersTeam) {
     DisplayFight field;
     field.kill(105);
     EXPECT_TRUE(field.display->follows.empty());
+}
+
+// A cast shows on the display what only the display plays: its special move towards the point
+// its row gives, its sound, and a cast effect that ends with the interrupted cast.
+TEST(BattleCastDisplay, ACastPlaysItsSpecialMoveAndSoundAndEndsItsEffectWhenInterrupted) {
+    using Edits = std::vector<std::pair<std::string, std::string>>;
+    const std::pair<std::string, std::string> sound{"\"sing_sound\": \"0\",\n  \"cast_action\": 1",
+                                                    "\"sing_sound\": \"s_sing\",\n  \"cast_action\": 1"};
+    struct Case {
+        Edits edits;
+        int32_t specialId;
+    };
+    // Arrow Rain (row 2) with the content's slide (row 2 of the special moves: half a metre short
+    // of the target), and with a wind-up action of -1, a leap past the enemy leader's place.
+    const std::vector<Case> cases = {
+        {{sound,
+          {"\"sing_special_action\": 0,\n  \"sing_time\": 600", "\"sing_special_action\": 2,\n  \"sing_time\": 600"}},
+         2},
+        {{sound, {"\"sing_action\": 1", "\"sing_action\": -1"}}, 1},
+    };
+    for (const Case& c : cases) {
+        TestBattle b(input({heroes(1, 100)}, {monsters(2, 200)}),
+                     tablesWithRows({}, {{"active_skill_proto", c.edits}}));
+        b.startFight();
+        BattleBaseController& caster = b.unit(101);
+        const engine::Vector3 here = caster.p_creature->getLocation();
+        caster.procCastFromServer(2);
+        ASSERT_TRUE(caster.isChanting()) << c.specialId;
+        ASSERT_EQ(b.display->specials.size(), 1u) << c.specialId;
+        const auto& move = b.display->specials.front();
+        EXPECT_EQ(move.unit, 101);
+        EXPECT_EQ(move.id, c.specialId);
+        engine::Vector3 want;
+        if (c.specialId == 2) {
+            const engine::Vector3 target = b.unit(205).p_creature->getLocation();
+            want = target + (target - here).normalized() * -0.5f;
+        } else {
+            const engine::Vector3 leader = *b.core().getTeamMemberWorldPos(2, 5);
+            want = here + (leader - here) * 1.5f;
+        }
+        EXPECT_NEAR(move.at.x, want.x, 1e-3) << c.specialId;
+        EXPECT_NEAR(move.at.z, want.z, 1e-3) << c.specialId;
+        EXPECT_EQ(b.display->sounds, (std::vector<std::pair<int64_t, std::string>>{{101, "s_sing"}}));
+        const int64_t glow = b.display->lastHandle;
+        caster.interrupt_skill();
+        EXPECT_EQ(b.display->castEnded, (std::map<int64_t, bool>{{glow, true}}));
+        EXPECT_EQ(b.display->soundsStopped, std::vector<int64_t>{101});
+    }
+}
+
+// The battle's own table set carries the tables of what it shows; one missing from a content
+// folder refuses the set, naming the file.
+TEST(BattleCastDisplay, TheBattlesTablesCarryTheEffectShowsAndSpecialMovesAndNeedThem) {
+    EXPECT_TRUE(contentTables()->effectShows().Find(int64_t{91}));
+    EXPECT_TRUE(contentTables()->specialActions().Find(int64_t{2}));
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "kt_battle_tables_without_shows";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "GameData");
+    for (const std::string& name : BattleTables::names()) {
+        if (name != "effect_show_proto") {
+            std::filesystem::copy_file(std::string(KT_SOURCE_DIR) + "/content/GameData/" + name + ".bytes",
+                                       dir / "GameData" / (name + ".bytes"));
+        }
+    }
+    auto t = BattleTables::load(dir.string());
+    ASSERT_FALSE(t);
+    EXPECT_NE(t.error().message.find("effect_show_proto"), std::string::npos) << t.error().message;
+    std::filesystem::remove_all(dir);
+}
+
+// An effect type's feedback visual stands on its unit until the effect leaves, and the servants'
+// marker follows the unit they strike until the wave changes; both from the effect-show table.
+TEST(BattleCastDisplay, FeedbackVisualsAndTheServantsMarkerComeAndGoWithTheirEffects) {
+    auto tables = tablesWithRows(
+        {{"effect_show_proto",
+          R"("97": {"caster_fly_name": "", "target_fly_name": "", "caster_effectId": 0, "target_effectId": 77})"}});
+    TestBattle b(input({heroes(1, 100)}, {monsters(2, 200)}), tables);
+    b.startFight();
+    // Bewitched (91): the content's row shows effect 1 on the holder.
+    BattleBuffPtr bewitch = giveBuff(b, 201, 101, 9901, 91, {});
+    ASSERT_EQ(b.display->feedback.size(), 1u);
+    const auto [charm, shown] = *b.display->feedback.begin();
+    EXPECT_EQ(shown, (std::pair<int64_t, int32_t>{201, 1}));
+    EXPECT_FALSE(b.display->ended.count(charm));
+    b.unit(201).buffMgr().removeBuff(bewitch, true);
+    EXPECT_TRUE(b.display->ended.count(charm));
+
+    giveBuff(b, 101, 101, 9902, 97, {1000, 3000, 1, 1});
+    auto* servants = dynamic_cast<BattleEffectDeActiveKillToBeServant*>(b.unit(101).effectList().findEffect(97));
+    ASSERT_TRUE(servants);
+    servants->on_someone_dead(b.unit(202), &b.unit(101));
+    ASSERT_TRUE(servants->target());
+    const int64_t marker = b.display->lastHandle;
+    EXPECT_EQ(b.display->feedback.at(marker), (std::pair<int64_t, int32_t>{servants->target()->id(), 77}));
+    servants->on_goto_next_wave();
+    EXPECT_TRUE(b.display->ended.count(marker));
 }
 
 } // namespace kt::testing

@@ -20,9 +20,8 @@ void set64(BattleBaseController& u, int32_t key, int64_t v) {
 }
 
 // Records what the rules show over units.
-struct FlyDisplay final : IBattleDisplay {
-    explicit FlyDisplay(BattleDeferred& d) : deferred(d) {}
-    void createModel(BattleCreature&, float, std::function<void()> done) override { deferred.post(std::move(done)); }
+struct FlyDisplay final : NullBattleDisplay {
+    explicit FlyDisplay(BattleDeferred& d) : NullBattleDisplay(d) {}
     void showBattleFly(BattleCreature& c, int32_t kind, int64_t v1, int64_t v2, int64_t) override {
         flies.push_back({c.Id, kind, v1, v2});
         if (onFly) {
@@ -36,7 +35,6 @@ struct FlyDisplay final : IBattleDisplay {
         int64_t v2;
         bool operator==(const Fly&) const = default;
     };
-    BattleDeferred& deferred;
     std::vector<Fly> flies;
     std::function<void()> onFly;
 };

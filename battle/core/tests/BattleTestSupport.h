@@ -218,14 +218,14 @@ inline void expectGolden(const HeadlessResult& r, const std::string& name) {
 }
 
 // A display that counts what it is asked and, when told to, holds models back until released.
-class TestDisplay final : public IBattleDisplay {
+class TestDisplay final : public NullBattleDisplay {
 public:
-    explicit TestDisplay(BattleDeferred& deferred) : m_deferred(deferred) {}
+    explicit TestDisplay(BattleDeferred& deferred) : NullBattleDisplay(deferred) {}
     void createModel(BattleCreature& creature, float, std::function<void()> done) override {
         if (holdModels) {
             held[creature.Id] = std::move(done);
         } else {
-            m_deferred.post(std::move(done));
+            deferred().post(std::move(done));
         }
     }
     void release(int64_t id) {
@@ -233,10 +233,27 @@ public:
         if (it != held.end()) {
             auto done = std::move(it->second);
             held.erase(it);
-            m_deferred.post(std::move(done));
+            deferred().post(std::move(done));
         }
     }
-    void createEffect(BattleCreature& c, int32_t effectId) override { effects.emplace_back(c.Id, effectId); }
+    void createEffect(BattleCreature& c, int32_t effectId, float, bool) override {
+        effects.emplace_back(c.Id, effectId);
+    }
+    int64_t createCastEffect(BattleCreature& c, int32_t effectId, float, bool) override {
+        effects.emplace_back(c.Id, effectId);
+        return ++lastHandle;
+    }
+    void endCastEffect(int64_t handle, bool interrupted) override { castEnded[handle] = interrupted; }
+    void playSpecialAction(BattleCreature& c, int32_t id, engine::Vector3 at, float) override {
+        specials.push_back({c.Id, id, at});
+    }
+    void playSkillSound(BattleCreature& c, const std::string& sound) override { sounds.emplace_back(c.Id, sound); }
+    void stopSkillSound(BattleCreature& c) override { soundsStopped.push_back(c.Id); }
+    int64_t showEffectFeedback(BattleCreature& c, int32_t effectId) override {
+        feedback[++lastHandle] = {c.Id, effectId};
+        return lastHandle;
+    }
+    void disposeEffectFeedback(int64_t handle) override { ended[handle] = true; }
     void destroyModel(BattleCreature& c) override { destroyed.push_back(c.Id); }
     void disposeHead(BattleCreature& c) override { headsDisposed.push_back(c.Id); }
     void createHead(BattleCreature& c) override { headsCreated.push_back(c.Id); }
@@ -288,9 +305,18 @@ public:
     std::map<int64_t, bool> modelActive;
     int disabled = 0;
     engine::Vector3 camera;
-
-private:
-    BattleDeferred& m_deferred;
+    // Cast effects ended, by handle: whether the cast was interrupted.
+    std::map<int64_t, bool> castEnded;
+    struct Special {
+        int64_t unit;
+        int32_t id;
+        engine::Vector3 at;
+    };
+    std::vector<Special> specials;
+    std::vector<std::pair<int64_t, std::string>> sounds;
+    std::vector<int64_t> soundsStopped;
+    // Feedback visuals by handle: the unit and the effect id.
+    std::map<int64_t, std::pair<int64_t, int32_t>> feedback;
 };
 
 // A battle on the content's map, started, with the test display.

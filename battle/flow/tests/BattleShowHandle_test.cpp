@@ -9,17 +9,11 @@ namespace {
 using ActionType = BattleCoreEnums::BattleActionType;
 
 // Counts the walking sounds the shows start.
-class SoundDisplay final : public IBattleDisplay {
+class SoundDisplay final : public NullBattleDisplay {
 public:
-    explicit SoundDisplay(BattleDeferred& d) : m_null(d) {}
-    void createModel(BattleCreature& c, float delay, std::function<void()> done) override {
-        m_null.createModel(c, delay, std::move(done));
-    }
+    explicit SoundDisplay(BattleDeferred& d) : NullBattleDisplay(d) {}
     void playLoopSound(BattleCreature&, const std::string& name) override { sounds.push_back(name); }
     std::vector<std::string> sounds;
-
-private:
-    NullBattleDisplay m_null;
 };
 
 class BattleShowHandleTest : public BattleFlowTest {

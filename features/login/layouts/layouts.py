@@ -198,22 +198,18 @@ def login_visit_msg_box():
 
 
 def login_gift_wnd():
-    def field(name, y):
-        return node(name, (0, y), None, [
-            node("Editor", None, [label(size=22, w=360, h=50), {"type": "UIInput", "characterLimit": 0},
-                                  collider(360, 50)]),
-        ])
-
     def res(i):
         # The slot's sprite shows the resource, "count" how much of it.
         return node("res%d" % i, (-240 + 120 * i, -150), [sprite("icon_res", 50, 50, 3)],
                     [node("count", (0, -40), [label(size=18)])])
     return node("LoginGiftWnd", None, [panel(1), widget(800, 560)], [
         node("bg", None, [sprite("common_popup_bg", 800, 560), collider(800, 560)]),
+        node("Label", (0, 230), [label(size=26)]),
         node("btnClose", (370, 250), tap(60, 60, "btn_close")),
-        field("account", 150), field("password", 80), field("password_confirm", 10), field("mobile", -60),
+        field("account", (-60, 150), limit=0), field("password", (-60, 80), limit=0),
+        field("password_confirm", (-60, 10), limit=0), field("mobile", (-60, -60), limit=0),
         res(1), res(2), res(3),
-        node("btnRegist", (0, -230), tap(200, 64, "btn_yellow"), [node("btnLb", None, [label()])]),
+        text_button("btnRegist", (0, -230), 200, 64, "btn_yellow"),
     ])
 
 

@@ -1,9 +1,10 @@
 // The multi-team panel the login's set-up gives the battle flow: made under the loading overlay
 // from its layout with the leaders, fed the local and the teams' progress, taken away; a panel
-// taken away before its layout came is never made.
+// taken away before its layout came is never made. A leader's name shows as the player wrote it.
 #include "battle/flow/BattleFlowServices.h"
 #include "core/FeatureSetup.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIText.h"
 #include "features/login/Feature.h"
 #include "features/login/LoadingManager.h"
 #include "features/login/LoadingWnd.h"
@@ -60,7 +61,7 @@ TEST_F(BattleMultiLoadingTest, ThePanelShowsTheLeadersAndTheirProgressUntilTaken
     std::vector<BattleFlowData::LoaderInfo> leaders(2);
     leaders[0].name = "Ann";
     leaders[0].level = 31;
-    leaders[1].name = "Bo";
+    leaders[1].name = "[ff0000]Bo[-]"; // a player-chosen name that holds markup
     FS::call("panel", &BattleFlowServices::createMultiLoading, leaders);
     ASSERT_EQ(assets->requests.back(), std::vector<std::string>{MULTI_LOADING_LAYOUT});
     EXPECT_EQ(panel(), nullptr); // the layout comes later
@@ -68,6 +69,8 @@ TEST_F(BattleMultiLoadingTest, ThePanelShowsTheLeadersAndTheirProgressUntilTaken
     ASSERT_NE(panel(), nullptr);
     EXPECT_EQ(panel()->slot(0)->findChild("LevelLabel")->GetComponent<engine::ui::UILabel>()->text(), "31");
     EXPECT_FALSE(panel()->slot(2)->activeSelf());
+    auto* name = panel()->slot(1)->findChild("NameLabel")->GetComponent<engine::ui::UILabel>();
+    EXPECT_EQ(engine::ui::text::stripMarkup(name->text()), "[ff0000]Bo[-]"); // shown as written
 
     FS::call("panel", &BattleFlowServices::multiLoadingTeams,
              std::vector<std::pair<int32_t, int32_t>>{{1, 80}, {2, 60}});

@@ -190,7 +190,8 @@ TEST_F(LoginRoadTest, AccountCentreLoginWithAWrongPasswordIsRefusedThenTheRightO
 }
 
 // A device key that was lost or replaced leaves the remembered account without its password: the
-// enter asks for it on the account window, with the name filled in, and the typed one enters.
+// enter asks for it on the account window, with the name filled in, and the typed one enters and
+// is sealed in place of the one that no longer opened.
 TEST_F(LoginRoadTest, ARememberedPasswordSealedUnderALostKeyIsAskedForAgainAndTheTypedOneEnters) {
     useAccountCentreChannel();
     addAccount("player01", "secret77", "31001");
@@ -203,7 +204,9 @@ TEST_F(LoginRoadTest, ARememberedPasswordSealedUnderALostKeyIsAskedForAgainAndTh
         ld.addAccountToHistoryData(rec);
         ld.setCurAccount("player01");
     }
-    ASSERT_NE(engine::PlayerPrefs::GetString(LoginData::savehistorykey).find("player01#"), std::string::npos);
+    const std::string stored = engine::PlayerPrefs::GetString(LoginData::savehistorykey);
+    ASSERT_EQ(stored.rfind("player01#", 0), 0u);
+    const std::string oldSeal = stored.substr(9, stored.find('#', 9) - 9);
     {
         std::ofstream key(PasswordSeal::keyPath(), std::ios::binary | std::ios::trunc);
         key << std::string(32, 'k');
@@ -212,6 +215,8 @@ TEST_F(LoginRoadTest, ARememberedPasswordSealedUnderALostKeyIsAskedForAgainAndTh
     LoginData::reloadForTests();
     ASSERT_TRUE(LoginData::Instance().findHistoryData("player01"));
     ASSERT_EQ(LoginData::Instance().findHistoryData("player01")->password, "");
+    // Kept as stored until a login replaces it: the old key may come back.
+    EXPECT_NE(engine::PlayerPrefs::GetString(LoginData::savehistorykey).find(oldSeal), std::string::npos);
 
     boot();
     ASSERT_TRUE(runUntil([] { return Global::use<LoginManager>().m_loginWnd.get() != nullptr; }, 1000));
@@ -230,6 +235,7 @@ TEST_F(LoginRoadTest, ARememberedPasswordSealedUnderALostKeyIsAskedForAgainAndTh
         const AccountData* rec = LoginData::Instance().findHistoryData("player01");
         return rec && rec->password == "secret77";
     }));
+    EXPECT_EQ(engine::PlayerPrefs::GetString(LoginData::savehistorykey).find(oldSeal), std::string::npos);
     ASSERT_TRUE(runUntil([] { return Global::use<LoginManager>().m_loginWnd.get() != nullptr; }));
     Global::use<LoginManager>().m_loginWnd->onEnterGame();
     ASSERT_TRUE(runUntil([this] { return loggedIn(); }));

@@ -125,35 +125,67 @@ std::string readBytes(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-TEST_F(LoginStateTest, PasswordsSealedUnderALostKeyAreDroppedOnceAndTheAccountsStay) {
+// A key file that was damaged (moved aside for a new key) or replaced opens none of the sealed
+// passwords: they show as not remembered, but stay in the store as they were, so that putting the
+// key back opens them again; only a login with a new password replaces one.
+TEST_F(LoginStateTest, PasswordsThatDoNotOpenUnderTheKeyAreKeptUntilALoginReplacesThem) {
     const std::string sealedAnn = PasswordSeal::seal("annpass1");
     const std::string sealedTmp = PasswordSeal::seal("77777777");
-    PlayerPrefs::SetString(LoginData::savehistorykey,
-                           "ann#" + sealedAnn + "#3#False#20#99@bob#plainpass#2#False#10#88");
-    PlayerPrefs::SetString(LoginData::savetmpkey, "V0123456789ABCDE#" + sealedTmp + "#-1#True#5#6");
-    PlayerPrefs::SetString(LoginData::passwordNameKey, PasswordSeal::seal("typedpw1"));
-    // The key is replaced by another of the right size: nothing sealed before opens.
-    writeBytes(PasswordSeal::keyPath(), std::string(32, 'k'));
+    const std::string sealedTyped = PasswordSeal::seal("typedpw1");
+    const std::string path = PasswordSeal::keyPath();
+    const std::string key = readBytes(path);
+    ASSERT_EQ(key.size(), 32u);
+    const std::pair<const char*, std::string> damages[] = {
+        {"a key file of the wrong size", std::string(5, 'k')},
+        {"another key of the right size", std::string(32, 'k')},
+    };
+    for (const auto& [what, bytes] : damages) {
+        SCOPED_TRACE(what);
+        PlayerPrefs::SetString(LoginData::savehistorykey,
+                               "ann#" + sealedAnn + "#3#False#20#99@bob#plainpass#2#False#10#88");
+        PlayerPrefs::SetString(LoginData::savetmpkey, "V0123456789ABCDE#" + sealedTmp + "#-1#True#5#6");
+        PlayerPrefs::SetString(LoginData::passwordNameKey, sealedTyped);
+        writeBytes(path, bytes);
+        PasswordSeal::reset();
+        const size_t mark = logText().size();
+        LoginData::reloadForTests();
+        LoginData& ld = LoginData::Instance();
+        ASSERT_EQ(ld.getAccountHistoryData().size(), 2u);
+        EXPECT_EQ(ld.findHistoryData("ann")->password, "");
+        EXPECT_EQ(ld.findHistoryData("ann")->last_serverid, "3");
+        EXPECT_EQ(ld.findHistoryData("bob")->password, "plainpass"); // stored before sealing: still taken
+        ASSERT_TRUE(ld.getTmpAccount());
+        EXPECT_EQ(ld.getTmpAccount()->password, "");
+        EXPECT_EQ(ld.getTempPassword(), "");
+        const std::string log = logText().substr(mark);
+        EXPECT_EQ(countOf(log, "do not open under this device's key"), 1u) << log;
+        EXPECT_NE(log.find("ann, V0123456789ABCDE"), std::string::npos) << log;
+        // Kept as stored, also when the records are written again for another account's login.
+        ld.addAccountToHistoryData(AccountData{"cid", "cidpass1", "2", false, 30, "77", {}});
+        EXPECT_NE(PlayerPrefs::GetString(LoginData::savehistorykey).find(sealedAnn), std::string::npos);
+        EXPECT_NE(PlayerPrefs::GetString(LoginData::savetmpkey).find(sealedTmp), std::string::npos);
+        EXPECT_EQ(PlayerPrefs::GetString(LoginData::passwordNameKey), sealedTyped);
+
+        // The key put back: every password sealed under it opens again (bob's, sealed under the
+        // interim key, is kept in its turn).
+        writeBytes(path, key);
+        PasswordSeal::reset();
+        LoginData::reloadForTests();
+        EXPECT_EQ(LoginData::Instance().findHistoryData("ann")->password, "annpass1");
+        EXPECT_EQ(LoginData::Instance().getTmpAccount()->password, "77777777");
+        EXPECT_EQ(LoginData::Instance().getTempPassword(), "typedpw1");
+    }
+
+    // Under a new key, a login of the account with its password seals that in place of the old.
+    writeBytes(path, std::string(5, 'k'));
     PasswordSeal::reset();
     LoginData::reloadForTests();
-    LoginData& ld = LoginData::Instance();
-    ASSERT_EQ(ld.getAccountHistoryData().size(), 2u);
-    EXPECT_EQ(ld.findHistoryData("ann")->password, "");
-    EXPECT_EQ(ld.findHistoryData("ann")->last_serverid, "3");
-    EXPECT_EQ(ld.findHistoryData("bob")->password, "plainpass"); // stored before sealing: still taken
-    ASSERT_TRUE(ld.getTmpAccount());
-    EXPECT_EQ(ld.getTmpAccount()->password, "");
-    EXPECT_EQ(ld.getTempPassword(), "");
-    const std::string log = logText();
-    EXPECT_EQ(countOf(log, "do not open under this device's key"), 1u) << log;
-    EXPECT_NE(log.find("ann, V0123456789ABCDE"), std::string::npos) << log;
-    // The dead values are gone from the store, so the next start neither logs nor reseals them.
+    AccountData ann = *LoginData::Instance().findHistoryData("ann");
+    ann.password = "annpass2";
+    LoginData::Instance().addAccountToHistoryData(ann);
     EXPECT_EQ(PlayerPrefs::GetString(LoginData::savehistorykey).find(sealedAnn), std::string::npos);
-    EXPECT_EQ(PlayerPrefs::GetString(LoginData::savetmpkey).find(sealedTmp), std::string::npos);
     LoginData::reloadForTests();
-    EXPECT_EQ(LoginData::Instance().findHistoryData("ann")->password, "");
-    EXPECT_EQ(LoginData::Instance().findHistoryData("bob")->password, "plainpass");
-    EXPECT_EQ(countOf(logText(), "do not open under this device's key"), 1u);
+    EXPECT_EQ(LoginData::Instance().findHistoryData("ann")->password, "annpass2");
 }
 
 TEST_F(LoginStateTest, AKeyFileThatIsNotAKeyIsMovedAsideAndOneThatCannotBeReadIsLeftAlone) {

@@ -1,0 +1,90 @@
+#pragma once
+// What the battle's display keeps per unit, per effect handle and per spell object (shared by its
+// two source files only).
+#include "battle/flow/BattleWorldDisplay.h"
+#include "engine/GameObject.h"
+#include "world/effect/BaseEffect.h"
+#include "world/model/BaseModel.h"
+#include "world/objects/GOBase.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace kt {
+
+// The first node of that name below `root`, depth first, as a bone or a part is looked for; found
+// without the strict prefabs' report of a missing child (a model may lack the bone) and without a
+// blank node's making one.
+inline engine::GameObject* battleNodeNamed(engine::GameObject* root, std::string_view name) {
+    if (!root) {
+        return nullptr;
+    }
+    if (engine::GameObject* c = root->findChildExact(name)) {
+        return c;
+    }
+    for (size_t i = 0; i < root->transform()->childCount(); ++i) {
+        if (engine::GameObject* f = battleNodeNamed(root->transform()->GetChild(i)->gameObject(), name)) {
+            return f;
+        }
+    }
+    return nullptr;
+}
+
+// Another shape of a unit: asked for, built from the model cache, put on the creature.
+struct BattleWorldDisplay::Avatar {
+    uint64_t serial = 0;
+    int32_t modelId = 0;
+    BattleAvatarKind kind = BattleAvatarKind::TRANSFORM;
+    World::BaseModelPtr model;
+    bool built = false;
+    bool on = false;
+};
+
+struct BattleWorldDisplay::Shown {
+    std::weak_ptr<BattleCreature> creature;
+    std::shared_ptr<World::GOBaseCreature> object;
+    // The unit's own completion while it waits for the world's model; empty once called or when
+    // the unit does not wait.
+    std::function<void()> done;
+    bool joined = false;
+    bool active = true;
+    // The state tints on the unit by key, oldest first (put on again when the model comes late).
+    std::vector<std::pair<std::string, int32_t>> tints;
+    std::vector<Avatar> avatars;
+    // The running special move (0 for none), how long it may still hold the unit's actions, and
+    // the latest action the simulation played meanwhile.
+    uint64_t special = 0;
+    int32_t specialLeftMs = 0;
+    std::optional<std::pair<std::string, float>> heldAction;
+};
+
+// An effect by handle: a cast effect, a feedback visual or a buff's or passive skill's display.
+// The pool hands a finished effect out again, so the effect counts as this slot's only while its
+// use count is the one it had when made.
+struct BattleWorldDisplay::EffectSlot {
+    std::shared_ptr<BaseEffect> effect;
+    uint32_t use = 0;
+    int64_t unit = 0;
+    // A display effect asked for before its unit's model came: made once the model is there.
+    std::optional<BattleDisplayLook> pending;
+    bool shown = true;
+};
+
+// A spell object's effect or model, with the settings of a beam before it grew.
+struct BattleWorldDisplay::VitroSlot {
+    std::shared_ptr<BaseEffect> effect;
+    uint32_t use = 0;
+    std::shared_ptr<ModelEffect> model;
+    bool beamSaved = false;
+    engine::Ref<engine::GameObject> point;
+    engine::Ref<engine::GameObject> beam;
+    engine::Vector3 pointLocal;
+    engine::Vector3 pointStart;
+    float beamScaleZ = 1.0f;
+    float meshZ = 1.0f;
+};
+
+} // namespace kt

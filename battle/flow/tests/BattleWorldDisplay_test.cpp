@@ -1,0 +1,270 @@
+// The battle as the player sees it: the assembled client on the package's own content fights a
+// battle through the battle manager and its world display, and the tests read what the engine's
+// scene and interface show: the units' numbers as floating labels, a flying spell's effect made,
+// moved and ended, a buff's display effect on its unit and its state tint on the unit's model,
+// put on and taken off, a sheep in the unit's place and the unit back, the skill and hurt sounds
+// on the units' sources, a stopped sound and an ended effect when a cast is interrupted, the
+// shake of a leader's skill, and the camera placed for the next wave.
+//
+// The battle (battle/tests/fixtures/battle_display.json) uses the package's demo skills: Fire Bolt (301) sings
+// with a sound and a looping glow, then flies a looping bolt that sets a burning Blaze (302) with
+// a looping display effect; Sheep Curse (302) turns its target into a sheep (model 301) for 2.5 s;
+// the defending Goblin King casts Arrow Rain (2), which shakes the screen. A second defence wave
+// follows the first.
+#include "battle/core/BattleBaseController.h"
+#include "battle/core/BattleCore.h"
+#include "battle/core/BattleCreature.h"
+#include "battle/flow/BattleManager.h"
+#include "battle/flow/WorldObjectsManager.h"
+#include "battle/flow/tests/BattleFlowTestSupport.h"
+#include "core/assets/ResourceManager.h"
+#include "engine/Camera.h"
+#include "engine/ui/UILabel.h"
+#include "tools/peer/testing/ClientHarness.h"
+#include "ui/fly/FlyWordManager.h"
+#include "world/camera/CameraManager.h"
+#include "world/effect/EffectManager.h"
+#include "world/model/RendererMaterialSetter.h"
+#include "world/objects/GOBase.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace kt::testing {
+namespace {
+
+using Statu = BattleMgrStatu;
+
+constexpr int32_t FIRE_BOLT = 301;
+constexpr int32_t BOLT_EFFECT = 2001;
+constexpr int32_t SING_EFFECT = 2002;
+constexpr int32_t BLAZE_EFFECT = 2003;
+constexpr int32_t SHEEP_MODEL = 301;
+constexpr int64_t BOLT_CASTER = 101;
+constexpr const char* SING_SOUND = "fire_sing";
+constexpr const char* HIT_SOUND = "fire_hit";
+
+BattleInput displayBattle() {
+    auto in = readBattleInput(fixtureText("battle_display.json"), *contentTables());
+    EXPECT_TRUE(in) << in.error().describe();
+    return in ? std::move(*in) : BattleInput{};
+}
+
+std::shared_ptr<World::GOBaseCreature> creatureObject(int64_t id) {
+    return std::dynamic_pointer_cast<World::GOBaseCreature>(Global::use<WorldObjectsManager>().getObjectInWorld(id));
+}
+
+// The driven effects of an id, as the effect manager holds them.
+std::vector<BaseEffectPtr> effectsOf(int32_t effectId) {
+    std::vector<BaseEffectPtr> out;
+    for (const BaseEffectPtr& e : Global::use<EffectManager>().effects()) {
+        if (e->p_effectId == effectId && e->state() != BaseEffect::STATE_DISPOSED) {
+            out.push_back(e);
+        }
+    }
+    return out;
+}
+
+bool isBelow(const engine::GameObject* node, const engine::GameObject* ancestor) {
+    for (const engine::GameObject* n = node; n; n = n->parent()) {
+        if (n == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The source was started on the clip (a clip plays for its length of real time, so its playing
+// state alone is not what a fast test sees).
+bool sourceStarted(const engine::AudioSource* source, const std::string& clip) {
+    return source && source->playCount() > 0 && source->clip() && source->clip()->name() == clip;
+}
+
+class BattleWorldDisplayTest : public ClientHarness {
+protected:
+    void SetUp() override {
+        ClientHarness::SetUp();
+        // The resource records of an earlier boot in this process would answer the package's loose
+        // files as loaded already, so that they came back as blanks.
+        ResourceManager::resetInstance();
+        useShippedContent();
+    }
+    // In the city, then in the fight of the display battle.
+    void fight() {
+        ASSERT_TRUE(bootToCity({}, [] { return true; })) << trace();
+        flow = Global::get<BattleManager>().get();
+        ASSERT_TRUE(flow);
+        flow->createBattle(initMessage(displayBattle()));
+        // Past the entrance show: the units fight.
+        ASSERT_TRUE(playBattle([&] {
+            return flow->m_statu == Statu::FIGHTING &&
+                   flow->p_BattleCore->Statu() == BattleCoreEnums::BattleStatu::BATTLE;
+        })) << trace();
+    }
+    BattleBaseController& unit(int64_t id) {
+        BattleUnitPtr u = flow->p_BattleCore->getCreatureById(id);
+        EXPECT_TRUE(u) << id;
+        return *u;
+    }
+
+    BattleManager* flow = nullptr;
+};
+
+// What the fight showed, seen frame by frame.
+struct Seen {
+    std::set<std::string> numbers;
+    // The flying bolt: the positions it was seen at, and whether it was seen and then gone.
+    std::set<std::pair<float, float>> boltAt;
+    bool boltGone = false;
+    // The Blaze: its display effect below a unit's model and the unit's burning tint, then neither.
+    int64_t blazed = 0;
+    bool blazeEffectOn = false;
+    bool blazeTintOn = false;
+    bool blazeOff = false;
+    // The sheep: its model over a unit, the unit's own model hidden, then the unit back.
+    int64_t sheeped = 0;
+    bool sheepOn = false;
+    bool sheepOff = false;
+    bool singSound = false;
+    bool hitSound = false;
+    bool shaken = false;
+    bool darkened = false;
+};
+
+TEST_F(BattleWorldDisplayTest, AFightShowsItsNumbersSpellObjectsBuffDisplaysTintsShapesSoundsAndShake) {
+    fight();
+    Seen seen;
+    auto look = [&] {
+        // Numbers: the floating-text service's labels over the interface.
+        for (const auto& ref : Global::use<FlyWordManager>().m_battleFlyObjects) {
+            if (engine::GameObject* go = ref.get(); go && go->activeInHierarchy()) {
+                std::vector<engine::ui::UILabel*> labels;
+                go->GetComponentsInChildren(labels);
+                for (auto* label : labels) {
+                    if (!label->text().empty()) {
+                        seen.numbers.insert(label->text());
+                    }
+                }
+            }
+        }
+        // The bolt flies through the world.
+        const auto bolts = effectsOf(BOLT_EFFECT);
+        for (const BaseEffectPtr& b : bolts) {
+            if (b->getIsRunning()) {
+                const engine::Vector3 p = b->p_effect->transform()->position();
+                seen.boltAt.insert({p.x, p.z});
+            }
+        }
+        if (bolts.empty() && !seen.boltAt.empty()) {
+            seen.boltGone = true;
+        }
+        flow->p_BattleCore->unitsInStepOrder([&](const BattleBaseController& u) {
+            const int64_t id = u.id();
+            auto o = creatureObject(id);
+            if (!o || !o->p_Model) {
+                return;
+            }
+            // The Blaze's looping display below the unit's model, and its tint on the model.
+            bool effectOn = false;
+            for (const BaseEffectPtr& e : effectsOf(BLAZE_EFFECT)) {
+                effectOn = effectOn || (e->p_effect && isBelow(e->p_effect.get(), o->p_Model->p_ModelNode()));
+            }
+            bool tintOn = false;
+            for (const auto& job : o->p_Model->MaterialSetter ? o->p_Model->MaterialSetter->jobs()
+                                                              : std::vector<std::shared_ptr<MaterRenderJob>>{}) {
+                tintOn = tintOn || (job->p_index == RendererMaterialSetter::MATER_HURT_INDEX &&
+                                    job->p_key.find("b302") != std::string::npos);
+            }
+            if (effectOn && tintOn && seen.blazed == 0) {
+                seen.blazed = id;
+                seen.blazeEffectOn = seen.blazeTintOn = true;
+            } else if (seen.blazed == id && !effectOn && !tintOn) {
+                seen.blazeOff = true;
+            }
+            // The sheep over the unit, the unit's own body hidden.
+            const bool sheep = o->modelAvatar() && o->modelAvatar()->p_modelId == SHEEP_MODEL;
+            if (sheep && seen.sheeped == 0 && o->p_Model->m_bodyRender && !o->p_Model->m_bodyRender->enabled()) {
+                seen.sheeped = id;
+                seen.sheepOn = true;
+            } else if (seen.sheeped == id && o->avatars().empty() && o->p_Model->m_bodyRender &&
+                       o->p_Model->m_bodyRender->enabled()) {
+                seen.sheepOff = true;
+            }
+            seen.hitSound = seen.hitSound || sourceStarted(o->hurtSoundSource(), HIT_SOUND);
+            if (id == BOLT_CASTER) {
+                seen.singSound = seen.singSound || sourceStarted(o->skillSoundSource(), SING_SOUND);
+            }
+        });
+        seen.shaken = seen.shaken || Global::use<CameraManager>().shakeEffect().isShaking();
+        seen.darkened = seen.darkened || Global::use<CameraManager>().blackEffect().isBlacking();
+        return !seen.numbers.empty() && seen.boltGone && seen.blazeOff && seen.sheepOff && seen.singSound &&
+               seen.hitSound && seen.shaken;
+    };
+    EXPECT_TRUE(playBattle([&] { return look() || flow->m_statu != Statu::FIGHTING; }));
+    EXPECT_FALSE(seen.numbers.empty());
+    EXPECT_GE(seen.boltAt.size(), 2u) << "the bolt did not fly";
+    EXPECT_TRUE(seen.boltGone);
+    EXPECT_TRUE(seen.blazeEffectOn && seen.blazeTintOn);
+    EXPECT_TRUE(seen.blazeOff);
+    EXPECT_TRUE(seen.sheepOn);
+    EXPECT_TRUE(seen.sheepOff);
+    EXPECT_TRUE(seen.singSound);
+    EXPECT_TRUE(seen.hitSound);
+    EXPECT_TRUE(seen.shaken);
+    EXPECT_TRUE(seen.darkened);
+}
+
+TEST_F(BattleWorldDisplayTest, AnInterruptedCastStopsItsSoundAndEndsItsLoopingEffect) {
+    fight();
+    BattleBaseController& caster = unit(BOLT_CASTER);
+    caster.procCastFromServer(FIRE_BOLT);
+    auto o = creatureObject(BOLT_CASTER);
+    ASSERT_TRUE(o);
+    ASSERT_TRUE(caster.isChanting());
+    auto glowing = [&] {
+        for (const BaseEffectPtr& e : effectsOf(SING_EFFECT)) {
+            if (e->getIsRunning() && isBelow(e->p_effect.get(), o->p_Model->p_ModelNode())) {
+                return e;
+            }
+        }
+        return BaseEffectPtr();
+    };
+    // The glow's template and the sound's clip load on later frames.
+    ASSERT_TRUE(playBattle([&] { return glowing() && sourceStarted(o->skillSoundSource(), SING_SOUND); }, 3000));
+    ASSERT_TRUE(caster.isChanting());
+    const BaseEffectPtr glow = glowing();
+
+    EXPECT_EQ(o->m_LastSoundFile, std::optional<std::string>("fire_sing"));
+
+    caster.interrupt_skill();
+    EXPECT_FALSE(caster.isChanting());
+    // The creature forgot its skill sound and its source stands still.
+    EXPECT_FALSE(o->m_LastSoundFile);
+    EXPECT_FALSE(o->skillSoundSource()->isPlaying());
+    // The looping glow ended with the cast (its pool may hand it to the next cast later).
+    EXPECT_EQ(glow->state(), BaseEffect::STATE_DISPOSED);
+}
+
+TEST_F(BattleWorldDisplayTest, TheNextWaveTakesTheCameraPlaceOfItsMap) {
+    fight();
+    engine::Camera* cam = Global::use<CameraManager>().GetWorldCamera();
+    ASSERT_TRUE(cam);
+    // Wherever the first wave left the camera, the next wave puts it back at its map's place.
+    cam->transform()->setLocalPosition({1, 2, 3});
+    cam->transform()->setLocalEulerAngles({10, 20, 0});
+    ASSERT_TRUE(playBattle([&] { return flow->m_statu == Statu::NEXT_CREATING && flow->m_nextwavestepTag == 2; }));
+    EXPECT_EQ(flow->p_BattleCore->p_defensewaveindex, 2);
+    const engine::Vector3 p = cam->transform()->localPosition();
+    const engine::Vector3 e = cam->transform()->localEulerAngles();
+    EXPECT_FLOAT_EQ(p.x, 0.0f);
+    EXPECT_FLOAT_EQ(p.y, 20.0f);
+    EXPECT_FLOAT_EQ(p.z, -20.0f);
+    EXPECT_FLOAT_EQ(e.x, 45.0f);
+    EXPECT_FLOAT_EQ(e.y, 0.0f);
+}
+
+} // namespace
+} // namespace kt::testing
