@@ -92,16 +92,21 @@ void ExChangeShowWnd::initWnd() {
         badge->setSpriteName(BADGE_PREFIX + std::to_string(title));
     }
     m_time = 0.0f;
+    // Without a model the show goes on all the same: the title, the text and the confirm button
+    // still come.
     if (!lord) {
+        m_step = 2;
         return;
     }
     m_model = Global::use<ModelCacheManager>().loadFromCacheOrCreate(lord->res_id, World::BaseModel::NO_SCALE,
                                                                      World::BaseModel::ModelType::NORMAL, 0, 0);
     if (!m_model) {
+        m_step = 2;
         return;
     }
     std::weak_ptr<World::BaseModel> weak = m_model;
-    m_model->asyncCreateModel([self, weak] {
+    const int32_t modelId = lord->res_id;
+    m_model->asyncCreateModelOrFail([self, weak, modelId](bool built) {
         auto model = weak.lock();
         if (!model) {
             return;
@@ -111,9 +116,16 @@ void ExChangeShowWnd::initWnd() {
             Global::use<ModelCacheManager>().release(model);
             return;
         }
-        if (self->m_model == model) {
-            self->m_step = 2;
+        if (self->m_model != model) {
+            return;
         }
+        if (!built) {
+            LoggerHelper::ErrorF("ExChangeShowWnd: the lord's model {} could not be built; the show has no model",
+                                 modelId);
+            self->m_model.reset();
+            Global::use<ModelCacheManager>().release(model);
+        }
+        self->m_step = 2;
     });
 }
 

@@ -106,10 +106,16 @@ void NewExChangeCell::loadModel() {
     auto self = weakSelf(this);
     std::weak_ptr<World::BaseModel> weak = m_model;
     const float scale = college->scale;
-    m_model->asyncCreateModel([self, weak, scale] {
+    const int32_t collegeId = m_collegeId;
+    m_model->asyncCreateModelOrFail([self, weak, scale, collegeId](bool built) {
         World::BaseModelPtr model = weak.lock();
         // A figure that moved on to another college (or went) takes nothing from an older build.
         if (!self || !model || model != self->m_model) {
+            return;
+        }
+        if (!built) {
+            LoggerHelper::ErrorF("exchange: the figure of college {} could not be built; it is left out", collegeId);
+            self->releaseModel();
             return;
         }
         self->m_loaded = true;

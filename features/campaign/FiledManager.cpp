@@ -412,7 +412,7 @@ void FiledManager::createBox(const std::shared_ptr<FieldBoxVo>& box) {
     const uint32_t gen = m_generation;
     std::weak_ptr<World::BaseModel> weakModel = model;
     std::weak_ptr<FieldBoxVo> weakBox = box;
-    model->asyncCreateModel([self, gen, weakBox, weakModel, type, levelid] {
+    model->asyncCreateModelOrFail([self, gen, weakBox, weakModel, type, levelid](bool built) {
         auto model = weakModel.lock();
         auto box = weakBox.lock();
         if (!model) {
@@ -423,6 +423,12 @@ void FiledManager::createBox(const std::shared_ptr<FieldBoxVo>& box) {
             return;
         }
         box->p_loading.reset();
+        if (!built) {
+            // The box is not shown (nor can it be tapped); it no longer counts as loading.
+            LoggerHelper::ErrorF("campaign: the model of box {} could not be built; the box is not shown", box->m_id);
+            box->p_model.reset();
+            return;
+        }
         self->InitObjectPhysicalInfo(false, model->p_ModelNode(), *box, model);
         const OutPostManager& outposts = Global::use<OutPostManager>();
         bool claimable = false;
@@ -709,16 +715,11 @@ void FiledManager::createLevelModel(const FieldVoPtr& vo, std::function<void()> 
     vo->p_loading = model;
     auto self = weakSelf(this);
     const uint32_t gen = m_generation;
-    // Told once: built, or failed (a model that cannot be built still ends its wait, without a model).
-    auto told = std::make_shared<bool>(false);
-    // The model keeps its callbacks: they hold the model and the record weakly.
+    // The model keeps its callback: it holds the model and the record weakly. A model that cannot
+    // be built still ends its wait, without a model.
     std::weak_ptr<World::BaseModel> weakModel = model;
     std::weak_ptr<FieldBaseVo> weakVo = vo;
-    auto onBuilt = [self, gen, weakVo, weakModel, told, finCall = std::move(finCall)](bool built) {
-        if (*told) {
-            return;
-        }
-        *told = true;
+    model->asyncCreateModelOrFail([self, gen, weakVo, weakModel, finCall = std::move(finCall)](bool built) {
         auto model = weakModel.lock();
         auto vo = weakVo.lock();
         if (!model) {
@@ -736,18 +737,13 @@ void FiledManager::createLevelModel(const FieldVoPtr& vo, std::function<void()> 
             self->InitObjectPhysicalInfo(true, model->p_ModelNode(), *vo, model);
             self->AddMonsterHead(model, *vo);
         } else {
+            LoggerHelper::ErrorF("campaign: the model of level {} could not be built; it is not shown", vo->p_levelId);
             ModelCacheManager::Instance()->release(model);
         }
         if (finCall) {
             finCall();
         }
-    };
-    model->addLoadObserver([onBuilt](bool built) {
-        if (!built) {
-            onBuilt(false);
-        }
     });
-    model->asyncCreateModel([onBuilt] { onBuilt(true); });
 }
 
 void FiledManager::removeLevelModel(FieldBaseVo& vo) {

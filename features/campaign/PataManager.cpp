@@ -390,23 +390,12 @@ void PataManager::initAllSceneItems() {
             onInitCreatureFin(i, false);
             continue;
         }
-        // Told once, built or not: a floor that cannot be built must not keep the loading up.
-        auto told = std::make_shared<bool>(false);
-        auto done = [self, gen, i, told](bool built) {
-            if (*told) {
-                return;
-            }
-            *told = true;
+        // Told built or not: a floor that cannot be built must not keep the loading up.
+        model->asyncCreateModelOrFail([self, gen, i](bool built) {
             if (self && self->m_generation == gen) {
                 self->onInitCreatureFin(i, built);
             }
-        };
-        model->addLoadObserver([done](bool built) {
-            if (!built) {
-                done(false);
-            }
         });
-        model->asyncCreateModel([done] { done(true); });
     }
 }
 

@@ -30,7 +30,7 @@ public:
     virtual void MoveToMapLocation(int32_t location, std::function<void(bool)> endcall) = 0;
     virtual void MoveToMapBeforeArea(std::function<void(bool)> endcall) = 0;
     // Where a location's name shows, in world space.
-    virtual engine::Vector3 getBuildingObjectNamePos(int32_t /*location*/) { return engine::Vector3::zero(); }
+    virtual engine::Vector3 getBuildingObjectNamePos(int32_t location) = 0;
 };
 
 } // namespace kt

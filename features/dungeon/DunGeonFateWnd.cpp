@@ -195,8 +195,15 @@ void DunGeonFatePanel::showModel() {
     }
     const uint64_t serial = ++m_modelSerial;
     engine::Ref<DunGeonFatePanel> self(this);
-    m_model->asyncCreateModel([self, serial] {
+    m_model->asyncCreateModelOrFail([self, serial, modelId](bool built) {
         if (!self || self->m_modelSerial != serial || !self->m_model) {
+            return;
+        }
+        if (!built) {
+            LoggerHelper::ErrorF("dungeon fate: model {} could not be built; the panel shows none", modelId);
+            World::BaseModelPtr model = std::move(self->m_model);
+            self->m_model.reset();
+            ModelCacheManager::Instance()->release(model);
             return;
         }
         GameObject* node = self->m_model->p_ModelNode();

@@ -155,9 +155,20 @@ void DunGeonLevelEntity::Create() {
         return;
     }
     auto self = weakSelf(this);
-    p_levelModel->asyncCreateModel([self, serial] {
-        if (self && self->m_modelSerial == serial) {
+    p_levelModel->asyncCreateModelOrFail([self, serial](bool built) {
+        if (!self || self->m_modelSerial != serial) {
+            return;
+        }
+        if (built) {
             self->onCreateModelFin();
+            return;
+        }
+        // No figure, and no plate to hang over it.
+        LoggerHelper::ErrorF("dungeon: the model of level {} could not be built; the level shows no rival",
+                             self->m_data.index);
+        if (World::BaseModelPtr model = std::move(self->p_levelModel)) {
+            self->p_levelModel.reset();
+            ModelCacheManager::Instance()->release(model);
         }
     });
 }

@@ -12,7 +12,7 @@ class UILabel;
 }
 class EquipInfoChangePanel;
 
-class EquipSelectWnd : public RoleWindow {
+class EquipSelectWnd : public RoleWindow, public EquipSelectCalls {
 public:
     using RoleEquipType = RoleDefine::RoleEquipType;
 

@@ -372,16 +372,23 @@ void RoleEquipCell::onUpdateEquipEnchant() {
     widget::setSprite(m_enchantSp.get(), ItemUtil::getEnchantStoneSpName(m_data.get()));
 }
 
+HeroWindowView* RoleEquipCell::parentView() const {
+    return dynamic_cast<HeroWindowView*>(p_parent.get());
+}
+
 World::BaseDataPtr RoleEquipCell::selectedRole() const {
-    return p_parent ? p_parent->getSelectRoleData() : nullptr;
+    const HeroWindowView* view = parentView();
+    return view ? view->getSelectRoleData() : nullptr;
 }
 
 bool RoleEquipCell::isSelf() const {
-    return !p_parent || p_parent->getIsShowSelf();
+    const HeroWindowView* view = parentView();
+    return !view || view->getIsShowSelf();
 }
 
 bool RoleEquipCell::isOnlyShow() const {
-    return p_parent && p_parent->getIsOnlyShow();
+    const HeroWindowView* view = parentView();
+    return view && view->getIsOnlyShow();
 }
 
 ItemList RoleEquipCell::candidates(const World::BaseData& hero) const {
@@ -400,8 +407,8 @@ ItemList RoleEquipCell::candidates(const World::BaseData& hero) const {
 }
 
 void RoleEquipCell::tellNewItem() {
-    if (p_parent) {
-        p_parent->setChangeEquip(true);
+    if (HeroWindowView* view = parentView()) {
+        view->setChangeEquip(true);
     }
 }
 

@@ -114,9 +114,11 @@ public:
 
     void _Awake() override;
 
+    // The hero window, read through its view (a window without one counts as none).
     engine::Ref<RoleWindow> p_parent;
 
 protected:
+    HeroWindowView* parentView() const;
     World::BaseDataPtr selectedRole() const override;
     bool isSelf() const override;
     bool isOnlyShow() const override;

@@ -92,13 +92,14 @@ void GuildBossEntity::Create() {
         m_noModel = true;
         return;
     }
-    // A model that cannot be built never completes: the scene must not wait for it.
-    p_bossModel->addLoadObserver(engine::whileAlive(this, [this](bool built) {
-        if (!built) {
+    // A model that cannot be built must not keep the scene waiting.
+    p_bossModel->asyncCreateModelOrFail(engine::whileAlive(this, [this](bool built) {
+        if (built) {
+            onCreateModelFin();
+        } else {
             m_noModel = true;
         }
     }));
-    p_bossModel->asyncCreateModel(engine::whileAlive(this, [this] { onCreateModelFin(); }));
 }
 
 void GuildBossEntity::onCreateModelFin() {

@@ -151,13 +151,8 @@ void GuildEscortCarVo::Create() {
     modelLoadedNum = (p_carModel ? 0 : 1) + (p_heroModel ? 0 : 1);
     for (const auto& model : {p_carModel, p_heroModel}) {
         if (model) {
-            // A model that cannot be built never completes: it counts as loaded all the same.
-            model->addLoadObserver(engine::whileAlive(this, [this](bool built) {
-                if (!built) {
-                    onCreateModelFin();
-                }
-            }));
-            model->asyncCreateModel(engine::whileAlive(this, [this] { onCreateModelFin(); }));
+            // A model that cannot be built counts as loaded all the same.
+            model->asyncCreateModelOrFail(engine::whileAlive(this, [this](bool) { onCreateModelFin(); }));
         }
     }
     if (modelLoadedNum >= 2) {

@@ -120,12 +120,11 @@ void GuildBattleTeam::createTeam() {
         std::weak_ptr<World::BaseModel> weak = model;
         engine::Ref<engine::GameObject> rootRef = m_root;
         World::BaseModel* raw = model.get();
-        model->addLoadObserver(engine::whileAlive(this, [this, raw](bool built) {
+        model->asyncCreateModelOrFail(engine::whileAlive(this, [this, raw, weak, rootRef, location](bool built) {
             if (!built) {
                 m_failed.push_back(raw);
+                return;
             }
-        }));
-        model->asyncCreateModel(engine::whileAlive(this, [weak, rootRef, location] {
             auto m = weak.lock();
             if (!m || !rootRef || !m->p_Node()) {
                 return;

@@ -48,7 +48,7 @@ public:
     engine::Ref<HeroExpItemWnd> p_parent;
 };
 
-class HeroExpItemWnd : public RoleWindow {
+class HeroExpItemWnd : public RoleWindow, public ExpItemCalls {
 public:
     std::string_view typeName() const override { return "HeroExpItemWnd"; }
 

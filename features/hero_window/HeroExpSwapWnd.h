@@ -45,7 +45,7 @@ private:
     void initCell();
 };
 
-class HeroExpSwapWnd : public RoleWindow {
+class HeroExpSwapWnd : public RoleWindow, public ExpSwapCalls {
 public:
     // The rush counts on offer, in toggle order.
     static constexpr int32_t RUSH_NUMS[] = {1, 10, 50, 100};
@@ -91,7 +91,7 @@ private:
     int64_t heroId() const;
 };
 
-class HeroExpSwapTipWnd : public RoleWindow {
+class HeroExpSwapTipWnd : public RoleWindow, public ExpSwapTipCalls {
 public:
     std::string_view typeName() const override { return "HeroExpSwapTipWnd"; }
 

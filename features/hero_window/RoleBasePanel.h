@@ -13,7 +13,6 @@ public:
 
     // Stores the record; a panel stores first, then redraws from it.
     virtual void setData(const World::BaseDataPtr& herodata) { p_heroData = herodata; }
-    virtual void updatePanel() {}
 
     // A hero window's tab frame hands its item-cell template and own-roster flag; a mount
     // window's, its own-mount and display-only flags.

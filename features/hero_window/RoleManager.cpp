@@ -40,7 +40,17 @@ void refuse(const std::string& name, const char* wanted, const Args& list) {
 
 void noArgs(RoleWindow&, const std::string&, const Args&) {}
 
-void readRoleWnd(RoleWindow& wnd, const std::string&, const Args& list) {
+// The window as the interface of its name; none (logged) when the window made for the name does
+// not take it (the stand-in base).
+template <class Calls> Calls* roleWindowTakes(RoleWindow& wnd, const std::string& name) {
+    auto* calls = dynamic_cast<Calls*>(&wnd);
+    if (!calls) {
+        LoggerHelper::ErrorF("{}: its window takes no open data; it shows nothing", name);
+    }
+    return calls;
+}
+
+void readRoleWnd(RoleWindow& wnd, const std::string& name, const Args& list) {
     RoleWndOpenData d;
     if (list.size() > 0) {
         d.firstroleindex = itemArgInt32(list, 0, 1);
@@ -58,7 +68,9 @@ void readRoleWnd(RoleWindow& wnd, const std::string&, const Args& list) {
     if (list.size() > 4) {
         d.isonlyshow = itemArgBool(list, 4, false);
     }
-    wnd.setRoleWndData(d);
+    if (auto* w = roleWindowTakes<HeroWindowCalls>(wnd, name)) {
+        w->setRoleWndData(d);
+    }
 }
 
 void readSelectEquip(RoleWindow& wnd, const std::string& name, const Args& list) {
@@ -74,7 +86,9 @@ void readSelectEquip(RoleWindow& wnd, const std::string& name, const Args& list)
     } else {
         d.euqiptype = static_cast<RoleDefine::RoleEquipType>(itemArgInt32(list, 2, 0));
     }
-    wnd.setEquipSelectData(d);
+    if (auto* w = roleWindowTakes<EquipSelectCalls>(wnd, name)) {
+        w->setEquipSelectData(d);
+    }
 }
 
 void readPointReset(RoleWindow& wnd, const std::string& name, const Args& list) {
@@ -82,16 +96,20 @@ void readPointReset(RoleWindow& wnd, const std::string& name, const Args& list) 
         refuse(name, "a hero id", list);
         return;
     }
-    wnd.setPointResetHero(argAt<int64_t>(list, 0));
+    if (auto* w = roleWindowTakes<PointResetCalls>(wnd, name)) {
+        w->setPointResetHero(argAt<int64_t>(list, 0));
+    }
 }
 
-void readHero(RoleWindow& wnd, const std::string& name, const Args& list) {
+template <class Calls> void readHero(RoleWindow& wnd, const std::string& name, const Args& list) {
     const auto hero = argIs<World::BaseDataPtr>(list, 0) ? argAt<World::BaseDataPtr>(list, 0) : nullptr;
     if (!hero) {
         refuse(name, "a hero record", list);
         return;
     }
-    wnd.setHeroData(hero);
+    if (auto* w = roleWindowTakes<Calls>(wnd, name)) {
+        w->setHeroData(hero);
+    }
 }
 
 void readRushResult(RoleWindow& wnd, const std::string& name, const Args& list) {
@@ -101,7 +119,9 @@ void readRushResult(RoleWindow& wnd, const std::string& name, const Args& list) 
         refuse(name, "an experience-rush result", list);
         return;
     }
-    wnd.setRushResult(result);
+    if (auto* w = roleWindowTakes<ExpSwapTipCalls>(wnd, name)) {
+        w->setRushResult(result);
+    }
 }
 
 struct Entry {
@@ -117,15 +137,20 @@ const Entry ENTRIES[] = {
     {W::SELECT_ROLE_WND_NAME, &RoleManager::m_roleselectwnd, noArgs},
     {W::SELECT_EQUIP_WND_NAME, &RoleManager::m_equipselectwnd, readSelectEquip},
     {W::ROLE_POINT_RESET_WND_NAME, &RoleManager::m_pointresetwnd, readPointReset},
-    {W::HERO_EXP_SWAP_WND_NAME, &RoleManager::m_expswapwnd, readHero},
+    {W::HERO_EXP_SWAP_WND_NAME, &RoleManager::m_expswapwnd, readHero<ExpSwapCalls>},
     {W::HERO_EXP_SWAP_TIP_WND_NAME, &RoleManager::m_expswaptipwnd, readRushResult},
-    {W::HERO_EXP_ITEM_WND_NAME, &RoleManager::m_expItemwnd, readHero},
+    {W::HERO_EXP_ITEM_WND_NAME, &RoleManager::m_expItemwnd, readHero<ExpItemCalls>},
 };
 
-template <class F> void ifOpen(const engine::Ref<RoleWindow>& wnd, F&& f) {
-    if (wnd) {
-        f(*wnd);
+// Runs `f` on the open window of a slot as the interface of its name.
+template <class Calls, class F> void ifOpen(const engine::Ref<RoleWindow>& wnd, F&& f) {
+    if (auto* w = dynamic_cast<Calls*>(wnd.get())) {
+        f(*w);
     }
+}
+
+const HeroWindowView* heroViewOf(const engine::Ref<RoleWindow>& wnd) {
+    return dynamic_cast<const HeroWindowView*>(wnd.get());
 }
 
 } // namespace
@@ -186,19 +211,21 @@ int32_t RoleManager::getFieldNumByslot(int32_t slot) {
 }
 
 bool RoleManager::getIsSelf() const {
-    return !m_wnd || m_wnd->getIsShowSelf();
+    const HeroWindowView* view = heroViewOf(m_wnd);
+    return !view || view->getIsShowSelf();
 }
 
 bool RoleManager::getIsOnlyShow() const {
-    return m_wnd && m_wnd->getIsOnlyShow();
+    const HeroWindowView* view = heroViewOf(m_wnd);
+    return view && view->getIsOnlyShow();
 }
 
 void RoleManager::setChangeEquip(bool ischange) {
-    ifOpen(m_wnd, [&](RoleWindow& w) { w.setChangeEquip(ischange); });
+    ifOpen<HeroWindowCalls>(m_wnd, [&](HeroWindowCalls& w) { w.setChangeEquip(ischange); });
 }
 
 void RoleManager::playWin() {
-    ifOpen(m_wnd, [](RoleWindow& w) { w.playWin(); });
+    ifOpen<HeroWindowCalls>(m_wnd, [](HeroWindowCalls& w) { w.playWin(); });
 }
 
 bool RoleManager::anyFieldHero(const std::function<bool(int64_t heroId)>& test) {
@@ -237,7 +264,7 @@ bool RoleManager::getTipVisible() const {
 }
 
 void RoleManager::updateTipVisible(TipType type) {
-    ifOpen(m_wnd, [&](RoleWindow& w) { w.updateTipVisible(type, false); });
+    ifOpen<HeroWindowCalls>(m_wnd, [&](HeroWindowCalls& w) { w.updateTipVisible(type, false); });
     Global::use<UICenterManager>().UpdataTips(std::string(MainUIDefine::ROLEBTN), false);
 }
 
@@ -247,24 +274,25 @@ int32_t RoleManager::CompareFunc(const World::BaseData* data1, const World::Base
 
 void RoleManager::updateHeroPoint(int64_t heroId, const std::vector<int32_t>& type,
                                   const std::vector<qz_net::kvobject>* attrs) {
-    ifOpen(m_wnd, [&](RoleWindow& w) { w.updateHeroPoint(heroId, type, attrs); });
+    ifOpen<HeroWindowCalls>(m_wnd, [&](HeroWindowCalls& w) { w.updateHeroPoint(heroId, type, attrs); });
 }
 
 void RoleManager::updateHeroLeftPoint(int64_t heroId, int32_t type) {
-    ifOpen(m_wnd, [&](RoleWindow& w) { w.updateLeftPoint(heroId, type); });
+    ifOpen<HeroWindowCalls>(m_wnd, [&](HeroWindowCalls& w) { w.updateLeftPoint(heroId, type); });
 }
 
 void RoleManager::updateFieldInfo(const qz_net::field& field, const std::vector<qz_net::kvobject>* changeattr) {
-    if (!m_wnd) {
+    auto* wnd = dynamic_cast<HeroWindowCalls*>(m_wnd.get());
+    if (!wnd) {
         return;
     }
-    m_wnd->updateFieldInfo(field, changeattr);
+    wnd->updateFieldInfo(field, changeattr);
     Global::use<FlyWordManager>().showSystemTipsWithLanguageKey(field.heroid != 0 ? "ROLE_LANGUAGE_GO_SUCCESS"
                                                                                   : "ROLE_LANGUAGE_DOWN_SUCCESS");
 }
 
 void RoleManager::updateEquipWnd(const std::vector<int32_t>& slot, const std::vector<qz_net::kvobject>& change_attrs) {
-    ifOpen(m_wnd, [&](RoleWindow& w) { w.updateEquipWnd(slot, change_attrs); });
+    ifOpen<HeroWindowCalls>(m_wnd, [&](HeroWindowCalls& w) { w.updateEquipWnd(slot, change_attrs); });
     if (m_equipselectwnd) {
         Global::use<GuideManager>().execuitNextGuide();
         Global::use<PopWindowManager>().hide(W::SELECT_EQUIP_WND_NAME, {});
@@ -273,57 +301,58 @@ void RoleManager::updateEquipWnd(const std::vector<int32_t>& slot, const std::ve
 }
 
 void RoleManager::onEquipEnchantUpdate() {
-    ifOpen(m_wnd, [](RoleWindow& w) { w.updateEquipEnchant(); });
+    ifOpen<HeroWindowCalls>(m_wnd, [](HeroWindowCalls& w) { w.updateEquipEnchant(); });
 }
 
 void RoleManager::onEquipEnhanceSuccess() {
-    ifOpen(m_wnd, [](RoleWindow& w) { w.updateEquipEnhance(); });
+    ifOpen<HeroWindowCalls>(m_wnd, [](HeroWindowCalls& w) { w.updateEquipEnhance(); });
 }
 
 void RoleManager::onTreasuerEnhanceSuccess() {
-    ifOpen(m_wnd, [](RoleWindow& w) { w.updateTreasureEnhance(); });
+    ifOpen<HeroWindowCalls>(m_wnd, [](HeroWindowCalls& w) { w.updateTreasureEnhance(); });
 }
 
 void RoleManager::onSoulEnhanceSuccess(int32_t /*addlevel*/) {
-    ifOpen(m_wnd, [](RoleWindow& w) { w.updateSoulEnhance(); });
+    ifOpen<HeroWindowCalls>(m_wnd, [](HeroWindowCalls& w) { w.updateSoulEnhance(); });
 }
 
 void RoleManager::updateOnRoleAttrChange(int64_t roleId, int32_t attrkey, const World::AttrValue& attrvalue,
                                          const World::AttrValue& oldvalue) {
-    ifOpen(m_wnd, [&](RoleWindow& w) { w.updateOnRoleAttrChange(roleId, attrkey, attrvalue, oldvalue); });
-    ifOpen(m_expItemwnd, [&](RoleWindow& w) { w.undateAttr(roleId, attrkey, attrvalue, oldvalue); });
+    ifOpen<HeroWindowCalls>(
+        m_wnd, [&](HeroWindowCalls& w) { w.updateOnRoleAttrChange(roleId, attrkey, attrvalue, oldvalue); });
+    ifOpen<ExpItemCalls>(m_expItemwnd, [&](ExpItemCalls& w) { w.undateAttr(roleId, attrkey, attrvalue, oldvalue); });
 }
 
 void RoleManager::onExpItemUpdateChange(int32_t itemproto) {
-    ifOpen(m_wnd, [&](RoleWindow& w) { w.onExpItemCountChange(itemproto); });
-    ifOpen(m_expItemwnd, [&](RoleWindow& w) { w.onExpItemCountChange(itemproto); });
+    ifOpen<HeroWindowCalls>(m_wnd, [&](HeroWindowCalls& w) { w.onExpItemCountChange(itemproto); });
+    ifOpen<ExpItemCalls>(m_expItemwnd, [&](ExpItemCalls& w) { w.onExpItemCountChange(itemproto); });
 }
 
 void RoleManager::onExpItemdelete(const ItemVo& item) {
-    ifOpen(m_expItemwnd, [&](RoleWindow& w) { w.onExpItemdelete(item); });
+    ifOpen<ExpItemCalls>(m_expItemwnd, [&](ExpItemCalls& w) { w.onExpItemdelete(item); });
 }
 
 void RoleManager::onExpRushSuccess() {
-    ifOpen(m_wnd, [](RoleWindow& w) { w.onExpRushSuccess(); });
-    ifOpen(m_expswapwnd, [](RoleWindow& w) { w.onExpRushSuccess(); });
+    ifOpen<HeroWindowCalls>(m_wnd, [](HeroWindowCalls& w) { w.onExpRushSuccess(); });
+    ifOpen<ExpSwapCalls>(m_expswapwnd, [](ExpSwapCalls& w) { w.onExpRushSuccess(); });
 }
 
 void RoleManager::onExpAdd(int64_t addexp) {
-    ifOpen(m_expswapwnd, [&](RoleWindow& w) { w.onExpAdd(addexp); });
-    ifOpen(m_expItemwnd, [&](RoleWindow& w) { w.onExpAdd(addexp); });
+    ifOpen<ExpSwapCalls>(m_expswapwnd, [&](ExpSwapCalls& w) { w.onExpAdd(addexp); });
+    ifOpen<ExpItemCalls>(m_expItemwnd, [&](ExpItemCalls& w) { w.onExpAdd(addexp); });
 }
 
 void RoleManager::onDisCountTagChange() {
-    ifOpen(m_wnd, [](RoleWindow& w) { w.onDisCountTagChange(); });
-    ifOpen(m_expswapwnd, [](RoleWindow& w) { w.onDisCountTagChange(); });
+    ifOpen<HeroWindowCalls>(m_wnd, [](HeroWindowCalls& w) { w.onDisCountTagChange(); });
+    ifOpen<ExpSwapCalls>(m_expswapwnd, [](ExpSwapCalls& w) { w.onDisCountTagChange(); });
 }
 
 void RoleManager::onExpRushCri(const qz_net::exp_rush_cri_result_s2c& gg) {
-    ifOpen(m_expswapwnd, [&](RoleWindow& w) { w.onCrit(gg); });
+    ifOpen<ExpSwapCalls>(m_expswapwnd, [&](ExpSwapCalls& w) { w.onCrit(gg); });
 }
 
 void RoleManager::onExpRushCriActChange() {
-    ifOpen(m_expswapwnd, [](RoleWindow& w) { w.updateIsInAct(); });
+    ifOpen<ExpSwapCalls>(m_expswapwnd, [](ExpSwapCalls& w) { w.updateIsInAct(); });
 }
 
 void installHeroWindowServices() {

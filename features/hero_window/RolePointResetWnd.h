@@ -17,7 +17,7 @@ class UIToggle;
 
 class BaseResTips;
 
-class RolePointResetWnd : public RoleWindow {
+class RolePointResetWnd : public RoleWindow, public PointResetCalls {
 public:
     // Point types of points_proto.
     static constexpr int32_t ATTR_POINT = 1;

@@ -1,8 +1,8 @@
 #pragma once
-// The base of the windows the hero window's coordinator opens: the notices the coordinator passes
-// to whichever of them is open, and their typed open data. Each window class installs its maker
-// under its name at set-up (`RoleWindowFactories`); until one does, the base stands in, keeps
-// what it was opened with and shows nothing.
+// The base of the windows the hero window's coordinator opens, their typed open data, and the
+// interfaces through which the coordinator hands each its data and passes it the notices for it.
+// Each window class installs its maker under its name at set-up (`RoleWindowFactories`); until
+// one does, the base stands in and shows nothing.
 #include "core/Services.h"
 #include "defs/RoleDefine.h"
 #include "engine/Ref.h"
@@ -51,46 +51,90 @@ public:
     std::vector<engine::Ref<engine::GameObject>> m_templates;
 
     engine::GameObject* templateAt(size_t i) const { return i < m_templates.size() ? m_templates[i].get() : nullptr; }
+};
 
-    // Open data, one entry point per window name; a window takes what its name carries.
-    virtual void setRoleWndData(const RoleWndOpenData& /*data*/) {}
-    virtual void setEquipSelectData(const EquipSelectOpenData& /*data*/) {}
-    virtual void setPointResetHero(int64_t /*heroId*/) {}
-    virtual void setHeroData(const World::BaseDataPtr& /*herodata*/) {}
-    virtual void setRushResult(const std::shared_ptr<const qz_net::exp_rush_result_s2c>& /*result*/) {}
+// What the coordinator hands and tells each of its windows, one interface per window: a window
+// class takes the interface of its name and answers every member (one that rightly does nothing
+// says so in its own override). The coordinator reaches a window through the interface of its
+// slot; the stand-in base takes none.
 
-    // The hero window.
-    virtual bool getIsOnlyShow() const { return false; }
-    virtual bool getIsShowSelf() const { return true; }
+// What the hero window's panels and slot cells read of it, and the one thing they tell it.
+class HeroWindowView {
+public:
+    virtual ~HeroWindowView() = default;
+    virtual bool getIsOnlyShow() const = 0;
+    virtual bool getIsShowSelf() const = 0;
     // The hero the window shows (its equipment slot cells read it); none before one is chosen.
-    virtual World::BaseDataPtr getSelectRoleData() const { return nullptr; }
-    virtual void setChangeEquip(bool /*ischange*/) {}
-    virtual void playWin() {}
-    virtual void updateTipVisible(RoleDefine::RoleTipUpdateType /*type*/, bool /*isall*/) {}
-    virtual void updateHeroPoint(int64_t /*heroId*/, const std::vector<int32_t>& /*type*/,
-                                 const std::vector<qz_net::kvobject>* /*attrs*/) {}
-    virtual void updateLeftPoint(int64_t /*heroId*/, int32_t /*type*/) {}
-    virtual void updateFieldInfo(const qz_net::field& /*field*/, const std::vector<qz_net::kvobject>* /*changeattr*/) {}
-    virtual void updateEquipWnd(const std::vector<int32_t>& /*slot*/,
-                                const std::vector<qz_net::kvobject>& /*changeAttrs*/) {}
-    virtual void updateEquipEnchant() {}
-    virtual void updateEquipEnhance() {}
-    virtual void updateTreasureEnhance() {}
-    virtual void updateSoulEnhance() {}
-    virtual void updateOnRoleAttrChange(int64_t /*roleId*/, int32_t /*key*/, const World::AttrValue& /*value*/,
-                                        const World::AttrValue& /*old*/) {}
-    // The hero window's tab frame.
-    virtual void onDisCountTagChange() {}
+    virtual World::BaseDataPtr getSelectRoleData() const = 0;
+    virtual void setChangeEquip(bool ischange) = 0;
+};
 
-    // The experience windows.
-    virtual void onExpItemCountChange(int32_t /*itemproto*/) {}
-    virtual void onExpItemdelete(const ItemVo& /*item*/) {}
-    virtual void onExpRushSuccess() {}
-    virtual void onExpAdd(int64_t /*addexp*/) {}
-    virtual void onCrit(const qz_net::exp_rush_cri_result_s2c& /*gg*/) {}
-    virtual void updateIsInAct() {}
-    virtual void undateAttr(int64_t /*heroId*/, int32_t /*key*/, const World::AttrValue& /*value*/,
-                            const World::AttrValue& /*old*/) {}
+// "RoleWnd": its open data and the notices the coordinator passes to it.
+class HeroWindowCalls : public HeroWindowView {
+public:
+    virtual void setRoleWndData(const RoleWndOpenData& data) = 0;
+    virtual void playWin() = 0;
+    virtual void updateTipVisible(RoleDefine::RoleTipUpdateType type, bool isall) = 0;
+    virtual void updateHeroPoint(int64_t heroId, const std::vector<int32_t>& type,
+                                 const std::vector<qz_net::kvobject>* attrs) = 0;
+    virtual void updateLeftPoint(int64_t heroId, int32_t type) = 0;
+    virtual void updateFieldInfo(const qz_net::field& field, const std::vector<qz_net::kvobject>* changeattr) = 0;
+    virtual void updateEquipWnd(const std::vector<int32_t>& slot, const std::vector<qz_net::kvobject>& changeAttrs) = 0;
+    virtual void updateEquipEnchant() = 0;
+    virtual void updateEquipEnhance() = 0;
+    virtual void updateTreasureEnhance() = 0;
+    virtual void updateSoulEnhance() = 0;
+    virtual void updateOnRoleAttrChange(int64_t roleId, int32_t key, const World::AttrValue& value,
+                                        const World::AttrValue& old) = 0;
+    virtual void onExpItemCountChange(int32_t itemproto) = 0;
+    virtual void onExpRushSuccess() = 0;
+    // The tab frame's discount mark.
+    virtual void onDisCountTagChange() = 0;
+};
+
+// "SelectEquipWnd".
+class EquipSelectCalls {
+public:
+    virtual ~EquipSelectCalls() = default;
+    virtual void setEquipSelectData(const EquipSelectOpenData& data) = 0;
+};
+
+// "RolePointResetWnd".
+class PointResetCalls {
+public:
+    virtual ~PointResetCalls() = default;
+    virtual void setPointResetHero(int64_t heroId) = 0;
+};
+
+// "HeroExpSwapWnd": the gold rush of experience.
+class ExpSwapCalls {
+public:
+    virtual ~ExpSwapCalls() = default;
+    virtual void setHeroData(const World::BaseDataPtr& herodata) = 0;
+    virtual void onExpRushSuccess() = 0;
+    virtual void onExpAdd(int64_t addexp) = 0;
+    virtual void onDisCountTagChange() = 0;
+    virtual void onCrit(const qz_net::exp_rush_cri_result_s2c& gg) = 0;
+    virtual void updateIsInAct() = 0;
+};
+
+// "HeroExpItemWnd": experience from items.
+class ExpItemCalls {
+public:
+    virtual ~ExpItemCalls() = default;
+    virtual void setHeroData(const World::BaseDataPtr& herodata) = 0;
+    virtual void undateAttr(int64_t heroId, int32_t key, const World::AttrValue& value,
+                            const World::AttrValue& old) = 0;
+    virtual void onExpItemCountChange(int32_t itemproto) = 0;
+    virtual void onExpItemdelete(const ItemVo& item) = 0;
+    virtual void onExpAdd(int64_t addexp) = 0;
+};
+
+// "HeroExpSwapTipWnd".
+class ExpSwapTipCalls {
+public:
+    virtual ~ExpSwapTipCalls() = default;
+    virtual void setRushResult(const std::shared_ptr<const qz_net::exp_rush_result_s2c>& result) = 0;
 };
 
 struct RoleWindowFactories {

@@ -65,7 +65,7 @@ using RoleWndHooks = Services<RoleWndServices>;
 // The star sprite of a record: the mount feature's answer, else the plain star.
 std::string roleStarSpriteName(const World::BaseData& record);
 
-class RoleWnd : public RoleWindow {
+class RoleWnd : public RoleWindow, public HeroWindowCalls {
 public:
     static constexpr std::array<int32_t, 6> EQUIP_CHILD = RoleDefine::ROLE_EQUIPSLOT;
 

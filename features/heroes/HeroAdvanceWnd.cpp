@@ -153,10 +153,18 @@ void AdvanceModelStage::show(int32_t modelId, bool win, int32_t ride) {
     const uint64_t build = ++m_build;
     std::weak_ptr<World::BaseModel> weak = m_model;
     // A completion after the window went, or after a newer model was asked for, places nothing.
-    m_model->asyncCreateModel([life = engine::Ref<AdvanceModelStage>(this), weak, build, modelId, win] {
+    m_model->asyncCreateModelOrFail([life = engine::Ref<AdvanceModelStage>(this), weak, build, modelId, win](bool built) {
         World::BaseModelPtr model = weak.lock();
         AdvanceModelStage* self = life.get();
-        if (!self || !model || build != self->m_build || model != self->m_model || !self->m_modelPlat) {
+        if (!self || !model || build != self->m_build || model != self->m_model) {
+            return;
+        }
+        if (!built) {
+            LoggerHelper::ErrorF("hero advance: model {} could not be built; the stage shows none", modelId);
+            self->release();
+            return;
+        }
+        if (!self->m_modelPlat) {
             return;
         }
         GameObject* plat = self->m_modelPlat.get();

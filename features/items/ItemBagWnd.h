@@ -16,7 +16,7 @@ class ItemCell;
 class QVGridList;
 class QVIconTab;
 
-class ItemWnd : public ItemWindow {
+class ItemWnd : public ItemWindow, public BagWindowCalls {
 public:
     static constexpr int32_t TAB_BTN_NUM = 6;
 

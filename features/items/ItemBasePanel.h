@@ -37,7 +37,8 @@ public:
     virtual void setItemCellGo(engine::GameObject* itemcellgo, engine::GameObject* gemstonecellgo);
     // An override calls the base first, then shows the item.
     virtual void setData(const ItemVoPtr& data);
-    virtual void updatePanel() {}
+    // Redraws from the stored item; every panel answers it (one with nothing that changes says so).
+    virtual void updatePanel() = 0;
 
     ItemVoPtr p_data;
     int32_t p_slot = 0;

@@ -34,7 +34,7 @@ struct CardUsePrices {
     enum class CardNode { Hidden, OneCard, OwnedCards } node = CardNode::Hidden;
 };
 
-class ItemCarduseWnd : public ItemWindow {
+class ItemCarduseWnd : public ItemWindow, public CardUseWindowCalls {
 public:
     std::string_view typeName() const override { return "ItemCarduseWnd"; }
 

@@ -154,8 +154,8 @@ ItemManager::ItemManager()
 }
 
 void ItemManager::updateTipVisible(ItemTipUpdateType type) {
-    if (m_wnd) {
-        m_wnd->updateTipVisible(static_cast<int32_t>(type));
+    if (auto* w = dynamic_cast<BagWindowCalls*>(m_wnd.get())) {
+        w->updateTipVisible(static_cast<int32_t>(type));
     }
     ItemHooks::call("main interface tips", &ItemServices::updataTips, std::string(BAG_TIP), false);
 }
@@ -185,8 +185,8 @@ void ItemManager::recv_use_item_result_s2c(const qz_net::use_item_result_s2c& ms
         Global::use<FlyWordManager>().showSystemError(msg.err_no);
         return;
     }
-    if (m_wnd) {
-        m_wnd->onItemUseSuccess(msg.itemid);
+    if (auto* w = dynamic_cast<BagWindowCalls*>(m_wnd.get())) {
+        w->onItemUseSuccess(msg.itemid);
     }
     ItemHooks::call("boost items", &ItemServices::attrAddOnItemUseSuccess, msg.protoid);
     systemTip("ITEM_USE_SUCCESS_TIP_STR");
@@ -213,8 +213,8 @@ void ItemManager::recv_add_item_s2c(const qz_net::add_item_s2c& msg) {
         typeNotice(*item);
     }
     updateTipVisible(ItemTipUpdateType::NEWADD);
-    if (m_wnd) {
-        m_wnd->onItemAdd(item);
+    if (auto* w = dynamic_cast<BagWindowCalls*>(m_wnd.get())) {
+        w->onItemAdd(item);
     }
     if (item) {
         event(ET::ITEM_ADD, item);
@@ -230,8 +230,8 @@ void ItemManager::recv_delete_item_s2c(const qz_net::delete_item_s2c& msg) {
         return;
     }
     typeNotice(*item);
-    if (m_wnd) {
-        m_wnd->onItemDelete(item);
+    if (auto* w = dynamic_cast<BagWindowCalls*>(m_wnd.get())) {
+        w->onItemDelete(item);
     }
     if (typeOf(*item) == static_cast<int32_t>(ItemType::COST) && item->int32Or(K::ITEM_ATTR_DETAILTYPE) == 2) {
         ItemHooks::call("hero exp items", &ItemServices::onExpItemdelete, *item);
@@ -263,8 +263,8 @@ void ItemManager::recv_update_item_list_s2c(const qz_net::update_item_list_s2c& 
 
 void ItemManager::recv_batch_item_success_s2c(const qz_net::batch_item_success_s2c&) {
     Global::use<PopWindowManager>().hide("BatchuseWnd", {});
-    if (m_wnd) {
-        m_wnd->onItemUseSuccess(0);
+    if (auto* w = dynamic_cast<BagWindowCalls*>(m_wnd.get())) {
+        w->onItemUseSuccess(0);
     }
 }
 
@@ -280,8 +280,8 @@ void ItemManager::recv_batch_delete_item_s2c(const qz_net::batch_delete_item_s2c
     if (anyEquip) {
         ItemHooks::call("hero tips", &ItemServices::roleUpdateTipVisible, RT::HADBATTEREQIP);
     }
-    if (!removed.empty() && m_wnd) {
-        m_wnd->onItemsDelete(removed);
+    if (auto* w = dynamic_cast<BagWindowCalls*>(m_wnd.get()); w && !removed.empty()) {
+        w->onItemsDelete(removed);
     }
 }
 
@@ -299,8 +299,8 @@ void ItemManager::recv_item_equip_success_s2c(const qz_net::item_equip_success_s
     if (m_equiptipwnd) {
         Global::use<PopWindowManager>().hide("EquipTipsWnd", {});
     }
-    if (m_wnd) {
-        m_wnd->onEquipSuccess(msg.equipslot);
+    if (auto* w = dynamic_cast<BagWindowCalls*>(m_wnd.get())) {
+        w->onEquipSuccess(msg.equipslot);
     }
 }
 
@@ -308,8 +308,8 @@ void ItemManager::recv_sell_success_s2c(const qz_net::sell_success_s2c&) {
     if (m_sellwnd) {
         Global::use<PopWindowManager>().hide("ItemSellWnd", {});
     }
-    if (m_wnd) {
-        m_wnd->onEquipSellSuccess();
+    if (auto* w = dynamic_cast<BagWindowCalls*>(m_wnd.get())) {
+        w->onEquipSellSuccess();
     }
 }
 
@@ -318,8 +318,8 @@ void ItemManager::recv_equip_enhance_success_s2c(const qz_net::equip_enhance_suc
     if (m_equipinfownd) {
         ItemHooks::call("tutorial step", &ItemServices::execuitNextGuide);
     }
-    if (m_wnd) {
-        m_wnd->onBagEquipEnhanceSuccess();
+    if (auto* w = dynamic_cast<BagWindowCalls*>(m_wnd.get())) {
+        w->onBagEquipEnhanceSuccess();
     }
     ItemHooks::call("hero equipment", &ItemServices::onEquipEnhanceSuccess);
 }
@@ -336,8 +336,8 @@ void ItemManager::recv_equip_enhance_error_s2c(const qz_net::equip_enhance_error
 }
 
 void ItemManager::recv_equip_compose_success_s2c(const qz_net::equip_compose_success_s2c& msg) {
-    if (m_wnd) {
-        m_wnd->onEquipcomposeSuccess();
+    if (auto* w = dynamic_cast<BagWindowCalls*>(m_wnd.get())) {
+        w->onEquipcomposeSuccess();
     }
     qz_net::rw reward;
     reward.protoid = msg.target_protoid;
@@ -392,23 +392,23 @@ void ItemManager::recv_league_mall_box_to_specify_success_s2c(const qz_net::leag
 // ---------------------------------------------------------------- relays
 
 void ItemManager::onPointBuySuccess() {
-    if (m_cardusewnd) {
-        m_cardusewnd->onBuySuccess();
+    if (auto* w = dynamic_cast<CardUseWindowCalls*>(m_cardusewnd.get())) {
+        w->onBuySuccess();
     }
 }
 
 void ItemManager::onTreasureEnhanceSuccess(int32_t levels) {
     EquipResultRelay::onTreasureEnhanceSuccess(levels);
-    if (m_wnd) {
-        m_wnd->onBagEquipEnhanceSuccess();
+    if (auto* w = dynamic_cast<BagWindowCalls*>(m_wnd.get())) {
+        w->onBagEquipEnhanceSuccess();
     }
     ItemHooks::call("hero equipment", &ItemServices::onTreasuerEnhanceSuccess);
 }
 
 void ItemManager::onSoulEnhanceSuccess(int32_t advance) {
     EquipResultRelay::onSoulEnhanceSuccess(advance);
-    if (m_wnd) {
-        m_wnd->onBagEquipEnhanceSuccess();
+    if (auto* w = dynamic_cast<BagWindowCalls*>(m_wnd.get())) {
+        w->onBagEquipEnhanceSuccess();
     }
     ItemHooks::call("hero equipment", &ItemServices::onSoulEnhanceSuccess, advance);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The base of the item windows the item manager owns: the arguments each window name takes,
-// converted once at opening, and the results the manager passes on while the window is open.
-// The concrete windows (bag, tips, sell, choose, ...) derive from it and override what they show;
-// until a feature installs its window for a name, the base stands in and keeps the arguments.
+// converted once at opening; and the interfaces of the results the manager passes on to a window
+// while it is open. The concrete windows (bag, tips, sell, choose, ...) derive from it and take
+// the interface of their name; until a feature installs its window for a name, the base stands in
+// and keeps the arguments.
 #include "features/items/ItemUtil.h"
 
 #include "core/Args.h"
@@ -39,22 +40,32 @@ public:
     std::string m_wndName;
     ItemWndOpenData m_open;
 
+    // Once the arguments are read; the stand-in base only keeps them.
     virtual void onOpened() {}
+};
 
-    // Bag window.
-    virtual void onItemUseSuccess(int64_t /*itemid*/) {}
-    virtual void onItemAdd(const ItemVoPtr& /*item*/) {}
-    virtual void onItemDelete(const ItemVoPtr& /*item*/) {}
-    virtual void onItemsDelete(const ItemList& /*items*/) {}
-    virtual void onEquipSuccess(int32_t /*equipslot*/) {}
-    virtual void onEquipSellSuccess() {}
-    virtual void onBagEquipEnhanceSuccess() {}
-    virtual void onEquipcomposeSuccess() {}
-    virtual void updateTipVisible(int32_t /*type*/) {}
-    // The tip, equipment and gem-stone windows take the equipment results as EquipResultWindow
-    // (EquipResults.h).
-    // Card use window.
-    virtual void onBuySuccess() {}
+// What the item manager passes on to the open bag window; the bag window answers every member.
+// (The tip, equipment and gem-stone windows take the equipment results as EquipResultWindow,
+// EquipResults.h.)
+class BagWindowCalls {
+public:
+    virtual ~BagWindowCalls() = default;
+    virtual void onItemUseSuccess(int64_t itemid) = 0;
+    virtual void onItemAdd(const ItemVoPtr& item) = 0;
+    virtual void onItemDelete(const ItemVoPtr& item) = 0;
+    virtual void onItemsDelete(const ItemList& items) = 0;
+    virtual void onEquipSuccess(int32_t equipslot) = 0;
+    virtual void onEquipSellSuccess() = 0;
+    virtual void onBagEquipEnhanceSuccess() = 0;
+    virtual void onEquipcomposeSuccess() = 0;
+    virtual void updateTipVisible(int32_t type) = 0;
+};
+
+// What the item manager passes on to the open card use window.
+class CardUseWindowCalls {
+public:
+    virtual ~CardUseWindowCalls() = default;
+    virtual void onBuySuccess() = 0;
 };
 
 // The window component for an item window name: each window class installs its maker under its

@@ -349,8 +349,8 @@ void ChangeRoleGenderWnd::init() {
         }
         view->setData(
             model,
-            [self] {
-                if (self) {
+            [self](bool shown) {
+                if (self && shown) {
                     self->applyLook(self->m_leftModel.get(), self->m_selectgender == 1);
                     self->applyLook(self->m_rightModel.get(), self->m_selectgender != 1);
                 }

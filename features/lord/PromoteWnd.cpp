@@ -170,12 +170,19 @@ void PromoteWnd::initModel(int32_t protoId, bool isFirst) {
     }
     auto self = engine::Ref<PromoteWnd>(this);
     std::weak_ptr<World::BaseModel> weak = m_model;
-    m_model->asyncCreateModel([self, weak, protoId, isFirst, modelId] {
+    m_model->asyncCreateModelOrFail([self, weak, protoId, isFirst, modelId](bool built) {
         auto model = weak.lock();
         if (!model) {
             return;
         }
         if (!self || self->m_model != model) {
+            Global::use<ModelCacheManager>().release(model);
+            return;
+        }
+        if (!built) {
+            LoggerHelper::ErrorF("promotion: the lord's model {} could not be built; it is left out", modelId);
+            self->m_model.reset();
+            self->m_modelId = 0;
             Global::use<ModelCacheManager>().release(model);
             return;
         }

@@ -279,7 +279,8 @@ void SkillShowWnd::buildModel() {
     }
     auto self = engine::Ref<SkillShowWnd>(this);
     std::weak_ptr<World::BaseModel> weak = m_model;
-    m_model->asyncCreateModel([self, weak] {
+    const int32_t modelId = row->res_id;
+    m_model->asyncCreateModelOrFail([self, weak, modelId](bool built) {
         auto model = weak.lock();
         if (!model) {
             return;
@@ -288,9 +289,16 @@ void SkillShowWnd::buildModel() {
             Global::use<ModelCacheManager>().release(model);
             return;
         }
-        if (self->m_model == model) {
-            self->showModel();
+        if (self->m_model != model) {
+            return;
         }
+        if (built) {
+            self->showModel();
+            return;
+        }
+        LoggerHelper::ErrorF("skill show: the lord's model {} could not be built; the show has no model", modelId);
+        self->m_model.reset();
+        Global::use<ModelCacheManager>().release(model);
     });
 }
 

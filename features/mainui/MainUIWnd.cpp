@@ -419,7 +419,7 @@ void MainUIWnd::createWorldMap(const AssetObject& prefab) {
     setBackBtn(true);
     m_mapPrefab = prefab;
     WorldMapPanel* panel = MainUIHooks::callOr("world map", &MainUIServices::attachWorldMapUI, nullptr, *go);
-    m_mapUI = engine::Ref<WorldMapPanel>(panel ? panel : go->AddComponent<WorldMapPanel>());
+    m_mapUI = engine::Ref<WorldMapPanel>(panel ? panel : go->AddComponent<NullWorldMapPanel>());
     addTouch(WORLD_MAP);
     m_mapUI->setTouchGo(nodeOf(HudNode::TouchArea));
 }
@@ -435,7 +435,7 @@ void MainUIWnd::createField(const AssetObject& prefab) {
     widget::show(button(HudNode::Left, "backTownBtn"), mainType == 2);
     m_fieldPrefab = prefab;
     FieldPanel* panel = MainUIHooks::callOr("fields", &MainUIServices::attachFieldUI, nullptr, *go);
-    m_fieldUI = engine::Ref<FieldPanel>(panel ? panel : go->AddComponent<FieldPanel>());
+    m_fieldUI = engine::Ref<FieldPanel>(panel ? panel : go->AddComponent<NullFieldPanel>());
     addTouch(FIELD);
 }
 

@@ -120,7 +120,7 @@ void UICenterManager::battleLoaded(uint64_t request, const std::vector<AssetObje
     m_battleWndPrefab = objs[0];
     BattleHud* hud = MainUIHooks::callOr("battle display", &MainUIServices::attachBattleHud, nullptr, *go);
     if (!hud) {
-        hud = go->AddComponent<BattleHud>();
+        hud = go->AddComponent<NullBattleHud>();
     }
     m_battleWnd = engine::Ref<BattleHud>(hud);
     // The helpers are copied by the display and released once used.

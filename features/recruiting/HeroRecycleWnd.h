@@ -70,7 +70,7 @@ private:
     bool is_init = false;
 };
 
-class NewBarRecycleWnd : public NewBarWindow {
+class NewBarRecycleWnd : public NewBarWindow, public RecycleWndCalls {
 public:
     static constexpr int32_t FIVESTAR = 5;
     static constexpr int32_t SIXSTAR = 6;

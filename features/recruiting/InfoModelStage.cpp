@@ -100,11 +100,16 @@ void InfoModelStage::showModel(int32_t modelId, CurrentStage current, std::strin
     }
     m_modelId = modelId;
     std::weak_ptr<World::BaseModel> weak = m_model;
-    m_model->asyncCreateModel([current = std::move(current), weak, modelId, who = std::string(owner)] {
+    m_model->asyncCreateModelOrFail([current = std::move(current), weak, modelId, who = std::string(owner)](bool built) {
         World::BaseModelPtr model = weak.lock();
         InfoModelStage* stage = current ? current() : nullptr;
         // A window gone, or a model replaced meanwhile, places nothing.
         if (!model || !stage || model != stage->m_model) {
+            return;
+        }
+        if (!built) {
+            LoggerHelper::ErrorF("{}: model {} could not be built; the stage shows none", who, modelId);
+            stage->releaseModel();
             return;
         }
         engine::GameObject* go = modelNode(model);

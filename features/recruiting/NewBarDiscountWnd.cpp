@@ -177,11 +177,16 @@ void NewBarDiscountCell::setModel(int32_t modelId) {
     m_modelId = modelId;
     engine::Ref<NewBarDiscountCell> self(this);
     std::weak_ptr<World::BaseModel> weak = p_Model;
-    p_Model->asyncCreateModel([self, weak] {
+    p_Model->asyncCreateModelOrFail([self, weak, modelId](bool built) {
         World::BaseModelPtr model = weak.lock();
         NewBarDiscountCell* cell = self.get();
         // A cell gone or given a new model meanwhile places nothing.
         if (!model || !cell || cell->p_isDestroy || model != cell->p_Model) {
+            return;
+        }
+        if (!built) {
+            LoggerHelper::ErrorF("discount shop: model {} could not be built; the cell shows none", modelId);
+            cell->releaseModel();
             return;
         }
         engine::GameObject* go = model->p_ModelNode();

@@ -71,7 +71,7 @@ private:
     bool is_havedata = false;
 };
 
-class NewBarDiscountWnd : public NewBarWindow {
+class NewBarDiscountWnd : public NewBarWindow, public DiscountWndCalls {
 public:
     static constexpr int32_t CELLS = 3;
     static constexpr int32_t PUB_CAMERA = 3;

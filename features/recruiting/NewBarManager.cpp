@@ -38,6 +38,11 @@ constexpr int32_t CARD_USE_KIND_BAR = 3;
 using recruiting_detail::HERO_TYPE;
 constexpr int32_t TAVERN_LOCATION = 0;
 
+// The open window of a slot as the interface of its name; none when closed.
+template <class Calls> Calls* barCalls(const engine::Ref<NewBarWindow>& wnd) {
+    return dynamic_cast<Calls*>(wnd.get());
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- requests
@@ -169,8 +174,8 @@ void NewBarManager::send_recruit_sell_hero_c2s(const std::vector<int64_t>& heroi
 }
 
 void NewBarManager::OnSellRideSuccess() {
-    if (m_recyclewnd) {
-        m_recyclewnd->OnSellRideSuccess();
+    if (auto* w = barCalls<RecycleWndCalls>(m_recyclewnd)) {
+        w->OnSellRideSuccess();
     }
 }
 
@@ -232,27 +237,27 @@ void NewBarManager::refreshMainAndCity() {
 }
 
 void NewBarManager::updateTipVisible(Tip kind) {
-    if (m_wnd) {
-        m_wnd->updateTipVisible(kind);
+    if (auto* w = barCalls<TavernWndCalls>(m_wnd)) {
+        w->updateTipVisible(kind);
     }
-    if (m_discountwnd) {
-        m_discountwnd->updateTipVisible(kind);
+    if (auto* w = barCalls<DiscountWndCalls>(m_discountwnd)) {
+        w->updateTipVisible(kind);
     }
     refreshMainAndCity();
 }
 
 void NewBarManager::onScoreTableDrawStateChange() {
     updateTipVisible(static_cast<Tip>(NewBarDefine::NewBarTipUpdateType::SCORE_TABLE_DISCOUNT));
-    if (m_wnd && m_wnd->m_isinit) {
-        m_wnd->updateActivityStateChange();
+    if (auto* w = barCalls<TavernWndCalls>(m_wnd); w && m_wnd->m_isinit) {
+        w->updateActivityStateChange();
     }
 }
 
 void NewBarManager::onBackShowTitle() {
-    if (m_discountwnd) {
-        m_discountwnd->setTitleShow(true);
-    } else if (m_wnd) {
-        m_wnd->setTitleShow(true);
+    if (auto* d = barCalls<DiscountWndCalls>(m_discountwnd)) {
+        d->setTitleShow(true);
+    } else if (auto* w = barCalls<TavernWndCalls>(m_wnd)) {
+        w->setTitleShow(true);
     }
 }
 
@@ -297,8 +302,8 @@ void NewBarManager::recv_recruit_init_s2c(const qz_net::recruit_init_s2c& msg) {
 
 void NewBarManager::recv_recruit_free_update_s2c(const qz_net::recruit_free_update_s2c& msg) {
     m_data.UpdateLeftTime(msg.type, msg.left_sec);
-    if (m_recruitwnd) {
-        m_recruitwnd->OnFreetimeUpdate(msg.type);
+    if (auto* w = barCalls<RecruitWndCalls>(m_recruitwnd)) {
+        w->OnFreetimeUpdate(msg.type);
     }
     updateTipVisible(static_cast<Tip>(T::FREE_RECRUIT));
 }
@@ -314,8 +319,8 @@ void NewBarManager::recv_recruit_delete_prompt_star_s2c(const qz_net::recruit_de
 }
 
 void NewBarManager::recv_recruit_sell_success_s2c(const qz_net::recruit_sell_success_s2c& msg) {
-    if (m_recyclewnd) {
-        m_recyclewnd->OnSellSuccess();
+    if (auto* w = barCalls<RecycleWndCalls>(m_recyclewnd)) {
+        w->OnSellSuccess();
     }
     Global::use<FlyWordManager>().showSystemTips(
         UIUtils::lanStr("NEW_BAR_SELL_SUCCESS_TIP_STR", {rewardText(msg.income)}));
@@ -323,8 +328,8 @@ void NewBarManager::recv_recruit_sell_success_s2c(const qz_net::recruit_sell_suc
 
 void NewBarManager::recv_recruit_update_first_cost_draw_s2c(const qz_net::recruit_update_first_cost_draw_s2c& msg) {
     m_data.UpdateFirstCostDraw(msg.type, msg.cost_draw_tag);
-    if (m_recruitwnd) {
-        m_recruitwnd->UpdateFirstCostDraw(msg.type, msg.cost_draw_tag);
+    if (auto* w = barCalls<RecruitWndCalls>(m_recruitwnd)) {
+        w->UpdateFirstCostDraw(msg.type, msg.cost_draw_tag);
     }
 }
 
@@ -334,11 +339,11 @@ void NewBarManager::recv_recruit_limit_act_init_s2c(const qz_net::recruit_limit_
 
 void NewBarManager::recv_recruit_limit_act_update_s2c(const qz_net::recruit_limit_act_update_s2c& msg) {
     m_data.updateActData(msg);
-    if (m_wnd) {
-        m_wnd->updateActivityStateChange();
+    if (auto* w = barCalls<TavernWndCalls>(m_wnd)) {
+        w->updateActivityStateChange();
     }
-    if (m_recruitwnd) {
-        m_recruitwnd->onActivityStateChange();
+    if (auto* w = barCalls<RecruitWndCalls>(m_recruitwnd)) {
+        w->onActivityStateChange();
     }
     Global::use<UICenterManager>().UpdataTips(std::string(MainUIDefine::NEWBARACTIVITY), false);
     PlayerHooks::call("city buildings", &PlayerServices::updateBuildingTipVisibleByBuildingType, TAVERN_BUILDING,
@@ -355,8 +360,8 @@ void NewBarManager::recv_hero_discount_init_s2c(const qz_net::hero_discount_init
 
 void NewBarManager::recv_hero_discount_update_s2c(const qz_net::hero_discount_update_s2c& msg) {
     m_data.updateDiscountData(msg);
-    if (m_discountwnd) {
-        m_discountwnd->initHero();
+    if (auto* w = barCalls<DiscountWndCalls>(m_discountwnd)) {
+        w->initHero();
     }
     updateTipVisible(static_cast<Tip>(T::HAVE_DISCOUNT));
 }
@@ -378,21 +383,19 @@ void NewBarManager::recv_recruit_free_10_draw_init_s2c(const qz_net::recruit_fre
 
 void NewBarManager::recv_recruit_free_10_draw_reinit_s2c(const qz_net::recruit_free_10_draw_reinit_s2c& msg) {
     m_data.reinitFree10DrawDatas(msg);
-    if (m_wnd) {
-        m_wnd->updateActivityStateChange();
+    if (auto* w = barCalls<TavernWndCalls>(m_wnd)) {
+        w->updateActivityStateChange();
     }
 }
 
 void NewBarManager::recv_recruit_free_10_draw_update_s2c(const qz_net::recruit_free_10_draw_update_s2c& msg) {
     m_data.updateFree10DrawDatas(msg);
-    if (m_recruitwnd) {
-        m_recruitwnd->UpdateFree10Draw(DRAW_NORMAL);
+    if (auto* w = barCalls<RecruitWndCalls>(m_recruitwnd)) {
+        w->UpdateFree10Draw(DRAW_NORMAL);
+        w->UpdateFree10Draw(DRAW_LUXURY);
     }
-    if (m_recruitwnd) {
-        m_recruitwnd->UpdateFree10Draw(DRAW_LUXURY);
-    }
-    if (m_wnd) {
-        m_wnd->updateActivityStateChange();
+    if (auto* w = barCalls<TavernWndCalls>(m_wnd)) {
+        w->updateActivityStateChange();
     }
     updateTipVisible(static_cast<Tip>(T::HAVE_FREEDRAWACTIVITY));
 }
@@ -400,8 +403,8 @@ void NewBarManager::recv_recruit_free_10_draw_update_s2c(const qz_net::recruit_f
 void NewBarManager::recv_recruit_free_10_draw_update_left_times_s2c(
     const qz_net::recruit_free_10_draw_update_left_times_s2c& msg) {
     m_data.updatefree10drawlefttimes(msg.type, msg.left_times);
-    if (m_recruitwnd) {
-        m_recruitwnd->UpdateFree10Draw(msg.type);
+    if (auto* w = barCalls<RecruitWndCalls>(m_recruitwnd)) {
+        w->UpdateFree10Draw(msg.type);
     }
 }
 

@@ -413,14 +413,21 @@ void NewBarRecruitSuccessWnd::initModelView() {
     }
     engine::Ref<NewBarRecruitSuccessWnd> self(this);
     std::weak_ptr<World::BaseModel> weak = m_model;
-    m_model->asyncCreateModel([self, weak] {
+    m_model->asyncCreateModelOrFail([self, weak, modelId](bool built) {
         NewBarRecruitSuccessWnd* w = self.get();
         World::BaseModelPtr model = weak.lock();
         // A window gone, or a model replaced by a newer result meanwhile, takes nothing from it.
         if (!w || w->m_isDestroyed || !model || model != w->m_model) {
             return;
         }
-        w->m_modelCreated = true;
+        if (built) {
+            w->m_modelCreated = true;
+        } else {
+            // The show goes on without the figure.
+            LoggerHelper::ErrorF("{}: model {} could not be built; the result shows no figure", WND, modelId);
+            w->m_model.reset();
+            Global::use<ModelCacheManager>().release(model);
+        }
         if (w->m_step == -1) {
             w->m_step = 0;
             w->m_time = 0.0f;

@@ -84,7 +84,7 @@ private:
     int32_t m_lastTime = 0;
 };
 
-class NewBarRecruitWnd : public NewBarWindow {
+class NewBarRecruitWnd : public NewBarWindow, public RecruitWndCalls {
 public:
     static constexpr int32_t NORMAL = 1;
     static constexpr int32_t SPECIAL = 2;

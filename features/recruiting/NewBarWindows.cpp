@@ -116,8 +116,11 @@ namespace {
 using M = NewBarManager;
 
 void onlyWhenBarOpen() {
-    if (NewBarManager::hasInstance() && Global::use<NewBarManager>().m_wnd) {
-        Global::use<NewBarManager>().m_wnd->onCloseDetailWnd();
+    if (!NewBarManager::hasInstance()) {
+        return;
+    }
+    if (auto* w = dynamic_cast<TavernWndCalls*>(Global::use<NewBarManager>().m_wnd.get())) {
+        w->onCloseDetailWnd();
     }
 }
 

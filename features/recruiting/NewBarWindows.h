@@ -111,23 +111,46 @@ class NewBarWindow : public CheckedWindow<NewBarWindow, NewBarOpenData> {
 public:
     // Checks the arguments of the window's name; false (logged) when one is missing or mistyped.
     static bool readOpenArgs(std::string_view wndName, const Args& list, NewBarOpenData& out);
+};
 
-    // Tavern window.
-    virtual void onCloseDetailWnd() {}
-    virtual void updateActivityStateChange() {}
-    // Tavern and discount windows.
-    virtual void updateTipVisible(int32_t /*kind*/) {}
-    virtual void setTitleShow(bool /*show*/) {}
-    // Recruit window.
-    virtual void OnFreetimeUpdate(int32_t /*type*/) {}
-    virtual void UpdateFirstCostDraw(int32_t /*type*/, int32_t /*tag*/) {}
-    virtual void onActivityStateChange() {}
-    virtual void UpdateFree10Draw(int32_t /*type*/) {}
-    // Recycling window.
-    virtual void OnSellSuccess() {}
-    virtual void OnSellRideSuccess() {}
-    // Discount window.
-    virtual void initHero() {}
+// What the tavern manager passes on to its open windows, one interface per window that takes any;
+// such a window answers every member of its interface.
+
+// The tavern window ("BarRecuitWnd").
+class TavernWndCalls {
+public:
+    virtual ~TavernWndCalls() = default;
+    virtual void onCloseDetailWnd() = 0;
+    virtual void updateActivityStateChange() = 0;
+    virtual void updateTipVisible(int32_t kind) = 0;
+    virtual void setTitleShow(bool show) = 0;
+};
+
+// The discount window.
+class DiscountWndCalls {
+public:
+    virtual ~DiscountWndCalls() = default;
+    virtual void updateTipVisible(int32_t kind) = 0;
+    virtual void setTitleShow(bool show) = 0;
+    virtual void initHero() = 0;
+};
+
+// The recruit window.
+class RecruitWndCalls {
+public:
+    virtual ~RecruitWndCalls() = default;
+    virtual void OnFreetimeUpdate(int32_t type) = 0;
+    virtual void UpdateFirstCostDraw(int32_t type, int32_t tag) = 0;
+    virtual void onActivityStateChange() = 0;
+    virtual void UpdateFree10Draw(int32_t type) = 0;
+};
+
+// The recycling window.
+class RecycleWndCalls {
+public:
+    virtual ~RecycleWndCalls() = default;
+    virtual void OnSellSuccess() = 0;
+    virtual void OnSellRideSuccess() = 0;
 };
 
 // Registers the seven windows with the window manager (the tavern manager's constructor calls it).

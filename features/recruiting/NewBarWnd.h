@@ -47,7 +47,7 @@ private:
     bool m_ishavedata = false;
 };
 
-class NewBarWnd : public NewBarWindow {
+class NewBarWnd : public NewBarWindow, public TavernWndCalls {
 public:
     enum class Statu : int32_t { NULL_ = 0, WAITER = 1, HUISHOU = 2, TEHUI = 3 };
     static constexpr float PULL_TIME = 1.0f;
@@ -72,7 +72,7 @@ public:
     void onChooseIndex(int32_t index);
     void updateTipVisible(int32_t kind) override;
     void updateActivityStateChange() override;
-    void onActivityStateChange() override { updateActivityStateChange(); }
+    void onActivityStateChange() { updateActivityStateChange(); }
     void onFreeTenDrawActivityStateChange() { updateActivityStateChange(); }
     void onScoreTableDrawStateChange();
     void setTitleShow(bool show) override;
@@ -108,7 +108,7 @@ private:
     void onCameraArrived();
     void trigger();
     void build();
-    void initHero() override;
+    void initHero();
     void placeTitle(engine::GameObject* title, engine::GameObject* character, float raise, float drop);
     void flyTo(engine::GameObject* point, float time, std::function<void()> arrived);
     void flyBack();

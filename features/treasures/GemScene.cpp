@@ -333,23 +333,12 @@ void GemManager::buildFloors(bool firstBuild) {
             onFloorReady(i, false, gen);
             continue;
         }
-        // Told once, built or not: a floor that cannot be built must not keep the loading up.
-        auto told = std::make_shared<bool>(false);
-        auto done = [self, gen, i, told](bool built) {
-            if (*told) {
-                return;
-            }
-            *told = true;
+        // Told built or not: a floor that cannot be built must not keep the loading up.
+        model->asyncCreateModelOrFail([self, gen, i](bool built) {
             if (self) {
                 self->onFloorReady(i, built, gen);
             }
-        };
-        model->addLoadObserver([done](bool built) {
-            if (!built) {
-                done(false);
-            }
         });
-        model->asyncCreateModel([done] { done(true); });
     }
 }
 

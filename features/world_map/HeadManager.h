@@ -40,7 +40,8 @@ struct LeagueWarCityHeadData;
 class BaseHead : public engine::Anchored {
 public:
     virtual ~BaseHead();
-    virtual void updatePos() {}
+    // Follows the owner's point on the screen; every plate answers it.
+    virtual void updatePos() = 0;
     virtual void updateInfo() {}
     virtual void dispose();
     void setVisible(bool visible);

@@ -541,18 +541,18 @@ void ModelEffect::start() {
                                                                      World::BaseModel::ModelType::BATTLE, 0, 0);
     std::weak_ptr<ModelEffect> weak = weak_from_this();
     // A model that cannot be built ends the effect; it never waits for good.
-    m_model->addLoadObserver([weak](bool built) {
+    m_model->asyncCreateModelOrFail([weak](bool built) {
         auto self = weak.lock();
-        if (self && !built && self->m_model) {
+        if (!self) {
+            return;
+        }
+        if (built) {
+            self->onModelCreated();
+        } else if (self->m_model) {
             // A model that was never built is not worth parking in the cache.
             self->m_state = STATE_DISPOSED;
             self->m_model->onDestroy();
             self->m_model.reset();
-        }
-    });
-    m_model->asyncCreateModel([weak] {
-        if (auto self = weak.lock()) {
-            self->onModelCreated();
         }
     });
 }

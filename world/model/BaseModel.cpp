@@ -214,8 +214,8 @@ void BaseModel::replaceLoadEnd(LoadEndCall endCall) {
     m_loadFinCall = std::move(endCall);
 }
 
-void BaseModel::reSetLoadingModel(LoadFinCall finCall) {
-    replaceLoadEnd(whenBuilt(std::move(finCall)));
+void BaseModel::reSetLoadingModel(LoadEndCall endCall) {
+    replaceLoadEnd(std::move(endCall));
 }
 
 void BaseModel::asyncCreateModel(LoadFinCall completeCall) {

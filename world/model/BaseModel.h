@@ -55,10 +55,11 @@ public:
     static constexpr int32_t LOADER_TYPE_RESOURCE = 2;
     static constexpr float NO_SCALE = std::numeric_limits<float>::quiet_NaN();
 
-    // Run when the model has been built.
-    using LoadFinCall = std::function<void()>;
-    // Run when the load ends: with true once the model is built, with false when it cannot be.
+    // Run once when the load ends: with true once the model is built, with false when it cannot be.
     using LoadEndCall = std::function<void(bool built)>;
+    // Run only for a built model. Kept for the line-up and scenario callers of the battle until
+    // they take the outcome; a new caller takes the outcome.
+    using LoadFinCall = std::function<void()>;
 
     BaseModel(int32_t modelId, int32_t arm, ModelType modelType, float scale, int32_t rideId, int32_t ridegradelevelid);
     static std::shared_ptr<BaseModel> create(int32_t modelId, int32_t arm, ModelType modelType, float scale,
@@ -84,11 +85,13 @@ public:
     engine::GameObject* p_RideNode() const { return m_rideNode.get(); }
     void setRideNode(engine::GameObject* go) { m_rideNode = go; }
 
-    // Building. `completeCall` is run only for a built model (a failure reaches the load
-    // observers); `endCall` is run either way, a failure on a later step than the request.
-    void asyncCreateModel(LoadFinCall completeCall);
+    // Building. `endCall` is run once the load ends, built or not, never inside the request; a
+    // request during a load takes the earlier one's place. `completeCall` is run only for a built
+    // model (a failure reaches only the load observers).
     void asyncCreateModelOrFail(LoadEndCall endCall);
-    void reSetLoadingModel(LoadFinCall finCall);
+    void asyncCreateModel(LoadFinCall completeCall);
+    // Gives a running load another finish call (the earlier one is dropped).
+    void reSetLoadingModel(LoadEndCall endCall);
     // Told once when the running load ends: true when the model was built, false when it could
     // not be. Unlike the completion callback it is never replaced (the cache counts its preloads
     // with it).

@@ -86,9 +86,10 @@ void ModelCacheManager::release(const BaseModelPtr& model) {
         return;
     }
     // A model the scene change destroyed while its user still held it can never be built again:
-    // parked, it would be handed to the next user as a model that never completes.
-    if (model->IsDestroyed) {
-        std::erase_if(*m_modelList, [&](const ModelCatch& e) { return e.model == model; });
+    // parked, it would be handed to the next user as a model that never completes. One that was
+    // never built (it failed) holds nothing worth reusing and would only fail its next user too.
+    if (model->IsDestroyed || (!model->IsLoadingModel && !model->p_ModelNode())) {
+        forget(model);
         return;
     }
     auto it =
@@ -109,11 +110,16 @@ void ModelCacheManager::cleanModel(const BaseModelPtr& model, bool isInit) {
     if (model->IsLoadingModel) {
         std::weak_ptr<BaseModel> weakModel = model;
         std::weak_ptr<ModelCacheManager> weakSelf = weak_from_this();
-        model->reSetLoadingModel([weakModel, weakSelf] {
+        model->reSetLoadingModel([weakModel, weakSelf](bool built) {
             auto m = weakModel.lock();
             auto self = weakSelf.lock();
-            if (m && self) {
+            if (!m || !self) {
+                return;
+            }
+            if (built) {
                 self->cleanModel(m, true);
+            } else {
+                self->forget(m);
             }
         });
         return;
@@ -144,15 +150,29 @@ void ModelCacheManager::createForSceneModel(int32_t ModelId, std::function<void(
     BaseModelPtr model = BaseModel::create(ModelId, 0, modelType, fixedScale, 0, 0);
     m_modelSceneList.push_back(model);
     std::weak_ptr<BaseModel> weak = model;
-    model->asyncCreateModel([weak, finCall = std::move(finCall)] {
+    std::weak_ptr<ModelCacheManager> weakSelf = weak_from_this();
+    model->asyncCreateModelOrFail([weak, weakSelf, ModelId, finCall = std::move(finCall)](bool built) {
         auto m = weak.lock();
-        if (m && finCall) {
-            finCall(m->p_ModelNode());
+        if (!m) {
+            return;
+        }
+        if (!built) {
+            // Nothing to show: the model is not kept, and its user hears that nothing came.
+            if (auto self = weakSelf.lock()) {
+                std::erase(self->m_modelSceneList, m);
+            }
+            LoggerHelper::ErrorF("scene model {} could not be built; it is left out", ModelId);
+        }
+        if (finCall) {
+            finCall(built ? m->p_ModelNode() : nullptr);
         }
     });
 }
 
 void ModelCacheManager::releaseForSceneModel(engine::GameObject* obj) {
+    if (!obj) {
+        return;
+    }
     auto it = std::find_if(m_modelSceneList.begin(), m_modelSceneList.end(),
                            [obj](const BaseModelPtr& m) { return m->p_ModelNode() == obj; });
     if (it == m_modelSceneList.end()) {
@@ -199,6 +219,9 @@ void ModelCacheManager::startPreload(FinCall finCall, ProcessCall processCall) {
     }
     struct Run {
         bool begun = false;
+        // The models to account for, taken when the routine begins: a model that leaves the list
+        // meanwhile (given back unbuilt, failed) is still counted once.
+        std::vector<BaseModelPtr> models;
         size_t index = 0;
         int32_t total = 0;
         int32_t curNum = 0;
@@ -235,20 +258,33 @@ void ModelCacheManager::startPreload(FinCall finCall, ProcessCall processCall) {
         if (!self || run->generation != self->m_generation || !self->m_modelList) {
             return engine::Yield::done();
         }
-        auto& list = *self->m_modelList;
         if (!run->begun) {
             run->begun = true;
-            run->total = static_cast<int32_t>(list.size());
+            for (const ModelCatch& e : *self->m_modelList) {
+                run->models.push_back(e.model);
+            }
+            run->total = static_cast<int32_t>(run->models.size());
             run->curNum = 0;
         }
-        if (run->index < list.size()) {
-            BaseModelPtr model = list[run->index].model;
+        if (run->index < run->models.size()) {
+            BaseModelPtr model = run->models[run->index];
             ++run->index;
-            if (model && !model->IsLoadingModel && !model->p_ModelNode() && !model->IsDestroyed) {
-                model->addLoadObserver([counted](bool) { counted(); });
-                model->asyncCreateModel([] {});
+            // Counted on the load observer, which a user that takes the model meanwhile does not
+            // replace; a model that cannot be built is counted and no longer kept.
+            auto observe = [weakSelf, counted, weak = std::weak_ptr<BaseModel>(model)](bool built) {
+                auto cache = weakSelf.lock();
+                auto m = weak.lock();
+                if (!built && cache && m) {
+                    cache->forget(m);
+                }
+                counted();
+            };
+            if (model && !model->IsLoadingModel && !model->p_ModelNode() && !model->IsDestroyed &&
+                self->isListed(model)) {
+                model->addLoadObserver(observe);
+                model->asyncCreateModelOrFail([](bool) {});
             } else if (model && model->IsLoadingModel) {
-                model->addLoadObserver([counted](bool) { counted(); });
+                model->addLoadObserver(observe);
             } else {
                 counted();
             }
@@ -263,6 +299,19 @@ void ModelCacheManager::startPreload(FinCall finCall, ProcessCall processCall) {
         }
         return engine::Yield::done();
     });
+}
+
+void ModelCacheManager::forget(const BaseModelPtr& model) {
+    // Only the reference goes: the model may be inside its own load's end, and goes with its last
+    // holder.
+    if (m_modelList) {
+        std::erase_if(*m_modelList, [&](const ModelCatch& e) { return e.model == model; });
+    }
+}
+
+bool ModelCacheManager::isListed(const BaseModelPtr& model) const {
+    return m_modelList &&
+           std::any_of(m_modelList->begin(), m_modelList->end(), [&](const ModelCatch& e) { return e.model == model; });
 }
 
 void ModelCacheManager::onPrepareFin(const FinCall& finCall) {

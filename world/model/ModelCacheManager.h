@@ -2,6 +2,8 @@
 // Models that their users gave back, kept so that the next request for the same model (id, type
 // and mount) takes a finished one instead of loading and assembling it again; the preloading of
 // lists of models (one creation started per frame); and the free-standing models of scene objects.
+// A model that cannot be built is never kept: a preload counts it and drops it, and one given back
+// unbuilt is let go.
 //
 // Released models are parked, hidden, under "CacheModels", a child of the game-start node far
 // from anything a camera shows. The cache empties on every scene change (`clearAll`). An
@@ -21,6 +23,7 @@ namespace kt {
 class IModelCacheManager {
 public:
     virtual ~IModelCacheManager() = default;
+    // `finCall` hears the model's holder node once it is built, or nullptr when it cannot be.
     virtual void createForSceneModel(int32_t ModelId, std::function<void(engine::GameObject*)> finCall,
                                      float fixedScale, bool isNormal) = 0;
     virtual void releaseForSceneModel(engine::GameObject* obj) = 0;
@@ -79,6 +82,9 @@ public:
 
 private:
     void cleanModel(const BaseModelPtr& model, bool isInit);
+    // Drops a model that cannot be built (or was given back unbuilt) from the list.
+    void forget(const BaseModelPtr& model);
+    bool isListed(const BaseModelPtr& model) const;
     void startPreload(FinCall finCall, ProcessCall processCall);
     void onPrepareFin(const FinCall& finCall);
 

@@ -370,7 +370,7 @@ void RotateModel::initModle(int32_t resid, int32_t rideid) {
     }
     engine::Ref<RotateModel> self(this);
     std::weak_ptr<World::BaseModel> weak = p_rolemodel;
-    p_rolemodel->asyncCreateModel([self, weak] {
+    p_rolemodel->asyncCreateModelOrFail([self, weak](bool built) {
         World::BaseModelPtr model = weak.lock();
         if (!model) {
             return;
@@ -383,8 +383,27 @@ void RotateModel::initModle(int32_t resid, int32_t rideid) {
         if (model != s->p_rolemodel) {
             return; // given back already; a newer model is on its way
         }
-        s->onModelBuilt(model);
+        if (built) {
+            s->onModelBuilt(model);
+        } else {
+            s->onModelFailed(model);
+        }
     });
+}
+
+void RotateModel::onModelFailed(const World::BaseModelPtr& model) {
+    LoggerHelper::ErrorF("{} shows no model: model {} could not be built", gameObject()->name(), m_resId);
+    p_rolemodel.reset();
+    Global::use<ModelCacheManager>().release(model);
+    endWith(false);
+}
+
+void RotateModel::endWith(bool shown) {
+    if (m_endcall) {
+        EndCall call = std::move(m_endcall);
+        m_endcall = nullptr;
+        call(shown);
+    }
 }
 
 void RotateModel::onModelBuilt(const World::BaseModelPtr& model) {
@@ -411,11 +430,7 @@ void RotateModel::onModelBuilt(const World::BaseModelPtr& model) {
     if (row && !row->init_action.empty() && p_needInitAction) {
         model->simplePlayAction(row->init_action, false, 1.0f);
     }
-    if (m_endcall) {
-        EndCall call = std::move(m_endcall);
-        m_endcall = nullptr;
-        call();
-    }
+    endWith(true);
 }
 
 void RotateModel::onPress(GameObject* /*go*/, bool pressed) {

@@ -7,7 +7,8 @@
 //   distance to the model's height and renders into a texture of the size asked for;
 // - RotateModel, added by a window to a texture widget, loads a model camera, builds the model
 //   through the model cache, shows it in the widget, turns it when the player drags across the
-//   widget and plays its "attack" action on a tap.
+//   widget and plays its "attack" action on a tap. A model that cannot be built leaves the widget
+//   empty (logged) and is not kept.
 #include "core/BaseManager.h"
 #include "core/KetravoBehaviour.h"
 #include "engine/Camera.h"
@@ -97,7 +98,8 @@ public:
     static constexpr const char* MODEL_CAMERA_NAME = "3DModelCamera";
     static constexpr int32_t TEXTURE_SHORT_SIDE = 512;
 
-    using EndCall = std::function<void()>;
+    // Run once the model of the latest data is shown (true) or cannot be built (false).
+    using EndCall = std::function<void(bool shown)>;
 
     // A tap plays "attack"; the initial action plays when shown; dragging turns the model; the
     // model is built with its animations (else as NAKED_NOACTION). All true by default.
@@ -141,6 +143,8 @@ public:
 
 private:
     void onModelBuilt(const World::BaseModelPtr& model);
+    void onModelFailed(const World::BaseModelPtr& model);
+    void endWith(bool shown);
     ModelViewCamera* viewCamera() const;
     std::string templatePath() const;
 

@@ -69,15 +69,16 @@ void GOBase::create(CreateCall callBack) {
     m_isCreating = true;
     engine::Ref<GOBase> self(this);
     const int64_t id = Id;
-    p_Model->addLoadObserver([self, id](bool built) {
-        if (!built && self) {
+    p_Model->asyncCreateModelOrFail([self, id, callBack = std::move(callBack)](bool built) {
+        GOBase* o = self.get();
+        if (!o) {
+            return;
+        }
+        if (!built) {
             LoggerHelper::ErrorF("world object {}: its model could not be built; it stays creating", id);
+            return;
         }
-    });
-    p_Model->asyncCreateModel([self, callBack = std::move(callBack)] {
-        if (GOBase* o = self.get()) {
-            o->onModelComplete(callBack);
-        }
+        o->onModelComplete(callBack);
     });
 }
 

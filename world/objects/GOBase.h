@@ -12,7 +12,8 @@
 //
 // Life: constructed (creating, with a model that may come from the cache), then `create` builds
 // the model asynchronously and adds the controller and the sound sources, `onCreateFinish`, and
-// the caller's callback; `onDestroy` runs once and gives the model back to the cache. Every
+// the caller's callback (a model that cannot be built leaves the object creating, logged, and
+// calls nothing: its load observers hear of it); `onDestroy` runs once and gives the model back to the cache. Every
 // position and rotation setter does nothing once the object is destroyed.
 #include "core/util/Vector3Ext.h"
 #include "engine/AudioSource.h"

@@ -113,7 +113,12 @@ void SceneModel::countArrival(int32_t index, GameObject* node) {
 }
 
 void SceneModel::onTableModel(int32_t index, GameObject* node) {
-    if (!node || static_cast<size_t>(index) >= modelRoots.size()) {
+    if (static_cast<size_t>(index) >= modelRoots.size()) {
+        return;
+    }
+    if (!node) {
+        // The model could not be built (the cache said which): it counts as arrived.
+        countArrival(index, nullptr);
         return;
     }
     place(index, node, false);

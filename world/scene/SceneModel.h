@@ -3,7 +3,8 @@
 // model of the model table built through the model cache. They are loaded when the scene object
 // is made and hung under it; `isLoadFin` turns true once every listed model has arrived (the city
 // waits for it). A list without models counts as loaded at once, and a template that fails to
-// load counts as arrived (logged), so the city never waits for good on one.
+// load or a table model that cannot be built counts as arrived (logged), so the city never waits
+// for good on one.
 //
 // Template properties:
 //   {"type": "SceneModel", "models": [{"path": "Prefabs/Scenes/NewCity/tree.prefab", "pos": [0, 0, 0],

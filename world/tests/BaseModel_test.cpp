@@ -192,7 +192,7 @@ TEST_F(BaseModelTest, OnlyTheLatestCallbackOfOneLoadIsCalledAndScalesWaitForTheB
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
     EXPECT_FLOAT_EQ(m->p_ModelNode()->transform()->localScale().x, 3.0f);
-    m->reSetLoadingModel([&] { ++first; });
+    m->reSetLoadingModel([&](bool) { ++first; });
     EXPECT_NE(logText().find("reSetLoadingModel but has been loaded!"), std::string::npos);
 }
 

@@ -150,6 +150,51 @@ TEST_F(ModelCacheTest, APreloadStillFinishesWhenAModelCannotBeBuiltOrIsAlreadyTh
     EXPECT_NE(logText().find("model_config has no row 4242"), std::string::npos);
 }
 
+// 4242 has no model_config row (it fails inside the request), 1003's template is not in the
+// content (it fails when the load comes back).
+TEST_F(ModelCacheTest, AModelThatCannotBeBuiltIsNeverKept) {
+    auto ids = [&] {
+        std::vector<int32_t> out;
+        for (const auto& e : *cache->entries()) {
+            out.push_back(e.model->p_modelId);
+        }
+        return out;
+    };
+    int fin = 0;
+    cache->preLoadModels(
+        {4242, 1003, 1001}, [&] { ++fin; }, nullptr, Type::BATTLE);
+    frames(6);
+    EXPECT_EQ(fin, 1);
+    EXPECT_THAT(ids(), ElementsAre(1001));
+
+    for (int32_t id : {4242, 1003}) {
+        SCOPED_TRACE(id);
+        // Given back after its failure: let go, and the next request gets a fresh model.
+        BaseModelPtr failed = take(id);
+        ASSERT_FALSE(failed->p_ModelNode());
+        cache->release(failed);
+        EXPECT_THAT(ids(), ElementsAre(1001));
+        EXPECT_NE(cache->loadFromCacheOrCreate(id, BaseModel::NO_SCALE, Type::BATTLE, 0, 0), failed);
+    }
+    // Given back while it loads, then failing: dropped when its load ends.
+    BaseModelPtr loading = cache->loadFromCacheOrCreate(1003, BaseModel::NO_SCALE, Type::BATTLE, 0, 0);
+    loading->asyncCreateModelOrFail([](bool) {});
+    cache->release(loading);
+    EXPECT_EQ(ids().size(), 2u);
+    frames(3);
+    EXPECT_THAT(ids(), ElementsAre(1001));
+
+    // A scene model that cannot be built: its user hears that nothing came, and it is not kept.
+    std::vector<engine::GameObject*> shown;
+    cache->createForSceneModel(
+        4242, [&](engine::GameObject* node) { shown.push_back(node); }, 1.0f, true);
+    frames(3);
+    EXPECT_THAT(shown, ElementsAre(nullptr));
+    EXPECT_TRUE(cache->sceneModels().empty());
+    EXPECT_NE(logText().find("scene model 4242 could not be built"), std::string::npos);
+    cache->releaseForSceneModel(nullptr); // nothing to let go
+}
+
 TEST_F(ModelCacheTest, SceneChangesQuitsAndPausesTakeWhatTheyMay) {
     BaseModelPtr used = take(1001);
     BaseModelPtr fromCache = take(1001);

@@ -48,12 +48,15 @@ TEST_F(SceneObjectsTest, ListsWithoutModelsOrWithBrokenEntriesStillFinish) {
     EXPECT_TRUE(empty->findComponent<SceneModel>()->isLoadFin);
 
     engine::GameObject* broken = decorated(R"({"type": "SceneModel", "models": [{"path": "tree", "useModelProto": true},
-        {"path": "Prefabs/Scenes/Field01/nosuch.prefab"}]})");
+        {"path": "Prefabs/Scenes/Field01/nosuch.prefab"}, {"path": "4242", "useModelProto": true}]})");
     auto* models = broken->findComponent<SceneModel>();
     EXPECT_FALSE(models->isLoadFin);
     runUntil([&] { return models->isLoadFin; }, 20);
     EXPECT_TRUE(models->isLoadFin);
     EXPECT_THAT(logText(), ::testing::HasSubstr("\"tree\" is not a model id"));
+    // A table model that cannot be built (4242 has no row) is left out and not kept.
+    EXPECT_THAT(logText(), ::testing::HasSubstr("scene model 4242 could not be built"));
+    EXPECT_TRUE(ModelCacheManager::Instance()->sceneModels().empty());
 
     // An inactive scene object hides what arrives under it.
     engine::GameObject* hidden =

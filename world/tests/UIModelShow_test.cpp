@@ -116,7 +116,7 @@ TEST_F(UIModelShowTest, AModelIsShownOnceTheCameraAndTheDataAreBothThere) {
     int ended = 0;
     // The data comes before the camera template.
     r->setData(
-        1001, [&] { ++ended; }, 0, nullptr, 1);
+        1001, [&](bool shown) { ended += shown ? 1 : 0; }, 0, nullptr, 1);
     EXPECT_FALSE(r->getIsReady());
     EXPECT_EQ(r->getResId(), 1001);
     EXPECT_FALSE(r->model());
@@ -170,6 +170,24 @@ TEST_F(UIModelShowTest, AModelIsShownOnceTheCameraAndTheDataAreBothThere) {
     EXPECT_TRUE(parked);
     settle();
     EXPECT_FALSE(texture->isCreated()); // the first texture was released
+}
+
+TEST_F(UIModelShowTest, AModelThatCannotBeBuiltLeavesTheWidgetEmptyAndEndsTheShow) {
+    RotateModel* r = widget(300, 200);
+    std::vector<bool> ended;
+    r->setData(
+        4242, [&](bool shown) { ended.push_back(shown); }, 0, nullptr, 1); // no model_config row
+    settle();
+    EXPECT_EQ(ended, std::vector<bool>{false});
+    EXPECT_FALSE(r->model());
+    EXPECT_THAT(logText(), HasSubstr("shows no model: model 4242 could not be built"));
+    EXPECT_TRUE(Global::use<ModelCacheManager>().entries()->empty()); // not parked
+    // The next data shows as usual.
+    r->setData(
+        1001, [&](bool shown) { ended.push_back(shown); }, 0, nullptr, 1);
+    settle();
+    EXPECT_EQ(ended, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(r->model());
 }
 
 TEST_F(UIModelShowTest, SquareWidgetsAndFixedPositionsAndMissingRates) {

@@ -443,6 +443,12 @@ TEST_F(CampaignSmallWndsTest, ThePromotionShowFitsTheLordsModelToTheViewAndNames
     // Nothing shows before the model is up.
     EXPECT_FALSE(shown(root, "titleNode"));
     EXPECT_FALSE(shown(root, "sureBtn"));
+    // Model 0 has no model_config row: the show goes on without a model and can be confirmed.
+    frames(250, 10.0);
+    EXPECT_FALSE(w->m_model);
+    EXPECT_TRUE(shown(root, "titleNode"));
+    EXPECT_TRUE(shown(root, "sureBtn"));
+    EXPECT_NE(logText().find("the lord's model 0 could not be built"), std::string::npos);
 }
 
 } // namespace

@@ -151,6 +151,27 @@ TEST_F(FiledManagerTest, AModelBuiltAfterItsOutpostLeftTheRangeGoesBackAndThePla
     EXPECT_TRUE(field().headerCache().empty());
 }
 
+TEST_F(FiledManagerTest, ABoxWhoseModelCannotBeBuiltIsNotShownAndNoLongerLoads) {
+    // Box 37's model has no model_config row.
+    tables.feed(R"({"wild_box_proto": {"35": {"sceneid": 1, "type": 1, "levelid": 101, "modelId": 11},
+                                       "37": {"sceneid": 1, "type": 1, "levelid": 101, "modelId": 4242}},
+                    "map_box_proto": {"35": {"posx": 1, "posz": 1, "scax": 1}, "37": {"posx": -1, "posz": 1, "scax": 1}}})");
+    initProgress({101});
+    ASSERT_TRUE(show(1));
+    auto shown = field().data().getBoxDataById(35);
+    auto broken = field().data().getBoxDataById(37);
+    ASSERT_TRUE(shown && broken);
+    for (int i = 0; i < 200 && (shown->p_loading || broken->p_loading); ++i) {
+        frame();
+    }
+    EXPECT_FALSE(broken->p_loading);
+    EXPECT_FALSE(broken->p_model);
+    EXPECT_NE(logText().find("the model of box 37 could not be built"), std::string::npos);
+    ASSERT_TRUE(shown->p_model && shown->p_model->p_Node());
+    EXPECT_FALSE(shown->p_loading);
+    field().setBoxGotAward(37); // nothing to play on
+}
+
 TEST_F(FiledManagerTest, LeavingKeepsTheFieldAndCameraAndTheRecommendedLevelIsTheLowestUnbeaten) {
     initProgress({101});
     ASSERT_TRUE(show(1));

@@ -186,11 +186,20 @@ void BuildingMapControl::preLoadModels(bool /*isfirstJoin*/, int32_t lastmapstat
     m_loadFinCount = 0;
     const int32_t total = static_cast<int32_t>(m_models.size());
     engine::Ref<BuildingMapControl> self(this);
-    for (auto& m : m_models) {
-        m.p_model->asyncCreateModel([self, total] {
+    // A copy: a guardian that fails is taken out of the list while the others are asked for.
+    const std::vector<BuildingMapModel> asked = m_models;
+    for (const auto& m : asked) {
+        std::weak_ptr<World::BaseModel> weak = m.p_model;
+        const int32_t area = m.p_areaId;
+        m.p_model->asyncCreateModelOrFail([self, total, weak, area](bool built) {
             BuildingMapControl* me = self.get();
             if (!me) {
                 return;
+            }
+            if (!built) {
+                // The area stands without its guardian; the map does not wait for it.
+                LoggerHelper::ErrorF("city map: the guardian of area {} could not be built; it is left out", area);
+                me->dropGuardian(weak.lock());
             }
             ++me->m_loadFinCount;
             if (me->m_progressfunc) {
@@ -203,6 +212,18 @@ void BuildingMapControl::preLoadModels(bool /*isfirstJoin*/, int32_t lastmapstat
             }
         });
     }
+}
+
+void BuildingMapControl::dropGuardian(const std::shared_ptr<World::BaseModel>& model) {
+    auto it = std::find_if(m_models.begin(), m_models.end(),
+                           [&](const BuildingMapModel& m) { return model && m.p_model == model; });
+    if (it == m_models.end()) {
+        return;
+    }
+    if (Global::get<ModelCacheManager>()) {
+        Global::get<ModelCacheManager>()->release(model);
+    }
+    m_models.erase(it);
 }
 
 void BuildingMapControl::releaseModels() {

@@ -128,6 +128,8 @@ private:
     void forEachBuilding(const std::function<void(BaseBuildingObject&)>& fn);
     void onBuildingEvent(int32_t location, void (BaseBuildingObject::*reaction)(), bool refreshAll);
     void releaseModels();
+    // A guardian whose model cannot be built leaves the list (and the model goes back).
+    void dropGuardian(const std::shared_ptr<World::BaseModel>& model);
 
     engine::Ref<engine::GameObject> p_camera3DUI;
     engine::Ref<engine::Camera> p_camera;

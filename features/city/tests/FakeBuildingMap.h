@@ -43,6 +43,7 @@ public:
             endcall(true);
         }
     }
+    engine::Vector3 getBuildingObjectNamePos(int32_t) override { return engine::Vector3::zero(); }
 
     std::vector<std::string> calls;
     int32_t state = 1;

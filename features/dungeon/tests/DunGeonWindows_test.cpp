@@ -439,6 +439,11 @@ TEST_F(DunGeonWindowsTest, TheFateCardsTurnTheDrawnFateFaceUpAndARedrawWithoutAC
     engine::GameObject* panel = wnd->m_dungeonfatePanel->gameObject();
     EXPECT_EQ(text(panel, "right/effectLb"), "DUNGEON_TYPE_ADD_EFFECT_STR(20)");
     EXPECT_EQ(text(panel, "right/typeLb"), "F2");
+    // The fate's model (none in its row) cannot be built: the panel shows none and keeps none.
+    frame();
+    frame();
+    EXPECT_FALSE(wnd->m_dungeonfatePanel->m_model);
+    EXPECT_TRUE(logged(0, "dungeon fate: model 0 could not be built"));
     // The best bonus asks before it is redrawn; the confirmation pays gold with no card in the bag.
     wnd->onClickChange();
     MessageBox* box = dialog();

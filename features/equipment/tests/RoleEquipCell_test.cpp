@@ -3,6 +3,7 @@
 // and which window each press opens with what.
 #include "features/equipment/RoleEquipCell.h"
 #include "features/equipment/tests/EquipTestSupport.h"
+#include "features/hero_window/testing/HeroWindowStandIn.h"
 
 #include "defs/EquipDefine.h"
 #include "defs/WndNameDefine.h"
@@ -30,17 +31,7 @@ constexpr const char* ROLE_EQUIP_CELL_TABLES = R"({"item_proto": {
 
 // The hero window as the cells see it: the selected hero, whose heroes, whether only to look, and
 // how often it was told the kit changed.
-class KitWnd : public RoleWindow {
-public:
-    World::BaseDataPtr hero;
-    bool self = true;
-    bool onlyShow = false;
-    int changes = 0;
-    World::BaseDataPtr getSelectRoleData() const override { return hero; }
-    bool getIsShowSelf() const override { return self; }
-    bool getIsOnlyShow() const override { return onlyShow; }
-    void setChangeEquip(bool ischange) override { changes += ischange ? 1 : 0; }
-};
+using KitWnd = testing::HeroWindowStandIn;
 
 // Windows of the equipment feature that keep what they were opened with.
 class ArgsRecorder : public ItemWindow {
@@ -48,7 +39,7 @@ public:
     static inline std::vector<std::pair<std::string, Args>>* log = nullptr;
     void onOpened() override { log->emplace_back(m_wndName, m_open.args); }
 };
-class SelectRecorder : public RoleWindow {
+class SelectRecorder : public RoleWindow, public EquipSelectCalls {
 public:
     static inline std::vector<EquipSelectOpenData>* log = nullptr;
     void setEquipSelectData(const EquipSelectOpenData& data) override { log->push_back(data); }

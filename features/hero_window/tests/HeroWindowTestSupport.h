@@ -2,6 +2,7 @@
 // The hero window family on the hero feature's test set-up: the coordinator, the hero manager and
 // the main screen's centre installed, the family's windows made by their own classes.
 #include "features/hero_window/RoleManager.h"
+#include "features/hero_window/testing/HeroWindowStandIn.h"
 #include "features/heroes/HeroInfoManager.h"
 #include "features/heroes/tests/HeroTestSupport.h"
 #include "features/mainui/UICenterManager.h"
@@ -21,13 +22,7 @@
 namespace kt::testing {
 
 // The hero window as a tab panel sees it: whose heroes, and whether only to look.
-class HeroViewWnd : public RoleWindow {
-public:
-    bool onlyShow = false;
-    bool self = true;
-    bool getIsOnlyShow() const override { return onlyShow; }
-    bool getIsShowSelf() const override { return self; }
-};
+using HeroViewWnd = HeroWindowStandIn;
 
 class HeroWindowTest : public HeroTest {
 protected:

@@ -17,19 +17,22 @@ using engine::GameObject;
 using engine::ui::UILabel;
 
 // The hero window as the panel sees it: whose heroes, and whether only to look.
-class ViewWnd : public RoleWindow {
-public:
-    bool onlyShow = false;
-    bool self = true;
-    bool getIsOnlyShow() const override { return onlyShow; }
-    bool getIsShowSelf() const override { return self; }
-};
+using ViewWnd = HeroWindowStandIn;
 
 World::BaseDataPtr opened; // what the experience windows were opened with
 
-class HeroRecordWnd : public RoleWindow {
+// Either experience window: it keeps the hero it was opened with and shows nothing.
+class HeroRecordWnd : public RoleWindow, public ExpSwapCalls, public ExpItemCalls {
 public:
     void setHeroData(const World::BaseDataPtr& h) override { opened = h; }
+    void onExpRushSuccess() override {}
+    void onExpAdd(int64_t) override {}
+    void onDisCountTagChange() override {}
+    void onCrit(const qz_net::exp_rush_cri_result_s2c&) override {}
+    void updateIsInAct() override {}
+    void undateAttr(int64_t, int32_t, const World::AttrValue&, const World::AttrValue&) override {}
+    void onExpItemCountChange(int32_t) override {}
+    void onExpItemdelete(const ItemVo&) override {}
 };
 
 class RoleAddPointExpPanelTest : public HeroWindowTest {

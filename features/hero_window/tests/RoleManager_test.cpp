@@ -27,8 +27,15 @@ using E = RoleDefine::RoleEquipType;
 
 std::vector<std::string>* g_log = nullptr;
 
-// A window that writes what it is given and told.
-class RecordingWnd : public RoleWindow {
+// A window that writes what it is given and told; every window of the family, so it takes each
+// name's interface (what it is not asked to write, it leaves).
+class RecordingWnd : public RoleWindow,
+                     public HeroWindowCalls,
+                     public EquipSelectCalls,
+                     public PointResetCalls,
+                     public ExpSwapCalls,
+                     public ExpItemCalls,
+                     public ExpSwapTipCalls {
 public:
     void write(const std::string& s) { g_log->push_back(m_wndName + " " + s); }
     void setRoleWndData(const RoleWndOpenData& d) override {
@@ -63,6 +70,22 @@ public:
     }
     void onExpRushSuccess() override { write("rush"); }
     void onExpAdd(int64_t e) override { write("exp " + std::to_string(e)); }
+
+    World::BaseDataPtr getSelectRoleData() const override { return nullptr; }
+    void setChangeEquip(bool) override {}
+    void playWin() override {}
+    void updateHeroPoint(int64_t, const std::vector<int32_t>&, const std::vector<qz_net::kvobject>*) override {}
+    void updateLeftPoint(int64_t, int32_t) override {}
+    void updateFieldInfo(const qz_net::field&, const std::vector<qz_net::kvobject>*) override {}
+    void updateEquipEnchant() override {}
+    void updateEquipEnhance() override {}
+    void updateTreasureEnhance() override {}
+    void updateSoulEnhance() override {}
+    void onExpItemCountChange(int32_t) override {}
+    void onDisCountTagChange() override {}
+    void onCrit(const qz_net::exp_rush_cri_result_s2c&) override {}
+    void updateIsInAct() override {}
+    void onExpItemdelete(const ItemVo&) override {}
 };
 
 class RoleManagerTest : public HeroTest {

@@ -6,6 +6,7 @@
 #include "defs/AttrKeyDefine.h"
 #include "engine/ui/UIEventListener.h"
 #include "features/hero_window/RoleSlotPanels.h"
+#include "features/hero_window/testing/HeroWindowStandIn.h"
 #include "protocol/soul.h"
 #include "protocol/treasure_fragment.h"
 #include "tools/peer/PeerDecode.h"
@@ -19,13 +20,7 @@ namespace {
 
 using A = AttrKeyDefine;
 
-class RecordingRoleWnd : public RoleWindow {
-public:
-    void updateEquipWnd(const std::vector<int32_t>& slots, const std::vector<qz_net::kvobject>&) override {
-        changed.push_back(slots);
-    }
-    std::vector<std::vector<int32_t>> changed;
-};
+using RecordingRoleWnd = testing::HeroWindowStandIn;
 
 class RoleSlotEndToEndTest : public testing::HeroWindowHarness {
 protected:

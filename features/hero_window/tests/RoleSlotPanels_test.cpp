@@ -49,13 +49,7 @@ public:
 };
 
 // The hero window as the relays see it: the changed slots it was told of.
-class SlotViewWnd : public HeroViewWnd {
-public:
-    void updateEquipWnd(const std::vector<int32_t>& slots, const std::vector<qz_net::kvobject>&) override {
-        changed.push_back(slots);
-    }
-    std::vector<std::vector<int32_t>> changed;
-};
+using SlotViewWnd = HeroViewWnd;
 
 class RoleSlotPanelsTest : public HeroWindowTest {
 protected:

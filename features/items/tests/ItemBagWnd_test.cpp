@@ -50,8 +50,11 @@ TEST_F(ItemBagPanelTest, ThePanelFollowsTheItemType) {
 }
 
 TEST_F(ItemBagPanelTest, ThePanelBaseKeepsTemplatesAndTheItemKeys) {
+    struct PlainPanel : ItemBasePanel {
+        void updatePanel() override {}
+    };
     auto* go = engine::GameObject::Create("panel");
-    auto* panel = go->AddComponent<ItemBasePanel>();
+    auto* panel = go->AddComponent<PlainPanel>();
     EXPECT_FALSE(panel->p_iscellready);
     panel->setItemCellGo(go, nullptr);
     EXPECT_TRUE(panel->p_iscellready);

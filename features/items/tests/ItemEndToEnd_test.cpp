@@ -27,8 +27,11 @@ constexpr const char* ITEM_END_TO_END_TABLES = R"({
 
 std::vector<std::string>* g_log = nullptr;
 
-class BagWnd : public ItemWindow {
+class BagWnd : public ItemWindow, public BagWindowCalls {
 public:
+    void onItemAdd(const ItemVoPtr&) override {}
+    void onItemDelete(const ItemVoPtr&) override {}
+    void updateTipVisible(int32_t) override {}
     void onItemUseSuccess(int64_t id) override {
         // What the window would redraw from: the bag as it stands when the success arrives.
         auto item = Global::use<ItemManager>().getItemData(id);

@@ -26,8 +26,9 @@ constexpr const char* ITEM_MANAGER_TABLES = R"({
 
 std::vector<std::string>* g_managerLog = nullptr;
 
-// An item window that writes what reaches it.
-class RecordingWnd : public ItemWindow, public EquipResultWindow {
+// An item window that writes what reaches it (every window here, so it takes each interface; what
+// it is not asked to write, it leaves).
+class RecordingWnd : public ItemWindow, public EquipResultWindow, public BagWindowCalls, public CardUseWindowCalls {
 public:
     void note(const std::string& s) {
         if (g_managerLog) {
@@ -58,6 +59,10 @@ public:
     void onGemStoneRemoveSuccess(int32_t, int32_t) override {}
     void onGemStoneComposeInBagSuccess(int64_t) override {}
     void onGemStoneComposeInEquipSuccess(int32_t, int32_t) override {}
+    void onEquipSuccess(int32_t) override {}
+    void onEquipSellSuccess() override {}
+    void onEquipcomposeSuccess() override {}
+    void onBuySuccess() override {}
 };
 
 class ItemManagerTest : public testing::ItemTest {

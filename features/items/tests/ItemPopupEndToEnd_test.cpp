@@ -45,8 +45,15 @@ constexpr const char* ITEM_POPUP_END_TO_END_TABLES = R"({
 std::vector<std::string>* g_bagWndLog = nullptr;
 
 // The bag window as far as these requests concern it: what the bag holds when it hears the news.
-class BagWnd : public ItemWindow {
+class BagWnd : public ItemWindow, public BagWindowCalls {
 public:
+    void onItemUseSuccess(int64_t) override {}
+    void onItemAdd(const ItemVoPtr&) override {}
+    void onItemDelete(const ItemVoPtr&) override {}
+    void onEquipSuccess(int32_t) override {}
+    void onBagEquipEnhanceSuccess() override {}
+    void onEquipcomposeSuccess() override {}
+    void updateTipVisible(int32_t) override {}
     void onEquipSellSuccess() override {
         auto potion = Global::use<ItemManager>().getItemDataByProto(31);
         g_bagWndLog->push_back("sold, potions " + (potion ? std::to_string(potion->int32Or(K::ITEM_ATTR_COUNT)) : "0") +

@@ -219,6 +219,9 @@ protected:
         ModelCacheManager::Instance()->start();
         assetsGo = engine::GameObject::Create("Assets");
         assetsGo->AddComponent<AssetManager>();
+        // The kings' figures build (their parts come as blanks); a figure that cannot be built is let go.
+        tables.feed(
+            R"({"model_config": {"9001": {"prefab": "king_a", "scale": 1}, "9002": {"prefab": "king_b", "scale": 1}}})");
     }
     void TearDown() override {
         closeAndWait(LeagueWarWndNames::KING_UI, war().m_warkingUI);

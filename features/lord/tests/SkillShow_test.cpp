@@ -2,6 +2,7 @@
 // the badge, the typed line and the floating attribute changes at half-second steps, and a
 // window that goes while its camera layout is still loading.
 #include "core/Global.h"
+#include "core/assets/AssetManager.h"
 #include "core/assets/PathManager.h"
 #include "engine/Prefab.h"
 #include "engine/ui/Tweens.h"
@@ -28,6 +29,7 @@ using testing::LordTest;
 
 constexpr const char* SKILL_SHOW_TABLES = R"({
   "lord_hero_proto": {"7": {"res_id": 1001}},
+  "model_config": {"1001": {"prefab": "lord_a", "scale": 1, "rate": 100}},
   "skill_proto": {"12": {"type": 1, "name": "Frost"}}
 })";
 
@@ -38,6 +40,8 @@ protected:
         tables.feed(SKILL_SHOW_TABLES);
         ModelCacheManager::resetInstance();
         Global::use<ModelCacheManager>().start();
+        // The lord's model loads through the asset manager; its parts come as blanks.
+        scheduler->gameObject()->AddComponent<AssetManager>();
         cameraPath = PathManager::getUIPrefabPath(RotateModel::MODEL_CAMERA_NAME);
         assets->templates[cameraPath] = engine::PrefabIO::parse(cameraPath, R"({"name": "3DModelCamera"})").value();
         qz_net::hero_update_statu_s2c up;
@@ -128,6 +132,25 @@ TEST_F(SkillShowTest, TheLordInItsVictoryPoseThenBadgeLineAndFloatingChanges) {
     EXPECT_TRUE(released());
     EXPECT_TRUE(inCacheFree(model));
     EXPECT_TRUE(Global::use<FlyWordManager>().m_attrsList.empty());
+}
+
+TEST_F(SkillShowTest, ALordWhoseModelCannotBeBuiltIsLeftOutAndTheShowStillEnds) {
+    tables.feed(R"({"lord_hero_proto": {"8": {"res_id": 4242}}})"); // 4242 has no model_config row
+    qz_net::hero_update_statu_s2c up;
+    up.heroid = testing::kLordId;
+    up.kvs = {kv(AttrKeyDefine::ATTR_CLOTH_DISPLAYID, 8)};
+    receive(up);
+    SkillShowWnd* wnd = make();
+    wnd->setData(12);
+    for (int i = 0; i < 60 && wnd->m_step < 4; ++i) {
+        frame(100);
+    }
+    EXPECT_FALSE(wnd->m_model);
+    EXPECT_NE(logText().find("the lord's model 4242 could not be built"), std::string::npos);
+    EXPECT_EQ(wnd->m_step, 4);
+    EXPECT_TRUE(wnd->canClose);
+    const auto& entries = Global::use<ModelCacheManager>().entries();
+    EXPECT_TRUE(!entries || entries->empty()); // not kept for the next window
 }
 
 TEST_F(SkillShowTest, GoneBeforeTheCameraLayoutArrivesPlacesNothingAndKeepsNothing) {

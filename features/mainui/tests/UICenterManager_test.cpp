@@ -17,7 +17,7 @@ namespace {
 using testing::MainHudTest;
 
 // A battle display that records what the coordinator hands it.
-class RecordingBattleHud : public BattleHud {
+class RecordingBattleHud : public NullBattleHud {
 public:
     static inline int alive = 0;
     RecordingBattleHud() { ++alive; }
@@ -41,7 +41,7 @@ public:
 };
 
 // A field bar with the progress box 35.
-class BoxFieldPanel : public FieldPanel {
+class BoxFieldPanel : public NullFieldPanel {
 public:
     engine::GameObject* getGuideWidget(int32_t boxId) override {
         if (boxId != 35) {

@@ -243,6 +243,20 @@ TEST_F(NewBarRecruitSuccessWndTest, ShortPressOnTheModelPlaysAttackOnceLongPress
     EXPECT_EQ(c->getCurAction().first, "attack");
 }
 
+TEST_F(NewBarRecruitSuccessWndTest, AResultWhoseModelCannotBeBuiltRevealsWithoutIt) {
+    // Model 4242 has no model_config row.
+    tables.feed(R"({"servant_hero_proto": {"401": {"name": "Four", "star": 4, "herotype": 2, "resId": 4242}}})");
+    NewBarRecruitSuccessWnd* w = show({401});
+    ASSERT_TRUE(w);
+    EXPECT_NEAR(until(w, 4), 4.0, 0.1);
+    EXPECT_EQ(w->step(), 4);
+    EXPECT_FALSE(w->model());
+    EXPECT_TRUE(shown(w->m_onenode.get()));
+    EXPECT_TRUE(shown(w->m_bottom.get()));
+    EXPECT_TRUE(w->canClose);
+    EXPECT_NE(logText().find("model 4242 could not be built; the result shows no figure"), std::string::npos);
+}
+
 TEST_F(NewBarRecruitSuccessWndTest, ModelFinishingAfterTheWindowIsGoneChangesNothing) {
     // The model's parts arrive late: the window is closed while its model still loads.
     engine::LoadCompletion::set(engine::LoadCompletion::Kind::AfterFrames, 40);

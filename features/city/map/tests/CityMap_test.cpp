@@ -231,5 +231,22 @@ TEST_F(CityMapGuardianTest, WithNoLockedAreaThereAreNoGuardiansAndTheLoadEndsAtO
     EXPECT_TRUE(map->models().empty());
 }
 
+TEST_F(CityMapGuardianTest, AGuardianThatCannotBeBuiltIsLeftOutAndTheLoadStillEnds) {
+    tables.feed(R"({"model_config": {}})"); // the guardian's model has no row
+    areaProgress(0, 0, 7001);               // area 2 is locked and current: it has a guardian
+    int ends = 0;
+    std::vector<float> progress;
+    map->preLoadModels(
+        false, static_cast<int32_t>(MS::WORLD), 0, [&] { ++ends; }, [&](float p) { progress.push_back(p); });
+    frames(5, 10.0);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(progress, std::vector<float>{100.0f});
+    EXPECT_TRUE(map->models().empty());
+    EXPECT_NE(logText().find("the guardian of area 2 could not be built"), std::string::npos);
+    // The map is built without it.
+    map->CreateBuildings(false, false, static_cast<int32_t>(MS::WORLD), 0, 0, 0);
+    EXPECT_TRUE(map->lockAt(3));
+}
+
 } // namespace
 } // namespace kt::testing
