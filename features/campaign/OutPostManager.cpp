@@ -1,5 +1,5 @@
 #include "features/campaign/OutPostManager.h"
-#include "features/campaign/RowId.h"
+#include "features/campaign/common/RowId.h"
 
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/lineup/EmBattleManager.h"
