@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UISprite.h"
+#include "features/campaign/OutPostManager.h"
 #include "features/campaign/common/TeamInstanceWidgets.h"
 #include "features/campaign/exchange/ExChangeManager.h"
 #include "features/campaign/exchange/ExchangeWnd.h"
@@ -160,25 +161,16 @@ void ExChangeRewardWnd::onChallenge() {
         Global::use<ExChangeManager>().send_exchange_challenge_c2s(m_collegeId);
         return;
     }
-    openBuyWnd(static_cast<int32_t>(OutPostDefine::OutPostBuyLeftType::BEAUTO));
+    openBuyWnd(OutPostDefine::OutPostBuyLeftType::BEAUTO);
 }
 
 void ExChangeRewardWnd::onBuyChallenge() {
-    openBuyWnd(static_cast<int32_t>(OutPostDefine::OutPostBuyLeftType::AUTO));
+    openBuyWnd(OutPostDefine::OutPostBuyLeftType::AUTO);
 }
 
-void ExChangeRewardWnd::openBuyWnd(int32_t buyLeftType) {
-    engine::Ref<ExChangeRewardWnd> self(this);
-    // The buy window may outlive this one: its answer acts only while this window is there.
-    std::function<void(int32_t)> answer = [self](int32_t times) {
-        if (self) {
-            self->callbackBuyTimes(times);
-        }
-    };
-    Global::use<PopWindowManager>().open(CampaignWndNames::BUY_LEFT_COUNT,
-                                         Args{Global::use<ExChangeManager>().getDataBuyTimesByLevelId(m_collegeId),
-                                              buyLeftType,
-                                              static_cast<int32_t>(OutPostDefine::BUY_TIMES_TYPE::EXCHANGE), answer});
+void ExChangeRewardWnd::openBuyWnd(OutPostDefine::OutPostBuyLeftType mode) {
+    OutPostManager::openBuyTimesWnd(*this, Global::use<ExChangeManager>().getDataBuyTimesByLevelId(m_collegeId), mode,
+                                    OutPostDefine::BUY_TIMES_TYPE::EXCHANGE, &ExChangeRewardWnd::callbackBuyTimes);
 }
 
 void ExChangeRewardWnd::callbackBuyTimes(int32_t times) {

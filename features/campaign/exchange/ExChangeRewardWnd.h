@@ -2,6 +2,7 @@
 // One college of the exchange ladder on its own: the opponent, the college's goal, its resource
 // rewards, today's challenges left and the stamina cost, a mark once beaten, and the challenge,
 // buy and strategy actions.
+#include "defs/OutPostDefine.h"
 #include "features/campaign/common/CampaignWndBase.h"
 #include "features/campaign/common/FieldResReward.h"
 
@@ -38,7 +39,7 @@ public:
 private:
     void initWnd() override;
     void initReward();
-    void openBuyWnd(int32_t buyLeftType);
+    void openBuyWnd(OutPostDefine::OutPostBuyLeftType mode);
     bool m_bound = false;
 };
 

@@ -20,6 +20,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "features/campaign/CampaignWindows.h"
+#include "features/campaign/OutPostManager.h"
 #include "features/campaign/common/RowId.h"
 #include "features/campaign/exchange/ExChangeManager.h"
 #include "features/guide/GuideManager.h"
@@ -584,7 +585,7 @@ void NewExChangeWnd::onChallenge() {
         return;
     }
     if (Global::use<ExChangeManager>().getLeftCount(m_selectcollegeId) < 1) {
-        openBuyWnd(static_cast<int32_t>(OutPostDefine::OutPostBuyLeftType::BEAUTO));
+        openBuyWnd(OutPostDefine::OutPostBuyLeftType::BEAUTO);
         return;
     }
     if (lord.getAttrValueInt32(AttrKeyDefine::ATTR_SELF_TITLE) < college->education) {
@@ -597,20 +598,12 @@ void NewExChangeWnd::onChallenge() {
 }
 
 void NewExChangeWnd::onBuyChallenge() {
-    openBuyWnd(static_cast<int32_t>(OutPostDefine::OutPostBuyLeftType::AUTO));
+    openBuyWnd(OutPostDefine::OutPostBuyLeftType::AUTO);
 }
 
-void NewExChangeWnd::openBuyWnd(int32_t buyLeftType) {
-    auto self = weakSelf(this);
-    std::function<void(int32_t)> answer = [self](int32_t times) {
-        if (self) {
-            self->callbackBuyTimes(times);
-        }
-    };
-    Global::use<PopWindowManager>().open(
-        CampaignWndNames::BUY_LEFT_COUNT,
-        Args{Global::use<ExChangeManager>().getDataBuyTimesByLevelId(m_selectcollegeId), buyLeftType,
-             static_cast<int32_t>(OutPostDefine::BUY_TIMES_TYPE::EXCHANGE), answer});
+void NewExChangeWnd::openBuyWnd(OutPostDefine::OutPostBuyLeftType mode) {
+    OutPostManager::openBuyTimesWnd(*this, Global::use<ExChangeManager>().getDataBuyTimesByLevelId(m_selectcollegeId),
+                                    mode, OutPostDefine::BUY_TIMES_TYPE::EXCHANGE, &NewExChangeWnd::callbackBuyTimes);
 }
 
 void NewExChangeWnd::callbackBuyTimes(int32_t times) {

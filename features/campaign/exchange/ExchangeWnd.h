@@ -3,6 +3,7 @@
 // into the window, a slide across the stage by dragging, the chosen college's name, power, cost,
 // challenges left and rewards, and the challenge, buy and strategy actions.
 #include "core/KetravoBehaviour.h"
+#include "defs/OutPostDefine.h"
 #include "engine/Math.h"
 #include "engine/ui/Texture.h"
 #include "features/campaign/common/FieldResReward.h"
@@ -148,7 +149,7 @@ private:
     void initBottom(int32_t collegeId);
     void initReward(int32_t outpostId);
     void setLightEffectPos();
-    void openBuyWnd(int32_t buyLeftType);
+    void openBuyWnd(OutPostDefine::OutPostBuyLeftType mode);
     engine::GameObject* bottom(std::string_view path) const;
     engine::ui::UILabel* bottomLabel(std::string_view path) const;
 

@@ -245,15 +245,9 @@ void RobMineManager::setReadRecord() {
     m_data.updateBe_robbed_status(0);
 }
 
-void RobMineManager::openBuyWnd(int32_t mode) {
-    std::function<void(int32_t)> buy = [self = weakSelf(this)](int32_t count) {
-        if (self) {
-            self->callbackBuyTimes(count);
-        }
-    };
-    Global::use<PopWindowManager>().open(
-        CampaignWndNames::BUY_LEFT_COUNT,
-        Args{m_data.p_bought_times, mode, static_cast<int32_t>(OutPostDefine::BUY_TIMES_TYPE::ROBMINE), buy});
+void RobMineManager::openBuyWnd(OutPostDefine::OutPostBuyLeftType mode) {
+    OutPostManager::openBuyTimesWnd(*this, m_data.p_bought_times, mode, OutPostDefine::BUY_TIMES_TYPE::ROBMINE,
+                                    &RobMineManager::callbackBuyTimes);
 }
 
 void RobMineManager::callbackBuyTimes(int32_t count) {
@@ -265,11 +259,11 @@ void RobMineManager::callbackBuyTimes(int32_t count) {
 }
 
 void RobMineManager::showBeautoBuyLeftTimes() {
-    openBuyWnd(static_cast<int32_t>(OutPostDefine::OutPostBuyLeftType::BEAUTO));
+    openBuyWnd(OutPostDefine::OutPostBuyLeftType::BEAUTO);
 }
 
 void RobMineManager::openAutoBuyWnd() {
-    openBuyWnd(static_cast<int32_t>(OutPostDefine::OutPostBuyLeftType::AUTO));
+    openBuyWnd(OutPostDefine::OutPostBuyLeftType::AUTO);
 }
 
 void RobMineManager::onChangeEquipSkill(const qz_net::slot_skill& slot) {

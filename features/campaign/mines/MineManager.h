@@ -4,6 +4,7 @@
 // fight records, and the replies that open the mine windows, the reward box and the replays. A rob
 // won away from the mine field keeps its rewards until the field is entered again.
 #include "core/BaseManager.h"
+#include "defs/OutPostDefine.h"
 #include "defs/RobMineDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
@@ -120,7 +121,7 @@ public:
 
 private:
     // Opens the buy window in the given mode with the count bought so far.
-    void openBuyWnd(int32_t mode);
+    void openBuyWnd(OutPostDefine::OutPostBuyLeftType mode);
 
     RobMinePacket m_packet;
     RobMineData m_data;

@@ -2,6 +2,7 @@
 // what its challenge asks for first; the recorded fights of a college; the exchange building; and
 // the figures of the ladder's stage, chosen and dragged.
 #include "defs/AttrKeyDefine.h"
+#include "defs/OutPostDefine.h"
 #include "defs/WndNameDefine.h"
 #include "features/campaign/exchange/ExChangeManager.h"
 #include "features/campaign/exchange/ExchangeWnd.h"
@@ -16,6 +17,7 @@
 #include "ui/utils/UIUtils.h"
 
 #include "engine/Console.h"
+#include "engine/Object.h"
 
 #include <gtest/gtest.h>
 
@@ -175,6 +177,37 @@ TEST_F(ExchangeCollegeTest, TheCollegesChallengeAsksForStaminaThenForTries) {
         closeAndWait(CampaignWndNames::BUY_LEFT_COUNT, [this] { return !outposts().m_buyWnd; });
         closeAndWait(WndNameDefine::EXCHANGE_REWARD_WND, [this] { return !ladder().m_rewardwnd; });
     }
+}
+
+TEST_F(ExchangeCollegeTest, TheBuyWindowACollegeOpensBuysForItOnlyWhileTheCollegeWindowIsThere) {
+    init({}, {testing::record(1, 2, 3)});
+    ExChangeRewardWnd* w = openAndWait(WndNameDefine::EXCHANGE_REWARD_WND, Args{int32_t{1}}, ladder().m_rewardwnd);
+    ASSERT_TRUE(w);
+    w->onBuyChallenge();
+    for (int i = 0; i < 3 && !outposts().m_buyWnd; ++i) {
+        frame();
+    }
+    ASSERT_TRUE(outposts().m_buyWnd);
+    // The college's count bought today, the buy button's mode and the exchange's price kind.
+    EXPECT_EQ(outposts().m_buyWnd->p_bought, 3);
+    EXPECT_EQ(outposts().m_buyWnd->p_kind, static_cast<int32_t>(OutPostDefine::OutPostBuyLeftType::AUTO));
+    EXPECT_EQ(outposts().m_buyWnd->p_buyType, static_cast<int32_t>(OutPostDefine::BUY_TIMES_TYPE::EXCHANGE));
+    const std::function<void(int32_t)> answer = outposts().m_buyWnd->p_buy;
+    ASSERT_TRUE(answer);
+    size_t from = logText().size();
+    answer(2);
+    EXPECT_TRUE(sent("exchange_buy_times_c2s", from));
+    // Once the college window is gone a late answer buys nothing and reaches no freed window.
+    const engine::Ref<ExChangeRewardWnd> college(w);
+    closeAndWait(WndNameDefine::EXCHANGE_REWARD_WND, [this] { return !ladder().m_rewardwnd; });
+    if (college) { // kept hidden for its next opening
+        engine::Object::DestroyImmediate(college->gameObject());
+    }
+    ASSERT_FALSE(college);
+    from = logText().size();
+    answer(2);
+    EXPECT_FALSE(sent("exchange_buy_times_c2s", from));
+    closeAndWait(CampaignWndNames::BUY_LEFT_COUNT, [this] { return !outposts().m_buyWnd; });
 }
 
 TEST_F(ExchangeCollegeTest, APurchaseAnswerClosesTheBuyWindowOnlyWhenTheBoughtCountMoved) {
