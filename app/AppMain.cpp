@@ -3,6 +3,7 @@
 #include "app/ContentCheck.h"
 #include "app/GoHome.h"
 #include "core/Global.h"
+#include "core/log/LogFile.h"
 #include "core/log/LoggerHelper.h"
 #include "core/road/RoadReport.h"
 #include "core/tables/GameProtoManager.h"
@@ -113,7 +114,8 @@ Options parseOptions(const std::vector<std::string>& args) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](const char* name) -> std::optional<std::string> {
-            if (i + 1 >= args.size()) {
+            // An option right after would otherwise be taken as the value ("--data-dir --seconds").
+            if (i + 1 >= args.size() || args[i + 1].starts_with("--")) {
                 o.error = std::string(name) + " needs a value";
                 return std::nullopt;
             }
@@ -292,6 +294,23 @@ static int runGame(const Options& options, const std::string& content) {
     return EXIT_FAULT;
 }
 
+// A check of the content writes nothing: no data folder, no log file, no settings store. What it
+// finds goes to stderr and the count to stdout.
+static int checkContentOnly(const std::string& base, const std::string& content) {
+    namespace fs = std::filesystem;
+    // Named, never made: nothing of the check is meant to reach it.
+    engine::Application::setPersistentDataPath((fs::path(base) / "files").string());
+    logfile::writeNowhere();
+    engine::Application::setResourcesPath(content);
+    engine::Application::setStreamingAssetsPath(content);
+    engine::Application::setVersion(KT_VERSION);
+    std::fprintf(stdout, "%s checking content\n", versionText().c_str());
+    std::fflush(stdout);
+    const int code = runContentCheck(content);
+    LoggerHelper::Flush();
+    return code;
+}
+
 int run(const Options& options) {
     namespace fs = std::filesystem;
 
@@ -316,6 +335,9 @@ int run(const Options& options) {
         std::fprintf(stderr, "ketravo: the content folder %s %s; give one with --content-dir DIR\n", content.c_str(),
                      why->c_str());
         return EXIT_FAULT;
+    }
+    if (options.checkContent) {
+        return checkContentOnly(base, content);
     }
     std::error_code ec;
     fs::create_directories(fs::path(base) / "files", ec);
@@ -355,7 +377,7 @@ int run(const Options& options) {
     }
     LoggerHelper::InfoF("{} starting; data folder {}; content folder {}", versionText(), base, content);
     const std::string logFile = LoggerHelper::currentLogFilePath();
-    std::fprintf(stdout, "%s %s; %s\n", versionText().c_str(), options.checkContent ? "checking content" : "running",
+    std::fprintf(stdout, "%s running; %s\n", versionText().c_str(),
                  logFile.empty() ? "no log file" : ("log in " + logFile).c_str());
     std::fflush(stdout);
 
@@ -372,18 +394,20 @@ int run(const Options& options) {
         problems.push_back("settings are not stored (" + prefs.problem + ")");
     }
 
-    int code = 0;
-    if (options.checkContent) {
-        code = runContentCheck(content);
-    } else {
-        code = runGame(options, content);
-        if (!engine::PlayerPrefs::Save() && prefs.persistent) {
-            const std::string why = engine::PlayerPrefs::lastSaveError();
-            LoggerHelper::ErrorF("settings could not be saved: {}", why);
-            problems.push_back("settings could not be saved (" + why + ")");
-        }
+    int code = runGame(options, content);
+    if (!engine::PlayerPrefs::Save() && prefs.persistent) {
+        const std::string why = engine::PlayerPrefs::lastSaveError();
+        LoggerHelper::ErrorF("settings could not be saved: {}", why);
+        problems.push_back("settings could not be saved (" + why + ")");
     }
-    if (code == 0 && !problems.empty()) {
+    // Every entry handed to the log so far has been written or counted as lost.
+    LoggerHelper::Flush();
+    if (const uint64_t lost = logfile::lostEntries(); lost > 0) {
+        problems.push_back("the log is incomplete: " + std::to_string(lost) + " entries could not be written (" +
+                           logfile::lostReason() + ")");
+    }
+    // Said whatever the road's end: a run that stopped early may have lost its log as well.
+    if (!problems.empty()) {
         reportFault("finished with problems: " + joined(problems, "; "));
         code = EXIT_FAULT;
     }

@@ -39,7 +39,10 @@ public:
         onGameStart([r = std::move(registerWindows)](bool) { r(); });
     }
     // The hooks this feature answers for the layers and features built before it. They are
-    // installed at once, so that a later feature's entry may build on them.
+    // installed at once, so that a later feature's entry may call them. A hook has one owner: the
+    // launcher notes which entry installed or replaces each hook, and the composition check fails
+    // on a hook that a second entry changes. Where several features answer one call, each for its
+    // own key, the call is a keyed registry that each of them joins.
     void provides(const std::function<void()>& install) { install(); }
 
     // The feature whose entry is running (for the set-up's log lines).

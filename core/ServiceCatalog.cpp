@@ -21,6 +21,8 @@ struct Catalog {
     std::vector<ServiceCatalog::Entry> entries;
     std::map<std::string, std::string, std::less<>> optionals;
     std::set<std::string, std::less<>> reported;
+    // Every owner that changed a hook, in the order they did.
+    std::map<std::string, std::vector<std::string>, std::less<>> owners;
 };
 
 // Built on first use: structs register during static initialisation, in any order.
@@ -92,6 +94,85 @@ void restoreEmptied(const Snapshot& saved) {
             s.put();
         }
     }
+}
+
+bool Answer::operator==(const Answer& other) const {
+    if (installed != other.installed) {
+        return false;
+    }
+    if (!callable || !other.callable) {
+        return callable == other.callable;
+    }
+    return *callable == *other.callable;
+}
+
+Answers answers() {
+    Answers out;
+    for (const Entry& e : entries()) {
+        for (const Hook& h : e.hooks()) {
+            out[e.type + "::" + std::string(h.name)] = Answer{h.installed, h.callable};
+        }
+    }
+    return out;
+}
+
+void noteOwner(std::string_view owner, const Answers& before) {
+    std::vector<std::string> shared;
+    {
+        const Answers now = answers();
+        Catalog& c = catalog();
+        std::lock_guard guard(c.lock);
+        for (const auto& [hook, answer] : now) {
+            const auto was = before.find(hook);
+            // A struct first used during this set-up was empty before it.
+            if (answer == (was == before.end() ? Answer{} : was->second)) {
+                continue;
+            }
+            auto& owners = c.owners[hook];
+            if (std::find(owners.begin(), owners.end(), owner) != owners.end()) {
+                continue;
+            }
+            owners.emplace_back(owner);
+            if (owners.size() > 1) {
+                shared.push_back(fmt::format("{}: answered by {}, then changed by {}", hook, owners.front(), owner));
+            }
+        }
+    }
+    for (const std::string& line : shared) {
+        LoggerHelper::Warning("hook with two owners: " + line, false);
+    }
+}
+
+std::optional<std::string> ownerOf(std::string_view hook) {
+    Catalog& c = catalog();
+    std::lock_guard guard(c.lock);
+    if (auto it = c.owners.find(hook); it != c.owners.end() && !it->second.empty()) {
+        return it->second.front();
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> sharedHooks() {
+    std::vector<std::string> out;
+    Catalog& c = catalog();
+    std::lock_guard guard(c.lock);
+    for (const auto& [hook, owners] : c.owners) {
+        if (owners.size() < 2) {
+            continue;
+        }
+        std::string line = hook + ": " + owners.front();
+        for (size_t i = 1; i < owners.size(); ++i) {
+            line += ", then " + owners[i];
+        }
+        out.push_back(std::move(line));
+    }
+    return out; // the map keeps them sorted
+}
+
+void forgetOwners() {
+    Catalog& c = catalog();
+    std::lock_guard guard(c.lock);
+    c.owners.clear();
 }
 
 void declareOptional(std::string name, std::string reason) {

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +28,10 @@ namespace ServiceCatalog {
 struct Hook {
     std::string_view name;
     bool installed = false; // set by the layer or feature that owns the answer
+    // The type of the callable installed (none while empty, and for a single member): another
+    // type means that the answer was replaced. Every closure has a type of its own; only a plain
+    // function put in the place of another of the same signature goes unseen.
+    const std::type_info* callable = nullptr;
     // Nothing answers a call: it logs "unanswered: ..." and takes its fallback.
     bool empty() const { return !installed; }
 };
@@ -62,6 +67,28 @@ Snapshot snapshot();
 void restoreEmptied(const Snapshot& saved);
 // Every struct added so far, by type name.
 std::vector<Entry> entries();
+
+// One owner per hook. The set-up notes who installed or replaced each hook, by comparing what answers
+// every hook before and after one owner's set-up ran; a hook that a second owner changed has two
+// owners, so which of them answers would depend on the order of the set-up.
+struct Answer {
+    bool installed = false;
+    const std::type_info* callable = nullptr;
+    bool operator==(const Answer& other) const;
+};
+// What answers each hook now, by "Type::member".
+using Answers = std::map<std::string, Answer, std::less<>>;
+Answers answers();
+// Notes `owner` (a feature's entry, a layer's wiring) as the owner of every hook whose answer is
+// not what `before` holds. A hook changed by an earlier owner keeps that one and gets a warning line
+// naming both.
+void noteOwner(std::string_view owner, const Answers& before);
+// The first owner noted for the hook, or none.
+std::optional<std::string> ownerOf(std::string_view hook);
+// "Type::member: <first owner>, then <second owner>" for every hook that two owners changed, sorted.
+std::vector<std::string> sharedHooks();
+// Drops what was noted (tests).
+void forgetOwners();
 
 // Hooks and keys that this edition of the client leaves without an answer on purpose: a service the
 // channel does not have. Each carries the reason and what the caller does without it. A call of a
@@ -256,7 +283,8 @@ template <class Sig> struct IsFunction<std::function<Sig>> : std::true_type {};
 
 template <class T, std::size_t I, class F> void addHook(std::vector<ServiceCatalog::Hook>& out, const F& live) {
     if constexpr (IsFunction<F>::value) {
-        out.push_back({fieldName<T, I>(), static_cast<bool>(live)});
+        const bool installed = static_cast<bool>(live);
+        out.push_back({fieldName<T, I>(), installed, installed ? &live.target_type() : nullptr});
     }
 }
 

@@ -1,6 +1,7 @@
 #include "launcher/ClientWiring.h"
 
 #include "core/FeatureSetup.h"
+#include "core/ServiceCatalog.h"
 #include "core/log/LoggerHelper.h"
 #include "launcher/CoreWiring.h"
 #include "launcher/FeatureList.h"
@@ -20,6 +21,13 @@ public:
     void onGameStart(std::function<void(bool restart)> step) override { GameStart::addStartStep(std::move(step)); }
 };
 
+// Runs one owner's set-up and notes it against every hook it installed or replaced.
+template <class Fn> void asOwner(std::string_view owner, Fn&& run) {
+    const ServiceCatalog::Answers before = ServiceCatalog::answers();
+    run();
+    ServiceCatalog::noteOwner(owner, before);
+}
+
 } // namespace
 
 void registerFeatures() {
@@ -31,14 +39,14 @@ void registerFeatures() {
     LauncherFeatureSetup setup;
 #define KT_REGISTER_FEATURE(name)                                                                                      \
     setup.setFeature(#name);                                                                                           \
-    features::name::registerFeature(setup);
+    asOwner(#name, [&] { features::name::registerFeature(setup); });
     KT_FOR_EACH_FEATURE(KT_REGISTER_FEATURE)
 #undef KT_REGISTER_FEATURE
 }
 
 void wireClient() {
     declareOptionalHooks();
-    wireCoreServices();
+    asOwner("the core wiring", [] { wireCoreServices(); });
     registerFeatures();
 }
 

@@ -11,6 +11,7 @@
 #include "core/config/ConfigFileParser.h"
 #include "core/lang/LanguageManager.h"
 #include "core/log/LoggerHelper.h"
+#include "core/road/RoadReport.h"
 #include "core/sound/SoundManager.h"
 #include "core/tables/GameProtoManager.h"
 #include "core/web/WWWLoader.h"
@@ -522,6 +523,8 @@ void GameStart::onLoadServerSuccess() {
 void GameStart::onLoadServerError() {
     m_isLoadServer = false;
     m_isLoadPause = true;
+    // The road stands at the retry dialog; the server list's own reason was noted with the failure.
+    RoadReport::stopped("the login", "the server list could not be loaded");
     DialogArgs args;
     auto lan = [](const char* key) {
         return Global::get<LanguageManager>() ? Global::get<LanguageManager>()->getLanStr(key) : std::string(key);

@@ -40,6 +40,10 @@ TEST(AppOptions, CommandLine) {
              {{"--data-dir", ""}, "--data-dir needs a folder"},
              {{"--content-dir"}, "--content-dir needs a value"},
              {{"--content-dir", ""}, "--content-dir needs a folder"},
+             // The next option is no value: without the check it would name a folder "--check-content".
+             {{"--seconds", "2", "--data-dir", "--check-content"}, "--data-dir needs a value"},
+             {{"--content-dir", "--seconds", "1"}, "--content-dir needs a value"},
+             {{"--seconds", "--data-dir", "/tmp/x"}, "--seconds needs a value"},
          }) {
         EXPECT_EQ(parseOptions(bad.args).error, bad.says) << bad.args[0];
     }

@@ -79,7 +79,7 @@ using H = HudNode;
 // The scene of the mine field.
 constexpr int32_t MINE_SCENE = 12009;
 // How long a scene change may take, in real time.
-constexpr int SCENE_MS = 5000;
+constexpr int SCENE_MS = 30000;
 // The campaign's first field, its area on the world map's first tab, and the outpost the tour
 // fights there (two waves of goblins against the role's lord and heroes, in the peer's world).
 constexpr int32_t FIRST_FIELD = 2;

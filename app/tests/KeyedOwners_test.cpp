@@ -1,12 +1,17 @@
 // The keyed look-ups of the assembled client have owners: every tip key the main screen reads,
 // every building type whose tap the city passes on, every tutorial area type whose target the
-// guide window asks for and every window name the code opens is answered once the client stands
+// guide window asks for, every mode whose touch handler the main screen adds, every defence skill
+// set the line-up window tells of a changed slot, every reward source type whose reward window
+// tells its source when it closes and every window name the code opens is answered once the client stands
 // in the city as the launcher composes it, unless the composition's optional list names it with
 // its reason. An unanswered one logs "unanswered: ..." in the running client and does nothing.
+#include "battle/flow/lineup/DefenceSkillSets.h"
 #include "core/ServiceCatalog.h"
 #include "defs/WndNameDefine.h"
+#include "features/campaign/RewardWndSources.h"
 #include "features/city/map/BuildingEntries.h"
 #include "features/guide/GuideWnd.h"
+#include "features/mainui/MainUITouches.h"
 #include "features/mainui/MainUIWnd.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/TipSources.h"
@@ -23,6 +28,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace kt {
 namespace {
@@ -83,6 +90,22 @@ std::map<std::string, std::string> openedWindowNames() {
     return out;
 }
 
+// The values of the reward source types, the reward windows' first open argument, read from
+// their header.
+std::vector<std::pair<std::string, int32_t>> rewardSourceTypes() {
+    std::vector<std::pair<std::string, int32_t>> out;
+    const std::string text = readSource(std::filesystem::path(KT_SOURCE_DIR) / "defs/RewardGetDefine.h");
+    static const std::regex block(R"re(enum class (RewardGetType|RewardWithTitleGetType) : int32_t \{([^}]*)\})re");
+    static const std::regex value(R"re((\w+) = (\d+))re");
+    for (auto b = std::sregex_iterator(text.begin(), text.end(), block); b != std::sregex_iterator(); ++b) {
+        const std::string body = (*b)[2];
+        for (auto v = std::sregex_iterator(body.begin(), body.end(), value); v != std::sregex_iterator(); ++v) {
+            out.emplace_back((*v)[1], std::stoi((*v)[2]));
+        }
+    }
+    return out;
+}
+
 class KeyedOwnersTest : public testing::ClientHarness {};
 
 TEST_F(KeyedOwnersTest, EveryKeyTheClientLooksUpHasAnOwnerInTheCity) {
@@ -112,6 +135,29 @@ TEST_F(KeyedOwnersTest, EveryKeyTheClientLooksUpHasAnOwnerInTheCity) {
         const std::string name = "guide area type " + std::to_string(static_cast<int32_t>(type));
         if (!GuideTargets::has(type) && !optional(name)) {
             missing += "\n  " + name;
+        }
+    }
+
+    for (int32_t mode : MainUITouches::modes()) {
+        const std::string name = "main screen touch mode " + std::to_string(mode);
+        if (!MainUITouches::has(mode) && !optional(name)) {
+            missing += "\n  " + name;
+        }
+    }
+
+    for (auto mode : DefenceSkillSets::modes()) {
+        const std::string name = "defence skill set " + std::to_string(static_cast<int32_t>(mode));
+        if (!DefenceSkillSets::has(mode) && !optional(name)) {
+            missing += "\n  " + name;
+        }
+    }
+
+    const auto sources = rewardSourceTypes();
+    ASSERT_GE(sources.size(), 14u) << "the reward source types were not read";
+    for (const auto& [constant, type] : sources) {
+        const std::string name = "reward source type " + std::to_string(type);
+        if (!RewardWndSources::has(type) && !RewardWndSources::wantsNoAnswer(type) && !optional(name)) {
+            missing += "\n  " + name + " (" + constant + ")";
         }
     }
 

@@ -20,6 +20,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <fmt/format.h>
@@ -164,7 +165,10 @@ protected:
         std::error_code ec;
         std::vector<fs::path> logs;
         for (const auto& e : fs::directory_iterator(data / "files" / "log", ec)) {
-            logs.push_back(e.path());
+            // Only files: a device standing in for the day's file reads without end.
+            if (e.is_regular_file(ec)) {
+                logs.push_back(e.path());
+            }
         }
         std::sort(logs.begin(), logs.end());
         std::string text;
@@ -251,9 +255,12 @@ TEST_F(MainJobTest, AnEmptyConfigurationStopsAtTheUpdateSayingItNamesNoServer) {
         << r.log;
 }
 
+// A check of the content writes nothing: no data folder, no log, no settings store; what it finds
+// is on stderr.
 TEST_F(MainJobTest, TheContentCheckReportsEachBadFileWithItsPlace) {
     JobRun r = ketravo({"--check-content", "--content-dir", content.string()});
     EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_FALSE(fs::exists(data)) << "the check made the data folder";
     EXPECT_TRUE(reports(r.err).empty()) << r.err;
     // Every layout the content ships is checked, however many there are.
     const size_t shippedPrefabs = prefabCount(content);
@@ -300,7 +307,7 @@ TEST_F(MainJobTest, TheContentCheckReportsEachBadFileWithItsPlace) {
     EXPECT_TRUE(has(r.out, fmt::format("242 tables, 85 overlays, {} prefabs and 0 battle maps checked, 5 fault(s)",
                                        shippedPrefabs + 1)))
         << r.out;
-    EXPECT_TRUE(has(r.log, "[ERROR]: bad content: GameData/level_proto.bytes: line 14, column 3")) << r.log;
+    EXPECT_FALSE(fs::exists(data)) << "the check made the data folder";
 }
 
 TEST_F(MainJobTest, FoldersItCannotUseAreReportedAndTheRunGoesOn) {
@@ -340,6 +347,52 @@ TEST_F(MainJobTest, FoldersItCannotUseAreReportedAndTheRunGoesOn) {
     EXPECT_TRUE(has(r.log, "[ERROR]: settings are not stored in this run: cannot create the settings folder"));
     EXPECT_TRUE(has(r.log, "stopping after"));
     EXPECT_EQ(readFile(data / "shared_prefs"), "also the user's");
+}
+
+// A log on a full disk (the day's file is the full device): one line says so at once, however
+// many entries follow, and the run's end says how many were lost.
+TEST_F(MainJobTest, ALogOnAFullDiskIsSaidOnceAndItsLossCountedAtTheEnd) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char day[16];
+    std::strftime(day, sizeof day, "%Y%m%d", &local);
+    const fs::path file = data / "files" / "log" / (std::string("log_") + day + ".txt");
+    fs::create_directories(file.parent_path());
+    fs::create_symlink("/dev/full", file);
+    JobRun r = ketravo({"--content-dir", content.string(), "--seconds", "3"});
+    EXPECT_EQ(r.status, 1);
+    size_t told = 0;
+    for (size_t at = r.err.find("log writer: cannot write to"); at != std::string::npos;
+         at = r.err.find("log writer: cannot write to", at + 1)) {
+        ++told;
+    }
+    EXPECT_EQ(told, 1u) << r.err;
+    EXPECT_TRUE(has(r.err, "log writer: cannot write to " + file.string() + " (No space left on device)")) << r.err;
+    const std::vector<std::string> lines = reports(r.err);
+    ASSERT_EQ(lines.size(), 2u) << r.err;
+    EXPECT_TRUE(lines[1].starts_with("ketravo: finished with problems: the log is incomplete: ")) << lines[1];
+    EXPECT_TRUE(lines[1].ends_with(" entries could not be written (No space left on device)")) << lines[1];
+    EXPECT_FALSE(has(lines[1], "incomplete: 0 entries")) << lines[1];
+}
+
+// A server list that cannot be loaded: the run's closing line says the road stopped there, and why.
+TEST_F(MainJobTest, AServerListThatCannotBeLoadedStopsTheLoginWithItsReason) {
+    const fs::path config = content / "config.ini";
+    std::string text = readFile(config);
+    const std::string key = "CONFIG_OF_SERVER_LIST_DOWNLOAD_ADDR = " + peer.baseUrl() + "/serverlist;";
+    const size_t at = text.find(key);
+    ASSERT_NE(at, std::string::npos) << text;
+    const std::string gone = peer.baseUrl() + "/serverlist/gone";
+    text.replace(at, key.size(), "CONFIG_OF_SERVER_LIST_DOWNLOAD_ADDR = " + gone + ";");
+    writeFile(config, text);
+    JobRun r = ketravo({"--content-dir", content.string(), "--seconds", "20"}, "road stopped at the login");
+    EXPECT_EQ(r.status, 1);
+    const std::vector<std::string> lines = reports(r.err);
+    ASSERT_EQ(lines.size(), 1u) << r.err;
+    EXPECT_TRUE(lines[0].starts_with(
+        "ketravo: stopped at the login: the server list could not be loaded (server list " + gone + ": "))
+        << lines[0];
 }
 
 // Two runs of the shipped client, each to the screen where it waits for the player: a few seconds

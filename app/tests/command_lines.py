@@ -49,6 +49,8 @@ def main():
         ([ketravo, "--data-dir", "", "--seconds", "1"], "ketravo: --data-dir needs a folder"),
         ([ketravo, "--data-dir", data, "--seconds", "0"],
          "ketravo: --seconds takes a number of seconds above 0, not 0"),
+        ([ketravo, "--seconds", "2", "--data-dir", "--check-content"], "ketravo: --data-dir needs a value"),
+        ([ketravo, "--data-dir", data, "--content-dir", "--seconds", "1"], "ketravo: --content-dir needs a value"),
         ([peer, "--port"], "ketravo-peer: --port needs a port number"),
         ([peer, "--update"], "ketravo-peer: --update needs two folders, PACKAGE and CDN"),
         ([peer, "--update", os.path.join(scratch, "package")],
@@ -62,6 +64,14 @@ def main():
             fail(f"{argv[1:]}: status {status} and '{first}', not 2 and '{says}'")
     if os.path.exists(data) or os.path.exists(home):
         fail("a bad command line left a data folder behind")
+
+    # A check of the content writes nothing: not the user's data folder, nor one it is given.
+    for argv in ([ketravo, "--check-content"], [ketravo, "--check-content", "--data-dir", data]):
+        status, out, err = run(argv, timeout=120, env=env)
+        if status != 0 or "0 fault(s)" not in out:
+            fail(f"{argv[1:]}: status {status}, and no clean check in:\n{out}{err}")
+        if os.path.exists(data) or os.path.exists(home):
+            fail(f"{argv[1:]}: the content check left a data folder behind")
 
     # Where the client finds its server, and the peer says how the client finds it.
     for argv, says in [([ketravo, "--help"], "config.ini in the content folder"),

@@ -8,5 +8,6 @@ namespace kt::battle_actions {
 
 inline const std::string IDLE(ActionNameDefine::ACTION_IDLE);
 inline const std::string RUN(ActionNameDefine::ACTION_MOVE);
+inline const std::string ATTACK(ActionNameDefine::ACTION_ATTACK);
 
 } // namespace kt::battle_actions

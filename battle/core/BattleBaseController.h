@@ -405,6 +405,8 @@ private:
     std::string m_skillAction;
     // The display's handle of the effect of the current wind-up or cast (0 for none).
     int64_t m_castEffect = 0;
+    // The display's handle of the AP aura (0 before it is made), and whether it is shown.
+    int64_t m_specailEffect = 0;
     bool m_apAuraShown = false;
     bool m_isAILeader = false;
     std::vector<int32_t> m_aiSkills;

@@ -25,6 +25,8 @@ struct BattleSettings {
     // The client's rule: the shows between fights move the logic positions with the shown ones,
     // so the fight starts where the show ended. Off, logic positions stay where units were placed.
     bool showsMoveLogic = false;
+    // The game's language is Arabic: a sheep given two models turns into the second.
+    bool arabicLanguage = false;
 };
 
 class BattleContext {
@@ -71,7 +73,7 @@ private:
     std::vector<int32_t>* m_effectTrace = nullptr;
     BattleDeferred m_deferred;
     NullBattleDisplay m_nullDisplay{m_deferred};
-    IBattleFlow m_headlessFlow;
+    NullBattleFlow m_headlessFlow;
     IBattleDisplay* m_display = &m_nullDisplay;
     IBattleFlow* m_flow = &m_headlessFlow;
 };

@@ -5,8 +5,10 @@
 
 namespace kt {
 
+inline constexpr int32_t E_SHIELD = 5;
 inline constexpr int32_t E_STUN = 11;
 inline constexpr int32_t E_PARALYSIS = 12;
+inline constexpr int32_t E_EFFECT_RESIST = 18;
 inline constexpr int32_t E_KICKDOWN = 24;
 inline constexpr int32_t E_IMMUNIZATION = 41;
 inline constexpr int32_t E_KILL_SPUTTER = 64;
@@ -16,6 +18,7 @@ inline constexpr int32_t E_ACTIVE_HP = 101;
 
 // Flight kinds of a flying object.
 inline constexpr int32_t FLY_DAMAGE = 1;
+inline constexpr int32_t FLY_BUFF = 2;
 inline constexpr int32_t FLY_CUSTOM = 3;
 
 } // namespace kt

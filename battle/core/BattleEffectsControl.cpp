@@ -63,8 +63,8 @@ int32_t BattleStateKeys::key2effectType(int32_t key) {
     }
 }
 
-int32_t BattleEffectControl::getModelId(const std::vector<int32_t>& values, bool rightToLeftLanguage) {
-    if (values.size() == 2 && rightToLeftLanguage) {
+int32_t BattleEffectControl::getModelId(const std::vector<int32_t>& values, bool arabicLanguage) {
+    if (values.size() == 2 && arabicLanguage) {
         return values[1];
     }
     return values.empty() ? 0 : values[0];
@@ -107,7 +107,8 @@ std::optional<std::vector<Attr>> BattleEffectControl::on_passtive_attrs() {
         u.procStatuMotionLess(EffectType);
         m_isDispose = false;
         m_avatar = true;
-        u.core().context().display().modelAvatar(*u.p_creature, getModelId(values()), BattleAvatarKind::SHEEP, true);
+        m_avatarModel = getModelId(values(), u.core().context().settings().arabicLanguage);
+        u.core().context().display().modelAvatar(*u.p_creature, m_avatarModel, BattleAvatarKind::SHEEP, true);
         break;
     case 24: { // knock-down
         m_isDispose = false;
@@ -175,8 +176,7 @@ void BattleEffectControl::off_passtive_attrs() {
         m_isDispose = true;
         if (m_avatar) {
             m_avatar = false;
-            u.core().context().display().modelAvatar(*u.p_creature, getModelId(values()), BattleAvatarKind::SHEEP,
-                                                     false);
+            u.core().context().display().modelAvatar(*u.p_creature, m_avatarModel, BattleAvatarKind::SHEEP, false);
         }
         break;
     case 24:

@@ -28,8 +28,8 @@ public:
     std::optional<std::vector<Attr>> on_passtive_attrs() override;
     void off_passtive_attrs() override;
     const std::vector<int32_t>* get_effectother_values() override;
-    // Type 6: the model to turn into (the second of two ids only under the right-to-left language).
-    static int32_t getModelId(const std::vector<int32_t>& values, bool rightToLeftLanguage = false);
+    // Type 6: the model to turn into (the second of two ids only in Arabic).
+    static int32_t getModelId(const std::vector<int32_t>& values, bool arabicLanguage);
 
 private:
     void tint(bool shown);
@@ -37,6 +37,8 @@ private:
     // Sheep and knock-down: a late model build or action finish does nothing once removed.
     bool m_isDispose = true;
     bool m_avatar = false;
+    // The sheep's model as it was put on, so that the same one comes off.
+    int32_t m_avatarModel = 0;
     std::vector<int32_t> m_other;
 };
 

@@ -6,6 +6,8 @@
 #include "core/util/Vector3Ext.h"
 
 #include <cstdint>
+#include <cstdlib>
+#include <string>
 
 namespace kt {
 
@@ -62,6 +64,21 @@ public:
     static int64_t doubleToInt64Checked(double v);
     // floor(v), saturating, NaN to 0: how float positions become millimetres.
     static int32_t floorToInt32(float v) { return Vector3Ext::floorToInt(v); }
+    // A number a table gives as text (a skill's effect ids): every hit reads one, so the plain
+    // digits of the tables are read here, anything else as the C library reads it.
+    static int32_t textToInt32(const std::string& text) {
+        if (!text.empty() && text.size() <= 9) {
+            int32_t id = 0;
+            for (const char c : text) {
+                if (c < '0' || c > '9') {
+                    return static_cast<int32_t>(std::strtol(text.c_str(), nullptr, 10));
+                }
+                id = id * 10 + (c - '0');
+            }
+            return id;
+        }
+        return static_cast<int32_t>(std::strtol(text.c_str(), nullptr, 10));
+    }
 };
 
 } // namespace kt

@@ -202,8 +202,12 @@ std::unique_ptr<IBattleShow> makeHeadlessShow(BattleCore& core, int32_t teamInde
     }
 }
 
-std::unique_ptr<IBattleShow> IBattleFlow::makeShow(BattleCore& core, int32_t teamIndex,
-                                                   BattleCoreEnums::BattleActionType type) {
+// The driver reads the end and the wave change off the core.
+void NullBattleFlow::onBattleEnd(BattleCoreEnums::AttackStatu) {}
+void NullBattleFlow::onNextWaveBattle() {}
+
+std::unique_ptr<IBattleShow> NullBattleFlow::makeShow(BattleCore& core, int32_t teamIndex,
+                                                      BattleCoreEnums::BattleActionType type) {
     return makeHeadlessShow(core, teamIndex, type);
 }
 

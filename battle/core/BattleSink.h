@@ -186,6 +186,13 @@ public:
     virtual void playDisplayEffectAction(int64_t handle) = 0;
     virtual bool displayEffectLoops(int64_t handle) const = 0;
     virtual void endDisplayEffect(int64_t handle) = 0;
+
+    // The AP aura of one special creature: made on its model and played (a handle, 0 when nothing
+    // is shown), then shown or hidden and coloured by that handle. A hide or a colour given before
+    // the effect can be seen holds once it is.
+    virtual int64_t createApAura(BattleCreature& creature, int32_t effectId) = 0;
+    virtual void setApAuraShown(int64_t handle, bool shown) = 0;
+    virtual void setApAuraColor(int64_t handle, engine::Color color) = 0;
 };
 
 // The display of a battle nobody watches: models exist once the deferred queue is flushed, every
@@ -265,6 +272,10 @@ public:
     bool displayEffectLoops(int64_t handle) const override;
     void endDisplayEffect(int64_t handle) override;
 
+    int64_t createApAura(BattleCreature& creature, int32_t effectId) override;
+    void setApAuraShown(int64_t handle, bool shown) override;
+    void setApAuraColor(int64_t handle, engine::Color color) override;
+
 protected:
     BattleDeferred& deferred() { return m_deferred; }
 
@@ -280,16 +291,29 @@ public:
     virtual bool IsFininsh() const = 0;
 };
 
+// Everything the battle tells or asks of the flow that runs it. Every member is the flow's to
+// answer: a flow that does nothing with a call says so in its own override (NullBattleFlow).
 class IBattleFlow {
 public:
     virtual ~IBattleFlow() = default;
     // The battle is decided; the outcome equals the winning faction.
-    virtual void onBattleEnd(BattleCoreEnums::AttackStatu /*result*/) {}
+    virtual void onBattleEnd(BattleCoreEnums::AttackStatu result) = 0;
     // The wave-change show has ended; the flow loads the next wave.
-    virtual void onNextWaveBattle() {}
+    virtual void onNextWaveBattle() = 0;
     // The show of one team (team 0 for the transfer screen).
     virtual std::unique_ptr<IBattleShow> makeShow(BattleCore& core, int32_t teamIndex,
-                                                  BattleCoreEnums::BattleActionType type);
+                                                  BattleCoreEnums::BattleActionType type) = 0;
+};
+
+// The flow of a battle that something else drives step by step (a test, a tool): the shows play
+// without a screen, and the end and the wave change are left to the driver, which reads them off
+// the core.
+class NullBattleFlow final : public IBattleFlow {
+public:
+    void onBattleEnd(BattleCoreEnums::AttackStatu result) override;
+    void onNextWaveBattle() override;
+    std::unique_ptr<IBattleShow> makeShow(BattleCore& core, int32_t teamIndex,
+                                          BattleCoreEnums::BattleActionType type) override;
 };
 
 } // namespace kt

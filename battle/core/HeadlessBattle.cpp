@@ -1,5 +1,6 @@
 #include "battle/core/HeadlessBattle.h"
 
+#include "battle/core/BattleShows.h"
 #include "core/log/LoggerHelper.h"
 
 #include <fmt/format.h>
@@ -84,6 +85,17 @@ void HeadlessBattle::step() {
     if (m_nextWave && !ended()) {
         changeWave();
     }
+}
+
+void HeadlessBattle::onBattleEnd(BattleCoreEnums::AttackStatu) {}
+
+void HeadlessBattle::onNextWaveBattle() {
+    m_nextWave = true;
+}
+
+std::unique_ptr<IBattleShow> HeadlessBattle::makeShow(BattleCore& core, int32_t teamIndex,
+                                                      BattleCoreEnums::BattleActionType type) {
+    return makeHeadlessShow(core, teamIndex, type);
 }
 
 void HeadlessBattle::changeWave() {

@@ -54,7 +54,12 @@ public:
     void setDigesting(bool on) { m_digesting = on; }
     uint64_t stepCount() const { return m_steps; }
 
-    void onNextWaveBattle() override { m_nextWave = true; }
+    // The run stops at the end by itself (it asks the core after each step); the wave change waits
+    // for the end of the step that asked for it; the shows play without a screen.
+    void onBattleEnd(BattleCoreEnums::AttackStatu result) override;
+    void onNextWaveBattle() override;
+    std::unique_ptr<IBattleShow> makeShow(BattleCore& core, int32_t teamIndex,
+                                          BattleCoreEnums::BattleActionType type) override;
 
 private:
     Status loadModels();

@@ -104,4 +104,11 @@ bool NullBattleDisplay::displayEffectLoops(int64_t) const {
 }
 void NullBattleDisplay::endDisplayEffect(int64_t) {}
 
+// No aura: none is made, so there is nothing to show, hide or colour.
+int64_t NullBattleDisplay::createApAura(BattleCreature&, int32_t) {
+    return 0;
+}
+void NullBattleDisplay::setApAuraShown(int64_t, bool) {}
+void NullBattleDisplay::setApAuraColor(int64_t, engine::Color) {}
+
 } // namespace kt

@@ -6,6 +6,7 @@
 #include "battle/flow/BattleWorldDisplay.h"
 #include "battle/flow/WorldObjectsManager.h"
 #include "core/Global.h"
+#include "core/lang/GameLanguageManager.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "engine/Time.h"
@@ -294,6 +295,7 @@ void BattleManager::onSceneReady() {
     settings.replayType = p_replayType;
     settings.isLookOnlyBattle = p_isLookOnlyBattle;
     settings.showsMoveLogic = true;
+    settings.arabicLanguage = GameLanguageManager::Instance().isArabic();
     if (p_battleType == BattleType::ONLINE3V1) {
         settings.lordId = playerRole();
     }

@@ -256,7 +256,7 @@ void BattleWorldDisplay::sync(Shown& s, BattleCreature& creature) {
     }
     for (auto& [handle, slot] : m_effects) {
         if (slot->unit == creature.Id && slot->pending) {
-            makeDisplayEffect(*slot, o);
+            makeLasting(handle, *slot, o);
         }
     }
 }

@@ -6,20 +6,22 @@
 // the same course as one nobody watches.
 //
 // What it shows through the world's own managers: actions and special moves on the creature's
-// action controller, effects (cast, hit, feedback, buff and passive displays, flying and area spell
-// objects) through the effect manager, state tints and the death fade through the model's material
-// jobs, other shapes through the creature's avatar models from the model cache, battle numbers
-// through the floating-text service at the unit's label anchor, shakes, black screens and the next
-// wave's camera place through the camera manager, skill and hurt sounds through the creature's
-// sound sources, and tips through the battle screen. Name plates, the shows' looping sounds, the
-// camera follow and the battle screen's skill buttons go to the battle flow's services.
+// action controller, effects (cast, hit, feedback, buff and passive displays, the AP aura, flying
+// and area spell objects) through the effect manager, state tints and the death fade through the
+// model's material jobs, other shapes through the creature's avatar models from the model cache,
+// battle numbers through the floating-text service at the unit's label anchor, shakes, black
+// screens and the next wave's camera place through the camera manager, skill and hurt sounds
+// through the creature's sound sources, and tips through the battle screen. Name plates, the
+// shows' looping sounds, the camera follow and the battle screen's skill buttons go to the battle
+// flow's services.
 //
 // Model timing. While the battle loads (the core is not stepped) a unit counts as made only once
 // its world model is there, so the battle starts with every unit on screen. A unit made while the
 // core is stepped (a summon, a unit the server adds) counts as made at the next flush, as in a
 // battle without a screen, and its world model follows whenever it comes: how fast a device loads
 // never changes a battle's course. What a unit shows before its model is there (tints, other
-// shapes, buff displays) is put on once it comes; what only lasts a moment (a hit, a number, a
+// shapes, buff displays, the aura) is put on once it comes, and a lasting effect hidden or coloured
+// before its template loaded shows so once it has; what only lasts a moment (a hit, a number, a
 // sound) is not.
 //
 // What cannot be shown (no effect manager, no camera, no floating texts, a unit without a model)
@@ -136,6 +138,11 @@ public:
     bool displayEffectLoops(int64_t handle) const override;
     void endDisplayEffect(int64_t handle) override;
 
+    // The AP aura.
+    int64_t createApAura(BattleCreature& creature, int32_t effectId) override;
+    void setApAuraShown(int64_t handle, bool shown) override;
+    void setApAuraColor(int64_t handle, engine::Color color) override;
+
     // The flow's calls. Runs what the battle posted (models made); after each battle step, the
     // material jobs of the shown units advance by the step's time; `clear` forgets the battle,
     // ending what it still showed.
@@ -183,7 +190,12 @@ private:
     BaseEffect* liveEffect(int64_t handle) const;
     const VitroSlot* vitro(int64_t handle) const;
     VitroSlot* vitro(int64_t handle);
-    void makeDisplayEffect(EffectSlot& slot, World::GOBaseCreature& object);
+    // A lasting effect (a buff's or passive skill's display, the aura) by handle: made at once when
+    // its unit's model is there, else once the model comes.
+    int64_t keepLasting(BattleCreature& creature, const BattleDisplayLook& look, bool aura);
+    void makeLasting(int64_t handle, EffectSlot& slot, World::GOBaseCreature& object);
+    // Puts a hide given while the effect's template was not yet in onto it.
+    void holdLook(int64_t handle);
     // Drops the slots of effects that ran out by themselves.
     void sweepEffects();
     void endAllEffects();

@@ -61,16 +61,20 @@ struct BattleWorldDisplay::Shown {
     std::optional<std::pair<std::string, float>> heldAction;
 };
 
-// An effect by handle: a cast effect, a feedback visual or a buff's or passive skill's display.
-// The pool hands a finished effect out again, so the effect counts as this slot's only while its
-// use count is the one it had when made.
+// An effect by handle: a cast effect, a feedback visual, a buff's or passive skill's display or
+// the AP aura. The pool hands a finished effect out again, so the effect counts as this slot's
+// only while its use count is the one it had when made.
 struct BattleWorldDisplay::EffectSlot {
     std::shared_ptr<BaseEffect> effect;
     uint32_t use = 0;
     int64_t unit = 0;
-    // A display effect asked for before its unit's model came: made once the model is there.
+    // A lasting effect asked for before its unit's model came: made once the model is there.
     std::optional<BattleDisplayLook> pending;
+    // The aura plays at scale 1, a display at the unit's effect scale.
+    bool aura = false;
+    // Kept for the effect whatever its template's state: a hide or a colour holds once it shows.
     bool shown = true;
+    std::optional<engine::Color> color;
 };
 
 // A spell object's effect or model, with the settings of a beam before it grew.

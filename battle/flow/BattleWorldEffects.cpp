@@ -1,6 +1,6 @@
 // The battle's effects in the world, by the handles the battle keeps: effects on units' models
-// (hits, casts, feedback), the lasting displays of buffs and passive skills, and the flying and
-// area spell objects with their flight, turn and beam.
+// (hits, casts, feedback), the lasting displays of buffs and passive skills and the AP aura, and
+// the flying and area spell objects with their flight, turn and beam.
 #include "battle/core/BattleCreature.h"
 #include "battle/flow/BattleWorldDisplay.h"
 #include "battle/flow/BattleWorldDisplaySlots.h"
@@ -180,9 +180,9 @@ void BattleWorldDisplay::resumeEffects() {
     }
 }
 
-// Display effects of buffs and passive skills.
+// Display effects of buffs and passive skills, and the AP aura.
 
-int64_t BattleWorldDisplay::createDisplayEffect(BattleCreature& creature, const BattleDisplayLook& look) {
+int64_t BattleWorldDisplay::keepLasting(BattleCreature& creature, const BattleDisplayLook& look, bool aura) {
     Shown* s = find(creature.Id);
     if (!s || look.displayId == 0) {
         return 0;
@@ -194,15 +194,27 @@ int64_t BattleWorldDisplay::createDisplayEffect(BattleCreature& creature, const 
     auto slot = std::make_unique<EffectSlot>();
     slot->unit = creature.Id;
     slot->pending = look;
-    if (World::GOBaseCreature* o = ready(*s)) {
-        makeDisplayEffect(*slot, *o);
-    }
+    slot->aura = aura;
     const int64_t handle = ++m_lastHandle;
+    EffectSlot& kept = *slot;
     m_effects[handle] = std::move(slot);
+    if (World::GOBaseCreature* o = ready(*s)) {
+        makeLasting(handle, kept, *o);
+    }
     return handle;
 }
 
-void BattleWorldDisplay::makeDisplayEffect(EffectSlot& slot, World::GOBaseCreature& o) {
+int64_t BattleWorldDisplay::createDisplayEffect(BattleCreature& creature, const BattleDisplayLook& look) {
+    return keepLasting(creature, look, false);
+}
+
+int64_t BattleWorldDisplay::createApAura(BattleCreature& creature, int32_t effectId) {
+    BattleDisplayLook look;
+    look.displayId = effectId;
+    return keepLasting(creature, look, true);
+}
+
+void BattleWorldDisplay::makeLasting(int64_t handle, EffectSlot& slot, World::GOBaseCreature& o) {
     const BattleDisplayLook look = *slot.pending;
     slot.pending.reset();
     EffectManager* effects = effectManagerOrNone();
@@ -224,10 +236,23 @@ void BattleWorldDisplay::makeDisplayEffect(EffectSlot& slot, World::GOBaseCreatu
     if (!e) {
         return;
     }
-    e->play(nullptr, o.getFxScale(), 1.0f);
     slot.effect = e;
     slot.use = e->reuseCount();
-    if (!slot.shown) {
+    if (slot.color) {
+        e->setColor(*slot.color);
+    }
+    // The template may still be loading: an effect shows itself once it is in, so the look the
+    // battle gave meanwhile is put on again then.
+    e->play(engine::whileAlive(this, [this, handle] { holdLook(handle); }), slot.aura ? 1.0f : o.getFxScale(), 1.0f);
+    holdLook(handle);
+}
+
+void BattleWorldDisplay::holdLook(int64_t handle) {
+    auto it = m_effects.find(handle);
+    if (it == m_effects.end() || it->second->shown) {
+        return;
+    }
+    if (BaseEffect* e = liveEffect(handle); e && e->p_effect) {
         e->setDisplay(false);
     }
 }
@@ -240,6 +265,22 @@ void BattleWorldDisplay::setDisplayEffectShown(int64_t handle, bool shown) {
     it->second->shown = shown;
     if (BaseEffect* e = liveEffect(handle)) {
         e->setDisplay(shown);
+    }
+}
+
+void BattleWorldDisplay::setApAuraShown(int64_t handle, bool shown) {
+    setDisplayEffectShown(handle, shown);
+}
+
+void BattleWorldDisplay::setApAuraColor(int64_t handle, engine::Color color) {
+    auto it = m_effects.find(handle);
+    if (it == m_effects.end()) {
+        return;
+    }
+    it->second->color = color;
+    // An effect keeps its colour for the particles its template brings.
+    if (BaseEffect* e = liveEffect(handle)) {
+        e->setColor(color);
     }
 }
 

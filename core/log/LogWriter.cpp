@@ -101,7 +101,7 @@ LogWriter::LogWriter(std::string logPath, std::string fileNamePattern)
     using engine::Application;
     using engine::RuntimePlatform;
     try {
-        if (Application::platform() == RuntimePlatform::WebGLPlayer) {
+        if (Application::platform() == RuntimePlatform::WebGLPlayer || m_logPath.empty()) {
             return;
         }
         std::error_code ec;
@@ -206,11 +206,31 @@ void LogWriter::Write(const std::string& text) {
     if (!m_file) {
         return;
     }
+    errno = 0;
     if (std::fwrite(text.data(), 1, text.size(), m_file) != text.size() || std::fputc('\n', m_file) == EOF ||
         std::fflush(m_file) != 0) {
-        engine::Console::echo(engine::LogType::Error, "log write failed; the entry is lost");
+        const int err = errno;
         std::clearerr(m_file);
+        // While the disk stays full every entry fails: one line says so, the count goes on, and
+        // the run's end reports how many were lost.
+        if (m_lost++ == 0) {
+            m_lostReason = err != 0 ? std::strerror(err) : "the write failed";
+            engine::Console::echo(engine::LogType::Error, "log writer: cannot write to " + m_logFilePath + " (" +
+                                                              m_lostReason +
+                                                              "); entries are lost from here, and the run's end "
+                                                              "says how many");
+        }
     }
+}
+
+uint64_t LogWriter::lostEntries() const {
+    std::lock_guard lock(g_fileLock);
+    return m_lost;
+}
+
+std::string LogWriter::lostReason() const {
+    std::lock_guard lock(g_fileLock);
+    return m_lostReason;
 }
 
 void LogWriter::flushAll() {

@@ -1,6 +1,7 @@
 #include "core/log/LoggerHelper.h"
 
 #include "core/log/LogClock.h"
+#include "core/log/LogFile.h"
 #include "core/log/LogWriter.h"
 #include "engine/Application.h"
 #include "engine/Console.h"
@@ -377,3 +378,23 @@ void DebugInfo::logException(const std::exception& ex) {
 }
 
 } // namespace kt
+
+namespace kt::logfile {
+
+void writeNowhere() {
+    auto w = std::make_shared<LogWriter>(std::string(), "log_{0}.txt");
+    std::lock_guard lock(st().mu);
+    st().writer = std::move(w);
+}
+
+uint64_t lostEntries() {
+    std::lock_guard lock(st().mu);
+    return st().writer ? st().writer->lostEntries() : 0;
+}
+
+std::string lostReason() {
+    std::lock_guard lock(st().mu);
+    return st().writer ? st().writer->lostReason() : std::string();
+}
+
+} // namespace kt::logfile

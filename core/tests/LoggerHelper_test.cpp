@@ -1,3 +1,4 @@
+#include "core/log/LogFile.h"
 #include "core/log/LogWriter.h"
 #include "core/log/LoggerHelper.h"
 #include "core/testing/CoreFixture.h"
@@ -171,6 +172,42 @@ TEST_F(LoggerTest, AWriterWithoutAFileSaysWhyAndClaimsNoPath) {
     LoggerHelper::Init();
     EXPECT_EQ(LoggerHelper::logFileProblem(), "");
     EXPECT_EQ(LoggerHelper::currentLogFilePath(), file);
+}
+
+// A disk that refuses every write (the day's file is the full device): one console line says so,
+// however many entries follow, and the writer counts each lost one for the run's end.
+TEST_F(LoggerTest, AFullDiskLosesEntriesWithOneConsoleLineAndCountsThem) {
+    fs::remove_all(logDir());
+    fs::create_directories(logDir());
+    fs::create_symlink("/dev/full", logDir() / "log_20240131.txt");
+    LoggerHelper::Init();
+    ASSERT_EQ(LoggerHelper::logFileProblem(), "");
+    engine::Console::setCapture(true);
+    for (int i = 0; i < 40; ++i) {
+        LoggerHelper::Info("entry " + std::to_string(i));
+    }
+    LoggerHelper::Flush();
+    size_t lines = 0;
+    for (const auto& e : engine::Console::captured()) {
+        lines += e.text.find("log writer: cannot write to") != std::string::npos;
+    }
+    EXPECT_EQ(lines, 1u);
+    EXPECT_TRUE(engine::Console::contains("log writer: cannot write to " + (logDir() / "log_20240131.txt").string() +
+                                          " (No space left on device)"));
+    EXPECT_EQ(logfile::lostEntries(), 40u);
+    EXPECT_EQ(logfile::lostReason(), "No space left on device");
+}
+
+// A run that must leave nothing behind: its writer makes no folder and loses nothing.
+TEST_F(LoggerTest, AWriterThatWritesNowhereMakesNoFolder) {
+    fs::remove_all(logDir());
+    logfile::writeNowhere();
+    LoggerHelper::Error("goes nowhere");
+    LoggerHelper::Flush();
+    EXPECT_FALSE(fs::exists(logDir()));
+    EXPECT_EQ(LoggerHelper::logFileProblem(), "");
+    EXPECT_EQ(LoggerHelper::currentLogFilePath(), "");
+    EXPECT_EQ(logfile::lostEntries(), 0u);
 }
 
 // The program's wiring: the console passes its lines on to the log, and the log's own entries,

@@ -71,7 +71,8 @@ TEST(PathManagerTest, EachFurtherTemplateStandsInAsManyListsAsRegistered) {
 // The registration table as the content is laid out for: one line per folder, "- folder (count):"
 // and the names registered there with their first template, "Name" or "Name (FileName)", each
 // followed by the codes of its further templates; a line that starts with blanks goes on the one
-// before. Then the further templates by code.
+// before. Then the further templates by code. The activity list's level-gift window is the client's
+// own, registered after the table's activity windows.
 constexpr std::string_view WINDOWS = R"(
 - "UI/UIbg/" (4): UIbg, ui_mode_bg (modebg), BackBtn (btnClose), BlackWnd (BlackPanel)
 - "UI/Login/" (4): Login, LoginBg, LoginRegist (Login_main), LoginVisitBox (LoginVisitMsgBox)
@@ -124,14 +125,15 @@ constexpr std::string_view WINDOWS = R"(
 - "UI/NewFunc/" (2): NewFunctionWnd, GoogleOpenWnd
 - "UI/BlackMarket/" (7): BlackMarketWnd (BlackMarketUI), CollegeShopWnd +T1, MallShopWnd +T1, BuyGoodsWnd +T23 +T1,
   StoneShopWnd +T1, ResShopWnd +T1, LimitShopWnd +T1
-- "UI/Activity/" (34): ActivityWanderFulWnd +T16, ActivityCardWnd, ActivityFoodShopWnd, ActivitySendGoldWnd,
+- "UI/Activity/" (35): ActivityWanderFulWnd +T16, ActivityCardWnd, ActivityFoodShopWnd, ActivitySendGoldWnd,
   ActivityYaoShaiZiWnd +T1, ActivityAccTaskWnd +T1, ActivityAccBeatWnd, ActivityTeamRewardtWnd, ActivitySignWnd,
   ActivityOpenGiftWnd, ActivityChargeWnd +T16, ActivityGropupGiftWnd +T1, ActivityFreeTenDrawWnd,
   ActivityAccChargeWnd, ActivityAccChargeHorseWnd, ActivityHeroExpCritWnd, ActivityBuyMoneyCritWnd,
   ActivityCollectDiscountWnd, ActivityPhyDiscountWnd, ActivityExprushDiscountWnd, ActivityDoubleVIPExpWnd,
   ActivityLoginRewardWnd +T1, ActivityAccTenDrawWnd, ActivityBarDiscountActWnd, ActivityBarDisLimitWnd,
   ActivityAccCostGoldWnd +T1, ActivityScoreTableWnd, AccChargeChooseWnd +T3, AccChargeBoxWnd +T1, YaoShaiziTipWnd
-  +T1, ActivityChargeSendGoldWnd, DownLoadGiftWnd, MonthActivityWnd +T1, ActivityRecomendWnd
+  +T1, ActivityChargeSendGoldWnd, DownLoadGiftWnd, MonthActivityWnd +T1, ActivityRecomendWnd,
+  ActivityLevelGiftWnd +T1
 - "UI/Activity/DailyActivity/" (4): NewFuncOpenNoticeWnd (NewfeatureNoticeWnd), DailyActivityWnd, FacePageWnd,
   ActivityGoogleWnd
 - "UI/Setting/" (9): SettingWnd, ChangeNameWnd, ChangeNameTipWnd, GiftCodeWnd, LanguageSettingWnd, BuyIconWnd,

@@ -154,6 +154,40 @@ TEST_F(ServiceCatalogTest, EachStructIsListedOnceAndOnlyWhenItsServicesAreUsed) 
         std::is_sorted(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.type < b.type; }));
 }
 
+// An owner's set-up is noted against the hooks it installed, replaced or emptied; a second owner
+// that changes one of them is named beside the first, one that only installs hooks of its own is
+// not, and putting in another callable of the same type is no change.
+TEST_F(ServiceCatalogTest, AHookChangedByASecondOwnerNamesBoth) {
+    ServiceCatalog::forgetOwners();
+    auto asOwner = [](std::string_view owner, const std::function<void()>& run) {
+        const auto before = ServiceCatalog::answers();
+        run();
+        ServiceCatalog::noteOwner(owner, before);
+    };
+    asOwner("a", [] {
+        Services<MixedHooks>::get().first = [](int v) { return v; };
+        Services<Wide>::get().h1 = [] {};
+    });
+    asOwner("b", [] {
+        auto& m = Services<MixedHooks>::get();
+        m.first = [earlier = m.first](int v) { return earlier(v) + 1; }; // wraps the earlier answer
+        m.second = [](const std::string&, std::vector<int>) {};
+    });
+    asOwner("c", [] { Services<Wide>::get().h1 = nullptr; });
+    asOwner("d", [] {
+        Services<Wide>::get().h2 = [] {};
+        Services<MixedHooks>::get().second = Services<MixedHooks>::get().second; // the same answer again
+    });
+    EXPECT_EQ(ServiceCatalog::ownerOf("kt::catalog_test::MixedHooks::first"), "a");
+    EXPECT_EQ(ServiceCatalog::ownerOf("kt::catalog_test::MixedHooks::second"), "b");
+    EXPECT_EQ(ServiceCatalog::ownerOf("kt::catalog_test::Wide::h2"), "d");
+    EXPECT_FALSE(ServiceCatalog::ownerOf("kt::catalog_test::Wide::h3"));
+    EXPECT_EQ(ServiceCatalog::sharedHooks(), (std::vector<std::string>{"kt::catalog_test::MixedHooks::first: a, then b",
+                                                                       "kt::catalog_test::Wide::h1: a, then c"}));
+    ServiceCatalog::forgetOwners();
+    EXPECT_TRUE(ServiceCatalog::sharedHooks().empty());
+}
+
 // How each compiler spells the address of a field in a function's name.
 TEST(ServiceCatalogNames, TheFieldNameIsReadFromEitherCompilersSpelling) {
     struct Case {

@@ -1,7 +1,7 @@
 #include "features/arena/Feature.h"
 
 #include "battle/flow/BattleFlowServices.h"
-#include "battle/flow/lineup/LineupServices.h"
+#include "battle/flow/lineup/DefenceSkillSets.h"
 #include "core/FeatureSetup.h"
 #include "defs/BuildingDefine.h"
 #include "features/arena/ArenaManager.h"
@@ -49,13 +49,9 @@ void registerFeature(FeatureSetup& setup) {
         guide.isBeatArena = [] { return Global::use<ArenaManager>().getIsHaveWin(); };
         InternalQuestHooks::get().arenaOpenWnd = [](bool direct) { Global::use<ArenaManager>().openWnd(direct); };
         ItemHooks::get().openArenaWnd = [](bool direct) { Global::use<ArenaManager>().openWnd(direct); };
-        auto& lineup = LineupHooks::get();
-        lineup.changeEquipSkill = [before = lineup.changeEquipSkill](const qz_net::slot_skill& slot) {
-            if (before) {
-                before(slot);
-            }
+        DefenceSkillSets::add(DefenceSkillSets::Mode::ARENA, [](const qz_net::slot_skill& slot) {
             Global::use<ArenaManager>().onChangeEquipSkill(slot);
-        };
+        });
     });
     setup.provides(installGuideTargets);
 }

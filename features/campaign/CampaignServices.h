@@ -15,10 +15,6 @@ struct CampaignServices {
     std::function<bool(int32_t levelId)> getLevelIsPass;
     std::function<bool()> IsMultiWatting;
     std::function<bool(int32_t levelId, bool showTip)> getLevelCanChanllenge;
-    // The shared reward window of a reward source closed (types 10 the lucky wheel, 11 the server
-    // gift, 12 the bought packs, and the titled window's 102 the gold egg; the owners of those sources
-    // install it).
-    std::function<void(int32_t type)> onRewardWndClosed;
     // The way to get more of a resource type (its purchase, charge or use window), for goods priced
     // in it; the shops install it.
     std::function<void(int32_t restype)> onBuyResByType;

@@ -1,7 +1,7 @@
 #include "features/campaign/CampaignSetup.h"
 
 #include "battle/flow/BattleFlowServices.h"
-#include "battle/flow/lineup/LineupServices.h"
+#include "battle/flow/lineup/DefenceSkillSets.h"
 #include "defs/BuildingDefine.h"
 #include "defs/GameValueDefine.h"
 #include "defs/UIDefine.h"
@@ -21,6 +21,7 @@
 #include "features/hero_window/RoleAddPointPanel.h"
 #include "features/items/TaskObtainWnd.h"
 #include "features/mainui/MainUIServices.h"
+#include "features/mainui/MainUITouches.h"
 #include "features/world_map/HeadServices.h"
 #include "features/world_map/WorldMapServices.h"
 #include "tables/field_outpost.h"
@@ -57,20 +58,17 @@ void installCampaignServices() {
     world.isInField = [] { return Global::use<FiledManager>().IsInField(); };
     world.leaveTowerScene = [](bool isActive) { Global::use<PataManager>().leaveTowerScene(isActive); };
 
-    // The main screen's world-map mode: the map's behaviour on its panel and the area taps on the
-    // touch surface; every other mode keeps the touch handler installed before.
+    // The main screen's world-map and field modes: the map's and the field's behaviour on their
+    // panels, and their taps on the touch surface.
     auto& hud = MainUIHooks::get();
     hud.attachWorldMapUI = [](engine::GameObject& panel) -> WorldMapPanel* { return panel.AddComponent<WorldMapUI>(); };
     hud.attachFieldUI = [](engine::GameObject& panel) -> FieldPanel* { return panel.AddComponent<FieldUI>(); };
-    hud.addTouch = [before = hud.addTouch](int32_t mode, engine::GameObject& touchArea) -> engine::Behaviour* {
-        if (mode == UIDefine::UITYPE_MAINUI_WORLD_MAP) {
-            return touchArea.GetOrAddComponent<WorldTouch>();
-        }
-        if (mode == UIDefine::UITYPE_WNDUI_FILED) {
-            return touchArea.GetOrAddComponent<FieldTouch>();
-        }
-        return before ? before(mode, touchArea) : nullptr;
-    };
+    MainUITouches::add(UIDefine::UITYPE_MAINUI_WORLD_MAP, [](engine::GameObject& touchArea) -> engine::Behaviour* {
+        return touchArea.GetOrAddComponent<WorldTouch>();
+    });
+    MainUITouches::add(UIDefine::UITYPE_WNDUI_FILED, [](engine::GameObject& touchArea) -> engine::Behaviour* {
+        return touchArea.GetOrAddComponent<FieldTouch>();
+    });
 
     // The hero window's super points lead to the real-mode campaign.
     RolePointHooks::get().onGotoRealLevel = [] { Global::use<OutPostManager>().onGotoRealLevel(); };
@@ -152,13 +150,9 @@ void installCampaignServices() {
     auto& guide = GuideHooks::get();
     guide.getMineDataIsInit = [] { return Global::use<RobMineManager>().getMineDataIsInit(); };
     guide.send_seize_join_map_c2s = [] { Global::use<RobMineManager>().send_seize_join_map_c2s(); };
-    auto& lineup = LineupHooks::get();
-    lineup.changeEquipSkill = [before = lineup.changeEquipSkill](const qz_net::slot_skill& slot) {
-        if (before) {
-            before(slot);
-        }
+    DefenceSkillSets::add(DefenceSkillSets::Mode::ROBMINE, [](const qz_net::slot_skill& slot) {
         Global::use<RobMineManager>().onChangeEquipSkill(slot);
-    };
+    });
 }
 
 } // namespace kt

@@ -12,8 +12,8 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
-#include "features/campaign/CampaignServices.h"
 #include "features/campaign/OutPostManager.h"
+#include "features/campaign/RewardWndSources.h"
 #include "features/chat/ChatServices.h"
 #include "features/guide/GuideManager.h"
 #include "tables/wild_map.h"
@@ -291,7 +291,7 @@ void BoxSuccessWnd::Update() {
 }
 
 void BoxSuccessWnd::toDestory() {
-    CampaignHooks::call("reward window closed", &CampaignServices::onRewardWndClosed, m_type);
+    RewardWndSources::closed(m_type);
     CampaignWnd::toDestory();
 }
 
@@ -471,7 +471,7 @@ void BoxSuccessWithTitleWnd::Update() {
 }
 
 void BoxSuccessWithTitleWnd::toDestory() {
-    CampaignHooks::call("reward window closed", &CampaignServices::onRewardWndClosed, m_type);
+    RewardWndSources::closed(m_type);
     CampaignWnd::toDestory();
 }
 

@@ -122,19 +122,30 @@ void IosStoreFlow::setInstance(std::shared_ptr<IosStoreFlow> flow) {
     currentFlow<IosStoreFlow>() = std::move(flow);
 }
 
-IosStoreFlow::IosStoreFlow() {
+IosStoreFlow::IosStoreFlow() : m_alive(std::make_shared<bool>(true)) {
     // Records are kept sealed; one that does not open (damaged, or sealed under another key) is
-    // dropped rather than submitted half-read.
+    // dropped rather than submitted half-read. While the device's key cannot be read, none opens:
+    // they are paid orders, so they stay stored as they are for a start that can read the key.
     for (const std::string& sealed : StringUtils::GetStringArray(SAVE_KEY_ORDER_INFO)) {
         std::optional<std::string> record = PasswordSeal::open(sealed);
         if (!record) {
+            if (!PasswordSeal::haveKey()) {
+                m_unopened.push_back(sealed);
+                continue;
+            }
             LoggerHelper::Error("iap: a kept order record does not open; it is dropped");
             continue;
         }
         const std::string id = before(*record, "###");
         if (m_orderInfo.emplace(id, *record).second) {
             m_orderSeq.push_back(id);
+            m_sealed[id] = sealed;
         }
+    }
+    if (!m_unopened.empty()) {
+        LoggerHelper::ErrorF("iap: {} kept order records cannot be opened without the device's key; they are kept "
+                             "for a later start",
+                             m_unopened.size());
     }
 }
 
@@ -232,11 +243,47 @@ void IosStoreFlow::ShowProductList(const std::string& s) {
 }
 
 void IosStoreFlow::saveOrders() {
-    std::vector<std::string> sealed;
+    // Records that could not be opened go back as they were; a record is sealed once and keeps
+    // that form. One that cannot be sealed now (no key) is never stored in the clear nor as an
+    // empty seal: it stays in memory, under way with the order server, and is stored as soon as a
+    // later try finds the key.
+    std::vector<std::string> stored = m_unopened;
+    size_t unsealed = 0;
     for (const std::string& id : m_orderSeq) {
-        sealed.push_back(PasswordSeal::seal(m_orderInfo.at(id)));
+        auto it = m_sealed.find(id);
+        if (it == m_sealed.end()) {
+            std::string sealed = PasswordSeal::seal(m_orderInfo.at(id));
+            if (sealed.empty()) {
+                ++unsealed;
+                continue;
+            }
+            it = m_sealed.emplace(id, std::move(sealed)).first;
+        }
+        stored.push_back(it->second);
     }
-    StringUtils::SetStringArray(SAVE_KEY_ORDER_INFO, sealed);
+    for (auto it = m_sealed.begin(); it != m_sealed.end();) {
+        it = m_orderInfo.count(it->first) ? std::next(it) : m_sealed.erase(it);
+    }
+    StringUtils::SetStringArray(SAVE_KEY_ORDER_INFO, stored);
+    keepSettingsNow("the kept order records");
+    if (unsealed == 0) {
+        return;
+    }
+    LoggerHelper::ErrorF("iap: {} order records cannot be sealed without the device's key; they are kept in memory "
+                         "and stored once the key can be read",
+                         unsealed);
+    if (m_saveRetryOn) {
+        return;
+    }
+    m_saveRetryOn = true;
+    std::weak_ptr<bool> alive = m_alive;
+    StoreHttp::current().after(SAVE_RETRY_SECONDS, [this, alive] {
+        if (alive.expired()) {
+            return;
+        }
+        m_saveRetryOn = false;
+        saveOrders();
+    });
 }
 
 void IosStoreFlow::ProvideContentWithOrder(const std::string& s) {
@@ -380,8 +427,16 @@ void IosStoreFlow::submitWithState(const std::string& orderId, const std::string
     last.set("chargeid", engine::JsonValue(m_chargeId));
     last.set("order_id", engine::JsonValue(orderId));
     last.set("receipt", engine::JsonValue(receipt));
-    PlayerPrefs::SetString(LAST_RECEIPT_DATA_KEY, PasswordSeal::seal(engine::toJsonText(last)));
-    keepSettingsNow("the receipt kept for resubmission");
+    const std::string sealed = PasswordSeal::seal(engine::toJsonText(last));
+    // Without a key nothing is kept (never in the clear), and a receipt kept before stays as it is.
+    m_lastReceiptKept = !sealed.empty();
+    if (m_lastReceiptKept) {
+        PlayerPrefs::SetString(LAST_RECEIPT_DATA_KEY, sealed);
+        keepSettingsNow("the receipt kept for resubmission");
+    } else {
+        LoggerHelper::Error("iap: the receipt cannot be kept for resubmission without the device's key; it is "
+                            "posted now only");
+    }
     const std::string url = orderServerUrl() + "/order?" +
                             StoreOrders::query({{"server_id", m_serverid},
                                                 {"uid", m_account},
@@ -402,7 +457,9 @@ void IosStoreFlow::onStateOutcome(Outcome o) {
     if (!o.result) {
         LoggerHelper::Error("iap error url: " + orderServerUrl() + "/order (rejected)");
     }
-    clearLastReceiptData();
+    if (m_lastReceiptKept) {
+        clearLastReceiptData();
+    }
     report(o.result);
     m_chargeId.clear();
 }

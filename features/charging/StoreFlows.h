@@ -130,8 +130,15 @@ private:
     std::map<std::string, std::string> m_orderInfo; // order id -> record, in id order
     std::vector<std::string> m_orderSeq;            // order ids in arrival (or load) order
     std::set<std::string> m_orderReq;
+    std::map<std::string, std::string> m_sealed; // order id -> its stored sealed form
+    std::vector<std::string> m_unopened;         // stored records no key could open, kept as they are
     PurchaseCaller m_callBack;
     bool m_jobOn = false;
+    bool m_saveRetryOn = false;
+    // Whether the receipt under way is the one stored for resubmission.
+    bool m_lastReceiptKept = false;
+    std::shared_ptr<bool> m_alive; // expires with the flow, for the save retry
+    static constexpr float SAVE_RETRY_SECONDS = 5.0f;
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -2,7 +2,7 @@
 
 #include "core/FeatureSetup.h"
 #include "defs/RewardGetDefine.h"
-#include "features/campaign/CampaignServices.h"
+#include "features/campaign/RewardWndSources.h"
 #include "features/gold_egg/GoldEggManager.h"
 #include "features/gold_egg/GoldEggWnds.h"
 #include "features/gold_egg/ServerGiftManager.h"
@@ -26,21 +26,14 @@ void registerFeature(FeatureSetup& setup) {
         MainUIHooks::get().goldEggOpenWnd = [] { Global::use<GoldEggManager>().onOpenGoldEggWnd(); };
         WorldMapHooks::get().serverGiftOnChangeSceneFin = [] { Global::use<ServerGiftManager>().OnChangeSceneFin(); };
         NoticeHooks::get().showNewGiftTip = [] { Global::use<ServerGiftManager>().ShowNewGiftTip(); };
-        // The shared reward windows tell their source when they close. A taken gift's window lets
-        // the next gift be announced, a smash's titled window shows the egg whole again; the other
-        // sources (the lucky wheel, the bought packs) keep whatever answered before.
-        auto& campaign = CampaignHooks::get();
-        campaign.onRewardWndClosed = [before = campaign.onRewardWndClosed](int32_t type) {
-            using T = RewardGetDefine::RewardGetType;
-            using TT = RewardGetDefine::RewardWithTitleGetType;
-            if (type == static_cast<int32_t>(T::FROM_SERVER_GIFT)) {
-                Global::use<ServerGiftManager>().onCloseGiftRewardWnd();
-            } else if (type == static_cast<int32_t>(TT::FROME_TITLE_GOLDEGG)) {
-                Global::use<GoldEggManager>().onCloseRewardWnd();
-            } else if (before) {
-                before(type);
-            }
-        };
+        // The shared reward windows tell their source when they close: a taken gift's window lets
+        // the next gift be announced, a smash's titled window shows the egg whole again.
+        using T = RewardGetDefine::RewardGetType;
+        using TT = RewardGetDefine::RewardWithTitleGetType;
+        RewardWndSources::add(static_cast<int32_t>(T::FROM_SERVER_GIFT),
+                              [] { Global::use<ServerGiftManager>().onCloseGiftRewardWnd(); });
+        RewardWndSources::add(static_cast<int32_t>(TT::FROME_TITLE_GOLDEGG),
+                              [] { Global::use<GoldEggManager>().onCloseRewardWnd(); });
     });
 }
 

@@ -8,6 +8,7 @@
 #include "features/guide/GuideServices.h"
 #include "features/guide/MainUITouch.h"
 #include "features/mainui/MainUIServices.h"
+#include "features/mainui/MainUITouches.h"
 #include "features/mainui/MainUIWnd.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/PlayerServices.h"
@@ -61,14 +62,10 @@ void installGuideServices() {
         const MainUIWnd* main = Global::use<UICenterManager>().getMainWnd();
         return main && !main->p_isDisplay;
     };
+    MainUITouches::add(UIDefine::UITYPE_MAINUI_MAIN_CITY, [](engine::GameObject& touchArea) -> engine::Behaviour* {
+        return touchArea.GetOrAddComponent<MainUITouch>();
+    });
     auto& hud = MainUIHooks::get();
-    // Other modes keep the touch handler installed before, whichever set-up ran first.
-    hud.addTouch = [before = hud.addTouch](int32_t mode, engine::GameObject& touchArea) -> engine::Behaviour* {
-        if (mode == UIDefine::UITYPE_MAINUI_MAIN_CITY) {
-            return touchArea.GetOrAddComponent<MainUITouch>();
-        }
-        return before ? before(mode, touchArea) : nullptr;
-    };
     hud.setMainWorldCameraByBuildingName = [](engine::Behaviour* touch, const std::string& buildingName) {
         if (auto* city = dynamic_cast<MainUITouch*>(touch)) {
             city->setMainWorldCameraByBuildingName(buildingName);

@@ -1,7 +1,7 @@
 #include "features/guild_boss/Feature.h"
 
 #include "battle/flow/BattleFlowServices.h"
-#include "battle/flow/lineup/LineupServices.h"
+#include "battle/flow/lineup/DefenceSkillSets.h"
 #include "core/FeatureSetup.h"
 #include "features/guild/GuildServices.h"
 #include "features/guild_boss/GuildBossManager.h"
@@ -29,13 +29,9 @@ void registerFeature(FeatureSetup& setup) {
             Global::use<GuildBossManager>().leaveGuildBossScene(isActive);
         };
         HeadHooks::get().guildBossCurrentBossId = [] { return Global::use<GuildBossManager>().getCurrentBossId(); };
-        auto& lineup = LineupHooks::get();
-        lineup.changeEquipSkill = [before = lineup.changeEquipSkill](const qz_net::slot_skill& slot) {
-            if (before) {
-                before(slot);
-            }
+        DefenceSkillSets::add(DefenceSkillSets::Mode::GUILDBOSS, [](const qz_net::slot_skill& slot) {
             Global::use<GuildBossManager>().onChangeEquipSkill(slot);
-        };
+        });
     });
 }
 

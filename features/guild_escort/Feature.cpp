@@ -1,7 +1,7 @@
 #include "features/guild_escort/Feature.h"
 
 #include "battle/flow/BattleFlowServices.h"
-#include "battle/flow/lineup/LineupServices.h"
+#include "battle/flow/lineup/DefenceSkillSets.h"
 #include "core/FeatureSetup.h"
 #include "features/guild/GuildServices.h"
 #include "features/guild_escort/GuildEscortManager.h"
@@ -31,13 +31,9 @@ void registerFeature(FeatureSetup& setup) {
         World::WorldHooks::get().guildEscortSceneLeave = [](World::MapType next) {
             Global::use<GuildEscortManager>().onSceneLeave(static_cast<int32_t>(next));
         };
-        auto& lineup = LineupHooks::get();
-        lineup.changeEquipSkill = [before = lineup.changeEquipSkill](const qz_net::slot_skill& slot) {
-            if (before) {
-                before(slot);
-            }
+        DefenceSkillSets::add(DefenceSkillSets::Mode::GUILDESCORT, [](const qz_net::slot_skill& slot) {
             Global::use<GuildEscortManager>().onChangeEquipSkill(slot);
-        };
+        });
         // A foe letter's check replays the robbed escort's battles.
         MailHooks::get().escortReplay = [](int64_t recordId) {
             Global::use<GuildEscortManager>().send_g_cargo_battle_hint_c2s(recordId);

@@ -20,6 +20,7 @@
 #include "features/league_war/LeagueWarTaskManager.h"
 #include "features/league_war/MainLandManager.h"
 #include "features/mainui/MainUIServices.h"
+#include "features/mainui/MainUITouches.h"
 #include "features/world_map/HeadServices.h"
 #include "world/WorldServices.h"
 
@@ -68,13 +69,10 @@ void registerFeature(FeatureSetup& setup) {
         };
         ItemHooks::get().getIsInLeagueWarKingScene = [] { return LeagueWarManager::getIsInKingScene(); };
         auto& main = MainUIHooks::get();
-        // The camp map's touch area is the war's; every other mode keeps the handler before.
-        main.addTouch = [before = main.addTouch](int32_t mode, engine::GameObject& touchArea) -> engine::Behaviour* {
-            if (mode == UIDefine::UITYPE_MAINUI_CAMP) {
-                return touchArea.GetOrAddComponent<CampTouch>();
-            }
-            return before ? before(mode, touchArea) : nullptr;
-        };
+        // The camp map's touch area is the war's.
+        MainUITouches::add(UIDefine::UITYPE_MAINUI_CAMP, [](engine::GameObject& touchArea) -> engine::Behaviour* {
+            return touchArea.GetOrAddComponent<CampTouch>();
+        });
         main.send_force_letter_check_c2s = [] { Global::use<LeagueWarMsgManager>().send_force_letter_check_c2s(); };
         main.send_league_war_query_self_gather_list_c2s = [] {
             Global::use<LeagueWarManager>().send_league_war_query_self_gather_list_c2s();

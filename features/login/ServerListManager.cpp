@@ -4,6 +4,7 @@
 #include "core/config/ConfigFileParser.h"
 #include "core/lang/LanguageManager.h"
 #include "core/log/LoggerHelper.h"
+#include "core/road/RoadReport.h"
 #include "defs/ServerStateDefine.h"
 #include "engine/Expected.h"
 #include "engine/Json.h"
@@ -315,12 +316,16 @@ void ServerListManager::loadOnce(const std::string& url) {
                                              return;
                                          }
                                          m_parseRetries = 0;
+                                         // The reason the launcher's report of this stop gives.
+                                         RoadReport::noteCause("server list " + login::forLog(url) +
+                                                               ": the answer is not a server list");
                                          if (m_onError) {
                                              m_onError();
                                          }
                                      }),
                   engine::whileAlive(this, [this, url](const std::string& error) {
                       LoggerHelper::WarningF("server list: {} failed: {}", login::forLog(url), error);
+                      RoadReport::noteCause("server list " + login::forLog(url) + ": " + error);
                       if (m_onError) {
                           m_onError();
                       }

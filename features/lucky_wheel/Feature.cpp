@@ -2,7 +2,7 @@
 
 #include "core/FeatureSetup.h"
 #include "defs/RewardGetDefine.h"
-#include "features/campaign/CampaignServices.h"
+#include "features/campaign/RewardWndSources.h"
 #include "features/lucky_wheel/TurnTableManager.h"
 #include "features/lucky_wheel/TurnTableWnds.h"
 #include "features/mainui/MainUIServices.h"
@@ -18,16 +18,9 @@ void registerFeature(FeatureSetup& setup) {
         mainui.turnTableIsAllFinish = [] { return Global::use<TurnTableManager>().getIsAllFinish(); };
         mainui.turnTableLeftTimes = [] { return Global::use<TurnTableManager>().getLeftTimes(); };
         mainui.turnTableNextOpenLevel = [] { return Global::use<TurnTableManager>().getNextOpenLevel(); };
-        // A spin's reward window turns the wheel over to its next level when it closes; the other
-        // sources keep whatever answered before.
-        auto& campaign = CampaignHooks::get();
-        campaign.onRewardWndClosed = [before = campaign.onRewardWndClosed](int32_t type) {
-            if (type == static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_TURNTABLE)) {
-                Global::use<TurnTableManager>().onCloseRewardWnd();
-            } else if (before) {
-                before(type);
-            }
-        };
+        // A spin's reward window turns the wheel over to its next level when it closes.
+        RewardWndSources::add(static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_TURNTABLE),
+                              [] { Global::use<TurnTableManager>().onCloseRewardWnd(); });
     });
 }
 

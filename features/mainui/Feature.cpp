@@ -7,7 +7,6 @@
 #include "battle/flow/ui/KeyBoard.h"
 #include "core/AppServices.h"
 #include "core/FeatureSetup.h"
-#include "defs/UIDefine.h"
 #include "engine/Camera.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Physics.h"
@@ -193,11 +192,10 @@ void installWorldHooks() {
     };
 }
 
-// Until the world manager enters the city scene, the login's first entry opens the main screen in
-// its city look at once.
+// The login and the line-up ask the main screen to re-evaluate its buttons and tips. Entering the
+// city, with the main screen's switch to its city mode, belongs to the world map.
 void installLoginHooks() {
     auto& hooks = Services<LoginHooks>::get();
-    hooks.showMainCity = [](bool) { Global::use<UICenterManager>().changeMainUI(UIDefine::UITYPE_MAINUI_MAIN_CITY); };
     hooks.updateBtnVisible = [](const std::string& tipKey) { Global::use<UICenterManager>().UpdateBtnVisible(tipKey); };
     LineupHooks::get().refreshMainTip = [](const std::string& key) {
         if (Global::get<UICenterManager>()) {

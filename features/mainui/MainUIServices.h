@@ -33,12 +33,9 @@ struct HudChatChannel {
 };
 
 struct MainUIServices {
-    // --- Touch handlers of the touch area, one per mode (city, world map, field, main building,
-    // camp). The owner adds its handler to the touch area and answers it; the main screen removes
-    // it by destroying the component when the mode is left. Handlers that derive from the map drag
-    // (BaseMapDrag) have their glide stopped and their camera pull returned through it.
-    std::function<engine::Behaviour*(int32_t mode, engine::GameObject& touchArea)> addTouch;
-    // The city handler's camera put at a building.
+    // --- The touch area's handlers, one per mode, are registered with MainUITouches. Handlers that
+    // derive from the map drag (BaseMapDrag) have their glide stopped and their camera pull returned
+    // through it. The city handler's camera put at a building:
     std::function<void(engine::Behaviour* touch, const std::string& buildingName)> setMainWorldCameraByBuildingName;
 
     // --- Displays built by later features: the world map's and the field's behaviour added to the

@@ -20,6 +20,7 @@
 #include "features/mainui/MainUIItemServices.h"
 #include "features/mainui/MainUIPanels.h"
 #include "features/mainui/MainUIServices.h"
+#include "features/mainui/MainUITouches.h"
 #include "features/mainui/QuestTipServices.h"
 #include "features/mainui/ResourceBars.h"
 #include "features/player/MainCharManager.h"
@@ -443,8 +444,7 @@ void MainUIWnd::addTouch(int32_t mode) {
         return;
     }
     if (GameObject* area = nodeOf(HudNode::TouchArea)) {
-        m_touches[static_cast<size_t>(mode)] = engine::Ref<engine::Behaviour>(
-            MainUIHooks::callOr("touch handlers", &MainUIServices::addTouch, nullptr, mode, *area));
+        m_touches[static_cast<size_t>(mode)] = engine::Ref<engine::Behaviour>(MainUITouches::addTo(mode, *area));
     }
 }
 

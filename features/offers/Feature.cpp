@@ -1,9 +1,8 @@
 #include "features/offers/Feature.h"
 
 #include "core/FeatureSetup.h"
-#include "core/log/LoggerHelper.h"
 #include "features/activity/ActivityServices.h"
-#include "features/campaign/CampaignServices.h"
+#include "features/campaign/RewardWndSources.h"
 #include "features/guide/GuideServices.h"
 #include "features/offers/LimitPacketManager.h"
 #include "features/offers/MonthActivityManager.h"
@@ -54,16 +53,8 @@ void registerFeature(FeatureSetup& setup) {
         guide.newGiftReceived = [](int32_t day) { return Global::use<NewGiftManager>().getIsHadGetReward(day); };
         guide.newGiftCanReceive = [](int32_t day) { return Global::use<NewGiftManager>().getIsCanGetReward(day); };
         WorldMapHooks::get().monthActivityFirstJoin = [] { Global::use<MonthActivityManager>().onFirstJoinGame(); };
-        auto& campaign = CampaignHooks::get();
-        campaign.onRewardWndClosed = [earlier = campaign.onRewardWndClosed](int32_t type) {
-            if (type == LimitPacketManager::REWARD_TYPE) {
-                Global::use<LimitPacketManager>().onCloseRewardWnd();
-            } else if (earlier) {
-                earlier(type);
-            } else {
-                LoggerHelper::DebugF("reward window {} closed: no source of that kind is waiting for it", type);
-            }
-        };
+        RewardWndSources::add(LimitPacketManager::REWARD_TYPE,
+                              [] { Global::use<LimitPacketManager>().onCloseRewardWnd(); });
         static engine::Connection pointer;
         pointer =
             GuideTargets::add(GuideTargets::AreaType::NEW_GIFT_TYPE, [](const std::string& p) -> engine::GameObject* {

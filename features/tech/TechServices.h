@@ -30,7 +30,7 @@ struct TechServices {
     std::function<bool()> getIsTechLevelUpGuide;
     std::function<int32_t()> getCurGuideCondition;
     std::function<void()> resetAchieveTaskGuide;
-    // --- Charging: the charge window, nothing preselected with -1, -1, -1.
+    // --- The charging feature's charge window, nothing preselected with -1, -1, -1.
     std::function<void(int32_t, int32_t, int32_t)> onOpenChargeWnd;
 };
 

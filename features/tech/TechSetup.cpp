@@ -1,7 +1,6 @@
 #include "features/tech/TechSetup.h"
 
 #include "features/city/BuildingUtil.h"
-#include "features/city/CityServices.h"
 #include "features/city/SlgEffectManager.h"
 #include "features/city/queues/ConstructQueueManager.h"
 #include "features/tech/TechServices.h"
@@ -24,10 +23,6 @@ void installTechServices() {
     h.getIsCanUseFreeSpeedupTime = [](int32_t type) { return BuildingUtil::getIsCanUseFreeSpeedupTime(type); };
     h.getConstructFreeTime = [] { return int64_t{BuildingUtil::getConstructFreeTime()}; };
     h.getSlgEffectOnlyStr = [](const std::string& key) { return BuildingUtil::getSlgEffectOnlyStr(key); };
-    // The charge window is the charging feature's, reached through the city's hook it installs.
-    h.onOpenChargeWnd = [](int32_t a, int32_t b, int32_t c) {
-        CityHooks::call("charging", &CityServices::onOpenChargeWnd, a, b, c);
-    };
 }
 
 } // namespace kt

@@ -370,13 +370,6 @@ std::shared_ptr<GuildBossHead> HeadManager::createGuildBosseHeader(engine::GameO
     return add(std::move(head));
 }
 
-std::shared_ptr<DunGeonHead> HeadManager::createDunGeonHeader(std::shared_ptr<World::BaseModel> owner,
-                                                              const qz_net::dungeon_rival_info_s2c& data) {
-    auto head = std::make_shared<DunGeonHead>(std::move(owner), data);
-    head->AddToParent();
-    return add(std::move(head));
-}
-
 std::shared_ptr<GuildBattleShowHead> HeadManager::createGuildBattleShowHeader(bool isleft, const std::string& name,
                                                                               engine::GameObject* owner) {
     auto head = std::make_shared<GuildBattleShowHead>(isleft, name, owner);

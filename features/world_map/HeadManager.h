@@ -13,10 +13,6 @@
 #include <string>
 #include <vector>
 
-namespace qz_net {
-struct dungeon_rival_info_s2c;
-}
-
 namespace kt {
 
 namespace engine {
@@ -38,7 +34,6 @@ class GuildBattleShowHead;
 class GuildBossHead;
 class BiaoCheHead;
 class LeagueWarCityHead;
-class DunGeonHead;
 struct EscortCarRole;
 struct LeagueWarCityHeadData;
 
@@ -131,8 +126,6 @@ public:
                                                          int64_t power, int32_t outpostId);
     std::shared_ptr<GuildBattleHead> createGuildBattleHeader(engine::GameObject* owner, int32_t protoId);
     std::shared_ptr<GuildBossHead> createGuildBosseHeader(engine::GameObject* owner, int32_t protoId);
-    std::shared_ptr<DunGeonHead> createDunGeonHeader(std::shared_ptr<World::BaseModel> owner,
-                                                     const qz_net::dungeon_rival_info_s2c& data);
     std::shared_ptr<GuildBattleShowHead> createGuildBattleShowHeader(bool isleft, const std::string& name,
                                                                      engine::GameObject* owner);
     std::shared_ptr<BiaoCheHead> createBiaoCheHead(engine::GameObject* creature, std::vector<EscortCarRole> roleinfos);

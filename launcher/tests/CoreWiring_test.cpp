@@ -20,6 +20,7 @@
 #include "features/items/ItemServices.h"
 #include "features/mainui/MainUIPanels.h"
 #include "features/mainui/MainUIServices.h"
+#include "features/mainui/MainUITouches.h"
 #include "launcher/GameStart.h"
 
 #include <fstream>
@@ -154,9 +155,7 @@ TEST_F(CoreWiringTest, TheItemRulesAskTheLineUp) {
 // tutorial's camera rail in the city view.
 TEST_F(CoreWiringTest, EachMainScreenViewGetsItsOwnTouchArea) {
     engine::GameObject* area = engine::GameObject::Create("touchArea");
-    auto add = [&](int32_t mode) {
-        return MainUIHooks::callOr("touch", &MainUIServices::addTouch, nullptr, mode, *area);
-    };
+    auto add = [&](int32_t mode) { return MainUITouches::addTo(mode, *area); };
     EXPECT_TRUE(dynamic_cast<BuildingUITouch*>(add(UIDefine::UITYPE_MAINUI_MAIN_BUILDING)));
     EXPECT_TRUE(dynamic_cast<MainUITouch*>(add(UIDefine::UITYPE_MAINUI_MAIN_CITY)));
     EXPECT_TRUE(dynamic_cast<WorldTouch*>(add(UIDefine::UITYPE_MAINUI_WORLD_MAP)));

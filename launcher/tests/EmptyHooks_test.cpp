@@ -41,6 +41,19 @@ TEST_F(EmptyHooksTest, EveryHookIsInstalledByItsOwnerOrDeclaredOptional) {
                                     << unanswered;
 }
 
+// Each hook has one owner: no feature's entry installs or replaces a hook that the core wiring or an
+// earlier entry answered, so what answers never depends on the order of the feature list.
+TEST_F(EmptyHooksTest, EveryHookIsInstalledByOneOwner) {
+    std::string shared;
+    for (const std::string& line : ServiceCatalog::sharedHooks()) {
+        shared += "\n  " + line;
+    }
+    EXPECT_TRUE(shared.empty()) << "hooks installed or replaced by two owners:" << shared;
+    // The owners are noted as the launcher runs the entries: the city is entered by the world map.
+    EXPECT_EQ(ServiceCatalog::ownerOf("kt::LoginHooks::showMainCity"), "world_map");
+    EXPECT_EQ(ServiceCatalog::ownerOf("kt::LoginHooks::sendInitModule"), "world_map");
+}
+
 // A line of the optional list names a hook that exists and is still left unset, and says why.
 TEST_F(EmptyHooksTest, TheOptionalListNamesOnlyUnsetHooksAndKeysWithTheirReasons) {
     std::set<std::string> hooks;

@@ -210,6 +210,24 @@ TEST_F(UpdateTest, SkippingTheBundleFetchesOnlyMissingPriorityFilesAndAnUpToDate
     EXPECT_TRUE(served().empty());
 }
 
+// Without a priority file the first run fetches nothing, and still leaves the record of what it
+// installed, so that no later start takes the files that wait for their first use as lost.
+TEST_F(UpdateTest, FilesThatWaitForTheirFirstUseAreNotTakenAsLost) {
+    content.files[1].priority = false;
+    prepare("CONFIG_OF_SKIP_DOWNLOAD_BUNDLE = 1;\n");
+    boot();
+    ASSERT_TRUE(pump([&] { return ended(); }));
+    EXPECT_EQ(state(), LauncherState::EGameRunning);
+    EXPECT_TRUE(served().empty());
+    EXPECT_TRUE(fs::exists(save("installed_files.txt")));
+    for (int start = 0; start < 2; ++start) {
+        restart();
+        ASSERT_TRUE(pump([&] { return ended(); }));
+        EXPECT_EQ(state(), LauncherState::EGameRunning);
+        EXPECT_TRUE(served().empty()) << "start " << start;
+    }
+}
+
 TEST_F(UpdateTest, APatchRunStoppedAfterOneFileFetchesOnlyTheRestNextTime) {
     content.files.push_back({"maps/field.bundle", "field map", false});
     prepare("CONFIG_OF_SKIP_DOWNLOAD_BUNDLE = 0;\nCONFIG_OF_FULL_RESOURCE = 1;\n");
@@ -263,6 +281,12 @@ TEST_F(UpdateTest, AnInstalledFileThatIsLostOrChangedIsFetchedAgainAtTheNextStar
          [&] { ASSERT_TRUE(engine::writeFileAtomic(ui, std::string_view(content.files[1].bytes))); },
          {}},
         {"the record of installed files lost", [&] { fs::remove(save("installed_files.txt")); }, {}},
+        {"deleted with the record of installed files",
+         [&] {
+             fs::remove(map);
+             fs::remove(save("installed_files.txt"));
+         },
+         {"maps/city.bundle"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -380,24 +380,41 @@ void VersionManager::loadInstalledRecord() {
     }
     m_installedReadAt = m_generation;
     m_installedChanged = false;
+    m_recordLost = false;
     m_installed.clear();
     m_checked.clear();
     const std::string path = savePath(m_installedRecordPath);
     if (!exists(path)) {
+        // The record starts with the installation and every check that ends writes it again: an
+        // installation without one has lost it, and a file missing from the save folder may then
+        // be one it had installed.
+        m_installedChanged = true;
+        if (m_manifestBeforeCheck) {
+            m_recordLost = true;
+            LoggerHelper::WarningF("version check: {} is missing; every file missing from the save folder is "
+                                   "fetched again",
+                                   m_installedRecordPath);
+        } else if (!FileUtils::saveFile(path, std::string())) {
+            LoggerHelper::WarningF("version check: {} could not be started", m_installedRecordPath);
+        }
         return;
     }
     auto bytes = engine::readWholeFile(path, uint64_t(64) << 20);
     if (!bytes) {
-        LoggerHelper::ErrorF("version check: {} cannot be read ({}); every installed file is checked in full",
+        LoggerHelper::ErrorF("version check: {} cannot be read ({}); every installed file is checked in full, and "
+                             "every missing one fetched again",
                              m_installedRecordPath, bytes.error().message);
+        m_recordLost = true;
         return;
     }
     size_t bad = 0;
     m_installed = readInstalledRecord(asText(*bytes), &bad);
     if (bad > 0) {
-        LoggerHelper::ErrorF("version check: {} has {} unreadable line(s); the files they name are checked in full",
+        LoggerHelper::ErrorF("version check: {} has {} unreadable line(s); the files they name are checked in full, "
+                             "and every missing file fetched again",
                              m_installedRecordPath, bad);
         m_installedChanged = true; // written back clean
+        m_recordLost = true;
     }
 }
 
@@ -415,9 +432,14 @@ void VersionManager::noteInstalled(const std::string& key, const std::string& ta
     m_installedChanged = true;
 }
 
-void VersionManager::saveInstalledRecord() {
+void VersionManager::saveInstalledRecord(bool complete) {
     // Nothing was looked at or installed in this check: nothing to write.
     if (m_installedReadAt != m_generation || !m_installedChanged) {
+        return;
+    }
+    // A lost record is written again only by a check that fetched everything missing; until then
+    // its absence still says that missing files may have been installed.
+    if (m_recordLost && !complete) {
         return;
     }
     std::string text;
@@ -500,8 +522,17 @@ bool VersionManager::isCurrent(const std::string& key, const std::string& path, 
         return true;
     }
     // A file installed here that went missing comes again; one never installed here that is not a
-    // priority one is fetched when it is first used.
+    // priority one is fetched when it is first used. Without a record of what was installed, a
+    // missing file may have been: it comes again, unless the package carries it as it is.
+    if (m_recordLost && !packagedAsListed(key, vf)) {
+        return false;
+    }
     return !m_installed.count(key) && !vf.priority;
+}
+
+bool VersionManager::packagedAsListed(const std::string& key, const Version::VersionFile& vf) const {
+    const Version::VersionFile* packaged = m_internalFileXmlParser ? m_internalFileXmlParser->getValue(key) : nullptr;
+    return packaged && packaged->version == vf.version;
 }
 
 size_t VersionManager::staleEntries() {
@@ -592,6 +623,7 @@ void VersionManager::readPackage(const std::string& name, float limit, std::func
 
 void VersionManager::runVersionUp() {
     ++m_generation;
+    m_manifestBeforeCheck = installedManifestExists();
     m_trail.clear();
     m_failReason.clear();
     m_fullReadAttempts = 0;
@@ -767,6 +799,8 @@ void VersionManager::compareBundleVersion() {
 // G. Small version
 
 void VersionManager::compareSmallVersion() {
+    // Read (or, on a first run, started) before anything is installed or looked at.
+    loadInstalledRecord();
     std::string installedSmall = "0";
     m_curFileXmlParser.reset();
     if (installedManifestExists()) {
@@ -802,7 +836,10 @@ void VersionManager::onVersionUpFailOp(bool isUpdate, VersionUpState state) {
 }
 
 void VersionManager::versionUpFinish(bool canPlay, bool isUpdate, VersionUpState state) {
-    saveInstalledRecord();
+    // The record is read in every check that ends, so that one is written wherever an installed
+    // manifest stands.
+    loadInstalledRecord();
+    saveInstalledRecord(canPlay);
     VersionUpState end = canPlay ? VersionUpState::FINISN : state;
     if (canPlay && isUpdate) {
         if (!FileUtils::saveFile(savePath(m_cfgFilesXmlPath), m_newSmallVersionData)) {

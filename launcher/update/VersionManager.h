@@ -197,13 +197,6 @@ public:
     void startDowloadBundle(bool retry);
     std::optional<std::string> TryGetBundleZipFile(const std::string& name) const;
 
-    // Asks the player whether to try again (the window fills it with the launcher's alert; none
-    // retries at once).
-    std::function<void(const std::string& messageKey, std::function<void()> retry)> askRetry;
-    // The alert of the bundle steps: message key, the left action and the right action.
-    std::function<void(const std::string& messageKey, std::function<void()> left, std::function<void()> right)>
-        showAlert;
-
     static inline bool updateContainDll = false;
     static inline bool releaseBundlFlag = false;
     bool mSkipDownloadBundle = false;
@@ -254,9 +247,12 @@ private:
     bool isCurrent(const std::string& key, const std::string& path, const Version::VersionFile& vf,
                    const Version::FileXmlParser* extra);
     size_t staleEntries();
+    // The package carries the entry in this version (it is read from there, not the save folder).
+    bool packagedAsListed(const std::string& key, const Version::VersionFile& vf) const;
     void loadInstalledRecord();
     void noteInstalled(const std::string& key, const std::string& tag);
-    void saveInstalledRecord();
+    // `complete`: the check ended with everything the manifest needs in the save folder.
+    void saveInstalledRecord(bool complete);
     // The bundle folder's version files and the packaged manifest's copy, each checked before it
     // counts; a damaged one is logged and taken as missing.
     bool bundleVersionUsable() const;
@@ -288,6 +284,11 @@ private:
     std::map<std::string, InstalledFile> m_installed;
     uint64_t m_installedReadAt = 0; // the generation the record was read in (0: not yet)
     bool m_installedChanged = false;
+    // The record is missing or damaged while an installation stands: which files it had installed
+    // is not known.
+    bool m_recordLost = false;
+    // An installed manifest stood when this check began.
+    bool m_manifestBeforeCheck = false;
     std::map<std::string, OnDisk> m_checked; // this check's looks at the save folder
     std::string m_failReason;                // said for FAILED, when there is more to say
 };

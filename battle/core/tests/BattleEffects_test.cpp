@@ -408,7 +408,7 @@ TEST(BattleControlEffects, ImmunityResistanceAndTypeImmunityAnswerByState) {
     EXPECT_FALSE(h.buffMgr().getBuffById(922));
     EXPECT_TRUE(h.buffMgr().getBuffById(921));
 
-    EXPECT_EQ(BattleEffectControl::getModelId({7, 8}), 7);
+    EXPECT_EQ(BattleEffectControl::getModelId({7, 8}, false), 7);
     EXPECT_EQ(BattleEffectControl::getModelId({7, 8}, true), 8);
     EXPECT_EQ(BattleEffectControl::getModelId({7, 8, 9}, true), 7);
 }

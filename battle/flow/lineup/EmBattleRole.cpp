@@ -341,7 +341,7 @@ void EmBattleRoleModel::initModle(int64_t heroid, int32_t resid, const World::Ba
     engine::Ref<EmBattleRoleModel> self(this);
     const uint64_t round = m_loadRound;
     std::weak_ptr<World::BaseModel> weak = model;
-    model->asyncCreateModel([self, round, weak] {
+    model->asyncCreateModelOrFail([self, round, weak, heroid, resid](bool ok) {
         EmBattleRoleModel* view = self.get();
         auto built = weak.lock();
         if (!view || view->isdestroy || round != view->m_loadRound) {
@@ -350,6 +350,16 @@ void EmBattleRoleModel::initModle(int64_t heroid, int32_t resid, const World::Ba
                 Global::use<ModelCacheManager>().release(built);
             }
             return;
+        }
+        if (!ok) {
+            // The view shows the others without it rather than waiting for it.
+            LoggerHelper::ErrorF("line-up: model {} of hero {} could not be built; it is left out", resid, heroid);
+            if (auto it = view->m_rolemodels.find(heroid); it != view->m_rolemodels.end() && it->second == built) {
+                view->m_rolemodels.erase(it);
+            }
+            if (built) {
+                Global::use<ModelCacheManager>().release(built);
+            }
         }
         if (--view->totalnum == 0) {
             view->isinit = true;

@@ -1,5 +1,6 @@
 #include "battle/flow/lineup/EmBattleWnd.h"
 
+#include "battle/flow/lineup/DefenceSkillSets.h"
 #include "battle/flow/lineup/EmBattleManager.h"
 #include "battle/flow/lineup/EmBattleRole.h"
 #include "battle/flow/lineup/EmBattleWidgets.h"
@@ -465,7 +466,7 @@ void EmBattleWnd::onChangeEquipSkill(const qz_net::slot_skill& slotskill) {
     } else {
         LoggerHelper::ErrorF("onChangeEquipSkill{}", slotskill.slot);
     }
-    LineupHooks::call("defence skill windows", &LineupServices::changeEquipSkill, slotskill);
+    DefenceSkillSets::changed(slotskill);
 }
 
 void EmBattleWnd::onSkillRestored(const qz_net::slot_skill& restored, int32_t refusedSkill) {

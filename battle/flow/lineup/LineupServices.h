@@ -53,10 +53,6 @@ struct LineupServices {
     // and the tip's vertical offset.
     std::function<void(engine::GameObject* control, int32_t skillId, int32_t posY)> setSkillTip;
 
-    // The windows that show a defence skill set (arena, escort, mine, guild boss) hear of a slot
-    // the line-up window changed.
-    std::function<void(const qz_net::slot_skill& slot)> changeEquipSkill;
-
     // The guild is asked to show its building (the way slots are opened).
     std::function<void()> enterGuildBuilding;
 };

@@ -6,6 +6,7 @@
 #include "battle/core/BattleSkillData.h"
 #include "battle/core/BattleTables.h"
 #include "core/Global.h"
+#include "core/lang/GameLanguageManager.h"
 #include "tables/wheel_vip_chat.h"
 #include "world/WorldServices.h"
 #include "world/effect/BaseEffect.h"
@@ -55,7 +56,7 @@ void installBattlePreloadWiring() {
         switch (effectType) {
         case SPELL_EFFECT_DEACTIVE_SHEEP:
             // The model the battle shows for the sheep, so the one preloaded is the one used.
-            return BattleEffectControl::getModelId(args);
+            return BattleEffectControl::getModelId(args, GameLanguageManager::Instance().isArabic());
         case SPELL_EFFECT_DEACTIVE_AVATAR:
             return BattleEffectAvatar::getModelId(BattleTables::fromLoaded(), args);
         case SPELL_EFFECT_ACTIVE_CALL:

@@ -383,14 +383,8 @@ void SACreatureCreate::Start() {
         setFininsh();
         return;
     }
-    // A model that cannot be built never calls back; its load observer hears it, so the script goes on without it
-    // instead of waiting for good.
-    m_model->addLoadObserver(whileAlive(this, [this](bool built) {
-        if (!built) {
-            onBuilt(false);
-        }
-    }));
-    m_model->asyncCreateModel(whileAlive(this, [this] { onBuilt(true); }));
+    // A model that cannot be built ends the wait too: the script goes on without it.
+    m_model->asyncCreateModelOrFail(whileAlive(this, [this](bool built) { onBuilt(built); }));
 }
 
 void SACreatureCreate::onBuilt(bool built) {

@@ -4,7 +4,8 @@
 // moved and ended, a buff's display effect on its unit and its state tint on the unit's model,
 // put on and taken off, a sheep in the unit's place and the unit back, the skill and hurt sounds
 // on the units' sources, a stopped sound and an ended effect when a cast is interrupted, the
-// shake of a leader's skill, and the camera placed for the next wave.
+// shake of a leader's skill, the camera placed for the next wave, the Arabic sheep, the AP aura of
+// its creature, and an ordered display effect hidden before its template loaded.
 //
 // The battle (battle/tests/fixtures/battle_display.json) uses the package's demo skills: Fire Bolt (301) sings
 // with a sound and a looping glow, then flies a looping bolt that sets a burning Blaze (302) with
@@ -17,8 +18,12 @@
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/WorldObjectsManager.h"
 #include "battle/flow/tests/BattleFlowTestSupport.h"
-#include "core/assets/ResourceManager.h"
+#include "core/lang/GameLanguageManager.h"
+#include "defs/AttrKeyDefine.h"
+#include "defs/ColorDefine.h"
 #include "engine/Camera.h"
+#include "engine/Json.h"
+#include "engine/Particles.h"
 #include "engine/ui/UILabel.h"
 #include "tools/peer/testing/ClientHarness.h"
 #include "ui/fly/FlyWordManager.h"
@@ -43,14 +48,46 @@ constexpr int32_t BOLT_EFFECT = 2001;
 constexpr int32_t SING_EFFECT = 2002;
 constexpr int32_t BLAZE_EFFECT = 2003;
 constexpr int32_t SHEEP_MODEL = 301;
+constexpr int32_t GOBLIN_KING_MODEL = 2;
+constexpr int32_t AURA_EFFECT = 30104;
+constexpr int32_t GEM_EFFECT = 100010;
 constexpr int64_t BOLT_CASTER = 101;
 constexpr const char* SING_SOUND = "fire_sing";
 constexpr const char* HIT_SOUND = "fire_hit";
 
-BattleInput displayBattle() {
-    auto in = readBattleInput(fixtureText("battle_display.json"), *contentTables());
+BattleInput displayBattle(const std::function<void(engine::JsonValue&)>& change = {}) {
+    std::string text = fixtureText("battle_display.json");
+    if (change) {
+        auto doc = engine::parseJson(text);
+        EXPECT_TRUE(doc);
+        change(*doc);
+        text = engine::toJsonText(*doc);
+    }
+    auto in = readBattleInput(text, *contentTables());
     EXPECT_TRUE(in) << in.error().describe();
     return in ? std::move(*in) : BattleInput{};
+}
+
+engine::JsonValue& member(engine::JsonValue& object, std::string_view key) {
+    for (auto& [name, value] : object.mutableMembers()) {
+        if (name == key) {
+            return value;
+        }
+    }
+    return object.set(std::string(key), engine::JsonValue::object());
+}
+
+// The attribute bag of an attacker of the battle's JSON.
+engine::JsonValue& attackerAttrs(engine::JsonValue& battle, int64_t objectId) {
+    for (engine::JsonValue& team : member(battle, "attack").mutableItems()) {
+        for (engine::JsonValue& m : member(team, "members").mutableItems()) {
+            if (m.get("objectid") && m.get("objectid")->asInt() == objectId) {
+                return member(m, "attrs");
+            }
+        }
+    }
+    ADD_FAILURE() << "no attacker " << objectId;
+    return member(battle, "none");
 }
 
 std::shared_ptr<World::GOBaseCreature> creatureObject(int64_t id) {
@@ -87,27 +124,61 @@ class BattleWorldDisplayTest : public ClientHarness {
 protected:
     void SetUp() override {
         ClientHarness::SetUp();
-        // The resource records of an earlier boot in this process would answer the package's loose
-        // files as loaded already, so that they came back as blanks.
-        ResourceManager::resetInstance();
         useShippedContent();
     }
-    // In the city, then in the fight of the display battle.
-    void fight() {
+    void TearDown() override {
+        // The language lives for the process.
+        GameLanguageManager::Instance().setLan(ELanguage::EN);
+        ClientHarness::TearDown();
+    }
+    // In the city, then in the fight of the battle (the display battle unless told), `beforeBattle`
+    // run in the city.
+    void fight(const std::function<void()>& beforeBattle = {}, std::optional<BattleInput> battle = std::nullopt) {
         ASSERT_TRUE(bootToCity({}, [] { return true; })) << trace();
+        if (beforeBattle) {
+            beforeBattle();
+        }
         flow = Global::get<BattleManager>().get();
         ASSERT_TRUE(flow);
-        flow->createBattle(initMessage(displayBattle()));
+        flow->createBattle(initMessage(battle ? *battle : displayBattle()));
         // Past the entrance show: the units fight.
         ASSERT_TRUE(playBattle([&] {
             return flow->m_statu == Statu::FIGHTING &&
                    flow->p_BattleCore->Statu() == BattleCoreEnums::BattleStatu::BATTLE;
         })) << trace();
+        // In the package's own models, whichever boot of the process this is.
+        flow->p_BattleCore->unitsInStepOrder([&](const BattleBaseController& u) {
+            auto o = creatureObject(u.id());
+            EXPECT_TRUE(o && o->p_Model && o->p_Model->m_bodyRender) << "unit " << u.id() << " has no real model";
+        });
     }
     BattleBaseController& unit(int64_t id) {
         BattleUnitPtr u = flow->p_BattleCore->getCreatureById(id);
         EXPECT_TRUE(u) << id;
         return *u;
+    }
+    // The package's table with rows set over its own, in front of the loaded one from the boot on.
+    void feedShippedWith(const std::string& table, const std::vector<std::pair<std::string, std::string>>& rows) {
+        auto doc = engine::parseJson(readText(std::string(KT_SOURCE_DIR) + "/content/GameData/" + table + ".bytes"));
+        ASSERT_TRUE(doc) << table;
+        for (const auto& [id, row] : rows) {
+            auto cells = engine::parseJson(row);
+            ASSERT_TRUE(cells) << row;
+            doc->set(id, std::move(*cells));
+        }
+        engine::JsonValue all = engine::JsonValue::object();
+        all.set(table, std::move(*doc));
+        tables.feed(engine::toJsonText(all));
+    }
+    // The running effect of that id on the unit's model, if any.
+    BaseEffectPtr effectOn(int64_t unitId, int32_t effectId) {
+        auto o = creatureObject(unitId);
+        for (const BaseEffectPtr& e : effectsOf(effectId)) {
+            if (o && o->p_Model && e->p_effect && isBelow(e->p_effect.get(), o->p_Model->p_ModelNode())) {
+                return e;
+            }
+        }
+        return nullptr;
     }
 
     BattleManager* flow = nullptr;
@@ -264,6 +335,115 @@ TEST_F(BattleWorldDisplayTest, TheNextWaveTakesTheCameraPlaceOfItsMap) {
     EXPECT_FLOAT_EQ(p.z, -20.0f);
     EXPECT_FLOAT_EQ(e.x, 45.0f);
     EXPECT_FLOAT_EQ(e.y, 0.0f);
+}
+
+TEST_F(BattleWorldDisplayTest, InArabicTheSheepCurseTurnsItsTargetIntoItsSecondModel) {
+    // The curse's sheep effect gets a second model, the Goblin King's, for Arabic.
+    feedShippedWith("effect_proto", {{"301", R"({"type_1": 6, "args_1": [301, 2]})"}});
+    fight([] { GameLanguageManager::Instance().setLan(ELanguage::AR); });
+    std::set<int32_t> shapes;
+    int64_t sheeped = 0;
+    bool back = false;
+    auto look = [&] {
+        flow->p_BattleCore->unitsInStepOrder([&](const BattleBaseController& u) {
+            auto o = creatureObject(u.id());
+            if (!o || !o->p_Model) {
+                return;
+            }
+            if (o->modelAvatar()) {
+                shapes.insert(o->modelAvatar()->p_modelId);
+                if (sheeped == 0 && o->p_Model->m_bodyRender && !o->p_Model->m_bodyRender->enabled()) {
+                    sheeped = u.id();
+                }
+            } else if (sheeped == u.id() && o->avatars().empty()) {
+                back = true;
+            }
+        });
+        return back;
+    };
+    EXPECT_TRUE(playBattle([&] { return look() || flow->m_statu != Statu::FIGHTING; }));
+    EXPECT_NE(sheeped, 0);
+    EXPECT_EQ(shapes, std::set<int32_t>{GOBLIN_KING_MODEL});
+    EXPECT_TRUE(back) << "the second model came off again";
+}
+
+TEST_F(BattleWorldDisplayTest, TheApAuraShowsOverItsCreatureFromAHundredColouredByItsApAndHidesBelow) {
+    constexpr int64_t AURA_UNIT = 103;
+    // The aura's effect row, and unit 103 made the one creature that has it.
+    feedShippedWith("effect_display_proto", {{std::to_string(AURA_EFFECT), R"({"model_res": "fx_burn", "pos_type": 1,
+        "root_name": "0", "bone_name": "0", "duration": 0, "music": "0"})"}});
+    fight({}, displayBattle([](engine::JsonValue& battle) {
+              attackerAttrs(battle, AURA_UNIT).set(std::to_string(AttrKeyDefine::ATTR_PROTOID), 6018);
+          }));
+    BattleBaseController& u = unit(AURA_UNIT);
+    auto apTo = [&](int32_t points) { u.procApChange(points - u.ap()); };
+    auto colour = [&](const BaseEffectPtr& e) {
+        std::vector<engine::ParticleSystem*> particles;
+        e->p_effect->GetComponentsInChildren(particles);
+        return particles.empty() ? engine::Color() : particles.front()->startColor;
+    };
+    // Below a hundred there is no aura; reaching it makes one, which a drop hides before its
+    // template is even in: it stays hidden once it is.
+    apTo(99);
+    ASSERT_TRUE(effectsOf(AURA_EFFECT).empty());
+    apTo(100);
+    ASSERT_EQ(effectsOf(AURA_EFFECT).size(), 1u);
+    const BaseEffectPtr aura = effectsOf(AURA_EFFECT).front();
+    EXPECT_EQ(aura->state(), BaseEffect::STATE_PLAY_ON_LOAD);
+    apTo(0);
+    ASSERT_TRUE(playBattle([&] { return aura->getIsRunning(); }, 3000));
+    EXPECT_EQ(effectOn(AURA_UNIT, AURA_EFFECT), aura) << "on the unit's model";
+    EXPECT_FALSE(aura->p_effect->activeSelf());
+
+    struct Case {
+        int32_t ap;
+        engine::Color colour;
+    };
+    for (const Case& c :
+         {Case{100, ColorDefine::BLUE_NORMAL}, Case{199, ColorDefine::BLUE_NORMAL}, Case{200, ColorDefine::YELLOW},
+          Case{299, ColorDefine::YELLOW}, Case{300, ColorDefine::RED}, Case{399, ColorDefine::RED},
+          Case{400, ColorDefine::PURPLE}, Case{950, ColorDefine::PURPLE}}) {
+        apTo(c.ap);
+        EXPECT_TRUE(aura->p_effect->activeSelf()) << c.ap;
+        EXPECT_EQ(colour(aura), c.colour) << c.ap;
+    }
+    apTo(99);
+    EXPECT_FALSE(aura->p_effect->activeSelf());
+    // Shown again, it is still the one aura.
+    apTo(250);
+    EXPECT_TRUE(aura->p_effect->activeSelf());
+    EXPECT_EQ(colour(aura), ColorDefine::YELLOW);
+    EXPECT_EQ(effectsOf(AURA_EFFECT).size(), 1u);
+    // Another unit's AP makes none.
+    unit(102).procApChange(300);
+    EXPECT_EQ(effectsOf(AURA_EFFECT).size(), 1u);
+}
+
+TEST_F(BattleWorldDisplayTest, AnOrderedDisplayEffectHiddenBeforeItsTemplateLoadedStaysHiddenWhenItComes) {
+    constexpr int64_t HOLDER = 103;
+    fight();
+    BattleDisPlayEffectManager& displays = unit(HOLDER).displayMgr();
+    // Two displays of order 0 take the two visible places, so one of order 5 is hidden as it is made.
+    const auto glow = displays.addDisPlayEffect(SING_EFFECT, 0, 0);
+    const auto blaze = displays.addDisPlayEffect(BLAZE_EFFECT, 0, 0);
+    const auto ordered = displays.addDisPlayEffect(GEM_EFFECT, 0, 5);
+    EXPECT_FALSE(ordered->isShown());
+    ASSERT_EQ(effectsOf(GEM_EFFECT).size(), 1u);
+    const BaseEffectPtr gem = effectsOf(GEM_EFFECT).front();
+    EXPECT_EQ(gem->state(), BaseEffect::STATE_PLAY_ON_LOAD) << "its template is not in yet";
+
+    ASSERT_TRUE(playBattle([&] { return gem->getIsRunning() && effectOn(HOLDER, SING_EFFECT); }, 3000));
+    EXPECT_EQ(effectOn(HOLDER, GEM_EFFECT), gem);
+    EXPECT_FALSE(gem->p_effect->activeSelf()) << "the hide holds once the template came";
+    EXPECT_TRUE(effectOn(HOLDER, SING_EFFECT)->p_effect->activeSelf());
+
+    // Once the two give their places back, the next addition shows it.
+    displays.disposeDisplayEffect(glow);
+    displays.disposeDisplayEffect(blaze);
+    EXPECT_FALSE(gem->p_effect->activeSelf());
+    displays.addDisPlayEffect(SING_EFFECT, 0, 0);
+    EXPECT_TRUE(ordered->isShown());
+    EXPECT_TRUE(gem->p_effect->activeSelf());
 }
 
 } // namespace

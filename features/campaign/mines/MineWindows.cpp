@@ -28,7 +28,7 @@
 #include "features/items/ItemTipWidgets.h"
 #include "features/items/ItemUtil.h"
 #include "features/login/ServerDataTimeManager.h"
-#include "features/mainui/MainUIServices.h"
+#include "features/mainui/MainUITouches.h"
 #include "features/world_map/WorldManager.h"
 #include "tables/wild_map.h"
 #include "ui/grid/QVGridList.h"
@@ -184,8 +184,7 @@ void RobMineUIWnd::bind() {
     }
     // The field's touch handler, as the field's main screen has it.
     if (GameObject* area = root->findChild("TouchArea")) {
-        m_touch = MainUIHooks::callOr("touch handlers", &MainUIServices::addTouch, nullptr,
-                                      UIDefine::UITYPE_WNDUI_FILED, *area);
+        m_touch = MainUITouches::addTo(UIDefine::UITYPE_WNDUI_FILED, *area);
     }
     m_isinit = true;
     m_recordTip = root->findChild("righttop/recordBtn/tipSp");

@@ -4,6 +4,7 @@
 #include "features/chat/ChatServices.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace kt {
 namespace {
@@ -26,9 +27,26 @@ TEST_F(BoxSuccessWndTest, TheGridStartsByTheNumberOfRewards) {
     }
 }
 
+// A closing tells its own source only. A source that wants nothing closes quietly; a type that
+// wants an answer and has none, or that nobody declared, is reported; a failing answer is logged.
+TEST_F(BoxSuccessWndTest, AClosingIsAnsweredByTheSourceOfItsTypeAlone) {
+    RewardWndSources::clear();
+    std::vector<int32_t> told;
+    RewardWndSources::add(12, [&] { told.push_back(12); });
+    RewardWndSources::add(11, [] { throw std::runtime_error("broken"); });
+    ServiceCatalog::forgetReports();
+    for (int32_t type : {12, 8, 101, 11, 10, 42}) {
+        RewardWndSources::closed(type);
+    }
+    EXPECT_EQ(told, std::vector<int32_t>{12});
+    EXPECT_EQ(ServiceCatalog::reportedUnanswered(),
+              (std::vector<std::string>{"reward source type 10", "reward source type 42"}));
+    EXPECT_NE(logText().find("reward window 11 closed: its source's answer failed (broken)"), std::string::npos);
+}
+
 TEST_F(BoxSuccessWndTest, RewardsAreRevealedInTurnAndTheWindowClosesOnlyAfterTheLast) {
     std::vector<int32_t> closed;
-    CampaignHooks::get().onRewardWndClosed = [&](int32_t type) { closed.push_back(type); };
+    RewardWndSources::add(10, [&] { closed.push_back(10); });
     const std::vector<qz_net::rw> rewards{qz_net::rw(5, 2), qz_net::rw(6, 1), qz_net::rw(7, 3)};
     ASSERT_TRUE(openWnd(CampaignWndNames::BOX_SUCCESS, Args{int32_t{10}, rewards, Args{}}));
     BoxSuccessWnd* wnd = outposts().m_boxsuccessWnd.get();
@@ -182,7 +200,9 @@ TEST_F(RewardTipTest, TheTitledWindowPlacesGroupsBelowEachOther) {
     EXPECT_EQ(BoxSuccessWithTitleWnd::nextTitleY(-40, 5), -180);
 
     std::vector<int32_t> closed;
-    CampaignHooks::get().onRewardWndClosed = [&](int32_t type) { closed.push_back(type); };
+    for (int32_t type : {102, 101}) {
+        RewardWndSources::add(type, [&closed, type] { closed.push_back(type); });
+    }
     std::vector<qz_net::rw> seven;
     for (int i = 0; i < 7; ++i) {
         seven.emplace_back(5 + i, 1);

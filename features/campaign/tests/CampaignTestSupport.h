@@ -7,6 +7,7 @@
 #include "features/campaign/CampaignServices.h"
 #include "features/campaign/FiledManager.h"
 #include "features/campaign/OutPostManager.h"
+#include "features/campaign/RewardWndSources.h"
 #include "features/login/LoadingManager.h"
 #include "features/player/tests/PlayerTestSupport.h"
 #include "protocol/campaign_outpost.h"
@@ -66,6 +67,7 @@ protected:
     }
     void TearDown() override {
         CampaignHooks::reset();
+        foundRewardSources();
         PlayerTest::TearDown();
         // The tests stand in for hooks of the battle flow, the world map and the city, and reset
         // them when done, emptying what an earlier end-to-end test of the program had wired; a
@@ -74,6 +76,7 @@ protected:
     }
     // Before the set-up's own installs.
     SavedServices foundServices;
+    std::function<void()> foundRewardSources = saveRewardWndSources();
     OutPostManager& outposts() { return *Global::get<OutPostManager>(); }
     OutPostData& data() { return Global::get<OutPostManager>()->data(); }
 

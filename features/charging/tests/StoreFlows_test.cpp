@@ -366,6 +366,87 @@ TEST_F(StoreFlowTest, AKeptReceiptIsOnDiskAtOnceAndWaitsForAKeyThatCannotBeRead)
     EXPECT_EQ(requests[0].form[0].second, "R5");
 }
 
+TEST_F(StoreFlowTest, PaidOrdersOutliveAKeyThatCannotBeRead) {
+    namespace fs = std::filesystem;
+    const fs::path key = tempDir() / "keys" / "account_key.bin";
+    PasswordSeal::setKeyPathForTests(key.string());
+    {
+        IosStoreFlow first;
+        first.ProvideContentWithOrder("o-1###pf-1###R1");
+    }
+    requests.clear();
+    const std::string keptBefore = PlayerPrefs::GetString(IosStoreFlow::SAVE_KEY_ORDER_INFO);
+    std::string keyBytes;
+    {
+        std::ifstream in(key, std::ios::binary);
+        keyBytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    fs::remove(key);
+    fs::create_directories(key);
+    PasswordSeal::reset();
+
+    // A start that cannot read the key keeps the record it cannot open, and a purchase made now
+    // is submitted but stored neither in the clear nor as an empty seal.
+    {
+        IosStoreFlow flow;
+        EXPECT_TRUE(flow.orderInfo().empty());
+        flow.ProvideContentWithOrder("o-2###pf-2###R2");
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_EQ(requests[0].form[0].second, "R2");
+        const std::string kept = PlayerPrefs::GetString(IosStoreFlow::SAVE_KEY_ORDER_INFO);
+        EXPECT_EQ(kept, keptBefore) << "the unopened record as it was, nothing added";
+
+        // Once the key reads again, the next try stores the new order sealed beside the old one.
+        fs::remove_all(key);
+        std::ofstream(key, std::ios::binary) << keyBytes;
+        PasswordSeal::reset();
+        ASSERT_EQ(waiting.size(), 1u);
+        runWaiting();
+        EXPECT_TRUE(waiting.empty()) << "no further try once stored";
+        // Sealed: no record separator is in the store in the clear.
+        EXPECT_EQ(PlayerPrefs::GetString(IosStoreFlow::SAVE_KEY_ORDER_INFO).find("###"), std::string::npos);
+    }
+    PlayerPrefs::close(); // what a kill leaves
+    IosStoreFlow restarted;
+    std::vector<std::string> ids;
+    for (const auto& [id, record] : restarted.orderInfo()) {
+        ids.push_back(id + "=" + record);
+    }
+    EXPECT_EQ(ids, (std::vector<std::string>{"o-1=o-1###pf-1###R1", "o-2=o-2###pf-2###R2"}));
+}
+
+TEST_F(StoreFlowTest, AReceiptPostedWithoutAKeyLeavesTheKeptOneAsItIs) {
+    namespace fs = std::filesystem;
+    const fs::path key = tempDir() / "keys" / "account_key.bin";
+    PasswordSeal::setKeyPathForTests(key.string());
+    {
+        IosStoreFlow first;
+        first.m_chargeId = "1";
+        first.m_roleid = "42";
+        first.m_serverid = "7";
+        first.m_account = "me";
+        first.ProvideContent("o-5###R5");
+    }
+    requests.clear();
+    const std::string kept = PlayerPrefs::GetString(IosStoreFlow::LAST_RECEIPT_DATA_KEY);
+    ASSERT_FALSE(kept.empty());
+    fs::remove(key);
+    fs::create_directories(key);
+    PasswordSeal::reset();
+
+    IosStoreFlow flow;
+    flow.m_chargeId = "1";
+    flow.m_roleid = "42";
+    flow.m_serverid = "7";
+    flow.m_account = "me";
+    flow.ProvideContent("o-6###R6");
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].form[0].second, "R6");
+    EXPECT_EQ(PlayerPrefs::GetString(IosStoreFlow::LAST_RECEIPT_DATA_KEY), kept);
+    answer(R"({"result":"ok"})");
+    EXPECT_EQ(PlayerPrefs::GetString(IosStoreFlow::LAST_RECEIPT_DATA_KEY), kept) << "the older receipt still waits";
+}
+
 // --- MyCard --------------------------------------------------------------------------------
 
 TEST_F(StoreFlowTest, MyCardPaysOnlyWhatTheSdkAndTheOrderServiceBothConfirm) {

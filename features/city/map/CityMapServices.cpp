@@ -11,7 +11,7 @@
 #include "features/city/map/BuildingMapControl.h"
 #include "features/city/map/BuildingUITouch.h"
 #include "features/city/queues/ConstructQueueManager.h"
-#include "features/mainui/MainUIServices.h"
+#include "features/mainui/MainUITouches.h"
 #include "features/mainui/UICenterManager.h"
 #include "tables/city_building.h"
 
@@ -132,15 +132,10 @@ void installCityMapServices() {
     city.getoutpostIdIsBeaten = [](int32_t outpost) {
         return Global::use<AreaUnlockManager>().getoutpostIdIsBeaten(outpost);
     };
-    // The main screen's touch area in the main-building view is the city's; every other view keeps
-    // the handler installed before.
-    auto& hud = MainUIHooks::get();
-    hud.addTouch = [before = hud.addTouch](int32_t mode, engine::GameObject& touchArea) -> engine::Behaviour* {
-        if (mode == UIDefine::UITYPE_MAINUI_MAIN_BUILDING) {
-            return touchArea.GetOrAddComponent<BuildingUITouch>();
-        }
-        return before ? before(mode, touchArea) : nullptr;
-    };
+    // The main screen's touch area in the main-building view is the city's.
+    MainUITouches::add(UIDefine::UITYPE_MAINUI_MAIN_BUILDING, [](engine::GameObject& touchArea) -> engine::Behaviour* {
+        return touchArea.GetOrAddComponent<BuildingUITouch>();
+    });
 }
 
 } // namespace kt

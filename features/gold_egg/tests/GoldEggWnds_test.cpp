@@ -18,7 +18,7 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
-#include "features/campaign/CampaignServices.h"
+#include "features/campaign/RewardWndSources.h"
 #include "features/login/ServerDataTimeManager.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/player/testing/WindowParts.h"
@@ -57,6 +57,8 @@ constexpr const char* GOLD_EGG_WNDS_TABLES = R"({
 
 class GoldEggWndTest : public testing::PlayerTest, protected testing::VisibleParts {
 protected:
+    // The reward sources as the program's wiring left them, put back after the feature's own entry.
+    std::function<void()> putBackRewardSources = saveRewardWndSources();
     struct NowSetup final : FeatureSetup {
         void managerField(GlobalField, std::function<void()> make) override { make(); }
         void onGameStart(std::function<void(bool)> step) override { step(false); }
@@ -72,7 +74,7 @@ protected:
         registerWnd(std::string(W::BOX_REWARD_SUCCESS_WND));
     }
     void TearDown() override {
-        CampaignHooks::reset();
+        putBackRewardSources();
         MainUIHooks::reset();
         WorldMapHooks::reset();
         PlayerTest::TearDown();
@@ -266,7 +268,7 @@ TEST_F(GoldEggWndTest, TheHammerFallsThenTheRewardsShowAndTheEggIsWholeAgainWhen
     EXPECT_EQ(groups[1].p_title, 2);
     EXPECT_TRUE(shown(root, "left/brokenSp")) << "the smashed egg stays while the rewards show";
 
-    CampaignHooks::get().onRewardWndClosed(102);
+    RewardWndSources::closed(102);
     EXPECT_FALSE(shown(root, "left/brokenSp"));
     EXPECT_TRUE(shown(root, "left/eggSp"));
 }

@@ -12,7 +12,7 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "features/campaign/CampaignServices.h"
+#include "features/campaign/RewardWndSources.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemVo.h"
 #include "features/mainui/MainUIServices.h"
@@ -43,6 +43,8 @@ constexpr const char* LUCKY_WHEEL_TABLES = R"({
 
 class LuckyWheelTest : public testing::PlayerTest {
 protected:
+    // The reward sources as the program's wiring left them, put back after the feature's own entry.
+    std::function<void()> putBackRewardSources = saveRewardWndSources();
     struct NowSetup final : FeatureSetup {
         void managerField(GlobalField, std::function<void()> make) override { make(); }
         void onGameStart(std::function<void(bool)> step) override { step(false); }
@@ -56,7 +58,7 @@ protected:
         registerWnd(std::string(W::BOX_REWARD_SUCCESS_WND));
     }
     void TearDown() override {
-        CampaignHooks::reset();
+        putBackRewardSources();
         MainUIHooks::reset();
         PlayerTest::TearDown();
     }
@@ -253,7 +255,7 @@ TEST_F(LuckyWheelTest, TheWindowIgnoresTapsWhileItMovesAndTurnsOverToTheNextWhee
     EXPECT_TRUE(w->getIsCanAction());
 
     // The reward window of type 10 closing turns the cells over to the wheel of 20.
-    CampaignHooks::get().onRewardWndClosed(10);
+    RewardWndSources::closed(10);
     EXPECT_TRUE(w->isTurning());
     release(root->findChild("btnclose"));
     frame();
@@ -279,7 +281,7 @@ TEST_F(LuckyWheelTest, AfterTheLastWheelTheCellsStayAndTheLabelsSaySo) {
     run(6700);
     ASSERT_EQ(opensOfReward(), 1u);
     EXPECT_TRUE(wheel().getIsAllFinish());
-    CampaignHooks::get().onRewardWndClosed(10);
+    RewardWndSources::closed(10);
     EXPECT_FALSE(w->isTurning());
     run(800);
     EXPECT_EQ(protoOf(w->cells()[0].get()), 5031);

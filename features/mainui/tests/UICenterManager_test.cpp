@@ -4,6 +4,7 @@
 #include "features/mainui/Feature.h"
 #include "features/mainui/MainCityUI.h"
 #include "features/mainui/MainUIPanels.h"
+#include "features/mainui/MainUITouches.h"
 #include "features/mainui/tests/MainUITestSupport.h"
 #include "features/player/tests/GuideTargetCases.h"
 
@@ -58,10 +59,12 @@ protected:
         auto& h = MainUIHooks::get();
         h.battleType = [this] { return battleType; };
         h.attachBattleHud = [](engine::GameObject& go) -> BattleHud* { return go.AddComponent<RecordingBattleHud>(); };
-        h.addTouch = [this](int32_t mode, engine::GameObject& area) -> engine::Behaviour* {
-            record("touch+" + std::to_string(mode));
-            return area.AddComponent<engine::Behaviour>();
-        };
+        for (int32_t mode : MainUITouches::modes()) {
+            MainUITouches::add(mode, [this, mode](engine::GameObject& area) -> engine::Behaviour* {
+                record("touch+" + std::to_string(mode));
+                return area.AddComponent<engine::Behaviour>();
+            });
+        }
         h.attachMiniChat = [](engine::GameObject& node) -> engine::Behaviour* {
             return node.AddComponent<engine::Behaviour>();
         };
@@ -76,6 +79,11 @@ protected:
         }
         return n;
     }
+    void TearDown() override {
+        putBackTouches();
+        MainHudTest::TearDown();
+    }
+    const std::function<void()> putBackTouches = saveMainUITouches();
     RecordingBattleHud* battle() { return dynamic_cast<RecordingBattleHud*>(center().getBattleWnd()); }
     int32_t battleType = 0;
 };

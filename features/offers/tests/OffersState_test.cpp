@@ -156,9 +156,9 @@ TEST_F(OffersStateTest, APurchaseNoticeWaitsForItsRewardWindowToClose) {
     receive(second);
     ASSERT_TRUE(mgr.pendingBuy());
     EXPECT_EQ(mgr.pendingBuy()->buy_id, 9) << "a later notice replaces one not consumed";
-    CampaignHooks::get().onRewardWndClosed(10);
+    RewardWndSources::closed(10);
     EXPECT_TRUE(mgr.pendingBuy()) << "another reward window leaves it";
-    CampaignHooks::get().onRewardWndClosed(LimitPacketManager::REWARD_TYPE);
+    RewardWndSources::closed(LimitPacketManager::REWARD_TYPE);
     EXPECT_FALSE(mgr.pendingBuy()) << "dropped with the pack window closed";
     qz_net::time_limit_pack_rewards_s2c rewards;
     rewards.rewards = {rw(4, 100)};

@@ -8,7 +8,7 @@
 #include "engine/Prefab.h"
 #include "engine/Time.h"
 #include "features/activity/ActivityServices.h"
-#include "features/campaign/CampaignServices.h"
+#include "features/campaign/RewardWndSources.h"
 #include "features/charging/tests/ChargeTestSupport.h"
 #include "features/guide/GuideServices.h"
 #include "features/offers/Feature.h"
@@ -52,6 +52,8 @@ inline constexpr const char* OFFER_TABLES = R"({
 
 class OffersTest : public ChargeTest {
 protected:
+    // The reward sources as the program's wiring left them, put back after the feature's own entry.
+    std::function<void()> putBackRewardSources = saveRewardWndSources();
     struct NowSetup final : FeatureSetup {
         void managerField(GlobalField, std::function<void()> make) override { make(); }
         void onGameStart(std::function<void(bool)> step) override { step(false); }
@@ -73,7 +75,7 @@ protected:
         ActivityHooks::reset();
         GuideHooks::reset();
         WorldMapHooks::reset();
-        CampaignHooks::reset();
+        putBackRewardSources();
         ChargeTest::TearDown();
     }
     static void advance(int32_t seconds) {

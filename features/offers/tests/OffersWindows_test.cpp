@@ -187,7 +187,7 @@ TEST_F(OffersWindowsTest, PacksOpenOnTheFirstUnboughtPageAndTheHintCountsAsSeen)
     buy.buy_id = 9;
     buy.new_id = 10;
     receive(buy);
-    CampaignHooks::get().onRewardWndClosed(LimitPacketManager::REWARD_TYPE);
+    RewardWndSources::closed(LimitPacketManager::REWARD_TYPE);
     ASSERT_TRUE(cell->m_copy);
     auto* copyCell = cell->m_copy->GetComponent<LimitPacketCell>();
     ASSERT_TRUE(copyCell);

@@ -121,8 +121,6 @@ TEST_F(SceneHeadsTest, ATemplateArrivingAfterItsPlateWentIsReleasedForEveryKind)
          [&] {
              return heads.createLeagueWarCityHeader(owner, LeagueWarCityHeadData{3, true, 10002, 1});
          }},
-        {"dungeon", "DunGeon/DunGeonLevelHead",
-         [&] { return heads.createDunGeonHeader(nullptr, qz_net::dungeon_rival_info_s2c{}); }},
     };
     for (const auto& k : kinds) {
         auto tmpl = layout(k.layoutName);

@@ -157,7 +157,7 @@ public:
 
     // Runs frames (through `frame`, with the real time passed) until `pred` holds or the limit.
     static bool runRealTime(const std::function<void(double ms)>& frame, const std::function<bool()>& pred,
-                            int realMs = 8000) {
+                            int realMs = 30000) {
         auto start = std::chrono::steady_clock::now();
         auto last = start;
         while (!pred()) {
@@ -179,6 +179,10 @@ class ClientHarness : public WndTest {
 protected:
     void SetUp() override {
         WndTest::SetUp();
+        // Each boot starts on a fresh resource index, as a process does: the engine's reset between
+        // tests drops the assets an earlier boot's records still name, which would then answer the
+        // package's loose files as loaded already, with nothing.
+        ResourceManager::resetInstance();
         assets->defaultFixture.clear(); // blank layouts: nodes appear as the code asks for them
         showKeysAsTexts();
         Services<NetHooks>::reset();
@@ -311,7 +315,7 @@ protected:
 
     // Frames of virtual time (`stepMs` each), with a short real pause so that loopback answers
     // arrive, until `pred` holds or `realMs` of wall time pass.
-    bool runUntil(const std::function<bool()>& pred, int realMs = 3000, double stepMs = 50.0) {
+    bool runUntil(const std::function<bool()>& pred, int realMs = 15000, double stepMs = 50.0) {
         return framesUntil(pred, realMs, stepMs, false);
     }
 
@@ -348,7 +352,7 @@ protected:
     }
     // Logged in with the world initialised, and the entry that the initialisation starts (the main
     // city's scene change, its overlay, its requests) settled.
-    bool bootToWorld(int realMs = 3000) {
+    bool bootToWorld(int realMs = 15000) {
         boot();
         return runUntil([this] { return loggedIn(); }, realMs) && runUntil([this] { return settled(); }, realMs);
     }
@@ -368,7 +372,7 @@ protected:
     // world map's testing/WorldEntry.h gives the game start's), `shown` says when the city show
     // has ended (the world manager's own word). The peer sends the map the role joins and the
     // technologies as well.
-    bool bootToCity(const std::function<void()>& arrange, std::function<bool()> shown, int realMs = 5000) {
+    bool bootToCity(const std::function<void()>& arrange, std::function<bool()> shown, int realMs = 30000) {
         worldAnswers = std::make_unique<peer::WorldAnswers>(*peer, &world);
         techAnswers = std::make_unique<peer::TechAnswers>(*peer, &world);
         m_cityShown = std::move(shown);

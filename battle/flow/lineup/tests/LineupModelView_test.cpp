@@ -137,6 +137,20 @@ TEST_F(LineupModelViewTest, HeroModelsFollowTheirUpgradeAndSlideWhenMoved) {
     EXPECT_EQ(cam->m_rolemodelpos.at(FRONT_A), 2);
 }
 
+TEST_F(LineupModelViewTest, AModelThatCannotBeBuiltIsLeftOutAndTheOthersShow) {
+    // The hero's upgrade names a model that has no model_config row.
+    world.tables.feed(R"({"hero_upgrade_attr_proto": {"503_1": {"model_Id": 4242}}})");
+    openWith({FRONT_A, 0, ALL_A, 0});
+    ASSERT_TRUE(runUntil([&] { return view()->getIsReady(); }));
+    EmbattleModelViewCamera* cam = camera();
+    ASSERT_TRUE(cam);
+    EXPECT_EQ(cam->m_rolemodels.size(), 2u);
+    EXPECT_EQ(cam->m_rolemodels.count(ALL_A), 0u);
+    EXPECT_EQ(cam->m_rolemodels.at(FRONT_A)->p_modelId, 1001);
+    EXPECT_TRUE(cam->m_rolemodels.at(LORD)->p_ModelNode());
+    EXPECT_NE(logText().find("line-up: model 4242 of hero 31 could not be built; it is left out"), std::string::npos);
+}
+
 TEST_F(LineupModelViewTest, AWindowClosedWhileLoadingShowsNothingAndLetsGo) {
     openWith({FRONT_A, 0, 0, 0});
     engine::Object::DestroyImmediate(window->gameObject());

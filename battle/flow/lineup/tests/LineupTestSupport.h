@@ -2,6 +2,7 @@
 // The line-up's tests: a fresh registry and log, the hero and skill tables of a small fixture, a
 // hero store and a lord given through the line-up's hooks, the line-up manager, and makers of the
 // server's line-up messages.
+#include "battle/flow/lineup/DefenceSkillSets.h"
 #include "battle/flow/lineup/EmBattleManager.h"
 #include "battle/flow/lineup/LineupServices.h"
 #include "core/testing/CoreFixture.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -107,11 +109,18 @@ struct LineupWorld {
                             (attrs ? " attrs" : ""));
         };
         h.updateRoleTip = [this](int32_t type) { calls.push_back("updateRoleTip " + std::to_string(type)); };
-        h.changeEquipSkill = [this](const qz_net::slot_skill& s) {
-            calls.push_back("changeEquipSkill " + std::to_string(s.slot));
-        };
+        putBackSkillSets = saveDefenceSkillSets();
+        for (auto mode : DefenceSkillSets::modes()) {
+            DefenceSkillSets::add(mode, [this](const qz_net::slot_skill& s) {
+                calls.push_back("changeEquipSkill " + std::to_string(s.slot));
+            });
+        }
     }
     void clear() {
+        if (putBackSkillSets) {
+            putBackSkillSets();
+            putBackSkillSets = nullptr;
+        }
         LineupHooks::reset();
         resetUIServices();
         tables.clear();
@@ -131,6 +140,7 @@ struct LineupWorld {
     std::vector<std::string> mainTips;
     std::vector<std::string> calls;
     int guideSteps = 0;
+    std::function<void()> putBackSkillSets;
 };
 
 // The line-up window's layout and the common title bar, read from the content.

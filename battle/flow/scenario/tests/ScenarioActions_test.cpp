@@ -405,12 +405,19 @@ TEST_F(ScenarioActions, DestroyGivesTheModelBackAndCreateOfAnUnbuildableModelGoe
     runner().runAction(1);
     EXPECT_EQ(runner().getCreature(1001), nullptr);
 
-    // No model row: the model is never built, and the script does not wait for it.
+    // No model row: the model is never built, and the script does not wait for it once the load
+    // has told so (on a later frame, as a load does).
     script("CREATE(1002,424242,P2)");
     ScenarioManager r(battle().core());
     r.runAction(1);
+    frames(2);
     EXPECT_FALSE(r.onUpdate(30));
     EXPECT_EQ(r.getCreature(1002), nullptr);
+    const std::string log = logText();
+    const std::string line = "scenario action 1: model 424242 could not be built; it finishes without it";
+    const size_t at = log.find(line);
+    EXPECT_NE(at, std::string::npos);
+    EXPECT_EQ(log.find(line, at + 1), std::string::npos) << "told once";
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "features/campaign/field/WorldMapUI.h"
 #include "features/campaign/tests/CampaignTestSupport.h"
 #include "features/mainui/MainUIServices.h"
+#include "features/mainui/MainUITouches.h"
 #include "features/world_map/WorldManager.h"
 #include "features/world_map/WorldMapServices.h"
 #include "ui/fly/FlyWordHooks.h"
@@ -236,17 +237,19 @@ TEST_F(WorldMapUITest, TheContentPanelCarriesEveryPartTheMapFinds) {
 
 TEST_F(WorldMapUITest, TheMainScreensWorldMapModeGetsTheMapAndItsTouchArea) {
     auto& hud = MainUIHooks::get();
-    hud.addTouch = [](int32_t, engine::GameObject& area) -> engine::Behaviour* {
+    const auto putBackTouches = saveMainUITouches();
+    MainUITouches::add(UIDefine::UITYPE_MAINUI_MAIN_CITY, [](engine::GameObject& area) -> engine::Behaviour* {
         return area.AddComponent<BaseTouchArea>();
-    };
+    });
     installCampaignServices();
     engine::GameObject* panel = engine::GameObject::Create("WorldPanel");
     EXPECT_TRUE(dynamic_cast<WorldMapUI*>(hud.attachWorldMapUI(*panel)));
     engine::GameObject* surface = engine::GameObject::Create("TouchArea");
-    EXPECT_TRUE(dynamic_cast<WorldTouch*>(hud.addTouch(UIDefine::UITYPE_MAINUI_WORLD_MAP, *surface)));
+    EXPECT_TRUE(dynamic_cast<WorldTouch*>(MainUITouches::addTo(UIDefine::UITYPE_MAINUI_WORLD_MAP, *surface)));
     // Any other mode keeps the handler installed before.
-    engine::Behaviour* city = hud.addTouch(UIDefine::UITYPE_MAINUI_MAIN_CITY, *surface);
+    engine::Behaviour* city = MainUITouches::addTo(UIDefine::UITYPE_MAINUI_MAIN_CITY, *surface);
     EXPECT_TRUE(city && !dynamic_cast<WorldTouch*>(city));
+    putBackTouches();
     MainUIHooks::reset();
     Services<BattleLeaveServices>::reset();
     World::WorldHooks::reset();
