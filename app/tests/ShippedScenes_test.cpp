@@ -1,7 +1,7 @@
 // What the shipped content gives the running client beyond its windows: the tables' rows that
 // readers walk and the scenes' own objects, on the package's content as the launcher runs it.
 #include "defs/RoleUtil.h"
-#include "features/campaign/FieldUI.h"
+#include "features/campaign/field/FieldUI.h"
 #include "features/city/map/BaseBuildingObject.h"
 #include "features/city/map/BuildingMapControl.h"
 #include "features/league_war/LeagueWarManager.h"

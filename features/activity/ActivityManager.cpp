@@ -17,7 +17,7 @@
 #include "features/activity/ActivityPanels.h"
 #include "features/activity/ActivityServices.h"
 #include "features/activity/ActivityTipManager.h"
-#include "features/campaign/TeamInstanceManager.h"
+#include "features/campaign/team/TeamInstanceManager.h"
 #include "features/city/BuildingManager.h"
 #include "features/heroes/HeroInfoManager.h"
 #include "features/mainui/MainUITipKeys.h"

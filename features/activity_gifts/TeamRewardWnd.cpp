@@ -15,7 +15,7 @@
 #include "features/activity_gifts/GiftRules.h"
 #include "features/campaign/FiledManager.h"
 #include "features/campaign/OutPostManager.h"
-#include "features/campaign/TeamInstanceManager.h"
+#include "features/campaign/team/TeamInstanceManager.h"
 #include "features/guide/GuideManager.h"
 #include "features/items/ItemTipWidgets.h"
 #include "features/login/LoadingManager.h"

@@ -1,7 +1,7 @@
 #include "features/arena/ArenaData.h"
 
 #include "core/log/LoggerHelper.h"
-#include "features/campaign/RowId.h"
+#include "features/campaign/common/RowId.h"
 #include "tables/RowLookup.h"
 #include "tables/arena.h"
 

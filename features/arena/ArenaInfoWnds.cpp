@@ -12,7 +12,7 @@
 #include "features/arena/ArenaData.h"
 #include "features/arena/ArenaManager.h"
 #include "features/arena/ArenaSupport.h"
-#include "features/campaign/RowId.h"
+#include "features/campaign/common/RowId.h"
 #include "features/items/ItemTipWidgets.h"
 #include "features/player/MainLordManager.h"
 #include "tables/RowLookup.h"

@@ -1,5 +1,5 @@
 #include "features/campaign/FieldData.h"
-#include "features/campaign/RowId.h"
+#include "features/campaign/common/RowId.h"
 
 #include "tables/map_scene.h"
 

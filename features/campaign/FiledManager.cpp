@@ -1,6 +1,6 @@
 #include "features/campaign/FiledManager.h"
 #include "features/campaign/CampaignLookups.h"
-#include "features/campaign/RowId.h"
+#include "features/campaign/common/RowId.h"
 
 #include "core/Global.h"
 #include "core/assets/AssetManager.h"
@@ -19,7 +19,7 @@
 #include "features/campaign/CampaignServices.h"
 #include "features/campaign/FieldHudServices.h"
 #include "features/campaign/OutPostManager.h"
-#include "features/campaign/PataManager.h"
+#include "features/campaign/tower/PataManager.h"
 #include "features/guide/GuideManager.h"
 #include "features/login/LoadingManager.h"
 #include "features/mainui/MainUIWnd.h"

@@ -1,5 +1,5 @@
 #include "features/campaign/OutPostData.h"
-#include "features/campaign/RowId.h"
+#include "features/campaign/common/RowId.h"
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"

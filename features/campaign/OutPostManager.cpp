@@ -1,5 +1,5 @@
 #include "features/campaign/OutPostManager.h"
-#include "features/campaign/RowId.h"
+#include "features/campaign/common/RowId.h"
 
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/lineup/EmBattleManager.h"
@@ -431,13 +431,14 @@ void OutPostManager::openBuyChallengeWnd(OutPostDefine::OutPostBuyLeftType type)
         systemTip("FIELD_LANGUAGE_LEFT_COUNT_TIPS_STR");
         return;
     }
-    std::function<void(int32_t)> buy = [self = weakSelf(this)](int32_t times) {
-        if (self) {
-            self->send_outpost_buy_times_c2s(times);
-        }
-    };
-    openWnd(Names::BUY_LEFT_COUNT, Args{m_data.getBuyTimesByLevelId(level), static_cast<int32_t>(type),
-                                        static_cast<int32_t>(OutPostDefine::BUY_TIMES_TYPE::FIELD_SINGLE), buy});
+    openBuyTimesWnd(*this, m_data.getBuyTimesByLevelId(level), type, OutPostDefine::BUY_TIMES_TYPE::FIELD_SINGLE,
+                    &OutPostManager::send_outpost_buy_times_c2s);
+}
+
+void OutPostManager::openGuardedBuyTimesWnd(int32_t bought, OutPostDefine::OutPostBuyLeftType mode,
+                                            OutPostDefine::BUY_TIMES_TYPE kind, std::function<void(int32_t)> answer) {
+    openWnd(Names::BUY_LEFT_COUNT,
+            Args{bought, static_cast<int32_t>(mode), static_cast<int32_t>(kind), std::move(answer)});
 }
 
 void OutPostManager::updateWndRecord() {

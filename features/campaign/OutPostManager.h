@@ -13,6 +13,7 @@
 #include "features/campaign/OutPostData.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace qz_net {
@@ -121,6 +122,19 @@ public:
     void onCleanLookField() { m_data.p_lookOutPostId = -1; }
     void onGotoRealLevel();
     void openBuyChallengeWnd(OutPostDefine::OutPostBuyLeftType type);
+    // The one way into the shared buy-times dialog, which this manager keeps (m_buyWnd): `bought`
+    // units of price kind `kind` bought today so far, `mode` what asked for it (the buy button, or
+    // an action that found no times left). The dialog may outlive its opener, so the count chosen
+    // reaches `answer` only while `owner` is there.
+    template <class Owner>
+    static void openBuyTimesWnd(Owner& owner, int32_t bought, OutPostDefine::OutPostBuyLeftType mode,
+                                OutPostDefine::BUY_TIMES_TYPE kind, void (Owner::*answer)(int32_t)) {
+        openGuardedBuyTimesWnd(bought, mode, kind, [self = engine::Ref<Owner>(&owner), answer](int32_t count) {
+            if (Owner* o = self.get()) {
+                (o->*answer)(count);
+            }
+        });
+    }
     void updateWndRecord();
     void showBuySuccess();
     void recordBeforeInfo();
@@ -142,6 +156,8 @@ public:
 
 private:
     void announceOpenedScenes(int32_t levelId);
+    static void openGuardedBuyTimesWnd(int32_t bought, OutPostDefine::OutPostBuyLeftType mode,
+                                       OutPostDefine::BUY_TIMES_TYPE kind, std::function<void(int32_t)> answer);
 
     OutPostPacket m_packet;
     OutPostData m_data;

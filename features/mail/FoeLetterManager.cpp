@@ -12,7 +12,7 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
-#include "features/campaign/MineManager.h"
+#include "features/campaign/mines/MineManager.h"
 #include "features/chat/ChatServices.h"
 #include "features/chat/ChatUtils.h"
 #include "features/chat/RichTextView.h"

@@ -2,7 +2,7 @@
 
 #include "core/FeatureSetup.h"
 #include "defs/BuildingDefine.h"
-#include "features/campaign/MineManager.h"
+#include "features/campaign/mines/MineManager.h"
 #include "features/city/map/BuildingEntries.h"
 #include "features/guide/GuideServices.h"
 #include "features/player/GuideTargetFinders.h"

@@ -1,6 +1,6 @@
 #include "features/shops/BuyGoodsCount.h"
 
-#include "features/campaign/BuyCountWnd.h"
+#include "features/campaign/outposts/BuyCountWnd.h"
 
 namespace kt {
 

@@ -6,7 +6,7 @@
 #include "engine/Instantiate.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UISprite.h"
-#include "features/campaign/RowId.h"
+#include "features/campaign/common/RowId.h"
 #include "features/mainui/ResourceBars.h"
 #include "features/treasures/GemManager.h"
 #include "features/treasures/GemTouch.h"

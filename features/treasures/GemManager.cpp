@@ -20,7 +20,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Ref.h"
 #include "features/campaign/OutPostManager.h"
-#include "features/campaign/RowId.h"
+#include "features/campaign/common/RowId.h"
 #include "features/hero_window/RoleManager.h"
 #include "features/items/ItemManager.h"
 #include "features/items/ItemUtil.h"

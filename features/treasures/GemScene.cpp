@@ -12,7 +12,7 @@
 #include "defs/WndNameDefine.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
-#include "features/campaign/FloorPlacement.h"
+#include "features/campaign/tower/FloorPlacement.h"
 #include "features/login/LoadingManager.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/FunctionOpenManager.h"

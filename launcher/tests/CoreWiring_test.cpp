@@ -14,7 +14,7 @@
 #include "defs/UIDefine.h"
 #include "defs/WndNameDefine.h"
 #include "engine/Application.h"
-#include "features/campaign/WorldMapUI.h"
+#include "features/campaign/field/WorldMapUI.h"
 #include "features/city/map/BuildingUITouch.h"
 #include "features/guide/MainUITouch.h"
 #include "features/items/ItemServices.h"

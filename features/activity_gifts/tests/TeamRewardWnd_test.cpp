@@ -9,7 +9,7 @@
 #include "engine/Console.h"
 #include "engine/ui/UISprite.h"
 #include "features/campaign/FiledManager.h"
-#include "features/campaign/TeamInstanceManager.h"
+#include "features/campaign/team/TeamInstanceManager.h"
 #include "features/login/LoadingManager.h"
 #include "protocol/team_instance.h"
 #include "ui/fly/FlyWordManager.h"

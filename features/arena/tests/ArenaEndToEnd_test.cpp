@@ -12,16 +12,16 @@
 #include "features/arena/ArenaCells.h"
 #include "features/arena/ArenaManager.h"
 #include "features/arena/ArenaRecordWnds.h"
-#include "ui/grid/QVGridList.h"
 #include "features/arena/ArenaWnd.h"
-#include "features/campaign/FieldResultWnd.h"
 #include "features/campaign/OutPostManager.h"
+#include "features/campaign/outposts/FieldResultWnd.h"
 #include "features/guide/GuideServices.h"
 #include "features/world_map/testing/WorldEntry.h"
 #include "tools/peer/ArenaAnswers.h"
 #include "tools/peer/BattleAnswers.h"
 #include "tools/peer/RankAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"
+#include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 
 #include <gtest/gtest.h>

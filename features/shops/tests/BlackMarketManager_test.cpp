@@ -5,7 +5,7 @@
 #include "defs/OutPostDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
-#include "features/campaign/BuyCountWnd.h"
+#include "features/campaign/outposts/BuyCountWnd.h"
 #include "features/items/ItemPopupServices.h"
 #include "features/items/ItemWindow.h"
 #include "features/shops/tests/ShopTestSupport.h"

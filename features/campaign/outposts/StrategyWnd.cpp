@@ -1,0 +1,158 @@
+#include "features/campaign/outposts/StrategyWnd.h"
+
+#include "core/Global.h"
+#include "core/lang/GameLanguageManager.h"
+#include "core/log/LoggerHelper.h"
+#include "core/sound/SoundManager.h"
+#include "defs/OutPostDefine.h"
+#include "defs/RoleUtil.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "features/campaign/CampaignLookups.h"
+#include "features/campaign/OutPostManager.h"
+#include "features/campaign/common/TeamInstanceWidgets.h"
+#include "features/campaign/exchange/ExChangeManager.h"
+#include "features/chat/ChatUtils.h"
+#include "features/items/CheckOtherManager.h"
+#include "ui/grid/GridSetup.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/text/PlayerText.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/windows/PopWindowManager.h"
+
+namespace kt {
+
+using namespace team_ui;
+
+namespace {
+constexpr float ARABIC_LEVEL_CAPTION_X = -50.0f;
+constexpr float ARABIC_LEVEL_X = -150.0f;
+
+using campaign::detail::placeX;
+
+} // namespace
+
+// The cell.
+
+void StrategyCell::bind() {
+    is_init = true;
+    engine::GameObject* root = gameObject();
+    write(widget::childAt(root, "levelStrLb"), UIUtils::lanStr("FIELD_LANGUAGE_STRATEGY_LEVEL_STR"));
+    write(widget::childAt(root, "watchBtn/btnLb"), UIUtils::lanStr("ARENA_LANGUAGE_WATCH_REPLAY_BTN_STR"));
+    if (GameLanguageManager::Instance().isArabic()) {
+        placeX(widget::childAt(root, "levelStrLb"), ARABIC_LEVEL_CAPTION_X);
+        placeX(widget::childAt(root, "levelLb"), ARABIC_LEVEL_X);
+    }
+    onReleaseOf(this, "watchBtn", [](StrategyCell& c) { c.OnCheck(); });
+    onReleaseOf(this, "head", [](StrategyCell& c) { c.OnCheckRole(); });
+}
+
+void StrategyCell::SetData(const GridData& data) {
+    auto record = data.as<qz_net::outpost_replay>();
+    if (!record) {
+        LoggerHelper::Error("strategy: a cell was given no recorded fight");
+        return;
+    }
+    m_data = std::move(record);
+    if (!is_init) {
+        bind();
+    }
+    draw();
+}
+
+void StrategyCell::draw() {
+    engine::GameObject* root = gameObject();
+    const qz_net::display_role& role = m_data->role;
+    RoleUtil::setRoleIconSp(widget::spriteAt(root, "head/iconSp"), role.icon);
+    RoleUtil::setRoleIconFrameSp(widget::spriteAt(root, "head/frameSp"), role.frame);
+    // The winner's name is their own text: shown as written, never as markup.
+    write(widget::childAt(root, "nameLb"), PlayerText::literal(role.rolename));
+    RoleUtil::setRoleNameByTitle(widget::labelAt(root, "nameLb"), role.role_title);
+    write(widget::childAt(root, "levelLb"), "lv." + std::to_string(role.rolelevel));
+}
+
+void StrategyCell::OnCheck() {
+    if (!p_parent || !m_data) {
+        return;
+    }
+    if (p_parent->p_type == static_cast<int32_t>(OutPostDefine::OutPostVideoType::FIELD_SINGLE_VIDEO)) {
+        Global::use<OutPostManager>().send_outpost_hint_c2s(p_parent->m_outpostId, m_data->video_id);
+    } else {
+        Global::use<ExChangeManager>().send_exchange_hint_c2s(p_parent->m_outpostId, m_data->video_id);
+    }
+}
+
+void StrategyCell::OnCheckRole() {
+    if (m_data) {
+        Global::use<CheckOtherManager>().send_inspect_role_base_c2s(m_data->role.rolename, 0);
+    }
+}
+
+// The window.
+
+void StrategyWnd::_Awake() {
+    CampaignWnd::_Awake();
+    engine::GameObject* root = gameObject();
+    write(widget::childAt(root, "titlesp/titleLb"), UIUtils::lanStr("Common_Strategy_Str"));
+    m_isinit = true;
+    if (m_ishavedata) {
+        initList();
+    }
+}
+
+void StrategyWnd::setData(int32_t videoType, int32_t id, std::vector<qz_net::outpost_replay> list) {
+    p_type = videoType;
+    m_outpostId = id;
+    m_data = std::move(list);
+    m_ishavedata = true;
+    if (m_isinit) {
+        initList();
+    }
+}
+
+void StrategyWnd::initList() {
+    engine::GameObject* root = gameObject();
+    if (!m_listBuilt) {
+        m_listBuilt = true;
+        onRelease(widget::childAt(root, "closeBtn"), [] {
+            if (Global::get<SoundManager>()) {
+                Global::get<SoundManager>()->playUIEffectSound("back.mp3", false, nullptr);
+            }
+            Global::use<PopWindowManager>().hide(CampaignWndNames::STRATEGY, {});
+        });
+        engine::GameObject* cellTmpl = widget::childAt(root, "cellTmpl");
+        widget::show(cellTmpl, false);
+        if (engine::GameObject* container = widget::childAt(root, "list/content")) {
+            auto* grid = container->AddComponent<QVGridList>();
+            setUpGrid(*grid, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                              .cellW = CELL_W,
+                              .cellH = CELL_H,
+                              .colNum = 1,
+                              .rowNum = 4,
+                              .startX = START_X,
+                              .startY = START_Y,
+                              .changePageDis = PAGE_DIS,
+                              .cellPrefabObj = engine::Ref<engine::GameObject>(cellTmpl)});
+            engine::Ref<StrategyWnd> self(this);
+            m_subs += grid->OnCreateCell.connect(*this, [self](engine::GameObject* go) {
+                if (go && !go->GetComponent<StrategyCell>()) {
+                    go->AddComponent<StrategyCell>()->p_parent = self;
+                }
+            });
+            grid->init(nullptr, nullptr);
+            m_strategyGrid = grid;
+        }
+    }
+    write(widget::childAt(root, "introduceLb"),
+          UIUtils::lanStr("FIELD_LANGUAGE_STRATEGY_INTRODUCE", {std::to_string(m_data.size())}));
+    if (m_strategyGrid) {
+        std::vector<std::shared_ptr<qz_net::outpost_replay>> rows;
+        for (const auto& r : m_data) {
+            rows.push_back(std::make_shared<qz_net::outpost_replay>(r));
+        }
+        m_strategyGrid->SetData(toGridData(rows), 0, true, true);
+    }
+}
+
+} // namespace kt

@@ -1,0 +1,116 @@
+#include "features/campaign/team/FieldRewardCell.h"
+
+#include "engine/GameObject.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "features/items/ItemUtil.h"
+#include "features/settings/TipsManager.h"
+#include "tables/item.h"
+#include "tables/resource_model.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetAccess.h"
+#include "ui/windows/PopWindowManager.h"
+
+#include <string>
+
+namespace kt {
+
+namespace {
+
+constexpr int32_t FIRST_ITEM = 30;
+
+bool isFragmentLike(int32_t itemType) {
+    return itemType == 3 || itemType == 9 || itemType == 14;
+}
+
+} // namespace
+
+void FieldRewardCell::_Awake() {
+    engine::GameObject* root = gameObject();
+    m_frameSp = widget::spriteAt(root, "frameSp");
+    m_equipTypeSp = widget::spriteAt(root, "frameSp/equipTypeSp");
+    m_iconSp = widget::spriteAt(root, "iconSp");
+    m_nameLb = widget::labelAt(root, "nameLb");
+    m_countLb = widget::labelAt(root, "numLb");
+    m_typeLb = widget::labelAt(root, "typeLb");
+    if (engine::GameObject* frame = widget::childAt(root, "frameSp")) {
+        engine::Ref<FieldRewardCell> self(this);
+        auto* listener = engine::ui::UIEventListener::get(frame);
+        listener->onPress = [self](engine::GameObject*, bool pressed) {
+            if (self) {
+                self->onPress(pressed);
+            }
+        };
+        listener->onClick = [self](engine::GameObject*) {
+            if (self) {
+                self->onClick();
+            }
+        };
+    }
+    is_init = true;
+    if (is_havedata) {
+        initCell();
+    }
+}
+
+void FieldRewardCell::_OnDestroy() {
+    closeTip(&TipsManager::DirectCloseItemTip);
+}
+
+void FieldRewardCell::setdata(int32_t protoId, int32_t count, int32_t type, bool isMulti) {
+    m_protoid = protoId;
+    m_count = count;
+    m_type = type;
+    IsMutilty = isMulti;
+    is_havedata = true;
+    if (is_init) {
+        initCell();
+    }
+}
+
+void FieldRewardCell::initCell() {
+    ItemUtil::setItemBgSp(m_frameSp.get(), m_protoid);
+    if (m_protoid < FIRST_ITEM) {
+        const auto* res = Proto::res_type_proto::Instance().Find(int64_t{m_protoid});
+        widget::setText(m_nameLb.get(), res ? res->des.str() : std::string());
+        if (m_iconSp) {
+            m_iconSp->setSpriteName(res ? res->icon.str() : std::string());
+        }
+        widget::show(m_equipTypeSp.get(), false);
+    } else {
+        const auto* item = Proto::item_proto::Instance().Find(int64_t{m_protoid});
+        widget::setText(m_nameLb.get(), item ? item->name.str() : std::string());
+        ItemUtil::setEquipQualityCorol(m_nameLb.get(), ItemUtil::getItemQuality(m_protoid));
+        if (m_iconSp) {
+            m_iconSp->setSpriteName(item ? item->icon.str() : std::string());
+        }
+        widget::show(m_equipTypeSp.get(), item && isFragmentLike(item->type));
+    }
+    widget::setText(m_countLb.get(), "x" + std::to_string(m_count));
+    widget::setText(m_typeLb.get(), UIUtils::lanStr("FIELD_REWARD_DROP_TYPE_" + std::to_string(m_type)));
+    widget::show(m_typeLb.get(), !IsMutilty);
+    widget::show(m_nameLb.get(), IsMutilty);
+}
+
+void FieldRewardCell::onClick() {
+    if (!ItemUtil::getIsNeedOpenWnd(m_protoid)) {
+        return;
+    }
+    widget::playSound("click.mp3");
+    Global::use<PopWindowManager>().open("EquipTipsWnd", Args{m_protoid});
+}
+
+void FieldRewardCell::onPress(bool pressed) {
+    if (!pressed) {
+        closeTip(&TipsManager::DirectCloseItemTip);
+        return;
+    }
+    if (ItemUtil::getIsNeedOpenWnd(m_protoid)) {
+        return; // the click opens its detail window
+    }
+    widget::playSound("click.mp3");
+    Global::use<TipsManager>().DirectOpenItemTip(m_protoid, gameObject(), TIP_OFFSET_Y);
+}
+
+} // namespace kt
