@@ -3,6 +3,7 @@
 // login window for the login panel, the login panel for the registration and binding panels, the
 // gift window hidden); a tap alone closes nothing. The visitor box's texts and buttons.
 #include "features/login/testing/ClientHarness.h"
+#include "features/login/testing/RememberedAccount.h"
 
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UIInput.h"
@@ -36,15 +37,6 @@ protected:
         });
         useChannel(std::make_shared<PlatformBase>());
     }
-    // A remembered current account: the login panel offers its close.
-    static void rememberCurrent() {
-        AccountData d;
-        d.account = "player01";
-        d.password = "secret77";
-        d.uid = "31001";
-        LoginData::Instance().addAccountToHistoryData(d);
-        LoginData::Instance().setCurAccount("player01");
-    }
     LoginRegistWnd* accountWindow() {
         boot();
         runUntil([] { return Global::use<LoginManager>().m_loginRegistWnd || Global::use<LoginManager>().m_loginWnd; });
@@ -73,7 +65,7 @@ protected:
 };
 
 TEST_F(LoginClosesTest, TheRegistrationAndBindingClosesClearTheirFormAndShowTheLoginPanelOnARelease) {
-    rememberCurrent();
+    rememberCurrentAccount();
     LoginRegistWnd* w = accountWindow();
     ASSERT_TRUE(w) << trace();
     struct Panel {
@@ -113,7 +105,7 @@ TEST_F(LoginClosesTest, TheRegistrationAndBindingClosesClearTheirFormAndShowTheL
 }
 
 TEST_F(LoginClosesTest, TheLoginPanelsCloseAndItsBackdropReturnToTheLoginWindowWithTheBackSound) {
-    rememberCurrent();
+    rememberCurrentAccount();
     LoginRegistWnd* w = accountWindow();
     ASSERT_TRUE(w) << trace();
     ASSERT_TRUE(panelShown(w->mLoginCloseBtn));

@@ -3,6 +3,7 @@
 // where the Google activities are closed, the login window's language button, and the
 // registration gift's binding form.
 #include "features/login/testing/ClientHarness.h"
+#include "features/login/testing/RememberedAccount.h"
 
 #include "core/lang/ArabicSupport.h"
 #include "core/lang/GameLanguageManager.h"
@@ -78,15 +79,6 @@ protected:
         GameLanguageManager::resetForTests();
         ClientHarness::TearDown();
     }
-    // A remembered current account: the road opens the login window first.
-    static void rememberCurrent() {
-        AccountData d;
-        d.account = "player01";
-        d.password = "secret77";
-        d.uid = "31001";
-        LoginData::Instance().addAccountToHistoryData(d);
-        LoginData::Instance().setCurAccount("player01");
-    }
     LoginWnd* loginWindow() {
         runUntil([] { return Global::use<LoginManager>().m_loginWnd.get() != nullptr; });
         return Global::use<LoginManager>().m_loginWnd.get();
@@ -126,7 +118,7 @@ TEST_F(LoginTextsTest, TheAccountWindowALoginWithoutAnAccountOpensHasEveryCaptio
 }
 
 TEST_F(LoginTextsTest, WhereTheGoogleActivitiesAreClosedTheRegistrationButtonTakesQuickPlaysPlace) {
-    rememberCurrent();
+    rememberCurrentAccount();
     boot();
     LoginWnd* login = loginWindow();
     ASSERT_TRUE(login) << trace();
@@ -154,7 +146,7 @@ TEST_F(LoginTextsTest, WhereTheGoogleActivitiesAreClosedTheRegistrationButtonTak
 }
 
 TEST_F(LoginTextsTest, TheLoginWindowsLanguageButtonShowsTheCurrentLanguagesName) {
-    rememberCurrent();
+    rememberCurrentAccount();
     boot();
     LoginWnd* w = loginWindow();
     ASSERT_TRUE(w) << trace();
@@ -182,7 +174,7 @@ TEST_F(LoginTextsTest, TheLoginWindowsLanguageButtonShowsTheCurrentLanguagesName
 }
 
 TEST_F(LoginTextsTest, TheLoginWindowsCaptionsAndTheVisitorsTextsShipInEnglish) {
-    rememberCurrent();
+    rememberCurrentAccount();
     useLauncherTexts();
     boot();
     LoginWnd* w = loginWindow();

@@ -1,6 +1,7 @@
 // The login window of the store edition (YYB) on its shipped layout: without a store user only
 // the QQ and WeChat logins show and lead to the store's login behind the connecting overlay; with
 // one the nickname row and its logout show, and the logout asks first.
+#include "features/login/testing/RememberedAccount.h"
 #include "tools/peer/testing/ClientHarness.h"
 #include "tools/peer/testing/ShownDialog.h"
 
@@ -29,12 +30,7 @@ protected:
         adapter->channelType = PlatformChannelType::Android_Dastor_YYB;
         useChannel(adapter);
         yyb = PlatformYYBMgr::addToScene(engine::GameObject::Create("StoreBridge"));
-        AccountData d;
-        d.account = "player01";
-        d.password = "secret77";
-        d.uid = "31001";
-        LoginData::Instance().addAccountToHistoryData(d);
-        LoginData::Instance().setCurAccount("player01");
+        rememberCurrentAccount();
     }
     LoginWnd* loginWindow() {
         boot();
