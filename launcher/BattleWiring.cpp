@@ -7,6 +7,7 @@
 #include "battle/flow/BattleFlowServices.h"
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/WorldObjectsManager.h"
+#include "battle/flow/preload/BattlePreload.h"
 #include "battle/flow/preload/BattlePreloadWiring.h"
 #include "battle/flow/scenario/ScenarioHost.h"
 #include "battle/flow/ui/BattleScreenView.h"
@@ -157,6 +158,11 @@ void installFlowServices() {
             std::move(progress));
     };
     // Preloading is the registry's preload manager's; without one there is nothing to load.
+    fs.preloadQueue = [](const BattleCore& core) {
+        if (Global::get<PreloadManager>()) {
+            queueBattlePreload(core, *Global::get<PreloadManager>());
+        }
+    };
     fs.preloadStart = [] {
         if (Global::get<PreloadManager>()) {
             Global::get<PreloadManager>()->startLoad();

@@ -114,6 +114,8 @@ public:
     int64_t hpMax() const;
     int32_t ap() const;
     const std::vector<int32_t>& aiSkills() const { return m_aiSkills; }
+    // The normal attack as the unit fights with it (none only for a unit built without one).
+    const std::shared_ptr<BattleActiveSkillData>& normalSkill() const { return m_normalSkill; }
     const std::vector<std::shared_ptr<BattleActiveSkillData>>& skills() const { return m_skillDatas; }
     std::shared_ptr<BattleActiveSkillData> getSkill(int32_t skillId) const;
     void setCanuseTimes(int32_t n);

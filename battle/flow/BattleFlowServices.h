@@ -22,6 +22,7 @@ namespace engine {
 class GameObject;
 }
 class BaseWnd;
+class BattleCore;
 class BattleCreature;
 class BattleTables;
 struct MapLayout;
@@ -80,8 +81,10 @@ struct BattleFlowServices {
     // The three-against-one team instance hears of scene changes.
     std::function<void()> registTeamSceneChanged;
 
-    // Preloading of the battle's resources: started, its combined percentage, its lists cleared;
-    // and the purge of base resources nothing holds any more.
+    // Preloading of the battle's resources: what the prepared battle will show queued, the
+    // loading started, its combined percentage, its lists cleared; and the purge of base resources
+    // nothing holds any more.
+    std::function<void(const BattleCore& core)> preloadQueue;
     std::function<void()> preloadStart;
     std::function<int32_t()> preloadPercent;
     std::function<void()> preloadClear;

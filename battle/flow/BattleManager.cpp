@@ -312,6 +312,8 @@ void BattleManager::onSceneReady() {
         leaveBattle();
         return;
     }
+    // Queued before the units' models start loading; the loading screen waits for all of it.
+    FS::call("battle preload", &BattleFlowServices::preloadQueue, *p_BattleCore);
     flushDisplay();
     if (p_battleType == BattleType::ONLINE3V1) {
         FS::call("team instance", &BattleFlowServices::registTeamSceneChanged);

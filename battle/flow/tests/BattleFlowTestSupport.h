@@ -61,6 +61,7 @@ public:
         };
         loadAtOnce(fs);
         // Nothing to preload: the battle's resources count as loaded unless a test says otherwise.
+        fs.preloadQueue = [](const BattleCore&) {};
         fs.preloadStart = [] {};
         fs.preloadPercent = [] { return 100; };
         fs.preloadClear = [] {};
