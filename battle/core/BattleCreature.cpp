@@ -183,36 +183,42 @@ void BattleCreature::setRotationY(float y) {
     m_display.moved(*this);
 }
 
-void BattleCreature::setAction(const std::string& action, FinCall onActionFin) {
+void BattleCreature::setAction(const std::string& action, FinCall onActionFin, float speed) {
     if (m_isDestroyed) {
         return;
     }
     m_action = action;
+    m_actionSpeed = speed;
     m_actionFin = std::move(onActionFin);
-    m_actionEnded = false;
-    m_display.playAction(*this, action);
-    if (m_actionFin && m_display.finishesActionsAtOnce()) {
-        m_actionEnded = true;
-    }
+    // The end is the simulation's own: the next step, on every display.
+    m_actionEnded = static_cast<bool>(m_actionFin);
+    m_display.playActionSpeed(*this, action, speed, showStart());
 }
 
 bool BattleCreature::hasAction(const std::string& action) const {
     return m_display.hasAction(*this, action);
 }
 
-void BattleCreature::actionFinished() {
-    if (m_actionFin) {
-        m_actionEnded = true;
-    }
-}
-
 void BattleCreature::fireActionEnd() {
     m_actionEnded = false;
     FinCall fin = std::move(m_actionFin);
     m_actionFin = nullptr;
-    if (fin) {
-        fin(m_action);
+    if (!fin) {
+        return;
     }
+    // Cleared also when the call throws: the driver survives a failed step and goes on.
+    struct InEnd {
+        bool& flag;
+        explicit InEnd(bool& f) : flag(f) { flag = true; }
+        ~InEnd() { flag = false; }
+        InEnd(const InEnd&) = delete;
+        InEnd& operator=(const InEnd&) = delete;
+    } inEnd(m_inActionEnd);
+    fin(m_action);
+}
+
+BattleShowStart BattleCreature::showStart() const {
+    return m_inActionEnd ? BattleShowStart::AFTER_SHOWN : BattleShowStart::AT_ONCE;
 }
 
 void BattleCreature::pauseAction() {
@@ -288,13 +294,13 @@ void BattleCreature::startDeathFade(float seconds, EndCall end) {
         return;
     }
     m_fade = Fade{seconds, std::move(end)};
-    m_display.deathFade(*this, seconds);
+    m_display.deathFade(*this, seconds, showStart());
 }
 
 void BattleCreature::clearMaterialEffects() {
     if (m_fade) {
         m_fade.reset();
-        m_display.deathFade(*this, 0.0f);
+        m_display.deathFade(*this, 0.0f, BattleShowStart::AT_ONCE);
     }
 }
 

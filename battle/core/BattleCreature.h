@@ -17,6 +17,7 @@
 namespace kt {
 
 class IBattleDisplay;
+enum class BattleShowStart : int32_t;
 
 class BattleCreature : public std::enable_shared_from_this<BattleCreature> {
 public:
@@ -64,12 +65,15 @@ public:
     float getRoationY() const;
     void setRotationY(float y);
 
-    // Actions: `onActionFin` runs once when the action ends (a later action replaces it).
-    void setAction(const std::string& action, FinCall onActionFin = nullptr);
+    // Actions: `onActionFin` runs once when the action ends (a later action replaces it), which is
+    // at the unit's next step whatever a model shows, so the battle's course never depends on the
+    // display. An action set from inside an end call continues the ended one: a model shows it once
+    // the ended action has played to its end. `speed` is the animation's pace (1 normal).
+    void setAction(const std::string& action, FinCall onActionFin = nullptr, float speed = 1.0f);
     bool isAction(const std::string& name) const { return m_action == name; }
     const std::string& currentAction() const { return m_action; }
+    float currentActionSpeed() const { return m_actionSpeed; }
     bool hasAction(const std::string& action) const;
-    void actionFinished();
     // Drops the end callback of the current action (its owner is going).
     void clearActionFin() { m_actionFin = nullptr; }
     void pauseAction();
@@ -89,7 +93,8 @@ public:
     void stopSkillSound();
     // A scripted move towards a world point (the display's; the simulation's action goes on).
     void setSpecialAction(int32_t specialActionId, engine::Vector3 wantPos, float time);
-    // The death fade: after `seconds` of battle steps, `end` runs once.
+    // The death fade: after `seconds` of battle steps, `end` runs once. Started from an action's
+    // end call (the end of "dead"), a model shows it once that action has played to its end.
     void startDeathFade(float seconds, EndCall end);
     void clearMaterialEffects();
     bool isFading() const { return m_fade.has_value(); }
@@ -100,6 +105,8 @@ public:
 private:
     void finishCreate(bool hasModel);
     void fireActionEnd();
+    // What follows from inside an action's end call waits on the model's showing of that action.
+    BattleShowStart showStart() const;
 
     IBattleDisplay& m_display;
     CreateCall m_createCall;
@@ -110,8 +117,10 @@ private:
     bool m_isCreating = true;
     bool m_isDestroyed = false;
     std::string m_action;
+    float m_actionSpeed = 1.0f;
     FinCall m_actionFin;
     bool m_actionEnded = false;
+    bool m_inActionEnd = false;
     bool m_paused = false;
     struct Fade {
         float time;

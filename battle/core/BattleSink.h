@@ -71,6 +71,13 @@ struct BattleDisplayLook {
 // with a large unit) or a transformation (a battle model at the model table's scale).
 enum class BattleAvatarKind : int32_t { SHEEP = 1, TRANSFORM = 2 };
 
+// When a shown model takes up what the simulation asks of it. The simulation ends an action at
+// the unit's next step whatever a model plays; what it asks as the continuation of an ended
+// action (the idle after an attack, the hang after a knock-down, the fade after death) is
+// AFTER_SHOWN: the model first plays the action it continues to its end. Anything else (a new
+// attack, a hurt, a death, a stun) is AT_ONCE and replaces what the model shows.
+enum class BattleShowStart : int32_t { AT_ONCE = 0, AFTER_SHOWN = 1 };
+
 // Everything the battle asks of its display. Every member is the display's to answer: a display
 // that shows nothing says so in its own override (NullBattleDisplay spells that out).
 class IBattleDisplay {
@@ -87,8 +94,9 @@ public:
     // The model node shown or hidden (a scripted scene hides units it brings in later).
     virtual void setModelActive(BattleCreature& creature, bool active) = 0;
     virtual void setShadow(BattleCreature& creature, bool shadow) = 0;
-    // The death fade of the creature started (or was dropped, with a length of 0).
-    virtual void deathFade(BattleCreature& creature, float seconds) = 0;
+    // The death fade of the creature started (or was dropped, with a length of 0, always at once).
+    // A model keeps showing the creature until its fade has played, also after `destroyModel`.
+    virtual void deathFade(BattleCreature& creature, float seconds, BattleShowStart start) = 0;
     // A state tint on the creature's model under a key (kind 8 burned, 9 poisoned, 10 frozen,
     // 12 paralysed, 2 a shield), or its removal.
     virtual void materialTint(BattleCreature& creature, std::string_view key, int32_t kind, bool shown) = 0;
@@ -99,17 +107,16 @@ public:
     virtual std::optional<engine::Vector3> boneWorldPosition(const BattleCreature& creature,
                                                              const std::string& bone) const = 0;
 
-    // Actions. `speed` is a factor (1 = normal).
-    virtual void playAction(BattleCreature& creature, const std::string& action) = 0;
-    virtual void playActionSpeed(BattleCreature& creature, const std::string& action, float speed) = 0;
+    // Actions: the creature's action played at `speed`, a factor (1 = normal), from its start.
+    // Nothing comes back: the simulation ends its actions by its own clock.
+    virtual void playActionSpeed(BattleCreature& creature, const std::string& action, float speed,
+                                 BattleShowStart start) = 0;
     virtual bool hasAction(const BattleCreature& creature, const std::string& action) const = 0;
-    // Whether an action ends at the creature's next step. A display that plays animations answers
-    // false and calls `BattleCreature::actionFinished` when one ends.
-    virtual bool finishesActionsAtOnce() const = 0;
     virtual void pauseAction(BattleCreature& creature) = 0;
     virtual void resumeAction(BattleCreature& creature) = 0;
     // A scripted move of a cast's wind-up (a leap, a slide) towards a world point, `time` the
-    // move's timing argument; the actions the simulation plays meanwhile wait for its end.
+    // move's timing argument; the actions the simulation plays meanwhile wait for its end. A move
+    // the model cannot make holds nothing.
     virtual void playSpecialAction(BattleCreature& creature, int32_t specialActionId, engine::Vector3 wantPos,
                                    float time) = 0;
 
@@ -195,9 +202,8 @@ public:
     virtual void setApAuraColor(int64_t handle, engine::Color color) = 0;
 };
 
-// The display of a battle nobody watches: models exist once the deferred queue is flushed, every
-// action ends at once, and nothing is shown. Test doubles derive from it and override what they
-// record.
+// The display of a battle nobody watches: models exist once the deferred queue is flushed, and
+// nothing is shown. Test doubles derive from it and override what they record.
 class NullBattleDisplay : public IBattleDisplay {
 public:
     explicit NullBattleDisplay(BattleDeferred& deferred) : m_deferred(deferred) {}
@@ -207,16 +213,15 @@ public:
     void moved(BattleCreature& creature) override;
     void setModelActive(BattleCreature& creature, bool active) override;
     void setShadow(BattleCreature& creature, bool shadow) override;
-    void deathFade(BattleCreature& creature, float seconds) override;
+    void deathFade(BattleCreature& creature, float seconds, BattleShowStart start) override;
     void materialTint(BattleCreature& creature, std::string_view key, int32_t kind, bool shown) override;
     void modelAvatar(BattleCreature& creature, int32_t modelId, BattleAvatarKind kind, bool shown) override;
     std::optional<engine::Vector3> boneWorldPosition(const BattleCreature& creature,
                                                      const std::string& bone) const override;
 
-    void playAction(BattleCreature& creature, const std::string& action) override;
-    void playActionSpeed(BattleCreature& creature, const std::string& action, float speed) override;
+    void playActionSpeed(BattleCreature& creature, const std::string& action, float speed,
+                         BattleShowStart start) override;
     bool hasAction(const BattleCreature& creature, const std::string& action) const override;
-    bool finishesActionsAtOnce() const override;
     void pauseAction(BattleCreature& creature) override;
     void resumeAction(BattleCreature& creature) override;
     void playSpecialAction(BattleCreature& creature, int32_t specialActionId, engine::Vector3 wantPos,

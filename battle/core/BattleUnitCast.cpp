@@ -120,10 +120,13 @@ void BattleBaseController::setSkillAction(const BattleBaseController* target) {
     } else {
         m_skillAction = ATTACK;
     }
+    // The wind-up plays at the pace of its own time, which gains half the attack speed.
+    const float speed = speedOf(getAttackSpeedX1k(500));
     if (skill.m_cast_action == 0) {
-        p_creature->setAction(m_skillAction, [this](const std::string& action) { onSkillActionFinCall(action); });
+        p_creature->setAction(
+            m_skillAction, [this](const std::string& action) { onSkillActionFinCall(action); }, speed);
     } else {
-        p_creature->setAction(m_skillAction);
+        p_creature->setAction(m_skillAction, nullptr, speed);
     }
 }
 
@@ -190,7 +193,9 @@ void BattleBaseController::setCastFinAction(const BattleActiveSkillData& data) {
         return;
     }
     actionName(m_skillAction, "castfin_", data.m_cast_action);
-    p_creature->setAction(m_skillAction, [this](const std::string& action) { onSkillActionFinCall(action); });
+    p_creature->setAction(
+        m_skillAction, [this](const std::string& action) { onSkillActionFinCall(action); },
+        speedOf(getAttackSpeedX1k(1000)));
 }
 
 void BattleBaseController::onSkillActionFinCall(const std::string&) {

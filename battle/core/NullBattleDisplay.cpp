@@ -1,6 +1,6 @@
 // The display of a battle nobody watches. Each member says what a headless battle does with the
-// request: a model counts as made at the next flush, an action ends at the unit's next step, and
-// everything else shows nothing and answers "nothing shown".
+// request: a model counts as made at the next flush, and everything else shows nothing and answers
+// "nothing shown".
 #include "battle/core/BattleSink.h"
 
 namespace kt {
@@ -14,21 +14,17 @@ void NullBattleDisplay::destroyModel(BattleCreature&) {}
 void NullBattleDisplay::moved(BattleCreature&) {}
 void NullBattleDisplay::setModelActive(BattleCreature&, bool) {}
 void NullBattleDisplay::setShadow(BattleCreature&, bool) {}
-void NullBattleDisplay::deathFade(BattleCreature&, float) {}
+void NullBattleDisplay::deathFade(BattleCreature&, float, BattleShowStart) {}
 void NullBattleDisplay::materialTint(BattleCreature&, std::string_view, int32_t, bool) {}
 void NullBattleDisplay::modelAvatar(BattleCreature&, int32_t, BattleAvatarKind, bool) {}
 std::optional<engine::Vector3> NullBattleDisplay::boneWorldPosition(const BattleCreature&, const std::string&) const {
     return std::nullopt;
 }
 
-// Actions: no model plays them, and each ends at the unit's next step.
-void NullBattleDisplay::playAction(BattleCreature&, const std::string&) {}
-void NullBattleDisplay::playActionSpeed(BattleCreature&, const std::string&, float) {}
+// Actions: no model plays them (the simulation ends each by its own clock), so none is there.
+void NullBattleDisplay::playActionSpeed(BattleCreature&, const std::string&, float, BattleShowStart) {}
 bool NullBattleDisplay::hasAction(const BattleCreature&, const std::string&) const {
     return false;
-}
-bool NullBattleDisplay::finishesActionsAtOnce() const {
-    return true;
 }
 void NullBattleDisplay::pauseAction(BattleCreature&) {}
 void NullBattleDisplay::resumeAction(BattleCreature&) {}

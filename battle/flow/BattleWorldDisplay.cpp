@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <limits>
 
 namespace kt {
@@ -36,6 +37,11 @@ using engine::Vector3;
 
 // A special move that never reports its end gives the unit's actions back after this long.
 constexpr int32_t SPECIAL_MOVE_MAX_MS = 5000;
+// What waits for the end of a clip that never ends (its model stands still, a script took the
+// model over) shows after this long.
+constexpr int32_t CLIP_WAIT_MAX_MS = 5000;
+// A dead unit's model stays for its fade at most this long after the battle is done with the unit.
+constexpr int32_t LEAVING_MAX_MS = 5000;
 // A sheep grows with a large unit, up to this factor.
 constexpr float SHEEP_MAX_GROWTH = 4.0f;
 
@@ -60,6 +66,34 @@ MaterRenderJob::Args tintArgs(int32_t kind) {
 
 } // namespace
 
+// What the battle went on with after an action it had ended: an action, or the death fade.
+struct BattleWorldDisplay::Next {
+    // Empty for the fade.
+    std::string action;
+    float speed = 1.0f;
+    float fadeSeconds = 0.0f;
+};
+
+struct BattleWorldDisplay::Unit {
+    Shown shown;
+    // The display's own clip the model plays (its serial, 0 for none) and whether it has run to its
+    // end.
+    uint64_t clip = 0;
+    bool clipEnded = true;
+    // What waits for that end, first to last, and how long the first has waited.
+    std::deque<Next> next;
+    int32_t waitedMs = 0;
+    // How long the shown death fade still runs; and once the battle is done with the unit, how long
+    // its model may still stay for it.
+    int32_t fadeLeftMs = 0;
+    int32_t leaveLeftMs = 0;
+
+    // The model has a death fade running or still to come.
+    bool fading() const {
+        return fadeLeftMs > 0 || std::any_of(next.begin(), next.end(), [](const Next& n) { return n.action.empty(); });
+    }
+};
+
 BattleWorldDisplay::BattleWorldDisplay(BattleDeferred& deferred, std::function<WorldObjectsManager*()> objects,
                                        std::function<bool()> waitForModels)
     : m_deferred(deferred), m_objects(std::move(objects)), m_waitForModels(std::move(waitForModels)) {}
@@ -76,14 +110,39 @@ void BattleWorldDisplay::cannotShow(const std::string& what) {
     }
 }
 
-BattleWorldDisplay::Shown* BattleWorldDisplay::find(int64_t id) {
+void BattleWorldDisplay::tellShown() {
+    if (!m_hadUnits) {
+        return;
+    }
+    const Showed& n = m_showed;
+    LoggerHelper::InfoF("battle display: showed {} numbers, {} spell objects, {} effects, {} tints, {} avatars, "
+                        "{} sounds",
+                        n.numbers, n.spellObjects, n.effects, n.tints, n.avatars, n.sounds);
+    m_showed = Showed();
+    m_hadUnits = false;
+}
+
+BattleWorldDisplay::Unit* BattleWorldDisplay::unitOf(int64_t id) {
     auto it = m_shown.find(id);
     return it == m_shown.end() ? nullptr : it->second.get();
 }
 
+BattleWorldDisplay::Unit* BattleWorldDisplay::unitOrLeaving(int64_t id) {
+    if (Unit* u = unitOf(id)) {
+        return u;
+    }
+    auto it = m_leaving.find(id);
+    return it == m_leaving.end() ? nullptr : it->second.get();
+}
+
+BattleWorldDisplay::Shown* BattleWorldDisplay::find(int64_t id) {
+    Unit* u = unitOf(id);
+    return u ? &u->shown : nullptr;
+}
+
 const BattleWorldDisplay::Shown* BattleWorldDisplay::find(int64_t id) const {
     auto it = m_shown.find(id);
-    return it == m_shown.end() ? nullptr : it->second.get();
+    return it == m_shown.end() ? nullptr : &it->second->shown;
 }
 
 std::shared_ptr<World::GOBaseCreature> BattleWorldDisplay::objectOf(const BattleCreature& creature) const {
@@ -107,17 +166,45 @@ void BattleWorldDisplay::flush() {
 }
 
 void BattleWorldDisplay::onStepped(int32_t frameTime) {
-    for (auto& [id, s] : m_shown) {
-        World::GOBaseCreature* o = ready(*s);
-        if (!o) {
+    for (auto& [id, u] : m_shown) {
+        if (World::GOBaseCreature* o = ready(u->shown)) {
+            stepUnit(*u, *o, frameTime);
+        }
+    }
+    for (auto it = m_leaving.begin(); it != m_leaving.end();) {
+        Unit& u = *it->second;
+        World::GOBaseCreature* o = ready(u.shown);
+        if (o) {
+            stepUnit(u, *o, frameTime);
+        }
+        u.leaveLeftMs -= frameTime;
+        if (o && u.leaveLeftMs > 0 && u.fading()) {
+            ++it;
             continue;
         }
-        o->onUpdate(frameTime);
-        if (s->special != 0) {
-            s->specialLeftMs -= frameTime;
-            if (s->specialLeftMs <= 0) {
-                endSpecial(*s);
-            }
+        std::unique_ptr<Unit> gone = std::move(it->second);
+        const int64_t id = it->first;
+        it = m_leaving.erase(it);
+        releaseObject(id, gone->shown);
+    }
+}
+
+void BattleWorldDisplay::stepUnit(Unit& u, World::GOBaseCreature& o, int32_t frameTime) {
+    o.onUpdate(frameTime);
+    if (u.fadeLeftMs > 0) {
+        u.fadeLeftMs = std::max(0, u.fadeLeftMs - frameTime);
+    }
+    if (u.shown.special != 0) {
+        u.shown.specialLeftMs -= frameTime;
+        if (u.shown.specialLeftMs <= 0) {
+            endSpecial(u);
+        }
+    } else if (!u.next.empty()) {
+        u.waitedMs += frameTime;
+        if (u.waitedMs >= CLIP_WAIT_MAX_MS) {
+            LoggerHelper::InfoF("battle unit {}: its model did not end its action; what followed shows now", o.Id);
+            u.clipEnded = true;
+            showNext(u);
         }
     }
 }
@@ -127,13 +214,15 @@ void BattleWorldDisplay::clear() {
     m_deferred = BattleDeferred();
     m_reported.clear();
     endAllEffects();
-    if (m_shown.empty()) {
-        return;
-    }
+    tellShown();
     auto shown = std::move(m_shown);
     m_shown.clear();
-    for (auto& [id, s] : shown) {
-        releaseObject(id, *s);
+    auto leaving = std::move(m_leaving);
+    m_leaving.clear();
+    for (auto* units : {&shown, &leaving}) {
+        for (auto& [id, u] : *units) {
+            releaseObject(id, u->shown);
+        }
     }
 }
 
@@ -149,16 +238,23 @@ void BattleWorldDisplay::createModel(BattleCreature& creature, float delaySec, s
         cannotShow("no world-object registry: the battle's units are not shown");
         return;
     }
-    // A unit made again under its id (a wave's unit replacing a beaten one) gets a new object.
+    // A unit made again under its id (a wave's unit replacing a beaten one) gets a new object; a
+    // model still fading under the id goes now.
     if (find(creature.Id)) {
         destroyModel(creature);
     }
-    auto shown = std::make_unique<Shown>();
-    shown->creature = creature.weak_from_this();
-    if (wait) {
-        shown->done = std::move(done);
+    if (auto it = m_leaving.find(creature.Id); it != m_leaving.end()) {
+        std::unique_ptr<Unit> gone = std::move(it->second);
+        m_leaving.erase(it);
+        releaseObject(creature.Id, gone->shown);
     }
-    m_shown[creature.Id] = std::move(shown);
+    auto unit = std::make_unique<Unit>();
+    unit->shown.creature = creature.weak_from_this();
+    if (wait) {
+        unit->shown.done = std::move(done);
+    }
+    m_shown[creature.Id] = std::move(unit);
+    m_hadUnits = true;
 
     const int64_t id = creature.Id;
     const uint32_t generation = m_generation;
@@ -217,13 +313,14 @@ void BattleWorldDisplay::giveUpWaiting(int64_t id, uint32_t generation) {
 }
 
 void BattleWorldDisplay::onJoined(int64_t id, uint32_t generation) {
-    Shown* s = generation == m_generation ? find(id) : nullptr;
+    Unit* u = generation == m_generation ? unitOf(id) : nullptr;
+    Shown* s = u ? &u->shown : nullptr;
     if (!s || !s->object || s->object->Id != id) {
         return;
     }
     s->joined = true;
     if (auto creature = s->creature.lock(); creature && !creature->isDesTroyed()) {
-        sync(*s, *creature);
+        sync(*u, *creature);
     }
     if (s->done) {
         auto done = std::move(s->done);
@@ -232,12 +329,13 @@ void BattleWorldDisplay::onJoined(int64_t id, uint32_t generation) {
     }
 }
 
-void BattleWorldDisplay::sync(Shown& s, BattleCreature& creature) {
+void BattleWorldDisplay::sync(Unit& u, BattleCreature& creature) {
+    Shown& s = u.shown;
     World::GOBaseCreature& o = *s.object;
     o.setPosition(creature.getLocation(), false);
     o.setRoation(creature.getRoation());
     if (!creature.currentAction().empty()) {
-        o.setAction(creature.currentAction(), nullptr, 1.0f, false, ActionController::NO_DURATION, 1.0f);
+        showClip(u, o, creature.currentAction(), creature.currentActionSpeed());
     }
     if (creature.isPause()) {
         o.pauseAction();
@@ -285,9 +383,16 @@ void BattleWorldDisplay::destroyModel(BattleCreature& creature) {
     if (it == m_shown.end()) {
         return;
     }
-    std::unique_ptr<Shown> s = std::move(it->second);
+    std::unique_ptr<Unit> u = std::move(it->second);
     m_shown.erase(it);
-    releaseObject(creature.Id, *s);
+    // The battle is done with the unit when its own fade ends, while its model may still be showing
+    // "dead" or its fade: the model stays for them.
+    if (u->fading() && ready(u->shown)) {
+        u->leaveLeftMs = LEAVING_MAX_MS;
+        m_leaving[creature.Id] = std::move(u);
+        return;
+    }
+    releaseObject(creature.Id, u->shown);
 }
 
 void BattleWorldDisplay::moved(BattleCreature& creature) {
@@ -323,24 +428,36 @@ void BattleWorldDisplay::setShadow(BattleCreature& creature, bool shadow) {
     }
 }
 
-void BattleWorldDisplay::deathFade(BattleCreature& creature, float seconds) {
-    Shown* s = find(creature.Id);
-    if (!s) {
+void BattleWorldDisplay::deathFade(BattleCreature& creature, float seconds, BattleShowStart start) {
+    Unit* u = unitOf(creature.Id);
+    if (!u) {
         return;
     }
     if (seconds <= 0.0f) {
         // The fade is dropped with every other look: the unit shows its own materials again.
-        s->tints.clear();
-        if (World::GOBaseCreature* o = ready(*s)) {
+        u->shown.tints.clear();
+        std::erase_if(u->next, [](const Next& n) { return n.action.empty(); });
+        u->fadeLeftMs = 0;
+        if (World::GOBaseCreature* o = ready(u->shown)) {
             o->clearMaterialEffects();
         }
         return;
     }
-    // The simulation ends the unit after the fade; the model only fades meanwhile.
-    if (World::GOBaseCreature* o = ready(*s)) {
-        o->SetMaterialEffect(RendererMaterialSetter::MATER_DEADFADE_INDEX, seconds, nullptr, std::string(),
-                             std::nullopt);
+    World::GOBaseCreature* o = ready(u->shown);
+    if (!o) {
+        return;
     }
+    if (start == BattleShowStart::AFTER_SHOWN && waits(*u)) {
+        u->next.push_back(Next{std::string(), 1.0f, seconds});
+        return;
+    }
+    startFade(*u, *o, seconds);
+}
+
+void BattleWorldDisplay::startFade(Unit& u, World::GOBaseCreature& o, float seconds) {
+    // The battle ends the unit after its own fade; the model only fades meanwhile.
+    o.SetMaterialEffect(RendererMaterialSetter::MATER_DEADFADE_INDEX, seconds, nullptr, std::string(), std::nullopt);
+    u.fadeLeftMs = static_cast<int32_t>(std::ceil(seconds * 1000.0f));
 }
 
 void BattleWorldDisplay::applyTint(World::GOBaseCreature& o, const std::string& key, int32_t kind) {
@@ -351,6 +468,7 @@ void BattleWorldDisplay::applyTint(World::GOBaseCreature& o, const std::string& 
     }
     o.SetMaterialEffect(RendererMaterialSetter::MATER_HURT_INDEX, MaterRenderJob::INFINITE, nullptr, key,
                         std::move(args));
+    ++m_showed.tints;
 }
 
 void BattleWorldDisplay::materialTint(BattleCreature& creature, std::string_view key, int32_t kind, bool shown) {
@@ -458,6 +576,7 @@ void BattleWorldDisplay::putOnAvatar(int64_t id, uint32_t generation, uint64_t s
         }
         o->setModelAvatar(a.model);
         a.on = true;
+        ++m_showed.avatars;
     }
 }
 
@@ -484,22 +603,83 @@ std::optional<Vector3> BattleWorldDisplay::boneWorldPosition(const BattleCreatur
 
 // Actions.
 
-void BattleWorldDisplay::playAction(BattleCreature& creature, const std::string& action) {
-    playActionSpeed(creature, action, 1.0f);
+void BattleWorldDisplay::playActionSpeed(BattleCreature& creature, const std::string& action, float speed,
+                                         BattleShowStart start) {
+    Unit* u = unitOf(creature.Id);
+    World::GOBaseCreature* o = u ? ready(u->shown) : nullptr;
+    if (!o) {
+        // A model that comes later starts on the unit's action of then.
+        return;
+    }
+    if (start == BattleShowStart::AFTER_SHOWN) {
+        if (waits(*u)) {
+            u->next.push_back(Next{action, speed, 0.0f});
+        } else {
+            showClip(*u, *o, action, speed);
+        }
+        return;
+    }
+    // What waited for the shown clip loses it: a death fade comes now, an action never.
+    std::deque<Next> waiting = std::move(u->next);
+    u->next.clear();
+    for (const Next& n : waiting) {
+        if (n.action.empty()) {
+            startFade(*u, *o, n.fadeSeconds);
+        }
+    }
+    if (u->shown.special != 0) {
+        // The special move plays on; the unit shows its latest action when the move ends.
+        u->shown.heldAction = std::make_pair(action, speed);
+        return;
+    }
+    showClip(*u, *o, action, speed);
 }
 
-void BattleWorldDisplay::playActionSpeed(BattleCreature& creature, const std::string& action, float speed) {
-    Shown* s = find(creature.Id);
-    World::GOBaseCreature* o = s ? ready(*s) : nullptr;
+bool BattleWorldDisplay::waits(const Unit& u) {
+    return u.shown.special != 0 || !u.clipEnded || !u.next.empty();
+}
+
+void BattleWorldDisplay::showClip(Unit& u, World::GOBaseCreature& o, const std::string& action, float speed) {
+    const uint64_t serial = ++m_serial;
+    const int64_t id = u.shown.object ? u.shown.object->Id : 0;
+    const uint32_t generation = m_generation;
+    u.clip = serial;
+    u.clipEnded = false;
+    u.waitedMs = 0;
+    // A clip the model lacks ends inside this call.
+    o.setAction(action,
+                engine::whileAlive(
+                    this, [this, id, generation, serial](const std::string&) { onClipEnd(id, generation, serial); }),
+                1.0f, false, ActionController::NO_DURATION, speed);
+}
+
+void BattleWorldDisplay::onClipEnd(int64_t id, uint32_t generation, uint64_t serial) {
+    // The controller tells the end again on every later update: only the first counts.
+    Unit* u = generation == m_generation ? unitOrLeaving(id) : nullptr;
+    if (!u || u->clip != serial || u->clipEnded) {
+        return;
+    }
+    u->clipEnded = true;
+    showNext(*u);
+}
+
+void BattleWorldDisplay::showNext(Unit& u) {
+    World::GOBaseCreature* o = ready(u.shown);
     if (!o) {
+        u.next.clear();
         return;
     }
-    if (s->special != 0) {
-        // The special move plays on; the unit shows its latest action when the move ends.
-        s->heldAction = std::make_pair(action, speed);
-        return;
+    // A clip shown here may end at once (the model lacks it), and then shows the rest itself.
+    while (u.clipEnded && !u.next.empty() && u.shown.special == 0) {
+        Next n = std::move(u.next.front());
+        u.next.pop_front();
+        u.waitedMs = 0;
+        if (n.action.empty()) {
+            startFade(u, *o, n.fadeSeconds);
+        } else {
+            showClip(u, *o, n.action, n.speed);
+        }
     }
-    o->setAction(action, nullptr, 1.0f, false, ActionController::NO_DURATION, speed);
 }
 
 bool BattleWorldDisplay::hasAction(const BattleCreature& creature, const std::string& action) const {
@@ -507,20 +687,14 @@ bool BattleWorldDisplay::hasAction(const BattleCreature& creature, const std::st
     return o && o->hasAction(action);
 }
 
-bool BattleWorldDisplay::finishesActionsAtOnce() const {
-    // The simulation's actions end at the unit's next step whatever the model plays, so the course
-    // of a shown battle is the course of one nobody watches.
-    return true;
-}
-
 void BattleWorldDisplay::pauseAction(BattleCreature& creature) {
-    Shown* s = find(creature.Id);
-    World::GOBaseCreature* o = s ? ready(*s) : nullptr;
+    Unit* u = unitOf(creature.Id);
+    World::GOBaseCreature* o = u ? ready(u->shown) : nullptr;
     if (!o) {
         return;
     }
     // A pause cuts a special move short: the unit stands in its latest action.
-    endSpecial(*s);
+    endSpecial(*u);
     o->pauseAction();
 }
 
@@ -532,8 +706,8 @@ void BattleWorldDisplay::resumeAction(BattleCreature& creature) {
 
 void BattleWorldDisplay::playSpecialAction(BattleCreature& creature, int32_t specialActionId, Vector3 wantPos,
                                            float time) {
-    Shown* s = find(creature.Id);
-    World::GOBaseCreature* o = s ? ready(*s) : nullptr;
+    Unit* u = unitOf(creature.Id);
+    World::GOBaseCreature* o = u ? ready(u->shown) : nullptr;
     if (!o) {
         return;
     }
@@ -542,27 +716,37 @@ void BattleWorldDisplay::playSpecialAction(BattleCreature& creature, int32_t spe
     if (!row) {
         return;
     }
-    endSpecial(*s);
+    endSpecial(*u);
     const uint64_t serial = ++m_serial;
     const int64_t id = creature.Id;
     const uint32_t generation = m_generation;
-    s->special = serial;
-    s->specialLeftMs = SPECIAL_MOVE_MAX_MS;
-    s->heldAction.reset();
-    o->setSpecialAction(specialActionId, wantPos,
-                        engine::whileAlive(this, [this, id, generation, serial](
-                                                     const std::string&) { onSpecialEnd(id, generation, serial); }),
-                        time);
-}
-
-void BattleWorldDisplay::onSpecialEnd(int64_t id, uint32_t generation, uint64_t serial) {
-    Shown* s = generation == m_generation ? find(id) : nullptr;
-    if (s && s->special == serial) {
-        endSpecial(*s);
+    u->shown.special = serial;
+    u->shown.specialLeftMs = SPECIAL_MOVE_MAX_MS;
+    u->shown.heldAction.reset();
+    // The move plays a clip of the model's own: none of the display's runs meanwhile.
+    u->clip = 0;
+    u->clipEnded = false;
+    const bool moving =
+        o->setSpecialAction(specialActionId, wantPos,
+                            engine::whileAlive(this, [this, id, generation, serial](
+                                                         const std::string&) { onSpecialEnd(id, generation, serial); }),
+                            time);
+    if (!moving && u->shown.special == serial) {
+        // A move the model cannot make holds nothing: the unit's actions show as they come.
+        u->shown.special = 0;
+        u->clipEnded = true;
     }
 }
 
-void BattleWorldDisplay::endSpecial(Shown& s) {
+void BattleWorldDisplay::onSpecialEnd(int64_t id, uint32_t generation, uint64_t serial) {
+    Unit* u = generation == m_generation ? unitOf(id) : nullptr;
+    if (u && u->shown.special == serial) {
+        endSpecial(*u);
+    }
+}
+
+void BattleWorldDisplay::endSpecial(Unit& u) {
+    Shown& s = u.shown;
     if (s.special == 0) {
         return;
     }
@@ -576,10 +760,14 @@ void BattleWorldDisplay::endSpecial(Shown& s) {
     if (ActionController* c = o->getCurController()) {
         c->cancelSpecial();
     }
-    if (held) {
-        o->setAction(held->first, nullptr, 1.0f, false, ActionController::NO_DURATION, held->second);
+    u.clipEnded = true;
+    if (!u.next.empty()) {
+        // The battle has gone on from the action the move stood for: what followed it shows now.
+        showNext(u);
+    } else if (held) {
+        showClip(u, *o, held->first, held->second);
     } else if (auto creature = s.creature.lock(); creature && !creature->currentAction().empty()) {
-        o->setAction(creature->currentAction(), nullptr, 1.0f, false, ActionController::NO_DURATION, 1.0f);
+        showClip(u, *o, creature->currentAction(), creature->currentActionSpeed());
     }
 }
 
@@ -602,12 +790,14 @@ void BattleWorldDisplay::updateHeads() {
 void BattleWorldDisplay::playSkillSound(BattleCreature& creature, const std::string& sound) {
     if (World::GOBaseCreature* o = ready(creature)) {
         o->playSkillSound(sound, false);
+        ++m_showed.sounds;
     }
 }
 
 void BattleWorldDisplay::playHurtSound(BattleCreature& creature, const std::string& sound) {
     if (World::GOBaseCreature* o = ready(creature)) {
         o->playHurtSound(sound);
+        ++m_showed.sounds;
     }
 }
 
@@ -638,11 +828,13 @@ void BattleWorldDisplay::showBattleFly(BattleCreature& creature, int32_t kind, i
         return;
     }
     fly->showBattleFly(o, static_cast<BattleFly::BattleFlyType>(kind), {v1, v2, v3});
+    ++m_showed.numbers;
 }
 
 void BattleWorldDisplay::showBattleResistFly(BattleCreature& creature, int32_t effectType, int32_t rateDec) {
     World::GOBaseCreature* o = ready(creature);
-    if (!o) {
+    // Only a resistance that took something off has a text.
+    if (!o || rateDec <= 0) {
         return;
     }
     FlyWordManager* fly = flyWordManagerIfAny();
@@ -651,6 +843,7 @@ void BattleWorldDisplay::showBattleResistFly(BattleCreature& creature, int32_t e
         return;
     }
     fly->showBattleResistFly(o, effectType, rateDec);
+    ++m_showed.numbers;
 }
 
 // The camera.

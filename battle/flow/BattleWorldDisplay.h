@@ -5,6 +5,12 @@
 // model plays, and every handle it gives out only ever comes back to it, so a shown battle takes
 // the same course as one nobody watches.
 //
+// Actions as shown. The model plays each action from its start to its end at the pace asked. What
+// the simulation goes on with after an action it has ended (the idle after an attack, a cast's
+// finish or a hurt, the hang after a knock-down, the death fade after "dead") waits until the model
+// has shown that action to its end; anything else replaces what the model shows at once. A dead
+// unit's model stays until its fade has played, also once the simulation is done with the unit.
+//
 // What it shows through the world's own managers: actions and special moves on the creature's
 // action controller, effects (cast, hit, feedback, buff and passive displays, the AP aura, flying
 // and area spell objects) through the effect manager, state tints and the death fade through the
@@ -64,17 +70,16 @@ public:
     void moved(BattleCreature& creature) override;
     void setModelActive(BattleCreature& creature, bool active) override;
     void setShadow(BattleCreature& creature, bool shadow) override;
-    void deathFade(BattleCreature& creature, float seconds) override;
+    void deathFade(BattleCreature& creature, float seconds, BattleShowStart start) override;
     void materialTint(BattleCreature& creature, std::string_view key, int32_t kind, bool shown) override;
     void modelAvatar(BattleCreature& creature, int32_t modelId, BattleAvatarKind kind, bool shown) override;
     std::optional<engine::Vector3> boneWorldPosition(const BattleCreature& creature,
                                                      const std::string& bone) const override;
 
     // Actions.
-    void playAction(BattleCreature& creature, const std::string& action) override;
-    void playActionSpeed(BattleCreature& creature, const std::string& action, float speed) override;
+    void playActionSpeed(BattleCreature& creature, const std::string& action, float speed,
+                         BattleShowStart start) override;
     bool hasAction(const BattleCreature& creature, const std::string& action) const override;
-    bool finishesActionsAtOnce() const override;
     void pauseAction(BattleCreature& creature) override;
     void resumeAction(BattleCreature& creature) override;
     void playSpecialAction(BattleCreature& creature, int32_t specialActionId, engine::Vector3 wantPos,
@@ -145,7 +150,7 @@ public:
 
     // The flow's calls. Runs what the battle posted (models made); after each battle step, the
     // material jobs of the shown units advance by the step's time; `clear` forgets the battle,
-    // ending what it still showed.
+    // ending what it still showed, and logs what the display showed of it.
     void flush();
     void onStepped(int32_t frameTime);
     void clear();
@@ -159,6 +164,8 @@ private:
     struct Avatar;
     struct EffectSlot;
     struct VitroSlot;
+    struct Unit;
+    struct Next;
 
     // Units.
     void startObject(int64_t id, uint32_t generation);
@@ -167,20 +174,34 @@ private:
     void giveUpWaiting(int64_t id, uint32_t generation);
     // A model that comes after the unit moved, acted, was tinted, changed shape or got a buff
     // display shows all of that now.
-    void sync(Shown& shown, BattleCreature& creature);
+    void sync(Unit& unit, BattleCreature& creature);
     Shown* find(int64_t id);
     const Shown* find(int64_t id) const;
+    Unit* unitOf(int64_t id);
+    // A unit of the battle, or one whose model stays for its death fade.
+    Unit* unitOrLeaving(int64_t id);
     // The creature's world object once its model is there; none before.
     World::GOBaseCreature* ready(const BattleCreature& creature) const;
     World::GOBaseCreature* ready(const Shown& shown) const;
     void releaseObject(int64_t id, Shown& shown);
+    // Steps a unit's model and what it shows by one battle step.
+    void stepUnit(Unit& unit, World::GOBaseCreature& object, int32_t frameTime);
+
+    // Actions as shown: a clip played on the model from its start, told when it has run to its
+    // end; what waits for that end, played then (or after a while if the end never comes).
+    void showClip(Unit& unit, World::GOBaseCreature& object, const std::string& action, float speed);
+    void onClipEnd(int64_t id, uint32_t generation, uint64_t serial);
+    void showNext(Unit& unit);
+    void startFade(Unit& unit, World::GOBaseCreature& object, float seconds);
+    // Whether what continues an ended action has to wait for the clip the model plays.
+    static bool waits(const Unit& unit);
 
     // Shapes, tints and special moves.
     void buildAvatar(Avatar& avatar, int64_t id);
     void putOnAvatar(int64_t id, uint32_t generation, uint64_t avatarSerial);
     void takeOffAvatars(Shown& shown);
     void applyTint(World::GOBaseCreature& object, const std::string& key, int32_t kind);
-    void endSpecial(Shown& shown);
+    void endSpecial(Unit& unit);
     void onSpecialEnd(int64_t id, uint32_t generation, uint64_t serial);
 
     // Effects by handle. `playOnModel` plays an effect on the unit's model (none when nothing is shown).
@@ -202,11 +223,28 @@ private:
 
     // One line per battle for each kind of thing that could not be shown.
     void cannotShow(const std::string& what);
+    // The one line of what the display showed of a battle, once it lets the battle go.
+    void tellShown();
+
+    // What the display showed of the battle: numbers over units, spell objects, effects, state
+    // tints on models, other shapes put on and sounds played.
+    struct Showed {
+        size_t numbers = 0;
+        size_t spellObjects = 0;
+        size_t effects = 0;
+        size_t tints = 0;
+        size_t avatars = 0;
+        size_t sounds = 0;
+    };
 
     BattleDeferred& m_deferred;
     std::function<WorldObjectsManager*()> m_objects;
     std::function<bool()> m_waitForModels;
-    std::unordered_map<int64_t, std::unique_ptr<Shown>> m_shown;
+    std::unordered_map<int64_t, std::unique_ptr<Unit>> m_shown;
+    // Dead units whose models still show their fade.
+    std::unordered_map<int64_t, std::unique_ptr<Unit>> m_leaving;
+    Showed m_showed;
+    bool m_hadUnits = false;
     std::unordered_map<int64_t, std::unique_ptr<EffectSlot>> m_effects;
     std::unordered_map<int64_t, std::unique_ptr<VitroSlot>> m_vitros;
     int64_t m_lastHandle = 0;

@@ -186,12 +186,12 @@ void ActionController::onStateUpdate(const engine::AnimatorStateInfo& stateInfo)
     }
 }
 
-void ActionController::setSpecialAction(int32_t specialactionId, engine::Vector3 wantPos, FinCall finCall, float time) {
+bool ActionController::setSpecialAction(int32_t specialactionId, engine::Vector3 wantPos, FinCall finCall, float time) {
     cancelSpecial();
     const auto* row = Proto::findRow<Proto::special_skill_action_proto>(static_cast<int64_t>(specialactionId),
                                                                         "the special move is not played");
     if (!row) {
-        return;
+        return false;
     }
     engine::Ref<ActionController> self(this);
     if (row->type == static_cast<int32_t>(ActionNameDefine::SPECIAL_ACTION_TYPE::MoveToTarget)) {
@@ -211,12 +211,16 @@ void ActionController::setSpecialAction(int32_t specialactionId, engine::Vector3
         BaseModel* model = ownerModel();
         engine::GameObject* node = model ? model->p_Node() : nullptr;
         if (!node) {
-            return;
+            return false;
         }
         if (row->action_params.size() < 3) {
             LoggerHelper::ErrorF("special_skill_action_proto row {}: action_params needs three times, has {}",
                                  specialactionId, row->action_params.size());
-            return;
+            return false;
+        }
+        if (!hasAction(kSkill01)) {
+            // The slide follows the clip's time, which a model without the clip never has.
+            return false;
         }
         auto* move = node->AddComponent<SpecialAnimMoveToTarget>();
         *slide = engine::Ref<BaseSpecialAnim>(move);
@@ -224,9 +228,12 @@ void ActionController::setSpecialAction(int32_t specialactionId, engine::Vector3
         move->startAction(wantPos, noFinish(), static_cast<float>(row->action_params[0]) / 1000.0f,
                           static_cast<float>(row->action_params[1]) / 1000.0f,
                           static_cast<float>(row->action_params[2]) / 1000.0f);
-        return;
+        return true;
     }
     if (row->type == static_cast<int32_t>(ActionNameDefine::SPECIAL_ACTION_TYPE::EllipseMove)) {
+        if (!m_animator) {
+            return false;
+        }
         setAction(
             kSkill01,
             [self, wantPos, finCall, time](const std::string&) {
@@ -252,7 +259,9 @@ void ActionController::setSpecialAction(int32_t specialactionId, engine::Vector3
                     time);
             },
             0.468f, false, NO_DURATION, 1.0f);
+        return true;
     }
+    return false;
 }
 
 // Special moves

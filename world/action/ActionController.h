@@ -58,7 +58,10 @@ public:
     void pauseAction(bool isClear);
     void resumeAction();
     bool isPauseAnimator() const;
-    void setSpecialAction(int32_t specialactionId, engine::Vector3 wantPos, FinCall finCall, float time);
+    // Whether the move runs and so will call `finCall` at its end: a move of another type, one
+    // without its row, a slide without a model node to move (a bare animator, as an avatar's), its
+    // three times or the clip it follows, and a dash without an animator never do.
+    bool setSpecialAction(int32_t specialactionId, engine::Vector3 wantPos, FinCall finCall, float time);
     void cancelSpecial();
     void onStateUpdate(const engine::AnimatorStateInfo& stateInfo);
 

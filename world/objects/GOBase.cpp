@@ -377,11 +377,10 @@ void GOBaseCreature::setAction(const std::string& action, ActionController::FinC
     avatar->setAction(action, std::move(onActionFin), normalLizedFin, crossfade, duration, speed);
 }
 
-void GOBaseCreature::setSpecialAction(int32_t specialactionId, Vector3 wantPos, ActionController::FinCall FinCall,
+bool GOBaseCreature::setSpecialAction(int32_t specialactionId, Vector3 wantPos, ActionController::FinCall FinCall,
                                       float time) {
-    if (ActionController* c = getCurController()) {
-        c->setSpecialAction(specialactionId, wantPos, std::move(FinCall), time);
-    }
+    ActionController* c = getCurController();
+    return c && c->setSpecialAction(specialactionId, wantPos, std::move(FinCall), time);
 }
 
 bool GOBaseCreature::hasAction(const std::string& action) const {

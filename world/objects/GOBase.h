@@ -142,7 +142,8 @@ public:
     ActionController* getCurController() const;
     void setAction(const std::string& action, ActionController::FinCall onActionFin, float normalLizedFin,
                    bool crossfade, float duration, float speed);
-    void setSpecialAction(int32_t specialactionId, engine::Vector3 wantPos, ActionController::FinCall FinCall,
+    // Whether the move runs (and will tell its end), as the current controller answers.
+    bool setSpecialAction(int32_t specialactionId, engine::Vector3 wantPos, ActionController::FinCall FinCall,
                           float time);
     bool hasAction(const std::string& action) const;
     bool isAction(const std::string& name) const;

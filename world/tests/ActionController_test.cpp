@@ -152,7 +152,7 @@ TEST_F(ActionControllerTest, TheEllipseDashesOutAndCurvesBack) {
         ++finished;
         ctl->setAction("idle_01", nullptr, 1.0f, false, ActionController::NO_DURATION, 1.0f);
     };
-    ctl->setSpecialAction(1, start + engine::Vector3(4, 5, 0), next, 1.0f);
+    EXPECT_TRUE(ctl->setSpecialAction(1, start + engine::Vector3(4, 5, 0), next, 1.0f));
     frames(4, 125); // 0.5 of "skill_01": past its 0.468 finish point, the dash begins
     ASSERT_TRUE(ctl->specialAct());
     EXPECT_FALSE(m->p_animator->enabled());
@@ -195,13 +195,13 @@ TEST_F(ActionControllerTest, TheSlideFollowsTheSkillsNormalisedTime) {
     const engine::Vector3 start = node->transform()->position();
     const engine::Vector3 back = node->transform()->localPosition();
     int finished = 0;
-    ctl->setSpecialAction(
+    EXPECT_TRUE(ctl->setSpecialAction(
         2, start + engine::Vector3(0, 3, 6),
         [&](const std::string& a) {
             ++finished;
             EXPECT_EQ(a, "");
         },
-        1.0f);
+        1.0f));
     ASSERT_TRUE(dynamic_cast<SpecialAnimMoveToTarget*>(ctl->specialAct()));
     auto moved = [&] { return node->transform()->position() - start; };
     frame(125); // 0.125: not started
@@ -218,11 +218,14 @@ TEST_F(ActionControllerTest, TheSlideFollowsTheSkillsNormalisedTime) {
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(ctl->specialAct(), nullptr);
 
-    // An unknown type plays nothing; a missing row is logged.
-    ctl->setSpecialAction(
-        3, start, [&](const std::string&) { ++finished; }, 1.0f);
-    ctl->setSpecialAction(
-        77, start, [&](const std::string&) { ++finished; }, 1.0f);
+    // Moves that never end say so: an unknown type plays nothing, a missing row is logged, and a
+    // slide needs a model to move (an avatar's controller, like a bare one, has none).
+    EXPECT_FALSE(ctl->setSpecialAction(
+        3, start, [&](const std::string&) { ++finished; }, 1.0f));
+    EXPECT_FALSE(ctl->setSpecialAction(
+        77, start, [&](const std::string&) { ++finished; }, 1.0f));
+    EXPECT_FALSE(bare()->setSpecialAction(
+        2, start, [&](const std::string&) { ++finished; }, 1.0f));
     frames(15, 100);
     EXPECT_EQ(finished, 1);
     EXPECT_NE(logText().find("special_skill_action_proto has no row 77"), std::string::npos);

@@ -1,5 +1,6 @@
 // What the battle shows and never reads back: the shared display effects of buffs and passive
-// skills with their visibility limit, and the camera that follows the player's team in dungeons.
+// skills with their visibility limit, the camera that follows the player's team in dungeons, and
+// the units' actions with their pace and whether they wait for the shown action they follow.
 #include "BattleTestSupport.h"
 
 #include "battle/core/BattleBuff.h"
@@ -7,7 +8,33 @@
 #include "battle/core/BattleEffectsTransform.h"
 #include "battle/core/BattleTables.h"
 
+#include <algorithm>
 #include <filesystem>
+
+namespace kt::testing {
+namespace {
+
+using Show = TestDisplay::Show;
+constexpr BattleShowStart NOW = BattleShowStart::AT_ONCE;
+constexpr BattleShowStart AFTER = BattleShowStart::AFTER_SHOWN;
+
+// The 5-against-5 battle with every unit but `active` stunned, so that only what a test starts
+// acts; what the stuns showed is forgotten.
+struct QuietFight : TestBattle {
+    explicit QuietFight(int64_t active) : TestBattle(input({heroes(1, 100)}, {monsters(2, 200)})) {
+        startFight();
+        for (int64_t id : {101, 102, 103, 104, 105, 201, 202, 203, 204, 205}) {
+            if (id != active) {
+                giveBuff(*this, id, id, 990, 11, {});
+            }
+        }
+        display->shows.clear();
+    }
+    void set(int64_t id, int32_t key, int32_t v) { unit(id).p_creature->p_Data->update(key, World::AttrValue(v)); }
+};
+
+} // namespace
+} // namespace kt::testing
 
 namespace kt::testing {
 
@@ -219,6 +246,79 @@ TEST(BattleCastDisplay, FeedbackVisualsAndTheServantsMarkerComeAndGoWithTheirEff
     EXPECT_EQ(b.display->feedback.at(marker), (std::pair<int64_t, int32_t>{servants->target()->id(), 77}));
     servants->on_goto_next_wave();
     EXPECT_TRUE(b.display->ended.count(marker));
+}
+
+// A cast's animations take the caster's attack speed: the wind-up gains half of it, the cast's
+// finish all of it, the channel none. The action that follows an ended one (the idle after the
+// finish) is asked at the next step and waits for the shown one; the others replace it at once.
+TEST(BattleActionDisplay, ACastsAnimationsTakeTheAttackSpeedAndItsIdleWaitsForTheShownFinish) {
+    QuietFight f(101);
+    BattleBaseController& u = f.unit(101);
+    // Slow, and attacking only when told.
+    f.set(101, AttrKeyDefine::ATTR_ATTACK_SPEED, -500);
+    f.set(101, AttrKeyDefine::ATTR_ATTACK_CD, 1000000);
+    ASSERT_EQ(u.getAttackSpeedX1k(500), 1250);
+    ASSERT_EQ(u.getAttackSpeedX1k(1000), 1500);
+    u.m_moveToTargetTag = false;
+    // Arrow Rain: the wind-up "skill_01", the channel "cast_01", then "castfin_01".
+    u.setSkillSetId(2);
+    u.procCastSetSkill();
+    ASSERT_TRUE(u.isChanting());
+    for (int i = 0; i < 400 && u.statu() != BattleStatu::STATU_IDLE; ++i) {
+        f.steps(1);
+    }
+    ASSERT_EQ(u.statu(), BattleStatu::STATU_IDLE);
+    ASSERT_EQ(f.display->showsOf(101).size(), 3u);
+    f.steps(1);
+    EXPECT_EQ(f.display->showsOf(101), (std::vector<Show>{{101, "skill_01", 1000.0f / 1250.0f, NOW},
+                                                          {101, "cast_01", 1.0f, NOW},
+                                                          {101, "castfin_01", 1000.0f / 1500.0f, NOW},
+                                                          {101, "idle_01", 1.0f, AFTER}}));
+
+    // A normal attack's animation is a wind-up too.
+    f.display->shows.clear();
+    u.setSkillSetId(1);
+    u.procCastSetSkill();
+    f.steps(1);
+    EXPECT_EQ(f.display->showsOf(101),
+              (std::vector<Show>{{101, "attack", 1000.0f / 1250.0f, NOW}, {101, "idle_01", 1.0f, AFTER}}));
+}
+
+// The reactions of a unit: a hurt and its idle, a knock-down's crash and its hang, the standing
+// up when it ends, and death with the fade that waits for the shown "dead"; a unit whose time ran
+// out fades at once.
+TEST(BattleActionDisplay, HurtKnockDownAndDeathAreFollowedByWhatWaitsForTheirShowing) {
+    QuietFight f(102);
+    f.display->modelActions = {"crash"};
+    BattleBaseController& u = f.unit(102);
+    // Standing, and never attacking.
+    u.m_moveToTargetTag = false;
+    f.set(102, AttrKeyDefine::ATTR_FIRST_ATTACK_CD, 1000000);
+    ASSERT_EQ(u.statu(), BattleStatu::STATU_IDLE);
+    u.procHurtAction(false);
+    f.steps(1);
+    BattleBuffPtr down = giveBuff(f, 102, 201, 991, 24, {});
+    f.steps(1);
+    u.buffMgr().removeBuff(down, true);
+    f.steps(1);
+    u.procDead(true, false);
+    f.steps(1);
+    EXPECT_EQ(f.display->showsOf(102), (std::vector<Show>{{102, "hurt_01", 1.0f, NOW},
+                                                          {102, "idle_01", 1.0f, AFTER},
+                                                          {102, "crash", 1.0f, NOW},
+                                                          {102, "hang", 1.0f, AFTER},
+                                                          {102, "standup", 1.0f, NOW},
+                                                          {102, "idle_01", 1.0f, AFTER},
+                                                          {102, "dead", 1.0f, NOW},
+                                                          {102, TestDisplay::FADE, 2.0f, AFTER}}));
+
+    // A unit whose time ran out fades at once, with no "dead" (its stun, gone with it, idles it first).
+    f.display->shows.clear();
+    f.unit(103).procDead(true, true);
+    const std::vector<Show> ended = f.display->showsOf(103);
+    ASSERT_FALSE(ended.empty());
+    EXPECT_EQ(ended.back(), (Show{103, TestDisplay::FADE, 2.0f, NOW}));
+    EXPECT_TRUE(std::none_of(ended.begin(), ended.end(), [](const Show& s) { return s.action == "dead"; }));
 }
 
 } // namespace kt::testing

@@ -14,6 +14,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <ostream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -247,6 +249,15 @@ public:
     void playSpecialAction(BattleCreature& c, int32_t id, engine::Vector3 at, float) override {
         specials.push_back({c.Id, id, at});
     }
+    void playActionSpeed(BattleCreature& c, const std::string& action, float speed, BattleShowStart start) override {
+        shows.push_back({c.Id, action, speed, start});
+    }
+    void deathFade(BattleCreature& c, float seconds, BattleShowStart start) override {
+        shows.push_back({c.Id, FADE, seconds, start});
+    }
+    bool hasAction(const BattleCreature&, const std::string& action) const override {
+        return modelActions.count(action) != 0;
+    }
     void playSkillSound(BattleCreature& c, const std::string& sound) override { sounds.emplace_back(c.Id, sound); }
     void stopSkillSound(BattleCreature& c) override { soundsStopped.push_back(c.Id); }
     int64_t showEffectFeedback(BattleCreature& c, int32_t effectId) override {
@@ -284,6 +295,8 @@ public:
     void endDisplayEffect(int64_t handle) override { ended[handle] = true; }
 
     bool holdModels = false;
+    // The actions the units' models have (none unless a test says so).
+    std::set<std::string> modelActions;
     // Camera follows in order: the followed creature's id, 0 for a stop.
     std::vector<int64_t> follows;
     int64_t lastHandle = 0;
@@ -313,6 +326,30 @@ public:
         engine::Vector3 at;
     };
     std::vector<Special> specials;
+    // Actions and death fades as asked, in order: for a fade the action is FADE and the speed its
+    // length in seconds.
+    static constexpr const char* FADE = "(fade)";
+    struct Show {
+        int64_t unit;
+        std::string action;
+        float speed;
+        BattleShowStart start;
+        bool operator==(const Show&) const = default;
+        friend std::ostream& operator<<(std::ostream& o, const Show& s) {
+            return o << s.unit << " " << s.action << " at " << s.speed
+                     << (s.start == BattleShowStart::AFTER_SHOWN ? " after the shown one" : " at once");
+        }
+    };
+    std::vector<Show> shows;
+    std::vector<Show> showsOf(int64_t unit) const {
+        std::vector<Show> out;
+        for (const Show& s : shows) {
+            if (s.unit == unit) {
+                out.push_back(s);
+            }
+        }
+        return out;
+    }
     std::vector<std::pair<int64_t, std::string>> sounds;
     std::vector<int64_t> soundsStopped;
     // Feedback visuals by handle: the unit and the effect id.

@@ -5,7 +5,10 @@
 // put on and taken off, a sheep in the unit's place and the unit back, the skill and hurt sounds
 // on the units' sources, a stopped sound and an ended effect when a cast is interrupted, the
 // shake of a leader's skill, the camera placed for the next wave, the Arabic sheep, the AP aura of
-// its creature, and an ordered display effect hidden before its template loaded.
+// its creature, and an ordered display effect hidden before its template loaded. The units'
+// models play the package's battle clips: each clip runs its length at the pace the unit's attack
+// speed gives before what follows it shows, a dead unit's model fades after its "dead" and stays
+// for the fade, and the battle takes the course of the same battle nobody watches.
 //
 // The battle (battle/tests/fixtures/battle_display.json) uses the package's demo skills: Fire Bolt (301) sings
 // with a sound and a looping glow, then flies a looping bolt that sets a burning Blaze (302) with
@@ -15,12 +18,14 @@
 #include "battle/core/BattleBaseController.h"
 #include "battle/core/BattleCore.h"
 #include "battle/core/BattleCreature.h"
+#include "battle/core/HeadlessBattle.h"
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/WorldObjectsManager.h"
 #include "battle/flow/tests/BattleFlowTestSupport.h"
 #include "core/lang/GameLanguageManager.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
+#include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/Json.h"
 #include "engine/Particles.h"
@@ -34,6 +39,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <string>
@@ -52,6 +60,7 @@ constexpr int32_t GOBLIN_KING_MODEL = 2;
 constexpr int32_t AURA_EFFECT = 30104;
 constexpr int32_t GEM_EFFECT = 100010;
 constexpr int64_t BOLT_CASTER = 101;
+constexpr int64_t GOBLIN_KING = 205;
 constexpr const char* SING_SOUND = "fire_sing";
 constexpr const char* HIT_SOUND = "fire_hit";
 
@@ -444,6 +453,272 @@ TEST_F(BattleWorldDisplayTest, AnOrderedDisplayEffectHiddenBeforeItsTemplateLoad
     displays.addDisPlayEffect(SING_EFFECT, 0, 0);
     EXPECT_TRUE(ordered->isShown());
     EXPECT_TRUE(gem->p_effect->activeSelf());
+}
+
+// What a unit's model showed, frame by frame: its clips in order (a clip played again from its
+// start is a new one), each with its length, pace and the frames it was seen (until the death fade
+// came on, when it did meanwhile); the frames of the fade and the frame the model left the world.
+struct ClipSeen {
+    std::string name;
+    float length = 0.0f;
+    float speed = 1.0f;
+    int frames = 0;
+    float at = 0.0f;
+    int framesToFade = -1;
+};
+struct ModelSeen {
+    std::vector<ClipSeen> clips;
+    int fadeFrame = -1;
+    int goneFrame = -1;
+    // The paces the unit's attack speed gives a wind-up and a cast's finish.
+    float windUpPace = 1.0f;
+    float finishPace = 1.0f;
+};
+
+class ModelWatch {
+public:
+    explicit ModelWatch(BattleManager& flow) : m_flow(flow) {}
+    void look() {
+        ++m_frame;
+        m_flow.p_BattleCore->unitsInStepOrder([&](const BattleBaseController& u) {
+            ModelSeen& seen = m_seen[u.id()];
+            seen.windUpPace = 1000.0f / static_cast<float>(u.getAttackSpeedX1k(500));
+            seen.finishPace = 1000.0f / static_cast<float>(u.getAttackSpeedX1k(1000));
+        });
+        for (auto& [id, seen] : m_seen) {
+            auto o = creatureObject(id);
+            if (!o || !o->p_Model) {
+                if (!seen.clips.empty() && seen.goneFrame < 0) {
+                    seen.goneFrame = m_frame;
+                }
+                continue;
+            }
+            ActionController* c = o->getCurController();
+            engine::Animator* a = c ? c->animator() : nullptr;
+            if (!a) {
+                continue;
+            }
+            const engine::AnimatorStateInfo info = a->GetCurrentAnimatorStateInfo(0);
+            if (seen.clips.empty() || seen.clips.back().name != info.name ||
+                info.normalizedTime < seen.clips.back().at) {
+                seen.clips.push_back({info.name, info.length, a->speed(), 0, 0.0f, -1});
+            }
+            ClipSeen& clip = seen.clips.back();
+            ++clip.frames;
+            clip.at = info.normalizedTime;
+            if (seen.fadeFrame < 0 && o->p_Model->MaterialSetter) {
+                for (const auto& job : o->p_Model->MaterialSetter->jobs()) {
+                    if (job->p_index == RendererMaterialSetter::MATER_DEADFADE_INDEX) {
+                        seen.fadeFrame = m_frame;
+                        clip.framesToFade = clip.frames;
+                    }
+                }
+            }
+        }
+    }
+    // The clips `first` directly followed by `then`, over every unit: the unit and the clip.
+    std::vector<std::pair<int64_t, ClipSeen>> followed(const std::string& first, const std::string& then) const {
+        std::vector<std::pair<int64_t, ClipSeen>> out;
+        for (const auto& [id, seen] : m_seen) {
+            for (size_t i = 0; i + 1 < seen.clips.size(); ++i) {
+                if (seen.clips[i].name == first && seen.clips[i + 1].name == then) {
+                    out.emplace_back(id, seen.clips[i]);
+                }
+            }
+        }
+        return out;
+    }
+    const std::map<int64_t, ModelSeen>& seen() const { return m_seen; }
+
+private:
+    BattleManager& m_flow;
+    std::map<int64_t, ModelSeen> m_seen;
+    int m_frame = 0;
+};
+
+// The display battle with a quick Fire Bolt caster (half its speed bonus on its 1.5 s attack
+// interval makes its wind-ups 1.25 times as fast) and a slow Goblin King (its times grow by half).
+// The `patient` units attack once only, so that what follows their other actions is not cut short
+// by their next attack.
+BattleInput pacedBattle(const std::set<int64_t>& patient) {
+    // Among the server's attributes of a unit: its attack speed and its attack interval.
+    const std::string speedKey = "3024";
+    const std::string intervalKey = "3011";
+    return displayBattle([&](engine::JsonValue& battle) {
+        for (const char* side : {"attack", "defense"}) {
+            for (engine::JsonValue& team : member(battle, side).mutableItems()) {
+                for (engine::JsonValue& m : member(team, "members").mutableItems()) {
+                    const int64_t id = m.get("objectid")->asInt();
+                    engine::JsonValue& attrs = member(m, "effect_attrs");
+                    if (id == BOLT_CASTER || id == GOBLIN_KING) {
+                        attrs.set(speedKey, id == BOLT_CASTER ? 500 : -500);
+                    }
+                    if (patient.count(id)) {
+                        attrs.set(intervalKey, 1000000);
+                    }
+                }
+            }
+        }
+    });
+}
+
+class BattleWorldClipsTest : public BattleWorldDisplayTest {
+protected:
+    // The frames of one battle step a clip runs at its pace.
+    static int clipFrames(const ClipSeen& c) {
+        return static_cast<int>(std::lround(c.length / c.speed * 1000.0 / BATTLE_STEP_MS));
+    }
+    struct Pair {
+        std::string first;
+        std::string then;
+    };
+    // In the paced battle's first wave (the end of a wave and of the battle play what they play at
+    // once), until every pair is seen: each `first` directly followed by its `then` ran its whole
+    // length at its pace, so what follows showed as it ended, not before nor later. (A first cut
+    // short by an action that replaces it, as a unit's next attack does, is no such pair.)
+    void expectContinuations(const std::vector<Pair>& pairs, const std::set<int64_t>& patient) {
+        fight({}, pacedBattle(patient));
+        if (HasFatalFailure()) {
+            return;
+        }
+        watch = std::make_unique<ModelWatch>(*flow);
+        auto allSeen = [&] {
+            return std::all_of(pairs.begin(), pairs.end(),
+                               [&](const Pair& p) { return !watch->followed(p.first, p.then).empty(); });
+        };
+        playBattle([&] {
+            if (flow->p_BattleCore->Statu() != BattleCoreEnums::BattleStatu::BATTLE) {
+                return true;
+            }
+            watch->look();
+            return allSeen();
+        });
+        for (const Pair& p : pairs) {
+            const auto seen = watch->followed(p.first, p.then);
+            EXPECT_FALSE(seen.empty()) << p.first << " then " << p.then;
+            for (const auto& [id, clip] : seen) {
+                const ModelSeen& model = watch->seen().at(id);
+                float pace = 1.0f;
+                if (p.first == "attack" || p.first.starts_with("skill_")) {
+                    pace = model.windUpPace;
+                } else if (p.first.starts_with("castfin_")) {
+                    pace = model.finishPace;
+                }
+                EXPECT_FLOAT_EQ(clip.speed, pace) << p.first << " of unit " << id;
+                EXPECT_NEAR(clip.frames, clipFrames(clip), 2) << p.first << " then " << p.then << " on unit " << id;
+            }
+        }
+    }
+    std::unique_ptr<ModelWatch> watch;
+};
+
+// Attacks, wind-ups, the Arrow Rain's finish and hurts give way to the idle as they end; the quick
+// and the slow unit each attack at their own pace. The Goblin King and a hero wait after their
+// first attack, so the king's cast finish and the hero's hurts play out.
+TEST_F(BattleWorldClipsTest, AttacksWindUpsCastFinishesAndHurtsRunTheirLengthBeforeTheIdle) {
+    expectContinuations(
+        {{"attack", "idle_01"}, {"skill_02", "idle_01"}, {"castfin_01", "idle_01"}, {"hurt_01", "idle_01"}},
+        {103, GOBLIN_KING});
+    if (!watch) {
+        return;
+    }
+    // Quick and slow: the paces their attack speed gives their wind-ups, each seen in a whole attack.
+    for (const auto& [id, pace] :
+         {std::pair{BOLT_CASTER, 1000.0f / 800.0f}, std::pair{GOBLIN_KING, 1000.0f / 1250.0f}}) {
+        EXPECT_FLOAT_EQ(watch->seen().at(id).windUpPace, pace) << "unit " << id;
+        const auto attacks = watch->followed("attack", "idle_01");
+        EXPECT_TRUE(std::any_of(attacks.begin(), attacks.end(), [&](const auto& a) { return a.first == id; }))
+            << "unit " << id << " showed no whole attack";
+    }
+}
+
+// The Sheep Curse knocks its target down: the crash gives way to the hang, and the standing up
+// when the knock-down ends to the idle.
+TEST_F(BattleWorldClipsTest, AKnockDownsCrashRunsItsLengthBeforeTheHangAndItsStandingUpBeforeTheIdle) {
+    feedShippedWith("effect_proto", {{"301", R"({"type_1": 24, "args_1": []})"}});
+    // Everybody waits after a first attack, so the unit knocked down stands up to its idle unhurt.
+    expectContinuations({{"crash", "hang"}, {"standup", "idle_01"}},
+                        {BOLT_CASTER, 102, 103, 105, 201, 202, GOBLIN_KING});
+}
+
+// The Sheep Curse's wind-up asks for a slide whose row gives too few times: the model cannot slide,
+// so the wind-up shows at once and the idle after it, not once the wait for the slide runs out.
+TEST_F(BattleWorldClipsTest, AWindUpWhoseSlideCannotRunIsHeldByNothing) {
+    feedShippedWith("special_skill_action_proto",
+                    {{"3", R"({"type": 2, "postype": 1, "action_params": [100], "offset": -0.5})"}});
+    auto skills =
+        engine::parseJson(readText(std::string(KT_SOURCE_DIR) + "/content/GameData/active_skill_proto.bytes"));
+    ASSERT_TRUE(skills && skills->get("302"));
+    engine::JsonValue curse = *skills->get("302");
+    curse.set("sing_special_action", 3);
+    feedShippedWith("active_skill_proto", {{"302", engine::toJsonText(curse)}});
+    expectContinuations({{"skill_01", "idle_01"}}, {});
+}
+
+// A dead unit's model shows its "dead" to the end, then fades, and leaves the world once its fade
+// has played, though the battle is done with the unit before.
+TEST_F(BattleWorldClipsTest, ADeadUnitsModelFadesAfterItsDeathAndStaysForTheFade) {
+    fight();
+    ModelWatch deaths(*flow);
+    auto fadedAndGone = [&] {
+        return std::any_of(deaths.seen().begin(), deaths.seen().end(),
+                           [](const auto& s) { return s.second.fadeFrame >= 0 && s.second.goneFrame >= 0; });
+    };
+    ASSERT_TRUE(playBattle([&] {
+        deaths.look();
+        return fadedAndGone() || flow->m_statu != Statu::FIGHTING;
+    }));
+    int checked = 0;
+    for (const auto& [id, seen] : deaths.seen()) {
+        if (seen.fadeFrame < 0 || seen.goneFrame < 0) {
+            continue;
+        }
+        ++checked;
+        ASSERT_FALSE(seen.clips.empty());
+        const ClipSeen& dead = seen.clips.back();
+        ASSERT_EQ(dead.name, "dead") << "unit " << id;
+        // The fade came on as "dead" ended.
+        EXPECT_NEAR(dead.framesToFade, clipFrames(dead), 2) << "unit " << id;
+        // The model stayed for the 2 s of the fade, and not much longer.
+        const int fadeFrames = seen.goneFrame - seen.fadeFrame;
+        const int fadeLength = static_cast<int>(2000 / BATTLE_STEP_MS);
+        EXPECT_GE(fadeFrames, fadeLength - 1) << "unit " << id;
+        EXPECT_LE(fadeFrames, fadeLength + 3) << "unit " << id;
+    }
+    EXPECT_GT(checked, 0);
+}
+
+// However long the package's clips run, the shown battle takes the course of the same battle
+// nobody watches; and once it is over, the log tells in one line what its display showed.
+TEST_F(BattleWorldDisplayTest, AShownBattleTakesTheCourseOfOneNobodyWatchesAndTellsWhatItShowed) {
+    fight();
+    ASSERT_TRUE(playBattle([&] { return flow->m_statu == Statu::ENDSHOW; }, 120000));
+    auto headless = runHeadlessBattle(contentTables(), contentLayouts(), fixtureText("battle_display.json"), true);
+    ASSERT_TRUE(headless) << headless.error().describe();
+    EXPECT_EQ(flow->digest().hex(), headless->digest);
+    EXPECT_EQ(flow->digest().steps(), headless->steps);
+
+    const size_t from = logText().size();
+    flow->cleanBattle();
+    const std::string log = logText().substr(from);
+    const std::string head = "battle display: showed ";
+    const size_t at = log.find(head);
+    ASSERT_NE(at, std::string::npos) << log;
+    EXPECT_EQ(log.find(head, at + 1), std::string::npos) << "one line a battle";
+    const size_t lineStart = log.rfind('\n', at);
+    const std::string line = log.substr(lineStart == std::string::npos ? 0 : lineStart + 1,
+                                        log.find('\n', at) - (lineStart == std::string::npos ? 0 : lineStart + 1));
+    EXPECT_NE(line.find("[INFO]"), std::string::npos) << line;
+    size_t numbers = 0, objects = 0, effects = 0, tints = 0, avatars = 0, sounds = 0;
+    ASSERT_EQ(std::sscanf(log.c_str() + at + head.size(),
+                          "%zu numbers, %zu spell objects, %zu effects, %zu tints, %zu avatars, %zu sounds", &numbers,
+                          &objects, &effects, &tints, &avatars, &sounds),
+              6)
+        << line;
+    EXPECT_GT(numbers, 0u);
+    EXPECT_GT(tints, 0u);
+    EXPECT_GT(avatars, 0u);
+    EXPECT_GT(sounds, 0u);
 }
 
 } // namespace
