@@ -16,6 +16,7 @@
 #include "launcher/ClientWiring.h"
 #include "launcher/GameStart.h"
 #include "launcher/LauncherSetup.h"
+#include "tables/TableReadFaults.h"
 
 #include <atomic>
 #include <cerrno>
@@ -229,6 +230,7 @@ static int runGame(const Options& options, const std::string& content) {
     engine::Engine& eng = engine::Engine::instance();
     eng.setExceptionHandler([](const std::exception& e, const std::string& where) { LoggerHelper::Except(e, where); });
     RoadReport::reset();
+    Proto::forgetUnreadableTableFiles();
     // The launcher reads the configuration, starts the channel and attaches the game start.
     startLauncher();
 
@@ -280,6 +282,11 @@ static int runGame(const Options& options, const std::string& content) {
     eng.reset();
     Global::clearAll();
     std::fprintf(stdout, "ketravo stopped after %llu frames\n", static_cast<unsigned long long>(frames));
+    if (failedTables.empty()) {
+        // A table file that was loaded but does not parse is found at its first use; its table
+        // answered no rows for the rest of the run.
+        failedTables = Proto::unreadableTableFiles();
+    }
     if (!failedTables.empty()) {
         reportFault("the configuration tables could not be loaded from " + content + ": " + joined(failedTables, ", "));
         return EXIT_FAULT;

@@ -1,4 +1,5 @@
 #include "tables/TableFrame.h"
+#include "tables/TableReadFaults.h"
 
 #include "core/lang/ArabicSupport.h"
 #include "core/log/LoggerHelper.h"
@@ -14,6 +15,7 @@
 #include <climits>
 #include <cstring>
 #include <fmt/format.h>
+#include <mutex>
 #include <simdjson.h>
 #include <stdexcept>
 
@@ -1182,7 +1184,42 @@ void TableBase::markEmptyReady() {
     updateSettled();
 }
 
+namespace {
+
+struct UnreadableFiles {
+    std::mutex lock;
+    std::vector<std::string> files;
+};
+UnreadableFiles& unreadable() {
+    static UnreadableFiles u;
+    return u;
+}
+
+void noteUnreadable(std::string file) {
+    UnreadableFiles& u = unreadable();
+    std::lock_guard<std::mutex> hold(u.lock);
+    if (std::find(u.files.begin(), u.files.end(), file) == u.files.end()) {
+        u.files.push_back(std::move(file));
+    }
+}
+
+} // namespace
+
+std::vector<std::string> unreadableTableFiles() {
+    UnreadableFiles& u = unreadable();
+    std::lock_guard<std::mutex> hold(u.lock);
+    return u.files;
+}
+
+void forgetUnreadableTableFiles() {
+    UnreadableFiles& u = unreadable();
+    std::lock_guard<std::mutex> hold(u.lock);
+    u.files.clear();
+}
+
 void TableBase::lazy_load() {
+    const bool parseFailedBefore = m_parseFailed;
+    const bool overlayFailedBefore = m_overlayFailed;
     try {
         if (!m_isInit && !m_parseFailed) {
             if (parseRows()) {
@@ -1204,6 +1241,12 @@ void TableBase::lazy_load() {
         }
     }
     updateSettled();
+    if (m_parseFailed && !parseFailedBefore) {
+        noteUnreadable(mainFileName());
+    }
+    if (m_overlayFailed && !overlayFailedBefore) {
+        noteUnreadable(overlayFileName());
+    }
 }
 
 TableText& TableBase::idOf(void* row) const {
