@@ -7,9 +7,9 @@
 // gathering opens in detail, buys a win streak with gold and starts the battle early. A duel of a
 // battle's details replays the battle the client fought live, to the same digest. A camp chief
 // invites a league to help at the king city and withdraws it again. A member claims a camp quest's
-// reward from the quest window. The king city's button enters the king scene, whose window shows
-// the throne's holder, opens the throne's history and, closed, leads back to the war map; while
-// there the chief invites a league to help. The king gives a member of the league a mainland
+// reward from the quest window. The king city's button enters the king scene as it ships, whose
+// window shows the throne's holder standing at the scene's place for him, opens the throne's
+// history and, closed, leads back to the war map; while there the chief invites a league to help. The king gives a member of the league a mainland
 // position and is refused a second one where no place is left.
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/tests/BattleFlowTestSupport.h"
@@ -51,6 +51,9 @@ namespace league_war_end_to_end_test {
 
 constexpr int32_t LANTERNS = 7001;
 constexpr int32_t MARSH = 7002;
+// A lord of the shipped tables and the model he is shown with.
+constexpr int32_t SHIPPED_LORD = 1;
+constexpr int32_t SHIPPED_LORD_MODEL = 3;
 
 class LeagueWarEndToEndTest : public testing::ClientHarness {
 protected:
@@ -64,7 +67,6 @@ protected:
         assets->fixtures["Prefabs/UI/Role/BaseRoleCell.prefab"] =
             "../../../content/Prefabs/UI/Role/BaseRoleCell.prefab";
         tables.feed(R"({
-          "map_proto": {"10002": {"music": "city.mp3", "maptype": 1}, "11009": {"maptype": 11}},
           "league_city_proto": {"101": {"namekey": "CITY_101", "own_force": 1, "type": 1},
                                 "102": {"namekey": "CITY_102", "own_force": 1, "type": 2}},
           "league_city_type_proto": {"1": {"explain": "TYPE_SMALL", "gathertime": 600, "maxlimit": 10,
@@ -385,8 +387,6 @@ TEST_F(LeagueWarEndToEndTest, TheOwnGatheringBuysAWinStreakAndStartsEarly) {
 }
 
 TEST_F(LeagueWarEndToEndTest, ADuelWatchedFromABattlesDetailsReplaysItsLiveRun) {
-    tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3", "maptype": 1},
-                                  "13001": {"path": "Scenes/Battle_1", "maptype": 0}}})");
     assets->useContentLayouts("LeagueWar", {"LeagueWarDetailResultWnd"});
     const BattleInput input = testing::battleInput("battle_normal5v5.json");
     peer::BattleAnswers battles(*peer);
@@ -505,19 +505,13 @@ TEST_F(LeagueWarEndToEndTest, AMemberClaimsACompleteCampQuestFromTheQuestWindow)
 }
 
 TEST_F(LeagueWarEndToEndTest, TheKingCityLeadsToTheThroneWhoseWindowShowsItsHolderAndHistory) {
-    assets->useContentLayouts("LeagueWar", {"LeagueWarKingUIWnd", "LeagueWarInviteWnd", "LeagueWarInviteListWnd"});
-    assets->fixtures["Prefabs/UI/MainLand/MainLandHistoryWnd.prefab"] =
-        "../../../content/Prefabs/UI/MainLand/MainLandHistoryWnd.prefab";
-    assets->fixtures["Prefabs/UI/League/LeagueCell.prefab"] = "../../../content/Prefabs/UI/League/LeagueCell.prefab";
+    // The throne's scene, its windows and the king's model as they ship.
+    useShippedContent();
     tables.feed(R"({
-      "map_proto": {"10002": {"music": "city.mp3", "maptype": 1},
-                    "11009": {"name": "LeagueWar", "path": "Scenes/LeagueWar", "maptype": 11},
-                    "11010": {"name": "LeagueWarKing", "path": "Scenes/LeagueWarKing", "maptype": 12}},
       "league_city_proto": {"104": {"namekey": "CITY_104", "own_force": 0, "type": 3}},
       "league_city_type_proto": {"3": {"explain": "TYPE_KING", "gathertime": 0, "maxlimit": 30}},
       "league_war_common_proto": {"3": {"values": [5001]}, "13": {"values": [2]}},
       "mainland_pos_proto": {"1": {"namekey": "POS_KING", "maxnum": 1, "order": 1}},
-      "lord_hero_proto": {"501": {"res_id": 9001}},
       "force_proto": {"1": {"name_key": "FORCE_1"}}
     })");
     leagues->with([](peer::PeerLeagueWorld& w) { w.force.force_position = 1; });
@@ -528,7 +522,7 @@ TEST_F(LeagueWarEndToEndTest, TheKingCityLeadsToTheThroneWhoseWindowShowsItsHold
         w.cities.push_back(king);
         w.god.roleid = 990;
         w.god.rolename = "Rex";
-        w.godProtoid = 501;
+        w.godProtoid = SHIPPED_LORD;
         w.godLeague.id = MARSH;
         w.godLeague.name = "Marsh";
         w.godLeague.flag = 10001;
@@ -574,7 +568,16 @@ TEST_F(LeagueWarEndToEndTest, TheKingCityLeadsToTheThroneWhoseWindowShowsItsHold
     EXPECT_EQ(text(king.gameObject(), "left/leagueLb"), "Marsh");
     EXPECT_EQ(text(king.gameObject(), "left/countryLb"), "FORCE_1");
     ASSERT_TRUE(king.kingModel());
-    EXPECT_EQ(king.kingModel()->p_modelId, 9001);
+    EXPECT_EQ(king.kingModel()->p_modelId, SHIPPED_LORD_MODEL);
+    // The king stands where the throne's scene puts him.
+    engine::GameObject* kingPos = Global::use<SceneManager>().prefabRoot()
+                                      ? Global::use<SceneManager>().prefabRoot()->findChildExact("KingPos")
+                                      : nullptr;
+    ASSERT_NE(kingPos, nullptr);
+    ASSERT_TRUE(runUntil([&] { return king.kingModel()->p_ModelNode() && !king.kingModel()->IsLoadingModel; }));
+    EXPECT_EQ(king.kingModel()->p_ModelNode()->transform()->position(), kingPos->transform()->position());
+    EXPECT_EQ(king.kingModel()->p_ModelNode()->transform()->localEulerAngles(),
+              kingPos->transform()->localEulerAngles());
 
     // The history: the peer's two seasons and the running third.
     MainLandManager& mainland = Global::use<MainLandManager>();
@@ -698,13 +701,7 @@ TEST_F(LeagueWarEndToEndTest, TheMainlandTabListsEveryPlaceWithTheFreeOnesUpToEa
 }
 
 TEST_F(LeagueWarEndToEndTest, TheKingsWindowTakenAwayInTheKingSceneLeadsBackToTheWarMap) {
-    assets->fixtures["Prefabs/UI/LeagueWar/LeagueWarKingUIWnd.prefab"] =
-        "../../../content/Prefabs/UI/LeagueWar/LeagueWarKingUIWnd.prefab";
-    tables.feed(R"({
-      "map_proto": {"10002": {"music": "city.mp3", "maptype": 1},
-                    "11009": {"name": "LeagueWar", "path": "Scenes/LeagueWar", "maptype": 11},
-                    "11010": {"name": "LeagueWarKing", "path": "Scenes/LeagueWarKing", "maptype": 12}}
-    })");
+    useShippedContent();
     memberOf(LANTERNS, 1);
     ASSERT_TRUE(enterCity()) << trace();
     LeagueWarManager& mgr = Global::use<LeagueWarManager>();
