@@ -347,6 +347,11 @@ void GameServerPeer::setAnnounceTcpOnAuth(bool announce) {
     m_announceTcp = announce;
 }
 
+void GameServerPeer::onTcpIntroduction(IntroductionHandler handler) {
+    std::lock_guard lock(m_mu);
+    m_onIntroduction = std::move(handler);
+}
+
 void GameServerPeer::setHttpFaults(const HttpFaults& f) {
     std::lock_guard lock(m_mu);
     m_httpFaults = f;
@@ -582,15 +587,34 @@ void GameServerPeer::onTcpPacket(const std::shared_ptr<Conn>& conn, std::span<co
             return;
         }
         bool answer;
+        PeerTcpConnect rec{c->conn_type, c->roleid, c->account, c->key, c->sign, c->sn, false};
+        IntroductionHandler onIntroduction;
         {
             std::lock_guard lock(m_mu);
-            PeerTcpConnect rec{c->conn_type, c->roleid, c->account, c->key, c->sign, c->sn, false};
             rec.signOk = c->sign == (m_sessionIssued ? m_session : m_commandKey);
             m_tcpConnects.push_back(rec);
             answer = !m_tcpFaults.noConnectSuccess;
+            onIntroduction = m_onIntroduction;
         }
-        if (answer) {
-            writeTo(conn, frame(qz_net::tcp_connect_success_s2c(1)));
+        if (!answer) {
+            return;
+        }
+        writeTo(conn, frame(qz_net::tcp_connect_success_s2c(1)));
+        if (onIntroduction) {
+            for (const auto& m : onIntroduction(rec)) {
+                if (!m) {
+                    continue;
+                }
+                uint32_t sn;
+                {
+                    std::lock_guard lock(m_mu);
+                    sn = ++m_pushSn;
+                }
+                std::vector<uint8_t> bytes = frame(qz_net::tcp_serial_number_s2c(sn));
+                const std::vector<uint8_t> body = frame(*m);
+                bytes.insert(bytes.end(), body.begin(), body.end());
+                writeTo(conn, bytes);
+            }
         }
     } else if (id == qz_net::tcp_serial_number_ack_c2s::MSG_ID) {
         auto m = qz_net::tcp_serial_number_ack_c2s::frompacket(ps);
