@@ -80,24 +80,6 @@ PUSH_CONNECTION = ["StartConnect:127.0.0.1:", "NetWork Tcp onStateNETWORK_STATE_
 PEER_INTRODUCED = "ketravo-peer: push connection of role "
 PEER_ACKNOWLEDGED = "ketravo-peer: push 1 acknowledged"
 PEER_HEARTBEAT = "ketravo-peer: heartbeat 1 answered"
-# Lines a normal road still logs until their fix is merged, by the reason and the lines' text (the
-# lead removes each entry once its fix is in):
-# - the first field's corners are looked up before its scene has loaded (the camera bounds' own
-#   change mends that);
-# - the map rows name their music without the file's extension ("bgm_city" for the shipped
-#   "bgm_city.mp3"), so the music is asked for at a path the content does not have (the rows of
-#   content/GameData/map_proto.bytes are the scenes' change to mend).
-PENDING = {
-    "field corners looked up too early": ["field touch: no corner objects Field_1Prefabcollider"],
-    "map rows' music without its extension": ["sound: nothing loaded for bgm_",
-                                              "resource missing from the content, nothing loaded: Sound/Scene/bgm_"],
-}
-
-
-def pending(line):
-    return any(text in line for texts in PENDING.values() for text in texts)
-
-
 # The time a user's first run is given (scripts/run --seconds 30): the road is in the city by then.
 FIRST_RUN_SECONDS = 30
 
@@ -159,13 +141,13 @@ def check_clean(name, stderr, log):
     errors = [line for line in log.splitlines() if "[ERROR]" in line or "[EXCEPT]" in line]
     if errors:
         fail(f"{name}: the log has {len(errors)} ERROR line(s), the first: {errors[0]}")
-    warnings = [line for line in log.splitlines() if "[WARNING]" in line and not pending(line)]
+    warnings = [line for line in log.splitlines() if "[WARNING]" in line]
     if warnings:
         fail(f"{name}: the log has {len(warnings)} WARNING line(s), the first: {warnings[0]}")
     engine = [line for line in stderr.splitlines() if line.startswith("[engine error]")]
     if engine:
         fail(f"{name}: the console has {len(engine)} engine error(s), the first: {engine[0]}")
-    gaps = [line for line in log.splitlines() + stderr.splitlines() if is_gap(line) and not pending(line)]
+    gaps = [line for line in log.splitlines() + stderr.splitlines() if is_gap(line)]
     if gaps:
         fail(f"{name}: {len(gaps)} line(s) say something is unanswered or missing, the first: {gaps[0]}")
 
