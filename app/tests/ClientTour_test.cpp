@@ -306,30 +306,9 @@ bool missingContent(const std::string& line) {
     return at != std::string::npos && std::string_view(line).substr(0, at).ends_with(".prefab");
 }
 
-// The warnings a normal run still logs while their causes are mended elsewhere, each with its
-// reason; every other warning fails the tour. Each entry goes once its cause is gone.
-struct KnownWarning {
-    const char* text;
-    const char* reason;
-};
-constexpr KnownWarning WARNINGS_BEING_MENDED[] = {
-    {"resource Font/", "the demo content ships no fonts yet"},
-    {"resource Shader/", "the demo content ships no shaders yet"},
-    {"Lightmap-0_comp_light.exr is not in the content", "the demo scenes' light maps are not shipped yet"},
-    {"resource Sound/Scene/bgm_", "the demo content ships no music yet"},
-    {"sound: nothing loaded for bgm_", "the demo content ships no music yet"},
-    {"field touch: no corner objects", "the field's corner colliders are mended in the touch handlers"},
-    {"role display: no title 0", "a role without a title (title 0) is reported as a missing title"},
-};
-
-bool beingMended(const std::string& line) {
-    return std::any_of(std::begin(WARNINGS_BEING_MENDED), std::end(WARNINGS_BEING_MENDED),
-                       [&](const KnownWarning& w) { return line.find(w.text) != std::string::npos; });
-}
-
 // A log line the tour does not accept: a normal run logs no warning.
 bool faultLine(const std::string& line) {
-    const bool warning = line.find("[WARNING]") != std::string::npos && !beingMended(line);
+    const bool warning = line.find("[WARNING]") != std::string::npos;
     return warning || line.find("unanswered: ") != std::string::npos ||
            line.find("not available") != std::string::npos || line.find("[ERROR]") != std::string::npos ||
            line.find("[EXCEPT]") != std::string::npos || missingContent(line);
@@ -1260,7 +1239,7 @@ protected:
         const auto console = engine::Console::captured();
         for (size_t i = std::min(m_consoleAt, console.size()); i < console.size(); ++i) {
             const std::string& line = console[i].text;
-            const bool warning = console[i].type == engine::LogType::Warning && !beingMended(line);
+            const bool warning = console[i].type == engine::LogType::Warning;
             if (warning || console[i].type == engine::LogType::Error || console[i].type == engine::LogType::Exception ||
                 faultLine(line) || line.find(engine::PrefabIO::BLANK_WARNING) != std::string::npos) {
                 out.push_back("console: " + line);

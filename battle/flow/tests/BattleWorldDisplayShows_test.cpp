@@ -500,7 +500,7 @@ TEST_F(BattleWorldDisplayShowsTest, AUnitsModelIsHiddenAndShownItsShadowTooAndIt
     for (bool on : {false, true}) {
         display().setModelActive(c, on);
         EXPECT_EQ(model->activeSelf(), on);
-        display().setShadow(c, on);
+        display().setShadow(c, on, BattleShowStart::AT_ONCE);
         EXPECT_EQ(shadow->activeSelf(), on);
     }
     display().destroyModel(c);
