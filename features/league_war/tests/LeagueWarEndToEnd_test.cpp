@@ -30,6 +30,7 @@
 #include "features/league_war/LeagueWarReportWnd.h"
 #include "features/league_war/LeagueWarTaskManager.h"
 #include "features/league_war/MainLandManager.h"
+#include "features/login/LoadingManager.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/player/MessageBox.h"
 #include "features/world_map/testing/WorldEntry.h"
@@ -44,6 +45,7 @@
 #include "world/model/BaseModel.h"
 #include "world/scene/SceneManager.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace kt {
@@ -162,6 +164,29 @@ TEST_F(LeagueWarEndToEndTest, ATapOnTheLeagueBuildingEntersTheWarMap) {
         runUntil([&] { return Global::use<SceneManager>().SceneId() == LeagueWarManager::LEAGUE_WAR_SCENE_ID; }, 5000))
         << trace();
     EXPECT_TRUE(Global::use<LeagueWarManager>().getIsInLeagueWarScene());
+}
+
+// A war map without a city is entered as it is: asked for once, shown once, the overlay down.
+TEST_F(LeagueWarEndToEndTest, AWarMapWithoutCitiesIsEnteredWithoutAskingForItAgain) {
+    memberOf(LANTERNS, 5);
+    war->with([](peer::PeerLeagueWarWorld& w) { w.cities.clear(); });
+    ASSERT_TRUE(enterCity()) << trace();
+    CityMapBuilding camp;
+    camp.type = static_cast<int32_t>(BuildingDefine::BuildingType::LEAGUE);
+    ASSERT_TRUE(BuildingEntries::run(camp.type, camp));
+    ASSERT_TRUE(runUntil(
+        [&] {
+            return Global::use<SceneManager>().SceneId() == LeagueWarManager::LEAGUE_WAR_SCENE_ID &&
+                   !Global::use<SceneManager>().isLoading() && !Global::use<LoadingManager>().isInSceneLoading();
+        },
+        5000))
+        << trace();
+    frames(30);
+    const std::vector<uint32_t> posted = postedIds();
+    EXPECT_EQ(std::count(posted.begin(), posted.end(), qz_net::league_war_query_map_c2s::MSG_ID), 1);
+    EXPECT_TRUE(Global::use<LoadingManager>().getLoading().empty()) << "no overlay is left up";
+    EXPECT_TRUE(Global::use<LeagueWarManager>().data().p_warcityDatas.empty());
+    EXPECT_NE(logText().find("league war: the map has no cities; it is entered without heads"), std::string::npos);
 }
 
 TEST_F(LeagueWarEndToEndTest, ALeaderSignsTheLeagueUpForACityCallsTheCampAndPostsOnTheBoard) {
