@@ -583,6 +583,10 @@ int32_t BattleCore::getOpposeTeam(int32_t teamIndex) {
     return 0;
 }
 
+bool BattleCore::sparesHarmfulBuff(const SkillBuffData& data, const BattleBaseController* unit, Faction side) const {
+    return m_battletype == BattleType::GUILDBOSS && unit && unit->p_teamFaction == side && data.m_type == 2;
+}
+
 int32_t BattleCore::getMultiTargetTeamIndexByFaction(Faction faction) {
     int32_t best = std::numeric_limits<int32_t>::max();
     int32_t result = 0;
