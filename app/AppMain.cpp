@@ -16,6 +16,7 @@
 #include "launcher/ClientWiring.h"
 #include "launcher/GameStart.h"
 #include "launcher/LauncherSetup.h"
+#include "tables/TableReadFaults.h"
 
 #include <atomic>
 #include <cerrno>
@@ -84,6 +85,8 @@ std::string usage() {
            "                     as the player would\n"
            "  --version          print the version and exit\n"
            "  --help             print this text and exit\n\n"
+           "A value may not start with \"--\": it would be read as the next option (give a folder so\n"
+           "named as ./--name).\n\n"
            "Every server address (the server list, the gates, the update's downloads) comes from\n"
            "config.ini in the content folder; the packaged one names the loopback peer ketravo-peer\n"
            "on 127.0.0.1:18480.\n\n"
@@ -229,6 +232,7 @@ static int runGame(const Options& options, const std::string& content) {
     engine::Engine& eng = engine::Engine::instance();
     eng.setExceptionHandler([](const std::exception& e, const std::string& where) { LoggerHelper::Except(e, where); });
     RoadReport::reset();
+    Proto::forgetUnreadableTableFiles();
     // The launcher reads the configuration, starts the channel and attaches the game start.
     startLauncher();
 
@@ -280,6 +284,11 @@ static int runGame(const Options& options, const std::string& content) {
     eng.reset();
     Global::clearAll();
     std::fprintf(stdout, "ketravo stopped after %llu frames\n", static_cast<unsigned long long>(frames));
+    if (failedTables.empty()) {
+        // A table file that was loaded but does not parse is found at its first use; its table
+        // answered no rows for the rest of the run.
+        failedTables = Proto::unreadableTableFiles();
+    }
     if (!failedTables.empty()) {
         reportFault("the configuration tables could not be loaded from " + content + ": " + joined(failedTables, ", "));
         return EXIT_FAULT;

@@ -8,6 +8,7 @@
 #include "core/log/LoggerHelper.h"
 #include "core/road/RoadReport.h"
 #include "core/util/KeepSettings.h"
+#include "core/util/Retry.h"
 #include "core/web/WWWLoader.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
@@ -154,6 +155,13 @@ void GameLauncher::addCodeModule(std::string name, std::shared_ptr<const GameCod
 // Start-up
 
 void GameLauncher::_Awake() {
+    // A later load of the start scene (the login scene of a restart) brings a launcher object of
+    // its own; the running launcher lives on across scenes, so the newcomer stands down.
+    if (GameLauncher* running = Instance(); running && running != this) {
+        m_standDown = true;
+        engine::Object::Destroy(gameObject());
+        return;
+    }
     wirePlatformServices();
     m_pauseChanged = engine::Application::pauseChanged().connect(*this, [](bool paused) {
         // A phone may end a process in the background without a word, so nothing waits for the
@@ -166,6 +174,9 @@ void GameLauncher::_Awake() {
 }
 
 void GameLauncher::_Start() {
+    if (m_standDown) {
+        return;
+    }
     AppsFlyerUtils::log_first_launch();
     s_instance = engine::Ref<GameLauncher>(this);
     engine::Object::DontDestroyOnLoad(gameObject());
@@ -486,7 +497,7 @@ void GameLauncher::setState(LauncherState s) {
 }
 
 void GameLauncher::Update() {
-    if (backKeyStep()) {
+    if (!m_standDown && backKeyStep()) {
         stepState();
     }
 }
@@ -692,47 +703,56 @@ void GameLauncher::configureDebugCheck() {
 
 void GameLauncher::checkiOSReview(const std::string& lastUrl) {
     setState(LauncherState::EWaitReviewCheck);
-    std::string url = setting(AppConfig::CONFIG_OF_REVIEW_FLAG_URL);
+    const std::string url = setting(AppConfig::CONFIG_OF_REVIEW_FLAG_URL);
     if (url.empty()) {
         bundleDownloadCheck();
         return;
     }
-    if (!lastUrl.empty()) {
-        url = HostUtilInternal::fetchUrl(url, lastUrl);
-    }
-    loadText(
-        url,
-        [](GameLauncher& g, const std::string& body) {
-            if (reviewFlagOf(body)) {
+    using Review = Retry<std::string>;
+    // The address of the last try: each try after it goes to the next host of the list.
+    auto tried = std::make_shared<std::string>(lastUrl);
+    engine::Ref<GameLauncher> self(this);
+    Review::run(
+        RetryPolicy{REVIEW_ATTEMPTS, REVIEW_FIRST_BACKOFF_SECONDS, REVIEW_MAX_BACKOFF_SECONDS},
+        [self](float seconds, std::function<void()> next) {
+            if (auto* g = self.get()) {
+                g->DelayCall(seconds, std::move(next));
+            }
+        },
+        [self, url, tried](const Review::Try& attempt) {
+            auto* g = self.get();
+            if (!g) {
+                return;
+            }
+            *tried = tried->empty() ? url : HostUtilInternal::fetchUrl(url, *tried);
+            g->loadText(
+                *tried, [attempt](GameLauncher&, const std::string& body) { attempt.done(body); },
+                [attempt, at = *tried](GameLauncher&, const std::string& error) {
+                    LoggerHelper::WarningF("launcher: review check {} failed ({}), try {} of {}", withoutQuery(at),
+                                           error, attempt.number(), REVIEW_ATTEMPTS);
+                    RoadReport::noteCause(withoutQuery(at) + ": " + error);
+                    attempt.failed(error);
+                });
+        },
+        [self, tried](RetryEnd<std::string> end) {
+            auto* g = self.get();
+            if (!g) {
+                return;
+            }
+            if (!end) {
+                g->showRetryAlert(kServerUnreachable, [self, last = *tried] {
+                    if (auto* l = self.get()) {
+                        l->checkiOSReview(last);
+                    }
+                });
+                return;
+            }
+            if (reviewFlagOf(*end.value)) {
                 isIOSReview = true;
             }
             LoggerHelper::InfoF("launcher: review flag {}", isIOSReview ? "on" : "off");
-            g.m_reviewAttempt = 0;
-            g.bundleDownloadCheck();
-        },
-        [url](GameLauncher& g, const std::string& error) { g.onReviewFailed(url, error); });
-}
-
-void GameLauncher::onReviewFailed(const std::string& url, const std::string& error) {
-    ++m_reviewAttempt;
-    LoggerHelper::WarningF("launcher: review check {} failed ({}), try {} of {}", withoutQuery(url), error,
-                           m_reviewAttempt, REVIEW_ATTEMPTS);
-    RoadReport::noteCause(withoutQuery(url) + ": " + error);
-    if (m_reviewAttempt < REVIEW_ATTEMPTS) {
-        // The next try goes to the next host of the list, after a pause that doubles each time.
-        const float delay =
-            std::min(REVIEW_MAX_BACKOFF_SECONDS,
-                     REVIEW_FIRST_BACKOFF_SECONDS * std::pow(2.0f, static_cast<float>(m_reviewAttempt - 1)));
-        DelayCall(delay, [this, url] { checkiOSReview(url); });
-        return;
-    }
-    m_reviewAttempt = 0;
-    engine::Ref<GameLauncher> self(this);
-    showRetryAlert(kServerUnreachable, [self, url] {
-        if (auto* g = self.get()) {
-            g->checkiOSReview(url);
-        }
-    });
+            g->bundleDownloadCheck();
+        });
 }
 
 void GameLauncher::bundleDownloadCheck() {

@@ -166,7 +166,6 @@ private:
     void cfgFileParserComplete();
     void checkMutilLanguage();
     void checkiOSReview(const std::string& lastUrl);
-    void onReviewFailed(const std::string& url, const std::string& error);
     void bundleDownloadCheck();
     void sdkInit();
     void sdkInitComplete();
@@ -206,9 +205,10 @@ private:
     Callback m_okFunc;
     Callback m_cancelFunc;
     bool m_isExitShow = false;
+    // Another launcher already runs: this one does nothing and goes.
+    bool m_standDown = false;
     LauncherState m_curState = LauncherState::WaitInit;
     int clickNum_Debug = 0;
-    int m_reviewAttempt = 0;
 };
 
 } // namespace kt

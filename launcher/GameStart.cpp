@@ -16,10 +16,12 @@
 #include "core/tables/GameProtoManager.h"
 #include "core/web/WWWLoader.h"
 #include "engine/Application.h"
+#include "engine/Asset.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Input.h"
 #include "engine/Instantiate.h"
+#include "engine/SceneLoader.h"
 #include "launcher/ClientWiring.h"
 #include "launcher/GameHook.h"
 #include "launcher/GameLauncher.h"
@@ -572,28 +574,72 @@ void GameStart::restartGame(bool kickedOut) {
         s->stop();
     }
     StopAllCoroutines();
+    engine::Ref<GameStart> self(this);
+    if (GameLauncher::Instance() && engine::SceneLoader::sceneExists(LOGIN_SCENE)) {
+        // The login scene carries the launcher's loading screen, which shows the new start.
+        auto op = engine::SceneLoader::LoadSceneAsync(LOGIN_SCENE, engine::LoadSceneMode::Single);
+        op->setCompleted([self](engine::AsyncOperation& done) {
+            if (!done.succeeded()) {
+                LoggerHelper::ErrorF("restart: the scene {} could not be loaded; the game starts without its loading "
+                                     "screen",
+                                     LOGIN_SCENE);
+            }
+            if (auto* g = self.get()) {
+                g->onLoginSceneLoaded();
+            }
+        });
+        return;
+    }
+    // Without the launcher there is no loading screen to show: a bare scene stands for the login
+    // scene, in place on the next frame.
     engine::Engine::instance().replaceScenes("Login", 1);
-    // The login scene is in place on the next frame; the clean-up and the new start follow then.
     bool waited = false;
-    StartCoroutine([this, waited]() mutable -> engine::Yield {
+    StartCoroutine([self, waited]() mutable -> engine::Yield {
         if (!waited) {
             waited = true;
             return engine::Yield::nextFrame();
         }
-        if (auto* s = Global::get<SchedulerManager>()) {
-            // Immediately, so that the new start makes a fresh scheduler instead of reusing it.
-            engine::Object::DestroyImmediate(s);
+        if (auto* g = self.get()) {
+            g->onLoginSceneLoaded();
         }
-        Global::slot<SchedulerManager>().reset();
-        if (auto* h = Global::get<HttpClientManager>()) {
-            engine::Object::DestroyImmediate(h);
-        }
-        Global::slot<HttpClientManager>().reset();
-        GameHook::doClean();
-        m_restarting = false;
-        runInGameUpdate();
         return engine::Yield::done();
     });
+}
+
+void GameStart::onLoginSceneLoaded() {
+    LoggerHelper::Debug("-----restartGame SCENE_ID_LOGIN ");
+    GameLauncher* launcher = GameLauncher::Instance();
+    if (launcher) {
+        launcher->InitCompotents(false);
+    }
+    if (auto* s = Global::get<SchedulerManager>()) {
+        // Immediately, so that the new start makes a fresh scheduler instead of reusing it.
+        engine::Object::DestroyImmediate(s);
+    }
+    Global::slot<SchedulerManager>().reset();
+    if (auto* h = Global::get<HttpClientManager>()) {
+        engine::Object::DestroyImmediate(h);
+    }
+    Global::slot<HttpClientManager>().reset();
+    // The old interface goes now: the new start makes its own root, which the managers must find
+    // by name instead of this one.
+    for (int i = 0; i < MAX_UI_ROOTS; ++i) {
+        engine::GameObject* root = engine::GameObject::Find("UIRoot");
+        if (!root) {
+            break;
+        }
+        engine::Object::DestroyImmediate(root);
+    }
+    if (launcher) {
+        launcher->addLoadPercent(0.01f);
+    }
+    GameHook::doClean();
+    engine::AssetStore::UnloadUnusedAssets();
+    if ((launcher = GameLauncher::Instance())) {
+        launcher->addLoadPercent(0.01f);
+    }
+    m_restarting = false;
+    runInGameUpdate();
 }
 
 } // namespace kt

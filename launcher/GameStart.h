@@ -16,7 +16,6 @@
 
 namespace kt {
 
-
 class GameStart : public KetravoBehaviour {
 public:
     static GameStart* Instance() { return s_instance.get(); }
@@ -36,8 +35,12 @@ public:
     static const std::string& getCDNUrl() { return cdnUrl; }
     static void setCDNUrl(std::string url) { cdnUrl = std::move(url); }
     // Stops the scheduler and this behaviour's routines, loads the login scene and, once it is
-    // loaded, drops the scheduler, cleans the registry and starts the game again.
+    // loaded, binds the launcher's loading screen in it again, drops the scheduler and the interface
+    // root, cleans the registry and starts the game again.
     void restartGame(bool kickedOut);
+    // The login scene is the start scene: the launcher's loading screen is in it (the launcher
+    // object it also holds stands down, since the running one is kept across scenes).
+    static constexpr const char* LOGIN_SCENE = "StartScene";
     // Asks before restarting; the exit prompt (or the channel's own, or the binding window).
     void showRestartGameTips();
     void showExitGameTips();
@@ -76,6 +79,9 @@ private:
     void onInterfaceLoaded(bool restart, const std::vector<AssetObject>& objects);
     void preloadDone(bool ok);
     void runInGameUpdate();
+    void onLoginSceneLoaded();
+    // More interface roots than a start ever makes: the clean-up's bound.
+    static constexpr int MAX_UI_ROOTS = 8;
     void Invoke0(double seconds, std::function<void()> fn);
 
     static inline engine::Ref<GameStart> s_instance;

@@ -181,11 +181,6 @@ bool ChannelHttp::isOk(const engine::JsonValue& obj) {
     return r && r->isString() && r->asString() == "ok";
 }
 
-float RetryPolicy::delayAfter(int n) const {
-    float d = firstDelay * std::pow(2.0f, static_cast<float>(std::max(0, n - 1)));
-    return std::min(d, maxDelay);
-}
-
 void logSuperseded(const char* what) {
     LoggerHelper::InfoF("{}: a newer request supersedes the one still waiting; it is answered as failed",
                         what ? what : "channel");

@@ -3,8 +3,9 @@
 // push, device report): GETs and form POSTs through the web loader with a time limit, each ending
 // in exactly one of its two callbacks on a later frame. Addresses must be https outside a debug
 // build; a refused address fails the request without sending it. Addresses are logged without
-// their query, which carries ids, tokens and signs. Also the JSON reads of their replies, the
-// query building and the bounded retries with backoff.
+// their query, which carries ids, tokens and signs. Also the JSON reads of their replies and the
+// query building; requests that are tried again go through the core's bounded retry (Retry.h).
+#include "core/util/Retry.h"
 #include "engine/Json.h"
 #include "engine/WebRequest.h"
 
@@ -65,17 +66,6 @@ public:
                                                          std::initializer_list<std::string_view> keys);
     // The member "result" is the text "ok".
     static bool isOk(const engine::JsonValue& obj);
-};
-
-// A bounded retry: at most `attempts` tries in all, the pause before try n+1 (n from 1) doubling
-// from `firstDelay` up to `maxDelay` seconds.
-struct RetryPolicy {
-    int attempts = 1;
-    float firstDelay = 1.0f;
-    float maxDelay = 30.0f;
-    // The pause after failed try `n` (1 for the first).
-    float delayAfter(int n) const;
-    bool mayRetry(int triesMade) const { return triesMade < attempts; }
 };
 
 // One pending answer per operation: a new request answers the one still waiting with its

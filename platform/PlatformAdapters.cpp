@@ -139,7 +139,7 @@ void PlatformAndroidGooglePlay::charge_cb(const std::vector<std::string>& list) 
         m_charge.answer(false);
         return;
     }
-    submit(list.front(), false, 0);
+    submit(list.front(), false);
 }
 
 void PlatformAndroidGooglePlay::charge_faild() {
@@ -162,7 +162,7 @@ void PlatformAndroidGooglePlay::faild_orders(const std::vector<std::string>& lis
     if (list.empty()) {
         return;
     }
-    submit(list.front(), true, 0);
+    submit(list.front(), true);
 }
 
 void PlatformAndroidGooglePlay::consume(const std::string& sku) {
@@ -181,47 +181,57 @@ std::string PlatformAndroidGooglePlay::orderSubmitTemplate() {
            "/sumbit?info={0}";
 }
 
-void PlatformAndroidGooglePlay::submit(std::string purchase, bool failedOrder, int triesMade) {
+void PlatformAndroidGooglePlay::submit(std::string purchase, bool failedOrder) {
+    using Submit = Retry<SubmitAnswer>;
+    Submit::run(
+        submitRetry,
+        [this](float seconds, std::function<void()> next) {
+            ChannelHttp::after(seconds, engine::whileAlive(this, std::move(next)));
+        },
+        [this, purchase](const Submit::Try& attempt) { submitOnce(purchase, attempt); },
+        engine::whileAlive(this, [this, failedOrder](RetryEnd<SubmitAnswer> end) {
+            if (!end) {
+                // The store keeps an unconsumed purchase and offers it again at the next order
+                // check; the buyer is told now rather than left behind the overlay.
+                LoggerHelper::ErrorF("order submit: {} after {} tries; the purchase stays for the next order check",
+                                     end.failure, end.tries);
+                if (!failedOrder) {
+                    m_charge.answer(false);
+                }
+                return;
+            }
+            if (end.value->kind == SubmitAnswer::Kind::Granted) {
+                consume(end.value->sku);
+                if (!failedOrder) {
+                    m_charge.answer(true);
+                }
+            } else if (!failedOrder) {
+                m_charge.answer(false);
+            }
+        }));
+}
+
+void PlatformAndroidGooglePlay::submitOnce(const std::string& purchase, const Retry<SubmitAnswer>::Try& attempt) {
     std::string base = orderSubmitTemplate();
     if (!mLastUrl.empty()) {
         base = HostUtilInternal::fetchUrl(base, mLastUrl);
     }
     mLastUrl = base;
-    const std::string url = ChannelHttp::fill(base, {purchase});
-    const int tries = triesMade + 1;
-    auto again = [this, purchase, failedOrder, tries](const char* why) {
-        if (!submitRetry.mayRetry(tries)) {
-            // The store keeps an unconsumed purchase and reports it again at the next order check.
-            LoggerHelper::ErrorF("order submit: {} after {} tries; the purchase stays for the next order check", why,
-                                 tries);
-            return;
-        }
-        ChannelHttp::after(
-            submitRetry.delayAfter(tries),
-            engine::whileAlive(this, [this, purchase, failedOrder, tries] { submit(purchase, failedOrder, tries); }));
-    };
-    ChannelHttp::get(url, SUBMIT_WAIT_SECONDS,
+    ChannelHttp::get(ChannelHttp::fill(base, {purchase}), SUBMIT_WAIT_SECONDS,
                      engine::whileAlive(this,
-                                        [this, failedOrder, again](const std::string& body) {
+                                        [this, attempt](const std::string& body) {
                                             mLastUrl.clear();
-                                            const SubmitAnswer answer = readSubmitAnswer(body);
+                                            SubmitAnswer answer = readSubmitAnswer(body);
                                             if (answer.kind == SubmitAnswer::Kind::Unreadable) {
                                                 LoggerHelper::Error("order submit: the reply is unreadable");
-                                                again("unreadable replies");
+                                                attempt.failed("unreadable replies");
                                                 return;
                                             }
-                                            if (answer.kind == SubmitAnswer::Kind::Granted) {
-                                                consume(answer.sku);
-                                                if (!failedOrder) {
-                                                    m_charge.answer(true);
-                                                }
-                                            } else if (!failedOrder) {
-                                                m_charge.answer(false);
-                                            }
+                                            attempt.done(std::move(answer));
                                         }),
-                     engine::whileAlive(this, [again](const std::string& error) {
+                     engine::whileAlive(this, [attempt](const std::string& error) {
                          LoggerHelper::InfoF("order submit failed: {}", error.empty() ? "time-out" : error);
-                         again("no answer");
+                         attempt.failed("no answer");
                      }));
 }
 

@@ -63,7 +63,7 @@ public:
     // The order-server address of the last submit that got no answer; empty after an answer.
     std::string mLastUrl;
     // Submits of one purchase; after the last the purchase stays unconsumed, so the store offers it
-    // again at the next order check.
+    // again at the next order check, and the buyer hears false.
     RetryPolicy submitRetry{6, 2.0f, 60.0f};
 
 protected:
@@ -71,7 +71,8 @@ protected:
     void startSdk() override;
 
 private:
-    void submit(std::string purchase, bool failedOrder, int triesMade);
+    void submit(std::string purchase, bool failedOrder);
+    void submitOnce(const std::string& purchase, const Retry<SubmitAnswer>::Try& attempt);
 
     PendingCallback<std::string> m_googleLogin;
     PendingCallback<std::string> m_fbLogin;

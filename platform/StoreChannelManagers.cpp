@@ -17,8 +17,8 @@ namespace kt {
 
 namespace {
 
-using platform_detail::setting;
 using platform_detail::restartGame;
+using platform_detail::setting;
 
 std::string message(const char* key) {
     return ConfigFileParser::Instance().getValue(AppConfig::SECTION_MESSAGE, key);
@@ -31,7 +31,6 @@ std::string now() {
 void tip(const char* messageKey) {
     PlatformHooks::call("floating tips", &PlatformServices::showSystemTips, message(messageKey));
 }
-
 
 std::string replaceFirstArg(std::string text, const std::string& value) {
     if (size_t at = text.find("{0}"); at != std::string::npos) {
@@ -147,7 +146,7 @@ void PlatformYYBMgr::login(std::function<void(bool)> loginCb) {
     m_loginCb.replace(std::move(loginCb), "store login", false);
     isWaitingCb = true;
     if (readLoginInfo()) {
-        sendLoginCheck(setting(AppConfig::CONFIG_OF_ACCOUNT_SERVER), LOGIN_CHECK_TRIES);
+        sendLoginCheck();
     } else {
         answerYybLogin(false);
     }
@@ -165,30 +164,38 @@ void PlatformYYBMgr::answerYybLogin(bool ok) {
     m_loginCb.drop();
 }
 
-void PlatformYYBMgr::sendLoginCheck(const std::string& baseUrl, int32_t triesLeft) {
-    const std::string url =
-        baseUrl + "/api/yyb/login/check" +
-        ChannelHttp::fill("?openid={0}&openkey={1}&platform={2}&time={3}", {m_openid, m_openkey, m_platfrom, now()});
-    auto retry = [this, baseUrl, triesLeft] {
-        if (triesLeft > 0) {
-            sendLoginCheck(HostUtil::fetchUrl(setting(AppConfig::CONFIG_OF_ACCOUNT_SERVER), baseUrl), triesLeft - 1);
-        } else {
-            answerYybLogin(false);
-        }
-    };
-    ChannelHttp::get(url, REQUEST_WAIT_SECONDS,
-                     engine::whileAlive(this,
-                                        [this, retry](const std::string& body) {
-                                            auto granted = readSignAndTime(body);
-                                            if (!granted) {
-                                                retry();
-                                                return;
-                                            }
-                                            login_sign = std::move(granted->first);
-                                            logintime = std::move(granted->second);
-                                            answerYybLogin(true);
-                                        }),
-                     engine::whileAlive(this, [retry](const std::string&) { retry(); }));
+void PlatformYYBMgr::sendLoginCheck() {
+    using Check = Retry<std::pair<std::string, std::string>>;
+    // Each try after the first goes to the host after the one it replaces, without a pause.
+    auto base = std::make_shared<std::string>();
+    Check::run(
+        RetryPolicy{LOGIN_CHECK_TRIES + 1, 0.0f, 0.0f}, nullptr,
+        [this, base](const Check::Try& attempt) {
+            const std::string configured = setting(AppConfig::CONFIG_OF_ACCOUNT_SERVER);
+            *base = base->empty() ? configured : HostUtil::fetchUrl(configured, *base);
+            const std::string url = *base + "/api/yyb/login/check" +
+                                    ChannelHttp::fill("?openid={0}&openkey={1}&platform={2}&time={3}",
+                                                      {m_openid, m_openkey, m_platfrom, now()});
+            ChannelHttp::get(url, REQUEST_WAIT_SECONDS,
+                             engine::whileAlive(this,
+                                                [attempt](const std::string& body) {
+                                                    if (auto granted = readSignAndTime(body)) {
+                                                        attempt.done(std::move(*granted));
+                                                    } else {
+                                                        attempt.failed("the login check was not granted");
+                                                    }
+                                                }),
+                             engine::whileAlive(this, [attempt](const std::string& error) { attempt.failed(error); }));
+        },
+        engine::whileAlive(this, [this](RetryEnd<std::pair<std::string, std::string>> end) {
+            if (!end) {
+                answerYybLogin(false);
+                return;
+            }
+            login_sign = std::move(end.value->first);
+            logintime = std::move(end.value->second);
+            answerYybLogin(true);
+        }));
 }
 
 void PlatformYYBMgr::reLoginDialog() {
@@ -251,7 +258,7 @@ void PlatformYYBMgr::confirm(int32_t money) {
     DialogArgs args;
     args.btnLeftstr = message(AppConfig::VERSION_MSG_OK_BUTTON);
     args.btnRightstr = message(AppConfig::VERSION_MSG_CANCEL_BUTTON);
-    auto cancel = engine::whileAlive(this, [this](MessageResult) { sendReport(false, 0); });
+    auto cancel = engine::whileAlive(this, [this](MessageResult) { sendReport(false); });
     args.btnRightFunc = cancel;
     args.closeFunc = cancel;
     if (money != 0) {
@@ -264,55 +271,63 @@ void PlatformYYBMgr::confirm(int32_t money) {
     } else {
         // The store balance covers the charge; the order server checks the balance itself.
         args.info = message(AppConfig::CONFIG_OF_YYB_USE_BALANCE_MSG);
-        args.btnLeftFunc = engine::whileAlive(this, [this](MessageResult) { sendReport(true, 0); });
+        args.btnLeftFunc = engine::whileAlive(this, [this](MessageResult) { sendReport(true); });
     }
     if (!PlatformHooks::callOr("top dialog", &PlatformServices::showTopDialog, false, args)) {
         // Another top dialog holds the screen: nothing was paid, so the charge is called off.
         LoggerHelper::Warning("store charge: the confirmation could not open; the charge is called off");
-        sendReport(false, 0);
+        sendReport(false);
     }
 }
 
-void PlatformYYBMgr::sendReport(bool success, int triesMade) {
+void PlatformYYBMgr::sendReport(bool success) {
     m_keptReport = -1;
-    const std::string op = success ? "1" : "0";
-    const std::string url =
-        setting(AppConfig::CONFIG_OF_CHARGE_SERVER) + "/api/yyb/order/update" +
-        ChannelHttp::fill("?orderid={0}&openid={1}&openkey={2}&time={3}&op={4}&paykey={5}&pf={6}&pfkey={7}"
-                          "&platform={8}",
-                          {m_orderId, m_openid, m_openkey, now(), op, m_paykey, m_pf, m_pfkey, m_platfrom});
-    const int tries = triesMade + 1;
-    auto again = [this, success, tries] {
-        if (!reportRetry.mayRetry(tries)) {
-            LoggerHelper::ErrorF("store charge: the result report went unanswered {} times; it goes out again at the "
-                                 "next start of play",
-                                 tries);
-            m_keptReport = success ? 1 : 0;
-            return;
-        }
-        ChannelHttp::after(reportRetry.delayAfter(tries),
-                           engine::whileAlive(this, [this, success, tries] { sendReport(success, tries); }));
-    };
-    ChannelHttp::get(url, REQUEST_WAIT_SECONDS,
-                     engine::whileAlive(this,
-                                        [this, again, success](const std::string& body) {
-                                            const ReportAnswer answer = readReportAnswer(body);
-                                            if (answer == ReportAnswer::Unreadable) {
-                                                again();
-                                                return;
-                                            }
-                                            if (answer == ReportAnswer::Taken) {
-                                                // The order service took the report: the charge
-                                                // went through only when the report said so.
-                                                answerCharge(success);
-                                                return;
-                                            }
-                                            answerCharge(false);
-                                            if (answer == ReportAnswer::LoginExpired) {
-                                                reLoginDialog();
-                                            }
-                                        }),
-                     engine::whileAlive(this, [again](const std::string&) { again(); }));
+    using Report = Retry<ReportAnswer>;
+    Report::run(
+        reportRetry,
+        [this](float seconds, std::function<void()> next) {
+            ChannelHttp::after(seconds, engine::whileAlive(this, std::move(next)));
+        },
+        [this, success](const Report::Try& attempt) {
+            const std::string url =
+                setting(AppConfig::CONFIG_OF_CHARGE_SERVER) + "/api/yyb/order/update" +
+                ChannelHttp::fill(
+                    "?orderid={0}&openid={1}&openkey={2}&time={3}&op={4}&paykey={5}&pf={6}&pfkey={7}"
+                    "&platform={8}",
+                    {m_orderId, m_openid, m_openkey, now(), success ? "1" : "0", m_paykey, m_pf, m_pfkey, m_platfrom});
+            ChannelHttp::get(url, REQUEST_WAIT_SECONDS,
+                             engine::whileAlive(this,
+                                                [attempt](const std::string& body) {
+                                                    const ReportAnswer answer = readReportAnswer(body);
+                                                    if (answer == ReportAnswer::Unreadable) {
+                                                        attempt.failed("an unreadable answer");
+                                                        return;
+                                                    }
+                                                    attempt.done(answer);
+                                                }),
+                             engine::whileAlive(this, [attempt](const std::string& error) { attempt.failed(error); }));
+        },
+        engine::whileAlive(this, [this, success](RetryEnd<ReportAnswer> end) {
+            if (!end) {
+                // The store may have taken the money: the charge stays in progress, and the report
+                // goes out again at the next start of play rather than answering false now.
+                LoggerHelper::ErrorF("store charge: the result report went unanswered {} times ({}); it goes out "
+                                     "again at the next start of play",
+                                     end.tries, end.failure);
+                m_keptReport = success ? 1 : 0;
+                return;
+            }
+            if (*end.value == ReportAnswer::Taken) {
+                // The order service took the report: the charge went through only when the report
+                // said so.
+                answerCharge(success);
+                return;
+            }
+            answerCharge(false);
+            if (*end.value == ReportAnswer::LoginExpired) {
+                reLoginDialog();
+            }
+        }));
 }
 
 void PlatformYYBMgr::answerCharge(bool ok) {
@@ -333,39 +348,48 @@ void PlatformYYBMgr::joinGameHook() {
         return;
     }
     if (m_keptReport >= 0) {
-        sendReport(m_keptReport == 1, 0);
+        sendReport(m_keptReport == 1);
     }
-    sendRefresh(REFRESH_TRIES);
+    sendRefresh();
 }
 
-void PlatformYYBMgr::sendRefresh(int32_t triesLeft) {
-    const std::string serverId =
-        PlatformHooks::callOr("chosen server", &PlatformServices::serverId, std::nullopt).value_or("");
-    const std::string url =
-        setting(AppConfig::CONFIG_OF_CHARGE_SERVER) + "/api/yyb/order/refresh" +
-        ChannelHttp::fill("?serverid={0}&openid={1}&roleid={2}&time={3}&openkey={4}&paykey={5}&pf={6}&pfkey={7}"
-                          "&platform={8}",
-                          {serverId, m_openid, std::to_string(playerRoleId()), now(), m_openkey, m_paykey, m_pf,
-                           m_pfkey, m_platfrom});
-    auto again = [this, triesLeft] {
-        if (triesLeft > 0) {
-            sendRefresh(triesLeft - 1);
-        }
-    };
-    ChannelHttp::get(url, REQUEST_WAIT_SECONDS,
-                     engine::whileAlive(this,
-                                        [again](const std::string& body) {
-                                            if (body != "ok") {
-                                                again();
-                                            }
-                                        }),
-                     engine::whileAlive(this, [again](const std::string&) { again(); }));
+void PlatformYYBMgr::sendRefresh() {
+    using Refresh = Retry<>;
+    Refresh::run(
+        RetryPolicy{REFRESH_TRIES + 1, 0.0f, 0.0f}, nullptr,
+        [this](const Refresh::Try& attempt) {
+            const std::string serverId =
+                PlatformHooks::callOr("chosen server", &PlatformServices::serverId, std::nullopt).value_or("");
+            const std::string url =
+                setting(AppConfig::CONFIG_OF_CHARGE_SERVER) + "/api/yyb/order/refresh" +
+                ChannelHttp::fill("?serverid={0}&openid={1}&roleid={2}&time={3}&openkey={4}&paykey={5}&pf={6}"
+                                  "&pfkey={7}&platform={8}",
+                                  {serverId, m_openid, std::to_string(playerRoleId()), now(), m_openkey, m_paykey, m_pf,
+                                   m_pfkey, m_platfrom});
+            ChannelHttp::get(url, REQUEST_WAIT_SECONDS,
+                             engine::whileAlive(this,
+                                                [attempt](const std::string& body) {
+                                                    if (body == "ok") {
+                                                        attempt.done();
+                                                    } else {
+                                                        attempt.failed("the answer is not ok");
+                                                    }
+                                                }),
+                             engine::whileAlive(this, [attempt](const std::string& error) { attempt.failed(error); }));
+        },
+        [](const RetryEnd<>& end) {
+            if (!end) {
+                // Nothing waits on the refresh: the order service settles the orders it names by itself.
+                LoggerHelper::InfoF("store charge: the order refresh was not confirmed after {} tries ({})", end.tries,
+                                    end.failure);
+            }
+        });
 }
 
 bool PlatformYYBMgr::onNativeMessage(const std::string& method, const std::string& payload) {
     if (method == "yyb_login_success") {
         if (readLoginInfo()) {
-            sendLoginCheck(setting(AppConfig::CONFIG_OF_ACCOUNT_SERVER), LOGIN_CHECK_TRIES);
+            sendLoginCheck();
         } else {
             answerYybLogin(false);
         }
@@ -378,12 +402,12 @@ bool PlatformYYBMgr::onNativeMessage(const std::string& method, const std::strin
         restartGame();
     } else if (method == "yyb_pay_success") {
         if (payload != "0") {
-            sendReport(false, 0);
+            sendReport(false);
         } else if (isWaitingPayCb) {
-            sendReport(true, 0);
+            sendReport(true);
         }
     } else if (method == "yyb_pay_faild") {
-        sendReport(false, 0);
+        sendReport(false);
     } else if (method == "yyb_nickname") {
         m_nickname = payload;
         PlatformHooks::call("login window", &PlatformServices::updateNickname, payload);

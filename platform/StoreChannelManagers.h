@@ -69,11 +69,11 @@ private:
     bool readLoginInfo();
     void startSdkLogin(std::function<void(bool)> loginCb, int32_t platform);
     void answerYybLogin(bool ok);
-    void sendLoginCheck(const std::string& baseUrl, int32_t triesLeft);
+    void sendLoginCheck();
     void confirm(int32_t money);
-    void sendReport(bool success, int triesMade);
+    void sendReport(bool success);
     void answerCharge(bool ok);
-    void sendRefresh(int32_t triesLeft);
+    void sendRefresh();
 
     bool isWaitingCb = false;
     bool isWaitingPayCb = false;

@@ -1,4 +1,5 @@
 #include "tables/TableFrame.h"
+#include "tables/TableReadFaults.h"
 
 #include "core/lang/ArabicSupport.h"
 #include "core/log/LoggerHelper.h"
@@ -14,6 +15,7 @@
 #include <climits>
 #include <cstring>
 #include <fmt/format.h>
+#include <mutex>
 #include <simdjson.h>
 #include <stdexcept>
 
@@ -114,8 +116,52 @@ kt::Unexpected failItem(size_t i, const kt::Error& err) {
 
 template <class T> Expected<TableList<T>> toListSlow(const Element& el, CellStore& store);
 
-// A flat list: absent gives an empty list, an array one element per item, any other single
-// value a one-element list.
+// The lone value a list column takes as its one element: an integer for numbers, a number written
+// with a decimal point or an exponent for floats, a string for texts. Each item of an array is read
+// by the column's converter, as a single cell is; a lone value of another form is refused.
+template <class T> bool isLoneItem(element_type type) {
+    if constexpr (std::is_same_v<T, int32_t>) {
+        return type == element_type::INT64 || type == element_type::UINT64;
+    } else if constexpr (std::is_same_v<T, float>) {
+        return type == element_type::DOUBLE;
+    } else {
+        return type == element_type::STRING;
+    }
+}
+
+const char* elementTypeName(const Element& el) {
+    switch (el.type()) {
+    case element_type::ARRAY:
+        return "an array";
+    case element_type::OBJECT:
+        return "an object";
+    case element_type::INT64:
+    case element_type::UINT64:
+        return "an integer";
+    case element_type::DOUBLE:
+        return "a number with a decimal point";
+    case element_type::STRING:
+        return "a string";
+    case element_type::BOOL:
+        return "a boolean";
+    case element_type::NULL_VALUE:
+        return "null";
+    }
+    return "a value";
+}
+
+template <class T> constexpr const char* loneItemName() {
+    if constexpr (std::is_same_v<T, int32_t>) {
+        return "an integer";
+    } else if constexpr (std::is_same_v<T, float>) {
+        return "a number with a decimal point or an exponent";
+    } else {
+        return "a string";
+    }
+}
+
+// A flat list: absent gives an empty list, an array one element per item, the lone value of the
+// column's kind a one-element list.
 template <class T> Expected<TableList<T>> toList(const Element& el, CellStore& store) {
     switch (el.type()) {
     case element_type::NULL_VALUE:
@@ -140,6 +186,10 @@ template <class T> Expected<TableList<T>> toList(const Element& el, CellStore& s
         return CellStore::list<T>(p, i);
     }
     default: {
+        if (!isLoneItem<T>(el.type())) {
+            return kt::fail(kt::ErrorKind::Refused,
+                            fmt::format("a list or {} is expected, not {}", loneItemName<T>(), elementTypeName(el)));
+        }
         T* p = store.room<T>(1);
         KT_TRY_ASSIGN(const T v, toItem<T>(el, store));
         new (p) T(v);
@@ -753,6 +803,14 @@ private:
             return noItemsAt(i, out, after);
         }
         if (c != '[') {
+            if constexpr (std::is_same_v<T, float>) {
+                // A lone float is written as a fraction; a lone integer takes the document's way,
+                // which refuses it.
+                Number n;
+                if (!numberAt(i, n) || n.isInt) {
+                    return false;
+                }
+            }
             T* p = m_store.room<T>(1);
             new (p) T{};
             if (!itemAt(i, *p)) {
@@ -1182,7 +1240,42 @@ void TableBase::markEmptyReady() {
     updateSettled();
 }
 
+namespace {
+
+struct UnreadableFiles {
+    std::mutex lock;
+    std::vector<std::string> files;
+};
+UnreadableFiles& unreadable() {
+    static UnreadableFiles u;
+    return u;
+}
+
+void noteUnreadable(std::string file) {
+    UnreadableFiles& u = unreadable();
+    std::lock_guard<std::mutex> hold(u.lock);
+    if (std::find(u.files.begin(), u.files.end(), file) == u.files.end()) {
+        u.files.push_back(std::move(file));
+    }
+}
+
+} // namespace
+
+std::vector<std::string> unreadableTableFiles() {
+    UnreadableFiles& u = unreadable();
+    std::lock_guard<std::mutex> hold(u.lock);
+    return u.files;
+}
+
+void forgetUnreadableTableFiles() {
+    UnreadableFiles& u = unreadable();
+    std::lock_guard<std::mutex> hold(u.lock);
+    u.files.clear();
+}
+
 void TableBase::lazy_load() {
+    const bool parseFailedBefore = m_parseFailed;
+    const bool overlayFailedBefore = m_overlayFailed;
     try {
         if (!m_isInit && !m_parseFailed) {
             if (parseRows()) {
@@ -1204,6 +1297,12 @@ void TableBase::lazy_load() {
         }
     }
     updateSettled();
+    if (m_parseFailed && !parseFailedBefore) {
+        noteUnreadable(mainFileName());
+    }
+    if (m_overlayFailed && !overlayFailedBefore) {
+        noteUnreadable(overlayFileName());
+    }
 }
 
 TableText& TableBase::idOf(void* row) const {

@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -51,6 +52,7 @@ TEST(AppOptions, CommandLine) {
     EXPECT_EQ(findContentDir(), std::string(KT_SOURCE_DIR) + "/content");
     EXPECT_NE(usage().find("--content-dir DIR"), std::string::npos);
     EXPECT_NE(usage().find("--go-home"), std::string::npos);
+    EXPECT_NE(usage().find("A value may not start with \"--\""), std::string::npos);
     EXPECT_NE(usage().find(findContentDir()), std::string::npos);
 }
 
@@ -101,6 +103,28 @@ TEST_F(AppRun, StartsThroughTheLauncherAndLogsEachState) {
     EXPECT_NE(log.find("managers set up"), std::string::npos);
     EXPECT_NE(log.find("configuration tables loaded: 242"), std::string::npos);
     EXPECT_NE(log.find("stopping after"), std::string::npos);
+}
+
+// A table file that is there but does not parse passes the table phase and is found at its first
+// use, where its table answers no rows: the run goes on, and its end names the file as it names one
+// that could not be loaded.
+TEST_F(AppRun, ATableFileThatDoesNotParseEndsTheRunNamingTheFile) {
+    namespace fs = std::filesystem;
+    const fs::path content = tempDir() / "content";
+    fs::copy(std::string(KT_SOURCE_DIR) + "/content", content, fs::copy_options::recursive);
+    // The language table the login screen reads its first texts from, cut short.
+    std::ofstream(content / "GameData" / "localization.bytes", std::ios::binary | std::ios::trunc)
+        << R"({"Common_Receive_Str": {"word": )";
+    std::string dir = (tempDir() / "app").string();
+    Options o;
+    o.dataDir = dir;
+    o.contentDir = content.string();
+    o.seconds = 6.0;
+    EXPECT_EXIT(std::exit(run(o)), ::testing::ExitedWithCode(EXIT_FAULT),
+                "ketravo: the configuration tables could not be loaded from .*: GameData/localization\\.bytes");
+    const std::string log = logOf(dir);
+    EXPECT_NE(log.find("configuration tables loaded: 242"), std::string::npos) << log;
+    EXPECT_NE(log.find("Table localization: GameData/localization.bytes cannot be read"), std::string::npos) << log;
 }
 
 TEST_F(AppRun, StopsCleanlyOnSigterm) {

@@ -10,6 +10,7 @@
 #include "features/charging/FirstChargeWnd.h"
 #include "features/charging/NewChargeWnd.h"
 #include "features/charging/NewLimitChargeWnd.h"
+#include "features/charging/StoreFlows.h"
 #include "features/login/LoadingManager.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/TipSources.h"
@@ -114,6 +115,9 @@ ChargeManager::ChargeManager() : m_packet(this) {
     const StoreSwitches switches = StoreSwitches::fromConfig();
     defaultRmb = switches.defaultRmb;
     checkGooglePlayOrder();
+    // The store flows of the build's switches stand from here on, so a store's callback that comes
+    // before the first purchase (its price list, a receipt it replays) finds its flow.
+    installStoreFlows();
     // The sale mark on the main screen's gold cell, while gold comes with every charge.
     m_tips += TipSources::add(MainUIDefine::GOLDTIP, [] {
         return Global::get<ChargeManager>() && Global::get<ChargeManager>()->getIsInChargeSendGoldAct();

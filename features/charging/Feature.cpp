@@ -14,8 +14,8 @@ namespace kt::features::charging {
 
 namespace {
 
-// The store flows are made on first use, once the native bridge they ride on exists; a flow the
-// build's switches leave out answers as a refused purchase.
+// The store flows are made with the charge manager (and here again should the native bridge they
+// ride on have come later); a flow the build's switches leave out answers as a refused purchase.
 void installStoreHooks() {
     auto& flows = StoreFlowHooks::get();
     flows.iosBuy = [](const std::string& productId, const std::string& chargeId, std::function<void(bool)> done) {

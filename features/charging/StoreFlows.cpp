@@ -123,14 +123,24 @@ void IosStoreFlow::setInstance(std::shared_ptr<IosStoreFlow> flow) {
     currentFlow<IosStoreFlow>() = std::move(flow);
 }
 
+SealKey& IosStoreFlow::orderKey() {
+    static SealKey key("order key", "order_key.bin", false);
+    return key;
+}
+
 IosStoreFlow::IosStoreFlow() : m_alive(std::make_shared<bool>(true)) {
-    // Records are kept sealed; one that does not open (damaged, or sealed under another key) is
-    // dropped rather than submitted half-read. While the device's key cannot be read, none opens:
-    // they are paid orders, so they stay stored as they are for a start that can read the key.
+    // Records are kept sealed, under the device's key or, bought while that could not be read,
+    // under the orders' own key; one that opens under neither (damaged, or sealed under another
+    // key) is dropped rather than submitted half-read. While either key cannot be read, what it
+    // sealed does not open: they are paid orders, so they stay stored as they are for a start
+    // that can read it.
     for (const std::string& sealed : StringUtils::GetStringArray(SAVE_KEY_ORDER_INFO)) {
         std::optional<std::string> record = PasswordSeal::open(sealed);
         if (!record) {
-            if (!PasswordSeal::haveKey()) {
+            record = orderKey().open(sealed);
+        }
+        if (!record) {
+            if (!PasswordSeal::haveKey() || orderKey().unreadable()) {
                 m_unopened.push_back(sealed);
                 continue;
             }
@@ -144,8 +154,8 @@ IosStoreFlow::IosStoreFlow() : m_alive(std::make_shared<bool>(true)) {
         }
     }
     if (!m_unopened.empty()) {
-        LoggerHelper::ErrorF("iap: {} kept order records cannot be opened without the device's key; they are kept "
-                             "for a later start",
+        LoggerHelper::ErrorF("iap: {} kept order records cannot be opened while their key cannot be read; they are "
+                             "kept for a later start",
                              m_unopened.size());
     }
 }
@@ -245,15 +255,20 @@ void IosStoreFlow::ShowProductList(const std::string& s) {
 
 void IosStoreFlow::saveOrders() {
     // Records that could not be opened go back as they were; a record is sealed once and keeps
-    // that form. One that cannot be sealed now (no key) is never stored in the clear nor as an
-    // empty seal: it stays in memory, under way with the order server, and is stored as soon as a
-    // later try finds the key.
+    // that form. A paid order must outlive the process even while the device's key cannot be
+    // read, and must never be stored in the clear: it is then sealed under the orders' own key,
+    // a file beside the device's (so a copy of the settings store alone still opens nothing).
+    // Only when neither key can be had does it stay in memory, under way with the order server,
+    // stored as soon as a later try finds a key.
     std::vector<std::string> stored = m_unopened;
     size_t unsealed = 0;
     for (const std::string& id : m_orderSeq) {
         auto it = m_sealed.find(id);
         if (it == m_sealed.end()) {
             std::string sealed = PasswordSeal::seal(m_orderInfo.at(id));
+            if (sealed.empty()) {
+                sealed = orderKey().seal(m_orderInfo.at(id));
+            }
             if (sealed.empty()) {
                 ++unsealed;
                 continue;
@@ -270,8 +285,8 @@ void IosStoreFlow::saveOrders() {
     if (unsealed == 0) {
         return;
     }
-    LoggerHelper::ErrorF("iap: {} order records cannot be sealed without the device's key; they are kept in memory "
-                         "and stored once the key can be read",
+    LoggerHelper::ErrorF("iap: {} order records cannot be sealed under any key; they are kept in memory and "
+                         "stored once a key can be had",
                          unsealed);
     if (m_saveRetryOn) {
         return;

@@ -27,6 +27,7 @@ namespace kt {
 namespace engine {
 class JsonValue;
 }
+class SealKey;
 
 // How the flows reach the network and wait; tests install recording stand-ins.
 struct StoreHttp {
@@ -81,6 +82,8 @@ public:
 
     // Loads the kept order records.
     IosStoreFlow();
+    // The key of the kept orders bought while the device's key could not be read.
+    static SealKey& orderKey();
     static IosStoreFlow* instance();
     static void setInstance(std::shared_ptr<IosStoreFlow> flow);
 

@@ -8,11 +8,49 @@
 // large to be one) is moved aside to "account_key.bin.bad" (never overwritten) before a new key is
 // made; one that cannot be read is left where it is, and nothing is sealed or opened until it can
 // be read. Either is logged with the path.
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace kt {
+
+// One sealing key in a file of its own, with the rules above (made on first use, written whole,
+// a foreign file moved aside, an unreadable one left alone). The password key is one; another may
+// stand beside it for what must be kept sealed when that one cannot be read.
+class SealKey {
+public:
+    // `label` starts its log lines; `fileName` is the key's file beside the password key (empty:
+    // the password key itself). With `makeToOpen` false, opening never makes a key: a key made
+    // now opens nothing anyway.
+    SealKey(std::string label, std::string fileName, bool makeToOpen);
+    // Empty for the empty text, and when no key can be had (logged).
+    std::string seal(std::string_view text);
+    // None for a value that does not open under this key.
+    std::optional<std::string> open(std::string_view sealed);
+    // True when the key can be read or made.
+    bool haveKey();
+    // True when a key file stands but cannot be read (or is not a key) now; what it sealed may
+    // open once it can. Never makes a key.
+    bool unreadable();
+    std::string keyPath() const;
+    // Forgets the key read into memory.
+    void reset();
+
+private:
+    using Key = std::array<uint8_t, 32>;
+    const Key* key(bool make);
+    void problem(const std::string& line);
+    bool moveAside(const std::string& path, const std::string& what);
+
+    std::string m_label;
+    std::string m_fileName;
+    bool m_makeToOpen;
+    std::optional<Key> m_key;
+    std::string m_keyFile; // where m_key was read or made: a key moved elsewhere is read again
+    std::string m_told;    // the key problem last logged
+};
 
 class PasswordSeal {
 public:

@@ -15,7 +15,11 @@
 #include "core/tables/GameProtoManager.h"
 #include "core/testing/CoreFixture.h"
 #include "engine/Application.h"
+#include "engine/Engine.h"
 #include "engine/Input.h"
+#include "engine/Scene.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
 #include "features/camp/CampManager.h"
 #include "features/chat/BroadCastManager.h"
 #include "features/chat/ChatManager.h"
@@ -37,6 +41,7 @@
 #include "launcher/CoreWiring.h"
 #include "launcher/GameHook.h"
 #include "launcher/GameStart.h"
+#include "launcher/tests/LauncherTestSupport.h"
 #include "net/MessagePump.h"
 #include "net/NetMsgDispatch.h"
 #include "net/NetSettings.h"
@@ -366,4 +371,81 @@ TEST_F(GameStartTest, TheStartStepsStartTheConstructQueuesPoll) {
 
 } // namespace
 
+} // namespace kt
+
+namespace kt {
+namespace {
+
+// The restart on the running launcher and the shipped content, as the language, account and logout
+// windows and a kick-out ask for it.
+class LauncherRestartTest : public testing::LauncherTest {
+protected:
+    // The roots named "UIRoot" in every scene, the kept ones included.
+    static std::vector<engine::GameObject*> interfaceRoots() {
+        std::vector<engine::GameObject*> found;
+        auto scan = [&found](const engine::Scene* scene) {
+            for (size_t i = 0; scene && i < scene->rootCount(); ++i) {
+                if (scene->root(i)->name() == "UIRoot") {
+                    found.push_back(scene->root(i));
+                }
+            }
+        };
+        const engine::Engine& eng = engine::Engine::instance();
+        scan(eng.dontDestroyScene());
+        for (const auto& s : eng.scenes()) {
+            scan(s.get());
+        }
+        return found;
+    }
+    static engine::GameObject* topOf(engine::GameObject* go) {
+        while (go && go->parent()) {
+            go = go->parent();
+        }
+        return go;
+    }
+    static bool startedAndLoaded(int starts) {
+        return GameStart::Instance() && GameStart::Instance()->startCount() == starts &&
+               Global::get<GameProtoManager>() && Global::get<GameProtoManager>()->isInitComplete();
+    }
+    std::string labelText(std::string_view path) const {
+        engine::GameObject* go = loadScreen(path);
+        auto* label = go ? go->findComponent<engine::ui::UILabel>() : nullptr;
+        return label ? label->text() : "<none>";
+    }
+};
+
+TEST_F(LauncherRestartTest, TheNewStartShowsTheLoadingScreenAndItsManagersBindToOneNewInterfaceRoot) {
+    configure("CONFIG_OF_DEFAULT_CDN_URL = https://cdn.test/res;\n");
+    boot();
+    ASSERT_TRUE(runUntil([] { return startedAndLoaded(1); }));
+    ASSERT_EQ(interfaceRoots().size(), 1u);
+    engine::Ref<engine::GameObject> oldRoot(interfaceRoots()[0]);
+    engine::Ref<engine::GameObject> oldLoadScreen(engine::GameObject::Find("DefalutLoad"));
+    GameLauncher* running = launcher();
+
+    GameStart::Instance()->restartGame(false);
+    ASSERT_TRUE(runUntil([] { return startedAndLoaded(2); }));
+    EXPECT_EQ(launcher(), running) << "the launcher that started the game runs on";
+    EXPECT_FALSE(oldRoot);
+    const std::vector<engine::GameObject*> roots = interfaceRoots();
+    ASSERT_EQ(roots.size(), 1u);
+    ASSERT_TRUE(Global::get<UIManager>() && Global::get<UIManager>()->wndLayer);
+    EXPECT_EQ(topOf(Global::get<UIManager>()->wndLayer.get()), roots[0]);
+    ASSERT_TRUE(Global::get<SoundManager>() && Global::get<SoundManager>()->sceneSource());
+    EXPECT_EQ(topOf(Global::get<SoundManager>()->sceneSource()->gameObject()), roots[0]);
+
+    // The login scene's loading screen is the launcher's again: the bar shows the new start's
+    // progress, the status line its texts, and the version check showed the version.
+    EXPECT_FALSE(oldLoadScreen);
+    ASSERT_NE(loadScreen("par/parBg/parSp"), nullptr);
+    EXPECT_GT(launcher()->getLoadPercent(), 0.0f);
+    EXPECT_EQ(loadScreen("par/parBg/parSp")->findComponent<engine::ui::UIProgressBar>()->value(),
+              launcher()->getLoadPercent());
+    launcher()->setLoadText("loading again");
+    EXPECT_EQ(labelText("par/parBg/LoadingTextLable"), "loading again");
+    EXPECT_TRUE(loadScreen("version")->activeSelf());
+    EXPECT_EQ(labelText("version"), "v:2.0.0.1");
+}
+
+} // namespace
 } // namespace kt

@@ -1,11 +1,13 @@
 #pragma once
 // One file of the patch run: fetched from the content server as a zip archive, held until it is
 // written beside its target, then unpacked a step per frame.
+#include "core/util/Retry.h"
 #include "launcher/update/ZipHelper.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,8 +56,22 @@ public:
     uint64_t size() const { return m_size; }
     int32_t downloadsize() const { return downLoadSize; }
     std::vector<uint8_t>& data() { return m_data; }
-    int attempts = 0;          // downloads started and failed or refused
-    double retryAtSeconds = 0; // real time before which a failed download is not started again
+    // The tries of this file: the one under way reports through `currentTry`; after a failed one
+    // the next waits in `nextTry` until `retryAtSeconds` (real time).
+    std::optional<Retry<>::Try> currentTry;
+    std::function<void()> nextTry;
+    double retryAtSeconds = 0;
+    // Reports the try under way once (a download that failed, or a file installed).
+    void reportTry(bool ok, const std::string& why) {
+        if (!currentTry) {
+            return;
+        }
+        const Retry<>::Try attempt = *currentTry;
+        currentTry.reset();
+        ok ? attempt.done() : attempt.failed(why);
+    }
+    // Lets go of the try under way without an answer: the whole run ended.
+    void dropTry() { currentTry.reset(); }
 
 private:
     LoadingState m_state;

@@ -8,6 +8,7 @@
 #include "core/assets/FileUtils.h"
 #include "core/log/LoggerHelper.h"
 #include "core/road/RoadReport.h"
+#include "core/util/Retry.h"
 #include "engine/Application.h"
 #include "engine/Files.h"
 #include "engine/Text.h"
@@ -16,7 +17,6 @@
 #include "launcher/update/UpdateSupport.h"
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <fmt/format.h>
 #include <limits>
@@ -174,12 +174,20 @@ void VersionManager::onUpdating() {
             m_waitLoadJobs.erase(m_waitLoadJobs.begin());
             return;
         }
-        if ((*job)->retryAtSeconds > engine::Time::realtimeSinceStartup()) {
+        std::shared_ptr<FileDownloadJob> due = *job;
+        if (due->retryAtSeconds > engine::Time::realtimeSinceStartup()) {
             return;
         }
         m_loadingJobs.push_back(path);
         m_waitLoadJobs.erase(m_waitLoadJobs.begin());
-        startJob(path);
+        if (due->nextTry) {
+            // A failed download's next try, whose pause has passed.
+            auto next = std::move(due->nextTry);
+            due->nextTry = nullptr;
+            next();
+        } else {
+            beginJobTries(path);
+        }
         return;
     }
     const std::string path = m_unzipJobs.front();
@@ -199,6 +207,7 @@ void VersionManager::onUpdating() {
         noteInstalled(path, job->vmd5());
         job->destoryUnZip();
         LoggerHelper::InfoF("update: {} installed ({} of {})", path, m_finishedJobs.size(), m_totalJobCount);
+        job->reportTry(true, {});
         break;
     case LoadingState::WRITE_ERROR:
         job->destoryUnZip();
@@ -208,12 +217,47 @@ void VersionManager::onUpdating() {
             retryJob(*job, "the archive was refused");
         } else {
             RoadReport::noteCause("unpack failed for " + path);
+            // No further try mends a disk that refuses the file: the run ends here, which is the
+            // answer its tries get.
+            job->dropTry();
             onVersionUpFailOp(false, VersionUpState::FAILED_ON_UNZIP);
         }
         break;
     default:
         break;
     }
+}
+
+void VersionManager::beginJobTries(const std::string& path) {
+    auto* found = m_JobsDict.find(path);
+    if (!found) {
+        return;
+    }
+    std::weak_ptr<FileDownloadJob> weak = *found;
+    VersionManager* self = this;
+    const uint64_t gen = m_generation;
+    auto current = [self, gen, weak] { return isInstance(self) && self->m_generation == gen && !weak.expired(); };
+    Retry<>::run(
+        RetryPolicy{MAX_ATTEMPTS, static_cast<float>(FIRST_BACKOFF_SECONDS), MAX_BACKOFF_SECONDS},
+        // The queue starts the next try once the pause has passed in real time, in its turn.
+        [current, weak](float seconds, std::function<void()> next) {
+            if (current()) {
+                std::shared_ptr<FileDownloadJob> job = weak.lock();
+                job->retryAtSeconds = engine::Time::realtimeSinceStartup() + seconds;
+                job->nextTry = std::move(next);
+            }
+        },
+        [current, weak, path](const Retry<>::Try& attempt) {
+            if (current()) {
+                weak.lock()->currentTry = attempt;
+                VersionManager::Instance().startJob(path);
+            }
+        },
+        [current, path](const RetryEnd<>& end) {
+            if (current() && !end) {
+                VersionManager::Instance().askToRetryJob(path);
+            }
+        });
 }
 
 void VersionManager::startJob(const std::string& path) {
@@ -249,6 +293,7 @@ void VersionManager::onFileDownloadFinish(FileDownloadJob& job) {
     job.clear();
     if (!saved) {
         job.setState(LoadingState::WRITE_ERROR);
+        job.dropTry();
         onVersionUpFailOp(true, VersionUpState::FAILED_ON_SAVE);
         return;
     }
@@ -269,19 +314,23 @@ void VersionManager::onFileDownloadFailed(FileDownloadJob& job, const std::strin
     std::erase(m_loadingJobs, job.filePath());
     job.setState(LoadingState::WAITLOAD);
     m_waitLoadJobs.insert(m_waitLoadJobs.begin(), job.filePath());
-    if (++job.attempts < MAX_ATTEMPTS) {
-        job.retryAtSeconds =
-            engine::Time::realtimeSinceStartup() + FIRST_BACKOFF_SECONDS * std::pow(2.0, job.attempts - 1);
+    // Back at the head of the queue: its tries set when it starts again, or hold it for the player.
+    job.reportTry(false, error);
+}
+
+void VersionManager::askToRetryJob(const std::string& path) {
+    auto* j = m_JobsDict.find(path);
+    if (!j) {
         return;
     }
     // Held until the player answers.
-    job.retryAtSeconds = std::numeric_limits<double>::infinity();
-    const std::string path = job.filePath();
+    (*j)->retryAtSeconds = std::numeric_limits<double>::infinity();
     auto retry = [path] {
         VersionManager& vm = VersionManager::Instance();
-        if (auto* j = vm.m_JobsDict.find(path)) {
-            (*j)->attempts = 0;
-            (*j)->retryAtSeconds = 0;
+        if (auto* held = vm.m_JobsDict.find(path)) {
+            // Tried afresh, with the whole count of tries again.
+            (*held)->nextTry = nullptr;
+            (*held)->retryAtSeconds = 0;
         }
     };
     alert("VERSION_MSG_FAILD_TIPS", retry, [] { engine::Application::Quit(); });

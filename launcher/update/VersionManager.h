@@ -74,6 +74,7 @@ public:
     // player is asked whether to retry.
     static constexpr int MAX_ATTEMPTS = 4;
     static constexpr double FIRST_BACKOFF_SECONDS = 1.0;
+    static constexpr float MAX_BACKOFF_SECONDS = 60.0f;
     static constexpr float PACKAGE_READ_SECONDS = 10.0f;
     static constexpr const char* m_cfgVersionPath = "version.txt";
     static constexpr const char* m_cfgFilesXmlPath = "files.xml";
@@ -195,7 +196,10 @@ private:
 
     // The patch run (PatchRun.cpp).
     void buildList(const Version::FileXmlParser* extra);
+    // Starts a file's tries (its first download now); after the last failed one the player is asked.
+    void beginJobTries(const std::string& path);
     void startJob(const std::string& path);
+    void askToRetryJob(const std::string& path);
     std::string jobUrl(const std::string& path) const;
     void onFileDownloadFinish(FileDownloadJob& job);
     void onFileDownloadFailed(FileDownloadJob& job, const std::string& error);

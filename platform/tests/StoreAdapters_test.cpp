@@ -69,9 +69,9 @@ TEST_F(GooglePlayTest, UnreadableRepliesRetryAtTheConfiguredHostAndTransportErro
     EXPECT_EQ(all[1].rfind("https://pay2.test/", 0), 0u);
     EXPECT_EQ(all[2].rfind("https://pay.test/", 0), 0u);
     EXPECT_EQ(all[3].rfind("https://pay2.test/", 0), 0u);
-    // Given up: not consumed, and the purchase stays for the next order check rather than being
-    // answered false.
-    EXPECT_TRUE(results.empty());
+    // Given up: not consumed, so the purchase stays for the next order check, and the buyer is
+    // answered false once.
+    EXPECT_EQ(results, std::vector<bool>{false});
     EXPECT_EQ(activity().count("consume"), 0u);
     EXPECT_NE(logText().find("stays for the next order check"), std::string::npos);
     // After any answer the next submit starts at the configured host.
@@ -80,7 +80,7 @@ TEST_F(GooglePlayTest, UnreadableRepliesRetryAtTheConfiguredHostAndTransportErro
     steps(5);
     EXPECT_EQ(urls().back().rfind("https://pay.test/", 0), 0u);
     EXPECT_EQ(activity().count("consume"), 1u);
-    EXPECT_TRUE(results.empty());
+    EXPECT_EQ(results, std::vector<bool>{false});
 }
 
 TEST_F(GooglePlayTest, OnePendingAnswerPerKindAndANewerOneAnswersTheOlderAsSuperseded) {

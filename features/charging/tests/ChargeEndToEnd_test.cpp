@@ -4,12 +4,14 @@
 // player sees "CHARGE_SUCCESS", and the peer credits the pack as the game server would: the gold,
 // the first charge and the charge success, which opens the result, hides the overlay and logs the
 // charge to the store side.
+#include "core/config/AppConfig.h"
+#include "core/config/ConfigFileParser.h"
 #include "defs/AttrKeyDefine.h"
-#include "features/charging/tests/ChargeHarness.h"
 #include "features/charging/ChargeManager.h"
 #include "features/charging/ChargeSuccessWnd.h"
 #include "features/charging/NewChargeCell.h"
 #include "features/charging/NewChargeWnd.h"
+#include "features/charging/tests/ChargeHarness.h"
 #include "features/login/LoadingManager.h"
 #include "features/player/MainCharManager.h"
 #include "platform/AndroidBridge.h"
@@ -86,6 +88,40 @@ TEST_F(ChargeEndToEndTest, APackBoughtInTheStoreIsCreditedWithItsGold) {
     ASSERT_EQ(channels->requestsTo("/api/order/igp1demo/sumbit").size(), 1u);
     EXPECT_EQ(channels->requestsTo("/api/order/igp1demo/sumbit")[0].params.at("info"),
               R"({"productId":"gem_6","orderId":"GPA.7"})");
+}
+
+// The order server cannot be reached for all the tries of a submit: the buyer is answered, the
+// overlay comes down with the failure tip, and the purchase, left unconsumed, is credited once the
+// store offers it again at the next order check.
+TEST_F(ChargeEndToEndTest, APurchaseWhoseSubmitsAllFailIsAnsweredAndCreditedAtTheNextOrderCheck) {
+    ASSERT_TRUE(bootToWorld()) << trace();
+    ASSERT_TRUE(runUntil([this] { return peer->hasTcpClient(); })) << "no push connection";
+    auto& cfg = ConfigFileParser::Instance();
+    const std::string orderServer = cfg.getValue(AppConfig::SECTION_SETTING, AppConfig::CONFIG_OF_CHARGE_SERVER);
+    cfg.addValue(AppConfig::SECTION_SETTING, AppConfig::CONFIG_OF_CHARGE_SERVER, "http://127.0.0.1:1");
+    store->submitRetry = RetryPolicy{3, 0.1f, 0.1f};
+    FakeActivity* activity = AndroidBridge::fakeActivity();
+    ASSERT_TRUE(activity);
+    const size_t consumes = activity->count("consume");
+
+    std::vector<bool> results;
+    Global::use<ChargeManager>().doCharge(PACK, [&results](bool ok) { results.push_back(ok); });
+    EXPECT_TRUE(overlayUp());
+    const std::string record = R"({"productId":"gem_6","orderId":"GPA.8"})";
+    store->charge_cb({record});
+    ASSERT_TRUE(runUntil([&] { return !results.empty(); })) << trace();
+    EXPECT_EQ(results, std::vector<bool>{false});
+    EXPECT_FALSE(overlayUp());
+    EXPECT_TRUE(tipShown("CHARGE_FAILD"));
+    EXPECT_EQ(activity->count("consume"), consumes);
+    EXPECT_EQ(gold(), 100);
+
+    cfg.addValue(AppConfig::SECTION_SETTING, AppConfig::CONFIG_OF_CHARGE_SERVER, orderServer);
+    // The store's report of the purchase it still holds, as the bridge hands it on.
+    store->faild_orders({record});
+    // Credited by the game server, and consumed once the order server's grant is in.
+    ASSERT_TRUE(runUntil([&] { return gold() == 160 && activity->count("consume") == consumes + 1; })) << trace();
+    EXPECT_EQ(results, std::vector<bool>{false}) << "the buyer was answered once";
 }
 
 } // namespace

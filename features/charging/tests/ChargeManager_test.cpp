@@ -5,10 +5,13 @@
 // the query).
 #include "core/util/UtilsGame.h"
 #include "engine/Time.h"
+#include "features/charging/StoreFlows.h"
 #include "features/charging/StoreOrders.h"
 #include "features/charging/tests/ChargeTestSupport.h"
 #include "platform/AndroidBridge.h"
 #include "platform/FakeActivity.h"
+#include "platform/NativeMessages.h"
+#include "platform/StoreSdk.h"
 #include "protocol/charge_card.h"
 #include "protocol/offer_fund_giftcard.h"
 
@@ -73,6 +76,47 @@ TEST_F(ChargeManagerTest, AStorePurchaseReportsOnceAndASecondPurchaseReplacesThe
     store->answer(false);
     EXPECT_EQ(results.back(), "third 0");
     EXPECT_EQ(tips(), std::vector<std::string>{"CHARGE_FAILD"});
+}
+
+// The store flows of the build's switches stand from the manager's start on, so what a store says
+// before the first purchase (its price list, a payment it reports again) reaches its flow.
+TEST_F(ChargeManagerTest, TheStoreFlowsStandBeforeTheFirstPurchaseAndTakeTheirStoresCallbacks) {
+    struct Flows {
+        ~Flows() {
+            IosStoreFlow::setInstance(nullptr);
+            MyCardFlow::setInstance(nullptr);
+            OneStoreFlow::setInstance(nullptr);
+            BluePayFlow::setInstance(nullptr);
+            StoreSdks::resetForTests();
+            StoreHttp::useDefault();
+        }
+    } putBack;
+    IosStoreFlow::setInstance(nullptr);
+    StoreSdks::resetForTests();
+    std::vector<std::string> asked;
+    StoreHttp::current().get = [&asked](const std::string& url, float, StoreHttp::OnText, StoreHttp::OnError) {
+        asked.push_back(url);
+    };
+    engine::GameObject::Create(AndroidBridge::str_ObjName)->AddComponent<AndroidBridge>();
+    StoreSwitches on;
+    on.myCard = on.oneStore = on.bluePay = true;
+    setSwitches(on);
+    // The manager as a game start makes it, with this build's switches.
+    ChargeManager::dropInstance();
+    Global::install<ChargeManager>();
+    EXPECT_TRUE(MyCardFlow::instance());
+    EXPECT_TRUE(OneStoreFlow::instance());
+    EXPECT_TRUE(BluePayFlow::instance());
+
+    NativeMessages::send(AndroidBridge::str_ObjName, "ShowProductList", "ios_6\\t$0.99");
+    NativeMessages::send(AndroidBridge::str_ObjName, "PayCompleted",
+                         R"({"facTradeSeq":"T1","returnCode":"1","payResult":"3"})");
+    frame();
+    ASSERT_TRUE(IosStoreFlow::instance());
+    EXPECT_EQ(IosStoreFlow::instance()->getProductPrice("ios_6"), std::optional<std::string>("$0.99"));
+    // The paid trade is checked with the order service.
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_NE(asked[0].find("/check/client?tradeseq=T1&act=1"), std::string::npos) << asked[0];
 }
 
 TEST_F(ChargeManagerTest, AChannelWithoutAStoreStartsNothingAndAnUnknownPackFails) {

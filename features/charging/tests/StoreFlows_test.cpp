@@ -1,6 +1,7 @@
 // The four store flows against recorded order services and the recording SDK stand-ins: the
 // answers each step takes, the repeats (host switches, backoff), the paid rule of each flow, one
 // result per purchase, and what stays on the device.
+#include "core/lang/StringUtils.h"
 #include "defs/AttrKeyDefine.h"
 #include "engine/PlayerPrefs.h"
 #include "features/charging/StoreFlows.h"
@@ -375,7 +376,8 @@ TEST_F(StoreFlowTest, PaidOrdersOutliveAKeyThatCannotBeRead) {
         first.ProvideContentWithOrder("o-1###pf-1###R1");
     }
     requests.clear();
-    const std::string keptBefore = PlayerPrefs::GetString(IosStoreFlow::SAVE_KEY_ORDER_INFO);
+    const std::vector<std::string> keptBefore = StringUtils::GetStringArray(IosStoreFlow::SAVE_KEY_ORDER_INFO);
+    ASSERT_EQ(keptBefore.size(), 1u);
     std::string keyBytes;
     {
         std::ifstream in(key, std::ios::binary);
@@ -384,35 +386,43 @@ TEST_F(StoreFlowTest, PaidOrdersOutliveAKeyThatCannotBeRead) {
     fs::remove(key);
     fs::create_directories(key);
     PasswordSeal::reset();
+    auto idsOf = [](const IosStoreFlow& flow) {
+        std::vector<std::string> ids;
+        for (const auto& [id, record] : flow.orderInfo()) {
+            ids.push_back(id + "=" + record);
+        }
+        return ids;
+    };
 
-    // A start that cannot read the key keeps the record it cannot open, and a purchase made now
-    // is submitted but stored neither in the clear nor as an empty seal.
+    // A start that cannot read the key keeps the record it cannot open, and a purchase made now is
+    // submitted and stored at once, sealed under the orders' own key: neither in the clear nor as
+    // an empty seal, nor only in memory.
     {
         IosStoreFlow flow;
         EXPECT_TRUE(flow.orderInfo().empty());
         flow.ProvideContentWithOrder("o-2###pf-2###R2");
         ASSERT_EQ(requests.size(), 1u);
         EXPECT_EQ(requests[0].form[0].second, "R2");
-        const std::string kept = PlayerPrefs::GetString(IosStoreFlow::SAVE_KEY_ORDER_INFO);
-        EXPECT_EQ(kept, keptBefore) << "the unopened record as it was, nothing added";
+        const std::vector<std::string> kept = StringUtils::GetStringArray(IosStoreFlow::SAVE_KEY_ORDER_INFO);
+        ASSERT_EQ(kept.size(), 2u);
+        EXPECT_EQ(kept[0], keptBefore[0]) << "the unopened record as it was";
+        EXPECT_TRUE(waiting.empty()) << "nothing waits to be stored";
+        const std::string stored = PlayerPrefs::GetString(IosStoreFlow::SAVE_KEY_ORDER_INFO);
+        EXPECT_EQ(stored.find("###"), std::string::npos);
+        EXPECT_EQ(stored.find("R2"), std::string::npos);
+    }
+    // What a kill leaves while the key still cannot be read: the new order opens under its own key,
+    // the older one waits for the device's.
+    PlayerPrefs::close();
+    IosStoreFlow::orderKey().reset();
+    EXPECT_EQ(idsOf(IosStoreFlow()), (std::vector<std::string>{"o-2=o-2###pf-2###R2"}));
 
-        // Once the key reads again, the next try stores the new order sealed beside the old one.
-        fs::remove_all(key);
-        std::ofstream(key, std::ios::binary) << keyBytes;
-        PasswordSeal::reset();
-        ASSERT_EQ(waiting.size(), 1u);
-        runWaiting();
-        EXPECT_TRUE(waiting.empty()) << "no further try once stored";
-        // Sealed: no record separator is in the store in the clear.
-        EXPECT_EQ(PlayerPrefs::GetString(IosStoreFlow::SAVE_KEY_ORDER_INFO).find("###"), std::string::npos);
-    }
-    PlayerPrefs::close(); // what a kill leaves
-    IosStoreFlow restarted;
-    std::vector<std::string> ids;
-    for (const auto& [id, record] : restarted.orderInfo()) {
-        ids.push_back(id + "=" + record);
-    }
-    EXPECT_EQ(ids, (std::vector<std::string>{"o-1=o-1###pf-1###R1", "o-2=o-2###pf-2###R2"}));
+    // The key reads again: both are there.
+    fs::remove_all(key);
+    std::ofstream(key, std::ios::binary) << keyBytes;
+    PasswordSeal::reset();
+    IosStoreFlow::orderKey().reset();
+    EXPECT_EQ(idsOf(IosStoreFlow()), (std::vector<std::string>{"o-1=o-1###pf-1###R1", "o-2=o-2###pf-2###R2"}));
 }
 
 TEST_F(StoreFlowTest, AReceiptPostedWithoutAKeyLeavesTheKeptOneAsItIs) {

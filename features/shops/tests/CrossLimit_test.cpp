@@ -1,6 +1,8 @@
 // The cross-server rush buy: the red dot, the pool window in table order with each row's count,
 // price and rush button or bought and sold-out texts, the two countdowns, and the refreshed pool
 // asked for once each time the refresh countdown reaches 0.
+#include "core/assets/PathManager.h"
+#include "engine/Prefab.h"
 #include "engine/Time.h"
 #include "engine/ui/UILabel.h"
 #include "features/items/BaseItem.h"
@@ -135,6 +137,50 @@ TEST_F(CrossLimitTest, RowsFollowTheTableOrderAndShowBoughtSoldOutOrTheRushButto
     const size_t mark = logMark();
     click(soldOut->m_getBtn.get());
     EXPECT_TRUE(sentFrom(mark, "x_svr_rush_buy_do_c2s"));
+}
+
+// A rush buy that succeeds, as the server tells it (the bought mark pushed before the success): the
+// open pool shows the good bought, and the rewards come up in the reward window of kind 8.
+TEST_F(CrossLimitTest, ASuccessfulRushBuyMarksTheGoodBoughtAndShowsItsRewards) {
+    registerWnd("BoxSuccessWnd");
+    for (const std::string& path : Global::use<PathManager>().getWndPrefabPath("BoxSuccessWnd")) {
+        assets->templates[path] = engine::PrefabIO::blank(path);
+    }
+    init(1, 3600, {}, 600);
+    CrossLimitWnd* w = openPool({pd(1, 0), pd(3, 4)});
+    ASSERT_TRUE(w);
+    CrossLimitRewardCell* good = row(*w, 3);
+    ASSERT_TRUE(good);
+    ASSERT_TRUE(good->m_getBtn->activeSelf());
+    const size_t mark = logMark();
+    click(good->m_getBtn.get());
+    ASSERT_TRUE(sentFrom(mark, "x_svr_rush_buy_do_c2s"));
+
+    qz_net::x_svr_rush_buy_add_bought_s2c bought;
+    bought.id = 3;
+    receive(bought);
+    qz_net::x_svr_rush_buy_do_success_s2c success;
+    success.id = 3;
+    qz_net::rw reward;
+    reward.protoid = 100;
+    reward.count = 1;
+    success.rewards = {reward};
+    receive(success);
+    EXPECT_TRUE(rush().getIsBought(3));
+    EXPECT_FALSE(good->m_getBtn->activeSelf());
+    EXPECT_EQ(good->m_hadgetLb->text(), "ACTIVITY_LANGUAGE_GROWTHUP_HADBUY_STR");
+    EXPECT_TRUE(row(*w, 1)->m_getBtn->activeSelf()) << "the other good still sells";
+    for (int i = 0; i < 10 && openArgs["BoxSuccessWnd"].empty(); ++i) {
+        frame();
+    }
+    ASSERT_EQ(openArgs["BoxSuccessWnd"].size(), 1u);
+    const Args& shown = openArgs["BoxSuccessWnd"][0];
+    EXPECT_EQ(argAt<int32_t>(shown, 0), 8);
+    const auto rewards = argAt<std::vector<qz_net::rw>>(shown, 1);
+    ASSERT_EQ(rewards.size(), 1u);
+    EXPECT_EQ(rewards[0].protoid, 100);
+    EXPECT_EQ(rewards[0].count, 1);
+    EXPECT_TRUE(argAt<Args>(shown, 2).empty());
 }
 
 // The refresh countdown: the normal block above 10 s, the bare number from 10 down, and at 0 one
