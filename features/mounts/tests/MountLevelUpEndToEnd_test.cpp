@@ -16,6 +16,7 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "features/heroes/HeroInfoManager.h"
+#include "features/login/testing/SentRequests.h"
 #include "features/mainui/HudUtil.h"
 #include "features/mainui/MainUISetup.h"
 #include "features/mainui/MainUIWnd.h"
@@ -33,7 +34,6 @@
 #include "features/player/MainLordManager.h"
 #include "features/player/MessageBox.h"
 #include "features/player/PlayerSetup.h"
-#include "features/login/testing/SentRequests.h"
 #include "features/recruiting/NewBarManager.h"
 #include "protocol/mount.h"
 #include "tables/tests/FedTables.h"
@@ -266,6 +266,10 @@ TEST_F(MountLevelUpEndToEndTest, AnOpenSlotsButtonAsksForThatSlotOfTheMountShown
         second.index = 2;
         second.level = 3;
         h.skills.push_back(second);
+        qz_net::horse_skill third; // waits for the awakening
+        third.index = 3;
+        third.level = 1;
+        h.skills.push_back(third);
         w.horses = {h};
     });
     ASSERT_TRUE(bootToWorld()) << trace();

@@ -128,13 +128,13 @@ TEST_F(TechEndToEndTest, FinishingAtOnceForAPriceAsksFirstUnlessTheQuestionIsSki
     assets->useContentLayouts("MessageBox", {"CommonResAndTimeCostWnd"});
     ASSERT_TRUE(bootToWorld()) << trace();
     TechManager& t = *Global::get<TechManager>();
-    TechVoPtr rec = t.getTechDataByTechId(101);
-    ASSERT_TRUE(rec);
-    ASSERT_EQ(rec->p_level, 0);
-    const int32_t price = TechUtils::getTechLevelUpImmatiateCostGold(*rec);
+    // Never researched: the window opens on a record of its own.
+    ASSERT_FALSE(t.getTechDataByTechId(101));
+    auto fresh = std::make_shared<TechVo>(101);
+    const int32_t price = TechUtils::getTechLevelUpImmatiateCostGold(*fresh);
     ASSERT_GT(price, 0) << "ten hours cost nothing";
 
-    pw->open(TechWndNames::LEVEL_UP, {rec});
+    pw->open(TechWndNames::LEVEL_UP, {fresh});
     ASSERT_TRUE(runUntil([&] { return static_cast<bool>(t.m_levelupwnd); })) << trace();
     EXPECT_EQ(t.m_levelupwnd->m_costLb->text(), std::to_string(price));
     auto click = [](engine::GameObject* go) {
@@ -154,6 +154,8 @@ TEST_F(TechEndToEndTest, FinishingAtOnceForAPriceAsksFirstUnlessTheQuestionIsSki
     cost->onClickChoose();
     click(cost->gameObject()->findChild("Node/BtnOk"));
     ASSERT_TRUE(runUntil([&] { return finished.size() == 1; })) << trace();
+    TechVoPtr rec = t.getTechDataByTechId(101);
+    ASSERT_TRUE(rec);
     EXPECT_EQ(rec->p_level, 1);
     EXPECT_TRUE(runUntil([&] { return !pw->isOpen("CommonResAndTimeCostWnd"); })) << trace();
 
