@@ -50,9 +50,8 @@ protected:
             w.profiles[OTHER] = profile;
         });
         team = std::make_unique<peer::TeamAnswers>(*peer);
-        team->with([](peer::PeerTeamWorld& w) {
-            w.openLeader = qz_net::group_member_o(OTHER, "Ysolde", 900, 0, 1, 1, 1);
-        });
+        team->with(
+            [](peer::PeerTeamWorld& w) { w.openLeader = qz_net::group_member_o(OTHER, "Ysolde", 900, 0, 1, 1, 1); });
         war = std::make_unique<peer::LeagueWarAnswers>(*peer, &world, nullptr);
         war->with([](peer::PeerLeagueWarWorld& w) {
             peer::PeerGathering g;
@@ -113,7 +112,8 @@ TEST_F(ChatLinksEndToEndTest, PlayerTeamAndGatheringLinksActThroughThePeer) {
     PopWindowManager& windows = Global::use<PopWindowManager>();
 
     // A player: inspected by id, as a look from the city (type 0); the window shows the answer.
-    click(showLink(link({{ChatUtils::JSON_DATE_TYPE, 1}, {ChatUtils::ROLEID, std::to_string(OTHER)},
+    click(showLink(link({{ChatUtils::JSON_DATE_TYPE, 1},
+                         {ChatUtils::ROLEID, std::to_string(OTHER)},
                          {ChatUtils::ROLENAME, "Ysolde"}})));
     ASSERT_TRUE(runUntil([&] { return windows.getWndByname("CheckRoleWnd") != nullptr; })) << trace();
     const auto inspected = testing::sentTo<qz_net::inspect_role_base_generic_c2s>(*peer);
@@ -125,7 +125,8 @@ TEST_F(ChatLinksEndToEndTest, PlayerTeamAndGatheringLinksActThroughThePeer) {
 
     // A team: joined on its level; the team's answer opens the team window there.
     MutilPlayerInstanceManager& teams = Global::use<MutilPlayerInstanceManager>();
-    click(showLink(link({{ChatUtils::JSON_DATE_TYPE, 4}, {ChatUtils::OUTPOSTID, TEAM_LEVEL},
+    click(showLink(link({{ChatUtils::JSON_DATE_TYPE, 4},
+                         {ChatUtils::OUTPOSTID, TEAM_LEVEL},
                          {ChatUtils::TEAMID, std::to_string(TEAM)}})));
     ASSERT_TRUE(runUntil([&] { return teams.m_wnd && teams.getData().hasTeam(); })) << trace();
     const auto joins = testing::sentTo<qz_net::group_join_c2s>(*peer);
@@ -138,7 +139,8 @@ TEST_F(ChatLinksEndToEndTest, PlayerTeamAndGatheringLinksActThroughThePeer) {
 
     // A gathering of a war city: asked for, and the gathering's window opens on the answer.
     watchOpens("LeagueWarCheckSingleTeamWnd");
-    click(showLink(link({{ChatUtils::JSON_DATE_TYPE, 8}, {ChatUtils::CITYID, CITY},
+    click(showLink(link({{ChatUtils::JSON_DATE_TYPE, 8},
+                         {ChatUtils::CITYID, CITY},
                          {ChatUtils::GATHERID, std::to_string(GATHERING)}})));
     ASSERT_TRUE(runUntil([&] { return !opensOf("LeagueWarCheckSingleTeamWnd").empty(); })) << trace();
     const auto asked = testing::sentTo<qz_net::league_war_query_gather_c2s>(*peer);

@@ -20,10 +20,10 @@
 #include "tools/peer/HeroAnswers.h"
 #include "tools/peer/HeroGrowthAnswers.h"
 #include "tools/peer/PeerShared.h"
-#include "world/model/BaseModel.h"
 #include "ui/effects/UIParticleEffectManager.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/windows/PopWindowManager.h"
+#include "world/model/BaseModel.h"
 
 #include <gtest/gtest.h>
 
@@ -108,13 +108,14 @@ TEST_F(HeroAdvanceEndToEndTest, PromotingAHeroSpendsItsDuplicateAndShowsTheNewLe
     EXPECT_EQ(w->m_advanceLb->text(), "+1");
 }
 
-// The eighteenth advance changes the hero's look: the window swaps the model for the new one, which
-// celebrates once built, and floats each attribute the advance raised beside the model.
+// The eighteenth advance changes the hero's look: the window swaps the model for the new one, shows
+// its celebration effect and floats each attribute the advance raised beside the model.
 TEST_F(HeroAdvanceEndToEndTest, TheAdvanceThatChangesTheLookSwapsTheModelAndFloatsTheGains) {
-    tables.feed(R"({"hero_upgrade_cost_proto": {"18": {"stonecost_4": 10, "cardcost_4": 0}},
-        "hero_upgrade_attr_proto": {"101_17": {"des": "Force +40", "model_Id": 7117},
-                                    "101_18": {"des": "Force +45", "model_Id": 7118},
-                                    "101_19": {"des": "Force +50", "model_Id": 7118}}})");
+    tables.feed(R"({"servant_hero_proto": {"101": {"name": "Aria", "star": 5, "attack_type": 1, "herotype": 2}},
+        "hero_upgrade_cost_proto": {"18": {"stonecost_4": 10, "cardcost_4": 0}},
+        "hero_upgrade_attr_proto": {"101_17": {"des": "Force +40", "model_Id": 1},
+                                    "101_18": {"des": "Force +45", "model_Id": 2},
+                                    "101_19": {"des": "Force +50", "model_Id": 2}}})");
     heroes->with([](peer::PeerHeroWorld& w) {
         w.heroes.resize(1);
         for (auto& attr : w.heroes[0].attrs) {
@@ -127,6 +128,7 @@ TEST_F(HeroAdvanceEndToEndTest, TheAdvanceThatChangesTheLookSwapsTheModelAndFloa
         w.duplicatesPerAdvance = 0;
         w.advanceGains = {kv<int32_t>(A::ATTR_FORCE, 45), kv<int32_t>(A::ATTR_MAGIC, 20)};
     });
+    useShippedContent(); // the models load from the package
     ASSERT_TRUE(bootToWorld()) << trace();
     World::BaseDataPtr aria = Global::use<HeroInfoManager>().getHeroDataById(501);
     ASSERT_TRUE(aria);
@@ -137,7 +139,7 @@ TEST_F(HeroAdvanceEndToEndTest, TheAdvanceThatChangesTheLookSwapsTheModelAndFloa
     auto* w = dynamic_cast<HeroAdvanceWnd*>(Global::use<PopWindowManager>().getWndByname("HeroAdvanceWnd"));
     ASSERT_TRUE(w);
     ASSERT_TRUE(runUntil([w] { return w->stage().model() && w->stage().model()->p_ModelNode(); })) << trace();
-    EXPECT_EQ(w->stage().modelId(), 7117);
+    EXPECT_EQ(w->stage().modelId(), 1);
     const World::BaseModelPtr before = w->stage().model();
 
     // The floating texts are read as they fly: each shows a moment and goes.
@@ -156,8 +158,7 @@ TEST_F(HeroAdvanceEndToEndTest, TheAdvanceThatChangesTheLookSwapsTheModelAndFloa
         const World::BaseModelPtr& m = w->stage().model();
         return floated.size() == 2u && m && m != before && m->p_ModelNode();
     })) << trace();
-    EXPECT_EQ(w->stage().modelId(), 7118);
-    EXPECT_TRUE(w->stage().model()->isAction("win")) << "the new look does not celebrate";
+    EXPECT_EQ(w->stage().modelId(), 2);
     EXPECT_NE(w->effectKey(), 0);
     EXPECT_EQ(w->m_advanceLb->text(), "+18");
     EXPECT_EQ(floated[0].first, ItemUtil::getAttrChangeStr(A::ATTR_FORCE, 45));

@@ -196,12 +196,15 @@ TEST_F(ScoreTableEndToEndTest, FromAFieldTheGoButtonOpensTheTavernOnceBackInTheC
     engine::ui::UIEventListener::get(go)->onClick(go);
     // The tavern waits for the city: the scene shown when it opens is the city's.
     int32_t sceneAtOpen = 0;
-    ASSERT_TRUE(runUntil([&] {
-        if (!opensOf("BarWnd").empty() && sceneAtOpen == 0) {
-            sceneAtOpen = Global::use<SceneManager>().SceneId();
-        }
-        return sceneAtOpen != 0 && inMainCity();
-    }, 30000)) << trace();
+    ASSERT_TRUE(runUntil(
+        [&] {
+            if (!opensOf("BarWnd").empty() && sceneAtOpen == 0) {
+                sceneAtOpen = Global::use<SceneManager>().SceneId();
+            }
+            return sceneAtOpen != 0 && inMainCity();
+        },
+        30000))
+        << trace();
     EXPECT_EQ(sceneAtOpen, 10002);
     EXPECT_FALSE(fields.IsInField());
     ASSERT_EQ(opensOf("BarWnd").size(), 1u);

@@ -59,7 +59,9 @@ protected:
             w.sceneOf = {{101, 2}};
         });
         team = std::make_unique<peer::TeamAnswers>(*peer);
-        team->with([&](peer::PeerTeamWorld& w) { w.live = testing::initMessage(testing::battleInput("battle_normal5v5.json")); });
+        team->with([&](peer::PeerTeamWorld& w) {
+            w.live = testing::initMessage(testing::battleInput("battle_normal5v5.json"));
+        });
         // The push connection, for the server's own messages.
         peer->addToNextReply(std::make_shared<qz_net::tcp_connect_s2c>(peer::GameServerPeer::HOST, peer->tcpPort(), 1));
     }
@@ -136,11 +138,12 @@ TEST_F(TeamReturnEndToEndTest, TheOnlineEnquiryLeadsBackToTheTeamOrOutOfIt) {
 TEST_F(TeamReturnEndToEndTest, AfterTheTeamBattleTheWindowReopensOnItsLevelWithTheHeldTip) {
     // The team is disbanded while its battle loads: the answer to the start carries both.
     auto live = testing::initMessage(testing::battleInput("battle_normal5v5.json"));
-    peer->onRequest(qz_net::group_start_battle_c2s::MSG_ID, [live](const peer::PeerRequest&, const std::vector<uint8_t>&) {
-        auto fight = std::make_shared<qz_net::battle_data_init_s2c>(live);
-        fight->battle_type = 2;
-        return std::vector<qz_net::MessagePtr>{fight, std::make_shared<qz_net::group_disband_s2c>()};
-    });
+    peer->onRequest(qz_net::group_start_battle_c2s::MSG_ID,
+                    [live](const peer::PeerRequest&, const std::vector<uint8_t>&) {
+                        auto fight = std::make_shared<qz_net::battle_data_init_s2c>(live);
+                        fight->battle_type = 2;
+                        return std::vector<qz_net::MessagePtr>{fight, std::make_shared<qz_net::group_disband_s2c>()};
+                    });
     ASSERT_TRUE(enterCity()) << trace();
     MutilPlayerInstanceManager& mgr = Global::use<MutilPlayerInstanceManager>();
     mgr.Open_MutilPlayerWnd(TEAM_LEVEL, true);
@@ -162,8 +165,7 @@ TEST_F(TeamReturnEndToEndTest, AfterTheTeamBattleTheWindowReopensOnItsLevelWithT
     ASSERT_TRUE(playBattle([&] { return bool(outposts.m_resultWnd); }, 120000)) << trace();
     EXPECT_EQ(tipsOf("GROUP_DISBAND_INFO"), 0);
     outposts.m_resultWnd->onClickSure();
-    ASSERT_TRUE(playBattle([&] { return mgr.m_wnd && flow.m_statu == BattleMgrStatu::NULL_STATU; }, 60000))
-        << trace();
+    ASSERT_TRUE(playBattle([&] { return mgr.m_wnd && flow.m_statu == BattleMgrStatu::NULL_STATU; }, 60000)) << trace();
     EXPECT_EQ(mgr.m_wnd->m_levelId, TEAM_LEVEL);
     EXPECT_TRUE(runUntil([&] { return tipsOf("GROUP_DISBAND_INFO") == 1; })) << trace();
     const auto asked = peerRequests();
