@@ -51,7 +51,7 @@ void resTip(engine::GameObject* go, int32_t type) {
 std::vector<int32_t> tierIds() {
     std::vector<int32_t> ids;
     for (const auto& row : Proto::guild_donate_proto::Instance().table()) {
-        if (auto id = Proto::decimalRowId("guild_donate_proto", row.id)) {
+        if (auto id = Proto::decimalRowId<Proto::guild_donate_proto>(row.id)) {
             ids.push_back(*id);
         }
     }
@@ -268,17 +268,18 @@ void GuildConstructionRecordWnd::init() {
         LoggerHelper::Error("GuildConstructionRecordWnd: the layout has no list or no row; nothing is listed");
         return;
     }
-    auto* grid = addGrid(content, tmpl, {.direction = QVGridList::ScrollDirection::VERTICAL,
-                                         .cellW = 460,
-                                         .cellH = 40,
-                                         .colNum = 1,
-                                         .rowNum = 1,
-                                         .startX = 248,
-                                         .startY = -26,
-                                         .riskDis = -10,
-                                         .width = 480.0f,
-                                         .height = 270.0f,
-                                         .totaladd = false});
+    auto* grid = addGrid(content, tmpl,
+                         {.direction = QVGridList::ScrollDirection::VERTICAL,
+                          .cellW = 460,
+                          .cellH = 40,
+                          .colNum = 1,
+                          .rowNum = 1,
+                          .startX = 248,
+                          .startY = -26,
+                          .riskDis = -10,
+                          .width = 480.0f,
+                          .height = 270.0f,
+                          .totaladd = false});
     grid->OnCreateCell.add([](engine::GameObject* cellGo) {
         if (cellGo && !cellGo->GetComponent<GuildConstructionRecordCell>()) {
             cellGo->AddComponent<GuildConstructionRecordCell>();

@@ -6,6 +6,7 @@
 #include "defs/WndNameDefine.h"
 #include "features/guild/GuildManager.h"
 #include "features/guild_bounty/GuildDissuasionWnd.h"
+#include "features/player/RewardWnd.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
 #include "tables/RowLookup.h"
@@ -21,7 +22,6 @@ namespace {
 
 using W = WndNameDefine;
 using TipType = GuildDefine::GuildTipUpdateType;
-
 
 // The guild refreshes its own dots and then passes the type on to this feature's window.
 void guildTips(TipType type) {
@@ -42,8 +42,7 @@ void openRewards(const std::vector<qz_net::rw>& rewards) {
     if (!Global::get<PopWindowManager>()) {
         return;
     }
-    Global::use<PopWindowManager>().open("BoxSuccessWnd",
-                                         Args{GuildDissuasionManager::REWARD_WND_KIND, rewards, Args{}});
+    openRewardWnd(rewards);
 }
 
 } // namespace
@@ -165,7 +164,8 @@ void GuildDissuasionManager::recv_guild_bounty_publish_list_update_s2c(
     }
 }
 
-void GuildDissuasionManager::recv_guild_bounty_add_reward_data_s2c(const qz_net::guild_bounty_add_reward_data_s2c& msg) {
+void GuildDissuasionManager::recv_guild_bounty_add_reward_data_s2c(
+    const qz_net::guild_bounty_add_reward_data_s2c& msg) {
     auto vo = m_data.addcanrewardData(msg.can_reward_data);
     if (m_wnd) {
         m_wnd->onAddRewardData(vo);
@@ -203,7 +203,8 @@ void GuildDissuasionManager::recv_guild_bounty_add_pending_s2c(const qz_net::gui
 }
 
 void GuildDissuasionManager::recv_guild_bounty_verify_success_s2c(const qz_net::guild_bounty_verify_success_s2c& msg) {
-    systemTip(msg.verify_type == 1 ? "GUILD_BOUNTY_PENDING_PASS_SUCCESS_STR" : "GUILD_BOUNTY_PENDING_REFUSE_SUCCESS_STR");
+    systemTip(msg.verify_type == 1 ? "GUILD_BOUNTY_PENDING_PASS_SUCCESS_STR"
+                                   : "GUILD_BOUNTY_PENDING_REFUSE_SUCCESS_STR");
 }
 
 void GuildDissuasionManager::recv_guild_bounty_can_reward_list_update_s2c(

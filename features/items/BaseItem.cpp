@@ -12,6 +12,7 @@
 #include "features/items/ItemSupport.h"
 #include "features/items/ItemTables.h"
 #include "features/items/ItemUtil.h"
+#include "tables/RowLookup.h"
 #include "tables/servant_hero.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/utils/UIUtils.h"
@@ -32,7 +33,7 @@ void playClick() {
 
 // The hero prototype and advance level of a hero or mount card: the first use parameter list.
 std::pair<int32_t, int32_t> heroOfCard(int32_t proto) {
-    const auto* row = items_detail::itemRow(proto);
+    const auto* row = Proto::findRow<Proto::item_proto>(int64_t{proto});
     const auto* first = row ? items_detail::listAt(row->use_param, 0) : nullptr;
     if (!first || first->empty()) {
         LoggerHelper::ErrorF("item cell: card {} names no hero", proto);
@@ -195,7 +196,8 @@ void BaseItem::updateUI() {
     // The count label: a level for owned gear, a gem's level, else the count.
     std::string count;
     const bool owned = !it.getIsProtoData();
-    if (owned && (type == itemTypeCode(ItemType::EQUIP) || type == itemTypeCode(ItemType::TREASURE) || type == itemTypeCode(ItemType::SOUL))) {
+    if (owned && (type == itemTypeCode(ItemType::EQUIP) || type == itemTypeCode(ItemType::TREASURE) ||
+                  type == itemTypeCode(ItemType::SOUL))) {
         count = UIUtils::lanStr("COMMON_SMALL_LEVEL_STR", {std::to_string(it.int32Or(K::ITEM_ATTR_ENHANCE))});
         widget::show(m_fragSp, false);
     } else if (type == itemTypeCode(ItemType::GEMSTONE)) {
@@ -237,8 +239,8 @@ void BaseItem::updateUI() {
 }
 
 bool BaseItem::hasClickWindow(int32_t type, int32_t proto) const {
-    return type == itemTypeCode(ItemType::HERO) || type == itemTypeCode(ItemType::RIDE) || ItemUtil::getIsNeedOpenWnd(proto) ||
-           ItemUtil::getIsNeedOpenPropoWnd(proto);
+    return type == itemTypeCode(ItemType::HERO) || type == itemTypeCode(ItemType::RIDE) ||
+           ItemUtil::getIsNeedOpenWnd(proto) || ItemUtil::getIsNeedOpenPropoWnd(proto);
 }
 
 void BaseItem::onCheck() {

@@ -9,6 +9,7 @@
 #include "ui/grid/QVGridList.h"
 
 #include "engine/ui/UILabel.h"
+#include "tables/RowLookup.h"
 #include "ui/windows/CloseButton.h"
 
 namespace kt {
@@ -51,7 +52,8 @@ void ItemBoxPreviewWnd::build() {
     setText(m_titleLb.get(), lan("ITEM_LANGUAGE_BOX_PREVIEW_TITLE_STR"));
     m_grid = makeVerticalGrid(m_content.get(), {5, 1, 110, 105, 110, -60, true}, m_itemcellgo.get(),
                               [](engine::GameObject* go) { go->AddComponent<BaseItem>(); });
-    onRelease<ItemBoxPreviewWnd>(root->findChild("closeBtn"), this, [](ItemBoxPreviewWnd&) { closeWindow(WndNameDefine::ITEM_BOXPREVIEW_WND); });
+    onRelease<ItemBoxPreviewWnd>(root->findChild("closeBtn"), this,
+                                 [](ItemBoxPreviewWnd&) { closeWindow(WndNameDefine::ITEM_BOXPREVIEW_WND); });
     is_init = true;
 }
 
@@ -87,7 +89,7 @@ void ItemBoxPreviewWnd::fill() {
     if (m_grid) {
         m_grid->SetData(toGridData(m_rewards));
     }
-    const auto* row = items_detail::itemRow(m_protoId);
+    const auto* row = Proto::findRow<Proto::item_proto>(int64_t{m_protoId});
     const bool all = row && row->detailtype == BOX_TO_OBTAIN_ALL;
     setText(m_tipLb.get(), lan(all ? "BOX_OPEN_GET_ATTITEM_TITLE_STR" : "ITEM_LANGUAGE_BOX_PREVIEW_TIP_STR"));
 }

@@ -18,6 +18,7 @@
 #include "features/items/ItemTipWidgets.h"
 #include "features/player/FunctionOpenManager.h"
 #include "features/player/PlayerServices.h"
+#include "tables/RowLookup.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
@@ -33,13 +34,12 @@ using T = ItemDefine::ItemType;
 
 namespace {
 
-
 void open(std::string_view name, const Args& args = {}) {
     Global::use<PopWindowManager>().open(name, args);
 }
 
 int32_t priceTypeOf(int32_t proto) {
-    const auto* row = items_detail::itemRow(proto);
+    const auto* row = Proto::findRow<Proto::item_proto>(int64_t{proto});
     return row ? row->price_type : 0;
 }
 
@@ -212,8 +212,8 @@ void ItemPropoPanel::fill() {
 
 void ItemPropoPanel::updatePanel() {
     if (is_init && p_data) {
-        widget::setText(m_countLb.get(),
-                        UIUtils::lanStr("ITEM_LANGUAGE_CURRENT_NUM", {std::to_string(p_data->int32Or(K::ITEM_ATTR_COUNT))}));
+        widget::setText(m_countLb.get(), UIUtils::lanStr("ITEM_LANGUAGE_CURRENT_NUM",
+                                                         {std::to_string(p_data->int32Or(K::ITEM_ATTR_COUNT))}));
     }
 }
 
@@ -595,7 +595,7 @@ void ItemFragmentPanel::fill() {
         if (m_stars) {
             m_stars->setStarNum(item.int32Or(K::ITEM_ATTR_STARLEVEL));
         }
-        const auto* row = items_detail::itemRow(target);
+        const auto* row = Proto::findRow<Proto::item_proto>(int64_t{target});
         fillAttackType(m_attackLb.get(), m_attackSp.get(), row ? row->herotype : 0);
     }
     m_height = 0;
@@ -694,8 +694,9 @@ void ItemGemStonePanel::fill() {
     widget::show(m_strengthform.get(), attrs);
     widget::show(m_attrform.get(), attrs);
     if (attrs) {
-        widget::setText(m_strengthLb.get(),
-                        UIUtils::lanStr("COMMON_FENSHUWITHKUOHAO_STR",
+        widget::setText(
+            m_strengthLb.get(),
+            UIUtils::lanStr("COMMON_FENSHUWITHKUOHAO_STR",
                             {std::to_string(level), std::to_string(ItemUtil::getEquipGemStoneMaxLevel(proto()))}));
         buildAttrLines(m_attrform.get(), m_attrItem.get(), ItemUtil::getFinalAttrKV(item), [](int32_t t, int32_t v) {
             return std::pair{ItemUtil::getAttrOnlyStr(t), addText(t, v)};
@@ -749,7 +750,7 @@ void ItemSoulPanel::updateIU() {
     if (attrs) {
         widget::setText(m_strengthLb.get(),
                         UIUtils::lanStr("COMMON_FENSHUWITHKUOHAO_STR",
-                            {std::to_string(enhance), std::to_string(ItemUtil::getMaxEnhanceLevel())}));
+                                        {std::to_string(enhance), std::to_string(ItemUtil::getMaxEnhanceLevel())}));
         const std::vector<int32_t> raised = ItemUtil::getEnhanveEffectKeysByProtoId(proto());
         const int32_t n = buildAttrLines(m_attrform.get(), m_attrItem.get(), ItemUtil::getFinalAttrKV(item),
                                          [&](int32_t t, int32_t v) {

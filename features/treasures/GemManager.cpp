@@ -20,7 +20,6 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Ref.h"
 #include "features/campaign/OutPostManager.h"
-#include "features/campaign/common/RowId.h"
 #include "features/hero_window/RoleManager.h"
 #include "features/items/ItemManager.h"
 #include "features/items/ItemUtil.h"
@@ -34,6 +33,7 @@
 #include "protocol/campaign_outpost.h"
 #include "protocol/treasure_fragment.h"
 #include "protocol/treasure_outpost_tower.h"
+#include "tables/RowIds.h"
 #include "tables/RowLookup.h"
 #include "tables/item.h"
 #include "tables/treasure.h"
@@ -106,8 +106,9 @@ void registerTreasureWindows() {
     }
     LayoutWindowCalls<GemFragmentWnd> fragments;
     fragments.opened = [](GemFragmentWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args& list) {
-        wnd.SetWndData(objs.size() > 1 ? objs[1] : nullptr, optionalArg<int32_t>(list, 0, 0), optionalArg<int64_t>(list, 1, 0),
-                       optionalArg<int32_t>(list, 2, 0), optionalArg<int32_t>(list, 3, 0));
+        wnd.SetWndData(objs.size() > 1 ? objs[1] : nullptr, optionalArg<int32_t>(list, 0, 0),
+                       optionalArg<int64_t>(list, 1, 0), optionalArg<int32_t>(list, 2, 0),
+                       optionalArg<int32_t>(list, 3, 0));
     };
     registerWindow<GemFragmentWnd>(FRAGMENT_WND, WindowLayer::Wnd, &GemManager::m_gemfragmentwnd, std::move(fragments));
     LayoutWindowCalls<GemRobWnd> rob;
@@ -291,7 +292,9 @@ int32_t GemManager::getEndoutpostId() const {
     int32_t end = 0;
     Proto::wild_outpost_proto::Instance().ListItem([&](const Proto::wild_outpost_protoItem& row) {
         if (isTreasureOutpost(row) && row.next_levelid == 0) {
-            end = rowIdOf<Proto::wild_outpost_proto>(row.id);
+            if (const auto id = Proto::decimalRowId<Proto::wild_outpost_proto>(row.id)) {
+                end = *id;
+            }
         }
     });
     return end;
@@ -310,10 +313,12 @@ int32_t GemManager::getEndoutpostIdBySceneId(int32_t sceneId) const {
         const auto* next = gemOutpostRow(row.next_levelid);
         if (row.next_levelid != 0 && !next) {
             LoggerHelper::ErrorF("treasures: outpost {} leads to outpost {}, which has no row; its run ends there",
-                                 rowIdOf<Proto::wild_outpost_proto>(row.id), row.next_levelid);
+                                 std::string_view(row.id), row.next_levelid);
         }
         if (!next || next->sceneId != sceneId) {
-            end = rowIdOf<Proto::wild_outpost_proto>(row.id);
+            if (const auto id = Proto::decimalRowId<Proto::wild_outpost_proto>(row.id)) {
+                end = *id;
+            }
         }
     });
     return end;
@@ -473,7 +478,8 @@ bool GemManager::getIsHaveCanComposeByStar(int32_t star) const {
         if (any) {
             return;
         }
-        const auto* item = Proto::item_proto::Instance().Find(int64_t{rowIdOf<Proto::treasure_compose_proto>(row.id)});
+        const auto id = Proto::decimalRowId<Proto::treasure_compose_proto>(row.id);
+        const auto* item = id ? Proto::item_proto::Instance().Find(int64_t{*id}) : nullptr;
         any = item && item->starlevel == star && holdsAll(m_data, row.fragmentlist);
     });
     return any;
