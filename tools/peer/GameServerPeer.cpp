@@ -685,6 +685,12 @@ bool GameServerPeer::push(const qz_net::base_message& msg, bool withSerial) {
     if (!conn) {
         return false;
     }
+    auto m = frame(msg);
+    if (m.empty()) {
+        // A message that does not encode is not sent, and no serial number is spent on it.
+        LoggerHelper::ErrorF("game-server peer: push of {} refused: it does not encode", msg.messageName());
+        return false;
+    }
     std::vector<uint8_t> bytes;
     if (withSerial) {
         uint32_t sn;
@@ -694,7 +700,6 @@ bool GameServerPeer::push(const qz_net::base_message& msg, bool withSerial) {
         }
         bytes = frame(qz_net::tcp_serial_number_s2c(sn));
     }
-    auto m = frame(msg);
     bytes.insert(bytes.end(), m.begin(), m.end());
     return writeTo(conn, bytes);
 }

@@ -7,6 +7,7 @@
 
 #include "core/lang/ArabicSupport.h"
 #include "core/lang/GameLanguageManager.h"
+#include "defs/WndNameDefine.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
