@@ -268,18 +268,17 @@ void GuildConstructionRecordWnd::init() {
         LoggerHelper::Error("GuildConstructionRecordWnd: the layout has no list or no row; nothing is listed");
         return;
     }
-    auto* grid = addGrid(content, tmpl,
-                         {.direction = QVGridList::ScrollDirection::VERTICAL,
-                          .cellW = 460,
-                          .cellH = 40,
-                          .colNum = 1,
-                          .rowNum = 1,
-                          .startX = 248,
-                          .startY = -26,
-                          .riskDis = -10,
-                          .width = 480.0f,
-                          .height = 270.0f,
-                          .totaladd = false});
+    auto* grid = addGrid(content, tmpl, {.direction = QVGridList::ScrollDirection::VERTICAL,
+                                         .cellW = 460,
+                                         .cellH = 40,
+                                         .colNum = 1,
+                                         .rowNum = 1,
+                                         .startX = 248,
+                                         .startY = -26,
+                                         .riskDis = -10,
+                                         .width = 480.0f,
+                                         .height = 270.0f,
+                                         .totaladd = false});
     grid->OnCreateCell.add([](engine::GameObject* cellGo) {
         if (cellGo && !cellGo->GetComponent<GuildConstructionRecordCell>()) {
             cellGo->AddComponent<GuildConstructionRecordCell>();

@@ -23,6 +23,7 @@ namespace {
 using W = WndNameDefine;
 using TipType = GuildDefine::GuildTipUpdateType;
 
+
 // The guild refreshes its own dots and then passes the type on to this feature's window.
 void guildTips(TipType type) {
     if (Global::get<GuildManager>()) {
@@ -164,8 +165,7 @@ void GuildDissuasionManager::recv_guild_bounty_publish_list_update_s2c(
     }
 }
 
-void GuildDissuasionManager::recv_guild_bounty_add_reward_data_s2c(
-    const qz_net::guild_bounty_add_reward_data_s2c& msg) {
+void GuildDissuasionManager::recv_guild_bounty_add_reward_data_s2c(const qz_net::guild_bounty_add_reward_data_s2c& msg) {
     auto vo = m_data.addcanrewardData(msg.can_reward_data);
     if (m_wnd) {
         m_wnd->onAddRewardData(vo);
@@ -203,8 +203,7 @@ void GuildDissuasionManager::recv_guild_bounty_add_pending_s2c(const qz_net::gui
 }
 
 void GuildDissuasionManager::recv_guild_bounty_verify_success_s2c(const qz_net::guild_bounty_verify_success_s2c& msg) {
-    systemTip(msg.verify_type == 1 ? "GUILD_BOUNTY_PENDING_PASS_SUCCESS_STR"
-                                   : "GUILD_BOUNTY_PENDING_REFUSE_SUCCESS_STR");
+    systemTip(msg.verify_type == 1 ? "GUILD_BOUNTY_PENDING_PASS_SUCCESS_STR" : "GUILD_BOUNTY_PENDING_REFUSE_SUCCESS_STR");
 }
 
 void GuildDissuasionManager::recv_guild_bounty_can_reward_list_update_s2c(

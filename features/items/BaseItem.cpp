@@ -196,8 +196,7 @@ void BaseItem::updateUI() {
     // The count label: a level for owned gear, a gem's level, else the count.
     std::string count;
     const bool owned = !it.getIsProtoData();
-    if (owned && (type == itemTypeCode(ItemType::EQUIP) || type == itemTypeCode(ItemType::TREASURE) ||
-                  type == itemTypeCode(ItemType::SOUL))) {
+    if (owned && (type == itemTypeCode(ItemType::EQUIP) || type == itemTypeCode(ItemType::TREASURE) || type == itemTypeCode(ItemType::SOUL))) {
         count = UIUtils::lanStr("COMMON_SMALL_LEVEL_STR", {std::to_string(it.int32Or(K::ITEM_ATTR_ENHANCE))});
         widget::show(m_fragSp, false);
     } else if (type == itemTypeCode(ItemType::GEMSTONE)) {
@@ -239,8 +238,8 @@ void BaseItem::updateUI() {
 }
 
 bool BaseItem::hasClickWindow(int32_t type, int32_t proto) const {
-    return type == itemTypeCode(ItemType::HERO) || type == itemTypeCode(ItemType::RIDE) ||
-           ItemUtil::getIsNeedOpenWnd(proto) || ItemUtil::getIsNeedOpenPropoWnd(proto);
+    return type == itemTypeCode(ItemType::HERO) || type == itemTypeCode(ItemType::RIDE) || ItemUtil::getIsNeedOpenWnd(proto) ||
+           ItemUtil::getIsNeedOpenPropoWnd(proto);
 }
 
 void BaseItem::onCheck() {

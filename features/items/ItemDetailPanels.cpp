@@ -34,6 +34,7 @@ using T = ItemDefine::ItemType;
 
 namespace {
 
+
 void open(std::string_view name, const Args& args = {}) {
     Global::use<PopWindowManager>().open(name, args);
 }
@@ -212,8 +213,8 @@ void ItemPropoPanel::fill() {
 
 void ItemPropoPanel::updatePanel() {
     if (is_init && p_data) {
-        widget::setText(m_countLb.get(), UIUtils::lanStr("ITEM_LANGUAGE_CURRENT_NUM",
-                                                         {std::to_string(p_data->int32Or(K::ITEM_ATTR_COUNT))}));
+        widget::setText(m_countLb.get(),
+                        UIUtils::lanStr("ITEM_LANGUAGE_CURRENT_NUM", {std::to_string(p_data->int32Or(K::ITEM_ATTR_COUNT))}));
     }
 }
 
@@ -694,9 +695,8 @@ void ItemGemStonePanel::fill() {
     widget::show(m_strengthform.get(), attrs);
     widget::show(m_attrform.get(), attrs);
     if (attrs) {
-        widget::setText(
-            m_strengthLb.get(),
-            UIUtils::lanStr("COMMON_FENSHUWITHKUOHAO_STR",
+        widget::setText(m_strengthLb.get(),
+                        UIUtils::lanStr("COMMON_FENSHUWITHKUOHAO_STR",
                             {std::to_string(level), std::to_string(ItemUtil::getEquipGemStoneMaxLevel(proto()))}));
         buildAttrLines(m_attrform.get(), m_attrItem.get(), ItemUtil::getFinalAttrKV(item), [](int32_t t, int32_t v) {
             return std::pair{ItemUtil::getAttrOnlyStr(t), addText(t, v)};
@@ -750,7 +750,7 @@ void ItemSoulPanel::updateIU() {
     if (attrs) {
         widget::setText(m_strengthLb.get(),
                         UIUtils::lanStr("COMMON_FENSHUWITHKUOHAO_STR",
-                                        {std::to_string(enhance), std::to_string(ItemUtil::getMaxEnhanceLevel())}));
+                            {std::to_string(enhance), std::to_string(ItemUtil::getMaxEnhanceLevel())}));
         const std::vector<int32_t> raised = ItemUtil::getEnhanveEffectKeysByProtoId(proto());
         const int32_t n = buildAttrLines(m_attrform.get(), m_attrItem.get(), ItemUtil::getFinalAttrKV(item),
                                          [&](int32_t t, int32_t v) {

@@ -1,7 +1,7 @@
 // Display rules, type and slot predicates; sale prices, treasure values, fragment targets and
 // reward lists.
-#include "features/items/ItemSupport.h"
 #include "features/items/ItemTables.h"
+#include "features/items/ItemSupport.h"
 #include "features/items/ItemUtil.h"
 
 #include "core/log/LoggerHelper.h"
@@ -204,8 +204,8 @@ bool ItemUtil::getIsNeedShowAttr(const ItemVo& data) {
         return true;
     }
     const int32_t type = data.int32Or(K::ITEM_ATTR_TYPE, -1);
-    if (type == itemTypeCode(ItemType::EQUIP) || type == itemTypeCode(ItemType::TREASURE) ||
-        type == itemTypeCode(ItemType::TREASUREFRAGMENT) || type == itemTypeCode(ItemType::GEMSTONE)) {
+    if (type == itemTypeCode(ItemType::EQUIP) || type == itemTypeCode(ItemType::TREASURE) || type == itemTypeCode(ItemType::TREASUREFRAGMENT) ||
+        type == itemTypeCode(ItemType::GEMSTONE)) {
         return true;
     }
     return type == itemTypeCode(ItemType::SOUL) && !getIsExpSoul(data.int32Or(K::ITEM_ATTR_PROTO));

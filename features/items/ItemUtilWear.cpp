@@ -540,8 +540,7 @@ bool ItemUtil::getIsHaveCanEquipTreasureAtSlot(int64_t roleId, int32_t slot) {
 }
 
 bool ItemUtil::getIsHaveCanEquipSoulAtSlot(int64_t /*roleId*/, int32_t equipslot) {
-    for (const auto& it :
-         bagByKeys({{K::ITEM_ATTR_TYPE, itemTypeCode(ItemType::SOUL)}, {K::ITEM_ATTR_EQUIPSLOT, equipslot}})) {
+    for (const auto& it : bagByKeys({{K::ITEM_ATTR_TYPE, itemTypeCode(ItemType::SOUL)}, {K::ITEM_ATTR_EQUIPSLOT, equipslot}})) {
         if (!worn(*it)) {
             return true;
         }
@@ -648,9 +647,10 @@ ItemList ItemUtil::getOrderedGemStoneItem() {
 }
 
 ItemList ItemUtil::getOrderedEnchantStoneItem(int32_t detailtype) {
-    ItemList l = detailtype == -1 ? bagByKeys({{K::ITEM_ATTR_TYPE, itemTypeCode(ItemType::ENCHANT_STONE)}})
-                                  : bagByKeys({{K::ITEM_ATTR_TYPE, itemTypeCode(ItemType::ENCHANT_STONE)},
-                                               {K::ITEM_ATTR_DETAILTYPE, detailtype}});
+    ItemList l =
+        detailtype == -1
+            ? bagByKeys({{K::ITEM_ATTR_TYPE, itemTypeCode(ItemType::ENCHANT_STONE)}})
+            : bagByKeys({{K::ITEM_ATTR_TYPE, itemTypeCode(ItemType::ENCHANT_STONE)}, {K::ITEM_ATTR_DETAILTYPE, detailtype}});
     sortItems(l, &compareEnchantStone);
     return l;
 }

@@ -68,8 +68,9 @@ void RideWithRolePreWnd::setUp() {
     m_renderPushed = true;
     ride_ui::setText(m_wndtitleLb, UIUtils::lanStr("RIED_WITH_ROLE_PRE_BTN_STR"));
     if (m_closeBtn) {
-        item_popup::onRelease<RideWithRolePreWnd>(m_closeBtn->gameObject(), this,
-                                                  [](RideWithRolePreWnd&) { closeWindow(RideWndNames::WITH_ROLE); });
+        item_popup::onRelease<RideWithRolePreWnd>(m_closeBtn->gameObject(), this, [](RideWithRolePreWnd&) {
+            closeWindow(RideWndNames::WITH_ROLE);
+        });
     }
     bindModelTouch(m_roletexture.get(), &m_stage, this);
     m_isinit = true;

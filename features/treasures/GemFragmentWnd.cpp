@@ -407,16 +407,16 @@ void GemFragmentWnd::build() {
     } else {
         LoggerHelper::Error("GemFragmentWnd: the layout has no enemy list; the enemies are not shown");
     }
-    if (QVGridList* grid =
-            addGrid(widget::childAt(root, "bottom/list/content"), widget::childAt(root, "bottom/treasureCellTmpl"),
-                    {.direction = QVGridList::ScrollDirection::HORIZONTAL,
-                     .cellW = 108,
-                     .cellH = 100,
-                     .rowNum = 1,
-                     .startX = 20,
-                     .startY = 9,
-                     .changePageDis = 150,
-                     .totaladd = true})) {
+    if (QVGridList* grid = addGrid(widget::childAt(root, "bottom/list/content"),
+                                   widget::childAt(root, "bottom/treasureCellTmpl"),
+                                   {.direction = QVGridList::ScrollDirection::HORIZONTAL,
+                                    .cellW = 108,
+                                    .cellH = 100,
+                                    .rowNum = 1,
+                                    .startX = 20,
+                                    .startY = 9,
+                                    .changePageDis = 150,
+                                    .totaladd = true})) {
         grid->OnCreateCell.add([self](GameObject* go) {
             if (!go || !self) {
                 return;

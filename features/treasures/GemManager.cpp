@@ -106,9 +106,8 @@ void registerTreasureWindows() {
     }
     LayoutWindowCalls<GemFragmentWnd> fragments;
     fragments.opened = [](GemFragmentWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args& list) {
-        wnd.SetWndData(objs.size() > 1 ? objs[1] : nullptr, optionalArg<int32_t>(list, 0, 0),
-                       optionalArg<int64_t>(list, 1, 0), optionalArg<int32_t>(list, 2, 0),
-                       optionalArg<int32_t>(list, 3, 0));
+        wnd.SetWndData(objs.size() > 1 ? objs[1] : nullptr, optionalArg<int32_t>(list, 0, 0), optionalArg<int64_t>(list, 1, 0),
+                       optionalArg<int32_t>(list, 2, 0), optionalArg<int32_t>(list, 3, 0));
     };
     registerWindow<GemFragmentWnd>(FRAGMENT_WND, WindowLayer::Wnd, &GemManager::m_gemfragmentwnd, std::move(fragments));
     LayoutWindowCalls<GemRobWnd> rob;

@@ -385,9 +385,8 @@ void PataRewardCell::draw() {
     GameObject* root = gameObject();
     const auto* row = outpostRow(m_outpostId);
     if (row) {
-        widget::setText(
-            label(root, "nameLb"),
-            HtmlUtils::getWidgetColorText(std::string(row->name), ColorDefine::getFieldNameColor(row->color_type)));
+        widget::setText(label(root, "nameLb"),
+                HtmlUtils::getWidgetColorText(std::string(row->name), ColorDefine::getFieldNameColor(row->color_type)));
     }
     const auto rewards = listedRewards(m_outpostId);
     for (size_t i = 0; i < m_items.size(); ++i) {
