@@ -55,9 +55,6 @@ std::vector<GameStart::StartStep>& startSteps() {
 void GameStart::addStartStep(StartStep step) {
     startSteps().push_back(std::move(step));
 }
-void GameStart::clearStartSteps() {
-    startSteps().clear();
-}
 
 void GameStart::_Awake() {
     wireClient();

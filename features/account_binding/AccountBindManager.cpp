@@ -6,6 +6,7 @@
 #include "features/account_binding/AccountWindows.h"
 #include "features/guide/GuideManager.h"
 #include "features/mainui/UICenterManager.h"
+#include "features/player/RewardWnd.h"
 #include "net/SendRequest.h"
 #include "platform/BindAccountInfo.h"
 #include "platform/PlatformManager.h"
@@ -20,9 +21,6 @@
 namespace kt {
 
 namespace {
-
-constexpr int32_t REWARD_WND_KIND = 8;
-constexpr std::string_view REWARD_WND = "BoxSuccessWnd";
 
 void refreshGiftButton() {
     if (Global::get<UICenterManager>()) {
@@ -152,7 +150,7 @@ void AccountBindManager::recv_register_gift_update_s2c(const qz_net::register_gi
 }
 
 void AccountBindManager::recv_register_gift_reward_s2c(const qz_net::register_gift_reward_s2c& msg) {
-    Global::use<PopWindowManager>().open(REWARD_WND, Args{REWARD_WND_KIND, msg.rewards, Args{}});
+    openRewardWnd(msg.rewards);
 }
 
 } // namespace kt

@@ -15,6 +15,7 @@
 #include "features/mainui/MainUITipKeys.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/MainCharManager.h"
+#include "features/player/RewardWnd.h"
 #include "features/player/TipSources.h"
 #include "features/quests/InternalQuestManager.h"
 #include "features/settings/TipsManager.h"
@@ -316,9 +317,7 @@ void AchievementManager::recv_achieve_rewards_s2c(const qz_net::achieve_rewards_
         return;
     }
     if (Global::get<PopWindowManager>()) {
-        Global::use<PopWindowManager>().open(
-            WndNameDefine::BOX_REWARD_SUCCESS_WND,
-            {static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_COMMON), msg.rewards, Args{}});
+        openRewardWnd(msg.rewards);
     }
 }
 

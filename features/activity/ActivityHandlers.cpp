@@ -11,6 +11,7 @@
 #include "features/charging/ChargeManager.h"
 #include "features/login/LoadingManager.h"
 #include "features/mainui/UICenterManager.h"
+#include "features/player/RewardWnd.h"
 #include "ui/utils/UIUtils.h"
 
 #include "net/NetMsgDispatch.h"
@@ -47,8 +48,6 @@ using activity_detail::typeNumber;
 constexpr std::string_view DICE_RESULT_WND = "YaoShaiziTipWnd";
 constexpr std::string_view ACC_CHARGE_BOX_WND = "AccChargeBoxWnd";
 constexpr std::string_view ACC_CHARGE_CHOOSE_WND = "AccChargeChooseWnd";
-// The reward window's source: a common reward.
-constexpr int32_t REWARD_FROM_COMMON = 8;
 
 template <class... P, class... A>
 void panels(const char* what, std::function<void(P...)> ActivityPanelCalls::*call, A&&... args) {
@@ -82,7 +81,7 @@ void hideIfOpen(std::string_view wnd) {
 }
 
 void showRewards(const std::vector<qz_net::rw>& rewards) {
-    Global::use<PopWindowManager>().open("BoxSuccessWnd", Args{REWARD_FROM_COMMON, rewards, Args{}});
+    openRewardWnd(rewards);
 }
 
 TipType tipOf(int32_t type) {
@@ -434,9 +433,7 @@ void ActivityManager::recv_wifi_download_reward_s2c(const qz_net::set_option_ret
     }
     m_isGotDownLoadGift = true;
     hideIfOpen("DownLoadGiftWnd");
-    Global::use<PopWindowManager>().open(
-        "BoxSuccessWnd",
-        Args{REWARD_FROM_COMMON, std::vector<qz_net::rw>{qz_net::rw(RESOURCE_PROTO_GOLD, DOWNLOAD_GIFT_GOLD)}, Args{}});
+    openRewardWnd({qz_net::rw(RESOURCE_PROTO_GOLD, DOWNLOAD_GIFT_GOLD)});
     if (Global::get<UICenterManager>()) {
         Global::use<UICenterManager>().UpdateBtnVisible(std::string(MainUIDefine::WIFIDOWN));
     }

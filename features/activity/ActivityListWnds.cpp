@@ -27,8 +27,12 @@ constexpr int32_t FACEPAGE = 14;
 GridDataList rowsOf(int32_t showType) {
     GridDataList out;
     for (const auto* row : Global::use<ActivityManager>().getSortActivity(showType)) {
+        const auto id = Proto::decimalRowId<Proto::activity_proto>(row->id);
+        if (!id) {
+            continue;
+        }
         auto vo = std::make_shared<ActivityRowVo>();
-        vo->id = Proto::decimalRowId("activity_proto", row->id).value_or(0);
+        vo->id = *id;
         vo->name = row->name.str();
         vo->icon = row->icon.str();
         out.emplace_back(std::shared_ptr<const ActivityRowVo>(std::move(vo)));

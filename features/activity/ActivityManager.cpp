@@ -178,7 +178,7 @@ bool ActivityManager::getIsGrowthRewardAllget() const {
 bool ActivityManager::getIsHaveCanGetAccTaskRewardByStar(int32_t star) const {
     bool can = false;
     Proto::acc_quest_reward_proto::Instance().ListItem([&](const auto& row) {
-        const auto id = Proto::decimalRowId("acc_quest_reward_proto", row.id);
+        const auto id = Proto::decimalRowId<Proto::acc_quest_reward_proto>(row.id);
         if (id && row.star == star && !m_data.getAccTaskRewardIsGet(*id) &&
             m_data.getAccTaskFinishNum(row.star) >= row.targetnum) {
             can = true;
@@ -199,7 +199,7 @@ bool ActivityManager::getBeatBossIsCanRecved(int32_t times) const {
 int32_t ActivityManager::getBeatBossBeforeRecvedTimes(int32_t times) {
     int32_t best = 0;
     Proto::k_g_boss_act_rewards_proto::Instance().ListItem([&](const auto& row) {
-        const auto id = Proto::decimalRowId("k_g_boss_act_rewards_proto", row.id);
+        const auto id = Proto::decimalRowId<Proto::k_g_boss_act_rewards_proto>(row.id);
         if (id && *id < times) {
             best = std::max(best, *id);
         }
@@ -213,7 +213,7 @@ bool ActivityManager::getIsCanGetAccCostReward() const {
     }
     bool can = false;
     Proto::acccost_proto::Instance().ListItem([&](const auto& row) {
-        const auto grade = Proto::decimalRowId("acccost_proto", row.id);
+        const auto grade = Proto::decimalRowId<Proto::acccost_proto>(row.id);
         if (grade && m_data.getIsCanGetAccCostReward(*grade)) {
             can = true;
         }
@@ -291,7 +291,7 @@ bool ActivityManager::getRuleDot(int32_t type) const {
         bool waiting = false;
         const MutilPlayerInstanceManager& team = Global::use<MutilPlayerInstanceManager>();
         Proto::wild_box_proto::Instance().ListItem([&](const auto& row) {
-            const auto id = Proto::decimalRowId("wild_box_proto", row.id);
+            const auto id = Proto::decimalRowId<Proto::wild_box_proto>(row.id);
             if (id && row.type == TEAM_BOX_TYPE && team.getBoxIsOpen(*id) && team.getBoxLeftTime(*id) == 0) {
                 waiting = true;
             }
@@ -318,7 +318,7 @@ bool ActivityManager::getRuleDot(int32_t type) const {
     case T::ACCTASK: {
         bool can = false;
         Proto::acc_quest_reward_proto::Instance().ListItem([&](const auto& row) {
-            const auto id = Proto::decimalRowId("acc_quest_reward_proto", row.id);
+            const auto id = Proto::decimalRowId<Proto::acc_quest_reward_proto>(row.id);
             if (id && !d.getAccTaskRewardIsGet(*id) && d.getAccTaskFinishNum(row.star) >= row.targetnum) {
                 can = true;
             }
@@ -355,7 +355,7 @@ bool ActivityManager::getRuleDot(int32_t type) const {
         }
         bool can = false;
         Proto::k_g_boss_act_rewards_proto::Instance().ListItem([&](const auto& row) {
-            const auto id = Proto::decimalRowId("k_g_boss_act_rewards_proto", row.id);
+            const auto id = Proto::decimalRowId<Proto::k_g_boss_act_rewards_proto>(row.id);
             if (id && !d.getBeatBossIsRecved(*id) && *id <= d.getBeatBossWinTimes()) {
                 can = true;
             }
@@ -565,7 +565,7 @@ std::vector<const ActivityManager::Row*> ActivityManager::getSortActivity(int32_
         if (showType != -1 && showType != row.show_type) {
             return;
         }
-        const auto type = Proto::decimalRowId("activity_proto", row.id);
+        const auto type = Proto::decimalRowId<Proto::activity_proto>(row.id);
         if (!type || !Global::use<ActivityTipManager>().getActivityIsOpen(*type) || !passesListingRule(*type)) {
             return;
         }
@@ -581,7 +581,7 @@ int32_t ActivityManager::getFirstTag() const {
     if (list.empty()) {
         return 0;
     }
-    return Proto::decimalRowId("activity_proto", list.front()->id).value_or(0);
+    return Proto::decimalRowId<Proto::activity_proto>(list.front()->id).value_or(0);
 }
 
 void ActivityManager::onChooseTag(int32_t tag) {

@@ -408,11 +408,14 @@ public:
     void onVIPEXPStateChange();
     void onGroupoutpostBoxUpdate(int32_t boxId);
     void onRestrictStateChange() {}
+    // The sign-in feature's updates for the open activity window; SignManager reaches the open
+    // ActivitySignWnd itself, so nothing calls these.
     void onSignUpdate(int32_t /*newaddacc*/) {}
     void onDayChange() {}
     void onMonthChange() {}
     void onSignAccUpdate(int32_t /*newaddacc*/) {}
 
+    // For a feature that must close both activity lists at once; none does yet.
     void HideActivtyTotalWnd();
 
     ActivityData& data() {

@@ -54,7 +54,7 @@ std::vector<int32_t> idsOfStar(int32_t star) {
         if (r.star != star) {
             return;
         }
-        if (auto id = Proto::decimalRowId("acc_quest_reward_proto", r.id)) {
+        if (auto id = Proto::decimalRowId<Proto::acc_quest_reward_proto>(r.id)) {
             ids.push_back(*id);
         }
     });

@@ -205,7 +205,7 @@ void ActivityBeatBossWnd::updateProgress() {
                               {value(std::to_string(Global::use<ActivityManager>().getBeatBossWinTimes()))})));
     std::vector<int32_t> counts;
     Proto::k_g_boss_act_rewards_proto::Instance().ListItem([&](const Proto::k_g_boss_act_rewards_protoItem& r) {
-        if (auto id = Proto::decimalRowId("k_g_boss_act_rewards_proto", r.id)) {
+        if (auto id = Proto::decimalRowId<Proto::k_g_boss_act_rewards_proto>(r.id)) {
             counts.push_back(*id);
         }
     });

@@ -16,6 +16,7 @@
 #include "features/items/BaseItem.h"
 #include "features/items/ItemUtil.h"
 #include "features/login/LoadingManager.h"
+#include "features/player/RewardWnd.h"
 #include "tables/RowIds.h"
 #include "tables/RowLookup.h"
 #include "tables/activity.h"
@@ -38,7 +39,6 @@ namespace {
 
 constexpr int32_t DICE = static_cast<int32_t>(ActivityDefine::ActivityType::YAOSHAIZI);
 constexpr int32_t EXPLAIN_YAOSHAIZI = 9;
-constexpr int32_t REWARD_FROM_COMMON = 8;
 constexpr int32_t BOARD_WIDTH = 900;
 constexpr int32_t BOARD_MARGIN = 120;
 // The view shows the marker between these heights; outside them the board scrolls first.
@@ -60,7 +60,7 @@ engine::Ref<YaoShaiziTipWnd>& tipSlot() {
 std::vector<int32_t> squareIds() {
     std::vector<int32_t> ids;
     Proto::shaizi_proto::Instance().ListItem([&](const Proto::shaizi_protoItem& r) {
-        if (auto id = Proto::decimalRowId("shaizi_proto", r.id)) {
+        if (auto id = Proto::decimalRowId<Proto::shaizi_proto>(r.id)) {
             ids.push_back(*id);
         }
     });
@@ -320,7 +320,7 @@ void ActivityYaoShaiZiWnd::onSureGo(const qz_net::dice_rewards_s2c& msg) {
         // A square behind the marker or off the board cannot be walked to: the board shows where
         // the data stands and the rewards still show.
         placeMarker();
-        Global::use<PopWindowManager>().open("BoxSuccessWnd", Args{REWARD_FROM_COMMON, msg.rewards, Args{}});
+        openRewardWnd(msg.rewards);
         return;
     }
     m_finaltopos = msg.add_num;
@@ -367,9 +367,7 @@ void ActivityYaoShaiZiWnd::step() {
     if (m_finaltopos >= 1 && static_cast<size_t>(m_finaltopos) <= m_cells.size() && m_cells[m_finaltopos - 1]) {
         m_cells[m_finaltopos - 1]->updateIsPass();
     }
-    Global::use<PopWindowManager>().open(
-        "BoxSuccessWnd",
-        Args{REWARD_FROM_COMMON, m_rewarddata ? m_rewarddata->rewards : std::vector<qz_net::rw>{}, Args{}});
+    openRewardWnd(m_rewarddata ? m_rewarddata->rewards : std::vector<qz_net::rw>{});
 }
 
 void ActivityYaoShaiZiWnd::onThrowReinit() {

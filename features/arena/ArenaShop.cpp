@@ -17,6 +17,7 @@
 #include "features/login/ServerDataTimeManager.h"
 #include "features/player/MainCharManager.h"
 #include "tables/RowLookup.h"
+#include "tables/TimesPrice.h"
 #include "tables/arena.h"
 #include "tables/pack_price_title.h"
 #include "ui/fly/FlyWordManager.h"
@@ -246,7 +247,7 @@ void ArenaShopBigCell::RefreshTimes() {
     if (s.kind != K::Paid) {
         return;
     }
-    const auto* row = prices.Find(s.priceRow);
+    const auto* row = Proto::timesPriceRow(s.priceRow);
     if (!row || row->arena_mall_count_price.size() < 2) {
         LoggerHelper::ErrorF("arena: times_price_proto row {} has no arena shop price; the refresh shows no cost",
                              s.priceRow);

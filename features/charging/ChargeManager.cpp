@@ -13,6 +13,7 @@
 #include "features/charging/StoreFlows.h"
 #include "features/login/LoadingManager.h"
 #include "features/mainui/UICenterManager.h"
+#include "features/player/RewardWnd.h"
 #include "features/player/TipSources.h"
 #include "features/world_map/WorldManager.h"
 #include "net/NetMsgDispatch.h"
@@ -42,8 +43,6 @@ namespace {
 
 using LT = Module::LoadingDefine::LoadingType;
 using CT = PlatformChannelType;
-constexpr int32_t REWARD_WND_KIND = 8;
-constexpr std::string_view REWARD_WND = "BoxSuccessWnd";
 constexpr std::string_view SUCCESS_WND = "ChargeSuccessWnd";
 constexpr std::string_view SHORTFALL_WND = "GemStoneUnEnougthWnd";
 constexpr const char* FIRST_CHARGE_TIP = "FirstChargeTip";
@@ -68,7 +67,7 @@ void hudButton() {
 }
 
 template <class M> void rewards(const M& msg) {
-    Global::use<PopWindowManager>().open(REWARD_WND, Args{REWARD_WND_KIND, msg.rewards, Args{}});
+    openRewardWnd(msg.rewards);
 }
 
 } // namespace
@@ -179,15 +178,17 @@ void ChargeManager::force_heartbeat() {
 
 std::string ChargeManager::getDefaultPrice(const Proto::recharge_protoItem& row) const {
     const StoreSwitches s = StoreSwitches::fromConfig();
-    const int32_t id = Proto::decimalRowId(Proto::recharge_proto::kName, row.id).value_or(0);
     if (defaultRmb) {
         return fmt::format("¥{}.00", row.price);
     }
-    if (s.myCard) {
-        return StoreFlowHooks::call("MyCard prices", &StoreFlowServices::myCardPrice, id);
-    }
-    if (s.oneStore) {
-        return StoreFlowHooks::call("ONE store prices", &StoreFlowServices::oneStorePrice, id);
+    if (s.myCard || s.oneStore) {
+        // A store price is asked by the row's number; a row without one has no store price.
+        const auto id = Proto::decimalRowId<Proto::recharge_proto>(row.id);
+        if (!id) {
+            return std::string();
+        }
+        return s.myCard ? StoreFlowHooks::call("MyCard prices", &StoreFlowServices::myCardPrice, *id)
+                        : StoreFlowHooks::call("ONE store prices", &StoreFlowServices::oneStorePrice, *id);
     }
     // The shortest decimal text that reads back as the same float: 4.99 stays "4.99", 5 is "5".
     return fmt::format("${}", row.us_price);
@@ -365,7 +366,7 @@ bool ChargeManager::getIsCardByChargeId(int32_t chargeId) {
 bool ChargeManager::getIsHaveUnCharged() const {
     const auto& table = Proto::fresh_restrict_proto::Instance();
     for (const auto& row : table.table()) {
-        const auto id = Proto::decimalRowId(table.kName, row.id);
+        const auto id = Proto::decimalRowId<Proto::fresh_restrict_proto>(row.id);
         if (id && !m_data.getNewLimitIsCharged(*id)) {
             return true;
         }

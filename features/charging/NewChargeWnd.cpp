@@ -73,7 +73,7 @@ std::vector<ChargeCellKey> chargeListKeys(const std::vector<int32_t>& serverIds,
     if (switches.myCard && !isChest) {
         const auto& table = Proto::mycard_recharge_proto::Instance();
         for (const auto& row : table.table()) {
-            if (const auto id = Proto::decimalRowId(table.kName, row.id)) {
+            if (const auto id = Proto::decimalRowId<Proto::mycard_recharge_proto>(row.id)) {
                 keys.push_back({MYCARD, *id});
             }
         }

@@ -65,7 +65,7 @@ std::vector<int32_t> slgShopGoods(int32_t tag) {
         if (!inTag(row, tag)) {
             continue;
         }
-        if (const auto id = Proto::decimalRowId(table.kName, row.id)) {
+        if (const auto id = Proto::decimalRowId<Proto::slg_mall_proto>(row.id)) {
             goods.emplace_back(*id, row.order);
         }
     }

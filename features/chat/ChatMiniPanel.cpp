@@ -12,6 +12,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 #include "features/chat/ChatItemServices.h"
+#include "features/chat/ChatLine.h"
 #include "features/chat/ChatUtils.h"
 #include "features/mainui/MainUIServices.h"
 #include "ui/grid/ChatGrid.h"
@@ -79,10 +80,7 @@ RichLine ChatMiniCell::getRichLine(const ChatVo& vo) {
         }
         line.addLineItem(LineItem::create(ChatInfoType::TEXT, part, color));
     }
-    if (vo.isVoice == 1) {
-        line.addLineItem(LineItem::create(ChatInfoType::ICON, "voice_tag", "ffffff"));
-        line.addLineItem(LineItem::create(ChatInfoType::TEXT, fmt::format("{}s", vo.voiceTime), "ffffff"));
-    }
+    addVoiceTag(line, vo);
     std::string text = HtmlUtils::getWidgetEventTextWithoutEvent(vo.content);
     if (!vo.issystem) {
         text = PlayerText::literal(text);

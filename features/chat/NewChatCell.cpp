@@ -11,6 +11,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/chat/ChatItemServices.h"
+#include "features/chat/ChatLine.h"
 #include "features/chat/ChatManager.h"
 #include "features/chat/ChatServices.h"
 #include "features/chat/ChatUtils.h"
@@ -33,9 +34,6 @@ using engine::ui::UILabel;
 using engine::ui::UISprite;
 
 namespace {
-
-constexpr std::string_view kPlainColor = "EFC47F";
-constexpr std::string_view kWhite = "ffffff";
 
 using widget::show;
 template <class C> bool shown(const engine::Ref<C>& c) {
@@ -287,28 +285,7 @@ std::string NewChatCell::getRolename() const {
 }
 
 RichLine NewChatCell::getRichLine(const ChatVo& vo) {
-    RichLine line;
-    const std::string white(kWhite);
-    if (vo.isVoice == 1) {
-        line.addLineItem(LineItem::create(ChatInfoType::ICON, "voice_tag", white));
-        line.addLineItem(LineItem::create(ChatInfoType::TEXT, fmt::format("{}s", vo.voiceTime), white));
-    } else if (vo.issystem) {
-        // Only the server writes system texts; their links are the system's own.
-        struct Special : IRichLine {
-            RichLine& out;
-            explicit Special(RichLine& o) : out(o) {}
-            void addLineItem(ChatInfoType type, const std::string& text, const std::string& color,
-                             const engine::JsonValue* data, bool) override {
-                out.addLineItem(type, text, color, data, true);
-            }
-        } special(line);
-        HtmlUtils::getRichlineContent(vo.content, special, kPlainColor);
-    } else {
-        // A player's words are one plain piece: no links, and no markup of their own.
-        line.addLineItem(
-            LineItem::create(ChatInfoType::TEXT, PlayerText::literal(vo.content), std::string(kPlainColor)));
-    }
-    return line;
+    return chatMessageLine(vo, true);
 }
 
 void NewChatCell::onRichTextUpdate() {

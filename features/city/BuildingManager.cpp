@@ -303,9 +303,9 @@ int32_t BuildingManager::getCanBuildingLocationByBuildingType(int32_t type) cons
         if (!area || !contains(area->building_type, type) || !getIsUnLockAtArea(pos.own_area)) {
             return;
         }
-        const int32_t id = Proto::decimalRowId<Proto::build_pos_proto>(pos.id).value_or(0);
-        if (!getIsHaveBuildAtPos(id)) {
-            found = id;
+        const auto id = Proto::decimalRowId<Proto::build_pos_proto>(pos.id);
+        if (id && !getIsHaveBuildAtPos(*id)) {
+            found = *id;
         }
     });
     return found;
@@ -355,8 +355,11 @@ bool BuildingManager::getBuildingShareOneFuncTipByBuildingType(int32_t type) {
 
 void BuildingManager::onChallengeBuildingUnLock(int32_t outpostid) {
     Proto::build_pos_proto::Instance().ListItem([&](const Proto::build_pos_protoItem& pos) {
-        if (pos.unlock_outpostid == outpostid) {
-            p_lastbeatlocationId = Proto::decimalRowId<Proto::build_pos_proto>(pos.id).value_or(0);
+        if (pos.unlock_outpostid != outpostid) {
+            return;
+        }
+        if (const auto id = Proto::decimalRowId<Proto::build_pos_proto>(pos.id)) {
+            p_lastbeatlocationId = *id;
             p_lastbuildinglocationId = p_lastbeatlocationId;
         }
     });

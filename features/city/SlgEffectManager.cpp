@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "features/city/CityEvents.h"
+#include "features/player/RewardWnd.h"
 #include "net/NetMsgDispatch.h"
 #include "net/NetWorkManager.h"
 #include "net/SendRequest.h"
@@ -16,7 +17,6 @@ namespace kt {
 namespace {
 constexpr int32_t EFFECT_QUEUE_COUNT = 18;
 constexpr int32_t EFFECT_RES_CAPACITY = 11;
-constexpr int32_t REWARD_FROM_COMMON = 8;
 } // namespace
 
 SlgEffectVo::SlgEffectVo(const qz_net::kav& kav) : p_key(kav.key), p_arg(kav.arg), p_value(kav.value) {}
@@ -105,7 +105,7 @@ void SlgEffectManager::recv_slg_effects_update_s2c(const qz_net::slg_effects_upd
 }
 
 void SlgEffectManager::recv_slg_mall_buy_success_s2c(const qz_net::slg_mall_buy_success_s2c& msg) {
-    Global::use<PopWindowManager>().open("BoxSuccessWnd", {REWARD_FROM_COMMON, msg.rewards, Args{}});
+    openRewardWnd(msg.rewards);
     Global::use<PopWindowManager>().hide("BuyGoodsWnd", {});
     cityDispatch(EventCenterDefine::EventCenterType::SLG_MALL_BUY_SUCCESS);
 }

@@ -25,6 +25,7 @@
 #include "features/items/ItemTipWidgets.h"
 #include "features/items/ItemVo.h"
 #include "features/mainui/ResourceBars.h"
+#include "tables/ConstantTables.h"
 #include "tables/dungeon.h"
 #include "ui/root/UIManager.h"
 #include "ui/utils/UIUtils.h"
@@ -368,7 +369,7 @@ void DunGeonFateWnd::initWnd() {
         playFlyAction();
     }
     setText(widget::labelAt(gameObject(), "fate/cost/costLb"),
-            std::to_string(dungeon::commonValue(DunGeonDefine::COMMON_PROTO_COST_KEY)));
+            std::to_string(Proto::DungeonCommon::value(DunGeonDefine::COMMON_PROTO_COST_KEY)));
 }
 
 void DunGeonFateWnd::playFlyAction() {

@@ -147,7 +147,7 @@ std::vector<int32_t> DunGeonShopWnd::goodsIds() {
     const auto& table = Proto::soul_clip_shop_proto::Instance();
     std::vector<std::pair<int32_t, int32_t>> goods;
     for (const auto& row : table.table()) {
-        if (const auto id = Proto::decimalRowId(table.kName, row.id)) {
+        if (const auto id = Proto::decimalRowId<Proto::soul_clip_shop_proto>(row.id)) {
             goods.emplace_back(*id, row.order);
         }
     }

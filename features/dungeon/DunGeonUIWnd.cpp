@@ -15,6 +15,7 @@
 #include "features/dungeon/DunGeonScene.h"
 #include "features/mainui/ResourceBars.h"
 #include "features/quests/InternalQuestServices.h"
+#include "tables/ConstantTables.h"
 #include "tables/dungeon.h"
 #include "ui/effects/UIParticleEffectManager.h"
 #include "ui/fly/FlyWordManager.h"
@@ -234,7 +235,7 @@ void DunGeonUIWnd::initWnd() {
 void DunGeonUIWnd::drawProgress() {
     setText(widget::labelAt(gameObject(), "progressLb"),
             std::to_string(Global::use<DunGeonManager>().getLastBeatIndex()) + "/" +
-                std::to_string(dungeon::commonValue(DunGeonDefine::COMMON_PROTO_TOTAL_LEVEL_KEY)));
+                std::to_string(Proto::DungeonCommon::value(DunGeonDefine::COMMON_PROTO_TOTAL_LEVEL_KEY)));
 }
 
 void DunGeonUIWnd::drawFate() {
@@ -338,8 +339,9 @@ void DunGeonUIWnd::onClickReset() {
         return;
     }
     DialogArgs args;
-    args.info = UIUtils::lanStr("DUNGEON_RESET_TIP_STR",
-                                {std::to_string(dungeon::commonValue(DunGeonDefine::COMMON_PROTO_RESET_COST_KEY))});
+    args.info =
+        UIUtils::lanStr("DUNGEON_RESET_TIP_STR",
+                        {std::to_string(Proto::DungeonCommon::value(DunGeonDefine::COMMON_PROTO_RESET_COST_KEY))});
     args.btnLeftFunc = resetConfirmed();
     Global::use<DialogManager>().ShowCommonDialog(args);
 }

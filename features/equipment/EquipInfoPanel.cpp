@@ -25,6 +25,7 @@
 #include "features/items/ItemTables.h"
 #include "features/items/ItemTipWidgets.h"
 #include "features/player/MainCharManager.h"
+#include "tables/RowLookup.h"
 #include "tables/soul.h"
 #include "ui/effects/UIEffect.h"
 #include "ui/fly/FlyWordManager.h"
@@ -46,7 +47,7 @@ using E = EquipDefine;
 namespace {
 
 int32_t protoType(int32_t protoId) {
-    const auto* row = items_detail::itemRow(protoId);
+    const auto* row = Proto::findRow<Proto::item_proto>(int64_t{protoId});
     return row ? row->type : -1;
 }
 
@@ -284,7 +285,7 @@ void EquipInfoPanel::initLeftInfo() {
     const bool suit = ItemUtil::getIsSuit(target);
     widget::show(m_suitBtn.get(), suit);
     widget::show(m_suittagsp.get(), suit);
-    if (const auto* row = items_detail::itemRow(m_protoId)) {
+    if (const auto* row = Proto::findRow<Proto::item_proto>(int64_t{m_protoId})) {
         widget::setText(m_nameLb.get(), row->name);
         ItemUtil::setEquipQualityCorol(m_nameLb.get(), row->quality);
     }
@@ -293,7 +294,7 @@ void EquipInfoPanel::initLeftInfo() {
 }
 
 void EquipInfoPanel::initEquipAttr() {
-    const auto* row = items_detail::itemRow(getFinalTarget(m_protoId));
+    const auto* row = Proto::findRow<Proto::item_proto>(int64_t{getFinalTarget(m_protoId)});
     const bool hide = getIsTreasue() || getIsSoul() || getIsGemStone();
     widget::show(m_roletypenode.get(), !hide);
     widget::show(m_equipposLb.get(), !hide);

@@ -12,6 +12,7 @@
 #include "features/gold_egg/ServerGiftManager.h"
 #include "features/mainui/MainUITipKeys.h"
 #include "features/mainui/UICenterManager.h"
+#include "features/player/RewardWnd.h"
 #include "features/player/TipSources.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
@@ -256,9 +257,7 @@ void GoldEggManager::recv_egg_recv_acc_rewards_success_s2c(const qz_net::egg_rec
     }
     if (Global::get<PopWindowManager>()) {
         Global::use<PopWindowManager>().hide(W::COMMON_REWARD_WITH_GIFT_WND_NAME, Args{});
-        Global::use<PopWindowManager>().open(
-            W::BOX_REWARD_SUCCESS_WND,
-            {static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_COMMON), msg.rewards, Args{}});
+        openRewardWnd(msg.rewards);
     }
     updateTips();
 }

@@ -266,7 +266,7 @@ void GoldEggProgressCell::onClickBox() {
 std::vector<int32_t> GoldEggWnd::barOrder() {
     std::vector<std::pair<int32_t, int32_t>> rows;
     Proto::goldegg_target_reward_proto::Instance().ListItem([&](const Proto::goldegg_target_reward_protoItem& row) {
-        if (auto id = Proto::decimalRowId("goldegg_target_reward_proto", row.id.str())) {
+        if (auto id = Proto::decimalRowId<Proto::goldegg_target_reward_proto>(row.id.str())) {
             rows.emplace_back(*id, row.target);
         }
     });
@@ -980,7 +980,7 @@ void GoldEggExplainWnd::initBands() {
     tmpl->SetActive(false);
     int32_t j = 0;
     Proto::goldegg_rank_reward_proto::Instance().ListItem([&](const Proto::goldegg_rank_reward_protoItem& row) {
-        auto id = Proto::decimalRowId("goldegg_rank_reward_proto", row.id.str());
+        auto id = Proto::decimalRowId<Proto::goldegg_rank_reward_proto>(row.id.str());
         if (!id) {
             return;
         }
@@ -1003,7 +1003,7 @@ std::vector<int32_t> GoldEggRewardPreWnd::poolOf(int32_t type) {
         if (row.type != type) {
             return;
         }
-        if (auto id = Proto::decimalRowId("goldegg_reward_proto", row.id.str())) {
+        if (auto id = Proto::decimalRowId<Proto::goldegg_reward_proto>(row.id.str())) {
             rows.emplace_back(*id, row.order);
         }
     });

@@ -51,7 +51,7 @@ void resTip(engine::GameObject* go, int32_t type) {
 std::vector<int32_t> tierIds() {
     std::vector<int32_t> ids;
     for (const auto& row : Proto::guild_donate_proto::Instance().table()) {
-        if (auto id = Proto::decimalRowId("guild_donate_proto", row.id)) {
+        if (auto id = Proto::decimalRowId<Proto::guild_donate_proto>(row.id)) {
             ids.push_back(*id);
         }
     }

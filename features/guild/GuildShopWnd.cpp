@@ -83,7 +83,7 @@ void GuildShopCell::onContributeChange(int32_t, const World::AttrValue&, const W
 void GuildShopCell::SetData(const GridData& data) {
     std::optional<int64_t> id = data.asNumber();
     if (const std::string* text = data.asText()) {
-        const auto number = Proto::decimalRowId("guild_store_proto", *text);
+        const auto number = Proto::decimalRowId<Proto::guild_store_proto>(*text);
         id = number ? std::optional<int64_t>(*number) : std::nullopt;
     }
     if (!id) {

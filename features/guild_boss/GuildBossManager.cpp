@@ -23,6 +23,7 @@
 #include "features/mainui/SceneEntry.h"
 #include "features/player/MainCharManager.h"
 #include "features/player/PlayerServices.h"
+#include "features/player/RewardWnd.h"
 #include "features/world_map/HeadManager.h"
 #include "features/world_map/SceneCameraFocus.h"
 #include "features/world_map/SceneHeads.h"
@@ -379,7 +380,7 @@ void GuildBossManager::onChangeEquipSkill(const qz_net::slot_skill& slot) {
 }
 
 void GuildBossManager::onShowBossReward(const qz_net::guild_boss_battle_rewards_s2c& msg) const {
-    Global::use<PopWindowManager>().open("BoxSuccessWnd", Args{REWARD_WND_KIND, msg.rewards, Args{}});
+    openRewardWnd(msg.rewards);
 }
 
 void GuildBossManager::JoinGuildBossScene(const qz_net::guild_boss_enter_map_s2c& msg, std::function<void()> callback) {
@@ -460,7 +461,7 @@ void GuildBossManager::onOpenBossWndFin() {
 
 void GuildBossManager::createAllBoss() {
     Proto::guild_boss_proto::Instance().ListItem([this](const Proto::guild_boss_protoItem& row) {
-        const auto rowId = Proto::decimalRowId(Proto::guild_boss_proto::kName, row.id);
+        const auto rowId = Proto::decimalRowId<Proto::guild_boss_proto>(row.id);
         if (!rowId || m_data.getBossIsBeated(*rowId)) {
             return;
         }
@@ -498,7 +499,7 @@ void GuildBossManager::RefreshGuildBossScene() {
         }
     }
     Proto::guild_boss_proto::Instance().ListItem([this](const Proto::guild_boss_protoItem& row) {
-        const auto rowId = Proto::decimalRowId(Proto::guild_boss_proto::kName, row.id);
+        const auto rowId = Proto::decimalRowId<Proto::guild_boss_proto>(row.id);
         if (!rowId) {
             return;
         }

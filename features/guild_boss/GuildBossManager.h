@@ -89,8 +89,6 @@ private:
 class GuildBossManager : public BaseManager<GuildBossManager>, public engine::Anchored {
 public:
     static constexpr int32_t BOSS_SCENE = 11005;
-    // The reward window's kind for these rewards.
-    static constexpr int32_t REWARD_WND_KIND = 8;
     static constexpr int32_t STAMINA_ATTR = 3009;
 
     GuildBossManager();

@@ -6,6 +6,7 @@
 #include "defs/WndNameDefine.h"
 #include "features/guild/GuildManager.h"
 #include "features/guild_bounty/GuildDissuasionWnd.h"
+#include "features/player/RewardWnd.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
 #include "tables/RowLookup.h"
@@ -42,8 +43,7 @@ void openRewards(const std::vector<qz_net::rw>& rewards) {
     if (!Global::get<PopWindowManager>()) {
         return;
     }
-    Global::use<PopWindowManager>().open("BoxSuccessWnd",
-                                         Args{GuildDissuasionManager::REWARD_WND_KIND, rewards, Args{}});
+    openRewardWnd(rewards);
 }
 
 } // namespace

@@ -31,9 +31,6 @@ private:
 
 class GuildDissuasionManager : public BaseManager<GuildDissuasionManager> {
 public:
-    // The reward window's kind for a bounty's rewards.
-    static constexpr int32_t REWARD_WND_KIND = 8;
-
     GuildDissuasionManager();
 
     std::vector<GuildBountyCellDataPtr> getBountyDatasByType(GuildDissuasionTag tag) const {

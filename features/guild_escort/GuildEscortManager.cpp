@@ -19,6 +19,7 @@
 #include "features/login/LoadingManager.h"
 #include "features/mainui/SceneEntry.h"
 #include "features/player/MainCharManager.h"
+#include "features/player/RewardWnd.h"
 #include "features/world_map/SceneCameraFocus.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
@@ -36,7 +37,6 @@ namespace {
 using W = WndNameDefine;
 using LT = Module::LoadingDefine::LoadingType;
 using Tip = GuildDefine::GuildTipUpdateType;
-constexpr int32_t REWARD_WND_KIND = 8;
 // The guild window's tab that the escort returns to.
 constexpr int32_t GUILD_WND_ACTIVITY_TAB = 2;
 
@@ -333,7 +333,7 @@ void GuildEscortManager::recv_g_cargo_error_s2c(const qz_net::g_cargo_error_s2c&
 }
 
 void GuildEscortManager::recv_g_cargo_rewards_s2c(const qz_net::g_cargo_rewards_s2c& msg) {
-    Global::use<PopWindowManager>().open("BoxSuccessWnd", Args{REWARD_WND_KIND, msg.rewards, Args{}});
+    openRewardWnd(msg.rewards);
 }
 
 void GuildEscortManager::recv_g_cargo_update_rob_times_s2c(const qz_net::g_cargo_update_rob_times_s2c& msg) {

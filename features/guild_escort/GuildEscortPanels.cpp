@@ -250,7 +250,7 @@ void GuildEscortGoodsWnd::initContent() {
     }
     std::vector<int32_t> ids;
     Proto::guild_goods_proto::Instance().ListItem([&](const Proto::guild_goods_protoItem& row) {
-        if (const auto id = Proto::decimalRowId(Proto::guild_goods_proto::kName, row.id)) {
+        if (const auto id = Proto::decimalRowId<Proto::guild_goods_proto>(row.id)) {
             ids.push_back(*id);
         }
     });

@@ -41,6 +41,7 @@
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WndTitle.h"
 
 #include <algorithm>
 #include <cmath>
@@ -422,14 +423,10 @@ void GuildTaskWnd::setData(const GuildTaskData* data, engine::GameObject* cellTe
 
 void GuildTaskWnd::init() {
     engine::GameObject* go = gameObject();
-    if (engine::GameObject* top = widget::childAt(go, "top");
-        top && Global::get<PopWindowManager>() && Global::use<PopWindowManager>().p_wndtitleGo) {
-        engine::GameObject* title = engine::Instantiate(Global::use<PopWindowManager>().p_wndtitleGo.get(), top);
-        title->SetActive(true);
-        auto* bar = title->GetOrAddComponent<BaseWndTitle>();
-        bar->setResType(ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, 0);
-        if (bar->p_closeBtn) {
-            closeOnRelease(bar->p_closeBtn->gameObject(), W::GUILD_TASK_WND_NAME);
+    if (engine::GameObject* top = widget::childAt(go, "top"); top && Global::get<PopWindowManager>()) {
+        const WndTitleParts parts = attachWndTitle(top, ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, 0);
+        if (parts.close) {
+            closeOnRelease(parts.close, W::GUILD_TASK_WND_NAME);
         }
     }
     if (engine::GameObject* right = widget::childAt(go, "right")) {

@@ -1,13 +1,16 @@
 #include "features/heroes/HeroExchangeManager.h"
+#include "features/player/RewardWnd.h"
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/CommonValueDefine.h"
 #include "defs/WndNameDefine.h"
 #include "net/NetMsgDispatch.h"
 #include "net/NetWorkManager.h"
 #include "net/SendRequest.h"
 #include "protocol/hero_exchange.h"
+#include "tables/ConstantTables.h"
 #include "tables/RowLookup.h"
 #include "tables/hero_growth.h"
 #include "tables/servant_hero.h"
@@ -23,9 +26,6 @@ namespace kt {
 using A = AttrKeyDefine;
 
 namespace {
-
-constexpr int64_t ROW_TOTAL_CD_HOURS = 101;
-constexpr int64_t ROW_TOTAL_CD_COST = 102;
 
 void refresh(const engine::Ref<HeroExchangeView>& wnd) {
     if (wnd) {
@@ -79,15 +79,15 @@ World::BaseDataPtr HeroExchangeRules::tableOnlyHero(int32_t protoId) {
 }
 
 int32_t HeroExchangeRules::clearCDCost(int32_t leftSeconds) {
-    const auto& table = Proto::common_data_proto::Instance();
-    const auto* cost = table.Find(ROW_TOTAL_CD_COST);
-    const auto* hours = table.Find(ROW_TOTAL_CD_HOURS);
+    // The exchange's cooldown is priced like the unpacking's, from the same two rows.
+    const auto cost =
+        Proto::CommonData::find(CommonValueDefine::COMMON_HERO_UNPACK_FORCE_COST, "the clear price reads 0");
+    const auto hours =
+        Proto::CommonData::find(CommonValueDefine::COMMON_HERO_UNPACK_CD_TIME, "the clear price reads 0");
     if (!cost || !hours) {
-        LoggerHelper::ErrorF("common_data_proto lacks row {} or {}: the clear price reads 0", ROW_TOTAL_CD_COST,
-                             ROW_TOTAL_CD_HOURS);
         return 0;
     }
-    return UIUtils::GetCostByTime(cost->value, hours->value, leftSeconds);
+    return UIUtils::GetCostByTime(*cost, *hours, leftSeconds);
 }
 
 int32_t HeroExchangeRules::exchangeNumber(const std::vector<int32_t>& heroList,
@@ -153,7 +153,7 @@ void HeroExchangeManager::recv_hero_attr_exchange_update_s2c(const qz_net::hero_
 }
 
 void HeroExchangeManager::recv_hero_attr_exchange_success_s2c(const qz_net::hero_attr_exchange_success_s2c& msg) {
-    Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND, {REWARD_TYPE, msg.items, Args{}});
+    openRewardWnd(msg.items);
     refresh(m_attrWnd);
 }
 

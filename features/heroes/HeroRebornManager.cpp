@@ -159,7 +159,7 @@ std::vector<int32_t> HeroRebornManager::getAllCanChooseDirectTransferProtoData(i
         if (r.herotype != kind || r.star != 6 || r.special_weight <= 0 || r.fromtype != 0) {
             return;
         }
-        const std::optional<int32_t> id = decimalRowId("servant_hero_proto", r.id);
+        const std::optional<int32_t> id = decimalRowId<Proto::servant_hero_proto>(r.id);
         if (id && *id != protoId) {
             ids.push_back(*id);
         }

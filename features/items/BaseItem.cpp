@@ -12,6 +12,7 @@
 #include "features/items/ItemSupport.h"
 #include "features/items/ItemTables.h"
 #include "features/items/ItemUtil.h"
+#include "tables/RowLookup.h"
 #include "tables/servant_hero.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/utils/UIUtils.h"
@@ -32,7 +33,7 @@ void playClick() {
 
 // The hero prototype and advance level of a hero or mount card: the first use parameter list.
 std::pair<int32_t, int32_t> heroOfCard(int32_t proto) {
-    const auto* row = items_detail::itemRow(proto);
+    const auto* row = Proto::findRow<Proto::item_proto>(int64_t{proto});
     const auto* first = row ? items_detail::listAt(row->use_param, 0) : nullptr;
     if (!first || first->empty()) {
         LoggerHelper::ErrorF("item cell: card {} names no hero", proto);

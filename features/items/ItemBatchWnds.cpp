@@ -11,6 +11,7 @@
 #include "features/items/ItemPopupSupport.h"
 #include "features/player/MainCharManager.h"
 #include "protocol/records.h"
+#include "tables/ConstantTables.h"
 #include "tables/RowLookup.h"
 #include "tables/gem_stone.h"
 #include "ui/fly/FlyWordManager.h"
@@ -29,14 +30,6 @@ constexpr const char* BATCH_USE = "BatchuseWnd";
 constexpr const char* BATCH_BUY = "ItemBatchBuyWnd";
 constexpr int32_t LEAGUE_ACTION = 271;
 constexpr int32_t LEAGUE_ENERGY = 272;
-
-int32_t gemCommon(int32_t row) {
-    const auto* r = Proto::findRow<Proto::gem_stone_common_proto>(int64_t{row});
-    if (!r) {
-        return 0;
-    }
-    return r->value;
-}
 
 } // namespace
 
@@ -192,7 +185,7 @@ void ItemBatchBuyWnd::fill() {
     if (m_data && m_data->p_type == ItemBatchBuyData::TYPE_DRILL) {
         setText(m_desLb.get(), lan("PUNCH_BUY_COUNT_DES_TIP"));
         if (m_itemcell) {
-            if (ItemVoPtr drill = tableItem(gemCommon(5), 0)) {
+            if (ItemVoPtr drill = tableItem(Proto::GemStoneCommon::value(Proto::GemStoneCommonRow::DRILL_ITEM), 0)) {
                 m_itemcell->SetData(drill);
             }
         }
@@ -205,7 +198,9 @@ void ItemBatchBuyWnd::onItemBuySuccess(int32_t) {
 }
 
 int64_t ItemBatchBuyWnd::unitPrice() const {
-    return m_data && m_data->p_type == ItemBatchBuyData::TYPE_DRILL ? gemCommon(6) : 0;
+    return m_data && m_data->p_type == ItemBatchBuyData::TYPE_DRILL
+               ? Proto::GemStoneCommon::value(Proto::GemStoneCommonRow::DRILL_PRICE)
+               : 0;
 }
 
 int32_t ItemBatchBuyWnd::maxNum() const {

@@ -13,6 +13,7 @@
 #include "features/items/ItemBagWnd.h"
 #include "features/items/ItemTables.h"
 #include "features/items/ItemUtil.h"
+#include "tables/RowLookup.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -248,7 +249,7 @@ void ItemSuitCell::SetData(const GridData& data) {
 }
 
 void ItemSuitCell::updateUI() {
-    const auto* row = items_detail::itemRow(m_protoId);
+    const auto* row = Proto::findRow<Proto::item_proto>(int64_t{m_protoId});
     if (!row) {
         return;
     }

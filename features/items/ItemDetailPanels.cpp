@@ -18,6 +18,7 @@
 #include "features/items/ItemTipWidgets.h"
 #include "features/player/FunctionOpenManager.h"
 #include "features/player/PlayerServices.h"
+#include "tables/RowLookup.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
@@ -39,7 +40,7 @@ void open(std::string_view name, const Args& args = {}) {
 }
 
 int32_t priceTypeOf(int32_t proto) {
-    const auto* row = items_detail::itemRow(proto);
+    const auto* row = Proto::findRow<Proto::item_proto>(int64_t{proto});
     return row ? row->price_type : 0;
 }
 
@@ -595,7 +596,7 @@ void ItemFragmentPanel::fill() {
         if (m_stars) {
             m_stars->setStarNum(item.int32Or(K::ITEM_ATTR_STARLEVEL));
         }
-        const auto* row = items_detail::itemRow(target);
+        const auto* row = Proto::findRow<Proto::item_proto>(int64_t{target});
         fillAttackType(m_attackLb.get(), m_attackSp.get(), row ? row->herotype : 0);
     }
     m_height = 0;

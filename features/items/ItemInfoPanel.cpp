@@ -12,6 +12,7 @@
 #include "features/items/ItemTables.h"
 #include "features/items/ItemTipWidgets.h"
 #include "features/player/MainCharManager.h"
+#include "tables/RowLookup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
@@ -126,7 +127,7 @@ void ItemBaseInfoPanel::fillTop() {
     widget::show(m_attack.get(), equipType);
     widget::show(m_slotLb.get(), equipType);
     if (equipType) {
-        const auto* row = items_detail::itemRow(targetOf(item));
+        const auto* row = Proto::findRow<Proto::item_proto>(int64_t{targetOf(item)});
         const int32_t herotype = row ? row->herotype : 0;
         fillAttackType(m_attackLb.get(), m_attackSp.get(), herotype);
         widget::setText(m_slotLb.get(), UIUtils::lanStr("Common_Brackets_Str",

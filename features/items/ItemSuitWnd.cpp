@@ -8,6 +8,7 @@
 #include "features/items/ItemTables.h"
 #include "features/items/ItemUtil.h"
 #include "tables/RowIds.h"
+#include "tables/RowLookup.h"
 #include "tables/soul.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
@@ -20,7 +21,7 @@
 namespace kt {
 
 std::vector<int32_t> suitWndPieces(int32_t protoId) {
-    const auto* row = items_detail::itemRow(protoId);
+    const auto* row = Proto::findRow<Proto::item_proto>(int64_t{protoId});
     if (!row) {
         return {};
     }
@@ -36,7 +37,7 @@ std::vector<int32_t> suitWndPieces(int32_t protoId) {
             if (r.suitid != own->suitid) {
                 return;
             }
-            if (auto id = Proto::decimalRowId("soul_base_proto", r.id)) {
+            if (auto id = Proto::decimalRowId<Proto::soul_base_proto>(r.id)) {
                 out.push_back(*id);
             }
         });

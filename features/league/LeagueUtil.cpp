@@ -15,6 +15,7 @@
 #include "features/items/CheckOtherManager.h"
 #include "features/league/LeagueManager.h"
 #include "features/player/MainCharManager.h"
+#include "tables/ConstantTables.h"
 #include "tables/RowIds.h"
 #include "tables/RowLookup.h"
 #include "tables/camp.h"
@@ -39,15 +40,6 @@ namespace kt {
 namespace {
 
 using D = LeagueDefine;
-
-template <class T> int32_t firstValue(std::string_view key) {
-    const auto* row = T::Instance().Find(key);
-    if (!row || row->values.size() == 0) {
-        LoggerHelper::ErrorF("{} has no value in row {}; the constant is 0", T::kName, key);
-        return 0;
-    }
-    return row->values[0];
-}
 
 // Integer division truncated toward zero; a divisor of 0 (a missing or zero constant) gives 0.
 int32_t divOrZero(int32_t a, int32_t b) {
@@ -76,11 +68,11 @@ void LeagueUtil::getBgAndIconIdByFlagId(int32_t flagId, int32_t& bgId, int32_t& 
 }
 
 int32_t LeagueUtil::getConstValue(std::string_view key) {
-    return firstValue<Proto::league_common_proto>(key);
+    return Proto::LeagueCommon::first(key, "the constant is 0");
 }
 
 int32_t LeagueUtil::getLeagueWarConstValue(std::string_view key) {
-    return firstValue<Proto::league_war_common_proto>(key);
+    return Proto::LeagueWarCommon::first(key, "the constant is 0");
 }
 
 std::optional<engine::Color> LeagueUtil::forceColor(int32_t forceId) {

@@ -624,8 +624,11 @@ int32_t LeagueWarManager::getKingCityGatherNeedForceMedal() const {
 int32_t LeagueWarManager::getSelfForceBigCity() const {
     const int32_t force = Global::use<CampManager>().getMySelfForce();
     for (const auto& row : Proto::league_city_proto::Instance().table()) {
-        if (row.own_force == force && row.type == static_cast<int32_t>(D::LeagueWarCityType::BIG)) {
-            return Proto::decimalRowId<Proto::league_city_proto>(row.id).value_or(0);
+        if (row.own_force != force || row.type != static_cast<int32_t>(D::LeagueWarCityType::BIG)) {
+            continue;
+        }
+        if (const auto id = Proto::decimalRowId<Proto::league_city_proto>(row.id)) {
+            return *id;
         }
     }
     return 0;

@@ -13,6 +13,7 @@
 #include "features/items/BaseItem.h"
 #include "features/items/ItemVo.h"
 #include "features/mainui/UICenterManager.h"
+#include "features/player/RewardWnd.h"
 #include "features/player/TipSources.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
@@ -168,12 +169,12 @@ void LeagueWarTaskManager::recv_force_member_quest_update_data_s2c(
 
 void LeagueWarTaskManager::recv_force_member_quest_rewards_success_s2c(
     const qz_net::force_member_quest_rewards_success_s2c& msg) {
-    Global::use<PopWindowManager>().open("BoxSuccessWnd", Args{REWARD_WND_KIND, msg.rewards, Args{}});
+    openRewardWnd(msg.rewards);
 }
 
 void LeagueWarTaskManager::recv_force_member_quest_one_key_rewards_success_s2c(
     const qz_net::force_member_quest_one_key_rewards_success_s2c& msg) {
-    Global::use<PopWindowManager>().open("BoxSuccessWnd", Args{REWARD_WND_KIND, msg.rewards, Args{}});
+    openRewardWnd(msg.rewards);
 }
 
 void LeagueWarTaskManager::updateTipVisible(int32_t type) {

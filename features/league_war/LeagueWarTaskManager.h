@@ -72,7 +72,6 @@ public:
     static constexpr std::string_view TASK_WND = "LeagueWarTaskWnd";
     static constexpr std::string_view TASK_TIP = "LeagueTaskTip";
     static constexpr int32_t PERSON = 1;
-    static constexpr int32_t REWARD_WND_KIND = 8;
 
     LeagueWarTaskManager();
     ~LeagueWarTaskManager() override;

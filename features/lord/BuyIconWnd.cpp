@@ -153,8 +153,9 @@ void BuyIconWnd::_Awake() {
         if (!BuyIconManager::isOffered(row, gender)) {
             continue;
         }
-        (row.is_charge == 0 ? freeIcons : paidIcons)
-            .push_back(Proto::decimalRowId<Proto::icon_proto>(row.id).value_or(0));
+        if (const auto id = Proto::decimalRowId<Proto::icon_proto>(row.id)) {
+            (row.is_charge == 0 ? freeIcons : paidIcons).push_back(*id);
+        }
     }
     auto place = [this, tpl](GameObject* parent, int32_t id, size_t i, int32_t lineHeight) {
         GameObject* cellGo = tpl ? engine::Instantiate(tpl, parent) : GameObject::Create("iconcell", parent);

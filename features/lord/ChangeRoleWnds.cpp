@@ -111,7 +111,9 @@ void FrameList::setUp(engine::Anchored& owner, GameObject* content, GameObject* 
 void FrameList::rebuild() {
     GridDataList data;
     for (const auto& row : Proto::frame_proto::Instance().table()) {
-        data.emplace_back(Proto::decimalRowId<Proto::frame_proto>(row.id).value_or(0));
+        if (const auto id = Proto::decimalRowId<Proto::frame_proto>(row.id)) {
+            data.emplace_back(*id);
+        }
     }
     normalselectId = Global::use<MainCharManager>().getAttrValueInt32(A::ATTR_ICON_FRAME);
     if (m_grid) {
@@ -184,8 +186,11 @@ void ChangeRoleIconPanel::initPanel() {
     const int32_t gender = Global::use<MainCharManager>().getAttrValueInt32(A::ATTR_GENDER);
     GridDataList data;
     for (const auto& row : Proto::icon_proto::Instance().table()) {
-        if (row.is_charge == 0 && BuyIconManager::isOffered(row, gender)) {
-            data.emplace_back(Proto::decimalRowId<Proto::icon_proto>(row.id).value_or(0));
+        if (row.is_charge != 0 || !BuyIconManager::isOffered(row, gender)) {
+            continue;
+        }
+        if (const auto id = Proto::decimalRowId<Proto::icon_proto>(row.id)) {
+            data.emplace_back(*id);
         }
     }
     if (m_grid) {

@@ -28,8 +28,12 @@ namespace kt {
 std::vector<SchoolVoPtr>& CollegeData::getSchoolData() {
     m_schools.clear();
     for (const auto& row : Proto::school_level_proto::Instance().table()) {
+        const auto id = Proto::decimalRowId<Proto::school_level_proto>(row.id);
+        if (!id) {
+            continue;
+        }
         auto vo = std::make_shared<SchoolVo>();
-        vo->SchoolID = Proto::decimalRowId<Proto::school_level_proto>(row.id).value_or(0);
+        vo->SchoolID = *id;
         vo->SchoolName = row.name;
         m_schools.push_back(std::move(vo));
     }
@@ -41,7 +45,11 @@ std::vector<CollegeSkillVoPtr>& CollegeData::getLordCollegeSkillData(int32_t gra
     const int64_t lordId = lord::lordHeroId();
     const auto& skills = Proto::skill_proto::Instance();
     for (const auto& row : Proto::skill_school_proto::Instance().table()) {
-        const int32_t key = Proto::decimalRowId<Proto::skill_school_proto>(row.id).value_or(0);
+        const auto id = Proto::decimalRowId<Proto::skill_school_proto>(row.id);
+        if (!id) {
+            continue;
+        }
+        const int32_t key = *id;
         const auto* proto = skills.Find(key);
         if (!proto) {
             LoggerHelper::ErrorF("college: skill_proto has no row {}", key);

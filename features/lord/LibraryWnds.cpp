@@ -406,7 +406,9 @@ void LibraryInfoWnd::initBooksData() {
     std::stable_sort(books.begin(), books.end(), [](const auto* a, const auto* b) { return a->order < b->order; });
     GridDataList data;
     for (const auto* b : books) {
-        data.emplace_back(Proto::decimalRowId<Proto::library_proto>(b->id).value_or(0));
+        if (const auto id = Proto::decimalRowId<Proto::library_proto>(b->id)) {
+            data.emplace_back(*id);
+        }
     }
     p_selectBookId = 0;
     if (m_grid) {

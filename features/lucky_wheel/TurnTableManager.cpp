@@ -23,7 +23,7 @@ namespace kt {
 std::vector<int32_t> TurnTableData::levels() {
     std::vector<int32_t> out;
     Proto::turntable_proto::Instance().ListItem([&](const Proto::turntable_protoItem& row) {
-        if (auto id = Proto::decimalRowId("turntable_proto", row.id)) {
+        if (auto id = Proto::decimalRowId<Proto::turntable_proto>(row.id)) {
             out.push_back(*id);
         }
     });

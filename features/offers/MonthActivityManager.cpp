@@ -10,6 +10,7 @@
 #include "features/mainui/MainUITipKeys.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/offers/MonthActivityWnd.h"
+#include "features/player/RewardWnd.h"
 #include "features/player/TipSources.h"
 #include "net/NetMsgDispatch.h"
 #include "tables/RowLookup.h"
@@ -167,7 +168,7 @@ void MonthActivityManager::recv_month_act_buy_tag_update_s2c(const qz_net::month
 void MonthActivityManager::recv_month_act_buy_success_s2c(const qz_net::month_act_buy_success_s2c& msg) {
     hideOverlay();
     if (Global::get<PopWindowManager>()) {
-        Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND, {REWARD_TYPE, msg.rewards, Args{}});
+        openRewardWnd(msg.rewards);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "features/mainui/MainUITipKeys.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/offers/NewGiftWnd.h"
+#include "features/player/RewardWnd.h"
 #include "features/player/TipSources.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
@@ -58,7 +59,7 @@ NewGiftManager::NewGiftManager() : m_packet(this) {
 std::vector<int32_t> NewGiftManager::tableDays() {
     std::vector<int32_t> days;
     Proto::fresh_gift_proto::Instance().ListItem([&](const Proto::fresh_gift_protoItem& row) {
-        if (auto day = Proto::decimalRowId(Proto::fresh_gift_proto::kName, row.id)) {
+        if (auto day = Proto::decimalRowId<Proto::fresh_gift_proto>(row.id)) {
             days.push_back(*day);
         }
     });
@@ -123,7 +124,7 @@ void NewGiftManager::recv_fresh_gift_add_recved_s2c(const qz_net::fresh_gift_add
 
 void NewGiftManager::recv_fresh_gift_rewards_s2c(const qz_net::fresh_gift_rewards_s2c& msg) {
     if (Global::get<PopWindowManager>()) {
-        Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND, {REWARD_TYPE, msg.rewards, Args{}});
+        openRewardWnd(msg.rewards);
     }
 }
 

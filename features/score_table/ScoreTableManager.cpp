@@ -17,6 +17,7 @@
 #include "features/mainui/MainUITipKeys.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/PlayerServices.h"
+#include "features/player/RewardWnd.h"
 #include "features/player/TipSources.h"
 #include "features/recruiting/NewBarManager.h"
 #include "features/recruiting/NewBarWnd.h"
@@ -292,8 +293,9 @@ void ScoreTableManager::fullStateChanged() {
 }
 
 void ScoreTableManager::showRewards(const std::vector<qz_net::rw>& rewards) {
-    openWnd(W::BOX_REWARD_SUCCESS_WND,
-            Args{static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_COMMON), rewards, Args{}});
+    if (Global::get<PopWindowManager>()) {
+        openRewardWnd(rewards);
+    }
 }
 
 // --- replies ---

@@ -31,6 +31,7 @@
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 #include "ui/windows/WindowRegistration.h"
+#include "ui/windows/WndTitle.h"
 
 #include <algorithm>
 
@@ -258,18 +259,12 @@ void MainTowerWnd::setData(std::shared_ptr<BuildingBriefVo> data, GameObject* le
 void MainTowerWnd::build() {
     GameObject* root = gameObject();
     m_topTitleGo = root->findChild("topTitleGo");
-    PopWindowManager& pw = Global::use<PopWindowManager>();
-    if (pw.p_wndtitleGo && m_topTitleGo) {
-        GameObject* title = engine::Instantiate(pw.p_wndtitleGo.get(), m_topTitleGo.get());
-        title->SetActive(true);
-        m_wndtitleform = title;
-        auto* bar = title->GetOrAddComponent<BaseWndTitle>();
-        bar->setResType(4, 0, 0);
-        m_basewndtitle = bar;
-        m_titleLb = bar->p_titleLb.get();
-        if (bar->p_closeBtn) {
-            m_closeBtn = bar->p_closeBtn->gameObject();
-        }
+    if (m_topTitleGo) {
+        const WndTitleParts parts = attachWndTitle(m_topTitleGo.get(), 4, 0, 0);
+        m_wndtitleform = parts.bar->gameObject();
+        m_basewndtitle = parts.bar;
+        m_titleLb = parts.title;
+        m_closeBtn = parts.close;
     }
     const auto widget = [this](GameObject* tmpl, GameObject* parent, BuildingWidgetKind kind) -> GameObject* {
         if (!tmpl || !parent) {

@@ -17,6 +17,7 @@
 #include "protocol/offer_fund_giftcard.h"
 #include "protocol/role_stamina.h"
 #include "tables/RowLookup.h"
+#include "tables/TimesPrice.h"
 #include "tables/pack_price_title.h"
 #include "tables/resource_model.h"
 #include "ui/fly/FlyWordManager.h"
@@ -99,12 +100,8 @@ void registerBuyResWindows() {
 }
 
 std::optional<PhysicalOffer> BuyresMananger::physicalOffer() const {
-    const auto& prices = Proto::times_price_proto::Instance();
     const int64_t next = int64_t{m_data.p_physicalBuyTime} + 1;
-    const auto* row = prices.Find(next);
-    if (!row) {
-        row = prices.Find(int64_t{0});
-    }
+    const auto* row = Proto::timesPriceRow(next);
     if (!row || row->physical_price.size() < 2) {
         LoggerHelper::ErrorF("times_price_proto has no stamina price for purchase {} nor in row 0; no purchase is "
                              "offered",

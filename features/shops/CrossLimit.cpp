@@ -14,6 +14,7 @@
 #include "features/login/ServerDataTimeManager.h"
 #include "features/mainui/MainUITipKeys.h"
 #include "features/mainui/UICenterManager.h"
+#include "features/player/RewardWnd.h"
 #include "features/player/TipSources.h"
 #include "features/shops/ShopSupport.h"
 #include "features/shops/ShopWidgets.h"
@@ -40,7 +41,6 @@ namespace kt {
 
 namespace {
 using engine::GameObject;
-constexpr int32_t REWARD_WND_KIND = 8;
 constexpr float REWARD_STEP = 130.0f;
 
 std::string dayTime(int64_t seconds) {
@@ -158,7 +158,7 @@ void CrossLimitManager::recv_x_svr_rush_buy_do_success_s2c(const qz_net::x_svr_r
     if (m_wnd) {
         m_wnd->onBuySuccess(msg.id);
     }
-    Global::use<PopWindowManager>().open("BoxSuccessWnd", Args{REWARD_WND_KIND, msg.rewards, Args{}});
+    openRewardWnd(msg.rewards);
 }
 
 void CrossLimitManager::recv_x_svr_rush_buy_add_bought_s2c(const qz_net::x_svr_rush_buy_add_bought_s2c& msg) {

@@ -92,7 +92,7 @@ std::vector<SignDateVoPtr> signMonthPage(int32_t year, int32_t month, int32_t co
 std::vector<int32_t> signBoxOrder() {
     std::vector<std::pair<int32_t, int32_t>> rows;
     Proto::sign_in_acc_proto::Instance().ListItem([&](const Proto::sign_in_acc_protoItem& row) {
-        if (auto id = Proto::decimalRowId("sign_in_acc_proto", row.id)) {
+        if (auto id = Proto::decimalRowId<Proto::sign_in_acc_proto>(row.id)) {
             rows.emplace_back(*id, row.order);
         }
     });

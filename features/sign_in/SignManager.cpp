@@ -7,6 +7,7 @@
 #include "defs/WndNameDefine.h"
 #include "features/activity/ActivityManager.h"
 #include "features/login/ServerDataTimeManager.h"
+#include "features/player/RewardWnd.h"
 #include "features/sign_in/ActivitySignWnd.h"
 #include "features/sign_in/SignWnds.h"
 #include "net/NetMsgDispatch.h"
@@ -120,7 +121,7 @@ bool SignManager::getIsHaveCangetAccReward() const {
         if (any) {
             return;
         }
-        if (auto id = Proto::decimalRowId("sign_in_acc_proto", row.id)) {
+        if (auto id = Proto::decimalRowId<Proto::sign_in_acc_proto>(row.id)) {
             any = m_data.getAccReceiveRewardType(*id) == AccType::CANGET;
         }
     });
@@ -191,9 +192,7 @@ void SignManager::recv_sign_in_rewards_s2c(const qz_net::sign_in_rewards_s2c& ms
     if (msg.type == static_cast<int32_t>(SignDefine::SignGetRewardFormType::REPAIRSIGN) && m_signrepairwnd) {
         Global::use<PopWindowManager>().hide(W::SIGN_REPAIR_WND_NAME, Args{});
     }
-    Global::use<PopWindowManager>().open(
-        W::BOX_REWARD_SUCCESS_WND,
-        {static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_COMMON), msg.rewards, Args{}});
+    openRewardWnd(msg.rewards);
 }
 
 void SignManager::onDayChange() {

@@ -10,6 +10,7 @@
 #include "features/items/ItemVo.h"
 #include "features/mainui/MainUITipKeys.h"
 #include "features/mainui/UICenterManager.h"
+#include "features/player/RewardWnd.h"
 #include "features/player/TipSources.h"
 #include "features/speedup_gift/SpeedUpGiftWnds.h"
 #include "net/NetMsgDispatch.h"
@@ -78,7 +79,7 @@ bool SpeedUpGiftData::checkReward() const {
         if (reached || row.time > m_total_sec) {
             return;
         }
-        const auto id = Proto::decimalRowId("speedup_gift_proto", row.id);
+        const auto id = Proto::decimalRowId<Proto::speedup_gift_proto>(row.id);
         reached = id && !hasRewarded(*id);
     });
     return reached;
@@ -87,7 +88,7 @@ bool SpeedUpGiftData::checkReward() const {
 std::vector<std::shared_ptr<SpeedUpContentCellVo>> SpeedUpGiftData::getSpeedUpCellData() const {
     std::vector<std::shared_ptr<SpeedUpContentCellVo>> out;
     Proto::speedup_gift_proto::Instance().ListItem([&](const Proto::speedup_gift_protoItem& row) {
-        const auto id = Proto::decimalRowId("speedup_gift_proto", row.id);
+        const auto id = Proto::decimalRowId<Proto::speedup_gift_proto>(row.id);
         if (!id) {
             return;
         }
@@ -215,9 +216,7 @@ void SpeedUpGiftManager::recv_speedup_gift_update_s2c(const qz_net::speedup_gift
 
 void SpeedUpGiftManager::recv_speedup_gift_reward_success_s2c(const qz_net::speedup_gift_reward_success_s2c& msg) {
     if (!msg.items.empty() && Global::get<PopWindowManager>()) {
-        Global::use<PopWindowManager>().open(
-            WndNameDefine::BOX_REWARD_SUCCESS_WND,
-            {static_cast<int32_t>(RewardGetDefine::RewardGetType::FROM_COMMON), msg.items, Args{}});
+        openRewardWnd(msg.items);
     }
     m_data->UpdateStatus(msg.already_list);
     refreshButton();

@@ -174,7 +174,7 @@ void TechWithStateCell::setTechEffectCell(GameObject* effectCellLayout) {
     if (!is_init) {
         init();
     }
-    if (is_cellready) {
+    if (m_techwitheffectcell) {
         return;
     }
     if (!effectCellLayout || !m_techcellpos) {
@@ -192,10 +192,7 @@ void TechWithStateCell::setTechEffectCell(GameObject* effectCellLayout) {
         }
     };
     m_techwitheffectcell = cell;
-    is_cellready = true;
-    if (is_havedata) {
-        updateUI();
-    }
+    templateCame();
 }
 
 void TechWithStateCell::SetData(const GridData& data) {
@@ -205,14 +202,11 @@ void TechWithStateCell::SetData(const GridData& data) {
         return;
     }
     m_techid = static_cast<int32_t>(*id);
-    is_havedata = true;
     if (!is_init) {
         init();
     }
     initLine();
-    if (is_cellready) {
-        updateUI();
-    }
+    dataCame();
 }
 
 void TechWithStateCell::initLine() {
@@ -231,7 +225,7 @@ void TechWithStateCell::initLine() {
     m_unconditionform = line->findChildExact("uncondition");
 }
 
-void TechWithStateCell::updateUI() {
+void TechWithStateCell::drawWhenReady() {
     if (m_techwitheffectcell) {
         m_techwitheffectcell->SetData(GridData(m_techid));
     }

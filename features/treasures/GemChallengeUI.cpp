@@ -6,10 +6,10 @@
 #include "engine/Instantiate.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UISprite.h"
-#include "features/campaign/common/RowId.h"
 #include "features/mainui/ResourceBars.h"
 #include "features/treasures/GemManager.h"
 #include "features/treasures/GemTouch.h"
+#include "tables/RowIds.h"
 #include "tables/wild_map.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
@@ -165,7 +165,9 @@ void GemChallengeUI::showOutposts(int32_t outpostId) {
     if (x) {
         Proto::wild_outpost_proto::Instance().ListItem([&](const Proto::wild_outpost_protoItem& r) {
             if (r.player_type == GemManager::TREASURE_PLAYER_TYPE && r.sceneId == x->sceneId) {
-                ids.push_back(rowIdOf<Proto::wild_outpost_proto>(r.id));
+                if (const auto id = Proto::decimalRowId<Proto::wild_outpost_proto>(r.id)) {
+                    ids.push_back(*id);
+                }
             }
         });
     } else {

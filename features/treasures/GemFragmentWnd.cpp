@@ -15,13 +15,13 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweener.h"
 #include "features/campaign/OutPostManager.h"
-#include "features/campaign/common/RowId.h"
 #include "features/chat/ChatUtils.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemUtil.h"
 #include "features/player/MainCharManager.h"
 #include "features/treasures/GemManager.h"
 #include "protocol/treasure_fragment.h"
+#include "tables/RowIds.h"
 #include "tables/item.h"
 #include "tables/treasure.h"
 #include "ui/fly/FlyWordManager.h"
@@ -526,9 +526,12 @@ void GemFragmentWnd::showTab(int32_t index) {
     }
     std::vector<int32_t> ids;
     Proto::item_proto::Instance().ListItem([&](const Proto::item_protoItem& row) {
-        const auto id = static_cast<int32_t>(rowIdOf<Proto::item_proto>(row.id));
-        if (row.type == TREASURE_TYPE && row.starlevel == star->second && ItemUtil::getTreasureCanBeCompose(id)) {
-            ids.push_back(id);
+        if (row.type != TREASURE_TYPE || row.starlevel != star->second) {
+            return;
+        }
+        const auto id = Proto::decimalRowId<Proto::item_proto>(row.id);
+        if (id && ItemUtil::getTreasureCanBeCompose(*id)) {
+            ids.push_back(*id);
         }
     });
     std::sort(ids.begin(), ids.end(), std::greater<>());

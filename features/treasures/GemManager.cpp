@@ -20,7 +20,6 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Ref.h"
 #include "features/campaign/OutPostManager.h"
-#include "features/campaign/common/RowId.h"
 #include "features/hero_window/RoleManager.h"
 #include "features/items/ItemManager.h"
 #include "features/items/ItemUtil.h"
@@ -34,6 +33,7 @@
 #include "protocol/campaign_outpost.h"
 #include "protocol/treasure_fragment.h"
 #include "protocol/treasure_outpost_tower.h"
+#include "tables/RowIds.h"
 #include "tables/RowLookup.h"
 #include "tables/item.h"
 #include "tables/treasure.h"
@@ -291,7 +291,9 @@ int32_t GemManager::getEndoutpostId() const {
     int32_t end = 0;
     Proto::wild_outpost_proto::Instance().ListItem([&](const Proto::wild_outpost_protoItem& row) {
         if (isTreasureOutpost(row) && row.next_levelid == 0) {
-            end = rowIdOf<Proto::wild_outpost_proto>(row.id);
+            if (const auto id = Proto::decimalRowId<Proto::wild_outpost_proto>(row.id)) {
+                end = *id;
+            }
         }
     });
     return end;
@@ -310,10 +312,12 @@ int32_t GemManager::getEndoutpostIdBySceneId(int32_t sceneId) const {
         const auto* next = gemOutpostRow(row.next_levelid);
         if (row.next_levelid != 0 && !next) {
             LoggerHelper::ErrorF("treasures: outpost {} leads to outpost {}, which has no row; its run ends there",
-                                 rowIdOf<Proto::wild_outpost_proto>(row.id), row.next_levelid);
+                                 std::string_view(row.id), row.next_levelid);
         }
         if (!next || next->sceneId != sceneId) {
-            end = rowIdOf<Proto::wild_outpost_proto>(row.id);
+            if (const auto id = Proto::decimalRowId<Proto::wild_outpost_proto>(row.id)) {
+                end = *id;
+            }
         }
     });
     return end;
@@ -473,7 +477,8 @@ bool GemManager::getIsHaveCanComposeByStar(int32_t star) const {
         if (any) {
             return;
         }
-        const auto* item = Proto::item_proto::Instance().Find(int64_t{rowIdOf<Proto::treasure_compose_proto>(row.id)});
+        const auto id = Proto::decimalRowId<Proto::treasure_compose_proto>(row.id);
+        const auto* item = id ? Proto::item_proto::Instance().Find(int64_t{*id}) : nullptr;
         any = item && item->starlevel == star && holdsAll(m_data, row.fragmentlist);
     });
     return any;

@@ -95,9 +95,7 @@ void NewVIPCell::setCellGo(GameObject* itemgo) {
             Global::use<VIPManager>().send_vip_buy_gift_c2s(self->m_data.p_vipLevel, self->m_data.p_giftId);
         }
     });
-    if (is_havedata) {
-        draw();
-    }
+    templateCame();
 }
 
 void NewVIPCell::SetData(const GridData& data) {
@@ -107,17 +105,13 @@ void NewVIPCell::SetData(const GridData& data) {
         return;
     }
     m_data = *d;
-    is_havedata = true;
-    if (is_init) {
-        draw();
-    }
+    dataCame();
 }
 
-void NewVIPCell::draw() {
+void NewVIPCell::drawWhenReady() {
     GameObject* root = gameObject();
     const auto* row = Proto::findRow<Proto::vip_gift_proto>(int64_t{m_data.p_giftId});
-    if (!row) {
-    } else {
+    if (row) {
         widget::setSprite(widget::spriteAt(root, "buyBtn/priceSp"), ResourceTypeDefine::getRespath(row->needrestype));
         widget::setText(widget::labelAt(root, "buyBtn/priceLb"), std::to_string(row->needrescount));
     }
@@ -213,13 +207,10 @@ void NewVIPBigCell::init() {
 
 void NewVIPBigCell::setCellGo(GameObject* itemgo) {
     m_itemgo = itemgo;
-    is_cellready = true;
     if (!is_init) {
         init();
     }
-    if (is_havedata) {
-        updateUI();
-    }
+    templateCame();
 }
 
 void NewVIPBigCell::SetData(const GridData& data) {
@@ -229,13 +220,10 @@ void NewVIPBigCell::SetData(const GridData& data) {
         return;
     }
     m_vipLevel = static_cast<int32_t>(*level);
-    is_havedata = true;
-    if (is_init && is_cellready) {
-        updateUI();
-    }
+    dataCame();
 }
 
-void NewVIPBigCell::updateUI() {
+void NewVIPBigCell::drawWhenReady() {
     GameObject* root = gameObject();
     const std::string level = std::to_string(m_vipLevel);
     widget::setText(widget::labelAt(root, "leftTitleLb"), UIUtils::lanStr("VIP_SPECIAL_TITLE_STR", {level}));

@@ -7,6 +7,7 @@
 #include "features/city/BuildingUtil.h"
 #include "features/guide/GuideArgs.h"
 #include "features/mainui/UICenterManager.h"
+#include "features/player/RewardWnd.h"
 #include "features/vip/NewVIPWnd.h"
 #include "features/vip/VIPEffectWnd.h"
 #include "net/NetMsgDispatch.h"
@@ -188,7 +189,7 @@ void VIPManager::recv_vip_gift_update_s2c(const qz_net::vip_gift_update_s2c& msg
 }
 
 void VIPManager::recv_vip_gift_rewards_s2c(const qz_net::vip_gift_rewards_s2c& msg) {
-    Global::use<PopWindowManager>().open(REWARD_WND, Args{FROM_COMMON, msg.rewards, Args{}});
+    openRewardWnd(msg.rewards);
 }
 
 void VIPManager::recv_vip_update_s2c(const qz_net::vip_update_s2c& msg) {

@@ -10,8 +10,8 @@
 #include "features/campaign/CampaignLookups.h"
 #include "features/campaign/FiledManager.h"
 #include "features/campaign/OutPostManager.h"
-#include "features/campaign/common/RowId.h"
 #include "features/guide/GuideManager.h"
+#include "tables/RowIds.h"
 #include "tables/field_outpost.h"
 #include "tables/wild_map.h"
 #include "ui/effects/UIParticleEffectManager.h"
@@ -130,7 +130,9 @@ void FieldWorldWnd::makeCells() {
         }
         OutPostManager* m = outposts();
         const bool open = r.prelevelid == 0 || (m && m->getLevelIsOpen(r.prelevelid));
-        p_scenes.push_back({rowIdOf<Proto::out_scene_proto>(r.id), r.name.str(), open});
+        if (const auto id = Proto::decimalRowId<Proto::out_scene_proto>(r.id)) {
+            p_scenes.push_back({*id, r.name.str(), open});
+        }
     });
     for (auto& c : p_cells) {
         if (c) {
@@ -238,7 +240,9 @@ void FieldProgressWnd::initBox() {
     std::vector<Box> boxes;
     Proto::wild_box_proto::Instance().ListItem([&](const Proto::wild_box_protoItem& r) {
         if (r.sceneid == m_fieldId) {
-            boxes.push_back({rowIdOf<Proto::wild_box_proto>(r.id), r.process});
+            if (const auto id = Proto::decimalRowId<Proto::wild_box_proto>(r.id)) {
+                boxes.push_back({*id, r.process});
+            }
         }
     });
     if (boxes.empty()) {

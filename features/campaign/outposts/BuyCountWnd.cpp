@@ -17,6 +17,7 @@
 #include "features/items/ItemPopupServices.h"
 #include "features/player/MainCharManager.h"
 #include "tables/RowLookup.h"
+#include "tables/TimesPrice.h"
 #include "tables/guild_core.h"
 #include "tables/pack_price_title.h"
 #include "tables/quest_points.h"
@@ -121,7 +122,7 @@ FiledBuyLeftCountWnd::Tiers FiledBuyLeftCountWnd::tiersOf(int32_t kind) {
     }
     const int32_t rows = table.Count();
     for (int32_t n = 1; n < rows; ++n) {
-        const auto* row = table.Find(int64_t{n});
+        const auto* row = Proto::timesPriceRow(n);
         const std::optional<int64_t> price = row ? priceOf(*row, kind) : std::nullopt;
         if (!price) {
             LoggerHelper::ErrorF("times_price_proto: row {} has no price of kind {}; it costs the row 0 price", n,

@@ -1,5 +1,4 @@
 #include "features/campaign/tower/PataManager.h"
-#include "features/campaign/common/RowId.h"
 
 #include "battle/flow/BattleManager.h"
 #include "core/Global.h"
@@ -19,6 +18,7 @@
 #include "net/NetWorkManager.h"
 #include "net/SendRequest.h"
 #include "protocol/treasure_outpost_tower.h"
+#include "tables/RowIds.h"
 #include "tables/map_scene.h"
 #include "tables/wild_map.h"
 #include "ui/fly/FlyWordManager.h"
@@ -142,7 +142,9 @@ int32_t PataManager::getStartoutpostId() const {
     int32_t found = 0;
     Proto::wild_outpost_proto::Instance().ListItem([&](const Proto::wild_outpost_protoItem& r) {
         if (r.player_type == PATA && r.sceneId == m_currentsceneId && r.per_levelid == 0) {
-            found = rowIdOf<Proto::wild_outpost_proto>(r.id);
+            if (const auto id = Proto::decimalRowId<Proto::wild_outpost_proto>(r.id)) {
+                found = *id;
+            }
         }
     });
     return found;
@@ -152,7 +154,9 @@ int32_t PataManager::getEndoutpostId() const {
     int32_t found = 0;
     Proto::wild_outpost_proto::Instance().ListItem([&](const Proto::wild_outpost_protoItem& r) {
         if (r.player_type == PATA && r.sceneId == m_currentsceneId && r.next_levelid == 0) {
-            found = rowIdOf<Proto::wild_outpost_proto>(r.id);
+            if (const auto id = Proto::decimalRowId<Proto::wild_outpost_proto>(r.id)) {
+                found = *id;
+            }
         }
     });
     return found;

@@ -15,13 +15,13 @@
 #include "engine/ui/UISprite.h"
 #include "features/campaign/OutPostManager.h"
 #include "features/campaign/common/RecordList.h"
-#include "features/campaign/common/RowId.h"
 #include "features/campaign/tower/PataManager.h"
 #include "features/campaign/tower/PataTouch.h"
 #include "features/campaign/tower/TowerServices.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemTipWidgets.h"
 #include "features/items/ItemVo.h"
+#include "tables/RowIds.h"
 #include "tables/wild_map.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/HtmlUtils.h"
@@ -456,7 +456,9 @@ void PataRewardPreWnd::initWnd() {
     p_outposts.clear();
     Proto::wild_outpost_proto::Instance().ListItem([&](const Proto::wild_outpost_protoItem& r) {
         if (r.player_type == wanted && r.sceneId == m_towersceneId && !r.showitems.empty()) {
-            p_outposts.push_back(rowIdOf<Proto::wild_outpost_proto>(r.id));
+            if (const auto id = Proto::decimalRowId<Proto::wild_outpost_proto>(r.id)) {
+                p_outposts.push_back(*id);
+            }
         }
     });
     if (m_grid) {

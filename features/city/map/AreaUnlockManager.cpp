@@ -132,8 +132,11 @@ namespace {
 // The area rows opened by `outpost`, in table order.
 template <class F> void areasOpenedBy(int32_t outpost, F&& fn) {
     Proto::build_area_proto::Instance().ListItem([&](const Proto::build_area_protoItem& row) {
-        if (row.contiditon_type == 1 && !row.contiditon_params.empty() && row.contiditon_params[0] == outpost) {
-            fn(Proto::decimalRowId<Proto::build_area_proto>(row.id).value_or(0));
+        if (row.contiditon_type != 1 || row.contiditon_params.empty() || row.contiditon_params[0] != outpost) {
+            return;
+        }
+        if (const auto id = Proto::decimalRowId<Proto::build_area_proto>(row.id)) {
+            fn(*id);
         }
     });
 }
@@ -239,7 +242,9 @@ bool getIsHaveLockArea() {
         if (locked) {
             return;
         }
-        locked = !getIsUnLockAtArea(Proto::decimalRowId<Proto::build_area_proto>(row.id).value_or(0));
+        if (const auto id = Proto::decimalRowId<Proto::build_area_proto>(row.id)) {
+            locked = !getIsUnLockAtArea(*id);
+        }
     });
     return locked;
 }

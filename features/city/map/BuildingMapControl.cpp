@@ -119,7 +119,11 @@ void BuildingMapControl::init() {
 
     m_buildpos.clear();
     Proto::build_pos_proto::Instance().ListItem([&](const Proto::build_pos_protoItem& row) {
-        const int32_t id = Proto::decimalRowId<Proto::build_pos_proto>(row.id).value_or(0);
+        const auto posId = Proto::decimalRowId<Proto::build_pos_proto>(row.id);
+        if (!posId) {
+            return;
+        }
+        const int32_t id = *posId;
         GameObject* anchor =
             m_buildingposform ? m_buildingposform->findChild("BuildPos_" + std::to_string(id)) : nullptr;
         if (!anchor) {
@@ -131,7 +135,11 @@ void BuildingMapControl::init() {
     });
     m_lockpos.clear();
     Proto::build_area_proto::Instance().ListItem([&](const Proto::build_area_protoItem& row) {
-        const int32_t id = Proto::decimalRowId<Proto::build_area_proto>(row.id).value_or(0);
+        const auto areaId = Proto::decimalRowId<Proto::build_area_proto>(row.id);
+        if (!areaId) {
+            return;
+        }
+        const int32_t id = *areaId;
         if (GameObject* anchor =
                 m_lockposform ? m_lockposform->findChildExact("LockPos_" + std::to_string(id)) : nullptr) {
             m_lockpos.put(id, anchor->transform()->position());
@@ -255,8 +263,11 @@ void BuildingMapControl::CreateBuildings(bool isfirstJoin, bool ishavescennefunc
     }
 
     Proto::build_pos_proto::Instance().ListItem([&](const Proto::build_pos_protoItem& row) {
-        if (cityarea::getIsUnLockAtArea(row.own_area)) {
-            createBuildingAtPos(Proto::decimalRowId<Proto::build_pos_proto>(row.id).value_or(0));
+        if (!cityarea::getIsUnLockAtArea(row.own_area)) {
+            return;
+        }
+        if (const auto id = Proto::decimalRowId<Proto::build_pos_proto>(row.id)) {
+            createBuildingAtPos(*id);
         }
     });
     for (auto& m : m_models) {
@@ -271,7 +282,9 @@ void BuildingMapControl::CreateBuildings(bool isfirstJoin, bool ishavescennefunc
     }
     std::vector<int32_t> areas;
     Proto::build_area_proto::Instance().ListItem([&](const Proto::build_area_protoItem& row) {
-        areas.push_back(Proto::decimalRowId<Proto::build_area_proto>(row.id).value_or(0));
+        if (const auto id = Proto::decimalRowId<Proto::build_area_proto>(row.id)) {
+            areas.push_back(*id);
+        }
     });
     for (int32_t area : areas) {
         if (cityarea::getIsUnCheckArea(area)) {
@@ -583,7 +596,9 @@ void BuildingMapControl::OnNewFuncOpenIds(const std::vector<int32_t>& newopenIds
     Proto::build_proto::Instance().ListItem([&](const Proto::build_protoItem& row) {
         if (row.funcopenId != 0 &&
             std::find(newopenIds.begin(), newopenIds.end(), row.funcopenId) != newopenIds.end()) {
-            types.push_back(Proto::decimalRowId<Proto::build_proto>(row.id).value_or(0));
+            if (const auto id = Proto::decimalRowId<Proto::build_proto>(row.id)) {
+                types.push_back(*id);
+            }
         }
     });
     forEachBuilding([&](BaseBuildingObject& b) {

@@ -26,6 +26,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WndTitle.h"
 
 namespace kt {
 
@@ -272,18 +273,12 @@ void BuildingLevelUpWnd::init(GameObject* infoNodeTemplate) {
     m_isinit = true;
     GameObject* root = gameObject();
     m_topform = widget::childAt(root, "topform");
-    PopWindowManager& pw = Global::use<PopWindowManager>();
-    if (pw.p_wndtitleGo && m_topform) {
-        GameObject* title = engine::Instantiate(pw.p_wndtitleGo.get(), m_topform.get());
-        title->SetActive(true);
-        m_wndtitleform = title;
-        auto* bar = title->GetOrAddComponent<BaseWndTitle>();
-        bar->setResType(ResourceTypeDefine::GOLD, 0, 0);
-        m_basewndtitle = bar;
-        m_wndtitleLb = bar->p_titleLb.get();
-        if (bar->p_closeBtn) {
-            m_closeBtn = bar->p_closeBtn->gameObject();
-        }
+    if (m_topform) {
+        const WndTitleParts parts = attachWndTitle(m_topform.get(), ResourceTypeDefine::GOLD, 0, 0);
+        m_wndtitleform = parts.bar->gameObject();
+        m_basewndtitle = parts.bar;
+        m_wndtitleLb = parts.title;
+        m_closeBtn = parts.close;
     }
     if (!m_closeBtn && root) {
         // A layout without the shared title bar carries its own close button.

@@ -3,6 +3,7 @@
 #include "engine/ui/UILabel.h"
 #include "features/items/ItemPopupSupport.h"
 #include "features/mounts/reborn/HeroRebornRules.h"
+#include "tables/ConstantTables.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/CloseButton.h"
@@ -23,7 +24,7 @@ void RebornActionWnd::setData(engine::GameObject* cellgo, engine::GameObject* it
     m_itemCellGo = itemcellgo;
     m_ishavedata = true;
     const Action& a = action();
-    m_cd.setPrice(reborn::commonValue(a.forceCost), reborn::commonValue(a.cdTime));
+    m_cd.setPrice(Proto::CommonData::value(a.forceCost), Proto::CommonData::value(a.cdTime));
     init();
 }
 
