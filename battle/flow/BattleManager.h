@@ -28,6 +28,11 @@
 #include <memory>
 #include <vector>
 
+namespace qz_net {
+struct instance_leave_s2c;
+struct group_outpost_result_s2c;
+} // namespace qz_net
+
 namespace kt {
 
 class BaseWnd;
@@ -119,13 +124,15 @@ public:
     void start_test_replay();
     void next_replay_debug();
     void start_one_replay();
-    void onReplayList(const qz_net::outpost_hint_list_test_s2c& msg);
-    void onReplayOne(const qz_net::outpost_hint_test_s2c& msg);
+    void recv_outpost_hint_list_test_s2c(const qz_net::outpost_hint_list_test_s2c& msg);
+    void recv_outpost_hint_test_s2c(const qz_net::outpost_hint_test_s2c& msg);
     int64_t getReplayId() const { return curReplayId; }
 
     // The messages BattlePacket hands over.
-    void onUpdateLoading(const qz_net::update_loading_s2c& msg);
-    void onSetOffline(const qz_net::battle_set_offline_s2c& msg);
+    void recv_instance_leave_s2c(const qz_net::instance_leave_s2c& msg);
+    void recv_group_outpost_result_s2c(const qz_net::group_outpost_result_s2c& msg);
+    void recv_update_loading_s2c(const qz_net::update_loading_s2c& msg);
+    void recv_battle_set_offline_s2c(const qz_net::battle_set_offline_s2c& msg);
     void procBattleMsg(const BattleServerMsg& msg);
 
     // The running battle's digest: every step the core took while the battle was undecided.
