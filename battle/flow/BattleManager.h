@@ -134,6 +134,17 @@ public:
     void recv_update_loading_s2c(const qz_net::update_loading_s2c& msg);
     void recv_battle_set_offline_s2c(const qz_net::battle_set_offline_s2c& msg);
     void procBattleMsg(const BattleServerMsg& msg);
+    // The fight's own messages, applied by the core between steps.
+    void recv_start_sing_s2c(const qz_net::start_sing_s2c& msg) { procBattleMsg(msg); }
+    void recv_skill_fly_s2c(const qz_net::skill_fly_s2c& msg) { procBattleMsg(msg); }
+    void recv_skill_add_buff_s2c(const qz_net::skill_add_buff_s2c& msg) { procBattleMsg(msg); }
+    void recv_skill_remove_buff_s2c(const qz_net::skill_remove_buff_s2c& msg) { procBattleMsg(msg); }
+    void recv_skill_interrupt_s2c(const qz_net::skill_interrupt_s2c& msg) { procBattleMsg(msg); }
+    void recv_skill_proc_buffeffect_s2c(const qz_net::skill_proc_buffeffect_s2c& msg) { procBattleMsg(msg); }
+    void recv_create_dynamic_monster_s2c(const qz_net::create_dynamic_monster_s2c& msg) { procBattleMsg(msg); }
+    void recv_battle_object_update_s2c(const qz_net::battle_object_update_s2c& msg) { procBattleMsg(msg); }
+    void recv_be_killed_s2c(const qz_net::be_killed_s2c& msg) { procBattleMsg(msg); }
+    void recv_be_battle_end_s2c(const qz_net::be_battle_end_s2c& msg) { procBattleMsg(msg); }
 
     // The running battle's digest: every step the core took while the battle was undecided.
     const BattleDigest& digest() const { return m_digest; }

@@ -33,17 +33,16 @@ BattlePacket::BattlePacket(BattleManager* mgr) : m_mgr(mgr) {
     m_subs += d->on(m_mgr, &M::recv_group_outpost_result_s2c);
     m_subs += d->on(m_mgr, &M::recv_battle_set_offline_s2c);
     m_subs += d->on(m_mgr, &M::recv_update_loading_s2c);
-    auto battleMsg = [this](const auto& m) { m_mgr->procBattleMsg(BattleServerMsg(m)); };
-    m_subs += d->on<qz_net::start_sing_s2c>(m_mgr, battleMsg);
-    m_subs += d->on<qz_net::skill_fly_s2c>(m_mgr, battleMsg);
-    m_subs += d->on<qz_net::skill_add_buff_s2c>(m_mgr, battleMsg);
-    m_subs += d->on<qz_net::skill_remove_buff_s2c>(m_mgr, battleMsg);
-    m_subs += d->on<qz_net::skill_interrupt_s2c>(m_mgr, battleMsg);
-    m_subs += d->on<qz_net::skill_proc_buffeffect_s2c>(m_mgr, battleMsg);
-    m_subs += d->on<qz_net::create_dynamic_monster_s2c>(m_mgr, battleMsg);
-    m_subs += d->on<qz_net::battle_object_update_s2c>(m_mgr, battleMsg);
-    m_subs += d->on<qz_net::be_killed_s2c>(m_mgr, battleMsg);
-    m_subs += d->on<qz_net::be_battle_end_s2c>(m_mgr, battleMsg);
+    m_subs += d->on(m_mgr, &M::recv_start_sing_s2c);
+    m_subs += d->on(m_mgr, &M::recv_skill_fly_s2c);
+    m_subs += d->on(m_mgr, &M::recv_skill_add_buff_s2c);
+    m_subs += d->on(m_mgr, &M::recv_skill_remove_buff_s2c);
+    m_subs += d->on(m_mgr, &M::recv_skill_interrupt_s2c);
+    m_subs += d->on(m_mgr, &M::recv_skill_proc_buffeffect_s2c);
+    m_subs += d->on(m_mgr, &M::recv_create_dynamic_monster_s2c);
+    m_subs += d->on(m_mgr, &M::recv_battle_object_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_be_killed_s2c);
+    m_subs += d->on(m_mgr, &M::recv_be_battle_end_s2c);
     m_subs += d->on(m_mgr, &M::recv_outpost_hint_list_test_s2c);
     m_subs += d->on(m_mgr, &M::recv_outpost_hint_test_s2c);
 }
