@@ -140,7 +140,7 @@ void NetWorkManager::unlockMsg(uint32_t sn) {
     }
 }
 
-void NetWorkManager::AddHandler(uint32_t msgId, NetMsgHandler handler, const std::vector<uint32_t>& /*msgIdList*/) {
+void NetWorkManager::AddHandler(uint32_t msgId, NetMsgHandler handler) {
     m_dispatch->AddHandler(msgId, std::move(handler));
 }
 

@@ -11,7 +11,6 @@
 #include "platform/BindAccountInfo.h"
 #include "platform/PlatformManager.h"
 #include "protocol/registration_gift.h"
-#include "ui/fly/FlyWordManager.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 
@@ -56,7 +55,7 @@ AccountBindManager::AccountBindManager() {
         return;
     }
     registerWindows();
-    m_packet = std::make_unique<LoginRegistGiftPacket>(*this, *this);
+    m_packet = std::make_unique<LoginRegistGiftPacket>(*this);
 }
 
 void AccountBindManager::registerWindows() {
@@ -133,10 +132,6 @@ void AccountBindManager::RefreshUI() {
         m_LogoutAccoutInfoWnd->initWnd();
     }
     refreshGiftButton();
-}
-
-void AccountBindManager::recv_register_gift_error_s2c(const qz_net::register_gift_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void AccountBindManager::recv_register_gift_init_s2c(const qz_net::register_gift_init_s2c& msg) {

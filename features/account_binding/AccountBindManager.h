@@ -52,7 +52,6 @@ public:
     bool giftTaken() const { return m_getGift; }
     bool active() const { return m_packet != nullptr; }
 
-    void recv_register_gift_error_s2c(const qz_net::register_gift_error_s2c& msg) override;
     void recv_register_gift_init_s2c(const qz_net::register_gift_init_s2c& msg) override;
     void recv_register_gift_update_s2c(const qz_net::register_gift_update_s2c& msg) override;
     void recv_register_gift_reward_s2c(const qz_net::register_gift_reward_s2c& msg) override;

@@ -28,6 +28,7 @@
 #include "platform/PlatformBaseManager.h"
 #include "platform/PlatformManager.h"
 #include "tables/achievement.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
@@ -214,7 +215,7 @@ std::vector<AchievementVoPtr> AchievementData::getOrderedAchieveTaskData(int32_t
 AchievementPacket::AchievementPacket(AchievementManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = AchievementManager;
-    m_subs += d->on(m_mgr, &M::recv_achieve_error_s2c);
+    onErrorTips<qz_net::achieve_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_achieve_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_achieve_reinit_s2c);
     m_subs += d->on(m_mgr, &M::recv_achieve_update_s2c);
@@ -280,10 +281,6 @@ void AchievementManager::afterListChange(bool deleted) {
     }
     refreshFeatureTask();
     refreshMainTips(MainUIDefine::COMMONTASKTIP);
-}
-
-void AchievementManager::recv_achieve_error_s2c(const qz_net::achieve_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void AchievementManager::recv_achieve_init_s2c(const qz_net::achieve_init_s2c& msg) {

@@ -24,6 +24,7 @@
 #include "protocol/offer_fund_giftcard.h"
 #include "protocol/social_page.h"
 #include "tables/lord_level.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -111,9 +112,87 @@ void accChargeChoiceTaken(ActivityManager& mgr, int32_t type, int32_t protoid) {
 ActivityPacket::ActivityPacket(ActivityManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = ActivityManager;
-#define KT_ACTIVITY_REGISTER(msg, handler) m_subs += d->on(m_mgr, &M::handler);
-    KT_ACTIVITY_MESSAGES(KT_ACTIVITY_REGISTER)
-#undef KT_ACTIVITY_REGISTER
+    onErrorTips<qz_net::level_pack_error_s2c, qz_net::snack_error_s2c, qz_net::growth_fund_error_s2c,
+                qz_net::group_purchase_error_s2c, qz_net::acc_charge_error_s2c, qz_net::acc_quest_error_s2c,
+                qz_net::acc_charge_horse_error_s2c, qz_net::dice_error_s2c, qz_net::k_g_boss_act_error_s2c,
+                qz_net::acc_consume_gold_error_s2c, qz_net::open_gift_error_s2c, qz_net::login_gift_error_s2c>(m_mgr,
+                                                                                                               m_subs);
+    m_subs += d->on(m_mgr, &M::recv_level_pack_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_level_pack_add_s2c);
+    m_subs += d->on(m_mgr, &M::recv_level_pack_rewards_s2c);
+    m_subs += d->on(m_mgr, &M::recv_level_pack_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_snack_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_snack_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_snack_physical_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_socially_google_favor_rewards_s2c);
+    m_subs += d->on(m_mgr, &M::recv_socially_google_rmder_status_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_socially_google_rmder_status_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_growth_fund_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_growth_fund_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_growth_fund_add_recved_s2c);
+    m_subs += d->on(m_mgr, &M::recv_growth_fund_rewards_s2c);
+    m_subs += d->on(m_mgr, &M::recv_group_purchase_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_group_purchase_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_group_purchase_package_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_group_purchase_rewards_s2c);
+    m_subs += d->on(m_mgr, &M::recv_acc_charge_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_acc_charge_reinit_s2c);
+    m_subs += d->on(m_mgr, &M::recv_acc_charge_3_day_rewards_s2c);
+    m_subs += d->on(m_mgr, &M::recv_acc_charge_7_day_rewards_s2c);
+    m_subs += d->on(m_mgr, &M::recv_acc_charge_activity_tag_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_acc_charge_acc_days_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_acc_quest_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_acc_quest_reinit_s2c);
+    m_subs += d->on(m_mgr, &M::recv_acc_quest_rewards_s2c);
+    m_subs += d->on(m_mgr, &M::recv_acc_quest_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_acc_quest_update_finish_count_s2c);
+    m_subs += d->on(m_mgr, &M::recv_fandom_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_fandom_reinit_s2c);
+    m_subs += d->on(m_mgr, &M::recv_fandom_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_acc_charge_horse_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_acc_charge_horse_reinit_s2c);
+    m_subs += d->on(m_mgr, &M::recv_acc_charge_horse_3_day_rewards_s2c);
+    m_subs += d->on(m_mgr, &M::recv_acc_charge_horse_7_day_rewards_s2c);
+    m_subs += d->on(m_mgr, &M::recv_acc_charge_horse_activity_tag_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_acc_charge_horse_acc_days_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_acc_charge_horse_acc_day_vip_exp_s2c);
+    m_subs += d->on(m_mgr, &M::recv_wifi_download_reward_s2c);
+    m_subs += d->on(m_mgr, &M::recv_wifi_download_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_dice_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_dice_reinit_s2c);
+    m_subs += d->on(m_mgr, &M::recv_dice_open_panel_ok_s2c);
+    m_subs += d->on(m_mgr, &M::recv_dice_throw_s2c);
+    m_subs += d->on(m_mgr, &M::recv_dice_reset_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_dice_forward_s2c);
+    m_subs += d->on(m_mgr, &M::recv_dice_recved_nums_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_dice_rewards_s2c);
+    m_subs += d->on(m_mgr, &M::recv_dice_rmder_tag_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_dice_close_result_panel_s2c);
+    m_subs += d->on(m_mgr, &M::recv_k_g_boss_act_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_k_g_boss_act_reinit_s2c);
+    m_subs += d->on(m_mgr, &M::recv_k_g_boss_act_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_k_g_boss_act_win_times_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_k_g_boss_act_recv_reward_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_luxury_ten_hero_free_act_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_luxury_ten_hero_free_act_reinit_s2c);
+    m_subs += d->on(m_mgr, &M::recv_luxury_ten_hero_free_act_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_luxury_ten_hero_free_act_update_times_s2c);
+    m_subs += d->on(m_mgr, &M::recv_acc_consume_gold_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_acc_consume_gold_reinit_s2c);
+    m_subs += d->on(m_mgr, &M::recv_acc_consume_gold_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_acc_consume_gold_update_acc_s2c);
+    m_subs += d->on(m_mgr, &M::recv_acc_consume_gold_reward_s2c);
+    m_subs += d->on(m_mgr, &M::recv_open_gift_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_open_gift_reinit_s2c);
+    m_subs += d->on(m_mgr, &M::recv_open_gift_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_open_gift_update_count_s2c);
+    m_subs += d->on(m_mgr, &M::recv_open_gift_open_success_s2c);
+    m_subs += d->on(m_mgr, &M::recv_open_gift_update_count_day_s2c);
+    m_subs += d->on(m_mgr, &M::recv_login_gift_init_s2c);
+    m_subs += d->on(m_mgr, &M::recv_login_gift_reinit_s2c);
+    m_subs += d->on(m_mgr, &M::recv_login_gift_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_login_gift_recv_tag_update_s2c);
+    m_subs += d->on(m_mgr, &M::recv_login_gift_recv_success_s2c);
 }
 
 void ActivityPacket::send_level_pack_receive_c2s(int32_t level) {
@@ -199,9 +278,6 @@ bool levelGiftUsable(const qz_net::level_pack& p, const char* msg) {
 
 } // namespace
 
-void ActivityManager::recv_level_pack_error_s2c(const qz_net::level_pack_error_s2c& m) {
-    showError(m.err_no);
-}
 void ActivityManager::recv_level_pack_init_s2c(const qz_net::level_pack_init_s2c& m) {
     std::vector<qz_net::level_pack> usable;
     usable.reserve(m.list.size());
@@ -237,9 +313,6 @@ void ActivityManager::recv_level_pack_update_s2c(const qz_net::level_pack_update
 }
 
 // Food.
-void ActivityManager::recv_snack_error_s2c(const qz_net::snack_error_s2c& m) {
-    showError(m.err_no);
-}
 void ActivityManager::recv_snack_init_s2c(const qz_net::snack_init_s2c& m) {
     m_data.setFoodType(m.can_eat_type);
 }
@@ -271,9 +344,6 @@ void ActivityManager::recv_socially_google_rmder_status_update_s2c(
 }
 
 // Growth fund.
-void ActivityManager::recv_growth_fund_error_s2c(const qz_net::growth_fund_error_s2c& m) {
-    showError(m.err_no);
-}
 void ActivityManager::recv_growth_fund_init_s2c(const qz_net::growth_fund_init_s2c& m) {
     m_data.reinitGrowthData(m.tag, m.recved_list);
 }
@@ -292,9 +362,6 @@ void ActivityManager::recv_growth_fund_rewards_s2c(const qz_net::growth_fund_rew
 }
 
 // Group purchase.
-void ActivityManager::recv_group_purchase_error_s2c(const qz_net::group_purchase_error_s2c& m) {
-    showError(m.err_no);
-}
 void ActivityManager::recv_group_purchase_init_s2c(const qz_net::group_purchase_init_s2c& m) {
     m_data.initGrouppurchaseData(m.list);
 }
@@ -315,9 +382,6 @@ void ActivityManager::recv_group_purchase_rewards_s2c(const qz_net::group_purcha
 }
 
 // Accumulated charge.
-void ActivityManager::recv_acc_charge_error_s2c(const qz_net::acc_charge_error_s2c& m) {
-    showError(m.err_no);
-}
 void ActivityManager::recv_acc_charge_init_s2c(const qz_net::acc_charge_init_s2c& m) {
     m_data._initAccChargeData(m.activity_tag, m.recv_tag_3, m.recv_tag_7, m.acc_charge_days, m.left_sec);
 }
@@ -345,9 +409,6 @@ void ActivityManager::recv_acc_charge_acc_days_update_s2c(const qz_net::acc_char
 }
 
 // Accumulated quests.
-void ActivityManager::recv_acc_quest_error_s2c(const qz_net::acc_quest_error_s2c& m) {
-    showError(m.err_no);
-}
 void ActivityManager::recv_acc_quest_init_s2c(const qz_net::acc_quest_init_s2c& m) {
     m_data._initAccTaskData(m.activity_tag, m.star_3_count, m.star_4_count, m.star_5_count, m.recved_reward_ids,
                             m.left_sec);
@@ -388,9 +449,6 @@ void ActivityManager::recv_fandom_update_s2c(const qz_net::fandom_update_s2c& m)
 }
 
 // Accumulated charge for a mount.
-void ActivityManager::recv_acc_charge_horse_error_s2c(const qz_net::acc_charge_horse_error_s2c& m) {
-    showError(m.err_no);
-}
 void ActivityManager::recv_acc_charge_horse_init_s2c(const qz_net::acc_charge_horse_init_s2c& m) {
     m_data._initAccChargeHorseData(m.activity_tag, m.recv_tag_3, m.recv_tag_7, m.acc_charge_days, m.left_sec,
                                    m.day_vip_exp);
@@ -454,9 +512,6 @@ void ActivityManager::recv_wifi_download_init_s2c(const qz_net::init_option_s2c&
 }
 
 // Dice board.
-void ActivityManager::recv_dice_error_s2c(const qz_net::dice_error_s2c& m) {
-    showError(m.err_no);
-}
 void ActivityManager::recv_dice_init_s2c(const qz_net::dice_init_s2c& m) {
     m_data._initDiceData(m.reward_list, m.recved_nums, m.rmder_tag);
 }
@@ -488,9 +543,6 @@ void ActivityManager::recv_dice_close_result_panel_s2c(const qz_net::dice_close_
 }
 
 // Boss activity.
-void ActivityManager::recv_k_g_boss_act_error_s2c(const qz_net::k_g_boss_act_error_s2c& m) {
-    showError(m.err_no);
-}
 void ActivityManager::recv_k_g_boss_act_init_s2c(const qz_net::k_g_boss_act_init_s2c& m) {
     m_data._initBeatBossData(m.win_times, m.recved_times, m.act_tag, m.left_sec);
 }
@@ -535,9 +587,6 @@ void ActivityManager::recv_luxury_ten_hero_free_act_update_times_s2c(
 }
 
 // Accumulated gold spending.
-void ActivityManager::recv_acc_consume_gold_error_s2c(const qz_net::acc_consume_gold_error_s2c& m) {
-    showError(m.err_no);
-}
 void ActivityManager::recv_acc_consume_gold_init_s2c(const qz_net::acc_consume_gold_init_s2c& m) {
     m_data._initAccCostData(m.act_tag, m.left_sec, m.acc_consume_gold, m.reced_grade_list);
 }
@@ -566,9 +615,6 @@ void ActivityManager::recv_acc_consume_gold_reward_s2c(const qz_net::acc_consume
 }
 
 // Open gift.
-void ActivityManager::recv_open_gift_error_s2c(const qz_net::open_gift_error_s2c& m) {
-    showError(m.err_no);
-}
 void ActivityManager::recv_open_gift_init_s2c(const qz_net::open_gift_init_s2c& m) {
     m_data._initOpenGiftData(m.act_tag, m.left_sec, m.count);
 }
@@ -598,9 +644,6 @@ void ActivityManager::recv_open_gift_update_count_day_s2c(const qz_net::open_gif
 }
 
 // Login gift.
-void ActivityManager::recv_login_gift_error_s2c(const qz_net::login_gift_error_s2c& m) {
-    showError(m.err_no);
-}
 void ActivityManager::recv_login_gift_init_s2c(const qz_net::login_gift_init_s2c& m) {
     m_data._initLoginGiftData(m.act_tag, m.left_sec, m.recv_tag);
 }

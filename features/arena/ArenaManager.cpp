@@ -18,7 +18,7 @@
 #include "features/player/TipSources.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
-#include "ui/fly/FlyWordManager.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
@@ -51,7 +51,7 @@ BattleManager* battle() {
 ArenaPacket::ArenaPacket(ArenaManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = ArenaManager;
-    m_subs += d->on(m_mgr, &M::recv_arena_error_s2c);
+    onErrorTips<qz_net::arena_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_arena_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_arena_cur_rank_update_s2c);
     m_subs += d->on(m_mgr, &M::recv_arena_break_best_rank_s2c);
@@ -224,10 +224,6 @@ void ArenaManager::onChangeEquipSkill(const qz_net::slot_skill& slotskill) {
 }
 
 // Handlers.
-
-void ArenaManager::recv_arena_error_s2c(const qz_net::arena_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
-}
 
 void ArenaManager::recv_arena_init_s2c(const qz_net::arena_init_s2c& msg) {
     m_data.initSelfrankData(msg);

@@ -90,7 +90,6 @@ public:
     std::string getTopRankName() const { return m_data.getTopRankName(); }
     void onChangeEquipSkill(const qz_net::slot_skill& slotskill);
 
-    void recv_arena_error_s2c(const qz_net::arena_error_s2c& msg);
     void recv_arena_init_s2c(const qz_net::arena_init_s2c& msg);
     void recv_arena_cur_rank_update_s2c(const qz_net::arena_cur_rank_update_s2c& msg);
     void recv_arena_break_best_rank_s2c(const qz_net::arena_break_best_rank_s2c& msg);

@@ -64,7 +64,6 @@ public:
     CampManager();
     ~CampManager() override;
 
-    void recv_force_error_s2c(const qz_net::force_error_s2c& msg);
     void recv_force_init_s2c(const qz_net::force_init_s2c& msg);
     void recv_force_reinit_s2c(const qz_net::force_reinit_s2c& msg);
     void recv_force_update_s2c(const qz_net::force_update_s2c& msg);
@@ -83,7 +82,6 @@ public:
     void recv_mainland_position_list_s2c(const qz_net::mainland_position_list_s2c& msg) {
         onReceMainlandPositionList(msg);
     }
-    void recv_mainland_error_s2c(const qz_net::mainland_error_s2c& msg);
 
     void send_force_query_info_c2s(int32_t force) { m_packet.send_force_query_info_c2s(force); }
     void send_force_join_c2s(int32_t force) { m_packet.send_force_join_c2s(force); }

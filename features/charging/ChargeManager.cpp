@@ -28,6 +28,7 @@
 #include "tables/RowLookup.h"
 #include "tables/charge_gift.h"
 #include "tables/first_charge.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
@@ -90,14 +91,13 @@ ChargePacket::ChargePacket(ChargeManager* mgr) : m_mgr(mgr) {
     m_subs += d->on(m_mgr, &M::recv_charge_double_vip_exp_act_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_charge_double_vip_exp_act_reinit_s2c);
     m_subs += d->on(m_mgr, &M::recv_charge_double_vip_exp_act_update_s2c);
-    m_subs += d->on(m_mgr, &M::recv_card_error_s2c);
+    onErrorTips<qz_net::card_error_s2c, qz_net::fresh_restrict_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_card_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_card_mcard_rewards_s2c);
     m_subs += d->on(m_mgr, &M::recv_card_gcard_rewards_s2c);
     m_subs += d->on(m_mgr, &M::recv_card_update_s2c);
     m_subs += d->on(m_mgr, &M::recv_card_pcard_rewards_s2c);
     m_subs += d->on(m_mgr, &M::recv_card_double_left_day_update_s2c);
-    m_subs += d->on(m_mgr, &M::recv_fresh_restrict_error_s2c);
     m_subs += d->on(m_mgr, &M::recv_fresh_restrict_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_fresh_restrict_reinit_s2c);
     m_subs += d->on(m_mgr, &M::recv_fresh_restrict_update_s2c);
@@ -461,10 +461,6 @@ void ChargeManager::recv_charge_double_vip_exp_act_update_s2c(const qz_net::char
     activityTip(TIP_VIPEXP_DOUBLE);
 }
 
-void ChargeManager::recv_card_error_s2c(const qz_net::card_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
-}
-
 void ChargeManager::recv_card_init_s2c(const qz_net::card_init_s2c& msg) {
     m_data.setCards(msg.mcard_state, msg.mcard_left_days, msg.gcard_state, msg.pcard_state, msg.card_double_left_day);
 }
@@ -491,10 +487,6 @@ void ChargeManager::recv_card_pcard_rewards_s2c(const qz_net::card_pcard_rewards
 void ChargeManager::recv_card_double_left_day_update_s2c(const qz_net::card_double_left_day_update_s2c& msg) {
     m_data.updateCardDoubleLeftday(msg.card_double_left_day);
     ChargeHooks::call("activity cards", &ChargeServices::activityOnCardUpdate);
-}
-
-void ChargeManager::recv_fresh_restrict_error_s2c(const qz_net::fresh_restrict_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void ChargeManager::recv_fresh_restrict_init_s2c(const qz_net::fresh_restrict_init_s2c& msg) {

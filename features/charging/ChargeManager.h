@@ -158,14 +158,12 @@ public:
     void recv_charge_double_vip_exp_act_init_s2c(const qz_net::charge_double_vip_exp_act_init_s2c& msg);
     void recv_charge_double_vip_exp_act_reinit_s2c(const qz_net::charge_double_vip_exp_act_reinit_s2c& msg);
     void recv_charge_double_vip_exp_act_update_s2c(const qz_net::charge_double_vip_exp_act_update_s2c& msg);
-    void recv_card_error_s2c(const qz_net::card_error_s2c& msg);
     void recv_card_init_s2c(const qz_net::card_init_s2c& msg);
     void recv_card_mcard_rewards_s2c(const qz_net::card_mcard_rewards_s2c& msg);
     void recv_card_gcard_rewards_s2c(const qz_net::card_gcard_rewards_s2c& msg);
     void recv_card_update_s2c(const qz_net::card_update_s2c& msg);
     void recv_card_pcard_rewards_s2c(const qz_net::card_pcard_rewards_s2c& msg);
     void recv_card_double_left_day_update_s2c(const qz_net::card_double_left_day_update_s2c& msg);
-    void recv_fresh_restrict_error_s2c(const qz_net::fresh_restrict_error_s2c& msg);
     void recv_fresh_restrict_init_s2c(const qz_net::fresh_restrict_init_s2c& msg);
     void recv_fresh_restrict_reinit_s2c(const qz_net::fresh_restrict_reinit_s2c& msg);
     void recv_fresh_restrict_update_s2c(const qz_net::fresh_restrict_update_s2c& msg);

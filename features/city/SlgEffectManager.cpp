@@ -9,7 +9,7 @@
 #include "net/SendRequest.h"
 #include "protocol/item.h"
 #include "protocol/technology.h"
-#include "ui/fly/FlyWordManager.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/windows/PopWindowManager.h"
 
 namespace kt {
@@ -71,7 +71,7 @@ SlgEffectPacket::SlgEffectPacket(SlgEffectManager* mgr) : m_mgr(mgr) {
     m_subs += d->on(m_mgr, &M::recv_slg_effects_reinit_s2c);
     m_subs += d->on(m_mgr, &M::recv_slg_effects_update_s2c);
     m_subs += d->on(m_mgr, &M::recv_slg_mall_buy_success_s2c);
-    m_subs += d->on(m_mgr, &M::recv_slg_mall_error_s2c);
+    onErrorTips<qz_net::slg_mall_error_s2c>(m_mgr, m_subs);
 }
 
 void SlgEffectPacket::send_slg_mall_buy_c2s(int32_t id, int32_t count) {
@@ -108,10 +108,6 @@ void SlgEffectManager::recv_slg_mall_buy_success_s2c(const qz_net::slg_mall_buy_
     openRewardWnd(msg.rewards);
     Global::use<PopWindowManager>().hide("BuyGoodsWnd", {});
     cityDispatch(EventCenterDefine::EventCenterType::SLG_MALL_BUY_SUCCESS);
-}
-
-void SlgEffectManager::recv_slg_mall_error_s2c(const qz_net::slg_mall_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 } // namespace kt

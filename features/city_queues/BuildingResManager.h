@@ -96,7 +96,6 @@ public:
     const qz_net::resource_output* getResOutputDataByBuildingtype(int32_t buildingtype) const;
     int64_t getResTotalCapacityByResType(int32_t resType) const { return BuildingResData::storageCapacity(resType); }
 
-    void recv_building_res_collect_error_s2c(const qz_net::building_res_error_s2c& msg);
     void recv_building_res_collect_init_s2c(const qz_net::building_res_collect_init_s2c& msg);
     void recv_building_res_collect_reinit_s2c(const qz_net::building_res_collect_reinit_s2c& msg);
     void recv_building_res_collect_update_s2c(const qz_net::building_res_collect_update_s2c& msg);

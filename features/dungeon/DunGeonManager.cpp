@@ -30,6 +30,7 @@
 #include "features/world_map/WorldManager.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/tween/TransformTween.h"
 #include "ui/utils/UIUtils.h"
@@ -86,7 +87,7 @@ engine::GameObject* further(const std::vector<engine::GameObject*>& objs, size_t
 DunGeonPacket::DunGeonPacket(DunGeonManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = DunGeonManager;
-    m_subs += d->on(m_mgr, &M::recv_dungeon_error_s2c);
+    onErrorTips<qz_net::dungeon_error_s2c, qz_net::soul_mall_error_s2c, qz_net::soul_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_dungeon_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_dungeon_reinit_s2c);
     m_subs += d->on(m_mgr, &M::recv_dungeon_update_s2c);
@@ -115,9 +116,7 @@ DunGeonPacket::DunGeonPacket(DunGeonManager* mgr) : m_mgr(mgr) {
     m_subs += d->on(m_mgr, &M::recv_dungeon_reset_recved_box_s2c);
     m_subs += d->on(m_mgr, &M::recv_dungeon_top_records_s2c);
     m_subs += d->on(m_mgr, &M::recv_dungeon_top_record_video_s2c);
-    m_subs += d->on(m_mgr, &M::recv_soul_mall_error_s2c);
     m_subs += d->on(m_mgr, &M::recv_soul_mall_buy_success_s2c);
-    m_subs += d->on(m_mgr, &M::recv_soul_error_s2c);
     m_subs += d->on(m_mgr, &M::recv_soul_wear_success_s2c);
     // The one-step soul wear's answer is the hero window's own: it redraws the window and its tip
     // once. A second listener here would redraw them twice.
@@ -425,10 +424,6 @@ engine::Vector3 DunGeonManager::getModelRotation() const {
 
 // Handlers.
 
-void DunGeonManager::recv_dungeon_error_s2c(const qz_net::dungeon_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
-}
-
 void DunGeonManager::recv_dungeon_init_s2c(const qz_net::dungeon_init_s2c& msg) {
     m_data.initData(msg);
 }
@@ -608,20 +603,12 @@ void DunGeonManager::recv_dungeon_top_record_video_s2c(const qz_net::dungeon_top
     }
 }
 
-void DunGeonManager::recv_soul_mall_error_s2c(const qz_net::soul_mall_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
-}
-
 void DunGeonManager::recv_soul_mall_buy_success_s2c(const qz_net::soul_mall_buy_success_s2c& msg) {
     Global::use<PopWindowManager>().open("BoxSuccessWnd", Args{BOX_SUCCESS_FROM, msg.items, Args{}});
     Global::use<PopWindowManager>().hide("BuyGoodsWnd", {});
     if (m_shopwnd) {
         m_shopwnd->onBuySuccess();
     }
-}
-
-void DunGeonManager::recv_soul_error_s2c(const qz_net::soul_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void DunGeonManager::recv_soul_wear_success_s2c(const qz_net::soul_wear_success_s2c& msg) {

@@ -15,6 +15,7 @@
 #include "tables/RowIds.h"
 #include "tables/RowLookup.h"
 #include "tables/boss_activity.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
@@ -33,7 +34,7 @@ constexpr float FLIGHT_RISE = 30.0f;
 EvaluateManager::EvaluateManager() {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = EvaluateManager;
-    m_subs += d->on(this, &M::recv_like_hate_error_s2c);
+    onErrorTips<qz_net::like_hate_error_s2c>(this, m_subs);
     m_subs += d->on(this, &M::recv_like_hate_init_s2c);
     m_subs += d->on(this, &M::recv_like_hate_reinit_s2c);
     m_subs += d->on(this, &M::recv_like_hate_update_s2c);
@@ -98,10 +99,6 @@ void EvaluateManager::RemoveChooseEvaluateTip(BaseEvaluateTip*) {
 
 void EvaluateManager::send_like_hate_do_c2s(int64_t roleid, int32_t type) {
     sendRequest(qz_net::like_hate_do_c2s(roleid, static_cast<uint8_t>(type)));
-}
-
-void EvaluateManager::recv_like_hate_error_s2c(const qz_net::like_hate_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void EvaluateManager::recv_like_hate_add_times_s2c(const qz_net::like_hate_add_times_s2c& msg) {

@@ -16,7 +16,7 @@
 #include "tables/RowLookup.h"
 #include "tables/friend.h"
 #include "tables/resource_model.h"
-#include "ui/fly/FlyWordManager.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
@@ -56,7 +56,7 @@ std::string friendInviteRewardText() {
 FriendPacket::FriendPacket(FriendManager* mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = FriendManager;
-    m_subs += d->on(mgr, &M::recv_friend_error_s2c);
+    onErrorTips<qz_net::friend_error_s2c, qz_net::friend_invite_error_s2c>(mgr, m_subs);
     m_subs += d->on(mgr, &M::recv_init_friend_s2c);
     m_subs += d->on(mgr, &M::recv_update_friend_s2c);
     m_subs += d->on(mgr, &M::recv_add_friend_s2c);
@@ -73,7 +73,6 @@ FriendPacket::FriendPacket(FriendManager* mgr) {
     m_subs += d->on(mgr, &M::recv_friend_add_success_s2c);
     m_subs += d->on(mgr, &M::recv_friend_delete_success_s2c);
     m_subs += d->on(mgr, &M::recv_friend_send_physical_success_s2c);
-    m_subs += d->on(mgr, &M::recv_friend_invite_error_s2c);
     m_subs += d->on(mgr, &M::recv_friend_invite_init_s2c);
     m_subs += d->on(mgr, &M::recv_friend_invite_submit_success_s2c);
     m_subs += d->on(mgr, &M::recv_friend_invite_update_s2c);
@@ -252,10 +251,6 @@ void FriendManager::undateOnAttrChange(int64_t roleId, int32_t key) {
 
 // Handlers.
 
-void FriendManager::recv_friend_error_s2c(const qz_net::friend_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
-}
-
 void FriendManager::recv_init_friend_s2c(const qz_net::init_friend_s2c& msg) {
     m_data.initRelations(msg.relation);
     m_data.p_leftTime = msg.phy_left_times;
@@ -406,10 +401,6 @@ void FriendManager::recv_friend_delete_success_s2c(const qz_net::friend_delete_s
 
 void FriendManager::recv_friend_send_physical_success_s2c(const qz_net::friend_send_physical_success_s2c&) {
     systemTip("FRIEND_SEND_PHY_SUCCESS_STR");
-}
-
-void FriendManager::recv_friend_invite_error_s2c(const qz_net::friend_invite_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void FriendManager::recv_friend_invite_init_s2c(const qz_net::friend_invite_init_s2c& msg) {

@@ -93,7 +93,6 @@ public:
     // A private message filed by the chat (the player's own included).
     void addChatCell(const ChatVoPtr& chat);
 
-    void recv_friend_error_s2c(const qz_net::friend_error_s2c& msg);
     void recv_init_friend_s2c(const qz_net::init_friend_s2c& msg);
     void recv_update_friend_s2c(const qz_net::update_friend_s2c& msg);
     void recv_add_friend_s2c(const qz_net::add_friend_s2c& msg);
@@ -110,7 +109,6 @@ public:
     void recv_friend_add_success_s2c(const qz_net::friend_add_success_s2c& msg);
     void recv_friend_delete_success_s2c(const qz_net::friend_delete_success_s2c& msg);
     void recv_friend_send_physical_success_s2c(const qz_net::friend_send_physical_success_s2c& msg);
-    void recv_friend_invite_error_s2c(const qz_net::friend_invite_error_s2c& msg);
     void recv_friend_invite_init_s2c(const qz_net::friend_invite_init_s2c& msg);
     void recv_friend_invite_submit_success_s2c(const qz_net::friend_invite_submit_success_s2c& msg);
     void recv_friend_invite_update_s2c(const qz_net::friend_invite_update_s2c& msg);

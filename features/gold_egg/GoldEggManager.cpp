@@ -19,7 +19,7 @@
 #include "tables/RowIds.h"
 #include "tables/RowLookup.h"
 #include "tables/gold_egg.h"
-#include "ui/fly/FlyWordManager.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
@@ -72,7 +72,7 @@ bool GoldEggData::getRewardIsCanRecved(int32_t rewardId) const {
 GoldEggPacket::GoldEggPacket(GoldEggManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = GoldEggManager;
-    m_subs += d->on(m_mgr, &M::recv_egg_error_s2c);
+    onErrorTips<qz_net::egg_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_egg_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_egg_reinit_s2c);
     m_subs += d->on(m_mgr, &M::recv_egg_update_s2c);
@@ -179,10 +179,6 @@ void GoldEggManager::refreshButton() {
     if (Global::get<UICenterManager>()) {
         Global::use<UICenterManager>().UpdateBtnVisible(std::string(MainUIDefine::GOLDEGGTIP));
     }
-}
-
-void GoldEggManager::recv_egg_error_s2c(const qz_net::egg_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void GoldEggManager::recv_egg_init_s2c(const qz_net::egg_init_s2c& msg) {

@@ -38,6 +38,7 @@
 #include "tables/RowLookup.h"
 #include "tables/guild_core.h"
 #include "tables/resource_model.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/DialogManager.h"
@@ -125,7 +126,7 @@ std::string guildRewardText(const std::vector<qz_net::rw>& rewards) {
 GuildPacket::GuildPacket(GuildManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = GuildManager;
-    m_subs += d->on(m_mgr, &M::recv_guild_error_s2c);
+    onErrorTips<qz_net::guild_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_guild_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_guild_update_info_s2c);
     m_subs += d->on(m_mgr, &M::recv_guild_be_invited_guildids_init_s2c);
@@ -504,10 +505,6 @@ void GuildManager::registerWindows() {
 }
 
 // Replies and pushes.
-
-void GuildManager::recv_guild_error_s2c(const qz_net::guild_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
-}
 
 void GuildManager::recv_guild_init_s2c(const qz_net::guild_init_s2c& msg) {
     m_data.initSelfData(msg);

@@ -34,8 +34,8 @@
 #include "tables/RowLookup.h"
 #include "tables/creature_skill.h"
 #include "tables/guild_boss_war.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordHooks.h"
-#include "ui/fly/FlyWordManager.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
@@ -176,7 +176,7 @@ void GuildBossEntity::Destroy() {
 GuildBossPacket::GuildBossPacket(GuildBossManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = GuildBossManager;
-    m_subs += d->on(m_mgr, &M::recv_guild_boss_error_s2c);
+    onErrorTips<qz_net::guild_boss_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_guild_boss_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_guild_boss_update_s2c);
     m_subs += d->on(m_mgr, &M::recv_guild_boss_count_update_s2c);
@@ -277,10 +277,6 @@ GuildBossManager::~GuildBossManager() {
     for (auto& boss : m_bosses) {
         boss->Destroy();
     }
-}
-
-void GuildBossManager::recv_guild_boss_error_s2c(const qz_net::guild_boss_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void GuildBossManager::recv_guild_boss_init_s2c(const qz_net::guild_boss_init_s2c& msg) {

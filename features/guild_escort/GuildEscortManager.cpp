@@ -23,7 +23,7 @@
 #include "features/world_map/SceneCameraFocus.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
-#include "ui/fly/FlyWordManager.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/model/BaseModel.h"
@@ -71,7 +71,7 @@ GuildEscortPacket::GuildEscortPacket(GuildEscortManager* mgr) : m_mgr(mgr) {
     m_subs += d->on(m_mgr, &M::recv_g_cargo_update_team_s2c);
     m_subs += d->on(m_mgr, &M::recv_g_cargo_add_team_s2c);
     m_subs += d->on(m_mgr, &M::recv_g_cargo_delete_team_s2c);
-    m_subs += d->on(m_mgr, &M::recv_g_cargo_error_s2c);
+    onErrorTips<qz_net::g_cargo_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_g_cargo_rewards_s2c);
     m_subs += d->on(m_mgr, &M::recv_g_cargo_rob_result_s2c);
     m_subs += d->on(m_mgr, &M::recv_g_cargo_update_rob_times_s2c);
@@ -326,10 +326,6 @@ void GuildEscortManager::recv_g_cargo_delete_team_s2c(const qz_net::g_cargo_dele
     if (m_teamwnd) {
         m_teamwnd->onUpDateOneDataWnd(msg.index);
     }
-}
-
-void GuildEscortManager::recv_g_cargo_error_s2c(const qz_net::g_cargo_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void GuildEscortManager::recv_g_cargo_rewards_s2c(const qz_net::g_cargo_rewards_s2c& msg) {

@@ -55,7 +55,6 @@ public:
     }
     void send_guild_q_recv_all_dispatched_rewards_c2s() { m_packet.send_guild_q_recv_all_dispatched_rewards_c2s(); }
 
-    void recv_guild_q_error_s2c(const qz_net::guild_q_error_s2c& msg);
     void recv_guild_q_init_s2c(const qz_net::guild_q_init_s2c& msg);
     void recv_guild_q_update_s2c(const qz_net::guild_q_update_s2c& msg);
     void recv_guild_q_can_accept_list_s2c(const qz_net::guild_q_can_accept_list_s2c& msg);

@@ -95,7 +95,6 @@ public:
     ~GuildBattleManager() override;
 
     // Replies and pushes.
-    void recv_guild_war_error_s2c(const qz_net::guild_war_error_s2c& msg);
     void recv_guild_war_init_s2c(const qz_net::guild_war_init_s2c& msg);
     void recv_guild_war_update_s2c(const qz_net::guild_war_update_s2c& msg);
     void recv_guild_war_add_applied_point_s2c(const qz_net::guild_war_add_applied_point_s2c& msg);

@@ -15,6 +15,7 @@
 #include "tables/hero_growth.h"
 #include "tables/servant_hero.h"
 #include "tables/shared_constant.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
@@ -47,7 +48,7 @@ HeroExchangePacket::HeroExchangePacket(HeroExchangeManager* mgr) : m_mgr(mgr) {
     using M = HeroExchangeManager;
     m_subs += d->on(m_mgr, &M::recv_hero_exchange_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_hero_exchange_reinit_s2c);
-    m_subs += d->on(m_mgr, &M::recv_hero_exchange_error_s2c);
+    onErrorTips<qz_net::hero_exchange_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_hero_exchange_success_s2c);
     m_subs += d->on(m_mgr, &M::recv_hero_exchange_update_s2c);
     m_subs += d->on(m_mgr, &M::recv_hero_attr_exchange_update_s2c);
@@ -131,10 +132,6 @@ void HeroExchangeManager::recv_hero_exchange_reinit_s2c(const qz_net::hero_excha
 
 void HeroExchangeManager::recv_hero_exchange_update_s2c(const qz_net::hero_exchange_update_s2c& msg) {
     m_data.SyncExchangeTime(msg.exchange_cd);
-}
-
-void HeroExchangeManager::recv_hero_exchange_error_s2c(const qz_net::hero_exchange_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void HeroExchangeManager::recv_hero_exchange_success_s2c(const qz_net::hero_exchange_success_s2c& msg) {

@@ -11,6 +11,7 @@
 #include "protocol/battle_duel.h"
 #include "protocol/inspection.h"
 #include "tables/hero_growth.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -34,7 +35,7 @@ int64_t heroAttr(const World::BaseData& data, int32_t key) {
 CheckOtherPacket::CheckOtherPacket(CheckOtherManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     m_subs += d->on(m_mgr, &CheckOtherManager::recv_inspect_role_base_s2c);
-    m_subs += d->on(m_mgr, &CheckOtherManager::recv_inspect_error_s2c);
+    onErrorTips<qz_net::inspect_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &CheckOtherManager::recv_duel_error_s2c);
     m_subs += d->on(m_mgr, &CheckOtherManager::recv_duel_battle_result_s2c);
 }
@@ -77,10 +78,6 @@ void CheckOtherManager::recv_inspect_role_base_s2c(const qz_net::inspect_role_ba
         return;
     }
     Global::use<PopWindowManager>().open("CheckRoleWnd", {kept});
-}
-
-void CheckOtherManager::recv_inspect_error_s2c(const qz_net::inspect_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void CheckOtherManager::recv_duel_error_s2c(const qz_net::duel_error_s2c& msg) {

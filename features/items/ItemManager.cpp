@@ -18,6 +18,7 @@
 #include "protocol/league_shop.h"
 #include "protocol/player_state.h"
 #include "protocol/records.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
@@ -62,7 +63,7 @@ ItemPacket::ItemPacket(ItemManager* mgr) : m_mgr(mgr) {
     m_subs += d->on(m_mgr, &M::recv_delete_item_s2c);
     m_subs += d->on(m_mgr, &M::recv_lose_item_s2c);
     m_subs += d->on(m_mgr, &M::recv_obtain_item_s2c);
-    m_subs += d->on(m_mgr, &M::recv_item_error_s2c);
+    onErrorTips<qz_net::item_error_s2c, qz_net::equip_enhance_error_s2c, qz_net::enchant_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_update_item_list_s2c);
     m_subs += d->on(m_mgr, &M::recv_batch_item_success_s2c);
     m_subs += d->on(m_mgr, &M::recv_batch_delete_item_s2c);
@@ -71,13 +72,11 @@ ItemPacket::ItemPacket(ItemManager* mgr) : m_mgr(mgr) {
     m_subs += d->on(m_mgr, &M::recv_sell_success_s2c);
     m_subs += d->on(m_mgr, &M::recv_equip_enhance_success_s2c);
     m_subs += d->on(m_mgr, &M::recv_equip_enhance_fail_s2c);
-    m_subs += d->on(m_mgr, &M::recv_equip_enhance_error_s2c);
     m_subs += d->on(m_mgr, &M::recv_equip_compose_success_s2c);
     m_subs += d->on(m_mgr, &M::recv_one_key_wear_success_s2c);
     m_subs += d->on(m_mgr, &M::recv_batch_sell_item_success_s2c);
     m_subs += d->on(m_mgr, &M::recv_obtain_res_by_using_item_s2c);
     m_subs += d->on(m_mgr, &M::recv_obtain_item_by_using_item_s2c);
-    m_subs += d->on(m_mgr, &M::recv_enchant_error_s2c);
     m_subs += d->on(m_mgr, &M::recv_enchant_attach_success_s2c);
     m_subs += d->on(m_mgr, &M::recv_enchant_detach_success_s2c);
     m_subs += d->on(m_mgr, &M::recv_equip_gem_stone_to_package_s2c);
@@ -242,10 +241,6 @@ void ItemManager::recv_lose_item_s2c(const qz_net::lose_item_s2c&) {}
 
 void ItemManager::recv_obtain_item_s2c(const qz_net::obtain_item_s2c&) {}
 
-void ItemManager::recv_item_error_s2c(const qz_net::item_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
-}
-
 void ItemManager::recv_update_item_list_s2c(const qz_net::update_item_list_s2c& msg) {
     bool anyEquip = false;
     for (const qz_net::item_attr& a : msg.item_attrs) {
@@ -331,10 +326,6 @@ void ItemManager::recv_equip_enhance_fail_s2c(const qz_net::equip_enhance_fail_s
     }
 }
 
-void ItemManager::recv_equip_enhance_error_s2c(const qz_net::equip_enhance_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
-}
-
 void ItemManager::recv_equip_compose_success_s2c(const qz_net::equip_compose_success_s2c& msg) {
     if (auto* w = dynamic_cast<BagWindowCalls*>(m_wnd.get())) {
         w->onEquipcomposeSuccess();
@@ -364,10 +355,6 @@ void ItemManager::recv_obtain_res_by_using_item_s2c(const qz_net::obtain_res_by_
 
 void ItemManager::recv_obtain_item_by_using_item_s2c(const qz_net::obtain_item_by_using_item_s2c& msg) {
     Global::use<PopWindowManager>().open("BoxSuccessWnd", Args{int32_t{7}, msg.items, Args{}});
-}
-
-void ItemManager::recv_enchant_error_s2c(const qz_net::enchant_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void ItemManager::recv_enchant_attach_success_s2c(const qz_net::enchant_attach_success_s2c& msg) {

@@ -93,7 +93,6 @@ public:
     ~LeagueManager() override;
 
     // Replies and pushes.
-    void recv_league_error_s2c(const qz_net::league_error_s2c& msg);
     void recv_league_init_s2c(const qz_net::league_init_s2c& msg);
     void recv_league_reinit_s2c(const qz_net::league_reinit_s2c& msg);
     void recv_league_create_success_s2c(const qz_net::league_create_success_s2c& msg);

@@ -81,7 +81,6 @@ public:
 
     LeagueWarMsgManager();
 
-    void recv_force_letter_error_s2c(const qz_net::force_letter_error_s2c& msg);
     void recv_force_letter_init_s2c(const qz_net::force_letter_init_s2c& msg);
     void recv_force_letter_reinit_s2c(const qz_net::force_letter_reinit_s2c& msg);
     void recv_force_letter_board_tag_update_s2c(const qz_net::force_letter_board_tag_update_s2c& msg);

@@ -19,7 +19,7 @@
 #include "net/SendRequest.h"
 #include "tables/RowLookup.h"
 #include "tables/camp.h"
-#include "ui/fly/FlyWordManager.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
@@ -106,7 +106,7 @@ bool LeagueWarTaskData::getIsHaveCanGetReward() const {
 LeagueWarTaskPacket::LeagueWarTaskPacket(LeagueWarTaskManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = LeagueWarTaskManager;
-    m_subs += d->on(m_mgr, &M::recv_force_member_quest_error_s2c);
+    onErrorTips<qz_net::force_member_quest_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_force_member_quest_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_force_member_quest_reinit_s2c);
     m_subs += d->on(m_mgr, &M::recv_force_member_quest_update_s2c);
@@ -136,10 +136,6 @@ LeagueWarTaskManager::LeagueWarTaskManager() : m_packet(this) {
 }
 
 LeagueWarTaskManager::~LeagueWarTaskManager() = default;
-
-void LeagueWarTaskManager::recv_force_member_quest_error_s2c(const qz_net::force_member_quest_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
-}
 
 void LeagueWarTaskManager::recv_force_member_quest_init_s2c(const qz_net::force_member_quest_init_s2c& msg) {
     m_data._initData(msg.quests, msg.left_sec);

@@ -76,7 +76,6 @@ public:
     LeagueWarTaskManager();
     ~LeagueWarTaskManager() override;
 
-    void recv_force_member_quest_error_s2c(const qz_net::force_member_quest_error_s2c& msg);
     void recv_force_member_quest_init_s2c(const qz_net::force_member_quest_init_s2c& msg);
     void recv_force_member_quest_reinit_s2c(const qz_net::force_member_quest_reinit_s2c& msg);
     void recv_force_member_quest_update_s2c(const qz_net::force_member_quest_update_s2c& msg);

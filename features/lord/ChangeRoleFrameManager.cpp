@@ -14,7 +14,7 @@
 #include "protocol/frame_function_ctrl.h"
 #include "protocol/lord_profile.h"
 #include "protocol/role_entry.h"
-#include "ui/fly/FlyWordManager.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 
@@ -28,9 +28,8 @@ ChangeRoleFramePacket::ChangeRoleFramePacket(ChangeRoleFrameManager* mgr) : m_mg
     m_subs += d->on(m_mgr, &M::recv_frame_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_frame_add_s2c);
     m_subs += d->on(m_mgr, &M::recv_frame_update_s2c);
-    m_subs += d->on(m_mgr, &M::recv_frame_error_s2c);
+    onErrorTips<qz_net::frame_error_s2c, qz_net::role_attr_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_modify_name_gender_success_s2c);
-    m_subs += d->on(m_mgr, &M::recv_role_attr_error_s2c);
     m_subs += d->on(m_mgr, &M::recv_role_attr_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_name_gender_modify_tag_update_s2c);
 }
@@ -97,10 +96,6 @@ void ChangeRoleFrameManager::recv_frame_update_s2c(const qz_net::frame_update_s2
     lord::flyTipKey("ROLEINFO_LANGUAGE_FRAME_CHANGE_SUCCESS_TIP_STR");
 }
 
-void ChangeRoleFrameManager::recv_frame_error_s2c(const qz_net::frame_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
-}
-
 void ChangeRoleFrameManager::recv_modify_name_gender_success_s2c(const qz_net::modify_name_gender_success_s2c&) {
     // The server's attribute push came first: the player's attributes hold the new name and gender.
     auto& mc = Global::use<MainCharManager>();
@@ -112,10 +107,6 @@ void ChangeRoleFrameManager::recv_modify_name_gender_success_s2c(const qz_net::m
     lord::flyTipKey("CHANGE_NAME_AND_GENDER_SUCCESS_TIP_STR");
     PlayerHooks::call("tutorial trigger", &PlayerServices::TriggerEvent, GuideTriggerType::ChangeName,
                       std::string("1"));
-}
-
-void ChangeRoleFrameManager::recv_role_attr_error_s2c(const qz_net::role_attr_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void ChangeRoleFrameManager::recv_role_attr_init_s2c(const qz_net::role_attr_init_s2c& msg) {

@@ -15,7 +15,7 @@
 #include "protocol/college_item_sale.h"
 #include "tables/RowIds.h"
 #include "tables/skill_college.h"
-#include "ui/fly/FlyWordManager.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 
@@ -87,7 +87,7 @@ int CollegeData::Compare(const CollegeSkillVoPtr& one, const CollegeSkillVoPtr& 
 CollegePacket::CollegePacket(CollegeManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     m_subs += d->on(m_mgr, &CollegeManager::recv_school_study_success_s2c);
-    m_subs += d->on(m_mgr, &CollegeManager::recv_school_error_s2c);
+    onErrorTips<qz_net::school_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &CollegeManager::recv_school_graduate_success_s2c);
 }
 
@@ -174,10 +174,6 @@ void CollegeManager::recv_school_graduate_success_s2c(const qz_net::school_gradu
         m_promoteWnd->updateWnd(msg.new_protoid, msg.change_attrs);
     }
     FireBaseUtils::mage_advance(msg.new_protoid);
-}
-
-void CollegeManager::recv_school_error_s2c(const qz_net::school_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 } // namespace kt

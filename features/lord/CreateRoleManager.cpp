@@ -13,7 +13,7 @@
 #include "platform/PlatformManager.h"
 #include "protocol/role_client_state.h"
 #include "protocol/role_stamina.h"
-#include "ui/fly/FlyWordManager.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
@@ -29,7 +29,7 @@ using LT = Module::LoadingDefine::LoadingType;
 CreatePacket::CreatePacket(CreateRoleManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     m_subs += d->on(m_mgr, &CreateRoleManager::recv_random_role_name_s2c);
-    m_subs += d->on(m_mgr, &CreateRoleManager::recv_create_role_failed_s2c);
+    onErrorTips<qz_net::create_role_failed_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &CreateRoleManager::recv_create_role_succese_s2c);
 }
 
@@ -93,10 +93,6 @@ void CreateRoleManager::showCreateRoleScene() {
 void CreateRoleManager::recv_random_role_name_s2c(const qz_net::random_create_role_s2c& msg) {
     // A name that comes after the window closed has nowhere to go.
     setRandomName(msg.classtype, msg.name);
-}
-
-void CreateRoleManager::recv_create_role_failed_s2c(const qz_net::create_role_failed_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void CreateRoleManager::recv_create_role_succese_s2c(const qz_net::create_role_succese_s2c& msg) {

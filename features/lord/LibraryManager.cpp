@@ -12,7 +12,7 @@
 #include "protocol/lord_profile.h"
 #include "tables/RowLookup.h"
 #include "tables/lord_level.h"
-#include "ui/fly/FlyWordManager.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 
@@ -26,7 +26,7 @@ bool LibraryData::getBookIsRead(int32_t bookid) const {
 
 LibraryPacket::LibraryPacket(LibraryManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
-    m_subs += d->on(m_mgr, &LibraryManager::recv_library_error_s2c);
+    onErrorTips<qz_net::library_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &LibraryManager::recv_library_init_s2c);
     m_subs += d->on(m_mgr, &LibraryManager::recv_library_read_success_s2c);
 }
@@ -71,10 +71,6 @@ void LibraryManager::updateWnd(int32_t bookId, const std::vector<qz_net::kvobjec
     if (m_infownd) {
         m_infownd->updateRight(bookId, changeAttr);
     }
-}
-
-void LibraryManager::recv_library_error_s2c(const qz_net::library_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void LibraryManager::recv_library_init_s2c(const qz_net::library_init_s2c& msg) {

@@ -26,7 +26,7 @@
 #include "features/world_map/WorldManager.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
-#include "ui/fly/FlyWordManager.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/text/PlayerText.h"
 #include "ui/utils/WidgetAccess.h"
 #include "ui/windows/PopWindowManager.h"
@@ -93,7 +93,7 @@ std::string foeLetterLine(const FoeLetterVo& vo) {
 FoeLetterManager::FoeLetterManager() {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = FoeLetterManager;
-    m_subs += d->on(this, &M::recv_foe_letter_error_s2c);
+    onErrorTips<qz_net::foe_letter_error_s2c>(this, m_subs);
     m_subs += d->on(this, &M::recv_foe_letter_init_s2c);
     m_subs += d->on(this, &M::recv_foe_letter_update_s2c);
     m_subs += d->on(this, &M::recv_foe_letter_add_s2c);
@@ -128,10 +128,6 @@ void FoeLetterManager::updateButton() {
     if (Global::get<UICenterManager>()) {
         Global::get<UICenterManager>()->UpdateBtnVisible(std::string(MainUIDefine::MSGBTN));
     }
-}
-
-void FoeLetterManager::recv_foe_letter_error_s2c(const qz_net::foe_letter_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void FoeLetterManager::recv_foe_letter_init_s2c(const qz_net::foe_letter_init_s2c& msg) {

@@ -52,7 +52,6 @@ public:
     void deleteData(int32_t id);
     void updateButton();
 
-    void recv_foe_letter_error_s2c(const qz_net::foe_letter_error_s2c& msg);
     void recv_foe_letter_init_s2c(const qz_net::foe_letter_init_s2c& msg);
     void recv_foe_letter_update_s2c(const qz_net::foe_letter_update_s2c& msg);
     void recv_foe_letter_add_s2c(const qz_net::foe_letter_add_s2c& msg);

@@ -14,6 +14,7 @@
 #include "net/SendRequest.h"
 #include "tables/guild_boss_war.h"
 #include "tables/language.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
@@ -220,7 +221,7 @@ bool MailData::getHaveUnread(int32_t type) const {
 MailManager::MailManager() {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = MailManager;
-    m_subs += d->on(this, &M::recv_mail_error_s2c);
+    onErrorTips<qz_net::mail_error_s2c>(this, m_subs);
     m_subs += d->on(this, &M::recv_mail_info_init_s2c);
     m_subs += d->on(this, &M::recv_mail_arrived_s2c);
     m_subs += d->on(this, &M::recv_mail_send_success_s2c);
@@ -295,10 +296,6 @@ void MailManager::updateTipVisible() {
     if (m_wnd) {
         m_wnd->updateTipVisible();
     }
-}
-
-void MailManager::recv_mail_error_s2c(const qz_net::mail_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void MailManager::recv_mail_info_init_s2c(const qz_net::mail_info_init_s2c& msg) {

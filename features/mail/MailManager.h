@@ -106,7 +106,6 @@ public:
     void setMailHadRead(int64_t mailId);
     void updateTipVisible();
 
-    void recv_mail_error_s2c(const qz_net::mail_error_s2c& msg);
     void recv_mail_info_init_s2c(const qz_net::mail_info_init_s2c& msg);
     void recv_mail_arrived_s2c(const qz_net::mail_arrived_s2c& msg);
     void recv_mail_send_success_s2c(const qz_net::mail_send_success_s2c& msg);

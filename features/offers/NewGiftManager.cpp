@@ -13,7 +13,7 @@
 #include "net/SendRequest.h"
 #include "tables/RowIds.h"
 #include "tables/first_charge.h"
-#include "ui/fly/FlyWordManager.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 
@@ -38,7 +38,7 @@ bool NewGiftData::getIsCanGetReward(int32_t day) const {
 NewGiftPacket::NewGiftPacket(NewGiftManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = NewGiftManager;
-    m_subs += d->on(m_mgr, &M::recv_fresh_gift_error_s2c);
+    onErrorTips<qz_net::fresh_gift_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_fresh_gift_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_fresh_gift_update_s2c);
     m_subs += d->on(m_mgr, &M::recv_fresh_gift_login_days_update_s2c);
@@ -89,10 +89,6 @@ void NewGiftManager::refreshButton() {
     if (Global::get<UICenterManager>()) {
         Global::use<UICenterManager>().UpdateBtnVisible(std::string(MainUIDefine::NEWGIFTTIP));
     }
-}
-
-void NewGiftManager::recv_fresh_gift_error_s2c(const qz_net::fresh_gift_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void NewGiftManager::recv_fresh_gift_init_s2c(const qz_net::fresh_gift_init_s2c& msg) {

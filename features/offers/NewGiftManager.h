@@ -61,7 +61,6 @@ public:
     // The days of the gift table, in file order (rows whose id is not a day are left out).
     static std::vector<int32_t> tableDays();
 
-    void recv_fresh_gift_error_s2c(const qz_net::fresh_gift_error_s2c& msg);
     void recv_fresh_gift_init_s2c(const qz_net::fresh_gift_init_s2c& msg);
     void recv_fresh_gift_update_s2c(const qz_net::fresh_gift_update_s2c& msg);
     void recv_fresh_gift_login_days_update_s2c(const qz_net::fresh_gift_login_days_update_s2c& msg);

@@ -21,6 +21,7 @@
 #include "protocol/hero_recruit.h"
 #include "tables/servant_hero.h"
 #include "tables/tavern.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
@@ -50,7 +51,7 @@ template <class Calls> Calls* barCalls(const engine::Ref<NewBarWindow>& wnd) {
 NewBarPacket::NewBarPacket(NewBarManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = NewBarManager;
-    m_subs += d->on(m_mgr, &M::recv_recruit_error_s2c);
+    onErrorTips<qz_net::recruit_error_s2c, qz_net::hero_discount_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_recruit_success_s2c);
     m_subs += d->on(m_mgr, &M::recv_recruit_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_recruit_free_update_s2c);
@@ -60,7 +61,6 @@ NewBarPacket::NewBarPacket(NewBarManager* mgr) : m_mgr(mgr) {
     m_subs += d->on(m_mgr, &M::recv_recruit_update_first_cost_draw_s2c);
     m_subs += d->on(m_mgr, &M::recv_recruit_limit_act_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_recruit_limit_act_update_s2c);
-    m_subs += d->on(m_mgr, &M::recv_hero_discount_error_s2c);
     m_subs += d->on(m_mgr, &M::recv_hero_discount_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_hero_discount_update_s2c);
     m_subs += d->on(m_mgr, &M::recv_hero_discount_buy_success_s2c);
@@ -283,10 +283,6 @@ std::string NewBarManager::rewardText(const std::vector<qz_net::rw>& rewards) {
 
 using T = NewBarDefine::NewBarTipUpdateType;
 
-void NewBarManager::recv_recruit_error_s2c(const qz_net::recruit_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
-}
-
 void NewBarManager::recv_recruit_success_s2c(const qz_net::recruit_success_s2c& msg) {
     Global::use<PopWindowManager>().open(
         NewBarWndNames::SUCCESS, {msg.protoids, static_cast<int32_t>(msg.type), static_cast<int32_t>(msg.use_card)});
@@ -348,10 +344,6 @@ void NewBarManager::recv_recruit_limit_act_update_s2c(const qz_net::recruit_limi
     Global::use<UICenterManager>().UpdataTips(std::string(MainUIDefine::NEWBARACTIVITY), false);
     PlayerHooks::call("city buildings", &PlayerServices::updateBuildingTipVisibleByBuildingType, TAVERN_BUILDING,
                       TAVERN_LOCATION);
-}
-
-void NewBarManager::recv_hero_discount_error_s2c(const qz_net::hero_discount_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void NewBarManager::recv_hero_discount_init_s2c(const qz_net::hero_discount_init_s2c& msg) {

@@ -24,7 +24,7 @@
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
 #include "tables/score_sign_in.h"
-#include "ui/fly/FlyWordManager.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/scene/SceneManager.h"
 
@@ -67,7 +67,7 @@ void openBarOnRecruit() {
 ScoreTablePacket::ScoreTablePacket(ScoreTableManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = ScoreTableManager;
-    m_subs += d->on(m_mgr, &M::recv_score_table_error_s2c);
+    onErrorTips<qz_net::score_table_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_score_table_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_score_table_reinit_s2c);
     m_subs += d->on(m_mgr, &M::recv_score_table_update_s2c);
@@ -299,12 +299,6 @@ void ScoreTableManager::showRewards(const std::vector<qz_net::rw>& rewards) {
 }
 
 // --- replies ---
-
-void ScoreTableManager::recv_score_table_error_s2c(const qz_net::score_table_error_s2c& msg) {
-    if (Global::get<FlyWordManager>()) {
-        Global::use<FlyWordManager>().showSystemError(msg.err_no);
-    }
-}
 
 void ScoreTableManager::recv_score_table_init_s2c(const qz_net::score_table_init_s2c& msg) {
     m_data.initData(msg);

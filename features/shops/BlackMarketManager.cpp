@@ -24,6 +24,7 @@
 #include "protocol/black_market.h"
 #include "tables/RowLookup.h"
 #include "tables/market_shop.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
@@ -61,7 +62,7 @@ BlackMarketPacket::BlackMarketPacket(BlackMarketManager* mgr) : m_mgr(mgr) {
     m_subs += d->on(m_mgr, &M::recv_bm_sundry_item_details_s2c);
     m_subs += d->on(m_mgr, &M::recv_bm_sundry_item_update_s2c);
     m_subs += d->on(m_mgr, &M::recv_bm_buy_success_s2c);
-    m_subs += d->on(m_mgr, &M::recv_limit_merchant_error_s2c);
+    onErrorTips<qz_net::limit_merchant_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_limit_merchant_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_limit_merchant_add_bought_s2c);
     m_subs += d->on(m_mgr, &M::recv_limit_merchant_purchase_success_s2c);
@@ -383,10 +384,6 @@ void BlackMarketManager::recv_bm_buy_success_s2c(const qz_net::bm_buy_success_s2
     Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("buy_success.mp3"),
                                false);
     flyTip(BUY_SUCCESS);
-}
-
-void BlackMarketManager::recv_limit_merchant_error_s2c(const qz_net::limit_merchant_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void BlackMarketManager::recv_limit_merchant_init_s2c(const qz_net::limit_merchant_init_s2c& msg) {

@@ -20,6 +20,7 @@
 #include "tables/TimesPrice.h"
 #include "tables/pack_price_title.h"
 #include "tables/resource_model.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/DialogManager.h"
@@ -62,12 +63,11 @@ void openChargeWnd() {
 BuyresPacket::BuyresPacket(BuyresMananger* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = BuyresMananger;
-    m_subs += d->on(m_mgr, &M::recv_physical_error_s2c);
+    onErrorTips<qz_net::physical_error_s2c, qz_net::gold_to_money_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_physical_buy_times_s2c);
     m_subs += d->on(m_mgr, &M::recv_physical_act_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_physical_act_reinit_s2c);
     m_subs += d->on(m_mgr, &M::recv_physical_act_update_s2c);
-    m_subs += d->on(m_mgr, &M::recv_gold_to_money_error_s2c);
     m_subs += d->on(m_mgr, &M::recv_gold_to_money_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_gold_to_money_update_s2c);
     m_subs += d->on(m_mgr, &M::recv_gold_to_money_buy_success_s2c);
@@ -249,10 +249,6 @@ void BuyresMananger::onBuyResByType(int32_t restype) {
 
 // Handlers.
 
-void BuyresMananger::recv_physical_error_s2c(const qz_net::physical_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
-}
-
 void BuyresMananger::recv_physical_buy_times_s2c(const qz_net::physical_buy_times_s2c& msg) {
     // The report at login is the count, not a purchase.
     if (m_data.p_physicalBuyTime != -1) {
@@ -276,10 +272,6 @@ void BuyresMananger::recv_physical_act_update_s2c(const qz_net::physical_act_upd
     m_data.m_phy_act_tag = msg.act_tag;
     m_data.m_phy_act.set(msg.left_sec);
     refreshMainTip(MainUIDefine::BUYPHYTIP);
-}
-
-void BuyresMananger::recv_gold_to_money_error_s2c(const qz_net::gold_to_money_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void BuyresMananger::recv_gold_to_money_init_s2c(const qz_net::gold_to_money_init_s2c& msg) {

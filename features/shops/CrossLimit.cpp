@@ -22,7 +22,7 @@
 #include "net/SendRequest.h"
 #include "tables/RowLookup.h"
 #include "tables/cross_limit.h"
-#include "ui/fly/FlyWordManager.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/grid/GridCells.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
@@ -73,7 +73,7 @@ bool CrossLimitData::getIsBought(int32_t id) const {
 CrossLimitPacket::CrossLimitPacket(CrossLimitManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = CrossLimitManager;
-    m_subs += d->on(m_mgr, &M::recv_x_svr_rush_buy_error_s2c);
+    onErrorTips<qz_net::x_svr_rush_buy_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_x_svr_rush_buy_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_x_svr_rush_buy_reinit_s2c);
     m_subs += d->on(m_mgr, &M::recv_x_svr_rush_buy_update_s2c);
@@ -121,10 +121,6 @@ void CrossLimitManager::setIsChecked(bool checked) {
     if (Global::get<UICenterManager>()) {
         Global::use<UICenterManager>().UpdataTips(std::string(MainUIDefine::CROSSLIMITTIP), false);
     }
-}
-
-void CrossLimitManager::recv_x_svr_rush_buy_error_s2c(const qz_net::x_svr_rush_buy_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void CrossLimitManager::recv_x_svr_rush_buy_init_s2c(const qz_net::x_svr_rush_buy_init_s2c& msg) {

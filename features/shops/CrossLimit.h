@@ -71,7 +71,6 @@ public:
     void setIsChecked(bool checked);
     CrossLimitData& data() { return m_data; }
 
-    void recv_x_svr_rush_buy_error_s2c(const qz_net::x_svr_rush_buy_error_s2c& msg);
     void recv_x_svr_rush_buy_init_s2c(const qz_net::x_svr_rush_buy_init_s2c& msg);
     void recv_x_svr_rush_buy_reinit_s2c(const qz_net::x_svr_rush_buy_reinit_s2c& msg);
     void recv_x_svr_rush_buy_update_s2c(const qz_net::x_svr_rush_buy_update_s2c& msg);

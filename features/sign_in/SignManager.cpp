@@ -14,7 +14,7 @@
 #include "net/SendRequest.h"
 #include "tables/RowIds.h"
 #include "tables/score_sign_in.h"
-#include "ui/fly/FlyWordManager.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
@@ -85,7 +85,7 @@ AccType SignData::getAccReceiveRewardType(int32_t accId) const {
 SignPacket::SignPacket(SignManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = SignManager;
-    m_subs += d->on(m_mgr, &M::recv_sign_in_error_s2c);
+    onErrorTips<qz_net::sign_in_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_sign_in_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_sign_in_update_s2c);
     m_subs += d->on(m_mgr, &M::recv_sign_in_signed_update_s2c);
@@ -139,10 +139,6 @@ void SignManager::updateTipVisible() {
     if (Global::get<ActivityManager>()) {
         Global::get<ActivityManager>()->updateTipVisible(ActivityDefine::ActivityTipUpdateType::SING_UP);
     }
-}
-
-void SignManager::recv_sign_in_error_s2c(const qz_net::sign_in_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void SignManager::recv_sign_in_init_s2c(const qz_net::sign_in_init_s2c& msg) {

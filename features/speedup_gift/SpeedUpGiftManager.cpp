@@ -17,7 +17,7 @@
 #include "net/SendRequest.h"
 #include "tables/RowIds.h"
 #include "tables/skill_action_speedup.h"
-#include "ui/fly/FlyWordManager.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
@@ -142,7 +142,7 @@ void SpeedUpGiftData::initRankData(int32_t selfindex, std::vector<qz_net::msg_ra
 SpeedUpGiftPacket::SpeedUpGiftPacket(SpeedUpGiftManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = SpeedUpGiftManager;
-    m_subs += d->on(m_mgr, &M::recv_speedup_gift_error_s2c);
+    onErrorTips<qz_net::speedup_gift_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_speedup_gift_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_speedup_gift_reinit_s2c);
     m_subs += d->on(m_mgr, &M::recv_speedup_gift_update_s2c);
@@ -190,10 +190,6 @@ void SpeedUpGiftManager::refreshButton() {
     if (Global::get<UICenterManager>()) {
         Global::use<UICenterManager>().UpdateBtnVisible(std::string(MainUIDefine::SPEED_UP_GIFT_TIP));
     }
-}
-
-void SpeedUpGiftManager::recv_speedup_gift_error_s2c(const qz_net::speedup_gift_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void SpeedUpGiftManager::recv_speedup_gift_init_s2c(const qz_net::speedup_gift_init_s2c& msg) {

@@ -38,6 +38,7 @@
 #include "tables/item.h"
 #include "tables/treasure.h"
 #include "tables/wild_map.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
@@ -179,7 +180,7 @@ GemPacket::GemPacket(GemManager* mgr) : m_mgr(mgr) {
     m_subs += d->on(m_mgr, &M::recv_treasure_chip_rob_result_s2c);
     m_subs += d->on(m_mgr, &M::recv_treasure_chip_revenge_result_s2c);
     m_subs += d->on(m_mgr, &M::recv_treasure_chip_hint_s2c);
-    m_subs += d->on(m_mgr, &M::recv_treasure_error_s2c);
+    onErrorTips<qz_net::treasure_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_treasure_equip_success_s2c);
     // The one-step wear's answer is the hero window's: it redraws the changed slots and the red
     // dot once; a second listener here would redraw them twice.
@@ -797,10 +798,6 @@ void GemManager::recv_treasure_chip_hint_s2c(const qz_net::treasure_chip_hint_s2
         b->createReplyFromServer(msg.battle_data.instance_protoid, msg.battle_data, BattleType::TREASURE_ROB, 1,
                                  msg.replay_type == 1 ? ReplayType::SERVER_CHALLENGE : ReplayType::SERVER_REPLAY);
     }
-}
-
-void GemManager::recv_treasure_error_s2c(const qz_net::treasure_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void GemManager::recv_treasure_equip_success_s2c(const qz_net::treasure_equip_success_s2c& msg) {

@@ -14,7 +14,7 @@
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
 #include "protocol/gem_stone.h"
-#include "ui/fly/FlyWordManager.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
@@ -60,7 +60,7 @@ void registerGemStoneWindows() {
 GemStonePacket::GemStonePacket(GemStoneManager* mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = GemStoneManager;
-    m_subs += d->on(mgr, &M::recv_gem_stone_error_s2c);
+    onErrorTips<qz_net::gem_stone_error_s2c>(mgr, m_subs);
     m_subs += d->on(mgr, &M::recv_gem_stone_punch_success_s2c);
     m_subs += d->on(mgr, &M::recv_gem_stone_punch_fail_s2c);
     m_subs += d->on(mgr, &M::recv_gem_stone_inlay_success_s2c);
@@ -104,10 +104,6 @@ void GemStoneManager::send_gem_stone_auto_compose_c2s(int32_t targetProtoId, int
 }
 
 // Replies. The sockets and counts themselves came with the item messages before these.
-
-void GemStoneManager::recv_gem_stone_error_s2c(const qz_net::gem_stone_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
-}
 
 void GemStoneManager::recv_gem_stone_punch_success_s2c(const qz_net::gem_stone_punch_success_s2c& msg) {
     Global::use<ItemManager>().onPunchSuccess(msg.equip_slot, msg.hole_index);

@@ -15,7 +15,7 @@
 #include "protocol/heartbeat_world_init.h"
 #include "protocol/vip_turntable.h"
 #include "tables/wheel_vip_chat.h"
-#include "ui/fly/FlyWordManager.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
 
@@ -61,7 +61,7 @@ bool VIPData::getGiftIsBuy(int32_t giftId) const {
 VIPPacket::VIPPacket(VIPManager* mgr) : m_mgr(mgr) {
     auto d = QZNetLib::NetMsgDispatch::Instance();
     using M = VIPManager;
-    m_subs += d->on(m_mgr, &M::recv_vip_error_s2c);
+    onErrorTips<qz_net::vip_error_s2c>(m_mgr, m_subs);
     m_subs += d->on(m_mgr, &M::recv_vip_init_s2c);
     m_subs += d->on(m_mgr, &M::recv_vip_gift_update_s2c);
     m_subs += d->on(m_mgr, &M::recv_vip_update_s2c);
@@ -171,10 +171,6 @@ void VIPManager::send_vip_receive_exp_c2s() {
 
 void VIPManager::setPannel(NewVIPWnd* wnd) {
     m_pannel = wnd;
-}
-
-void VIPManager::recv_vip_error_s2c(const qz_net::vip_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 void VIPManager::recv_vip_init_s2c(const qz_net::vip_init_s2c& msg) {

@@ -83,7 +83,6 @@ public:
     void setPannel(NewVIPWnd* wnd);
     NewVIPWnd* pannel() const { return m_pannel.get(); }
 
-    void recv_vip_error_s2c(const qz_net::vip_error_s2c& msg);
     void recv_vip_init_s2c(const qz_net::vip_init_s2c& msg);
     void recv_vip_gift_update_s2c(const qz_net::vip_gift_update_s2c& msg);
     void recv_vip_update_s2c(const qz_net::vip_update_s2c& msg);

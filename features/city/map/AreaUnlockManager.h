@@ -90,12 +90,10 @@ public:
     void send_area_unlock_click_c2s(int32_t outpost) { m_packet.send_area_unlock_click_c2s(outpost); }
     void send_grid_unlock_challenge_c2s(int32_t outpost) { m_packet.send_grid_unlock_challenge_c2s(outpost); }
 
-    void recv_area_unlock_error_s2c(const qz_net::area_unlock_error_s2c& msg);
     void recv_area_unlock_init_s2c(const qz_net::area_unlock_init_s2c& msg);
     void recv_area_unlock_update_s2c(const qz_net::area_unlock_update_s2c& msg);
     void recv_area_unlock_update_last_click_s2c(const qz_net::area_unlock_update_last_click_s2c& msg);
     void recv_area_unlock_result_s2c(const qz_net::area_unlock_result_s2c& msg);
-    void recv_grid_unlock_error_s2c(const qz_net::grid_unlock_error_s2c& msg);
     void recv_grid_unlock_init_s2c(const qz_net::grid_unlock_init_s2c& msg);
     void recv_grid_unlock_update_s2c(const qz_net::grid_unlock_update_s2c& msg);
     void recv_grid_unlock_result_s2c(const qz_net::grid_unlock_result_s2c& msg);

@@ -12,6 +12,7 @@
 #include "net/SendRequest.h"
 #include "protocol/construct_queue.h"
 #include "tables/talent_tech.h"
+#include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/DialogManager.h"
@@ -47,7 +48,7 @@ ConstructQueuePacket::ConstructQueuePacket(ConstructQueueManager* mgr) : m_mgr(m
     m_subs += d->on(m_mgr, &M::recv_construct_queue_speedup_success_s2c);
     m_subs += d->on(m_mgr, &M::recv_construct_queue_slg_res_buy_use_ok_s2c);
     m_subs += d->on(m_mgr, &M::recv_construct_queue_cancel_success_s2c);
-    m_subs += d->on(m_mgr, &M::recv_construct_queue_error_s2c);
+    onErrorTips<qz_net::construct_queue_error_s2c>(m_mgr, m_subs);
 }
 
 void ConstructQueuePacket::send_construct_queue_clear_cd_c2s(int32_t id) {
@@ -231,10 +232,6 @@ void ConstructQueueManager::recv_construct_queue_cancel_success_s2c(
     const qz_net::construct_queue_cancel_success_s2c& msg) {
     const int32_t detail = msg.extra_data.empty() ? 0 : msg.extra_data.front();
     cityDispatch(E::CONSTRUCT_QUEUE_QUIT, {msg.type, detail});
-}
-
-void ConstructQueueManager::recv_construct_queue_error_s2c(const qz_net::construct_queue_error_s2c& msg) {
-    Global::use<FlyWordManager>().showSystemError(msg.err_no);
 }
 
 } // namespace kt
