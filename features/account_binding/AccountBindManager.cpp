@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/MainUIDefine.h"
+#include "defs/WndNameDefine.h"
 #include "features/account_binding/AccountWindows.h"
 #include "features/guide/GuideManager.h"
 #include "features/mainui/UICenterManager.h"
@@ -22,7 +23,6 @@ namespace kt {
 namespace {
 
 constexpr int32_t REWARD_WND_KIND = 8;
-constexpr std::string_view REWARD_WND = "BoxSuccessWnd";
 
 void refreshGiftButton() {
     if (Global::get<UICenterManager>()) {
@@ -152,7 +152,8 @@ void AccountBindManager::recv_register_gift_update_s2c(const qz_net::register_gi
 }
 
 void AccountBindManager::recv_register_gift_reward_s2c(const qz_net::register_gift_reward_s2c& msg) {
-    Global::use<PopWindowManager>().open(REWARD_WND, Args{REWARD_WND_KIND, msg.rewards, Args{}});
+    Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND,
+                                         Args{REWARD_WND_KIND, msg.rewards, Args{}});
 }
 
 } // namespace kt

@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "core/Services.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UISprite.h"
@@ -254,20 +255,20 @@ void DailyActivityTypeCell::onClickDetail() {
     }
     switch (m_data->id) {
     case 2:
-        Global::use<PopWindowManager>().open("Notice", {});
+        Global::use<PopWindowManager>().open(WndNameDefine::NOTICE, {});
         break;
     case 10:
-        Global::use<PopWindowManager>().open("ActivityGoogleWnd", {});
+        Global::use<PopWindowManager>().open(WndNameDefine::ACTIVITY_GOOGLE_WND_NAME, {});
         break;
     case FACEPAGE: {
         ActivityManager& mgr = Global::use<ActivityManager>();
         mgr.setHasClickedFansPageUI(true);
         mgr.updateDailyActivityTip(FACEPAGE);
-        Global::use<PopWindowManager>().open("FacePageWnd", {});
+        Global::use<PopWindowManager>().open(WndNameDefine::FANS_PAGE_WND_NAME, {});
         break;
     }
     case 36:
-        Global::use<PopWindowManager>().open("NewFuncOpenNoticeWnd", {});
+        Global::use<PopWindowManager>().open(WndNameDefine::NEW_FUNCOPEN_WND, {});
         break;
     default:
         break;
@@ -288,7 +289,7 @@ void DailyActivityWnd::init() {
     engine::GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("CITY_MAIN_BUILDING_gonggao"));
     widget::onRelease(widget::childAt(go, "closeBtn"),
-                      [] { Global::use<PopWindowManager>().hide("DailyActivityWnd", {}); });
+                      [] { Global::use<PopWindowManager>().hide(WndNameDefine::DAILY_ACTIVITY_WND_NAME, {}); });
     engine::GameObject* tmpl = widget::childAt(go, "activityCell");
     if (tmpl) {
         tmpl->SetActive(false);

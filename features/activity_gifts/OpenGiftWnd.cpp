@@ -4,6 +4,7 @@
 #include "core/KetravoBehaviour.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/ActivityDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/ui/Tweens.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -176,7 +177,7 @@ void ActivityChristmasGiftWnd::onRolationFin() {
             return;
         }
         if (self->m_giftdata) {
-            Global::use<PopWindowManager>().open("BoxSuccessWnd",
+            Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND,
                                                  Args{REWARD_FROM_COMMON, self->m_giftdata->rewards, Args{}});
         }
         self->updateLeftInfo();

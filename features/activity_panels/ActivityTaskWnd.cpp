@@ -3,6 +3,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/ActivityDefine.h"
 #include "defs/ColorDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/Tweens.h"
 #include "engine/ui/UILabel.h"
@@ -34,7 +35,6 @@ namespace {
 
 constexpr int32_t ACC_TASK = static_cast<int32_t>(ActivityDefine::ActivityType::ACCTASK);
 constexpr float FOLD_SECONDS = 0.1f;
-constexpr const char* TASK_WND = "ActivityAccTaskWnd";
 
 engine::Ref<ActivityTaskWnd>& taskSlot() {
     static engine::Ref<ActivityTaskWnd> wnd;
@@ -122,13 +122,14 @@ void ActivityTaskContentCell::SetData(const GridData& data) {
 void ActivityTaskContentCell::updateUI() {
     const Row* row = rewardRow(m_rewardId);
     if (!row) {
-        LoggerHelper::ErrorF("{}: acc_quest_reward_proto has no row {}; the reward is not drawn", TASK_WND, m_rewardId);
+        LoggerHelper::ErrorF("{}: acc_quest_reward_proto has no row {}; the reward is not drawn",
+                             WndNameDefine::ACTIVITY_TASK_WND_NAME, m_rewardId);
         return;
     }
     engine::GameObject* go = gameObject();
     UIUtils::setTaskStar(row->star, widget::spriteAt(go, "starSp"), widget::labelAt(go, "starLb"));
     widget::setText(widget::labelAt(go, "targetLb"), "x" + std::to_string(row->targetnum));
-    activity_panels::showItem(m_itemcell.get(), row->rewardid, row->rewardnum, TASK_WND);
+    activity_panels::showItem(m_itemcell.get(), row->rewardid, row->rewardnum, WndNameDefine::ACTIVITY_TASK_WND_NAME);
     updateGetState();
 }
 
@@ -335,7 +336,7 @@ void ActivityTaskWnd::init() {
         return;
     }
     engine::GameObject* go = gameObject();
-    activity_panels::addTopBar(widget::childAt(go, "topbar"), TASK_WND);
+    activity_panels::addTopBar(widget::childAt(go, "topbar"), WndNameDefine::ACTIVITY_TASK_WND_NAME);
     engine::GameObject* content = widget::childAt(go, "listview/content");
     engine::GameObject* titleTmpl = widget::childAt(go, "ActivityTaskTitleCell");
     engine::GameObject* contentTmpl = widget::childAt(go, "ActivityTaskContentCell");
@@ -365,7 +366,8 @@ void ActivityTaskWnd::init() {
         grid->init();
         m_grid = grid;
     } else {
-        LoggerHelper::ErrorF("{}: the layout has no list or no row template; no star level is shown", TASK_WND);
+        LoggerHelper::ErrorF("{}: the layout has no list or no row template; no star level is shown",
+                             WndNameDefine::ACTIVITY_TASK_WND_NAME);
     }
     const auto* row = Proto::activity_proto::Instance().Find(int64_t{ACC_TASK});
     widget::setText(widget::labelAt(go, "titleLb"), row ? row->name.str() : std::string());
@@ -448,7 +450,8 @@ void installActivityTaskWnd() {
     calls.opened = [](ActivityTaskWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args&) {
         engine::GameObject* item = objs.size() > 1 ? objs[1] : nullptr;
         if (!item) {
-            LoggerHelper::ErrorF("{}: the item cell template did not load; rewards show blank cells", TASK_WND);
+            LoggerHelper::ErrorF("{}: the item cell template did not load; rewards show blank cells",
+                                 WndNameDefine::ACTIVITY_TASK_WND_NAME);
         }
         wnd.setData(item);
     };

@@ -48,8 +48,6 @@ constexpr int32_t BOSS = static_cast<int32_t>(ActivityDefine::ActivityType::BEAT
 constexpr int32_t DRAW = static_cast<int32_t>(ActivityDefine::ActivityType::DRAWREWARD);
 // "CommonRewardBoxWnd" lists the rewards of a box of this kind.
 constexpr int32_t BOX_OF_BEAT_BOSS = 1;
-constexpr const char* BOSS_WND = "ActivityAccBeatWnd";
-constexpr const char* DRAW_WND = "ActivityAccTenDrawWnd";
 // The tavern opens on its recruiting waiter, without the tutorial, on the special draw.
 constexpr int32_t BAR_WAITER = 1;
 constexpr int32_t BAR_SPECIAL_DRAW = 2;
@@ -80,7 +78,8 @@ std::optional<int32_t> bossLevel(const Proto::k_g_boss_act_common_protoItem** co
         *common = row;
     }
     if (!row || row->boss_levelids.empty()) {
-        LoggerHelper::ErrorF("{}: k_g_boss_act_common_proto row 1 names no boss level", BOSS_WND);
+        LoggerHelper::ErrorF("{}: k_g_boss_act_common_proto row 1 names no boss level",
+                             WndNameDefine::ACTIVITY_BEAT_BOSS_WND_NAME);
         return std::nullopt;
     }
     return row->boss_levelids[0];
@@ -158,7 +157,7 @@ void ActivityBeatBossWnd::init() {
         return;
     }
     engine::GameObject* go = gameObject();
-    activity_panels::addTopBar(widget::childAt(go, "topbar"), BOSS_WND);
+    activity_panels::addTopBar(widget::childAt(go, "topbar"), WndNameDefine::ACTIVITY_BEAT_BOSS_WND_NAME);
     for (size_t i = 0; i < BOXES; ++i) {
         if (engine::GameObject* box = widget::childAt(go, "progress/finish" + std::to_string(i + 1))) {
             m_cells[i] = box->GetOrAddComponent<ActivityBeatBossProgressCell>();
@@ -211,8 +210,8 @@ void ActivityBeatBossWnd::updateProgress() {
     });
     std::sort(counts.begin(), counts.end());
     if (counts.size() > BOXES) {
-        LoggerHelper::ErrorF("{}: {} reward rows for {} boxes; the rows past the fifth are not shown", BOSS_WND,
-                             counts.size(), BOXES);
+        LoggerHelper::ErrorF("{}: {} reward rows for {} boxes; the rows past the fifth are not shown",
+                             WndNameDefine::ACTIVITY_BEAT_BOSS_WND_NAME, counts.size(), BOXES);
     }
     for (size_t i = 0; i < BOXES; ++i) {
         if (!m_cells[i]) {
@@ -285,7 +284,7 @@ void ActivityDrawTenHeroWnd::init() {
         return;
     }
     engine::GameObject* go = gameObject();
-    activity_panels::addTopBar(widget::childAt(go, "topbar"), DRAW_WND);
+    activity_panels::addTopBar(widget::childAt(go, "topbar"), WndNameDefine::ACTIVITY_ACC_TEN_DRAW_NAME);
     engine::Ref<ActivityDrawTenHeroWnd> self(this);
     if (engine::GameObject* tex = widget::childAt(go, "roleTexture")) {
         tex->GetOrAddComponent<RotateModel>()->p_needaction = false;

@@ -4,6 +4,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ShopDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIButton.h"
@@ -104,7 +105,7 @@ void ArenaHonourCell::onClickBg() {
         Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("BLACKMARKET_LANGUAGE_MALL_HADBUY_STR"));
         return;
     }
-    Global::use<PopWindowManager>().open(ARENA_BUY_GOODS_WND,
+    Global::use<PopWindowManager>().open(WndNameDefine::BLACKMARKET_MALLSHOP_BUY_WND,
                                          Args{m_goodsId, static_cast<int32_t>(ShopDefine::SHOP_TYPE::ARENAHONOUR)});
 }
 

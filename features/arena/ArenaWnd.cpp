@@ -113,7 +113,7 @@ void ArenaWnd::build() {
     }
 
     widget::onTap(widget::childAt(root, "buttons/ruleBtn"),
-                  [] { Global::use<PopWindowManager>().open("ArenaExplainWnd", {}); });
+                  [] { Global::use<PopWindowManager>().open(WndNameDefine::ARENA_EXPLAIN_WND_NAME, {}); });
     widget::onTap(widget::childAt(root, "buttons/shopBtn"),
                   [] { Global::use<ArenaManager>().send_arena_mall_query_c2s(); });
     widget::onTap(widget::childAt(root, "buttons/recordBtn"),

@@ -5,6 +5,7 @@
 #include "core/config/ConfigFileParser.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/MainUIDefine.h"
+#include "defs/WndNameDefine.h"
 #include "features/charging/ChargeStore.h"
 #include "features/charging/ChargeSuccessWnd.h"
 #include "features/charging/FirstChargeWnd.h"
@@ -43,9 +44,6 @@ namespace {
 using LT = Module::LoadingDefine::LoadingType;
 using CT = PlatformChannelType;
 constexpr int32_t REWARD_WND_KIND = 8;
-constexpr std::string_view REWARD_WND = "BoxSuccessWnd";
-constexpr std::string_view SUCCESS_WND = "ChargeSuccessWnd";
-constexpr std::string_view SHORTFALL_WND = "GemStoneUnEnougthWnd";
 constexpr const char* FIRST_CHARGE_TIP = "FirstChargeTip";
 
 CT channel() {
@@ -68,7 +66,8 @@ void hudButton() {
 }
 
 template <class M> void rewards(const M& msg) {
-    Global::use<PopWindowManager>().open(REWARD_WND, Args{REWARD_WND_KIND, msg.rewards, Args{}});
+    Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND,
+                                         Args{REWARD_WND_KIND, msg.rewards, Args{}});
 }
 
 } // namespace
@@ -133,7 +132,7 @@ void registerChargeWindows() {
             StoreFlowHooks::call("MyCard activity", &StoreFlowServices::myCardCheckActivity);
         }
         wnd.setData(m.m_chooseChargeId, m.m_chooseTabIndex, m.m_additionparams, objs.size() > 1 ? objs[1] : nullptr);
-        Global::use<PopWindowManager>().hide(SHORTFALL_WND, {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::GEMSTONE_UNENOUGTH_WND_NAME, {});
     };
     charge.closed = [](const Args&) {
         Global::use<ChargeManager>().checkGooglePlayOrder();
@@ -423,7 +422,7 @@ void ChargeManager::recv_charge_recharge_wnd_update_s2c(const qz_net::charge_rec
 
 void ChargeManager::recv_charge_success_s2c(const qz_net::charge_success_s2c& msg) {
     if (msg.change_gold >= 1) {
-        Global::use<PopWindowManager>().open(SUCCESS_WND, Args{msg});
+        Global::use<PopWindowManager>().open(WndNameDefine::CHARGE_SUCCESS_WND, Args{msg});
         if (Global::get<WorldManager>()) {
             Global::use<WorldManager>().send_fetch_http_msg_c2s();
         }

@@ -1,6 +1,7 @@
 #include "features/charging/NewChargeWnd.h"
 
 #include "core/log/LoggerHelper.h"
+#include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIEventListener.h"
@@ -134,7 +135,7 @@ void NewChargeWnd::bind() {
         }
     });
     widget::onTap(widget::childAt(root, "vipeffectBtn"),
-                  [] { Global::use<PopWindowManager>().open("VipEffectWnd", {}); });
+                  [] { Global::use<PopWindowManager>().open(WndNameDefine::VIP_EFFECT_WND_NAME, {}); });
 }
 
 void NewChargeWnd::buildTabs() {

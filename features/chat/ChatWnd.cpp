@@ -597,7 +597,7 @@ void ChatWnd::onClickChanelBtn() {
 void ChatWnd::onClickChanelItem(int32_t index) {
     show(m_chanelList.get(), false);
     if (index == 1) {
-        Global::use<PopWindowManager>().open("RoleSelectWnd", {});
+        Global::use<PopWindowManager>().open(WndNameDefine::SELECT_ROLE_WND_NAME, {});
     }
 }
 

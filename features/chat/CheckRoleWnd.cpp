@@ -361,7 +361,7 @@ void CheckRoleWnd::onDeleteSuccess(int64_t) {
     if (!is_init) {
         return;
     }
-    if (Global::use<PopWindowManager>().isOpen("FriendWnd")) {
+    if (Global::use<PopWindowManager>().isOpen(WndNameDefine::FRIEND_WND_NAME)) {
         Global::use<PopWindowManager>().hide(WndNameDefine::CHECK_ROLE_WND_NAME, {});
         return;
     }
@@ -394,7 +394,7 @@ void CheckRoleWnd::onClickClose() {
 
 void CheckRoleWnd::onClickProfile() {
     if (m_data) {
-        Global::use<PopWindowManager>().open("RoleWnd", {int32_t{1}, int32_t{0}, false, m_data});
+        Global::use<PopWindowManager>().open(WndNameDefine::ROLE_WND_NAME, {int32_t{1}, int32_t{0}, false, m_data});
     }
 }
 
@@ -463,7 +463,7 @@ void CheckRoleWnd::onClickInvite() {
 
 void CheckRoleWnd::onClickChangePosition() {
     if (m_data) {
-        Global::use<PopWindowManager>().open("LeaguePositionActionWnd", {m_data});
+        Global::use<PopWindowManager>().open(WndNameDefine::LEAGUE_POSITIONACTION_WND, {m_data});
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/WndNameDefine.h"
 #include "features/city/CityEvents.h"
 #include "net/NetMsgDispatch.h"
 #include "net/NetWorkManager.h"
@@ -105,8 +106,9 @@ void SlgEffectManager::recv_slg_effects_update_s2c(const qz_net::slg_effects_upd
 }
 
 void SlgEffectManager::recv_slg_mall_buy_success_s2c(const qz_net::slg_mall_buy_success_s2c& msg) {
-    Global::use<PopWindowManager>().open("BoxSuccessWnd", {REWARD_FROM_COMMON, msg.rewards, Args{}});
-    Global::use<PopWindowManager>().hide("BuyGoodsWnd", {});
+    Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND,
+                                         {REWARD_FROM_COMMON, msg.rewards, Args{}});
+    Global::use<PopWindowManager>().hide(WndNameDefine::BLACKMARKET_MALLSHOP_BUY_WND, {});
     cityDispatch(EventCenterDefine::EventCenterType::SLG_MALL_BUY_SUCCESS);
 }
 

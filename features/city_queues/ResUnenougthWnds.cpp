@@ -6,6 +6,7 @@
 #include "defs/ColorDefine.h"
 #include "defs/ItemAttrKey.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -226,7 +227,7 @@ void ResUnenougthCell::onBatchUse() {
                              m_data->p_itemdata);
         return;
     }
-    Global::use<PopWindowManager>().open("BatchuseWnd", {m_data->p_itemdata});
+    Global::use<PopWindowManager>().open(WndNameDefine::ITEM_BATCH_USE_WND, {m_data->p_itemdata});
 }
 
 void ResUnenougthCell::onBuy() {
@@ -361,7 +362,7 @@ void ResUnenougthWnd::setData(int32_t restype, int64_t needcount, engine::GameOb
 void ResUnenougthWnd::init(engine::GameObject* cellGo) {
     m_isinit = true;
     engine::GameObject* node = gameObject()->findChild("Node");
-    buildList(node, cellGo, WND);
+    buildList(node, cellGo, WND.data());
     if (!node) {
         LoggerHelper::Error("ResUnenougthWnd: the layout has no Node");
         return;
@@ -450,7 +451,7 @@ void ResUseAddWnd::setData(int32_t restype, engine::GameObject* cellGo, engine::
 void ResUseAddWnd::init(engine::GameObject* cellGo) {
     m_isinit = true;
     engine::GameObject* node = gameObject()->findChild("Node");
-    buildList(node, cellGo, WND);
+    buildList(node, cellGo, WND.data());
     setText(m_titleLb.get(), lan("RES_ADDANDUSE_TITLE_STR"));
     m_tagform = node ? node->findChild("tagform") : nullptr;
     if (!m_tagform) {

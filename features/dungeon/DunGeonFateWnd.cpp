@@ -8,6 +8,7 @@
 #include "defs/ExplainDefine.h"
 #include "defs/ItemAttrKey.h"
 #include "defs/ItemDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -556,7 +557,8 @@ void DunGeonFateWnd::onClickChange() {
 void DunGeonFateWnd::sendDungeonChangeFata() {
     if (auto card = getCard()) {
         const auto slot = card->getValueInt32(ItemAttrKey::ITEM_ATTR_SLOT);
-        Global::use<PopWindowManager>().open("CarduseWnd", Args{FATE_CARD_KIND, card, slot ? *slot : int32_t{0}});
+        Global::use<PopWindowManager>().open(WndNameDefine::ITEM_CARD_USE_WND,
+                                             Args{FATE_CARD_KIND, card, slot ? *slot : int32_t{0}});
         return;
     }
     Global::use<DunGeonManager>().send_dungeon_change_fate_c2s(0);
@@ -567,7 +569,8 @@ void DunGeonFateWnd::onClickEnter() {
 }
 
 void DunGeonFateWnd::onClickDetail() {
-    Global::use<PopWindowManager>().open("ExplainWnd", Args{static_cast<int32_t>(ExplainDefine::ExplainType::DUNGEON)});
+    Global::use<PopWindowManager>().open(WndNameDefine::EXPLAIN_WND,
+                                         Args{static_cast<int32_t>(ExplainDefine::ExplainType::DUNGEON)});
 }
 
 void DunGeonFateWnd::onClickClose() {

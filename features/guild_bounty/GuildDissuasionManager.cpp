@@ -42,7 +42,7 @@ void openRewards(const std::vector<qz_net::rw>& rewards) {
     if (!Global::get<PopWindowManager>()) {
         return;
     }
-    Global::use<PopWindowManager>().open("BoxSuccessWnd",
+    Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND,
                                          Args{GuildDissuasionManager::REWARD_WND_KIND, rewards, Args{}});
 }
 

@@ -712,7 +712,7 @@ void GuildDissuasionWnd::init() {
     closeOnRelease(widget::childAt(go, "btnClose"), W::GUILDDISSUASION_WND_NAME);
     if (engine::GameObject* explain = widget::childAt(go, "explainbtn")) {
         engine::ui::UIEventListener::get(explain)->onClick = [](engine::GameObject*) {
-            Global::use<PopWindowManager>().open("ExplainWnd",
+            Global::use<PopWindowManager>().open(WndNameDefine::EXPLAIN_WND,
                                                  Args{static_cast<int32_t>(ExplainDefine::ExplainType::GUILDDIS)});
         };
     }

@@ -242,7 +242,7 @@ void GuildEscortUIWnd::init() {
     // The escort window is the escort scene's own: closing it leaves the scene.
     closeOnRelease(widget::childAt(go, "closeBtn"), {}, [] { Global::use<GuildEscortManager>().closeEscort(); });
     bindClick(widget::childAt(go, "explainBtn"),
-              [] { Global::use<PopWindowManager>().open("ExplainWnd", Args{GUILDESCORT_EXPLAIN}); });
+              [] { Global::use<PopWindowManager>().open(WndNameDefine::EXPLAIN_WND, Args{GUILDESCORT_EXPLAIN}); });
     bindClick(widget::childAt(go, "recordBtn"),
               [] { Global::use<GuildEscortManager>().send_g_cargo_query_self_records_c2s(); });
     bindClick(widget::childAt(go, "goodsBtn"),
@@ -250,9 +250,11 @@ void GuildEscortUIWnd::init() {
     bindClick(widget::childAt(go, "refreshBtn"),
               [] { Global::use<GuildEscortManager>().send_g_cargo_refresh_map_c2s(); });
     bindClick(widget::childAt(go, "teamBtn"), [] { Global::use<GuildEscortManager>().send_g_cargo_goto_team_c2s(); });
-    bindClick(widget::childAt(go, "changeBtn"),
-              [] { Global::use<PopWindowManager>().open("EmBattleWnd", Args{GUILDESCORT_EMBATTLE}); });
-    bindClick(widget::childAt(go, "embattleBtn"), [] { Global::use<PopWindowManager>().open("EmBattleWnd", {}); });
+    bindClick(widget::childAt(go, "changeBtn"), [] {
+        Global::use<PopWindowManager>().open(WndNameDefine::EMBATTLE_WND_NAME, Args{GUILDESCORT_EMBATTLE});
+    });
+    bindClick(widget::childAt(go, "embattleBtn"),
+              [] { Global::use<PopWindowManager>().open(WndNameDefine::EMBATTLE_WND_NAME, {}); });
     updateTipVisible(static_cast<int32_t>(GuildDefine::GuildTipUpdateType::GUILDESCORT_INVATE));
     updateTipVisible(static_cast<int32_t>(GuildDefine::GuildTipUpdateType::GUILDESCORT_HADGOODS));
 }

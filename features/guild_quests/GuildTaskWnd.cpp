@@ -442,7 +442,7 @@ void GuildTaskWnd::init() {
     keyText(widget::labelAt(go, "top/explainbtn/btnLb"), "Common_Explain_STR");
     closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_TASK_WND_NAME);
     widget::onClick(widget::childAt(go, "top/explainbtn"), this, [](GuildTaskWnd&) {
-        Global::use<PopWindowManager>().open("ExplainWnd",
+        Global::use<PopWindowManager>().open(WndNameDefine::EXPLAIN_WND,
                                              Args{static_cast<int32_t>(ExplainDefine::ExplainType::GUILDTASK)});
     });
     engine::GameObject* content = widget::childAt(go, "left/listpanel/content");

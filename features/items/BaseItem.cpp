@@ -4,6 +4,7 @@
 #include "core/sound/SoundManager.h"
 #include "defs/ItemAttrKey.h"
 #include "defs/RoleUtil.h"
+#include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIEventListener.h"
@@ -256,11 +257,11 @@ void BaseItem::onCheck() {
         if (ItemHooks::callOr("mounts", &ItemServices::isRideProto, false, heroId)) {
             std::any ride = ItemHooks::callOr("mounts", &ItemServices::protoRide, std::any(), heroId, advance);
             if (ride.has_value()) {
-                Global::use<PopWindowManager>().open("RideInfoWnd", {ride, true});
+                Global::use<PopWindowManager>().open(WndNameDefine::RIDE_INFO_WND_NAME, {ride, true});
             }
             return;
         }
-        Global::use<PopWindowManager>().open("BarRecuitWnd", {heroId, true, advance});
+        Global::use<PopWindowManager>().open(WndNameDefine::NEWBAR_INFO_WND_NAME, {heroId, true, advance});
         return;
     }
     if (type == itemTypeCode(ItemType::SKILL_COST)) {
@@ -269,12 +270,12 @@ void BaseItem::onCheck() {
     if (ItemUtil::getIsNeedOpenWnd(proto)) {
         playClick();
         if (!m_itemdata->getIsProtoData()) {
-            Global::use<PopWindowManager>().open("EquipTipsWnd", {proto, m_itemdata, true});
+            Global::use<PopWindowManager>().open(WndNameDefine::UN_EQUIP_WND_NAME, {proto, m_itemdata, true});
         } else {
-            Global::use<PopWindowManager>().open("EquipTipsWnd", {proto});
+            Global::use<PopWindowManager>().open(WndNameDefine::UN_EQUIP_WND_NAME, {proto});
         }
     } else if (ItemUtil::getIsNeedOpenPropoWnd(proto)) {
-        Global::use<PopWindowManager>().open("PropoTipsWnd", {proto});
+        Global::use<PopWindowManager>().open(WndNameDefine::PROPO_TIP_WND_NAME, {proto});
     }
 }
 

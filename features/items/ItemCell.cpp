@@ -4,6 +4,7 @@
 #include "defs/ItemAttrKey.h"
 #include "defs/ItemDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventListener.h"
@@ -303,7 +304,7 @@ void ItemSuitCell::initAttr() {
 }
 
 void ItemSuitCell::onEquip(engine::GameObject*) {
-    Global::use<PopWindowManager>().open("TaskObtainWnd", {m_protoId, true, false});
+    Global::use<PopWindowManager>().open(WndNameDefine::TASK_OBATIN_WND_NAME, {m_protoId, true, false});
 }
 
 void RewardResCell::init() {

@@ -5,6 +5,7 @@
 #include "core/util/TimeUtils.h"
 #include "defs/ColorDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/Time.h"
 #include "engine/ui/UIButton.h"
@@ -168,12 +169,14 @@ void LeagueWarTaskManager::recv_force_member_quest_update_data_s2c(
 
 void LeagueWarTaskManager::recv_force_member_quest_rewards_success_s2c(
     const qz_net::force_member_quest_rewards_success_s2c& msg) {
-    Global::use<PopWindowManager>().open("BoxSuccessWnd", Args{REWARD_WND_KIND, msg.rewards, Args{}});
+    Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND,
+                                         Args{REWARD_WND_KIND, msg.rewards, Args{}});
 }
 
 void LeagueWarTaskManager::recv_force_member_quest_one_key_rewards_success_s2c(
     const qz_net::force_member_quest_one_key_rewards_success_s2c& msg) {
-    Global::use<PopWindowManager>().open("BoxSuccessWnd", Args{REWARD_WND_KIND, msg.rewards, Args{}});
+    Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND,
+                                         Args{REWARD_WND_KIND, msg.rewards, Args{}});
 }
 
 void LeagueWarTaskManager::updateTipVisible(int32_t type) {

@@ -3,6 +3,7 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/ResourceTypeDefine.h"
 #include "defs/RoleUtil.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -133,7 +134,7 @@ void BuyIconWnd::_Awake() {
     GameObject* go = gameObject();
     widget::onRelease(go->findChild("node/toppanel/closebtn"), [] {
         lord::playSound("back.mp3");
-        Global::use<PopWindowManager>().hide("BuyIconWnd", {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::BUYICON_WND_NAME, {});
     });
     lord::setLan(lord::at<eui::UILabel>(go, "node/toppanel/titlesp/titleLb"), "BUY_ICON_LANUGAGE_TITLE_STR");
     GameObject* freeNode = go->findChild("node/contentview/content/freenode");

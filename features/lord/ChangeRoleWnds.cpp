@@ -4,6 +4,7 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
 #include "defs/RoleUtil.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Renderer.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
@@ -150,7 +151,7 @@ void ChangeRoleFrameWnd::setData(ChangeRoleFrameData* data) {
         m_isinit = true;
         widget::onRelease(gameObject()->findChild("node/toppanel/closebtn"), [] {
             lord::playSound("back.mp3");
-            Global::use<PopWindowManager>().hide("ChooseRoleFrameWnd", {});
+            Global::use<PopWindowManager>().hide(WndNameDefine::CHANGEROLEFRAME_WND_NAME, {});
         });
         m_list.setUp(*this, gameObject()->findChild("node/contentview/content"), gameObject()->findChild("framecell"),
                      {1, 90, 113, 103, -51});
@@ -218,7 +219,7 @@ void ChangeRoleIconAndFrameWnd::_Awake() {
     GameObject* go = gameObject();
     widget::onRelease(go->findChild("closebtn"), [] {
         lord::playSound("back.mp3");
-        Global::use<PopWindowManager>().hide("ChangeRoleIconAndFrameWnd", {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::CHANGEROLEICONANDFRAME_WND_NAME, {});
     });
     if (GameObject* f = go->findChild("frame")) {
         m_framepanel = f->GetOrAddComponent<ChangeRoleFramePanel>();
@@ -336,7 +337,7 @@ void ChangeRoleGenderWnd::init() {
     });
     widget::onRelease(go->findChild("content/cardform/btnClose"), [] {
         lord::playSound("back.mp3");
-        Global::use<PopWindowManager>().hide("ChangeRoleGenderWnd", {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::CHANGEROLEGENDER_WND_NAME, {});
     });
     lord::setLan(lord::at<eui::UILabel>(go, "content/inputstrLb"), "CHANGE_ROLE_INPUT_NAME_STR");
     lord::setLan(lord::at<eui::UILabel>(go, "content/sureBtn/btnLb"), "Common_notice_text_0001");
@@ -425,7 +426,7 @@ void ChangeRoleGenderWnd::onConfirm() {
         Global::use<ChangeRoleFrameManager>().send_modify_name_gender_c2s(name, m_selectgender);
         return;
     }
-    Global::use<PopWindowManager>().open("ChangeNameTipWnd", {});
+    Global::use<PopWindowManager>().open(WndNameDefine::CHANGE_NAME_TIP_WND_NAME, {});
 }
 
 } // namespace kt

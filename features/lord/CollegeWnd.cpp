@@ -2,6 +2,7 @@
 
 #include "core/lang/GameLanguageManager.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Camera.h"
 #include "engine/Time.h"
 #include "engine/ui/UIEventListener.h"
@@ -51,7 +52,7 @@ void CollegeCell::_Awake() {
     };
     l->onClick = [self](GameObject*) {
         if (self && self->m_school) {
-            Global::use<PopWindowManager>().open("SkillWnd", {self->m_school});
+            Global::use<PopWindowManager>().open(WndNameDefine::SKILL_WND, {self->m_school});
         }
     };
     m_ready = true;
@@ -235,7 +236,7 @@ void CollegeWnd::onShowFinTrigger() {
     }
     setCloseBtnVisible(true);
     lord::guideShowCurrent();
-    Global::use<PopWindowManager>().hide("MainTowerWnd", {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::MAINTOWERWND_WND_NAME, {});
 }
 
 void CollegeWnd::placeDoor(int32_t schoolId, bool on) {
@@ -271,7 +272,7 @@ void CollegeWnd::onAllCloseWnd(bool pressed) {
     PlayerHooks::call("world manager", &PlayerServices::backToMainCity, false);
     Global::use<UICenterManager>().cameraReturn();
     lord::playSound("back.mp3");
-    Global::use<PopWindowManager>().hide("CollegeWnd", {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::COLLEGE_WND, {});
     lord::guideNext();
 }
 

@@ -6,6 +6,7 @@
 #include "defs/CollegeDefine.h"
 #include "defs/LibraryDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/ui/BoxCollider.h"
@@ -154,7 +155,7 @@ void LibraryWnd::initWnd() {
     initTop();
     lord::guideHideCurrent();
     startShow();
-    Global::use<PopWindowManager>().hide("MainTowerWnd", {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::MAINTOWERWND_WND_NAME, {});
 }
 
 void LibraryWnd::initTop() {
@@ -214,13 +215,13 @@ void LibraryWnd::setBookBgShow(int32_t bookIndex) {
 
 void LibraryWnd::openBook(int32_t bookIndex) {
     if (bookIndex >= 0) {
-        Global::use<PopWindowManager>().open("LibraryOneWnd", {bookIndex + 1});
+        Global::use<PopWindowManager>().open(WndNameDefine::LIBRARY_ONE_WND_NAME, {bookIndex + 1});
     }
 }
 
 void LibraryWnd::onCloseWnd() {
     lord::playSound("back.mp3");
-    Global::use<PopWindowManager>().hide("LibraryWnd", {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::LIBRARY_WND_NAME, {});
     lord::guideNext();
 }
 
@@ -554,12 +555,12 @@ void LibraryInfoWnd::onReadBook() {
             return;
         }
     }
-    Global::use<PopWindowManager>().open("CarduseWnd", {int32_t{2}, card, book});
+    Global::use<PopWindowManager>().open(WndNameDefine::ITEM_CARD_USE_WND, {int32_t{2}, card, book});
 }
 
 void LibraryInfoWnd::onPressCloseWnd() {
     lord::playSound("back.mp3");
-    Global::use<PopWindowManager>().hide("LibraryOneWnd", {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::LIBRARY_ONE_WND_NAME, {});
     lord::guideNext();
 }
 

@@ -7,6 +7,7 @@
 #include "defs/CollegeDefine.h"
 #include "defs/ColorDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/Layers.h"
 #include "engine/ui/Texture.h"
@@ -111,9 +112,10 @@ void PromoteWnd::init() {
         std::function<void()> act;
     };
     const Btn buttons[] = {
-        {"rightbottom/goBtn", "PROMOTE_WND_GO_TF", [] { Global::use<PopWindowManager>().open("ExchangeWnd", {}); }},
+        {"rightbottom/goBtn", "PROMOTE_WND_GO_TF",
+         [] { Global::use<PopWindowManager>().open(WndNameDefine::EXCHANGE_WND_NAME, {}); }},
         {"rightbottom/previewBtn", "PROMOTE_WND_PROMOTE_PREVIEW_TF",
-         [] { Global::use<PopWindowManager>().open("PromotepreviewWnd", {}); }},
+         [] { Global::use<PopWindowManager>().open(WndNameDefine::PROMOTE_PREVIEW_WND, {}); }},
         {"rightbottom/promoteBtn", "PROMOTE_WND_PROMOTE_TF",
          [] { Global::use<CollegeManager>().send_school_graduate_c2s(); }},
     };
@@ -290,7 +292,7 @@ void PromoteWnd::onCloseWnd(bool pressed) {
     }
     lord::playSound("back.mp3");
     Global::use<UICenterManager>().cameraReturn();
-    Global::use<PopWindowManager>().hide("PromoteWnd", {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::PROMOTE_WND, {});
     lord::guideNext();
 }
 
@@ -435,7 +437,7 @@ void PromotepreviewWnd::onLoadFin() {
     }
     widget::onRelease(go->findChild("closeBtn"), [] {
         lord::playSound("back.mp3");
-        Global::use<PopWindowManager>().hide("PromotepreviewWnd", {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::PROMOTE_PREVIEW_WND, {});
     });
     initRight();
 }

@@ -5,6 +5,7 @@
 #include "core/assets/PathManager.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/Time.h"
 #include "engine/ui/UILabel.h"
@@ -115,7 +116,7 @@ void SkillShowWnd2::Update() {
 }
 
 void SkillShowWnd2::onCloseWnd() {
-    Global::use<PopWindowManager>().hide("SkillShowWnd", {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::SKILL_SHOW_WND, {});
     lord::guideNext();
 }
 
@@ -380,7 +381,7 @@ void SkillShowWnd::Update() {
 }
 
 void SkillShowWnd::onCloseWnd() {
-    Global::use<PopWindowManager>().hide("SkillShowWnd", {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::SKILL_SHOW_WND, {});
     lord::guideNext();
 }
 

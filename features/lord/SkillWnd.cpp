@@ -5,6 +5,7 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
@@ -388,7 +389,7 @@ void SkillWnd::onLearnSkill() {
         return;
     }
     if (card) {
-        Global::use<PopWindowManager>().open("CarduseWnd", {int32_t{1}, card, vo.SkillID});
+        Global::use<PopWindowManager>().open(WndNameDefine::ITEM_CARD_USE_WND, {int32_t{1}, card, vo.SkillID});
         lord::guideStop();
         return;
     }
@@ -413,7 +414,7 @@ void SkillWnd::onAllCloseWnd(bool pressed) {
         return;
     }
     lord::playSound("back.mp3");
-    Global::use<PopWindowManager>().hide("SkillWnd", {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::SKILL_WND, {});
     lord::guideNext();
 }
 

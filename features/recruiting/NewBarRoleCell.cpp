@@ -5,6 +5,7 @@
 #include "defs/CreatureDefine.h"
 #include "defs/NewBarDefine.h"
 #include "defs/RoleUtil.h"
+#include "defs/WndNameDefine.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
@@ -314,7 +315,7 @@ void NewBarRoleCell::onTap() {
     case CreatureDefine::HEROTYPE_RIDE: {
         std::any ride = ItemHooks::callOr("mounts", &ItemServices::protoRide, std::any(), proto, 0);
         if (ride.has_value()) {
-            Global::use<PopWindowManager>().open("RideInfoWnd", {ride});
+            Global::use<PopWindowManager>().open(WndNameDefine::RIDE_INFO_WND_NAME, {ride});
         }
         return;
     }
@@ -323,7 +324,7 @@ void NewBarRoleCell::onTap() {
         LoggerHelper::Warning("hero cell: the lord's portrait opens nothing by default", false);
         return;
     default:
-        Global::use<PopWindowManager>().open("BarRecuitWnd", {proto});
+        Global::use<PopWindowManager>().open(WndNameDefine::NEWBAR_INFO_WND_NAME, {proto});
     }
 }
 

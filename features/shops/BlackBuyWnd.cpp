@@ -6,6 +6,7 @@
 #include "defs/ItemAttrKey.h"
 #include "defs/OutPostDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIEventListener.h"
@@ -253,7 +254,7 @@ void BlackBuyWnd::onPriceChange(int32_t, const World::AttrValue&, const World::A
 }
 
 void BlackBuyWnd::openCountWnd(int32_t buyType, std::function<void(int32_t)> buy, Args params) {
-    Global::use<PopWindowManager>().open(SHOP_BUY_COUNT_WND,
+    Global::use<PopWindowManager>().open(WndNameDefine::FIELD_BUY_LEFT_COUNT_WND,
                                          Args{m_goodsId, int32_t{1}, buyType, std::move(buy), std::move(params)});
 }
 
@@ -323,21 +324,21 @@ void BlackBuyWnd::onClickBuy() {
 void BlackBuyWnd::callbackBuySoul(int32_t count) {
     const int32_t id = m_goodsId;
     Global::use<PopWindowManager>().hide(NAME, {});
-    Global::use<PopWindowManager>().hide(SHOP_BUY_COUNT_WND, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::FIELD_BUY_LEFT_COUNT_WND, {});
     Global::use<DunGeonManager>().send_soul_mall_buy_c2s(id, std::max(count, 1));
 }
 
 void BlackBuyWnd::callbackBuySlg(int32_t count) {
     const int32_t id = m_goodsId;
     Global::use<PopWindowManager>().hide(NAME, {});
-    Global::use<PopWindowManager>().hide(SHOP_BUY_COUNT_WND, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::FIELD_BUY_LEFT_COUNT_WND, {});
     Global::use<SlgEffectManager>().send_slg_mall_buy_c2s(id, std::max(count, 1));
 }
 
 void BlackBuyWnd::callbackBuyLeagueWarNormal(int32_t count) {
     const int32_t id = m_goodsId;
     Global::use<PopWindowManager>().hide(NAME, {});
-    Global::use<PopWindowManager>().hide(SHOP_BUY_COUNT_WND, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::FIELD_BUY_LEFT_COUNT_WND, {});
     Global::use<LeagueMallManager>().send_league_mall_normal_buy_c2s(id, std::max(count, 1));
 }
 

@@ -5,6 +5,7 @@
 #include "core/util/TimeUtils.h"
 #include "defs/MainUIDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
@@ -158,7 +159,8 @@ void CrossLimitManager::recv_x_svr_rush_buy_do_success_s2c(const qz_net::x_svr_r
     if (m_wnd) {
         m_wnd->onBuySuccess(msg.id);
     }
-    Global::use<PopWindowManager>().open("BoxSuccessWnd", Args{REWARD_WND_KIND, msg.rewards, Args{}});
+    Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND,
+                                         Args{REWARD_WND_KIND, msg.rewards, Args{}});
 }
 
 void CrossLimitManager::recv_x_svr_rush_buy_add_bought_s2c(const qz_net::x_svr_rush_buy_add_bought_s2c& msg) {

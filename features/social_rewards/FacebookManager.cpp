@@ -4,6 +4,7 @@
 #include "core/log/LoggerHelper.h"
 #include "core/util/UtilsGame.h"
 #include "defs/MainUIDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
@@ -183,7 +184,8 @@ void FacebookManager::recv_facebook_invite_reward_s2c(const qz_net::facebook_inv
 }
 
 void FacebookManager::recv_facebook_share_rewards_s2c(const qz_net::facebook_share_rewards_s2c& msg) {
-    Global::use<PopWindowManager>().open("BoxSuccessWnd", Args{REWARD_FROM_COMMON, msg.rewards, Args{}});
+    Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND,
+                                         Args{REWARD_FROM_COMMON, msg.rewards, Args{}});
 }
 
 void registerFacebookWindows() {

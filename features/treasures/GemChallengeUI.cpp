@@ -2,6 +2,7 @@
 
 #include "core/log/LoggerHelper.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIButton.h"
@@ -224,16 +225,17 @@ void GemChallengeUI::onClickChange() {
 
 void GemChallengeUI::onClickRewardPreview() {
     if (const auto* r = m_chooseId > 0 ? positiveOutpostRow(m_chooseId) : nullptr) {
-        Global::use<PopWindowManager>().open("PataRewardWnd", Args{GemManager::TREASURE_PLAYER_TYPE, r->sceneId});
+        Global::use<PopWindowManager>().open(WndNameDefine::PATA_REWARD_WND_NAME,
+                                             Args{GemManager::TREASURE_PLAYER_TYPE, r->sceneId});
     }
 }
 
 void GemChallengeUI::onClickEmbattle() {
-    Global::use<PopWindowManager>().open("EmBattleWnd", {});
+    Global::use<PopWindowManager>().open(WndNameDefine::EMBATTLE_WND_NAME, {});
 }
 
 void GemChallengeUI::onClickTreasure() {
-    Global::use<PopWindowManager>().open("GemFragmentWnd", {});
+    Global::use<PopWindowManager>().open(WndNameDefine::GEM_FRAGMENT_NAME, {});
 }
 
 void GemChallengeUI::onClickClose() {

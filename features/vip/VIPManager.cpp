@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/WndNameDefine.h"
 #include "features/activity/ActivityManager.h"
 #include "features/charging/ChargeManager.h"
 #include "features/city/BuildingUtil.h"
@@ -23,8 +24,6 @@
 namespace kt {
 
 namespace {
-
-constexpr std::string_view REWARD_WND = "BoxSuccessWnd";
 
 const Proto::vip_currency_protoItem* currencyRow(int32_t level) {
     return Proto::vip_currency_proto::Instance().Find(int64_t{level});
@@ -188,7 +187,7 @@ void VIPManager::recv_vip_gift_update_s2c(const qz_net::vip_gift_update_s2c& msg
 }
 
 void VIPManager::recv_vip_gift_rewards_s2c(const qz_net::vip_gift_rewards_s2c& msg) {
-    Global::use<PopWindowManager>().open(REWARD_WND, Args{FROM_COMMON, msg.rewards, Args{}});
+    Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND, Args{FROM_COMMON, msg.rewards, Args{}});
 }
 
 void VIPManager::recv_vip_update_s2c(const qz_net::vip_update_s2c& msg) {
@@ -221,7 +220,8 @@ void VIPManager::recv_vip_can_rec_exp_update_s2c(const qz_net::vip_can_rec_exp_u
 }
 
 void VIPManager::recv_vip_receive_exp_s2c(const qz_net::vip_receive_exp_s2c& msg) {
-    Global::use<PopWindowManager>().open(REWARD_WND, Args{FROM_VIP_EXP, msg.rewards, Args{msg.add_vip_exp}});
+    Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND,
+                                         Args{FROM_VIP_EXP, msg.rewards, Args{msg.add_vip_exp}});
 }
 
 void registerVipWindows() {

@@ -365,8 +365,8 @@ void EmBattleSkillCell::updateSlot(const qz_net::slot_skill& slotskill, int32_t 
 void EmBattleSkillCell::onOpenSlot() {
     if (engine::GameObject* btn = m_checkBtn.get(); btn && Global::get<UIParticleEffectManager>()) {
         Global::get<UIParticleEffectManager>()->addUIParticleFX(
-            EmBattleManager::WND_NAME, std::to_string(m_data.p_slot), "jinengjiesuo_UI", btn, 3000, -2.0f, 3.0f, 0.0f,
-            false, nullptr, nullptr, 0, 1.0f, false, false);
+            std::string(EmBattleManager::WND_NAME), std::to_string(m_data.p_slot), "jinengjiesuo_UI", btn, 3000, -2.0f,
+            3.0f, 0.0f, false, nullptr, nullptr, 0, 1.0f, false, false);
     }
     lineup_ui::playSound("buy_success.mp3");
     widget::show(m_lockSp.get(), false);

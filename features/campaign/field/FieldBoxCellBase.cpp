@@ -1,6 +1,7 @@
 #include "features/campaign/field/FieldBoxCellBase.h"
 
 #include "core/Global.h"
+#include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/ui/UIEventListener.h"
@@ -35,7 +36,7 @@ void FieldBoxCellBase::init() {
         engine::Ref<FieldBoxCellBase> self(this);
         engine::ui::UIEventListener::get(box)->onClick = [self](engine::GameObject*) {
             if (self) {
-                Global::use<PopWindowManager>().open("BoxWnd", Args{self->m_boxId});
+                Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_WND, Args{self->m_boxId});
             }
         };
     }

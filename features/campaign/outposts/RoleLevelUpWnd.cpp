@@ -5,6 +5,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Time.h"
 #include "engine/ui/Tweens.h"
 #include "engine/ui/UIEventListener.h"
@@ -123,13 +124,13 @@ void RoleLevelUpWnd::Update() {
 
 void RoleLevelUpWnd::onCloseWnd() {
     if (Global::get<BattleManager>() && Global::get<BattleManager>()->IsInbattleScene()) {
-        Global::use<PopWindowManager>().hide("RoleLevelWnd", {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::ROLE_LEVEL_UP_WND, {});
         Global::get<BattleManager>()->onLeaveBattle(BattleFlowDefine::BattleIsFinish::FINISH,
                                                     BattleFlowDefine::BattleLevelType::NORMAL);
         return;
     }
     if (m_effectOver) {
-        Global::use<PopWindowManager>().hide("RoleLevelWnd", {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::ROLE_LEVEL_UP_WND, {});
     }
 }
 

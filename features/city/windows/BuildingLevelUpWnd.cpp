@@ -5,6 +5,7 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
@@ -207,7 +208,8 @@ void BuildingLevelUpConditionCell::onClickAddRes() {
         return;
     }
     // The whole need, not the shortfall: the top-up window works out what is missing.
-    Global::use<PopWindowManager>().open("ResUnenougthWnd", {m_conditiondata->p_condtion_id, m_conditiondata->p_need});
+    Global::use<PopWindowManager>().open(WndNameDefine::RES_UNENOUGTH_WND_NAME,
+                                         {m_conditiondata->p_condtion_id, m_conditiondata->p_need});
 }
 
 void BuildingLevelUpConditionCell::unlisten() {
