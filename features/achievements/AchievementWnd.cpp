@@ -173,7 +173,7 @@ void AchievementCell::updateRight() {
     }
     const bool claimable = m_achieveData->p_state == AchievementVo::FINISH;
     const bool enabled = claimable || getIsNeedShowGoBtn(*row);
-    if (auto* btn = widget::at<engine::ui::UIButton>(go, "goBtn")) {
+    if (auto* btn = UIUtils::componentAt<engine::ui::UIButton>(go, "goBtn")) {
         btn->setIsEnabled(enabled);
     }
     const bool goes = !claimable && enabled;
@@ -184,7 +184,7 @@ void AchievementCell::updateRight() {
     if (!claimable) {
         widget::setText(widget::labelAt(go, "progressLb"),
                         std::to_string(m_achieveData->p_value) + "/" + std::to_string(row->goal_value));
-        if (auto* bar = widget::at<engine::ui::UIProgressBar>(go, "progress")) {
+        if (auto* bar = UIUtils::componentAt<engine::ui::UIProgressBar>(go, "progress")) {
             // A goal of 0 or less in the content reads as reached.
             const float f = row->goal_value > 0
                                 ? static_cast<float>(m_achieveData->p_value) / static_cast<float>(row->goal_value)

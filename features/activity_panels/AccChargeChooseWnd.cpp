@@ -78,7 +78,7 @@ void AccChargeChooseCell::init() {
     is_init = true;
     engine::GameObject* go = gameObject();
     engine::GameObject* toggleGo = widget::childAt(go, "toggle");
-    m_toggle = widget::at<engine::ui::UIToggle>(go, "toggle");
+    m_toggle = UIUtils::componentAt<engine::ui::UIToggle>(go, "toggle");
     if (m_toggle) {
         m_toggle->instantTween = true;
         engine::Ref<AccChargeChooseCell> self(this);

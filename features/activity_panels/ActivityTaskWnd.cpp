@@ -209,7 +209,7 @@ void ActivityTaskTitleCell::updateFinCount() {
     const int32_t f = Global::use<ActivityManager>().getAccTaskFinishNum(m_starnum);
     engine::GameObject* go = gameObject();
     // A level without rewards has no target to divide by: its bar stays empty.
-    if (auto* bar = widget::at<engine::ui::UIProgressBar>(go, "progress")) {
+    if (auto* bar = UIUtils::componentAt<engine::ui::UIProgressBar>(go, "progress")) {
         bar->setValue(activity_panels::questBar(f, max));
     }
     widget::setText(widget::labelAt(go, "progress/progressLb"), std::to_string(f) + "/" + std::to_string(max));
@@ -300,7 +300,7 @@ void ActivityTaskTitleCell::updateTaskContent() {
         }
     }
     m_taskcells = std::move(cells);
-    if (auto* bg = widget::at<engine::ui::UIWidget>(gameObject(), "contentwg/bgSp")) {
+    if (auto* bg = UIUtils::componentAt<engine::ui::UIWidget>(gameObject(), "contentwg/bgSp")) {
         bg->setHeight(ActivityTaskContentCell::BASE_HEIGHT * m_shownums + 30);
     }
 }

@@ -127,7 +127,7 @@ void ActivityBeatBossProgressCell::updateUI() {
     ActivityManager& mgr = Global::use<ActivityManager>();
     const int32_t wins = mgr.getBeatBossWinTimes();
     const int32_t prev = ActivityManager::getBeatBossBeforeRecvedTimes(m_accnum);
-    if (auto* bar = widget::at<engine::ui::UIProgressBar>(go, "bar")) {
+    if (auto* bar = UIUtils::componentAt<engine::ui::UIProgressBar>(go, "bar")) {
         bar->setValue(activity_panels::bossBar(wins, m_accnum, prev));
     }
     widget::show(widget::childAt(go, "finishSp"), wins >= m_accnum);
@@ -317,7 +317,7 @@ void ActivityDrawTenHeroWnd::initWnd() {
         HtmlUtils::getWidgetColorText(row ? row->name.str() : std::string(), RoleUtil::getHeroNameColorByProto(hero));
     widget::setText(widget::labelAt(gameObject(), "contentLb"),
                     plain(UIUtils::lanStr("ACTIVITY_DRAW_TEM_CONDITION_STR", {name})));
-    if (auto* model = widget::at<RotateModel>(gameObject(), "roleTexture"); model && hero != 0) {
+    if (auto* model = UIUtils::componentAt<RotateModel>(gameObject(), "roleTexture"); model && hero != 0) {
         model->setData(RoleUtil::getHeroOrRideModelId(hero, 0), nullptr, 0, nullptr, MODEL_RATE_TYPE);
     }
 }

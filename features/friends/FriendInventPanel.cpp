@@ -244,7 +244,7 @@ void FriendInventPanel::drawSubmit() {
     widget::show(widget::childAt(root, "submit/done"), false);
     const int32_t func = FunctionOpenDefine::FUNCTION_OPEN_ID_FRIENDINVENT;
     const bool open = Global::use<FunctionOpenManager>().getFuncIsopen(func);
-    if (auto* btn = widget::at<eui::UIButton>(root, "submit/input/confirmBtn")) {
+    if (auto* btn = UIUtils::componentAt<eui::UIButton>(root, "submit/input/confirmBtn")) {
         btn->setIsEnabled(open);
     }
     widget::setText(widget::labelAt(root, "submit/input/confirmBtn/btnLb"),

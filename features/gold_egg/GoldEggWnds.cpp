@@ -182,7 +182,7 @@ void GoldEggProgressCell::updateProgress() {
     GameObject* go = gameObject();
     const int32_t a = Global::use<GoldEggManager>().getAccCount();
     const int32_t t = row->target;
-    auto* bar = widget::at<engine::ui::UIProgressBar>(go, "progress");
+    auto* bar = UIUtils::componentAt<engine::ui::UIProgressBar>(go, "progress");
     auto* label = widget::labelAt(go, "targetLb");
     if (a < t) {
         const int32_t l = GoldEggManager::getLastAccCount(t);
@@ -1027,7 +1027,7 @@ void GoldEggRewardPreWnd::init() {
         m_tab = std::make_unique<QVTab>();
         m_tab->isSetEnabled = false;
         for (const char* name : {"normalBtn", "superBtn"}) {
-            if (auto* btn = widget::at<engine::ui::UIButton>(tabs, name)) {
+            if (auto* btn = UIUtils::componentAt<engine::ui::UIButton>(tabs, name)) {
                 m_tab->addBtn(btn);
             }
         }

@@ -209,7 +209,7 @@ void GuildConstructionWnd::updateExp() {
     const float value =
         needed > 0 ? std::clamp(static_cast<float>(m_data->p_guild_exp) / static_cast<float>(needed), 0.0f, 1.0f)
                    : 1.0f;
-    if (auto* bar = widget::at<engine::ui::UIProgressBar>(go, "left/expbar")) {
+    if (auto* bar = UIUtils::componentAt<engine::ui::UIProgressBar>(go, "left/expbar")) {
         bar->setValue(value);
     }
 }

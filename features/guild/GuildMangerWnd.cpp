@@ -384,7 +384,7 @@ void GuildMangerWnd::drawExp() {
     }
     engine::GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "left/expLb"), std::to_string(m_data->p_guild_exp) + "/" + std::to_string(row->exp));
-    if (auto* bar = widget::at<engine::ui::UIProgressBar>(go, "left/expbar")) {
+    if (auto* bar = UIUtils::componentAt<engine::ui::UIProgressBar>(go, "left/expbar")) {
         // The top level needs no more: its bar stays full.
         bar->setValue(row->exp > 0 ? static_cast<float>(m_data->p_guild_exp) / static_cast<float>(row->exp) : 1.0f);
     }

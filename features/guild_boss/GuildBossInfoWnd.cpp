@@ -123,7 +123,7 @@ void GuildBossInfoWnd::initWnd() {
     if (const auto* creature = Proto::findRowF<Proto::creature_proto>(int64_t{boss->monsterId},
                                                                       "for boss {}; no model or name", m_bossId)) {
         widget::setText(widget::labelAt(go, "titleLb"), std::string(creature->name));
-        if (auto* model = widget::at<RotateModel>(go, "modelTex")) {
+        if (auto* model = UIUtils::componentAt<RotateModel>(go, "modelTex")) {
             model->setData(creature->modelid, nullptr, 0, nullptr, MODEL_RATE_TYPE);
         }
     }

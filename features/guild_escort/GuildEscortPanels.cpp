@@ -685,7 +685,7 @@ void GuildEscortGuildRecordCell::SetData(const GridData& data) {
     setRichText(m_richText.get(), escortGuildRecordText(*m_data), ColorDefine::HINT_BLUE_TEXT_COLOR_STR);
     // A line that wrapped sits a little higher in its row.
     if (GameObject* msg = widget::childAt(gameObject(), "msg")) {
-        const auto* area = widget::at<engine::ui::UIWidget>(gameObject(), "msg/content");
+        const auto* area = UIUtils::componentAt<engine::ui::UIWidget>(gameObject(), "msg/content");
         const engine::Vector3 p = msg->transform()->localPosition();
         msg->transform()->setLocalPosition({p.x, area && area->height() > 30 ? 14.0f : 0.0f, p.z});
     }
@@ -812,10 +812,10 @@ void GuildEscortRecordWnd::setData(GuildEscortData* data, int32_t firstTab) {
 
 void GuildEscortRecordWnd::setDepth(int32_t depth) {
     BaseWnd::setDepth(depth);
-    if (auto* mine = widget::at<engine::ui::UIPanel>(gameObject(), "myPanel")) {
+    if (auto* mine = UIUtils::componentAt<engine::ui::UIPanel>(gameObject(), "myPanel")) {
         mine->setDepth(depth + 2);
     }
-    if (auto* guild = widget::at<engine::ui::UIPanel>(gameObject(), "guildPanel")) {
+    if (auto* guild = UIUtils::componentAt<engine::ui::UIPanel>(gameObject(), "guildPanel")) {
         guild->setDepth(depth + 3);
     }
 }

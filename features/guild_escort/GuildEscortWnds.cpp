@@ -322,7 +322,7 @@ void GuildEscortUIWnd::updateProgress() {
     const int32_t total = escortSettings().send_goods_time;
     // No run length: the bar stands full rather than taking a division by zero.
     const float value = total > 0 ? 1.0f - static_cast<float>(left) / static_cast<float>(total) : 1.0f;
-    if (auto* bar = widget::at<engine::ui::UIProgressBar>(gameObject(), "progress/bar")) {
+    if (auto* bar = UIUtils::componentAt<engine::ui::UIProgressBar>(gameObject(), "progress/bar")) {
         bar->setValue(std::clamp(value, 0.0f, 1.0f));
     }
     widget::setText(widget::labelAt(gameObject(), "progress/timeLb"), TimeUtils::formatTime(int64_t{left}));

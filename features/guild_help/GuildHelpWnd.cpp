@@ -61,7 +61,7 @@ BaseRoleCell* makeRoleCell(engine::GameObject* roleCellGo, engine::GameObject* p
 }
 
 void setBar(engine::GameObject* root, std::string_view path, float value) {
-    if (auto* bar = widget::at<engine::ui::UIProgressBar>(root, path)) {
+    if (auto* bar = UIUtils::componentAt<engine::ui::UIProgressBar>(root, path)) {
         bar->setValue(value);
     }
 }

@@ -54,19 +54,19 @@ void BaseItem::init() {
     m_effectGroup = root->findChild("effect");
     m_iconGo = root->findChild("item/iconsp");
     m_headGo = root->findChild("hero/headsp");
-    m_qualitySp = widget::at<engine::ui::UISprite>(root, "item/qualitysp");
-    m_iconSp = widget::at<engine::ui::UISprite>(root, "item/iconsp");
-    m_frameSp = widget::at<engine::ui::UISprite>(root, "hero/framesp");
-    m_headSp = widget::at<engine::ui::UISprite>(root, "hero/headsp");
-    m_rideTagSp = widget::at<engine::ui::UISprite>(root, "hero/ridetagsp");
-    m_selectSp = widget::at<engine::ui::UISprite>(root, "selectsp");
-    m_fragSp = widget::at<engine::ui::UISprite>(root, "fragsp");
-    m_enchantSp = widget::at<engine::ui::UISprite>(root, "enchantsp");
-    m_advanceLb = widget::at<engine::ui::UILabel>(root, "hero/advanceLb");
-    m_fragNumLb = widget::at<engine::ui::UILabel>(root, "fragsp/numLb");
-    m_nameLb = widget::at<engine::ui::UILabel>(root, "nameLb");
-    m_countLb = widget::at<engine::ui::UILabel>(root, "countLb");
-    m_effectLb = widget::at<engine::ui::UILabel>(root, "effect/effectLb");
+    m_qualitySp = UIUtils::componentAt<engine::ui::UISprite>(root, "item/qualitysp");
+    m_iconSp = UIUtils::componentAt<engine::ui::UISprite>(root, "item/iconsp");
+    m_frameSp = UIUtils::componentAt<engine::ui::UISprite>(root, "hero/framesp");
+    m_headSp = UIUtils::componentAt<engine::ui::UISprite>(root, "hero/headsp");
+    m_rideTagSp = UIUtils::componentAt<engine::ui::UISprite>(root, "hero/ridetagsp");
+    m_selectSp = UIUtils::componentAt<engine::ui::UISprite>(root, "selectsp");
+    m_fragSp = UIUtils::componentAt<engine::ui::UISprite>(root, "fragsp");
+    m_enchantSp = UIUtils::componentAt<engine::ui::UISprite>(root, "enchantsp");
+    m_advanceLb = UIUtils::componentAt<engine::ui::UILabel>(root, "hero/advanceLb");
+    m_fragNumLb = UIUtils::componentAt<engine::ui::UILabel>(root, "fragsp/numLb");
+    m_nameLb = UIUtils::componentAt<engine::ui::UILabel>(root, "nameLb");
+    m_countLb = UIUtils::componentAt<engine::ui::UILabel>(root, "countLb");
+    m_effectLb = UIUtils::componentAt<engine::ui::UILabel>(root, "effect/effectLb");
     // Dragging on the icon scrolls the list around the cell.
     for (engine::GameObject* go : {m_iconGo.get(), m_headGo.get()}) {
         if (go && !go->GetComponent<QVDragScrollView>()) {

@@ -140,7 +140,7 @@ void LeagueJoinPanel::init() {
     m_isinit = true;
     engine::GameObject* go = gameObject();
     engine::GameObject* search = widget::childAt(go, "searchnode");
-    m_input = widget::at<engine::ui::UIInput>(search, "ChatInput");
+    m_input = UIUtils::componentAt<engine::ui::UIInput>(search, "ChatInput");
     m_languageLb = widget::labelAt(search, "languagebtn/btnLb");
     m_languageId = 0;
     if (m_input) {
@@ -220,7 +220,7 @@ void LeagueCreatePanel::init() {
     keyText(widget::labelAt(go, "left/titleLb"), "LEAGUE_CHANGE_FLAG_TITLE_STR");
     keyText(widget::labelAt(go, "right/guildLb"), "LEAGUE_NAME_STR");
     keyText(widget::labelAt(go, "createbtn/btnLb"), "LEAGUE_CREAT_STR");
-    m_input = widget::at<engine::ui::UIInput>(go, "right/ChatInput");
+    m_input = UIUtils::componentAt<engine::ui::UIInput>(go, "right/ChatInput");
     if (m_input) {
         m_input->setDefaultText(UIUtils::lanStr("LEAGUE_INPUT_NAME_DEFAULT_STR"));
     }

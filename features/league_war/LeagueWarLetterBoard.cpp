@@ -283,7 +283,7 @@ void LeagueWarMessagePanel::init() {
     m_emptyLb = widget::childAt(go, "emptytipLb");
     keyText(widget::labelAt(go, "emptytipLb"), "LEAGUE_MEMBER_LEAVEMESSAGE_EMPTY_STR");
     m_bottom = widget::childAt(go, "Bottom");
-    m_input = widget::at<engine::ui::UIInput>(m_bottom.get(), "ChatInput");
+    m_input = UIUtils::componentAt<engine::ui::UIInput>(m_bottom.get(), "ChatInput");
     if (m_input) {
         m_input->setDefaultText(UIUtils::lanStr("LEAGUE_MEMBER_LEAVEMESSAGE_INPUT_STR"));
     }

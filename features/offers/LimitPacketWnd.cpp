@@ -194,16 +194,16 @@ void LimitPacketCell::initPosAndColor() {
     offer_page::takeFrom(p, "counttime", left ? "leftcounttime" : "rightcounttime");
     offer_page::takeFrom(p, "content/contenttex", left ? "leftsmallicon" : "rightsmallicon", true);
     offer_page::takeFrom(p, "content/contenttex1", left ? "lefticon1" : "righticon1", true);
-    auto* role = widget::at<engine::ui::UITexture>(p, "roletexture");
+    auto* role = UIUtils::componentAt<engine::ui::UITexture>(p, "roletexture");
     offer_page::placeRole(role, type->isturn, type->texturepos, type->rect);
     offer_page::tint(p, "content/titleSp", offer_page::colorOf(type->color));
     offer_page::tint(p, "content/titleRightSp", offer_page::colorOf(type->color));
     offer_page::tint(p, "content/bgTex", offer_page::colorOf(type->bgcolor));
     engine::Ref<LimitPacketCell> self(this);
     m_rolePicture.request(role, roletexturepath, true, [self]() -> engine::ui::UITexture* {
-        return self && !self->m_is_destroy
-                   ? widget::at<engine::ui::UITexture>(widget::childAt(self->gameObject(), PANEL), "roletexture")
-                   : nullptr;
+        return self && !self->m_is_destroy ? UIUtils::componentAt<engine::ui::UITexture>(
+                                                 widget::childAt(self->gameObject(), PANEL), "roletexture")
+                                           : nullptr;
     });
 }
 

@@ -110,7 +110,7 @@ void ScoreTableSeqProgressCell::updateProgress() {
     GameObject* go = gameObject();
     const int32_t s = m_seqnum;
     const int32_t n = m_data->p_number;
-    auto* bar = widget::at<engine::ui::UIProgressBar>(go, "tiaosp");
+    auto* bar = UIUtils::componentAt<engine::ui::UIProgressBar>(go, "tiaosp");
     auto* label = widget::labelAt(go, "numLb");
     if (s < n) {
         const int32_t p = Global::use<ScoreTableManager>().getLastSeqBoxNums(m_data->p_seq_id, m_data->p_id);

@@ -265,7 +265,7 @@ void ScoreTableBoxProgressCell::updateUI() {
     auto* num = widget::labelAt(root, "numLb");
     widget::setText(num, std::to_string(m_boxdata->p_turn_times));
     const auto progress = Global::use<ScoreTableManager>().getBoxProgress(*m_boxdata);
-    if (auto* bar = widget::at<engine::ui::UIProgressBar>(root, "tiaosp")) {
+    if (auto* bar = UIUtils::componentAt<engine::ui::UIProgressBar>(root, "tiaosp")) {
         bar->setValue(progress.value);
     }
     widget::show(widget::childAt(root, "finish"), progress.finished);

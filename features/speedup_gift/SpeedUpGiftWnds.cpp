@@ -250,7 +250,7 @@ void SpeedUpGiftWnd::setData(const Args& list) {
 
 void SpeedUpGiftWnd::init() {
     GameObject* root = gameObject();
-    m_closeBtn = widget::at<engine::ui::UIButton>(root, "top/closeBtn");
+    m_closeBtn = UIUtils::componentAt<engine::ui::UIButton>(root, "top/closeBtn");
     initRankGrid();
     initFixLb({widget::labelAt(root, "rank/emptyLb"), widget::labelAt(root, "previewBtn/label"),
                widget::labelAt(root, "rank/myCaptionLb"), widget::labelAt(root, "cdCaptionLb"),
@@ -417,7 +417,7 @@ void SpeedUpGiftPreviewWnd::setData(const Args& list) {
 
 void SpeedUpGiftPreviewWnd::init() {
     GameObject* root = gameObject();
-    m_closeBtn = widget::at<engine::ui::UIButton>(root, "closeBtn");
+    m_closeBtn = UIUtils::componentAt<engine::ui::UIButton>(root, "closeBtn");
     initFixLb({widget::labelAt(root, "titleLb"), widget::labelAt(root, "tipsLb")},
               {"Common_Reward_Preview_STR", "SPEEDUP_GIFT_PREVIEW_TIPS"});
     NewBaseWnd::init();

@@ -48,10 +48,10 @@ const Proto::tech_protoItem* techRow(int32_t id) {
 void TechCell::init() {
     GameObject* root = gameObject();
     m_techinfoform = widget::childAt(root, "techinfo");
-    m_techbgSp = widget::at<engine::ui::UISprite>(root, "techinfo/techbgsp");
-    m_techSp = widget::at<engine::ui::UISprite>(root, "techinfo/techsp");
+    m_techbgSp = UIUtils::componentAt<engine::ui::UISprite>(root, "techinfo/techbgsp");
+    m_techSp = UIUtils::componentAt<engine::ui::UISprite>(root, "techinfo/techsp");
     m_progressform = widget::childAt(root, "progress");
-    m_progressbar = widget::at<engine::ui::UIProgressBar>(root, "progress/barsp");
+    m_progressbar = UIUtils::componentAt<engine::ui::UIProgressBar>(root, "progress/barsp");
     m_progressLb = labelAt(root, "progress/progressLb");
     if (m_techSp) {
         // A drag that starts on the icon drags the list it sits in.
@@ -99,7 +99,7 @@ void TechCell::updateProgressBar() {
 void TechWithEffectCell::initEffect() {
     init();
     GameObject* root = gameObject();
-    m_finishSp = widget::at<engine::ui::UISprite>(root, "finishsp");
+    m_finishSp = UIUtils::componentAt<engine::ui::UISprite>(root, "finishsp");
     m_effectform = widget::childAt(root, "effect");
     m_effectLb = labelAt(root, "effect/effectLb");
     if (m_techSp) {
@@ -292,7 +292,7 @@ void TechQueueBar::init() {
     GameObject* root = gameObject();
     m_quitBtn = widget::childAt(root, "quitBtn");
     m_actionBtn = widget::childAt(root, "actionBtn");
-    m_actionTagSp = widget::at<engine::ui::UISprite>(root, "actionBtn/iconsp");
+    m_actionTagSp = UIUtils::componentAt<engine::ui::UISprite>(root, "actionBtn/iconsp");
     m_actionBtnLb = labelAt(root, "actionBtn/btnLb");
     if (m_actionBtn) {
         auto* action = m_actionBtn->AddComponent<ConstructActionBtn>();
@@ -313,8 +313,8 @@ void TechQueueBar::init() {
         m_actionBtn->transform()->setLocalPosition(actionAt->transform()->localPosition());
     }
     m_barform = widget::childAt(root, "Bar");
-    m_bar = widget::at<engine::ui::UIProgressBar>(root, "Bar/barsp");
-    m_progresstopSp = widget::at<engine::ui::UISprite>(root, "Bar/barsp");
+    m_bar = UIUtils::componentAt<engine::ui::UIProgressBar>(root, "Bar/barsp");
+    m_progresstopSp = UIUtils::componentAt<engine::ui::UISprite>(root, "Bar/barsp");
     m_nameLb = labelAt(root, "Bar/nameLb");
     if (m_nameLb) {
         m_labelTween = m_nameLb->gameObject()->AddComponent<TwoLabelChangeTween>();

@@ -28,7 +28,7 @@ void drawVipHeader(GameObject* root) {
         widget::show(next, true);
         widget::setText(widget::labelAt(root, "nextLb"), VIPManager::getVipString(level + 1));
     }
-    if (auto* bar = widget::at<engine::ui::UIProgressBar>(root, "expBar")) {
+    if (auto* bar = UIUtils::componentAt<engine::ui::UIProgressBar>(root, "expBar")) {
         bar->setValue(vip.getExpFraction());
     }
     widget::setText(widget::labelAt(root, "expLb"),

@@ -152,7 +152,7 @@ void FieldResultTeamDamageCell::setData(const qz_net::g_outpost_damage& data, en
     auto* lb = widget::labelAt(root, "barLb");
     widget::setText(lb, "0.0%");
     const float share = static_cast<float>(data.permillage) / 1000.0f;
-    if (auto* bar = widget::at<engine::ui::UIProgressBar>(root, "bar")) {
+    if (auto* bar = UIUtils::componentAt<engine::ui::UIProgressBar>(root, "bar")) {
         auto* qv = root->AddComponent<QVBar>();
         qv->setTargetBar(bar);
         engine::Ref<engine::ui::UILabel> label(lb);
@@ -397,7 +397,7 @@ void FieldResultRoleCell::setdata(const LordExpInfo& record, int32_t gained, boo
     if (addlevel > 0 && p_parent) {
         p_parent->p_ishavelevelup = true;
     }
-    auto* bar = widget::at<engine::ui::UIProgressBar>(root, "expBar");
+    auto* bar = UIUtils::componentAt<engine::ui::UIProgressBar>(root, "expBar");
     auto* qv = root->AddComponent<QVBar>();
     p_bar = qv;
     qv->setTargetBar(bar, expLb, 0, addExpValue);
@@ -895,7 +895,7 @@ void FieldResultWnd::_OnDestroy() {
 void FieldResultWnd::setDepth(int32_t depth) {
     CampaignWnd::setDepth(depth);
     // The team rewards scroll in their own panel, just above the window.
-    if (auto* grid = widget::at<engine::ui::UIPanel>(gameObject(), "team/rewardGrid")) {
+    if (auto* grid = UIUtils::componentAt<engine::ui::UIPanel>(gameObject(), "team/rewardGrid")) {
         grid->setDepth(depth + 1);
     }
 }

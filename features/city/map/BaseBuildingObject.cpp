@@ -124,22 +124,22 @@ void BaseBuildingObject::initBuilding() {
 void BaseBuildingObject::_init() {
     m_isinit = true;
     GameObject* go = gameObject();
-    m_buildSp = widget::at<UISprite>(go, "buildsp");
-    m_functagSp = widget::at<UISprite>(go, "buildtagsp");
+    m_buildSp = UIUtils::componentAt<UISprite>(go, "buildsp");
+    m_functagSp = UIUtils::componentAt<UISprite>(go, "buildtagsp");
     m_wordtipform = widget::childAt(go, "wordtag");
-    m_wordLb = widget::at<UILabel>(go, "wordtag/wordLb");
+    m_wordLb = UIUtils::componentAt<UILabel>(go, "wordtag/wordLb");
     m_upgradingform = widget::childAt(go, "upgradingform");
-    m_upgradeSp = widget::at<UISprite>(go, "upgradingform/buildupgrade");
+    m_upgradeSp = UIUtils::componentAt<UISprite>(go, "upgradingform/buildupgrade");
     m_lefttimeform = widget::childAt(go, "upgradingform/lefttimeform");
-    m_lefttimeLb = widget::at<UILabel>(go, "upgradingform/lefttimeform/timeLb");
-    m_timeBar = widget::at<engine::ui::UIProgressBar>(go, "upgradingform/lefttimeform/timebarsp");
+    m_lefttimeLb = UIUtils::componentAt<UILabel>(go, "upgradingform/lefttimeform/timeLb");
+    m_timeBar = UIUtils::componentAt<engine::ui::UIProgressBar>(go, "upgradingform/lefttimeform/timebarsp");
     m_nameform = widget::childAt(go, "nameform");
-    m_nameLb = widget::at<UILabel>(go, "nameform/nameLb");
-    m_namebgSp = widget::at<UISprite>(go, "nameform/namebgsp");
+    m_nameLb = UIUtils::componentAt<UILabel>(go, "nameform/nameLb");
+    m_namebgSp = UIUtils::componentAt<UISprite>(go, "nameform/namebgsp");
     m_levelform = widget::childAt(go, "nameform/levelupform");
-    m_levelBgSp = widget::at<UISprite>(go, "nameform/levelupform/levelbgsp");
-    m_levelLb = widget::at<UILabel>(go, "nameform/levelupform/levelLb");
-    m_canlevelSp = widget::at<UISprite>(go, "nameform/canlevelupsp");
+    m_levelBgSp = UIUtils::componentAt<UISprite>(go, "nameform/levelupform/levelbgsp");
+    m_levelLb = UIUtils::componentAt<UILabel>(go, "nameform/levelupform/levelLb");
+    m_canlevelSp = UIUtils::componentAt<UISprite>(go, "nameform/canlevelupsp");
     if (m_namebgSp) {
         m_nameOrigionWidth = m_namebgSp->width();
     }
