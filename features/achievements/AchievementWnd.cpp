@@ -20,6 +20,7 @@
 #include "ui/text/QVSpriteAnimation.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 
 #include <algorithm>
@@ -76,12 +77,7 @@ void AchievementCell::init() {
     if (GameObject* btn = widget::childAt(go, "goBtn")) {
         // A drag that starts on the button still scrolls the list.
         btn->GetOrAddComponent<QVDragScrollView>();
-        engine::Ref<AchievementCell> self(this);
-        engine::ui::UIEventListener::get(btn)->onClick = [self](GameObject*) {
-            if (self) {
-                self->onGoField();
-            }
-        };
+        widget::onClick(btn, this, [](auto& s) { s.onGoField(); });
     }
     if (GameObject* fx = widget::childAt(go, "goBtn/effectSp")) {
         fx->GetOrAddComponent<QVSpriteAnimation>();

@@ -15,6 +15,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -70,12 +71,7 @@ void ActivityTotalCell::init() {
     if (engine::GameObject* btn = goButton()) {
         // A drag that starts on the go button scrolls the list.
         btn->GetOrAddComponent<QVDragScrollView>();
-        engine::Ref<ActivityTotalCell> self(this);
-        engine::ui::UIEventListener::get(btn)->onClick = [self](engine::GameObject*) {
-            if (self) {
-                self->onChoose();
-            }
-        };
+        widget::onClick(btn, this, [](auto& s) { s.onChoose(); });
     }
 }
 
@@ -218,12 +214,7 @@ void DailyActivityTypeCell::init() {
     m_isinit = true;
     widget::setText(widget::labelAt(gameObject(), "detailBtn/btnLb"), UIUtils::lanStr(GO_TEXT));
     if (engine::GameObject* btn = widget::childAt(gameObject(), "detailBtn")) {
-        engine::Ref<DailyActivityTypeCell> self(this);
-        engine::ui::UIEventListener::get(btn)->onClick = [self](engine::GameObject*) {
-            if (self) {
-                self->onClickDetail();
-            }
-        };
+        widget::onClick(btn, this, [](auto& s) { s.onClickDetail(); });
     }
 }
 

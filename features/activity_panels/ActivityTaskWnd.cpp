@@ -22,6 +22,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
@@ -86,12 +87,9 @@ void ActivityTaskContentCell::init() {
     }
     widget::setText(widget::labelAt(go, "getwg/getBtn/btnLb"), UIUtils::lanStr("Common_Receive_Str"));
     widget::setText(widget::labelAt(go, "hadwg/hadLb"), UIUtils::lanStr("VIP_LANGUAGE_HAD_GET_BTN_STR"));
-    engine::Ref<ActivityTaskContentCell> self(this);
-    widget::onTap(widget::childAt(go, "getwg/getBtn"), [self] {
+    widget::onClick(widget::childAt(go, "getwg/getBtn"), this, [](auto& s) {
         // The server judges the claim, also before the target is reached.
-        if (self) {
-            Global::use<ActivityManager>().send_acc_quest_rewards_c2s(self->m_rewardId);
-        }
+        Global::use<ActivityManager>().send_acc_quest_rewards_c2s(s.m_rewardId);
     });
 }
 
@@ -174,12 +172,7 @@ void ActivityTaskTitleCell::init() {
     if (bg) {
         bg->GetOrAddComponent<QVDragScrollView>();
     }
-    engine::Ref<ActivityTaskTitleCell> self(this);
-    widget::onTap(bg, [self] {
-        if (self) {
-            self->_updateVisible(!self->m_isshow);
-        }
-    });
+    widget::onClick(bg, this, [](auto& s) { s._updateVisible(!s.m_isshow); });
 }
 
 void ActivityTaskTitleCell::SetData(const GridData& data) {

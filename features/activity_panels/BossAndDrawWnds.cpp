@@ -1,5 +1,6 @@
 #include "features/activity_panels/BossAndDrawWnds.h"
 #include "features/recruiting/NewBarWindows.h"
+#include "ui/utils/WidgetEvents.h"
 
 #include "core/log/LoggerHelper.h"
 #include "defs/ActivityDefine.h"
@@ -104,12 +105,11 @@ void ActivityBeatBossProgressCell::init() {
         return;
     }
     is_init = true;
-    engine::Ref<ActivityBeatBossProgressCell> self(this);
-    widget::onTap(widget::childAt(gameObject(), "boxSp"), [self] {
+    widget::onClick(widget::childAt(gameObject(), "boxSp"), this, [](auto& s) {
         // A cell the table gave no count to has no box to show.
-        if (self && self->is_havedata) {
+        if (s.is_havedata) {
             Global::use<PopWindowManager>().open(WndNameDefine::COMMON_BOX_REWARD_WND_NAME,
-                                                 Args{BOX_OF_BEAT_BOSS, Args{self->m_accnum}});
+                                                 Args{BOX_OF_BEAT_BOSS, Args{s.m_accnum}});
         }
     });
 }
@@ -168,12 +168,7 @@ void ActivityBeatBossWnd::init() {
     widget::setText(widget::labelAt(go, "timeTitleLb"), UIUtils::lanStr("COMMON_COUNT_TIME_WITH_OUT_MAOHAO_STR"));
     widget::setText(widget::labelAt(go, "goBtn/btnLb"), UIUtils::lanStr("ACTIVITY_BEATBOSS_GOTO_BEAT_BTN_STR"));
     closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
-    engine::Ref<ActivityBeatBossWnd> self(this);
-    widget::onTap(widget::childAt(go, "goBtn"), [self] {
-        if (self) {
-            self->ongetGo();
-        }
-    });
+    widget::onClick(widget::childAt(go, "goBtn"), this, [](auto& s) { s.ongetGo(); });
     m_isinit = true;
 }
 
@@ -285,14 +280,9 @@ void ActivityDrawTenHeroWnd::init() {
     }
     engine::GameObject* go = gameObject();
     activity_panels::addTopBar(widget::childAt(go, "topbar"), WndNameDefine::ACTIVITY_ACC_TEN_DRAW_NAME);
-    engine::Ref<ActivityDrawTenHeroWnd> self(this);
     if (engine::GameObject* tex = widget::childAt(go, "roleTexture")) {
         tex->GetOrAddComponent<RotateModel>()->p_needaction = false;
-        widget::onTap(tex, [self] {
-            if (self) {
-                self->onClickRole();
-            }
-        });
+        widget::onClick(tex, this, [](auto& s) { s.onClickRole(); });
     }
     const auto* row = Proto::activity_proto::Instance().Find(int64_t{DRAW});
     widget::setText(widget::labelAt(go, "titleLb"), row ? row->name.str() : std::string());
@@ -300,11 +290,7 @@ void ActivityDrawTenHeroWnd::init() {
     widget::setText(widget::labelAt(go, "goBtn/btnLb"), UIUtils::lanStr("ACTIVITY_DRAW_TEM_GODRAWBTN_STR"));
     widget::setText(widget::labelAt(go, "tipLb"), UIUtils::lanStr("ACTIVITY_BEAT_BOSS_GET_REWARD_TIPS_STR"));
     closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
-    widget::onTap(widget::childAt(go, "goBtn"), [self] {
-        if (self) {
-            self->ongetGo();
-        }
-    });
+    widget::onClick(widget::childAt(go, "goBtn"), this, [](auto& s) { s.ongetGo(); });
     m_isinit = true;
 }
 

@@ -26,6 +26,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
@@ -115,12 +116,7 @@ void ArenaShopBigCell::init() {
     is_init = true;
     GameObject* root = gameObject();
     m_cells.clear();
-    engine::Ref<ArenaShopBigCell> self(this);
-    widget::onTap(widget::childAt(root, "normal/refreshBtn"), [self] {
-        if (self) {
-            self->onClickRefresh();
-        }
-    });
+    widget::onClick(widget::childAt(root, "normal/refreshBtn"), this, [](auto& s) { s.onClickRefresh(); });
     setText(widget::labelAt(root, "normal/maxLb"), UIUtils::lanStr("ARENA_LANGUAGE_HONOUR_SHOP_REFRESH_TOMAX_STR"));
     setText(widget::labelAt(root, "normal/refreshBtn/btnLb"), UIUtils::lanStr("ARENA_LANGUAGE_HONOUR_REFRESH_BTN_STR"));
 }

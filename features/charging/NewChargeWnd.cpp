@@ -17,6 +17,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -128,12 +129,7 @@ void NewChargeWnd::bind() {
         }
     }
     widget::setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("CHARGE_LANGUAGE_WND_TITLE_STR"));
-    engine::Ref<NewChargeWnd> self(this);
-    widget::onRelease(widget::childAt(root, "closeBtn"), [self] {
-        if (self) {
-            self->onClickClose();
-        }
-    });
+    widget::onRelease(widget::childAt(root, "closeBtn"), this, [](auto& s) { s.onClickClose(); });
     widget::onTap(widget::childAt(root, "vipeffectBtn"),
                   [] { Global::use<PopWindowManager>().open(WndNameDefine::VIP_EFFECT_WND_NAME, {}); });
 }

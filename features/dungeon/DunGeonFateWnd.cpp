@@ -30,6 +30,7 @@
 #include "ui/root/UIManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
@@ -279,26 +280,10 @@ void DunGeonFateWnd::build() {
             }
         });
     }
-    widget::onTap(widget::childAt(root, "fate/changeBtn"), [self] {
-        if (self) {
-            self->onClickChange();
-        }
-    });
-    widget::onTap(widget::childAt(root, "fate/enterBtn"), [self] {
-        if (self) {
-            self->onClickEnter();
-        }
-    });
-    widget::onTap(widget::childAt(root, "detailBtn"), [self] {
-        if (self) {
-            self->onClickDetail();
-        }
-    });
-    onRelease(widget::childAt(root, "closeBtn"), [self] {
-        if (self) {
-            self->onClickClose();
-        }
-    });
+    widget::onClick(widget::childAt(root, "fate/changeBtn"), this, [](auto& s) { s.onClickChange(); });
+    widget::onClick(widget::childAt(root, "fate/enterBtn"), this, [](auto& s) { s.onClickEnter(); });
+    widget::onClick(widget::childAt(root, "detailBtn"), this, [](auto& s) { s.onClickDetail(); });
+    widget::onRelease(widget::childAt(root, "closeBtn"), this, [](auto& s) { s.onClickClose(); });
     m_isinit = true;
 }
 

@@ -21,6 +21,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
@@ -63,12 +64,7 @@ const DialogCallback& resetConfirmed() {
 
 void DunGeonProgressCell::init() {
     m_isinit = true;
-    engine::Ref<DunGeonProgressCell> self(this);
-    widget::onTap(widget::childAt(gameObject(), "boxSp"), [self] {
-        if (self) {
-            self->onClickBox();
-        }
-    });
+    widget::onClick(widget::childAt(gameObject(), "boxSp"), this, [](auto& s) { s.onClickBox(); });
 }
 
 void DunGeonProgressCell::setDate(int32_t boxId) {
@@ -187,12 +183,7 @@ void DunGeonUIWnd::build() {
     if (GameObject* touch = widget::childAt(root, "touch")) {
         m_touch = touch->GetOrAddComponent<DunGeonTouch>();
     }
-    engine::Ref<DunGeonUIWnd> self(this);
-    onRelease(widget::childAt(root, "buttons/closeBtn"), [self] {
-        if (self) {
-            self->onClickWnd();
-        }
-    });
+    widget::onRelease(widget::childAt(root, "buttons/closeBtn"), this, [](auto& s) { s.onClickWnd(); });
     widget::onTap(widget::childAt(root, "buttons/explainBtn"), [] {
         Global::use<PopWindowManager>().open(WndNameDefine::EXPLAIN_WND,
                                              Args{static_cast<int32_t>(ExplainDefine::ExplainType::DUNGEON)});
@@ -208,11 +199,7 @@ void DunGeonUIWnd::build() {
                   [] { Global::use<PopWindowManager>().open(WndNameDefine::EMBATTLE_WND_NAME, {}); });
     widget::onTap(widget::childAt(root, "buttons/topRankBtn"),
                   [] { Global::use<DunGeonManager>().send_dungeon_query_top_records_c2s(); });
-    widget::onTap(widget::childAt(root, "resetBtn"), [self] {
-        if (self) {
-            self->onClickReset();
-        }
-    });
+    widget::onClick(widget::childAt(root, "resetBtn"), this, [](auto& s) { s.onClickReset(); });
     m_isinit = true;
 }
 

@@ -24,6 +24,7 @@
 #include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "world/model/UIModelShow.h"
 
@@ -86,23 +87,12 @@ void GuildBossInfoWnd::init() {
         grid->init();
         grid->setContainerSize(1, RIGHT_CONTENT_HEIGHT);
     }
-    engine::Ref<GuildBossInfoWnd> self(this);
-    onTap(widget::childAt(go, "challengeBtn"), [self] {
-        if (self) {
-            self->onChallenge();
-        }
-    });
+    widget::onClick(widget::childAt(go, "challengeBtn"), this, [](auto& s) { s.onChallenge(); });
     // The sweeps are the server's to refuse: the client checks no stamina for them.
-    onTap(widget::childAt(go, "sweepOneBtn"), [self] {
-        if (self) {
-            Global::use<GuildBossManager>().send_guild_boss_sweep_c2s(self->m_bossId, 1);
-        }
-    });
-    onTap(widget::childAt(go, "sweepFiveBtn"), [self] {
-        if (self) {
-            Global::use<GuildBossManager>().send_guild_boss_sweep_c2s(self->m_bossId, 5);
-        }
-    });
+    widget::onClick(widget::childAt(go, "sweepOneBtn"), this,
+                    [](auto& s) { Global::use<GuildBossManager>().send_guild_boss_sweep_c2s(s.m_bossId, 1); });
+    widget::onClick(widget::childAt(go, "sweepFiveBtn"), this,
+                    [](auto& s) { Global::use<GuildBossManager>().send_guild_boss_sweep_c2s(s.m_bossId, 5); });
     closeOnRelease(widget::childAt(go, "closeBtn"), W::GUILDBOSS_INFO_WND_NAME);
 }
 

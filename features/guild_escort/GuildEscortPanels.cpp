@@ -32,6 +32,7 @@
 #include "ui/text/ResourceTip.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/widgets/QVIconTab.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
@@ -167,13 +168,9 @@ void GuildEscortGoodsCell::init() {
     GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "acceptBtn/btnLb"), UIUtils::lanStr("GUILD_CAR_LANGUAGE_ACCEPT_GOODS_BTN_STR"));
     widget::setText(widget::labelAt(go, "acceptedSp/acceptedLb"), UIUtils::lanStr("GUILD_CAR_LANGUAGE_HAD_ACCEPT_STR"));
-    engine::Ref<GuildEscortGoodsCell> self(this);
     // The server counts the goods taken: the client sends at once.
-    onTap(widget::childAt(go, "acceptBtn"), [self] {
-        if (self) {
-            Global::use<GuildEscortManager>().send_g_cargo_recv_c2s(self->m_goodsId);
-        }
-    });
+    widget::onClick(widget::childAt(go, "acceptBtn"), this,
+                    [](auto& s) { Global::use<GuildEscortManager>().send_g_cargo_recv_c2s(s.m_goodsId); });
 }
 
 void GuildEscortGoodsCell::SetData(const GridData& data) {
@@ -285,15 +282,10 @@ void GuildEscortTeamRoleCell::init() {
     m_isinit = true;
     GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "wait/waitLb"), UIUtils::lanStr("GUILD_CAR_LANGUAGE_WAIT_TEAM_STR"));
-    engine::Ref<GuildEscortTeamRoleCell> self(this);
-    onTap(widget::childAt(go, "actionBtn"), [self] {
-        if (self) {
-            self->onClickAction();
-        }
-    });
-    onTap(widget::childAt(go, "member/headSp"), [self] {
-        if (self && self->m_team) {
-            inspectByName(self->m_team->getRoleDataByPos(self->m_pos).p_rolename);
+    widget::onClick(widget::childAt(go, "actionBtn"), this, [](auto& s) { s.onClickAction(); });
+    widget::onClick(widget::childAt(go, "member/headSp"), this, [](auto& s) {
+        if (s.m_team) {
+            inspectByName(s.m_team->getRoleDataByPos(s.m_pos).p_rolename);
         }
     });
 }
@@ -500,11 +492,7 @@ void GuildEscortTeamInfoWnd::init() {
         }
     }
     engine::Ref<GuildEscortTeamInfoWnd> self(this);
-    onTap(widget::childAt(go, "actionBtn"), [self] {
-        if (self) {
-            self->onClickAction();
-        }
-    });
+    widget::onClick(widget::childAt(go, "actionBtn"), this, [](auto& s) { s.onClickAction(); });
     for (size_t i = 0; i < 2; ++i) {
         onTap(widget::childAt(go, i == 0 ? "crewLb1" : "crewLb2"), [self, i] {
             if (self && i < self->m_crew.size()) {
@@ -623,12 +611,7 @@ void GuildEscortMyRecortCell::init() {
     GameObject* go = gameObject();
     m_richText = makeRichText(go);
     widget::setText(widget::labelAt(go, "watchBtn/btnLb"), UIUtils::lanStr("GUILD_CAR_LANGUAGE_RECORD_WATCH_BTN_STR"));
-    engine::Ref<GuildEscortMyRecortCell> self(this);
-    onTap(widget::childAt(go, "watchBtn"), [self] {
-        if (self) {
-            self->onClickWatch();
-        }
-    });
+    widget::onClick(widget::childAt(go, "watchBtn"), this, [](auto& s) { s.onClickWatch(); });
 }
 
 void GuildEscortMyRecortCell::SetData(const GridData& data) {

@@ -17,6 +17,7 @@
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 
 namespace kt {
@@ -94,12 +95,7 @@ void ItemCell::init() {
         if (!m_btn->GetComponent<QVDragScrollView>()) {
             m_btn->AddComponent<QVDragScrollView>();
         }
-        engine::Ref<ItemCell> self(this);
-        engine::ui::UIEventListener::get(m_btn.get())->onClick = [self](engine::GameObject*) {
-            if (self) {
-                self->OnCellClick();
-            }
-        };
+        widget::onClick(m_btn.get(), this, [](auto& s) { s.OnCellClick(); });
     }
     is_init = true;
     if (m_itemdata) {

@@ -58,11 +58,11 @@ void LeagueJoinCell::initExtra() {
          .apply = [=](int64_t id) { Global::use<LeagueManager>().send_league_apply_c2s(leagueId(id)); },
          .cancel = [=](int64_t id) { Global::use<LeagueManager>().send_league_cancel_apply_c2s(leagueId(id)); }});
     if (m_rolenumSp) {
-        engine::ui::UIEventListener::get(m_rolenumSp.get())->onClick = [self](engine::GameObject*) {
-            if (self && self->m_data) {
-                Global::use<LeagueManager>().send_league_query_members_c2s(self->m_data->p_leagueid);
+        widget::onClick(m_rolenumSp.get(), this, [](auto& s) {
+            if (s.m_data) {
+                Global::use<LeagueManager>().send_league_query_members_c2s(s.m_data->p_leagueid);
             }
-        };
+        });
     }
 }
 
@@ -88,20 +88,19 @@ void LeagueInviteCell::initExtra() {
     engine::GameObject* go = root();
     keyText(widget::labelAt(go, "agreebtn/btnLb"), "GUILD_LANGUAGE_GUILDMANAGER_BTN_AGREE_STR");
     keyText(widget::labelAt(go, "refusebtn/btnLb"), "GUILD_LANGUAGE_GUILDMANAGER_BTN_REFUSE_STR");
-    engine::Ref<LeagueInviteCell> self(this);
     if (engine::GameObject* agree = widget::childAt(go, "agreebtn")) {
-        engine::ui::UIEventListener::get(agree)->onClick = [self](engine::GameObject*) {
-            if (self && self->m_data) {
-                Global::use<LeagueManager>().send_league_accept_invite_c2s(self->m_data->p_leagueid);
+        widget::onClick(agree, this, [](auto& s) {
+            if (s.m_data) {
+                Global::use<LeagueManager>().send_league_accept_invite_c2s(s.m_data->p_leagueid);
             }
-        };
+        });
     }
     if (engine::GameObject* refuse = widget::childAt(go, "refusebtn")) {
-        engine::ui::UIEventListener::get(refuse)->onClick = [self](engine::GameObject*) {
-            if (self && self->m_data) {
-                Global::use<LeagueManager>().send_league_delete_be_invited_c2s(self->m_data->p_leagueid);
+        widget::onClick(refuse, this, [](auto& s) {
+            if (s.m_data) {
+                Global::use<LeagueManager>().send_league_delete_be_invited_c2s(s.m_data->p_leagueid);
             }
-        };
+        });
     }
 }
 

@@ -17,6 +17,7 @@
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 
 namespace kt {
@@ -48,10 +49,9 @@ void BuyIconCell::_Awake() {
         m_costSp = lord::at<eui::UISprite>(go, "buynode/costSp");
         m_costLb = lord::at<eui::UILabel>(go, "buynode/costLb");
     }
-    auto self = engine::Ref<BuyIconCell>(this);
-    widget::onTap(m_iconSp ? m_iconSp->gameObject() : go, [self] {
-        if (self && self->m_iconId != 0) {
-            Global::use<BuyIconManager>().onChooseIcon(self->m_iconId);
+    widget::onClick(m_iconSp ? m_iconSp->gameObject() : go, this, [](auto& s) {
+        if (s.m_iconId != 0) {
+            Global::use<BuyIconManager>().onChooseIcon(s.m_iconId);
         }
     });
     is_init = true;

@@ -21,6 +21,7 @@
 #include "tables/resource_model.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/model/BaseModel.h"
 #include "world/model/UIModelShow.h"
@@ -330,11 +331,7 @@ void ChangeRoleGenderWnd::init() {
         widget::onTap(go->findChild(std::string(side.path) + "/roletexture"), choose(side.gender));
     }
     m_input = lord::at<eui::UIInput>(go, "content/Input");
-    widget::onTap(go->findChild("content/sureBtn"), [self] {
-        if (self) {
-            self->onConfirm();
-        }
-    });
+    widget::onClick(go->findChild("content/sureBtn"), this, [](auto& s) { s.onConfirm(); });
     widget::onRelease(go->findChild("content/cardform/btnClose"), [] {
         lord::playSound("back.mp3");
         Global::use<PopWindowManager>().hide(WndNameDefine::CHANGEROLEGENDER_WND_NAME, {});

@@ -13,6 +13,7 @@
 #include "features/player/PlayerServices.h"
 #include "ui/tween/EaseFuntion.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/camera/CameraManager.h"
 #include "world/scene/SceneEffects.h"
@@ -95,12 +96,7 @@ void CollegeWnd::_Awake() {
         }
     }
     m_closeBtn = gameObject()->findChild("closeBtn");
-    auto self = engine::Ref<CollegeWnd>(this);
-    widget::onRelease(m_closeBtn.get(), [self] {
-        if (self) {
-            self->onAllCloseWnd(false);
-        }
-    });
+    widget::onRelease(m_closeBtn.get(), this, [](auto& s) { s.onAllCloseWnd(false); });
     BaseWnd::_Awake();
 }
 

@@ -32,6 +32,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/camera/CameraManager.h"
 #include "world/model/UIModelShow.h"
@@ -140,12 +141,7 @@ void LibraryWnd::onLoadFin() {
 }
 
 void LibraryWnd::initWnd() {
-    auto self = engine::Ref<LibraryWnd>(this);
-    widget::onRelease(gameObject()->findChild("closeBtn"), [self] {
-        if (self) {
-            self->onCloseWnd();
-        }
-    });
+    widget::onRelease(gameObject()->findChild("closeBtn"), this, [](auto& s) { s.onCloseWnd(); });
     if (m_touch) {
         m_touch->setTouchIgnor(true);
     }
@@ -324,16 +320,8 @@ void LibraryInfoWnd::initWnd() {
             }
         });
     }
-    widget::onTap(m_readBtn.get(), [self] {
-        if (self) {
-            self->onReadBook();
-        }
-    });
-    widget::onRelease(go->findChild("closeBtn"), [self] {
-        if (self) {
-            self->onPressCloseWnd();
-        }
-    });
+    widget::onClick(m_readBtn.get(), this, [](auto& s) { s.onReadBook(); });
+    widget::onRelease(go->findChild("closeBtn"), this, [](auto& s) { s.onPressCloseWnd(); });
     if (!m_listening) {
         m_listening = true;
         Global::use<MainCharManager>().registerPropertyFunc(

@@ -36,6 +36,7 @@
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/WorldServices.h"
 #include "world/model/BaseModel.h"
@@ -105,7 +106,6 @@ void PromoteWnd::init() {
     m_renderPushed = true;
     GameObject* go = gameObject();
     lord::showResources(go, ResourceTypeDefine::FUSHI, ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD);
-    auto self = engine::Ref<PromoteWnd>(this);
     struct Btn {
         const char* path;
         const char* label;
@@ -124,11 +124,7 @@ void PromoteWnd::init() {
         lord::setLan(lord::at<eui::UILabel>(btn, "btnLb"), b.label);
         widget::onTap(btn, b.act);
     }
-    widget::onRelease(go->findChild("closeBtn"), [self] {
-        if (self) {
-            self->onCloseWnd(false);
-        }
-    });
+    widget::onRelease(go->findChild("closeBtn"), this, [](auto& s) { s.onCloseWnd(false); });
 }
 
 void PromoteWnd::initWnd() {

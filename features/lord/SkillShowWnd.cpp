@@ -24,6 +24,7 @@
 #include "ui/effects/UIEffect.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 #include "world/WorldServices.h"
@@ -65,12 +66,7 @@ void SkillShowWnd2::setData(int32_t skillId) {
 }
 
 void SkillShowWnd2::initWnd() {
-    auto self = engine::Ref<SkillShowWnd2>(this);
-    widget::onTap(m_sureBtn.get(), [self] {
-        if (self) {
-            self->onCloseWnd();
-        }
-    });
+    widget::onClick(m_sureBtn.get(), this, [](auto& s) { s.onCloseWnd(); });
     const auto* row = Proto::skill_proto::Instance().Find(m_skillId);
     widget::setText(m_desLb.get(),
                     lord::lan("COLLEGE_LANGUAGE_LEARN_SKILL_SUCCESS_TIPS", {row ? row->name.str() : ""}));
@@ -227,11 +223,7 @@ void SkillShowWnd::setData(int32_t skillId) {
 void SkillShowWnd::initWnd() {
     widget::show(gameObject(), true);
     auto self = engine::Ref<SkillShowWnd>(this);
-    widget::onTap(m_sureBtn.get(), [self] {
-        if (self) {
-            self->onCloseWnd();
-        }
-    });
+    widget::onClick(m_sureBtn.get(), this, [](auto& s) { s.onCloseWnd(); });
     const auto* row = Proto::skill_proto::Instance().Find(m_skillId);
     const std::string name = "[38efff]" + (row ? row->name.str() : std::string()) + "[-]";
     widget::setText(m_desLb.get(), "[ffe898]" + lord::lan("COLLEGE_LANGUAGE_LEARN_SKILL_SUCCESS_TIPS", {name}) + "[-]");

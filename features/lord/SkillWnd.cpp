@@ -24,6 +24,7 @@
 #include "tables/skill_college.h"
 #include "ui/text/HtmlUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 
 namespace kt {
@@ -157,17 +158,8 @@ void SkillWnd::build() {
         gameObject()->transform()->GetChild(i)->gameObject()->SetActive(true);
     }
     widget::show(gameObject()->findChild("skillcell"), false);
-    auto self = engine::Ref<SkillWnd>(this);
-    widget::onRelease(gameObject()->findChild("closeBtn"), [self] {
-        if (self) {
-            self->onAllCloseWnd(false);
-        }
-    });
-    widget::onTap(m_learnBtn.get(), [self] {
-        if (self) {
-            self->onLearnSkill();
-        }
-    });
+    widget::onRelease(gameObject()->findChild("closeBtn"), this, [](auto& s) { s.onAllCloseWnd(false); });
+    widget::onClick(m_learnBtn.get(), this, [](auto& s) { s.onLearnSkill(); });
     widget::setText(m_titleLb.get(), m_school->SchoolName);
     lord::showResources(gameObject(), ResourceTypeDefine::CREDIT, ResourceTypeDefine::FUSHI, 0);
     if (GameLanguageManager::Instance().isArabic()) {

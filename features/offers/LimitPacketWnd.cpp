@@ -24,6 +24,7 @@
 #include "ui/grid/QVGridTag.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 
@@ -48,12 +49,7 @@ void LimitPacketCell::init() {
     GameObject* p = widget::childAt(gameObject(), PANEL);
     if (GameObject* buy = widget::childAt(p, "content/buyBtn")) {
         buy->GetOrAddComponent<QVDragScrollView>();
-        engine::Ref<LimitPacketCell> self(this);
-        engine::ui::UIEventListener::get(buy)->onClick = [self](GameObject*) {
-            if (self) {
-                self->onCharge();
-            }
-        };
+        widget::onClick(buy, this, [](auto& s) { s.onCharge(); });
     }
     widget::setText(widget::labelAt(p, "counttime/captionLb"),
                     UIUtils::lanStr("COMMON_COUNT_TIME_WITH_OUT_MAOHAO_STR"));
@@ -330,20 +326,11 @@ void LimitPacketWnd::init() {
     }
     initGrid();
     closeOnRelease(widget::childAt(go, "closeBtn"), LimitPacketManager::WND);
-    engine::Ref<LimitPacketWnd> self(this);
     if (GameObject* l = widget::childAt(go, "leftSp")) {
-        engine::ui::UIEventListener::get(l)->onClick = [self](GameObject*) {
-            if (self) {
-                self->onClickLeft();
-            }
-        };
+        widget::onClick(l, this, [](auto& s) { s.onClickLeft(); });
     }
     if (GameObject* r = widget::childAt(go, "rightSp")) {
-        engine::ui::UIEventListener::get(r)->onClick = [self](GameObject*) {
-            if (self) {
-                self->onClickRight();
-            }
-        };
+        widget::onClick(r, this, [](auto& s) { s.onClickRight(); });
     }
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("LIMIT_PACKET_TITLE_STR"));
     widget::setText(widget::labelAt(go, "slide/label"), UIUtils::lanStr("LIMIT_CHARGE_SLIP_MOVE_TIP_STR"));

@@ -32,6 +32,7 @@
 #include "ui/effects/UIParticleEffectManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 #include "world/WorldServices.h"
@@ -215,18 +216,10 @@ void NewBarRecruitSuccessWnd::init() {
     widget::show(m_bottom.get(), false);
     engine::Ref<NewBarRecruitSuccessWnd> self(this);
     if (m_surebtn) {
-        engine::ui::UIEventListener::get(m_surebtn.get())->onClick = [self](engine::GameObject*) {
-            if (self) {
-                self->onSure();
-            }
-        };
+        widget::onClick(m_surebtn.get(), this, [](auto& s) { s.onSure(); });
     }
     if (m_againbtn) {
-        engine::ui::UIEventListener::get(m_againbtn.get())->onClick = [self](engine::GameObject*) {
-            if (self) {
-                self->onAgain();
-            }
-        };
+        widget::onClick(m_againbtn.get(), this, [](auto& s) { s.onAgain(); });
     }
     if (m_collider) {
         auto* l = engine::ui::UIEventListener::get(m_collider.get());

@@ -19,6 +19,7 @@
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
@@ -104,12 +105,7 @@ void NewBarRoleCell::init() {
     }
     m_stars.build(root, "bottom/starnode/star1");
     if (bg) {
-        engine::Ref<NewBarRoleCell> self(this);
-        engine::ui::UIEventListener::get(bg)->onClick = [self](engine::GameObject*) {
-            if (self) {
-                self->onTap();
-            }
-        };
+        widget::onClick(bg, this, [](auto& s) { s.onTap(); });
     }
     is_init = true;
 }

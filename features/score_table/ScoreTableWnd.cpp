@@ -36,6 +36,7 @@
 #include "ui/text/QVSpriteAnimation.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WndTitle.h"
@@ -216,12 +217,7 @@ void ScoreTableBoxProgressCell::init() {
     if (engine::GameObject* box = widget::childAt(gameObject(), "boxBtn")) {
         // A drag that starts on the box moves the bar.
         box->GetOrAddComponent<QVDragScrollView>();
-        engine::Ref<ScoreTableBoxProgressCell> self(this);
-        engine::ui::UIEventListener::get(box)->onClick = [self](engine::GameObject*) {
-            if (self) {
-                self->onClickBox();
-            }
-        };
+        widget::onClick(box, this, [](auto& s) { s.onClickBox(); });
     }
 }
 

@@ -1,5 +1,6 @@
 #include "features/settings/SimpleWndManager.h"
 #include "features/settings/TipsManager.h"
+#include "ui/utils/WidgetEvents.h"
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
@@ -297,21 +298,9 @@ void MainTowerWnd::build() {
             self->onClose(false);
         }
     });
-    widget::onTap(m_libraryBtn.get(), [self] {
-        if (self) {
-            self->onLibrary();
-        }
-    });
-    widget::onTap(m_magicHouseBtn.get(), [self] {
-        if (self) {
-            self->onMagicHouse();
-        }
-    });
-    widget::onTap(m_lordInfoBtn.get(), [self] {
-        if (self) {
-            self->onLordInfo();
-        }
-    });
+    widget::onClick(m_libraryBtn.get(), this, [](auto& s) { s.onLibrary(); });
+    widget::onClick(m_magicHouseBtn.get(), this, [](auto& s) { s.onMagicHouse(); });
+    widget::onClick(m_lordInfoBtn.get(), this, [](auto& s) { s.onLordInfo(); });
 
     widget::setText(m_titleLb.get(), UIUtils::lanStr("BUILDING_NAME_MAGIC_TOWER"));
     widget::setText(m_lordInfoBtnbtnLb.get(), UIUtils::lanStr("BUILDING_LORD_INFO_NAME"));

@@ -33,6 +33,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -201,11 +202,7 @@ void BlackBuyWnd::initScript() {
         };
     }
     if (m_buyBtn) {
-        engine::ui::UIEventListener::get(m_buyBtn.get())->onClick = [self](GameObject*) {
-            if (self) {
-                self->onClickBuy();
-            }
-        };
+        widget::onClick(m_buyBtn.get(), this, [](auto& s) { s.onClickBuy(); });
     }
     widget::setText(m_buyBtnLb, UIUtils::lanStr("Common_Buy_Str"));
     widget::setText(m_titleLb, UIUtils::lanStr("GUILD_LANGUAGE_TRANSFORM_TITLE_STR"));

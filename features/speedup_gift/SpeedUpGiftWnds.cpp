@@ -20,6 +20,7 @@
 #include "ui/text/QVSpriteAnimation.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 
 namespace kt {
@@ -318,12 +319,7 @@ void SpeedUpGiftWnd::initGrid() {
 
 void SpeedUpGiftWnd::registEvent() {
     if (GameObject* btn = widget::childAt(gameObject(), "previewBtn")) {
-        engine::Ref<SpeedUpGiftWnd> self(this);
-        engine::ui::UIEventListener::get(btn)->onClick = [self](GameObject*) {
-            if (self) {
-                self->onOpenPreviewUI();
-            }
-        };
+        widget::onClick(btn, this, [](auto& s) { s.onOpenPreviewUI(); });
     }
     NewBaseWnd::registEvent();
 }

@@ -22,6 +22,7 @@
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 
 namespace kt {
@@ -103,12 +104,7 @@ void TechWithEffectCell::initEffect() {
     m_effectform = widget::childAt(root, "effect");
     m_effectLb = labelAt(root, "effect/effectLb");
     if (m_techSp) {
-        engine::Ref<TechWithEffectCell> self(this);
-        engine::ui::UIEventListener::get(m_techSp->gameObject())->onClick = [self](GameObject*) {
-            if (self) {
-                self->onClickTech();
-            }
-        };
+        widget::onClick(m_techSp->gameObject(), this, [](auto& s) { s.onClickTech(); });
     }
 }
 
@@ -321,12 +317,11 @@ void TechQueueBar::init() {
     }
     m_timeLb = labelAt(root, "Bar/lefttimeLb");
     if (m_quitBtn) {
-        engine::Ref<TechQueueBar> self(this);
-        engine::ui::UIEventListener::get(m_quitBtn.get())->onClick = [self](GameObject*) {
-            if (self && self->m_data) {
-                Global::use<ConstructQueueManager>().onQueueQuitGrade(*self->m_data);
+        widget::onClick(m_quitBtn.get(), this, [](auto& s) {
+            if (s.m_data) {
+                Global::use<ConstructQueueManager>().onQueueQuitGrade(*s.m_data);
             }
-        };
+        });
     }
     is_init = true;
 }

@@ -15,6 +15,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
@@ -62,12 +63,7 @@ GridDataId GemChallengeCell::GetDataId() {
 
 void GemChallengeCell::build() {
     m_built = true;
-    engine::Ref<GemChallengeCell> self(this);
-    widget::onTap(widget::childAt(gameObject(), "btn"), [self] {
-        if (self) {
-            self->OnCellClick();
-        }
-    });
+    widget::onClick(widget::childAt(gameObject(), "btn"), this, [](auto& s) { s.OnCellClick(); });
 }
 
 void GemChallengeCell::OnCellClick() {

@@ -8,6 +8,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -83,21 +84,12 @@ void VIPEffectWnd::init() {
                                                                    .changePageDis = 100,
                                                                    .totaladd = false,
                                                                    .dampen = GridSetup::Dampen{15, 70, 50}});
-    engine::Ref<VIPEffectWnd> self(this);
     widget::onRelease(widget::childAt(root, "closeBtn"), [] {
         Global::use<PopWindowManager>().hide(VIPManager::EFFECT_WND, {});
         Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
     });
-    widget::onTap(widget::childAt(root, "leftBtn"), [self] {
-        if (self) {
-            self->onLeft();
-        }
-    });
-    widget::onTap(widget::childAt(root, "rightBtn"), [self] {
-        if (self) {
-            self->onRight();
-        }
-    });
+    widget::onClick(widget::childAt(root, "leftBtn"), this, [](auto& s) { s.onLeft(); });
+    widget::onClick(widget::childAt(root, "rightBtn"), this, [](auto& s) { s.onRight(); });
 }
 
 void VIPEffectWnd::initWnd() {

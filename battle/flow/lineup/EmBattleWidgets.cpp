@@ -31,6 +31,7 @@
 #include "ui/root/UIManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"
 #include "world/camera/CameraManager.h"
@@ -329,12 +330,7 @@ void EmBattleSkillCell::SetData(const GridData& data) {
 
 void EmBattleSkillCell::initUI() {
     if (engine::GameObject* btn = m_checkBtn.get()) {
-        engine::Ref<EmBattleSkillCell> self(this);
-        engine::ui::UIEventListener::get(btn)->onClick = [self](engine::GameObject*) {
-            if (self) {
-                self->onCheck();
-            }
-        };
+        widget::onClick(btn, this, [](auto& s) { s.onCheck(); });
     }
     if (m_data.p_isOpen) {
         widget::show(m_skillSp.get(), m_data.p_skillId != 0);
@@ -423,12 +419,7 @@ void EmBattleLearnSkillCell::init() {
     m_checkBtn = root->findChild("skillbg");
     if (engine::GameObject* btn = m_checkBtn.get()) {
         btn->GetOrAddComponent<QVDragScrollView>();
-        engine::Ref<EmBattleLearnSkillCell> self(this);
-        engine::ui::UIEventListener::get(btn)->onClick = [self](engine::GameObject*) {
-            if (self) {
-                self->onCheck();
-            }
-        };
+        widget::onClick(btn, this, [](auto& s) { s.onCheck(); });
     }
     is_init = true;
     if (m_ishavedata) {

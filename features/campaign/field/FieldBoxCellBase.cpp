@@ -13,6 +13,7 @@
 #include "tables/wild_map.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 
 namespace kt {
@@ -33,12 +34,9 @@ engine::Color thresholdColor(int32_t progress, int32_t process) {
 void FieldBoxCellBase::init() {
     is_init = true;
     if (engine::GameObject* box = widget::childAt(gameObject(), "boxSp")) {
-        engine::Ref<FieldBoxCellBase> self(this);
-        engine::ui::UIEventListener::get(box)->onClick = [self](engine::GameObject*) {
-            if (self) {
-                Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_WND, Args{self->m_boxId});
-            }
-        };
+        widget::onClick(box, this, [](auto& s) {
+            Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_WND, Args{s.m_boxId});
+        });
     }
 }
 

@@ -18,6 +18,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 
@@ -273,11 +274,7 @@ void FieldSwapResultWnd::start() {
         };
     }
     if (engine::GameObject* tap = widget::childAt(root, "tapArea")) {
-        engine::ui::UIEventListener::get(tap)->onClick = [self](engine::GameObject*) {
-            if (self) {
-                self->onClickTap();
-            }
-        };
+        widget::onClick(tap, this, [](auto& s) { s.onClickTap(); });
     }
     widget::show(widget::childAt(root, "blockArea"), true);
     initList();

@@ -15,6 +15,7 @@
 #include "tables/lord_level.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
 #include "world/camera/CameraManager.h"
@@ -53,12 +54,7 @@ void RoleLevelUpWnd::initWidgets() {
     widget::setText(widget::labelAt(root, "levelBlock/phy/captionLb"),
                     UIUtils::lanStr("Common_Current_Str", {ItemUtil::getItemName(ResourceTypeDefine::PHYSICAL)}));
     if (engine::GameObject* tap = widget::childAt(root, "tapArea")) {
-        engine::Ref<RoleLevelUpWnd> self(this);
-        engine::ui::UIEventListener::get(tap)->onClick = [self](engine::GameObject*) {
-            if (self) {
-                self->onCloseWnd();
-            }
-        };
+        widget::onClick(tap, this, [](auto& s) { s.onCloseWnd(); });
     }
 }
 
