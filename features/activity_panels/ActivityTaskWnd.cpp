@@ -127,7 +127,7 @@ void ActivityTaskContentCell::updateUI() {
     engine::GameObject* go = gameObject();
     UIUtils::setTaskStar(row->star, widget::spriteAt(go, "starSp"), widget::labelAt(go, "starLb"));
     widget::setText(widget::labelAt(go, "targetLb"), "x" + std::to_string(row->targetnum));
-    activity_panels::showItem(m_itemcell.get(), row->rewardid, row->rewardnum, WndNameDefine::ACTIVITY_TASK_WND_NAME);
+    activity_panels::showItem(m_itemcell.get(), row->rewardid, row->rewardnum, WndNameDefine::ACTIVITY_TASK_WND_NAME.data());
     updateGetState();
 }
 
@@ -329,7 +329,7 @@ void ActivityTaskWnd::init() {
         return;
     }
     engine::GameObject* go = gameObject();
-    activity_panels::addTopBar(widget::childAt(go, "topbar"), WndNameDefine::ACTIVITY_TASK_WND_NAME);
+    activity_panels::addTopBar(widget::childAt(go, "topbar"), WndNameDefine::ACTIVITY_TASK_WND_NAME.data());
     engine::GameObject* content = widget::childAt(go, "listview/content");
     engine::GameObject* titleTmpl = widget::childAt(go, "ActivityTaskTitleCell");
     engine::GameObject* contentTmpl = widget::childAt(go, "ActivityTaskContentCell");

@@ -108,7 +108,7 @@ void ActivityYaoShaiZiCell::updateUI() {
         return;
     }
     widget::setText(widget::labelAt(gameObject(), "indexLb"), std::to_string(r->second));
-    activity_panels::showItem(m_itemcell.get(), r->first, r->second, WndNameDefine::ACTIVITY_YAOSHAIZI_WND_NAME);
+    activity_panels::showItem(m_itemcell.get(), r->first, r->second, WndNameDefine::ACTIVITY_YAOSHAIZI_WND_NAME.data());
     updateIsPass();
 }
 
@@ -156,7 +156,7 @@ void ActivityYaoShaiZiWnd::init() {
         return;
     }
     engine::GameObject* go = gameObject();
-    activity_panels::addTopBar(widget::childAt(go, "topbar"), WndNameDefine::ACTIVITY_YAOSHAIZI_WND_NAME);
+    activity_panels::addTopBar(widget::childAt(go, "topbar"), WndNameDefine::ACTIVITY_YAOSHAIZI_WND_NAME.data());
     engine::GameObject* die = widget::childAt(go, "dieSp");
     if (die) {
         m_origionpos = die->transform()->localPosition();
