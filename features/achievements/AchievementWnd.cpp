@@ -77,7 +77,7 @@ void AchievementCell::init() {
     if (GameObject* btn = widget::childAt(go, "goBtn")) {
         // A drag that starts on the button still scrolls the list.
         btn->GetOrAddComponent<QVDragScrollView>();
-        widget::onClick(btn, this, [](auto& s) { s.onGoField(); });
+        widget::onClick(btn, this, [](AchievementCell& s) { s.onGoField(); });
     }
     if (GameObject* fx = widget::childAt(go, "goBtn/effectSp")) {
         fx->GetOrAddComponent<QVSpriteAnimation>();

@@ -71,7 +71,7 @@ void ActivityTotalCell::init() {
     if (engine::GameObject* btn = goButton()) {
         // A drag that starts on the go button scrolls the list.
         btn->GetOrAddComponent<QVDragScrollView>();
-        widget::onClick(btn, this, [](auto& s) { s.onChoose(); });
+        widget::onClick(btn, this, [](ActivityTotalCell& s) { s.onChoose(); });
     }
 }
 
@@ -214,7 +214,7 @@ void DailyActivityTypeCell::init() {
     m_isinit = true;
     widget::setText(widget::labelAt(gameObject(), "detailBtn/btnLb"), UIUtils::lanStr(GO_TEXT));
     if (engine::GameObject* btn = widget::childAt(gameObject(), "detailBtn")) {
-        widget::onClick(btn, this, [](auto& s) { s.onClickDetail(); });
+        widget::onClick(btn, this, [](DailyActivityTypeCell& s) { s.onClickDetail(); });
     }
 }
 

@@ -230,7 +230,7 @@ void AccChargeChooseWnd::init() {
         LoggerHelper::Error("AccChargeChooseWnd: the layout has no list or no cell template; nothing to choose");
     }
     closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
-    widget::onClick(widget::childAt(go, "sureBtn"), this, [](auto& s) { s.onSure(); });
+    widget::onClick(widget::childAt(go, "sureBtn"), this, [](AccChargeChooseWnd& s) { s.onSure(); });
 }
 
 void AccChargeChooseWnd::onChooseCell(int32_t heroprotoid, bool isselected) {

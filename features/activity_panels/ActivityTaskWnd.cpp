@@ -87,7 +87,7 @@ void ActivityTaskContentCell::init() {
     }
     widget::setText(widget::labelAt(go, "getwg/getBtn/btnLb"), UIUtils::lanStr("Common_Receive_Str"));
     widget::setText(widget::labelAt(go, "hadwg/hadLb"), UIUtils::lanStr("VIP_LANGUAGE_HAD_GET_BTN_STR"));
-    widget::onClick(widget::childAt(go, "getwg/getBtn"), this, [](auto& s) {
+    widget::onClick(widget::childAt(go, "getwg/getBtn"), this, [](ActivityTaskContentCell& s) {
         // The server judges the claim, also before the target is reached.
         Global::use<ActivityManager>().send_acc_quest_rewards_c2s(s.m_rewardId);
     });
@@ -172,7 +172,7 @@ void ActivityTaskTitleCell::init() {
     if (bg) {
         bg->GetOrAddComponent<QVDragScrollView>();
     }
-    widget::onClick(bg, this, [](auto& s) { s._updateVisible(!s.m_isshow); });
+    widget::onClick(bg, this, [](ActivityTaskTitleCell& s) { s._updateVisible(!s.m_isshow); });
 }
 
 void ActivityTaskTitleCell::SetData(const GridData& data) {

@@ -105,7 +105,7 @@ void ActivityBeatBossProgressCell::init() {
         return;
     }
     is_init = true;
-    widget::onClick(widget::childAt(gameObject(), "boxSp"), this, [](auto& s) {
+    widget::onClick(widget::childAt(gameObject(), "boxSp"), this, [](ActivityBeatBossProgressCell& s) {
         // A cell the table gave no count to has no box to show.
         if (s.is_havedata) {
             Global::use<PopWindowManager>().open(WndNameDefine::COMMON_BOX_REWARD_WND_NAME,
@@ -168,7 +168,7 @@ void ActivityBeatBossWnd::init() {
     widget::setText(widget::labelAt(go, "timeTitleLb"), UIUtils::lanStr("COMMON_COUNT_TIME_WITH_OUT_MAOHAO_STR"));
     widget::setText(widget::labelAt(go, "goBtn/btnLb"), UIUtils::lanStr("ACTIVITY_BEATBOSS_GOTO_BEAT_BTN_STR"));
     closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
-    widget::onClick(widget::childAt(go, "goBtn"), this, [](auto& s) { s.ongetGo(); });
+    widget::onClick(widget::childAt(go, "goBtn"), this, [](ActivityBeatBossWnd& s) { s.ongetGo(); });
     m_isinit = true;
 }
 
@@ -282,7 +282,7 @@ void ActivityDrawTenHeroWnd::init() {
     activity_panels::addTopBar(widget::childAt(go, "topbar"), WndNameDefine::ACTIVITY_ACC_TEN_DRAW_NAME.data());
     if (engine::GameObject* tex = widget::childAt(go, "roleTexture")) {
         tex->GetOrAddComponent<RotateModel>()->p_needaction = false;
-        widget::onClick(tex, this, [](auto& s) { s.onClickRole(); });
+        widget::onClick(tex, this, [](ActivityDrawTenHeroWnd& s) { s.onClickRole(); });
     }
     const auto* row = Proto::activity_proto::Instance().Find(int64_t{DRAW});
     widget::setText(widget::labelAt(go, "titleLb"), row ? row->name.str() : std::string());
@@ -290,7 +290,7 @@ void ActivityDrawTenHeroWnd::init() {
     widget::setText(widget::labelAt(go, "goBtn/btnLb"), UIUtils::lanStr("ACTIVITY_DRAW_TEM_GODRAWBTN_STR"));
     widget::setText(widget::labelAt(go, "tipLb"), UIUtils::lanStr("ACTIVITY_BEAT_BOSS_GET_REWARD_TIPS_STR"));
     closeOnRelease(widget::childAt(go, "closeBtn"), NAME);
-    widget::onClick(widget::childAt(go, "goBtn"), this, [](auto& s) { s.ongetGo(); });
+    widget::onClick(widget::childAt(go, "goBtn"), this, [](ActivityDrawTenHeroWnd& s) { s.ongetGo(); });
     m_isinit = true;
 }
 

@@ -95,7 +95,7 @@ void ArenaChallengeCell::init() {
     setText(widget::labelAt(root, "rankCaptionLb"), UIUtils::lanStr("ARENA_LANGUAGE_RANKING_STR"));
     setText(widget::labelAt(root, std::string(CHALLENGE_BTN) + "/btnLb"),
             UIUtils::lanStr("ARENA_LANGUAGE_CHALLENGE_STR"));
-    widget::onClick(widget::childAt(root, CHALLENGE_BTN), this, [](auto& s) { s.onClickChallenge(); });
+    widget::onClick(widget::childAt(root, CHALLENGE_BTN), this, [](ArenaChallengeCell& s) { s.onClickChallenge(); });
 }
 
 void ArenaChallengeCell::setRoleCellGo(GameObject* tmpl) {
@@ -168,7 +168,7 @@ void ArenaRecordCell::init() {
     setText(widget::labelAt(root, "replayBtn/btnLb"), UIUtils::lanStr("ARENA_LANGUAGE_WATCH_REPLAY_BTN_STR"));
     if (GameObject* btn = widget::childAt(root, "replayBtn")) {
         btn->GetOrAddComponent<QVDragScrollView>();
-        widget::onClick(btn, this, [](auto& s) { s.onClickReplay(); });
+        widget::onClick(btn, this, [](ArenaRecordCell& s) { s.onClickReplay(); });
     }
 }
 

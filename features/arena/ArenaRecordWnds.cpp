@@ -115,7 +115,7 @@ void ArenaTopRecordWnd::build() {
     GameObject* root = gameObject();
     setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("AREAN_TOP_RECORD_TITLE_STR"));
     m_grid = addRecordGrid(root, FIGHT_RECORD_ROWS, m_subs, *this, &addCellOnce<ArenaTopRecordCell>);
-    widget::onRelease(widget::childAt(root, "closeBtn"), this, [](auto& s) { s.onClickClose(); });
+    widget::onRelease(widget::childAt(root, "closeBtn"), this, [](ArenaTopRecordWnd& s) { s.onClickClose(); });
 }
 
 void ArenaTopRecordWnd::initWnd() {

@@ -116,7 +116,7 @@ void ArenaShopBigCell::init() {
     is_init = true;
     GameObject* root = gameObject();
     m_cells.clear();
-    widget::onClick(widget::childAt(root, "normal/refreshBtn"), this, [](auto& s) { s.onClickRefresh(); });
+    widget::onClick(widget::childAt(root, "normal/refreshBtn"), this, [](ArenaShopBigCell& s) { s.onClickRefresh(); });
     setText(widget::labelAt(root, "normal/maxLb"), UIUtils::lanStr("ARENA_LANGUAGE_HONOUR_SHOP_REFRESH_TOMAX_STR"));
     setText(widget::labelAt(root, "normal/refreshBtn/btnLb"), UIUtils::lanStr("ARENA_LANGUAGE_HONOUR_REFRESH_BTN_STR"));
 }

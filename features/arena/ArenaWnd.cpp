@@ -73,7 +73,7 @@ void ArenaWnd::build() {
         attachWndTitle(widget::childAt(root, "top"), ResourceTypeDefine::MONEY, ResourceTypeDefine::GOLD, 0);
     setText(title.title, UIUtils::lanStr("CITY_MAIN_BUILDING_jingjichang"));
     if (title.close) {
-        widget::onRelease(title.close, this, [](auto& s) { s.onClickClose(); });
+        widget::onRelease(title.close, this, [](ArenaWnd& s) { s.onClickClose(); });
     }
     arenaScrollingTipIcon(root, "reward/stoneIcon", ResourceTypeDefine::FUSHI);
     arenaScrollingTipIcon(root, "reward/honourIcon", ResourceTypeDefine::HONOR);
@@ -125,7 +125,7 @@ void ArenaWnd::build() {
     widget::onTap(widget::childAt(root, "bottom/buyBtn"), [] {
         Global::use<ArenaManager>().buyChallengeTimes(static_cast<int32_t>(OutPostDefine::OutPostBuyLeftType::AUTO));
     });
-    widget::onClick(widget::childAt(root, "bottom/changeBtn"), this, [](auto& s) { s.onClickChangeRivals(); });
+    widget::onClick(widget::childAt(root, "bottom/changeBtn"), this, [](ArenaWnd& s) { s.onClickChangeRivals(); });
 
     if (Global::get<MainCharManager>()) {
         m_fightForceWatch.start(Global::get<MainCharManager>(), AttrKeyDefine::ATTR_FIGHTFORCE,

@@ -72,7 +72,7 @@ void FirstChargeWnd::bind() {
         Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
         Global::use<PopWindowManager>().hide(NAME, {});
     });
-    widget::onClick(widget::childAt(root, "chargeBtn"), this, [](auto& s) { s.onClickCharge(); });
+    widget::onClick(widget::childAt(root, "chargeBtn"), this, [](FirstChargeWnd& s) { s.onClickCharge(); });
 }
 
 void FirstChargeWnd::setItemCellGo(engine::GameObject* itemCell) {

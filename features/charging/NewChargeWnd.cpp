@@ -129,7 +129,7 @@ void NewChargeWnd::bind() {
         }
     }
     widget::setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("CHARGE_LANGUAGE_WND_TITLE_STR"));
-    widget::onRelease(widget::childAt(root, "closeBtn"), this, [](auto& s) { s.onClickClose(); });
+    widget::onRelease(widget::childAt(root, "closeBtn"), this, [](NewChargeWnd& s) { s.onClickClose(); });
     widget::onTap(widget::childAt(root, "vipeffectBtn"),
                   [] { Global::use<PopWindowManager>().open(WndNameDefine::VIP_EFFECT_WND_NAME, {}); });
 }

@@ -34,7 +34,7 @@ void FightRecordCell::initRecordRow() {
     }
     widget::setText(widget::labelAt(root, "watchBtn/btnLb"), UIUtils::lanStr("ARENA_LANGUAGE_WATCH_REPLAY_BTN_STR"));
     if (engine::GameObject* watch = widget::childAt(root, "watchBtn")) {
-        widget::onClick(watch, this, [](auto& s) { s.onClickWatch(); });
+        widget::onClick(watch, this, [](FightRecordCell& s) { s.onClickWatch(); });
     }
 }
 

@@ -65,9 +65,9 @@ void DunGeonChallengeWnd::build() {
     setText(widget::labelAt(root, "info/winCaptionLb"), UIUtils::lanStr("DUNGEON_CHALLENGE_WIN_RATE_STR"));
     setText(widget::labelAt(root, "sign/captionLb"), UIUtils::lanStr("DUNGEON_CHALLENGE_SING_STR"));
     setText(widget::labelAt(root, "challengeBtn/btnLb"), UIUtils::lanStr("ARENA_LANGUAGE_CHALLENGE_STR"));
-    widget::onClick(widget::childAt(root, "challengeBtn"), this, [](auto& s) { s.onClickChallenge(); });
-    widget::onClick(widget::childAt(root, "info/refreshBtn"), this, [](auto& s) { s.onClickChange(); });
-    widget::onRelease(widget::childAt(root, "closeBtn"), this, [](auto& s) { s.onCloseWnd(); });
+    widget::onClick(widget::childAt(root, "challengeBtn"), this, [](DunGeonChallengeWnd& s) { s.onClickChallenge(); });
+    widget::onClick(widget::childAt(root, "info/refreshBtn"), this, [](DunGeonChallengeWnd& s) { s.onClickChange(); });
+    widget::onRelease(widget::childAt(root, "closeBtn"), this, [](DunGeonChallengeWnd& s) { s.onCloseWnd(); });
     m_isinit = true;
 }
 

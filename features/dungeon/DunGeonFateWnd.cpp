@@ -280,10 +280,10 @@ void DunGeonFateWnd::build() {
             }
         });
     }
-    widget::onClick(widget::childAt(root, "fate/changeBtn"), this, [](auto& s) { s.onClickChange(); });
-    widget::onClick(widget::childAt(root, "fate/enterBtn"), this, [](auto& s) { s.onClickEnter(); });
-    widget::onClick(widget::childAt(root, "detailBtn"), this, [](auto& s) { s.onClickDetail(); });
-    widget::onRelease(widget::childAt(root, "closeBtn"), this, [](auto& s) { s.onClickClose(); });
+    widget::onClick(widget::childAt(root, "fate/changeBtn"), this, [](DunGeonFateWnd& s) { s.onClickChange(); });
+    widget::onClick(widget::childAt(root, "fate/enterBtn"), this, [](DunGeonFateWnd& s) { s.onClickEnter(); });
+    widget::onClick(widget::childAt(root, "detailBtn"), this, [](DunGeonFateWnd& s) { s.onClickDetail(); });
+    widget::onRelease(widget::childAt(root, "closeBtn"), this, [](DunGeonFateWnd& s) { s.onClickClose(); });
     m_isinit = true;
 }
 

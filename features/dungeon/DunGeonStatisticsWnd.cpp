@@ -33,7 +33,7 @@ using widget::setText;
 
 void DunGeonStatisticsCell::init() {
     is_init = true;
-    widget::onClick(widget::childAt(gameObject(), "playerLb"), this, [](auto& s) { s.onClickPlayer(); });
+    widget::onClick(widget::childAt(gameObject(), "playerLb"), this, [](DunGeonStatisticsCell& s) { s.onClickPlayer(); });
 }
 
 void DunGeonStatisticsCell::SetData(const GridData& data) {

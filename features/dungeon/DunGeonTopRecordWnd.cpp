@@ -68,7 +68,7 @@ void DunGeonTopRecordWnd::build() {
     m_isinit = true;
     GameObject* root = gameObject();
     m_grid = addRecordGrid(root, FIGHT_RECORD_ROWS, m_subs, *this, &addCellOnce<DunGeonTopRecordCell>);
-    widget::onRelease(widget::childAt(root, "closeBtn"), this, [](auto& s) { s.onClickClose(); });
+    widget::onRelease(widget::childAt(root, "closeBtn"), this, [](DunGeonTopRecordWnd& s) { s.onClickClose(); });
     setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("AREAN_TOP_RECORD_TITLE_STR"));
 }
 

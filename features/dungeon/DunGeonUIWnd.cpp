@@ -64,7 +64,7 @@ const DialogCallback& resetConfirmed() {
 
 void DunGeonProgressCell::init() {
     m_isinit = true;
-    widget::onClick(widget::childAt(gameObject(), "boxSp"), this, [](auto& s) { s.onClickBox(); });
+    widget::onClick(widget::childAt(gameObject(), "boxSp"), this, [](DunGeonProgressCell& s) { s.onClickBox(); });
 }
 
 void DunGeonProgressCell::setDate(int32_t boxId) {
@@ -183,7 +183,7 @@ void DunGeonUIWnd::build() {
     if (GameObject* touch = widget::childAt(root, "touch")) {
         m_touch = touch->GetOrAddComponent<DunGeonTouch>();
     }
-    widget::onRelease(widget::childAt(root, "buttons/closeBtn"), this, [](auto& s) { s.onClickWnd(); });
+    widget::onRelease(widget::childAt(root, "buttons/closeBtn"), this, [](DunGeonUIWnd& s) { s.onClickWnd(); });
     widget::onTap(widget::childAt(root, "buttons/explainBtn"), [] {
         Global::use<PopWindowManager>().open(WndNameDefine::EXPLAIN_WND,
                                              Args{static_cast<int32_t>(ExplainDefine::ExplainType::DUNGEON)});
@@ -199,7 +199,7 @@ void DunGeonUIWnd::build() {
                   [] { Global::use<PopWindowManager>().open(WndNameDefine::EMBATTLE_WND_NAME, {}); });
     widget::onTap(widget::childAt(root, "buttons/topRankBtn"),
                   [] { Global::use<DunGeonManager>().send_dungeon_query_top_records_c2s(); });
-    widget::onClick(widget::childAt(root, "resetBtn"), this, [](auto& s) { s.onClickReset(); });
+    widget::onClick(widget::childAt(root, "resetBtn"), this, [](DunGeonUIWnd& s) { s.onClickReset(); });
     m_isinit = true;
 }
 

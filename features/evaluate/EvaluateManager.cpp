@@ -151,7 +151,7 @@ void BaseEvaluateTip::init() {
     engine::GameObject* add = go->findChild("addLb");
     m_addnumLb = add ? add->GetComponent<engine::ui::UILabel>() : nullptr;
     if (btn) {
-        widget::onClick(btn, this, [](auto& s) { s.onClick(); });
+        widget::onClick(btn, this, [](BaseEvaluateTip& s) { s.onClick(); });
     } else {
         LoggerHelper::Error("evaluate button: no child btn; it takes no taps");
     }

@@ -72,7 +72,7 @@ void FriendChatWnd::build() {
     widget::setText(widget::labelAt(root, "top/stranger/addBtn/btnLb"),
                     UIUtils::lanStr("FRIEND_LANGUAGE_ADD_FRIEND_FROM_STRANGER_STR"));
     widget::setText(widget::labelAt(root, "top/enemy/titleLb"), UIUtils::lanStr("FRIEND_LANGUAGE_REMOVE_BLACK_STR"));
-    widget::onRelease(widget::childAt(root, "top/stranger/addBtn"), this, [](auto& s) {
+    widget::onRelease(widget::childAt(root, "top/stranger/addBtn"), this, [](FriendChatWnd& s) {
         if (s.m_selectData) {
             Global::use<FriendManager>().send_add_friend_c2s(static_cast<int32_t>(FriendDefine::FriendType::FRIEND),
                                                              s.m_selectData->p_rolename);
@@ -85,7 +85,7 @@ void FriendChatWnd::build() {
         m_input = input;
     }
     widget::setText(widget::labelAt(root, "input/sendBtn/btnLb"), UIUtils::lanStr("CHAT_LANGUAGE_SEND"));
-    widget::onRelease(widget::childAt(root, "input/sendBtn"), this, [](auto& s) { s.onSend(); });
+    widget::onRelease(widget::childAt(root, "input/sendBtn"), this, [](FriendChatWnd& s) { s.onSend(); });
     buildGrid();
 }
 
@@ -244,7 +244,7 @@ void FriendGiftWnd::build() {
     GameObject* root = gameObject();
     closeOnRelease(widget::childAt(root, "closeBtn"), NAME);
     widget::onRelease(widget::childAt(root, "getBtn"), this,
-                      [](auto& s) { Global::use<FriendManager>().send_friend_invite_reward_c2s(s.m_protoId); });
+                      [](FriendGiftWnd& s) { Global::use<FriendManager>().send_friend_invite_reward_c2s(s.m_protoId); });
     widget::setText(widget::labelAt(root, "getBtn/btnLb"), UIUtils::lanStr("FRIEND_LANGUAGE_CELL_GET_STR"));
     widget::setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("FRIEND_LANGUAGE_GIFT_TITLE_STR"));
 }

@@ -142,7 +142,7 @@ void FriendInventPanel::build() {
     }
     widget::setText(widget::labelAt(root, "submit/done/titleLb"),
                     UIUtils::lanStr("FRIEND_LANGUAGE_INVENT_YOU_INVENT_STR"));
-    widget::onRelease(widget::childAt(root, "submit/input/confirmBtn"), this, [](auto& s) { s.onConfirm(); });
+    widget::onRelease(widget::childAt(root, "submit/input/confirmBtn"), this, [](FriendInventPanel& s) { s.onConfirm(); });
     GameObject* container = widget::childAt(root, "rewards");
     GameObject* tmpl = widget::childAt(root, "tierTmpl");
     widget::show(tmpl, false);
@@ -186,7 +186,7 @@ void FriendInventRewardCell::init() {
     GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "getBtn/btnLb"), UIUtils::lanStr("FRIEND_LANGUAGE_CELL_GET_STR"));
     engine::Ref<FriendInventRewardCell> self(this);
-    widget::onRelease(widget::childAt(go, "icon"), this, [](auto& s) {
+    widget::onRelease(widget::childAt(go, "icon"), this, [](FriendInventRewardCell& s) {
         Global::use<PopWindowManager>().open(FriendManager::GIFT_WND, Args{s.m_protoId});
     });
     onRelease(widget::childAt(go, "getBtn"), [self] {

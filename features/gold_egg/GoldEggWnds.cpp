@@ -114,7 +114,7 @@ void GoldActionCell::init() {
         icon->GetOrAddComponent<BaseResTips>()->setProtoId(ResourceTypeDefine::GOLD, TIP_OFFSET, true);
     }
     widget::setText(widget::labelAt(go, "freeLb"), lan("COMMON_FREE_STR"));
-    widget::onClick(widget::childAt(go, "actionBtn"), this, [](auto& s) {
+    widget::onClick(widget::childAt(go, "actionBtn"), this, [](GoldActionCell& s) {
         // The gold is the server's to check: a shortfall comes back as the family's error.
         Global::use<GoldEggManager>().send_egg_smash_normal_c2s(s.m_grade);
     });
@@ -150,7 +150,7 @@ void GoldEggProgressCell::init() {
     is_init = true;
     if (GameObject* box = widget::childAt(gameObject(), "boxSp")) {
         box->GetOrAddComponent<QVDragScrollView>();
-        widget::onClick(box, this, [](auto& s) { s.onClickBox(); });
+        widget::onClick(box, this, [](GoldEggProgressCell& s) { s.onClickBox(); });
     }
 }
 
@@ -674,7 +674,7 @@ void GoldEggRankWnd::init() {
     widget::setText(widget::labelAt(go, "emptyLb"), lan("GUILD_TASK_LANGUAGE_NO_OWNER_STR"));
     closeOnRelease(widget::childAt(go, "btnClose"), W::GOLDEGG_RANK_WND_NAME);
     engine::Ref<GoldEggRankWnd> self(this);
-    widget::onClick(widget::childAt(go, "ruleBtn"), this, [](auto& s) {
+    widget::onClick(widget::childAt(go, "ruleBtn"), this, [](GoldEggRankWnd& s) {
         if (s.m_data) {
             Global::use<PopWindowManager>().open(W::GOLDEGG_EXPLAIN_WND_NAME, Args{int32_t{s.m_data->self_index}});
         }

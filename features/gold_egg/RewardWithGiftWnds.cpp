@@ -161,10 +161,10 @@ void CommonRewardWithGIftWnd::_init() {
     GameObject* go = gameObject();
     closeOnPressEnd(widget::childAt(go, "content/btnClose"), W::COMMON_REWARD_WITH_GIFT_WND_NAME);
     if (GameObject* btn = widget::childAt(go, "content/getBtn")) {
-        widget::onClick(btn, this, [](auto& s) { s.onClickGetReward(); });
+        widget::onClick(btn, this, [](CommonRewardWithGIftWnd& s) { s.onClickGetReward(); });
     }
     if (GameObject* btn = widget::childAt(go, "content/otherreward/otherBtn")) {
-        widget::onClick(btn, this, [](auto& s) { s.onClickOtherReward(); });
+        widget::onClick(btn, this, [](CommonRewardWithGIftWnd& s) { s.onClickOtherReward(); });
     }
     widget::setText(widget::labelAt(go, "content/titleLb"), UIUtils::lanStr("Common_TITLE_Reward_Str"));
     widget::setText(widget::labelAt(go, "content/tipsLb"), UIUtils::lanStr("GOLD_EGG_TARGET_REWARD_SEND_GIFT_TIP_STR"));

@@ -43,7 +43,7 @@ void ServerGiftRobWnd::setData(std::optional<ServerGiftVo> giftdata) {
 void ServerGiftRobWnd::_init() {
     m_isinit = true;
     if (GameObject* btn = widget::childAt(gameObject(), "content/rewardBtn")) {
-        widget::onClick(btn, this, [](auto& s) { s.onClickReward(); });
+        widget::onClick(btn, this, [](ServerGiftRobWnd& s) { s.onClickReward(); });
     }
 }
 

@@ -177,7 +177,7 @@ bool GuideWnd::findParts() {
     if (m_tipLb) {
         m_tipLb->setText(UIUtils::lanStr("GUIDE_LANGUAGE_TOUCH_TIP_STR"));
     }
-    widget::onClick(m_guideeventcollider.get(), this, [](auto& s) { s.onClickPreventTrigger(); });
+    widget::onClick(m_guideeventcollider.get(), this, [](GuideWnd& s) { s.onClickPreventTrigger(); });
     // The blocker's own box stands in for its cells while none are made.
     if (auto* box = m_guidecollider->GetComponent<engine::ui::BoxCollider>()) {
         box->setEnabled(false);
@@ -608,7 +608,7 @@ void GuideWnd::shapeBlocker() {
             auto* box = cell->AddComponent<engine::ui::BoxCollider>();
             // A little over the cut, so that a touch on an area's edge is caught whatever the rounding.
             box->setSize({xs[i + 1] - xs[i] + 2 * EDGE, ys[j + 1] - ys[j] + 2 * EDGE, 0});
-            widget::onClick(cell, this, [](auto& s) { s.onClickPrevent(); });
+            widget::onClick(cell, this, [](GuideWnd& s) { s.onClickPrevent(); });
             m_cells.emplace_back(cell);
         }
     }

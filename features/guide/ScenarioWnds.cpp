@@ -42,7 +42,7 @@ void swallowTaps(GameObject* go) {
 void FirstScenarioWnd::_Awake() {
     GameObject* black = gameObject()->findChild("BlackSp");
     if (black) {
-        widget::onClick(black, this, [](auto& s) { s.onClickBlack(); });
+        widget::onClick(black, this, [](FirstScenarioWnd& s) { s.onClickBlack(); });
     }
     m_content = UIUtils::componentAt<UILabel>(gameObject(), "BlackSp/Content");
     if (m_content) {

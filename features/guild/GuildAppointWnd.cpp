@@ -59,7 +59,7 @@ void GuildAppointCell::SetData(const GridData& data) {
         is_init = true;
         if (engine::GameObject* btn = widget::childAt(go, "appointbtn")) {
             btn->GetOrAddComponent<QVDragScrollView>();
-            widget::onClick(btn, this, [](auto& s) {
+            widget::onClick(btn, this, [](GuildAppointCell& s) {
                 if (s.m_data && s.p_parend) {
                     s.p_parend->Send_Appoint(s.m_data->p_position);
                 }

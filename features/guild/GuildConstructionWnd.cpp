@@ -75,7 +75,7 @@ void GuildConstructionCell::init() {
     resTip(widget::childAt(go, "expSp"), ResourceTypeDefine::GUILDEXP);
     keyText(widget::labelAt(go, "hadSp/Label"), "GUILD_LANGUAGE_CONSTRUCTION_BTN_HAD_CONSTRUCTION_STR");
     if (engine::GameObject* btn = widget::childAt(go, "constructionbtn")) {
-        widget::onClick(btn, this, [](auto& s) {
+        widget::onClick(btn, this, [](GuildConstructionCell& s) {
             if (s.is_havedata) {
                 Global::use<GuildManager>().send_guild_donate_c2s(s.m_constructionId);
             }

@@ -26,7 +26,7 @@ void GuildCreateSuccessWnd::init() {
     widget::setText(widget::labelAt(go, "gobtn/btnLb"), UIUtils::lanStr("GUILD_LANGUAGE_CREATE_SUCCESS_JOIN_BTN_STR"));
     closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_CREATE_SUCCESS_WND_NAME);
     if (engine::GameObject* go2 = widget::childAt(go, "gobtn")) {
-        widget::onClick(go2, this, [](auto& s) { s.onClickGo(); });
+        widget::onClick(go2, this, [](GuildCreateSuccessWnd& s) { s.onClickGo(); });
     }
 }
 

@@ -98,12 +98,12 @@ void GuildMemberCell::init() {
     keyText(widget::labelAt(go, "actionbtn/btnLb"), "GUILD_LANGUAGE_GUILDMANAGER_BTN_ACTION_STR");
     keyText(widget::labelAt(go, "online/Label"), "GUILD_LANGUAGE_GUILDMANAGER_ONLINE_STR");
     keyText(widget::labelAt(go, "offline/strLb"), "GUILD_LANGUAGE_GUILDMANAGER_LAST_LOGIN_STR");
-    widget::onClick(widget::childAt(go, "actionbtn"), this, [](auto& s) {
+    widget::onClick(widget::childAt(go, "actionbtn"), this, [](GuildMemberCell& s) {
         if (s.m_data) {
             openGuildWindow(W::GUILD_ACTION_WND_NAME, Args{s.m_data});
         }
     });
-    widget::onClick(widget::childAt(go, "headnode"), this, [](auto& s) {
+    widget::onClick(widget::childAt(go, "headnode"), this, [](GuildMemberCell& s) {
         if (s.m_data) {
             inspect(s.m_data->p_roleInfo.rolename);
         }
@@ -149,17 +149,17 @@ void GuildApplyCell::init() {
     engine::GameObject* go = gameObject();
     keyText(widget::labelAt(go, "agreebtn/btnLb"), "GUILD_LANGUAGE_GUILDMANAGER_BTN_AGREE_STR");
     keyText(widget::labelAt(go, "refusebtn/btnLb"), "GUILD_LANGUAGE_GUILDMANAGER_BTN_REFUSE_STR");
-    widget::onClick(widget::childAt(go, "agreebtn"), this, [](auto& s) {
+    widget::onClick(widget::childAt(go, "agreebtn"), this, [](GuildApplyCell& s) {
         if (s.m_data) {
             Global::use<GuildManager>().send_guild_accept_apply_c2s(s.m_data->p_roleid);
         }
     });
-    widget::onClick(widget::childAt(go, "refusebtn"), this, [](auto& s) {
+    widget::onClick(widget::childAt(go, "refusebtn"), this, [](GuildApplyCell& s) {
         if (s.m_data) {
             Global::use<GuildManager>().send_guild_refuse_apply_c2s(s.m_data->p_roleid);
         }
     });
-    widget::onClick(widget::childAt(go, "headnode"), this, [](auto& s) {
+    widget::onClick(widget::childAt(go, "headnode"), this, [](GuildApplyCell& s) {
         if (s.m_data) {
             inspect(s.m_data->p_roleInfo.rolename);
         }
@@ -300,10 +300,10 @@ void GuildMangerWnd::init() {
     }
     closeOnRelease(widget::childAt(go, "btnClose"), W::GUILD_MANAGER_WND_NAME);
     widget::onClick(widget::childAt(go, "right/memberbtn"), this,
-                    [](auto& s) { s.onSelectTab(static_cast<int32_t>(Tab::Member)); });
+                    [](GuildMangerWnd& s) { s.onSelectTab(static_cast<int32_t>(Tab::Member)); });
     widget::onClick(widget::childAt(go, "right/applybtn"), this,
-                    [](auto& s) { s.onSelectTab(static_cast<int32_t>(Tab::Apply)); });
-    widget::onClick(widget::childAt(go, "left/leaderLb"), this, [](auto& s) {
+                    [](GuildMangerWnd& s) { s.onSelectTab(static_cast<int32_t>(Tab::Apply)); });
+    widget::onClick(widget::childAt(go, "left/leaderLb"), this, [](GuildMangerWnd& s) {
         if (s.m_data) {
             inspect(s.m_data->p_leadername);
         }

@@ -97,7 +97,7 @@ void GuildMemberListCell::SetData(const GridData& data) {
     if (!is_init) {
         is_init = true;
         if (engine::GameObject* head = widget::childAt(go, "headnode")) {
-            widget::onClick(head, this, [](auto& s) {
+            widget::onClick(head, this, [](GuildMemberListCell& s) {
                 if (s.m_data && Global::get<CheckOtherManager>()) {
                     Global::get<CheckOtherManager>()->send_inspect_role_base_c2s(s.m_data->p_roleInfo.rolename, 0);
                 }

@@ -61,7 +61,7 @@ void GuildShopCell::init() {
     widget::setText(widget::labelAt(go, "salenode/buybtn/btnLb"), UIUtils::lanStr("GUILD_LANGUAGE_BUY_BTN_STR"));
     widget::setText(widget::labelAt(go, "sellout/Label"), UIUtils::lanStr("ARENA_LANGUAGE_HONOUR_SELLOUT_STR"));
     if (engine::GameObject* btn = widget::childAt(go, "salenode/buybtn")) {
-        widget::onClick(btn, this, [](auto& s) {
+        widget::onClick(btn, this, [](GuildShopCell& s) {
             if (s.is_havedata) {
                 Global::use<GuildManager>().send_guild_store_buy_c2s(s.m_shopId);
             }

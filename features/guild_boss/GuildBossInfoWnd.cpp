@@ -87,12 +87,12 @@ void GuildBossInfoWnd::init() {
         grid->init();
         grid->setContainerSize(1, RIGHT_CONTENT_HEIGHT);
     }
-    widget::onClick(widget::childAt(go, "challengeBtn"), this, [](auto& s) { s.onChallenge(); });
+    widget::onClick(widget::childAt(go, "challengeBtn"), this, [](GuildBossInfoWnd& s) { s.onChallenge(); });
     // The sweeps are the server's to refuse: the client checks no stamina for them.
     widget::onClick(widget::childAt(go, "sweepOneBtn"), this,
-                    [](auto& s) { Global::use<GuildBossManager>().send_guild_boss_sweep_c2s(s.m_bossId, 1); });
+                    [](GuildBossInfoWnd& s) { Global::use<GuildBossManager>().send_guild_boss_sweep_c2s(s.m_bossId, 1); });
     widget::onClick(widget::childAt(go, "sweepFiveBtn"), this,
-                    [](auto& s) { Global::use<GuildBossManager>().send_guild_boss_sweep_c2s(s.m_bossId, 5); });
+                    [](GuildBossInfoWnd& s) { Global::use<GuildBossManager>().send_guild_boss_sweep_c2s(s.m_bossId, 5); });
     closeOnRelease(widget::childAt(go, "closeBtn"), W::GUILDBOSS_INFO_WND_NAME);
 }
 

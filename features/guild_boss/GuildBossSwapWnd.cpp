@@ -184,7 +184,7 @@ void GuildBossSwapWnd::init() {
     }
     closeOnRelease(widget::childAt(go, "closeBtn"), W::GUILDBOSS_SWAP_WND_NAME);
     if (engine::GameObject* quick = widget::childAt(go, "quickArea")) {
-        widget::onClick(quick, this, [](auto& s) { s.onQuickShow(); });
+        widget::onClick(quick, this, [](GuildBossSwapWnd& s) { s.onQuickShow(); });
     }
 }
 

@@ -170,7 +170,7 @@ void GuildEscortGoodsCell::init() {
     widget::setText(widget::labelAt(go, "acceptedSp/acceptedLb"), UIUtils::lanStr("GUILD_CAR_LANGUAGE_HAD_ACCEPT_STR"));
     // The server counts the goods taken: the client sends at once.
     widget::onClick(widget::childAt(go, "acceptBtn"), this,
-                    [](auto& s) { Global::use<GuildEscortManager>().send_g_cargo_recv_c2s(s.m_goodsId); });
+                    [](GuildEscortGoodsCell& s) { Global::use<GuildEscortManager>().send_g_cargo_recv_c2s(s.m_goodsId); });
 }
 
 void GuildEscortGoodsCell::SetData(const GridData& data) {
@@ -282,8 +282,8 @@ void GuildEscortTeamRoleCell::init() {
     m_isinit = true;
     GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "wait/waitLb"), UIUtils::lanStr("GUILD_CAR_LANGUAGE_WAIT_TEAM_STR"));
-    widget::onClick(widget::childAt(go, "actionBtn"), this, [](auto& s) { s.onClickAction(); });
-    widget::onClick(widget::childAt(go, "member/headSp"), this, [](auto& s) {
+    widget::onClick(widget::childAt(go, "actionBtn"), this, [](GuildEscortTeamRoleCell& s) { s.onClickAction(); });
+    widget::onClick(widget::childAt(go, "member/headSp"), this, [](GuildEscortTeamRoleCell& s) {
         if (s.m_team) {
             inspectByName(s.m_team->getRoleDataByPos(s.m_pos).p_rolename);
         }
@@ -492,7 +492,7 @@ void GuildEscortTeamInfoWnd::init() {
         }
     }
     engine::Ref<GuildEscortTeamInfoWnd> self(this);
-    widget::onClick(widget::childAt(go, "actionBtn"), this, [](auto& s) { s.onClickAction(); });
+    widget::onClick(widget::childAt(go, "actionBtn"), this, [](GuildEscortTeamInfoWnd& s) { s.onClickAction(); });
     for (size_t i = 0; i < 2; ++i) {
         onTap(widget::childAt(go, i == 0 ? "crewLb1" : "crewLb2"), [self, i] {
             if (self && i < self->m_crew.size()) {
@@ -611,7 +611,7 @@ void GuildEscortMyRecortCell::init() {
     GameObject* go = gameObject();
     m_richText = makeRichText(go);
     widget::setText(widget::labelAt(go, "watchBtn/btnLb"), UIUtils::lanStr("GUILD_CAR_LANGUAGE_RECORD_WATCH_BTN_STR"));
-    widget::onClick(widget::childAt(go, "watchBtn"), this, [](auto& s) { s.onClickWatch(); });
+    widget::onClick(widget::childAt(go, "watchBtn"), this, [](GuildEscortMyRecortCell& s) { s.onClickWatch(); });
 }
 
 void GuildEscortMyRecortCell::SetData(const GridData& data) {

@@ -107,7 +107,7 @@ void GuildHelpCell::init() {
     engine::GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "helpbtn/btnLb"), UIUtils::lanStr("GUILD_HELP_HELP_BTN_STR"));
     if (engine::GameObject* btn = widget::childAt(go, "helpbtn")) {
-        widget::onClick(btn, this, [](auto& s) {
+        widget::onClick(btn, this, [](GuildHelpCell& s) {
             if (s.m_data) {
                 Global::use<GuildHelpManager>().send_guild_queue_help_do_c2s(s.m_data->p_id);
             }

@@ -69,7 +69,7 @@ void RoleInfoPanel::build() {
     m_equipBtn = root->findChild("equipBtn");
     m_equipBtnLb = UIUtils::componentAt<UILabel>(m_equipBtn.get(), "btnLb");
     if (m_equipBtn) {
-        widget::onClick(m_equipBtn.get(), this, [](auto& s) { s.onEquipAll(); });
+        widget::onClick(m_equipBtn.get(), this, [](RoleInfoPanel& s) { s.onEquipAll(); });
     }
     m_starsps.build(root, "starnode/star1");
     widget::show(m_titleSp, false);

@@ -167,10 +167,10 @@ void RoleCell::build() {
     if (GameObject* bg = m_iconbgSp ? m_iconbgSp->gameObject() : nullptr) {
         // A drag that starts on the portrait scrolls the strip.
         bg->GetOrAddComponent<QVDragScrollView>();
-        widget::onClick(bg, this, [](auto& s) { s.OnChooseCell(true); });
+        widget::onClick(bg, this, [](RoleCell& s) { s.OnChooseCell(true); });
     }
     if (m_goBtn) {
-        widget::onClick(m_goBtn.get(), this, [](auto& s) { s.onChooseGoBtn(); });
+        widget::onClick(m_goBtn.get(), this, [](RoleCell& s) { s.onChooseGoBtn(); });
     }
 }
 

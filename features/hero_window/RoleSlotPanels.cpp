@@ -72,7 +72,7 @@ void RoleSlotPanel::bindButton(const char* labelPath) {
         LoggerHelper::ErrorF("{}: the layout has no 'equipBtn'", typeName());
         return;
     }
-    widget::onClick(m_equipBtn.get(), this, [](auto& s) { s.onClickEquip(); });
+    widget::onClick(m_equipBtn.get(), this, [](RoleSlotPanel& s) { s.onClickEquip(); });
 }
 
 void RoleSlotPanel::setData(const World::BaseDataPtr& herodata) {

@@ -95,7 +95,7 @@ void ItemCell::init() {
         if (!m_btn->GetComponent<QVDragScrollView>()) {
             m_btn->AddComponent<QVDragScrollView>();
         }
-        widget::onClick(m_btn.get(), this, [](auto& s) { s.OnCellClick(); });
+        widget::onClick(m_btn.get(), this, [](ItemCell& s) { s.OnCellClick(); });
     }
     is_init = true;
     if (m_itemdata) {

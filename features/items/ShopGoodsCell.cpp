@@ -54,7 +54,7 @@ void ShopGoodsCell::init() {
     if (engine::GameObject* bg = widget::childAt(root, "bg")) {
         // The goods scroll with the grid when dragged.
         bg->GetOrAddComponent<QVDragScrollView>();
-        widget::onClick(bg, this, [](auto& s) { s.onClickBg(); });
+        widget::onClick(bg, this, [](ShopGoodsCell& s) { s.onClickBg(); });
     }
     initGoods();
 }

@@ -266,7 +266,7 @@ void LeagueChangeFlagWnd::init() {
     m_pickers.build(node, "right/flagnode/flagposnode", p_flagCellGo.get(), this);
     engine::Ref<LeagueChangeFlagWnd> self(this);
     if (engine::GameObject* change = widget::childAt(node, "changebtn")) {
-        widget::onClick(change, this, [](auto& s) { s.onClickChangeBtn(); });
+        widget::onClick(change, this, [](LeagueChangeFlagWnd& s) { s.onClickChangeBtn(); });
     }
     if (engine::GameObject* close = widget::childAt(node, "btnClose")) {
         engine::ui::UIEventListener::get(close)->onPress = [self](engine::GameObject*, bool pressed) {

@@ -260,7 +260,7 @@ void LeagueRowCell::initRow() {
         m_rolenumSp->GetOrAddComponent<QVDragScrollView>();
     }
     if (m_leaderLb) {
-        widget::onClick(m_leaderLb->gameObject(), this, [](auto& s) {
+        widget::onClick(m_leaderLb->gameObject(), this, [](LeagueRowCell& s) {
             if (s.m_data && Global::get<CheckOtherManager>()) {
                 Global::get<CheckOtherManager>()->send_inspect_role(s.m_data->p_leaderid, 0);
             }
@@ -334,7 +334,7 @@ void LeagueCell::initExtra() {
     widget::setText(widget::labelAt(go, "kingtagSp/tagLb"), UIUtils::lanStr("CHAT_LANGUAGE_CHANEL_NAME_4"));
     widget::show(widget::childAt(go, "kingtagSp"), false);
     if (m_rolenumSp) {
-        widget::onClick(m_rolenumSp.get(), this, [](auto& s) {
+        widget::onClick(m_rolenumSp.get(), this, [](LeagueCell& s) {
             if (s.m_data) {
                 Global::use<LeagueManager>().send_league_query_members_c2s(s.m_data->p_leagueid);
             }

@@ -36,7 +36,7 @@ void LeagueWarEventMsgCell::SetData(const GridData& data) {
         m_isinit = true;
         keyText(widget::labelAt(go, "goBtn/btnLb"), "RACING_LANGUAGE_GOCHANGLE_STR");
         if (engine::GameObject* btn = widget::childAt(go, "goBtn")) {
-            widget::onClick(btn, this, [](auto& s) { s.onClickGo(); });
+            widget::onClick(btn, this, [](LeagueWarEventMsgCell& s) { s.onClickGo(); });
         }
     }
     const auto* city = leaguewar::cityRow(m_data->p_city);

@@ -202,7 +202,7 @@ void LeagueWarTaskCell::SetData(const GridData& data) {
         m_isinit = true;
         if (engine::GameObject* bg = widget::childAt(gameObject(), "bgsp")) {
             bg->GetOrAddComponent<QVDragScrollView>();
-            widget::onClick(bg, this, [](auto& s) {
+            widget::onClick(bg, this, [](LeagueWarTaskCell& s) {
                 if (s.m_data && s.onClickCell) {
                     s.onClickCell(s.m_data);
                 }
@@ -250,7 +250,7 @@ void LeagueWarTaskInfoPanel::init() {
     m_isinit = true;
     engine::GameObject* go = gameObject();
     if (engine::GameObject* btn = widget::childAt(go, "getBtn")) {
-        widget::onClick(btn, this, [](auto& s) {
+        widget::onClick(btn, this, [](LeagueWarTaskInfoPanel& s) {
             if (s.m_data && LeagueWarTaskManager::hasInstance()) {
                 Global::use<LeagueWarTaskManager>().send_force_member_quest_rewards_c2s(s.m_data->p_id);
             }

@@ -131,7 +131,7 @@ void LoginRegistGiftWnd::_Awake() {
     widget::keyTexts(go, TEXTS);
     closeOnRelease(go->findChild("btnClose"), WndNameDefine::LOGIN_REGIST_GIFT);
     if (engine::GameObject* bind = go->findChild("btnRegist")) {
-        widget::onClick(bind, this, [](auto& s) { s.onBind(); });
+        widget::onClick(bind, this, [](LoginRegistGiftWnd& s) { s.onBind(); });
     }
     const auto* row = Proto::findRow<Proto::register_gift_proto>(std::string_view("1"), "(registration gift)");
     if (!row) {

@@ -237,7 +237,7 @@ void AccountCell::fill() {
     }
     widget::setText(m_name, m_data->account);
     if (m_name) {
-        widget::onClick(m_name->gameObject(), this, [](auto& s) {
+        widget::onClick(m_name->gameObject(), this, [](AccountCell& s) {
             if (s.m_data) {
                 Global::use<LoginManager>().selectAccount(s.m_data->account);
             }

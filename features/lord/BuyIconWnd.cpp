@@ -49,7 +49,7 @@ void BuyIconCell::_Awake() {
         m_costSp = lord::at<eui::UISprite>(go, "buynode/costSp");
         m_costLb = lord::at<eui::UILabel>(go, "buynode/costLb");
     }
-    widget::onClick(m_iconSp ? m_iconSp->gameObject() : go, this, [](auto& s) {
+    widget::onClick(m_iconSp ? m_iconSp->gameObject() : go, this, [](BuyIconCell& s) {
         if (s.m_iconId != 0) {
             Global::use<BuyIconManager>().onChooseIcon(s.m_iconId);
         }

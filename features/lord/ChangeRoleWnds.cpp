@@ -331,7 +331,7 @@ void ChangeRoleGenderWnd::init() {
         widget::onTap(go->findChild(std::string(side.path) + "/roletexture"), choose(side.gender));
     }
     m_input = lord::at<eui::UIInput>(go, "content/Input");
-    widget::onClick(go->findChild("content/sureBtn"), this, [](auto& s) { s.onConfirm(); });
+    widget::onClick(go->findChild("content/sureBtn"), this, [](ChangeRoleGenderWnd& s) { s.onConfirm(); });
     widget::onRelease(go->findChild("content/cardform/btnClose"), [] {
         lord::playSound("back.mp3");
         Global::use<PopWindowManager>().hide(WndNameDefine::CHANGEROLEGENDER_WND_NAME, {});

@@ -96,7 +96,7 @@ void CollegeWnd::_Awake() {
         }
     }
     m_closeBtn = gameObject()->findChild("closeBtn");
-    widget::onRelease(m_closeBtn.get(), this, [](auto& s) { s.onAllCloseWnd(false); });
+    widget::onRelease(m_closeBtn.get(), this, [](CollegeWnd& s) { s.onAllCloseWnd(false); });
     BaseWnd::_Awake();
 }
 

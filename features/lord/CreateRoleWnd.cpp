@@ -58,11 +58,11 @@ void CreateRoleWnd::_Awake() {
     }
     auto self = engine::Ref<CreateRoleWnd>(this);
     if (m_createBtn) {
-        widget::onClick(m_createBtn->gameObject(), this, [](auto& s) { s.onCreate(); });
+        widget::onClick(m_createBtn->gameObject(), this, [](CreateRoleWnd& s) { s.onCreate(); });
     }
     if (m_randomBtn) {
         widget::onClick(m_randomBtn->gameObject(), this,
-                        [](auto& s) { Global::use<CreateRoleManager>().randomName(s.m_classType); });
+                        [](CreateRoleWnd& s) { Global::use<CreateRoleManager>().randomName(s.m_classType); });
     }
     auto gender = [self](int32_t type) {
         return [self, type] {

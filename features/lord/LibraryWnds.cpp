@@ -141,7 +141,7 @@ void LibraryWnd::onLoadFin() {
 }
 
 void LibraryWnd::initWnd() {
-    widget::onRelease(gameObject()->findChild("closeBtn"), this, [](auto& s) { s.onCloseWnd(); });
+    widget::onRelease(gameObject()->findChild("closeBtn"), this, [](LibraryWnd& s) { s.onCloseWnd(); });
     if (m_touch) {
         m_touch->setTouchIgnor(true);
     }
@@ -320,8 +320,8 @@ void LibraryInfoWnd::initWnd() {
             }
         });
     }
-    widget::onClick(m_readBtn.get(), this, [](auto& s) { s.onReadBook(); });
-    widget::onRelease(go->findChild("closeBtn"), this, [](auto& s) { s.onPressCloseWnd(); });
+    widget::onClick(m_readBtn.get(), this, [](LibraryInfoWnd& s) { s.onReadBook(); });
+    widget::onRelease(go->findChild("closeBtn"), this, [](LibraryInfoWnd& s) { s.onPressCloseWnd(); });
     if (!m_listening) {
         m_listening = true;
         Global::use<MainCharManager>().registerPropertyFunc(

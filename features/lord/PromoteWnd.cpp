@@ -124,7 +124,7 @@ void PromoteWnd::init() {
         lord::setLan(lord::at<eui::UILabel>(btn, "btnLb"), b.label);
         widget::onTap(btn, b.act);
     }
-    widget::onRelease(go->findChild("closeBtn"), this, [](auto& s) { s.onCloseWnd(false); });
+    widget::onRelease(go->findChild("closeBtn"), this, [](PromoteWnd& s) { s.onCloseWnd(false); });
 }
 
 void PromoteWnd::initWnd() {

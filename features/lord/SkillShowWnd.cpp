@@ -66,7 +66,7 @@ void SkillShowWnd2::setData(int32_t skillId) {
 }
 
 void SkillShowWnd2::initWnd() {
-    widget::onClick(m_sureBtn.get(), this, [](auto& s) { s.onCloseWnd(); });
+    widget::onClick(m_sureBtn.get(), this, [](SkillShowWnd2& s) { s.onCloseWnd(); });
     const auto* row = Proto::skill_proto::Instance().Find(m_skillId);
     widget::setText(m_desLb.get(),
                     lord::lan("COLLEGE_LANGUAGE_LEARN_SKILL_SUCCESS_TIPS", {row ? row->name.str() : ""}));
@@ -223,7 +223,7 @@ void SkillShowWnd::setData(int32_t skillId) {
 void SkillShowWnd::initWnd() {
     widget::show(gameObject(), true);
     auto self = engine::Ref<SkillShowWnd>(this);
-    widget::onClick(m_sureBtn.get(), this, [](auto& s) { s.onCloseWnd(); });
+    widget::onClick(m_sureBtn.get(), this, [](SkillShowWnd& s) { s.onCloseWnd(); });
     const auto* row = Proto::skill_proto::Instance().Find(m_skillId);
     const std::string name = "[38efff]" + (row ? row->name.str() : std::string()) + "[-]";
     widget::setText(m_desLb.get(), "[ffe898]" + lord::lan("COLLEGE_LANGUAGE_LEARN_SKILL_SUCCESS_TIPS", {name}) + "[-]");

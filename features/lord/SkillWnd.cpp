@@ -158,8 +158,8 @@ void SkillWnd::build() {
         gameObject()->transform()->GetChild(i)->gameObject()->SetActive(true);
     }
     widget::show(gameObject()->findChild("skillcell"), false);
-    widget::onRelease(gameObject()->findChild("closeBtn"), this, [](auto& s) { s.onAllCloseWnd(false); });
-    widget::onClick(m_learnBtn.get(), this, [](auto& s) { s.onLearnSkill(); });
+    widget::onRelease(gameObject()->findChild("closeBtn"), this, [](SkillWnd& s) { s.onAllCloseWnd(false); });
+    widget::onClick(m_learnBtn.get(), this, [](SkillWnd& s) { s.onLearnSkill(); });
     widget::setText(m_titleLb.get(), m_school->SchoolName);
     lord::showResources(gameObject(), ResourceTypeDefine::CREDIT, ResourceTypeDefine::FUSHI, 0);
     if (GameLanguageManager::Instance().isArabic()) {

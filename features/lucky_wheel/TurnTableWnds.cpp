@@ -105,7 +105,7 @@ void TurnTableWnd::init() {
     m_rowform = widget::childAt(go, "content/row");
     widget::childAt(go, "content/row/result");
     engine::Ref<TurnTableWnd> self(this);
-    widget::onClick(widget::childAt(go, "content/row/rowsp"), this, [](auto& s) { s.onClickTurn(); });
+    widget::onClick(widget::childAt(go, "content/row/rowsp"), this, [](TurnTableWnd& s) { s.onClickTurn(); });
     widget::onTap(widget::childAt(go, "preBtn"),
                   [] { Global::use<PopWindowManager>().open(W::TURNTABLE_PRE_WND_NAME, Args{}); });
     if (GameObject* close = widget::childAt(go, "btnclose")) {

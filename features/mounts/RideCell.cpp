@@ -58,10 +58,10 @@ void RideCell::init() {
     }
     m_starsps.build(root, "bottom/starnode/star1");
     if (m_bgSp) {
-        widget::onClick(m_bgSp->gameObject(), this, [](auto& s) { s.OnChooseCell(true); });
+        widget::onClick(m_bgSp->gameObject(), this, [](RideCell& s) { s.OnChooseCell(true); });
     }
     if (m_goBtn) {
-        widget::onClick(m_goBtn->gameObject(), this, [](auto& s) { s.onClickRide(); });
+        widget::onClick(m_goBtn->gameObject(), this, [](RideCell& s) { s.onClickRide(); });
     }
     is_init = true;
 }

@@ -49,7 +49,7 @@ void LimitPacketCell::init() {
     GameObject* p = widget::childAt(gameObject(), PANEL);
     if (GameObject* buy = widget::childAt(p, "content/buyBtn")) {
         buy->GetOrAddComponent<QVDragScrollView>();
-        widget::onClick(buy, this, [](auto& s) { s.onCharge(); });
+        widget::onClick(buy, this, [](LimitPacketCell& s) { s.onCharge(); });
     }
     widget::setText(widget::labelAt(p, "counttime/captionLb"),
                     UIUtils::lanStr("COMMON_COUNT_TIME_WITH_OUT_MAOHAO_STR"));
@@ -327,10 +327,10 @@ void LimitPacketWnd::init() {
     initGrid();
     closeOnRelease(widget::childAt(go, "closeBtn"), LimitPacketManager::WND);
     if (GameObject* l = widget::childAt(go, "leftSp")) {
-        widget::onClick(l, this, [](auto& s) { s.onClickLeft(); });
+        widget::onClick(l, this, [](LimitPacketWnd& s) { s.onClickLeft(); });
     }
     if (GameObject* r = widget::childAt(go, "rightSp")) {
-        widget::onClick(r, this, [](auto& s) { s.onClickRight(); });
+        widget::onClick(r, this, [](LimitPacketWnd& s) { s.onClickRight(); });
     }
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("LIMIT_PACKET_TITLE_STR"));
     widget::setText(widget::labelAt(go, "slide/label"), UIUtils::lanStr("LIMIT_CHARGE_SLIP_MOVE_TIP_STR"));

@@ -35,7 +35,7 @@ void NewGiftCell::init() {
     if (GameObject* btn = widget::childAt(go, "getBtn")) {
         // A drag that starts on the button still scrolls the list.
         btn->GetOrAddComponent<QVDragScrollView>();
-        widget::onClick(btn, this, [](auto& s) { s.onGetReward(); });
+        widget::onClick(btn, this, [](NewGiftCell& s) { s.onGetReward(); });
     }
     if (GameObject* fx = widget::childAt(go, "getBtn/effectSp")) {
         fx->GetOrAddComponent<QVSpriteAnimation>();

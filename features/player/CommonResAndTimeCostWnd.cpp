@@ -96,10 +96,10 @@ void CommonResAndTimeCostWnd::build() {
     }
     const engine::Ref<CommonResAndTimeCostWnd> self(this);
     if (GameObject* b = go->findChild("Node/BtnOk")) {
-        widget::onClick(b, this, [](auto& s) { s.onClickMiddle(); });
+        widget::onClick(b, this, [](CommonResAndTimeCostWnd& s) { s.onClickMiddle(); });
     }
     if (GameObject* b = go->findChild("Node/tipnode/selectbtn")) {
-        widget::onClick(b, this, [](auto& s) { s.onClickChoose(); });
+        widget::onClick(b, this, [](CommonResAndTimeCostWnd& s) { s.onClickChoose(); });
     }
     if (GameObject* b = go->findChild("Node/closeBtn")) {
         UIEventListener::get(b)->onPress = [self](GameObject*, bool pressed) {

@@ -63,7 +63,7 @@ void NewFuncWnd::_Awake() {
         };
     }
     if (m_goBtn) {
-        widget::onClick(m_goBtn.get(), this, [](auto& s) { s.onGo(); });
+        widget::onClick(m_goBtn.get(), this, [](NewFuncWnd& s) { s.onGo(); });
     }
     m_isInit = true;
     layout();

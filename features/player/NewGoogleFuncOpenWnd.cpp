@@ -36,10 +36,10 @@ void NewGoogleFuncOpenWnd::_Awake() {
     m_ungoBtn = go->findChild("nogobtn");
     m_ungoBtnLb = textLabelAt(go, "nogobtn/btnLb", "GOOGLE_OPEN_LANGUAGE_NO_GO_BTN_STR");
     if (m_goBtn) {
-        widget::onClick(m_goBtn.get(), this, [](auto& s) { s.onGo(); });
+        widget::onClick(m_goBtn.get(), this, [](NewGoogleFuncOpenWnd& s) { s.onGo(); });
     }
     if (m_ungoBtn) {
-        widget::onClick(m_ungoBtn.get(), this, [](auto& s) { s.onNotNow(); });
+        widget::onClick(m_ungoBtn.get(), this, [](NewGoogleFuncOpenWnd& s) { s.onNotNow(); });
     }
     m_isInit = true;
 }

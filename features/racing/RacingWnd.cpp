@@ -66,7 +66,7 @@ void RacingCell::init() {
     if (GameObject* btn = widget::childAt(go, "goBtn")) {
         // Drags that start on the button scroll the list.
         btn->GetOrAddComponent<QVDragScrollView>();
-        widget::onClick(btn, this, [](auto& s) { s.onGoField(); });
+        widget::onClick(btn, this, [](RacingCell& s) { s.onGoField(); });
     }
 }
 

@@ -86,7 +86,7 @@ void RankTypeCell::init() {
     is_init = true;
     GameObject* go = gameObject();
     widget::setText(widget::labelAt(go, "detailbtn/btnLb"), UIUtils::lanStr("Common_Check_STR"));
-    widget::onClick(widget::childAt(go, "detailbtn"), this, [](auto& s) { s.onDetail(); });
+    widget::onClick(widget::childAt(go, "detailbtn"), this, [](RankTypeCell& s) { s.onDetail(); });
 }
 
 void RankTypeCell::SetData(const GridData& data) {

@@ -73,9 +73,9 @@ void NewBarDiscountCell::init() {
         copy->transform()->setLocalScale(engine::Vector3(1, 1, 1));
         m_starsps[i] = copy->GetComponent<UISprite>();
     }
-    widget::onClick(root, this, [](auto& s) { s.onTap(); });
+    widget::onClick(root, this, [](NewBarDiscountCell& s) { s.onTap(); });
     if (m_buyBtn) {
-        widget::onClick(m_buyBtn.get(), this, [](auto& s) { s.onBuy(); });
+        widget::onClick(m_buyBtn.get(), this, [](NewBarDiscountCell& s) { s.onBuy(); });
     }
     widget::setText(m_hadbuyLb, UIUtils::lanStr("NEW_BAR_TEHUI_HAD_BUY_STR"));
     is_init = true;
@@ -272,7 +272,7 @@ void NewBarDiscountWnd::build() {
         };
     }
     if (m_showBtn) {
-        widget::onClick(m_showBtn.get(), this, [](auto& s) { s.onShowCollection(); });
+        widget::onClick(m_showBtn.get(), this, [](NewBarDiscountWnd& s) { s.onShowCollection(); });
     }
 }
 

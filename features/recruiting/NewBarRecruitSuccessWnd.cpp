@@ -216,10 +216,10 @@ void NewBarRecruitSuccessWnd::init() {
     widget::show(m_bottom.get(), false);
     engine::Ref<NewBarRecruitSuccessWnd> self(this);
     if (m_surebtn) {
-        widget::onClick(m_surebtn.get(), this, [](auto& s) { s.onSure(); });
+        widget::onClick(m_surebtn.get(), this, [](NewBarRecruitSuccessWnd& s) { s.onSure(); });
     }
     if (m_againbtn) {
-        widget::onClick(m_againbtn.get(), this, [](auto& s) { s.onAgain(); });
+        widget::onClick(m_againbtn.get(), this, [](NewBarRecruitSuccessWnd& s) { s.onAgain(); });
     }
     if (m_collider) {
         auto* l = engine::ui::UIEventListener::get(m_collider.get());

@@ -168,8 +168,8 @@ void NewBarRecruitCard::initUI() {
     }
     UpdateFreeUI();
     UpdateFree10DrawLefttime();
-    widget::onClick(m_oneBtn.get(), this, [](auto& s) { Global::use<NewBarManager>().onRecruitDraw(s.m_type, 1); });
-    widget::onClick(m_tenBtn.get(), this, [](auto& s) { Global::use<NewBarManager>().onRecruitDraw(s.m_type, 10); });
+    widget::onClick(m_oneBtn.get(), this, [](NewBarRecruitCard& s) { Global::use<NewBarManager>().onRecruitDraw(s.m_type, 1); });
+    widget::onClick(m_tenBtn.get(), this, [](NewBarRecruitCard& s) { Global::use<NewBarManager>().onRecruitDraw(s.m_type, 10); });
     // Taps on the panel never reach the window behind it.
     widget::onTap(m_bgcollider.get(), [] {});
 }
@@ -253,9 +253,9 @@ void NewBarRecruitCell::init() {
     m_tenCostLb = UIUtils::componentAt<UILabel>(root, "recruitten/costnode/costLb");
     m_tipsp = root->findChild("recruitone/recruitbtn/tipsp");
     widget::onClick(root->findChild("recruitone/recruitbtn"), this,
-                    [](auto& s) { Global::use<NewBarManager>().send_recruit_draw_c2s(s.m_type, 1, 0); });
+                    [](NewBarRecruitCell& s) { Global::use<NewBarManager>().send_recruit_draw_c2s(s.m_type, 1, 0); });
     widget::onClick(root->findChild("recruitten/recruitbtn"), this,
-                    [](auto& s) { Global::use<NewBarManager>().send_recruit_draw_c2s(s.m_type, 10, 0); });
+                    [](NewBarRecruitCell& s) { Global::use<NewBarManager>().send_recruit_draw_c2s(s.m_type, 10, 0); });
     is_init = true;
 }
 

@@ -105,7 +105,7 @@ void NewBarRoleCell::init() {
     }
     m_stars.build(root, "bottom/starnode/star1");
     if (bg) {
-        widget::onClick(bg, this, [](auto& s) { s.onTap(); });
+        widget::onClick(bg, this, [](NewBarRoleCell& s) { s.onTap(); });
     }
     is_init = true;
 }

@@ -151,7 +151,7 @@ void ScoreTableGetRewardRecordPanel::_init() {
         };
     }
     if (GameObject* bg = widget::childAt(root, "simpleform/bgSp")) {
-        widget::onClick(bg, this, [](auto& s) { s.onClickSmallBg(); });
+        widget::onClick(bg, this, [](ScoreTableGetRewardRecordPanel& s) { s.onClickSmallBg(); });
     }
 }
 

@@ -82,7 +82,7 @@ void ScoreTableSeqProgressCell::init() {
     is_init = true;
     if (GameObject* box = widget::childAt(gameObject(), "boxBtn")) {
         box->GetOrAddComponent<QVDragScrollView>();
-        widget::onClick(box, this, [](auto& s) { s.onClickBox(); });
+        widget::onClick(box, this, [](ScoreTableSeqProgressCell& s) { s.onClickBox(); });
     }
 }
 
@@ -225,7 +225,7 @@ void ScoreTableSeqCell::init(GameObject* rolecellgo, GameObject* itemcellgo) {
     widget::setText(widget::labelAt(go, "seq/getBtn/btnLb"), UIUtils::lanStr("Common_Receive_Str"));
     widget::setText(widget::labelAt(go, "seq/hadget/hadLb"), UIUtils::lanStr("COMMON_HAD_CLAMINED_STR"));
     widget::setText(widget::labelAt(go, "progress/rewardstrLb"), UIUtils::lanStr("SCORE_TABLE_SELF_SERVER_REWARD_STR"));
-    widget::onClick(widget::childAt(go, "seq/getBtn"), this, [](auto& s) { s.onClickGet(); });
+    widget::onClick(widget::childAt(go, "seq/getBtn"), this, [](ScoreTableSeqCell& s) { s.onClickGet(); });
 }
 
 void ScoreTableSeqCell::SetCellGo(GameObject* rolecellgo, GameObject* itemcellgo) {
@@ -397,8 +397,8 @@ void ScoreTableSeqWnd::_init() {
     m_isinit = true;
     GameObject* go = gameObject();
     initGrid();
-    widget::onClick(widget::childAt(go, "top/detailBtn"), this, [](auto& s) { s.onClickDetail(); });
-    widget::onClick(widget::childAt(go, "top/goBtn"), this, [](auto& s) { s.onClickGoBar(); });
+    widget::onClick(widget::childAt(go, "top/detailBtn"), this, [](ScoreTableSeqWnd& s) { s.onClickDetail(); });
+    widget::onClick(widget::childAt(go, "top/goBtn"), this, [](ScoreTableSeqWnd& s) { s.onClickGoBar(); });
     closeOnRelease(widget::childAt(go, "btnClose"), W::SCORETABLESEQ_WND_NAME);
     widget::setText(widget::labelAt(go, "titleLb"), UIUtils::lanStr("SCORE_TABLE_SEP_TITLE_STR"));
     widget::setText(widget::labelAt(go, "top/detailBtn/btnLb"), UIUtils::lanStr("SCORE_TABLE_SEP_RULE_BTN_STR"));

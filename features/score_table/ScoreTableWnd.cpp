@@ -217,7 +217,7 @@ void ScoreTableBoxProgressCell::init() {
     if (engine::GameObject* box = widget::childAt(gameObject(), "boxBtn")) {
         // A drag that starts on the box moves the bar.
         box->GetOrAddComponent<QVDragScrollView>();
-        widget::onClick(box, this, [](auto& s) { s.onClickBox(); });
+        widget::onClick(box, this, [](ScoreTableBoxProgressCell& s) { s.onClickBox(); });
     }
 }
 

@@ -298,9 +298,9 @@ void MainTowerWnd::build() {
             self->onClose(false);
         }
     });
-    widget::onClick(m_libraryBtn.get(), this, [](auto& s) { s.onLibrary(); });
-    widget::onClick(m_magicHouseBtn.get(), this, [](auto& s) { s.onMagicHouse(); });
-    widget::onClick(m_lordInfoBtn.get(), this, [](auto& s) { s.onLordInfo(); });
+    widget::onClick(m_libraryBtn.get(), this, [](MainTowerWnd& s) { s.onLibrary(); });
+    widget::onClick(m_magicHouseBtn.get(), this, [](MainTowerWnd& s) { s.onMagicHouse(); });
+    widget::onClick(m_lordInfoBtn.get(), this, [](MainTowerWnd& s) { s.onLordInfo(); });
 
     widget::setText(m_titleLb.get(), UIUtils::lanStr("BUILDING_NAME_MAGIC_TOWER"));
     widget::setText(m_lordInfoBtnbtnLb.get(), UIUtils::lanStr("BUILDING_LORD_INFO_NAME"));

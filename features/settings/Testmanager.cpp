@@ -54,7 +54,7 @@ void TestCell::_Awake() {
     m_btnSure = go->findChild("btnSure");
     m_sprite = go->findChild("Sprite");
     if (m_btnSure) {
-        widget::onClick(m_btnSure.get(), this, [](auto& s) { s.onClockSure(); });
+        widget::onClick(m_btnSure.get(), this, [](TestCell& s) { s.onClockSure(); });
     }
 }
 

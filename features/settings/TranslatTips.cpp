@@ -51,10 +51,10 @@ void TranslatTips::setUp() {
     }
     const engine::Ref<TranslatTips> self(this);
     if (m_transBtn) {
-        widget::onClick(m_transBtn.get(), this, [](auto& s) { s.onClickTextTrans(); });
+        widget::onClick(m_transBtn.get(), this, [](TranslatTips& s) { s.onClickTextTrans(); });
     }
     if (m_copyBtn) {
-        widget::onClick(m_copyBtn.get(), this, [](auto& s) { s.onClickTextCopy(); });
+        widget::onClick(m_copyBtn.get(), this, [](TranslatTips& s) { s.onClickTextCopy(); });
     }
     engine::ui::UIEventListener::get(gameObject())->onPress = [self](engine::GameObject*, bool pressed) {
         if (self) {

@@ -202,7 +202,7 @@ void BlackBuyWnd::initScript() {
         };
     }
     if (m_buyBtn) {
-        widget::onClick(m_buyBtn.get(), this, [](auto& s) { s.onClickBuy(); });
+        widget::onClick(m_buyBtn.get(), this, [](BlackBuyWnd& s) { s.onClickBuy(); });
     }
     widget::setText(m_buyBtnLb, UIUtils::lanStr("Common_Buy_Str"));
     widget::setText(m_titleLb, UIUtils::lanStr("GUILD_LANGUAGE_TRANSFORM_TITLE_STR"));

@@ -133,7 +133,7 @@ void SignCell::registEvent() {
     }
     m_registered = true;
     if (GameObject* bg = widget::childAt(gameObject(), "bgsp")) {
-        widget::onClick(bg, this, [](auto& s) { s.onClickSign(); });
+        widget::onClick(bg, this, [](SignCell& s) { s.onClickSign(); });
     }
 }
 
@@ -284,7 +284,7 @@ void SignAccCell::registEvent() {
         return;
     }
     m_registered = true;
-    widget::onClick(gameObject(), this, [](auto& s) { s.onClickBox(); });
+    widget::onClick(gameObject(), this, [](SignAccCell& s) { s.onClickBox(); });
 }
 
 void SignAccCell::setData(int32_t accId) {

@@ -239,7 +239,7 @@ void SignRepairWnd::setData(int32_t day, GameObject* itemcellgo) {
     GameObject* go = gameObject();
     if (!m_registered) {
         m_registered = true;
-        widget::onClick(widget::childAt(go, "bode/repairBtn"), this, [](auto& s) {
+        widget::onClick(widget::childAt(go, "bode/repairBtn"), this, [](SignRepairWnd& s) {
             // The player's means are the server's to check: a shortfall comes back as its error.
             Global::use<SignManager>().send_sign_in_remedy_c2s(s.m_repairday);
         });
@@ -326,7 +326,7 @@ void SignAccRewardWnd::setData(int32_t accId, GameObject* itemcellgo) {
     if (!m_registered) {
         m_registered = true;
         widget::onClick(widget::childAt(go, "bode/getBtn"), this,
-                        [](auto& s) { Global::use<SignManager>().send_sign_in_receive_acc_c2s(s.m_accId); });
+                        [](SignAccRewardWnd& s) { Global::use<SignManager>().send_sign_in_receive_acc_c2s(s.m_accId); });
         closeOnRelease(widget::childAt(go, "bode/closeBtn"), W::SIGN_ACC_REWARD_WND_NAME);
     }
     m_accId = accId;

@@ -319,7 +319,7 @@ void SpeedUpGiftWnd::initGrid() {
 
 void SpeedUpGiftWnd::registEvent() {
     if (GameObject* btn = widget::childAt(gameObject(), "previewBtn")) {
-        widget::onClick(btn, this, [](auto& s) { s.onOpenPreviewUI(); });
+        widget::onClick(btn, this, [](SpeedUpGiftWnd& s) { s.onOpenPreviewUI(); });
     }
     NewBaseWnd::registEvent();
 }

@@ -104,7 +104,7 @@ void TechWithEffectCell::initEffect() {
     m_effectform = widget::childAt(root, "effect");
     m_effectLb = labelAt(root, "effect/effectLb");
     if (m_techSp) {
-        widget::onClick(m_techSp->gameObject(), this, [](auto& s) { s.onClickTech(); });
+        widget::onClick(m_techSp->gameObject(), this, [](TechWithEffectCell& s) { s.onClickTech(); });
     }
 }
 
@@ -317,7 +317,7 @@ void TechQueueBar::init() {
     }
     m_timeLb = labelAt(root, "Bar/lefttimeLb");
     if (m_quitBtn) {
-        widget::onClick(m_quitBtn.get(), this, [](auto& s) {
+        widget::onClick(m_quitBtn.get(), this, [](TechQueueBar& s) {
             if (s.m_data) {
                 Global::use<ConstructQueueManager>().onQueueQuitGrade(*s.m_data);
             }

@@ -63,7 +63,7 @@ GridDataId GemChallengeCell::GetDataId() {
 
 void GemChallengeCell::build() {
     m_built = true;
-    widget::onClick(widget::childAt(gameObject(), "btn"), this, [](auto& s) { s.OnCellClick(); });
+    widget::onClick(widget::childAt(gameObject(), "btn"), this, [](GemChallengeCell& s) { s.OnCellClick(); });
 }
 
 void GemChallengeCell::OnCellClick() {

@@ -95,12 +95,12 @@ void GemFragmentRecordCell::build() {
     }
     setText(widget::labelAt(root, "watchBtn/btnLb"), UIUtils::lanStr("ARENA_LANGUAGE_WATCH_REPLAY_BTN_STR"));
     setText(widget::labelAt(root, "revengeBtn/btnLb"), UIUtils::lanStr("TREASURE_REVENGE_BTN_STR"));
-    widget::onClick(widget::childAt(root, "watchBtn"), this, [](auto& s) {
+    widget::onClick(widget::childAt(root, "watchBtn"), this, [](GemFragmentRecordCell& s) {
         if (s.m_vo) {
             Global::use<GemManager>().onWatchRobRecord(*s.m_vo);
         }
     });
-    widget::onClick(widget::childAt(root, "revengeBtn"), this, [](auto& s) {
+    widget::onClick(widget::childAt(root, "revengeBtn"), this, [](GemFragmentRecordCell& s) {
         if (s.m_vo) {
             Global::use<GemManager>().send_treasure_chip_revenge_c2s(s.m_vo->p_recordid, s.m_vo->p_rob_role.roleid,
                                                                      s.m_vo->p_chip_protoid);
@@ -181,7 +181,7 @@ void GemRecordWnd::build() {
     } else {
         LoggerHelper::Error("GemRecordWnd: the layout has no record list; the records are not shown");
     }
-    widget::onRelease(widget::childAt(root, "closeBtn"), this, [](auto& s) { s.onClickClose(); });
+    widget::onRelease(widget::childAt(root, "closeBtn"), this, [](GemRecordWnd& s) { s.onClickClose(); });
 }
 
 void GemRecordWnd::onRecordUpdate(const qz_net::t_chip_rob_data& record) {

@@ -43,7 +43,7 @@ void GemFragmentRobCell::setTemplate(GameObject* headCellTemplate) {
     }
     setText(widget::labelAt(root, "robBtn/btnLb"), UIUtils::lanStr("ROBMINE_LANGUAGE_ROB_BTN_STR"));
     setText(widget::labelAt(root, "foe/foeLb"), UIUtils::lanStr("COMMON_EMENY_STR"));
-    widget::onClick(widget::childAt(root, "robBtn"), this, [](auto& s) {
+    widget::onClick(widget::childAt(root, "robBtn"), this, [](GemFragmentRobCell& s) {
         if (s.m_choose && s.m_vo) {
             s.m_choose(s.m_vo->p_role.roleid);
         }

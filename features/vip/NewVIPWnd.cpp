@@ -89,7 +89,7 @@ void NewVIPCell::setCellGo(GameObject* itemgo) {
         m_itemcells.emplace_back(item);
     }
     widget::setText(widget::labelAt(root, "bought/boughtLb"), UIUtils::lanStr("VIP_GIFT_LANGUAGE_PURCHASED_STR"));
-    widget::onClick(widget::childAt(root, "buyBtn"), this, [](auto& s) {
+    widget::onClick(widget::childAt(root, "buyBtn"), this, [](NewVIPCell& s) {
         // The server checks the price; it answers with the gift or a VIP error.
         Global::use<VIPManager>().send_vip_buy_gift_c2s(s.m_data.p_vipLevel, s.m_data.p_giftId);
     });
@@ -307,8 +307,8 @@ void NewVIPWnd::init(GameObject* itemgo) {
     }
     // Sent whatever the amount waiting: the server answers an empty take too.
     widget::onTap(widget::childAt(root, "getBtn"), [] { Global::use<VIPManager>().send_vip_receive_exp_c2s(); });
-    widget::onClick(widget::childAt(root, "leftBtn"), this, [](auto& s) { s.onLeft(); });
-    widget::onClick(widget::childAt(root, "rightBtn"), this, [](auto& s) { s.onRight(); });
+    widget::onClick(widget::childAt(root, "leftBtn"), this, [](NewVIPWnd& s) { s.onLeft(); });
+    widget::onClick(widget::childAt(root, "rightBtn"), this, [](NewVIPWnd& s) { s.onRight(); });
 }
 
 void NewVIPWnd::initWnd() {

@@ -88,8 +88,8 @@ void VIPEffectWnd::init() {
         Global::use<PopWindowManager>().hide(VIPManager::EFFECT_WND, {});
         Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, std::string("back.mp3"), false);
     });
-    widget::onClick(widget::childAt(root, "leftBtn"), this, [](auto& s) { s.onLeft(); });
-    widget::onClick(widget::childAt(root, "rightBtn"), this, [](auto& s) { s.onRight(); });
+    widget::onClick(widget::childAt(root, "leftBtn"), this, [](VIPEffectWnd& s) { s.onLeft(); });
+    widget::onClick(widget::childAt(root, "rightBtn"), this, [](VIPEffectWnd& s) { s.onRight(); });
 }
 
 void VIPEffectWnd::initWnd() {

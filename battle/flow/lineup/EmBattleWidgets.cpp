@@ -330,7 +330,7 @@ void EmBattleSkillCell::SetData(const GridData& data) {
 
 void EmBattleSkillCell::initUI() {
     if (engine::GameObject* btn = m_checkBtn.get()) {
-        widget::onClick(btn, this, [](auto& s) { s.onCheck(); });
+        widget::onClick(btn, this, [](EmBattleSkillCell& s) { s.onCheck(); });
     }
     if (m_data.p_isOpen) {
         widget::show(m_skillSp.get(), m_data.p_skillId != 0);
@@ -419,7 +419,7 @@ void EmBattleLearnSkillCell::init() {
     m_checkBtn = root->findChild("skillbg");
     if (engine::GameObject* btn = m_checkBtn.get()) {
         btn->GetOrAddComponent<QVDragScrollView>();
-        widget::onClick(btn, this, [](auto& s) { s.onCheck(); });
+        widget::onClick(btn, this, [](EmBattleLearnSkillCell& s) { s.onCheck(); });
     }
     is_init = true;
     if (m_ishavedata) {

@@ -116,10 +116,10 @@ void BattleUIWnd::resourceInit() {
     m_ResourceInit = true;
 
     if (m_pauseBtn) {
-        widget::onClick(m_pauseBtn.get(), this, [](auto& s) { s.onPause(); });
+        widget::onClick(m_pauseBtn.get(), this, [](BattleUIWnd& s) { s.onPause(); });
     }
     if (UIButton* b = m_autoBtn.get()) {
-        widget::onClick(b->gameObject(), this, [](auto& s) { s.onAuto(); });
+        widget::onClick(b->gameObject(), this, [](BattleUIWnd& s) { s.onAuto(); });
     }
     root->SetActive(false);
     if (m_logicInit) {

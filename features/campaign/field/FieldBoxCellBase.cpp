@@ -34,7 +34,7 @@ engine::Color thresholdColor(int32_t progress, int32_t process) {
 void FieldBoxCellBase::init() {
     is_init = true;
     if (engine::GameObject* box = widget::childAt(gameObject(), "boxSp")) {
-        widget::onClick(box, this, [](auto& s) {
+        widget::onClick(box, this, [](FieldBoxCellBase& s) {
             Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_WND, Args{s.m_boxId});
         });
     }

@@ -44,7 +44,7 @@ void FieldWorldCell::setData(const FieldSceneVo& vo) {
     GameObject* root = gameObject();
     if (!is_init) {
         is_init = true;
-        widget::onClick(widget::childAt(root, "btn"), this, [](auto& s) { s.onClick(); });
+        widget::onClick(widget::childAt(root, "btn"), this, [](FieldWorldCell& s) { s.onClick(); });
     }
     if (auto* sp = widget::spriteAt(root, "btn")) {
         sp->setSpriteName(BUTTON_SP);

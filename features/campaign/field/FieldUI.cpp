@@ -163,7 +163,7 @@ void FieldUI::init() {
     widget::show(widget::childAt(root, "progress"), false);
     m_lasttime = engine::Time::utcNowSeconds();
     if (engine::GameObject* tag = widget::childAt(root, "specialPointer/tagSp")) {
-        widget::onClick(tag, this, [](auto& s) { s.onClickSpecialPointer(); });
+        widget::onClick(tag, this, [](FieldUI& s) { s.onClickSpecialPointer(); });
     }
     is_init = true;
 }

@@ -387,8 +387,8 @@ void RobMineWnd::bind() {
     placeAfter(current, owner ? owner->findChild("currentresbgSp") : nullptr, 14.0f, true);
 
     onRelease(root->findChild("node/btnClose"), [] { closeWindow(N::ROBMINE_WND_NAME); });
-    widget::onClick(root->findChild("node/actionBtn"), this, [](auto& s) { s.onAction(); });
-    widget::onClick(owner ? owner->findChild("ownerLb") : nullptr, this, [](auto& s) {
+    widget::onClick(root->findChild("node/actionBtn"), this, [](RobMineWnd& s) { s.onAction(); });
+    widget::onClick(owner ? owner->findChild("ownerLb") : nullptr, this, [](RobMineWnd& s) {
         if (s.m_robminevo) {
             Global::use<CheckOtherManager>().send_inspect_role_base_c2s(s.m_robminevo->p_owner.rolename, 0);
         }
@@ -569,7 +569,7 @@ void RobMineRecordCell::bind() {
     }
     setText(labelAt(root, "watchBtn/btnLb"), UIUtils::lanStr("GUILD_CAR_LANGUAGE_RECORD_WATCH_BTN_STR"));
     widget::onClick(root->findChild("watchBtn"), this,
-                    [](auto& s) { Global::use<RobMineManager>().send_seize_hint_c2s(s.m_data.p_recordid); });
+                    [](RobMineRecordCell& s) { Global::use<RobMineManager>().send_seize_hint_c2s(s.m_data.p_recordid); });
 }
 
 void RobMineRecordCell::updateUI() {

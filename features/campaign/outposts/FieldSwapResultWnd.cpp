@@ -274,7 +274,7 @@ void FieldSwapResultWnd::start() {
         };
     }
     if (engine::GameObject* tap = widget::childAt(root, "tapArea")) {
-        widget::onClick(tap, this, [](auto& s) { s.onClickTap(); });
+        widget::onClick(tap, this, [](FieldSwapResultWnd& s) { s.onClickTap(); });
     }
     widget::show(widget::childAt(root, "blockArea"), true);
     initList();

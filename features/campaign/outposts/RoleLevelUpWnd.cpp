@@ -54,7 +54,7 @@ void RoleLevelUpWnd::initWidgets() {
     widget::setText(widget::labelAt(root, "levelBlock/phy/captionLb"),
                     UIUtils::lanStr("Common_Current_Str", {ItemUtil::getItemName(ResourceTypeDefine::PHYSICAL)}));
     if (engine::GameObject* tap = widget::childAt(root, "tapArea")) {
-        widget::onClick(tap, this, [](auto& s) { s.onCloseWnd(); });
+        widget::onClick(tap, this, [](RoleLevelUpWnd& s) { s.onCloseWnd(); });
     }
 }
 

@@ -264,7 +264,7 @@ void TeamInfoPanel::bind() {
     bindButton("inviteMenu/worldBtn", [](TeamInfoPanel& p) { p.onClickInviteChat(true); });
     bindButton("inviteMenu/guildBtn", [](TeamInfoPanel& p) { p.onClickInviteChat(false); });
     bindButton("friendBtn", [](TeamInfoPanel& p) { p.onClickInviteFriend(); });
-    widget::onClick(widget::childAt(root, "inviteMenu/blankBg"), this, [](auto& s) { s.onClickInvBlank(); });
+    widget::onClick(widget::childAt(root, "inviteMenu/blankBg"), this, [](TeamInfoPanel& s) { s.onClickInvBlank(); });
     write(widget::childAt(root, "hintLb"), UIUtils::lanStr("MUTIL_TEAM_BATTLE_TIPS_STR"));
     write(widget::childAt(root, "startBtn/Label"), UIUtils::lanStr("GROUP_FIGHT_BTN_STR"));
     write(widget::childAt(root, "inviteBtn/Label"), UIUtils::lanStr("GROUP_INV_BTN_STR"));
@@ -412,7 +412,7 @@ void TeamInvFriendCell::bind() {
     onReleaseOf(this, "invBtn", [](TeamInvFriendCell& c) { c.onClickInvite(); });
     write(widget::childAt(gameObject(), "invBtn/Label"), UIUtils::lanStr("GROUP_INV_BTN_STR"));
     write(widget::childAt(gameObject(), "invitedLb"), UIUtils::lanStr("GROUP_INVITED_STR"));
-    widget::onClick(widget::childAt(gameObject(), "headFrame"), this, [](auto& s) { s.onClickHead(); });
+    widget::onClick(widget::childAt(gameObject(), "headFrame"), this, [](TeamInvFriendCell& s) { s.onClickHead(); });
 }
 
 void TeamInvFriendCell::SetData(const GridData& data) {

@@ -273,7 +273,7 @@ void PataBoxWnd::bind() {
     widget::setText(label(root, "bode/titlesp/titleLb"), UIUtils::lanStr("PATA_LANGUAGE_BOX_REWARD_TITLE_STR"));
     widget::setText(label(root, "bode/hadgetLb"), UIUtils::lanStr("PATA_LANGUAGE_HAD_GET_STR"));
     widget::onRelease(root->findChild("bode/closeBtn"), this,
-                      [](auto& s) { s.CloseWnd(std::string(N::PATA_REWARD_BOX_WND_NAME)); });
+                      [](PataBoxWnd& s) { s.CloseWnd(std::string(N::PATA_REWARD_BOX_WND_NAME)); });
 }
 
 void PataBoxWnd::initWnd() {
@@ -431,7 +431,7 @@ void PataRewardPreWnd::bind() {
     widget::setText(label(root, "bode/titlesp/titleLb"), UIUtils::lanStr("Common_Reward_Preview_STR"));
     engine::Ref<PataRewardPreWnd> self(this);
     widget::onRelease(root->findChild("bode/closeBtn"), this,
-                      [](auto& s) { s.CloseWnd(std::string(N::PATA_REWARD_WND_NAME)); });
+                      [](PataRewardPreWnd& s) { s.CloseWnd(std::string(N::PATA_REWARD_WND_NAME)); });
     GameObject* content = root->findChild("bode/contentview/content");
     GameObject* cell = root->findChild("bode/RewardCell");
     m_grid = campaign::addRecordList(content, cell, 110, 427, *this, m_subs, [self](GameObject* go) {
