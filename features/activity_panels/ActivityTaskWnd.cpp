@@ -127,7 +127,8 @@ void ActivityTaskContentCell::updateUI() {
     engine::GameObject* go = gameObject();
     UIUtils::setTaskStar(row->star, widget::spriteAt(go, "starSp"), widget::labelAt(go, "starLb"));
     widget::setText(widget::labelAt(go, "targetLb"), "x" + std::to_string(row->targetnum));
-    activity_panels::showItem(m_itemcell.get(), row->rewardid, row->rewardnum, WndNameDefine::ACTIVITY_TASK_WND_NAME.data());
+    activity_panels::showItem(m_itemcell.get(), row->rewardid, row->rewardnum,
+                              WndNameDefine::ACTIVITY_TASK_WND_NAME.data());
     updateGetState();
 }
 
