@@ -33,7 +33,8 @@ using widget::setText;
 
 void DunGeonStatisticsCell::init() {
     is_init = true;
-    widget::onClick(widget::childAt(gameObject(), "playerLb"), this, [](DunGeonStatisticsCell& s) { s.onClickPlayer(); });
+    widget::onClick(widget::childAt(gameObject(), "playerLb"), this,
+                    [](DunGeonStatisticsCell& s) { s.onClickPlayer(); });
 }
 
 void DunGeonStatisticsCell::SetData(const GridData& data) {

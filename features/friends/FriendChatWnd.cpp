@@ -243,8 +243,9 @@ void FriendGiftWnd::build() {
     m_isinit = true;
     GameObject* root = gameObject();
     closeOnRelease(widget::childAt(root, "closeBtn"), NAME);
-    widget::onRelease(widget::childAt(root, "getBtn"), this,
-                      [](FriendGiftWnd& s) { Global::use<FriendManager>().send_friend_invite_reward_c2s(s.m_protoId); });
+    widget::onRelease(widget::childAt(root, "getBtn"), this, [](FriendGiftWnd& s) {
+        Global::use<FriendManager>().send_friend_invite_reward_c2s(s.m_protoId);
+    });
     widget::setText(widget::labelAt(root, "getBtn/btnLb"), UIUtils::lanStr("FRIEND_LANGUAGE_CELL_GET_STR"));
     widget::setText(widget::labelAt(root, "titleLb"), UIUtils::lanStr("FRIEND_LANGUAGE_GIFT_TITLE_STR"));
 }

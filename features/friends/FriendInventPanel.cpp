@@ -142,7 +142,8 @@ void FriendInventPanel::build() {
     }
     widget::setText(widget::labelAt(root, "submit/done/titleLb"),
                     UIUtils::lanStr("FRIEND_LANGUAGE_INVENT_YOU_INVENT_STR"));
-    widget::onRelease(widget::childAt(root, "submit/input/confirmBtn"), this, [](FriendInventPanel& s) { s.onConfirm(); });
+    widget::onRelease(widget::childAt(root, "submit/input/confirmBtn"), this,
+                      [](FriendInventPanel& s) { s.onConfirm(); });
     GameObject* container = widget::childAt(root, "rewards");
     GameObject* tmpl = widget::childAt(root, "tierTmpl");
     widget::show(tmpl, false);

@@ -89,10 +89,12 @@ void GuildBossInfoWnd::init() {
     }
     widget::onClick(widget::childAt(go, "challengeBtn"), this, [](GuildBossInfoWnd& s) { s.onChallenge(); });
     // The sweeps are the server's to refuse: the client checks no stamina for them.
-    widget::onClick(widget::childAt(go, "sweepOneBtn"), this,
-                    [](GuildBossInfoWnd& s) { Global::use<GuildBossManager>().send_guild_boss_sweep_c2s(s.m_bossId, 1); });
-    widget::onClick(widget::childAt(go, "sweepFiveBtn"), this,
-                    [](GuildBossInfoWnd& s) { Global::use<GuildBossManager>().send_guild_boss_sweep_c2s(s.m_bossId, 5); });
+    widget::onClick(widget::childAt(go, "sweepOneBtn"), this, [](GuildBossInfoWnd& s) {
+        Global::use<GuildBossManager>().send_guild_boss_sweep_c2s(s.m_bossId, 1);
+    });
+    widget::onClick(widget::childAt(go, "sweepFiveBtn"), this, [](GuildBossInfoWnd& s) {
+        Global::use<GuildBossManager>().send_guild_boss_sweep_c2s(s.m_bossId, 5);
+    });
     closeOnRelease(widget::childAt(go, "closeBtn"), W::GUILDBOSS_INFO_WND_NAME);
 }
 

@@ -169,8 +169,9 @@ void GuildEscortGoodsCell::init() {
     widget::setText(widget::labelAt(go, "acceptBtn/btnLb"), UIUtils::lanStr("GUILD_CAR_LANGUAGE_ACCEPT_GOODS_BTN_STR"));
     widget::setText(widget::labelAt(go, "acceptedSp/acceptedLb"), UIUtils::lanStr("GUILD_CAR_LANGUAGE_HAD_ACCEPT_STR"));
     // The server counts the goods taken: the client sends at once.
-    widget::onClick(widget::childAt(go, "acceptBtn"), this,
-                    [](GuildEscortGoodsCell& s) { Global::use<GuildEscortManager>().send_g_cargo_recv_c2s(s.m_goodsId); });
+    widget::onClick(widget::childAt(go, "acceptBtn"), this, [](GuildEscortGoodsCell& s) {
+        Global::use<GuildEscortManager>().send_g_cargo_recv_c2s(s.m_goodsId);
+    });
 }
 
 void GuildEscortGoodsCell::SetData(const GridData& data) {

@@ -168,8 +168,10 @@ void NewBarRecruitCard::initUI() {
     }
     UpdateFreeUI();
     UpdateFree10DrawLefttime();
-    widget::onClick(m_oneBtn.get(), this, [](NewBarRecruitCard& s) { Global::use<NewBarManager>().onRecruitDraw(s.m_type, 1); });
-    widget::onClick(m_tenBtn.get(), this, [](NewBarRecruitCard& s) { Global::use<NewBarManager>().onRecruitDraw(s.m_type, 10); });
+    widget::onClick(m_oneBtn.get(), this,
+                    [](NewBarRecruitCard& s) { Global::use<NewBarManager>().onRecruitDraw(s.m_type, 1); });
+    widget::onClick(m_tenBtn.get(), this,
+                    [](NewBarRecruitCard& s) { Global::use<NewBarManager>().onRecruitDraw(s.m_type, 10); });
     // Taps on the panel never reach the window behind it.
     widget::onTap(m_bgcollider.get(), [] {});
 }

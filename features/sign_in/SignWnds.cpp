@@ -325,8 +325,9 @@ void SignAccRewardWnd::setData(int32_t accId, GameObject* itemcellgo) {
     GameObject* go = gameObject();
     if (!m_registered) {
         m_registered = true;
-        widget::onClick(widget::childAt(go, "bode/getBtn"), this,
-                        [](SignAccRewardWnd& s) { Global::use<SignManager>().send_sign_in_receive_acc_c2s(s.m_accId); });
+        widget::onClick(widget::childAt(go, "bode/getBtn"), this, [](SignAccRewardWnd& s) {
+            Global::use<SignManager>().send_sign_in_receive_acc_c2s(s.m_accId);
+        });
         closeOnRelease(widget::childAt(go, "bode/closeBtn"), W::SIGN_ACC_REWARD_WND_NAME);
     }
     m_accId = accId;

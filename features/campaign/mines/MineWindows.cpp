@@ -568,8 +568,9 @@ void RobMineRecordCell::bind() {
         m_richText->p_minWidth = 100;
     }
     setText(labelAt(root, "watchBtn/btnLb"), UIUtils::lanStr("GUILD_CAR_LANGUAGE_RECORD_WATCH_BTN_STR"));
-    widget::onClick(root->findChild("watchBtn"), this,
-                    [](RobMineRecordCell& s) { Global::use<RobMineManager>().send_seize_hint_c2s(s.m_data.p_recordid); });
+    widget::onClick(root->findChild("watchBtn"), this, [](RobMineRecordCell& s) {
+        Global::use<RobMineManager>().send_seize_hint_c2s(s.m_data.p_recordid);
+    });
 }
 
 void RobMineRecordCell::updateUI() {
