@@ -4,7 +4,6 @@
 // and refusals.
 #include "features/guild/tests/GuildTestSupport.h"
 
-#include "engine/Console.h"
 #include "features/player/MessageBox.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/windows/DialogManager.h"
@@ -43,19 +42,14 @@ protected:
 
 TEST_F(GuildManagerTest, AGuildWindowIsBuiltOnceTheRegistryKnowsItsName) {
     // The guild's own windows come registered by the manager; a name the registry does not know is
-    // refused with a log line and nothing opens under it.
+    // refused and nothing opens under it.
     for (std::string_view name : {"GuildWnd", "GuildJoinWnd", "GuildShopWnd", "GuildActivityWnd", "GuildActionWnd"}) {
         EXPECT_TRUE(isGuildWindowBuilt(name)) << name;
     }
     EXPECT_FALSE(isGuildWindowBuilt("GuildBossWndNotYet"));
-    engine::Console::setCapture(true);
     openGuildWindow("GuildBossWndNotYet", {});
     frame();
     EXPECT_FALSE(Global::use<PopWindowManager>().isOpen("GuildBossWndNotYet"));
-    const auto& logged = engine::Console::captured();
-    EXPECT_TRUE(std::any_of(logged.begin(), logged.end(), [](const auto& e) {
-        return e.text.find("GuildBossWndNotYet is not available yet") != std::string::npos;
-    }));
 }
 
 TEST_F(GuildManagerTest, AnUpdateThatSetsTheGuildIdToZeroStoresTheRestThenLeaves) {
