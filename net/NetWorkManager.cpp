@@ -1,5 +1,6 @@
 #include "net/NetWorkManager.h"
 
+#include "defs/WndNameDefine.h"
 #include "net/HttpClientManager.h"
 #include "net/NetHooks.h"
 #include "net/NetSettings.h"
@@ -134,7 +135,7 @@ void NetWorkManager::unlockMsg(uint32_t sn) {
     if (!locked) {
         if (m_isShowError) {
             m_isShowError = false;
-            Net::call("window close", &NetHooks::hideWindow, "top_dialog");
+            Net::call("window close", &NetHooks::hideWindow, std::string(WndNameDefine::TOP_DIALOG));
         }
         Net::call("loading overlay", &NetHooks::hideLoading, LoadingType::MSG);
     }

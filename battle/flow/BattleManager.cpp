@@ -9,6 +9,7 @@
 #include "core/lang/GameLanguageManager.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Time.h"
 #include "protocol/arena.h"
 #include "protocol/dungeon.h"
@@ -568,8 +569,8 @@ void BattleManager::updateBattleEnd() {
         if (p_battleType == BattleType::GUILD_SCROT) {
             m_endStep = 4;
             if (Services<BattleLeaveServices>::callOr("escort replays", &BattleLeaveServices::escortHasReplay, false)) {
-                FS::call("battle windows", &BattleFlowServices::openWindow, std::string("GuildBattleWaitNotice"),
-                         Args{});
+                FS::call("battle windows", &BattleFlowServices::openWindow,
+                         std::string(WndNameDefine::GUILDESCORT_REPLY_WAIT_NAME), Args{});
                 return;
             }
             showResultWnd();
@@ -604,7 +605,8 @@ void BattleManager::updateBattleEnd() {
                 return;
             }
             m_endStep = 5;
-            FS::call("battle windows", &BattleFlowServices::openWindow, std::string("FirstScenarioWnd"), Args{});
+            FS::call("battle windows", &BattleFlowServices::openWindow,
+                     std::string(WndNameDefine::FIRSTSCENARIO_WND_NAME), Args{});
             return;
         }
     }

@@ -17,6 +17,7 @@
 #include "core/Args.h"
 #include "core/BaseManager.h"
 #include "core/ScheduledJob.h"
+#include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "protocol/battle_duel.h"
@@ -69,7 +70,7 @@ public:
     static constexpr int32_t LOADING_CHANGE_SCENE = 2;
     static constexpr int32_t UITYPE_WNDUI_BATTLE = 4;
     static constexpr int32_t GUIDE_JOIN_SCENE = 1;
-    static constexpr const char* PAUSE_WND = "BattlePauseWnd";
+    static constexpr std::string_view PAUSE_WND = WndNameDefine::BATTLE_PAUSE_WND;
 
     BattleManager();
     ~BattleManager() override;

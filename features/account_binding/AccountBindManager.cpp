@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/MainUIDefine.h"
+#include "defs/WndNameDefine.h"
 #include "features/account_binding/AccountWindows.h"
 #include "features/guide/GuideManager.h"
 #include "features/mainui/UICenterManager.h"

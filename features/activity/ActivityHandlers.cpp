@@ -46,9 +46,6 @@ using TipType = ActivityDefine::ActivityTipUpdateType;
 
 using activity_detail::typeNumber;
 
-constexpr std::string_view DICE_RESULT_WND = "YaoShaiziTipWnd";
-constexpr std::string_view ACC_CHARGE_BOX_WND = "AccChargeBoxWnd";
-constexpr std::string_view ACC_CHARGE_CHOOSE_WND = "AccChargeChooseWnd";
 
 template <class... P, class... A>
 void panels(const char* what, std::function<void(P...)> ActivityPanelCalls::*call, A&&... args) {
@@ -91,7 +88,7 @@ TipType tipOf(int32_t type) {
 
 // The 3-day box of either accumulated charge was taken: its preview closes and the rewards show.
 void accChargeBoxTaken(ActivityManager& mgr, int32_t type, const std::vector<qz_net::rw>& rewards) {
-    hideIfOpen(ACC_CHARGE_BOX_WND);
+    hideIfOpen(WndNameDefine::ACCCHARGE_BOX_WND_NAME);
     showRewards(rewards);
     panels("accumulated charge", &ActivityPanelCalls::accChargeRewardGet, type);
     mgr.updateTipVisible(tipOf(type));
@@ -99,7 +96,7 @@ void accChargeBoxTaken(ActivityManager& mgr, int32_t type, const std::vector<qz_
 
 // The 7-day choice was taken: every window but the scene's own closes before the result shows.
 void accChargeChoiceTaken(ActivityManager& mgr, int32_t type, int32_t protoid) {
-    hideIfOpen(ACC_CHARGE_CHOOSE_WND);
+    hideIfOpen(WndNameDefine::ACCCHARGE_CHOOSE_WND_NAME);
     panels("accumulated charge", &ActivityPanelCalls::accChargeRewardGet, type);
     Global::use<PopWindowManager>().hideAllWithOutUIWnd();
     Global::use<PopWindowManager>().open(WndNameDefine::NEWBAR_RECRUIT_SUCCESS_WND_NAME,
@@ -295,7 +292,8 @@ void ActivityManager::recv_level_pack_add_s2c(const qz_net::level_pack_add_s2c& 
     updateTipVisible(TipType::LEVELGIFT);
 }
 void ActivityManager::recv_level_pack_rewards_s2c(const qz_net::level_pack_rewards_s2c& m) {
-    Global::use<PopWindowManager>().open("BoxSuccessWnd", Args{REWARD_FROM_LEVEL_PACK, m.rewards, Args{}});
+    Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND,
+                                         Args{REWARD_FROM_LEVEL_PACK, m.rewards, Args{}});
 }
 void ActivityManager::recv_level_pack_update_s2c(const qz_net::level_pack_update_s2c& m) {
     if (m.data.tag < 1 || m.data.tag > 3) {
@@ -490,7 +488,7 @@ void ActivityManager::recv_wifi_download_reward_s2c(const qz_net::set_option_ret
         return;
     }
     m_isGotDownLoadGift = true;
-    hideIfOpen("DownLoadGiftWnd");
+    hideIfOpen(WndNameDefine::DOWNLOAD_GIFT_WND_NAME);
     openRewardWnd({qz_net::rw(RESOURCE_PROTO_GOLD, DOWNLOAD_GIFT_GOLD)});
     if (Global::get<UICenterManager>()) {
         Global::use<UICenterManager>().UpdateBtnVisible(std::string(MainUIDefine::WIFIDOWN));
@@ -524,12 +522,12 @@ void ActivityManager::recv_dice_throw_s2c(const qz_net::dice_throw_s2c& m) {
     panels("dice board", &ActivityPanelCalls::diceThrowFinish, m);
 }
 void ActivityManager::recv_dice_reset_success_s2c(const qz_net::dice_reset_success_s2c&) {
-    hideIfOpen(DICE_RESULT_WND);
+    hideIfOpen(WndNameDefine::YAOSHAIZI_TIP_WND_NAME);
 }
 void ActivityManager::recv_dice_forward_s2c(const qz_net::dice_forward_s2c&) {}
 void ActivityManager::recv_dice_recved_nums_update_s2c(const qz_net::dice_recved_nums_update_s2c& m) {
     m_data.addDiceRecvedData(m.add_num);
-    hideIfOpen(DICE_RESULT_WND);
+    hideIfOpen(WndNameDefine::YAOSHAIZI_TIP_WND_NAME);
 }
 void ActivityManager::recv_dice_rewards_s2c(const qz_net::dice_rewards_s2c& m) {
     panels("dice board", &ActivityPanelCalls::diceSureGo, m);
@@ -539,7 +537,7 @@ void ActivityManager::recv_dice_rmder_tag_update_s2c(const qz_net::dice_rmder_ta
     updateTipVisible(TipType::YAOSHAIZI);
 }
 void ActivityManager::recv_dice_close_result_panel_s2c(const qz_net::dice_close_result_panel_s2c&) {
-    Global::use<PopWindowManager>().hide(DICE_RESULT_WND, Args{});
+    Global::use<PopWindowManager>().hide(WndNameDefine::YAOSHAIZI_TIP_WND_NAME, Args{});
 }
 
 // Boss activity.

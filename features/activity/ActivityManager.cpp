@@ -1,4 +1,5 @@
 #include "features/activity/ActivityManager.h"
+#include "defs/WndNameDefine.h"
 #include "features/activity/ActivitySupport.h"
 
 #include "core/Global.h"
@@ -592,16 +593,16 @@ void ActivityManager::onChooseTag(int32_t tag) {
         wnd = "ActivityLevelGiftWnd";
         break;
     case T::FOOD:
-        wnd = "ActivityFoodShopWnd";
+        wnd = WndNameDefine::ACTIVITY_FOODSHOP_WND_NAME;
         break;
     case T::CARD:
-        wnd = "ActivityCardWnd";
+        wnd = WndNameDefine::ACTIVITY_CARD_WND_NAME;
         break;
     case T::VIPEXP:
-        wnd = "ActivitySendGoldWnd";
+        wnd = WndNameDefine::ACTIVITY_SENDGOLD_WND_NAME;
         break;
     case T::TEAM:
-        wnd = "ActivityTeamRewardtWnd";
+        wnd = WndNameDefine::ACTIVITY_TEAM_REWARD_WND_NAME;
         break;
     case T::REETRICTGIFT:
         if (Global::use<ActivityTipManager>().getIsHaveTip(LIMIT_ACTIVITY_REMINDER)) {
@@ -609,95 +610,95 @@ void ActivityManager::onChooseTag(int32_t tag) {
         }
         return;
     case T::LIMITTIME:
-        wnd = "ActivityBarDisLimitWnd";
+        wnd = WndNameDefine::ACTIVITY_BARDISCOUNT_LIMIT_NAME;
         break;
     case T::GROWTHUP:
-        wnd = "ActivityGropupGiftWnd";
+        wnd = WndNameDefine::ACTIVITY_GROUP_UP_NAME;
         break;
     case T::HEROSELL:
-        wnd = "MonthActivityWnd";
+        wnd = WndNameDefine::MONTHACTIVITY_WND_NAME;
         break;
     case T::ACCCHARGE:
         setAccChargeCheck();
-        wnd = "ActivityAccChargeWnd";
+        wnd = WndNameDefine::ACTIVITY_ACC_CHARGE_NAME;
         break;
     case T::ACCTASK:
-        wnd = "ActivityAccTaskWnd";
+        wnd = WndNameDefine::ACTIVITY_TASK_WND_NAME;
         break;
     case T::FREETENDRAW:
         if (NewBarManager* bar = newBar()) {
             bar->setFree10DrawCheck(true);
         }
-        wnd = "ActivityFreeTenDrawWnd";
+        wnd = WndNameDefine::ACTIVITY_FREE_TEN_DRAW_NAME;
         break;
     case T::BUYPHYDISCOUNT:
         setDiscountPhyCheck();
-        wnd = "ActivityPhyDiscountWnd";
+        wnd = WndNameDefine::ACTIVITY_PHY_DISCOUNT_NAME;
         break;
     case T::EXPRUSHDISCOUNT:
         setDiscountExpRushCheck();
-        wnd = "ActivityExprushDiscountWnd";
+        wnd = WndNameDefine::ACTIVITY_EXP_RUSH_DISCOUNT_NAME;
         break;
     case T::COLLECTSHOPDISCOUNT:
         setDiscountCollectCheck();
-        wnd = "ActivityCollectDiscountWnd";
+        wnd = WndNameDefine::ACTIVITY_COLLEGE_DISCOUNT_NAME;
         break;
     case T::ACCCHARGEHORSE:
         setAccChargeHorseCheck();
-        wnd = "ActivityAccChargeHorseWnd";
+        wnd = WndNameDefine::ACTIVITY_ACC_CHARGE_HORSE_NAME;
         break;
     case T::SING_UP:
-        wnd = "ActivitySignWnd";
+        wnd = WndNameDefine::ACTIVITY_SIGN_UP_WND_NAME;
         break;
     case T::BUY_MONEY:
         setBuyMoneyCheck();
-        wnd = "ActivityBuyMoneyCritWnd";
+        wnd = WndNameDefine::ACTIVITY_BUYMONEY_CRIT_NAME;
         break;
     case T::VIPEXP_DOUBLE:
         setVIPExpDoubelCheck();
-        wnd = "ActivityDoubleVIPExpWnd";
+        wnd = WndNameDefine::ACTIVITY_DOUBLE_VIP_NAME;
         break;
     case T::HEROEXPCRIT:
         setHeroExpCritCheck();
-        wnd = "ActivityHeroExpCritWnd";
+        wnd = WndNameDefine::ACTIVITY_HERO_EXP_CRIT_NAME;
         break;
     case T::YAOSHAIZI:
-        wnd = "ActivityYaoShaiZiWnd";
+        wnd = WndNameDefine::ACTIVITY_YAOSHAIZI_WND_NAME;
         break;
     case T::BEATBOSS:
-        wnd = "ActivityAccBeatWnd";
+        wnd = WndNameDefine::ACTIVITY_BEAT_BOSS_WND_NAME;
         break;
     case T::DRAWREWARD:
         setDrawTenHeroCheck();
-        wnd = "ActivityAccTenDrawWnd";
+        wnd = WndNameDefine::ACTIVITY_ACC_TEN_DRAW_NAME;
         break;
     case T::BARDISCOUNT:
         setBarDicountActCheck();
-        wnd = "ActivityBarDiscountActWnd";
+        wnd = WndNameDefine::ACTIVITY_BAR_DISCOUNT_NAME;
         break;
     case T::ACCCOST:
         setAccCostActCheck();
-        wnd = "ActivityAccCostGoldWnd";
+        wnd = WndNameDefine::ACTIVITY_ACC_COST_GOLD_NAME;
         break;
     case T::CHRISTMAS_GIFT:
-        wnd = "ActivityOpenGiftWnd";
+        wnd = WndNameDefine::ACTIVITY_OPEN_GIFT_NAME;
         break;
     case T::CHRISTMAS_LOGIN:
-        wnd = "ActivityLoginRewardWnd";
+        wnd = WndNameDefine::ACTIVITY_LOGIN_GIFT_NAME;
         break;
     case T::LIMIT_ONCE:
-        wnd = "NewLimitChargeWnd";
+        wnd = WndNameDefine::NEW_LIMIT_CHARGE_WND_NAME;
         break;
     case T::LIMIT_PACKET:
-        wnd = "LimitPacketWnd";
+        wnd = WndNameDefine::LIMITPACKET_WND_NAME;
         break;
     case T::CHARGE_SEND_GOLD:
         setChargeSendGoldCheck();
-        wnd = "ActivityChargeSendGoldWnd";
+        wnd = WndNameDefine::ACTIVITY_CHARGESENDGOLD_WND_NAME;
         break;
     case T::SCORE_TABLE:
         setScoreTableCheck();
-        wnd = "ActivityScoreTableWnd";
+        wnd = WndNameDefine::ACTIVITY_SCORE_TABLE_NAME;
         break;
     default:
         return;
@@ -709,10 +710,10 @@ void ActivityManager::onChooseTag(int32_t tag) {
 
 void ActivityManager::HideActivtyTotalWnd() {
     if (m_wonderfulwnd) {
-        Global::use<PopWindowManager>().hide("ActivityWanderFulWnd", {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::ACTIVITY_WANDERFUL_WND_NAME, {});
     }
     if (m_chargetotalwnd) {
-        Global::use<PopWindowManager>().hide("ActivityChargeWnd", {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::ACTIVITY_CHARGE_WND_NAME, {});
     }
 }
 

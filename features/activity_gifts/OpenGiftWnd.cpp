@@ -4,6 +4,7 @@
 #include "core/KetravoBehaviour.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/ActivityDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/ui/Tweens.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"

@@ -4,6 +4,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ShopDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIButton.h"
@@ -26,6 +27,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
@@ -105,7 +107,7 @@ void ArenaHonourCell::onClickBg() {
         Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr("BLACKMARKET_LANGUAGE_MALL_HADBUY_STR"));
         return;
     }
-    Global::use<PopWindowManager>().open(ARENA_BUY_GOODS_WND,
+    Global::use<PopWindowManager>().open(WndNameDefine::BLACKMARKET_MALLSHOP_BUY_WND,
                                          Args{m_goodsId, static_cast<int32_t>(ShopDefine::SHOP_TYPE::ARENAHONOUR)});
 }
 
@@ -115,12 +117,7 @@ void ArenaShopBigCell::init() {
     is_init = true;
     GameObject* root = gameObject();
     m_cells.clear();
-    engine::Ref<ArenaShopBigCell> self(this);
-    widget::onTap(widget::childAt(root, "normal/refreshBtn"), [self] {
-        if (self) {
-            self->onClickRefresh();
-        }
-    });
+    widget::onClick(widget::childAt(root, "normal/refreshBtn"), this, [](ArenaShopBigCell& s) { s.onClickRefresh(); });
     setText(widget::labelAt(root, "normal/maxLb"), UIUtils::lanStr("ARENA_LANGUAGE_HONOUR_SHOP_REFRESH_TOMAX_STR"));
     setText(widget::labelAt(root, "normal/refreshBtn/btnLb"), UIUtils::lanStr("ARENA_LANGUAGE_HONOUR_REFRESH_BTN_STR"));
 }

@@ -1,5 +1,6 @@
 #include "features/camp/CampManager.h"
 
+#include "defs/WndNameDefine.h"
 #include "features/camp/CampDonateWnd.h"
 #include "features/camp/CampPositionWnds.h"
 #include "features/camp/CampSupplyWnds.h"
@@ -258,8 +259,8 @@ void CampManager::recv_force_position_appoint_success_s2c(const qz_net::force_po
     Global::use<FlyWordManager>().showSystemTipsWithLanguageKey("FORCE_APPOINT_SUCCESS_TIP_STR");
     hide(N::APPOINT);
     hide(N::POSITION_LIST);
-    hide("CheckRoleWnd");
-    hide("LeaguePositionActionWnd");
+    hide(WndNameDefine::CHECK_ROLE_WND_NAME);
+    hide(WndNameDefine::LEAGUE_POSITIONACTION_WND);
 }
 
 void CampManager::recv_force_position_left_s2c(const qz_net::force_position_left_s2c& msg) {

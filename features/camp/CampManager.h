@@ -5,6 +5,7 @@
 #include "core/Args.h"
 #include "core/BaseManager.h"
 #include "defs/CampDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/camp/CampData.h"
@@ -48,13 +49,13 @@ private:
 };
 
 struct CampWndNames {
-    static constexpr std::string_view JOIN = "CampJoinWnd";
-    static constexpr std::string_view INFO = "CampInfoWnd";
-    static constexpr std::string_view POSITION_LIST = "CampPositionListWnd";
-    static constexpr std::string_view APPOINT = "CampAppointWnd";
-    static constexpr std::string_view SUPPLEMENT = "CampSupplementWnd";
-    static constexpr std::string_view SUPPLE_UNENOUGH = "CampSuppleunEnougthWnd";
-    static constexpr std::string_view DONATE = "CampDonateWnd";
+    static constexpr std::string_view JOIN = WndNameDefine::CAMP_JOIN_WND;
+    static constexpr std::string_view INFO = WndNameDefine::CAMP_INFO_WND;
+    static constexpr std::string_view POSITION_LIST = WndNameDefine::CAMP_POSITION_LIST_WND;
+    static constexpr std::string_view APPOINT = WndNameDefine::CAMP_APPOINT_WND;
+    static constexpr std::string_view SUPPLEMENT = WndNameDefine::CAMP_SUPPLEMENT_WND;
+    static constexpr std::string_view SUPPLE_UNENOUGH = WndNameDefine::CAMP_SUPPLEMENTENOUGTH_WND;
+    static constexpr std::string_view DONATE = WndNameDefine::CAMP_DONATE_WND;
 };
 
 class CampManager : public BaseManager<CampManager> {

@@ -122,7 +122,7 @@ void FiledManager::showField(int32_t fieldId, int32_t levelId) {
                     Global::get<UICenterManager>()->closeMainWnd();
                 }
                 if (Global::get<PopWindowManager>()) {
-                    Global::get<PopWindowManager>()->open("RobMineUIWnd", {});
+                    Global::get<PopWindowManager>()->open(WndNameDefine::ROBMINE_UI_WND_NAME, {});
                 }
                 return;
             }

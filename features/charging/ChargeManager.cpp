@@ -5,6 +5,7 @@
 #include "core/config/ConfigFileParser.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/MainUIDefine.h"
+#include "defs/WndNameDefine.h"
 #include "features/charging/ChargeStore.h"
 #include "features/charging/ChargeSuccessWnd.h"
 #include "features/charging/FirstChargeWnd.h"
@@ -44,8 +45,6 @@ namespace {
 
 using LT = Module::LoadingDefine::LoadingType;
 using CT = PlatformChannelType;
-constexpr std::string_view SUCCESS_WND = "ChargeSuccessWnd";
-constexpr std::string_view SHORTFALL_WND = "GemStoneUnEnougthWnd";
 constexpr const char* FIRST_CHARGE_TIP = "FirstChargeTip";
 
 CT channel() {
@@ -132,7 +131,7 @@ void registerChargeWindows() {
             StoreFlowHooks::call("MyCard activity", &StoreFlowServices::myCardCheckActivity);
         }
         wnd.setData(m.m_chooseChargeId, m.m_chooseTabIndex, m.m_additionparams, objs.size() > 1 ? objs[1] : nullptr);
-        Global::use<PopWindowManager>().hide(SHORTFALL_WND, {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::GEMSTONE_UNENOUGTH_WND_NAME, {});
     };
     charge.closed = [](const Args&) {
         Global::use<ChargeManager>().checkGooglePlayOrder();
@@ -424,7 +423,7 @@ void ChargeManager::recv_charge_recharge_wnd_update_s2c(const qz_net::charge_rec
 
 void ChargeManager::recv_charge_success_s2c(const qz_net::charge_success_s2c& msg) {
     if (msg.change_gold >= 1) {
-        Global::use<PopWindowManager>().open(SUCCESS_WND, Args{msg});
+        Global::use<PopWindowManager>().open(WndNameDefine::CHARGE_SUCCESS_WND, Args{msg});
         if (Global::get<WorldManager>()) {
             Global::use<WorldManager>().send_fetch_http_msg_c2s();
         }

@@ -4,6 +4,7 @@
 // channel and store switches, the charge log to the store side, and the charge window.
 #include "core/BaseManager.h"
 #include "core/Services.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/charging/ChargeData.h"
@@ -83,7 +84,7 @@ private:
 
 class ChargeManager : public BaseManager<ChargeManager>, public engine::Anchored {
 public:
-    static constexpr const char* WND = "ChargeWnd";
+    static constexpr std::string_view WND = WndNameDefine::CHARGE_WND_NAME;
     // The activity hub's tip kinds these messages refresh.
     static constexpr int32_t TIP_CARD = 3;
     static constexpr int32_t TIP_RESTRICT = 6;

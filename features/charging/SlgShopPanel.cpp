@@ -4,6 +4,7 @@
 #include "defs/ColorDefine.h"
 #include "defs/ItemAttrKey.h"
 #include "defs/ShopDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
@@ -99,7 +100,7 @@ void SlgShopCell::drawGoods() {
 
 void SlgShopCell::onClickBg() {
     if (is_havedata) {
-        Global::use<PopWindowManager>().open("BuyGoodsWnd",
+        Global::use<PopWindowManager>().open(WndNameDefine::BLACKMARKET_MALLSHOP_BUY_WND,
                                              Args{m_goodsId, static_cast<int32_t>(ShopDefine::SHOP_TYPE::SLG_SHOP)});
     }
 }

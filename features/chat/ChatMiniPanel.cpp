@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "core/lang/GameLanguageManager.h"
+#include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/BoxCollider.h"
@@ -308,12 +309,12 @@ void ChatMiniPanel::clearChatInfo(ChatChannelType resetChannel) {
 }
 
 void ChatMiniPanel::onClickBg() {
-    Global::use<PopWindowManager>().open("ChatWnd", {m_channel});
+    Global::use<PopWindowManager>().open(WndNameDefine::CHAT_WND, {m_channel});
 }
 
 void ChatMiniPanel::onCellClick(ChatMiniCell* cell) {
     if (cell && cell->message()) {
-        Global::use<PopWindowManager>().open("ChatWnd", {cell->message()->type});
+        Global::use<PopWindowManager>().open(WndNameDefine::CHAT_WND, {cell->message()->type});
     }
 }
 

@@ -5,6 +5,7 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/ChatDefine.h"
 #include "defs/RoleUtil.h"
+#include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIEventListener.h"
@@ -317,7 +318,7 @@ void NewChatCell::cancelSelect(bool isFromTransTips) {
     }
     m_isSelect = false;
     if (!isFromTransTips) {
-        Global::use<PopWindowManager>().hide("TranslateTip", {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::TRANSLATE_TIPS, {});
     }
     if (m_bubble) {
         m_bubble->setColor(engine::Color::white());
@@ -333,7 +334,7 @@ void NewChatCell::selectForTranslation() {
     const Vector3 p = m_bubbleGo->transform()->localPosition();
     const Vector3 local(p.x + static_cast<float>(m_bubble->width() / 2), p.y + 10, p.z);
     const Vector3 world = gameObject()->transform()->TransformPoint(local);
-    Global::use<PopWindowManager>().open("TranslateTip",
+    Global::use<PopWindowManager>().open(WndNameDefine::TRANSLATE_TIPS,
                                          {TranslatTipsType::CHAT_CELL, static_cast<KetravoBehaviour*>(this), world});
 }
 

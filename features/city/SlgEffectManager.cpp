@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/WndNameDefine.h"
 #include "features/city/CityEvents.h"
 #include "features/player/RewardWnd.h"
 #include "net/NetMsgDispatch.h"
@@ -106,7 +107,7 @@ void SlgEffectManager::recv_slg_effects_update_s2c(const qz_net::slg_effects_upd
 
 void SlgEffectManager::recv_slg_mall_buy_success_s2c(const qz_net::slg_mall_buy_success_s2c& msg) {
     openRewardWnd(msg.rewards);
-    Global::use<PopWindowManager>().hide("BuyGoodsWnd", {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::BLACKMARKET_MALLSHOP_BUY_WND, {});
     cityDispatch(EventCenterDefine::EventCenterType::SLG_MALL_BUY_SUCCESS);
 }
 

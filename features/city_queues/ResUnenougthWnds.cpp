@@ -6,6 +6,7 @@
 #include "defs/ColorDefine.h"
 #include "defs/ItemAttrKey.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -237,7 +238,7 @@ void ResUnenougthCell::onBatchUse() {
         }
         return;
     }
-    Global::use<PopWindowManager>().open("BatchuseWnd", {m_data->p_itemdata});
+    Global::use<PopWindowManager>().open(WndNameDefine::ITEM_BATCH_USE_WND, {m_data->p_itemdata});
 }
 
 void ResUnenougthCell::onBuy() {
@@ -372,7 +373,7 @@ void ResUnenougthWnd::setData(int32_t restype, int64_t needcount, engine::GameOb
 void ResUnenougthWnd::init(engine::GameObject* cellGo) {
     m_isinit = true;
     engine::GameObject* node = gameObject()->findChild("Node");
-    buildList(node, cellGo, WND);
+    buildList(node, cellGo, WND.data());
     if (!node) {
         LoggerHelper::Error("ResUnenougthWnd: the layout has no Node");
         return;
@@ -461,7 +462,7 @@ void ResUseAddWnd::setData(int32_t restype, engine::GameObject* cellGo, engine::
 void ResUseAddWnd::init(engine::GameObject* cellGo) {
     m_isinit = true;
     engine::GameObject* node = gameObject()->findChild("Node");
-    buildList(node, cellGo, WND);
+    buildList(node, cellGo, WND.data());
     setText(m_titleLb.get(), lan("RES_ADDANDUSE_TITLE_STR"));
     m_tagform = node ? node->findChild("tagform") : nullptr;
     if (!m_tagform) {

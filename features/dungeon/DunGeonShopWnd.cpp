@@ -5,6 +5,7 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/ColorDefine.h"
 #include "defs/ShopDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
@@ -85,7 +86,7 @@ void DunGeonShopCell::onBuySuccess() {
 
 void DunGeonShopCell::onClickBg() {
     if (is_havedata) {
-        Global::use<PopWindowManager>().open("BuyGoodsWnd",
+        Global::use<PopWindowManager>().open(WndNameDefine::BLACKMARKET_MALLSHOP_BUY_WND,
                                              Args{m_goodsId, static_cast<int32_t>(ShopDefine::SHOP_TYPE::SOULSHOP)});
     }
 }

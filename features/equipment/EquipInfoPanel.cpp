@@ -7,6 +7,7 @@
 #include "defs/EquipDefine.h"
 #include "defs/ItemAttrKey.h"
 #include "defs/ItemDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
@@ -625,14 +626,15 @@ void EquipInfoPanel::onClickRemove() {
 }
 
 void EquipInfoPanel::onClickFrom() {
-    Global::use<PopWindowManager>().open("TaskObtainWnd", {m_protoId, true, false});
+    Global::use<PopWindowManager>().open(WndNameDefine::TASK_OBATIN_WND_NAME, {m_protoId, true, false});
 }
 
 void EquipInfoPanel::onClickSuit() {
     const int32_t target = getFinalTarget(m_protoId);
     if (ItemUtil::getIsSuit(target)) {
         Global::use<PopWindowManager>().open(
-            "SuitWnd", {target, p_selectData ? p_selectData->int32Or(K::ITEM_ATTR_SLOT) : int32_t{0}});
+            WndNameDefine::ITEM_SUIT_WND,
+            {target, p_selectData ? p_selectData->int32Or(K::ITEM_ATTR_SLOT) : int32_t{0}});
     }
 }
 

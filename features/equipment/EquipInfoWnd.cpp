@@ -86,8 +86,9 @@ EquipInfoWnd::EquipInfoWnd() : m_tabbar(std::make_unique<QVIconTab>()) {}
 EquipInfoWnd::~EquipInfoWnd() = default;
 
 std::string EquipInfoWnd::ownName() const {
-    return m_equipinfowndtype == static_cast<int32_t>(ItemDefine::EquipInfoWndType::SECOND_LEVEL) ? GEMSTONE_INFO_WND
-                                                                                                  : EQUIP_INFO_WND;
+    return std::string(m_equipinfowndtype == static_cast<int32_t>(ItemDefine::EquipInfoWndType::SECOND_LEVEL)
+                           ? GEMSTONE_INFO_WND
+                           : EQUIP_INFO_WND);
 }
 
 void EquipInfoWnd::onOpened() {

@@ -19,6 +19,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
@@ -147,12 +148,7 @@ void BaseEvaluateTip::init() {
     engine::GameObject* add = go->findChild("addLb");
     m_addnumLb = add ? add->GetComponent<engine::ui::UILabel>() : nullptr;
     if (btn) {
-        engine::Ref<BaseEvaluateTip> self(this);
-        engine::ui::UIEventListener::get(btn)->onClick = [self](engine::GameObject*) {
-            if (self) {
-                self->onClick();
-            }
-        };
+        widget::onClick(btn, this, [](BaseEvaluateTip& s) { s.onClick(); });
     } else {
         LoggerHelper::Error("evaluate button: no child btn; it takes no taps");
     }

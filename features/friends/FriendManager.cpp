@@ -4,6 +4,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/FriendDefine.h"
 #include "defs/MainUIDefine.h"
+#include "defs/WndNameDefine.h"
 #include "features/chat/ChatManager.h"
 #include "features/chat/CheckRoleWnd.h"
 #include "features/friends/FriendChatWnd.h"
@@ -426,7 +427,8 @@ void FriendManager::recv_friend_invite_add_received_s2c(const qz_net::friend_inv
 }
 
 void FriendManager::recv_friend_invite_reward_s2c(const qz_net::friend_invite_reward_s2c& msg) {
-    Global::use<PopWindowManager>().open("BoxSuccessWnd", Args{REWARD_FROM_INVITE, msg.rewards, Args{}});
+    Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND,
+                                         Args{REWARD_FROM_INVITE, msg.rewards, Args{}});
     if (m_giftwnd) {
         Global::use<PopWindowManager>().hide(GIFT_WND, {});
     }

@@ -5,6 +5,7 @@
 // chat window and the invitation gift window are opened by name and told of every change while
 // they show.
 #include "core/BaseManager.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/chat/ChatVo.h"
@@ -40,9 +41,9 @@ private:
 
 class FriendManager : public BaseManager<FriendManager>, public engine::Anchored {
 public:
-    static constexpr const char* WND = "FriendWnd";
-    static constexpr const char* CHAT_WND = "FriendChatWnd";
-    static constexpr const char* GIFT_WND = "FriendGiftWnd";
+    static constexpr std::string_view WND = WndNameDefine::FRIEND_WND_NAME;
+    static constexpr std::string_view CHAT_WND = WndNameDefine::FRIEND_CHAT_NAME;
+    static constexpr std::string_view GIFT_WND = WndNameDefine::FRIEND_GIFT_WND_NAME;
 
     FriendManager();
 

@@ -566,7 +566,7 @@ void GuildBossManager::viewPortTo(GuildBossEntity* entity) {
         return;
     }
     // The boss comes to the screen's centre; the camera keeps its height.
-    bringToScreenCentre(m_uiwnd ? widget::at<GuildBossTouch>(m_uiwnd->gameObject(), "TouchArea") : nullptr,
+    bringToScreenCentre(m_uiwnd ? UIUtils::componentAt<GuildBossTouch>(m_uiwnd->gameObject(), "TouchArea") : nullptr,
                         *entity->p_bossModel->p_Node());
 }
 

@@ -621,7 +621,7 @@ void GuildEscortManager::viewPortTo(GuildEscortCarVo* car) {
         return;
     }
     // The van comes to the screen's centre; the camera keeps its height.
-    bringToScreenCentre(m_wnd ? widget::at<GuildEscortTouch>(m_wnd->gameObject(), "TouchArea") : nullptr,
+    bringToScreenCentre(m_wnd ? UIUtils::componentAt<GuildEscortTouch>(m_wnd->gameObject(), "TouchArea") : nullptr,
                         *car->p_carModel->p_Node());
 }
 

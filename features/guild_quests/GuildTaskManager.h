@@ -3,6 +3,7 @@
 // the two red dots the guild asks for (an accepted quest that may be delivered, a dispatched one
 // whose reward waits). The quest window opens on the answer to the can-accept query.
 #include "core/BaseManager.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/guild_quests/GuildTaskData.h"
@@ -34,7 +35,7 @@ private:
 
 class GuildTaskManager : public BaseManager<GuildTaskManager> {
 public:
-    static constexpr std::string_view TASK_WND = "GuildTaskWnd";
+    static constexpr std::string_view TASK_WND = WndNameDefine::GUILD_TASK_WND_NAME;
 
     GuildTaskManager();
 

@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/WndNameDefine.h"
 #include "features/items/ItemServices.h"
 #include "features/player/PlayerServices.h"
 #include "net/NetMsgDispatch.h"
@@ -65,7 +66,7 @@ void CheckOtherManager::send_inspect_role(int64_t roleid, int32_t type) {
 void CheckOtherManager::send_duel_challenge_c2s(int64_t roleId) {
     m_packet.send_duel_challenge_c2s(roleId);
     m_wndnames.clear();
-    if (Global::use<PopWindowManager>().isOpen("ArenaWnd")) {
+    if (Global::use<PopWindowManager>().isOpen(WndNameDefine::ARENA_WND_NAME)) {
         m_wndnames.emplace_back("ArenaWnd");
     }
     m_lastfieldId = ItemHooks::callOr("campaign field", &ItemServices::currentFieldId, 0);
@@ -77,7 +78,7 @@ void CheckOtherManager::recv_inspect_role_base_s2c(const qz_net::inspect_role_ba
     if (PlayerHooks::callOr("battle scene", &PlayerServices::isInbattleScene, false)) {
         return;
     }
-    Global::use<PopWindowManager>().open("CheckRoleWnd", {kept});
+    Global::use<PopWindowManager>().open(WndNameDefine::CHECK_ROLE_WND_NAME, {kept});
 }
 
 void CheckOtherManager::recv_duel_error_s2c(const qz_net::duel_error_s2c& msg) {

@@ -3,6 +3,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ItemAttrKey.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
 #include "features/items/BaseItem.h"
@@ -26,8 +27,6 @@ using K = ItemAttrKey;
 
 namespace {
 
-constexpr const char* BATCH_USE = "BatchuseWnd";
-constexpr const char* BATCH_BUY = "ItemBatchBuyWnd";
 constexpr int32_t LEAGUE_ACTION = 271;
 constexpr int32_t LEAGUE_ENERGY = 272;
 
@@ -105,7 +104,8 @@ void ItemCounterWnd::onAddTen() {
 void ItemBatchuseWnd::setData(ItemVoPtr item) {
     m_data = std::move(item);
     if (!is_init) {
-        buildCounter(BATCH_USE, "GUILD_LANGUAGE_TRANSFORM_TITLE_STR", "ITEM_LANGUAGE_USE_STR");
+        buildCounter(WndNameDefine::ITEM_BATCH_USE_WND.data(), "GUILD_LANGUAGE_TRANSFORM_TITLE_STR",
+                     "ITEM_LANGUAGE_USE_STR");
         setText(m_desLb.get(), lan("ITEM_LANGUAGE_ITEM_BATCH_USE_TIP_STR"));
     }
     is_havedata = true;
@@ -165,7 +165,7 @@ void ItemBatchBuyWnd::onOpened() {
 void ItemBatchBuyWnd::setData(std::shared_ptr<ItemBatchBuyData> data, engine::GameObject* itemcellgo) {
     m_data = std::move(data);
     if (!is_init) {
-        buildCounter(BATCH_BUY, "Common_Buy_Str", "Common_Buy_Str");
+        buildCounter(WndNameDefine::ITEM_BATCH_BUY_WND.data(), "Common_Buy_Str", "Common_Buy_Str");
         engine::GameObject* root = gameObject();
         m_priceDesLb = labelAt(root, "pricedesLb");
         m_priceLb = labelAt(root, "priceLb");

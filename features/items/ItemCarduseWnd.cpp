@@ -473,7 +473,7 @@ void ItemCarduseWnd::openPointChooser() {
         sendPointCard(kind, hero, attrKey, slot, n);
     };
     Global::use<PopWindowManager>().open(
-        "MultiUseWnd", {pointChooserVo(kind, hero, attrKey, cardProto), chosen, std::any(), std::any()});
+        WndNameDefine::MULTI_USE_WND, {pointChooserVo(kind, hero, attrKey, cardProto), chosen, std::any(), std::any()});
 }
 
 void ItemCarduseWnd::onUseCard() {
@@ -495,9 +495,10 @@ void ItemCarduseWnd::onNOUseCard() {
         using BT = OutPostDefine::BUY_TIMES_TYPE;
         const int32_t buyType = static_cast<int32_t>(attr ? BT::BUY_ATTR_POINT : BT::BUY_POTENTIAL_POINT);
         std::function<void(int32_t)> bought = [hero, attr](int32_t n) { buyPoints(hero, attr ? 1 : 2, n); };
-        Global::use<PopWindowManager>().open(
-            "FieldBuyLeftCountWnd", {int32_t{0}, static_cast<int32_t>(OutPostDefine::OutPostBuyLeftType::BEAUTO),
-                                     buyType, bought, Args{std::any(hero)}});
+        Global::use<PopWindowManager>().open(WndNameDefine::FIELD_BUY_LEFT_COUNT_WND,
+                                             {int32_t{0},
+                                              static_cast<int32_t>(OutPostDefine::OutPostBuyLeftType::BEAUTO), buyType,
+                                              bought, Args{std::any(hero)}});
         return;
     }
     sendRequest(0);

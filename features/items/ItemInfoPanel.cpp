@@ -3,6 +3,7 @@
 #include "defs/ItemAttrKey.h"
 #include "defs/ItemDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -203,7 +204,7 @@ void ItemBaseInfoPanel::onClickSuit() {
     }
     const int32_t target = targetOf(*m_itemdata);
     if (ItemUtil::getIsSuit(target)) {
-        Global::use<PopWindowManager>().open("SuitWnd", {target, int32_t{0}});
+        Global::use<PopWindowManager>().open(WndNameDefine::ITEM_SUIT_WND, {target, int32_t{0}});
     }
 }
 
@@ -212,9 +213,10 @@ void ItemBaseInfoPanel::onClickPre() {
         return;
     }
     if (m_itemdata->int32Or(K::ITEM_ATTR_DETAILTYPE) == 281) {
-        Global::use<PopWindowManager>().open("ItemChooseWnd", {m_itemdata, true});
+        Global::use<PopWindowManager>().open(WndNameDefine::ITEM_CHOOSE_WND, {m_itemdata, true});
     } else {
-        Global::use<PopWindowManager>().open("BoxPreviewWnd", {m_itemdata->int32Or(K::ITEM_ATTR_PROTO)});
+        Global::use<PopWindowManager>().open(WndNameDefine::ITEM_BOXPREVIEW_WND,
+                                             {m_itemdata->int32Or(K::ITEM_ATTR_PROTO)});
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/log/LoggerHelper.h"
 #include "defs/ItemDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "features/items/ItemCell.h"
@@ -98,7 +99,7 @@ void ItemSuitWnd::setData(int32_t equipprotoId, int32_t, engine::GameObject* ite
                 if (!press) {
                     Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound,
                                                std::string("back.mp3"), false);
-                    Global::use<PopWindowManager>().hide("SuitWnd", {});
+                    Global::use<PopWindowManager>().hide(WndNameDefine::ITEM_SUIT_WND, {});
                 }
             };
         }

@@ -29,6 +29,7 @@
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 
 #include <algorithm>
 #include <charconv>
@@ -250,13 +251,12 @@ void LeagueRowCell::initRow() {
     if (m_rolenumSp) {
         m_rolenumSp->GetOrAddComponent<QVDragScrollView>();
     }
-    engine::Ref<LeagueRowCell> self(this);
     if (m_leaderLb) {
-        engine::ui::UIEventListener::get(m_leaderLb->gameObject())->onClick = [self](engine::GameObject*) {
-            if (self && self->m_data && Global::get<CheckOtherManager>()) {
-                Global::get<CheckOtherManager>()->send_inspect_role(self->m_data->p_leaderid, 0);
+        widget::onClick(m_leaderLb->gameObject(), this, [](LeagueRowCell& s) {
+            if (s.m_data && Global::get<CheckOtherManager>()) {
+                Global::get<CheckOtherManager>()->send_inspect_role(s.m_data->p_leaderid, 0);
             }
-        };
+        });
     }
     initExtra();
 }
@@ -325,13 +325,12 @@ void LeagueCell::initExtra() {
     engine::GameObject* go = root();
     widget::setText(widget::labelAt(go, "kingtagSp/tagLb"), UIUtils::lanStr("CHAT_LANGUAGE_CHANEL_NAME_4"));
     widget::show(widget::childAt(go, "kingtagSp"), false);
-    engine::Ref<LeagueCell> self(this);
     if (m_rolenumSp) {
-        engine::ui::UIEventListener::get(m_rolenumSp.get())->onClick = [self](engine::GameObject*) {
-            if (self && self->m_data) {
-                Global::use<LeagueManager>().send_league_query_members_c2s(self->m_data->p_leagueid);
+        widget::onClick(m_rolenumSp.get(), this, [](LeagueCell& s) {
+            if (s.m_data) {
+                Global::use<LeagueManager>().send_league_query_members_c2s(s.m_data->p_leagueid);
             }
-        };
+        });
     }
 }
 

@@ -59,7 +59,7 @@ std::string withColon(const char* key) {
 }
 
 engine::ui::UIButton* buttonAt(engine::GameObject* root, std::string_view path) {
-    return widget::at<engine::ui::UIButton>(root, path);
+    return UIUtils::componentAt<engine::ui::UIButton>(root, path);
 }
 
 engine::GameObject* goOf(engine::ui::UIButton* b) {

@@ -5,6 +5,7 @@
 #include "core/Args.h"
 #include "core/BaseManager.h"
 #include "defs/LeagueDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/settings/BaseTranslatVo.h"
@@ -77,7 +78,7 @@ class LeagueWarMsgManager : public BaseManager<LeagueWarMsgManager> {
 public:
     using TipType = LeagueDefine::LeagueWarLetterTipType;
     static constexpr std::string_view LETTER_TIP = "LeagueLetterTip";
-    static constexpr std::string_view MSG_WND = "LeagueWarMsgWnd";
+    static constexpr std::string_view MSG_WND = WndNameDefine::LEAGUEWARMSG_WND_NAME;
 
     LeagueWarMsgManager();
 

@@ -5,6 +5,7 @@
 #include "core/util/TimeUtils.h"
 #include "defs/ColorDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/Time.h"
 #include "engine/ui/UIButton.h"
@@ -25,6 +26,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/UIServices.h"
@@ -193,14 +195,13 @@ void LeagueWarTaskCell::SetData(const GridData& data) {
     m_data = std::move(vo);
     if (!m_isinit) {
         m_isinit = true;
-        engine::Ref<LeagueWarTaskCell> self(this);
         if (engine::GameObject* bg = widget::childAt(gameObject(), "bgsp")) {
             bg->GetOrAddComponent<QVDragScrollView>();
-            engine::ui::UIEventListener::get(bg)->onClick = [self](engine::GameObject*) {
-                if (self && self->m_data && self->onClickCell) {
-                    self->onClickCell(self->m_data);
+            widget::onClick(bg, this, [](LeagueWarTaskCell& s) {
+                if (s.m_data && s.onClickCell) {
+                    s.onClickCell(s.m_data);
                 }
-            };
+            });
         }
     }
     updateUI();
@@ -243,13 +244,12 @@ void LeagueWarTaskInfoPanel::init() {
     }
     m_isinit = true;
     engine::GameObject* go = gameObject();
-    engine::Ref<LeagueWarTaskInfoPanel> self(this);
     if (engine::GameObject* btn = widget::childAt(go, "getBtn")) {
-        engine::ui::UIEventListener::get(btn)->onClick = [self](engine::GameObject*) {
-            if (self && self->m_data && LeagueWarTaskManager::hasInstance()) {
-                Global::use<LeagueWarTaskManager>().send_force_member_quest_rewards_c2s(self->m_data->p_id);
+        widget::onClick(btn, this, [](LeagueWarTaskInfoPanel& s) {
+            if (s.m_data && LeagueWarTaskManager::hasInstance()) {
+                Global::use<LeagueWarTaskManager>().send_force_member_quest_rewards_c2s(s.m_data->p_id);
             }
-        };
+        });
     }
     keyText(widget::labelAt(go, "namestrLb"), "LEAGUEWAR_TASK_NAME_STR");
     keyText(widget::labelAt(go, "rewardstrLb"), "LEAGUEWAR_TASK_REWARD_STR");

@@ -25,6 +25,7 @@
 #include "ui/fly/ErrorTips.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/CloseButton.h"
 #include "ui/windows/PopWindowManager.h"
 #include "ui/windows/WindowRegistration.h"
@@ -120,14 +121,9 @@ void LoginRegistGiftWnd::_Awake() {
         {"btnRegist/Label", "Login_Bind_btn_str"},
     };
     widget::keyTexts(go, TEXTS);
-    engine::Ref<LoginRegistGiftWnd> self(this);
     closeOnRelease(go->findChild("btnClose"), WndNameDefine::LOGIN_REGIST_GIFT);
     if (engine::GameObject* bind = go->findChild("btnRegist")) {
-        engine::ui::UIEventListener::get(bind)->onClick = [self](engine::GameObject*) {
-            if (self) {
-                self->onBind();
-            }
-        };
+        widget::onClick(bind, this, [](LoginRegistGiftWnd& s) { s.onBind(); });
     }
     const auto* row = Proto::findRow<Proto::register_gift_proto>(std::string_view("1"), "(registration gift)");
     if (!row) {

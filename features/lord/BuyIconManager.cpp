@@ -4,6 +4,7 @@
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/WndNameDefine.h"
 #include "features/lord/BuyIconWnd.h"
 #include "features/lord/LordUtil.h"
 #include "features/player/MainCharManager.h"
@@ -46,7 +47,7 @@ void BuyIconPacket::send_icon_change_c2s(int32_t icon) {
 }
 
 BuyIconManager::BuyIconManager() : m_packet(this) {
-    registerWindow<BuyIconWnd>("BuyIconWnd", WindowLayer::Wnd, &BuyIconManager::m_wnd);
+    registerWindow<BuyIconWnd>(WndNameDefine::BUYICON_WND_NAME, WindowLayer::Wnd, &BuyIconManager::m_wnd);
 }
 
 bool BuyIconManager::getIconIsBought(int32_t iconId) const {

@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/WndNameDefine.h"
 #include "features/lord/ChangeRoleWnds.h"
 #include "features/lord/LordUtil.h"
 #include "features/player/MainCharManager.h"
@@ -47,16 +48,16 @@ ChangeRoleFrameManager::ChangeRoleFrameManager() : m_packet(this) {
     frames.opened = [](ChangeRoleFrameWnd& wnd, const Args&) {
         wnd.setData(&Global::use<ChangeRoleFrameManager>().m_data);
     };
-    registerWindow<ChangeRoleFrameWnd>("ChooseRoleFrameWnd", WindowLayer::Wnd, &ChangeRoleFrameManager::m_wnd,
-                                       std::move(frames));
-    registerWindow<ChangeRoleIconAndFrameWnd>("ChangeRoleIconAndFrameWnd", WindowLayer::Wnd,
+    registerWindow<ChangeRoleFrameWnd>(WndNameDefine::CHANGEROLEFRAME_WND_NAME, WindowLayer::Wnd,
+                                       &ChangeRoleFrameManager::m_wnd, std::move(frames));
+    registerWindow<ChangeRoleIconAndFrameWnd>(WndNameDefine::CHANGEROLEICONANDFRAME_WND_NAME, WindowLayer::Wnd,
                                               &ChangeRoleFrameManager::m_changewnd);
     WindowCalls<ChangeRoleGenderWnd> gender;
     gender.opened = [](ChangeRoleGenderWnd& wnd, const Args& list) {
         wnd.setData(argAt<int32_t>(list, 0, CHANGE_ROLE_GENDER_UNSHOWCARD));
     };
-    registerWindow<ChangeRoleGenderWnd>("ChangeRoleGenderWnd", WindowLayer::Wnd, &ChangeRoleFrameManager::m_genderwnd,
-                                        std::move(gender));
+    registerWindow<ChangeRoleGenderWnd>(WndNameDefine::CHANGEROLEGENDER_WND_NAME, WindowLayer::Wnd,
+                                        &ChangeRoleFrameManager::m_genderwnd, std::move(gender));
 }
 
 bool ChangeRoleFrameManager::getFrameIsHave(int32_t frameId) const {
@@ -103,7 +104,7 @@ void ChangeRoleFrameManager::recv_modify_name_gender_success_s2c(const qz_net::m
         lordData->update(AttrKeyDefine::ATTR_NAME, mc.getAttrValue(AttrKeyDefine::ATTR_NAME));
     }
     FireBaseUtils::select_sex(mc.getAttrValueInt32(AttrKeyDefine::ATTR_GENDER));
-    Global::use<PopWindowManager>().hide("ChangeRoleGenderWnd", {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::CHANGEROLEGENDER_WND_NAME, {});
     lord::flyTipKey("CHANGE_NAME_AND_GENDER_SUCCESS_TIP_STR");
     PlayerHooks::call("tutorial trigger", &PlayerServices::TriggerEvent, GuideTriggerType::ChangeName,
                       std::string("1"));

@@ -3,6 +3,7 @@
 #include "battle/flow/lineup/EmBattleManager.h"
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/WndNameDefine.h"
 #include "features/heroes/SkillManager.h"
 #include "features/lord/CollegeWnd.h"
 #include "features/lord/LordUtil.h"
@@ -110,7 +111,8 @@ void CollegeManager::registerWindows() {
     college.opened = [](CollegeWnd& wnd, const Args&) {
         wnd.setData(Global::use<CollegeManager>().getData().getSchoolData());
     };
-    registerWindow<CollegeWnd>("CollegeWnd", WindowLayer::Wnd, &CollegeManager::m_collegeWnd, std::move(college));
+    registerWindow<CollegeWnd>(WndNameDefine::COLLEGE_WND, WindowLayer::Wnd, &CollegeManager::m_collegeWnd,
+                               std::move(college));
 
     WindowCalls<SkillWnd> skill;
     skill.opened = [](SkillWnd& wnd, const Args& list) {
@@ -125,18 +127,19 @@ void CollegeManager::registerWindows() {
             c->setCloseBtnVisible(true);
         }
     };
-    registerWindow<SkillWnd>("SkillWnd", WindowLayer::Wnd, &CollegeManager::m_skillWnd, std::move(skill));
+    registerWindow<SkillWnd>(WndNameDefine::SKILL_WND, WindowLayer::Wnd, &CollegeManager::m_skillWnd, std::move(skill));
 
     WindowCalls<SkillShowWnd2> showWnd;
     showWnd.opened = [](SkillShowWnd2& wnd, const Args& list) { wnd.setData(argAt<int32_t>(list, 0, 0)); };
-    registerWindow<SkillShowWnd2>("SkillShowWnd", WindowLayer::Wnd, &CollegeManager::m_skillShowWnd,
+    registerWindow<SkillShowWnd2>(WndNameDefine::SKILL_SHOW_WND, WindowLayer::Wnd, &CollegeManager::m_skillShowWnd,
                                   std::move(showWnd));
 
     LayoutWindowCalls<PromoteWnd> promote;
     promote.opened = [](PromoteWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args&) {
         wnd.setData(objs.size() > 1 ? objs[1] : nullptr);
     };
-    registerWindow<PromoteWnd>("PromoteWnd", WindowLayer::Wnd, &CollegeManager::m_promoteWnd, std::move(promote));
+    registerWindow<PromoteWnd>(WndNameDefine::PROMOTE_WND, WindowLayer::Wnd, &CollegeManager::m_promoteWnd,
+                               std::move(promote));
 
     WindowCalls<PromotepreviewWnd> preview;
     preview.opened = [](PromotepreviewWnd&, const Args&) {
@@ -149,8 +152,8 @@ void CollegeManager::registerWindows() {
             p->onPreSetVisible(true);
         }
     };
-    registerWindow<PromotepreviewWnd>("PromotepreviewWnd", WindowLayer::Wnd, &CollegeManager::m_previewWnd,
-                                      std::move(preview));
+    registerWindow<PromotepreviewWnd>(WndNameDefine::PROMOTE_PREVIEW_WND, WindowLayer::Wnd,
+                                      &CollegeManager::m_previewWnd, std::move(preview));
 }
 
 void CollegeManager::updateSkillWnd(int32_t skillId) {
@@ -160,9 +163,9 @@ void CollegeManager::updateSkillWnd(int32_t skillId) {
 }
 
 void CollegeManager::recv_school_study_success_s2c(const qz_net::school_study_success_s2c& msg) {
-    Global::use<PopWindowManager>().hide("CarduseWnd", {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::ITEM_CARD_USE_WND, {});
     updateSkillWnd(msg.skillid);
-    Global::use<PopWindowManager>().open("SkillShowWnd", {msg.skillid});
+    Global::use<PopWindowManager>().open(WndNameDefine::SKILL_SHOW_WND, {msg.skillid});
     if (Global::get<EmBattleManager>()) {
         Global::get<EmBattleManager>()->updateTipVisible(
             EmBattleDefine::EMBATTLE_UpdateType::HADCANEMBATTLENORMALSKILL);

@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/AttrKeyDefine.h"
+#include "defs/WndNameDefine.h"
 #include "features/heroes/SkillManager.h"
 #include "features/lord/LibraryWnds.h"
 #include "features/lord/LordUtil.h"
@@ -37,10 +38,12 @@ void LibraryPacket::send_library_read_c2s(int32_t bookid, int32_t cardslot) {
 
 LibraryManager::LibraryManager() : m_packet(this) {
     WindowCalls<LibraryWnd> room;
-    registerWindow<LibraryWnd>("LibraryWnd", WindowLayer::Wnd, &LibraryManager::p_wnd, std::move(room));
+    registerWindow<LibraryWnd>(WndNameDefine::LIBRARY_WND_NAME, WindowLayer::Wnd, &LibraryManager::p_wnd,
+                               std::move(room));
     WindowCalls<LibraryInfoWnd> shelf;
     shelf.opened = [](LibraryInfoWnd& wnd, const Args& list) { wnd.setData(argAt<int32_t>(list, 0, 0)); };
-    registerWindow<LibraryInfoWnd>("LibraryOneWnd", WindowLayer::Wnd, &LibraryManager::m_infownd, std::move(shelf));
+    registerWindow<LibraryInfoWnd>(WndNameDefine::LIBRARY_ONE_WND_NAME, WindowLayer::Wnd, &LibraryManager::m_infownd,
+                                   std::move(shelf));
 }
 
 bool LibraryManager::getIsCanRead(int32_t bookid) const {
@@ -64,7 +67,7 @@ bool LibraryManager::getIsCanRead(int32_t bookid) const {
 }
 
 void LibraryManager::openSepecialLibraryInfoWnd() {
-    Global::use<PopWindowManager>().open("LibraryOneWnd", {SPECIAL_SHELF});
+    Global::use<PopWindowManager>().open(WndNameDefine::LIBRARY_ONE_WND_NAME, {SPECIAL_SHELF});
 }
 
 void LibraryManager::updateWnd(int32_t bookId, const std::vector<qz_net::kvobject>& changeAttr) {
@@ -80,7 +83,7 @@ void LibraryManager::recv_library_init_s2c(const qz_net::library_init_s2c& msg) 
 void LibraryManager::recv_library_read_success_s2c(const qz_net::library_read_success_s2c& msg) {
     m_data.addBookData(msg.bookid);
     updateWnd(msg.bookid, msg.change_attrs);
-    Global::use<PopWindowManager>().hide("CarduseWnd", {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::ITEM_CARD_USE_WND, {});
     lord::guideNext();
 }
 

@@ -1,4 +1,5 @@
 #include "features/mail/FoeLetterManager.h"
+#include "defs/WndNameDefine.h"
 #include "features/mail/MailServices.h"
 
 #include "core/Global.h"
@@ -307,7 +308,7 @@ void FoeLetterWnd::onGo() {
         const int32_t item = m_foevo.p_lost_res.front().protoid;
         const int64_t foe = m_foevo.p_foe.roleid;
         inMainCity([item, foe] {
-            Global::use<PopWindowManager>().open("GemFragmentWnd",
+            Global::use<PopWindowManager>().open(WndNameDefine::GEM_FRAGMENT_NAME,
                                                  Args{ItemUtil::getTreasureClipTargetId(item), foe, item});
         });
         break;

@@ -6,6 +6,7 @@
 #include "core/util/TimeUtils.h"
 #include "defs/MailDefine.h"
 #include "defs/MainUIDefine.h"
+#include "defs/WndNameDefine.h"
 #include "features/guild/GuildManager.h"
 #include "features/mail/MailWnd.h"
 #include "features/mainui/UICenterManager.h"
@@ -318,7 +319,8 @@ void MailManager::recv_mail_send_success_s2c(const qz_net::mail_send_success_s2c
 }
 
 void MailManager::recv_mail_obtain_success_s2c(const qz_net::mail_obtain_success_s2c& msg) {
-    Global::use<PopWindowManager>().open("BoxSuccessWnd", Args{REWARD_PLAIN, msg.add_itmes, Args{}});
+    Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND,
+                                         Args{REWARD_PLAIN, msg.add_itmes, Args{}});
 }
 
 void MailManager::recv_mail_delete_s2c(const qz_net::mail_delete_s2c& msg) {
@@ -340,7 +342,8 @@ void MailManager::recv_mail_delete_all_s2c(const qz_net::mail_delete_all_s2c& ms
 }
 
 void MailManager::recv_mail_obtain_all_success_s2c(const qz_net::mail_obtain_all_success_s2c& msg) {
-    Global::use<PopWindowManager>().open("BoxSuccessWnd", Args{REWARD_PLAIN, msg.rewards, Args{}});
+    Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND,
+                                         Args{REWARD_PLAIN, msg.rewards, Args{}});
 }
 
 void registerMailWindows() {

@@ -4,6 +4,7 @@
 // unread mail; and the requests that read, take, delete and send mail. The mailbox window is
 // opened by name and told of every change while it shows.
 #include "core/BaseManager.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/settings/BaseTranslatVo.h"
@@ -81,7 +82,7 @@ private:
 
 class MailManager : public BaseManager<MailManager>, public engine::Anchored {
 public:
-    static constexpr const char* WND = "MailWnd";
+    static constexpr std::string_view WND = WndNameDefine::MAIL_WND_NAME;
 
     MailManager();
 

@@ -175,14 +175,14 @@ void MonthActivityManager::recv_month_act_buy_success_s2c(const qz_net::month_ac
 void registerMonthActivityWindows() {
     LayoutWindowCalls<MonthActivityWnd> offer;
     offer.opened = [](MonthActivityWnd& w, const std::vector<engine::GameObject*>& objs, const Args&) {
-        w.setMyWndname(MonthActivityManager::WND);
+        w.setMyWndname(std::string(MonthActivityManager::WND));
         w.setData(objs.size() > 1 ? objs[1] : nullptr);
     };
     registerWindow<MonthActivityWnd>(MonthActivityManager::WND, WindowLayer::Wnd, &MonthActivityManager::m_wnd,
                                      std::move(offer));
     WindowCalls<MonthActivityNewRecomentWnd> recommend;
     recommend.opened = [](MonthActivityNewRecomentWnd& w, const Args&) {
-        w.setMyWndname(MonthActivityManager::RECOMMEND_WND);
+        w.setMyWndname(std::string(MonthActivityManager::RECOMMEND_WND));
         w.setData();
     };
     registerWindow<MonthActivityNewRecomentWnd>(MonthActivityManager::RECOMMEND_WND, WindowLayer::Wnd,

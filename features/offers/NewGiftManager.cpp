@@ -127,7 +127,7 @@ void NewGiftManager::recv_fresh_gift_rewards_s2c(const qz_net::fresh_gift_reward
 void registerNewGiftWindows() {
     LayoutWindowCalls<NewGiftWnd> calls;
     calls.opened = [](NewGiftWnd& w, const std::vector<engine::GameObject*>& objs, const Args&) {
-        w.setMyWndname(NewGiftManager::WND);
+        w.setMyWndname(std::string(NewGiftManager::WND));
         w.setData(objs.size() > 1 ? objs[1] : nullptr);
     };
     registerWindow<NewGiftWnd>(NewGiftManager::WND, WindowLayer::Wnd, &NewGiftManager::m_wnd, std::move(calls));

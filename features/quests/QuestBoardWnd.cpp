@@ -4,6 +4,7 @@
 #include "core/log/LoggerHelper.h"
 #include "core/util/TimeUtils.h"
 #include "defs/ColorDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/Time.h"
 #include "engine/ui/UIButton.h"
@@ -315,8 +316,9 @@ void TaskWnd::init() {
         closeWindow(QuestBoardNames::TASK_WND);
         nextGuideStep();
     });
-    item_popup::onClick<TaskWnd>(m_explainBtn.get(), this,
-                                 [](TaskWnd&) { Global::use<PopWindowManager>().open("ExplainWnd", {int32_t{1}}); });
+    item_popup::onClick<TaskWnd>(m_explainBtn.get(), this, [](TaskWnd&) {
+        Global::use<PopWindowManager>().open(WndNameDefine::EXPLAIN_WND, {int32_t{1}});
+    });
     item_popup::onClick<TaskWnd>(m_gogetBtn.get(), this, [](TaskWnd&) {
         Global::use<PopWindowManager>().hide(QuestBoardNames::TASK_WND, {});
         Global::use<TaskManager>().OpenWnd();

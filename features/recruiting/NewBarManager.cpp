@@ -5,6 +5,7 @@
 #include "defs/ItemAttrKey.h"
 #include "defs/MainUIDefine.h"
 #include "defs/NewBarDefine.h"
+#include "defs/WndNameDefine.h"
 #include "features/heroes/HeroInfoManager.h"
 #include "features/items/ItemServices.h"
 #include "features/items/ItemUtil.h"
@@ -32,7 +33,6 @@ namespace kt {
 
 namespace {
 
-constexpr std::string_view CARDUSE_WND = "CarduseWnd";
 constexpr int32_t ITEM_TYPE_COST = 0;
 constexpr int32_t CARD_LUXURY_TEN_HALF_PRICE = 53;
 constexpr int32_t CARD_USE_KIND_BAR = 3;
@@ -112,7 +112,7 @@ void NewBarManager::onRecruitDraw(int32_t type, int32_t times) {
         const bool freeTen = m_data.getIsInFree10DrawActivity() && m_data.getFree10DrawLeftTimes(type) == 0;
         if (!freeTen) {
             if (ItemVoPtr card = getCard(type)) {
-                Global::use<PopWindowManager>().open(CARDUSE_WND, {CARD_USE_KIND_BAR, card, type});
+                Global::use<PopWindowManager>().open(WndNameDefine::ITEM_CARD_USE_WND, {CARD_USE_KIND_BAR, card, type});
                 return;
             }
         }
@@ -286,7 +286,7 @@ using T = NewBarDefine::NewBarTipUpdateType;
 void NewBarManager::recv_recruit_success_s2c(const qz_net::recruit_success_s2c& msg) {
     Global::use<PopWindowManager>().open(
         NewBarWndNames::SUCCESS, {msg.protoids, static_cast<int32_t>(msg.type), static_cast<int32_t>(msg.use_card)});
-    Global::use<PopWindowManager>().hide(CARDUSE_WND, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::ITEM_CARD_USE_WND, {});
     if (msg.protoids.size() == 10) {
         FireBaseUtils::draw_10();
     }

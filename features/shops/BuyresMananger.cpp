@@ -34,9 +34,6 @@ namespace kt {
 namespace {
 
 using R = ResourceTypeDefine;
-constexpr std::string_view DIALOG = WndNameDefine::COMMON_DIALOG;
-constexpr std::string_view STONE_SHOP_WND = "StoneShopWnd";
-constexpr std::string_view BAR_SELL_WND = "BarRecycleWnd";
 // The tavern's page where heroes are given up for stone.
 constexpr int32_t BAR_SELL_PAGE = 2;
 // The money activity's tip type in the activity hub's red dots.
@@ -150,20 +147,21 @@ void BuyresMananger::goForStone(bool toShop) {
     const bool inCity =
         Global::get<SceneManager>() && Global::get<SceneManager>()->SceneId() == SceneDefine::SCENE_ID_MAINCITY;
     if (!inCity) {
-        Global::use<PopWindowManager>().hide(DIALOG, {});
+        Global::use<PopWindowManager>().hide(WndNameDefine::COMMON_DIALOG, {});
         Global::use<FlyWordManager>().showSystemTips(UIUtils::lanStr(
             toShop ? "BUY_LANGUAGE_STONE_GOMAINCITY_TIP_STR" : "BUY_LANGUAGE_STONE_NEWBAR_GOMAINCITY_TIP_STR"));
         return;
     }
-    if (Global::use<PopWindowManager>().isOpen(toShop ? STONE_SHOP_WND : BAR_SELL_WND)) {
-        Global::use<PopWindowManager>().hide(DIALOG, {});
+    if (Global::use<PopWindowManager>().isOpen(toShop ? WndNameDefine::BLACKMARKET_STONESHOP_WND
+                                                      : WndNameDefine::NEWBAR_RECYCLE_WND_NAME)) {
+        Global::use<PopWindowManager>().hide(WndNameDefine::COMMON_DIALOG, {});
         return;
     }
     Global::use<PopWindowManager>().hideAll();
     if (toShop) {
-        Global::use<PopWindowManager>().open("BlackMarketWnd", Args{SHOP_STONE_KEEPER});
+        Global::use<PopWindowManager>().open(WndNameDefine::BLACKMARKET_UIWND_NAME, Args{SHOP_STONE_KEEPER});
     } else {
-        Global::use<PopWindowManager>().open("BarWnd", Args{BAR_SELL_PAGE});
+        Global::use<PopWindowManager>().open(WndNameDefine::NEWBAR_WND_NAME, Args{BAR_SELL_PAGE});
     }
 }
 
@@ -183,7 +181,7 @@ void BuyresMananger::openBuyStoneWnd(bool isselfauto) {
             self->goForStone(false);
         }
     };
-    args.closeFunc = [](MessageResult) { Global::use<PopWindowManager>().hide(DIALOG, {}); };
+    args.closeFunc = [](MessageResult) { Global::use<PopWindowManager>().hide(WndNameDefine::COMMON_DIALOG, {}); };
     args.IsShowcloseBtn = true;
     Global::use<DialogManager>().ShowTopDialog(args);
 }
@@ -199,7 +197,7 @@ void BuyresMananger::openBuyMoneyTipWnd() {
     Global::use<DialogManager>().showDialog(
         UIUtils::lanStr("BUY_LANGUAGE_MONEY_UNENOUGH_STR"),
         [self](MessageResult) {
-            Global::use<PopWindowManager>().hide(DIALOG, {});
+            Global::use<PopWindowManager>().hide(WndNameDefine::COMMON_DIALOG, {});
             if (self) {
                 self->openBuyMoneyWnd(true);
             }
@@ -236,11 +234,11 @@ void BuyresMananger::onBuyResByType(int32_t restype) {
     case R::IRON:
     case R::GRAIN:
     case R::CRYSTAL:
-        Global::use<PopWindowManager>().open("ResUseAddWnd", Args{restype});
+        Global::use<PopWindowManager>().open(WndNameDefine::RES_USEADD_WND_NAME, Args{restype});
         return;
     case R::ACTION:
     case R::ENERGY:
-        Global::use<PopWindowManager>().open("CampSupplementWnd", Args{});
+        Global::use<PopWindowManager>().open(WndNameDefine::CAMP_SUPPLEMENT_WND, Args{});
         return;
     default:
         return;

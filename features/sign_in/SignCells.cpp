@@ -14,6 +14,7 @@
 #include "ui/effects/UIParticleEffectManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
@@ -132,12 +133,7 @@ void SignCell::registEvent() {
     }
     m_registered = true;
     if (GameObject* bg = widget::childAt(gameObject(), "bgsp")) {
-        engine::Ref<SignCell> self(this);
-        engine::ui::UIEventListener::get(bg)->onClick = [self](GameObject*) {
-            if (self) {
-                self->onClickSign();
-            }
-        };
+        widget::onClick(bg, this, [](SignCell& s) { s.onClickSign(); });
     }
 }
 
@@ -288,12 +284,7 @@ void SignAccCell::registEvent() {
         return;
     }
     m_registered = true;
-    engine::Ref<SignAccCell> self(this);
-    engine::ui::UIEventListener::get(gameObject())->onClick = [self](GameObject*) {
-        if (self) {
-            self->onClickBox();
-        }
-    };
+    widget::onClick(gameObject(), this, [](SignAccCell& s) { s.onClickBox(); });
 }
 
 void SignAccCell::setData(int32_t accId) {

@@ -2,6 +2,7 @@
 
 #include "core/log/LoggerHelper.h"
 #include "defs/ResourceTypeDefine.h"
+#include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/UIButton.h"
@@ -14,6 +15,7 @@
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
@@ -61,12 +63,7 @@ GridDataId GemChallengeCell::GetDataId() {
 
 void GemChallengeCell::build() {
     m_built = true;
-    engine::Ref<GemChallengeCell> self(this);
-    widget::onTap(widget::childAt(gameObject(), "btn"), [self] {
-        if (self) {
-            self->OnCellClick();
-        }
-    });
+    widget::onClick(widget::childAt(gameObject(), "btn"), this, [](GemChallengeCell& s) { s.OnCellClick(); });
 }
 
 void GemChallengeCell::OnCellClick() {
@@ -226,16 +223,17 @@ void GemChallengeUI::onClickChange() {
 
 void GemChallengeUI::onClickRewardPreview() {
     if (const auto* r = m_chooseId > 0 ? positiveOutpostRow(m_chooseId) : nullptr) {
-        Global::use<PopWindowManager>().open("PataRewardWnd", Args{GemManager::TREASURE_PLAYER_TYPE, r->sceneId});
+        Global::use<PopWindowManager>().open(WndNameDefine::PATA_REWARD_WND_NAME,
+                                             Args{GemManager::TREASURE_PLAYER_TYPE, r->sceneId});
     }
 }
 
 void GemChallengeUI::onClickEmbattle() {
-    Global::use<PopWindowManager>().open("EmBattleWnd", {});
+    Global::use<PopWindowManager>().open(WndNameDefine::EMBATTLE_WND_NAME, {});
 }
 
 void GemChallengeUI::onClickTreasure() {
-    Global::use<PopWindowManager>().open("GemFragmentWnd", {});
+    Global::use<PopWindowManager>().open(WndNameDefine::GEM_FRAGMENT_NAME, {});
 }
 
 void GemChallengeUI::onClickClose() {

@@ -8,6 +8,7 @@
 #include "defs/ItemAttrKey.h"
 #include "defs/LoadingDefine.h"
 #include "defs/RoleUtil.h"
+#include "defs/WndNameDefine.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/Tweens.h"
@@ -440,8 +441,9 @@ void GemFragmentWnd::build() {
     widget::onTap(widget::childAt(root, "middle/composeBtn"), act(&GemFragmentWnd::onClickCompose));
     widget::onTap(widget::childAt(root, "middle/recordBtn"),
                   [] { Global::use<GemManager>().send_treasure_chip_query_records_c2s(); });
-    widget::onTap(widget::childAt(root, "middle/explainBtn"),
-                  [] { Global::use<PopWindowManager>().open("ExplainWnd", Args{EXPLAIN_TREASURECOMPOSE}); });
+    widget::onTap(widget::childAt(root, "middle/explainBtn"), [] {
+        Global::use<PopWindowManager>().open(WndNameDefine::EXPLAIN_WND, Args{EXPLAIN_TREASURECOMPOSE});
+    });
     widget::onTap(widget::childAt(root, "middle/goBtn"), act(&GemFragmentWnd::onClickGo));
     widget::onTap(widget::childAt(root, "right/self/bg"), act(&GemFragmentWnd::backToOwnView));
     onRelease(widget::childAt(root, "closeBtn"), act(&GemFragmentWnd::onClickClose));

@@ -26,11 +26,6 @@ namespace kt {
 
 namespace {
 
-constexpr std::string_view SELECT_WND = WndNameDefine::EQUIP_GEM_STONE_WND_NAME;
-constexpr std::string_view SHORTFALL_WND = WndNameDefine::GEMSTONE_UNENOUGTH_WND_NAME;
-constexpr std::string_view INFO_WND = "EquipGemStoneInfoWnd";
-constexpr std::string_view BATCH_BUY_WND = "ItemBatchBuyWnd";
-
 using treasures::detail::hideWnd;
 
 const GemStoneList* socketsOf(const GemStoneVo& socket) {
@@ -48,13 +43,13 @@ void registerGemStoneWindows() {
     shortfall.opened = [](GemStoneUnEnougthWnd& wnd, const Args& list) {
         if (!argIs<int32_t>(list, 0) || !argIs<int32_t>(list, 1)) {
             LoggerHelper::ErrorF("{}: opened without the stone and the count wanted; nothing is offered",
-                                 SHORTFALL_WND);
+                                 WndNameDefine::GEMSTONE_UNENOUGTH_WND_NAME);
             return;
         }
         wnd.setData(argAt<int32_t>(list, 0, 0), argAt<int32_t>(list, 1, 0));
     };
-    registerWindow<GemStoneUnEnougthWnd>(SHORTFALL_WND, WindowLayer::Wnd, &GemStoneManager::m_gemstoneunenougthwnd,
-                                         std::move(shortfall));
+    registerWindow<GemStoneUnEnougthWnd>(WndNameDefine::GEMSTONE_UNENOUGTH_WND_NAME, WindowLayer::Wnd,
+                                         &GemStoneManager::m_gemstoneunenougthwnd, std::move(shortfall));
 }
 
 GemStonePacket::GemStonePacket(GemStoneManager* mgr) {
@@ -116,13 +111,13 @@ void GemStoneManager::recv_gem_stone_punch_fail_s2c(const qz_net::gem_stone_punc
 void GemStoneManager::recv_gem_stone_inlay_success_s2c(const qz_net::gem_stone_inlay_success_s2c& msg) {
     systemTip("GEM_STONE_INLAY_SUCCESS_TIP");
     Global::use<ItemManager>().onGemStoneInlaySuccess(msg.equip_slot, msg.hole_index);
-    hideWnd(SELECT_WND);
-    hideWnd(INFO_WND);
+    hideWnd(WndNameDefine::EQUIP_GEM_STONE_WND_NAME);
+    hideWnd(WndNameDefine::EQUIP_GEMSTONE_INFO_WND);
 }
 
 void GemStoneManager::recv_gem_stone_remove_success_s2c(const qz_net::gem_stone_remove_success_s2c& msg) {
     systemTip("GEM_STONE_REMOVE_SUCCESS_TIP");
-    hideWnd(INFO_WND);
+    hideWnd(WndNameDefine::EQUIP_GEMSTONE_INFO_WND);
     Global::use<ItemManager>().onGemStoneRemoveSuccess(msg.equip_slot, msg.hole_index);
 }
 
@@ -140,7 +135,7 @@ void GemStoneManager::recv_gem_stone_compose_in_equip_success_s2c(
 
 void GemStoneManager::recv_gem_stone_buy_drill_success_s2c(const qz_net::gem_stone_buy_drill_success_s2c& msg) {
     systemTip("GEMSTONE_BUY_DRILL_SUCCESS_TIP");
-    hideWnd(BATCH_BUY_WND);
+    hideWnd(WndNameDefine::ITEM_BATCH_BUY_WND);
     Global::use<ItemManager>().onItemBuySuccess(msg.count);
 }
 
@@ -148,7 +143,7 @@ void GemStoneManager::recv_gem_stone_auto_compose_success_s2c(const qz_net::gem_
     systemTip("GEMSTONE_AUTO_COMPOSE_SUCCESS_TIP",
               {std::to_string(msg.target_count), ItemUtil::getItemNameWithHtml(msg.target_protoid)});
     Global::use<ItemManager>().onGemStoneAutoComposeSuccess(msg.target_protoid, msg.target_count);
-    hideWnd(SHORTFALL_WND);
+    hideWnd(WndNameDefine::GEMSTONE_UNENOUGTH_WND_NAME);
 }
 
 void GemStoneManager::onGoBuyGemStone(int32_t) {

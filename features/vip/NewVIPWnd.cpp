@@ -19,6 +19,7 @@
 #include "ui/utils/ButtonEffect.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 
 #include <algorithm>
 
@@ -88,12 +89,9 @@ void NewVIPCell::setCellGo(GameObject* itemgo) {
         m_itemcells.emplace_back(item);
     }
     widget::setText(widget::labelAt(root, "bought/boughtLb"), UIUtils::lanStr("VIP_GIFT_LANGUAGE_PURCHASED_STR"));
-    engine::Ref<NewVIPCell> self(this);
-    widget::onTap(widget::childAt(root, "buyBtn"), [self] {
+    widget::onClick(widget::childAt(root, "buyBtn"), this, [](NewVIPCell& s) {
         // The server checks the price; it answers with the gift or a VIP error.
-        if (self) {
-            Global::use<VIPManager>().send_vip_buy_gift_c2s(self->m_data.p_vipLevel, self->m_data.p_giftId);
-        }
+        Global::use<VIPManager>().send_vip_buy_gift_c2s(s.m_data.p_vipLevel, s.m_data.p_giftId);
     });
     templateCame();
 }
@@ -295,19 +293,10 @@ void NewVIPWnd::init(GameObject* itemgo) {
         m_page = page->GetOrAddComponent<NewVIPBigCell>();
         m_page->setCellGo(itemgo);
     }
-    engine::Ref<NewVIPWnd> self(this);
     // Sent whatever the amount waiting: the server answers an empty take too.
     widget::onTap(widget::childAt(root, "getBtn"), [] { Global::use<VIPManager>().send_vip_receive_exp_c2s(); });
-    widget::onTap(widget::childAt(root, "leftBtn"), [self] {
-        if (self) {
-            self->onLeft();
-        }
-    });
-    widget::onTap(widget::childAt(root, "rightBtn"), [self] {
-        if (self) {
-            self->onRight();
-        }
-    });
+    widget::onClick(widget::childAt(root, "leftBtn"), this, [](NewVIPWnd& s) { s.onLeft(); });
+    widget::onClick(widget::childAt(root, "rightBtn"), this, [](NewVIPWnd& s) { s.onRight(); });
 }
 
 void NewVIPWnd::initWnd() {

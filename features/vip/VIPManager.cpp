@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/WndNameDefine.h"
 #include "features/activity/ActivityManager.h"
 #include "features/charging/ChargeManager.h"
 #include "features/city/BuildingUtil.h"
@@ -24,8 +25,6 @@
 namespace kt {
 
 namespace {
-
-constexpr std::string_view REWARD_WND = "BoxSuccessWnd";
 
 const Proto::vip_currency_protoItem* currencyRow(int32_t level) {
     return Proto::vip_currency_proto::Instance().Find(int64_t{level});
@@ -218,7 +217,8 @@ void VIPManager::recv_vip_can_rec_exp_update_s2c(const qz_net::vip_can_rec_exp_u
 }
 
 void VIPManager::recv_vip_receive_exp_s2c(const qz_net::vip_receive_exp_s2c& msg) {
-    Global::use<PopWindowManager>().open(REWARD_WND, Args{FROM_VIP_EXP, msg.rewards, Args{msg.add_vip_exp}});
+    Global::use<PopWindowManager>().open(WndNameDefine::BOX_REWARD_SUCCESS_WND,
+                                         Args{FROM_VIP_EXP, msg.rewards, Args{msg.add_vip_exp}});
 }
 
 void registerVipWindows() {

@@ -10,6 +10,7 @@
 #include "defs/LoadingDefine.h"
 #include "defs/SceneDefine.h"
 #include "defs/UIDefine.h"
+#include "defs/WndNameDefine.h"
 #include "features/guide/GuideManager.h"
 #include "features/heroes/HeroInfoManager.h"
 #include "features/login/LoadingManager.h"
@@ -282,7 +283,7 @@ void WorldManager::callBackAndFinishShowCity(bool) {
 
 void WorldManager::onFirstJoinGame() {
     if (Global::get<PopWindowManager>()) {
-        Global::get<PopWindowManager>()->hide("CreateRole", {});
+        Global::get<PopWindowManager>()->hide(WndNameDefine::CREATE_ROLE, {});
     }
     if (Global::get<LoginManager>()) {
         Global::get<LoginManager>()->closeLoginMainWnd();

@@ -5,6 +5,7 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "defs/RoleDefine.h"
+#include "defs/WndNameDefine.h"
 #include "net/NetWorkManager.h"
 #include "net/SendRequest.h"
 #include "ui/fly/FlyWordManager.h"
@@ -17,7 +18,6 @@ namespace kt {
 
 namespace {
 
-constexpr const char* COMMON_DIALOG = "common_dialog";
 
 } // namespace
 
@@ -320,7 +320,7 @@ void EmBattleManager::recv_skill_battle_update_s2c(const qz_net::skill_battle_up
         wnd->updateOnOpenSkillSlot(m.lord_battle_skill);
     }
     if (Global::get<PopWindowManager>()) {
-        Global::get<PopWindowManager>()->hide(COMMON_DIALOG, {});
+        Global::get<PopWindowManager>()->hide(WndNameDefine::COMMON_DIALOG, {});
     }
     updateTipVisible(UpdateType::HADCANEMBATTLENORMALSKILL);
 }

@@ -8,6 +8,7 @@
 #include "battle/flow/lineup/EmBattleData.h"
 #include "core/Args.h"
 #include "core/BaseManager.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 
@@ -66,7 +67,7 @@ private:
 
 class EmBattleManager : public BaseManager<EmBattleManager>, public engine::Anchored {
 public:
-    static constexpr const char* WND_NAME = "EmBattleWnd";
+    static constexpr std::string_view WND_NAME = WndNameDefine::EMBATTLE_WND_NAME;
     static constexpr const char* TIP_KEY = "EmbattleBtnTip";
     using UpdateType = EmBattleDefine::EMBATTLE_UpdateType;
 

@@ -8,6 +8,7 @@
 #include "battle/flow/lineup/LineupUi.h"
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Instantiate.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Tweens.h"
@@ -165,13 +166,13 @@ void EmBattleWnd::bindButtons() {
         engine::Ref<EmBattleWnd> self(this);
         engine::ui::UIEventListener::get(go)->onClick = [self](engine::GameObject*) {
             if (EmBattleWnd* w = self.get(); w && !w->isflying) {
-                Global::use<PopWindowManager>().open("RoleWnd", {});
+                Global::use<PopWindowManager>().open(WndNameDefine::ROLE_WND_NAME, {});
             }
         };
     }
     if (engine::GameObject* go = m_attraddBtn.get()) {
         engine::ui::UIEventListener::get(go)->onClick = [](engine::GameObject*) {
-            Global::use<PopWindowManager>().open("AttrAddShowWnd", {});
+            Global::use<PopWindowManager>().open(WndNameDefine::ATTR_ADD_SHOW_WND_NAME, {});
         };
     }
 }

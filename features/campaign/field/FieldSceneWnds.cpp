@@ -18,6 +18,7 @@
 #include "ui/fly/FlyWordManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/PopWindowManager.h"
 
 #include <algorithm>
@@ -43,12 +44,7 @@ void FieldWorldCell::setData(const FieldSceneVo& vo) {
     GameObject* root = gameObject();
     if (!is_init) {
         is_init = true;
-        engine::Ref<FieldWorldCell> self(this);
-        widget::onTap(widget::childAt(root, "btn"), [self] {
-            if (self) {
-                self->onClick();
-            }
-        });
+        widget::onClick(widget::childAt(root, "btn"), this, [](FieldWorldCell& s) { s.onClick(); });
     }
     if (auto* sp = widget::spriteAt(root, "btn")) {
         sp->setSpriteName(BUTTON_SP);

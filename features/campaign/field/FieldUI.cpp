@@ -24,6 +24,7 @@
 #include "ui/root/UIManager.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"
+#include "ui/utils/WidgetEvents.h"
 #include "ui/windows/UIServices.h"
 
 #include <algorithm>
@@ -162,12 +163,7 @@ void FieldUI::init() {
     widget::show(widget::childAt(root, "progress"), false);
     m_lasttime = engine::Time::utcNowSeconds();
     if (engine::GameObject* tag = widget::childAt(root, "specialPointer/tagSp")) {
-        engine::Ref<FieldUI> self(this);
-        engine::ui::UIEventListener::get(tag)->onClick = [self](engine::GameObject*) {
-            if (self) {
-                self->onClickSpecialPointer();
-            }
-        };
+        widget::onClick(tag, this, [](FieldUI& s) { s.onClickSpecialPointer(); });
     }
     is_init = true;
 }

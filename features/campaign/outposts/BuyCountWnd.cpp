@@ -1,5 +1,6 @@
 #include "features/campaign/outposts/BuyCountWnd.h"
 
+#include "defs/WndNameDefine.h"
 #include "features/campaign/CampaignServices.h"
 
 #include "core/Global.h"
@@ -37,8 +38,6 @@ namespace {
 
 using K = OutPostDefine::BUY_TIMES_TYPE;
 using A = AttrKeyDefine;
-
-constexpr std::string_view BUY_COUNT_WND = "FieldBuyLeftCountWnd";
 
 bool isKind(int32_t kind, K k) {
     return kind == static_cast<int32_t>(k);
@@ -466,7 +465,7 @@ void FiledBuyLeftCountWnd::onCloseWnd(bool released) {
     if (released) {
         Services<UIServices>::call("interface sound", &UIServices::playUIEffectSound, "back.mp3", false);
     }
-    Global::use<PopWindowManager>().hide(BUY_COUNT_WND, {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::FIELD_BUY_LEFT_COUNT_WND, {});
 }
 
 } // namespace kt

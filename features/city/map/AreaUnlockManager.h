@@ -6,6 +6,7 @@
 // an area or a position is open, sends the challenge and click requests, hands battle results to
 // the battle flow, and registers the window that announces a newly opened area.
 #include "core/BaseManager.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 
@@ -58,7 +59,7 @@ private:
 
 class AreaUnlockManager : public BaseManager<AreaUnlockManager> {
 public:
-    static constexpr const char* NEW_AREA_OPEN_WND = "AreaUnlockNewAreaOpenWnd";
+    static constexpr std::string_view NEW_AREA_OPEN_WND = WndNameDefine::AREAUNLOCK_NEWAREA_OPEN_WND_NAME;
 
     AreaUnlockManager();
 

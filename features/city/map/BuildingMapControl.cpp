@@ -3,6 +3,7 @@
 #include "core/EventCenterManager.h"
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Instantiate.h"
@@ -439,15 +440,16 @@ void BuildingMapControl::ChangeMapShowModel(MapState mapstate, int32_t areaId) {
         if (cityarea::getIsUnLockAtArea(areaId)) {
             onPassOutPostId(areaId);
         } else {
-            openWnd("FieldRewardWnd", {citytables::areaOutpost(areaId)});
+            openWnd(WndNameDefine::FIELD_REWARD, {citytables::areaOutpost(areaId)});
         }
     } else {
         if (m_buildparentform) {
             m_buildparentform->SetActive(true);
         }
         Services<UIServices>::call("main interface", &UIServices::setMainUIVisible, true);
-        if (Global::get<PopWindowManager>() && Global::get<PopWindowManager>()->isOpen("BuildingAreaWnd")) {
-            Global::get<PopWindowManager>()->hide("BuildingAreaWnd", {});
+        if (Global::get<PopWindowManager>() &&
+            Global::get<PopWindowManager>()->isOpen(WndNameDefine::BUILDING_AREA_WND_NAME)) {
+            Global::get<PopWindowManager>()->hide(WndNameDefine::BUILDING_AREA_WND_NAME, {});
         }
     }
 }

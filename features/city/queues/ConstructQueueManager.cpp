@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
+#include "defs/WndNameDefine.h"
 #include "features/city/BuildingManager.h"
 #include "features/city/BuildingUtil.h"
 #include "features/city/CityEvents.h"
@@ -104,7 +105,7 @@ void ConstructQueueManager::onQueueClealCd(const ConstructQueueVo& queue) {
     cost->p_middlefunc = [id](MessageResult) {
         Global::use<ConstructQueueManager>().send_construct_queue_clear_cd_c2s(id);
     };
-    Global::use<PopWindowManager>().open("CommonResAndTimeCostWnd", {cost});
+    Global::use<PopWindowManager>().open(WndNameDefine::COMMON_RESANDTIME_COST, {cost});
 }
 
 void ConstructQueueManager::onQueueQuitGrade(const ConstructQueueVo& queue) {
@@ -128,7 +129,7 @@ void ConstructQueueManager::onQueueQuitGrade(const ConstructQueueVo& queue) {
 
 void ConstructQueueManager::onSpeedUpBuilding(const BaseBuildingVo& building) {
     if (ConstructQueueVoPtr q = m_data.getConstructQueueByBuildingData(building)) {
-        Global::use<PopWindowManager>().open("ConstructSpeedUpWnd", {q});
+        Global::use<PopWindowManager>().open(WndNameDefine::CONSTRUCT_SPEEDUP_WND_NAME, {q});
     }
 }
 
@@ -225,7 +226,7 @@ void ConstructQueueManager::recv_construct_queue_speedup_success_s2c(
 void ConstructQueueManager::recv_construct_queue_slg_res_buy_use_ok_s2c(
     const qz_net::construct_queue_slg_res_buy_use_ok_s2c&) {
     Global::use<FlyWordManager>().showSystemTipsWithLanguageKey("RES_BUY_SUCCESS_TIP_STR");
-    Global::use<PopWindowManager>().hide("BuyGoodsWnd", {});
+    Global::use<PopWindowManager>().hide(WndNameDefine::BLACKMARKET_MALLSHOP_BUY_WND, {});
 }
 
 void ConstructQueueManager::recv_construct_queue_cancel_success_s2c(

@@ -1,5 +1,6 @@
 #include "features/mounts/reborn/RebornActionWnd.h"
 
+#include "defs/WndNameDefine.h"
 #include "engine/ui/UILabel.h"
 #include "features/items/ItemPopupSupport.h"
 #include "features/mounts/reborn/HeroRebornRules.h"
@@ -67,7 +68,7 @@ void RebornActionWnd::Update() {
 }
 
 void RebornActionWnd::onDetail() {
-    Global::use<PopWindowManager>().open("ExplainWnd", {static_cast<int32_t>(action().explain)});
+    Global::use<PopWindowManager>().open(WndNameDefine::EXPLAIN_WND, {static_cast<int32_t>(action().explain)});
 }
 
 void RebornActionWnd::onClose() {
