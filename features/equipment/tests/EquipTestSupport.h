@@ -38,8 +38,10 @@ protected:
         installHeroWindowServices();
         installEquipWindows();
         // These tests see the detail and tip windows they open through the item window recorder.
-        for (const char* name : {EquipInfoWnd::EQUIP_INFO_WND, EquipInfoWnd::GEMSTONE_INFO_WND, "EquipTipsWnd"}) {
-            Services<ItemWindowFactories>::get().byName.erase(name);
+        for (std::string_view name :
+             {std::string_view(EquipInfoWnd::EQUIP_INFO_WND), std::string_view(EquipInfoWnd::GEMSTONE_INFO_WND),
+              std::string_view("EquipTipsWnd")}) {
+            Services<ItemWindowFactories>::get().byName.erase(std::string(name));
         }
         registerEquipWindows();
         Global::use<MainLordManager>().getMainLordData()->init(AttrKeyDefine::ATTR_ID, LORD);

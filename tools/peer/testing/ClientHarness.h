@@ -422,8 +422,8 @@ protected:
     bool wndOpen(std::string_view name) { return pw->isOpen(name); }
     // Each open of the named window from now on, with its arguments, as the window manager queued
     // it while its layouts loaded (they arrive a frame later, so every open is seen).
-    void watchOpens(const std::string& name) { m_watched.try_emplace(name); }
-    const std::vector<Args>& opensOf(const std::string& name) { return m_watched[name].seen; }
+    void watchOpens(std::string_view name) { m_watched.try_emplace(std::string(name)); }
+    const std::vector<Args>& opensOf(std::string_view name) { return m_watched[std::string(name)].seen; }
     // Every floating tip shown since the boot, in order: the tip service shows each one as an
     // object on the message layer at once and drops it after its tween, so they are read each frame.
     const std::vector<std::string>& tipsShown() {
