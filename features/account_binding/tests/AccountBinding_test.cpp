@@ -301,7 +301,7 @@ TEST_F(AccountBindingTest, TheSwitchCheckAllowsOnlyTheTextTrue) {
 TEST_F(AccountBindingTest, TheInformationWindowsChooseHowAnUnboundAccountMaySwitch) {
     struct Case {
         const char* what;
-        const char* wnd;
+        std::string_view wnd;
         int32_t level;
         int32_t firstCharge;
         bool checked;

@@ -123,11 +123,11 @@ protected:
     }
     void gridProgress(int32_t lastBeaten, int32_t next) { receive(qz_net::grid_unlock_init_s2c(lastBeaten, next)); }
     // Windows opened through the window manager, recorded as "open <name> <first int argument>".
-    void recordWindow(const std::string& name) {
+    void recordWindow(std::string_view name) {
         pw->registFunc(
             name,
-            [this, name](const std::vector<engine::GameObject*>&, const Args& a) -> BaseWnd* {
-                record("open " + name + " " + std::to_string(argAt<int32_t>(a, 0, 0)));
+            [this, n = std::string(name)](const std::vector<engine::GameObject*>&, const Args& a) -> BaseWnd* {
+                record("open " + n + " " + std::to_string(argAt<int32_t>(a, 0, 0)));
                 return nullptr;
             },
             [](const Args&) {});

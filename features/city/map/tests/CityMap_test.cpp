@@ -20,8 +20,9 @@ protected:
         CityMapFixture::SetUp();
         records[1] = building(1, 3);
         records[2] = building(2, 1);
-        for (const char* w : {"MainTowerWnd", "FieldRewardWnd", "BuildingCreateChooseWnd", "BuildingResWnd",
-                              BuildingMapControl::AREA_OPEN_WND}) {
+        for (std::string_view w : {std::string_view("MainTowerWnd"), std::string_view("FieldRewardWnd"),
+                                   std::string_view("BuildingCreateChooseWnd"), std::string_view("BuildingResWnd"),
+                                   std::string_view(BuildingMapControl::AREA_OPEN_WND)}) {
             recordWindow(w);
         }
         ASSERT_NO_FATAL_FAILURE(loadCity());
