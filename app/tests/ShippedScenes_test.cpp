@@ -4,6 +4,7 @@
 #include "defs/RoleUtil.h"
 #include "defs/SceneDefine.h"
 #include "engine/Prefab.h"
+#include "engine/ui/UISprite.h"
 #include "features/campaign/FiledManager.h"
 #include "features/campaign/field/FieldUI.h"
 #include "features/campaign/tower/PataManager.h"
