@@ -12,6 +12,7 @@
 #include "features/campaign/OutPostManager.h"
 #include "features/campaign/outposts/FieldResultWnd.h"
 #include "features/campaign/team/TeamInstanceManager.h"
+#include "features/campaign/team/tests/TeamTestSupport.h"
 #include "features/login/LoadingManager.h"
 #include "features/player/MainCharManager.h"
 #include "features/world_map/WorldMapServices.h"
@@ -32,38 +33,15 @@
 namespace kt {
 namespace {
 
-constexpr int32_t TEAM_LEVEL = 401;
+using testing::release;
+using testing::TEAM_LEVEL;
+
 constexpr int64_t FRIEND = 5150;
 
-// A button of the team windows acts when the press ends.
-void release(engine::GameObject* go) {
-    ASSERT_TRUE(go);
-    auto* l = engine::ui::UIEventListener::get(go);
-    ASSERT_TRUE(l->onPress);
-    l->onPress(go, false);
-}
-
-class TeamEndToEndTest : public testing::ClientHarness {
+class TeamEndToEndTest : public testing::TeamWorldTest {
 protected:
     void SetUp() override {
-        ClientHarness::SetUp();
-        tables.feed(R"({
-          "map_proto": {"10002": {"music": "city.mp3", "maptype": 1},
-                        "12001": {"path": "Scenes/Field_1", "maptype": 2, "cameraP": [0, 20, -20], "cameraR": [45, 0, 0]},
-                        "13001": {"path": "Scenes/Battle_1", "maptype": 0}},
-          "out_scene_proto": {"2": {"fieldtype": 1, "mapid": 12001, "rolelevel_restrict": 1, "name": "Meadow"}},
-          "wild_outpost_proto": {
-            "101": {"sceneId": 2, "player_type": 1, "type": 1, "totalcount": 5, "is_effect": 1, "instanceId": 1, "model_id": 1},
-            "401": {"sceneId": 2, "player_type": 2, "per_levelid": 0, "cost": 1, "name": "Ogre", "model_id": 1}},
-          "outpost_process_proto": {"1": {"star": 3}}
-        })");
-        battle = std::make_unique<peer::BattleAnswers>(*peer);
-        campaign = std::make_unique<peer::CampaignAnswers>(*peer, &world, battle.get());
-        campaign->with([&](peer::PeerCampaignWorld& w) {
-            w.progress.next_outpostid = 101;
-            w.sceneOf = {{101, 2}};
-        });
-        team = std::make_unique<peer::TeamAnswers>(*peer);
+        TeamWorldTest::SetUp();
         const auto input = testing::battleInput("battle_normal5v5.json");
         team->with([&](peer::PeerTeamWorld& w) {
             qz_net::group_f f;
@@ -77,24 +55,7 @@ protected:
             w.live = testing::initMessage(input);
         });
     }
-    void TearDown() override {
-        testing::FlowRecorder::resetFlowHooks();
-        WorldMapHooks::reset();
-        ClientHarness::TearDown();
-        team.reset();
-        campaign.reset();
-        battle.reset();
-    }
     bool enterCity() { return bootToCity({}, testing::cityShown); }
-    std::vector<std::string> peerRequests() {
-        std::vector<std::string> out;
-        team->with([&](peer::PeerTeamWorld& w) { out = w.requests; });
-        return out;
-    }
-
-    std::unique_ptr<peer::BattleAnswers> battle;
-    std::unique_ptr<peer::CampaignAnswers> campaign;
-    std::unique_ptr<peer::TeamAnswers> team;
 };
 
 TEST_F(TeamEndToEndTest, ATeamIsCreatedInvitedFriendsJoinAndTheLeadersStartBringsTheTeamBattle) {

@@ -9,6 +9,7 @@
 #include "features/campaign/OutPostManager.h"
 #include "features/campaign/outposts/FieldResultWnd.h"
 #include "features/campaign/team/TeamInstanceManager.h"
+#include "features/campaign/team/tests/TeamTestSupport.h"
 #include "features/login/testing/SentRequests.h"
 #include "features/player/MainCharManager.h"
 #include "features/world_map/WorldMapServices.h"
@@ -28,50 +29,20 @@
 namespace kt {
 namespace team_return_end_to_end_test {
 
-constexpr int32_t TEAM_LEVEL = 401;
+using testing::release;
+using testing::TEAM_LEVEL;
+
 constexpr int64_t TEAM = 7007;
 
-void release(engine::GameObject* go) {
-    ASSERT_TRUE(go);
-    auto* l = engine::ui::UIEventListener::get(go);
-    ASSERT_TRUE(l->onPress);
-    l->onPress(go, false);
-}
-
-class TeamReturnEndToEndTest : public testing::ClientHarness {
+class TeamReturnEndToEndTest : public testing::TeamWorldTest {
 protected:
     void SetUp() override {
-        ClientHarness::SetUp();
-        tables.feed(R"({
-          "map_proto": {"10002": {"music": "city.mp3", "maptype": 1},
-                        "12001": {"path": "Scenes/Field_1", "maptype": 2, "cameraP": [0, 20, -20], "cameraR": [45, 0, 0]},
-                        "13001": {"path": "Scenes/Battle_1", "maptype": 0}},
-          "out_scene_proto": {"2": {"fieldtype": 1, "mapid": 12001, "rolelevel_restrict": 1, "name": "Meadow"}},
-          "wild_outpost_proto": {
-            "101": {"sceneId": 2, "player_type": 1, "type": 1, "totalcount": 5, "is_effect": 1, "instanceId": 1, "model_id": 1},
-            "401": {"sceneId": 2, "player_type": 2, "per_levelid": 0, "cost": 1, "name": "Ogre", "model_id": 1}},
-          "outpost_process_proto": {"1": {"star": 3}}
-        })");
-        battle = std::make_unique<peer::BattleAnswers>(*peer);
-        campaign = std::make_unique<peer::CampaignAnswers>(*peer, &world, battle.get());
-        campaign->with([&](peer::PeerCampaignWorld& w) {
-            w.progress.next_outpostid = 101;
-            w.sceneOf = {{101, 2}};
-        });
-        team = std::make_unique<peer::TeamAnswers>(*peer);
+        TeamWorldTest::SetUp();
         team->with([&](peer::PeerTeamWorld& w) {
             w.live = testing::initMessage(testing::battleInput("battle_normal5v5.json"));
         });
         // The push connection, for the server's own messages.
         peer->addToNextReply(std::make_shared<qz_net::tcp_connect_s2c>(peer::GameServerPeer::HOST, peer->tcpPort(), 1));
-    }
-    void TearDown() override {
-        testing::FlowRecorder::resetFlowHooks();
-        WorldMapHooks::reset();
-        ClientHarness::TearDown();
-        team.reset();
-        campaign.reset();
-        battle.reset();
     }
     bool enterCity() {
         if (!bootToCity({}, testing::cityShown)) {
@@ -87,19 +58,10 @@ protected:
         ask.groupid = TEAM;
         ASSERT_TRUE(peer->push(ask));
     }
-    std::vector<std::string> peerRequests() {
-        std::vector<std::string> out;
-        team->with([&](peer::PeerTeamWorld& w) { out = w.requests; });
-        return out;
-    }
     int tipsOf(const std::string& key) {
         const auto& t = tipsShown();
         return static_cast<int>(std::count(t.begin(), t.end(), key));
     }
-
-    std::unique_ptr<peer::BattleAnswers> battle;
-    std::unique_ptr<peer::CampaignAnswers> campaign;
-    std::unique_ptr<peer::TeamAnswers> team;
 };
 
 TEST_F(TeamReturnEndToEndTest, TheOnlineEnquiryLeadsBackToTheTeamOrOutOfIt) {
