@@ -9,7 +9,7 @@
 #include "features/campaign/OutPostManager.h"
 #include "features/campaign/outposts/FieldResultWnd.h"
 #include "features/campaign/team/TeamInstanceManager.h"
-#include "features/campaign/team/tests/TeamTestSupport.h"
+#include "features/campaign/team/tests/TeamWorldTestSupport.h"
 #include "features/login/testing/SentRequests.h"
 #include "features/player/MainCharManager.h"
 #include "features/world_map/WorldMapServices.h"

@@ -1,70 +1,94 @@
 #pragma once
-// The team instances against the loopback peer: the city, the field with its team level and the
-// battle map, the peer's battle, campaign and team answers, and the team windows' buttons, which
-// act when the press ends.
-#include "battle/flow/tests/BattleFlowTestSupport.h"
-#include "engine/ui/UIEventListener.h"
-#include "features/world_map/WorldMapServices.h"
-#include "tools/peer/BattleAnswers.h"
-#include "tools/peer/CampaignAnswers.h"
-#include "tools/peer/TeamAnswers.h"
-#include "tools/peer/testing/ClientHarness.h"
+// The team manager on the campaign's test set-up: the player is role 77 at lord level 10, requests
+// are recorded by name (with their lock and the last join and window close) instead of sent, the
+// chat invitations' clock is the test's, and shown tips and dialogs can be read back.
+#include "defs/WndNameDefine.h"
+#include "features/campaign/team/TeamInstanceManager.h"
+#include "features/campaign/tests/CampaignTestSupport.h"
+#include "features/chat/ChatServices.h"
+#include "features/player/MessageBox.h"
+#include "protocol/team_instance.h"
+#include "protocol/team_lobby.h"
 
-#include <gtest/gtest.h>
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace kt::testing {
 
-inline constexpr int32_t TEAM_LEVEL = 401;
+using qz_net::group_member_o;
 
-inline void release(engine::GameObject* go) {
-    ASSERT_TRUE(go);
-    auto* l = engine::ui::UIEventListener::get(go);
-    ASSERT_TRUE(l->onPress);
-    l->onPress(go, false);
-}
+constexpr int64_t SELF = 77;
 
-class TeamWorldTest : public ClientHarness {
+class TeamTest : public CampaignTest {
 protected:
     void SetUp() override {
-        ClientHarness::SetUp();
-        tables.feed(R"({
-          "map_proto": {"10002": {"music": "city.mp3", "maptype": 1},
-                        "12001": {"path": "Scenes/Field_1", "maptype": 2, "cameraP": [0, 20, -20], "cameraR": [45, 0, 0]},
-                        "13001": {"path": "Scenes/Battle_1", "maptype": 0}},
-          "out_scene_proto": {"2": {"fieldtype": 1, "mapid": 12001, "rolelevel_restrict": 1, "name": "Meadow"}},
-          "wild_outpost_proto": {
-            "101": {"sceneId": 2, "player_type": 1, "type": 1, "totalcount": 5, "is_effect": 1, "instanceId": 1, "model_id": 1},
-            "401": {"sceneId": 2, "player_type": 2, "per_levelid": 0, "cost": 1, "name": "Ogre", "model_id": 1}},
-          "outpost_process_proto": {"1": {"star": 3}}
-        })");
-        battle = std::make_unique<peer::BattleAnswers>(*peer);
-        campaign = std::make_unique<peer::CampaignAnswers>(*peer, &world, battle.get());
-        campaign->with([&](peer::PeerCampaignWorld& w) {
-            w.progress.next_outpostid = 101;
-            w.sceneOf = {{101, 2}};
-        });
-        team = std::make_unique<peer::TeamAnswers>(*peer);
+        CampaignTest::SetUp();
+        initProgress();
+        Global::install<MutilPlayerInstanceManager>();
+        installTeamInstanceServices();
+        Global::use<MainCharManager>().getMainCharData()->init(AttrKeyDefine::ATTR_ID, SELF);
+        setLordLevel(10);
+        mgr().m_Packet.sender = [this](const qz_net::base_message& m, bool lock) {
+            sent.push_back(m.messageName());
+            locks.push_back(lock);
+            if (auto* j = dynamic_cast<const qz_net::group_join_c2s*>(&m)) {
+                lastJoin = *j;
+            }
+            if (auto* c = dynamic_cast<const qz_net::group_close_wnd_c2s*>(&m)) {
+                lastClose = *c;
+            }
+        };
+        mgr().realSecondsSinceStart = [this] { return clock; };
     }
     void TearDown() override {
-        FlowRecorder::resetFlowHooks();
-        WorldMapHooks::reset();
-        ClientHarness::TearDown();
-        team.reset();
-        campaign.reset();
-        battle.reset();
+        ChatHooks::reset();
+        CampaignTest::TearDown();
     }
-    std::vector<std::string> peerRequests() {
-        std::vector<std::string> out;
-        team->with([&](peer::PeerTeamWorld& w) { out = w.requests; });
+    MutilPlayerInstanceManager& mgr() { return *Global::get<MutilPlayerInstanceManager>(); }
+    std::vector<std::string> tips() {
+        auto& l = Global::use<FlyWordManager>().m_tipsList;
+        std::vector<std::string> out(l.begin(), l.end());
+        l.clear();
         return out;
     }
+    // The common dialog shown, after a few frames; none when nothing was asked.
+    const DialogVo* lastDialog() {
+        for (int i = 0; i < 10 && !Global::use<DialogManager>().commonDialog(); ++i) {
+            frame();
+        }
+        auto* box = dynamic_cast<MessageBox*>(Global::use<DialogManager>().commonDialog());
+        return box ? box->data() : nullptr;
+    }
+    void closeDialog() {
+        if (Global::use<DialogManager>().commonDialog()) {
+            Global::use<PopWindowManager>().hide(WndNameDefine::COMMON_DIALOG, {});
+        }
+        // The dialog shrinks away before it is gone.
+        for (int i = 0; i < 30 && Global::use<DialogManager>().commonDialog(); ++i) {
+            frame();
+        }
+    }
+    void joinTeam(bool leader, bool ready) {
+        qz_net::group_inner_info_s2c m;
+        m.groupid = 900;
+        m.outpostid = 401;
+        m.members = {group_member_o(leader ? SELF : 5, "lead", 1, 0, 1, 0, 1)};
+        if (!leader) {
+            m.members.push_back(group_member_o(SELF, "me", 1, 0, 0, ready ? 1 : 0, 2));
+        }
+        mgr().getData().initMembers(m.groupid, m.members);
+    }
+    MutilPlayerInstanceWnd* openTeamWnd(int32_t level) {
+        openWnd(WndNameDefine::MUTILPLAYER_INSTANCE_WND_NAME, Args{level});
+        return mgr().m_wnd.get();
+    }
 
-    std::unique_ptr<peer::BattleAnswers> battle;
-    std::unique_ptr<peer::CampaignAnswers> campaign;
-    std::unique_ptr<peer::TeamAnswers> team;
+    std::vector<std::string> sent;
+    std::vector<bool> locks;
+    std::optional<qz_net::group_join_c2s> lastJoin;
+    std::optional<qz_net::group_close_wnd_c2s> lastClose;
+    float clock = 1000;
 };
 
 } // namespace kt::testing

@@ -1,0 +1,70 @@
+#pragma once
+// The team instances against the loopback peer: the city, the field with its team level and the
+// battle map, the peer's battle, campaign and team answers, and the team windows' buttons, which
+// act when the press ends.
+#include "battle/flow/tests/BattleFlowTestSupport.h"
+#include "engine/ui/UIEventListener.h"
+#include "features/world_map/WorldMapServices.h"
+#include "tools/peer/BattleAnswers.h"
+#include "tools/peer/CampaignAnswers.h"
+#include "tools/peer/TeamAnswers.h"
+#include "tools/peer/testing/ClientHarness.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kt::testing {
+
+inline constexpr int32_t TEAM_LEVEL = 401;
+
+inline void release(engine::GameObject* go) {
+    ASSERT_TRUE(go);
+    auto* l = engine::ui::UIEventListener::get(go);
+    ASSERT_TRUE(l->onPress);
+    l->onPress(go, false);
+}
+
+class TeamWorldTest : public ClientHarness {
+protected:
+    void SetUp() override {
+        ClientHarness::SetUp();
+        tables.feed(R"({
+          "map_proto": {"10002": {"music": "city.mp3", "maptype": 1},
+                        "12001": {"path": "Scenes/Field_1", "maptype": 2, "cameraP": [0, 20, -20], "cameraR": [45, 0, 0]},
+                        "13001": {"path": "Scenes/Battle_1", "maptype": 0}},
+          "out_scene_proto": {"2": {"fieldtype": 1, "mapid": 12001, "rolelevel_restrict": 1, "name": "Meadow"}},
+          "wild_outpost_proto": {
+            "101": {"sceneId": 2, "player_type": 1, "type": 1, "totalcount": 5, "is_effect": 1, "instanceId": 1, "model_id": 1},
+            "401": {"sceneId": 2, "player_type": 2, "per_levelid": 0, "cost": 1, "name": "Ogre", "model_id": 1}},
+          "outpost_process_proto": {"1": {"star": 3}}
+        })");
+        battle = std::make_unique<peer::BattleAnswers>(*peer);
+        campaign = std::make_unique<peer::CampaignAnswers>(*peer, &world, battle.get());
+        campaign->with([&](peer::PeerCampaignWorld& w) {
+            w.progress.next_outpostid = 101;
+            w.sceneOf = {{101, 2}};
+        });
+        team = std::make_unique<peer::TeamAnswers>(*peer);
+    }
+    void TearDown() override {
+        FlowRecorder::resetFlowHooks();
+        WorldMapHooks::reset();
+        ClientHarness::TearDown();
+        team.reset();
+        campaign.reset();
+        battle.reset();
+    }
+    std::vector<std::string> peerRequests() {
+        std::vector<std::string> out;
+        team->with([&](peer::PeerTeamWorld& w) { out = w.requests; });
+        return out;
+    }
+
+    std::unique_ptr<peer::BattleAnswers> battle;
+    std::unique_ptr<peer::CampaignAnswers> campaign;
+    std::unique_ptr<peer::TeamAnswers> team;
+};
+
+} // namespace kt::testing
