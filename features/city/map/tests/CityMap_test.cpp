@@ -83,7 +83,7 @@ TEST_F(CityMapTest, TapsReachTheWillUnlockMarkerFirstThenBuildingsThenLocks) {
 
     map->onClickBuildingCollider(sprite(map->buildingAt(1)));
     settle();
-    EXPECT_TRUE(saw("choose 1"));
+    EXPECT_EQ(chosenLocation(), 1);
     EXPECT_TRUE(saw("open MainTowerWnd 1"));
     EXPECT_TRUE(map->buildingAt(1)->isChoosing());
 
@@ -151,13 +151,13 @@ TEST_F(CityMapTest, GridBattleNotWonLeavesTheBuildingsStillAndRuinsStand) {
 TEST_F(CityMapTest, QueueQuitOfAnotherQueueTypeChangesNothingAndABuildingQueueRefreshesItsLocation) {
     build();
     ASSERT_FALSE(map->buildingAt(1)->isConstructing());
-    records[1].constructing = true;
+    setConstructing(1, true);
     Global::get<EventCenterManager>()->disPatch(EventCenterType::CONSTRUCT_QUEUE_QUIT, {int32_t{3}, int32_t{1}});
     EXPECT_FALSE(map->buildingAt(1)->isConstructing());
     Global::get<EventCenterManager>()->disPatch(EventCenterType::CONSTRUCT_QUEUE_QUIT, {int32_t{1}, int32_t{1}});
     EXPECT_TRUE(map->buildingAt(1)->isConstructing());
     // A finished level-up refreshes the object and plays the arrival at once; a build rises first.
-    records[1].constructing = false;
+    setConstructing(1, false);
     Global::get<EventCenterManager>()->disPatch(EventCenterType::CREATE_BUILDING_FINISH, {int32_t{1}});
     EXPECT_FALSE(map->buildingAt(1)->isConstructing());
     EXPECT_TRUE(map->buildingAt(1)->isRising());
