@@ -210,7 +210,7 @@ void BoxSuccessWnd::initTypeTip(engine::GameObject* likeBtn) {
         }
         if (m_evaluateTip) {
             ChatHooks::call("like button", &ChatServices::setEvaluateData, m_evaluateTip.get(), role.roleid, 1, 0,
-                            false);
+                            false, true);
         }
         if (tipLb) {
             tipLb->setColor(ColorDefine::WHITE);

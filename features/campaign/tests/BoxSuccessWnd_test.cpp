@@ -129,7 +129,7 @@ protected:
 
 TEST_F(RewardTipTest, AServerGiftNamesItsGiverEscapedAndAVipGainHidesTheLikeButton) {
     std::vector<int64_t> liked;
-    ChatHooks::get().setEvaluateData = [&](engine::GameObject*, int64_t roleId, int32_t type, int32_t, bool) {
+    ChatHooks::get().setEvaluateData = [&](engine::GameObject*, int64_t roleId, int32_t type, int32_t, bool, bool) {
         liked.push_back(roleId * 10 + type);
     };
     qz_net::display_role giver;

@@ -7,6 +7,7 @@
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/tests/BattleFlowTestSupport.h"
 #include "battle/flow/ui/BattleScreenView.h"
+#include "defs/WndNameDefine.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "features/campaign/OutPostManager.h"
@@ -15,6 +16,8 @@
 #include "features/guild_war/GuildBattleEndWnds.h"
 #include "features/guild_war/GuildBattleManager.h"
 #include "features/guild_war/GuildBattleWindows.h"
+#include "features/login/LoadingManager.h"
+#include "features/mainui/UICenterManager.h"
 #include "features/world_map/HeadManager.h"
 #include "features/world_map/SceneHeads.h"
 #include "features/world_map/testing/WorldEntry.h"
@@ -140,6 +143,33 @@ protected:
     std::unique_ptr<peer::GuildWarAnswers> war;
     std::vector<std::shared_ptr<DialogVo>> dialogs;
 };
+
+// A war map that does not load (no map row for it, as in the shipped content) leaves the player in
+// the city with its screen and the guild window back, and no war window or point heads.
+TEST_F(GuildWarEndToEndTest, AWarMapThatDoesNotLoadGivesTheCityAndTheGuildWindowBack) {
+    tables.feed(R"({"map_proto": {"10002": {"music": "city.mp3", "maptype": 1}}})");
+    ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
+    UICenterManager& center = Global::use<UICenterManager>();
+    PopWindowManager& windows = Global::use<PopWindowManager>();
+    const int32_t mode = center.mainMode();
+    ASSERT_NE(mode, 0);
+    windows.open(WndNameDefine::GUILD_WND_NAME, {});
+    ASSERT_TRUE(runUntil([&] { return windows.getWndByname(WndNameDefine::GUILD_WND_NAME) != nullptr; })) << trace();
+
+    // The guild window's war button.
+    GuildHooks::get().send_guild_war_query_map_c2s();
+    ASSERT_TRUE(runUntil([&] { return logText().find("guild war: scene 11003 did not load") != std::string::npos; }))
+        << trace();
+    ASSERT_TRUE(runUntil([&] {
+        return !Global::use<LoadingManager>().isInSceneLoading() && center.getMainWnd() &&
+               windows.getWndByname(WndNameDefine::GUILD_WND_NAME);
+    })) << trace();
+    frames(10);
+    EXPECT_EQ(Global::use<SceneManager>().SceneId(), 10002);
+    EXPECT_EQ(center.mainMode(), mode);
+    EXPECT_FALSE(windows.isOpen(GuildBattleWndNames::UI));
+    EXPECT_EQ(pointHeads(), 0u);
+}
 
 TEST_F(GuildWarEndToEndTest, TheWarMapIsEnteredAndARoundIsShownToItsResult) {
     ASSERT_TRUE(bootToCity({}, testing::cityShown)) << trace();
