@@ -21,6 +21,7 @@
 #include "tables/tests/FedTables.h"
 #include "tools/peer/HeroAnswers.h"
 #include "tools/peer/HeroExchangeAnswers.h"
+#include "tools/peer/PeerShared.h"
 #include "tools/peer/testing/ClientHarness.h"
 #include "ui/root/UIManager.h"
 #include "ui/windows/DialogManager.h"
@@ -32,9 +33,7 @@
 namespace kt {
 namespace {
 
-template <class T> qz_net::kvobject kv(uint32_t key, T v) {
-    return qz_net::kvobject(key, qz_net::KvValue(v));
-}
+using peer::kv;
 
 class HeroExchangeWndEndToEndTest : public testing::ClientHarness {
 protected:
