@@ -27,6 +27,8 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace kt::testing {
 
@@ -52,6 +54,10 @@ class CityMapFixture : public PlayerTest {
 protected:
     void SetUp() override {
         PlayerTest::SetUp();
+        // Before the building manager, whose own registrations of these windows would stay.
+        for (const std::string& w : recordedWindows) {
+            recordWindow(w);
+        }
         Global::install<EventCenterManager>();
         Global::install<AreaUnlockManager>();
         Global::install<SlgEffectManager>();
@@ -117,15 +123,25 @@ protected:
         receive(qz_net::area_unlock_init_s2c(lastClick, lastBeaten, next));
     }
     void gridProgress(int32_t lastBeaten, int32_t next) { receive(qz_net::grid_unlock_init_s2c(lastBeaten, next)); }
-    // Windows opened through the window manager, recorded as "open <name> <first int argument>".
+    // Windows opened through the window manager, recorded as "open <name> <location>": the first
+    // argument, a number or the building record handed to a building's window.
     void recordWindow(const std::string& name) {
         pw->registFunc(
             name,
             [this, name](const std::vector<engine::GameObject*>&, const Args& a) -> BaseWnd* {
-                record("open " + name + " " + std::to_string(argAt<int32_t>(a, 0, 0)));
+                record("open " + name + " " + std::to_string(firstLocation(a)));
                 return nullptr;
             },
             [](const Args&) {});
+    }
+    static int32_t firstLocation(const Args& a) {
+        if (a.empty()) {
+            return 0;
+        }
+        if (const auto* vo = std::any_cast<BaseBuildingVoPtr>(&a[0]); vo && *vo) {
+            return (*vo)->p_locationId;
+        }
+        return argAt<int32_t>(a, 0, 0);
     }
     static CityMapBuilding building(int32_t type, int32_t level) {
         CityMapBuilding b;
@@ -160,6 +176,8 @@ protected:
     bool called(const std::string& s) const { return std::find(calls->begin(), calls->end(), s) != calls->end(); }
     engine::GameObject* at(std::string_view path) const { return city->findChild(path); }
 
+    // The windows recorded in place of opening, named by a test before this fixture's set-up.
+    std::vector<std::string> recordedWindows;
     std::map<int32_t, CityMapBuilding> records;
     bool entryTakes = false;
     engine::AssetRef<engine::GameObject> cityTemplate;

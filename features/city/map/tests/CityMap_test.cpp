@@ -17,13 +17,11 @@ using engine::Vector3;
 class CityMapTest : public CityMapFixture {
 protected:
     void SetUp() override {
+        recordedWindows = {"MainTowerWnd", "FieldRewardWnd", "BuildingCreateChooseWnd", "BuildingResWnd",
+                           std::string(BuildingMapControl::AREA_OPEN_WND)};
         CityMapFixture::SetUp();
         records[1] = building(1, 3);
         records[2] = building(2, 1);
-        for (const char* w : {"MainTowerWnd", "FieldRewardWnd", "BuildingCreateChooseWnd", "BuildingResWnd",
-                              BuildingMapControl::AREA_OPEN_WND}) {
-            recordWindow(w);
-        }
         ASSERT_NO_FATAL_FAILURE(loadCity());
     }
     void settle() { frames(10, 10.0); }
