@@ -41,7 +41,7 @@ int32_t leftFrom(int32_t stamp, int32_t seconds, int32_t now) {
     return left <= 0 ? 0 : static_cast<int32_t>(std::min<int64_t>(left, INT32_MAX));
 }
 
-bool isRide(const World::BaseData& d) {
+bool isRideRecord(const World::BaseData& d) {
     return roleAttr(d, A::ATTR_HERO_TYPE) == CreatureDefine::HEROTYPE_RIDE;
 }
 
@@ -138,7 +138,7 @@ HeroRecordList HeroRebornManager::getAllCanChooseTransferData(const World::BaseD
         out.insert(out.end(), rest.begin(), rest.end());
         return out;
     }
-    if (isRide(*choosedata)) {
+    if (isRideRecord(*choosedata)) {
         return rides(choosedata);
     }
     return heroes(roleAttr(*choosedata, A::ATTR_ID));
