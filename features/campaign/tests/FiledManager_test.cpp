@@ -12,6 +12,7 @@
 #include "features/campaign/Feature.h"
 #include "features/campaign/field/FieldUI.h"
 #include "features/campaign/mines/MineWindows.h"
+#include "features/campaign/outposts/FieldRewardWnd.h"
 #include "features/campaign/testing/ModelCacheScope.h"
 #include "features/chat/ChatServices.h"
 #include "features/city/CityServices.h"
