@@ -53,7 +53,7 @@ const Proto::servant_hero_protoItem* heroRow(int64_t heroId) {
         return nullptr;
     }
     std::string proto = hero->getValueString(A::ATTR_PROTOID).value_or(std::string());
-    return Proto::servant_hero_proto::Instance().Find(std::string_view(proto));
+    return Proto::findRowF<Proto::servant_hero_proto>(proto, "line-up hero {}: its position is not told", heroId);
 }
 
 std::string posText(int32_t pos) {

@@ -16,6 +16,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
+#include "tables/RowLookup.h"
 #include "tables/skill_college.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
@@ -40,7 +41,7 @@ void nextGuide() {
 
 // The skill's school level; none for a skill without a skill_school_proto row.
 std::optional<int32_t> schoolLevel(int32_t skillId) {
-    const auto* row = Proto::skill_school_proto::Instance().Find(static_cast<int64_t>(skillId));
+    const auto* row = Proto::findRow<Proto::skill_school_proto>(skillId, "the skill is in no learned-skill group");
     if (!row) {
         return std::nullopt;
     }

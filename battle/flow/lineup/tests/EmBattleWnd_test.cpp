@@ -90,6 +90,11 @@ TEST_F(EmBattleWndTest, ModeZeroShowsTheRoleFaceWithTheLordAndThePlacedHeroes) {
     ASSERT_TRUE(window->getLearnSkillCellBySkillId(102));
     EXPECT_TRUE(window->getLearnSkillCellBySkillId(101)->m_isequipSp->gameObject()->activeSelf());
     EXPECT_FALSE(window->getLearnSkillCellBySkillId(102)->m_isequipSp->gameObject()->activeSelf());
+    // A skill of no group is in no cell, and the line says so.
+    const size_t mark = logText().size();
+    EXPECT_EQ(window->getLearnSkillCellBySkillId(999999), nullptr);
+    EXPECT_NE(logText().find("skill_school_proto has no row 999999; the skill is in no learned-skill group", mark),
+              std::string::npos);
 
     // The red dot: open slots are empty and 102 sits in none. A zero boost count is hidden.
     EXPECT_TRUE(window->m_tipSp->activeSelf());
