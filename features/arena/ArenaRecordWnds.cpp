@@ -13,7 +13,7 @@
 #include "features/login/ServerDataTimeManager.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
-#include "ui/grid/RecordGrid.h"
+#include "features/chat/RecordGrid.h"
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"

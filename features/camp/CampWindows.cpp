@@ -17,7 +17,7 @@
 #include "features/camp/CampManager.h"
 #include "features/camp/CampServices.h"
 #include "features/camp/CampTabs.h"
-#include "features/items/CheckOtherManager.h"
+#include "features/items/inspection/CheckOtherManager.h"
 #include "features/login/ServerDataTimeManager.h"
 #include "tables/RowLookup.h"
 #include "tables/camp.h"

@@ -1,5 +1,6 @@
 #pragma once
-// What the campaign asks of features later in the build order, installed at their set-up as
+// What the campaign's progress and field scenes ask of the team instances (team/, built on them)
+// and of the shops (later in the build order), installed at their set-up as
 // Services<CampaignServices>: the team instances' pass test, whether the team window waits for its
 // battle, and whether a team level may be challenged now. Until installed, a level counts as
 // passed when it is 0 or beaten in the campaign, nobody waits for a team battle, and a team level

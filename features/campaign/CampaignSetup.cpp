@@ -1,12 +1,23 @@
 #include "features/campaign/CampaignSetup.h"
 
+#include "core/log/LoggerHelper.h"
+#include "features/campaign/CampaignWindows.h"
+#include "features/campaign/field/FieldSceneWnds.h"
+#include "features/campaign/outposts/BuyCountWnd.h"
+#include "features/campaign/outposts/FieldResultWnd.h"
+#include "features/campaign/outposts/FieldRewardWnd.h"
+#include "features/campaign/outposts/FieldSwapResultWnd.h"
+#include "features/campaign/outposts/RoleLevelUpWnd.h"
+#include "features/campaign/outposts/StrategyWnd.h"
+#include "protocol/campaign_outpost.h"
+#include "ui/windows/WindowRegistration.h"
+
 #include "battle/flow/BattleFlowServices.h"
 #include "battle/flow/lineup/DefenceSkillSets.h"
 #include "defs/BuildingDefine.h"
 #include "defs/GameValueDefine.h"
 #include "defs/UIDefine.h"
 #include "engine/GameObject.h"
-#include "features/campaign/FieldHudServices.h"
 #include "features/campaign/FiledManager.h"
 #include "features/campaign/OutPostManager.h"
 #include "features/campaign/field/FieldUI.h"
@@ -16,10 +27,10 @@
 #include "features/campaign/tower/PataManager.h"
 #include "features/city/CityServices.h"
 #include "features/city/map/BuildingEntries.h"
-#include "features/city/map/CityMapServices.h"
+#include "features/city/map/CityMapRecords.h"
 #include "features/guide/GuideServices.h"
 #include "features/hero_window/RoleAddPointPanel.h"
-#include "features/items/TaskObtainWnd.h"
+#include "features/items/sources/TaskObtainWnd.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/mainui/MainUITouches.h"
 #include "features/world_map/HeadServices.h"
@@ -32,6 +43,129 @@
 #include "world/WorldServices.h"
 
 namespace kt {
+
+namespace {
+
+template <class WndT, class SlotT>
+void registerOne(std::string_view name, engine::Ref<SlotT> OutPostManager::*slot,
+                 std::function<void(WndT&, const Args&)> fill, WindowLayer layer = WindowLayer::Wnd) {
+    LayoutWindowCalls<WndT> calls;
+    calls.opened = [fill = std::move(fill)](WndT& wnd, const std::vector<engine::GameObject*>& objs, const Args& list) {
+        wnd.keepLayouts(objs);
+        if (fill) {
+            fill(wnd, list);
+        }
+    };
+    registerWindow<WndT>(name, layer, slot, std::move(calls));
+}
+
+} // namespace
+
+void registerCampaignWindows(OutPostManager& mgr) {
+    using M = OutPostManager;
+    using N = CampaignWndNames;
+    registerOne<FieldWorldWnd>(N::WORLD, &M::m_worldWnd, [](FieldWorldWnd& w, const Args&) { w.setWorldMaoId(1); });
+    registerOne<FieldRewardWnd>(N::FIELD_REWARD, &M::m_rewardWnd, [](FieldRewardWnd& w, const Args& list) {
+        const int32_t level = argOr<int32_t>(list, 0, 0);
+        Global::use<OutPostManager>().data().m_chooseOutPostId = level;
+        w.setLevelId(level, w.layout(0));
+    });
+    registerOne<BoxRewardWnd>(N::BOX, &M::m_boxrewardWnd, [](BoxRewardWnd& w, const Args& list) {
+        w.setBoxId(argOr<int32_t>(list, 0, 0), w.layout(0));
+    });
+    registerOne<BoxSuccessWnd>(N::BOX_SUCCESS, &M::m_boxsuccessWnd, [](BoxSuccessWnd& w, const Args& list) {
+        w.setData(w.layout(0), w.layout(1), w.layout(2), boxSuccessCells(list), argOr<int32_t>(list, 0, 0),
+                  argOr<Args>(list, 2, {}));
+    });
+    registerOne<BoxSuccessWithTitleWnd>(N::BOX_SUCCESS_TITLE, &M::m_boxsuccesstitleWnd,
+                                        [](BoxSuccessWithTitleWnd& w, const Args& list) {
+                                            w.setData(w.layout(0), argOr<std::vector<BoxSuccessTitleData>>(list, 1, {}),
+                                                      argOr<int32_t>(list, 0, 0), argOr<Args>(list, 2, {}));
+                                        });
+    registerOne<FieldResultWnd>(N::FIELD_RESULT, &M::m_resultWnd, [](FieldResultWnd& w, const Args& list) {
+        if (!argIs<FieldResultData>(list, 0)) {
+            LoggerHelper::Error("campaign: the result window opened without its result");
+            return;
+        }
+        w.setData(std::any_cast<FieldResultData>(list[0]), w.layout(0), w.layout(1), w.layout(2), w.layout(3));
+    });
+    registerOne<FiledBuyLeftCountWnd>(N::BUY_LEFT_COUNT, &M::m_buyWnd, [](FiledBuyLeftCountWnd& w, const Args& list) {
+        w.setData(argOr<int32_t>(list, 0, 0), argOr<int32_t>(list, 1, 0), argOr<int32_t>(list, 2, 0),
+                  argOr<std::function<void(int32_t)>>(list, 3, {}),
+                  list.size() > 4 ? argOr<Args>(list, 4, {}) : Args{});
+    });
+    registerOne<FieldSwapResultWnd>(N::SWAP, &M::m_swapWnd, [](FieldSwapResultWnd& w, const Args& list) {
+        std::vector<qz_net::oreward> rewards;
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (argIs<qz_net::oreward>(list, i)) {
+                rewards.push_back(std::any_cast<qz_net::oreward>(list[i]));
+            } else {
+                LoggerHelper::ErrorF("campaign: sweep result {} is not a sweep's rewards; it is left out", i);
+            }
+        }
+        w.setData(w.layout(0), std::move(rewards));
+    });
+    registerOne<RoleLevelUpWnd>(
+        N::ROLE_LEVEL, &M::m_roleLevelUpWnd,
+        [](RoleLevelUpWnd& w, const Args& list) { w.setData(argOr<int32_t>(list, 0, 0), argOr<int32_t>(list, 1, 0)); },
+        WindowLayer::Msg);
+    registerOne<StrategyWnd>(N::STRATEGY, &M::m_strategyWnd, [](StrategyWnd& w, const Args& list) {
+        if (!argIs<std::vector<qz_net::outpost_replay>>(list, 2)) {
+            LoggerHelper::Error("campaign: the strategy window opened without its recorded fights");
+            return;
+        }
+        w.setData(argOr<int32_t>(list, 0, 0), argOr<int32_t>(list, 1, 0),
+                  std::any_cast<std::vector<qz_net::outpost_replay>>(list[2]));
+    });
+    registerOne<FieldProgressWnd>(N::PROGRESS, &M::m_progressWnd,
+                                  [](FieldProgressWnd& w, const Args& list) { w.setData(argOr<int32_t>(list, 0, 0)); });
+    // The open progress and level windows follow the manager's news.
+    mgr.OnBoxClaimed.add([&mgr](int32_t boxId) {
+        if (mgr.m_progressWnd) {
+            mgr.m_progressWnd->onUpdateState(boxId);
+        }
+    });
+    mgr.OnRecordChanged.add([&mgr] {
+        if (mgr.m_rewardWnd) {
+            mgr.m_rewardWnd->updateRecord();
+        }
+    });
+}
+
+void connectFieldParts(FiledManager& field) {
+    // The field screen of the main screen follows the field while it shows.
+    field.OnJoinField.add([](int32_t fieldId, int32_t outpostId) {
+        if (FieldUI* ui = FieldUI::current()) {
+            ui->onJoinField(fieldId, outpostId);
+        }
+    });
+    field.OnTowerOrFieldType.add([](int32_t type, int32_t params) {
+        if (FieldUI* ui = FieldUI::current()) {
+            ui->setTowerorFieldType(type, params);
+        }
+    });
+    field.OnUpdatePointer.add([](bool inView, float x, float y, bool isOutpost) {
+        if (FieldUI* ui = FieldUI::current()) {
+            ui->updatePointer(inView, x, y, isOutpost);
+        }
+    });
+    field.OnChooseLimitShop.add([](engine::Behaviour* touch, engine::GameObject* shop) {
+        if (auto* t = dynamic_cast<FieldTouch*>(touch)) {
+            t->onChooseLimitShop(shop);
+        }
+    });
+    // The mine seizing, while it runs.
+    field.OnMineJoinScene.add([] {
+        if (auto mines = Global::get<RobMineManager>()) {
+            mines->onJoinScene();
+        }
+    });
+    field.OnMineSceneLeave.add([](int32_t newMapType) {
+        if (auto mines = Global::get<RobMineManager>()) {
+            mines->onSceneLeave(newMapType);
+        }
+    });
+}
 
 void installCampaignServices() {
     auto& leave = Services<BattleLeaveServices>::get();
@@ -116,30 +250,6 @@ void installCampaignServices() {
         // The owner's name is their own text: the plate shows it as written, never as markup.
         return MineHeadRecord{mine->p_owner.roleid, PlayerText::literal(mine->p_owner.rolename), mine->getLeftTime()};
     };
-    auto& fieldHud = FieldHudHooks::get();
-    // The field screen of the main screen answers the field's calls while it shows.
-    fieldHud.onJoinField = [](int32_t fieldId, int32_t outpostId) {
-        if (FieldUI* ui = FieldUI::current()) {
-            ui->onJoinField(fieldId, outpostId);
-        }
-    };
-    fieldHud.setTowerorFieldType = [](int32_t type, int32_t params) {
-        if (FieldUI* ui = FieldUI::current()) {
-            ui->setTowerorFieldType(type, params);
-        }
-    };
-    fieldHud.updatePointer = [](bool inView, float x, float y, bool isOutpost) {
-        if (FieldUI* ui = FieldUI::current()) {
-            ui->updatePointer(inView, x, y, isOutpost);
-        }
-    };
-    fieldHud.onChooseLimitShop = [](engine::Behaviour* touch, engine::GameObject* shop) {
-        if (auto* t = dynamic_cast<FieldTouch*>(touch)) {
-            t->onChooseLimitShop(shop);
-        }
-    };
-    fieldHud.mineJoinScene = [] { Global::use<RobMineManager>().onJoinScene(); };
-    fieldHud.mineSceneLeave = [](int32_t newMapType) { Global::use<RobMineManager>().onSceneLeave(newMapType); };
     leave.robMineRefreshMap = [](int32_t) { Global::use<RobMineManager>().send_seize_refresh_map_c2s(false); };
     CityHooks::get().robMineTipVisible = [] { return Global::use<RobMineManager>().getTipVisible(); };
     // The city's mine building: the field at once while its list is held, else the list first.

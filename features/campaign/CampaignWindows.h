@@ -1,21 +1,14 @@
 #pragma once
-// The campaign's windows as the outpost manager registers them. Each keeps the layouts loaded
-// after its own (the cell templates it copies) and what it was opened with; the level,
-// recorded-battles and progress windows show no more than that here. The result, buy-count,
-// sweep and level-up windows have files of their own.
+// The box windows of the campaign's progress: a scene's star box, and the reward windows that
+// reveal what a box, a mine or a team gave. Each keeps the layouts loaded after its own (the cell
+// templates it copies) and what it was opened with. The outpost manager registers these with the
+// campaign's other windows, whose files lie in the folders above (outposts/, field/).
 #include "battle/flow/BattleFlowServices.h"
 #include "core/Args.h"
 #include "core/KetravoBehaviour.h"
 #include "engine/Math.h"
 #include "features/campaign/BoxRewardCells.h"
 #include "features/campaign/common/CampaignWndBase.h"
-#include "features/campaign/field/FieldSceneWnds.h"
-#include "features/campaign/outposts/BuyCountWnd.h"
-#include "features/campaign/outposts/FieldResultWnd.h"
-#include "features/campaign/outposts/FieldRewardWnd.h"
-#include "features/campaign/outposts/FieldSwapResultWnd.h"
-#include "features/campaign/outposts/RoleLevelUpWnd.h"
-#include "features/campaign/outposts/StrategyWnd.h"
 #include "protocol/campaign_outpost.h"
 #include "ui/windows/BaseWnd.h"
 #include "world/data/BaseData.h"
@@ -129,6 +122,11 @@ private:
     engine::Ref<QVGridList> m_scroll;
 };
 
-void registerCampaignWindows();
+class OutPostManager;
+
+// Registers every campaign window into the outpost manager's slots, the box windows and those of
+// the folders above alike, and has the manager's progress and record windows follow its news. The
+// manager calls it when it is made; the campaign's set-up, which sees every folder, defines it.
+void registerCampaignWindows(OutPostManager& mgr);
 
 } // namespace kt

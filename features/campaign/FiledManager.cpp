@@ -16,9 +16,7 @@
 #include "engine/ui/Physics.h"
 #include "engine/ui/UISystem.h"
 #include "features/campaign/CampaignServices.h"
-#include "features/campaign/FieldHudServices.h"
 #include "features/campaign/OutPostManager.h"
-#include "features/campaign/tower/PataManager.h"
 #include "features/guide/GuideManager.h"
 #include "features/login/LoadingManager.h"
 #include "features/mainui/MainUIWnd.h"
@@ -80,7 +78,9 @@ void releaseModel(const World::BaseModelPtr& model) {
 
 } // namespace
 
-FiledManager::FiledManager() = default;
+FiledManager::FiledManager() {
+    connectFieldParts(*this);
+}
 FiledManager::~FiledManager() = default;
 
 // Showing and leaving.
@@ -333,7 +333,7 @@ void FiledManager::onSceneLeave(int32_t newMapType) {
         leaveField();
     }
     if (t != MapType::BATTLE && m_fieldType == FieldType::TREASURE_FIELD) {
-        FieldHudHooks::call("the mine seizing", &FieldHudServices::mineSceneLeave, newMapType);
+        OnMineSceneLeave.emit(newMapType);
     }
 }
 
@@ -341,7 +341,7 @@ void FiledManager::completeFinishScene() {
     m_isLoading = false;
     const auto* row = Proto::out_scene_proto::Instance().Find(int64_t{m_fieldId});
     if (m_fieldType == FieldType::TREASURE_FIELD) {
-        FieldHudHooks::call("the mine seizing", &FieldHudServices::mineJoinScene);
+        OnMineJoinScene.emit();
     } else {
         int32_t flyOutpost = 0;
         // The star reward of a pending outpost flies in only on the main field that holds it;
@@ -351,7 +351,7 @@ void FiledManager::completeFinishScene() {
             flyOutpost = m_needFieldFlyOutPostId;
             m_needFieldFlyOutPostId = 0;
         }
-        FieldHudHooks::call("the field display", &FieldHudServices::onJoinField, m_fieldId, flyOutpost);
+        OnJoinField.emit(m_fieldId, flyOutpost);
         Global::use<OutPostManager>().onJoinField();
     }
     if (Global::get<GuideManager>() && row) {
@@ -1059,22 +1059,19 @@ void FiledManager::setTowerOrTwoFieldObjectPointer() {
     if (!row) {
         return;
     }
-    if (row->towertag == 1 && row->tower_ownscene != 0 &&
-        !Global::use<PataManager>().getPataIsAllPassBySceneId(row->tower_ownscene)) {
+    if (row->towertag == 1 && row->tower_ownscene != 0 && !towerIsAllPassed(row->tower_ownscene)) {
         m_towerorfieldtarget = getViewPartToPata(row->tower_ownscene);
-        FieldHudHooks::call("the field display", &FieldHudServices::setTowerorFieldType, POINTER_TOWER,
-                            row->tower_ownscene);
+        OnTowerOrFieldType.emit(POINTER_TOWER, row->tower_ownscene);
     } else if (row->difficulty == 0 && row->secondfield_ownscene != 0) {
         m_towerorfieldtarget = getViewPoartToFieldDoor(row->secondfield_ownscene);
-        FieldHudHooks::call("the field display", &FieldHudServices::setTowerorFieldType, POINTER_FIELD_DOOR,
-                            row->secondfield_ownscene);
+        OnTowerOrFieldType.emit(POINTER_FIELD_DOOR, row->secondfield_ownscene);
     }
 }
 
 void FiledManager::pointerTo(engine::Vector3 p, bool isOutpost) const {
     engine::Vector3 v;
     if (worldToViewport(p, v) && v.x > 0.0f && v.x < POINTER_SCREEN_EDGE && v.y > 0.0f && v.y < POINTER_SCREEN_EDGE) {
-        FieldHudHooks::call("the field display", &FieldHudServices::updatePointer, true, 0.0f, 0.0f, isOutpost);
+        OnUpdatePointer.emit(true, 0.0f, 0.0f, isOutpost);
         return;
     }
     // Off screen: the pointer sits where the direction to the target leaves the view range.
@@ -1086,7 +1083,7 @@ void FiledManager::pointerTo(engine::Vector3 p, bool isOutpost) const {
     if (!worldToViewport(q, w)) {
         w = {};
     }
-    FieldHudHooks::call("the field display", &FieldHudServices::updatePointer, false, w.x, w.y, isOutpost);
+    OnUpdatePointer.emit(false, w.x, w.y, isOutpost);
 }
 
 void FiledManager::updateOutPostMonsterPointer() {
@@ -1111,7 +1108,7 @@ void FiledManager::onChooseLimitShop() {
     for (size_t i = 0; i < root->transform()->childCount(); ++i) {
         engine::GameObject* go = root->transform()->GetChild(i)->gameObject();
         if (go->name().find(SHOP_TAG_STR) != std::string::npos) {
-            FieldHudHooks::call("the field touch", &FieldHudServices::onChooseLimitShop, m_touch.get(), go);
+            OnChooseLimitShop.emit(m_touch.get(), go);
             return;
         }
     }

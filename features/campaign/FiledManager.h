@@ -9,6 +9,7 @@
 #include "engine/Asset.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/Signal.h"
 #include "features/campaign/FieldData.h"
 #include "features/world_map/HeadManager.h"
 
@@ -27,6 +28,16 @@ class Behaviour;
 namespace Module {
 class BaseMapDrag;
 }
+
+class FiledManager;
+
+// Connects the field's news to the parts of the campaign built on it. Called by the manager when it
+// is made; the campaign's set-up, which sees every folder, defines it.
+void connectFieldParts(FiledManager& field);
+
+// The tower's answer to the field (the tower's folder defines it): whether every floor of the
+// scene's tower is passed.
+bool towerIsAllPassed(int32_t sceneId);
 
 class FiledManager : public BaseManager<FiledManager>, public engine::Anchored {
 public:
@@ -55,6 +66,25 @@ public:
 
     FiledManager();
     ~FiledManager() override;
+
+    // What the field tells the parts of the campaign built on it, which the set-up connects when
+    // the manager is made: the field screen of the main screen (its pointers, its special
+    // pointer's kind, the entry's star reward), the field's touch area (the limited shop) and the
+    // mine seizing.
+    //
+    // A pointer toward the recommended outpost (isOutpost) or the tower or second-field door: on
+    // screen (inView, no position), else at the viewport point where the direction leaves the
+    // view range.
+    mutable engine::Signal<bool, float, float, bool> OnUpdatePointer{"field pointer"};
+    // What the special pointer leads to: 1 the tower of a scene, 2 the door of a second field.
+    engine::Signal<int32_t, int32_t> OnTowerOrFieldType{"field special pointer"};
+    // The field entry completed, with the outpost whose star reward flies in (0 for none).
+    engine::Signal<int32_t, int32_t> OnJoinField{"field joined"};
+    // The touch area pulls the camera to the limited shop.
+    engine::Signal<engine::Behaviour*, engine::GameObject*> OnChooseLimitShop{"field limit shop"};
+    // The mine seizing: its map was entered, or left for a scene other than a battle.
+    engine::Signal<> OnMineJoinScene{"mine map joined"};
+    engine::Signal<int32_t> OnMineSceneLeave{"mine map left"};
 
     bool IsInField() const { return m_fieldId != 0; }
     int32_t FieldId() const { return m_fieldId; }

@@ -7,6 +7,7 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/GuideDefine.h"
 #include "features/campaign/CampaignServices.h"
+#include "features/campaign/CampaignWindows.h"
 #include "features/campaign/FiledManager.h"
 #include "features/guide/GuideManager.h"
 #include "features/heroes/HeroInfoManager.h"
@@ -112,7 +113,7 @@ void OutPostPacket::send_outpost_request_box_info_c2s(int32_t scene_id) {
 // Manager.
 
 OutPostManager::OutPostManager() : m_packet(this) {
-    registerCampaignWindows();
+    registerCampaignWindows(*this);
 }
 
 void OutPostManager::send_outpost_challenge_c2s(int32_t levelId) {
@@ -261,9 +262,7 @@ void OutPostManager::recv_outpost_open_box_success_s2c(const qz_net::outpost_ope
     }
     openWnd(Names::BOX_SUCCESS, Args{int32_t{1}, msg.rewards, Args{msg.box_id}});
     Global::use<FiledManager>().setBoxGotAward(msg.box_id);
-    if (m_progressWnd) {
-        m_progressWnd->onUpdateState(msg.box_id);
-    }
+    OnBoxClaimed.emit(msg.box_id);
     if (Global::get<UICenterManager>()) {
         Global::get<UICenterManager>()->onUpdateFieldBoxState(msg.box_id);
         Global::get<UICenterManager>()->UpdataTips("FieldProgressTip", false);
@@ -444,9 +443,7 @@ void OutPostManager::openGuardedBuyTimesWnd(int32_t bought, OutPostDefine::OutPo
 }
 
 void OutPostManager::updateWndRecord() {
-    if (m_rewardWnd) {
-        m_rewardWnd->updateRecord();
-    }
+    OnRecordChanged.emit();
 }
 
 void OutPostManager::showBuySuccess() {

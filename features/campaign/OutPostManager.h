@@ -9,7 +9,6 @@
 #include "defs/OutPostDefine.h"
 #include "engine/Ref.h"
 #include "engine/Signal.h"
-#include "features/campaign/CampaignWindows.h"
 #include "features/campaign/OutPostData.h"
 
 #include <cstdint>
@@ -35,7 +34,18 @@ struct outpost_today_nightmare_times_update_s2c;
 
 namespace kt {
 
+class BoxRewardWnd;
+class BoxSuccessWnd;
+class BoxSuccessWithTitleWnd;
+class FieldProgressWnd;
+class FieldResultWnd;
+class FieldRewardWnd;
+class FieldSwapResultWnd;
+class FieldWorldWnd;
+class FiledBuyLeftCountWnd;
 class OutPostManager;
+class RoleLevelUpWnd;
+class StrategyWnd;
 
 class OutPostPacket {
 public:
@@ -141,6 +151,11 @@ public:
 
     OutPostData& data() { return m_data; }
     const OutPostData& data() const { return m_data; }
+
+    // A box of a scene was claimed (its id); the day's record of the chosen outpost changed. The
+    // windows that show them follow.
+    engine::Signal<int32_t> OnBoxClaimed{"outpost box claimed"};
+    engine::Signal<> OnRecordChanged{"outpost record changed"};
 
     engine::Ref<FieldWorldWnd> m_worldWnd;
     engine::Ref<FieldRewardWnd> m_rewardWnd;

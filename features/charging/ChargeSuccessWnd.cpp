@@ -4,7 +4,7 @@
 #include "defs/ColorDefine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UILabel.h"
-#include "features/recruiting/NewBarWidgets.h"
+#include "features/recruiting/tavern/NewBarWidgets.h"
 #include "tables/charge_gift.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"

@@ -5,7 +5,7 @@
 #include "features/charging/ChargeStore.h"
 #include "features/charging/StoreFlows.h"
 #include "features/city/CityServices.h"
-#include "features/items/TaskObtainWnd.h"
+#include "features/items/sources/TaskObtainWnd.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/tech/TechServices.h"
 #include "features/world_map/WorldMapServices.h"

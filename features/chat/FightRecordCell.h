@@ -4,7 +4,7 @@
 // A list's row names its record type, how the line reads and which request the button sends.
 #include "core/log/LoggerHelper.h"
 #include "ui/grid/QVBaseCell.h"
-#include "ui/grid/RecordGrid.h"
+#include "features/chat/RecordGrid.h"
 
 #include <cstdint>
 #include <memory>

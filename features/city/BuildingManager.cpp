@@ -10,9 +10,6 @@
 #include "features/city/BuildingUtil.h"
 #include "features/city/CityEvents.h"
 #include "features/city/CityServices.h"
-#include "features/city/queues/ConstructQueueManager.h"
-#include "features/city/windows/BuildingLevelUpWnd.h"
-#include "features/city/windows/BuildingWindows.h"
 #include "features/guide/GuideManager.h"
 #include "features/player/CommonResAndTimeCostWnd.h"
 #include "features/player/MainCharManager.h"
@@ -96,23 +93,7 @@ void BuildingPacket::send_building_remove_c2s(int32_t location, uint8_t is_immed
 // ---------------------------------------------------------------- record queries
 
 BuildingManager::BuildingManager() : m_packet(this) {
-    using M = BuildingManager;
-    LayoutWindowCalls<BuildingLevelUpWnd> levelUp;
-    levelUp.opened = [](BuildingLevelUpWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args& list) {
-        // The window's own layout first, then the left node and the info node templates.
-        auto templ = [&objs](size_t i) { return i < objs.size() ? objs[i] : nullptr; };
-        auto record = argIs<BaseBuildingVoPtr>(list, 0) ? argAt<BaseBuildingVoPtr>(list, 0) : nullptr;
-        wnd.setData(std::move(record), templ(1), templ(2));
-    };
-    registerWindow<BuildingLevelUpWnd>(BuildingLevelUpWnd::WND_NAME, WindowLayer::Wnd, &M::m_levelupwnd,
-                                       std::move(levelUp));
-    WindowCalls<BuildingCreateChooseWnd> choose;
-    choose.opened = [](BuildingCreateChooseWnd& wnd, const Args& list) { wnd.setData(argAt<int32_t>(list, 0, 0)); };
-    registerWindow<BuildingCreateChooseWnd>(BuildingCreateChooseWnd::WND_NAME, WindowLayer::Wnd, &M::m_createchoosewnd,
-                                            std::move(choose));
-    WindowCalls<BuildingAreaWnd> area;
-    area.opened = [](BuildingAreaWnd& wnd, const Args& list) { wnd.setData(argAt<int32_t>(list, 0, 0)); };
-    registerWindow<BuildingAreaWnd>(BuildingAreaWnd::WND_NAME, WindowLayer::Wnd, &M::m_areawnd, std::move(area));
+    registerBuildingManagerWindows();
 }
 
 int32_t BuildingManager::getHadBuildingNumsByBuildingType(int32_t type) const {
@@ -333,8 +314,7 @@ bool BuildingManager::getBuildingTipVisibleByBuildingType(int32_t type, int32_t 
     case BT::SHANGDIAN:
         return CityHooks::callOr("college shop discount", &S::collegeDiscountTag, 0) == 1;
     case BT::KEJITA:
-        return Global::use<ConstructQueueManager>().getIsHaveFreeQueueByType(
-            ConstructQueueDefine::ConstructType::SCENE);
+        return constructqueues::haveFreeQueueOfType(ConstructQueueDefine::ConstructType::SCENE);
     case BT::MAOXIAN:
         return Global::use<MainCharManager>().getIsOverPhyTip();
     case BT::LIANJINSHI:

@@ -37,6 +37,10 @@ class BaseWnd;
 class BuildingManager;
 class BuildingMapView;
 
+// Registers the building manager's level-up, construction and area windows into its slots. The
+// manager calls it when it is made; the city's set-up, which sees the windows' folder, defines it.
+void registerBuildingManagerWindows();
+
 class BuildingPacket {
 public:
     explicit BuildingPacket(BuildingManager* mgr);

@@ -5,7 +5,6 @@
 #include "engine/ui/UISprite.h"
 #include "features/city/BuildingManager.h"
 #include "features/city/SlgEffectManager.h"
-#include "features/city/queues/ConstructQueueManager.h"
 #include "features/player/MainCharManager.h"
 #include "tables/RowLookup.h"
 #include "tables/building_cost.h"
@@ -265,7 +264,7 @@ bool BuildingUtil::getBuildingIsCanImmitilyLevelUp(const BaseBuildingVo& record)
 }
 
 bool BuildingUtil::getBuildingIsCanLevelUp(const BaseBuildingVo& record) {
-    if (!Global::use<ConstructQueueManager>().getBuildQueueIsHaveFree() || !getBuildingIsPreBuilingReady(record)) {
+    if (!constructqueues::haveFreeBuildQueue() || !getBuildingIsPreBuilingReady(record)) {
         return false;
     }
     bool enough = true;
@@ -332,7 +331,7 @@ int32_t BuildingUtil::getBuildingLevelUpCostTime(int32_t type, int32_t level) {
 
 int32_t BuildingUtil::getBuildingLevelUpLeftTime(const BaseBuildingVo& record) {
     if (record.getIsInConstructQueue()) {
-        return Global::use<ConstructQueueManager>().getBuildingQueueLeftTime(record.p_locationId);
+        return constructqueues::buildingQueueLeftTime(record.p_locationId);
     }
     return getBuildingLevelUpCostTime(record.p_buildtype, record.p_buildlevel + 1);
 }

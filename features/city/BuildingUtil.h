@@ -4,6 +4,7 @@
 // levels give and how those effects read, and which resource a resource building makes. Nothing is
 // kept between calls: each reads the tables, the records and the player's attributes as they are.
 #include "core/OrderedMap.h"
+#include "defs/ConstructQueueDefine.h"
 #include "features/city/BuildingData.h"
 #include "features/settings/SimpleWndManager.h"
 
@@ -14,6 +15,16 @@
 #include <vector>
 
 namespace kt {
+
+// What the building rules and the building manager ask of the construct queues, which are built on
+// them: the queues' folder defines the answers.
+namespace constructqueues {
+// A building queue is free.
+bool haveFreeBuildQueue();
+bool haveFreeQueueOfType(ConstructQueueDefine::ConstructType type);
+// The seconds left on the queue that works at the location.
+int32_t buildingQueueLeftTime(int32_t location);
+} // namespace constructqueues
 
 namespace engine::ui {
 class UISprite;

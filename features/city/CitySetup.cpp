@@ -5,6 +5,7 @@
 #include "features/city/BuildingUtil.h"
 #include "features/city/SlgEffectManager.h"
 #include "features/city/queues/ConstructQueueManager.h"
+#include "features/city/windows/BuildingLevelUpWnd.h"
 #include "features/city/windows/BuildingNodes.h"
 #include "features/city/windows/BuildingWindows.h"
 #include "features/city/windows/CityBuildingBrief.h"
@@ -12,6 +13,7 @@
 #include "features/mainui/MainUIServices.h"
 #include "features/player/PlayerServices.h"
 #include "features/settings/SimpleWndManager.h"
+#include "ui/windows/WindowRegistration.h"
 
 namespace kt {
 
@@ -40,6 +42,26 @@ ConstructQueueView constructQueueViewOf(const ConstructQueueVo& q) {
     v.p_receivetime = hud::serverNow();
     v.p_extra_data = q.p_extra_data;
     return v;
+}
+
+void registerBuildingManagerWindows() {
+    using M = BuildingManager;
+    LayoutWindowCalls<BuildingLevelUpWnd> levelUp;
+    levelUp.opened = [](BuildingLevelUpWnd& wnd, const std::vector<engine::GameObject*>& objs, const Args& list) {
+        // The window's own layout first, then the left node and the info node templates.
+        auto templ = [&objs](size_t i) { return i < objs.size() ? objs[i] : nullptr; };
+        auto record = argIs<BaseBuildingVoPtr>(list, 0) ? argAt<BaseBuildingVoPtr>(list, 0) : nullptr;
+        wnd.setData(std::move(record), templ(1), templ(2));
+    };
+    registerWindow<BuildingLevelUpWnd>(BuildingLevelUpWnd::WND_NAME, WindowLayer::Wnd, &M::m_levelupwnd,
+                                       std::move(levelUp));
+    WindowCalls<BuildingCreateChooseWnd> choose;
+    choose.opened = [](BuildingCreateChooseWnd& wnd, const Args& list) { wnd.setData(argAt<int32_t>(list, 0, 0)); };
+    registerWindow<BuildingCreateChooseWnd>(BuildingCreateChooseWnd::WND_NAME, WindowLayer::Wnd, &M::m_createchoosewnd,
+                                            std::move(choose));
+    WindowCalls<BuildingAreaWnd> area;
+    area.opened = [](BuildingAreaWnd& wnd, const Args& list) { wnd.setData(argAt<int32_t>(list, 0, 0)); };
+    registerWindow<BuildingAreaWnd>(BuildingAreaWnd::WND_NAME, WindowLayer::Wnd, &M::m_areawnd, std::move(area));
 }
 
 void installCityServices() {

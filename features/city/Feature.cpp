@@ -7,16 +7,17 @@
 #include "defs/BuildingDefine.h"
 #include "defs/ConstructQueueDefine.h"
 #include "features/city/BuildingManager.h"
+#include "features/city/CityQueueSetup.h"
 #include "features/city/CitySetup.h"
 #include "features/city/SlgEffectManager.h"
 #include "features/city/alchemy/AlchemyManager.h"
 #include "features/city/alchemy/AttrAddManager.h"
-#include "features/city/heroexchange/HeroExchangeWnd.h"
 #include "features/city/map/AreaUnlockManager.h"
 #include "features/city/map/BuildingEntries.h"
 #include "features/city/map/BuildingMapControl.h"
-#include "features/city/map/CityMapServices.h"
+#include "features/city/map/CityMapRecords.h"
 #include "features/city/queues/ConstructQueueManager.h"
+#include "features/city/resources/BuildingResManager.h"
 #include "features/city/windows/BuildingWindows.h"
 #include "features/guide/GuideServices.h"
 #include "features/items/ItemServices.h"
@@ -134,11 +135,10 @@ void installGuideTargets() {
         }
         return guide_targets::scenePoint(map->getTrueMapLocationPos(*location));
     });
-    targets += GuideTargets::add(Area::BUILDING_CREATE_CHOOSE, guide_targets::inWindow<BuildingCreateChooseWnd>(
-                                                                   BuildingCreateChooseWnd::WND_NAME,
-                                                                   [](BuildingCreateChooseWnd& w, int32_t type) {
-                                                                       return w.getGuideWidget(type);
-                                                                   }));
+    targets += GuideTargets::add(Area::BUILDING_CREATE_CHOOSE,
+                                 guide_targets::inWindow<BuildingCreateChooseWnd>(
+                                     BuildingCreateChooseWnd::WND_NAME,
+                                     [](BuildingCreateChooseWnd& w, int32_t type) { return w.getGuideWidget(type); }));
 }
 
 void registerFeature(FeatureSetup& setup) {
@@ -159,10 +159,17 @@ void registerFeature(FeatureSetup& setup) {
         addAlchemyEntry();
     });
     setup.provides(installGuideTargets);
-    // The exchange building's three windows.
-    setup.windows([] { registerHeroExchangeWindows(); });
     // The construct queues' poll runs from every game start, also after a restart.
     setup.onGameStart([](bool) { Global::use<ConstructQueueManager>().start(); });
+    // The resource buildings, and the queue and resource windows: after the city map's answers, as
+    // a resource building collects on a tap.
+    setup.manager<BuildingResManager>();
+    setup.provides([] {
+        installCityQueueServices();
+        installResourceHooks();
+    });
+    setup.provides(installQueueGuideTargets);
+    setup.windows([] { registerCityQueueWindows(); });
 }
 
 } // namespace kt::features::city

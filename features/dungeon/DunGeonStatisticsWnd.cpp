@@ -7,7 +7,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIText.h"
 #include "features/dungeon/DunGeonManager.h"
-#include "features/items/CheckOtherManager.h"
+#include "features/items/inspection/CheckOtherManager.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/PlayerText.h"

@@ -10,7 +10,7 @@
 #include "features/dungeon/DunGeonManager.h"
 #include "features/login/ServerDataTimeManager.h"
 #include "ui/grid/QVGridList.h"
-#include "ui/grid/RecordGrid.h"
+#include "features/chat/RecordGrid.h"
 #include "ui/text/PlayerText.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/utils/WidgetAccess.h"

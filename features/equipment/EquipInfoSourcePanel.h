@@ -1,7 +1,7 @@
 #pragma once
 // Where an item can be obtained: one row per way, each drawn by the items' obtain cell with its
 // own go-to button. Rebuilt from scratch on every data call.
-#include "features/items/TaskObtainWnd.h"
+#include "features/items/sources/TaskObtainWnd.h"
 
 #include "core/KetravoBehaviour.h"
 #include "engine/Ref.h"

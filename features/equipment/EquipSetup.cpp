@@ -10,7 +10,7 @@
 #include "features/hero_window/RoleWindow.h"
 #include "features/hero_window/RoleWnd.h"
 #include "features/items/ItemWindow.h"
-#include "features/items/TaskObtainWnd.h"
+#include "features/items/sources/TaskObtainWnd.h"
 #include "features/player/TipSources.h"
 
 #include "core/log/LoggerHelper.h"

@@ -3,7 +3,7 @@
 #include "features/equipment/EquipCommon.h"
 #include "features/hero_window/RoleManager.h"
 #include "features/heroes/HeroOrder.h"
-#include "features/items/CheckOtherManager.h"
+#include "features/items/inspection/CheckOtherManager.h"
 #include "features/items/ItemManager.h"
 #include "features/items/ItemPopupSupport.h"
 #include "features/items/ItemServices.h"

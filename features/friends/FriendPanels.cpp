@@ -10,7 +10,7 @@
 #include "features/chat/ChatManager.h"
 #include "features/friends/FriendCells.h"
 #include "features/friends/FriendManager.h"
-#include "features/items/CheckOtherManager.h"
+#include "features/items/inspection/CheckOtherManager.h"
 #include "features/login/ServerDataTimeManager.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"

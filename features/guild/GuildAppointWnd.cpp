@@ -10,7 +10,7 @@
 #include "features/guild/GuildManager.h"
 #include "tables/guild_core.h"
 #include "ui/fly/FlyWordManager.h"
-#include "ui/grid/AppointGrid.h"
+#include "features/camp/AppointGrid.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/utils/UIUtils.h"

@@ -15,7 +15,7 @@
 #include "features/guild/GuildFalgCell.h"
 #include "features/guild/GuildManager.h"
 #include "features/guild/GuildRowText.h"
-#include "features/items/CheckOtherManager.h"
+#include "features/items/inspection/CheckOtherManager.h"
 #include "features/items/ItemTipWidgets.h"
 #include "features/items/ItemUtil.h"
 #include "features/mainui/ResourceBars.h"

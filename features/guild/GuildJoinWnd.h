@@ -4,7 +4,7 @@
 // window keeps the received list and the player's pending applications for its panels.
 #include "features/guild/GuildBadgePicker.h"
 #include "features/guild/GuildData.h"
-#include "ui/grid/GroupJoinWnd.h"
+#include "features/league/GroupJoinWnd.h"
 #include "ui/grid/QVBaseCell.h"
 
 #include <cstdint>

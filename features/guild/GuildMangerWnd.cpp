@@ -17,7 +17,7 @@
 #include "features/guild/GuildFalgCell.h"
 #include "features/guild/GuildManager.h"
 #include "features/guild/GuildRowText.h"
-#include "features/items/CheckOtherManager.h"
+#include "features/items/inspection/CheckOtherManager.h"
 #include "features/items/ItemTipWidgets.h"
 #include "features/player/MainCharManager.h"
 #include "tables/RowLookup.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/UILabel.h"
 #include "features/guild/GuildManager.h"
 #include "features/guild/GuildRowText.h"
-#include "features/items/CheckOtherManager.h"
+#include "features/items/inspection/CheckOtherManager.h"
 #include "tables/guild_core.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"

@@ -21,7 +21,7 @@
 #include "features/evaluate/EvaluateManager.h"
 #include "features/guild/GuildManager.h"
 #include "features/guild_bounty/GuildDissuasionManager.h"
-#include "features/items/CheckOtherManager.h"
+#include "features/items/inspection/CheckOtherManager.h"
 #include "features/items/ItemTipWidgets.h"
 #include "features/login/ServerDataTimeManager.h"
 #include "tables/guild_boss_war.h"

@@ -19,7 +19,7 @@
 #include "features/chat/ChatUtils.h"
 #include "features/chat/RichTextView.h"
 #include "features/guild_escort/GuildEscortManager.h"
-#include "features/items/CheckOtherManager.h"
+#include "features/items/inspection/CheckOtherManager.h"
 #include "features/player/MainCharManager.h"
 #include "tables/RowIds.h"
 #include "tables/RowLookup.h"

@@ -20,7 +20,7 @@
 #include "features/chat/ChatUtils.h"
 #include "features/guild/GuildManager.h"
 #include "features/guild_quests/GuildTaskManager.h"
-#include "features/items/CheckOtherManager.h"
+#include "features/items/inspection/CheckOtherManager.h"
 #include "features/items/ItemTipWidgets.h"
 #include "features/quests/QuestBoardWnd.h"
 #include "tables/RowLookup.h"

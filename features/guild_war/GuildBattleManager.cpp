@@ -32,7 +32,7 @@
 #include "tables/guild_core.h"
 #include "ui/fly/ErrorTips.h"
 #include "ui/fly/FlyWordManager.h"
-#include "ui/grid/FoldingReports.h"
+#include "features/league_war/FoldingReports.h"
 #include "ui/utils/UIUtils.h"
 #include "ui/windows/DialogManager.h"
 #include "ui/windows/PopWindowManager.h"

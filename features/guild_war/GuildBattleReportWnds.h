@@ -5,7 +5,7 @@
 #include "engine/Ref.h"
 #include "features/league_war/WarDuelRecord.h"
 #include "protocol/guild_war_battle.h"
-#include "ui/grid/FoldingReports.h"
+#include "features/league_war/FoldingReports.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/windows/BaseWnd.h"
 

@@ -8,7 +8,7 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "features/items/CheckOtherManager.h"
+#include "features/items/inspection/CheckOtherManager.h"
 #include "features/items/ItemPopupSupport.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/QVDragScrollView.h"

@@ -17,7 +17,7 @@
 #include "features/hero_window/RoleAddPointExpPanel.h"
 #include "features/hero_window/RoleManager.h"
 #include "features/heroes/HeroInfoManager.h"
-#include "features/items/CheckOtherManager.h"
+#include "features/items/inspection/CheckOtherManager.h"
 #include "features/items/ItemManager.h"
 #include "features/items/ItemPopupSupport.h"
 #include "features/player/FunctionOpenManager.h"

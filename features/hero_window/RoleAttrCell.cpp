@@ -4,7 +4,7 @@
 #include "defs/RoleUtil.h"
 #include "engine/GameObject.h"
 #include "engine/ui/UILabel.h"
-#include "features/items/CheckOtherManager.h"
+#include "features/items/inspection/CheckOtherManager.h"
 #include "features/items/ItemPopupSupport.h"
 #include "protocol/records.h"
 #include "ui/utils/UIUtils.h"

@@ -13,7 +13,7 @@
 #include "features/heroes/HeroOrder.h"
 #include "features/heroes/SkillData.h"
 #include "features/heroes/SkillManager.h"
-#include "features/items/CheckOtherManager.h"
+#include "features/items/inspection/CheckOtherManager.h"
 #include "features/items/ItemPopupSupport.h"
 #include "tables/lord_level.h"
 #include "tables/servant_hero.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/heroes/SkillManager.h"
-#include "features/items/CheckOtherManager.h"
+#include "features/items/inspection/CheckOtherManager.h"
 #include "features/items/ItemPopupSupport.h"
 #include "features/player/MainLordManager.h"
 #include "features/settings/TipsManager.h"

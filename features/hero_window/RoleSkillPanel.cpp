@@ -10,7 +10,7 @@
 #include "features/hero_window/RoleSkillText.h"
 #include "features/heroes/SkillData.h"
 #include "features/heroes/SkillManager.h"
-#include "features/items/CheckOtherManager.h"
+#include "features/items/inspection/CheckOtherManager.h"
 #include "tables/lord_level.h"
 #include "tables/servant_hero.h"
 #include "tables/talent_tech.h"

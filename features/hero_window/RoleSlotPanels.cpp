@@ -8,7 +8,7 @@
 #include "engine/ui/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "features/hero_window/RoleManager.h"
-#include "features/items/CheckOtherManager.h"
+#include "features/items/inspection/CheckOtherManager.h"
 #include "features/items/ItemPopupSupport.h"
 #include "features/items/ItemUtil.h"
 #include "net/NetMsgDispatch.h"

@@ -74,7 +74,7 @@ const std::vector<RoleRight::Tab>& RoleRight::tabsOf(Bar bar) {
     }
 }
 
-RoleRight::RoleRight() : TabPanelFrame(WndNameDefine::ROLE_WND_NAME) {
+RoleRight::RoleRight() : RolePanelFrame(WndNameDefine::ROLE_WND_NAME) {
     m_defauldTab = DEFAULT_TAB;
     m_currentTab = DEFAULT_TAB;
 }
@@ -189,7 +189,7 @@ void RoleRight::showOrhideMiddle() {
     showPanel(keyOf(bar, tab.tag), tab.layout, {static_cast<int32_t>(bar), m_currentTab});
 }
 
-const TabPanelFrame::Maker* RoleRight::makerOf(std::string_view layout) const {
+const RolePanelFrame::Maker* RoleRight::makerOf(std::string_view layout) const {
     const auto& byLayout = Services<RoleTabPanels>::get().byLayout;
     auto entry = byLayout.find(layout);
     return entry != byLayout.end() ? &entry->second.make : nullptr;
@@ -219,7 +219,7 @@ void RoleRight::LoadFinFunc(const std::vector<GameObject*>& go, const Args& list
     resetDepth();
 }
 
-std::span<const TabPanelFrame::PanelDepth> RoleRight::panelDepths() const {
+std::span<const RolePanelFrame::PanelDepth> RoleRight::panelDepths() const {
     static constexpr PanelDepth DEPTHS[] = {
         {keyOf(LORD, 0), "node/contentview", 1},
         {keyOf(LORD, 1), "node/contentview", 1},

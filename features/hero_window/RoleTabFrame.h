@@ -13,7 +13,7 @@
 #include "engine/Ref.h"
 #include "engine/Signal.h"
 #include "features/hero_window/RoleBasePanel.h"
-#include "features/hero_window/TabPanelFrame.h"
+#include "features/hero_window/RolePanelFrame.h"
 #include "ui/widgets/QVIconTab.h"
 #include "world/data/BaseData.h"
 
@@ -38,7 +38,7 @@ class RoleWnd;
 // One panel class as the tab frame drives it: its maker and the results it takes. A result the
 // class has no operation for is not passed on.
 struct RoleTabPanel {
-    TabPanelFrame::Maker make;
+    RolePanelFrame::Maker make;
     std::function<void(RoleBasePanel&, int32_t, const World::AttrValue&, const World::AttrValue&)> undateAttr;
     std::function<void(RoleBasePanel&)> initWnd;
     std::function<void(RoleBasePanel&)> onDisCountTagChange;
@@ -63,7 +63,7 @@ template <class P> void addRoleTabPanel(std::string_view layout) {
     Services<RoleTabPanels>::get().byLayout[std::string(layout)] = RoleTabPanel::of<P>();
 }
 
-class RoleRight : public TabPanelFrame {
+class RoleRight : public RolePanelFrame {
 public:
     // The bars; also the first argument of a panel load.
     enum Bar : int32_t { NONE = 0, LORD = 1, HEROES = 2, RIDE = 3 };
@@ -145,7 +145,7 @@ private:
 
 template <class P> RoleTabPanel RoleTabPanel::of() {
     RoleTabPanel t;
-    t.make = &TabPanelFrame::make<P>;
+    t.make = &RolePanelFrame::make<P>;
     auto as = [](RoleBasePanel& b) { return dynamic_cast<P*>(&b); };
     if constexpr (requires(P & p, const World::AttrValue& v) { p.undateAttr(int32_t{}, v, v); }) {
         t.undateAttr = [as](RoleBasePanel& b, int32_t k, const World::AttrValue& v, const World::AttrValue& o) {

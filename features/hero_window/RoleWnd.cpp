@@ -23,7 +23,7 @@
 #include "features/hero_window/RoleManager.h"
 #include "features/hero_window/RoleTabFrame.h"
 #include "features/heroes/HeroInfoManager.h"
-#include "features/items/CheckOtherManager.h"
+#include "features/items/inspection/CheckOtherManager.h"
 #include "features/items/ItemPopupSupport.h"
 #include "features/items/ItemServices.h"
 #include "features/items/ItemUtil.h"

@@ -7,13 +7,11 @@
 #include "defs/RoleUtil.h"
 #include "features/guide/GuideServices.h"
 #include "features/heroes/HeroAdvanceManager.h"
-#include "features/heroes/HeroExchangeManager.h"
 #include "features/heroes/HeroInfoManager.h"
 #include "features/heroes/HeroOrder.h"
-#include "features/heroes/HeroRebornManager.h"
 #include "features/heroes/HeroSetup.h"
 #include "features/heroes/SkillManager.h"
-#include "features/items/CheckOtherManager.h"
+#include "features/items/inspection/CheckOtherManager.h"
 #include "features/settings/TipsServices.h"
 
 #include <vector>
@@ -97,15 +95,13 @@ void registerFeature(FeatureSetup& setup) {
     setup.manager<HeroInfoManager>();
     setup.manager<SkillManager>();
     setup.manager<HeroAdvanceManager>();
-    setup.manager<HeroRebornManager>();
-    setup.manager<HeroExchangeManager>();
     setup.provides([] {
         installHeroServices();
         installHeroLineupServices();
         installLineupHooks();
         installSkillHooks();
-        // The unpack return counter of the role rules asks the reborn manager for the floor grade.
-        Services<RoleServices>::get().getUnpackLimitLevel = &HeroRebornManager::getUnpackLimitLevel;
+        // The unpack return counter of the role rules reads the floor grade from the unpack table.
+        Services<RoleServices>::get().getUnpackLimitLevel = &RoleUtil::unpackLimitLevelFromTable;
     });
 }
 

@@ -9,8 +9,8 @@
 #include "engine/ui/UILabel.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemPopupServices.h"
+#include "features/items/ItemSourceServices.h"
 #include "features/items/ItemPopupSupport.h"
-#include "features/items/TaskObtainWnd.h"
 #include "features/player/FunctionOpenManager.h"
 #include "features/player/PlayerServices.h"
 #include "ui/fly/FlyWordManager.h"
@@ -204,7 +204,8 @@ void ItemCostChooseWnd::onGoShop() {
     if (!Global::use<FunctionOpenManager>().checkandFlyTip(FunctionOpenDefine::FUNCTION_OPEN_ID_DUNGEON)) {
         return;
     }
-    if (ItemSourceHooks::callOr("current scene", &ItemSourceServices::currentSceneId, 0) == SceneDefine::SCENE_ID_MAINCITY) {
+    if (ItemSourceHooks::callOr("current scene", &ItemSourceServices::currentSceneId, 0) ==
+        SceneDefine::SCENE_ID_MAINCITY) {
         Global::use<PopWindowManager>().hideAll();
         checkDungeon();
         return;

@@ -3,13 +3,13 @@
 #include "battle/flow/lineup/EmBattleManager.h"
 #include "core/Global.h"
 #include "defs/WndNameDefine.h"
-#include "features/items/ItemBagWnd.h"
 #include "features/items/ItemDetailPanels.h"
 #include "features/items/ItemInfoPanel.h"
 #include "features/items/ItemPopupServices.h"
 #include "features/items/ItemServices.h"
-#include "features/items/ItemSuitWnd.h"
-#include "features/items/TaskObtainWnd.h"
+#include "features/items/bag/ItemBagWnd.h"
+#include "features/items/sources/TaskObtainWnd.h"
+#include "features/items/suits/ItemSuitWnd.h"
 #include "world/scene/SceneManager.h"
 
 namespace kt {

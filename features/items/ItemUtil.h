@@ -11,6 +11,7 @@
 
 #include "defs/RoleDefine.h"
 #include "tables/TableFrame.h"
+#include "world/data/BaseData.h"
 
 #include <cstdint>
 #include <map>
@@ -31,6 +32,19 @@ using AttrList = std::vector<std::pair<int32_t, int32_t>>;
 using AttrMap = std::vector<std::pair<int32_t, int32_t>>;
 using ItemList = std::vector<ItemVoPtr>;
 using RoleEquipType = RoleDefine::RoleEquipType;
+
+// What the item rules read of the player being inspected; inspection/, which is built on the item
+// rules, defines the answers.
+namespace inspected {
+// The inspected lord's record, none while nobody is inspected.
+World::BaseDataPtr lordRoleData();
+int64_t lordRoleId();
+// The hero on a line-up place, and the place of a hero (0 when not placed).
+int64_t roleIdByField(int32_t field);
+int32_t fieldIdByHeroId(int64_t heroId);
+// The inspected player's item in an equipment slot.
+ItemVoPtr itemBySlot(int32_t slot);
+} // namespace inspected
 
 // One hole of one item.
 struct GemStoneVo {

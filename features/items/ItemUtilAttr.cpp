@@ -1,5 +1,4 @@
 // Item attributes and attribute texts; enhancement levels and costs; soul experience and levels.
-#include "features/items/CheckOtherManager.h"
 #include "features/items/ItemSupport.h"
 #include "features/items/ItemTables.h"
 #include "features/items/ItemUtil.h"
@@ -401,7 +400,7 @@ std::string ItemUtil::getAttrChangeStr(int32_t type, int64_t numChange) {
 std::string ItemUtil::getEnhanceShowString(int32_t level, bool isself) {
     World::BaseDataPtr lord;
     if (!isself) {
-        lord = Global::use<CheckOtherManager>().getLordRoleData();
+        lord = inspected::lordRoleData();
     }
     if (!lord) {
         lord = Global::use<MainLordManager>().getMainLordData();

@@ -1,5 +1,4 @@
 // Slot wearers and suits; wearing rules; better-equipment and enhancement tips; ordered bag lists.
-#include "features/items/CheckOtherManager.h"
 #include "features/items/ItemManager.h"
 #include "features/items/ItemServices.h"
 #include "features/items/ItemSupport.h"
@@ -115,10 +114,10 @@ int64_t ItemUtil::getEquipRoleIdBySlot(int32_t slot, bool isself) {
     }
     const int32_t field = getFieldNumByslot(slot);
     if (field == 5) {
-        return isself ? lordId() : Global::use<CheckOtherManager>().getLordRoleId();
+        return isself ? lordId() : inspected::lordRoleId();
     }
     return isself ? ItemHooks::callOr("line-up", &ItemServices::getFieldHeroIdByIndex, int64_t{0}, field)
-                  : Global::use<CheckOtherManager>().getRoleIdIdByfield(field);
+                  : inspected::roleIdByField(field);
 }
 
 std::string ItemUtil::getEquipRoleName(int32_t slot) {
@@ -212,7 +211,7 @@ int32_t ItemUtil::getRoleSuitNumByProtoId(int64_t roleId, int32_t protoid, bool 
     if (suit == 0) {
         return 0;
     }
-    const int32_t field = isself ? heroIndex(roleId) : Global::use<CheckOtherManager>().getFieldIdByHeroId(roleId);
+    const int32_t field = isself ? heroIndex(roleId) : inspected::fieldIdByHeroId(roleId);
     if (field == 0) {
         return 0;
     }
@@ -220,8 +219,7 @@ int32_t ItemUtil::getRoleSuitNumByProtoId(int64_t roleId, int32_t protoid, bool 
     const int32_t n = soul ? 8 : 6;
     int32_t count = 0;
     for (int32_t slot = start; slot < start + n; ++slot) {
-        ItemVoPtr item = isself ? Global::use<ItemManager>().getItemDataBySlot(slot)
-                                : Global::use<CheckOtherManager>().getItemVoBySlot(slot);
+        ItemVoPtr item = isself ? Global::use<ItemManager>().getItemDataBySlot(slot) : inspected::itemBySlot(slot);
         if (item && suitIdOfPiece(item->int32Or(K::ITEM_ATTR_PROTO), soul) == suit) {
             ++count;
         }
@@ -540,7 +538,8 @@ bool ItemUtil::getIsHaveCanEquipTreasureAtSlot(int64_t roleId, int32_t slot) {
 }
 
 bool ItemUtil::getIsHaveCanEquipSoulAtSlot(int64_t /*roleId*/, int32_t equipslot) {
-    for (const auto& it : bagByKeys({{K::ITEM_ATTR_TYPE, itemTypeCode(ItemType::SOUL)}, {K::ITEM_ATTR_EQUIPSLOT, equipslot}})) {
+    for (const auto& it :
+         bagByKeys({{K::ITEM_ATTR_TYPE, itemTypeCode(ItemType::SOUL)}, {K::ITEM_ATTR_EQUIPSLOT, equipslot}})) {
         if (!worn(*it)) {
             return true;
         }
@@ -647,10 +646,9 @@ ItemList ItemUtil::getOrderedGemStoneItem() {
 }
 
 ItemList ItemUtil::getOrderedEnchantStoneItem(int32_t detailtype) {
-    ItemList l =
-        detailtype == -1
-            ? bagByKeys({{K::ITEM_ATTR_TYPE, itemTypeCode(ItemType::ENCHANT_STONE)}})
-            : bagByKeys({{K::ITEM_ATTR_TYPE, itemTypeCode(ItemType::ENCHANT_STONE)}, {K::ITEM_ATTR_DETAILTYPE, detailtype}});
+    ItemList l = detailtype == -1 ? bagByKeys({{K::ITEM_ATTR_TYPE, itemTypeCode(ItemType::ENCHANT_STONE)}})
+                                  : bagByKeys({{K::ITEM_ATTR_TYPE, itemTypeCode(ItemType::ENCHANT_STONE)},
+                                               {K::ITEM_ATTR_DETAILTYPE, detailtype}});
     sortItems(l, &compareEnchantStone);
     return l;
 }

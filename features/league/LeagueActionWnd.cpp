@@ -10,7 +10,7 @@
 #include "features/league/LeagueUtil.h"
 #include "features/league/LeagueWndSupport.h"
 #include "ui/fly/FlyWordManager.h"
-#include "ui/grid/AppointGrid.h"
+#include "features/camp/AppointGrid.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/windows/PopWindowManager.h"

@@ -5,7 +5,7 @@
 #include "features/league/LeagueChangeFlagWnd.h"
 #include "features/league/LeagueUtil.h"
 #include "protocol/league_state.h"
-#include "ui/grid/GroupJoinWnd.h"
+#include "features/league/GroupJoinWnd.h"
 
 #include <cstdint>
 #include <memory>

@@ -15,7 +15,7 @@
 #include "features/chat/ChatUtils.h"
 #include "features/chat/RichTextView.h"
 #include "features/hero_window/BaseRoleCell.h"
-#include "features/items/CheckOtherManager.h"
+#include "features/items/inspection/CheckOtherManager.h"
 #include "features/league/LeagueChangeFlagWnd.h"
 #include "features/league/LeagueManager.h"
 #include "features/league/LeagueServices.h"

@@ -12,7 +12,7 @@
 #include "engine/ui/UISprite.h"
 #include "features/camp/CampFlag.h"
 #include "features/camp/CampManager.h"
-#include "features/items/CheckOtherManager.h"
+#include "features/items/inspection/CheckOtherManager.h"
 #include "features/league/LeagueManager.h"
 #include "features/player/MainCharManager.h"
 #include "tables/ConstantTables.h"

@@ -5,7 +5,7 @@
 #include "defs/AttrKeyDefine.h"
 #include "defs/ModelDefine.h"
 #include "engine/ui/UILabel.h"
-#include "features/items/CheckOtherManager.h"
+#include "features/items/inspection/CheckOtherManager.h"
 #include "features/league/LeagueUtil.h"
 #include "features/league_war/LeagueWarManager.h"
 #include "features/league_war/MainLandManager.h"

@@ -19,7 +19,7 @@
 #include "features/camp/CampManager.h"
 #include "features/chat/ChatUtils.h"
 #include "features/chat/RichTextView.h"
-#include "features/items/CheckOtherManager.h"
+#include "features/items/inspection/CheckOtherManager.h"
 #include "features/league/LeagueChangeFlagWnd.h"
 #include "features/league/LeagueUtil.h"
 #include "features/league_war/LeagueWarManager.h"

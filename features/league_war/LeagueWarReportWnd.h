@@ -7,7 +7,7 @@
 #include "features/league_war/LeagueWarCityWnd.h"
 #include "features/league_war/LeagueWarData.h"
 #include "features/league_war/WarDuelRecord.h"
-#include "ui/grid/FoldingReports.h"
+#include "features/league_war/FoldingReports.h"
 #include "ui/grid/QVBaseCell.h"
 #include "ui/widgets/QVIconTab.h"
 #include "ui/windows/BaseWnd.h"

@@ -15,7 +15,7 @@
 #include "tables/RowIds.h"
 #include "tables/field_outpost.h"
 #include "ui/fly/FlyWordManager.h"
-#include "ui/grid/AppointGrid.h"
+#include "features/camp/AppointGrid.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVDragScrollView.h"
 #include "ui/grid/QVGridList.h"

@@ -14,7 +14,6 @@
 #include "features/mounts/RideUtil.h"
 #include "features/mounts/RideVo.h"
 #include "features/mounts/RideWindows.h"
-#include "features/mounts/reborn/HeroRebornWindows.h"
 #include "features/recruiting/HeroCollectionServices.h"
 #include "features/recruiting/NewBarServices.h"
 #include "protocol/mount.h"
@@ -25,7 +24,6 @@
 namespace kt {
 
 void installMountServices() {
-    installHeroRebornWindows();
     Services<RoleServices>::get().getRideResId = &RoleUtil::rideResIdFromTables;
     Services<RoleServices>::get().getOneRideData =
         [](int64_t rideId) -> std::optional<std::vector<RoleUtil::RideSkill>> {

@@ -8,7 +8,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "features/mounts/RideWindows.h"
-#include "features/recruiting/AlbumWindow.h"
+#include "features/recruiting/album/AlbumWindow.h"
 
 #include <cstdint>
 #include <vector>

@@ -67,7 +67,7 @@ constexpr float ROW_TWEEN_S = 0.15f;
 
 const std::array<RideTab, RideRight::TAB_COUNT>& RideRight::tabs() {
     static const std::array<RideTab, TAB_COUNT> t{{
-        {1, "RIDE_LANGUAGE_TAG_STR_1", RideSkillPanel::PANEL, &TabPanelFrame::make<RideSkillPanel>, nullptr,
+        {1, "RIDE_LANGUAGE_TAG_STR_1", RideSkillPanel::PANEL, &RolePanelFrame::make<RideSkillPanel>, nullptr,
          [](RoleBasePanel& p, const qz_net::horse_upgrade_s2c& m) {
              static_cast<RideSkillPanel&>(p).OnRideAdvanceChange(m);
          },
@@ -75,12 +75,12 @@ const std::array<RideTab, RideRight::TAB_COUNT>& RideRight::tabs() {
              static_cast<RideSkillPanel&>(p).OnRideSkillChange(m);
          },
          &skillAttr},
-        {2, "RIDE_LANGUAGE_TAG_STR_2", RideAdvancePanel::PANEL, &TabPanelFrame::make<RideAdvancePanel>, nullptr,
+        {2, "RIDE_LANGUAGE_TAG_STR_2", RideAdvancePanel::PANEL, &RolePanelFrame::make<RideAdvancePanel>, nullptr,
          [](RoleBasePanel& p, const qz_net::horse_upgrade_s2c& m) {
              static_cast<RideAdvancePanel&>(p).OnRideUpgradeSuccess(m);
          },
          nullptr, nullptr},
-        {3, "RIDE_LANGUAGE_TAG_STR_3", RideLevelupPanel::PANEL, &TabPanelFrame::make<RideLevelupPanel>,
+        {3, "RIDE_LANGUAGE_TAG_STR_3", RideLevelupPanel::PANEL, &RolePanelFrame::make<RideLevelupPanel>,
          [](RoleBasePanel& p, const qz_net::horse_levelup_s2c& m) {
              static_cast<RideLevelupPanel&>(p).OnRideLevelUpSuccess(m);
          },
@@ -92,7 +92,7 @@ const std::array<RideTab, RideRight::TAB_COUNT>& RideRight::tabs() {
     return t;
 }
 
-RideRight::RideRight() : TabPanelFrame(RideWnd::WND) {}
+RideRight::RideRight() : RolePanelFrame(RideWnd::WND) {}
 
 RideRight::~RideRight() = default;
 
@@ -164,7 +164,7 @@ void RideRight::showOrhideMiddle() {
     }
 }
 
-const TabPanelFrame::Maker* RideRight::makerOf(std::string_view layout) const {
+const RolePanelFrame::Maker* RideRight::makerOf(std::string_view layout) const {
     for (const RideTab& tab : tabs()) {
         if (tab.panel == layout) {
             return &tab.make;
@@ -193,7 +193,7 @@ void RideRight::LoadFinFunc(const std::vector<engine::GameObject*>& objs, const 
     resetDepth();
 }
 
-std::span<const TabPanelFrame::PanelDepth> RideRight::panelDepths() const {
+std::span<const RolePanelFrame::PanelDepth> RideRight::panelDepths() const {
     static constexpr PanelDepth DEPTHS[] = {
         {1, "contentview", 1},
         {2, "node2/contentview", 1},

@@ -9,7 +9,7 @@
 // the tavern's recycling window.
 #include "engine/Ref.h"
 #include "engine/Signal.h"
-#include "features/hero_window/TabPanelFrame.h"
+#include "features/hero_window/RolePanelFrame.h"
 #include "features/mounts/RideWindows.h"
 #include "world/data/BaseData.h"
 
@@ -39,7 +39,7 @@ struct RideTab {
     int32_t type = 0;
     std::string_view label;
     std::string_view panel;
-    TabPanelFrame::Maker make;
+    RolePanelFrame::Maker make;
     void (*levelUp)(RoleBasePanel&, const qz_net::horse_levelup_s2c&) = nullptr;
     void (*upgrade)(RoleBasePanel&, const qz_net::horse_upgrade_s2c&) = nullptr;
     void (*skillUp)(RoleBasePanel&, const qz_net::horse_skill_up_s2c&) = nullptr;
@@ -47,7 +47,7 @@ struct RideTab {
 };
 
 // The tab frame on the window's right; its panels are kept by their type.
-class RideRight : public TabPanelFrame {
+class RideRight : public RolePanelFrame {
 public:
     static constexpr int32_t TAB_COUNT = 3;
 

@@ -12,7 +12,7 @@
 #include "engine/ui/UISprite.h"
 #include "features/city/queues/ConstructQueueManager.h"
 #include "features/items/BaseItem.h"
-#include "features/items/ItemCell.h"
+#include "features/items/bag/ItemCell.h"
 #include "features/items/ItemPopupSupport.h"
 #include "features/items/ItemUtil.h"
 #include "features/login/ServerDataTimeManager.h"

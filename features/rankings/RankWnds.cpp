@@ -14,7 +14,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "features/evaluate/EvaluateManager.h"
-#include "features/items/CheckOtherManager.h"
+#include "features/items/inspection/CheckOtherManager.h"
 #include "features/items/ItemTipWidgets.h"
 #include "features/mainui/ResourceBars.h"
 #include "features/player/MainCharManager.h"

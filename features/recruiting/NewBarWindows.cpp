@@ -7,14 +7,7 @@
 #include "ui/windows/PopWindowManager.h"
 #include "world/scene/SceneManager.h"
 
-#include "features/recruiting/HeroCollectionWnd.h"
-#include "features/recruiting/HeroInfoWnd.h"
-#include "features/recruiting/HeroRecycleWnd.h"
-#include "features/recruiting/NewBarDiscountWnd.h"
 #include "features/recruiting/NewBarManager.h"
-#include "features/recruiting/NewBarRecruitSuccessWnd.h"
-#include "features/recruiting/NewBarRecruitWnd.h"
-#include "features/recruiting/NewBarWnd.h"
 
 #include <optional>
 
@@ -109,40 +102,6 @@ bool NewBarWindow::readOpenArgs(std::string_view wndName, const Args& list, NewB
     }
     out = std::move(d);
     return true;
-}
-
-namespace {
-
-using M = NewBarManager;
-
-void onlyWhenBarOpen() {
-    if (!NewBarManager::hasInstance()) {
-        return;
-    }
-    if (auto* w = dynamic_cast<TavernWndCalls*>(Global::use<NewBarManager>().m_wnd.get())) {
-        w->onCloseDetailWnd();
-    }
-}
-
-} // namespace
-
-void registerNewBarWindows() {
-    using N = NewBarWndNames;
-    registerCheckedWindowAs<NewBarWnd>(N::BAR, &M::m_wnd);
-    registerCheckedWindowAs<NewBarRecruitWnd>(N::CARD, &M::m_recruitwnd, [](const Args&) { onlyWhenBarOpen(); });
-    registerCheckedWindowAs<NewBarRecycleWnd>(N::RECYCLE, &M::m_recyclewnd, [](const Args&) { onlyWhenBarOpen(); });
-    registerCheckedWindowAs<NewBarCollectWnd>(N::SHOW, &M::m_collectwnd, [](const Args&) {
-        if (NewBarManager::hasInstance()) {
-            Global::use<NewBarManager>().onBackShowTitle();
-        }
-    });
-    registerCheckedWindowAs<NewBarInfoWnd>(N::INFO, &M::m_infownd);
-    registerCheckedWindowAs<NewBarRecruitSuccessWnd>(N::SUCCESS, &M::m_successwnd, [](const Args&) {
-        if (NewBarManager::hasInstance()) {
-            Global::use<NewBarManager>().setOtherWndForShow(true);
-        }
-    });
-    registerCheckedWindowAs<NewBarDiscountWnd>(N::DISCOUNT, &M::m_discountwnd, [](const Args&) { onlyWhenBarOpen(); });
 }
 
 void goToTavern(const Args& args) {

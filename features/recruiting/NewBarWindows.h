@@ -154,7 +154,8 @@ public:
     virtual void OnSellRideSuccess() = 0;
 };
 
-// Registers the seven windows with the window manager (the tavern manager's constructor calls it).
+// Registers the seven windows with the window manager. The tavern manager calls it when it is made;
+// the set-up (RecruitingSetup.cpp), which sees every folder, defines it.
 void registerNewBarWindows();
 
 } // namespace kt

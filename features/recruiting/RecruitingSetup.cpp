@@ -3,13 +3,53 @@
 #include "defs/AttrKeyDefine.h"
 #include "features/items/ItemPopupServices.h"
 #include "features/player/TipSources.h"
+#include "features/recruiting/HeroInfoWnd.h"
 #include "features/recruiting/NewBarManager.h"
-#include "features/recruiting/NewBarRecruitWnd.h"
 #include "features/recruiting/NewBarRoleCell.h"
+#include "features/recruiting/album/HeroCollectionWnd.h"
+#include "features/recruiting/recycle/HeroRecycleWnd.h"
+#include "features/recruiting/tavern/NewBarDiscountWnd.h"
+#include "features/recruiting/tavern/NewBarRecruitSuccessWnd.h"
+#include "features/recruiting/tavern/NewBarRecruitWnd.h"
+#include "features/recruiting/tavern/NewBarWnd.h"
 
 #include <charconv>
 
 namespace kt {
+
+namespace {
+
+// A detail window of the tavern closed: the tavern window shows its own parts again.
+void onlyWhenBarOpen() {
+    if (!NewBarManager::hasInstance()) {
+        return;
+    }
+    if (auto* w = dynamic_cast<TavernWndCalls*>(Global::use<NewBarManager>().m_wnd.get())) {
+        w->onCloseDetailWnd();
+    }
+}
+
+} // namespace
+
+void registerNewBarWindows() {
+    using M = NewBarManager;
+    using N = NewBarWndNames;
+    registerCheckedWindowAs<NewBarWnd>(N::BAR, &M::m_wnd);
+    registerCheckedWindowAs<NewBarRecruitWnd>(N::CARD, &M::m_recruitwnd, [](const Args&) { onlyWhenBarOpen(); });
+    registerCheckedWindowAs<NewBarRecycleWnd>(N::RECYCLE, &M::m_recyclewnd, [](const Args&) { onlyWhenBarOpen(); });
+    registerCheckedWindowAs<NewBarCollectWnd>(N::SHOW, &M::m_collectwnd, [](const Args&) {
+        if (NewBarManager::hasInstance()) {
+            Global::use<NewBarManager>().onBackShowTitle();
+        }
+    });
+    registerCheckedWindowAs<NewBarInfoWnd>(N::INFO, &M::m_infownd);
+    registerCheckedWindowAs<NewBarRecruitSuccessWnd>(N::SUCCESS, &M::m_successwnd, [](const Args&) {
+        if (NewBarManager::hasInstance()) {
+            Global::use<NewBarManager>().setOtherWndForShow(true);
+        }
+    });
+    registerCheckedWindowAs<NewBarDiscountWnd>(N::DISCOUNT, &M::m_discountwnd, [](const Args&) { onlyWhenBarOpen(); });
+}
 
 namespace {
 

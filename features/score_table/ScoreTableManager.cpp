@@ -20,7 +20,7 @@
 #include "features/player/RewardWnd.h"
 #include "features/player/TipSources.h"
 #include "features/recruiting/NewBarManager.h"
-#include "features/recruiting/NewBarWnd.h"
+#include "features/recruiting/tavern/NewBarWnd.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"
 #include "tables/score_sign_in.h"

@@ -10,7 +10,7 @@
 #include "features/equipment/EquipCommon.h"
 #include "features/guide/GuideServices.h"
 #include "features/items/ItemPopupServices.h"
-#include "features/items/TaskObtainWnd.h"
+#include "features/items/sources/TaskObtainWnd.h"
 #include "features/treasures/GemManager.h"
 #include "features/treasures/GemStoneManager.h"
 #include "features/world_map/HeadServices.h"

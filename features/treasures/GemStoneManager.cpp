@@ -9,7 +9,7 @@
 #include "features/campaign/FiledManager.h"
 #include "features/campaign/OutPostManager.h"
 #include "features/items/ItemManager.h"
-#include "features/items/TaskObtainWnd.h"
+#include "features/items/sources/TaskObtainWnd.h"
 #include "features/treasures/GemWndHide.h"
 #include "net/NetMsgDispatch.h"
 #include "net/SendRequest.h"

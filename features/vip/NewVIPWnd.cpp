@@ -8,7 +8,7 @@
 #include "engine/ui/UISprite.h"
 #include "features/items/BaseItem.h"
 #include "features/items/ItemVo.h"
-#include "features/recruiting/NewBarWidgets.h"
+#include "features/recruiting/tavern/NewBarWidgets.h"
 #include "features/vip/VIPEffectWnd.h"
 #include "features/vip/VIPManager.h"
 #include "tables/RowLookup.h"

@@ -27,7 +27,10 @@ of its own layer and those below (a feature's tests: its own and that of the fea
 declares), and any test code may include the loopback peer. Of the rest, only app may include the
 loopback peer (not its tests): the main job starts the embedded peer when no server is
 configured. The files a layer holds directly are its base; its folders may use them and one
-another, but never in a cycle (test code aside).
+another, but never in a cycle (test code aside). In a feature the base is one of the nodes of that
+rule: its folders are its subsystems, built on its own files, so the base includes no folder that
+includes the base, however far round. Only the feature's set-up (Feature.cpp and the files named
+...Setup.cpp), which composes every folder, stands above them all.
 """
 
 import argparse
@@ -211,6 +214,17 @@ def is_test_code(path, layer):
     return layer in TEST_LAYERS or in_test_folder(path, layer)
 
 
+# The node a feature's own files make in the cycle rule, and the set-up files that stand above it.
+BASE = ""
+SETUP_NAME = "Feature.cpp"
+SETUP_SUFFIX = "Setup.cpp"
+
+
+def is_feature_setup(path):
+    name = path.rsplit("/", 1)[-1]
+    return name == SETUP_NAME or name.endswith(SETUP_SUFFIX)
+
+
 def folder_of(path, layer):
     """The folder of a layer a file sits in: its first folder below the layer. None for the layer's
     own files, which are its base: any folder of the layer may use them, and they any folder."""
@@ -301,6 +315,10 @@ class Report:
                 # Tests of a layer may use all of its folders, and a folder's tests the layer's
                 # shared test support: only the product's own folders must not form a cycle.
                 edge = (folder_of(rel, layer), folder_of(target, layer))
+                if layer in self.picture.declares:
+                    if edge[0] is None and is_feature_setup(rel):
+                        continue
+                    edge = tuple(BASE if f is None else f for f in edge)
                 if None not in edge and edge[0] != edge[1]:
                     self.folder_edges.setdefault(layer, {}).setdefault(edge, []).append((shown, number, included))
 
@@ -330,7 +348,7 @@ class Report:
         for layer in sorted(self.folder_edges):
             edges = self.folder_edges[layer]
             for group in strongly_connected(edges):
-                names = ", ".join("%s/%s" % (layer, f) for f in group)
+                names = ", ".join(("%s/%s" % (layer, f)) if f != BASE else "%s (its own files)" % layer for f in group)
                 lines = ["folders of %s include each other in a cycle: %s" % (layer, names)]
                 for (a, b), sites in sorted(edges.items()):
                     if a in group and b in group:

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks the include-layer checker: a tree that keeps to the picture passes, a tree with one fault
 of each kind fails naming each at its file and line, folder cycles are found whatever their
-length, but not through a layer's own files, and the features keep to the order and the
+length, but not through a layer's own files (save a feature's, where only its set-up sees every
+folder), and the features keep to the order and the
 dependencies their CMake files declare."""
 
 import os
@@ -213,6 +214,31 @@ class FeatureDependencies(unittest.TestCase):
                     "features/chat/Chat.h:1: includes features/player/Player.h, which is above its layer "
                     "(features/chat is below features/player)",
                 ],
+            ),
+            (
+                "a feature's own files include none of its folders that include them",
+                {
+                    "features/items/bag/Bag.h": ["features/items/Items.h"],
+                    "features/items/Items.h": ["features/items/sale/Sale.h"],
+                    "features/items/sale/Sale.h": ["features/items/bag/Bag.h"],
+                },
+                [
+                    "folders of features/items include each other in a cycle: features/items (its own files), "
+                    "features/items/bag, features/items/sale",
+                    "  features/items/Items.h:1: includes features/items/sale/Sale.h",
+                    "  features/items/bag/Bag.h:1: includes features/items/Items.h",
+                    "  features/items/sale/Sale.h:1: includes features/items/bag/Bag.h",
+                ],
+            ),
+            (
+                "a feature's set-up composes every folder",
+                {
+                    "features/items/bag/Bag.h": ["features/items/Items.h"],
+                    "features/items/Feature.cpp": ["features/items/bag/Bag.h"],
+                    "features/items/ItemSetup.cpp": ["features/items/bag/Bag.h"],
+                    "features/items/tests/Items_test.cpp": ["features/items/bag/Bag.h"],
+                },
+                [],
             ),
             (
                 "a feature folder joins by its line in the list",

@@ -14,7 +14,7 @@
 #include "features/campaign/common/TeamInstanceWidgets.h"
 #include "features/campaign/exchange/ExChangeManager.h"
 #include "features/chat/ChatUtils.h"
-#include "features/items/CheckOtherManager.h"
+#include "features/items/inspection/CheckOtherManager.h"
 #include "ui/grid/GridSetup.h"
 #include "ui/grid/QVGridList.h"
 #include "ui/text/PlayerText.h"

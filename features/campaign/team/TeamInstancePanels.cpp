@@ -9,7 +9,7 @@
 #include "features/campaign/common/TeamInstanceWidgets.h"
 #include "features/campaign/team/TeamInstanceManager.h"
 #include "features/chat/ChatUtils.h"
-#include "features/items/CheckOtherManager.h"
+#include "features/items/inspection/CheckOtherManager.h"
 #include "ui/fly/FlyWordHooks.h"
 #include "ui/fly/FlyWordManager.h"
 #include "ui/grid/GridSetup.h"

@@ -1,5 +1,7 @@
 // The shared reward window: where its grid starts, rewards revealed one after another, and the
 // window closable only once every reveal has ended.
+#include "features/campaign/CampaignWindows.h"
+#include "features/campaign/common/CampaignWndBase.h"
 #include "features/campaign/tests/CampaignTestSupport.h"
 #include "features/chat/ChatServices.h"
 

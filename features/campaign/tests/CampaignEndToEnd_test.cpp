@@ -10,6 +10,8 @@
 #include "features/campaign/CampaignSetup.h"
 #include "features/campaign/FiledManager.h"
 #include "features/campaign/OutPostManager.h"
+#include "features/campaign/field/FieldSceneWnds.h"
+#include "features/campaign/outposts/FieldResultWnd.h"
 #include "features/campaign/tower/PataManager.h"
 #include "features/city/map/AreaUnlockManager.h"
 #include "features/login/LoadingManager.h"

@@ -10,16 +10,16 @@
 #include "engine/ui/BoxCollider.h"
 #include "features/campaign/CampaignSetup.h"
 #include "features/campaign/Feature.h"
-#include "features/campaign/FieldHudServices.h"
 #include "features/campaign/field/FieldUI.h"
 #include "features/campaign/mines/MineWindows.h"
+#include "features/campaign/outposts/FieldRewardWnd.h"
 #include "features/campaign/testing/ModelCacheScope.h"
 #include "features/chat/ChatServices.h"
 #include "features/city/CityServices.h"
-#include "features/city/map/CityMapServices.h"
+#include "features/city/map/CityMapRecords.h"
 #include "features/guide/GuideServices.h"
 #include "features/hero_window/RoleAddPointPanel.h"
-#include "features/items/TaskObtainWnd.h"
+#include "features/items/sources/TaskObtainWnd.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/player/TipSources.h"
 #include "features/world_map/HeadServices.h"
@@ -52,7 +52,7 @@ protected:
         Global::use<CameraManager>().setWorldCamera(cam);
     }
     void TearDown() override {
-        FieldHudHooks::reset();
+        hud.clear();
         field().setSceneTemplateRoot(nullptr);
         if (sceneRoot) {
             engine::Object::DestroyImmediate(sceneRoot);
@@ -62,6 +62,8 @@ protected:
         CampaignTest::TearDown();
     }
     FiledManager& field() { return *Global::get<FiledManager>(); }
+    // What the test hears of the field's news.
+    engine::Connections hud;
     bool show(int32_t fieldId, int32_t level = 0) {
         field().showField(fieldId, level);
         for (int i = 0; i < 200 && (field().isLoading() || !field().IsInField()); ++i) {
@@ -200,9 +202,10 @@ TEST_F(FiledManagerTest, PointersSitOnScreenOrWhereTheDirectionLeavesTheViewRang
         "4": {"prelevelid": 0, "rolelevel_restrict": 1, "fieldtype": 2, "mapid": 20004}}})");
     std::vector<Pointer> pointers;
     std::vector<std::pair<int32_t, int32_t>> kinds;
-    auto& hud = FieldHudHooks::get();
-    hud.updatePointer = [&](bool in, float x, float y, bool outpost) { pointers.push_back({in, x, y, outpost}); };
-    hud.setTowerorFieldType = [&](int32_t type, int32_t scene) { kinds.emplace_back(type, scene); };
+    hud += field().OnUpdatePointer.connect([&](bool in, float x, float y, bool outpost) {
+        pointers.push_back({in, x, y, outpost});
+    });
+    hud += field().OnTowerOrFieldType.connect([&](int32_t type, int32_t scene) { kinds.emplace_back(type, scene); });
     useSceneTemplate();
     initProgress({101});
     ASSERT_TRUE(show(1));
@@ -331,7 +334,7 @@ TEST_F(FiledManagerTest, TheTutorialsFieldTargetsMoveTheCameraThereAndGiveTheirS
 
 TEST_F(FiledManagerTest, TheTrailRunsToTheLastShownOutpostAndTheEntryTellsTheHudItsStarReward) {
     std::vector<std::pair<int32_t, int32_t>> joins;
-    FieldHudHooks::get().onJoinField = [&](int32_t f, int32_t o) { joins.emplace_back(f, o); };
+    hud += field().OnJoinField.connect([&](int32_t f, int32_t o) { joins.emplace_back(f, o); });
     useSceneTemplate();
     setLordLevel(5);
     struct Case {
@@ -373,10 +376,9 @@ TEST_F(FiledManagerTest, ATreasureFieldGivesItsMinesMinePlatesAndNoPointers) {
     int pointers = 0;
     int joined = 0;
     std::vector<std::pair<int32_t, int32_t>> fieldJoins;
-    auto& hud = FieldHudHooks::get();
-    hud.updatePointer = [&](bool, float, float, bool) { ++pointers; };
-    hud.mineJoinScene = [&] { ++joined; };
-    hud.onJoinField = [&](int32_t f, int32_t o) { fieldJoins.emplace_back(f, o); };
+    hud += field().OnUpdatePointer.connect([&](bool, float, float, bool) { ++pointers; });
+    hud += field().OnMineJoinScene.connect([&] { ++joined; });
+    hud += field().OnJoinField.connect([&](int32_t f, int32_t o) { fieldJoins.emplace_back(f, o); });
     useSceneTemplate();
     field().showField(8, 0);
     for (int i = 0; i < 10; ++i) {
@@ -411,8 +413,8 @@ protected:
     void TearDown() override {
         for (auto reset : {&ItemSourceHooks::reset, &RolePointHooks::reset, &Services<BattleLeaveServices>::reset,
                            &WorldMapHooks::reset, &World::WorldHooks::reset, &MainUIHooks::reset, &HeadHooks::reset,
-                           &CityHooks::reset, &CityMapHooks::reset, &GuideHooks::reset, &LineupHooks::reset,
-                           &Services<FlyWordHooks>::reset, &ChatHooks::reset, &Services<BattleFlowServices>::reset}) {
+                           &CityHooks::reset, &GuideHooks::reset, &LineupHooks::reset, &Services<FlyWordHooks>::reset,
+                           &ChatHooks::reset, &Services<BattleFlowServices>::reset}) {
             reset();
         }
         FiledManagerTest::TearDown();

@@ -1,5 +1,7 @@
 // The campaign manager as the single entry of live battles, and what a campaign result, a
 // recorded battle and a purchase of tries leave behind.
+#include "features/campaign/outposts/BuyCountWnd.h"
+#include "features/campaign/outposts/FieldRewardWnd.h"
 #include "features/campaign/tests/CampaignTestSupport.h"
 #include "features/world_map/WorldManager.h"
 #include "protocol/battle_duel.h"

@@ -37,6 +37,10 @@
 
 namespace kt {
 
+bool towerIsAllPassed(int32_t sceneId) {
+    return Global::use<PataManager>().getPataIsAllPassBySceneId(sceneId);
+}
+
 namespace {
 
 constexpr int32_t PATA = static_cast<int32_t>(OutPostDefine::OutPostLevelPlayerType::PATA);

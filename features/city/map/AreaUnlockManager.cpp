@@ -4,7 +4,7 @@
 #include "core/Global.h"
 #include "core/log/LoggerHelper.h"
 #include "features/city/map/AreaUnlockNewAreaOpenWnd.h"
-#include "features/city/map/CityMapServices.h"
+#include "features/city/map/CityMapRecords.h"
 #include "net/NetMsgDispatch.h"
 #include "net/NetWorkManager.h"
 #include "net/SendRequest.h"
@@ -80,7 +80,7 @@ void AreaUnlockPacket::send_area_unlock_click_c2s(int32_t outpost) {
 
 void AreaUnlockPacket::send_grid_unlock_challenge_c2s(int32_t outpost) {
     // The building side remembers the position, so the camera comes back to it after the battle.
-    CityMapHooks::call("building manager", &CityMapServices::onChallengeBuildingUnLock, outpost);
+    citymap::onChallengeBuildingUnLock(outpost);
     sendRequest(qz_net::grid_unlock_challenge_c2s(outpost));
 }
 
@@ -200,7 +200,7 @@ void AreaUnlockManager::recv_grid_unlock_result_s2c(const qz_net::grid_unlock_re
 namespace cityarea {
 
 bool getIsUnLockAtArea(int32_t area) {
-    return CityMapHooks::callOr("building records", &CityMapServices::getIsUnLockAtArea, false, area);
+    return citymap::getIsUnLockAtArea(area);
 }
 
 int32_t getCurrentCanBeatArea() {

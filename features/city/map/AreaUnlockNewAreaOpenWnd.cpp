@@ -9,7 +9,7 @@
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UIWidget.h"
 #include "features/city/map/AreaUnlockManager.h"
-#include "features/city/map/CityMapServices.h"
+#include "features/city/map/CityMapRecords.h"
 #include "features/guide/GuideManager.h"
 #include "tables/RowLookup.h"
 #include "tables/city_building.h"
@@ -36,12 +36,10 @@ void AreaUnlockNewAreaOpenCell::SetData(const GridData& data) {
         m_buildingnameLb = UIUtils::componentAt<UILabel>(gameObject(), "nameLb");
     }
     if (m_buildingSp) {
-        CityMapHooks::call("building pictures", &CityMapServices::setBuildingTypeSp, *m_buildingSp, m_buildtype, 1,
-                           true);
+        citymap::setBuildingTypeSp(*m_buildingSp, m_buildtype, 1, true);
     }
     if (m_buildingnameLb) {
-        m_buildingnameLb->setText(
-            CityMapHooks::callOr("building names", &CityMapServices::getBuildingName, std::string(), m_buildtype));
+        m_buildingnameLb->setText(citymap::getBuildingName(m_buildtype));
     }
 }
 

@@ -85,7 +85,7 @@ void BaseBuildingObject::setMap(BuildingMapControl* map) {
 }
 
 std::optional<CityMapBuilding> BaseBuildingObject::record() const {
-    return CityMapHooks::callOr("building records", &CityMapServices::getBuildDataAtPos, std::nullopt, m_locationpos);
+    return citymap::getBuildDataAtPos(m_locationpos);
 }
 
 bool BaseBuildingObject::beaten() const {
@@ -102,8 +102,7 @@ float BaseBuildingObject::modelScale() const {
 }
 
 bool BaseBuildingObject::isRuin() const {
-    return CityMapHooks::callOr("building rules", &CityMapServices::getIsCanNotUnLockFixBuildingByOutPost, false,
-                                m_locationpos) &&
+    return citymap::getIsCanNotUnLockFixBuildingByOutPost(m_locationpos) &&
            !Global::use<AreaUnlockManager>().getBuildingOutPostIsAllBeaten();
 }
 
@@ -170,28 +169,27 @@ void BaseBuildingObject::initBuildState() {
         return;
     }
     if (m_nameLb) {
-        m_nameLb->setText(
-            CityMapHooks::callOr("building names", &CityMapServices::getBuildingName, std::string(), rec->type));
+        m_nameLb->setText(citymap::getBuildingName(rec->type));
     }
     widget::show(m_nameform.get(), true);
     if (isRuin()) {
         m_buildSp->setSpriteName(RUIN_SPRITE);
         m_buildSp->makePixelPerfect();
     } else {
-        CityMapHooks::call("building pictures", &CityMapServices::setBuildingSp, *m_buildSp, *rec, false);
+        citymap::setBuildingSp(*m_buildSp, *rec, false);
     }
     if (m_upgradeSp) {
         const float s = rec->type == MAIN_BUILDING ? 1.0f : 0.5f;
         m_upgradeSp->transform()->setLocalScale({s, s, s});
     }
-    if (CityMapHooks::callOr("building rules", &CityMapServices::getIsCanUnLockByOutPost, false, m_locationpos)) {
+    if (citymap::getIsCanUnLockByOutPost(m_locationpos)) {
         if (beaten()) {
             removeFire();
         } else {
             addFire();
         }
     }
-    if (CityMapHooks::callOr("building rules", &CityMapServices::getIsCanLevelUp, false, rec->type)) {
+    if (citymap::getIsCanLevelUp(rec->type)) {
         if (!rec->constructing) {
             widget::show(m_levelform.get(), true);
             if (m_levelLb) {
@@ -300,12 +298,9 @@ void BaseBuildingObject::updateIsCanLevelUp() {
         return;
     }
     const auto rec = record();
-    using S = CityMapServices;
-    const bool show = rec && CityMapHooks::callOr("building rules", &S::getIsCanLevelUp, false, rec->type) &&
-                      !rec->inConstructQueue &&
-                      CityMapHooks::callOr("construct queues", &S::getBuildQueueIsHaveFree, false) &&
-                      CityMapHooks::callOr("building rules", &S::getBuildingIsCanImmitilyLevelUp, false, *rec) &&
-                      !CityMapHooks::callOr("building rules", &S::getIsArriveMaxLevel, true, *rec);
+    const bool show = rec && citymap::getIsCanLevelUp(rec->type) && !rec->inConstructQueue &&
+                      citymap::getBuildQueueIsHaveFree() && citymap::getBuildingIsCanImmitilyLevelUp(*rec) &&
+                      !citymap::getIsArriveMaxLevel(*rec);
     widget::show(m_canlevelSp, show);
     if (show) {
         const int32_t bg = m_namebgSp ? m_namebgSp->width() : 0;
@@ -325,8 +320,7 @@ void BaseBuildingObject::updateBuildingTag() {
         return;
     }
     if (featureOpen(row->funcopenId)) {
-        updateFuncVisible(CityMapHooks::callOr("building tips", &CityMapServices::getBuildingTipVisibleByBuildingType,
-                                               false, rec->type, m_locationpos));
+        updateFuncVisible(citymap::getBuildingTipVisibleByBuildingType(rec->type, m_locationpos));
     } else if (m_functagSp) {
         widget::show(m_functagSp, true);
         m_functagSp->setSpriteName(FEATURE_LOCKED_SPRITE);
@@ -487,12 +481,11 @@ void BaseBuildingObject::onChooseBuilding() {
 }
 
 void BaseBuildingObject::onChooseBuildingData(int32_t locationid) {
-    const auto rec =
-        CityMapHooks::callOr("building records", &CityMapServices::getBuildDataAtPos, std::nullopt, locationid);
+    const auto rec = citymap::getBuildDataAtPos(locationid);
     if (!rec) {
         return;
     }
-    CityMapHooks::call("building records", &CityMapServices::setChooseBuildingLocation, locationid);
+    citymap::setChooseBuildingLocation(locationid);
     const auto* row = buildingTypeRow(rec->type);
     if (row && row->funcopenId != 0 && !checkFeature(row->funcopenId)) {
         return;
@@ -583,8 +576,7 @@ void BaseBuildingObject::Update() {
     if (m_isconstructing) {
         const int64_t now = TimeUtils::GetTime();
         if (now - m_constructcounttime >= 1) {
-            if (auto q = CityMapHooks::callOr("construct queues", &CityMapServices::getBuildingQueueByLocation,
-                                              std::nullopt, m_locationpos)) {
+            if (auto q = citymap::getBuildingQueueByLocation(m_locationpos)) {
                 if (m_lefttimeLb) {
                     m_lefttimeLb->setText(ServerDataTimeManager::getHaveDayInfoTime(q->leftSeconds));
                 }

@@ -7,7 +7,7 @@
 #include "core/KetravoBehaviour.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
-#include "features/city/map/CityMapServices.h"
+#include "features/city/map/CityMapRecords.h"
 
 #include <cstdint>
 #include <optional>

@@ -3,7 +3,7 @@
 // the alchemy drugs, the guild hall, the campaign, the arena, mines, quests, the dungeon, the
 // treasures, the ranks, the camps): each owner registers the building types it answers at set-up.
 // A tap on a type that no owner answers is reported as unanswered and does nothing.
-#include "features/city/map/CityMapServices.h"
+#include "features/city/map/CityMapRecords.h"
 
 #include <cstdint>
 #include <functional>

@@ -6,7 +6,7 @@
 #include "engine/Time.h"
 #include "features/city/map/AreaUnlockManager.h"
 #include "features/city/map/BuildingUITouch.h"
-#include "features/city/map/CityMapServices.h"
+#include "features/city/map/CityMapRecords.h"
 #include "tables/RowLookup.h"
 #include "tables/map_scene.h"
 #include "world/scene/SceneManager.h"
@@ -41,8 +41,7 @@ BuildingMapCameraControl::~BuildingMapCameraControl() {
 }
 
 BuildingUITouch* BuildingMapCameraControl::touch() const {
-    return dynamic_cast<BuildingUITouch*>(
-        CityMapHooks::callOr("main screen touch area", &CityMapServices::getBuildTouch, nullptr));
+    return BuildingUITouch::current();
 }
 
 void BuildingMapCameraControl::CameraInit(engine::Camera* camera) {

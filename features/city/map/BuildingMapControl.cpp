@@ -10,7 +10,7 @@
 #include "features/city/CityEvents.h"
 #include "features/city/map/AreaUnlockManager.h"
 #include "features/city/map/BaseBuildingObject.h"
-#include "features/city/map/CityMapServices.h"
+#include "features/city/map/CityMapRecords.h"
 #include "features/city/map/CloudControler.h"
 #include "tables/RowIds.h"
 #include "tables/city_building.h"
@@ -527,8 +527,7 @@ void BuildingMapControl::onBackFormBuildingBattle(int32_t lastbuildinglocationId
     if (Global::use<AreaUnlockManager>().getBuildingOutPostIsAllBeaten()) {
         // The fixed buildings shown as ruins until the last grid fell.
         forEachBuilding([](BaseBuildingObject& b) {
-            if (CityMapHooks::callOr("building rules", &CityMapServices::getIsCanNotUnLockFixBuildingByOutPost, false,
-                                     b.getLocation())) {
+            if (citymap::getIsCanNotUnLockFixBuildingByOutPost(b.getLocation())) {
                 b.PlayUnLockAction();
             }
         });
@@ -604,8 +603,7 @@ void BuildingMapControl::OnNewFuncOpenIds(const std::vector<int32_t>& newopenIds
         }
     });
     forEachBuilding([&](BaseBuildingObject& b) {
-        const auto rec = CityMapHooks::callOr("building records", &CityMapServices::getBuildDataAtPos, std::nullopt,
-                                              b.getLocation());
+        const auto rec = citymap::getBuildDataAtPos(b.getLocation());
         if (rec && std::find(types.begin(), types.end(), rec->type) != types.end()) {
             b.updateBuildingTag();
         }
@@ -613,11 +611,9 @@ void BuildingMapControl::OnNewFuncOpenIds(const std::vector<int32_t>& newopenIds
 }
 
 void BuildingMapControl::updateBuildingTipVisibleByBuildingType(int32_t buildingtype, int32_t locationId) {
-    const bool v = CityMapHooks::callOr("building tips", &CityMapServices::getBuildingTipVisibleByBuildingType, false,
-                                        buildingtype, locationId);
+    const bool v = citymap::getBuildingTipVisibleByBuildingType(buildingtype, locationId);
     forEachBuilding([&](BaseBuildingObject& b) {
-        const auto rec = CityMapHooks::callOr("building records", &CityMapServices::getBuildDataAtPos, std::nullopt,
-                                              b.getLocation());
+        const auto rec = citymap::getBuildDataAtPos(b.getLocation());
         if (rec && rec->type == buildingtype && (locationId == 0 || b.getLocation() == locationId)) {
             b.updateFuncVisible(v);
         }

@@ -14,6 +14,22 @@
 namespace kt {
 
 namespace {
+engine::Ref<BuildingUITouch>& currentTouch() {
+    static engine::Ref<BuildingUITouch> touch;
+    return touch;
+}
+} // namespace
+
+BuildingUITouch* BuildingUITouch::current() {
+    return currentTouch().get();
+}
+
+void BuildingUITouch::_Awake() {
+    Module::BaseMapDrag::_Awake();
+    currentTouch() = this;
+}
+
+namespace {
 
 constexpr float CAMERA_STOP_DISTANCE = 0.05f;
 constexpr float TAP_LIMIT = 20.0f;

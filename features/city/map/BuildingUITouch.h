@@ -13,6 +13,10 @@ public:
 
     std::string_view typeName() const override { return "BuildingUITouch"; }
 
+    // The main screen's touch area of the city's building view: the one made last, while it lives.
+    static BuildingUITouch* current();
+    void _Awake() override;
+
     bool getIsLocked() override { return m_isLocked; }
     void onMultiZoom(float dis) override;
     void onTouchMove() override;

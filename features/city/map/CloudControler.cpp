@@ -7,7 +7,7 @@
 #include "engine/ui/UISprite.h"
 #include "features/city/map/AreaUnlockManager.h"
 #include "features/city/map/BuildingMapControl.h"
-#include "features/city/map/CityMapServices.h"
+#include "features/city/map/CityMapRecords.h"
 #include "tables/RowIds.h"
 #include "tables/city_building.h"
 #include "ui/fly/FlyWordManager.h"

@@ -23,6 +23,22 @@
 
 namespace kt {
 
+namespace constructqueues {
+
+bool haveFreeBuildQueue() {
+    return Global::use<ConstructQueueManager>().getBuildQueueIsHaveFree();
+}
+
+bool haveFreeQueueOfType(ConstructQueueDefine::ConstructType type) {
+    return Global::use<ConstructQueueManager>().getIsHaveFreeQueueByType(type);
+}
+
+int32_t buildingQueueLeftTime(int32_t location) {
+    return Global::use<ConstructQueueManager>().getBuildingQueueLeftTime(location);
+}
+
+} // namespace constructqueues
+
 namespace {
 
 // The line a request without a network manager leaves in the log.

@@ -9,7 +9,7 @@
 #include "features/city/BuildingManager.h"
 #include "features/city/BuildingUtil.h"
 #include "features/city/map/AreaUnlockManager.h"
-#include "features/city/map/CityMapServices.h"
+#include "features/city/map/CityMapRecords.h"
 #include "features/city/windows/BuildingLevelUpWnd.h"
 #include "features/city/windows/BuildingNodes.h"
 #include "features/city/windows/CityWndSupport.h"

@@ -10,7 +10,7 @@
 #include "features/campaign/OutPostManager.h"
 #include "features/campaign/outposts/FieldResultWnd.h"
 #include "features/city/map/BuildingEntries.h"
-#include "features/city/map/CityMapServices.h"
+#include "features/city/map/CityMapRecords.h"
 #include "features/dungeon/DunGeonChallengeWnd.h"
 #include "features/dungeon/DunGeonFateWnd.h"
 #include "features/dungeon/DunGeonManager.h"

@@ -15,7 +15,7 @@
 #include "features/heroes/HeroInfoManager.h"
 #include "features/heroes/HeroServices.h"
 #include "features/heroes/HeroSetup.h"
-#include "features/items/CheckOtherManager.h"
+#include "features/items/inspection/CheckOtherManager.h"
 #include "features/items/ItemManager.h"
 #include "features/items/ItemServices.h"
 #include "features/player/FunctionOpenManager.h"

@@ -8,7 +8,7 @@
 #include "features/hero_window/RoleManager.h"
 #include "features/heroes/HeroInfoManager.h"
 #include "features/heroes/tests/HeroTestSupport.h"
-#include "features/items/TaskObtainWnd.h"
+#include "features/items/sources/TaskObtainWnd.h"
 #include "features/mainui/UICenterManager.h"
 
 #include "engine/Instantiate.h"

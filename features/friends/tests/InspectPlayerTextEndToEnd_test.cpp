@@ -1,6 +1,6 @@
 // From the main city against the loopback peer: a role whose name, guild and league are written in
 // label markup is inspected by id, and the inspection window shows each as its owner wrote it.
-#include "features/items/CheckOtherManager.h"
+#include "features/items/inspection/CheckOtherManager.h"
 #include "features/world_map/testing/WorldEntry.h"
 #include "tools/peer/ChatAnswers.h"
 #include "tools/peer/testing/ClientHarness.h"

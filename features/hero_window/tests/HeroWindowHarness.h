@@ -15,7 +15,7 @@
 #include "features/items/ItemPanelSetup.h"
 #include "features/items/ItemPopupServices.h"
 #include "features/items/ItemServices.h"
-#include "features/items/TaskObtainWnd.h"
+#include "features/items/sources/TaskObtainWnd.h"
 #include "features/mainui/UICenterManager.h"
 #include "features/player/FunctionOpenManager.h"
 #include "features/player/MainCharManager.h"

@@ -10,7 +10,7 @@
 #include "engine/ui/UISprite.h"
 #include "features/hero_window/RoleBookCells.h"
 #include "features/heroes/SkillManager.h"
-#include "features/items/CheckOtherManager.h"
+#include "features/items/inspection/CheckOtherManager.h"
 #include "features/player/MainLordManager.h"
 #include "features/settings/TipWindows.h"
 #include "features/settings/TipsManager.h"

@@ -7,7 +7,7 @@
 #include "battle/flow/lineup/EmBattleManager.h"
 #include "battle/flow/lineup/LineupServices.h"
 #include "engine/ui/UILabel.h"
-#include "features/items/CheckOtherManager.h"
+#include "features/items/inspection/CheckOtherManager.h"
 #include "net/NetMsgDispatch.h"
 #include "protocol/inspection.h"
 #include "protocol/soul.h"

@@ -6,7 +6,7 @@
 #include "features/hero_window/RoleTabFrame.h"
 #include "features/hero_window/RoleWnd.h"
 #include "features/hero_window/tests/HeroWindowTestSupport.h"
-#include "features/items/CheckOtherManager.h"
+#include "features/items/inspection/CheckOtherManager.h"
 
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"

@@ -2,8 +2,8 @@
 // sell window and the one-key sell window's reckoning, on their shipped layouts.
 #include "features/items/BaseItem.h"
 #include "features/items/ItemBatchWnds.h"
-#include "features/items/ItemOneKeySellWnd.h"
-#include "features/items/ItemSellWnd.h"
+#include "features/items/sale/ItemOneKeySellWnd.h"
+#include "features/items/sale/ItemSellWnd.h"
 #include "features/items/tests/ItemPopupTestSupport.h"
 
 #include "engine/ui/UIToggle.h"

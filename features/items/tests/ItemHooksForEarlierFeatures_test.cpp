@@ -3,7 +3,7 @@
 // tutorial's item conditions read the bag and the line-up, the chat's and the main screen's
 // inspections reach the inspection manager, and the item manager's tutorial hook advances the
 // tutorial.
-#include "features/items/ItemHooksForEarlierFeatures.h"
+#include "features/items/ItemHooksSetup.h"
 #include "features/items/tests/ItemTestSupport.h"
 
 #include "defs/GuideDefine.h"

@@ -1,10 +1,10 @@
 // The bag window against the loopback game-server peer: using, composing and wearing from the
 // detail panels. The peer puts the bag messages before the success reply, so the panel that the
 // success refreshes reads the changed bag.
-#include "features/items/ItemBagWnd.h"
-#include "features/items/ItemCell.h"
 #include "features/items/ItemDetailPanels.h"
 #include "features/items/ItemPanelSetup.h"
+#include "features/items/bag/ItemBagWnd.h"
+#include "features/items/bag/ItemCell.h"
 #include "features/items/tests/ItemTestSupport.h"
 #include "tools/peer/testing/ClientHarness.h"
 

@@ -1,14 +1,14 @@
 // The bag window and its detail panels on the shipped layouts: which list each tab shows, which
 // panel an item opens, which notices refresh the visible panel, the fade when the selection goes,
 // and what the panels show and send.
-#include "features/items/ItemBagWnd.h"
-#include "features/items/ItemCell.h"
 #include "features/items/ItemDetailPanels.h"
 #include "features/items/ItemInfoPanel.h"
 #include "features/items/ItemPanelParts.h"
 #include "features/items/ItemPanelSetup.h"
-#include "features/items/ItemSuitWnd.h"
 #include "features/items/ItemTipWidgets.h"
+#include "features/items/bag/ItemBagWnd.h"
+#include "features/items/bag/ItemCell.h"
+#include "features/items/suits/ItemSuitWnd.h"
 #include "features/items/tests/ItemTestSupport.h"
 
 #include "defs/ColorDefine.h"
@@ -63,7 +63,6 @@ constexpr const char* ITEM_PANELS_TABLES = R"({
   "equip_compose_proto": {"3001": {"targetId": 201, "needcount": 10}, "3002": {"targetId": 0, "needcount": 5}},
   "equip_suit_proto": {"203": {"suitId": 7}, "201": {"suitId": 7}, "202": {"suitId": 7}, "204": {"suitId": 7}}
 })";
-
 
 class ItemPanelsTest : public testing::ItemTest {
 protected:

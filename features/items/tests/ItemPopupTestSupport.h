@@ -2,7 +2,7 @@
 // The item pop-up windows on their shipped layouts (and the shipped item cell), the language keys
 // shown as texts, and the floating tips collected.
 #include "features/items/ItemPopupServices.h"
-#include "features/items/ItemPopupWindows.h"
+#include "features/items/ItemPopupSetup.h"
 #include "features/items/tests/ItemTestSupport.h"
 
 #include "engine/Prefab.h"

@@ -6,9 +6,9 @@
 #include "features/items/ItemBoxPreviewWnd.h"
 #include "features/items/ItemChooseWnd.h"
 #include "features/items/ItemCostChooseWnd.h"
-#include "features/items/ItemPopupWindows.h"
+#include "features/items/ItemPopupSetup.h"
 #include "features/items/PropoTipWnd.h"
-#include "features/items/TaskObtainWnd.h"
+#include "features/items/sources/TaskObtainWnd.h"
 #include "features/items/tests/ItemPopupTestSupport.h"
 
 #include "engine/ui/UISprite.h"

@@ -3,7 +3,7 @@
 // items and sources act in the main city only).
 #include "features/items/ItemDetailPanels.h"
 #include "features/items/ItemPanelSetup.h"
-#include "features/items/TaskObtainWnd.h"
+#include "features/items/sources/TaskObtainWnd.h"
 #include "features/items/tests/ItemTestSupport.h"
 
 #include "battle/flow/lineup/EmBattleManager.h"

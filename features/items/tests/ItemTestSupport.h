@@ -2,9 +2,9 @@
 // The item feature on the window framework's blank layouts: the item manager and the inspection
 // manager in the registry, the upward calls of the item feature recorded, tables written in the
 // test, and small makers of item records and messages.
-#include "features/items/CheckOtherManager.h"
 #include "features/items/ItemManager.h"
 #include "features/items/ItemServices.h"
+#include "features/items/inspection/CheckOtherManager.h"
 #include "features/player/tests/PlayerTestSupport.h"
 
 #include "core/EventCenterManager.h"

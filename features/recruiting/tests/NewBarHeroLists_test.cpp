@@ -3,7 +3,6 @@
 #include "core/testing/CoreFixture.h"
 #include "defs/RoleUtil.h"
 #include "features/heroes/HeroInfoManager.h"
-#include "features/heroes/HeroRebornManager.h"
 #include "features/heroes/tests/OrderChecks.h"
 #include "features/recruiting/NewBarHeroLists.h"
 #include "features/recruiting/tests/RecruitingTestSupport.h"
@@ -37,7 +36,7 @@ protected:
         RecruitingTest::SetUp();
         tables.feed(NEW_BAR_HERO_LISTS_TABLES);
         // The unpack grades are the heroes' rule, as their set-up installs it.
-        Services<RoleServices>::get().getUnpackLimitLevel = &HeroRebornManager::getUnpackLimitLevel;
+        Services<RoleServices>::get().getUnpackLimitLevel = &RoleUtil::unpackLimitLevelFromTable;
         src.inLineUp = [this](int64_t id) { return lineUp.count(id) != 0; };
         src.hadBoughtAttr = [this](int64_t id) { return bought.count(id) != 0; };
     }

@@ -19,6 +19,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "features/campaign/outposts/FieldRewardWnd.h"
 #include "features/campaign/testing/ModelCacheScope.h"
 #include "protocol/treasure_outpost_tower.h"
 #include "ui/grid/QVGridList.h"

@@ -6,6 +6,7 @@
 #include "defs/WndNameDefine.h"
 #include "features/campaign/exchange/ExChangeManager.h"
 #include "features/campaign/exchange/ExchangeWnd.h"
+#include "features/campaign/outposts/BuyCountWnd.h"
 #include "features/campaign/outposts/StrategyWnd.h"
 #include "features/campaign/testing/ModelCacheScope.h"
 #include "features/campaign/tests/CampaignTestSupport.h"

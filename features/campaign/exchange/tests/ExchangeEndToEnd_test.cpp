@@ -12,6 +12,8 @@
 #include "features/campaign/OutPostManager.h"
 #include "features/campaign/exchange/ExChangeManager.h"
 #include "features/campaign/exchange/ExchangeWnd.h"
+#include "features/campaign/outposts/BuyCountWnd.h"
+#include "features/campaign/outposts/FieldResultWnd.h"
 #include "features/player/MainCharManager.h"
 #include "features/world_map/WorldMapServices.h"
 #include "features/world_map/testing/WorldEntry.h"

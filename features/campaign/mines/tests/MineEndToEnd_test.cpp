@@ -14,7 +14,7 @@
 #include "features/campaign/mines/MineManager.h"
 #include "features/campaign/mines/MineWindows.h"
 #include "features/city/map/BuildingEntries.h"
-#include "features/city/map/CityMapServices.h"
+#include "features/city/map/CityMapRecords.h"
 #include "features/world_map/WorldMapServices.h"
 #include "features/world_map/testing/WorldEntry.h"
 #include "tables/tests/FedTables.h"
@@ -61,7 +61,6 @@ protected:
             engine::Object::DestroyImmediate(assetHost.get());
         }
         WorldMapHooks::reset();
-        CityMapHooks::reset();
         ClientHarness::TearDown();
         mines.reset();
     }

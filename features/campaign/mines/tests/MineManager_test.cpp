@@ -6,11 +6,10 @@
 #include "defs/MainUIDefine.h"
 #include "engine/ui/UIText.h"
 #include "features/campaign/CampaignSetup.h"
-#include "features/campaign/FieldHudServices.h"
 #include "features/campaign/mines/tests/MineTestSupport.h"
 #include "features/city/CityServices.h"
 #include "features/city/map/BuildingEntries.h"
-#include "features/city/map/CityMapServices.h"
+#include "features/city/map/CityMapRecords.h"
 #include "features/guide/GuideServices.h"
 #include "features/mainui/MainUIServices.h"
 #include "features/player/TipSources.h"
@@ -224,10 +223,9 @@ protected:
         installCampaignServices();
     }
     void TearDown() override {
-        for (auto reset :
-             {&Services<BattleLeaveServices>::reset, &WorldMapHooks::reset, &World::WorldHooks::reset,
-              &MainUIHooks::reset, &HeadHooks::reset, &FieldHudHooks::reset, &CityHooks::reset, &GuideHooks::reset,
-              &LineupHooks::reset, &CityMapHooks::reset, &Services<FlyWordHooks>::reset}) {
+        for (auto reset : {&Services<BattleLeaveServices>::reset, &WorldMapHooks::reset, &World::WorldHooks::reset,
+                           &MainUIHooks::reset, &HeadHooks::reset, &CityHooks::reset, &GuideHooks::reset,
+                           &LineupHooks::reset, &Services<FlyWordHooks>::reset}) {
             reset();
         }
         RobMineTest::TearDown();

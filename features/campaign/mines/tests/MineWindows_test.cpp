@@ -8,6 +8,7 @@
 #include "engine/Console.h"
 #include "engine/ui/UILabel.h"
 #include "features/campaign/mines/tests/MineTestSupport.h"
+#include "features/campaign/outposts/BuyCountWnd.h"
 #include "features/recruiting/tests/RecruitingTestSupport.h"
 
 #include <fmt/format.h>

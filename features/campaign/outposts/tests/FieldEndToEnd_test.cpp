@@ -16,6 +16,7 @@
 #include "features/campaign/field/FieldUI.h"
 #include "features/campaign/outposts/FieldResultWnd.h"
 #include "features/campaign/outposts/FieldSwapResultWnd.h"
+#include "features/campaign/outposts/RoleLevelUpWnd.h"
 #include "features/heroes/HeroInfoManager.h"
 #include "features/items/ItemManager.h"
 #include "features/login/LoadingManager.h"

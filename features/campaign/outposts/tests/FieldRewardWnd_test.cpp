@@ -4,6 +4,7 @@
 #include "features/campaign/tests/FieldWindowsTestSupport.h"
 
 #include "defs/AttrKeyDefine.h"
+#include "features/campaign/outposts/BuyCountWnd.h"
 #include "features/campaign/outposts/FieldRewardWnd.h"
 #include "features/campaign/outposts/TreasureOutpostServices.h"
 #include "features/campaign/tower/TowerServices.h"

@@ -1,18 +1,24 @@
 #pragma once
 // The city map on the demo content: the city tables and the main city's map template of content/,
-// the unlock manager in the registry, building records kept by the test (location -> type, level),
-// the windows the map opens recorded by name, and the city touch area served to the camera.
+// the unlock manager, the building manager and the construct queues in the registry, the building
+// records the test writes (location -> type, level) handed to the building manager, the windows the
+// map opens recorded by name, and the city touch area the camera drives.
 #include "core/EventCenterManager.h"
+#include "defs/BuildingDefine.h"
 #include "engine/Camera.h"
 #include "engine/Instantiate.h"
 #include "engine/Prefab.h"
+#include "features/city/BuildingManager.h"
 #include "features/city/CityServices.h"
+#include "features/city/SlgEffectManager.h"
 #include "features/city/map/AreaUnlockManager.h"
 #include "features/city/map/BuildingEntries.h"
 #include "features/city/map/BuildingMapControl.h"
 #include "features/city/map/BuildingUITouch.h"
-#include "features/city/map/CityMapServices.h"
+#include "features/city/map/CityMapRecords.h"
+#include "features/city/queues/ConstructQueueManager.h"
 #include "features/player/tests/PlayerTestSupport.h"
+#include "protocol/building.h"
 #include "protocol/city_area.h"
 #include "protocol/frame_function_ctrl.h"
 #include "tables/city_building.h"
@@ -21,6 +27,8 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace kt::testing {
 
@@ -46,38 +54,29 @@ class CityMapFixture : public PlayerTest {
 protected:
     void SetUp() override {
         PlayerTest::SetUp();
+        // Before the building manager, whose own registrations of these windows would stay.
+        for (const std::string& w : recordedWindows) {
+            recordWindow(w);
+        }
         Global::install<EventCenterManager>();
         Global::install<AreaUnlockManager>();
+        Global::install<SlgEffectManager>();
+        Global::install<BuildingManager>();
+        Global::install<ConstructQueueManager>();
         installCityMapServices();
         feedContentTables({"build_area_proto", "build_pos_proto", "build_com_proto", "build_proto", "map_proto",
                            "wild_outpost_proto"});
-        auto& h = CityMapHooks::get();
-        h.getBuildDataAtPos = [this](int32_t loc) -> std::optional<CityMapBuilding> {
-            auto it = records.find(loc);
-            if (it == records.end()) {
-                return std::nullopt;
-            }
-            CityMapBuilding b = it->second;
-            b.location = loc;
-            b.record = loc;
-            return b;
-        };
-        h.setChooseBuildingLocation = [this](int32_t loc) { record("choose " + std::to_string(loc)); };
-        h.getBuildingName = [](int32_t type) { return "B" + std::to_string(type); };
-        h.getIsCanLevelUp = [](int32_t) { return true; };
         for (int32_t type : BuildingEntries::passedOn()) {
             BuildingEntries::add(type, [this, type](const CityMapBuilding& b) {
                 record("entry " + std::to_string(type) + " at " + std::to_string(b.location));
                 return entryTakes;
             });
         }
-        h.getBuildTouch = [this]() -> engine::Behaviour* { return touch.get(); };
     }
     void TearDown() override {
         if (city) {
             engine::Object::DestroyImmediate(city.get());
         }
-        CityMapHooks::reset();
         CityHooks::reset();
         BuildingEntries::clear();
         PlayerTest::TearDown();
@@ -97,6 +96,7 @@ protected:
 
     // The main city's map template of the content, with its camera made the world camera and a touch area.
     void loadCity(bool attachMap = true) {
+        handRecordsOver();
         auto tmpl = engine::PrefabIO::parse(CITY_TEMPLATE, contentFile(CITY_TEMPLATE));
         ASSERT_TRUE(tmpl) << tmpl.error().message;
         cityTemplate = *tmpl;
@@ -115,6 +115,7 @@ protected:
     }
     void build(BuildingMapControl::MapState last = BuildingMapControl::MapState::WORLD, int32_t lastArea = 0,
                int32_t lastLocation = 0, int32_t lastBuilding = 0, bool firstJoin = false) {
+        handRecordsOver();
         map->preLoadModels(firstJoin, static_cast<int32_t>(last), lastArea, nullptr, nullptr);
         map->CreateBuildings(firstJoin, false, static_cast<int32_t>(last), lastArea, lastLocation, lastBuilding);
     }
@@ -122,15 +123,25 @@ protected:
         receive(qz_net::area_unlock_init_s2c(lastClick, lastBeaten, next));
     }
     void gridProgress(int32_t lastBeaten, int32_t next) { receive(qz_net::grid_unlock_init_s2c(lastBeaten, next)); }
-    // Windows opened through the window manager, recorded as "open <name> <first int argument>".
+    // Windows opened through the window manager, recorded as "open <name> <location>": the first
+    // argument, a number or the building record handed to a building's window.
     void recordWindow(std::string_view name) {
         pw->registFunc(
             name,
-            [this, n = std::string(name)](const std::vector<engine::GameObject*>&, const Args& a) -> BaseWnd* {
-                record("open " + n + " " + std::to_string(argAt<int32_t>(a, 0, 0)));
+            [this, name = std::string(name)](const std::vector<engine::GameObject*>&, const Args& a) -> BaseWnd* {
+                record("open " + name + " " + std::to_string(firstLocation(a)));
                 return nullptr;
             },
             [](const Args&) {});
+    }
+    static int32_t firstLocation(const Args& a) {
+        if (a.empty()) {
+            return 0;
+        }
+        if (const auto* vo = std::any_cast<BaseBuildingVoPtr>(&a[0]); vo && *vo) {
+            return (*vo)->p_locationId;
+        }
+        return argAt<int32_t>(a, 0, 0);
     }
     static CityMapBuilding building(int32_t type, int32_t level) {
         CityMapBuilding b;
@@ -138,10 +149,35 @@ protected:
         b.level = level;
         return b;
     }
+    // The test's records as the building manager's store, as a session's first building list.
+    void handRecordsOver() {
+        qz_net::building_init_s2c init;
+        for (const auto& [location, b] : records) {
+            qz_net::building_data d;
+            d.location = location;
+            d.type = b.type;
+            d.level = b.level;
+            d.status = static_cast<uint8_t>(b.constructing ? BuildingDefine::BuildingState::UPGRADEING
+                                                           : BuildingDefine::BuildingState::NORMAL);
+            init.list.push_back(d);
+        }
+        receive(init);
+    }
+    // A stored building starts or stops being upgraded, unannounced (its queue tells of it).
+    void setConstructing(int32_t location, bool constructing) {
+        const BaseBuildingVoPtr vo = Global::use<BuildingManager>().getBuildDataAtPos(location);
+        ASSERT_TRUE(vo) << location;
+        vo->p_buildstatus = static_cast<int32_t>(constructing ? BuildingDefine::BuildingState::UPGRADEING
+                                                              : BuildingDefine::BuildingState::NORMAL);
+    }
+    // The location the map told the building manager was chosen.
+    int32_t chosenLocation() const { return Global::use<BuildingManager>().p_lastbuildinglocationId; }
     bool saw(const std::string& s) const { return std::find(seen.begin(), seen.end(), s) != seen.end(); }
     bool called(const std::string& s) const { return std::find(calls->begin(), calls->end(), s) != calls->end(); }
     engine::GameObject* at(std::string_view path) const { return city->findChild(path); }
 
+    // The windows recorded in place of opening, named by a test before this fixture's set-up.
+    std::vector<std::string> recordedWindows;
     std::map<int32_t, CityMapBuilding> records;
     bool entryTakes = false;
     engine::AssetRef<engine::GameObject> cityTemplate;

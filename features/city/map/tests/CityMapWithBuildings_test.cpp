@@ -20,10 +20,6 @@ class CityMapWithBuildingsTest : public CityMapFixture {
 protected:
     void SetUp() override {
         CityMapFixture::SetUp();
-        // The building side answers, not the fixture's records.
-        CityMapHooks::reset();
-        installCityMapServices();
-        CityMapHooks::get().getBuildTouch = [this]() -> engine::Behaviour* { return touch.get(); };
         Global::install<SlgEffectManager>();
         Global::install<BuildingManager>();
         Global::install<ConstructQueueManager>();

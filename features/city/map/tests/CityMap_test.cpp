@@ -17,14 +17,11 @@ using engine::Vector3;
 class CityMapTest : public CityMapFixture {
 protected:
     void SetUp() override {
+        recordedWindows = {"MainTowerWnd", "FieldRewardWnd", "BuildingCreateChooseWnd", "BuildingResWnd",
+                           std::string(BuildingMapControl::AREA_OPEN_WND)};
         CityMapFixture::SetUp();
         records[1] = building(1, 3);
         records[2] = building(2, 1);
-        for (std::string_view w : {std::string_view("MainTowerWnd"), std::string_view("FieldRewardWnd"),
-                                   std::string_view("BuildingCreateChooseWnd"), std::string_view("BuildingResWnd"),
-                                   std::string_view(BuildingMapControl::AREA_OPEN_WND)}) {
-            recordWindow(w);
-        }
         ASSERT_NO_FATAL_FAILURE(loadCity());
     }
     void settle() { frames(10, 10.0); }
@@ -84,7 +81,7 @@ TEST_F(CityMapTest, TapsReachTheWillUnlockMarkerFirstThenBuildingsThenLocks) {
 
     map->onClickBuildingCollider(sprite(map->buildingAt(1)));
     settle();
-    EXPECT_TRUE(saw("choose 1"));
+    EXPECT_EQ(chosenLocation(), 1);
     EXPECT_TRUE(saw("open MainTowerWnd 1"));
     EXPECT_TRUE(map->buildingAt(1)->isChoosing());
 
@@ -152,13 +149,13 @@ TEST_F(CityMapTest, GridBattleNotWonLeavesTheBuildingsStillAndRuinsStand) {
 TEST_F(CityMapTest, QueueQuitOfAnotherQueueTypeChangesNothingAndABuildingQueueRefreshesItsLocation) {
     build();
     ASSERT_FALSE(map->buildingAt(1)->isConstructing());
-    records[1].constructing = true;
+    setConstructing(1, true);
     Global::get<EventCenterManager>()->disPatch(EventCenterType::CONSTRUCT_QUEUE_QUIT, {int32_t{3}, int32_t{1}});
     EXPECT_FALSE(map->buildingAt(1)->isConstructing());
     Global::get<EventCenterManager>()->disPatch(EventCenterType::CONSTRUCT_QUEUE_QUIT, {int32_t{1}, int32_t{1}});
     EXPECT_TRUE(map->buildingAt(1)->isConstructing());
     // A finished level-up refreshes the object and plays the arrival at once; a build rises first.
-    records[1].constructing = false;
+    setConstructing(1, false);
     Global::get<EventCenterManager>()->disPatch(EventCenterType::CREATE_BUILDING_FINISH, {int32_t{1}});
     EXPECT_FALSE(map->buildingAt(1)->isConstructing());
     EXPECT_TRUE(map->buildingAt(1)->isRising());

@@ -1,0 +1,47 @@
+#include "features/city/OfferRowParts.h"
+
+#include "engine/Instantiate.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "features/items/BaseItem.h"
+#include "features/items/ItemPopupSupport.h"
+#include "ui/utils/UIUtils.h"
+
+namespace kt {
+
+using namespace item_popup;
+
+void OfferRowParts::bind(engine::GameObject* root, engine::GameObject* itemCellGo) {
+    if (!root) {
+        return;
+    }
+    itemform = root->findChild("item");
+    itempos = root->findChild("item/itempos");
+    nameLb = labelAt(root, "item/nameLb");
+    owncountLb = labelAt(root, "item/owncountLb");
+    titleLb = labelAt(root, "titleLb");
+    desLb = labelAt(root, "desLb");
+    haditem = root->findChild("haditem");
+    useBtn = root->findChild("haditem/useBtn");
+    useBtnLb = labelAt(root, "haditem/useBtn/btnLb");
+    batchuseBtn = root->findChild("haditem/batchuseBtn");
+    batchuseBtnLb = labelAt(root, "haditem/batchuseBtn/btnLb");
+    unhaditem = root->findChild("unhaditem");
+    buyBtn = root->findChild("unhaditem/buyBtn");
+    buycostSp = UIUtils::componentAt<engine::ui::UISprite>(root, "unhaditem/buyBtn/costsp");
+    buycostLb = labelAt(root, "unhaditem/buyBtn/costLb");
+    buyBtnLb = labelAt(root, "unhaditem/buyBtn/btnLb");
+    show(nameLb ? nameLb->gameObject() : nullptr, false);
+    setText(useBtnLb.get(), lan("ITEM_LANGUAGE_USE_STR"));
+    setText(batchuseBtnLb.get(), lan("BUILDING_FREE_SPEED_UP_BATCH_STR"));
+    setText(buyBtnLb.get(), lan("RES_BUY_IMMITILY_STR"));
+    if (itempos && itemCellGo) {
+        auto* cell = engine::Instantiate(itemCellGo, itempos.get())->AddComponent<BaseItem>();
+        cell->is_needAction = false;
+        cell->is_needShowCount = false;
+        cell->is_needShowName = false;
+        itemcell = cell;
+    }
+}
+
+} // namespace kt

@@ -1,0 +1,249 @@
+#include "features/city/resources/BuildingResWnds.h"
+
+#include "core/EventCenterManager.h"
+#include "core/Global.h"
+#include "core/log/LoggerHelper.h"
+#include "defs/ResourceTypeDefine.h"
+#include "engine/Instantiate.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
+#include "features/city/BuildingUtil.h"
+#include "features/city/CityEvents.h"
+#include "features/city/windows/BuildingNodes.h"
+#include "features/items/ItemPopupSupport.h"
+#include "features/items/ItemUtil.h"
+#include "ui/effects/UIParticleEffectManager.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/windows/CloseButton.h"
+#include "ui/windows/PopWindowManager.h"
+#include "ui/windows/WndTitle.h"
+
+namespace kt {
+
+using namespace item_popup;
+using E = EventCenterDefine::EventCenterType;
+
+namespace {
+
+constexpr const char* GAIN_EFFECT = "UI_jz_shouhuo";
+
+} // namespace
+
+// ---------------------------------------------------------------- rows
+
+void BuildingResInfoCell::SetData(const GridData& data) {
+    m_data = data.as<BuildingResInfoCellVo>();
+    is_havedata = true;
+    engine::GameObject* root = gameObject();
+    if (!is_init) {
+        m_hintLb = labelAt(root, "hintLb");
+        m_bar = UIUtils::componentAt<engine::ui::UIProgressBar>(root, "bar");
+        m_barLb = labelAt(root, "bar/barLb");
+        m_amountNode = root->findChild("amount");
+        m_resSp = UIUtils::componentAt<engine::ui::UISprite>(root, "amount/resSp");
+        m_amountLb = labelAt(root, "amount/amountLb");
+        is_init = true;
+    }
+    if (!m_data) {
+        return;
+    }
+    setText(m_hintLb.get(), m_data->p_hintStr);
+    show(m_bar ? m_bar->gameObject() : nullptr, m_data->p_showBar);
+    show(m_amountNode.get(), !m_data->p_showBar);
+    if (m_data->p_showBar) {
+        if (m_bar) {
+            m_bar->setValue(m_data->p_barValue);
+        }
+        setText(m_barLb.get(), m_data->p_barStr);
+        return;
+    }
+    if (m_resSp) {
+        m_resSp->setSpriteName(m_data->p_resSpName);
+    }
+    setText(m_amountLb.get(), std::to_string(m_data->p_amount));
+}
+
+void BuildingWarehouseCell::SetData(const GridData& data) {
+    m_restype = static_cast<int32_t>(data.asNumber().value_or(0));
+    is_havedata = true;
+    engine::GameObject* root = gameObject();
+    if (!is_init) {
+        m_totaltitleLb = labelAt(root, "titleLb");
+        m_resSp = UIUtils::componentAt<engine::ui::UISprite>(root, "amount/resSp");
+        m_amountLb = labelAt(root, "amount/amountLb");
+        is_init = true;
+    }
+    setText(m_totaltitleLb.get(), lan("BUILDING_WAREHOUSE_TOTAL_STR", {ItemUtil::getItemName(m_restype)}));
+    if (m_resSp) {
+        m_resSp->setSpriteName(ResourceTypeDefine::getRespath(m_restype));
+    }
+    setText(m_amountLb.get(), std::to_string(BuildingResData::storageCapacity(m_restype)));
+}
+
+// ---------------------------------------------------------------- the shared frame
+
+void BuildingResFrameWnd::buildFrame(engine::GameObject* levelUpNodeGo, engine::GameObject* leftNodeGo,
+                                     engine::GameObject* infoNodeGo, const char* wndName,
+                                     std::function<void(engine::GameObject*)> addCell) {
+    engine::GameObject* root = gameObject();
+    if (engine::GameObject* top = root->findChild("topTitleGo")) {
+        const WndTitleParts title = attachWndTitle(top, 4, 0, 0);
+        m_titleLb = title.title;
+        m_closeBtn = title.close;
+    }
+    using Node = BuildingNodeKind;
+    auto node = [this](engine::GameObject* tmpl, engine::GameObject* parent, Node kind) -> engine::GameObject* {
+        if (!tmpl || !parent) {
+            return nullptr;
+        }
+        engine::GameObject* go = engine::Instantiate(tmpl, parent);
+        go->SetActive(true);
+        bindBuildingNode(kind, *go, m_buildingVo, static_cast<int32_t>(BuildingDefine::BuildingLevelUpNodeEnum::RES));
+        return go;
+    };
+    m_levelUpNode = node(levelUpNodeGo, root, Node::LEVEL_UP);
+    m_leftNode = node(leftNodeGo, root, Node::LEFT);
+    m_infoNode = node(infoNodeGo, root->findChild("infoNodePosGo"), Node::INFO);
+
+    std::string name(wndName);
+    onRelease<BuildingResFrameWnd>(m_closeBtn.get(), this, [name](BuildingResFrameWnd&) { closeWindow(name); });
+    engine::Ref<BuildingResFrameWnd> self(this);
+    auto refreshOn = [self](const Args& a) {
+        if (self && self->m_buildingVo && argAt<int32_t>(a, 0, 0) == self->m_buildingVo->p_locationId) {
+            self->UpdateInfo();
+        }
+    };
+    if (m_events.empty()) {
+        m_events += Global::use<EventCenterManager>().connect(E::LEVEL_UP_BUILDING_FINISH, refreshOn);
+        m_events += Global::use<EventCenterManager>().connect(E::CREATE_BUILDING_FINISH, refreshOn);
+    }
+    m_desLb = labelAt(root, "desLb");
+    m_leveleffecttitleLb = labelAt(root, "leveleffecttitleLb");
+    const int32_t type = m_buildingVo ? m_buildingVo->p_buildtype : 0;
+    setText(m_titleLb.get(), BuildingUtil::getBuildingName(type));
+    setText(m_desLb.get(), lan(BuildingUtil::getBuildingFuncDes(type)));
+    setText(m_leveleffecttitleLb.get(), lan("BUILDING_FUNC_HINT_NAME"));
+    engine::GameObject* cellTmpl = root->findChild("rescell");
+    show(cellTmpl, false);
+    m_grid =
+        makeVerticalGrid(root->findChild("contentview/content"), {1, 1, 420, 60, 0, 0}, cellTmpl, std::move(addCell));
+    if (m_grid) {
+        m_grid->canDrag = false;
+    }
+    onFrameBuilt();
+    m_isinit = true;
+}
+
+void BuildingResFrameWnd::_OnDestroy() {
+    m_events.clear();
+    BaseWnd::_OnDestroy();
+}
+
+// ---------------------------------------------------------------- the resource window
+
+void BuildingResWnd::SetData(BuildingResData* data, const BaseBuildingVoPtr& vo, engine::GameObject* levelUpNode,
+                             engine::GameObject* leftNode, engine::GameObject* infoNode) {
+    if (!vo) {
+        LoggerHelper::Error("BuildingResWnd: opened without a building record");
+        return;
+    }
+    m_data = data;
+    m_buildingVo = vo;
+    m_ishavedata = true;
+    if (!m_isinit) {
+        buildFrame(levelUpNode, leftNode, infoNode, BuildingResManager::RES_WND.data(), [](engine::GameObject* go) {
+            if (!go->GetComponent<BuildingResInfoCell>()) {
+                go->AddComponent<BuildingResInfoCell>();
+            }
+        });
+    }
+    UpdateInfo();
+}
+
+void BuildingResWnd::onFrameBuilt() {
+    engine::GameObject* root = gameObject();
+    m_gainBtn = root->findChild("gainBtn");
+    m_gainbtnLb = labelAt(root, "gainBtn/btnLb");
+    setText(m_gainbtnLb.get(), lan("ROBMINE_LANGUAGE_HARVEST_BTN_STR"));
+    onClick<BuildingResWnd>(m_gainBtn.get(), this, [](BuildingResWnd& w) {
+        if (w.m_buildingVo && w.m_gainBtn) {
+            Global::use<BuildingResManager>().gainRes(w.m_buildingVo->p_locationId,
+                                                      w.m_gainBtn->transform()->position());
+        }
+    });
+}
+
+void BuildingResWnd::UpdateInfo() {
+    if (!m_isinit || !m_data || !m_buildingVo) {
+        return;
+    }
+    const auto* record = m_data->getDataBylocaitonid(m_buildingVo->p_locationId);
+    std::vector<BuildingResInfoCellVoPtr> rows;
+    if (record) {
+        rows = m_data->getResInfoVo(*record);
+    }
+    if (rows.empty()) {
+        show(m_gainBtn.get(), false);
+        if (m_grid) {
+            m_grid->SetData(GridDataList{}, 0, true, true);
+        }
+        return;
+    }
+    const BaseBuildingVo& b = *m_buildingVo;
+    UIParticleEffectManager& fx = Global::use<UIParticleEffectManager>();
+    if (m_data->checkReachBuildingMaxLimit(b.p_locationId, b.p_buildtype, b.p_buildlevel)) {
+        if (m_gaineffect == 0) {
+            m_gaineffect =
+                fx.addUIParticleFX(std::string(BuildingResManager::RES_WND), "", GAIN_EFFECT, m_gainBtn.get(), 0, 7.0f,
+                                   0.0f, 0.0f, true, nullptr, nullptr, 1, 1.0f, false, false);
+        } else if (fx.isHide(m_gaineffect)) {
+            fx.showByKey(m_gaineffect);
+        }
+    } else if (m_gaineffect != 0) {
+        fx.hideByKey(m_gaineffect);
+    }
+    show(m_gainBtn.get(), true);
+    if (m_grid) {
+        m_grid->SetData(toGridData(rows), 0, true, true);
+    }
+}
+
+void BuildingResWnd::_OnDestroy() {
+    if (auto fx = Global::get<UIParticleEffectManager>()) {
+        fx->removeAllByWndName(std::string(BuildingResManager::RES_WND), "");
+    }
+    BuildingResFrameWnd::_OnDestroy();
+}
+
+// ---------------------------------------------------------------- the warehouse window
+
+void BuildingWarehouseWnd::SetData(const BaseBuildingVoPtr& vo, engine::GameObject* levelUpNode,
+                                   engine::GameObject* leftNode, engine::GameObject* infoNode) {
+    if (!vo) {
+        LoggerHelper::Error("BuildingWarehouseWnd: opened without a building record");
+        return;
+    }
+    m_buildingVo = vo;
+    m_ishavedata = true;
+    if (!m_isinit) {
+        buildFrame(levelUpNode, leftNode, infoNode, BuildingResManager::WAREHOUSE_WND.data(),
+                   [](engine::GameObject* go) {
+                       if (!go->GetComponent<BuildingWarehouseCell>()) {
+                           go->AddComponent<BuildingWarehouseCell>();
+                       }
+                   });
+    }
+    UpdateInfo();
+}
+
+void BuildingWarehouseWnd::UpdateInfo() {
+    if (!m_isinit || !m_grid) {
+        return;
+    }
+    m_grid->SetData(toGridData(UIUtils::getSlGRes()), 0, true, true);
+}
+
+} // namespace kt

@@ -1,0 +1,95 @@
+#pragma once
+// The resource building window ("BuildingResWnd": hourly output, output against its limit,
+// storage capacity, hourly earning and a collect button that glows at the limit) and the
+// warehouse window ("BuildingWarehouseWnd": the storage capacity of each city resource). Both
+// share one frame: the shared title bar, the building nodes and a list of rows.
+#include "features/city/BuildingData.h"
+#include "features/city/resources/BuildingResManager.h"
+#include "ui/grid/QVBaseCell.h"
+#include "ui/windows/BaseWnd.h"
+
+#include <cstdint>
+
+namespace kt {
+
+namespace engine::ui {
+class UILabel;
+class UIProgressBar;
+class UISprite;
+} // namespace engine::ui
+
+class QVGridList;
+
+class BuildingResInfoCell : public QVBaseCell {
+public:
+    void SetData(const GridData& data) override;
+    GridData GetData() override { return GridData(m_data); }
+
+    engine::Ref<engine::ui::UILabel> m_hintLb, m_barLb, m_amountLb;
+    engine::Ref<engine::ui::UIProgressBar> m_bar;
+    engine::Ref<engine::GameObject> m_amountNode;
+    engine::Ref<engine::ui::UISprite> m_resSp;
+    bool is_init = false;
+    bool is_havedata = false;
+    BuildingResInfoCellVoPtr m_data;
+};
+
+class BuildingWarehouseCell : public QVBaseCell {
+public:
+    void SetData(const GridData& data) override;
+    GridData GetData() override { return GridData(int64_t{m_restype}); }
+
+    engine::Ref<engine::ui::UILabel> m_totaltitleLb, m_amountLb;
+    engine::Ref<engine::ui::UISprite> m_resSp;
+    bool is_init = false;
+    bool is_havedata = false;
+    int32_t m_restype = 0;
+};
+
+// The frame both windows share. Not the city's BuildingFrameWnd: this one owns the row list and
+// the level-up events, so it keeps a name of its own.
+class BuildingResFrameWnd : public BaseWnd {
+public:
+    virtual void UpdateInfo() = 0;
+    void _OnDestroy() override;
+
+    BaseBuildingVoPtr m_buildingVo;
+    bool m_isinit = false;
+    bool m_ishavedata = false;
+    engine::Ref<QVGridList> m_grid;
+    engine::Ref<engine::ui::UILabel> m_titleLb, m_desLb, m_leveleffecttitleLb;
+    engine::Ref<engine::GameObject> m_closeBtn, m_levelUpNode, m_leftNode, m_infoNode;
+
+protected:
+    void buildFrame(engine::GameObject* levelUpNodeGo, engine::GameObject* leftNodeGo, engine::GameObject* infoNodeGo,
+                    const char* wndName, std::function<void(engine::GameObject*)> addCell);
+    virtual void onFrameBuilt() {}
+
+private:
+    engine::Connections m_events; // building level-up and construction finished
+};
+
+class BuildingResWnd : public BuildingResFrameWnd {
+public:
+    void SetData(BuildingResData* data, const BaseBuildingVoPtr& vo, engine::GameObject* levelUpNode,
+                 engine::GameObject* leftNode, engine::GameObject* infoNode);
+    void UpdateInfo() override;
+    void _OnDestroy() override;
+
+    BuildingResData* m_data = nullptr;
+    engine::Ref<engine::GameObject> m_gainBtn;
+    engine::Ref<engine::ui::UILabel> m_gainbtnLb;
+    int32_t m_gaineffect = 0;
+
+protected:
+    void onFrameBuilt() override;
+};
+
+class BuildingWarehouseWnd : public BuildingResFrameWnd {
+public:
+    void SetData(const BaseBuildingVoPtr& vo, engine::GameObject* levelUpNode, engine::GameObject* leftNode,
+                 engine::GameObject* infoNode);
+    void UpdateInfo() override;
+};
+
+} // namespace kt

@@ -1,0 +1,74 @@
+// A duel from the inspection window against the loopback peer: another role is inspected, the
+// window's challenge button sends the duel for that role and the peer answers it; a refused duel
+// shows the server's error.
+#include "tools/peer/testing/ClientHarness.h"
+
+#include "engine/ui/UIEventListener.h"
+#include "features/chat/CheckRoleWnd.h"
+#include "features/items/inspection/CheckOtherManager.h"
+#include "tools/peer/ChatAnswers.h"
+#include "ui/windows/PopWindowManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace kt {
+namespace {
+
+constexpr int64_t OTHER = 880077;
+
+class DuelChallengeEndToEndTest : public testing::ClientHarness {
+protected:
+    void SetUp() override {
+        ClientHarness::SetUp();
+        chat = std::make_unique<peer::ChatAnswers>(*peer);
+        qz_net::inspect_role_base_s2c profile;
+        profile.d_role.roleid = OTHER;
+        profile.d_role.rolename = "Rival";
+        profile.is_same_server = 1;
+        chat->with([&](peer::PeerChatWorld& w) { w.profiles[OTHER] = profile; });
+    }
+    void TearDown() override {
+        ClientHarness::TearDown();
+        chat.reset();
+    }
+    // The inspection window on the other role, its challenge button pressed.
+    bool challenge() {
+        Global::use<CheckOtherManager>().send_inspect_role(OTHER, 0);
+        if (!runUntil([] { return openCheckRoleWnd() != nullptr; })) {
+            return false;
+        }
+        engine::GameObject* btn = openCheckRoleWnd()->gameObject()->findChild("bottomNormal/challengeBtn");
+        if (!btn) {
+            return false;
+        }
+        engine::ui::UIEventListener::get(btn)->onClick(btn);
+        return true;
+    }
+    std::vector<int64_t> duels() {
+        std::vector<int64_t> out;
+        chat->with([&](peer::PeerChatWorld& w) { out = w.duels; });
+        return out;
+    }
+
+    std::unique_ptr<peer::ChatAnswers> chat;
+};
+
+TEST_F(DuelChallengeEndToEndTest, TheChallengeButtonDuelsTheInspectedRoleAndARefusalIsShown) {
+    ASSERT_TRUE(bootToWorld()) << trace();
+    ASSERT_TRUE(challenge()) << trace();
+    ASSERT_TRUE(runUntil([&] { return duels().size() == 1; })) << trace();
+    EXPECT_EQ(duels(), std::vector<int64_t>{OTHER});
+
+    chat->with([](peer::PeerChatWorld& w) { w.duelRefuseCode = 10301; });
+    ASSERT_TRUE(challenge()) << trace();
+    ASSERT_TRUE(runUntil([&] {
+        const auto& tips = tipsShown();
+        return std::find(tips.begin(), tips.end(), "Error_10301") != tips.end();
+    })) << trace();
+    EXPECT_EQ(duels(), (std::vector<int64_t>{OTHER, OTHER}));
+}
+
+} // namespace
+} // namespace kt

@@ -1,0 +1,94 @@
+#include "features/recruiting/album/HeroCollectionWnd.h"
+
+#include "core/lang/GameLanguageManager.h"
+#include "engine/ui/UILabel.h"
+#include "features/items/ItemPopupSupport.h"
+#include "features/recruiting/HeroCollectionParts.h"
+#include "features/recruiting/NewBarManager.h"
+#include "features/recruiting/NewBarServices.h"
+#include "features/recruiting/RecruitingSupport.h"
+#include "ui/grid/QVGridList.h"
+#include "ui/utils/UIUtils.h"
+#include "ui/windows/PopWindowManager.h"
+
+namespace kt {
+
+namespace {
+
+using recruiting_detail::HERO_TYPE;
+
+} // namespace
+
+// ---------------------------------------------------------------- the cell
+
+int32_t NewBarCollectCell::albumType() const {
+    return HERO_TYPE;
+}
+
+bool NewBarCollectCell::isNewProto(int32_t proto) const {
+    return Global::use<NewBarManager>().GetIsNewHeroProto(proto);
+}
+
+bool NewBarCollectCell::isCollected(int32_t proto) const {
+    return Global::use<NewBarManager>().GetIsHadCollected(proto);
+}
+
+// "Attr_Effect_<type>" then "+" and the value; value, "+", text in Arabic.
+std::string NewBarCollectCell::bonusText(int32_t type, int32_t value) const {
+    if (GameLanguageManager::Instance().isArabic()) {
+        return std::to_string(value) + "+" + UIUtils::lanStr("Attr_Effect_" + std::to_string(type));
+    }
+    return AlbumCell::bonusText(type, value);
+}
+
+void NewBarCollectCell::onFound() {
+    if (m_attrLb) {
+        m_attrColor = m_attrLb->color();
+        m_attrEffectColor = m_attrLb->effectColor();
+    }
+}
+
+void NewBarCollectCell::showCollected(engine::ui::UILabel& label, bool collected) {
+    label.setColor(collected ? m_attrColor : engine::Color(GREY, GREY, GREY, 1.0f));
+    label.setEffectColor(collected ? m_attrEffectColor : engine::Color(0, 0, 0, 1));
+}
+
+void NewBarCollectCell::openEntry() {
+    if (NewBarHooks::callOr("mounts", &NewBarServices::getIsRideByProtoId, false, m_protoId)) {
+        NewBarHooks::callOr("mounts", &NewBarServices::openRideInfoOfProto, false, m_protoId);
+        return;
+    }
+    Global::use<PopWindowManager>().open(NewBarWndNames::INFO, {m_protoId});
+}
+
+// ---------------------------------------------------------------- the window
+
+std::vector<int32_t> NewBarCollectWnd::protosOfTab(int32_t starFilter) {
+    return hero_collection::albumProtos(HERO_TYPE, starFilter);
+}
+
+std::string NewBarCollectWnd::closeName() const {
+    return std::string(NewBarWndNames::SHOW);
+}
+
+void NewBarCollectWnd::fill() {
+    const NewBarManager& bar = Global::use<NewBarManager>();
+    engine::GameObject* root = gameObject();
+    m_frame.fillHeader(
+        root, [&bar](int32_t star) { return bar.GetIsHaveNewProtoByStar(star); }, bar.GetAllAddAttrs());
+    onSelectTab(0);
+    m_frame.fillProgress(root, bar.GetCollectNum(), bar.GetCollectTotalNum());
+}
+
+void NewBarCollectWnd::onSelectTab(int32_t index) {
+    m_frame.showTab(index, m_grid.get(), HERO_TYPE);
+}
+
+void NewBarCollectWnd::_OnDestroy() {
+    if (m_ishaveGo && NewBarManager::hasInstance() && Global::use<NewBarManager>().GetIsHaveNewHero()) {
+        Global::use<NewBarManager>().send_recruit_check_collect_c2s();
+    }
+    NewBarWindow::_OnDestroy();
+}
+
+} // namespace kt
