@@ -51,12 +51,12 @@ constexpr std::string_view ACC_CHARGE_CHOOSE_WND = "AccChargeChooseWnd";
 constexpr int32_t REWARD_FROM_COMMON = 8;
 
 template <class... P, class... A>
-void panels(const char* what, std::function<void(P...)> ActivityPanelCalls::*call, A&&... args) {
+void panels(const char* what, Hook<void(P...)> ActivityPanelCalls::*call, A&&... args) {
     ActivityPanelHooks::call(what, call, std::forward<A>(args)...);
 }
 
 template <class... P, class... A>
-void gifts(const char* what, std::function<void(P...)> ActivityGiftCalls::*call, A&&... args) {
+void gifts(const char* what, Hook<void(P...)> ActivityGiftCalls::*call, A&&... args) {
     ActivityGiftHooks::call(what, call, std::forward<A>(args)...);
 }
 

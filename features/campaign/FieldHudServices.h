@@ -19,16 +19,16 @@ struct FieldHudServices {
     // A pointer toward the recommended outpost (isOutpost) or the tower or second-field door: on
     // screen (inView, no position), else at the viewport point where the direction leaves the
     // view range.
-    std::function<void(bool inView, float viewportX, float viewportY, bool isOutpost)> updatePointer;
+    Hook<void(bool inView, float viewportX, float viewportY, bool isOutpost)> updatePointer;
     // What the special pointer leads to: 1 the tower of a scene, 2 the door of a second field.
-    std::function<void(int32_t pointerType, int32_t sceneId)> setTowerorFieldType;
+    Hook<void(int32_t pointerType, int32_t sceneId)> setTowerorFieldType;
     // The field entry completed, with the outpost whose star reward flies in (0 for none).
-    std::function<void(int32_t fieldId, int32_t outpostId)> onJoinField;
+    Hook<void(int32_t fieldId, int32_t outpostId)> onJoinField;
     // The touch area pulls the camera to the limited shop.
-    std::function<void(engine::Behaviour* touch, engine::GameObject* shop)> onChooseLimitShop;
+    Hook<void(engine::Behaviour* touch, engine::GameObject* shop)> onChooseLimitShop;
     // The mine seizing: its map was entered, or left for a scene other than a battle.
-    std::function<void()> mineJoinScene;
-    std::function<void(int32_t newMapType)> mineSceneLeave;
+    Hook<void()> mineJoinScene;
+    Hook<void(int32_t newMapType)> mineSceneLeave;
 };
 
 using FieldHudHooks = Services<FieldHudServices>;

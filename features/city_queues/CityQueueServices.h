@@ -14,9 +14,9 @@ namespace kt {
 struct CityQueueServices {
     // --- Alchemy: seconds left of a drug's effect, its speed-up with items, and the batch window
     // for one speed-up row with the held item.
-    std::function<int64_t(int32_t effectId)> getAlchemyLeftTime;
-    std::function<void(int32_t rowId, int32_t count, int32_t effectId, int32_t seconds)> alchemySpeedupC2s;
-    std::function<void(int32_t speedupRowId, const ItemVoPtr& item)> openAlchemyBatchUse;
+    Hook<int64_t(int32_t effectId)> getAlchemyLeftTime;
+    Hook<void(int32_t rowId, int32_t count, int32_t effectId, int32_t seconds)> alchemySpeedupC2s;
+    Hook<void(int32_t speedupRowId, const ItemVoPtr& item)> openAlchemyBatchUse;
 };
 
 using CityQueueHooks = Services<CityQueueServices>;

@@ -34,7 +34,7 @@ int32_t i32(int64_t v) {
 }
 
 template <class R2, class... P, class... A>
-R2 ask(const char* what, std::function<R2(P...)> GuideServices::*hook, A... args) {
+R2 ask(const char* what, Hook<R2(P...)> GuideServices::*hook, A... args) {
     return GuideHooks::call(what, hook, args...);
 }
 

@@ -140,7 +140,7 @@ public:
 struct RoleWindowFactories {
     using Maker = std::function<RoleWindow*(engine::GameObject& go)>;
     std::map<std::string, Maker, std::less<>> byName;
-    std::function<RoleWindow*(std::string_view wndName, engine::GameObject& go)> make;
+    Hook<RoleWindow*(std::string_view wndName, engine::GameObject& go)> make;
 };
 
 } // namespace kt

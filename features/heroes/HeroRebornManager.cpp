@@ -38,7 +38,7 @@ int32_t leftFrom(int32_t stamp, int32_t seconds, int32_t now) {
     return left <= 0 ? 0 : static_cast<int32_t>(std::min<int64_t>(left, INT32_MAX));
 }
 
-HeroRecordList listOf(std::function<HeroRecordList()> HeroRebornServices::*hook, const char* what) {
+HeroRecordList listOf(Hook<HeroRecordList()> HeroRebornServices::*hook, const char* what) {
     return Hooks::callOr(what, hook, HeroRecordList{});
 }
 
@@ -46,7 +46,7 @@ bool isRide(const World::BaseData& d) {
     return roleAttr(d, A::ATTR_HERO_TYPE) == CreatureDefine::HEROTYPE_RIDE;
 }
 
-void call(std::function<void()> HeroRebornServices::*hook, const char* what) {
+void call(Hook<void()> HeroRebornServices::*hook, const char* what) {
     Hooks::call(what, hook);
 }
 

@@ -84,27 +84,27 @@ private:
 // then the lists are empty and the refreshes do nothing (logged once).
 struct HeroRebornServices {
     // The player's mount with that id, or none.
-    std::function<World::BaseDataPtr(int64_t rideId)> getOneRideData;
+    Hook<World::BaseDataPtr(int64_t rideId)> getOneRideData;
     // Unridden mounts (mounts' order); with a mount to compare, only others of its star count.
-    std::function<HeroRecordList(const World::BaseDataPtr& comparedata)> getAllCanTransferRideBaseData;
+    Hook<HeroRecordList(const World::BaseDataPtr& comparedata)> getAllCanTransferRideBaseData;
     // Mounts that can be unpacked and mounts that can take a transfer card, mounts' order.
-    std::function<HeroRecordList()> getAllCanUnPackRideBaseData;
-    std::function<HeroRecordList()> getAllCanDirectTransferRideBaseData;
+    Hook<HeroRecordList()> getAllCanUnPackRideBaseData;
+    Hook<HeroRecordList()> getAllCanDirectTransferRideBaseData;
     // The tavern's hero lists for unpacking (hero order) and for a transfer card (transfer order).
-    std::function<HeroRecordList()> GetAllCanUnPackHeros;
-    std::function<HeroRecordList()> GetAllCanDirectTransferData;
+    Hook<HeroRecordList()> GetAllCanUnPackHeros;
+    Hook<HeroRecordList()> GetAllCanDirectTransferData;
     // Roster records outside the line-up but for the one excluded, in transfer order.
-    std::function<HeroRecordList(std::optional<int64_t> except)> GetAllUnBattleHerosExpectOne;
+    Hook<HeroRecordList(std::optional<int64_t> except)> GetAllUnBattleHerosExpectOne;
 
     // Registers the four reborn windows with the window framework; the window owner fills it.
-    std::function<void()> registerWindows;
+    Hook<void()> registerWindows;
     // The open unpack window's chosen id; none while that window is closed.
-    std::function<std::optional<int64_t>()> unpackChosenId;
+    Hook<std::optional<int64_t>()> unpackChosenId;
     // Refreshes of the open windows; each does nothing while its window is closed.
-    std::function<void()> unpackUpdateResultUI;
-    std::function<void()> unpackUpdateCDUI;
-    std::function<void()> transferUpdateCDUI;
-    std::function<void()> transferCallBack;
+    Hook<void()> unpackUpdateResultUI;
+    Hook<void()> unpackUpdateCDUI;
+    Hook<void()> transferUpdateCDUI;
+    Hook<void()> transferCallBack;
 };
 using HeroRebornHooks = Services<HeroRebornServices>;
 

@@ -74,7 +74,7 @@ public:
 struct ItemWindowFactories {
     using Maker = std::function<ItemWindow*(engine::GameObject& go)>;
     std::map<std::string, Maker, std::less<>> byName;
-    std::function<ItemWindow*(std::string_view wndName, engine::GameObject& go)> make;
+    Hook<ItemWindow*(std::string_view wndName, engine::GameObject& go)> make;
 };
 
 // A boxed argument as a number (any integer width, a bool); the fallback, logged, otherwise.

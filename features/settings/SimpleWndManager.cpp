@@ -376,8 +376,7 @@ void LordInfoWnd::onLoadFin() {
     widget::onTap(m_changenameBtn.get(),
                   [] { Global::use<PopWindowManager>().open("ChangeRoleGenderWnd", {int32_t{0}}); });
     closeOnRelease(m_closeBtn.get(), [] { Global::use<PopWindowManager>().hide(LORD_INFO_WND, {}); });
-    const std::shared_ptr<MainCharManager> mc =
-        Global::get<MainCharManager>() ? Global::get<MainCharManager>() : MainCharManager::Instance();
+    const std::shared_ptr<MainCharManager> mc = Global::hold<MainCharManager>();
     mc->registerPropertyFunc(AttrKeyDefine::ATTR_ICON, World::AttrListener::of(this, &LordInfoWnd::onIconChange));
     mc->registerPropertyFunc(AttrKeyDefine::ATTR_NAME, World::AttrListener::of(this, &LordInfoWnd::onNameChange));
     m_listenedStore = mc;

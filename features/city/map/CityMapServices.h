@@ -45,29 +45,29 @@ struct CityMapQueue {
 
 struct CityMapServices {
     // Records (building manager).
-    std::function<std::optional<CityMapBuilding>(int32_t location)> getBuildDataAtPos;
-    std::function<bool(int32_t area)> getIsUnLockAtArea;
-    std::function<void(int32_t location)> setChooseBuildingLocation;
-    std::function<bool(int32_t type, int32_t location)> getBuildingTipVisibleByBuildingType;
-    std::function<void(int32_t outpost)> onChallengeBuildingUnLock;
+    Hook<std::optional<CityMapBuilding>(int32_t location)> getBuildDataAtPos;
+    Hook<bool(int32_t area)> getIsUnLockAtArea;
+    Hook<void(int32_t location)> setChooseBuildingLocation;
+    Hook<bool(int32_t type, int32_t location)> getBuildingTipVisibleByBuildingType;
+    Hook<void(int32_t outpost)> onChallengeBuildingUnLock;
 
     // Building rules.
-    std::function<std::string(int32_t type)> getBuildingName;
+    Hook<std::string(int32_t type)> getBuildingName;
     // The picture of a standing building; the sprite keeps its width when sameScale is true.
-    std::function<void(engine::ui::UISprite& sprite, const CityMapBuilding& building, bool sameScale)> setBuildingSp;
-    std::function<void(engine::ui::UISprite& sprite, int32_t type, int32_t level, bool sameScale)> setBuildingTypeSp;
-    std::function<bool(int32_t type)> getIsCanLevelUp;
-    std::function<bool(const CityMapBuilding& building)> getBuildingIsCanImmitilyLevelUp;
-    std::function<bool(const CityMapBuilding& building)> getIsArriveMaxLevel;
-    std::function<bool(int32_t location)> getIsCanUnLockByOutPost;
-    std::function<bool(int32_t location)> getIsCanNotUnLockFixBuildingByOutPost;
+    Hook<void(engine::ui::UISprite& sprite, const CityMapBuilding& building, bool sameScale)> setBuildingSp;
+    Hook<void(engine::ui::UISprite& sprite, int32_t type, int32_t level, bool sameScale)> setBuildingTypeSp;
+    Hook<bool(int32_t type)> getIsCanLevelUp;
+    Hook<bool(const CityMapBuilding& building)> getBuildingIsCanImmitilyLevelUp;
+    Hook<bool(const CityMapBuilding& building)> getIsArriveMaxLevel;
+    Hook<bool(int32_t location)> getIsCanUnLockByOutPost;
+    Hook<bool(int32_t location)> getIsCanNotUnLockFixBuildingByOutPost;
 
     // Construct queues.
-    std::function<bool()> getBuildQueueIsHaveFree;
-    std::function<std::optional<CityMapQueue>(int32_t location)> getBuildingQueueByLocation;
+    Hook<bool()> getBuildQueueIsHaveFree;
+    Hook<std::optional<CityMapQueue>(int32_t location)> getBuildingQueueByLocation;
 
     // The main screen's city touch area (null without a main screen).
-    std::function<engine::Behaviour*()> getBuildTouch;
+    Hook<engine::Behaviour*()> getBuildTouch;
 };
 
 using CityMapHooks = Services<CityMapServices>;
